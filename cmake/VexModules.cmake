@@ -1,0 +1,81 @@
+# Every folder under src/ is one library of logic (no Qt Widgets) plus, when it
+# has a ui/ subfolder, a second library with its windows. Sources are picked up
+# by glob so that adding a file never means editing a shared list.
+#
+#   vex_module(<folder> [DEPS <targets>...] [UI_DEPS <targets>...])
+#
+# The target of folder "calc/run" is vex_calc_run, its windows vex_calc_run_ui.
+# Links are made in vex_link_modules() once every module is declared, so two
+# libraries may use each other (the calculation workers and the run do).
+
+set_property(GLOBAL PROPERTY VEX_MODULES "")
+
+function(vex_target_name folder out)
+  string(REPLACE "/" "_" n "${folder}")
+  set(${out} "vex_${n}" PARENT_SCOPE)
+endfunction()
+
+function(vex_module folder)
+  cmake_parse_arguments(M "" "" "DEPS;UI_DEPS" ${ARGN})
+  vex_target_name(${folder} tgt)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  set(logic "")
+  set(ui "")
+  foreach(f IN LISTS all)
+    file(RELATIVE_PATH rel ${dir} ${f})
+    if(rel MATCHES "^ui/" OR rel MATCHES "/ui/")
+      list(APPEND ui ${f})
+    else()
+      list(APPEND logic ${f})
+    endif()
+  endforeach()
+  list(FILTER logic INCLUDE REGEX "\\.cpp$|\\.h$")
+  set(has_logic_cpp ${logic})
+  list(FILTER has_logic_cpp INCLUDE REGEX "\\.cpp$")
+  if(has_logic_cpp)
+    add_library(${tgt} STATIC ${logic})
+    target_include_directories(${tgt} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    set_target_properties(${tgt} PROPERTIES AUTOMOC ON)
+    set_property(GLOBAL APPEND PROPERTY VEX_MODULES ${tgt})
+    set_property(TARGET ${tgt} PROPERTY VEX_DEPS "${M_DEPS}")
+  endif()
+  set(has_ui_cpp ${ui})
+  list(FILTER has_ui_cpp INCLUDE REGEX "\\.cpp$")
+  if(has_ui_cpp)
+    add_library(${tgt}_ui STATIC ${ui})
+    target_include_directories(${tgt}_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    set_target_properties(${tgt}_ui PROPERTIES AUTOMOC ON)
+    set_property(GLOBAL APPEND PROPERTY VEX_MODULES ${tgt}_ui)
+    set_property(TARGET ${tgt}_ui PROPERTY VEX_DEPS "${tgt};${M_UI_DEPS};Qt6::Widgets;Qt6::PrintSupport")
+  endif()
+endfunction()
+
+function(vex_link_modules)
+  get_property(mods GLOBAL PROPERTY VEX_MODULES)
+  foreach(m IN LISTS mods)
+    get_property(deps TARGET ${m} PROPERTY VEX_DEPS)
+    foreach(d IN LISTS deps)
+      if(TARGET ${d})
+        target_link_libraries(${m} PUBLIC ${d})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# All logic libraries and all window libraries that exist, for the executables
+# and the tests.
+function(vex_all_modules out_logic out_ui)
+  get_property(mods GLOBAL PROPERTY VEX_MODULES)
+  set(l "")
+  set(u "")
+  foreach(m IN LISTS mods)
+    if(m MATCHES "_ui$")
+      list(APPEND u ${m})
+    else()
+      list(APPEND l ${m})
+    endif()
+  endforeach()
+  set(${out_logic} ${l} PARENT_SCOPE)
+  set(${out_ui} ${u} PARENT_SCOPE)
+endfunction()

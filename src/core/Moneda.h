@@ -1,0 +1,74 @@
+// Moneda: the fixed-point currency of every amount, box and running total.
+// A 64-bit integer holding the amount times 10000, with the conversions and the
+// mixed arithmetic of the platform currency type:
+//   - a double becomes a Moneda rounded to four decimals, halves to even;
+//   - Moneda +/- Moneda (or an integer) stays exact;
+//   - Moneda * or / a double gives a double, rounded only when stored back.
+// Redondear2 and Truncar2 are the two cent roundings of the calculation.
+#pragma once
+
+#include <compare>
+#include <concepts>
+#include <cstdint>
+
+namespace vex {
+
+class Moneda {
+public:
+    static constexpr std::int64_t Escala = 10000;
+
+    constexpr Moneda() = default;
+    // Implicit on purpose: amounts are assigned from doubles all over the
+    // calculation and must round exactly as the currency type does.
+    Moneda(double valor);  // NOLINT(google-explicit-constructor)
+    template <std::integral I>
+    constexpr Moneda(I entero) : raw_(static_cast<std::int64_t>(entero) * Escala) {}  // NOLINT
+
+    static constexpr Moneda desdeRaw(std::int64_t raw) { Moneda m; m.raw_ = raw; return m; }
+    constexpr std::int64_t raw() const { return raw_; }
+    double d() const { return static_cast<double>(raw_) / Escala; }
+    constexpr bool esCero() const { return raw_ == 0; }
+
+    constexpr Moneda operator-() const { return desdeRaw(-raw_); }
+    constexpr Moneda& operator+=(Moneda o) { raw_ += o.raw_; return *this; }
+    constexpr Moneda& operator-=(Moneda o) { raw_ -= o.raw_; return *this; }
+    friend constexpr Moneda operator+(Moneda a, Moneda b) { return desdeRaw(a.raw_ + b.raw_); }
+    friend constexpr Moneda operator-(Moneda a, Moneda b) { return desdeRaw(a.raw_ - b.raw_); }
+    template <std::integral I> friend constexpr Moneda operator+(Moneda a, I b) { return a + Moneda(b); }
+    template <std::integral I> friend constexpr Moneda operator-(Moneda a, I b) { return a - Moneda(b); }
+    template <std::integral I> friend constexpr Moneda operator+(I a, Moneda b) { return Moneda(a) + b; }
+    template <std::integral I> friend constexpr Moneda operator-(I a, Moneda b) { return Moneda(a) - b; }
+
+    friend double operator+(Moneda a, double b) { return a.d() + b; }
+    friend double operator+(double a, Moneda b) { return a + b.d(); }
+    friend double operator-(Moneda a, double b) { return a.d() - b; }
+    friend double operator-(double a, Moneda b) { return a - b.d(); }
+    friend double operator*(Moneda a, Moneda b) { return a.d() * b.d(); }
+    friend double operator*(Moneda a, double b) { return a.d() * b; }
+    friend double operator*(double a, Moneda b) { return a * b.d(); }
+    friend double operator/(Moneda a, Moneda b) { return a.d() / b.d(); }
+    friend double operator/(Moneda a, double b) { return a.d() / b; }
+    friend double operator/(double a, Moneda b) { return a / b.d(); }
+
+    friend constexpr bool operator==(Moneda a, Moneda b) = default;
+    friend constexpr auto operator<=>(Moneda a, Moneda b) = default;
+    friend bool operator==(Moneda a, double b) { return a == Moneda(b); }
+    friend auto operator<=>(Moneda a, double b) { return a.d() <=> b; }
+    template <std::integral I> friend constexpr bool operator==(Moneda a, I b) { return a == Moneda(b); }
+    template <std::integral I> friend constexpr auto operator<=>(Moneda a, I b) { return a <=> Moneda(b); }
+
+private:
+    std::int64_t raw_ = 0;
+};
+
+// The value's decimal form with 15 significant digits, rounded at the second
+// decimal with halves away from zero: 2.675 -> 2.68, -2.675 -> -2.68, 1.005 -> 1.01.
+Moneda Redondear2(double valor);
+inline Moneda Redondear2(Moneda valor) { return Redondear2(valor.d()); }
+
+// Single precision, times 100, cut down to the whole number, divided by 100:
+// 0.29 -> 0.28 and -1.234 -> -1.24, as the currency routines always gave.
+Moneda Truncar2(double valor);
+inline Moneda Truncar2(Moneda valor) { return Truncar2(valor.d()); }
+
+}  // namespace vex
