@@ -1,0 +1,131 @@
+// Guarded fixed-size and growable tables of the calculation state.
+// Every index is checked: an index outside the table reads the empty value and
+// a write through it lands in a scratch cell that is wiped before each use, so
+// a stray box or slot number never touches another value nor memory outside
+// the table. `fueraDeRango()` counts such accesses, which the tests look at.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace vex::calc {
+
+namespace detalle {
+template <class T>
+const T& vacio() {
+    static const T v{};
+    return v;
+}
+}  // namespace detalle
+
+// One-dimensional list with indexes 0..N-1.
+template <class T, int N>
+class Lista {
+public:
+    static constexpr int tamano() { return N; }
+    const T& operator[](int i) const { return dentro(i) ? v_[static_cast<std::size_t>(i)] : detalle::vacio<T>(); }
+    T& operator[](int i) {
+        if (dentro(i)) return v_[static_cast<std::size_t>(i)];
+        ++fuera_;
+        sumidero_ = T{};
+        return sumidero_;
+    }
+    void vaciar() { v_.fill(T{}); }
+    static constexpr bool dentro(int i) { return i >= 0 && i < N; }
+    int fueraDeRango() const { return fuera_; }
+
+private:
+    std::array<T, N> v_{};
+    T sumidero_{};
+    int fuera_ = 0;
+};
+
+// Two indexes (i 0..F-1, j 0..C-1), stored flat.
+template <class T, int F, int C>
+class Tabla2 {
+public:
+    const T& operator()(int i, int j) const { return dentro(i, j) ? v_[pos(i, j)] : detalle::vacio<T>(); }
+    T& operator()(int i, int j) {
+        if (dentro(i, j)) return v_[pos(i, j)];
+        ++fuera_;
+        sumidero_ = T{};
+        return sumidero_;
+    }
+    void vaciar() { v_.fill(T{}); }
+    static constexpr bool dentro(int i, int j) { return i >= 0 && i < F && j >= 0 && j < C; }
+    int fueraDeRango() const { return fuera_; }
+
+private:
+    static constexpr std::size_t pos(int i, int j) { return static_cast<std::size_t>(i) * C + static_cast<std::size_t>(j); }
+    std::array<T, static_cast<std::size_t>(F) * C> v_{};
+    T sumidero_{};
+    int fuera_ = 0;
+};
+
+// Three indexes (k 0..K-1, i 0..F-1, j 0..C-1).
+template <class T, int K, int F, int C>
+class Tabla3 {
+public:
+    const T& operator()(int k, int i, int j) const { return dentro(k, i, j) ? v_[pos(k, i, j)] : detalle::vacio<T>(); }
+    T& operator()(int k, int i, int j) {
+        if (dentro(k, i, j)) return v_[pos(k, i, j)];
+        ++fuera_;
+        sumidero_ = T{};
+        return sumidero_;
+    }
+    void vaciar() { v_.fill(T{}); }
+    static constexpr bool dentro(int k, int i, int j) {
+        return k >= 0 && k < K && i >= 0 && i < F && j >= 0 && j < C;
+    }
+    int fueraDeRango() const { return fuera_; }
+
+private:
+    static constexpr std::size_t pos(int k, int i, int j) {
+        return (static_cast<std::size_t>(k) * F + static_cast<std::size_t>(i)) * C + static_cast<std::size_t>(j);
+    }
+    std::array<T, static_cast<std::size_t>(K) * F * C> v_{};
+    T sumidero_{};
+    int fuera_ = 0;
+};
+
+// Rows 0..filas()-1 by slot 0..S-1; the rows grow for all slots at once,
+// keeping their contents (the lists that the workers extend as they fill them).
+template <class T, int S>
+class TablaCreciente {
+public:
+    explicit TablaCreciente(int filas = 1) { dimensionar(filas); }
+    int filas() const { return filas_; }
+    // Empties the table and gives it rows 0..ultimaFila.
+    void dimensionar(int ultimaFila) {
+        filas_ = ultimaFila < 0 ? 0 : ultimaFila + 1;
+        v_.assign(static_cast<std::size_t>(filas_) * S, T{});
+    }
+    // Grows to rows 0..ultimaFila, contents kept (never shrinks).
+    void crecer(int ultimaFila) {
+        if (ultimaFila + 1 <= filas_) return;
+        std::vector<T> n(static_cast<std::size_t>(ultimaFila + 1) * S);
+        for (int f = 0; f < filas_; ++f)
+            for (int s = 0; s < S; ++s) n[pos(f, s)] = std::move(v_[pos(f, s)]);
+        v_ = std::move(n);
+        filas_ = ultimaFila + 1;
+    }
+    const T& operator()(int fila, int slot) const { return dentro(fila, slot) ? v_[pos(fila, slot)] : detalle::vacio<T>(); }
+    T& operator()(int fila, int slot) {
+        if (dentro(fila, slot)) return v_[pos(fila, slot)];
+        ++fuera_;
+        sumidero_ = T{};
+        return sumidero_;
+    }
+    bool dentro(int fila, int slot) const { return fila >= 0 && fila < filas_ && slot >= 0 && slot < S; }
+    int fueraDeRango() const { return fuera_; }
+
+private:
+    static std::size_t pos(int f, int s) { return static_cast<std::size_t>(f) * S + static_cast<std::size_t>(s); }
+    std::vector<T> v_;
+    int filas_ = 0;
+    T sumidero_{};
+    int fuera_ = 0;
+};
+
+}  // namespace vex::calc
