@@ -1,0 +1,91 @@
+// FormatoCampo: what a field's format code does to its value.
+//
+// Every field of an entry screen carries in its tag a five-character format
+// code (type letter, widths) followed by "@" or a value list. The code decides
+// how a stored value is shown, how the text is re-formatted when the focus
+// enters and leaves, which keys may be typed and what is written back into the
+// column. These routines work on texts and values only; the screen model and
+// the windows apply them to their fields.
+//
+// Type letters (case matters): A text, M memo, F date kept as typed, N whole
+// number with thousands separators, n whole number without them, D decimal
+// amount (typing filtered), S decimal amount (typing free), L value list
+// ("LA1  ": stored as text, key length 1; "LN..": stored as a whole number).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace vex {
+
+// The parts of a field's tag.
+struct CodigoFormato {
+    QChar letra;           // type letter ('\0' when the tag is empty)
+    int enteros = 0;       // characters 2-3 (width, or integer digits of D/S)
+    int decimales = 0;     // characters 4-5 of D/S
+    QChar almacen;         // L fields: 'A' or 'N'
+    int clave = 0;         // L fields: key length
+    QString parteLista;    // from character 6: "@" or the header and the list
+
+    static CodigoFormato leer(const QString& tag);
+};
+
+// Typing limit by the type letter (0 no limit, -1 leave it as it is).
+int LongitudMaxima(const QString& formato);
+// "0" repeated by the decimals of the code ("D1102" -> "00").
+QString CerosDecimales(const QString& formato);
+
+// The text a stored value shows in the field; nullopt for a letter that
+// leaves the field as it is. A value may be a Moneda, a number, a QDate or a
+// text (as the data layer reads it).
+std::optional<QString> FicheroToCampo(const QString& tag, const QVariant& valor);
+// The value the field's text writes into its column: a Moneda for N/n/D/S,
+// the text for A/M, a QDate (a full valid date), the text as typed or Null
+// (blank) for F, the stored value for L. nullopt when nothing is written.
+std::optional<QVariant> CampoToFichero(const QString& tag, const QString& texto);
+
+enum class ModoFormato { Mostrar = -1, Editar = 0 };
+// The field's text re-formatted when the focus leaves (Mostrar) or enters
+// (Editar). Letters other than F, N, D, S leave it alone.
+QString FormatearCampo(const QString& tag, const QString& texto, ModoFormato modo);
+
+// "1012024" -> "01-01-2024", "3112" -> "31-12", "311224" -> "31-12-24";
+// anything else comes back trimmed and unchanged.
+QString CompletarFecha(const QString& texto);
+
+// The text and caret of a field while a key is typed into it.
+struct Tecleo {
+    QString texto;
+    int cursor = 0;
+};
+// Typing filter of every field: answers the key that goes through (0 when it
+// is swallowed; "." may come back as ","). May change the text and the caret.
+// `formato` takes the place of the tag when not empty. Keys are character
+// codes: 8 Backspace, 13 Enter, 27 Esc.
+int CampoKeyPress(const QString& tag, Tecleo& estado, int tecla, const QString& formato = {});
+int SoloDigitos(int tecla);
+int TecleoDecimal(const QString& tag, Tecleo& estado, int tecla);
+int SoloNumeroDecimal(const QString& texto, int tecla);
+
+// Value lists. `parteLista` is the tag from character 6 (header included).
+struct CabeceraLista {
+    bool valida = false;
+    bool anchoDelCampo = false;  // "****": as wide as the field plus 30 twips
+    int ancho = 0;               // twips, when not anchoDelCampo
+    int filas = 0;               // visible rows
+};
+CabeceraLista LeerCabeceraLista(const QString& parteLista);
+QStringList EtiquetasLista(const QString& parteLista);       // even items
+QString ListaDescripcion(const QString& parteLista, const QString& valor, int clave);
+QString ListaCodigo(const QString& parteLista, const QString& etiqueta);
+int ListaBuscar(const QStringList& elementos, const QString& texto);
+
+// A select-list fragment showing the labels of a named list for a column:
+// ", CASE WHEN "col" = 'v1' THEN 'l1' ELSE ... '' END as vcol"; "" for an
+// unknown or empty list. Values and labels are quoted as SQL literals.
+QString ExpresionListaSQL(const QString& nombreLista, const QString& columna);
+
+}  // namespace vex

@@ -1,0 +1,166 @@
+// The format code of the fields: display, edit form, typing and writing back.
+#include "records/FormatoCampo.h"
+
+#include "core/Moneda.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+using namespace vex;
+
+namespace {
+// Small lists of our own, in the shape of the named value lists.
+const QString kTitular = QStringLiteral("****05 |.|Declarante|D-Declarante|Cónyuge|C-Cónyuge|Hijo 1|1-Hijo");
+const QString kNumerica = QStringLiteral("120003Uno|1|Dos|2|Tres|3");
+}  // namespace
+
+TEST(FormatoCampo, LongitudMaximaYCeros) {
+    struct Caso { const char* formato; int longitud; const char* ceros; } casos[] = {
+        {"D1102", 14, "00"},   // 11 + 2 + the comma
+        {"D1104", 16, "0000"},
+        {"S0302", 6, "00"},
+        {"A40  ", 40, ""},
+        {"F10  ", 10, ""},
+        {"n04  ", 4, ""},
+        {"N09  ", 9, ""},
+        {"M99  ", 0, ""},
+        {"LA1  ", 0, ""},
+        {"X12  ", -1, ""},     // unknown letter leaves the limit alone
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(LongitudMaxima(c.formato), c.longitud) << c.formato;
+        EXPECT_EQ(CerosDecimales(c.formato), c.ceros) << c.formato;
+    }
+}
+
+TEST(FormatoCampo, MostrarValorGuardado) {
+    struct Caso { QString tag; QVariant valor; QString texto; } casos[] = {
+        {"D1102@", QVariant::fromValue(Moneda(1234.5)), "1.234,50"},
+        {"D1104@", QVariant::fromValue(Moneda::desdeRaw(12345)), "1,2345"},
+        {"D1102@", QVariant(-0.5), "-0,50"},
+        {"D1102@", QVariant(), "0"},                       // Null shows "0"
+        {"N09  @", QVariant::fromValue(Moneda(1234567)), "1.234.567"},
+        {"n04  @", QVariant::fromValue(Moneda(2024)), "2024"},
+        {"n04  @", QVariant(QStringLiteral(" ")), "0"},
+        {"A40  @", QVariant(), ""},
+        {"A40  @", QVariant(QStringLiteral(" Pérez ")), " Pérez "},
+        {"F10  @", QVariant(QDate(2024, 3, 7)), "07-03-2024"},
+        {"F10  @", QVariant(QStringLiteral("7/3/2024")), "07-03-2024"},
+        {"F05  @", QVariant(QStringLiteral("31-12")), "31-12"},  // day-month stays as typed
+        {"F10  @", QVariant(), ""},
+        {"LA1  " + kTitular, QVariant(QStringLiteral("D-Declarante")), "Declarante"},
+        {"LA1  " + kTitular, QVariant(QStringLiteral("DXX")), "Declarante"},  // key length 1
+        {"LA1  " + kTitular, QVariant(QStringLiteral(".")), " "},
+        {"LA1  " + kTitular, QVariant(QStringLiteral("Z")), ""},
+        {"LN1  " + kNumerica, QVariant(qint64(2)), "Dos"},
+    };
+    for (const auto& c : casos) {
+        auto t = FicheroToCampo(c.tag, c.valor);
+        ASSERT_TRUE(t.has_value()) << c.tag.toStdString();
+        EXPECT_EQ(*t, c.texto) << c.tag.toStdString();
+    }
+    EXPECT_FALSE(FicheroToCampo("X01  @", QVariant(1)).has_value());
+}
+
+TEST(FormatoCampo, ReformatearAlEntrarYSalir) {
+    struct Caso { const char* tag; const char* texto; ModoFormato modo; const char* esperado; } casos[] = {
+        {"D1102@", "1.234,50", ModoFormato::Editar, "1234,50"},   // focus enters
+        {"D1102@", "1234,5", ModoFormato::Mostrar, "1.234,50"},   // focus leaves
+        {"D1102@", "", ModoFormato::Mostrar, "0,00"},             // an emptied field
+        {"D1102@", "  ", ModoFormato::Editar, "0,00"},
+        {"D1104@", "", ModoFormato::Mostrar, "0,0000"},
+        {"S1102@", "-12,345", ModoFormato::Mostrar, "-12,35"},
+        {"N09  @", "1234567", ModoFormato::Mostrar, "1.234.567"},
+        {"N09  @", "1.234.567", ModoFormato::Editar, "1234567"},
+        {"N09  @", "", ModoFormato::Editar, "0"},
+        {"n04  @", "", ModoFormato::Mostrar, ""},                 // n is left alone
+        {"F10  @", "1012024", ModoFormato::Editar, "01-01-2024"},
+        {"A40  @", " x ", ModoFormato::Mostrar, " x "},
+        {"D1102@", "abc", ModoFormato::Mostrar, "abc"},           // pasted junk is kept
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(FormatearCampo(c.tag, c.texto, c.modo), QString::fromUtf8(c.esperado)) << c.tag << c.texto;
+}
+
+TEST(FormatoCampo, CompletarFecha) {
+    struct Caso { const char* texto; const char* esperado; } casos[] = {
+        {"1012024", "01-01-2024"}, {"3112", "31-12"}, {"311224", "31-12-24"},
+        {"31122024", "31-12-2024"}, {"101", "01-01"}, {"10124", "01-01-24"},
+        {" 3112 ", "31-12"},                      // trimmed first
+        {"31/12/2024", "31/12/2024"}, {"31", "31"}, {"311220245", "311220245"},
+        {"31a2", "31a2"}, {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(CompletarFecha(c.texto), c.esperado) << c.texto;
+}
+
+TEST(FormatoCampo, EscribirEnLaColumna) {
+    auto moneda = [](const std::optional<QVariant>& v) { return v->value<Moneda>(); };
+    EXPECT_EQ(moneda(CampoToFichero("D1102@", "1.234,56")), Moneda(1234.56));
+    EXPECT_EQ(moneda(CampoToFichero("D1102@", "")), Moneda(0));
+    EXPECT_EQ(moneda(CampoToFichero("D1102@", "12x")), Moneda(0));   // only by pasting
+    EXPECT_EQ(moneda(CampoToFichero("n04  @", "2024")), Moneda(2024));  // n written as N
+    EXPECT_EQ(moneda(CampoToFichero("S0302@", "-3")), Moneda(-3));
+    EXPECT_EQ(CampoToFichero("A40  @", " a ")->toString(), " a ");     // untrimmed
+    EXPECT_TRUE(CampoToFichero("F10  @", " ")->isNull());
+    EXPECT_EQ(CampoToFichero("F10  @", "07-03-2024")->toDate(), QDate(2024, 3, 7));
+    EXPECT_EQ(CampoToFichero("F05  @", "31-12")->toString(), "31-12");
+    EXPECT_EQ(CampoToFichero("LA1  " + kTitular, "Cónyuge")->toString(), "C-Cónyuge");
+    EXPECT_EQ(CampoToFichero("LA1  " + kTitular, " Cónyuge ")->toString(), "C-Cónyuge");
+    EXPECT_EQ(CampoToFichero("LA1  " + kTitular, "Otro")->toString(), "");
+    EXPECT_EQ(CampoToFichero("LN1  " + kNumerica, "Tres")->toLongLong(), 3);
+    EXPECT_EQ(CampoToFichero("LN1  " + kNumerica, "Otro")->toLongLong(), 0);
+    EXPECT_FALSE(CampoToFichero("LX1  " + kNumerica, "Uno").has_value());
+    EXPECT_FALSE(CampoToFichero("X01  @", "a").has_value());
+}
+
+TEST(FormatoCampo, TecleoEnCamposDecimales) {
+    struct Caso { const char* tag; const char* antes; int cursor; int tecla; int pasa; const char* despues; int cursorDespues; } casos[] = {
+        {"D1102@", "", 0, ',', 0, "0,00", 2},          // comma on an empty field
+        {"D1104@", "", 0, '.', 0, "0,0000", 2},
+        {"D1102@", "12", 2, '.', ',', "12", 2},        // the point is typed as a comma
+        {"D1102@", "12,00", 0, ',', 0, "12,00", 3},    // a second comma moves the caret
+        {"D1102@", "125,00", 3, '-', 0, "-125,00", 4}, // minus toggles the sign
+        {"D1102@", "-125,00", 4, '-', 0, "125,00", 3},
+        {"D1102@", "-125,00", 0, '-', 0, "125,00", 0},
+        {"D1102@", "", 0, '-', 0, "", 0},
+        {"D1102@", "1", 1, 'a', 0, "1", 1},
+        {"D1102@", "1", 1, '7', '7', "1", 1},
+        {"N09  @", "1", 1, '-', 0, "1", 1},            // whole numbers: digits only
+        {"n04  @", "1", 1, ',', 0, "1", 1},
+        {"n04  @", "1", 1, 8, 8, "1", 1},
+        {"LA1  @", "", 0, 'a', 0, "", 0},              // lists only from the drop-down
+        {"A40  @", "", 0, 'a', 'a', "", 0},
+        {"A40  @", "", 0, 13, 0, "", 0},               // Enter never typed
+        {"S1102@", "", 0, 'x', 'x', "", 0},            // S is not filtered
+    };
+    for (const auto& c : casos) {
+        Tecleo t{c.antes, c.cursor};
+        EXPECT_EQ(CampoKeyPress(c.tag, t, c.tecla), c.pasa) << c.tag << c.antes << char(c.tecla);
+        EXPECT_EQ(t.texto, c.despues) << c.tag << c.antes << char(c.tecla);
+        EXPECT_EQ(t.cursor, c.cursorDespues) << c.tag << c.antes << char(c.tecla);
+    }
+    Tecleo t{"", 0};
+    EXPECT_EQ(CampoKeyPress("A40  @", t, '-', "N09  "), 0);  // the explicit code wins
+    EXPECT_EQ(SoloNumeroDecimal("", ','), 0);
+    EXPECT_EQ(SoloNumeroDecimal("1", ','), ',');
+    EXPECT_EQ(SoloNumeroDecimal("1,2", ','), 0);
+}
+
+TEST(FormatoCampo, Listas) {
+    const QString parte = kTitular;
+    auto cab = LeerCabeceraLista(parte);
+    EXPECT_TRUE(cab.valida);
+    EXPECT_TRUE(cab.anchoDelCampo);
+    EXPECT_EQ(cab.filas, 5);
+    cab = LeerCabeceraLista(kNumerica);
+    EXPECT_TRUE(cab.valida);
+    EXPECT_EQ(cab.ancho, 1200);
+    EXPECT_EQ(cab.filas, 3);
+    EXPECT_FALSE(LeerCabeceraLista("@").valida);
+    EXPECT_EQ(EtiquetasLista(parte), QStringList({" ", "Declarante", "Cónyuge", "Hijo 1"}));
+    EXPECT_EQ(ListaBuscar(EtiquetasLista(parte), "Cónyuge"), 2);
+    EXPECT_EQ(ListaBuscar(EtiquetasLista(parte), "cónyuge"), -1);
+    EXPECT_EQ(ListaDescripcion("", "D", 1), "");
+    EXPECT_EQ(ListaCodigo("", "Declarante"), "");
+}
