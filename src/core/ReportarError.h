@@ -1,0 +1,73 @@
+// ReportarError: the one place where a routine hands over a failure it has
+// trapped. A lock asks Retry/Cancel (99 repeat the statement, 1 give up); a
+// damaged database tells the user how to repair it (2); anything else is
+// shown in the error-report window, from which the user prints or mails the
+// report (0). The caller's titles say where it happened: the module title
+// ("Rutinas Generales", a window's caption) and the routine title ("AbrirBDs%()").
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace vex {
+
+namespace db { class ErrorBD; }
+
+namespace respuesta_error {
+inline constexpr int Reintentar = 99;  // lock, Retry chosen: repeat the statement
+inline constexpr int Cancelar = 1;     // lock, Cancel chosen
+inline constexpr int Danada = 2;       // damaged database
+inline constexpr int Informado = 0;    // shown in the error-report window
+}  // namespace respuesta_error
+
+// `detalle` is the file, table or SQL being handled (may be empty).
+int ReportarError(const QString& modulo, const QString& procedimiento, const QString& detalle,
+                  const db::ErrorBD& error);
+int ReportarError(const db::ErrorBD& error, const QString& modulo, const QString& procedimiento,
+                  const QString& detalle = {});
+// A failure that is not the database's: an error number of our own (or 0)
+// and its description; always goes to the error-report window.
+int ReportarError(const QString& modulo, const QString& procedimiento, const QString& detalle,
+                  int numero, const QString& descripcion);
+// Any exception: ErrorBD is classified; others go to the error-report window.
+int ReportarError(const QString& modulo, const QString& procedimiento, const QString& detalle,
+                  const std::exception& error);
+// Without an error object (the detail is still shown).
+int ReportarError(const QString& modulo, const QString& procedimiento, const QString& detalle = {},
+                  const db::ErrorBD* error = nullptr);
+
+// Runs `paso`; when it throws, reports it and runs it again while the answer
+// is 99 (a bounded number of times). True when `paso` ended without error;
+// `respuesta` gets the last answer (-1 when there was no error).
+bool conReintento(const QString& modulo, const QString& procedimiento, const QString& detalle,
+                  const std::function<void()>& paso, int* respuesta = nullptr);
+
+// The error-report text and its file.
+struct DatosInformeError {
+    QString aplicacion;   // "VEX25 - Versión 1.02"
+    QString modulo;
+    QString rutina;
+    QString numero;
+    QString descripcion;  // "Fichero: " + detail + line break + description when a detail is given
+};
+// The report as the window shows and mails it, ending in "Comentario: " and
+// the user's comment. Lines end in CR LF.
+QString MensajeInformeError(const DatosInformeError& datos, const QString& comentario);
+// Reads the fields back from a report made by MensajeInformeError.
+DatosInformeError LeerMensajeInformeError(const QString& mensaje);
+// Writes Error.Txt in the private temporary folder (replacing it) with the
+// heading, today's date and `mensaje`; answers its path ("" on failure).
+QString GrabarInformeError(const QString& mensaje);
+// The contents written by GrabarInformeError for a given date.
+QString ContenidoFicheroError(const QString& mensaje, const QDate& fecha);
+// Opens a new mail to the support address with the report as its body.
+bool EnviarInformeCorreo(const QString& mensaje);
+
+// Installation settings: [Instalacion] of the general settings file.
+QString NombreCliente();
+QString CorreoSoporte();
+
+}  // namespace vex
