@@ -1,0 +1,33 @@
+// Escritorio: documents, web pages, mail and help opened with the desktop's
+// own programs, always through the message service (vex::mensajes()), so the
+// tests see what would have been opened and nothing is started.
+#pragma once
+
+#include <QString>
+
+namespace vex {
+
+// Opens a web address or a file. Nothing for an empty text; when nothing can
+// open it, "No se ha podido acceder a " + the text. True when it opened.
+bool AbrirEnlace(const QString& enlace);
+
+// A new mail message to `direccion`. Only the address is used (subject,
+// body and copies are ignored, as they always were); failures are ignored.
+// The address is passed as the address alone: a "?" or "&" inside it cannot
+// add a subject, copies or attachments to the message.
+bool EnviarCorreo(const QString& direccion, const QString& asunto = {}, const QString& cuerpo = {},
+                  const QString& copia = {}, const QString& copiaOculta = {});
+
+// The year's help page, "2025/VEX25.htm" in the program folder; when it is
+// missing, "No se ha encontrado el fichero de ayudas:" and its path. True
+// when it opened.
+bool AbrirAyuda();
+
+// Opens a text file for reading with the desktop's text editor. False when
+// nothing could open it.
+bool AbrirFicheroTexto(const QString& ruta);
+
+// Calling a telephone number is not offered: does nothing.
+inline void LlamarTelefono(const QString&) {}
+
+}  // namespace vex
