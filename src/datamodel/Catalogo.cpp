@@ -16,6 +16,7 @@ std::vector<PantallaCatalogo> construir() {
         PantallaCatalogo pc;
         pc.nombre = QString::fromUtf8(d.nombre);
         pc.tabla = QString::fromUtf8(d.tabla);
+        pc.titulo = QString::fromUtf8(d.titulo);
         pc.entradas.reserve(d.numFilas);
         for (int i = 0; i < d.numFilas; ++i) {
             const FilaCatalogo& f = d.filas[i];

@@ -30,6 +30,7 @@ struct PantallaCatalogo {
     QString nombre;      // window name ("EntradaDatos", "Trabajo", ...)
     QString tabla;       // table edited ("" for SelecSocio; "Autonomicas" for DedAuto, + two-digit community)
     std::vector<EntradaCatalogo> entradas;  // in control-index order
+    QString titulo;      // the window's caption ("Rendimientos del Trabajo", ...)
 };
 
 // Every screen, SelecSocio included (sixteen screens).

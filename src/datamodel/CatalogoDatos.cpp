@@ -1444,22 +1444,22 @@ static const FilaCatalogo kSelecSocio[] = {
 };
 
 const PantallaDatos kPantallas[] = {
-    {"EntradaDatos", "Contribuyentes", kEntradaDatos, sizeof(kEntradaDatos) / sizeof(kEntradaDatos[0])},
-    {"MiembrosUF", "MiembrosUF", kMiembrosUF, sizeof(kMiembrosUF) / sizeof(kMiembrosUF[0])},
-    {"Trabajo", "Rendimientos Trabajo", kTrabajo, sizeof(kTrabajo) / sizeof(kTrabajo[0])},
-    {"Inmobiliario", "Capital Inmobiliario", kInmobiliario, sizeof(kInmobiliario) / sizeof(kInmobiliario[0])},
-    {"Mobiliario", "Capital Mobiliario", kMobiliario, sizeof(kMobiliario) / sizeof(kMobiliario[0])},
-    {"Directa", "Actividades Directas", kDirecta, sizeof(kDirecta) / sizeof(kDirecta[0])},
-    {"Modulos", "Actividades Estimacion Objetiva", kModulos, sizeof(kModulos) / sizeof(kModulos[0])},
-    {"Agrarias", "Actividades Agrarias", kAgrarias, sizeof(kAgrarias) / sizeof(kAgrarias[0])},
-    {"TransFis", "Transparencia Fiscal", kTransFis, sizeof(kTransFis) / sizeof(kTransFis[0])},
-    {"IncrePat", "Ganancias Patrimoniales", kIncrePat, sizeof(kIncrePat) / sizeof(kIncrePat[0])},
-    {"Reducciones", "Reducciones Base", kReducciones, sizeof(kReducciones) / sizeof(kReducciones[0])},
-    {"DedCuota", "Deducciones Cuota", kDedCuota, sizeof(kDedCuota) / sizeof(kDedCuota[0])},
-    {"DedAuto", "Autonomicas", kDedAuto, sizeof(kDedAuto) / sizeof(kDedAuto[0])},
-    {"OtrosDatos", "Datos Patrimoniales", kOtrosDatos, sizeof(kOtrosDatos) / sizeof(kOtrosDatos[0])},
-    {"Pendientes", "Importes Pendientes", kPendientes, sizeof(kPendientes) / sizeof(kPendientes[0])},
-    {"SelecSocio", "", kSelecSocio, sizeof(kSelecSocio) / sizeof(kSelecSocio[0])},
+    {"EntradaDatos", "Entrada de Datos", "Contribuyentes", kEntradaDatos, sizeof(kEntradaDatos) / sizeof(kEntradaDatos[0])},
+    {"MiembrosUF", "Miembros de la Unidad Familiar", "MiembrosUF", kMiembrosUF, sizeof(kMiembrosUF) / sizeof(kMiembrosUF[0])},
+    {"Trabajo", "Rendimientos del Trabajo", "Rendimientos Trabajo", kTrabajo, sizeof(kTrabajo) / sizeof(kTrabajo[0])},
+    {"Inmobiliario", "Rendimientos del Capital Inmobiliario", "Capital Inmobiliario", kInmobiliario, sizeof(kInmobiliario) / sizeof(kInmobiliario[0])},
+    {"Mobiliario", "Rendimientos del Capital Mobiliario", "Capital Mobiliario", kMobiliario, sizeof(kMobiliario) / sizeof(kMobiliario[0])},
+    {"Directa", "Actividades en Estimación Directa", "Actividades Directas", kDirecta, sizeof(kDirecta) / sizeof(kDirecta[0])},
+    {"Modulos", "Módulos Empresariales", "Actividades Estimacion Objetiva", kModulos, sizeof(kModulos) / sizeof(kModulos[0])},
+    {"Agrarias", " Actividad Agraria-Ganadera en Estimación Objetiva ", "Actividades Agrarias", kAgrarias, sizeof(kAgrarias) / sizeof(kAgrarias[0])},
+    {"TransFis", "Imputaciones A.T.E y U.T.E.", "Transparencia Fiscal", kTransFis, sizeof(kTransFis) / sizeof(kTransFis[0])},
+    {"IncrePat", "Ganancias y Pérdidas Patrimoniales", "Ganancias Patrimoniales", kIncrePat, sizeof(kIncrePat) / sizeof(kIncrePat[0])},
+    {"Reducciones", "Reducciones de la Base General", "Reducciones Base", kReducciones, sizeof(kReducciones) / sizeof(kReducciones[0])},
+    {"DedCuota", "Deducciones Generales de la Cuota", "Deducciones Cuota", kDedCuota, sizeof(kDedCuota) / sizeof(kDedCuota[0])},
+    {"DedAuto", "Deducciones Autonómicas", "Autonomicas", kDedAuto, sizeof(kDedAuto) / sizeof(kDedAuto[0])},
+    {"OtrosDatos", "Otros Datos del Patrimonio", "Datos Patrimoniales", kOtrosDatos, sizeof(kOtrosDatos) / sizeof(kOtrosDatos[0])},
+    {"Pendientes", "Importes a Compensar de Ejercicios Anteriores", "Importes Pendientes", kPendientes, sizeof(kPendientes) / sizeof(kPendientes[0])},
+    {"SelecSocio", "Seleccionar ...", "", kSelecSocio, sizeof(kSelecSocio) / sizeof(kSelecSocio[0])},
 };
 const int kNumPantallas = sizeof(kPantallas) / sizeof(kPantallas[0]);
 

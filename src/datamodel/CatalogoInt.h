@@ -19,6 +19,7 @@ struct FilaCatalogo {
 
 struct PantallaDatos {
     const char* nombre;
+    const char* titulo;
     const char* tabla;
     const FilaCatalogo* filas;
     int numFilas;

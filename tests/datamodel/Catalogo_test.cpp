@@ -68,6 +68,9 @@ TEST(Catalogo, PantallasTablasYNumeroDeEntradas) {
             EXPECT_FALSE(e.columna.isEmpty()) << c.pantalla << " " << e.indice;
         }
     }
+    EXPECT_EQ(pantallaCatalogo("Agrarias")->titulo, " Actividad Agraria-Ganadera en Estimación Objetiva ");
+    EXPECT_EQ(pantallaCatalogo("DedAuto")->titulo, "Deducciones Autonómicas");
+    EXPECT_EQ(pantallaCatalogo("SelecSocio")->titulo, "Seleccionar ...");
     EXPECT_EQ(pantallaCatalogo("trabajo"), nullptr);  // names compare exactly
     EXPECT_EQ(pantallaCatalogo("MesesCotizacionesValencia"), nullptr);
 }
