@@ -1,0 +1,310 @@
+#include "records/ModeloPantalla.h"
+
+#include "core/FormatoEs.h"
+#include "core/Moneda.h"
+#include "core/Normalizar.h"
+#include "core/Textos.h"
+#include "datamodel/Catalogo.h"
+
+#include <algorithm>
+
+namespace vex {
+
+namespace {
+
+bool soloDigitos(const QString& s) {
+    if (s.isEmpty()) return false;
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The column a field reads and writes; "" for computed fields (digits only).
+QString columnaDe(const CampoPantalla& c) {
+    return soloDigitos(c.columna) ? QString() : c.columna;
+}
+
+bool valorNoCero(const QVariant& v) {
+    if (v.isNull()) return false;
+    if (v.metaType() == QMetaType::fromType<Moneda>()) return !v.value<Moneda>().esCero();
+    const QString t = Recortar(v.toString());
+    double d = 0;
+    if (t.isEmpty()) return false;
+    return !leerImporte(t, &d) || d != 0;
+}
+
+}  // namespace
+
+ModeloPantalla::ModeloPantalla(QString nombre)
+    : nombre_(std::move(nombre)), normalizar_([](const QString& t) { return NormalizarTexto(t); }) {}
+
+void ModeloPantalla::agregarObservador(ObservadorPantalla* o) {
+    if (o && std::find(observadores_.begin(), observadores_.end(), o) == observadores_.end())
+        observadores_.push_back(o);
+}
+
+void ModeloPantalla::quitarObservador(ObservadorPantalla* o) {
+    observadores_.erase(std::remove(observadores_.begin(), observadores_.end(), o), observadores_.end());
+}
+
+void ModeloPantalla::definirCampo(const DefinicionCampo& d) {
+    CampoPantalla& c = campos_[d.indice];
+    c.indice = d.indice;
+    c.ayuda = d.ayuda;
+    c.columna = d.columna;
+    c.tag = d.tag;
+    if (d.maxLength >= 0) c.maxLength = d.maxLength;
+    avisarEstado(d.indice);
+}
+
+void ModeloPantalla::definirCampo(int ayuda, int indice, const QString& columna, const QString& formato,
+                                  const QString& lista) {
+    definirCampo(DefinirCampo(ayuda, indice, columna, formato, lista));
+}
+
+const CampoPantalla* ModeloPantalla::campo(int indice) const {
+    auto it = campos_.find(indice);
+    return it == campos_.end() ? nullptr : &it->second;
+}
+
+CampoPantalla* ModeloPantalla::campoMut(int indice) {
+    auto it = campos_.find(indice);
+    return it == campos_.end() ? nullptr : &it->second;
+}
+
+std::vector<int> ModeloPantalla::indices() const {
+    std::vector<int> r;
+    r.reserve(campos_.size());
+    for (const auto& [i, c] : campos_) r.push_back(i);
+    return r;
+}
+
+QString ModeloPantalla::texto(int indice) const {
+    const CampoPantalla* c = campo(indice);
+    return c ? c->texto : QString();
+}
+
+void ModeloPantalla::ponerTexto(int indice, const QString& texto) {
+    CampoPantalla* c = campoMut(indice);
+    if (!c || c->texto == texto) return;
+    c->texto = texto;
+    avisarTexto(indice);
+}
+
+void ModeloPantalla::habilitar(int indice, bool si) {
+    CampoPantalla* c = campoMut(indice);
+    if (!c || c->habilitado == si) return;
+    c->habilitado = si;
+    avisarEstado(indice);
+}
+
+void ModeloPantalla::hacerVisible(int indice, bool si) {
+    CampoPantalla* c = campoMut(indice);
+    if (!c || c->visible == si) return;
+    c->visible = si;
+    avisarEstado(indice);
+}
+
+void ModeloPantalla::marcarError(int indice, bool si) {
+    CampoPantalla* c = campoMut(indice);
+    if (!c || c->error == si) return;
+    c->error = si;
+    avisarEstado(indice);
+}
+
+void ModeloPantalla::marcarSinGrabar() {
+    if (marca_) return;
+    marca_ = true;
+    avisarMarca();
+}
+
+void ModeloPantalla::limpiarMarca() {
+    if (!marca_) return;
+    marca_ = false;
+    // The row as saved is the new starting point of the focused field, so
+    // leaving it unchanged after the save does not mark the row again.
+    if (foco_ >= 0) lineaBase_ = texto(foco_);
+    avisarMarca();
+}
+
+void ModeloPantalla::ponerTitulo(const QString& t) {
+    if (titulo_ == t) return;
+    titulo_ = t;
+    for (auto* o : observadores_) o->tituloCambiado();
+}
+
+void ModeloPantalla::seleccionarEnLista(int fila) {
+    if (listaCampo_ < 0 || fila < 0 || fila >= listaElementos_.size()) return;
+    listaSeleccion_ = fila;
+    avisarLista();
+}
+
+void ModeloPantalla::listaSeleccionar() {
+    // Picking marks the row even when the same label is picked again.
+    marcarSinGrabar();
+    if (listaCampo_ < 0 || listaSeleccion_ < 0 || listaSeleccion_ >= listaElementos_.size()) return;
+    const int indice = listaCampo_;
+    ponerTexto(indice, listaElementos_.at(listaSeleccion_));
+    pedirFoco(indice);
+}
+
+void ModeloPantalla::ocultarLista() {
+    if (listaCampo_ < 0) return;
+    listaCampo_ = -1;
+    avisarLista();
+}
+
+void ModeloPantalla::mostrarFila(const LectorFila& leer) {
+    mostrando_ = true;
+    for (auto& [indice, c] : campos_) {
+        const QString col = columnaDe(c);
+        if (col.isEmpty()) continue;
+        const std::optional<QVariant> valor = leer(col);
+        if (!valor) continue;  // no such column: the field is left
+        if (auto t = FicheroToCampo(c.tag, *valor)) ponerTexto(indice, *t);
+    }
+    mostrando_ = false;
+    const auto aeat = leer(QStringLiteral("AEAT"));
+    marcaAeat_ = aeat && valorNoCero(*aeat);
+
+    GanchosPantalla& g = *ganchos_;
+    g.despuesDeMostrar(*this, leer);
+    const QString& n = nombre_;
+    if (n == QLatin1String("MiembrosUF")) {
+        g.quienAplicaMaternidad(*this);
+    } else if (n == QLatin1String("Pendientes")) {
+        g.marcaDe(*this, MarcaPantalla::HayMasImportes);
+        g.marcaDe(*this, MarcaPantalla::HayRectificativa);
+    } else if (n == QLatin1String("Directa")) {
+        g.total(*this, TotalPantalla::OtrosIngresos);
+        g.total(*this, TotalPantalla::OtrosGastosPersonal);
+        g.total(*this, TotalPantalla::OtrosGastos);
+    } else if (n == QLatin1String("Mobiliario")) {
+        g.cmpChange(*this, 2);
+    } else if (n == QLatin1String("Modulos")) {
+        g.cmpChange(*this, 47);
+    } else if (n == QLatin1String("Agrarias")) {
+        g.cmpChange(*this, 4);
+    } else if (n == QLatin1String("IncrePat")) {
+        g.cmpChange(*this, 4);
+        g.cmpChange(*this, 1);
+        g.total(*this, TotalPantalla::PendienteCobro);
+    } else if (n == QLatin1String("Inmobiliario")) {
+        g.cmpChange(*this, 34);
+        g.cmpChange(*this, 3);
+        g.total(*this, TotalPantalla::Amortizacion);
+    }
+}
+
+void ModeloPantalla::escribirCampos(const EscritorFila& escribir) const {
+    for (const auto& [indice, c] : campos_) {
+        const QString col = columnaDe(c);
+        if (col.isEmpty()) continue;
+        if (auto v = CampoToFichero(c.tag, c.texto)) escribir(col, *v);
+    }
+}
+
+bool ModeloPantalla::entrarCampo(int indice) {
+    if (SaltarCampoCalculado(nombre_, indice)) return false;
+    CampoPantalla* c = campoMut(indice);
+    if (!c) return false;
+    foco_ = indice;
+    ponerTexto(indice, FormatearCampo(c->tag, c->texto, ModoFormato::Editar));
+
+    // The drop-down moves under this field when it has a value list.
+    listaCampo_ = -1;
+    listaElementos_.clear();
+    listaSeleccion_ = -1;
+    const CodigoFormato fmt = CodigoFormato::leer(c->tag);
+    if (!fmt.parteLista.startsWith(u'@') && LeerCabeceraLista(fmt.parteLista).valida) {
+        listaElementos_ = EtiquetasLista(fmt.parteLista);
+        listaCampo_ = indice;
+        const int i = c->texto.isEmpty() ? 0 : ListaBuscar(listaElementos_, c->texto);
+        listaSeleccion_ = listaElementos_.isEmpty() ? -1 : std::max(i, 0);
+    }
+    avisarLista();
+
+    textoAyuda_ = ayuda_ ? TextoAyuda(ayuda_(nombre_, indice)) : QString();
+    ultimo_ = indice;
+    if (!marca_) lineaBase_ = c->texto;
+    return true;
+}
+
+void ModeloPantalla::salirCampo(int indice) {
+    CampoPantalla* c = campoMut(indice);
+    if (!c) return;
+    if (!marca_ && c->texto != lineaBase_) marcarSinGrabar();
+    QString t = FormatearCampo(c->tag, c->texto, ModoFormato::Mostrar);
+    // After the change test: a text changed only by normalising does not mark the row.
+    if (c->tag.startsWith(u'A') && normalizar_) t = normalizar_(t);
+    ponerTexto(indice, t);
+    marcarError(indice, false);
+    if (foco_ == indice) foco_ = -1;
+}
+
+int ModeloPantalla::teclear(int indice, Tecleo& estado, int tecla) {
+    const CampoPantalla* c = campo(indice);
+    if (!c) return 0;
+    return CampoKeyPress(c->tag, estado, tecla);
+}
+
+void ModeloPantalla::pedirFoco(int indice) {
+    const CampoPantalla* c = campo(indice);
+    if (!c || !c->habilitado) return;
+    for (auto* o : observadores_) o->focoPedido(indice);
+}
+
+void ModeloPantalla::limpiarCampos() {
+    for (auto& [indice, c] : campos_)
+        if (!Recortar(c.texto).isEmpty()) ponerTexto(indice, QString());
+    ocultarLista();
+}
+
+void ModeloPantalla::habilitarCampos(bool si) {
+    if (!si) ocultarLista();
+    // The taxpayer screen keeps its code field usable.
+    const int desde = (!si && nombre_ == QLatin1String("EntradaDatos")) ? 1 : 0;
+    for (auto& [indice, c] : campos_)
+        if (indice >= desde) habilitar(indice, si);
+}
+
+void ModeloPantalla::numeroRegistros(int n) {
+    QString t = titulo_;
+    const qsizetype p = t.indexOf(u'(');
+    if (p >= 0) t = t.left(p) + u'(' + QString::number(n) + u')';
+    else t += QStringLiteral(" (") + QString::number(n) + u')';
+    ponerTitulo(t);
+}
+
+void ModeloPantalla::avisarTexto(int indice) {
+    ganchos_->cmpChange(*this, indice);
+    for (auto* o : observadores_) o->textoCambiado(indice);
+}
+
+void ModeloPantalla::avisarEstado(int indice) {
+    for (auto* o : observadores_) o->estadoCambiado(indice);
+}
+
+void ModeloPantalla::avisarMarca() {
+    for (auto* o : observadores_) o->marcaCambiada();
+}
+
+void ModeloPantalla::avisarLista() {
+    for (auto* o : observadores_) o->listaCambiada();
+}
+
+bool SaltarCampoCalculado(const QString& pantalla, int i) {
+    if (pantalla == QLatin1String("Modulos")) return (i >= 7 && i <= 13) || (i >= 21 && i <= 34);
+    if (pantalla == QLatin1String("Inmobiliario")) return i >= 42 && i <= 49;
+    if (pantalla == QLatin1String("Pendientes")) return i == 13;
+    if (pantalla == QLatin1String("MasDatosPendientesIndAConj")) return i == 3 || i == 8;
+    if (pantalla == QLatin1String("MasDatosPendientesConjAInd")) return i == 3;
+    return false;
+}
+
+QString TextoAyuda(const QString& valorIni) {
+    if (valorIni.isEmpty()) return {};
+    QString t = valorIni;
+    t.replace(u'|', u'\n');
+    return QString(7, u' ') + t;
+}
+
+}  // namespace vex

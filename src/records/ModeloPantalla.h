@@ -1,0 +1,199 @@
+// ModeloPantalla: an entry screen without its widgets.
+//
+// Holds what the record engine needs to know of a screen: per control index
+// the field's definition, text and enabled / visible / error state; the
+// display flag, the unsaved mark, the focus baseline, the last focused field
+// and the drop-down value list. The focus, typing and display rules of the
+// engine run here, so the record cycle and the consistency rules are tested
+// without a display; the windows mirror the model through an observer.
+//
+// Per-screen code plugs in through GanchosPantalla (after display, field
+// changes, totals, marks, validation, extra save columns, duplicate and
+// preview) instead of being called by name.
+#pragma once
+
+#include "records/FormatoCampo.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vex {
+
+struct DefinicionCampo;
+class ModeloPantalla;
+
+struct CampoPantalla {
+    int indice = 0;
+    int ayuda = 0;          // help id
+    QString columna;        // "" or digits only: no column (computed field)
+    QString tag;            // format code + "@" or list part
+    int maxLength = -1;     // 0 no limit, -1 not set
+    QString texto;
+    bool habilitado = true;
+    bool visible = true;
+    bool error = false;     // painted in the error colour by the rules
+};
+
+// The value of a column of the shown row; nullopt when the row has no such column.
+using LectorFila = std::function<std::optional<QVariant>(const QString& columna)>;
+// Writes one column of the row being saved; false when there is no such column.
+using EscritorFila = std::function<bool(const QString& columna, const QVariant& valor)>;
+
+enum class TotalPantalla { OtrosIngresos, OtrosGastosPersonal, OtrosGastos, PendienteCobro, Amortizacion };
+enum class MarcaPantalla { HayMasImportes, HayRectificativa };
+
+// What a screen adds to the engine. Every member has an empty default, so a
+// screen overrides only those it has.
+class GanchosPantalla {
+public:
+    virtual ~GanchosPantalla() = default;
+    // Cmp_Change: the text of a field changed (typing, display or code). While
+    // the model is showing a row (mostrando()) screens normally do nothing.
+    virtual void cmpChange(ModeloPantalla&, int /*indice*/) {}
+    // Cmp_GotFocus of the screen itself (called by the engine on Modulos when
+    // a first row is created).
+    virtual void cmpGotFocus(ModeloPantalla&, int /*indice*/) {}
+    virtual void total(ModeloPantalla&, TotalPantalla) {}
+    virtual void marcaDe(ModeloPantalla&, MarcaPantalla) {}
+    virtual void quienAplicaMaternidad(ModeloPantalla&) {}
+    // After the fields of a row are shown: controls that are not fields
+    // (check boxes, labels) take their columns.
+    virtual void despuesDeMostrar(ModeloPantalla&, const LectorFila&) {}
+    // ValidacionesRegistro: true when the row may be saved; on false it has
+    // told the user and marked the fields itself.
+    virtual bool validacionesRegistro(ModeloPantalla&) { return true; }
+    // The columns that the save writes besides the fields, after them.
+    virtual void columnasExtra(ModeloPantalla&, const LectorFila&, const EscritorFila&) {}
+    // Icon-menu operations of a screen (OpDuplicarReg, OpVistaPrevia).
+    virtual void opDuplicarReg(ModeloPantalla&) {}
+    virtual void opVistaPrevia(ModeloPantalla&) {}
+};
+
+// The windows keep their widgets in step with the model through this.
+class ObservadorPantalla {
+public:
+    virtual ~ObservadorPantalla() = default;
+    virtual void textoCambiado(int /*indice*/) {}
+    virtual void estadoCambiado(int /*indice*/) {}  // enabled, visible, error
+    virtual void marcaCambiada() {}                 // unsaved mark
+    virtual void listaCambiada() {}                 // drop-down shown / hidden / moved
+    virtual void focoPedido(int /*indice*/) {}      // the engine gives a field the focus
+    virtual void tituloCambiado() {}
+};
+
+class ModeloPantalla {
+public:
+    explicit ModeloPantalla(QString nombre);
+
+    const QString& nombre() const { return nombre_; }
+    void ponerGanchos(GanchosPantalla* g) { ganchos_ = g; }  // not owned
+    GanchosPantalla& ganchos() { return *ganchos_; }
+    void agregarObservador(ObservadorPantalla* o);
+    void quitarObservador(ObservadorPantalla* o);
+    // Normalises the text of A fields when the focus leaves them (default
+    // NormalizarTexto).
+    void ponerNormalizador(std::function<QString(const QString&)> f) { normalizar_ = std::move(f); }
+    // The help text of a field (from the help INI); "" when none.
+    void ponerProveedorAyuda(std::function<QString(const QString& pantalla, int indice)> f) { ayuda_ = std::move(f); }
+
+    // Fields. definirCampo adds or redefines the control of that index.
+    void definirCampo(const DefinicionCampo& d);
+    void definirCampo(int ayuda, int indice, const QString& columna, const QString& formato, const QString& lista);
+    bool existe(int indice) const { return campos_.count(indice) != 0; }
+    const CampoPantalla* campo(int indice) const;
+    std::vector<int> indices() const;  // ascending
+    QString texto(int indice) const;
+    // Sets the text; a real change is signalled (cmpChange, then observers).
+    // Never touches the unsaved mark.
+    void ponerTexto(int indice, const QString& texto);
+    void habilitar(int indice, bool si);
+    void hacerVisible(int indice, bool si);
+    void marcarError(int indice, bool si);
+
+    // Screen state.
+    bool mostrando() const { return mostrando_; }          // display flag 0
+    bool sinGrabar() const { return marca_; }               // unsaved mark "*"
+    void marcarSinGrabar();
+    void limpiarMarca();
+    QString lineaBase() const { return lineaBase_; }
+    int ultimoCampo() const { return ultimo_; }             // -1 until a field had focus
+    int campoConFoco() const { return foco_; }              // -1 none
+    bool marcaAeat() const { return marcaAeat_; }
+    QString titulo() const { return titulo_; }
+    void ponerTitulo(const QString& t);
+    QString textoAyuda() const { return textoAyuda_; }
+    bool iconoAyuda() const { return !textoAyuda_.isEmpty(); }
+
+    // The drop-down value list (one per screen).
+    int listaCampo() const { return listaCampo_; }          // field it belongs to; -1 hidden
+    const QStringList& listaElementos() const { return listaElementos_; }
+    int listaSeleccion() const { return listaSeleccion_; }
+    void seleccionarEnLista(int fila);
+    // Picks the selected label into its field and marks the row.
+    void listaSeleccionar();
+    void ocultarLista();
+
+    // Shows a row: display flag 0, every field filled in index order from its
+    // column (fields whose column the row has not are left), display flag 1,
+    // then the per-screen calls after display.
+    void mostrarFila(const LectorFila& leer);
+    // Writes every field into its column, in index order (fields without
+    // column, or letters that write nothing, are skipped).
+    void escribirCampos(const EscritorFila& escribir) const;
+
+    // Focus events. entrarCampo answers false for computed fields that the
+    // focus must pass over (the window then moves on).
+    bool entrarCampo(int indice);
+    void salirCampo(int indice);
+    // A typed key (character code); answers the key to insert (0 none).
+    int teclear(int indice, Tecleo& estado, int tecla);
+    // Asks the window to give a field the focus (when it is enabled).
+    void pedirFoco(int indice);
+
+    // LimpiarCampos: empties every non-blank field and hides the drop-down.
+    void limpiarCampos();
+    // HabilitarCampos: on EntradaDatos field 0 stays enabled when disabling.
+    void habilitarCampos(bool si);
+    // NumeroRegistros: "(n)" at the end of the caption.
+    void numeroRegistros(int n);
+
+private:
+    CampoPantalla* campoMut(int indice);
+    void avisarTexto(int indice);
+    void avisarEstado(int indice);
+    void avisarMarca();
+    void avisarLista();
+
+    QString nombre_;
+    GanchosPantalla ganchosVacios_;
+    GanchosPantalla* ganchos_ = &ganchosVacios_;
+    std::vector<ObservadorPantalla*> observadores_;
+    std::function<QString(const QString&)> normalizar_;
+    std::function<QString(const QString&, int)> ayuda_;
+    std::map<int, CampoPantalla> campos_;
+    bool mostrando_ = false;
+    bool marca_ = false;
+    QString lineaBase_;
+    int ultimo_ = -1;
+    int foco_ = -1;
+    bool marcaAeat_ = false;
+    QString titulo_;
+    QString textoAyuda_;
+    int listaCampo_ = -1;
+    QStringList listaElementos_;
+    int listaSeleccion_ = -1;
+};
+
+// Computed fields the focus passes over (SaltarCampoCalculado).
+bool SaltarCampoCalculado(const QString& pantalla, int indice);
+// Help text as the help line shows it: "" for none; otherwise seven blanks
+// and the text with every "|" made a line break.
+QString TextoAyuda(const QString& valorIni);
+
+}  // namespace vex

@@ -1,0 +1,232 @@
+// The screen model: display order, focus rules and the unsaved mark.
+#include "records/ModeloPantalla.h"
+
+#include "core/Moneda.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QRegularExpression>
+
+using namespace vex;
+
+namespace {
+
+const QString kTitular = QStringLiteral("****05 |.|Declarante|D-Declarante|Cónyuge|C-Cónyuge");
+
+// A small screen of our own: one field of every kind, one computed field.
+void definirFixture(ModeloPantalla& m) {
+    m.definirCampo(0, 0, "Codigo", "A09  ", "@");
+    m.definirCampo(1, 1, "Descripcion", "A40  ", "@");
+    m.definirCampo(2, 2, "Importe", "D1102", "@");
+    m.definirCampo(3, 3, "Perceptor", "LA1  ", kTitular);
+    m.definirCampo(4, 4, "Fecha", "F10  ", "@");
+    m.definirCampo(5, 5, "Meses", "n02  ", "@");
+    m.definirCampo(6, 6, "6", "D1102", "@");  // computed: no column
+}
+
+std::map<QString, QVariant> filaFixture() {
+    return {{"Codigo", "ABC"}, {"Descripcion", "Casa"},
+            {"Importe", QVariant::fromValue(Moneda(1234.5))}, {"Perceptor", "D-Declarante"},
+            {"Fecha", QDate(2024, 5, 1)}, {"Meses", QVariant::fromValue(Moneda(12))},
+            {"AEAT", 1}};
+}
+
+LectorFila lector(const std::map<QString, QVariant>& fila) {
+    return [fila](const QString& col) -> std::optional<QVariant> {
+        auto it = fila.find(col);
+        if (it == fila.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
+// Records every hook call as text, in order.
+struct Espia : GanchosPantalla, ObservadorPantalla {
+    QStringList llamadas;
+    QStringList vistos;  // what the observer saw
+    void cmpChange(ModeloPantalla& m, int i) override {
+        llamadas << QStringLiteral("Cmp_Change(%1)%2").arg(i).arg(m.mostrando() ? "m" : "");
+    }
+    void total(ModeloPantalla&, TotalPantalla t) override { llamadas << QStringLiteral("Total%1").arg(int(t)); }
+    void marcaDe(ModeloPantalla&, MarcaPantalla t) override { llamadas << QStringLiteral("Marca%1").arg(int(t)); }
+    void quienAplicaMaternidad(ModeloPantalla&) override { llamadas << "Maternidad"; }
+    void despuesDeMostrar(ModeloPantalla& m, const LectorFila& leer) override {
+        llamadas << QStringLiteral("despues:%1:%2").arg(m.texto(2), leer("Codigo").value_or(QVariant()).toString());
+    }
+    void textoCambiado(int i) override { vistos << QString::number(i); }
+};
+
+}  // namespace
+
+TEST(ModeloPantalla, MostrarFilaRellenaEnOrdenYAvisaCadaCambio) {
+    ModeloPantalla m("Inmobiliario");
+    Espia espia;
+    m.ponerGanchos(&espia);
+    m.agregarObservador(&espia);
+    definirFixture(m);
+    m.mostrarFila(lector(filaFixture()));
+
+    EXPECT_EQ(m.texto(2), "1.234,50");
+    EXPECT_EQ(m.texto(3), "Declarante");    // the label of the stored value
+    EXPECT_EQ(m.texto(4), "01-05-2024");
+    EXPECT_EQ(m.texto(5), "12");
+    EXPECT_EQ(m.texto(6), "");               // computed field left alone
+    EXPECT_TRUE(m.marcaAeat());
+    EXPECT_FALSE(m.mostrando());
+    EXPECT_FALSE(m.sinGrabar());             // showing never marks the row
+    // Changes in index order while showing, then the screen's own calls in
+    // the order the real-estate screen needs them.
+    EXPECT_EQ(espia.llamadas, QStringList({"Cmp_Change(0)m", "Cmp_Change(1)m", "Cmp_Change(2)m",
+                                           "Cmp_Change(3)m", "Cmp_Change(4)m", "Cmp_Change(5)m",
+                                           "despues:1.234,50:ABC", "Cmp_Change(34)", "Cmp_Change(3)",
+                                           "Total4"}));
+    EXPECT_EQ(espia.vistos, QStringList({"0", "1", "2", "3", "4", "5"}));
+
+    // Showing the same row again changes nothing, so nothing is signalled.
+    espia.llamadas.clear();
+    espia.vistos.clear();
+    auto fila = filaFixture();
+    fila.erase("Descripcion");              // a column the row lacks leaves its field
+    fila["AEAT"] = 0;
+    m.mostrarFila(lector(fila));
+    EXPECT_TRUE(espia.vistos.isEmpty());
+    EXPECT_EQ(m.texto(1), "Casa");
+    EXPECT_FALSE(m.marcaAeat());
+}
+
+TEST(ModeloPantalla, LlamadasDespuesDeMostrarPorPantalla) {
+    struct Caso { const char* pantalla; QStringList esperadas; } casos[] = {
+        {"MiembrosUF", {"Maternidad"}},
+        {"Pendientes", {"Marca0", "Marca1"}},
+        {"Directa", {"Total0", "Total1", "Total2"}},
+        {"Mobiliario", {"Cmp_Change(2)"}},
+        {"Modulos", {"Cmp_Change(47)"}},
+        {"Agrarias", {"Cmp_Change(4)"}},
+        {"IncrePat", {"Cmp_Change(4)", "Cmp_Change(1)", "Total3"}},
+        {"Trabajo", {}},
+    };
+    for (const auto& c : casos) {
+        ModeloPantalla m(c.pantalla);
+        Espia espia;
+        m.ponerGanchos(&espia);
+        m.mostrarFila(lector({}));
+        QStringList esperadas = QStringList{"despues::"} + c.esperadas;
+        espia.llamadas.replaceInStrings(QRegularExpression("^despues:.*"), "despues::");
+        EXPECT_EQ(espia.llamadas, esperadas) << c.pantalla;
+    }
+}
+
+TEST(ModeloPantalla, FocoYMarcaSinGrabar) {
+    ModeloPantalla m("Trabajo");
+    definirFixture(m);
+    m.mostrarFila(lector(filaFixture()));
+
+    // Entering and leaving a D field without typing: edit form and back, no mark.
+    ASSERT_TRUE(m.entrarCampo(2));
+    EXPECT_EQ(m.texto(2), "1234,50");
+    EXPECT_EQ(m.lineaBase(), "1234,50");
+    EXPECT_EQ(m.ultimoCampo(), 2);
+    m.salirCampo(2);
+    EXPECT_EQ(m.texto(2), "1.234,50");
+    EXPECT_FALSE(m.sinGrabar());
+
+    // An A field whose text changes only by normalising does not mark the row.
+    m.ponerTexto(1, "Casa  grande");
+    m.entrarCampo(1);
+    m.salirCampo(1);
+    EXPECT_EQ(m.texto(1), "Casa grande");
+    EXPECT_FALSE(m.sinGrabar());
+
+    // Emptying a D field leaves "0,00" and marks the row.
+    m.entrarCampo(2);
+    m.ponerTexto(2, "");
+    m.salirCampo(2);
+    EXPECT_EQ(m.texto(2), "0,00");
+    EXPECT_TRUE(m.sinGrabar());
+
+    // Once marked, focus entries no longer take a baseline.
+    m.entrarCampo(1);
+    EXPECT_EQ(m.lineaBase(), "1234,50");
+    m.salirCampo(1);
+    m.limpiarMarca();
+    EXPECT_FALSE(m.sinGrabar());
+}
+
+TEST(ModeloPantalla, TecleoYListaDesplegable) {
+    ModeloPantalla m("Trabajo");
+    definirFixture(m);
+
+    // "," on an empty D field gives "0,00".
+    m.entrarCampo(2);
+    m.ponerTexto(2, "");
+    Tecleo t{m.texto(2), 0};
+    EXPECT_EQ(m.teclear(2, t, ','), 0);
+    EXPECT_EQ(t.texto, "0,00");
+    m.salirCampo(2);
+    EXPECT_TRUE(m.sinGrabar());  // the field was emptied by hand
+    m.limpiarMarca();
+
+    // A list field shows its drop-down with the shown label selected.
+    m.ponerTexto(3, "Cónyuge");
+    m.entrarCampo(3);
+    EXPECT_EQ(m.listaCampo(), 3);
+    EXPECT_EQ(m.listaElementos(), QStringList({" ", "Declarante", "Cónyuge"}));
+    EXPECT_EQ(m.listaSeleccion(), 2);
+    EXPECT_FALSE(m.sinGrabar());
+    // Picking the label already shown still marks the row.
+    m.listaSeleccionar();
+    EXPECT_EQ(m.texto(3), "Cónyuge");
+    EXPECT_TRUE(m.sinGrabar());
+    // A field without list hides the drop-down.
+    m.entrarCampo(1);
+    EXPECT_EQ(m.listaCampo(), -1);
+
+    // Picking another label writes its stored value.
+    m.entrarCampo(3);
+    m.seleccionarEnLista(1);
+    m.listaSeleccionar();
+    std::map<QString, QVariant> escrito;
+    QStringList orden;
+    m.escribirCampos([&](const QString& col, const QVariant& v) { escrito[col] = v; orden << col; return true; });
+    EXPECT_EQ(escrito["Perceptor"].toString(), "D-Declarante");
+    EXPECT_EQ(orden, QStringList({"Codigo", "Descripcion", "Importe", "Perceptor", "Fecha", "Meses"}));
+    EXPECT_TRUE(escrito["Fecha"].isNull());
+    EXPECT_EQ(escrito["Importe"].value<Moneda>(), Moneda(0));
+}
+
+TEST(ModeloPantalla, MarcoCamposTituloYAyuda) {
+    ModeloPantalla m("EntradaDatos");
+    definirFixture(m);
+    m.habilitarCampos(false);
+    EXPECT_TRUE(m.campo(0)->habilitado);       // the code stays usable
+    EXPECT_FALSE(m.campo(1)->habilitado);
+    m.habilitarCampos(true);
+    EXPECT_TRUE(m.campo(1)->habilitado);
+
+    m.ponerTitulo("Rendimientos del Trabajo - Registros");
+    m.numeroRegistros(3);
+    EXPECT_EQ(m.titulo(), "Rendimientos del Trabajo - Registros (3)");
+    m.numeroRegistros(12);
+    EXPECT_EQ(m.titulo(), "Rendimientos del Trabajo - Registros (12)");
+
+    m.ponerTexto(1, "x");
+    m.ponerTexto(2, " ");
+    m.limpiarCampos();
+    EXPECT_EQ(m.texto(1), "");
+    EXPECT_EQ(m.texto(2), " ");                // blank texts are left
+
+    m.ponerProveedorAyuda([](const QString& p, int i) { return p + "|" + QString::number(i); });
+    m.entrarCampo(1);
+    EXPECT_EQ(m.textoAyuda(), "       EntradaDatos\n1");
+    EXPECT_EQ(TextoAyuda(""), "");
+
+    EXPECT_TRUE(SaltarCampoCalculado("Modulos", 7));
+    EXPECT_FALSE(SaltarCampoCalculado("Modulos", 14));
+    EXPECT_TRUE(SaltarCampoCalculado("Inmobiliario", 49));
+    EXPECT_FALSE(SaltarCampoCalculado("Trabajo", 7));
+    ModeloPantalla mod("Modulos");
+    definirFixture(mod);
+    mod.definirCampo(7, 7, "7", "D1102", "@");
+    EXPECT_FALSE(mod.entrarCampo(7));
+    EXPECT_EQ(mod.ultimoCampo(), -1);
+}
