@@ -1,0 +1,54 @@
+#include "platform/Procesos.h"
+#include "support/CarpetaPrueba.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+TEST(Procesos, EjecutarYEsperarHastaElFinal) {
+    int codigo = -99;
+    EXPECT_TRUE(EjecutarYEsperar("/bin/true", {}, 0, false, false, &codigo));
+    EXPECT_EQ(codigo, 0);
+    // A program that fails still ended normally: the wait succeeded.
+    EXPECT_TRUE(EjecutarYEsperar("/bin/sh", {"-c", "exit 3"}, 5000, false, false, &codigo));
+    EXPECT_EQ(codigo, 3);
+    EXPECT_FALSE(EjecutarYEsperar("/no/existe/programa", {}));
+}
+
+TEST(Procesos, ArgumentosNoPasanPorUnaShell) {
+    prueba::CarpetaPrueba tmp;
+    const QString marca = tmp.ruta("marca");
+    // With a shell in between, "; touch" would run as a second command.
+    EXPECT_TRUE(EjecutarYEsperar("/bin/echo", {"x; touch " + marca}));
+    EXPECT_FALSE(QFileInfo::exists(marca));
+}
+
+TEST(Procesos, TiempoAgotadoDetieneElPrograma) {
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(EjecutarYEsperar("/bin/sleep", {"5"}, 200));
+    EXPECT_LT(t.elapsed(), 3000);
+}
+
+TEST(Procesos, EsperarInactivoNoEsperaElFinal) {
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(EjecutarYEsperar("/bin/sleep", {"2"}, 0, true));
+    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_GT(EjecutarPrograma("/bin/true"), 0);
+    EXPECT_EQ(EjecutarPrograma("/no/existe/programa"), 0);
+}
+
+TEST(Procesos, EsperarAtiendeLosEventos) {
+    bool disparado = false;
+    QTimer::singleShot(50, [&] { disparado = true; });
+    QElapsedTimer t;
+    t.start();
+    Esperar(0.3);
+    EXPECT_GE(t.elapsed(), 290);
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_TRUE(disparado) << "timers run during the wait";
+}
