@@ -408,6 +408,15 @@ struct EstadoCalculo {
     // Pass control.
     int CalculoCorrecto = -1;       // 0 once any step gives up
     int UltimaRespuestaError = 0;   // RespuestaError
+    // The code being computed failed (a worker error that is not a lock, a
+    // store that gave up): none of its results count as valid.
+    bool CodigoFallido = false;
+    QString MotivoFallo;
+    void fallarCodigo(const QString& motivo) {
+        if (!CodigoFallido) MotivoFallo = motivo;
+        CodigoFallido = true;
+        CalculoCorrecto = 0;
+    }
     int PasadaRedGeneral = 0;
     int CalcularEntidades = 0;
     int RecalculoFinal = 0;

@@ -1,0 +1,390 @@
+#include "calc/run/ResultadosCalculo.h"
+
+#include "core/ReportarError.h"
+#include "core/db/BaseDatos.h"
+#include "datamodel/Esquema.h"
+
+#include <QtEndian>
+
+#include <cmath>
+
+namespace vex::calc {
+
+namespace {
+
+int entero(Moneda m) { return static_cast<int>(std::llround(m.d())); }
+
+// Counter box and, for kinds 9 to 12, the fixed range of the sheet.
+struct Hoja {
+    int tipo;
+    int contador;
+    int desde = 0;
+    int hasta = 0;
+};
+
+const Hoja* hojaDeTipo(int tipo) {
+    static const Hoja hojas[] = {
+        {9, 79, 1, 2121},     {10, 196, 10, 589},  {11, 1642, 1485, 1486}, {12, 197, 108, 1627},
+        {13, 1104},  {14, 1102}, {15, 900},  {16, 901},  {17, 1115}, {18, 1137}, {24, 1114},
+        {25, 1921},  {26, 2128}, {27, 3081}, {28, 1194}, {29, 3126}, {30, 732},  {31, 2324},
+        {32, 1003},  {33, 1333}, {141, 2058}, {142, 2059}, {143, 2325}, {169, 2320}, {171, 2321},
+        {173, 2322}, {174, 2182}, {178, 2199}, {179, 2214}, {181, 2231}, {183, 2249}, {185, 2264},
+        {186, 2323}, {187, 3227}, {188, 2876},
+    };
+    for (const Hoja& h : hojas)
+        if (h.tipo == tipo) return &h;
+    return nullptr;
+}
+
+bool crearSiFalta(db::BaseDatos& bd, const QString& tabla, const QString& titulo) {
+    const TablaEsquema* t = tablaEsquema(tabla);
+    return conReintento(QString(), titulo, tabla, [&] {
+        if (bd.existeTabla(tabla)) return;
+        if (!t) throw ErrorCalculo(QStringLiteral("La tabla %1 no está en el esquema.").arg(tabla));
+        crearTabla(bd, *t);
+    });
+}
+
+}  // namespace
+
+QByteArray BloqueCasillas(const TablaCasillas& casillas, int slot) {
+    QByteArray b(BytesBloque, '\0');
+    // Boxes 0 and 3800 are always 0 in a block.
+    for (int c = 1; c < UltimaCasilla; ++c)
+        qToLittleEndian<qint64>(casillas(c, slot).raw(), b.data() + static_cast<qsizetype>(c) * 8);
+    return b;
+}
+
+std::vector<Moneda> LeerBloque(const QByteArray& bloque) {
+    std::vector<Moneda> v;
+    if (bloque.size() != BytesBloque) return v;
+    v.reserve(UltimaCasilla + 1);
+    for (int c = 0; c <= UltimaCasilla; ++c)
+        v.push_back(Moneda::desdeRaw(qFromLittleEndian<qint64>(bloque.constData() + static_cast<qsizetype>(c) * 8)));
+    return v;
+}
+
+QString CodigoPersona(const QString& persona) {
+    if (persona.trimmed().isEmpty()) return QStringLiteral("  ");
+    if (persona == QLatin1String("D")) return QStringLiteral("A ");
+    if (persona == QLatin1String("C")) return QStringLiteral("B ");
+    return QStringLiteral("H") + persona;
+}
+
+bool CrearResultados(db::BaseDatos& temporal) {
+    if (!crearSiFalta(temporal, QStringLiteral("Resultados"), QStringLiteral("Crear Resultados"))) return false;
+    // The copy kept for the review of returns, made once per program version.
+    const QString copia = nombreResultadosVersion();
+    return conReintento(QString(), QStringLiteral("Crear Resultados"), copia, [&] {
+        if (temporal.existeTabla(copia)) return;
+        temporal.ejecutar(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM \"Resultados\"").arg(db::BaseDatos::citar(copia)));
+    });
+}
+
+bool CrearOtrosResultados(db::BaseDatos& temporal) {
+    return crearSiFalta(temporal, QStringLiteral("OtrosResultados"), QStringLiteral("Crear Otros Resultados")) &&
+           crearSiFalta(temporal, QStringLiteral("DupOtrosResultados"), QStringLiteral("Crear Otros Resultados"));
+}
+
+bool CrearResultadosDeclaraciones(db::BaseDatos& temporal) {
+    return crearSiFalta(temporal, QStringLiteral("ResultadosDeclaraciones"),
+                        QStringLiteral("Crear Resultados Declaraciones"));
+}
+
+bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, const QString&) {
+    const TablaCasillas& t = ctx.casillas();
+    int desde = entero(t(1, SlotAnexo));
+    int hasta = entero(t(2, SlotAnexo));
+    int linea = 0;
+    const int tipo = entero(t(1200, slot));
+    const Hoja* h = hojaDeTipo(tipo);
+    if (h) {
+        linea = entero(t(h->contador, slot));
+        if (h->desde > 0) {
+            desde = h->desde;
+            hasta = h->hasta;
+        }
+    }
+    // The producer of sheet 11 leaves its line in boxes 1916 to 1918 (the
+    // other range of the sheet stays as the layout gives it).
+    std::vector<int> rango;
+    for (int c = std::max(desde, 0); c <= std::min(hasta, UltimaCasilla); ++c) rango.push_back(c);
+    if (tipo == 11)
+        for (int c = 1916; c <= 1918; ++c) rango.push_back(c);
+
+    std::vector<std::pair<int, Moneda>> pares;
+    for (int c : rango)
+        if (!t(c, SlotAnexo).esCero()) pares.emplace_back(c, t(c, SlotAnexo));
+    const int hoja = entero(t(1201, slot));
+
+    int respuesta = -1;
+    const bool ok = conReintento(QString(), QStringLiteral("Grabando Hojas Auxiliares de Renta"), QString(), [&] {
+        if (pares.size() > 100)
+            throw ErrorCalculo(QStringLiteral("La línea de la hoja %1 tiene más de 100 casillas con importe.").arg(hoja));
+        if (hoja < 0 || hoja > 255 || linea < 0 || linea > 255)
+            throw ErrorCalculo(QStringLiteral("La hoja %1, línea %2, no cabe en los resultados.").arg(hoja).arg(linea));
+        if (!ctx.RsOtrosResultados) throw ErrorCalculo(QStringLiteral("La tabla OtrosResultados no está abierta."));
+        db::Recordset& rs = *ctx.RsOtrosResultados;
+        rs.agregarNuevo();
+        try {
+            rs.establecer(QStringLiteral("ClaveRenta"), codigo);
+            rs.establecer(QStringLiteral("Persona"), CodigoPersona(ctx.estado.PersonasDeclaracion[slot]));
+            rs.establecer(QStringLiteral("Campo1"), hoja);
+            rs.establecer(QStringLiteral("Campo2"), linea);
+            for (std::size_t i = 0; i < pares.size(); ++i) {
+                rs.establecer(QStringLiteral("Casilla%1").arg(i + 1), pares[i].first);
+                rs.establecer(QStringLiteral("Cantidad%1").arg(i + 1), QVariant::fromValue(pares[i].second));
+            }
+            rs.actualizar();
+        } catch (...) {
+            rs.cancelarEdicion();
+            throw;
+        }
+    }, &respuesta);
+    if (respuesta >= 0) ctx.estado.UltimaRespuestaError = respuesta;
+    return ok;
+}
+
+namespace {
+
+// The refund account into boxes 1793 to 1797 of the slot.
+void cuentaDevolucion(ContextoCalculo& ctx, int slot, bool delConyuge) {
+    TablaCasillas& c = ctx.casillas();
+    auto texto = [](db::Recordset* rs, const QString& col) {
+        return rs && rs->abierto() && !rs->eof() && !rs->bof() ? rs->texto(col).trimmed() : QString();
+    };
+    db::Recordset* rs = ctx.RsContribuyentes.get();
+    QString sufijo = QStringLiteral("2");
+    if (delConyuge && !texto(ctx.RsMiembrosUF.get(), QStringLiteral("BancoEntidad")).isEmpty()) {
+        rs = ctx.RsMiembrosUF.get();
+        sufijo.clear();
+    }
+    const char* campos[] = {"BancoEntidad", "BancoOficina", "BancoDC", "BancoCuenta"};
+    for (int i = 0; i < 4; ++i) {
+        const QString v = texto(rs, QString::fromLatin1(campos[i]) + sufijo);
+        if (!v.isEmpty()) c(1793 + i, slot) = v.toDouble();
+    }
+    const QString iban = texto(rs, QStringLiteral("BancoIBAN") + sufijo);
+    if (iban.size() == 4) c(1797, slot) = iban.right(2).toDouble();
+}
+
+// Compensation between spouses: `p` the paying return, `d` the refunding one.
+void compensar(ContextoCalculo& ctx, int p, int d) {
+    TablaCasillas& c = ctx.casillas();
+    c(1101, p) = 1;
+    c(1101, d) = 1;
+    const Moneda resultadoP = c(98, p);
+    const Moneda resultadoD = c(98, d);
+    c(1534, p) = resultadoP;
+    c(1535, p) = -resultadoD;
+    if (c(1535, p) < c(1534, p)) {
+        c(1284, p) = c(1535, p);
+        c(1285, p) = c(1534, p) - c(1535, p);
+        c(90, p) = c(1285, p);
+    } else {
+        c(1286, p) = c(1534, p);
+        c(90, p) = 0;
+        c(99, p) = 0;
+    }
+    c(1534, p) = c(1284, p) + c(1286, p);
+    c(1535, p) = c(1285, p);
+
+    c(1288, d) = resultadoP;
+    c(1289, d) = -resultadoD;
+    if (c(1288, d) < c(1289, d)) {
+        c(1292, d) = c(1288, d);
+        c(1293, d) = c(1288, d) - c(1289, d);
+        c(90, d) = c(1293, d);
+    } else {
+        c(1290, d) = c(1289, d);
+        c(90, d) = 0;
+        c(99, d) = 0;
+        const bool conyuge = d == 1;
+        if (!conyuge || ctx.contribuyente().ConyugeVivo == -1) cuentaDevolucion(ctx, d, conyuge);
+    }
+    c(1288, d) = c(1290, d) + c(1292, d);
+    c(1289, d) = c(1293, d);
+}
+
+void fraccionar(TablaCasillas& c, int s, Moneda importe, int& fracciona, int domiciliacion, int domiciliacion2,
+                bool ajustarDomiciliacion) {
+    c(251, s) = Redondear2(importe * 0.6);
+    c(172, s) = importe - c(251, s);
+    if (ajustarDomiciliacion && domiciliacion == 2) fracciona = 1;
+    c(253, s) = fracciona;
+    c(160, s) = fracciona;
+    c(785, s) = domiciliacion2;
+    if (c(785, s) == 2) c(172, s) = 0;
+}
+
+// The member's row of ListaMiembrosFamilia (row 30 when none has its digit).
+const MiembroFamilia& filaMiembro(const EstadoCalculo& e, const QString& digito) {
+    for (int i = 0; i <= 30; ++i)
+        if (e.ListaMiembrosFamilia[i].Marcador == digito) return e.ListaMiembrosFamilia[i];
+    return e.ListaMiembrosFamilia[30];
+}
+
+// Payment, instalment and direct-debit boxes of a slot.
+void completarPagos(ContextoCalculo& ctx, int s) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    TablaCasillas& c = e.Casillas;
+    const QString persona = e.personaSlot(s);
+    const bool esConyuge = persona == QLatin1String("C");
+    const bool esMiembro = !persona.isEmpty() && persona != QLatin1String("D") && !esConyuge;
+
+    if (c(90, s) < 0) c(99, s) = -c(90, s);
+    const Moneda importe = c(169, s) > 0 ? c(171, s) : c(90, s);
+    if (importe > 0) {
+        if (esConyuge && k.FraccionaPagoConyuge != 0)
+            fraccionar(c, s, importe, k.FraccionaPagoConyuge, k.DomiciliacionConyuge, k.Domiciliacion2Conyuge, true);
+        if (!esConyuge && !esMiembro && k.FraccionaPagoDeclarante != 0)
+            fraccionar(c, s, importe, k.FraccionaPagoDeclarante, k.DomiciliacionDeclarante,
+                       k.Domiciliacion2Declarante, true);
+        if (esMiembro) {
+            const MiembroFamilia& m = filaMiembro(e, persona);
+            if (m.Fraccionamiento != 0) {
+                int f = m.Fraccionamiento;
+                fraccionar(c, s, importe, f, m.Domiciliacion, m.Domiciliacion2, false);
+            }
+            c(254, s) = m.Domiciliacion;
+            c(785, s) = m.Domiciliacion2;
+            if (c(785, s) == 2) c(172, s) = 0;
+        }
+        c(450, s) = c(172, s);
+        if (esConyuge)
+            c(254, s) = k.DomiciliacionConyuge;
+        else if (!esMiembro)
+            c(254, s) = k.DomiciliacionDeclarante;
+    } else {
+        c(253, s) = esConyuge ? k.FormaPagoConyuge : k.FormaPagoDeclarante;
+    }
+    if (importe == 0) c(253, s) = 7;
+
+    if (c(1209, s) > 0 || c(235, s) > 0) {
+        // The joint return is refunded into the declarant's account.
+        int codigoDom = k.DomiciliacionDeclarante;
+        if (esConyuge) codigoDom = k.DomiciliacionConyuge;
+        if (esMiembro) codigoDom = filaMiembro(e, persona).Domiciliacion;
+        c(1210, s) = codigoDom == 1 ? 0 : codigoDom;
+    }
+    if (c(160, s) > 0) c(160, s) = 1;
+    if (c(169, s) > 0 && c(171, s) == 0) {
+        c(253, s) = 0;
+        c(160, s) = 0;
+        c(254, s) = 0;
+    }
+}
+
+void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
+    EstadoCalculo& e = ctx.estado;
+    if (!ctx.RsResultados) throw ErrorCalculo(QStringLiteral("La tabla Resultados no está abierta."));
+    db::Recordset& rs = *ctx.RsResultados;
+    const QString persona = e.personaSlot(s);
+    auto bloque = [&](int slot) { return BloqueCasillas(e.Casillas, slot); };
+    rs.agregarNuevo();
+    try {
+        rs.establecer(QStringLiteral("ClaveRenta"), codigo);
+        rs.establecer(QStringLiteral("Persona"), CodigoPersona(e.PersonasDeclaracion[s]));
+        rs.establecer(QStringLiteral("Cantidad"), bloque(s));
+        if (persona.isEmpty()) {
+            if (e.PersonasDeclaracion[s + 1] == QLatin1String("D"))
+                rs.establecer(QStringLiteral("Cantidad2"), bloque(s + 1));
+            if (e.PersonasDeclaracion[s + 2] == QLatin1String("C"))
+                rs.establecer(QStringLiteral("Cantidad3"), bloque(s + 2));
+            // The members carried in the joint row: the first two member
+            // slots after the joint, declarant's and spouse's (a deceased
+            // spouse's own slot is not taken for a member's).
+            const bool vivo = e.Contexto.ConyugeVivo == -1;
+            int n = 0;
+            for (int m = s + (vivo ? 3 : 2); m <= s + 4 && m < NumeroSlots && n < 2; ++m) {
+                const QString pm = e.PersonasDeclaracion[m].trimmed();
+                if (pm.isEmpty() || pm == QLatin1String("C") || pm == QLatin1String("D")) continue;
+                ++n;
+                const QString sufijo = QString::number(n);
+                rs.establecer(QStringLiteral("CantidadH") + sufijo, bloque(m));
+                rs.establecer(QStringLiteral("NumHijo") + sufijo,
+                              (n == 2 && vivo) ? pm : QStringLiteral("H") + pm);
+                rs.establecer(QStringLiteral("NifHijo") + sufijo, e.NifsDeclaracion[m]);
+            }
+        } else if (persona == QLatin1String("D") && e.PersonasDeclaracion[s + 1] == QLatin1String("C")) {
+            rs.establecer(QStringLiteral("Cantidad2"), bloque(s + 1));
+        } else if (persona == QLatin1String("C") && s > 0 && e.PersonasDeclaracion[s - 1] == QLatin1String("D")) {
+            rs.establecer(QStringLiteral("Cantidad2"), bloque(s - 1));
+        }
+        rs.actualizar();
+    } catch (...) {
+        rs.cancelarEdicion();
+        throw;
+    }
+}
+
+}  // namespace
+
+bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString& modalidad, QString& bandera,
+                      Moneda cuotaIntegra, int) {
+    EstadoCalculo& e = ctx.estado;
+    TablaCasillas& c = e.Casillas;
+    ContextoContribuyente& k = e.Contexto;
+    for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+        int respuesta = -1;
+        bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"), QString(), [&] {
+            if (modalidad == QLatin1String("C") && s >= 1) {
+                c(98, s) = 0;
+                c(90, s) = 0;
+                c(199, s) = 0;
+                c(135, s) = 2;
+                bandera = QStringLiteral("S");
+                int comunidad = c(655, s) > 0 ? entero(c(655, s)) : entero(c(409, s));
+                int slot = s;
+                ctx.trabajadores.capital->LiquidacionPatrimonio(ctx, slot, k.ForzarPatrimonioDeclarante,
+                                                                k.ImprimePatrimonioConyuge, cuotaIntegra, bandera,
+                                                                modalidad, comunidad);
+            }
+            const QString persona = e.personaSlot(s);
+            const LimitePersona& d = e.LimitesPersona[1];
+            const LimitePersona& y = e.LimitesPersona[2];
+            if (persona.isEmpty()) {
+                if (d.DT9A >= 0) c(2060, s) = d.DT9A;
+                if (y.DT9A >= 0) c(2061, s) = y.DT9A;
+                c(2062, s) = d.VitaliciasA;
+                c(2063, s) = y.VitaliciasA;
+            } else if (persona == QLatin1String("D")) {
+                if (d.DT9B >= 0) c(2060, s) = d.DT9B;
+                c(2062, s) = d.VitaliciasB;
+            } else if (persona == QLatin1String("C")) {
+                if (y.DT9B >= 0) c(2061, s) = y.DT9B;
+                c(2063, s) = Moneda(LimiteVitalicias) - y.VitaliciasB;
+            }
+            if (s == 0 && modalidad == QLatin1String("I") && c(169, 0) == 0 && k.CompensacionConyugesCalculo == -1) {
+                if (c(98, 0) > 0 && c(98, 1) < 0)
+                    compensar(ctx, 0, 1);
+                else if (c(98, 0) < 0 && c(98, 1) > 0)
+                    compensar(ctx, 1, 0);
+            }
+            completarPagos(ctx, s);
+        }, &respuesta);
+        // The spouse's slot is not stored when the spouse is not alive.
+        const bool grabar = !(e.personaSlot(s) == QLatin1String("C") && k.ConyugeVivo == 0);
+        if (ok && grabar) {
+            if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
+            respuesta = -1;
+            ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"), QString(),
+                              [&] { grabarFila(ctx, codigo, s); }, &respuesta);
+        }
+        if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
+        if (!ok) {
+            e.fallarCodigo(QStringLiteral("No se pudieron grabar los resultados."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void BorrarResultadosCodigo(ContextoCalculo& ctx, const QString& codigo) {
+    if (!ctx.bases.temporal) return;
+    ctx.bases.temporal->ejecutar(QStringLiteral("DELETE FROM \"Resultados\" WHERE \"ClaveRenta\" = ?"), {codigo});
+    ctx.bases.temporal->ejecutar(QStringLiteral("DELETE FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ?"), {codigo});
+}
+
+}  // namespace vex::calc

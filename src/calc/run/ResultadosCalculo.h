@@ -1,0 +1,48 @@
+// The result tables of the temporary database and the two writers that turn
+// the calculation state into their rows: GrabarResultados stores every return
+// slot of a code as a row of `Resultados` (with the blocks of related returns
+// beside it) after completing its payment boxes and the compensation between
+// spouses; GrabarHojaAuxiliar stores the line of an auxiliary sheet assembled
+// in slot 7 as a row of `OtrosResultados`.
+//
+// A block is the 3801 boxes (0 to 3800) of a slot as little-endian 64-bit
+// integers (the amount x 10000), 30408 bytes; boxes 0 and 3800 are stored as 0.
+#pragma once
+
+#include "calc/run/ContextoCalculo.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace vex::calc {
+
+inline constexpr int BytesBloque = (UltimaCasilla + 1) * 8;  // 30408
+
+QByteArray BloqueCasillas(const TablaCasillas& casillas, int slot);
+// The 3801 values of a block; empty when the block has not 30408 bytes.
+std::vector<Moneda> LeerBloque(const QByteArray& bloque);
+
+// "  " joint return, "A " declarant, "B " spouse, "H" + digit a member.
+QString CodigoPersona(const QString& persona);
+
+// Creators: true when the tables exist afterwards.
+bool CrearResultados(db::BaseDatos& temporal);
+bool CrearOtrosResultados(db::BaseDatos& temporal);
+bool CrearResultadosDeclaraciones(db::BaseDatos& temporal);
+
+// Stores the annex line of `slot` (box 1200 the sheet kind, 1201 its number).
+// The third argument is not used. False when the line was not stored.
+bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, const QString& = QStringLiteral("N"));
+
+// Completes and stores every return slot of the code. The flag and the full
+// quota go to the wealth-tax liquidation; the community is not used. False
+// when the storing gave up (the code then counts as not calculated).
+bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString& modalidad, QString& bandera,
+                      Moneda cuotaIntegra, int comunidad = 0);
+
+// Deletes the code's rows of `Resultados` and `OtrosResultados`.
+void BorrarResultadosCodigo(ContextoCalculo& ctx, const QString& codigo);
+
+}  // namespace vex::calc
