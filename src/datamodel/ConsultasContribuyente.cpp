@@ -1,0 +1,156 @@
+#include "datamodel/ConsultasContribuyente.h"
+
+#include "core/ReportarError.h"
+#include "core/db/BaseDatos.h"
+#include "datamodel/Esquema.h"
+
+namespace vex {
+
+namespace {
+
+const QString kModulo = QStringLiteral("Rutinas de Mantenimiento");
+
+bool buscar(db::Recordset& rs, const QVariantList& claves) {
+    return rs.seek(QStringLiteral("="), claves);
+}
+
+}  // namespace
+
+bool SituarContribuyente(db::Recordset& contribuyentes, const QString& codigo) {
+    bool encontrado = false;
+    conReintento(QStringLiteral("Rutinas Generales"), QStringLiteral("SituarContribuyente%()"),
+                 QStringLiteral("Contribuyentes"), [&] {
+                     contribuyentes.establecerIndice(QStringLiteral("Principal"));
+                     encontrado = buscar(contribuyentes, {codigo});
+                 });
+    return encontrado;
+}
+
+bool BuscarClaveCompuesta(const QString& clave1, const QString& clave2, const QString& clave3,
+                          const QString& clave4, db::Recordset& rs) {
+    bool encontrado = false;
+    conReintento(QStringLiteral("Rutinas Generales"), QStringLiteral("BuscarClaveCompuesta%()"), rs.tabla(),
+                 [&] { encontrado = buscar(rs, {clave1, clave2, clave3, clave4}); });
+    return encontrado;
+}
+
+bool BuscarCodigoNif(const QString& codigo, const QString& nif, db::Recordset& rs) {
+    bool encontrado = false;
+    conReintento(QStringLiteral("Rutinas Generales"), QStringLiteral("BuscarCodigoNif%()"), rs.tabla(), [&] {
+        rs.establecerIndice(QStringLiteral("CódigoNif"));
+        encontrado = buscar(rs, {codigo, nif});
+    });
+    return encontrado;
+}
+
+bool UsadoEnOtrasAplicaciones(const db::Recordset& contribuyentes, int propia) {
+    bool usado = false;
+    conReintento(QStringLiteral("Rutinas Generales"), QStringLiteral("UsadoEnOtrasAplicaciones%()"),
+                 QStringLiteral("Contribuyentes"), [&] {
+                     usado = false;
+                     for (int i = 1; i <= 5; ++i) {
+                         if (i == propia)
+                             continue;
+                         const QVariant v = contribuyentes.valor(QStringLiteral("Apl%1").arg(i));
+                         if (v.isValid() && !v.isNull() && v.toLongLong() == 1)
+                             usado = true;
+                     }
+                 });
+    return usado;
+}
+
+int NumContri(db::BaseDatos& general) {
+    int n = 0;
+    const bool ok = conReintento(kModulo, QStringLiteral("NumContri%()"), QString(), [&] {
+        n = general
+                .valorEscalar(QStringLiteral("SELECT COUNT(*) FROM \"Contribuyentes\" WHERE \"Apl%1\" = 1")
+                                  .arg(kNumeroAplicacion))
+                .toInt();
+    });
+    return ok ? n : 0;
+}
+
+bool ExisteConyuge(db::BaseDatos& aplicacion, const QString& codigo, DatosConyuge* datos) {
+    bool hay = false;
+    DatosConyuge d;
+    const bool ok = conReintento(kModulo, QStringLiteral("ExisteConyuge%()"), QStringLiteral("MiembrosUF"), [&] {
+        // The wording of the relationship is compared exactly, case included.
+        db::Recordset rs = db::abrirDynaset(
+            aplicacion,
+            QStringLiteral("SELECT \"NIF\", \"Apellido1\", \"Apellido2\", \"Nombre\", \"FechaValidezNIF\", \"Sexo\" "
+                           "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND \"Parentesco\" = ? COLLATE BINARY "
+                           "ORDER BY \"Contador\""),
+            {codigo, QStringLiteral("Cónyuge")});
+        hay = !rs.eof();
+        if (hay) {
+            d.nif = rs.texto(QStringLiteral("NIF"));
+            d.apellido1 = rs.texto(QStringLiteral("Apellido1"));
+            d.apellido2 = rs.texto(QStringLiteral("Apellido2"));
+            d.nombre = rs.texto(QStringLiteral("Nombre"));
+            const QVariant f = rs.valor(QStringLiteral("FechaValidezNIF"));
+            d.fechaValidezNif = f.typeId() == QMetaType::QDate ? f.toDate().toString(QStringLiteral("dd-MM-yyyy"))
+                                                               : f.toString();
+            d.sexo = rs.texto(QStringLiteral("Sexo"));
+        }
+    });
+    if (!ok)
+        return false;
+    if (hay && datos)
+        *datos = d;
+    return hay;
+}
+
+bool ExisteViviendaHabitual(db::BaseDatos& aplicacion, const QString& codigo,
+                            const QString& paisRentaExtranjero) {
+    if (!paisRentaExtranjero.trimmed().isEmpty())
+        return true;
+    const QString sql = QStringLiteral(
+        "SELECT 1 FROM \"Capital Inmobiliario\" WHERE \"Codigo\" = ? "
+        "AND substr(\"TipoInmueble\", 1, 2) = 'VH' COLLATE NOCASE LIMIT 1");
+    bool hay = false;
+    const bool ok = conReintento(kModulo, QStringLiteral("ExisteViviendaHabitual%()"), sql, [&] {
+        hay = aplicacion.valorEscalar(sql, {codigo.trimmed()}).isValid();
+    });
+    return ok && hay;
+}
+
+QString NombreCompleto(const db::Recordset& rs) {
+    QString nombre;
+    conReintento(QStringLiteral("Rutinas Generales"), QStringLiteral("NombreCompleto$()"), rs.tabla(), [&] {
+        nombre = (rs.texto(QStringLiteral("Apellido1")) + QLatin1Char(' ') + rs.texto(QStringLiteral("Apellido2")) +
+                  QLatin1Char(' ') + rs.texto(QStringLiteral("Nombre")))
+                     .trimmed();
+    });
+    return nombre;
+}
+
+bool IntercambiarCampo(db::BaseDatos& aplicacion, const QString& codigo, const QString& tabla,
+                       const QString& columna) {
+    const QString titulo = QStringLiteral("IntercambiarCampo()");
+    // Names go into the statement only when the schema knows them.
+    BaseEsquema base;
+    const TablaEsquema* t = tablaEsquema(tabla);
+    const ColumnaEsquema* c = t ? t->columna(columna) : nullptr;
+    if (!c || !baseDeTabla(tabla, &base) || base != BaseEsquema::Aplicacion ||
+        !t->columna(QStringLiteral("Codigo"))) {
+        ReportarError(kModulo, titulo, tabla + QStringLiteral(".") + columna, 0,
+                      QStringLiteral("La columna no existe en el esquema."));
+        return false;
+    }
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"Codigo\" = ? AND %2 = ?")
+                            .arg(db::BaseDatos::citar(t->nombre), db::BaseDatos::citar(c->nombre));
+    const QString declarante = QStringLiteral("D-Declarante");
+    const QString conyuge = QStringLiteral("C-Cónyuge");
+    const QString temporal = QStringLiteral("X");
+    const QVariantList pasos[] = {
+        {temporal, codigo, conyuge},
+        {conyuge, codigo, declarante},
+        {declarante, codigo, temporal},
+    };
+    for (const QVariantList& p : pasos)
+        if (!conReintento(kModulo, titulo, tabla, [&] { aplicacion.ejecutar(sql, p); }))
+            return false;
+    return true;
+}
+
+}  // namespace vex

@@ -1,0 +1,142 @@
+#include "datamodel/Plantillas.h"
+
+#include "core/db/BaseDatos.h"
+#include "datamodel/Esquema.h"
+#include "platform/Rutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vex::plantillas {
+
+namespace {
+
+QString enCarpeta(const QString& carpeta, const char* nombre) {
+    return rutas::conBarra(carpeta) + QString::fromLatin1(nombre);
+}
+
+// Builds one empty database beside its final name and moves it into place,
+// so that an interrupted build never leaves half a template.
+bool generarUna(const QString& destino, BaseEsquema base, QString* error) {
+    const QString temporal = destino + QStringLiteral(".tmp");
+    QFile::remove(temporal);
+    try {
+        db::BaseDatos bd;
+        bd.crear(temporal);
+        crearTablas(bd, base);
+        bd.cerrar();
+    } catch (const db::ErrorBD& e) {
+        QFile::remove(temporal);
+        *error = QStringLiteral("No se ha podido crear %1: %2").arg(destino, e.mensaje());
+        return false;
+    }
+    // The templates hold no data: every user of the program may read them.
+    QFile::setPermissions(temporal, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                        QFileDevice::ReadOther);
+    QFile::remove(destino);
+    if (!QFile::rename(temporal, destino)) {
+        QFile::remove(temporal);
+        *error = QStringLiteral("No se ha podido escribir %1.").arg(destino);
+        return false;
+    }
+    return true;
+}
+
+// Copies `origen` to `destino` (which must not exist) with owner-only access.
+bool copiarPrivado(const QString& origen, const QString& destino, QString* error) {
+    QFile entrada(origen);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("No se puede leer %1.").arg(origen);
+        return false;
+    }
+    QSaveFile salida(destino);
+    if (!salida.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("No se puede escribir %1.").arg(destino);
+        return false;
+    }
+    salida.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    while (!entrada.atEnd()) {
+        const QByteArray trozo = entrada.read(1 << 20);
+        if (trozo.isEmpty() && entrada.error() != QFileDevice::NoError)
+            break;
+        if (salida.write(trozo) != trozo.size()) {
+            salida.cancelWriting();
+            *error = QStringLiteral("No se ha podido copiar %1 en %2.").arg(origen, destino);
+            return false;
+        }
+    }
+    if (entrada.error() != QFileDevice::NoError || !salida.commit()) {
+        *error = QStringLiteral("No se ha podido copiar %1 en %2.").arg(origen, destino);
+        return false;
+    }
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+}  // namespace
+
+bool generarPlantillas(const QString& carpeta, QStringList* escritos, QString* error) {
+    QString dummy;
+    if (!error)
+        error = &dummy;
+    if (!QDir().mkpath(carpeta)) {
+        *error = QStringLiteral("No se puede crear la carpeta %1.").arg(carpeta);
+        return false;
+    }
+    const struct {
+        const char* nombre;
+        BaseEsquema base;
+    } bases[] = {{kPlantillaGeneral, BaseEsquema::General},
+                 {kPlantillaAplicacion, BaseEsquema::Aplicacion},
+                 {kBaseLegal, BaseEsquema::Legal}};
+    for (const auto& b : bases) {
+        const QString destino = enCarpeta(carpeta, b.nombre);
+        if (!generarUna(destino, b.base, error))
+            return false;
+        if (escritos)
+            escritos->append(destino);
+    }
+    return true;
+}
+
+bool copiarPlantillas(const QString& carpetaDatos, const QString& carpetaPlantillas, QStringList* escritos,
+                      QString* error) {
+    QString dummy;
+    if (!error)
+        error = &dummy;
+    if (!QFileInfo(carpetaPlantillas).isDir()) {
+        *error = QStringLiteral(
+            "Faltan algunos ficheros necesarios para el buen funcionamineto del programa.\n"
+            "Se recomienda reinstalar la Aplicación.");
+        return false;
+    }
+    if (!QFileInfo(carpetaDatos).isDir() && !rutas::crearCarpetaPrivada(carpetaDatos)) {
+        *error = QStringLiteral("Se ha producido un error al intentar crear el directorio:\n\n%1").arg(carpetaDatos);
+        return false;
+    }
+    const QString general = enCarpeta(carpetaDatos, kBaseGeneral);
+    if (!QFileInfo::exists(general)) {
+        const QString anterior = enCarpeta(carpetaDatos, kBaseGeneralAnterior);
+        const QString marca = rutas::carpetaConfiguracion() + QString::fromLatin1(kMarcaPlantilla);
+        // The register of taxpayers goes on from last year's general database.
+        const QString origen = QFileInfo::exists(anterior) && !QFileInfo::exists(marca)
+                                   ? anterior
+                                   : enCarpeta(carpetaPlantillas, kPlantillaGeneral);
+        if (!copiarPrivado(origen, general, error))
+            return false;
+        if (escritos)
+            escritos->append(general);
+    }
+    const QString aplicacion = enCarpeta(carpetaDatos, kBaseAplicacion);
+    if (!QFileInfo::exists(aplicacion)) {
+        if (!copiarPrivado(enCarpeta(carpetaPlantillas, kPlantillaAplicacion), aplicacion, error))
+            return false;
+        if (escritos)
+            escritos->append(aplicacion);
+    }
+    return true;
+}
+
+}  // namespace vex::plantillas
