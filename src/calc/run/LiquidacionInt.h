@@ -1,0 +1,81 @@
+// The stages of the liquidation of one return slot, for the driver and the
+// tests. Box n means box n of the slot being liquidated.
+#pragma once
+
+#include "calc/run/ContextoCalculo.h"
+#include "calc/run/Escalas.h"
+#include "calc/run/LiquidacionEstado.h"
+
+#include <utility>
+
+namespace vex::calc {
+
+// Average rates with four decimals: T4 cuts the single-precision quotient
+// times 10000; T4S reads the product back from its single-precision text
+// (seven significant digits, first four characters), so 1564.99988 gives
+// 0.1565 where T4 gives 0.1564.
+Moneda TipoT4(double cociente);
+Moneda TipoT4S(double cociente);
+
+// One half (state or regional) of the savings scale applied to an amount.
+Moneda CuotaAhorro(Moneda importe);
+
+// Negative amounts of earlier years: rows of `tipo` of the year (2020..2023,
+// or 2025 for the four in turn) applied against `importe`, proportionally
+// when it does not cover them; what is applied goes to `casilla`.
+void AplicarImportesPendientes(EstadoCalculo& e, int slot, Moneda importe, int casilla, const QString& tipo,
+                               int ejercicio);
+// Earlier general losses (box 25) and this year's listed losses (box 258)
+// against 25 percent of box 65.
+void CompensarPerdidasPendientes(EstadoCalculo& e, int slot);
+
+// Netting of the spouses' balances of one kind in the joint return; answers
+// the declarant's and the spouse's sums as they were before any change.
+std::pair<Moneda, Moneda> NetearSaldosConyuges(EstadoCalculo& e, int slot, const QString& clave);
+
+class LiquidacionSlot {
+public:
+    LiquidacionSlot(ContextoCalculo& ctx, EtapasLiquidacion& etapas, int slot, const QString& codigo,
+                    const QString& modalidad, int& estadoPasada);
+
+    void Bases();             // bases, reductions and minimums
+    void Cuotas();            // scales, full quotas of both bases, total quotas
+    void DeduccionesCuota();  // deductions of the quota and regional total (box 188)
+    // Net quota, result and the figures kept for the next pass. The joint
+    // quota of the EU-residents deduction travels from slot to slot.
+    void CuotaLiquida(Moneda& cuotaConjuntaClaseX);
+
+    Moneda& c(int casilla) { return ctx_.estado.Casillas(casilla, slot_); }
+    // TotalesPersona record of this slot's person for the bases stage:
+    // 0 joint return, 1 declarant, 2 anybody else.
+    int personaTotales() const;
+
+    Escalas escalas;
+    Moneda cuotaIntegra;               // box 49 once the quotas are known
+    int saldosConjuntaRepartidos = 0;  // SaldosConjuntaRepartidos
+
+private:
+    // Quota of an amount under the state ("E") or regional ("A") scale,
+    // leaving the bracket in boxes 178, 176, 177 and 175.
+    Moneda cuotaEscala(const QString& clase, Moneda importe, bool excesoNoNegativo = false);
+    void inicioActividad();
+    void compensarConLista(Moneda importe, bool soloSaldosI);
+    void cuotaGeneral();
+    void cuotasAhorro();
+    void donativos();
+    void inversionesEmpresariales();
+    void totalesAutonomicos();
+    void guardarConjunta(Moneda& cuotaConjuntaClaseX);
+    void guardarIndividual();
+
+    ContextoCalculo& ctx_;
+    EstadoCalculo& e_;
+    EtapasLiquidacion& etapas_;
+    int slot_;
+    QString codigo_;
+    QString modalidad_;
+    int& estadoPasada_;
+    int comunidad_;
+};
+
+}  // namespace vex::calc
