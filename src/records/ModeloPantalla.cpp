@@ -274,6 +274,26 @@ void ModeloPantalla::numeroRegistros(int n) {
     ponerTitulo(t);
 }
 
+void ModeloPantalla::habilitarOperacion(int op, bool si) {
+    if (op < 0 || op >= 9 || operaciones_[op] == si) return;
+    operaciones_[op] = si;
+    for (auto* o : observadores_) o->operacionesCambiadas();
+}
+
+void ModeloPantalla::habilitarCarpeta(int tab, bool si) {
+    if (tab < 0 || tab >= 15 || carpetas_[tab] == si) return;
+    carpetas_[tab] = si;
+    for (auto* o : observadores_) o->operacionesCambiadas();
+}
+
+void ModeloPantalla::habilitarOperaciones(bool si) {
+    for (bool& c : carpetas_) c = si;
+    for (bool& m : movimientos_) m = si;
+    for (int op : {1, 2, 4, 5, 6, 7, 8}) operaciones_[op] = si;
+    operaciones_[3] = true;
+    for (auto* o : observadores_) o->operacionesCambiadas();
+}
+
 void ModeloPantalla::avisarTexto(int indice) {
     ganchos_->cmpChange(*this, indice);
     for (auto* o : observadores_) o->textoCambiado(indice);

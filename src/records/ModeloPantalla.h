@@ -85,6 +85,7 @@ public:
     virtual void listaCambiada() {}                 // drop-down shown / hidden / moved
     virtual void focoPedido(int /*indice*/) {}      // the engine gives a field the focus
     virtual void tituloCambiado() {}
+    virtual void operacionesCambiadas() {}          // operations, moves, tabs enabled
 };
 
 class ModeloPantalla {
@@ -124,7 +125,9 @@ public:
     QString lineaBase() const { return lineaBase_; }
     int ultimoCampo() const { return ultimo_; }             // -1 until a field had focus
     int campoConFoco() const { return foco_; }              // -1 none
+    void ponerUltimoCampo(int indice) { ultimo_ = indice; }
     bool marcaAeat() const { return marcaAeat_; }
+    void ponerMarcaAeat(bool si) { marcaAeat_ = si; }
     QString titulo() const { return titulo_; }
     void ponerTitulo(const QString& t);
     QString textoAyuda() const { return textoAyuda_; }
@@ -163,6 +166,16 @@ public:
     // NumeroRegistros: "(n)" at the end of the caption.
     void numeroRegistros(int n);
 
+    // Operation buttons (0 to 8), moves (0 to 4) and tabs (0 to 14) enabled.
+    bool operacionHabilitada(int op) const { return op >= 0 && op < 9 && operaciones_[op]; }
+    bool movimientoHabilitado(int mov) const { return mov >= 0 && mov < 5 && movimientos_[mov]; }
+    bool carpetaHabilitada(int tab) const { return tab >= 0 && tab < 15 && carpetas_[tab]; }
+    void habilitarOperacion(int op, bool si);
+    void habilitarCarpeta(int tab, bool si);
+    // HabilitarOperaciones: tabs, moves and operations 1, 2, 4 to 8 take the
+    // state; "Nuevo" (3) always stays enabled.
+    void habilitarOperaciones(bool si);
+
 private:
     CampoPantalla* campoMut(int indice);
     void avisarTexto(int indice);
@@ -188,6 +201,9 @@ private:
     int listaCampo_ = -1;
     QStringList listaElementos_;
     int listaSeleccion_ = -1;
+    bool operaciones_[9] = {true, true, true, true, true, true, true, true, true};
+    bool movimientos_[5] = {true, true, true, true, true};
+    bool carpetas_[15] = {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
 };
 
 // Computed fields the focus passes over (SaltarCampoCalculado).

@@ -1,0 +1,435 @@
+#include "records/CicloRegistro.h"
+
+#include "core/ReportarError.h"
+#include "core/db/BaseDatos.h"
+#include "datamodel/ValoresNuevos.h"
+#include "platform/ServicioMensajes.h"
+
+namespace vex {
+
+namespace {
+
+const QString kModulo = QStringLiteral("Rutinas de Mantenimiento");
+const QString kInformacion = QStringLiteral("Información");
+
+bool contieneColumna(const QStringList& columnas, const QString& columna) {
+    return columnas.contains(columna, Qt::CaseInsensitive);
+}
+
+class FilasRecordset final : public FilasPantalla {
+public:
+    FilasRecordset(db::BaseDatos& bd, db::Recordset& rs) : bd_(bd), rs_(rs) {}
+    qint64 numeroRegistros() const override { return rs_.numeroRegistros(); }
+    bool eof() const override { return rs_.eof(); }
+    bool bof() const override { return rs_.bof(); }
+    void moverPrimero() override { rs_.moverPrimero(); }
+    void moverUltimo() override { rs_.moverUltimo(); }
+    void moverSiguiente() override { rs_.moverSiguiente(); }
+    void moverAnterior() override { rs_.moverAnterior(); }
+    QStringList columnas() const override { return rs_.columnas(); }
+    QVariant valor(const QString& c) const override { return rs_.valor(c); }
+    void establecer(const QString& c, const QVariant& v) override { rs_.establecer(c, v); }
+    void agregarNuevo() override { rs_.agregarNuevo(); }
+    void editar() override { rs_.editar(); }
+    void actualizar() override { rs_.actualizar(); }
+    void cancelarEdicion() override { rs_.cancelarEdicion(); }
+    void eliminar() override { rs_.eliminar(); }
+    void quitarNulos() override { QuitarNulos(rs_); }
+    QByteArray marcador() const override { return rs_.marcador(); }
+    void irAMarcador(const QByteArray& m) override { rs_.irAMarcador(m); }
+    QByteArray ultimoModificado() const override { return rs_.ultimoModificado(); }
+    bool seek(const QString& op, const QVariantList& claves) override { return rs_.seek(op, claves); }
+    void iniciarTransaccion() override { bd_.iniciarTransaccion(); }
+    void confirmarTransaccion() override { bd_.confirmarTransaccion(); }
+    void deshacerTransaccion() override { bd_.deshacerTransaccion(); }
+
+private:
+    db::BaseDatos& bd_;
+    db::Recordset& rs_;
+};
+
+}  // namespace
+
+std::unique_ptr<FilasPantalla> filasDeRecordset(db::BaseDatos& bd, db::Recordset& rs) {
+    return std::make_unique<FilasRecordset>(bd, rs);
+}
+
+CicloRegistro::CicloRegistro(ModeloPantalla& modelo, FilasPantalla* filas, QString codigo)
+    : modelo_(modelo), filas_(filas), codigo_(std::move(codigo)) {}
+
+qint64 CicloRegistro::numero() const {
+    if (!filas_) return 0;
+    try {
+        return filas_->numeroRegistros();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool CicloRegistro::tieneColumna(const QString& columna) const {
+    try {
+        return filas_ && contieneColumna(filas_->columnas(), columna);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+LectorFila CicloRegistro::lector() const {
+    QStringList columnas;
+    try {
+        if (filas_) columnas = filas_->columnas();
+    } catch (const std::exception&) {
+    }
+    FilasPantalla* filas = filas_;
+    return [filas, columnas](const QString& col) -> std::optional<QVariant> {
+        if (!filas || !contieneColumna(columnas, col)) return std::nullopt;
+        try {
+            if (filas->eof() || filas->bof()) return std::nullopt;
+            return filas->valor(col);
+        } catch (const std::exception&) {
+            return std::nullopt;  // the field is left as it is
+        }
+    };
+}
+
+QString CicloRegistro::nombreTabla() const {
+    return modelo_.nombre() == QLatin1String("EntradaDatos") ? QStringLiteral("Contribuyentes") : QString();
+}
+
+void CicloRegistro::primerCampo() {
+    const QString& n = modelo_.nombre();
+    modelo_.pedirFoco(n == QLatin1String("Agrarias") ? 2 : n == QLatin1String("Directa") ? 1 : 0);
+}
+
+void CicloRegistro::focoUltimoCampo(bool exigirVisible) {
+    if (modelo_.ultimoCampo() < 0) modelo_.ponerUltimoCampo(1);
+    const CampoPantalla* c = modelo_.campo(modelo_.ultimoCampo());
+    if (c && c->habilitado && (!exigirVisible || c->visible)) modelo_.pedirFoco(c->indice);
+}
+
+void CicloRegistro::numeroRegistros() {
+    modelo_.numeroRegistros(static_cast<int>(numero()));
+}
+
+void CicloRegistro::regMostrar() {
+    if (!filas_) return;
+    modelo_.mostrarFila(lector());
+}
+
+bool CicloRegistro::regMostrarInicial(const QString& tag) {
+    numeroRegistros();
+    if (numero() == 0) {
+        modelo_.ponerMarcaAeat(false);
+        if (!preguntarSiNo(QStringLiteral("No existen registros. ¿Crear un registro ahora?"), QStringLiteral("Nuevo")))
+            return false;
+        operacionRegistro(3);
+        if (modelo_.nombre() == QLatin1String("Agrarias")) {
+            modelo_.entrarCampo(1);
+            modelo_.pedirFoco(1);
+        } else if (modelo_.nombre() == QLatin1String("Modulos")) {
+            modelo_.ganchos().cmpGotFocus(modelo_, 0);
+        }
+    } else {
+        try {
+            bool encontrado = false;
+            if (!tag.trimmed().isEmpty()) {
+                const qint64 contador = tag.trimmed().toLongLong();
+                for (filas_->moverPrimero(); !filas_->eof(); filas_->moverSiguiente())
+                    if (filas_->valor(QStringLiteral("Contador")).toLongLong() == contador) {
+                        encontrado = true;
+                        break;
+                    }
+            }
+            if (!encontrado) filas_->moverPrimero();
+        } catch (const std::exception&) {
+        }
+        regMostrar();
+        modelo_.pedirFoco(modelo_.nombre() == QLatin1String("Agrarias") ? 1 : 0);
+    }
+    if (presentaHayReg_) {
+        QString codigo = codigo_;
+        try {
+            if (filas_ && numero() > 0 && !filas_->eof()) codigo = filas_->valor(QStringLiteral("Codigo")).toString();
+        } catch (const std::exception&) {
+        }
+        presentaHayReg_(codigo);
+    }
+    return true;
+}
+
+bool CicloRegistro::regGrabar() {
+    if (!filas_ || numero() == 0) return true;
+    if (!modelo_.ganchos().validacionesRegistro(modelo_)) return false;
+
+    const QString proc = QStringLiteral("RegGrabar%()");
+    const QString detalle = nombreTabla();
+    auto paso = [&](const std::function<void()>& f) { return conReintento(kModulo, proc, detalle, f); };
+    auto deshacer = [this] {
+        try { filas_->cancelarEdicion(); } catch (const std::exception&) {}
+        try { filas_->deshacerTransaccion(); } catch (const std::exception&) {}
+        return false;
+    };
+
+    if (!paso([&] { filas_->iniciarTransaccion(); })) return deshacer();
+    if (!paso([&] { filas_->editar(); })) return deshacer();
+
+    QStringList columnas;
+    if (!paso([&] { columnas = filas_->columnas(); })) return deshacer();
+    // Fields: a failing field is reported and skipped (CampoToFichero).
+    modelo_.escribirCampos([&](const QString& col, const QVariant& v) {
+        if (!contieneColumna(columnas, col)) return false;
+        conReintento(kModulo, QStringLiteral("CampoToFichero"), col, [&] { filas_->establecer(col, v); });
+        return true;
+    });
+    // The screen's own columns: a failure not retried undoes the save.
+    bool fallo = false;
+    modelo_.ganchos().columnasExtra(modelo_, lector(), [&](const QString& col, const QVariant& v) {
+        if (fallo || !contieneColumna(columnas, col)) return false;
+        if (!paso([&] { filas_->establecer(col, v); })) fallo = true;
+        return !fallo;
+    });
+    if (fallo) return deshacer();
+    if (!paso([&] { filas_->quitarNulos(); })) return deshacer();
+    if (!paso([&] { filas_->actualizar(); })) return deshacer();
+    if (!paso([&] { filas_->confirmarTransaccion(); })) return deshacer();
+
+    // Only now is the row safe: the mark goes, the focus returns.
+    modelo_.limpiarMarca();
+    focoUltimoCampo(false);
+    return true;
+}
+
+bool CicloRegistro::grabarAntesDeSalir() {
+    if (!filas_ || numero() == 0 || !modelo_.sinGrabar()) return false;
+    const Respuesta r = mensajes().mensaje(QStringLiteral("¿ Grabar antes de Salir ?"), Botones::SiNoCancelar,
+                                           Icono::Pregunta, QStringLiteral("Salir"));
+    if (r == Respuesta::Si) return !regGrabar();
+    if (r == Respuesta::No) return false;
+    return true;
+}
+
+bool CicloRegistro::regEliminar() {
+    if (!filas_) return false;
+    if (!preguntarSiNo(QStringLiteral("¿Desea eliminar el registro?"), QStringLiteral("Eliminar"))) {
+        focoUltimoCampo(false);
+        return true;
+    }
+    try {
+        filas_->eliminar();
+        numeroRegistros();
+        if (numero() == 0) {
+            modelo_.limpiarCampos();
+            avisar(QStringLiteral("Se han eliminado todos los registros."), kInformacion);
+            return false;
+        }
+        filas_->moverSiguiente();
+        if (filas_->eof()) filas_->moverUltimo();
+    } catch (const std::exception& e) {
+        ReportarError(kModulo, QStringLiteral("RegEliminar%()"), QString(), e);
+        return false;
+    }
+    regMostrar();
+    primerCampo();
+    return true;
+}
+
+bool CicloRegistro::regNuevoD() {
+    if (!filas_) return false;
+    if (numero() > 0 && !regGrabar()) return false;
+
+    const QString proc = QStringLiteral("RegNuevoD");
+    const QString detalle = nombreTabla();
+    auto paso = [&](const std::function<void()>& f) { return conReintento(kModulo, proc, detalle, f); };
+    QStringList columnas;
+    if (!paso([&] { columnas = filas_->columnas(); })) return false;
+    auto cancelar = [this] {
+        try { filas_->cancelarEdicion(); } catch (const std::exception&) {}
+        return false;
+    };
+    if (!paso([&] { filas_->agregarNuevo(); })) return cancelar();
+    if (contieneColumna(columnas, QStringLiteral("Codigo")) &&
+        !paso([&] { filas_->establecer(QStringLiteral("Codigo"), codigo_); }))
+        return cancelar();
+    if (!paso([&] { filas_->quitarNulos(); })) return cancelar();
+    for (const ValorNuevo& v : IniValoresRegNuevo(modelo_.nombre(), columnas))
+        if (!paso([&] { filas_->establecer(v.columna, v.valor); })) return cancelar();
+    if (!paso([&] { filas_->actualizar(); })) return cancelar();
+    paso([&] { filas_->irAMarcador(filas_->ultimoModificado()); });
+
+    numeroRegistros();
+    modelo_.habilitarCampos(true);
+    regMostrar();
+    modelo_.habilitarOperaciones(true);
+    modelo_.marcarSinGrabar();  // leaving asks to save the defaults
+    primerCampo();
+    return true;
+}
+
+void CicloRegistro::regDuplicar() {
+    if (!filas_ || numero() == 0) return;
+    if (!preguntarSiNo(QStringLiteral("¿Desea duplicar este registro?"), QStringLiteral("Duplicar"))) return;
+
+    // The stored row is copied, not what the screen shows unsaved.
+    const QString proc = QStringLiteral("RegDuplicar()");
+    auto paso = [&](const std::function<void()>& f) { return conReintento(kModulo, proc, nombreTabla(), f); };
+    QStringList columnas;
+    QVariantList valores;
+    if (!paso([&] {
+            columnas = filas_->columnas();
+            valores.clear();
+            for (const QString& c : columnas) valores << filas_->valor(c);
+        }))
+        return;
+    auto cancelar = [this] {
+        try { filas_->cancelarEdicion(); } catch (const std::exception&) {}
+    };
+    if (!paso([&] { filas_->agregarNuevo(); })) return cancelar();
+    for (int i = 0; i < columnas.size(); ++i) {
+        const QString& c = columnas[i];
+        if (c.compare(QLatin1String("Contador"), Qt::CaseInsensitive) == 0) continue;
+        const QVariant v = c.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0 ? QVariant(codigo_) : valores[i];
+        if (!paso([&] { filas_->establecer(c, v); })) return cancelar();
+    }
+    if (!paso([&] { filas_->quitarNulos(); })) return cancelar();
+    if (!paso([&] { filas_->actualizar(); })) return cancelar();
+
+    numeroRegistros();
+    avisar(QStringLiteral("El registro se ha duplicado correctamente."), kInformacion);
+    primerCampo();
+}
+
+void CicloRegistro::moverRegistro(int mov) {
+    if (!modelo_.movimientoHabilitado(mov)) return;
+    if (!regGrabar()) return;
+    regSituar(mov);
+    regMostrar();
+    focoUltimoCampo(true);
+}
+
+void CicloRegistro::regSituar(int mov) {
+    if (!filas_) return;
+    try {
+        switch (mov) {
+        case 0:
+            filas_->moverPrimero();
+            break;
+        case 1:
+            filas_->moverAnterior();
+            if (filas_->bof() && filas_->numeroRegistros() > 0) filas_->moverPrimero();
+            break;
+        case 2:
+            regBuscar();
+            break;
+        case 3:
+            filas_->moverSiguiente();
+            if (filas_->eof() && filas_->numeroRegistros() > 0) filas_->moverUltimo();
+            break;
+        case 4:
+            filas_->moverUltimo();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        ReportarError(kModulo, QStringLiteral("RegSituar()"), QString(), e);
+    }
+}
+
+void CicloRegistro::regBuscar() {
+    if (numero() == 0) {
+        avisar(QStringLiteral("No existen registros para seleccionar."), kInformacion);
+        return;
+    }
+    const QString codigoFila = filas_->valor(QStringLiteral("Codigo")).toString();
+    const QString clave = buscador_ ? buscador_(modelo_.nombre(), codigoFila) : QString();
+    if (clave.isEmpty()) return;
+    const QByteArray recordado = filas_->marcador();
+    bool encontrado = false;
+    const QString& n = modelo_.nombre();
+    if (n == QLatin1String("EntradaDatos") || n == QLatin1String("EntradaDatosT")) {
+        encontrado = filas_->seek(QStringLiteral("="), {clave});
+    } else {
+        bool ok = false;
+        const qint64 contador = clave.trimmed().toLongLong(&ok);
+        if (ok)
+            for (filas_->moverPrimero(); !filas_->eof(); filas_->moverSiguiente())
+                if (filas_->valor(QStringLiteral("Contador")).toLongLong() == contador &&
+                    filas_->valor(QStringLiteral("Codigo")).toString().compare(codigoFila, Qt::CaseInsensitive) == 0) {
+                    encontrado = true;
+                    break;
+                }
+    }
+    if (!encontrado) filas_->irAMarcador(recordado);
+}
+
+ResultadoOperacion CicloRegistro::operacionRegistro(int op) {
+    if (!modelo_.operacionHabilitada(op)) return ResultadoOperacion::Nada;
+    switch (op) {
+    case 0: return grabarAntesDeSalir() ? ResultadoOperacion::Nada : ResultadoOperacion::Cerrar;
+    case 1: return regEliminar() ? ResultadoOperacion::Nada : ResultadoOperacion::Cerrar;
+    case 2: return regGrabar() ? ResultadoOperacion::AvisoActualizando : ResultadoOperacion::Nada;
+    case 3: regNuevoD(); return ResultadoOperacion::Nada;
+    case 4: return regGrabar() ? ResultadoOperacion::ImprimirFicha : ResultadoOperacion::Nada;
+    case 5:
+        if (!regGrabar() || desdePrecalculo_) return ResultadoOperacion::Nada;
+        return ResultadoOperacion::SolicitarCalculo;
+    case 6: return regGrabar() ? ResultadoOperacion::VistaPrevia : ResultadoOperacion::Nada;
+    default: return ResultadoOperacion::Nada;
+    }
+}
+
+QString CicloRegistro::buscarCarpeta(int carpeta, const QString& codigo) {
+    const QString pantalla = PantallaDeCarpeta(carpeta);
+    if (pantalla.isEmpty() || !buscador_) return {};
+    return buscador_(pantalla, codigo);
+}
+
+CambioCarpeta CicloRegistro::cambiarCarpeta(int carpeta, int boton) {
+    if (desdePrecalculo_ || !modelo_.carpetaHabilitada(carpeta)) return {};
+    bool ok = false;
+    if (textoPaso_.trimmed().toInt(&ok) == carpeta && ok) return {};
+    CambioCarpeta r;
+    if (boton == 1) {
+        if (carpeta == 14) {
+            r.menuDatosFiscales = true;
+            return r;
+        }
+    } else if (boton == 2) {
+        QString codigo = codigo_;
+        try {
+            if (filas_ && numero() > 0 && !filas_->eof() && !filas_->bof())
+                codigo = filas_->valor(QStringLiteral("Codigo")).toString();
+        } catch (const std::exception&) {
+        }
+        r.clave = buscarCarpeta(carpeta, codigo);
+        if (r.clave.isEmpty()) return {};
+    } else {
+        return {};
+    }
+    if (!regGrabar()) return {};
+    r.cerrar = true;
+    r.carpeta = carpeta;
+    return r;
+}
+
+void CicloRegistro::modoPrecalculo() {
+    if (!desdePrecalculo_) return;
+    modelo_.habilitarOperacion(5, false);
+    modelo_.habilitarOperacion(6, false);
+    for (int t = 0; t < 15; ++t) modelo_.habilitarCarpeta(t, false);
+}
+
+QString NombreOperacion(int indice) {
+    static const char* const nombres[] = {"PRIMERO", "ANTERIOR ", "BUSCAR", "SIGUIENTE", "ULTIMO",
+                                          "SALIR", "ELIMINAR", "GRABAR", "NUEVO", "CALCULO"};
+    return indice >= 0 && indice < 10 ? QString::fromLatin1(nombres[indice]) : QString();
+}
+
+QString PantallaDeCarpeta(int carpeta) {
+    static const char* const pantallas[] = {"MiembrosUF", "Trabajo", "Inmobiliario", "Mobiliario", "Directa",
+                                            "Modulos", "Agrarias", "TransFis", "IncrePat", "Reducciones",
+                                            "DedCuota", "DedAuto", "OtrosDatos", "Pendientes"};
+    return carpeta >= 0 && carpeta < 14 ? QString::fromLatin1(pantallas[carpeta]) : QString();
+}
+
+}  // namespace vex
