@@ -101,6 +101,14 @@ void anadirCatalogo(TablaEsquema& t, const PantallaCatalogo& p, int comunidad) {
     }
 }
 
+// Index columns take the spelling of the table's own column ("NIF" / "Nif").
+void ajustarIndices(TablaEsquema& t) {
+    for (IndiceEsquema& i : t.indices)
+        for (QString& c : i.columnas)
+            if (const ColumnaEsquema* col = t.columna(c))
+                c = col->nombre;
+}
+
 TablaEsquema tablaPorCodigo(const QString& nombre, bool general) {
     TablaEsquema t;
     t.nombre = nombre;
@@ -151,6 +159,7 @@ std::vector<TablaEsquema> construirAplicacion() {
             t.indices.push_back({QStringLiteral("CódigoNif"),
                                  {QStringLiteral("Codigo"), QStringLiteral("NIF")}, false, false});
         }
+        ajustarIndices(t);
         v.push_back(std::move(t));
     }
     const PantallaCatalogo* dedAuto = pantallaCatalogo(QStringLiteral("DedAuto"));

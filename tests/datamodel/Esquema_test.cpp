@@ -150,7 +150,7 @@ TEST(Esquema, IndicesPorLosQueSeBusca) {
         {"Contribuyentes", "Principal", {"Codigo"}},
         {"MiembrosUF", "Principal", {"Codigo", "Contador"}},
         {"MiembrosUF", "CodigoPar", {"Codigo", "Parentesco"}},
-        {"MiembrosUF", "CódigoNif", {"Codigo", "NIF"}},
+        {"MiembrosUF", "CódigoNif", {"Codigo", "Nif"}},  // the column is spelt "Nif"
         {"Actividades Estimacion Objetiva", "Principal", {"Codigo", "Contador"}},
         {"Autonomicas17", "Principal", {"Codigo", "Contador"}},
         {"Representantes", "Principal", {"NIF"}},
