@@ -1,0 +1,40 @@
+// Teclado: what the keys do in the fields, the drop-down and the screen of
+// every entry screen. The windows ask these routines and carry the answer out,
+// so that all screens behave alike: Enter and Down move on, Up moves back,
+// F4 opens the calculator on numeric fields, Esc leaves (asking to save),
+// F5 to F8 and Ctrl shortcuts run the moves and operations.
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+namespace vex {
+
+enum class AccionTeclaCampo {
+    Ninguna,                  // the key keeps its normal meaning
+    SiguienteCampo,           // consumed: focus to the next field
+    CampoAnterior,            // consumed: focus to the previous field
+    IrALista,                 // consumed: focus into the drop-down
+    Calculadora,              // the calculator, negatives allowed (D, S)
+    CalculadoraSinNegativos,  // the calculator, no negatives (N, n)
+    Salir,                    // ask GrabarAntesDeSalir, then leave unless it says stay
+    Ayuda,                    // the program's help page
+};
+
+// CampoKeyDown and NavegarCampos of a field with tag `tag`.
+AccionTeclaCampo TeclaCampo(const QString& tag, int tecla, Qt::KeyboardModifiers modificadores,
+                            bool listaVisible);
+
+enum class AccionTeclaLista { Ninguna, Elegir, VolverAlCampo };
+// ListaKeyDown: Enter picks; Esc, or Up on the first item, goes back to the field.
+AccionTeclaLista TeclaLista(int tecla, int filaSeleccionada);
+
+// TeclasFormulario: F5-F8 and the Ctrl shortcuts.
+struct Atajo {
+    enum class Tipo { Ninguno, Movimiento, Operacion };
+    Tipo tipo = Tipo::Ninguno;
+    int indice = -1;  // LbMov or LbOp index
+};
+Atajo TeclasFormulario(int tecla, Qt::KeyboardModifiers modificadores);
+
+}  // namespace vex
