@@ -1,10 +1,79 @@
 // The program without windows: batch work, scripting and tests.
+//
+//   vexcli [--programa DIR] ORDEN [argumentos]
+//
+// Each order is one entry of the table below; its work lives in the
+// libraries, this file only reads the arguments and prints.
+#include "datamodel/Plantillas.h"
+#include "platform/Rutas.h"
+
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
+
+namespace {
+
+struct Salidas {
+    QTextStream& out;
+    QTextStream& err;
+};
+
+int ordenInit(const QStringList& args, Salidas& s) {
+    if (args.size() != 1) {
+        s.err << "uso: vexcli init CARPETA\n";
+        return 2;
+    }
+    const QString carpeta = vex::rutas::conBarra(args.at(0));
+    QStringList escritos;
+    QString error;
+    if (!vex::plantillas::copiarPlantillas(carpeta, vex::rutas::carpetaPrograma() + QStringLiteral("2025/"),
+                                           &escritos, &error)) {
+        s.err << error << '\n';
+        return 1;
+    }
+    for (const QString& f : escritos)
+        s.out << f << '\n';
+    if (escritos.isEmpty())
+        s.out << "La carpeta " << carpeta << " ya tiene sus bases de datos.\n";
+    return 0;
+}
+
+struct Orden {
+    const char* nombre;
+    const char* uso;
+    int (*ejecutar)(const QStringList& args, Salidas& s);
+};
+
+const Orden kOrdenes[] = {
+    {"init", "init CARPETA            prepara CARPETA como carpeta de datos", ordenInit},
+};
+
+int uso(QTextStream& err) {
+    err << "uso: vexcli [--programa CARPETA] <orden> [argumentos]\n";
+    for (const Orden& o : kOrdenes)
+        err << "  " << o.uso << '\n';
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
     QTextStream err(stderr);
-    err << "uso: vexcli <orden> [argumentos]\n";
-    return 2;
+    Salidas salidas{out, err};
+
+    QStringList args = app.arguments().mid(1);
+    if (args.size() >= 2 && args.at(0) == QLatin1String("--programa")) {
+        vex::rutas::establecerCarpetaPrograma(args.at(1));
+        args = args.mid(2);
+    }
+    if (args.isEmpty())
+        return uso(err);
+    const QString nombre = args.takeFirst();
+    for (const Orden& o : kOrdenes)
+        if (nombre == QLatin1String(o.nombre))
+            return o.ejecutar(args, salidas);
+    err << "Orden desconocida: " << nombre << '\n';
+    return uso(err);
 }
