@@ -127,3 +127,21 @@ TEST_F(Consultas, IntercambiarCampoCambiaDeclaranteYConyuge) {
     EXPECT_FALSE(IntercambiarCampo(bd, QStringLiteral("A1"), QStringLiteral("Resultados"), QStringLiteral("Persona")));
     EXPECT_EQ(contar("A1", "D-Declarante"), 2);
 }
+
+TEST_F(Consultas, BusquedasPorClaveCompuestaYPorCodigoNif) {
+    crearTabla(bd, *tablaEsquema(QStringLiteral("LegalRenta")));
+    bd.ejecutar(QStringLiteral("INSERT INTO \"LegalRenta\" (\"Moneda\", \"Registro\", \"Tipo\", \"Epigrafe\", \"Exceso\") "
+                               "VALUES ('P', 'R', 'E', '6441', ?)"),
+                {QVariant::fromValue(Moneda(1500.5))});
+    db::Recordset legal = db::abrirTabla(bd, QStringLiteral("LegalRenta"));
+    ASSERT_TRUE(BuscarClaveCompuesta("P", "R", "E", "6441", legal));
+    EXPECT_EQ(legal.moneda(QStringLiteral("Exceso")), Moneda(1500.5));
+    EXPECT_FALSE(BuscarClaveCompuesta("P", "R", "E", "7211", legal));
+
+    miembro(QStringLiteral("A1"), QStringLiteral("Hijo/a"), QStringLiteral("11111111H"));
+    miembro(QStringLiteral("A1"), QStringLiteral("Cónyuge"), QStringLiteral("22222222J"));
+    db::Recordset miembros = db::abrirTabla(bd, QStringLiteral("MiembrosUF"));
+    ASSERT_TRUE(BuscarCodigoNif(QStringLiteral("A1"), QStringLiteral("22222222J"), miembros));
+    EXPECT_EQ(miembros.texto(QStringLiteral("Parentesco")), QStringLiteral("Cónyuge"));
+    EXPECT_FALSE(BuscarCodigoNif(QStringLiteral("B2"), QStringLiteral("22222222J"), miembros));
+}
