@@ -24,6 +24,10 @@ inline constexpr int NumeroSlots = 8;        // slots 0..7
 inline constexpr int SlotAnexo = 7;          // scratch line of the auxiliary sheets
 inline constexpr int UltimoSlotDeclaracion = 6;  // returns use slots 0..6
 inline constexpr int SinValorArrastre = 999999;  // "no value" of ArrastresPasada
+// The box array has three more columns, 8 to 10, that stand in for the
+// scratch slots 4 to 6 of the joint-return detail when a family member's own
+// return takes one of them (see SlotDetalleConjunta).
+inline constexpr int SlotsCasillas = 11;
 
 // ---------------------------------------------------------------------------
 // The box array: Moneda by box 0..3800 and slot 0..7 while a run is on.
@@ -32,8 +36,8 @@ class TablaCasillas {
 public:
     TablaCasillas() { dimensionar(); }
 
-    // Boxes 0..3800 by slots 0..7, all zero.
-    void dimensionar() { redimensionar(UltimaCasilla + 1, NumeroSlots); }
+    // Boxes 0..3800 by slots 0..10, all zero.
+    void dimensionar() { redimensionar(UltimaCasilla + 1, SlotsCasillas); }
     // Boxes 0..1 by slots 0..1, all zero (end of a run).
     void liberar() { redimensionar(2, 2); }
     int casillas() const { return casillas_; }
@@ -417,6 +421,14 @@ struct EstadoCalculo {
         CodigoFallido = true;
         CalculoCorrecto = 0;
     }
+    // The code was passed over (no birth date, a spouse's blank "00" date,
+    // no chosen taxation in a listing): reported as not calculated, its old
+    // results removed, the run itself not failed.
+    bool CodigoOmitido = false;
+    void omitirCodigo(const QString& motivo) {
+        if (!CodigoFallido && !CodigoOmitido) MotivoFallo = motivo;
+        CodigoOmitido = true;
+    }
     int PasadaRedGeneral = 0;
     int CalcularEntidades = 0;
     int RecalculoFinal = 0;
@@ -444,6 +456,15 @@ struct EstadoCalculo {
     void iniciarLimites();
     // End of a run.
     void liberar() { Casillas.liberar(); }
+
+    // The slot that holds the joint return's detail of scratch slot 4, 5 or 6:
+    // that slot itself while no return takes it, else its stand-in 8, 9 or 10,
+    // so that the detail never mixes with, nor wipes, a member's own return.
+    // Any other slot number is returned unchanged.
+    int SlotDetalleConjunta(int slot) const {
+        if (slot < 4 || slot > 6) return slot;
+        return ClasesDeclaracion[slot].isEmpty() ? slot : slot + 4;
+    }
 
     // Convenience: the slot's person trimmed ("" for the joint return).
     QString personaSlot(int slot) const { return PersonasDeclaracion[slot].trimmed(); }

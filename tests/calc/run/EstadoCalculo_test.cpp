@@ -8,11 +8,11 @@ using namespace vex::calc;
 TEST(TablaCasillas, IndicesFueraDeLaTablaNoTocanNada) {
     TablaCasillas t;
     EXPECT_EQ(t.casillas(), 3801);
-    EXPECT_EQ(t.numeroSlots(), 8);
+    EXPECT_EQ(t.numeroSlots(), 11);
     t(3800, 7) = Moneda(5);
     t(0, 0) = Moneda(1);
     // Writes outside the table are lost and never land in a neighbour.
-    for (auto [c, s] : {std::pair{3801, 0}, {-1, 0}, {0, 8}, {0, -1}, {100000, 3}}) {
+    for (auto [c, s] : {std::pair{3801, 0}, {-1, 0}, {0, 11}, {0, -1}, {100000, 3}}) {
         t(c, s) = Moneda(99);
         t(c, s) += Moneda(1);
         EXPECT_EQ(t(c, s), Moneda()) << c << "," << s;

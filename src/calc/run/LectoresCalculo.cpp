@@ -1,0 +1,351 @@
+// Readers of the taxpayer record, the spouse row and the family members at
+// the start of a pass.
+#include "calc/run/PasadaInt.h"
+#include "calc/run/ResultadosCalculo.h"
+
+#include "core/ReportarError.h"
+#include "core/db/BaseDatos.h"
+
+#include <QRegularExpression>
+
+namespace vex::calc::pasada {
+
+namespace {
+
+const QString kSi = QStringLiteral("Sí");
+
+// First digit of FraccionaPago (0 when blank); a 3 means the payment form 3.
+void fraccionamiento(const Fila& f, int& fracciona, int& forma) {
+    const QString t = f.texto(QStringLiteral("FraccionaPago"));
+    fracciona = 0;
+    if (t.size() > 1) {
+        fracciona = t.left(1).toInt();
+        if (fracciona == 3) {
+            forma = 3;
+            fracciona = 0;
+        }
+    }
+}
+
+// Day and month of a period end written "dd-mm" (any separator).
+bool diaMes(const QString& texto, int* dia, int* mes) {
+    const QStringList p = texto.trimmed().split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+    if (p.size() < 2) return false;
+    *dia = p[0].toInt();
+    *mes = p[1].toInt();
+    return QDate::isValid(2024, *mes, *dia);
+}
+
+// A birth date that counts as missing: blank, or not a date.
+bool fechaEnBlanco(const Fila& f, const QString& col) {
+    if (f.enBlanco(col)) return true;
+    return !f.fecha(col).isValid() || f.texto(col).startsWith(QStringLiteral("00"));
+}
+
+}  // namespace
+
+int valorNumerico(const QString& texto) {
+    const QString t = texto.trimmed();
+    int n = 0;
+    int i = 0;
+    while (i < t.size() && t[i].isDigit() && n < 100000000) n = n * 10 + t[i++].digitValue();
+    return n;
+}
+
+void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QString& codigo, const QString& modo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    const QString titulo = QStringLiteral("Procedimiento de lectura de Contribuyentes");
+    k.SiguienteDeclaracion = 0;
+    bool encontrado = false;
+    if (!paso(ctx, titulo, QStringLiteral("Contribuyentes"), [&] {
+            if (!ctx.RsContribuyentes) throw ErrorCalculo(QStringLiteral("La tabla Contribuyentes no está abierta."));
+            ctx.RsContribuyentes->establecerIndice(QStringLiteral("Principal"));
+            encontrado = ctx.RsContribuyentes->seek(QStringLiteral("="), {codigo});
+            if (encontrado) l.contribuyente = Fila::desde(*ctx.RsContribuyentes);
+        })) {
+        codigo.clear();
+        return;
+    }
+    if (!encontrado) {
+        // A code that does not exist: nothing is computed nor stored.
+        e.omitirCodigo(QStringLiteral("El contribuyente %1 no existe.").arg(codigo));
+        e.CalculoCorrecto = 0;
+        codigo.clear();
+        return;
+    }
+    const Fila& c = l.contribuyente;
+    const QString tributacion = c.primeraLetra(QStringLiteral("TributacionIRPF"));
+    if (modo == QLatin1String("E") && (tributacion.isEmpty() || tributacion == QLatin1String(".") ||
+                                       tributacion == QLatin1String(" "))) {
+        e.omitirCodigo(QStringLiteral("El contribuyente %1 no tiene elegida la tributación.").arg(codigo));
+        codigo.clear();
+        return;
+    }
+    if (fechaEnBlanco(c, QStringLiteral("FechaNacimiento"))) {
+        e.omitirCodigo(QStringLiteral("El contribuyente %1 no tiene fecha de nacimiento.").arg(codigo));
+        codigo.clear();
+        return;
+    }
+    k.NifEmpleadorDeclarante.clear();
+    k.NifEmpleadorConyuge.clear();
+    k.NoResidenteDeclarante.clear();
+    k.NoResidenteConyuge.clear();
+    k.EntidadDeclarante.clear();
+    k.EntidadConyuge.clear();
+    k.NifDeclaranteCalculo = c.texto(QStringLiteral("NIF"));
+    k.DedConyugeDiscapaDeclarante = c.texto(QStringLiteral("AplicaDedConyugeDiscapa"));
+    k.FormaPagoDeclarante = 4;
+    fraccionamiento(c, k.FraccionaPagoDeclarante, k.FormaPagoDeclarante);
+    k.ComunidadConyuge = 0;
+    k.ComunidadCalculo = valorNumerico(c.texto(QStringLiteral("ComunidadAutonoma")));
+
+    if (modalidad == QLatin1String("I")) {
+        if (!paso(ctx, titulo, QStringLiteral("Contribuyentes"), [&] {
+                db::Recordset& rs = *ctx.RsContribuyentes;
+                rs.editar();
+                try {
+                    rs.establecer(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
+                    rs.actualizar();
+                } catch (...) {
+                    rs.cancelarEdicion();
+                    throw;
+                }
+                l.contribuyente.poner(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
+            })) {
+            codigo.clear();
+            return;
+        }
+    }
+    const QString letra = l.contribuyente.primeraLetra(QStringLiteral("TributacionIRPF"));
+    if (!letra.trimmed().isEmpty() && letra != QLatin1String(".")) modalidad = letra;
+
+    k.EdadConyuge = 0;
+    if (!paso(ctx, titulo, QStringLiteral("Resultados"), [&] { BorrarResultadosCodigo(ctx, codigo); })) {
+        codigo.clear();
+        return;
+    }
+    k.ForzarPatrimonioDeclarante = c.si(QStringLiteral("ForzarImprimirPatrimonio")) ? 1 : 0;
+    k.CompensacionConyugesCalculo = c.si(QStringLiteral("CompensacionConyuges")) ? -1 : 0;
+    k.DiasPeriodo = 0;
+    k.PeriodoBaleares = 0;
+
+    QString cumpleanos;
+    const QDate nacimiento = c.fecha(QStringLiteral("FechaNacimiento"));
+    int dia = 0, mes = 0;
+    if (!c.enBlanco(QStringLiteral("PeriodoImpositivo")) && diaMes(c.texto(QStringLiteral("PeriodoImpositivo")), &dia, &mes)) {
+        if (nacimiento.month() > mes || (nacimiento.month() == mes && nacimiento.day() > dia))
+            cumpleanos = QStringLiteral("X");
+        k.DiasPeriodo = static_cast<int>(QDate(2024, 1, 1).daysTo(QDate(2024, mes, dia))) + 1;
+        if (k.ComunidadCalculo == 4 && (mes < 11 || (mes == 12 && dia < 13))) k.PeriodoBaleares = -1;
+    }
+
+    QString normativa = kSi;
+    QString caracter = QStringLiteral("0");
+    if (!c.enBlanco(QStringLiteral("TributaPatrimonio"))) {
+        normativa = c.texto(QStringLiteral("NormativaEstatal"));
+        caracter = c.primeraLetra(QStringLiteral("TributaPatrimonio"));
+        if (caracter == QLatin1String("1") || caracter == QLatin1String("2") || caracter == QLatin1String("4")) {
+            k.TributaPatrimonioDeclarante = -1;
+            k.TributaPatrimonioConyuge = -1;
+            k.TributaPatrimonioHogar = -1;
+        }
+    }
+    k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
+    k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica")) ? -1 : 0;
+    k.DomiciliacionDeclarante = 2;
+    k.Domiciliacion2Declarante = 2;
+    if (c.si(QStringLiteral("DomiciliaPago"))) k.DomiciliacionDeclarante = 3;
+    if (c.si(QStringLiteral("Domicilia2Pago"))) k.Domiciliacion2Declarante = 1;
+    if (c.enBlanco(QStringLiteral("BancoEntidad2"))) k.DomiciliacionDeclarante = 1;
+    k.EstadoCivilDeclarante = c.primeraLetra(QStringLiteral("EstadoCivil"));
+    k.CategoriaFamiliaNumerosaCalculo = 0;
+    const QString fn = c.texto(QStringLiteral("CategoriaFamiliaNumerosa"));
+    if (fn.size() > 1) {
+        if (fn.startsWith(QLatin1Char('G'))) k.CategoriaFamiliaNumerosaCalculo = 1;
+        if (fn.startsWith(QLatin1Char('E'))) k.CategoriaFamiliaNumerosaCalculo = 2;
+    }
+    const QString sexo = c.primeraLetra(QStringLiteral("Sexo"));
+    k.SexoDeclarante = sexo.trimmed().isEmpty() ? QString() : sexo;
+
+    const QString mod = e.PendienteClaseX.isEmpty() ? modalidad : QStringLiteral(" ");
+    ctx.trabajadores.renta->CalculoPContribuyentes(ctx, mod, QStringLiteral("D"), nacimiento.year(),
+                                                   k.DiscapacidadDeclarante, c.texto(QStringLiteral("AyudaTercerasPersonas")),
+                                                   cumpleanos, k.ComunidadCalculo, normativa, caracter,
+                                                   c.texto(QStringLiteral("MinusvaliaPsiquica")));
+}
+
+void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    const Fila& y = l.conyuge;
+    QString cumpleanos;
+    const QDate nacimiento = y.fecha(QStringLiteral("FechaNacimiento"));
+    const bool fallecido = !y.enBlanco(QStringLiteral("FechaFallecimiento"));
+    if (fallecido) {
+        k.ConyugeVivo = 0;
+        if (nacimiento.month() > y.fecha(QStringLiteral("FechaFallecimiento")).month()) cumpleanos = QStringLiteral("X");
+    }
+    k.FormaPagoConyuge = 4;
+    k.ComunidadConyuge = k.ComunidadCalculo;
+    k.DomiciliacionConyuge = 2;
+    k.Domiciliacion2Conyuge = 2;
+    if (y.si(QStringLiteral("DomiciliaPago"))) k.DomiciliacionConyuge = 3;
+    if (y.si(QStringLiteral("Domicilia2Pago"))) k.Domiciliacion2Conyuge = 1;
+    if (y.enBlanco(QStringLiteral("BancoEntidad"))) k.DomiciliacionConyuge = 2;
+    k.ImprimePatrimonioConyuge = y.si(QStringLiteral("ImprimePatrimonio")) ? 1 : 0;
+    fraccionamiento(y, k.FraccionaPagoConyuge, k.FormaPagoConyuge);
+
+    QString normativa = QStringLiteral("Sí");
+    QString caracter = QStringLiteral("0");
+    if (!y.enBlanco(QStringLiteral("TributaPatrimonio"))) {
+        normativa = y.texto(QStringLiteral("NormativaEstatal"));
+        caracter = y.primeraLetra(QStringLiteral("TributaPatrimonio"));
+        if (caracter == QLatin1String("1") || caracter == QLatin1String("2") || caracter == QLatin1String("4"))
+            k.TributaPatrimonioHogar = -1;
+    }
+    const int discapacidad = static_cast<int>(y.entero(QStringLiteral("Discapacidad")));
+    k.DiscapacidadConyuge = discapacidad;
+    k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica")) ? -1 : 0;
+
+    const QString estadoCivil = l.contribuyente.texto(QStringLiteral("EstadoCivil"));
+    if (!estadoCivil.trimmed().isEmpty() &&
+        (estadoCivil.startsWith(QLatin1Char('D')) || estadoCivil.startsWith(QLatin1Char('S')) ||
+         estadoCivil.startsWith(QLatin1Char('V'))))
+        e.AvisoCalculo = QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es ") + estadoCivil;
+    if (fallecido) e.AvisoCalculo.clear();
+
+    const QString guardada = modalidad;
+    ctx.trabajadores.renta->CalculoPContribuyentes(ctx, QStringLiteral("I"), QStringLiteral("C"), nacimiento.year(),
+                                                   discapacidad, y.texto(QStringLiteral("AyudaTercerasPersonas")),
+                                                   cumpleanos, k.ComunidadConyuge, normativa, caracter,
+                                                   y.texto(QStringLiteral("MinusvaliaPsiquica")));
+    k.SexoConyuge.clear();
+    const QString sexo = y.primeraLetra(QStringLiteral("Sexo"));
+    if (!sexo.trimmed().isEmpty()) k.SexoConyuge = sexo;
+
+    TablaCasillas& t = e.Casillas;
+    if (!t(2008, SlotAnexo).esCero()) {
+        // A second line of the deduction for a disabled spouse.
+        t(2325, 0) = 1;
+        t(1200, 0) = 143;
+        t(1201, 0) = 143;
+        t(1, SlotAnexo) = 1992;
+        t(2, SlotAnexo) = 2327;
+        GrabarHojaAuxiliar(ctx, 0, codigo);
+        t.limpiar(SlotAnexo, 1992, 2327);
+        t(1200, 0) = 0;
+    }
+    modalidad = guardada;
+}
+
+void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, QString& modalidad,
+                         const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    QString marcador = QStringLiteral("0");
+    const QString imprime = f.texto(QStringLiteral("ImprimeRenta"));
+    if (!imprime.isEmpty()) marcador = imprime.left(1);
+    if (f.enBlanco(QStringLiteral("AñoNacimiento"))) return;
+    const int anoNacimiento = static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
+    int edad = 2024 - anoNacimiento;
+    if (edad < 19 && !f.enBlanco(QStringLiteral("FechaAdopcion")))
+        edad = 2024 - f.fecha(QStringLiteral("FechaAdopcion")).year();
+
+    if (f.texto(QStringLiteral("Parentesco")).startsWith(QLatin1Char('H')) && edad == 0) {
+        const QString fecha = f.enBlanco(QStringLiteral("FechaAdopcion")) ? f.texto(QStringLiteral("FechaNacimiento"))
+                                                                          : f.texto(QStringLiteral("FechaAdopcion"));
+        if (!k.FechaUltimoHijo.isEmpty() && k.FechaUltimoHijo == fecha) k.PartoMultiple = -1;
+        k.FechaUltimoHijo = fecha;
+    }
+    int fallecido = 0;
+    if (!f.enBlanco(QStringLiteral("FechaFallecimiento"))) {
+        if (f.fecha(QStringLiteral("FechaFallecimiento")).year() != 2024) return;
+        fallecido = -1;
+    }
+    QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
+    if (titular == QLatin1String(".")) titular = QStringLiteral(" ");
+
+    int digito = 0;
+    if (marcador > QLatin1String("0") && marcador < QLatin1String("9")) {
+        digito = marcador.toInt();
+        const int discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
+        for (int m = 1; m <= 7; ++m)
+            if (e.MiembrosDeclaracion(m, 0).isEmpty()) {
+                e.MiembrosDeclaracion(m, 0) = QString::number(digito);
+                e.DiscapacidadesDeclaracion(m, 0) = discapacidad;
+                break;
+            }
+        int slot = -1;
+        for (int s = 0; s <= UltimoSlotDeclaracion; ++s)
+            if (e.ClasesDeclaracion[s].isEmpty()) {
+                slot = s;
+                break;
+            }
+        if (slot < 0) {
+            // Slot 7 is the scratch line: a household has at most seven returns.
+            e.AvisoCalculo += QStringLiteral("ATENCIÓN - No hay sitio para la declaración del miembro %1.").arg(marcador);
+        } else {
+            TablaCasillas& t = e.Casillas;
+            e.ClasesDeclaracion[slot] = QStringLiteral("S");
+            e.PersonasDeclaracion[slot] = marcador;
+            e.NifsDeclaracion[slot] = f.texto(QStringLiteral("Nif")).trimmed().toUpper();
+            t(1000, slot) = f.entero(QStringLiteral("Contador"));
+            e.MiembrosDeclaracion(1, slot) = QString::number(digito);
+            e.DiscapacidadesDeclaracion(1, slot) = discapacidad;
+            if (f.si(QStringLiteral("ImprimePatrimonio"))) t(136, slot) = 1;
+            const QString comunidad = l.contribuyente.texto(QStringLiteral("ComunidadAutonoma"));
+            if (!comunidad.trimmed().isEmpty()) t(409, slot) = valorNumerico(comunidad);
+        }
+    }
+    int fila = 30;
+    for (int i = 1; i <= 30; ++i)
+        if (e.ListaMiembrosFamilia[i].Marcador.isEmpty()) {
+            fila = i;
+            break;
+        }
+    MiembroFamilia& m = e.ListaMiembrosFamilia[fila];
+    m.Marcador = marcador > QLatin1String("0") ? marcador : QString();
+    m.Discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
+    m.Fraccionamiento = f.enBlanco(QStringLiteral("FraccionaPago")) ? 0 : f.texto(QStringLiteral("FraccionaPago")).left(1).toInt();
+    m.Domiciliacion = 2;
+    if (f.si(QStringLiteral("DomiciliaPago"))) m.Domiciliacion = 3;
+    if (f.enBlanco(QStringLiteral("BancoEntidad"))) m.Domiciliacion = 1;
+    m.Domiciliacion2 = f.si(QStringLiteral("Domicilia2Pago")) ? 1 : 2;
+
+    ctx.trabajadores.renta->CalculoMiembrosUnidadFamiliar(ctx, f, edad, titular, digito, -1, k.EstadoCivilDeclarante,
+                                                          fallecido, codigo, modalidad);
+}
+
+void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    e.PendienteClaseX.clear();
+    modalidad = QStringLiteral("I");
+    const QString sql = QStringLiteral(
+        "SELECT \"FechaNacimiento\", CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\", "
+        "\"Discapacidad\", \"FechaFallecimiento\", \"NifOtroPadre\", \"ApeNomOtroPadre\", \"NifGuarderia\" "
+        "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND (\"RentasAnuales\" < ? OR \"ImprimeRenta\" <> '.') "
+        "AND substr(\"Parentesco\", 1, 1) = 'H' ORDER BY \"Contador\"");
+    // Any end but a retried lock keeps the modality reached.
+    conReintento(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
+        modalidad = QStringLiteral("I");
+        if (!ctx.bases.aplicacion) throw ErrorCalculo(QStringLiteral("La base de datos de aplicación no está abierta."));
+        db::Recordset rs = db::abrirDynaset(*ctx.bases.aplicacion, sql, {codigo, sqlImporte(8001)});
+        if (rs.eof()) return;
+        modalidad = QStringLiteral(" ");
+        for (rs.moverPrimero(); !rs.eof(); rs.moverSiguiente()) {
+            const Fila f = Fila::desde(rs);
+            const QString fecha = f.texto(QStringLiteral("FechaNacimiento"));
+            if (f.enBlanco(QStringLiteral("FechaNacimiento")) || fecha.startsWith(QStringLiteral("00"))) continue;
+            const int edad = 2024 - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
+            if (f.entero(QStringLiteral("Discapacidad")) < 32 && edad > 17) {
+                modalidad = QStringLiteral("s");
+            } else {
+                modalidad = QStringLiteral(" ");
+                break;
+            }
+        }
+    });
+}
+
+}  // namespace vex::calc::pasada

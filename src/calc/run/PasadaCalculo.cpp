@@ -1,0 +1,547 @@
+// The run over a list of codes and one pass over a code.
+#include "calc/run/CalculoRentas.h"
+#include "calc/run/PasadaInt.h"
+#include "calc/run/ResultadosCalculo.h"
+
+#include "core/ReportarError.h"
+#include "core/db/BaseDatos.h"
+
+#include <cmath>
+
+namespace vex::calc {
+
+namespace pasada {
+
+bool paso(ContextoCalculo& ctx, const QString& procedimiento, const QString& detalle,
+          const std::function<void()>& fn) {
+    QString motivo;
+    int respuesta = -1;
+    const bool ok = conReintento(QString(), procedimiento, detalle, [&] {
+        try {
+            fn();
+        } catch (const std::exception& ex) {
+            motivo = QString::fromUtf8(ex.what());
+            throw;
+        }
+    }, &respuesta);
+    if (respuesta >= 0) ctx.estado.UltimaRespuestaError = respuesta;
+    if (!ok) ctx.estado.fallarCodigo(motivo.isEmpty() ? procedimiento.trimmed() : motivo);
+    return ok;
+}
+
+bool recorrer(ContextoCalculo& ctx, const QString& procedimiento, const QString& detalle, const QString& sql,
+              const QVariantList& params, const std::function<void(const Fila&)>& fila) {
+    std::unique_ptr<db::Recordset> rs;
+    if (!paso(ctx, procedimiento, detalle, [&] {
+            if (!ctx.bases.aplicacion) throw ErrorCalculo(QStringLiteral("La base de datos de aplicación no está abierta."));
+            rs = std::make_unique<db::Recordset>(db::abrirDynaset(*ctx.bases.aplicacion, sql, params));
+        }))
+        return false;
+    if (rs->eof()) return true;
+    rs->moverPrimero();
+    while (!rs->eof()) {
+        const Fila f = Fila::desde(*rs);
+        if (!paso(ctx, procedimiento, detalle, [&] { fila(f); })) return false;
+        if (ctx.estado.CodigoFallido) return false;
+        rs->moverSiguiente();
+    }
+    return true;
+}
+
+}  // namespace pasada
+
+namespace {
+
+using pasada::paso;
+using pasada::recorrer;
+using pasada::sqlImporte;
+
+const QString kRutina = QStringLiteral("Rutina Principal ");
+const QString kDetalleRutina = QStringLiteral("Revisar si existen registros en blanco (Sin información)");
+const QString kSi = QStringLiteral("Sí");
+
+int entero(Moneda m) { return static_cast<int>(std::llround(m.d())); }
+
+// The selection every query of a pass shares: the code's rows marked to compute.
+QString consulta(const QString& tabla, const QString& mas = {}, const QString& orden = QStringLiteral("\"Contador\"")) {
+    return QStringLiteral("SELECT * FROM %1 WHERE \"Codigo\" = ? AND \"Calcular\" = ?%2 ORDER BY %3")
+        .arg(db::BaseDatos::citar(tabla), mas, orden);
+}
+
+QString consultaMiembros(const QString& orden) {
+    return QStringLiteral(
+               "SELECT *, CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\" FROM \"MiembrosUF\" "
+               "WHERE \"Codigo\" = ? AND substr(\"Parentesco\", 1, 1) <> 'C' "
+               "AND (\"RentasAnuales\" < ? OR \"ImprimeRenta\" <> '.') AND \"Calcular\" = ? ORDER BY ") +
+           orden;
+}
+
+// Closing step of the employment query: the earner columns of the joint
+// return summed into slot 0 and turned into lines of sheet 9.
+void cerrarTrabajo(ContextoCalculo& ctx, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    TablaCasillas& t = e.Casillas;
+    const int s4 = e.SlotDetalleConjunta(4), s5 = e.SlotDetalleConjunta(5), s6 = e.SlotDetalleConjunta(6);
+    if (e.ClasesDeclaracion[0] == QLatin1String("C")) {
+        for (int c : {3, 2082, 2083, 2084, 2085, 2086}) t(c, 0) = 0;
+        for (int s : {0, s4, s5, s6}) {
+            t(3, 0) += t(183, s);
+            t(2082, 0) += t(1, s) + t(122, s) + t(16, s);
+            t(2083, 0) += t(2, s);
+            t(2084, 0) += t(101, s) + t(104, s) + t(1212, s) + t(1211, s);
+            t(2085, 0) += t(515, s);
+            t(2086, 0) += t(4, s) + t(898, s);
+        }
+    }
+    if (t(45, 0) > 0 && t(183, 0) != 0) {
+        for (int s : {s4, s5, s6})
+            if (t(45, s) > 0) t(79, 0) += 1;
+        if (t(772, s4) > t(772, 0)) t(772, 0) = t(772, s4);
+    } else {
+        if (t(45, s4) > 0 && t(183, s4) != 0) {
+            for (int c : {45, 1, 1435, 1436, 1437, 2, 4, 898, 16, 122, 515, 1620, 101, 104, 1212, 1211, 183, 1643, 772,
+                          2119, 2120, 2121})
+                t(c, 0) = t(c, s4);
+            t.limpiar(s4, 1, 2121);
+        }
+        for (int s : {s5, s6})
+            if (t(45, s) > 0) t(79, 0) += 1;
+    }
+    if (t(45, 0) > 0 && t(183, 0) == 0) {
+        t(45, 0) = 0;
+        t(45, s4) = 0;
+    }
+    if (t(79, 0) > 0) {
+        t(79, 0) = 0;
+        for (int s : {s4, s5, s6, static_cast<int>(SlotAnexo)}) {
+            if (!(t(45, s) > 0)) continue;
+            t.copiar(s, SlotAnexo, 1, 2121);
+            t(1200, 0) = 9;
+            t(1201, 0) = 9;
+            t(79, 0) += 1;
+            GrabarHojaAuxiliar(ctx, 0, codigo);
+            t.limpiar(s, 1, 2121);
+            t.limpiar(SlotAnexo, 1, 2121);
+            t(1200, 0) = 0;
+        }
+    }
+}
+
+// A line of sheet `hoja` from the boxes desde..hasta of slot `s`, stored for slot 0.
+void lineaDesde(ContextoCalculo& ctx, const QString& codigo, int s, int hoja, int desde, int hasta, int limpiarDesde) {
+    TablaCasillas& t = ctx.casillas();
+    t.limpiar(SlotAnexo, desde, hasta);
+    t.copiar(s, SlotAnexo, desde, hasta);
+    t(1200, 0) = hoja;
+    t(1201, 0) = hoja;
+    GrabarHojaAuxiliar(ctx, 0, codigo);
+    t.limpiar(s, limpiarDesde, hasta);
+    t(1200, 0) = 0;
+}
+
+void cerrarCapitalAhorro(ContextoCalculo& ctx, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    TablaCasillas& t = e.Casillas;
+    for (int k = 4; k <= 6; ++k) {
+        const int s = e.SlotDetalleConjunta(k);
+        if (t(100, s) > 0) {
+            t(196, 0) += 1;
+            // The layout of sheet 10 reaches box 589: nothing stale may ride along.
+            t.limpiar(SlotAnexo, 490, 589);
+            lineaDesde(ctx, codigo, s, 10, 10, 489, 10);
+        }
+    }
+    for (int s = 0; s < SlotsCasillas; ++s) {
+        if (s == SlotAnexo || !(t(1642, s) > 0)) continue;
+        t.copiar(s, SlotAnexo, 1916, 1918);
+        t(1200, s) = 11;
+        t(1201, s) = 11;
+        GrabarHojaAuxiliar(ctx, s, codigo);
+        t.limpiar(s, 1916, 1918);
+        t(1200, s) = 0;
+        t(1201, s) = 0;
+    }
+}
+
+void cerrarCapitalGeneral(ContextoCalculo& ctx, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    TablaCasillas& t = e.Casillas;
+    const int s4 = e.SlotDetalleConjunta(4);
+    if (e.ClasesDeclaracion[0] == QLatin1String("C")) {
+        t(1525, 0) = 0;
+        t(1526, 0) = 0;
+        for (int s : {0, s4, e.SlotDetalleConjunta(5), e.SlotDetalleConjunta(6)}) {
+            t(1526, 0) += t(1626, s);
+            t(1525, 0) += t(108, s);
+        }
+        if (t(198, 0) == 0 && t(198, s4) > 0) {
+            for (int c : {198, 1621, 1622, 1623, 1624, 1625, 1626, 118, 1627, 108, 412, 1565}) t(c, 0) = t(c, s4);
+            for (int c : {198, 118, 412, 1565}) t(c, s4) = 0;
+            t.limpiar(s4, 1621, 1627);
+        }
+    }
+    for (int k = 4; k <= 6; ++k) {
+        const int s = e.SlotDetalleConjunta(k);
+        if (t(198, s) > 0) {
+            t(197, 0) += 1;
+            lineaDesde(ctx, codigo, s, 12, 108, 1627, 100);
+        }
+    }
+}
+
+}  // namespace
+
+void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const QString& modo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    TablaCasillas& t = e.Casillas;
+    codigo = codigo.trimmed();
+    if (codigo.isEmpty()) return;
+
+    // Limits of the pass, less what earlier years used.
+    e.iniciarLimites();
+    if (!recorrer(ctx, kRutina, kDetalleRutina,
+                  QStringLiteral("SELECT \"Perceptor1\", \"ValorDT9Aplicado\", \"ValorVitaliciasAplicado\" "
+                                 "FROM \"Importes Pendientes\" WHERE \"Codigo\" = ? AND \"Calcular\" = ? "
+                                 "AND \"Ejercicio\" >= ? AND (\"ValorDT9Aplicado\" > 0 OR \"ValorVitaliciasAplicado\" > 0) "
+                                 "ORDER BY \"Contador\""),
+                  {codigo, kSi, sqlImporte(2015)}, [&](const Fila& f) {
+                      const QString p = f.texto(QStringLiteral("Perceptor1")).left(1);
+                      const int i = p == QLatin1String("D") ? 1 : (p == QLatin1String("C") ? 2 : 0);
+                      if (i == 0) return;
+                      LimitePersona& l = e.LimitesPersona[i];
+                      const Moneda dt9 = f.moneda(QStringLiteral("ValorDT9Aplicado"));
+                      const Moneda vit = f.moneda(QStringLiteral("ValorVitaliciasAplicado"));
+                      for (Moneda* m : {&l.DT9A, &l.DT9B}) *m = std::max(*m - dt9, Moneda());
+                      for (Moneda* m : {&l.VitaliciasA, &l.VitaliciasB}) *m = std::max(*m - vit, Moneda());
+                  }))
+        return;
+    k.HayMenorEdad = 0;
+    for (int p = 1; p <= 4; ++p) {
+        TotalPersona& tp = e.TotalesPersona[p];
+        for (int i = 1; i <= 10; ++i) tp.RendimientosInicioActividad[i] = Moneda();
+        tp.RendimientosDirectaPositivos = Moneda();
+    }
+    e.EntidadesAtribucion.dimensionar(50);
+    e.DimensionarTablasCalculo();
+    QString modalidad = QStringLiteral(" ");
+    k.PartoMultiple = 0;
+    k.FechaUltimoHijo.clear();
+    k.ConyugeVivo = -1;
+    k.ConyugeInformado = -1;
+    k.ConyugeSinNif.clear();
+    k.NifConyugeCalculo.clear();
+    k.ConyugeNoContribuyenteMarca.clear();
+
+    // The spouse.
+    pasada::Lectura lectura;
+    bool abandonar = false;
+    bool sinConyuge = false;
+    if (!paso(ctx, kRutina, kDetalleRutina, [&] {
+            if (!ctx.RsMiembrosUF) throw ErrorCalculo(QStringLiteral("La tabla MiembrosUF no está abierta."));
+            ctx.RsMiembrosUF->establecerIndice(QStringLiteral("CodigoPar"));
+            lectura.hayConyuge = ctx.RsMiembrosUF->seek(QStringLiteral("="), {codigo, QStringLiteral("Cónyuge")});
+            if (lectura.hayConyuge) lectura.conyuge = Fila::desde(*ctx.RsMiembrosUF);
+        }))
+        return;
+    k.DedConyugeDiscapaConyuge.clear();
+    k.ResidenteUEConyuge.clear();
+    k.EntidadConyuge.clear();
+    const Fila& y = lectura.conyuge;
+    if (!lectura.hayConyuge) {
+        sinConyuge = true;
+        k.DiscapacidadConyuge = 0;
+    } else if (!y.enBlanco(QStringLiteral("FechaNacimiento")) &&
+               (y.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00")) ||
+                !y.fecha(QStringLiteral("FechaNacimiento")).isValid())) {
+        abandonar = true;
+    } else if (y.texto(QStringLiteral("Calcular")) == QLatin1String("No")) {
+        sinConyuge = true;
+    } else {
+        const QString nif = y.texto(QStringLiteral("NIF")).trimmed();
+        if (nif.isEmpty()) {
+            k.ConyugeSinNif = QStringLiteral("N");
+        } else {
+            k.NifConyugeCalculo = nif;
+            k.DiscapacidadConyuge = static_cast<int>(y.entero(QStringLiteral("Discapacidad")));
+        }
+        if (y.si(QStringLiteral("ConyugeNoContribuyente"))) k.ConyugeNoContribuyenteMarca = QStringLiteral("0");
+        k.DedConyugeDiscapaConyuge = y.texto(QStringLiteral("AplicaDedConyugeDiscapa"));
+        k.ResidenteUEConyuge = y.texto(QStringLiteral("RESIDENTEUE"));
+        if (!y.enBlanco(QStringLiteral("FechaFallecimiento"))) k.ConyugeVivo = 0;
+    }
+    if (abandonar) {
+        // A spouse's birth date that is no date: the code is passed over, and
+        // none of its old results may look current.
+        e.omitirCodigo(QStringLiteral("La fecha de nacimiento del cónyuge de %1 no es válida.").arg(codigo));
+        paso(ctx, kRutina, kDetalleRutina, [&] { BorrarResultadosCodigo(ctx, codigo); });
+        return;
+    }
+    if (sinConyuge) {
+        pasada::HijosSinConyuge(ctx, modalidad, codigo);
+        k.ConyugeVivo = 0;
+        k.ConyugeInformado = 0;
+    }
+
+    pasada::LeerContribuyente(ctx, lectura, modalidad, codigo, modo);
+    if (codigo.isEmpty()) return;
+    if (k.ConyugeVivo == -1 || k.ConyugeInformado == -1) {
+        if (!paso(ctx, kRutina, kDetalleRutina, [&] { pasada::LeerConyuge(ctx, lectura, modalidad, codigo); })) return;
+    }
+
+    const QVariantList claves = {codigo, kSi};
+    int detalle = 0;
+
+    // Query 0: the family members, then the extra member pass without a living spouse.
+    if (!recorrer(ctx, kRutina, kDetalleRutina,
+                  consultaMiembros(QStringLiteral("CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER), \"Contador\"")),
+                  {codigo, sqlImporte(8001), kSi},
+                  [&](const Fila& f) { pasada::LeerMiembroFamiliar(ctx, lectura, f, modalidad, codigo); }))
+        return;
+    if (k.ConyugeVivo == 0) {
+        const QString orden = k.HayMenorEdad == 1
+                                  ? QStringLiteral("CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) DESC, \"Contador\"")
+                                  : QStringLiteral("\"Discapacidad\" DESC, CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) DESC, \"Contador\"");
+        bool primera = true;
+        if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(orden), {codigo, sqlImporte(8001), kSi},
+                      [&](const Fila& f) {
+                          if (primera) {
+                              for (int s : {0, 1}) {
+                                  t(1092, s) = 0;
+                                  t(1093, s) = 0;
+                              }
+                              primera = false;
+                          }
+                          ctx.trabajadores.renta->LeerOtrosMiembrosUF(ctx, f, modalidad);
+                      }))
+            return;
+    }
+
+    // Queries 1 to 14.
+    struct Consulta {
+        QString sql;
+        std::function<void(const Fila&)> repartir;
+        std::function<void()> cierre;
+    };
+    const QString clasesAhorro = QStringLiteral(" AND upper(substr(\"ClaseActivoRenta\", 1, 1)) IN ('1','A','F','3','4','8','6','G','H','7','9')");
+    const QString clasesGeneral = QStringLiteral(" AND upper(substr(\"ClaseActivoRenta\", 1, 1)) IN ('B','C','D','E','5')");
+    std::vector<Consulta> consultas = {
+        {consulta(QStringLiteral("Rendimientos Trabajo"), {}, QStringLiteral("\"Perceptor\" DESC, \"Ingresos\" DESC, \"Contador\"")),
+         [&](const Fila& f) { RepartirRendimientosTrabajo(ctx, f, detalle); }, [&] { cerrarTrabajo(ctx, codigo); }},
+        {consulta(QStringLiteral("Capital Mobiliario"), clasesAhorro),
+         [&](const Fila& f) { RepartirCapitalMobiliario(ctx, f, codigo, modalidad, detalle); },
+         [&] { cerrarCapitalAhorro(ctx, codigo); }},
+        {consulta(QStringLiteral("Capital Mobiliario"), clasesGeneral),
+         [&](const Fila& f) { RepartirCapitalMobiliario(ctx, f, codigo, modalidad, detalle); },
+         [&] { cerrarCapitalGeneral(ctx, codigo); }},
+        {consulta(QStringLiteral("Capital Inmobiliario"), {}, QStringLiteral("\"Perceptor1\" DESC, \"Contador\"")),
+         [&](const Fila& f) { RepartirCapitalInmobiliario(ctx, f, codigo, modalidad); }, {}},
+        {consulta(QStringLiteral("Transparencia Fiscal")),
+         [&](const Fila& f) { RepartirTransparenciaFiscal(ctx, f, codigo, modalidad); }, {}},
+        {consulta(QStringLiteral("Actividades Agrarias")),
+         [&](const Fila& f) { ctx.trabajadores.renta->LeerAgrarias(ctx, f, codigo, modalidad); }, {}},
+        {consulta(QStringLiteral("Actividades Directas")),
+         [&](const Fila& f) { RepartirActividadesDirectas(ctx, f, codigo, modalidad); }, {}},
+        {consulta(QStringLiteral("Actividades Estimacion Objetiva")),
+         [&](const Fila& f) { ctx.trabajadores.renta->LeerActModulos(ctx, f, codigo, modalidad); }, {}},
+        {consulta(QStringLiteral("Ganancias Patrimoniales"), {},
+                  QStringLiteral("\"ValorReinversion\" DESC, \"ComprometidoReinvertir\" DESC, \"Contador\"")),
+         [&](const Fila& f) { RepartirGanancias(ctx, f, codigo, modalidad); }, {}},
+        {consulta(QStringLiteral("Reducciones Base")), [&](const Fila& f) { RepartirReduccionesBase(ctx, f); }, {}},
+        {consulta(QStringLiteral("Importes Pendientes")),
+         [&](const Fila& f) { RepartirImportesPendientes(ctx, f, codigo, modalidad); }, {}},
+        {consulta(QStringLiteral("Datos Patrimoniales")), [&](const Fila& f) { RepartirDatosPatrimoniales(ctx, f); }, {}},
+    };
+    // The community's table: its name only from the community numbers 01 to 20.
+    if (k.ComunidadCalculo >= 1 && k.ComunidadCalculo <= 20)
+        consultas.push_back({consulta(QStringLiteral("Autonomicas%1").arg(k.ComunidadCalculo, 2, 10, QLatin1Char('0'))),
+                             [&](const Fila& f) { ctx.trabajadores.autonomicos->RepartirDeduccionesAutonomicas(ctx, f, modalidad); },
+                             {}});
+    consultas.push_back({consulta(QStringLiteral("Deducciones Cuota")),
+                         [&](const Fila& f) { RepartirDeduccionesCuota(ctx, f, codigo, modalidad); }, {}});
+
+    for (const Consulta& q : consultas) {
+        detalle = 0;
+        if (!recorrer(ctx, kRutina, kDetalleRutina, q.sql, claves, q.repartir)) return;
+        if (detalle >= 1 && q.cierre)
+            if (!paso(ctx, kRutina, kDetalleRutina, q.cierre)) return;
+    }
+
+    if (!paso(ctx, kRutina, kDetalleRutina,
+              [&] { ctx.trabajadores.liquidacion->AcumularImportes(ctx, codigo, modalidad, estado); }))
+        return;
+}
+
+bool AbrirCerrarTablasCalculo(ContextoCalculo& ctx, const QString& accion) {
+    const QString titulo = QStringLiteral("Procedimiento Abrir o Cerrar Tablas");
+    if (accion == QLatin1String("Abrir")) {
+        struct Apertura {
+            std::unique_ptr<db::Recordset>* rs;
+            db::BaseDatos* bd;
+            QString tabla;
+            QString indice;
+        } aperturas[] = {
+            {&ctx.RsMiembrosUF, ctx.bases.aplicacion, QStringLiteral("MiembrosUF"), QStringLiteral("CodigoPar")},
+            {&ctx.RsResultados, ctx.bases.temporal, QStringLiteral("Resultados"), QStringLiteral("Principal")},
+            {&ctx.RsOtrosResultados, ctx.bases.temporal, QStringLiteral("OtrosResultados"), QStringLiteral("Principal")},
+            {&ctx.RsLegalRenta, ctx.bases.legal, QStringLiteral("LegalRenta"), QStringLiteral("Principal")},
+            {&ctx.RsContribuyentes, ctx.bases.general, QStringLiteral("Contribuyentes"), QStringLiteral("Principal")},
+        };
+        for (Apertura& a : aperturas) {
+            if (*a.rs && (*a.rs)->abierto()) continue;
+            const bool ok = conReintento(QString(), titulo, a.tabla, [&] {
+                if (!a.bd) throw ErrorCalculo(QStringLiteral("La base de datos de %1 no está abierta.").arg(a.tabla));
+                *a.rs = std::make_unique<db::Recordset>(db::abrirTabla(*a.bd, a.tabla, a.indice));
+            });
+            if (!ok) return false;
+        }
+        return true;
+    }
+    bool ok = true;
+    for (auto* rs : {&ctx.RsMiembrosUF, &ctx.RsResultados, &ctx.RsOtrosResultados, &ctx.RsLegalRenta,
+                     &ctx.RsContribuyentes}) {
+        if (!*rs) continue;
+        ok = conReintento(QString(), titulo, QString(), [&] { (*rs)->cerrar(); }) && ok;
+        rs->reset();
+    }
+    return ok;
+}
+
+namespace {
+
+void pasadaPreliminar(ContextoCalculo& ctx, QString& codigo, const QString& modo) {
+    EstadoCalculo& e = ctx.estado;
+    e.vaciarArrastres();
+    e.vaciarTotalesPersona();
+    e.AvisoCalculo.clear();
+    e.AvisoMaternidad.clear();
+    int estado = 0;
+    e.PeticionesRepeticion = PeticionRepeticion{};
+    e.RecalculoFinal = 0;
+    QString c = codigo;
+    RutinaPrincipal(ctx, c, estado, modo);
+    if (e.CodigoFallido || e.CodigoOmitido) return;
+    if (e.PeticionesRepeticion.solicitada()) {
+        c = codigo;
+        RutinaPrincipal(ctx, c, estado, modo);
+    }
+}
+
+bool seguir(const EstadoCalculo& e) { return !e.CodigoFallido && !e.CodigoOmitido; }
+
+// Passes of one code.
+void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& modo) {
+    EstadoCalculo& e = ctx.estado;
+    e.reiniciarCodigo();
+
+    // Activities reduction test.
+    bool prueba = false;
+    if (!recorrer(ctx, QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
+                  QStringLiteral("SELECT \"PorcentajeParticipacion\" FROM \"Actividades Directas\" WHERE \"Codigo\" = ? "
+                                 "AND \"Calcular\" = ? AND substr(\"RedGeneral\", 1, 1) = 'S' ORDER BY \"Contador\""),
+                  {codigo.trimmed(), kSi}, [&](const Fila&) { prueba = true; }))
+        return;
+    if (prueba) {
+        e.PasadaRedGeneral = 1;
+        QString c = codigo;
+        pasadaPreliminar(ctx, c, modo);
+        if (!seguir(e)) return;
+        e.PasadaRedGeneral = 2;
+        pasadaPreliminar(ctx, c, modo);
+        if (!seguir(e)) return;
+        const auto& sumas = e.SumasRedGeneral;
+        for (int s = 0; s <= UltimoSlotDeclaracion; ++s)
+            for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).isEmpty(); ++m) {
+                if (sumas.IngresosIntegros(2, m, s) != 0 &&
+                    sumas.RendimientoNeto(2, 1, s) < sumas.RendimientoNeto(1, 1, s))
+                    e.AptoRedGeneral(m, s) = QStringLiteral("S");
+                const Moneda limite = Redondear2(sumas.IngresosIntegros(2, m, s) * 0.3);
+                if (sumas.GastosDeducibles(2, m, s) > limite) e.AptoRedGeneral(m, s).clear();
+            }
+        e.PasadaRedGeneral = 0;
+    }
+
+    e.CalcularEntidades = 0;
+    e.PendienteClaseX.clear();
+    bool hayX = false;
+    bool conCuota = false;
+    if (!recorrer(ctx, QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
+                  QStringLiteral("SELECT \"CuotaLiquidaUnidadFamiliar\", \"CuotaLiquidaConjunta\" FROM \"Deducciones Cuota\" "
+                                 "WHERE \"Codigo\" = ? AND substr(\"ClaseDeduccion\", 1, 1) = 'X' AND \"Calcular\" = ? "
+                                 "ORDER BY \"Contador\""),
+                  {codigo.trimmed(), kSi}, [&](const Fila& f) {
+                      hayX = true;
+                      if (f.moneda(QStringLiteral("CuotaLiquidaUnidadFamiliar")) > 0 ||
+                          f.moneda(QStringLiteral("CuotaLiquidaConjunta")) > 0)
+                          conCuota = true;
+                  }))
+        return;
+    if (hayX && !conCuota) e.PendienteClaseX = QStringLiteral("X");
+
+    e.LimitesPersona.vaciar();
+    QString c = codigo;
+    pasadaPreliminar(ctx, c, modo);
+    if (!seguir(e)) return;
+
+    // Final pass, then the repeated final pass.
+    e.vaciarArrastres();
+    e.vaciarTotalesPersona();
+    e.MarcasPersonaRepeticion = MarcasPersona{99, 99};
+    e.ViviendaHabitual = MarcasPersona{};
+    e.AvisoCalculo.clear();
+    e.AvisoMaternidad.clear();
+    int estado = 0;
+    e.PeticionesRepeticion = PeticionRepeticion{};
+    e.RecalculoFinal = 0;
+    e.CalcularEntidades = 1;
+    c = codigo;
+    RutinaPrincipal(ctx, c, estado, modo);
+    if (!seguir(e)) return;
+    e.CalcularEntidades = 0;
+    e.AvisoCalculo.clear();
+    e.AvisoMaternidad.clear();
+    e.RecalculoFinal = -1;
+    c = codigo;
+    RutinaPrincipal(ctx, c, estado, modo);
+}
+
+}  // namespace
+
+std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString& listaCodigos, int& ok,
+                                            const QString& modo) {
+    EstadoCalculo& e = ctx.estado;
+    std::vector<ResultadoCodigo> resultado;
+    if (!AbrirCerrarTablasCalculo(ctx, QStringLiteral("Abrir"))) {
+        // A run that could not start has failed, whatever the caller preset.
+        ok = 0;
+        AbrirCerrarTablasCalculo(ctx, QStringLiteral("Cerrar"));
+        return resultado;
+    }
+    e.CalculoCorrecto = -1;
+    bool cargadas = paso(ctx, QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
+                         [&] { ctx.trabajadores.renta->CargarTablasConstantes(ctx); });
+    e.Casillas.dimensionar();
+    const QStringList codigos = listaCodigos.isEmpty() ? QStringList() : listaCodigos.split(QLatin1Char('|'));
+    for (const QString& codigo : codigos) {
+        if (codigo.trimmed().isEmpty()) continue;  // an empty entry computes nothing
+        e.CodigoFallido = false;
+        e.CodigoOmitido = false;
+        e.MotivoFallo.clear();
+        if (cargadas) calcularCodigo(ctx, codigo, modo);
+        else e.fallarCodigo(QStringLiteral("No se cargaron las tablas del cálculo."));
+        ResultadoCodigo r{codigo.trimmed(), !e.CodigoFallido && !e.CodigoOmitido, e.MotivoFallo};
+        if (!r.calculado) {
+            // Nothing of a code that was not calculated may stay as if current.
+            conReintento(QString(), QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
+                         [&] { BorrarResultadosCodigo(ctx, r.codigo); });
+            if (r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
+        }
+        resultado.push_back(r);
+    }
+    const bool cerradas = AbrirCerrarTablasCalculo(ctx, QStringLiteral("Cerrar"));
+    e.Casillas.liberar();
+    ok = (cerradas && e.CalculoCorrecto == -1) ? -1 : 0;
+    return resultado;
+}
+
+}  // namespace vex::calc

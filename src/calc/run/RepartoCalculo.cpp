@@ -1,0 +1,238 @@
+// Dispatchers: every row of a category table goes to the worker of each
+// return slot it has a share in, and the annex line a worker leaves in the
+// scratch line is stored at once.
+#include "calc/run/CalculoRentas.h"
+#include "calc/run/PasadaInt.h"
+#include "calc/run/ResultadosCalculo.h"
+
+#include <cmath>
+
+namespace vex::calc {
+
+namespace {
+
+int entero(Moneda m) { return static_cast<int>(std::llround(m.d())); }
+
+// First character of a holder field, "." when blank.
+QString letra(const Fila& f, const QString& columna) {
+    const QString t = f.texto(columna).trimmed().left(1);
+    return t.isEmpty() ? QStringLiteral(".") : t;
+}
+
+bool conjuntaPosible(const QString& modalidad) {
+    return modalidad == QLatin1String("C") || modalidad == QLatin1String(" ");
+}
+
+// Every slot from 0 while the slot list goes on.
+template <class F>
+void porSlot(ContextoCalculo& ctx, F&& f) {
+    for (int s = 0; s < NumeroSlots && !ctx.estado.ClasesDeclaracion[s].isEmpty(); ++s) f(s);
+}
+
+}  // namespace
+
+namespace pasada {
+
+void vaciarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo) {
+    TablaCasillas& t = ctx.casillas();
+    if (t(1200, slot) > 0) {
+        GrabarHojaAuxiliar(ctx, slot, codigo);
+        t.limpiar(SlotAnexo, entero(t(1, SlotAnexo)), entero(t(2, SlotAnexo)));
+        t(1200, slot) = 0;
+    }
+}
+
+void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codigo, const QString& modalidad) {
+    TablaCasillas& t = ctx.casillas();
+    const QString persona = ctx.estado.personaSlot(slot);
+    const bool grabar = (persona.isEmpty() && conjuntaPosible(modalidad)) ||
+                        (modalidad != QLatin1String("C") && !persona.isEmpty());
+    if (grabar && t(1200, slot) > 0) GrabarHojaAuxiliar(ctx, slot, codigo);
+    t.limpiar(SlotAnexo, entero(t(1, SlotAnexo)), entero(t(2, SlotAnexo)));
+    t(1200, slot) = 0;
+}
+
+}  // namespace pasada
+
+void RepartirRendimientosTrabajo(ContextoCalculo& ctx, const Fila& fila, int& detalleConjunta) {
+    const QString a = letra(fila, QStringLiteral("Perceptor"));
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
+        if (k <= 0) return;
+        int slot = s;
+        ctx.trabajadores.renta->CalculoRendimientosTrabajo(ctx, slot, k, fila, detalleConjunta);
+    });
+}
+
+void RepartirReduccionesBase(ContextoCalculo& ctx, const Fila& fila) {
+    const QString a = letra(fila, QStringLiteral("Perceptor"));
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
+        if (k > 0) ctx.trabajadores.liquidacion->CalcularReduccionesBase(ctx, fila, s, k);
+    });
+}
+
+void RepartirDatosPatrimoniales(ContextoCalculo& ctx, const Fila& fila) {
+    const QString a = letra(fila, QStringLiteral("Perceptor1"));
+    const QString b = letra(fila, QStringLiteral("Perceptor2"));
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(ctx.estado, a, b, s);
+        if (k > 0) ctx.trabajadores.capital->CalculoOtrosDatosPatrimonio(ctx, fila, s, k);
+    });
+}
+
+void RepartirActividadesDirectas(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+    const QString a = letra(fila, QStringLiteral("Perceptor"));
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
+        if (k <= 0) return;
+        int copia = s;
+        ctx.trabajadores.renta->CalculoActDirectas(ctx, fila, copia, k, modalidad);
+        pasada::vaciarAnexo(ctx, s, codigo);
+    });
+}
+
+void RepartirTransparenciaFiscal(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString&) {
+    const QString a = letra(fila, QStringLiteral("Perceptor"));
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
+        if (k <= 0) return;
+        int copia = s;
+        ctx.trabajadores.renta->CalculoTransparenciaFiscal(ctx, fila, copia, k);
+        pasada::vaciarAnexo(ctx, s, codigo);
+    });
+}
+
+void RepartirCapitalInmobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+    const QString a = letra(fila, QStringLiteral("Perceptor1"));
+    const QString b = letra(fila, QStringLiteral("Perceptor2"));
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(ctx.estado, a, b, s);
+        if (k <= 0) return;
+        int copia = s;
+        ctx.trabajadores.capital->CalculoCapitalInmobiliario(ctx, copia, k, fila, modalidad);
+        pasada::vaciarAnexo(ctx, s, codigo);
+    });
+}
+
+void RepartirDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+    const QString a = letra(fila, QStringLiteral("Perceptor1"));
+    const QString b = letra(fila, QStringLiteral("Perceptor2"));
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(ctx.estado, a, b, s);
+        if (k > 0) ctx.trabajadores.capital->CalculoDeduccionesCuota(ctx, fila, s, k, modalidad);
+        pasada::vaciarAnexo(ctx, s, codigo);
+    });
+}
+
+void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+    const QString a = letra(fila, QStringLiteral("Perceptor1"));
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
+        if (k > 0) ctx.trabajadores.liquidacion->CalcularPendientes(ctx, fila, s, fila.texto(QStringLiteral("Perceptor1")).left(1));
+        pasada::vaciarAnexoCondicional(ctx, s, codigo, modalidad);
+    });
+}
+
+void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad,
+                               int& detalleConjunta) {
+    EstadoCalculo& e = ctx.estado;
+    TrabajadoresCapital& w = *ctx.trabajadores.capital;
+    const QString a = letra(fila, QStringLiteral("Perceptor1"));
+    const QString b = letra(fila, QStringLiteral("Perceptor2"));
+    const QString clave = a + b;
+    const bool entidad = fila.moneda(QStringLiteral("PorcentajeParticipacion")) > 0 &&
+                         (!fila.enBlanco(QStringLiteral("NIF")) || !fila.enBlanco(QStringLiteral("IdentificacionNoResidente")));
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(e, a, b, s);
+        if (k <= 0) return;
+        auto trabajador = [&](int slot, double coef, int slotFila, const QString& titular) {
+            int destino = slot;
+            w.CalculoCapitalMobiliario(ctx, destino, coef, fila, slotFila, 0, titular);
+        };
+        if (!entidad && s == 0 && e.personaSlot(0).isEmpty() && conjuntaPosible(modalidad)) {
+            // Joint return: the detail of holders other than the declarant
+            // goes to the scratch slots.
+            if (clave == QLatin1String("D.") || clave == QLatin1String(".D")) {
+                trabajador(0, k, 0, QStringLiteral("D"));
+            } else if (clave == QLatin1String("C.") || clave == QLatin1String(".C")) {
+                detalleConjunta = 4;
+                trabajador(e.SlotDetalleConjunta(4), k, 0, QStringLiteral("C"));
+            } else if (clave.size() == 2 && clave[1] == QLatin1Char('.') && clave[0] >= QLatin1Char('1') &&
+                       clave[0] <= QLatin1Char('4')) {
+                detalleConjunta = std::min(clave[0].digitValue() + 4, 6);
+                trabajador(e.SlotDetalleConjunta(detalleConjunta), k, 0, QString::number(detalleConjunta));
+            } else if (e.Contexto.ConyugeVivo == -1) {
+                trabajador(0, k / 2, 0, QStringLiteral("D"));
+                detalleConjunta = 4;
+                trabajador(e.SlotDetalleConjunta(4), k / 2, 0, QStringLiteral("C"));
+            } else {
+                trabajador(0, k, 0, QStringLiteral("D"));
+            }
+        } else if (s <= 3) {
+            trabajador(s, k, s, QStringLiteral("D"));
+        }
+        pasada::vaciarAnexo(ctx, s, codigo);
+    });
+}
+
+void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+    EstadoCalculo& e = ctx.estado;
+    TrabajadoresCapital& w = *ctx.trabajadores.capital;
+    const QString a = letra(fila, QStringLiteral("Perceptor1"));
+    const QString b = letra(fila, QStringLiteral("Perceptor2"));
+    const QString clave = a + b;
+    porSlot(ctx, [&](int s) {
+        const double k = CoeficientePerceptor(e, a, b, s);
+        if (k <= 0) return;
+        auto trabajador = [&](double coef, Moneda& dt9, Moneda& vitalicias, const QString& titular) {
+            int slot = s;
+            w.CalculoGananciasPatrimoniales(ctx, fila, slot, coef, dt9, vitalicias, s, titular, modalidad, codigo);
+        };
+        auto nuevos = [&](const QString& titular) {
+            Moneda dt9 = LimiteDT9, vitalicias = LimiteVitalicias;
+            trabajador(k, dt9, vitalicias, titular);
+        };
+        const QString persona = e.personaSlot(s);
+        const bool conjuntaViva = s == 0 && persona.isEmpty() && conjuntaPosible(modalidad) && e.Contexto.ConyugeVivo == -1;
+        bool hecho = false;
+        if (!conjuntaViva) {
+            if (persona == QLatin1String("D")) {
+                trabajador(k, e.LimitesPersona[1].DT9B, e.LimitesPersona[1].VitaliciasB, QStringLiteral("D"));
+                hecho = true;
+            } else if (persona == QLatin1String("C")) {
+                trabajador(k, e.LimitesPersona[2].DT9B, e.LimitesPersona[2].VitaliciasB, QStringLiteral("D"));
+                if (modalidad == QLatin1String("C") && e.Casillas(1151, s) == 2) e.Casillas(1151, s) = 3;
+                hecho = true;
+            } else if (a == QLatin1String(".") || b != QLatin1String(".")) {
+                nuevos(QStringLiteral("D"));
+                hecho = true;
+            }
+        }
+        if (!hecho) {
+            if (clave == QLatin1String("D.") || clave == QLatin1String(".D")) {
+                trabajador(k, e.LimitesPersona[1].DT9A, e.LimitesPersona[1].VitaliciasA, QStringLiteral("D"));
+            } else if (clave == QLatin1String("C.") || clave == QLatin1String(".C")) {
+                trabajador(k, e.LimitesPersona[2].DT9A, e.LimitesPersona[2].VitaliciasA, QStringLiteral("C"));
+            } else if (clave == QLatin1String("1.") || clave == QLatin1String(".1") || clave == QLatin1String("2.") ||
+                       clave == QLatin1String(".2") || clave == QLatin1String("3.") || clave == QLatin1String(".3")) {
+                nuevos(clave.at(clave[0] == QLatin1Char('.') ? 1 : 0));
+            } else {
+                // Split between declarant and spouse, on copies of their limits.
+                for (int p = 1; p <= 2; ++p) {
+                    Moneda dt9 = e.LimitesPersona[p].DT9A;
+                    Moneda vitalicias = e.LimitesPersona[p].VitaliciasA;
+                    trabajador(k / 2, dt9, vitalicias, p == 1 ? QStringLiteral("D") : QStringLiteral("C"));
+                    if (modalidad == QLatin1String("C")) {
+                        e.LimitesPersona[p].DT9A = dt9;
+                        e.LimitesPersona[p].VitaliciasA = vitalicias;
+                    }
+                    if (p == 1) pasada::vaciarAnexoCondicional(ctx, s, codigo, modalidad);
+                }
+            }
+        }
+        pasada::vaciarAnexo(ctx, s, codigo);
+    });
+}
+
+}  // namespace vex::calc
