@@ -110,7 +110,8 @@ public:
     void AcumularImportes(ContextoCalculo& ctx, const QString& codigo, QString& modalidad, int& estado) override {
         const FinLiquidacion fin =
             calc::AcumularImportes(ctx, etapas_ ? *etapas_ : etapasVacias(), codigo, modalidad, estado);
-        if (fin == FinLiquidacion::Abandonada) ctx.estado.CalculoCorrecto = 0;
+        if (fin == FinLiquidacion::Abandonada)
+            ctx.estado.fallarCodigo(QStringLiteral("No se ha completado la liquidación del código %1.").arg(codigo));
     }
 
 private:

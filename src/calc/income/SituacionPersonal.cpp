@@ -1,0 +1,274 @@
+#include "calc/income/SituacionPersonal.h"
+
+#include "calc/run/EstadoCalculo.h"
+
+namespace vex::calc {
+
+namespace {
+
+const QString kSi = QStringLiteral("Sí");
+
+// Regional amounts of a community: personal minimum, increment from 65 and
+// the whole increment from 75, disability of 33 to 64 and of 65 or more,
+// assistance.
+struct MinimosAutonomicos {
+    double personal;
+    double edad65;
+    double edad75;
+    double discapacidad33;
+    double discapacidad65;
+    double asistencia;
+};
+
+MinimosAutonomicos minimosAutonomicos(int comunidad) {
+    switch (comunidad) {
+    case 1: return {5790, 1200, 2660, 3130, 9390, 3130};
+    case 4: return {5550, 1820, 1820 + 1540, 3300, 9900, 3300};
+    case 5: return {5606, 1162, 2576, 3030, 9090, 3030};
+    case 11: return {5789, 1199, 2659, 3129, 9387, 3129};
+    case 12: return {5956.65, 1234.26, 1234.26 + 1502.58, 3219.81, 9659.44, 3219.81};
+    case 17: return {6105, 1265, 1265 + 1540, 3300, 9900, 3300};
+    default: return {5550, 1150, 1150 + 1400, 3000, 9000, 3000};
+    }
+}
+
+// The eight working amounts of one slot visit.
+struct Importes {
+    Moneda personalEstatal;
+    Moneda personalAutonomico;
+    Moneda edadEstatal;
+    Moneda edadAutonomico;
+    Moneda discapacidadEstatal;
+    Moneda discapacidadAutonomico;
+    Moneda asistenciaEstatal;
+    Moneda asistenciaAutonomico;
+};
+
+}  // namespace
+
+void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPersona& d,
+                            const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia) {
+    ContextoContribuyente& cx = e.Contexto;
+    auto C = [&](int casilla, int slot) -> Moneda& { return e.Casillas(casilla, slot); };
+    const QString& persona = d.persona;
+    const int disc = d.discapacidad;
+    const bool asistencia = d.ayudaTercerasPersonas == kSi;
+    const bool psiquica = d.minusvaliaPsiquica == kSi;
+    const bool conyugeVivo = cx.ConyugeVivo != 0;
+    const QString estadoCivil = cx.EstadoCivilDeclarante;
+    const bool sinPareja = !conyugeVivo && (estadoCivil == QLatin1String("S") || estadoCivil == QLatin1String("V") ||
+                                            estadoCivil == QLatin1String("D"));
+
+    // 1. Return slots.
+    if (modalidad == QLatin1String(" ") || modalidad == QLatin1String("C")) {
+        e.ClasesDeclaracion[0] = QStringLiteral("C");
+        e.PersonasDeclaracion[0] = QStringLiteral(" ");
+        e.ClasesDeclaracion[1] = QStringLiteral("S");
+        e.PersonasDeclaracion[1] = QStringLiteral("D");
+        for (int s : {0, 1}) {
+            e.MiembrosDeclaracion(1, s) = QStringLiteral("D");
+            e.DiscapacidadesDeclaracion(1, s) = disc;
+        }
+        cx.SiguienteDeclaracion = 2;
+    } else if (modalidad == QLatin1String("I") || modalidad == QLatin1String("s")) {
+        const int n = cx.SiguienteDeclaracion;
+        // Slot 7 is the annex line: a return never takes it.
+        if (n >= 0 && n <= UltimoSlotDeclaracion) {
+            e.ClasesDeclaracion[n] = QStringLiteral("S");
+            e.PersonasDeclaracion[n] = persona;
+            e.MiembrosDeclaracion(1, n) = persona;
+            e.DiscapacidadesDeclaracion(1, n) = disc;
+            if (modalidad == QLatin1String("I")) {
+                C(182, n) += 1;
+                if (conyugeVivo) C(182, n) += 1;
+            }
+            if (e.esConjunta(0) && persona == QLatin1String("C")) {
+                for (int s : {0, 1}) {
+                    e.MiembrosDeclaracion(2, s) = QStringLiteral("C");
+                    e.DiscapacidadesDeclaracion(2, s) = disc;
+                }
+            }
+            cx.SiguienteDeclaracion = n + 1;
+        }
+        if (modalidad == QLatin1String("s")) modalidad = QStringLiteral("I");
+    }
+
+    // 2. Age.
+    int edad = 2024 - d.anoNacimiento;
+    if (d.marcaCumpleanos == QLatin1String("X")) edad -= 1;
+    if (persona == QLatin1String("D")) cx.EdadDeclarante = edad;
+    else cx.EdadConyuge = edad;
+
+    const MinimosAutonomicos ma = minimosAutonomicos(d.comunidad);
+    const bool d33 = disc > 32;
+    const bool d65 = disc > 64;
+    const bool e65 = edad >= 65;
+    const bool e75 = edad >= 75;
+
+    // 7. Regional disability counters.
+    auto contadoresDiscapacidad = [&](int s) {
+        if (d65 || psiquica) {
+            C(1593, s) += 165;
+            C(2519, s) += 1;
+            if (tributacionIRPF.startsWith(QLatin1Char('C'))) {
+                if (cx.DiscapacidadDeclarante >= 65) C(2521, s) += 1;
+                if (cx.DiscapacidadConyuge >= 65) C(2521, s) += 1;
+            } else if (s >= 1 && e.esConjunta(s - 1)) {
+                C(2521, s) += 1;
+            } else if (s >= 2 && e.esConjunta(s - 2)) {
+                C(2521, s) += 1;
+            }
+        } else {
+            C(1593, s) += 88;
+            C(2518, s) += 1;
+            if (e.esConjunta(0)) C(2520, s) += 1;
+        }
+    };
+
+    for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+        // 4. The person's amounts.
+        Importes im;
+        im.personalEstatal = 5550;
+        im.personalAutonomico = ma.personal;
+        if (d33 && !d65) {
+            im.discapacidadEstatal = 3000;
+            im.discapacidadAutonomico = ma.discapacidad33;
+            if (asistencia) {
+                im.asistenciaEstatal = 3000;
+                im.asistenciaAutonomico = ma.asistencia;
+            }
+        } else if (d65) {
+            im.discapacidadEstatal = 9000;
+            im.discapacidadAutonomico = ma.discapacidad65;
+            im.asistenciaEstatal = 3000;
+            im.asistenciaAutonomico = ma.asistencia;
+        }
+        auto incrementosEdad = [&](bool conjunta) {
+            im.edadEstatal = e75 ? 1150 + 1400 : 1150;
+            if (conjunta && d.comunidad == 4) {
+                im.edadAutonomico = e75 ? 1265 + 1540 : 1265;
+                im.personalAutonomico = 6105;
+            } else {
+                im.edadAutonomico = e75 ? ma.edad75 : ma.edad65;
+            }
+        };
+
+        bool comun = false;
+        if (e.esConjunta(s)) {
+            C(409, s) = d.comunidad;
+            // 5. Joint slot.
+            C(62, s) = 3400;
+            if (!conyugeVivo && sinPareja) C(62, s) = 2150;
+            if (!conyugeVivo && estadoCivil == QLatin1String("P")) C(62, s) = Moneda();
+            comun = true;
+            if (conyugeVivo || persona != QLatin1String("C")) {
+                if (e65) {
+                    C(150, s) += 1;
+                    incrementosEdad(true);
+                    if (e75 && disc <= 64) {
+                        C(1411, s) += 150;
+                        C(2798, s) = 1;
+                    }
+                }
+                if (d65) {
+                    C(181, s) += 1;
+                    C(1140, s) += 1;
+                    C(1501, s) = 1;
+                }
+                if (d33) {
+                    contadoresDiscapacidad(s);
+                    C(427, s) += 1;
+                    C(127, s) += 1;
+                }
+                if (d33 && e65) {
+                    C(187, s) += 1;
+                    if (d65 && asistencia) C(1603, s) += 1;
+                }
+                if (cx.ConyugeNoContribuyenteMarca == QLatin1String("0")) C(1110, s) = 1;
+            }
+        } else {
+            if (persona == QLatin1String("D") && cx.ConyugeNoContribuyenteMarca == QLatin1String("0"))
+                C(1110, s) = 1;
+            // 6. Individual slot.
+            const bool propio = e.PersonasDeclaracion[s] == persona;
+            if (e65) {
+                if (persona == QLatin1String("D") && !conyugeVivo && estadoCivil == QLatin1String("V"))
+                    C(1501, s) = 2;
+                incrementosEdad(false);
+                if (propio) {
+                    C(150, s) += 1;
+                    if (e75 && disc <= 64) {
+                        C(1411, s) += 150;
+                        C(2798, s) = 1;
+                    }
+                }
+            }
+            if (propio) {
+                if (d65) {
+                    C(181, s) += 1;
+                    C(1140, s) += 1;
+                    C(1501, s) = 1;
+                }
+                if (d33 && e65) {
+                    C(187, s) += 1;
+                    if (d65 && asistencia) C(1603, s) += 1;
+                }
+                if (d33) {
+                    contadoresDiscapacidad(s);
+                    C(127, s) += 1;
+                    C(427, s) += 1;
+                    if (d.comunidad == 17) C(408, s) = psiquica ? 2 : 1;
+                }
+                C(409, s) = d.comunidad;
+                const int caracter = d.caracterPatrimonio.left(1).toInt();
+                C(140, s) = caracter;
+                if (caracter > 0) {
+                    C(655, s) = d.comunidad;
+                    if (caracter == 1 || caracter == 2) {
+                        C(409, s) = caracter == 1 ? 0 : 20;
+                        if (d.normativaEstatal == kSi) C(655, s) = 99;
+                    } else {
+                        C(655, s) = 99;
+                        if (d.normativaEstatal == QLatin1String("No")) {
+                            C(138, s) = 1;
+                            C(655, s) = Moneda();
+                        }
+                    }
+                }
+                comun = true;
+            }
+        }
+        if (!comun) continue;
+
+        // 8. Common part of the own slot and the joint slot.
+        if (e.esConjunta(s)) C(182, s) += 1;
+        if (sinPareja) {
+            C(708, s) = 100;
+            C(1576, s) = 133;
+            if (persona == QLatin1String("C")) im = Importes{};
+        }
+        // The personal minimum counts once; every spouse adds its increments.
+        if (C(61, s) == 0) C(61, s) = im.personalEstatal;
+        if (C(1722, s) == 0 || C(1722, s) < im.personalAutonomico) C(1722, s) = im.personalAutonomico;
+        C(61, s) += im.edadEstatal;
+        C(1722, s) += im.edadAutonomico;
+        C(21, s) += im.discapacidadEstatal + im.asistenciaEstatal;
+        C(1725, s) += im.discapacidadAutonomico + im.asistenciaAutonomico;
+
+        const int casillaEdad = persona == QLatin1String("D") ? 1529 : 744;
+        if (edad >= 65) {
+            if (edad >= 70) C(2018, s) += 75;
+            if (d65) C(casillaEdad, s) += 656;
+            else if (d33) C(casillaEdad, s) += 300;
+            C(2583, s) = 1;
+        } else if (d65) {
+            C(casillaEdad, s) += 300;
+            C(2583, s) = 1;
+        }
+        if (familia && cx.CategoriaFamiliaNumerosaCalculo > 0) familia->FamiliaNumerosa(e, s, d, edad);
+        if (persona == QLatin1String("D") && cx.ResidenteUEConyuge == kSi) C(1558, s) = 1;
+        if (familia) familia->ConyugeDiscapacitado(e, s, d, edad);
+    }
+}
+
+}  // namespace vex::calc

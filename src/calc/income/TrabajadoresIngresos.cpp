@@ -1,0 +1,55 @@
+#include "calc/income/TrabajadoresIngresos.h"
+
+#include "calc/income/RendimientosTrabajo.h"
+#include "calc/income/SituacionPersonal.h"
+#include "calc/income/TablasConstantes.h"
+#include "core/db/BaseDatos.h"
+
+namespace vex::calc {
+
+namespace {
+
+class TrabajadoresIngresos : public TrabajadoresRenta {
+public:
+    explicit TrabajadoresIngresos(std::shared_ptr<DeduccionesFamiliaPersona> familia)
+        : familia_(std::move(familia)) {}
+
+    void CargarTablasConstantes(ContextoCalculo&) override { calc::CargarTablasConstantes(); }
+
+    void CalculoPContribuyentes(ContextoCalculo& ctx, const QString& modalidad, const QString& persona,
+                                int anoNacimiento, int discapacidad, const QString& ayudaTercerasPersonas,
+                                const QString& marcaCumpleanos, int comunidad, const QString& normativa,
+                                const QString& caracterPatrimonio, const QString& minusvaliaPsiquica) override {
+        DatosPersona d;
+        d.persona = persona;
+        d.anoNacimiento = anoNacimiento;
+        d.discapacidad = discapacidad;
+        d.ayudaTercerasPersonas = ayudaTercerasPersonas;
+        d.marcaCumpleanos = marcaCumpleanos;
+        d.comunidad = comunidad;
+        d.normativaEstatal = normativa;
+        d.caracterPatrimonio = caracterPatrimonio;
+        d.minusvaliaPsiquica = minusvaliaPsiquica;
+        QString tributacion;
+        if (ctx.RsContribuyentes && !ctx.RsContribuyentes->eof())
+            tributacion = ctx.RsContribuyentes->texto(QStringLiteral("TributacionIRPF"));
+        QString m = modalidad;
+        calc::CalculoPContribuyentes(ctx.estado, m, d, tributacion, familia_.get());
+    }
+
+    void CalculoRendimientosTrabajo(ContextoCalculo& ctx, int& slot, double coeficiente, const Fila& fila,
+                                    int& detalleConjunta) override {
+        calc::CalculoRendimientosTrabajo(ctx.estado, slot, coeficiente, fila, detalleConjunta);
+    }
+
+private:
+    std::shared_ptr<DeduccionesFamiliaPersona> familia_;
+};
+
+}  // namespace
+
+std::shared_ptr<TrabajadoresRenta> crearTrabajadoresRenta(std::shared_ptr<DeduccionesFamiliaPersona> familia) {
+    return std::make_shared<TrabajadoresIngresos>(std::move(familia));
+}
+
+}  // namespace vex::calc
