@@ -122,8 +122,9 @@ TEST(Esquema, ColumnasEIndicesBienFormados) {
             int contadores = 0;
             for (const ColumnaEsquema& c : t.columnas) {
                 EXPECT_TRUE(tipos.contains(c.tipo)) << qPrintable(t.nombre) << "." << qPrintable(c.nombre);
-                if (c.tipo == QLatin1String("TEXT"))
+                if (c.tipo == QLatin1String("TEXT")) {
                     EXPECT_TRUE(c.tamano >= 1 && c.tamano <= 255) << qPrintable(t.nombre) << "." << qPrintable(c.nombre);
+                }
                 EXPECT_FALSE(vistas.contains(c.nombre.toLower())) << "repetida " << qPrintable(t.nombre) << "."
                                                                   << qPrintable(c.nombre);
                 vistas.insert(c.nombre.toLower());
