@@ -1,0 +1,135 @@
+// The record cycle over a real database file: the save in one transaction
+// with a lock held by another connection, new and delete, and the tabs with
+// rows.
+#include "records/CicloRegistro.h"
+#include "records/Marco.h"
+
+#include "core/Moneda.h"
+#include "core/db/BaseDatos.h"
+#include "platform/ServicioMensajes.h"
+#include "support/CarpetaPrueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+namespace {
+
+std::vector<db::ColumnaInfo> columnasFixture() {
+    return {{"Contador", "COUNTER", 0, false, ""}, {"Codigo", "TEXT", 9, true, ""},
+            {"Descripcion", "TEXT", 40, true, ""}, {"Importe", "CURRENCY", 0, true, ""},
+            {"Fecha", "DATE", 0, true, ""}};
+}
+
+class CicloBD : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ruta = carpeta.ruta("VEX25.MDB");
+        ASSERT_TRUE(bd.crear(ruta));
+        bd.crearTabla("Rendimientos Trabajo", columnasFixture());
+        for (const char* d : {"uno", "dos"})
+            bd.ejecutar("INSERT INTO \"Rendimientos Trabajo\" (Codigo, Descripcion, Importe) VALUES (?, ?, ?)",
+                        {"ABC", d, QVariant::fromValue(Moneda(10))});
+        bd.ejecutar("INSERT INTO \"Rendimientos Trabajo\" (Codigo, Descripcion) VALUES ('OTRO', 'ajeno')");
+        rs = db::abrirDynaset(bd, "SELECT * FROM \"Rendimientos Trabajo\" WHERE Codigo = ?", {"ABC"});
+        filas = filasDeRecordset(bd, rs);
+        m.definirCampo(0, 0, "Codigo", "A09  ", "@");
+        m.definirCampo(1, 1, "Descripcion", "A40  ", "@");
+        m.definirCampo(2, 2, "Importe", "D1102", "@");
+        m.definirCampo(3, 3, "Fecha", "F10  ", "@");
+        m.definirCampo(4, 4, "44", "D1102", "@");  // computed field: no column
+        m.ponerTitulo("Rendimientos del Trabajo - Registros");
+        ciclo = std::make_unique<CicloRegistro>(m, filas.get(), "ABC");
+    }
+    QStringList guardadas() {
+        QStringList r;
+        auto t = db::abrirDynaset(bd, "SELECT Descripcion FROM \"Rendimientos Trabajo\" WHERE Codigo = ? ORDER BY Contador", {"ABC"});
+        for (; !t.eof(); t.moverSiguiente()) r << t.texto("Descripcion");
+        return r;
+    }
+    void teclear(int i, const QString& t) {
+        m.entrarCampo(i);
+        m.ponerTexto(i, t);
+        m.salirCampo(i);
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    QString ruta;
+    db::BaseDatos bd;
+    db::Recordset rs;
+    std::unique_ptr<FilasPantalla> filas;
+    ModeloPantalla m{"Prueba"};
+    std::unique_ptr<CicloRegistro> ciclo;
+};
+
+}  // namespace
+
+TEST_F(CicloBD, GrabarConBloqueoCanceladoDeshaceTodoYConservaLaMarca) {
+    ASSERT_TRUE(ciclo->regMostrarInicial(""));
+    EXPECT_EQ(m.titulo(), "Rendimientos del Trabajo - Registros (2)");
+    EXPECT_EQ(m.texto(2), "10,00");
+    teclear(1, "cambiado");
+    teclear(2, "1.234,56");
+    teclear(3, "31012024");
+
+    db::BaseDatos otra;
+    ASSERT_TRUE(otra.abrir(ruta));
+    otra.ejecutar("BEGIN IMMEDIATE");  // another user holds the write lock
+    msg.respuestas = {Respuesta::Cancelar};
+    EXPECT_FALSE(ciclo->regGrabar());
+    EXPECT_TRUE(m.sinGrabar());
+    EXPECT_EQ(m.texto(1), "cambiado");
+    EXPECT_FALSE(bd.enTransaccion());
+    ASSERT_FALSE(msg.mostrados.empty());
+    EXPECT_EQ(msg.mostrados.back().texto, "Fichero bloqueado(a) en estos momentos.");
+    otra.ejecutar("ROLLBACK");
+    EXPECT_EQ(guardadas(), QStringList({"uno", "dos"}));
+
+    // Once the lock is gone the same edits are saved.
+    EXPECT_TRUE(ciclo->regGrabar());
+    EXPECT_FALSE(m.sinGrabar());
+    auto t = db::abrirDynaset(bd, "SELECT * FROM \"Rendimientos Trabajo\" WHERE Descripcion = 'cambiado'");
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(t.moneda("Importe"), Moneda(1234.56));
+    EXPECT_EQ(t.fecha("Fecha"), QDate(2024, 1, 31));
+}
+
+TEST_F(CicloBD, NuevoEliminarYContadorEnElTitulo) {
+    ASSERT_TRUE(ciclo->regMostrarInicial(""));
+    EXPECT_TRUE(ciclo->regNuevoD());
+    EXPECT_EQ(m.titulo(), "Rendimientos del Trabajo - Registros (3)");
+    EXPECT_TRUE(m.sinGrabar());
+    EXPECT_EQ(m.texto(0), "ABC");
+    EXPECT_EQ(m.texto(2), "0,00");
+    teclear(1, "nuevo");
+    EXPECT_TRUE(ciclo->regGrabar());
+    EXPECT_EQ(guardadas(), QStringList({"uno", "dos", "nuevo"}));
+
+    msg.respuestas = {Respuesta::Si};
+    EXPECT_TRUE(ciclo->regEliminar());                 // the last of several: the new last
+    EXPECT_EQ(m.texto(1), "dos");
+    EXPECT_EQ(m.titulo(), "Rendimientos del Trabajo - Registros (2)");
+    EXPECT_EQ(guardadas(), QStringList({"uno", "dos"}));
+
+    msg.respuestas = {Respuesta::Si};
+    ciclo->regDuplicar();
+    EXPECT_EQ(guardadas(), QStringList({"uno", "dos", "dos"}));
+    EXPECT_EQ(m.titulo(), "Rendimientos del Trabajo - Registros (3)");
+}
+
+TEST_F(CicloBD, PestanasConFilas) {
+    for (int t = 0; t < 12; ++t)  // every tab table up to 11; "Datos Patrimoniales" (12) missing
+        if (!bd.existeTabla(TablaCarpeta(t, "7"))) bd.crearTabla(TablaCarpeta(t, "7"), columnasFixture());
+    bd.ejecutar("INSERT INTO \"Autonomicas07\" (Codigo) VALUES ('abc')");  // codes compare without case
+    auto r = PresentaHayReg(bd, "ABC", "7");
+    EXPECT_EQ(r[1], std::optional<bool>(true));
+    EXPECT_EQ(r[2], std::optional<bool>(false));
+    EXPECT_EQ(r[11], std::optional<bool>(true));
+    // The failing query is reported and ends the routine: the remaining tabs stay as they were.
+    EXPECT_FALSE(r[12].has_value());
+    EXPECT_FALSE(r[13].has_value());
+    EXPECT_EQ(msg.informes.size() + msg.mostrados.size(), 1u);
+    r = PresentaHayReg(bd, "ABC", "");
+    EXPECT_FALSE(r[11].has_value());
+}
