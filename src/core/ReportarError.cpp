@@ -1,6 +1,7 @@
 #include "core/ReportarError.h"
 
 #include "core/db/BaseDatos.h"
+#include "platform/Escritorio.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
@@ -62,7 +63,7 @@ int mostrarVentana(const QString& modulo, const QString& procedimiento, const QS
     // leaves it to us.
     switch (mensajes().mostrarInformeError(informe)) {
     case AccionInformeError::Imprimir:
-        if (!informe.rutaFichero.isEmpty()) mensajes().abrirEnEscritorio(informe.rutaFichero);
+        AbrirFicheroTexto(informe.rutaFichero);
         break;
     case AccionInformeError::Correo: EnviarInformeCorreo(mensaje); break;
     case AccionInformeError::Cerrar: break;

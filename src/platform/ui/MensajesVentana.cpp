@@ -1,0 +1,128 @@
+#include "platform/ui/MensajesVentana.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <vector>
+
+namespace vex {
+
+MensajesVentana::MensajesVentana(QWidget* padre) : padre_(padre) {}
+
+void MensajesVentana::establecerPadre(QWidget* padre) { padre_ = padre; }
+void MensajesVentana::establecerVentanaInforme(VentanaInforme ventana) { ventanaInforme_ = std::move(ventana); }
+
+QWidget* MensajesVentana::padre() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (padre_) return padre_;
+    return QApplication::activeWindow();
+}
+
+Respuesta MensajesVentana::mensaje(const QString& texto, Botones botones, Icono icono, const QString& titulo,
+                                   int porDefecto) {
+    QMessageBox caja(padre());
+    caja.setWindowTitle(titulo);
+    caja.setText(texto);
+    switch (icono) {
+    case Icono::Ninguno: caja.setIcon(QMessageBox::NoIcon); break;
+    case Icono::Informacion: caja.setIcon(QMessageBox::Information); break;
+    case Icono::Exclamacion: caja.setIcon(QMessageBox::Warning); break;
+    case Icono::Critico: caja.setIcon(QMessageBox::Critical); break;
+    case Icono::Pregunta: caja.setIcon(QMessageBox::Question); break;
+    }
+    struct Boton { QMessageBox::StandardButton qt; Respuesta respuesta; QString texto; };
+    std::vector<Boton> lista;
+    switch (botones) {
+    case Botones::Aceptar: lista = {{QMessageBox::Ok, Respuesta::Aceptar, QStringLiteral("Aceptar")}}; break;
+    case Botones::AceptarCancelar:
+        lista = {{QMessageBox::Ok, Respuesta::Aceptar, QStringLiteral("Aceptar")},
+                 {QMessageBox::Cancel, Respuesta::Cancelar, QStringLiteral("Cancelar")}};
+        break;
+    case Botones::SiNo:
+        lista = {{QMessageBox::Yes, Respuesta::Si, QStringLiteral("&Sí")}, {QMessageBox::No, Respuesta::No, QStringLiteral("&No")}};
+        break;
+    case Botones::SiNoCancelar:
+        lista = {{QMessageBox::Yes, Respuesta::Si, QStringLiteral("&Sí")},
+                 {QMessageBox::No, Respuesta::No, QStringLiteral("&No")},
+                 {QMessageBox::Cancel, Respuesta::Cancelar, QStringLiteral("Cancelar")}};
+        break;
+    case Botones::ReintentarCancelar:
+        lista = {{QMessageBox::Retry, Respuesta::Reintentar, QStringLiteral("&Reintentar")},
+                 {QMessageBox::Cancel, Respuesta::Cancelar, QStringLiteral("Cancelar")}};
+        break;
+    case Botones::AbortarReintentarIgnorar:
+        lista = {{QMessageBox::Abort, Respuesta::Abortar, QStringLiteral("&Anular")},
+                 {QMessageBox::Retry, Respuesta::Reintentar, QStringLiteral("&Reintentar")},
+                 {QMessageBox::Ignore, Respuesta::Ignorar, QStringLiteral("&Omitir")}};
+        break;
+    }
+    QMessageBox::StandardButtons todos;
+    for (const Boton& b : lista) todos |= b.qt;
+    caja.setStandardButtons(todos);
+    for (const Boton& b : lista) caja.button(b.qt)->setText(b.texto);
+    if (porDefecto >= 0 && porDefecto < static_cast<int>(lista.size())) caja.setDefaultButton(lista[porDefecto].qt);
+    caja.exec();
+    const auto pulsado = caja.standardButton(caja.clickedButton());
+    for (const Boton& b : lista)
+        if (b.qt == pulsado) return b.respuesta;
+    // Closed without a button: the box's way out.
+    return lista.size() == 1 ? lista.front().respuesta : lista.back().respuesta;
+}
+
+QString MensajesVentana::pedirTexto(const QString& titulo, const QString& etiqueta, const QString& inicial,
+                                    bool* aceptado) {
+    bool ok = false;
+    const QString t = QInputDialog::getText(padre(), titulo, etiqueta, QLineEdit::Normal, inicial, &ok);
+    if (aceptado) *aceptado = ok;
+    return ok ? t : QString();
+}
+
+QString MensajesVentana::elegirCarpeta(const QString& titulo, const QString& inicial) {
+    return QFileDialog::getExistingDirectory(padre(), titulo, inicial);
+}
+
+QString MensajesVentana::elegirFicheroAbrir(const QString& titulo, const QString& carpeta, const QString& filtro) {
+    return QFileDialog::getOpenFileName(padre(), titulo, carpeta, filtroQt(filtro));
+}
+
+QString MensajesVentana::elegirFicheroGuardar(const QString& titulo, const QString& ruta, const QString& filtro) {
+    return QFileDialog::getSaveFileName(padre(), titulo, ruta, filtroQt(filtro));
+}
+
+QUrl MensajesVentana::direccion(const QString& u) {
+    const QUrl url(u, QUrl::StrictMode);
+    // A scheme of one letter would be a drive, not an address.
+    if (url.isValid() && url.scheme().size() > 1) return url;
+    return QUrl::fromLocalFile(u);
+}
+
+bool MensajesVentana::abrirEnEscritorio(const QString& urlODocumento) {
+    if (urlODocumento.isEmpty()) return false;
+    return QDesktopServices::openUrl(direccion(urlODocumento));
+}
+
+AccionInformeError MensajesVentana::mostrarInformeError(const InformeErrorVentana& informe) {
+    if (ventanaInforme_) return ventanaInforme_(informe);
+    // Without the core's window the report is still shown.
+    mensaje(informe.texto, Botones::Aceptar, Icono::Critico, QStringLiteral("Información"));
+    return AccionInformeError::Cerrar;
+}
+
+QString MensajesVentana::filtroQt(const QString& filtro) {
+    if (!filtro.contains(QLatin1Char('|'))) return filtro;
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList r;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString patrones = partes[i + 1];
+        patrones.replace(QLatin1Char(';'), QLatin1Char(' '));
+        r << partes[i] + QStringLiteral(" (") + patrones + QLatin1Char(')');
+    }
+    return r.join(QStringLiteral(";;"));
+}
+
+}  // namespace vex
