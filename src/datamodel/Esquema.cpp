@@ -231,6 +231,17 @@ const TablaEsquema* tablaEsquema(const QString& nombre) {
     return nullptr;
 }
 
+std::vector<GrupoActualizacion> gruposActualizacion() {
+    return {
+        {QStringLiteral("Importes Pendientes"), QStringLiteral("IndAConjJustificanteDec"),
+         esquema_int::columnasActualizacion(QStringLiteral("Importes Pendientes"))},
+        {QStringLiteral("Autonomicas03"), QStringLiteral("CategoriaFamiliaNumerosaAsturias"),
+         esquema_int::columnasActualizacion(QStringLiteral("Autonomicas03"))},
+        {QStringLiteral("Autonomicas12"), QStringLiteral("CCCotizacionMadrid"),
+         esquema_int::columnasActualizacion(QStringLiteral("Autonomicas12"))},
+    };
+}
+
 QString nombreResultadosVersion() {
     QString version = QStringLiteral("1.02");
     version.remove(QLatin1Char('.'));

@@ -63,6 +63,16 @@ void crearTabla(db::BaseDatos& bd, const TablaEsquema& tabla);
 // db::ErrorBD on failure, and then nothing of the call is kept.
 bool crearTablas(db::BaseDatos& bd, BaseEsquema base);
 
+// The columns that the schema upgrade adds to an application database made
+// from an older template, group by group in the order it applies them; a
+// group is applied only when its table lacks the test column.
+struct GrupoActualizacion {
+    QString tabla;
+    QString columnaPrueba;
+    std::vector<ColumnaEsquema> columnas;
+};
+std::vector<GrupoActualizacion> gruposActualizacion();
+
 // Name of the copy of `Resultados` kept for the review of returns: "Resultados"
 // followed by the program version without its point.
 QString nombreResultadosVersion();

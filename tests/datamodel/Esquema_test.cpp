@@ -295,3 +295,25 @@ TEST(Esquema, ColumnasQueNombranElCalculoYLosFicheros) {
             EXPECT_NE(t->columna(col), nullptr) << c.tabla << "." << qPrintable(col);
     }
 }
+
+TEST(Esquema, GruposDeLaActualizacionDeLaBaseDeAplicacion) {
+    const std::vector<GrupoActualizacion> grupos = gruposActualizacion();
+    ASSERT_EQ(grupos.size(), 3u);
+    EXPECT_EQ(grupos[0].tabla, QStringLiteral("Importes Pendientes"));
+    EXPECT_EQ(grupos[0].columnas.size(), 19u);  // four results, five per direction and person
+    EXPECT_EQ(grupos[0].columnas.front().nombre, QStringLiteral("ResAIngresar"));
+    EXPECT_EQ(grupos[0].columnas.back().nombre, QStringLiteral("ConjAIndResADevolver"));
+    EXPECT_EQ(grupos[1].columnaPrueba, QStringLiteral("CategoriaFamiliaNumerosaAsturias"));
+    EXPECT_EQ(grupos[2].columnas.at(0).tamano, 20);
+    // A database made from the template already has every column: the upgrade adds nothing.
+    for (const GrupoActualizacion& g : grupos) {
+        const TablaEsquema* t = tablaEsquema(g.tabla);
+        ASSERT_NE(t, nullptr);
+        EXPECT_NE(t->columna(g.columnaPrueba), nullptr);
+        for (const ColumnaEsquema& c : g.columnas) {
+            ASSERT_NE(t->columna(c.nombre), nullptr) << qPrintable(c.nombre);
+            EXPECT_EQ(t->columna(c.nombre)->tipo, c.tipo) << qPrintable(c.nombre);
+            EXPECT_EQ(t->columna(c.nombre)->tamano, c.tamano) << qPrintable(c.nombre);
+        }
+    }
+}
