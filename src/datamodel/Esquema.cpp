@@ -3,8 +3,6 @@
 #include "datamodel/Catalogo.h"
 #include "datamodel/EsquemaInt.h"
 
-#include <QHash>
-#include <QSet>
 
 namespace vex {
 
@@ -123,8 +121,6 @@ TablaEsquema tablaPorCodigo(const QString& nombre, bool general) {
     return t;
 }
 
-QString tablaDePantalla(const PantallaCatalogo& p) { return p.tabla; }
-
 std::vector<TablaEsquema> construirGeneral() {
     std::vector<TablaEsquema> v;
     TablaEsquema t = tablaPorCodigo(QStringLiteral("Contribuyentes"), true);
@@ -141,7 +137,7 @@ std::vector<TablaEsquema> construirAplicacion() {
     for (const QString& n : esquema_int::tablasCategoria()) {
         TablaEsquema t = tablaPorCodigo(n, false);
         for (const PantallaCatalogo& p : catalogo())
-            if (tablaDePantalla(p).compare(n, Qt::CaseInsensitive) == 0)
+            if (p.tabla.compare(n, Qt::CaseInsensitive) == 0)
                 anadirCatalogo(t, p, -1);
         anadir(t, esquema_int::extrasTabla(n));
         imponer(t, esquema_int::columnasActualizacion(n));
