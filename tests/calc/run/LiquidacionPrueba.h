@@ -1,0 +1,49 @@
+// Fixture of the liquidation tests: a calculation state with one individual
+// return of the declarant in slot 0, community 07, and stages that add nothing.
+#pragma once
+
+#include "calc/run/LiquidacionInt.h"
+
+#include <gtest/gtest.h>
+
+namespace vex::calc::prueba {
+
+class LiquidacionPrueba : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.DimensionarTablasCalculo();
+        e.vaciarArrastres();
+        e.vaciarTotalesPersona();
+        e.Contexto.ComunidadCalculo = 7;
+        individual(0, QStringLiteral("D"));
+    }
+    void individual(int s, const QString& persona) {
+        e.ClasesDeclaracion[s] = QStringLiteral("S");
+        e.PersonasDeclaracion[s] = persona;
+        e.MiembrosDeclaracion(1, s) = persona;
+    }
+    void conjunta() {
+        e.ClasesDeclaracion[0] = QStringLiteral("C");
+        e.PersonasDeclaracion[0] = QStringLiteral(" ");
+        e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
+        e.MiembrosDeclaracion(2, 0) = QStringLiteral("C");
+        individual(1, QStringLiteral("D"));
+        individual(2, QStringLiteral("C"));
+    }
+    LiquidacionSlot slot(int s = 0, const QString& modalidad = QStringLiteral("I")) {
+        return LiquidacionSlot(ctx, etapas, s, QStringLiteral("X1"), modalidad, estadoPasada);
+    }
+    Moneda& c(int casilla, int s = 0) { return e.Casillas(casilla, s); }
+    FilaPendiente& pendiente(int anyo, int fila, const QString& tipo, double importe, int s = 0) {
+        FilaPendiente& f = e.pendientes(anyo)(fila, s);
+        f = FilaPendiente{QStringLiteral("D"), tipo, Moneda(importe), Moneda(importe), QStringLiteral("*")};
+        return f;
+    }
+
+    EstadoCalculo e;
+    ContextoCalculo ctx{e, BasesCalculo{}, Trabajadores{}};
+    EtapasLiquidacion etapas;
+    int estadoPasada = 0;
+};
+
+}  // namespace vex::calc::prueba
