@@ -1,0 +1,78 @@
+// Reglas: the consistency rules that a row of an entry screen must pass
+// before it is written (ValidacionesRegistro).
+//
+// The rules read the screen's field texts (ModeloPantalla), keyed by control
+// index, plus a little of the world around the screen (the taxpayer screen
+// beneath, check boxes and images that are not fields) through
+// ContextoReglas. Every failure becomes one "=> " line of a single
+// "Validaciones" box; the failing fields are painted in the error colour and
+// the first one gets the focus. Warnings are boxes of their own ("Aviso
+// importante") and never refuse the save. Some rules tidy the fields they
+// read (trimmed dates, upper-cased street types, zeros in empty amounts,
+// bank check digits), whether the row passes or not.
+#pragma once
+
+#include "records/ModeloPantalla.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vex {
+
+// What the rules read outside the screen's own fields. The defaults describe
+// a screen opened on its own: nothing ticked, no taxpayer screen beneath.
+class ContextoReglas {
+public:
+    virtual ~ContextoReglas() = default;
+    // Text of a field of the taxpayer screen that stays open beneath the
+    // category screens (EstadoCivil 30, TributacionIRPF 31,
+    // CompensacionConyuges 35); nullopt when it cannot be read.
+    virtual std::optional<QString> campoContribuyente(int /*indice*/) const { return std::nullopt; }
+    // A check box of the screen (`ChInterviene` 2 of EntradaDatos, `ChComple`
+    // 16 of Pendientes) is ticked.
+    virtual bool casillaMarcada(const QString& /*control*/, int /*indice*/) const { return false; }
+    // An image of the screen is visible (`Mesas` of Modulos).
+    virtual bool imagenVisible(const QString& /*control*/) const { return false; }
+    // A rule that names a check box paints it and, as first failure, gives
+    // it the focus.
+    virtual void marcarErrorCasilla(const QString& /*control*/, int /*indice*/) {}
+    virtual void enfocarCasilla(const QString& /*control*/, int /*indice*/) {}
+};
+
+// Modes of ValidacionesRegistro.
+inline constexpr int ModoGrabar = 0;    // the record save
+inline constexpr int ModoImprimir = 1;  // the print option of the taxpayer screen
+
+// Runs the rules of the screen named by the model; true when the row passes.
+// On failure the "Validaciones" box has been shown, the fields painted and
+// the focus asked for the first failing field (when it is enabled).
+bool ValidacionesRegistro(ModeloPantalla& pantalla, int modo, ContextoReglas& contexto);
+bool ValidacionesRegistro(ModeloPantalla& pantalla, int modo = ModoGrabar);
+
+// The message helpers (without the leading "=> ").
+QString MsgFechaIncorrecta(const QString& columna);
+QString MsgRangoPorcentaje(const QString& columna);
+QString MsgRangoIndice(const QString& columna);
+QString MsgRangoCoeficiente(const QString& columna);
+
+// True when the (trimmed, upper-cased) street type occurs in the street-type
+// pick list TIPOVIA.TAB of the program folder's "2025/"; every type passes
+// when the file is missing.
+bool ValidarTipoVia(const QString& tipoVia);
+
+// A screen's hooks with its rules and the columns the save derives: screens
+// derive from this and keep the defaults of both members.
+class GanchosConReglas : public GanchosPantalla {
+public:
+    explicit GanchosConReglas(ContextoReglas* contexto = nullptr) : contexto_(contexto) {}
+    bool validacionesRegistro(ModeloPantalla& pantalla) override;
+    // Throws ColumnasNoGrabadas when the row cannot be derived (the save
+    // rolls back); validacionesRegistro has already refused such rows.
+    void columnasExtra(ModeloPantalla& pantalla, const LectorFila& leer, const EscritorFila& escribir) override;
+
+private:
+    ContextoReglas* contexto_;
+};
+
+}  // namespace vex
