@@ -132,7 +132,7 @@ void ModeloPantalla::ponerTitulo(const QString& t) {
 }
 
 void ModeloPantalla::seleccionarEnLista(int fila) {
-    if (listaCampo_ < 0 || fila < 0 || fila >= listaElementos_.size()) return;
+    if (listaCampo_ < 0 || fila < 0 || fila >= listaElementos_.size() || fila == listaSeleccion_) return;
     listaSeleccion_ = fila;
     avisarLista();
 }

@@ -1,0 +1,143 @@
+// The entry-screen window on the offscreen platform: typing, Enter, the
+// drop-down, Esc with unsaved changes, shortcuts, tabs.
+#include "records/ui/VentanaEntrada.h"
+
+#include "records/FilasMemoria.h"
+
+#include "core/Moneda.h"
+#include "platform/ServicioMensajes.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace vex;
+using vex::prueba::FilasMemoria;
+
+namespace {
+
+const QString kTitular = QStringLiteral("****05 |.|Declarante|D-Declarante|Cónyuge|C-Cónyuge");
+
+class Ventana : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rows.cols << "Perceptor";
+        rows.agregar("uno", 1);
+        rows.agregar("dos", 2);
+        for (auto& f : rows.filas) f["Perceptor"] = "D-Declarante";
+        m.definirCampo(0, 0, "Codigo", "A09  ", "@");
+        m.definirCampo(1, 1, "Descripcion", "A40  ", "@");
+        m.definirCampo(2, 2, "Importe", "D1102", "@");
+        m.definirCampo(3, 3, "Perceptor", "LA1  ", kTitular);
+        m.definirCampo(4, 4, "Fecha", "F10  ", "@");
+        m.ponerTitulo("Prueba - Registros");
+        c.ponerTextoPaso("1");
+        v = std::make_unique<VentanaEntrada>(
+            m, c, std::vector<VentanaEntrada::Etiqueta>{{1, "Descripción"}, {2, "Importe"}, {3, "Perceptor"}});
+        v->resize(900, 600);
+        v->show();
+        QApplication::setActiveWindow(v.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+        ASSERT_TRUE(v->mostrarInicial(""));
+    }
+    QLineEdit* campo(int i) { return v->campo(i); }
+    void enfocar(int i) {
+        campo(i)->setFocus();
+        QApplication::processEvents();
+    }
+
+    MensajesGuionizados msg;
+    FilasMemoria rows;
+    ModeloPantalla m{"Prueba"};
+    CicloRegistro c{m, &rows, "ABC"};
+    std::unique_ptr<VentanaEntrada> v;
+};
+
+}  // namespace
+
+TEST_F(Ventana, TecleoIntroYFormatoDeImportes) {
+    EXPECT_EQ(v->windowTitle(), "Prueba - Registros (2)");
+    EXPECT_EQ(campo(1)->text(), "uno");
+    EXPECT_EQ(campo(3)->text(), "Declarante");
+    enfocar(2);
+    EXPECT_EQ(campo(2)->text(), "1,00");                       // edit form
+    QTest::keyClicks(campo(2), "1234.5");                      // the point is typed as a comma
+    EXPECT_EQ(campo(2)->text(), "1234,5");
+    QTest::keyClick(campo(2), Qt::Key_Return);
+    EXPECT_TRUE(campo(3)->hasFocus());                         // Enter moves on
+    EXPECT_EQ(campo(2)->text(), "1.234,50");
+    EXPECT_TRUE(m.sinGrabar());
+    EXPECT_TRUE(v->lista()->isVisible());                      // the list field shows its drop-down
+
+    QTest::keyClick(campo(3), Qt::Key_Up);
+    EXPECT_TRUE(campo(2)->hasFocus());
+    QTest::keyClicks(campo(2), "x");                           // letters never reach a D field
+    EXPECT_EQ(campo(2)->text(), "1234,50");
+    QTest::keyClick(campo(2), Qt::Key_G, Qt::ControlModifier);  // save
+    EXPECT_EQ(rows.filas[0]["Importe"].value<Moneda>(), Moneda(1234.5));
+    EXPECT_FALSE(m.sinGrabar());
+    EXPECT_TRUE(v->avisoActualizandoVisible());
+}
+
+TEST_F(Ventana, ListaDesplegable) {
+    enfocar(3);
+    ASSERT_TRUE(v->lista()->isVisible());
+    EXPECT_EQ(v->lista()->currentRow(), 1);
+    QTest::keyClick(campo(3), Qt::Key_Down);
+    EXPECT_TRUE(v->lista()->hasFocus());
+    QTest::keyClick(v->lista(), Qt::Key_Down);
+    QTest::keyClick(v->lista(), Qt::Key_Return);
+    EXPECT_EQ(campo(3)->text(), "Cónyuge");
+    EXPECT_TRUE(campo(4)->hasFocus());
+    EXPECT_FALSE(v->lista()->isVisible());
+    EXPECT_TRUE(m.sinGrabar());
+    QTest::keyClick(campo(4), Qt::Key_F7);                      // next row saves first
+    EXPECT_EQ(rows.filas[0]["Perceptor"].toString(), "C-Cónyuge");
+    EXPECT_EQ(campo(1)->text(), "dos");
+    // Letters typed into a list field are refused.
+    enfocar(3);
+    QTest::keyClicks(campo(3), "zz");
+    EXPECT_EQ(campo(3)->text(), "Declarante");
+}
+
+TEST_F(Ventana, EscConCambiosPregunta) {
+    enfocar(1);
+    QTest::keyClicks(campo(1), " mas");
+    QTest::keyClick(campo(1), Qt::Key_Return);
+    ASSERT_TRUE(m.sinGrabar());
+    msg.respuestas = {Respuesta::Cancelar};
+    QTest::keyClick(campo(2), Qt::Key_Escape);
+    EXPECT_EQ(msg.mostrados.back().texto, "¿ Grabar antes de Salir ?");
+    EXPECT_TRUE(v->isVisible());
+    msg.respuestas = {Respuesta::No};
+    QTest::keyClick(campo(2), Qt::Key_Escape);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(rows.descripciones(), QStringList({"uno", "dos"}));
+    EXPECT_EQ(v->siguientePantalla(), -1);
+}
+
+TEST_F(Ventana, PestanasYCalcular) {
+    QTest::mouseClick(v->pestana(1), Qt::LeftButton);           // its own tab: nothing
+    EXPECT_TRUE(v->isVisible());
+    QTest::mouseClick(v->pestana(2), Qt::RightButton);          // no browse window: nothing chosen
+    EXPECT_TRUE(v->isVisible());
+    QTest::mouseClick(v->pestana(2), Qt::LeftButton);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(v->siguientePantalla(), 2);
+    EXPECT_EQ(v->claveSiguiente(), "");
+}
+
+TEST_F(Ventana, CalcularYNuevo) {
+    QTest::keyClick(campo(0), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(rows.filas.size(), 3u);
+    EXPECT_EQ(v->windowTitle(), "Prueba - Registros (3)");
+    EXPECT_TRUE(campo(0)->hasFocus());
+    v->botonOperacion(5)->click();
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(v->siguientePantalla(), 99);
+}
