@@ -1,0 +1,226 @@
+#include "calc/run/CalculoRentas.h"
+#include "calc/run/ResultadosCalculo.h"
+
+#include "core/db/BaseDatos.h"
+#include "datamodel/Esquema.h"
+#include "platform/ServicioMensajes.h"
+#include "support/CarpetaPrueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using namespace vex::calc;
+
+namespace {
+
+// Opens the person's slots as the personal-situation worker does: with a
+// joint return possible slot 0 joint and slot 1 the declarant's, else the
+// declarant's in slot 0; the spouse's next.
+struct RentaPrueba : TrabajadoresRenta {
+    int pasadas = 0;
+    void CalculoPContribuyentes(ContextoCalculo& ctx, const QString& modalidad, const QString& persona, int, int,
+                                const QString&, const QString&, int, const QString&, const QString&,
+                                const QString&) override {
+        EstadoCalculo& e = ctx.estado;
+        int& s = e.Contexto.SiguienteDeclaracion;
+        if (persona == QLatin1String("D") && (modalidad == QLatin1String(" ") || modalidad == QLatin1String("C"))) {
+            e.ClasesDeclaracion[s] = QStringLiteral("C");
+            e.PersonasDeclaracion[s] = QStringLiteral(" ");
+            ++s;
+        }
+        e.ClasesDeclaracion[s] = QStringLiteral("S");
+        e.PersonasDeclaracion[s] = persona;
+        e.MiembrosDeclaracion(1, s) = persona;
+        ++s;
+    }
+    // Employment: in the joint return the spouse's rows go to the scratch
+    // column of slot 4 and a member's to that of slot 5; the declarant's and
+    // those of individual returns stay in their slot.
+    void CalculoRendimientosTrabajo(ContextoCalculo& ctx, int& slot, double, const Fila& f, int& detalle) override {
+        EstadoCalculo& e = ctx.estado;
+        const Moneda ingresos = f.moneda(QStringLiteral("Ingresos"));
+        int trabajo = slot;
+        const QString titular = f.primeraLetra(QStringLiteral("Perceptor"));
+        if (!e.esConjunta(slot) || titular == QLatin1String("D")) e.Casillas(45, trabajo) = 1;
+        if (e.esConjunta(slot) && titular == QLatin1String("C")) {
+            trabajo = e.SlotDetalleConjunta(4);
+            detalle = 4;
+            e.Casillas(45, trabajo) = 2;
+        } else if (e.esConjunta(slot) && titular != QLatin1String("D")) {
+            trabajo = e.SlotDetalleConjunta(5);
+            detalle = 5;
+            e.Casillas(45, trabajo) = titular.toInt() + 2;
+        }
+        e.Casillas(183, trabajo) += ingresos;
+    }
+};
+
+struct LiquidacionPrueba : TrabajadoresLiquidacion {
+    int llamadas = 0;
+    QString fallarEn;  // code whose liquidation fails
+    void AcumularImportes(ContextoCalculo& ctx, const QString& codigo, QString& modalidad, int&) override {
+        ++llamadas;
+        if (codigo == fallarEn) throw ErrorCalculo(QStringLiteral("Fallo de prueba"));
+        ctx.estado.Casillas(98, 0) = llamadas;  // which pass stored the result
+        QString bandera;
+        GrabarResultados(ctx, codigo, modalidad, bandera, Moneda());
+    }
+};
+
+struct Datos {
+    prueba::CarpetaPrueba carpeta;
+    db::BaseDatos general, aplicacion, temporal, legal;
+    EstadoCalculo estado;
+    std::shared_ptr<RentaPrueba> renta = std::make_shared<RentaPrueba>();
+    std::shared_ptr<LiquidacionPrueba> liquidacion = std::make_shared<LiquidacionPrueba>();
+    std::unique_ptr<ContextoCalculo> ctx;
+
+    Datos() {
+        struct {
+            db::BaseDatos* bd;
+            const char* nombre;
+            BaseEsquema base;
+        } bases[] = {{&general, "GEN25.MDB", BaseEsquema::General},
+                     {&aplicacion, "VEX25.MDB", BaseEsquema::Aplicacion},
+                     {&temporal, "QDVTemp25.Mdb", BaseEsquema::Temporal},
+                     {&legal, "_LEGAL25.MDB", BaseEsquema::Legal}};
+        for (auto& b : bases) {
+            b.bd->crear(carpeta.ruta(QString::fromLatin1(b.nombre)));
+            crearTablas(*b.bd, b.base);
+        }
+        BasesCalculo bc{&general, &aplicacion, &temporal, &legal};
+        Trabajadores t;
+        t.renta = renta;
+        t.liquidacion = liquidacion;
+        ctx = std::make_unique<ContextoCalculo>(estado, bc, t);
+    }
+    void contribuyente(const QString& codigo, const QString& nacimiento, const QString& tributacion = QStringLiteral("I-Individual")) {
+        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"TributacionIRPF\", "
+                                        "\"ComunidadAutonoma\") VALUES (?, ?, ?, '07')"),
+                         {codigo, nacimiento.isEmpty() ? QVariant() : QVariant(nacimiento), tributacion});
+    }
+    void miembro(const QString& codigo, const QString& parentesco, const QString& imprime, const QString& nacimiento) {
+        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"ImprimeRenta\", "
+                                           "\"FechaNacimiento\", \"RentasAnuales\", \"Calcular\") VALUES (?, ?, ?, ?, 0, 'Sí')"),
+                            {codigo, parentesco, imprime, nacimiento});
+    }
+    void trabajo(const QString& codigo, const QString& perceptor, double ingresos) {
+        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
+                                           "\"Calcular\") VALUES (?, ?, ?, 'Sí')"),
+                            {codigo, perceptor, QVariant::fromValue(Moneda(ingresos))});
+    }
+    int filas(const QString& tabla, const QString& codigo) {
+        return temporal
+            .valorEscalar(QStringLiteral("SELECT count(*) FROM %1 WHERE \"ClaveRenta\" = ?").arg(db::BaseDatos::citar(tabla)),
+                          {codigo})
+            .toInt();
+    }
+    std::vector<Moneda> bloque(const QString& codigo, const QString& persona) {
+        db::Recordset rs = db::abrirDynaset(
+            temporal, QStringLiteral("SELECT \"Cantidad\" FROM \"Resultados\" WHERE \"ClaveRenta\" = ? AND \"Persona\" = ?"),
+            {codigo, persona});
+        return rs.eof() ? std::vector<Moneda>() : LeerBloque(rs.valor(0).toByteArray());
+    }
+};
+
+}  // namespace
+
+TEST(CalcularRentas, TresPasadasYUnSoloJuegoDeResultados) {
+    Datos d;
+    d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"));
+    int ok = -1;
+    auto r = CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].calculado) << r[0].motivo.toStdString();
+    EXPECT_EQ(ok, -1);
+    // One preliminary pass, the final pass and its repetition.
+    EXPECT_EQ(d.liquidacion->llamadas, 3);
+    EXPECT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("C1")), 1);
+    EXPECT_EQ(d.bloque(QStringLiteral("C1"), QStringLiteral("A "))[98], Moneda(3));  // the repeated final pass
+    // Again: still one set of results.
+    CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
+    EXPECT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("C1")), 1);
+    // The box array is released at the end of the run.
+    EXPECT_EQ(d.estado.Casillas.casillas(), 2);
+    EXPECT_EQ(d.estado.Casillas.numeroSlots(), 2);
+}
+
+TEST(CalcularRentas, CodigoInexistenteYEntradasVacias) {
+    Datos d;
+    d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"));
+    int ok = -1;
+    auto r = CalcularRentas(*d.ctx, QStringLiteral("NOEXISTE||C1"), ok);
+    ASSERT_EQ(r.size(), 2u);  // the empty entry computes nothing
+    EXPECT_FALSE(r[0].calculado);
+    EXPECT_FALSE(r[0].motivo.isEmpty());
+    EXPECT_TRUE(r[1].calculado);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("NOEXISTE")), 0);
+}
+
+TEST(CalcularRentas, SinFechaDeNacimientoBorraLosResultadosViejos) {
+    Datos d;
+    d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"));
+    int ok = -1;
+    CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
+    ASSERT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("C1")), 1);
+    d.general.ejecutar(QStringLiteral("UPDATE \"Contribuyentes\" SET \"FechaNacimiento\" = NULL"));
+    auto r = CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
+    EXPECT_FALSE(r[0].calculado);
+    EXPECT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("C1")), 0);
+}
+
+TEST(CalcularRentas, FalloDeUnTrabajadorParaSoloEseCodigo) {
+    Datos d;
+    MensajesGuionizados mensajes;  // the error-report window answers by script
+    d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"));
+    d.contribuyente(QStringLiteral("C2"), QStringLiteral("1971-05-10"));
+    int ok = -1;
+    CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
+    d.liquidacion->fallarEn = QStringLiteral("C1");
+    auto r = CalcularRentas(*d.ctx, QStringLiteral("C1|C2"), ok);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_FALSE(r[0].calculado);
+    EXPECT_TRUE(r[0].motivo.contains(QStringLiteral("Fallo de prueba"))) << r[0].motivo.toStdString();
+    EXPECT_TRUE(r[1].calculado);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("C1")), 0);
+    EXPECT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("C2")), 1);
+}
+
+TEST(CalcularRentas, SinTablasNoDevuelveElOkDelLlamador) {
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados mensajes;
+    EstadoCalculo e;
+    ContextoCalculo ctx(e, BasesCalculo{}, Trabajadores{});
+    int ok = -1;
+    auto r = CalcularRentas(ctx, QStringLiteral("C1"), ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_TRUE(r.empty());
+}
+
+// Two members who file take slots 3 and 4 of a joint household; the spouse's
+// employment detail of the joint return must not land in, nor wipe, the
+// return of the member in slot 4.
+TEST(RutinaPrincipal, ElDetalleConjuntoNoPisaLaDeclaracionDeUnMiembro) {
+    Datos d;
+    d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"), QStringLiteral("C-Conjunta"));
+    d.miembro(QStringLiteral("C1"), QStringLiteral("Cónyuge"), QStringLiteral("."), QStringLiteral("1972-01-01"));
+    d.miembro(QStringLiteral("C1"), QStringLiteral("Hijo/a"), QStringLiteral("1"), QStringLiteral("2000-01-01"));
+    d.miembro(QStringLiteral("C1"), QStringLiteral("Hijo/a"), QStringLiteral("2"), QStringLiteral("2001-01-01"));
+    d.trabajo(QStringLiteral("C1"), QStringLiteral("C-Cónyuge"), 1000);
+    d.trabajo(QStringLiteral("C1"), QStringLiteral("2"), 500);
+    int ok = -1;
+    auto r = CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
+    ASSERT_TRUE(r[0].calculado) << r[0].motivo.toStdString();
+    const auto miembro = d.bloque(QStringLiteral("C1"), QStringLiteral("H2"));
+    ASSERT_FALSE(miembro.empty());
+    EXPECT_EQ(miembro[183], Moneda(500));
+    const auto conjunta = d.bloque(QStringLiteral("C1"), QStringLiteral("  "));
+    ASSERT_FALSE(conjunta.empty());
+    EXPECT_EQ(conjunta[3], Moneda(1500));  // the spouse's and the member's columns summed
+    // Without rows of the declarant the spouse's column takes the first
+    // place; the member's column becomes a line of sheet 9.
+    EXPECT_EQ(conjunta[45], Moneda(2));
+    EXPECT_EQ(d.temporal.valorEscalar(QStringLiteral("SELECT count(*) FROM \"OtrosResultados\" WHERE \"Campo1\" = 9")).toInt(), 1);
+}
