@@ -60,8 +60,6 @@ const QString kRutina = QStringLiteral("Rutina Principal ");
 const QString kDetalleRutina = QStringLiteral("Revisar si existen registros en blanco (Sin información)");
 const QString kSi = QStringLiteral("Sí");
 
-int entero(Moneda m) { return static_cast<int>(std::llround(m.d())); }
-
 // The selection every query of a pass shares: the code's rows marked to compute.
 QString consulta(const QString& tabla, const QString& mas = {}, const QString& orden = QStringLiteral("\"Contador\"")) {
     return QStringLiteral("SELECT * FROM %1 WHERE \"Codigo\" = ? AND \"Calcular\" = ?%2 ORDER BY %3")
