@@ -293,7 +293,10 @@ int ListaBuscar(const QStringList& elementos, const QString& texto) {
 }
 
 QString ExpresionListaSQL(const QString& nombreLista, const QString& columna) {
-    const QString lista = ListaValores(nombreLista);
+    return ExpresionListaSQLDeTexto(ListaValores(nombreLista), columna);
+}
+
+QString ExpresionListaSQLDeTexto(const QString& lista, const QString& columna) {
     if (lista.isEmpty()) return {};
     auto literal = [](QString s) { return u'\'' + s.replace(u'\'', QStringLiteral("''")) + u'\''; };
     auto identificador = [](QString s) { return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"'; };

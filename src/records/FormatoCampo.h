@@ -87,5 +87,7 @@ int ListaBuscar(const QStringList& elementos, const QString& texto);
 // ", CASE WHEN "col" = 'v1' THEN 'l1' ELSE ... '' END as vcol"; "" for an
 // unknown or empty list. Values and labels are quoted as SQL literals.
 QString ExpresionListaSQL(const QString& nombreLista, const QString& columna);
+// The same from the text of a list ("label|stored|...").
+QString ExpresionListaSQLDeTexto(const QString& lista, const QString& columna);
 
 }  // namespace vex

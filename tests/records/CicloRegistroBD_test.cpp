@@ -2,6 +2,7 @@
 // with a lock held by another connection, new and delete, and the tabs with
 // rows.
 #include "records/CicloRegistro.h"
+#include "records/FormatoCampo.h"
 #include "records/Marco.h"
 
 #include "core/Moneda.h"
@@ -132,4 +133,16 @@ TEST_F(CicloBD, PestanasConFilas) {
     EXPECT_EQ(msg.informes.size() + msg.mostrados.size(), 1u);
     r = PresentaHayReg(bd, "ABC", "");
     EXPECT_FALSE(r[11].has_value());
+}
+
+TEST_F(CicloBD, ExpresionDeListaMuestraEtiquetasEnUnaConsulta) {
+    bd.ejecutar("UPDATE \"Rendimientos Trabajo\" SET Descripcion = 'O''Neil' WHERE Descripcion = 'dos'");
+    // Labels and stored values with quotes stay literals inside the query.
+    const QString expr = ExpresionListaSQLDeTexto(" |.|Uno bis |uno|Irlandés 'O'|O'Neil", "Descripcion");
+    auto t = db::abrirDynaset(bd, "SELECT Contador" + expr + " FROM \"Rendimientos Trabajo\" WHERE Codigo = ? ORDER BY Contador",
+                              {"ABC"});
+    QStringList etiquetas;
+    for (; !t.eof(); t.moverSiguiente()) etiquetas << t.texto("vDescripcion");
+    EXPECT_EQ(etiquetas, QStringList({"Uno bis", "Irlandés 'O'"}));
+    EXPECT_EQ(ExpresionListaSQLDeTexto("", "Descripcion"), "");
 }
