@@ -1,0 +1,162 @@
+#include "LiquidacionPrueba.h"
+
+#include "calc/run/Liquidacion.h"
+
+#include <stdexcept>
+#include <vector>
+
+using namespace vex;
+using namespace vex::calc;
+using vex::calc::prueba::LiquidacionPrueba;
+
+namespace {
+
+class LimiteAnotado : public EtapasLiquidacion {
+public:
+    Moneda limite;
+    void LimiteTipoMedio(ContextoCalculo& ctx, int slot) override { ctx.estado.Casillas(85, slot) += limite; }
+};
+
+class PatrimonioAnotado : public TrabajadoresCapital {
+public:
+    std::vector<int> vistos;
+    std::vector<int> comunidades;
+    void LiquidacionPatrimonio(ContextoCalculo&, int& slot, int, int, Moneda, QString& bandera, const QString&,
+                               int& comunidad) override {
+        EXPECT_EQ(bandera, QStringLiteral("N"));
+        vistos.push_back(slot);
+        comunidades.push_back(comunidad);
+    }
+};
+
+}  // namespace
+
+using LiquidacionResultado = LiquidacionPrueba;
+
+TEST_F(LiquidacionResultado, CuotaLiquidaDiferencialYResultado) {
+    c(43) = 1000;
+    c(48) = 800;
+    c(1191) = 100;
+    c(1192) = 100;
+    c(89) = 300;
+    Moneda conjunta;
+    slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(44), Moneda(900));
+    EXPECT_EQ(c(46), Moneda(700));
+    EXPECT_EQ(c(84), Moneda(1600));
+    EXPECT_EQ(c(88), Moneda(1600));
+    EXPECT_EQ(c(97), Moneda(300));
+    EXPECT_EQ(c(11), Moneda(1300));
+    EXPECT_EQ(c(98), Moneda(1300));
+    EXPECT_EQ(c(90), c(98));
+    EXPECT_EQ(c(199), Moneda(1));
+    EXPECT_EQ(c(1680), Moneda(700));
+    EXPECT_EQ(c(1684), Moneda(700));
+}
+
+TEST_F(LiquidacionResultado, CuotasLiquidasNoNegativasSalvoPorResidentesUE) {
+    c(43) = 100;
+    c(1191) = 500;
+    c(48) = 100;
+    Moneda conjunta;
+    slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(44), Moneda(0));
+    EXPECT_EQ(c(46), Moneda(100));
+
+    // The EU-residents deduction may leave them below 0.
+    SetUp();
+    c(43) = 100;
+    c(1910) = 500;
+    slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(1913), Moneda(500));
+    EXPECT_EQ(c(1914), Moneda(500));
+    EXPECT_EQ(c(44), Moneda(-400));
+}
+
+TEST_F(LiquidacionResultado, LimiteDelTipoMedioNuncaSuperaLaCuota) {
+    LimiteAnotado limite;
+    limite.limite = 5000;
+    c(43) = 1000;
+    Moneda conjunta;
+    LiquidacionSlot(ctx, limite, 0, QStringLiteral("X1"), QStringLiteral("I"), estadoPasada).CuotaLiquida(conjunta);
+    EXPECT_EQ(c(85), Moneda(1000));
+    EXPECT_EQ(c(88), Moneda(0));
+}
+
+TEST_F(LiquidacionResultado, ObligacionDeDeclarar) {
+    // The mark stays and the differential quota is positive: box 11 = 0.
+    c(43) = 500;
+    c(1158) = 1;
+    Moneda conjunta;
+    slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(1158), Moneda(1));
+    EXPECT_EQ(c(11), Moneda(0));
+    EXPECT_EQ(c(98), Moneda(0));
+
+    // Employment yield above 22000 loses the mark.
+    SetUp();
+    c(43) = 500;
+    c(1158) = 1;
+    c(5) = 22000.01;
+    slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(1158), Moneda(0));
+    EXPECT_EQ(c(11), Moneda(500));
+
+    // So do movable-capital and imputed amounts above 1600.
+    SetUp();
+    c(1158) = 1;
+    c(13) = 1000;
+    c(1526) = 600.01;
+    slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(1158), Moneda(0));
+}
+
+TEST_F(LiquidacionResultado, ConjuntaYPatrimonioDeLasIndividuales) {
+    auto patrimonio = std::make_shared<PatrimonioAnotado>();
+    ctx.trabajadores.capital = patrimonio;
+    conjunta();
+    c(182, 0) = 3;
+    c(409, 1) = 7;
+    c(409, 2) = 7;
+    c(655, 2) = 99;
+    QString modalidad = QStringLiteral(" ");
+    // Community 07 asks for a further pass in the first final pass.
+    EXPECT_EQ(AcumularImportes(ctx, etapas, QStringLiteral("X1"), modalidad, estadoPasada),
+              FinLiquidacion::Repeticion);
+    EXPECT_EQ(e.PeticionesRepeticion.Bandera1, -1);
+    EXPECT_EQ(e.PeticionesRepeticion.Bandera2, -1);
+    for (int s = 0; s <= 2; ++s) EXPECT_EQ(c(199, s), Moneda(1)) << s;
+    EXPECT_EQ(c(199, 3), Moneda(0));
+    EXPECT_EQ(c(136, 0), Moneda(2));
+    EXPECT_EQ(c(182, 1), Moneda(3));
+    EXPECT_EQ(c(182, 2), Moneda(3));
+    // The joint return never goes through the wealth tax.
+    EXPECT_EQ(patrimonio->vistos, (std::vector<int>{1, 2}));
+    EXPECT_EQ(patrimonio->comunidades, (std::vector<int>{7, 99}));
+}
+
+TEST_F(LiquidacionResultado, ArrastresPidenOtraPasada) {
+    e.Contexto.ComunidadCalculo = 14;
+    conjunta();
+    c(604, 1) = 100;  // the declarant's return has no general base and has contributions
+    QString modalidad = QStringLiteral(" ");
+    EXPECT_EQ(AcumularImportes(ctx, etapas, QStringLiteral("X1"), modalidad, estadoPasada),
+              FinLiquidacion::Repeticion);
+    EXPECT_EQ(e.ArrastresPasada[0][1], Moneda(0));
+    EXPECT_EQ(e.ArrastresPasada[1][1], Moneda(0));
+    EXPECT_EQ(e.ArrastresPasada[0][2], Moneda(SinValorArrastre));
+}
+
+TEST_F(LiquidacionResultado, UnFalloDeUnaEtapaAbandonaSinGrabar) {
+    class Fallida : public EtapasLiquidacion {
+    public:
+        void CalcularPensiones(ContextoCalculo&, int, const QString&, const QString&) override {
+            throw ErrorCalculo(QStringLiteral("fallo de prueba"));
+        }
+    } fallida;
+    QString modalidad = QStringLiteral("I");
+    EXPECT_EQ(AcumularImportes(ctx, fallida, QStringLiteral("X1"), modalidad, estadoPasada),
+              FinLiquidacion::Abandonada);
+    EXPECT_EQ(c(199), Moneda(0));
+    EXPECT_NE(e.UltimaRespuestaError, 99);
+}
