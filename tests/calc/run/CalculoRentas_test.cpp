@@ -17,7 +17,20 @@ namespace {
 // joint return possible slot 0 joint and slot 1 the declarant's, else the
 // declarant's in slot 0; the spouse's next.
 struct RentaPrueba : TrabajadoresRenta {
-    int pasadas = 0;
+    // Activities test: net yield of member 1 of slot 0 in passes 1 and 2,
+    // gross income and expenses of pass 2.
+    double neto1 = 0, neto2 = 0, ingresos2 = 0, gastos2 = 0;
+    QString aptoFinal;
+    void CalculoActDirectas(ContextoCalculo& ctx, const Fila&, int& slot, double, const QString&) override {
+        EstadoCalculo& e = ctx.estado;
+        if (e.PasadaRedGeneral == 1) e.SumasRedGeneral.RendimientoNeto(1, 1, slot) = neto1;
+        if (e.PasadaRedGeneral == 2) {
+            e.SumasRedGeneral.RendimientoNeto(2, 1, slot) = neto2;
+            e.SumasRedGeneral.IngresosIntegros(2, 1, slot) = ingresos2;
+            e.SumasRedGeneral.GastosDeducibles(2, 1, slot) = gastos2;
+        }
+        if (e.CalcularEntidades == 1) aptoFinal = e.AptoRedGeneral(1, slot);
+    }
     void CalculoPContribuyentes(ContextoCalculo& ctx, const QString& modalidad, const QString& persona, int, int,
                                 const QString&, const QString&, int, const QString&, const QString&,
                                 const QString&) override {
@@ -57,10 +70,15 @@ struct RentaPrueba : TrabajadoresRenta {
 
 struct LiquidacionPrueba : TrabajadoresLiquidacion {
     int llamadas = 0;
-    QString fallarEn;  // code whose liquidation fails
+    QString fallarEn;      // code whose liquidation fails
+    int repetirEn = 0;     // call that asks for another pass
     void AcumularImportes(ContextoCalculo& ctx, const QString& codigo, QString& modalidad, int&) override {
         ++llamadas;
         if (codigo == fallarEn) throw ErrorCalculo(QStringLiteral("Fallo de prueba"));
+        if (llamadas == repetirEn) {
+            ctx.estado.PeticionesRepeticion.Contador = 1;
+            return;  // a pass that asks for another stores nothing
+        }
         ctx.estado.Casillas(98, 0) = llamadas;  // which pass stored the result
         QString bandera;
         GrabarResultados(ctx, codigo, modalidad, bandera, Moneda());
@@ -223,4 +241,44 @@ TEST(RutinaPrincipal, ElDetalleConjuntoNoPisaLaDeclaracionDeUnMiembro) {
     // place; the member's column becomes a line of sheet 9.
     EXPECT_EQ(conjunta[45], Moneda(2));
     EXPECT_EQ(d.temporal.valorEscalar(QStringLiteral("SELECT count(*) FROM \"OtrosResultados\" WHERE \"Campo1\" = 9")).toInt(), 1);
+}
+
+TEST(CalcularRentas, UnaPasadaQuePideOtraSeRepite) {
+    Datos d;
+    d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"));
+    d.liquidacion->repetirEn = 1;  // the preliminary pass asks again
+    int ok = -1;
+    auto r = CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
+    ASSERT_TRUE(r[0].calculado);
+    EXPECT_EQ(d.liquidacion->llamadas, 4);
+    EXPECT_EQ(d.bloque(QStringLiteral("C1"), QStringLiteral("A "))[98], Moneda(4));
+}
+
+// The activities reduction test: eligible when the net yield of pass 2 is
+// lower than that of pass 1, unless the expenses exceed 30 % of the gross
+// income of pass 2 (the limit rounded to cents first): 1000 gives 300.
+TEST(CalcularRentas, PruebaDeLaReduccionDeActividades) {
+    struct Caso {
+        double neto1, neto2, gastos;
+        const char* apto;
+    } casos[] = {
+        {1000, 500, 300, "S"},
+        {1000, 500, 300.01, ""},
+        {500, 1000, 0, ""},  // the net yield did not fall
+    };
+    for (const Caso& c : casos) {
+        Datos d;
+        d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"));
+        d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Actividades Directas\" (\"Codigo\", \"Perceptor\", \"RedGeneral\", "
+                                             "\"Calcular\") VALUES ('C1', 'D', 'S', 'Sí')"));
+        d.renta->neto1 = c.neto1;
+        d.renta->neto2 = c.neto2;
+        d.renta->ingresos2 = 1000;
+        d.renta->gastos2 = c.gastos;
+        int ok = -1;
+        auto r = CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
+        ASSERT_TRUE(r[0].calculado);
+        EXPECT_EQ(d.liquidacion->llamadas, 5);  // two test passes, one preliminary, two final
+        EXPECT_EQ(d.renta->aptoFinal, QString::fromLatin1(c.apto)) << c.gastos;
+    }
 }
