@@ -1,0 +1,176 @@
+#include "calc/income/SituacionPersonal.h"
+#include "calc/run/EstadoCalculo.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using namespace vex::calc;
+
+namespace {
+
+class SituacionPersonal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.DimensionarTablasCalculo();
+        e.Contexto.SiguienteDeclaracion = 0;
+        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
+    }
+    DatosPersona persona(const char* quien, int nacimiento, int comunidad, int discapacidad = 0) {
+        DatosPersona d;
+        d.persona = QString::fromLatin1(quien);
+        d.anoNacimiento = nacimiento;
+        d.discapacidad = discapacidad;
+        d.comunidad = comunidad;
+        d.normativaEstatal = QStringLiteral("Sí");
+        d.caracterPatrimonio = QStringLiteral("0");
+        return d;
+    }
+    // The declarant with a joint return possible, then the spouse.
+    void pareja(const DatosPersona& declarante, const DatosPersona& conyuge) {
+        QString modalidad = QStringLiteral(" ");
+        CalculoPContribuyentes(e, modalidad, declarante, QString());
+        QString individual = QStringLiteral("I");
+        CalculoPContribuyentes(e, individual, conyuge, QString());
+    }
+    Moneda c(int casilla, int s) { return e.Casillas(casilla, s); }
+
+    EstadoCalculo e;
+};
+
+}  // namespace
+
+TEST_F(SituacionPersonal, ParejaDe80Y78EnLaComunitatValenciana) {
+    pareja(persona("D", 1944, 17), persona("C", 1946, 17));
+    EXPECT_EQ(e.ClasesDeclaracion[0], QStringLiteral("C"));
+    EXPECT_EQ(e.PersonasDeclaracion[1], QStringLiteral("D"));
+    EXPECT_EQ(e.PersonasDeclaracion[2], QStringLiteral("C"));
+    EXPECT_EQ(e.MiembrosDeclaracion(2, 0), QStringLiteral("C"));
+    EXPECT_EQ(e.Contexto.EdadDeclarante, 80);
+    EXPECT_EQ(e.Contexto.EdadConyuge, 78);
+    // Joint slot: one personal minimum and both persons' age increments.
+    EXPECT_EQ(c(61, 0), Moneda(5550 + 2 * 2550));
+    EXPECT_EQ(c(1722, 0), Moneda(6105 + 2 * 2805));
+    EXPECT_EQ(c(150, 0), Moneda(2));
+    EXPECT_EQ(c(1411, 0), Moneda(300));
+    EXPECT_EQ(c(62, 0), Moneda(3400));
+    EXPECT_EQ(c(182, 0), Moneda(2));
+    // Each individual slot holds its own person's figures only.
+    for (int s : {1, 2}) {
+        EXPECT_EQ(c(61, s), Moneda(5550 + 2550)) << s;
+        EXPECT_EQ(c(1722, s), Moneda(6105 + 2805)) << s;
+        EXPECT_EQ(c(150, s), Moneda(1)) << s;
+        EXPECT_EQ(c(2018, s), Moneda(75)) << s;
+    }
+    EXPECT_EQ(c(182, 2), Moneda(2));
+}
+
+TEST_F(SituacionPersonal, IllesBalearsEnLaConjunta) {
+    // Spouse aged 66: the joint slot takes 6105 and 1265, her own slot 5550 and 1820.
+    pareja(persona("D", 1974, 4), persona("C", 1958, 4));
+    EXPECT_EQ(c(1722, 0), Moneda(6105 + 1265));
+    EXPECT_EQ(c(1722, 2), Moneda(5550 + 1820));
+    EXPECT_EQ(c(61, 0), Moneda(5550 + 1150));
+    EXPECT_EQ(c(1722, 1), Moneda(5550));
+}
+
+TEST_F(SituacionPersonal, CumpleanosTrasElFinDelPeriodo) {
+    DatosPersona d = persona("D", 1959, 7);
+    d.marcaCumpleanos = QStringLiteral("X");
+    QString modalidad = QStringLiteral("I");
+    e.Contexto.ConyugeVivo = 0;
+    CalculoPContribuyentes(e, modalidad, d, QString());
+    EXPECT_EQ(e.Contexto.EdadDeclarante, 64);
+    EXPECT_EQ(c(61, 0), Moneda(5550));
+    EXPECT_EQ(c(150, 0), Moneda(0));
+}
+
+TEST_F(SituacionPersonal, MinimosPorDiscapacidad) {
+    struct Caso {
+        int grado;
+        const char* ayuda;
+        double estatal;
+        const char* fuente;
+    } casos[] = {
+        {70, "No", 12000, "65 or more: 9000 and 3000 of assistance whatever the column says"},
+        {40, "No", 3000, "33 to 64 without assistance"},
+        {40, "Sí", 6000, "33 to 64 with assistance"},
+        {32, "Sí", 0, "below 33"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        DatosPersona d = persona("D", 1980, 7, k.grado);
+        d.ayudaTercerasPersonas = QString::fromUtf8(k.ayuda);
+        QString modalidad = QStringLiteral("I");
+        CalculoPContribuyentes(e, modalidad, d, QString());
+        EXPECT_EQ(c(21, 0), Moneda(k.estatal));
+        EXPECT_EQ(c(1725, 0), Moneda(k.estatal));
+    }
+}
+
+TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
+    struct Caso {
+        const char* estadoCivil;
+        double reduccion;
+        double casilla708;
+    } casos[] = {{"S", 2150, 100}, {"P", 0, 0}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.estadoCivil);
+        SetUp();
+        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.estadoCivil);
+        QString modalidad = QStringLiteral(" ");
+        CalculoPContribuyentes(e, modalidad, persona("D", 1980, 7), QString());
+        EXPECT_EQ(c(62, 0), Moneda(k.reduccion));
+        EXPECT_EQ(c(708, 0), Moneda(k.casilla708));
+        EXPECT_EQ(c(1576, 0), Moneda(k.casilla708 > 0 ? 133 : 0));
+    }
+}
+
+TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
+    e.Contexto.ConyugeVivo = 0;
+    e.Contexto.EstadoCivilDeclarante = QStringLiteral("V");
+    QString modalidad = QStringLiteral("I");
+    CalculoPContribuyentes(e, modalidad, persona("D", 1954, 7), QString());
+    EXPECT_EQ(c(1501, 0), Moneda(2));
+    EXPECT_EQ(c(2018, 0), Moneda(75));
+    EXPECT_EQ(c(2583, 0), Moneda(1));
+}
+
+TEST_F(SituacionPersonal, ModalidadSoloHijosMayores) {
+    e.Contexto.ConyugeVivo = 0;
+    QString modalidad = QStringLiteral("s");
+    CalculoPContribuyentes(e, modalidad, persona("D", 1970, 7), QString());
+    EXPECT_EQ(modalidad, QStringLiteral("I"));
+    EXPECT_EQ(e.ClasesDeclaracion[0], QStringLiteral("S"));
+    EXPECT_EQ(c(182, 0), Moneda(0));
+}
+
+TEST_F(SituacionPersonal, ComunidadDelPatrimonio) {
+    struct Caso {
+        const char* caracter;
+        const char* normativa;
+        double c409;
+        double c655;
+        double c138;
+    } casos[] = {
+        {"0", "Sí", 7, 0, 0},
+        {"1", "Sí", 0, 99, 0},
+        {"2", "No", 20, 7, 0},
+        {"4", "No", 7, 0, 1},
+        {"4", "Sí", 7, 99, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caracter);
+        SetUp();
+        DatosPersona d = persona("D", 1980, 7);
+        d.caracterPatrimonio = QString::fromLatin1(k.caracter);
+        d.normativaEstatal = QString::fromUtf8(k.normativa);
+        QString modalidad = QStringLiteral("I");
+        CalculoPContribuyentes(e, modalidad, d, QString());
+        EXPECT_EQ(c(409, 0), Moneda(k.c409));
+        EXPECT_EQ(c(655, 0), Moneda(k.c655));
+        EXPECT_EQ(c(138, 0), Moneda(k.c138));
+    }
+}
