@@ -1,5 +1,8 @@
 // The screen model: display order, focus rules and the unsaved mark.
 #include "records/ModeloPantalla.h"
+#include "records/CamposCatalogo.h"
+
+#include "datamodel/Catalogo.h"
 
 #include "core/Moneda.h"
 
@@ -229,4 +232,21 @@ TEST(ModeloPantalla, MarcoCamposTituloYAyuda) {
     mod.definirCampo(7, 7, "7", "D1102", "@");
     EXPECT_FALSE(mod.entrarCampo(7));
     EXPECT_EQ(mod.ultimoCampo(), -1);
+}
+
+TEST(ModeloPantalla, CamposDesdeUnCatalogo) {
+    // A two-field catalogue of our own.
+    PantallaCatalogo p;
+    p.nombre = "Prueba";
+    p.entradas.push_back({0, 10, "Codigo", "A09  ", "@", "Código", false, false, "", "", 0});
+    p.entradas.push_back({1, 11, "Perceptor", "LA1  ", kTitular, "Perceptor", true, false, "", "", 0});
+    ModeloPantalla m("Prueba");
+    DefinirCamposDesdeCatalogo(m, p);
+    ASSERT_EQ(m.indices(), std::vector<int>({0, 1}));
+    EXPECT_EQ(m.campo(0)->maxLength, 9);
+    EXPECT_EQ(m.campo(0)->ayuda, 10);
+    EXPECT_EQ(m.campo(1)->tag, "LA1  " + kTitular);
+    EXPECT_FALSE(m.campo(1)->visible);
+    m.mostrarFila(lector({{"Perceptor", "C-Cónyuge"}}));
+    EXPECT_EQ(m.texto(1), "Cónyuge");
 }

@@ -1,5 +1,6 @@
 #include "records/ui/VentanaEntrada.h"
 
+#include "datamodel/Catalogo.h"
 #include "platform/Escritorio.h"
 #include "records/Marco.h"
 #include "records/Teclado.h"
@@ -97,6 +98,7 @@ VentanaEntrada::VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, con
         campos_[i] = edit;
         etiquetas_[i] = etiqueta;
         if (porIndice.count(i) && porIndice[i].oculto) modelo_.hacerVisible(i, false);
+        if (porIndice.count(i) && porIndice[i].fuera) fuera_[i] = true;
     }
     rejilla->setRowStretch(fila, 1);
     area->setWidget(contenido);
@@ -151,6 +153,13 @@ VentanaEntrada::VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, con
 }
 
 VentanaEntrada::~VentanaEntrada() { modelo_.quitarObservador(this); }
+
+std::vector<VentanaEntrada::Etiqueta> VentanaEntrada::etiquetasDe(const PantallaCatalogo& pantalla) {
+    std::vector<Etiqueta> r;
+    r.reserve(pantalla.entradas.size());
+    for (const EntradaCatalogo& e : pantalla.entradas) r.push_back({e.indice, e.titulo, e.oculto, e.fuera});
+    return r;
+}
 
 bool VentanaEntrada::mostrarInicial(const QString& tag) {
     const bool seguir = ciclo_.regMostrarInicial(tag);
@@ -365,8 +374,9 @@ void VentanaEntrada::estadoCambiado(int indice) {
     const CampoPantalla* c = modelo_.campo(indice);
     if (!edit || !c) return;
     edit->setEnabled(c->habilitado);
-    edit->setVisible(c->visible);
-    if (QLabel* l = etiquetas_.count(indice) ? etiquetas_.at(indice) : nullptr) l->setVisible(c->visible);
+    const bool aLaVista = c->visible && !fuera_.count(indice);
+    edit->setVisible(aLaVista);
+    if (QLabel* l = etiquetas_.count(indice) ? etiquetas_.at(indice) : nullptr) l->setVisible(aLaVista);
     // Fields refused by the consistency rules are painted until the focus leaves them.
     edit->setStyleSheet(c->error ? QStringLiteral("QLineEdit { background-color: #f0b0b0; }") : QString());
 }

@@ -28,6 +28,8 @@ class QGridLayout;
 
 namespace vex {
 
+struct PantallaCatalogo;
+
 class VentanaEntrada : public QDialog, private ObservadorPantalla {
     Q_OBJECT
 public:
@@ -35,8 +37,11 @@ public:
     struct Etiqueta {
         int indice;
         QString titulo;
-        bool oculto = false;
+        bool oculto = false;  // starts invisible
+        bool fuera = false;   // kept out of sight although it exists (the catalogue's "outside" mark)
     };
+    // The captions of a catalogued screen.
+    static std::vector<Etiqueta> etiquetasDe(const PantallaCatalogo& pantalla);
 
     VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, const std::vector<Etiqueta>& etiquetas,
                    bool pantallaContribuyente = false, QWidget* padre = nullptr);
@@ -100,6 +105,7 @@ private:
     bool contribuyente_;
     std::map<int, QLineEdit*> campos_;
     std::map<int, QLabel*> etiquetas_;
+    std::map<int, bool> fuera_;
     std::array<QLabel*, 15> pestanas_{};
     std::array<QPushButton*, 7> operaciones_{};
     std::array<QPushButton*, 5> movimientos_{};
