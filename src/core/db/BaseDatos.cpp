@@ -713,6 +713,7 @@ struct Conjunto {
     qint64 siguienteSerie = 1;
 
     mutable qint64 idCache = -1;
+    mutable sqlite3_int64 cambiosCache = -1;  // the connection's change count when read
     mutable std::vector<QVariant> cache;
 
     Recordset::Edicion edicion = Recordset::Edicion::Ninguna;
@@ -811,13 +812,16 @@ const std::vector<QVariant>& valoresActuales(const Conjunto& c) {
     if (!hayActual(c)) sinRegistro();
     const Fila& f = c.filas[c.pos];
     if (!c.esTabla) return f.valores;
-    if (c.idCache != f.id) {
+    // Read again when anything was written on the connection since.
+    const sqlite3_int64 cambios = sqlite3_total_changes64(manejador(c.con));
+    if (c.idCache != f.id || c.cambiosCache != cambios) {
         Sentencia s(manejador(c.con), QStringLiteral("SELECT * FROM ") + c.base + QStringLiteral(" WHERE rowid = ?"));
         s.enlazarValor(1, f.id);
         if (!s.paso()) fallar(QStringLiteral("El registro ha sido eliminado por otro usuario."), 3167);
         c.cache.assign(c.cols.size(), QVariant());
         for (int i = 0; i < s.numColumnas() && i < static_cast<int>(c.cols.size()); ++i) c.cache[i] = s.columna(i);
         c.idCache = f.id;
+        c.cambiosCache = cambios;
     }
     return c.cache;
 }
@@ -894,7 +898,7 @@ Recordset Recordset::abrirTabla(BaseDatos& bd, const QString& tabla, const QStri
     indexarColumnas(*c);
     fijarIndice(*c, bd, indice, indice.compare(QLatin1String("Principal"), Qt::CaseInsensitive) != 0);
     leerOrden(*c);
-    c->pos = c->filas.isEmpty() ? 0 : 0;
+    c->pos = 0;
     Recordset r;
     r.d_ = std::move(c);
     return r;

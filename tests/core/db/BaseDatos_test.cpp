@@ -184,6 +184,11 @@ TEST(BaseDatos, SeekSobrePrincipal) {
         EXPECT_THROW(rs.editar(), ErrorBD);
     }
     EXPECT_THROW(rs.seek("LIKE", {"B"}), ErrorBD);
+    // The current row shows what another statement wrote meanwhile.
+    ASSERT_TRUE(rs.seek("=", {"D"}));
+    EXPECT_EQ(rs.texto("Nombre"), "nombre D");
+    bd.ejecutar("UPDATE \"Contribuyentes\" SET \"Nombre\" = ? WHERE \"Codigo\" = ?", {"otro", "D"});
+    EXPECT_EQ(rs.texto("Nombre"), "otro");
     EXPECT_THROW(Recordset::abrirTabla(bd, "Contribuyentes", "NoExiste"), ErrorBD);
 }
 
