@@ -142,6 +142,8 @@ bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, c
         }
     }, &respuesta);
     if (respuesta >= 0) ctx.estado.UltimaRespuestaError = respuesta;
+    // A return whose detail line is missing is not a valid return.
+    if (!ok) ctx.estado.fallarCodigo(QStringLiteral("No se pudo grabar una línea de la hoja auxiliar %1.").arg(hoja));
     return ok;
 }
 

@@ -33,7 +33,8 @@ bool CrearOtrosResultados(db::BaseDatos& temporal);
 bool CrearResultadosDeclaraciones(db::BaseDatos& temporal);
 
 // Stores the annex line of `slot` (box 1200 the sheet kind, 1201 its number).
-// The third argument is not used. False when the line was not stored.
+// The third argument is not used. False when the line was not stored (the
+// code then counts as not calculated).
 bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, const QString& = QStringLiteral("N"));
 
 // Completes and stores every return slot of the code. The flag and the full

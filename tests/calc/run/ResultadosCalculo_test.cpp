@@ -2,6 +2,7 @@
 
 #include "core/db/BaseDatos.h"
 #include "datamodel/Esquema.h"
+#include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
 
 #include <QtEndian>
@@ -211,4 +212,20 @@ TEST(CrearResultados, SoloLoQueFalta) {
     EXPECT_TRUE(bd.existeTabla(nombreResultadosVersion()));
     ASSERT_TRUE(CrearResultadosDeclaraciones(bd));
     EXPECT_TRUE(bd.existeTabla(QStringLiteral("ResultadosDeclaraciones")));
+}
+
+// More than 100 boxes with an amount do not fit a line: reported, not stored,
+// and the code no longer counts as calculated.
+TEST(GrabarHojaAuxiliar, LineaDemasiadoLarga) {
+    Almacen a;
+    MensajesGuionizados mensajes;
+    a.ponerSlots({{"S", "D"}});
+    TablaCasillas& c = a.estado.Casillas;
+    c(1200, 0) = 9;
+    c(1201, 0) = 9;
+    for (int b = 1; b <= 101; ++b) c(b + 10, SlotAnexo) = 1;
+    EXPECT_FALSE(GrabarHojaAuxiliar(*a.ctx, 0, QStringLiteral("C1")));
+    EXPECT_TRUE(a.estado.CodigoFallido);
+    EXPECT_EQ(a.estado.CalculoCorrecto, 0);
+    EXPECT_EQ(a.temporal.valorEscalar(QStringLiteral("SELECT count(*) FROM \"OtrosResultados\"")).toInt(), 0);
 }
