@@ -4,6 +4,9 @@
 #include "records/CicloRegistro.h"
 #include "records/FormatoCampo.h"
 #include "records/Marco.h"
+#include "records/SesionPantalla.h"
+
+#include "datamodel/Catalogo.h"
 
 #include "core/Moneda.h"
 #include "core/db/BaseDatos.h"
@@ -145,4 +148,31 @@ TEST_F(CicloBD, ExpresionDeListaMuestraEtiquetasEnUnaConsulta) {
     for (; !t.eof(); t.moverSiguiente()) etiquetas << t.texto("vDescripcion");
     EXPECT_EQ(etiquetas, QStringList({"Uno bis", "Irlandés 'O'"}));
     EXPECT_EQ(ExpresionListaSQLDeTexto("", "Descripcion"), "");
+}
+
+TEST(SesionPantallaBD, AbreLasFilasDelCodigoConLosCamposDelCatalogo) {
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    db::BaseDatos bd;
+    ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
+    bd.crearTabla("Rendimientos Trabajo", columnasFixture());
+    bd.ejecutar("INSERT INTO \"Rendimientos Trabajo\" (Codigo, Descripcion) VALUES ('A''B', 'uno'), ('OTRO', 'dos')");
+    // A catalogue of our own with two fields.
+    PantallaCatalogo p;
+    p.nombre = "Prueba";
+    p.tabla = "Rendimientos Trabajo";
+    p.titulo = "Rendimientos del Trabajo";
+    p.entradas.push_back({0, 0, "Codigo", "A09  ", "@", "", false, false, "", "", 0});
+    p.entradas.push_back({1, 1, "Descripcion", "A40  ", "@", "Descripción", false, false, "", "", 0});
+
+    SesionPantalla s;
+    ASSERT_TRUE(s.abrir(bd, p, "A'B"));  // a quote in the code is only a value
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    EXPECT_EQ(s.modelo().titulo(), "Rendimientos del Trabajo - Registros (1)");
+    EXPECT_EQ(s.modelo().texto(1), "uno");
+
+    SesionPantalla mala;
+    p.tabla = "No existe";
+    EXPECT_FALSE(mala.abrir(bd, p, "A'B"));
+    EXPECT_FALSE(msg.informes.empty() && msg.mostrados.empty());
 }
