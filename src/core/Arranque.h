@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,11 @@ struct Pantallas {
     // closes the databases first). Without it the user picks a folder, which
     // is prepared as a data folder.
     std::function<bool()> cambiarDirectorioDatos;
+    // The carry-over from last year (option 111, F2).
+    std::function<void()> traspasoEjercicio;
+    // Any other option of the main window, by its number; an option without
+    // an action stays visible and disabled.
+    std::map<int, std::function<void()>> opciones;
 };
 Pantallas& pantallas();
 

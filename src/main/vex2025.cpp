@@ -1,23 +1,34 @@
-// The desktop program.
+// The desktop program: vex2025 [--programa DIR] [ED<screen>]
+#include "core/ui/Principal.h"
 #include "core/ui/VentanaInformeError.h"
+#include "platform/Rutas.h"
 #include "platform/ui/MensajesVentana.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vex2025"));
-    QMainWindow ventana;
-    ventana.setWindowTitle(QStringLiteral("Renta y Patrimonio 2024"));
+
+    QStringList args = app.arguments().mid(1);
+    if (args.size() >= 2 && args.at(0) == QLatin1String("--programa")) {
+        vex::rutas::establecerCarpetaPrograma(args.at(1));
+        args = args.mid(2);
+    }
 
     // Messages reach the user through windows from here on.
-    vex::MensajesVentana servicio(&ventana);
+    vex::MensajesVentana servicio;
     servicio.establecerVentanaInforme(&vex::VentanaInformeError::mostrar);
     vex::instalarServicioMensajes(&servicio);
 
-    ventana.show();
-    const int resultado = app.exec();
+    int resultado = 0;
+    {
+        vex::Principal ventana;
+        servicio.establecerPadre(&ventana);
+        ventana.show();
+        if (ventana.iniciar(args.join(QLatin1Char(' ')))) resultado = app.exec();
+        servicio.establecerPadre(nullptr);
+    }
     vex::instalarServicioMensajes(nullptr);
     return resultado;
 }
