@@ -117,11 +117,11 @@ void ModeloPantalla::marcarSinGrabar() {
 }
 
 void ModeloPantalla::limpiarMarca() {
-    if (!marca_) return;
-    marca_ = false;
     // The row as saved is the new starting point of the focused field, so
     // leaving it unchanged after the save does not mark the row again.
     if (foco_ >= 0) lineaBase_ = texto(foco_);
+    if (!marca_) return;
+    marca_ = false;
     avisarMarca();
 }
 
@@ -160,6 +160,12 @@ void ModeloPantalla::mostrarFila(const LectorFila& leer) {
         const std::optional<QVariant> valor = leer(col);
         if (!valor) continue;  // no such column: the field is left
         if (auto t = FicheroToCampo(c.tag, *valor)) ponerTexto(indice, *t);
+    }
+    // A field that kept the focus while another row was shown is in edit form
+    // again, and its new text is the baseline: showing a row never marks it.
+    if (const CampoPantalla* c = campo(foco_)) {
+        ponerTexto(foco_, FormatearCampo(c->tag, c->texto, ModoFormato::Editar));
+        if (!marca_) lineaBase_ = c->texto;
     }
     mostrando_ = false;
     const auto aeat = leer(QStringLiteral("AEAT"));

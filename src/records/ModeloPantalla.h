@@ -121,6 +121,7 @@ public:
     bool mostrando() const { return mostrando_; }          // display flag 0
     bool sinGrabar() const { return marca_; }               // unsaved mark "*"
     void marcarSinGrabar();
+    // Clears the mark; the focused field's text becomes its baseline.
     void limpiarMarca();
     QString lineaBase() const { return lineaBase_; }
     int ultimoCampo() const { return ultimo_; }             // -1 until a field had focus

@@ -250,3 +250,27 @@ TEST(ModeloPantalla, CamposDesdeUnCatalogo) {
     m.mostrarFila(lector({{"Perceptor", "C-Cónyuge"}}));
     EXPECT_EQ(m.texto(1), "Cónyuge");
 }
+
+TEST(ModeloPantalla, CampoConFocoAlMostrarOtraFilaOAlGrabar) {
+    ModeloPantalla m("Trabajo");
+    definirFixture(m);
+    m.mostrarFila(lector(filaFixture()));
+    m.entrarCampo(2);
+    // Another row is shown while the amount keeps the focus (a move by key):
+    // it stays in edit form and leaving it unchanged marks nothing.
+    auto otra = filaFixture();
+    otra["Importe"] = QVariant::fromValue(Moneda(7));
+    m.mostrarFila(lector(otra));
+    EXPECT_EQ(m.texto(2), "7,00");
+    m.salirCampo(2);
+    EXPECT_EQ(m.texto(2), "7,00");
+    EXPECT_FALSE(m.sinGrabar());
+
+    // Typed and saved before the focus left (Ctrl+G): leaving afterwards
+    // does not ask again for what was saved.
+    m.entrarCampo(1);
+    m.ponerTexto(1, "Otra");
+    m.limpiarMarca();  // what a successful save does
+    m.salirCampo(1);
+    EXPECT_FALSE(m.sinGrabar());
+}
