@@ -224,6 +224,18 @@ bool ValidacionesRegistro(ModeloPantalla& pantalla, int modo) {
     return ValidacionesRegistro(pantalla, modo, sinContexto);
 }
 
+void FallosDialogo::agregar(const QString& mensaje, int campo) {
+    lineas_ += QStringLiteral("- ") + mensaje + QLatin1Char('\n');
+    if (foco_ < 0) foco_ = campo;
+}
+
+bool FallosDialogo::mostrar() const {
+    if (lineas_.isEmpty()) return true;
+    avisar(QStringLiteral("Verificar los siguientes datos:\n\n") + lineas_, QStringLiteral("Validaciones"),
+           Icono::Informacion);
+    return false;
+}
+
 bool GanchosConReglas::validacionesRegistro(ModeloPantalla& pantalla) {
     ContextoReglas sinContexto;
     if (!ValidacionesRegistro(pantalla, ModoGrabar, contexto_ ? *contexto_ : sinContexto)) return false;

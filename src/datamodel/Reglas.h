@@ -61,6 +61,23 @@ QString MsgRangoCoeficiente(const QString& columna);
 // when the file is missing.
 bool ValidarTipoVia(const QString& tipoVia);
 
+// The failures of a dialog (code selection, limits): "- " lines under the
+// same heading and title as the screens' rules.
+class FallosDialogo {
+public:
+    // `mensaje` without its "- "; `campo` is the control to focus (the first
+    // one recorded wins; -1 none).
+    void agregar(const QString& mensaje, int campo = -1);
+    bool vacia() const { return lineas_.isEmpty(); }
+    int foco() const { return foco_; }
+    // Shows the "Validaciones" box when there is any failure; true when none.
+    bool mostrar() const;
+
+private:
+    QString lineas_;
+    int foco_ = -1;
+};
+
 // A screen's hooks with its rules and the columns the save derives: screens
 // derive from this and keep the defaults of both members.
 class GanchosConReglas : public GanchosPantalla {

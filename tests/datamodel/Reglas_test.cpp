@@ -323,3 +323,21 @@ TEST(Reglas, CuentaBancariaRecalculaDigitosEIban) {
     EXPECT_EQ(p.m.texto(64), ValidarIBAN("ES", "21000418" + p.m.texto(13) + "0200051332"));
     EXPECT_TRUE(p.m.texto(64).startsWith("ES"));
 }
+
+TEST(Reglas, FallosDeDialogoConGuion) {
+    MensajesGuionizados mensajes;
+    FallosDialogo vacia;
+    EXPECT_TRUE(vacia.mostrar());
+    EXPECT_TRUE(mensajes.mostrados.empty());
+
+    FallosDialogo f;
+    f.agregar("Se ha de informar algún límite.", 2);
+    f.agregar("Se ha de informar el año de nacimiento.", 5);
+    EXPECT_FALSE(f.mostrar());
+    EXPECT_EQ(f.foco(), 2);
+    ASSERT_EQ(mensajes.mostrados.size(), 1u);
+    EXPECT_EQ(mensajes.mostrados[0].titulo, "Validaciones");
+    EXPECT_EQ(mensajes.mostrados[0].texto, "Verificar los siguientes datos:\n\n"
+                                           "- Se ha de informar algún límite.\n"
+                                           "- Se ha de informar el año de nacimiento.\n");
+}
