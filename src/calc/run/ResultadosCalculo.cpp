@@ -77,7 +77,20 @@ bool CrearResultados(db::BaseDatos& temporal) {
     const QString copia = nombreResultadosVersion();
     return conReintento(QString(), QStringLiteral("Crear Resultados"), copia, [&] {
         if (temporal.existeTabla(copia)) return;
-        temporal.ejecutar(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM \"Resultados\"").arg(db::BaseDatos::citar(copia)));
+        // Same layout as Resultados (declared types and key), with its rows.
+        const TablaEsquema* resultados = tablaEsquema(QStringLiteral("Resultados"));
+        if (!resultados) throw ErrorCalculo(QStringLiteral("La tabla Resultados no está en el esquema."));
+        TablaEsquema t = *resultados;
+        t.nombre = copia;
+        temporal.iniciarTransaccion();
+        try {
+            crearTabla(temporal, t);
+            temporal.ejecutar(QStringLiteral("INSERT INTO %1 SELECT * FROM \"Resultados\"").arg(db::BaseDatos::citar(copia)));
+            temporal.confirmarTransaccion();
+        } catch (...) {
+            temporal.deshacerTransaccion();
+            throw;
+        }
     });
 }
 

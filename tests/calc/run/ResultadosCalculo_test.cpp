@@ -210,6 +210,7 @@ TEST(CrearResultados, SoloLoQueFalta) {
     EXPECT_TRUE(bd.existeTabla(QStringLiteral("DupOtrosResultados")));
     EXPECT_EQ(bd.valorEscalar(QStringLiteral("SELECT count(*) FROM \"OtrosResultados\"")).toInt(), 1);
     EXPECT_TRUE(bd.existeTabla(nombreResultadosVersion()));
+    EXPECT_EQ(bd.columnas(nombreResultadosVersion()).size(), bd.columnas(QStringLiteral("Resultados")).size());
     ASSERT_TRUE(CrearResultadosDeclaraciones(bd));
     EXPECT_TRUE(bd.existeTabla(QStringLiteral("ResultadosDeclaraciones")));
 }
