@@ -2,6 +2,7 @@
 
 #include "core/FormatoEs.h"
 #include "core/Moneda.h"
+#include "core/db/BaseDatos.h"  // the QVariant registration of Moneda
 #include "core/Normalizar.h"
 #include "core/Textos.h"
 #include "datamodel/Catalogo.h"

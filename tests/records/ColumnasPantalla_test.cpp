@@ -3,6 +3,7 @@
 #include "records/Teclado.h"
 
 #include "core/Moneda.h"
+#include "core/db/BaseDatos.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "records/FormatoCampo.h"
 
 #include "core/Moneda.h"
+#include "core/db/BaseDatos.h"
 
 #include <gtest/gtest.h>
 

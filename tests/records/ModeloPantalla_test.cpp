@@ -5,6 +5,7 @@
 #include "datamodel/Catalogo.h"
 
 #include "core/Moneda.h"
+#include "core/db/BaseDatos.h"
 
 #include <gtest/gtest.h>
 
