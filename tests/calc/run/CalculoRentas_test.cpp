@@ -21,6 +21,10 @@ struct RentaPrueba : TrabajadoresRenta {
     // gross income and expenses of pass 2.
     double neto1 = 0, neto2 = 0, ingresos2 = 0, gastos2 = 0;
     QString aptoFinal;
+    std::vector<int> otrosMiembros;  // disability of the rows of the extra member pass
+    void LeerOtrosMiembrosUF(ContextoCalculo&, const Fila& f, QString&) override {
+        otrosMiembros.push_back(static_cast<int>(f.entero(QStringLiteral("Discapacidad"))));
+    }
     void CalculoActDirectas(ContextoCalculo& ctx, const Fila&, int& slot, double, const QString&) override {
         EstadoCalculo& e = ctx.estado;
         if (e.PasadaRedGeneral == 1) e.SumasRedGeneral.RendimientoNeto(1, 1, slot) = neto1;
@@ -280,5 +284,32 @@ TEST(CalcularRentas, PruebaDeLaReduccionDeActividades) {
         ASSERT_TRUE(r[0].calculado);
         EXPECT_EQ(d.liquidacion->llamadas, 5);  // two test passes, one preliminary, two final
         EXPECT_EQ(d.renta->aptoFinal, QString::fromLatin1(c.apto)) << c.gastos;
+    }
+}
+
+// Without a living spouse the members are read again right after query 0,
+// highest disability first when none of them is a minor; with one, never.
+TEST(RutinaPrincipal, PasadaExtraDeMiembros) {
+    for (bool conConyuge : {false, true}) {
+        Datos d;
+        d.contribuyente(QStringLiteral("C1"), QStringLiteral("1950-05-10"));
+        if (conConyuge)
+            d.miembro(QStringLiteral("C1"), QStringLiteral("Cónyuge"), QStringLiteral("."), QStringLiteral("1952-01-01"));
+        for (int disc : {33, 65}) {
+            d.miembro(QStringLiteral("C1"), QStringLiteral("Hijo/a"), QStringLiteral("."), QStringLiteral("1990-01-01"));
+            d.aplicacion.ejecutar(QStringLiteral("UPDATE \"MiembrosUF\" SET \"Discapacidad\" = ? WHERE \"Contador\" = "
+                                                 "(SELECT max(\"Contador\") FROM \"MiembrosUF\")"),
+                                  {QVariant::fromValue(Moneda(disc))});
+        }
+        QString codigo = QStringLiteral("C1");
+        int estado = 0;
+        ASSERT_TRUE(AbrirCerrarTablasCalculo(*d.ctx, QStringLiteral("Abrir")));
+        RutinaPrincipal(*d.ctx, codigo, estado, QString());
+        AbrirCerrarTablasCalculo(*d.ctx, QStringLiteral("Cerrar"));
+        if (conConyuge) {
+            EXPECT_TRUE(d.renta->otrosMiembros.empty());
+        } else {
+            EXPECT_EQ(d.renta->otrosMiembros, (std::vector<int>{65, 33}));
+        }
     }
 }
