@@ -277,3 +277,12 @@ TEST_F(ImportesPendientes, NeteoDeSaldosDeLosConyuges) {
     EXPECT_EQ(e.ListaSaldos(2, 0).Importe, Moneda(300));
     EXPECT_EQ(e.ListaSaldos(3, 0).Importe, Moneda(100));
 }
+
+TEST_F(ImportesPendientes, ImporteNegativoNoRebajaLaCasillaEnLosUltimosEjercicios) {
+    // The last two years keep the box within the amount given; a negative
+    // amount must not drag the box below 0.
+    FilaPendiente& f = pendiente(2023, 1, QStringLiteral("MOR"), 100);
+    AplicarImportesPendientes(e, 0, Moneda(-250), 424, QStringLiteral("MOR"), 2023);
+    EXPECT_EQ(c(424), Moneda(0));
+    EXPECT_EQ(f.Pendiente, Moneda(100));
+}

@@ -160,3 +160,45 @@ TEST_F(LiquidacionResultado, UnFalloDeUnaEtapaAbandonaSinGrabar) {
     EXPECT_EQ(c(199), Moneda(0));
     EXPECT_NE(e.UltimaRespuestaError, 99);
 }
+
+TEST_F(LiquidacionResultado, DeduccionPorInversionEnMitades) {
+    // Quota of the general base 6000 over yields of 20000: 300 of base, 10 %.
+    c(705) = 3000;
+    c(706) = 3000;
+    c(5) = 20000;
+    c(3336) = 1000;
+    c(3337) = 0.1;
+    c(43) = 3000;
+    c(48) = 3000;
+    Moneda conjunta;
+    slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(3338), Moneda(15));
+    EXPECT_EQ(c(3339), Moneda(15));
+    EXPECT_EQ(c(44), Moneda(2985));
+    EXPECT_EQ(c(46), Moneda(2985));
+    EXPECT_EQ(c(83), Moneda(30));
+}
+
+TEST_F(LiquidacionResultado, AbonoAnticipadoPorConyugeDiscapacitado) {
+    // The declarant's return loses the advance when the disabled spouse's
+    // income of the previous pass exceeds 8000.
+    e.Contexto.DiscapacidadConyuge = 40;
+    e.TotalesPersona[2].RentasAnuales = 9000;
+    c(2012) = 1200;
+    c(2008) = 1;
+    c(2326) = 5;
+    Moneda conjunta;
+    slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(2012), Moneda(0));
+    EXPECT_EQ(c(2008), Moneda(0));
+    EXPECT_EQ(c(2326), Moneda(0));
+
+    // With 8000 it is kept and goes into the result.
+    SetUp();
+    e.Contexto.DiscapacidadConyuge = 40;
+    e.TotalesPersona[2].RentasAnuales = 8000;
+    c(2012) = 1200;
+    slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(2012), Moneda(1200));
+    EXPECT_EQ(c(98), Moneda(-1200));
+}
