@@ -202,6 +202,34 @@ TEST_F(ArranqueTest, BaseDanadaOfreceOtraCarpetaYNoEsCerrarSinPregunta) {
     EXPECT_TRUE(BDAplicacion().abierta());
 }
 
+TEST_F(ArranqueTest, BaseDanadaConVentanaDeReparacion) {
+    {
+        Arranque a;
+        ASSERT_EQ(a.primeraActivacion(), Arranque::Fin::Seguir);
+        Arranque::terminar();
+    }
+    const QString vex = datosPorDefecto() + QStringLiteral("VEX25.MDB");
+    QFile::remove(vex);
+    carpeta.escribir(QStringLiteral("xdg/qdv/Datos/VEX25.MDB"), QByteArray(4096, 'x'));
+    int reparaciones = 0;
+    pantallas().repararBD = [&] {
+        // The databases are closed while the repair runs.
+        EXPECT_FALSE(BDGeneral().abierta());
+        ++reparaciones;
+        QFile::remove(vex);
+        return QFile::copy(carpetaProgramaPrueba() + QStringLiteral("2025/_VEX25.MDB"), vex);
+    };
+    // The damage advice, then Yes to the repair question.
+    guion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    Arranque b;
+    ASSERT_EQ(b.primeraActivacion(), Arranque::Fin::Seguir);
+    EXPECT_EQ(reparaciones, 1);
+    EXPECT_TRUE(BDAplicacion().abierta());
+    ASSERT_EQ(guion.mostrados.size(), 2u);
+    EXPECT_EQ(guion.mostrados[1].texto, QStringLiteral("Se ha detectado que alguna tabla o base de datos está "
+                                                       "defectuosa, ¿desea repararla ahora?"));
+}
+
 TEST_F(ArranqueTest, SalirCierraTodasLasBases) {
     Arranque a;
     ASSERT_EQ(a.primeraActivacion(), Arranque::Fin::Seguir);

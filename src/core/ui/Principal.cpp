@@ -215,7 +215,8 @@ void Principal::construir() {
         columnas[d.seccion]->addWidget(l);
     }
     for (auto* c : columnas) c->addStretch();
-    todo->addLayout(rejilla, 1);
+    todo->addLayout(rejilla);
+    todo->addStretch(1);
 
     auto* inferior = new QFrame(central);
     inferior->setObjectName(QStringLiteral("LineaInferior"));
