@@ -1,0 +1,288 @@
+#include "core/ui/PantallaContribuyente.h"
+
+#include "core/ui/MenuIconos.h"
+#include "core/ui/VentanaCalculadora.h"
+#include "datamodel/Catalogo.h"
+#include "platform/ServicioMensajes.h"
+#include "records/Marco.h"
+#include "records/SesionPantalla.h"
+#include "records/Teclado.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vex {
+
+namespace {
+
+const char* const kOperaciones[] = {"SALIR",     "Eliminar",   "Grabar", "Nuevo",   "Resumen",
+                                    "Calcular",  " V.Previa ", "Anotar", "Exportar"};
+
+bool sinModificadores(QKeyEvent* e) {
+    return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+bool esIntro(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidget* padre)
+    : VentanaEntrada(sesion.modelo(), sesion.ciclo(),
+                     pantallaCatalogo(QStringLiteral("EntradaDatos"))
+                         ? etiquetasDe(*pantallaCatalogo(QStringLiteral("EntradaDatos")))
+                         : std::vector<Etiqueta>{},
+                     true, padre),
+      sesion_(sesion) {
+    // The frame's buttons run this screen's own operations and moves.
+    for (int o = 0; o < 7; ++o) {
+        QPushButton* b = botonOperacion(o);
+        disconnect(b, nullptr, this, nullptr);
+        b->setText(QString::fromLatin1(kOperaciones[o]));
+        connect(b, &QPushButton::clicked, this, [this, o] { operacionContribuyente(o); });
+        botones_[static_cast<size_t>(o)] = b;
+    }
+    for (int m = 0; m < 5; ++m) {
+        QPushButton* b = botonMovimiento(m);
+        disconnect(b, nullptr, this, nullptr);
+        connect(b, &QPushButton::clicked, this, [this, m] { moverContribuyente(m); });
+    }
+
+    auto* fila = new QHBoxLayout;
+    lbCodigo_ = new QLabel(this);
+    lbCodigo_->setObjectName(QStringLiteral("LbCodigo"));
+    fila->addWidget(new QLabel(QStringLiteral("Código:"), this));
+    fila->addWidget(lbCodigo_);
+    fila->addStretch();
+    for (int n = 1; n <= 5; ++n) {
+        // Box 2 is this application; the others stand for the suite's other programs.
+        auto* c = new QCheckBox(n == 2 ? QStringLiteral("VEX") : QStringLiteral("Apl%1").arg(n), this);
+        c->setObjectName(QStringLiteral("ChInterviene%1").arg(n));
+        c->installEventFilter(this);
+        connect(c, &QCheckBox::clicked, this, [this, n](bool si) { sesion_.marcarCasilla(n, si); });
+        casillas_[static_cast<size_t>(n - 1)] = c;
+        fila->addWidget(c);
+    }
+    for (int o = 7; o < 9; ++o) {
+        auto* b = new QPushButton(QString::fromLatin1(kOperaciones[o]), this);
+        b->setObjectName(QStringLiteral("LbOp%1").arg(o));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, o] { operacionContribuyente(o); });
+        botones_[static_cast<size_t>(o)] = b;
+        fila->addWidget(b);
+    }
+    if (auto* principal = qobject_cast<QVBoxLayout*>(layout())) principal->insertLayout(1, fila);
+
+    connect(this, &VentanaEntrada::calculadoraPedida, this, [this](int indice, bool negativos) {
+        VentanaCalculadora::abrirSobreCampo(campo(indice), negativos, this);
+    });
+    connect(this, &VentanaEntrada::menuVistaPedido, this, [this] {
+        if (!menu_) return;
+        menu_->preparar(QStringLiteral("EntradaDatos"), sesion_.modelo().texto(0));
+        menu_->mostrar(this);
+    });
+    sesion_.ponerAviso([this] { refrescar(); });
+    refrescar();
+}
+
+PantallaContribuyente::~PantallaContribuyente() { sesion_.ponerAviso({}); }
+
+QPushButton* PantallaContribuyente::botonContribuyente(int op) const {
+    return op >= 0 && op < 9 ? botones_[static_cast<size_t>(op)] : nullptr;
+}
+
+bool PantallaContribuyente::activar() {
+    if (!sesion_.primeraActivacion()) {
+        cerrar();
+        return false;
+    }
+    refrescar();
+    return true;
+}
+
+void PantallaContribuyente::refrescar() {
+    const bool escribiendo = sesion_.escribiendoCodigo();
+    lbCodigo_->setText(sesion_.codigoMostrado());
+    lbCodigo_->setVisible(!escribiendo);
+    const ModeloPantalla& m = sesion_.modelo();
+    for (int n = 1; n <= 5; ++n) {
+        QCheckBox* c = casillas_[static_cast<size_t>(n - 1)];
+        c->setChecked(sesion_.casillas()[static_cast<size_t>(n - 1)] == 1);
+        c->setEnabled(!escribiendo);
+    }
+    for (int o = 0; o < 9; ++o) botones_[static_cast<size_t>(o)]->setEnabled(m.operacionHabilitada(o));
+    ponerTituloContribuyente(escribiendo ? QString()
+                                         : TituloContribuyente(m.texto(0), m.texto(1), m.texto(2), m.texto(3)));
+}
+
+void PantallaContribuyente::operacionContribuyente(int op) {
+    if (!sesion_.modelo().operacionHabilitada(op)) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const AccionContribuyente a = sesion_.operacion(op);
+    QApplication::restoreOverrideCursor();
+    refrescar();
+    const QString codigo = sesion_.modelo().texto(0).trimmed();
+    switch (a) {
+    case AccionContribuyente::Nada: break;
+    case AccionContribuyente::Cerrar: cerrar(); break;
+    case AccionContribuyente::AvisoActualizando: break;
+    case AccionContribuyente::Resumen: emit resumenPedido(codigo); break;
+    case AccionContribuyente::MenuVista: emit menuVistaPedido(); break;
+    case AccionContribuyente::Anotar: emit anotarPedido(codigo); break;
+    case AccionContribuyente::Exportar: emit exportarPedido(codigo); break;
+    }
+}
+
+void PantallaContribuyente::moverContribuyente(int mov) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    sesion_.mover(mov);
+    QApplication::restoreOverrideCursor();
+    refrescar();
+}
+
+void PantallaContribuyente::cerrar() {
+    cerrando_ = true;
+    done(QDialog::Accepted);
+}
+
+void PantallaContribuyente::done(int resultado) {
+    sesion_.descargar();
+    VentanaEntrada::done(resultado);
+}
+
+int PantallaContribuyente::indiceCampo(QObject* objeto) const {
+    for (int i : sesion_.modelo().indices())
+        if (campo(i) == objeto) return i;
+    return -1;
+}
+
+bool PantallaContribuyente::atajo(QKeyEvent* e) {
+    const Atajo a = TeclasFormulario(e->key(), e->modifiers());
+    if (a.tipo == Atajo::Tipo::Movimiento) {
+        moverContribuyente(a.indice);
+        return true;
+    }
+    if (a.tipo == Atajo::Tipo::Operacion) {
+        operacionContribuyente(a.indice);
+        return true;
+    }
+    if (e->key() == Qt::Key_U && e->modifiers() == Qt::ControlModifier) {
+        sesion_.buscarUnCodigo();
+        refrescar();
+        return true;
+    }
+    return false;
+}
+
+bool PantallaContribuyente::teclaContribuyente(int indice, QKeyEvent* e) {
+    const CampoPantalla* c = sesion_.modelo().campo(indice);
+    const int k = e->key();
+    static const int conBusqueda[] = {38, 6, 26, 13, 16, 29};
+    if (k == Qt::Key_L && e->modifiers() == Qt::ControlModifier &&
+        std::find(std::begin(conBusqueda), std::end(conBusqueda), indice) != std::end(conBusqueda)) {
+        emit busquedaPedida(indice);
+        return true;
+    }
+    // A value-list field is not cleared with Delete.
+    if (k == Qt::Key_Delete && c && !c->tag.isEmpty() && (c->tag.at(0) == u'L' || c->tag.at(0) == u'l')) return true;
+    if (indice == 0) {
+        if (esIntro(e) && sinModificadores(e)) {
+            if (sesion_.introCodigo() == ResultadoCodigo::Vacio) QApplication::beep();
+            refrescar();
+            return true;
+        }
+        if (k == Qt::Key_Escape && sinModificadores(e)) {
+            if (!sesion_.ofrecerNuevoContribuyente()) cerrar();
+            refrescar();
+            return true;
+        }
+        if (atajo(e)) return true;
+        // Only letters, digits and "-" make a code.
+        const QString t = e->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !TeclaCodigoValida(t.at(0).unicode())) return true;
+        return false;
+    }
+    if (esIntro(e) && sinModificadores(e) && (indice == 19 || indice == 38)) {
+        sesion_.enterEnCampo(indice);
+        return false;  // Enter then moves on as on any field
+    }
+    if (k == Qt::Key_F4 && (indice == 4 || indice == 5)) return true;
+    return atajo(e);
+}
+
+bool PantallaContribuyente::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(evento);
+        const int indice = indiceCampo(objeto);
+        if (indice >= 0 && teclaContribuyente(indice, e)) return true;
+        for (int n = 1; n <= 5; ++n)
+            if (objeto == casillas_[static_cast<size_t>(n - 1)] && esIntro(e)) {
+                if (n == 4) {
+                    if (QLineEdit* nif = campo(19); nif && nif->isEnabled()) nif->setFocus();
+                } else {
+                    focusNextChild();
+                }
+                return true;
+            }
+    }
+    if (evento->type() == QEvent::MouseButtonPress) {
+        for (int t = 0; t < 15; ++t)
+            if (objeto == pestana(t)) {
+                const auto b = static_cast<QMouseEvent*>(evento)->button();
+                const int boton = b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 0;
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                const bool fiscales = sesion_.pulsarCarpeta(t, boton);
+                QApplication::restoreOverrideCursor();
+                refrescar();
+                if (fiscales) emit datosFiscalesPedidos();
+                return true;
+            }
+    }
+    return VentanaEntrada::eventFilter(objeto, evento);
+}
+
+void PantallaContribuyente::keyPressEvent(QKeyEvent* e) {
+    if (atajo(e)) return;
+    VentanaEntrada::keyPressEvent(e);
+}
+
+AbridorVentanasCategoria::AbridorVentanasCategoria(db::BaseDatos& aplicacion, SesionContribuyente& contribuyente,
+                                                   QWidget* padre)
+    : aplicacion_(aplicacion), contribuyente_(contribuyente), padre_(padre) {}
+
+void AbridorVentanasCategoria::abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) {
+    const PantallaCatalogo* p = pantallaCatalogo(PantallaDeCarpeta(n));
+    if (!p) return;
+    const ModeloPantalla& m = contribuyente_.modelo();
+    const QString codigo = m.texto(0).trimmed();
+    QString tabla;
+    if (n == 11) {
+        tabla = TablaCarpeta(11, m.texto(29));
+        if (tabla.isEmpty()) {
+            avisar(QStringLiteral("No se ha seleccionado ninguna Autonomía en la pantalla del Contribuyente."),
+                   QStringLiteral("Información"));
+            return;
+        }
+    }
+    SesionPantalla s;
+    if (!s.abrir(aplicacion_, *p, codigo, tabla)) return;
+    s.ciclo().ponerTextoPaso(QString::number(n));
+    VentanaEntrada v(s.modelo(), s.ciclo(), VentanaEntrada::etiquetasDe(*p), false, padre_);
+    v.ponerTituloContribuyente(TituloContribuyente(codigo, m.texto(1), m.texto(2), m.texto(3)));
+    QObject::connect(&v, &VentanaEntrada::calculadoraPedida, &v, [&v](int indice, bool negativos) {
+        VentanaCalculadora::abrirSobreCampo(v.campo(indice), negativos, &v);
+    });
+    QTimer::singleShot(0, &v, [&v, clave] { v.mostrarInicial(clave); });
+    v.exec();
+    buzon.pantalla = v.siguientePantalla();
+    buzon.clave = v.claveSiguiente();
+}
+
+}  // namespace vex
