@@ -263,11 +263,24 @@ sqlite3* abrirSqlite(const QString& ruta, Modo modo) {
     return db;
 }
 
-QString indiceAlmacenado(const QString& tabla, const QString& indice) { return tabla + QLatin1Char('|') + indice; }
+// Index names are per database in SQLite and per table in the schema: the
+// stored name carries the table (and a mark for the primary index).
+const QString kMarcaPrimario = QStringLiteral("|P");
 
-QString nombreVisibleIndice(const QString& tabla, const QString& almacenado) {
+QString indiceAlmacenado(const QString& tabla, const IndiceInfo& indice) {
+    return tabla + QLatin1Char('|') + indice.nombre + (indice.primario ? kMarcaPrimario : QString());
+}
+
+QString nombreVisibleIndice(const QString& tabla, const QString& almacenado, bool* primario = nullptr) {
     const QString prefijo = tabla + QLatin1Char('|');
-    return almacenado.startsWith(prefijo, Qt::CaseInsensitive) ? almacenado.mid(prefijo.size()) : almacenado;
+    if (primario) *primario = false;
+    if (!almacenado.startsWith(prefijo, Qt::CaseInsensitive)) return almacenado;
+    QString n = almacenado.mid(prefijo.size());
+    if (n.endsWith(kMarcaPrimario)) {
+        n.chop(kMarcaPrimario.size());
+        if (primario) *primario = true;
+    }
+    return n;
 }
 
 // The column's definition for CREATE TABLE / ADD COLUMN.
@@ -473,9 +486,10 @@ std::vector<IndiceInfo> BaseDatos::indices(const QString& tabla) const {
         const QString nombre = s.columna(0).toString();
         if (nombre.startsWith(QLatin1String("sqlite_"))) continue;
         IndiceInfo i;
-        i.nombre = nombreVisibleIndice(real, nombre);
+        bool primario = false;
+        i.nombre = nombreVisibleIndice(real, nombre, &primario);
         i.unico = s.columna(1).toInt() != 0;
-        i.primario = s.columna(2).toString() == QLatin1String("pk");
+        i.primario = primario || s.columna(2).toString() == QLatin1String("pk");
         r.push_back(i);
         almacenados.push_back(nombre);
     }
@@ -503,7 +517,7 @@ void BaseDatos::crearIndice(const QString& tabla, const IndiceInfo& indice) {
     QStringList cols;
     for (const QString& c : indice.columnas) cols << citar(c);
     ejecutar(QStringLiteral("CREATE ") + ((indice.unico || indice.primario) ? QStringLiteral("UNIQUE ") : QString()) +
-             QStringLiteral("INDEX ") + citar(indiceAlmacenado(tabla, indice.nombre)) + QStringLiteral(" ON ") +
+             QStringLiteral("INDEX ") + citar(indiceAlmacenado(tabla, indice)) + QStringLiteral(" ON ") +
              citar(tabla) + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')'));
 }
 

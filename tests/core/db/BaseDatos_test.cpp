@@ -35,7 +35,7 @@ std::vector<ColumnaInfo> columnasPrueba() {
 void crearBase(BaseDatos& bd, const QString& ruta, bool unico = true) {
     bd.crear(ruta);
     bd.crearTabla("Contribuyentes", columnasPrueba());
-    bd.crearIndice("Contribuyentes", {"Principal", {"Codigo"}, unico, false});
+    bd.crearIndice("Contribuyentes", {"Principal", {"Codigo"}, unico, unico});
 }
 
 void agregar(BaseDatos& bd, const QString& codigo, const QString& nombre = {}) {
@@ -454,6 +454,7 @@ TEST(BaseDatos, EsquemaYCambiosDeEsquema) {
     EXPECT_EQ(idx[0].nombre, "Principal");
     EXPECT_EQ(idx[0].columnas, QStringList({"Codigo"}));
     EXPECT_TRUE(idx[0].unico);
+    EXPECT_TRUE(idx[0].primario);
 
     // Two tables may both have an index "Principal".
     bd.crearTabla("Trabajo", {{"Contador", "COUNTER", 0, false, ""}, {"Codigo", "TEXT", 9, true, ""},
@@ -471,6 +472,7 @@ TEST(BaseDatos, EsquemaYCambiosDeEsquema) {
     EXPECT_EQ(tc[2].tipo, "CURRENCY");
     EXPECT_EQ(tc[3].porDefecto, "100");
     EXPECT_EQ(bd.indices("Trabajo").at(0).columnas, QStringList({"Codigo", "Contador"}));
+    EXPECT_FALSE(bd.indices("Trabajo").at(0).primario);
     Recordset rs = Recordset::abrirTabla(bd, "Trabajo");
     ASSERT_TRUE(rs.seek("=", {"a"}));
     EXPECT_EQ(rs.moneda("Integros"), Moneda(12.5));        // converted, not reinterpreted
