@@ -9,6 +9,7 @@
 #include "core/ui/Principal.h"
 #include "core/ui/QdvSalir.h"
 #include "core/ui/VentanaColores.h"
+#include "datamodel/Plantillas.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -38,16 +40,29 @@ void enElModal(std::function<void(QWidget*)> accion) {
     });
 }
 
+// The templates: the build's when the test runs with VEX_PROGRAMA, else made
+// here once from the schema.
+QString carpetaPlantillas() {
+    static QTemporaryDir propia;
+    static const QString carpeta = [] {
+        const QString build = qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025");
+        if (QFileInfo::exists(build + QStringLiteral("/_VEX25.MDB"))) return build;
+        const QString hecha = propia.filePath(QStringLiteral("2025"));
+        plantillas::generarPlantillas(hecha, nullptr, nullptr);
+        return hecha;
+    }();
+    return carpeta;
+}
+
 class PrincipalTest : public ::testing::Test {
 protected:
     void SetUp() override {
         viejoXdg_ = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", carpeta.ruta(QStringLiteral("xdg")).toUtf8());
         // A program folder of our own whose "2025/" is the build's.
-        const QString build = qEnvironmentVariable("VEX_PROGRAMA");
         programa = carpeta.ruta(QStringLiteral("programa/"));
         QDir().mkpath(programa);
-        QFile::link(build + QStringLiteral("/2025"), programa + QStringLiteral("2025"));
+        QFile::link(carpetaPlantillas(), programa + QStringLiteral("2025"));
         rutas::establecerCarpetaPrograma(programa);
     }
     void TearDown() override {
