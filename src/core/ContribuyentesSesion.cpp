@@ -10,6 +10,7 @@
 #include "platform/ServicioMensajes.h"
 #include "records/CamposCatalogo.h"
 #include "records/ColumnasPantalla.h"
+#include "records/Marco.h"
 
 namespace vex {
 
@@ -89,6 +90,7 @@ struct SesionContribuyente::Datos : GanchosPantalla, ContextoReglas {
     SesionContribuyente& sesion;
     ModeloPantalla modelo{kPantalla};
     db::BaseDatos* general = nullptr;
+    db::BaseDatos* aplicacion = nullptr;
     QString rutaAplicacion;
     db::Recordset rs;
     db::Recordset representantes;
@@ -121,6 +123,7 @@ void SesionContribuyente::avisar() const {
 bool SesionContribuyente::abrir(db::BaseDatos& general, db::Recordset contribuyentes, db::BaseDatos& aplicacion) {
     buzon_ = {};
     d_->general = &general;
+    d_->aplicacion = &aplicacion;
     d_->rs = std::move(contribuyentes);
     const QString proc = QStringLiteral("AbrirTablas%()");
     if (!conReintento(kModulo, proc, QStringLiteral("Contribuyentes"),
@@ -159,7 +162,13 @@ void SesionContribuyente::mostrarCodigo() {
     lbCodigo_ = d_->modelo.texto(0);
     escribiendo_ = false;
     d_->modelo.hacerVisible(0, false);
+    presentaHayReg();
     avisar();
+}
+
+void SesionContribuyente::presentaHayReg() {
+    if (!d_->aplicacion || d_->modelo.texto(0).trimmed().isEmpty()) return;
+    pestanas_ = PresentaHayReg(*d_->aplicacion, d_->modelo.texto(0).trimmed(), d_->modelo.texto(29));
 }
 
 void SesionContribuyente::focoUltimoCampo() {
@@ -381,6 +390,8 @@ void SesionContribuyente::llamarPantalla1() {
         return;
     }
     LlamarPantalla1(buzon_, *abridor_, d_->modelo.texto(0));
+    presentaHayReg();
+    avisar();
 }
 
 void SesionContribuyente::abrirPantallaPendiente() {

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vex {
 
@@ -103,6 +104,10 @@ public:
     bool pulsarCarpeta(int carpeta, int boton);
     void llamarPantalla1();
     void abrirPantallaPendiente();
+    // PresentaHayReg: which category tabs have rows for the shown code
+    // (nullopt leaves a tab as it was). Refreshed when a code is shown and
+    // after the mailbox loop.
+    const std::array<std::optional<bool>, 14>& pestanasConFilas() const { return pestanas_; }
 
     // Unload: the last code shown and the recent codes are written.
     void descargar();
@@ -110,6 +115,7 @@ public:
 private:
     struct Datos;
     void mostrarCodigo();
+    void presentaHayReg();
     void focoUltimoCampo();
     void avisar() const;
     bool hayFilas() const;
@@ -123,6 +129,7 @@ private:
     QString lbCodigo_;
     bool escribiendo_ = false;
     std::array<int, 5> casillas_{};
+    std::array<std::optional<bool>, 14> pestanas_{};
 };
 
 }  // namespace vex

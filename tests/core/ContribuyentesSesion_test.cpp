@@ -191,12 +191,18 @@ TEST_F(Sesion, PestanaAbreEmpleoLuegoInmueblesLuegoCalcular) {
     EXPECT_FALSE(s.pulsarCarpeta(1, 1));
     EXPECT_EQ(abridor.abiertas, QStringList({"1:", "2:"}));
     EXPECT_EQ(s.buzon().pantalla, kSinPantalla);
+    // The tabs are underlined again afterwards.
+    EXPECT_EQ(s.pestanasConFilas()[1], std::optional<bool>(false));
+    aplicacion.ejecutar("INSERT INTO \"Rendimientos Trabajo\" (Codigo) VALUES ('A')");
+    abridor.peticiones = {};
+    s.pulsarCarpeta(1, 1);
+    EXPECT_EQ(s.pestanasConFilas()[1], std::optional<bool>(true));
+    EXPECT_EQ(s.pestanasConFilas()[2], std::optional<bool>(false));
+    abridor.abiertas.clear();
     // The tab put the code at the top of the recent list.
     EXPECT_EQ(s.recientes().entrada(0), "A         Pérez , ");
 
     // Right button: the browse window's key goes to the screen; nothing chosen, nothing opens.
-    abridor.abiertas.clear();
-    abridor.peticiones.clear();
     QString respuesta;
     s.ponerBuscador([&](const QString&, const QString&) { return respuesta; });
     s.pulsarCarpeta(3, 2);

@@ -5,7 +5,6 @@
 #include "datamodel/Catalogo.h"
 #include "platform/ServicioMensajes.h"
 #include "records/Marco.h"
-#include "records/SesionPantalla.h"
 #include "records/Teclado.h"
 
 #include <QApplication>
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vex {
@@ -118,6 +116,7 @@ void PantallaContribuyente::refrescar() {
         c->setEnabled(!escribiendo);
     }
     for (int o = 0; o < 9; ++o) botones_[static_cast<size_t>(o)]->setEnabled(m.operacionHabilitada(o));
+    marcarPestanas(sesion_.pestanasConFilas());
     ponerTituloContribuyente(escribiendo ? QString()
                                          : TituloContribuyente(m.texto(0), m.texto(1), m.texto(2), m.texto(3)));
 }
@@ -148,7 +147,6 @@ void PantallaContribuyente::moverContribuyente(int mov) {
 }
 
 void PantallaContribuyente::cerrar() {
-    cerrando_ = true;
     done(QDialog::Accepted);
 }
 
@@ -251,38 +249,6 @@ bool PantallaContribuyente::eventFilter(QObject* objeto, QEvent* evento) {
 void PantallaContribuyente::keyPressEvent(QKeyEvent* e) {
     if (atajo(e)) return;
     VentanaEntrada::keyPressEvent(e);
-}
-
-AbridorVentanasCategoria::AbridorVentanasCategoria(db::BaseDatos& aplicacion, SesionContribuyente& contribuyente,
-                                                   QWidget* padre)
-    : aplicacion_(aplicacion), contribuyente_(contribuyente), padre_(padre) {}
-
-void AbridorVentanasCategoria::abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) {
-    const PantallaCatalogo* p = pantallaCatalogo(PantallaDeCarpeta(n));
-    if (!p) return;
-    const ModeloPantalla& m = contribuyente_.modelo();
-    const QString codigo = m.texto(0).trimmed();
-    QString tabla;
-    if (n == 11) {
-        tabla = TablaCarpeta(11, m.texto(29));
-        if (tabla.isEmpty()) {
-            avisar(QStringLiteral("No se ha seleccionado ninguna Autonomía en la pantalla del Contribuyente."),
-                   QStringLiteral("Información"));
-            return;
-        }
-    }
-    SesionPantalla s;
-    if (!s.abrir(aplicacion_, *p, codigo, tabla)) return;
-    s.ciclo().ponerTextoPaso(QString::number(n));
-    VentanaEntrada v(s.modelo(), s.ciclo(), VentanaEntrada::etiquetasDe(*p), false, padre_);
-    v.ponerTituloContribuyente(TituloContribuyente(codigo, m.texto(1), m.texto(2), m.texto(3)));
-    QObject::connect(&v, &VentanaEntrada::calculadoraPedida, &v, [&v](int indice, bool negativos) {
-        VentanaCalculadora::abrirSobreCampo(v.campo(indice), negativos, &v);
-    });
-    QTimer::singleShot(0, &v, [&v, clave] { v.mostrarInicial(clave); });
-    v.exec();
-    buzon.pantalla = v.siguientePantalla();
-    buzon.clave = v.claveSiguiente();
 }
 
 }  // namespace vex

@@ -6,7 +6,8 @@
 // operations ("Resumen", "Anotar" and "Exportar" included), the keys of the
 // code field and of the NIF fields, the moves that pass over other
 // applications' codes, and the tabs that open the category screens through
-// the mailbox loop.
+// the mailbox loop (the session's AbridorPantallas: the desktop program gives
+// it the category screens' opener).
 #pragma once
 
 #include "core/ContribuyentesSesion.h"
@@ -67,20 +68,6 @@ private:
     QLabel* lbCodigo_ = nullptr;
     std::array<QCheckBox*, 5> casillas_{};
     std::array<QPushButton*, 9> botones_{};
-    bool cerrando_ = false;
-};
-
-// Opens the catalogued category screens (generic frame) for the taxpayer
-// screen's mailbox loop, on the application database.
-class AbridorVentanasCategoria : public AbridorPantallas {
-public:
-    AbridorVentanasCategoria(db::BaseDatos& aplicacion, SesionContribuyente& contribuyente, QWidget* padre);
-    void abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) override;
-
-private:
-    db::BaseDatos& aplicacion_;
-    SesionContribuyente& contribuyente_;
-    QWidget* padre_;
 };
 
 }  // namespace vex
