@@ -223,12 +223,20 @@ bool SesionContribuyente::regGrabarM() {
     return true;
 }
 
+bool SesionContribuyente::grabarAntesDeSalir() {
+    if (!hayFilas() || escribiendo_ || !d_->modelo.sinGrabar()) return false;
+    const Respuesta r = mensajes().mensaje(QStringLiteral("¿ Grabar antes de Salir ?"), Botones::SiNoCancelar,
+                                           Icono::Pregunta, QStringLiteral("Salir"));
+    if (r == Respuesta::Si) return !regGrabarM();
+    return r != Respuesta::No;
+}
+
 AccionContribuyente SesionContribuyente::operacion(int op) {
     ModeloPantalla& m = d_->modelo;
     if (!m.operacionHabilitada(op)) return AccionContribuyente::Nada;
     switch (op) {
     case 0:
-        if (!d_->ciclo->grabarAntesDeSalir()) return AccionContribuyente::Cerrar;
+        if (!grabarAntesDeSalir()) return AccionContribuyente::Cerrar;
         if (escribiendo_) m.pedirFoco(0);
         else if (const CampoPantalla* c = m.campo(1); c && c->habilitado) m.pedirFoco(1);
         return AccionContribuyente::Nada;

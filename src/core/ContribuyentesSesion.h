@@ -85,6 +85,9 @@ public:
     void situarUltimoCodigo();
 
     bool regGrabarM();
+    // GrabarAntesDeSalir with this screen's save (the representative too):
+    // true when the screen must stay (cancelled, or the save failed).
+    bool grabarAntesDeSalir();
     AccionContribuyente operacion(int op);
     void mover(int mov);
     void nuevoContribuyente();

@@ -236,4 +236,14 @@ TEST_F(Sesion, RepresentanteDesdeElDirectorioYAlGrabar) {
     EXPECT_FALSE(m.sinGrabar());
     EXPECT_EQ(aplicacion.valorEscalar("SELECT Telefono FROM Representantes WHERE NIF = '87654321X'").toString(), "699");
     EXPECT_EQ(general.valorEscalar("SELECT RepresentanteNif FROM Contribuyentes").toString(), "87654321X");
+
+    // Leaving with "Sí" to the save question stores the directory too.
+    m.ponerTexto(52, "611");
+    m.marcarSinGrabar();
+    msg.respuestas = {Respuesta::Cancelar};
+    EXPECT_EQ(s.operacion(0), AccionContribuyente::Nada);
+    msg.respuestas = {Respuesta::Si};
+    EXPECT_EQ(s.operacion(0), AccionContribuyente::Cerrar);
+    EXPECT_EQ(msg.mostrados.back().texto, "¿ Grabar antes de Salir ?");
+    EXPECT_EQ(aplicacion.valorEscalar("SELECT Telefono FROM Representantes WHERE NIF = '87654321X'").toString(), "611");
 }

@@ -155,6 +155,12 @@ void PantallaContribuyente::done(int resultado) {
     VentanaEntrada::done(resultado);
 }
 
+void PantallaContribuyente::reject() {
+    // Esc and the close box ask about unsaved changes with this screen's save.
+    if (sesion_.grabarAntesDeSalir()) return;
+    done(QDialog::Rejected);
+}
+
 int PantallaContribuyente::indiceCampo(QObject* objeto) const {
     for (int i : sesion_.modelo().indices())
         if (campo(i) == objeto) return i;

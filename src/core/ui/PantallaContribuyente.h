@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void done(int resultado) override;
+    void reject() override;
 
 private:
     bool teclaContribuyente(int indice, QKeyEvent* e);
