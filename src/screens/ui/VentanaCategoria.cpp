@@ -1,0 +1,61 @@
+#include "screens/ui/VentanaCategoria.h"
+
+#include "core/db/BaseDatos.h"
+#include "datamodel/Catalogo.h"
+#include "records/Marco.h"
+#include "records/ui/VentanaEntrada.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace vex {
+
+SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::BaseDatos& aplicacion,
+                                       const OpcionesCategoria& opciones) {
+    SesionCategoria sesion;
+    if (!sesion.abrir(aplicacion, numero, codigo, opciones.contribuyente)) return {};
+    CicloRegistro& ciclo = sesion.ciclo();
+    ciclo.ponerDesdePrecalculo(opciones.desdePrecalculo);
+
+    VentanaEntrada ventana(sesion.modelo(), ciclo, VentanaEntrada::etiquetasDe(*sesion.pantalla()), false,
+                           opciones.padre);
+    ventana.ponerTituloContribuyente(sesion.tituloContribuyente());
+    // The screen's own tab is the current one.
+    if (QLabel* propia = ventana.pestana(numero)) {
+        propia->setFrameShadow(QFrame::Sunken);
+        QFont f = propia->font();
+        f.setBold(true);
+        propia->setFont(f);
+    }
+    const QString comunidad = sesion.comunidad().isEmpty() && opciones.contribuyente
+                                  ? opciones.contribuyente(29).value_or(QString())
+                                  : sesion.comunidad();
+    ciclo.ponerPresentaHayReg([&](const QString& cod) {
+        ventana.marcarPestanas(PresentaHayReg(aplicacion, cod, comunidad));
+    });
+
+    // The first activation runs once the window is up, so that the focus and
+    // the question about a first row find it on screen.
+    bool activa = false;
+    QTimer::singleShot(0, &ventana, [&] {
+        activa = ventana.mostrarInicial(opciones.clave);
+        if (activa && opciones.trasActivar) opciones.trasActivar(ventana);
+    });
+    ventana.exec();
+    if (!activa) return {};
+    return {ventana.siguientePantalla(), ventana.claveSiguiente()};
+}
+
+void AbridorCategorias::abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) {
+    const std::optional<QString> codigo = contribuyente_ ? contribuyente_(0) : std::nullopt;
+    if (!codigo || codigo->trimmed().isEmpty()) return;
+    OpcionesCategoria o;
+    o.clave = clave;
+    o.contribuyente = contribuyente_;
+    o.padre = padre_;
+    const SalidaCategoria s = abrirPantallaCategoria(n, codigo->trimmed(), aplicacion_, o);
+    buzon.pantalla = s.pantalla;
+    buzon.clave = s.clave;
+}
+
+}  // namespace vex

@@ -1,0 +1,60 @@
+// VentanaCategoria: opens a category screen (0 to 13) as the taxpayer screen
+// does, modally, and answers what the screen asked for next.
+//
+// The taxpayer screen's LlamarPantalla1 loop reaches it through
+// AbridorCategorias (its AbridorPantallas): every category screen is the
+// generic shell over the catalogue, the record cycle and the rules.
+#pragma once
+
+#include "core/ContribuyentesPantallas.h"
+#include "screens/PantallaCategoria.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace vex {
+
+namespace db { class BaseDatos; }
+class VentanaEntrada;
+
+struct OpcionesCategoria {
+    QString clave;                       // Tag: the Contador of the row to show; "" the first row
+    bool desdePrecalculo = false;        // LbDesde "PC": no tabs, no "Calcular", no " V.Previa "
+    CampoContribuyente contribuyente;    // fields of the taxpayer screen beneath (0 to 3, 29, 30, 31, 35)
+    QWidget* padre = nullptr;
+    // Called once the first activation has shown a row, while the window is
+    // modal (the taxpayer screen does nothing here; tests drive the window).
+    std::function<void(VentanaEntrada&)> trasActivar;
+};
+
+// What the screen left in the taxpayer screen's mailbox when it closed.
+struct SalidaCategoria {
+    int pantalla = kSinPantalla;  // -1 none, 0..13 a tab, 99 the results
+    QString clave;                // the Contador chosen through a tab's browse window
+};
+
+// Loads, activates and shows screen `numero` for `codigo` on the application
+// database; returns when it closes (at once when it cannot be loaded or the
+// user declines a first row).
+SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::BaseDatos& aplicacion,
+                                       const OpcionesCategoria& opciones = {});
+
+// The category screens for LlamarPantalla1. The code is field 0 of the
+// taxpayer screen, read at every opening. The results screen and the tab
+// refresh are the taxpayer screen's: override them (or leave the defaults).
+class AbridorCategorias : public AbridorPantallas {
+public:
+    AbridorCategorias(db::BaseDatos& aplicacion, CampoContribuyente contribuyente, QWidget* padre = nullptr)
+        : aplicacion_(aplicacion), contribuyente_(std::move(contribuyente)), padre_(padre) {}
+    void abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) override;
+
+private:
+    db::BaseDatos& aplicacion_;
+    CampoContribuyente contribuyente_;
+    QWidget* padre_;
+};
+
+}  // namespace vex
