@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vex {
@@ -86,6 +87,18 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
         menu_->preparar(QStringLiteral("EntradaDatos"), sesion_.modelo().texto(0));
         menu_->mostrar(this);
     });
+    imBrw_ = new QToolButton(this);
+    imBrw_->setObjectName(QStringLiteral("ImBrw"));
+    imBrw_->setText(QStringLiteral("..."));
+    imBrw_->setFocusPolicy(Qt::NoFocus);
+    imBrw_->hide();
+    connect(imBrw_, &QToolButton::clicked, this, [this] {
+        const int indice = imBrw_->property("indice").toInt();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        emit busquedaPedida(indice);
+        QApplication::restoreOverrideCursor();
+    });
+
     sesion_.ponerAviso([this] { refrescar(); });
     refrescar();
 }
@@ -221,7 +234,33 @@ bool PantallaContribuyente::teclaContribuyente(int indice, QKeyEvent* e) {
     return atajo(e);
 }
 
+void PantallaContribuyente::elegirRepresentante(const QString& nif) {
+    if (nif.isEmpty()) return;
+    sesion_.modelo().ponerTexto(38, nif);
+    sesion_.modelo().marcarSinGrabar();
+    sesion_.presentarRepre(nif, false);
+}
+
+void PantallaContribuyente::situarImagenBusqueda(int indice) {
+    static const int conImagen[] = {38, 6, 26, 13, 16, 29, 46};
+    QLineEdit* edit = campo(indice);
+    if (!edit || std::find(std::begin(conImagen), std::end(conImagen), indice) == std::end(conImagen)) {
+        imBrw_->hide();
+        return;
+    }
+    const QPoint p = edit->mapTo(this, QPoint(edit->width() + 2, -1));
+    imBrw_->setGeometry(p.x(), p.y(), imBrw_->sizeHint().width(), edit->height() + 2);
+    imBrw_->setProperty("indice", indice);
+    imBrw_->raise();
+    imBrw_->show();
+}
+
 bool PantallaContribuyente::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (const int indice = indiceCampo(objeto); indice >= 0) situarImagenBusqueda(indice);
+        for (QCheckBox* c : casillas_)
+            if (objeto == c) imBrw_->hide();
+    }
     if (evento->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(evento);
         const int indice = indiceCampo(objeto);

@@ -18,6 +18,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace vex {
 
@@ -39,6 +40,12 @@ public:
 
     void operacionContribuyente(int op);
     void moverContribuyente(int mov);
+
+    // The representative chosen in the representatives' browse window: its NIF
+    // goes into field 38 and fills the other fields from the directory.
+    void elegirRepresentante(const QString& nif);
+    // ImBrw: the lookup image beside the focused lookup field.
+    QToolButton* imagenBusqueda() const { return imBrw_; }
 
     QLabel* etiquetaCodigo() const { return lbCodigo_; }
     QCheckBox* casilla(int n) const { return n >= 1 && n <= 5 ? casillas_[static_cast<size_t>(n - 1)] : nullptr; }
@@ -62,11 +69,13 @@ private:
     bool atajo(QKeyEvent* e);
     void refrescar();
     void cerrar();
+    void situarImagenBusqueda(int indice);
     int indiceCampo(QObject* objeto) const;
 
     SesionContribuyente& sesion_;
     MenuIconos* menu_ = nullptr;
     QLabel* lbCodigo_ = nullptr;
+    QToolButton* imBrw_ = nullptr;
     std::array<QCheckBox*, 5> casillas_{};
     std::array<QPushButton*, 9> botones_{};
 };

@@ -8,7 +8,9 @@
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +93,26 @@ TEST_F(Pantalla, PestanaAbreLasPantallasPedidas) {
     abrir();
     ASSERT_TRUE(w->activar());
     EXPECT_EQ(w->etiquetaCodigo()->text(), "A");
+    // The lookup image follows the focus among the lookup fields.
+    int pedida = -1;
+    QObject::connect(w.get(), &PantallaContribuyente::busquedaPedida, [&](int i) { pedida = i; });
+    w->activateWindow();
+    w->campo(46)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->campo(46)->hasFocus());
+    EXPECT_TRUE(w->imagenBusqueda()->isVisible());
+    w->imagenBusqueda()->click();
+    EXPECT_EQ(pedida, 46);
+    w->campo(1)->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->imagenBusqueda()->isVisible());
+    // Ctrl+L: the lookup of field 29, none on field 46.
+    pedida = -1;
+    QTest::keyClick(w->campo(46), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(pedida, -1);
+    QTest::keyClick(w->campo(29), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(pedida, 29);
+
     abridor.peticiones = {2, kPantallaResultados};
     QTest::mouseClick(w->pestana(1), Qt::LeftButton);
     EXPECT_EQ(abridor.abiertas, QStringList({"1:", "2:"}));
