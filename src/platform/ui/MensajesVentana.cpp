@@ -66,7 +66,10 @@ Respuesta MensajesVentana::mensaje(const QString& texto, Botones botones, Icono 
     caja.setStandardButtons(todos);
     for (const Boton& b : lista) caja.button(b.qt)->setText(b.texto);
     if (porDefecto >= 0 && porDefecto < static_cast<int>(lista.size())) caja.setDefaultButton(lista[porDefecto].qt);
+    // A box always shows the normal pointer, whatever the caller had set.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
     caja.exec();
+    QApplication::restoreOverrideCursor();
     const auto pulsado = caja.standardButton(caja.clickedButton());
     for (const Boton& b : lista)
         if (b.qt == pulsado) return b.respuesta;
