@@ -8,6 +8,9 @@
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("VEX_PROGRAMA", VEX_TEST_PROGRAMA, 0);
+    setenv("VEX_TEST_FIXTURES", VEX_TEST_FIXTURES_DIR, 0);
+    setenv("VEX_TEST_BIN", VEX_TEST_BIN_DIR, 0);
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "C");
     ::testing::InitGoogleTest(&argc, argv);
