@@ -1,0 +1,205 @@
+// The category screens over a real application database built from the
+// schema, with the real catalogue and rules: what the generic shell adds to
+// the record cycle (the rules and the derived activity columns in the save,
+// the regional table by community).
+#include "screens/PantallaCategoria.h"
+#include "screens/PantallaCategoriaInt.h"
+
+#include "core/Moneda.h"
+#include "core/db/BaseDatos.h"
+#include "datamodel/Catalogo.h"
+#include "datamodel/Esquema.h"
+#include "platform/ServicioMensajes.h"
+#include "records/CamposCatalogo.h"
+#include "support/CarpetaPrueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+namespace {
+
+const QString kModulos = QStringLiteral("\"Actividades Estimacion Objetiva\"");
+const QString kTrabajo = QStringLiteral("\"Rendimientos Trabajo\"");
+
+class Categoria : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ruta = carpeta.ruta("VEX25.MDB");
+        ASSERT_TRUE(bd.crear(ruta));
+        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+    }
+    // A module row of "SUPERFICIE DEL LOCAL" that passes the rules.
+    void filaModulo(const QString& codigo, int dias) {
+        bd.ejecutar("INSERT INTO " + kModulos +
+                        " (Codigo, Epigrafe, Definicion3, NumeroUnidades3, NumDiasAct) VALUES (?, '6731', "
+                        "'SUPERFICIE DEL LOCAL', ?, ?)",
+                    {codigo, QVariant::fromValue(Moneda(120)), QVariant::fromValue(Moneda(dias))});
+    }
+    QVariant columna(const QString& tabla, const QString& col, const QString& codigo = "ABC") {
+        auto t = db::abrirDynaset(bd, "SELECT * FROM " + tabla + " WHERE Codigo = ? ORDER BY Contador", {codigo});
+        return t.eof() ? QVariant() : t.valor(col);
+    }
+    Moneda moneda(const QString& tabla, const QString& col) {
+        auto t = db::abrirDynaset(bd, "SELECT * FROM " + tabla + " WHERE Codigo = ? ORDER BY Contador", {"ABC"});
+        return t.eof() ? Moneda() : t.moneda(col);
+    }
+    int campoDe(const ModeloPantalla& m, const QString& columna) {
+        for (int i : m.indices())
+            if (m.campo(i)->columna == columna) return i;
+        return -1;
+    }
+    void teclear(ModeloPantalla& m, int i, const QString& t) {
+        m.entrarCampo(i);
+        m.ponerTexto(i, t);
+        m.salirCampo(i);
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    QString ruta;
+    db::BaseDatos bd;
+};
+
+}  // namespace
+
+TEST_F(Categoria, GrabarModuloEscribeSusColumnasDerivadas) {
+    filaModulo("ABC", 183);
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(bd, 5, "ABC"));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    EXPECT_EQ(s.modelo().titulo(), "Módulos Empresariales - Registros (1)");
+    s.modelo().marcarSinGrabar();
+    ASSERT_TRUE(s.ciclo().regGrabar()) << (msg.mostrados.empty() ? QString() : msg.mostrados.back().texto).toStdString();
+    EXPECT_FALSE(s.modelo().sinGrabar());
+    // 120,00 over 183 days is a yearly 240,00 (the quantity search of the save).
+    EXPECT_EQ(moneda(kModulos, "UnidadesMod3"), Moneda(240));
+    EXPECT_EQ(moneda(kModulos, "DiasMod3"), Moneda(183));
+}
+
+TEST_F(Categoria, BloqueoCanceladoDeshaceCamposYColumnasDerivadas) {
+    filaModulo("ABC", 183);
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(bd, 5, "ABC"));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    ModeloPantalla& m = s.modelo();
+    const int unidades = campoDe(m, "NumeroUnidades3");
+    ASSERT_GE(unidades, 0);
+    teclear(m, unidades, "60,00");
+    ASSERT_TRUE(m.sinGrabar());
+
+    db::BaseDatos otra;  // another user holds the write lock: a real SQLITE_BUSY
+    ASSERT_TRUE(otra.abrir(ruta));
+    otra.ejecutar("BEGIN IMMEDIATE");
+    msg.respuestas = {Respuesta::Cancelar};
+    EXPECT_FALSE(s.ciclo().regGrabar());
+    EXPECT_TRUE(m.sinGrabar());
+    EXPECT_EQ(m.texto(unidades), "60,00");
+    EXPECT_FALSE(bd.enTransaccion());
+    otra.ejecutar("ROLLBACK");
+    EXPECT_EQ(moneda(kModulos, "NumeroUnidades3"), Moneda(120));
+    EXPECT_TRUE(moneda(kModulos, "UnidadesMod3").esCero());
+
+    // The same edits go in once the lock is gone, derived columns included.
+    EXPECT_TRUE(s.ciclo().regGrabar());
+    EXPECT_FALSE(m.sinGrabar());
+    EXPECT_EQ(moneda(kModulos, "UnidadesMod3"), Moneda(120));
+}
+
+TEST_F(Categoria, TresReglasFallidasUnSoloAvisoYNadaGrabado) {
+    bd.ejecutar("INSERT INTO " + kTrabajo + " (Codigo, EntidadPagadora) VALUES ('ABC', 'Empresa')");
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(bd, 1, "ABC"));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    ModeloPantalla& m = s.modelo();
+    // No paying entity, and a worker's contribution without its entity or the employer's NIF.
+    teclear(m, 0, "");
+    teclear(m, 25, "100,00");
+    msg.mostrados.clear();
+    EXPECT_FALSE(s.ciclo().regGrabar());
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(msg.mostrados[0].titulo, "Validaciones");
+    EXPECT_EQ(msg.mostrados[0].texto.count("=> "), 3);
+    EXPECT_TRUE(m.campo(0)->error);
+    EXPECT_TRUE(m.campo(24)->error);
+    EXPECT_TRUE(m.campo(30)->error);
+    EXPECT_TRUE(m.sinGrabar());
+    EXPECT_FALSE(bd.enTransaccion());
+    EXPECT_EQ(columna(kTrabajo, "EntidadPagadora").toString(), "Empresa");
+    EXPECT_TRUE(moneda(kTrabajo, "DecisionTrabajador").esCero());
+}
+
+TEST_F(Categoria, NuevaFilaTomaLosValoresPorDefecto) {
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(bd, 1, "ABC"));
+    msg.respuestas = {Respuesta::Si};  // "No existen registros. ¿Crear un registro ahora?"
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    EXPECT_TRUE(s.modelo().sinGrabar());
+    EXPECT_EQ(s.modelo().titulo(), "Rendimientos del Trabajo - Registros (1)");
+    // The defaults of a new employment row.
+    EXPECT_EQ(columna(kTrabajo, "Perceptor").toString(), "D");
+    EXPECT_EQ(columna(kTrabajo, "Calcular").toString(), "Sí");
+    EXPECT_EQ(columna(kTrabajo, "ClasesPasivas").toString(), "1");
+    EXPECT_EQ(s.modelo().texto(19), "Sí");
+}
+
+TEST_F(Categoria, DeduccionesAutonomicasPorLaComunidadDelContribuyente) {
+    SesionCategoria sin;
+    EXPECT_FALSE(sin.abrir(bd, 11, "ABC", [](int) { return QString(" "); }));
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(msg.mostrados[0].texto, "No se ha seleccionado ninguna Autonomía en la pantalla del Contribuyente.");
+
+    // A community that is not a number names no table.
+    SesionCategoria mala;
+    EXPECT_FALSE(mala.abrir(bd, 11, "ABC", [](int) { return QString("x]"); }));
+    EXPECT_EQ(msg.mostrados.size(), 2u);
+
+    bd.ejecutar("INSERT INTO \"Autonomicas07\" (Codigo, Descripcion) VALUES ('ABC', 'Donativo')");
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(bd, 11, "ABC", [](int i) { return i == 29 ? QString("7") : QString(); }));
+    EXPECT_EQ(s.comunidad(), "07");
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    EXPECT_EQ(s.modelo().titulo(), "Deducciones Autonómicas - Registros (1)");
+    // Only the frame of the taxpayer's community is in sight.
+    int propios = 0;
+    for (const EntradaCatalogo& e : s.pantalla()->entradas) {
+        if (e.comunidad == 0 || e.oculto) continue;
+        EXPECT_EQ(s.modelo().campo(e.indice)->visible, e.comunidad == 7) << e.indice;
+        propios += e.comunidad == 7;
+    }
+    EXPECT_GT(propios, 0);
+    s.modelo().marcarSinGrabar();
+    EXPECT_TRUE(s.ciclo().regGrabar()) << msg.mostrados.back().texto.toStdString();
+}
+
+TEST_F(Categoria, ColumnasDerivadasQueFallanEnLaGrabacionDeshacenTodo) {
+    // A row that got past the rules but whose derived columns fail inside the
+    // save: nothing of it may be stored.
+    filaModulo("ABC", 183);
+    auto rs = db::abrirDynaset(bd, "SELECT * FROM " + kModulos + " WHERE Codigo = ?", {"ABC"});
+    FilasCategoria filas(filasDeRecordset(bd, rs));
+    struct SinReglas : GanchosCategoria {
+        using GanchosCategoria::GanchosCategoria;
+        bool validacionesRegistro(ModeloPantalla&) override { return true; }
+    } ganchos(nullptr, &filas);
+    ModeloPantalla m("Modulos");
+    m.ponerGanchos(&ganchos);
+    DefinirCamposDesdeCatalogo(m, *pantallaCatalogo("Modulos"));
+    CicloRegistro ciclo(m, &filas, "ABC");
+    ASSERT_TRUE(ciclo.regMostrarInicial(""));
+    const int dias = campoDe(m, "NumDiasAct"), unidades = campoDe(m, "NumeroUnidades3");
+    teclear(m, dias, "400");
+    teclear(m, unidades, "60,00");
+
+    EXPECT_FALSE(ciclo.regGrabar());
+    EXPECT_TRUE(m.sinGrabar());
+    EXPECT_FALSE(bd.enTransaccion());
+    ASSERT_EQ(msg.informes.size(), 1u);  // the reason goes to the error report
+    EXPECT_EQ(moneda(kModulos, "NumeroUnidades3"), Moneda(120));
+    EXPECT_EQ(moneda(kModulos, "NumDiasAct"), Moneda(183));
+
+    // The refusal does not outlive that save.
+    teclear(m, dias, "183");
+    EXPECT_TRUE(ciclo.regGrabar());
+    EXPECT_EQ(moneda(kModulos, "UnidadesMod3"), Moneda(120));
+}
