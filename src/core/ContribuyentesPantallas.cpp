@@ -1,6 +1,7 @@
 #include "core/ContribuyentesPantallas.h"
 
 #include "core/ReportarError.h"
+#include "core/db/BaseDatos.h"
 
 namespace vex {
 
@@ -35,6 +36,24 @@ void AbrirResultados(BuzonPantallas& buzon, AbridorPantallas& abridor, const QSt
     buzon.pantalla = kPantallaResultados;
     buzon.clave.clear();
     LlamarPantalla1(buzon, abridor, codigo);
+}
+
+QString ExisteConyugeParen(db::BaseDatos& aplicacion, const QString& codigo, const QString& estadoCivil) {
+    // A death date never typed is stored Null: that spouse is alive too.
+    const QString sql = QStringLiteral(
+        "SELECT COUNT(*) FROM MiembrosUF WHERE Codigo = ? AND substr(Parentesco, 1, 1) = 'C' "
+        "AND Calcular = 'Sí' AND COALESCE(trim(FechaFallecimiento), '') = ''");
+    bool conyuge = false;
+    if (!conReintento(QStringLiteral("Entrada de Datos"), QStringLiteral("ExisteConyugeParen$()"), sql,
+                      [&] { conyuge = aplicacion.valorEscalar(sql, {codigo.trimmed()}).toLongLong() > 0; }))
+        return {};
+    const QChar letra = estadoCivil.trimmed().isEmpty() ? QChar() : estadoCivil.trimmed().at(0).toUpper();
+    if (letra == u'C' && !conyuge) return QStringLiteral("Verificar - El estado civil es 'Casado' y no existe cónyuge.");
+    if (!conyuge) return {};
+    if (letra == u'D') return QStringLiteral("Verificar - El estado civil es 'Divorciado' y tiene cónyuge informado.");
+    if (letra == u'S') return QStringLiteral("Verificar - El estado civil es 'Soltero' y tiene cónyuge informado.");
+    if (letra == u'V') return QStringLiteral("Verificar - El estado civil es 'Viudo' y tiene cónyuge informado.");
+    return {};
 }
 
 }  // namespace vex

@@ -42,4 +42,14 @@ void LlamarPantalla1(BuzonPantallas& buzon, AbridorPantallas& abridor, const QSt
 // AbrirResultados ("Calcular" of the taxpayer screen).
 void AbrirResultados(BuzonPantallas& buzon, AbridorPantallas& abridor, const QString& codigo);
 
+namespace db { class BaseDatos; }
+
+// ExisteConyugeParen: the check of the marital status before the return is
+// printed. "" when consistent; otherwise the message that stops the print
+// ("Casado" without a living spouse who takes part in the calculation, or
+// "Divorciado", "Soltero", "Viudo" with one). `estadoCivil` is the text shown
+// in the field (its first letter decides). A failure is reported
+// ("ExisteConyugeParen$()") and answers "".
+QString ExisteConyugeParen(db::BaseDatos& aplicacion, const QString& codigo, const QString& estadoCivil);
+
 }  // namespace vex

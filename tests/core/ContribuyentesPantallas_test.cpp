@@ -3,7 +3,9 @@
 #include "core/ContribuyentesPantallas.h"
 
 #include "core/db/BaseDatos.h"
+#include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
+#include "support/CarpetaPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +91,39 @@ TEST(LlamarPantalla1, FalloReintentadoOCancelado) {
     LlamarPantalla1(b, a, "A");
     EXPECT_TRUE(a.abiertas.isEmpty());
     EXPECT_EQ(b.pantalla, kSinPantalla);
+}
+
+TEST(ExisteConyugeParen, EstadoCivilFrenteAlConyuge) {
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    db::BaseDatos bd;
+    ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
+    crearTablas(bd, BaseEsquema::Aplicacion);
+    const auto miembro = [&](const char* codigo, const char* parentesco, const char* calcular, const QVariant& muerte) {
+        bd.ejecutar("INSERT INTO MiembrosUF (Codigo, Parentesco, Calcular, FechaFallecimiento) VALUES (?, ?, ?, ?)",
+                    {codigo, parentesco, calcular, muerte});
+    };
+    miembro("VIVO", "C-Cónyuge", "Sí", QVariant());          // death date never typed (Null)
+    miembro("BLANCO", "C-Cónyuge", "Sí", " ");                // death date blank
+    miembro("MUERTO", "C-Cónyuge", "Sí", "01-02-2024");
+    miembro("NOCALC", "C-Cónyuge", "No", QVariant());
+    miembro("HIJO", "H-Hijo", "Sí", QVariant());
+    const QString casado = "Verificar - El estado civil es 'Casado' y no existe cónyuge.";
+    struct Caso { const char* codigo; const char* estado; QString mensaje; };
+    const Caso casos[] = {
+        {"VIVO", "Casado", ""},
+        {"BLANCO", "Casado", ""},
+        {"MUERTO", "Casado", casado},   // only a spouse with a death date
+        {"NOCALC", "Casado", casado},   // only one that does not take part
+        {"HIJO", "Casado", casado},
+        {"VIVO", "Soltero", "Verificar - El estado civil es 'Soltero' y tiene cónyuge informado."},
+        {"VIVO", "Viudo", "Verificar - El estado civil es 'Viudo' y tiene cónyuge informado."},
+        {"VIVO", "Divorciado", "Verificar - El estado civil es 'Divorciado' y tiene cónyuge informado."},
+        {"VIVO", "Pareja de hecho", ""},  // no check applies
+        {"HIJO", "Pareja de hecho", ""},
+        {"HIJO", "Soltero", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ExisteConyugeParen(bd, c.codigo, c.estado), c.mensaje) << c.codigo << " " << c.estado;
+    EXPECT_TRUE(msg.mostrados.empty());
 }
