@@ -4,6 +4,7 @@
 //
 // Each order is one entry of the table below; its work lives in the
 // libraries, this file only reads the arguments and prints.
+#include "calc/run/CalculoCarpeta.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
 
@@ -38,6 +39,14 @@ int ordenInit(const QStringList& args, Salidas& s) {
     return 0;
 }
 
+int ordenCalcular(const QStringList& args, Salidas& s) {
+    if (args.size() < 2) {
+        s.err << "uso: vexcli calcular CARPETA CODIGO...\n";
+        return 2;
+    }
+    return vex::calc::CalcularCarpeta(args.at(0), args.mid(1), s.out, s.err);
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -46,6 +55,7 @@ struct Orden {
 
 const Orden kOrdenes[] = {
     {"init", "init CARPETA            prepara CARPETA como carpeta de datos", ordenInit},
+    {"calcular", "calcular CARPETA CODIGO...  calcula los códigos y escribe sus casillas", ordenCalcular},
 };
 
 int uso(QTextStream& err) {

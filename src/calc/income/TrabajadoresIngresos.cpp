@@ -16,7 +16,7 @@ public:
 
     void CargarTablasConstantes(ContextoCalculo&) override { calc::CargarTablasConstantes(); }
 
-    void CalculoPContribuyentes(ContextoCalculo& ctx, const QString& modalidad, const QString& persona,
+    void CalculoPContribuyentes(ContextoCalculo& ctx, QString& modalidad, const QString& persona,
                                 int anoNacimiento, int discapacidad, const QString& ayudaTercerasPersonas,
                                 const QString& marcaCumpleanos, int comunidad, const QString& normativa,
                                 const QString& caracterPatrimonio, const QString& minusvaliaPsiquica) override {
@@ -33,8 +33,7 @@ public:
         QString tributacion;
         if (ctx.RsContribuyentes && !ctx.RsContribuyentes->eof())
             tributacion = ctx.RsContribuyentes->texto(QStringLiteral("TributacionIRPF"));
-        QString m = modalidad;
-        calc::CalculoPContribuyentes(ctx.estado, m, d, tributacion, familia_.get());
+        calc::CalculoPContribuyentes(ctx.estado, modalidad, d, tributacion, familia_.get());
     }
 
     void CalculoRendimientosTrabajo(ContextoCalculo& ctx, int& slot, double coeficiente, const Fila& fila,

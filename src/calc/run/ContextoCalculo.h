@@ -44,8 +44,9 @@ public:
     virtual ~TrabajadoresRenta() = default;
     // Once per run, before the first code.
     virtual void CargarTablasConstantes(ContextoCalculo&) {}
-    // Opens the person's return slots and fills its personal boxes.
-    virtual void CalculoPContribuyentes(ContextoCalculo&, const QString& /*modalidad*/, const QString& /*persona*/,
+    // Opens the person's return slots and fills its personal boxes. The
+    // modality comes back changed when the worker settles it ("s" -> "I").
+    virtual void CalculoPContribuyentes(ContextoCalculo&, QString& /*modalidad*/, const QString& /*persona*/,
                                         int /*anoNacimiento*/, int /*discapacidad*/,
                                         const QString& /*ayudaTercerasPersonas*/, const QString& /*marcaCumpleanos*/,
                                         int /*comunidad*/, const QString& /*normativa*/,

@@ -168,7 +168,10 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     const QString sexo = c.primeraLetra(QStringLiteral("Sexo"));
     k.SexoDeclarante = sexo.trimmed().isEmpty() ? QString() : sexo;
 
-    const QString mod = e.PendienteClaseX.isEmpty() ? modalidad : QStringLiteral(" ");
+    // The worker settles the pass's modality ("s" comes back as "I"); the
+    // blank that stands in while a class-X row is pending is not the pass's.
+    QString enBlanco = QStringLiteral(" ");
+    QString& mod = e.PendienteClaseX.isEmpty() ? modalidad : enBlanco;
     ctx.trabajadores.renta->CalculoPContribuyentes(ctx, mod, QStringLiteral("D"), nacimiento.year(),
                                                    k.DiscapacidadDeclarante, c.texto(QStringLiteral("AyudaTercerasPersonas")),
                                                    cumpleanos, k.ComunidadCalculo, normativa, caracter,
@@ -216,7 +219,8 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
     if (fallecido) e.AvisoCalculo.clear();
 
     const QString guardada = modalidad;
-    ctx.trabajadores.renta->CalculoPContribuyentes(ctx, QStringLiteral("I"), QStringLiteral("C"), nacimiento.year(),
+    QString individual = QStringLiteral("I");
+    ctx.trabajadores.renta->CalculoPContribuyentes(ctx, individual, QStringLiteral("C"), nacimiento.year(),
                                                    discapacidad, y.texto(QStringLiteral("AyudaTercerasPersonas")),
                                                    cumpleanos, k.ComunidadConyuge, normativa, caracter,
                                                    y.texto(QStringLiteral("MinusvaliaPsiquica")));

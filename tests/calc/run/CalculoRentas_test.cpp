@@ -35,7 +35,7 @@ struct RentaPrueba : TrabajadoresRenta {
         }
         if (e.CalcularEntidades == 1) aptoFinal = e.AptoRedGeneral(1, slot);
     }
-    void CalculoPContribuyentes(ContextoCalculo& ctx, const QString& modalidad, const QString& persona, int, int,
+    void CalculoPContribuyentes(ContextoCalculo& ctx, QString& modalidad, const QString& persona, int, int,
                                 const QString&, const QString&, int, const QString&, const QString&,
                                 const QString&) override {
         EstadoCalculo& e = ctx.estado;

@@ -1,0 +1,60 @@
+#include "calc/run/CalculoCompleto.h"
+
+#include "calc/income/TrabajadoresIngresos.h"
+#include "calc/run/Liquidacion.h"
+
+#include <memory>
+
+namespace vex::calc {
+
+Trabajadores crearTrabajadores() {
+    Trabajadores t;
+    t.renta = crearTrabajadoresRenta();
+    t.liquidacion = crearLiquidacion();
+    t.completar();
+    return t;
+}
+
+bool codigoCalculable(const QString& codigo) {
+    const QString c = codigo.trimmed();
+    if (c.isEmpty() || c.size() > 9) return false;
+    for (const QChar ch : c)
+        if (ch == QLatin1Char('|') || ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QStringList& codigos, int& ok,
+                                             const QString& modo) {
+    QStringList validos;
+    for (const QString& c : codigos)
+        if (codigoCalculable(c)) validos << c.trimmed();
+
+    std::vector<ResultadoCodigo> delRun;
+    ok = -1;
+    if (!validos.isEmpty()) {
+        // The box array alone is some hundreds of kilobytes.
+        auto estado = std::make_unique<EstadoCalculo>();
+        ContextoCalculo ctx(*estado, bases, crearTrabajadores());
+        delRun = CalcularRentas(ctx, validos.join(QLatin1Char('|')), ok, modo);
+    }
+
+    // The run answers for the codes it reached, in list order; it reaches
+    // none when it could not open its tables.
+    std::vector<ResultadoCodigo> resultado;
+    std::size_t i = 0;
+    for (const QString& c : codigos) {
+        if (!codigoCalculable(c)) {
+            resultado.push_back({c, false, QStringLiteral("El código «%1» no es válido.").arg(c)});
+            continue;
+        }
+        if (i < delRun.size()) {
+            resultado.push_back(delRun[i++]);
+        } else {
+            resultado.push_back({c.trimmed(), false, QStringLiteral("No se han podido abrir las tablas del cálculo.")});
+        }
+    }
+    return resultado;
+}
+
+}  // namespace vex::calc

@@ -1,0 +1,30 @@
+// The calculation as the program runs it: the workers of every calculation
+// subsystem that is built, put together for a run, and a run of
+// CalcularRentas with them over databases the caller has opened. The results
+// screen and the command line both calculate through here.
+#pragma once
+
+#include "calc/run/CalculoRentas.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace vex::calc {
+
+// The workers of a run: personal situation and employment income, and the
+// liquidation. A subsystem whose workers are not built yet adds nothing.
+Trabajadores crearTrabajadores();
+
+// True when `codigo` can be handed to a run: one to nine characters after
+// trimming, and no "|" (the list separator), "/", "\" or control character.
+bool codigoCalculable(const QString& codigo);
+
+// Calculates `codigos`, in order, over `bases` (open) with crearTrabajadores().
+// One entry per code; a code that codigoCalculable rejects, or that the run
+// could not reach, comes back not calculated with its reason. `ok` is -1 when
+// the run went through and 0 when a step gave up.
+std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QStringList& codigos, int& ok,
+                                             const QString& modo = QString());
+
+}  // namespace vex::calc
