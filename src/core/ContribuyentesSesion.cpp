@@ -406,6 +406,28 @@ void SesionContribuyente::abrirPantallaPendiente() {
     if (hayFilas() && buzon_.pantalla != kSinPantalla) llamarPantalla1();
 }
 
+bool SesionContribuyente::prepararImpresion() {
+    ModeloPantalla& m = d_->modelo;
+    const bool reglas = d_->validacion ? d_->validacion(m) : ValidacionesRegistro(m, ModoImprimir, *d_);
+    if (!reglas) return false;
+    const QString mensaje = d_->aplicacion ? ExisteConyugeParen(*d_->aplicacion, m.texto(0), m.texto(30)) : QString();
+    if (!mensaje.isEmpty()) {
+        ::vex::avisar(mensaje, QStringLiteral("Información"));
+        if (const CampoPantalla* c = m.campo(30); c && c->habilitado) m.pedirFoco(30);
+        return false;
+    }
+    return regGrabarM();
+}
+
+bool SesionContribuyente::puedeAbrirFamiliaNumerosa() {
+    ModeloPantalla& m = d_->modelo;
+    if (!m.texto(61).trimmed().isEmpty()) return true;
+    ::vex::avisar(QStringLiteral("Para informar datos adicionales se ha de informar una categoría de Familia Numerosa."),
+                  QStringLiteral("Información"));
+    if (const CampoPantalla* c = m.campo(61); c && c->habilitado) m.pedirFoco(61);
+    return false;
+}
+
 void SesionContribuyente::descargar() {
     GrabarUltimoCodigo(d_->modelo.texto(0));
     recientes_.grabar();

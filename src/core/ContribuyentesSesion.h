@@ -112,6 +112,14 @@ public:
     // after the mailbox loop.
     const std::array<std::optional<bool>, 14>& pestanasConFilas() const { return pestanas_; }
 
+    // ImImprimir_Click: the rules in print mode, the marital-status check
+    // (its message shown, focus to field 30), then the save. True when the
+    // generation dialog may open.
+    bool prepararImpresion();
+    // ImSel_Click: the large-family sub-screen needs a category (field 61);
+    // false after telling the user so.
+    bool puedeAbrirFamiliaNumerosa();
+
     // Unload: the last code shown and the recent codes are written.
     void descargar();
 

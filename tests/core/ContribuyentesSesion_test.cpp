@@ -247,3 +247,31 @@ TEST_F(Sesion, RepresentanteDesdeElDirectorioYAlGrabar) {
     EXPECT_EQ(msg.mostrados.back().texto, "¿ Grabar antes de Salir ?");
     EXPECT_EQ(aplicacion.valorEscalar("SELECT Telefono FROM Representantes WHERE NIF = '87654321X'").toString(), "611");
 }
+
+TEST_F(Sesion, ImpresionYFamiliaNumerosa) {
+    alta("A", 1);
+    general.ejecutar("UPDATE Contribuyentes SET EstadoCivil = 'C-Casado', CategoriaFamiliaNumerosa = ' '");
+    abrir();
+    ASSERT_TRUE(s.primeraActivacion());
+    ModeloPantalla& m = s.modelo();
+    // Married without a spouse among the family members: no print, no save.
+    m.ponerTexto(1, "Cambiado");
+    m.marcarSinGrabar();
+    EXPECT_FALSE(s.prepararImpresion());
+    EXPECT_EQ(msg.mostrados.back().texto, "Verificar - El estado civil es 'Casado' y no existe cónyuge.");
+    EXPECT_TRUE(m.sinGrabar());
+    aplicacion.ejecutar("INSERT INTO MiembrosUF (Codigo, Parentesco, Calcular) VALUES ('A', 'C-Cónyuge', 'Sí')");
+    EXPECT_TRUE(s.prepararImpresion());
+    EXPECT_FALSE(m.sinGrabar());
+    // A failing rule stops it before the check.
+    s.ponerValidacion([](ModeloPantalla&) { return false; });
+    msg.mostrados.clear();
+    EXPECT_FALSE(s.prepararImpresion());
+    EXPECT_TRUE(msg.mostrados.empty());
+
+    EXPECT_FALSE(s.puedeAbrirFamiliaNumerosa());
+    EXPECT_EQ(msg.mostrados.back().texto,
+              "Para informar datos adicionales se ha de informar una categoría de Familia Numerosa.");
+    m.ponerTexto(61, "General");
+    EXPECT_TRUE(s.puedeAbrirFamiliaNumerosa());
+}
