@@ -39,7 +39,7 @@ SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::Ba
     bool activa = false;
     QTimer::singleShot(0, &ventana, [&] {
         activa = ventana.mostrarInicial(opciones.clave);
-        if (activa && opciones.trasActivar) opciones.trasActivar(ventana);
+        if (activa && opciones.trasActivar) opciones.trasActivar(ventana, sesion);
     });
     ventana.exec();
     if (!activa) return {};
@@ -53,6 +53,7 @@ void AbridorCategorias::abrirCategoria(int n, const QString& clave, BuzonPantall
     o.clave = clave;
     o.contribuyente = contribuyente_;
     o.padre = padre_;
+    o.trasActivar = trasActivar_;
     const SalidaCategoria s = abrirPantallaCategoria(n, codigo->trimmed(), aplicacion_, o);
     buzon.pantalla = s.pantalla;
     buzon.clave = s.clave;

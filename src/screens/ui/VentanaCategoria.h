@@ -27,7 +27,7 @@ struct OpcionesCategoria {
     QWidget* padre = nullptr;
     // Called once the first activation has shown a row, while the window is
     // modal (the taxpayer screen does nothing here; tests drive the window).
-    std::function<void(VentanaEntrada&)> trasActivar;
+    std::function<void(VentanaEntrada&, SesionCategoria&)> trasActivar;
 };
 
 // What the screen left in the taxpayer screen's mailbox when it closed.
@@ -50,11 +50,14 @@ public:
     AbridorCategorias(db::BaseDatos& aplicacion, CampoContribuyente contribuyente, QWidget* padre = nullptr)
         : aplicacion_(aplicacion), contribuyente_(std::move(contribuyente)), padre_(padre) {}
     void abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) override;
+    // As OpcionesCategoria::trasActivar, for every screen opened.
+    void ponerTrasActivar(std::function<void(VentanaEntrada&, SesionCategoria&)> f) { trasActivar_ = std::move(f); }
 
 private:
     db::BaseDatos& aplicacion_;
     CampoContribuyente contribuyente_;
     QWidget* padre_;
+    std::function<void(VentanaEntrada&, SesionCategoria&)> trasActivar_;
 };
 
 }  // namespace vex

@@ -1,0 +1,175 @@
+// Category screens opened as the taxpayer screen opens them, on the offscreen
+// platform: keys through QTest, answers scripted, rows in a real application
+// database built from the schema.
+#include "screens/ui/VentanaCategoria.h"
+
+#include "core/db/BaseDatos.h"
+#include "datamodel/Esquema.h"
+#include "platform/ServicioMensajes.h"
+#include "records/ui/VentanaEntrada.h"
+#include "support/CarpetaPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace vex;
+
+namespace {
+
+const QString kTrabajo = QStringLiteral("\"Rendimientos Trabajo\"");
+const QString kPregunta = QStringLiteral("No existen registros. ¿Crear un registro ahora?");
+
+class VentanaCategoria : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
+        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+    }
+    void empleo(const QString& entidad) {
+        bd.ejecutar("INSERT INTO " + kTrabajo + " (Codigo, EntidadPagadora) VALUES ('ABC', ?)", {entidad});
+    }
+    QStringList entidades() {
+        QStringList r;
+        auto t = db::abrirDynaset(bd, "SELECT EntidadPagadora FROM " + kTrabajo + " WHERE Codigo = ? ORDER BY Contador",
+                                  {"ABC"});
+        for (; !t.eof(); t.moverSiguiente()) r << t.texto("EntidadPagadora").trimmed();
+        return r;
+    }
+    static void tecla(VentanaEntrada& v, Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(v.campo(0), k, mod);
+    }
+    bool preguntado(const QString& texto) const {
+        for (const auto& m : msg.mostrados)
+            if (m.texto == texto) return true;
+        return false;
+    }
+    OpcionesCategoria opciones(std::function<void(VentanaEntrada&, SesionCategoria&)> f) {
+        OpcionesCategoria o;
+        o.contribuyente = [](int i) -> std::optional<QString> {
+            switch (i) {
+            case 0: return QString("ABC");
+            case 1: return QString("García");
+            case 2: return QString("López");
+            case 3: return QString("Ana");
+            default: return QString();
+            }
+        };
+        o.trasActivar = std::move(f);
+        return o;
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    db::BaseDatos bd;
+};
+
+}  // namespace
+
+TEST_F(VentanaCategoria, SinFilasNoCierraLaPantalla) {
+    msg.respuestas = {Respuesta::No};
+    bool activada = false;
+    const SalidaCategoria s = abrirPantallaCategoria(1, "ABC", bd, opciones([&](VentanaEntrada&, SesionCategoria&) {
+        activada = true;
+    }));
+    EXPECT_FALSE(activada);
+    EXPECT_EQ(s.pantalla, kSinPantalla);
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(msg.mostrados[0].texto, kPregunta);
+    EXPECT_TRUE(entidades().isEmpty());
+}
+
+TEST_F(VentanaCategoria, SinFilasSiMuestraLosValoresPorDefectoSinGrabar) {
+    msg.respuestas = {Respuesta::Si, Respuesta::No};  // create a row; then "¿ Grabar antes de Salir ?" No
+    bool activada = false;
+    abrirPantallaCategoria(1, "ABC", bd, opciones([&](VentanaEntrada& v, SesionCategoria&) {
+        activada = true;
+        EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (1)");
+        EXPECT_EQ(v.findChild<QLabel*>("LbCod")->text(), "  ABC - García López, Ana");
+        EXPECT_EQ(v.campo(19)->text(), "Sí");  // "Interviene en cálculo" of a new employment
+        tecla(v, Qt::Key_Escape);
+    }));
+    EXPECT_TRUE(activada);
+    // The unsaved mark made leaving ask.
+    EXPECT_TRUE(preguntado("¿ Grabar antes de Salir ?"));
+}
+
+TEST_F(VentanaCategoria, NuevoDuplicarEliminarYMovimientosLlevanLaCuentaDelTitulo) {
+    empleo("Primera");
+    empleo("Segunda");
+    abrirPantallaCategoria(1, "ABC", bd, opciones([&](VentanaEntrada& v, SesionCategoria& s) {
+        EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (2)");
+        EXPECT_EQ(v.campo(0)->text(), "Primera");
+        tecla(v, Qt::Key_F8);  // last
+        EXPECT_EQ(v.campo(0)->text(), "Segunda");
+        EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (2)");
+
+        tecla(v, Qt::Key_N, Qt::ControlModifier);  // new
+        EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (3)");
+        EXPECT_EQ(v.campo(0)->text().trimmed(), "");  // empty columns of a new row hold a blank
+        QTest::keyClicks(v.campo(0), "Tercera");
+        tecla(v, Qt::Key_G, Qt::ControlModifier);  // save
+        EXPECT_EQ(entidades(), QStringList({"Primera", "Segunda", "Tercera"}));
+
+        msg.respuestas = {Respuesta::Si};  // "¿Desea duplicar este registro?" (the icon menu's item)
+        s.ciclo().regDuplicar();
+        EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (4)");
+
+        tecla(v, Qt::Key_F5);  // first
+        EXPECT_EQ(v.campo(0)->text(), "Primera");
+        msg.respuestas = {Respuesta::Si};  // "¿Desea eliminar el registro?"
+        tecla(v, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (3)");
+        EXPECT_EQ(v.campo(0)->text(), "Segunda");
+        tecla(v, Qt::Key_F7);  // next
+        tecla(v, Qt::Key_F6);  // previous
+        EXPECT_EQ(v.campo(0)->text(), "Segunda");
+        EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (3)");
+        tecla(v, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(entidades(), QStringList({"Segunda", "Tercera", "Tercera"}));
+}
+
+TEST_F(VentanaCategoria, EliminarLaUltimaFilaAvisaYCierra) {
+    empleo("Única");
+    bool cerrada = false;
+    msg.respuestas = {Respuesta::Si};
+    const SalidaCategoria s = abrirPantallaCategoria(1, "ABC", bd, opciones([&](VentanaEntrada& v, SesionCategoria&) {
+        tecla(v, Qt::Key_E, Qt::ControlModifier);
+        cerrada = !v.isVisible();
+    }));
+    EXPECT_TRUE(cerrada);
+    EXPECT_EQ(s.pantalla, kSinPantalla);
+    ASSERT_FALSE(msg.mostrados.empty());
+    EXPECT_EQ(msg.mostrados.back().texto, "Se han eliminado todos los registros.");
+    EXPECT_TRUE(entidades().isEmpty());
+}
+
+TEST_F(VentanaCategoria, BucleDelContribuyenteDeUnaPestanaAlCalculo) {
+    // Employment, then the base reductions through its tab, then "Calcular":
+    // one LlamarPantalla1 loop, ending with the results asked for.
+    empleo("Empresa");
+    bd.ejecutar("INSERT INTO \"Reducciones Base\" (Codigo) VALUES ('ABC')");
+    struct Abridor : AbridorCategorias {
+        using AbridorCategorias::AbridorCategorias;
+        void abrirResultados(const QString& codigo, BuzonPantallas&) override { resultados << codigo; }
+        QStringList resultados;
+    } abridor(bd, opciones({}).contribuyente);
+    QList<int> abiertas;
+    abridor.ponerTrasActivar([&](VentanaEntrada& v, SesionCategoria& s) {
+        abiertas << s.numero();
+        if (s.numero() == 1)
+            QTest::mouseClick(v.pestana(9), Qt::LeftButton);
+        else
+            tecla(v, Qt::Key_K, Qt::ControlModifier);
+    });
+    BuzonPantallas buzon;
+    buzon.pantalla = 1;
+    LlamarPantalla1(buzon, abridor, "ABC");
+    EXPECT_EQ(abiertas, QList<int>({1, 9}));
+    EXPECT_EQ(abridor.resultados, QStringList({"ABC"}));
+    EXPECT_EQ(buzon.pantalla, kSinPantalla);
+    EXPECT_TRUE(msg.informes.empty());
+}
