@@ -77,6 +77,24 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
         botones_[static_cast<size_t>(o)] = b;
         fila->addWidget(b);
     }
+    const auto imagen = [this, fila](const char* nombre, const char* texto, auto&& accion) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setText(QString::fromUtf8(texto));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, accion);
+        fila->addWidget(b);
+    };
+    imagen("ImImprimir", "Imprimir", [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool imprimir = sesion_.prepararImpresion();
+        QApplication::restoreOverrideCursor();
+        if (imprimir) emit imprimirPedido(sesion_.modelo().texto(0).trimmed());
+    });
+    imagen("ImSel", "Familia numerosa", [this] {
+        if (sesion_.puedeAbrirFamiliaNumerosa()) emit familiaNumerosaPedida();
+    });
+    imagen("ImSel2", "Discapacidad", [this] { emit discapacidadPedida(); });
     if (auto* principal = qobject_cast<QVBoxLayout*>(layout())) principal->insertLayout(1, fila);
 
     connect(this, &VentanaEntrada::calculadoraPedida, this, [this](int indice, bool negativos) {

@@ -57,6 +57,9 @@ signals:
     void exportarPedido(const QString& codigo);     // "Exportar": the support export
     void busquedaPedida(int indice);                // ImBrw: the lookup of a field
     void datosFiscalesPedidos();                    // tab 14: the fiscal-data import
+    void imprimirPedido(const QString& codigo);     // ImImprimir: the generation dialog ("E")
+    void familiaNumerosaPedida();                   // ImSel: MasDatosFamiliaNum
+    void discapacidadPedida();                      // ImSel2: MasDatosGradoMinConyuge ("Declarante")
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
