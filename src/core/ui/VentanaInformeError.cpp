@@ -1,5 +1,6 @@
 #include "core/ui/VentanaInformeError.h"
 
+#include "core/Colores.h"
 #include "platform/Escritorio.h"
 
 #include <QApplication>
@@ -16,17 +17,11 @@ namespace vex {
 
 namespace {
 
-QString hoja(quint32 texto, quint32 fondo) {
-    return QStringLiteral("color: #%1; background-color: #%2;")
-        .arg(texto, 6, 16, QLatin1Char('0'))
-        .arg(fondo, 6, 16, QLatin1Char('0'));
-}
+QString rgb(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
 
-// Colours of the green scheme (0xRRGGBB) until the scheme module is in.
-struct ColoresVentana {
-    quint32 negro = 0x000000, blanco = 0xffffff, titulo = 0x008000, seccion = 0x47ac28, fondo = 0xcefccb,
-            boton = 0xbff2af;
-};
+QString hoja(quint32 texto, quint32 fondo) {
+    return QStringLiteral("color: %1; background-color: %2;").arg(rgb(texto), rgb(fondo));
+}
 
 QLabel* etiqueta(const QString& texto, const QString& nombre, QWidget* padre) {
     auto* l = new QLabel(texto, padre);
@@ -43,11 +38,13 @@ VentanaInformeError::VentanaInformeError(const InformeErrorVentana& informe, QWi
     setModal(true);
     if (QWidget* principal = QApplication::activeWindow()) setWindowIcon(principal->windowIcon());
 
-    const ColoresVentana c;
+    // Scheme colours: texts in the section colour, values on colour 5,
+    // buttons on colour 4, bands in the title colour.
+    const ColoresAplicacion& c = Colores();
     const QString banda = hoja(c.blanco, c.titulo);
-    const QString textoEsquema = QStringLiteral("color: #%1;").arg(c.seccion, 6, 16, QLatin1Char('0'));
-    const QString valor = hoja(c.negro, c.fondo);
-    const QString boton = QStringLiteral("background-color: #%1;").arg(c.boton, 6, 16, QLatin1Char('0'));
+    const QString textoEsquema = QStringLiteral("color: %1;").arg(rgb(c.seccion));
+    const QString valor = hoja(c.negro, c.color[4]);
+    const QString boton = QStringLiteral("background-color: %1;").arg(rgb(c.color[3]));
 
     auto* raiz = new QVBoxLayout(this);
     auto* banda1 = etiqueta(QString(), QStringLiteral("Label3"), this);
