@@ -41,8 +41,10 @@ class ErrorBD : public std::exception {
 public:
     enum class Clase { Bloqueo, Danada, Otro };
 
-    // `codigo` is the database engine's (extended) result code, or 0 for
-    // failures found by the layer itself (bad name, no current row...).
+    // `codigo` is the database engine's (extended) result code or, for a
+    // failure found by the layer itself, the number such a failure always had
+    // (3021 no current row, 3265 no such column, 3020 update without edit,
+    // 3421 value of the wrong type...); 0 when there is none.
     ErrorBD(Clase clase, int codigo, const QString& mensaje);
     // Classifies an engine result code: busy/locked -> Bloqueo, corrupt/not a
     // database -> Danada, anything else -> Otro.
