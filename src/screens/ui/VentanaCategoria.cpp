@@ -1,6 +1,8 @@
 #include "screens/ui/VentanaCategoria.h"
 
 #include "core/db/BaseDatos.h"
+#include "core/ui/MenuIconos.h"
+#include "core/ui/VentanaCalculadora.h"
 #include "datamodel/Catalogo.h"
 #include "records/Marco.h"
 #include "records/ui/VentanaEntrada.h"
@@ -34,6 +36,20 @@ SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::Ba
         ventana.marcarPestanas(PresentaHayReg(aplicacion, cod, comunidad));
     });
 
+    // F4 on a numeric field: the calculator hands its value back as typed.
+    QObject::connect(&ventana, &VentanaEntrada::calculadoraPedida, &ventana, [&](int indice, bool negativos) {
+        VentanaCalculadora::abrirSobreCampo(ventana.campo(indice), negativos, &ventana);
+    });
+    // " V.Previa ": the icon menu, whose "Duplicar el Registro" is this screen's.
+    const QString nombre = sesion.pantalla()->nombre;
+    if (opciones.menu) {
+        opciones.menu->registrarPantalla(nombre, {}, [&ciclo] { ciclo.regDuplicar(); });
+        QObject::connect(&ventana, &VentanaEntrada::menuVistaPedido, &ventana, [&] {
+            opciones.menu->preparar(nombre, sesion.codigo());
+            opciones.menu->mostrar(&ventana);
+        });
+    }
+
     // The first activation runs once the window is up, so that the focus and
     // the question about a first row find it on screen.
     bool activa = false;
@@ -42,6 +58,7 @@ SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::Ba
         if (activa && opciones.trasActivar) opciones.trasActivar(ventana, sesion);
     });
     ventana.exec();
+    if (opciones.menu) opciones.menu->quitarPantalla(nombre);
     if (!activa) return {};
     return {ventana.siguientePantalla(), ventana.claveSiguiente()};
 }
@@ -54,6 +71,7 @@ void AbridorCategorias::abrirCategoria(int n, const QString& clave, BuzonPantall
     o.contribuyente = contribuyente_;
     o.padre = padre_;
     o.trasActivar = trasActivar_;
+    o.menu = menu_;
     const SalidaCategoria s = abrirPantallaCategoria(n, codigo->trimmed(), aplicacion_, o);
     buzon.pantalla = s.pantalla;
     buzon.clave = s.clave;

@@ -18,6 +18,7 @@ class QWidget;
 namespace vex {
 
 namespace db { class BaseDatos; }
+class MenuIconos;
 class VentanaEntrada;
 
 struct OpcionesCategoria {
@@ -25,6 +26,8 @@ struct OpcionesCategoria {
     bool desdePrecalculo = false;        // LbDesde "PC": no tabs, no "Calcular", no " V.Previa "
     CampoContribuyente contribuyente;    // fields of the taxpayer screen beneath (0 to 3, 29, 30, 31, 35)
     QWidget* padre = nullptr;
+    // The icon pop-up menu of " V.Previa " (none: the operation only saves).
+    MenuIconos* menu = nullptr;
     // Called once the first activation has shown a row, while the window is
     // modal (the taxpayer screen does nothing here; tests drive the window).
     std::function<void(VentanaEntrada&, SesionCategoria&)> trasActivar;
@@ -50,6 +53,7 @@ public:
     AbridorCategorias(db::BaseDatos& aplicacion, CampoContribuyente contribuyente, QWidget* padre = nullptr)
         : aplicacion_(aplicacion), contribuyente_(std::move(contribuyente)), padre_(padre) {}
     void abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) override;
+    void ponerMenu(MenuIconos* menu) { menu_ = menu; }
     // As OpcionesCategoria::trasActivar, for every screen opened.
     void ponerTrasActivar(std::function<void(VentanaEntrada&, SesionCategoria&)> f) { trasActivar_ = std::move(f); }
 
@@ -57,6 +61,7 @@ private:
     db::BaseDatos& aplicacion_;
     CampoContribuyente contribuyente_;
     QWidget* padre_;
+    MenuIconos* menu_ = nullptr;
     std::function<void(VentanaEntrada&, SesionCategoria&)> trasActivar_;
 };
 

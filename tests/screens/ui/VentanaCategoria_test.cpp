@@ -4,6 +4,8 @@
 #include "screens/ui/VentanaCategoria.h"
 
 #include "core/db/BaseDatos.h"
+#include "core/ui/MenuIconos.h"
+#include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
 #include "records/ui/VentanaEntrada.h"
@@ -99,7 +101,8 @@ TEST_F(VentanaCategoria, SinFilasSiMuestraLosValoresPorDefectoSinGrabar) {
 TEST_F(VentanaCategoria, NuevoDuplicarEliminarYMovimientosLlevanLaCuentaDelTitulo) {
     empleo("Primera");
     empleo("Segunda");
-    abrirPantallaCategoria(1, "ABC", bd, opciones([&](VentanaEntrada& v, SesionCategoria& s) {
+    MenuIconos menu;
+    OpcionesCategoria o = opciones([&](VentanaEntrada& v, SesionCategoria& s) {
         EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (2)");
         EXPECT_EQ(v.campo(0)->text(), "Primera");
         tecla(v, Qt::Key_F8);  // last
@@ -113,8 +116,9 @@ TEST_F(VentanaCategoria, NuevoDuplicarEliminarYMovimientosLlevanLaCuentaDelTitul
         tecla(v, Qt::Key_G, Qt::ControlModifier);  // save
         EXPECT_EQ(entidades(), QStringList({"Primera", "Segunda", "Tercera"}));
 
-        msg.respuestas = {Respuesta::Si};  // "¿Desea duplicar este registro?" (the icon menu's item)
-        s.ciclo().regDuplicar();
+        msg.respuestas = {Respuesta::Si};  // "¿Desea duplicar este registro?"
+        menu.preparar(s.pantalla()->nombre, s.codigo());
+        menu.opDuplicarReg();  // the icon menu's "  Duplicar el Registro"
         EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (4)");
 
         tecla(v, Qt::Key_F5);  // first
@@ -128,7 +132,9 @@ TEST_F(VentanaCategoria, NuevoDuplicarEliminarYMovimientosLlevanLaCuentaDelTitul
         EXPECT_EQ(v.campo(0)->text(), "Segunda");
         EXPECT_EQ(v.windowTitle(), "Rendimientos del Trabajo - Registros (3)");
         tecla(v, Qt::Key_Escape);
-    }));
+    });
+    o.menu = &menu;
+    abrirPantallaCategoria(1, "ABC", bd, o);
     EXPECT_EQ(entidades(), QStringList({"Segunda", "Tercera", "Tercera"}));
 }
 
