@@ -1,0 +1,395 @@
+// The calculation end to end: a data folder prepared as "vexcli init" does,
+// rows written into its tables, the real workers, the stored returns and
+// their lines; and the command-line program itself.
+#include "calc/income/TrabajadoresIngresos.h"
+#include "calc/run/CalculoCarpeta.h"
+#include "calc/run/CalculoCompleto.h"
+#include "calc/run/ResultadosCalculo.h"
+
+#include "core/db/BaseDatos.h"
+#include "datamodel/Esquema.h"
+#include "datamodel/Plantillas.h"
+#include "platform/Rutas.h"
+#include "platform/ServicioMensajes.h"
+#include "support/CarpetaPrueba.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+
+#include <typeinfo>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using namespace vex::calc;
+
+namespace {
+
+const QString kGeneral = QStringLiteral("GEN25.MDB");
+const QString kAplicacion = QStringLiteral("VEX25.MDB");
+
+void ejecutarEn(const QString& fichero, const QString& sql, const QVariantList& params) {
+    db::BaseDatos bd;
+    bd.abrir(fichero, db::Modo::Compartida);
+    bd.ejecutar(sql, params);
+    bd.cerrar();
+}
+
+struct Salida {
+    int estado = -1;
+    QStringList lineas;
+    QString errores;
+};
+
+// A data folder made from the program's templates, as "vexcli init" makes it.
+struct Carpeta {
+    prueba::CarpetaPrueba carpeta;
+    QString datos = carpeta.ruta(QStringLiteral("Datos/"));
+
+    Carpeta() {
+        QString error;
+        EXPECT_TRUE(plantillas::copiarPlantillas(datos, rutas::carpetaPrograma() + QStringLiteral("2025/"), nullptr,
+                                                 &error))
+            << error.toStdString();
+    }
+    static void contribuyente(const QString& base, const QString& codigo, const QString& comunidad) {
+        ejecutarEn(base + kGeneral,
+                   QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
+                                  "\"TributacionIRPF\") VALUES (?, '1980-05-10', ?, 'I-Individual')"),
+                   {codigo, comunidad});
+    }
+    static void trabajo(const QString& base, const QString& codigo, double ingresos) {
+        ejecutarEn(base + kAplicacion,
+                   QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
+                                  "\"Calcular\") VALUES (?, 'D-Declarante', ?, 'Sí')"),
+                   {codigo, QVariant::fromValue(Moneda(ingresos))});
+    }
+    void empleado(const QString& codigo, const QString& comunidad, double ingresos) const {
+        contribuyente(datos, codigo, comunidad);
+        trabajo(datos, codigo, ingresos);
+    }
+    Salida calcular(const QStringList& codigos) const {
+        Salida s;
+        QString out;
+        QTextStream o(&out), e(&s.errores);
+        s.estado = CalcularCarpeta(datos, codigos, o, e);
+        o.flush();
+        e.flush();
+        s.lineas = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return s;
+    }
+    static QString temporal() { return rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"); }
+    // Rows of `tabla` of the temporary results database for `codigo`.
+    static int filas(const QString& tabla, const QString& codigo) {
+        db::BaseDatos bd;
+        bd.abrir(temporal(), db::Modo::SoloLectura);
+        return bd.valorEscalar(QStringLiteral("SELECT count(*) FROM %1 WHERE \"ClaveRenta\" = ?").arg(db::BaseDatos::citar(tabla)),
+                               {codigo})
+            .toInt();
+    }
+};
+
+// ---------------------------------------------------------------------------
+// The stored return of a single employee.
+
+TEST(CalcularCarpeta, EmpleadoSoloGuardaLaDeclaracionIndividualConSusBasesCuotasYResultado) {
+    Carpeta c;
+    c.empleado(QStringLiteral("E1"), QStringLiteral("07"), 30000);
+    const Salida s = c.calcular({QStringLiteral("E1")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.isEmpty()) << s.errores.toStdString();
+
+    // Individual taxation without spouse: one return, the declarant's.
+    EXPECT_EQ(Carpeta::filas(QStringLiteral("Resultados"), QStringLiteral("E1")), 1);
+    struct Caso {
+        int casilla;
+        const char* importe;
+    } casos[] = {
+        {3, "30000.00"},     // gross employment income
+        {164, "2000.00"},    // other expenses of employment
+        {5, "28000.00"},     // net yield: 30000 - 2000; no reduction above 19747.5
+        {32, "28000.00"},    // general base
+        {61, "5550.00"},     // personal minimum, under 65 and no disability
+        {52, "3282.75"},     // state scale on 28000: 2112.75 + 7800 x 15 %
+        {701, "527.25"},     // state scale on the minimum: 5550 x 9.5 %
+        {705, "2755.50"},    // state quota
+        {174, "0.0984"},     // state average rate: 2755.50 / 28000
+        {409, "7.00"},       // community 07: the regional scale is the state's
+        {98, "5511.00"},     // result: state and regional quotas, no withholdings
+    };
+    for (const Caso& k : casos) {
+        const QString linea = QStringLiteral("E1\tA_\t%1\t%2").arg(k.casilla).arg(QLatin1String(k.importe));
+        EXPECT_TRUE(s.lineas.contains(linea)) << linea.toStdString();
+    }
+    // Only non-zero boxes, every one of the declarant's return.
+    for (const QString& l : s.lineas) {
+        EXPECT_TRUE(l.startsWith(QStringLiteral("E1\tA_\t"))) << l.toStdString();
+        EXPECT_FALSE(l.endsWith(QStringLiteral("\t0.00"))) << l.toStdString();
+    }
+}
+
+TEST(CalcularCarpeta, CalcularDosVecesDejaUnSoloJuegoDeResultados) {
+    Carpeta c;
+    c.empleado(QStringLiteral("E1"), QStringLiteral("07"), 30000);
+    const Salida primera = c.calcular({QStringLiteral("E1")});
+    ASSERT_EQ(primera.estado, 0) << primera.errores.toStdString();
+    // A return of an earlier calculation that the current data no longer gives.
+    ejecutarEn(Carpeta::temporal(),
+               QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES ('E1', 'B ', ?)"),
+               {QByteArray(BytesBloque, '\1')});
+    ejecutarEn(Carpeta::temporal(),
+               QStringLiteral("INSERT INTO \"OtrosResultados\" (\"ClaveRenta\", \"Persona\", \"Campo1\", \"Campo2\") "
+                              "VALUES ('E1', 'A ', 1, 1)"),
+               {});
+    const Salida segunda = c.calcular({QStringLiteral("E1"), QStringLiteral("E1")});
+    ASSERT_EQ(segunda.estado, 0) << segunda.errores.toStdString();
+    EXPECT_EQ(segunda.lineas, primera.lineas);  // a code given twice is written once
+    EXPECT_EQ(Carpeta::filas(QStringLiteral("Resultados"), QStringLiteral("E1")), 1);
+    EXPECT_EQ(Carpeta::filas(QStringLiteral("OtrosResultados"), QStringLiteral("E1")), 0);
+}
+
+TEST(CalcularCarpeta, UnCodigoQueNoExisteSeInformaYNoGuardaNada) {
+    Carpeta c;
+    c.empleado(QStringLiteral("E1"), QStringLiteral("12"), 30000);
+    const Salida previa = c.calcular({QStringLiteral("E1")});
+    ASSERT_EQ(previa.estado, 0) << previa.errores.toStdString();
+    // Old results of a code whose taxpayer has since gone.
+    ejecutarEn(Carpeta::temporal(),
+               QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES ('NOEXISTE', 'A ', ?)"),
+               {QByteArray(BytesBloque, '\1')});
+
+    const Salida s = c.calcular({QStringLiteral("NOEXISTE"), QStringLiteral("E1"), QStringLiteral("A|B"),
+                                 QStringLiteral("1234567890")});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("NOEXISTE: El contribuyente NOEXISTE no existe.")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("A|B: El código «A|B» no es válido."))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("1234567890: "))) << s.errores.toStdString();
+    EXPECT_EQ(Carpeta::filas(QStringLiteral("Resultados"), QStringLiteral("NOEXISTE")), 0);
+    // The other code is calculated all the same.
+    EXPECT_TRUE(s.lineas.contains(QStringLiteral("E1\tA_\t5\t28000.00")));
+    for (const QString& l : s.lineas) EXPECT_TRUE(l.startsWith(QStringLiteral("E1\t"))) << l.toStdString();
+}
+
+TEST(CalcularCarpeta, UnaCarpetaSinBasesDeDatosSeInformaSinCrearlas) {
+    prueba::CarpetaPrueba carpeta;
+    const QString vacia = carpeta.ruta(QStringLiteral("Vacia/"));
+    QDir().mkpath(vacia);
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    EXPECT_EQ(CalcularCarpeta(vacia, {QStringLiteral("E1")}, o, e), 1);
+    e.flush();
+    EXPECT_TRUE(err.contains(QStringLiteral("vexcli init"))) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(vacia + kGeneral));
+}
+
+// A lock that does not clear: the questions answered Retry (as the silent
+// service of a run without windows does) come to an end and the code is
+// reported as not calculated.
+TEST(CalcularCarpeta, UnBloqueoQueNoCedeTerminaSinColgarse) {
+    Carpeta c;
+    c.empleado(QStringLiteral("E1"), QStringLiteral("07"), 30000);
+    ASSERT_EQ(c.calcular({QStringLiteral("E1")}).estado, 0);
+
+    db::BaseDatos bloqueo;
+    bloqueo.abrir(Carpeta::temporal(), db::Modo::Compartida);
+    bloqueo.iniciarTransaccion();
+    bloqueo.ejecutar(QStringLiteral("INSERT INTO \"ResultadosDeclaraciones\" (\"Codigo\") VALUES ('X')"));
+
+    MensajesGuionizados guion;  // answers Retry to every lock question
+    QElapsedTimer reloj;
+    reloj.start();
+    const Salida s = c.calcular({QStringLiteral("E1")});
+    bloqueo.deshacerTransaccion();
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.startsWith(QStringLiteral("E1: "))) << s.errores.toStdString();
+    EXPECT_GT(guion.mostrados.size(), 1u);
+    EXPECT_LT(guion.mostrados.size(), 100u);
+    EXPECT_LT(reloj.elapsed(), 60000);
+}
+
+// ---------------------------------------------------------------------------
+// The lines.
+
+TEST(CalcularCarpeta, ImportesConPuntoYAlMenosDosDecimales) {
+    struct Caso {
+        qint64 raw;
+        const char* texto;
+    } casos[] = {
+        {28000 * 10000LL, "28000.00"}, {-12345000, "-1234.50"}, {984, "0.0984"}, {-5000, "-0.50"},
+        {1230, "0.123"},               {-1, "-0.0001"},         {0, "0.00"},     {123456789012345678LL, "12345678901234.5678"},
+    };
+    for (const Caso& k : casos) EXPECT_EQ(TextoImporte(Moneda::desdeRaw(k.raw)), QLatin1String(k.texto)) << k.raw;
+}
+
+TEST(CalcularCarpeta, LineasPorPersonaYCasillaSinLasCasillasACero) {
+    prueba::CarpetaPrueba carpeta;
+    db::BaseDatos temporal;
+    temporal.crear(carpeta.ruta(QStringLiteral("t.mdb")));
+    ASSERT_TRUE(CrearResultados(temporal));
+    TablaCasillas t;
+    t(5, 0) = -1234.5;
+    t(3799, 0) = 1;
+    t(12, 1) = 0.0984;
+    t(3800, 1) = 7;  // never stored
+    auto guardar = [&](const QString& codigo, const QString& persona, int slot) {
+        temporal.ejecutar(QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES (?, ?, ?)"),
+                          {codigo, persona, BloqueCasillas(t, slot)});
+    };
+    guardar(QStringLiteral("C1"), QStringLiteral("H1"), 1);
+    guardar(QStringLiteral("C1"), QStringLiteral("  "), 0);
+    guardar(QStringLiteral("C2"), QStringLiteral("A "), 0);
+    EXPECT_EQ(LineasResultados(temporal, QStringLiteral("C1")),
+              QStringList({QStringLiteral("C1\t__\t5\t-1234.50"), QStringLiteral("C1\t__\t3799\t1.00"),
+                           QStringLiteral("C1\tH1\t12\t0.0984")}));
+}
+
+// ---------------------------------------------------------------------------
+// The modality of the pass as the personal-situation worker settles it.
+
+struct LiquidacionEspia : TrabajadoresLiquidacion {
+    QString modalidad;
+    QString clase0;
+    Moneda miembros0;
+    void AcumularImportes(ContextoCalculo& ctx, const QString&, QString& m, int&) override {
+        modalidad = m;
+        clase0 = ctx.estado.ClasesDeclaracion[0];
+        miembros0 = ctx.estado.Casillas(182, 0);
+    }
+};
+
+TEST(CalcularCarpeta, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
+    struct Caso {
+        const char* nacimientoHijo;
+        const char* modalidad;
+        const char* clase0;
+    } casos[] = {
+        // Only adult children without disability: "s", returned as "I" by the
+        // declarant's personal situation; an individual return without the
+        // household count of box 182.
+        {"1990-03-01", "I", "S"},
+        // A minor child: a one-parent joint return is possible.
+        {"2012-03-01", " ", "C"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nacimientoHijo);
+        prueba::CarpetaPrueba carpeta;
+        db::BaseDatos general, aplicacion, temporal, legal;
+        struct {
+            db::BaseDatos* bd;
+            const char* nombre;
+            BaseEsquema base;
+        } bases[] = {{&general, "GEN25.MDB", BaseEsquema::General},
+                     {&aplicacion, "VEX25.MDB", BaseEsquema::Aplicacion},
+                     {&temporal, "QDVTemp25.Mdb", BaseEsquema::Temporal},
+                     {&legal, "_LEGAL25.MDB", BaseEsquema::Legal}};
+        for (auto& b : bases) {
+            b.bd->crear(carpeta.ruta(QString::fromLatin1(b.nombre)));
+            crearTablas(*b.bd, b.base);
+        }
+        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
+                                        "\"EstadoCivil\") VALUES ('P1', '1960-01-01', '07', 'V-Viudo')"));
+        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"FechaNacimiento\", "
+                                           "\"RentasAnuales\", \"ImprimeRenta\", \"Discapacidad\", \"Calcular\") "
+                                           "VALUES ('P1', 'H-Hijo', ?, 0, '.', 0, 'Sí')"),
+                            {QString::fromLatin1(k.nacimientoHijo)});
+        EstadoCalculo estado;
+        auto espia = std::make_shared<LiquidacionEspia>();
+        Trabajadores t;
+        t.renta = crearTrabajadoresRenta();
+        t.liquidacion = espia;
+        ContextoCalculo ctx(estado, BasesCalculo{&general, &aplicacion, &temporal, &legal}, t);
+        int ok = -1;
+        const auto r = CalcularRentas(ctx, QStringLiteral("P1"), ok);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_TRUE(r[0].calculado) << r[0].motivo.toStdString();
+        EXPECT_EQ(espia->modalidad, QLatin1String(k.modalidad));
+        EXPECT_EQ(espia->clase0, QLatin1String(k.clase0));
+        if (QLatin1String(k.modalidad) == QLatin1String("I")) {
+            EXPECT_TRUE(espia->miembros0.esCero());
+        }
+        // The taxpayer's chosen taxation is left as it was.
+        EXPECT_TRUE(general.valorEscalar(QStringLiteral("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\"")).isNull());
+    }
+}
+
+TEST(CalcularCarpeta, LosTrabajadoresRealesSonLosDeLaRentaYLaLiquidacion) {
+    const Trabajadores t = crearTrabajadores();
+    ASSERT_TRUE(t.renta && t.liquidacion && t.capital && t.autonomicos);
+    // The do-nothing workers are of the base classes themselves.
+    EXPECT_NE(typeid(*t.renta), typeid(TrabajadoresRenta));
+    EXPECT_NE(typeid(*t.liquidacion), typeid(TrabajadoresLiquidacion));
+}
+
+// ---------------------------------------------------------------------------
+// The command-line program.
+
+QString programa() {
+    const QString base = qEnvironmentVariable("VEX_PROGRAMA");
+    return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/../../bin/vexcli"));
+}
+
+struct Ejecucion {
+    int estado = -1;
+    QString out, err;
+};
+
+Ejecucion vexcli(const QStringList& args) {
+    QProcess p;
+    p.start(programa(), args);
+    Ejecucion r;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("no termina");
+        return r;
+    }
+    r.estado = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+TEST(Vexcli, InitYCalcularEscribenLasCasillasYElEstadoDeSalida) {
+    if (qEnvironmentVariableIsEmpty("VEX_PROGRAMA")) GTEST_SKIP() << "VEX_PROGRAMA no está definido";
+    ASSERT_TRUE(QFileInfo(programa()).isExecutable()) << "falta " << programa().toStdString();
+    prueba::CarpetaPrueba carpeta;
+    const QString datos = carpeta.ruta(QStringLiteral("Datos"));
+
+    const Ejecucion init = vexcli({QStringLiteral("init"), datos});
+    ASSERT_EQ(init.estado, 0) << init.err.toStdString();
+    Carpeta::contribuyente(datos + QLatin1Char('/'), QStringLiteral("E1"), QStringLiteral("07"));
+    Carpeta::trabajo(datos + QLatin1Char('/'), QStringLiteral("E1"), 30000);
+
+    const Ejecucion bien = vexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1")});
+    EXPECT_EQ(bien.estado, 0) << bien.err.toStdString();
+    const QStringList lineas = bien.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(lineas.contains(QStringLiteral("E1\tA_\t32\t28000.00"))) << bien.out.toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("E1\tA_\t174\t0.0984"))) << bien.out.toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("E1\tA_\t98\t5511.00"))) << bien.out.toStdString();
+
+    const Ejecucion mal = vexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1"), QStringLiteral("OTRO")});
+    EXPECT_EQ(mal.estado, 1);
+    EXPECT_EQ(mal.out, bien.out);
+    EXPECT_TRUE(mal.err.contains(QStringLiteral("OTRO: El contribuyente OTRO no existe."))) << mal.err.toStdString();
+
+    EXPECT_EQ(vexcli({QStringLiteral("calcular"), datos}).estado, 2);
+}
+
+// The calculation links no widget library: the command-line program, which
+// carries every logic library, needs none when it runs.
+TEST(Vexcli, NoNecesitaBibliotecasDeVentanas) {
+    if (qEnvironmentVariableIsEmpty("VEX_PROGRAMA")) GTEST_SKIP() << "VEX_PROGRAMA no está definido";
+    ASSERT_TRUE(QFileInfo(programa()).isExecutable()) << "falta " << programa().toStdString();
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {programa()});
+    if (!ldd.waitForFinished(30000) || ldd.exitCode() != 0) GTEST_SKIP() << "ldd no disponible";
+    const QString bibliotecas = QString::fromUtf8(ldd.readAllStandardOutput());
+    EXPECT_TRUE(bibliotecas.contains(QStringLiteral("Qt6Core"))) << bibliotecas.toStdString();
+    EXPECT_FALSE(bibliotecas.contains(QStringLiteral("Widgets"))) << bibliotecas.toStdString();
+}
+
+}  // namespace
