@@ -54,8 +54,8 @@ struct Orden {
 };
 
 const Orden kOrdenes[] = {
-    {"init", "init CARPETA            prepara CARPETA como carpeta de datos", ordenInit},
-    {"calcular", "calcular CARPETA CODIGO...  calcula los códigos y escribe sus casillas", ordenCalcular},
+    {"init", "init CARPETA                  prepara CARPETA como carpeta de datos", ordenInit},
+    {"calcular", "calcular CARPETA CODIGO...    calcula los códigos y escribe sus casillas", ordenCalcular},
 };
 
 int uso(QTextStream& err) {
