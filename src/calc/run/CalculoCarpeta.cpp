@@ -4,6 +4,7 @@
 #include "calc/run/ResultadosCalculo.h"
 #include "core/BasesDatos.h"
 #include "core/db/BaseDatos.h"
+#include "datamodel/EsquemaResultados.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/ReportarError.h"
 #include "core/db/BaseDatos.h"
-#include "datamodel/Esquema.h"
 
 #include <QtEndian>
 
@@ -36,15 +35,6 @@ const Hoja* hojaDeTipo(int tipo) {
     return nullptr;
 }
 
-bool crearSiFalta(db::BaseDatos& bd, const QString& tabla, const QString& titulo) {
-    const TablaEsquema* t = tablaEsquema(tabla);
-    return conReintento(QString(), titulo, tabla, [&] {
-        if (bd.existeTabla(tabla)) return;
-        if (!t) throw ErrorCalculo(QStringLiteral("La tabla %1 no está en el esquema.").arg(tabla));
-        crearTabla(bd, *t);
-    });
-}
-
 }  // namespace
 
 QByteArray BloqueCasillas(const TablaCasillas& casillas, int slot) {
@@ -69,39 +59,6 @@ QString CodigoPersona(const QString& persona) {
     if (persona == QLatin1String("D")) return QStringLiteral("A ");
     if (persona == QLatin1String("C")) return QStringLiteral("B ");
     return QStringLiteral("H") + persona;
-}
-
-bool CrearResultados(db::BaseDatos& temporal) {
-    if (!crearSiFalta(temporal, QStringLiteral("Resultados"), QStringLiteral("Crear Resultados"))) return false;
-    // The copy kept for the review of returns, made once per program version.
-    const QString copia = nombreResultadosVersion();
-    return conReintento(QString(), QStringLiteral("Crear Resultados"), copia, [&] {
-        if (temporal.existeTabla(copia)) return;
-        // Same layout as Resultados (declared types and key), with its rows.
-        const TablaEsquema* resultados = tablaEsquema(QStringLiteral("Resultados"));
-        if (!resultados) throw ErrorCalculo(QStringLiteral("La tabla Resultados no está en el esquema."));
-        TablaEsquema t = *resultados;
-        t.nombre = copia;
-        temporal.iniciarTransaccion();
-        try {
-            crearTabla(temporal, t);
-            temporal.ejecutar(QStringLiteral("INSERT INTO %1 SELECT * FROM \"Resultados\"").arg(db::BaseDatos::citar(copia)));
-            temporal.confirmarTransaccion();
-        } catch (...) {
-            temporal.deshacerTransaccion();
-            throw;
-        }
-    });
-}
-
-bool CrearOtrosResultados(db::BaseDatos& temporal) {
-    return crearSiFalta(temporal, QStringLiteral("OtrosResultados"), QStringLiteral("Crear Otros Resultados")) &&
-           crearSiFalta(temporal, QStringLiteral("DupOtrosResultados"), QStringLiteral("Crear Otros Resultados"));
-}
-
-bool CrearResultadosDeclaraciones(db::BaseDatos& temporal) {
-    return crearSiFalta(temporal, QStringLiteral("ResultadosDeclaraciones"),
-                        QStringLiteral("Crear Resultados Declaraciones"));
 }
 
 bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, const QString&) {

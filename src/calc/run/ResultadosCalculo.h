@@ -3,7 +3,8 @@
 // slot of a code as a row of `Resultados` (with the blocks of related returns
 // beside it) after completing its payment boxes and the compensation between
 // spouses; GrabarHojaAuxiliar stores the line of an auxiliary sheet assembled
-// in slot 7 as a row of `OtrosResultados`.
+// in slot 7 as a row of `OtrosResultados`. The tables themselves are made by
+// the creators of datamodel/EsquemaResultados.h.
 //
 // A block is the 3801 boxes (0 to 3800) of a slot as little-endian 64-bit
 // integers (the amount x 10000), 30408 bytes; boxes 0 and 3800 are stored as 0.
@@ -26,11 +27,6 @@ std::vector<Moneda> LeerBloque(const QByteArray& bloque);
 
 // "  " joint return, "A " declarant, "B " spouse, "H" + digit a member.
 QString CodigoPersona(const QString& persona);
-
-// Creators: true when the tables exist afterwards.
-bool CrearResultados(db::BaseDatos& temporal);
-bool CrearOtrosResultados(db::BaseDatos& temporal);
-bool CrearResultadosDeclaraciones(db::BaseDatos& temporal);
 
 // Stores the annex line of `slot` (box 1200 the sheet kind, 1201 its number).
 // The third argument is not used. False when the line was not stored (the

@@ -8,6 +8,7 @@
 
 #include "core/db/BaseDatos.h"
 #include "datamodel/Esquema.h"
+#include "datamodel/EsquemaResultados.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"

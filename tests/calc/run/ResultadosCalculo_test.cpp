@@ -2,6 +2,7 @@
 
 #include "core/db/BaseDatos.h"
 #include "datamodel/Esquema.h"
+#include "datamodel/EsquemaResultados.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
 
