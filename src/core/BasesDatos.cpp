@@ -27,7 +27,6 @@ const QString kInformacion = QStringLiteral("Información");
 // A damaged temporary database is made anew; a file that is damaged again
 // right after being made points to a problem of the folder, not of the file.
 constexpr int kMaxReconstrucciones = 3;
-constexpr int kMaxReintentosBloqueo = 20;
 
 struct Conjunto {
     QString pathAplicacion;
@@ -152,7 +151,7 @@ bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd) {
                 continue;
             }
             const int r = ReportarError(kModulo, QStringLiteral("AbrirBDTemp%()"), fichero, e);
-            if (r == respuesta_error::Reintentar && ++reintentos < kMaxReintentosBloqueo) continue;
+            if (r == respuesta_error::Reintentar && ++reintentos < respuesta_error::MaxReintentos) continue;
             if (r == respuesta_error::Cancelar || r == respuesta_error::Reintentar) {
                 mensajes().mensaje(QStringLiteral("Por algún motivo el archivo ") + fichero +
                                        QStringLiteral(" se ha quedado bloqueado. Le aconsejamos que reinicialice "
@@ -246,6 +245,7 @@ bool BDAccesible(const QString& ruta) {
 }
 
 int FicheroEnUso(const QString& ruta) {
+    int reintentos = 0;
     for (;;) {
         if (!QFileInfo::exists(ruta)) return 0;
         const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
@@ -260,7 +260,7 @@ int FicheroEnUso(const QString& ruta) {
                     QStringLiteral("\n\nEn estos momentos este fichero fichero está siendo \nutilizado por otro "
                                    "usuario."),
                 Botones::ReintentarCancelar, Icono::Exclamacion, kInformacion);
-            if (r == Respuesta::Reintentar) continue;
+            if (r == Respuesta::Reintentar && ++reintentos < respuesta_error::MaxReintentos) continue;
             return 70;
         }
         mensajes().mensaje(QStringLiteral("Fichero ") + ruta + QStringLiteral("\n\nNo existe la partición o el fichero."),

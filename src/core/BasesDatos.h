@@ -82,7 +82,8 @@ bool ExisteFichero(const QString& ruta);
 // True when the file is a database that opens (it is closed again at once).
 bool BDAccesible(const QString& ruta);
 // 0 when the file is missing or can be read; otherwise, after telling the
-// user, 70 (no access, the user cancelled the retry) or 53 (cannot be read).
+// user, 70 (no access, the user cancelled the retry or retried too often)
+// or 53 (cannot be read).
 int FicheroEnUso(const QString& ruta);
 // Creates every missing level of `ruta` up to its last "/" (a last level
 // without a final "/" is a file name and is not created). New levels are

@@ -17,9 +17,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTitulo = QStringLiteral("Información");
 
-// A lock that never clears must not keep the caller looping for ever.
-constexpr int kMaxReintentos = 20;
-
 QString detalleOFichero(const QString& detalle) {
     const QString d = detalle.trimmed();
     return d.isEmpty() ? QStringLiteral("Fichero") : detalle;
@@ -131,7 +128,7 @@ bool conReintento(const QString& modulo, const QString& procedimiento, const QSt
         }
         if (respuesta) *respuesta = r;
         if (r != respuesta_error::Reintentar) return false;
-        if (intento >= kMaxReintentos) {
+        if (intento >= respuesta_error::MaxReintentos) {
             // Give up as if the user had cancelled.
             if (respuesta) *respuesta = respuesta_error::Cancelar;
             return false;

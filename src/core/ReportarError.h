@@ -21,6 +21,9 @@ inline constexpr int Reintentar = 99;  // lock, Retry chosen: repeat the stateme
 inline constexpr int Cancelar = 1;     // lock, Cancel chosen
 inline constexpr int Danada = 2;       // damaged database
 inline constexpr int Informado = 0;    // shown in the error-report window
+// How many times a Retry answer is honoured before giving up as if the user
+// had cancelled: a lock that never goes away must not hang the program.
+inline constexpr int MaxReintentos = 20;
 }  // namespace respuesta_error
 
 // `detalle` is the file, table or SQL being handled (may be empty).
