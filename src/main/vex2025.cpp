@@ -3,6 +3,7 @@
 #include "core/ui/VentanaInformeError.h"
 #include "platform/Rutas.h"
 #include "platform/ui/MensajesVentana.h"
+#include "screens/ui/InstalarPantallas.h"
 
 #include <QApplication>
 
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     vex::MensajesVentana servicio;
     servicio.establecerVentanaInforme(&vex::VentanaInformeError::mostrar);
     vex::instalarServicioMensajes(&servicio);
+
+    // The windows of the data entry, before the main window reads which
+    // options have one.
+    vex::InstalarPantallas();
 
     int resultado = 0;
     {

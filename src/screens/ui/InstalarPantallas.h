@@ -1,0 +1,15 @@
+// InstalarPantallas: puts the windows of the data entry into the start-up's
+// hooks (pantallas()), so that the main window's data-entry option and the
+// command line "ED" + screen open them.
+#pragma once
+
+namespace vex {
+
+// pantallas().entradaDatos: the taxpayer screen over the open databases; the
+// category screen asked for (0 to 13) opens from it for the code shown, 99
+// (the results) and any other number open nothing more. Nothing opens while
+// the databases are closed. Call before the main window is built: an option
+// without a window stays disabled.
+void InstalarPantallas();
+
+}  // namespace vex
