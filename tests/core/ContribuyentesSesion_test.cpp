@@ -9,6 +9,7 @@
 #include "platform/Ini.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,8 @@ struct AbridorGuion : AbridorPantallas {
 class Sesion : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(general.crear(carpeta.ruta("GEN25.MDB")));
-        crearTablas(general, BaseEsquema::General);
-        ASSERT_TRUE(aplicacion.crear(carpeta.ruta("VEX25.MDB")));
-        crearTablas(aplicacion, BaseEsquema::Aplicacion);
+        ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
+        ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     void alta(const char* codigo, int apl2, const char* apellido = "") {
         general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Apellido1) VALUES (?, ?, ?)", {codigo, apl2, apellido});

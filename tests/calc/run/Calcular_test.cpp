@@ -13,6 +13,7 @@
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -279,18 +280,7 @@ TEST(CalcularCarpeta, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
         SCOPED_TRACE(k.nacimientoHijo);
         prueba::CarpetaPrueba carpeta;
         db::BaseDatos general, aplicacion, temporal, legal;
-        struct {
-            db::BaseDatos* bd;
-            const char* nombre;
-            BaseEsquema base;
-        } bases[] = {{&general, "GEN25.MDB", BaseEsquema::General},
-                     {&aplicacion, "VEX25.MDB", BaseEsquema::Aplicacion},
-                     {&temporal, "QDVTemp25.Mdb", BaseEsquema::Temporal},
-                     {&legal, "_LEGAL25.MDB", BaseEsquema::Legal}};
-        for (auto& b : bases) {
-            b.bd->crear(carpeta.ruta(QString::fromLatin1(b.nombre)));
-            crearTablas(*b.bd, b.base);
-        }
+        prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
                                         "\"EstadoCivil\") VALUES ('P1', '1960-01-01', '07', 'V-Viudo')"));
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"FechaNacimiento\", "

@@ -5,6 +5,7 @@
 #include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -98,18 +99,7 @@ struct Datos {
     std::unique_ptr<ContextoCalculo> ctx;
 
     Datos() {
-        struct {
-            db::BaseDatos* bd;
-            const char* nombre;
-            BaseEsquema base;
-        } bases[] = {{&general, "GEN25.MDB", BaseEsquema::General},
-                     {&aplicacion, "VEX25.MDB", BaseEsquema::Aplicacion},
-                     {&temporal, "QDVTemp25.Mdb", BaseEsquema::Temporal},
-                     {&legal, "_LEGAL25.MDB", BaseEsquema::Legal}};
-        for (auto& b : bases) {
-            b.bd->crear(carpeta.ruta(QString::fromLatin1(b.nombre)));
-            crearTablas(*b.bd, b.base);
-        }
+        prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
         BasesCalculo bc{&general, &aplicacion, &temporal, &legal};
         Trabajadores t;
         t.renta = renta;

@@ -7,6 +7,7 @@
 #include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,10 +36,8 @@ struct AbridorGuion : AbridorPantallas {
 class Pantalla : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(general.crear(carpeta.ruta("GEN25.MDB")));
-        crearTablas(general, BaseEsquema::General);
-        ASSERT_TRUE(aplicacion.crear(carpeta.ruta("VEX25.MDB")));
-        crearTablas(aplicacion, BaseEsquema::Aplicacion);
+        ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
+        ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     void abrir() {
         ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));

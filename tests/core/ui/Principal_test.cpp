@@ -14,6 +14,7 @@
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,42 +41,15 @@ void enElModal(std::function<void(QWidget*)> accion) {
     });
 }
 
-// The templates: the build's when the test runs with VEX_PROGRAMA, else made
-// here once from the schema.
-QString carpetaPlantillas() {
-    static QTemporaryDir propia;
-    static const QString carpeta = [] {
-        const QString build = qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025");
-        if (QFileInfo::exists(build + QStringLiteral("/_VEX25.MDB"))) return build;
-        const QString hecha = propia.filePath(QStringLiteral("2025"));
-        plantillas::generarPlantillas(hecha, nullptr, nullptr);
-        return hecha;
-    }();
-    return carpeta;
-}
-
 class PrincipalTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        viejoXdg_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", carpeta.ruta(QStringLiteral("xdg")).toUtf8());
-        // A program folder of our own whose "2025/" is the build's.
-        programa = carpeta.ruta(QStringLiteral("programa/"));
-        QDir().mkpath(programa);
-        QFile::link(carpetaPlantillas(), programa + QStringLiteral("2025"));
-        rutas::establecerCarpetaPrograma(programa);
-    }
-    void TearDown() override {
-        CerrarTodasBDs();
-        pantallas() = Pantallas();
-        rutas::establecerCarpetaPrograma(QString());
-        qputenv("XDG_DATA_HOME", viejoXdg_);
-    }
+    void SetUp() override { programa = programaPrueba.preparar(carpeta); }
+    void TearDown() override { programaPrueba.restaurar(); }
 
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados guion;
     QString programa;
-    QByteArray viejoXdg_;
+    prueba::ProgramaPrueba programaPrueba;
 };
 
 TEST_F(PrincipalTest, ArrancaMuestraLaCarpetaYLasOpcionesSinVentanaEstanDesactivadas) {

@@ -15,6 +15,7 @@
 #include "platform/ServicioMensajes.h"
 #include "records/ui/VentanaEntrada.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,20 +30,6 @@
 using namespace vex;
 
 namespace {
-
-// The templates: the build's when the test runs with VEX_PROGRAMA, else made
-// here once from the schema.
-QString carpetaPlantillas() {
-    static QTemporaryDir propia;
-    static const QString carpeta = [] {
-        const QString build = qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025");
-        if (QFileInfo::exists(build + QStringLiteral("/_VEX25.MDB"))) return build;
-        const QString hecha = propia.filePath(QStringLiteral("2025"));
-        plantillas::generarPlantillas(hecha, nullptr, nullptr);
-        return hecha;
-    }();
-    return carpeta;
-}
 
 // Closes every modal window once it has been on top for two ticks (its first
 // activation has run by then) and notes which it was: "ED" for the taxpayer
@@ -81,24 +68,12 @@ private:
 
 class InstalarPantallasTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        viejoXdg_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", carpeta.ruta(QStringLiteral("xdg")).toUtf8());
-        const QString programa = carpeta.ruta(QStringLiteral("programa/"));
-        QDir().mkpath(programa);
-        QFile::link(carpetaPlantillas(), programa + QStringLiteral("2025"));
-        rutas::establecerCarpetaPrograma(programa);
-    }
-    void TearDown() override {
-        CerrarTodasBDs();
-        pantallas() = Pantallas();
-        rutas::establecerCarpetaPrograma(QString());
-        qputenv("XDG_DATA_HOME", viejoXdg_);
-    }
+    void SetUp() override { programa.preparar(carpeta); }
+    void TearDown() override { programa.restaurar(); }
 
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados guion;
-    QByteArray viejoXdg_;
+    prueba::ProgramaPrueba programa;
 };
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "support/DatosPrueba.h"
+
+#include "core/Arranque.h"
+#include "core/BasesDatos.h"
+#include "core/db/BaseDatos.h"
+#include "datamodel/Plantillas.h"
+#include "platform/Rutas.h"
+#include "support/CarpetaPrueba.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace vex::prueba {
+
+bool crearBase(db::BaseDatos& bd, const CarpetaPrueba& carpeta, const QString& nombre, BaseEsquema base) {
+    if (!bd.crear(carpeta.ruta(nombre))) return false;
+    crearTablas(bd, base);
+    return true;
+}
+
+void crearBasesCalculo(const CarpetaPrueba& carpeta, db::BaseDatos& general, db::BaseDatos& aplicacion,
+                       db::BaseDatos& temporal, db::BaseDatos& legal) {
+    struct {
+        db::BaseDatos* bd;
+        const char* nombre;
+        BaseEsquema base;
+    } bases[] = {{&general, "GEN25.MDB", BaseEsquema::General},
+                 {&aplicacion, "VEX25.MDB", BaseEsquema::Aplicacion},
+                 {&temporal, "QDVTemp25.Mdb", BaseEsquema::Temporal},
+                 {&legal, "_LEGAL25.MDB", BaseEsquema::Legal}};
+    for (auto& b : bases) {
+        b.bd->crear(carpeta.ruta(QString::fromLatin1(b.nombre)));
+        crearTablas(*b.bd, b.base);
+    }
+}
+
+QString carpetaPlantillas() {
+    static QTemporaryDir propia;
+    static const QString carpeta = [] {
+        const QString build = qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025");
+        if (QFileInfo::exists(build + QStringLiteral("/_VEX25.MDB"))) return build;
+        const QString hecha = propia.filePath(QStringLiteral("2025"));
+        plantillas::generarPlantillas(hecha, nullptr, nullptr);
+        return hecha;
+    }();
+    return carpeta;
+}
+
+QString ProgramaPrueba::preparar(const CarpetaPrueba& carpeta) {
+    viejoXdg_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", carpeta.ruta(QStringLiteral("xdg")).toUtf8());
+    const QString programa = carpeta.ruta(QStringLiteral("programa/"));
+    QDir().mkpath(programa);
+    QFile::link(carpetaPlantillas(), programa + QStringLiteral("2025"));
+    rutas::establecerCarpetaPrograma(programa);
+    return programa;
+}
+
+void ProgramaPrueba::restaurar() {
+    CerrarTodasBDs();
+    pantallas() = Pantallas();
+    rutas::establecerCarpetaPrograma(QString());
+    qputenv("XDG_DATA_HOME", viejoXdg_);
+}
+
+}  // namespace vex::prueba

@@ -1,0 +1,44 @@
+// DatosPrueba: the data a test works on, made inside its scratch folder: the
+// databases built from the schema, and a program folder whose templates are
+// the build's (or made once from the schema when the build has none).
+#pragma once
+
+#include "datamodel/Esquema.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vex::db {
+class BaseDatos;
+}
+
+namespace vex::prueba {
+
+class CarpetaPrueba;
+
+// Creates `nombre` in `carpeta` with the tables of `base`. Gives what the
+// creation of the file gave; the tables are only made on a file created.
+bool crearBase(db::BaseDatos& bd, const CarpetaPrueba& carpeta, const QString& nombre, BaseEsquema base);
+
+// The four databases of a calculation run, each with its schema tables.
+void crearBasesCalculo(const CarpetaPrueba& carpeta, db::BaseDatos& general, db::BaseDatos& aplicacion,
+                       db::BaseDatos& temporal, db::BaseDatos& legal);
+
+// The templates folder (".../2025"): the build's when the test runs with
+// VEX_PROGRAMA, else made here once from the schema.
+QString carpetaPlantillas();
+
+// A program folder of the test's own whose "2025/" links to the templates,
+// with the user's data (XDG_DATA_HOME) kept inside the scratch folder.
+// restaurar() closes the databases and screens and puts both back.
+class ProgramaPrueba {
+public:
+    // Returns the program folder (with its trailing "/").
+    QString preparar(const CarpetaPrueba& carpeta);
+    void restaurar();
+
+private:
+    QByteArray viejoXdg_;
+};
+
+}  // namespace vex::prueba
