@@ -154,10 +154,11 @@ TEST_F(VentanaCategoria, EliminarLaUltimaFilaAvisaYCierra) {
 }
 
 TEST_F(VentanaCategoria, BucleDelContribuyenteDeUnaPestanaAlCalculo) {
-    // Employment, then the base reductions through its tab, then "Calcular":
-    // one LlamarPantalla1 loop, ending with the results asked for.
+    // Employment, then real estate through its tab, then "Calcular": one
+    // LlamarPantalla1 loop, ending with the results asked for.
     empleo("Empresa");
-    bd.ejecutar("INSERT INTO \"Reducciones Base\" (Codigo) VALUES ('ABC')");
+    bd.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, Domicilio, SituacionClave) "
+                "VALUES ('ABC', 'CALLE MAYOR 1', '4-Inmueble sin referencia catastral')");
     struct Abridor : AbridorCategorias {
         using AbridorCategorias::AbridorCategorias;
         void abrirResultados(const QString& codigo, BuzonPantallas&) override { resultados << codigo; }
@@ -167,14 +168,14 @@ TEST_F(VentanaCategoria, BucleDelContribuyenteDeUnaPestanaAlCalculo) {
     abridor.ponerTrasActivar([&](VentanaEntrada& v, SesionCategoria& s) {
         abiertas << s.numero();
         if (s.numero() == 1)
-            QTest::mouseClick(v.pestana(9), Qt::LeftButton);
+            QTest::mouseClick(v.pestana(2), Qt::LeftButton);
         else
             tecla(v, Qt::Key_K, Qt::ControlModifier);
     });
     BuzonPantallas buzon;
     buzon.pantalla = 1;
     LlamarPantalla1(buzon, abridor, "ABC");
-    EXPECT_EQ(abiertas, QList<int>({1, 9}));
+    EXPECT_EQ(abiertas, QList<int>({1, 2}));
     EXPECT_EQ(abridor.resultados, QStringList({"ABC"}));
     EXPECT_EQ(buzon.pantalla, kSinPantalla);
     EXPECT_TRUE(msg.informes.empty());
