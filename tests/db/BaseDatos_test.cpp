@@ -546,3 +546,35 @@ TEST(BaseDatos, QuitarNulosPorTipo) {
     EXPECT_NE(rs.entero("Contador"), b);  // the counter is left to the database
     EXPECT_GT(b, 0);
 }
+
+// A date column read back: a stored date or a date text is the date, a blank
+// text is empty (Null), and a text that is no date stays that text, so that
+// a reader tells an unreadable date apart from an empty one.
+TEST(BaseDatos, FechaIlegibleNoEsFechaVacia) {
+    CarpetaPrueba dir;
+    BaseDatos bd;
+    crearBase(bd, dir.ruta("GEN25.MDB"));
+    const struct {
+        const char* codigo;
+        const char* guardado;
+        QVariant leido;
+    } casos[] = {
+        {"A", "2023-05-26", QDate(2023, 5, 26)},
+        {"B", "26-05-2023", QDate(2023, 5, 26)},
+        {"C", "  ", QVariant()},
+        {"D", "31-02-2023", QStringLiteral("31-02-2023")},
+        {"E", "mañana", QStringLiteral("mañana")},
+    };
+    for (const auto& c : casos)
+        bd.ejecutar("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Fecha\") VALUES (?, ?)",
+                    {QString::fromLatin1(c.codigo), QString::fromUtf8(c.guardado)});
+    Recordset rs = Recordset::abrirTabla(bd, "Contribuyentes");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ASSERT_TRUE(rs.seek("=", {QString::fromLatin1(c.codigo)}));
+        EXPECT_EQ(rs.valor("Fecha"), c.leido);
+        EXPECT_EQ(rs.esNulo("Fecha"), !c.leido.isValid());
+    }
+    ASSERT_TRUE(rs.seek("=", {"D"}));
+    EXPECT_FALSE(rs.fecha("Fecha").isValid());
+}
