@@ -24,8 +24,11 @@ void escribirFecha(Inmueble& m, int casilla, const QString& columna) {
 }
 
 // Days left in the year from the day (366 for 1 January, 1 for 31 December).
+// A day before the year leaves the whole year, one after it none: never more
+// than a year's amortisation, never a negative one.
 int diasRestantes(const Inmueble& m, const QDate& d) {
-    return m.ley.diasEjercicio - static_cast<int>(QDate(EjercicioFiscal, 1, 1).daysTo(d));
+    const qint64 dias = m.ley.diasEjercicio - QDate(EjercicioFiscal, 1, 1).daysTo(d);
+    return static_cast<int>(std::clamp<qint64>(dias, 0, m.ley.diasEjercicio));
 }
 
 // The boxes of accessory property n.

@@ -165,6 +165,16 @@ TEST_F(InmueblesRendimientos, AmortizacionDelInmueble) {
          {{"TotalMejorasEjercicioAmor", 10000}, {"FechaMejora1Amor", QStringLiteral("2024-07-01")},
           {"ImporteMejora1Amor", 10000}},
          76000, 2130.82},
+        // An improvement dated before the year counts the whole year (300 more),
+        // one dated after it nothing: 66000 x 3 % = 1980 plus 300 or 0.
+        {"mejora anterior al ejercicio", 50000, 83333.33,
+         {{"TotalMejorasEjercicioAmor", 10000}, {"FechaMejora1Amor", QStringLiteral("2023-07-01")},
+          {"ImporteMejora1Amor", 10000}},
+         76000, 2280},
+        {"mejora posterior al ejercicio", 50000, 83333.33,
+         {{"TotalMejorasEjercicioAmor", 10000}, {"FechaMejora1Amor", QStringLiteral("2025-01-15")},
+          {"ImporteMejora1Amor", 10000}},
+         76000, 1980},
         // Without a date the improvement enters the base for the whole year: 76000 x 3 %.
         {"mejora sin fecha", 50000, 83333.33, {{"TotalMejorasEjercicioAmor", 10000}}, 76000, 2280},
     };
