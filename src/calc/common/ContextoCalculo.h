@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace vex::db {
 class BaseDatos;
@@ -65,9 +66,9 @@ public:
                                   int& /*estado*/) {}
     virtual void CalcularReduccionesBase(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/) {}
     virtual void CalcularPendientes(ContextoCalculo&, const Fila&, int /*slot*/, const QString& /*perceptor*/) {}
-    // Stores the annex line that a worker left in slot 7 for `slot` (box 1200
-    // of the slot the sheet kind) among the code's auxiliary sheets, for the
-    // workers that store their own lines as they go.
+    // Stores the annex line that `slot` announces in its box 1200 (the
+    // result store's GrabarHojaAuxiliar), for the row readers that walk the
+    // slots themselves.
     virtual void GrabarHojaAuxiliar(ContextoCalculo&, int /*slot*/, const QString& /*codigo*/) {}
 };
 
@@ -89,6 +90,16 @@ public:
     virtual void LiquidacionPatrimonio(ContextoCalculo&, int& /*slot*/, int /*forzarPatrimonioDeclarante*/,
                                        int /*imprimePatrimonioConyuge*/, Moneda /*cuotaIntegra*/,
                                        QString& /*bandera*/, const QString& /*modalidad*/, int& /*comunidad*/) {}
+    // A row of an entity under income attribution (kind "M", "I", "G", "A",
+    // "B", "DN" or "DS"): the entity is registered in the return of
+    // `slotDeclaracion` and the row's `importes` posted to the return's entity
+    // block, or to a line of sheet 17, for which `slot` comes back as 7 with
+    // box 1200 of the return set. The routine changes some `importes` and may
+    // replace a blank `nif` with the row's IdentificacionNoResidente.
+    virtual void RegistrarEntidadAtribucion(ContextoCalculo&, int& /*slot*/, int /*slotDeclaracion*/,
+                                            const QString& /*titular*/, QString& /*nif*/, Moneda /*porcentaje*/,
+                                            const QString& /*tipo*/, std::vector<Moneda>& /*importes*/,
+                                            const QString& /*inicioActividad*/, const Fila&) {}
 };
 
 // Regional deductions.

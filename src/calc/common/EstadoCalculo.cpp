@@ -56,7 +56,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
                                   &AportacionDeportistasMiembro, &RendimientoActividadMiembro,
                                   &RendimientoDirectaPropiaMiembro, &RendimientoReducidoMiembro,
                                   &RendimientoActividadTotalMiembro, &ReduccionActividadMiembro,
-                                  &RendimientoNetoMiembro, &ReduccionMiembro, &OtrasRentasMiembro})
+                                  &OtrasRentasMiembro})
         t->vaciar();
     ClasesPasivasMiembro.vaciar();
     DesplazaTrabajoMiembro.vaciar();

@@ -369,12 +369,15 @@ struct EstadoCalculo {
     TablaMiembroMoneda AportacionDeportistasMiembro;
     TablaMiembroMoneda RendimientoActividadMiembro;
     TablaMiembroMoneda RendimientoDirectaPropiaMiembro;
-    TablaMiembroMoneda RendimientoReducidoMiembro;
+    TablaMiembroMoneda RendimientoReducidoMiembro;   // RendimientoNetoMiembro
     TablaMiembroMoneda RendimientoActividadTotalMiembro;
-    TablaMiembroMoneda ReduccionActividadMiembro;
-    TablaMiembroMoneda RendimientoNetoMiembro;
-    TablaMiembroMoneda ReduccionMiembro;
+    TablaMiembroMoneda ReduccionActividadMiembro;    // ReduccionMiembro
     TablaMiembroMoneda OtrasRentasMiembro;
+    // The capital workers' names of the member's other income and its
+    // reductions: the same two tables, so that the employment reduction's
+    // test on the other income sees capital income as well.
+    TablaMiembroMoneda& RendimientoNetoMiembro() { return RendimientoReducidoMiembro; }
+    TablaMiembroMoneda& ReduccionMiembro() { return ReduccionActividadMiembro; }
     TablaMiembroEntero ClasesPasivasMiembro;
     TablaMiembroEntero DesplazaTrabajoMiembro;
     TablaMiembroEntero MovilidadGeograficaMiembro;

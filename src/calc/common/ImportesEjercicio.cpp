@@ -148,6 +148,121 @@ ImportesEjercicio ImportesDelEjercicio() {
     // counted from 2015.
     i.limitesGanancias = {240000, 400000, 2015};
 
+    // Social-welfare schemes: 1500 of own contributions, raised up to 10000
+    // in all by the employer's contributions and by the worker's ones to the
+    // employer's scheme (the coefficients of art. 52.1.b: 2.5 up to 500 of
+    // the employer's, 1250 plus 0.25 per euro up to 1500, 1 beyond it or from
+    // 60000 of gross employment income), within 30 percent of the net yields;
+    // 1000 to the scheme of a spouse with net yields below 8000; 10000 from
+    // each relative and 24250 in all to the scheme of a person with a
+    // disability of 65 or more; 10000 from each contributor and 24250 in all
+    // to a protected estate; 24250 to the schemes of professional
+    // sportspeople.
+    ReduccionesPrevision& p = i.prevision;
+    p.aportacionPropiaMaxima = 1500;
+    p.limiteConjunto = 10000;
+    p.porcentajeRendimientos = 0.3;
+    p.rendimientoIntegroCoeficiente = 60000;
+    p.empresarialPrimerTramo = 500.01;
+    p.coeficientePrimerTramo = 2.5;
+    p.inicioSegundoTramo = 500;
+    p.importeSegundoTramo = 1250;
+    p.coeficienteSegundoTramo = 0.25;
+    p.empresarialCoeficienteMaximo = 1500;
+    p.conyugeMaximo = 1000;
+    p.rendimientosConyugeMaximo = 8000;
+    p.discapacidadParientesMaximo = 10000;
+    p.discapacidadMaxima = 24250;
+    p.patrimonioProtegidoMaximo = 10000;
+    p.patrimonioProtegidoReduccionMaxima = 24250;
+    p.deportistasMaxima = 24250;
+    p.discapacidadGrave = 65;
+
+    // Improvement works in residential buildings: 60 percent of at most 5000
+    // a year and 15000 over the years.
+    i.obrasResidencial = {5000, 15000, 30000, 0.6};
+
+    // Improperly obtained deductions of earlier years: the state's share was
+    // 85 percent up to 2001, 67 percent up to 2008 and half since 2009.
+    i.deduccionesIndebidas = {{{1997, 2001, 0.85}, {2002, 2008, 0.67}, {2009, EjercicioFiscal, 0.5}}};
+
+    // Ascendant separated with two children: 1200 a year, 100 a month.
+    i.ascendientesSeparados = {100, 12};
+
+    // Economic activities.
+    ImportesActividades& a = i.actividades;
+    // Hard-to-justify expenses of simplified direct estimation (art. 30.2.4
+    // of the income-tax regulation): 5 percent, at most 2000 a year.
+    a.dificilJustificacion = {0.05, 2000, 2000, 40000};
+    // Reductions of activity yields (art. 32.2): dependent activities with
+    // the sliding amounts of art. 20 and the disability amounts of art. 19.2,
+    // and the low-income reduction, which with the employment reduction may
+    // not pass 3700.
+    ReduccionActividades& r = a.reducciones;
+    r.dependiente = 2000;
+    r.gastosTrabajoConjunta = 2000;
+    r.otrasRentasMaxima = 6500;
+    r.ingresosTrabajoMaximo = 4000;
+    r.rendimientoMaximo = 19747.51;
+    r.tramoMaximo = 7302;
+    r.primerLimite = 14852;
+    r.inicioSegundoTramo = 14852.01;
+    r.coeficientePrimerTramo = 1.75;
+    r.segundoLimite = 17673.52;
+    r.tramoSegundo = 2364.34;
+    r.coeficienteSegundoTramo = 1.14;
+    r.discapacidad = 3500;
+    r.discapacidadGrave = 7750;
+    r.rentasBajas = 1620;
+    r.rentasBajasInicio = 8000;
+    r.rentasBajasFin = 12000;
+    r.coeficienteRentasBajas = 0.405;
+    r.limiteConTrabajo = 3700;
+    // Modules (annex II of the order of modules for 2024, instructions 2.3
+    // and 2.4, and its additional provisions: the general reduction of 5
+    // percent, Lorca, and the storms).
+    ParametrosModulos& m = a.modulos;
+    m.incrementoExceso = 1.3;
+    m.inicioPrimerAno = 0.8;
+    m.inicioSegundoAno = 0.9;
+    m.inicioPrimerAnoDiscapacidad = 0.6;
+    m.inicioSegundoAnoDiscapacidad = 0.7;
+    m.reduccionGeneral = 0.05;
+    m.reduccionOpcional = 0.4;
+    m.reduccionLorca = 0.2;
+    m.reduccionDana = 0.25;
+    m.tasaMaximaCatastrofe = 0.66;
+    m.limiteCatastrofe = 0.65;
+    // Agrarian activities (annex I of the same order and its additional
+    // provisions).
+    ParametrosAgrarios& g = a.agrarias;
+    g.gasoleo = 0.35;
+    g.plasticos = 0.15;
+    g.mediosAjenos = 0.75;
+    g.tierrasArrendadas = 0.9;
+    g.indiceEcologica = 0.95;
+    g.reduccionEcologica = 0.05;
+    g.indiceEnergia = 0.75;
+    g.reduccionEnergia = 0.25;
+    g.indicePequenaEmpresa = 0.9;
+    g.reduccionPequenaEmpresa = 0.1;
+    g.pequenaEmpresaMaximo = 9447.91;
+    g.indiceForestal = 0.8;
+    g.reduccionForestal = 0.2;
+    g.reduccionGeneral = 0.05;
+    g.jovenes = 0.25;
+    g.reduccionOpcional = 0.3;
+    g.reduccionDana = 0.25;
+
+    // Life insurance under the transitional regime (transitional provision
+    // 4): at most 400000 of capital since 2015. Usufruct for the wealth tax
+    // (Ley 19/1991, art. 10, by Ley 29/1987, art. 26.a): 70 percent below 20
+    // years of age, one point less for each year more, at least 10.
+    i.capitalMobiliario.limiteSegurosTransitorio = 400000;
+    i.capitalMobiliario.usufructoMaximo = 70;
+    i.capitalMobiliario.edadUsufructoMaximo = 19;
+    i.capitalMobiliario.usufructoMinimo = 10;
+
     // Family of the return.
     ImportesFamilia& f = i.familia;
     f.rentasDeclaracionPropia = 1800;

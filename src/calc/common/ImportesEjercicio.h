@@ -400,6 +400,144 @@ struct ImportesFamilia {
     PartidasMurcia murcia;
 };
 
+// Reductions of the general base for contributions to social-welfare
+// schemes (arts. 51 to 54 and additional provision 11).
+struct ReduccionesPrevision {
+    Moneda aportacionPropiaMaxima;     // own contributions to the general schemes
+    Moneda limiteConjunto;             // the general schemes together, with the excesses of earlier years
+    double porcentajeRendimientos = 0;  // share of the net employment and activity yields they may take
+    // Worker's contributions to the employer's scheme beyond the own limit:
+    // a coefficient on the employer's contributions while the worker's gross
+    // employment income stays below rendimientoIntegroCoeficiente.
+    Moneda rendimientoIntegroCoeficiente;
+    double empresarialPrimerTramo = 0;  // employer's contributions below this take coeficientePrimerTramo
+    double coeficientePrimerTramo = 0;
+    Moneda inicioSegundoTramo;          // above it: importeSegundoTramo plus coeficienteSegundoTramo ...
+    Moneda importeSegundoTramo;
+    double coeficienteSegundoTramo = 0;  // ... per euro beyond inicioSegundoTramo
+    Moneda empresarialCoeficienteMaximo;  // employer's contributions from which no coefficient applies
+    Moneda conyugeMaximo;                // the spouse's scheme (art. 51.7) ...
+    Moneda rendimientosConyugeMaximo;    // ... while the spouse's net yields stay below this
+    Moneda discapacidadParientesMaximo;  // each relative's contributions to a disabled person's scheme (art. 53.1.a)
+    Moneda discapacidadMaxima;           // all contributions to a disabled person's scheme, and box 42 (art. 53.1.b)
+    Moneda patrimonioProtegidoMaximo;    // each contributor to a protected estate (art. 54.1)
+    Moneda patrimonioProtegidoReduccionMaxima;  // box 694 (art. 54.1)
+    Moneda deportistasMaxima;            // professional sportspeople's schemes, and box 686 (additional provision 11)
+    int discapacidadGrave = 0;           // degree from which the disability schemes apply (art. 53.1)
+};
+
+// State deduction for improvement works in buildings of predominantly
+// residential use (additional provision 50).
+struct ObrasResidencial {
+    Moneda baseAnualMaxima;      // base of one year
+    Moneda baseAcumuladaMaxima;  // base over the years
+    Moneda obrasConjuntaMaxima;  // works of both spouses that the joint return takes into account
+    double porcentaje = 0;
+};
+
+// Share of the improperly obtained deductions of an earlier year that falls
+// on the state quota, by the year of origin (the rest on the regional one).
+struct RepartoDeduccionesIndebidas {
+    int desde = 0;
+    int hasta = 0;
+    double parteEstatal = 0;
+};
+
+// The deduction for an ascendant separated from the spouse with two
+// children, declared by months (art. 81 bis).
+struct AscendientesSeparados {
+    Moneda importeMensual;
+    int meses = 0;  // of a whole year
+};
+
+// Economic activities: the allowance of simplified direct estimation and the
+// reductions of the net yield of every kind of activity.
+struct DificilJustificacion {
+    double porcentaje = 0;       // of the positive yield before the allowance (box 194)
+    Moneda maxima;               // of the allowances of a return together
+    Moneda baseSinPasada;        // base of the share-out when the pass before left none
+    Moneda umbralReparto;        // a person's positive yields above this share the maximum out
+};
+
+// Reduction of economically dependent activities (box 1629) and for low
+// incomes (boxes 554, 556, 558).
+struct ReduccionActividades {
+    Moneda dependiente;                  // the fixed part of the dependent-activity reduction
+    Moneda gastosTrabajoConjunta;        // employment allowance of each member in the joint return
+    double otrasRentasMaxima = 0;        // other income up to which the sliding part applies
+    double ingresosTrabajoMaximo = 0;    // employment income below which a member's yield counts
+    double rendimientoMaximo = 0;        // direct-estimation yield below which the sliding part applies
+    Moneda tramoMaximo;                  // sliding part up to the first limit ...
+    double primerLimite = 0;             // ... of the yield
+    double inicioSegundoTramo = 0;       // yields from here fall from the maximum ...
+    double coeficientePrimerTramo = 0;   // ... by this much per euro above the first limit
+    double segundoLimite = 0;            // yields above this fall from ...
+    Moneda tramoSegundo;                 // ... this amount ...
+    double coeficienteSegundoTramo = 0;  // ... by this much per euro above the second limit
+    Moneda discapacidad;                 // more with a disability of 33 to 64
+    Moneda discapacidadGrave;            // more with 65 or more
+    Moneda rentasBajas;                  // the low-income reduction
+    double rentasBajasInicio = 0;        // income up to which it is whole ...
+    double rentasBajasFin = 0;           // ... and from which there is none
+    double coeficienteRentasBajas = 0;   // fall per euro above the start
+    Moneda limiteConTrabajo;             // with the employment reduction (box 103), at most this
+};
+
+// Objective estimation by modules.
+struct ParametrosModulos {
+    double incrementoExceso = 0;           // of the yield above the activity's excess amount
+    double inicioPrimerAno = 0;            // start-of-activity index, first year
+    double inicioSegundoAno = 0;           // ... second year
+    double inicioPrimerAnoDiscapacidad = 0;   // the same for a holder with a disability of 33 or more
+    double inicioSegundoAnoDiscapacidad = 0;
+    double reduccionGeneral = 0;           // of the net yield of the modules
+    double reduccionOpcional = 0;          // of the net yield of the activity, when asked for
+    double reduccionLorca = 0;             // catastrophes: Lorca
+    double reduccionDana = 0;              // catastrophes: the storms of 2024
+    double tasaMaximaCatastrofe = 0;       // a catastrophe value below this is a rate, else an amount ...
+    double limiteCatastrofe = 0;           // ... of at most this share of the yield after the general reduction
+};
+
+// Agrarian, livestock and forestry activities.
+struct ParametrosAgrarios {
+    double gasoleo = 0;              // of the agricultural diesel bought
+    double plasticos = 0;            // of the plastics and fertilisers bought
+    double mediosAjenos = 0;         // index for production with means of others
+    double tierrasArrendadas = 0;    // index of the leased land
+    double indiceEcologica = 0;      // index of organic farming ...
+    double reduccionEcologica = 0;   // ... taken as a reduction of the yield
+    double indiceEnergia = 0;        // index of energy crops ...
+    double reduccionEnergia = 0;     // ... taken as a reduction of their share of the land's yield
+    double indicePequenaEmpresa = 0; // index of a small company ...
+    double reduccionPequenaEmpresa = 0;  // ... taken as a reduction of the running yield
+    double pequenaEmpresaMaximo = 0; // yield before the indices below which it applies
+    double indiceForestal = 0;       // forestry index ...
+    double reduccionForestal = 0;    // ... taken as a reduction
+    double reduccionGeneral = 0;
+    double jovenes = 0;              // young farmers
+    double reduccionOpcional = 0;    // of the net yield, when asked for
+    double reduccionDana = 0;        // catastrophe indicator 1: share of the yield after the general reduction
+};
+
+struct ImportesActividades {
+    DificilJustificacion dificilJustificacion;
+    ReduccionActividades reducciones;
+    ParametrosModulos modulos;
+    ParametrosAgrarios agrarias;
+};
+
+// Movable capital and its value for the wealth tax.
+struct CapitalMobiliarioEjercicio {
+    // Capital of the life-insurance contracts under the transitional
+    // reduction, counted over all the years since 2015.
+    Moneda limiteSegurosTransitorio;
+    // Value of a usufruct as a percentage of the asset: the highest one up to
+    // an age, one point less for each year above it, never below the lowest.
+    double usufructoMaximo = 0;
+    int edadUsufructoMaximo = 0;
+    double usufructoMinimo = 0;
+};
+
 struct ImportesEjercicio {
     MinimosEjercicio minimos;
     ReduccionConjunta reduccionConjunta;
@@ -417,6 +555,12 @@ struct ImportesEjercicio {
     double primerPlazo = 0;  // share of the amount to pay that the first instalment takes (box 251)
     RentasMaximas rentasMaximas;
     LimitesGanancias limitesGanancias;
+    ReduccionesPrevision prevision;
+    ObrasResidencial obrasResidencial;
+    std::array<RepartoDeduccionesIndebidas, 3> deduccionesIndebidas;
+    AscendientesSeparados ascendientesSeparados;
+    ImportesActividades actividades;
+    CapitalMobiliarioEjercicio capitalMobiliario;
     ImportesFamilia familia;
 };
 

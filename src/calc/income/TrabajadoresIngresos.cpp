@@ -1,9 +1,13 @@
 #include "calc/income/TrabajadoresIngresos.h"
 
+#include "calc/income/ActividadesAgrarias.h"
+#include "calc/income/ActividadesDirectas.h"
+#include "calc/income/ActividadesModulos.h"
 #include "calc/income/FamiliaNumerosa.h"
 #include "calc/income/MiembrosFamilia.h"
 #include "calc/income/RendimientosTrabajo.h"
 #include "calc/income/SituacionPersonal.h"
+#include "calc/income/TransparenciaFiscal.h"
 #include "calc/common/TablasConstantes.h"
 #include "db/BaseDatos.h"
 
@@ -54,6 +58,23 @@ public:
     void CalculoRendimientosTrabajo(ContextoCalculo& ctx, int& slot, double coeficiente, const Fila& fila,
                                     int& detalleConjunta) override {
         calc::CalculoRendimientosTrabajo(ctx.estado, slot, coeficiente, fila, detalleConjunta);
+    }
+
+    void CalculoTransparenciaFiscal(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente) override {
+        calc::CalculoTransparenciaFiscal(ctx.estado, fila, slot, coeficiente);
+    }
+
+    void CalculoActDirectas(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
+                            const QString&) override {
+        calc::CalculoActDirectas(ctx, fila, slot, coeficiente);
+    }
+
+    void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, QString&) override {
+        calc::LeerActModulos(ctx, fila, codigo);
+    }
+
+    void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, QString&) override {
+        calc::LeerAgrarias(ctx, fila, codigo);
     }
 
 private:

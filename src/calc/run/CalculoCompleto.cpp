@@ -1,7 +1,9 @@
 #include "calc/run/CalculoCompleto.h"
 
+#include "calc/capital/TrabajadoresCapital.h"
 #include "calc/income/FamiliaNumerosa.h"
 #include "calc/income/TrabajadoresIngresos.h"
+#include "calc/run/EtapasLiquidacionReales.h"
 #include "calc/run/Liquidacion.h"
 
 #include <memory>
@@ -11,7 +13,8 @@ namespace vex::calc {
 Trabajadores crearTrabajadores() {
     Trabajadores t;
     t.renta = crearTrabajadoresRenta(crearDeduccionesFamilia());
-    t.liquidacion = crearLiquidacion();
+    t.liquidacion = crearLiquidacion(crearEtapasLiquidacion());
+    t.capital = crearTrabajadoresCapital();
     t.completar();
     return t;
 }

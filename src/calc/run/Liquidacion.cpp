@@ -3,6 +3,7 @@
 // for a further pass and the storing of the returns.
 #include "calc/run/Liquidacion.h"
 
+#include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/LiquidacionInt.h"
 #include "calc/run/ResultadosCalculo.h"
 #include "db/ReportarError.h"
@@ -112,6 +113,12 @@ public:
             calc::AcumularImportes(ctx, etapas_ ? *etapas_ : etapasVacias(), codigo, modalidad, estado);
         if (fin == FinLiquidacion::Abandonada)
             ctx.estado.fallarCodigo(QStringLiteral("No se ha completado la liquidación del código %1.").arg(codigo));
+    }
+    void CalcularReduccionesBase(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente) override {
+        calc::CalcularReduccionesBase(ctx.estado, fila, slot, coeficiente);
+    }
+    void CalcularPendientes(ContextoCalculo& ctx, const Fila& fila, int slot, const QString& titular) override {
+        calc::CalcularPendientes(ctx.estado, fila, slot, titular);
     }
     void GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo) override {
         calc::GrabarHojaAuxiliar(ctx, slot, codigo);

@@ -40,6 +40,11 @@ TEST(ImportesEjercicio, FiguraLegalDe2024) {
          "arts. 58.1 y 59.1: descendientes y ascendientes con rentas de hasta 8.000 €"},
         {i.limitesGanancias.reduccionTransitoria.d(), 400000,
          "disp. trans. 9.ª: valores de transmisión de hasta 400.000 € desde el 1-1-2015"},
+        {i.capitalMobiliario.limiteSegurosTransitorio.d(), 400000,
+         "disp. trans. 4.ª: capitales de seguros de hasta 400.000 € desde el 1-1-2015"},
+        {i.capitalMobiliario.usufructoMaximo - (20 - i.capitalMobiliario.edadUsufructoMaximo), 69,
+         "Ley 29/1987, art. 26.a: 70 % por debajo de 20 años, un punto menos por cada año más"},
+        {i.capitalMobiliario.usufructoMinimo, 10, "Ley 29/1987, art. 26.a: el 10 % como mínimo"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fuente);
