@@ -168,3 +168,19 @@ TEST(Familia, ConyugeSinFechaDeNacimiento) {
     EXPECT_TRUE(s.errores.contains(q("X2: El cónyuge de X2 no tiene fecha de nacimiento."))) << s.errores.toStdString();
     EXPECT_TRUE(s.lineas.isEmpty());
 }
+
+// A member the worker cannot read to the end (an amount that is no amount,
+// met among the family items after the minimum was written) stops the code:
+// nothing of the half-counted family is stored, and the reason names the row.
+TEST(Familia, MiembroQueNoSePuedeLeer) {
+    Hogar f("X3");
+    f.contribuyente("1980-05-10", "07", "S-Soltero");
+    f.miembro("Hijo/a", q("2015-06-10"), {{q("MaterialEscolar"), q("mucho")}});
+    f.trabajo("D-Declarante", 20000);
+    const prueba::SalidaCalculo s = f.calcular();
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(q("La columna MaterialEscolar de la tabla MiembrosUF (Contador 1) tiene «mucho», que "
+                                     "no es un importe.")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.lineas.isEmpty());
+}

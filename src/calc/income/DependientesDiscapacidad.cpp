@@ -101,8 +101,8 @@ void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot,
     // A forced "no deduction" leaves no line, not even an empty annex line.
     Moneda forzado;
     if (d.descendiente && conyugeVivo && d.titular == QLatin1String(" ")) {
-        if (deD) forzado = f.moneda(QStringLiteral("ForzarDedDeclarante"));
-        if (deC) forzado = f.moneda(QStringLiteral("ForzarDedConyuge"));
+        if (deD) forzado = familia::importe(f, QStringLiteral("ForzarDedDeclarante"));
+        if (deC) forzado = familia::importe(f, QStringLiteral("ForzarDedConyuge"));
     }
     if (forzado > kSinDeduccion) return;
 
@@ -157,9 +157,9 @@ void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot,
         meses = fin.month() - 1;
         importe = Moneda(mensual * (meses * cuota.d()));
     }
-    const Moneda anticipado = f.moneda(QStringLiteral("ImporteAnticipado"));
+    const Moneda anticipado = familia::importe(f, QStringLiteral("ImporteAnticipado"));
     if (anticipado > 0) importe = Moneda();
-    const Moneda dada = f.moneda(QStringLiteral("ImporteDeduccion"));
+    const Moneda dada = familia::importe(f, QStringLiteral("ImporteDeduccion"));
     if (dada > 0) {
         importe = Redondear2(dada * cuota);
         if (meses == 12) meses = enteroRedondeado(dada / mensual);

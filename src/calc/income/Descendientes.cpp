@@ -101,7 +101,7 @@ void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, int
     }
 
     // 6. Income: still counted, without amount.
-    if (f.moneda(QStringLiteral("RentasAnuales")) > e.Constantes.importes.rentasMaximas.descendientesAscendientes) return;
+    if (familia::importe(f, QStringLiteral("RentasAnuales")) > e.Constantes.importes.rentasMaximas.descendientesAscendientes) return;
 
     // 7. One spouse's half.
     if (modo == 1 && estadoCivil != QLatin1String("P")) {

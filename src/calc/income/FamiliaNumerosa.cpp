@@ -5,6 +5,7 @@
 #include "calc/common/CodigoNif.h"
 #include "calc/common/ContextoCalculo.h"
 #include "calc/common/EstadoCalculo.h"
+#include "calc/common/ImporteFila.h"
 #include "calc/common/Fila.h"
 #include "calc/income/SituacionPersonal.h"
 #include "db/BaseDatos.h"
@@ -26,6 +27,11 @@ constexpr int kSinDerecho = -99999;
 const QString kSi = QStringLiteral("Sí");
 
 int enteroRedondeado(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// A whole number kept as an amount (people, months), read as one.
+int enteroFila(const Fila& f, const QString& tabla, const QString& columna) {
+    return static_cast<int>(std::llround(ImporteFila(f, tabla, columna).d()));
+}
 
 // A date of the taxpayer record or the spouse row; invalid when blank. A
 // text that is no date stops the code.
@@ -57,7 +63,7 @@ public:
         const QString nifD = cx.NifDeclaranteCalculo.trimmed();
         const QString nifC = cx.NifConyugeCalculo.trimmed();
         const QString& ec = cx.EstadoCivilDeclarante;
-        const int ascendientes = static_cast<int>(c.entero(QStringLiteral("NumeroAscendientes")));
+        const int ascendientes = enteroFila(c, tabla, QStringLiteral("NumeroAscendientes"));
         const int categoria = cx.CategoriaFamiliaNumerosaCalculo;
         const bool conyugeVivo = cx.ConyugeVivo != 0;
 
@@ -161,27 +167,27 @@ public:
         const Moneda mensual = categoria == 2 ? imp.familiaNumerosaMensualEspecial : imp.familiaNumerosaMensualGeneral;
         Moneda deduccion = Moneda(anual * cuota);
         if (meses > 0) deduccion = Moneda(mensual * (meses * cuota));
-        const Moneda anticipado = c.moneda(QStringLiteral("ImporteAnticipado"));
+        const Moneda anticipado = ImporteFila(c, tabla, QStringLiteral("ImporteAnticipado"));
         if (anticipado > 0) deduccion = Moneda();
-        const Moneda dada = c.moneda(QStringLiteral("ImporteDeduccion"));
+        const Moneda dada = ImporteFila(c, tabla, QStringLiteral("ImporteDeduccion"));
         if (dada > 0) {
             anual = dada;
             deduccion = Redondear2(cuota * dada);
         }
         Moneda exceso;
-        const Moneda excesoDado = c.moneda(QStringLiteral("ExcesoFamiliaNumerosa"));
+        const Moneda excesoDado = ImporteFila(c, tabla, QStringLiteral("ExcesoFamiliaNumerosa"));
         if (cuota > 0 && excesoDado > 0) {
             t(1553, s) = excesoDado;
-            t(1645, s) = c.entero(QStringLiteral("HijosExcedenFamNum"));
+            t(1645, s) = enteroFila(c, tabla, QStringLiteral("HijosExcedenFamNum"));
             exceso = Redondear2(cuota * excesoDado);
         }
 
         // 6. Amounts the user forced.
         Moneda propia, propiaAnticipada, otraAnticipada, forzado;
-        const Moneda fD = c.moneda(QStringLiteral("ForzarDedDeclarante"));
-        const Moneda fDA = c.moneda(QStringLiteral("ForzarDedAnticipadaDeclarante"));
-        const Moneda fC = c.moneda(QStringLiteral("ForzarDedConyuge"));
-        const Moneda fCA = c.moneda(QStringLiteral("ForzarDedAnticipadaConyuge"));
+        const Moneda fD = ImporteFila(c, tabla, QStringLiteral("ForzarDedDeclarante"));
+        const Moneda fDA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaDeclarante"));
+        const Moneda fC = ImporteFila(c, tabla, QStringLiteral("ForzarDedConyuge"));
+        const Moneda fCA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaConyuge"));
         if (persona == QLatin1String("D") || (conjunta && v.modalidad == QLatin1String("C"))) {
             propia = fD;
             propiaAnticipada = fDA;
@@ -276,8 +282,8 @@ public:
         }
 
         // 2. Entitlement.
-        Moneda dado = fuente->moneda(columnaImporte);
-        Moneda anticipado = fuente->moneda(columnaAnticipado);
+        Moneda dado = ImporteFila(*fuente, tabla, columnaImporte);
+        Moneda anticipado = ImporteFila(*fuente, tabla, columnaAnticipado);
         if (discapacidad > 32 && rentas > e.Constantes.importes.rentasMaximas.conyugeDiscapacidad) {
             dado = kSinDerecho;
             if (anticipado.esCero()) return;
@@ -292,8 +298,8 @@ public:
             t(2008, ls) = 999;
         }
         if (fuente->si(QStringLiteral("ConyugeDisOtroDeduccion"))) t(1992, ls) = 1;
-        const int mesInicio = static_cast<int>(fuente->entero(QStringLiteral("MesInicioMatrimonio")));
-        const int mesFin = static_cast<int>(fuente->entero(QStringLiteral("MesFinalMatrimonio")));
+        const int mesInicio = enteroFila(*fuente, tabla, QStringLiteral("MesInicioMatrimonio"));
+        const int mesFin = enteroFila(*fuente, tabla, QStringLiteral("MesFinalMatrimonio"));
 
         // 4. Period.
         t(2800, ls) = c.enBlanco(QStringLiteral("PeriodoImpositivo")) ? 1 : 2;

@@ -24,19 +24,19 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
     const QString aplica = f.primeraLetra(QStringLiteral("AplicaMaternidad"));
     const bool aplicaSlot = persona.isEmpty() || (persona == QLatin1String("D") && aplica == QLatin1String("D")) ||
                             (persona == QLatin1String("C") && aplica == QLatin1String("C"));
-    const Moneda importe = f.moneda(QStringLiteral("ImporteMaternidad"));
-    const Moneda anticipo = f.moneda(QStringLiteral("AnticipoMaternidad"));
-    const int meses = static_cast<int>(f.entero(QStringLiteral("MesesMaternidad")));
+    const Moneda importe = familia::importe(f, QStringLiteral("ImporteMaternidad"));
+    const Moneda anticipo = familia::importe(f, QStringLiteral("AnticipoMaternidad"));
+    const int meses = familia::entero(f, QStringLiteral("MesesMaternidad"));
 
     // Nursery increment.
-    const Moneda gastos = f.moneda(QStringLiteral("GuarderiasMaternidad"));
-    const int mesesGuarderia = static_cast<int>(f.entero(QStringLiteral("MesesGuarderia")));
+    const Moneda gastos = familia::importe(f, QStringLiteral("GuarderiasMaternidad"));
+    const int mesesGuarderia = familia::entero(f, QStringLiteral("MesesGuarderia"));
     if (gastos > 0 && edad < 4 && mesesGuarderia >= 1 && mesesGuarderia <= 12 && aplicaSlot) {
         int n = mesesGuarderia;
         if (edad == 0) n = std::min(13 - mes(f, QStringLiteral("FechaNacimiento")), mesesGuarderia);
         if (edad == 3) n = std::min(n, d.mesesGuarderiaTresAnos);
         const Moneda incremento = std::min(Redondear2(n * d.guarderiaMensual), gastos);
-        const Moneda tecleado = f.moneda(QStringLiteral("DeduccionGuarderia"));
+        const Moneda tecleado = familia::importe(f, QStringLiteral("DeduccionGuarderia"));
         t(1552, slot) += tecleado > 0 ? tecleado : incremento;
     }
 

@@ -4,11 +4,14 @@
 #include "calc/income/MiembrosFamilia.h"
 
 #include "calc/common/CodigoNif.h"
+#include "calc/common/ImporteFila.h"
 #include "calc/common/ContextoCalculo.h"
 #include "calc/income/MiembrosFamiliaInt.h"
 #include "db/BaseDatos.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 namespace vex::calc {
 
@@ -23,7 +26,11 @@ bool esOtros(const Fila& f) { return f.texto(QStringLiteral("Parentesco")).trimm
 
 bool enTutela(const Fila& f) { return f.texto(QStringLiteral("OtrasFiliaciones")) == tutela(); }
 
-int convivencia(const Fila& f) { return static_cast<int>(f.entero(QStringLiteral("Convivencia"))); }
+int convivencia(const Fila& f) { return entero(f, QStringLiteral("Convivencia")); }
+
+Moneda importe(const Fila& f, const QString& columna) { return ImporteFila(f, QStringLiteral("MiembrosUF"), columna); }
+
+int entero(const Fila& f, const QString& columna) { return static_cast<int>(std::llround(importe(f, columna).d())); }
 
 QString nombre(const Fila& f) {
     QStringList partes;
@@ -88,10 +95,10 @@ public:
             int fallecido, const EntornoMiembro& entorno)
         : e_(e), t_(e.Casillas), f_(f), fam_(e.Constantes.importes.familia), entorno_(entorno), edad_(edad),
           titular_(titular), digito_(digito), estadoCivil_(estadoCivil), fallecido_(fallecido != 0) {
-        disc_ = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
+        disc_ = familia::entero(f, QStringLiteral("Discapacidad"));
         descendiente_ = familia::esDescendiente(f);
         otros_ = familia::esOtros(f);
-        rentas_ = f.moneda(QStringLiteral("RentasAnuales"));
+        rentas_ = familia::importe(f, QStringLiteral("RentasAnuales"));
         const Moneda rentasMaximas = e.Constantes.importes.rentasMaximas.descendientesAscendientes;
         excluido_ = (rentas_ > fam_.rentasDeclaracionPropia && f.primeraLetra(QStringLiteral("ImprimeRenta")) > QLatin1String("0")) ||
                     rentas_ > rentasMaximas;
@@ -554,14 +561,14 @@ void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, in
 }
 
 void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, const QString& titular) {
-    const int disc = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
+    const int disc = familia::entero(f, QStringLiteral("Discapacidad"));
     if (!familia::esDescendiente(f) || (edad > 24 && disc <= 32)) return;
     const bool conyugeVivo = e.Contexto.ConyugeVivo != 0;
     TablaCasillas& t = e.Casillas;
     for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
         if (e.esConjunta(s)) {
             RegistrarMiembro(e, f, s, edad, disc);
-            if (!f.enBlanco(QStringLiteral("NIF")) && f.moneda(QStringLiteral("RentasAnuales")) > 0 &&
+            if (!f.enBlanco(QStringLiteral("NIF")) && familia::importe(f, QStringLiteral("RentasAnuales")) > 0 &&
                 (edad < 18 || disc > 32))
                 guardarNif(t, f, s);
             continue;

@@ -25,6 +25,12 @@ bool esOtros(const Fila& f);
 bool enTutela(const Fila& f);
 // Convivencia: the number of people who share the member's minimum; 0 when empty.
 int convivencia(const Fila& f);
+// An amount of the member row; an empty one counts 0, a text that is no
+// amount stops the code naming the column and the row.
+Moneda importe(const Fila& f, const QString& columna);
+// A whole number of the member row (degree, months, people), kept as an
+// amount and read the same way.
+int entero(const Fila& f, const QString& columna);
 // A date of the member row; an invalid date when blank. A text that is no
 // date stops the code, naming the member.
 QDate fecha(const Fila& f, const QString& columna);

@@ -36,7 +36,7 @@ public:
         t_(1469, s_) += 1;
         if (disc >= (c == 5 ? 65 : 66)) t_(1656, s_) += 1;
         // 2. Community 08: a descendant without income in the joint return.
-        if (conjunta_ && f_.moneda(QStringLiteral("RentasAnuales")).esCero() && !familia::esOtros(f_)) castillaLeon();
+        if (conjunta_ && familia::importe(f_, QStringLiteral("RentasAnuales")).esCero() && !familia::esOtros(f_)) castillaLeon();
         // 3.
         if (c == 17 && edad < 5) {
             t_(3345, s_) += 1;
@@ -63,7 +63,7 @@ public:
                 }
             }
         }
-        const Moneda guarderias = f_.moneda(QStringLiteral("Guarderias"));
+        const Moneda guarderias = familia::importe(f_, QStringLiteral("Guarderias"));
         // 9, 10. Nursery of 02, 07 and 13.
         if (guarderias > 0 && edad < 4) {
             if (c == 2 || c == 7) guarderiaAragonCastillaLaMancha(guarderias);
@@ -76,7 +76,7 @@ public:
         if (c == 3 && guarderias > 0 && edad < 4) guarderiaAsturias(guarderias);
         if (c == 3 && guarderias.esCero() && edad < 26) descendienteAsturias();
         // 15. School material.
-        const Moneda material = f_.moneda(QStringLiteral("MaterialEscolar"));
+        const Moneda material = familia::importe(f_, QStringLiteral("MaterialEscolar"));
         if (material > 0) materialEscolar(material);
         // 16. The state maternity deduction.
         MaternidadGuarderia(e_, f_, s_, edad);

@@ -217,6 +217,47 @@ TEST_F(MiembrosFamilia, FechaIlegible) {
     }
 }
 
+// Amounts and whole numbers of the member row kept as text: Spanish-format
+// text counts as what it says; anything else stops the code naming the
+// column and the row, whichever step of the worker reads it.
+TEST_F(MiembrosFamilia, ImportesGuardadosComoTexto) {
+    struct Caso {
+        const char* columna;
+        QString valor;
+        bool error;
+        int casilla;     // box of the joint return it reaches
+        double esperado;
+        const char* fuente;
+    } casos[] = {
+        {"Discapacidad", QStringLiteral("40"), false, 21, 3000, "disability 33 to 64: state minimum 3000"},
+        {"Convivencia", QStringLiteral("2"), false, 60, 1200, "first child of 9 shared by two: 2400 / 2"},
+        {"RentasAnuales", QStringLiteral("8.000,01"), false, 60, 0, "over 8000: counted, no minimum"},
+        {"Guarderias", QStringLiteral(" "), false, 60, 2400, "an empty amount counts 0"},
+        {"Discapacidad", QStringLiteral("cuarenta"), true, 0, 0, "no amount"},
+        {"MaterialEscolar", QStringLiteral("mucho"), true, 0, 0, "read among the family items"},
+        {"ImporteMaternidad", QStringLiteral("12,3,4"), true, 0, 0, "read by the maternity step"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        reiniciar();
+        Fila f = miembro({{"FechaNacimiento", kNacido2015}, {k.columna, k.valor}}, 7);
+        if (!k.error) {
+            calcular(f, 9);
+            EXPECT_EQ(c(k.casilla, 0), Moneda(k.esperado));
+            continue;
+        }
+        try {
+            calcular(f, 9);
+            ADD_FAILURE() << "sin error";
+        } catch (const ErrorCalculo& ex) {
+            EXPECT_EQ(ex.motivo(), QStringLiteral("La columna %1 de la tabla MiembrosUF (Contador 7) tiene «%2», que no "
+                                                  "es un importe.")
+                                       .arg(QString::fromLatin1(k.columna), k.valor))
+                << ex.motivo().toStdString();
+        }
+    }
+}
+
 // The extra member pass without a living spouse registers the descendants
 // of the one-parent family in the joint return and the declarant's.
 TEST_F(MiembrosFamilia, MiembrosSinConyuge) {
