@@ -184,3 +184,24 @@ TEST(Familia, MiembroQueNoSePuedeLeer) {
         << s.errores.toStdString();
     EXPECT_TRUE(s.lineas.isEmpty());
 }
+
+// A member whose kinship was never filled in is not lost: it is computed as
+// an ascendant (aged 84: 1150 + 1400, art. 59) and the user is told.
+TEST(Familia, MiembroSinParentesco) {
+    Hogar f("P1");
+    f.contribuyente("1960-05-10", "07", "S-Soltero");
+    f.h.fila(q("MiembrosUF"), {{q("Codigo"), q("P1")},
+                               {q("Nombre"), q("Rosa")},
+                               {q("FechaNacimiento"), q("1940-03-03")},
+                               {q("RentasAnuales"), importe(0)},
+                               {q("Perceptor"), q(".")},
+                               {q("ImprimeRenta"), q(".")},
+                               {q("Calcular"), q("Sí")}});
+    f.trabajo("D-Declarante", 20000);
+    const prueba::SalidaCalculo s = f.calcular();
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(q("P1: ATENCIÓN - El parentesco «» del miembro de la unidad familiar «Rosa» (fila 1) no "
+                                     "es conocido: se ha calculado como ascendiente.")))
+        << s.errores.toStdString();
+    EXPECT_EQ(f.casilla("A_", 63), "2550.00");
+}
