@@ -205,3 +205,31 @@ TEST(Familia, MiembroSinParentesco) {
         << s.errores.toStdString();
     EXPECT_EQ(f.casilla("A_", 63), "2550.00");
 }
+
+// A large-family amount that is no amount stops that code, with the reason,
+// from the personal situation of the declarant; the next code is calculated
+// all the same.
+TEST(Familia, ImporteDeFamiliaNumerosaIlegible) {
+    Hogar f("G1");
+    f.contribuyente("1978-01-01", "07", "S-Soltero",
+                    {{q("NumeroFamiliaNumerosa"), q("07/123456")},
+                     {q("CategoriaFamiliaNumerosa"), q("G-General")},
+                     {q("ImporteDeduccion"), q("mucho")}});
+    f.trabajo("D-Declarante", 20000);
+    f.h.fila(q("Contribuyentes"), {{q("Codigo"), q("G2")},
+                                   {q("FechaNacimiento"), q("1980-05-10")},
+                                   {q("ComunidadAutonoma"), q("07")},
+                                   {q("EstadoCivil"), q("S-Soltero")},
+                                   {q("NIF"), q("33333333P")}});
+    f.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("G2")},
+                                         {q("Perceptor"), q("D-Declarante")},
+                                         {q("Ingresos"), importe(20000)},
+                                         {q("Calcular"), q("Sí")}});
+    const prueba::SalidaCalculo s = f.h.calcular({q("G1"), q("G2")});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(q("G1: La columna ImporteDeduccion de la tabla Contribuyentes (Contador 1) tiene "
+                                     "«mucho», que no es un importe.")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.declaracion(q("G1"), q("A_")).isEmpty());
+    EXPECT_EQ(s.casilla(q("G2"), q("A_"), 1), "20000.00");
+}
