@@ -2,6 +2,7 @@
 
 #include "calc/capital/CapitalMobiliario.h"
 #include "calc/capital/EntidadesAtribucion.h"
+#include "calc/capital/LiquidacionPatrimonio.h"
 #include "calc/capital/OtrosPatrimonio.h"
 
 namespace vex::calc {
@@ -25,6 +26,13 @@ public:
                                     const Fila& fila) override {
         calc::RegistrarEntidadAtribucion(ctx.estado, slot, slotDeclaracion, titular, nif, porcentaje, tipo, importes,
                                          inicioActividad, fila);
+    }
+
+    void LiquidacionPatrimonio(ContextoCalculo& ctx, int& slot, int forzarPatrimonioDeclarante,
+                               int imprimePatrimonioConyuge, Moneda /*cuotaIntegra*/, QString& bandera,
+                               const QString& modalidad, int& comunidad) override {
+        calc::LiquidacionPatrimonio(ctx.estado, slot, forzarPatrimonioDeclarante, imprimePatrimonioConyuge, bandera,
+                                    modalidad, comunidad);
     }
 };
 

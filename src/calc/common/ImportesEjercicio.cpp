@@ -263,6 +263,27 @@ ImportesEjercicio ImportesDelEjercicio() {
     i.capitalMobiliario.edadUsufructoMaximo = 19;
     i.capitalMobiliario.usufructoMinimo = 10;
 
+    // Wealth tax (Ley 19/1991): the return is due above 2000000 of assets
+    // (art. 37); the quotas of both taxes together may not pass 60 percent of
+    // the income-tax bases, and the reduction stops at 80 percent of the
+    // wealth quota (art. 31.1); 75 percent of the quota of the assets in Ceuta
+    // and Melilla is bonused (art. 33). The solidarity tax on large fortunes
+    // starts at 3000000 of net assets (Ley 38/2022, art. 3). The regional
+    // bonuses of Cataluña, Galicia and Cantabria for 2024.
+    PatrimonioEjercicio& w = i.patrimonio;
+    w.activosObligacion = 2000000;
+    w.limiteBases = 0.6;
+    w.reduccionMaxima = 0.8;
+    w.cuotaMinima = 0.2;
+    w.bonificacionCeutaMelilla = 0.75;
+    w.patrimonioGrandesFortunas = 3000000;
+    w.protegidoCataluna = 0.99;
+    w.forestalCataluna = 0.95;
+    w.empresasGalicia = 0.75;
+    w.empresasGaliciaMaxima = 4000;
+    w.cuotaGalicia = 0.5;
+    w.baseBonificadaCantabria = 3000000;
+
     // Family of the return.
     ImportesFamilia& f = i.familia;
     f.rentasDeclaracionPropia = 1800;

@@ -538,6 +538,22 @@ struct CapitalMobiliarioEjercicio {
     double usufructoMinimo = 0;
 };
 
+// The wealth tax (Ley 19/1991) and the regional bonuses of its quota.
+struct PatrimonioEjercicio {
+    Moneda activosObligacion;          // total assets from which the return is due whatever the net assets
+    double limiteBases = 0;            // both quotas together, at most this share of the income-tax bases ...
+    double reduccionMaxima = 0;        // ... taking away at most this share of the wealth quota ...
+    double cuotaMinima = 0;            // ... so that at least this share of it stays
+    double bonificacionCeutaMelilla = 0;  // of the quota of the assets in Ceuta and Melilla
+    Moneda patrimonioGrandesFortunas;  // net assets from which the solidarity-tax item (GF) counts
+    double protegidoCataluna = 0;      // 09: protected estates of persons with a disability (BO)
+    double forestalCataluna = 0;       // 09: forest assets and shares of recent companies (BF, BR)
+    double empresasGalicia = 0;        // 11: shares of new or recent companies (BF, BR) ...
+    Moneda empresasGaliciaMaxima;      // ... at most this bonus
+    double cuotaGalicia = 0;           // 11: of the quota
+    Moneda baseBonificadaCantabria;    // 06: the whole quota while the base stays below this
+};
+
 struct ImportesEjercicio {
     MinimosEjercicio minimos;
     ReduccionConjunta reduccionConjunta;
@@ -561,6 +577,7 @@ struct ImportesEjercicio {
     AscendientesSeparados ascendientesSeparados;
     ImportesActividades actividades;
     CapitalMobiliarioEjercicio capitalMobiliario;
+    PatrimonioEjercicio patrimonio;
     ImportesFamilia familia;
 };
 
