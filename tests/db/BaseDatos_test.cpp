@@ -546,3 +546,32 @@ TEST(BaseDatos, QuitarNulosPorTipo) {
     EXPECT_NE(rs.entero("Contador"), b);  // the counter is left to the database
     EXPECT_GT(b, 0);
 }
+
+// Values another program left in a date column: a date written as text reads
+// as that date, a blank one as Null, and a text that is no date stays the
+// text, so that a reader can tell it from an empty date.
+TEST(BaseDatos, TextoEnUnaColumnaDeFecha) {
+    CarpetaPrueba dir;
+    BaseDatos bd;
+    crearBase(bd, dir.ruta("GEN25.MDB"));
+    const struct {
+        const char* codigo;
+        const char* almacenado;
+        QVariant visto;
+    } casos[] = {
+        {"F1", "31-12-2024", QDate(2024, 12, 31)},
+        {"F2", "  ", QVariant()},
+        {"F3", "31-02-2024", QStringLiteral("31-02-2024")},
+        {"F4", "pendiente", QStringLiteral("pendiente")},
+    };
+    for (const auto& c : casos)
+        bd.ejecutar("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Fecha\") VALUES (?, ?)",
+                    {QString::fromLatin1(c.codigo), QString::fromLatin1(c.almacenado)});
+    Recordset rs = Recordset::abrirTabla(bd, "Contribuyentes");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ASSERT_TRUE(rs.seek("=", {QString::fromLatin1(c.codigo)}));
+        EXPECT_EQ(rs.valor("Fecha"), c.visto);
+        EXPECT_EQ(rs.fecha("Fecha").isValid(), c.visto.typeId() == QMetaType::QDate);
+    }
+}

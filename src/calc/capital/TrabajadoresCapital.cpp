@@ -3,6 +3,7 @@
 #include "calc/capital/CapitalMobiliario.h"
 #include "calc/capital/EntidadesAtribucion.h"
 #include "calc/capital/LiquidacionPatrimonio.h"
+#include "calc/capital/GananciasPatrimoniales.h"
 #include "calc/capital/OtrosPatrimonio.h"
 
 namespace vex::calc {
@@ -14,6 +15,14 @@ public:
     void CalculoCapitalMobiliario(ContextoCalculo& ctx, int& slotDestino, double coeficiente, const Fila& fila,
                                   int slotFila, int /*cero*/, const QString& titular) override {
         calc::CalculoCapitalMobiliario(ctx.estado, slotDestino, coeficiente, fila, slotFila, titular);
+    }
+
+    void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
+                                       Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
+                                       const QString& titular, const QString& modalidad,
+                                       const QString& codigo) override {
+        calc::CalculoGananciasPatrimoniales(ctx, fila, slot, coeficiente, limiteDT9, limiteVitalicias,
+                                            slotDeclaracion, titular, modalidad, codigo);
     }
 
     void CalculoOtrosDatosPatrimonio(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente) override {

@@ -284,6 +284,33 @@ ImportesEjercicio ImportesDelEjercicio() {
     w.cuotaGalicia = 0.5;
     w.baseBonificadaCantabria = 3000000;
 
+    // Capital gains. Transitional reduction (transitional provision 9): per
+    // year of holding above two up to 31-12-1996, 11.11 % for real estate,
+    // 25 % for listed shares and 14.28 % for other assets (the rates in force
+    // before 1996 for a transmission up to 1995: 5.26 %, 11.11 % and
+    // 7.14 %); only the gain generated up to 20-01-2006. Half the gain exempt on urban property bought from
+    // 12-05-2012 to 31-12-2012 (additional provision 36). Update coefficients
+    // for transmissions from 2001 to 2014, of assets of an activity also in
+    // 1996. Taxi licences: the holding counted up to 31-12-2014.
+    GananciasEjercicio& gp = i.ganancias;
+    gp.general = {0.1428, 0.0714};
+    gp.acciones = {0.25, 0.1111};
+    gp.inmuebles = {0.1111, 0.0526};
+    gp.ultimoAnoTipoAnterior = 1995;
+    gp.anosSinReduccion = 2;
+    gp.reduccionTotal = 0.9944;
+    gp.finAntiguedadReduccion = 19961231;
+    gp.fechaCorteReduccion = 20060120;
+    gp.adquisicionComo1995 = 19941231;
+    gp.inicioExencionMitad = 20120512;
+    gp.anoExencionMitad = 2012;
+    gp.exencionMitad = 0.5;
+    gp.primerAnoActualizacion = 2001;
+    gp.primerAnoSinActualizacion = 2015;
+    gp.anoActualizacionActividades = 1996;
+    gp.primerAnoDiferidoReciente = 1992;
+    gp.finAntiguedadTaxis = 20141231;
+
     // Family of the return.
     ImportesFamilia& f = i.familia;
     f.rentasDeclaracionPropia = 1800;

@@ -554,6 +554,50 @@ struct PatrimonioEjercicio {
     Moneda baseBonificadaCantabria;    // 06: the whole quota while the base stays below this
 };
 
+// Capital gains: the transitional reduction of assets bought before 1995
+// (transitional provision 9 and the rates of the law in force for a
+// transmission up to 1995), the exempt half of the gain on urban property
+// bought in 2012 (additional provision 36), the years of the update
+// coefficients of the acquisition value (the constant tables) and the
+// reduction of taxi licences held up to 2014.
+// Dates are numbers yyyymmdd.
+struct TipoReduccionGanancias {
+    double desde1996 = 0;  // transmission after `ultimoAnoTipoAnterior`
+    double hasta1995 = 0;  // transmission in that year or before
+};
+
+struct GananciasEjercicio {
+    // Reduction per year of holding above `anosSinReduccion`, by the class's
+    // reduction type: "G" other assets, "A" and "K" shares and subscription
+    // rights, "I" real estate.
+    TipoReduccionGanancias general;
+    TipoReduccionGanancias acciones;
+    TipoReduccionGanancias inmuebles;
+    int ultimoAnoTipoAnterior = 0;
+    int anosSinReduccion = 0;
+    // From this percentage the whole part is reduced (the rates are the
+    // rounded fractions of one year: 7 x 14.28 % counts as 100 %).
+    double reduccionTotal = 0;
+    int finAntiguedadReduccion = 0;  // the years of holding counted end on this day
+    int fechaCorteReduccion = 0;     // only the gain generated up to this day is reduced
+    int adquisicionComo1995 = 0;     // bought on this day counts as bought in 1995 for the coefficients
+    // Half the gain exempt on urban property bought from this day to the end
+    // of that year.
+    int inicioExencionMitad = 0;
+    int anoExencionMitad = 0;
+    double exencionMitad = 0;
+    // Transmissions whose coefficients update the acquisition value: from the
+    // first year up to the year before the second one; assets of an activity
+    // also in the third one.
+    int primerAnoActualizacion = 0;
+    int primerAnoSinActualizacion = 0;
+    int anoActualizacionActividades = 0;
+    // A deferred price of a transmission before this year comes under the
+    // rules before 1992 (origin "P"), from it under the later ones ("Z").
+    int primerAnoDiferidoReciente = 0;
+    int finAntiguedadTaxis = 0;  // taxi licences: the holding counted ends on this day
+};
+
 struct ImportesEjercicio {
     MinimosEjercicio minimos;
     ReduccionConjunta reduccionConjunta;
@@ -578,6 +622,7 @@ struct ImportesEjercicio {
     ImportesActividades actividades;
     CapitalMobiliarioEjercicio capitalMobiliario;
     PatrimonioEjercicio patrimonio;
+    GananciasEjercicio ganancias;
     ImportesFamilia familia;
 };
 
