@@ -1,6 +1,7 @@
 #include "calc/capital/TrabajadoresCapital.h"
 
 #include "calc/capital/CapitalMobiliario.h"
+#include "calc/capital/DeduccionesCuota.h"
 #include "calc/capital/EntidadesAtribucion.h"
 #include "calc/capital/OtrosPatrimonio.h"
 
@@ -13,6 +14,11 @@ public:
     void CalculoCapitalMobiliario(ContextoCalculo& ctx, int& slotDestino, double coeficiente, const Fila& fila,
                                   int slotFila, int /*cero*/, const QString& titular) override {
         calc::CalculoCapitalMobiliario(ctx.estado, slotDestino, coeficiente, fila, slotFila, titular);
+    }
+
+    void CalculoDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente,
+                                 const QString& modalidad) override {
+        calc::CalculoDeduccionesCuota(ctx.estado, fila, slot, coeficiente, modalidad);
     }
 
     void CalculoOtrosDatosPatrimonio(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente) override {
