@@ -82,10 +82,10 @@ void ObrasResidencial(FilaDeduccion& f) {
 
 void VehiculoElectrico(FilaDeduccion& f) {
     const int categoria = f.digito("CategoriaVehiculo", QStringLiteral("La categoría del vehículo"));
-    const int tipo = f.digito("TipoVehiculo", QStringLiteral("El tipo de vehículo"));
     f.c(3310) = categoria;
-    // Only a car (category 1) has a type.
-    f.c(3311) = categoria == 1 ? tipo : 0;
+    // Only a car (category 1) has a type: another vehicle's is not read, so
+    // one left blank does not stop the code.
+    f.c(3311) = categoria == 1 ? f.digito("TipoVehiculo", QStringLiteral("El tipo de vehículo")) : 0;
     f.c(3304) += f.parte("PrecioVentaVehiculo");
     f.c(3305) += f.parte("GastosVehiculo");
     f.c(3303) = f.c(3304) + f.c(3305);

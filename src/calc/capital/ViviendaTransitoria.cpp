@@ -18,8 +18,10 @@ QDate fechaDe(int aaaammdd) { return QDate(aaaammdd / 10000, aaaammdd / 100 % 10
 QDate fechaCompra(const FilaDeduccion& f) {
     const QString columna = QStringLiteral("FechaCompra");
     if (f.fila.enBlanco(columna)) return {};
-    const QVariant v = f.fila.valor(columna);
-    const QDate d = v.metaType().id() == QMetaType::QDate ? v.toDate() : leerFecha(v.toString().trimmed());
+    // Stored as a date ("2006-01-20", perhaps with a time after it) or as
+    // typed ("20-01-2006").
+    QDate d = f.fila.fecha(columna);
+    if (!d.isValid()) d = leerFecha(f.fila.texto(columna).trimmed());
     if (!d.isValid())
         f.fallar(QStringLiteral("la fecha de compra «%1» (columna FechaCompra) no es una fecha.")
                      .arg(f.fila.texto(columna).trimmed()));
