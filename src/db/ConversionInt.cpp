@@ -262,7 +262,10 @@ QVariant aLogico(const QVariant& a, const QString& tipo) {
     }
     if (tipo == QLatin1String("DATE")) {
         const QDate d = leerFecha(a.toString());
-        return d.isValid() ? QVariant(d) : QVariant();
+        if (d.isValid()) return QVariant(d);
+        // A text that is no date stays text, for the reader to tell it apart
+        // from an empty date.
+        return a.typeId() == QMetaType::QString && !a.toString().trimmed().isEmpty() ? a : QVariant();
     }
     if (tipo == QLatin1String("TEXT") || tipo == QLatin1String("MEMO") || tipo == QLatin1String("YESNO")) {
         if (a.typeId() == QMetaType::Double) return QString::number(a.toDouble(), 'g', 15);
