@@ -9,6 +9,8 @@
 
 #include "calc/common/ErrorCalculo.h"
 
+#include <QDate>
+
 #include <set>
 #include <vector>
 
