@@ -76,6 +76,12 @@ TEST_F(DeduccionesCuota, PrologoSinImportesYSinClase) {
     EXPECT_EQ(escritas(), std::set<int>{1494});
     EXPECT_EQ(c(1494), 2020);
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Deducciones Cuota, registro 7"))) << e.AvisoCalculo.toStdString();
+
+    // Amounts that cancel out are still amounts: the row is applied.
+    e.Casillas.limpiar(0, 0, e.Casillas.casillas() - 1);
+    aplicar(fila("A-Bienes Int. Cultural", 8, {{"ImporteGasto", 100}, {"Capital", -100}}));
+    EXPECT_EQ(escritas(), std::set<int>{834});
+    EXPECT_EQ(c(834), 100);
 }
 
 // G = Redondear2(share x ImporteGasto), the share scaled by a positive
