@@ -40,7 +40,7 @@ QVariant anio(int a) { return QVariant(qlonglong(a)); }
 
 }  // namespace
 
-class DeduccionesCuota : public CapitalPrueba {
+class FilaDeduccionCuota : public CapitalPrueba {
 protected:
     void aplicar(const Fila& f, int slot = 0, double coeficiente = 1, const char* modalidad = "I") {
         CalculoDeduccionesCuota(e, f, slot, coeficiente, QString::fromLatin1(modalidad));
@@ -67,7 +67,7 @@ protected:
 
 // The prologue: 1801 before the emptiness test, 1494 set, a row without
 // class passing the prologue only.
-TEST_F(DeduccionesCuota, PrologoSinImportesYSinClase) {
+TEST_F(FilaDeduccionCuota, PrologoSinImportesYSinClase) {
     aplicar(fila("A-Bienes Int. Cultural", 7, {{"ParadoCatalunya", kSi}}));
     EXPECT_EQ(escritas(), std::set<int>{1801});
 
@@ -86,7 +86,7 @@ TEST_F(DeduccionesCuota, PrologoSinImportesYSinClase) {
 
 // G = Redondear2(share x ImporteGasto), the share scaled by a positive
 // PorcentajeParticipacion; each single-box class adds G into its box.
-TEST_F(DeduccionesCuota, ClasesDeUnaCasilla) {
+TEST_F(FilaDeduccionCuota, ClasesDeUnaCasilla) {
     struct Caso {
         const char* clase;
         double coeficiente, porcentaje;
@@ -114,7 +114,7 @@ TEST_F(DeduccionesCuota, ClasesDeUnaCasilla) {
 
 // H keeps the first row's counter in 1247; I's rate is the last row's;
 // Y fills the first group with its first row, the second with the latest.
-TEST_F(DeduccionesCuota, ClasesHIY) {
+TEST_F(FilaDeduccionCuota, ClasesHIY) {
     aplicar(fila("H-Empresas de nueva/reciente creación", 11, {{"ImporteGasto", 100}}));
     aplicar(fila("H-Empresas de nueva/reciente creación", 12, {{"ImporteGasto", 200}}));
     EXPECT_EQ(c(1247), 11);
@@ -141,7 +141,7 @@ TEST_F(DeduccionesCuota, ClasesHIY) {
 
 // X only in individual returns; a row with only CuotaIRNRRestoMiembros is
 // not empty (every amount column counts) and gives box 1910.
-TEST_F(DeduccionesCuota, ResidentesUnionEuropea) {
+TEST_F(FilaDeduccionCuota, ResidentesUnionEuropea) {
     conjunta();
     const Fila x = fila("X-Deducción residentes en la Unión Europea", 7,
                         {{"CuotaIRNRRestoMiembros", 300}, {"DedParteAutonomica", 200}});
@@ -164,7 +164,7 @@ TEST_F(DeduccionesCuota, ResidentesUnionEuropea) {
 // ---------------------------------------------------------------------------
 // Donations: kind, first row and rate by class; one item per kind.
 
-TEST_F(DeduccionesCuota, Donativos) {
+TEST_F(FilaDeduccionCuota, Donativos) {
     struct Donativo {
         const char* clase;
         bool anteriores;
@@ -218,7 +218,7 @@ TEST_F(DeduccionesCuota, Donativos) {
 // Rows 50 to 79 taken by other kinds: a party's dues go to row 80 while it
 // is free or of their kind; when another kind holds it, the code stops
 // rather than mixing two kinds and rates in one item.
-TEST_F(DeduccionesCuota, DonativoEnLaFila80) {
+TEST_F(FilaDeduccionCuota, DonativoEnLaFila80) {
     for (int r = 50; r < 80; ++r) e.PartidasDeduccion(r, 0) = {QStringLiteral("Y"), 0.3, 0, 10};
     const Fila p = fila("P-Cuotas afiliación partidos politicos", 7, {{"ImporteGasto", 100}});
     aplicar(p);
@@ -239,7 +239,7 @@ TEST_F(DeduccionesCuota, DonativoEnLaFila80) {
 
 // O: 20 % of at most 5000; Q: 40 % of at most 7500 (additional provision 50
 // of the law); 2899 the sum of both.
-TEST_F(DeduccionesCuota, ObrasOYQ) {
+TEST_F(FilaDeduccionCuota, ObrasOYQ) {
     aplicar(fila("O-Obras de mejora", 7, {{"ImporteObras", 6000}, {"SituacionClaveObras", "1-Inmueble con referencia"}}));
     aplicar(fila("Q-Obras de mejora", 8, {{"ImporteObras", 7000}, {"SituacionClaveObras", "."}}), 0, 0.5);
     const struct {
@@ -258,7 +258,7 @@ TEST_F(DeduccionesCuota, ObrasOYQ) {
 // V: the per-person bases with the whole columns, halved for both spouses;
 // the base of the year by the taxation of the pass (" " and "s" are neither
 // joint nor individual, so neither halve nor limit).
-TEST_F(DeduccionesCuota, ObrasResidenciales) {
+TEST_F(FilaDeduccionCuota, ObrasResidenciales) {
     const char* kV = "V-Obras de mejora (edificios de uso predominantemente residencial)";
     conjunta();
     Fila ambos = fila(kV, 7, {{"ImporteObras", 101}, {"SituacionClaveObras", "2-Otra"}});
@@ -312,7 +312,7 @@ TEST_F(DeduccionesCuota, ObrasResidenciales) {
 
 // F: category and type; only a car has a type (a motorcycle's type is not
 // read at all). G: the first row and the latest later one.
-TEST_F(DeduccionesCuota, Vehiculos) {
+TEST_F(FilaDeduccionCuota, Vehiculos) {
     struct Caso {
         const char* categoria;
         const char* tipo;
@@ -355,7 +355,7 @@ TEST_F(DeduccionesCuota, Vehiculos) {
 // ---------------------------------------------------------------------------
 // Canary reserve and double taxation.
 
-TEST_F(DeduccionesCuota, ReservaCanarias) {
+TEST_F(FilaDeduccionCuota, ReservaCanarias) {
     const char* kK = "K-Reserva para Inversiones en Canarias";
     auto reserva = [&](int contador, const QVariant& ejercicio, double dotacion, int anoDotacion, double coeficiente) {
         aplicar(fila(kK, contador,
@@ -387,7 +387,7 @@ TEST_F(DeduccionesCuota, ReservaCanarias) {
     EXPECT_EQ(c(1773), 0);
 }
 
-TEST_F(DeduccionesCuota, DobleImposicion) {
+TEST_F(FilaDeduccionCuota, DobleImposicion) {
     const char* kT = "T-Doble imposición internacional";
     auto doble = [&](int contador, double general, const char* tipoGeneral, double ahorro, const char* tipoAhorro) {
         aplicar(fila(kT, contador,
@@ -418,7 +418,7 @@ TEST_F(DeduccionesCuota, DobleImposicion) {
 
 // The box by the purchase date (20-1-2006 the first late day) and the
 // disability; 808 from 30-7-2011, 810 from 1-1-2011; 506 only with a date.
-TEST_F(DeduccionesCuota, ViviendaPorFechaDeCompra) {
+TEST_F(FilaDeduccionCuota, ViviendaPorFechaDeCompra) {
     struct Caso {
         QVariant fecha;
         bool discapacitado;
@@ -457,7 +457,7 @@ TEST_F(DeduccionesCuota, ViviendaPorFechaDeCompra) {
 
 // The loan percentage; W's boxes, its date never looked at; the marks of
 // whose dwelling it is.
-TEST_F(DeduccionesCuota, ViviendaPrestamoRehabilitacionYMarcas) {
+TEST_F(FilaDeduccionCuota, ViviendaPrestamoRehabilitacionYMarcas) {
     aplicar(fila("E-Vivienda habitual", 7, {{"Capital", 100}, {"IdentificacionPrestamo", "P"}}));
     EXPECT_EQ(c(1148), 100);
     aplicar(fila("E-Vivienda habitual", 8, {{"Capital", 100}, {"PorcentajePrestamo", 60}}));
@@ -490,7 +490,7 @@ TEST_F(DeduccionesCuota, ViviendaPrestamoRehabilitacionYMarcas) {
 }
 
 // A row that cannot be calculated stops the code, naming class and Contador.
-TEST_F(DeduccionesCuota, FilasQueDetienenElCodigo) {
+TEST_F(FilaDeduccionCuota, FilasQueDetienenElCodigo) {
     struct Caso {
         Fila fila;
         const char* empieza;
@@ -518,7 +518,7 @@ TEST_F(DeduccionesCuota, FilasQueDetienenElCodigo) {
 // ---------------------------------------------------------------------------
 // Business investments.
 
-TEST_F(DeduccionesCuota, InversionesEmpresariales) {
+TEST_F(FilaDeduccionCuota, InversionesEmpresariales) {
     struct Caso {
         const char* clase;
         const char* tipo;
@@ -570,7 +570,7 @@ TEST_F(DeduccionesCuota, InversionesEmpresariales) {
 
 // BC and IN go to boxes, no item; the rows searched from an item's first
 // row on, past other keys' starts; the list grows by ten rows for every slot.
-TEST_F(DeduccionesCuota, InversionesEnCasillasYFilasDeLaLista) {
+TEST_F(FilaDeduccionCuota, InversionesEnCasillasYFilasDeLaLista) {
     const struct {
         const char* tipo;
         double porcentaje;
