@@ -37,6 +37,8 @@ struct Hogar : prueba::HogarPrueba {
 
 }  // namespace
 
+// One row of each kind an employee may bring: the boxes the rows leave and
+// what the liquidation makes of them; a second run stores the same return.
 TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
     Hogar h;
     const QString e1 = QStringLiteral("E1");
@@ -57,6 +59,9 @@ TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
         h.deduccion(e1, "W-Rehabilitación/Ampliación viv.habitual", {{QStringLiteral("ImporteRehabilitacion"), importe(500)}});
     h.deduccion(e1, "M-Inversión empresarial",
                 {{QStringLiteral("TipoInversion"), QStringLiteral("IN-Inversión elementos nuevos inm.material")},
+                 {QStringLiteral("ImporteInversion"), importe(2000)}});
+    h.deduccion(e1, "N-Inv. empresarial Canarias",
+                {{QStringLiteral("TipoInversion"), QStringLiteral("AF-Activos Fijos Canarias")},
                  {QStringLiteral("ImporteInversion"), importe(2000)}});
 
     const struct {
@@ -92,6 +97,10 @@ TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
         {1730, 2000, "new fixed assets"},
         {1731, 2000, "2000 x 20000 / 20000"},
         {1653, 100, "5 % of 2000"},
+        {1354, 500, "Canary fixed assets of 2024: 25 % of 2000"},
+        {1355, 500, "applied whole: within the quota left and half of it"},
+        {501, 600, "the item and the new fixed assets"},
+        {1112, 300, "its state half"},
     };
     const prueba::SalidaCalculo primera = h.calcular({e1});
     ASSERT_EQ(primera.estado, 0) << primera.errores.toStdString();
