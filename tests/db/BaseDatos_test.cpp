@@ -575,3 +575,30 @@ TEST(BaseDatos, TextoEnUnaColumnaDeFecha) {
         EXPECT_EQ(rs.fecha("Fecha").isValid(), c.visto.typeId() == QMetaType::QDate);
     }
 }
+
+// A date column read back: a date as typed ("20-01-2006") is the date; a
+// text that is no date stays that text (the reader tells it from an empty
+// date and can name it); blanks are empty.
+TEST(BaseDatos, FechaQueNoEsFechaSeLeeComoTexto) {
+    CarpetaPrueba dir;
+    BaseDatos bd;
+    crearBase(bd, dir.ruta("GEN25.MDB"));
+    const struct {
+        const char* codigo;
+        const char* guardado;
+        QDate fecha;
+        const char* texto;
+    } casos[] = {
+        {"A1", "20-01-2006", QDate(2006, 1, 20), "20-01-2006"},
+        {"A2", "31-02-2006", QDate(), "31-02-2006"},
+        {"A3", "   ", QDate(), ""},
+    };
+    for (const auto& k : casos)
+        bd.ejecutar("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Fecha\") VALUES (?, ?)", {k.codigo, k.guardado});
+    for (const auto& k : casos) {
+        Recordset rs = Recordset::abrirDynaset(bd, "SELECT * FROM \"Contribuyentes\" WHERE \"Codigo\" = ?", {k.codigo});
+        ASSERT_FALSE(rs.eof()) << k.codigo;
+        EXPECT_EQ(rs.fecha("Fecha"), k.fecha) << k.codigo;
+        EXPECT_EQ(rs.texto("Fecha"), QString::fromUtf8(k.texto)) << k.codigo;
+    }
+}

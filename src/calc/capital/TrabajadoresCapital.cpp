@@ -1,6 +1,7 @@
 #include "calc/capital/TrabajadoresCapital.h"
 
 #include "calc/capital/CapitalMobiliario.h"
+#include "calc/capital/DeduccionesCuota.h"
 #include "calc/capital/EntidadesAtribucion.h"
 #include "calc/capital/LiquidacionPatrimonio.h"
 #include "calc/capital/GananciasPatrimoniales.h"
@@ -23,6 +24,11 @@ public:
                                        const QString& codigo) override {
         calc::CalculoGananciasPatrimoniales(ctx, fila, slot, coeficiente, limiteDT9, limiteVitalicias,
                                             slotDeclaracion, titular, modalidad, codigo);
+    }
+
+    void CalculoDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente,
+                                 const QString& modalidad) override {
+        calc::CalculoDeduccionesCuota(ctx.estado, fila, slot, coeficiente, modalidad);
     }
 
     void CalculoOtrosDatosPatrimonio(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente) override {

@@ -311,6 +311,41 @@ ImportesEjercicio ImportesDelEjercicio() {
     gp.primerAnoDiferidoReciente = 1992;
     gp.finAntiguedadTaxis = 20141231;
 
+    {
+        // What each row of "Deducciones Cuota" leaves for the liquidation. The
+        // rates recorded with the donation items (the liquidation applies those
+        // of kinds E, art. 68.3.b, and F, art. 68.3.c).
+        DeduccionesFila& f = i.deduccionesFila;
+        f.donativos = {0.45, 0.4, 0.4, 0.35, 0.2, 0.1};
+        // Energy-efficiency works in the dwelling (additional provision 50):
+        // 20 percent of at most 5000 for less heating and cooling demand, 40
+        // percent of at most 7500 for less non-renewable primary energy.
+        f.obrasDemanda = {5000, 0.2};
+        f.obrasConsumo = {7500, 0.4};
+        f.ventaBienesBaleares = 0.1;
+        f.ventaBienesBalearesPlantilla = 0.25;
+        f.compraViviendaTardia = 20060120;
+        f.compraVivienda2011 = 20110101;
+        f.compraViviendaJulio2011 = 20110730;
+        f.porcentajeActivosNuevos = 5;
+        // Business investments by key: the Canary Islands (class N) and the
+        // others (class M).
+        f.inversionesCanarias = {
+            {"AF2014", 453, 0.7, 0, 0},    {"AF2015", 453, 0.7, 0, 0},   {"AF2016", 453, 0.7, 0, 0},
+            {"AF2017", 453, 0.7, 0, 0},    {"AF2018", 453, 0.7, 0, 0},   {"IT2019", 471, 0.6, 0.45, 1},
+            {"PC2019", 474, 0.6, 0.4, 10}, {"ED2019", 477, 0.6, 0.28, 20}, {"AF2024", 1354, 0.5, 0.25, 55},
+        };
+        f.inversionesCanariasOtras = {"", 468, 0.6, 0, 0};
+        f.inversionesEmpresariales = {
+            {"IT2024", 872, 0.25, 0.25, 5},  {"PC2024", 875, 0.25, 1, 45},   {"ED2024", 1685, 0.25, 1, 35},
+            {"EM2024", 878, 0.25, 1, 50},    {"IB2024", 881, 0.25, 1, 50},   {"AO2024", 1700, 0.25, 0.15, 50},
+            {"GP2024", 1345, 0.25, 0.15, 50}, {"TR2024", 1348, 0.25, 0.15, 50}, {"US2024", 1351, 0.25, 0.15, 50},
+            {"MP2024", 1694, 0.25, 0.15, 50},
+        };
+        f.inversionesEmpresarialesOtras = {"", 0, 0, 0, 0};
+        f.inversionesEjerciciosAnteriores = {"", 839, 0.25, 0, 0};
+    }
+
     // Family of the return.
     ImportesFamilia& f = i.familia;
     f.rentasDeclaracionPropia = 1800;

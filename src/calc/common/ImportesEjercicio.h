@@ -598,6 +598,61 @@ struct GananciasEjercicio {
     int finAntiguedadTaxis = 0;  // taxi licences: the holding counted ends on this day
 };
 
+// What each row of "Deducciones Cuota" leaves for the liquidation.
+
+// The rate recorded with each donation item, by its kind.
+struct TiposDonativo {
+    double prioritariasRecurrente = 0;  // kind A: priority patronage, donations in the two years before
+    double prioritarias = 0;            // kind B: priority patronage, the others
+    double entidadesRecurrente = 0;     // kind C: entities of Ley 49/2002, donations in the two years before
+    double entidades = 0;               // kind D: the same entities, the others
+    double partidosPoliticos = 0;       // kind E: dues and gifts to political parties
+    double fundaciones = 0;             // kind F: foundations outside Ley 49/2002
+};
+
+// Works that improve the energy efficiency of a dwelling: a rate on a base
+// of at most so much.
+struct ObrasEficiencia {
+    Moneda baseMaxima;
+    double porcentaje = 0;
+};
+
+// One line of the tables of the business-investment items.
+struct ClaveInversionEmpresarial {
+    const char* clave = "";  // type code and year ("AF2014"); "" for a line that takes any key
+    int casilla = 0;         // first box of the item's triple; 0 none
+    double limiteCuota = 0;  // share of the quota that limits the item
+    double tipo = 0;         // rate when the row types none; 0 none
+    int primeraFila = 0;     // first row of the list searched for a free one
+};
+
+struct DeduccionesFila {
+    TiposDonativo donativos;
+    ObrasEficiencia obrasDemanda;   // class O: less heating and cooling demand
+    ObrasEficiencia obrasConsumo;   // class Q: less non-renewable primary energy
+    // Sale of corporal goods in the Illes Balears (class I): the rate, and
+    // the rate when the average workforce grew the year before.
+    double ventaBienesBaleares = 0;
+    double ventaBienesBalearesPlantilla = 0;
+    // Transitional dwelling deduction: dates of purchase (yyyymmdd) from
+    // which the purchase is a late one, and from which the two date marks
+    // of the return are set.
+    int compraViviendaTardia = 0;
+    int compraVivienda2011 = 0;       // box 810
+    int compraViviendaJulio2011 = 0;  // box 808
+    // New intangible fixed assets of the Canary Islands ("IN"): the
+    // percentage taken when the row types none, which is the full rate.
+    double porcentajeActivosNuevos = 0;
+    // Business investments: the lines of class N, then the one of any other
+    // key; the lines of class M for the fiscal year, then the one of any
+    // other key of that year, and the one of any key of an earlier year.
+    std::vector<ClaveInversionEmpresarial> inversionesCanarias;
+    ClaveInversionEmpresarial inversionesCanariasOtras;
+    std::vector<ClaveInversionEmpresarial> inversionesEmpresariales;
+    ClaveInversionEmpresarial inversionesEmpresarialesOtras;
+    ClaveInversionEmpresarial inversionesEjerciciosAnteriores;
+};
+
 struct ImportesEjercicio {
     MinimosEjercicio minimos;
     ReduccionConjunta reduccionConjunta;
@@ -623,6 +678,7 @@ struct ImportesEjercicio {
     CapitalMobiliarioEjercicio capitalMobiliario;
     PatrimonioEjercicio patrimonio;
     GananciasEjercicio ganancias;
+    DeduccionesFila deduccionesFila;
     ImportesFamilia familia;
 };
 
