@@ -251,6 +251,8 @@ ImportesEjercicio ImportesDelEjercicio() {
     i.capitalMobiliario.edadUsufructoMaximo = 19;
     i.capitalMobiliario.usufructoMinimo = 10;
 
+    i.autonomicos = ImportesAutonomicosDelEjercicio();
+
     return i;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/ImportesAutonomicos.h"
 
 #include <array>
 #include <vector>
@@ -368,6 +369,7 @@ struct ImportesEjercicio {
     AscendientesSeparados ascendientesSeparados;
     ImportesActividades actividades;
     CapitalMobiliarioEjercicio capitalMobiliario;
+    ImportesAutonomicos autonomicos;  // the regional deductions
 };
 
 // The amounts of the fiscal year.

@@ -2,6 +2,7 @@
 
 #include "calc/capital/TrabajadoresCapital.h"
 #include "calc/income/TrabajadoresIngresos.h"
+#include "calc/regional/TrabajadoresAutonomicos.h"
 #include "calc/run/EtapasLiquidacionReales.h"
 #include "calc/run/Liquidacion.h"
 
@@ -14,6 +15,7 @@ Trabajadores crearTrabajadores() {
     t.renta = crearTrabajadoresRenta();
     t.liquidacion = crearLiquidacion(crearEtapasLiquidacion());
     t.capital = crearTrabajadoresCapital();
+    t.autonomicos = crearTrabajadoresAutonomicos();
     t.completar();
     return t;
 }
