@@ -1,5 +1,7 @@
 #include "calc/common/EstadoCalculo.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace vex::calc {
@@ -94,6 +96,12 @@ void EstadoCalculo::iniciarLimites() {
         LimitesPersona[p].DT9A = limites.reduccionTransitoria;
         LimitesPersona[p].DT9B = limites.reduccionTransitoria;
     }
+}
+
+void EstadoCalculo::avisar(const QString& aviso) {
+    if (aviso.isEmpty() || AvisoCalculo.split(QLatin1Char('\n')).contains(aviso)) return;
+    if (!AvisoCalculo.isEmpty()) AvisoCalculo += QLatin1Char('\n');
+    AvisoCalculo += aviso;
 }
 
 }  // namespace vex::calc

@@ -1,6 +1,7 @@
 #include "calc/run/CalculoCompleto.h"
 
 #include "calc/capital/TrabajadoresCapital.h"
+#include "calc/income/FamiliaNumerosa.h"
 #include "calc/income/TrabajadoresIngresos.h"
 #include "calc/regional/TrabajadoresAutonomicos.h"
 #include "calc/run/EtapasLiquidacionReales.h"
@@ -12,7 +13,7 @@ namespace vex::calc {
 
 Trabajadores crearTrabajadores() {
     Trabajadores t;
-    t.renta = crearTrabajadoresRenta();
+    t.renta = crearTrabajadoresRenta(crearDeduccionesFamilia());
     t.liquidacion = crearLiquidacion(crearEtapasLiquidacion());
     t.capital = crearTrabajadoresCapital();
     t.autonomicos = crearTrabajadoresAutonomicos();

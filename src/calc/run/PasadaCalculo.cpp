@@ -71,7 +71,7 @@ QString consulta(const QString& tabla, const QString& mas = {}, const QString& o
 QString consultaMiembros(const QString& orden) {
     return QStringLiteral(
                "SELECT *, CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\" FROM \"MiembrosUF\" "
-               "WHERE \"Codigo\" = ? AND substr(\"Parentesco\", 1, 1) <> 'C' "
+               "WHERE \"Codigo\" = ? AND COALESCE(substr(\"Parentesco\", 1, 1), '') <> 'C' "
                "AND (\"RentasAnuales\" < ? OR \"ImprimeRenta\" <> '.') AND \"Calcular\" = ? ORDER BY ") +
            orden;
 }
@@ -237,6 +237,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     // The spouse.
     pasada::Lectura lectura;
     bool abandonar = false;
+    QString motivoAbandono;
     bool sinConyuge = false;
     if (!paso(ctx, kRutina, kDetalleRutina, [&] {
             if (!ctx.RsMiembrosUF) throw ErrorCalculo(QStringLiteral("La tabla MiembrosUF no está abierta."));
@@ -256,8 +257,13 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                (y.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00")) ||
                 !y.fecha(QStringLiteral("FechaNacimiento")).isValid())) {
         abandonar = true;
+        motivoAbandono = QStringLiteral("La fecha de nacimiento del cónyuge de %1 no es válida.").arg(codigo);
     } else if (y.texto(QStringLiteral("Calcular")) == QLatin1String("No")) {
         sinConyuge = true;
+    } else if (y.enBlanco(QStringLiteral("FechaNacimiento"))) {
+        // Without it the spouse's age, and every amount that hangs on it, is unknown.
+        abandonar = true;
+        motivoAbandono = QStringLiteral("El cónyuge de %1 no tiene fecha de nacimiento.").arg(codigo);
     } else {
         const QString nif = y.texto(QStringLiteral("NIF")).trimmed();
         if (nif.isEmpty()) {
@@ -274,7 +280,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     if (abandonar) {
         // A spouse's birth date that is no date: the code is passed over, and
         // none of its old results may look current.
-        e.omitirCodigo(QStringLiteral("La fecha de nacimiento del cónyuge de %1 no es válida.").arg(codigo));
+        e.omitirCodigo(motivoAbandono);
         paso(ctx, kRutina, kDetalleRutina, [&] { BorrarResultadosCodigo(ctx, codigo); });
         return;
     }
