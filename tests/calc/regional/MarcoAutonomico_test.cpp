@@ -153,6 +153,21 @@ TEST_F(MarcoAutonomico, UnaComunidadRegistradaLlegaALasTresEtapas) {
     EXPECT_EQ(c(708), Moneda(0));
 }
 
+// A block registered in the second per-row frame receives that frame: a row
+// of the declarant in a couple's household reaches the joint slot and his
+// own, with the holders' code as stored.
+TEST_F(MarcoAutonomico, UnBloqueEnElMarcoDelSegundoTrabajador) {
+    conjunta();
+    e.Contexto.ComunidadCalculo = 17;
+    std::vector<QString> llamadas;
+    auto t = crearTrabajadoresAutonomicos(RegistroComunidades{Comunidad(17).conFila2([&](FilaAutonomica2& f) {
+        llamadas.push_back(QStringLiteral("%1 %2").arg(f.slot()).arg(f.CodigoPerceptores()));
+    })});
+    t->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
+                                      QStringLiteral(" "));
+    EXPECT_EQ(llamadas, (std::vector<QString>{QStringLiteral("0 D."), QStringLiteral("1 D.")}));
+}
+
 // The preliminary step's block of codes 6, 13 and 16: box 1472 is what 10 %
 // of box 167 leaves after boxes 834 and 835, never below 0; codes 10 and 17
 // have only their own rules.
