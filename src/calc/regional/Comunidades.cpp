@@ -28,7 +28,7 @@ void RegistroComunidades::registrar(Comunidad comunidad) {
     comunidades_.push_back(std::move(comunidad));
 }
 
-void Comunidad::perRowTwice() const {
+void Comunidad::dosBloquesPorFila() const {
     throw std::logic_error("Comunidad " + std::to_string(codigo) + " con dos bloques por registro.");
 }
 

@@ -55,7 +55,7 @@ struct Comunidad {
     // of the program (std::logic_error).
     template <class Marco>
     Comunidad& conFilaEnMarco(std::function<void(Marco&)> bloque) {
-        if (fila) perRowTwice();
+        if (fila) dosBloquesPorFila();
         fila = [b = std::move(bloque)](ContextoCalculo& ctx, int slot, const Fila& f, double coeficiente,
                                        int comunidad, const QString& modalidad) {
             Marco marco(ctx, slot, f, coeficiente, comunidad, modalidad);
@@ -78,7 +78,7 @@ struct Comunidad {
     BloqueLiquidacion final;
 
 private:
-    [[noreturn]] void perRowTwice() const;
+    [[noreturn]] void dosBloquesPorFila() const;
 };
 
 class RegistroComunidades {
