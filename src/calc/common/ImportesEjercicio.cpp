@@ -346,6 +346,8 @@ ImportesEjercicio ImportesDelEjercicio() {
         f.inversionesEjerciciosAnteriores = {"", 839, 0.25, 0, 0};
     }
 
+    i.autonomicos = ImportesAutonomicosDelEjercicio();
+
     // Family of the return.
     ImportesFamilia& f = i.familia;
     f.rentasDeclaracionPropia = 1800;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/ImportesAutonomicos.h"
 
 #include <array>
 #include <vector>
@@ -679,6 +680,7 @@ struct ImportesEjercicio {
     PatrimonioEjercicio patrimonio;
     GananciasEjercicio ganancias;
     DeduccionesFila deduccionesFila;
+    ImportesAutonomicos autonomicos;  // the regional deductions
     ImportesFamilia familia;
 };
 
