@@ -2,7 +2,10 @@
 
 #include "calc/capital/CapitalInmobiliario.h"
 #include "calc/capital/CapitalMobiliario.h"
+#include "calc/capital/DeduccionesCuota.h"
 #include "calc/capital/EntidadesAtribucion.h"
+#include "calc/capital/LiquidacionPatrimonio.h"
+#include "calc/capital/GananciasPatrimoniales.h"
 #include "calc/capital/OtrosPatrimonio.h"
 
 namespace vex::calc {
@@ -21,6 +24,19 @@ public:
         calc::CalculoCapitalInmobiliario(ctx, slot, coeficiente, fila, modalidad);
     }
 
+    void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
+                                       Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
+                                       const QString& titular, const QString& modalidad,
+                                       const QString& codigo) override {
+        calc::CalculoGananciasPatrimoniales(ctx, fila, slot, coeficiente, limiteDT9, limiteVitalicias,
+                                            slotDeclaracion, titular, modalidad, codigo);
+    }
+
+    void CalculoDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente,
+                                 const QString& modalidad) override {
+        calc::CalculoDeduccionesCuota(ctx.estado, fila, slot, coeficiente, modalidad);
+    }
+
     void CalculoOtrosDatosPatrimonio(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente) override {
         calc::CalculoOtrosDatosPatrimonio(ctx.estado, fila, slot, coeficiente);
     }
@@ -31,6 +47,13 @@ public:
                                     const Fila& fila) override {
         calc::RegistrarEntidadAtribucion(ctx.estado, slot, slotDeclaracion, titular, nif, porcentaje, tipo, importes,
                                          inicioActividad, fila);
+    }
+
+    void LiquidacionPatrimonio(ContextoCalculo& ctx, int& slot, int forzarPatrimonioDeclarante,
+                               int imprimePatrimonioConyuge, Moneda /*cuotaIntegra*/, QString& bandera,
+                               const QString& modalidad, int& comunidad) override {
+        calc::LiquidacionPatrimonio(ctx.estado, slot, forzarPatrimonioDeclarante, imprimePatrimonioConyuge, bandera,
+                                    modalidad, comunidad);
     }
 };
 
