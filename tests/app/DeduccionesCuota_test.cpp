@@ -90,7 +90,12 @@ TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
         {736, 3000, "below the maximum base 9040 - 1.4125 x (20000 - 17707.20) = 5801.42"},
         {503, 301.5, "10.05 % of 3000"},
         {502, 150.75, "its state half"},
-        {828, 1500, "bought before 20-1-2006"},
+        // Bought before 20-1-2006: base 1500 in box 828, which the regional
+        // adjustments turn into item B of the general group (below 4520) and
+        // spend: the base applied in 827, 7.5 % state and 7.5 % regional.
+        {827, 1500, "item B: 1000 + 500"},
+        {508, 112.5, "7.5 % of 1500"},
+        {1187, 112.5, "7.5 % of 1500"},
         {493, 500, "rehabilitation"},
         {1169, double(rehabilitacion), "Contador"},
         {2794, 2, "5 % rate"},
@@ -108,7 +113,7 @@ TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
         const QString esperado = QString::number(k.importe, 'f', 2);
         EXPECT_EQ(primera.casilla(e1, QStringLiteral("A_"), k.casilla), esperado) << k.casilla << " " << k.fuente;
     }
-    for (int vacia : {829, 506, 808, 810})
+    for (int vacia : {828, 829, 506, 808, 810})
         EXPECT_EQ(primera.casilla(e1, QStringLiteral("A_"), vacia), QString()) << vacia;
 
     const prueba::SalidaCalculo segunda = h.calcular({e1});
