@@ -332,6 +332,12 @@ void BaseDatos::iniciarTransaccion() {
     ejecutarSimple(con_, QStringLiteral("BEGIN"), QStringLiteral("Error al iniciar la transacción"));
 }
 
+void BaseDatos::iniciarTransaccionEscritura() {
+    sqlite3* db = manejador(con_);
+    if (!sqlite3_get_autocommit(db)) fallar(QStringLiteral("Ya hay una transacción abierta."));
+    ejecutarSimple(con_, QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("Error al iniciar la transacción"));
+}
+
 void BaseDatos::confirmarTransaccion() {
     sqlite3* db = manejador(con_);
     if (sqlite3_get_autocommit(db)) return;

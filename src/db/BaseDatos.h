@@ -119,6 +119,9 @@ public:
 
     // One level; deshacerTransaccion is harmless when none is open.
     void iniciarTransaccion();
+    // The same, taking the write lock at once: a lock held by another
+    // connection is met here, not when the transaction first writes.
+    void iniciarTransaccionEscritura();
     void confirmarTransaccion();
     void deshacerTransaccion();
     bool enTransaccion() const;

@@ -495,6 +495,8 @@ void pasadaPreliminar(ContextoCalculo& ctx, QString& codigo, const QString& modo
 
 bool seguir(const EstadoCalculo& e) { return !e.CodigoFallido && !e.CodigoOmitido; }
 
+const QString kSinGrabar = QStringLiteral("No se pudieron grabar los resultados.");
+
 // A code's data is read in one read transaction of the application
 // database: one consistent view of the taxpayer's rows, the file locked once
 // for the code rather than once for every query, and each query read once
@@ -531,6 +533,49 @@ private:
     db::BaseDatos* bd_;
     bool propia_ = false;
     std::optional<LecturasCodigo> lecturas_;
+};
+
+// A code's results are written in one transaction of the results database,
+// so that a run that stops leaves each code with its old results or with its
+// new ones. The write lock is taken at the start: a database held by another
+// program is waited for (and reported) there, never halfway through a code.
+// Inside a transaction of the caller's, the code's writes are part of it.
+class TransaccionCodigo {
+public:
+    explicit TransaccionCodigo(ContextoCalculo& ctx) : ctx_(ctx) {
+        db::BaseDatos* t = ctx.bases.temporal;
+        if (!t || !t->abierta() || t->enTransaccion()) return;
+        propia_ = reintentar([&] { t->iniciarTransaccionEscritura(); });
+        abierta_ = propia_;
+    }
+    ~TransaccionCodigo() {
+        if (propia_) ctx_.bases.temporal->deshacerTransaccion();
+    }
+    TransaccionCodigo(const TransaccionCodigo&) = delete;
+    TransaccionCodigo& operator=(const TransaccionCodigo&) = delete;
+
+    bool abierta() const { return abierta_; }
+    // False when the results could not be stored: the code keeps its old ones.
+    bool confirmar() {
+        if (!propia_) return true;
+        propia_ = false;
+        if (reintentar([&] { ctx_.bases.temporal->confirmarTransaccion(); })) return true;
+        ctx_.bases.temporal->deshacerTransaccion();
+        return false;
+    }
+
+private:
+    bool reintentar(const std::function<void()>& f) {
+        int respuesta = -1;
+        const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"), QString(), f,
+                                     &respuesta);
+        if (respuesta >= 0) ctx_.estado.UltimaRespuestaError = respuesta;
+        return ok;
+    }
+
+    ContextoCalculo& ctx_;
+    bool propia_ = false;
+    bool abierta_ = true;
 };
 
 // Passes of one code.
@@ -632,15 +677,19 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         e.CodigoOmitido = false;
         e.MotivoFallo.clear();
         LecturaCodigo lectura(ctx);
-        if (cargadas) calcularCodigo(ctx, codigo, modo);
+        TransaccionCodigo transaccion(ctx);
+        if (!transaccion.abierta()) e.fallarCodigo(kSinGrabar);
+        else if (cargadas) calcularCodigo(ctx, codigo, modo);
         else e.fallarCodigo(QStringLiteral("No se cargaron las tablas del cálculo."));
-        ResultadoCodigo r{codigo.trimmed(), !e.CodigoFallido && !e.CodigoOmitido, e.MotivoFallo};
-        if (!r.calculado) {
+        const bool calculado = !e.CodigoFallido && !e.CodigoOmitido;
+        if (!calculado && transaccion.abierta()) {
             // Nothing of a code that was not calculated may stay as if current.
             conReintento(QString(), QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
-                         [&] { BorrarResultadosCodigo(ctx, r.codigo); });
-            if (r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
+                         [&] { BorrarResultadosCodigo(ctx, codigo.trimmed()); });
         }
+        if (!transaccion.confirmar()) e.fallarCodigo(kSinGrabar);
+        ResultadoCodigo r{codigo.trimmed(), !e.CodigoFallido && !e.CodigoOmitido, e.MotivoFallo};
+        if (!r.calculado && r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
         resultado.push_back(r);
     }
     const bool cerradas = AbrirCerrarTablasCalculo(ctx, QStringLiteral("Cerrar"));
