@@ -78,8 +78,8 @@ void trabajo(Azar& a, const Persona& p, Valores& v) {
 void pension(Azar& a, const Persona& p, Valores& v) {
     const QVariant ingresos = a.importe(9000, 42000);
     v = {{texto("Perceptor"), p.perceptor},
-         {texto("EntidadPagadora"), QStringLiteral("INSTITUTO NACIONAL SEGURIDAD SOCIAL")},
-         {texto("NifEmpleador"), QStringLiteral("Q2827002C")},
+         {texto("EntidadPagadora"), QStringLiteral("PENSIONES PUBLICAS")},
+         {texto("NifEmpleador"), QStringLiteral("Q0000000A")},
          {texto("Ingresos"), ingresos},
          {texto("Retencion"), euros(ingresos.value<Moneda>().d() * a.entre(2, 16) / 100.0)}};
     if (p.discapacidad >= 33) v.emplace_back(texto("ClasesPasivas"), texto("0-Sí aplica"));
