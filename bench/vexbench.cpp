@@ -25,6 +25,7 @@
 #include "app/CarpetasPrograma.h"
 #include "calc/run/CalculoCompleto.h"
 #include "datamodel/EsquemaResultados.h"
+#include "platform/Memoria.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
 
@@ -150,6 +151,7 @@ void lineaCalculo(QTextStream& out, const QString& titulo, const Medida& m, int 
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    vex::ConservarMemoriaLiberada();
     QTextStream out(stdout);
     QTextStream err(stderr);
     Opciones o;

@@ -1,6 +1,7 @@
 // The desktop program: vex2025 [--programa DIR] [ED<screen>]
 #include "app/ui/Principal.h"
 #include "db/ui/VentanaInformeError.h"
+#include "platform/Memoria.h"
 #include "platform/Rutas.h"
 #include "platform/ui/MensajesVentana.h"
 #include "app/ui/InstalarPantallas.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    vex::ConservarMemoriaLiberada();
     QApplication::setApplicationName(QStringLiteral("vex2025"));
 
     QStringList args = app.arguments().mid(1);
