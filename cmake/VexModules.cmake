@@ -42,6 +42,14 @@ function(vex_module folder)
                           "las carpetas se declaran de abajo arriba y solo usan las de abajo.")
     endif()
   endforeach()
+  foreach(d IN LISTS declaradas)
+    string(FIND "${folder}/" "${d}/" a)
+    string(FIND "${d}/" "${folder}/" b)
+    if(a EQUAL 0 OR b EQUAL 0)
+      message(FATAL_ERROR "La carpeta ${folder} está dentro de ${d} o la contiene: una carpeta declarada "
+                          "reúne todas sus subcarpetas en una biblioteca.")
+    endif()
+  endforeach()
   # What the folder reaches: its own uses and everything they reach.
   set(alcance ${M_USES})
   foreach(u IN LISTS M_USES)
@@ -60,13 +68,12 @@ function(vex_module folder)
   set(ui "")
   foreach(f IN LISTS all)
     file(RELATIVE_PATH rel ${dir} ${f})
-    if(rel MATCHES "^ui/[^/]+$")
+    # Subfolders belong to the folder's library (calc/regional/madrid is part
+    # of calc/regional), but its ui/ subfolder is its window library.
+    if(rel MATCHES "^ui/")
       list(APPEND ui ${f})
-    elseif(NOT rel MATCHES "/")
-      list(APPEND logic ${f})
     else()
-      message(FATAL_ERROR "${f}: una carpeta de src/ tiene sus fuentes y su ui/, sin más subcarpetas; "
-                          "declare la subcarpeta como carpeta propia con vex_module().")
+      list(APPEND logic ${f})
     endif()
   endforeach()
 

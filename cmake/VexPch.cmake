@@ -3,9 +3,10 @@
 # library of its own that links exactly what the targets of its kind link
 # (so the compile flags and Qt's module macros match), and every target of
 # that kind reuses it:
-#   logica    Qt Core and the standard library (logic libraries)
-#   ventanas  the same plus Qt Widgets (window libraries)
-#   pruebas   the same as ventanas plus GoogleTest (test executables)
+#   logica             Qt Core and the standard library (logic libraries)
+#   ventanas           the same plus Qt Widgets (window libraries)
+#   pruebas            logica plus GoogleTest (tests of logic, test support)
+#   pruebas_ventanas   ventanas plus GoogleTest (tests of windows)
 #
 #   vex_pch(<target> <kind>)
 #
@@ -37,6 +38,9 @@ function(_vex_pch_base nombre tipo)
   elseif(nombre STREQUAL "vex_pch_ventanas")
     target_link_libraries(${nombre} PUBLIC ${VEX_BASE} Qt6::Gui Qt6::Network Qt6::Widgets Qt6::PrintSupport)
     target_precompile_headers(${nombre} PRIVATE ${_VEX_PCH_STD} ${_VEX_PCH_QT} ${_VEX_PCH_WIDGETS})
+  elseif(nombre STREQUAL "vex_pch_pruebas")
+    target_link_libraries(${nombre} PUBLIC ${VEX_BASE} Qt6::Gui Qt6::Network Qt6::Test GTest::gtest GTest::gmock)
+    target_precompile_headers(${nombre} PRIVATE ${_VEX_PCH_STD} ${_VEX_PCH_QT} <gtest/gtest.h>)
   else()
     target_link_libraries(${nombre} PUBLIC ${VEX_BASE} Qt6::Gui Qt6::Network Qt6::Widgets Qt6::PrintSupport
                           Qt6::Test GTest::gtest GTest::gmock)
@@ -50,7 +54,7 @@ endfunction()
 # briefly, and optimising the expanded assertions costs a third of its
 # compile time. The libraries under test keep the build's optimisation.
 function(vex_opciones_de tgt tipo)
-  if(tipo STREQUAL "pruebas")
+  if(tipo MATCHES "^pruebas")
     target_compile_options(${tgt} PRIVATE -O0)
   endif()
 endfunction()

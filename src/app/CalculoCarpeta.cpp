@@ -165,6 +165,11 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
         }
         if (escritos.contains(r.codigo)) continue;
         escritos.insert(r.codigo);
+        // The run's warnings of a calculated code go with the reasons, one
+        // line each.
+        for (const QString& avisos : {r.avisoCalculo, r.avisoMaternidad})
+            for (const QString& aviso : avisos.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (!aviso.trimmed().isEmpty()) err << r.codigo << ": " << aviso << '\n';
         try {
             for (const QString& l : LineasResultados(BDTemporal(), r.codigo)) out << l << '\n';
         } catch (const std::exception& e) {

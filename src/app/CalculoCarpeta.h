@@ -24,7 +24,7 @@ namespace vex::calc {
 // program's "2025/" (read only) and QDVTemp25.Mdb of the private temporary
 // folder (its result tables made when missing), calculates `codigos`, writes
 // the lines of their returns to `out` and, for every code not calculated, the
-// code and the reason to `err`. Closes the databases again. 0 when every code
+// code and the reason to `err`, as well as each warning of a calculated code. Closes the databases again. 0 when every code
 // was calculated, 1 otherwise (the reason on `err`).
 //
 // Questions asked meanwhile go to the installed message service; without a

@@ -27,6 +27,8 @@ struct Pantallas {
     std::function<bool()> cambiarDirectorioDatos;
     // The carry-over from last year (option 111, F2).
     std::function<void()> traspasoEjercicio;
+    // "Buscar un Valor" of the database utilities' menu.
+    std::function<void()> buscarValor;
     // Any other option of the main window, by its number; an option without
     // an action stays visible and disabled.
     std::map<int, std::function<void()>> opciones;

@@ -1,8 +1,36 @@
 #include "base/Textos.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vex {
+
+namespace {
+// Primary weight of a folded character: accented letters sort with their base
+// letter, "ñ" between "n" and "o".
+int pesoPrimario(QChar c) {
+    if (c.unicode() == 0x00F1) return 'n' * 2 + 1;
+    if (c.decompositionTag() == QChar::Canonical) {
+        const QString d = c.decomposition();
+        if (!d.isEmpty()) return d.at(0).unicode() * 2;
+    }
+    return c.unicode() * 2;
+}
+}  // namespace
+
+int CompararTextosEs(const QString& textoA, const QString& textoB) {
+    const QString a = textoA.toCaseFolded();
+    const QString b = textoB.toCaseFolded();
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int pa = pesoPrimario(a.at(i)), pb = pesoPrimario(b.at(i));
+        if (pa != pb) return pa < pb ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    // Same letters but different accents: equal only when the folded texts are.
+    const int c = QString::compare(a, b, Qt::CaseSensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
 
 namespace {
 

@@ -15,6 +15,11 @@
 
 namespace vex {
 
+// Compares two texts as the databases order codes and names: without regard
+// to letter case, accented letters with their base letter and "ñ" between
+// "n" and "o"; texts equal but for their accents differ. -1, 0 or 1.
+int CompararTextosEs(const QString& a, const QString& b);
+
 // The text without the blanks (U+0020 only) at both ends.
 QString Recortar(const QString& texto);
 

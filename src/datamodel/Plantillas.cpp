@@ -2,6 +2,7 @@
 
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
+#include "datamodel/ModulosLegal.h"
 #include "platform/Rutas.h"
 
 #include <QDir>
@@ -19,13 +20,15 @@ QString enCarpeta(const QString& carpeta, const char* nombre) {
 
 // Builds one empty database beside its final name and moves it into place,
 // so that an interrupted build never leaves half a template.
-bool generarUna(const QString& destino, BaseEsquema base, QString* error) {
+bool generarUna(const QString& destino, BaseEsquema base, QString* error,
+                const std::vector<modulos::FilaModulos>& filasModulos) {
     const QString temporal = destino + QStringLiteral(".tmp");
     QFile::remove(temporal);
     try {
         db::BaseDatos bd;
         bd.crear(temporal);
         crearTablas(bd, base);
+        if (base == BaseEsquema::Legal) modulos::grabarModulos(bd, filasModulos);
         bd.cerrar();
     } catch (const db::ErrorBD& e) {
         QFile::remove(temporal);
@@ -77,10 +80,13 @@ bool copiarPrivado(const QString& origen, const QString& destino, QString* error
 
 }  // namespace
 
-bool generarPlantillas(const QString& carpeta, QStringList* escritos, QString* error) {
+bool generarPlantillas(const QString& carpeta, QStringList* escritos, QString* error, const QString& ficheroModulos) {
     QString dummy;
     if (!error)
         error = &dummy;
+    std::vector<modulos::FilaModulos> filasModulos;
+    if (!ficheroModulos.isEmpty() && !modulos::leerModulos(ficheroModulos, &filasModulos, error))
+        return false;
     if (!QDir().mkpath(carpeta)) {
         *error = QStringLiteral("No se puede crear la carpeta %1.").arg(carpeta);
         return false;
@@ -93,7 +99,7 @@ bool generarPlantillas(const QString& carpeta, QStringList* escritos, QString* e
                  {kBaseLegal, BaseEsquema::Legal}};
     for (const auto& b : bases) {
         const QString destino = enCarpeta(carpeta, b.nombre);
-        if (!generarUna(destino, b.base, error))
+        if (!generarUna(destino, b.base, error, filasModulos))
             return false;
         if (escritos)
             escritos->append(destino);

@@ -23,9 +23,12 @@ inline constexpr auto kBaseAplicacion = "VEX25.MDB";
 inline constexpr auto kMarcaPlantilla = "QDV2025.DLL";
 
 // Writes the three empty databases into `carpeta` (created when missing),
-// replacing older ones. On failure answers false with the reason in `error`
-// and leaves any file it had already replaced as it was.
-bool generarPlantillas(const QString& carpeta, QStringList* escritos, QString* error);
+// replacing older ones; the reference database gets the module parameters of
+// the data file `ficheroModulos` when one is given (see ModulosLegal.h). On failure
+// answers false with the reason in `error` and leaves any file it had
+// already replaced as it was.
+bool generarPlantillas(const QString& carpeta, QStringList* escritos, QString* error,
+                       const QString& ficheroModulos = QString());
 
 // Gives the data folder `carpetaDatos` the permanent databases it lacks, as
 // the start-up does: GEN25.MDB from the template, or from GEN24.MDB of the

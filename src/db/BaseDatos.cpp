@@ -1,5 +1,6 @@
 #include "db/BaseDatos.h"
 
+#include "base/Textos.h"
 #include "db/ConexionInt.h"
 #include "db/ConversionInt.h"
 
@@ -53,21 +54,10 @@ sqlite3* manejador(const std::shared_ptr<Conexion>& con) {
 
 // --- the Spanish case-insensitive collation --------------------------------
 
-// Primary weight of a folded character: accented letters sort with their base
-// letter, "ñ" between "n" and "o".
-int pesoPrimario(QChar c) {
-    if (c.unicode() == 0x00F1) return 'n' * 2 + 1;
-    if (c.decompositionTag() == QChar::Canonical) {
-        const QString d = c.decomposition();
-        if (!d.isEmpty()) return d.at(0).unicode() * 2;
-    }
-    return c.unicode() * 2;
-}
-
 int compararVexes(void*, int n1, const void* p1, int n2, const void* p2) {
     // While both are plain ASCII (codes nearly always are) the folded
-    // letters weigh as their lower-case bytes; the texts are only decoded
-    // from the first other character on.
+    // letters weigh as their lower-case bytes; only texts that differ past
+    // their plain prefix are decoded and compared as Spanish text.
     const auto* x = static_cast<const unsigned char*>(p1);
     const auto* y = static_cast<const unsigned char*>(p2);
     const int comun = std::min(n1, n2);
@@ -78,17 +68,8 @@ int compararVexes(void*, int n1, const void* p1, int n2, const void* p2) {
         if (cx != cy) return cx < cy ? -1 : 1;
     }
     if (i == comun) return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
-    const QString a = QString::fromUtf8(static_cast<const char*>(p1), n1).toCaseFolded();
-    const QString b = QString::fromUtf8(static_cast<const char*>(p2), n2).toCaseFolded();
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int pa = pesoPrimario(a.at(i)), pb = pesoPrimario(b.at(i));
-        if (pa != pb) return pa < pb ? -1 : 1;
-    }
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    // Same letters but different accents: equal only when the folded texts are.
-    const int c = QString::compare(a, b, Qt::CaseSensitive);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    return CompararTextosEs(QString::fromUtf8(static_cast<const char*>(p1), n1),
+                            QString::fromUtf8(static_cast<const char*>(p2), n2));
 }
 
 }  // namespace

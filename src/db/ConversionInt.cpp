@@ -279,6 +279,14 @@ QVariant aLogico(const QVariant& a, const QString& tipo) {
     const bool entero = a.typeId() == QMetaType::LongLong;
     if (tipo == QLatin1String("CURRENCY")) {
         if (entero) return QVariant::fromValue(Moneda::desdeRaw(a.toLongLong()));
+        if (a.typeId() == QMetaType::QString) {
+            // An amount kept as text is the amount the text says ("1.234,50"),
+            // not stored units; a text that is no amount stays text, for the
+            // reader to tell it apart from a 0.
+            double d = 0;
+            if (leerNumero(a.toString(), &d)) return QVariant::fromValue(Moneda(d));
+            return a;
+        }
         return QVariant::fromValue(Moneda::desdeRaw(std::llround(aDoble(a))));
     }
     if (tipo == QLatin1String("DATE")) {

@@ -4,6 +4,7 @@
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
 #include "platform/ui/MensajesVentana.h"
+#include "app/ui/Idioma.h"
 #include "app/ui/InstalarPantallas.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vex::ConservarMemoriaLiberada();
     QApplication::setApplicationName(QStringLiteral("vex2025"));
+    vex::InstalarIdioma(app);
 
     QStringList args = app.arguments().mid(1);
     if (args.size() >= 2 && args.at(0) == QLatin1String("--programa")) {

@@ -92,6 +92,8 @@ public:
     // The browse window of a category (AbrirBusqueda): answers a key, "" when
     // nothing was chosen.
     void ponerBuscador(std::function<QString(const QString& pantalla, const QString& codigo)> f) { buscador_ = std::move(f); }
+    // Whether a browse window was given: without one "Buscar" has nothing to open.
+    bool tieneBuscador() const { return static_cast<bool>(buscador_); }
     // Underlines the tabs whose category has rows (PresentaHayReg).
     void ponerPresentaHayReg(std::function<void(const QString& codigo)> f) { presentaHayReg_ = std::move(f); }
 

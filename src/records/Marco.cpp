@@ -27,6 +27,7 @@ QString AyudaCarpetaAeat(bool pantallaContribuyente) {
 }
 
 QString BannerEjercicio() { return QStringLiteral("EJERCICIO  2024"); }
+QString SufijoTituloEjercicio() { return QStringLiteral(" - EJERCICIO 2024"); }
 
 QString TituloContribuyente(const QString& codigo, const QString& apellido1, const QString& apellido2,
                             const QString& nombre) {

@@ -19,6 +19,8 @@ QString TituloCarpeta(int carpeta, bool pantallaContribuyente);
 QString AyudaCarpetaAeat(bool pantallaContribuyente);
 // The year banner, "EJERCICIO  2024".
 QString BannerEjercicio();
+// What the taxpayer screen's caption carries after its name, " - EJERCICIO 2024".
+QString SufijoTituloEjercicio();
 
 // "  CODE - Surname1 Surname2, Name", or "  CODE" when the three are empty.
 QString TituloContribuyente(const QString& codigo, const QString& apellido1, const QString& apellido2,

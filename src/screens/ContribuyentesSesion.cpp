@@ -138,7 +138,7 @@ bool SesionContribuyente::abrir(db::BaseDatos& general, db::Recordset contribuye
     d_->ciclo = std::make_unique<CicloRegistro>(d_->modelo, d_->filas.get(), QString());
     if (const PantallaCatalogo* p = pantallaCatalogo(kPantalla)) {
         DefinirCamposDesdeCatalogo(d_->modelo, *p);
-        d_->modelo.ponerTitulo(p->titulo);
+        d_->modelo.ponerTitulo(p->titulo + SufijoTituloEjercicio());
     }
     recientes_.cargar();
     return true;
@@ -356,17 +356,22 @@ void SesionContribuyente::buscarUnCodigo() {
     if (!regGrabarM()) return;
     recientes_.grabar();
     const QString codigo = dialogoCodigo_ ? dialogoCodigo_() : QString();
-    if (!codigo.isEmpty()) {
-        try {
-            const QByteArray recordado = d_->rs.marcador();
-            if (!d_->rs.seek(QStringLiteral("="), {codigo})) d_->rs.irAMarcador(recordado);
-        } catch (const std::exception& e) {
-            ReportarError(kModulo, QStringLiteral("BuscarUnCodigo()"), QString(), e);
-        }
-        d_->ciclo->regMostrar();
-        mostrarCodigo();
-    }
+    if (!codigo.isEmpty()) mostrarContribuyente(codigo);
     focoUltimoCampo();
+}
+
+bool SesionContribuyente::mostrarContribuyente(const QString& codigo) {
+    bool hallado = false;
+    try {
+        const QByteArray recordado = d_->rs.marcador();
+        hallado = d_->rs.seek(QStringLiteral("="), {codigo});
+        if (!hallado) d_->rs.irAMarcador(recordado);
+    } catch (const std::exception& e) {
+        ReportarError(kModulo, QStringLiteral("BuscarUnCodigo()"), QString(), e);
+    }
+    d_->ciclo->regMostrar();
+    mostrarCodigo();
+    return hallado;
 }
 
 bool SesionContribuyente::pulsarCarpeta(int carpeta, int boton) {

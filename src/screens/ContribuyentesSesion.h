@@ -101,6 +101,9 @@ public:
     bool grabarRepresentante();
     // Ctrl+U and the image beside the code.
     void buscarUnCodigo();
+    // Shows the taxpayer `codigo` (the row stays where it was when the code
+    // is not there); true when found.
+    bool mostrarContribuyente(const QString& codigo);
 
     // A tab pressed with the left (1) or right (2) button. True when tab 14
     // asks for the fiscal-data import (not in this screen yet).

@@ -314,6 +314,7 @@ TEST(CalcularCarpeta, LosTrabajadoresRealesSonLosDeLaRentaYLaLiquidacion) {
     // The do-nothing workers are of the base classes themselves.
     EXPECT_NE(typeid(*t.renta), typeid(TrabajadoresRenta));
     EXPECT_NE(typeid(*t.liquidacion), typeid(TrabajadoresLiquidacion));
+    EXPECT_NE(typeid(*t.capital), typeid(TrabajadoresCapital));
 }
 
 // ---------------------------------------------------------------------------

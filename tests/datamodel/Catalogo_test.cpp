@@ -204,7 +204,7 @@ TEST(Catalogo, RotulosYMarcas) {
             fuera += e.fuera;
             EXPECT_FALSE(e.oculto && e.fuera);
         }
-    EXPECT_EQ(ocultos, 166);  // marks counted over the six catalogue Parts
+    EXPECT_EQ(ocultos, 166);  // hidden marks counted by hand over the catalogue
     EXPECT_EQ(fuera, 25);
 }
 

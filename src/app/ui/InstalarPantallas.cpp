@@ -3,11 +3,15 @@
 #include "app/Opciones.h"
 #include "app/Arranque.h"
 #include "app/BasesPrograma.h"
+#include "screens/ContribuyenteEnPantalla.h"
 #include "screens/ContribuyentesSesion.h"
 #include "db/BaseDatos.h"
 #include "records/ui/MenuIconos.h"
 #include "screens/ui/PantallaContribuyente.h"
+#include "app/ui/VentanasBusquedaValor.h"
+#include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
+#include "platform/Rutas.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -36,7 +40,14 @@ void abrirEntradaDatos(int siguiente) {
         },
         &ventana);
     abridor.ponerMenu(&menu);
+    const BasesBusqueda bases{&BDGeneral(), &BDAplicacion(), &BDLegal()};
+    abridor.ponerBases(bases);
+    // "Calcular" (99) opens the results screen for the code shown.
+    ContribuyenteEnPantalla contribuyente(sesion);
+    abridor.ponerResultados({&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()}, &contribuyente,
+                            rutas::carpetaTemporal());
     sesion.ponerAbridor(&abridor);
+    InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
 
     const bool conocida = (siguiente >= 0 && siguiente <= 13) || siguiente == kPantallaResultados;
     sesion.buzon().pantalla = conocida ? siguiente : kSinPantalla;
@@ -50,6 +61,23 @@ void abrirEntradaDatos(int siguiente) {
 
 }  // namespace
 
-void InstalarPantallas() { pantallas().entradaDatos = &abrirEntradaDatos; }
+static void abrirBuscarValor() {
+    if (!BDsAbiertasAhora()) return;
+    VentanaBuscarValor ventana(BDGeneral(), BDAplicacion(), QApplication::activeWindow());
+    ventana.exec();
+}
+
+static void abrirTelefonos() {
+    if (!BDsAbiertasAhora()) return;
+    VentanaTelefonos ventana(BDGeneral(), BDAplicacion(), QApplication::activeWindow());
+    // With nobody to list the window closes as it opens.
+    if (ventana.cargar()) ventana.exec();
+}
+
+void InstalarPantallas() {
+    pantallas().entradaDatos = &abrirEntradaDatos;
+    pantallas().buscarValor = &abrirBuscarValor;
+    pantallas().opciones[16] = &abrirTelefonos;
+}
 
 }  // namespace vex

@@ -6,8 +6,8 @@
 namespace vex {
 
 // pantallas().entradaDatos: the taxpayer screen over the open databases; the
-// category screen asked for (0 to 13) opens from it for the code shown, 99
-// (the results) and any other number open nothing more. Nothing opens while
+// category screen asked for (0 to 13), or the results screen (99), opens from
+// it for the code shown; any other number opens nothing more. Nothing opens while
 // the databases are closed. Call before the main window is built: an option
 // without a window stays disabled.
 void InstalarPantallas();

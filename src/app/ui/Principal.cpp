@@ -154,7 +154,8 @@ void Principal::construir() {
     imNav_->setVisible(EpocaFestiva(hoy_));
     imNav_->setToolTip(QStringLiteral(" QDV les desea Felices Fiestas y un próspero Año Nuevo "));
     lbVer_ = new QLabel(QStringLiteral("Versión 1.02"), central);
-    lbFecha_ = new QLabel(QLocale().toString(hoy_, QLocale::LongFormat), central);
+    // In Spanish whatever the machine's locale.
+    lbFecha_ = new QLabel(QLocale(QLocale::Spanish, QLocale::Spain).toString(hoy_, QLocale::LongFormat), central);
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(lbVer_, 0, Qt::AlignRight);
     derecha->addWidget(lbFecha_, 0, Qt::AlignRight);
@@ -252,6 +253,11 @@ void Principal::construirMenus() {
     // value search; they are enabled when those windows are installed.
     nuevo(15, QStringLiteral("Gestión de Códigos"), {"Duplicar", "Cambiar", "Importar", "Exportar"});
     nuevo(20, QStringLiteral("Utilidades para Base de Datos"), {"Buscar un Valor", "Analizar la Base de Datos"});
+    QAction* buscarValor = menus_.at(20)->actions().at(0);
+    buscarValor->setEnabled(static_cast<bool>(pantallas().buscarValor));
+    connect(buscarValor, &QAction::triggered, this, [this] {
+        if (pantallas().buscarValor && avisoSinRegistros()) pantallas().buscarValor();
+    });
     QMenu* manual = nuevo(19, QStringLiteral("Manual de la A.E.A.T."), {"Tomo 1", "Tomo 2. Ded. Autonómicas"});
     const QList<QAction*> tomos = manual->actions();
     connect(tomos[0], &QAction::triggered, this, [this] { abrirManual(false); });

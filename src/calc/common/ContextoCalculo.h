@@ -2,20 +2,22 @@
 // run, the open databases and the shared table recordsets, and the workers of
 // the other calculation subsystems reached through interfaces.
 //
-// The workers are seams: each interface has empty default bodies, so a worker
-// that is not built yet adds nothing to the returns. A worker reports a
+// The workers are seams: each interface has empty default bodies, so a
+// subsystem whose worker a run is not given (the tests give only the workers
+// they look at) adds nothing to the returns. A worker reports a
 // failure by throwing (db::ErrorBD for the database, ErrorCalculo otherwise);
 // the pass reports it, repeats the row on a lock the user retries, and
 // otherwise stops the code's calculation and marks it not calculated.
 #pragma once
 
+#include "calc/common/ErrorCalculo.h"
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
 
 #include <QString>
 
-#include <exception>
 #include <memory>
+#include <vector>
 
 namespace vex::db {
 class BaseDatos;
@@ -27,18 +29,6 @@ namespace vex::calc {
 struct ContextoCalculo;
 // The rows read for the code being calculated (calc/run).
 struct LecturasCodigo;
-
-// A failure of a calculation worker that is not the database's.
-class ErrorCalculo : public std::exception {
-public:
-    explicit ErrorCalculo(const QString& motivo) : motivo_(motivo), utf8_(motivo.toUtf8()) {}
-    const QString& motivo() const { return motivo_; }
-    const char* what() const noexcept override { return utf8_.constData(); }
-
-private:
-    QString motivo_;
-    QByteArray utf8_;
-};
 
 // Personal situation, employment and business income, constant tables.
 class TrabajadoresRenta {
@@ -78,6 +68,10 @@ public:
                                   int& /*estado*/) {}
     virtual void CalcularReduccionesBase(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/) {}
     virtual void CalcularPendientes(ContextoCalculo&, const Fila&, int /*slot*/, const QString& /*perceptor*/) {}
+    // Stores the annex line that `slot` announces in its box 1200 (the
+    // result store's GrabarHojaAuxiliar), for the row readers that walk the
+    // slots themselves.
+    virtual void GrabarHojaAuxiliar(ContextoCalculo&, int /*slot*/, const QString& /*codigo*/) {}
 };
 
 // Capital income, capital gains, quota deductions and wealth tax.
@@ -98,6 +92,16 @@ public:
     virtual void LiquidacionPatrimonio(ContextoCalculo&, int& /*slot*/, int /*forzarPatrimonioDeclarante*/,
                                        int /*imprimePatrimonioConyuge*/, Moneda /*cuotaIntegra*/,
                                        QString& /*bandera*/, const QString& /*modalidad*/, int& /*comunidad*/) {}
+    // A row of an entity under income attribution (kind "M", "I", "G", "A",
+    // "B", "DN" or "DS"): the entity is registered in the return of
+    // `slotDeclaracion` and the row's `importes` posted to the return's entity
+    // block, or to a line of sheet 17, for which `slot` comes back as 7 with
+    // box 1200 of the return set. The routine changes some `importes` and may
+    // replace a blank `nif` with the row's IdentificacionNoResidente.
+    virtual void RegistrarEntidadAtribucion(ContextoCalculo&, int& /*slot*/, int /*slotDeclaracion*/,
+                                            const QString& /*titular*/, QString& /*nif*/, Moneda /*porcentaje*/,
+                                            const QString& /*tipo*/, std::vector<Moneda>& /*importes*/,
+                                            const QString& /*inicioActividad*/, const Fila&) {}
 };
 
 // Regional deductions.

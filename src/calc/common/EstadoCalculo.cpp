@@ -16,6 +16,11 @@ void TablaCasillas::redimensionar(int casillas, int nSlots) {
     else v_.assign(n, Moneda());
 }
 
+void TablaCasillas::fueraDeTabla(int casilla, int slot) const {
+    EscrituraFueraDeTabla(QStringLiteral("casilla %1, declaración %2").arg(casilla).arg(slot),
+                          QStringLiteral("casillas 0..%1, declaraciones 0..%2").arg(casillas_ - 1).arg(slots_ - 1));
+}
+
 void TablaCasillas::limpiar(int slot, int desde, int hasta) {
     if (slot < 0 || slot >= slots_) return;
     desde = std::max(desde, 0);
@@ -29,6 +34,8 @@ void TablaCasillas::copiar(int origen, int destino, int desde, int hasta) {
     hasta = std::min(hasta, casillas_ - 1);
     for (int c = desde; c <= hasta; ++c) v_[pos(c, destino)] = v_[pos(c, origen)];
 }
+
+EstadoCalculo::EstadoCalculo() { CargarTablasConstantes(Constantes); }
 
 void EstadoCalculo::DimensionarTablasCalculo() {
     Contexto.TributaPatrimonioHogar = 0;
@@ -53,7 +60,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
                                   &AportacionDeportistasMiembro, &RendimientoActividadMiembro,
                                   &RendimientoDirectaPropiaMiembro, &RendimientoReducidoMiembro,
                                   &RendimientoActividadTotalMiembro, &ReduccionActividadMiembro,
-                                  &RendimientoNetoMiembro, &ReduccionMiembro, &OtrasRentasMiembro})
+                                  &OtrasRentasMiembro})
         t->vaciar();
     ClasesPasivasMiembro.vaciar();
     DesplazaTrabajoMiembro.vaciar();
@@ -86,11 +93,12 @@ void EstadoCalculo::reiniciarCodigo() {
 }
 
 void EstadoCalculo::iniciarLimites() {
+    const LimitesGanancias& limites = Constantes.importes.limitesGanancias;
     for (int p = 1; p <= 2; ++p) {
-        LimitesPersona[p].VitaliciasA = LimiteVitalicias;
-        LimitesPersona[p].VitaliciasB = LimiteVitalicias;
-        LimitesPersona[p].DT9A = LimiteDT9;
-        LimitesPersona[p].DT9B = LimiteDT9;
+        LimitesPersona[p].VitaliciasA = limites.reinversionVitalicias;
+        LimitesPersona[p].VitaliciasB = limites.reinversionVitalicias;
+        LimitesPersona[p].DT9A = limites.reduccionTransitoria;
+        LimitesPersona[p].DT9B = limites.reduccionTransitoria;
     }
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "calc/common/Tablas.h"
+#include "calc/common/TablasConstantes.h"
 #include "base/Moneda.h"
 
 #include <QString>
@@ -46,17 +47,14 @@ public:
     Moneda operator()(int casilla, int slot) const {
         return dentro(casilla, slot) ? v_[pos(casilla, slot)] : Moneda();
     }
-    // Out of range: the write goes to a scratch cell wiped before each use.
+    // Out of range: the code's calculation stops (EscrituraFueraDeTabla).
     Moneda& operator()(int casilla, int slot) {
-        if (dentro(casilla, slot)) return v_[pos(casilla, slot)];
-        ++fuera_;
-        sumidero_ = Moneda();
-        return sumidero_;
+        if (!dentro(casilla, slot)) fueraDeTabla(casilla, slot);
+        return v_[pos(casilla, slot)];
     }
     bool dentro(int casilla, int slot) const {
         return casilla >= 0 && casilla < casillas_ && slot >= 0 && slot < slots_;
     }
-    int fueraDeRango() const { return fuera_; }
 
     // Boxes desde..hasta (both included) of the slot set to 0.
     void limpiar(int slot, int desde, int hasta);
@@ -70,11 +68,10 @@ public:
 private:
     void redimensionar(int casillas, int nSlots);
     std::size_t pos(int c, int s) const { return static_cast<std::size_t>(s) * casillas_ + static_cast<std::size_t>(c); }
+    [[noreturn]] void fueraDeTabla(int casilla, int slot) const;
     std::vector<Moneda> v_;
     int casillas_ = 0;
     int slots_ = 0;
-    Moneda sumidero_;
-    int fuera_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -260,8 +257,6 @@ struct LimitePersona {
     Moneda DT9A;
     Moneda DT9B;
 };
-inline constexpr int LimiteVitalicias = 240000;
-inline constexpr int LimiteDT9 = 400000;
 
 // Requests for another pass (aliases RepeticionSolicitada = Bandera1,
 // RepeticionPersona = Contador).
@@ -347,6 +342,13 @@ struct ContextoContribuyente {
 
 // ---------------------------------------------------------------------------
 struct EstadoCalculo {
+    // Comes with the year's constant tables loaded.
+    EstadoCalculo();
+
+    // The year's constant tables of the run; the run loads them again before
+    // its first code.
+    TablasConstantes Constantes;
+
     // Box array and return slots.
     TablaCasillas Casillas;                    // TablaCasillas
     Lista<QString, 10> ClasesDeclaracion;      // "C" joint, "S" individual, "" ends the list
@@ -369,12 +371,15 @@ struct EstadoCalculo {
     TablaMiembroMoneda AportacionDeportistasMiembro;
     TablaMiembroMoneda RendimientoActividadMiembro;
     TablaMiembroMoneda RendimientoDirectaPropiaMiembro;
-    TablaMiembroMoneda RendimientoReducidoMiembro;
+    TablaMiembroMoneda RendimientoReducidoMiembro;   // RendimientoNetoMiembro
     TablaMiembroMoneda RendimientoActividadTotalMiembro;
-    TablaMiembroMoneda ReduccionActividadMiembro;
-    TablaMiembroMoneda RendimientoNetoMiembro;
-    TablaMiembroMoneda ReduccionMiembro;
+    TablaMiembroMoneda ReduccionActividadMiembro;    // ReduccionMiembro
     TablaMiembroMoneda OtrasRentasMiembro;
+    // The capital workers' names of the member's other income and its
+    // reductions: the same two tables, so that the employment reduction's
+    // test on the other income sees capital income as well.
+    TablaMiembroMoneda& RendimientoNetoMiembro() { return RendimientoReducidoMiembro; }
+    TablaMiembroMoneda& ReduccionMiembro() { return ReduccionActividadMiembro; }
     TablaMiembroEntero ClasesPasivasMiembro;
     TablaMiembroEntero DesplazaTrabajoMiembro;
     TablaMiembroEntero MovilidadGeograficaMiembro;
@@ -398,14 +403,12 @@ struct EstadoCalculo {
         TablaCreciente<FilaPendiente, 8>{5}, TablaCreciente<FilaPendiente, 8>{5},
         TablaCreciente<FilaPendiente, 8>{5}};
     static constexpr int PrimerEjercicioPendiente = 2019;
-    // The table of a year; any other year gets an empty scratch table.
+    // The table of a year 2019..2023; any other year stops the calculation.
     TablaCreciente<FilaPendiente, 8>& pendientes(int ejercicio) {
-        int i = ejercicio - PrimerEjercicioPendiente;
-        if (i >= 0 && i < 5) return PendientesEjercicio[static_cast<std::size_t>(i)];
-        pendientesFuera_.dimensionar(0);
-        return pendientesFuera_;
+        const int i = ejercicio - PrimerEjercicioPendiente;
+        VEX_INVARIANTE(i >= 0 && i < 5, QStringLiteral("Ejercicio %1 sin tabla de pendientes.").arg(ejercicio));
+        return PendientesEjercicio[static_cast<std::size_t>(i)];
     }
-    TablaCreciente<FilaPendiente, 8> pendientesFuera_{0};
 
     // Per-person totals and limits.
     TotalesPersonaTabla TotalesPersona;

@@ -1,9 +1,14 @@
 // Guarded fixed-size and growable tables of the calculation state.
-// Every index is checked: an index outside the table reads the empty value and
-// a write through it lands in a scratch cell that is wiped before each use, so
-// a stray box or slot number never touches another value nor memory outside
-// the table. `fueraDeRango()` counts such accesses, which the tests look at.
+// Every index is checked. Read through a const table, an index outside the
+// table gives the empty value; reached through a writable table it stops the
+// code's calculation with an ErrorCalculo (EscrituraFueraDeTabla), so a stray
+// box or slot number never touches another value, memory outside the table,
+// or a figure of the return.
 #pragma once
+
+#include "calc/common/ErrorCalculo.h"
+
+#include <QString>
 
 #include <array>
 #include <cstddef>
@@ -17,6 +22,7 @@ const T& vacio() {
     static const T v{};
     return v;
 }
+inline QString rango(int n) { return QStringLiteral("0..%1").arg(n - 1); }
 }  // namespace detalle
 
 // One-dimensional list with indexes 0..N-1.
@@ -26,19 +32,14 @@ public:
     static constexpr int tamano() { return N; }
     const T& operator[](int i) const { return dentro(i) ? v_[static_cast<std::size_t>(i)] : detalle::vacio<T>(); }
     T& operator[](int i) {
-        if (dentro(i)) return v_[static_cast<std::size_t>(i)];
-        ++fuera_;
-        sumidero_ = T{};
-        return sumidero_;
+        if (!dentro(i)) EscrituraFueraDeTabla(QString::number(i), detalle::rango(N));
+        return v_[static_cast<std::size_t>(i)];
     }
     void vaciar() { v_.fill(T{}); }
     static constexpr bool dentro(int i) { return i >= 0 && i < N; }
-    int fueraDeRango() const { return fuera_; }
 
 private:
     std::array<T, N> v_{};
-    T sumidero_{};
-    int fuera_ = 0;
 };
 
 // Two indexes (i 0..F-1, j 0..C-1), stored flat.
@@ -47,20 +48,17 @@ class Tabla2 {
 public:
     const T& operator()(int i, int j) const { return dentro(i, j) ? v_[pos(i, j)] : detalle::vacio<T>(); }
     T& operator()(int i, int j) {
-        if (dentro(i, j)) return v_[pos(i, j)];
-        ++fuera_;
-        sumidero_ = T{};
-        return sumidero_;
+        if (!dentro(i, j))
+            EscrituraFueraDeTabla(QStringLiteral("%1, %2").arg(i).arg(j),
+                                  detalle::rango(F) + QStringLiteral(", ") + detalle::rango(C));
+        return v_[pos(i, j)];
     }
     void vaciar() { v_.fill(T{}); }
     static constexpr bool dentro(int i, int j) { return i >= 0 && i < F && j >= 0 && j < C; }
-    int fueraDeRango() const { return fuera_; }
 
 private:
     static constexpr std::size_t pos(int i, int j) { return static_cast<std::size_t>(i) * C + static_cast<std::size_t>(j); }
     std::array<T, static_cast<std::size_t>(F) * C> v_{};
-    T sumidero_{};
-    int fuera_ = 0;
 };
 
 // Three indexes (k 0..K-1, i 0..F-1, j 0..C-1).
@@ -69,24 +67,22 @@ class Tabla3 {
 public:
     const T& operator()(int k, int i, int j) const { return dentro(k, i, j) ? v_[pos(k, i, j)] : detalle::vacio<T>(); }
     T& operator()(int k, int i, int j) {
-        if (dentro(k, i, j)) return v_[pos(k, i, j)];
-        ++fuera_;
-        sumidero_ = T{};
-        return sumidero_;
+        if (!dentro(k, i, j))
+            EscrituraFueraDeTabla(QStringLiteral("%1, %2, %3").arg(k).arg(i).arg(j),
+                                  detalle::rango(K) + QStringLiteral(", ") + detalle::rango(F) + QStringLiteral(", ") +
+                                      detalle::rango(C));
+        return v_[pos(k, i, j)];
     }
     void vaciar() { v_.fill(T{}); }
     static constexpr bool dentro(int k, int i, int j) {
         return k >= 0 && k < K && i >= 0 && i < F && j >= 0 && j < C;
     }
-    int fueraDeRango() const { return fuera_; }
 
 private:
     static constexpr std::size_t pos(int k, int i, int j) {
         return (static_cast<std::size_t>(k) * F + static_cast<std::size_t>(i)) * C + static_cast<std::size_t>(j);
     }
     std::array<T, static_cast<std::size_t>(K) * F * C> v_{};
-    T sumidero_{};
-    int fuera_ = 0;
 };
 
 // Rows 0..filas()-1 by slot 0..S-1; the rows grow for all slots at once,
@@ -112,20 +108,17 @@ public:
     }
     const T& operator()(int fila, int slot) const { return dentro(fila, slot) ? v_[pos(fila, slot)] : detalle::vacio<T>(); }
     T& operator()(int fila, int slot) {
-        if (dentro(fila, slot)) return v_[pos(fila, slot)];
-        ++fuera_;
-        sumidero_ = T{};
-        return sumidero_;
+        if (!dentro(fila, slot))
+            EscrituraFueraDeTabla(QStringLiteral("%1, %2").arg(fila).arg(slot),
+                                  detalle::rango(filas_) + QStringLiteral(", ") + detalle::rango(S));
+        return v_[pos(fila, slot)];
     }
     bool dentro(int fila, int slot) const { return fila >= 0 && fila < filas_ && slot >= 0 && slot < S; }
-    int fueraDeRango() const { return fuera_; }
 
 private:
     static std::size_t pos(int f, int s) { return static_cast<std::size_t>(f) * S + static_cast<std::size_t>(s); }
     std::vector<T> v_;
     int filas_ = 0;
-    T sumidero_{};
-    int fuera_ = 0;
 };
 
 }  // namespace vex::calc

@@ -1,6 +1,6 @@
 // The year's fixed tables of the gains and wealth rules: update coefficients by
 // transmission and acquisition year, percentages by number of years and the
-// exempt amount of the wealth tax.
+// exempt amount of the wealth tax; and the year's legal amounts.
 #include "calc/common/TablasConstantes.h"
 
 namespace vex::calc {
@@ -192,17 +192,6 @@ static_assert(std::size(kCoeficientesA) == 223);
 static_assert(std::size(kCoeficientesB) == 443);
 static_assert(std::size(kPorcentajes) == 13);
 
-TablasConstantes& tablas() {
-    static TablasConstantes t;
-    return t;
-}
-
-// A reader that comes before the run's load still finds the year's values.
-const TablasConstantes& cargadas() {
-    if (tablas().coeficientesA.empty()) CargarTablasConstantes();
-    return tablas();
-}
-
 template <std::size_t N>
 void llenar(std::vector<FilaCoeficiente>& destino, const Coef (&origen)[N]) {
     destino.clear();
@@ -221,33 +210,31 @@ std::optional<Moneda> buscar(const std::vector<FilaCoeficiente>& tabla, int tran
 
 }  // namespace
 
-void CargarTablasConstantes() {
-    TablasConstantes& t = tablas();
+void CargarTablasConstantes(TablasConstantes& t) {
     llenar(t.coeficientesA, kCoeficientesA);
     llenar(t.coeficientesB, kCoeficientesB);
     t.porcentajesPorAnos.clear();
     for (const auto& p : kPorcentajes) t.porcentajesPorAnos.push_back({Moneda(p[0]), Moneda(p[1])});
     t.minimoExentoPatrimonio = Moneda(700000);
+    t.importes = ImportesDelEjercicio();
 }
 
-const TablasConstantes& tablasConstantes() { return cargadas(); }
-
-std::optional<Moneda> CoeficienteActualizacionA(int transmision, int adquisicion) {
-    return buscar(cargadas().coeficientesA, transmision, adquisicion);
+std::optional<Moneda> CoeficienteActualizacionA(const TablasConstantes& t, int transmision, int adquisicion) {
+    return buscar(t.coeficientesA, transmision, adquisicion);
 }
 
-std::optional<Moneda> CoeficienteActualizacionB(int transmision, int adquisicion) {
-    return buscar(cargadas().coeficientesB, transmision, adquisicion);
+std::optional<Moneda> CoeficienteActualizacionB(const TablasConstantes& t, int transmision, int adquisicion) {
+    return buscar(t.coeficientesB, transmision, adquisicion);
 }
 
-Moneda PorcentajePorAnos(int anos) {
-    const auto& filas = cargadas().porcentajesPorAnos;
+Moneda PorcentajePorAnos(const TablasConstantes& t, int anos) {
+    const auto& filas = t.porcentajesPorAnos;
     for (const FilaPorcentaje& f : filas)
         if (f.anos == Moneda(anos)) return f.porcentaje;
     // The last row (twelve years or more) stands for any other count.
     return filas.empty() ? Moneda() : filas.back().porcentaje;
 }
 
-Moneda MinimoExentoPatrimonio() { return cargadas().minimoExentoPatrimonio; }
+Moneda MinimoExentoPatrimonio(const TablasConstantes& t) { return t.minimoExentoPatrimonio; }
 
 }  // namespace vex::calc

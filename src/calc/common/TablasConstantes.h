@@ -1,10 +1,14 @@
-// Constant tables of a calculation batch: the update coefficients of the
+// Constant tables of a calculation run: the update coefficients of the
 // acquisition value of an asset (tables A and B), the percentages by number of
-// years and the exempt amount of the wealth tax. The run loads them once before
-// it computes any code; the gains calculator of the entry screen loads them
-// too. Loading again gives the same values.
+// years, the exempt amount of the wealth tax and the year's legal amounts of
+// the rules (ImportesEjercicio.h). They belong to the run's state
+// (EstadoCalculo::Constantes), which comes with them loaded; the run loads
+// them again before it computes any code, and any other caller (a gains
+// calculator of an entry screen) loads a set of its own. Loading again gives
+// the same values.
 #pragma once
 
+#include "calc/common/ImportesEjercicio.h"
 #include "base/Moneda.h"
 
 #include <optional>
@@ -28,17 +32,18 @@ struct TablasConstantes {
     std::vector<FilaCoeficiente> coeficientesB;  // 443 rows
     std::vector<FilaPorcentaje> porcentajesPorAnos;  // 13 rows, years 0 to 12
     Moneda minimoExentoPatrimonio;
+    ImportesEjercicio importes;
 };
 
-void CargarTablasConstantes();
-const TablasConstantes& tablasConstantes();
+// Fills the tables with the year's values, replacing what they held.
+void CargarTablasConstantes(TablasConstantes& tablas);
 
 // First row of the transmission year whose acquisition year matches or is 0;
 // nothing when the year has no group or no row fits.
-std::optional<Moneda> CoeficienteActualizacionA(int transmision, int adquisicion);
-std::optional<Moneda> CoeficienteActualizacionB(int transmision, int adquisicion);
+std::optional<Moneda> CoeficienteActualizacionA(const TablasConstantes& tablas, int transmision, int adquisicion);
+std::optional<Moneda> CoeficienteActualizacionB(const TablasConstantes& tablas, int transmision, int adquisicion);
 // The row of that number of years; the last row (12 years) for any other count.
-Moneda PorcentajePorAnos(int anos);
-Moneda MinimoExentoPatrimonio();
+Moneda PorcentajePorAnos(const TablasConstantes& tablas, int anos);
+Moneda MinimoExentoPatrimonio(const TablasConstantes& tablas);
 
 }  // namespace vex::calc

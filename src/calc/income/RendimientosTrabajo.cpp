@@ -63,6 +63,7 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
         }
         discapacidad = e.ListaMiembrosFamilia[fm].Discapacidad;
     }
+    const GastosTrabajo& topes = e.Constantes.importes.gastosTrabajo;
     auto W = [&](int casilla) -> Moneda& { return e.Casillas(casilla, trabajo); };
     auto R = [&](int casilla) -> Moneda& { return e.Casillas(casilla, real); };
 
@@ -83,7 +84,7 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     const Moneda repercutidoA = fila.moneda(QStringLiteral("IngresoRepercutidoA"));
     const Moneda especieA = valoracionA + cuentaA - repercutidoA;
     if (valoracionA != 0 || especieA != 0) {
-        W(3329) = 2024;
+        W(3329) = EjercicioFiscal;
         W(3330) += valoracionA;
         W(3331) += cuentaA;
         W(3332) += repercutidoA;
@@ -123,30 +124,31 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     const Moneda cuotaSindical = fila.moneda(QStringLiteral("CuotaSindical"));
     W(104) += cuotaSindical;
 
-    // Legal defence: 300 in all (200 in box 1856).
+    // Legal defence, capped in all (and apart in box 1856).
     Moneda defensa = fila.moneda(QStringLiteral("DefensaJuridica"));
     W(1211) += defensa;
     W(1856) += defensa;
-    if (W(1856) > 200) W(1856) = 200;
-    if (W(1211) > 300) {
-        defensa -= W(1211) - 300;
-        W(1211) = 300;
+    if (W(1856) > topes.defensaJuridica01) W(1856) = topes.defensaJuridica01;
+    if (W(1211) > topes.defensaJuridica) {
+        defensa -= W(1211) - topes.defensaJuridica;
+        W(1211) = topes.defensaJuridica;
     }
 
-    // Professional associations: 500 in all; in the joint return for all
+    // Professional associations, capped in all; in the joint return for all
     // the earner columns together.
+    const Moneda maximoColegios = topes.colegiosProfesionales;
     Moneda colegios = fila.moneda(QStringLiteral("ColegiosProfesionales"));
     if (conjunta) {
-        if (colegios > 500) colegios = 500;
+        if (colegios > maximoColegios) colegios = maximoColegios;
         const Moneda usado = e.Casillas(1212, 0) + e.Casillas(1212, e.SlotDetalleConjunta(4)) +
                              e.Casillas(1212, e.SlotDetalleConjunta(5));
-        const Moneda queda = noNegativo(Moneda(500) - usado);
+        const Moneda queda = noNegativo(maximoColegios - usado);
         if (colegios > queda) colegios = queda;
     }
     W(1212) += colegios;
-    if (W(1212) > 500) {
-        colegios -= W(1212) - 500;
-        W(1212) = 500;
+    if (W(1212) > maximoColegios) {
+        colegios -= W(1212) - maximoColegios;
+        W(1212) = maximoColegios;
     }
 
     const Moneda gastos = defensa + colegios + cuotaSindical + seguridadSocial;
@@ -175,10 +177,10 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     Moneda tope;
     if (discapacidad > 32 && clasesPasivas != 1) {
         W(772) = 1;
-        tope = 3500;
+        tope = topes.incrementoDiscapacidad;
         if (discapacidad > 64 || desplaza) {
             W(772) = 2;
-            tope = 7750;
+            tope = topes.incrementoDiscapacidadGrave;
         }
         R(2817) += rendimiento;
         const Moneda acumulado = R(2817);
@@ -196,7 +198,8 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
 
     // The person's first row in the slot fixes the other expenses.
     if (m > 0 && e.GastosTrabajoMiembro(m, real) == 0)
-        e.GastosTrabajoMiembro(m, real) = tope + Moneda(movilidad ? 4000 : 2000);
+        e.GastosTrabajoMiembro(m, real) =
+            tope + topes.otrosGastos + (movilidad ? topes.otrosGastosMovilidad : Moneda());
 
     if (fila.si(QStringLiteral("DerechosAutor"))) W(1643) = 1;
 

@@ -8,30 +8,6 @@ namespace {
 
 const QString kSi = QStringLiteral("Sí");
 
-// Regional amounts of a community: personal minimum, increment from 65 and
-// the whole increment from 75, disability of 33 to 64 and of 65 or more,
-// assistance.
-struct MinimosAutonomicos {
-    double personal;
-    double edad65;
-    double edad75;
-    double discapacidad33;
-    double discapacidad65;
-    double asistencia;
-};
-
-MinimosAutonomicos minimosAutonomicos(int comunidad) {
-    switch (comunidad) {
-    case 1: return {5790, 1200, 2660, 3130, 9390, 3130};
-    case 4: return {5550, 1820, 1820 + 1540, 3300, 9900, 3300};
-    case 5: return {5606, 1162, 2576, 3030, 9090, 3030};
-    case 11: return {5789, 1199, 2659, 3129, 9387, 3129};
-    case 12: return {5956.65, 1234.26, 1234.26 + 1502.58, 3219.81, 9659.44, 3219.81};
-    case 17: return {6105, 1265, 1265 + 1540, 3300, 9900, 3300};
-    default: return {5550, 1150, 1150 + 1400, 3000, 9000, 3000};
-    }
-}
-
 // The eight working amounts of one slot visit.
 struct Importes {
     Moneda personalEstatal;
@@ -49,6 +25,9 @@ struct Importes {
 void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPersona& d,
                             const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia) {
     ContextoContribuyente& cx = e.Contexto;
+    const ImportesEjercicio& importes = e.Constantes.importes;
+    const MinimosEjercicio& minimos = importes.minimos;
+    const ImportesPersonalesAutonomicos& autonomicos = importes.personalesAutonomicos;
     auto C = [&](int casilla, int slot) -> Moneda& { return e.Casillas(casilla, slot); };
     const QString& persona = d.persona;
     const int disc = d.discapacidad;
@@ -94,12 +73,13 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
     }
 
     // 2. Age.
-    int edad = 2024 - d.anoNacimiento;
+    int edad = EjercicioFiscal - d.anoNacimiento;
     if (d.marcaCumpleanos == QLatin1String("X")) edad -= 1;
     if (persona == QLatin1String("D")) cx.EdadDeclarante = edad;
     else cx.EdadConyuge = edad;
 
-    const MinimosAutonomicos ma = minimosAutonomicos(d.comunidad);
+    const MinimosPersona& me = minimos.estatal;
+    const MinimosPersona& ma = minimos.deComunidad(d.comunidad);
     const bool d33 = disc > 32;
     const bool d65 = disc > 64;
     const bool e65 = edad >= 65;
@@ -108,7 +88,7 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
     // 7. Regional disability counters.
     auto contadoresDiscapacidad = [&](int s) {
         if (d65 || psiquica) {
-            C(1593, s) += 165;
+            C(1593, s) += autonomicos.discapacidadGrave;
             C(2519, s) += 1;
             if (tributacionIRPF.startsWith(QLatin1Char('C'))) {
                 if (cx.DiscapacidadDeclarante >= 65) C(2521, s) += 1;
@@ -119,7 +99,7 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
                 C(2521, s) += 1;
             }
         } else {
-            C(1593, s) += 88;
+            C(1593, s) += autonomicos.discapacidad;
             C(2518, s) += 1;
             if (e.esConjunta(0)) C(2520, s) += 1;
         }
@@ -128,26 +108,26 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
     for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
         // 4. The person's amounts.
         Importes im;
-        im.personalEstatal = 5550;
+        im.personalEstatal = me.personal;
         im.personalAutonomico = ma.personal;
         if (d33 && !d65) {
-            im.discapacidadEstatal = 3000;
-            im.discapacidadAutonomico = ma.discapacidad33;
+            im.discapacidadEstatal = me.discapacidad;
+            im.discapacidadAutonomico = ma.discapacidad;
             if (asistencia) {
-                im.asistenciaEstatal = 3000;
+                im.asistenciaEstatal = me.asistencia;
                 im.asistenciaAutonomico = ma.asistencia;
             }
         } else if (d65) {
-            im.discapacidadEstatal = 9000;
-            im.discapacidadAutonomico = ma.discapacidad65;
-            im.asistenciaEstatal = 3000;
+            im.discapacidadEstatal = me.discapacidadGrave;
+            im.discapacidadAutonomico = ma.discapacidadGrave;
+            im.asistenciaEstatal = me.asistencia;
             im.asistenciaAutonomico = ma.asistencia;
         }
         auto incrementosEdad = [&](bool conjunta) {
-            im.edadEstatal = e75 ? 1150 + 1400 : 1150;
+            im.edadEstatal = e75 ? me.edad75 : me.edad65;
             if (conjunta && d.comunidad == 4) {
-                im.edadAutonomico = e75 ? 1265 + 1540 : 1265;
-                im.personalAutonomico = 6105;
+                im.edadAutonomico = e75 ? minimos.edad75Conjunta04 : minimos.edad65Conjunta04;
+                im.personalAutonomico = minimos.personalConjunta04;
             } else {
                 im.edadAutonomico = e75 ? ma.edad75 : ma.edad65;
             }
@@ -157,8 +137,8 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
         if (e.esConjunta(s)) {
             C(409, s) = d.comunidad;
             // 5. Joint slot.
-            C(62, s) = 3400;
-            if (!conyugeVivo && sinPareja) C(62, s) = 2150;
+            C(62, s) = importes.reduccionConjunta.matrimonio;
+            if (!conyugeVivo && sinPareja) C(62, s) = importes.reduccionConjunta.monoparental;
             if (!conyugeVivo && estadoCivil == QLatin1String("P")) C(62, s) = Moneda();
             comun = true;
             if (conyugeVivo || persona != QLatin1String("C")) {
@@ -166,7 +146,7 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
                     C(150, s) += 1;
                     incrementosEdad(true);
                     if (e75 && disc <= 64) {
-                        C(1411, s) += 150;
+                        C(1411, s) += autonomicos.mayor75;
                         C(2798, s) = 1;
                     }
                 }
@@ -198,7 +178,7 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
                 if (propio) {
                     C(150, s) += 1;
                     if (e75 && disc <= 64) {
-                        C(1411, s) += 150;
+                        C(1411, s) += autonomicos.mayor75;
                         C(2798, s) = 1;
                     }
                 }
@@ -243,8 +223,8 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
         // 8. Common part of the own slot and the joint slot.
         if (e.esConjunta(s)) C(182, s) += 1;
         if (sinPareja) {
-            C(708, s) = 100;
-            C(1576, s) = 133;
+            C(708, s) = autonomicos.sinConyuge01;
+            C(1576, s) = autonomicos.sinConyuge05;
             if (persona == QLatin1String("C")) im = Importes{};
         }
         // The personal minimum counts once; every spouse adds its increments.
@@ -257,12 +237,12 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
 
         const int casillaEdad = persona == QLatin1String("D") ? 1529 : 744;
         if (edad >= 65) {
-            if (edad >= 70) C(2018, s) += 75;
-            if (d65) C(casillaEdad, s) += 656;
-            else if (d33) C(casillaEdad, s) += 300;
+            if (edad >= 70) C(2018, s) += autonomicos.mayor70;
+            if (d65) C(casillaEdad, s) += autonomicos.edadDiscapacidadGrave;
+            else if (d33) C(casillaEdad, s) += autonomicos.edadDiscapacidad;
             C(2583, s) = 1;
         } else if (d65) {
-            C(casillaEdad, s) += 300;
+            C(casillaEdad, s) += autonomicos.edadDiscapacidad;
             C(2583, s) = 1;
         }
         if (familia && cx.CategoriaFamiliaNumerosaCalculo > 0) familia->FamiliaNumerosa(e, s, d, edad);

@@ -1,7 +1,11 @@
 #include "calc/income/TrabajadoresIngresos.h"
 
+#include "calc/income/ActividadesAgrarias.h"
+#include "calc/income/ActividadesDirectas.h"
+#include "calc/income/ActividadesModulos.h"
 #include "calc/income/RendimientosTrabajo.h"
 #include "calc/income/SituacionPersonal.h"
+#include "calc/income/TransparenciaFiscal.h"
 #include "calc/common/TablasConstantes.h"
 #include "db/BaseDatos.h"
 
@@ -14,7 +18,7 @@ public:
     explicit TrabajadoresIngresos(std::shared_ptr<DeduccionesFamiliaPersona> familia)
         : familia_(std::move(familia)) {}
 
-    void CargarTablasConstantes(ContextoCalculo&) override { calc::CargarTablasConstantes(); }
+    void CargarTablasConstantes(ContextoCalculo& ctx) override { calc::CargarTablasConstantes(ctx.estado.Constantes); }
 
     void CalculoPContribuyentes(ContextoCalculo& ctx, QString& modalidad, const QString& persona,
                                 int anoNacimiento, int discapacidad, const QString& ayudaTercerasPersonas,
@@ -39,6 +43,23 @@ public:
     void CalculoRendimientosTrabajo(ContextoCalculo& ctx, int& slot, double coeficiente, const Fila& fila,
                                     int& detalleConjunta) override {
         calc::CalculoRendimientosTrabajo(ctx.estado, slot, coeficiente, fila, detalleConjunta);
+    }
+
+    void CalculoTransparenciaFiscal(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente) override {
+        calc::CalculoTransparenciaFiscal(ctx.estado, fila, slot, coeficiente);
+    }
+
+    void CalculoActDirectas(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
+                            const QString&) override {
+        calc::CalculoActDirectas(ctx, fila, slot, coeficiente);
+    }
+
+    void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, QString&) override {
+        calc::LeerActModulos(ctx, fila, codigo);
+    }
+
+    void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, QString&) override {
+        calc::LeerAgrarias(ctx, fila, codigo);
     }
 
 private:

@@ -1,6 +1,8 @@
 #include "calc/run/CalculoCompleto.h"
 
+#include "calc/capital/TrabajadoresCapital.h"
 #include "calc/income/TrabajadoresIngresos.h"
+#include "calc/run/EtapasLiquidacionReales.h"
 #include "calc/run/Liquidacion.h"
 
 #include <memory>
@@ -10,10 +12,22 @@ namespace vex::calc {
 Trabajadores crearTrabajadores() {
     Trabajadores t;
     t.renta = crearTrabajadoresRenta();
-    t.liquidacion = crearLiquidacion();
+    t.liquidacion = crearLiquidacion(crearEtapasLiquidacion());
+    t.capital = crearTrabajadoresCapital();
     t.completar();
     return t;
 }
+
+namespace {
+
+ResultadoCodigo noCalculado(const QString& codigo, const QString& motivo) {
+    ResultadoCodigo r;
+    r.codigo = codigo;
+    r.motivo = motivo;
+    return r;
+}
+
+}  // namespace
 
 bool codigoCalculable(const QString& codigo) {
     const QString c = codigo.trimmed();
@@ -45,13 +59,13 @@ std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QS
     std::size_t i = 0;
     for (const QString& c : codigos) {
         if (!codigoCalculable(c)) {
-            resultado.push_back({c, false, QStringLiteral("El código «%1» no es válido.").arg(c)});
+            resultado.push_back(noCalculado(c, QStringLiteral("El código «%1» no es válido.").arg(c)));
             continue;
         }
         if (i < delRun.size()) {
             resultado.push_back(delRun[i++]);
         } else {
-            resultado.push_back({c.trimmed(), false, QStringLiteral("No se han podido abrir las tablas del cálculo.")});
+            resultado.push_back(noCalculado(c.trimmed(), QStringLiteral("No se han podido abrir las tablas del cálculo.")));
         }
     }
     return resultado;

@@ -12,8 +12,9 @@
 
 namespace vex::calc {
 
-// The workers of a run: personal situation and employment income, and the
-// liquidation. A subsystem whose workers are not built yet adds nothing.
+// The workers of a run: personal situation, employment and activity income,
+// the liquidation with its stages, and capital income and wealth; the
+// regional interface keeps its empty bodies, which add nothing to the returns.
 Trabajadores crearTrabajadores();
 
 // True when `codigo` can be handed to a run: one to nine characters after

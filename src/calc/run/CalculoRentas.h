@@ -16,6 +16,12 @@ struct ResultadoCodigo {
     QString codigo;
     bool calculado = false;
     QString motivo;  // why it was not calculated
+    // Passed over (no birth date, no such taxpayer): nothing reported it to
+    // the user yet, unlike a failure, which the run has reported.
+    bool omitido = false;
+    // The warnings of the code's last pass, for the user to see.
+    QString avisoCalculo;
+    QString avisoMaternidad;
 };
 
 // Runs the codes of `listaCodigos` (joined by "|"). `ok` is set to -1 when

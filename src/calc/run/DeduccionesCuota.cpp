@@ -1,4 +1,4 @@
-// Liquidation, deductions of the quota: Ceuta and Melilla, the 15 % deduction,
+// Liquidation, deductions of the quota: Ceuta and Melilla, heritage works,
 // donations, the regional adjustments, the transitional rent deduction, new
 // companies, the state deduction with carry-forward, electric vehicles, the
 // final regional stage, the business-investment items, the Canary Islands
@@ -90,6 +90,7 @@ bool esCasillaGeneral(int casilla) {
 }  // namespace
 
 void LiquidacionSlot::donativos() {
+    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
     auto& lista = e_.PartidasDeduccion;
     auto partida = [&](int pos) -> PartidaDeduccion& { return lista(pos, slot_); };
     if (lista.filas() <= kUltimaPartida) lista.crecer(kUltimaPartida);
@@ -120,8 +121,8 @@ void LiquidacionSlot::donativos() {
         }
     };
 
-    // 2. Limit of 15 percent on kinds A and B.
-    const Moneda l15 = noNegativo(Redondear2(c(167) * 0.15));
+    // 2. Limit on kinds A and B.
+    const Moneda l15 = noNegativo(Redondear2(c(167) * legal.limiteBaseAB));
     if (p > l15) recortar(p - l15, esAB, [](Moneda) {});
 
     // 3. Bases.
@@ -130,23 +131,23 @@ void LiquidacionSlot::donativos() {
         if (esAB(d.ClasePartida)) c(257) += d.ImportePartida;
         if (d.ClasePartida == QLatin1String("E")) {
             c(563) += d.ImportePartida;
-            if (c(563) > 600) {
-                d.ImportePartida -= c(563) - 600;
-                c(563) = 600;
+            if (c(563) > legal.basePartidosMaxima) {
+                d.ImportePartida -= c(563) - legal.basePartidosMaxima;
+                c(563) = legal.basePartidosMaxima;
             }
         }
     }
 
-    // 4. Limit of 10 percent on the other kinds.
-    const Moneda l10 = noNegativo(Redondear2(c(167) * 0.1) - c(257));
+    // 4. Limit on the other kinds.
+    const Moneda l10 = noNegativo(Redondear2(c(167) * legal.limiteBaseResto) - c(257));
     const Moneda t = o + c(563);
     if (t > l10)
         recortar(t - l10, [](const QString& k) { return !k.isEmpty() && !esAB(k); },
                  [&](Moneda resto) { c(563) -= resto; });
     if (c(563) < 0) c(563) = Moneda();
 
-    // 5. Deductions, from the top, with a first tranche of 250 for kinds A to D.
-    Moneda tramo = 250;
+    // 5. Deductions, from the top, with a first tranche for kinds A to D.
+    Moneda tramo = legal.primerTramo;
     auto conTramo = [&](Moneda importe, int casilla, double tipoResto, double tipoTramo) {
         if (importe > tramo)
             c(casilla) += Redondear2((importe - tramo) * tipoResto) + Redondear2(tramo * tipoTramo);
@@ -161,15 +162,15 @@ void LiquidacionSlot::donativos() {
         const Moneda importe = d.ImportePartida;
         const Moneda deduccion = Redondear2(importe * d.PorcentajePartida);
         if (k == QLatin1String("A")) {
-            conTramo(importe, 126, 0.5, 0.85);
+            conTramo(importe, 126, legal.restoA, legal.primerTramoAB);
         } else if (k == QLatin1String("B")) {
-            conTramo(importe, 126, 0.45, 0.85);
+            conTramo(importe, 126, legal.restoB, legal.primerTramoAB);
         } else if (k == QLatin1String("C")) {
             c(835) += importe;
-            conTramo(importe, 78, 0.45, 0.8);
+            conTramo(importe, 78, legal.restoC, legal.primerTramoCD);
         } else if (k == QLatin1String("D")) {
             c(835) += importe;
-            conTramo(importe, 78, 0.4, 0.8);
+            conTramo(importe, 78, legal.restoD, legal.primerTramoCD);
         } else if (k == QLatin1String("E")) {
             c(561) += deduccion;
         } else if (k == QLatin1String("F")) {
@@ -182,9 +183,10 @@ void LiquidacionSlot::donativos() {
 
     // 6, 7.
     if (c(561) == 0) c(563) = Moneda();
-    c(1191) = Redondear2(c(72) * 0.5);
+    const double mitad = e_.Constantes.importes.deducciones.partePorTramo;
+    c(1191) = Redondear2(c(72) * mitad);
     c(1192) = c(1191);
-    c(1193) = Redondear2((c(78) + c(126) + c(833) + c(561)) * 0.5);
+    c(1193) = Redondear2((c(78) + c(126) + c(833) + c(561)) * mitad);
     c(1195) = c(1193);
 }
 
@@ -193,10 +195,13 @@ void LiquidacionSlot::inversionesEmpresariales() {
     Moneda grupo453;
     Moneda grupo468;
     Moneda grupo1354;
-    if (cuotaIntegra > 0 && c(1384) > 0)
-        c(1384) = Redondear2(0.1 * cuotaIntegra) < c(1384) ? Moneda(0.5) : Moneda(0.25);
-    else
-        c(1384) = 0.25;
+    const LimitesInversionEmpresarial& limites = e_.Constantes.importes.deducciones.inversionesEmpresariales;
+    if (cuotaIntegra > 0 && c(1384) > 0) {
+        const bool incrementado = Redondear2(limites.umbralIncremento * cuotaIntegra) < c(1384);
+        c(1384) = Moneda(incrementado ? limites.limiteCuotaIncrementado : limites.limiteCuota);
+    } else {
+        c(1384) = limites.limiteCuota;
+    }
 
     auto& lista = e_.ListaInversionesEmpresariales;
     for (int anyo = 2013; anyo <= 2024; ++anyo) {
@@ -210,7 +215,7 @@ void LiquidacionSlot::inversionesEmpresariales() {
             } else if (casilla == 453) {
                 etapas_.AplicarDeduccionInversion(ctx_, slot_, cuotaIntegra, f, grupo453, 501);
             } else if (casilla == 468 || casilla == 471 || casilla == 474 || casilla == 477 || casilla == 480) {
-                if (c(1384) == 0.5) item.LimiteCuota = 0.9;
+                if (c(1384) == limites.limiteCuotaIncrementado) item.LimiteCuota = limites.limiteCuotaGrupo468;
                 etapas_.AplicarDeduccionInversion(ctx_, slot_, cuotaIntegra, f, grupo468, 501);
             } else if (casilla == 1354) {
                 etapas_.AplicarDeduccionInversion(ctx_, slot_, cuotaIntegra, f, grupo1354, 501);
@@ -239,22 +244,26 @@ void LiquidacionSlot::totalesAutonomicos() {
 }
 
 void LiquidacionSlot::DeduccionesCuota() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
+    const double mitad = legal.partePorTramo;
+
     // Income obtained in Ceuta or Melilla.
-    if (c(192) > 0 && c(27) > 0) c(82) = c(82) + Redondear2(Redondear2(c(192) / c(27) * c(33)) * 0.6);
-    if (c(82) > Redondear2(c(33) * 0.6)) c(82) = Redondear2(c(33) * 0.6);
+    const double ceuta = legal.ceutaMelilla;
+    if (c(192) > 0 && c(27) > 0) c(82) = c(82) + Redondear2(Redondear2(c(192) / c(27) * c(33)) * ceuta);
+    if (c(82) > Redondear2(c(33) * ceuta)) c(82) = Redondear2(c(33) * ceuta);
     for (int n : {80, 3037}) {
         if (c(n) > 0 && c(186) > 0) {
-            const Moneda t = minimo(Redondear2(Redondear2(c(n) / c(186) * c(30)) * 0.6), Redondear2(c(30) * 0.6));
+            const Moneda t = minimo(Redondear2(Redondear2(c(n) / c(186) * c(30)) * ceuta), Redondear2(c(30) * ceuta));
             c(82) = c(82) + t;
         }
     }
-    c(1197) = Redondear2(c(82) * 0.5);
+    c(1197) = Redondear2(c(82) * mitad);
     c(1198) = c(1197);
 
-    // The 15 percent deduction of box 834.
+    // The heritage deduction of box 834.
     if (c(834) > 0) {
-        c(834) = minimo(c(834), noNegativo(Redondear2(c(167) * 0.1)));
-        c(72) = Redondear2(c(834) * 0.15);
+        c(834) = minimo(c(834), noNegativo(Redondear2(c(167) * legal.patrimonioHistorico.limiteBase)));
+        c(72) = Redondear2(c(834) * legal.patrimonioHistorico.porcentaje);
     }
 
     donativos();
@@ -267,13 +276,17 @@ void LiquidacionSlot::DeduccionesCuota() {
         aut.CalcularAutonomiasPrevio(ctx_, slot_, comunidad_, modalidad_);
 
     // Transitional rent deduction.
-    if (c(736) > 0 && c(190) < 24107.2) {
-        Moneda maximo = 9040;
-        if (c(190) > 17707.2) maximo = 9040 - Redondear2(1.4125 * (c(190) - 17707.2));
+    const AlquilerTransitorio& alquiler = legal.alquiler;
+    if (c(736) > 0 && c(190) < alquiler.baseImponibleMaxima) {
+        Moneda maximo = alquiler.baseMaxima;
+        if (c(190) > alquiler.inicioDescenso) {
+            const Moneda descenso = Redondear2(alquiler.coeficienteDescenso * (c(190) - alquiler.inicioDescenso));
+            maximo = alquiler.baseMaxima - descenso;
+        }
         if (maximo < c(736)) c(736) = maximo;
-        c(737) = Redondear2(0.1005 * c(736));
+        c(737) = Redondear2(alquiler.porcentaje * c(736));
         c(503) = c(737);
-        c(737) = Redondear2(c(737) * 0.5);
+        c(737) = Redondear2(c(737) * mitad);
         c(502) = c(737);
     } else {
         for (int n : {735, 736, 505, 504, 513}) c(n) = Moneda();
@@ -281,8 +294,8 @@ void LiquidacionSlot::DeduccionesCuota() {
 
     // New or recently created companies.
     if (c(105) > 0) {
-        c(830) = minimo(c(105), Moneda(100000));
-        c(71) = Redondear2(c(830) * 0.5);
+        c(830) = minimo(c(105), legal.empresasNuevas.baseMaxima);
+        c(71) = Redondear2(c(830) * legal.empresasNuevas.porcentaje);
     } else {
         c(1247) = Moneda();
         c(1248) = Moneda();
@@ -292,12 +305,12 @@ void LiquidacionSlot::DeduccionesCuota() {
 
     // Electric vehicles and charging points.
     if (c(3303) > 0) {
-        c(3308) = minimo(noNegativo(c(3303) - c(3306)), Moneda(20000));
-        c(3309) = Redondear2(c(3308) * 0.15);
+        c(3308) = minimo(noNegativo(c(3303) - c(3306)), legal.vehiculoElectrico.baseMaxima);
+        c(3309) = Redondear2(c(3308) * legal.vehiculoElectrico.porcentaje);
     }
     if (c(3313) > 0 || c(3318) > 0) {
-        c(3315) = minimo(noNegativo(c(3313) - c(3314)) + noNegativo(c(3318) - c(3319)), Moneda(4000));
-        c(3316) = Redondear2(c(3315) * 0.15);
+        c(3315) = minimo(noNegativo(c(3313) - c(3314)) + noNegativo(c(3318) - c(3319)), legal.puntoRecarga.baseMaxima);
+        c(3316) = Redondear2(c(3315) * legal.puntoRecarga.porcentaje);
     }
 
     // Final regional stage.
@@ -313,6 +326,7 @@ void LiquidacionSlot::DeduccionesCuota() {
     inversionesEmpresariales();
 
     // Canary Islands reserve.
+    const DeduccionesCanarias& canarias = legal.canarias;
     if (c(1773) > 0 && c(1135) > 0) {
         const Moneda a = Redondear2(c(1773) * c(1135));
         // A positive average rate implies a positive general base; a zero one
@@ -322,29 +336,31 @@ void LiquidacionSlot::DeduccionesCuota() {
         if (c(1615) > 0) x = c(1615);
         else c(1615) = x;
         x = noNegativo(x);
-        const Moneda b = minimo(Redondear2(static_cast<double>(r) * x * 0.8), Redondear2((c(705) + c(706)) * 0.8));
+        const Moneda b = minimo(Redondear2(static_cast<double>(r) * x * canarias.limiteReserva),
+                                Redondear2((c(705) + c(706)) * canarias.limiteReserva));
         c(77) = c(77) + minimo(a, b);
     }
     // New tangible fixed assets.
     if (c(1730) > 0 && c(32) > 0 && c(2068) > 0) {
         c(1731) = c(32) < c(1730) ? c(32) : Redondear2(c(1730) * c(32) / c(2068));
-        c(1733) = c(2794) == 1 ? Redondear2(c(1731) * 0.025) : Redondear2(c(1731) * 0.05);
+        c(1733) = c(2794) == 1 ? Redondear2(c(1731) * canarias.activosFijosReducido)
+                               : Redondear2(c(1731) * canarias.activosFijos);
         c(1733) = minimo(c(1733), c(43) + c(48));
         c(1653) = c(1653) + c(1733);
     }
     if (c(1653) == 0)
         for (int n : {1730, 1731, 1733, 2794}) c(n) = Moneda();
-    c(75) = Redondear2(c(77) * 0.5);
+    c(75) = Redondear2(c(77) * mitad);
     c(76) = c(75);
     // Corporal goods of the Canary Islands.
     if (c(191) > 0 && c(27) > 0) {
         Moneda b = Redondear2(((c(705) - c(75)) + (c(706) - c(76))) * c(191) / c(27));
-        b = Redondear2(b * 0.5);
-        c(73) = Redondear2(b * 0.5);
+        b = Redondear2(b * canarias.bienesCorporales);
+        c(73) = Redondear2(b * mitad);
         c(74) = c(73);
     }
     c(501) = c(501) + c(1653);
-    c(1112) = Redondear2(c(501) * 0.5);
+    c(1112) = Redondear2(c(501) * mitad);
     c(1113) = c(1112);
 
     totalesAutonomicos();

@@ -35,7 +35,7 @@ bool diaMes(const QString& texto, int* dia, int* mes) {
     if (p.size() < 2) return false;
     *dia = p[0].toInt();
     *mes = p[1].toInt();
-    return QDate::isValid(2024, *mes, *dia);
+    return QDate::isValid(EjercicioFiscal, *mes, *dia);
 }
 
 // A birth date that counts as missing: blank, or not a date.
@@ -140,7 +140,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     if (!c.enBlanco(QStringLiteral("PeriodoImpositivo")) && diaMes(c.texto(QStringLiteral("PeriodoImpositivo")), &dia, &mes)) {
         if (nacimiento.month() > mes || (nacimiento.month() == mes && nacimiento.day() > dia))
             cumpleanos = QStringLiteral("X");
-        k.DiasPeriodo = static_cast<int>(QDate(2024, 1, 1).daysTo(QDate(2024, mes, dia))) + 1;
+        k.DiasPeriodo = static_cast<int>(QDate(EjercicioFiscal, 1, 1).daysTo(QDate(EjercicioFiscal, mes, dia))) + 1;
         if (k.ComunidadCalculo == 4 && (mes < 11 || (mes == 12 && dia < 13))) k.PeriodoBaleares = -1;
     }
 
@@ -256,9 +256,9 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     if (!imprime.isEmpty()) marcador = imprime.left(1);
     if (f.enBlanco(QStringLiteral("AñoNacimiento"))) return;
     const int anoNacimiento = static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
-    int edad = 2024 - anoNacimiento;
+    int edad = EjercicioFiscal - anoNacimiento;
     if (edad < 19 && !f.enBlanco(QStringLiteral("FechaAdopcion")))
-        edad = 2024 - f.fecha(QStringLiteral("FechaAdopcion")).year();
+        edad = EjercicioFiscal - f.fecha(QStringLiteral("FechaAdopcion")).year();
 
     if (f.texto(QStringLiteral("Parentesco")).startsWith(QLatin1Char('H')) && edad == 0) {
         const QString fecha = f.enBlanco(QStringLiteral("FechaAdopcion")) ? f.texto(QStringLiteral("FechaNacimiento"))
@@ -268,7 +268,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     }
     int fallecido = 0;
     if (!f.enBlanco(QStringLiteral("FechaFallecimiento"))) {
-        if (f.fecha(QStringLiteral("FechaFallecimiento")).year() != 2024) return;
+        if (f.fecha(QStringLiteral("FechaFallecimiento")).year() != EjercicioFiscal) return;
         fallecido = -1;
     }
     QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
@@ -337,14 +337,14 @@ void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& co
     // Any end but a retried lock keeps the modality reached.
     conReintento(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
         modalidad = QStringLiteral("I");
-        const std::vector<db::FilaLeida> filas = leerFilasCodigo(ctx, sql, {codigo, sqlImporte(8001)});
+        const std::vector<db::FilaLeida> filas = leerFilasCodigo(ctx, sql, {codigo, sqlRentasMiembros(e)});
         if (filas.empty()) return;
         modalidad = QStringLiteral(" ");
         for (const db::FilaLeida& leida : filas) {
             const Fila f = Fila::desde(leida);
             const QString fecha = f.texto(QStringLiteral("FechaNacimiento"));
             if (f.enBlanco(QStringLiteral("FechaNacimiento")) || fecha.startsWith(QStringLiteral("00"))) continue;
-            const int edad = 2024 - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
+            const int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
             if (f.entero(QStringLiteral("Discapacidad")) < 32 && edad > 17) {
                 modalidad = QStringLiteral("s");
             } else {

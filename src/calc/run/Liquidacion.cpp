@@ -3,6 +3,7 @@
 // for a further pass and the storing of the returns.
 #include "calc/run/Liquidacion.h"
 
+#include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/LiquidacionInt.h"
 #include "calc/run/ResultadosCalculo.h"
 #include "db/ReportarError.h"
@@ -30,13 +31,13 @@ void llamar(EstadoCalculo& e, const std::function<void()>& paso) {
     if (!ok) throw AbandonoLiquidacion{};
 }
 
-// A do-nothing set of stages for the parts not built yet.
+// The stages of a liquidation given none: they change nothing.
 EtapasLiquidacion& etapasVacias() {
     static EtapasLiquidacion v;
     return v;
 }
 
-// Stages of other parts, each run through `llamar`.
+// The stages provided from outside, each run through `llamar`.
 class EtapasProtegidas : public EtapasLiquidacion {
 public:
     EtapasProtegidas(EstadoCalculo& e, EtapasLiquidacion& base) : e_(e), base_(base) {}
@@ -113,6 +114,15 @@ public:
         if (fin == FinLiquidacion::Abandonada)
             ctx.estado.fallarCodigo(QStringLiteral("No se ha completado la liquidación del código %1.").arg(codigo));
     }
+    void CalcularReduccionesBase(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente) override {
+        calc::CalcularReduccionesBase(ctx.estado, fila, slot, coeficiente);
+    }
+    void CalcularPendientes(ContextoCalculo& ctx, const Fila& fila, int slot, const QString& titular) override {
+        calc::CalcularPendientes(ctx.estado, fila, slot, titular);
+    }
+    void GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo) override {
+        calc::GrabarHojaAuxiliar(ctx, slot, codigo);
+    }
 
 private:
     std::shared_ptr<EtapasLiquidacion> etapas_;
@@ -144,13 +154,14 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
         for (int n : cs) s += c(n);
         return s;
     };
+    const double mitad = e_.Constantes.importes.deducciones.partePorTramo;
 
     // Investment deduction in halves.
     const Moneda rendimientos = suma({5, 17, 22, 121, 40, 6, 8, 26, 12});
     if (c(3336) > 0 && rendimientos > 0) {
         c(3338) = Redondear2((c(705) + c(706)) / rendimientos * c(3336));
         c(3338) = Redondear2(c(3338) * c(3337));
-        c(3339) = c(3338) / 2.0;
+        c(3339) = c(3338) * mitad;
         c(3338) = c(3339);
     }
 
@@ -174,8 +185,8 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
             if (c(1909) + c(1910) > 0) {
                 const double parte = c(1910) / (c(1909) + c(1910));
                 const Moneda propia = Redondear2(parte * c(1912));
-                c(1914) = Redondear2((c(1913) - propia) / 2.0) + propia;
-                c(1915) = Redondear2((c(1913) - propia) / 2.0);
+                c(1914) = Redondear2((c(1913) - propia) * mitad) + propia;
+                c(1915) = Redondear2((c(1913) - propia) * mitad);
             }
         } else {
             for (int n : {1912, 1913, 1914, 1915, 1557, 1558}) c(n) = Moneda();
@@ -195,7 +206,10 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
     c(11) = c(88) - c(97);
 
     // Filing obligation.
-    if (!e_.esConjunta(slot_) && (c(5) > 22000 || c(13) + c(1526) > 1600)) c(1158) = Moneda();
+    const ObligacionDeclarar& obligacion = e_.Constantes.importes.obligacionDeclarar;
+    if (!e_.esConjunta(slot_) &&
+        (c(5) > obligacion.rendimientosTrabajo || c(13) + c(1526) > obligacion.capitalMobiliarioGanancias))
+        c(1158) = Moneda();
     if (c(1158) == 1 && c(11) > 0) c(11) = Moneda();
 
     // Family deductions paid in advance.
@@ -207,11 +221,12 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
             else
                 for (int n : {2012, 2326}) c(n) = Moneda();
         };
+        const Moneda rentasMaximas = e_.Constantes.importes.rentasMaximas.conyugeDiscapacidad;
         if (persona == QLatin1String("D") && cx.DiscapacidadConyuge > 32 &&
-            e_.TotalesPersona[2].RentasAnuales > 8000)
+            e_.TotalesPersona[2].RentasAnuales > rentasMaximas)
             quitar();
         else if (persona == QLatin1String("C") && cx.DiscapacidadDeclarante > 32 &&
-                 e_.TotalesPersona[1].RentasAnuales > 8000)
+                 e_.TotalesPersona[1].RentasAnuales > rentasMaximas)
             quitar();
         if (c(2012) == 0) {
             c(2326) = Moneda();
@@ -228,7 +243,7 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
     c(199) = 1;
     if (comunidad_ >= 1 && comunidad_ <= 17) {
         c(1680) = c(1229);
-        c(1681) = Redondear2((c(85) + c(1230) + c(498)) * 0.5);
+        c(1681) = Redondear2((c(85) + c(1230) + c(498)) * mitad);
         c(1684) = noNegativo(c(1229) - c(1681) - c(1683));
     }
     etapas_.DetallarSaldosNegativos(ctx_, slot_, modalidad_, codigo_, saldosConjuntaRepartidos);

@@ -78,7 +78,7 @@ void AplicarImportesPendientes(EstadoCalculo& e, int slot, Moneda importe, int c
 
 void CompensarPerdidasPendientes(EstadoCalculo& e, int slot) {
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
-    const Moneda cuarto = Redondear2(c(65) * 0.25);
+    const Moneda cuarto = Redondear2(c(65) * e.Constantes.importes.compensacion.general);
     Moneda limite = cuarto;
     for (int anyo = 2020; anyo <= 2023; ++anyo) {
         auto& tabla = e.pendientes(anyo);
@@ -158,6 +158,7 @@ void LiquidacionSlot::inicioActividad() {
     }
     const QString persona = e_.personaSlot(slot_);
     const int registro = persona == QLatin1String("D") ? 3 : persona == QLatin1String("C") ? 4 : -1;
+    const InicioActividad& inicio = e_.Constantes.importes.inicioActividad;
     if (registro > 0) {
         TotalPersona& t = e_.TotalesPersona[registro];
         for (int i = 1; i <= 10; ++i) {
@@ -169,11 +170,11 @@ void LiquidacionSlot::inicioActividad() {
                 neto = y - Redondear2(parte * c(1629)) - Redondear2(parte * c(554));
             }
             Moneda importe = noNegativo(neto);
-            if (importe > 100000) importe = 100000;
-            c(678) += Redondear2(importe * 0.2);
+            if (importe > inicio.rendimientoMaximo) importe = inicio.rendimientoMaximo;
+            c(678) += Redondear2(importe * inicio.porcentaje);
         }
     }
-    if (c(678) > 20000) c(678) = 20000;
+    if (c(678) > inicio.reduccionMaxima) c(678) = inicio.reduccionMaxima;
     if (e_.PasadaRedGeneral > 0)
         e_.SumasRedGeneral.RendimientoNeto(e_.PasadaRedGeneral, 1, slot_) = c(17) - c(678);
 }
@@ -228,27 +229,34 @@ void LiquidacionSlot::Bases() {
     }
 
     // Other deductible expenses of employment, each within what is left.
+    const GastosTrabajo& gastos = e_.Constantes.importes.gastosTrabajo;
     c(516) = noNegativo(c(3));
-    c(164) = minimo(Moneda(2000), c(516));
+    c(164) = minimo(gastos.otrosGastos, c(516));
     c(516) -= c(164);
     if (movilidad) {
-        c(165) = 2000;
+        c(165) = gastos.otrosGastosMovilidad;
         c(2802) = c(3);
     }
     c(165) = minimo(c(165), c(516));
     c(516) -= c(165);
-    if (discapacidad >= 33 && discapacidad <= 64) c(166) = minimo(c(166), Moneda(asistencia ? 7750 : 3500));
-    else if (discapacidad >= 65) c(166) = minimo(c(166), Moneda(7750));
+    if (discapacidad >= 33 && discapacidad <= 64)
+        c(166) = minimo(c(166), asistencia ? gastos.incrementoDiscapacidadGrave : gastos.incrementoDiscapacidad);
+    else if (discapacidad >= 65)
+        c(166) = minimo(c(166), gastos.incrementoDiscapacidadGrave);
     c(166) = minimo(c(166), c(516));
     c(516) -= c(166);
 
     // Reduction for obtaining employment income.
+    const ReduccionTrabajo& rt = e_.Constantes.importes.reduccionTrabajo;
     c(123) = c(3);
-    if (c(3) <= 19747.5 && otrasRentas < 6500.01) {
+    if (c(3) <= rt.rendimientoMaximo && otrasRentas < rt.otrasRentasMaximo) {
         Moneda r;
-        if (c(3) < 14852.01) r = 7302;
-        else if (c(3) >= 17673.52) r = Redondear2(2364.34 - 1.14 * (c(3) - 17673.52));
-        else r = Redondear2(7302 - 1.75 * (c(3) - 14852));
+        if (c(3) < rt.rendimientoReduccionMaxima)
+            r = rt.maxima;
+        else if (c(3) >= rt.inicioSegundoTramo)
+            r = Redondear2(rt.reduccionSegundoTramo - rt.coeficienteSegundoTramo * (c(3) - rt.inicioSegundoTramo));
+        else
+            r = Redondear2(rt.maxima - rt.coeficientePrimerTramo * (c(3) - rt.inicioPrimerTramo));
         c(103) = noNegativo(r);
     }
     c(123) = c(3) - c(164) - c(165) - c(166);
@@ -314,18 +322,20 @@ void LiquidacionSlot::Bases() {
     c(31) = c(1088) - c(1089);
     c(2069) += c(1088);
 
-    // 25 percent cross-compensation inside the savings base.
+    // Cross-compensation inside the savings base, within a share of the
+    // positive balance.
+    const double compensable = e_.Constantes.importes.compensacion.ahorro;
     if (c(31) < 0) {
         c(1090) = -c(31);
         c(31) = Moneda();
-        if (c(700) > 0) c(1807) = minimo(c(1090), Redondear2(c(700) * 0.25));
+        if (c(700) > 0) c(1807) = minimo(c(1090), Redondear2(c(700) * compensable));
     } else if (c(131) > 0) {
-        c(1804) = minimo(c(131), Redondear2(c(31) * 0.25));
+        c(1804) = minimo(c(131), Redondear2(c(31) * compensable));
     }
 
     // Negative amounts of earlier years against the savings base: losses
     // against gains, negative yields against yields, then each against the
-    // other balance within what is left of the 25 percent.
+    // other balance within what is left of the compensable share.
     auto suma = [&](std::initializer_list<int> cs) {
         Moneda s;
         for (int n : cs) s += c(n);
@@ -347,7 +357,7 @@ void LiquidacionSlot::Bases() {
     }
     const Moneda g = c(31) - suma({1804, 1504, 1819, 352, 245});
     if (g > 0.01 && c(163) > 0 && c(31) > 0) {
-        const Moneda l = Redondear2(c(31) * 0.25) - c(1804);
+        const Moneda l = Redondear2(c(31) * compensable) - c(1804);
         const Moneda cc = c(31) - suma({1504, 1819, 352, 245});
         auto paso = [&](Moneda usado, int casilla, int anyo) {
             AplicarImportesPendientes(e_, slot_, minimo(noNegativo(l - usado), cc - usado), casilla, mor, anyo);
@@ -359,7 +369,7 @@ void LiquidacionSlot::Bases() {
     }
     const Moneda y = c(700) - suma({1807, 1808, 1820, 351, 424});
     if (y > 0 && c(163) > 0 && c(700) > 0) {
-        const Moneda m = Redondear2(c(700) * 0.25) - c(1807);
+        const Moneda m = Redondear2(c(700) * compensable) - c(1807);
         const Moneda d = c(700) - suma({1808, 1820, 351, 424});
         auto paso = [&](Moneda usado, int casilla, int anyo) {
             AplicarImportesPendientes(e_, slot_, minimo(noNegativo(m - usado), d - usado), casilla, dp2, anyo);

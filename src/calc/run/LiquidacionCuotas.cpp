@@ -1,7 +1,6 @@
 // Liquidation, quota stage: the state and regional scales over the general
 // base and the personal and family minimum, the savings scale in halves, the
 // total quotas and the wealth-tax marks.
-#include "calc/common/TablasConstantes.h"
 #include "calc/run/LiquidacionInt.h"
 
 #include <cmath>
@@ -46,16 +45,19 @@ Moneda TipoT4S(double cociente) {
     return cuartoDecimal(leerNumero(texto.left(4)));
 }
 
-Moneda CuotaAhorro(Moneda x) {
+Moneda CuotaAhorro(const EscalaAhorro& escala, Moneda x) {
+    const auto& t = escala.tramos;
+    auto enTramo = [&](const TramoAhorro& tramo) { return tramo.cuota + (x - tramo.base) * tramo.tipo; };
+    // The top brackets first, then the lowest, as the scale is tested.
     double cuota;
-    if (x >= 200000) {
-        cuota = x >= 300000 ? 35940 + (x - 300000) * 0.14 : 22440 + (x - 200000) * 0.135;
-    } else if (x < 6000.01) {
-        cuota = x * 0.095;
-    } else if (x > 50000.01) {
-        cuota = 5190 + (x - 50000) * 0.115;
+    if (x >= t[3].base) {
+        cuota = x >= t[4].base ? enTramo(t[4]) : enTramo(t[3]);
+    } else if (x < escala.finPrimerTramo) {
+        cuota = x * t[0].tipo;
+    } else if (x > escala.finSegundoTramo) {
+        cuota = enTramo(t[2]);
     } else {
-        cuota = 570 + (x - 6000) * 0.105;
+        cuota = enTramo(t[1]);
     }
     return Redondear2(cuota);
 }
@@ -72,20 +74,21 @@ void LiquidacionSlot::cuotaGeneral() {
     const QString E = QStringLiteral("E");
     const QString A = QStringLiteral("A");
     const Moneda anualidades = c(41);
+    const Moneda incremento = e_.Constantes.importes.incrementoMinimoAnualidades;
     const bool hayAnualidades = anualidades > 0 && anualidades < c(32);
 
     if (hayAnualidades && !(c(189) > 0)) {
         // Annuities to the children and the rest of the base go through the
-        // scale apart; the minimum grows by 1980.
+        // scale apart; the minimum grows.
         c(199) = 1;
         c(50) = c(32);
         c(51) = c(32) - anualidades;
         c(54) = cuotaEscala(E, anualidades);
         c(55) = cuotaEscala(E, c(51));
-        c(702) = cuotaEscala(E, c(20) + 1980, true);
+        c(702) = cuotaEscala(E, c(20) + incremento, true);
         c(56) = cuotaEscala(A, anualidades);
         c(57) = cuotaEscala(A, c(51));
-        c(707) = c(1727) + 1980;
+        c(707) = c(1727) + incremento;
         c(704) = cuotaEscala(A, c(707), true);
         c(58) = c(54) + c(55);
         c(59) = c(56) + c(57);
@@ -104,9 +107,9 @@ void LiquidacionSlot::cuotaGeneral() {
         const Moneda resto = c(32) + c(189) - anualidades;
         c(52) = c(52) + cuotaEscala(E, resto);
         c(53) = c(53) + cuotaEscala(A, resto);
-        c(52) = c(52) - cuotaEscala(E, c(20) + 1980);
+        c(52) = c(52) - cuotaEscala(E, c(20) + incremento);
         if (c(52) < 0) c(52) = Moneda();
-        c(53) = c(53) - cuotaEscala(A, c(1727) + 1980);
+        c(53) = c(53) - cuotaEscala(A, c(1727) + incremento);
         if (c(53) < 0) c(53) = Moneda();
         const Moneda z = c(32) + c(189);
         if (z > 0) {
@@ -142,11 +145,12 @@ void LiquidacionSlot::cuotaGeneral() {
 }
 
 void LiquidacionSlot::cuotasAhorro() {
+    const EscalaAhorro& escala = e_.Constantes.importes.escalaAhorro;
     const Moneda s = c(38) + c(1326);
-    c(1847) = CuotaAhorro(s);
-    c(1846) = CuotaAhorro(c(18));
-    c(1848) = CuotaAhorro(s);
-    c(1849) = CuotaAhorro(c(1728));
+    c(1847) = CuotaAhorro(escala, s);
+    c(1846) = CuotaAhorro(escala, c(18));
+    c(1848) = CuotaAhorro(escala, s);
+    c(1849) = CuotaAhorro(escala, c(1728));
     c(37) = c(1847) - c(1846);
     c(36) = c(1848) - c(1849);
     if (c(1326) > 0) {
@@ -182,7 +186,7 @@ void LiquidacionSlot::Cuotas() {
     c(48) = c(706) + c(36);
     c(49) = c(43) + c(48);
     cuotaIntegra = c(49);
-    if (!e_.esConjunta(slot_)) c(221) = MinimoExentoPatrimonio();
+    if (!e_.esConjunta(slot_)) c(221) = MinimoExentoPatrimonio(e_.Constantes);
     if (comunidad_ != 17 && comunidad_ != 9) c(571) = Moneda();
     if (c(38) + c(32) < 0)
         for (int n : {192, 77, 80, 3037}) c(n) = Moneda();

@@ -1,11 +1,11 @@
-// Stages that the liquidation of a return slot calls and that other parts of
-// the calculation provide: activity reductions, pension-scheme reductions,
+// Stages that the liquidation of a return slot calls and that are provided
+// from outside it: activity reductions, pension-scheme reductions,
 // compensation of bases, the state deduction with carry-forward, the
 // business-investment items, the average-rate limit, the result of a
 // complementary return and the detail of negative balances. Each has an
-// empty body here, so a stage that is not built yet changes nothing; the part
-// that builds it derives from EtapasLiquidacion and hands its object to
-// crearLiquidacion (Liquidacion.h). A stage reports a failure by throwing,
+// empty body here, so a liquidation given no stages changes nothing in those
+// boxes; whoever provides them derives from EtapasLiquidacion and hands its
+// object to crearLiquidacion (Liquidacion.h). A stage reports a failure by throwing,
 // as the workers of ContextoCalculo.h do.
 #pragma once
 

@@ -18,7 +18,7 @@ Moneda TipoT4(double cociente);
 Moneda TipoT4S(double cociente);
 
 // One half (state or regional) of the savings scale applied to an amount.
-Moneda CuotaAhorro(Moneda importe);
+Moneda CuotaAhorro(const EscalaAhorro& escala, Moneda importe);
 
 // Negative amounts of earlier years: rows of `tipo` of the year (2020..2023,
 // or 2025 for the four in turn) applied against `importe`, proportionally
@@ -26,7 +26,7 @@ Moneda CuotaAhorro(Moneda importe);
 void AplicarImportesPendientes(EstadoCalculo& e, int slot, Moneda importe, int casilla, const QString& tipo,
                                int ejercicio);
 // Earlier general losses (box 25) and this year's listed losses (box 258)
-// against 25 percent of box 65.
+// against the compensable share of box 65.
 void CompensarPerdidasPendientes(EstadoCalculo& e, int slot);
 
 // Netting of the spouses' balances of one kind in the joint return; answers

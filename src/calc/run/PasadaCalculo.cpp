@@ -77,6 +77,7 @@ namespace {
 using pasada::paso;
 using pasada::recorrer;
 using pasada::sqlImporte;
+using pasada::sqlRentasMiembros;
 
 const QString kRutina = QStringLiteral("Rutina Principal ");
 const QString kDetalleRutina = QStringLiteral("Revisar si existen registros en blanco (Sin información)");
@@ -280,7 +281,8 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                                  "FROM \"Importes Pendientes\" WHERE \"Codigo\" = ? AND \"Calcular\" = ? "
                                  "AND \"Ejercicio\" >= ? AND (\"ValorDT9Aplicado\" > 0 OR \"ValorVitaliciasAplicado\" > 0) "
                                  "ORDER BY \"Contador\""),
-                  {codigo, kSi, sqlImporte(2015)}, [&](const Fila& f) {
+                  {codigo, kSi, sqlImporte(e.Constantes.importes.limitesGanancias.primerEjercicio)},
+                  [&](const Fila& f) {
                       const QString p = f.texto(QStringLiteral("Perceptor1")).left(1);
                       const int i = p == QLatin1String("D") ? 1 : (p == QLatin1String("C") ? 2 : 0);
                       if (i == 0) return;
@@ -368,13 +370,13 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     int detalle = 0;
 
     // Query 0: the family members, then the extra member pass without a living spouse.
-    if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(kPorNacimiento), {codigo, sqlImporte(8001), kSi},
+    if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(kPorNacimiento), {codigo, sqlRentasMiembros(e), kSi},
                   [&](const Fila& f) { pasada::LeerMiembroFamiliar(ctx, lectura, f, modalidad, codigo); }))
         return;
     if (k.ConyugeVivo == 0) {
         const OrdenMiembros orden = k.HayMenorEdad == 1 ? kMenorPrimero : kDiscapacidadPrimero;
         bool primera = true;
-        if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(orden), {codigo, sqlImporte(8001), kSi},
+        if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(orden), {codigo, sqlRentasMiembros(e), kSi},
                       [&](const Fila& f) {
                           if (primera) {
                               for (int s : {0, 1}) {
@@ -688,7 +690,13 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
                          [&] { BorrarResultadosCodigo(ctx, codigo.trimmed()); });
         }
         if (!transaccion.confirmar()) e.fallarCodigo(kSinGrabar);
-        ResultadoCodigo r{codigo.trimmed(), !e.CodigoFallido && !e.CodigoOmitido, e.MotivoFallo};
+        ResultadoCodigo r;
+        r.codigo = codigo.trimmed();
+        r.calculado = !e.CodigoFallido && !e.CodigoOmitido;
+        r.motivo = e.MotivoFallo;
+        r.omitido = e.CodigoOmitido && !e.CodigoFallido;
+        r.avisoCalculo = e.AvisoCalculo;
+        r.avisoMaternidad = e.AvisoMaternidad;
         if (!r.calculado && r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
         resultado.push_back(r);
     }

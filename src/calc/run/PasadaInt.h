@@ -85,6 +85,13 @@ void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& co
 // An amount as its stored integer (x 10000), for comparisons in SQL.
 inline qint64 sqlImporte(double v) { return Moneda(v).raw(); }
 
+// The members' annual income that the member queries let through (besides
+// the members who file a return of their own): up to the legal limit, tested
+// as below the limit plus one.
+inline qint64 sqlRentasMiembros(const EstadoCalculo& e) {
+    return (e.Constantes.importes.rentasMaximas.descendientesAscendientes + 1).raw();
+}
+
 // The numeric value of the leading digits of a text ("07" -> 7, "" -> 0).
 int valorNumerico(const QString& texto);
 

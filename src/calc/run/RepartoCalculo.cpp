@@ -2,6 +2,7 @@
 // return slot it has a share in, and the annex line a worker leaves in the
 // scratch line is stored at once.
 #include "calc/run/CalculoRentas.h"
+#include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/PasadaInt.h"
 #include "calc/run/ResultadosCalculo.h"
 
@@ -17,6 +18,22 @@ int entero(Moneda m) { return static_cast<int>(std::llround(m.d())); }
 QString letra(const Fila& f, const QString& columna) {
     const QString t = f.texto(columna).trimmed().left(1);
     return t.isEmpty() ? QStringLiteral(".") : t;
+}
+
+// A holder letter that names somebody of a household ("." is nobody).
+bool titularConocido(const QString& letra) {
+    return letra == QLatin1String(".") || letra == QLatin1String("D") || letra == QLatin1String("C") ||
+           (letra.size() == 1 && letra[0] >= QLatin1Char('1') && letra[0] <= QLatin1Char('9'));
+}
+
+// A row whose holder names nobody is left out with a warning.
+bool titularAceptado(ContextoCalculo& ctx, const Fila& fila, const QString& letra, const QString& tabla) {
+    if (titularConocido(letra)) return true;
+    AvisarCalculo(ctx.estado, QStringLiteral("ATENCIÓN - La fila %1 de %2 tiene un titular desconocido («%3») y no "
+                                             "se calcula.")
+                                  .arg(fila.entero(QStringLiteral("Contador")))
+                                  .arg(tabla, letra));
+    return false;
 }
 
 bool conjuntaPosible(const QString& modalidad) {
@@ -66,6 +83,7 @@ void RepartirRendimientosTrabajo(ContextoCalculo& ctx, const Fila& fila, int& de
 
 void RepartirReduccionesBase(ContextoCalculo& ctx, const Fila& fila) {
     const QString a = letra(fila, QStringLiteral("Perceptor"));
+    if (!titularAceptado(ctx, fila, a, QStringLiteral("Reducciones Base"))) return;
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
         if (k > 0) ctx.trabajadores.liquidacion->CalcularReduccionesBase(ctx, fila, s, k);
@@ -127,6 +145,7 @@ void RepartirDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, const QStr
 
 void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
+    if (!titularAceptado(ctx, fila, a, QStringLiteral("Importes Pendientes"))) return;
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
         if (k > 0) ctx.trabajadores.liquidacion->CalcularPendientes(ctx, fila, s, fila.texto(QStringLiteral("Perceptor1")).left(1));
@@ -190,7 +209,8 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
             w.CalculoGananciasPatrimoniales(ctx, fila, slot, coef, dt9, vitalicias, s, titular, modalidad, codigo);
         };
         auto nuevos = [&](const QString& titular) {
-            Moneda dt9 = LimiteDT9, vitalicias = LimiteVitalicias;
+            const LimitesGanancias& limites = e.Constantes.importes.limitesGanancias;
+            Moneda dt9 = limites.reduccionTransitoria, vitalicias = limites.reinversionVitalicias;
             trabajador(k, dt9, vitalicias, titular);
         };
         const QString persona = e.personaSlot(s);

@@ -189,9 +189,10 @@ void compensar(ContextoCalculo& ctx, int p, int d) {
     c(1289, d) = c(1293, d);
 }
 
-void fraccionar(TablaCasillas& c, int s, Moneda importe, int& fracciona, int domiciliacion, int domiciliacion2,
+void fraccionar(EstadoCalculo& e, int s, Moneda importe, int& fracciona, int domiciliacion, int domiciliacion2,
                 bool ajustarDomiciliacion) {
-    c(251, s) = Redondear2(importe * 0.6);
+    TablaCasillas& c = e.Casillas;
+    c(251, s) = Redondear2(importe * e.Constantes.importes.primerPlazo);
     c(172, s) = importe - c(251, s);
     if (ajustarDomiciliacion && domiciliacion == 2) fracciona = 1;
     c(253, s) = fracciona;
@@ -220,15 +221,15 @@ void completarPagos(ContextoCalculo& ctx, int s) {
     const Moneda importe = c(169, s) > 0 ? c(171, s) : c(90, s);
     if (importe > 0) {
         if (esConyuge && k.FraccionaPagoConyuge != 0)
-            fraccionar(c, s, importe, k.FraccionaPagoConyuge, k.DomiciliacionConyuge, k.Domiciliacion2Conyuge, true);
+            fraccionar(e, s, importe, k.FraccionaPagoConyuge, k.DomiciliacionConyuge, k.Domiciliacion2Conyuge, true);
         if (!esConyuge && !esMiembro && k.FraccionaPagoDeclarante != 0)
-            fraccionar(c, s, importe, k.FraccionaPagoDeclarante, k.DomiciliacionDeclarante,
+            fraccionar(e, s, importe, k.FraccionaPagoDeclarante, k.DomiciliacionDeclarante,
                        k.Domiciliacion2Declarante, true);
         if (esMiembro) {
             const MiembroFamilia& m = filaMiembro(e, persona);
             if (m.Fraccionamiento != 0) {
                 int f = m.Fraccionamiento;
-                fraccionar(c, s, importe, f, m.Domiciliacion, m.Domiciliacion2, false);
+                fraccionar(e, s, importe, f, m.Domiciliacion, m.Domiciliacion2, false);
             }
             c(254, s) = m.Domiciliacion;
             c(785, s) = m.Domiciliacion2;
@@ -337,7 +338,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
                 c(2062, s) = d.VitaliciasB;
             } else if (persona == QLatin1String("C")) {
                 if (y.DT9B >= 0) c(2061, s) = y.DT9B;
-                c(2063, s) = Moneda(LimiteVitalicias) - y.VitaliciasB;
+                c(2063, s) = e.Constantes.importes.limitesGanancias.reinversionVitalicias - y.VitaliciasB;
             }
             if (s == 0 && modalidad == QLatin1String("I") && c(169, 0) == 0 && k.CompensacionConyugesCalculo == -1) {
                 if (c(98, 0) > 0 && c(98, 1) < 0)

@@ -1,28 +1,47 @@
 #include "records/ui/VentanaEntrada.h"
 
 #include "datamodel/Catalogo.h"
+#include "datamodel/Disposicion.h"
 #include "platform/Escritorio.h"
+#include "records/FormatoCampo.h"
 #include "records/Marco.h"
 #include "records/Teclado.h"
+#include "records/ui/FlujoInt.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vex {
 
 namespace {
 
 const char* const kOperaciones[] = {"SALIR", "Eliminar", "Grabar", "Nuevo", "Ficha", "Calcular", " V.Previa "};
+const char* const kOperacionesContribuyente[] = {"SALIR",    "Eliminar",   "Grabar", "Nuevo",   "Resumen",
+                                                 "Calcular", " V.Previa ", "Anotar", "Exportar"};
+const char* const kMovimientos[] = {"Primero", "Anterior", "Buscar", "Siguiente", "Ultimo"};
+
+// Captions longer than this wrap onto a second line instead of widening
+// their column.
+constexpr int kAnchoMaxEtiqueta = 230;
+// The widest a group may be to fit a 1366-pixel screen beside the window's
+// margins and the scroll bar.
+constexpr int kAnchoMaxGrupo = 1300;
 
 QPushButton* boton(const QString& texto, QWidget* padre) {
     auto* b = new QPushButton(texto, padre);
@@ -38,72 +57,87 @@ bool esNumerico(const QString& tag) {
     return l == u'D' || l == u'S' || l == u'N' || l == u'n';
 }
 
+// A layout for a screen that has none: its fields in index order.
+DisposicionPantalla disposicionSimple(const ModeloPantalla& modelo, const std::map<int, VentanaEntrada::Etiqueta>& porIndice) {
+    DisposicionPantalla d;
+    d.nombre = modelo.nombre();
+    GrupoDispuesto g;
+    g.titulo = QStringLiteral("Datos");
+    for (int i : modelo.indices()) {
+        auto it = porIndice.find(i);
+        if (it != porIndice.end() && it->second.fuera) continue;
+        g.campos.push_back({i, it != porIndice.end() ? it->second.titulo : QString()});
+    }
+    d.grupos.push_back(std::move(g));
+    return d;
+}
+
 }  // namespace
 
 VentanaEntrada::VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, const std::vector<Etiqueta>& etiquetas,
                                bool pantallaContribuyente, QWidget* padre)
     : QDialog(padre), modelo_(modelo), ciclo_(ciclo), contribuyente_(pantallaContribuyente) {
     setObjectName(modelo.nombre());
+    setSizeGripEnabled(true);
     auto* principal = new QVBoxLayout(this);
+    principal->setSpacing(6);
 
     auto* cabecera = new QHBoxLayout;
     titulo_ = new QLabel(this);
     titulo_->setObjectName(QStringLiteral("LbCod"));
+    QFont fuenteTitulo = titulo_->font();
+    fuenteTitulo.setPointSizeF(fuenteTitulo.pointSizeF() * 1.15);
+    fuenteTitulo.setBold(true);
+    titulo_->setFont(fuenteTitulo);
     marcaAeat_ = new QLabel(QStringLiteral("AEAT"), this);
     marcaAeat_->setObjectName(QStringLiteral("LbManAeat"));
     marcaAeat_->setToolTip(QStringLiteral(" Datos traspasados desde la AEAT "));
     marcaAeat_->hide();
     auto* banner = new QLabel(BannerEjercicio(), this);
     banner->setObjectName(QStringLiteral("LbQDV"));
+    banner->setFont(fuenteTitulo);
     cabecera->addWidget(titulo_);
     cabecera->addWidget(marcaAeat_);
     cabecera->addStretch();
     cabecera->addWidget(banner);
     principal->addLayout(cabecera);
 
-    auto* filaPestanas = new QHBoxLayout;
+    // The tabs wrap onto a second line on a narrow screen.
+    auto* filaPestanas = new QWidget(this);
+    auto* flujoPestanas = new Flujo(filaPestanas, 0, 3, 3);
     for (int t = 0; t < 15; ++t) {
-        auto* l = new QLabel(TituloCarpeta(t, contribuyente_), this);
+        auto* l = new QLabel(TituloCarpeta(t, contribuyente_), filaPestanas);
         l->setObjectName(QStringLiteral("LbMnt%1").arg(t));
         l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Raised);
+        l->setMargin(3);
         l->setCursor(Qt::WhatsThisCursor);
         if (t == 14) l->setToolTip(AyudaCarpetaAeat(contribuyente_));
         l->installEventFilter(this);
         pestanas_[t] = l;
-        filaPestanas->addWidget(l);
+        flujoPestanas->addWidget(l);
     }
-    principal->addLayout(filaPestanas);
+    principal->addWidget(filaPestanas);
 
-    // Fields laid out from the catalogue: caption and field, in index order
-    // (which is also the focus order).
+    // The fields, in the groups of the screen's layout.
     std::map<int, Etiqueta> porIndice;
     for (const Etiqueta& e : etiquetas) porIndice[e.indice] = e;
-    auto* area = new QScrollArea(this);
-    auto* contenido = new QWidget(area);
-    auto* rejilla = new QGridLayout(contenido);
-    int fila = 0;
-    for (int i : modelo_.indices()) {
-        const CampoPantalla* c = modelo_.campo(i);
-        auto* etiqueta = new QLabel(porIndice.count(i) ? porIndice[i].titulo : QString(), contenido);
-        auto* edit = new QLineEdit(contenido);
-        edit->setObjectName(QStringLiteral("Cmp%1").arg(i));
-        if (c->maxLength > 0) edit->setMaxLength(c->maxLength);
-        if (esNumerico(c->tag)) edit->setAlignment(Qt::AlignRight);
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& t) { modelo_.ponerTexto(i, t); });
-        etiqueta->setBuddy(edit);
-        rejilla->addWidget(etiqueta, fila, 0);
-        rejilla->addWidget(edit, fila, 1);
-        ++fila;
-        campos_[i] = edit;
-        etiquetas_[i] = etiqueta;
-        if (porIndice.count(i) && porIndice[i].oculto) modelo_.hacerVisible(i, false);
-        if (porIndice.count(i) && porIndice[i].fuera) fuera_[i] = true;
-    }
-    rejilla->setRowStretch(fila, 1);
-    area->setWidget(contenido);
-    area->setWidgetResizable(true);
-    principal->addWidget(area, 1);
+    area_ = new QScrollArea(this);
+    area_->setObjectName(QStringLiteral("AreaCampos"));
+    area_->setWidgetResizable(true);
+    area_->setFrameShape(QFrame::NoFrame);
+    // Enter on the last field goes round to the first, never to the area itself.
+    area_->setFocusPolicy(Qt::NoFocus);
+    contenido_ = new QWidget(area_);
+    contenido_->setObjectName(QStringLiteral("Campos"));
+    if (const DisposicionPantalla* d = disposicionPantalla(modelo_.nombre()))
+        construirCampos(*d, porIndice);
+    else
+        construirCampos(disposicionSimple(modelo_, porIndice), porIndice);
+    area_->setWidget(contenido_);
+    principal->addWidget(area_, 1);
+    connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { situarLista(); });
+    connect(area_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { situarLista(); });
 
     auto* filaAyuda = new QHBoxLayout;
     iconoAyuda_ = new QLabel(QStringLiteral("(i)"), this);
@@ -120,16 +154,22 @@ VentanaEntrada::VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, con
     principal->addLayout(filaAyuda);
 
     auto* filaBotones = new QHBoxLayout;
+    filaBotones->setSpacing(4);
     for (int m = 0; m < 5; ++m) {
-        movimientos_[m] = boton(NombreOperacion(m).trimmed(), this);
+        movimientos_[m] = boton(QString::fromLatin1(kMovimientos[m]), this);
+        movimientos_[m]->setObjectName(QStringLiteral("LbMov%1").arg(m));
         connect(movimientos_[m], &QPushButton::clicked, this, [this, m] { mover(m); });
         filaBotones->addWidget(movimientos_[m]);
     }
     filaBotones->addStretch();
-    for (int o = 0; o < 7; ++o) {
-        operaciones_[o] = boton(QString::fromLatin1(kOperaciones[o]), this);
-        connect(operaciones_[o], &QPushButton::clicked, this, [this, o] { operacion(o); });
-        filaBotones->addWidget(operaciones_[o]);
+    const int numOperaciones = contribuyente_ ? 9 : 7;
+    for (int o = 0; o < numOperaciones; ++o) {
+        const char* texto = contribuyente_ ? kOperacionesContribuyente[o] : kOperaciones[o];
+        auto* b = boton(QString::fromUtf8(texto), this);
+        b->setObjectName(QStringLiteral("LbOp%1").arg(o));
+        connect(b, &QPushButton::clicked, this, [this, o] { operacion(o); });
+        operaciones_.push_back(b);
+        filaBotones->addWidget(b);
     }
     principal->addLayout(filaBotones);
 
@@ -148,11 +188,137 @@ VentanaEntrada::VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, con
         textoCambiado(i);
         estadoCambiado(i);
     }
+    construida_ = true;
     tituloCambiado();
     operacionesCambiadas();
 }
 
 VentanaEntrada::~VentanaEntrada() { modelo_.quitarObservador(this); }
+
+QLabel* VentanaEntrada::crearEtiqueta(const QString& texto, QWidget* padre) const {
+    auto* l = new QLabel(texto, padre);
+    if (l->fontMetrics().horizontalAdvance(texto) > kAnchoMaxEtiqueta) {
+        l->setWordWrap(true);
+        l->setFixedWidth(kAnchoMaxEtiqueta);
+    }
+    return l;
+}
+
+QWidget* VentanaEntrada::crearCelda(int indice, QWidget* padre) {
+    const CampoPantalla* c = modelo_.campo(indice);
+    auto* celda = new QWidget(padre);
+    auto* fila = new QHBoxLayout(celda);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(4);
+    auto* edit = new QLineEdit(celda);
+    edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
+    if (c->maxLength > 0) edit->setMaxLength(c->maxLength);
+    if (esNumerico(c->tag)) edit->setAlignment(Qt::AlignRight);
+    // As wide as the format code asks for, never as wide as the window.
+    const int caracteres = AnchoCaracteres(c->tag.left(5), c->tag.mid(5));
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * caracteres + 14);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) { modelo_.ponerTexto(indice, t); });
+    fila->addWidget(edit);
+    fila->addStretch();
+    campos_[indice] = edit;
+    indicePorCampo_[edit] = indice;
+    celdas_[indice] = celda;
+    return celda;
+}
+
+void VentanaEntrada::construirCampos(const DisposicionPantalla& disposicion, const std::map<int, Etiqueta>& porIndice) {
+    auto* flujo = new Flujo(contenido_, 6, 8, 8);
+    std::vector<int> orden;
+    auto yaColocado = [this](int i) { return campos_.count(i) != 0; };
+
+    const auto crearGrupo = [&](const GrupoDispuesto& g) {
+        auto* caja = new QGroupBox(g.titulo, contenido_);
+        auto* rejilla = new QGridLayout(caja);
+        rejilla->setHorizontalSpacing(8);
+        rejilla->setVerticalSpacing(4);
+        std::vector<int>& suyos = camposDe_[caja];
+        if (!g.esTabla()) {
+            std::vector<std::pair<QLabel*, QWidget*>> pares;
+            for (const CampoDispuesto& cd : g.campos) {
+                if (!modelo_.existe(cd.indice) || yaColocado(cd.indice)) continue;
+                QWidget* celda = crearCelda(cd.indice, caja);
+                QLabel* l = crearEtiqueta(cd.titulo, caja);
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                l->setBuddy(campos_[cd.indice]);
+                pares.emplace_back(l, celda);
+                etiquetas_[cd.indice] = l;
+                titulos_[cd.indice] = cd.titulo;
+                suyos.push_back(cd.indice);
+                orden.push_back(cd.indice);
+            }
+            // The layout's columns, fewer when they would not fit a 1366-pixel screen.
+            for (int columnas = g.columnas; columnas >= 1; --columnas) {
+                for (size_t k = 0; k < pares.size(); ++k) {
+                    const int fila = static_cast<int>(k) / columnas;
+                    const int col = (static_cast<int>(k) % columnas) * 2;
+                    rejilla->addWidget(pares[k].first, fila, col);
+                    rejilla->addWidget(pares[k].second, fila, col + 1);
+                }
+                if (columnas == 1 || caja->sizeHint().width() <= kAnchoMaxGrupo) break;
+                for (const auto& [l, celda] : pares) {
+                    rejilla->removeWidget(l);
+                    rejilla->removeWidget(celda);
+                }
+            }
+        } else {
+            for (int c = 0; c < g.cabeceras.size(); ++c) {
+                QLabel* cab = crearEtiqueta(g.cabeceras.at(c), caja);
+                cab->setAlignment(Qt::AlignCenter);
+                rejilla->addWidget(cab, 0, c + 1);
+            }
+            int fila = 1;
+            for (const FilaTablaDispuesta& f : g.filas) {
+                QLabel* l = crearEtiqueta(f.titulo, caja);
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                rejilla->addWidget(l, fila, 0);
+                for (size_t c = 0; c < f.celdas.size(); ++c) {
+                    const int i = f.celdas[c];
+                    if (i < 0 || !modelo_.existe(i) || yaColocado(i)) continue;
+                    rejilla->addWidget(crearCelda(i, caja), fila, static_cast<int>(c) + 1);
+                    titulos_[i] = TituloDispuesto(disposicion, i);
+                    suyos.push_back(i);
+                    orden.push_back(i);
+                }
+                ++fila;
+            }
+        }
+        for (int i : suyos) grupoDe_[i] = caja;
+        flujo->addWidget(caja);
+    };
+
+    for (const GrupoDispuesto& g : disposicion.grupos) crearGrupo(g);
+
+    // A field the layout forgot still shows, in a last group; the fields kept
+    // outside the window exist without a place.
+    GrupoDispuesto resto;
+    resto.titulo = QStringLiteral("Otros datos");
+    for (int i : modelo_.indices()) {
+        if (yaColocado(i)) continue;
+        auto it = porIndice.find(i);
+        if (it != porIndice.end() && it->second.fuera) {
+            QWidget* celda = crearCelda(i, contenido_);
+            celda->hide();
+            fuera_[i] = true;
+            orden.push_back(i);
+            continue;
+        }
+        resto.campos.push_back({i, it != porIndice.end() && !it->second.titulo.isEmpty() ? it->second.titulo
+                                                                                          : QStringLiteral("Campo %1").arg(i)});
+    }
+    if (!resto.campos.empty()) crearGrupo(resto);
+
+    // Focus moves in the layout's order.
+    for (size_t k = 1; k < orden.size(); ++k) setTabOrder(campos_[orden[k - 1]], campos_[orden[k]]);
+
+    for (const auto& [i, e] : porIndice)
+        if (e.oculto && modelo_.existe(i)) modelo_.hacerVisible(i, false);
+}
 
 std::vector<VentanaEntrada::Etiqueta> VentanaEntrada::etiquetasDe(const PantallaCatalogo& pantalla) {
     std::vector<Etiqueta> r;
@@ -184,7 +350,7 @@ void VentanaEntrada::marcarPestanas(const std::array<std::optional<bool>, 14>& c
 }
 
 void VentanaEntrada::operacion(int op) {
-    if (op < 0 || op >= 7 || !modelo_.operacionHabilitada(op)) return;
+    if (op < 0 || op >= 7 || !modelo_.operacionHabilitada(op) || !operacionDisponible(op)) return;
     const ResultadoOperacion r = ciclo_.operacionRegistro(op);
     refrescarMarcaAeat();
     switch (r) {
@@ -204,11 +370,13 @@ void VentanaEntrada::operacion(int op) {
 }
 
 void VentanaEntrada::mover(int mov) {
+    if (!movimientoDisponible(mov)) return;
     ciclo_.moverRegistro(mov);
     refrescarMarcaAeat();
 }
 
 void VentanaEntrada::pulsarCarpeta(int carpeta, int boton) {
+    if (!carpetaDisponible(carpeta)) return;
     const CambioCarpeta c = ciclo_.cambiarCarpeta(carpeta, boton);
     if (c.menuDatosFiscales) emit menuDatosFiscalesPedido();
     if (!c.cerrar) return;
@@ -217,24 +385,100 @@ void VentanaEntrada::pulsarCarpeta(int carpeta, int boton) {
     cerrarDesdeDentro();
 }
 
+void VentanaEntrada::pedirPantalla(int pantalla, const QString& clave) {
+    siguiente_ = pantalla;
+    clave_ = clave;
+    cerrarDesdeDentro();
+}
+
 QLineEdit* VentanaEntrada::campo(int indice) const {
     auto it = campos_.find(indice);
     return it == campos_.end() ? nullptr : it->second;
+}
+
+QString VentanaEntrada::tituloCampo(int indice) const {
+    auto it = titulos_.find(indice);
+    return it == titulos_.end() ? QString() : it->second;
+}
+
+QGroupBox* VentanaEntrada::grupoCampo(int indice) const {
+    auto it = grupoDe_.find(indice);
+    return it == grupoDe_.end() ? nullptr : it->second;
+}
+
+QWidget* VentanaEntrada::celdaCampo(int indice) const {
+    auto it = celdas_.find(indice);
+    return it == celdas_.end() ? nullptr : it->second;
 }
 
 QLabel* VentanaEntrada::pestana(int carpeta) const {
     return carpeta >= 0 && carpeta < 15 ? pestanas_[carpeta] : nullptr;
 }
 
-QPushButton* VentanaEntrada::botonOperacion(int op) const { return op >= 0 && op < 7 ? operaciones_[op] : nullptr; }
+QPushButton* VentanaEntrada::botonOperacion(int op) const {
+    return op >= 0 && op < static_cast<int>(operaciones_.size()) ? operaciones_[static_cast<size_t>(op)] : nullptr;
+}
 QPushButton* VentanaEntrada::botonMovimiento(int mov) const { return mov >= 0 && mov < 5 ? movimientos_[mov] : nullptr; }
 bool VentanaEntrada::avisoActualizandoVisible() const { return actualizando_->isVisible(); }
 
-int VentanaEntrada::indiceDe(QObject* objeto) const {
-    for (const auto& [i, e] : campos_)
-        if (e == objeto) return i;
-    return -1;
+void VentanaEntrada::reservarJunto(int indice, int ancho) {
+    QWidget* celda = celdaCampo(indice);
+    if (!celda) return;
+    auto* fila = static_cast<QHBoxLayout*>(celda->layout());
+    fila->insertSpacing(1, ancho);
 }
+
+QLabel* VentanaEntrada::notaCampo(int indice) {
+    if (auto it = notas_.find(indice); it != notas_.end()) return it->second;
+    QWidget* celda = celdaCampo(indice);
+    if (!celda) return nullptr;
+    auto* nota = new QLabel(celda);
+    nota->setObjectName(QStringLiteral("Nota%1").arg(indice));
+    auto* fila = static_cast<QHBoxLayout*>(celda->layout());
+    fila->insertWidget(fila->count() - 1, nota);
+    notas_[indice] = nota;
+    return nota;
+}
+
+void VentanaEntrada::asegurarVisible(QWidget* w) {
+    if (!w || !contenido_->isAncestorOf(w)) return;
+    // The whole field and a margin round it (the area's own routine would
+    // settle for the text cursor of a line edit).
+    const QRect r(w->mapTo(contenido_, QPoint(0, 0)), w->size());
+    area_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 24, r.height() / 2 + 24);
+}
+
+int VentanaEntrada::indiceDe(QObject* objeto) const {
+    auto it = indicePorCampo_.find(objeto);
+    return it == indicePorCampo_.end() ? -1 : it->second;
+}
+
+bool VentanaEntrada::operacionDisponible(int op) const {
+    auto* yo = const_cast<VentanaEntrada*>(this);
+    if (op == 4) return yo->isSignalConnected(QMetaMethod::fromSignal(&VentanaEntrada::imprimirFichaPedida));
+    if (op == 6) return yo->isSignalConnected(QMetaMethod::fromSignal(&VentanaEntrada::menuVistaPedido));
+    return true;
+}
+
+bool VentanaEntrada::carpetaDisponible(int carpeta) const {
+    auto* yo = const_cast<VentanaEntrada*>(this);
+    if (carpeta == 14) return yo->isSignalConnected(QMetaMethod::fromSignal(&VentanaEntrada::menuDatosFiscalesPedido));
+    return true;
+}
+
+bool VentanaEntrada::movimientoDisponible(int mov) const { return mov != 2 || ciclo_.tieneBuscador(); }
+
+void VentanaEntrada::connectNotify(const QMetaMethod& senal) {
+    QDialog::connectNotify(senal);
+    if (construida_) disponibilidadCambiada();
+}
+
+void VentanaEntrada::disconnectNotify(const QMetaMethod& senal) {
+    QDialog::disconnectNotify(senal);
+    if (construida_) disponibilidadCambiada();
+}
+
+void VentanaEntrada::disponibilidadCambiada() { operacionesCambiadas(); }
 
 bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
     const int indice = indiceDe(objeto);
@@ -242,17 +486,38 @@ bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
         QLineEdit* edit = campos_.at(indice);
         switch (evento->type()) {
         case QEvent::FocusIn:
+            asegurarVisible(edit);
             if (!modelo_.entrarCampo(indice)) {
                 // A computed field: the focus passes over it.
                 QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
                 break;
             }
             edit->selectAll();
+            clicConFoco_ = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason ? edit : nullptr;
             ayuda_->setText(modelo_.textoAyuda());
             iconoAyuda_->setVisible(modelo_.iconoAyuda());
             break;
         case QEvent::FocusOut:
+            clicConFoco_ = nullptr;
             if (modelo_.campoConFoco() == indice) modelo_.salirCampo(indice);
+            break;
+        case QEvent::MouseButtonPress:
+            // A click into a field takes its text whole, as entering it by
+            // keyboard does: the press that gave the field its focus (the
+            // application hands the focus over before the press arrives)
+            // selects instead of placing the cursor.
+            if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton) break;
+            if (!edit->hasFocus()) {
+                edit->setFocus(Qt::MouseFocusReason);
+                edit->selectAll();
+                clicConFoco_ = nullptr;
+                return true;
+            }
+            if (clicConFoco_ == edit) {
+                clicConFoco_ = nullptr;
+                edit->selectAll();
+                return true;
+            }
             break;
         case QEvent::KeyPress:
             return teclaEnCampo(indice, edit, static_cast<QKeyEvent*>(evento));
@@ -348,6 +613,22 @@ void VentanaEntrada::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+void VentanaEntrada::showEvent(QShowEvent* evento) {
+    if (!ajustada_) {
+        ajustada_ = true;
+        // As large as the screen allows, unless the opener gave a size.
+        if (!testAttribute(Qt::WA_Resized)) setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    QDialog::showEvent(evento);
+    operacionesCambiadas();
+}
+
+void VentanaEntrada::resizeEvent(QResizeEvent* evento) {
+    QDialog::resizeEvent(evento);
+    // The groups flow again: the drop-down follows its field once they have.
+    if (lista_->isVisible()) QTimer::singleShot(0, this, [this] { situarLista(); });
+}
+
 void VentanaEntrada::reject() {
     // Esc, the close box and "SALIR" ask about unsaved changes first.
     if (!cerrandoDesdeDentro_ && ciclo_.grabarAntesDeSalir()) return;
@@ -366,7 +647,22 @@ void VentanaEntrada::refrescarMarcaAeat() { marcaAeat_->setVisible(modelo_.marca
 void VentanaEntrada::textoCambiado(int indice) {
     QLineEdit* edit = campo(indice);
     const QString t = modelo_.texto(indice);
-    if (edit && edit->text() != t) edit->setText(t);
+    if (!edit || edit->text() == t) return;
+    edit->setText(t);
+    // A text longer than its field shows its beginning.
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+}
+
+void VentanaEntrada::actualizarGrupo(QGroupBox* grupo) {
+    if (!grupo) return;
+    bool alguno = false;
+    for (int i : camposDe_[grupo]) {
+        const CampoPantalla* c = modelo_.campo(i);
+        if (c && c->visible) alguno = true;
+    }
+    // A group none of whose fields shows (another community's deductions,
+    // a sub-screen's values) takes no room.
+    grupo->setVisible(alguno);
 }
 
 void VentanaEntrada::estadoCambiado(int indice) {
@@ -376,15 +672,19 @@ void VentanaEntrada::estadoCambiado(int indice) {
     edit->setEnabled(c->habilitado);
     const bool aLaVista = c->visible && !fuera_.count(indice);
     edit->setVisible(aLaVista);
-    if (QLabel* l = etiquetas_.count(indice) ? etiquetas_.at(indice) : nullptr) l->setVisible(aLaVista);
+    if (QLabel* l = etiquetas_.count(indice) ? etiquetas_.at(indice) : nullptr) {
+        l->setVisible(aLaVista);
+        l->setEnabled(c->habilitado);
+    }
+    if (QLabel* n = notas_.count(indice) ? notas_.at(indice) : nullptr) n->setVisible(aLaVista);
+    actualizarGrupo(grupoCampo(indice));
     // Fields refused by the consistency rules are painted until the focus leaves them.
     edit->setStyleSheet(c->error ? QStringLiteral("QLineEdit { background-color: #f0b0b0; }") : QString());
 }
 
 void VentanaEntrada::listaCambiada() {
     const int indice = modelo_.listaCampo();
-    QLineEdit* edit = campo(indice);
-    if (indice < 0 || !edit) {
+    if (indice < 0 || !campo(indice)) {
         lista_->hide();
         return;
     }
@@ -398,14 +698,32 @@ void VentanaEntrada::listaCambiada() {
     }
     lista_->setCurrentRow(modelo_.listaSeleccion());
     poblandoLista_ = false;
+    situarLista();
+}
 
+void VentanaEntrada::situarLista() {
+    const int indice = modelo_.listaCampo();
+    QLineEdit* edit = campo(indice);
+    if (indice < 0 || !edit || !edit->isVisible()) {
+        lista_->hide();
+        return;
+    }
+    // The drop-down goes with its field while the form scrolls, and waits
+    // out of sight while the field is.
+    const QRect enVista(edit->mapTo(area_->viewport(), QPoint(0, 0)), edit->size());
+    if (!area_->viewport()->rect().contains(enVista)) {
+        lista_->hide();
+        return;
+    }
     const CabeceraLista cab = LeerCabeceraLista(CodigoFormato::leer(modelo_.campo(indice)->tag).parteLista);
     const int filas = qMax(1, cab.filas);
     const int alto = filas * lista_->sizeHintForRow(0) + 2 * lista_->frameWidth();
     // Widths in the list header are in twips (15 to a pixel).
-    int ancho = cab.anchoDelCampo ? edit->width() + 2 : qMax(40, cab.ancho / 15);
+    const int ancho = cab.anchoDelCampo ? edit->width() + 2 : qMax(40, cab.ancho / 15);
     QPoint p = edit->mapTo(this, QPoint(-1, edit->height() + 1));
     if (!cab.anchoDelCampo && p.x() + ancho >= width()) p.setX(edit->mapTo(this, QPoint(edit->width() - ancho, 0)).x());
+    // Above the field when there is no room below it.
+    if (p.y() + alto > height()) p.setY(edit->mapTo(this, QPoint(0, 0)).y() - alto - 1);
     lista_->setGeometry(p.x(), p.y(), ancho, alto);
     lista_->raise();
     lista_->show();
@@ -413,15 +731,20 @@ void VentanaEntrada::listaCambiada() {
 
 void VentanaEntrada::focoPedido(int indice) {
     QLineEdit* edit = campo(indice);
-    if (edit && edit->isEnabled() && edit->isVisible()) edit->setFocus();
+    if (edit && edit->isEnabled() && !edit->isHidden()) {
+        asegurarVisible(edit);
+        edit->setFocus();
+    }
 }
 
 void VentanaEntrada::tituloCambiado() { setWindowTitle(modelo_.titulo()); }
 
 void VentanaEntrada::operacionesCambiadas() {
-    for (int o = 0; o < 7; ++o) operaciones_[o]->setEnabled(modelo_.operacionHabilitada(o));
-    for (int m = 0; m < 5; ++m) movimientos_[m]->setEnabled(modelo_.movimientoHabilitado(m));
-    for (int t = 0; t < 15; ++t) pestanas_[t]->setEnabled(modelo_.carpetaHabilitada(t));
+    if (!construida_) return;
+    for (int o = 0; o < static_cast<int>(operaciones_.size()); ++o)
+        operaciones_[static_cast<size_t>(o)]->setEnabled(modelo_.operacionHabilitada(o) && operacionDisponible(o));
+    for (int m = 0; m < 5; ++m) movimientos_[m]->setEnabled(modelo_.movimientoHabilitado(m) && movimientoDisponible(m));
+    for (int t = 0; t < 15; ++t) pestanas_[t]->setEnabled(modelo_.carpetaHabilitada(t) && carpetaDisponible(t));
 }
 
 }  // namespace vex

@@ -1,13 +1,16 @@
 // VentanaEntrada: the window of an entry screen (taxpayer or category).
 //
-// The common frame (title, year banner, fifteen tabs, fields laid out from
-// the catalogue with their captions in index order, help line, drop-down
-// value list, operation and move buttons) over a ModeloPantalla and its
-// CicloRegistro. The window only mirrors the model and forwards events: focus,
-// typing, keys, clicks. What an operation asks of the outside world (record
-// card, icon menu, calculator, fiscal-data menu, help page) is signalled; what
-// the taxpayer screen must open next is left in siguientePantalla() and
-// claveSiguiente() when the window closes.
+// The common frame (title, year banner, fifteen tabs, the fields, help line,
+// drop-down value list, operation and move buttons) over a ModeloPantalla and
+// its CicloRegistro. The fields stand as the screen's layout (datamodel/
+// Disposicion) places them: titled groups that flow across the width of the
+// window, captions beside the fields, widths by format code; the form scrolls
+// and every field that takes the focus is brought into view. The window only
+// mirrors the model and forwards events: focus, typing, keys, clicks. What an
+// operation asks of the outside world (record card, icon menu, calculator,
+// fiscal-data menu, help page) is signalled, and a control whose request
+// nobody carries out is disabled; what the taxpayer screen must open next is
+// left in siguientePantalla() and claveSiguiente() when the window closes.
 #pragma once
 
 #include "records/CicloRegistro.h"
@@ -20,15 +23,17 @@
 #include <optional>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QGridLayout;
+class QScrollArea;
 
 namespace vex {
 
 struct PantallaCatalogo;
+struct DisposicionPantalla;
 
 class VentanaEntrada : public QDialog, private ObservadorPantalla {
     Q_OBJECT
@@ -43,6 +48,9 @@ public:
     // The captions of a catalogued screen.
     static std::vector<Etiqueta> etiquetasDe(const PantallaCatalogo& pantalla);
 
+    // The fields are laid out as the layout of the model's screen says; a
+    // screen without a layout gets one group of its fields in index order,
+    // captioned by `etiquetas`.
     VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, const std::vector<Etiqueta>& etiquetas,
                    bool pantallaContribuyente = false, QWidget* padre = nullptr);
     ~VentanaEntrada() override;
@@ -61,11 +69,20 @@ public:
     // A tab clicked with the left (1) or right (2) button.
     void pulsarCarpeta(int carpeta, int boton);
 
+    // Closes the screen asking the taxpayer screen for screen `pantalla` on
+    // the row `clave` (the preview's choice).
+    void pedirPantalla(int pantalla, const QString& clave);
     // Mailbox for the taxpayer screen: -1 none, 0..14 a tab, 99 the results.
     int siguientePantalla() const { return siguiente_; }
     QString claveSiguiente() const { return clave_; }
 
     QLineEdit* campo(int indice) const;
+    // The caption that names a field on the screen ("" for a field not laid out).
+    QString tituloCampo(int indice) const;
+    // The titled group a field stands in.
+    QGroupBox* grupoCampo(int indice) const;
+    // The scrolling area of the fields.
+    QScrollArea* areaCampos() const { return area_; }
     QListWidget* lista() const { return lista_; }
     QLabel* pestana(int carpeta) const;
     QPushButton* botonOperacion(int op) const;
@@ -82,7 +99,29 @@ signals:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void reject() override;
+    void connectNotify(const QMetaMethod& senal) override;
+    void disconnectNotify(const QMetaMethod& senal) override;
+
+    // Whether something carries an operation or a tab out (a record card,
+    // an icon menu, a fiscal-data menu to open); one that nothing carries out
+    // is disabled instead of doing nothing.
+    virtual bool operacionDisponible(int op) const;
+    virtual bool carpetaDisponible(int carpeta) const;
+    bool movimientoDisponible(int mov) const;
+    // A request signal was connected or disconnected.
+    virtual void disponibilidadCambiada();
+
+    // Room of `ancho` pixels right of a field (for an image that appears
+    // beside it), and a label after the field (a name beside a code).
+    void reservarJunto(int indice, int ancho);
+    QLabel* notaCampo(int indice);
+    // The widget that holds a field and what stands beside it.
+    QWidget* celdaCampo(int indice) const;
+    // Scrolls the form so that the widget is in view.
+    void asegurarVisible(QWidget* w);
 
 private:
     // ObservadorPantalla
@@ -93,6 +132,11 @@ private:
     void tituloCambiado() override;
     void operacionesCambiadas() override;
 
+    void construirCampos(const DisposicionPantalla& disposicion, const std::map<int, Etiqueta>& porIndice);
+    QWidget* crearCelda(int indice, QWidget* padre);
+    QLabel* crearEtiqueta(const QString& texto, QWidget* padre) const;
+    void actualizarGrupo(QGroupBox* grupo);
+    void situarLista();
     bool teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e);
     bool teclaEnLista(QKeyEvent* e);
     void elegirDeLista();
@@ -103,18 +147,29 @@ private:
     ModeloPantalla& modelo_;
     CicloRegistro& ciclo_;
     bool contribuyente_;
+    bool construida_ = false;
+    bool ajustada_ = false;
     std::map<int, QLineEdit*> campos_;
+    std::map<const QObject*, int> indicePorCampo_;
+    std::map<int, QWidget*> celdas_;
     std::map<int, QLabel*> etiquetas_;
+    std::map<int, QLabel*> notas_;
+    std::map<int, QString> titulos_;
+    std::map<int, QGroupBox*> grupoDe_;
+    std::map<QGroupBox*, std::vector<int>> camposDe_;
     std::map<int, bool> fuera_;
     std::array<QLabel*, 15> pestanas_{};
-    std::array<QPushButton*, 7> operaciones_{};
+    std::vector<QPushButton*> operaciones_;
     std::array<QPushButton*, 5> movimientos_{};
+    QScrollArea* area_ = nullptr;
+    QWidget* contenido_ = nullptr;
     QLabel* titulo_ = nullptr;
     QLabel* marcaAeat_ = nullptr;
     QLabel* ayuda_ = nullptr;
     QLabel* iconoAyuda_ = nullptr;
     QLabel* actualizando_ = nullptr;
     QListWidget* lista_ = nullptr;
+    QLineEdit* clicConFoco_ = nullptr;  // took the focus from a click whose press is still to come
     bool cerrandoDesdeDentro_ = false;
     bool poblandoLista_ = false;
     int siguiente_ = -1;

@@ -6,13 +6,17 @@
 #include "platform/ServicioMensajes.h"
 #include "records/Marco.h"
 #include "records/Teclado.h"
+#include "records/ListasSeleccion.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QMap>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -22,13 +26,25 @@ namespace vex {
 
 namespace {
 
-const char* const kOperaciones[] = {"SALIR",     "Eliminar",   "Grabar", "Nuevo",   "Resumen",
-                                    "Calcular",  " V.Previa ", "Anotar", "Exportar"};
-
 bool sinModificadores(QKeyEvent* e) {
     return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
 }
 bool esIntro(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// The lookup fields, beside which the lookup image appears.
+const int kConImagen[] = {38, 6, 26, 13, 16, 29, 46};
+
+// The names of the communities list of the program folder by code ("09" ->
+// "CATALUÑA"); none when the list is not installed (and no message about it
+// at every opening of the screen).
+QMap<QString, QString> nombresComunidades() {
+    QMap<QString, QString> r;
+    const QString carpeta = CarpetaListas();
+    if (!QFileInfo::exists(carpeta + QStringLiteral("AUTONOMIAS.TAB"))) return r;
+    for (const QString& e : CargarListaSeleccion(TipoListaSeleccion::Autonomia, carpeta).entradas)
+        r[e.left(2).trimmed()] = e.mid(2).trimmed();
+    return r;
+}
 
 }  // namespace
 
@@ -40,10 +56,9 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
                      true, padre),
       sesion_(sesion) {
     // The frame's buttons run this screen's own operations and moves.
-    for (int o = 0; o < 7; ++o) {
+    for (int o = 0; o < 9; ++o) {
         QPushButton* b = botonOperacion(o);
         disconnect(b, nullptr, this, nullptr);
-        b->setText(QString::fromLatin1(kOperaciones[o]));
         connect(b, &QPushButton::clicked, this, [this, o] { operacionContribuyente(o); });
         botones_[static_cast<size_t>(o)] = b;
     }
@@ -56,9 +71,13 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
     auto* fila = new QHBoxLayout;
     lbCodigo_ = new QLabel(this);
     lbCodigo_->setObjectName(QStringLiteral("LbCodigo"));
+    QFont negrita = lbCodigo_->font();
+    negrita.setBold(true);
+    lbCodigo_->setFont(negrita);
+    lbCodigo_->setMinimumWidth(lbCodigo_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMM")));
     fila->addWidget(new QLabel(QStringLiteral("Código:"), this));
     fila->addWidget(lbCodigo_);
-    fila->addStretch();
+    fila->addSpacing(12);
     for (int n = 1; n <= 5; ++n) {
         // Box 2 is this application; the others stand for the suite's other programs.
         auto* c = new QCheckBox(n == 2 ? QStringLiteral("VEX") : QStringLiteral("Apl%1").arg(n), this);
@@ -68,15 +87,7 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
         casillas_[static_cast<size_t>(n - 1)] = c;
         fila->addWidget(c);
     }
-    for (int o = 7; o < 9; ++o) {
-        auto* b = new QPushButton(QString::fromLatin1(kOperaciones[o]), this);
-        b->setObjectName(QStringLiteral("LbOp%1").arg(o));
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, o] { operacionContribuyente(o); });
-        botones_[static_cast<size_t>(o)] = b;
-        fila->addWidget(b);
-    }
+    fila->addStretch();
     const auto imagen = [this, fila](const char* nombre, const char* texto, auto&& accion) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(nombre));
@@ -84,17 +95,23 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, accion);
         fila->addWidget(b);
+        return b;
     };
-    imagen("ImImprimir", "Imprimir", [this] {
+    imImprimir_ = imagen("ImImprimir", "Imprimir", [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool imprimir = sesion_.prepararImpresion();
         QApplication::restoreOverrideCursor();
         if (imprimir) emit imprimirPedido(sesion_.modelo().texto(0).trimmed());
     });
-    imagen("ImSel", "Familia numerosa", [this] {
+    imSel_ = imagen("ImSel", "Familia numerosa", [this] {
         if (sesion_.puedeAbrirFamiliaNumerosa()) emit familiaNumerosaPedida();
     });
-    imagen("ImSel2", "Discapacidad", [this] { emit discapacidadPedida(); });
+    imSel2_ = imagen("ImSel2", "Discapacidad", [this] { emit discapacidadPedida(); });
+    // Im(0): the code dialog, as Ctrl+U.
+    imagen("Im0", "Códigos", [this] {
+        sesion_.buscarUnCodigo();
+        refrescar();
+    });
     if (auto* principal = qobject_cast<QVBoxLayout*>(layout())) principal->insertLayout(1, fila);
 
     connect(this, &VentanaEntrada::calculadoraPedida, this, [this](int indice, bool negativos) {
@@ -108,6 +125,7 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
     imBrw_ = new QToolButton(this);
     imBrw_->setObjectName(QStringLiteral("ImBrw"));
     imBrw_->setText(QStringLiteral("..."));
+    imBrw_->setToolTip(QStringLiteral(" Ctrl+L  Lista de Ayuda "));
     imBrw_->setFocusPolicy(Qt::NoFocus);
     imBrw_->hide();
     connect(imBrw_, &QToolButton::clicked, this, [this] {
@@ -116,7 +134,21 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
         emit busquedaPedida(indice);
         QApplication::restoreOverrideCursor();
     });
+    // The lookup image appears beside the field it serves, in room kept for it.
+    for (int i : kConImagen) reservarJunto(i, imBrw_->sizeHint().width() + 2);
+    // The community's name beside its code.
+    if (QLineEdit* comunidad = campo(29)) {
+        QLabel* nombre = notaCampo(29);
+        const auto poner = [nombre, nombres = nombresComunidades()](const QString& t) {
+            const QString codigo = t.trimmed();
+            nombre->setText(codigo.isEmpty() || codigo.size() > 2 ? QString()
+                                                                 : nombres.value(codigo.rightJustified(2, u'0')));
+        };
+        connect(comunidad, &QLineEdit::textChanged, nombre, poner);
+        poner(comunidad->text());
+    }
 
+    montada_ = true;
     sesion_.ponerAviso([this] { refrescar(); });
     refrescar();
 }
@@ -146,14 +178,53 @@ void PantallaContribuyente::refrescar() {
         c->setChecked(sesion_.casillas()[static_cast<size_t>(n - 1)] == 1);
         c->setEnabled(!escribiendo);
     }
-    for (int o = 0; o < 9; ++o) botones_[static_cast<size_t>(o)]->setEnabled(m.operacionHabilitada(o));
+    refrescarBotones();
     marcarPestanas(sesion_.pestanasConFilas());
     ponerTituloContribuyente(escribiendo ? QString()
                                          : TituloContribuyente(m.texto(0), m.texto(1), m.texto(2), m.texto(3)));
 }
 
+void PantallaContribuyente::refrescarBotones() {
+    const ModeloPantalla& m = sesion_.modelo();
+    for (int o = 0; o < 9; ++o)
+        botones_[static_cast<size_t>(o)]->setEnabled(m.operacionHabilitada(o) && operacionDisponible(o));
+    // HabilitarOperaciones shows or hides these with the operations (hidden
+    // while a new code is typed); nothing to open leaves them disabled.
+    const bool activas = m.operacionHabilitada(2);
+    imImprimir_->setVisible(activas);
+    imSel_->setVisible(activas);
+    imSel2_->setVisible(activas);
+    imImprimir_->setEnabled(conectada(&PantallaContribuyente::imprimirPedido));
+    imSel_->setEnabled(conectada(&PantallaContribuyente::familiaNumerosaPedida));
+    imSel2_->setEnabled(conectada(&PantallaContribuyente::discapacidadPedida));
+}
+
+template <typename Senal>
+bool PantallaContribuyente::conectada(Senal senal) const {
+    return const_cast<PantallaContribuyente*>(this)->isSignalConnected(QMetaMethod::fromSignal(senal));
+}
+
+bool PantallaContribuyente::operacionDisponible(int op) const {
+    switch (op) {
+    case 4: return conectada(&PantallaContribuyente::resumenPedido);
+    case 6: return menu_ != nullptr;
+    case 7: return conectada(&PantallaContribuyente::anotarPedido);
+    case 8: return conectada(&PantallaContribuyente::exportarPedido);
+    default: return true;
+    }
+}
+
+bool PantallaContribuyente::carpetaDisponible(int carpeta) const {
+    return carpeta != 14 || conectada(&PantallaContribuyente::datosFiscalesPedidos);
+}
+
+void PantallaContribuyente::disponibilidadCambiada() {
+    VentanaEntrada::disponibilidadCambiada();
+    if (montada_) refrescarBotones();
+}
+
 void PantallaContribuyente::operacionContribuyente(int op) {
-    if (!sesion_.modelo().operacionHabilitada(op)) return;
+    if (!sesion_.modelo().operacionHabilitada(op) || !operacionDisponible(op)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const AccionContribuyente a = sesion_.operacion(op);
     QApplication::restoreOverrideCursor();
@@ -171,6 +242,7 @@ void PantallaContribuyente::operacionContribuyente(int op) {
 }
 
 void PantallaContribuyente::moverContribuyente(int mov) {
+    if (!movimientoDisponible(mov)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     sesion_.mover(mov);
     QApplication::restoreOverrideCursor();
@@ -222,7 +294,7 @@ bool PantallaContribuyente::teclaContribuyente(int indice, QKeyEvent* e) {
     static const int conBusqueda[] = {38, 6, 26, 13, 16, 29};
     if (k == Qt::Key_L && e->modifiers() == Qt::ControlModifier &&
         std::find(std::begin(conBusqueda), std::end(conBusqueda), indice) != std::end(conBusqueda)) {
-        emit busquedaPedida(indice);
+        if (conectada(&PantallaContribuyente::busquedaPedida)) emit busquedaPedida(indice);
         return true;
     }
     // A value-list field is not cleared with Delete.
@@ -260,14 +332,16 @@ void PantallaContribuyente::elegirRepresentante(const QString& nif) {
 }
 
 void PantallaContribuyente::situarImagenBusqueda(int indice) {
-    static const int conImagen[] = {38, 6, 26, 13, 16, 29, 46};
     QLineEdit* edit = campo(indice);
-    if (!edit || std::find(std::begin(conImagen), std::end(conImagen), indice) == std::end(conImagen)) {
+    if (!edit || std::find(std::begin(kConImagen), std::end(kConImagen), indice) == std::end(kConImagen) ||
+        !conectada(&PantallaContribuyente::busquedaPedida)) {
         imBrw_->hide();
         return;
     }
-    const QPoint p = edit->mapTo(this, QPoint(edit->width() + 2, -1));
-    imBrw_->setGeometry(p.x(), p.y(), imBrw_->sizeHint().width(), edit->height() + 2);
+    // Into the field's own cell, so that it scrolls with the field.
+    QWidget* celda = celdaCampo(indice);
+    imBrw_->setParent(celda);
+    imBrw_->setGeometry(edit->geometry().right() + 3, edit->y(), imBrw_->sizeHint().width(), edit->height());
     imBrw_->setProperty("indice", indice);
     imBrw_->raise();
     imBrw_->show();

@@ -36,7 +36,10 @@ public:
     bool activar();
 
     // The icon pop-up menu of " V.Previa " (not owned; none: nothing pops up).
-    void ponerMenuIconos(MenuIconos* m) { menu_ = m; }
+    void ponerMenuIconos(MenuIconos* m) {
+        menu_ = m;
+        refrescarBotones();
+    }
 
     void operacionContribuyente(int op);
     void moverContribuyente(int mov);
@@ -62,6 +65,9 @@ signals:
     void discapacidadPedida();                      // ImSel2: MasDatosGradoMinConyuge ("Declarante")
 
 protected:
+    bool operacionDisponible(int op) const override;
+    bool carpetaDisponible(int carpeta) const override;
+    void disponibilidadCambiada() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void done(int resultado) override;
@@ -71,6 +77,9 @@ private:
     bool teclaContribuyente(int indice, QKeyEvent* e);
     bool atajo(QKeyEvent* e);
     void refrescar();
+    void refrescarBotones();
+    template <typename Senal>
+    bool conectada(Senal senal) const;
     void cerrar();
     void situarImagenBusqueda(int indice);
     int indiceCampo(QObject* objeto) const;
@@ -79,6 +88,10 @@ private:
     MenuIconos* menu_ = nullptr;
     QLabel* lbCodigo_ = nullptr;
     QToolButton* imBrw_ = nullptr;
+    QToolButton* imImprimir_ = nullptr;
+    QToolButton* imSel_ = nullptr;
+    QToolButton* imSel2_ = nullptr;
+    bool montada_ = false;
     std::array<QCheckBox*, 5> casillas_{};
     std::array<QPushButton*, 9> botones_{};
 };

@@ -5,8 +5,13 @@
 #include "records/ui/VentanaCalculadora.h"
 #include "datamodel/Catalogo.h"
 #include "records/Marco.h"
+#include "records/ui/VentanaBusqueda.h"
 #include "records/ui/VentanaEntrada.h"
+#include "records/ui/VentanasVistas.h"
+#include "results/SesionResultados.h"
+#include "results/ui/VentanaResultados.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -40,10 +45,31 @@ SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::Ba
     QObject::connect(&ventana, &VentanaEntrada::calculadoraPedida, &ventana, [&](int indice, bool negativos) {
         VentanaCalculadora::abrirSobreCampo(ventana.campo(indice), negativos, &ventana);
     });
+    // The search move and a tab's right button open the category's browse window.
+    const BasesBusqueda bases = opciones.bases;
+    const Buscador buscador = [bases, &ventana](const PeticionBusqueda& p) {
+        return bases.aplicacion ? AbrirBusqueda(bases, p, &ventana) : QString();
+    };
+    ciclo.ponerBuscador([buscador](const QString& pantalla, const QString& cod) {
+        return buscador({pantalla, cod, {}, {}, {}});
+    });
+    // VistaPreviaRegistro: saved first; the screen steps aside while the
+    // preview is up and closes when a row of another category was chosen.
+    auto vistaPrevia = [&, buscador] {
+        if (!bases.aplicacion || !ciclo.regGrabar()) return;
+        auto texto = [&](int i) { return opciones.contribuyente ? opciones.contribuyente(i).value_or(QString()) : QString(); };
+        const QString nombreContribuyente = texto(1) + u' ' + texto(2) + QStringLiteral(", ") + texto(3);
+        ventana.hide();
+        VentanaVistaPrevia previa(*bases.aplicacion, sesion.codigo(), nombreContribuyente, comunidad, buscador,
+                                  opciones.padre);
+        previa.exec();
+        if (previa.eleccion()) ventana.pedirPantalla(previa.eleccion()->first, previa.eleccion()->second);
+        else ventana.show();
+    };
     // " V.Previa ": the icon menu, whose "Duplicar el Registro" is this screen's.
     const QString nombre = sesion.pantalla()->nombre;
     if (opciones.menu) {
-        opciones.menu->registrarPantalla(nombre, {}, [&ciclo] { ciclo.regDuplicar(); });
+        opciones.menu->registrarPantalla(nombre, vistaPrevia, [&ciclo] { ciclo.regDuplicar(); });
         QObject::connect(&ventana, &VentanaEntrada::menuVistaPedido, &ventana, [&] {
             opciones.menu->preparar(nombre, sesion.codigo());
             opciones.menu->mostrar(&ventana);
@@ -72,9 +98,38 @@ void AbridorCategorias::abrirCategoria(int n, const QString& clave, BuzonPantall
     o.padre = padre_;
     o.trasActivar = trasActivar_;
     o.menu = menu_;
+    o.bases = bases_;
     const SalidaCategoria s = abrirPantallaCategoria(n, codigo->trimmed(), aplicacion_, o);
     buzon.pantalla = s.pantalla;
     buzon.clave = s.clave;
+}
+
+void AbridorCategorias::ponerResultados(const calc::BasesCalculo& bases,
+                                        resultados::ContribuyenteResultados* contribuyente,
+                                        const QString& carpetaTemporal) {
+    basesCalculo_ = bases;
+    resultados_ = contribuyente;
+    carpetaTemporal_ = carpetaTemporal;
+}
+
+void AbridorCategorias::abrirResultados(const QString& codigo, BuzonPantallas& buzon) {
+    buzon.pantalla = kSinPantalla;
+    if (!resultados_ || !basesCalculo_.temporal || codigo.trimmed().isEmpty()) return;
+    OpcionesResultados o;
+    o.bases = basesCalculo_;
+    o.contribuyente = resultados_;
+    o.carpetaTemporal = carpetaTemporal_;
+    o.abrirPantalla = [this, codigo](int n) {
+        OpcionesCategoria oc;
+        oc.desdePrecalculo = true;
+        oc.contribuyente = contribuyente_;
+        oc.padre = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : padre_;
+        oc.menu = menu_;
+        oc.bases = bases_;
+        oc.trasActivar = trasActivar_;
+        abrirPantallaCategoria(n, codigo.trimmed(), aplicacion_, oc);
+    };
+    VentanaResultados::abrir(codigo.trimmed(), o, padre_);
 }
 
 }  // namespace vex

@@ -6,7 +6,9 @@
 // generic shell over the catalogue, the record cycle and the rules.
 #pragma once
 
+#include "calc/common/ContextoCalculo.h"
 #include "screens/ContribuyentesPantallas.h"
+#include "records/Busqueda.h"
 #include "screens/PantallaCategoria.h"
 
 #include <QString>
@@ -18,6 +20,7 @@ class QWidget;
 namespace vex {
 
 namespace db { class BaseDatos; }
+namespace resultados { class ContribuyenteResultados; }
 class MenuIconos;
 class VentanaEntrada;
 
@@ -28,6 +31,9 @@ struct OpcionesCategoria {
     QWidget* padre = nullptr;
     // The icon pop-up menu of " V.Previa " (none: the operation only saves).
     MenuIconos* menu = nullptr;
+    // The databases of the browse windows (the search move, a tab's right
+    // button) and of the preview; none: they open nothing.
+    BasesBusqueda bases;
     // Called once the first activation has shown a row, while the window is
     // modal (the taxpayer screen does nothing here; tests drive the window).
     std::function<void(VentanaEntrada&, SesionCategoria&)> trasActivar;
@@ -45,15 +51,24 @@ struct SalidaCategoria {
 SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::BaseDatos& aplicacion,
                                        const OpcionesCategoria& opciones = {});
 
-// The category screens for LlamarPantalla1. The code is field 0 of the
-// taxpayer screen, read at every opening. The results screen and the tab
-// refresh are the taxpayer screen's: override them (or leave the defaults).
+// The category screens for LlamarPantalla1, and the results screen once it
+// is given its databases. The code is field 0 of the taxpayer screen, read
+// at every opening. The tab refresh is the taxpayer screen's: override it
+// (or leave the default).
 class AbridorCategorias : public AbridorPantallas {
 public:
     AbridorCategorias(db::BaseDatos& aplicacion, CampoContribuyente contribuyente, QWidget* padre = nullptr)
         : aplicacion_(aplicacion), contribuyente_(std::move(contribuyente)), padre_(padre) {}
     void abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) override;
+    // The results screen of the code; the section screens it jumps to open
+    // in their mode for calls from it. Nothing opens until ponerResultados.
+    void abrirResultados(const QString& codigo, BuzonPantallas& buzon) override;
+    // What the results screen needs: the databases of the calculation, the
+    // taxpayer screen (not owned) and the private temporary folder.
+    void ponerResultados(const calc::BasesCalculo& bases, resultados::ContribuyenteResultados* contribuyente,
+                         const QString& carpetaTemporal);
     void ponerMenu(MenuIconos* menu) { menu_ = menu; }
+    void ponerBases(const BasesBusqueda& b) { bases_ = b; }
     // As OpcionesCategoria::trasActivar, for every screen opened.
     void ponerTrasActivar(std::function<void(VentanaEntrada&, SesionCategoria&)> f) { trasActivar_ = std::move(f); }
 
@@ -62,7 +77,11 @@ private:
     CampoContribuyente contribuyente_;
     QWidget* padre_;
     MenuIconos* menu_ = nullptr;
+    BasesBusqueda bases_;
     std::function<void(VentanaEntrada&, SesionCategoria&)> trasActivar_;
+    calc::BasesCalculo basesCalculo_;
+    resultados::ContribuyenteResultados* resultados_ = nullptr;
+    QString carpetaTemporal_;
 };
 
 }  // namespace vex

@@ -36,7 +36,7 @@ namespace {
 
 // Closes every modal window once it has been on top for two ticks (its first
 // activation has run by then) and notes which it was: "ED" for the taxpayer
-// screen, else the window's title.
+// screen, "Precalculo" for the results screen, else the window's title.
 class Conductor {
 public:
     Conductor() {
@@ -55,6 +55,8 @@ private:
         anterior_ = nullptr;
         if (qobject_cast<PantallaContribuyente*>(w)) {
             vistas << QStringLiteral("ED");
+        } else if (w->objectName() == QLatin1String("Precalculo")) {
+            vistas << w->objectName();
         } else if (auto* v = qobject_cast<VentanaEntrada*>(w)) {
             vistas << v->windowTitle();
         } else {
@@ -98,8 +100,9 @@ TEST_F(InstalarPantallasTest, EntradaDatosAbreLaPantallaDelContribuyenteYLaCateg
         // Category 1 (employment) for code A: its first row is offered and
         // shown, and the screen closes before the taxpayer screen.
         {1, {QStringLiteral("Rendimientos del Trabajo - Registros (1)"), QStringLiteral("ED")}},
-        // The results screen does not exist: the loop ends at once.
-        {kPantallaResultados, {QStringLiteral("ED")}},
+        // The results screen of code A, which cannot be calculated without
+        // a birth date: it says so and shows no return.
+        {kPantallaResultados, {QStringLiteral("Precalculo"), QStringLiteral("ED")}},
         // No such screen: only the taxpayer screen.
         {14, {QStringLiteral("ED")}},
     };
@@ -112,6 +115,10 @@ TEST_F(InstalarPantallasTest, EntradaDatosAbreLaPantallaDelContribuyenteYLaCateg
         EXPECT_EQ(conductor.vistas, c.vistas);
         const bool preguntada = !guion.mostrados.empty() && guion.mostrados.front().texto == pregunta;
         EXPECT_EQ(preguntada, c.pantalla == 1);
+        if (c.pantalla == kPantallaResultados) {
+            ASSERT_FALSE(guion.mostrados.empty());
+            EXPECT_EQ(guion.mostrados.front().texto, QStringLiteral("El contribuyente A no tiene fecha de nacimiento."));
+        }
     }
     // The new row is written with its defaults when it is offered, for the
     // code shown in the taxpayer screen; only the first case made one.

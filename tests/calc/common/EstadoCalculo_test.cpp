@@ -2,27 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace vex;
 using namespace vex::calc;
 
-TEST(TablaCasillas, IndicesFueraDeLaTablaNoTocanNada) {
+// Box 3800 and slot 10 are the last of the array; one past them in either
+// direction, or a negative one, is outside it.
+TEST(TablaCasillas, EscribirFueraDeLaTablaParaElCalculo) {
     TablaCasillas t;
     EXPECT_EQ(t.casillas(), 3801);
     EXPECT_EQ(t.numeroSlots(), 11);
-    t(3800, 7) = Moneda(5);
+    t(3800, 10) = Moneda(5);
     t(0, 0) = Moneda(1);
-    // Writes outside the table are lost and never land in a neighbour.
     for (auto [c, s] : {std::pair{3801, 0}, {-1, 0}, {0, 11}, {0, -1}, {100000, 3}}) {
-        t(c, s) = Moneda(99);
-        t(c, s) += Moneda(1);
-        EXPECT_EQ(t(c, s), Moneda()) << c << "," << s;
+        EXPECT_THROW(t(c, s) = Moneda(99), ErrorCalculo) << c << "," << s;
+        EXPECT_THROW(t(c, s) += Moneda(1), ErrorCalculo) << c << "," << s;
+        // A read of the finished figures never fails.
         const TablaCasillas& ct = t;
         EXPECT_EQ(ct(c, s), Moneda());
     }
-    EXPECT_EQ(t(3800, 7), Moneda(5));
+    EXPECT_EQ(t(3800, 10), Moneda(5));
     EXPECT_EQ(t(0, 0), Moneda(1));
     EXPECT_EQ(t(0, 1), Moneda());
-    EXPECT_GT(t.fueraDeRango(), 0);
+    try {
+        t(3801, 2) = Moneda(1);
+    } catch (const ErrorCalculo& e) {
+        EXPECT_EQ(e.motivo(), "Error interno del cálculo: escritura en (casilla 3801, declaración 2), fuera de una "
+                              "tabla de (casillas 0..3800, declaraciones 0..10).");
+    }
 }
 
 TEST(TablaCasillas, LiberarDejaDosPorDosCeros) {
@@ -32,8 +40,7 @@ TEST(TablaCasillas, LiberarDejaDosPorDosCeros) {
     EXPECT_EQ(t.casillas(), 2);
     EXPECT_EQ(t.numeroSlots(), 2);
     EXPECT_EQ(t(1, 1), Moneda());
-    t(5, 0) = Moneda(1);  // the released array ignores old box numbers
-    EXPECT_EQ(t(5, 0), Moneda());
+    EXPECT_THROW(t(5, 0) = Moneda(1), ErrorCalculo);  // the released array has no box 5
     t.dimensionar();
     EXPECT_EQ(t(1, 1), Moneda());
 }
@@ -57,14 +64,15 @@ TEST(EstadoCalculo, ListasGuardadasYFinDeLaListaDeSlots) {
     int n = 0;
     while (!e.ClasesDeclaracion[n].isEmpty()) ++n;  // entries 8 and 9 always end it
     EXPECT_EQ(n, 8);
-    e.PersonasDeclaracion[8] = "X";
-    EXPECT_EQ(e.PersonasDeclaracion[8], QString());
-    e.MiembrosDeclaracion(8, 0) = "1";
-    EXPECT_EQ(e.MiembrosDeclaracion(8, 0), QString());
-    e.TotalesPersona[5].Casilla190 = 10;  // records 0..4 only
-    EXPECT_EQ(e.TotalesPersona[5].Casilla190, Moneda());
-    e.pendientes(2018)(1, 0).Importe = 7;  // a year without a table
-    EXPECT_EQ(e.pendientes(2018)(1, 0).Importe, Moneda());
+    // Writes past the end stop the calculation; reads of the finished state
+    // give the empty value.
+    EXPECT_THROW(e.PersonasDeclaracion[8] = "X", ErrorCalculo);  // slots 0..7
+    EXPECT_EQ(std::as_const(e).PersonasDeclaracion[8], QString());
+    EXPECT_THROW(e.MiembrosDeclaracion(8, 0) = "1", ErrorCalculo);  // members 0..7
+    EXPECT_EQ(std::as_const(e).MiembrosDeclaracion(8, 0), QString());
+    EXPECT_THROW(e.TotalesPersona[5].Casilla190 = 10, ErrorCalculo);  // records 0..4 only
+    EXPECT_THROW(e.pendientes(2018), ErrorCalculo);  // years 2019..2023 have a table
+    EXPECT_THROW(e.pendientes(2024), ErrorCalculo);
     e.pendientes(2023)(1, 0).Importe = 7;
     EXPECT_EQ(e.PendientesEjercicio[4](1, 0).Importe, Moneda(7));
 }
@@ -94,7 +102,8 @@ TEST(EstadoCalculo, DosPasadasEmpiezanVacias) {
 TEST(EstadoCalculo, TablaCrecienteConservaAlCrecer) {
     TablaCreciente<FilaSaldo, 8> t(30);
     t(30, 7).Clave = "D";
-    t(31, 7).Clave = "X";  // beyond the rows: lost
+    EXPECT_THROW(t(31, 7).Clave = "X", ErrorCalculo);  // beyond the rows 0..30
+    EXPECT_THROW(t(30, 8).Clave = "X", ErrorCalculo);  // slots 0..7
     t.crecer(40);
     EXPECT_EQ(t(30, 7).Clave, "D");
     EXPECT_TRUE(t(31, 7).Clave.isEmpty());

@@ -1,20 +1,46 @@
 #include "calc/common/TablasConstantes.h"
+#include "calc/common/EstadoCalculo.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using namespace vex::calc;
 
+namespace {
+
+TablasConstantes cargadas() {
+    TablasConstantes t;
+    CargarTablasConstantes(t);
+    return t;
+}
+
+}  // namespace
+
 TEST(TablasConstantes, TamanosYMinimoExento) {
-    CargarTablasConstantes();
-    const TablasConstantes& t = tablasConstantes();
+    TablasConstantes t;
+    CargarTablasConstantes(t);
     EXPECT_EQ(t.coeficientesA.size(), 223u);
     EXPECT_EQ(t.coeficientesB.size(), 443u);
     EXPECT_EQ(t.porcentajesPorAnos.size(), 13u);
-    EXPECT_EQ(MinimoExentoPatrimonio(), Moneda(700000));
+    EXPECT_EQ(MinimoExentoPatrimonio(t), Moneda(700000));
     // Loading again gives the same tables.
-    CargarTablasConstantes();
-    EXPECT_EQ(tablasConstantes().coeficientesA.size(), 223u);
+    CargarTablasConstantes(t);
+    EXPECT_EQ(t.coeficientesA.size(), 223u);
+}
+
+// The tables belong to each run's state: a state comes with them loaded, and
+// what one run does to its tables never reaches another.
+TEST(TablasConstantes, CadaEstadoTieneLasSuyas) {
+    EstadoCalculo uno;
+    EstadoCalculo otro;
+    EXPECT_EQ(uno.Constantes.coeficientesA.size(), 223u);
+    EXPECT_EQ(MinimoExentoPatrimonio(uno.Constantes), Moneda(700000));
+    uno.Constantes.minimoExentoPatrimonio = Moneda(1);
+    uno.Constantes.coeficientesA.clear();
+    EXPECT_EQ(MinimoExentoPatrimonio(otro.Constantes), Moneda(700000));
+    EXPECT_EQ(CoeficienteActualizacionA(otro.Constantes, 2005, 2004), Moneda(1.02));
+    CargarTablasConstantes(uno.Constantes);
+    EXPECT_EQ(MinimoExentoPatrimonio(uno.Constantes), Moneda(700000));
 }
 
 TEST(TablasConstantes, Coeficientes) {
@@ -35,10 +61,11 @@ TEST(TablasConstantes, Coeficientes) {
         {'B', 2014, 1983, 2.313, "before 1984: the row for earlier years"},
         {'B', 1996, 1999, 1, "the 1996 group starts at 1999"},
     };
+    const TablasConstantes t = cargadas();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fuente);
-        const auto v = c.tabla == 'A' ? CoeficienteActualizacionA(c.transmision, c.adquisicion)
-                                      : CoeficienteActualizacionB(c.transmision, c.adquisicion);
+        const auto v = c.tabla == 'A' ? CoeficienteActualizacionA(t, c.transmision, c.adquisicion)
+                                      : CoeficienteActualizacionB(t, c.transmision, c.adquisicion);
         if (c.esperado == 0) {
             EXPECT_FALSE(v.has_value());
         } else {
@@ -49,9 +76,10 @@ TEST(TablasConstantes, Coeficientes) {
 }
 
 TEST(TablasConstantes, PorcentajesPorAnos) {
-    EXPECT_EQ(PorcentajePorAnos(0), Moneda(0.04));
-    EXPECT_EQ(PorcentajePorAnos(10), Moneda(0.74));
-    EXPECT_EQ(PorcentajePorAnos(12), Moneda(1));
+    const TablasConstantes t = cargadas();
+    EXPECT_EQ(PorcentajePorAnos(t, 0), Moneda(0.04));
+    EXPECT_EQ(PorcentajePorAnos(t, 10), Moneda(0.74));
+    EXPECT_EQ(PorcentajePorAnos(t, 12), Moneda(1));
     // More than twelve years: the last row.
-    EXPECT_EQ(PorcentajePorAnos(15), Moneda(1));
+    EXPECT_EQ(PorcentajePorAnos(t, 15), Moneda(1));
 }

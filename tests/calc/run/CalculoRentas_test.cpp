@@ -77,10 +77,12 @@ struct RentaPrueba : TrabajadoresRenta {
 struct LiquidacionPrueba : TrabajadoresLiquidacion {
     int llamadas = 0;
     QString fallarEn;      // code whose liquidation fails
+    QString fueraEn;       // code whose liquidation writes past the last box
     int repetirEn = 0;     // call that asks for another pass
     void AcumularImportes(ContextoCalculo& ctx, const QString& codigo, QString& modalidad, int&) override {
         ++llamadas;
         if (codigo == fallarEn) throw ErrorCalculo(QStringLiteral("Fallo de prueba"));
+        if (codigo == fueraEn) ctx.estado.Casillas(UltimaCasilla + 1, 0) = 1;
         if (llamadas == repetirEn) {
             ctx.estado.PeticionesRepeticion.Contador = 1;
             return;  // a pass that asks for another stores nothing
@@ -201,6 +203,26 @@ TEST(CalcularRentas, FalloDeUnTrabajadorParaSoloEseCodigo) {
     EXPECT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("C2")), 1);
 }
 
+// A box number past the last one is a fault of the calculation, not a figure
+// to drop: the code is not calculated and keeps no results, the next one is.
+TEST(CalcularRentas, EscrituraFueraDeLaTablaDeCasillasNoCalculaEseCodigo) {
+    Datos d;
+    MensajesGuionizados mensajes;
+    d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"));
+    d.contribuyente(QStringLiteral("C2"), QStringLiteral("1971-05-10"));
+    int ok = -1;
+    CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
+    d.liquidacion->fueraEn = QStringLiteral("C1");
+    auto r = CalcularRentas(*d.ctx, QStringLiteral("C1|C2"), ok);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_FALSE(r[0].calculado);
+    EXPECT_TRUE(r[0].motivo.contains(QStringLiteral("casilla 3801"))) << r[0].motivo.toStdString();
+    EXPECT_TRUE(r[1].calculado);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("C1")), 0);
+    EXPECT_EQ(d.filas(QStringLiteral("Resultados"), QStringLiteral("C2")), 1);
+}
+
 TEST(CalcularRentas, SinTablasNoDevuelveElOkDelLlamador) {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados mensajes;
@@ -303,4 +325,28 @@ TEST(RutinaPrincipal, PasadaExtraDeMiembros) {
             EXPECT_EQ(d.renta->otrosMiembros, (std::vector<int>{65, 33}));
         }
     }
+}
+
+// What the caller is told of each code: the warnings of its last pass, and
+// whether it was passed over (nothing reported yet) or failed (reported).
+TEST(CalcularRentas, AvisosYCodigosOmitidosLleganAlLlamador) {
+    Datos d;
+    MensajesGuionizados mensajes;
+    d.contribuyente(QStringLiteral("C1"), QStringLiteral("1970-05-10"));
+    d.general.ejecutar(QStringLiteral("UPDATE \"Contribuyentes\" SET \"EstadoCivil\" = 'D-Divorciado'"));
+    d.miembro(QStringLiteral("C1"), QStringLiteral("Cónyuge"), QStringLiteral("."), QStringLiteral("1972-01-01"));
+    d.contribuyente(QStringLiteral("C2"), QString());
+    d.contribuyente(QStringLiteral("C3"), QStringLiteral("1971-05-10"));
+    d.liquidacion->fallarEn = QStringLiteral("C3");
+    int ok = -1;
+    const auto r = CalcularRentas(*d.ctx, QStringLiteral("C1|C2|C3"), ok);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(r[0].calculado);
+    EXPECT_EQ(r[0].avisoCalculo, QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es D-Divorciado"));
+    EXPECT_FALSE(r[0].omitido);
+    EXPECT_FALSE(r[1].calculado);
+    EXPECT_TRUE(r[1].omitido);  // no birth date
+    EXPECT_TRUE(r[1].avisoCalculo.isEmpty());
+    EXPECT_FALSE(r[2].calculado);
+    EXPECT_FALSE(r[2].omitido);  // a failure, reported by the run
 }

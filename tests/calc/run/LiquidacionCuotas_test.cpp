@@ -31,9 +31,10 @@ TEST(CuotaAhorro, MitadesDeLaEscalaDelAhorro) {
         {350000, 42940, "35940 + 50000 x 14 %"},
         {0, 0, "nothing"},
     };
+    const EscalaAhorro escala = ImportesDelEjercicio().escalaAhorro;
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
-        EXPECT_EQ(CuotaAhorro(Moneda(k.base)), Moneda(k.cuota));
+        EXPECT_EQ(CuotaAhorro(escala, Moneda(k.base)), Moneda(k.cuota));
     }
 }
 

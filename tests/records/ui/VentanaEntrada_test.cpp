@@ -142,3 +142,32 @@ TEST_F(Ventana, CalcularYNuevo) {
     EXPECT_FALSE(v->isVisible());
     EXPECT_EQ(v->siguientePantalla(), 99);
 }
+
+// A control whose window nobody opens yet is disabled rather than silent; it
+// comes alive once something carries it out.
+TEST_F(Ventana, ControlesSinQuienLosAtiendaDeshabilitados) {
+    const char* const movimientos[] = {"Primero", "Anterior", "Buscar", "Siguiente", "Ultimo"};
+    for (int m = 0; m < 5; ++m) EXPECT_EQ(v->botonMovimiento(m)->text(), movimientos[m]);
+    EXPECT_FALSE(v->botonMovimiento(2)->isEnabled());   // no browse window
+    EXPECT_FALSE(v->botonOperacion(4)->isEnabled());    // "Ficha": no record card
+    EXPECT_FALSE(v->botonOperacion(6)->isEnabled());    // " V.Previa ": no icon menu
+    EXPECT_FALSE(v->pestana(14)->isEnabled());          // "AEAT Ver": no fiscal-data menu
+    EXPECT_TRUE(v->botonOperacion(5)->isEnabled());     // "Calcular"
+    QTest::keyClick(campo(1), Qt::Key_F, Qt::ControlModifier);  // Ctrl+F does nothing either
+    EXPECT_EQ(rows.filas.size(), 2u);
+
+    int fichas = 0;
+    QObject::connect(v.get(), &VentanaEntrada::imprimirFichaPedida, [&] { ++fichas; });
+    EXPECT_TRUE(v->botonOperacion(4)->isEnabled());
+    QTest::keyClick(campo(1), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(fichas, 1);
+}
+
+// Opened without a size of the opener's, the window takes the whole screen.
+TEST_F(Ventana, SinTamanoOcupaLaPantalla) {
+    VentanaEntrada otra(m, c, {});
+    otra.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(otra.isMaximized());
+    EXPECT_FALSE(v->isMaximized());  // resized by its opener before it showed
+}

@@ -1,7 +1,12 @@
 // The taxpayer screen window on the offscreen platform: a first code typed
-// into the code field, the delete operation, and a tab that opens the
-// category screens through the mailbox loop.
+// into the code field, the delete operation, a tab that opens the category
+// screens through the mailbox loop, and "Calcular", which opens the results.
 #include "screens/ui/PantallaContribuyente.h"
+
+#include "platform/Rutas.h"
+#include "results/ui/VentanaResultados.h"
+#include "screens/ContribuyenteEnPantalla.h"
+#include "screens/ui/VentanaCategoria.h"
 
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
@@ -12,6 +17,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +75,9 @@ TEST_F(Pantalla, PrimerCodigoTecleadoYEliminado) {
     EXPECT_FALSE(w->etiquetaCodigo()->isVisible());
     EXPECT_FALSE(w->botonContribuyente(1)->isEnabled());
     EXPECT_FALSE(w->botonContribuyente(3)->isEnabled());
+    // HabilitarOperaciones hides the print and sub-screen images while a code is typed.
+    for (const char* imagen : {"ImImprimir", "ImSel", "ImSel2"})
+        EXPECT_FALSE(w->findChild<QToolButton*>(imagen)->isVisible()) << imagen;
 
     // "/" and blanks are not typed into a code.
     QTest::keyClicks(codigo, "a/b c");
@@ -79,6 +89,8 @@ TEST_F(Pantalla, PrimerCodigoTecleadoYEliminado) {
     EXPECT_EQ(w->etiquetaCodigo()->text(), "abc");
     EXPECT_TRUE(w->casilla(2)->isChecked());
     EXPECT_TRUE(w->botonContribuyente(1)->isEnabled());
+    for (const char* imagen : {"ImImprimir", "ImSel", "ImSel2"})
+        EXPECT_TRUE(w->findChild<QToolButton*>(imagen)->isVisible()) << imagen;
 
     // Deleting the only taxpayer tells so and closes the screen.
     msg.respuestas = {Respuesta::Si};
@@ -86,6 +98,41 @@ TEST_F(Pantalla, PrimerCodigoTecleadoYEliminado) {
     EXPECT_EQ(msg.mostrados.back().texto, "Se han eliminado todos los registros.");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(general.valorEscalar("SELECT COUNT(*) FROM Contribuyentes").toInt(), 0);
+}
+
+// What the taxpayer screen cannot open yet is disabled, not silent, and
+// comes alive once something carries it out; the community shows its name.
+TEST_F(Pantalla, LoQueNadieAtiendeEstaDeshabilitado) {
+    general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2) VALUES ('A', 1)");
+    abrir();
+    ASSERT_TRUE(w->activar());
+    EXPECT_EQ(w->botonMovimiento(0)->text(), "Primero");
+    EXPECT_EQ(w->botonMovimiento(4)->text(), "Ultimo");
+    struct Caso { int op; const char* texto; } casos[] = {
+        {4, "Resumen"}, {6, " V.Previa "}, {7, "Anotar"}, {8, "Exportar"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(w->botonContribuyente(c.op)->text(), c.texto);
+        EXPECT_FALSE(w->botonContribuyente(c.op)->isEnabled()) << c.texto;
+    }
+    EXPECT_FALSE(w->botonMovimiento(2)->isEnabled());  // "Buscar": no browse window
+    EXPECT_FALSE(w->pestana(14)->isEnabled());         // "AEAT Importar"
+    for (const char* imagen : {"ImImprimir", "ImSel", "ImSel2"})
+        EXPECT_FALSE(w->findChild<QToolButton*>(imagen)->isEnabled()) << imagen;
+
+    QStringList pedidos;
+    QObject::connect(w.get(), &PantallaContribuyente::anotarPedido, [&](const QString& c) { pedidos << c; });
+    QObject::connect(w.get(), &PantallaContribuyente::datosFiscalesPedidos, [&] { pedidos << "AEAT"; });
+    EXPECT_TRUE(w->botonContribuyente(7)->isEnabled());
+    EXPECT_TRUE(w->pestana(14)->isEnabled());
+    w->botonContribuyente(7)->click();
+    EXPECT_EQ(pedidos, QStringList({"A"}));
+
+    // The name comes from the communities list the program folder holds.
+    w->campo(29)->setText("9");
+    EXPECT_EQ(w->findChild<QLabel*>("Nota29")->text(), "CATALUÑA");
+    w->campo(29)->setText("14");  // a community the list names not
+    EXPECT_EQ(w->findChild<QLabel*>("Nota29")->text(), "");
 }
 
 TEST_F(Pantalla, PestanaAbreLasPantallasPedidas) {
@@ -122,4 +169,47 @@ TEST_F(Pantalla, PestanaAbreLasPantallasPedidas) {
     ASSERT_FALSE(msg.mostrados.empty());
     EXPECT_EQ(msg.mostrados.back().texto, "¿ Desea eliminar el contribuyente 'A' ?");
     EXPECT_TRUE(w->isVisible());
+}
+
+// "Calcular" saves the taxpayer and opens the results screen, which
+// calculates the code: the employee's return shows in the "Renta" sheet.
+// Employee of community 07 (whose regional scale is the state's) with 30000
+// of wages: net yield 30000 - 2000 of other expenses = 28000 (box 5); state
+// scale on 28000 = 2112.75 + 7800 x 15 % = 3282.75 (box 52; box 58 is 0);
+// less the scale on the minimum 5550 x 9.5 % = 527.25 gives 2755.50 (box
+// 705); the regional quota is the same, no withholdings: 5511.00 (box 11).
+TEST(PantallaContribuyenteResultados, CalcularMuestraLaDeclaracionDelEmpleado) {
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    db::BaseDatos general, aplicacion, temporal, legal;
+    prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
+    general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Apellido1, Nombre, FechaNacimiento, ComunidadAutonoma, "
+                     "TributacionIRPF) VALUES ('E1', 1, 'ROCA', 'PAU', '1980-05-10', '07', 'I-Individual')");
+    aplicacion.ejecutar("INSERT INTO \"Rendimientos Trabajo\" (Codigo, Perceptor, Ingresos, Calcular) "
+                        "VALUES ('E1', 'D-Declarante', ?, 'Sí')",
+                        {QVariant::fromValue(Moneda(30000))});
+    SesionContribuyente s;
+    ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
+    s.ponerValidacion([](ModeloPantalla&) { return true; });
+    PantallaContribuyente w(s);
+    AbridorCategorias abridor(aplicacion, [&s](int i) -> std::optional<QString> { return s.modelo().texto(i); }, &w);
+    ContribuyenteEnPantalla contribuyente(s);
+    abridor.ponerResultados({&general, &aplicacion, &temporal, &legal}, &contribuyente, rutas::carpetaTemporal());
+    s.ponerAbridor(&abridor);
+    w.show();
+    ASSERT_TRUE(w.activar());
+
+    QStringList celdas;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* r = qobject_cast<VentanaResultados*>(QApplication::activeModalWidget());
+        if (!r || r->lista(0)->count() == 0) return;
+        reloj.stop();
+        for (int valor : {9, 52, 70, 115}) celdas << r->celdaRenta(valor)->text();
+        r->reject();
+    });
+    reloj.start(20);
+    w.botonContribuyente(5)->click();
+    EXPECT_EQ(celdas, QStringList({"28.000,00", "3.282,75", "2.755,50", "5.511,00"}));
+    EXPECT_TRUE(w.isVisible());
 }

@@ -8,13 +8,19 @@
 #include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
+#include "records/ui/VentanaBusqueda.h"
 #include "records/ui/VentanaEntrada.h"
+#include "records/ui/VentanasVistas.h"
 #include "support/CarpetaPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -24,6 +30,15 @@ namespace {
 
 const QString kTrabajo = QStringLiteral("\"Rendimientos Trabajo\"");
 const QString kPregunta = QStringLiteral("No existen registros. ¿Crear un registro ahora?");
+
+// Runs `f` on the modal window of type W once it is up.
+template <class W>
+void alAbrir(std::function<void(W&)> f, int intentos = 50) {
+    QTimer::singleShot(10, [f, intentos] {
+        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) f(*w);
+        else if (intentos > 0) alAbrir<W>(f, intentos - 1);
+    });
+}
 
 class VentanaCategoria : public ::testing::Test {
 protected:
@@ -180,4 +195,40 @@ TEST_F(VentanaCategoria, BucleDelContribuyenteDeUnaPestanaAlCalculo) {
     EXPECT_EQ(abridor.resultados, QStringList({"ABC"}));
     EXPECT_EQ(buzon.pantalla, kSinPantalla);
     EXPECT_TRUE(msg.informes.empty());
+}
+
+// The search move lists the code's rows in the category's browse window; the
+// right button on a tab without rows says so and stays; the preview's choice
+// closes the screen asking for that category and row.
+TEST_F(VentanaCategoria, BuscarPestanaYVistaPrevia) {
+    empleo("Primera");
+    empleo("Segunda");
+    MenuIconos menu;
+    OpcionesCategoria o = opciones([&](VentanaEntrada& v, SesionCategoria&) {
+        alAbrir<VentanaBusqueda>([](VentanaBusqueda& b) {
+            EXPECT_EQ(b.windowTitle(), "Búsqueda de Rendimientos del Trabajo");
+            // The row saved by the move now has a holder, so it sorts after the other.
+            for (int r = 0; r < b.rejilla()->model()->rowCount(); ++r)
+                if (b.rejilla()->model()->index(r, 1).data().toString() == "Segunda")
+                    b.rejilla()->setCurrentIndex(b.rejilla()->model()->index(r, 0));
+            QTest::keyClick(b.rejilla(), Qt::Key_Return);
+        });
+        v.mover(2);
+        EXPECT_EQ(v.campo(0)->text(), "Segunda");
+        v.pulsarCarpeta(3, 2);
+        EXPECT_EQ(msg.mostrados.back().texto, "No existe información a presentar.");
+        EXPECT_TRUE(v.isVisible());
+        alAbrir<VentanaVistaPrevia>([](VentanaVistaPrevia& p) {
+            ASSERT_EQ(p.lista(1)->count(), 2);
+            p.lista(1)->setCurrentRow(0);
+            p.abrirLinea(1);
+        });
+        menu.preparar("Trabajo", "ABC");
+        menu.opVistaPrevia();
+    });
+    o.menu = &menu;
+    o.bases = {nullptr, &bd, nullptr};
+    const SalidaCategoria s = abrirPantallaCategoria(1, "ABC", bd, o);
+    EXPECT_EQ(s.pantalla, 1);
+    EXPECT_EQ(s.clave, "1");
 }

@@ -1,0 +1,193 @@
+#include "app/ui/Capturas.h"
+
+#include "datamodel/Catalogo.h"
+#include "datamodel/Esquema.h"
+#include "db/BaseDatos.h"
+#include "records/FormatoCampo.h"
+#include "records/ModeloPantalla.h"
+#include "records/ui/VentanaEntrada.h"
+#include "screens/ContribuyentesSesion.h"
+#include "screens/PantallaCategoria.h"
+#include "screens/ui/PantallaContribuyente.h"
+#include "screens/ui/VentanaCategoria.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QScrollArea>
+
+#include <optional>
+#include <set>
+
+namespace vex {
+
+namespace {
+
+// The sample taxpayer, and the fields of it that the category screens read.
+const QString kCodigo = QStringLiteral("MUESTRA");
+
+std::optional<QString> campoMuestra(int indice, const QString& comunidad) {
+    switch (indice) {
+    case 0: return kCodigo;
+    case 1: return QStringLiteral("GARCIA");
+    case 2: return QStringLiteral("LOPEZ");
+    case 3: return QStringLiteral("ANA");
+    case 29: return comunidad;
+    case 30: return QStringLiteral("Casado");
+    case 31: return QStringLiteral("Conjunta");
+    default: return QString();
+    }
+}
+
+// A value that fits a field's format code: a plausible text, amount, date or
+// the first label of its list.
+QString textoMuestra(const CampoPantalla& c) {
+    const QString formato = c.tag.left(5);
+    const QChar letra = formato.isEmpty() ? QChar() : formato.at(0);
+    const int n = formato.mid(1, 2).toInt();
+    if (letra == u'A') {
+        if (n <= 2) return QStringLiteral("12").left(n);
+        if (n <= 5) return QStringLiteral("28001").left(n);
+        if (n == 9) return QStringLiteral("12345678Z");
+        return QStringLiteral("TEXTO DE EJEMPLO").left(n);
+    }
+    if (letra == u'M') return QStringLiteral("Notas de ejemplo");
+    if (letra == u'F') return n == 5 ? QStringLiteral("01-01") : QStringLiteral("15-03-2024");
+    if (letra == u'n' || letra == u'N') return n <= 1 ? QStringLiteral("1") : QStringLiteral("12").left(n);
+    if (letra == u'D' || letra == u'S') {
+        const int enteros = n;
+        if (enteros >= 7) return QStringLiteral("1.234,56");
+        if (enteros >= 3) return QStringLiteral("125,00");
+        return QStringLiteral("50,00");
+    }
+    if (letra == u'L') {
+        const QStringList etiquetas = EtiquetasLista(CodigoFormato::leer(c.tag).parteLista);
+        for (const QString& e : etiquetas)
+            if (!e.trimmed().isEmpty()) return e;
+    }
+    return {};
+}
+
+bool vacio(const QString& t) {
+    const QString r = t.trimmed();
+    return r.isEmpty() || r == QLatin1String("0") || r == QLatin1String("0,00");
+}
+
+// Every empty or zero field that shows gets its sample; what the row holds stays.
+void rellenarMuestra(ModeloPantalla& m, const std::set<int>& salvo = {}) {
+    for (int i : m.indices()) {
+        const CampoPantalla* c = m.campo(i);
+        if (!c || !c->visible || salvo.count(i) || !vacio(c->texto)) continue;
+        const QString t = textoMuestra(*c);
+        if (!t.isEmpty()) m.ponerTexto(i, t);
+    }
+}
+
+void mostrarA(QWidget& w, QSize tamano) {
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(tamano);
+    // A change of size climbs from a field to its group and to the form one
+    // posted event at a time.
+    for (int k = 0; k < 6; ++k) QApplication::processEvents();
+}
+
+QString capturarContribuyente(const EntornoCaptura& e) {
+    SesionContribuyente sesion;
+    if (!sesion.abrir(e.general, db::abrirTabla(e.general, QStringLiteral("Contribuyentes")), e.aplicacion)) return {};
+    PantallaContribuyente ventana(sesion);
+    ventana.resize(e.tamano);
+    ventana.show();
+    if (!ventana.activar()) return {};
+    rellenarMuestra(sesion.modelo(), {0});
+    mostrarA(ventana, e.tamano);
+    const QString ruta = e.guardar(ventana, QStringLiteral("00-EntradaDatos"));
+    e.guardarFormulario(ventana, QStringLiteral("00-EntradaDatos"));
+    ventana.hide();
+    return ruta;
+}
+
+QString capturarCategoria(const EntornoCaptura& e, int numero, const QString& comunidad, const QString& nombre) {
+    QString ruta;
+    OpcionesCategoria o;
+    o.contribuyente = [comunidad](int i) { return campoMuestra(i, comunidad); };
+    o.trasActivar = [&](VentanaEntrada& v, SesionCategoria& s) {
+        rellenarMuestra(s.modelo());
+        mostrarA(v, e.tamano);
+        ruta = e.guardar(v, nombre);
+        e.guardarFormulario(v, nombre);
+        v.done(QDialog::Rejected);
+    };
+    abrirPantallaCategoria(numero, kCodigo, e.aplicacion, o);
+    return ruta;
+}
+
+}  // namespace
+
+QString EntornoCaptura::guardar(QWidget& ventana, const QString& nombre) const {
+    const QString ruta = QDir(carpeta).filePath(nombre + QStringLiteral(".png"));
+    return ventana.grab().save(ruta, "PNG") ? ruta : QString();
+}
+
+QString EntornoCaptura::guardarFormulario(VentanaEntrada& ventana, const QString& nombre) const {
+    QWidget* formulario = ventana.areaCampos()->widget();
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("formularios/") + nombre + QStringLiteral(".png"));
+    QDir().mkpath(QFileInfo(ruta).path());
+    return formulario && formulario->grab().save(ruta, "PNG") ? ruta : QString();
+}
+
+QStringList CapturarPantallasEntrada(const EntornoCaptura& e) {
+    QStringList r;
+    r << capturarContribuyente(e);
+    for (int n = 0; n <= 13; ++n) {
+        const QString pantalla = PantallaDeCarpeta(n);
+        if (n != 11) {
+            r << capturarCategoria(e, n, QStringLiteral("12"), QStringLiteral("%1-%2").arg(n + 1, 2, 10, QLatin1Char('0')).arg(pantalla));
+            continue;
+        }
+        // The regional screen of every community, those without deductions included.
+        for (int c = 1; c <= 19; ++c) {
+            const QString comunidad = QStringLiteral("%1").arg(c, 2, 10, QLatin1Char('0'));
+            r << capturarCategoria(e, n, comunidad, QStringLiteral("12-DedAuto-%1").arg(comunidad));
+        }
+    }
+    r.removeAll(QString());
+    return r;
+}
+
+const std::vector<std::pair<QString, Capturador>>& capturadores() {
+    static const std::vector<std::pair<QString, Capturador>> lista = {
+        {QStringLiteral("Pantallas de entrada"), &CapturarPantallasEntrada},
+    };
+    return lista;
+}
+
+bool CapturarVentanas(const QString& datos, const QString& salida, QSize tamano, QStringList* escritas,
+                      QString* error) {
+    QDir().mkpath(datos);
+    QDir().mkpath(salida);
+    db::BaseDatos general;
+    db::BaseDatos aplicacion;
+    const QString rutaGeneral = QDir(datos).filePath(QStringLiteral("GEN25.MDB"));
+    const QString rutaAplicacion = QDir(datos).filePath(QStringLiteral("VEX25.MDB"));
+    QFile::remove(rutaGeneral);
+    QFile::remove(rutaAplicacion);
+    if (!general.crear(rutaGeneral) || !crearTablas(general, BaseEsquema::General) || !aplicacion.crear(rutaAplicacion) ||
+        !crearTablas(aplicacion, BaseEsquema::Aplicacion)) {
+        if (error) *error = QStringLiteral("No se pueden crear las bases de datos en %1").arg(datos);
+        return false;
+    }
+    general.ejecutar(QStringLiteral("INSERT INTO Contribuyentes (Codigo, Apl2, Apellido1, Apellido2, Nombre, Nif, "
+                                    "ComunidadAutonoma, EstadoCivil) VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
+                     {kCodigo, campoMuestra(1, {}).value(), campoMuestra(2, {}).value(), campoMuestra(3, {}).value(),
+                      QStringLiteral("12345678Z"), QStringLiteral("12"), QStringLiteral("C-Casado")});
+    const EntornoCaptura entorno{general, aplicacion, kCodigo, salida, tamano};
+    for (const auto& [nombre, capturar] : capturadores()) {
+        const QStringList hechas = capturar(entorno);
+        if (escritas) *escritas << hechas;
+    }
+    return true;
+}
+
+}  // namespace vex

@@ -1,0 +1,275 @@
+#include "calc/capital/CapitalMobiliario.h"
+
+#include "calc/capital/CapitalMobiliarioInt.h"
+#include "calc/capital/EntidadesAtribucion.h"
+#include "calc/capital/FilaCapitalInt.h"
+#include "calc/capital/RepartoTitulares.h"
+
+#include <vector>
+
+namespace vex::calc {
+
+namespace {
+
+using capital::kTablaMobiliario;
+
+struct ClaseRenta {
+    char letra;
+    bool ahorro;
+    int casillaBruto;
+};
+
+// By the first character of ClaseActivoRenta; 7 and 9 are the exempt classes.
+const ClaseRenta kClases[] = {
+    {'1', true, 112},   {'A', true, 120},   {'F', true, 111},   {'3', true, 106},   {'4', true, 113},
+    {'8', true, 114},   {'6', true, 115},   {'H', true, 159},   {'G', true, 489},   {'B', false, 1621},
+    {'C', false, 1622}, {'D', false, 1623}, {'E', false, 1624}, {'5', false, 1625},
+};
+
+// The working amounts of the row, each its column times the share.
+struct Importes {
+    Moneda bruto;
+    Moneda retencion;
+    Moneda gastosAdministracion;
+    Moneda otrosGastos;
+    Moneda reduccion;            // irregular-yield reduction
+    Moneda reduccionSeguro;      // transitional reduction of life insurance
+    Moneda capitalAnterior;      // capital of earlier years under that reduction
+    Moneda capitalEjercicio;     // capital of the year
+    Moneda retencionNoPracticada;
+    Moneda deduccionBruto;       // class 3: its expenses, taken from the gross
+};
+
+// The scratch column of a joint return that the amount slot stands for (4 to
+// 6, its stand-ins 8 to 10 included); 0 for the return's own slot.
+int columnaConjunta(int slot, int slotDeclaracion) {
+    if (slot == slotDeclaracion) return 0;
+    if (slot >= 8 && slot <= 10) return slot - 4;
+    return slot >= 4 && slot <= 6 ? slot : 0;
+}
+
+// Boxes 100 and 198: who the detail of the slot belongs to.
+int marcaDetalle(int columna) { return columna == 0 ? 2 : columna - 1; }
+
+// Life insurance under the transitional regime (class 8): the reduction
+// scaled to the part of the year's capital that still fits under the
+// ceiling, and the capital of the holder in one of the two detail groups.
+void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion, int columna, const QString& letra1,
+                                const QString& letra2, Importes& im) {
+    TablaCasillas& t = e.Casillas;
+    const Moneda limite = e.Constantes.importes.capitalMobiliario.limiteSegurosTransitorio;
+    Moneda& anterior = im.capitalAnterior;
+    Moneda& ejercicio = im.capitalEjercicio;
+    if (anterior > limite) anterior = limite;
+    if (anterior + ejercicio > limite && ejercicio > 0) {
+        im.reduccionSeguro = Redondear2((limite - anterior) * im.reduccionSeguro / ejercicio);
+        ejercicio = limite - anterior;
+    }
+    t(109, slot) += im.reduccionSeguro;
+    if (ejercicio.esCero() && anterior.esCero()) return;
+
+    QString clave = letra1 + letra2;
+    if (clave == QLatin1String("DC") || clave == QLatin1String("CD") || clave == QLatin1String("..")) {
+        clave = QStringLiteral("10");
+    } else if (clave == QLatin1String("D.") || clave == QLatin1String(".D")) {
+        clave = QStringLiteral("D");
+    } else if (clave == QLatin1String("C.") || clave == QLatin1String(".C")) {
+        clave = QStringLiteral("C");
+    }
+    if (!e.personaSlot(slotDeclaracion).isEmpty()) clave = QStringLiteral("D");
+    int titular = 4;
+    if (clave == QLatin1String("D")) titular = 2;
+    else if (clave == QLatin1String("C")) titular = 3;
+    else if (clave == QLatin1String("10")) titular = 5;
+    if (columna == 4) titular = 3;
+    else if (columna == 5 || columna == 6) titular = 4;
+
+    int grupo = 1484;
+    if (!(t(1484, slotDeclaracion).esCero() || t(1484, slotDeclaracion) == titular)) {
+        grupo = 1916;
+        t(1642, slotDeclaracion) = 1;
+    }
+    t(grupo, slotDeclaracion) = titular;
+    t(grupo + 1, slotDeclaracion) += anterior;
+    t(grupo + 2, slotDeclaracion) += ejercicio;
+}
+
+// A row of an entity under income attribution: the net, split between the
+// holders, goes to the entity's block or line and nowhere else.
+void filaEntidad(EstadoCalculo& e, int slot, const Fila& fila, bool ahorro, char clase, QString letra1,
+                 QString letra2, const Importes& im, Moneda porcentaje) {
+    std::vector<Moneda> v(7);
+    v[1] = im.bruto - im.gastosAdministracion - im.otrosGastos - im.deduccionBruto;
+    v[3] = im.reduccion;
+    v[4] = v[1] - v[3];
+    RepartirTitulares(e, slot, v[4], v[3], letra1, letra2, QStringLiteral("M"), v[4],
+                      capital::registro(kTablaMobiliario, fila));
+    v[0] = im.retencion;
+    if (ahorro) {
+        v[clase == 'G' ? 6 : 5] = v[4];
+        for (int i = 1; i <= 4; ++i) v[static_cast<std::size_t>(i)] = Moneda();
+    }
+    QString nif = fila.texto(QStringLiteral("NIF"));
+    int destino = slot;
+    RegistrarEntidadAtribucion(e, destino, slot, fila.texto(QStringLiteral("Perceptor1")), nif, porcentaje,
+                               QStringLiteral("M"), v, QStringLiteral("No"), fila);
+}
+
+}  // namespace
+
+void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, const Fila& fila,
+                              int slotDeclaracion, const QString& titular) {
+    TablaCasillas& t = e.Casillas;
+    auto A = [&](int casilla) -> Moneda& { return t(casilla, slot); };
+    auto R = [&](int casilla) -> Moneda& { return t(casilla, slotDeclaracion); };
+    const QString registro = capital::registro(kTablaMobiliario, fila);
+
+    // The wealth side takes the share as it came.
+    const double coeficientePatrimonio = coeficiente;
+    const Moneda porcentaje = capital::importe(fila, QStringLiteral("PorcentajeParticipacion"), kTablaMobiliario);
+    if (porcentaje > 0) coeficiente = coeficiente * porcentaje.d() / 100;
+
+    // A bare owner has no income.
+    if (fila.primeraLetra(QStringLiteral("Titular")) == QLatin1String("N")) {
+        capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila);
+        return;
+    }
+
+    const QString letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
+    const QString letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
+    for (const QString& l : {letra1, letra2})
+        if (!capital::titularConocido(l)) capital::avisarTitular(e, registro, l);
+
+    auto parte = [&](const char* columna) {
+        return Redondear2(capital::importe(fila, QString::fromLatin1(columna), kTablaMobiliario) * coeficiente);
+    };
+    Importes im;
+    im.bruto = parte("IngresosIntegros");
+    im.retencion = parte("Retencion");
+    im.gastosAdministracion = parte("GastosAdministracion");
+    im.otrosGastos = parte("OtrosGastos");
+    im.reduccion = parte("ImporteReduccion");
+    im.reduccionSeguro = parte("ReduccionSeguro");
+    im.capitalAnterior = parte("ImporteDT4Anterior");
+    im.capitalEjercicio = parte("ImporteDT4Actual");
+
+    const QString letraClase = fila.primeraLetra(QStringLiteral("ClaseActivoRenta"));
+    const char clase = letraClase.isEmpty() ? ' ' : letraClase[0].toLatin1();
+    const bool conNif =
+        !fila.enBlanco(QStringLiteral("NIF")) || !fila.enBlanco(QStringLiteral("IdentificacionNoResidente"));
+    const bool entidad = conNif && !porcentaje.esCero();
+
+    // Adjustments of every row of the class.
+    if (clase == '1' || clase == '5') {
+        im.bruto += parte("RdtoEspecie");
+        im.retencion += parte("RetencionEspecie");
+    } else if (clase == '3') {
+        im.deduccionBruto = im.gastosAdministracion + im.otrosGastos;
+        A(3082) += im.bruto;
+        A(3083) += im.deduccionBruto;
+        im.gastosAdministracion = Moneda();
+        im.otrosGastos = Moneda();
+    } else if (clase == 'A') {
+        im.retencionNoPracticada = parte("RetencionNoPracticada");
+    } else if (clase == '7' || clase == '9') {
+        // Exempt income: only its amount and its row; no wealth side.
+        R(clase == '7' ? 189 : 1326) += im.bruto;
+        R(clase == '7' ? 491 : 492) = fila.entero(QStringLiteral("Contador"));
+        return;
+    }
+
+    // The boxes of the class, for rows of no entity.
+    if (!entidad) {
+        const Moneda& ret = im.retencion;
+        const Moneda& admin = im.gastosAdministracion;
+        const Moneda gastos = im.gastosAdministracion + im.otrosGastos;
+        switch (clase) {
+        case '1': A(574) += ret; A(575) += admin; break;
+        case 'A':
+            R(1213) += im.retencionNoPracticada;
+            A(576) += ret;
+            A(577) += im.retencionNoPracticada + ret;
+            A(578) += admin;
+            break;
+        case 'F': A(579) += ret; A(580) += admin; break;
+        case '4': A(581) += ret; A(582) += admin; break;
+        case '8': A(583) += ret; break;
+        case '6': A(586) += ret; break;
+        case 'H': A(588) += ret; break;
+        case 'G': A(587) += ret; break;
+        case '5': A(595) += gastos; A(596) += ret; A(597) += im.reduccion; A(599) = 1; break;
+        case 'B': A(601) += ret; A(600) += gastos; A(602) += im.reduccion; break;
+        case 'C': A(590) += ret; A(589) += gastos; A(591) += im.reduccion; break;
+        case 'D': A(598) += ret; A(592) += im.reduccion; break;
+        case 'E': A(593) += ret; A(594) += im.reduccion; break;
+        default: break;
+        }
+    }
+
+    const ClaseRenta* c = nullptr;
+    for (const ClaseRenta& k : kClases)
+        if (k.letra == clase) c = &k;
+    if (!c)
+        capital::avisar(e, QStringLiteral("ATENCIÓN - %1: la clave de renta «%2» no se conoce; se calcula en la base "
+                                          "general.")
+                               .arg(registro, fila.texto(QStringLiteral("ClaseActivoRenta")).trimmed()));
+    const bool ahorro = c && c->ahorro;
+
+    if (conNif && porcentaje > 0 && !im.bruto.esCero()) {
+        filaEntidad(e, slot, fila, ahorro, clase, letra1, letra2, im, porcentaje);
+        capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila);
+        return;
+    }
+
+    A(c ? c->casillaBruto : 0) += im.bruto - im.deduccionBruto;
+    R(91) += im.retencion;
+    const int columna = columnaConjunta(slot, slotDeclaracion);
+    Moneda neto;
+    if (ahorro) {
+        A(117) += im.gastosAdministracion;
+        R(13) -= im.gastosAdministracion + im.deduccionBruto;
+        const Moneda segundaDeduccion = im.gastosAdministracion + im.deduccionBruto;
+        im.otrosGastos = Moneda();
+        if (clase == '8') {
+            if (im.reduccionSeguro > 0)
+                reduccionSeguroTransitoria(e, slot, slotDeclaracion, columna, letra1, letra2, im);
+        } else {
+            im.reduccionSeguro = Moneda();
+        }
+        if (!im.bruto.esCero() || !im.gastosAdministracion.esCero()) A(100) = marcaDetalle(columna);
+        im.gastosAdministracion = Moneda();
+        neto = im.bruto - im.reduccionSeguro;
+        R(13) += neto;
+        neto -= segundaDeduccion;
+        if (neto > 0) R(2114) += neto;
+        // Every savings row leaves its negated net in the holder's balance.
+        AcumularSaldo(e, fila, slotDeclaracion, -neto, QStringLiteral("M"), QStringLiteral("*"), QString(), titular);
+    } else {
+        im.reduccionSeguro = Moneda();
+        A(118) += im.otrosGastos;
+        A(108) += im.reduccion;
+        if (fila.si(QStringLiteral("DerechosAutor"))) A(1565) = 1;
+        if (!im.bruto.esCero() || !im.otrosGastos.esCero()) A(198) = marcaDetalle(columna);
+        neto = im.bruto - im.gastosAdministracion - im.otrosGastos;
+        R(12) += neto;
+        R(2068) += neto;
+    }
+
+    // Totals of the slot, made again after every row.
+    A(10) = A(112) + A(120) + A(111) + A(106) + A(113) + A(114) + A(115) + A(489) + A(159);
+    A(107) = A(10) - A(117);
+    A(162) = A(107) - A(109);
+    A(1626) = A(1621) + A(1622) + A(1623) + A(1624) + A(1625);
+    R(1526) = A(1626);
+    R(1525) = A(118) + A(108);
+    A(1627) = A(1626) - A(118);
+    A(412) = A(1627) - A(108);
+
+    QString l1 = letra1;
+    QString l2 = letra2;
+    RepartirTitulares(e, slotDeclaracion, neto, im.reduccion, l1, l2, QStringLiteral("M"), neto, registro);
+
+    capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila);
+}
+
+}  // namespace vex::calc

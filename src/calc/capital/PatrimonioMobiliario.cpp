@@ -1,0 +1,96 @@
+// The wealth side of a "Capital Mobiliario" row: the value of the financial
+// asset by wealth class, with the split between usufruct and bare ownership
+// by the usufructuary's age.
+#include "calc/capital/CapitalMobiliarioInt.h"
+
+#include "calc/capital/FilaCapitalInt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vex::calc::capital {
+
+namespace {
+
+// The wealth classes: the first two characters of ClaseActivoPatrimonio.
+struct ClasePatrimonio {
+    const char* clave;
+    int casilla;
+};
+const ClasePatrimonio kClases[] = {
+    {"E", 204}, {"F1", 205}, {"F2", 206}, {"G1", 207}, {"G2", 208}, {"G3", 249}, {"G4", 250},
+};
+
+}  // namespace
+
+void PatrimonioCapitalMobiliario(EstadoCalculo& e, int slot, double coeficiente, const Fila& fila) {
+    TablaCasillas& t = e.Casillas;
+    auto A = [&](int casilla) -> Moneda& { return t(casilla, slot); };
+
+    const Moneda porcentaje = importe(fila, QStringLiteral("PorcentajePatrimonio"), kTablaMobiliario);
+    if (porcentaje > 0) coeficiente = coeficiente * porcentaje.d() / 100;
+    auto parte = [&](const char* columna) {
+        return Redondear2(importe(fila, QString::fromLatin1(columna), kTablaMobiliario) * coeficiente);
+    };
+    const Moneda saldo3112 = parte("Saldo3112");
+    const Moneda saldoMedio = parte("SaldoMedio");
+    const Moneda nominal = parte("ValorNominal");
+    Moneda valorMedio = parte("ValorMedio");
+    Moneda valor = nominal;
+    const QString clave = fila.texto(QStringLiteral("ClaseActivoPatrimonio")).left(2).trimmed();
+    int casilla = 0;
+    for (const ClasePatrimonio& c : kClases)
+        if (clave == QLatin1String(c.clave)) casilla = c.casilla;
+    const bool cuenta = clave == QLatin1String("E");
+    const bool f2 = clave == QLatin1String("F2");
+    const bool g4 = clave == QLatin1String("G4");
+    // The value raised to the greatest of the balances and the average value.
+    auto mayor = [&](Moneda v) { return std::max({v, saldo3112, saldoMedio, valorMedio}); };
+
+    // Holder type: "P" owner, "N" bare owner, "U" usufructuary, "M" timeshare.
+    const QString tipo = fila.primeraLetra(QStringLiteral("Titular"));
+    const int nacimiento =
+        static_cast<int>(std::llround(importe(fila, QStringLiteral("AñoNacimiento"), kTablaMobiliario).d()));
+    if (tipo != QLatin1String("P") && nacimiento > 0) {
+        const CapitalMobiliarioEjercicio& u = e.Constantes.importes.capitalMobiliario;
+        valor = mayor(valor);
+        const int edad = EjercicioFiscal - nacimiento;
+        const double usufructo =
+            std::clamp(u.usufructoMaximo - (edad - u.edadUsufructoMaximo), u.usufructoMinimo, u.usufructoMaximo);
+        if (tipo == QLatin1String("U")) {
+            valor = Redondear2(valor * usufructo / 100);
+            A(213) += valor;
+            A(218) += valor;
+            return;
+        }
+        valor = valor - Redondear2(valor * usufructo / 100);
+        if (cuenta || f2 || g4) {
+            A(casilla) += valor;
+            A(218) += valor;
+            return;
+        }
+    }
+    if (tipo == QLatin1String("U")) return;
+    if (!cuenta && !f2 && !g4 && tipo != QLatin1String("N")) {
+        if (valorMedio.esCero()) {
+            valor = mayor(valor);
+            valorMedio = valor;
+        } else {
+            valor = valorMedio;
+        }
+    }
+    if (casilla == 0) {
+        if (!clave.isEmpty())
+            avisar(e, QStringLiteral("ATENCIÓN - %1: la clave de patrimonio «%2» no se conoce y el bien no se ha "
+                                     "valorado.")
+                          .arg(registro(kTablaMobiliario, fila), clave));
+        return;
+    }
+    if (cuenta) valor = std::max(saldo3112, saldoMedio);
+    else if (f2 && valor.esCero()) valor = mayor(valor);
+    else if (g4) valor = mayor(valor);
+    A(casilla) += valor;
+    A(218) += valor;
+}
+
+}  // namespace vex::calc::capital

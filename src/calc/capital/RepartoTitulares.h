@@ -1,0 +1,36 @@
+// The holder split and the balance list of the capital-income and
+// capital-gains rows, called once per row and return slot after the row's
+// amounts are known.
+//
+// RepartirTitulares divides a row's net yield and reduction between its one
+// or two holders and adds each holder's part to the member tables of the
+// return (RendimientoNetoMiembro, ReduccionMiembro, OtrasRentasMiembro), which
+// the liquidation reads for the limits that depend on each person's income.
+// AcumularSaldo adds an amount to the return's ListaSaldos, one row per holder
+// and kind, which the liquidation compensates.
+#pragma once
+
+#include "calc/common/EstadoCalculo.h"
+#include "calc/common/Fila.h"
+
+#include <QString>
+
+namespace vex::calc {
+
+// `letra1` and `letra2` are the first characters of the row's Perceptor1 and
+// Perceptor2, "." for nobody; they come back normalised (an individual
+// return takes the whole row for its filer). `primero` and `segundo` come
+// back as each holder's part; `tercero` is added undivided for the kinds "I",
+// "M" and "G" (callers pass `primero` itself to add the divided part).
+// `registro` names the row in the reason when the return has no member
+// position left for a holder, which stops the code's calculation.
+void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, QString& letra1,
+                       QString& letra2, const QString& tipo, Moneda& tercero, const QString& registro);
+
+// Adds `importe` to the row of `titular` and `tipo` among rows 1 to 7 of the
+// slot, or to the first free one; row 8 takes every pair that finds no place.
+// The row and the mode are accepted as the callers hand them and not read.
+void AcumularSaldo(EstadoCalculo& e, const Fila& fila, int slot, Moneda importe, const QString& tipo,
+                   const QString& marca, const QString& modo, const QString& titular);
+
+}  // namespace vex::calc

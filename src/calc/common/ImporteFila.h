@@ -1,0 +1,17 @@
+// ImporteFila: an amount of a data row as the calculation takes it. An empty
+// amount counts as 0; an amount kept as text counts when it is Spanish-format
+// text ("1.234,50") and otherwise stops the code's calculation with a message
+// naming the table, the column and the row's Contador.
+#pragma once
+
+#include "base/Moneda.h"
+
+#include <QString>
+
+namespace vex::calc {
+
+class Fila;
+
+Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& columna);
+
+}  // namespace vex::calc

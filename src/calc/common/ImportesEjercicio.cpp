@@ -1,0 +1,257 @@
+// The legal amounts of fiscal year 2024. References are to Ley 35/2006 (the
+// income-tax law) unless another text is named.
+#include "calc/common/ImportesEjercicio.h"
+
+namespace vex::calc {
+
+const MinimosPersona& MinimosEjercicio::deComunidad(int comunidad) const {
+    for (const MinimosComunidad& m : autonomicos)
+        if (m.comunidad == comunidad) return m.importes;
+    return estatal;
+}
+
+ImportesEjercicio ImportesDelEjercicio() {
+    ImportesEjercicio i;
+
+    // Personal, age, disability and assistance minimums (arts. 57 and 60),
+    // and those of the communities that set their own.
+    i.minimos.estatal = {5550, 1150, 1150 + 1400, 3000, 9000, 3000};
+    i.minimos.autonomicos = {
+        {1, {5790, 1200, 2660, 3130, 9390, 3130}},
+        {4, {5550, 1820, 1820 + 1540, 3300, 9900, 3300}},
+        {5, {5606, 1162, 2576, 3030, 9090, 3030}},
+        {11, {5789, 1199, 2659, 3129, 9387, 3129}},
+        {12, {5956.65, 1234.26, Moneda(1234.26) + Moneda(1502.58), 3219.81, 9659.44, 3219.81}},
+        {17, {6105, 1265, 1265 + 1540, 3300, 9900, 3300}},
+    };
+    i.minimos.personalConjunta04 = 6105;
+    i.minimos.edad65Conjunta04 = 1265;
+    i.minimos.edad75Conjunta04 = 1265 + 1540;
+
+    // Reduction for joint taxation (art. 84.2, rules 3 and 4).
+    i.reduccionConjunta = {3400, 2150};
+
+    i.personalesAutonomicos.discapacidadGrave = 165;
+    i.personalesAutonomicos.discapacidad = 88;
+    i.personalesAutonomicos.mayor75 = 150;
+    i.personalesAutonomicos.mayor70 = 75;
+    i.personalesAutonomicos.edadDiscapacidadGrave = 656;
+    i.personalesAutonomicos.edadDiscapacidad = 300;
+    i.personalesAutonomicos.sinConyuge01 = 100;
+    i.personalesAutonomicos.sinConyuge05 = 133;
+
+    // Deductible expenses of employment income (art. 19.2; the dues of
+    // professional associations, art. 10 of the income-tax regulation).
+    i.gastosTrabajo.otrosGastos = 2000;
+    i.gastosTrabajo.otrosGastosMovilidad = 2000;
+    i.gastosTrabajo.incrementoDiscapacidad = 3500;
+    i.gastosTrabajo.incrementoDiscapacidadGrave = 7750;
+    i.gastosTrabajo.defensaJuridica = 300;
+    i.gastosTrabajo.defensaJuridica01 = 200;
+    i.gastosTrabajo.colegiosProfesionales = 500;
+
+    // Reduction for obtaining employment income (art. 20): 7302 up to a net
+    // income of 14852, falling to 2364.34 at 17673.52 and to 0 at 19747.5,
+    // while the other income does not exceed 6500.
+    i.reduccionTrabajo.maxima = 7302;
+    i.reduccionTrabajo.rendimientoReduccionMaxima = 14852.01;
+    i.reduccionTrabajo.inicioPrimerTramo = 14852;
+    i.reduccionTrabajo.coeficientePrimerTramo = 1.75;
+    i.reduccionTrabajo.inicioSegundoTramo = 17673.52;
+    i.reduccionTrabajo.reduccionSegundoTramo = 2364.34;
+    i.reduccionTrabajo.coeficienteSegundoTramo = 1.14;
+    i.reduccionTrabajo.rendimientoMaximo = 19747.5;
+    i.reduccionTrabajo.otrasRentasMaximo = 6500.01;
+
+    // Start of an activity (art. 32.3): 20 percent of a yield of at most
+    // 100000.
+    i.inicioActividad.porcentaje = 0.2;
+    i.inicioActividad.rendimientoMaximo = 100000;
+    i.inicioActividad.reduccionMaxima = 20000;
+
+    // Compensation of negative balances within 25 percent (arts. 48 and 49).
+    i.compensacion.general = 0.25;
+    i.compensacion.ahorro = 0.25;
+
+    // Savings scale, each half (arts. 66.2 and 76): 9.5 percent up to 6000,
+    // 10.5 up to 50000, 11.5 up to 200000, 13.5 up to 300000, 14 above.
+    i.escalaAhorro.tramos = {{
+        {0, 0, 0.095},
+        {6000, 570, 0.105},
+        {50000, 5190, 0.115},
+        {200000, 22440, 0.135},
+        {300000, 35940, 0.14},
+    }};
+    i.escalaAhorro.finPrimerTramo = 6000.01;
+    i.escalaAhorro.finSegundoTramo = 50000.01;
+
+    // Annuities to the children (arts. 64 and 75).
+    i.incrementoMinimoAnualidades = 1980;
+
+    // Deductions of the quota.
+    ImportesDeducciones& d = i.deducciones;
+    d.partePorTramo = 0.5;
+    d.ceutaMelilla = 0.6;  // art. 68.4
+    // Heritage works (art. 68.5), their base within 10 percent of the
+    // liquidable base (art. 69.1).
+    d.patrimonioHistorico = {0.1, 0.15};
+    d.donativos.limiteBaseAB = 0.15;
+    d.donativos.limiteBaseResto = 0.1;
+    d.donativos.basePartidosMaxima = 600;  // art. 68.3.b
+    d.donativos.primerTramo = 250;
+    d.donativos.primerTramoAB = 0.85;
+    d.donativos.primerTramoCD = 0.8;
+    d.donativos.restoA = 0.5;
+    d.donativos.restoB = 0.45;
+    d.donativos.restoC = 0.45;
+    d.donativos.restoD = 0.4;
+    // Rent of the habitual dwelling under contracts before 2015 (transitional
+    // provision 15): 10.05 percent of at most 9040, falling to 0 between
+    // taxable bases of 17707.20 and 24107.20.
+    d.alquiler.baseImponibleMaxima = 24107.2;
+    d.alquiler.inicioDescenso = 17707.2;
+    d.alquiler.coeficienteDescenso = 1.4125;
+    d.alquiler.baseMaxima = 9040;
+    d.alquiler.porcentaje = 0.1005;
+    d.empresasNuevas = {100000, 0.5};     // art. 68.1
+    d.vehiculoElectrico = {20000, 0.15};  // additional provision 58
+    d.puntoRecarga = {4000, 0.15};        // the same provision
+    d.inversionesEmpresariales = {0.25, 0.5, 0.1, 0.9};
+    d.canarias.limiteReserva = 0.8;
+    d.canarias.activosFijos = 0.05;
+    d.canarias.activosFijosReducido = 0.025;
+    d.canarias.bienesCorporales = 0.5;
+
+    // Obligation to file (art. 96.2).
+    i.obligacionDeclarar = {22000, 1600};
+
+    // Payment in two instalments (art. 62.2 of the income-tax regulation).
+    i.primerPlazo = 0.6;
+
+    // Income limits of the family members (arts. 58, 59 and 81 bis).
+    i.rentasMaximas = {8000, 8000};
+
+    // Gains reinvested in life annuities (art. 38.3) and the transitional
+    // reduction of assets bought before 1995 (transitional provision 9), both
+    // counted from 2015.
+    i.limitesGanancias = {240000, 400000, 2015};
+
+    // Social-welfare schemes: 1500 of own contributions, raised up to 10000
+    // in all by the employer's contributions and by the worker's ones to the
+    // employer's scheme (the coefficients of art. 52.1.b: 2.5 up to 500 of
+    // the employer's, 1250 plus 0.25 per euro up to 1500, 1 beyond it or from
+    // 60000 of gross employment income), within 30 percent of the net yields;
+    // 1000 to the scheme of a spouse with net yields below 8000; 10000 from
+    // each relative and 24250 in all to the scheme of a person with a
+    // disability of 65 or more; 10000 from each contributor and 24250 in all
+    // to a protected estate; 24250 to the schemes of professional
+    // sportspeople.
+    ReduccionesPrevision& p = i.prevision;
+    p.aportacionPropiaMaxima = 1500;
+    p.limiteConjunto = 10000;
+    p.porcentajeRendimientos = 0.3;
+    p.rendimientoIntegroCoeficiente = 60000;
+    p.empresarialPrimerTramo = 500.01;
+    p.coeficientePrimerTramo = 2.5;
+    p.inicioSegundoTramo = 500;
+    p.importeSegundoTramo = 1250;
+    p.coeficienteSegundoTramo = 0.25;
+    p.empresarialCoeficienteMaximo = 1500;
+    p.conyugeMaximo = 1000;
+    p.rendimientosConyugeMaximo = 8000;
+    p.discapacidadParientesMaximo = 10000;
+    p.discapacidadMaxima = 24250;
+    p.patrimonioProtegidoMaximo = 10000;
+    p.patrimonioProtegidoReduccionMaxima = 24250;
+    p.deportistasMaxima = 24250;
+    p.discapacidadGrave = 65;
+
+    // Improvement works in residential buildings: 60 percent of at most 5000
+    // a year and 15000 over the years.
+    i.obrasResidencial = {5000, 15000, 30000, 0.6};
+
+    // Improperly obtained deductions of earlier years: the state's share was
+    // 85 percent up to 2001, 67 percent up to 2008 and half since 2009.
+    i.deduccionesIndebidas = {{{1997, 2001, 0.85}, {2002, 2008, 0.67}, {2009, EjercicioFiscal, 0.5}}};
+
+    // Ascendant separated with two children: 1200 a year, 100 a month.
+    i.ascendientesSeparados = {100, 12};
+
+    // Economic activities.
+    ImportesActividades& a = i.actividades;
+    // Hard-to-justify expenses of simplified direct estimation (art. 30.2.4
+    // of the income-tax regulation): 5 percent, at most 2000 a year.
+    a.dificilJustificacion = {0.05, 2000, 2000, 40000};
+    // Reductions of activity yields (art. 32.2): dependent activities with
+    // the sliding amounts of art. 20 and the disability amounts of art. 19.2,
+    // and the low-income reduction, which with the employment reduction may
+    // not pass 3700.
+    ReduccionActividades& r = a.reducciones;
+    r.dependiente = 2000;
+    r.gastosTrabajoConjunta = 2000;
+    r.otrasRentasMaxima = 6500;
+    r.ingresosTrabajoMaximo = 4000;
+    r.rendimientoMaximo = 19747.51;
+    r.tramoMaximo = 7302;
+    r.primerLimite = 14852;
+    r.inicioSegundoTramo = 14852.01;
+    r.coeficientePrimerTramo = 1.75;
+    r.segundoLimite = 17673.52;
+    r.tramoSegundo = 2364.34;
+    r.coeficienteSegundoTramo = 1.14;
+    r.discapacidad = 3500;
+    r.discapacidadGrave = 7750;
+    r.rentasBajas = 1620;
+    r.rentasBajasInicio = 8000;
+    r.rentasBajasFin = 12000;
+    r.coeficienteRentasBajas = 0.405;
+    r.limiteConTrabajo = 3700;
+    // Modules (annex II of the order of modules for 2024, instructions 2.3
+    // and 2.4, and its additional provisions: the general reduction of 5
+    // percent, Lorca, and the storms).
+    ParametrosModulos& m = a.modulos;
+    m.incrementoExceso = 1.3;
+    m.inicioPrimerAno = 0.8;
+    m.inicioSegundoAno = 0.9;
+    m.inicioPrimerAnoDiscapacidad = 0.6;
+    m.inicioSegundoAnoDiscapacidad = 0.7;
+    m.reduccionGeneral = 0.05;
+    m.reduccionOpcional = 0.4;
+    m.reduccionLorca = 0.2;
+    m.reduccionDana = 0.25;
+    m.tasaMaximaCatastrofe = 0.66;
+    m.limiteCatastrofe = 0.65;
+    // Agrarian activities (annex I of the same order and its additional
+    // provisions).
+    ParametrosAgrarios& g = a.agrarias;
+    g.gasoleo = 0.35;
+    g.plasticos = 0.15;
+    g.mediosAjenos = 0.75;
+    g.tierrasArrendadas = 0.9;
+    g.indiceEcologica = 0.95;
+    g.reduccionEcologica = 0.05;
+    g.indiceEnergia = 0.75;
+    g.reduccionEnergia = 0.25;
+    g.indicePequenaEmpresa = 0.9;
+    g.reduccionPequenaEmpresa = 0.1;
+    g.pequenaEmpresaMaximo = 9447.91;
+    g.indiceForestal = 0.8;
+    g.reduccionForestal = 0.2;
+    g.reduccionGeneral = 0.05;
+    g.jovenes = 0.25;
+    g.reduccionOpcional = 0.3;
+    g.reduccionDana = 0.25;
+
+    // Life insurance under the transitional regime (transitional provision
+    // 4): at most 400000 of capital since 2015. Usufruct for the wealth tax
+    // (Ley 19/1991, art. 10, by Ley 29/1987, art. 26.a): 70 percent below 20
+    // years of age, one point less for each year more, at least 10.
+    i.capitalMobiliario.limiteSegurosTransitorio = 400000;
+    i.capitalMobiliario.usufructoMaximo = 70;
+    i.capitalMobiliario.edadUsufructoMaximo = 19;
+    i.capitalMobiliario.usufructoMinimo = 10;
+
+    return i;
+}
+
+}  // namespace vex::calc

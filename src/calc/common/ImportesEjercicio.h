@@ -1,0 +1,376 @@
+// The legal amounts of the fiscal year that the calculation applies: minimums,
+// fixed reductions, limits, caps, rates and thresholds, each under its own
+// name and grouped by subject. ImportesEjercicio.cpp holds the year's values;
+// the run finds them in its constant tables (TablasConstantes::importes).
+// An amount is a Moneda; a threshold tested against a double, a figure of a
+// double expression and a rate stay double, so that every comparison and
+// product gives what the written figure gave.
+#pragma once
+
+#include "base/Moneda.h"
+
+#include <array>
+#include <vector>
+
+namespace vex::calc {
+
+// The fiscal year of the returns: the year of the ages, of the tax period's
+// dates and of the amounts below.
+inline constexpr int EjercicioFiscal = 2024;
+
+// The personal and family minimum amounts of one person.
+struct MinimosPersona {
+    Moneda personal;           // personal minimum
+    Moneda edad65;             // age increment from 65 years
+    Moneda edad75;             // whole age increment from 75 years, that of 65 included
+    Moneda discapacidad;       // disability of 33 to 64
+    Moneda discapacidadGrave;  // disability of 65 or more
+    Moneda asistencia;         // assistance amount
+};
+
+struct MinimosComunidad {
+    int comunidad = 0;
+    MinimosPersona importes;
+};
+
+struct MinimosEjercicio {
+    MinimosPersona estatal;
+    // The communities with amounts of their own; any other takes the state ones.
+    std::vector<MinimosComunidad> autonomicos;
+    // Community 04 in the joint return: its personal minimum and its age
+    // increments from 65 and, whole, from 75.
+    Moneda personalConjunta04;
+    Moneda edad65Conjunta04;
+    Moneda edad75Conjunta04;
+
+    const MinimosPersona& deComunidad(int comunidad) const;
+};
+
+// Reduction for joint taxation (box 62).
+struct ReduccionConjunta {
+    Moneda matrimonio;    // household of the spouses
+    Moneda monoparental;  // household of a single, widowed or divorced parent
+};
+
+// Regional amounts that the personal situation writes per person for the
+// regional deductions (the community whose total takes the box beside).
+struct ImportesPersonalesAutonomicos {
+    Moneda discapacidadGrave;      // box 1593: disability of 65 or more, or psychic disability
+    Moneda discapacidad;           // box 1593: any other disability of 33 or more
+    Moneda mayor75;                // box 1411 (07): aged 75 or more without a disability of 65 or more
+    Moneda mayor70;                // box 2018 (02): aged 70 or more
+    Moneda edadDiscapacidadGrave;  // boxes 1529 (08) and 744: aged 65 or more with a disability of 65 or more
+    Moneda edadDiscapacidad;       // the same boxes: aged 65 or more with 33 to 64, or under 65 with 65 or more
+    Moneda sinConyuge01;           // box 708 (01): household of a single, widowed or divorced declarant
+    Moneda sinConyuge05;           // box 1576 (05): the same household
+};
+
+// Deductible expenses of employment income.
+struct GastosTrabajo {
+    Moneda otrosGastos;                  // other expenses of every earner (box 164)
+    Moneda otrosGastosMovilidad;         // more for geographic mobility (box 165)
+    Moneda incrementoDiscapacidad;       // more for an active worker with a disability of 33 to 64 (box 166)
+    Moneda incrementoDiscapacidadGrave;  // instead, with 65 or more or needing assistance
+    Moneda defensaJuridica;              // legal defence in a dispute with the employer (box 1211)
+    Moneda defensaJuridica01;            // the same for the regional deduction of community 01 (box 1856)
+    Moneda colegiosProfesionales;        // dues of a compulsory professional association (box 1212)
+};
+
+// Reduction for obtaining employment income (box 103), by the net income
+// (box 3) and the other income of the earner.
+struct ReduccionTrabajo {
+    Moneda maxima;                          // the whole reduction
+    double rendimientoReduccionMaxima = 0;  // net income below which the whole reduction applies
+    Moneda inicioPrimerTramo;               // net income from which the reduction falls ...
+    double coeficientePrimerTramo = 0;      // ... by this much per euro
+    double inicioSegundoTramo = 0;          // net income from which it falls from ...
+    double reduccionSegundoTramo = 0;       // ... this amount ...
+    double coeficienteSegundoTramo = 0;     // ... by this much per euro
+    double rendimientoMaximo = 0;           // net income above which there is no reduction
+    double otrasRentasMaximo = 0;           // other income, besides employment, must stay below this
+};
+
+// Reduction for starting an economic activity (box 678).
+struct InicioActividad {
+    double porcentaje = 0;     // of each positive start-of-activity yield
+    Moneda rendimientoMaximo;  // of each yield that the percentage applies to
+    Moneda reduccionMaxima;    // of the whole reduction of a return
+};
+
+// Share of a balance that may offset a negative balance of the other kind.
+struct Compensacion {
+    double general = 0;  // earlier and listed losses against the general yields balance (box 65)
+    double ahorro = 0;   // inside the savings base, and with the negative amounts of earlier years
+};
+
+// One bracket of a half of the savings scale.
+struct TramoAhorro {
+    Moneda base;      // lower limit
+    Moneda cuota;     // quota at the lower limit
+    double tipo = 0;  // rate above it
+};
+
+// The savings scale, applied in two equal halves, state and regional. The
+// first two brackets end one cent above the next one's lower limit, where the
+// scale tests them.
+struct EscalaAhorro {
+    std::array<TramoAhorro, 5> tramos;  // lowest first
+    double finPrimerTramo = 0;          // the first bracket takes amounts below this
+    double finSegundoTramo = 0;         // the second, amounts not above this
+};
+
+// Deduction for heritage works (box 72 on box 834).
+struct PatrimonioHistorico {
+    double limiteBase = 0;  // share of the liquidable base (box 167) that the base may take
+    double porcentaje = 0;
+};
+
+// Donations (the items of kinds A to F).
+struct Donativos {
+    double limiteBaseAB = 0;     // share of box 167 that the kinds A and B may take
+    double limiteBaseResto = 0;  // share of box 167, less the base of A and B, for the other kinds
+    Moneda basePartidosMaxima;   // highest base of kind E, contributions to political parties (box 563)
+    Moneda primerTramo;          // first tranche, shared by the kinds A to D
+    double primerTramoAB = 0;    // rate of the first tranche for the kinds A and B
+    double primerTramoCD = 0;    // ... and for C and D
+    double restoA = 0;           // rate beyond the first tranche, kind by kind
+    double restoB = 0;
+    double restoC = 0;
+    double restoD = 0;
+};
+
+// Transitional deduction for renting the habitual dwelling (box 503 on box 736).
+struct AlquilerTransitorio {
+    double baseImponibleMaxima = 0;  // the taxable base (box 190) must stay below this
+    double inicioDescenso = 0;       // taxable base from which the highest base falls ...
+    double coeficienteDescenso = 0;  // ... by this much per euro
+    Moneda baseMaxima;               // highest base below that
+    double porcentaje = 0;
+};
+
+// A deduction of a rate on a base with a highest value.
+struct BaseYPorcentaje {
+    Moneda baseMaxima;
+    double porcentaje = 0;
+};
+
+// Limits of the business-investment deductions, as shares of the full quota.
+struct LimitesInversionEmpresarial {
+    double limiteCuota = 0;              // the items of the general group
+    double limiteCuotaIncrementado = 0;  // the same when the items that raise it (box 1384) pass ...
+    double umbralIncremento = 0;         // ... this share of the full quota
+    double limiteCuotaGrupo468 = 0;      // the items of boxes 468 to 480 when the limit is raised
+};
+
+// The Canary Islands items.
+struct DeduccionesCanarias {
+    double limiteReserva = 0;         // reserve for investments: share of the quota of the yields it may take (box 77)
+    double activosFijos = 0;          // new tangible fixed assets (box 1733)
+    double activosFijosReducido = 0;  // the same at the reduced rate (box 2794 = 1)
+    double bienesCorporales = 0;      // corporal goods produced there: share of their quota (box 73)
+};
+
+// Deductions of the quota that the liquidation computes itself.
+struct ImportesDeducciones {
+    // Share of a deduction split between the state and the regional quota
+    // that each of them takes.
+    double partePorTramo = 0;
+    double ceutaMelilla = 0;  // share of the quota of the income obtained in Ceuta or Melilla (box 82)
+    PatrimonioHistorico patrimonioHistorico;
+    Donativos donativos;
+    AlquilerTransitorio alquiler;
+    BaseYPorcentaje empresasNuevas;     // investment in new or recently created companies (box 71)
+    BaseYPorcentaje vehiculoElectrico;  // (box 3309)
+    BaseYPorcentaje puntoRecarga;       // charging points (box 3316)
+    LimitesInversionEmpresarial inversionesEmpresariales;
+    DeduccionesCanarias canarias;
+};
+
+// Obligation to file: an individual return below both limits need not be
+// filed (box 1158).
+struct ObligacionDeclarar {
+    Moneda rendimientosTrabajo;         // employment income (box 5)
+    Moneda capitalMobiliarioGanancias;  // capital income and gains under withholding (boxes 13 and 1526)
+};
+
+// Annual income, exempt income aside, above which a family member counts for
+// no minimum or deduction.
+struct RentasMaximas {
+    Moneda descendientesAscendientes;  // the members a pass reads for their minimums
+    Moneda conyugeDiscapacidad;        // a spouse with a disability, for the family deduction (box 2012)
+};
+
+// Limits of the gains rules, less what earlier years used (LimitePersona).
+struct LimitesGanancias {
+    Moneda reinversionVitalicias;  // gains reinvested in life annuities
+    Moneda reduccionTransitoria;   // transmission values under the transitional reduction (DT9)
+    int primerEjercicio = 0;       // first year whose applied amounts count against both
+};
+
+// Reductions of the general base for contributions to social-welfare
+// schemes (arts. 51 to 54 and additional provision 11).
+struct ReduccionesPrevision {
+    Moneda aportacionPropiaMaxima;     // own contributions to the general schemes
+    Moneda limiteConjunto;             // the general schemes together, with the excesses of earlier years
+    double porcentajeRendimientos = 0;  // share of the net employment and activity yields they may take
+    // Worker's contributions to the employer's scheme beyond the own limit:
+    // a coefficient on the employer's contributions while the worker's gross
+    // employment income stays below rendimientoIntegroCoeficiente.
+    Moneda rendimientoIntegroCoeficiente;
+    double empresarialPrimerTramo = 0;  // employer's contributions below this take coeficientePrimerTramo
+    double coeficientePrimerTramo = 0;
+    Moneda inicioSegundoTramo;          // above it: importeSegundoTramo plus coeficienteSegundoTramo ...
+    Moneda importeSegundoTramo;
+    double coeficienteSegundoTramo = 0;  // ... per euro beyond inicioSegundoTramo
+    Moneda empresarialCoeficienteMaximo;  // employer's contributions from which no coefficient applies
+    Moneda conyugeMaximo;                // the spouse's scheme (art. 51.7) ...
+    Moneda rendimientosConyugeMaximo;    // ... while the spouse's net yields stay below this
+    Moneda discapacidadParientesMaximo;  // each relative's contributions to a disabled person's scheme (art. 53.1.a)
+    Moneda discapacidadMaxima;           // all contributions to a disabled person's scheme, and box 42 (art. 53.1.b)
+    Moneda patrimonioProtegidoMaximo;    // each contributor to a protected estate (art. 54.1)
+    Moneda patrimonioProtegidoReduccionMaxima;  // box 694 (art. 54.1)
+    Moneda deportistasMaxima;            // professional sportspeople's schemes, and box 686 (additional provision 11)
+    int discapacidadGrave = 0;           // degree from which the disability schemes apply (art. 53.1)
+};
+
+// State deduction for improvement works in buildings of predominantly
+// residential use (additional provision 50).
+struct ObrasResidencial {
+    Moneda baseAnualMaxima;      // base of one year
+    Moneda baseAcumuladaMaxima;  // base over the years
+    Moneda obrasConjuntaMaxima;  // works of both spouses that the joint return takes into account
+    double porcentaje = 0;
+};
+
+// Share of the improperly obtained deductions of an earlier year that falls
+// on the state quota, by the year of origin (the rest on the regional one).
+struct RepartoDeduccionesIndebidas {
+    int desde = 0;
+    int hasta = 0;
+    double parteEstatal = 0;
+};
+
+// The deduction for an ascendant separated from the spouse with two
+// children, declared by months (art. 81 bis).
+struct AscendientesSeparados {
+    Moneda importeMensual;
+    int meses = 0;  // of a whole year
+};
+
+// Economic activities: the allowance of simplified direct estimation and the
+// reductions of the net yield of every kind of activity.
+struct DificilJustificacion {
+    double porcentaje = 0;       // of the positive yield before the allowance (box 194)
+    Moneda maxima;               // of the allowances of a return together
+    Moneda baseSinPasada;        // base of the share-out when the pass before left none
+    Moneda umbralReparto;        // a person's positive yields above this share the maximum out
+};
+
+// Reduction of economically dependent activities (box 1629) and for low
+// incomes (boxes 554, 556, 558).
+struct ReduccionActividades {
+    Moneda dependiente;                  // the fixed part of the dependent-activity reduction
+    Moneda gastosTrabajoConjunta;        // employment allowance of each member in the joint return
+    double otrasRentasMaxima = 0;        // other income up to which the sliding part applies
+    double ingresosTrabajoMaximo = 0;    // employment income below which a member's yield counts
+    double rendimientoMaximo = 0;        // direct-estimation yield below which the sliding part applies
+    Moneda tramoMaximo;                  // sliding part up to the first limit ...
+    double primerLimite = 0;             // ... of the yield
+    double inicioSegundoTramo = 0;       // yields from here fall from the maximum ...
+    double coeficientePrimerTramo = 0;   // ... by this much per euro above the first limit
+    double segundoLimite = 0;            // yields above this fall from ...
+    Moneda tramoSegundo;                 // ... this amount ...
+    double coeficienteSegundoTramo = 0;  // ... by this much per euro above the second limit
+    Moneda discapacidad;                 // more with a disability of 33 to 64
+    Moneda discapacidadGrave;            // more with 65 or more
+    Moneda rentasBajas;                  // the low-income reduction
+    double rentasBajasInicio = 0;        // income up to which it is whole ...
+    double rentasBajasFin = 0;           // ... and from which there is none
+    double coeficienteRentasBajas = 0;   // fall per euro above the start
+    Moneda limiteConTrabajo;             // with the employment reduction (box 103), at most this
+};
+
+// Objective estimation by modules.
+struct ParametrosModulos {
+    double incrementoExceso = 0;           // of the yield above the activity's excess amount
+    double inicioPrimerAno = 0;            // start-of-activity index, first year
+    double inicioSegundoAno = 0;           // ... second year
+    double inicioPrimerAnoDiscapacidad = 0;   // the same for a holder with a disability of 33 or more
+    double inicioSegundoAnoDiscapacidad = 0;
+    double reduccionGeneral = 0;           // of the net yield of the modules
+    double reduccionOpcional = 0;          // of the net yield of the activity, when asked for
+    double reduccionLorca = 0;             // catastrophes: Lorca
+    double reduccionDana = 0;              // catastrophes: the storms of 2024
+    double tasaMaximaCatastrofe = 0;       // a catastrophe value below this is a rate, else an amount ...
+    double limiteCatastrofe = 0;           // ... of at most this share of the yield after the general reduction
+};
+
+// Agrarian, livestock and forestry activities.
+struct ParametrosAgrarios {
+    double gasoleo = 0;              // of the agricultural diesel bought
+    double plasticos = 0;            // of the plastics and fertilisers bought
+    double mediosAjenos = 0;         // index for production with means of others
+    double tierrasArrendadas = 0;    // index of the leased land
+    double indiceEcologica = 0;      // index of organic farming ...
+    double reduccionEcologica = 0;   // ... taken as a reduction of the yield
+    double indiceEnergia = 0;        // index of energy crops ...
+    double reduccionEnergia = 0;     // ... taken as a reduction of their share of the land's yield
+    double indicePequenaEmpresa = 0; // index of a small company ...
+    double reduccionPequenaEmpresa = 0;  // ... taken as a reduction of the running yield
+    double pequenaEmpresaMaximo = 0; // yield before the indices below which it applies
+    double indiceForestal = 0;       // forestry index ...
+    double reduccionForestal = 0;    // ... taken as a reduction
+    double reduccionGeneral = 0;
+    double jovenes = 0;              // young farmers
+    double reduccionOpcional = 0;    // of the net yield, when asked for
+    double reduccionDana = 0;        // catastrophe indicator 1: share of the yield after the general reduction
+};
+
+struct ImportesActividades {
+    DificilJustificacion dificilJustificacion;
+    ReduccionActividades reducciones;
+    ParametrosModulos modulos;
+    ParametrosAgrarios agrarias;
+};
+
+// Movable capital and its value for the wealth tax.
+struct CapitalMobiliarioEjercicio {
+    // Capital of the life-insurance contracts under the transitional
+    // reduction, counted over all the years since 2015.
+    Moneda limiteSegurosTransitorio;
+    // Value of a usufruct as a percentage of the asset: the highest one up to
+    // an age, one point less for each year above it, never below the lowest.
+    double usufructoMaximo = 0;
+    int edadUsufructoMaximo = 0;
+    double usufructoMinimo = 0;
+};
+
+struct ImportesEjercicio {
+    MinimosEjercicio minimos;
+    ReduccionConjunta reduccionConjunta;
+    ImportesPersonalesAutonomicos personalesAutonomicos;
+    GastosTrabajo gastosTrabajo;
+    ReduccionTrabajo reduccionTrabajo;
+    InicioActividad inicioActividad;
+    Compensacion compensacion;
+    EscalaAhorro escalaAhorro;
+    // Growth of the minimum when the annuities to the children go through the
+    // scale apart from the rest of the general base.
+    Moneda incrementoMinimoAnualidades;
+    ImportesDeducciones deducciones;
+    ObligacionDeclarar obligacionDeclarar;
+    double primerPlazo = 0;  // share of the amount to pay that the first instalment takes (box 251)
+    RentasMaximas rentasMaximas;
+    LimitesGanancias limitesGanancias;
+    ReduccionesPrevision prevision;
+    ObrasResidencial obrasResidencial;
+    std::array<RepartoDeduccionesIndebidas, 3> deduccionesIndebidas;
+    AscendientesSeparados ascendientesSeparados;
+    ImportesActividades actividades;
+    CapitalMobiliarioEjercicio capitalMobiliario;
+};
+
+// The amounts of the fiscal year.
+ImportesEjercicio ImportesDelEjercicio();
+
+}  // namespace vex::calc

@@ -1,0 +1,393 @@
+#include "calc/income/ActividadesAgrarias.h"
+
+#include "calc/common/ContextoCalculo.h"
+#include "calc/income/ActividadesInt.h"
+
+namespace vex::calc {
+
+using namespace actividades;
+
+namespace {
+
+const QString kTabla = QStringLiteral("Actividades Agrarias");
+constexpr int kHojaAgrarias = 16;
+constexpr int kEntradas = 21;
+
+// The product entries e = 0..20: the product number and, for a split product,
+// the land ("Propias" own, "Arrendadas" leased).
+struct Entrada {
+    int producto;
+    const char* tierra;  // "" for an entry of its own
+};
+constexpr Entrada kEntrada[kEntradas] = {
+    {1, ""},  {2, "Propias"}, {2, "Arrendadas"}, {3, ""},  {4, ""},  {5, ""},  {6, "Propias"},
+    {6, "Arrendadas"}, {7, ""}, {8, ""}, {9, "Propias"}, {9, "Arrendadas"}, {10, ""}, {11, ""},
+    {12, "Propias"}, {12, "Arrendadas"}, {13, "Propias"}, {13, "Arrendadas"}, {14, ""}, {15, ""}, {16, ""}};
+
+QString campo(const Entrada& en, const char* clase) {
+    return QStringLiteral("P%1_%2%3").arg(en.producto).arg(QString::fromLatin1(clase), QString::fromLatin1(en.tierra));
+}
+
+// Groups of the entries.
+constexpr int kGanado[] = {0, 3, 5, 8, 12, 20};
+constexpr int kPropias[] = {1, 6, 10, 14, 16, 4, 9, 13, 18};
+constexpr int kArrendadas[] = {2, 7, 11, 15, 17};
+constexpr int kP15 = 19;
+
+// Elements of the vector.
+constexpr int kIngreso = 0, kIndice = 30, kRendimiento = 60;
+constexpr int kForestal = 85, kSumaRendimientos = 86, kAmortizacion = 87, kPrevio = 89, kMediosAjenos = 90,
+              kTrasMediosAjenos = 92, kPersonal = 93, kTrasPersonal = 95, kPiensos = 96, kTrasPiensos = 98,
+              kPequenaEmpresaRed = 99, kCorriente = 100, kTrasGeneral = 102, kOpcional = 103,
+              kExtraordinarios = 104, kJovenes = 105, kReduccionJovenes = 106, kGeneral = 107, kNeto = 110,
+              kParticipacion = 111, kGasoleoPropias = 112, kGasoleoArrendadas = 113, kTrasArrendadas = 115,
+              kAmortPropias = 116, kAmortArrendadas = 117, kAmortGanado = 119, kGasoleoGanado = 120,
+              kArrendadasIndice = 121, kPequenaEmpresa = 122, kEcologica = 123, kRetencionesEntidad = 126,
+              kPlasticosPropias = 127, kPlasticosArrendadas = 128, kPlasticosGanado = 129, kReduccionGeneral = 130,
+              kEnergia = 131, kCatastrofe = 132;
+
+// The boxes of the product indices of the detail (P1..P16).
+constexpr int kCasillaIndice[17] = {0,    1249, 1250, 1251, 1252, 1253, 1254, 1255, 1256,
+                                    1257, 1258, 1259, 1260, 1261, 2029, 2030, 2031};
+
+}  // namespace
+
+std::vector<Moneda> ImportesAgrariosFila(const EstadoCalculo& e, const Fila& fila) {
+    const ParametrosAgrarios& p = e.Constantes.importes.actividades.agrarias;
+    const Importes importe(fila, kTabla);
+    std::vector<Moneda> v(ElementosAgrarios);
+    for (int i = 0; i < kEntradas; ++i) {
+        v[kIngreso + i] = importe(campo(kEntrada[i], "Ingreso"));
+        v[kIndice + i] = importe(campo(kEntrada[i], "Indice"));
+        v[kRendimiento + i] = importe(campo(kEntrada[i], "Rendimiento"));
+    }
+    const bool forestal = !v[kIngreso + 4].esCero() || !v[kIngreso + 9].esCero();
+    if (fila.si(QStringLiteral("ActividadForestal")) && forestal) v[kForestal] = p.indiceForestal;
+    v[kAmortPropias] = importe("AmortizacionTierrasPropias");
+    v[kAmortArrendadas] = importe("AmortizacionArrendadas");
+    v[kAmortGanado] = importe("AmortizacionGanaderas");
+    v[kAmortizacion] = v[kAmortPropias] + v[kAmortArrendadas] + v[kAmortGanado];
+    if (!importe("ProduccionAjenos").esCero()) v[kMediosAjenos] = p.mediosAjenos;
+    v[kPersonal] = importe("PersonalAsalariado");
+    v[kPiensos] = importe("PiensosAdquiridos");
+    if (fila.si(QStringLiteral("Reduccion"))) v[kOpcional] = p.reduccionOpcional;
+    v[kExtraordinarios] = importe("GastosExtraordinarios");
+    if (fila.si(QStringLiteral("AgricultoresJovenes"))) v[kJovenes] = p.jovenes;
+    v[kGeneral] = p.reduccionGeneral;
+    v[kParticipacion] = importe("PorcentajeParticipacion");
+    v[kGasoleoPropias] = importe("GasoleoTierrasPropias");
+    v[kGasoleoArrendadas] = importe("GasoleoArrendadas");
+    v[kGasoleoGanado] = importe("GasoleoGanaderas");
+    bool arrendadas = false;
+    for (int i : kArrendadas) arrendadas = arrendadas || !v[kIngreso + i].esCero();
+    if (arrendadas) v[kArrendadasIndice] = p.tierrasArrendadas;
+    if (fila.si(QStringLiteral("PequeñaEmpresa"))) v[kPequenaEmpresa] = p.indicePequenaEmpresa;
+    if (fila.si(QStringLiteral("ActividadEcologica"))) v[kEcologica] = p.indiceEcologica;
+    v[kPlasticosPropias] = importe("PlasticosTierrasPropias");
+    v[kPlasticosArrendadas] = importe("PlasticosArrendadas");
+    v[kPlasticosGanado] = importe("PlasticosGanaderas");
+    v[kEnergia] = importe("PorCultivoEnergia");
+    // Catastrophes: the indicator (1 a share of the yield), or the amount
+    // typed when there is one.
+    const QString dana = fila.texto(QStringLiteral("IndicadorDANA")).trimmed();
+    if (!dana.isEmpty() && dana[0].isDigit() && dana[0].digitValue() > 0) {
+        v[kCatastrofe] = dana[0].digitValue();
+        const Moneda importeDana = importe("ReduccionDANA");
+        if (importeDana > 0) v[kCatastrofe] = importeDana;
+    }
+    return v;
+}
+
+void RendimientoAgrarioGanadero(const EstadoCalculo& e, double k, std::vector<Moneda>& v, const QString& titular) {
+    const ParametrosAgrarios& p = e.Constantes.importes.actividades.agrarias;
+    auto r2 = [](double x) { return Redondear2(x); };
+
+    // 1-3. The share, the sum of the yields and the groups.
+    for (int i = 0; i < kEntradas; ++i) {
+        v[kIngreso + i] = r2(v[kIngreso + i] * k);
+        v[kRendimiento + i] = r2(v[kRendimiento + i] * k);
+        if (v[kRendimiento + i].esCero()) v[kIndice + i] = Moneda();
+    }
+    v[kAmortizacion] = r2(v[kAmortizacion] * k);
+    v[kExtraordinarios] = r2(v[kExtraordinarios] * k);
+    Moneda ganado, propias, arrendadas, p15;
+    for (int i = 0; i < kEntradas; ++i) v[kSumaRendimientos] += v[kRendimiento + i];
+    for (int i : kGanado) ganado += v[kRendimiento + i];
+    for (int i : kPropias) propias += v[kRendimiento + i];
+    for (int i : kArrendadas) arrendadas += v[kRendimiento + i];
+    p15 = v[kRendimiento + kP15];
+    for (int i : {kAmortPropias, kAmortArrendadas, kAmortGanado}) v[i] = r2(v[i] * k);
+    for (int i : {kGasoleoPropias, kGasoleoArrendadas, kGasoleoGanado}) v[i] = r2(v[i] * k * p.gasoleo);
+    for (int i : {kPlasticosPropias, kPlasticosArrendadas, kPlasticosGanado}) v[i] = r2(v[i] * k * p.plasticos);
+
+    // 4. Amortisation, diesel and plastics of each group; negative livestock
+    // and P15 groups go straight into the running yield.
+    propias -= v[kAmortPropias] + v[kGasoleoPropias] + v[kPlasticosPropias];
+    arrendadas -= v[kAmortArrendadas] + v[kGasoleoArrendadas] + v[kPlasticosArrendadas];
+    ganado -= v[kAmortGanado] + v[kGasoleoGanado] + v[kPlasticosGanado];
+    if (arrendadas < 0) v[kArrendadasIndice] = Moneda();
+    const Moneda ganadoInicial = ganado;  // T
+    Moneda& corriente = v[kCorriente];
+    if (ganado < 0) {
+        corriente += ganado;
+        ganado = Moneda();
+    }
+    if (p15 < 0) {
+        corriente += p15;
+        p15 = Moneda();
+    }
+
+    // 5-6. Yield before the indices; a forestry activity takes no other index.
+    v[kPrevio] = v[kSumaRendimientos] - v[kAmortizacion] - v[kGasoleoPropias] - v[kGasoleoArrendadas] -
+                 v[kGasoleoGanado] - v[kPlasticosPropias] - v[kPlasticosArrendadas] - v[kPlasticosGanado];
+    if (!v[kForestal].esCero())
+        v[kMediosAjenos] = v[kPersonal] = v[kPiensos] = v[kPequenaEmpresa] = Moneda();
+
+    // 7-8. Means of others, or else personnel, on the land; the own-land
+    // group enters the running yield exactly once.
+    bool propiasSumadas = false;
+    bool p15Ajustado = false;
+    if (v[kMediosAjenos] > 0 && v[kPrevio] > 0) {
+        propias = r2(propias * p.mediosAjenos);
+        arrendadas = r2(arrendadas * p.mediosAjenos);
+        v[kTrasMediosAjenos] += arrendadas + propias;
+        if (propias > 0) {
+            corriente += propias;
+            propiasSumadas = true;
+        }
+    } else if (v[kPersonal] > 0 && v[kPrevio] > 0) {
+        arrendadas = r2(arrendadas * v[kPersonal]);
+        propias = r2(propias * v[kPersonal]);
+        p15 = r2(p15 * v[kPersonal]);
+        v[kTrasPersonal] += arrendadas + propias + p15;
+        corriente += propias;
+        propiasSumadas = true;
+        p15Ajustado = true;
+    }
+    if (!propiasSumadas) corriente += propias;
+
+    // 9-10. Feed and personnel on the livestock.
+    if (v[kPrevio] < 0) v[kPersonal] = Moneda();
+    if (v[kPiensos] > 0 && v[kPrevio] > 0) {
+        if (v[kPersonal] > 0) {
+            ganado = r2(ganado * v[kPersonal]);
+            v[kTrasPersonal] += ganado;
+        }
+        ganado = r2(ganado * v[kPiensos]);
+        v[kTrasPiensos] += ganado;
+    } else if (v[kPersonal] > 0) {
+        ganado = r2(ganado * v[kPersonal]);
+        if (!p15Ajustado) {
+            p15 = r2(p15 * v[kPersonal]);
+            v[kTrasPersonal] += p15;
+        }
+        v[kTrasPersonal] += ganado;
+    }
+
+    // 11. Leased land.
+    if (!v[kArrendadasIndice].esCero() && arrendadas > 0) {
+        arrendadas = r2(arrendadas * v[kArrendadasIndice]);
+        v[kTrasArrendadas] += arrendadas;
+    }
+
+    // 12. Organic farming, on the land not given to energy crops.
+    if (arrendadas + propias + ganadoInicial > 0 && v[kEcologica] > 0) {
+        if (v[kEnergia] > 0) {
+            const Moneda q = v[kEnergia] / 100.0;  // four decimals
+            const Moneda tierra = arrendadas + propias;
+            const Moneda s = tierra - r2(tierra * q);
+            v[kEcologica] = r2(s * p.reduccionEcologica) + r2(ganado * p.reduccionEcologica);
+        } else {
+            v[kEcologica] = r2(arrendadas * p.reduccionEcologica) + r2(propias * p.reduccionEcologica) +
+                            r2(ganado * p.reduccionEcologica);
+        }
+        corriente -= v[kEcologica];
+    } else {
+        v[kEcologica] = Moneda();
+    }
+
+    // 13-14. The other groups; energy crops.
+    corriente += arrendadas + ganado + p15;
+    if (v[kEnergia] > 0 && (!arrendadas.esCero() || !propias.esCero()) && arrendadas + propias > 0) {
+        const Moneda s = r2((arrendadas + propias) * v[kEnergia] / 100);
+        corriente -= r2(s * p.reduccionEnergia);
+        v[kEnergia] = p.indiceEnergia;
+    } else {
+        v[kEnergia] = Moneda();
+    }
+
+    // 15. Small company.
+    const int persona = titular == QLatin1String("C") ? 2 : 1;
+    const bool pequena = v[kJovenes].esCero() && !v[kPequenaEmpresa].esCero() &&
+                         ((v[kPrevio] > 0 && v[kPrevio] < p.pequenaEmpresaMaximo) ||
+                          (e.TotalesPersona[persona].Casilla556 > 0 && v[kPrevio] < 0));
+    if (pequena) {
+        v[kPequenaEmpresaRed] = r2(corriente * p.reduccionPequenaEmpresa);
+        corriente = r2(corriente * p.indicePequenaEmpresa);
+    } else {
+        v[kPequenaEmpresa] = Moneda();
+    }
+
+    // 16-17. Forestry; the general reduction.
+    if (corriente > 0 && v[kForestal] > 0) {
+        v[kForestal] = r2(corriente * p.reduccionForestal);
+        corriente -= v[kForestal];
+    }
+    v[kReduccionGeneral] = corriente > 0 ? r2(corriente * v[kGeneral]) : Moneda();
+    v[kTrasGeneral] = corriente - v[kReduccionGeneral];
+
+    // 18. Catastrophes: 1 is a share of the yield, any other value an
+    // amount; never more than the yield, nor below nothing.
+    if (v[kCatastrofe] > 0) {
+        if (v[kCatastrofe] == 1) v[kCatastrofe] = r2(v[kTrasGeneral] * p.reduccionDana);
+        const Moneda tope = v[kTrasGeneral] > 0 ? v[kTrasGeneral] : Moneda();
+        if (v[kCatastrofe] > tope) v[kCatastrofe] = tope;
+    }
+
+    // 19-20. Young farmers; the net yield and the optional reduction.
+    if (v[kJovenes] > 0 && v[kTrasGeneral] > 0) v[kReduccionJovenes] = r2(v[kJovenes] * v[kTrasGeneral]);
+    v[kNeto] = v[kTrasGeneral] - v[kExtraordinarios] - v[kReduccionJovenes] - v[kCatastrofe];
+    v[kOpcional] = r2(v[kOpcional] * v[kNeto]);
+    v[kNeto] -= v[kOpcional];
+}
+
+void CalculoActAgrarias(ContextoCalculo& ctx, const Fila& fila, int& slot, double k, std::vector<Moneda>& v) {
+    EstadoCalculo& e = ctx.estado;
+    TablaCasillas& t = e.Casillas;
+    const Importes importe(fila, kTabla);
+    auto c = [&](int casilla) -> Moneda& { return t(casilla, slot); };
+    const QString letra = titular(fila);
+
+    const Moneda participacion = importe("PorcentajeParticipacion");
+    const bool entidad = participacion > 0;
+    Moneda retenciones, pagos;
+    if (!entidad) {
+        retenciones = importe.parte("Retencion", k);
+        pagos = importe.parte("PagosFraccionados", k);
+        RendimientoAgrarioGanadero(e, k, v, letra);
+    } else {
+        pagos = importe("PagosFraccionadosAtri");
+        v[kRetencionesEntidad] = importe("RetencionesAtribucion");
+        v[kTrasGeneral] = importe("NetoAtribucion");
+        if (v[kTrasGeneral] > 0) c(1438) += v[kTrasGeneral];
+        v[kOpcional] = Redondear2(v[kOpcional] * v[kTrasGeneral]);
+        v[kNeto] = v[kTrasGeneral] - v[kOpcional];
+    }
+    if (!v[kCorriente].esCero()) c(199) = 1;
+    c(92) += retenciones;
+    c(903) += retenciones;
+    c(96) += pagos;
+
+    const int m = posicionMiembro(e, slot, letra);
+    c(2818) += v[kOpcional];
+    if (m > 0) {
+        e.RendimientoActividadMiembro(m, slot) += v[kNeto] + v[kOpcional];
+        e.RendimientoActividadTotalMiembro(m, slot) += v[kNeto] + v[kOpcional];
+        e.RendimientoReducidoMiembro(m, slot) += v[kNeto];
+        e.ReduccionActividadMiembro(m, slot) += v[kOpcional];
+    }
+
+    // DetalleAgrarias: income and yield of P1..P16, own and leased together.
+    Moneda ingreso[17], rendimiento[17], total;
+    for (int i = 0; i < kEntradas; ++i) {
+        ingreso[kEntrada[i].producto] += v[kIngreso + i];
+        rendimiento[kEntrada[i].producto] += v[kRendimiento + i];
+        total += v[kIngreso + i];
+    }
+    c(14) += total;
+
+    if (entidad && e.CalcularEntidades == 0) {
+        int linea = slot;
+        QString nif = fila.texto(QStringLiteral("NIF"));
+        ctx.trabajadores.capital->RegistrarEntidadAtribucion(
+            ctx, linea, slot, fila.texto(QStringLiteral("Perceptor")), nif,
+            participacion, QStringLiteral("A"), v, QStringLiteral("No"), fila);
+        slot = linea;
+        return;
+    }
+    c(121) += v[kNeto];
+
+    int destino = slot;
+    if (c(905) != 0) {
+        c(1200) = kHojaAgrarias;
+        c(1201) = kHojaAgrarias;
+        c(901) += 1;
+        destino = SlotAnexo;
+        t(1, SlotAnexo) = 451;
+        t(2, SlotAnexo) = 2031;
+    }
+    auto d = [&](int casilla) -> Moneda& { return t(casilla, destino); };
+    auto siVacia = [&](int casilla, Moneda valor) {
+        if (d(casilla).esCero()) d(casilla) = valor;
+    };
+    const QString clave = fila.texto(QStringLiteral("ClaveActividad")).trimmed();
+    if (clave.isEmpty() || !clave[0].isDigit())
+        throw ErrorCalculo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene una clave de actividad válida («%3»).")
+                               .arg(kTabla, fila.texto(QStringLiteral("Contador")), clave));
+    d(989) = clave[0].digitValue();
+    d(990) = contador(fila);
+    if (fila.si(QStringLiteral("CriterioCobrosPagos"))) d(994) = 1;
+    d(905) = codigoTitular(e, slot, letra, kTabla, fila);
+    d(451) += total;
+    for (int n = 1; n <= 16; ++n) {
+        const int ci = n <= 13 ? 906 + 2 * (n - 1) : 2021 + 2 * (n - 14);
+        d(ci) += ingreso[n];
+        d(ci + 1) += rendimiento[n];
+    }
+    d(932) += v[kSumaRendimientos];
+    d(933) += v[kGasoleoPropias] + v[kGasoleoArrendadas] + v[kGasoleoGanado];
+    d(934) += v[kPlasticosPropias] + v[kPlasticosArrendadas] + v[kPlasticosGanado];
+    d(935) += v[kAmortizacion];
+    d(936) += v[kPrevio];
+    siVacia(937, v[kMediosAjenos]);
+    siVacia(938, v[kPersonal]);
+    siVacia(939, v[kArrendadasIndice]);
+    siVacia(940, v[kPiensos]);
+    if (v[kEcologica] > 0) siVacia(941, e.Constantes.importes.actividades.agrarias.indiceEcologica);
+    if (v[kEnergia] > 0) siVacia(988, e.Constantes.importes.actividades.agrarias.indiceEnergia);
+    siVacia(942, v[kPequenaEmpresa]);
+    if (v[kForestal] > 0) siVacia(943, e.Constantes.importes.actividades.agrarias.indiceForestal);
+    d(944) += v[kTrasGeneral] + v[kReduccionGeneral];
+    d(945) += v[kReduccionGeneral];
+    d(946) += v[kTrasGeneral] - v[kCatastrofe];
+    d(947) += v[kReduccionJovenes];
+    d(948) += v[kExtraordinarios];
+    d(949) += v[kTrasGeneral] - v[kExtraordinarios] - v[kReduccionJovenes] - v[kCatastrofe];
+    d(950) += v[kOpcional];
+    d(904) += v[kNeto];
+    d(899) = v[kCatastrofe];
+    // The index of each product with income; a split product whose two
+    // lands have different indices shows 99.
+    for (int i = 0; i < kEntradas; ++i) {
+        if (v[kIngreso + i].esCero()) continue;
+        d(kCasillaIndice[kEntrada[i].producto]) = v[kIndice + i];
+    }
+    for (int i = 0; i < kEntradas; ++i) {
+        if (QLatin1String(kEntrada[i].tierra) != QLatin1String("Propias")) continue;
+        const Moneda propia = v[kIndice + i], arrendada = v[kIndice + i + 1];
+        if (!v[kIngreso + i].esCero() && !v[kIngreso + i + 1].esCero() && !propia.esCero() && !arrendada.esCero() &&
+            propia != arrendada)
+            d(kCasillaIndice[kEntrada[i].producto]) = 99;
+    }
+}
+
+void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    TablaCasillas& t = e.Casillas;
+    const QString letra = titular(fila);
+    const QString marca = letra.isEmpty() ? QStringLiteral(".") : letra;
+    for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+        const double k = CoeficientePerceptor(e, marca, QStringLiteral("."), s);
+        if (k <= 0) continue;
+        std::vector<Moneda> v = ImportesAgrariosFila(e, fila);
+        int copia = s;
+        CalculoActAgrarias(ctx, fila, copia, k, v);
+        if (t(1200, s) > 0) {
+            ctx.trabajadores.liquidacion->GrabarHojaAuxiliar(ctx, s, codigo);
+            t.limpiar(SlotAnexo, static_cast<int>(t(1, SlotAnexo).d()), static_cast<int>(t(2, SlotAnexo).d()));
+            t(1200, s) = Moneda();
+        }
+    }
+}
+
+}  // namespace vex::calc

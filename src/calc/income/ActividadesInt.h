@@ -1,0 +1,45 @@
+// What the workers of economic activities and imputed income share: the
+// holder's place among the members of a slot, the holder code of a detail
+// line and the reading of a row's amounts.
+#pragma once
+
+#include "calc/common/EstadoCalculo.h"
+#include "calc/common/Fila.h"
+#include "calc/common/ImporteFila.h"
+
+#include <QString>
+
+namespace vex::calc::actividades {
+
+// The holder letter of a row (first character of `Perceptor`, "" when blank).
+inline QString titular(const Fila& f) { return f.texto(QStringLiteral("Perceptor")).trimmed().left(1); }
+
+// The holder's position among members 1..7 of the slot: the first that holds
+// the letter or is empty (an empty one takes the letter); 0 when the seven
+// belong to other people.
+int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra);
+
+// Holder code of a detail line: 1 in an individual return or for the
+// declarant, 2 for the spouse, a member's digit + 2. Any other holder cannot
+// be told on the line and stops the calculation naming the row.
+int codigoTitular(const EstadoCalculo& e, int slot, const QString& letra, const QString& tabla, const Fila& f);
+
+// Amounts of the row of `tabla`.
+class Importes {
+public:
+    Importes(const Fila& f, QString tabla) : f_(f), tabla_(std::move(tabla)) {}
+    Moneda operator()(const QString& columna) const { return ImporteFila(f_, tabla_, columna); }
+    Moneda operator()(const char* columna) const { return (*this)(QString::fromLatin1(columna)); }
+    // Redondear2 of the amount times the share.
+    Moneda parte(const char* columna, double coeficiente) const { return Redondear2((*this)(columna) * coeficiente); }
+    const QString& tabla() const { return tabla_; }
+
+private:
+    const Fila& f_;
+    QString tabla_;
+};
+
+// The row's Contador as a box value.
+inline Moneda contador(const Fila& f) { return Moneda(f.entero(QStringLiteral("Contador"))); }
+
+}  // namespace vex::calc::actividades

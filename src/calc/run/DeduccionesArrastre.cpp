@@ -1,0 +1,179 @@
+// Deductions of the quota carried over the years: the state deduction for
+// improvement works in residential buildings (a yearly and a total base
+// limit, the rest to later years) and the business-investment items (the
+// part applied in this return within the quota left and the group's limit,
+// the rest pending).
+#include "calc/run/EtapasLiquidacionInt.h"
+#include "calc/run/PasadaInt.h"
+
+namespace vex::calc {
+
+namespace {
+
+Moneda minimo(Moneda a, Moneda b) { return a < b ? a : b; }
+Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
+
+// Range of the spouse's line of sheet 187; it reaches box 3228, the
+// spouse's works carried forward, past the sheet's count (box 3227).
+constexpr int kPrimeraLinea = 2893;
+constexpr int kUltimaLinea = 3228;
+constexpr int kHojaObras = 187;
+
+}  // namespace
+
+void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    TablaCasillas& t = e.Casillas;
+    auto c = [&](int n) -> Moneda& { return t(n, slot); };
+    auto anexo = [&](int n) -> Moneda& { return t(n, SlotAnexo); };
+    const ObrasResidencial& legal = e.Constantes.importes.obrasResidencial;
+    const QString persona = e.PersonasDeclaracion[slot];
+
+    Moneda base;
+    if (persona == QLatin1String("D") || persona == QLatin1String("C")) {
+        const TotalPersona& p = e.TotalesPersona[persona == QLatin1String("D") ? 1 : 2];
+        const Moneda usada = minimo(p.BaseObrasPersona, legal.baseAnualMaxima);
+        const Moneda exceso = p.ExcesoObrasPersona;
+        Moneda queda = legal.baseAcumuladaMaxima - usada;
+        if (exceso > 0) {
+            queda = minimo(queda, legal.baseAnualMaxima);
+            c(3223) = 2;
+            c(3224) = exceso;
+            if (queda < exceso) {
+                c(3225) = queda;
+                c(3226) = exceso - queda;
+                base = queda;
+                queda = Moneda();
+            } else {
+                c(3225) = exceso;
+                base = exceso;
+                queda -= exceso;
+            }
+        }
+        const Moneda resto = legal.baseAcumuladaMaxima - usada - exceso;
+        if (resto > 0) {
+            const Moneda obras = minimo(resto, p.ImporteObrasPersona);
+            c(3222) = obras;
+            queda = minimo(queda, legal.baseAnualMaxima);
+            if (obras < queda) {
+                base += obras;
+            } else {
+                base += queda;
+                c(3223) = 2;
+                c(3228) = obras - queda;
+                c(2898) = c(3228);
+            }
+        }
+        c(2896) = base;
+        c(2897) = Redondear2(base * legal.porcentaje);
+    } else if (persona.trimmed().isEmpty()) {
+        // Joint return: both spouses' figures; the spouse's detail goes to a
+        // line of sheet 187.
+        const TotalPersona& d = e.TotalesPersona[1];
+        const TotalPersona& y = e.TotalesPersona[2];
+        const Moneda usada = minimo(d.BaseObrasPersona + y.BaseObrasPersona, legal.baseAnualMaxima);
+        const Moneda exceso = d.ExcesoObrasPersona + y.ExcesoObrasPersona;
+        Moneda queda = legal.baseAcumuladaMaxima - usada;
+        if (exceso > 0) {
+            queda = minimo(queda, legal.baseAnualMaxima);
+            if (exceso < queda) {
+                queda -= exceso;
+                base = exceso;
+                c(3223) = 2;
+                c(3224) = d.ExcesoObrasPersona;
+                c(3225) = d.ExcesoObrasPersona;
+            } else {
+                const Moneda pendiente = exceso - queda;
+                if (pendiente > 0) {
+                    c(3223) = 2;
+                    c(3224) = d.ExcesoObrasPersona;
+                    c(3226) = Redondear2(d.ExcesoObrasPersona * pendiente / exceso);
+                    c(3225) = c(3224) - c(3226);
+                    c(1200) = kHojaObras;
+                    c(1201) = kHojaObras;
+                    anexo(3223) = 3;
+                    anexo(3224) = y.ExcesoObrasPersona;
+                    anexo(3226) = Redondear2(y.ExcesoObrasPersona * pendiente / exceso);
+                    anexo(3225) = anexo(3224) - anexo(3226);
+                }
+                base = queda;
+                queda = Moneda();
+            }
+        }
+        const Moneda obrasD = d.ImporteObrasPersona;
+        const Moneda obrasC = y.ImporteObrasPersona;
+        if (legal.baseAcumuladaMaxima - usada > 0 && obrasD + obrasC > 0) {
+            const Moneda obras = minimo(obrasD + obrasC, legal.obrasConjuntaMaxima);
+            c(3222) = obras;
+            queda = minimo(queda, legal.baseAnualMaxima);
+            if (obras < queda) {
+                base += obras;
+            } else {
+                base += queda;
+                c(3223) = 2;
+                const Moneda sobra = obras - queda;
+                c(3228) = Redondear2(obrasD * sobra / (obrasD + obrasC));
+                c(2898) = c(3228);
+                if (c(3228).esCero()) c(3223) = Moneda();
+                c(1200) = kHojaObras;
+                c(1201) = kHojaObras;
+                anexo(3223) = 3;
+                anexo(3228) = Redondear2(obrasC * sobra / (obrasD + obrasC));
+                if (anexo(3228).esCero()) anexo(3223) = Moneda();
+                c(2898) += anexo(3228);
+            }
+        }
+        if (c(1200) > 0) {
+            c(3227) += 1;
+            anexo(1) = kPrimeraLinea;
+            anexo(2) = kUltimaLinea;
+            // Stored by the joint return only; cleared in any case.
+            pasada::vaciarAnexoCondicional(ctx, slot, codigo, modalidad);
+        }
+        c(2896) = base;
+        c(2897) = Redondear2(base * legal.porcentaje);
+    }
+    c(2899) += c(2897);
+}
+
+void AplicarDeduccionInversion(EstadoCalculo& e, int slot, Moneda cuotaIntegra, int fila, Moneda& acumuladoGrupo,
+                               int casillaTotal) {
+    auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
+    InversionEmpresarial& item = e.ListaInversionesEmpresariales(fila, slot);
+    const int f = item.Casilla;
+
+    Moneda otras;
+    for (int n : {68, 70, 494, 67, 1188, 1181, 495, 1190, 72}) otras += c(n);
+    const Moneda g = noNegativo(cuotaIntegra - otras);
+    const Moneda h = Redondear2(g);
+
+    Moneda s = item.ImportePendiente;
+    Moneda t;
+    if (item.ImporteSolicitado > 0) {
+        s = item.ImporteSolicitado;
+        t = item.ImportePendiente - item.ImporteSolicitado;
+    }
+    c(f) += item.ImportePendiente;
+
+    // What the triple's amounts leave above the quota, not yet pending, comes
+    // out of the part asked for (between nothing and that part, so that
+    // applied and pending add up to the item).
+    Moneda z;
+    if (c(f) > h) {
+        z = noNegativo(minimo(c(f) - h - c(f + 2), s));
+        s = noNegativo(s - z);
+    }
+    const Moneda u = noNegativo(Redondear2(item.LimiteCuota * g) - acumuladoGrupo);
+    if (u < s) {
+        z = s + z - u;
+        s = u;
+    }
+    acumuladoGrupo += s;
+    c(f + 1) += s;
+    c(f + 2) += z + t;
+    c(casillaTotal) += s;
+    item.ImportePendiente = z + t;
+    item.ImporteResultado = s + z + t;
+}
+
+}  // namespace vex::calc

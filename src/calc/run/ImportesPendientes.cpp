@@ -1,0 +1,326 @@
+// Amounts of earlier years: one row of `Importes Pendientes` into a return
+// slot. The carry-forward amounts of 2019 to 2023 go to PendientesEjercicio,
+// one row per holder and kind in each slot and year, which the liquidation
+// consumes; the rest of the row goes into boxes.
+#include "calc/run/EtapasLiquidacionInt.h"
+
+#include "calc/common/CodigoNif.h"
+#include "base/FormatoEs.h"
+
+#include <cmath>
+
+namespace vex::calc {
+
+namespace {
+
+const QString kTabla = QStringLiteral("Importes Pendientes");
+const QString kAsterisco = QStringLiteral("*");
+
+// The kinds of carry-forward amounts, in the order they are placed, and the
+// column of each. Two kinds are never carried (no column feeds them).
+struct ClaseArrastre {
+    const char* tipo;
+    const char* columnas[2];
+};
+constexpr ClaseArrastre kClases[] = {
+    {"PLA", {"PlanPension", "PlanPensionPromotor"}},
+    {"DP1", {"PerdidasInferior", nullptr}},
+    {"DP2", {"PerdidasSuperior", nullptr}},
+    {"BLR", {"BasesNegativa", nullptr}},
+    {"PLB", {"PlanPensionParientes", nullptr}},
+    {"PLM", {"PlanPensionMinusvalidos", nullptr}},
+    {"PLP", {"PlanPensionPatrimonioProtegido", nullptr}},
+    {"PLD", {"PlanPensionDeportistas", nullptr}},
+    {"DP3", {nullptr, nullptr}},
+    {"MOP", {nullptr, nullptr}},
+    {"MOR", {"MobiliarioResto", nullptr}},
+    {"PLS", {"PlanPensionDependencia", nullptr}},
+};
+
+// The causes of a complementary return after cause 122, in order, with their boxes.
+struct Causa {
+    const char* columna;
+    int casilla;
+};
+constexpr Causa kCausas[] = {
+    {"ComplementariaC108", 432},  {"ComplementariaC109", 488},  {"ComplementariaC111", 553},
+    {"ComplementariaC112", 559},  {"ComplementariaC113", 560},  {"ComplementariaC114", 660},
+    {"ComplementariaC115", 1850}, {"ComplementariaC116", 1851}, {"ComplementariaC117", 1852},
+    {"ComplementariaC118", 1857}, {"ComplementariaC119", 1866}, {"ComplementariaC120", 2313},
+    {"ComplementariaC121", 2314},
+};
+
+QString col(const char* nombre) { return QString::fromLatin1(nombre); }
+
+// A date as the number yyyymmdd; nothing for an empty date or one that is
+// not a date (its box is then left alone).
+bool fechaNumero(const Fila& f, const QString& columna, Moneda* numero) {
+    const QDate d = f.fecha(columna);
+    if (!d.isValid()) return false;
+    *numero = d.year() * 10000 + d.month() * 100 + d.day();
+    return true;
+}
+
+// The year of origin; an empty one is no year. A value that is no year (not
+// a whole number of at most four figures) stops the code: the amounts of
+// the row cannot be placed.
+int ejercicioDe(const Fila& f) {
+    const QString c = QStringLiteral("Ejercicio");
+    if (f.enBlanco(c)) return 0;
+    const QVariant v = f.valor(c);
+    double anyo = 0;
+    bool ok = true;
+    if (v.metaType().id() == QMetaType::QString) ok = leerImporte(v.toString(), &anyo);
+    else anyo = f.doble(c);
+    if (!ok || anyo != std::floor(anyo) || anyo < 0 || anyo > 9999)
+        throw ErrorCalculo(QStringLiteral("El ejercicio «%1» de la fila %2 de %3 no es un año (columna Ejercicio).")
+                               .arg(f.texto(c).trimmed())
+                               .arg(f.entero(QStringLiteral("Contador")))
+                               .arg(kTabla));
+    return static_cast<int>(anyo);
+}
+
+// Adds `importe` of `tipo` to the holder's row of the year's table in the
+// slot, taking the first free row when there is none; the table grows so
+// that a free row always follows the rows in use.
+void acumular(TablaCreciente<FilaPendiente, 8>& tabla, int slot, const QString& titular, const QString& tipo,
+              Moneda importe) {
+    int f = 1;
+    while (f < tabla.filas()) {
+        const FilaPendiente& fila = tabla(f, slot);
+        if (fila.Marca != kAsterisco || (fila.Perceptor == titular && fila.Tipo == tipo)) break;
+        ++f;
+    }
+    if (f + 1 >= tabla.filas()) tabla.crecer(f + 10);
+    FilaPendiente& fila = tabla(f, slot);
+    fila.Perceptor = titular;
+    fila.Tipo = tipo;
+    fila.Pendiente += importe;
+    fila.Importe += importe;
+    fila.Marca = kAsterisco;
+}
+
+// The carry-forward tables of the earlier years.
+void arrastres(EstadoCalculo& e, const Fila& f, int slot, const QString& titular, int anyo) {
+    auto& tabla = e.pendientes(anyo);
+    bool pensiones = false;
+    for (const ClaseArrastre& k : kClases) {
+        Moneda importe;
+        for (const char* c : k.columnas)
+            if (c) importe += f.moneda(col(c));
+        if (importe.esCero()) continue;
+        const QString tipo = col(k.tipo);
+        if (tipo == QLatin1String("DP1")) e.Casillas(797, slot) += importe;
+        if (tipo.startsWith(QLatin1String("PL"))) pensiones = true;
+        acumular(tabla, slot, titular, tipo, importe);
+    }
+    // The pension-scheme excesses belong to a person: without one nobody
+    // would ever apply them.
+    if (pensiones && titular.trimmed().isEmpty())
+        AvisarCalculo(e, QStringLiteral("ATENCIÓN - Los excesos de planes de pensiones de la fila %1 de %2 no tienen "
+                                        "titular y no se aplican.")
+                             .arg(f.entero(QStringLiteral("Contador")))
+                             .arg(kTabla));
+}
+
+bool hayArrastres(const Fila& f) {
+    for (const ClaseArrastre& k : kClases)
+        for (const char* c : k.columnas)
+            if (c && !f.moneda(col(c)).esCero()) return true;
+    return false;
+}
+
+}  // namespace
+
+void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const QString& titular) {
+    auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
+    const ImportesEjercicio& legal = e.Constantes.importes;
+    const int anyo = ejercicioDe(f);
+    const int primero = EstadoCalculo::PrimerEjercicioPendiente;
+    const bool conTabla = anyo >= primero && anyo < EjercicioFiscal;
+
+    // 1. Carry-forward amounts.
+    if (conTabla) {
+        arrastres(e, f, slot, titular, anyo);
+    } else if (hayArrastres(f)) {
+        AvisarCalculo(e, QStringLiteral("ATENCIÓN - Los importes a compensar de la fila %1 de %2 (ejercicio %3) no "
+                                        "se aplican: solo se compensan los de %4 a %5.")
+                             .arg(f.entero(QStringLiteral("Contador")))
+                             .arg(kTabla)
+                             .arg(anyo)
+                             .arg(primero)
+                             .arg(EjercicioFiscal - 1));
+    }
+
+    // 2. Transitional reduction already used.
+    const Moneda dt9 = f.moneda(QStringLiteral("ValorDT9Aplicado"));
+    if (conTabla && dt9 > 0) {
+        QString letra = f.texto(QStringLiteral("Perceptor1")).left(1);
+        if (letra.trimmed().isEmpty() || !e.personaSlot(slot).isEmpty()) letra = QStringLiteral("D");
+        if (letra == QLatin1String("D")) c(1815) = 2;
+        else if (letra == QLatin1String("C")) c(1815) = 3;
+        else if (letra[0].isDigit()) c(1815) = letra[0].digitValue();
+        c(1816) += dt9;
+    }
+
+    // 3. Improperly obtained deductions from refunds of floor clauses.
+    const Moneda indebidas = f.moneda(QStringLiteral("DeduccionesIndebidasEstatal"));
+    const Moneda intereses = f.moneda(QStringLiteral("InteresesDemoraEstatal"));
+    const Moneda indebidasAut = f.moneda(QStringLiteral("DeduccionesIndebidasAut"));
+    if (indebidas > 0 && f.si(QStringLiteral("ClausulaSueloGeneral"))) c(895) = 1;
+    if (indebidasAut > 0 && f.si(QStringLiteral("ClausulaSueloAutonomica"))) c(896) = 1;
+
+    // 4. Improperly obtained deductions: the state's share by the year of
+    // origin, the rest regional, so that both parts add up to the amount.
+    const RepartoDeduccionesIndebidas* reparto = nullptr;
+    for (const RepartoDeduccionesIndebidas& r : legal.deduccionesIndebidas)
+        if (anyo >= r.desde && anyo <= r.hasta) reparto = &r;
+    if (reparto) {
+        const Moneda estatal = Redondear2(indebidas * reparto->parteEstatal);
+        c(86) += estatal;
+        c(1224) += indebidas - estatal;
+        if (estatal > 0) {
+            const Moneda interesesEstatal = Redondear2(intereses * reparto->parteEstatal);
+            c(87) += interesesEstatal;
+            c(1225) += intereses - interesesEstatal;
+        }
+        c(1226) += indebidasAut;
+        c(1227) += f.moneda(QStringLiteral("InteresesDemoraAut"));
+
+        // 5. Late-payment interest of the deductions since 2009.
+        if (reparto == &legal.deduccionesIndebidas.back() && intereses > 0 &&
+            !f.enBlanco(QStringLiteral("FechaCalculoDemora"))) {
+            Moneda fecha;
+            if (fechaNumero(f, QStringLiteral("FechaCalculoDemora"), &fecha)) c(1231) = fecha;
+            c(1732) = anyo;
+            const QString ingreso = f.texto(QStringLiteral("IngresoDevDemora")).trimmed();
+            if (ingreso == QLatin1String("0")) c(1747) = 1;
+            else if (ingreso == QLatin1String("1")) c(1747) = 2;
+            if (fechaNumero(f, QStringLiteral("FechaIngDevDemora"), &fecha)) c(1748) = fecha;
+            c(1791) = Redondear2(indebidas * reparto->parteEstatal);
+            c(2014) = c(1791);
+        }
+    } else {
+        c(1222) += indebidas;
+        c(1223) += intereses;
+    }
+
+    // 6.
+    c(163) = 1;
+    c(170) += f.moneda(QStringLiteral("ComplementariaPatrimonio"));
+    if (f.si(QStringLiteral("IComplementariaPatrimonio"))) c(441) = 1;
+
+    // 7. Complementary return and its causes.
+    if (!f.enBlanco(QStringLiteral("JustificanteSustitutiva"))) {
+        c(562) = 1;
+        c(1837) = f.entero(QStringLiteral("Contador"));
+        c(2481) += f.moneda(QStringLiteral("ResAIngresar"));
+        c(2015) += f.moneda(QStringLiteral("ResEfectivamenteIngresado"));
+        c(2016) += f.moneda(QStringLiteral("DeudaPendiente"));
+        c(2482) += f.moneda(QStringLiteral("ResADevolver"));
+        if (f.si(QStringLiteral("ComplementariaC122"))) {
+            c(2315) = 1;
+            c(169) = 1;
+        } else {
+            for (const Causa& k : kCausas) {
+                if (!f.si(col(k.columna))) continue;
+                c(k.casilla) = 1;
+                c(169) = 1;
+                Moneda fecha;
+                if (k.casilla == 432 && fechaNumero(f, QStringLiteral("FechaCobroAtrasos"), &fecha)) c(3334) = fecha;
+            }
+        }
+    }
+
+    // 8. Rectification for a change of taxation.
+    if (c(562) == 0) {
+        const auto m = [&](const char* columna) { return f.moneda(col(columna)); };
+        const Moneda contador = f.entero(QStringLiteral("Contador"));
+        if (!f.enBlanco(QStringLiteral("ConjAIndJustificante"))) {
+            c(3559) = 1;
+            c(3560) = contador;
+            c(3561) += m("ConjAIndResAIngresar");
+            c(3562) += m("ConjAIndResEfectivamenteIngresado");
+            c(3563) += m("ConjAIndDeudaPendiente");
+            c(3564) += m("ConjAIndResADevolver");
+            c(169) = 1;
+        }
+        if (!f.enBlanco(QStringLiteral("IndAConjJustificanteDec")) && c(3559) == 0) {
+            c(3559) = 1;
+            c(3565) = contador;
+            c(3566) += m("IndAConjResAIngresarDec");
+            c(3567) += m("IndAConjResEfectivamenteIngresadoDec");
+            c(3568) += m("IndAConjDeudaPendienteDec");
+            c(3569) += m("IndAConjResADevolverDec");
+            c(3575) += m("IndAConjResEfectivamenteIngresadoDec");
+            c(3576) += m("IndAConjResADevolverDec");
+            c(169) = 1;
+        }
+        if (!f.enBlanco(QStringLiteral("IndAConjJustificanteCon"))) {
+            c(3559) = 1;
+            c(3570) = contador;
+            c(3571) += m("IndAConjResAIngresarCon");
+            c(3572) += m("IndAConjResEfectivamenteIngresadoCon");
+            c(3573) += m("IndAConjDeudaPendienteCon");
+            c(3574) += m("IndAConjResADevolverCon");
+            c(3575) += m("IndAConjResEfectivamenteIngresadoCon");
+            c(3576) += m("IndAConjResADevolverCon");
+            c(169) = 1;
+        }
+    }
+
+    // 9. Ascendant separated with two children, declared by months.
+    const Moneda separados = f.moneda(QStringLiteral("DedAscendientesSeparados"));
+    c(414) += separados;
+    c(415) += f.moneda(QStringLiteral("AbonoAscendientesSeparados"));
+    if (c(414) > 0) c(1876) = 1;
+    if (separados > 0) {
+        const AscendientesSeparados& as = legal.ascendientesSeparados;
+        int meses = as.meses;
+        c(1877) = 1;
+        bool mensual = false;
+        for (int n = 1; n < as.meses; ++n)
+            if (separados == as.importeMensual * n) {
+                c(1878) = n;
+                meses = n;
+                mensual = true;
+            }
+        if (!mensual) {
+            c(1877) = Moneda();
+            c(1878) = Moneda();
+        }
+        if (c(2006) < meses) c(2006) = meses;
+        if (e.Contexto.ConyugeVivo == -1 && c(2007) < meses) c(2007) = meses;
+    }
+
+    // 10.
+    if (f.texto(QStringLiteral("ObligadoDeclarar")) == QLatin1String("No")) c(1158) = 1;
+
+    // 11. Regularisation of descendant or ascendant deductions; a slot whose
+    // line is taken opens an annex line.
+    const Moneda descendiente = f.moneda(QStringLiteral("RegularizacionDescendiente"));
+    const Moneda ascendiente = f.moneda(QStringLiteral("RegularizacionAscendiente"));
+    if (descendiente > 0 || ascendiente > 0) {
+        int destino = slot;
+        if (c(1646) > 0) {
+            c(2316) += 1;
+            c(1200) = 33;
+            c(1201) = 23;
+            destino = SlotAnexo;
+            e.Casillas(1, SlotAnexo) = 1646;
+            e.Casillas(2, SlotAnexo) = 1649;
+        }
+        const QString nif = f.texto(QStringLiteral("NifMinusvalidos")).trimmed();
+        if (descendiente > 0) {
+            e.Casillas(1646, destino) += descendiente;
+            c(401) += descendiente;
+            if (!nif.isEmpty()) e.Casillas(1647, destino) = NifAClave(nif);
+        } else {
+            e.Casillas(1648, destino) += ascendiente;
+            c(402) += ascendiente;
+            if (!nif.isEmpty()) e.Casillas(1649, destino) = NifAClave(nif);
+        }
+    }
+}
+
+}  // namespace vex::calc

@@ -1,0 +1,739 @@
+// Reductions of the general base for contributions to social-welfare schemes
+// and the lines of their excesses of earlier years.
+//
+// Each kind of contribution has one line in the return; when another member
+// of the same return already holds that line, the member's line is built in
+// the scratch line and stored as a line of the kind's auxiliary sheet, so no
+// member's line is ever written over another's.
+#include "calc/run/EtapasLiquidacionInt.h"
+#include "calc/run/PasadaInt.h"
+
+#include <cmath>
+
+namespace vex::calc {
+
+namespace {
+
+const QString kAsterisco = QStringLiteral("*");
+const QString PLA = QStringLiteral("PLA");
+const QString PLS = QStringLiteral("PLS");
+const QString PLB = QStringLiteral("PLB");
+const QString PLM = QStringLiteral("PLM");
+const QString PLMA = QStringLiteral("PLMA");
+const QString PLP = QStringLiteral("PLP");
+const QString PLPA = QStringLiteral("PLPA");
+const QString PLD = QStringLiteral("PLD");
+
+constexpr int kAnosAnteriores = 5;  // 2019..2023
+
+Moneda minimo(Moneda a, Moneda b) { return a < b ? a : b; }
+Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
+
+// The boxes of one year in a line: amount, part applied, part left (0: none).
+struct CasillasAno {
+    int importe;
+    int aplicado;
+    int pendiente;
+};
+
+// The line of a kind in the return and as a line of its auxiliary sheet.
+struct LineaPension {
+    int persona;   // box of the person code
+    int contador;  // count of the sheet's lines
+    int hoja;      // sheet kind and number
+    int desde;     // range stored with the sheet's line
+    int hasta;
+    std::array<CasillasAno, kAnosAnteriores> anos;
+};
+
+constexpr LineaPension lineaDesde(int f, int persona, int contador, int hoja, int desde, int hasta) {
+    return {persona, contador, hoja, desde, hasta,
+            {{{f + 1, f + 2, 0}, {f + 3, f + 4, f + 5}, {f + 6, f + 7, f + 8}, {f + 9, f + 10, f + 11},
+              {f + 12, f + 13, f + 14}}}};
+}
+
+constexpr LineaPension kGeneral = lineaDesde(2183, 2183, 2182, 174, 2183, 2198);
+constexpr LineaPension kDependencia = lineaDesde(2200, 2200, 2199, 178, 2200, 2214);
+constexpr LineaPension kDiscapacidad = lineaDesde(2215, 2215, 2214, 179, 2214, 2230);
+constexpr LineaPension kParientes = lineaDesde(2233, 2232, 2231, 181, 2231, 2248);
+// The protected estate's line has its own layout: the two earliest years share
+// the first boxes.
+constexpr LineaPension kPatrimonio = {2250, 2249, 183, 2250, 2263,
+                                      {{{2252, 2253, 0}, {2252, 2253, 2254}, {2254, 2255, 2256}, {2257, 2258, 2259},
+                                        {2260, 2261, 2262}}}};
+constexpr LineaPension kDeportistas = lineaDesde(2265, 2265, 2264, 185, 2265, 2280);
+
+const LineaPension& lineaDe(const QString& tipo) {
+    if (tipo == PLA) return kGeneral;
+    if (tipo == PLS) return kDependencia;
+    if (tipo == PLM || tipo == PLMA) return kDiscapacidad;
+    if (tipo == PLB) return kParientes;
+    if (tipo == PLP || tipo == PLPA) return kPatrimonio;
+    VEX_INVARIANTE(tipo == PLD, QStringLiteral("Clase de aportación «%1» sin línea.").arg(tipo));
+    return kDeportistas;
+}
+
+// The line of slot `slot` belongs to somebody else.
+bool lineaAjena(const TablaCasillas& t, const LineaPension& l, int slot, Moneda codigo) {
+    const Moneda v = t(l.persona, slot);
+    return !v.esCero() && v != codigo;
+}
+
+// Person code of a general-scheme or dependency line: by the member in the
+// joint return of a couple, 2 in any other return.
+Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, const QString& modalidad, const QString& miembro) {
+    const bool conjuntaPareja = slot == 0 && e.Contexto.ConyugeVivo == -1 && e.personaSlot(slot).isEmpty() &&
+                                (modalidad == QLatin1String("C") || modalidad == QLatin1String(" "));
+    if (!conjuntaPareja) return 2;
+    if (miembro == QLatin1String("C")) return 3;
+    if (miembro == QLatin1String("1")) return 4;
+    if (miembro == QLatin1String("2")) return 5;
+    return 2;
+}
+
+// Person code of a member's detail line: 2 in an individual return; in the
+// joint return 2 the declarant, 3 the spouse, a member's digit plus 3 (plus
+// `masMiembro` more on the sportspeople's line).
+Moneda codigoDetalle(const EstadoCalculo& e, int slot, const QString& miembro, int masMiembro = 0) {
+    if (!e.personaSlot(slot).isEmpty()) return 2;
+    if (miembro == QLatin1String("C")) return 3;
+    if (miembro.size() == 1 && miembro[0].isDigit()) return miembro[0].digitValue() + 3 + masMiembro;
+    return 2;
+}
+
+// The member's rows of `tipo` of one earlier year, in row order.
+template <class F>
+void filasMiembro(EstadoCalculo& e, int indiceAno, int slot, const QString& miembro, const QString& tipo, F&& hacer) {
+    auto& tabla = e.PendientesEjercicio[static_cast<std::size_t>(indiceAno)];
+    for (int f = 1; f < tabla.filas(); ++f) {
+        FilaPendiente& fila = tabla(f, slot);
+        if (fila.Marca != kAsterisco) break;
+        if (fila.Perceptor == miembro && fila.Tipo == tipo) hacer(fila);
+    }
+}
+
+Moneda maximoReduccion(const ReduccionesPrevision& p, int casilla) {
+    switch (casilla) {
+    case 42: return p.discapacidadMaxima;
+    case 694: return p.patrimonioProtegidoReduccionMaxima;
+    case 686: return p.deportistasMaxima;
+    default: break;
+    }
+    VEX_INVARIANTE(false, QStringLiteral("Casilla de reducción %1 sin límite.").arg(casilla));
+    return Moneda();
+}
+
+bool conLineaAnterior(const QString& tipo) {
+    return tipo == PLM || tipo == PLMA || tipo == PLB || tipo == PLP || tipo == PLPA || tipo == PLD;
+}
+
+// The detail line's pointer as the kind's line reads it.
+int punteroDe(const QString& tipo, int puntero) {
+    if (tipo == PLP || tipo == PLPA) return puntero + 2;
+    if (tipo == PLD) return puntero + 3;
+    return puntero;
+}
+
+// The whole of one member of one slot.
+class PensionesMiembro {
+public:
+    PensionesMiembro(ContextoCalculo& ctx, int slot, int j, const QString& modalidad, const QString& codigo)
+        : ctx_(ctx),
+          e_(ctx.estado),
+          p_(ctx.estado.Constantes.importes.prevision),
+          slot_(slot),
+          j_(j),
+          miembro_(ctx.estado.MiembrosDeclaracion(j, slot)),
+          modalidad_(modalidad),
+          codigo_(codigo) {}
+
+    void calcular();
+
+private:
+    Moneda& c(int casilla) { return e_.Casillas(casilla, slot_); }
+    void cerrar(const QString& tipo) { CerrarLineaPension(ctx_, slot_, tipo, modalidad_, codigo_); }
+    void aplicar(Moneda& importe, int casilla, const QString& tipo, int puntero, int& bandera) {
+        AplicarAportacionPension(ctx_, slot_, j_, L_, importe, casilla, tipo, puntero, bandera);
+    }
+    void excesos(int puntero, Moneda importe, const QString& tipo) {
+        AplicarExcesosPensiones(ctx_, slot_, j_, puntero, importe, tipo, L_);
+    }
+    Moneda coeficienteEmpresarial(Moneda empresarial) const;
+    void anteriores();
+    void regimenesGenerales();
+    void conyuge();
+    void parientesDiscapacitados(Moneda codigo);
+    void patrimonioProtegido(Moneda codigo);
+    void deportistas();
+    void conDiscapacidad(Moneda codigo);
+
+    ContextoCalculo& ctx_;
+    EstadoCalculo& e_;
+    const ReduccionesPrevision& p_;
+    int slot_;
+    int j_;
+    QString miembro_;
+    QString modalidad_;
+    QString codigo_;
+
+    Moneda L_;   // base still free for these reductions
+    Moneda K_;   // yield limit
+    Moneda K0_;  // the same before the cap at L
+    AportacionesPorAno A_{};  // 1..5 earlier years, 6 this year, 7 this year before the cut
+    Moneda M_, Pb_, Pm_, Pp_;
+};
+
+Moneda PensionesMiembro::coeficienteEmpresarial(Moneda empresarial) const {
+    if (empresarial < p_.empresarialPrimerTramo) return Redondear2(empresarial * p_.coeficientePrimerTramo);
+    return p_.importeSegundoTramo + Redondear2(p_.coeficienteSegundoTramo * (empresarial - p_.inicioSegundoTramo));
+}
+
+void PensionesMiembro::anteriores() {
+    for (int y = 0; y < kAnosAnteriores; ++y) {
+        auto& tabla = e_.PendientesEjercicio[static_cast<std::size_t>(y)];
+        for (int f = 1; f < tabla.filas(); ++f) {
+            FilaPendiente& fila = tabla(f, slot_);
+            if (fila.Marca != kAsterisco) break;
+            if (fila.Perceptor != miembro_) continue;
+            if (fila.Tipo == PLA) {
+                Moneda& a = A_[static_cast<std::size_t>(y + 1)];
+                a += fila.Pendiente;
+                if (a + M_ > p_.limiteConjunto) {
+                    // What does not fit stays pending in the row.
+                    a = p_.limiteConjunto - M_;
+                    M_ = p_.limiteConjunto;
+                } else {
+                    M_ += fila.Pendiente;
+                    fila.Pendiente = Moneda();
+                }
+            } else if (fila.Tipo == PLB || fila.Tipo == PLM || fila.Tipo == PLP) {
+                Moneda& acumulado = fila.Tipo == PLB ? Pb_ : fila.Tipo == PLM ? Pm_ : Pp_;
+                acumulado += fila.Pendiente;
+                fila.Pendiente = Moneda();
+            }
+        }
+    }
+}
+
+void PensionesMiembro::calcular() {
+    const ContextoContribuyente& cx = e_.Contexto;
+
+    // Base free for the reductions.
+    L_ = c(132);
+    if (e_.ClasesDeclaracion[slot_] != QLatin1String("S") && c(132) == c(28)) L_ = Moneda();
+    L_ = noNegativo(L_);
+
+    int d = e_.DiscapacidadesDeclaracion(j_, slot_);
+    if ((miembro_ == QLatin1String("D") && d > 32 && cx.MinusvaliaPsiquicaDeclarante == -1) ||
+        (miembro_ == QLatin1String("C") && d > 32 && cx.MinusvaliaPsiquicaConyuge == -1))
+        d = p_.discapacidadGrave;
+    const bool discapacitado = d >= p_.discapacidadGrave;
+    Moneda& propia = e_.AportacionPersonalMiembro(j_, slot_);
+    if (!discapacitado) propia = minimo(propia, p_.aportacionPropiaMaxima);
+
+    // Yield limit.
+    const Moneda trabajo = e_.RendimientoTrabajoMiembro(j_, slot_);
+    const Moneda actividad = e_.RendimientoActividadMiembro(j_, slot_);
+    const Moneda gastos = e_.GastosTrabajoMiembro(j_, slot_);
+    Moneda k;
+    if (e_.ClasesDeclaracion[slot_] != QLatin1String("C") && modalidad_ != QLatin1String("C")) {
+        k = trabajo + actividad - c(164) - c(165) - c(166);
+    } else {
+        k = trabajo < gastos ? actividad : trabajo + actividad - gastos;
+        if (modalidad_ == QLatin1String("C")) {
+            if (miembro_ == QLatin1String("D") && e_.TotalesPersona[1].RendimientosTotales > 0)
+                k = e_.TotalesPersona[1].RendimientosTotales;
+            if (miembro_ == QLatin1String("C") && e_.TotalesPersona[2].RendimientosTotales > 0)
+                k = e_.TotalesPersona[2].RendimientosTotales;
+        }
+    }
+    k = Redondear2(noNegativo(k) * p_.porcentajeRendimientos);
+    K_ = minimo(k, p_.limiteConjunto);
+    K0_ = K_;
+    K_ = minimo(K_, L_);
+
+    anteriores();
+
+    if (discapacitado) {
+        conyuge();
+        conDiscapacidad(codigoDetalle(e_, slot_, miembro_));
+        return;
+    }
+    regimenesGenerales();
+    conyuge();
+    const Moneda codigo = codigoDetalle(e_, slot_, miembro_);
+    parientesDiscapacitados(codigo);
+    patrimonioProtegido(codigo);
+    deportistas();
+}
+
+void PensionesMiembro::regimenesGenerales() {
+    Moneda dw = e_.DecisionTrabajadorMiembro(j_, slot_);
+    const Moneda propia = e_.AportacionPersonalMiembro(j_, slot_);
+    const Moneda seguros = e_.ContribucionesSegurosMiembro(j_, slot_);
+    Moneda& empresarial = e_.PlanesPensionMiembro(j_, slot_);
+    Moneda& trabajadorEmpresa = e_.AportacionPersonalEmpresaMiembro(j_, slot_);
+    const Moneda promotor = e_.AportacionPromotorMiembro(j_, slot_);
+    const bool empresa = dw > 0 || empresarial > 0 || trabajadorEmpresa > 0;
+
+    // The worker's contributions beyond the own limit, by the employer's.
+    if (empresa) {
+        int propio = slot_;
+        if (e_.esConjunta(slot_)) propio = miembro_ == QLatin1String("D") ? 1 : 2;
+        const Moneda integros = e_.Casillas(1620, propio);
+        if (integros < p_.rendimientoIntegroCoeficiente) {
+            c(3335) = 1;
+            c(3582) = 1;
+        }
+        if (integros > p_.rendimientoIntegroCoeficiente) c(3335) = 2;
+    }
+    auto margenTrabajador = [&] {
+        if (c(3335) == 1 && empresarial < p_.empresarialCoeficienteMaximo)
+            return coeficienteEmpresarial(empresarial) + p_.aportacionPropiaMaxima - empresarial;
+        return p_.aportacionPropiaMaxima - propia;
+    };
+    if (dw > 0 && dw > empresarial && dw - empresarial > margenTrabajador()) dw = empresarial + margenTrabajador();
+    if (trabajadorEmpresa > 0 && trabajadorEmpresa > empresarial &&
+        trabajadorEmpresa - empresarial > margenTrabajador())
+        trabajadorEmpresa = empresarial + margenTrabajador();
+
+    // This year's contributions.
+    Moneda& a6 = A_[6];
+    if (empresa) {
+        empresarial += promotor;
+        c(2994) = dw;
+        c(2995) = trabajadorEmpresa;
+        c(2996) = empresarial;
+        c(603) += propia;
+        a6 = propia + empresarial + trabajadorEmpresa;
+    } else {
+        c(603) += propia;
+        empresarial += promotor;
+        a6 = propia + empresarial;
+    }
+    c(607) += promotor;
+    M_ += dw + a6;
+
+    // Within the general limit, oldest year first.
+    if (M_ > 0 || seguros > 0) {
+        Moneda z = M_ + seguros;
+        c(609) = z > 0 && K0_ > 0 ? minimo(z, K0_) : Moneda();
+        c(682) += c(609);
+        a6 += dw;
+        for (int y = 1; y <= 6; ++y) A_[static_cast<std::size_t>(y)] = minimo(A_[static_cast<std::size_t>(y)], p_.limiteConjunto);
+        z = minimo(z, K_);
+        for (int y = 1; y <= 6; ++y) {
+            Moneda& a = A_[static_cast<std::size_t>(y)];
+            if (!(a > 0)) continue;
+            if (a > z) {
+                if (y == 6) A_[7] = a6;
+                a = z;
+            }
+            z -= a;
+        }
+        if (M_ > 0) {
+            Moneda total = M_;
+            CalcularExcesosPensiones(ctx_, slot_, j_, A_, modalidad_, total, PLA, 605, L_);
+            cerrar(PLA);
+        }
+        if (seguros > 0) {
+            AportacionesPorAno ceros{};
+            Moneda total = seguros;
+            CalcularExcesosPensiones(ctx_, slot_, j_, ceros, modalidad_, total, PLS, 606, L_);
+            cerrar(PLS);
+        }
+    }
+}
+
+void PensionesMiembro::conyuge() {
+    if (!(c(512) + c(3024) > 0) || miembro_ != QLatin1String("D")) return;
+    Moneda y;
+    for (int m = 1; m <= 7; ++m) {
+        const QString otro = e_.MiembrosDeclaracion(m, slot_);
+        if (otro.isEmpty()) break;
+        if (otro == QLatin1String("C")) {
+            y = e_.RendimientoTrabajoMiembro(m, slot_) + e_.RendimientoActividadMiembro(m, slot_) -
+                e_.GastosTrabajoMiembro(m, slot_);
+            break;
+        }
+    }
+    Moneda s;
+    if (y < p_.rendimientosConyugeMaximo) {
+        s = minimo(c(512) + c(3024), p_.conyugeMaximo);
+        if (c(604) == 0) c(604) = 2;
+    } else {
+        c(512) = Moneda();
+        c(3024) = Moneda();
+    }
+    c(683) = s;
+    c(195) = s;
+}
+
+void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
+    Moneda& a1 = e_.AportacionMinusvalidoMiembro(1, j_, slot_);
+    Moneda& a2 = e_.AportacionMinusvalidoMiembro(2, j_, slot_);
+    if (!(a1 > 0) && !(Pb_ > 0)) return;
+    const int k = (c(1513) != 0 && c(1513) != codigo) ? 1214 : 1513;
+    c(k) = codigo;
+    c(k + 1) = e_.ContadorMinusvalidoMiembro(1, j_, slot_);
+    c(k + 2) = Moneda();
+    Pb_ = minimo(Pb_, p_.discapacidadParientesMaximo);
+    c(k + 3) = Pb_;
+    a1 = minimo(a1, p_.discapacidadParientesMaximo);
+    c(k + 5) += a1;
+    int puntero = k + 5;
+    if (a2 > 0) {
+        c(1214) = codigo;
+        c(1215) = e_.ContadorMinusvalidoMiembro(2, j_, slot_);
+        a2 = minimo(a2, p_.discapacidadParientesMaximo);
+        c(1219) += a2;
+        puntero = 1219;
+    }
+    Moneda n = minimo(a1 + a2 + Pb_, p_.discapacidadMaxima);
+    c(684) += n;
+    if (n > 0) {
+        int bandera = -1;
+        aplicar(n, 42, PLB, puntero, bandera);
+        if (n > 0 && a1 > 0) {
+            n = minimo(n, a1);
+            c(puntero + 1) += n;
+        }
+        excesos(puntero, n, PLB);
+    }
+    cerrar(PLB);
+}
+
+void PensionesMiembro::patrimonioProtegido(Moneda codigo) {
+    Moneda& a1 = e_.AportacionPatrimonioProtegidoMiembro(1, j_, slot_);
+    Moneda& a2 = e_.AportacionPatrimonioProtegidoMiembro(2, j_, slot_);
+    if (!(a1 > 0) && !(Pp_ > 0)) return;
+    int k = c(1630) != 0 ? 1636 : 1630;
+    c(k) = codigo;
+    Moneda queda = p_.patrimonioProtegidoMaximo;
+    c(k + 1) = e_.ContadorMinusvalidoMiembro(1, j_, slot_);
+    c(k + 2) = Pp_;
+    Moneda n = a1;
+    if (n > queda) {
+        n = queda;
+        queda = Moneda();
+    } else {
+        queda -= n;
+    }
+    c(k + 3) += n;
+    if (Pp_ > queda) Pp_ = queda;
+    else queda -= Pp_;
+    c(116) += n + Pp_;
+    if (e_.esConjunta(slot_) && n + Pp_ > 0 && e_.RecalculoFinal == -1 && e_.TotalesPersona[0].Casilla694 < L_)
+        L_ = e_.TotalesPersona[0].Casilla694;
+    int bandera = 0;
+    aplicar(Pp_, 694, PLP, k + 3, bandera);
+    aplicar(n, 694, PLPA, k + 3, bandera);
+    if (n > 0) {
+        c(k + 4) = c(k);
+        c(k + 5) += n;
+        excesos(k + 5, n, PLPA);
+    }
+    if (a2 > 0) {
+        k = c(1630) != 0 ? 1636 : 1630;
+        c(k) = codigo;
+        c(k + 1) = e_.ContadorMinusvalidoMiembro(2, j_, slot_);
+        c(k + 2) = Moneda();
+        n = a2;
+        if (n > queda) {
+            n = queda;
+            queda = Moneda();
+        }
+        c(k + 3) += n;
+        c(116) += n;
+        bandera = -1;
+        aplicar(n, 694, PLP, k + 3, bandera);
+        if (n > 0) {
+            c(k + 4) = c(k + 1);
+            c(k + 5) += n;
+        }
+        excesos(k + 5, c(k + 3) + c(k + 2), PLP);
+    }
+    cerrar(PLP);
+}
+
+void PensionesMiembro::deportistas() {
+    Moneda& aportacion = e_.AportacionDeportistasMiembro(j_, slot_);
+    if (!(aportacion > 0)) return;
+    const int k = c(757) != 0 ? 1321 : 757;
+    c(k) = codigoDetalle(e_, slot_, miembro_, 1);
+    c(k + 2) += aportacion;
+    const Moneda rendimientos = noNegativo(e_.RendimientoTrabajoMiembro(j_, slot_) +
+                                           e_.RendimientoActividadMiembro(j_, slot_) -
+                                           e_.GastosTrabajoMiembro(j_, slot_));
+    aportacion = minimo(minimo(aportacion, rendimientos), p_.deportistasMaxima);
+    c(687) += aportacion;
+    // The reduction takes the contribution within the net yields and the
+    // legal limit, as box 687 shows it.
+    Moneda importe = aportacion;
+    int bandera = -1;
+    aplicar(importe, 686, PLD, k + 2, bandera);
+    cerrar(PLD);
+}
+
+void PensionesMiembro::conDiscapacidad(Moneda codigo) {
+    Moneda& propia = e_.AportacionPersonalMiembro(j_, slot_);
+    Moneda& empresarial = e_.PlanesPensionMiembro(j_, slot_);
+    const Moneda dw = e_.DecisionTrabajadorMiembro(j_, slot_);
+    Moneda& a1 = e_.AportacionMinusvalidoMiembro(1, j_, slot_);
+    Moneda& a2 = e_.AportacionMinusvalidoMiembro(2, j_, slot_);
+    empresarial = empresarial + e_.AportacionPromotorMiembro(j_, slot_) + dw;
+    // A member without any contribution has no detail line.
+    if (!(propia > 0) && !(empresarial > 0) && !(a1 > 0) && !(Pb_ > 0) && !(Pm_ > 0)) return;
+    c(1821) = propia;
+    c(1524) = empresarial - dw;
+    c(3235) = dw;
+    propia = propia + empresarial;
+    empresarial = Moneda();
+
+    const int k = c(1513) != 0 ? 1214 : 1513;
+    c(k) = codigo;
+    c(k + 1) = e_.ContadorMinusvalidoMiembro(1, j_, slot_);
+    c(k + 2) = Pm_;
+    Pb_ = minimo(Pb_, p_.discapacidadParientesMaximo);
+    c(k + 3) = Pb_;
+    propia = minimo(propia, p_.discapacidadMaxima);
+    c(k + 4) += propia;
+    a1 = minimo(a1, p_.discapacidadParientesMaximo);
+    c(k + 5) += a1;
+    int puntero = k + 5;
+    if (a2 > 0) {
+        c(1214) = codigo;
+        c(1215) = e_.ContadorMinusvalidoMiembro(2, j_, slot_);
+        a2 = minimo(a2, p_.discapacidadParientesMaximo);
+        c(1219) += a2;
+        puntero = 1219;
+    }
+
+    // The person's own schemes: earlier years first, then this year's.
+    Moneda n = minimo(propia + Pm_, p_.discapacidadMaxima);
+    c(684) += n;
+    int bandera = 0;
+    if (n > 0) {
+        Moneda anteriores = Pm_;
+        aplicar(anteriores, 42, PLM, puntero, bandera);
+        n = propia;
+        if (L_.esCero()) bandera = -1;
+        aplicar(n, 42, PLMA, puntero, bandera);
+        if (n > 0) {
+            c(puntero + 1) += n;
+            excesos(puntero, n, PLMA);
+        }
+    }
+    cerrar(PLM);
+
+    // The relatives' contributions to the person's schemes.
+    n = minimo(a1 + a2 + Pb_, p_.discapacidadMaxima);
+    c(684) += n;
+    if (n > 0) {
+        bandera = 0;
+        aplicar(n, 42, PLB, puntero, bandera);
+        if (n > 0 && a1 > 0) {
+            if (modalidad_ == QLatin1String("C") && e_.TotalesPersona[0].Casilla684 > 0) n = c(684);
+            n = minimo(n, a1);
+            c(puntero + 1) += n;
+        }
+        excesos(puntero, n, PLB);
+    }
+    cerrar(PLB);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void CalcularPensiones(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) {
+    for (int j = 1; j <= 7 && !ctx.estado.MiembrosDeclaracion(j, slot).isEmpty(); ++j)
+        PensionesMiembro(ctx, slot, j, modalidad, codigo).calcular();
+}
+
+void AplicarAportacionPension(ContextoCalculo& ctx, int slot, int miembro, Moneda& margen, Moneda& importe,
+                              int casillaReduccion, const QString& tipo, int puntero, int& bandera) {
+    EstadoCalculo& e = ctx.estado;
+    auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
+    const Moneda maximo = maximoReduccion(e.Constantes.importes.prevision, casillaReduccion);
+    const int linea = punteroDe(tipo, puntero);
+
+    if (importe < margen) {
+        // The whole amount fits in what is left of the base.
+        bandera = 0;
+        margen -= importe;
+        Moneda aplicado = importe;
+        if (conLineaAnterior(tipo)) AplicarExcesosPensiones(ctx, slot, miembro, linea, aplicado, tipo, margen);
+        c(casillaReduccion) += importe;
+        if (c(casillaReduccion) > maximo) {
+            importe = c(casillaReduccion) - maximo;
+            c(casillaReduccion) = maximo;
+        } else {
+            importe = Moneda();
+        }
+        return;
+    }
+
+    // The amount takes what is left of the base; the rest is carried forward.
+    const TotalPersona& conjunta = e.TotalesPersona[0];
+    bool conExceso = false;
+    Moneda exceso;
+    Moneda entregado = margen;
+    if (e.esConjunta(slot) && conjunta.Casilla684 > 0 && margen > 0 && tipo != PLP) {
+        conExceso = true;
+        if (bandera != 0 || (!(c(1515) > 0) && !(c(1516) > 0)))
+            exceso = importe - Redondear2(importe * conjunta.Casilla42 / conjunta.Casilla684);
+        else if (tipo == PLMA)
+            exceso = importe - (conjunta.Casilla42 - c(1515) - c(1516));
+        else
+            exceso = importe;
+        entregado = exceso;
+    }
+    c(casillaReduccion) += margen;
+    if (conLineaAnterior(tipo)) AplicarExcesosPensiones(ctx, slot, miembro, linea, entregado, tipo, margen);
+    importe -= margen;
+    margen = Moneda();
+    if (conExceso && exceso > 0) importe = exceso;
+}
+
+void AplicarExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, int puntero, Moneda& aplicado,
+                             const QString& tipo, Moneda margen) {
+    EstadoCalculo& e = ctx.estado;
+    TablaCasillas& t = e.Casillas;
+    const LineaPension& l = lineaDe(tipo);
+    const Moneda codigo = t(puntero - 5, slot);
+    const int s = lineaAjena(t, l, slot, codigo) ? static_cast<int>(SlotAnexo) : slot;
+    const QString letra = e.MiembrosDeclaracion(miembro, slot);
+
+    // Earlier years, oldest first (no rows of this year's kinds exist).
+    if (tipo != PLMA && tipo != PLPA) {
+        for (int y = 0; y < kAnosAnteriores; ++y) {
+            const CasillasAno& b = l.anos[static_cast<std::size_t>(y)];
+            filasMiembro(e, y, slot, letra, tipo, [&](const FilaPendiente& fila) {
+                if (t(b.importe, s) == fila.Importe) return;  // listed by an earlier call
+                t(l.persona, s) = codigo;
+                t(b.importe, s) = fila.Importe;
+                if (y == 0) {
+                    const Moneda parte = minimo(aplicado, fila.Importe);
+                    t(b.aplicado, s) = parte;
+                    aplicado -= parte;
+                } else if (margen.esCero() || aplicado.esCero()) {
+                    t(b.aplicado, s) = Moneda();
+                    t(b.pendiente, s) = fila.Importe;
+                } else if (aplicado < fila.Importe) {
+                    t(b.aplicado, s) = aplicado;
+                    t(b.pendiente, s) = fila.Importe - aplicado;
+                    aplicado = Moneda();
+                } else {
+                    t(b.aplicado, s) = fila.Importe;
+                    aplicado -= fila.Importe;
+                }
+                if (tipo == PLP && y == kAnosAnteriores - 1)
+                    t(2251, s) = e.ContadorMinusvalidoMiembro(1, miembro, slot);
+            });
+        }
+    }
+
+    // This year's part carried forward, from the member's detail line.
+    if (tipo == PLMA) {
+        if (aplicado > 0 && t(puntero + 1, slot) > 0) {
+            t(2215, s) = codigo;
+            t(2230, s) = t(puntero + 1, slot);
+        }
+    } else if (tipo == PLB) {
+        if (codigo > 0 && t(puntero + 1, slot) > 0) {
+            t(2232, s) = codigo;
+            t(2233, s) = t(puntero - 4, slot);
+            t(2248, s) = aplicado;
+        }
+    } else if (tipo == PLPA) {
+        if (codigo > 0 && t(puntero, slot) > 0) {
+            t(2250, s) = codigo;
+            t(2251, s) = t(puntero - 4, slot);
+            t(2263, s) = t(puntero, slot);
+        }
+    } else if (tipo == PLD) {
+        // Box 2280 comes from the box just past the detail line, which no
+        // step fills (see the report on the form's layout).
+        if (aplicado > 0 && t(puntero - 2, s) > 0) {
+            t(2265, s) = codigo;
+            t(2280, s) = t(puntero - 2, s);
+        }
+    }
+}
+
+void CalcularExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, AportacionesPorAno& a,
+                              const QString& modalidad, Moneda& total, const QString& tipo, int casillaListado,
+                              Moneda& margen) {
+    EstadoCalculo& e = ctx.estado;
+    TablaCasillas& t = e.Casillas;
+    const LineaPension& l = lineaDe(tipo);
+    const QString letra = e.MiembrosDeclaracion(miembro, slot);
+    const Moneda codigo = codigoLineaGeneral(e, slot, modalidad, letra);
+    int s = lineaAjena(t, l, slot, codigo) ? static_cast<int>(SlotAnexo) : slot;
+    t(604, slot) = codigo;
+
+    for (int y = 0; y < kAnosAnteriores; ++y) {
+        const CasillasAno& b = l.anos[static_cast<std::size_t>(y)];
+        Moneda& ay = a[static_cast<std::size_t>(y + 1)];
+        filasMiembro(e, y, slot, letra, tipo, [&](const FilaPendiente& fila) {
+            if (!(fila.Importe > 0)) return;
+            t(casillaListado, slot) += fila.Importe;
+            if (margen < ay) {
+                ay = margen;
+                margen = Moneda();
+            } else {
+                margen -= ay;
+            }
+            t(l.persona, s) = codigo;
+            t(b.importe, s) = fila.Importe;
+            t(b.aplicado, s) = ay;
+            if (b.pendiente) t(b.pendiente, s) = fila.Importe - ay;
+            total -= ay;
+        });
+    }
+    Moneda reduccion;
+    for (int y = 1; y <= 6; ++y) reduccion += a[static_cast<std::size_t>(y)];
+    t(28, slot) += reduccion;
+
+    if (tipo == PLA) {
+        // This year's part above the yield limit passes to later years.
+        s = lineaAjena(t, l, slot, codigo) ? static_cast<int>(SlotAnexo) : slot;
+        if (a[7] > 0) {
+            if (margen < a[6]) {
+                a[6] = margen;
+                margen = Moneda();
+            } else {
+                margen -= a[6];
+            }
+            if (total != a[6]) {
+                t(2183, s) = codigo;
+                t(2198, s) = a[7] - a[6];
+            }
+        }
+    } else {
+        const Moneda seguros = e.ContribucionesSegurosMiembro(miembro, slot);
+        t(28, slot) += seguros;
+        if (seguros > 0) t(608, slot) += seguros;
+    }
+}
+
+void CerrarLineaPension(ContextoCalculo& ctx, int slot, const QString& tipo, const QString& modalidad,
+                        const QString& codigo) {
+    TablaCasillas& t = ctx.casillas();
+    const LineaPension& l = lineaDe(tipo);
+    if (t(l.persona, SlotAnexo).esCero()) return;
+    // Box 2214 is also the 2023 amount left of the dependency line: while
+    // that line stands in the slot it keeps its amount.
+    const bool compartida = l.contador == 2214 && !t(kDependencia.persona, slot).esCero();
+    const Moneda antes = t(l.contador, slot);
+    t(l.contador, slot) = compartida ? Moneda(1) : antes + 1;
+    t(1200, slot) = l.hoja;
+    t(1201, slot) = l.hoja;
+    t(1, SlotAnexo) = l.desde;
+    t(2, SlotAnexo) = l.hasta;
+    pasada::vaciarAnexoCondicional(ctx, slot, codigo, modalidad);
+    if (compartida) t(l.contador, slot) = antes;
+}
+
+}  // namespace vex::calc

@@ -1,0 +1,160 @@
+// Base reductions: one row of `Reducciones Base`, times its share in a
+// return slot, into the annuity boxes and lines, the spouse's schemes and the
+// member arrays that the pension-scheme reductions limit and apply.
+#include "calc/run/EtapasLiquidacionInt.h"
+
+#include "calc/common/CodigoNif.h"
+
+namespace vex::calc {
+
+namespace {
+
+const QString kTabla = QStringLiteral("Reducciones Base");
+
+// A line of the annuities to the children: amount, the recipient's key and
+// its "missing" flag, the other parent's key and its flag.
+struct LineaAnualidad {
+    int importe;
+    int clave;
+    int sinClave;
+    int claveProgenitor;
+    int sinClaveProgenitor;
+};
+constexpr LineaAnualidad kLineasAnualidad[] = {
+    {3160, 1896, 1898, 3161, 3162},
+    {3163, 1897, 1895, 3164, 3165},
+    {3168, 3166, 3167, 3169, 3170},
+    {3173, 3171, 3172, 3174, 3175},
+};
+
+// The holder's entry among members 1..7 of the slot (entry 1 in the scratch
+// slot), taking the first empty one; 0 when seven other people hold them.
+int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
+    if (slot == SlotAnexo) return 1;
+    for (int m = 1; m <= 7; ++m) {
+        QString& miembro = e.MiembrosDeclaracion(m, slot);
+        if (miembro == titular) return m;
+        if (miembro.isEmpty()) {
+            miembro = titular;
+            return m;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void CalcularReduccionesBase(EstadoCalculo& e, const Fila& f, int slot, double coeficiente) {
+    auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
+    auto parte = [&](const char* columna) { return Redondear2(coeficiente * f.moneda(QString::fromLatin1(columna))); };
+    const qint64 contador = f.entero(QStringLiteral("Contador"));
+
+    // 1. Annuities to the children: three lines, then the fourth takes every
+    // further row, each row with its own keys and flags.
+    if (f.moneda(QStringLiteral("ImporteAnualidadHijos")) > 0) {
+        const Moneda a = parte("ImporteAnualidadHijos");
+        c(41) += a;
+        const LineaAnualidad* linea = &kLineasAnualidad[3];
+        for (int i = 0; i < 3; ++i)
+            if (c(kLineasAnualidad[i].importe).esCero()) {
+                linea = &kLineasAnualidad[i];
+                break;
+            }
+        const Moneda clave = NifAClave(f.texto(QStringLiteral("NifAnualidad")).trimmed());
+        const Moneda progenitor = NifAClave(f.texto(QStringLiteral("NifOtroProgenitor")).trimmed());
+        c(linea->importe) = a;
+        c(linea->clave) = clave;
+        c(linea->sinClave) = clave.esCero() ? 1 : 0;
+        c(linea->claveProgenitor) = progenitor;
+        c(linea->sinClaveProgenitor) = progenitor.esCero() ? 2 : 0;
+    }
+
+    // 2. Compensatory annuity to the spouse: the first row on the first line,
+    // every later one summed on the second.
+    const Moneda compensatoria = parte("ImporteAnualidadConyuge");
+    if (compensatoria > 0) {
+        c(685) += compensatoria;
+        const bool primera = c(821).esCero();
+        c(primera ? 821 : 822) += compensatoria;
+        c(primera ? 819 : 804) = contador;
+        if (!f.enBlanco(QStringLiteral("IdentificacionNoResidente"))) c(primera ? 820 : 803) = 1;
+        QString pagador = f.texto(QStringLiteral("Perceptor")).left(1);
+        if (pagador.trimmed().isEmpty() || !e.personaSlot(slot).isEmpty()) pagador = QStringLiteral("D");
+        Moneda codigo;
+        if (pagador == QLatin1String("D")) codigo = 1;
+        else if (pagador == QLatin1String("C")) codigo = 2;
+        else if (pagador[0].isDigit()) codigo = pagador[0].digitValue();
+        c(primera ? 1179 : 1180) = codigo;
+    }
+
+    // 3. The spouse's schemes.
+    c(512) += parte("AportacionesConyuge");
+    c(3024) += parte("AportacionesConyugePendiente");
+
+    // 4. The holder's contributions, for the pension-scheme reductions.
+    const Moneda personal = f.moneda(QStringLiteral("AportacionPersonal"));
+    const Moneda empresa = f.moneda(QStringLiteral("AportacionPersonalEmpresa"));
+    const Moneda deportistas = f.moneda(QStringLiteral("AportacionDeportistas"));
+    const Moneda promotor = f.moneda(QStringLiteral("AportacionPromotor"));
+    const Moneda minusvalido = f.moneda(QStringLiteral("AportacionMinusvalido"));
+    const Moneda protegido = f.moneda(QStringLiteral("AportacionPatrimonioProtegido"));
+    const bool aportaciones = personal > 0 || empresa > 0 || deportistas > 0 || promotor > 0 || minusvalido > 0 ||
+                              protegido > 0 || !f.enBlanco(QStringLiteral("NifMinusvalido"));
+    const QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
+    if (!aportaciones) return;
+    const int m = titular.trimmed().isEmpty() ? 0 : entradaMiembro(e, slot, titular);
+    if (m == 0) {
+        AvisarCalculo(e, titular.trimmed().isEmpty()
+                             ? QStringLiteral("ATENCIÓN - Las aportaciones de la fila %1 de %2 no tienen titular y no "
+                                              "se aplican.")
+                                   .arg(contador)
+                                   .arg(kTabla)
+                             : QStringLiteral("ATENCIÓN - No hay sitio en la declaración para el titular de las "
+                                              "aportaciones de la fila %1 de %2: no se aplican.")
+                                   .arg(contador)
+                                   .arg(kTabla));
+        return;
+    }
+
+    // 5.
+    e.AportacionPersonalMiembro(m, slot) += parte("AportacionPersonal");
+    e.AportacionPersonalEmpresaMiembro(m, slot) += parte("AportacionPersonalEmpresa");
+    e.AportacionDeportistasMiembro(m, slot) += parte("AportacionDeportistas");
+    e.AportacionPromotorMiembro(m, slot) += parte("AportacionPromotor");
+
+    // 6. The entity of the scheme, for the presentation file.
+    if ((personal > 0 && promotor > 0) || empresa > 0) {
+        const QString& quien = e.MiembrosDeclaracion(m, slot);
+        const bool declarante = quien == QLatin1String("D");
+        if (declarante || quien == QLatin1String("C")) {
+            ContextoContribuyente& cx = e.Contexto;
+            const QString nif = f.texto(QStringLiteral("NifEmpleador")).trimmed();
+            if (!nif.isEmpty())
+                (declarante ? cx.NifEmpleadorDeclarante : cx.NifEmpleadorConyuge) = nif;
+            else
+                (declarante ? cx.NoResidenteDeclarante : cx.NoResidenteConyuge) =
+                    f.texto(QStringLiteral("IdentificacionNoResidente"));
+            if (!f.enBlanco(QStringLiteral("DescripcionEntidad")))
+                (declarante ? cx.EntidadDeclarante : cx.EntidadConyuge) = f.texto(QStringLiteral("DescripcionEntidad"));
+        }
+    }
+
+    // 7 to 9. Persons with disability: the first row is beneficiary 1, the
+    // later ones beneficiary 2.
+    if (!f.enBlanco(QStringLiteral("NifMinusvalido"))) {
+        Moneda& primero = e.ContadorMinusvalidoMiembro(1, m, slot);
+        if (primero.esCero()) primero = contador;
+        else e.ContadorMinusvalidoMiembro(2, m, slot) = contador;
+    }
+    if (minusvalido > 0) {
+        Moneda& primero = e.AportacionMinusvalidoMiembro(1, m, slot);
+        (primero.esCero() ? primero : e.AportacionMinusvalidoMiembro(2, m, slot)) += parte("AportacionMinusvalido");
+    }
+    if (protegido > 0) {
+        Moneda& primero = e.AportacionPatrimonioProtegidoMiembro(1, m, slot);
+        (primero.esCero() ? primero : e.AportacionPatrimonioProtegidoMiembro(2, m, slot)) +=
+            parte("AportacionPatrimonioProtegido");
+    }
+}
+
+}  // namespace vex::calc

@@ -1,0 +1,143 @@
+#include "datamodel/Disposicion.h"
+
+#include "datamodel/Catalogo.h"
+#include "datamodel/DisposicionInt.h"
+
+#include <algorithm>
+
+namespace vex {
+
+namespace {
+
+const EntradaCatalogo* entradaDe(const PantallaCatalogo* p, int indice) {
+    if (!p) return nullptr;
+    for (const EntradaCatalogo& e : p->entradas)
+        if (e.indice == indice) return &e;
+    return nullptr;
+}
+
+std::vector<DisposicionPantalla> construir() {
+    using namespace disposicion_datos;
+    std::vector<DisposicionPantalla> r;
+    r.reserve(kNumDisposiciones);
+    for (int d = 0; d < kNumDisposiciones; ++d) {
+        const PantallaDisposicion& datos = kDisposiciones[d];
+        DisposicionPantalla p;
+        p.nombre = QString::fromUtf8(datos.nombre);
+        const PantallaCatalogo* catalogo = pantallaCatalogo(p.nombre);
+        for (int i = 0; i < datos.numFilas; ++i) {
+            const FilaDisposicion& f = datos.filas[i];
+            const QString texto = QString::fromUtf8(f.texto);
+            switch (f.tipo) {
+            case 'G': {
+                GrupoDispuesto g;
+                g.titulo = texto;
+                g.columnas = std::max<int>(1, f.n[0]);
+                p.grupos.push_back(std::move(g));
+                break;
+            }
+            case 'T': {
+                GrupoDispuesto g;
+                g.titulo = texto;
+                g.cabeceras = QString::fromUtf8(f.cabeceras).split(u'|');
+                g.columnas = static_cast<int>(g.cabeceras.size());
+                p.grupos.push_back(std::move(g));
+                break;
+            }
+            case 'C': {
+                if (p.grupos.empty()) break;
+                QString titulo = texto;
+                if (titulo.isEmpty()) {
+                    const EntradaCatalogo* e = entradaDe(catalogo, f.n[0]);
+                    if (e) titulo = e->titulo;
+                }
+                p.grupos.back().campos.push_back({f.n[0], titulo});
+                break;
+            }
+            case 'F': {
+                if (p.grupos.empty()) break;
+                FilaTablaDispuesta fila;
+                fila.titulo = texto;
+                for (short c : f.n)
+                    if (c >= -1) fila.celdas.push_back(c);
+                p.grupos.back().filas.push_back(std::move(fila));
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
+int dosDigitos(const QString& formato, int desde) {
+    bool ok = false;
+    const int n = formato.mid(desde, 2).toInt(&ok);
+    return ok ? n : 0;
+}
+
+}  // namespace
+
+std::vector<int> GrupoDispuesto::indices() const {
+    std::vector<int> r;
+    for (const CampoDispuesto& c : campos) r.push_back(c.indice);
+    for (const FilaTablaDispuesta& f : filas)
+        for (int c : f.celdas)
+            if (c >= 0) r.push_back(c);
+    return r;
+}
+
+const DisposicionPantalla* disposicionPantalla(const QString& nombre) {
+    static const std::vector<DisposicionPantalla> todas = construir();
+    for (const DisposicionPantalla& d : todas)
+        if (d.nombre == nombre) return &d;
+    return nullptr;
+}
+
+QString TituloDispuesto(const DisposicionPantalla& disposicion, int indice) {
+    for (const GrupoDispuesto& g : disposicion.grupos) {
+        for (const CampoDispuesto& c : g.campos)
+            if (c.indice == indice) return c.titulo;
+        for (const FilaTablaDispuesta& f : g.filas)
+            for (size_t k = 0; k < f.celdas.size(); ++k)
+                if (f.celdas[k] == indice) {
+                    const QString columna = k < static_cast<size_t>(g.cabeceras.size())
+                                                ? g.cabeceras.at(static_cast<qsizetype>(k))
+                                                : QString();
+                    return columna.isEmpty() ? f.titulo : f.titulo + QStringLiteral(" - ") + columna;
+                }
+    }
+    return {};
+}
+
+int AnchoCaracteres(const EntradaCatalogo& e) { return AnchoCaracteres(e.formato, e.lista); }
+
+int AnchoCaracteres(const QString& formato, const QString& lista) {
+    const QChar letra = formato.isEmpty() ? QChar() : formato.at(0);
+    int n = 10;
+    if (letra == u'A') {
+        n = dosDigitos(formato, 1);
+    } else if (letra == u'M') {
+        n = 40;
+    } else if (letra == u'F') {
+        n = dosDigitos(formato, 1);
+    } else if (letra == u'n' || letra == u'N') {
+        n = dosDigitos(formato, 1);
+        if (letra == u'N') n += (n - 1) / 3;  // thousands separators
+    } else if (letra == u'D' || letra == u'S') {
+        // Integer digits with their separators, the comma, the decimals and a sign.
+        const int enteros = dosDigitos(formato, 1);
+        const int decimales = dosDigitos(formato, 3);
+        n = std::min(14, enteros + (enteros - 1) / 3 + 1 + decimales + 1);
+    } else if (letra == u'L') {
+        const QStringList partes = lista.mid(6).split(u'|');
+        n = 0;
+        for (qsizetype i = 0; i < partes.size(); i += 2) n = std::max<int>(n, static_cast<int>(partes.at(i).size()));
+        n += 2;  // room for the drop-down's mark
+    }
+    return std::clamp(n, 3, 30);
+}
+
+}  // namespace vex

@@ -1,0 +1,63 @@
+// Disposicion: where the fields of every entry screen stand.
+//
+// The catalogue says which control edits which column; the layout says how a
+// person finds them: titled groups in reading order, the fields of a group in
+// focus order, and inside a group either one to three columns of caption and
+// field, or a table (a caption per line under captions per column) where the
+// same values repeat by year, product, module or improvement. Every field the
+// window shows is laid out once with a caption; the fields the catalogue keeps
+// outside the window (values of the sub-screens) are not laid out. A field
+// takes the catalogue's caption unless the layout gives its own.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace vex {
+
+struct EntradaCatalogo;
+
+struct CampoDispuesto {
+    int indice;
+    QString titulo;  // the caption shown beside the field, never empty
+};
+
+struct FilaTablaDispuesta {
+    QString titulo;             // caption of the line
+    std::vector<int> celdas;    // one field per column; -1 an empty cell
+};
+
+struct GrupoDispuesto {
+    QString titulo;
+    int columnas = 1;                        // pairs of caption and field per line
+    std::vector<CampoDispuesto> campos;      // a group of captioned fields
+    QStringList cabeceras;                   // a table: the column captions
+    std::vector<FilaTablaDispuesta> filas;   // a table: its lines
+    bool esTabla() const { return !cabeceras.isEmpty(); }
+    // The fields of the group in focus order (a table line by line).
+    std::vector<int> indices() const;
+};
+
+struct DisposicionPantalla {
+    QString nombre;
+    std::vector<GrupoDispuesto> grupos;
+};
+
+// The layout of an entry screen by window name; nullptr for a name without one.
+const DisposicionPantalla* disposicionPantalla(const QString& nombre);
+
+// The caption that names a field on its screen: its own, or in a table the
+// line's and the column's ("Ejercicio 2021 - Aplicado en este ejercicio").
+// "" when the layout does not place the field.
+QString TituloDispuesto(const DisposicionPantalla& disposicion, int indice);
+
+// Width of a field in characters, from its format code and value list: an
+// amount about 14, a date 10, a NIF 9, a value list its longest label, long
+// texts and labels at most 30. `lista` is the field's list part ("@" for none, else the
+// six-character header and the value-list text).
+int AnchoCaracteres(const QString& formato, const QString& lista);
+int AnchoCaracteres(const EntradaCatalogo& entrada);
+
+}  // namespace vex

@@ -1,0 +1,29 @@
+// Internal: the raw rows of the screen layouts (DisposicionDatos.cpp).
+#pragma once
+
+namespace vex::disposicion_datos {
+
+// One row of a layout, read in order:
+//   'G' a group of captioned fields: texto = title, n[0] = columns;
+//   'T' a table: texto = title, cabeceras = column captions joined by '|';
+//   'C' a field of the group above: n[0] = control index, texto = its caption
+//       ("" takes the catalogue's);
+//   'F' a line of the table above: texto = its caption, n = the field of each
+//       column (-1 an empty cell, -2 past the last column).
+struct FilaDisposicion {
+    char tipo;
+    const char* texto;
+    const char* cabeceras;
+    short n[4];
+};
+
+struct PantallaDisposicion {
+    const char* nombre;
+    const FilaDisposicion* filas;
+    int numFilas;
+};
+
+extern const PantallaDisposicion kDisposiciones[];
+extern const int kNumDisposiciones;
+
+}  // namespace vex::disposicion_datos

@@ -1,0 +1,231 @@
+#include "results/CargaResultados.h"
+
+#include "db/BaseDatos.h"
+#include "db/ReportarError.h"
+
+#include <QtEndian>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+namespace vex::resultados {
+
+namespace {
+
+const QString kModulo = QStringLiteral("Precalculo");
+const QString kCarga = QStringLiteral("Presentacion Calculos ");
+const QString kAnterior = QStringLiteral("Cargar cálculos del ejercicio anterior");
+
+[[noreturn]] void fallo(const QString& motivo) { throw std::runtime_error(motivo.toStdString()); }
+
+QString nombre(const QString& apellido1, const QString& apellido2, const QString& nombre, const QString& separador) {
+    return apellido1 + separador + apellido2 + QStringLiteral("  ") + nombre;
+}
+
+// The loading of one code; every step that touches a database or a stored
+// block goes through paso(), which reports a failure and says whether to go on.
+class Carga {
+public:
+    Carga(db::BaseDatos& temporal, db::BaseDatos& aplicacion, db::BaseDatos* anterior, const QString& codigo,
+          const DatosContribuyente& contribuyente)
+        : temporal_(temporal), aplicacion_(aplicacion), anterior_(anterior), codigo_(codigo),
+          declarante_(nombre(contribuyente.apellido1, contribuyente.apellido2, contribuyente.nombre,
+                             QStringLiteral("  "))),
+          comunidad_(ComunidadDeCodigo(CodigoComunidad(contribuyente.comunidad))) {
+        r_.codigo = codigo;
+        r_.resumen.resize(3);
+    }
+
+    ResultadosCodigo cargar() {
+        std::optional<db::Recordset> rs;
+        if (!paso([&] {
+                rs = db::abrirDynaset(temporal_,
+                                      QStringLiteral("SELECT \"Persona\", \"Cantidad\" FROM \"Resultados\" "
+                                                     "WHERE \"ClaveRenta\" = ? ORDER BY \"Persona\""),
+                                      {codigo_});
+            }))
+            return r_;
+        bool vacio = false;
+        if (!paso([&] { vacio = rs->eof(); })) return r_;
+        if (vacio) {
+            r_.codigo.clear();
+            return r_;
+        }
+        for (;;) {
+            bool fin = false;
+            QString persona;
+            Casillas c;
+            if (!paso([&] {
+                    fin = rs->eof();
+                    if (fin) return;
+                    persona = rs->texto(QStringLiteral("Persona"));
+                    const QVariant bloque = rs->valor(QStringLiteral("Cantidad"));
+                    if (!bloque.isValid() || bloque.isNull())
+                        fallo(QStringLiteral("La declaración «%1» del código %2 no tiene casillas guardadas.")
+                                  .arg(persona, codigo_));
+                    c = DecodificarBloque(bloque.toByteArray(), CasillasBloque);
+                }))
+                return r_;
+            if (fin) break;
+            if (!fila(persona, c)) return r_;
+            if (!paso([&] { rs->moverSiguiente(); })) return r_;
+        }
+        return r_;
+    }
+
+private:
+    bool paso(const std::function<void()>& f) { return conReintento(kModulo, kCarga, QString(), f); }
+
+    DeclaracionMostrada& registro(int posicion) {
+        if (static_cast<int>(r_.declaraciones.size()) <= posicion)
+            r_.declaraciones.resize(static_cast<std::size_t>(posicion) + 1);
+        return r_.declaraciones[static_cast<std::size_t>(posicion)];
+    }
+
+    // One stored return; false when a failing step ends the loading.
+    bool fila(const QString& persona, const Casillas& c) {
+        const bool renta = c[199] > 0;
+        if (renta) {
+            ++p_;
+            DeclaracionMostrada& d = registro(p_);
+            d.Renta = CalcularImportesRenta(c);
+            d.Persona = persona;
+            d.ModalidadDeclaracion = c[199] == 1 ? QStringLiteral("Ordinaria") : QStringLiteral("Simplificada");
+            d.Autonomicas = CalcularImportesAutonomicos(c, comunidad_);
+            r_.paginaAutonomica = comunidad_ ? comunidad_->pagina : 0;
+            r_.autonomicas = comunidad_ != nullptr;
+        }
+
+        if (persona.trimmed().isEmpty()) {
+            // The joint return has no wealth entry.
+            if (renta) declaracionRenta(QStringLiteral("Conjunta"), declarante_, 0, persona, c, true);
+            return true;
+        }
+        if (persona == QLatin1String("A ")) {
+            if (renta) declaracionRenta(QStringLiteral("Declarante"), declarante_, 1, persona, c, true);
+            entradaPatrimonio(QStringLiteral("Declarante"), declarante_, QStringLiteral("A"), c);
+            return true;
+        }
+        if (persona == QLatin1String("B ")) {
+            QString conyuge;
+            if (!paso([&] {
+                    db::Recordset y = db::abrirDynaset(
+                        aplicacion_,
+                        QStringLiteral("SELECT \"Apellido1\", \"Apellido2\", \"Nombre\" FROM \"MiembrosUF\" "
+                                       "WHERE \"Codigo\" = ? AND substr(\"Parentesco\", 1, 1) = 'C' ORDER BY \"Contador\""),
+                        {codigo_});
+                    if (y.eof())
+                        fallo(QStringLiteral("El código %1 tiene declaración del cónyuge, pero no hay cónyuge entre los "
+                                             "miembros de la unidad familiar.")
+                                  .arg(codigo_));
+                    conyuge = nombre(y.texto(QStringLiteral("Apellido1")), y.texto(QStringLiteral("Apellido2")),
+                                     y.texto(QStringLiteral("Nombre")), QStringLiteral(" "));
+                }))
+                return false;
+            if (renta) declaracionRenta(QStringLiteral("Cónyuge"), conyuge, 2, persona, c, true);
+            entradaPatrimonio(QStringLiteral("Cónyuge"), conyuge, QStringLiteral("B"), c);
+            return true;
+        }
+
+        // A member's own return: its row of MiembrosUF is the Contador in box 1000.
+        QString miembro;
+        if (!paso([&] {
+                db::Recordset m = db::abrirDynaset(
+                    aplicacion_,
+                    QStringLiteral("SELECT \"Apellido1\", \"Apellido2\", \"Nombre\" FROM \"MiembrosUF\" "
+                                   "WHERE \"Codigo\" = ? AND \"Contador\" = ?"),
+                    {codigo_, static_cast<qlonglong>(std::llround(c[1000].d()))});
+                // A member gone since the calculation keeps its place in the
+                // lists, without a name, so that no return is left out.
+                if (!m.eof())
+                    miembro = nombre(m.texto(QStringLiteral("Apellido1")), m.texto(QStringLiteral("Apellido2")),
+                                     m.texto(QStringLiteral("Nombre")), QStringLiteral(" "));
+            }))
+            return false;
+        const QString texto = QStringLiteral("Hijo ") + persona.right(1);
+        if (renta) {
+            ++s_;
+            declaracionRenta(texto, miembro, s_, persona, c, false);
+        }
+        entradaPatrimonio(texto, miembro, QStringLiteral("H"), c);
+        return true;
+    }
+
+    void declaracionRenta(const QString& texto, const QString& titular, int slotResumen, const QString& persona,
+                          const Casillas& c, bool conAnterior) {
+        r_.listaRenta << texto;
+        r_.listaComparacion << texto;
+        DeclaracionMostrada& d = registro(p_);
+        d.NombreRenta = titular;
+        if (static_cast<int>(r_.resumen.size()) <= slotResumen)
+            r_.resumen.resize(static_cast<std::size_t>(slotResumen) + 1);
+        r_.resumen[static_cast<std::size_t>(slotResumen)] = CalcularItemsResumen(c);
+        if (conAnterior && anterior_) cargarAnterior(persona, d);
+        if (static_cast<int>(r_.comparacion.size()) <= p_) r_.comparacion.resize(static_cast<std::size_t>(p_) + 1);
+        r_.comparacion[static_cast<std::size_t>(p_)] = CalcularComparacion(d.Renta, c, d.Anterior);
+    }
+
+    void entradaPatrimonio(const QString& texto, const QString& titular, const QString& letra, const Casillas& c) {
+        ++w_;
+        registro(w_);
+        // Amount 36 may take the bases of the first income-tax return shown.
+        const ImportesRenta* primera = p_ >= 0 ? &r_.declaraciones.front().Renta : nullptr;
+        DeclaracionMostrada& d = r_.declaraciones[static_cast<std::size_t>(w_)];
+        d.NombrePatrimonio = titular;
+        d.LetraPatrimonio = letra;
+        d.Patrimonio = CalcularImportesPatrimonio(c, primera);
+        r_.listaPatrimonio << texto;
+    }
+
+    // Last year's return of the same person, when it has a calculation.
+    void cargarAnterior(const QString& persona, DeclaracionMostrada& d) {
+        conReintento(kModulo, kAnterior, QString(), [&] {
+            db::Recordset rs = db::abrirDynaset(*anterior_,
+                                                QStringLiteral("SELECT \"Persona\", \"Cantidad\" FROM \"Resultados\" "
+                                                               "WHERE \"ClaveRenta\" = ? ORDER BY \"Persona\""),
+                                                {codigo_});
+            for (; !rs.eof(); rs.moverSiguiente()) {
+                if (rs.texto(QStringLiteral("Persona")) != persona) continue;
+                const Casillas l = DecodificarBloque(rs.valor(QStringLiteral("Cantidad")).toByteArray(),
+                                                     CasillasBloqueAnterior, false);
+                if (l[199] > 0) d.Anterior = CalcularImportesAnterior(l);
+                return;  // the first row of the person, taken or not
+            }
+        });
+    }
+
+    db::BaseDatos& temporal_;
+    db::BaseDatos& aplicacion_;
+    db::BaseDatos* anterior_;
+    QString codigo_;
+    QString declarante_;
+    const ComunidadAutonoma* comunidad_;
+    ResultadosCodigo r_;
+    int p_ = -1;  // income-tax position
+    int w_ = -1;  // wealth position
+    int s_ = 2;   // the members' summary rows follow the spouse's
+};
+
+}  // namespace
+
+Casillas DecodificarBloque(const QByteArray& bloque, int numero, bool exacto) {
+    const qsizetype bytes = static_cast<qsizetype>(numero) * 8;
+    if (bloque.size() < bytes || (exacto && bloque.size() != bytes))
+        fallo(QStringLiteral("El bloque de casillas guardado tiene %1 bytes en lugar de %2: la declaración está dañada. "
+                             "Vuelva a calcular.")
+                  .arg(bloque.size())
+                  .arg(bytes));
+    Casillas c;
+    c.reserve(static_cast<std::size_t>(numero));
+    for (int n = 0; n < numero; ++n)
+        c.push_back(Moneda::desdeRaw(qFromLittleEndian<qint64>(bloque.constData() + static_cast<qsizetype>(n) * 8)));
+    return c;
+}
+
+ResultadosCodigo CargaImportes(db::BaseDatos& temporal, db::BaseDatos& aplicacion, db::BaseDatos* anterior,
+                               const QString& codigo, const DatosContribuyente& contribuyente) {
+    return Carga(temporal, aplicacion, anterior, codigo, contribuyente).cargar();
+}
+
+}  // namespace vex::resultados

@@ -1,0 +1,30 @@
+// ContribuyenteResultados: the taxpayer screen beneath the results screen, as
+// the results and their summary use it: the fields it shows (by the screen's
+// field index, as displayed there) and its save.
+#pragma once
+
+#include <QString>
+
+namespace vex::resultados {
+
+namespace campo {
+inline constexpr int Apellido1 = 1;
+inline constexpr int Apellido2 = 2;
+inline constexpr int Nombre = 3;
+inline constexpr int EstadoDeclaracion = 28;  // EstadoDeclaracionIRPF: "Pendiente", ...
+inline constexpr int Comunidad = 29;          // ComunidadAutonoma
+inline constexpr int EstadoCivil = 30;        // "Casado", ...
+inline constexpr int Tributacion = 31;        // TributacionIRPF: "Conjunta" or "Individual"
+inline constexpr int Compensacion = 35;       // CompensacionConyuges: "No" or "Sí"
+}  // namespace campo
+
+class ContribuyenteResultados {
+public:
+    virtual ~ContribuyenteResultados() = default;
+    virtual QString texto(int indice) const = 0;
+    virtual void ponerTexto(int indice, const QString& texto) = 0;
+    // The taxpayer screen's save of the record shown; false when it did not save.
+    virtual bool grabar() = 0;
+};
+
+}  // namespace vex::resultados

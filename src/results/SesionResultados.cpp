@@ -1,0 +1,74 @@
+#include "results/SesionResultados.h"
+
+#include "calc/run/CalculoCompleto.h"
+#include "db/BaseDatos.h"
+#include "db/ReportarError.h"
+#include "platform/ServicioMensajes.h"
+#include "results/ContribuyenteResultados.h"
+#include "results/ResumenTributacion.h"
+
+#include <QDir>
+
+namespace vex::resultados {
+
+namespace {
+const QString kNombreAnterior = QStringLiteral("QDVTEMP24.MDB");
+}  // namespace
+
+QString AvisoAMostrar(const calc::ResultadoCodigo& resultado) {
+    return !resultado.avisoCalculo.isEmpty() ? resultado.avisoCalculo : resultado.avisoMaternidad;
+}
+
+QString FicheroEjercicioAnterior(const QString& carpeta) {
+    if (carpeta.isEmpty()) return {};
+    const QDir dir(carpeta);
+    if (dir.exists(kNombreAnterior)) return dir.filePath(kNombreAnterior);
+    // Last year's program wrote the name in its own letter case.
+    for (const QString& f : dir.entryList(QDir::Files))
+        if (f.toUpper() == kNombreAnterior) return dir.filePath(f);
+    return {};
+}
+
+SesionResultados::SesionResultados(calc::BasesCalculo bases, ContribuyenteResultados& contribuyente)
+    : bases_(bases), contribuyente_(contribuyente) {}
+
+SesionResultados::~SesionResultados() = default;
+
+void SesionResultados::abrirEjercicioAnterior(const QString& carpetaTemporal) {
+    anterior_.reset();
+    const QString ruta = FicheroEjercicioAnterior(carpetaTemporal);
+    if (ruta.isEmpty()) return;
+    auto bd = std::make_unique<db::BaseDatos>();
+    // It is only read: last year's results stay as they were.
+    if (conReintento(QStringLiteral("Precalculo"), QStringLiteral("Form_Load"), ruta,
+                     [&] { bd->abrir(ruta, db::Modo::SoloLectura); }))
+        anterior_ = std::move(bd);
+}
+
+bool SesionResultados::hayEjercicioAnterior() const { return anterior_ != nullptr; }
+
+bool SesionResultados::calcular(const QString& codigo) {
+    aviso_.clear();
+    int ok = -1;
+    const std::vector<calc::ResultadoCodigo> r = calc::CalcularCodigos(bases_, {codigo}, ok);
+    const bool calculado = !r.empty() && r.front().calculado;
+    const bool omitido = !r.empty() && r.front().omitido;
+    // A failure has been reported by the run; a code passed over or refused
+    // has not.
+    if (!r.empty() && !calculado && (omitido || ok == -1)) avisar(r.front().motivo, QStringLiteral("Aviso"));
+    if (ok != -1 || r.empty() || (!calculado && !omitido)) return false;
+    aviso_ = AvisoAMostrar(r.front());
+
+    DatosContribuyente d;
+    d.apellido1 = contribuyente_.texto(campo::Apellido1);
+    d.apellido2 = contribuyente_.texto(campo::Apellido2);
+    d.nombre = contribuyente_.texto(campo::Nombre);
+    d.comunidad = contribuyente_.texto(campo::Comunidad);
+    resultados_ = CargaImportes(*bases_.temporal, *bases_.aplicacion, anterior_.get(), codigo.trimmed(), d);
+    if (resultados_.paginaAutonomica) pagina_ = *resultados_.paginaAutonomica;
+    return true;
+}
+
+QString SesionResultados::textoResumen() const { return TextoResumen(resultados_.resumen); }
+
+}  // namespace vex::resultados

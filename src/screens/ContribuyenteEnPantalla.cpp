@@ -1,0 +1,13 @@
+#include "screens/ContribuyenteEnPantalla.h"
+
+#include "screens/ContribuyentesSesion.h"
+
+namespace vex {
+
+QString ContribuyenteEnPantalla::texto(int indice) const { return sesion_.modelo().texto(indice); }
+
+void ContribuyenteEnPantalla::ponerTexto(int indice, const QString& texto) { sesion_.modelo().ponerTexto(indice, texto); }
+
+bool ContribuyenteEnPantalla::grabar() { return sesion_.regGrabarM(); }
+
+}  // namespace vex

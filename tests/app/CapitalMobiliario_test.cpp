@@ -1,0 +1,148 @@
+// Movable capital income and the other wealth items through the real run,
+// as "vexcli calcular" computes a data folder. Expected values worked by
+// hand from the movable-capital and other-wealth rules and the 2024 law:
+// the savings scale takes 9.5 % of the first 6000 in each of its halves.
+#include "support/HogarPrueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+
+namespace {
+
+const QString kSi = QStringLiteral("Sí");
+
+struct Hogar : prueba::HogarPrueba {
+    // A declarant of community 07 with `salario` of employment income.
+    explicit Hogar(double salario, bool conyuge = false) {
+        fila(QStringLiteral("Contribuyentes"),
+             {{QStringLiteral("Codigo"), QStringLiteral("E1")},
+              {QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
+              {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
+              {QStringLiteral("TributacionIRPF"), conyuge ? QString() : QStringLiteral("I-Individual")}});
+        if (conyuge)
+            fila(QStringLiteral("MiembrosUF"), {{QStringLiteral("Codigo"), QStringLiteral("E1")},
+                                                {QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
+                                                {QStringLiteral("FechaNacimiento"), QStringLiteral("1982-03-01")},
+                                                {QStringLiteral("NIF"), QStringLiteral("12345678Z")},
+                                                {QStringLiteral("Calcular"), kSi}});
+        fila(QStringLiteral("Rendimientos Trabajo"), {{QStringLiteral("Codigo"), QStringLiteral("E1")},
+                                                       {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
+                                                       {QStringLiteral("Ingresos"), importe(salario)},
+                                                       {QStringLiteral("Calcular"), kSi}});
+    }
+    // An account of the declarant (and the spouse): its interest and its balance.
+    qint64 cuenta(double intereses, double retencion, double saldo, const char* segundo = ".",
+                  const QString& nif = {}, double participacion = 0) const {
+        return fila(QStringLiteral("Capital Mobiliario"),
+                    {{QStringLiteral("Codigo"), QStringLiteral("E1")},
+                     {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+                     {QStringLiteral("Perceptor2"), QString::fromUtf8(segundo)},
+                     {QStringLiteral("ClaseActivoRenta"), QStringLiteral("1-Intereses de cuentas y depósitos")},
+                     {QStringLiteral("ClaseActivoPatrimonio"), QStringLiteral("E -CC.CC.,de ahorro,a plazo,...")},
+                     {QStringLiteral("Titular"), QStringLiteral("P-Propietario")},
+                     {QStringLiteral("IngresosIntegros"), importe(intereses)},
+                     {QStringLiteral("Retencion"), importe(retencion)},
+                     {QStringLiteral("Saldo3112"), importe(saldo)},
+                     {QStringLiteral("NIF"), nif},
+                     {QStringLiteral("PorcentajeParticipacion"), importe(participacion)},
+                     {QStringLiteral("Calcular"), kSi}});
+    }
+    qint64 dato(const QString& apartado, double valor, const char* segundo = ".") const {
+        return fila(QStringLiteral("Datos Patrimoniales"), {{QStringLiteral("Codigo"), QStringLiteral("E1")},
+                                                             {QStringLiteral("Apartado"), apartado},
+                                                             {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+                                                             {QStringLiteral("Perceptor2"), QString::fromUtf8(segundo)},
+                                                             {QStringLiteral("ValorPatrimonial"), importe(valor)},
+                                                             {QStringLiteral("Calcular"), kSi}});
+    }
+};
+
+}  // namespace
+
+// An employee with 30000 of salary and an account paying 1000 (190 withheld,
+// 20000 at 31 December): savings base 1000, quota 95 in each half.
+TEST(CapitalMobiliarioCalculado, EmpleadoConUnaCuenta) {
+    Hogar h(30000);
+    h.cuenta(1000, 190, 20000);
+    const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    const struct {
+        int casilla;
+        const char* importe;
+    } casos[] = {
+        {112, "1000.00"}, {13, "1000.00"},  {2114, "1000.00"}, {91, "190.00"}, {204, "20000.00"},
+        {218, "20000.00"}, {186, "1000.00"}, {37, "95.00"},     {36, "95.00"},
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(s.casilla(QStringLiteral("E1"), QStringLiteral("A_"), k.casilla), k.importe) << k.casilla;
+}
+
+// A couple's shared account: the joint return holds the whole net, each
+// individual return half; a jewel of both is half each one's wealth, a debt
+// of the declarant his own and no asset.
+TEST(CapitalMobiliarioCalculado, CuentaYJoyasDeUnMatrimonio) {
+    Hogar h(30000, true);
+    h.cuenta(1000, 0, 0, "C-Cónyuge");
+    h.dato(QStringLiteral("K -Joyas,vehículos ...."), 10000, "C-Cónyuge");
+    h.dato(QStringLiteral("DE-Deudas"), 3000);
+    const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.casilla(QStringLiteral("E1"), QStringLiteral("__"), 13), "1000.00");
+    for (const char* persona : {"A_", "B_"}) {
+        SCOPED_TRACE(persona);
+        EXPECT_EQ(s.casilla(QStringLiteral("E1"), QLatin1String(persona), 13), "500.00");
+        EXPECT_EQ(s.casilla(QStringLiteral("E1"), QLatin1String(persona), 211), "5000.00");
+        EXPECT_EQ(s.casilla(QStringLiteral("E1"), QLatin1String(persona), 218), "5000.00");
+    }
+    EXPECT_EQ(s.casilla(QStringLiteral("E1"), QStringLiteral("A_"), 219), "3000.00");
+    EXPECT_EQ(s.casilla(QStringLiteral("E1"), QStringLiteral("B_"), 219), "");
+}
+
+// The employment reduction's test on other income sees net interest: with
+// box 3 = 15052 the reduction is 7302 - 1.75 x 200 = 6952 while the other
+// income stays below 6500.01, and none beyond.
+TEST(CapitalMobiliarioCalculado, LosInteresesCuentanEnLaPruebaDe6500) {
+    for (double intereses : {6500.0, 6500.01}) {
+        SCOPED_TRACE(intereses);
+        Hogar h(15052);
+        h.cuenta(intereses, 0, 0);
+        const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(QStringLiteral("E1"), QStringLiteral("A_"), 3), "15052.00");
+        EXPECT_EQ(s.casilla(QStringLiteral("E1"), QStringLiteral("A_"), 103), intereses < 6500.01 ? "6952.00" : "");
+    }
+}
+
+// A 51st entity under income attribution in one return stops the code: it is
+// reported not calculated with the reason, and its earlier results go.
+TEST(CapitalMobiliarioCalculado, LaEntidad51NoSeCalcula) {
+    Hogar h(30000);
+    const prueba::SalidaCalculo antes = h.calcular({QStringLiteral("E1")});
+    ASSERT_EQ(antes.estado, 0) << antes.errores.toStdString();
+    ASSERT_FALSE(antes.declaracion(QStringLiteral("E1"), QStringLiteral("A_")).isEmpty());
+    for (int i = 1; i <= 51; ++i) h.cuenta(100, 0, 0, ".", QStringLiteral("E%1").arg(i, 8, 10, QLatin1Char('0')), 10);
+    const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("E1: Una declaración admite 50 entidades"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("Capital Mobiliario, registro"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.lineas.isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
+}
+
+// An item without Apartado, or with one the list does not have, posts
+// nothing and is named in a warning; the code is calculated.
+TEST(CapitalMobiliarioCalculado, ApartadoVacioODesconocido) {
+    Hogar h(30000);
+    const qint64 vacio = h.dato(QString(), 4000);
+    const qint64 desconocido = h.dato(QStringLiteral("XX-Otro"), 6000);
+    h.dato(QStringLiteral("L -Objetos de arte y antigüedades"), 700);
+    const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.casilla(QStringLiteral("E1"), QStringLiteral("A_"), 218), "700.00");
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("E1: ATENCIÓN - Datos Patrimoniales, registro %1: no tiene apartado")
+                                       .arg(vacio)))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("Datos Patrimoniales, registro %1: el apartado «XX»").arg(desconocido)))
+        << s.errores.toStdString();
+}

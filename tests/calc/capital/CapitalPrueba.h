@@ -1,0 +1,60 @@
+// Fixture of the capital workers' tests: a calculation state with the
+// individual return of a declarant without spouse in slot 0, and rows made by
+// column name (numbers become amounts, as the databases hand them).
+#pragma once
+
+#include "calc/common/EstadoCalculo.h"
+#include "calc/common/Fila.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+namespace vex::calc::prueba {
+
+using Columna = std::pair<const char*, QVariant>;
+
+inline QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
+
+inline Fila fila(std::initializer_list<Columna> columnas) {
+    Fila f;
+    for (const Columna& c : columnas) {
+        const QVariant& v = c.second;
+        const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
+        f.poner(QString::fromUtf8(c.first), numero ? importe(v.toDouble()) : v);
+    }
+    return f;
+}
+
+class CapitalPrueba : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e = EstadoCalculo{};
+        e.DimensionarTablasCalculo();
+        e.EntidadesAtribucion.dimensionar(50);
+        e.Contexto.ConyugeVivo = 0;
+        individual(0, "D");
+    }
+    void individual(int s, const char* persona) {
+        e.ClasesDeclaracion[s] = QStringLiteral("S");
+        e.PersonasDeclaracion[s] = QString::fromLatin1(persona);
+        e.MiembrosDeclaracion(1, s) = QString::fromLatin1(persona);
+    }
+    // The household of a couple: the joint return in slot 0, then the
+    // declarant's and the spouse's.
+    void conjunta() {
+        e.Contexto.ConyugeVivo = -1;
+        e.ClasesDeclaracion[0] = QStringLiteral("C");
+        e.PersonasDeclaracion[0] = QStringLiteral(" ");
+        e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
+        e.MiembrosDeclaracion(2, 0) = QStringLiteral("C");
+        individual(1, "D");
+        individual(2, "C");
+    }
+    Moneda& c(int casilla, int s = 0) { return e.Casillas(casilla, s); }
+
+    EstadoCalculo e;
+};
+
+}  // namespace vex::calc::prueba

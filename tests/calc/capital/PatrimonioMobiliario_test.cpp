@@ -1,0 +1,80 @@
+// The wealth side of a movable-capital row. Expected values from the edge
+// cases of the wealth-side rules, worked by hand; a usufruct is worth 89
+// less the usufructuary's age in 2024, in percent, between 10 and 70.
+#include "calc/capital/CapitalMobiliarioInt.h"
+
+#include "CapitalPrueba.h"
+
+using namespace vex;
+using namespace vex::calc;
+using vex::calc::prueba::CapitalPrueba;
+
+using PatrimonioMobiliario = CapitalPrueba;
+
+TEST_F(PatrimonioMobiliario, ValorPorClaseYTitular) {
+    struct Caso {
+        const char* clase;
+        const char* titular;
+        int nacimiento;
+        double saldo3112, saldoMedio, nominal, valorMedio;
+        int casilla;
+        double valor;  // into `casilla`; box 218 takes it too unless it is box 213 alone
+        const char* fuente;
+    } casos[] = {
+        {"E -CC.CC.,de ahorro,a plazo,...", "P", 0, 12000, 15000, 99999, 88888, 204, 15000,
+         "a deposit: the greater balance, whatever the values"},
+        {"F1-Deuda pública", "P", 0, 0, 0, 10000, 9800, 205, 9800, "listed bond: its average value"},
+        {"F1-Deuda pública", "P", 0, 11000, 0, 10000, 0, 205, 11000, "no average value: the largest of the four"},
+        {"F2-Cert.depósito", "P", 0, 9000, 9500, 5000, 7000, 206, 5000, "unlisted bond: its nominal value"},
+        {"F2-Cert.depósito", "P", 0, 9000, 9500, 0, 0, 206, 9500, "no nominal value: the largest"},
+        {"G1-Acciones y part.,fondos inver.(negociados)", "U", 1979, 0, 0, 20000, 0, 213, 8800,
+         "usufructuary aged 45: 44 % of 20000"},
+        {"G1-Acciones y part.,fondos inver.(negociados)", "N", 1979, 0, 0, 20000, 0, 207, 11200,
+         "its bare owner: 20000 - 8800"},
+        {"E -CC.CC.", "N", 1979, 20000, 0, 0, 0, 204, 11200, "bare owner of a deposit"},
+        {"G1-Acciones", "U", 2005, 0, 0, 10000, 0, 213, 7000, "aged 19: 70 %"},
+        {"G1-Acciones", "U", 2010, 0, 0, 10000, 0, 213, 7000, "aged 14: 75 capped at 70 %"},
+        {"G1-Acciones", "U", 1945, 0, 0, 10000, 0, 213, 1000, "aged 79: 10 %"},
+        {"G1-Acciones", "U", 1930, 0, 0, 10000, 0, 213, 1000, "aged 94: at least 10 %"},
+        {"G1-Acciones", "U", 0, 0, 0, 10000, 0, 213, 0, "a usufructuary without birth year: nothing"},
+        {"G2-Acciones", "P", 0, 0, 0, 4000, 3900, 208, 3900, "average value"},
+        {"G3-Acciones", "P", 0, 0, 0, 4000, 0, 249, 4000, "nominal, the largest"},
+        {"G4-Acciones", "P", 0, 1000, 3000, 2000, 2500, 250, 3000, "unlisted entity: the largest"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        const Fila f = prueba::fila({{"ClaseActivoPatrimonio", QString::fromUtf8(k.clase)},
+                                     {"Titular", QString::fromLatin1(k.titular)},
+                                     {"AñoNacimiento", k.nacimiento},
+                                     {"Saldo3112", k.saldo3112},
+                                     {"SaldoMedio", k.saldoMedio},
+                                     {"ValorNominal", k.nominal},
+                                     {"ValorMedio", k.valorMedio}});
+        capital::PatrimonioCapitalMobiliario(e, 0, 1, f);
+        EXPECT_EQ(c(k.casilla), Moneda(k.valor));
+        EXPECT_EQ(c(218), Moneda(k.valor));
+    }
+}
+
+// PorcentajePatrimonio 25 on a share of 0.5: an eighth of each amount.
+TEST_F(PatrimonioMobiliario, PorcentajeDePatrimonio) {
+    const Fila f = prueba::fila({{"ClaseActivoPatrimonio", QStringLiteral("G1-Acciones")},
+                                 {"Titular", QStringLiteral("P-Propietario")},
+                                 {"PorcentajePatrimonio", 25},
+                                 {"ValorNominal", 12000},
+                                 {"ValorMedio", 10000}});
+    capital::PatrimonioCapitalMobiliario(e, 0, 0.5, f);
+    EXPECT_EQ(c(207), Moneda(1250));
+}
+
+TEST_F(PatrimonioMobiliario, ClaveDesconocida) {
+    const Fila f = prueba::fila({{"Contador", QVariant(qlonglong(4))},
+                                 {"ClaseActivoPatrimonio", QStringLiteral("Z9-Otra")},
+                                 {"Titular", QStringLiteral("P")},
+                                 {"ValorNominal", 12000}});
+    capital::PatrimonioCapitalMobiliario(e, 0, 1, f);
+    EXPECT_EQ(c(218), Moneda(0));
+    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Capital Mobiliario, registro 4: la clave de patrimonio «Z9»")))
+        << e.AvisoCalculo.toStdString();
+}

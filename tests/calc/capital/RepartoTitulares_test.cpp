@@ -1,0 +1,118 @@
+// The holder split and the balance list of the capital rows. Expected values
+// from the edge cases of the holder-split rules, worked by hand.
+#include "calc/capital/RepartoTitulares.h"
+
+#include "CapitalPrueba.h"
+
+using namespace vex;
+using namespace vex::calc;
+using vex::calc::prueba::CapitalPrueba;
+
+using RepartoTitulares = CapitalPrueba;
+
+TEST_F(RepartoTitulares, CadaTitularRecibeSuParteEnSuPosicionDeMiembro) {
+    struct Caso {
+        const char* letra1;
+        const char* letra2;
+        int slot;            // 0 joint return, 2 the spouse's
+        int conyugeVivo;
+        double neto, reduccion;
+        // Member positions 1 and 2 of the slot afterwards, with their net and reduction.
+        const char* miembro1;
+        double neto1, reduccion1;
+        const char* miembro2;
+        double neto2, reduccion2;
+        const char* fuente;
+    } casos[] = {
+        {"D", "C", 0, -1, 100.01, 20.03, "D", 50.01, 10.02, "C", 50.01, 10.02,
+         "two holders: each half rounded on its own (50.005 -> 50.01, 10.015 -> 10.02)"},
+        {"D", "C", 2, -1, 100.01, 20.03, "C", 100.01, 20.03, "", 0, 0,
+         "the spouse's own return takes the whole row whatever its holders"},
+        {".", ".", 0, 0, 300, 0, "D", 300, 0, "C", 0, 0, "nobody, no living spouse: all to the declarant"},
+        {".", ".", 0, -1, 300, 0, "D", 150, 0, "C", 150, 0, "nobody, a living spouse: halved between both"},
+        {".", "C", 0, -1, 80, 0, "D", 0, 0, "C", 80, 0, "a second holder alone moves to the first place"},
+        {"2", ".", 0, -1, 70, 0, "D", 0, 0, "C", 0, 0, "member 2 is not among positions 1 and 2 (see below)"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        conjunta();
+        e.Contexto.ConyugeVivo = k.conyugeVivo;
+        Moneda neto(k.neto), reduccion(k.reduccion);
+        QString l1 = QString::fromLatin1(k.letra1), l2 = QString::fromLatin1(k.letra2);
+        RepartirTitulares(e, k.slot, neto, reduccion, l1, l2, QStringLiteral("M"), neto, QStringLiteral("fila"));
+        EXPECT_EQ(e.MiembrosDeclaracion(1, k.slot), QLatin1String(k.miembro1));
+        EXPECT_EQ(e.MiembrosDeclaracion(2, k.slot), QLatin1String(k.miembro2));
+        EXPECT_EQ(e.RendimientoNetoMiembro()(1, k.slot), Moneda(k.neto1));
+        EXPECT_EQ(e.ReduccionMiembro()(1, k.slot), Moneda(k.reduccion1));
+        EXPECT_EQ(e.RendimientoNetoMiembro()(2, k.slot), Moneda(k.neto2));
+        EXPECT_EQ(e.ReduccionMiembro()(2, k.slot), Moneda(k.reduccion2));
+        // The movable-capital worker hands the net as third amount too: the
+        // other income gets each holder's part.
+        EXPECT_EQ(e.OtrasRentasMiembro(1, k.slot), Moneda(k.neto1));
+    }
+    // The family member of the last case became a member of the return in
+    // the first empty position.
+    EXPECT_EQ(e.MiembrosDeclaracion(3, 0), QLatin1String("2"));
+    EXPECT_EQ(e.RendimientoNetoMiembro()(3, 0), Moneda(70));
+}
+
+// The capital workers' tables are the liquidation's tables of other income:
+// what the split adds is what the 6500 test of the employment reduction reads.
+TEST_F(RepartoTitulares, LasTablasSonLasDeLasOtrasRentasDeLaLiquidacion) {
+    Moneda neto(6500), reduccion(10);
+    QString l1 = QStringLiteral("D"), l2 = QStringLiteral(".");
+    RepartirTitulares(e, 0, neto, reduccion, l1, l2, QStringLiteral("M"), neto, QStringLiteral("fila"));
+    EXPECT_EQ(e.RendimientoReducidoMiembro(1, 0), Moneda(6500));
+    EXPECT_EQ(e.ReduccionActividadMiembro(1, 0), Moneda(10));
+}
+
+TEST_F(RepartoTitulares, SoloLosTiposIMyGLlevanOtrasRentas) {
+    for (const char* tipo : {"I", "M", "G", "A", "X"}) {
+        SCOPED_TRACE(tipo);
+        SetUp();
+        Moneda neto(100), reduccion, tercero(40);
+        QString l1 = QStringLiteral("D"), l2 = QStringLiteral(".");
+        RepartirTitulares(e, 0, neto, reduccion, l1, l2, QString::fromLatin1(tipo), tercero, QStringLiteral("fila"));
+        const bool lleva = QByteArray("IMG").contains(tipo);
+        // A third amount of its own is added undivided.
+        EXPECT_EQ(e.OtrasRentasMiembro(1, 0), Moneda(lleva ? 40 : 0));
+        EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(100));
+    }
+}
+
+// A return whose seven member positions belong to other people cannot take
+// another holder: the code stops, naming the row, instead of losing the part.
+TEST_F(RepartoTitulares, SinPosicionLibreElCalculoSeDetiene) {
+    conjunta();
+    for (int m = 1; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = QString::number(m);
+    Moneda neto(100), reduccion;
+    QString l1 = QStringLiteral("D"), l2 = QStringLiteral(".");
+    try {
+        RepartirTitulares(e, 0, neto, reduccion, l1, l2, QStringLiteral("M"), neto,
+                          QStringLiteral("Capital Mobiliario, registro 12"));
+        FAIL() << "no se detuvo";
+    } catch (const ErrorCalculo& ex) {
+        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Capital Mobiliario, registro 12"))) << ex.what();
+    }
+}
+
+TEST_F(RepartoTitulares, SaldosPorTitularYTipo) {
+    const Fila f;
+    AcumularSaldo(e, f, 0, Moneda(-100), QStringLiteral("M"), QStringLiteral("*"), QString(), QStringLiteral("D"));
+    AcumularSaldo(e, f, 0, Moneda(-50), QStringLiteral("M"), QStringLiteral("*"), QString(), QStringLiteral("D"));
+    EXPECT_EQ(e.ListaSaldos(1, 0).Importe, Moneda(-150));  // the same pair adds in one row
+    EXPECT_TRUE(e.ListaSaldos(2, 0).Clave.isEmpty());
+    // Seven more pairs: rows 2 to 7 take six, row 8 every one that finds no place.
+    const char* titulares[] = {"C", "1", "2", "3", "4", "5", "6"};
+    for (int i = 0; i < 7; ++i)
+        AcumularSaldo(e, f, 0, Moneda(i + 1), QStringLiteral("M"), QStringLiteral("*"), QString(),
+                      QString::fromLatin1(titulares[i]));
+    AcumularSaldo(e, f, 0, Moneda(10), QStringLiteral("I"), QStringLiteral("*"), QString(), QStringLiteral("D"));
+    EXPECT_EQ(e.ListaSaldos(7, 0).Clave, QLatin1String("5"));
+    const FilaSaldo& octava = e.ListaSaldos(8, 0);
+    EXPECT_EQ(octava.Importe, Moneda(7 + 10));  // member "6" and then ("D", "I")
+    EXPECT_EQ(octava.Clave, QLatin1String("D"));
+    EXPECT_EQ(octava.Tipo, QLatin1String("I"));
+    EXPECT_EQ(octava.Marca, QLatin1String("*"));
+}

@@ -1,0 +1,127 @@
+// Agrarian and livestock activities. Expected values are the worked examples
+// of the agrarian rules, or worked out by hand from them where a line says so.
+#include "calc/income/ActividadesAgrarias.h"
+
+#include "PruebaActividades.h"
+
+using namespace vex;
+using namespace vex::calc;
+
+namespace {
+
+class Agrarias : public prueba::PruebaActividades {
+protected:
+    static Fila actividad(std::initializer_list<std::pair<const char*, QVariant>> columnas) {
+        Fila f = fila("D", columnas);
+        f.poner(QStringLiteral("ClaveActividad"), QStringLiteral("1-Agrícola"));
+        return f;
+    }
+    std::vector<Moneda> calcular(const Fila& f, double k = 1.0) {
+        std::vector<Moneda> v = ImportesAgrariosFila(e, f);
+        int slot = 0;
+        CalculoActAgrarias(ctx, f, slot, k, v);
+        return v;
+    }
+};
+
+TEST_F(Agrarias, RendimientoNeto) {
+    struct Caso {
+        Fila fila;
+        double previo89, neto, elemento, valor;
+        const char* fuente;
+    } casos[] = {
+        {actividad({{"P1_Ingreso", m(30000)}, {"P1_Rendimiento", m(20000)}, {"AmortizacionGanaderas", m(2000)},
+                    {"GasoleoGanaderas", m(1000)}}),
+         17650, 16767.5, 130, 882.5, "example: 20000 - 2000 - 350, less 5%"},
+        {actividad({{"P4_Ingreso", m(20000)}, {"P4_Rendimiento", m(10000)}, {"ProduccionAjenos", m(1)}}), 10000,
+         7125, 92, 7500, "example: 75% of the own land; by hand 7500 less 5%"},
+        {actividad({{"P4_Ingreso", m(20000)}, {"P4_Rendimiento", m(10000)}, {"ActividadEcologica", QStringLiteral("Sí")}}),
+         10000, 9025, 123, 500, "example: organic farming 5% of 10000; by hand the rest"},
+        {actividad({{"P4_Ingreso", m(20000)}, {"P4_Rendimiento", m(10000)}, {"ActividadEcologica", QStringLiteral("Sí")},
+                    {"PorCultivoEnergia", m(40)}}),
+         10000, 8265, 123, 300, "example: organic on 6000, energy crops 1000; by hand 8700 less 5%"},
+        {actividad({{"P1_Ingreso", m(20000)}, {"P1_Rendimiento", m(10000)}, {"IndicadorDANA", QStringLiteral("1")}}),
+         10000, 7125, 132, 2375, "example: 25% of the yield after the general reduction"},
+        {actividad({{"P1_Ingreso", m(20000)}, {"P1_Rendimiento", m(10000)}, {"IndicadorDANA", QStringLiteral("2")},
+                    {"ReduccionDANA", m(20000)}}),
+         10000, 0, 132, 9500, "example: an amount capped at the yield"},
+        {actividad({{"P1_Ingreso", m(20000)}, {"P1_Rendimiento", m(9000)}, {"PequeñaEmpresa", QStringLiteral("Sí")}}),
+         9000, 7695, 99, 900, "example: 10% off the running yield; by hand 8100 less 5%"},
+        {actividad({{"P1_Ingreso", m(20000)}, {"P1_Rendimiento", m(9447.91)}, {"PequeñaEmpresa", QStringLiteral("Sí")}}),
+         9447.91, 8975.51, 122, 0, "example: not from 9447.91; by hand 9447.91 less 472.40"},
+        {actividad({{"P1_Ingreso", m(20000)}, {"P1_Rendimiento", m(10000)}, {"Reduccion", QStringLiteral("Sí")},
+                    {"AgricultoresJovenes", QStringLiteral("Sí")}}),
+         10000, 4987.5, 106, 2375, "by hand: 9500, young farmers 25% (2375), optional 30% of 7125"},
+    };
+    for (Caso& k : casos) {
+        SetUp();
+        const auto v = calcular(k.fila);
+        EXPECT_EQ(v[89], Moneda(k.previo89)) << k.fuente;
+        EXPECT_EQ(v[110], Moneda(k.neto)) << k.fuente;
+        EXPECT_EQ(v[static_cast<int>(k.elemento)], Moneda(k.valor)) << k.fuente;
+        EXPECT_EQ(c(121), Moneda(k.neto)) << k.fuente;
+        EXPECT_EQ(c(904), Moneda(k.neto)) << k.fuente;
+    }
+}
+
+TEST_F(Agrarias, DetalleDeLaActividad) {
+    const auto v = calcular(actividad({{"P4_Ingreso", m(20000)}, {"P4_Rendimiento", m(10000)},
+                                       {"P4_Indice", m(0.5)}, {"ActividadEcologica", QStringLiteral("Sí")},
+                                       {"PorCultivoEnergia", m(40)}, {"Retencion", m(200)}}));
+    EXPECT_EQ(c(989), Moneda(1));
+    EXPECT_EQ(c(990), Moneda(7));
+    EXPECT_EQ(c(905), Moneda(1));
+    EXPECT_EQ(c(451), Moneda(20000));
+    EXPECT_EQ(c(912), Moneda(20000));  // income of P4
+    EXPECT_EQ(c(913), Moneda(10000));  // its yield
+    EXPECT_EQ(c(1252), Moneda(0.5));   // its index
+    EXPECT_EQ(c(941), Moneda(0.95));
+    EXPECT_EQ(c(988), Moneda(0.75));
+    EXPECT_EQ(c(14), Moneda(20000));
+    EXPECT_EQ(c(92), Moneda(200));
+    EXPECT_EQ(c(903), Moneda(200));
+    EXPECT_EQ(c(199), Moneda(1));
+}
+
+TEST_F(Agrarias, ProductoConIndicesDistintosEnTierrasPropiasYArrendadas) {
+    calcular(actividad({{"P2_IngresoPropias", m(1000)}, {"P2_RendimientoPropias", m(260)},
+                        {"P2_IndicePropias", m(0.26)}, {"P2_IngresoArrendadas", m(1000)},
+                        {"P2_RendimientoArrendadas", m(370)}, {"P2_IndiceArrendadas", m(0.37)}}));
+    EXPECT_EQ(c(1250), Moneda(99));
+}
+
+TEST_F(Agrarias, LaSegundaActividadVaAUnaLineaDelAnexo) {
+    calcular(actividad({{"P1_Ingreso", m(1000)}, {"P1_Rendimiento", m(500)}}));
+    calcular(actividad({{"P3_Ingreso", m(2000)}, {"P3_Rendimiento", m(800)}}));
+    EXPECT_EQ(c(901), Moneda(1));
+    EXPECT_EQ(c(1200), Moneda(16));
+    EXPECT_EQ(c(1, SlotAnexo), Moneda(451));
+    EXPECT_EQ(c(2, SlotAnexo), Moneda(2031));
+    EXPECT_EQ(c(451), Moneda(1000));
+    EXPECT_EQ(c(451, SlotAnexo), Moneda(2000));
+    EXPECT_EQ(c(910, SlotAnexo), Moneda(2000));  // income of P3
+}
+
+TEST_F(Agrarias, UnaFilaDeEntidadVaAlRegistroDeEntidades) {
+    calcular(actividad({{"PorcentajeParticipacion", m(30)}, {"NetoAtribucion", m(6000)},
+                        {"RetencionesAtribucion", m(90)}, {"PagosFraccionadosAtri", m(60)}}));
+    ASSERT_EQ(registro->llamadas.size(), 1u);
+    EXPECT_EQ(registro->llamadas[0].clase, QStringLiteral("A"));
+    EXPECT_EQ(registro->llamadas[0].importes[110], Moneda(6000));
+    EXPECT_EQ(registro->llamadas[0].importes[126], Moneda(90));
+    EXPECT_EQ(c(1438), Moneda(6000));
+    EXPECT_EQ(c(96), Moneda(60));
+    EXPECT_EQ(c(121), Moneda());
+    EXPECT_EQ(c(905), Moneda());
+}
+
+TEST_F(Agrarias, LeerAgrariasGrabaLaLineaDelAnexoYLimpiaLaLineaDeTrabajo) {
+    LeerAgrarias(ctx, actividad({{"P1_Ingreso", m(1000)}, {"P1_Rendimiento", m(500)}}), QStringLiteral("X1"));
+    LeerAgrarias(ctx, actividad({{"P3_Ingreso", m(2000)}, {"P3_Rendimiento", m(800)}}), QStringLiteral("X1"));
+    ASSERT_EQ(anexos->grabadas.size(), 1u);
+    EXPECT_EQ(anexos->grabadas[0], (std::vector<int>{0, 16, 451, 2031}));
+    EXPECT_EQ(c(1200), Moneda());
+    EXPECT_EQ(c(451, SlotAnexo), Moneda());
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+// Pension-scheme reductions and the lines of their excesses of earlier
+// years. Expected values come from the worked examples of the pension rules
+// or are worked out by hand from those rules and the 2024 limits (1500 own,
+// 10000 in all, 30 % of the yields, 24250 for the special schemes).
+#include "EtapasPrueba.h"
+
+using namespace vex;
+using namespace vex::calc;
+using vex::calc::prueba::EtapasPrueba;
+
+namespace {
+
+class Pensiones : public EtapasPrueba {
+protected:
+    // Member j of slot s with net employment yields (and the allowance of
+    // 2000 of other expenses, also in box 164 of an individual slot).
+    void trabajo(int j, int s, double rendimiento) {
+        e.RendimientoTrabajoMiembro(j, s) = rendimiento;
+        e.GastosTrabajoMiembro(j, s) = 2000;
+        if (!e.esConjunta(s)) c(164, s) = 2000;
+    }
+    void anterior(int anyo, const QString& titular, const QString& tipo, double importe, int s = 0) {
+        auto& t = e.pendientes(anyo);
+        int f = 1;
+        while (t(f, s).Marca == QLatin1String("*")) ++f;
+        t(f, s) = FilaPendiente{titular, tipo, Moneda(importe), Moneda(importe), QStringLiteral("*")};
+    }
+    void pensiones(int s = 0, const QString& modalidad = QStringLiteral("I")) {
+        CalcularPensiones(ctx, s, modalidad, QStringLiteral("X1"));
+    }
+};
+
+}  // namespace
+
+TEST_F(Pensiones, AportacionPropiaYLimiteDeRendimientos) {
+    // own contribution, net employment yield, free base (box 132) ->
+    // box 603, box 609, box 28, box 2198 (this year's part carried forward).
+    // Limit K = R2(0.3 x (yield - 2000)), at most 10000, then at most the base.
+    struct Caso {
+        double propia, rendimiento, base;
+        double c603, c609, c28, c2198;
+    } casos[] = {
+        {2000, 100000, 50000, 1500, 1500, 1500, 0},  // cut to 1500; not cut by the yields: no 2198
+        {1500, 5000, 50000, 1500, 900, 900, 600},    // K = 0.3 x 3000 = 900
+        {1500, 20000, 1000, 1500, 1500, 1000, 500},  // K = 5400, but only 1000 of base
+    };
+    for (const Caso& k : casos) {
+        SetUp();
+        trabajo(1, 0, k.rendimiento);
+        c(132) = k.base;
+        e.AportacionPersonalMiembro(1, 0) = k.propia;
+        pensiones();
+        EXPECT_EQ(e.AportacionPersonalMiembro(1, 0), Moneda(k.c603)) << k.propia;
+        EXPECT_EQ(c(603), Moneda(k.c603)) << k.rendimiento;
+        EXPECT_EQ(c(609), Moneda(k.c609)) << k.rendimiento;
+        EXPECT_EQ(c(28), Moneda(k.c28)) << k.rendimiento;
+        EXPECT_EQ(c(2198), Moneda(k.c2198)) << k.rendimiento;
+        EXPECT_EQ(c(2183), Moneda(k.c2198 > 0 ? 2 : 0)) << k.rendimiento;
+    }
+}
+
+TEST_F(Pensiones, AportacionesDelTrabajadorAlPlanDeLaEmpresa) {
+    // employer's contributions, gross employment income (box 1620) ->
+    // worker's contributions to the employer's scheme kept (of 5000), 3335,
+    // 3582. Below 60000 the worker may add f(employer) + 1500 - employer:
+    // f(400) = 2.5 x 400 = 1000 (the rule's example: 2500);
+    // f(1000) = 1250 + 0.25 x 500 = 1375 (1000 + 1875 = 2875);
+    // from 1500 of the employer's, or 60000 of income, 1500 (employer + 1500).
+    struct Caso {
+        double empresa, integros;
+        double trabajador;
+        int c3335, c3582;
+    } casos[] = {
+        {400, 30000, 2500, 1, 1},
+        {1000, 30000, 2875, 1, 1},
+        {1500, 30000, 3000, 1, 1},
+        {400, 60000, 1900, 0, 0},     // exactly 60000 leaves both boxes alone
+        {400, 60000.01, 1900, 2, 0},
+    };
+    for (const Caso& k : casos) {
+        SetUp();
+        trabajo(1, 0, 100000);
+        c(132) = 100000;
+        c(1620) = k.integros;
+        e.PlanesPensionMiembro(1, 0) = k.empresa;
+        e.AportacionPersonalEmpresaMiembro(1, 0) = 5000;
+        pensiones();
+        EXPECT_EQ(e.AportacionPersonalEmpresaMiembro(1, 0), Moneda(k.trabajador)) << k.empresa << " " << k.integros;
+        EXPECT_EQ(c(2995), Moneda(k.trabajador)) << k.empresa;
+        EXPECT_EQ(c(2996), Moneda(k.empresa)) << k.empresa;
+        EXPECT_EQ(c(3335), Moneda(k.c3335)) << k.integros;
+        EXPECT_EQ(c(3582), Moneda(k.c3582)) << k.integros;
+    }
+}
+
+TEST_F(Pensiones, ExcesosAnterioresDeRegimenesGenerales) {
+    // "PLA" of 6000 (2019) and 7000 (2020): A(1) = 6000, A(2) = 4000 within
+    // the 10000; the 2020 row keeps its pending amount. Yields of 100000
+    // give a limit of 10000 and the base is ample.
+    trabajo(1, 0, 100000);
+    c(132) = 100000;
+    anterior(2019, QStringLiteral("D"), QStringLiteral("PLA"), 6000);
+    anterior(2020, QStringLiteral("D"), QStringLiteral("PLA"), 7000);
+    pensiones();
+    EXPECT_EQ(c(28), Moneda(10000));
+    EXPECT_EQ(c(605), Moneda(13000));
+    EXPECT_EQ(c(604), Moneda(2));
+    // The line: 2019 amount and applied; 2020 amount, applied, left.
+    EXPECT_EQ(c(2183), Moneda(2));
+    EXPECT_EQ(c(2184), Moneda(6000));
+    EXPECT_EQ(c(2185), Moneda(6000));
+    EXPECT_EQ(c(2186), Moneda(7000));
+    EXPECT_EQ(c(2187), Moneda(4000));
+    EXPECT_EQ(c(2188), Moneda(3000));
+    EXPECT_EQ(e.pendientes(2019)(1, 0).Pendiente, Moneda(0));
+    EXPECT_EQ(e.pendientes(2020)(1, 0).Pendiente, Moneda(7000));
+}
+
+TEST_F(Pensiones, LineaDeOtroMiembroAlAnexo) {
+    // Joint return of a couple: the declarant's earlier "PLA" line (2022,
+    // 1000) takes the slot's line; the spouse's (2021, 500) goes to a line of
+    // sheet 174, line 1. Both reduce box 28. Yields of 30000 less 2000 give a
+    // limit of 8400.
+    pareja();
+    for (int j : {1, 2}) trabajo(j, 0, 30000);
+    c(132) = 50000;
+    anterior(2022, QStringLiteral("D"), QStringLiteral("PLA"), 1000);
+    anterior(2021, QStringLiteral("C"), QStringLiteral("PLA"), 500);
+    pensiones(0, QStringLiteral(" "));
+    EXPECT_EQ(c(28), Moneda(1500));
+    EXPECT_EQ(c(2183), Moneda(2));
+    EXPECT_EQ(c(2192), Moneda(1000));
+    EXPECT_EQ(c(2193), Moneda(1000));
+    EXPECT_EQ(c(2189), Moneda(0));
+    EXPECT_EQ(c(2182), Moneda(1));
+    const auto lineas = anexos(174);
+    ASSERT_EQ(lineas.size(), 1u);
+    EXPECT_EQ(lineas[0].persona, QStringLiteral("  "));
+    EXPECT_EQ(lineas[0].linea, 1);
+    const std::map<int, Moneda> esperada = {{2183, 3}, {2189, 500}, {2190, 500}};
+    EXPECT_EQ(lineas[0].casillas, esperada);
+    EXPECT_EQ(c(2183, SlotAnexo), Moneda(0));
+    EXPECT_EQ(c(1200), Moneda(0));
+
+    // An individual return under joint taxation stores no annex line; the
+    // scratch line is cleared all the same.
+    SetUp();
+    c(2183, SlotAnexo) = 3;
+    c(2189, SlotAnexo) = 500;
+    CerrarLineaPension(ctx, 0, QStringLiteral("PLA"), QStringLiteral("C"), QStringLiteral("X1"));
+    EXPECT_TRUE(anexos(174).empty());
+    EXPECT_EQ(c(2189, SlotAnexo), Moneda(0));
+    EXPECT_EQ(c(1200), Moneda(0));
+}
+
+TEST_F(Pensiones, SeguroDeDependenciaDeDosMiembros) {
+    // Dependency insurance: every earlier year listed with 0 applied and its
+    // whole amount left; box 28 grows by the year's contributions only. The
+    // spouse's line does not overwrite the declarant's: it becomes a line of
+    // sheet 178.
+    pareja();
+    for (int j : {1, 2}) trabajo(j, 0, 30000);
+    c(132) = 50000;
+    e.ContribucionesSegurosMiembro(1, 0) = 100;
+    e.ContribucionesSegurosMiembro(2, 0) = 200;
+    anterior(2022, QStringLiteral("D"), QStringLiteral("PLS"), 300);
+    anterior(2023, QStringLiteral("C"), QStringLiteral("PLS"), 400);
+    pensiones(0, QStringLiteral(" "));
+    EXPECT_EQ(c(28), Moneda(300));
+    EXPECT_EQ(c(608), Moneda(300));
+    EXPECT_EQ(c(606), Moneda(700));
+    // Declarant's line in the slot: 2022 amount 300, applied 0, left 300.
+    EXPECT_EQ(c(2200), Moneda(2));
+    EXPECT_EQ(c(2209), Moneda(300));
+    EXPECT_EQ(c(2210), Moneda(0));
+    EXPECT_EQ(c(2211), Moneda(300));
+    EXPECT_EQ(c(2212), Moneda(0));
+    const auto lineas = anexos(178);
+    ASSERT_EQ(lineas.size(), 1u);
+    const std::map<int, Moneda> esperada = {{2200, 3}, {2212, 400}, {2214, 400}};
+    EXPECT_EQ(lineas[0].casillas, esperada);
+}
+
+TEST_F(Pensiones, LineaDeDiscapacidadJuntoALaDeDependencia) {
+    // Box 2214 is the 2023 amount left of the dependency line and the count
+    // of the disability sheet. The declarant's dependency line leaves 400
+    // there; the disabled spouse's own scheme (30000, cut to 24250, with
+    // 20000 of base: 4250 carried forward) still takes the slot's disability
+    // line and the 400 stays.
+    pareja();
+    trabajo(1, 0, 30000);
+    trabajo(2, 0, 30000);
+    c(132) = 20000;
+    e.ContribucionesSegurosMiembro(1, 0) = 100;
+    anterior(2023, QStringLiteral("D"), QStringLiteral("PLS"), 400);
+    e.DiscapacidadesDeclaracion(2, 0) = 65;
+    e.AportacionPersonalMiembro(2, 0) = 30000;
+    pensiones(0, QStringLiteral(" "));
+    EXPECT_EQ(c(2214), Moneda(400));
+    EXPECT_EQ(c(1821), Moneda(30000));
+    EXPECT_EQ(c(1513), Moneda(3));
+    EXPECT_EQ(c(1517), Moneda(24250));
+    EXPECT_EQ(c(684), Moneda(24250));
+    EXPECT_EQ(c(42), Moneda(20000));
+    EXPECT_EQ(c(1519), Moneda(4250));
+    EXPECT_EQ(c(2215), Moneda(3));
+    EXPECT_EQ(c(2230), Moneda(4250));
+    EXPECT_TRUE(anexos(179).empty());
+}
+
+TEST_F(Pensiones, LineaDeDiscapacidadDeOtroMiembro) {
+    // Both spouses with a disability of 65 and own contributions of 30000
+    // (cut to 24250) against a base of 20000: each carries 4250 forward. The
+    // declarant's line takes the slot's boxes; the spouse's, with this
+    // year's part taken from the spouse's own detail line (box 1220), is a
+    // line of sheet 179.
+    pareja();
+    c(132) = 20000;
+    for (int j : {1, 2}) {
+        trabajo(j, 0, 30000);
+        e.DiscapacidadesDeclaracion(j, 0) = 65;
+        e.AportacionPersonalMiembro(j, 0) = 30000;
+    }
+    pensiones(0, QStringLiteral(" "));
+    EXPECT_EQ(c(1513), Moneda(2));
+    EXPECT_EQ(c(1519), Moneda(4250));
+    EXPECT_EQ(c(1214), Moneda(3));
+    EXPECT_EQ(c(1220), Moneda(4250));
+    EXPECT_EQ(c(2215), Moneda(2));
+    EXPECT_EQ(c(2230), Moneda(4250));
+    EXPECT_EQ(c(2214), Moneda(1));
+    const auto lineas = anexos(179);
+    ASSERT_EQ(lineas.size(), 1u);
+    const std::map<int, Moneda> esperada = {{2215, 3}, {2230, 4250}};
+    EXPECT_EQ(lineas[0].casillas, esperada);
+
+    // A member with a disability and no contribution has no detail line.
+    SetUp();
+    trabajo(1, 0, 30000);
+    c(132) = 20000;
+    e.DiscapacidadesDeclaracion(1, 0) = 70;
+    pensiones();
+    EXPECT_EQ(c(1513), Moneda(0));
+}
+
+TEST_F(Pensiones, ConyugeYPatrimonioProtegido) {
+    // Spouse's scheme of 1500: 1000 while the spouse's net yields stay
+    // below 8000 (9000 - 2000 = 7000); none, and boxes 512 and 3024 cleared,
+    // from 8000 (10000 - 2000).
+    for (double rendimientoConyuge : {9000.0, 10000.0}) {
+        SetUp();
+        pareja();
+        trabajo(1, 0, 30000);
+        trabajo(2, 0, rendimientoConyuge);
+        c(132) = 50000;
+        c(512) = 1200;
+        c(3024) = 300;
+        pensiones(0, QStringLiteral(" "));
+        const bool cabe = rendimientoConyuge < 10000;
+        EXPECT_EQ(c(195), Moneda(cabe ? 1000 : 0)) << rendimientoConyuge;
+        EXPECT_EQ(c(683), c(195));
+        EXPECT_EQ(c(512), Moneda(cabe ? 1200 : 0));
+        EXPECT_EQ(c(604), Moneda(cabe ? 2 : 0));
+    }
+
+    // Protected estate: 7000 to the first beneficiary leaves 3000 of the
+    // contributor's 10000, exactly what the second one (5000) gets.
+    SetUp();
+    trabajo(1, 0, 30000);
+    c(132) = 50000;
+    e.AportacionPatrimonioProtegidoMiembro(1, 1, 0) = 7000;
+    e.AportacionPatrimonioProtegidoMiembro(2, 1, 0) = 5000;
+    pensiones();
+    EXPECT_EQ(c(1633), Moneda(7000));
+    EXPECT_EQ(c(1639), Moneda(3000));
+    EXPECT_EQ(c(116), Moneda(10000));
+    EXPECT_EQ(c(694), Moneda(10000));
+}
+
+TEST_F(Pensiones, DeportistasYTopeDeLasReducciones) {
+    // Sportspeople: the contribution within the net yields and 24250 is what
+    // box 687 shows and what box 686 reduces; the detail line keeps the
+    // contribution as made.
+    struct Caso {
+        double aportacion, rendimiento;
+        double c687;
+    } casos[] = {{30000, 20000, 18000}, {30000, 40000, 24250}};
+    for (const Caso& k : casos) {
+        SetUp();
+        trabajo(1, 0, k.rendimiento);
+        c(132) = 50000;
+        e.AportacionDeportistasMiembro(1, 0) = k.aportacion;
+        pensiones();
+        EXPECT_EQ(c(759), Moneda(k.aportacion));
+        EXPECT_EQ(c(687), Moneda(k.c687)) << k.rendimiento;
+        EXPECT_EQ(c(686), Moneda(k.c687)) << k.rendimiento;
+    }
+
+    // A reduction box that would pass 24250 stops there and the rest comes back.
+    SetUp();
+    c(42) = 20000;
+    Moneda margen = 50000, importe = 5000;
+    int bandera = 0;
+    c(1518) = 0;
+    AplicarAportacionPension(ctx, 0, 1, margen, importe, 42, QStringLiteral("PLB"), 1518, bandera);
+    EXPECT_EQ(c(42), Moneda(24250));
+    EXPECT_EQ(importe, Moneda(750));
+    EXPECT_EQ(margen, Moneda(45000));
+}
+
+TEST_F(Pensiones, ExcesosAnterioresDeUnaLinea) {
+    // Earlier amounts 2020 = 3000 and 2021 = 2000 with 4000 applied: 2020
+    // applied whole (its left box unwritten), 2021 applied 1000 and 1000
+    // left. With no base left, every year applied 0 and left whole.
+    struct Caso {
+        double margen;
+        double aplicado2020, pendiente2020, aplicado2021, pendiente2021;
+    } casos[] = {{10000, 3000, 0, 1000, 1000}, {0, 0, 3000, 0, 2000}};
+    for (const Caso& k : casos) {
+        SetUp();
+        anterior(2020, QStringLiteral("D"), QStringLiteral("PLB"), 3000);
+        anterior(2021, QStringLiteral("D"), QStringLiteral("PLB"), 2000);
+        c(1513) = 2;  // the member's detail line, whose pointer is 1518
+        Moneda aplicado = 4000;
+        AplicarExcesosPensiones(ctx, 0, 1, 1518, aplicado, QStringLiteral("PLB"), Moneda(k.margen));
+        EXPECT_EQ(c(2232), Moneda(2));
+        EXPECT_EQ(c(2236), Moneda(3000));
+        EXPECT_EQ(c(2237), Moneda(k.aplicado2020)) << k.margen;
+        EXPECT_EQ(c(2238), Moneda(k.pendiente2020)) << k.margen;
+        EXPECT_EQ(c(2239), Moneda(2000));
+        EXPECT_EQ(c(2240), Moneda(k.aplicado2021)) << k.margen;
+        EXPECT_EQ(c(2241), Moneda(k.pendiente2021)) << k.margen;
+    }
+}

@@ -1,0 +1,175 @@
+// The pick lists over small list files written in the Windows code page:
+// the line layouts, blank lines, the search, and what each pick writes.
+// Expected values follow from the column layouts of each file (code in
+// columns 1 to 5, name from column 7, and so on) applied to these lines.
+#include "records/ListasSeleccion.h"
+
+#include "base/Textos.h"
+#include "support/CarpetaPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+namespace {
+
+class Listas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escribir("TIPOVIA.TAB", "AV   AVENIDA\r\nCL   CALLE\r\n\r\nPZ   PLAZA\r\n");
+        escribir("AUTONOMIAS.TAB", "01 ANDALUCÍA \r\n\r\n09 CATALUÑA\r\n12 MADRID\r\n");
+        escribir("EPIGRAFE.TAB", "E0721 TRANSPORTE DE VIAJEROS \r\nP0419 PAN\r\nE0505 ALBAÑILERÍA\r\n");
+        escribir("PAISES.TXT", "ES ESPAÑA\r\nFR FRANCIA\r\n\r\nDE ALEMANIA\r\n");
+        // A delegation after its office, another before.
+        escribir("ADMON.TAB", "28601VILLAVERDE\r\n28   DELEGACIÓN DE MADRID\r\n08   DELEGACIÓN DE BARCELONA\r\n"
+                              "08001BARCELONA-CENTRE\r\n");
+        escribir("MUNICIPIOS.TAB", "28079 MADRID\r\n47186 VALLADOLID\r\n00001 SIN PROVINCIA\r\n53001 FUERA\r\n"
+                                   "08019 BARCELONA\r\n08301 VALLROMANES\r\n");
+        QString provincias;
+        for (int p = 1; p <= 52; ++p) {
+            const QString nombre = p == 8 ? "BARCELONA" : p == 28 ? "MADRID" : p == 47 ? "VALLADOLID"
+                                                                  : QString("PROVINCIA %1").arg(p);
+            provincias += QString("%1%2%3\r\n").arg(p).arg(p % 2 ? "\t" : ";").arg(nombre);
+        }
+        escribir("PROVINCIAS.TAB", provincias);
+        escribir("MUNICIPIOS_RIOJA.TAB", "0001  logroño\r\n0002  haro\r\n");
+    }
+    void escribir(const QString& nombre, const QString& texto) { carpeta.escribir(nombre, TextoAAnsi(texto)); }
+    ListaSeleccion cargar(TipoListaSeleccion t, const QString& tag = {}, const QString& tipo = {}) {
+        return CargarListaSeleccion(t, carpeta.ruta(), tag, tipo);
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+};
+
+using T = TipoListaSeleccion;
+using E = std::vector<EscrituraCampo>;
+
+}  // namespace
+
+// Entries as each list shows them; blank lines count only in the street types.
+TEST_F(Listas, EntradasPorFichero) {
+    struct Caso { T tipo; const char* tag; const char* tipoAct; QStringList entradas; };
+    const Caso casos[] = {
+        {T::TipoDeVia, "D", "", {"AV   AVENIDA", "CL   CALLE", "", "PZ   PLAZA"}},
+        {T::Autonomia, "D", "", {"01  ANDALUCÍA", "09  CATALUÑA", "12  MADRID"}},
+        {T::Epigrafe, "Directa", "E", {"0721 TRANSPORTE DE VIAJEROS", "0505 ALBAÑILERÍA"}},
+        {T::Epigrafe, "Directa", "A", {}},
+        {T::Pais, "M", "", {"ES ESPAÑA", "FR FRANCIA", "DE ALEMANIA"}},
+        {T::Administracion, "D", "", {"28601  VILLAVERDE", "08001  BARCELONA-CENTRE"}},
+        {T::MunicipioRioja, "DedAuto", "", {"0001 LOGROÑO", "0002 HARO"}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(NombreListaSeleccion(k.tipo).toStdString() + " " + k.tipoAct);
+        EXPECT_EQ(cargar(k.tipo, k.tag, k.tipoAct).entradas, k.entradas);
+    }
+    EXPECT_TRUE(msg.mostrados.empty());
+    EXPECT_EQ(TituloListaSeleccion(T::Municipio), "Selecione la población");
+}
+
+// What a pick writes, by list and tag.
+TEST_F(Listas, EleccionesPorEtiqueta) {
+    struct Caso { T tipo; const char* tag; const char* entrada; E campos; };
+    const Caso casos[] = {
+        {T::TipoDeVia, "D", "AV   AVENIDA", {{"EntradaDatos", 6, "AV"}}},
+        {T::TipoDeVia, "UF", "CL   CALLE", {{"MiembrosUF", 15, "CL"}}},
+        {T::Autonomia, "D", "09  CATALUÑA", {{"EntradaDatos", 29, "09"}}},
+        {T::Epigrafe, "DIRECTA", "0721 TRANSPORTE", {{"Directa", 3, "0721"}, {"Directa", 7, "TRANSPORTE"}}},
+        {T::Pais, "UF", "FR FRANCIA ", {{"MiembrosUF", 51, "FR"}, {"MiembrosUF", 52, "FRANCIA"}}},
+        {T::Pais, "U", " FR FRANCIA ", {{"EntradaDatos", 46, "FR FRANCIA"}}},
+        {T::Pais, "UE", "FR FRANCIA", {{"MiembrosUF", 54, "FR FRANCIA"}}},
+        {T::Pais, "M", "FR FRANCIA", {{"Mobiliario", 34, "ZFR"}}},
+        {T::Pais, "O", "FR FRANCIA", {{"OtrosDatos", 34, "ZFR"}}},
+        {T::Pais, "I", "FR FRANCIA", {{"Inmobiliario", 203, "FR"}}},
+        {T::Pais, "X", "FR FRANCIA", {}},
+        {T::MunicipioRioja, "dedauto", "0001 LOGROÑO", {{"DedAuto", 152, "0001"}}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.tag) + " " + k.entrada);
+        ListaSeleccion l;
+        l.tipo = k.tipo;
+        EXPECT_EQ(ElegirEnLista(l, k.tag, k.entrada).campos, k.campos);
+    }
+}
+
+// The office's delegation is found by number whatever the order of the lines.
+TEST_F(Listas, OficinasConSuDelegacion) {
+    const ListaSeleccion l = cargar(T::Administracion);
+    EXPECT_EQ(ElegirEnLista(l, "D", l.entradas[0]).campos,
+              E({{"EntradaDatos", 16, "28601"}, {"EntradaDatos", 17, "VILLAVERDE"},
+                 {"EntradaDatos", 18, "DELEGACIÓN DE MADRID"}}));
+    EXPECT_EQ(ElegirEnLista(l, "D", l.entradas[1]).campos[2].valor, "DELEGACIÓN DE BARCELONA");
+}
+
+// Municipalities hand back "code;name;province;"; a province 00 or above 52
+// has no name. "vall" then the next search walk through the matches.
+TEST_F(Listas, MunicipiosConProvincia) {
+    const ListaSeleccion l = cargar(T::Municipio);
+    ASSERT_EQ(l.entradas.size(), 6);
+    struct Caso { int fila; const char* retorno; };
+    const Caso casos[] = {{0, "28079;MADRID;MADRID;"}, {1, "47186;VALLADOLID;VALLADOLID;"},
+                          {2, "00001;SIN PROVINCIA;;"}, {3, "53001;FUERA;;"}, {4, "08019;BARCELONA;BARCELONA;"}};
+    for (const Caso& k : casos) EXPECT_EQ(ElegirEnLista(l, "", l.entradas[k.fila]).retorno, k.retorno);
+
+    EXPECT_EQ(BuscarEnListaSeleccion(l.entradas, "vall", 0), 1);
+    EXPECT_EQ(BuscarEnListaSeleccion(l.entradas, "vall", 2), 5);
+    EXPECT_EQ(BuscarEnListaSeleccion(l.entradas, "vall", 6), -1);
+    EXPECT_EQ(BuscarEnListaSeleccion(l.entradas, "  ", 0), -1);
+
+    EXPECT_EQ(PegarSeleccion("ENT", "28079;MADRID;MADRID;"),
+              E({{"EntradaDatos", 26, "28079"}, {"EntradaDatos", 13, "MADRID"}, {"EntradaDatos", 14, "MADRID"}}));
+    EXPECT_EQ(PegarSeleccion("FAM", "28079;MADRID;MADRID;"),
+              E({{"MiembrosUF", 23, "28079"}, {"MiembrosUF", 22, "MADRID"}, {"MiembrosUF", 24, "MADRID"}}));
+    EXPECT_TRUE(PegarSeleccion("ENT", "").empty());
+}
+
+// A missing file is told with its full path and leaves the list empty; the
+// municipalities still list without the provinces, with empty province names.
+TEST_F(Listas, FicherosQueFaltan) {
+    const ListaSeleccion ue = cargar(T::Pais, "U");
+    EXPECT_TRUE(ue.entradas.isEmpty());
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(msg.mostrados[0].texto, "No se encuentra el fichero de Países:\r\n\r\n" + carpeta.ruta("UEPAISES.TXT") +
+                                          "\r\n\r\nIntente reinstalar la aplicación o contacte con QDV Informática.");
+    EXPECT_EQ(msg.mostrados[0].titulo, "Información");
+
+    QFile::remove(carpeta.ruta("PROVINCIAS.TAB"));
+    msg.mostrados.clear();
+    const ListaSeleccion m = cargar(T::Municipio);
+    EXPECT_EQ(m.entradas.size(), 6);
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_TRUE(msg.mostrados[0].texto.startsWith("No se encuentra el fichero de Provincias:"));
+    EXPECT_EQ(ElegirEnLista(m, "", m.entradas[0]).retorno, "28079;MADRID;;");
+}
+
+// The lists installed in the program folder from public data: the country
+// codes of ISO 3166-1, the EU member states, the INE codes of provinces and
+// municipalities (28 Madrid; 28079 the municipality of Madrid) and the
+// program's community numbers (12 Madrid).
+TEST(ListasInstaladas, SeLeenYEligenComoLasDeLaAgencia) {
+    MensajesGuionizados msg;
+    const ListaSeleccion paises = CargarListaSeleccion(T::Pais, CarpetaListas(), "M");
+    const int fr = BuscarEnListaSeleccion(paises.entradas, "fran");
+    ASSERT_GE(fr, 0);
+    EXPECT_EQ(ElegirEnLista(paises, "M", paises.entradas[fr]).campos, E({{"Mobiliario", 34, "ZFR"}}));
+    const ListaSeleccion ue = CargarListaSeleccion(T::Pais, CarpetaListas(), "U");
+    EXPECT_EQ(ue.entradas.size(), 27);
+    EXPECT_GE(BuscarEnListaSeleccion(ue.entradas, "GR GRECIA"), 0);
+    EXPECT_EQ(BuscarEnListaSeleccion(ue.entradas, "SUIZA"), -1);
+
+    const ListaSeleccion municipios = CargarListaSeleccion(T::Municipio, CarpetaListas());
+    const int madrid = municipios.entradas.indexOf("28079 MADRID");
+    ASSERT_GE(madrid, 0);
+    EXPECT_EQ(ElegirEnLista(municipios, "", municipios.entradas[madrid]).retorno, "28079;MADRID;MADRID;");
+    EXPECT_EQ(ElegirEnLista(municipios, "", "53001 FUERA").retorno, "53001;FUERA;;");
+
+    const ListaSeleccion autonomias = CargarListaSeleccion(T::Autonomia, CarpetaListas());
+    const int c = BuscarEnListaSeleccion(autonomias.entradas, "madrid");
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(ElegirEnLista(autonomias, "D", autonomias.entradas[c]).campos, E({{"EntradaDatos", 29, "12"}}));
+    EXPECT_TRUE(msg.mostrados.empty());
+}

@@ -1,0 +1,210 @@
+// The finding windows on the offscreen platform: the browse window (sorting
+// by a header, the search box, the wheel, Enter and Esc), the pick window of
+// the municipalities, the code dialogs' answers, and the overview and
+// preview browsers' answers. Each test also grabs the window to a PNG under
+// the scratch folder, as a person would look at it.
+#include "records/ui/DialogosCodigo.h"
+#include "records/ui/VentanaBusqueda.h"
+#include "records/ui/VentanaSeleccion.h"
+#include "records/ui/VentanasVistas.h"
+
+#include "base/Textos.h"
+#include "datamodel/Esquema.h"
+#include "db/BaseDatos.h"
+#include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+namespace {
+
+class Ventanas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
+        ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
+        const char* sql = "INSERT INTO Contribuyentes (Codigo, Nif, Apellido1, Apellido2, Nombre, Apl1, Apl2, "
+                          "ComunidadAutonoma) VALUES (?, ?, ?, 'Gil', 'Ana', ?, 1, '09')";
+        general.ejecutar(sql, {"A01", "11111111H", "Zurita", 1});
+        general.ejecutar(sql, {"B10", "22222222J", "Martín", 0});
+        general.ejecutar(sql, {"B20", "33333333P", "Abad", 0});
+        contribuyentes = db::abrirTabla(general, "Contribuyentes");
+        bases = {&general, &aplicacion, nullptr};
+    }
+    void grabar(QWidget& w, const char* nombre) {
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(carpeta.ruta(QString(nombre) + ".png")));
+        if (const char* d = getenv("VEX_CAPTURAS")) w.grab().save(QString(d) + "/" + nombre + ".png");
+    }
+    static void rueda(QWidget* w, int giro) {
+        QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, giro), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    db::BaseDatos general, aplicacion;
+    db::Recordset contribuyentes;
+    BasesBusqueda bases;
+};
+
+}  // namespace
+
+TEST_F(Ventanas, ExaminarContribuyentes) {
+    bool visto = false;
+    const QString clave = AbrirBusqueda(bases, {"EntradaDatosT", "B12", "", "", ""}, nullptr, [&](VentanaBusqueda& w) {
+        visto = true;
+        grabar(w, "BrwMnt");
+        EXPECT_EQ(w.windowTitle(), "Búsqueda de Contribuyentes (Todos)");
+        EXPECT_EQ(w.cajaBusqueda()->text(), "(escriba aquí el valor que desea buscar)");
+        EXPECT_EQ(w.rejilla()->currentIndex().row(), 2);  // B20: the first code not below B12
+        // The window is as wide as its columns: 10315 + 4 x 400 + 100 twips.
+        EXPECT_NEAR(w.width(), (10315 + 1600 + 100) / 15, 1);
+        // The wheel towards the user moves down; at the end it stays.
+        rueda(w.rejilla()->viewport(), -120);
+        EXPECT_EQ(w.rejilla()->currentIndex().row(), 2);
+        rueda(w.rejilla()->viewport(), 120);
+        EXPECT_EQ(w.rejilla()->currentIndex().row(), 1);
+        // The first click on the first column sorts it descending.
+        w.ordenar(0);
+        EXPECT_EQ(w.rejilla()->model()->index(0, 0).data().toString(), "B20");
+        EXPECT_EQ(w.tituloBarra()->text(), "Código " + QString(100, '.'));
+        // Sorting by an application mark disables the search box.
+        w.ordenar(5);
+        EXPECT_FALSE(w.cajaBusqueda()->isEnabled());
+        w.ordenar(2);
+        EXPECT_TRUE(w.cajaBusqueda()->isEnabled());
+        QTest::keyClicks(w.cajaBusqueda(), "M");
+        // Still descending (Zurita, Martín, Abad): the last name not below "M".
+        EXPECT_EQ(w.rejilla()->currentIndex().row(), 1);
+        w.cajaBusqueda()->setText("Zz'%");  // no name that great: the row stays
+        EXPECT_EQ(w.rejilla()->currentIndex().row(), 1);
+        EXPECT_EQ(w.pista()->text(), " El valor no se ha encontrado.");
+        QTest::keyClick(w.cajaBusqueda(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(clave, "B10");
+
+    const QString nada = AbrirBusqueda(bases, {"EntradaDatos", "", "", "", ""}, nullptr, [](VentanaBusqueda& w) {
+        QTest::keyClick(w.rejilla(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(nada, "");
+}
+
+TEST_F(Ventanas, ListaDeMunicipios) {
+    carpeta.escribir("MUNICIPIOS.TAB", TextoAAnsi("28079 MADRID\r\n47186 VALLADOLID\r\n08301 VALLROMANES\r\n"));
+    carpeta.escribir("PROVINCIAS.TAB", TextoAAnsi("1;ÁLAVA\r\n"));
+    const auto e = AbrirListaSeleccion(TipoListaSeleccion::Municipio, "", " vall ", nullptr, [&](VentanaSeleccion& w) {
+        grabar(w, "TipoMUNI");
+        EXPECT_EQ(w.windowTitle(), "Selecione la población");
+        EXPECT_EQ(w.cajaBusqueda()->text(), "vall");
+        QTest::keyClick(w.cajaBusqueda(), Qt::Key_Return);
+        EXPECT_EQ(w.lista()->currentRow(), 1);
+        w.botonSiguiente()->click();
+        EXPECT_EQ(w.lista()->currentRow(), 2);
+        w.botonSiguiente()->click();
+        EXPECT_EQ(msg.mostrados.back().texto, "El valor no se ha encontrado.");
+        EXPECT_EQ(w.lista()->currentRow(), 2);
+        QTest::keyClick(w.lista(), Qt::Key_Return);
+    }, carpeta.ruta());
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->retorno, "08301;VALLROMANES;;");
+}
+
+TEST_F(Ventanas, DialogosDeCodigo) {
+    ContextoDialogosCodigo ctx{&contribuyentes, &general, [](const PeticionBusqueda& p) {
+                                   return p.caso == "EntradaDatos" ? QString("B20") : QString();
+                               }};
+    // LimitesCod: "Desde" copied into a blank "Hasta"; sorted by name.
+    LimitesCod limites(ctx, "");
+    grabar(limites, "LimitesCod");
+    limites.campo(1)->clear();
+    limites.campo(0)->setText("ABC");
+    QTest::keyClick(limites.campo(0), Qt::Key_Return);
+    EXPECT_EQ(limites.campo(1)->text(), "ABC");
+    limites.opcion(1)->click();
+    limites.aceptar();
+    EXPECT_EQ(limites.respuesta(), "ABC      ,ABC      ,Apellido1");
+
+    // SelecCodigo: the quarter 1 to 4; an annual form answers "A"; Ctrl+L browses.
+    struct Caso { const char* tag; const char* trimestre; const char* respuesta; };
+    const Caso casos[] = {{"1", "5", ""}, {"1", "3", "E,3,B20"}, {"A", "", "E,A,B20"}, {"4", "", "E,4,B20"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.tag);
+        SelecCodigo d(ctx, k.tag);
+        d.show();
+        d.campo(0)->setFocus();
+        QTest::keyClick(d.campo(0), Qt::Key_L, Qt::ControlModifier);
+        EXPECT_EQ(d.campo(0)->text(), "B20");
+        if (*k.trimestre) d.campo(1)->setText(k.trimestre);
+        msg.mostrados.clear();
+        d.aceptar();
+        EXPECT_EQ(d.respuesta(), k.respuesta);
+        if (!*k.respuesta) {
+            EXPECT_EQ(msg.mostrados.at(0).texto,
+                      "Verificar los siguientes datos:\n\n- El valor del trimestre ha de ser  1,2,3 ó 4.\n");
+        }
+    }
+    SelecUnCodigo uno(ctx);
+    uno.campo(0)->setText("NOEXISTE");
+    uno.aceptar();
+    EXPECT_EQ(uno.respuesta(), "");
+    EXPECT_EQ(msg.mostrados.back().texto, "Verificar los siguientes datos:\n\n- No existe el código NOEXISTE.\n");
+    SelecSocio socio(ctx);
+    socio.campo(0)->setText("A01");
+    socio.titular()->setCurrentIndex(socio.titular()->findText("Cónyuge"));
+    socio.aceptar();
+    EXPECT_EQ(socio.respuesta(), "E,C,A01");
+}
+
+TEST_F(Ventanas, VistaGeneralYVistaPrevia) {
+    aplicacion.ejecutar("INSERT INTO \"Capital Mobiliario\" (Codigo, Entidad, Calcular) VALUES ('A01', 'Banco', 'No')");
+    aplicacion.ejecutar("INSERT INTO \"Capital Mobiliario\" (Codigo, Entidad, Calcular) VALUES ('A01', 'Caja', 'Sí')");
+    Buscador buscador = [](const PeticionBusqueda& p) { return p.caso == "Mobiliario" ? QString("17") : QString(); };
+    {
+        VentanaVistaGeneral v(general, aplicacion, "A01", buscador);
+        grabar(v, "VistaGeneral");
+        EXPECT_EQ(v.windowTitle(), "Vista General (ordenado por Código)");
+        v.rejilla()->setCurrentIndex(v.rejilla()->model()->index(0, 2));
+        QTest::keyClick(v.rejilla(), Qt::Key_Return);
+        EXPECT_EQ(v.respuesta(), "E,A01,0");
+    }
+    {
+        VentanaVistaGeneral v(general, aplicacion, "A01", buscador);
+        v.show();
+        v.rejilla()->setCurrentIndex(v.rejilla()->model()->index(0, 3 + 3));
+        EXPECT_TRUE(v.cuenta()->isVisible());
+        EXPECT_EQ(v.mensaje(1)->text(), " Hay 2 registro(s) de Mobiliario (pulse F4 para verlos ...)");
+        v.ordenar(6);
+        EXPECT_EQ(msg.mostrados.back().texto, "No se permite ordenar por esta columna.");
+        QTest::keyClick(v.rejilla(), Qt::Key_F4);
+        EXPECT_EQ(v.respuesta(), "3,A01,17");
+    }
+    VentanaVistaPrevia p(aplicacion, "A01", "Zurita Gil, Ana", "09", buscador);
+    grabar(p, "VistaPrevia");
+    ASSERT_EQ(p.lista(3)->count(), 2);
+    EXPECT_TRUE(p.lista(3)->item(0)->text().startsWith("× Banco"));
+    EXPECT_FALSE(p.cabecera(0)->isEnabled());
+    p.lista(3)->setCurrentRow(1);
+    QTest::keyClick(p.lista(3), Qt::Key_Return);
+    ASSERT_TRUE(p.eleccion().has_value());
+    EXPECT_EQ(p.eleccion()->first, 3);
+    EXPECT_EQ(p.eleccion()->second, "2");
+}

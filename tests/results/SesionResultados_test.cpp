@@ -1,0 +1,134 @@
+// The results screen's session over the real calculation: a code calculated
+// and loaded, the warnings of the run, codes passed over, and last year's
+// results database.
+#include "results/SesionResultados.h"
+
+#include "db/BaseDatos.h"
+#include "datamodel/Esquema.h"
+#include "results/ContribuyenteResultados.h"
+#include "results/ResumenTributacion.h"
+#include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace vex;
+using namespace vex::resultados;
+
+namespace {
+
+struct ContribuyenteFalso : ContribuyenteResultados {
+    std::map<int, QString> campos{{campo::Apellido1, QStringLiteral("PEREZ")},
+                                  {campo::Apellido2, QStringLiteral("GIL")},
+                                  {campo::Nombre, QStringLiteral("JUAN")},
+                                  {campo::Comunidad, QStringLiteral("07")}};
+    QString texto(int i) const override {
+        const auto it = campos.find(i);
+        return it == campos.end() ? QString() : it->second;
+    }
+    void ponerTexto(int i, const QString& t) override { campos[i] = t; }
+    bool grabar() override { return true; }
+};
+
+struct Datos {
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados mensajes;
+    db::BaseDatos general, aplicacion, temporal, legal;
+    ContribuyenteFalso contribuyente;
+    Datos() { prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal); }
+    calc::BasesCalculo bases() { return {&general, &aplicacion, &temporal, &legal}; }
+    void empleado(const QString& codigo, const QVariant& nacimiento, const QString& estadoCivil = QStringLiteral("S-Soltero")) {
+        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
+                                        "\"TributacionIRPF\", \"EstadoCivil\") VALUES (?, ?, '07', 'I-Individual', ?)"),
+                         {codigo, nacimiento, estadoCivil});
+        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
+                                           "\"Calcular\") VALUES (?, 'D-Declarante', ?, 'Sí')"),
+                            {codigo, QVariant::fromValue(Moneda(30000))});
+    }
+};
+
+}  // namespace
+
+TEST(SesionResultados, CalculaYCargaLasDeclaraciones) {
+    Datos d;
+    d.empleado(QStringLiteral("E1"), QStringLiteral("1980-05-10"));
+    SesionResultados s(d.bases(), d.contribuyente);
+    ASSERT_TRUE(s.calcular(QStringLiteral("E1")));
+    EXPECT_EQ(s.resultados().codigo, QStringLiteral("E1"));
+    EXPECT_EQ(s.resultados().listaRenta, QStringList{QStringLiteral("Declarante")});
+    // 30000 of wages less the 2000 of other expenses of employment.
+    EXPECT_EQ(s.resultados().declaraciones.at(0).Renta[9], Moneda(28000));
+    EXPECT_EQ(s.resultados().declaraciones.at(0).NombreRenta, QStringLiteral("PEREZ  GIL  JUAN"));
+    // Community 07 is page 6 of the regional window.
+    EXPECT_EQ(s.paginaAutonomica(), 6);
+    EXPECT_TRUE(s.aviso().isEmpty());
+    EXPECT_TRUE(d.mensajes.mostrados.empty());
+    EXPECT_EQ(resultados::CamposResumen(s.textoResumen()).size(), 108);
+}
+
+TEST(SesionResultados, AvisoDelCalculo) {
+    Datos d;
+    d.empleado(QStringLiteral("E1"), QStringLiteral("1980-05-10"));
+    d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"FechaNacimiento\", "
+                                         "\"Calcular\") VALUES ('E1', 'Cónyuge', '1981-01-01', 'Sí')"));
+    SesionResultados s(d.bases(), d.contribuyente);
+    ASSERT_TRUE(s.calcular(QStringLiteral("E1")));
+    EXPECT_EQ(s.aviso(), QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es S-Soltero"));
+
+    // Both warnings set: only the run's own is shown.
+    calc::ResultadoCodigo r;
+    const struct {
+        const char* calculo;
+        const char* maternidad;
+        const char* mostrado;
+    } casos[] = {{"A", "M", "A"}, {"", "M", "M"}, {"A", "", "A"}, {"", "", ""}};
+    for (const auto& c : casos) {
+        r.avisoCalculo = QString::fromLatin1(c.calculo);
+        r.avisoMaternidad = QString::fromLatin1(c.maternidad);
+        EXPECT_EQ(AvisoAMostrar(r), QString::fromLatin1(c.mostrado));
+    }
+}
+
+// A code passed over is told to the user: without a birth date the screen
+// shows a code without returns; a code that does not exist closes it.
+TEST(SesionResultados, CodigosNoCalculados) {
+    Datos d;
+    d.empleado(QStringLiteral("E2"), QVariant());
+    SesionResultados s(d.bases(), d.contribuyente);
+    EXPECT_TRUE(s.calcular(QStringLiteral("E2")));
+    EXPECT_EQ(s.resultados().codigo, QString());
+    EXPECT_TRUE(s.resultados().listaRenta.isEmpty());
+    ASSERT_EQ(d.mensajes.mostrados.size(), 1u);
+    EXPECT_EQ(d.mensajes.mostrados[0].texto, QStringLiteral("El contribuyente E2 no tiene fecha de nacimiento."));
+    EXPECT_EQ(d.mensajes.mostrados[0].titulo, QStringLiteral("Aviso"));
+
+    EXPECT_FALSE(s.calcular(QStringLiteral("NOEXISTE")));
+    ASSERT_EQ(d.mensajes.mostrados.size(), 2u);
+    EXPECT_EQ(d.mensajes.mostrados[1].texto, QStringLiteral("El contribuyente NOEXISTE no existe."));
+}
+
+TEST(SesionResultados, BaseDelEjercicioAnterior) {
+    Datos d;
+    const QString temporal = d.carpeta.ruta(QStringLiteral("tmp/"));
+    QDir().mkpath(temporal);
+    SesionResultados s(d.bases(), d.contribuyente);
+    // None in the temporary folder: no comparison.
+    EXPECT_EQ(FicheroEjercicioAnterior(temporal), QString());
+    s.abrirEjercicioAnterior(temporal);
+    EXPECT_FALSE(s.hayEjercicioAnterior());
+    // Last year's program wrote the name in its own letter case.
+    db::BaseDatos anterior;
+    ASSERT_TRUE(anterior.crear(temporal + QStringLiteral("QDVTemp24.Mdb")));
+    crearTablas(anterior, BaseEsquema::Temporal);
+    anterior.cerrar();
+    EXPECT_EQ(FicheroEjercicioAnterior(temporal), temporal + QStringLiteral("QDVTemp24.Mdb"));
+    s.abrirEjercicioAnterior(temporal);
+    EXPECT_TRUE(s.hayEjercicioAnterior());
+    EXPECT_EQ(FicheroEjercicioAnterior(QString()), QString());
+}

@@ -1,0 +1,323 @@
+// Every entry screen laid out on a 1366x768 laptop screen, on the offscreen
+// platform: the window fits, its fields are captioned and do not overlap, and
+// the focus (Enter, a refused save) always lands on a field in view.
+#include "screens/ui/PantallaContribuyente.h"
+#include "screens/ui/VentanaCategoria.h"
+
+#include "datamodel/Catalogo.h"
+#include "datamodel/Disposicion.h"
+#include "datamodel/Esquema.h"
+#include "db/BaseDatos.h"
+#include "records/ui/VentanaEntrada.h"
+#include "screens/PantallaCategoria.h"
+#include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace vex;
+
+namespace {
+
+const QSize kPortatil(1366, 768);
+
+// Size changes climb from a field to its group and to the form one posted
+// event at a time.
+void asentar() {
+    for (int k = 0; k < 6; ++k) QApplication::processEvents();
+}
+
+void mostrar(QWidget& v, QSize tamano = kPortatil) {
+    v.resize(tamano);
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    asentar();
+}
+
+QRect enVentana(const QWidget* w, const QWidget* ventana) { return {w->mapTo(ventana, QPoint(0, 0)), w->size()}; }
+
+bool aLaVista(const VentanaEntrada& v, const QWidget* w) {
+    const QWidget* vista = v.areaCampos()->viewport();
+    return vista->rect().contains(QRect(w->mapTo(vista, QPoint(0, 0)), w->size()));
+}
+
+// A field identifier made of several words run together, digits or underscores.
+bool esNombreDeColumna(const QString& titulo, const QString& columna) {
+    if (titulo != columna) return false;
+    for (qsizetype i = 0; i < columna.size(); ++i) {
+        const QChar c = columna.at(i);
+        if ((i > 0 && c.isUpper() && columna.at(i - 1).isLower()) || c.isDigit() || c == u'_') return true;
+    }
+    return false;
+}
+
+// What a person sees of an entry window on a 1366x768 screen.
+void comprobarEnPortatil(VentanaEntrada& v, const ModeloPantalla& m) {
+    EXPECT_LE(v.minimumSizeHint().width(), kPortatil.width());
+    EXPECT_LE(v.minimumSizeHint().height(), kPortatil.height());
+    EXPECT_EQ(v.size(), kPortatil);
+    EXPECT_FALSE(v.areaCampos()->horizontalScrollBar()->isVisible()) << "the form scrolls sideways";
+
+    std::map<const QGroupBox*, std::set<QString>> titulosDe;
+    int visibles = 0;
+    for (int i : m.indices()) {
+        const QLineEdit* e = v.campo(i);
+        ASSERT_NE(e, nullptr) << i;
+        if (!e->isVisible()) continue;
+        ++visibles;
+        const QRect r = enVentana(e, &v);
+        EXPECT_GE(r.left(), 0) << "campo " << i;
+        EXPECT_LE(r.right(), v.width() - 1) << "campo " << i;
+        const QString titulo = v.tituloCampo(i).trimmed();
+        EXPECT_FALSE(titulo.isEmpty()) << "campo " << i;
+        EXPECT_FALSE(esNombreDeColumna(titulo, m.campo(i)->columna)) << "campo " << i;
+        const QGroupBox* g = v.grupoCampo(i);
+        ASSERT_NE(g, nullptr) << "campo " << i;
+        EXPECT_TRUE(g->isVisible()) << "campo " << i;
+        EXPECT_TRUE(titulosDe[g].insert(titulo).second) << g->title().toStdString() << ": " << titulo.toStdString();
+    }
+    EXPECT_GT(visibles, 0);
+
+    // No two visible widgets of the window overlap (fields, captions,
+    // buttons, tabs): those of the form compared where they stand in it,
+    // scrolled out of view or not; the frame's against what is in view.
+    struct Hoja {
+        const QWidget* w;
+        bool enFormulario;
+        QRect r;          // in the form, or in the window for the frame
+        QRect aLaVista;   // in the window, clipped to the form's view
+    };
+    const QWidget* formulario = v.areaCampos()->widget();
+    const QRect vista = enVentana(v.areaCampos()->viewport(), &v);
+    std::vector<Hoja> hojas;
+    for (const QWidget* w : v.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (!qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QLabel*>(w) &&
+            !qobject_cast<const QAbstractButton*>(w))
+            continue;
+        const bool enFormulario = formulario->isAncestorOf(w);
+        const QRect r = enFormulario ? enVentana(w, formulario) : enVentana(w, &v);
+        hojas.push_back({w, enFormulario, r, enFormulario ? enVentana(w, &v).intersected(vista) : r});
+    }
+    const auto nombre = [](const QWidget* w) {
+        const auto* l = qobject_cast<const QLabel*>(w);
+        return (w->objectName() + (l ? " '" + l->text() + "'" : QString())).toStdString();
+    };
+    for (size_t a = 0; a < hojas.size(); ++a)
+        for (size_t b = a + 1; b < hojas.size(); ++b) {
+            const Hoja& x = hojas[a];
+            const Hoja& y = hojas[b];
+            const bool choca = x.enFormulario == y.enFormulario ? x.r.intersects(y.r) : x.aLaVista.intersects(y.aLaVista);
+            EXPECT_FALSE(choca) << nombre(x.w) << " / " << nombre(y.w);
+        }
+}
+
+class Pantallas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
+        ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
+        // A taxpayer whose rules pass, so that a save fails only where a test says.
+        general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Nif, Apellido1, Nombre, EstadoCivil, "
+                         "FechaNacimiento, TipoVia, Domicilio, TipoNumeracion, ComunidadAutonoma) VALUES "
+                         "('ABC', 1, '12345678Z', 'GARCIA', 'ANA', 'S-Soltero', '1980-05-01', 'CALLE', 'MAYOR', "
+                         "'NUM', '12')");
+    }
+    // The taxpayer screen beneath, as the category screens read it.
+    static CampoContribuyente contribuyente(const QString& comunidad) {
+        return [comunidad](int i) -> std::optional<QString> {
+            switch (i) {
+            case 0: return QString("ABC");
+            case 1: return QString("GARCIA");
+            case 3: return QString("ANA");
+            case 29: return comunidad;
+            default: return QString();
+            }
+        };
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;  // "¿Crear un registro ahora?": Sí
+    db::BaseDatos general, aplicacion;
+};
+
+// A category screen with a first row, as the taxpayer screen opens it.
+struct Categoria {
+    SesionCategoria sesion;
+    std::unique_ptr<VentanaEntrada> ventana;
+    bool abrir(db::BaseDatos& bd, int numero, CampoContribuyente c, QSize tamano = kPortatil) {
+        if (!sesion.abrir(bd, numero, "ABC", std::move(c))) return false;
+        ventana = std::make_unique<VentanaEntrada>(sesion.modelo(), sesion.ciclo(),
+                                                   VentanaEntrada::etiquetasDe(*sesion.pantalla()));
+        mostrar(*ventana, tamano);
+        const bool r = ventana->mostrarInicial("");
+        asentar();
+        return r;
+    }
+};
+
+}  // namespace
+
+// The taxpayer screen and the fourteen category screens, the regional one of
+// every community (those without regional deductions included).
+TEST_F(Pantallas, CadaPantallaCabeEnUnPortatil) {
+    {
+        SCOPED_TRACE("EntradaDatos");
+        SesionContribuyente s;
+        ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
+        PantallaContribuyente w(s);
+        mostrar(w);
+        ASSERT_TRUE(w.activar());
+        asentar();
+        // The caption of the taxpayer screen carries the year.
+        EXPECT_EQ(w.windowTitle(), "Entrada de Datos - EJERCICIO 2024");
+        comprobarEnPortatil(w, s.modelo());
+    }
+    for (int n = 0; n <= 13; ++n) {
+        const int desde = n == 11 ? 1 : 0;
+        const int hasta = n == 11 ? 19 : 0;
+        for (int c = desde; c <= hasta; ++c) {
+            const QString comunidad = QString("%1").arg(c == 0 ? 12 : c, 2, 10, QChar('0'));
+            SCOPED_TRACE((PantallaDeCarpeta(n) + " " + comunidad).toStdString());
+            Categoria cat;
+            ASSERT_TRUE(cat.abrir(aplicacion, n, contribuyente(comunidad)));
+            comprobarEnPortatil(*cat.ventana, cat.sesion.modelo());
+        }
+    }
+}
+
+// Enter walks the fields in the layout's order from the first to the last,
+// and the field that has the focus is in view at every step, its drop-down
+// inside the window. The employment screen is one screen high; the real-estate
+// screen, the agrarian screen and the Valencian deductions are several.
+TEST_F(Pantallas, IntroRecorreLosCamposSiempreALaVista) {
+    struct Caso { int numero; const char* comunidad; int minimoPasos; } casos[] = {
+        {1, "12", 30},   // Trabajo: its 31 fields
+        {2, "12", 150},  // Inmobiliario: 201 fields, the computed 42 to 49 passed over
+        {6, "12", 100},  // Agrarias
+        {11, "17", 60},  // DedAuto, Comunitat Valenciana
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(PantallaDeCarpeta(c.numero).toStdString());
+        Categoria cat;
+        ASSERT_TRUE(cat.abrir(aplicacion, c.numero, contribuyente(c.comunidad)));
+        VentanaEntrada& v = *cat.ventana;
+        // The fields that take the focus, in the layout's order.
+        const ModeloPantalla& m = cat.sesion.modelo();
+        std::vector<QLineEdit*> enOrden;
+        for (const GrupoDispuesto& g : disposicionPantalla(m.nombre())->grupos)
+            for (int i : g.indices())
+                if (QLineEdit* e = v.campo(i); e->isVisible() && e->isEnabled() && !SaltarCampoCalculado(m.nombre(), i))
+                    enOrden.push_back(e);
+        ASSERT_GE(static_cast<int>(enOrden.size()), c.minimoPasos);
+        enOrden.front()->setFocus();
+        asentar();
+        for (size_t k = 0; k < enOrden.size(); ++k) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_EQ(foco, enOrden[k]) << "paso " << k << " " << (foco ? foco->objectName().toStdString() : "-") << " esperado " << enOrden[k]->objectName().toStdString();
+            EXPECT_TRUE(aLaVista(v, foco)) << foco->objectName().toStdString() << " " << foco->mapTo(v.areaCampos()->viewport(), QPoint(0,0)).y() << " vista " << v.areaCampos()->viewport()->height();
+            if (v.lista()->isVisible()) {
+                EXPECT_TRUE(v.rect().contains(enVentana(v.lista(), &v))) << foco->objectName().toStdString();
+            }
+            QTest::keyClick(foco, Qt::Key_Return);
+            asentar();
+        }
+    }
+}
+
+// A save refused by a rule puts the focus on the field it names, and the form
+// scrolls to it whether it lies below or above what was in view.
+TEST_F(Pantallas, LaReglaQueFallaMuestraSuCampo) {
+    struct Caso { int desde; int valor; const char* texto; const char* mensaje; } casos[] = {
+        // The tax period, far down in "Declaración", from the first surname at the top.
+        {1, 32, "99-99", "El Periodo Impositivo es incorrecto."},
+        // The community, in "Residencia", from the representative's telephone at the bottom.
+        {52, 29, "", "Se ha de informar la Autonomía."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        SesionContribuyente s;
+        ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
+        PantallaContribuyente w(s);
+        mostrar(w, QSize(1366, 600));
+        ASSERT_TRUE(w.activar());
+        QLineEdit* desde = w.campo(c.desde);
+        QLineEdit* falla = w.campo(c.valor);
+        desde->setFocus();
+        asentar();
+        ASSERT_TRUE(aLaVista(w, desde));
+        ASSERT_FALSE(aLaVista(w, falla)) << "the field must start out of view";
+        s.modelo().ponerTexto(c.valor, c.texto);
+        s.modelo().marcarSinGrabar();
+        msg.mostrados.clear();
+        QTest::keyClick(desde, Qt::Key_G, Qt::ControlModifier);
+        asentar();
+        ASSERT_FALSE(msg.mostrados.empty());
+        EXPECT_TRUE(msg.mostrados.front().texto.contains(QString::fromUtf8(c.mensaje))) << msg.mostrados.front().texto.toStdString();
+        EXPECT_TRUE(falla->hasFocus());
+        EXPECT_TRUE(aLaVista(w, falla));
+    }
+}
+
+// The drop-down of a list field goes with its field while the form scrolls,
+// and hides while the field is out of view; a click into a field takes its
+// text whole.
+TEST_F(Pantallas, ListaSigueASuCampoYClicSelecciona) {
+    Categoria cat;
+    ASSERT_TRUE(cat.abrir(aplicacion, 2, contribuyente("12"), QSize(1366, 600)));
+    VentanaEntrada& v = *cat.ventana;
+    QLineEdit* tipo = v.campo(3);  // "Tipo de inmueble", a value list near the top
+    tipo->setFocus();
+    asentar();
+    ASSERT_TRUE(v.lista()->isVisible());
+    const auto debajo = [&] { return enVentana(tipo, &v).bottom() + 2; };
+    EXPECT_EQ(enVentana(v.lista(), &v).top(), debajo());
+    QScrollBar* barra = v.areaCampos()->verticalScrollBar();
+    barra->setValue(10);
+    asentar();
+    ASSERT_TRUE(v.lista()->isVisible());
+    EXPECT_EQ(enVentana(v.lista(), &v).top(), debajo());
+    barra->setValue(barra->maximum());
+    asentar();
+    EXPECT_FALSE(v.lista()->isVisible());
+    barra->setValue(0);
+    asentar();
+    EXPECT_TRUE(v.lista()->isVisible());
+
+    QLineEdit* ingresos = v.campo(18);
+    ingresos->setText("1.500,00");
+    v.areaCampos()->ensureWidgetVisible(ingresos);
+    asentar();
+    QTest::mouseClick(ingresos, Qt::LeftButton, {}, QPoint(4, ingresos->height() / 2));
+    asentar();
+    EXPECT_TRUE(ingresos->hasFocus());
+    EXPECT_EQ(ingresos->selectedText(), ingresos->text()) << ingresos->text().toStdString();
+    EXPECT_FALSE(ingresos->text().isEmpty());
+
+    // "Nuevo" from the bottom of the form: the new row's first field comes into view.
+    barra->setValue(barra->maximum());
+    QLineEdit* ultimo = v.campo(193);
+    ultimo->setFocus();
+    asentar();
+    QTest::keyClick(ultimo, Qt::Key_N, Qt::ControlModifier);
+    asentar();
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(foco), nullptr);
+    EXPECT_NE(foco, ultimo);
+    EXPECT_TRUE(aLaVista(v, foco)) << foco->objectName().toStdString();
+}

@@ -1,0 +1,73 @@
+#include "support/HogarPrueba.h"
+
+#include "app/CalculoCarpeta.h"
+#include "base/Moneda.h"
+#include "datamodel/Esquema.h"
+#include "datamodel/Plantillas.h"
+#include "db/BaseDatos.h"
+#include "platform/Programa.h"
+#include "platform/Rutas.h"
+
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace vex::prueba {
+
+QVariant importe(double valor) { return QVariant::fromValue(Moneda(valor)); }
+
+QString SalidaCalculo::casilla(const QString& codigo, const QString& persona, int n) const {
+    const QString prefijo = codigo + QLatin1Char('\t') + persona + QLatin1Char('\t') + QString::number(n) + QLatin1Char('\t');
+    for (const QString& l : lineas)
+        if (l.startsWith(prefijo)) return l.mid(prefijo.size());
+    return {};
+}
+
+QStringList SalidaCalculo::declaracion(const QString& codigo, const QString& persona) const {
+    const QString prefijo = codigo + QLatin1Char('\t') + persona + QLatin1Char('\t');
+    QStringList r;
+    for (const QString& l : lineas)
+        if (l.startsWith(prefijo)) r << l;
+    return r;
+}
+
+HogarPrueba::HogarPrueba() : datos_(carpeta_.ruta(QStringLiteral("Datos/"))) {
+    QString error;
+    EXPECT_TRUE(plantillas::copiarPlantillas(datos_, rutas::carpetaPrograma() + QStringLiteral("2025/"), nullptr, &error))
+        << error.toStdString();
+}
+
+qint64 HogarPrueba::fila(const QString& tabla, const Columnas& columnas) const {
+    BaseEsquema base = BaseEsquema::Aplicacion;
+    EXPECT_TRUE(baseDeTabla(tabla, &base)) << "tabla desconocida: " << tabla.toStdString();
+    const QString fichero =
+        datos_ + QLatin1String(base == BaseEsquema::General ? FicheroBDGeneral : FicheroBDAplicacion);
+    QStringList nombres, marcas;
+    QVariantList valores;
+    for (const auto& [columna, valor] : columnas) {
+        nombres << db::BaseDatos::citar(columna);
+        marcas << QStringLiteral("?");
+        valores << valor;
+    }
+    db::BaseDatos bd;
+    bd.abrir(fichero, db::Modo::Compartida);
+    bd.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(db::BaseDatos::citar(tabla), nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                valores);
+    const qint64 contador = bd.ultimoContador();
+    bd.cerrar();
+    return contador;
+}
+
+SalidaCalculo HogarPrueba::calcular(const QStringList& codigos) const {
+    SalidaCalculo s;
+    QString out;
+    QTextStream o(&out), e(&s.errores);
+    s.estado = calc::CalcularCarpeta(datos_, codigos, o, e);
+    o.flush();
+    e.flush();
+    s.lineas = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return s;
+}
+
+}  // namespace vex::prueba

@@ -1,0 +1,61 @@
+// HogarPrueba: a household calculated end to end, as an adviser's data
+// folder would hold it. The folder is made from the program's templates (as
+// "vexcli init" makes it), rows go into any table of the general or the
+// application database by column name, and calcular() runs the calculation
+// of the data folder exactly as "vexcli calcular" does, keeping its exit
+// status, its lines ("CODE<TAB>PERSONA<TAB>BOX<TAB>AMOUNT") and its messages.
+//
+//   prueba::HogarPrueba h;
+//   h.fila("Contribuyentes", {{"Codigo", "E1"}, {"FechaNacimiento", "1980-05-10"},
+//                             {"ComunidadAutonoma", "07"}, {"TributacionIRPF", "I-Individual"}});
+//   h.fila("Rendimientos Trabajo", {{"Codigo", "E1"}, {"Perceptor", "D-Declarante"},
+//                                   {"Ingresos", prueba::importe(30000)}, {"Calcular", "Sí"}});
+//   auto s = h.calcular({"E1"});
+//   EXPECT_EQ(s.casilla("E1", "A_", 5), "28000.00");
+#pragma once
+
+#include "support/CarpetaPrueba.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
+
+namespace vex::prueba {
+
+// An amount as the databases store it (a Moneda inside the QVariant).
+QVariant importe(double valor);
+
+using Columnas = std::vector<std::pair<QString, QVariant>>;
+
+struct SalidaCalculo {
+    int estado = -1;       // 0 every code calculated, 1 otherwise
+    QStringList lineas;    // the stored returns, one line per non-zero box
+    QString errores;       // reasons and warnings, as vexcli prints them on standard error
+
+    // The amount of `casilla` in the return of `persona` ("A_", "__", "H1")
+    // of `codigo` as printed ("1234.50"); "" when the box is zero or absent.
+    QString casilla(const QString& codigo, const QString& persona, int casilla) const;
+    // The lines of one return.
+    QStringList declaracion(const QString& codigo, const QString& persona) const;
+};
+
+class HogarPrueba {
+public:
+    HogarPrueba();
+
+    // Inserts a row into `tabla` (of whichever database holds it); answers its Contador.
+    qint64 fila(const QString& tabla, const Columnas& columnas) const;
+    SalidaCalculo calcular(const QStringList& codigos) const;
+
+    // The data folder, ending in "/".
+    const QString& datos() const { return datos_; }
+
+private:
+    CarpetaPrueba carpeta_;
+    QString datos_;
+};
+
+}  // namespace vex::prueba
