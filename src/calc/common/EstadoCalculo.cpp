@@ -1,5 +1,7 @@
 #include "calc/common/EstadoCalculo.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -100,6 +102,12 @@ void EstadoCalculo::iniciarLimites() {
         LimitesPersona[p].DT9A = limites.reduccionTransitoria;
         LimitesPersona[p].DT9B = limites.reduccionTransitoria;
     }
+}
+
+void EstadoCalculo::avisar(const QString& aviso) {
+    if (aviso.isEmpty() || AvisoCalculo.split(QLatin1Char('\n')).contains(aviso)) return;
+    if (!AvisoCalculo.isEmpty()) AvisoCalculo += QLatin1Char('\n');
+    AvisoCalculo += aviso;
 }
 
 }  // namespace vex::calc

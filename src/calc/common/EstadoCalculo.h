@@ -446,6 +446,8 @@ struct EstadoCalculo {
     QString PendienteClaseX;
     QString AvisoCalculo;
     QString AvisoMaternidad;
+    // Adds a warning for the user to AvisoCalculo: one a line, each once.
+    void avisar(const QString& aviso);
     Lista<Moneda, 4> RendimientoActividadPrevio;  // 0 joint, 1 declarant, 2 spouse, 3 member
 
     ContextoContribuyente Contexto;

@@ -10,6 +10,18 @@ const MinimosPersona& MinimosEjercicio::deComunidad(int comunidad) const {
     return estatal;
 }
 
+const MinimoDescendientes& ImportesDescendientes::deComunidad(int comunidad) const {
+    for (const MinimoDescendientesComunidad& m : autonomicos)
+        if (m.comunidad == comunidad) return m.importes;
+    return estatal;
+}
+
+const MinimoAscendientes& ImportesAscendientes::deComunidad(int comunidad) const {
+    for (const MinimoAscendientesComunidad& m : autonomicos)
+        if (m.comunidad == comunidad) return m.importes;
+    return estatal;
+}
+
 ImportesEjercicio ImportesDelEjercicio() {
     ImportesEjercicio i;
 
@@ -250,6 +262,130 @@ ImportesEjercicio ImportesDelEjercicio() {
     i.capitalMobiliario.usufructoMaximo = 70;
     i.capitalMobiliario.edadUsufructoMaximo = 19;
     i.capitalMobiliario.usufructoMinimo = 10;
+
+    // Family of the return.
+    ImportesFamilia& f = i.familia;
+    f.rentasDeclaracionPropia = 1800;
+    // Descendant minimum (art. 58): 2400, 2700, 4000 and 4500 by order, 2800
+    // more under 3; and those of the communities that set their own.
+    f.descendientes.estatal = {{2400, 2700, 4000, 4500}, 2800};
+    f.descendientes.autonomicos = {
+        {1, {{2510, 2820, 4170, 4700}, 2920}},
+        {4, {{2400, 2970, 4400, 4950}, 2800}},
+        {5, {{2424, 2727, 4040, 4545}, 2828}},
+        {11, {{2503, 2816, 4172, 4694}, 2920}},
+        {12, {{2575.85, 2897.83, 4400, 4950}, 3005.16}},
+        {17, {{2640, 2970, 4400, 4950}, 3080}},
+    };
+    f.descendientes.segundoPeriodoBaleares = 2700;
+    f.descendientes.fallecido = 2400;
+    // Ascendant minimum (art. 59): 1150, and 1400 more over 75.
+    f.ascendientes.estatal = {1150, 1150 + 1400, 1150};
+    f.ascendientes.autonomicos = {
+        {1, {1200, 2660, 1150}},
+        {4, {1265, 2805, 1150}},
+        {5, {1162, 2576, 1150}},
+        {11, {1199, 2659, 1150}},
+        {12, {1234.26, 2736.84, 1234.26}},
+        {17, {1265, 2805, 1150}},
+    };
+    f.ascendientes.periodoBaleares = {1150, 2550, 1150};
+    f.discapacidadDescendiente16 = 3300;
+    f.discapacidadGraveDescendiente16 = 9900;
+
+    // Maternity (art. 81): 1200 a year by months, and up to 1000 more a year
+    // for an authorised nursery. Large family and disabled spouse or
+    // dependants (art. 81 bis): 1200 a year each, 2400 for a large family of
+    // the special category, by months.
+    DeduccionesFamilia& df = f.deducciones;
+    df.maternidadMensual = 100;
+    df.guarderiaMensual = 83.33333;
+    df.guarderiaMensualCalculadora = 83.3333;
+    df.mesesGuarderiaTresAnos = 8;
+    df.familiaNumerosaGeneral = 1200;
+    df.familiaNumerosaEspecial = 2400;
+    df.familiaNumerosaMensualGeneral = 100;
+    df.familiaNumerosaMensualEspecial = 200;
+    df.conyugeDiscapacidad = 1200;
+    df.conyugeDiscapacidadMensual = 100;
+    df.dependienteDiscapacidad = 1200;
+    df.dependienteDiscapacidadMensual = 100;
+    df.dependienteDiscapacidadTercio = 400;
+
+    // Family items of the communities.
+    f.andalucia.nacimiento = 200;
+    f.andalucia.partoMultiple = 400;
+    f.andalucia.ascendienteMayor75 = 100;
+    f.andalucia.materialEscolar = {0.15, 150};
+    f.andalucia.limiteMaterialEscolarMitad = 75;
+
+    f.aragon.nacimientoDiscapacidad = 200;
+    f.aragon.nacimientoDiscapacidadAltoRiesgo = 240;
+    f.aragon.porcentajeGuarderia = 0.15;
+    f.aragon.limiteGuarderia = 250;
+    f.aragon.limiteGuarderiaAltoRiesgo = 300;
+    f.aragon.limiteGuarderiaTresAnos = 125;
+    f.aragon.limiteGuarderiaTresAnosAltoRiesgo = 150;
+
+    f.asturias.guarderia = {0.15, 500};
+    f.asturias.guarderiaRiesgo = {0.3, 1000};
+    f.asturias.primerDescendiente = 500;
+    f.asturias.descendiente = 600;
+    f.asturias.baseMaterialConjunta = 37000.01;
+    f.asturias.baseMaterialConjuntaBaja = 12000.01;
+    f.asturias.baseMaterialConjuntaAlta = 20000;
+    f.asturias.materialConjunta = {100, 75, 50};
+    f.asturias.baseMaterialIndividual = 26000.01;
+    f.asturias.baseMaterialIndividualBaja = 6500.01;
+    f.asturias.baseMaterialIndividualAlta = 10000;
+    f.asturias.materialIndividual = {50, 37.5, 25};
+    f.asturias.materialFamiliaNumerosaConjunta = 150;
+    f.asturias.materialFamiliaNumerosaIndividual = 75;
+
+    f.baleares.materialEscolar = 350;
+    f.baleares.materialEscolarGeneral = 220;
+    f.baleares.baseMaterialConjunta = 52800.01;
+    f.baleares.baseMaterialConjuntaFamiliaNumerosa = 63360.01;
+    f.baleares.baseMaterialIndividual = 33000.01;
+    f.baleares.baseMaterialIndividualFamiliaNumerosa = 39600.01;
+
+    f.canarias.discapacidad = 600;
+    f.canarias.nacimientoDiscapacidad = 600;
+    f.canarias.nacimientoDiscapacidadOtros = 1100;
+    f.canarias.guarderia = {0.18, 530};
+
+    f.cantabria.guarderia = {0.15, 300};
+    f.cantabria.guarderiaRiesgo = {0.3, 600};
+    f.cantabria.materialEscolar = 100;
+    f.cantabria.materialEscolarConjunta = 200;
+
+    f.castillaLaMancha.nacimiento = {100, 500, 900};
+    f.castillaLaMancha.guarderia = {0.3, 500};
+    f.castillaLaMancha.limiteGuarderiaTresAnos = 250;
+
+    f.castillaLeon.nacimiento = {1010, 1475, 2351};
+    f.castillaLeon.nacimientoMunicipioPequeno = {1420, 2070, 3300};
+    f.castillaLeon.mayor65DiscapacidadGrave = 656;
+    f.castillaLeon.mayor65Discapacidad = 300;
+    f.castillaLeon.menor = 300;
+
+    f.extremadura.materialEscolar = 15;
+
+    f.galicia.baseMaxima = 31000;
+    f.galicia.baseReducida = 22000;
+    f.galicia.hijo = {360, 1200, 2400};
+    f.galicia.hijoBaseAlta = 300;
+
+    f.madrid.ascendiente = 515.5;
+
+    f.murcia.guarderia = {0.2, 1000};
+    f.murcia.ascendiente = 400;
+    f.murcia.primerHijo = 300;
+    f.murcia.segundoHijo = 350;
+    f.murcia.hijoDiscapacidadGrave = 400;
+    f.murcia.tercerHijo = 400;
+    f.murcia.materialEscolar = {0.15, 300};
+    f.murcia.limiteMaterialEscolarMitad = 150;
 
     return i;
 }

@@ -207,6 +207,199 @@ struct LimitesGanancias {
     int primerEjercicio = 0;       // first year whose applied amounts count against both
 };
 
+// ---------------------------------------------------------------------------
+// Family of the return: the minimums of descendants and ascendants, the
+// family items of the communities and the state family deductions.
+
+// Descendant minimum (art. 58) of one set of rules.
+struct MinimoDescendientes {
+    std::array<Moneda, 4> porOrden;  // first, second, third, fourth and later descendant
+    Moneda menor3;                   // supplement for a descendant under 3
+};
+
+struct MinimoDescendientesComunidad {
+    int comunidad = 0;
+    MinimoDescendientes importes;
+};
+
+struct ImportesDescendientes {
+    MinimoDescendientes estatal;
+    // The communities with amounts of their own; any other takes the state ones.
+    std::vector<MinimoDescendientesComunidad> autonomicos;
+    Moneda segundoPeriodoBaleares;  // 04: the second descendant while the short tax period rule holds
+    Moneda fallecido;               // a descendant deceased in the year, state and regional, whatever its order
+
+    const MinimoDescendientes& deComunidad(int comunidad) const;
+};
+
+// Ascendant minimum (art. 59) of one set of rules.
+struct MinimoAscendientes {
+    Moneda base;       // aged 65 or more, or with a disability
+    Moneda mayor75;    // aged over 74
+    Moneda fallecido;  // deceased in the year
+};
+
+struct MinimoAscendientesComunidad {
+    int comunidad = 0;
+    MinimoAscendientes importes;
+};
+
+struct ImportesAscendientes {
+    MinimoAscendientes estatal;
+    std::vector<MinimoAscendientesComunidad> autonomicos;
+    MinimoAscendientes periodoBaleares;  // 04 while the short tax period rule holds
+
+    const MinimoAscendientes& deComunidad(int comunidad) const;
+};
+
+// A share of an expense with a highest amount per descendant.
+struct GastoLimitado {
+    double porcentaje = 0;
+    Moneda limite;
+};
+
+struct PartidasAndalucia {           // 01
+    Moneda nacimiento;               // box 784: birth or adoption
+    Moneda partoMultiple;            // box 784: each child of a multiple birth
+    Moneda ascendienteMayor75;       // box 708: ascendant over 74, divided among those who live with it
+    GastoLimitado materialEscolar;   // box 3186
+    Moneda limiteMaterialEscolarMitad;  // its limit for one of two holders
+};
+
+struct PartidasAragon {              // 02
+    Moneda nacimientoDiscapacidad;             // box 710: birth of a child with a disability
+    Moneda nacimientoDiscapacidadAltoRiesgo;   // the same in a municipality at risk of depopulation
+    double porcentajeGuarderia = 0;            // box 675: nursery expenses ...
+    Moneda limiteGuarderia;                    // ... within this, per child under 3
+    Moneda limiteGuarderiaAltoRiesgo;
+    Moneda limiteGuarderiaTresAnos;            // ... and this for a child who turns 3
+    Moneda limiteGuarderiaTresAnosAltoRiesgo;
+};
+
+struct PartidasAsturias {            // 03
+    GastoLimitado guarderia;          // box 651
+    GastoLimitado guarderiaRiesgo;    // the same in a municipality at risk of depopulation
+    Moneda primerDescendiente;        // box 3091: first descendant without nursery expenses
+    Moneda descendiente;              // ... each further one, and a year's amount for one turning 25
+    // School material (box 417), by the base of the slot.
+    double baseMaterialConjunta = 0;       // joint return: bases below this
+    double baseMaterialConjuntaBaja = 0;   // ... below this the highest limit
+    double baseMaterialConjuntaAlta = 0;   // ... above this the lowest
+    std::array<Moneda, 3> materialConjunta;  // highest, middle and lowest limit
+    double baseMaterialIndividual = 0;
+    double baseMaterialIndividualBaja = 0;
+    double baseMaterialIndividualAlta = 0;
+    std::array<Moneda, 3> materialIndividual;
+    Moneda materialFamiliaNumerosaConjunta;    // a large family instead
+    Moneda materialFamiliaNumerosaIndividual;
+};
+
+struct PartidasBaleares {            // 04
+    // School material (box 1121), per descendant, by the base of the slot.
+    Moneda materialEscolar;                  // with a disability or a parent under 30
+    Moneda materialEscolarGeneral;           // otherwise
+    double baseMaterialConjunta = 0;
+    double baseMaterialConjuntaFamiliaNumerosa = 0;
+    double baseMaterialIndividual = 0;
+    double baseMaterialIndividualFamiliaNumerosa = 0;
+};
+
+struct PartidasCanarias {            // 05
+    Moneda discapacidad;                      // box 1579: member with a disability of 65 or more
+    Moneda nacimientoDiscapacidad;            // box 715: birth of a child with such a disability ...
+    Moneda nacimientoDiscapacidadOtros;       // ... once more than two descendants of the return have one
+    GastoLimitado guarderia;                  // box 1476
+};
+
+struct PartidasCantabria {           // 06
+    GastoLimitado guarderia;          // boxes 783 ...
+    GastoLimitado guarderiaRiesgo;    // ... and 669 (municipality at risk of depopulation)
+    Moneda materialEscolar;           // box 3460: individual return
+    Moneda materialEscolarConjunta;   // joint return
+};
+
+struct PartidasCastillaLaMancha {    // 07
+    std::array<Moneda, 3> nacimiento;  // box 1864: first, second, third and later birth of the year
+    GastoLimitado guarderia;           // box 2931
+    Moneda limiteGuarderiaTresAnos;    // for a child who turns 3
+};
+
+struct PartidasCastillaLeon {        // 08
+    std::array<Moneda, 3> nacimiento;                // box 1644: first, second, third and later
+    std::array<Moneda, 3> nacimientoMunicipioPequeno;  // the same in a small municipality
+    // Box 1530: a descendant without income.
+    Moneda mayor65DiscapacidadGrave;
+    Moneda mayor65Discapacidad;
+    Moneda menor;
+};
+
+struct PartidasExtremadura {         // 10
+    Moneda materialEscolar;          // box 124
+};
+
+struct PartidasGalicia {             // 11 (box 1617)
+    double baseMaxima = 0;           // base less the minimum below which it applies
+    double baseReducida = 0;         // ... below which the amounts by order apply
+    std::array<Moneda, 3> hijo;      // first, second, third and later child
+    Moneda hijoBaseAlta;             // any child above the reduced base
+};
+
+struct PartidasMadrid {              // 12
+    Moneda ascendiente;              // box 3002
+};
+
+struct PartidasMurcia {              // 13
+    GastoLimitado guarderia;          // box 1509
+    Moneda ascendiente;               // box 3201: ascendant of 76 or more or with a disability of 66 or more
+    Moneda primerHijo;                // box 3201, by order of the descendant
+    Moneda segundoHijo;
+    Moneda hijoDiscapacidadGrave;     // first or second with a disability of 65 or more
+    Moneda tercerHijo;
+    GastoLimitado materialEscolar;    // box 3498
+    Moneda limiteMaterialEscolarMitad;
+};
+
+// The state family deductions (art. 81 bis) and the maternity deduction (art. 81).
+struct DeduccionesFamilia {
+    Moneda maternidadMensual;           // box 496: each month of a child under 3
+    double guarderiaMensual = 0;        // box 1552: each month in a nursery (1000 a year) ...
+    double guarderiaMensualCalculadora = 0;  // ... as the calculator of the entry screen takes it
+    int mesesGuarderiaTresAnos = 0;     // months of the year in which a child who turns 3 counts
+    Moneda familiaNumerosaGeneral;      // box 397: a year
+    Moneda familiaNumerosaEspecial;
+    Moneda familiaNumerosaMensualGeneral;  // a month
+    Moneda familiaNumerosaMensualEspecial;
+    Moneda conyugeDiscapacidad;         // box 2012: a year
+    Moneda conyugeDiscapacidadMensual;
+    Moneda dependienteDiscapacidad;     // boxes 393 and 395: a year
+    Moneda dependienteDiscapacidadMensual;
+    Moneda dependienteDiscapacidadTercio;  // a third of a year, among three applicants
+};
+
+struct ImportesFamilia {
+    // A descendant or ascendant who files a return of its own with more
+    // annual income than this counts for no minimum (arts. 58 and 59).
+    Moneda rentasDeclaracionPropia;
+    ImportesDescendientes descendientes;
+    ImportesAscendientes ascendientes;
+    // Community 16: a descendant's disability minimums of 33 to 64 and of 65 or more.
+    Moneda discapacidadDescendiente16;
+    Moneda discapacidadGraveDescendiente16;
+    DeduccionesFamilia deducciones;
+    PartidasAndalucia andalucia;
+    PartidasAragon aragon;
+    PartidasAsturias asturias;
+    PartidasBaleares baleares;
+    PartidasCanarias canarias;
+    PartidasCantabria cantabria;
+    PartidasCastillaLaMancha castillaLaMancha;
+    PartidasCastillaLeon castillaLeon;
+    PartidasExtremadura extremadura;
+    PartidasGalicia galicia;
+    PartidasMadrid madrid;
+    PartidasMurcia murcia;
+};
+
 // Reductions of the general base for contributions to social-welfare
 // schemes (arts. 51 to 54 and additional provision 11).
 struct ReduccionesPrevision {
@@ -368,6 +561,7 @@ struct ImportesEjercicio {
     AscendientesSeparados ascendientesSeparados;
     ImportesActividades actividades;
     CapitalMobiliarioEjercicio capitalMobiliario;
+    ImportesFamilia familia;
 };
 
 // The amounts of the fiscal year.

@@ -23,7 +23,8 @@ struct Importes {
 }  // namespace
 
 void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPersona& d,
-                            const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia) {
+                            const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia,
+                            const FilasHogar& filas) {
     ContextoContribuyente& cx = e.Contexto;
     const ImportesEjercicio& importes = e.Constantes.importes;
     const MinimosEjercicio& minimos = importes.minimos;
@@ -77,6 +78,8 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
     if (d.marcaCumpleanos == QLatin1String("X")) edad -= 1;
     if (persona == QLatin1String("D")) cx.EdadDeclarante = edad;
     else cx.EdadConyuge = edad;
+
+    VisitaFamilia visita{filas, modalidad, 0};
 
     const MinimosPersona& me = minimos.estatal;
     const MinimosPersona& ma = minimos.deComunidad(d.comunidad);
@@ -245,9 +248,9 @@ void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPer
             C(casillaEdad, s) += autonomicos.edadDiscapacidad;
             C(2583, s) = 1;
         }
-        if (familia && cx.CategoriaFamiliaNumerosaCalculo > 0) familia->FamiliaNumerosa(e, s, d, edad);
+        if (familia && cx.CategoriaFamiliaNumerosaCalculo > 0) familia->FamiliaNumerosa(e, s, d, edad, visita);
         if (persona == QLatin1String("D") && cx.ResidenteUEConyuge == kSi) C(1558, s) = 1;
-        if (familia) familia->ConyugeDiscapacitado(e, s, d, edad);
+        if (familia) familia->ConyugeDiscapacitado(e, s, d, edad, visita);
     }
 }
 

@@ -9,6 +9,7 @@
 namespace vex::calc {
 
 struct EstadoCalculo;
+class Fila;
 
 struct DatosPersona {
     QString persona;               // "D" declarant, "C" spouse
@@ -22,20 +23,37 @@ struct DatosPersona {
     QString minusvaliaPsiquica;    // "Sí" counts
 };
 
+// The rows the family deductions read: the taxpayer record and the spouse's
+// row of MiembrosUF (none when the household has no spouse row).
+struct FilasHogar {
+    const Fila* contribuyente = nullptr;
+    const Fila* conyuge = nullptr;
+};
+
+// What the family steps of one call share from slot visit to slot visit.
+struct VisitaFamilia {
+    FilasHogar filas;
+    QString modalidad;  // the call's modality
+    int meses = 0;      // month count of the family deductions, 0 when the call starts
+};
+
 // Steps of the family deductions (large family, disabled spouse) that run
-// inside the visit of an own or joint slot; they do nothing until built.
+// inside the visit of an own or joint slot; they do nothing unless given.
 class DeduccionesFamiliaPersona {
 public:
     virtual ~DeduccionesFamiliaPersona() = default;
-    virtual void FamiliaNumerosa(EstadoCalculo&, int /*slot*/, const DatosPersona&, int /*edad*/) {}
-    virtual void ConyugeDiscapacitado(EstadoCalculo&, int /*slot*/, const DatosPersona&, int /*edad*/) {}
+    virtual void FamiliaNumerosa(EstadoCalculo&, int /*slot*/, const DatosPersona&, int /*edad*/, VisitaFamilia&) {}
+    virtual void ConyugeDiscapacitado(EstadoCalculo&, int /*slot*/, const DatosPersona&, int /*edad*/,
+                                      VisitaFamilia&) {}
 };
 
 // `modalidad`: " " or "C" opens the joint slot and the declarant's; "I" the
 // person's individual slot; "s" as "I" without counting the members in box
 // 182, and comes back as "I"; anything else opens nothing.
-// `tributacionIRPF` is the taxpayer record's chosen taxation.
+// `tributacionIRPF` is the taxpayer record's chosen taxation; `filas` go to
+// the family steps.
 void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPersona& datos,
-                            const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia = nullptr);
+                            const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia = nullptr,
+                            const FilasHogar& filas = {});
 
 }  // namespace vex::calc

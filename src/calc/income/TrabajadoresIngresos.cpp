@@ -3,6 +3,8 @@
 #include "calc/income/ActividadesAgrarias.h"
 #include "calc/income/ActividadesDirectas.h"
 #include "calc/income/ActividadesModulos.h"
+#include "calc/income/FamiliaNumerosa.h"
+#include "calc/income/MiembrosFamilia.h"
 #include "calc/income/RendimientosTrabajo.h"
 #include "calc/income/SituacionPersonal.h"
 #include "calc/income/TransparenciaFiscal.h"
@@ -37,7 +39,20 @@ public:
         QString tributacion;
         if (ctx.RsContribuyentes && !ctx.RsContribuyentes->eof())
             tributacion = ctx.RsContribuyentes->texto(QStringLiteral("TributacionIRPF"));
-        calc::CalculoPContribuyentes(ctx.estado, modalidad, d, tributacion, familia_.get());
+        Fila contribuyente, conyuge;
+        const FilasHogar filas = familia_ ? FilasDelHogar(ctx, contribuyente, conyuge) : FilasHogar{};
+        calc::CalculoPContribuyentes(ctx.estado, modalidad, d, tributacion, familia_.get(), filas);
+    }
+
+    void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& fila, int edad, const QString& titular,
+                                       int digitoMiembro, int, const QString& estadoCivil, int fallecido,
+                                       const QString& codigo, QString& modalidad) override {
+        calc::CalculoMiembrosUnidadFamiliar(ctx, fila, edad, titular, digitoMiembro, estadoCivil, fallecido, codigo,
+                                            modalidad);
+    }
+
+    void LeerOtrosMiembrosUF(ContextoCalculo& ctx, const Fila& fila, QString&) override {
+        calc::LeerOtrosMiembrosUF(ctx.estado, fila);
     }
 
     void CalculoRendimientosTrabajo(ContextoCalculo& ctx, int& slot, double coeficiente, const Fila& fila,

@@ -1,6 +1,7 @@
 #include "calc/run/CalculoCompleto.h"
 
 #include "calc/capital/TrabajadoresCapital.h"
+#include "calc/income/FamiliaNumerosa.h"
 #include "calc/income/TrabajadoresIngresos.h"
 #include "calc/run/EtapasLiquidacionReales.h"
 #include "calc/run/Liquidacion.h"
@@ -11,7 +12,7 @@ namespace vex::calc {
 
 Trabajadores crearTrabajadores() {
     Trabajadores t;
-    t.renta = crearTrabajadoresRenta();
+    t.renta = crearTrabajadoresRenta(crearDeduccionesFamilia());
     t.liquidacion = crearLiquidacion(crearEtapasLiquidacion());
     t.capital = crearTrabajadoresCapital();
     t.completar();

@@ -44,6 +44,30 @@ bool fechaEnBlanco(const Fila& f, const QString& col) {
     return !f.fecha(col).isValid() || f.texto(col).startsWith(QStringLiteral("00"));
 }
 
+// How the user knows a family member: its name, or its row number.
+QString nombreMiembro(const Fila& f) {
+    QStringList partes;
+    for (const char* c : {"Nombre", "Apellido1", "Apellido2"}) {
+        const QString t = f.texto(QString::fromLatin1(c)).trimmed();
+        if (!t.isEmpty()) partes << t;
+    }
+    const QString contador = QString::number(f.entero(QStringLiteral("Contador")));
+    if (partes.isEmpty()) return QStringLiteral("de la fila %1").arg(contador);
+    return QStringLiteral("«%1» (fila %2)").arg(partes.join(QLatin1Char(' ')), contador);
+}
+
+// A date of a member row; invalid when blank. A text that is no date stops
+// the code.
+QDate fechaMiembro(const Fila& f, const QString& col) {
+    if (f.enBlanco(col)) return {};
+    const QDate d = f.fecha(col);
+    if (!d.isValid())
+        throw ErrorCalculo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no es "
+                                          "una fecha: «%3».")
+                               .arg(col, nombreMiembro(f), f.texto(col)));
+    return d;
+}
+
 }  // namespace
 
 int valorNumerico(const QString& texto) {
@@ -176,10 +200,14 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     // blank that stands in while a class-X row is pending is not the pass's.
     QString enBlanco = QStringLiteral(" ");
     QString& mod = e.PendienteClaseX.isEmpty() ? modalidad : enBlanco;
-    ctx.trabajadores.renta->CalculoPContribuyentes(ctx, mod, QStringLiteral("D"), nacimiento.year(),
-                                                   k.DiscapacidadDeclarante, c.texto(QStringLiteral("AyudaTercerasPersonas")),
-                                                   cumpleanos, k.ComunidadCalculo, normativa, caracter,
-                                                   c.texto(QStringLiteral("MinusvaliaPsiquica")));
+    // A failure of the worker stops the code, as one of the reader's own steps does.
+    if (!paso(ctx, QStringLiteral("Procedimiento de P_contribuyentes"), QString(), [&] {
+            ctx.trabajadores.renta->CalculoPContribuyentes(
+                ctx, mod, QStringLiteral("D"), nacimiento.year(), k.DiscapacidadDeclarante,
+                c.texto(QStringLiteral("AyudaTercerasPersonas")), cumpleanos, k.ComunidadCalculo, normativa, caracter,
+                c.texto(QStringLiteral("MinusvaliaPsiquica")));
+        }))
+        codigo.clear();
 }
 
 void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QString& codigo) {
@@ -254,11 +282,21 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     QString marcador = QStringLiteral("0");
     const QString imprime = f.texto(QStringLiteral("ImprimeRenta"));
     if (!imprime.isEmpty()) marcador = imprime.left(1);
-    if (f.enBlanco(QStringLiteral("AñoNacimiento"))) return;
+    // A member without a birth date, or deceased in another year, counts for
+    // nothing in the returns: the user is told which.
+    if (f.enBlanco(QStringLiteral("AñoNacimiento")) || f.enBlanco(QStringLiteral("FechaNacimiento")) ||
+        f.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00"))) {
+        e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 no tiene fecha de nacimiento y no se ha "
+                                "tenido en cuenta.")
+                     .arg(nombreMiembro(f)));
+        return;
+    }
+    fechaMiembro(f, QStringLiteral("FechaNacimiento"));
+    const QDate adopcion = fechaMiembro(f, QStringLiteral("FechaAdopcion"));
+    const QDate fallecimiento = fechaMiembro(f, QStringLiteral("FechaFallecimiento"));
     const int anoNacimiento = static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
     int edad = EjercicioFiscal - anoNacimiento;
-    if (edad < 19 && !f.enBlanco(QStringLiteral("FechaAdopcion")))
-        edad = EjercicioFiscal - f.fecha(QStringLiteral("FechaAdopcion")).year();
+    if (edad < 19 && adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
 
     if (f.texto(QStringLiteral("Parentesco")).startsWith(QLatin1Char('H')) && edad == 0) {
         const QString fecha = f.enBlanco(QStringLiteral("FechaAdopcion")) ? f.texto(QStringLiteral("FechaNacimiento"))
@@ -267,8 +305,14 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
         k.FechaUltimoHijo = fecha;
     }
     int fallecido = 0;
-    if (!f.enBlanco(QStringLiteral("FechaFallecimiento"))) {
-        if (f.fecha(QStringLiteral("FechaFallecimiento")).year() != EjercicioFiscal) return;
+    if (fallecimiento.isValid()) {
+        if (fallecimiento.year() != EjercicioFiscal) {
+            e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 falleció en %2 y no se ha tenido en "
+                                    "cuenta.")
+                         .arg(nombreMiembro(f))
+                         .arg(fallecimiento.year()));
+            return;
+        }
         fallecido = -1;
     }
     QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
@@ -292,7 +336,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
             }
         if (slot < 0) {
             // Slot 7 is the scratch line: a household has at most seven returns.
-            e.AvisoCalculo += QStringLiteral("ATENCIÓN - No hay sitio para la declaración del miembro %1.").arg(marcador);
+            e.avisar(QStringLiteral("ATENCIÓN - No hay sitio para la declaración del miembro %1.").arg(marcador));
         } else {
             TablaCasillas& t = e.Casillas;
             e.ClasesDeclaracion[slot] = QStringLiteral("S");

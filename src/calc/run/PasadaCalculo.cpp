@@ -141,7 +141,7 @@ const QString& consultaMiembros(OrdenMiembros orden) {
     static const std::array<QString, 3> hechas = [] {
         const QString base = QStringLiteral(
             "SELECT *, CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\" FROM \"MiembrosUF\" "
-            "WHERE \"Codigo\" = ? AND substr(\"Parentesco\", 1, 1) <> 'C' "
+            "WHERE \"Codigo\" = ? AND COALESCE(substr(\"Parentesco\", 1, 1), '') <> 'C' "
             "AND (\"RentasAnuales\" < ? OR \"ImprimeRenta\" <> '.') AND \"Calcular\" = ? ORDER BY ");
         return std::array<QString, 3>{
             base + QStringLiteral("CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER), \"Contador\""),
@@ -313,6 +313,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     // The spouse.
     pasada::Lectura lectura;
     bool abandonar = false;
+    QString motivoAbandono;
     bool sinConyuge = false;
     if (!paso(ctx, kRutina, kDetalleRutina, [&] {
             if (!ctx.RsMiembrosUF) throw ErrorCalculo(QStringLiteral("La tabla MiembrosUF no está abierta."));
@@ -332,8 +333,13 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                (y.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00")) ||
                 !y.fecha(QStringLiteral("FechaNacimiento")).isValid())) {
         abandonar = true;
+        motivoAbandono = QStringLiteral("La fecha de nacimiento del cónyuge de %1 no es válida.").arg(codigo);
     } else if (y.texto(QStringLiteral("Calcular")) == QLatin1String("No")) {
         sinConyuge = true;
+    } else if (y.enBlanco(QStringLiteral("FechaNacimiento"))) {
+        // Without it the spouse's age, and every amount that hangs on it, is unknown.
+        abandonar = true;
+        motivoAbandono = QStringLiteral("El cónyuge de %1 no tiene fecha de nacimiento.").arg(codigo);
     } else {
         const QString nif = y.texto(QStringLiteral("NIF")).trimmed();
         if (nif.isEmpty()) {
@@ -350,7 +356,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     if (abandonar) {
         // A spouse's birth date that is no date: the code is passed over, and
         // none of its old results may look current.
-        e.omitirCodigo(QStringLiteral("La fecha de nacimiento del cónyuge de %1 no es válida.").arg(codigo));
+        e.omitirCodigo(motivoAbandono);
         paso(ctx, kRutina, kDetalleRutina, [&] { BorrarResultadosCodigo(ctx, codigo); });
         return;
     }

@@ -92,3 +92,39 @@ TEST(ImportesEjercicio, ComunidadSinMinimosPropiosTomaLosEstatales) {
     EXPECT_EQ(&i.minimos.deComunidad(14), &i.minimos.estatal);
     EXPECT_NE(&i.minimos.deComunidad(17), &i.minimos.estatal);
 }
+
+// The monthly amounts of the family deductions are the yearly ones by twelve
+// (arts. 81 and 81 bis: 1200 a year, 100 a month; 2400 for a large family of
+// the special category; up to 1000 a year for the nursery), and a third of a
+// dependant's deduction is 400.
+TEST(ImportesEjercicio, LosImportesMensualesDeLaFamilia) {
+    const DeduccionesFamilia d = ImportesDelEjercicio().familia.deducciones;
+    struct Caso {
+        Moneda mensual;
+        Moneda anual;
+        const char* fuente;
+    } casos[] = {
+        {d.maternidadMensual, 1200, "art. 81.1: 1.200 € anuales por hijo menor de tres años"},
+        {d.familiaNumerosaMensualGeneral, d.familiaNumerosaGeneral, "art. 81 bis.1.c: familia numerosa general"},
+        {d.familiaNumerosaMensualEspecial, d.familiaNumerosaEspecial, "art. 81 bis.2: categoría especial"},
+        {d.conyugeDiscapacidadMensual, d.conyugeDiscapacidad, "art. 81 bis.1.d: cónyuge con discapacidad"},
+        {d.dependienteDiscapacidadMensual, d.dependienteDiscapacidad, "art. 81 bis.1.a y b: descendiente o ascendiente"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        EXPECT_EQ(Moneda(k.mensual * 12.0), k.anual);
+    }
+    EXPECT_EQ(d.familiaNumerosaEspecial, Moneda(2400));
+    EXPECT_EQ(Redondear2(d.guarderiaMensual * 12), Moneda(1000));  // art. 81.2: hasta 1.000 € anuales
+    EXPECT_EQ(Moneda(d.dependienteDiscapacidadTercio * 3.0), d.dependienteDiscapacidad);
+}
+
+// A community without descendant or ascendant minimums of its own takes the state ones.
+TEST(ImportesEjercicio, MinimosFamiliaresDeLaComunidad) {
+    const ImportesFamilia f = ImportesDelEjercicio().familia;
+    EXPECT_EQ(&f.descendientes.deComunidad(7), &f.descendientes.estatal);
+    EXPECT_EQ(&f.ascendientes.deComunidad(7), &f.ascendientes.estatal);
+    EXPECT_EQ(f.descendientes.estatal.porOrden[3], Moneda(4500));  // art. 58.1: 4.500 € el cuarto y siguientes
+    EXPECT_EQ(f.ascendientes.estatal.mayor75, Moneda(1150 + 1400));  // art. 59.2
+    EXPECT_EQ(f.rentasDeclaracionPropia, Moneda(1800));  // arts. 58.1 y 59.1: declaración con rentas de más de 1.800 €
+}

@@ -1,0 +1,190 @@
+// The state deduction for a descendant or an ascendant with disability in
+// the taxpayer's care: one line per person and return, shared among its
+// applicants or ceded to one of them.
+#include "calc/common/CodigoNif.h"
+#include "calc/income/MiembrosFamiliaInt.h"
+
+#include <cmath>
+
+namespace vex::calc {
+
+namespace {
+
+// A forced deduction above this means "no deduction" in that return.
+constexpr int kSinDeduccion = 9999;
+
+int enteroRedondeado(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// The boxes of a line of one person.
+struct Linea {
+    int primera;     // Contador of the member's row
+    int ultima;
+    int importe;
+    int adelanto;
+    int total;       // of the slot: amounts ...
+    int totalAdelanto;  // ... and advances
+    int anexos;      // count of annex lines
+    int hoja;        // sheet kind of an annex line
+};
+
+constexpr Linea kDescendiente{2033, 2038, 2037, 2038, 393, 394, 2058, 141};
+constexpr Linea kAscendiente{2039, 2047, 2046, 2047, 395, 396, 2059, 142};
+
+}  // namespace
+
+void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot, const DatosDependiente& d) {
+    TablaCasillas& t = e.Casillas;
+    const ContextoContribuyente& cx = e.Contexto;
+    const DeduccionesFamilia& imp = e.Constantes.importes.familia.deducciones;
+    const QDate inicio = familia::fecha(f, QStringLiteral("FechaInicioDiscapacidad"));
+    if (!inicio.isValid()) return;
+    const QDate fin = familia::fecha(f, QStringLiteral("FechaFinDiscapacidad"));
+    Moneda cuota = fin.isValid() ? d.segundaCuota : d.cuota;
+
+    QString cedente = f.texto(QStringLiteral("Nif1Cedente")).trimmed();
+    const QString cedente2 = f.texto(QStringLiteral("Nif2Cedente")).trimmed();
+    const QString cedente3 = f.texto(QStringLiteral("Nif3Cedente")).trimmed();
+    QString beneficiario = f.texto(QStringLiteral("NifBeneficiario")).trimmed();
+    const QString nifD = cx.NifDeclaranteCalculo.trimmed();
+    const QString nifC = cx.NifConyugeCalculo.trimmed();
+    const bool conyugeVivo = cx.ConyugeVivo != 0;
+    const bool conjunta = e.esConjunta(slot);
+    const QString persona = e.personaSlot(slot);
+    const bool deD = persona == QLatin1String("D");
+    const bool deC = persona == QLatin1String("C");
+    int modo = d.modoSolicitante;
+
+    // Cession: the return of the person who ceded takes no line.
+    if (!cedente.isEmpty()) {
+        if (conjunta) {
+            cuota = 1;
+        } else if (deD) {
+            if (!nifC.isEmpty() && cedente != nifD && cedente != nifC && d.titular != QLatin1String("D") &&
+                d.estadoCivil != QLatin1String("P"))
+                return;
+            if (cedente == nifD) {
+                cedente.clear();
+                beneficiario = nifC;
+            }
+            if (d.titular == QLatin1String("D") && modo == 0) modo = 1;
+            cuota = 1;
+        } else if (deC) {
+            if (cedente != nifD && cedente != nifC && d.titular != QLatin1String("C")) return;
+            if (cedente == nifC) {
+                cedente.clear();
+                beneficiario = nifD;
+            }
+            if (d.titular == QLatin1String("C") && modo == 0) modo = 1;
+            cuota = 1;
+        }
+    }
+    if (!beneficiario.isEmpty()) {
+        if (conjunta) {
+            if (beneficiario == nifD || beneficiario == nifC) {
+                cuota = 1;
+                beneficiario.clear();
+            } else {
+                cuota = 0;
+            }
+        } else if (deD || deC) {
+            if (d.titular == persona && modo == 0) modo = 1;
+            cuota = 0;
+            if (beneficiario == (deD ? nifD : nifC)) {
+                beneficiario.clear();
+                cuota = 1;
+                if (deC) cedente = nifD;
+                else if (!nifC.isEmpty()) cedente = nifC;
+            }
+        }
+    }
+
+    // A forced "no deduction" leaves no line, not even an empty annex line.
+    Moneda forzado;
+    if (d.descendiente && conyugeVivo && d.titular == QLatin1String(" ")) {
+        if (deD) forzado = familia::importe(f, QStringLiteral("ForzarDedDeclarante"));
+        if (deC) forzado = familia::importe(f, QStringLiteral("ForzarDedConyuge"));
+    }
+    if (forzado > kSinDeduccion) return;
+
+    // Where the line goes: the first in the return's own boxes, any further
+    // one in the annex line.
+    const Linea& l = d.descendiente ? kDescendiente : kAscendiente;
+    int ls = slot;
+    if (t(l.primera, slot) > 0) {
+        t(l.anexos, slot) += 1;
+        t(1200, slot) = l.hoja;
+        t(1201, slot) = l.hoja;
+        ls = SlotAnexo;
+        t(1, SlotAnexo) = l.primera;
+        t(2, SlotAnexo) = l.ultima;
+    }
+
+    // The line.
+    t(l.primera, ls) = f.entero(QStringLiteral("Contador"));
+    if ((d.titular == QLatin1String("D") || d.titular == QLatin1String("C")) && modo == 0) modo = 1;
+    else if (conyugeVivo && modo == 0) modo = 2;
+    else if (modo == 0) modo = 1;
+    t(l.primera + 1, ls) = modo;
+    if (!d.descendiente) {
+        if (modo == 2) cuota = 0.5;
+        else if (modo == 3) cuota = 0.3333;
+        t(2041, ls) = cedente.isEmpty() ? 2 : 1;
+    }
+    if (d.modalidad != QLatin1String("C")) {
+        auto clave = [&](int casilla, const QString& nif) {
+            if (!nif.isEmpty()) t(casilla, ls) = NifAClave(nif);
+        };
+        if (d.descendiente) {
+            clave(2035, cedente);
+            clave(2036, beneficiario);
+        } else {
+            clave(2042, cedente);
+            clave(2043, cedente2);
+            clave(2044, cedente3);
+            clave(2045, beneficiario);
+        }
+    }
+
+    // Amount and months.
+    const Moneda mensual = imp.dependienteDiscapacidadMensual;
+    Moneda importe = cuota == Moneda(0.3333) ? imp.dependienteDiscapacidadTercio : Redondear2(imp.dependienteDiscapacidad * cuota);
+    int meses = 12;
+    if (inicio.year() == EjercicioFiscal) {
+        meses = 13 - inicio.month();
+        importe = Moneda(mensual * (meses * cuota.d()));
+    }
+    if (fin.isValid() && fin.year() == EjercicioFiscal) {
+        meses = fin.month() - 1;
+        importe = Moneda(mensual * (meses * cuota.d()));
+    }
+    const Moneda anticipado = familia::importe(f, QStringLiteral("ImporteAnticipado"));
+    if (anticipado > 0) importe = Moneda();
+    const Moneda dada = familia::importe(f, QStringLiteral("ImporteDeduccion"));
+    if (dada > 0) {
+        importe = Redondear2(dada * cuota);
+        if (meses == 12) meses = enteroRedondeado(dada / mensual);
+    }
+    if (forzado > 0) {
+        importe = forzado;
+        meses = enteroRedondeado(forzado / mensual);
+    }
+    t(l.importe, ls) = importe;
+    t(l.total, slot) += importe;
+
+    // Advance.
+    if (forzado < 0) {
+        const Moneda adelanto = -forzado;
+        t(l.adelanto, ls) = adelanto;
+        t(l.totalAdelanto, slot) += adelanto;
+        meses = enteroRedondeado(adelanto / mensual);
+    } else if (anticipado > 0) {
+        const Moneda adelanto = Redondear2(anticipado * cuota);
+        t(l.adelanto, ls) = adelanto;
+        t(l.totalAdelanto, slot) += adelanto;
+    }
+
+    if (t(2006, slot) < meses) t(2006, slot) = meses;
+    if (conyugeVivo && t(2007, slot) < meses) t(2007, slot) = meses;
+}
+
+}  // namespace vex::calc

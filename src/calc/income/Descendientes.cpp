@@ -1,0 +1,161 @@
+// The descendant minimum by order and community, and the places that list a
+// return's descendants and ascendants by the Contador of their rows.
+#include "calc/income/MiembrosFamiliaInt.h"
+
+#include <algorithm>
+
+namespace vex::calc {
+
+namespace {
+
+// Descendants of 25 or more without this disability are neither placed nor counted.
+bool sinMinimoPorEdad(int edad, int discapacidad, int gradoMinimo) { return edad >= 25 && discapacidad < gradoMinimo; }
+
+Moneda contador(const Fila& f) { return Moneda(f.entero(QStringLiteral("Contador"))); }
+
+}  // namespace
+
+void AsignarDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int discapacidad) {
+    // Placed from 33 (a degree above 32).
+    if (sinMinimoPorEdad(edad, discapacidad, 33)) return;
+    TablaCasillas& t = e.Casillas;
+    auto libre = [&](std::initializer_list<int> casillas, int ultima) {
+        for (int c : casillas)
+            if (t(c, slot).esCero()) return c;
+        return ultima;
+    };
+    int casilla = libre({141, 142, 143, 144, 145}, 145);
+    if (!t(casilla, slot).esCero()) {
+        casilla = libre({1385, 1386, 1387, 1388, 1389}, 1389);
+        // Past the ten places the overflow box keeps the last one.
+        if (t(1389, slot) > 0) casilla = 3241;
+    }
+    t(casilla, slot) = contador(miembro);
+}
+
+void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const QString& titular) {
+    if (!titular.isEmpty() && titular != e.PersonasDeclaracion[slot]) return;
+    TablaCasillas& t = e.Casillas;
+    int casilla = 1391;
+    for (int c : {1233, 1234, 1390})
+        if (t(c, slot).esCero()) {
+            casilla = c;
+            break;
+        }
+    t(casilla, slot) = contador(miembro);
+}
+
+void RegistrarMiembro(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int discapacidad) {
+    AsignarDescendiente(e, miembro, slot, edad, discapacidad);
+    // Counted from 32.
+    if (sinMinimoPorEdad(edad, discapacidad, 32)) return;
+    e.Casillas(1093, slot) += 1;
+    e.Casillas(1092, slot) += 1;
+}
+
+void RegistrarOtroProgenitor(int, const QString&, qint64, const QString&) {}
+
+void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, int comunidad, int discapacidad,
+                        const QString& estadoCivil, int modo) {
+    TablaCasillas& t = e.Casillas;
+    const ContextoContribuyente& cx = e.Contexto;
+    const ImportesFamilia& importes = e.Constantes.importes.familia;
+    const int convivencia = familia::convivencia(f);
+    const bool conyugeVivo = cx.ConyugeVivo != 0;
+
+    // 1. Young children, each by its share among those who live with it.
+    if (edad < 4) {
+        t(673, slot) += 1;
+        t(161, slot) += convivencia > 1 ? Moneda(1.0 / convivencia) : Moneda(1);
+    }
+    // 2. Place.
+    if (conyugeVivo) AsignarDescendiente(e, f, slot, edad, discapacidad);
+    // 3. Count and order.
+    if (sinMinimoPorEdad(edad, discapacidad, 32)) return;
+    t(1092, slot) += 1;
+    t(1093, slot) += 1;
+    const int orden = static_cast<int>(t(1093, slot).d());
+
+    // 4. Amounts by order and community.
+    const MinimoDescendientes& estatal = importes.descendientes.estatal;
+    const MinimoDescendientes& regional = importes.descendientes.deComunidad(comunidad);
+    const std::size_t i = static_cast<std::size_t>(std::clamp(orden, 1, 4) - 1);
+    Moneda importeEstatal = estatal.porOrden[i];
+    Moneda importeRegional = regional.porOrden[i];
+    if (comunidad == 4 && orden == 2 && cx.PeriodoBaleares != 0) importeRegional = importes.descendientes.segundoPeriodoBaleares;
+    Moneda menor3Estatal = estatal.menor3;
+    Moneda menor3Regional = regional.menor3;
+
+    // 5. Death and minors.
+    if (!f.enBlanco(QStringLiteral("FechaFallecimiento"))) {
+        // A descendant deceased in the year does not use up an order number.
+        t(1093, slot) -= 1;
+        importeEstatal = importes.descendientes.fallecido;
+        importeRegional = importes.descendientes.fallecido;
+    } else if (familia::fecha(f, QStringLiteral("FechaAdopcion")).isValid()) {
+        const QDate nacimiento = familia::fecha(f, QStringLiteral("FechaNacimiento"));
+        if (!familia::enTutela(f) && (EjercicioFiscal - nacimiento.year() < 18 || discapacidad == 99))
+            t(1157, slot) = 1;
+    } else if (edad < 18 || discapacidad == 99) {
+        t(1157, slot) = 1;
+    }
+
+    // 6. Income: still counted, without amount.
+    if (familia::importe(f, QStringLiteral("RentasAnuales")) > e.Constantes.importes.rentasMaximas.descendientesAscendientes) return;
+
+    // 7. One spouse's half.
+    if (modo == 1 && estadoCivil != QLatin1String("P")) {
+        importeEstatal = Moneda(importeEstatal * 0.5);
+        menor3Estatal = Moneda(menor3Estatal * 0.5);
+        menor3Regional = Moneda(menor3Regional * 0.5);
+        importeRegional = Redondear2(importeRegional * 0.5);
+    }
+    // 8.
+    if (discapacidad > 64) t(1840, slot) += 1;
+    // 9. Shared among those who live with it.
+    if (convivencia > 0) {
+        t(1576, slot) = 0;
+        if (t(1840, slot) > 0) t(1840, slot) -= 1;
+        importeEstatal = Redondear2(importeEstatal / convivencia);
+        importeRegional = Redondear2(importeRegional / convivencia);
+        menor3Estatal = Redondear2(menor3Estatal / convivencia);
+        menor3Regional = Redondear2(menor3Regional / convivencia);
+    }
+    // 10, 11.
+    if (edad < 3) {
+        t(60, slot) += menor3Estatal;
+        t(1723, slot) += menor3Regional;
+    }
+    t(60, slot) += importeEstatal;
+    t(1723, slot) += importeRegional;
+
+    // 12.
+    if (conyugeVivo && (!f.enBlanco(QStringLiteral("NifOtroPadre")) || !f.enBlanco(QStringLiteral("ApeNomOtroPadre"))))
+        RegistrarOtroProgenitor(slot, f.texto(QStringLiteral("NifOtroPadre")), f.entero(QStringLiteral("Contador")),
+                                f.texto(QStringLiteral("ApeNomOtroPadre")).trimmed());
+
+    // 13. Birth deduction of community 08.
+    if (edad == 0 && comunidad == 8 && !familia::enTutela(f)) {
+        // The municipality indicator of the slot's person, as the liquidation
+        // of the pass before left it: joint, declarant or spouse. A member's
+        // own return has none.
+        const QString persona = e.personaSlot(slot);
+        int registro = -1;
+        if (e.esConjunta(slot)) registro = 0;
+        else if (persona == QLatin1String("D")) registro = 1;
+        else if (persona == QLatin1String("C")) registro = 2;
+        t(2592, slot) = registro >= 0 ? e.TotalesPersona[registro].ImporteAutonomicoA : Moneda();
+        const PartidasCastillaLeon& cyl = importes.castillaLeon;
+        const auto& tabla = t(2592, slot) == 2 ? cyl.nacimientoMunicipioPequeno : cyl.nacimiento;
+        const int ordenNacimiento = static_cast<int>(t(1093, slot).d());
+        Moneda importe = tabla[static_cast<std::size_t>(std::clamp(ordenNacimiento, 1, 3) - 1)];
+        t(2593, slot) = t(1093, slot);
+        if (convivencia > 1 || (modo == 1 && estadoCivil != QLatin1String("P"))) importe = Moneda(importe * 0.5);
+        if (discapacidad > 32) importe = importe + importe;
+        t(1644, slot) += importe;
+        t(3341, slot) = 2;
+        if (t(2592, slot).esCero()) t(2592, slot) = 1;
+    }
+}
+
+}  // namespace vex::calc

@@ -1,0 +1,370 @@
+// The large-family deduction and the deduction for a disabled spouse, run in
+// every slot visit of the personal situation of the declarant and the spouse.
+#include "calc/income/FamiliaNumerosa.h"
+
+#include "calc/common/CodigoNif.h"
+#include "calc/common/ContextoCalculo.h"
+#include "calc/common/EstadoCalculo.h"
+#include "calc/common/ImporteFila.h"
+#include "calc/common/Fila.h"
+#include "calc/income/SituacionPersonal.h"
+#include "db/BaseDatos.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vex::calc {
+
+namespace {
+
+// A forced deduction of this much or more means "no deduction": the user's
+// way of leaving the large family out of the return.
+constexpr int kSinDeduccion = 9999;
+// The amount given for a spouse with too much income: carries only its
+// anticipated payment.
+constexpr int kSinDerecho = -99999;
+
+const QString kSi = QStringLiteral("Sí");
+
+int enteroRedondeado(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// A whole number kept as an amount (people, months), read as one.
+int enteroFila(const Fila& f, const QString& tabla, const QString& columna) {
+    return static_cast<int>(std::llround(ImporteFila(f, tabla, columna).d()));
+}
+
+// A date of the taxpayer record or the spouse row; invalid when blank. A
+// text that is no date stops the code.
+QDate fecha(const Fila& f, const QString& columna, const QString& tabla) {
+    if (f.enBlanco(columna)) return {};
+    const QDate d = f.fecha(columna);
+    if (!d.isValid())
+        throw ErrorCalculo(QStringLiteral("La columna %1 de %2 no es una fecha: «%3».").arg(columna, tabla, f.texto(columna)));
+    return d;
+}
+
+const Fila& filaVacia() {
+    static const Fila f;
+    return f;
+}
+
+class Deducciones : public DeduccionesFamiliaPersona {
+public:
+    void FamiliaNumerosa(EstadoCalculo& e, int s, const DatosPersona& dp, int, VisitaFamilia& v) override {
+        const Fila& c = v.filas.contribuyente ? *v.filas.contribuyente : filaVacia();
+        if (c.enBlanco(QStringLiteral("NumeroFamiliaNumerosa"))) return;
+        v.meses = 0;
+        TablaCasillas& t = e.Casillas;
+        const ContextoContribuyente& cx = e.Contexto;
+        const DeduccionesFamilia& imp = e.Constantes.importes.familia.deducciones;
+        const QString tabla = QStringLiteral("Contribuyentes");
+        const bool conjunta = e.esConjunta(s);
+        const QString persona = e.personaSlot(s);
+        const QString nifD = cx.NifDeclaranteCalculo.trimmed();
+        const QString nifC = cx.NifConyugeCalculo.trimmed();
+        const QString& ec = cx.EstadoCivilDeclarante;
+        const int ascendientes = enteroFila(c, tabla, QStringLiteral("NumeroAscendientes"));
+        const int categoria = cx.CategoriaFamiliaNumerosaCalculo;
+        const bool conyugeVivo = cx.ConyugeVivo != 0;
+
+        // 1. Share of the slot. The ceding and beneficiary NIFs are this
+        // visit's copies: what one visit settles never reaches another.
+        QString cedente = c.texto(QStringLiteral("Nif1Cedente")).trimmed();
+        QString beneficiario = c.texto(QStringLiteral("NifBeneficiario")).trimmed();
+        double cuota = 0;
+        if (cedente.isEmpty() && beneficiario.isEmpty()) {
+            cuota = nifC.isEmpty() || conjunta ? 1 : 0.5;
+            if (ascendientes == 2 && (ec == QLatin1String("D") || ec == QLatin1String("P"))) cuota = 0.5;
+        } else {
+            if (!cedente.isEmpty()) {
+                if (persona == QLatin1String("D") && cedente == nifD) {
+                    cedente.clear();
+                    if (!nifC.isEmpty()) beneficiario = nifC;
+                } else if (persona == QLatin1String("C") && cedente == nifC) {
+                    cedente.clear();
+                    beneficiario = nifD;
+                }
+                cuota = 1;
+            }
+            if (!beneficiario.isEmpty()) {
+                if (conjunta) {
+                    if (beneficiario == nifD || beneficiario == nifC) {
+                        beneficiario.clear();
+                        cuota = 1;
+                    } else {
+                        cuota = 0;
+                    }
+                } else {
+                    const bool declarante = persona == QLatin1String("D");
+                    const QString& propio = declarante ? nifD : nifC;
+                    const QString& otro = declarante ? nifC : nifD;
+                    if (beneficiario != propio) {
+                        cedente.clear();
+                        cuota = 0;
+                    } else {
+                        beneficiario.clear();
+                        cuota = 1;
+                        if (cedente.isEmpty() || cedente == nifD || cedente == nifC) cedente = otro;
+                    }
+                }
+            }
+        }
+
+        // 2. Flags.
+        if (categoria == 1) t(2048, s) = 1;
+        if (categoria == 2) t(2049, s) = 1;
+        if (categoria == 1 || categoria == 2) t(679, s) = 1;
+        t(2050, s) = ascendientes;
+        if (dp.comunidad == 17 && ascendientes == 1) t(1441, s) = 3;
+
+        // 3. Months of a title that ended or started in the year.
+        int meses = 0;
+        const QDate caducidad = fecha(c, QStringLiteral("FechaCaducidadFamiliaNumerosa"), tabla);
+        if (caducidad.isValid() && caducidad.year() <= EjercicioFiscal) {
+            if (dp.comunidad == 17) t(1441, s) = 4;
+            t(1380, s) = 1;
+            if (caducidad.year() == EjercicioFiscal) {
+                meses = caducidad.month() - 1;
+                v.meses = meses;
+                t(2800, s) = 2;
+            }
+        }
+        const QDate inicio = fecha(c, QStringLiteral("FechaInicioFamiliaNumerosa"), tabla);
+        if (inicio.isValid()) {
+            if (dp.comunidad == 12 && (inicio.year() == EjercicioFiscal - 1 || inicio.year() == EjercicioFiscal)) {
+                t(3215, s) = inicio.year() * 10000 + inicio.month() * 100 + inicio.day();
+                const bool dosProgenitores = conyugeVivo &&
+                                             (v.modalidad == QLatin1String("C") || dp.persona == QLatin1String("C")) &&
+                                             ascendientes > 1;
+                const bool especial = categoria == 2;
+                t(dosProgenitores ? (especial ? 3288 : 3286) : (especial ? 3289 : 3287), s) = 1;
+                t(3290, s) = categoria;
+            }
+            if (inicio.year() == EjercicioFiscal) {
+                v.meses = inicio.month();
+                meses = 13 - inicio.month();
+                t(2800, s) = 1;
+            } else {
+                t(1906, s) = 1;
+            }
+        } else {
+            t(1906, s) = 1;
+        }
+
+        // 4. NIF boxes.
+        if (!cedente.isEmpty()) {
+            t(2051, s) = 1;
+            t(2052, s) = NifAClave(cedente);
+        }
+        const QString cedente2 = c.texto(QStringLiteral("Nif2Cedente")).trimmed();
+        const QString cedente3 = c.texto(QStringLiteral("Nif3Cedente")).trimmed();
+        if (!cedente2.isEmpty()) t(2053, s) = NifAClave(cedente2);
+        if (!cedente3.isEmpty()) t(2054, s) = NifAClave(cedente3);
+        if (!beneficiario.isEmpty()) t(2055, s) = NifAClave(beneficiario);
+
+        // 5. Amount.
+        Moneda anual = categoria == 2 ? imp.familiaNumerosaEspecial : imp.familiaNumerosaGeneral;
+        const Moneda mensual = categoria == 2 ? imp.familiaNumerosaMensualEspecial : imp.familiaNumerosaMensualGeneral;
+        Moneda deduccion = Moneda(anual * cuota);
+        if (meses > 0) deduccion = Moneda(mensual * (meses * cuota));
+        const Moneda anticipado = ImporteFila(c, tabla, QStringLiteral("ImporteAnticipado"));
+        if (anticipado > 0) deduccion = Moneda();
+        const Moneda dada = ImporteFila(c, tabla, QStringLiteral("ImporteDeduccion"));
+        if (dada > 0) {
+            anual = dada;
+            deduccion = Redondear2(cuota * dada);
+        }
+        Moneda exceso;
+        const Moneda excesoDado = ImporteFila(c, tabla, QStringLiteral("ExcesoFamiliaNumerosa"));
+        if (cuota > 0 && excesoDado > 0) {
+            t(1553, s) = excesoDado;
+            t(1645, s) = enteroFila(c, tabla, QStringLiteral("HijosExcedenFamNum"));
+            exceso = Redondear2(cuota * excesoDado);
+        }
+
+        // 6. Amounts the user forced.
+        Moneda propia, propiaAnticipada, otraAnticipada, forzado;
+        const Moneda fD = ImporteFila(c, tabla, QStringLiteral("ForzarDedDeclarante"));
+        const Moneda fDA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaDeclarante"));
+        const Moneda fC = ImporteFila(c, tabla, QStringLiteral("ForzarDedConyuge"));
+        const Moneda fCA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaConyuge"));
+        if (persona == QLatin1String("D") || (conjunta && v.modalidad == QLatin1String("C"))) {
+            propia = fD;
+            propiaAnticipada = fDA;
+            otraAnticipada = fCA;
+            forzado = fD + fDA + fC + fCA;
+        } else if (persona == QLatin1String("C")) {
+            propia = fC;
+            propiaAnticipada = fCA;
+            otraAnticipada = fDA;
+            forzado = fD + fDA + fC + fCA;
+        }
+
+        // 7. Writing.
+        const Moneda propias = propia + propiaAnticipada;
+        if (propias > 0 || forzado > 0) {
+            if (propia < kSinDeduccion) {
+                t(2056, s) = t(397, s) = propia + exceso;
+                t(2057, s) = t(398, s) = propiaAnticipada;
+            } else {
+                t(1906, s) = t(2048, s) = t(2049, s) = 0;
+            }
+        } else {
+            t(2056, s) = t(397, s) = deduccion + exceso;
+        }
+        if (anticipado > 0 && propias.esCero()) t(2057, s) = t(398, s) = Redondear2(cuota * anticipado);
+
+        // 8. Anticipated payments of the two spouses.
+        if (anticipado > 0 || propias > 0 || forzado > 0) {
+            if (t(2057, s) > 0) {
+                t(2803, s) = t(2057, s);
+                if (!(cuota == 1 || (v.modalidad != QLatin1String("C") && cx.CompensacionConyugesCalculo == 0)))
+                    t(2804, s) = t(2057, s);
+            } else {
+                t(2804, s) = anticipado;
+            }
+            if (otraAnticipada > 0) t(2804, s) = otraAnticipada;
+        }
+
+        // 9. Month count.
+        if (v.meses == 0) {
+            v.meses = enteroRedondeado(anual / mensual);
+            if (!conyugeVivo && ascendientes > 1) {
+                v.meses = std::min(v.meses * 2, 12);
+                t(2800, s) = 1;
+            }
+        }
+        if (t(2006, s) < v.meses) t(2006, s) = v.meses;
+        if (conyugeVivo) {
+            t(2801, s) = t(2800, s);
+            if (t(2007, s) < v.meses) t(2007, s) = v.meses;
+        }
+    }
+
+    void ConyugeDiscapacitado(EstadoCalculo& e, int s, const DatosPersona& dp, int, VisitaFamilia& v) override {
+        const Fila& c = v.filas.contribuyente ? *v.filas.contribuyente : filaVacia();
+        TablaCasillas& t = e.Casillas;
+        const ContextoContribuyente& cx = e.Contexto;
+        const DeduccionesFamilia& imp = e.Constantes.importes.familia.deducciones;
+        const bool conyugeVivo = cx.ConyugeVivo != 0;
+
+        // 1. Entry: the line of the other spouse's disability.
+        const Fila* fuente = nullptr;
+        QString columnaImporte, columnaAnticipado, tabla;
+        QDate fin;
+        Moneda rentas;
+        int discapacidad = 0;
+        if (dp.persona == QLatin1String("D")) {
+            if (cx.DedConyugeDiscapaConyuge != kSi) return;
+            if (!v.filas.conyuge)
+                throw ErrorCalculo(QStringLiteral("No se ha podido leer la fila del cónyuge para la deducción por "
+                                                  "cónyuge con discapacidad."));
+            tabla = QStringLiteral("MiembrosUF (cónyuge)");
+            if (conyugeVivo) fin = fecha(*v.filas.conyuge, QStringLiteral("FechaFinDiscapacidad"), tabla);
+            if (!fin.isValid() && cx.DiscapacidadConyuge <= 32) return;
+            fuente = v.filas.conyuge;
+            columnaImporte = QStringLiteral("ImporteDeduccion");
+            columnaAnticipado = QStringLiteral("ImporteAnticipado");
+            rentas = e.TotalesPersona[2].RentasAnuales;
+            discapacidad = cx.DiscapacidadConyuge;
+        } else if (dp.persona == QLatin1String("C")) {
+            if (cx.DedConyugeDiscapaDeclarante != kSi) return;
+            tabla = QStringLiteral("Contribuyentes");
+            fin = fecha(c, QStringLiteral("FechaFinDiscapacidad"), tabla);
+            if (!fin.isValid() && cx.DiscapacidadDeclarante <= 32) return;
+            fuente = &c;
+            columnaImporte = QStringLiteral("ImporteDeduccionDiscapa");
+            columnaAnticipado = QStringLiteral("ImporteAnticipadoDiscapa");
+            rentas = e.TotalesPersona[1].RentasAnuales;
+            discapacidad = cx.DiscapacidadDeclarante;
+        } else {
+            return;
+        }
+
+        // 2. Entitlement.
+        Moneda dado = ImporteFila(*fuente, tabla, columnaImporte);
+        Moneda anticipado = ImporteFila(*fuente, tabla, columnaAnticipado);
+        if (discapacidad > 32 && rentas > e.Constantes.importes.rentasMaximas.conyugeDiscapacidad) {
+            dado = kSinDerecho;
+            if (anticipado.esCero()) return;
+        }
+
+        // 3. A second line of the slot goes to the annex line.
+        const int ls = t(2008, s).esCero() ? s : SlotAnexo;
+        if (dp.persona == QLatin1String("D")) {
+            t(2008, ls) = fuente->entero(QStringLiteral("Contador"));
+            t(1993, ls) = fuente->entero(QStringLiteral("Contador"));
+        } else {
+            t(2008, ls) = 999;
+        }
+        if (fuente->si(QStringLiteral("ConyugeDisOtroDeduccion"))) t(1992, ls) = 1;
+        const int mesInicio = enteroFila(*fuente, tabla, QStringLiteral("MesInicioMatrimonio"));
+        const int mesFin = enteroFila(*fuente, tabla, QStringLiteral("MesFinalMatrimonio"));
+
+        // 4. Period.
+        t(2800, ls) = c.enBlanco(QStringLiteral("PeriodoImpositivo")) ? 1 : 2;
+        Moneda calculado = imp.conyugeDiscapacidad;
+        if (fin.isValid()) {
+            if (fin.year() < EjercicioFiscal) return;  // the line written so far stays
+            if (fin.year() == EjercicioFiscal) {
+                calculado = Moneda(imp.conyugeDiscapacidadMensual * static_cast<double>(fin.month() - 1));
+                t(2800, ls) = 2;
+            }
+        }
+
+        // 5. Capping.
+        anticipado = std::min(anticipado, calculado);
+        dado = std::min(dado, calculado);
+        if (dado > 0 || anticipado > 0) calculado = dado;
+
+        // 6. Months of marriage.
+        if (calculado == imp.conyugeDiscapacidad) {
+            const double mensual = imp.conyugeDiscapacidadMensual.d();
+            if (mesInicio > 0 && mesFin > 0) calculado = Moneda(mensual * (mesFin - mesInicio + 1));
+            else if (mesInicio > 0) calculado = Moneda(mensual * (13 - mesInicio));
+            else if (mesFin > 0) calculado = Moneda(mensual * mesFin);
+        }
+        t(2009, ls) = 1;
+        if (mesInicio > 0) {
+            t(2010, ls) = mesInicio;
+            t(2009, ls) = 0;
+        }
+        if (mesFin > 0) {
+            t(2011, ls) = mesFin;
+            t(2009, ls) = 0;
+        }
+
+        // 7. Writing.
+        if (calculado > 0) {
+            t(2326, ls) += calculado;
+            t(2012, s) += calculado;
+            v.meses = enteroRedondeado(calculado / imp.conyugeDiscapacidadMensual);
+        }
+        t(2327, ls) += anticipado;
+        t(2013, s) += anticipado;
+        if (t(2006, s) < v.meses) t(2006, s) = v.meses;
+        if (conyugeVivo && t(2007, s) < v.meses) t(2007, s) = v.meses;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<DeduccionesFamiliaPersona> crearDeduccionesFamilia() { return std::make_shared<Deducciones>(); }
+
+FilasHogar FilasDelHogar(ContextoCalculo& ctx, Fila& contribuyente, Fila& conyuge) {
+    auto enFila = [](const db::Recordset* rs) { return rs && rs->abierto() && !rs->eof() && !rs->bof(); };
+    FilasHogar filas;
+    if (!enFila(ctx.RsContribuyentes.get())) return filas;
+    contribuyente = Fila::desde(*ctx.RsContribuyentes);
+    filas.contribuyente = &contribuyente;
+    // The shared member recordset stands on the spouse's row when the code has one.
+    const db::Recordset* rs = ctx.RsMiembrosUF.get();
+    if (enFila(rs) && rs->texto(QStringLiteral("Parentesco")) == QStringLiteral("Cónyuge") &&
+        rs->texto(QStringLiteral("Codigo")).compare(contribuyente.texto(QStringLiteral("Codigo")), Qt::CaseInsensitive) == 0) {
+        conyuge = Fila::desde(*rs);
+        filas.conyuge = &conyuge;
+    }
+    return filas;
+}
+
+}  // namespace vex::calc

@@ -1,0 +1,595 @@
+// The family members of the household other than the spouse, slot by slot:
+// member class, shares, minimums, counters and places, and the extra member
+// pass of a household without a living spouse.
+#include "calc/income/MiembrosFamilia.h"
+
+#include "calc/common/CodigoNif.h"
+#include "calc/common/ImporteFila.h"
+#include "calc/common/ContextoCalculo.h"
+#include "calc/income/MiembrosFamiliaInt.h"
+#include "db/BaseDatos.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace vex::calc {
+
+namespace familia {
+
+bool esDescendiente(const Fila& f) {
+    const QString p = f.primeraLetra(QStringLiteral("Parentesco"));
+    return p == QLatin1String("H") || p == QLatin1String("N") || p == QLatin1String("O");
+}
+
+bool esOtros(const Fila& f) { return f.texto(QStringLiteral("Parentesco")).trimmed().toUpper() == QLatin1String("OTROS"); }
+
+bool enTutela(const Fila& f) { return f.texto(QStringLiteral("OtrasFiliaciones")) == tutela(); }
+
+int convivencia(const Fila& f) { return entero(f, QStringLiteral("Convivencia")); }
+
+Moneda importe(const Fila& f, const QString& columna) { return ImporteFila(f, QStringLiteral("MiembrosUF"), columna); }
+
+int entero(const Fila& f, const QString& columna) { return static_cast<int>(std::llround(importe(f, columna).d())); }
+
+QString nombre(const Fila& f) {
+    QStringList partes;
+    for (const char* c : {"Nombre", "Apellido1", "Apellido2"}) {
+        const QString t = f.texto(QString::fromLatin1(c)).trimmed();
+        if (!t.isEmpty()) partes << t;
+    }
+    const QString contador = QString::number(f.entero(QStringLiteral("Contador")));
+    if (partes.isEmpty()) return QStringLiteral("de la fila %1").arg(contador);
+    return QStringLiteral("«%1» (fila %2)").arg(partes.join(QLatin1Char(' ')), contador);
+}
+
+QDate fecha(const Fila& f, const QString& columna) {
+    if (f.enBlanco(columna)) return {};
+    const QDate d = f.fecha(columna);
+    if (!d.isValid())
+        throw ErrorCalculo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no "
+                                          "es una fecha: «%3».")
+                               .arg(columna, nombre(f), f.texto(columna)));
+    return d;
+}
+
+}  // namespace familia
+
+namespace {
+
+const QString kSi = QStringLiteral("Sí");
+
+// The per-slot accumulators of a member.
+struct Acumuladores {
+    Moneda estatal;              // ascendant minimum
+    Moneda regional;
+    Moneda discapacidadEstatal;
+    Moneda asistenciaEstatal;
+    Moneda discapacidadRegional;
+    Moneda asistenciaRegional;
+    Moneda canarias;             // community 05 amount of a member with a severe disability
+    Moneda cuotaDiscapacidad;    // share in the deduction for dependants with disability
+    Moneda segundaCuota;         // the same for a disability that ended in the year
+    int modoSolicitante = 0;
+};
+
+bool esDigitoMiembro(const QString& persona) {
+    return persona.size() == 1 && persona[0] >= QLatin1Char('1') && persona[0] <= QLatin1Char('9');
+}
+
+// Stores the key of a descendant's NIF in the first free of boxes 823 to 825,
+// else in 826.
+void guardarNif(TablaCasillas& t, const Fila& f, int slot) {
+    int casilla = 826;
+    for (int c : {823, 824, 825})
+        if (t(c, slot).esCero()) {
+            casilla = c;
+            break;
+        }
+    t(casilla, slot) = NifAClave(f.texto(QStringLiteral("NIF")).trimmed());
+}
+
+class Miembro {
+public:
+    Miembro(EstadoCalculo& e, const Fila& f, int edad, const QString& titular, int digito, const QString& estadoCivil,
+            int fallecido, const EntornoMiembro& entorno)
+        : e_(e), t_(e.Casillas), f_(f), fam_(e.Constantes.importes.familia), entorno_(entorno), edad_(edad),
+          titular_(titular), digito_(digito), estadoCivil_(estadoCivil), fallecido_(fallecido != 0) {
+        disc_ = familia::entero(f, QStringLiteral("Discapacidad"));
+        descendiente_ = familia::esDescendiente(f);
+        otros_ = familia::esOtros(f);
+        rentas_ = familia::importe(f, QStringLiteral("RentasAnuales"));
+        const Moneda rentasMaximas = e.Constantes.importes.rentasMaximas.descendientesAscendientes;
+        excluido_ = (rentas_ > fam_.rentasDeclaracionPropia && f.primeraLetra(QStringLiteral("ImprimeRenta")) > QLatin1String("0")) ||
+                    rentas_ > rentasMaximas;
+        conRentasBajas_ = rentas_ < rentasMaximas;
+        conv_ = familia::convivencia(f);
+        comunidad_ = e.Contexto.ComunidadCalculo;
+        conyugeVivo_ = e.Contexto.ConyugeVivo != 0;
+        for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s)
+            if (e.esConjunta(s)) hayConjunta_ = true;
+    }
+
+    void calcular() {
+        for (int s = 0; s < NumeroSlots && !e_.ClasesDeclaracion[s].isEmpty(); ++s) {
+            a_ = Acumuladores{};
+            aplica_ = false;
+            if (comunidad_ == 0) t_(137, s) = 1;
+            const bool conjunta = e_.esConjunta(s);
+            if (conjunta) conjuntaSlot(s);
+            else individual(s);
+            cola(s, conjunta);
+        }
+    }
+
+private:
+    // A. The joint return takes every member whole.
+    void conjuntaSlot(int s) {
+        aplica_ = true;
+        if (descendiente_) {
+            if (!(disc_ < 33 && edad_ > 24)) {
+                if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
+                if (edad_ < 18) e_.Contexto.HayMenorEdad = 1;
+                if (disc_ > 32 || edad_ < 18) t_(182, s) += 1;
+                if (rentas_.esCero()) t_(1799, s) = 99999;
+                if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
+                if (disc_ > 32) {
+                    contarDiscapacidad(s, true);
+                    if (edad_ < 18 || disc_ == 99) {
+                        if (!fallecido_ && f_.primeraLetra(QStringLiteral("Parentesco")) == QLatin1String("H"))
+                            t_(427, s) += 1;
+                        t_(127, s) += 1;
+                    }
+                }
+                t_(184, s) += 1;
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2);
+                if (conyugeVivo_ && !f_.enBlanco(QStringLiteral("NIF")) && rentas_ > 0 && edad_ < 18) guardarNif(t_, f_, s);
+            }
+            partidas(s, 1);
+            if (comunidad_ == 9) {
+                aplica_ = titular_ == QLatin1String(" ");
+                if (aplica_ && !otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
+            }
+            if (edad_ < 4) t_(1142, s) += 1;
+            if (recienLlegado()) t_(1789, s) += 1;
+        } else if (edad_ >= 65 || disc_ > 32) {
+            AsignarAscendiente(e_, f_, s, QString());
+            ascendiente(s, false);
+        }
+        // A3. Disability of either class.
+        a_.segundaCuota = 1;
+        if (disc_ > 32) {
+            a_.cuotaDiscapacidad = 1;
+            t_(1143, s) += conv_ > 1 ? Moneda(0.5) : Moneda(1);
+            if (descendiente_) t_(1299, s) += 1;
+            if (disc_ > 64) {
+                t_(1139, s) += 1;
+                if (descendiente_) t_(1381, s) += 1;
+                if (comunidad_ == 5) a_.canarias = fam_.canarias.discapacidad;
+            }
+            discapacidad(false);
+        }
+        // A4.
+        if (comunidad_ == 6) PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, 1);
+        if (disc_ > 64) t_(181, s) += 1;
+        if (disc_ > 64 || edad_ > 74) t_(1125, s) += conv_ > 0 ? 1 : 2;
+    }
+
+    // B. An individual return takes a member by its holder.
+    void individual(int s) {
+        const QString persona = e_.PersonasDeclaracion[s];
+        const bool deMiembro = esDigitoMiembro(persona);
+        double cuota = 0;
+        if (!deMiembro) {
+            if (persona == titular_ || (titular_ == QLatin1String(" ") && !conyugeVivo_)) cuota = 1;
+            else if (titular_ == QLatin1String(" ")) cuota = 0.5;
+        }
+
+        if (descendiente_ && !excluido_) {
+            // B1.
+            if (comunidad_ == 9) {
+                partidas(s, hayConjunta_ ? 1 : 0);
+                if (cuota > 0) {
+                    aplica_ = true;
+                    if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
+                }
+            } else if (cuota == 1) {
+                if (edad_ < 4) t_(1142, s) += 1;
+                if (recienLlegado()) t_(1789, s) += 1;
+                partidas(s, 1);
+                aplica_ = true;
+                if (t_(3006, s) != 1) t_(3006, s) = 2;
+            } else if (cuota == 0.5) {
+                t_(3006, s) = 1;
+                partidas(s, 0.5);
+                aplica_ = true;
+                if (edad_ < 4) t_(1142, s) += 0.5;
+                if (recienLlegado()) t_(1789, s) += 1;
+            }
+            a_.segundaCuota = comunidad_ == 9 ? Moneda(hayConjunta_ ? 1 : 0) : Moneda(cuota);
+            if (!(disc_ < 33 && edad_ > 24)) {
+                if (rentas_.esCero()) t_(1799, s) = 99999;
+                if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
+                if (cuota == 1) {
+                    if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
+                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2);
+                    t_(184, s) += 1;
+                    if (disc_ >= 65) t_(1125, s) += 2;
+                } else if (cuota == 0.5) {
+                    if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
+                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1);
+                    t_(184, s) += 1;
+                    if (disc_ >= 65) t_(1125, s) += 1;
+                } else if (e_.Contexto.CompensacionConyugesCalculo != 0 && persona != QLatin1String("1") &&
+                           persona != QLatin1String("2")) {
+                    AsignarDescendiente(e_, f_, s, edad_, disc_);
+                }
+                if (cuota > 0 && (disc_ > 32 || edad_ < 18)) t_(182, s) += 1;
+            }
+        } else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) {
+            // B2.
+            if (persona == titular_ || !conyugeVivo_) {
+                a_.segundaCuota = 1;
+                aplica_ = true;
+                // The return lists the ascendant whose minimum it applies,
+                // whoever the row names as its holder.
+                AsignarAscendiente(e_, f_, s, QString());
+                ascendiente(s, true);
+            } else if (e_.Contexto.CompensacionConyugesCalculo != 0) {
+                AsignarAscendiente(e_, f_, s, QString());
+            }
+        }
+
+        // B3. The member's own return: its own personal minimums.
+        if (digito_ > 0 && persona == QString::number(digito_)) propia(s);
+
+        // B4. Disability in the declarant's or the spouse's return.
+        if ((persona == QLatin1String("D") || persona == QLatin1String("C")) && disc_ > 32) {
+            if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
+            if (cuota == 1) {
+                if (disc_ > 64) {
+                    a_.canarias = fam_.canarias.discapacidad;
+                    t_(181, s) += 1;
+                    t_(1139, s) += 1;
+                    if (f_.si(QStringLiteral("PresentaPatrimonio")) && (comunidad_ == 7 || comunidad_ == 10))
+                        t_(1139, s) -= 1;
+                    if (descendiente_) {
+                        t_(1299, s) += 1;
+                        t_(1381, s) += 1;
+                    }
+                }
+                discapacidad(false);
+                t_(1143, s) += comunidad_ == 1 && conv_ > 0 ? Moneda(0.5) : Moneda(1);
+                if (descendiente_) contarDiscapacidad(s, false);
+                a_.cuotaDiscapacidad = 1;
+            } else if (cuota == 0.5) {
+                a_.cuotaDiscapacidad = 0.5;
+                if (disc_ > 64) {
+                    if (comunidad_ == 5) a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
+                    t_(181, s) += 0.5;
+                    t_(1139, s) += 0.5;
+                    if (descendiente_) t_(1381, s) += 0.5;
+                }
+                discapacidad(true);
+                if (descendiente_) t_(1299, s) += 1;
+                t_(1143, s) += 0.5;
+                if (descendiente_) contarDiscapacidad(s, false);
+            }
+        }
+
+        // B5.
+        if (comunidad_ == 6 && (persona == QLatin1String("D") || persona == QLatin1String("C")) && cuota > 0)
+            PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, cuota);
+    }
+
+    // Steps 2 to 7 of an ascendant that the slot takes (A2, B2.1).
+    void ascendiente(int s, bool individual) {
+        const ContextoContribuyente& cx = e_.Contexto;
+        const MinimoAscendientes& estatal = fam_.ascendientes.estatal;
+        const MinimoAscendientes& regional = comunidad_ == 4 && cx.PeriodoBaleares != 0
+                                                 ? fam_.ascendientes.periodoBaleares
+                                                 : fam_.ascendientes.deComunidad(comunidad_);
+        const bool muerto = !f_.enBlanco(QStringLiteral("FechaFallecimiento"));
+        a_.estatal = estatal.base;
+        a_.regional = regional.base;
+        if (comunidad_ == 12)
+            t_(3002, s) += conv_ > 0 ? Redondear2(fam_.madrid.ascendiente / static_cast<double>(conv_))
+                                     : fam_.madrid.ascendiente;
+        if (comunidad_ == 17) {
+            t_(3346, s) += 1;
+            t_(3349, s) = conv_ > 1 ? 2 : 1;
+        }
+        // In an individual return a deceased ascendant goes straight to its row.
+        if (edad_ > 74 && !(individual && muerto)) {
+            if (t_(708, s) > 0) {
+                const Moneda andalucia = fam_.andalucia.ascendienteMayor75;
+                t_(708, s) += conv_ > 1 ? Moneda(andalucia / static_cast<double>(conv_)) : andalucia;
+                t_(2455, s) += 1;
+            }
+            a_.estatal = estatal.mayor75;
+            a_.regional = regional.mayor75;
+        }
+        if (muerto) {
+            a_.estatal = estatal.fallecido;
+            a_.regional = regional.fallecido;
+        }
+        t_(1141, s) += 1;
+        t_(2799, s) = f_.entero(QStringLiteral("Contador"));
+        if (disc_ >= 66) {
+            t_(1141, s) = 99;
+            t_(2799, s) = 0;
+        }
+        if (edad_ > 74 || (edad_ > 64 && disc_ > 32)) {
+            if (conv_ > 1) {
+                t_(2705, s) = conv_;
+                t_(1418, s) += Moneda(1.0 / conv_);
+            } else {
+                t_(2705, s) = 1;
+                t_(1418, s) += 1;
+            }
+        }
+        if (individual && (disc_ > 64 || edad_ > 74)) t_(1125, s) += conv_ > 0 ? 1 : 2;
+        if (comunidad_ == 13 && (edad_ >= 76 || disc_ >= 66)) {
+            t_(3201, s) += fam_.murcia.ascendiente;
+            t_(3207, s) += 1;
+        }
+    }
+
+    // The disability and assistance minimums of the member, whole or one
+    // spouse's half. In a half an ascendant of 04 or 16 takes the state amounts.
+    void discapacidad(bool mitad) {
+        const MinimosEjercicio& minimos = e_.Constantes.importes.minimos;
+        const MinimosPersona& me = minimos.estatal;
+        int comunidad = comunidad_;
+        if (mitad && !descendiente_ && (comunidad == 4 || comunidad == 16)) comunidad = 0;
+        const bool grave = disc_ > 64;
+        const bool asistencia = grave || f_.si(QStringLiteral("AyudaTercerasPersonas"));
+        a_.discapacidadEstatal = grave ? me.discapacidadGrave : me.discapacidad;
+        a_.asistenciaEstatal = asistencia ? me.asistencia : Moneda();
+        if (comunidad == 16) {
+            // A descendant, or a degree of 99, has amounts of its own.
+            if (grave)
+                a_.discapacidadRegional = descendiente_ || disc_ == 99 ? fam_.discapacidadGraveDescendiente16
+                                                                       : me.discapacidadGrave;
+            else
+                a_.discapacidadRegional = descendiente_ ? fam_.discapacidadDescendiente16 : me.discapacidad;
+            a_.asistenciaRegional = asistencia ? me.asistencia : Moneda();
+        } else {
+            const MinimosPersona& ma = minimos.deComunidad(comunidad);
+            a_.discapacidadRegional = grave ? ma.discapacidadGrave : ma.discapacidad;
+            a_.asistenciaRegional = asistencia ? ma.asistencia : Moneda();
+        }
+        if (mitad)
+            for (Moneda* m : {&a_.discapacidadEstatal, &a_.asistenciaEstatal, &a_.discapacidadRegional,
+                              &a_.asistenciaRegional})
+                *m = Redondear2(*m * 0.5);
+    }
+
+    // B3.
+    void propia(int s) {
+        const MinimosEjercicio& minimos = e_.Constantes.importes.minimos;
+        const MinimosPersona& me = minimos.estatal;
+        // Communities 04 and 16 take the state disability amounts here.
+        const MinimosPersona& ma = minimos.deComunidad(comunidad_ == 4 || comunidad_ == 16 ? 0 : comunidad_);
+        const Moneda personalEstatal = me.personal;
+        const Moneda personalRegional = minimos.deComunidad(comunidad_).personal;
+        a_.discapacidadEstatal = a_.asistenciaEstatal = a_.discapacidadRegional = a_.asistenciaRegional = Moneda();
+        if (disc_ > 64) {
+            a_.discapacidadEstatal = me.discapacidadGrave;
+            a_.asistenciaEstatal = me.asistencia;
+            a_.discapacidadRegional = ma.discapacidadGrave;
+            a_.asistenciaRegional = ma.asistencia;
+            if (comunidad_ == 1) t_(427, s) += 1;
+        } else if (disc_ > 32) {
+            a_.discapacidadEstatal = me.discapacidad;
+            a_.discapacidadRegional = ma.discapacidad;
+            if (f_.si(QStringLiteral("AyudaTercerasPersonas"))) {
+                a_.asistenciaEstatal = me.asistencia;
+                a_.asistenciaRegional = ma.asistencia;
+            }
+        }
+        t_(61, s) += personalEstatal;
+        t_(1722, s) += personalRegional;
+        t_(21, s) += a_.discapacidadEstatal + a_.asistenciaEstatal;
+        t_(1725, s) += a_.discapacidadRegional + a_.asistenciaRegional;
+        a_ = Acumuladores{};
+    }
+
+    // C. Tail of every slot.
+    void cola(int s, bool conjunta) {
+        if (conv_ > 0) {
+            const double n = conv_;
+            a_.canarias = Moneda(a_.canarias / n);
+            for (Moneda* m : {&a_.estatal, &a_.regional, &a_.discapacidadEstatal, &a_.asistenciaEstatal,
+                              &a_.discapacidadRegional, &a_.asistenciaRegional})
+                *m = Redondear2(*m / n);
+            if (descendiente_ && conv_ > 1) {
+                t_(1839, s) = 1;
+                if (comunidad_ == 3) t_(1706, s) = 1;
+                if (comunidad_ == 17 && t_(1441, s).esCero()) t_(1441, s) = 1;
+            }
+            a_.modoSolicitante = conv_;
+            if (a_.cuotaDiscapacidad == 1) a_.cuotaDiscapacidad = Moneda(1.0 / n);
+            if (a_.segundaCuota == 1) a_.segundaCuota = Moneda(1.0 / n);
+        }
+        // The joint return never excludes a member.
+        if (conjunta || !excluido_) {
+            const Moneda canarias = fam_.canarias.discapacidad;
+            if (comunidad_ == 5 && a_.canarias > 0) {
+                t_(1579, s) += a_.canarias;
+                const Moneda parte = a_.canarias == canarias ? Moneda(1)
+                                     : a_.canarias == Moneda(canarias * 0.5) ? Moneda(0.5)
+                                                                              : Moneda(0.25);
+                t_(descendiente_ ? 2568 : 3323, s) += parte;
+                t_(descendiente_ ? 2569 : 3324, s) = 1;
+            }
+            t_(63, s) += a_.estatal;
+            t_(1724, s) += a_.regional;
+            if (conRentasBajas_) {
+                t_(21, s) += a_.discapacidadEstatal + a_.asistenciaEstatal;
+                t_(1725, s) += a_.discapacidadRegional + a_.asistenciaRegional;
+                if (aplica_) {
+                    DatosDependiente d;
+                    d.descendiente = descendiente_;
+                    d.titular = titular_;
+                    d.cuota = a_.cuotaDiscapacidad;
+                    d.segundaCuota = a_.segundaCuota;
+                    d.modoSolicitante = a_.modoSolicitante;
+                    d.estadoCivil = estadoCivil_;
+                    d.modalidad = entorno_.modalidad;
+                    DeduccionDependienteDiscapacidad(e_, f_, s, d);
+                }
+            }
+        }
+        // An annex line of the slot is stored for the returns the modality
+        // files; it is cleared in any case.
+        if (t_(1200, s) > 0) {
+            const QString& m = entorno_.modalidad;
+            const bool conjuntaPosible = m == QLatin1String("C") || m == QLatin1String(" ");
+            const bool deConjunta = e_.personaSlot(s).isEmpty();
+            if (((deConjunta && conjuntaPosible) || (!deConjunta && m != QLatin1String("C"))) && entorno_.grabarAnexo)
+                entorno_.grabarAnexo(s);
+            t_.limpiar(SlotAnexo, static_cast<int>(t_(1, SlotAnexo).d()), static_cast<int>(t_(2, SlotAnexo).d()));
+            t_(1200, s) = 0;
+        }
+    }
+
+    // C9. Disability counts of a descendant with a disability.
+    void contarDiscapacidad(int s, bool conjunta) {
+        const ImportesPersonalesAutonomicos& pa = e_.Constantes.importes.personalesAutonomicos;
+        const bool grave = disc_ > 64 || (disc_ > 32 && f_.si(QStringLiteral("MinusvaliaPsiquica")));
+        const bool conjuntaEnCero = e_.esConjunta(0);
+        if (grave) {
+            t_(1593, s) += pa.discapacidadGrave;
+            if (conjunta) {
+                t_(2521, s) += 1;
+            } else {
+                t_(2519, s) += 1;
+                if ((s == 1 || s == 2) && conjuntaEnCero) t_(2521, s) += 1;
+            }
+        } else {
+            t_(1593, s) += pa.discapacidad;
+            t_(2518, s) += 1;
+            if (conjunta) t_(2520, s) += 1;
+            if ((s == 1 || s == 2) && conjuntaEnCero) {
+                t_(2520, s) += 1;
+                if (s == 2 && (t_(2520, 0) > t_(2520, 2) || !(t_(2520, 0) > 0))) t_(2520, 2) = t_(2520, 0);
+            }
+        }
+    }
+
+    void partidas(int s, double cuota) {
+        DatosPartidas d;
+        d.edad = edad_;
+        d.discapacidad = disc_;
+        d.cuota = cuota;
+        d.titular = titular_;
+        d.comunidad = comunidad_;
+        d.estadoCivil = estadoCivil_;
+        d.modalidad = entorno_.modalidad;
+        d.altoRiesgoAragon = entorno_.altoRiesgoAragon;
+        d.fallecido = fallecido_;
+        PartidasFamiliaDescendiente(e_, f_, s, d);
+    }
+
+    // A child under 4 born or adopted recently (not fostered).
+    bool recienLlegado() const {
+        if (familia::enTutela(f_)) return false;
+        if (familia::fecha(f_, QStringLiteral("FechaAdopcion")).isValid())
+            return EjercicioFiscal - familia::fecha(f_, QStringLiteral("FechaNacimiento")).year() < 4;
+        return edad_ < 4;
+    }
+
+    EstadoCalculo& e_;
+    TablaCasillas& t_;
+    const Fila& f_;
+    const ImportesFamilia& fam_;
+    const EntornoMiembro& entorno_;
+    int edad_;
+    QString titular_;
+    int digito_;
+    QString estadoCivil_;
+    bool fallecido_;
+    int disc_ = 0;
+    bool descendiente_ = false;
+    bool otros_ = false;
+    Moneda rentas_;
+    bool excluido_ = false;
+    bool conRentasBajas_ = false;
+    int conv_ = 0;
+    int comunidad_ = 0;
+    bool conyugeVivo_ = false;
+    bool hayConjunta_ = false;
+    Acumuladores a_;
+    bool aplica_ = false;
+};
+
+// The holder letter of a member: "D", "C", or " " for both ("." or blank).
+QString letraTitular(const QString& titular) {
+    const QString t = titular.left(1);
+    return t.trimmed().isEmpty() || t == QLatin1String(".") ? QStringLiteral(" ") : t;
+}
+
+}  // namespace
+
+void CalculoMiembrosUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int edad, const QString& titular,
+                                   int digitoMiembro, const QString& estadoCivil, int fallecido,
+                                   const EntornoMiembro& entorno) {
+    const QString letra = letraTitular(titular);
+    const QString parentesco = miembro.texto(QStringLiteral("Parentesco")).trimmed();
+    const QString clase = parentesco.left(1);
+    if (parentesco.isEmpty() || !QStringLiteral("HNOPM").contains(clase))
+        e.avisar(QStringLiteral("ATENCIÓN - El parentesco «%1» del miembro de la unidad familiar %2 no es conocido: se ha "
+                                "calculado como ascendiente.")
+                     .arg(parentesco, familia::nombre(miembro)));
+    if (letra != QLatin1String("D") && letra != QLatin1String("C") && letra != QLatin1String(" "))
+        e.avisar(QStringLiteral("ATENCIÓN - La filiación «%1» del miembro de la unidad familiar %2 no es conocida.")
+                     .arg(miembro.texto(QStringLiteral("Perceptor")), familia::nombre(miembro)));
+    Miembro(e, miembro, edad, letra, digitoMiembro, estadoCivil, fallecido, entorno).calcular();
+}
+
+void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, int edad, const QString& titular,
+                                   int digitoMiembro, const QString& estadoCivil, int fallecido, const QString& codigo,
+                                   const QString& modalidad) {
+    const db::Recordset* rs = ctx.RsContribuyentes.get();
+    EntornoMiembro entorno;
+    entorno.modalidad = modalidad;
+    entorno.altoRiesgoAragon = rs && rs->abierto() && !rs->eof() && !rs->bof() &&
+                               rs->texto(QStringLiteral("AltoRiesgoAragon")) == QStringLiteral("Sí");
+    entorno.grabarAnexo = [&ctx, &codigo](int slot) { ctx.trabajadores.liquidacion->GrabarHojaAuxiliar(ctx, slot, codigo); };
+    CalculoMiembrosUnidadFamiliar(ctx.estado, miembro, edad, titular, digitoMiembro, estadoCivil, fallecido, entorno);
+}
+
+void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, const QString& titular) {
+    const int disc = familia::entero(f, QStringLiteral("Discapacidad"));
+    if (!familia::esDescendiente(f) || (edad > 24 && disc <= 32)) return;
+    const bool conyugeVivo = e.Contexto.ConyugeVivo != 0;
+    TablaCasillas& t = e.Casillas;
+    for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+        if (e.esConjunta(s)) {
+            RegistrarMiembro(e, f, s, edad, disc);
+            if (!f.enBlanco(QStringLiteral("NIF")) && familia::importe(f, QStringLiteral("RentasAnuales")) > 0 &&
+                (edad < 18 || disc > 32))
+                guardarNif(t, f, s);
+            continue;
+        }
+        const QString persona = e.PersonasDeclaracion[s];
+        if (esDigitoMiembro(persona)) continue;
+        if (persona == titular || (titular == QLatin1String(" ") && !conyugeVivo)) RegistrarMiembro(e, f, s, edad, disc);
+    }
+}
+
+void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& f) {
+    // A member without a birth date was already reported by the member reader.
+    if (f.enBlanco(QStringLiteral("AñoNacimiento")) || f.enBlanco(QStringLiteral("FechaNacimiento")) ||
+        f.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00")))
+        return;
+    int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
+    const QDate adopcion = familia::fecha(f, QStringLiteral("FechaAdopcion"));
+    if (adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
+    const QDate muerte = familia::fecha(f, QStringLiteral("FechaFallecimiento"));
+    if (muerte.isValid() && (muerte.year() != EjercicioFiscal || !familia::esDescendiente(f))) return;
+    ContarMiembroUnidadFamiliar(e, f, edad, letraTitular(f.texto(QStringLiteral("Perceptor"))));
+}
+
+}  // namespace vex::calc

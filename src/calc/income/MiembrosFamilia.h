@@ -1,0 +1,49 @@
+// The family members of a household other than the spouse: what each brings
+// to every return of the code. A descendant brings the descendant minimum,
+// its place among the return's descendants and the family items of the
+// communities and of the state (maternity, nursery); an ascendant its
+// minimum and place; a member with a disability its disability minimums and
+// the deduction for dependants with disability; a member who files its own
+// return its own personal minimums there. Without a living spouse a second
+// pass counts the descendants that make up a one-parent family.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace vex::calc {
+
+struct ContextoCalculo;
+struct EstadoCalculo;
+class Fila;
+
+// What the member worker needs besides the state and the member row.
+struct EntornoMiembro {
+    QString modalidad;              // the pass's modality
+    bool altoRiesgoAragon = false;  // AltoRiesgoAragon of the taxpayer record is "Sí"
+    // Stores the annex line waiting in slot 7 for the slot (box 1200 of the
+    // slot the sheet kind) among the code's auxiliary sheets.
+    std::function<void(int slot)> grabarAnexo;
+};
+
+// One member of the pass's member query, for every return slot. `edad` is
+// the member's age as the reader worked it out; `titular` the first letter
+// of its Perceptor ("D", "C", " " for both); `digitoMiembro` the digit of its
+// own return (0 when it files none); `fallecido` -1 when it died in the year.
+// A member the worker cannot read (a date that is no date) stops the code.
+void CalculoMiembrosUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int edad, const QString& titular,
+                                   int digitoMiembro, const QString& estadoCivil, int fallecido,
+                                   const EntornoMiembro& entorno);
+
+// The same from the run: the taxpayer record and the annex store of the
+// context, the code and the pass's modality.
+void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, int edad, const QString& titular,
+                                   int digitoMiembro, const QString& estadoCivil, int fallecido, const QString& codigo,
+                                   const QString& modalidad);
+
+// One row of the extra member pass of a household without a living spouse:
+// registers the descendants of the one-parent family unit.
+void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& miembro);
+
+}  // namespace vex::calc

@@ -1,0 +1,97 @@
+// Internals of the family-member workers, shared by their sources and tests.
+#pragma once
+
+#include "calc/common/EstadoCalculo.h"
+#include "calc/common/Fila.h"
+#include "calc/income/MiembrosFamilia.h"
+
+#include <QDate>
+#include <QString>
+
+namespace vex::calc {
+
+namespace familia {
+
+// OtrasFiliaciones of a member in foster care or under guardianship.
+inline const QString& tutela() {
+    static const QString t = QStringLiteral("1-Por razón de tutela o acogimiento");
+    return t;
+}
+
+// Parentesco of a descendant: "Hijo/a", a grandchild, "Otros".
+bool esDescendiente(const Fila& f);
+// Parentesco "Otros", compared in upper case.
+bool esOtros(const Fila& f);
+bool enTutela(const Fila& f);
+// Convivencia: the number of people who share the member's minimum; 0 when empty.
+int convivencia(const Fila& f);
+// An amount of the member row; an empty one counts 0, a text that is no
+// amount stops the code naming the column and the row.
+Moneda importe(const Fila& f, const QString& columna);
+// A whole number of the member row (degree, months, people), kept as an
+// amount and read the same way.
+int entero(const Fila& f, const QString& columna);
+// A date of the member row; an invalid date when blank. A text that is no
+// date stops the code, naming the member.
+QDate fecha(const Fila& f, const QString& columna);
+// How the user knows the member: its name, or its row number.
+QString nombre(const Fila& f);
+
+}  // namespace familia
+
+// Places of the return's descendants and ascendants (the Contador of the row).
+void AsignarDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int discapacidad);
+// Placed when `titular` is empty or the slot's person.
+void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const QString& titular);
+// Places a descendant and counts it (boxes 1092 and 1093).
+void RegistrarMiembro(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int discapacidad);
+// The other parent of a descendant: nothing is done with it.
+void RegistrarOtroProgenitor(int slot, const QString& nif, qint64 contador, const QString& nombre);
+
+// The descendant minimum of one slot: `modo` 2 the slot takes the
+// descendant whole, 1 one spouse's half.
+void MinimoDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int comunidad, int discapacidad,
+                        const QString& estadoCivil, int modo);
+
+// What the family items of a descendant read besides the row.
+struct DatosPartidas {
+    int edad = 0;
+    int discapacidad = 0;
+    double cuota = 1;         // the slot's share: 1 whole, 0.5 half
+    QString titular;          // "D", "C", " " both
+    int comunidad = 0;
+    QString estadoCivil;
+    QString modalidad;
+    bool altoRiesgoAragon = false;
+    bool fallecido = false;   // died in the year
+};
+
+// The family items of a descendant in one slot, the maternity and nursery
+// deduction among them.
+void PartidasFamiliaDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, const DatosPartidas& d);
+// The Cantabria item of a member (weight 1 or 0.5).
+void PartidaCantabria(EstadoCalculo& e, const Fila& miembro, int slot, bool descendiente, int edad, int discapacidad,
+                      double peso);
+// The maternity deduction and its nursery increment in one slot.
+void MaternidadGuarderia(EstadoCalculo& e, const Fila& miembro, int slot, int edad);
+
+// What the deduction for dependants with disability reads besides the row.
+struct DatosDependiente {
+    bool descendiente = true;
+    QString titular;          // "D", "C", " "
+    Moneda cuota;             // the member's share, already divided among those who live with it
+    Moneda segundaCuota;      // the slot's share, the same way, for a disability that ended in the year
+    int modoSolicitante = 0;  // 0, or the member's Convivencia
+    QString estadoCivil;
+    QString modalidad;
+};
+
+// The deduction for a descendant or ascendant with disability in one slot:
+// the first of a slot in the return's own boxes, each further one an annex
+// line in slot 7 (box 1200 of the slot set).
+void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& miembro, int slot, const DatosDependiente& d);
+
+// The counting of the extra member pass, for every slot.
+void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int edad, const QString& titular);
+
+}  // namespace vex::calc

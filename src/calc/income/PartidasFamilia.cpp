@@ -1,0 +1,624 @@
+// The family items that a descendant brings to a return besides its minimum:
+// counters, birth and young-child items, the nursery and school-material
+// deductions of the communities, and the state maternity deduction. Some are
+// written whatever the community; the final regional stage of the slot
+// clears those of the other communities.
+#include "calc/income/MiembrosFamiliaInt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vex::calc {
+
+namespace {
+
+const QString kSi = QStringLiteral("Sí");
+
+class Partidas {
+public:
+    Partidas(EstadoCalculo& e, const Fila& f, int slot, const DatosPartidas& d)
+        : e_(e), t_(e.Casillas), f_(f), s_(slot), d_(d), fam_(e.Constantes.importes.familia) {
+        conv_ = familia::convivencia(f);
+        compartido_ = conv_ > 1;
+        conyugeVivo_ = e.Contexto.ConyugeVivo != 0;
+        conjunta_ = e.esConjunta(slot);
+        persona_ = e.personaSlot(slot);
+        familiaNumerosa_ = e.Contexto.CategoriaFamiliaNumerosaCalculo > 0;
+    }
+
+    void calcular() {
+        const int edad = d_.edad;
+        const int disc = d_.discapacidad;
+        const int c = d_.comunidad;
+        const double cuota = d_.cuota;
+
+        // 1. Counters.
+        t_(1469, s_) += 1;
+        if (disc >= (c == 5 ? 65 : 66)) t_(1656, s_) += 1;
+        // 2. Community 08: a descendant without income in the joint return.
+        if (conjunta_ && familia::importe(f_, QStringLiteral("RentasAnuales")).esCero() && !familia::esOtros(f_)) castillaLeon();
+        // 3.
+        if (c == 17 && edad < 5) {
+            t_(3345, s_) += 1;
+            t_(3347, s_) = compartido_ || d_.estadoCivil == QLatin1String("C") || d_.estadoCivil == QLatin1String("P") ? 2 : 1;
+        }
+        // 4.
+        if (disc > 32 || edad < 18) t_(1468, s_) += 1;
+        // 5. A member recorded as "Otros" that is not fostered ends here.
+        if (familia::esOtros(f_) && !familia::enTutela(f_)) return;
+        // 6, 7. Newborns.
+        if (edad == 0) nacimiento();
+        // 8. Ages 1 and 2.
+        if ((edad == 1 || edad == 2) && (c == 12 || c == 17)) {
+            const Moneda q = conv_ > 0 ? Moneda(1.0 / conv_) : Moneda(1);
+            if (c == 12) t_(edad == 1 ? 1542 : 1536, s_) += cuota;
+            if (c == 17) {
+                t_(1536, s_) += q;
+                if (conv_ > 0) {
+                    t_(2704, s_) = cuota;
+                    t_(2703, s_) += q;
+                } else {
+                    t_(2704, s_) = 1;
+                    t_(2703, s_) += !conjunta_ && conyugeVivo_ ? Moneda(q * 0.5) : q;
+                }
+            }
+        }
+        const Moneda guarderias = familia::importe(f_, QStringLiteral("Guarderias"));
+        // 9, 10. Nursery of 02, 07 and 13.
+        if (guarderias > 0 && edad < 4) {
+            if (c == 2 || c == 7) guarderiaAragonCastillaLaMancha(guarderias);
+            if (c == 13) guarderiaMurcia(guarderias);
+        }
+        // 11.
+        if (c == 13) descendienteMurcia();
+        // 12, 13, 14.
+        if (c == 6 && guarderias > 0 && edad < 3) guarderiaCantabria(guarderias);
+        if (c == 3 && guarderias > 0 && edad < 4) guarderiaAsturias(guarderias);
+        if (c == 3 && guarderias.esCero() && edad < 26) descendienteAsturias();
+        // 15. School material.
+        const Moneda material = familia::importe(f_, QStringLiteral("MaterialEscolar"));
+        if (material > 0) materialEscolar(material);
+        // 16. The state maternity deduction.
+        MaternidadGuarderia(e_, f_, s_, edad);
+        // 17, 18.
+        if (c == 11) galicia();
+        if (c == 5 && guarderias > 0 && edad < 4) guarderiaCanarias(guarderias);
+    }
+
+private:
+    // e / C: an amount divided among those who share the descendant.
+    Moneda entreConvivientes(Moneda importe) const {
+        return compartido_ ? Moneda(importe / static_cast<double>(conv_)) : importe;
+    }
+    // The place of a pair: the first box while it is 0, else the second.
+    int plaza(int a, int b) const { return t_(a, s_).esCero() ? a : b; }
+    // The base of the slot that the liquidation of the pass before left.
+    Moneda base() const {
+        const int r = registroSlot();
+        return r >= 0 ? e_.TotalesPersona[r].Casilla190 : Moneda();
+    }
+    // The per-person record of the slot: 0 joint, 1 declarant, 2 spouse; -1 a member's.
+    int registroSlot() const {
+        if (conjunta_) return 0;
+        if (persona_ == QLatin1String("D")) return 1;
+        if (persona_ == QLatin1String("C")) return 2;
+        return -1;
+    }
+    bool sexoMujer(const QString& sexo) const { return sexo == QLatin1String("M"); }
+
+    void castillaLeon() {
+        const PartidasCastillaLeon& k = fam_.castillaLeon;
+        const int edad = d_.edad;
+        const int disc = d_.discapacidad;
+        auto en = [&](int casilla, int slot) -> Moneda& { return t_(casilla, slot); };
+        // The declarant's and the spouse's individual returns, when they are.
+        const bool slot1 = e_.PersonasDeclaracion[1] == QLatin1String("D");
+        const bool slot2 = e_.PersonasDeclaracion[2] == QLatin1String("C");
+        if (edad > 64 && disc > 64) {
+            t_(1530, s_) += k.mayor65DiscapacidadGrave;
+            t_(2585, s_) += 1;
+            t_(2583, s_) = 1;
+            if (slot1) en(conyugeVivo_ ? 2584 : 2585, 1) += 1;
+        } else if (edad > 64 && disc > 32) {
+            t_(1530, s_) += k.mayor65Discapacidad;
+            t_(2585, s_) += 1;
+            t_(2583, s_) = 1;
+            if (conyugeVivo_) {
+                if (slot1) en(2584, 1) += 1;
+                if (slot2) en(2584, 2) += 1;
+            } else if (slot1) {
+                en(2585, 1) += 1;
+            }
+        } else if (edad <= 64 && (edad < 18 || disc == 99)) {
+            t_(1530, s_) += k.menor;
+            t_(2585, s_) += 1;
+            t_(2583, s_) = 1;
+            if (slot1) {
+                en(2583, 1) = 1;
+                en(2584, 1) += 1;
+            }
+            if (slot2) en(2584, 2) += 1;
+        }
+    }
+
+    void nacimiento() {
+        const int c = d_.comunidad;
+        const int disc = d_.discapacidad;
+        const double cuota = d_.cuota;
+        const bool partoMultiple = e_.Contexto.PartoMultiple != 0;
+        // 6. A deceased newborn of 11 counts for nothing here.
+        if (!(d_.fallecido && c == 11)) {
+            if (c == 17) {
+                const Moneda q = conv_ > 0 ? Moneda(1.0 / conv_) : Moneda(1);
+                if (partoMultiple && conv_ > 0) t_(2708, s_) = conv_;
+                t_(2704, s_) = 1;
+                const Moneda parte = !conjunta_ && conyugeVivo_ ? Moneda(q * 0.5) : q;
+                t_(2702, s_) += parte;
+                t_(1467, s_) += parte;
+            } else {
+                if (compartido_) t_(2813, s_) = 0.5;
+                t_(1467, s_) += 1;
+            }
+            if (disc > 32) {
+                t_(1613, s_) += 1;
+                if (d_.altoRiesgoAragon) {
+                    t_(710, s_) += Redondear2(fam_.aragon.nacimientoDiscapacidadAltoRiesgo * cuota);
+                    t_(3023, s_) = 1;
+                } else {
+                    t_(710, s_) += Redondear2(fam_.aragon.nacimientoDiscapacidad * cuota);
+                }
+            }
+        }
+        // 7. Newborn items by community.
+        if (c == 17 && (disc > 64 || (disc > 32 && f_.si(QStringLiteral("MinusvaliaPsiquica"))))) t_(1511, s_) += 1;
+        if (c == 5 && disc > 64 && t_(1656, s_) > 0) {
+            if (t_(1656, s_) == 1 || t_(1656, s_) == 2) {
+                t_(715, s_) += Redondear2(fam_.canarias.nacimientoDiscapacidad * cuota);
+                t_(2550, s_) += cuota;
+            } else {
+                t_(715, s_) += Redondear2(fam_.canarias.nacimientoDiscapacidadOtros * cuota);
+                t_(2551, s_) += cuota;
+            }
+            t_(2552, s_) = 1;
+        }
+        if (c == 7) {
+            const auto& n = fam_.castillaLaMancha.nacimiento;
+            const std::size_t i = t_(1467, s_) == 1 ? 0 : t_(1467, s_) == 2 ? 1 : 2;
+            t_(1864, s_) = Redondear2(n[i] * cuota);
+        }
+        if (c == 1) {
+            Moneda importe = fam_.andalucia.nacimiento;
+            if (partoMultiple) {
+                t_(2796, s_) = 2;
+                importe = fam_.andalucia.partoMultiple;
+                // The first child of the birth took the single amount.
+                const Moneda previo = t_(784, s_);
+                if (previo == fam_.andalucia.nacimiento || previo == Moneda(fam_.andalucia.nacimiento * 0.5))
+                    t_(784, s_) = previo + previo;
+            }
+            t_(784, s_) += conv_ > 0 ? Redondear2(importe / static_cast<double>(conv_)) : Redondear2(importe * cuota);
+        }
+        if (c == 12 || c == 6) {
+            t_(2577, s_) += cuota;
+            t_(2578, s_) = c == 12 ? 2 : 1;
+        }
+    }
+
+    void guarderiaAragonCastillaLaMancha(Moneda guarderias) {
+        const double cuota = d_.cuota;
+        const Moneda gasto = entreConvivientes(guarderias);
+        const int p = d_.comunidad == 2 ? plaza(2475, 2478) : plaza(2938, 2942);
+        t_(p, s_) = Redondear2(gasto * cuota);
+        if (d_.comunidad == 7) {
+            const PartidasCastillaLaMancha& k = fam_.castillaLaMancha;
+            t_(p + 1, s_) = conyugeVivo_ ? 1 : 2;
+            t_(p + 3, s_) = f_.entero(QStringLiteral("Contador"));
+            if (t_(2930, s_).esCero() && !(conyugeVivo_ && d_.modalidad != QLatin1String("I")))
+                t_(2930, s_) = f_.entero(QStringLiteral("Contador"));
+            Moneda importe = Redondear2(t_(p, s_) * k.guarderia.porcentaje);
+            if (d_.edad == 3) {
+                importe = std::min(importe, Moneda(k.limiteGuarderiaTresAnos * cuota));
+                t_(p + 2, s_) = 1;
+            } else {
+                importe = std::min(importe, Moneda(k.guarderia.limite * cuota));
+            }
+            t_(2931, s_) += importe;
+        } else {
+            const PartidasAragon& k = fam_.aragon;
+            const QString& ec = d_.estadoCivil;
+            if (ec == QLatin1String("V") || ec == QLatin1String("S") || (conyugeVivo_ && cuota == 1)) t_(p + 1, s_) = 1;
+            const Moneda importe = Redondear2(t_(p, s_) * k.porcentajeGuarderia);
+            Moneda limite;
+            if (d_.edad == 3) {
+                limite = d_.altoRiesgoAragon ? k.limiteGuarderiaTresAnosAltoRiesgo : k.limiteGuarderiaTresAnos;
+                t_(p + 2, s_) = 1;
+            } else {
+                limite = d_.altoRiesgoAragon ? k.limiteGuarderiaAltoRiesgo : k.limiteGuarderia;
+            }
+            if (d_.altoRiesgoAragon) t_(3019, s_) = 1;
+            t_(675, s_) += std::min(importe, Moneda(limite * cuota));
+        }
+    }
+
+    void guarderiaMurcia(Moneda guarderias) {
+        const GastoLimitado& k = fam_.murcia.guarderia;
+        double cuota = d_.cuota;
+        const Moneda valor = Redondear2(entreConvivientes(guarderias) * cuota);
+        // A fourth child in nursery has no place of its own; its amount still counts.
+        for (int p : {2658, 2659, 2660})
+            if (t_(p, s_).esCero()) {
+                t_(p, s_) = valor;
+                break;
+            }
+        const Moneda importe = Redondear2(valor * k.porcentaje);
+        if (!conjunta_) {
+            const Moneda a = e_.TotalesPersona[1].ImporteAutonomicoC;
+            const Moneda b = e_.TotalesPersona[2].ImporteAutonomicoC;
+            const Moneda suma = a + b;
+            if (persona_ == QLatin1String("D") && b.esCero() && suma > 0) cuota = 1;
+            if (persona_ == QLatin1String("C") && a.esCero() && suma > 0) cuota = 1;
+        }
+        t_(1509, s_) += std::min(importe, Moneda(k.limite * cuota));
+    }
+
+    void descendienteMurcia() {
+        const PartidasMurcia& k = fam_.murcia;
+        const ContextoContribuyente& cx = e_.Contexto;
+        if (d_.edad > 17) {
+            t_(3240, s_) += 1;
+            return;
+        }
+        const bool mujerD = sexoMujer(cx.SexoDeclarante);
+        const bool mujerC = sexoMujer(cx.SexoConyuge);
+        bool cuenta = false;
+        if (conjunta_) {
+            if (mujerD || mujerC) {
+                const QString perceptor = f_.primeraLetra(QStringLiteral("Perceptor"));
+                if (perceptor == QLatin1String("D")) cuenta = e_.PersonasDeclaracion[1] == QLatin1String("D") && mujerD;
+                else if (perceptor == QLatin1String("C")) cuenta = e_.PersonasDeclaracion[2] == QLatin1String("C") && mujerC;
+                else cuenta = true;
+            }
+        } else {
+            cuenta = (persona_ == QLatin1String("D") && mujerD) || (persona_ == QLatin1String("C") && mujerC);
+        }
+        if (!cuenta) return;
+        t_(3240, s_) += 1;
+        const Moneda n = t_(3240, s_);
+        const bool grave = d_.discapacidad > 64;
+        if (n == 1) {
+            t_(3202, s_) = 1;
+            t_(3203, s_) = grave ? 1 : 2;
+            t_(3201, s_) += grave ? k.hijoDiscapacidadGrave : k.primerHijo;
+        } else if (n == 2) {
+            t_(3204, s_) = 1;
+            t_(3205, s_) = grave ? 1 : 2;
+            t_(3201, s_) += grave ? k.hijoDiscapacidadGrave : k.segundoHijo;
+        } else {
+            t_(3206, s_) += 1;
+            t_(3201, s_) += k.tercerHijo;
+        }
+    }
+
+    void guarderiaCantabria(Moneda guarderias) {
+        const PartidasCantabria& k = fam_.cantabria;
+        const double cuota = d_.cuota;
+        const bool riesgo = f_.si(QStringLiteral("RiesgoDespoblamiento"));
+        const GastoLimitado& g = riesgo ? k.guarderiaRiesgo : k.guarderia;
+        const Moneda gasto = entreConvivientes(Redondear2(guarderias * cuota));
+        const int p = plaza(2961, 2964);
+        t_(p, s_) = gasto;
+        t_(p + 1, s_) = conyugeVivo_ && d_.titular == QLatin1String(" ") ? 1 : 2;
+        if (t_(p + 1, s_) == 1) t_(p + 2, s_) += gasto;
+        if (riesgo) t_(656, s_) = 1;
+        const Moneda importe = std::min(Redondear2(gasto * g.porcentaje), Moneda(g.limite * cuota));
+        t_(riesgo ? 669 : 783, s_) += importe;
+    }
+
+    void guarderiaAsturias(Moneda guarderias) {
+        const PartidasAsturias& k = fam_.asturias;
+        const double cuota = d_.cuota;
+        const bool riesgo = f_.si(QStringLiteral("RiesgoDespoblamiento"));
+        const GastoLimitado& g = riesgo ? k.guarderiaRiesgo : k.guarderia;
+        Moneda limite = Moneda(g.limite * cuota);
+        Moneda gasto = Redondear2(guarderias * cuota);
+        const int p = plaza(2495, 2498);
+        if (compartido_) {
+            gasto = Moneda(gasto / static_cast<double>(conv_));
+            t_(p + 1, s_) = 2;
+        }
+        t_(p, s_) = gasto;
+        if (!conyugeVivo_ || d_.titular != QLatin1String(" ")) t_(p + 1, s_) = 2;
+        else if (t_(p + 1, s_).esCero()) t_(p + 1, s_) = 1;
+        if (riesgo) t_(2913, s_) = 1;
+        const Moneda importe = Redondear2(gasto * g.porcentaje);
+        if (d_.edad == 3) {
+            const int mesNacimiento = familia::fecha(f_, QStringLiteral("FechaNacimiento")).month();
+            t_(p + 2, s_) = mesNacimiento;
+            limite = Redondear2(limite * mesNacimiento / 12.0);
+        }
+        t_(651, s_) += std::min(importe, limite);
+    }
+
+    void descendienteAsturias() {
+        const PartidasAsturias& k = fam_.asturias;
+        const double cuota = d_.cuota;
+        const bool propio = d_.titular != QLatin1String(" ") || !conyugeVivo_;
+        if (d_.edad == 25) {
+            // The months of the year before its 25th birthday.
+            const int meses = familia::fecha(f_, QStringLiteral("FechaNacimiento")).month() - 1;
+            if (meses < 1) return;
+            t_(3321, s_) += meses;
+            const Moneda importe = Redondear2(k.descendiente * cuota * meses / 12.0);
+            if (t_(3322, s_).esCero()) t_(3322, s_) = propio ? 1 : 2;
+            if (compartido_) t_(3322, s_) = 2;
+            t_(3091, s_) += importe;
+            return;
+        }
+        Moneda importe;
+        if (t_(3094, s_).esCero()) {
+            t_(3094, s_) = 1;
+            importe = Moneda(k.primerDescendiente * cuota);
+        } else {
+            t_(437, s_) += 1;
+            importe = Moneda(k.descendiente * cuota);
+        }
+        if (t_(3096, s_).esCero()) t_(3096, s_) = propio ? 1 : 2;
+        if (compartido_) t_(3096, s_) = 2;
+        t_(3091, s_) += importe;
+    }
+
+    void materialEscolar(Moneda m) {
+        switch (d_.comunidad) {
+        case 3: materialAsturias(m); break;
+        case 4: materialBaleares(m); break;
+        case 6: {
+            const PartidasCantabria& k = fam_.cantabria;
+            Moneda importe = Redondear2(m * d_.cuota);
+            if (compartido_) {
+                importe = Moneda(importe / static_cast<double>(conv_));
+                t_(3461, s_) = conv_;
+            } else {
+                t_(3461, s_) = d_.cuota == 1 ? 1 : 2;
+            }
+            t_(3458, s_) += importe;
+            t_(3460, s_) += std::min(importe, conjunta_ ? k.materialEscolarConjunta : k.materialEscolar);
+            break;
+        }
+        case 7:
+            t_(1446, s_) += d_.cuota;
+            if (conjunta_) t_(2579, s_) += 1;
+            else if (d_.cuota == 1 || (d_.modalidad == QLatin1String("I") && e_.Contexto.CompensacionConyugesCalculo == 0))
+                t_(2580, s_) += 1;
+            else t_(2579, s_) += 1;
+            t_(749, s_) += Redondear2(entreConvivientes(m) * d_.cuota);
+            break;
+        case 10: {
+            t_(2609, s_) += d_.cuota;
+            Moneda importe = Moneda(fam_.extremadura.materialEscolar * d_.cuota);
+            if (compartido_) {
+                t_(2569, s_) = conv_;
+                importe = Moneda(importe / static_cast<double>(conv_));
+            } else {
+                t_(2569, s_) = 1;
+            }
+            t_(124, s_) += importe;
+            break;
+        }
+        case 1: {
+            const PartidasAndalucia& k = fam_.andalucia;
+            int p = 3184;
+            for (int c : {3178, 3180, 3182})
+                if (t_(c, s_).esCero()) {
+                    p = c;
+                    break;
+                }
+            Moneda limite = k.materialEscolar.limite;
+            t_(p + 1, s_) = 1;
+            if (d_.cuota == 0.5) {
+                t_(p + 1, s_) = 2;
+                limite = k.limiteMaterialEscolarMitad;
+            }
+            if (compartido_) {
+                m = Moneda(m / static_cast<double>(conv_));
+                t_(p + 1, s_) = conv_;
+                limite = k.limiteMaterialEscolarMitad;
+            }
+            t_(p, s_) = Moneda(m * d_.cuota);
+            t_(3186, s_) += std::min(Redondear2(t_(p, s_) * k.materialEscolar.porcentaje), limite);
+            break;
+        }
+        case 13: {
+            const PartidasMurcia& k = fam_.murcia;
+            const int f = plaza(3495, 3497);
+            Moneda limite = k.materialEscolar.limite;
+            t_(f, s_) = 1;
+            if (d_.cuota == 0.5) {
+                t_(f, s_) = 2;
+                limite = k.limiteMaterialEscolarMitad;
+            }
+            if (compartido_) {
+                m = Moneda(m / static_cast<double>(conv_));
+                t_(f, s_) = conv_;
+                limite = k.limiteMaterialEscolarMitad;
+            }
+            t_(f - 1, s_) = Moneda(m * d_.cuota);
+            t_(3498, s_) += std::min(Redondear2(t_(f - 1, s_) * k.materialEscolar.porcentaje), limite);
+            break;
+        }
+        default: break;
+        }
+    }
+
+    void materialAsturias(Moneda m) {
+        const PartidasAsturias& k = fam_.asturias;
+        t_(416, s_) += d_.cuota;
+        const double b = base().d();
+        Moneda limite;
+        if (conjunta_ && b < k.baseMaterialConjunta) {
+            limite = b < k.baseMaterialConjuntaBaja ? k.materialConjunta[0]
+                     : b > k.baseMaterialConjuntaAlta ? k.materialConjunta[2]
+                                                      : k.materialConjunta[1];
+            if (familiaNumerosa_) {
+                limite = k.materialFamiliaNumerosaConjunta;
+                t_(2505, s_) = 1;
+            }
+        } else if ((persona_ == QLatin1String("D") || persona_ == QLatin1String("C")) && b < k.baseMaterialIndividual) {
+            limite = b < k.baseMaterialIndividualBaja ? k.materialIndividual[0]
+                     : b > k.baseMaterialIndividualAlta ? k.materialIndividual[2]
+                                                        : k.materialIndividual[1];
+            if (familiaNumerosa_) {
+                limite = k.materialFamiliaNumerosaIndividual;
+                t_(2505, s_) = 1;
+            }
+        }
+        const int p = plaza(2501, 2503);
+        Moneda importe = Redondear2(m * d_.cuota);
+        if (compartido_) {
+            importe = Moneda(importe / static_cast<double>(conv_));
+            t_(p + 1, s_) = 2;
+        }
+        t_(p, s_) = importe;
+        if (!conyugeVivo_ || d_.titular != QLatin1String(" ")) t_(p + 1, s_) = 2;
+        else if (t_(p + 1, s_).esCero()) t_(p + 1, s_) = 1;
+        if (d_.modalidad == QLatin1String("I") || !conyugeVivo_) t_(p + 1, s_) = 0;
+        t_(417, s_) += std::min(importe, limite);
+    }
+
+    void materialBaleares(Moneda m) {
+        const PartidasBaleares& k = fam_.baleares;
+        const ContextoContribuyente& cx = e_.Contexto;
+        if (familiaNumerosa_) t_(3353, s_) = 1;
+        const double b = base().d();
+        // A spouse's age of 0 (no spouse) never counts as young.
+        const int edadConyuge = cx.EdadConyuge == 0 ? 99 : cx.EdadConyuge;
+        const bool discMiembro = d_.discapacidad > 32;
+        Moneda limite;
+        auto porPersona = [&](bool favorable) { return favorable ? k.materialEscolar : k.materialEscolarGeneral; };
+        if (conjunta_) {
+            if (!familiaNumerosa_ && b < k.baseMaterialConjunta)
+                limite = porPersona(cx.DiscapacidadDeclarante > 32 || cx.DiscapacidadConyuge > 32 ||
+                                    cx.EdadDeclarante < 30 || edadConyuge < 30 || discMiembro);
+            else if (familiaNumerosa_ && b < k.baseMaterialConjuntaFamiliaNumerosa)
+                limite = k.materialEscolar;
+        } else if (persona_ == QLatin1String("D") || persona_ == QLatin1String("C")) {
+            const bool declarante = persona_ == QLatin1String("D");
+            const int disc = declarante ? cx.DiscapacidadDeclarante : cx.DiscapacidadConyuge;
+            const int edad = declarante ? cx.EdadDeclarante : edadConyuge;
+            if (!familiaNumerosa_ && b < k.baseMaterialIndividual)
+                limite = porPersona(disc > 32 || edad < 30 || discMiembro);
+            else if (familiaNumerosa_ && b < k.baseMaterialIndividualFamiliaNumerosa)
+                limite = k.materialEscolar;
+        }
+        limite = Moneda(std::nearbyint(limite * d_.cuota));
+        if (compartido_) limite = Moneda(limite / static_cast<double>(conv_));
+
+        // Counters of the descendants by who applies the deduction.
+        const QString& ec = d_.estadoCivil;
+        const bool pareja = ec == QLatin1String("C") || ec == QLatin1String("P");
+        if (pareja && (compartido_ || conyugeVivo_)) {
+            if (cx.CompensacionConyugesCalculo != 0 || conjunta_ || d_.modalidad == QLatin1String("C")) {
+                if (d_.titular == QLatin1String(" ") && ec != QLatin1String("S") && ec != QLatin1String("D")) {
+                    t_(2509, s_) += 1;
+                } else {
+                    t_(2510, s_) += 1;
+                    if (compartido_) t_(3130, s_) = 1;
+                    if (ec == QLatin1String("C")) t_(3130, s_) = 2;
+                }
+            } else {
+                t_(2510, s_) += 1;
+                t_(3130, s_) = 1;
+                if (d_.modalidad == QLatin1String("I") && d_.titular != QLatin1String(" ") && !conjunta_) t_(3130, s_) = 2;
+                if (ec == QLatin1String("P")) t_(3130, s_) = 1;
+            }
+        } else {
+            t_(2510, s_) += 1;
+            if (ec == QLatin1String("S") || ec == QLatin1String("D") || ec == QLatin1String("V")) t_(3130, s_) = 2;
+            if (compartido_) t_(3130, s_) = 1;
+        }
+
+        t_(1120, s_) += 1;
+        t_(2508, s_) += Redondear2(entreConvivientes(m) * d_.cuota);
+        t_(1121, s_) = std::min(t_(2508, s_), Moneda(limite * t_(1120, s_)));
+        const Moneda r0 = e_.TotalesPersona[0].Casilla1121;
+        const Moneda r1 = e_.TotalesPersona[1].Casilla1121;
+        const Moneda r2 = e_.TotalesPersona[2].Casilla1121;
+        if (d_.modalidad != QLatin1String("I") && conjunta_ && r1 + r2 > 0) {
+            t_(1121, s_) = r1 + r2;
+            if ((r1.esCero() || r2.esCero()) && t_(1121, s_) < r0) t_(1121, s_) = r0;
+        }
+    }
+
+    void galicia() {
+        const PartidasGalicia& k = fam_.galicia;
+        const int r = registroSlot();
+        const double base = r >= 0 ? (e_.TotalesPersona[r].Casilla190 - e_.TotalesPersona[r].Casilla1726).d() : 0.0;
+        if (!(base < k.baseMaxima)) return;
+        t_(1296, s_) += 1;
+        if (d_.edad != 1 && d_.edad != 2) return;
+        const int n = static_cast<int>(t_(1296, s_).d());
+        const bool solo = conv_ == 0 && !conyugeVivo_;
+        const Moneda w = conjunta_ || !conyugeVivo_ || persona_ == d_.titular ? Moneda(1) : Moneda(0.5);
+        const bool disc = d_.discapacidad > 32;
+        if (n == 1) {
+            t_(2619, s_) += solo ? Moneda(1) : Moneda(0.5);
+            t_(2620, s_) = disc ? 1 : 2;
+        } else if (n == 2) {
+            t_(2621, s_) += solo ? Moneda(1) : w;
+            t_(2622, s_) = disc ? 1 : 2;
+        } else {
+            t_(disc ? 2624 : 2623, s_) += w;
+        }
+        Moneda importe = k.hijoBaseAlta;
+        if (base < k.baseReducida) importe = k.hijo[static_cast<std::size_t>(std::min(n, 3) - 1)];
+        if (disc) importe = importe + importe;
+        t_(1617, s_) += entreConvivientes(importe);
+    }
+
+    void guarderiaCanarias(Moneda guarderias) {
+        const GastoLimitado& k = fam_.canarias.guarderia;
+        Moneda limite = k.limite;
+        const int p = plaza(2542, 2544);
+        t_(2545, s_) = compartido_ ? 2 : 1;
+        Moneda importe = Redondear2(entreConvivientes(guarderias) * d_.cuota);
+        t_(p, s_) = importe;
+        if (!f_.enBlanco(QStringLiteral("NifGuarderia"))) t_(2683, s_) = f_.entero(QStringLiteral("Contador"));
+        t_(2684, s_) += importe;
+        importe = Redondear2(importe * k.porcentaje);
+        if (d_.edad == 3) {
+            const int mesNacimiento = familia::fecha(f_, QStringLiteral("FechaNacimiento")).month();
+            t_(p - 1, s_) = mesNacimiento;
+            limite = Redondear2(limite * mesNacimiento / 12.0);
+        }
+        t_(1476, s_) += std::min(importe, limite);
+    }
+
+    EstadoCalculo& e_;
+    TablaCasillas& t_;
+    const Fila& f_;
+    int s_;
+    const DatosPartidas& d_;
+    const ImportesFamilia& fam_;
+    int conv_ = 0;
+    bool compartido_ = false;
+    bool conyugeVivo_ = false;
+    bool conjunta_ = false;
+    QString persona_;
+    bool familiaNumerosa_ = false;
+};
+
+}  // namespace
+
+void PartidasFamiliaDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, const DatosPartidas& d) {
+    Partidas(e, miembro, slot, d).calcular();
+}
+
+void PartidaCantabria(EstadoCalculo& e, const Fila& miembro, int slot, bool descendiente, int edad, int discapacidad,
+                      double peso) {
+    if (miembro.si(QStringLiteral("PresentaPatrimonio"))) return;
+    Moneda& casilla = e.Casillas(1595, slot);
+    if (descendiente && edad < 3) casilla += peso;
+    if (!descendiente && edad > 70) casilla += peso;
+    if (discapacidad > 64) casilla += peso;
+}
+
+}  // namespace vex::calc

@@ -1,0 +1,235 @@
+// The family of the return through the real run, as "vexcli calcular" does
+// it: descendants and ascendants with their minimums, the maternity
+// deduction, the deduction for dependants with disability, the large family
+// and the disabled spouse, and the members the run cannot take.
+#include "support/HogarPrueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::Columnas;
+// Amounts and the whole numbers of the entry screens (degree, months) are
+// both stored as amounts.
+using prueba::importe;
+
+namespace {
+
+QString q(const char* t) { return QString::fromUtf8(t); }
+
+class Hogar {
+public:
+    explicit Hogar(const char* codigo) : codigo_(q(codigo)) {}
+
+    void contribuyente(const char* nacimiento, const char* comunidad, const char* estadoCivil, Columnas mas = {}) {
+        Columnas c = {{q("Codigo"), codigo_},
+                      {q("FechaNacimiento"), q(nacimiento)},
+                      {q("ComunidadAutonoma"), q(comunidad)},
+                      {q("EstadoCivil"), q(estadoCivil)},
+                      {q("NIF"), q("11111111H")}};
+        c.insert(c.end(), mas.begin(), mas.end());
+        h.fila(q("Contribuyentes"), c);
+    }
+    void miembro(const char* parentesco, const QVariant& nacimiento, Columnas mas = {}) {
+        Columnas c = {{q("Codigo"), codigo_},
+                      {q("Parentesco"), q(parentesco)},
+                      {q("FechaNacimiento"), nacimiento},
+                      {q("RentasAnuales"), importe(0)},
+                      {q("Perceptor"), q(".")},
+                      {q("ImprimeRenta"), q(".")},
+                      {q("Calcular"), q("Sí")}};
+        c.insert(c.end(), mas.begin(), mas.end());
+        h.fila(q("MiembrosUF"), c);
+    }
+    void trabajo(const char* perceptor, double ingresos) {
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), codigo_},
+                                           {q("Perceptor"), q(perceptor)},
+                                           {q("Ingresos"), importe(ingresos)},
+                                           {q("Calcular"), q("Sí")}});
+    }
+    prueba::SalidaCalculo calcular() { return s = h.calcular({codigo_}); }
+    // A box of a stored return, as vexcli prints it ("" when zero).
+    QString casilla(const char* persona, int n) const { return s.casilla(codigo_, q(persona), n); }
+
+    prueba::HogarPrueba h;
+    prueba::SalidaCalculo s;
+
+private:
+    QString codigo_;
+};
+
+}  // namespace
+
+// A married couple of community 12 with children born in 2015 and 2023, the
+// younger with the maternity deduction applied by the declarant. Joint
+// return: 2400 + 2700 + 2800 = 7900 state, 2575.85 + 2897.83 + 3005.16 =
+// 8478.84 regional. Each spouse's half: 1200 + 1350 + 1400 = 3950; regional
+// 1287.93 + 1448.92 (each half rounded to cents) + 1502.58 = 4239.43.
+TEST(Familia, ParejaConDosHijos) {
+    Hogar f("F1");
+    f.contribuyente("1980-05-10", "12", "C-Casado");
+    f.miembro("Cónyuge", q("1982-03-03"), {{q("NIF"), q("22222222J")}});
+    f.miembro("Hijo/a", q("2015-06-10"));
+    f.miembro("Hijo/a", q("2023-02-02"),
+              {{q("MesesMaternidad"), importe(12)}, {q("AplicaMaternidad"), q("D-Declarante")}});
+    f.trabajo("D-Declarante", 30000);
+    f.trabajo("C-Cónyuge", 20000);
+    const prueba::SalidaCalculo s = f.calcular();
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(f.casilla("__", 60), "7900.00");
+    EXPECT_EQ(f.casilla("__", 1723), "8478.84");
+    for (const char* p : {"A_", "B_"}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(f.casilla(p, 60), "3950.00");
+        EXPECT_EQ(f.casilla(p, 1723), "4239.43");
+    }
+    // Maternity: 100 a month for the child under 3, in the joint return and
+    // in the return of the spouse the row names.
+    EXPECT_EQ(f.casilla("__", 496), "1200.00");
+    EXPECT_EQ(f.casilla("A_", 496), "1200.00");
+    EXPECT_EQ(f.casilla("B_", 496), "");
+}
+
+// A single mother living with her own mother, aged 80 with a disability of
+// 40 since 2010: the ascendant minimum of 2550, the disability minimum of
+// 3000 and the deduction of 1200 for a dependant with disability, in the
+// one-parent joint return and in her own.
+TEST(Familia, MadreSolaConSuMadreDiscapacitada) {
+    Hogar f("S1");
+    f.contribuyente("1975-01-01", "07", "S-Soltero", {{q("Sexo"), q("M-Mujer")}});
+    f.miembro("Hijo/a", q("2015-06-10"), {{q("Perceptor"), q("D-Declarante")}});
+    f.miembro("Madre", q("1944-02-02"),
+              {{q("Discapacidad"), importe(40)},
+               {q("FechaInicioDiscapacidad"), q("2010-01-01")},
+               {q("RentasAnuales"), importe(5000)},
+               {q("Perceptor"), q("D-Declarante")}});
+    f.trabajo("D-Declarante", 25000);
+    const prueba::SalidaCalculo s = f.calcular();
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const char* p : {"__", "A_"}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(f.casilla(p, 63), "2550.00");
+        EXPECT_EQ(f.casilla(p, 21), "3000.00");
+        EXPECT_EQ(f.casilla(p, 395), "1200.00");
+        EXPECT_EQ(f.casilla(p, 60), "2400.00");
+    }
+}
+
+// A large family of the general category with a spouse disabled at 45 %:
+// 1200 in the joint return, 600 to each spouse; the deduction for the
+// disabled spouse, 1200, in the joint return and the declarant's.
+TEST(Familia, FamiliaNumerosaConConyugeDiscapacitado) {
+    Hogar f("N1");
+    f.contribuyente("1978-01-01", "07", "C-Casado",
+                    {{q("NumeroFamiliaNumerosa"), q("07/123456")}, {q("CategoriaFamiliaNumerosa"), q("G-General")}});
+    f.miembro("Cónyuge", q("1979-04-04"),
+              {{q("NIF"), q("22222222J")}, {q("Discapacidad"), importe(45)}, {q("AplicaDedConyugeDiscapa"), q("Sí")}});
+    for (const char* n : {"2010-01-01", "2012-01-01", "2014-01-01"}) f.miembro("Hijo/a", q(n));
+    f.trabajo("D-Declarante", 40000);
+    const prueba::SalidaCalculo s = f.calcular();
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(f.casilla("__", 397), "1200.00");
+    EXPECT_EQ(f.casilla("A_", 397), "600.00");
+    EXPECT_EQ(f.casilla("B_", 397), "600.00");
+    EXPECT_EQ(f.casilla("__", 2012), "1200.00");
+    EXPECT_EQ(f.casilla("A_", 2012), "1200.00");
+    EXPECT_EQ(f.casilla("B_", 2012), "");
+}
+
+// A member without a birth date, or deceased in another year, counts for
+// nothing and the warnings name it; the code is still calculated.
+TEST(Familia, MiembrosQueNoSeTienenEnCuenta) {
+    Hogar f("M1");
+    f.contribuyente("1980-05-10", "07", "S-Soltero");
+    f.miembro("Hijo/a", q("2015-06-10"), {{q("Nombre"), q("Eva")}});
+    f.miembro("Hijo/a", QVariant(), {{q("Nombre"), q("Luis")}});
+    f.miembro("Padre", q("1940-01-01"), {{q("Nombre"), q("Juan")}, {q("FechaFallecimiento"), q("2023-11-30")}});
+    f.trabajo("D-Declarante", 20000);
+    const prueba::SalidaCalculo s = f.calcular();
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(q("M1: ATENCIÓN - El miembro de la unidad familiar «Luis» (fila 2) no tiene fecha de "
+                                     "nacimiento y no se ha tenido en cuenta.")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(q("M1: ATENCIÓN - El miembro de la unidad familiar «Juan» (fila 3) falleció en 2023 y "
+                                     "no se ha tenido en cuenta.")))
+        << s.errores.toStdString();
+    // Only Eva counts: one descendant, no ascendant.
+    EXPECT_EQ(f.casilla("A_", 60), "2400.00");
+    EXPECT_EQ(f.casilla("A_", 63), "");
+}
+
+// A spouse without a birth date stops the code: no age, no minimums.
+TEST(Familia, ConyugeSinFechaDeNacimiento) {
+    Hogar f("X2");
+    f.contribuyente("1980-05-10", "07", "C-Casado");
+    f.miembro("Cónyuge", QVariant(), {{q("NIF"), q("22222222J")}});
+    f.trabajo("D-Declarante", 20000);
+    const prueba::SalidaCalculo s = f.calcular();
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(q("X2: El cónyuge de X2 no tiene fecha de nacimiento."))) << s.errores.toStdString();
+    EXPECT_TRUE(s.lineas.isEmpty());
+}
+
+// A member the worker cannot read to the end (an amount that is no amount,
+// met among the family items after the minimum was written) stops the code:
+// nothing of the half-counted family is stored, and the reason names the row.
+TEST(Familia, MiembroQueNoSePuedeLeer) {
+    Hogar f("X3");
+    f.contribuyente("1980-05-10", "07", "S-Soltero");
+    f.miembro("Hijo/a", q("2015-06-10"), {{q("MaterialEscolar"), q("mucho")}});
+    f.trabajo("D-Declarante", 20000);
+    const prueba::SalidaCalculo s = f.calcular();
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(q("La columna MaterialEscolar de la tabla MiembrosUF (Contador 1) tiene «mucho», que "
+                                     "no es un importe.")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.lineas.isEmpty());
+}
+
+// A member whose kinship was never filled in is not lost: it is computed as
+// an ascendant (aged 84: 1150 + 1400, art. 59) and the user is told.
+TEST(Familia, MiembroSinParentesco) {
+    Hogar f("P1");
+    f.contribuyente("1960-05-10", "07", "S-Soltero");
+    f.h.fila(q("MiembrosUF"), {{q("Codigo"), q("P1")},
+                               {q("Nombre"), q("Rosa")},
+                               {q("FechaNacimiento"), q("1940-03-03")},
+                               {q("RentasAnuales"), importe(0)},
+                               {q("Perceptor"), q(".")},
+                               {q("ImprimeRenta"), q(".")},
+                               {q("Calcular"), q("Sí")}});
+    f.trabajo("D-Declarante", 20000);
+    const prueba::SalidaCalculo s = f.calcular();
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(q("P1: ATENCIÓN - El parentesco «» del miembro de la unidad familiar «Rosa» (fila 1) no "
+                                     "es conocido: se ha calculado como ascendiente.")))
+        << s.errores.toStdString();
+    EXPECT_EQ(f.casilla("A_", 63), "2550.00");
+}
+
+// A large-family amount that is no amount stops that code, with the reason,
+// from the personal situation of the declarant; the next code is calculated
+// all the same.
+TEST(Familia, ImporteDeFamiliaNumerosaIlegible) {
+    Hogar f("G1");
+    f.contribuyente("1978-01-01", "07", "S-Soltero",
+                    {{q("NumeroFamiliaNumerosa"), q("07/123456")},
+                     {q("CategoriaFamiliaNumerosa"), q("G-General")},
+                     {q("ImporteDeduccion"), q("mucho")}});
+    f.trabajo("D-Declarante", 20000);
+    f.h.fila(q("Contribuyentes"), {{q("Codigo"), q("G2")},
+                                   {q("FechaNacimiento"), q("1980-05-10")},
+                                   {q("ComunidadAutonoma"), q("07")},
+                                   {q("EstadoCivil"), q("S-Soltero")},
+                                   {q("NIF"), q("33333333P")}});
+    f.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("G2")},
+                                         {q("Perceptor"), q("D-Declarante")},
+                                         {q("Ingresos"), importe(20000)},
+                                         {q("Calcular"), q("Sí")}});
+    const prueba::SalidaCalculo s = f.h.calcular({q("G1"), q("G2")});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(q("G1: La columna ImporteDeduccion de la tabla Contribuyentes (Contador 1) tiene "
+                                     "«mucho», que no es un importe.")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.declaracion(q("G1"), q("A_")).isEmpty());
+    EXPECT_EQ(s.casilla(q("G2"), q("A_"), 1), "20000.00");
+}

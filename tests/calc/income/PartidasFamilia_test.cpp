@@ -1,0 +1,213 @@
+// The family items of a descendant: the state maternity deduction and its
+// nursery increment (art. 81 of the income-tax law: 100 a month under 3,
+// up to 1000 a year in an authorised nursery), and the communities' items.
+#include "calc/income/Maternidad.h"
+
+#include "FamiliaPrueba.h"
+
+using namespace vex;
+using namespace vex::calc;
+using namespace vex::calc::prueba;
+
+namespace {
+
+class PartidasFamilia : public FamiliaPrueba {
+protected:
+    void partidas(const Fila& f, int edad, int slot = 0, double cuota = 1, int discapacidad = 0) {
+        DatosPartidas d;
+        d.edad = edad;
+        d.discapacidad = discapacidad;
+        d.cuota = cuota;
+        d.titular = QStringLiteral(" ");
+        d.comunidad = e.Contexto.ComunidadCalculo;
+        d.estadoCivil = e.Contexto.EstadoCivilDeclarante;
+        d.modalidad = QStringLiteral(" ");
+        PartidasFamiliaDescendiente(e, f, slot, d);
+    }
+};
+
+MesesMarcados todos(bool v) {
+    MesesMarcados m;
+    m.fill(v);
+    return m;
+}
+
+}  // namespace
+
+TEST_F(PartidasFamilia, Maternidad) {
+    struct Caso {
+        const char* nacimiento;
+        int edad;
+        int meses;
+        double maternidad;  // box 496 of the joint return
+        double periodo;     // box 2800
+        const char* fuente;
+    } casos[] = {
+        {"2024-04-15", 0, 9, 900, 1, "born in April: 13 - 4 = 9 months of 100"},
+        {"2021-04-15", 3, 12, 300, 2, "turns 3 in April: the 3 months before"},
+        {"2023-01-10", 1, 12, 1200, 0, "aged 1, twelve months"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        reiniciar();
+        partidas(miembro({{"FechaNacimiento", QString::fromLatin1(k.nacimiento)}, {"MesesMaternidad", k.meses}}), k.edad);
+        EXPECT_EQ(c(496, 0), Moneda(k.maternidad));
+        EXPECT_EQ(c(2800, 0), Moneda(k.periodo));
+        EXPECT_EQ(c(2006, 0), Moneda(k.meses));
+        EXPECT_EQ(c(2007, 0), Moneda(k.meses));  // a living spouse
+        EXPECT_EQ(e.AvisoMaternidad, QStringLiteral("Atención : Revise si tiene derecho a la deducción por maternidad"));
+    }
+}
+
+// The joint return always applies the deduction; an individual return only
+// when the child's row names its person.
+TEST_F(PartidasFamilia, MaternidadDelConyuge) {
+    const Fila f = miembro({{"FechaNacimiento", QStringLiteral("2023-01-10")},
+                            {"MesesMaternidad", 12},
+                            {"AplicaMaternidad", QStringLiteral("C-Cónyuge")}});
+    for (int s : {0, 1, 2}) partidas(f, 1, s, s == 0 ? 1 : 0.5);
+    EXPECT_EQ(c(496, 0), Moneda(1200));
+    EXPECT_EQ(c(496, 1), Moneda());
+    EXPECT_EQ(c(496, 2), Moneda(1200));
+}
+
+// Nursery increment: 1000 a year, 83.33333 a month, at most the expenses;
+// the increment the user typed goes first.
+TEST_F(PartidasFamilia, IncrementoPorGuarderia) {
+    struct Caso {
+        const char* nacimiento;
+        int edad;
+        int mesesGuarderia;
+        double gastos;
+        double tecleado;
+        double incremento;  // box 1552
+        const char* fuente;
+    } casos[] = {
+        {"2021-05-05", 3, 11, 2000, 0, 666.67, "aged 3: at most 8 months, 8 x 83.33333"},
+        {"2024-10-05", 0, 6, 2000, 0, 250, "born in October: 3 months"},
+        {"2022-05-05", 2, 12, 600, 0, 600, "at most the expenses"},
+        {"2022-05-05", 2, 12, 600, 500, 500, "typed by the user"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        reiniciar();
+        partidas(miembro({{"FechaNacimiento", QString::fromLatin1(k.nacimiento)},
+                          {"GuarderiasMaternidad", k.gastos},
+                          {"MesesGuarderia", k.mesesGuarderia},
+                          {"DeduccionGuarderia", k.tecleado}}),
+                 k.edad);
+        EXPECT_EQ(c(1552, 0), Moneda(k.incremento));
+    }
+}
+
+// The calculator of the entry screen: the expenses spread over the months
+// counted, at most 83.3333 a month.
+TEST(IncrementoGuarderia, PorMeses) {
+    MesesMarcados excluidos = todos(false);
+    excluidos[10] = excluidos[11] = true;
+    int cuenta = 10;
+    // 1200 / 10 = 120, capped at 83.3333; ten months count: 833.333.
+    EXPECT_EQ(IncrementoGuarderia(1200, todos(true), cuenta, todos(true), excluidos), Moneda(833.333));
+    EXPECT_EQ(cuenta, 8);
+    cuenta = 12;
+    // 300 / 12 = 25 a month, twelve months: the whole 300.
+    EXPECT_EQ(IncrementoGuarderia(300, todos(true), cuenta, todos(true), todos(false)), Moneda(300));
+    EXPECT_EQ(cuenta, 12);
+    cuenta = 1;
+    EXPECT_EQ(IncrementoGuarderia(300, todos(true), cuenta, todos(true), todos(true)), Moneda());
+    EXPECT_EQ(cuenta, 0);
+}
+
+// Twins born in the year in 01: the first takes 200; the second doubles it
+// and adds 400.
+TEST_F(PartidasFamilia, PartoMultipleEnAndalucia) {
+    reiniciar(1);
+    const Fila primero = miembro({{"FechaNacimiento", QStringLiteral("2024-03-03")}}, 1);
+    const Fila segundo = miembro({{"FechaNacimiento", QStringLiteral("2024-03-03")}}, 2);
+    partidas(primero, 0);
+    EXPECT_EQ(c(784, 0), Moneda(200));
+    e.Contexto.PartoMultiple = -1;
+    partidas(segundo, 0);
+    EXPECT_EQ(c(784, 0), Moneda(800));
+    EXPECT_EQ(c(2796, 0), Moneda(2));
+}
+
+// Community items, each as the community sets it.
+TEST_F(PartidasFamilia, PartidasDeLasComunidades) {
+    // 07: the third birth of the year, 900.
+    reiniciar(7);
+    for (int i = 1; i <= 3; ++i) partidas(miembro({{"FechaNacimiento", QStringLiteral("2024-02-02")}}, i), 0);
+    EXPECT_EQ(c(1864, 0), Moneda(900));
+
+    // 02: 15 % of a nursery of 3000 for a child of 2, 450, within 250.
+    reiniciar(2);
+    partidas(miembro({{"FechaNacimiento", QStringLiteral("2022-02-02")}, {"Guarderias", 3000.0}}), 2);
+    EXPECT_EQ(c(675, 0), Moneda(250));
+
+    // 05: 18 % of a nursery of 4000 for a child who turns 3 in March, 720,
+    // within 530 x 3 / 12 = 132.5.
+    reiniciar(5);
+    partidas(miembro({{"FechaNacimiento", QStringLiteral("2021-03-03")}, {"Guarderias", 4000.0}}), 3);
+    EXPECT_EQ(c(1476, 0), Moneda(132.5));
+    EXPECT_EQ(c(2541, 0), Moneda(3));
+    EXPECT_EQ(c(2545, 0), Moneda(1));
+
+    // 11: base 20000, the second child aged 2 with a disability: 1200 doubled.
+    reiniciar(11);
+    e.TotalesPersona[0].Casilla190 = 20000;
+    partidas(miembro({{"FechaNacimiento", QStringLiteral("2019-02-02")}}, 1), 5);
+    partidas(miembro({{"FechaNacimiento", QStringLiteral("2022-02-02")}}, 2), 2, 0, 1, 40);
+    EXPECT_EQ(c(1617, 0), Moneda(2400));
+    EXPECT_EQ(c(1296, 0), Moneda(2));
+
+    // 13: school material of 2500, one spouse's half: 15 % of 1250, 187.5, within 150.
+    reiniciar(13);
+    partidas(miembro({{"FechaNacimiento", QStringLiteral("2014-02-02")}, {"MaterialEscolar", 2500.0}}), 10, 1, 0.5);
+    EXPECT_EQ(c(3495, 1), Moneda(2));
+    EXPECT_EQ(c(3494, 1), Moneda(1250));
+    EXPECT_EQ(c(3498, 1), Moneda(150));
+
+    // 13: a fourth child in nursery has no place, yet its 20 % counts.
+    reiniciar(13);
+    for (int i = 1; i <= 4; ++i)
+        partidas(miembro({{"FechaNacimiento", QStringLiteral("2022-02-02")}, {"Guarderias", 1000.0}}, i), 2);
+    for (int p : {2658, 2659, 2660}) EXPECT_EQ(c(p, 0), Moneda(1000)) << p;
+    EXPECT_EQ(c(1509, 0), Moneda(4 * 200));
+
+    // 04: joint return, base 40000, a declarant of 28: 350 a child; two
+    // children with 1000 of school material each keep 700.
+    reiniciar(4);
+    e.TotalesPersona[0].Casilla190 = 40000;
+    e.Contexto.EdadDeclarante = 28;
+    e.Contexto.EdadConyuge = 35;
+    for (int i = 1; i <= 2; ++i)
+        partidas(miembro({{"FechaNacimiento", QStringLiteral("2014-02-02")}, {"MaterialEscolar", 1000.0}}, i), 10);
+    EXPECT_EQ(c(2508, 0), Moneda(2000));
+    EXPECT_EQ(c(1121, 0), Moneda(700));
+
+    // 08: a child without income in the joint return.
+    reiniciar(8);
+    partidas(miembro({{"FechaNacimiento", QStringLiteral("2014-02-02")}}), 10);
+    EXPECT_EQ(c(1530, 0), Moneda(300));
+    EXPECT_EQ(c(2584, 1), Moneda(1));
+    EXPECT_EQ(c(2584, 2), Moneda(1));
+}
+
+// A member recorded as "Otros" that is not fostered brings only the counters.
+TEST_F(PartidasFamilia, OtrosSinAcogimiento) {
+    partidas(miembro({{"Parentesco", QStringLiteral("Otros")},
+                      {"FechaNacimiento", QStringLiteral("2023-02-02")},
+                      {"MesesMaternidad", 12}}),
+             1);
+    EXPECT_EQ(c(1469, 0), Moneda(1));
+    EXPECT_EQ(c(1468, 0), Moneda(1));
+    EXPECT_EQ(c(496, 0), Moneda());
+}
+
+// The Cantabria item: a descendant under 3, unless it files a wealth-tax return.
+TEST_F(PartidasFamilia, PartidaDeCantabria) {
+    PartidaCantabria(e, miembro({{"PresentaPatrimonio", QStringLiteral("Sí")}}), 0, true, 2, 0, 1);
+    EXPECT_EQ(c(1595, 0), Moneda());
+    PartidaCantabria(e, miembro({}), 0, true, 2, 70, 0.5);
+    EXPECT_EQ(c(1595, 0), Moneda(1));  // 0.5 under 3 and 0.5 with a disability over 64
+}
