@@ -571,3 +571,59 @@ TEST(BaseDatos, QuitarNulosPorTipo) {
     EXPECT_NE(rs.entero("Contador"), b);  // the counter is left to the database
     EXPECT_GT(b, 0);
 }
+
+// Values another program left in a date column: a date written as text reads
+// as that date, a blank one as Null, and a text that is no date stays the
+// text, so that a reader can tell it from an empty date.
+TEST(BaseDatos, TextoEnUnaColumnaDeFecha) {
+    CarpetaPrueba dir;
+    BaseDatos bd;
+    crearBase(bd, dir.ruta("GEN25.MDB"));
+    const struct {
+        const char* codigo;
+        const char* almacenado;
+        QVariant visto;
+    } casos[] = {
+        {"F1", "31-12-2024", QDate(2024, 12, 31)},
+        {"F2", "  ", QVariant()},
+        {"F3", "31-02-2024", QStringLiteral("31-02-2024")},
+        {"F4", "pendiente", QStringLiteral("pendiente")},
+    };
+    for (const auto& c : casos)
+        bd.ejecutar("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Fecha\") VALUES (?, ?)",
+                    {QString::fromLatin1(c.codigo), QString::fromLatin1(c.almacenado)});
+    Recordset rs = Recordset::abrirTabla(bd, "Contribuyentes");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ASSERT_TRUE(rs.seek("=", {QString::fromLatin1(c.codigo)}));
+        EXPECT_EQ(rs.valor("Fecha"), c.visto);
+        EXPECT_EQ(rs.fecha("Fecha").isValid(), c.visto.typeId() == QMetaType::QDate);
+    }
+}
+
+// A date column read back: a date as typed ("20-01-2006") is the date; a
+// text that is no date stays that text (the reader tells it from an empty
+// date and can name it); blanks are empty.
+TEST(BaseDatos, FechaQueNoEsFechaSeLeeComoTexto) {
+    CarpetaPrueba dir;
+    BaseDatos bd;
+    crearBase(bd, dir.ruta("GEN25.MDB"));
+    const struct {
+        const char* codigo;
+        const char* guardado;
+        QDate fecha;
+        const char* texto;
+    } casos[] = {
+        {"A1", "20-01-2006", QDate(2006, 1, 20), "20-01-2006"},
+        {"A2", "31-02-2006", QDate(), "31-02-2006"},
+        {"A3", "   ", QDate(), ""},
+    };
+    for (const auto& k : casos)
+        bd.ejecutar("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Fecha\") VALUES (?, ?)", {k.codigo, k.guardado});
+    for (const auto& k : casos) {
+        Recordset rs = Recordset::abrirDynaset(bd, "SELECT * FROM \"Contribuyentes\" WHERE \"Codigo\" = ?", {k.codigo});
+        ASSERT_FALSE(rs.eof()) << k.codigo;
+        EXPECT_EQ(rs.fecha("Fecha"), k.fecha) << k.codigo;
+        EXPECT_EQ(rs.texto("Fecha"), QString::fromUtf8(k.texto)) << k.codigo;
+    }
+}

@@ -1,7 +1,10 @@
 #include "calc/capital/TrabajadoresCapital.h"
 
 #include "calc/capital/CapitalMobiliario.h"
+#include "calc/capital/DeduccionesCuota.h"
 #include "calc/capital/EntidadesAtribucion.h"
+#include "calc/capital/LiquidacionPatrimonio.h"
+#include "calc/capital/GananciasPatrimoniales.h"
 #include "calc/capital/OtrosPatrimonio.h"
 
 namespace vex::calc {
@@ -15,6 +18,19 @@ public:
         calc::CalculoCapitalMobiliario(ctx.estado, slotDestino, coeficiente, fila, slotFila, titular);
     }
 
+    void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
+                                       Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
+                                       const QString& titular, const QString& modalidad,
+                                       const QString& codigo) override {
+        calc::CalculoGananciasPatrimoniales(ctx, fila, slot, coeficiente, limiteDT9, limiteVitalicias,
+                                            slotDeclaracion, titular, modalidad, codigo);
+    }
+
+    void CalculoDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente,
+                                 const QString& modalidad) override {
+        calc::CalculoDeduccionesCuota(ctx.estado, fila, slot, coeficiente, modalidad);
+    }
+
     void CalculoOtrosDatosPatrimonio(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente) override {
         calc::CalculoOtrosDatosPatrimonio(ctx.estado, fila, slot, coeficiente);
     }
@@ -25,6 +41,13 @@ public:
                                     const Fila& fila) override {
         calc::RegistrarEntidadAtribucion(ctx.estado, slot, slotDeclaracion, titular, nif, porcentaje, tipo, importes,
                                          inicioActividad, fila);
+    }
+
+    void LiquidacionPatrimonio(ContextoCalculo& ctx, int& slot, int forzarPatrimonioDeclarante,
+                               int imprimePatrimonioConyuge, Moneda /*cuotaIntegra*/, QString& bandera,
+                               const QString& modalidad, int& comunidad) override {
+        calc::LiquidacionPatrimonio(ctx.estado, slot, forzarPatrimonioDeclarante, imprimePatrimonioConyuge, bandera,
+                                    modalidad, comunidad);
     }
 };
 

@@ -338,6 +338,7 @@ struct ContextoContribuyente {
     int EdadDeclarante = 0;
     int EdadConyuge = 0;
     int SiguienteDeclaracion = 0;           // next free return slot (personal situation)
+    int AltoRiesgoAragon = 0;               // -1 the taxpayer record's AltoRiesgoAragon is "Sí"
 };
 
 // ---------------------------------------------------------------------------

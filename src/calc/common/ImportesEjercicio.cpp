@@ -263,6 +263,91 @@ ImportesEjercicio ImportesDelEjercicio() {
     i.capitalMobiliario.edadUsufructoMaximo = 19;
     i.capitalMobiliario.usufructoMinimo = 10;
 
+    // Wealth tax (Ley 19/1991): the return is due above 2000000 of assets
+    // (art. 37); the quotas of both taxes together may not pass 60 percent of
+    // the income-tax bases, and the reduction stops at 80 percent of the
+    // wealth quota (art. 31.1); 75 percent of the quota of the assets in Ceuta
+    // and Melilla is bonused (art. 33). The solidarity tax on large fortunes
+    // starts at 3000000 of net assets (Ley 38/2022, art. 3). The regional
+    // bonuses of Cataluña, Galicia and Cantabria for 2024.
+    PatrimonioEjercicio& w = i.patrimonio;
+    w.activosObligacion = 2000000;
+    w.limiteBases = 0.6;
+    w.reduccionMaxima = 0.8;
+    w.cuotaMinima = 0.2;
+    w.bonificacionCeutaMelilla = 0.75;
+    w.patrimonioGrandesFortunas = 3000000;
+    w.protegidoCataluna = 0.99;
+    w.forestalCataluna = 0.95;
+    w.empresasGalicia = 0.75;
+    w.empresasGaliciaMaxima = 4000;
+    w.cuotaGalicia = 0.5;
+    w.baseBonificadaCantabria = 3000000;
+
+    // Capital gains. Transitional reduction (transitional provision 9): per
+    // year of holding above two up to 31-12-1996, 11.11 % for real estate,
+    // 25 % for listed shares and 14.28 % for other assets (the rates in force
+    // before 1996 for a transmission up to 1995: 5.26 %, 11.11 % and
+    // 7.14 %); only the gain generated up to 20-01-2006. Half the gain exempt on urban property bought from
+    // 12-05-2012 to 31-12-2012 (additional provision 36). Update coefficients
+    // for transmissions from 2001 to 2014, of assets of an activity also in
+    // 1996. Taxi licences: the holding counted up to 31-12-2014.
+    GananciasEjercicio& gp = i.ganancias;
+    gp.general = {0.1428, 0.0714};
+    gp.acciones = {0.25, 0.1111};
+    gp.inmuebles = {0.1111, 0.0526};
+    gp.ultimoAnoTipoAnterior = 1995;
+    gp.anosSinReduccion = 2;
+    gp.reduccionTotal = 0.9944;
+    gp.finAntiguedadReduccion = 19961231;
+    gp.fechaCorteReduccion = 20060120;
+    gp.adquisicionComo1995 = 19941231;
+    gp.inicioExencionMitad = 20120512;
+    gp.anoExencionMitad = 2012;
+    gp.exencionMitad = 0.5;
+    gp.primerAnoActualizacion = 2001;
+    gp.primerAnoSinActualizacion = 2015;
+    gp.anoActualizacionActividades = 1996;
+    gp.primerAnoDiferidoReciente = 1992;
+    gp.finAntiguedadTaxis = 20141231;
+
+    {
+        // What each row of "Deducciones Cuota" leaves for the liquidation. The
+        // rates recorded with the donation items (the liquidation applies those
+        // of kinds E, art. 68.3.b, and F, art. 68.3.c).
+        DeduccionesFila& f = i.deduccionesFila;
+        f.donativos = {0.45, 0.4, 0.4, 0.35, 0.2, 0.1};
+        // Energy-efficiency works in the dwelling (additional provision 50):
+        // 20 percent of at most 5000 for less heating and cooling demand, 40
+        // percent of at most 7500 for less non-renewable primary energy.
+        f.obrasDemanda = {5000, 0.2};
+        f.obrasConsumo = {7500, 0.4};
+        f.ventaBienesBaleares = 0.1;
+        f.ventaBienesBalearesPlantilla = 0.25;
+        f.compraViviendaTardia = 20060120;
+        f.compraVivienda2011 = 20110101;
+        f.compraViviendaJulio2011 = 20110730;
+        f.porcentajeActivosNuevos = 5;
+        // Business investments by key: the Canary Islands (class N) and the
+        // others (class M).
+        f.inversionesCanarias = {
+            {"AF2014", 453, 0.7, 0, 0},    {"AF2015", 453, 0.7, 0, 0},   {"AF2016", 453, 0.7, 0, 0},
+            {"AF2017", 453, 0.7, 0, 0},    {"AF2018", 453, 0.7, 0, 0},   {"IT2019", 471, 0.6, 0.45, 1},
+            {"PC2019", 474, 0.6, 0.4, 10}, {"ED2019", 477, 0.6, 0.28, 20}, {"AF2024", 1354, 0.5, 0.25, 55},
+        };
+        f.inversionesCanariasOtras = {"", 468, 0.6, 0, 0};
+        f.inversionesEmpresariales = {
+            {"IT2024", 872, 0.25, 0.25, 5},  {"PC2024", 875, 0.25, 1, 45},   {"ED2024", 1685, 0.25, 1, 35},
+            {"EM2024", 878, 0.25, 1, 50},    {"IB2024", 881, 0.25, 1, 50},   {"AO2024", 1700, 0.25, 0.15, 50},
+            {"GP2024", 1345, 0.25, 0.15, 50}, {"TR2024", 1348, 0.25, 0.15, 50}, {"US2024", 1351, 0.25, 0.15, 50},
+            {"MP2024", 1694, 0.25, 0.15, 50},
+        };
+        f.inversionesEmpresarialesOtras = {"", 0, 0, 0, 0};
+        f.inversionesEjerciciosAnteriores = {"", 839, 0.25, 0, 0};
+    }
+
+    i.autonomicos = ImportesAutonomicosDelEjercicio();
+
     // Family of the return.
     ImportesFamilia& f = i.familia;
     f.rentasDeclaracionPropia = 1800;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/ImportesAutonomicos.h"
 
 #include <array>
 #include <vector>
@@ -538,6 +539,121 @@ struct CapitalMobiliarioEjercicio {
     double usufructoMinimo = 0;
 };
 
+// The wealth tax (Ley 19/1991) and the regional bonuses of its quota.
+struct PatrimonioEjercicio {
+    Moneda activosObligacion;          // total assets from which the return is due whatever the net assets
+    double limiteBases = 0;            // both quotas together, at most this share of the income-tax bases ...
+    double reduccionMaxima = 0;        // ... taking away at most this share of the wealth quota ...
+    double cuotaMinima = 0;            // ... so that at least this share of it stays
+    double bonificacionCeutaMelilla = 0;  // of the quota of the assets in Ceuta and Melilla
+    Moneda patrimonioGrandesFortunas;  // net assets from which the solidarity-tax item (GF) counts
+    double protegidoCataluna = 0;      // 09: protected estates of persons with a disability (BO)
+    double forestalCataluna = 0;       // 09: forest assets and shares of recent companies (BF, BR)
+    double empresasGalicia = 0;        // 11: shares of new or recent companies (BF, BR) ...
+    Moneda empresasGaliciaMaxima;      // ... at most this bonus
+    double cuotaGalicia = 0;           // 11: of the quota
+    Moneda baseBonificadaCantabria;    // 06: the whole quota while the base stays below this
+};
+
+// Capital gains: the transitional reduction of assets bought before 1995
+// (transitional provision 9 and the rates of the law in force for a
+// transmission up to 1995), the exempt half of the gain on urban property
+// bought in 2012 (additional provision 36), the years of the update
+// coefficients of the acquisition value (the constant tables) and the
+// reduction of taxi licences held up to 2014.
+// Dates are numbers yyyymmdd.
+struct TipoReduccionGanancias {
+    double desde1996 = 0;  // transmission after `ultimoAnoTipoAnterior`
+    double hasta1995 = 0;  // transmission in that year or before
+};
+
+struct GananciasEjercicio {
+    // Reduction per year of holding above `anosSinReduccion`, by the class's
+    // reduction type: "G" other assets, "A" and "K" shares and subscription
+    // rights, "I" real estate.
+    TipoReduccionGanancias general;
+    TipoReduccionGanancias acciones;
+    TipoReduccionGanancias inmuebles;
+    int ultimoAnoTipoAnterior = 0;
+    int anosSinReduccion = 0;
+    // From this percentage the whole part is reduced (the rates are the
+    // rounded fractions of one year: 7 x 14.28 % counts as 100 %).
+    double reduccionTotal = 0;
+    int finAntiguedadReduccion = 0;  // the years of holding counted end on this day
+    int fechaCorteReduccion = 0;     // only the gain generated up to this day is reduced
+    int adquisicionComo1995 = 0;     // bought on this day counts as bought in 1995 for the coefficients
+    // Half the gain exempt on urban property bought from this day to the end
+    // of that year.
+    int inicioExencionMitad = 0;
+    int anoExencionMitad = 0;
+    double exencionMitad = 0;
+    // Transmissions whose coefficients update the acquisition value: from the
+    // first year up to the year before the second one; assets of an activity
+    // also in the third one.
+    int primerAnoActualizacion = 0;
+    int primerAnoSinActualizacion = 0;
+    int anoActualizacionActividades = 0;
+    // A deferred price of a transmission before this year comes under the
+    // rules before 1992 (origin "P"), from it under the later ones ("Z").
+    int primerAnoDiferidoReciente = 0;
+    int finAntiguedadTaxis = 0;  // taxi licences: the holding counted ends on this day
+};
+
+// What each row of "Deducciones Cuota" leaves for the liquidation.
+
+// The rate recorded with each donation item, by its kind.
+struct TiposDonativo {
+    double prioritariasRecurrente = 0;  // kind A: priority patronage, donations in the two years before
+    double prioritarias = 0;            // kind B: priority patronage, the others
+    double entidadesRecurrente = 0;     // kind C: entities of Ley 49/2002, donations in the two years before
+    double entidades = 0;               // kind D: the same entities, the others
+    double partidosPoliticos = 0;       // kind E: dues and gifts to political parties
+    double fundaciones = 0;             // kind F: foundations outside Ley 49/2002
+};
+
+// Works that improve the energy efficiency of a dwelling: a rate on a base
+// of at most so much.
+struct ObrasEficiencia {
+    Moneda baseMaxima;
+    double porcentaje = 0;
+};
+
+// One line of the tables of the business-investment items.
+struct ClaveInversionEmpresarial {
+    const char* clave = "";  // type code and year ("AF2014"); "" for a line that takes any key
+    int casilla = 0;         // first box of the item's triple; 0 none
+    double limiteCuota = 0;  // share of the quota that limits the item
+    double tipo = 0;         // rate when the row types none; 0 none
+    int primeraFila = 0;     // first row of the list searched for a free one
+};
+
+struct DeduccionesFila {
+    TiposDonativo donativos;
+    ObrasEficiencia obrasDemanda;   // class O: less heating and cooling demand
+    ObrasEficiencia obrasConsumo;   // class Q: less non-renewable primary energy
+    // Sale of corporal goods in the Illes Balears (class I): the rate, and
+    // the rate when the average workforce grew the year before.
+    double ventaBienesBaleares = 0;
+    double ventaBienesBalearesPlantilla = 0;
+    // Transitional dwelling deduction: dates of purchase (yyyymmdd) from
+    // which the purchase is a late one, and from which the two date marks
+    // of the return are set.
+    int compraViviendaTardia = 0;
+    int compraVivienda2011 = 0;       // box 810
+    int compraViviendaJulio2011 = 0;  // box 808
+    // New intangible fixed assets of the Canary Islands ("IN"): the
+    // percentage taken when the row types none, which is the full rate.
+    double porcentajeActivosNuevos = 0;
+    // Business investments: the lines of class N, then the one of any other
+    // key; the lines of class M for the fiscal year, then the one of any
+    // other key of that year, and the one of any key of an earlier year.
+    std::vector<ClaveInversionEmpresarial> inversionesCanarias;
+    ClaveInversionEmpresarial inversionesCanariasOtras;
+    std::vector<ClaveInversionEmpresarial> inversionesEmpresariales;
+    ClaveInversionEmpresarial inversionesEmpresarialesOtras;
+    ClaveInversionEmpresarial inversionesEjerciciosAnteriores;
+};
+
 struct ImportesEjercicio {
     MinimosEjercicio minimos;
     ReduccionConjunta reduccionConjunta;
@@ -561,6 +677,10 @@ struct ImportesEjercicio {
     AscendientesSeparados ascendientesSeparados;
     ImportesActividades actividades;
     CapitalMobiliarioEjercicio capitalMobiliario;
+    PatrimonioEjercicio patrimonio;
+    GananciasEjercicio ganancias;
+    DeduccionesFila deduccionesFila;
+    ImportesAutonomicos autonomicos;  // the regional deductions
     ImportesFamilia familia;
 };
 

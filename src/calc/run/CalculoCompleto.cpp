@@ -3,6 +3,7 @@
 #include "calc/capital/TrabajadoresCapital.h"
 #include "calc/income/FamiliaNumerosa.h"
 #include "calc/income/TrabajadoresIngresos.h"
+#include "calc/regional/TrabajadoresAutonomicos.h"
 #include "calc/run/EtapasLiquidacionReales.h"
 #include "calc/run/Liquidacion.h"
 
@@ -15,6 +16,7 @@ Trabajadores crearTrabajadores() {
     t.renta = crearTrabajadoresRenta(crearDeduccionesFamilia());
     t.liquidacion = crearLiquidacion(crearEtapasLiquidacion());
     t.capital = crearTrabajadoresCapital();
+    t.autonomicos = crearTrabajadoresAutonomicos();
     t.completar();
     return t;
 }

@@ -13,8 +13,8 @@
 namespace vex::calc {
 
 // The workers of a run: personal situation, employment and activity income,
-// the liquidation with its stages, and capital income and wealth; the
-// regional interface keeps its empty bodies, which add nothing to the returns.
+// the liquidation with its stages, capital income and wealth, and the
+// regional deductions.
 Trabajadores crearTrabajadores();
 
 // True when `codigo` can be handed to a run: one to nine characters after

@@ -45,6 +45,15 @@ TEST(ImportesEjercicio, FiguraLegalDe2024) {
         {i.capitalMobiliario.usufructoMaximo - (20 - i.capitalMobiliario.edadUsufructoMaximo), 69,
          "Ley 29/1987, art. 26.a: 70 % por debajo de 20 años, un punto menos por cada año más"},
         {i.capitalMobiliario.usufructoMinimo, 10, "Ley 29/1987, art. 26.a: el 10 % como mínimo"},
+        {i.patrimonio.activosObligacion.d(), 2000000,
+         "Ley 19/1991, art. 37: bienes o derechos de valor superior a 2.000.000 €"},
+        {i.patrimonio.limiteBases, 0.6, "Ley 19/1991, art. 31.1: las cuotas, no más del 60 % de las bases del IRPF"},
+        {i.patrimonio.reduccionMaxima + i.patrimonio.cuotaMinima, 1,
+         "Ley 19/1991, art. 31.1: la reducción, no más del 80 % de la cuota; queda al menos el 20 %"},
+        {i.patrimonio.bonificacionCeutaMelilla, 0.75,
+         "Ley 19/1991, art. 33: el 75 % de la cuota de los bienes en Ceuta y Melilla"},
+        {i.patrimonio.patrimonioGrandesFortunas.d(), 3000000,
+         "Ley 38/2022, art. 3: el impuesto de solidaridad grava patrimonios netos de más de 3.000.000 €"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fuente);

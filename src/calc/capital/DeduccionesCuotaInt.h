@@ -1,0 +1,62 @@
+// What the rules of each class of "Deducciones Cuota" share: the row being
+// applied to one return slot, with its share and its working amounts.
+#pragma once
+
+#include "calc/common/EstadoCalculo.h"
+#include "calc/common/Fila.h"
+#include "calc/common/ImportesEjercicio.h"
+
+#include <QDate>
+#include <QString>
+
+namespace vex::calc::cuota {
+
+QString tabla();  // "Deducciones Cuota"
+
+struct FilaDeduccion {
+    FilaDeduccion(EstadoCalculo& estado, const Fila& f, int s, double k, const QString& m, QChar letra)
+        : e(estado), fila(f), slot(s), coeficiente(k), modalidad(m), clase(letra) {}
+
+    EstadoCalculo& e;
+    const Fila& fila;
+    int slot = 0;
+    double coeficiente = 0;  // the share, scaled by PorcentajeParticipacion
+    QString modalidad;
+    QChar clase;
+    bool discapacitado = false;  // ContribuyenteMinusvalido
+    Moneda gasto;                // the row amount: share x ImporteGasto
+    Moneda capital;              // share x Capital
+    Moneda intereses;            // share x Intereses
+
+    Moneda& c(int casilla) const { return e.Casillas(casilla, slot); }
+    // A column as stored, and its share rounded to cents.
+    Moneda columna(const char* nombre) const;
+    Moneda parte(const char* nombre) const;
+    QString texto(const char* nombre) const;
+    Moneda contador() const;
+    const DeduccionesFila& legal() const { return e.Constantes.importes.deduccionesFila; }
+    // "Deducciones Cuota, registro 12 (clase F)".
+    QString registro() const;
+    // Stops the code's calculation with the reason, naming the row.
+    [[noreturn]] void fallar(const QString& motivo) const;
+    // The number the first character of a column stands for; stops the
+    // code when it is no digit.
+    int digito(const char* nombre, const QString& que) const;
+};
+
+// The classes with rules of their own.
+void Donativo(FilaDeduccion& f);             // B, D, P, R
+void ObrasEnergeticas(FilaDeduccion& f);     // O, Q
+void ObrasResidencial(FilaDeduccion& f);     // V
+void VehiculoElectrico(FilaDeduccion& f);    // F
+void PuntoRecarga(FilaDeduccion& f);         // G
+void ReservaCanarias(FilaDeduccion& f);      // K
+void DobleImposicion(FilaDeduccion& f);      // T
+void ViviendaHabitual(FilaDeduccion& f);     // E, W
+void CalculoInvEmpresariales(FilaDeduccion& f);  // M, N
+
+// The bases of the transitional dwelling deduction: by the kind of works,
+// the disability and the purchase date (invalid when there is none).
+void DeduccionViviendaAutonomica(FilaDeduccion& f, const QDate& compra, Moneda importe1, Moneda importe2);
+
+}  // namespace vex::calc::cuota

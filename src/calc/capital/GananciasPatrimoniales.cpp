@@ -1,0 +1,209 @@
+#include "calc/capital/GananciasPatrimoniales.h"
+
+#include "calc/capital/EntidadesAtribucion.h"
+#include "calc/capital/FilaCapitalInt.h"
+#include "calc/capital/GananciasPatrimonialesInt.h"
+#include "calc/capital/RepartoTitulares.h"
+
+#include <cmath>
+
+namespace vex::calc {
+
+namespace ganancias {
+
+namespace {
+
+// By the first character of Clase: reduction type, element type, update
+// coefficients, shares group and group number.
+struct FilaClase {
+    char letra;
+    char tipoReduccion;
+    char tipoElemento;
+    bool coeficiente;
+    char grupoAcciones;
+    int grupo;
+};
+constexpr FilaClase kClases[] = {
+    {'1', 'A', '*', true, 'A', 0},  {'2', 'I', '*', true, '2', 1},  {'3', 'G', '*', true, 'A', 0},
+    {'4', 'G', '*', true, '4', 5},  {'5', 'I', 'X', true, '5', 6},  {'6', 'G', 'T', true, '6', 7},
+    {'7', 'I', 'X', true, '7', 7},  {'8', 'G', 'X', true, '8', 7},  {'B', 'I', '*', false, 'B', 2},
+    {'C', 'G', '*', true, 'C', 3},  {'D', 'A', '*', true, 'A', 4},  {'E', 'G', '*', false, 'E', 5},
+    {'F', 'F', 'X', false, 'F', 5}, {'H', 'A', '*', true, 'A', 0},  {'I', 'A', '*', true, 'A', 0},
+    {'K', 'K', '*', true, 'K', 0},  {'V', 'A', '*', true, 'V', 0},
+};
+
+}  // namespace
+
+ClaseGanancia claseDe(QChar letra) {
+    ClaseGanancia c;
+    c.letra = letra;
+    for (const FilaClase& k : kClases) {
+        if (letra != QLatin1Char(k.letra)) continue;
+        c.tipoReduccion = QLatin1Char(k.tipoReduccion);
+        c.tipoElemento = QLatin1Char(k.tipoElemento);
+        c.coeficiente = k.coeficiente;
+        c.grupoAcciones = QLatin1Char(k.grupoAcciones);
+        c.grupo = k.grupo;
+        c.fondo = k.letra == '3';
+        return c;
+    }
+    c.tipoReduccion = letra;
+    c.tipoElemento = QLatin1Char('*');
+    c.grupoAcciones = letra;
+    c.conocida = false;
+    return c;
+}
+
+Ganancia::Ganancia(ContextoCalculo& c, const Fila& f, int& slot, int slotDeclaracion, Moneda& dt9, Moneda& vitalicias,
+                   const QString& p, const QString& m, const QString& cod)
+    : ctx(c),
+      e(c.estado),
+      t(c.estado.Casillas),
+      fila(f),
+      registro(capital::registro(kTabla, f)),
+      detalle(slot),
+      declaracion(slotDeclaracion),
+      detalleInicial(slot),
+      limiteDT9(dt9),
+      limiteVitalicias(vitalicias),
+      persona(p),
+      modo(m),
+      codigo(cod) {}
+
+Moneda Ganancia::bruto(const char* columna) const {
+    return capital::importe(fila, QString::fromUtf8(columna), kTabla);
+}
+
+Moneda Ganancia::R(const char* columna) const { return Redondear2(bruto(columna) * coeficiente); }
+
+void Ganancia::saldo(Moneda importe) {
+    AcumularSaldo(e, fila, declaracion, importe, QStringLiteral("I"), QStringLiteral("*"), modo, persona);
+}
+
+void Ganancia::repartir(Moneda importe) {
+    Moneda cero;
+    RepartirTitulares(e, declaracion, importe, cero, letra1, letra2, QStringLiteral("G"), importe, registro);
+}
+
+void Ganancia::registrarMiembro() {
+    // An individual return is its filer's, whoever the dispatcher names.
+    const QString quien = e.personaSlot(declaracion).isEmpty() ? persona : e.personaSlot(declaracion);
+    for (int m = 1; m <= 7; ++m) {
+        QString& miembro = e.MiembrosDeclaracion(m, declaracion);
+        if (miembro == quien) return;
+        if (miembro.isEmpty()) {
+            miembro = quien;
+            return;
+        }
+    }
+    throw ErrorCalculo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite a «%2» (%3).")
+                           .arg(declaracion)
+                           .arg(quien, registro));
+}
+
+void Ganancia::registrarEntidad(std::vector<Moneda>& importes) {
+    QString nif = fila.texto(QStringLiteral("NIF"));
+    RegistrarEntidadAtribucion(e, detalle, detalleInicial, fila.texto(QStringLiteral("Perceptor1")), nif,
+                               capital::importe(fila, QStringLiteral("PorcentajeParticipacion"), kTabla),
+                               QStringLiteral("G"), importes, QStringLiteral("No"), fila);
+    detalle = detalleInicial;
+}
+
+void Ganancia::grabarLinea() {
+    ctx.trabajadores.liquidacion->GrabarHojaAuxiliar(ctx, declaracion, codigo);
+    t.limpiar(SlotAnexo, static_cast<int>(std::llround(t(1, SlotAnexo).d())),
+              static_cast<int>(std::llround(t(2, SlotAnexo).d())));
+    t(1200, declaracion) = Moneda();
+    detalle = declaracion;
+}
+
+}  // namespace ganancias
+
+namespace {
+
+using namespace ganancias;
+
+int codigoDe(const QString& persona) {
+    if (persona == QLatin1String("C")) return 3;
+    if (persona.size() == 1 && persona[0].isDigit()) return persona[0].digitValue() + 3;
+    return 2;
+}
+
+// Merger regime (class A): the values of every such row of the return and
+// the gain or loss of each, with the Contador of the last one.
+void fusion(Ganancia& g) {
+    const Moneda adquisicion = g.R("ValAdqFusion");
+    const Moneda transmision = g.R("ValorTransFusion");
+    g.P(670) = g.fila.entero(QStringLiteral("Contador"));
+    g.P(565) += adquisicion;
+    g.P(566) += transmision;
+    if (adquisicion < transmision) g.P(567) += transmision - adquisicion;
+    else g.P(568) += adquisicion - transmision;
+}
+
+}  // namespace
+
+void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
+                                   Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
+                                   const QString& persona, const QString& modo, const QString& codigo) {
+    Ganancia g(ctx, fila, slot, slotDeclaracion, limiteDT9, limiteVitalicias, persona, modo, codigo);
+
+    // The share in the entity: its percentage as a factor of four decimals.
+    const Moneda porcentaje = capital::importe(fila, QStringLiteral("PorcentajeParticipacion"), kTabla);
+    g.coeficiente = coeficiente;
+    if (porcentaje > 0) g.coeficiente = coeficiente * Moneda(porcentaje / 100.0).d();
+    g.atribucion = fila.si(QStringLiteral("AtribucionRentas")) && porcentaje > 0;
+    g.retencionFondos = g.R("RetencionFondos");
+
+    g.letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
+    g.letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
+    for (const QString& l : {g.letra1, g.letra2})
+        if (!capital::titularConocido(l)) capital::avisarTitular(g.e, g.registro, l);
+
+    const QString clase = fila.texto(QStringLiteral("Clase")).trimmed();
+    g.clase = claseDe(clase.isEmpty() ? QChar() : clase[0]);
+    if (g.clase.letra == QLatin1Char('9')) {
+        g.P(813) = 1;
+        return;
+    }
+    if (g.clase.letra == QLatin1Char('A')) {
+        fusion(g);
+        return;
+    }
+
+    g.TV = g.R("ValorTransmision");
+    g.AV = g.R("ValorAdquisicion");
+    const char* vivienda[] = {"ImporteTransmisionViv", "GastosTransmisionViv", "ImporteAdqViv", "GastosAdqViv",
+                              "AmortizaAdqViv"};
+    for (int k = 0; k < 5; ++k) g.v[static_cast<std::size_t>(31 + k)] = g.R(vivienda[k]);
+    if (g.clase.tipoReduccion == QLatin1Char('I')) {
+        g.TV = g.v[31] - g.v[32];
+        g.AV = g.v[33] + g.v[34] - g.v[35];
+    }
+    if (g.bruto("BaseEspecial") == kSinImputacion) {
+        g.base.forzada = true;
+    } else {
+        g.base.valor = g.R("BaseEspecial");
+        g.base.forzada = !g.base.valor.esCero();
+    }
+
+    g.P(1237) += g.R("PremiosExentos");
+    g.codigoTitular = codigoDe(persona);
+
+    const bool otras = OtrasGananciasYAyudas(g);
+    if (OtrasGananciasAhorro(g) || PremioMetalico(g) || PremiosYJuego(g)) return;
+    Moneda columnas;
+    for (const char* c : {"ValorTransmision", "ValorAdquisicion", "PremioMetalico", "AyudasPublicasAlquiler",
+                          "PerdidaJuego", "OtrasGananciasAhorro", "AyudasPublicas", "PremiosExentos"})
+        columnas += g.bruto(c);
+    if (columnas.esCero() || otras) return;
+
+    if (!g.clase.conocida)
+        capital::avisar(g.e, QStringLiteral("ATENCIÓN - %1: la clase «%2» no se conoce; la transmisión se ha "
+                                            "calculado como la de otros elementos, sin reducción.")
+                                 .arg(g.registro, clase));
+    if (CalcularTransmision(g)) AsentarTransmision(g);
+    else AsentarDiferimiento(g);
+}
+
+}  // namespace vex::calc

@@ -1,0 +1,290 @@
+// The gain or loss of a transmission: years of holding, update of the
+// acquisition value, the exempt half of 2012, reinvestments, the
+// transitional reduction within the person's limit, taxi licences and the
+// part of a deferred price imputed to the year.
+#include "calc/capital/GananciasPatrimonialesInt.h"
+
+#include "base/FormatoEs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vex::calc::ganancias {
+
+int NumeroFecha(const QDate& fecha) { return fecha.year() * 10000 + fecha.month() * 100 + fecha.day(); }
+
+QDate FechaDeNumero(int n) { return QDate(n / 10000, n / 100 % 100, n % 100); }
+
+int AniosTenencia(const QDate& desde, const QDate& hasta) {
+    const int d = NumeroFecha(hasta) - NumeroFecha(desde) + 1;
+    if (d < 0) return 0;
+    if (d == 1) return 1;
+    return (d + 9998) / 10000;
+}
+
+namespace {
+
+// A date of the row: none when empty; one that is no date stops the code,
+// for the holding, the update and the reduction all hang on it.
+QDate fechaFila(const Ganancia& g, const QString& columna) {
+    const QVariant v = g.fila.valor(columna);
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    const QString texto = v.toString().trimmed();
+    if (texto.isEmpty()) return {};
+    const QDate d = leerFecha(texto);
+    if (!d.isValid())
+        throw ErrorCalculo(QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).")
+                               .arg(texto, columna, g.registro));
+    return d;
+}
+
+double tipoReduccion(const GananciasEjercicio& k, QChar tipo, int anoTransmision) {
+    const TipoReduccionGanancias* t = nullptr;
+    if (tipo == QLatin1Char('G')) t = &k.general;
+    else if (tipo == QLatin1Char('A') || tipo == QLatin1Char('K')) t = &k.acciones;
+    else if (tipo == QLatin1Char('I')) t = &k.inmuebles;
+    if (!t) return 0;
+    return anoTransmision > k.ultimoAnoTipoAnterior ? t->desde1996 : t->hasta1995;
+}
+
+Moneda noNegativo(Moneda m) { return m < 0 ? Moneda() : m; }
+
+// Years, update coefficient and origin of the price; the acquisition value
+// updated. Only with both dates.
+void fechasYActualizacion(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
+    const TablasConstantes& tablas = g.e.Constantes;
+    const int anoT = g.T.year();
+    if (anoT != EjercicioFiscal) {
+        g.exencionMitad = false;
+        g.origen = anoT < k.primerAnoDiferidoReciente ? QStringLiteral("P") : QStringLiteral("Z");
+    }
+    g.Y = AniosTenencia(g.A, g.T);
+    g.Y96 = g.Y;
+    g.masDeUnAno = g.Y > 1;
+    std::optional<Moneda> coeficiente;
+    const bool actividad = g.clase.tipoElemento == QLatin1Char('X');
+    if (anoT >= k.primerAnoActualizacion && anoT <= EjercicioFiscal && g.Y > 1) {
+        if (actividad) {
+            if (anoT < k.primerAnoSinActualizacion) coeficiente = CoeficienteActualizacionB(tablas, anoT, g.A.year());
+        } else {
+            if (anoT < k.primerAnoSinActualizacion) {
+                const int anoA = NumeroFecha(g.A) == k.adquisicionComo1995 ? g.A.year() + 1 : g.A.year();
+                coeficiente = CoeficienteActualizacionA(tablas, anoT, anoA);
+            }
+            g.Y96 = AniosTenencia(g.A, FechaDeNumero(k.finAntiguedadReduccion));
+        }
+    }
+    if (anoT == k.anoActualizacionActividades && actividad)
+        coeficiente = CoeficienteActualizacionB(tablas, anoT, g.A.year());
+    const bool aplica = g.clase.tipoReduccion == QLatin1Char('I') && g.clase.coeficiente;
+    if (coeficiente && aplica) g.AV = Redondear2(g.AV * coeficiente->d());
+}
+
+// The transitional reduction of the part of the gain generated before 2006,
+// within what is left of the person's limit of transmission values.
+void reduccionTransitoria(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
+    const Moneda v4 = noNegativo(g.v[1] - g.v[2] - g.R("ValorReinversion") - g.R("AmortizacionPendiente") - g.CR);
+    g.v[4] = v4;
+    const int anosReducibles = g.Y96 - k.anosSinReduccion;
+    Moneda p = g.tipo * anosReducibles;
+
+    Moneda pre, post;
+    const QDate corte = FechaDeNumero(k.fechaCorteReduccion);
+    if (g.clase.grupoAcciones != QLatin1Char('A')) {
+        qint64 dp = g.A.daysTo(corte);
+        const qint64 s = std::max<qint64>(g.A.daysTo(g.T), 1);
+        qint64 dq = corte.daysTo(g.T);
+        if (dq < 0) {
+            dq = 0;
+            dp = s;
+        }
+        post = Redondear2(g.D * static_cast<double>(dq) / static_cast<double>(s));
+        pre = Redondear2(g.D * static_cast<double>(dp) / static_cast<double>(s));
+    } else {
+        const Moneda w = g.R("Patrimonio2005");
+        g.v[26] = w;
+        if (g.T >= corte && !(g.TV < w)) {
+            pre = noNegativo(w - g.AV);
+            post = noNegativo(g.TV - w);
+            if (g.X2 > 0 && g.TV > 0) pre = Redondear2(v4 * pre / g.TV);
+        } else {
+            pre = g.D;
+        }
+    }
+    if (p >= k.reduccionTotal) p = 1;
+    if (!(pre > 0)) p = Moneda();
+
+    if (g.origen.isEmpty()) {
+        Moneda& limite = g.limiteDT9;
+        if (v4 > limite && limite > 0) {
+            const Moneda reducible = Redondear2(pre * limite / v4);
+            g.v[4] = limite;
+            post = post + pre - reducible;
+            pre = reducible;
+            limite = -1;
+            g.limiteAgotado = true;
+        } else if (v4 > limite) {
+            post += pre;
+            pre = Moneda();
+            g.v[4] = Moneda();
+            p = Moneda();
+            limite = -1;
+        } else if (limite > 0) {
+            limite -= v4;
+        }
+    }
+
+    g.v[13] = pre;
+    g.v[14] = anosReducibles;
+    const Moneda reduccion = Redondear2(p * pre);
+    g.v[15] = reduccion;
+    g.N = Redondear2(pre - reduccion) + post;
+}
+
+// Taxi licences: the part of the net gain for the holding up to 2014 is
+// reduced by the percentage of its years.
+void taxis(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
+    if (!(g.N > 0) || !g.A.isValid() || !g.T.isValid()) return;
+    const QDate fin = FechaDeNumero(k.finAntiguedadTaxis);
+    const int anos = AniosTenencia(g.A, fin);
+    const double q = PorcentajePorAnos(g.e.Constantes, anos == 0 ? 1 : anos - 1).d();
+    qint64 dd = std::max<qint64>(1 + g.A.daysTo(fin), 0);
+    qint64 s = g.A.daysTo(g.T);
+    // Sold the day it was bought: one day of holding, all of it before 2015
+    // when it was bought then.
+    if (s < 1) {
+        s = 1;
+        dd = std::min(dd, s);
+    }
+    g.v[18] = Redondear2(g.N * static_cast<double>(dd) / static_cast<double>(s));
+    g.v[19] = Redondear2(q * g.v[18]);
+    g.v[20] = g.v[12] - g.v[19];
+    g.N = g.v[20];
+    g.v[21] = g.N;
+}
+
+}  // namespace
+
+bool CalcularTransmision(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
+    g.A = fechaFila(g, QStringLiteral("FechaAdquisicion"));
+    g.T = fechaFila(g, QStringLiteral("FechaTransmision"));
+    const bool fechas = g.A.isValid() && g.T.isValid();
+
+    // 1 and 2. The exempt half: urban property bought in the rest of 2012
+    // and not sold to a relative, sold in the year.
+    g.exencionMitad = g.A.isValid() && g.fila.texto(QStringLiteral("Exencion50")) == QLatin1String("No") &&
+                      NumeroFecha(g.A) >= k.inicioExencionMitad && g.A.year() <= k.anoExencionMitad;
+    // 3. Years and update.
+    if (fechas) fechasYActualizacion(g);
+
+    // 4. Elements.
+    const Moneda amortizacion = g.R("AmortizacionPendiente");
+    const Moneda reinversion = g.R("ValorReinversion");
+    g.v[1] = g.TV;
+    g.v[2] = g.R("ReinversionVitaliciasAnterior") + g.R("ReinversionVitaliciasActual") + g.R("RetencionVitalicias");
+    if (amortizacion + g.R("ComprometidoReinvertir") + reinversion > 0) g.v[3] = g.TV - amortizacion;
+    g.v[5] = g.AV;
+
+    // 5. The gain; a deferral of business assets is posted on its own.
+    g.D = g.TV - g.AV;
+    if (g.clase.tipoReduccion == QLatin1Char('F')) return false;
+
+    // 6. Rate and exclusions.
+    g.tipo = tipoReduccion(k, g.clase.tipoReduccion, g.T.year());
+    g.sinReduccion = g.fila.texto(QStringLiteral("NoReduccion")) == QLatin1String("No");
+    if (g.clase.tipoReduccion == QLatin1Char('K') && g.AV > 0) g.sinReduccion = true;
+    if (g.clase.grupo == 7) g.exencionMitad = false;
+
+    // 7. The exempt half.
+    if (g.clase.tipoReduccion == QLatin1Char('I') && g.exencionMitad && g.D > 0) {
+        g.D = Redondear2(g.D * k.exencionMitad);
+        g.v[9] = g.D;
+    }
+
+    // 8. Reinvestment in the dwelling, in life annuities and in new companies.
+    g.CR = std::min(g.R("ComprometidoReinvertir"), g.TV);
+    const Moneda b = noNegativo(g.TV - amortizacion);
+    g.v[28] = amortizacion;
+    g.v[29] = g.CR;
+    g.v[30] = reinversion;
+    g.X1 = b > 0 ? Redondear2((g.CR + reinversion) * g.D / b) : Moneda();
+    g.PA = g.R("ReinversionVitaliciasAnterior");
+    g.PC = g.R("ReinversionVitaliciasActual");
+    g.X2 = Moneda();
+    if (b > 0 && (g.PA > 0 || g.PC > 0)) {
+        if (g.PA < g.limiteVitalicias) {
+            g.limiteVitalicias -= g.PA;
+        } else {
+            g.PA = g.limiteVitalicias;
+            g.limiteVitalicias = Moneda();
+        }
+        g.X2 = Redondear2((g.PA + g.PC + g.R("RetencionVitalicias")) * g.D / b);
+    }
+    g.PN = g.R("ReinversionNuevaCreacion");
+    g.CN = g.R("ComprometidoNuevaCreacion");
+    g.X3 = b > 0 && (g.PN > 0 || g.CN > 0) ? Redondear2((g.PN + g.CN) * g.D / b) : Moneda();
+    if (g.D < 0) g.X1 = Moneda();
+    if (g.D > 0) {
+        g.X1 = std::min(g.X1, g.D);
+        if (g.PA > 0) g.X2 = std::min(g.X2, g.D);
+        if (g.PN > 0) g.X3 = std::min(g.X3, g.D);
+    }
+    if (g.clase.tipoElemento != QLatin1Char('*')) g.X1 = Moneda();
+    g.D = g.D - g.X2 - g.X1 - g.X3;
+    g.v[10] = g.X2;
+    g.v[11] = g.X1;
+    g.v[22] = g.X3;
+
+    // 9 and 10. The transitional reduction.
+    if (g.D > 0 && g.Y96 > k.anosSinReduccion && g.clase.tipoElemento == QLatin1Char('*') && g.Y > 1 &&
+        !g.sinReduccion) {
+        reduccionTransitoria(g);
+    } else {
+        g.N = g.D;
+        if (g.D < 0 && g.fila.texto(QStringLiteral("AplicaPerdidas")) == QLatin1String("No"))
+            g.perdidasNoAplicadas = true;
+    }
+
+    // 11. The gain's elements.
+    if (g.D >= 0) {
+        g.v[8] = g.v[1] - g.v[5];
+        g.v[12] = noNegativo(g.v[8] - g.v[9] - g.v[10] - g.v[11] - g.v[22]);
+        if (g.clase.tipoElemento == QLatin1Char('*')) {
+            g.v[16] = g.v[17] = g.v[12] - g.v[15];
+        } else if (g.clase.tipoElemento == QLatin1Char('X')) {
+            g.v[18] = g.v[13];
+            g.v[20] = g.v[21] = g.v[12];
+            g.v[13] = Moneda();
+        }
+    } else {
+        g.v[6] = g.v[7] = -g.D;
+    }
+
+    // 12. Taxi licences.
+    if (g.clase.tipoElemento == QLatin1Char('T') && g.clase.coeficiente) taxis(g);
+
+    // 13. The part of a deferred price imputed to the year.
+    g.I = kSinImputacion;
+    const Moneda cobrado = g.R("ImporteCobrado");
+    const Moneda pendiente = g.R("PendienteCobro");
+    if (cobrado + pendiente > 0) {
+        const double proporcion = (g.N - g.R("IncrementoExento")) / (pendiente + cobrado).d();
+        g.I = Redondear2(proporcion * cobrado.d());
+        g.v[27] = cobrado;
+    }
+
+    // 14. Reinvestment in life annuities on the line.
+    if ((g.PA > 0 || g.PC > 0) && g.clase.tipoElemento == QLatin1Char('*')) {
+        g.v[23] = g.PA;
+        g.v[24] = g.PC;
+        g.v[25] = g.R("RetencionVitalicias");
+    }
+    return true;
+}
+
+}  // namespace vex::calc::ganancias

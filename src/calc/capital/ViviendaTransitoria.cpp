@@ -1,0 +1,88 @@
+// The habitual dwelling under the transitional regime (class E) and its
+// rehabilitation or enlargement (class W): the amounts paid sorted into the
+// base boxes that the community adjustments of the liquidation deduct, with
+// the loan and date facts they need, and the marks of whose dwelling it is.
+#include "calc/capital/DeduccionesCuotaInt.h"
+
+#include "base/FormatoEs.h"
+#include "calc/capital/FilaCapitalInt.h"
+
+namespace vex::calc::cuota {
+
+namespace {
+
+QDate fechaDe(int aaaammdd) { return QDate(aaaammdd / 10000, aaaammdd / 100 % 100, aaaammdd % 100); }
+
+// The purchase date: invalid when empty; a text that is no date stops the
+// code, for the date decides the box.
+QDate fechaCompra(const FilaDeduccion& f) {
+    const QString columna = QStringLiteral("FechaCompra");
+    if (f.fila.enBlanco(columna)) return {};
+    // Stored as a date ("2006-01-20", perhaps with a time after it) or as
+    // typed ("20-01-2006").
+    QDate d = f.fila.fecha(columna);
+    if (!d.isValid()) d = leerFecha(f.fila.texto(columna).trimmed());
+    if (!d.isValid())
+        f.fallar(QStringLiteral("la fecha de compra «%1» (columna FechaCompra) no es una fecha.")
+                     .arg(f.fila.texto(columna).trimmed()));
+    return d;
+}
+
+}  // namespace
+
+void ViviendaHabitual(FilaDeduccion& f) {
+    if (f.clase == u'W') {
+        DeduccionViviendaAutonomica(f, QDate(), f.parte("ImporteRehabilitacion"), Moneda());
+        return;
+    }
+    const QDate compra = fechaCompra(f);
+    // Whose dwelling it is, for every pass of the code.
+    EstadoCalculo& e = f.e;
+    MarcasPersona& marcas = e.ViviendaHabitual;
+    if (e.esConjunta(f.slot)) {
+        const QString a = capital::letraTitular(f.fila, QStringLiteral("Perceptor1"));
+        const QString b = capital::letraTitular(f.fila, QStringLiteral("Perceptor2"));
+        if (a == QLatin1String("D") || b == QLatin1String("D")) marcas.Declarante = 1;
+        if (a == QLatin1String("C") || b == QLatin1String("C")) marcas.Conyuge = 1;
+        if (a == QLatin1String(".")) marcas = MarcasPersona{1, 1};
+    } else {
+        const QString persona = e.personaSlot(f.slot);
+        if (persona == QLatin1String("D")) marcas.Declarante = 1;
+        if (persona == QLatin1String("C")) marcas.Conyuge = 1;
+    }
+    DeduccionViviendaAutonomica(f, compra, f.capital, f.intereses);
+}
+
+void DeduccionViviendaAutonomica(FilaDeduccion& f, const QDate& compra, Moneda importe1, Moneda importe2) {
+    const DeduccionesFila& legal = f.legal();
+    if (f.fila.si(QStringLiteral("ParadoCatalunya"))) f.c(1801) = 1;
+
+    int temprana = 828;
+    int tardia = 829;
+    if (f.discapacitado) {
+        temprana = 155;
+        tardia = 156;
+        if (!f.fila.enBlanco(QStringLiteral("FechaIniRehabilitacion"))) f.c(1168) = f.contador();
+    } else if (f.clase == u'W') {
+        tardia = 493;
+        f.c(1169) = f.contador();
+    }
+
+    const Moneda prestamo = f.columna("PorcentajePrestamo");
+    const bool conPrestamo = !f.fila.enBlanco(QStringLiteral("IdentificacionPrestamo"));
+    if (prestamo > 0) f.c(1148) = prestamo;
+    if (conPrestamo && prestamo == 0 && f.c(1148) == 0) f.c(1148) = 100;  // the whole loan
+
+    bool esTardia = false;
+    if (compra.isValid()) {
+        if (conPrestamo) f.c(506) = f.contador();
+        esTardia = compra >= fechaDe(legal.compraViviendaTardia);
+        if (compra >= fechaDe(legal.compraViviendaJulio2011)) f.c(808) = 1;
+        if (compra >= fechaDe(legal.compraVivienda2011)) f.c(810) = 1;
+    }
+
+    if (f.clase == u'W' || esTardia) f.c(tardia) += importe1 + importe2;
+    else f.c(temprana) += importe1 + importe2;
+}
+
+}  // namespace vex::calc::cuota

@@ -1,0 +1,86 @@
+// The legal amounts of the regional deductions for fiscal year 2024, each under
+// its own name and grouped by subject: the habitual-dwelling deduction of the
+// transitional regime as the communities adjust it, the block shared by the
+// preliminary step, and one group per community with rules of its own.
+// ImportesAutonomicos.cpp holds the values; the run finds them in
+// TablasConstantes::importes.autonomicos. A community added later puts its
+// group at the end of ImportesAutonomicos.
+#pragma once
+
+#include "base/Moneda.h"
+
+namespace vex::calc {
+
+// The habitual-dwelling deduction of the transitional regime as the
+// community adjustments apply it: a general group of bases and a group of
+// taxpayers with a disability, each with a state and a regional rate.
+struct ViviendaTransitoria {
+    Moneda tramoGeneral;               // base of a dwelling bought before 20-1-2006 that takes the first regional rate
+    Moneda baseMaximaGeneral;          // cap of the general group
+    double porcentajeGeneral = 0;      // state rate of the general group, and the regional one by default
+    Moneda tramoDiscapacidad;          // the same tranche in the disability group
+    Moneda baseMaximaDiscapacidad;     // cap of the disability group
+    double porcentajeDiscapacidad = 0;  // state and regional rate of the disability group
+    // Cataluña's regional part: the increased rate of its young, unemployed
+    // and disabled taxpayers, and the rates of its disability group.
+    double porcentajeIncrementado09 = 0;
+    double porcentajeDiscapacidad09 = 0;
+    double porcentajeDiscapacidadIncrementado09 = 0;  // dwellings with the date flag of box 810
+    int edadJoven09 = 0;            // a taxpayer below this age
+    Moneda rentaMaxima09;           // base less the minimums above which no increased rate applies
+    int discapacidadGrave = 0;      // degree from which a taxpayer counts as disabled for the increased rate
+};
+
+// Andalucía (Ley 5/2021, de Tributos Cedidos de la Comunidad Autónoma de
+// Andalucía): what the rows add and what the final stage limits and rates.
+struct DeduccionesAndalucia {
+    // Per row.
+    Moneda importeHijo;               // birth or adoption, per child (box 428)
+    Moneda importeAdopcionInternacional;  // per child adopted abroad (box 426)
+    int edadJovenAlquiler = 0;        // a tenant below this age rents with the deduction ...
+    int edadMayorAlquiler = 0;        // ... and one of this age or more ...
+    int discapacidadAlquiler = 0;     // ... and one with this disability degree or more
+    Moneda importeConyugeDiscapacitado;  // spouse with a disability (box 1859)
+    // Final stage.
+    Moneda baseMaximaNacimiento;      // taxable base above which the birth deduction is lost
+    Moneda rentaIndividual;           // income limits of the individual ...
+    Moneda rentaConjunta;             // ... and of the joint return (dwelling, disability, rent)
+    int edadJovenVivienda = 0;        // protected dwelling of a young taxpayer: below this age
+    Moneda baseMaximaVivienda;
+    double porcentajeVivienda = 0;
+    Moneda importeDiscapacidad;       // per taxpayer with a disability (box 427)
+    Moneda rentaIndividualAltas;      // income limits of the individual ...
+    Moneda rentaConjuntaAltas;        // ... and the joint return for the assistance items
+    double porcentajeAcciones = 0;    // shares in new companies (box 433)
+    Moneda maximaAcciones;
+    Moneda baseMaximaAlquiler;        // rent of the habitual dwelling (box 1136) ...
+    Moneda baseMaximaAlquilerDiscapacidad;  // ... of a tenant with a disability
+    double porcentajeAlquiler = 0;
+    int discapacidad = 0;             // degree that counts as a disability for the rent and the wealth tax
+    double porcentajeSeguridadSocial = 0;  // social security of a carer of a person with a disability (box 709)
+    Moneda maximaSeguridadSocial;
+    Moneda importeAsistencia;         // per person with a disability assisted (box 422)
+    double porcentajeAyudaDomestica = 0;  // domestic help (box 419)
+    Moneda maximaAyudaDomestica;
+    Moneda rentaIndividualNumerosa;   // income limits of the large-family deduction (strictly below)
+    Moneda rentaConjuntaNumerosa;
+    Moneda familiaNumerosaGeneral;    // large family (box 775)
+    Moneda familiaNumerosaEspecial;
+    double porcentajeDonacionEcologica = 0;  // ecological donations (box 3177)
+    Moneda maximaDonacionEcologica;
+    Moneda exentoPatrimonioDiscapacidad;       // wealth-tax exempt amount (box 221) of a taxpayer with a disability ...
+    Moneda exentoPatrimonioDiscapacidadGrave;  // ... and with one of 65 or more
+    int discapacidadGrave = 0;
+};
+
+struct ImportesAutonomicos {
+    ViviendaTransitoria viviendaTransitoria;
+    // Preliminary step of codes 6, 13 and 16: share of the liquidable base
+    // (box 167) that their donations may take (box 1470).
+    double donativosBaseLiquidable = 0;
+    DeduccionesAndalucia andalucia;
+};
+
+ImportesAutonomicos ImportesAutonomicosDelEjercicio();
+
+}  // namespace vex::calc

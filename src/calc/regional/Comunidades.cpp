@@ -1,0 +1,52 @@
+#include "calc/regional/Comunidades.h"
+
+#include "calc/regional/andalucia/Andalucia.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace vex::calc::autonomicas {
+
+const RegistroComunidades& ComunidadesRegistradas() {
+    // One line per community, by code.
+    static const RegistroComunidades registro{
+        Andalucia(),  // 01
+    };
+    return registro;
+}
+
+RegistroComunidades::RegistroComunidades(std::initializer_list<Comunidad> comunidades) {
+    for (const Comunidad& c : comunidades) registrar(c);
+}
+
+void RegistroComunidades::registrar(Comunidad comunidad) {
+    const std::string codigo = std::to_string(comunidad.codigo);
+    if (comunidad.codigo < 1 || comunidad.codigo > 20)
+        throw std::logic_error("Comunidad " + codigo + " fuera de los códigos 1 a 20.");
+    if (buscar(comunidad.codigo)) throw std::logic_error("Comunidad " + codigo + " registrada dos veces.");
+    comunidades_.push_back(std::move(comunidad));
+}
+
+void Comunidad::dosBloquesPorFila() const {
+    throw std::logic_error("Comunidad " + std::to_string(codigo) + " con dos bloques por registro.");
+}
+
+const Comunidad* RegistroComunidades::buscar(int codigo) const {
+    auto it = std::find_if(comunidades_.begin(), comunidades_.end(),
+                           [&](const Comunidad& c) { return c.codigo == codigo; });
+    return it == comunidades_.end() ? nullptr : &*it;
+}
+
+RutinaFinal RutinaFinalDe(int comunidad) {
+    switch (comunidad) {
+    case 1: return RutinaFinal::Andalucia;
+    case 4: return RutinaFinal::IllesBalears;
+    case 2:
+    case 3:
+    case 5: return RutinaFinal::AragonAsturiasCanarias;
+    default: return RutinaFinal::General;
+    }
+}
+
+}  // namespace vex::calc::autonomicas

@@ -1,0 +1,186 @@
+#include "calc/regional/FilaAutonomica.h"
+
+#include "calc/common/CodigoNif.h"
+#include "calc/common/ContextoCalculo.h"
+#include "calc/common/Fila.h"
+#include "calc/common/ImporteFila.h"
+#include "datamodel/Esquema.h"
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+const QString kSi = QStringLiteral("Sí");
+constexpr int kGalicia = 11;
+// The stand-in age of a spouse whose age is not known.
+constexpr int kEdadSinConyuge = 88;
+
+QString letra(const Fila& f, const char* columna) {
+    const QString l = f.texto(QString::fromLatin1(columna)).left(1);
+    return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
+}
+
+}  // namespace
+
+FilaAutonomica::FilaAutonomica(ContextoCalculo& ctx, int slot, const Fila& fila, double coeficiente, int comunidad,
+                               const QString& modalidad)
+    : ctx_(ctx),
+      e_(ctx.estado),
+      slot_(slot),
+      fila_(fila),
+      coeficiente_(coeficiente),
+      comunidad_(comunidad),
+      modalidad_(modalidad),
+      tabla_(TablaAutonomica(comunidad)) {}
+
+Moneda FilaAutonomica::importe(const QString& columna) const { return ImporteFila(fila_, tabla_, columna); }
+
+bool FilaAutonomica::si(const QString& columna) const { return fila_.texto(columna) == kSi; }
+
+QString FilaAutonomica::texto(const QString& columna) const { return fila_.texto(columna); }
+
+Moneda FilaAutonomica::contador() const { return Moneda(fila_.entero(QStringLiteral("Contador"))); }
+
+QString FilaAutonomica::registro() const {
+    return QStringLiteral("%1, registro %2").arg(tabla_).arg(fila_.entero(QStringLiteral("Contador")));
+}
+
+Moneda FilaAutonomica::compartido(Moneda f, double k) const { return Redondear2(coeficiente_ * k * f.d()); }
+
+void FilaAutonomica::ponerClaveNif(int b) { c(b) = NifAClave(fila_.texto(QStringLiteral("NIF")).trimmed()); }
+
+double FilaAutonomica::FactorEdadAlquiler(int limite, std::optional<AlternativaEdad> alternativa) const {
+    const ContextoContribuyente& k = e_.Contexto;
+    auto otra = [&](int edad, int discapacidad) {
+        return alternativa && (edad >= alternativa->edad || discapacidad >= alternativa->discapacidad);
+    };
+    const bool declarante = k.EdadDeclarante < limite || otra(k.EdadDeclarante, k.DiscapacidadDeclarante);
+    const bool conyuge = (k.EdadConyuge > 0 && k.EdadConyuge < limite) || otra(k.EdadConyuge, k.DiscapacidadConyuge);
+    const QString p = persona();
+    if (p.isEmpty()) return (declarante ? 0.5 : 0.0) + (conyuge ? 0.5 : 0.0);
+    if (p == QLatin1String("D")) return declarante ? 1.0 : 0.0;
+    if (p == QLatin1String("C"))
+        return k.EdadConyuge < limite || otra(k.EdadConyuge, k.DiscapacidadConyuge) ? 1.0 : 0.0;
+    return 0.0;
+}
+
+void FilaAutonomica::RegistrarAlquiler(Moneda importe) {
+    const bool extranjero = !fila_.texto(QStringLiteral("NifPaisResidencia")).trimmed().isEmpty();
+    if (c(1994) == 0) {
+        ponerContador(713);
+        ponerContador(1994);
+        c(1128) += importe;
+        c(1996) += importe;
+        if (extranjero) {
+            c(1433) = 1;
+            c(1995) = 1;
+        }
+        if (comunidad_ == kGalicia) {
+            c(3554) = importe;
+            ponerContador(3555);
+        }
+    } else {
+        ponerContador(1598);
+        ponerContador(1997);
+        c(1434) += importe;
+        c(1999) += importe;
+        if (extranjero) {
+            c(665) = 1;
+            c(1998) = 1;
+        }
+        if (comunidad_ == kGalicia) {
+            c(3556) = importe;
+            ponerContador(3557);
+        }
+    }
+    c(1414) += importe;
+}
+
+void FilaAutonomica::RegistrarArrendador(Moneda importe) {
+    const bool extranjero = !fila_.texto(QStringLiteral("NifPaisResidencia")).trimmed().isEmpty();
+    if (c(1994) == 0) {
+        ponerContador(1994);
+        c(1996) += importe;
+        if (extranjero) c(1995) = 1;
+    } else {
+        ponerContador(1997);
+        c(1999) += importe;
+        if (extranjero) c(1998) = 1;
+    }
+}
+
+QString FilaAutonomica::ClasePerceptores() const {
+    if (e_.Contexto.ConyugeVivo == 0) return QStringLiteral("D");
+    QString clase = letra(fila_, "Perceptor1") + letra(fila_, "Perceptor2");
+    clase.remove(QLatin1Char('.'));
+    return clase.isEmpty() ? QStringLiteral("10") : clase;
+}
+
+void FilaAutonomica::RepartirPorClase(QChar clase, Moneda importe, Moneda importe2, int indice) {
+    const QString titular = ClasePerceptores();
+    const bool compartida = titular != QLatin1String("D") && titular != QLatin1String("C");
+    auto poner = [&](TotalPersona& t, Moneda a, Moneda b) {
+        switch (clase.unicode()) {
+        case 'A':
+            t.ImporteAutonomico1 = a;
+            t.ImporteAutonomico2 = b;
+            break;
+        case 'O':
+            t.ListaAutonomica1[indice] = a;
+            t.ContadorAutonomico = contador();
+            break;
+        case 'R': t.ListaAutonomica2[indice] = a; break;
+        case 'P': t.ImporteAutonomico1 = a; break;
+        case 'Q': t.ImporteAutonomico2 = a; break;
+        default: break;
+        }
+    };
+    if (!compartida) {
+        poner(e_.TotalesPersona[titular == QLatin1String("D") ? 1 : 2], importe, importe2);
+        return;
+    }
+    const Moneda a = Redondear2(importe.d() / 2);
+    const Moneda b = Redondear2(importe2.d() / 2);
+    poner(e_.TotalesPersona[1], a, b);
+    poner(e_.TotalesPersona[2], a, b);
+}
+
+void FilaAutonomica::ParInversion(int primera, Moneda importe) {
+    c(primera + 4) += importe;
+    if (c(primera) == 0) {
+        c(primera + 1) += importe;
+        ponerContador(primera);
+    } else {
+        c(primera + 3) += importe;
+        ponerContador(primera + 2);
+    }
+}
+
+QString FilaAutonomica2::CodigoPerceptores() const { return letra(fila(), "Perceptor1") + letra(fila(), "Perceptor2"); }
+
+int FilaAutonomica2::EdadConyugeEfectiva() const {
+    const ContextoContribuyente& k = contribuyente();
+    if (k.ConyugeVivo == 0) return 0;
+    return k.EdadConyuge == 0 ? kEdadSinConyuge : k.EdadConyuge;
+}
+
+void FilaAutonomica2::RepartirSegunPerceptores(const Reparto& acciones) const {
+    const QString clase = ClasePerceptores();
+    const std::function<void()>& accion = clase == QLatin1String("D")   ? acciones.declarante
+                                          : clase == QLatin1String("C") ? acciones.conyuge
+                                                                         : acciones.compartida;
+    if (accion) accion();
+}
+
+void FilaAutonomica2::RepartirMitades(Moneda importe, const std::function<Moneda&(TotalPersona&)>& campo) const {
+    EstadoCalculo& e = estado();
+    const Moneda mitad = Redondear2(importe.d() / 2);
+    RepartirSegunPerceptores({[&] { campo(e.TotalesPersona[1]) = importe; },
+                              [&] { campo(e.TotalesPersona[2]) = importe; },
+                              [&] {
+                                  campo(e.TotalesPersona[1]) = mitad;
+                                  campo(e.TotalesPersona[2]) = mitad;
+                              }});
+}
+
+}  // namespace vex::calc::autonomicas

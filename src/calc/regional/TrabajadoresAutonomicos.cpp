@@ -1,0 +1,120 @@
+#include "calc/regional/TrabajadoresAutonomicos.h"
+
+#include "calc/regional/AjustesComunidad.h"
+#include "calc/regional/Comunidades.h"
+#include "datamodel/Esquema.h"
+
+namespace vex::calc {
+
+namespace {
+
+using namespace autonomicas;
+
+// The first character of a holder column; "." (nobody) when it is blank.
+QString letraTitular(const Fila& fila, const QString& columna) {
+    const QString l = fila.texto(columna).left(1);
+    return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
+}
+
+bool titularConocido(const QString& l) {
+    if (l == QLatin1String("D") || l == QLatin1String("C") || l == QLatin1String(".")) return true;
+    return l.size() == 1 && l[0] >= QLatin1Char('1') && l[0] <= QLatin1Char('9');
+}
+
+void avisar(EstadoCalculo& e, const QString& texto) {
+    if (e.AvisoCalculo.contains(texto)) return;
+    if (!e.AvisoCalculo.isEmpty()) e.AvisoCalculo += QLatin1Char('\n');
+    e.AvisoCalculo += texto;
+}
+
+// The preliminary block of codes 6, 13 and 16: what 10 % of the liquidable
+// base leaves for their donations once the state donations are taken.
+void bloqueComunPrevio(LiquidacionAutonomica& l) {
+    l.c(1470) = Redondear2(l.c(167) * l.importes().donativosBaseLiquidable);
+    l.c(1471) = l.c(834) + l.c(835);
+    l.c(1472) = l.c(1470) - l.c(1471);
+    if (l.c(1472) < 0) l.c(1472) = Moneda();
+}
+
+bool conBloqueComunPrevio(int comunidad) { return comunidad == 6 || comunidad == 13 || comunidad == 16; }
+
+class DeduccionesAutonomicas : public TrabajadoresAutonomicos {
+public:
+    explicit DeduccionesAutonomicas(RegistroComunidades registro) : registro_(std::move(registro)) {}
+
+    void RepartirDeduccionesAutonomicas(ContextoCalculo& ctx, const Fila& fila, const QString& modalidad) override {
+        EstadoCalculo& e = ctx.estado;
+        const int comunidad = e.Contexto.ComunidadCalculo;
+        const QString letra1 = letraTitular(fila, QStringLiteral("Perceptor1"));
+        const QString letra2 = letraTitular(fila, QStringLiteral("Perceptor2"));
+        for (const QString& l : {letra1, letra2})
+            if (!titularConocido(l))
+                avisar(e, QStringLiteral("ATENCIÓN - %1, registro %2: el titular «%3» no es el declarante, el cónyuge "
+                                         "ni un miembro de la familia.")
+                              .arg(TablaAutonomica(comunidad))
+                              .arg(fila.entero(QStringLiteral("Contador")))
+                              .arg(l));
+        const Comunidad* c = registro_.buscar(comunidad);
+        if (!c || !c->fila) return;
+        for (int slot = 0; slot < NumeroSlots && !e.ClasesDeclaracion[slot].isEmpty(); ++slot) {
+            const double coeficiente = CoeficientePerceptor(e, letra1, letra2, slot);
+            if (coeficiente > 0) c->fila(ctx, slot, fila, coeficiente, comunidad, modalidad);
+        }
+    }
+
+    void AjustesComunidad(ContextoCalculo& ctx, int& slot, int comunidad, const QString& /*modalidad*/) override {
+        autonomicas::AjustesComunidad(ctx.estado, slot, comunidad);
+    }
+
+    void CalcularAutonomiasPrevio(ContextoCalculo& ctx, int slot, int comunidad, const QString& modalidad) override {
+        LiquidacionAutonomica l(ctx, slot, comunidad, 0, modalidad);
+        if (conBloqueComunPrevio(comunidad)) bloqueComunPrevio(l);
+        if (const Comunidad* c = registro_.buscar(comunidad); c && c->previo) c->previo(l);
+    }
+
+    void CalcularAutonomiaAndalucia(ContextoCalculo& ctx, int slot, int comunidad, int estado,
+                                    const QString& modalidad) override {
+        etapaFinal(RutinaFinal::Andalucia, ctx, slot, comunidad, estado, modalidad);
+    }
+    void CalcularAutonomiaIllesBalears(ContextoCalculo& ctx, int slot, int comunidad, int estado,
+                                       const QString& modalidad) override {
+        etapaFinal(RutinaFinal::IllesBalears, ctx, slot, comunidad, estado, modalidad);
+    }
+    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo& ctx, int slot, int comunidad,
+                                                 const QString& modalidad) override {
+        etapaFinal(RutinaFinal::AragonAsturiasCanarias, ctx, slot, comunidad, 0, modalidad);
+    }
+    void CalcularAutonomiasGeneral(ContextoCalculo& ctx, int slot, int comunidad, int estado,
+                                   const QString& modalidad) override {
+        etapaFinal(RutinaFinal::General, ctx, slot, comunidad, estado, modalidad);
+    }
+
+private:
+    // A final-stage routine: the clearing, then, when the community's rules
+    // belong to this routine, its registered block.
+    void etapaFinal(RutinaFinal rutina, ContextoCalculo& ctx, int slot, int comunidad, int estado,
+                    const QString& modalidad) {
+        LimpiarOtrasComunidades(ctx.estado, slot, comunidad);
+        if (RutinaFinalDe(comunidad) != rutina) return;
+        const Comunidad* c = registro_.buscar(comunidad);
+        if (!c || !c->final) return;
+        LiquidacionAutonomica l(ctx, slot, comunidad, estado, modalidad);
+        if (rutina == RutinaFinal::General || rutina == RutinaFinal::AragonAsturiasCanarias)
+            l.ImporteTrabajo = l.c(190);
+        c->final(l);
+    }
+
+    RegistroComunidades registro_;
+};
+
+}  // namespace
+
+std::shared_ptr<TrabajadoresAutonomicos> crearTrabajadoresAutonomicos() {
+    return crearTrabajadoresAutonomicos(ComunidadesRegistradas());
+}
+
+std::shared_ptr<TrabajadoresAutonomicos> crearTrabajadoresAutonomicos(const RegistroComunidades& registro) {
+    return std::make_shared<DeduccionesAutonomicas>(registro);
+}
+
+}  // namespace vex::calc

@@ -1,0 +1,296 @@
+#include "calc/regional/andalucia/Andalucia.h"
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+const QString kSoltero = QStringLiteral("S");
+
+// The fields of a row of Autonomicas01, in this order.
+void filaAndalucia(FilaAutonomica& f) {
+    const DeduccionesAndalucia& a = f.importes().andalucia;
+    const ContextoContribuyente& k = f.contribuyente();
+
+    f.sumarCompartido(428, f.importe(QStringLiteral("NumeroHijosAyudaAndalucia")), a.importeHijo.d());
+
+    if (f.positivo(QStringLiteral("ViviendaAndalucia"))) {
+        f.sumarCompartido(430, f.importe(QStringLiteral("ViviendaAndalucia")));
+        // A dwelling that names neither spouse as first holder, in a household
+        // with a living spouse.
+        const QString titular = f.texto(QStringLiteral("Perceptor1"));
+        const bool deUnConyuge = titular.startsWith(QLatin1Char('D')) || titular.startsWith(QLatin1Char('C'));
+        f.poner(3129, deUnConyuge || k.ConyugeVivo == 0 ? 0 : 1);
+    }
+
+    if (f.positivo(QStringLiteral("AlquilerAndalucia"))) {
+        const Moneda alquiler = f.compartido(f.importe(QStringLiteral("AlquilerAndalucia")));
+        const double factor = f.FactorEdadAlquiler(
+            a.edadJovenAlquiler, FilaAutonomica::AlternativaEdad{a.edadMayorAlquiler, a.discapacidadAlquiler});
+        if (factor == 0) {
+            f.RegistrarArrendador(alquiler);
+        } else {
+            f.sumar(431, alquiler);
+            f.RegistrarAlquiler(alquiler);
+        }
+    }
+
+    if (f.si(QStringLiteral("ViviendaProtegidaAndalucia"))) f.poner(1232, 1);
+
+    if (f.positivo(QStringLiteral("AdqAccionesAndalucia"))) {
+        const Moneda acciones = f.compartido(f.importe(QStringLiteral("AdqAccionesAndalucia")));
+        f.sumar(433, acciones);
+        f.ParInversion(2295, acciones);
+    }
+
+    if (f.positivo(QStringLiteral("AdopcionInternacionalAndalucia"))) {
+        const Moneda hijos = f.importe(QStringLiteral("AdopcionInternacionalAndalucia"));
+        f.sumarCompartido(426, hijos, a.importeAdopcionInternacional.d());
+        f.poner(2454, hijos);
+        f.ponerCoeficiente(2453);
+    }
+
+    if (f.positivo(QStringLiteral("SSDiscapacidadAndalucia"))) {
+        const Moneda cuotas = f.compartido(f.importe(QStringLiteral("SSDiscapacidadAndalucia")));
+        f.sumar(709, cuotas);
+        f.sumar(2456, cuotas);
+        f.ponerContador(421);
+    }
+
+    if (f.positivo(QStringLiteral("DiscapacitadosAndalucia")))
+        f.sumarSinRedondear(423, f.importe(QStringLiteral("DiscapacitadosAndalucia")));
+
+    // Domestic help belongs to the household: every slot takes it whole.
+    if (f.positivo(QStringLiteral("AyudaDomesticaAndalucia"))) {
+        const Moneda ayuda = f.importe(QStringLiteral("AyudaDomesticaAndalucia"));
+        f.sumar(419, ayuda);
+        f.sumar(2457, ayuda);
+        f.ponerContador(420);
+    }
+
+    if (f.si(QStringLiteral("ConyugeDiscapacitadoAndalucia"))) {
+        f.poner(1859, a.importeConyugeDiscapacitado);
+        const QString p = f.persona();
+        const bool conyugeDiscapacitado = k.DiscapacidadConyuge >= a.discapacidad;
+        if ((p.isEmpty() && k.ConyugeVivo == -1 && conyugeDiscapacitado) ||
+            (p == QLatin1String("D") && conyugeDiscapacitado) || p == QLatin1String("C"))
+            f.poner(1859, 0);
+    }
+
+    if (f.si(QStringLiteral("AplicaMonoParentalAndalucia"))) f.poner(1445, 1);
+
+    if (f.positivo(QStringLiteral("DonacionEcologicaAndalucia")))
+        f.sumarCompartido(3176, f.importe(QStringLiteral("DonacionEcologicaAndalucia")));
+}
+
+// True when the person `codigo` ("D" or "C") has employment or activity
+// income of its own in the joint return or in one of the spouses' returns.
+bool trabaja(const EstadoCalculo& e, const QString& codigo) {
+    for (int s = 0; s <= 2; ++s)
+        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).isEmpty(); ++m)
+            if (e.MiembrosDeclaracion(m, s) == codigo &&
+                e.RendimientoTrabajoMiembro(m, s) + e.RendimientoActividadMiembro(m, s) > 0)
+                return true;
+    return false;
+}
+
+// CalcularAutonomiaAndalucia after the clearing.
+void finalAndalucia(LiquidacionAutonomica& l) {
+    const DeduccionesAndalucia& a = l.importes().andalucia;
+    const ContextoContribuyente& k = l.contribuyente();
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    const QString persona = l.persona();
+
+    // Births and adoptions.
+    if (c(190) > a.baseMaximaNacimiento) c(428) = Moneda();
+    if (c(428) > 0) {
+        c(784) = c(428);
+        c(428) = Moneda();
+        if (k.PartoMultiple == -1) c(784) += c(784);
+    }
+
+    // Protected dwelling of young taxpayers.
+    Moneda& w = l.ImporteTrabajo;
+    w = c(430);
+    c(430) = Moneda();
+    if (l.RentaHasta(c(190), a.rentaIndividual, a.rentaConjunta)) {
+        auto vivienda = [&] {
+            if (w > a.baseMaximaVivienda) w = a.baseMaximaVivienda;
+            c(2452) = w;
+            c(430) = Redondear2(w * a.porcentajeVivienda);
+        };
+        auto reglaA = [&] {
+            c(1232) = Moneda();
+            vivienda();
+        };
+        auto reglaB = [&] {
+            if (w > a.baseMaximaVivienda) w = a.baseMaximaVivienda;
+            if (w > 0) {
+                vivienda();
+            } else {
+                c(430) = Moneda();
+                c(1232) = Moneda();
+            }
+        };
+        auto segunEdad = [&](bool joven) {
+            if (joven) reglaA();
+            else if (c(1232) == 1) reglaB();
+            else c(3129) = Moneda();
+        };
+        const bool declaranteJoven = k.EdadDeclarante < a.edadJovenVivienda;
+        const bool conyugeJoven = k.EdadConyuge < a.edadJovenVivienda;
+        if (persona.isEmpty()) {
+            if ((declaranteJoven || conyugeJoven) && c(1232) == 0) {
+                if (!(declaranteJoven && conyugeJoven)) w = Moneda(w.d() / 2);
+                reglaA();
+            } else {
+                segunEdad(false);
+            }
+        } else if (persona == QLatin1String("D")) {
+            segunEdad(declaranteJoven);
+        } else if (persona == QLatin1String("C")) {
+            segunEdad(conyugeJoven);
+        }
+    } else {
+        for (int n : {430, 1232, 3129}) c(n) = Moneda();
+    }
+
+    if (c(1445) == 0) {
+        c(708) = Moneda();
+        c(2455) = Moneda();
+    }
+
+    // Detail of the births: the children the amount stands for.
+    if (c(784) > 0) {
+        const double hijos = c(784) / a.importeHijo;
+        if (hijos == 0.5) {
+            c(2449) = 0.5;
+            c(2450) = 1;
+        } else if (hijos == 1) {
+            c(2449) = 1;
+            c(2450) = 1;
+        } else if (hijos == 2) {
+            c(2449) = 2;
+            c(2450) = 2;
+        }
+        if (k.PartoMultiple == -1) {
+            c(2449) = 2;
+            c(2450) = k.EstadoCivilDeclarante == kSoltero ? 1 : 2;
+        }
+        if (k.AltoRiesgoAragon == -1) {
+            c(784) += c(784);
+            c(3577) = 1;
+        }
+    }
+
+    if (l.RentaHasta(c(190), a.rentaIndividual, a.rentaConjunta)) {
+        c(427) = Moneda(c(427) * a.importeDiscapacidad);
+    } else {
+        for (int n : {427, 784, 2796}) c(n) = Moneda();
+    }
+
+    if (l.RentaPorDebajo(c(190), a.rentaIndividualAltas, a.rentaConjuntaAltas)) {
+        if (c(1468) == 0 && c(1840) == 0) {
+            c(708) = Moneda();
+            c(2455) = Moneda();
+        }
+    } else {
+        for (int n : {426, 708, 2455, 3186}) c(n) = Moneda();
+    }
+
+    if (c(426) > 0)
+        for (int n : {784, 2450, 2449}) c(n) = Moneda();
+
+    // Shares in new companies: half of the investment, at most the deduction's
+    // maximum.
+    c(433) = Redondear2(c(433) * a.porcentajeAcciones);
+    l.limitar(433, a.maximaAcciones);
+    c(2300) = c(433);
+
+    // Rent of the habitual dwelling.
+    w = c(185) + c(186);
+    if (!l.RentaPorDebajo(w, a.rentaIndividual, a.rentaConjunta)) {
+        c(431) = Moneda();
+        c(1859) = Moneda();
+    }
+    if (c(427) > 0) c(1859) = Moneda();
+    if (c(827) > 0 || c(831) > 0 || c(154) > 0 || c(493) > 0) c(431) = Moneda();
+    if (c(431) > 0) {
+        const bool declarante = k.DiscapacidadDeclarante >= a.discapacidad;
+        const bool conyuge = k.DiscapacidadConyuge >= a.discapacidad;
+        const bool discapacidad = (l.esConjunta() && (declarante || conyuge)) ||
+                                  (persona == QLatin1String("D") && declarante) ||
+                                  (persona == QLatin1String("C") && conyuge);
+        c(1428) = c(1414);
+        l.limitar(1428, discapacidad ? a.baseMaximaAlquilerDiscapacidad : a.baseMaximaAlquiler);
+        c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
+        c(1428) = c(1414);
+        c(431) = c(1136);
+    } else {
+        l.LimpiarCasillasAutonomicas();
+    }
+
+    // Assistance to persons with a disability.
+    if (c(423) == 0) c(423) = c(1143);
+    if (c(423) > 0) {
+        c(709) = Redondear2(c(709) * a.porcentajeSeguridadSocial);
+        l.limitar(709, a.maximaSeguridadSocial);
+        c(422) += Moneda(c(423) * a.importeAsistencia);
+        if (!l.RentaPorDebajo(c(185) + c(186), a.rentaIndividualAltas, a.rentaConjuntaAltas)) {
+            c(422) = Moneda();
+            c(423) = Moneda();
+        }
+    } else {
+        c(709) = Moneda();
+        c(2456) = Moneda();
+    }
+
+    // Domestic help.
+    if (c(5) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) {
+        for (int n : {419, 420, 2457}) c(n) = Moneda();
+    } else {
+        const EstadoCalculo& e = l.estado();
+        if (k.ConyugeVivo == -1 && !trabaja(e, QStringLiteral("D")) && !trabaja(e, QStringLiteral("C")))
+            for (int n : {419, 420, 2457}) c(n) = Moneda();
+        c(419) = Redondear2(c(419) * a.porcentajeAyudaDomestica);
+        l.limitar(419, a.maximaAyudaDomestica);
+    }
+
+    // Large family.
+    w = c(185) + c(186);
+    const int categoria = k.CategoriaFamiliaNumerosaCalculo;
+    if (categoria > 0 && c(1380) != 1 && c(2048) + c(2049) > 0) {
+        if (l.RentaPorDebajo(w, a.rentaIndividualNumerosa, a.rentaConjuntaNumerosa)) {
+            const bool general = categoria == 1;
+            Moneda importe = general ? a.familiaNumerosaGeneral : a.familiaNumerosaEspecial;
+            if (l.modalidad() == QLatin1String("C")) c(general ? 2900 : 2902) = 1;
+            else c(general ? 2901 : 2903) = 1;
+            c(2904) = c(2050);
+            if (c(2050) > 0) importe = Moneda(importe / c(2050));
+            c(775) = importe;
+        }
+        if (c(775) > 0 && c(784) > 0) {
+            if (c(775) > c(784)) c(784) = Moneda();
+            else c(775) = Moneda();
+        }
+    }
+
+    // Ecological donations.
+    c(3177) = Redondear2(c(3176) * a.porcentajeDonacionEcologica);
+    l.limitar(3177, a.maximaDonacionEcologica);
+
+    // Wealth-tax exempt amount of a taxpayer with a disability.
+    if (persona == QLatin1String("D") || persona == QLatin1String("C")) {
+        const int grado = persona == QLatin1String("D") ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+        if (grado >= a.discapacidad) {
+            c(1150) = grado;
+            c(221) = a.exentoPatrimonioDiscapacidad;
+            if (grado >= a.discapacidadGrave) c(221) = a.exentoPatrimonioDiscapacidadGrave;
+        }
+    }
+}
+
+}  // namespace
+
+Comunidad Andalucia() { return Comunidad(1).conFila(&filaAndalucia).conFinal(&finalAndalucia); }
+
+}  // namespace vex::calc::autonomicas

@@ -1,0 +1,236 @@
+// Andalucía: the rows of Autonomicas01 through the dispatcher and the final
+// stage of a slot. Expected values from the edge cases of Andalucía's per-row
+// and final rules, worked by hand; the family boxes are seeded here.
+#include "AutonomicasPrueba.h"
+
+#include "calc/common/ErrorCalculo.h"
+
+using namespace vex;
+using namespace vex::calc;
+
+using Andalucia = prueba::AutonomicasPrueba;
+
+namespace {
+
+const QString kDeclarante = QStringLiteral("D-Declarante");
+const QString kConyuge = QStringLiteral("C-Cónyuge");
+
+struct Esperado {
+    int casilla;
+    int slot;
+    double valor;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rows.
+
+TEST_F(Andalucia, HijosDeLosDosConyuges) {
+    conjunta();
+    trabajador->RepartirDeduccionesAutonomicas(
+        ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NumeroHijosAyudaAndalucia", 2}}),
+        QStringLiteral(" "));
+    EXPECT_EQ(c(428, 0), Moneda(400));
+    EXPECT_EQ(c(428, 1), Moneda(200));
+    EXPECT_EQ(c(428, 2), Moneda(200));
+}
+
+// The rent of a young tenant (factor above 0) takes box 431 and the full
+// registration; of one who is not, only the landlord lines.
+TEST_F(Andalucia, AlquilerSegunLaEdad) {
+    struct Caso {
+        int edadD, edadC;
+        bool deduce;
+        const char* fuente;
+    } casos[] = {
+        {40, 30, true, "joint 40 / 30: factor 0.5"},
+        {40, 40, false, "joint 40 / 40: landlord lines only"},
+        {70, 40, true, "a declarant of 70 counts in Andalucía"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        conjunta(k.edadD, k.edadC);
+        trabajador->RepartirDeduccionesAutonomicas(
+            ctx,
+            prueba::fila({{"Contador", 5}, {"Perceptor1", QStringLiteral("1-Hijo")}, {"AlquilerAndalucia", 6000}}),
+            QStringLiteral(" "));
+        const double alquiler = k.deduce ? 6000 : 0;
+        EXPECT_EQ(c(431), Moneda(alquiler));
+        EXPECT_EQ(c(1414), Moneda(alquiler));
+        EXPECT_EQ(c(713), Moneda(k.deduce ? 5 : 0));
+        EXPECT_EQ(c(1994), Moneda(5));
+        EXPECT_EQ(c(1996), Moneda(6000));
+        EXPECT_EQ(c(1994, 1), Moneda(0));  // a member's row: the joint return only
+    }
+}
+
+TEST_F(Andalucia, CampoPorCampo) {
+    conjunta();
+    e.Contexto.DiscapacidadConyuge = 65;
+    const Fila f = prueba::fila({{"Contador", 8},
+                                 {"Perceptor1", kDeclarante},
+                                 {"Perceptor2", kConyuge},
+                                 {"ViviendaAndalucia", 3000},
+                                 {"ViviendaProtegidaAndalucia", QStringLiteral("Sí")},
+                                 {"AdqAccionesAndalucia", 1000.01},
+                                 {"AdopcionInternacionalAndalucia", 1},
+                                 {"SSDiscapacidadAndalucia", 800},
+                                 {"DiscapacitadosAndalucia", 1},
+                                 {"AyudaDomesticaAndalucia", 500},
+                                 {"ConyugeDiscapacitadoAndalucia", QStringLiteral("Sí")},
+                                 {"AplicaMonoParentalAndalucia", QStringLiteral("Sí")},
+                                 {"DonacionEcologicaAndalucia", 300}});
+    trabajador->RepartirDeduccionesAutonomicas(ctx, f, QStringLiteral(" "));
+    const Esperado esperados[] = {
+        {430, 0, 3000}, {430, 1, 1500}, {3129, 0, 0},  // held by a spouse: no joint-holding mark
+        {1232, 1, 1},
+        {433, 0, 1000.01}, {433, 1, 500.01}, {2295, 1, 8}, {2296, 1, 500.01}, {2299, 1, 500.01},  // 500.005 rounded
+        {426, 0, 600}, {426, 2, 300}, {2454, 2, 1}, {2453, 2, 0.5},
+        {709, 1, 400}, {2456, 1, 400}, {421, 1, 8},
+        {423, 1, 0.5},
+        {419, 0, 500}, {419, 1, 500}, {419, 2, 500}, {2457, 2, 500}, {420, 2, 8},  // the household's, whole
+        {1859, 0, 0}, {1859, 1, 0}, {1859, 2, 0},  // spouse disabled 65; the spouse's own return never
+        {1445, 2, 1},
+        {3176, 0, 300}, {3176, 1, 150},
+    };
+    for (const Esperado& x : esperados) EXPECT_EQ(c(x.casilla, x.slot), Moneda(x.valor)) << x.casilla << "/" << x.slot;
+}
+
+TEST_F(Andalucia, MarcasDeViviendaYConyugeDiscapacitado) {
+    conjunta();
+    const Fila f = prueba::fila({{"Perceptor1", QStringLiteral("1-Hijo")},
+                                 {"ViviendaAndalucia", 100},
+                                 {"ConyugeDiscapacitadoAndalucia", QStringLiteral("Sí")}});
+    trabajador->RepartirDeduccionesAutonomicas(ctx, f, QStringLiteral(" "));
+    EXPECT_EQ(c(3129), Moneda(1));   // names neither spouse, spouse alive
+    EXPECT_EQ(c(1859), Moneda(100));  // spouse's recorded disability 0
+}
+
+TEST_F(Andalucia, UnImporteIlegibleParaElCodigo) {
+    EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
+                     ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"AlquilerAndalucia", QStringLiteral("mil")}}),
+                     QStringLiteral(" ")),
+                 ErrorCalculo);
+}
+
+// ---------------------------------------------------------------------------
+// Final stage.
+
+namespace {
+
+struct Hogar {
+    bool conjunta = false;
+    int slot = 0;
+    int edadD = 40, edadC = 40, discD = 0, discC = 0;
+    int categoriaFamiliaNumerosa = 0;
+};
+
+}  // namespace
+
+TEST_F(Andalucia, EtapaFinal) {
+    struct Caso {
+        Hogar hogar;
+        std::vector<Esperado> antes;
+        std::vector<Esperado> despues;
+        const char* fuente;
+    } casos[] = {
+        {{true, 0, 30, 40}, {{190, 0, 30000}, {430, 0, 12000}}, {{2452, 0, 6000}, {430, 0, 300}},
+         "joint 30 / 40: the dwelling halved, rule A"},
+        {{false, 0, 40}, {{190, 0, 20000}, {430, 0, 10000}, {1232, 0, 1}}, {{2452, 0, 9040}, {430, 0, 452}, {1232, 0, 1}},
+         "declarant of 40 with a protected dwelling: rule B, capped at 9040"},
+        {{true, 0, 40, 0}, {{190, 0, 20000}, {430, 0, 12000}}, {{2452, 0, 6000}, {430, 0, 300}},
+         "joint without spouse: the spouse's age 0 passes, halved"},
+        {{false, 0, 30}, {{190, 0, 25000.01}, {430, 0, 10000}, {1232, 0, 1}}, {{430, 0, 0}, {1232, 0, 0}, {2452, 0, 0}},
+         "base above 25000: no dwelling"},
+        {{false}, {{185, 0, 20000}, {1414, 0, 5000}, {431, 0, 5000}, {713, 0, 3}},
+         {{1136, 0, 600}, {431, 0, 600}, {1428, 0, 5000}, {713, 0, 3}}, "rent 5000: 15 % of 4000"},
+        {{false, 0, 40, 40, 33}, {{185, 0, 20000}, {1414, 0, 5000}, {431, 0, 5000}}, {{1136, 0, 750}, {431, 0, 750}},
+         "a tenant with a disability of 33: 15 % of 5000"},
+        {{false}, {{185, 0, 20000}, {1414, 0, 5000}, {431, 0, 5000}, {713, 0, 3}, {827, 0, 9040}},
+         {{1136, 0, 0}, {431, 0, 0}, {1414, 0, 0}, {713, 0, 0}}, "a transitional dwelling deduction: no rent"},
+        {{false}, {{185, 0, 25000}, {1414, 0, 5000}, {431, 0, 5000}}, {{431, 0, 0}, {1414, 0, 0}},
+         "rent with income of exactly 25000: not below it"},
+        {{true, 0, 40, 40, 0, 0, 2}, {{185, 0, 30000}, {2048, 0, 1}, {2050, 0, 3}}, {{775, 0, 133.3333}, {2902, 0, 1}, {2904, 0, 3}},
+         "special large family, three ascendants: 400 / 3"},
+        {{false, 0, 70, 0, 70}, {}, {{1150, 0, 70}, {221, 0, 1500000}}, "declarant with a disability of 70"},
+        {{false, 0, 40, 0, 40}, {}, {{1150, 0, 40}, {221, 0, 1250000}}, "declarant with a disability of 40"},
+        {{true, 0, 40, 40, 70}, {}, {{1150, 0, 0}, {221, 0, 0}}, "the joint return sets no exempt amount"},
+        {{false}, {{190, 0, 120000}, {428, 0, 200}}, {{428, 0, 0}, {784, 0, 0}}, "births above 118800"},
+        {{false}, {{190, 0, 20000}, {428, 0, 100}}, {{784, 0, 100}, {2449, 0, 0.5}, {2450, 0, 1}},
+         "half a child"},
+        {{false}, {{423, 0, 2}, {709, 0, 3000}, {422, 0, 50}, {5, 0, 1}}, {{709, 0, 500}, {422, 0, 250}, {423, 0, 2}},
+         "assistance: 20 % capped at 500, 100 a person"},
+        {{false}, {{423, 0, 2}, {709, 0, 3000}, {185, 0, 85000}}, {{422, 0, 0}, {423, 0, 0}, {709, 0, 500}},
+         "assistance above 80000"},
+        {{false}, {{1143, 0, 1}}, {{423, 0, 1}, {422, 0, 100}}, "the family's persons when the rows give none"},
+        {{false}, {{709, 0, 800}, {2456, 0, 800}}, {{709, 0, 0}, {2456, 0, 0}}, "social security without persons"},
+        {{false}, {{433, 0, 10000}}, {{433, 0, 5000}, {2300, 0, 5000}}, "shares: half of 10000"},
+        {{false}, {{433, 0, 30000}}, {{433, 0, 12000}, {2300, 0, 12000}}, "shares: capped at 12000"},
+        {{false}, {{3176, 0, 1000}}, {{3177, 0, 100}}, "ecological donations: 10 %"},
+        {{false}, {{3176, 0, 2000}}, {{3177, 0, 150}}, "ecological donations: capped at 150"},
+        {{false}, {{708, 0, 100}, {1445, 0, 1}, {1468, 0, 1}}, {{708, 0, 100}}, "a single parent keeps 708"},
+        {{false}, {{708, 0, 100}}, {{708, 0, 0}}, "708 without the single-parent row"},
+        {{false}, {{190, 0, 20000}, {427, 0, 1}}, {{427, 0, 150}}, "a taxpayer with a disability: 150"},
+        {{false}, {{190, 0, 26000}, {427, 0, 1}, {784, 0, 200}}, {{427, 0, 0}, {784, 0, 0}},
+         "disability and births above 25000"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        if (k.hogar.conjunta) conjunta(k.hogar.edadD, k.hogar.edadC);
+        else e.Contexto.EdadDeclarante = k.hogar.edadD;
+        e.Contexto.DiscapacidadDeclarante = k.hogar.discD;
+        e.Contexto.DiscapacidadConyuge = k.hogar.discC;
+        e.Contexto.CategoriaFamiliaNumerosaCalculo = k.hogar.categoriaFamiliaNumerosa;
+        for (const Esperado& x : k.antes) c(x.casilla, x.slot) = x.valor;
+        trabajador->CalcularAutonomiaAndalucia(ctx, k.hogar.slot, 1, 0, QStringLiteral("C"));
+        for (const Esperado& x : k.despues) EXPECT_EQ(c(x.casilla, x.slot), Moneda(x.valor)) << x.casilla;
+    }
+}
+
+// Multiple births double the amount; the detail then counts two children,
+// one when the declarant is single; a high-risk area doubles it again.
+TEST_F(Andalucia, PartoMultipleYAltoRiesgo) {
+    struct Caso {
+        const char* estadoCivil;
+        bool altoRiesgo;
+        double b784, b2450, b3577;
+    } casos[] = {
+        {"C", false, 400, 2, 0},
+        {"S", false, 400, 1, 0},
+        {"C", true, 800, 2, 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.estadoCivil);
+        SetUp();
+        e.Contexto.PartoMultiple = -1;
+        e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.estadoCivil);
+        e.Contexto.AltoRiesgoAragon = k.altoRiesgo ? -1 : 0;
+        c(190) = 20000;
+        c(428) = 200;
+        trabajador->CalcularAutonomiaAndalucia(ctx, 0, 1, 0, QStringLiteral("I"));
+        EXPECT_EQ(c(784), Moneda(k.b784));
+        EXPECT_EQ(c(2449), Moneda(2));
+        EXPECT_EQ(c(2450), Moneda(k.b2450));
+        EXPECT_EQ(c(3577), Moneda(k.b3577));
+    }
+}
+
+// Domestic help: 20 % up to 500, lost by a couple of whom neither works.
+TEST_F(Andalucia, AyudaDomestica) {
+    struct Caso {
+        bool trabajaDeclarante;
+        double b419;
+    } casos[] = {{false, 0}, {true, 500}};
+    for (const Caso& k : casos) {
+        SetUp();
+        conjunta();
+        c(5) = 20000;
+        c(419) = 3000;
+        if (k.trabajaDeclarante) e.RendimientoTrabajoMiembro(1, 1) = 15000;
+        trabajador->CalcularAutonomiaAndalucia(ctx, 0, 1, 0, QStringLiteral("C"));
+        EXPECT_EQ(c(419), Moneda(k.b419));
+    }
+}

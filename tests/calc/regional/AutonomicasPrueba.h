@@ -1,0 +1,67 @@
+// Fixture of the regional workers' tests: a calculation state with the
+// individual return of a declarant without spouse in slot 0 (or a couple's
+// joint return and the two individual ones), a context with the program's
+// regional worker, and rows made by column name (numbers become amounts, as
+// the databases hand them). The family boxes that the regional rules read are
+// seeded by the tests themselves.
+#pragma once
+
+#include "calc/common/ContextoCalculo.h"
+#include "calc/regional/TrabajadoresAutonomicos.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+namespace vex::calc::prueba {
+
+using Columna = std::pair<const char*, QVariant>;
+
+inline Fila fila(std::initializer_list<Columna> columnas) {
+    Fila f;
+    for (const Columna& c : columnas) {
+        const QVariant& v = c.second;
+        const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
+        f.poner(QString::fromUtf8(c.first), numero ? QVariant::fromValue(Moneda(v.toDouble())) : v);
+    }
+    return f;
+}
+
+class AutonomicasPrueba : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e = EstadoCalculo{};
+        e.DimensionarTablasCalculo();
+        e.vaciarTotalesPersona();
+        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ComunidadCalculo = 1;
+        e.Contexto.EdadDeclarante = 40;
+        individual(0, "D");
+    }
+    void individual(int s, const char* persona) {
+        e.ClasesDeclaracion[s] = QStringLiteral("S");
+        e.PersonasDeclaracion[s] = QString::fromLatin1(persona);
+        e.MiembrosDeclaracion(1, s) = QString::fromLatin1(persona);
+    }
+    // A couple: the joint return in slot 0, then the declarant's and the
+    // spouse's.
+    void conjunta(int edadDeclarante = 40, int edadConyuge = 40) {
+        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.EdadDeclarante = edadDeclarante;
+        e.Contexto.EdadConyuge = edadConyuge;
+        e.ClasesDeclaracion[0] = QStringLiteral("C");
+        e.PersonasDeclaracion[0] = QStringLiteral(" ");
+        e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
+        e.MiembrosDeclaracion(2, 0) = QStringLiteral("C");
+        individual(1, "D");
+        individual(2, "C");
+    }
+    Moneda& c(int casilla, int s = 0) { return e.Casillas(casilla, s); }
+
+    EstadoCalculo e;
+    ContextoCalculo ctx{e, BasesCalculo{}, Trabajadores{}};
+    std::shared_ptr<TrabajadoresAutonomicos> trabajador = crearTrabajadoresAutonomicos();
+};
+
+}  // namespace vex::calc::prueba

@@ -1,0 +1,251 @@
+// The per-row frames and their shared steps: the forms of a step, the rent
+// and landlord lines, the young-age factor, the split into the per-person
+// totals by holders and the investment pair. Expected values worked by hand
+// from the per-row worker's rules and their edge cases.
+#include "AutonomicasPrueba.h"
+
+#include "calc/common/ErrorCalculo.h"
+#include "calc/regional/FilaAutonomica.h"
+
+using namespace vex;
+using namespace vex::calc;
+using namespace vex::calc::autonomicas;
+
+using FilaAutonomicaPrueba = prueba::AutonomicasPrueba;
+
+namespace {
+
+Fila alquiler(int contador, const char* extranjero = "") {
+    return prueba::fila({{"Contador", contador},
+                         {"Perceptor1", QStringLiteral("D-Declarante")},
+                         {"NifPaisResidencia", QString::fromUtf8(extranjero)},
+                         {"Importe", 100.01},
+                         {"Texto", QStringLiteral("12,5")},
+                         {"Malo", QStringLiteral("doce")}});
+}
+
+}  // namespace
+
+// Share 0.5 of 100.01 is 50.005: 50.01 rounded to cents, 50.005 unrounded;
+// k multiplies before rounding; a Spanish text is read as the amount it says.
+TEST_F(FilaAutonomicaPrueba, FormasDeUnPaso) {
+    const Fila f = alquiler(3);
+    FilaAutonomica fa(ctx, 0, f, 0.5, 1, QStringLiteral(" "));
+    fa.sumarCompartido(10, fa.importe(QStringLiteral("Importe")));
+    fa.sumarSinRedondear(11, fa.importe(QStringLiteral("Importe")));
+    fa.sumarCompartido(12, fa.importe(QStringLiteral("Texto")), 200);
+    fa.sumar(13, fa.importe(QStringLiteral("Importe")));
+    fa.ponerCoeficiente(14);
+    fa.ponerContador(15);
+    EXPECT_EQ(c(10), Moneda(50.01));
+    EXPECT_EQ(c(11), Moneda(50.005));
+    EXPECT_EQ(c(12), Moneda(1250));  // 0.5 x 200 x 12.5
+    EXPECT_EQ(c(13), Moneda(100.01));
+    EXPECT_EQ(c(14), Moneda(0.5));
+    EXPECT_EQ(c(15), Moneda(3));
+    EXPECT_EQ(fa.importe(QStringLiteral("NoEsta")), Moneda(0));
+    try {
+        fa.importe(QStringLiteral("Malo"));
+        FAIL() << "un texto que no es un importe debe parar el código";
+    } catch (const ErrorCalculo& ex) {
+        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Malo")));
+        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Autonomicas01")));
+        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Contador 3")));
+    }
+}
+
+// Three rent rows: the first fills line 1, the second line 2, the third adds
+// to line 2 and replaces its counter; box 1414 holds them all. Community 11
+// keeps each line's amount and counter in boxes 3554 to 3557.
+TEST_F(FilaAutonomicaPrueba, TresAlquileresEnDosLineas) {
+    for (int comunidad : {1, 11}) {
+        SCOPED_TRACE(comunidad);
+        SetUp();
+        const Fila f1 = alquiler(21), f2 = alquiler(22, "FR123"), f3 = alquiler(23);
+        FilaAutonomica(ctx, 0, f1, 1, comunidad, QStringLiteral(" ")).RegistrarAlquiler(100);
+        FilaAutonomica(ctx, 0, f2, 1, comunidad, QStringLiteral(" ")).RegistrarAlquiler(200);
+        FilaAutonomica(ctx, 0, f3, 1, comunidad, QStringLiteral(" ")).RegistrarAlquiler(300);
+        const struct {
+            int casilla;
+            double valor;
+        } esperado[] = {
+            {713, 21}, {1994, 21}, {1128, 100}, {1996, 100}, {1433, 0}, {1995, 0},  // line 1
+            {1598, 23}, {1997, 23}, {1434, 500}, {1999, 500}, {665, 1}, {1998, 1},  // line 2
+            {1414, 600},
+        };
+        for (const auto& k : esperado) EXPECT_EQ(c(k.casilla), Moneda(k.valor)) << k.casilla;
+        const bool galicia = comunidad == 11;
+        EXPECT_EQ(c(3554), Moneda(galicia ? 100 : 0));
+        EXPECT_EQ(c(3555), Moneda(galicia ? 21 : 0));
+        EXPECT_EQ(c(3556), Moneda(galicia ? 300 : 0));
+        EXPECT_EQ(c(3557), Moneda(galicia ? 23 : 0));
+    }
+}
+
+// A landlord line without a deduction takes boxes 1994 to 1999 only, and a
+// rent registered after it finds the first line taken (box 1994).
+TEST_F(FilaAutonomicaPrueba, ArrendadorYLuegoAlquiler) {
+    const Fila f1 = alquiler(31, "PT9"), f2 = alquiler(32);
+    FilaAutonomica(ctx, 0, f1, 1, 1, QStringLiteral(" ")).RegistrarArrendador(400);
+    EXPECT_EQ(c(1994), Moneda(31));
+    EXPECT_EQ(c(1996), Moneda(400));
+    EXPECT_EQ(c(1995), Moneda(1));
+    EXPECT_EQ(c(713), Moneda(0));
+    EXPECT_EQ(c(1414), Moneda(0));
+    FilaAutonomica(ctx, 0, f2, 1, 1, QStringLiteral(" ")).RegistrarAlquiler(250);
+    EXPECT_EQ(c(1598), Moneda(32));
+    EXPECT_EQ(c(1997), Moneda(32));
+    EXPECT_EQ(c(1434), Moneda(250));
+    EXPECT_EQ(c(1414), Moneda(250));
+    EXPECT_EQ(c(713), Moneda(0));
+}
+
+TEST_F(FilaAutonomicaPrueba, FactorEdadAlquiler) {
+    using Alt = FilaAutonomica::AlternativaEdad;
+    struct Caso {
+        int slot;  // 0 joint, 1 declarant, 2 spouse, 3 a member
+        bool conyuge;
+        int edadD, edadC, discD;
+        bool alternativa;
+        double factor;
+        const char* fuente;
+    } casos[] = {
+        {0, true, 40, 30, 0, false, 0.5, "joint 40 / 30: the spouse's half"},
+        {0, true, 40, 40, 0, false, 0, "joint 40 / 40: nobody"},
+        {0, true, 30, 30, 0, false, 1, "joint 30 / 30: both halves"},
+        {0, false, 30, 0, 0, false, 0.5, "joint without spouse: a spouse's age 0 never counts"},
+        {1, true, 30, 40, 0, false, 1, "the declarant's return"},
+        {2, true, 30, 40, 0, false, 0, "the spouse's return, 40"},
+        {3, true, 30, 30, 0, false, 0, "a member's return"},
+        {0, true, 70, 40, 0, true, 0.5, "community 1: a declarant of 66 or more counts"},
+        {1, true, 40, 40, 33, true, 1, "community 1: a disability of 33 counts"},
+        {1, true, 40, 40, 33, false, 0, "without the alternative it does not"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        if (k.conyuge) conjunta(k.edadD, k.edadC);
+        else {
+            e.ClasesDeclaracion[0] = QStringLiteral("C");
+            e.PersonasDeclaracion[0] = QStringLiteral(" ");
+            e.Contexto.EdadDeclarante = k.edadD;
+        }
+        individual(3, "1");
+        e.Contexto.DiscapacidadDeclarante = k.discD;
+        const Fila f;
+        FilaAutonomica fa(ctx, k.slot, f, 1, 1, QStringLiteral(" "));
+        const auto alt = k.alternativa ? std::optional<Alt>(Alt{66, 33}) : std::nullopt;
+        EXPECT_EQ(fa.FactorEdadAlquiler(35, alt), k.factor);
+    }
+}
+
+// RepartirPorClase replaces the fields of the holder's record, or half of
+// each amount in each record for a shared row.
+TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
+    struct Caso {
+        bool conyugeVivo;
+        const char* p1;
+        const char* p2;
+        double declarante, conyuge;  // ImporteAutonomico1 of records 1 and 2
+        const char* fuente;
+    } casos[] = {
+        {true, "D-Declarante", "C-Cónyuge", 50, 50, "both spouses: 100 gives 50 / 50"},
+        {false, "D-Declarante", "C-Cónyuge", 100, 0, "no living spouse: the declarant's whole"},
+        {true, "D-Declarante", ".", 100, 0, "the declarant alone"},
+        {true, ".", "C-Cónyuge", 0, 100, "the spouse alone, named second"},
+        {true, ".", ".", 50, 50, "nobody named: shared"},
+        {true, "1-Hijo", ".", 50, 50, "a member: shared"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        e.Contexto.ConyugeVivo = k.conyugeVivo ? -1 : 0;
+        const Fila f = prueba::fila({{"Contador", 9},
+                                     {"Perceptor1", QString::fromUtf8(k.p1)},
+                                     {"Perceptor2", QString::fromUtf8(k.p2)}});
+        FilaAutonomica(ctx, 0, f, 1, 16, QStringLiteral(" ")).RepartirPorClase(QLatin1Char('A'), 100, 60.01);
+        EXPECT_EQ(e.TotalesPersona[1].ImporteAutonomico1, Moneda(k.declarante));
+        EXPECT_EQ(e.TotalesPersona[2].ImporteAutonomico1, Moneda(k.conyuge));
+        // 60.01 / 2 = 30.005, 30.01 rounded to cents.
+        const double mitad = 30.01;
+        EXPECT_EQ(e.TotalesPersona[1].ImporteAutonomico2,
+                  Moneda(k.declarante == 50 ? mitad : k.declarante == 100 ? 60.01 : 0));
+    }
+}
+
+TEST_F(FilaAutonomicaPrueba, RepartirPorClaseListasYContador) {
+    e.Contexto.ConyugeVivo = -1;
+    const Fila f = prueba::fila({{"Contador", 9}, {"Perceptor1", QStringLiteral("D-Declarante")},
+                                 {"Perceptor2", QStringLiteral("C-Cónyuge")}});
+    FilaAutonomica fa(ctx, 0, f, 1, 4, QStringLiteral(" "));
+    fa.RepartirPorClase(QLatin1Char('O'), 300, {}, 3);
+    fa.RepartirPorClase(QLatin1Char('R'), 80, {}, 2);
+    fa.RepartirPorClase(QLatin1Char('Q'), 40);
+    fa.RepartirPorClase(QLatin1Char('Z'), 999);
+    for (int r : {1, 2}) {
+        const TotalPersona& t = e.TotalesPersona[r];
+        EXPECT_EQ(t.ListaAutonomica1[3], Moneda(150));
+        EXPECT_EQ(t.ContadorAutonomico, Moneda(9));  // the row's number, whole
+        EXPECT_EQ(t.ListaAutonomica2[2], Moneda(40));
+        EXPECT_EQ(t.ImporteAutonomico2, Moneda(20));
+        EXPECT_EQ(t.ImporteAutonomico1, Moneda(0));
+    }
+}
+
+// Two rows fill the first and the second pair; a third adds to the second
+// amount and replaces its counter; the fifth box totals them.
+TEST_F(FilaAutonomicaPrueba, ParDeInversion) {
+    const Fila f1 = alquiler(41), f2 = alquiler(42), f3 = alquiler(43);
+    FilaAutonomica(ctx, 0, f1, 1, 1, QStringLiteral(" ")).ParInversion(2295, 1000);
+    FilaAutonomica(ctx, 0, f2, 1, 1, QStringLiteral(" ")).ParInversion(2295, 200);
+    FilaAutonomica(ctx, 0, f3, 1, 1, QStringLiteral(" ")).ParInversion(2295, 30);
+    EXPECT_EQ(c(2295), Moneda(41));
+    EXPECT_EQ(c(2296), Moneda(1000));
+    EXPECT_EQ(c(2297), Moneda(43));
+    EXPECT_EQ(c(2298), Moneda(230));
+    EXPECT_EQ(c(2299), Moneda(1230));
+}
+
+// The frame of the second per-row worker: the spouse's age that its items
+// use, and the joint-slot split by ClasePerceptores.
+TEST_F(FilaAutonomicaPrueba, MarcoDelSegundoTrabajador) {
+    struct Caso {
+        int conyugeVivo, edadConyuge, efectiva;
+    } edades[] = {{-1, 45, 45}, {-1, 0, 88}, {0, 45, 0}, {0, 0, 0}};
+    for (const auto& k : edades) {
+        e.Contexto.ConyugeVivo = k.conyugeVivo;
+        e.Contexto.EdadConyuge = k.edadConyuge;
+        const Fila f;
+        EXPECT_EQ(FilaAutonomica2(ctx, 0, f, 1, 9, QStringLiteral(" ")).EdadConyugeEfectiva(), k.efectiva);
+    }
+
+    struct Reparto {
+        int conyugeVivo;
+        const char* p1;
+        const char* p2;
+        const char* codigo;
+        const char* clase;
+        double declarante, conyuge;
+    } repartos[] = {
+        {-1, "D-Declarante", ".", "D.", "D", 7000, 0},
+        {-1, ".", "C-Cónyuge", ".C", "C", 0, 7000},
+        {-1, "D-Declarante", "C-Cónyuge", "DC", "DC", 3500, 3500},
+        {-1, ".", ".", "..", "10", 3500, 3500},
+        {0, "C-Cónyuge", ".", "C.", "D", 7000, 0},
+    };
+    for (const auto& k : repartos) {
+        SCOPED_TRACE(k.codigo);
+        SetUp();
+        e.Contexto.ConyugeVivo = k.conyugeVivo;
+        const Fila f = prueba::fila({{"Perceptor1", QString::fromUtf8(k.p1)}, {"Perceptor2", QString::fromUtf8(k.p2)}});
+        FilaAutonomica2 fa(ctx, 0, f, 1, 17, QStringLiteral("C"));
+        EXPECT_EQ(fa.CodigoPerceptores(), QString::fromUtf8(k.codigo));
+        EXPECT_EQ(fa.ClasePerceptores(), QString::fromUtf8(k.clase));
+        fa.RepartirMitades(7000, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });
+        EXPECT_EQ(e.TotalesPersona[1].ViviendaDiscapacidadPersona, Moneda(k.declarante));
+        EXPECT_EQ(e.TotalesPersona[2].ViviendaDiscapacidadPersona, Moneda(k.conyuge));
+        int llamadas = 0;
+        fa.RepartirSegunPerceptores({{}, {}, [&] { ++llamadas; }});
+        EXPECT_EQ(llamadas, QString::fromUtf8(k.clase).size() > 1 ? 1 : 0);
+    }
+}

@@ -1,0 +1,269 @@
+// The regional deductions framework: the per-row dispatch by the rows'
+// shares, the registration of the communities, the preliminary step's common
+// block and the clearing of the final stages. Expected values from the
+// framework's rules (per-row dispatch, preliminary step, final-stage frame)
+// and their edge cases, worked by hand.
+#include "AutonomicasPrueba.h"
+
+#include "calc/regional/Comunidades.h"
+
+#include <stdexcept>
+#include <vector>
+
+using namespace vex;
+using namespace vex::calc;
+using namespace vex::calc::autonomicas;
+
+namespace {
+
+struct Llamada {
+    int slot;
+    double coeficiente;
+    int comunidad;
+    QString modalidad;
+    bool operator==(const Llamada&) const = default;
+};
+
+// A community 13 registered only here, with the three blocks noting their calls.
+struct Anotada {
+    std::vector<Llamada> filas;
+    std::vector<QString> etapas;
+    Moneda trabajoFinal;
+    RegistroComunidades registro() {
+        return RegistroComunidades{
+            Comunidad(13)
+                .conFila([this](FilaAutonomica& f) {
+                    filas.push_back({f.slot(), f.coeficiente(), f.comunidad(), f.modalidad()});
+                    f.sumarCompartido(1450, f.importe(QStringLiteral("DonativosMurcia")));
+                })
+                .conPrevio([this](LiquidacionAutonomica& l) {
+                    etapas.push_back(QStringLiteral("previo %1").arg(l.c(1472).d()));
+                })
+                .conFinal([this](LiquidacionAutonomica& l) {
+                    etapas.push_back(QStringLiteral("final"));
+                    trabajoFinal = l.ImporteTrabajo;
+                })};
+    }
+};
+
+// Every box of every slot, to tell whether a call changed any.
+std::vector<Moneda> foto(const EstadoCalculo& e) {
+    std::vector<Moneda> v;
+    for (int s = 0; s < e.Casillas.numeroSlots(); ++s)
+        for (int n = 0; n < e.Casillas.casillas(); ++n) v.push_back(e.Casillas(n, s));
+    return v;
+}
+
+}  // namespace
+
+using MarcoAutonomico = prueba::AutonomicasPrueba;
+
+// Each slot of a positive share, with its share, a copy of the code and the
+// modality as the run hands it.
+TEST_F(MarcoAutonomico, CadaFilaLlegaALosSlotsDeSuCuota) {
+    const QString m = QStringLiteral(" ");
+    struct Caso {
+        bool pareja;
+        const char* perceptor1;
+        const char* perceptor2;
+        std::vector<Llamada> esperadas;
+        const char* fuente;
+    } casos[] = {
+        {true, "1-Hijo", ".", {{0, 1, 13, m}}, "a member who files no return: the joint slot only"},
+        {true, ".", ".", {{0, 1, 13, m}, {1, 0.5, 13, m}, {2, 0.5, 13, m}},
+         "no holder with a living spouse: 1 / 0.5 / 0.5"},
+        {true, "D-Declarante", "C-Cónyuge", {{0, 1, 13, m}, {1, 0.5, 13, m}, {2, 0.5, 13, m}}, "both spouses"},
+        {true, "C-Cónyuge", ".", {{0, 1, 13, m}, {2, 1, 13, m}}, "the spouse alone"},
+        {false, ".", ".", {{0, 1, 13, m}}, "no holder and no spouse: the declarant's return whole"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        e.Contexto.ComunidadCalculo = 13;
+        if (k.pareja) conjunta();
+        Anotada anotada;
+        auto t = crearTrabajadoresAutonomicos(anotada.registro());
+        t->RepartirDeduccionesAutonomicas(ctx,
+                                          prueba::fila({{"Contador", 4},
+                                                        {"Perceptor1", QString::fromUtf8(k.perceptor1)},
+                                                        {"Perceptor2", QString::fromUtf8(k.perceptor2)},
+                                                        {"DonativosMurcia", 100.01}}),
+                                          m);
+        EXPECT_EQ(anotada.filas, k.esperadas);
+        // Each slot its own share: 0.5 x 100.01 is 50.01 once rounded.
+        for (const Llamada& l : k.esperadas) EXPECT_EQ(c(1450, l.slot), Moneda(l.coeficiente == 1 ? 100.01 : 50.01));
+    }
+}
+
+TEST_F(MarcoAutonomico, LaModalidadLlegaTalCual) {
+    e.Contexto.ComunidadCalculo = 13;
+    Anotada anotada;
+    crearTrabajadoresAutonomicos(anotada.registro())
+        ->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
+                                         QStringLiteral("C"));
+    ASSERT_EQ(anotada.filas.size(), 1u);
+    EXPECT_EQ(anotada.filas[0].modalidad, QStringLiteral("C"));
+}
+
+// A row of code 14 (no regional deductions), or of a code that is no
+// community, is handed over slot by slot and changes nothing.
+TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
+    for (int comunidad : {14, 0, 25}) {
+        SCOPED_TRACE(comunidad);
+        SetUp();
+        conjunta();
+        e.Contexto.ComunidadCalculo = comunidad;
+        const std::vector<Moneda> antes = foto(e);
+        trabajador->RepartirDeduccionesAutonomicas(
+            ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}, {"NumeroHijosAyudaAndalucia", 2}}),
+            QStringLiteral(" "));
+        EXPECT_TRUE(foto(e) == antes);
+    }
+}
+
+TEST_F(MarcoAutonomico, UnTitularDesconocidoSeAvisa) {
+    trabajador->RepartirDeduccionesAutonomicas(
+        ctx, prueba::fila({{"Contador", 7}, {"Perceptor1", QStringLiteral("X-Otro")}}), QStringLiteral(" "));
+    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Autonomicas01, registro 7"))) << e.AvisoCalculo.toStdString();
+    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("«X»")));
+}
+
+// A community registered only here reaches the per-row stage, the
+// preliminary step after the common block of code 13, and the general final
+// routine after the clearing, with box 190 as the work amount; the final
+// routine of another community's rules does not run its block.
+TEST_F(MarcoAutonomico, UnaComunidadRegistradaLlegaALasTresEtapas) {
+    e.Contexto.ComunidadCalculo = 13;
+    Anotada anotada;
+    auto t = crearTrabajadoresAutonomicos(anotada.registro());
+    t->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
+                                      QStringLiteral(" "));
+    EXPECT_EQ(anotada.filas.size(), 1u);
+
+    c(167) = 20000;  // 10 % = 2000, less 834 + 835 = 1500
+    c(834) = 500;
+    c(835) = 1000;
+    t->CalcularAutonomiasPrevio(ctx, 0, 13, QStringLiteral("I"));
+    c(190) = 31000;
+    c(708) = 100;
+    t->CalcularAutonomiaAndalucia(ctx, 0, 13, 0, QStringLiteral("I"));
+    t->CalcularAutonomiasGeneral(ctx, 0, 13, 0, QStringLiteral("I"));
+    EXPECT_EQ(anotada.etapas, (std::vector<QString>{QStringLiteral("previo 500"), QStringLiteral("final")}));
+    EXPECT_EQ(anotada.trabajoFinal, Moneda(31000));
+    EXPECT_EQ(c(708), Moneda(0));
+}
+
+// A block registered in the second per-row frame receives that frame: a row
+// of the declarant in a couple's household reaches the joint slot and his
+// own, with the holders' code as stored.
+TEST_F(MarcoAutonomico, UnBloqueEnElMarcoDelSegundoTrabajador) {
+    conjunta();
+    e.Contexto.ComunidadCalculo = 17;
+    std::vector<QString> llamadas;
+    auto t = crearTrabajadoresAutonomicos(RegistroComunidades{Comunidad(17).conFila2([&](FilaAutonomica2& f) {
+        llamadas.push_back(QStringLiteral("%1 %2").arg(f.slot()).arg(f.CodigoPerceptores()));
+    })});
+    t->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
+                                      QStringLiteral(" "));
+    EXPECT_EQ(llamadas, (std::vector<QString>{QStringLiteral("0 D."), QStringLiteral("1 D.")}));
+}
+
+// The preliminary step's block of codes 6, 13 and 16: box 1472 is what 10 %
+// of box 167 leaves after boxes 834 and 835, never below 0; codes 10 and 17
+// have only their own rules.
+TEST_F(MarcoAutonomico, BloqueComunDelPasoPrevio) {
+    struct Caso {
+        int comunidad;
+        double b167, b834, b835;
+        double b1470, b1471, b1472;
+        const char* fuente;
+    } casos[] = {
+        {6, 20000, 500, 1000, 2000, 1500, 500, "10 % of 20000 less 1500"},
+        {13, 20000, 2000, 1000, 2000, 3000, 0, "834 + 835 above 10 %: 0, not -1000"},
+        {16, 12345.67, 0, 0, 1234.57, 0, 1234.57, "10 % rounded to cents"},
+        {10, 20000, 500, 1000, 0, 0, 0, "Extremadura: not this block"},
+        {17, 20000, 500, 1000, 0, 0, 0, "Comunitat Valenciana: not this block"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        c(167) = k.b167;
+        c(834) = k.b834;
+        c(835) = k.b835;
+        trabajador->CalcularAutonomiasPrevio(ctx, 0, k.comunidad, QStringLiteral("I"));
+        EXPECT_EQ(c(1470), Moneda(k.b1470));
+        EXPECT_EQ(c(1471), Moneda(k.b1471));
+        EXPECT_EQ(c(1472), Moneda(k.b1472));
+    }
+}
+
+TEST_F(MarcoAutonomico, ElRegistroRechazaUnaComunidadMalRegistrada) {
+    RegistroComunidades r{Comunidad(1)};
+    EXPECT_THROW(r.registrar(Comunidad(1)), std::logic_error);
+    EXPECT_THROW(r.registrar(Comunidad(21)), std::logic_error);
+    EXPECT_THROW(r.registrar(Comunidad(0)), std::logic_error);
+    EXPECT_THROW(Comunidad(9).conFila([](FilaAutonomica&) {}).conFila2([](FilaAutonomica2&) {}), std::logic_error);
+    EXPECT_NE(ComunidadesRegistradas().buscar(1), nullptr);
+    EXPECT_EQ(ComunidadesRegistradas().buscar(14), nullptr);
+}
+
+namespace {
+
+// The boxes each community keeps from the others' final stages.
+const std::vector<std::pair<int, std::vector<int>>> kPropias = {
+    {12, {1507, 1459, 1460, 1466, 1242}}, {4, {1444, 1478, 1121, 1126}},   {8, {1482, 1483, 1500, 1529, 1530}},
+    {17, {355, 1294, 1138, 1417, 1418, 734}}, {13, {1450, 1451, 1606}},      {6, {1594, 1595, 1488, 1489, 780}},
+    {11, {1465, 1295, 1505, 1146}},       {7, {151, 1411, 1412}},           {1, {427, 708, 709, 419, 1856}},
+    {5, {712, 752, 753, 714, 1576}},      {10, {1799, 124, 1798}},          {3, {1706, 651, 417}},
+    {2, {2018, 710, 675}},
+};
+// Boxes of Cataluña and La Rioja, which no clearing touches.
+const std::vector<int> kSinLimpiar = {1442, 1144, 1707, 1298, 1711, 1447};
+
+}  // namespace
+
+// Every final routine starts by clearing the other communities' boxes: a
+// Madrid slot keeps its own and loses Cantabria's; code 14 loses all; the
+// Andalusian routine of a Madrid slot only clears.
+TEST_F(MarcoAutonomico, LaLimpiezaDeLasOtrasComunidades) {
+    struct Caso {
+        int comunidad;
+        int rutina;  // 0 general, 1 Andalucía, 2 Illes Balears, 3 Aragón-Asturias-Canarias
+        const char* fuente;
+    } casos[] = {
+        {12, 0, "Madrid in the general routine"},
+        {14, 0, "a code without regional deductions"},
+        {12, 1, "the Andalusian routine of a Madrid slot: the clearing only"},
+        {4, 2, "Illes Balears"},
+        {5, 3, "Canarias"},
+        {9, 0, "Cataluña"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        for (const auto& [comunidad, casillas] : kPropias)
+            for (int n : casillas) c(n) = 7;
+        for (int n : kSinLimpiar) c(n) = 7;
+        c(433) = 1000;  // halved only by the Andalusian rules
+        const QString m = QStringLiteral("I");
+        switch (k.rutina) {
+        case 0: trabajador->CalcularAutonomiasGeneral(ctx, 0, k.comunidad, 0, m); break;
+        case 1: trabajador->CalcularAutonomiaAndalucia(ctx, 0, k.comunidad, 0, m); break;
+        case 2: trabajador->CalcularAutonomiaIllesBalears(ctx, 0, k.comunidad, 0, m); break;
+        default: trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, k.comunidad, m); break;
+        }
+        for (const auto& [comunidad, casillas] : kPropias)
+            for (int n : casillas) EXPECT_EQ(c(n), Moneda(comunidad == k.comunidad ? 7 : 0)) << n;
+        for (int n : kSinLimpiar) EXPECT_EQ(c(n), Moneda(7)) << n;
+        EXPECT_EQ(c(433), Moneda(1000));
+    }
+}
+
+TEST_F(MarcoAutonomico, LimpiarCasillasAutonomicasDejaLasNueveACero) {
+    const int nueve[] = {713, 1433, 1128, 1598, 665, 1434, 1414, 1428, 1136};
+    for (int n : nueve) c(n) = 5;
+    c(1994) = 5;
+    LimpiarCasillasAutonomicas(e, 0);
+    for (int n : nueve) EXPECT_EQ(c(n), Moneda(0)) << n;
+    EXPECT_EQ(c(1994), Moneda(5));
+}
