@@ -339,6 +339,7 @@ struct ContextoContribuyente {
     int EdadConyuge = 0;
     int SiguienteDeclaracion = 0;           // next free return slot (personal situation)
     int AltoRiesgoAragon = 0;               // -1 the taxpayer record's AltoRiesgoAragon is "Sí"
+    QString FechaCaducidadFamiliaNumerosa;  // the taxpayer record's, trimmed
 };
 
 // ---------------------------------------------------------------------------

@@ -70,6 +70,63 @@ DeduccionesAndalucia andalucia() {
     return a;
 }
 
+// Galicia (Decreto Legislativo 1/2011, de 28 de julio, art. 5, as in force
+// for 2024).
+DeduccionesGalicia galicia() {
+    DeduccionesGalicia g;
+    g.limiteCuidado = 400;
+    g.limiteCuidadoVarios = 600;
+    g.importeAcogimiento = 300;
+    g.edadJovenAlquiler = 36;
+    g.rentaNacimientos = 22000;
+    g.importeHijoRentaAlta = 300;
+    g.importeHijoRentaAltaVarios = 360;
+    g.importeHijoPrimero = 360;
+    g.importeHijoSegundo = 1200;
+    g.importeHijoTercero = 2400;
+    g.porcentajeMunicipioPequeno = 0.2;
+    g.rentaMaximaHijos = 31000.01;
+    g.rentaIndividualCuidado = 22000.01;
+    g.rentaConjuntaCuidado = 31000.01;
+    g.porcentajeCuidado = 0.3;
+    g.porcentajeDependientes = 0.1;
+    g.maximaDependientes = 600;
+    g.rentaAlquiler = 22000.01;
+    g.limiteAlquiler = 300;
+    g.porcentajeAlquiler = 0.1;
+    g.limiteAlquilerHijos = 600;
+    g.porcentajeAlquilerHijos = 0.2;
+    g.discapacidadAlquiler = 32;
+    g.porcentajeNuevasTecnologias = 0.3;
+    g.limiteNuevasTecnologias = 100;
+    g.limiteCertificadoEnergetico = 75;
+    g.baseMaximaEficiencia = 9000;
+    g.porcentajeEficiencia = 0.15;
+    g.familiaNumerosaGeneral = 250;
+    g.familiaNumerosaEspecial = 400;
+    g.familiaNumerosaHijoAdicional = 250;
+    g.discapacidadGrave = 64;
+    g.importeDosDescendientes = 250;
+    g.porcentajeAcciones = 0.2;
+    g.maximaAcciones = 8000;
+    g.porcentajeNuevaEmpresa = 0.3;
+    g.maximaNuevaEmpresa = 6000;
+    g.porcentajeCotizadas = 0.15;
+    g.maximaCotizadas = 4000;
+    g.fraccionCotizadas = 0.25;
+    g.porcentajeInvestigacion = 0.25;
+    g.limiteCuotaInvestigacion = 0.1;
+    g.porcentajeClimatizacion = 0.05;
+    g.maximaClimatizacion = 280;
+    g.baseMaximaAgrarias = 20000;
+    g.porcentajeAgrarias = 0.2;
+    g.porcentajeRehabilitacion = 0.15;
+    g.maximaRehabilitacion = 9000;
+    g.baseMaximaAldeas = 9000;
+    g.porcentajeAldeas = 0.15;
+    return g;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -77,6 +134,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.viviendaTransitoria = viviendaTransitoria();
     i.donativosBaseLiquidable = 0.1;
     i.andalucia = andalucia();
+    i.galicia = galicia();
     return i;
 }
 

@@ -73,12 +73,78 @@ struct DeduccionesAndalucia {
     int discapacidadGrave = 0;
 };
 
+// Galicia (Decreto Legislativo 1/2011, de 28 de julio, texto refundido de las
+// disposiciones legales de Galicia en materia de tributos cedidos, art. 5):
+// what the rows add and what the final stage limits and rates.
+struct DeduccionesGalicia {
+    // Per row.
+    Moneda limiteCuidado;               // child care: limit of one child under four (box 1719) ...
+    Moneda limiteCuidadoVarios;         // ... and of two or more
+    Moneda importeAcogimiento;          // per foster child (box 1833)
+    int edadJovenAlquiler = 0;          // a tenant below this age rents with the deduction
+    // Final stage: births and children.
+    Moneda rentaNacimientos;            // base less the minimums above which the flat amounts apply
+    Moneda importeHijoRentaAlta;        // per child above it ...
+    Moneda importeHijoRentaAltaVarios;  // ... with two or more children or from a multiple birth
+    Moneda importeHijoPrimero;          // per child up to it, by birth order
+    Moneda importeHijoSegundo;
+    Moneda importeHijoTercero;          // third and later
+    double porcentajeMunicipioPequeno = 0;  // increase for a municipality of fewer than 5000 inhabitants
+    Moneda rentaMaximaHijos;            // above it (strictly) no children deduction (box 1245)
+    // Child care and dependants (income limits, strictly below).
+    Moneda rentaIndividualCuidado;
+    Moneda rentaConjuntaCuidado;
+    double porcentajeCuidado = 0;
+    double porcentajeDependientes = 0;  // help of third persons (box 1601)
+    Moneda maximaDependientes;
+    // Rent of the habitual dwelling (box 1505).
+    Moneda rentaAlquiler;               // box 190 strictly below it
+    Moneda limiteAlquiler;
+    double porcentajeAlquiler = 0;
+    Moneda limiteAlquilerHijos;         // with two or more children
+    double porcentajeAlquilerHijos = 0;
+    int discapacidadAlquiler = 0;       // a tenant above this degree doubles limit and rate
+    // New technologies (box 1602).
+    double porcentajeNuevasTecnologias = 0;
+    Moneda limiteNuevasTecnologias;
+    // Energy certificate fees and efficiency works (box 1870); a joint return
+    // or a single holder doubles the fee limit.
+    Moneda limiteCertificadoEnergetico;
+    Moneda baseMaximaEficiencia;
+    double porcentajeEficiencia = 0;
+    // Large family (box 1295) and two or more descendants (box 3007).
+    Moneda familiaNumerosaGeneral;
+    Moneda familiaNumerosaEspecial;
+    Moneda familiaNumerosaHijoAdicional;  // per child beyond the second
+    int discapacidadGrave = 0;            // a degree above it doubles the amounts
+    Moneda importeDosDescendientes;
+    // Investments and donations.
+    double porcentajeAcciones = 0;        // shares (box 1831)
+    Moneda maximaAcciones;
+    double porcentajeNuevaEmpresa = 0;    // new company (box 716)
+    Moneda maximaNuevaEmpresa;
+    double porcentajeCotizadas = 0;       // listed shares (box 1832) ...
+    Moneda maximaCotizadas;
+    double fraccionCotizadas = 0;         // ... of which the year takes this part
+    double porcentajeInvestigacion = 0;   // research donations (box 1717) ...
+    double limiteCuotaInvestigacion = 0;  // ... at most this part of box 48
+    double porcentajeClimatizacion = 0;   // air conditioning (box 1718)
+    Moneda maximaClimatizacion;           // doubled in a joint return of two holders
+    Moneda baseMaximaAgrarias;            // agrarian companies (box 1077)
+    double porcentajeAgrarias = 0;
+    double porcentajeRehabilitacion = 0;  // rehabilitation of buildings (box 1076)
+    Moneda maximaRehabilitacion;
+    Moneda baseMaximaAldeas;              // villages project (box 2598)
+    double porcentajeAldeas = 0;
+};
+
 struct ImportesAutonomicos {
     ViviendaTransitoria viviendaTransitoria;
     // Preliminary step of codes 6, 13 and 16: share of the liquidable base
     // (box 167) that their donations may take (box 1470).
     double donativosBaseLiquidable = 0;
     DeduccionesAndalucia andalucia;
+    DeduccionesGalicia galicia;
 };
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio();
