@@ -70,6 +70,41 @@ DeduccionesAndalucia andalucia() {
     return a;
 }
 
+// Cantabria (Decreto Legislativo 62/2008, de 19 de junio, art. 2).
+DeduccionesCantabria cantabria() {
+    DeduccionesCantabria c;
+    c.edadJoven = 36;
+    c.edadMayor = 64;
+    c.discapacidad = 64;
+    c.importeAcogimiento = 360;
+    c.importeMonoparental = 300;
+    c.marcaSinFamiliares = 9;
+    c.porcentajeDonaciones = 0.15;
+    c.porcentajeAcciones = 0.15;
+    c.maximaAcciones = 1000;
+    c.porcentajeObras = 0.15;
+    c.limiteObrasIndividual = 1000;
+    c.limiteObrasConjunta = 1500;
+    c.incrementoObrasDiscapacidad = 500;
+    c.porcentajeEnfermedad = 0.10;
+    c.limiteEnfermedadIndividual = 500;
+    c.limiteEnfermedadConjunta = 700;
+    c.incrementoEnfermedadDiscapacidad = 100;
+    c.importeMiembro = 1400;
+    c.parteBaseAlquiler = 0.10;
+    c.baseMaximaAlquilerIndividual = 3000;
+    c.baseMaximaAlquilerConjunta = 6000;
+    c.porcentajeAlquiler = 0.10;
+    c.importeFamiliar = 100;
+    c.maximaAcogimiento = 1800;
+    c.porcentajeIdiomas = 0.15;
+    c.limiteIdiomas = 100;
+    c.limiteIdiomasAmpliado = 200;
+    c.porcentajeAyudaDomestica = 0.20;
+    c.maximaAyudaDomestica = 300;
+    return c;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -77,6 +112,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.viviendaTransitoria = viviendaTransitoria();
     i.donativosBaseLiquidable = 0.1;
     i.andalucia = andalucia();
+    i.cantabria = cantabria();
     return i;
 }
 

@@ -73,12 +73,51 @@ struct DeduccionesAndalucia {
     int discapacidadGrave = 0;
 };
 
+// Cantabria (Decreto Legislativo 62/2008, texto refundido de las medidas
+// fiscales en materia de tributos cedidos, art. 2): rows, the preliminary
+// step and the final stage.
+struct DeduccionesCantabria {
+    // Per row.
+    int edadJoven = 0;            // a tenant below this age ...
+    int edadMayor = 0;            // ... or above this one ...
+    int discapacidad = 0;         // ... or with a degree above this one rents with the deduction
+    Moneda importeAcogimiento;    // per foster child (box 1489)
+    Moneda importeMonoparental;   // single parent (box 780)
+    int marcaSinFamiliares = 0;   // FamiliaresCantabria that stands for "no family-care amount"
+    // Preliminary step.
+    double porcentajeDonaciones = 0;   // box 1488
+    double porcentajeAcciones = 0;     // box 718
+    Moneda maximaAcciones;
+    double porcentajeObras = 0;        // improvement works (box 1596)
+    Moneda limiteObrasIndividual;
+    Moneda limiteObrasConjunta;
+    Moneda incrementoObrasDiscapacidad;  // per spouse with a degree above `discapacidad`
+    double porcentajeEnfermedad = 0;     // medical expenses (box 652)
+    Moneda limiteEnfermedadIndividual;
+    Moneda limiteEnfermedadConjunta;
+    Moneda incrementoEnfermedadDiscapacidad;
+    // Final stage.
+    Moneda importeMiembro;            // per family member (box 1159)
+    double parteBaseAlquiler = 0;     // the rent must exceed this part of the taxable bases
+    Moneda baseMaximaAlquilerIndividual;
+    Moneda baseMaximaAlquilerConjunta;
+    double porcentajeAlquiler = 0;
+    Moneda importeFamiliar;           // family care, per relative (box 1595)
+    Moneda maximaAcogimiento;         // box 1489
+    double porcentajeIdiomas = 0;     // language courses (box 3460)
+    Moneda limiteIdiomas;             // ...
+    Moneda limiteIdiomasAmpliado;     // ... of a joint return or a row of one holder
+    double porcentajeAyudaDomestica = 0;  // box 3464
+    Moneda maximaAyudaDomestica;
+};
+
 struct ImportesAutonomicos {
     ViviendaTransitoria viviendaTransitoria;
     // Preliminary step of codes 6, 13 and 16: share of the liquidable base
     // (box 167) that their donations may take (box 1470).
     double donativosBaseLiquidable = 0;
     DeduccionesAndalucia andalucia;
+    DeduccionesCantabria cantabria;
 };
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio();
