@@ -105,6 +105,65 @@ DeduccionesCantabria cantabria() {
     return c;
 }
 
+// Castilla-La Mancha (Ley 8/2013, de 21 de noviembre, arts. 1 to 13 bis).
+DeduccionesCastillaLaMancha castillaLaMancha() {
+    DeduccionesCastillaLaMancha m;
+    m.hijoUno = 100;
+    m.hijosDos = 500;
+    m.hijosTres = 900;
+    m.importeDiscapacitado = 300;
+    m.importeAscendiente = 150;
+    m.marcaAscendientes = 99;
+    m.acogimientoUno = 500;
+    m.acogimientoDos = 1100;
+    m.acogimientoMas = 600;
+    m.importeAcogimientoMayor = 600;
+    m.edadJovenAlquiler = 36;
+    m.discapacidadGrupo = 65;
+    m.rentaFamiliaIndividual = 27000.01;
+    m.rentaFamiliaConjunta = 36000.01;
+    m.importeDiscapacidad = 300;
+    m.importeDiscapacidadCompartida = 150;
+    m.numerosaGeneral = 200;
+    m.numerosaGeneralDiscapacidad = 300;
+    m.numerosaEspecial = 400;
+    m.numerosaEspecialDiscapacidad = 900;
+    m.discapacidad = 64;
+    m.porcentajeDonaciones = 0.15;
+    m.parteCuotaDonaciones = 0.10;
+    m.porcentajeEducacion = 0.15;
+    m.educacionConjuntaTramo1 = 12000;
+    m.educacionConjuntaImporte1 = 200;
+    m.educacionConjuntaTramo2 = 20000;
+    m.educacionConjuntaImporte2 = 100;
+    m.educacionConjuntaMaxima = 25000;
+    m.educacionConjuntaImporte3 = 75;
+    m.educacionConjuntaNumerosaMaxima = 40000;
+    m.educacionConjuntaNumerosa = 300;
+    m.educacionIndividualTramo1 = 6500;
+    m.educacionIndividualImporte1 = 100;
+    m.educacionIndividualTramo2 = 10000;
+    m.educacionIndividualImporte2 = 75;
+    m.educacionIndividualMaxima = 12500;
+    m.educacionIndividualImporte3 = 50;
+    m.educacionIndividualNumerosaMaxima = 30000;
+    m.educacionIndividualNumerosa = 150;
+    m.rentaAlquilerIndividual = 12500.01;
+    m.rentaAlquilerConjunta = 25000.01;
+    m.baseMaximaAlquiler = 3000;
+    m.porcentajeAlquiler = 0.15;
+    m.baseMaximaAlquilerIncrementado = 3060;
+    m.porcentajeAlquilerIncrementado = 0.20;
+    m.baseMaximaAlquilerCompartido = 1500;
+    m.baseMaximaViviendaRural = 12000;
+    m.porcentajeViviendaRural = 0.15;
+    m.importeMonoparental = 200;
+    m.interesesMaximo = 100;
+    m.interesesMaximoRentaBaja = 150;
+    m.edadJovenIntereses = 40;
+    return m;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -113,6 +172,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.donativosBaseLiquidable = 0.1;
     i.andalucia = andalucia();
     i.cantabria = cantabria();
+    i.castillaLaMancha = castillaLaMancha();
     return i;
 }
 

@@ -111,6 +111,62 @@ struct DeduccionesCantabria {
     Moneda maximaAyudaDomestica;
 };
 
+// Castilla-La Mancha (Ley 8/2013, de 21 de noviembre, de Medidas Tributarias
+// de Castilla-La Mancha): rows and the final stage.
+struct DeduccionesCastillaLaMancha {
+    // Per row.
+    Moneda hijoUno;                // births: a row of one child (or less), per child ...
+    Moneda hijosDos;               // ... of two ...
+    Moneda hijosTres;              // ... of three or more (box 146)
+    Moneda importeDiscapacitado;   // per relative with a disability (box 148)
+    Moneda importeAscendiente;     // per ascendant (box 1412)
+    int marcaAscendientes = 0;     // AscendientesMancha that marks "none"
+    Moneda acogimientoUno;         // fostering of minors: one ...
+    Moneda acogimientoDos;         // ... two ...
+    Moneda acogimientoMas;         // ... and each one more (box 698)
+    Moneda importeAcogimientoMayor;  // per fostered person over 65 (box 696)
+    int edadJovenAlquiler = 0;     // tenants below this age
+    int discapacidadGrupo = 0;     // degree that opens the group of rent kind 4
+    // Final stage: family.
+    Moneda rentaFamiliaIndividual;  // strictly below
+    Moneda rentaFamiliaConjunta;
+    Moneda importeDiscapacidad;     // per taxpayer or relative with a disability (boxes 147, 148)
+    Moneda importeDiscapacidadCompartida;
+    Moneda numerosaGeneral;         // large family (box 1715) ...
+    Moneda numerosaGeneralDiscapacidad;
+    Moneda numerosaEspecial;
+    Moneda numerosaEspecialDiscapacidad;
+    int discapacidad = 0;           // degree above which a spouse counts as disabled
+    double porcentajeDonaciones = 0;  // boxes 151 and 1716 ...
+    double parteCuotaDonaciones = 0;  // ... at most this part of the regional quota
+    // Education (box 750): amount per child by the base less the minimum.
+    double porcentajeEducacion = 0;
+    Moneda educacionConjuntaTramo1, educacionConjuntaImporte1;  // up to the first bound
+    Moneda educacionConjuntaTramo2, educacionConjuntaImporte2;
+    Moneda educacionConjuntaMaxima, educacionConjuntaImporte3;  // above it nothing
+    Moneda educacionConjuntaNumerosaMaxima, educacionConjuntaNumerosa;
+    Moneda educacionIndividualTramo1, educacionIndividualImporte1;
+    Moneda educacionIndividualTramo2, educacionIndividualImporte2;
+    Moneda educacionIndividualMaxima, educacionIndividualImporte3;
+    Moneda educacionIndividualNumerosaMaxima, educacionIndividualNumerosa;
+    // Rent.
+    Moneda rentaAlquilerIndividual;   // strictly below
+    Moneda rentaAlquilerConjunta;
+    Moneda baseMaximaAlquiler;        // rent of the young at the normal rate and the other kinds
+    double porcentajeAlquiler = 0;
+    Moneda baseMaximaAlquilerIncrementado;
+    double porcentajeAlquilerIncrementado = 0;
+    Moneda baseMaximaAlquilerCompartido;  // individual taxation of a shared rent
+    // Rural areas.
+    Moneda baseMaximaViviendaRural;
+    double porcentajeViviendaRural = 0;
+    // Single parent and interest.
+    Moneda importeMonoparental;       // box 2929
+    Moneda interesesMaximo;           // box 3214 ...
+    Moneda interesesMaximoRentaBaja;  // ... under the rent income test
+    int edadJovenIntereses = 0;       // below this age
+};
+
 struct ImportesAutonomicos {
     ViviendaTransitoria viviendaTransitoria;
     // Preliminary step of codes 6, 13 and 16: share of the liquidable base
@@ -118,6 +174,7 @@ struct ImportesAutonomicos {
     double donativosBaseLiquidable = 0;
     DeduccionesAndalucia andalucia;
     DeduccionesCantabria cantabria;
+    DeduccionesCastillaLaMancha castillaLaMancha;
 };
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio();

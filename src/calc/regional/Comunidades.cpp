@@ -2,6 +2,7 @@
 
 #include "calc/regional/andalucia/Andalucia.h"
 #include "calc/regional/cantabria/Cantabria.h"
+#include "calc/regional/castillalamancha/CastillaLaMancha.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +15,7 @@ const RegistroComunidades& ComunidadesRegistradas() {
     static const RegistroComunidades registro{
         Andalucia(),  // 01
         Cantabria(),  // 06
+        CastillaLaMancha(),  // 07
     };
     return registro;
 }
