@@ -164,6 +164,78 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     return m;
 }
 
+// Región de Murcia (Decreto Legislativo 1/2010, de 5 de noviembre, art. 1, and
+// Ley 13/2015 for the wealth-tax exempt amount).
+DeduccionesMurcia murcia() {
+    DeduccionesMurcia m;
+    m.ejercicioViviendaAntiguaDesde = 1998;
+    m.ejercicioViviendaAntiguaHasta = 2000;
+    m.ejercicioViviendaTransitoria = 2013;
+    m.edadJovenVivienda = 41;
+    m.importeLibros = 120;
+    m.importeLibrosMitad = 60;
+    m.nacimientoPrimero = 100;
+    m.nacimientoSegundo = 200;
+    m.nacimientoTercero = 300;
+    m.edadJovenAlquiler = 40;
+    m.discapacidad = 64;
+    m.porcentajeInternet = 0.3;
+    m.maximaInternet = 300;
+    m.baseMaximaVivienda = 9040;
+    m.porcentajeVivienda = 0.05;
+    m.maximaVivienda = 300;
+    m.porcentajeViviendaAntigua = 0.02;
+    m.porcentajeViviendaAntiguaIncrementado = 0.03;
+    m.baseGeneralViviendaIncrementado = 24200;
+    m.baseAhorroViviendaIncrementado = 1800.01;
+    m.baseImponibleMaximaVivienda = 40000;
+    m.baseAhorroMaximaVivienda = 1800;
+    m.porcentajeDonaciones = 0.5;
+    m.rentaNacimientoIndividual = 30000.01;
+    m.rentaNacimientoConjunta = 50000.01;
+    m.porcentajeInversion = 0.2;
+    m.maximaAcciones = 4000;
+    m.maximaCotizadas = 10000;
+    m.maximaAgua = 60;
+    m.rentaLibrosIndividual = 20000;
+    m.rentaLibrosConjunta = 40000;
+    m.rentaLibrosNumerosaIndividual = 33000;
+    m.rentaLibrosNumerosaConjunta = 53000;
+    m.rentaMaterialIndividual = 19000;
+    m.rentaMaterialConjunta = 24000;
+    m.importeMaterial = 120;
+    m.rentaConciliacion = 34000;
+    m.porcentajeConciliacion = 0.2;
+    m.maximaConciliacion = 400;
+    m.rentaAlquiler = 24380;
+    m.rentaAlquilerJoven = 40000;
+    m.baseAhorroMaximaAlquiler = 1800;
+    m.maximaAlquiler = 300;
+    m.maximaAlquilerMitad = 150;
+    m.porcentajeAlquiler = 0.1;
+    m.rentaCuidadoIndividual = 20000;
+    m.rentaCuidadoConjunta = 40000;
+    m.importeCuidado = 300;
+    m.diasAno = 366;
+    m.baseMaximaViviendaNumerosa = 5000;
+    m.porcentajeViviendaNumerosaGeneral = 0.1;
+    m.porcentajeViviendaNumerosaEspecial = 0.15;
+    m.rentaMonoparental = 35240.01;
+    m.importeMonoparental = 303;
+    m.rentaRenovablesIndividual = 60000.01;
+    m.rentaRenovablesConjunta = 95000.01;
+    m.renovablesIndividualTramo1 = 35000.01;
+    m.renovablesIndividualTramo2 = 45000;
+    m.renovablesConjuntaTramo1 = 50000.01;
+    m.renovablesConjuntaTramo2 = 75000;
+    m.porcentajeRenovablesAlto = 0.5;
+    m.porcentajeRenovablesMedio = 0.375;
+    m.porcentajeRenovablesBajo = 0.25;
+    m.maximaRenovables = 7000;
+    m.exentoPatrimonio = 3700000;
+    return m;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -173,6 +245,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.andalucia = andalucia();
     i.cantabria = cantabria();
     i.castillaLaMancha = castillaLaMancha();
+    i.murcia = murcia();
     return i;
 }
 

@@ -167,6 +167,70 @@ struct DeduccionesCastillaLaMancha {
     int edadJovenIntereses = 0;       // below this age
 };
 
+// Región de Murcia (Decreto Legislativo 1/2010, texto refundido de las
+// disposiciones legales en materia de tributos cedidos, art. 1): rows and
+// the rules of the preliminary step.
+struct DeduccionesMurcia {
+    // Per row.
+    int ejercicioViviendaAntiguaDesde = 0;  // young buyers' dwelling of these years (box 1451) ...
+    int ejercicioViviendaAntiguaHasta = 0;
+    int ejercicioViviendaTransitoria = 0;   // ... and of years before this one (box 3487 = 3)
+    int edadJovenVivienda = 0;              // buyers below this age
+    Moneda importeLibros;                   // school books, per child (box 1605) ...
+    Moneda importeLibrosMitad;              // ... in a return that takes half of it
+    Moneda nacimientoPrimero;               // births, by order (box 1824)
+    Moneda nacimientoSegundo;
+    Moneda nacimientoTercero;
+    int edadJovenAlquiler = 0;              // tenants below this age
+    int discapacidad = 0;                   // degree above which a person counts as disabled
+    double porcentajeInternet = 0;          // internet (box 3500)
+    Moneda maximaInternet;
+    // Preliminary step.
+    Moneda baseMaximaVivienda;              // dwelling (boxes 1492 and 1451)
+    double porcentajeVivienda = 0;          // box 1492 ...
+    Moneda maximaVivienda;
+    double porcentajeViviendaAntigua = 0;   // box 1451 ...
+    double porcentajeViviendaAntiguaIncrementado = 0;
+    Moneda baseGeneralViviendaIncrementado;  // ... general base less the minimums strictly below
+    Moneda baseAhorroViviendaIncrementado;   // ... savings base strictly below
+    Moneda baseImponibleMaximaVivienda;      // no dwelling deduction from this base on ...
+    Moneda baseAhorroMaximaVivienda;         // ... or above this savings base
+    double porcentajeDonaciones = 0;         // boxes 1452 and 1825
+    Moneda rentaNacimientoIndividual;        // births: strictly below
+    Moneda rentaNacimientoConjunta;
+    double porcentajeInversion = 0;          // water, shares, listed companies
+    Moneda maximaAcciones;
+    Moneda maximaCotizadas;
+    Moneda maximaAgua;
+    Moneda rentaLibrosIndividual, rentaLibrosConjunta;  // school books: up to
+    Moneda rentaLibrosNumerosaIndividual, rentaLibrosNumerosaConjunta;
+    Moneda rentaMaterialIndividual, rentaMaterialConjunta;  // school material of the disabled (box 1005): up to
+    Moneda importeMaterial;
+    Moneda rentaConciliacion;                // up to
+    double porcentajeConciliacion = 0;
+    Moneda maximaConciliacion;
+    Moneda rentaAlquiler;                    // general base less the minimums strictly below ...
+    Moneda rentaAlquilerJoven;               // ... when a tenant is young
+    Moneda baseAhorroMaximaAlquiler;         // savings base up to
+    Moneda maximaAlquiler;                   // joint return or a rent of one holder
+    Moneda maximaAlquilerMitad;              // a rent of both in an individual return
+    double porcentajeAlquiler = 0;
+    Moneda rentaCuidadoIndividual, rentaCuidadoConjunta;  // children under care (box 3201): up to
+    Moneda importeCuidado;
+    double diasAno = 0;
+    Moneda baseMaximaViviendaNumerosa;       // dwelling of a large family (box 3292)
+    double porcentajeViviendaNumerosaGeneral = 0;
+    double porcentajeViviendaNumerosaEspecial = 0;
+    Moneda rentaMonoparental;                // strictly below
+    Moneda importeMonoparental;              // box 3493
+    Moneda rentaRenovablesIndividual, rentaRenovablesConjunta;  // strictly below
+    Moneda renovablesIndividualTramo1, renovablesIndividualTramo2;  // 50 % below the first, 25 % above the second
+    Moneda renovablesConjuntaTramo1, renovablesConjuntaTramo2;
+    double porcentajeRenovablesAlto = 0, porcentajeRenovablesMedio = 0, porcentajeRenovablesBajo = 0;
+    Moneda maximaRenovables;
+    Moneda exentoPatrimonio;                 // wealth tax (box 221)
+};
+
 struct ImportesAutonomicos {
     ViviendaTransitoria viviendaTransitoria;
     // Preliminary step of codes 6, 13 and 16: share of the liquidable base
@@ -175,6 +239,7 @@ struct ImportesAutonomicos {
     DeduccionesAndalucia andalucia;
     DeduccionesCantabria cantabria;
     DeduccionesCastillaLaMancha castillaLaMancha;
+    DeduccionesMurcia murcia;
 };
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio();

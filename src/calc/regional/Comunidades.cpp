@@ -3,6 +3,7 @@
 #include "calc/regional/andalucia/Andalucia.h"
 #include "calc/regional/cantabria/Cantabria.h"
 #include "calc/regional/castillalamancha/CastillaLaMancha.h"
+#include "calc/regional/murcia/Murcia.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +17,7 @@ const RegistroComunidades& ComunidadesRegistradas() {
         Andalucia(),  // 01
         Cantabria(),  // 06
         CastillaLaMancha(),  // 07
+        Murcia(),  // 13
     };
     return registro;
 }
