@@ -236,6 +236,63 @@ DeduccionesMurcia murcia() {
     return m;
 }
 
+// La Rioja (Decreto Legislativo 1/2023, de 17 de febrero, arts. 32 to 34).
+DeduccionesRioja rioja() {
+    DeduccionesRioja r;
+    r.edadJoven = 36;
+    r.nacimientoPrimero = 600;
+    r.nacimientoSegundo = 750;
+    r.nacimientoTercero = 900;
+    r.nacimientoMultiple = 60;
+    r.diasAcogimientoMitad = 90;
+    r.diasAcogimientoEntero = 183;
+    r.acogimientoMitad = 150;
+    r.acogimientoEntero = 300;
+    r.porcentajeInternet = 0.3;
+    r.porcentajeInternetIncrementado = 0.4;
+    r.porcentajeSuministros = 0.15;
+    r.porcentajeSuministros2 = 0.2;
+    r.porcentajeSuministros3 = 0.25;
+    r.baseMaximaViviendaJoven = 9000;
+    r.porcentajeViviendaJoven = 0.15;
+    r.porcentajeAlquiler = 0.1;
+    r.maximaAlquiler = 300;
+    r.porcentajeAlquilerMunicipio = 0.2;
+    r.maximaAlquilerMunicipio = 400;
+    r.porcentajeBicicletas = 0.15;
+    r.maximaBicicletas = 50;
+    r.maximaBicicletasConjunta = 100;
+    r.porcentajePatrimonioHistorico = 0.15;
+    r.porcentajeEntidadesCulturales = 0.2;
+    r.maximaDonaciones = 500;
+    r.importeMesHijo = 100;
+    r.baseMaximaVivienda = 9040;
+    r.maximaGuarderia = 600;
+    r.maximaGuarderiaMitad = 300;
+    r.porcentajeGuarderia = 0.2;
+    r.porcentajeGuarderiaPequenos = 0.3;
+    r.rentaJovenIndividual = 18030;
+    r.rentaJovenConjunta = 30050;
+    r.baseAhorroJoven = 1800.01;
+    r.porcentajeAdquisicionJoven = 0.05;
+    r.porcentajeAdquisicionOtros = 0.03;
+    r.porcentajeRehabilitacionJoven = 0.07;
+    r.porcentajeRehabilitacionOtros = 0.05;
+    r.porcentajeRehabilitacionDiscapacidad = 0.15;
+    r.porcentajeSegundaVivienda = 0.08;
+    r.maximaSegundaVivienda = 450.76;
+    r.baseMaximaPequenosMunicipios = 9040;
+    r.porcentajePequenosMunicipios = 0.05;
+    r.parteCuotaDonaciones = 0.3;
+    r.edadDeporte = 64;
+    r.discapacidadDeporte = 32;
+    r.porcentajeDeporte = 0.3;
+    r.maximaDeporte = 300;
+    r.baseMaximaIntereses = 5000;
+    r.porcentajeIntereses = 0.15;
+    return r;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -246,6 +303,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.cantabria = cantabria();
     i.castillaLaMancha = castillaLaMancha();
     i.murcia = murcia();
+    i.rioja = rioja();
     return i;
 }
 

@@ -231,6 +231,63 @@ struct DeduccionesMurcia {
     Moneda exentoPatrimonio;                 // wealth tax (box 221)
 };
 
+// La Rioja (Decreto Legislativo 1/2023, texto refundido de las disposiciones
+// legales de La Rioja en materia de impuestos propios y tributos cedidos):
+// rows and the rules of the preliminary step.
+struct DeduccionesRioja {
+    // Per row.
+    int edadJoven = 0;                 // holders below this age are young
+    Moneda nacimientoPrimero;          // births, by order (box 1298)
+    Moneda nacimientoSegundo;
+    Moneda nacimientoTercero;
+    Moneda nacimientoMultiple;         // more per child of a multiple birth
+    int diasAcogimientoMitad = 0;      // fostering of more than these days ...
+    int diasAcogimientoEntero = 0;     // ... and of these or more (box 1737)
+    Moneda acogimientoMitad;
+    Moneda acogimientoEntero;
+    double porcentajeInternet = 0;     // box 1544
+    double porcentajeInternetIncrementado = 0;
+    double porcentajeSuministros = 0;  // electricity and gas (box 1545), kinds 1, 2 and 3
+    double porcentajeSuministros2 = 0;
+    double porcentajeSuministros3 = 0;
+    Moneda baseMaximaViviendaJoven;    // dwelling of the young (box 1546)
+    double porcentajeViviendaJoven = 0;
+    double porcentajeAlquiler = 0;     // rent (box 1136) ...
+    Moneda maximaAlquiler;
+    double porcentajeAlquilerMunicipio = 0;  // ... in a municipality of the list
+    Moneda maximaAlquilerMunicipio;
+    double porcentajeBicicletas = 0;   // box 1543
+    Moneda maximaBicicletas;
+    Moneda maximaBicicletasConjunta;
+    double porcentajePatrimonioHistorico = 0;  // box 3237
+    double porcentajeEntidadesCulturales = 0;  // box 3239
+    Moneda maximaDonaciones;
+    Moneda importeMesHijo;             // children of 0 to 3, per month (box 3258)
+    // Preliminary step.
+    Moneda baseMaximaVivienda;         // shared by boxes 1429, 446 and 444
+    Moneda maximaGuarderia;            // per nursery row ...
+    Moneda maximaGuarderiaMitad;       // ... in the individual return of a married taxpayer
+    double porcentajeGuarderia = 0;    // other municipalities (box 1540)
+    double porcentajeGuarderiaPequenos = 0;  // small municipalities (box 1588)
+    Moneda rentaJovenIndividual;       // box 32 strictly below
+    Moneda rentaJovenConjunta;
+    Moneda baseAhorroJoven;            // box 38 less box 18 strictly below
+    double porcentajeAdquisicionJoven = 0, porcentajeAdquisicionOtros = 0;  // box 1447
+    double porcentajeRehabilitacionJoven = 0, porcentajeRehabilitacionOtros = 0;  // box 1712
+    double porcentajeRehabilitacionDiscapacidad = 0;  // box 1429
+    double porcentajeSegundaVivienda = 0;  // box 1449
+    Moneda maximaSegundaVivienda;
+    Moneda baseMaximaPequenosMunicipios;  // box 1430
+    double porcentajePequenosMunicipios = 0;
+    double parteCuotaDonaciones = 0;   // boxes 3237 and 3239 share this part of the regional quota
+    int edadDeporte = 0;               // above this age, or ...
+    int discapacidadDeporte = 0;       // ... above this degree, the whole expense counts
+    double porcentajeDeporte = 0;      // otherwise this part
+    Moneda maximaDeporte;
+    Moneda baseMaximaIntereses;        // shared by the holders (box 1874)
+    double porcentajeIntereses = 0;
+};
+
 struct ImportesAutonomicos {
     ViviendaTransitoria viviendaTransitoria;
     // Preliminary step of codes 6, 13 and 16: share of the liquidable base
@@ -240,6 +297,7 @@ struct ImportesAutonomicos {
     DeduccionesCantabria cantabria;
     DeduccionesCastillaLaMancha castillaLaMancha;
     DeduccionesMurcia murcia;
+    DeduccionesRioja rioja;
 };
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio();

@@ -4,6 +4,7 @@
 #include "calc/regional/cantabria/Cantabria.h"
 #include "calc/regional/castillalamancha/CastillaLaMancha.h"
 #include "calc/regional/murcia/Murcia.h"
+#include "calc/regional/rioja/Rioja.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,6 +19,7 @@ const RegistroComunidades& ComunidadesRegistradas() {
         Cantabria(),  // 06
         CastillaLaMancha(),  // 07
         Murcia(),  // 13
+        Rioja(),  // 16
     };
     return registro;
 }
