@@ -70,6 +70,74 @@ DeduccionesAndalucia andalucia() {
     return a;
 }
 
+// Aragón (Decreto Legislativo 1/2005, de 26 de septiembre, arts. 110-1 to
+// 110-22, as in force for 2024).
+DeduccionesAragon aragon() {
+    DeduccionesAragon a;
+    a.importeAdopcionInternacional = 600;
+    a.hijoMunicipioPequeno1 = 100;
+    a.hijoMunicipioPequeno2 = 150;
+    a.porcentajeEconomiaSocial = 0.2;
+    a.maximaEconomiaSocial = 4000;
+    a.rentaNacimiento = {21000.01, 35000.01};
+    a.nacimiento = 500;
+    a.nacimientoAltoRiesgo = 600;
+    a.nacimientoRentaBaja = 600;
+    a.nacimientoRentaBajaAltoRiesgo = 720;
+    a.cuidadoPersona = 150;
+    a.cuidadoPersonaAltoRiesgo = 300;
+    a.porcentajeDonacionEcologica = 0.2;
+    a.cuotaDonacionEcologica = 0.1;
+    a.baseMaximaViviendaTerrorismo = 9040;
+    a.porcentajeViviendaTerrorismo = 0.03;
+    a.porcentajeAcciones = 0.2;
+    a.maximaAcciones = 10000;
+    a.porcentajeAccionesNuevas = 0.2;
+    a.maximaAccionesNuevas = 4000;
+    a.baseMaximaViviendaRural = 9040;
+    a.porcentajeViviendaRural = 0.05;
+    a.porcentajeViviendaRuralAltoRiesgo = 0.075;
+    a.rentaAlquiler = {15000.01, 25000.01};
+    a.baseMaximaAlquiler = 4800;
+    a.porcentajeAlquiler = 0.1;
+    a.porcentajeAlquilerSocial = 0.3;
+    a.librosConjunta[0] = {12000, 100};
+    a.librosConjunta[1] = {20000, 50};
+    a.librosConjunta[2] = {25000, 37.5};
+    a.librosIndividual[0] = {6500, 50};
+    a.librosIndividual[1] = {10000, 37.5};
+    a.librosIndividual[2] = {12500, 25};
+    a.librosNumerosaConjunta = 150;
+    a.librosNumerosaRentaConjunta = 40000;
+    a.librosNumerosaIndividual = 75;
+    a.librosNumerosaRentaIndividual = 30000;
+    a.incrementoAltoRiesgo = 0.2;
+    a.rentaMunicipiosPequenos = {23000.01, 35000.01};
+    a.importeMayorCuidado = 75;
+    a.ahorroMaximo = 4000;
+    a.rentaResidenciaAltoRiesgo = {35000.01, 50000.01};
+    a.residenciaAltoRiesgo = 600;
+    a.residenciaAltoRiesgoConjunta = 1200;
+    a.porcentajeUcrania = 0.2;
+    a.porcentajeClases = 0.25;
+    a.clasesIndividualTramo1 = 6500;
+    a.clasesIndividualTramo2 = 10000;
+    a.clasesIndividualMaxima = 12500;
+    a.clasesIndividual1 = 100;
+    a.clasesIndividual2 = 80;
+    a.clasesIndividual3 = 50;
+    a.clasesConjuntaTramo1 = 12000;
+    a.clasesConjuntaTramo2 = 20000;
+    a.clasesConjuntaMaxima = 25000;
+    a.clasesConjunta1 = 200;
+    a.clasesConjunta2 = 100;
+    a.clasesConjunta3 = 80;
+    a.clasesNumerosa = 300;
+    a.clasesNumerosaIndividualMaxima = 30000;
+    a.clasesNumerosaConjuntaMaxima = 40000;
+    return a;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -77,6 +145,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.viviendaTransitoria = viviendaTransitoria();
     i.donativosBaseLiquidable = 0.1;
     i.andalucia = andalucia();
+    i.aragon = aragon();
     return i;
 }
 

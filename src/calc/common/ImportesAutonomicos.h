@@ -73,12 +73,82 @@ struct DeduccionesAndalucia {
     int discapacidadGrave = 0;
 };
 
+// Aragón (Decreto Legislativo 1/2005, texto refundido de las disposiciones
+// dictadas por la Comunidad Autónoma de Aragón en materia de tributos cedidos,
+// art. 110-1 and following): what the rows add and what the final stage
+// limits and rates. An income limit is exclusive: 21000.01 lets 21000 pass.
+struct DeduccionesAragon {
+    struct Limites {
+        Moneda individual;
+        Moneda conjunta;
+    };
+    // Per row.
+    Moneda importeAdopcionInternacional;   // per child adopted abroad (box 1464)
+    Moneda hijoMunicipioPequeno1;          // children in a small municipality, code "1" (box 2020)
+    Moneda hijoMunicipioPequeno2;          // ... code "2"
+    double porcentajeEconomiaSocial = 0;   // investment in social-economy entities (box 2019)
+    Moneda maximaEconomiaSocial;
+    // Final stage.
+    Limites rentaNacimiento;               // on the base less the minimums and boxes 60, 61
+    Moneda nacimiento;                     // birth or adoption from the third child, per child
+    Moneda nacimientoAltoRiesgo;
+    Moneda nacimientoRentaBaja;            // the same within the income limits
+    Moneda nacimientoRentaBajaAltoRiesgo;
+    Moneda cuidadoPersona;                 // care of persons, per person (box 1123)
+    Moneda cuidadoPersonaAltoRiesgo;
+    double porcentajeDonacionEcologica = 0;  // ecological donations (box 1124) ...
+    double cuotaDonacionEcologica = 0;       // ... at most this share of the regional gross quota
+    Moneda baseMaximaViviendaTerrorismo;   // dwelling of victims of terrorism (box 1127)
+    double porcentajeViviendaTerrorismo = 0;
+    double porcentajeAcciones = 0;         // shares (box 1336)
+    Moneda maximaAcciones;
+    double porcentajeAccionesNuevas = 0;   // shares of new or growing companies (box 1860)
+    Moneda maximaAccionesNuevas;
+    Moneda baseMaximaViviendaRural;        // rural dwelling of young people (box 1861)
+    double porcentajeViviendaRural = 0;
+    double porcentajeViviendaRuralAltoRiesgo = 0;
+    Limites rentaAlquiler;                 // rent of the habitual dwelling (box 1118)
+    Moneda baseMaximaAlquiler;
+    double porcentajeAlquiler = 0;
+    double porcentajeAlquilerSocial = 0;   // landlord in the social housing scheme (box 1122)
+    // Textbooks (box 1780): limit per child by the income of the return.
+    struct TramoLibros {
+        Moneda hasta;                      // income up to this amount ...
+        Moneda limite;                     // ... gives this limit per child
+    };
+    TramoLibros librosConjunta[3];
+    TramoLibros librosIndividual[3];       // above the last tramo the limit is 0
+    Moneda librosNumerosaConjunta;         // large family: limit per child ...
+    Moneda librosNumerosaRentaConjunta;    // ... up to this income
+    Moneda librosNumerosaIndividual;
+    Moneda librosNumerosaRentaIndividual;
+    double incrementoAltoRiesgo = 0;       // the textbook limit raised at high risk
+    Limites rentaMunicipiosPequenos;       // children in small municipalities doubled, and box 2018 kept
+    Moneda importeMayorCuidado;            // box 2018, per spouse whose return shows it
+    Moneda ahorroMaximo;                   // savings base above which boxes 675 and 3018 are lost
+    Limites rentaResidenciaAltoRiesgo;     // boxes 675 and 3018
+    Moneda residenciaAltoRiesgo;           // residence in a municipality at high risk (box 3018)
+    Moneda residenciaAltoRiesgoConjunta;
+    double porcentajeUcrania = 0;          // aid to people displaced from Ukraine (box 3359)
+    double porcentajeClases = 0;           // support and training lessons (boxes 3385, 3386)
+    // Limit per row of the lessons by box 190: individual below tramo1 /
+    // up to tramo2 / below the maximum; joint alike.
+    Moneda clasesIndividualTramo1, clasesIndividualTramo2, clasesIndividualMaxima;
+    Moneda clasesIndividual1, clasesIndividual2, clasesIndividual3;
+    Moneda clasesConjuntaTramo1, clasesConjuntaTramo2, clasesConjuntaMaxima;
+    Moneda clasesConjunta1, clasesConjunta2, clasesConjunta3;
+    Moneda clasesNumerosa;                 // with a large family, below its income limit
+    Moneda clasesNumerosaIndividualMaxima;
+    Moneda clasesNumerosaConjuntaMaxima;
+};
+
 struct ImportesAutonomicos {
     ViviendaTransitoria viviendaTransitoria;
     // Preliminary step of codes 6, 13 and 16: share of the liquidable base
     // (box 167) that their donations may take (box 1470).
     double donativosBaseLiquidable = 0;
     DeduccionesAndalucia andalucia;
+    DeduccionesAragon aragon;
 };
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio();

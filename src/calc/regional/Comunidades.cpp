@@ -1,6 +1,7 @@
 #include "calc/regional/Comunidades.h"
 
 #include "calc/regional/andalucia/Andalucia.h"
+#include "calc/regional/aragon/Aragon.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +13,7 @@ const RegistroComunidades& ComunidadesRegistradas() {
     // One line per community, by code.
     static const RegistroComunidades registro{
         Andalucia(),  // 01
+        Aragon(),     // 02
     };
     return registro;
 }
