@@ -138,6 +138,60 @@ DeduccionesAragon aragon() {
     return a;
 }
 
+// Principado de Asturias (Decreto Legislativo 2/2014, de 22 de octubre,
+// arts. 5 to 14 quinquies, as in force for 2024).
+DeduccionesAsturias asturias() {
+    DeduccionesAsturias a;
+    a.acogimientoMenor = 500;
+    a.maximaViviendaProtegida = 5000;
+    a.adopcionInternacional = 1500;
+    a.partoMultiple = 1000;
+    a.diasAcogimientoMayores = 90;
+    a.diasAcogimientoMayoresPleno = 182;
+    a.acogimientoMayores = 500;
+    a.acogimientoMayoresReducido = 250;
+    a.hijoRural = 300;
+    a.inicioActividad = 1000;
+    a.maximaTransporte = 100;
+    a.edadJoven = 36;
+    a.porcentajeDespoblado = 0.05;
+    a.porcentajeDespobladoJoven = 0.1;
+    a.maximaVehiculo = 50000;
+    a.gastosVitales1 = 2000;
+    a.gastosVitales2 = 1500;
+    a.gastosVitales3 = 1000;
+    a.edadGastos1 = 26;
+    a.edadGastos2 = 31;
+    a.edadGastos3 = 36;
+    a.arrendamientoViviendas = 500;
+    a.arrendamientoViviendasConjunto = 1000;
+    a.renta = {35000.01, 45000.01};
+    a.baseMaximaAlquiler = 5000;
+    a.baseMaximaAlquilerCompartido = 2500;
+    a.porcentajeAlquiler = 0.1;
+    a.porcentajeAlquilerRural = 0.3;
+    a.renta651 = {26000.01, 37000.01};
+    a.renta651Ampliada = {35000.01, 45000.01};
+    a.maximaEmancipacion = 1000;
+    a.maximaEmancipacionConjunta = 2000;
+    a.discapacidadVivienda = 64;
+    a.baseMaximaViviendaDiscapacidad = 15000;
+    a.porcentajeViviendaDiscapacidad = 0.03;
+    a.familiaNumerosaGeneral = 1000;
+    a.familiaNumerosaEspecial = 2000;
+    a.minimoFamiliaNumerosaCompartida = 600;
+    a.monoparental = 500;
+    a.rentaMonoparental = 45000.01;
+    a.porcentajeForestal = 0.3;
+    a.maximaForestal = 1000;
+    a.baseMaximaDespoblado = 10000;
+    a.baseMaximaDespobladoCompartido = 5000;
+    a.porcentajeVehiculo = 0.15;
+    a.maximaViviendaProtegidaIndividual = 2500;
+    a.rentaGastosVitales = 28000.01;
+    return a;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -146,6 +200,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.donativosBaseLiquidable = 0.1;
     i.andalucia = andalucia();
     i.aragon = aragon();
+    i.asturias = asturias();
     return i;
 }
 

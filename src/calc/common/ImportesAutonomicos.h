@@ -142,6 +142,64 @@ struct DeduccionesAragon {
     Moneda clasesNumerosaConjuntaMaxima;
 };
 
+// Principado de Asturias (Decreto Legislativo 2/2014, texto refundido de las
+// disposiciones legales del Principado de Asturias en materia de tributos
+// cedidos por el Estado, arts. 5 to 14 quinquies): what the rows add and what
+// the final stage limits and rates.
+struct DeduccionesAsturias {
+    struct Limites {
+        Moneda individual;
+        Moneda conjunta;
+    };
+    // Per row.
+    Moneda acogimientoMenor;              // per minor fostered (box 435)
+    Moneda maximaViviendaProtegida;       // protected dwelling, per spouse entitled (box 2912)
+    Moneda adopcionInternacional;         // per child (box 1703)
+    Moneda partoMultiple;                 // per child of a multiple birth (box 1704)
+    int diasAcogimientoMayores = 0;       // fostering of adults: above these days ...
+    int diasAcogimientoMayoresPleno = 0;  // ... and above these the full amount
+    Moneda acogimientoMayores;            // (box 1734)
+    Moneda acogimientoMayoresReducido;
+    Moneda hijoRural;                     // per child in a rural area (box 773)
+    Moneda inicioActividad;               // start of an activity (box 771)
+    Moneda maximaTransporte;              // transport expenses (box 778)
+    int edadJoven = 0;                    // young: below this age
+    double porcentajeDespoblado = 0;      // dwelling in a depopulated area (box 2908) ...
+    double porcentajeDespobladoJoven = 0;  // ... of the young or a large family
+    Moneda maximaVehiculo;                // electric vehicle (box 3092)
+    Moneda gastosVitales1;                // living expenses of the young up to edadGastos1 ...
+    Moneda gastosVitales2;
+    Moneda gastosVitales3;
+    int edadGastos1 = 0, edadGastos2 = 0, edadGastos3 = 0;
+    Moneda arrendamientoViviendas;        // dwellings let to others (box 3456) ...
+    Moneda arrendamientoViviendasConjunto;  // ... of both spouses
+    // Final stage.
+    Limites renta;                        // rent, fostering, depopulated area, emancipation
+    Moneda baseMaximaAlquiler;            // rent: base per return ...
+    Moneda baseMaximaAlquilerCompartido;  // ... or per person when both rent
+    double porcentajeAlquiler = 0;
+    double porcentajeAlquilerRural = 0;
+    Limites renta651;                     // box 651 ...
+    Limites renta651Ampliada;             // ... when box 2913 is 1
+    Moneda maximaEmancipacion;            // emancipation (box 3352) ...
+    Moneda maximaEmancipacionConjunta;
+    int discapacidadVivienda = 0;         // dwelling of a disabled taxpayer: degree above this
+    Moneda baseMaximaViviendaDiscapacidad;
+    double porcentajeViviendaDiscapacidad = 0;
+    Moneda familiaNumerosaGeneral;        // large family (box 1705)
+    Moneda familiaNumerosaEspecial;
+    Moneda minimoFamiliaNumerosaCompartida;  // box 2056 at this amount halves it
+    Moneda monoparental;                  // single parent (box 1706) ...
+    Moneda rentaMonoparental;             // ... below this income
+    double porcentajeForestal = 0;        // forest management (box 1337)
+    Moneda maximaForestal;
+    Moneda baseMaximaDespoblado;          // depopulated area: base per return ...
+    Moneda baseMaximaDespobladoCompartido;  // ... or per person when both
+    double porcentajeVehiculo = 0;        // electric vehicle (box 3090)
+    Moneda maximaViviendaProtegidaIndividual;  // protected dwelling of one spouse's individual return
+    Moneda rentaGastosVitales;            // living expenses of the young (box 3452): below this income
+};
+
 struct ImportesAutonomicos {
     ViviendaTransitoria viviendaTransitoria;
     // Preliminary step of codes 6, 13 and 16: share of the liquidable base
@@ -149,6 +207,7 @@ struct ImportesAutonomicos {
     double donativosBaseLiquidable = 0;
     DeduccionesAndalucia andalucia;
     DeduccionesAragon aragon;
+    DeduccionesAsturias asturias;
 };
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio();

@@ -2,6 +2,7 @@
 
 #include "calc/regional/andalucia/Andalucia.h"
 #include "calc/regional/aragon/Aragon.h"
+#include "calc/regional/asturias/Asturias.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +15,7 @@ const RegistroComunidades& ComunidadesRegistradas() {
     static const RegistroComunidades registro{
         Andalucia(),  // 01
         Aragon(),     // 02
+        Asturias(),   // 03
     };
     return registro;
 }
