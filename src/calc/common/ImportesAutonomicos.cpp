@@ -192,6 +192,94 @@ DeduccionesAsturias asturias() {
     return a;
 }
 
+// Canarias (Decreto Legislativo 1/2009, de 21 de abril, arts. 4 to 16
+// quinquies, as in force for 2024).
+DeduccionesAutonomicasCanarias canarias() {
+    DeduccionesAutonomicasCanarias a;
+    a.acogimiento = 330;
+    a.diasAnio = 366;
+    a.porcentajeDonativoRecurrente = 0.175;
+    a.porcentajeDonativoPrimero = 0.15;
+    a.donacionDescendiente1 = 240;
+    a.donacionDescendiente2 = 480;
+    a.donacionDescendiente3 = 720;
+    a.nacimiento1 = 265;
+    a.nacimiento3 = 530;
+    a.nacimiento4 = 796;
+    a.nacimiento5 = 928;
+    a.desempleo = 120;
+    a.viviendaPuestaEnAlquiler = 1000;
+    a.renta = {45500, 60500};
+    a.rentaNacimientoGuarderia = {45500.01, 60500};
+    a.baseMaximaDonacionesRegion = 50000;
+    a.baseMaximaDonacionesOtras = 3000;
+    a.porcentajeDonacionesRegion = 0.15;
+    a.cuotaDonacionesRegion = 0.05;
+    a.porcentajeDonacionEcologica = 0.1;
+    a.porcentajeDonacionPatrimonio = 0.2;
+    a.porcentajeGastosPatrimonio = 0.1;
+    a.cuotaDonaciones = 0.1;
+    a.maximaDonacionEcologica = 150;
+    a.estudiosFuera = 1800;
+    a.estudiosFueraRentaBaja = 1920;
+    a.rentaEstudios = 36300;
+    a.estudiosEnCanarias = 900;
+    a.cuotaEstudios = 0.4;
+    a.trasladoIsla = 300;
+    a.discapacidad = 400;
+    a.mayor65 = 160;
+    a.familiaNumerosaGeneral = 597;
+    a.familiaNumerosaGeneralDiscapacidad = 1326;
+    a.familiaNumerosaEspecial = 796;
+    a.familiaNumerosaEspecialDiscapacidad = 1459;
+    a.discapacidadFamiliaNumerosa = 65;
+    a.guarderia = 133;
+    a.guarderiaSegundo = 66;
+    a.baseMaximaAlquiler = 3083.33;
+    a.baseMaximaAlquilerEdad = 3166.67;
+    a.edadAlquiler = 40;
+    a.edadAlquilerMayor = 74;
+    a.porcentajeAlquiler = 0.24;
+    a.baseMinimaAlquiler = 0.1;
+    a.rentaObras = 45500;
+    a.rentaObrasBaja = 25500;
+    a.porcentajeObras = 0.05;
+    a.porcentajeObrasReducido = 0.035;
+    a.incrementoObrasJoven = 0.005;
+    a.edadObrasJoven = 40;
+    a.baseMaximaObras = 6000;
+    a.porcentajeInversionVivienda = 0.14;
+    a.porcentajeInversionViviendaMayor = 0.18;
+    a.edadInversionVivienda = 65;
+    a.baseMaximaInversionVivienda = 15000;
+    a.desempleoRentaMinima = 11200;
+    a.desempleoRentaMaxima = 22000;
+    a.desempleoOtrasRentas = 1600;
+    a.baseMaximaReforma = 14000;
+    a.baseMaximaReformaIndividual = 7000;
+    a.porcentajeReforma = 0.12;
+    a.cuotaReforma = 0.1;
+    a.porcentajeEmpleoDomestico = 0.2;
+    a.maximaEmpleoDomestico = 500;
+    a.cuotaLimiteComun = 0.15;
+    a.porcentajeEnfermedad = 0.12;
+    a.maximaEnfermedadConjunta = 700;
+    a.maximaEnfermedad = 500;
+    a.incrementoEnfermedad = 100;
+    a.edadEnfermedad = 64;
+    a.maximaEnfermedadSinRenta = 150;
+    a.porcentajeDacionPago = 0.25;
+    a.maximaDacionPago = 1200;
+    a.porcentajeSegurosCredito = 0.75;
+    a.maximaSegurosCredito = 150;
+    a.maximaAdecuacion = 150;
+    a.porcentajeAdecuacion = 0.1;
+    a.limiteDonativos = 0.1;
+    a.tramoDonativos = 150;
+    a.porcentajeTramoDonativos = 0.2;
+    return a;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -201,6 +289,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.andalucia = andalucia();
     i.aragon = aragon();
     i.asturias = asturias();
+    i.canarias = canarias();
     return i;
 }
 

@@ -200,6 +200,101 @@ struct DeduccionesAsturias {
     Moneda rentaGastosVitales;            // living expenses of the young (box 3452): below this income
 };
 
+// Canarias (Decreto Legislativo 1/2009, texto refundido de las disposiciones
+// legales vigentes dictadas por la Comunidad Autónoma de Canarias en materia
+// de tributos cedidos, arts. 4 to 16 quinquies): what the rows add, the
+// donation items, and what the final stage rates and charges against the
+// regional gross quota.
+struct DeduccionesAutonomicasCanarias {
+    struct Limites {
+        Moneda individual;
+        Moneda conjunta;
+    };
+    // Per row.
+    Moneda acogimiento;                   // fostering of minors, a full year (box 1575)
+    int diasAnio = 0;
+    double porcentajeDonativoRecurrente = 0;  // non-profit entities, item "Y", above the first band
+    double porcentajeDonativoPrimero = 0;     // item "Z"
+    Moneda donacionDescendiente1;         // money donated to descendants, per donee, by the rate
+    Moneda donacionDescendiente2;
+    Moneda donacionDescendiente3;
+    Moneda nacimiento1;                   // birth or adoption: first and second child ...
+    Moneda nacimiento3;                   // ... third ...
+    Moneda nacimiento4;                   // ... fourth ...
+    Moneda nacimiento5;                   // ... fifth and later
+    Moneda desempleo;                     // unemployment (box 1713)
+    Moneda viviendaPuestaEnAlquiler;      // dwelling put up for rent, at 100 % (box 3529)
+    // Final stage.
+    Limites renta;                        // the general income test on box 185 + 186 (exclusive)
+    Limites rentaNacimientoGuarderia;     // step of nursery, box 1576 and the counts
+    Moneda baseMaximaDonacionesRegion;    // donations to the region (box 1572)
+    Moneda baseMaximaDonacionesOtras;     // (box 1569)
+    double porcentajeDonacionesRegion = 0;
+    double cuotaDonacionesRegion = 0;
+    double porcentajeDonacionEcologica = 0;  // ecological donations (box 1170)
+    double porcentajeDonacionPatrimonio = 0;  // heritage donations (box 1171)
+    double porcentajeGastosPatrimonio = 0;    // heritage expenses (box 1172)
+    double cuotaDonaciones = 0;           // share of the quota the three may take
+    Moneda maximaDonacionEcologica;       // cap of boxes 1170 and 1171
+    Moneda estudiosFuera;                 // studies away from the island, per student ...
+    Moneda estudiosFueraRentaBaja;        // ... below rentaEstudios
+    Moneda rentaEstudios;
+    Moneda estudiosEnCanarias;            // per student in the islands
+    double cuotaEstudios = 0;
+    Moneda trasladoIsla;                  // moving to another island for work (box 1175)
+    Moneda discapacidad;                  // per taxpayer with a disability (box 1532)
+    Moneda mayor65;                       // per taxpayer of 65 or more (box 1475)
+    Moneda familiaNumerosaGeneral;        // large family (box 712)
+    Moneda familiaNumerosaGeneralDiscapacidad;
+    Moneda familiaNumerosaEspecial;
+    Moneda familiaNumerosaEspecialDiscapacidad;
+    int discapacidadFamiliaNumerosa = 0;  // degree above which the increased amount applies
+    Moneda guarderia;                     // nursery-age education, first child ...
+    Moneda guarderiaSegundo;              // ... second
+    Moneda baseMaximaAlquiler;            // rent of the habitual dwelling, per person ...
+    Moneda baseMaximaAlquilerEdad;        // ... below edadAlquiler or above edadAlquilerMayor
+    int edadAlquiler = 0;
+    int edadAlquilerMayor = 0;
+    double porcentajeAlquiler = 0;
+    double baseMinimaAlquiler = 0;        // the rent must exceed this share of box 185
+    Moneda rentaObras;                    // energy works (box 752): below this income ...
+    Moneda rentaObrasBaja;                // ... and the higher rate below this one
+    double porcentajeObras = 0;
+    double porcentajeObrasReducido = 0;
+    double incrementoObrasJoven = 0;
+    int edadObrasJoven = 0;
+    Moneda baseMaximaObras;
+    double porcentajeInversionVivienda = 0;   // investment in the dwelling (box 753)
+    double porcentajeInversionViviendaMayor = 0;
+    int edadInversionVivienda = 0;        // older than this
+    Moneda baseMaximaInversionVivienda;
+    Moneda desempleoRentaMinima;          // unemployment: benefits above this ...
+    Moneda desempleoRentaMaxima;          // ... and up to this
+    Moneda desempleoOtrasRentas;          // other income above this loses it
+    Moneda baseMaximaReforma;             // works in the dwelling (box 1577) ...
+    Moneda baseMaximaReformaIndividual;   // ... in a spouse's individual return
+    double porcentajeReforma = 0;
+    double cuotaReforma = 0;
+    double porcentajeEmpleoDomestico = 0; // social security of domestic employment (box 3446)
+    Moneda maximaEmpleoDomestico;
+    double cuotaLimiteComun = 0;          // common limit of boxes 1172, 752, 753 and 1577
+    double porcentajeEnfermedad = 0;      // illness expenses (box 1578)
+    Moneda maximaEnfermedadConjunta;
+    Moneda maximaEnfermedad;
+    Moneda incrementoEnfermedad;          // of a person of more than 64 or a degree above 64
+    int edadEnfermedad = 0;
+    Moneda maximaEnfermedadSinRenta;      // cap above the income test
+    double porcentajeDacionPago = 0;      // rent in payment in kind (box 1073)
+    Moneda maximaDacionPago;
+    double porcentajeSegurosCredito = 0;  // credit insurance of rent (box 1075)
+    Moneda maximaSegurosCredito;
+    Moneda maximaAdecuacion;              // adaptation of a dwelling for rent (box 3542)
+    double porcentajeAdecuacion = 0;
+    double limiteDonativos = 0;           // non-profit entities: share of box 167
+    Moneda tramoDonativos;                // first band ...
+    double porcentajeTramoDonativos = 0;  // ... and its rate
+};
+
 struct ImportesAutonomicos {
     ViviendaTransitoria viviendaTransitoria;
     // Preliminary step of codes 6, 13 and 16: share of the liquidable base
@@ -208,6 +303,7 @@ struct ImportesAutonomicos {
     DeduccionesAndalucia andalucia;
     DeduccionesAragon aragon;
     DeduccionesAsturias asturias;
+    DeduccionesAutonomicasCanarias canarias;
 };
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio();

@@ -3,6 +3,7 @@
 #include "calc/regional/andalucia/Andalucia.h"
 #include "calc/regional/aragon/Aragon.h"
 #include "calc/regional/asturias/Asturias.h"
+#include "calc/regional/canarias/Canarias.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +17,7 @@ const RegistroComunidades& ComunidadesRegistradas() {
         Andalucia(),  // 01
         Aragon(),     // 02
         Asturias(),   // 03
+        Canarias(),   // 05
     };
     return registro;
 }
