@@ -194,7 +194,9 @@ void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion
             const int n = static_cast<int>(std::llround(v[6].d()));
             for (int k = 0; k < 4; ++k) S(n + k) = v[7 + k];
             S(n == 1059 ? 1672 : n + 4) = v[11];
-            if (slot == SlotAnexo) t(2, SlotAnexo) = 1768;
+            // A line's range covers them; the places beyond box 1768 too, or
+            // they would stay in the scratch slot for a later line.
+            if (slot == SlotAnexo) t(2, SlotAnexo) = std::max(1768, n + 4);
         }
         return;
     } else if (tipo == QLatin1String("G")) {

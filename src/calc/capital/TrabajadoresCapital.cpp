@@ -1,5 +1,6 @@
 #include "calc/capital/TrabajadoresCapital.h"
 
+#include "calc/capital/CapitalInmobiliario.h"
 #include "calc/capital/CapitalMobiliario.h"
 #include "calc/capital/DeduccionesCuota.h"
 #include "calc/capital/EntidadesAtribucion.h"
@@ -16,6 +17,11 @@ public:
     void CalculoCapitalMobiliario(ContextoCalculo& ctx, int& slotDestino, double coeficiente, const Fila& fila,
                                   int slotFila, int /*cero*/, const QString& titular) override {
         calc::CalculoCapitalMobiliario(ctx.estado, slotDestino, coeficiente, fila, slotFila, titular);
+    }
+
+    void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double coeficiente, const Fila& fila,
+                                    const QString& modalidad) override {
+        calc::CalculoCapitalInmobiliario(ctx, slot, coeficiente, fila, modalidad);
     }
 
     void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,

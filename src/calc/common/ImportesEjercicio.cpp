@@ -472,6 +472,29 @@ ImportesEjercicio ImportesDelEjercicio() {
     f.murcia.materialEscolar = {0.15, 300};
     f.murcia.limiteMaterialEscolarMitad = 150;
 
+    // Real estate. 2024 has 366 days. Imputed income (art. 85.1): 2 percent
+    // of the cadastral value, 1.1 percent of a revised one, and 1.1 percent
+    // of half the greater of the acquisition and the assessed value when
+    // there is no cadastral value. Amortisation (Reglamento, art. 14.2.a): 3
+    // percent. Rentals of dwellings (art. 23.2 as Ley 12/2023 left it, and
+    // transitional provision 31): 60 percent for contracts before 26 May
+    // 2023; from that day 90, 70 or 60 percent in the special cases, 50
+    // otherwise. Income generated over more than two years (art. 23.3): 30
+    // percent. Wealth tax (Ley 19/1991, art. 4.Nueve): the habitual dwelling
+    // is exempt up to 300000.
+    CapitalInmobiliarioEjercicio& inm = i.capitalInmobiliario;
+    inm.diasEjercicio = 366;
+    inm.tipoImputacion = 0.02;
+    inm.tipoImputacionRevisado = 0.011;
+    inm.fraccionValorSinCatastro = 0.5;
+    inm.tipoAmortizacion = 0.03;
+    inm.inicioReduccionesNuevas = 20230526;
+    inm.reduccionContratoAnterior = 0.6;
+    inm.reduccionesEspeciales = {0.9, 0.7, 0.6};
+    inm.reduccionGeneral = 0.5;
+    inm.reduccionIrregular = 0.3;
+    inm.exentoViviendaHabitual = 300000;
+
     return i;
 }
 

@@ -654,6 +654,34 @@ struct DeduccionesFila {
     ClaveInversionEmpresarial inversionesEjerciciosAnteriores;
 };
 
+// Real estate: imputed income, rentals and their reductions, the exempt
+// part of the habitual dwelling in the wealth tax. The usufruct of a
+// property is valued as that of a financial asset (CapitalMobiliarioEjercicio).
+struct CapitalInmobiliarioEjercicio {
+    // Days of the year in every proration by days of use, rental or improvement.
+    int diasEjercicio = 0;
+    // Imputed income: the rate on a cadastral value not revised, and on a
+    // revised one; without a cadastral value, the revised rate on a part of
+    // the greater of the acquisition and the assessed value.
+    double tipoImputacion = 0;
+    double tipoImputacionRevisado = 0;
+    double fraccionValorSinCatastro = 0;
+    // Amortisation of a rented property: the yearly rate on the construction.
+    double tipoAmortizacion = 0;
+    // Reduction of the net income of a dwelling rental: the one of contracts
+    // made before the day the new reductions started (yyyymmdd); for later
+    // contracts the special reductions (by the percentage the row records) or
+    // the general one.
+    int inicioReduccionesNuevas = 0;
+    double reduccionContratoAnterior = 0;
+    std::array<double, 3> reduccionesEspeciales{};
+    double reduccionGeneral = 0;
+    // Reduction of net income generated over more than two years.
+    double reduccionIrregular = 0;
+    // Exempt value of the habitual dwelling in the wealth tax, per return.
+    Moneda exentoViviendaHabitual;
+};
+
 struct ImportesEjercicio {
     MinimosEjercicio minimos;
     ReduccionConjunta reduccionConjunta;
@@ -682,6 +710,7 @@ struct ImportesEjercicio {
     DeduccionesFila deduccionesFila;
     ImportesAutonomicos autonomicos;  // the regional deductions
     ImportesFamilia familia;
+    CapitalInmobiliarioEjercicio capitalInmobiliario;
 };
 
 // The amounts of the fiscal year.

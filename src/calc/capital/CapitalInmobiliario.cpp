@@ -1,0 +1,318 @@
+// The frame of a "Capital Inmobiliario" row: the share and the working
+// amounts, the classification by kind and holding, the order of the steps,
+// the return totals and the division of the net income between the holders.
+#include "calc/capital/CapitalInmobiliario.h"
+
+#include "calc/capital/CapitalInmobiliarioInt.h"
+#include "calc/capital/FilaCapitalInt.h"
+#include "calc/capital/RepartoTitulares.h"
+#include "calc/common/ErrorCalculo.h"
+#include "base/FormatoEs.h"
+
+#include <cmath>
+
+namespace vex::calc {
+
+namespace inmuebles {
+
+Inmueble::Inmueble(ContextoCalculo& c, int slot, double k, const Fila& f, const QString& modo)
+    : ctx(c),
+      e(c.estado),
+      fila(f),
+      ley(c.estado.Constantes.importes.capitalInmobiliario),
+      modalidad(modo),
+      registro(capital::registro(kTabla, f)),
+      contador(f.entero(QStringLiteral("Contador"))),
+      slotDeclaracion(slot),
+      slotLinea(slot),
+      coeficienteSlot(k),
+      coeficiente(k) {
+    tipo = fila.texto(QStringLiteral("TipoInmueble")).left(2).trimmed();
+    titular = fila.primeraLetra(QStringLiteral("Titular"));
+    letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
+    letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
+    accesorio = fila.si(QStringLiteral("InmuebleAccesorio"));
+}
+
+Moneda Inmueble::columna(const QString& nombre) const { return capital::importe(fila, nombre, kTabla); }
+
+int Inmueble::entero(const QString& nombre) const { return static_cast<int>(std::llround(columna(nombre).d())); }
+
+QDate Inmueble::fecha(const QString& nombre) const {
+    const QVariant v = fila.valor(nombre);
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    const QString t = fila.texto(nombre).trimmed();
+    if (t.isEmpty()) return {};
+    const QDate d = leerFecha(t);
+    if (d.isValid()) return d;
+    throw ErrorCalculo(
+        QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).").arg(t, nombre, registro));
+}
+
+bool Inmueble::esTipo(std::initializer_list<const char*> tipos) const {
+    for (const char* t : tipos)
+        if (tipo == QLatin1String(t)) return true;
+    return false;
+}
+
+QString Inmueble::parTitulares() const {
+    return e.Contexto.ConyugeVivo == 0 ? QStringLiteral("D.") : letra1 + letra2;
+}
+
+Moneda numeroFecha(const QDate& d) { return Moneda(d.year() * 10000 + d.month() * 100 + d.day()); }
+
+int numeroSituacion(const QString& clave) {
+    const QString c = clave.trimmed().left(1);
+    if (c == QLatin1String(".")) return -1;
+    return c.isEmpty() || !c[0].isDigit() ? 0 : c[0].digitValue();
+}
+
+}  // namespace inmuebles
+
+namespace {
+
+using namespace inmuebles;
+
+const QString kTitulo = QStringLiteral("Procedimiento de Capital Inmobiliario");
+
+// The working amounts of the row for the share, and the days of use.
+void derivar(Inmueble& m) {
+    m.valorCatastral = m.parte(QStringLiteral("ValorCatastral"));
+    m.valorAdquisicion = m.parte(QStringLiteral("ValorAdquisicion"));
+    m.valorComprobado = m.parte(QStringLiteral("ValorComprobado"));
+    m.ingresos = m.parte(QStringLiteral("IngresoIntegro"));
+    m.reduccion100 = m.parte(QStringLiteral("RedArrendamiento100"));
+    m.intereses = m.parte(QStringLiteral("Intereses"));
+    m.amortizacion = m.parte(QStringLiteral("Amortizacion"));
+    m.dudosoCobro = m.parte(QStringLiteral("SaldosDudosoCobro"));
+    m.ibi = m.parte(QStringLiteral("IBI"));
+    m.otrosGastos = m.parte(QStringLiteral("OtrosGastos"));
+    m.retencion = m.parte(QStringLiteral("Retencion"));
+    m.reparaciones = m.parte(QStringLiteral("GastosReparacion"));
+    m.aplicado = Moneda();
+    m.pendiente = Moneda();
+    // Each year's product rounded on its own.
+    for (const char* ano : {"2020", "2021", "2022", "2019"}) {
+        m.aplicado += m.parte(QStringLiteral("Aplicado") + QLatin1String(ano));
+        m.pendiente += m.parte(QStringLiteral("Pendiente") + QLatin1String(ano));
+    }
+    m.pendienteEjercicio = m.parte(QStringLiteral("PendienteEjercicio"));
+    m.serviciosPersonales = m.parte(QStringLiteral("ServiciosPersonales"));
+    m.amortizacionMuebles = m.parte(QStringLiteral("AmortizacionMuebles"));
+    m.comunidad = m.parte(QStringLiteral("GastosComunidad"));
+    m.formalizacion = m.parte(QStringLiteral("GastosFormalizacionContrato"));
+    m.defensaJuridica = m.parte(QStringLiteral("GastosDefensaJuridica"));
+    m.suministros = m.parte(QStringLiteral("Suministros"));
+    m.seguros = m.parte(QStringLiteral("PrimasSeguros"));
+    m.amortizacionNormal = m.parte(QStringLiteral("AmortizacionNormal"));
+
+    // The whole year when blank; a count beyond the year counts as none; never
+    // beyond the tax period.
+    int dias = m.entero(QStringLiteral("DiasUsoInmueble"));
+    if (dias == 0) dias = m.ley.diasEjercicio;
+    else if (dias > m.ley.diasEjercicio) dias = 0;
+    const int periodo = m.e.Contexto.DiasPeriodo;
+    if (periodo > 0 && periodo < dias) dias = periodo;
+    m.diasUso = dias;
+}
+
+// The expenses a property without rental income cannot have.
+void sinGastos(Inmueble& m) {
+    for (Moneda* x : {&m.intereses, &m.dudosoCobro, &m.ibi, &m.otrosGastos, &m.reparaciones,
+                      &m.serviciosPersonales, &m.amortizacionMuebles})
+        *x = Moneda();
+}
+
+// Nothing of a rental: its income, reductions, expenses and withholding.
+void sinArrendamiento(Inmueble& m) {
+    sinGastos(m);
+    for (Moneda* x : {&m.ingresos, &m.reduccion100, &m.retencion, &m.aplicado, &m.pendiente}) *x = Moneda();
+}
+
+// The return totals of the line.
+void totales(Inmueble& m) {
+    m.R(6) += m.L(2356);
+    m.R(8) += m.L(2419);
+    if (!m.minimoFamiliar) {
+        m.R(133) += m.L(2369);
+        m.R(134) += m.L(2369) - m.L(2414);
+    }
+    m.R(15) += m.L(2415);
+    m.R(128) += m.L(2416);
+    m.R(514) += m.L(2414);
+}
+
+// The net income of the line between its holders.
+void repartir(Inmueble& m) {
+    Moneda neto = m.L(2419) + m.L(2356);
+    if (neto > 0) m.R(2068) += neto;
+    const Moneda rendimiento = m.L(2414) + m.L(2356);
+    Moneda tercero = rendimiento;
+    if (m.e.esConjunta(m.slotDeclaracion)) {
+        const QString par = m.parTitulares();
+        if (par == QLatin1String("DC") || par == QLatin1String("CD") || par == QLatin1String(".."))
+            tercero = Redondear2(rendimiento / 2.0);
+        else if (!(par == QLatin1String("D.") || par == QLatin1String(".D") || par == QLatin1String("C.") ||
+                   par == QLatin1String(".C")))
+            tercero = Moneda();
+    }
+    if (m.tipo == QLatin1String("AF") && tercero < neto) tercero = neto;
+    // The reductions of a net income that the relative's minimum replaced
+    // are not the holders'.
+    Moneda reducciones = m.minimoFamiliar ? Moneda() : m.L(2415) + m.L(2416);
+    m.R(779) += m.L(2415) + m.L(2416);
+    QString l1 = m.letra1;
+    QString l2 = m.letra2;
+    RepartirTitulares(m.e, m.slotDeclaracion, neto, reducciones, l1, l2, QStringLiteral("I"), tercero, m.registro);
+}
+
+// Steps 2 to 11 of the row: its income. False when the row adds nothing at
+// all for the slot, not even its wealth.
+bool renta(Inmueble& m) {
+    const Moneda participacion = m.columna(QStringLiteral("PorcentajeParticipacion"));
+    if (participacion > 0) m.coeficiente = m.coeficiente * participacion.d() / 100;
+    m.porcentajeAtribucion = m.columna(QStringLiteral("PorcentajeAtribucion"));
+    derivar(m);
+
+    // A bare owner has no income of a property of his own.
+    if (!(m.porcentajeAtribucion > 0) && m.titular == QLatin1String("N")) return true;
+
+    PrepararImputacion(m);
+    m.estado = Ordinario;
+
+    if (m.porcentajeAtribucion > 0) {
+        // The entity gives its net income whole; its expenses are its own.
+        m.ingresos = m.columna(QStringLiteral("NetoAtribucion"));
+        for (Moneda* x : {&m.intereses, &m.amortizacion, &m.dudosoCobro, &m.ibi, &m.otrosGastos, &m.retencion,
+                          &m.reparaciones, &m.aplicado, &m.pendiente, &m.serviciosPersonales,
+                          &m.amortizacionMuebles, &m.comunidad, &m.formalizacion, &m.defensaJuridica,
+                          &m.suministros, &m.seguros, &m.amortizacionNormal})
+            *x = Moneda();
+        m.estado = Atribuido;
+    }
+
+    const Moneda prueba = m.ingresos + m.valorCatastral + m.valorAdquisicion + m.valorComprobado + m.intereses +
+                          m.amortizacion + m.comunidad + m.aplicado;
+    if (m.tipo != QLatin1String("VH") && prueba.esCero()) return false;
+
+    // An accessory rented to a relative is an ordinary rental.
+    if (m.accesorio && m.tipo == QLatin1String("AF")) m.tipo = QStringLiteral("LA");
+
+    bool imputada = false;
+    bool arrendada = false;
+    if (m.esTipo({"RA", "LA", "VA", "RB"})) {
+        if (m.diasUso == m.ley.diasEjercicio) m.diasUso = 0;
+        const bool conEntidad =
+            !m.vacia(QStringLiteral("NifAtribucion")) || !m.vacia(QStringLiteral("IdentificacionNoResidente"));
+        if (m.porcentajeAtribucion > 0 && conEntidad) {
+            m.estado = Atribuido;
+        } else {
+            m.estado = Ordinario;
+            m.R(47) += m.retencion;
+        }
+        if (m.columna(QStringLiteral("PorcentajeUso")) > 0 || m.diasUso > 0) {
+            m.uso = ArrendadoConUso;
+            CalcularImputacion(m, ModoImputacion::Arrendado);
+            imputada = arrendada = true;
+        } else {
+            m.uso = Arrendado;
+            if (m.accesorio) {
+                m.uso = AccesorioArrendado;
+                sinArrendamiento(m);
+            }
+        }
+    } else if (m.tipo == QLatin1String("AF")) {
+        m.R(47) += m.retencion;
+        m.uso = Arrendado;
+    } else if (m.tipo == QLatin1String("VH")) {
+        if (m.titular == QLatin1String("O") || m.titular == QLatin1String("A")) return false;
+        m.uso = ViviendaHabitual;
+    } else if (m.esTipo({"OV", "LO", "RN"})) {
+        sinGastos(m);
+        m.ingresos = Moneda();
+        CalcularImputacion(m, ModoImputacion::NoArrendado);
+        imputada = true;
+    } else if (m.tipo == QLatin1String("PP")) {
+        sinGastos(m);
+        m.R(47) += m.retencion;
+        m.uso = Arrendado;
+    } else if (m.tipo == QLatin1String("SO")) {
+        m.estado = SinRenta;
+    } else if (m.tipo == QLatin1String("RU")) {
+        sinGastos(m);
+        m.ingresos = Moneda();
+        m.estado = SinRenta;
+    } else if (m.esTipo({"AA", "AE", "AI"})) {
+        m.uso = Actividad;
+        LineaInmueble(m);
+        return true;
+    } else if (m.tipo == QLatin1String("VS")) {
+        sinArrendamiento(m);
+        m.uso = Separacion;
+        LineaInmueble(m);
+        return true;
+    } else {
+        m.uso = SinUso;
+        capital::avisar(m.e, QStringLiteral("ATENCIÓN - %1: el tipo de inmueble «%2» no se conoce; no tiene renta.")
+                                 .arg(m.registro, m.fila.texto(QStringLiteral("TipoInmueble")).trimmed()));
+    }
+
+    if (imputada) {
+        if (m.accesorio) {
+            m.uso = AccesorioImputado;
+            if (arrendada) sinArrendamiento(m);
+        } else {
+            m.uso = arrendada ? ArrendadoConUso : ADisposicion;
+        }
+    }
+
+    switch (m.estado) {
+    case Ordinario:
+        LineaInmueble(m);
+        if (m.uso >= Arrendado && m.uso <= AccesorioImputado) {
+            CasillasImputacion(m);
+            if (m.uso == Arrendado || m.uso == ArrendadoConUso) {
+                RendimientoArrendamiento(m);
+                ReduccionesArrendamiento(m);
+            }
+            totales(m);
+            LineasDetalle(m);
+        }
+        repartir(m);
+        break;
+    case Atribuido:
+        InmuebleAtribuido(m);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void calcular(Inmueble& m) {
+    for (const QString& l : {m.letra1, m.letra2})
+        if (!capital::titularConocido(l)) capital::avisarTitular(m.e, m.registro, l);
+    if (m.fila.texto(QStringLiteral("CalculaRenta")).trimmed() != QLatin1String("No") && !renta(m)) return;
+    m.slotLinea = m.slotDeclaracion;
+    if (m.fila.texto(QStringLiteral("CalculaPatrimonio")).trimmed() != QLatin1String("No")) PatrimonioInmueble(m);
+}
+
+}  // namespace
+
+void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double& coeficiente, const Fila& fila,
+                                const QString& modalidad) {
+    Inmueble m(ctx, slot, coeficiente, fila, modalidad);
+    try {
+        calcular(m);
+    } catch (const ErrorCalculo& ex) {
+        // The worker's title, the detail of the step and the row, so that the
+        // adviser knows which property to mend.
+        QString motivo = ex.motivo();
+        if (!motivo.contains(m.registro)) motivo += QStringLiteral(" (%1)").arg(m.registro);
+        throw ErrorCalculo(m.detalle.isEmpty() ? QStringLiteral("%1: %2").arg(kTitulo, motivo)
+                                               : QStringLiteral("%1: %2. %3").arg(kTitulo, m.detalle, motivo));
+    }
+    coeficiente = m.coeficiente;
+}
+
+}  // namespace vex::calc

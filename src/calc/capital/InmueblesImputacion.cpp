@@ -1,0 +1,103 @@
+// Imputed income of a property that is neither the habitual dwelling nor
+// rented all year: a rate on its cadastral value, prorated by the days it was
+// at the owner's disposal; also the least net income of a property rented to
+// a relative.
+#include "calc/capital/CapitalInmobiliarioInt.h"
+
+#include <algorithm>
+
+namespace vex::calc::inmuebles {
+
+void PrepararImputacion(Inmueble& m) {
+    m.valorSustitutivo = m.valorCatastral;
+    if (m.valorCatastral.esCero())
+        m.valorSustitutivo = m.valorComprobado < m.valorAdquisicion ? m.valorAdquisicion : m.valorComprobado;
+    m.tipoImputacion = m.fila.texto(QStringLiteral("CatastroRevisado")).trimmed() == QLatin1String("No")
+                           ? m.ley.tipoImputacion
+                           : m.ley.tipoImputacionRevisado;
+    m.mitadValor = false;
+}
+
+namespace {
+
+// The full-ownership share of the line: none for a usufructuary, unless he
+// also holds a part in full ownership besides a usufruct that is not whole.
+double coeficientePleno(const Inmueble& m, Moneda usufructo) {
+    if (m.titular != QLatin1String("U")) return m.coeficiente;
+    return usufructo > 0 && usufructo != 100 ? m.coeficiente : 0.0;
+}
+
+// A share to four decimals, as an amount holds it.
+double cuatroDecimales(double x) { return Moneda(x).d(); }
+
+}  // namespace
+
+void CalcularImputacion(Inmueble& m, ModoImputacion) {
+    const Moneda usufructo = m.columna(QStringLiteral("PorcentajeUsufructuario"));
+    const Moneda catastral = m.columna(QStringLiteral("ValorCatastral"));
+    Moneda base = m.valorCatastral;
+    if (usufructo > 0) {
+        // Full ownership and usufruct both count.
+        const double f = cuatroDecimales(coeficientePleno(m, usufructo) + usufructo.d() / 100);
+        base = Redondear2(f * catastral);
+    }
+    if (base.esCero()) {
+        base = Redondear2(m.valorSustitutivo * m.ley.fraccionValorSinCatastro);
+        m.tipoImputacion = m.ley.tipoImputacionRevisado;
+        m.mitadValor = true;
+    }
+    if (m.columna(QStringLiteral("PorcentajeUso")).esCero() && m.diasUso > 0) {
+        const double p = std::min(static_cast<double>(m.diasUso) / m.ley.diasEjercicio, 1.0);
+        base = Redondear2(base * p);
+    }
+    m.rentaImputada = Redondear2(base * Moneda(m.tipoImputacion));
+    if (m.mitadValor) base = Redondear2(m.valorSustitutivo * m.ley.fraccionValorSinCatastro);
+    if (m.porcentajeAtribucion > 0) m.rentaImputada = Moneda();
+    m.baseImputada = base;
+}
+
+void CasillasImputacion(Inmueble& m) {
+    if (!(m.rentaImputada > 0)) return;
+    const Moneda catastral = m.columna(QStringLiteral("ValorCatastral"));
+    if (catastral.esCero()) {
+        m.L(2350) = Redondear2(m.baseImputada);
+    } else {
+        m.L(2350) = Redondear2(m.coeficiente * catastral);
+        if (m.L(2333) > 0) {
+            // The line's own percentages of full ownership and usufruct.
+            const double g = cuatroDecimales(m.L(2332).d() / 100 + m.L(2333).d() / 100);
+            m.L(2350) = Redondear2(g * catastral);
+        }
+    }
+
+    bool mitad = m.mitadValor;
+    Moneda clase = 1;
+    if (m.fila.texto(QStringLiteral("CatastroRevisado")).trimmed() == QLatin1String("No")) clase = 2;
+    if (catastral.esCero() || !m.vacia(QStringLiteral("CodigoPais"))) {
+        clase = 0;
+        mitad = false;
+    }
+    if (mitad) clase = 1;
+    m.L(2351) = clase;
+    m.L(2352) = m.diasUso == 0 ? m.ley.diasEjercicio : m.diasUso;
+    m.L(2356) = m.rentaImputada;
+
+    const Moneda porcentajeUso = m.columna(QStringLiteral("PorcentajeUso"));
+    if (porcentajeUso > 0) {
+        // The used part during the days of rental, the whole property during
+        // the other days of use.
+        const double dias = m.ley.diasEjercicio;
+        m.L(2353) = 1;
+        m.L(2354) = porcentajeUso;
+        const int arrendamiento = m.entero(QStringLiteral("DiasArrendamiento"));
+        m.L(2355) = arrendamiento == 0 ? m.L(2352) : Moneda(arrendamiento);
+        Moneda a = Redondear2(m.rentaImputada * m.L(2355).d() / dias);
+        a = Redondear2(a * porcentajeUso.d() / 100);
+        Moneda b = m.L(2352) - m.L(2355);
+        if (b < 0) b = Moneda();
+        b = Redondear2(m.rentaImputada * b.d() / dias);
+        m.L(2356) = a + b;
+    }
+}
+
+}  // namespace vex::calc::inmuebles

@@ -1,0 +1,178 @@
+// Real estate through the real run, as "vexcli calcular" computes a data
+// folder. Expected values worked by hand from the real-estate rules and the
+// 2024 law: a salary of 30000 nets 28000 (2000 of other expenses, no
+// reduction at that level); a dwelling rented under a contract made before
+// 26 May 2023 is reduced by 60 %.
+#include "support/HogarPrueba.h"
+
+#include "db/BaseDatos.h"
+#include "platform/Programa.h"
+#include "platform/Rutas.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+
+namespace {
+
+const QString kSi = QStringLiteral("Sí");
+const QString kE1 = QStringLiteral("E1");
+
+struct Hogar : prueba::HogarPrueba {
+    // A declarant of community 07 with `salario` of employment income.
+    explicit Hogar(double salario = 30000) {
+        fila(QStringLiteral("Contribuyentes"), {{QStringLiteral("Codigo"), kE1},
+                                                {QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
+                                                {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
+                                                {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")}});
+        fila(QStringLiteral("Rendimientos Trabajo"), {{QStringLiteral("Codigo"), kE1},
+                                                       {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
+                                                       {QStringLiteral("Ingresos"), importe(salario)},
+                                                       {QStringLiteral("Calcular"), kSi}});
+    }
+    // A property of the declarant in full ownership, with `mas` columns.
+    qint64 inmueble(const char* tipo, prueba::Columnas mas) const {
+        prueba::Columnas c = {{QStringLiteral("Codigo"), kE1},
+                              {QStringLiteral("TipoInmueble"), QString::fromLatin1(tipo) + QStringLiteral("-Inmueble")},
+                              {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+                              {QStringLiteral("Perceptor2"), QStringLiteral(".")},
+                              {QStringLiteral("Titular"), QStringLiteral("P-Propietario")},
+                              {QStringLiteral("Calcular"), kSi}};
+        c.insert(c.end(), mas.begin(), mas.end());
+        return fila(QStringLiteral("Capital Inmobiliario"), c);
+    }
+};
+
+// The stored sheet-13 lines of E1: their Campo2 and boxes 2330, 2335 and 2340.
+struct LineaHoja {
+    qint64 numero;
+    QString c2330, c2335, c2340;
+};
+std::vector<LineaHoja> lineasHoja13() {
+    std::vector<LineaHoja> v;
+    db::BaseDatos bd;
+    bd.abrir(rutas::carpetaTemporal() + QLatin1String(FicheroBDTemporal), db::Modo::Compartida);
+    db::Recordset rs = db::abrirDynaset(
+        bd, QStringLiteral("SELECT * FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? AND \"Campo1\" = ? ORDER BY \"Contador\""),
+        {kE1, 13});
+    while (!rs.eof()) {
+        LineaHoja l{rs.entero(QStringLiteral("Campo2")), {}, {}, {}};
+        for (int i = 1; i <= 100; ++i) {
+            const qint64 n = rs.entero(QStringLiteral("Casilla%1").arg(i));
+            if (n == 0) break;
+            const QString a = QString::number(rs.moneda(QStringLiteral("Cantidad%1").arg(i)).d(), 'f', 2);
+            if (n == 2330) l.c2330 = a;
+            if (n == 2335) l.c2335 = a;
+            if (n == 2340) l.c2340 = a;
+        }
+        v.push_back(l);
+        rs.moverSiguiente();
+    }
+    bd.cerrar();
+    return v;
+}
+
+double numero(const QString& s) { return s.isEmpty() ? 0 : s.toDouble(); }
+
+}  // namespace
+
+// A flat rented all year under a 2022 contract: income 12000, property tax
+// 500 and community fees 700, so 2414 = 12000 - 1200 = 10800; 60 % of it
+// reduced, 2415 = 6480; 2419 = 4320. Fully rented, no imputed income. The
+// line takes the return's own boxes; the totals follow it: 8 = 2419,
+// 133 = 2369, 134 = 2369 - 2414, 15 = 2415, 514 = 2414. General base
+// 185 = 28000 + 0 + 4320.
+TEST(CapitalInmobiliarioCalculado, EmpleadoConUnPisoAlquilado) {
+    Hogar h;
+    h.inmueble("VA", {{QStringLiteral("IngresoIntegro"), importe(12000)},
+                      {QStringLiteral("IBI"), importe(500)},
+                      {QStringLiteral("GastosComunidad"), importe(700)},
+                      {QStringLiteral("Nif"), QStringLiteral("12345678Z")},
+                      {QStringLiteral("FechaContrato1"), QStringLiteral("2022-03-01")}});
+    const prueba::SalidaCalculo s = h.calcular({kE1});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    const struct {
+        int casilla;
+        const char* importe;
+    } casos[] = {
+        {2330, "1.00"},     {2360, "20220301.00"}, {2367, "1.00"},    {2368, "366.00"},   {2369, "12000.00"},
+        {2376, "700.00"},   {2382, "500.00"},      {2414, "10800.00"}, {2415, "6480.00"}, {3368, "1.00"},
+        {2419, "4320.00"},  {2448, "2.00"},        {2356, ""},         {8, "4320.00"},    {133, "12000.00"},
+        {134, "1200.00"},   {15, "6480.00"},       {514, "10800.00"},  {6, ""},           {5, "28000.00"},
+        {185, "32320.00"},
+    };
+    for (const auto& k : casos) EXPECT_EQ(s.casilla(kE1, QStringLiteral("A_"), k.casilla), k.importe) << k.casilla;
+    // The general base is the sum of its parts as the run stored them.
+    const auto c = [&](int n) { return numero(s.casilla(kE1, QStringLiteral("A_"), n)); };
+    EXPECT_DOUBLE_EQ(c(185), c(5) + c(6) + c(8));
+}
+
+// The employment reduction's test on other income sees the net rental income
+// before reductions and the imputed income: with box 3 = 15052 the reduction
+// is 7302 - 1.75 x 200 = 6952 while they stay below 6500.01, and none beyond.
+// A rent without expenses nets itself; a flat of cadastral value 325000 not
+// revised imputes 2 % = 6500 (325000.50: 6500.01).
+TEST(CapitalInmobiliarioCalculado, RentasInmobiliariasEnLaPruebaDe6500) {
+    const struct {
+        const char* tipo;
+        const char* columna;
+        double importe;
+        const char* c103;
+    } casos[] = {
+        {"VA", "IngresoIntegro", 6500, "6952.00"},
+        {"VA", "IngresoIntegro", 6500.01, ""},
+        {"OV", "ValorCatastral", 325000, "6952.00"},
+        {"OV", "ValorCatastral", 325000.50, ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.tipo) + " " + std::to_string(k.importe));
+        Hogar h(15052);
+        h.inmueble(k.tipo, {{QString::fromLatin1(k.columna), importe(k.importe)},
+                            {QStringLiteral("CatastroRevisado"), QStringLiteral("No")}});
+        const prueba::SalidaCalculo s = h.calcular({kE1});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(kE1, QStringLiteral("A_"), 3), "15052.00");
+        EXPECT_EQ(s.casilla(kE1, QStringLiteral("A_"), 103), k.c103);
+    }
+}
+
+// A second property is a line of sheet 13, numbered 1 in Campo2, while the
+// first keeps the return's own line (2330 = 1, rented: 2342 = 1). The second,
+// a flat at the owner's disposal, is line 2 (2330), names its row (2335) and
+// its use (2340 = 1).
+TEST(CapitalInmobiliarioCalculado, SegundoInmuebleEnLaHoja13) {
+    Hogar h;
+    h.inmueble("VA", {{QStringLiteral("IngresoIntegro"), importe(6000)}});
+    const qint64 segundo = h.inmueble("OV", {{QStringLiteral("ValorCatastral"), importe(50000)}});
+    const prueba::SalidaCalculo s = h.calcular({kE1});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.casilla(kE1, QStringLiteral("A_"), 2330), "1.00");
+    EXPECT_EQ(s.casilla(kE1, QStringLiteral("A_"), 2342), "1.00");
+    EXPECT_EQ(s.casilla(kE1, QStringLiteral("A_"), 2369), "6000.00");
+    EXPECT_EQ(s.casilla(kE1, QStringLiteral("A_"), 1104), "1.00");
+    const std::vector<LineaHoja> v = lineasHoja13();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].numero, 1);
+    EXPECT_EQ(v[0].c2330, "2.00");
+    EXPECT_EQ(v[0].c2335, QString::number(segundo) + QStringLiteral(".00"));
+    EXPECT_EQ(v[0].c2340, "1.00");
+}
+
+// A contract date that is not a date stops the code: it is reported not
+// calculated with the worker's title and the reason, its earlier results go.
+TEST(CapitalInmobiliarioCalculado, FechaDeContratoErronea) {
+    Hogar h;
+    const prueba::SalidaCalculo antes = h.calcular({kE1});
+    ASSERT_EQ(antes.estado, 0) << antes.errores.toStdString();
+    ASSERT_FALSE(antes.declaracion(kE1, QStringLiteral("A_")).isEmpty());
+    const qint64 n = h.inmueble("VA", {{QStringLiteral("IngresoIntegro"), importe(6000)},
+                                       {QStringLiteral("FechaContrato1"), QStringLiteral("31-02-2023")}});
+    const prueba::SalidaCalculo s = h.calcular({kE1});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("Procedimiento de Capital Inmobiliario: Fecha contrato erronea")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("31-02-2023"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("Capital Inmobiliario, registro %1").arg(n))) << s.errores.toStdString();
+    EXPECT_TRUE(s.lineas.isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
+}

@@ -1,0 +1,367 @@
+// The frame of a real-estate row: what each kind and holding computes, the
+// property line in the return's own boxes or as a line of the properties
+// sheet, its identity, use and detail boxes, the division between holders
+// and the errors that stop the code. Expected values from the real-estate
+// rules, worked by hand as each case says.
+#include "InmueblePrueba.h"
+
+#include "calc/common/ErrorCalculo.h"
+
+using namespace vex;
+using namespace vex::calc;
+using vex::calc::prueba::InmueblePrueba;
+
+namespace {
+
+class CapitalInmobiliario : public InmueblePrueba {
+protected:
+    // The reason the worker stops with, or "" when it does not.
+    QString error(const Fila& f) {
+        try {
+            calcular(f);
+        } catch (const ErrorCalculo& ex) {
+            return ex.motivo();
+        }
+        return {};
+    }
+};
+
+const QString kSi = QStringLiteral("Sí");
+const QString kNo = QStringLiteral("No");
+
+}  // namespace
+
+// Rows that compute nothing at all, not even their wealth: a habitual
+// dwelling held on lease or otherwise, and any other kind without values.
+TEST_F(CapitalInmobiliario, FilasQueNoEscribenNada) {
+    const struct {
+        const char* tipo;
+        const char* titular;
+        double catastral;
+    } casos[] = {{"VH", "O-Otras", 200000}, {"VH", "A-Arrendamiento", 200000}, {"OV", "P-Propietario", 0}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.tipo) + k.titular);
+        SetUp();
+        calcular(inmueble(k.tipo, {{"Titular", QString::fromUtf8(k.titular)}, {"ValorCatastral", k.catastral}}));
+        for (int casilla : {2330, 2337, 218, 242, 201}) EXPECT_EQ(c(casilla), Moneda(0)) << casilla;
+        EXPECT_EQ(e.MiembrosDeclaracion(2, 0), QString());
+    }
+}
+
+// A habitual dwelling writes its line with use 7 even with nothing in it.
+TEST_F(CapitalInmobiliario, ViviendaHabitualVacia) {
+    calcular(inmueble("VH"));
+    EXPECT_EQ(c(2330), Moneda(1));
+    EXPECT_EQ(c(2331), Moneda(2));
+    EXPECT_EQ(c(2335), Moneda(7));
+    EXPECT_EQ(c(2336), Moneda(1));
+    EXPECT_EQ(c(2337), Moneda(1));
+    EXPECT_EQ(c(2343), Moneda(366));
+    EXPECT_EQ(c(1200), Moneda(0));
+}
+
+// Rows with wealth only: a bare owner, a row whose income is not computed,
+// a plot and a rustic property. 100000 is the greatest value, share 1.
+TEST_F(CapitalInmobiliario, SoloPatrimonio) {
+    const struct {
+        const char* caso;
+        const char* tipo;
+        std::vector<prueba::Columna> columnas;
+        int casilla;  // wealth box of the kind besides 218
+    } casos[] = {
+        {"nudo propietario", "OV", {{"Titular", QStringLiteral("N-Nudo propietario")}}, 201},
+        {"sin renta", "OV", {{"CalculaRenta", kNo}, {"CatastroRevisado", kNo}}, 201},
+        {"solar", "SO", {}, 201},
+        {"rustico", "RU", {}, 202},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        SetUp();
+        Fila f = inmueble(k.tipo, {{"ValorCatastral", 100000}, {"IngresoIntegro", 500}});
+        anadir(f, k.columnas);
+        calcular(f);
+        for (int casilla : {2330, 2350, 2356, 2369, 6, 8}) EXPECT_EQ(c(casilla), Moneda(0)) << casilla;
+        EXPECT_EQ(c(218), Moneda(100000));
+        EXPECT_EQ(c(k.casilla), Moneda(100000));
+    }
+}
+
+// The first property takes the return's own line; the next ones a line of
+// sheet 13 in the scratch slot, numbered by box 1104, which the presentation
+// file takes up to 90 lines: a 92nd property finds 90 and is line 91 again.
+TEST_F(CapitalInmobiliario, SegundoInmuebleEnLaHoja13) {
+    calcular(inmueble("LA", {{"IngresoIntegro", 6000}}));
+    EXPECT_EQ(c(2330), Moneda(1));
+    EXPECT_EQ(c(2369), Moneda(6000));
+    EXPECT_TRUE(anexos->grabadas.empty());
+
+    calcular(inmueble("VH", {{"Contador", qlonglong(8)}}));
+    ASSERT_EQ(anexos->grabadas.size(), 1u);
+    const auto& l = anexos->grabadas[0];
+    EXPECT_EQ(l.hoja, 13);
+    EXPECT_EQ(l.numero, 1);
+    EXPECT_EQ(l.desde, 1922);
+    EXPECT_EQ(l.hasta, 3377);
+    EXPECT_EQ(l.casillas.at(2330), Moneda(2));
+    EXPECT_EQ(l.casillas.at(2335), Moneda(8));
+    EXPECT_EQ(l.casillas.at(2337), Moneda(1));
+    EXPECT_EQ(l.casillas.at(2343), Moneda(366));
+    EXPECT_EQ(c(1104), Moneda(1));
+    EXPECT_EQ(c(2330), Moneda(1));  // the return's own line stays
+    EXPECT_EQ(c(2337), Moneda(0));
+    EXPECT_EQ(c(2330, SlotAnexo), Moneda(0));  // the dispatcher cleared the line
+
+    const struct {
+        int antes;
+        double numero, linea;
+        bool aviso;
+    } limites[] = {{89, 90, 91, false}, {90, 90, 91, true}};
+    for (const auto& k : limites) {
+        SCOPED_TRACE(k.antes);
+        SetUp();
+        c(2330) = 1;
+        c(1104) = k.antes;
+        calcular(inmueble("OV", {{"ValorCatastral", 1000}}));
+        EXPECT_EQ(c(1104), Moneda(k.numero));
+        EXPECT_EQ(linea(2330), Moneda(k.linea));
+        EXPECT_EQ(e.AvisoCalculo.contains(QStringLiteral("90 líneas")), k.aviso) << e.AvisoCalculo.toStdString();
+    }
+}
+
+// The holder code of the line (2331) and the share and usufruct
+// percentages (2332, 2333).
+TEST_F(CapitalInmobiliario, TitularYPorcentajes) {
+    const struct {
+        const char* caso;
+        bool pareja;
+        int slot;
+        const char* perceptor1;
+        const char* perceptor2;
+        double coeficiente;
+        double c2331;
+    } titulares[] = {
+        {"declarante", false, 0, "D-Declarante", ".", 1, 2},
+        // A joint return without a living spouse: every row is the declarant's.
+        {"sin conyuge vivo", true, 0, "C-Cónyuge", ".", 1, 2},
+        {"ambos en la conjunta", true, 0, "D-Declarante", "C-Cónyuge", 1, 2},
+        {"conyuge en la conjunta", true, 0, "C-Cónyuge", ".", 1, 3},
+        {"hijo en la conjunta", true, 0, "1-Hijo", ".", 1, 4},
+        {"declarante e hijo", true, 0, "D-Declarante", "1-Hijo", 1, 0},
+        {"conyuge en su individual", true, 2, "C-Cónyuge", ".", 1, 2},
+    };
+    for (const auto& k : titulares) {
+        SCOPED_TRACE(k.caso);
+        SetUp();
+        if (k.pareja) conjunta();
+        if (QLatin1String(k.caso) == QLatin1String("sin conyuge vivo")) e.Contexto.ConyugeVivo = 0;
+        calcular(inmueble("OV", {{"ValorCatastral", 1000},
+                                 {"Perceptor1", QString::fromUtf8(k.perceptor1)},
+                                 {"Perceptor2", QString::fromUtf8(k.perceptor2)}}),
+                 k.coeficiente, k.slot);
+        EXPECT_EQ(c(2331, k.slot), Moneda(k.c2331));
+    }
+
+    const struct {
+        const char* titular;
+        double usufructo, coeficiente, c2332, c2333;
+    } porcentajes[] = {
+        {"P-Propietario", 30, 1, 100, 30},
+        {"U-Usufructuario", 0, 1, 0, 100},
+        {"U-Usufructuario", 0, 0.5, 0, 50},
+        {"U-Usufructuario", 40, 1, 100, 40},
+        {"U-Usufructuario", 100, 0.5, 0, 100},
+    };
+    for (const auto& k : porcentajes) {
+        SCOPED_TRACE(std::string(k.titular) + std::to_string(k.usufructo) + std::to_string(k.coeficiente));
+        SetUp();
+        calcular(inmueble("OV", {{"ValorCatastral", 1000},
+                                 {"Titular", QString::fromUtf8(k.titular)},
+                                 {"PorcentajeUsufructuario", k.usufructo}}),
+                 k.coeficiente);
+        EXPECT_EQ(c(2332), Moneda(k.c2332));
+        EXPECT_EQ(c(2333), Moneda(k.c2333));
+    }
+}
+
+// Boxes of use and activity by kind.
+TEST_F(CapitalInmobiliario, UsoYActividad) {
+    const struct {
+        const char* tipo;
+        std::vector<prueba::Columna> columnas;
+        std::vector<std::pair<int, double>> casillas;
+    } casos[] = {
+        {"LA", {{"IngresoIntegro", 1000}}, {{2342, 1}, {2340, 0}}},
+        {"OV", {{"ValorCatastral", 1000}, {"DiasUsoInmueble", 100}}, {{2340, 1}, {2352, 100}}},
+        {"OV", {{"ValorCatastral", 1000}, {"InmuebleAccesorio", kSi}}, {{2341, 1}, {2357, 7}, {2340, 1}}},
+        {"VS", {{"ValorCatastral", 1000}, {"IdentificacionNoResidente", QStringLiteral("X123")}},
+         {{2338, 1}, {2344, 7}, {2345, 1}, {2346, 366}}},
+        {"AI", {{"ValorCatastral", 1000}, {"DiasUsoInmueble", 200}}, {{2339, 1}, {2349, 200}, {2348, 0}}},
+        {"AA", {{"ValorCatastral", 1000}}, {{2339, 1}, {2347, 366}, {2348, 2}}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tipo);
+        SetUp();
+        Fila f = inmueble(k.tipo);
+        anadir(f, k.columnas);
+        calcular(f);
+        for (auto [casilla, importe] : k.casillas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
+    }
+
+    // An activity property of a couple names the holder of the activity.
+    const struct {
+        int slot;
+        const char* titularActividad;
+        const char* perceptor2;
+        double c2348;
+    } actividad[] = {
+        {0, ".", "C-Cónyuge", 10},     // both spouses
+        {0, "C-Cónyuge", ".", 3},      // the spouse's activity in the joint return
+        {2, "C-Cónyuge", ".", 2},      // ... in her own return
+        {1, "C-Cónyuge", ".", 3},      // ... in the declarant's
+    };
+    for (const auto& k : actividad) {
+        SCOPED_TRACE(k.slot);
+        SetUp();
+        conjunta();
+        calcular(inmueble("AA", {{"ValorCatastral", 1000},
+                                 {"Perceptor2", QString::fromUtf8(k.perceptor2)},
+                                 {"ContribuyenteTitularAct", QString::fromUtf8(k.titularActividad)}}),
+                 1, k.slot);
+        EXPECT_EQ(c(2348, k.slot), Moneda(k.c2348));
+    }
+}
+
+// A property of an unknown kind is still reported, with a warning naming it.
+TEST_F(CapitalInmobiliario, TipoDesconocidoAvisa) {
+    Fila f = inmueble("OV", {{"ValorCatastral", 1000}});
+    f.poner(QStringLiteral("TipoInmueble"), QStringLiteral("ZZ"));
+    calcular(f);
+    EXPECT_EQ(c(2330), Moneda(1));
+    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Capital Inmobiliario, registro 7: el tipo de inmueble «ZZ»")))
+        << e.AvisoCalculo.toStdString();
+}
+
+// The supplier detail of the repairs: a pair for each line with amount and
+// NIF, the rest apart; the header only when some box was written.
+TEST_F(CapitalInmobiliario, DetalleDeProveedores) {
+    calcular(inmueble("LA", {{"IngresoIntegro", 10000},
+                             {"GastosReparacion", 2000},
+                             {"GastosReparacionNIF1", QStringLiteral("B12345678")},
+                             {"GastosReparacionImporte1", 1500},
+                             {"GastosReparacionImporte2", 300},
+                             {"GastosReparacionResto", 200}}));
+    const std::pair<int, double> esperadas[] = {{1922, 1}, {1923, 2},    {1924, 7}, {1925, 7},
+                                                {1926, 1500}, {1927, 0}, {1928, 0}, {1935, 200}};
+    for (auto [casilla, importe] : esperadas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
+
+    SetUp();
+    calcular(inmueble("LA", {{"IngresoIntegro", 10000}, {"GastosReparacion", 2000}, {"GastosReparacionImporte1", 1500}}));
+    for (int casilla : {1922, 1923, 1924, 1925, 1926}) EXPECT_EQ(c(casilla), Moneda(0)) << casilla;
+
+    // The spouse's own return under joint taxation gives her code 3 in the header.
+    for (const char* modalidad : {"C", "I"}) {
+        SCOPED_TRACE(modalidad);
+        SetUp();
+        conjunta();
+        calcular(inmueble("LA", {{"Perceptor1", QStringLiteral("C-Cónyuge")},
+                                 {"IngresoIntegro", 10000},
+                                 {"GastosReparacion", 2000},
+                                 {"GastosReparacionResto", 2000}}),
+                 1, 2, modalidad);
+        EXPECT_EQ(c(2331, 2), Moneda(2));
+        EXPECT_EQ(c(1923, 2), Moneda(*modalidad == 'C' ? 3 : 2));
+    }
+}
+
+// The share times the participation serves the income; the slot's share the
+// wealth: 0.5 x 50 % = 0.25 of the rent, 0.5 of the value.
+TEST_F(CapitalInmobiliario, ParticipacionYCuotaDelSlot) {
+    calcular(inmueble("LA", {{"IngresoIntegro", 10000}, {"ValorCatastral", 100000}, {"PorcentajeParticipacion", 50}}),
+             0.5);
+    EXPECT_EQ(c(2369), Moneda(2500));
+    EXPECT_EQ(c(2332), Moneda(25));
+    EXPECT_EQ(c(201), Moneda(50000));
+    EXPECT_EQ(c(218), Moneda(50000));
+}
+
+// A rental with an attribution percentage but no entity named is an ordinary
+// rental of the net the entity gives, without expenses or withholding.
+TEST_F(CapitalInmobiliario, AtribucionSinEntidad) {
+    calcular(inmueble("LA", {{"PorcentajeAtribucion", 50},
+                             {"NetoAtribucion", 3000},
+                             {"IngresoIntegro", 9999},
+                             {"IBI", 500},
+                             {"Retencion", 100}}));
+    EXPECT_EQ(c(2330), Moneda(1));
+    EXPECT_EQ(c(2369), Moneda(3000));
+    EXPECT_EQ(c(2382), Moneda(0));
+    EXPECT_EQ(c(2414), Moneda(3000));
+    EXPECT_EQ(c(47), Moneda(0));
+    EXPECT_EQ(c(357), Moneda(0));
+}
+
+// The withholding of a rental reaches box 47 of the return and the line.
+TEST_F(CapitalInmobiliario, Retenciones) {
+    calcular(inmueble("LA", {{"IngresoIntegro", 10000}, {"Retencion", 1900}}));
+    EXPECT_EQ(c(47), Moneda(1900));
+    EXPECT_EQ(c(2418), Moneda(1900));
+}
+
+// The joint return divides the rental between the two holders (half of
+// 10000 each as net and as other income); the declarant's own return, with
+// the row's share 0.5, keeps its whole line. A pair with a child passes no
+// other income.
+TEST_F(CapitalInmobiliario, RepartoEntreTitulares) {
+    conjunta();
+    const Fila f = inmueble("LA", {{"IngresoIntegro", 10000}, {"Perceptor2", QStringLiteral("C-Cónyuge")}});
+    calcular(f, 1, 0);
+    calcular(f, 0.5, 1);
+    EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(5000));
+    EXPECT_EQ(e.RendimientoNetoMiembro()(2, 0), Moneda(5000));
+    EXPECT_EQ(e.OtrasRentasMiembro(1, 0), Moneda(5000));
+    EXPECT_EQ(e.OtrasRentasMiembro(2, 0), Moneda(5000));
+    EXPECT_EQ(c(2414, 1), Moneda(5000));
+    EXPECT_EQ(e.RendimientoNetoMiembro()(1, 1), Moneda(5000));
+    EXPECT_EQ(e.OtrasRentasMiembro(1, 1), Moneda(5000));
+
+    SetUp();
+    conjunta();
+    calcular(inmueble("LA", {{"IngresoIntegro", 10000}, {"Perceptor2", QStringLiteral("1-Hijo")}}), 1, 0);
+    EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(5000));
+    EXPECT_EQ(e.OtrasRentasMiembro(1, 0), Moneda(0));
+}
+
+// What cannot be read stops the code with the worker's title and the row:
+// from the first tenant's contract date on, with the detail of that date.
+TEST_F(CapitalInmobiliario, ErroresDeLaFila) {
+    const struct {
+        const char* caso;
+        std::vector<prueba::Columna> columnas;
+        const char* empieza;
+        const char* columna;
+    } casos[] = {
+        {"importe", {{"IngresoIntegro", QStringLiteral("mil")}},
+         "Procedimiento de Capital Inmobiliario: El importe «mil»", "IngresoIntegro"},
+        {"contrato", {{"IngresoIntegro", 1000}, {"FechaContrato1", QStringLiteral("31-02-2023")}},
+         "Procedimiento de Capital Inmobiliario: Fecha contrato erronea. La fecha «31-02-2023»", "FechaContrato1"},
+        {"mejora", {{"IngresoIntegro", 1000}, {"AmortizacionNormal", 1}, {"ValorCatastral", 1000},
+                    {"ValorCatastralConstruccionAmor", 500}, {"ValorAdquisicion", 1000},
+                    {"FechaMejora1Amor", QStringLiteral("ayer")}, {"ImporteMejora1Amor", 100}},
+         "Procedimiento de Capital Inmobiliario: Fecha contrato erronea. La fecha «ayer»", "FechaMejora1Amor"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        SetUp();
+        Fila f = inmueble("VA");
+        anadir(f, k.columnas);
+        const QString motivo = error(f);
+        EXPECT_TRUE(motivo.startsWith(QString::fromUtf8(k.empieza))) << motivo.toStdString();
+        EXPECT_TRUE(motivo.contains(QString::fromUtf8(k.columna))) << motivo.toStdString();
+        EXPECT_TRUE(motivo.contains(QStringLiteral("Capital Inmobiliario, registro 7"))) << motivo.toStdString();
+    }
+
+    // A Spanish amount kept as text is the amount it says.
+    SetUp();
+    calcular(inmueble("LA", {{"IngresoIntegro", QStringLiteral("12.000,50")}}));
+    EXPECT_EQ(c(2369), Moneda(12000.5));
+}

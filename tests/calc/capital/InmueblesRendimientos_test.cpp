@@ -1,0 +1,382 @@
+// The income of a property: imputed income, rental income with its expenses
+// and amortisation, and the reductions of the net rental income. Expected
+// values worked by hand from the real-estate rules and the 2024 law (imputed
+// income at 2 % of a cadastral value not revised, 1.1 % of a revised one or
+// of half the acquisition or assessed value; amortisation at 3 %; dwelling
+// rentals reduced by 60 % for contracts before 26 May 2023, by 90, 70, 60 or
+// 50 % after; 30 % for irregular income), as each case says.
+#include "InmueblePrueba.h"
+
+using namespace vex;
+using namespace vex::calc;
+using vex::calc::prueba::Columna;
+using vex::calc::prueba::InmueblePrueba;
+
+namespace {
+
+class InmueblesRendimientos : public InmueblePrueba {};
+
+const QString kNo = QStringLiteral("No");
+const QString kSi = QStringLiteral("Sí");
+
+}  // namespace
+
+// A property at the owner's disposal ("OV"), share 1 unless said.
+TEST_F(InmueblesRendimientos, RentaImputada) {
+    const struct {
+        const char* caso;
+        std::vector<Columna> columnas;
+        double coeficiente;
+        double c2350, c2351, c2352, c2356;
+    } casos[] = {
+        // No cadastral value: half the acquisition value, 50000 x 1.1 % = 550.
+        {"sin catastro", {{"ValorAdquisicion", 100000}}, 1, 50000, 0, 366, 550},
+        // The assessed value 120000 is above the acquisition: 60000 x 1.1 % = 660.
+        {"comprobado", {{"ValorAdquisicion", 100000}, {"ValorComprobado", 120000}}, 1, 60000, 0, 366, 660},
+        // 80000 x 2 % = 1600; revised, x 1.1 % = 880.
+        {"no revisado", {{"ValorCatastral", 80000}, {"CatastroRevisado", kNo}}, 1, 80000, 2, 366, 1600},
+        {"revisado", {{"ValorCatastral", 80000}, {"CatastroRevisado", kSi}}, 1, 80000, 1, 366, 880},
+        // 183 days: the base is 80000 x 183 / 366 = 40000, x 2 % = 800; box 2350 unprorated.
+        {"183 dias", {{"ValorCatastral", 80000}, {"CatastroRevisado", kNo}, {"DiasUsoInmueble", 183}}, 1, 80000, 2,
+         183, 800},
+        // Half in full ownership and a usufruct of 50 %: the whole value counts, 80000 x 1.1 %.
+        {"usufructo", {{"ValorCatastral", 80000}, {"CatastroRevisado", kSi}, {"PorcentajeUsufructuario", 50}}, 0.5,
+         80000, 1, 366, 880},
+        // Abroad: the kind of cadastral value is 0.
+        {"extranjero", {{"ValorCatastral", 80000}, {"CatastroRevisado", kNo}, {"CodigoPais", QStringLiteral("FR")}}, 1,
+         80000, 0, 366, 1600},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        SetUp();
+        Fila f = inmueble("OV");
+        anadir(f, k.columnas);
+        calcular(f, k.coeficiente);
+        EXPECT_EQ(c(2350), Moneda(k.c2350));
+        EXPECT_EQ(c(2351), Moneda(k.c2351));
+        EXPECT_EQ(c(2352), Moneda(k.c2352));
+        EXPECT_EQ(c(2356), Moneda(k.c2356));
+        EXPECT_EQ(c(6), Moneda(k.c2356));
+        EXPECT_EQ(c(2068), Moneda(k.c2356));
+        EXPECT_EQ(c(2340), Moneda(1));  // at the owner's disposal
+        EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(k.c2356));
+    }
+}
+
+// A sole usufructuary (share 1) reports the cadastral value once and pays on
+// it once: box 2350 is what the line's own percentages (2332 full ownership,
+// 2333 usufruct) give, not the share added to the usufruct. 80000 x 2 % = 1600;
+// with half the usufruct, 40000 x 2 % = 800.
+TEST_F(InmueblesRendimientos, UsufructuarioNoDuplicaElValorCatastral) {
+    const struct {
+        double usufructo, coeficiente;
+        double c2332, c2333, c2350, c2356;
+    } casos[] = {
+        {0, 1, 0, 100, 80000, 1600},
+        {100, 1, 0, 100, 80000, 1600},
+        {0, 0.5, 0, 50, 40000, 800},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.usufructo + k.coeficiente);
+        SetUp();
+        calcular(inmueble("OV", {{"Titular", QStringLiteral("U-Usufructuario")},
+                                 {"ValorCatastral", 80000},
+                                 {"CatastroRevisado", kNo},
+                                 {"PorcentajeUsufructuario", k.usufructo}}),
+                 k.coeficiente);
+        EXPECT_EQ(c(2332), Moneda(k.c2332));
+        EXPECT_EQ(c(2333), Moneda(k.c2333));
+        EXPECT_EQ(c(2350), Moneda(k.c2350));
+        EXPECT_EQ(c(2356), Moneda(k.c2356));
+    }
+}
+
+// A flat rented 200 days with 20 % kept by the owner: imputed 80000 x 2 % =
+// 1600; 1600 x 200 / 366 = 874.32, x 20 % = 174.86; the other 166 days whole,
+// 1600 x 166 / 366 = 725.68: 900.54. The rent 5000 (contract without date)
+// is reduced by 60 %.
+TEST_F(InmueblesRendimientos, AlquiladoConUsoDelPropietario) {
+    calcular(inmueble("VA", {{"ValorCatastral", 80000},
+                             {"CatastroRevisado", kNo},
+                             {"PorcentajeUso", 20},
+                             {"DiasArrendamiento", 200},
+                             {"IngresoIntegro", 5000}}));
+    const std::pair<int, double> esperadas[] = {
+        {2340, 1},    {2342, 1},    {2352, 366},  {2353, 1},    {2354, 20},   {2355, 200},  {2356, 900.54},
+        {2368, 200},  {2369, 5000}, {2414, 5000}, {2415, 3000}, {2419, 2000}, {6, 900.54},  {8, 2000},
+        {2068, 2900.54},
+    };
+    for (auto [casilla, importe] : esperadas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
+}
+
+// Interest and repairs only up to the income, the pending expenses of
+// earlier years taken first: 5000 - 1000 leaves 4000, interest 3000 and
+// 1000 of the repairs. With 10000 of income all of it is deducted.
+TEST_F(InmueblesRendimientos, LimiteDeInteresesYReparaciones) {
+    const struct {
+        double ingresos, intereses, reparaciones, aplicado;
+        double c2371, c2374, c2414;
+    } casos[] = {
+        {5000, 3000, 4000, 1000, 1000, 4000, 0},
+        {10000, 3000, 2000, 1000, 1000, 5000, 4000},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.ingresos);
+        SetUp();
+        calcular(inmueble("LA", {{"IngresoIntegro", k.ingresos},
+                                 {"Intereses", k.intereses},
+                                 {"GastosReparacion", k.reparaciones},
+                                 {"Aplicado2020", k.aplicado}}));
+        EXPECT_EQ(c(2369), Moneda(k.ingresos));
+        EXPECT_EQ(c(2371), Moneda(k.c2371));
+        EXPECT_EQ(c(2372), Moneda(k.intereses));
+        EXPECT_EQ(c(2373), Moneda(k.reparaciones));
+        EXPECT_EQ(c(2374), Moneda(k.c2374));
+        EXPECT_EQ(c(2414), Moneda(k.c2414));
+        EXPECT_EQ(c(514), Moneda(k.c2414));
+        EXPECT_EQ(c(133), Moneda(k.ingresos));
+        EXPECT_EQ(c(134), Moneda(k.ingresos - k.c2414));
+        // The pending line: the row, its holder code and the year's amount.
+        EXPECT_EQ(c(1590), Moneda(1));
+        EXPECT_EQ(c(2125), Moneda(7));
+        EXPECT_EQ(c(2131), Moneda(2));
+        EXPECT_EQ(c(2135), Moneda(k.aplicado));
+    }
+}
+
+// Amortisation of a rented flat bought for 100000 with 10000 of expenses,
+// its construction 60 % of the cadastral value (83333.33 or 116666.67): 3 %
+// of the greater of 66000 and the construction's cadastral value, by the
+// days of rental; improvements of the year dated from their day (1 July
+// leaves 184 days: 300 x 184 / 366 = 150.82).
+TEST_F(InmueblesRendimientos, AmortizacionDelInmueble) {
+    const struct {
+        const char* caso;
+        double construccion, catastral;
+        std::vector<Columna> mas;
+        double c2396, c2397;
+    } casos[] = {
+        {"coste", 50000, 83333.33, {}, 66000, 1980},
+        {"valor catastral", 70000, 116666.67, {}, 70000, 2100},
+        {"183 dias", 50000, 83333.33, {{"DiasArrendamiento", 183}}, 66000, 990},
+        // More than a year of rental counts as the whole year.
+        {"400 dias", 50000, 83333.33, {{"DiasArrendamiento", 400}}, 66000, 1980},
+        {"mejora de julio", 50000, 83333.33,
+         {{"TotalMejorasEjercicioAmor", 10000}, {"FechaMejora1Amor", QStringLiteral("2024-07-01")},
+          {"ImporteMejora1Amor", 10000}},
+         76000, 2130.82},
+        // An improvement dated before the year counts the whole year (300 more),
+        // one dated after it nothing: 66000 x 3 % = 1980 plus 300 or 0.
+        {"mejora anterior al ejercicio", 50000, 83333.33,
+         {{"TotalMejorasEjercicioAmor", 10000}, {"FechaMejora1Amor", QStringLiteral("2023-07-01")},
+          {"ImporteMejora1Amor", 10000}},
+         76000, 2280},
+        {"mejora posterior al ejercicio", 50000, 83333.33,
+         {{"TotalMejorasEjercicioAmor", 10000}, {"FechaMejora1Amor", QStringLiteral("2025-01-15")},
+          {"ImporteMejora1Amor", 10000}},
+         76000, 1980},
+        // Without a date the improvement enters the base for the whole year: 76000 x 3 %.
+        {"mejora sin fecha", 50000, 83333.33, {{"TotalMejorasEjercicioAmor", 10000}}, 76000, 2280},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        SetUp();
+        Fila f = inmueble("VA", {{"IngresoIntegro", 12000},
+                                 {"AmortizacionNormal", 1},
+                                 {"ValorAdquisicion", 100000},
+                                 {"GastosAdquisicionAmor", 10000},
+                                 {"ValorCatastral", k.catastral},
+                                 {"ValorCatastralConstruccionAmor", k.construccion}});
+        anadir(f, k.mas);
+        calcular(f);
+        EXPECT_EQ(c(2391), Moneda(60));
+        EXPECT_EQ(c(2396), Moneda(k.c2396));
+        EXPECT_EQ(c(2397), Moneda(k.c2397));
+        EXPECT_EQ(c(2385), Moneda(1));
+        EXPECT_EQ(c(3373), Moneda(100));
+        EXPECT_EQ(c(2414), Moneda(12000 - k.c2397));
+    }
+}
+
+// Without normal amortisation no amortisation data at all, even with a base.
+TEST_F(InmueblesRendimientos, SinAmortizacionNormalNoHayAmortizacion) {
+    calcular(inmueble("LA", {{"IngresoIntegro", 12000}, {"BaseAmor", 66000}, {"ValorCatastral", 80000}}));
+    for (int casilla : {2385, 2389, 2396, 2397}) EXPECT_EQ(c(casilla), Moneda(0)) << casilla;
+    EXPECT_EQ(c(2414), Moneda(12000));
+}
+
+// Reductions of a dwelling rental with a net of 10000 by the date of its
+// contract against 26 May 2023.
+TEST_F(InmueblesRendimientos, ReduccionPorLaFechaDelContrato) {
+    const struct {
+        const char* contrato;
+        double especial;
+        double c2415;
+        int marca;  // the special mark among 3370 to 3372, 0 none
+        bool antiguo;
+    } casos[] = {
+        {"2023-05-25", 0, 6000, 0, true},  // the day before: 60 %
+        {"", 0, 6000, 0, true},            // no date: 60 %
+        {"2023-05-26", 90, 9000, 3370, false},
+        {"2023-05-26", 70, 7000, 3371, false},
+        {"2023-05-26", 60, 6000, 3372, false},
+        {"2023-05-26", 0, 5000, 0, false},
+        {"2024-02-01", 50, 5000, 0, false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.contrato) + " " + std::to_string(k.especial));
+        SetUp();
+        calcular(inmueble("VA", {{"IngresoIntegro", 10000},
+                                 {"FechaContrato1", QString::fromLatin1(k.contrato)},
+                                 {"PorReduccionEspecialArr", k.especial}}));
+        EXPECT_EQ(c(3366), Moneda(1));
+        EXPECT_EQ(c(2415), Moneda(k.c2415));
+        EXPECT_EQ(c(3368), Moneda(k.antiguo ? 1 : 0));
+        EXPECT_EQ(c(3369), Moneda(k.antiguo ? 0 : 1));
+        for (int m = 3370; m <= 3372; ++m) EXPECT_EQ(c(m), Moneda(m == k.marca ? 1 : 0)) << m;
+        EXPECT_EQ(c(2419), Moneda(10000 - k.c2415));
+        EXPECT_EQ(c(2448), Moneda(2));
+        EXPECT_EQ(c(15), Moneda(k.c2415));
+        EXPECT_EQ(c(779), Moneda(k.c2415));
+        EXPECT_EQ(e.ReduccionMiembro()(1, 0), Moneda(k.c2415));
+        EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(10000 - k.c2415));
+        if (*k.contrato) {
+            EXPECT_EQ(c(2360), Moneda(QString::fromLatin1(k.contrato).remove(QLatin1Char('-')).toInt()));
+        }
+    }
+}
+
+// The other reductions: the full-reduction amount, the 30 % reduction of
+// every rented kind, a negative net.
+TEST_F(InmueblesRendimientos, OtrasReducciones) {
+    const struct {
+        const char* caso;
+        const char* tipo;
+        std::vector<Columna> columnas;
+        double c2414, c2415, c2416, c2419, c3366, c3367, c3368;
+    } casos[] = {
+        // The full-reduction amount caps the reduction, whatever the contract.
+        {"reduccion 100", "VA", {{"IngresoIntegro", 20000}, {"RedArrendamiento100", 30000},
+                                 {"FechaContrato1", QStringLiteral("2024-01-01")}},
+         20000, 20000, 0, 0, 1, 0, 0},
+        // Premises with the 30 % reduction: 10000 x 30 %.
+        {"local", "LA", {{"IngresoIntegro", 10000}, {"Reduccion", kSi}}, 10000, 0, 3000, 7000, 0, 1, 0},
+        // A negative net: no dwelling reduction; 30 % of -2000 is -600.
+        {"negativo", "VA", {{"IngresoIntegro", 1000}, {"IBI", 3000}, {"Reduccion", kSi}}, -2000, 0, -600, -1400, 1, 0,
+         1},
+        // A participation in a transfer: neither kind of rental, only the 30 %.
+        {"traspaso", "PP", {{"IngresoIntegro", 10000}, {"Reduccion", kSi}}, 10000, 0, 3000, 7000, 0, 0, 0},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        SetUp();
+        Fila f = inmueble(k.tipo);
+        anadir(f, k.columnas);
+        calcular(f);
+        EXPECT_EQ(c(2414), Moneda(k.c2414));
+        EXPECT_EQ(c(2415), Moneda(k.c2415));
+        EXPECT_EQ(c(2416), Moneda(k.c2416));
+        EXPECT_EQ(c(2419), Moneda(k.c2419));
+        EXPECT_EQ(c(3366), Moneda(k.c3366));
+        EXPECT_EQ(c(3367), Moneda(k.c3367));
+        EXPECT_EQ(c(3368), Moneda(k.c3368));
+        EXPECT_EQ(c(128), Moneda(k.c2416));
+        EXPECT_EQ(c(8), Moneda(k.c2419));
+        EXPECT_EQ(c(2068), Moneda(std::max(k.c2419, 0.0)));
+    }
+}
+
+// A net wholly taken by the reductions still hands them to the holder:
+// the relative's minimum, not a net of 0, is what leaves them out.
+TEST_F(InmueblesRendimientos, ReduccionTotalLlegaAlTitular) {
+    calcular(inmueble("VA", {{"IngresoIntegro", 10000}, {"RedArrendamiento100", 10000}}));
+    EXPECT_EQ(c(2415), Moneda(10000));
+    EXPECT_EQ(c(2419), Moneda(0));
+    EXPECT_EQ(e.ReduccionMiembro()(1, 0), Moneda(10000));
+    EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(0));
+}
+
+// Rented to a relative: the net after the 60 % reduction against the imputed
+// income of the flat, 40000 x 2 % = 800. A rent of 1250 leaves 500, raised
+// to 800; a rent of 2500 leaves 1000, which stands.
+TEST_F(InmueblesRendimientos, AlquilerAFamiliar) {
+    const struct {
+        double ingresos, c2415, c2417, c2419, c2448, c9, c133, reduccion;
+    } casos[] = {
+        {1250, 750, 800, 800, 1, 800, 0, 0},
+        {2500, 1500, 0, 1000, 2, 0, 2500, 1500},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.ingresos);
+        SetUp();
+        calcular(inmueble("AF", {{"IngresoIntegro", k.ingresos}, {"ValorCatastral", 40000}, {"CatastroRevisado", kNo}}));
+        EXPECT_EQ(c(3366), Moneda(1));
+        EXPECT_EQ(c(2415), Moneda(k.c2415));
+        EXPECT_EQ(c(2417), Moneda(k.c2417));
+        EXPECT_EQ(c(2419), Moneda(k.c2419));
+        EXPECT_EQ(c(2448), Moneda(k.c2448));
+        EXPECT_EQ(c(9), Moneda(k.c9));
+        EXPECT_EQ(c(8), Moneda(k.c2419));
+        EXPECT_EQ(c(133), Moneda(k.c133));
+        EXPECT_EQ(c(15), Moneda(k.c2415));
+        // The imputed income of the relative is no box of its own.
+        EXPECT_EQ(c(2356), Moneda(0));
+        EXPECT_EQ(c(6), Moneda(0));
+        EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(k.c2419));
+        EXPECT_EQ(e.ReduccionMiembro()(1, 0), Moneda(k.reduccion));
+        EXPECT_EQ(e.OtrasRentasMiembro(1, 0), Moneda(k.ingresos));
+    }
+}
+
+// An accessory rented to a relative is an accessory of a rented property:
+// no dwelling reduction and no relative's minimum.
+TEST_F(InmueblesRendimientos, AccesorioDeFamiliarComoLocal) {
+    calcular(inmueble("AF", {{"IngresoIntegro", 1000}, {"InmuebleAccesorio", kSi}, {"ValorCatastral", 40000}}));
+    EXPECT_EQ(c(2341), Moneda(1));
+    EXPECT_EQ(c(2357), Moneda(7));
+    for (int casilla : {3366, 2369, 2415, 2417, 2419, 9}) EXPECT_EQ(c(casilla), Moneda(0)) << casilla;
+}
+
+// The accessory properties of a rented flat.
+TEST_F(InmueblesRendimientos, Accesorios) {
+    // Accessory 2 rented at 40 % by a household with a slot share of 0.5: 0.2.
+    calcular(inmueble("LA", {{"IngresoIntegro", 1000}, {"PorRen2Acc", 40}, {"ValorCatastral2Acce", 20000}}), 0.5);
+    EXPECT_EQ(c(2318), Moneda(20));
+    EXPECT_EQ(c(2420), Moneda(1));
+    EXPECT_EQ(c(3250), Moneda(1));
+
+    // The usufruct of the whole: the accessory's percentage is 0 and no kind.
+    SetUp();
+    calcular(inmueble("LA", {{"IngresoIntegro", 1000},
+                             {"Titular", QStringLiteral("U-Usufructuario")},
+                             {"PorcentajeUsufructuario", 100},
+                             {"ValorCatastral1Acce", 20000}}));
+    EXPECT_EQ(c(2317), Moneda(0));
+    EXPECT_EQ(c(2399), Moneda(0));
+
+    // Accessory 1 with its amortisation: construction 7000 of 20000 is 35 %;
+    // its days those of the rental.
+    SetUp();
+    calcular(inmueble("LA", {{"IngresoIntegro", 1000},
+                             {"AmortizacionNormal1Acce", 300},
+                             {"TipoAdquisicion1Acce", QStringLiteral("L-Lucrativa")},
+                             {"ValorCatastral1Acce", 20000},
+                             {"ValorCatastralConstruccion1Acce", 7000}}));
+    const std::pair<int, double> primero[] = {{2399, 2},  {2402, 366}, {2317, 100}, {2403, 20000},
+                                              {2404, 7000}, {2405, 35},  {2411, 300}, {2414, 700}};
+    for (auto [casilla, importe] : primero) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
+
+    // Accessory 3's special amortisation without data of its own takes the
+    // share of accessory 1 (50 %): 1000 x 0.5 = 500.
+    SetUp();
+    calcular(inmueble("LA", {{"IngresoIntegro", 1000},
+                             {"PorRen1Acc", 50},
+                             {"ValorCatastral1Acce", 10000},
+                             {"AmortizacionEspecial3Acce", 1000}}));
+    EXPECT_EQ(c(2317), Moneda(50));
+    EXPECT_EQ(c(2447), Moneda(500));
+    EXPECT_EQ(c(3376), Moneda(500));
+    EXPECT_EQ(c(2434), Moneda(1));
+    EXPECT_EQ(c(2319), Moneda(100));
+    EXPECT_EQ(c(2414), Moneda(500));
+}
