@@ -350,6 +350,216 @@ DeduccionesRioja rioja() {
     return r;
 }
 
+// Aragón (Decreto Legislativo 1/2005, de 26 de septiembre, arts. 110-1 to
+// 110-22, as in force for 2024).
+DeduccionesAragon aragon() {
+    DeduccionesAragon a;
+    a.importeAdopcionInternacional = 600;
+    a.hijoMunicipioPequeno1 = 100;
+    a.hijoMunicipioPequeno2 = 150;
+    a.porcentajeEconomiaSocial = 0.2;
+    a.maximaEconomiaSocial = 4000;
+    a.rentaNacimiento = {21000.01, 35000.01};
+    a.nacimiento = 500;
+    a.nacimientoAltoRiesgo = 600;
+    a.nacimientoRentaBaja = 600;
+    a.nacimientoRentaBajaAltoRiesgo = 720;
+    a.cuidadoPersona = 150;
+    a.cuidadoPersonaAltoRiesgo = 300;
+    a.porcentajeDonacionEcologica = 0.2;
+    a.cuotaDonacionEcologica = 0.1;
+    a.baseMaximaViviendaTerrorismo = 9040;
+    a.porcentajeViviendaTerrorismo = 0.03;
+    a.porcentajeAcciones = 0.2;
+    a.maximaAcciones = 10000;
+    a.porcentajeAccionesNuevas = 0.2;
+    a.maximaAccionesNuevas = 4000;
+    a.baseMaximaViviendaRural = 9040;
+    a.porcentajeViviendaRural = 0.05;
+    a.porcentajeViviendaRuralAltoRiesgo = 0.075;
+    a.rentaAlquiler = {15000.01, 25000.01};
+    a.baseMaximaAlquiler = 4800;
+    a.porcentajeAlquiler = 0.1;
+    a.porcentajeAlquilerSocial = 0.3;
+    a.librosConjunta[0] = {12000, 100};
+    a.librosConjunta[1] = {20000, 50};
+    a.librosConjunta[2] = {25000, 37.5};
+    a.librosIndividual[0] = {6500, 50};
+    a.librosIndividual[1] = {10000, 37.5};
+    a.librosIndividual[2] = {12500, 25};
+    a.librosNumerosaConjunta = 150;
+    a.librosNumerosaRentaConjunta = 40000;
+    a.librosNumerosaIndividual = 75;
+    a.librosNumerosaRentaIndividual = 30000;
+    a.incrementoAltoRiesgo = 0.2;
+    a.rentaMunicipiosPequenos = {23000.01, 35000.01};
+    a.importeMayorCuidado = 75;
+    a.ahorroMaximo = 4000;
+    a.rentaResidenciaAltoRiesgo = {35000.01, 50000.01};
+    a.residenciaAltoRiesgo = 600;
+    a.residenciaAltoRiesgoConjunta = 1200;
+    a.porcentajeUcrania = 0.2;
+    a.porcentajeClases = 0.25;
+    a.clasesIndividualTramo1 = 6500;
+    a.clasesIndividualTramo2 = 10000;
+    a.clasesIndividualMaxima = 12500;
+    a.clasesIndividual1 = 100;
+    a.clasesIndividual2 = 80;
+    a.clasesIndividual3 = 50;
+    a.clasesConjuntaTramo1 = 12000;
+    a.clasesConjuntaTramo2 = 20000;
+    a.clasesConjuntaMaxima = 25000;
+    a.clasesConjunta1 = 200;
+    a.clasesConjunta2 = 100;
+    a.clasesConjunta3 = 80;
+    a.clasesNumerosa = 300;
+    a.clasesNumerosaIndividualMaxima = 30000;
+    a.clasesNumerosaConjuntaMaxima = 40000;
+    return a;
+}
+
+// Principado de Asturias (Decreto Legislativo 2/2014, de 22 de octubre,
+// arts. 5 to 14 quinquies, as in force for 2024).
+DeduccionesAsturias asturias() {
+    DeduccionesAsturias a;
+    a.acogimientoMenor = 500;
+    a.maximaViviendaProtegida = 5000;
+    a.adopcionInternacional = 1500;
+    a.partoMultiple = 1000;
+    a.diasAcogimientoMayores = 90;
+    a.diasAcogimientoMayoresPleno = 182;
+    a.acogimientoMayores = 500;
+    a.acogimientoMayoresReducido = 250;
+    a.hijoRural = 300;
+    a.inicioActividad = 1000;
+    a.maximaTransporte = 100;
+    a.edadJoven = 36;
+    a.porcentajeDespoblado = 0.05;
+    a.porcentajeDespobladoJoven = 0.1;
+    a.maximaVehiculo = 50000;
+    a.gastosVitales1 = 2000;
+    a.gastosVitales2 = 1500;
+    a.gastosVitales3 = 1000;
+    a.edadGastos1 = 26;
+    a.edadGastos2 = 31;
+    a.edadGastos3 = 36;
+    a.arrendamientoViviendas = 500;
+    a.arrendamientoViviendasConjunto = 1000;
+    a.renta = {35000.01, 45000.01};
+    a.baseMaximaAlquiler = 5000;
+    a.baseMaximaAlquilerCompartido = 2500;
+    a.porcentajeAlquiler = 0.1;
+    a.porcentajeAlquilerRural = 0.3;
+    a.renta651 = {26000.01, 37000.01};
+    a.renta651Ampliada = {35000.01, 45000.01};
+    a.maximaEmancipacion = 1000;
+    a.maximaEmancipacionConjunta = 2000;
+    a.discapacidadVivienda = 64;
+    a.baseMaximaViviendaDiscapacidad = 15000;
+    a.porcentajeViviendaDiscapacidad = 0.03;
+    a.familiaNumerosaGeneral = 1000;
+    a.familiaNumerosaEspecial = 2000;
+    a.minimoFamiliaNumerosaCompartida = 600;
+    a.monoparental = 500;
+    a.rentaMonoparental = 45000.01;
+    a.porcentajeForestal = 0.3;
+    a.maximaForestal = 1000;
+    a.baseMaximaDespoblado = 10000;
+    a.baseMaximaDespobladoCompartido = 5000;
+    a.porcentajeVehiculo = 0.15;
+    a.maximaViviendaProtegidaIndividual = 2500;
+    a.rentaGastosVitales = 28000.01;
+    return a;
+}
+
+// Canarias (Decreto Legislativo 1/2009, de 21 de abril, arts. 4 to 16
+// quinquies, as in force for 2024).
+DeduccionesAutonomicasCanarias canarias() {
+    DeduccionesAutonomicasCanarias a;
+    a.acogimiento = 330;
+    a.diasAnio = 366;
+    a.porcentajeDonativoRecurrente = 0.175;
+    a.porcentajeDonativoPrimero = 0.15;
+    a.donacionDescendiente1 = 240;
+    a.donacionDescendiente2 = 480;
+    a.donacionDescendiente3 = 720;
+    a.nacimiento1 = 265;
+    a.nacimiento3 = 530;
+    a.nacimiento4 = 796;
+    a.nacimiento5 = 928;
+    a.desempleo = 120;
+    a.viviendaPuestaEnAlquiler = 1000;
+    a.renta = {45500, 60500};
+    a.rentaNacimientoGuarderia = {45500.01, 60500};
+    a.baseMaximaDonacionesRegion = 50000;
+    a.baseMaximaDonacionesOtras = 3000;
+    a.porcentajeDonacionesRegion = 0.15;
+    a.cuotaDonacionesRegion = 0.05;
+    a.porcentajeDonacionEcologica = 0.1;
+    a.porcentajeDonacionPatrimonio = 0.2;
+    a.porcentajeGastosPatrimonio = 0.1;
+    a.cuotaDonaciones = 0.1;
+    a.maximaDonacionEcologica = 150;
+    a.estudiosFuera = 1800;
+    a.estudiosFueraRentaBaja = 1920;
+    a.rentaEstudios = 36300;
+    a.estudiosEnCanarias = 900;
+    a.cuotaEstudios = 0.4;
+    a.trasladoIsla = 300;
+    a.discapacidad = 400;
+    a.mayor65 = 160;
+    a.familiaNumerosaGeneral = 597;
+    a.familiaNumerosaGeneralDiscapacidad = 1326;
+    a.familiaNumerosaEspecial = 796;
+    a.familiaNumerosaEspecialDiscapacidad = 1459;
+    a.discapacidadFamiliaNumerosa = 65;
+    a.guarderia = 133;
+    a.guarderiaSegundo = 66;
+    a.baseMaximaAlquiler = 3083.33;
+    a.baseMaximaAlquilerEdad = 3166.67;
+    a.edadAlquiler = 40;
+    a.edadAlquilerMayor = 74;
+    a.porcentajeAlquiler = 0.24;
+    a.baseMinimaAlquiler = 0.1;
+    a.rentaObras = 45500;
+    a.rentaObrasBaja = 25500;
+    a.porcentajeObras = 0.05;
+    a.porcentajeObrasReducido = 0.035;
+    a.incrementoObrasJoven = 0.005;
+    a.edadObrasJoven = 40;
+    a.baseMaximaObras = 6000;
+    a.porcentajeInversionVivienda = 0.14;
+    a.porcentajeInversionViviendaMayor = 0.18;
+    a.edadInversionVivienda = 65;
+    a.baseMaximaInversionVivienda = 15000;
+    a.desempleoRentaMinima = 11200;
+    a.desempleoRentaMaxima = 22000;
+    a.desempleoOtrasRentas = 1600;
+    a.baseMaximaReforma = 14000;
+    a.baseMaximaReformaIndividual = 7000;
+    a.porcentajeReforma = 0.12;
+    a.cuotaReforma = 0.1;
+    a.porcentajeEmpleoDomestico = 0.2;
+    a.maximaEmpleoDomestico = 500;
+    a.cuotaLimiteComun = 0.15;
+    a.porcentajeEnfermedad = 0.12;
+    a.maximaEnfermedadConjunta = 700;
+    a.maximaEnfermedad = 500;
+    a.incrementoEnfermedad = 100;
+    a.edadEnfermedad = 64;
+    a.maximaEnfermedadSinRenta = 150;
+    a.porcentajeDacionPago = 0.25;
+    a.maximaDacionPago = 1200;
+    a.porcentajeSegurosCredito = 0.75;
+    a.maximaSegurosCredito = 150;
+    a.maximaAdecuacion = 150;
+    a.porcentajeAdecuacion = 0.1;
+    a.limiteDonativos = 0.1;
+    a.tramoDonativos = 150;
+    a.porcentajeTramoDonativos = 0.2;
+    return a;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -362,6 +572,9 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.castillaLaMancha = castillaLaMancha();
     i.murcia = murcia();
     i.rioja = rioja();
+    i.aragon = aragon();
+    i.asturias = asturias();
+    i.canarias = canarias();
     return i;
 }
 

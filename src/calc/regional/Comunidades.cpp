@@ -6,6 +6,9 @@
 #include "calc/regional/castillalamancha/CastillaLaMancha.h"
 #include "calc/regional/murcia/Murcia.h"
 #include "calc/regional/rioja/Rioja.h"
+#include "calc/regional/aragon/Aragon.h"
+#include "calc/regional/asturias/Asturias.h"
+#include "calc/regional/canarias/Canarias.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +20,9 @@ const RegistroComunidades& ComunidadesRegistradas() {
     // One line per community, by code.
     static const RegistroComunidades registro{
         Andalucia(),         // 01
+        Aragon(),            // 02
+        Asturias(),          // 03
+        Canarias(),          // 05
         Cantabria(),         // 06
         CastillaLaMancha(),  // 07
         Galicia(),           // 11

@@ -1,0 +1,55 @@
+#include "calc/regional/FilaAsturias.h"
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+QString sinPuntos(QString par) { return par.remove(QLatin1Char('.')); }
+
+}  // namespace
+
+bool FilaAsturias::conjuntaDeMatrimonio() const { return persona().isEmpty() && contribuyente().ConyugeVivo != 0; }
+
+void FilaAsturias::RepartirPorTitular(Moneda s, Clase clase) {
+    const ContextoContribuyente& k = contribuyente();
+    const DeduccionesAsturias& a = importes().asturias;
+    QString titular = sinPuntos(parPerceptores());
+    if (titular.isEmpty()) titular = QStringLiteral("10");
+    if (k.ConyugeVivo == 0) titular = QStringLiteral("D");
+    const bool numerosa = k.CategoriaFamiliaNumerosaCalculo > 0;
+    auto porcentaje = [&](int edad) {
+        return Moneda(numerosa || edad < a.edadJoven ? a.porcentajeDespobladoJoven : a.porcentajeDespoblado);
+    };
+    TotalPersona& declarante = estado().TotalesPersona[1];
+    TotalPersona& conyuge = estado().TotalesPersona[2];
+    const bool despoblado = clase == Clase::Despoblado;
+    if (titular == QLatin1String("D") || titular == QLatin1String("C")) {
+        const bool esDeclarante = titular == QLatin1String("D");
+        TotalPersona& t = esDeclarante ? declarante : conyuge;
+        t.BaseDeduccionPersona(comunidad()) = s;
+        if (despoblado) {
+            t.PorcentajePersona = porcentaje(esDeclarante ? k.EdadDeclarante : k.EdadConyuge);
+            poner(2906, 1);
+        }
+        return;
+    }
+    const Moneda mitad(s / 2);
+    declarante.BaseDeduccionPersona(comunidad()) = mitad;
+    conyuge.BaseDeduccionPersona(comunidad()) = mitad;
+    if (despoblado) {
+        poner(2906, 2);
+        declarante.PorcentajePersona = porcentaje(k.EdadDeclarante);
+        conyuge.PorcentajePersona = porcentaje(k.EdadConyuge);
+    }
+}
+
+void FilaAsturias::ponerCodigoTitular() {
+    const QString par = parPerceptores();
+    int codigo = 2;
+    if (par == QLatin1String("D.") || par == QLatin1String("C.")) codigo = 1;
+    if (sinPuntos(par).isEmpty()) codigo = 2;
+    if (contribuyente().ConyugeVivo == 0) codigo = 1;
+    poner(c(3084) == 0 ? 3084 : 3085, codigo);
+}
+
+}  // namespace vex::calc::autonomicas

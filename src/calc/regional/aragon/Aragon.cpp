@@ -1,0 +1,440 @@
+#include "calc/regional/aragon/Aragon.h"
+
+#include "calc/regional/FilaAutonomica3.h"
+
+#include <initializer_list>
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+bool letraEs(const QString& letra, std::initializer_list<const char*> letras) {
+    for (const char* l : letras)
+        if (letra == QLatin1String(l)) return true;
+    return false;
+}
+
+// An investment amount into its detail boxes: total, first entry (counter,
+// amount) while the first counter is 0, later entries (counter, amount).
+void entradaInversion(FilaAutonomica3& f, Moneda a, int contador1, int importe1, int contador2, int importe2) {
+    if (f.c(contador1) == 0) {
+        f.sumar(importe1, a);
+        f.ponerContador(contador1);
+    } else {
+        f.sumar(importe2, a);
+        f.ponerContador(contador2);
+    }
+}
+
+// The flag of a lessons entry: 1 for a couple's row in a joint taxation.
+int marcaClases(const FilaAutonomica3& f) {
+    const ContextoContribuyente& k = f.contribuyente();
+    if (letraEs(k.EstadoCivilDeclarante, {"S", "V"}) || f.deUnTitular() || k.ConyugeVivo == 0 ||
+        f.modalidad() == QLatin1String("I"))
+        return 0;
+    return 1;
+}
+
+void filaAragon(FilaAutonomica3& f) {
+    const DeduccionesAragon& a = f.importes().aragon;
+    const ContextoContribuyente& k = f.contribuyente();
+    const QString persona = f.persona();
+    const bool conjuntaDeMatrimonio = persona.isEmpty() && k.ConyugeVivo != 0;
+
+    if (f.positivo(q("HijosAragon"))) f.sumar(1463, f.importe(q("HijosAragon")));
+
+    if (f.positivo(q("CuidadoPersonasAragon"))) {
+        const Moneda personas = f.importe(q("CuidadoPersonasAragon"));
+        f.sumarSinRedondear(1907, personas);
+        f.poner(1908, k.EstadoCivilDeclarante != QLatin1String("C") || f.deUnTitular() ? 1 : 2);
+        f.sumarSinRedondear(1123, personas);
+    }
+
+    if (f.positivo(q("AdopcionInternacionalAragon")))
+        f.sumarCompartido(1464, f.importe(q("AdopcionInternacionalAragon")), a.importeAdopcionInternacional.d());
+
+    f.sumarCompartido(1124, f.importe(q("DonacionesEcologicasAragon")));
+    f.sumarCompartido(1127, f.importe(q("ViviendaTerrorismoAragon")));
+
+    if (f.positivo(q("AccionesAragon"))) {
+        const Moneda v = f.compartido(f.importe(q("AccionesAragon")));
+        f.sumar(1336, v);
+        f.sumar(2305, v);
+        entradaInversion(f, v, 2301, 2302, 2303, 2304);
+    }
+    if (f.positivo(q("AccionesNuevasAragon"))) {
+        const Moneda v = f.compartido(f.importe(q("AccionesNuevasAragon")));
+        f.sumar(1860, v);
+        f.sumar(2299, v);
+        entradaInversion(f, v, 2295, 2296, 2297, 2298);
+    }
+
+    // Rural dwelling of young people: the part of the slot's people of 35 or
+    // less.
+    if (f.positivo(q("ViviendaRuralAragon"))) {
+        const bool declaranteJoven = k.EdadDeclarante <= 35;
+        const bool conyugeJoven = k.EdadConyuge <= 35;
+        double factor = 0;
+        if (conjuntaDeMatrimonio) {
+            factor = (declaranteJoven ? 0.5 : 0.0) + (conyugeJoven ? 0.5 : 0.0);
+            if (factor == 0.5 && f.coeficiente() == 1) {
+                const QString titular = f.texto(q("Perceptor1")).left(1);
+                if (titular == QLatin1String("D")) factor = declaranteJoven ? 1 : 0;
+                else if (titular == QLatin1String("C")) factor = conyugeJoven ? 1 : 0;
+            }
+        } else if (persona.isEmpty() || persona == QLatin1String("D")) {
+            factor = declaranteJoven ? 1 : 0;
+        } else if (persona == QLatin1String("C")) {
+            factor = conyugeJoven ? 1 : 0;
+        }
+        if (factor > 0) f.sumarCompartido(1861, f.importe(q("ViviendaRuralAragon")), factor);
+    }
+
+    const Moneda alquiler = f.compartido(f.importe(q("ArrendamientoHabitualAragon")));
+    if (alquiler > 0) {
+        f.sumar(1118, alquiler);
+        f.ponerContador(1900);
+        if (!f.texto(q("NifPaisResidencia")).trimmed().isEmpty()) f.poner(1901, 1);
+        f.sumar(1902, alquiler);
+    }
+
+    if (f.positivo(q("ArrendamientoSocialAragon"))) f.sumarCompartido(1122, f.importe(q("ArrendamientoSocialAragon")));
+
+    if (f.positivo(q("NumeroHijosLibrosAragon"))) {
+        f.sumarCompartido(1780, f.importe(q("LibrosTextoAragon")));
+        f.poner(1781, f.importe(q("NumeroHijosLibrosAragon")));
+        f.sumarCompartido(1782, f.importe(q("ImporteBecasAragon")));
+    }
+
+    // Children in small municipalities: the code's amount per child.
+    const QString codigo = f.texto(q("HijosMunicipiosPequenosAragon")).left(1);
+    Moneda porHijo;
+    if (codigo == QLatin1String("1")) {
+        porHijo = a.hijoMunicipioPequeno1;
+        f.poner(2472, 1);
+    } else if (codigo == QLatin1String("2")) {
+        porHijo = a.hijoMunicipioPequeno2;
+        f.poner(2473, 1);
+    }
+    if (porHijo > 0) {
+        if (k.ConyugeVivo != 0 || k.EstadoCivilDeclarante == QLatin1String("P")) f.poner(2474, 2);
+        if (letraEs(k.EstadoCivilDeclarante, {"S", "V"})) f.poner(2474, 1);
+        if (f.deUnTitular()) f.poner(2474, 1);
+        if (f.c(2474) == 0) f.poner(2474, 2);
+        f.sumarCompartido(2020, porHijo);
+    }
+
+    const Moneda economiaSocial = f.compartido(f.importe(q("EconomiaSocialAragon")));
+    if (economiaSocial > 0) {
+        Moneda d = Redondear2(economiaSocial * a.porcentajeEconomiaSocial);
+        if (d > a.maximaEconomiaSocial) d = a.maximaEconomiaSocial;
+        f.sumar(2019, d);
+        // Only the joint return of a couple keeps the cap of each spouse.
+        if (!conjuntaDeMatrimonio && f.c(2019) > a.maximaEconomiaSocial) f.poner(2019, a.maximaEconomiaSocial);
+        f.sumar(2470, economiaSocial);
+        entradaInversion(f, economiaSocial, 2466, 2467, 2468, 2469);
+    }
+
+    f.sumarCompartido(3358, f.importe(q("AyudasUcraniaAragon")));
+
+    // Support and training lessons: up to three entries each.
+    if (f.positivo(q("ImporteClasesApoyoAragon"))) {
+        const int g = marcaClases(f);
+        const Moneda v = f.compartido(f.importe(q("ImporteClasesApoyoAragon")));
+        f.sumar(3384, 1);
+        f.sumar(3385, v);
+        const int entrada = f.c(3377) == 0 ? 3377 : f.c(3379) == 0 ? 3379 : 3381;
+        f.sumar(entrada, v);
+        f.poner(entrada + 1, g);
+    }
+    if (f.positivo(q("ImporteClasesFormacionAragon"))) {
+        const int g = marcaClases(f);
+        const Moneda v = f.compartido(f.importe(q("ImporteClasesFormacionAragon")));
+        f.sumar(3394, 1);
+        f.sumar(3386, v);
+        const int entrada = f.c(3387) == 0 ? 3387 : f.c(3389) == 0 ? 3389 : 3391;
+        f.sumar(entrada, v);
+        f.poner(entrada + 1, g);
+    }
+}
+
+// The lessons' limit per row by box 190, and whether the large family gave it.
+Moneda limiteClases(LiquidacionAutonomica& l, bool& numerosa) {
+    const DeduccionesAragon& a = l.importes().aragon;
+    const Moneda base = l.c(190);
+    const bool grandeFamilia = l.contribuyente().CategoriaFamiliaNumerosaCalculo > 0;
+    Moneda h;
+    numerosa = false;
+    if (!l.esConjunta()) {
+        if (base < a.clasesIndividualMaxima)
+            h = base < a.clasesIndividualTramo1   ? a.clasesIndividual1
+                : base <= a.clasesIndividualTramo2 ? a.clasesIndividual2
+                                                   : a.clasesIndividual3;
+        if (grandeFamilia && base < a.clasesNumerosaIndividualMaxima) numerosa = true;
+    } else {
+        if (base < a.clasesConjuntaMaxima)
+            h = base < a.clasesConjuntaTramo1   ? a.clasesConjunta1
+                : base <= a.clasesConjuntaTramo2 ? a.clasesConjunta2
+                                                 : a.clasesConjunta3;
+        if (grandeFamilia && base < a.clasesNumerosaConjuntaMaxima) numerosa = true;
+    }
+    if (numerosa) h = a.clasesNumerosa;
+    return h;
+}
+
+void tomarMenor(Moneda& caja, Moneda x) {
+    if (x < caja) caja = x;
+}
+
+void finalAragon(LiquidacionAutonomica& l) {
+    const DeduccionesAragon& a = l.importes().aragon;
+    const ContextoContribuyente& k = l.contribuyente();
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    auto cero = [&](std::initializer_list<int> casillas) {
+        for (int n : casillas) c(n) = Moneda();
+    };
+    auto pasa = [&](Moneda x, const DeduccionesAragon::Limites& lim) {
+        return l.RentaPorDebajo(x, lim.individual, lim.conjunta);
+    };
+    auto y = [&] { return c(190) - c(61) - c(60) - c(1722) - c(1723); };
+    auto z = [&] { return c(190) - c(1722) - c(1723); };
+    const bool altoRiesgo = k.AltoRiesgoAragon == -1;
+    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const int grado = k.CategoriaFamiliaNumerosaCalculo;
+
+    // Children of the family data when no row gave them.
+    if (c(1463) == 0 && c(1467) > 0) {
+        if (c(184) == 3 && c(1467) > 1) c(1467) = 1;
+        c(1463) = c(1467);
+    }
+
+    // Birth or adoption from the third child.
+    if (c(1463) > 0 && c(184) > 2) {
+        const Moneda hijos = c(1463);
+        c(1408) = hijos;
+        Moneda porHijo = altoRiesgo ? a.nacimientoAltoRiesgo : a.nacimiento;
+        if (pasa(y(), a.rentaNacimiento)) porHijo = altoRiesgo ? a.nacimientoRentaBajaAltoRiesgo : a.nacimientoRentaBaja;
+        if (altoRiesgo) c(3025) = 1;
+        c(1407) = letraEs(k.EstadoCivilDeclarante, {"P", "C"}) ? 1 : 2;
+        c(1463) = Moneda(porHijo * hijos);
+    } else {
+        c(1463) = Moneda();
+    }
+    if (!l.esConjunta()) c(1463) = Redondear2(c(1463) / 2);
+
+    // Care of persons: box 1123 holds share x persons.
+    const Moneda porPersona = altoRiesgo ? a.cuidadoPersonaAltoRiesgo : a.cuidadoPersona;
+    if (altoRiesgo) c(3022) = 1;
+    c(1123) = Moneda(porPersona * c(1123));
+    if (!pasa(z(), a.rentaNacimiento)) c(1123) = Moneda();
+
+    if (c(1124) > 0) {
+        c(1097) = c(1124);
+        c(1124) = Redondear2(c(1124) * a.porcentajeDonacionEcologica);
+        tomarMenor(c(1124), Redondear2(c(48) * a.cuotaDonacionEcologica));
+    }
+
+    c(1600) = c(1127);
+    l.limitar(1127, a.baseMaximaViviendaTerrorismo);
+    c(1127) = Redondear2(c(1127) * a.porcentajeViviendaTerrorismo);
+
+    // Shares and new shares exclude each other: the larger stays, the new
+    // shares on a tie.
+    c(1336) = Redondear2(c(1336) * a.porcentajeAcciones);
+    l.limitar(1336, a.maximaAcciones);
+    c(1860) = Redondear2(c(1860) * a.porcentajeAccionesNuevas);
+    l.limitar(1860, a.maximaAccionesNuevas);
+    if (c(1336) > 0 && c(1860) > 0) {
+        if (c(1860) < c(1336)) cero({1860, 2295, 2296, 2297, 2298, 2299});
+        else cero({1336, 2301, 2302, 2303, 2304, 2305});
+    }
+    c(2300) = c(1860);
+    c(2306) = c(1336);
+
+    if (pasa(y(), a.rentaNacimiento)) {
+        c(1199) = c(1861);
+        l.limitar(1861, a.baseMaximaViviendaRural);
+        c(1861) = Redondear2(c(1861) * (altoRiesgo ? a.porcentajeViviendaRuralAltoRiesgo : a.porcentajeViviendaRural));
+        if (altoRiesgo) c(3021) = 1;
+    } else {
+        cero({1861, 1199});
+    }
+
+    if (pasa(c(190), a.rentaAlquiler)) {
+        l.limitar(1118, a.baseMaximaAlquiler);
+        c(1118) = Redondear2(c(1118) * a.porcentajeAlquiler);
+        c(1903) = c(1118);
+    } else {
+        cero({1118, 1900, 1901, 1902, 1903});
+    }
+
+    // Social rent: the regional part of the quota of the rent's yield.
+    if (c(1122) > 0 && c(27) > 0) {
+        c(811) = c(1122);
+        c(1122) = Moneda(c(1122) * (c(706) / c(27)));
+        c(1122) = Redondear2(c(1122) * a.porcentajeAlquilerSocial);
+    } else {
+        c(1122) = Moneda();
+    }
+
+    // Textbooks.
+    const Moneda renta = c(185) + c(186);
+    if (c(1780) > 0) {
+        const int hijos = static_cast<int>(c(1781).d());
+        const Moneda gasto = c(1780);
+        const Moneda becas = c(1782);
+        if (hijos == 1) {
+            c(2458) = gasto;
+            c(2459) = becas;
+        } else if (hijos >= 2 && hijos <= 4) {
+            const bool exacto = hijos == 2;
+            const Moneda parteGasto = exacto ? Moneda(gasto / 2) : Redondear2(gasto / hijos);
+            const Moneda parteBeca = exacto ? Moneda(becas / 2) : Redondear2(becas / hijos);
+            Moneda restoGasto = gasto;
+            Moneda restoBeca = becas;
+            for (int i = 0; i < hijos - 1; ++i) {
+                c(2458 + 2 * i) = parteGasto;
+                c(2459 + 2 * i) = parteBeca;
+                restoGasto -= parteGasto;
+                restoBeca -= parteBeca;
+            }
+            c(2458 + 2 * (hijos - 1)) = restoGasto;
+            c(2459 + 2 * (hijos - 1)) = restoBeca;
+        }
+        const Moneda deDeclarante = l.totales(1).CopiaCasilla1780();
+        const Moneda deConyuge = l.totales(2).CopiaCasilla1780();
+        if (k.EstadoCivilDeclarante == QLatin1String("C") && hijos >= 1 && hijos <= 4) {
+            int codigo = 0;
+            if (deDeclarante > 0 && deConyuge > 0) codigo = 1;
+            else if (deDeclarante > 0 || deConyuge > 0) codigo = 2;
+            if (codigo > 0)
+                for (int i = 0; i < hijos; ++i) c(3578 + i) = codigo;
+        }
+        const bool conjuntaTipo = l.estado().ClasesDeclaracion[l.slot()] != QLatin1String("S");
+        Moneda limite;
+        if (conjuntaTipo) {
+            if (grado < 1) {
+                for (const auto& t : a.librosConjunta)
+                    if (renta <= t.hasta) {
+                        limite = t.limite;
+                        break;
+                    }
+            } else if (renta <= a.librosNumerosaRentaConjunta) {
+                limite = a.librosNumerosaConjunta;
+            }
+        } else {
+            if (grado < 1) {
+                for (const auto& t : a.librosIndividual)
+                    if (renta <= t.hasta) {
+                        limite = t.limite;
+                        break;
+                    }
+            } else if (renta <= a.librosNumerosaRentaIndividual) {
+                limite = a.librosNumerosaIndividual;
+            }
+        }
+        if (altoRiesgo) {
+            c(3020) = 1;
+            limite = Moneda(limite + limite * a.incrementoAltoRiesgo);
+        }
+        // Only one spouse's return shows the deduction: the joint return
+        // takes the whole household's limit.
+        if (conjuntaTipo && ((deDeclarante > 0) != (deConyuge > 0))) limite = Moneda(2 * limite);
+        limite = Moneda(c(1781) * limite);
+        tomarMenor(c(1780), limite);
+    }
+    c(1780) -= c(1782);
+    if (c(1780) < 0) c(1780) = Moneda();
+
+    // Children in small municipalities against box 710 of the family data.
+    if (pasa(c(190), a.rentaMunicipiosPequenos)) c(2020) = Moneda(2 * c(2020));
+    if (c(2020) < c(710)) cero({2020, 2472, 2473, 2474});
+    else if (c(710) < c(2020)) c(710) = Moneda();
+    if (c(710) > 0) {
+        const double v = c(710).d();
+        auto en = [&](double a1, double a2) { return v == a1 || v == a2; };
+        if (conyugeVivo) {
+            c(1405) = 1;
+            if (en(100, 120)) c(1406) = 1;
+            else if (en(200, 240)) c(1406) = 2;
+            else if (en(300, 360)) c(1406) = 3;
+        } else {
+            c(1405) = 2;
+            if (en(200, 240)) c(1406) = 1;
+            else if (en(400, 480)) c(1406) = 2;
+            else if (en(600, 720)) c(1406) = 3;
+        }
+    }
+
+    // Box 2018: the joint return gathers the spouses' individual amounts.
+    const int repeticion = l.estado().PeticionesRepeticion.Bandera1;
+    if (pasa(c(190), a.rentaMunicipiosPequenos) || repeticion == 0) {
+        if (!l.esConjunta()) {
+            if (c(3) + c(1628) + c(557) + c(555) + c(40) + c(23) + c(119) == 0) c(2018) = Moneda();
+        } else {
+            if (repeticion == -1) c(2018) = Moneda();
+            if (l.totales(1).ImporteAutonomicoIndividual() > 0) c(2018) += a.importeMayorCuidado;
+            if (l.totales(2).ImporteAutonomicoIndividual() > 0) c(2018) += a.importeMayorCuidado;
+        }
+    } else {
+        c(2018) = Moneda();
+    }
+
+    // Social economy against shares and new shares.
+    const std::initializer_list<int> economiaSocial = {2019, 2470, 2471, 2466, 2467, 2468, 2469};
+    if (c(1336) > 0 && c(2019) > 0) {
+        if (c(2019) < c(1336)) cero(economiaSocial);
+        else c(1336) = Moneda();
+    }
+    if (c(1860) > 0 && c(2019) > 0) {
+        if (c(2019) < c(1860)) cero(economiaSocial);
+        else cero({1860, 2295, 2296, 2297, 2298, 2299, 2300});
+    }
+
+    if (c(38) > a.ahorroMaximo) c(675) = Moneda();
+    if (!pasa(c(125) + c(38), a.rentaResidenciaAltoRiesgo)) c(675) = Moneda();
+
+    Moneda x = c(32) + c(38);
+    if (!altoRiesgo || c(246) > a.ahorroMaximo) x = 100000;
+    if (pasa(x, a.rentaResidenciaAltoRiesgo)) {
+        c(3018) = a.residenciaAltoRiesgo;
+        c(3017) = 1;
+        if (l.esConjunta() && conyugeVivo) c(3018) = a.residenciaAltoRiesgoConjunta;
+    }
+
+    if (c(3358) > 0) {
+        c(3359) = Redondear2(c(3358) * a.porcentajeUcrania);
+        tomarMenor(c(3359), Redondear2(c(48) * a.cuotaDonacionEcologica));
+    }
+
+    bool numerosa = false;
+    if (c(3384) > 0 && c(60) > 0) {
+        Moneda h = limiteClases(l, numerosa);
+        if (numerosa) c(3383) = 1;
+        h = Moneda(h * c(3384));
+        c(3385) = Redondear2(c(3385) * a.porcentajeClases);
+        tomarMenor(c(3385), h);
+    } else {
+        c(3385) = Moneda();
+    }
+    if (c(3386) > 0 && c(21) > 0) {
+        Moneda h = limiteClases(l, numerosa);
+        if (numerosa) c(3393) = 1;
+        if (l.esConjunta() && c(3388) == 1) h = Moneda(h / 2);
+        h = Moneda(h * c(3394));
+        c(3386) = Redondear2(c(3386) * a.porcentajeClases);
+        tomarMenor(c(3386), h);
+    } else {
+        c(3386) = Moneda();
+    }
+}
+
+}  // namespace
+
+Comunidad Aragon() {
+    return Comunidad(2).conFilaEnMarco<FilaAutonomica3>(&filaAragon).conFinal(&finalAragon);
+}
+
+}  // namespace vex::calc::autonomicas

@@ -1,0 +1,809 @@
+#include "calc/regional/canarias/Canarias.h"
+
+#include "calc/regional/FilaAutonomica3.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+// The rows of PartidasDeduccion that hold the donation items.
+constexpr int kPrimeraDonativo = 80;
+constexpr int kPrimeraRecurrente = 81;
+constexpr int kPrimeraPrimeraVez = 86;
+constexpr int kUltimaDonativo = 90;
+const QString kRecurrente = QStringLiteral("Y");
+const QString kPrimeraVez = QStringLiteral("Z");
+
+// The holder pair with a couple's "DC" as nobody, without its dots; "10"
+// when nobody is left.
+QString titularAjustado(const FilaAutonomica3& f) {
+    QString t = f.parPerceptores();
+    if (t == QLatin1String("DC")) t = QStringLiteral("..");
+    t.remove(QLatin1Char('.'));
+    return t.isEmpty() ? QStringLiteral("10") : t;
+}
+
+// The holder for the household's items: a single or widowed declarant is
+// "D", a household flagged in box 3350 "10".
+QString titularHogar(FilaAutonomica3& f) {
+    QString t = titularAjustado(f);
+    const QString ec = f.contribuyente().EstadoCivilDeclarante;
+    if (ec == QLatin1String("S") || ec == QLatin1String("V")) t = QStringLiteral("D");
+    if (f.c(3350) == 1) t = QStringLiteral("10");
+    return t;
+}
+
+// The holder for the rent items: "D" without a living spouse.
+QString titularAlquiler(const FilaAutonomica3& f) {
+    return f.contribuyente().ConyugeVivo == 0 ? QStringLiteral("D") : titularAjustado(f);
+}
+
+bool referencia(const FilaAutonomica3& f, const char* columna) { return !f.texto(q(columna)).trimmed().isEmpty(); }
+
+// The person code of a detail entry: `codigo` under joint taxation, else 2.
+int codigoPersona(const FilaAutonomica3& f, int codigo) { return f.modalidad() == QLatin1String("C") ? codigo : 2; }
+
+// A donation to a non-profit entity as an item of PartidasDeduccion: "Y" in
+// the first free row from 81, "Z" from 86 and then the highest free row
+// below 86. With no row free the amount joins the last item of its kind, or
+// row 90 when there is none, so that no donation leaves the deduction.
+void partidaDonativo(EstadoCalculo& e, int slot, const QString& clase, Moneda porcentaje, Moneda importe) {
+    auto& lista = e.PartidasDeduccion;
+    if (lista.filas() <= kUltimaDonativo) lista.crecer(kUltimaDonativo);
+    auto libre = [&](int n) { return lista(n, slot).ClasePartida.isEmpty(); };
+    const int primera = clase == kPrimeraVez ? kPrimeraPrimeraVez : kPrimeraRecurrente;
+    int fila = 0;
+    for (int n = primera; n < kUltimaDonativo && !fila; ++n)
+        if (libre(n)) fila = n;
+    for (int n = primera - 1; n >= kPrimeraRecurrente && !fila; --n)
+        if (libre(n)) fila = n;
+    if (!fila) {
+        for (int n = kUltimaDonativo; n >= kPrimeraRecurrente && !fila; --n)
+            if (lista(n, slot).ClasePartida == clase) fila = n;
+        if (fila) {
+            lista(fila, slot).ImportePartida += importe;
+            return;
+        }
+        fila = kUltimaDonativo;
+    }
+    lista(fila, slot) = PartidaDeduccion{clase, porcentaje, Moneda(), importe};
+}
+
+// A person's entry in the detail pairs of boxes `codigo` .. `codigo` + 9:
+// the first group while its code is 0 or the same, the other after it.
+void entradaPersona(FilaAutonomica3& f, int codigoCasilla, int c, Moneda w) {
+    const int k = codigoCasilla;
+    if (f.c(k) == 0 || f.c(k) == c) {
+        f.poner(k, c);
+        if (f.c(k + 1) == 0) {
+            f.ponerContador(k + 1);
+            f.poner(k + 2, w);
+        } else {
+            f.ponerContador(k + 3);
+            f.poner(k + 4, w);
+        }
+    } else {
+        f.poner(k + 5, c);
+        if (f.c(k + 6) == 0) {
+            f.ponerContador(k + 6);
+            f.poner(k + 7, w);
+        } else {
+            f.ponerContador(k + 8);
+            f.poner(k + 9, w);
+        }
+    }
+}
+
+void filaCanarias(FilaAutonomica3& f) {
+    const DeduccionesAutonomicasCanarias& a = f.importes().canarias;
+    const double share = f.coeficiente();
+    const QString persona = f.persona();
+
+    // Illness expenses, whole in every slot.
+    const Moneda enfermedad = f.importe(q("GastosEnfermedadCanarias"));
+    const Moneda gafas = f.importe(q("EnfermedadGafasCanarias"));
+    if (enfermedad > 0 || gafas > 0) {
+        f.sumar(3431, gafas);
+        f.sumar(3558, gafas);
+        f.sumar(1578, enfermedad + gafas);
+        f.sumar(3443, enfermedad + gafas);
+        if (enfermedad > 0) {
+            const QString titular = f.texto(q("Perceptor1")).left(1);
+            const int cp = codigoPersona(f, titular == QLatin1String("D") ? 2 : titular == QLatin1String("C") ? 3 : 4);
+            if (f.c(3433) == 0 || f.c(3433) == cp) {
+                f.poner(3433, cp);
+                if (f.c(3434) == 0) {
+                    f.ponerContador(3434);
+                    f.poner(3435, enfermedad);
+                } else {
+                    f.ponerContador(3436);
+                    f.sumar(3437, enfermedad);
+                }
+            } else {
+                f.poner(3438, cp);
+                if (f.c(3439) == 0) {
+                    f.ponerContador(3439);
+                    f.poner(3440, enfermedad);
+                } else {
+                    f.ponerContador(3441);
+                    f.sumar(3442, enfermedad);
+                }
+            }
+        }
+    }
+
+    const Moneda obras = f.compartido(f.importe(q("ObrasReformaViviendaCanarias")));
+    if (obras > 0) {
+        const bool ref = referencia(f, "RefCatastralEnergeticaCanarias");
+        f.sumar(1577, obras);
+        if (ref) f.ponerContador(3527);
+        else f.poner(3528, 1);
+        f.sumar(3424, obras);
+        if (f.c(3419) == 0) {
+            f.poner(3419, obras);
+            if (!ref) f.poner(3418, 1);
+            else f.ponerContador(3417);
+        } else {
+            f.poner(3423, obras);
+            if (!ref) f.poner(3422, 1);
+            else f.ponerContador(3421);
+        }
+    }
+
+    f.sumarCompartido(1572, f.importe(q("Donaciones50000Canarias")));
+    f.sumarCompartido(1569, f.importe(q("Donaciones3000Canarias")));
+
+    if (f.positivo(q("GastosEducacionInfantilCanarias"))) {
+        const Moneda gasto = f.importe(q("GastosEducacionInfantilCanarias"));
+        const int t = titularHogar(f).size() == 2 ? 2 : 1;
+        f.sumarCompartido(1574, gasto);
+        if (f.c(2823) == 0) {
+            f.poner(2823, gasto);
+            f.poner(2562, t);
+        } else {
+            f.poner(2563, gasto);
+            f.poner(2564, t);
+        }
+    }
+
+    const Moneda seguro = f.compartido(f.importe(q("SegurosCreditoCanarias")));
+    if (seguro > 0) {
+        f.sumar(1075, seguro);
+        const int g = f.c(2100) == 0 ? 2100 : f.c(2104) == 0 ? 2104 : 2108;
+        f.ponerContador(g);
+        if (referencia(f, "NifPaisResidencia")) f.poner(g + 1, 1);
+        if (!referencia(f, "RefCatastralCanarias")) f.poner(g + 2, 1);
+        f.sumar(g + 3, seguro);
+        f.sumar(2112, seguro);
+    }
+
+    const Moneda dacion = f.compartido(f.importe(q("AlquilerDacionPagoCanarias")));
+    if (dacion > 0) {
+        f.sumar(1073, dacion);
+        f.sumar(2570, dacion);
+        f.ponerContador(1900);
+        if (referencia(f, "NifPaisResidencia")) f.poner(1901, 1);
+        f.sumar(1902, dacion);
+    }
+
+    if (f.positivo(q("NumeroDiasAcogimientoCanarias"))) {
+        const double dias = std::min(f.importe(q("NumeroDiasAcogimientoCanarias")).d(), double(a.diasAnio));
+        const Moneda anual = Redondear2(a.acogimiento * share);
+        f.sumar(1575, Redondear2(anual * dias / a.diasAnio));
+        f.ponerCoeficiente(2565);
+        f.poner(2566, 1);
+    }
+
+    const Moneda donativo = f.compartido(f.importe(q("DonacionesSinLucroCanarias")));
+    if (donativo > 0) {
+        f.sumar(1573, donativo);
+        const bool primeraVez = f.si(q("PrimeraVezSinLucroCanarias"));
+        f.sumar(primeraVez ? 2559 : 2560, donativo);
+        partidaDonativo(f.estado(), f.slot(), primeraVez ? kPrimeraVez : kRecurrente,
+                        primeraVez ? a.porcentajeDonativoPrimero : a.porcentajeDonativoRecurrente, donativo);
+    }
+
+    if (f.positivo(q("EstudiosEnCanarias"))) {
+        f.sumarCompartido(3425, f.importe(q("EstudiosEnCanarias")));
+        f.poner(3426, titularHogar(f).size() == 2 ? 2 : 1);
+        if (f.texto(q("NIF")).trimmed().isEmpty()) f.poner(3428, 1);
+        else f.ponerContador(3427);
+        if (!referencia(f, "RefCatastralEstudiosCanarias")) f.poner(3430, 1);
+        else f.ponerContador(3429);
+    }
+
+    f.sumarCompartido(1170, f.importe(q("DonacionEcologicaCanarias")));
+    f.sumarCompartido(1171, f.importe(q("DonacionPatrimonioCanarias")));
+    f.sumarCompartido(1172, f.importe(q("GastosInmueblesCanarias")));
+    f.sumarCompartido(1173, f.importe(q("EstudiosFueraCanarias")));
+
+    if (f.si(q("TrasladoIslasCanarias"))) f.sumar(1175, 1);
+
+    // Money donated to descendants: the rate sets the limit per donee.
+    const Moneda tasa = f.importe(q("PorcentajeDonacionCanarias"));
+    if (tasa > 0) {
+        Moneda porDonatario = a.donacionDescendiente1;
+        if (tasa == 3) {
+            porDonatario = a.donacionDescendiente3;
+            f.poner(2553, 2);
+        } else if (tasa == 2) {
+            porDonatario = a.donacionDescendiente2;
+            f.poner(2553, 1);
+        }
+        const Moneda limite(porDonatario * f.importe(q("NumeroDonatariosCanarias")));
+        const Moneda donado = f.compartido(f.importe(q("DonacionMetalicoCanarias")));
+        f.sumar(2554, donado);
+        f.sumar(1473, std::min(limite, Redondear2(donado * tasa.d() / 100)));
+    }
+
+    // Birth or adoption: each child by its order.
+    if (f.positivo(q("HijosCanarias"))) {
+        int orden = static_cast<int>(f.importe(q("NumeroOrdenCanarias")).d());
+        double hijos = f.importe(q("HijosCanarias")).d();
+        Moneda suma;
+        while (hijos > 0) {
+            if (orden <= 2) {
+                suma += a.nacimiento1;
+                f.sumar(2546, Moneda(share));
+            } else if (orden == 3) {
+                suma += a.nacimiento3;
+                f.sumar(2547, Moneda(share));
+            } else if (orden == 4) {
+                suma += a.nacimiento4;
+                f.sumar(2548, Moneda(share));
+            } else {
+                suma += a.nacimiento5;
+            }
+            ++orden;
+            hijos -= 1;
+        }
+        f.poner(1474, Redondear2(suma * share));
+        f.ponerCoeficiente(2549);
+    }
+
+    f.sumar(1475, f.importe(q("ContribuyenteCanarias")));
+    f.sumar(1532, f.importe(q("MinusvalidoCanarias")));
+
+    const Moneda alquiler = f.compartido(f.importe(q("AlquilerCanarias")));
+    if (alquiler > 0) {
+        f.sumar(714, alquiler);
+        f.RegistrarAlquiler(alquiler);
+        if (f.estado().ClasesDeclaracion[f.slot()].trimmed() == QLatin1String("C")) {
+            const QString titular = titularAlquiler(f);
+            TotalPersona& d = f.estado().TotalesPersona[1];
+            TotalPersona& c = f.estado().TotalesPersona[2];
+            if (titular == QLatin1String("D")) d.AlquilerPersona = alquiler;
+            else if (titular == QLatin1String("C")) c.AlquilerPersona = alquiler;
+            else d.AlquilerPersona = c.AlquilerPersona = Redondear2(alquiler / 2);
+        }
+        const bool ref = referencia(f, "RefCatastralCanarias");
+        if (f.c(1149) == 0 && f.c(490) == 0) {
+            if (ref) f.ponerContador(1149);
+            else {
+                f.poner(490, 1);
+                f.poner(2117, 1);
+            }
+        } else if (ref) {
+            f.ponerContador(739);
+        } else {
+            f.poner(740, 1);
+            f.poner(2118, 1);
+        }
+    }
+
+    const QString parado = f.texto(q("DesempleadosCanarias")).left(1);
+    if ((parado == QLatin1String("D") || parado == QLatin1String("C")) && (persona.isEmpty() || persona == parado))
+        f.sumar(1713, a.desempleo);
+
+    if (f.si(q("AplicaMonoParentalCanarias"))) f.poner(1445, 1);
+
+    if (f.positivo(q("CuotasSSCanarias"))) {
+        f.sumarCompartido(3444, f.importe(q("CuotasSSCanarias")));
+        f.ponerContador(3445);
+    }
+
+    const Moneda puesta = f.importe(q("PorVivArrPuestaCanarias"));
+    if (puesta > 0) {
+        f.sumar(3529, Redondear2(a.viviendaPuestaEnAlquiler * puesta / 100 * share));
+        const bool ref = referencia(f, "RefCatastralPuestaCanarias");
+        if (f.c(3469) == 0) {
+            f.poner(3469, Moneda(puesta * share));
+            if (ref) f.ponerContador(3550);
+            else f.poner(3551, 1);
+        } else {
+            f.poner(3472, Moneda(puesta * share));
+            if (ref) f.ponerContador(3552);
+            else f.poner(3553, 1);
+        }
+    }
+
+    // Adaptation of a dwelling for rent.
+    if (!f.positivo(q("GastosAdecuacionArreCanarias"))) return;
+    const Moneda adecuacion = f.compartido(f.importe(q("GastosAdecuacionArreCanarias")));
+    Moneda w = adecuacion;
+    f.sumar(3543, w);
+    f.poner(3544, Moneda(share * 100));
+    f.poner(3545, f.importe(q("PorAdecuacionArrCanarias")));
+    if (persona.isEmpty()) {
+        const QString titular = titularAlquiler(f);
+        if (titular == QLatin1String("D")) {
+            entradaPersona(f, 3530, codigoPersona(f, 2), w);
+        } else if (titular == QLatin1String("C")) {
+            entradaPersona(f, 3530, codigoPersona(f, 3), w);
+        } else {
+            w = Redondear2(w / 2);
+            entradaPersona(f, 3530, codigoPersona(f, 2), w);
+            entradaPersona(f, 3530, codigoPersona(f, 3), w);
+        }
+    } else if (persona == QLatin1String("D")) {
+        entradaPersona(f, 3530, codigoPersona(f, 2), w);
+    } else if (persona == QLatin1String("C")) {
+        entradaPersona(f, 3530, codigoPersona(f, 3), w);
+    }
+    if (f.c(3546) == 0) {
+        f.ponerContador(3546);
+        f.poner(3547, adecuacion);
+    } else {
+        f.ponerContador(3548);
+        f.sumar(3549, adecuacion);
+    }
+    f.sumar(3541, adecuacion);
+}
+
+// Charges deductions one after the other against the regional gross quota:
+// what the quota no longer covers is lost.
+class Cuota {
+public:
+    explicit Cuota(Moneda inicial) : resto_(inicial) {}
+    void cargar(Moneda& casilla) {
+        if (casilla < resto_) {
+            resto_ -= casilla;
+        } else {
+            casilla = resto_;
+            resto_ = Moneda();
+        }
+    }
+
+private:
+    Moneda resto_;
+};
+
+void finalCanarias(LiquidacionAutonomica& l) {
+    const DeduccionesAutonomicasCanarias& a = l.importes().canarias;
+    const ContextoContribuyente& k = l.contribuyente();
+    EstadoCalculo& e = l.estado();
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    auto cero = [&](std::initializer_list<int> casillas) {
+        for (int n : casillas) c(n) = Moneda();
+    };
+    auto menor = [&](int casilla, Moneda x) {
+        if (x < c(casilla)) c(casilla) = x;
+    };
+    auto porcentajeCuota = [&](double p) { return Redondear2(c(48) * p); };
+    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const QString persona = l.persona();
+    const bool individual = e.ClasesDeclaracion[l.slot()] == QLatin1String("S");
+    const Moneda renta = c(185) + c(186);
+    const bool pasa = l.RentaPorDebajo(renta, a.renta.individual, a.renta.conjunta);
+    TotalPersona& declarante = l.totales(1);
+    TotalPersona& conyuge = l.totales(2);
+    Cuota cuota(c(48));
+    auto cargar = [&](int casilla) { cuota.cargar(c(casilla)); };
+
+    // Donations to the region, with a joint limit on the quota.
+    c(2557) = c(1572);
+    l.limitar(1572, a.baseMaximaDonacionesRegion);
+    c(1572) = Redondear2(c(1572) * a.porcentajeDonacionesRegion);
+    Moneda limite = porcentajeCuota(a.cuotaDonacionesRegion);
+    if (limite < c(1572)) {
+        c(1572) = limite;
+        limite = Moneda();
+    } else {
+        limite -= c(1572);
+    }
+    c(2558) = c(1569);
+    l.limitar(1569, a.baseMaximaDonacionesOtras);
+    c(1569) = Redondear2(c(1569) * a.porcentajeDonacionesRegion);
+    menor(1569, limite);
+    c(1572) += c(1569);
+    cargar(1572);
+    if (c(1572) == 0) cero({2557, 2558});
+
+    auto donacion = [&](int casilla, int copia, double porcentaje, bool conMaxima) {
+        if (c(casilla) <= 0) return;
+        c(copia) = c(casilla);
+        c(casilla) = Redondear2(c(casilla) * porcentaje);
+        menor(casilla, porcentajeCuota(a.cuotaDonaciones));
+        if (conMaxima) l.limitar(casilla, a.maximaDonacionEcologica);
+        cargar(casilla);
+    };
+    donacion(1170, 2533, a.porcentajeDonacionEcologica, true);
+    donacion(1171, 2534, a.porcentajeDonacionPatrimonio, true);
+    donacion(1172, 2535, a.porcentajeGastosPatrimonio, false);
+
+    // Studies.
+    if (c(1173) > 0 || c(3425) > 0) {
+        if (c(1173) > 0) {
+            c(2555) = c(1173);
+            c(2556) = 1;
+            const Moneda porEstudiante =
+                c(125) + c(38) < a.rentaEstudios ? a.estudiosFueraRentaBaja : a.estudiosFuera;
+            c(1173) = Redondear2(porEstudiante * c(1173));
+        }
+        c(1173) += Redondear2(a.estudiosEnCanarias * c(3425));
+        if (pasa) menor(1173, porcentajeCuota(a.cuotaEstudios));
+        else c(1173) = Moneda();
+        cargar(1173);
+    }
+
+    // Moving to another island, limited by the yields of the work.
+    if (c(1175) > 0) {
+        c(1175) = Moneda(a.trasladoIsla * c(1175));
+        Moneda h = c(5) + c(17) + c(22) + c(121);
+        if (c(185) > 0) h = Redondear2(h * (c(53) + c(59)) / c(185));
+        menor(1175, h);
+    }
+
+    // Births from the family data when no row gave them.
+    if (c(1474) == 0 && c(1467) > 0) {
+        const int hijos = static_cast<int>(c(1467).d());
+        int orden = static_cast<int>(c(1469).d());
+        if (hijos == 2) orden -= 1;
+        if (hijos == 3) orden -= 2;
+        Moneda suma;
+        for (int i = 0; i < hijos; ++i, ++orden) {
+            if (orden == 1 || orden == 2) {
+                suma += a.nacimiento1;
+                c(2546) += 1;
+            } else if (orden == 3) {
+                suma += a.nacimiento3;
+                c(2547) += 1;
+            } else if (orden == 4) {
+                suma += a.nacimiento4;
+                c(2548) += 1;
+            } else {
+                suma += a.nacimiento5;
+            }
+        }
+        c(1474) = suma;
+        c(2549) = 1;
+        if (!l.esConjunta()) {
+            c(1474) = Redondear2(c(1474) / 2);
+            for (int n : {2546, 2547, 2548}) c(n) = Moneda(c(n) / 2);
+        }
+        c(715) = Moneda();
+    }
+    if (pasa) {
+        c(1474) += c(715);
+        cargar(1474);
+    } else {
+        cero({1474, 715});
+    }
+
+    // Taxpayers with a disability and of 65 or more, from the family data
+    // when no row gave them.
+    if (c(1532) == 0) c(1532) = c(127);
+    if (c(1475) == 0) c(1475) = c(150);
+    c(1532) = Redondear2(a.discapacidad * c(1532));
+    cargar(1532);
+    c(1475) = Redondear2(a.mayor65 * c(1475));
+    cargar(1475);
+
+    // Large family.
+    {
+        const bool discapacidad = k.DiscapacidadDeclarante > a.discapacidadFamiliaNumerosa ||
+                                  k.DiscapacidadConyuge > a.discapacidadFamiliaNumerosa || c(1656) > 0;
+        Moneda importe;
+        if (k.CategoriaFamiliaNumerosaCalculo == 1) {
+            importe = discapacidad ? a.familiaNumerosaGeneralDiscapacidad : a.familiaNumerosaGeneral;
+            c(2538) = 1;
+        } else if (k.CategoriaFamiliaNumerosaCalculo == 2) {
+            importe = discapacidad ? a.familiaNumerosaEspecialDiscapacidad : a.familiaNumerosaEspecial;
+            c(2539) = 1;
+        }
+        double factor = 1;
+        c(2540) = 2;
+        if (individual && (conyugeVivo || c(1839) == 1)) {
+            factor = 0.5;
+            if ((persona == QLatin1String("D") && conyuge.ImporteAutonomicoIndividual() == 0) ||
+                (persona == QLatin1String("C") && declarante.ImporteAutonomicoIndividual() == 0)) {
+                factor = 1;
+                c(2540) = 1;
+            }
+        }
+        if (!conyugeVivo) c(2540) = 1;
+        c(712) += Redondear2(importe * factor);
+        if (c(1380) == 1) c(712) = Moneda();
+        cargar(712);
+        if (c(712) == 0) cero({2538, 2539, 2540});
+    }
+
+    // Nursery: the joint return takes the spouses' individual amounts.
+    if (c(1476) > 0) {
+        if (pasa) {
+            if (l.esConjunta()) {
+                c(1476) = declarante.SegundoImporteAutonomicoIndividual() + conyuge.SegundoImporteAutonomicoIndividual();
+                cargar(1476);
+            }
+        } else {
+            c(1476) = Moneda();
+        }
+        if (c(1476) == 0) cero({2541, 2542, 2543, 2544, 2545, 2683, 2684});
+    }
+
+    if (l.RentaPorDebajo(renta, a.rentaNacimientoGuarderia.individual, a.rentaNacimientoGuarderia.conjunta)) {
+        if (c(60) == 0) c(1574) = Moneda();
+        if (c(1574) > 0) {
+            c(1574) = Moneda();
+            if (c(2823) > 0) c(1574) += individual ? Redondear2(a.guarderia / c(2562)) : a.guarderia;
+            if (c(2563) > 0) c(1574) += individual ? Redondear2(a.guarderiaSegundo / c(2564)) : a.guarderiaSegundo;
+        }
+        // The single-parent amount only with children of a single parent.
+        if (c(1468) == 0 || c(1445) == 0) c(1576) = Moneda();
+    } else {
+        cero({1532, 1475, 1175, 1574, 1576, 1579});
+        l.limitar(1578, a.maximaEnfermedadSinRenta);
+    }
+
+    // Rent of the habitual dwelling.
+    auto topeAlquiler = [&](int edad) {
+        return edad < a.edadAlquiler || edad > a.edadAlquilerMayor ? a.baseMaximaAlquilerEdad : a.baseMaximaAlquiler;
+    };
+    if (pasa && Redondear2(c(185) * a.baseMinimaAlquiler) < c(714)) {
+        c(1428) = c(1414);
+        if (persona.isEmpty()) {
+            auto deducir = [&](Moneda& parte, Moneda tope) {
+                if (parte > tope) parte = tope;
+                parte = Redondear2(parte * a.porcentajeAlquiler);
+            };
+            deducir(declarante.AlquilerPersona, topeAlquiler(k.EdadDeclarante));
+            deducir(conyuge.AlquilerPersona,
+                    conyugeVivo ? topeAlquiler(k.EdadConyuge) : a.baseMaximaAlquiler);
+            c(714) = declarante.AlquilerPersona + conyuge.AlquilerPersona;
+            c(1428) = c(1414);
+        } else if (persona == QLatin1String("D") || persona == QLatin1String("C")) {
+            const int edad = persona == QLatin1String("D") ? k.EdadDeclarante : k.EdadConyuge;
+            l.limitar(1428, topeAlquiler(edad));
+            c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
+            c(1428) = c(1414);
+            c(714) = c(1136);
+        }
+        cargar(714);
+        c(1136) = c(714);
+    } else {
+        c(714) = Moneda();
+    }
+    if (c(714) == 0) {
+        cero({1149, 490, 740});
+        l.LimpiarCasillasAutonomicas();
+    }
+
+    cargar(1473);
+
+    // Energy works in the dwelling.
+    if (c(827) > 0 && renta < a.rentaObras) {
+        auto tipo = [&](Moneda base) {
+            return base < a.rentaObrasBaja ? a.porcentajeObras : a.porcentajeObrasReducido;
+        };
+        auto deduccion = [&](Moneda base, double porcentaje) {
+            return Redondear2(std::min(base, a.baseMaximaObras) * porcentaje);
+        };
+        double porcentaje = tipo(renta);
+        if (persona.isEmpty()) {
+            double pd = tipo(declarante.BaseImponibleDeclaracion());
+            if (k.EdadDeclarante < a.edadObrasJoven) pd += a.incrementoObrasJoven;
+            c(752) = deduccion(declarante.BaseDeduccionPersona(5), pd);
+            double pc = tipo(conyuge.BaseImponibleDeclaracion());
+            if (conyugeVivo && k.EdadConyuge < a.edadObrasJoven) pc += a.incrementoObrasJoven;
+            c(752) += deduccion(conyuge.BaseDeduccionPersona(5), pc);
+        } else {
+            if ((persona == QLatin1String("D") && k.EdadDeclarante < a.edadObrasJoven) ||
+                (persona == QLatin1String("C") && k.EdadConyuge < a.edadObrasJoven))
+                porcentaje += a.incrementoObrasJoven;
+            c(752) = deduccion(c(827), porcentaje);
+        }
+        c(2537) = c(827);
+        c(2536) = c(154);
+    }
+
+    // Investment in the dwelling.
+    {
+        const int edad = a.edadInversionVivienda;
+        const bool mayor = (persona.isEmpty() && (k.EdadDeclarante > edad || (conyugeVivo && k.EdadConyuge > edad))) ||
+                           (persona == QLatin1String("D") && k.EdadDeclarante > edad) ||
+                           (persona == QLatin1String("C") && k.EdadConyuge > edad);
+        const double porcentaje = mayor ? a.porcentajeInversionViviendaMayor : a.porcentajeInversionVivienda;
+        c(753) = Redondear2(std::min(c(154), a.baseMaximaInversionVivienda) * porcentaje);
+    }
+
+    if (c(1620) > a.desempleoRentaMinima && c(1620) <= a.desempleoRentaMaxima) {
+        if (c(190) - c(5) > a.desempleoOtrasRentas) c(1713) = Moneda();
+        cargar(1713);
+    } else {
+        c(1713) = Moneda();
+    }
+
+    if (c(1577) > 0) {
+        c(179) = c(1577);
+        l.limitar(1577, individual && conyugeVivo ? a.baseMaximaReformaIndividual : a.baseMaximaReforma);
+        c(1577) = Redondear2(c(1577) * a.porcentajeReforma);
+        menor(1577, porcentajeCuota(a.cuotaReforma));
+        c(3420) = c(1577);
+    }
+
+    if (c(3444) > 0) {
+        c(3446) = Redondear2(c(3444) * a.porcentajeEmpleoDomestico);
+        l.limitar(3446, a.maximaEmpleoDomestico);
+    }
+
+    // Common limit of works and dwelling.
+    Moneda h = porcentajeCuota(a.cuotaLimiteComun);
+    if (h < c(1172) + c(752) + c(753) + c(1577)) {
+        auto dentro = [&](int casilla) {
+            if (h < c(casilla)) {
+                c(casilla) = h;
+                h = Moneda();
+            } else {
+                h -= c(casilla);
+            }
+        };
+        dentro(1172);
+        dentro(752);
+        cargar(752);
+        dentro(753);
+        menor(1577, h);
+        c(3420) = c(1577);
+        cargar(753);
+    } else {
+        cargar(752);
+    }
+
+    if (c(1578) > 0) {
+        c(1578) = Redondear2(c(1578) * a.porcentajeEnfermedad);
+        Moneda tope = a.maximaEnfermedadConjunta;
+        if (individual) {
+            tope = a.maximaEnfermedad;
+            const bool mayor =
+                (persona == QLatin1String("D") &&
+                 (k.DiscapacidadDeclarante > a.edadEnfermedad || k.EdadDeclarante > a.edadEnfermedad)) ||
+                (persona == QLatin1String("C") &&
+                 (k.DiscapacidadConyuge > a.edadEnfermedad || k.EdadConyuge > a.edadEnfermedad));
+            if (mayor) tope += a.incrementoEnfermedad;
+        }
+        menor(1578, tope);
+    }
+
+    if (c(1073) > 0) {
+        if (pasa) {
+            c(1073) = Redondear2(c(1073) * a.porcentajeDacionPago);
+            l.limitar(1073, a.maximaDacionPago);
+            c(1903) = c(1073);
+            cargar(1073);
+        } else {
+            cero({1073, 1900, 1901, 1902, 1903});
+        }
+    }
+
+    // The donations to non-profit entities are worked out before the credit
+    // insurance, whose limit is what the deductions leave of the quota: the
+    // donated amounts themselves are no deduction.
+    if (c(1573) > 0) DeduccionDonativosAutonomica(e, l.slot());
+
+    if (c(1075) > 0) {
+        c(1075) = Redondear2(c(1075) * a.porcentajeSegurosCredito);
+        l.limitar(1075, a.maximaSegurosCredito);
+        Moneda r = c(48);
+        for (int n : {1170, 1171, 1172, 1173, 1175, 1473, 1474, 1532, 1475, 1476, 712, 752, 753, 714, 1713, 1572, 1573,
+                      1574, 1575, 1576, 1577, 1578, 1579, 1073})
+            r -= c(n);
+        if (r < 0) r = Moneda();
+        menor(1075, r);
+        c(2113) = c(1075);
+        c(2571) = c(2100);
+        c(2572) = c(2102);
+        c(2573) = c(2103);
+        if (c(1075) == 0)
+            for (int n = 2100; n <= 2113; ++n) c(n) = Moneda();
+    }
+
+    if (c(3541) > 0) {
+        if (c(3545) == 0) c(3545) = 100;
+        const Moneda tope = Redondear2(c(3544) / c(3545) * a.maximaAdecuacion.d());
+        c(3542) = Redondear2(c(3541) * a.porcentajeAdecuacion);
+        menor(3542, tope);
+    }
+
+    if (c(1573) > 0) cargar(1573);
+
+    for (int n : {1574, 1575, 1576, 1577, 1578}) cargar(n);
+
+    // Illness detail of the joint return kept only for the person who keeps
+    // the deduction.
+    const bool letraC = l.modalidad() == QLatin1String("C");
+    if (c(1578) == 0 && l.modalidad() == QLatin1String("I")) {
+        cero({3558, 3443, 3433, 3434, 3435, 3436, 3437});
+    } else if (c(1578) == 0 && letraC) {
+        auto c0 = [&](int n) -> Moneda& { return e.Casillas(n, 0); };
+        const Moneda codigo1 = c0(3433);
+        if ((persona == QLatin1String("C") && codigo1 == 3) || (persona == QLatin1String("D") && codigo1 == 2) ||
+            (persona.isEmpty() && codigo1 == 2))
+            for (int n = 3433; n <= 3437; ++n) c0(n) = Moneda();
+        const Moneda codigo2 = c0(3438);
+        if ((persona == QLatin1String("C") && codigo2 == 3) || (persona == QLatin1String("D") && codigo2 == 2))
+            for (int n = 3438; n <= 3442; ++n) c0(n) = Moneda();
+        cero({3558, 3443});
+    }
+    if (letraC && c(3438) > 0 && c(3439) == 0 && c(3433) > 0 && c(3434) > 0) c(3438) = Moneda();
+
+    cargar(1579);
+    cargar(3542);
+    if (c(3542) == 0)
+        for (int n = 3530; n <= 3541; ++n) c(n) = Moneda();
+    cargar(3529);
+    if (c(3529) == 0) cero({3470, 3471, 3473, 3474});
+    cargar(3446);
+}
+
+}  // namespace
+
+void DeduccionDonativosAutonomica(EstadoCalculo& e, int slot) {
+    const DeduccionesAutonomicasCanarias& a = e.Constantes.importes.autonomicos.canarias;
+    auto& lista = e.PartidasDeduccion;
+    if (lista.filas() <= kUltimaDonativo) lista.crecer(kUltimaDonativo);
+    auto donativo = [](const PartidaDeduccion& p) { return p.ClasePartida == kRecurrente || p.ClasePartida == kPrimeraVez; };
+    Moneda& deduccion = e.Casillas(1573, slot);
+    deduccion = Moneda();
+
+    Moneda total;
+    for (int n = kPrimeraDonativo; n <= kUltimaDonativo; ++n)
+        if (donativo(lista(n, slot))) total += lista(n, slot).ImportePartida;
+
+    // Above the limit on the liquidable base the excess comes off the last
+    // items first.
+    Moneda maximo = Redondear2(e.Casillas(167, slot) * a.limiteDonativos);
+    if (maximo < 0) maximo = Moneda();
+    if (total > maximo) {
+        Moneda exceso = total - maximo;
+        for (int n = kUltimaDonativo; n >= 1 && exceso >= 1; --n) {
+            PartidaDeduccion& p = lista(n, slot);
+            if (!donativo(p)) continue;
+            if (p.ImportePartida < exceso) {
+                exceso -= p.ImportePartida;
+                p.ImportePartida = Moneda();
+            } else {
+                p.ImportePartida -= exceso;
+                exceso = Moneda();
+            }
+        }
+    }
+
+    // The first band at the higher rate, the rest at the item's own.
+    Moneda tramo = a.tramoDonativos;
+    for (int n = kUltimaDonativo; n >= kPrimeraDonativo; --n) {
+        PartidaDeduccion& p = lista(n, slot);
+        if (p.ClasePartida.isEmpty() || p.ImportePartida <= 0) continue;
+        if (donativo(p)) {
+            const double porcentaje =
+                p.ClasePartida == kRecurrente ? a.porcentajeDonativoRecurrente : a.porcentajeDonativoPrimero;
+            if (p.ImportePartida > tramo)
+                deduccion += Redondear2((p.ImportePartida - tramo) * porcentaje) +
+                             Redondear2(tramo * a.porcentajeTramoDonativos);
+            else
+                deduccion += Redondear2(p.ImportePartida * a.porcentajeTramoDonativos);
+            tramo -= p.ImportePartida;
+            if (tramo < 0) tramo = Moneda();
+        }
+        p = PartidaDeduccion{};
+    }
+}
+
+Comunidad Canarias() {
+    return Comunidad(5).conFilaEnMarco<FilaAutonomica3>(&filaCanarias).conFinal(&finalCanarias);
+}
+
+}  // namespace vex::calc::autonomicas

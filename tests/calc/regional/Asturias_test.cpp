@@ -1,0 +1,167 @@
+// Principado de Asturias: the rows of Autonomicas03 through the dispatcher
+// and the Asturias rules of the final stage. Expected values worked by hand
+// from the Asturias per-row and final rules and the amounts of DL 2/2014; the
+// family boxes are seeded here.
+#include "AutonomicasPrueba.h"
+
+#include "calc/common/ErrorCalculo.h"
+
+using namespace vex;
+using namespace vex::calc;
+
+using Asturias = prueba::AutonomicasPrueba;
+
+namespace {
+
+const QString kDeclarante = QStringLiteral("D-Declarante");
+const QString kConyuge = QStringLiteral("C-Cónyuge");
+const QString kNadie = QStringLiteral(".");
+
+struct Esperado {
+    int casilla;
+    int slot;
+    double valor;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rows.
+
+TEST_F(Asturias, ViviendaProtegidaDeUnSoltero) {
+    e.Contexto.ComunidadCalculo = 3;
+    e.Contexto.EstadoCivilDeclarante = QStringLiteral("S");
+    trabajador->RepartirDeduccionesAutonomicas(ctx,
+                                               prueba::fila({{"Perceptor1", kDeclarante},
+                                                             {"Perceptor2", kNadie},
+                                                             {"ViviendaProtegidaAsturias", 3000},
+                                                             {"ViviendaProtegidaPendienteAsturias", 700}}),
+                                               QStringLiteral("I"));
+    EXPECT_EQ(c(1865), Moneda(0));
+    EXPECT_EQ(c(2912), Moneda(0));  // capped at 5000 x 0
+    EXPECT_EQ(c(3086), Moneda(700));
+}
+
+// A couple's rows: the joint return (slot 0) at share 1, each spouse's
+// return (slots 1 and 2) at 0.5 for a row of both.
+TEST_F(Asturias, FilasDeUnMatrimonio) {
+    struct Caso {
+        std::vector<Fila> filas;
+        std::vector<Esperado> esperado;
+        const char* fuente;
+    } casos[] = {
+        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"DiasAcogimientoAsturias", 90}})},
+         {{1734, 0, 0}, {2490, 0, 0}, {2492, 0, 0}}, "fostering of adults, 90 days: nothing"},
+        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"DiasAcogimientoAsturias", 91}})},
+         {{1734, 0, 250}, {1734, 1, 125}, {2490, 1, 0.5}, {2492, 0, 1}}, "91 days: 250 x share"},
+        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"DiasAcogimientoAsturias", 183}})},
+         {{1734, 0, 500}, {1734, 2, 250}, {2491, 2, 0.5}}, "183 days: 500 x share"},
+        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosTransporteAsturias", 60}}),
+          prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosTransporteAsturias", 70}})},
+         {{778, 0, 100}, {778, 1, 100}}, "transport 60 + 70, unshared: capped at 100"},
+        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}})},
+         {{439, 0, 6000}, {439, 1, 3000}, {3084, 0, 0}, {3084, 1, 2}, {1610, 0, 2}, {1414, 0, 6000}, {1128, 0, 6000}},
+         "rent of both: the joint return splits by spouse, each individual return takes code 2"},
+        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"GastosVitalesAsturias", 2500}})},
+         {{3449, 0, 2000}, {3449, 1, 2000}}, "living expenses 2500 of a declarant of 26: 2000"},
+        {{prueba::fila({{"Perceptor1", kConyuge}, {"Perceptor2", kNadie}, {"GastosVitalesAsturias", 2500}})},
+         {{3449, 0, 0}, {3450, 0, 0}, {3451, 0, 0}}, "the same of a spouse of 37: nothing"},
+        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ViviendaRuralDespoblaAsturias", 8000}})},
+         {{2905, 0, 4000}, {2906, 0, 1}, {2915, 0, 0.1}, {2905, 1, 4000}, {2915, 1, 0.1}},
+         "depopulated area, letter C, one young person at share 1: half, in the joint and the declarant's return"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        conjunta(26, 37);
+        e.Contexto.ComunidadCalculo = 3;
+        e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
+        for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, QStringLiteral("C"));
+        for (const Esperado& x : k.esperado) EXPECT_EQ(c(x.casilla, x.slot), Moneda(x.valor)) << x.casilla;
+    }
+}
+
+TEST_F(Asturias, AlquilerDeAmbosEnLaConjunta) {
+    conjunta();
+    e.Contexto.ComunidadCalculo = 3;
+    trabajador->RepartirDeduccionesAutonomicas(
+        ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}}),
+        QStringLiteral("C"));
+    EXPECT_EQ(e.TotalesPersona[1].BaseDeduccionPersona(3), Moneda(3000));
+    EXPECT_EQ(e.TotalesPersona[2].BaseDeduccionPersona(3), Moneda(3000));
+    c(190) = 30000;
+    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 3, QStringLiteral("C"));
+    // Both spouses hold a base: 2500 each, 10 %.
+    EXPECT_EQ(c(439), Moneda(500));
+    EXPECT_EQ(c(3084), Moneda(2));
+    EXPECT_EQ(c(1136), Moneda(500));
+    EXPECT_EQ(c(1428), Moneda(6000));
+}
+
+// The row's category sets the pass's large family only when it is more than
+// a letter.
+TEST_F(Asturias, CategoriaDeFamiliaNumerosa) {
+    struct Caso {
+        const char* categoria;
+        int grado;
+    } casos[] = {{"G", 0}, {"G-General", 1}, {"E-Especial", 2}, {"X-Otra", 0}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.categoria);
+        SetUp();
+        e.Contexto.ComunidadCalculo = 3;
+        trabajador->RepartirDeduccionesAutonomicas(
+            ctx,
+            prueba::fila({{"Perceptor1", kDeclarante}, {"CategoriaFamiliaNumerosaAsturias", QString::fromLatin1(k.categoria)}}),
+            QStringLiteral("I"));
+        EXPECT_EQ(e.Contexto.CategoriaFamiliaNumerosaCalculo, k.grado);
+    }
+}
+
+// A failure stops the code: an unreadable amount throws, as for every worker.
+TEST_F(Asturias, UnImporteIlegibleParaElCodigo) {
+    e.Contexto.ComunidadCalculo = 3;
+    EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
+                     ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"GastosTransporteAsturias", QStringLiteral("x")}}),
+                     QStringLiteral("I")),
+                 ErrorCalculo);
+}
+
+// ---------------------------------------------------------------------------
+// Final stage of a single declarant's return.
+
+TEST_F(Asturias, EtapaFinal) {
+    struct Caso {
+        std::vector<Esperado> antes;
+        std::vector<Esperado> despues;
+        const char* fuente;
+    } casos[] = {
+        {{{48, 0, 1000}, {3086, 0, 400}, {2912, 0, 900}}, {{438, 0, 1000}, {2914, 0, 300}, {3089, 0, 0}},
+         "protected dwelling: Q = 1000, 400 pending then 600 of 900"},
+        {{{48, 0, 300}, {3086, 0, 400}}, {{438, 0, 300}, {3089, 0, 100}, {3086, 0, 0}},
+         "pending 400 against Q = 300"},
+        {{{48, 0, 1000}, {3086, 0, 400}, {2912, 0, 900}, {1337, 0, 1000}}, {{1337, 0, 300}, {438, 0, 700}},
+         "forest 30 % of 1000 charged first: Q = 700"},
+        {{{185, 0, 28000}, {3449, 0, 2000}}, {{3452, 0, 2000}}, "185 + 186 = 28000: 3452 set"},
+        {{{185, 0, 28000.01}, {3449, 0, 2000}}, {{3452, 0, 0}}, "28000.01: not set"},
+        {{{190, 0, 20000}, {439, 0, 6000}, {425, 0, 1000}, {3084, 0, 1}},
+         {{439, 0, 500}, {425, 0, 0}, {1136, 0, 500}}, "the plain rent excludes the rural one: 10 % of 5000"},
+        {{{190, 0, 20000}, {425, 0, 1000}, {3084, 0, 2}}, {{439, 0, 300}, {425, 0, 300}},
+         "rural rent: 30 % of 1000 into 425, and into 439"},
+        {{{190, 0, 35000.01}, {439, 0, 6000}, {1414, 0, 6000}, {435, 0, 500}}, {{439, 0, 0}, {435, 0, 0}, {1414, 0, 0}},
+         "rent above the limit"},
+        {{{3351, 0, 1500}, {190, 0, 20000}}, {{3352, 0, 1000}}, "emancipation capped at 1000"},
+        {{{1337, 0, 5000}}, {{2493, 0, 5000}, {1337, 0, 1000}}, "forest: 30 % of 5000 capped at 1000"},
+        {{{3092, 0, 20000}}, {{3090, 0, 3000}}, "electric vehicle: 15 %"},
+        {{{60, 0, 1}, {1468, 0, 1}, {1445, 0, 1}, {185, 0, 30000}}, {{1706, 0, 500}}, "single parent"},
+        {{{60, 0, 1}, {1468, 0, 1}, {185, 0, 30000}, {1706, 0, 500}}, {{1706, 0, 0}}, "single parent without the row"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        e.Contexto.ComunidadCalculo = 3;
+        e.Contexto.EstadoCivilDeclarante = QStringLiteral("S");
+        for (const Esperado& x : k.antes) c(x.casilla, x.slot) = x.valor;
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 3, QStringLiteral("I"));
+        for (const Esperado& x : k.despues) EXPECT_EQ(c(x.casilla, x.slot), Moneda(x.valor)) << x.casilla;
+    }
+}
