@@ -1,6 +1,10 @@
 #include "calc/regional/Comunidades.h"
 
 #include "calc/regional/andalucia/Andalucia.h"
+#include "calc/regional/castillaleon/CastillaLeon.h"
+#include "calc/regional/cataluna/Cataluna.h"
+#include "calc/regional/extremadura/Extremadura.h"
+#include "calc/regional/madrid/Madrid.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +16,10 @@ const RegistroComunidades& ComunidadesRegistradas() {
     // One line per community, by code.
     static const RegistroComunidades registro{
         Andalucia(),  // 01
+        CastillaLeon(),  // 08
+        Cataluna(),   // 09
+        Extremadura(),  // 10
+        Madrid(),     // 12
     };
     return registro;
 }
