@@ -137,6 +137,11 @@ bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd) {
             const QString estado = bd.valorEscalar(QStringLiteral("PRAGMA quick_check")).toString();
             if (estado.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
                 throw db::ErrorBD(db::ErrorBD::Clase::Danada, 11, estado);
+            // Scratch results need no flush to the disk at every commit: a
+            // program that stops leaves its journal, which the next opening
+            // rolls back (each transaction stays whole); a machine that stops
+            // may leave the file damaged, and it is then made anew above.
+            bd.ejecutar(QStringLiteral("PRAGMA synchronous=OFF"));
             return true;
         } catch (const db::ErrorBD& e) {
             bd.cerrar();

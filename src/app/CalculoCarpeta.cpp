@@ -6,6 +6,7 @@
 #include "calc/run/ResultadosCalculo.h"
 #include "app/BasesPrograma.h"
 #include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
 #include "datamodel/EsquemaResultados.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
@@ -74,28 +75,49 @@ int fallo(QTextStream& err, const QString& motivo, const QStringList& detalle = 
 QString TextoImporte(Moneda importe) {
     const qint64 raw = importe.raw();
     const quint64 a = raw < 0 ? 0 - static_cast<quint64>(raw) : static_cast<quint64>(raw);
-    QString decimales = QStringLiteral("%1").arg(a % Moneda::Escala, 4, 10, QLatin1Char('0'));
-    while (decimales.size() > 2 && decimales.endsWith(QLatin1Char('0'))) decimales.chop(1);
-    return (raw < 0 ? QStringLiteral("-") : QString()) + QString::number(a / Moneda::Escala) + QLatin1Char('.') +
-           decimales;
+    char texto[32];
+    char* p = texto + sizeof texto;
+    // Four decimals, of which only the trailing zeros past the second go.
+    int decimales = static_cast<int>(a % Moneda::Escala);
+    int cifras = 4;
+    while (cifras > 2 && decimales % 10 == 0) {
+        decimales /= 10;
+        --cifras;
+    }
+    for (int i = 0; i < cifras; ++i, decimales /= 10) *--p = static_cast<char>('0' + decimales % 10);
+    *--p = '.';
+    quint64 entero = a / Moneda::Escala;
+    do {
+        *--p = static_cast<char>('0' + entero % 10);
+        entero /= 10;
+    } while (entero > 0);
+    if (raw < 0) *--p = '-';
+    return QString::fromLatin1(p, texto + sizeof texto - p);
 }
 
 QStringList LineasResultados(db::BaseDatos& temporal, const QString& codigo) {
     QStringList lineas;
-    db::Recordset rs = db::abrirDynaset(
+    const std::vector<db::FilaLeida> filas = db::leerFilas(
         temporal,
         QStringLiteral("SELECT \"Persona\", \"Cantidad\" FROM \"Resultados\" WHERE \"ClaveRenta\" = ? ORDER BY \"Persona\""),
         {codigo});
-    while (!rs.eof()) {
-        QString persona = rs.texto(QStringLiteral("Persona"));
+    for (const db::FilaLeida& f : filas) {
+        const QVariant p = f.valor(0);
+        QString persona = p.isValid() && !p.isNull() ? p.toString() : QString();
         persona.replace(QLatin1Char(' '), QLatin1Char('_'));
-        const std::vector<Moneda> cajas = LeerBloque(rs.valor(QStringLiteral("Cantidad")).toByteArray());
+        const QString prefijo = codigo + QLatin1Char('\t') + persona + QLatin1Char('\t');
+        const db::FilaLeida::Almacenado a = f.almacenado(1);
+        const QByteArray bloque = a.clase == db::FilaLeida::Almacenado::Clase::Binario
+                                      ? QByteArray::fromRawData(a.bytes.data(), a.bytes.size())
+                                      : f.valor(1).toByteArray();
+        const std::vector<Moneda> cajas = LeerBloque(bloque);
         for (std::size_t casilla = 0; casilla < cajas.size(); ++casilla) {
             if (cajas[casilla].esCero()) continue;
-            lineas << codigo + QLatin1Char('\t') + persona + QLatin1Char('\t') + QString::number(casilla) +
-                          QLatin1Char('\t') + TextoImporte(cajas[casilla]);
+            QString linea;
+            linea.reserve(prefijo.size() + 24);
+            linea.append(prefijo).append(QString::number(casilla)).append(QLatin1Char('\t')).append(TextoImporte(cajas[casilla]));
+            lineas << linea;
         }
-        rs.moverSiguiente();
     }
     return lineas;
 }

@@ -1,6 +1,7 @@
 #include "db/BaseDatos.h"
 
 #include "base/Textos.h"
+#include "db/ConexionInt.h"
 #include "db/ConversionInt.h"
 
 #include <QDir>
@@ -37,39 +38,14 @@ ErrorBD ErrorBD::desdeCodigo(int codigo, const QString& mensaje) {
     }
 }
 
-namespace detalle {
-
-struct Conexion {
-    sqlite3* db = nullptr;
-    QString ruta;
-    Modo modo = Modo::Compartida;
-
-    ~Conexion() { cerrar(); }
-    void cerrar() {
-        if (db) {
-            sqlite3_close_v2(db);
-            db = nullptr;
-        }
-    }
-};
-
-}  // namespace detalle
-
 namespace {
 
 using detalle::Conexion;
+using detalle::Sentencia;
+using detalle::fallar;
+using detalle::fallarSqlite;
 
 constexpr int kEsperaBloqueoMs = 250;
-
-[[noreturn]] void fallar(const QString& mensaje, int codigo = 0) {
-    throw ErrorBD(ErrorBD::Clase::Otro, codigo, mensaje);
-}
-
-[[noreturn]] void fallarSqlite(sqlite3* db, int rc, const QString& contexto) {
-    const int extendido = db ? sqlite3_extended_errcode(db) : rc;
-    const QString texto = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    throw ErrorBD::desdeCodigo(extendido ? extendido : rc, contexto + QStringLiteral(": ") + texto);
-}
 
 sqlite3* manejador(const std::shared_ptr<Conexion>& con) {
     if (!con || !con->db) fallar(QStringLiteral("La base de datos no está abierta."));
@@ -79,11 +55,26 @@ sqlite3* manejador(const std::shared_ptr<Conexion>& con) {
 // --- the Spanish case-insensitive collation --------------------------------
 
 int compararVexes(void*, int n1, const void* p1, int n2, const void* p2) {
+    // While both are plain ASCII (codes nearly always are) the folded
+    // letters weigh as their lower-case bytes; only texts that differ past
+    // their plain prefix are decoded and compared as Spanish text.
+    const auto* x = static_cast<const unsigned char*>(p1);
+    const auto* y = static_cast<const unsigned char*>(p2);
+    const int comun = std::min(n1, n2);
+    int i = 0;
+    for (; i < comun && (x[i] | y[i]) < 0x80; ++i) {
+        const int cx = x[i] >= 'A' && x[i] <= 'Z' ? x[i] + 32 : x[i];
+        const int cy = y[i] >= 'A' && y[i] <= 'Z' ? y[i] + 32 : y[i];
+        if (cx != cy) return cx < cy ? -1 : 1;
+    }
+    if (i == comun) return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
     return CompararTextosEs(QString::fromUtf8(static_cast<const char*>(p1), n1),
                             QString::fromUtf8(static_cast<const char*>(p2), n2));
 }
 
-void registrarTipos() {
+}  // namespace
+
+void detalle::registrarTipos() {
     static std::once_flag una;
     std::call_once(una, [] {
         qRegisterMetaType<Moneda>("vex::Moneda");
@@ -91,96 +82,18 @@ void registrarTipos() {
     });
 }
 
-// --- statements ---------------------------------------------------------------
+namespace {
 
-class Sentencia {
-public:
-    Sentencia(sqlite3* db, const QString& sql) : db_(db) {
-        const QByteArray u = sql.toUtf8();
-        const char* resto = nullptr;
-        const int rc = sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &st_, &resto);
-        if (rc != SQLITE_OK) fallarSqlite(db, rc, QStringLiteral("Error en la sentencia"));
-        // One statement at a time: whatever follows the first is refused.
-        if (resto) {
-            for (const char* p = resto; *p; ++p)
-                if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != ';')
-                    fallar(QStringLiteral("Sólo se admite una sentencia cada vez."));
-        }
-        if (!st_) fallar(QStringLiteral("Sentencia vacía."));
-    }
-    ~Sentencia() { sqlite3_finalize(st_); }
-    Sentencia(const Sentencia&) = delete;
-    Sentencia& operator=(const Sentencia&) = delete;
-
-    sqlite3_stmt* st() const { return st_; }
-
-    void enlazar(const QVariantList& params) {
-        const int esperados = sqlite3_bind_parameter_count(st_);
-        if (esperados != params.size())
-            fallar(QStringLiteral("La sentencia espera %1 valores y se han dado %2.")
-                       .arg(esperados).arg(params.size()));
-        for (int i = 0; i < params.size(); ++i) enlazarValor(i + 1, params[i]);
-    }
-
-    // Binds a value already in its stored form (or a natural value).
-    void enlazarValor(int i, const QVariant& v) {
-        const QVariant a = conversion::almacenNatural(v);
-        int rc;
-        if (!a.isValid() || a.isNull()) {
-            rc = sqlite3_bind_null(st_, i);
-        } else {
-            switch (a.typeId()) {
-            case QMetaType::LongLong: rc = sqlite3_bind_int64(st_, i, a.toLongLong()); break;
-            case QMetaType::Double: rc = sqlite3_bind_double(st_, i, a.toDouble()); break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = a.toByteArray();
-                rc = sqlite3_bind_blob64(st_, i, b.constData(), static_cast<sqlite3_uint64>(b.size()),
-                                         SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QByteArray t = a.toString().toUtf8();
-                rc = sqlite3_bind_text64(st_, i, t.constData(), static_cast<sqlite3_uint64>(t.size()),
-                                         SQLITE_TRANSIENT, SQLITE_UTF8);
-            }
-            }
-        }
-        if (rc != SQLITE_OK) fallarSqlite(db_, rc, QStringLiteral("Error al pasar un valor"));
-    }
-
-    // True while there is a row.
-    bool paso(const QString& contexto = QStringLiteral("Error de la base de datos")) {
-        const int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        fallarSqlite(db_, rc, contexto);
-    }
-
-    int numColumnas() const { return sqlite3_column_count(st_); }
-
-    QVariant columna(int i) const {
-        switch (sqlite3_column_type(st_, i)) {
-        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st_, i)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st_, i));
-        case SQLITE_TEXT: {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-            return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st_, i)));
-        }
-        case SQLITE_BLOB: {
-            const auto* b = static_cast<const char*>(sqlite3_column_blob(st_, i));
-            return QVariant(QByteArray(b, sqlite3_column_bytes(st_, i)));
-        }
-        default: return QVariant();
-        }
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
-};
+using detalle::registrarTipos;
 
 void ejecutarSimple(sqlite3* db, const QString& sql, const QString& contexto) {
     Sentencia s(db, sql);
+    while (s.paso(contexto)) {
+    }
+}
+
+void ejecutarSimple(const std::shared_ptr<Conexion>& con, const QString& sql, const QString& contexto) {
+    Sentencia s(con, sql);
     while (s.paso(contexto)) {
     }
 }
@@ -227,7 +140,9 @@ void prepararConexion(sqlite3* db, Modo modo, const QString& ruta) {
 
 sqlite3* abrirSqlite(const QString& ruta, Modo modo) {
     sqlite3* db = nullptr;
-    const int flags = (modo == Modo::SoloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    // A connection is used by one thread at a time: the engine's own lock
+    // around every call is not needed.
+    const int flags = (modo == Modo::SoloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const int ext = db ? sqlite3_extended_errcode(db) : rc;
@@ -306,6 +221,8 @@ bool BaseDatos::abrir(const QString& ruta, Modo modo) {
                       QStringLiteral("No se encuentra el fichero ") + ruta);
     auto con = std::make_shared<Conexion>();
     con->db = abrirSqlite(ruta, modo);
+    // What was read of the schema inside a transaction that is undone is not kept.
+    sqlite3_rollback_hook(con->db, [](void* p) { ++static_cast<Conexion*>(p)->deshechas; }, con.get());
     con->ruta = ruta;
     con->modo = modo;
     con_ = std::move(con);
@@ -319,8 +236,8 @@ bool BaseDatos::crear(const QString& ruta) {
     try {
         abrir(ruta, Modo::Compartida);
         // Write the header so that the file is a database from now on.
-        ejecutarSimple(con_->db, QStringLiteral("PRAGMA user_version=0"), QStringLiteral("Error al crear ") + ruta);
-        ejecutarSimple(con_->db, QStringLiteral("VACUUM"), QStringLiteral("Error al crear ") + ruta);
+        ejecutarSimple(con_, QStringLiteral("PRAGMA user_version=0"), QStringLiteral("Error al crear ") + ruta);
+        ejecutarSimple(con_, QStringLiteral("VACUUM"), QStringLiteral("Error al crear ") + ruta);
     } catch (...) {
         cerrar();
         QFile::remove(ruta);
@@ -344,7 +261,7 @@ Modo BaseDatos::modo() const { return con_ ? con_->modo : Modo::Compartida; }
 
 qint64 BaseDatos::ejecutar(const QString& sql, const QVariantList& params) {
     sqlite3* db = manejador(con_);
-    Sentencia s(db, sql);
+    Sentencia s(con_, sql);
     s.enlazar(params);
     while (s.paso()) {
     }
@@ -352,7 +269,7 @@ qint64 BaseDatos::ejecutar(const QString& sql, const QVariantList& params) {
 }
 
 QVariant BaseDatos::valorEscalar(const QString& sql, const QVariantList& params) {
-    Sentencia s(manejador(con_), sql);
+    Sentencia s(con_, sql);
     s.enlazar(params);
     if (!s.paso()) return {};
     QVariant v = s.columna(0);
@@ -362,21 +279,22 @@ QVariant BaseDatos::valorEscalar(const QString& sql, const QVariantList& params)
 }
 
 qint64 BaseDatos::ultimoContador() const { return sqlite3_last_insert_rowid(manejador(con_)); }
+qint64 BaseDatos::cambios() const { return sqlite3_total_changes64(manejador(con_)); }
 
 void BaseDatos::adjuntar(const QString& ruta, const QString& alias) {
-    sqlite3* db = manejador(con_);
+    manejador(con_);
     // ATTACH would create a missing file: refuse it instead.
     if (!QFileInfo(ruta).isFile())
         throw ErrorBD(ErrorBD::Clase::Otro, SQLITE_CANTOPEN, QStringLiteral("No se encuentra el fichero ") + ruta);
-    Sentencia s(db, QStringLiteral("ATTACH DATABASE ? AS ") + citar(alias));
+    Sentencia s(con_, QStringLiteral("ATTACH DATABASE ? AS ") + citar(alias));
     s.enlazarValor(1, ruta);
     while (s.paso(QStringLiteral("Error al abrir ") + nombreFichero(ruta))) {
     }
     try {
-        ejecutarSimple(db, QStringLiteral("SELECT count(*) FROM ") + citar(alias) + QStringLiteral(".sqlite_master"),
+        ejecutarSimple(con_, QStringLiteral("SELECT count(*) FROM ") + citar(alias) + QStringLiteral(".sqlite_master"),
                        QStringLiteral("Error al abrir ") + nombreFichero(ruta));
         if (con_->modo != Modo::SoloLectura)
-            ejecutarSimple(db, QStringLiteral("PRAGMA ") + citar(alias) + QStringLiteral(".journal_mode=DELETE"),
+            ejecutarSimple(con_, QStringLiteral("PRAGMA ") + citar(alias) + QStringLiteral(".journal_mode=DELETE"),
                            QStringLiteral("Error al abrir ") + nombreFichero(ruta));
     } catch (...) {
         separar(alias);
@@ -385,20 +303,26 @@ void BaseDatos::adjuntar(const QString& ruta, const QString& alias) {
 }
 
 void BaseDatos::separar(const QString& alias) {
-    sqlite3* db = manejador(con_);
-    ejecutarSimple(db, QStringLiteral("DETACH DATABASE ") + citar(alias), QStringLiteral("Error al separar ") + alias);
+    manejador(con_);
+    ejecutarSimple(con_, QStringLiteral("DETACH DATABASE ") + citar(alias), QStringLiteral("Error al separar ") + alias);
 }
 
 void BaseDatos::iniciarTransaccion() {
     sqlite3* db = manejador(con_);
     if (!sqlite3_get_autocommit(db)) fallar(QStringLiteral("Ya hay una transacción abierta."));
-    ejecutarSimple(db, QStringLiteral("BEGIN"), QStringLiteral("Error al iniciar la transacción"));
+    ejecutarSimple(con_, QStringLiteral("BEGIN"), QStringLiteral("Error al iniciar la transacción"));
+}
+
+void BaseDatos::iniciarTransaccionEscritura() {
+    sqlite3* db = manejador(con_);
+    if (!sqlite3_get_autocommit(db)) fallar(QStringLiteral("Ya hay una transacción abierta."));
+    ejecutarSimple(con_, QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("Error al iniciar la transacción"));
 }
 
 void BaseDatos::confirmarTransaccion() {
     sqlite3* db = manejador(con_);
     if (sqlite3_get_autocommit(db)) return;
-    ejecutarSimple(db, QStringLiteral("COMMIT"), QStringLiteral("Error al confirmar la transacción"));
+    ejecutarSimple(con_, QStringLiteral("COMMIT"), QStringLiteral("Error al confirmar la transacción"));
 }
 
 void BaseDatos::deshacerTransaccion() {
@@ -408,21 +332,94 @@ void BaseDatos::deshacerTransaccion() {
 
 bool BaseDatos::enTransaccion() const { return abierta() && !sqlite3_get_autocommit(con_->db); }
 
-QStringList BaseDatos::tablas() const {
-    Sentencia s(manejador(con_), QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
-    QStringList r;
-    while (s.paso()) r << s.columna(0).toString();
-    return r;
+namespace {
+
+using detalle::EsquemaGuardado;
+using detalle::TablaGuardada;
+
+// The tables of the main file, read once for the schema in force.
+const QStringList& listaTablas(const std::shared_ptr<Conexion>& con, EsquemaGuardado& e) {
+    if (!e.tablas) {
+        Sentencia s(con, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                        "'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+        QStringList r;
+        while (s.paso()) r << s.columna(0).toString();
+        e.tablas = r;
+    }
+    return *e.tablas;
 }
 
-namespace {
-QString nombreRealTabla(const BaseDatos& bd, const QString& tabla) {
-    for (const QString& t : bd.tablas())
+QString nombreReal(const QStringList& tablas, const QString& tabla) {
+    for (const QString& t : tablas)
         if (t.compare(tabla, Qt::CaseInsensitive) == 0) return t;
     fallar(QStringLiteral("No existe la tabla ") + tabla, 3078);
 }
+
+QString nombreRealTabla(const BaseDatos& bd, const QString& tabla) { return nombreReal(bd.tablas(), tabla); }
+
+// What is kept of a table (its real name in `real`).
+TablaGuardada& tablaGuardada(const std::shared_ptr<Conexion>& con, EsquemaGuardado& e, const QString& tabla,
+                             QString* real) {
+    *real = nombreReal(listaTablas(con, e), tabla);
+    return e.porTabla[*real];
+}
+
+const std::vector<ColumnaInfo>& columnasDe(const std::shared_ptr<Conexion>& con, TablaGuardada& t, const QString& real) {
+    if (!t.columnas) {
+        Sentencia s(con, QStringLiteral(
+            "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"));
+        s.enlazarValor(1, real);
+        std::vector<ColumnaInfo> r;
+        while (s.paso()) {
+            ColumnaInfo c;
+            c.nombre = s.columna(0).toString();
+            const QString declarado = s.columna(1).toString();
+            c.tipo = conversion::tipoLogico(declarado);
+            if (s.columna(4).toInt() > 0 && declarado.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                c.tipo = QStringLiteral("COUNTER");
+            c.tamano = conversion::tamanoDeclarado(declarado);
+            c.admiteNulos = s.columna(2).toInt() == 0 && c.tipo != QLatin1String("COUNTER");
+            c.porDefecto = conversion::textoDefecto(s.columna(3), c.tipo);
+            r.push_back(c);
+        }
+        t.columnas = std::move(r);
+    }
+    return *t.columnas;
+}
+
+const std::vector<IndiceInfo>& indicesDe(const std::shared_ptr<Conexion>& con, TablaGuardada& t, const QString& real) {
+    if (!t.indices) {
+        Sentencia s(con, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?) ORDER BY seq"));
+        s.enlazarValor(1, real);
+        std::vector<IndiceInfo> r;
+        std::vector<QString> almacenados;
+        while (s.paso()) {
+            const QString nombre = s.columna(0).toString();
+            if (nombre.startsWith(QLatin1String("sqlite_"))) continue;
+            IndiceInfo i;
+            bool primario = false;
+            i.nombre = nombreVisibleIndice(real, nombre, &primario);
+            i.unico = s.columna(1).toInt() != 0;
+            i.primario = primario || s.columna(2).toString() == QLatin1String("pk");
+            r.push_back(i);
+            almacenados.push_back(nombre);
+        }
+        // Oldest first, as they were created.
+        std::reverse(r.begin(), r.end());
+        std::reverse(almacenados.begin(), almacenados.end());
+        for (size_t k = 0; k < r.size(); ++k) {
+            Sentencia c(con, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
+            c.enlazarValor(1, almacenados[k]);
+            while (c.paso()) r[k].columnas << c.columna(0).toString();
+        }
+        t.indices = std::move(r);
+    }
+    return *t.indices;
+}
+
 }  // namespace
+
+QStringList BaseDatos::tablas() const { return listaTablas(con_, detalle::esquemaVigente(con_)); }
 
 bool BaseDatos::existeTabla(const QString& tabla) const {
     const QStringList t = tablas();
@@ -430,24 +427,9 @@ bool BaseDatos::existeTabla(const QString& tabla) const {
 }
 
 std::vector<ColumnaInfo> BaseDatos::columnas(const QString& tabla) const {
-    const QString real = nombreRealTabla(*this, tabla);
-    Sentencia s(manejador(con_), QStringLiteral(
-        "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"));
-    s.enlazarValor(1, real);
-    std::vector<ColumnaInfo> r;
-    while (s.paso()) {
-        ColumnaInfo c;
-        c.nombre = s.columna(0).toString();
-        const QString declarado = s.columna(1).toString();
-        c.tipo = conversion::tipoLogico(declarado);
-        if (s.columna(4).toInt() > 0 && declarado.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-            c.tipo = QStringLiteral("COUNTER");
-        c.tamano = conversion::tamanoDeclarado(declarado);
-        c.admiteNulos = s.columna(2).toInt() == 0 && c.tipo != QLatin1String("COUNTER");
-        c.porDefecto = conversion::textoDefecto(s.columna(3), c.tipo);
-        r.push_back(c);
-    }
-    return r;
+    QString real;
+    TablaGuardada& t = tablaGuardada(con_, detalle::esquemaVigente(con_), tabla, &real);
+    return columnasDe(con_, t, real);
 }
 
 bool BaseDatos::existeColumna(const QString& tabla, const QString& columna) const {
@@ -457,32 +439,9 @@ bool BaseDatos::existeColumna(const QString& tabla, const QString& columna) cons
 }
 
 std::vector<IndiceInfo> BaseDatos::indices(const QString& tabla) const {
-    const QString real = nombreRealTabla(*this, tabla);
-    sqlite3* db = manejador(con_);
-    Sentencia s(db, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?) ORDER BY seq"));
-    s.enlazarValor(1, real);
-    std::vector<IndiceInfo> r;
-    std::vector<QString> almacenados;
-    while (s.paso()) {
-        const QString nombre = s.columna(0).toString();
-        if (nombre.startsWith(QLatin1String("sqlite_"))) continue;
-        IndiceInfo i;
-        bool primario = false;
-        i.nombre = nombreVisibleIndice(real, nombre, &primario);
-        i.unico = s.columna(1).toInt() != 0;
-        i.primario = primario || s.columna(2).toString() == QLatin1String("pk");
-        r.push_back(i);
-        almacenados.push_back(nombre);
-    }
-    // Oldest first, as they were created.
-    std::reverse(r.begin(), r.end());
-    std::reverse(almacenados.begin(), almacenados.end());
-    for (size_t k = 0; k < r.size(); ++k) {
-        Sentencia c(db, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
-        c.enlazarValor(1, almacenados[k]);
-        while (c.paso()) r[k].columnas << c.columna(0).toString();
-    }
-    return r;
+    QString real;
+    TablaGuardada& t = tablaGuardada(con_, detalle::esquemaVigente(con_), tabla, &real);
+    return indicesDe(con_, t, real);
 }
 
 void BaseDatos::crearTabla(const QString& tabla, const std::vector<ColumnaInfo>& columnas) {
@@ -508,7 +467,7 @@ void BaseDatos::eliminarTabla(const QString& tabla) {
 
 void BaseDatos::eliminarIndice(const QString& tabla, const QString& indice) {
     const QString real = nombreRealTabla(*this, tabla);
-    Sentencia s(manejador(con_), QStringLiteral("SELECT name FROM pragma_index_list(?)"));
+    Sentencia s(con_, QStringLiteral("SELECT name FROM pragma_index_list(?)"));
     s.enlazarValor(1, real);
     QString almacenado;
     while (s.paso()) {
@@ -675,16 +634,9 @@ void BaseDatos::copiaEnLinea(const QString& destino) {
 
 namespace detalle {
 
-struct ColumnaRs {
-    QString nombre;
-    QString tipo;        // logical type ("" for expressions)
-    QString destino;     // column written in the base table ("" read-only)
-    QVariant defecto;    // stored form, for new rows
-};
-
 struct Fila {
-    qint64 id = 0;                 // rowid, or a serial number when there is none
-    std::vector<QVariant> valores; // dynasets only, stored form
+    qint64 id = 0;        // rowid, or a serial number when there is none
+    FilaLeida valores;    // dynasets only, stored form
 };
 
 struct Conjunto {
@@ -692,13 +644,15 @@ struct Conjunto {
     bool esTabla = false;
     QString base;        // "schema"."table" quoted; "" read-only
     QString tablaBase;   // plain name of the base table
-    std::vector<ColumnaRs> cols;
-    QHash<QString, int> porNombre;  // folded name -> position
+    std::shared_ptr<const std::vector<ColumnaRs>> cols;
+    std::shared_ptr<const ColumnasLeidas> leidas;  // names (looked up without regard to case) and types
     int colId = -1;                 // dynaset column holding the rowid
+    QString sqlFila;                // a table's current row by rowid
 
     QString indice;                 // visible name; "" none
     QStringList colsIndice;
     QStringList tiposIndice;
+    QHash<int, QString> sqlBusquedas;  // seek queries on the index, by comparison and number of keys
 
     QList<Fila> filas;
     qint64 pos = -1;                // -1 BOF, filas.size() EOF
@@ -706,23 +660,37 @@ struct Conjunto {
     bool noEncontrado = false;
     bool sucio = false;             // table order to be read again
     qint64 siguienteSerie = 1;
+    // What the table order was read at: the file's data version (changes by
+    // other connections), this connection's change count and the index.
+    qint64 ordenDatos = -1;
+    qint64 ordenCambios = -1;
+    QStringList ordenIndice;
+    mutable QHash<qint64, qint64> posiciones;  // rowid -> first row holding it
+    mutable bool conPosiciones = false;
 
     mutable qint64 idCache = -1;
     mutable sqlite3_int64 cambiosCache = -1;  // the connection's change count when read
-    mutable std::vector<QVariant> cache;
+    mutable FilaLeida cache;
 
     Recordset::Edicion edicion = Recordset::Edicion::Ninguna;
+    // Being edited: the row as it was (Editando) and the values set since;
+    // being added: every value, the defaults first.
+    FilaLeida filaEdicion;
     std::vector<QVariant> buffer;
     std::vector<bool> cambiado;
     qint64 idEdicion = 0;
     bool hayUltimo = false;
     qint64 ultimo = 0;
+
+    const ColumnaRs& col(std::size_t i) const { return (*cols)[i]; }
+    std::size_t numCols() const { return cols->size(); }
 };
 
 }  // namespace detalle
 
 namespace {
 
+using detalle::ColumnaRs;
 using detalle::Conjunto;
 using detalle::Fila;
 
@@ -732,9 +700,9 @@ Conjunto& conj(const std::unique_ptr<Conjunto>& d) {
 }
 
 int posColumna(const Conjunto& c, const QString& nombre) {
-    const auto it = c.porNombre.constFind(nombre.toCaseFolded());
-    if (it == c.porNombre.constEnd()) fallar(QStringLiteral("No existe la columna ") + nombre, 3265);
-    return it.value();
+    const int i = c.leidas->posicion(nombre);
+    if (i < 0) fallar(QStringLiteral("No existe la columna ") + nombre, 3265);
+    return i;
 }
 
 [[noreturn]] void sinRegistro() { fallar(QStringLiteral("No hay registro activo."), 3021); }
@@ -760,24 +728,52 @@ QString ordenIndice(const Conjunto& c, bool inverso) {
     return partes.join(QStringLiteral(", "));
 }
 
+// The main file's data version: it changes when another connection commits.
+qint64 versionDatos(const std::shared_ptr<Conexion>& con) {
+    Sentencia s(con, QStringLiteral("PRAGMA data_version"));
+    return s.paso() ? sqlite3_column_int64(s.st(), 0) : 0;
+}
+
 void leerOrden(Conjunto& c) {
-    Sentencia s(manejador(c.con), QStringLiteral("SELECT rowid FROM ") + c.base + QStringLiteral(" ORDER BY ") +
-                                      ordenIndice(c, false));
+    const qint64 datos = versionDatos(c.con);
+    Sentencia s(c.con, QStringLiteral("SELECT rowid FROM ") + c.base + QStringLiteral(" ORDER BY ") +
+                           ordenIndice(c, false));
     QList<Fila> filas;
     while (s.paso()) {
         Fila f;
-        f.id = s.columna(0).toLongLong();
+        f.id = sqlite3_column_int64(s.st(), 0);
         filas.push_back(std::move(f));
     }
     c.filas = std::move(filas);
+    c.conPosiciones = false;
     c.sucio = false;
     c.idCache = -1;
+    c.ordenDatos = datos;
+    c.ordenCambios = sqlite3_total_changes64(c.con->db);
+    c.ordenIndice = c.colsIndice;
+}
+
+// True when the order read is still the table's: nothing written since, here
+// or by another connection, and the same index.
+bool ordenVigente(const Conjunto& c) {
+    return !c.sucio && c.ordenIndice == c.colsIndice && c.ordenCambios == sqlite3_total_changes64(c.con->db) &&
+           c.ordenDatos == versionDatos(c.con);
 }
 
 qint64 buscarId(const Conjunto& c, qint64 id) {
-    for (qint64 i = 0; i < c.filas.size(); ++i)
-        if (c.filas[i].id == id) return i;
-    return -1;
+    if (c.filas.size() <= 16) {
+        for (qint64 i = 0; i < c.filas.size(); ++i)
+            if (c.filas[i].id == id) return i;
+        return -1;
+    }
+    if (!c.conPosiciones) {
+        c.posiciones.clear();
+        c.posiciones.reserve(c.filas.size());
+        for (qint64 i = c.filas.size() - 1; i >= 0; --i) c.posiciones.insert(c.filas[i].id, i);
+        c.conPosiciones = true;
+    }
+    const auto it = c.posiciones.constFind(id);
+    return it == c.posiciones.constEnd() ? -1 : it.value();
 }
 
 // Reads the table's order again when rows were added or keys changed,
@@ -803,46 +799,43 @@ void asegurarOrden(Conjunto& c) {
 
 bool hayActual(const Conjunto& c) { return !c.sinActual && c.pos >= 0 && c.pos < c.filas.size(); }
 
-const std::vector<QVariant>& valoresActuales(const Conjunto& c) {
+const FilaLeida& valoresActuales(const Conjunto& c) {
     if (!hayActual(c)) sinRegistro();
     const Fila& f = c.filas[c.pos];
     if (!c.esTabla) return f.valores;
     // Read again when anything was written on the connection since.
     const sqlite3_int64 cambios = sqlite3_total_changes64(manejador(c.con));
     if (c.idCache != f.id || c.cambiosCache != cambios) {
-        Sentencia s(manejador(c.con), QStringLiteral("SELECT * FROM ") + c.base + QStringLiteral(" WHERE rowid = ?"));
+        Sentencia s(c.con, c.sqlFila);
         s.enlazarValor(1, f.id);
         if (!s.paso()) fallar(QStringLiteral("El registro ha sido eliminado por otro usuario."), 3167);
-        c.cache.assign(c.cols.size(), QVariant());
-        for (int i = 0; i < s.numColumnas() && i < static_cast<int>(c.cols.size()); ++i) c.cache[i] = s.columna(i);
+        c.cache = detalle::leerFila(s.st(), c.leidas);
         c.idCache = f.id;
         c.cambiosCache = cambios;
     }
     return c.cache;
 }
 
-const QVariant& valorAlmacen(const Conjunto& c, int i) {
-    if (c.edicion != Recordset::Edicion::Ninguna) return c.buffer[i];
-    return valoresActuales(c)[i];
-}
-
-void indexarColumnas(Conjunto& c) {
-    c.porNombre.clear();
-    for (int i = static_cast<int>(c.cols.size()) - 1; i >= 0; --i) c.porNombre.insert(c.cols[i].nombre.toCaseFolded(), i);
+QVariant valorAlmacen(const Conjunto& c, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (c.edicion == Recordset::Edicion::Agregando || (c.edicion == Recordset::Edicion::Editando && c.cambiado[k]))
+        return c.buffer[k];
+    return detalle::almacenDe(c.edicion == Recordset::Edicion::Editando ? c.filaEdicion : valoresActuales(c), i);
 }
 
 void fijarIndice(Conjunto& c, BaseDatos& bd, const QString& indice, bool obligatorio) {
     c.indice.clear();
     c.colsIndice.clear();
     c.tiposIndice.clear();
+    c.sqlBusquedas.clear();
     if (indice.isEmpty()) return;
     for (const IndiceInfo& i : bd.indices(c.tablaBase)) {
         if (i.nombre.compare(indice, Qt::CaseInsensitive) != 0) continue;
         c.indice = i.nombre;
         c.colsIndice = i.columnas;
         for (const QString& col : i.columnas) {
-            const auto it = c.porNombre.constFind(col.toCaseFolded());
-            c.tiposIndice << (it == c.porNombre.constEnd() ? QString() : c.cols[it.value()].tipo);
+            const int p = c.leidas->posicion(col);
+            c.tiposIndice << (p < 0 ? QString() : c.col(static_cast<std::size_t>(p)).tipo);
         }
         return;
     }
@@ -853,18 +846,49 @@ void fijarIndice(Conjunto& c, BaseDatos& bd, const QString& indice, bool obligat
 void releerFilaDynaset(Conjunto& c, Fila& f) {
     QStringList cols;
     std::vector<int> posiciones;
-    for (int i = 0; i < static_cast<int>(c.cols.size()); ++i) {
-        if (c.cols[i].destino.isEmpty()) continue;
-        cols << BaseDatos::citar(c.cols[i].destino);
+    for (int i = 0; i < static_cast<int>(c.numCols()); ++i) {
+        if (c.col(static_cast<std::size_t>(i)).destino.isEmpty()) continue;
+        cols << BaseDatos::citar(c.col(static_cast<std::size_t>(i)).destino);
         posiciones.push_back(i);
     }
-    if (f.valores.size() != c.cols.size()) f.valores.assign(c.cols.size(), QVariant());
-    if (cols.isEmpty()) return;
-    Sentencia s(manejador(c.con), QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                                      c.base + QStringLiteral(" WHERE rowid = ?"));
-    s.enlazarValor(1, f.id);
-    if (!s.paso()) return;
-    for (size_t k = 0; k < posiciones.size(); ++k) f.valores[posiciones[k]] = s.columna(static_cast<int>(k));
+    std::vector<QVariant> valores = static_cast<std::size_t>(f.valores.numeroColumnas()) == c.numCols()
+                                        ? detalle::almacenesDe(f.valores)
+                                        : std::vector<QVariant>(c.numCols());
+    if (!cols.isEmpty()) {
+        Sentencia s(c.con, QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                               c.base + QStringLiteral(" WHERE rowid = ?"));
+        s.enlazarValor(1, f.id);
+        if (s.paso())
+            for (size_t k = 0; k < posiciones.size(); ++k)
+                valores[static_cast<std::size_t>(posiciones[k])] = s.columna(static_cast<int>(k));
+    }
+    f.valores = detalle::filaDeValores(valores, c.leidas);
+}
+
+// A table's columns as a recordset uses them, kept with the table's description.
+void columnasDeTabla(BaseDatos& bd, Conjunto& c) {
+    detalle::EsquemaGuardado& e = detalle::esquemaVigente(c.con);
+    QString real;
+    TablaGuardada& t = tablaGuardada(c.con, e, c.tablaBase, &real);
+    if (!t.colsRs) {
+        auto cols = std::make_shared<std::vector<ColumnaRs>>();
+        auto leidas = std::make_shared<detalle::ColumnasLeidas>();
+        for (const ColumnaInfo& ci : columnasDe(c.con, t, real)) {
+            ColumnaRs col;
+            col.nombre = ci.nombre;
+            col.tipo = ci.tipo;
+            col.destino = ci.nombre;
+            if (!ci.porDefecto.isEmpty()) col.defecto = conversion::almacen(ci.porDefecto, ci.tipo);
+            leidas->nombres.push_back(col.nombre);
+            leidas->tipos.push_back(col.tipo);
+            cols->push_back(std::move(col));
+        }
+        leidas->indexar();
+        t.colsRs = std::move(cols);
+        t.leidas = std::move(leidas);
+    }
+    c.cols = t.colsRs;
+    c.leidas = t.leidas;
 }
 
 }  // namespace
@@ -882,15 +906,8 @@ Recordset Recordset::abrirTabla(BaseDatos& bd, const QString& tabla, const QStri
     c->esTabla = true;
     c->tablaBase = nombreRealTabla(bd, tabla);
     c->base = BaseDatos::citar(c->tablaBase);
-    for (const ColumnaInfo& ci : bd.columnas(c->tablaBase)) {
-        detalle::ColumnaRs col;
-        col.nombre = ci.nombre;
-        col.tipo = ci.tipo;
-        col.destino = ci.nombre;
-        if (!ci.porDefecto.isEmpty()) col.defecto = conversion::almacen(ci.porDefecto, ci.tipo);
-        c->cols.push_back(col);
-    }
-    indexarColumnas(*c);
+    c->sqlFila = QStringLiteral("SELECT * FROM ") + c->base + QStringLiteral(" WHERE rowid = ?");
+    columnasDeTabla(bd, *c);
     fijarIndice(*c, bd, indice, indice.compare(QLatin1String("Principal"), Qt::CaseInsensitive) != 0);
     leerOrden(*c);
     c->pos = 0;
@@ -903,62 +920,21 @@ Recordset Recordset::abrirDynaset(BaseDatos& bd, const QString& sql, const QVari
     registrarTipos();
     auto c = std::make_unique<Conjunto>();
     c->con = bd.con_;
-    sqlite3* db = manejador(c->con);
-    Sentencia s(db, sql);
+    Sentencia s(c->con, sql);
     s.enlazar(params);
-    const int n = s.numColumnas();
-    QString esquemaBase;
-    // The base table is the one whose row number (Contador) the query selects.
-    for (int i = 0; i < n && c->colId < 0; ++i) {
-        const char* tabla = sqlite3_column_table_name(s.st(), i);
-        const char* origen = sqlite3_column_origin_name(s.st(), i);
-        const char* esquema = sqlite3_column_database_name(s.st(), i);
-        if (!tabla || !origen || !esquema) continue;
-        const char* tipo = nullptr;
-        int pk = 0;
-        if (sqlite3_table_column_metadata(db, esquema, tabla, origen, &tipo, nullptr, nullptr, &pk, nullptr) != SQLITE_OK)
-            continue;
-        if (pk && tipo && QString::fromUtf8(tipo).compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) {
-            c->colId = i;
-            c->tablaBase = QString::fromUtf8(tabla);
-            esquemaBase = QString::fromUtf8(esquema);
-        }
-    }
-    if (c->colId >= 0) c->base = BaseDatos::citar(esquemaBase) + QLatin1Char('.') + BaseDatos::citar(c->tablaBase);
-    for (int i = 0; i < n; ++i) {
-        detalle::ColumnaRs col;
-        col.nombre = QString::fromUtf8(sqlite3_column_name(s.st(), i));
-        const char* decl = sqlite3_column_decltype(s.st(), i);
-        col.tipo = decl ? conversion::tipoLogico(QString::fromUtf8(decl)) : QString();
-        const char* tabla = sqlite3_column_table_name(s.st(), i);
-        const char* esquema = sqlite3_column_database_name(s.st(), i);
-        if (c->colId >= 0 && tabla && esquema && QString::fromUtf8(tabla) == c->tablaBase &&
-            QString::fromUtf8(esquema) == esquemaBase) {
-            col.destino = QString::fromUtf8(sqlite3_column_origin_name(s.st(), i));
-            if (i == c->colId) col.tipo = QStringLiteral("COUNTER");
-        }
-        c->cols.push_back(col);
-    }
-    if (c->colId >= 0) {
-        // Defaults of the base table for new rows.
-        Sentencia d(db, QStringLiteral("SELECT name, dflt_value FROM ") + BaseDatos::citar(esquemaBase) +
-                            QStringLiteral(".pragma_table_info(?)"));
-        d.enlazarValor(1, c->tablaBase);
-        while (d.paso()) {
-            const QString nombre = d.columna(0).toString();
-            const QVariant defecto = conversion::defectoAlmacen(d.columna(1));
-            if (!defecto.isValid()) continue;
-            for (auto& col : c->cols)
-                if (col.destino.compare(nombre, Qt::CaseInsensitive) == 0) col.defecto = defecto;
-        }
-    }
-    indexarColumnas(*c);
-    while (s.paso()) {
+    bool hay = s.paso();
+    const std::shared_ptr<const detalle::DescripcionConsulta> d = detalle::describir(s, true);
+    c->cols = d->cols;
+    c->leidas = d->leidas;
+    c->colId = d->colId;
+    c->tablaBase = d->tablaBase;
+    c->base = d->base;
+    while (hay) {
         Fila f;
-        f.valores.resize(n);
-        for (int i = 0; i < n; ++i) f.valores[i] = s.columna(i);
-        f.id = c->colId >= 0 ? f.valores[c->colId].toLongLong() : c->siguienteSerie++;
+        f.valores = detalle::leerFila(s.st(), c->leidas);
+        f.id = c->colId >= 0 ? detalle::almacenDe(f.valores, c->colId).toLongLong() : c->siguienteSerie++;
         c->filas.push_back(std::move(f));
+        hay = s.paso();
     }
     c->pos = 0;
     Recordset r;
@@ -1031,7 +1007,9 @@ void Recordset::establecerIndice(const QString& indice) {
     bd.con_ = c.con;
     fijarIndice(c, bd, indice, true);
     bd.con_.reset();
-    leerOrden(c);
+    // The same order as read before is not read again.
+    if (ordenVigente(c)) c.idCache = -1;
+    else leerOrden(c);
     c.pos = 0;
     c.sinActual = false;
     c.edicion = Edicion::Ninguna;
@@ -1050,17 +1028,21 @@ bool Recordset::seek(const QString& op, const QVariantList& claves) {
         fallar(QStringLiteral("Número de claves incorrecto para el índice ") + c.indice, 3001);
     asegurarOrden(c);
     c.edicion = Edicion::Ninguna;
-    QStringList izquierda, marcas;
-    for (int i = 0; i < claves.size(); ++i) {
-        izquierda << BaseDatos::citar(c.colsIndice[i]);
-        marcas << QStringLiteral("?");
+    // The same comparison on as many keys is the same query: made once per index.
+    QString& sql = c.sqlBusquedas[static_cast<int>(ops.indexOf(o)) * 1000 + static_cast<int>(claves.size())];
+    if (sql.isEmpty()) {
+        QStringList izquierda, marcas;
+        for (int i = 0; i < claves.size(); ++i) {
+            izquierda << BaseDatos::citar(c.colsIndice[i]);
+            marcas << QStringLiteral("?");
+        }
+        const bool inverso = o.startsWith(QLatin1Char('<'));
+        sql = QStringLiteral("SELECT rowid FROM ") + c.base + QStringLiteral(" WHERE (") +
+              izquierda.join(QStringLiteral(", ")) + QStringLiteral(") ") + o + QStringLiteral(" (") +
+              marcas.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY ") + ordenIndice(c, inverso) +
+              QStringLiteral(" LIMIT 1");
     }
-    const bool inverso = o.startsWith(QLatin1Char('<'));
-    const QString sql = QStringLiteral("SELECT rowid FROM ") + c.base + QStringLiteral(" WHERE (") +
-                        izquierda.join(QStringLiteral(", ")) + QStringLiteral(") ") + o + QStringLiteral(" (") +
-                        marcas.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY ") + ordenIndice(c, inverso) +
-                        QStringLiteral(" LIMIT 1");
-    Sentencia s(manejador(c.con), sql);
+    Sentencia s(c.con, sql);
     for (int i = 0; i < claves.size(); ++i) s.enlazarValor(i + 1, conversion::almacen(claves[i], c.tiposIndice.value(i)));
     qint64 encontrada = -1;
     if (s.paso()) {
@@ -1082,22 +1064,22 @@ bool Recordset::noEncontrado() const { return conj(d_).noEncontrado; }
 
 QStringList Recordset::columnas() const {
     QStringList r;
-    for (const auto& col : conj(d_).cols) r << col.nombre;
+    for (const auto& col : *conj(d_).cols) r << col.nombre;
     return r;
 }
 
 QString Recordset::tipoColumna(const QString& columna) const {
     const Conjunto& c = conj(d_);
-    return c.cols[posColumna(c, columna)].tipo;
+    return c.col(static_cast<std::size_t>(posColumna(c, columna))).tipo;
 }
 
 QString Recordset::tabla() const { return conj(d_).base.isEmpty() ? QString() : conj(d_).tablaBase; }
 
 QVariant Recordset::valor(int indice) const {
     const Conjunto& c = conj(d_);
-    if (indice < 0 || indice >= static_cast<int>(c.cols.size()))
+    if (indice < 0 || indice >= static_cast<int>(c.numCols()))
         fallar(QStringLiteral("No existe la columna número %1").arg(indice), 3265);
-    return conversion::aLogico(valorAlmacen(c, indice), c.cols[indice].tipo);
+    return conversion::aLogico(valorAlmacen(c, indice), c.col(static_cast<std::size_t>(indice)).tipo);
 }
 
 QVariant Recordset::valor(const QString& columna) const { return valor(posColumna(conj(d_), columna)); }
@@ -1108,7 +1090,7 @@ Moneda Recordset::moneda(const QString& columna) const {
     const QVariant v = valor(i);
     if (!v.isValid() || v.isNull()) return Moneda();
     if (v.userType() == qMetaTypeId<Moneda>()) return v.value<Moneda>();
-    if (c.cols[i].tipo.isEmpty()) {
+    if (c.col(static_cast<std::size_t>(i)).tipo.isEmpty()) {
         // An expression over stored amounts is in stored units.
         if (v.typeId() == QMetaType::LongLong) return Moneda::desdeRaw(v.toLongLong());
         if (v.typeId() == QMetaType::Double) return Moneda::desdeRaw(std::llround(v.toDouble()));
@@ -1150,27 +1132,29 @@ void Recordset::establecer(const QString& columna, const QVariant& v) {
     const int i = posColumna(c, columna);
     if (c.edicion == Edicion::Ninguna)
         fallar(QStringLiteral("Actualizar sin AgregarNuevo o Editar."), 3020);
-    if (c.cols[i].destino.isEmpty()) fallar(QStringLiteral("La columna no se puede modificar: ") + columna, 3164);
-    if (c.cols[i].tipo == QLatin1String("COUNTER") && c.edicion == Edicion::Editando)
+    const ColumnaRs& col = c.col(static_cast<std::size_t>(i));
+    if (col.destino.isEmpty()) fallar(QStringLiteral("La columna no se puede modificar: ") + columna, 3164);
+    if (col.tipo == QLatin1String("COUNTER") && c.edicion == Edicion::Editando)
         fallar(QStringLiteral("El contador no se puede modificar: ") + columna, 3164);
-    c.buffer[i] = conversion::almacen(v, c.cols[i].tipo);
-    c.cambiado[i] = true;
+    c.buffer[static_cast<std::size_t>(i)] = conversion::almacen(v, col.tipo);
+    c.cambiado[static_cast<std::size_t>(i)] = true;
 }
 
 void Recordset::agregarNuevo() {
     Conjunto& c = conj(d_);
     if (c.base.isEmpty()) fallar(QStringLiteral("El conjunto de registros no es actualizable."), 3027);
-    c.buffer.assign(c.cols.size(), QVariant());
-    for (size_t i = 0; i < c.cols.size(); ++i) c.buffer[i] = c.cols[i].defecto;
-    c.cambiado.assign(c.cols.size(), false);
+    c.buffer.assign(c.numCols(), QVariant());
+    for (size_t i = 0; i < c.numCols(); ++i) c.buffer[i] = c.col(i).defecto;
+    c.cambiado.assign(c.numCols(), false);
     c.edicion = Edicion::Agregando;
 }
 
 void Recordset::editar() {
     Conjunto& c = conj(d_);
     if (c.base.isEmpty()) fallar(QStringLiteral("El conjunto de registros no es actualizable."), 3027);
-    c.buffer = valoresActuales(c);
-    c.cambiado.assign(c.cols.size(), false);
+    c.filaEdicion = valoresActuales(c);
+    c.buffer.assign(c.numCols(), QVariant());
+    c.cambiado.assign(c.numCols(), false);
     c.idEdicion = c.filas[c.pos].id;
     c.edicion = Edicion::Editando;
 }
@@ -1189,12 +1173,12 @@ void Recordset::actualizar() {
     QStringList nombres;
     QVariantList valores;
     bool cambiaIndice = false;
-    for (size_t i = 0; i < c.cols.size(); ++i) {
+    for (size_t i = 0; i < c.numCols(); ++i) {
         if (!c.cambiado[i]) continue;
-        nombres << BaseDatos::citar(c.cols[i].destino);
+        nombres << BaseDatos::citar(c.col(i).destino);
         valores << c.buffer[i];
         for (const QString& k : c.colsIndice)
-            if (k.compare(c.cols[i].destino, Qt::CaseInsensitive) == 0) cambiaIndice = true;
+            if (k.compare(c.col(i).destino, Qt::CaseInsensitive) == 0) cambiaIndice = true;
     }
     qint64 id;
     if (c.edicion == Edicion::Editando) {
@@ -1202,8 +1186,8 @@ void Recordset::actualizar() {
         if (!nombres.isEmpty()) {
             QStringList asignaciones;
             for (const QString& n : nombres) asignaciones << n + QStringLiteral(" = ?");
-            Sentencia s(db, QStringLiteral("UPDATE ") + c.base + QStringLiteral(" SET ") +
-                                asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"));
+            Sentencia s(c.con, QStringLiteral("UPDATE ") + c.base + QStringLiteral(" SET ") +
+                                   asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"));
             valores << id;
             s.enlazar(valores);
             while (s.paso(QStringLiteral("Error al grabar en ") + c.tablaBase)) {
@@ -1221,7 +1205,7 @@ void Recordset::actualizar() {
             sql += QStringLiteral(" (") + nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                    marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
-        Sentencia s(db, sql);
+        Sentencia s(c.con, sql);
         s.enlazar(valores);
         while (s.paso(QStringLiteral("Error al grabar en ") + c.tablaBase)) {
         }
@@ -1235,6 +1219,7 @@ void Recordset::actualizar() {
         f.id = id;
         releerFilaDynaset(c, f);
         c.filas.push_back(std::move(f));
+        c.conPosiciones = false;
     } else {
         for (auto& f : c.filas)
             if (f.id == id) releerFilaDynaset(c, f);
@@ -1250,11 +1235,12 @@ void Recordset::eliminar() {
     if (!hayActual(c)) sinRegistro();
     c.edicion = Edicion::Ninguna;
     const qint64 id = c.filas[c.pos].id;
-    Sentencia s(manejador(c.con), QStringLiteral("DELETE FROM ") + c.base + QStringLiteral(" WHERE rowid = ?"));
+    Sentencia s(c.con, QStringLiteral("DELETE FROM ") + c.base + QStringLiteral(" WHERE rowid = ?"));
     s.enlazarValor(1, id);
     while (s.paso(QStringLiteral("Error al borrar en ") + c.tablaBase)) {
     }
     c.filas.removeAt(c.pos);
+    c.conPosiciones = false;
     c.sinActual = true;
     c.idCache = -1;
 }
@@ -1286,6 +1272,28 @@ QByteArray Recordset::ultimoModificado() const {
     return codificarMarcador(c.ultimo);
 }
 
+std::vector<FilaLeida> leerFilas(BaseDatos& bd, const QString& sql, const QVariantList& params) {
+    registrarTipos();
+    Sentencia s(bd.con_, sql);
+    s.enlazar(params);
+    bool hay = s.paso();
+    const std::shared_ptr<const detalle::DescripcionConsulta> d = detalle::describir(s, false);
+    std::vector<FilaLeida> filas;
+    while (hay) {
+        filas.push_back(detalle::leerFila(s.st(), d->leidas));
+        hay = s.paso();
+    }
+    return filas;
+}
+
+FilaLeida Recordset::filaActual() const {
+    const Conjunto& c = conj(d_);
+    if (c.edicion == Edicion::Ninguna) return valoresActuales(c);
+    std::vector<QVariant> valores(c.numCols());
+    for (std::size_t i = 0; i < valores.size(); ++i) valores[i] = valorAlmacen(c, static_cast<int>(i));
+    return detalle::filaDeValores(valores, c.leidas);
+}
+
 Recordset Recordset::clonar() const {
     const Conjunto& c = conj(d_);
     auto n = std::make_unique<Conjunto>();
@@ -1294,11 +1302,13 @@ Recordset Recordset::clonar() const {
     n->base = c.base;
     n->tablaBase = c.tablaBase;
     n->cols = c.cols;
-    n->porNombre = c.porNombre;
+    n->leidas = c.leidas;
+    n->sqlFila = c.sqlFila;
     n->colId = c.colId;
     n->indice = c.indice;
     n->colsIndice = c.colsIndice;
     n->tiposIndice = c.tiposIndice;
+    n->sqlBusquedas = c.sqlBusquedas;
     n->filas = c.filas;
     n->sucio = c.sucio;
     n->siguienteSerie = c.siguienteSerie;

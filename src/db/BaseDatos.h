@@ -81,6 +81,8 @@ struct IndiceInfo {
 
 namespace detalle { struct Conexion; struct Conjunto; }
 
+class FilaLeida;
+
 class BaseDatos {
 public:
     BaseDatos();
@@ -108,6 +110,8 @@ public:
     // The first column of the first row (invalid when no row).
     QVariant valorEscalar(const QString& sql, const QVariantList& params = {});
     qint64 ultimoContador() const;  // rowid of the last insert
+    // Rows inserted, changed or deleted on this connection since it opened.
+    qint64 cambios() const;
 
     // Another file on this connection, reached as "alias"."table".
     void adjuntar(const QString& ruta, const QString& alias);
@@ -115,6 +119,9 @@ public:
 
     // One level; deshacerTransaccion is harmless when none is open.
     void iniciarTransaccion();
+    // The same, taking the write lock at once: a lock held by another
+    // connection is met here, not when the transaction first writes.
+    void iniciarTransaccionEscritura();
     void confirmarTransaccion();
     void deshacerTransaccion();
     bool enTransaccion() const;
@@ -150,6 +157,7 @@ public:
 
 private:
     friend class Recordset;
+    friend std::vector<FilaLeida> leerFilas(BaseDatos&, const QString&, const QVariantList&);
     std::shared_ptr<detalle::Conexion> con_;
 };
 
@@ -222,6 +230,10 @@ public:
 
     // Same rows, own current row.
     Recordset clonar() const;
+
+    // The current row (as being edited, when it is) for readers that only
+    // read it: a copy that outlives the recordset (see FilaLeida.h).
+    FilaLeida filaActual() const;
 
 private:
     std::unique_ptr<detalle::Conjunto> d_;

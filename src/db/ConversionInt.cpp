@@ -3,7 +3,6 @@
 #include "db/BaseDatos.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -61,24 +60,38 @@ bool leerNumero(const QString& texto, double* r) {
 }  // namespace
 
 QString tipoLogico(const QString& declarado) {
-    QString t = declarado.trimmed().toUpper();
-    const qsizetype corte = t.indexOf(QRegularExpression(QStringLiteral("[ (]")));
-    if (corte >= 0) t.truncate(corte);
-    static const QHash<QString, QString> mapa = {
-        {QStringLiteral("COUNTER"), QStringLiteral("COUNTER")},   {QStringLiteral("CURRENCY"), QStringLiteral("CURRENCY")},
-        {QStringLiteral("MONEY"), QStringLiteral("CURRENCY")},    {QStringLiteral("DATE"), QStringLiteral("DATE")},
-        {QStringLiteral("DATETIME"), QStringLiteral("DATE")},     {QStringLiteral("TEXT"), QStringLiteral("TEXT")},
-        {QStringLiteral("VARCHAR"), QStringLiteral("TEXT")},      {QStringLiteral("CHAR"), QStringLiteral("TEXT")},
-        {QStringLiteral("MEMO"), QStringLiteral("MEMO")},         {QStringLiteral("BYTE"), QStringLiteral("BYTE")},
-        {QStringLiteral("SHORT"), QStringLiteral("SHORT")},       {QStringLiteral("SMALLINT"), QStringLiteral("SHORT")},
-        {QStringLiteral("LONG"), QStringLiteral("LONG")},         {QStringLiteral("INTEGER"), QStringLiteral("LONG")},
-        {QStringLiteral("INT"), QStringLiteral("LONG")},          {QStringLiteral("DOUBLE"), QStringLiteral("DOUBLE")},
-        {QStringLiteral("REAL"), QStringLiteral("DOUBLE")},       {QStringLiteral("FLOAT"), QStringLiteral("DOUBLE")},
-        {QStringLiteral("SINGLE"), QStringLiteral("SINGLE")},     {QStringLiteral("YESNO"), QStringLiteral("YESNO")},
-        {QStringLiteral("BIT"), QStringLiteral("YESNO")},         {QStringLiteral("BOOLEAN"), QStringLiteral("YESNO")},
-        {QStringLiteral("BLOB"), QStringLiteral("BLOB")},         {QStringLiteral("LONGBINARY"), QStringLiteral("BLOB")},
+    struct Nombre {
+        const char* declarado;
+        const QString& logico;
     };
-    return mapa.value(t);
+    static const QString kContador = QStringLiteral("COUNTER"), kImporte = QStringLiteral("CURRENCY"),
+                         kFecha = QStringLiteral("DATE"), kTexto = QStringLiteral("TEXT"), kMemo = QStringLiteral("MEMO"),
+                         kByte = QStringLiteral("BYTE"), kCorto = QStringLiteral("SHORT"), kLargo = QStringLiteral("LONG"),
+                         kDoble = QStringLiteral("DOUBLE"), kSimple = QStringLiteral("SINGLE"),
+                         kSiNo = QStringLiteral("YESNO"), kBinario = QStringLiteral("BLOB");
+    static const Nombre nombres[] = {
+        {"COUNTER", kContador}, {"CURRENCY", kImporte}, {"MONEY", kImporte},    {"DATE", kFecha},
+        {"DATETIME", kFecha},   {"TEXT", kTexto},       {"VARCHAR", kTexto},    {"CHAR", kTexto},
+        {"MEMO", kMemo},        {"BYTE", kByte},        {"SHORT", kCorto},      {"SMALLINT", kCorto},
+        {"LONG", kLargo},       {"INTEGER", kLargo},    {"INT", kLargo},        {"DOUBLE", kDoble},
+        {"REAL", kDoble},       {"FLOAT", kDoble},      {"SINGLE", kSimple},    {"YESNO", kSiNo},
+        {"BIT", kSiNo},         {"BOOLEAN", kSiNo},     {"BLOB", kBinario},     {"LONGBINARY", kBinario},
+    };
+    // The first word, up to a blank or "(", in capitals.
+    const QString t = declarado.trimmed();
+    qsizetype fin = 0;
+    bool ascii = true;
+    for (; fin < t.size() && t[fin] != QLatin1Char(' ') && t[fin] != QLatin1Char('('); ++fin)
+        if (t[fin].unicode() >= 0x80) ascii = false;
+    const QStringView palabra = QStringView(t).left(fin);
+    // Capitals of other scripts can give a Latin letter ("ı" is "I"): such a
+    // word is put in capitals the long way.
+    const QString mayusculas = ascii ? QString() : palabra.toString().toUpper();
+    for (const Nombre& n : nombres) {
+        const QLatin1String nombre(n.declarado);
+        if (ascii ? palabra.compare(nombre, Qt::CaseInsensitive) == 0 : mayusculas == nombre) return n.logico;
+    }
+    return {};
 }
 
 QString tipoDeclarado(const QString& logico, int tamano) {
@@ -99,7 +112,9 @@ QString tipoDeclarado(const QString& logico, int tamano) {
 }
 
 int tamanoDeclarado(const QString& declarado) {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\(\\s*(\\d+)")).match(declarado);
+    static const QRegularExpression tamano(QStringLiteral("\\(\\s*(\\d+)"));
+    if (!declarado.contains(QLatin1Char('('))) return 0;
+    const QRegularExpressionMatch m = tamano.match(declarado);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
@@ -171,6 +186,20 @@ double aDoble(const QVariant& v) {
 QDate leerFecha(const QString& texto) {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return {};
+    // The stored form, "yyyy-mm-dd" (maybe followed by a time), read by hand.
+    auto cifras = [&](qsizetype desde, qsizetype n) {
+        int v = 0;
+        for (qsizetype i = desde; i < desde + n; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (t.size() >= 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-')) {
+        const int a = cifras(0, 4), m = cifras(5, 2), d = cifras(8, 2);
+        if (a >= 0 && m >= 0 && d >= 0 && QDate::isValid(a, m, d)) return QDate(a, m, d);
+    }
     QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd-MM-yyyy"));
     if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));

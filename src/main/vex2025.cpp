@@ -1,6 +1,7 @@
 // The desktop program: vex2025 [--programa DIR] [ED<screen>]
 #include "app/ui/Principal.h"
 #include "db/ui/VentanaInformeError.h"
+#include "platform/Memoria.h"
 #include "platform/Rutas.h"
 #include "platform/ui/MensajesVentana.h"
 #include "app/ui/Idioma.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    vex::ConservarMemoriaLiberada();
     QApplication::setApplicationName(QStringLiteral("vex2025"));
     vex::InstalarIdioma(app);
 

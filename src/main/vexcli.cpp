@@ -6,6 +6,7 @@
 // libraries, this file only reads the arguments and prints.
 #include "app/CalculoCarpeta.h"
 #include "datamodel/Plantillas.h"
+#include "platform/Memoria.h"
 #include "platform/Rutas.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,7 @@ int uso(QTextStream& err) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    vex::ConservarMemoriaLiberada();
     QTextStream out(stdout);
     QTextStream err(stderr);
     Salidas salidas{out, err};

@@ -215,6 +215,31 @@ TEST(BaseDatos, IntercalacionEspanolaSinMayusculas) {
     EXPECT_EQ(otra.valorEscalar("SELECT \"Codigo\" FROM \"Contribuyentes\" WHERE \"Codigo\" = ?", {"abc"}).toString(), "ABC");
 }
 
+// Two texts compared by the collation, as the engine compares them in a
+// query: letters without regard to case, an accented letter with its base
+// letter, "ñ" between "n" and "o"; texts with the same letters then by their
+// accents; a text before the longer texts it begins.
+TEST(BaseDatos, IntercalacionEspanolaTextoATexto) {
+    CarpetaPrueba dir;
+    BaseDatos bd;
+    crearBase(bd, dir.ruta("GEN25.MDB"));
+    struct Caso {
+        const char* a;
+        const char* b;
+        int orden;
+    } casos[] = {
+        {"abc", "ABD", -1},      {"B1", "b1", 0},       {"ab", "aBc", -1},   {"", "a", -1},
+        {"canon", "cañon", -1},  {"cañon", "caoba", -1}, {"CAÑON", "cañon", 0}, {"camion", "camión", -1},
+        {"Álvaro", "alvaro", 1}, {"zz", "Áa", 1},        {"a-1", "A_1", -1},  {"ñ", "n1", 1},
+    };
+    const QString sql = "SELECT CASE WHEN ?1 COLLATE VEXES < ?2 THEN -1 WHEN ?1 COLLATE VEXES = ?2 THEN 0 ELSE 1 END";
+    for (const Caso& c : casos) {
+        const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
+        EXPECT_EQ(bd.valorEscalar(sql, {a, b}).toInt(), c.orden) << c.a << " " << c.b;
+        EXPECT_EQ(bd.valorEscalar(sql, {b, a}).toInt(), -c.orden) << c.b << " " << c.a;
+    }
+}
+
 TEST(BaseDatos, MarcadoresClonesYAltas) {
     CarpetaPrueba dir;
     BaseDatos bd;

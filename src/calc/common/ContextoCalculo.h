@@ -27,6 +27,8 @@ class Recordset;
 namespace vex::calc {
 
 struct ContextoCalculo;
+// The rows read for the code being calculated (calc/run).
+struct LecturasCodigo;
 
 // Personal situation, employment and business income, constant tables.
 class TrabajadoresRenta {
@@ -158,6 +160,10 @@ struct ContextoCalculo {
     std::unique_ptr<db::Recordset> RsOtrosResultados;
     std::unique_ptr<db::Recordset> RsLegalRenta;
     std::unique_ptr<db::Recordset> RsContribuyentes;
+
+    // While a code is calculated in a read transaction of its own, the rows
+    // its queries of the application database gave (nullptr otherwise).
+    LecturasCodigo* lecturas = nullptr;
 
     // Shorthands.
     TablaCasillas& casillas() { return estado.Casillas; }

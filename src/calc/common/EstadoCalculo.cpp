@@ -3,13 +3,19 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace vex::calc {
 
 void TablaCasillas::redimensionar(int casillas, int nSlots) {
     casillas_ = casillas;
     slots_ = nSlots;
-    v_.assign(static_cast<std::size_t>(casillas) * static_cast<std::size_t>(nSlots), Moneda());
+    const std::size_t n = static_cast<std::size_t>(casillas) * static_cast<std::size_t>(nSlots);
+    // Every pass starts from a zeroed table of the same size: cleared in place.
+    static_assert(std::is_trivially_copyable_v<Moneda> && sizeof(Moneda) == sizeof(std::int64_t));
+    if (v_.size() == n) std::memset(static_cast<void*>(v_.data()), 0, n * sizeof(Moneda));
+    else v_.assign(n, Moneda());
 }
 
 void TablaCasillas::fueraDeTabla(int casilla, int slot) const {

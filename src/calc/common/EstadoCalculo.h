@@ -62,6 +62,8 @@ public:
     void copiar(int origen, int destino, int desde, int hasta);
     // Whole slot set to 0.
     void limpiarSlot(int slot) { limpiar(slot, 0, casillas_ - 1); }
+    // The boxes 0.. of a slot, one after the other; nullptr for a slot out of range.
+    const Moneda* slot(int s) const { return s >= 0 && s < slots_ ? v_.data() + pos(0, s) : nullptr; }
 
 private:
     void redimensionar(int casillas, int nSlots);

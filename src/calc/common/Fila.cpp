@@ -2,67 +2,120 @@
 
 #include "db/BaseDatos.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace vex::calc {
 
-Fila Fila::desde(const db::Recordset& rs) {
+namespace {
+
+using Almacenado = db::FilaLeida::Almacenado;
+using Clase = Almacenado::Clase;
+
+bool nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+bool esMoneda(const QVariant& v) { return v.metaType() == QMetaType::fromType<Moneda>(); }
+
+// The columns read as they are stored: text for these types, an integer
+// amount for CURRENCY, an integer for the whole-number types.
+bool deTexto(const QString& tipo) {
+    return tipo == QLatin1String("TEXT") || tipo == QLatin1String("MEMO") || tipo == QLatin1String("YESNO") ||
+           tipo.isEmpty();
+}
+bool deEntero(const QString& tipo) {
+    return tipo == QLatin1String("LONG") || tipo == QLatin1String("SHORT") || tipo == QLatin1String("BYTE") ||
+           tipo == QLatin1String("COUNTER") || tipo.isEmpty();
+}
+
+// Only the blanks that trimming removes, in ASCII: 1 yes, 0 no, -1 not ASCII.
+int blancosAscii(QByteArrayView b) {
+    for (const char c : b) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) return -1;
+        if (u != ' ' && (u < '\t' || u > '\r')) return 0;
+    }
+    return 1;
+}
+
+// An amount as the currency type prints it: four decimals without the
+// trailing zeros (nor the point when none is left).
+QString textoImporte(Moneda m) {
+    QString t = QString::number(m.d(), 'f', 4);
+    qsizetype fin = t.size();
+    while (fin > 0 && t[fin - 1] == QLatin1Char('0')) --fin;
+    if (fin < t.size() && fin > 0 && t[fin - 1] == QLatin1Char('.')) --fin;
+    t.truncate(fin);
+    return t;
+}
+
+}  // namespace
+
+Fila Fila::desde(const db::Recordset& rs) { return desde(rs.filaActual()); }
+
+Fila Fila::desde(db::FilaLeida leida) {
     Fila f;
-    const QStringList cols = rs.columnas();
-    f.v_.reserve(static_cast<std::size_t>(cols.size()));
-    for (int i = 0; i < cols.size(); ++i) f.v_.emplace_back(cols[i], rs.valor(i));
+    f.leida_ = std::move(leida);
     return f;
 }
 
 void Fila::poner(const QString& columna, const QVariant& valor) {
-    for (auto& [n, v] : v_)
+    for (auto& [n, v] : puestos_)
         if (n.compare(columna, Qt::CaseInsensitive) == 0) {
             v = valor;
             return;
         }
-    v_.emplace_back(columna, valor);
+    puestos_.emplace_back(columna, valor);
 }
 
-const QVariant* Fila::buscar(const QString& columna) const {
-    for (const auto& [n, v] : v_)
-        if (n.compare(columna, Qt::CaseInsensitive) == 0) return &v;
-    return nullptr;
+Fila::Sitio Fila::buscar(const QString& columna) const {
+    for (const auto& [n, v] : puestos_)
+        if (n.compare(columna, Qt::CaseInsensitive) == 0) return {&v, -1};
+    return {nullptr, leida_.posicion(columna)};
 }
 
-bool Fila::tiene(const QString& columna) const { return buscar(columna) != nullptr; }
-
-QVariant Fila::valor(const QString& columna) const {
-    const QVariant* v = buscar(columna);
-    return v ? *v : QVariant();
+QVariant Fila::valorEn(const Sitio& s) const {
+    if (s.puesto) return *s.puesto;
+    return s.leida >= 0 ? leida_.valor(s.leida) : QVariant();
 }
 
-bool Fila::esNulo(const QString& columna) const {
-    const QVariant* v = buscar(columna);
-    return !v || !v->isValid() || v->isNull();
+bool Fila::tiene(const QString& columna) const {
+    const Sitio s = buscar(columna);
+    return s.puesto || s.leida >= 0;
 }
+
+QVariant Fila::valor(const QString& columna) const { return valorEn(buscar(columna)); }
+
+bool Fila::esNulo(const QString& columna) const { return nulo(valor(columna)); }
 
 QString Fila::texto(const QString& columna) const {
-    const QVariant* v = buscar(columna);
-    if (!v || !v->isValid() || v->isNull()) return {};
-    if (v->metaType() == QMetaType::fromType<Moneda>()) {
-        // Amounts as text the way the currency type prints them (no trailing zeros).
-        return QString::number(v->value<Moneda>().d(), 'f', 4).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    const Sitio s = buscar(columna);
+    if (s.leida >= 0) {
+        const Almacenado a = leida_.almacenado(s.leida);
+        if (a.clase == Clase::Nulo) return {};
+        if (a.clase == Clase::Texto && deTexto(leida_.tipo(s.leida))) return QString::fromUtf8(a.bytes);
     }
-    if (v->metaType().id() == QMetaType::QDate) return v->toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    return v->toString();
+    const QVariant v = valorEn(s);
+    if (nulo(v)) return {};
+    if (esMoneda(v)) return textoImporte(v.value<Moneda>());
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.toString();
 }
 
 QString Fila::primeraLetra(const QString& columna) const { return texto(columna).left(1); }
 
 Moneda Fila::moneda(const QString& columna) const {
-    const QVariant* v = buscar(columna);
-    if (!v || !v->isValid() || v->isNull()) return Moneda();
-    if (v->metaType() == QMetaType::fromType<Moneda>()) return v->value<Moneda>();
-    switch (v->metaType().id()) {
+    const Sitio s = buscar(columna);
+    if (s.leida >= 0) {
+        const Almacenado a = leida_.almacenado(s.leida);
+        if (a.clase == Clase::Nulo) return Moneda();
+        if (a.clase == Clase::Entero && leida_.tipo(s.leida) == QLatin1String("CURRENCY"))
+            return Moneda::desdeRaw(a.entero);
+    }
+    const QVariant v = valorEn(s);
+    if (nulo(v)) return Moneda();
+    if (esMoneda(v)) return v.value<Moneda>();
+    switch (v.metaType().id()) {
     case QMetaType::Double:
-    case QMetaType::Float: return Moneda(v->toDouble());
+    case QMetaType::Float: return Moneda(v.toDouble());
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -70,50 +123,79 @@ Moneda Fila::moneda(const QString& columna) const {
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::UChar:
-    case QMetaType::Char: return Moneda(v->toLongLong());
+    case QMetaType::Char: return Moneda(v.toLongLong());
     default: {
         bool ok = false;
-        double d = v->toString().trimmed().toDouble(&ok);
+        double d = v.toString().trimmed().toDouble(&ok);
         return ok ? Moneda(d) : Moneda();
     }
     }
 }
 
 qint64 Fila::entero(const QString& columna) const {
-    const QVariant* v = buscar(columna);
-    if (!v || !v->isValid() || v->isNull()) return 0;
-    if (v->metaType() == QMetaType::fromType<Moneda>()) return std::llround(v->value<Moneda>().d());
-    if (v->metaType().id() == QMetaType::Double) return std::llround(v->toDouble());
+    const Sitio s = buscar(columna);
+    if (s.leida >= 0) {
+        const Almacenado a = leida_.almacenado(s.leida);
+        if (a.clase == Clase::Nulo) return 0;
+        if (a.clase == Clase::Entero) {
+            const QString tipo = leida_.tipo(s.leida);
+            if (tipo == QLatin1String("CURRENCY")) return std::llround(Moneda::desdeRaw(a.entero).d());
+            if (deEntero(tipo)) return a.entero;
+        }
+    }
+    const QVariant v = valorEn(s);
+    if (nulo(v)) return 0;
+    if (esMoneda(v)) return std::llround(v.value<Moneda>().d());
+    if (v.metaType().id() == QMetaType::Double) return std::llround(v.toDouble());
     bool ok = false;
-    qint64 n = v->toLongLong(&ok);
+    qint64 n = v.toLongLong(&ok);
     if (ok) return n;
-    double d = v->toString().trimmed().toDouble(&ok);
+    double d = v.toString().trimmed().toDouble(&ok);
     return ok ? std::llround(d) : 0;
 }
 
 double Fila::doble(const QString& columna) const {
-    const QVariant* v = buscar(columna);
-    if (!v || !v->isValid() || v->isNull()) return 0.0;
-    if (v->metaType() == QMetaType::fromType<Moneda>()) return v->value<Moneda>().d();
+    const QVariant v = valor(columna);
+    if (nulo(v)) return 0.0;
+    if (esMoneda(v)) return v.value<Moneda>().d();
     bool ok = false;
-    double d = v->toDouble(&ok);
+    double d = v.toDouble(&ok);
     return ok ? d : 0.0;
 }
 
 QDate Fila::fecha(const QString& columna) const {
-    const QVariant* v = buscar(columna);
-    if (!v || !v->isValid() || v->isNull()) return {};
-    if (v->metaType().id() == QMetaType::QDate) return v->toDate();
-    return QDate::fromString(v->toString().left(10), Qt::ISODate);
+    const Sitio s = buscar(columna);
+    if (s.leida >= 0 && leida_.tipo(s.leida) == QLatin1String("DATE")) return leida_.fecha(s.leida);
+    const QVariant v = valorEn(s);
+    if (nulo(v)) return {};
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
 bool Fila::si(const QString& columna) const {
-    const QVariant* v = buscar(columna);
-    if (!v || !v->isValid() || v->isNull()) return false;
-    if (v->metaType().id() == QMetaType::Bool) return v->toBool();
-    return v->toString() == QStringLiteral("Sí");
+    const Sitio s = buscar(columna);
+    if (s.leida >= 0) {
+        const Almacenado a = leida_.almacenado(s.leida);
+        if (a.clase == Clase::Nulo) return false;
+        if (a.clase == Clase::Texto && deTexto(leida_.tipo(s.leida))) return a.bytes == QByteArrayView("S\xc3\xad");
+    }
+    const QVariant v = valorEn(s);
+    if (nulo(v)) return false;
+    if (v.metaType().id() == QMetaType::Bool) return v.toBool();
+    return v.toString() == QStringLiteral("Sí");
 }
 
-bool Fila::enBlanco(const QString& columna) const { return texto(columna).trimmed().isEmpty(); }
+bool Fila::enBlanco(const QString& columna) const {
+    const Sitio s = buscar(columna);
+    if (s.leida >= 0) {
+        const Almacenado a = leida_.almacenado(s.leida);
+        if (a.clase == Clase::Nulo) return true;
+        if (a.clase == Clase::Texto && deTexto(leida_.tipo(s.leida))) {
+            const int blancos = blancosAscii(a.bytes);
+            if (blancos >= 0) return blancos == 1;
+        }
+    }
+    return texto(columna).trimmed().isEmpty();
+}
 
 }  // namespace vex::calc

@@ -1,10 +1,12 @@
-// Fila: one data row handed by a pass to a dispatcher and its workers, as a
-// copy of the columns of the current row of the pass's query. Column names
-// are compared without regard to case; a missing or Null column reads as
-// empty text, zero or an invalid date, as the workers expect of blank fields.
+// Fila: one data row handed by a pass to a dispatcher and its workers: the
+// row as the database read it (converted only where a worker reads) and the
+// columns put into it since. Column names are compared without regard to
+// case; a missing or Null column reads as empty text, zero or an invalid
+// date, as the workers expect of blank fields.
 #pragma once
 
 #include "base/Moneda.h"
+#include "db/FilaLeida.h"
 
 #include <QDate>
 #include <QString>
@@ -22,6 +24,7 @@ public:
     Fila() = default;
     // The current row of `rs`.
     static Fila desde(const db::Recordset& rs);
+    static Fila desde(db::FilaLeida leida);
 
     void poner(const QString& columna, const QVariant& valor);
     bool tiene(const QString& columna) const;
@@ -38,8 +41,16 @@ public:
     bool enBlanco(const QString& columna) const;        // Null or only blanks
 
 private:
-    const QVariant* buscar(const QString& columna) const;
-    std::vector<std::pair<QString, QVariant>> v_;
+    // Where a column's value is: put (puesto) or read (leida >= 0).
+    struct Sitio {
+        const QVariant* puesto = nullptr;
+        int leida = -1;
+    };
+    Sitio buscar(const QString& columna) const;
+    QVariant valorEn(const Sitio& s) const;
+
+    db::FilaLeida leida_;
+    std::vector<std::pair<QString, QVariant>> puestos_;
 };
 
 }  // namespace vex::calc

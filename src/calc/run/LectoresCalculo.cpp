@@ -5,6 +5,7 @@
 
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
 
 #include <QRegularExpression>
 
@@ -29,7 +30,8 @@ void fraccionamiento(const Fila& f, int& fracciona, int& forma) {
 
 // Day and month of a period end written "dd-mm" (any separator).
 bool diaMes(const QString& texto, int* dia, int* mes) {
-    const QStringList p = texto.trimmed().split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+    static const QRegularExpression separador(QStringLiteral("[^0-9]+"));
+    const QStringList p = texto.trimmed().split(separador, Qt::SkipEmptyParts);
     if (p.size() < 2) return false;
     *dia = p[0].toInt();
     *mes = p[1].toInt();
@@ -84,8 +86,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     bool encontrado = false;
     if (!paso(ctx, titulo, QStringLiteral("Contribuyentes"), [&] {
             if (!ctx.RsContribuyentes) throw ErrorCalculo(QStringLiteral("La tabla Contribuyentes no está abierta."));
-            ctx.RsContribuyentes->establecerIndice(QStringLiteral("Principal"));
-            encontrado = ctx.RsContribuyentes->seek(QStringLiteral("="), {codigo});
+            encontrado = situar(*ctx.RsContribuyentes, QStringLiteral("Principal"), {codigo});
             if (encontrado) l.contribuyente = Fila::desde(*ctx.RsContribuyentes);
         })) {
         codigo.clear();
@@ -127,13 +128,16 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     if (modalidad == QLatin1String("I")) {
         if (!paso(ctx, titulo, QStringLiteral("Contribuyentes"), [&] {
                 db::Recordset& rs = *ctx.RsContribuyentes;
-                rs.editar();
-                try {
-                    rs.establecer(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
-                    rs.actualizar();
-                } catch (...) {
-                    rs.cancelarEdicion();
-                    throw;
+                // Storing what is stored already would only write the file again.
+                if (rs.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I")) {
+                    rs.editar();
+                    try {
+                        rs.establecer(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
+                        rs.actualizar();
+                    } catch (...) {
+                        rs.cancelarEdicion();
+                        throw;
+                    }
                 }
                 l.contribuyente.poner(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
             })) {
@@ -378,12 +382,11 @@ void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& co
     // Any end but a retried lock keeps the modality reached.
     conReintento(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
         modalidad = QStringLiteral("I");
-        if (!ctx.bases.aplicacion) throw ErrorCalculo(QStringLiteral("La base de datos de aplicación no está abierta."));
-        db::Recordset rs = db::abrirDynaset(*ctx.bases.aplicacion, sql, {codigo, sqlRentasMiembros(e)});
-        if (rs.eof()) return;
+        const std::vector<db::FilaLeida> filas = leerFilasCodigo(ctx, sql, {codigo, sqlRentasMiembros(e)});
+        if (filas.empty()) return;
         modalidad = QStringLiteral(" ");
-        for (rs.moverPrimero(); !rs.eof(); rs.moverSiguiente()) {
-            const Fila f = Fila::desde(rs);
+        for (const db::FilaLeida& leida : filas) {
+            const Fila f = Fila::desde(leida);
             const QString fecha = f.texto(QStringLiteral("FechaNacimiento"));
             if (f.enBlanco(QStringLiteral("FechaNacimiento")) || fecha.startsWith(QStringLiteral("00"))) continue;
             const int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));

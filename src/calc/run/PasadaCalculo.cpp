@@ -6,10 +6,27 @@
 #include "db/ReportarError.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace vex::calc {
+
+LecturasCodigo::LecturasCodigo(db::BaseDatos& bd) : bd_(bd), cambios_(bd.cambios()) {}
+
+std::vector<db::FilaLeida> LecturasCodigo::filas(const QString& sql, const QVariantList& params) {
+    if (bd_.cambios() != cambios_) {
+        hechas_.clear();
+        cambios_ = bd_.cambios();
+    }
+    for (const Lectura& l : hechas_)
+        if (l.sql == sql && l.params == params) return l.filas;
+    std::vector<db::FilaLeida> filas = db::leerFilas(bd_, sql, params);
+    hechas_.push_back({sql, params, filas});
+    return filas;
+}
 
 namespace pasada {
 
@@ -30,23 +47,27 @@ bool paso(ContextoCalculo& ctx, const QString& procedimiento, const QString& det
     return ok;
 }
 
+std::vector<db::FilaLeida> leerFilasCodigo(ContextoCalculo& ctx, const QString& sql, const QVariantList& params) {
+    if (!ctx.bases.aplicacion) throw ErrorCalculo(QStringLiteral("La base de datos de aplicación no está abierta."));
+    return ctx.lecturas ? ctx.lecturas->filas(sql, params) : db::leerFilas(*ctx.bases.aplicacion, sql, params);
+}
+
 bool recorrer(ContextoCalculo& ctx, const QString& procedimiento, const QString& detalle, const QString& sql,
               const QVariantList& params, const std::function<void(const Fila&)>& fila) {
-    std::unique_ptr<db::Recordset> rs;
-    if (!paso(ctx, procedimiento, detalle, [&] {
-            if (!ctx.bases.aplicacion) throw ErrorCalculo(QStringLiteral("La base de datos de aplicación no está abierta."));
-            rs = std::make_unique<db::Recordset>(db::abrirDynaset(*ctx.bases.aplicacion, sql, params));
-        }))
+    std::vector<db::FilaLeida> filas;
+    if (!paso(ctx, procedimiento, detalle, [&] { filas = leerFilasCodigo(ctx, sql, params); }))
         return false;
-    if (rs->eof()) return true;
-    rs->moverPrimero();
-    while (!rs->eof()) {
-        const Fila f = Fila::desde(*rs);
+    for (db::FilaLeida& leida : filas) {
+        const Fila f = Fila::desde(std::move(leida));
         if (!paso(ctx, procedimiento, detalle, [&] { fila(f); })) return false;
         if (ctx.estado.CodigoFallido) return false;
-        rs->moverSiguiente();
     }
     return true;
+}
+
+bool situar(db::Recordset& rs, const QString& indice, const QVariantList& claves) {
+    if (rs.indice().compare(indice, Qt::CaseInsensitive) != 0) rs.establecerIndice(indice);
+    return rs.seek(QStringLiteral("="), claves);
 }
 
 }  // namespace pasada
@@ -68,12 +89,67 @@ QString consulta(const QString& tabla, const QString& mas = {}, const QString& o
         .arg(db::BaseDatos::citar(tabla), mas, orden);
 }
 
-QString consultaMiembros(const QString& orden) {
-    return QStringLiteral(
-               "SELECT *, CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\" FROM \"MiembrosUF\" "
-               "WHERE \"Codigo\" = ? AND COALESCE(substr(\"Parentesco\", 1, 1), '') <> 'C' "
-               "AND (\"RentasAnuales\" < ? OR \"ImprimeRenta\" <> '.') AND \"Calcular\" = ? ORDER BY ") +
-           orden;
+// The texts of the queries of a pass are the same for every code: each is made once.
+
+// Queries 1 to 12 and 14 (13 is the community's, consultaAutonomica).
+enum ConsultaCategoria {
+    kTrabajo, kMobiliarioAhorro, kMobiliarioGeneral, kInmobiliario, kTransparencia, kAgrarias, kDirectas,
+    kObjetiva, kGanancias, kReducciones, kPendientes, kPatrimoniales, kDeducciones, kNumeroConsultas
+};
+
+const QString& consultaCategoria(ConsultaCategoria c) {
+    static const std::array<QString, kNumeroConsultas> hechas = [] {
+        const QString clasesAhorro = QStringLiteral(
+            " AND upper(substr(\"ClaseActivoRenta\", 1, 1)) IN ('1','A','F','3','4','8','6','G','H','7','9')");
+        const QString clasesGeneral =
+            QStringLiteral(" AND upper(substr(\"ClaseActivoRenta\", 1, 1)) IN ('B','C','D','E','5')");
+        return std::array<QString, kNumeroConsultas>{
+            consulta(QStringLiteral("Rendimientos Trabajo"), {}, QStringLiteral("\"Perceptor\" DESC, \"Ingresos\" DESC, \"Contador\"")),
+            consulta(QStringLiteral("Capital Mobiliario"), clasesAhorro),
+            consulta(QStringLiteral("Capital Mobiliario"), clasesGeneral),
+            consulta(QStringLiteral("Capital Inmobiliario"), {}, QStringLiteral("\"Perceptor1\" DESC, \"Contador\"")),
+            consulta(QStringLiteral("Transparencia Fiscal")),
+            consulta(QStringLiteral("Actividades Agrarias")),
+            consulta(QStringLiteral("Actividades Directas")),
+            consulta(QStringLiteral("Actividades Estimacion Objetiva")),
+            consulta(QStringLiteral("Ganancias Patrimoniales"), {},
+                     QStringLiteral("\"ValorReinversion\" DESC, \"ComprometidoReinvertir\" DESC, \"Contador\"")),
+            consulta(QStringLiteral("Reducciones Base")),
+            consulta(QStringLiteral("Importes Pendientes")),
+            consulta(QStringLiteral("Datos Patrimoniales")),
+            consulta(QStringLiteral("Deducciones Cuota")),
+        };
+    }();
+    return hechas[c];
+}
+
+// The community's table: its name only from the community numbers 01 to 20; "" for any other.
+const QString& consultaAutonomica(int comunidad) {
+    static const std::array<QString, kComunidades + 1> hechas = [] {
+        std::array<QString, kComunidades + 1> a;
+        for (int i = 1; i <= kComunidades; ++i) a[static_cast<std::size_t>(i)] = consulta(TablaAutonomica(i));
+        return a;
+    }();
+    static const QString ninguna;
+    return comunidad >= 1 && comunidad <= kComunidades ? hechas[static_cast<std::size_t>(comunidad)] : ninguna;
+}
+
+// Query 0 by birth year, and the extra member pass with a minor or by disability.
+enum OrdenMiembros { kPorNacimiento, kMenorPrimero, kDiscapacidadPrimero };
+
+const QString& consultaMiembros(OrdenMiembros orden) {
+    static const std::array<QString, 3> hechas = [] {
+        const QString base = QStringLiteral(
+            "SELECT *, CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\" FROM \"MiembrosUF\" "
+            "WHERE \"Codigo\" = ? AND COALESCE(substr(\"Parentesco\", 1, 1), '') <> 'C' "
+            "AND (\"RentasAnuales\" < ? OR \"ImprimeRenta\" <> '.') AND \"Calcular\" = ? ORDER BY ");
+        return std::array<QString, 3>{
+            base + QStringLiteral("CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER), \"Contador\""),
+            base + QStringLiteral("CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) DESC, \"Contador\""),
+            base + QStringLiteral("\"Discapacidad\" DESC, CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) DESC, \"Contador\""),
+        };
+    }();
+    return hechas[orden];
 }
 
 // Closing step of the employment query: the earner columns of the joint
@@ -241,8 +317,8 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     bool sinConyuge = false;
     if (!paso(ctx, kRutina, kDetalleRutina, [&] {
             if (!ctx.RsMiembrosUF) throw ErrorCalculo(QStringLiteral("La tabla MiembrosUF no está abierta."));
-            ctx.RsMiembrosUF->establecerIndice(QStringLiteral("CodigoPar"));
-            lectura.hayConyuge = ctx.RsMiembrosUF->seek(QStringLiteral("="), {codigo, QStringLiteral("Cónyuge")});
+            lectura.hayConyuge =
+                pasada::situar(*ctx.RsMiembrosUF, QStringLiteral("CodigoPar"), {codigo, QStringLiteral("Cónyuge")});
             if (lectura.hayConyuge) lectura.conyuge = Fila::desde(*ctx.RsMiembrosUF);
         }))
         return;
@@ -300,15 +376,11 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     int detalle = 0;
 
     // Query 0: the family members, then the extra member pass without a living spouse.
-    if (!recorrer(ctx, kRutina, kDetalleRutina,
-                  consultaMiembros(QStringLiteral("CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER), \"Contador\"")),
-                  {codigo, sqlRentasMiembros(e), kSi},
+    if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(kPorNacimiento), {codigo, sqlRentasMiembros(e), kSi},
                   [&](const Fila& f) { pasada::LeerMiembroFamiliar(ctx, lectura, f, modalidad, codigo); }))
         return;
     if (k.ConyugeVivo == 0) {
-        const QString orden = k.HayMenorEdad == 1
-                                  ? QStringLiteral("CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) DESC, \"Contador\"")
-                                  : QStringLiteral("\"Discapacidad\" DESC, CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) DESC, \"Contador\"");
+        const OrdenMiembros orden = k.HayMenorEdad == 1 ? kMenorPrimero : kDiscapacidadPrimero;
         bool primera = true;
         if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(orden), {codigo, sqlRentasMiembros(e), kSi},
                       [&](const Fila& f) {
@@ -330,41 +402,36 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
         std::function<void(const Fila&)> repartir;
         std::function<void()> cierre;
     };
-    const QString clasesAhorro = QStringLiteral(" AND upper(substr(\"ClaseActivoRenta\", 1, 1)) IN ('1','A','F','3','4','8','6','G','H','7','9')");
-    const QString clasesGeneral = QStringLiteral(" AND upper(substr(\"ClaseActivoRenta\", 1, 1)) IN ('B','C','D','E','5')");
     std::vector<Consulta> consultas = {
-        {consulta(QStringLiteral("Rendimientos Trabajo"), {}, QStringLiteral("\"Perceptor\" DESC, \"Ingresos\" DESC, \"Contador\"")),
-         [&](const Fila& f) { RepartirRendimientosTrabajo(ctx, f, detalle); }, [&] { cerrarTrabajo(ctx, codigo); }},
-        {consulta(QStringLiteral("Capital Mobiliario"), clasesAhorro),
+        {consultaCategoria(kTrabajo), [&](const Fila& f) { RepartirRendimientosTrabajo(ctx, f, detalle); },
+         [&] { cerrarTrabajo(ctx, codigo); }},
+        {consultaCategoria(kMobiliarioAhorro),
          [&](const Fila& f) { RepartirCapitalMobiliario(ctx, f, codigo, modalidad, detalle); },
          [&] { cerrarCapitalAhorro(ctx, codigo); }},
-        {consulta(QStringLiteral("Capital Mobiliario"), clasesGeneral),
+        {consultaCategoria(kMobiliarioGeneral),
          [&](const Fila& f) { RepartirCapitalMobiliario(ctx, f, codigo, modalidad, detalle); },
          [&] { cerrarCapitalGeneral(ctx, codigo); }},
-        {consulta(QStringLiteral("Capital Inmobiliario"), {}, QStringLiteral("\"Perceptor1\" DESC, \"Contador\"")),
+        {consultaCategoria(kInmobiliario),
          [&](const Fila& f) { RepartirCapitalInmobiliario(ctx, f, codigo, modalidad); }, {}},
-        {consulta(QStringLiteral("Transparencia Fiscal")),
+        {consultaCategoria(kTransparencia),
          [&](const Fila& f) { RepartirTransparenciaFiscal(ctx, f, codigo, modalidad); }, {}},
-        {consulta(QStringLiteral("Actividades Agrarias")),
+        {consultaCategoria(kAgrarias),
          [&](const Fila& f) { ctx.trabajadores.renta->LeerAgrarias(ctx, f, codigo, modalidad); }, {}},
-        {consulta(QStringLiteral("Actividades Directas")),
+        {consultaCategoria(kDirectas),
          [&](const Fila& f) { RepartirActividadesDirectas(ctx, f, codigo, modalidad); }, {}},
-        {consulta(QStringLiteral("Actividades Estimacion Objetiva")),
+        {consultaCategoria(kObjetiva),
          [&](const Fila& f) { ctx.trabajadores.renta->LeerActModulos(ctx, f, codigo, modalidad); }, {}},
-        {consulta(QStringLiteral("Ganancias Patrimoniales"), {},
-                  QStringLiteral("\"ValorReinversion\" DESC, \"ComprometidoReinvertir\" DESC, \"Contador\"")),
-         [&](const Fila& f) { RepartirGanancias(ctx, f, codigo, modalidad); }, {}},
-        {consulta(QStringLiteral("Reducciones Base")), [&](const Fila& f) { RepartirReduccionesBase(ctx, f); }, {}},
-        {consulta(QStringLiteral("Importes Pendientes")),
+        {consultaCategoria(kGanancias), [&](const Fila& f) { RepartirGanancias(ctx, f, codigo, modalidad); }, {}},
+        {consultaCategoria(kReducciones), [&](const Fila& f) { RepartirReduccionesBase(ctx, f); }, {}},
+        {consultaCategoria(kPendientes),
          [&](const Fila& f) { RepartirImportesPendientes(ctx, f, codigo, modalidad); }, {}},
-        {consulta(QStringLiteral("Datos Patrimoniales")), [&](const Fila& f) { RepartirDatosPatrimoniales(ctx, f); }, {}},
+        {consultaCategoria(kPatrimoniales), [&](const Fila& f) { RepartirDatosPatrimoniales(ctx, f); }, {}},
     };
-    // The community's table: its name only from the community numbers 01 to 20.
-    if (const QString tabla = TablaAutonomica(k.ComunidadCalculo); !tabla.isEmpty())
-        consultas.push_back({consulta(tabla),
+    if (const QString& sql = consultaAutonomica(k.ComunidadCalculo); !sql.isEmpty())
+        consultas.push_back({sql,
                              [&](const Fila& f) { ctx.trabajadores.autonomicos->RepartirDeduccionesAutonomicas(ctx, f, modalidad); },
                              {}});
-    consultas.push_back({consulta(QStringLiteral("Deducciones Cuota")),
+    consultas.push_back({consultaCategoria(kDeducciones),
                          [&](const Fila& f) { RepartirDeduccionesCuota(ctx, f, codigo, modalidad); }, {}});
 
     for (const Consulta& q : consultas) {
@@ -435,6 +502,89 @@ void pasadaPreliminar(ContextoCalculo& ctx, QString& codigo, const QString& modo
 }
 
 bool seguir(const EstadoCalculo& e) { return !e.CodigoFallido && !e.CodigoOmitido; }
+
+const QString kSinGrabar = QStringLiteral("No se pudieron grabar los resultados.");
+
+// A code's data is read in one read transaction of the application
+// database: one consistent view of the taxpayer's rows, the file locked once
+// for the code rather than once for every query, and each query read once
+// (LecturasCodigo). Inside a transaction of the caller's, the reads are part
+// of it and every query is read each time.
+class LecturaCodigo {
+public:
+    explicit LecturaCodigo(ContextoCalculo& ctx) : ctx_(ctx), bd_(ctx.bases.aplicacion) {
+        if (!bd_ || !bd_->abierta() || bd_->enTransaccion()) return;
+        try {
+            bd_->iniciarTransaccion();
+            propia_ = true;
+        } catch (const db::ErrorBD&) {
+            // Read without it, one query at a time.
+            return;
+        }
+        lecturas_.emplace(*bd_);
+        ctx.lecturas = &*lecturas_;
+    }
+    ~LecturaCodigo() {
+        ctx_.lecturas = nullptr;
+        if (!propia_) return;
+        try {
+            bd_->confirmarTransaccion();
+        } catch (const db::ErrorBD&) {
+            bd_->deshacerTransaccion();
+        }
+    }
+    LecturaCodigo(const LecturaCodigo&) = delete;
+    LecturaCodigo& operator=(const LecturaCodigo&) = delete;
+
+private:
+    ContextoCalculo& ctx_;
+    db::BaseDatos* bd_;
+    bool propia_ = false;
+    std::optional<LecturasCodigo> lecturas_;
+};
+
+// A code's results are written in one transaction of the results database,
+// so that a run that stops leaves each code with its old results or with its
+// new ones. The write lock is taken at the start: a database held by another
+// program is waited for (and reported) there, never halfway through a code.
+// Inside a transaction of the caller's, the code's writes are part of it.
+class TransaccionCodigo {
+public:
+    explicit TransaccionCodigo(ContextoCalculo& ctx) : ctx_(ctx) {
+        db::BaseDatos* t = ctx.bases.temporal;
+        if (!t || !t->abierta() || t->enTransaccion()) return;
+        propia_ = reintentar([&] { t->iniciarTransaccionEscritura(); });
+        abierta_ = propia_;
+    }
+    ~TransaccionCodigo() {
+        if (propia_) ctx_.bases.temporal->deshacerTransaccion();
+    }
+    TransaccionCodigo(const TransaccionCodigo&) = delete;
+    TransaccionCodigo& operator=(const TransaccionCodigo&) = delete;
+
+    bool abierta() const { return abierta_; }
+    // False when the results could not be stored: the code keeps its old ones.
+    bool confirmar() {
+        if (!propia_) return true;
+        propia_ = false;
+        if (reintentar([&] { ctx_.bases.temporal->confirmarTransaccion(); })) return true;
+        ctx_.bases.temporal->deshacerTransaccion();
+        return false;
+    }
+
+private:
+    bool reintentar(const std::function<void()>& f) {
+        int respuesta = -1;
+        const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"), QString(), f,
+                                     &respuesta);
+        if (respuesta >= 0) ctx_.estado.UltimaRespuestaError = respuesta;
+        return ok;
+    }
+
+    ContextoCalculo& ctx_;
+    bool propia_ = false;
+    bool abierta_ = true;
+};
 
 // Passes of one code.
 void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& modo) {
@@ -534,8 +684,18 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         e.CodigoFallido = false;
         e.CodigoOmitido = false;
         e.MotivoFallo.clear();
-        if (cargadas) calcularCodigo(ctx, codigo, modo);
+        LecturaCodigo lectura(ctx);
+        TransaccionCodigo transaccion(ctx);
+        if (!transaccion.abierta()) e.fallarCodigo(kSinGrabar);
+        else if (cargadas) calcularCodigo(ctx, codigo, modo);
         else e.fallarCodigo(QStringLiteral("No se cargaron las tablas del cálculo."));
+        const bool calculado = !e.CodigoFallido && !e.CodigoOmitido;
+        if (!calculado && transaccion.abierta()) {
+            // Nothing of a code that was not calculated may stay as if current.
+            conReintento(QString(), QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
+                         [&] { BorrarResultadosCodigo(ctx, codigo.trimmed()); });
+        }
+        if (!transaccion.confirmar()) e.fallarCodigo(kSinGrabar);
         ResultadoCodigo r;
         r.codigo = codigo.trimmed();
         r.calculado = !e.CodigoFallido && !e.CodigoOmitido;
@@ -543,12 +703,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         r.omitido = e.CodigoOmitido && !e.CodigoFallido;
         r.avisoCalculo = e.AvisoCalculo;
         r.avisoMaternidad = e.AvisoMaternidad;
-        if (!r.calculado) {
-            // Nothing of a code that was not calculated may stay as if current.
-            conReintento(QString(), QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
-                         [&] { BorrarResultadosCodigo(ctx, r.codigo); });
-            if (r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
-        }
+        if (!r.calculado && r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
         resultado.push_back(r);
     }
     const bool cerradas = AbrirCerrarTablasCalculo(ctx, QStringLiteral("Cerrar"));

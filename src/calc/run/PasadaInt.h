@@ -2,11 +2,44 @@
 #pragma once
 
 #include "calc/common/ContextoCalculo.h"
+#include "db/FilaLeida.h"
 
 #include <QString>
 #include <QVariantList>
 
 #include <functional>
+#include <vector>
+
+namespace vex::db {
+class BaseDatos;
+class Recordset;
+}  // namespace vex::db
+
+namespace vex::calc {
+
+// The rows the queries of the application database gave for the code being
+// calculated. The code is read in one read transaction, which no other
+// connection can change, and the calculation writes nothing there: a query
+// repeated with the same values (each pass repeats them) gives the same
+// rows, so it is read once. Anything written on the connection meanwhile
+// drops what was kept.
+struct LecturasCodigo {
+    explicit LecturasCodigo(db::BaseDatos& bd);
+    // The rows of the query, read now or before.
+    std::vector<db::FilaLeida> filas(const QString& sql, const QVariantList& params);
+
+private:
+    struct Lectura {
+        QString sql;
+        QVariantList params;
+        std::vector<db::FilaLeida> filas;
+    };
+    db::BaseDatos& bd_;
+    qint64 cambios_;
+    std::vector<Lectura> hechas_;
+};
+
+}  // namespace vex::calc
 
 namespace vex::calc::pasada {
 
@@ -15,6 +48,9 @@ namespace vex::calc::pasada {
 // False when the step gave up.
 bool paso(ContextoCalculo& ctx, const QString& procedimiento, const QString& detalle,
           const std::function<void()>& fn);
+
+// The rows of a query of the application database for the code.
+std::vector<db::FilaLeida> leerFilasCodigo(ContextoCalculo& ctx, const QString& sql, const QVariantList& params);
 
 // Opens the query and hands every row, in order, to `fila`. False when a
 // step gave up (the code has then failed).
@@ -27,6 +63,12 @@ void vaciarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo);
 // Same, storing only when the slot and modality call for it (pending amounts
 // and the first half of a split gains row); cleared in any case.
 void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codigo, const QString& modalidad);
+
+// Seeks `claves` with "=" on the index `indice` of a table recordset of the
+// run. The recordset is put on the index only when it is on another: putting
+// it there again reads the whole table's order again after any write, and a
+// pass may write the taxpayer's row.
+bool situar(db::Recordset& rs, const QString& indice, const QVariantList& claves);
 
 // The readers of the taxpayer, the spouse and the family members.
 struct Lectura {

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 
 namespace vex::calc {
 
@@ -40,8 +41,18 @@ const Hoja* hojaDeTipo(int tipo) {
 QByteArray BloqueCasillas(const TablaCasillas& casillas, int slot) {
     QByteArray b(BytesBloque, '\0');
     // Boxes 0 and 3800 are always 0 in a block.
+    const Moneda* v = casillas.casillas() == UltimaCasilla + 1 ? casillas.slot(slot) : nullptr;
+    char* destino = b.data();
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // A slot's boxes lie one after the other as 64-bit integers: already the block.
+    static_assert(sizeof(Moneda) == sizeof(qint64));
+    if (v) {
+        std::memcpy(destino + 8, static_cast<const void*>(v + 1), static_cast<std::size_t>(UltimaCasilla - 1) * 8);
+        return b;
+    }
+#endif
     for (int c = 1; c < UltimaCasilla; ++c)
-        qToLittleEndian<qint64>(casillas(c, slot).raw(), b.data() + static_cast<qsizetype>(c) * 8);
+        qToLittleEndian<qint64>(v ? v[c].raw() : casillas(c, slot).raw(), destino + static_cast<qsizetype>(c) * 8);
     return b;
 }
 

@@ -1,0 +1,347 @@
+#include "Generador.h"
+
+#include "datamodel/CodigosContribuyente.h"
+#include "datamodel/ValoresNuevos.h"
+#include "db/BaseDatos.h"
+
+#include <QDate>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace vex::bench {
+
+namespace {
+
+using Valores = std::vector<std::pair<QString, QVariant>>;
+
+// The generator's own draws: the same seed gives the same sequence on any
+// standard library (no std::*_distribution, whose results are not fixed).
+class Azar {
+public:
+    explicit Azar(std::uint64_t semilla) : g_(semilla) {}
+    int entre(int desde, int hasta) {
+        return desde + static_cast<int>(g_() % static_cast<std::uint64_t>(hasta - desde + 1));
+    }
+    bool veces(int porCien) { return entre(1, 100) <= porCien; }
+    // An amount in whole euros and cents.
+    QVariant importe(int desde, int hasta) {
+        const qint64 centimos = static_cast<qint64>(entre(desde, hasta)) * 100 + entre(0, 99);
+        return QVariant::fromValue(Moneda::desdeRaw(centimos * 100));
+    }
+    QDate fecha(int anoDesde, int anoHasta) { return QDate(entre(anoDesde, anoHasta), entre(1, 12), entre(1, 28)); }
+    QString nif() {
+        const int n = entre(10000000, 99999999);
+        return QString::number(n) + QLatin1Char("TRWAGMYFPDXBNJZSQVHLCKE"[n % 23]);
+    }
+    template <class T, std::size_t N>
+    const T& uno(const T (&lista)[N]) { return lista[entre(0, static_cast<int>(N) - 1)]; }
+
+private:
+    std::mt19937_64 g_;
+};
+
+QString texto(const char* utf8) { return QString::fromUtf8(utf8); }
+QVariant euros(double v) { return QVariant::fromValue(Moneda(v)); }
+
+const char* const kNombres[] = {"ANA", "LUIS", "MARIA", "JOSE", "CARMEN", "JAVIER", "LUCIA", "PABLO"};
+const char* const kApellidos[] = {"GARCIA", "MARTINEZ", "LOPEZ", "SANCHEZ", "PEREZ", "GOMEZ", "NUÑEZ", "IBAÑEZ"};
+
+// --- the makers of rows of the category tables --------------------------------
+
+// Who a row is about: the holder letter of the income tables and the
+// person's own data for the family-member rows.
+struct Persona {
+    QString perceptor;  // "D-Declarante", "C-Cónyuge"
+    QDate nacimiento;
+    int discapacidad = 0;
+};
+
+void trabajo(Azar& a, const Persona& p, Valores& v) {
+    const QVariant ingresos = a.importe(12000, 85000);
+    const double bruto = ingresos.value<Moneda>().d();
+    v = {{texto("Perceptor"), p.perceptor},
+         {texto("EntidadPagadora"), texto(a.uno(kApellidos)) + QStringLiteral(" SL")},
+         {texto("NifEmpleador"), QStringLiteral("B") + QString::number(a.entre(10000000, 99999999))},
+         {texto("Ingresos"), ingresos},
+         {texto("SeguridadSocial"), euros(bruto * 0.0647)},
+         {texto("Retencion"), euros(bruto * a.entre(8, 24) / 100.0)}};
+    if (a.veces(15)) v.emplace_back(texto("CuotaSindical"), a.importe(60, 300));
+    if (a.veces(10)) v.emplace_back(texto("PlanesPensionEmpresarial"), a.importe(300, 1500));
+}
+
+void pension(Azar& a, const Persona& p, Valores& v) {
+    const QVariant ingresos = a.importe(9000, 42000);
+    v = {{texto("Perceptor"), p.perceptor},
+         {texto("EntidadPagadora"), QStringLiteral("PENSIONES PUBLICAS")},
+         {texto("NifEmpleador"), QStringLiteral("Q0000000A")},
+         {texto("Ingresos"), ingresos},
+         {texto("Retencion"), euros(ingresos.value<Moneda>().d() * a.entre(2, 16) / 100.0)}};
+    if (p.discapacidad >= 33) v.emplace_back(texto("ClasesPasivas"), texto("0-Sí aplica"));
+}
+
+void conyuge(Azar& a, const Persona& p, Valores& v) {
+    v = {{texto("Parentesco"), texto("Cónyuge")},
+         {texto("Nif"), a.nif()},
+         {texto("Nombre"), texto(a.uno(kNombres))},
+         {texto("Apellido1"), texto(a.uno(kApellidos))},
+         {texto("FechaNacimiento"), p.nacimiento},
+         {texto("Sexo"), a.veces(50) ? texto("M-Mujer") : texto("H-Hombre")},
+         {texto("Discapacidad"), euros(p.discapacidad)}};
+}
+
+void hijo(Azar& a, const Persona& p, Valores& v) {
+    v = {{texto("Parentesco"), texto("Hijo/a")},
+         {texto("Nombre"), texto(a.uno(kNombres))},
+         {texto("FechaNacimiento"), p.nacimiento},
+         {texto("Convivencia"), euros(12)},
+         {texto("Discapacidad"), euros(p.discapacidad)}};
+    if (p.nacimiento.year() <= 2010) v.emplace_back(texto("Nif"), a.nif());
+}
+
+void ascendiente(Azar& a, const Persona& p, Valores& v) {
+    v = {{texto("Parentesco"), a.veces(60) ? texto("Madre") : texto("Padre")},
+         {texto("Nif"), a.nif()},
+         {texto("Nombre"), texto(a.uno(kNombres))},
+         {texto("FechaNacimiento"), p.nacimiento},
+         {texto("Convivencia"), euros(12)},
+         {texto("RentasAnuales"), a.importe(0, 7900)},
+         {texto("Discapacidad"), euros(p.discapacidad)}};
+}
+
+enum class Clase { Trabajo, Pension, Conyuge, Hijo, Ascendiente };
+
+// The table of row makers: the category table, the entry screen whose first
+// values a new row gets, and what is typed into it.
+struct Fabricante {
+    Clase clase;
+    const char* tabla;
+    const char* pantalla;
+    void (*llenar)(Azar&, const Persona&, Valores&);
+};
+
+const Fabricante kFabricantes[] = {
+    {Clase::Trabajo, "Rendimientos Trabajo", "Trabajo", trabajo},
+    {Clase::Pension, "Rendimientos Trabajo", "Trabajo", pension},
+    {Clase::Conyuge, "MiembrosUF", "MiembrosUF", conyuge},
+    {Clase::Hijo, "MiembrosUF", "MiembrosUF", hijo},
+    {Clase::Ascendiente, "MiembrosUF", "MiembrosUF", ascendiente},
+};
+
+const Fabricante& fabricante(Clase c) {
+    for (const Fabricante& f : kFabricantes)
+        if (f.clase == c) return f;
+    throw std::logic_error("clase de fila sin fabricante");
+}
+
+// --- the kinds of taxpayer ---------------------------------------------------
+
+// A taxpayer as it is typed: the Contribuyentes row and the rows of the
+// category tables.
+struct Hogar {
+    Valores contribuyente;
+    std::vector<std::pair<Clase, Persona>> filas;
+};
+
+Persona titular(const char* perceptor, int discapacidad = 0) {
+    return Persona{QString::fromUtf8(perceptor), QDate(), discapacidad};
+}
+Persona miembro(QDate nacimiento, int discapacidad) { return Persona{QString(), nacimiento, discapacidad}; }
+const char* const kDeclarante = "D-Declarante";
+const char* const kConyuge = "C-Cónyuge";
+
+void declarante(Azar& a, Hogar& h, int anoDesde, int anoHasta, const char* estadoCivil, const char* tributacion,
+                int discapacidad) {
+    h.contribuyente = {{texto("Nif"), a.nif()},
+                       {texto("Nombre"), texto(a.uno(kNombres))},
+                       {texto("Apellido1"), texto(a.uno(kApellidos))},
+                       {texto("Apellido2"), texto(a.uno(kApellidos))},
+                       {texto("FechaNacimiento"), a.fecha(anoDesde, anoHasta)},
+                       {texto("Sexo"), a.veces(50) ? texto("M-Mujer") : texto("H-Hombre")},
+                       {texto("EstadoCivil"), texto(estadoCivil)},
+                       {texto("TributacionIRPF"), texto(tributacion)},
+                       {texto("ComunidadAutonoma"), QStringLiteral("%1").arg(a.entre(1, 19), 2, 10, QLatin1Char('0'))},
+                       {texto("Discapacidad"), euros(discapacidad)}};
+    if (a.veces(70)) {
+        // The refund account.
+        h.contribuyente.insert(h.contribuyente.end(),
+                               {{texto("BancoIBAN2"), QStringLiteral("ES%1").arg(a.entre(10, 99))},
+                                {texto("BancoEntidad2"), QString::number(a.entre(1000, 9999))},
+                                {texto("BancoOficina2"), QString::number(a.entre(1000, 9999))},
+                                {texto("BancoDC2"), QString::number(a.entre(10, 99))},
+                                {texto("BancoCuenta2"), QString::number(a.entre(1000000000, 1999999999))}});
+    }
+}
+
+int discapacidadRara(Azar& a) { return a.veces(5) ? (a.veces(50) ? 33 : 65) : 0; }
+
+void empleadoSoltero(Azar& a, Hogar& h) {
+    declarante(a, h, 1960, 2005, "S-Soltero", "I-Individual", 0);
+    h.filas.push_back({Clase::Trabajo, titular(kDeclarante)});
+}
+
+void pensionista(Azar& a, Hogar& h) {
+    const int discapacidad = discapacidadRara(a);
+    declarante(a, h, 1925, 1959, a.veces(50) ? "V-Viudo" : "S-Soltero", "I-Individual", discapacidad);
+    h.filas.push_back({Clase::Pension, titular(kDeclarante, discapacidad)});
+}
+
+void hijos(Azar& a, Hogar& h, int cuantos) {
+    for (int i = 0; i < cuantos; ++i) h.filas.push_back({Clase::Hijo, miembro(a.fecha(2000, 2024), discapacidadRara(a))});
+}
+
+void matrimonioConjunta(Azar& a, Hogar& h) {
+    declarante(a, h, 1950, 1998, "C-Casado", "C-Conjunta", 0);
+    h.filas.push_back({Clase::Conyuge, miembro(a.fecha(1950, 1998), discapacidadRara(a))});
+    h.filas.push_back({Clase::Trabajo, titular(kDeclarante)});
+    if (a.veces(60)) h.filas.push_back({Clase::Trabajo, titular(kConyuge)});
+    hijos(a, h, a.entre(0, 3));
+}
+
+void matrimonioPensionistas(Azar& a, Hogar& h) {
+    declarante(a, h, 1930, 1959, "C-Casado", "C-Conjunta", 0);
+    h.filas.push_back({Clase::Conyuge, miembro(a.fecha(1930, 1962), discapacidadRara(a))});
+    h.filas.push_back({Clase::Pension, titular(kDeclarante)});
+    if (a.veces(50)) h.filas.push_back({Clase::Pension, titular(kConyuge)});
+}
+
+void monoparental(Azar& a, Hogar& h) {
+    declarante(a, h, 1970, 1995, a.veces(70) ? "D-Divorciado" : "S-Soltero", "C-Conjunta", 0);
+    h.filas.push_back({Clase::Trabajo, titular(kDeclarante)});
+    hijos(a, h, a.entre(1, 3));
+}
+
+void conAscendiente(Azar& a, Hogar& h) {
+    declarante(a, h, 1960, 1990, "S-Soltero", "I-Individual", 0);
+    h.filas.push_back({Clase::Trabajo, titular(kDeclarante)});
+    h.filas.push_back({Clase::Ascendiente, miembro(a.fecha(1925, 1955), discapacidadRara(a))});
+}
+
+struct Tipo {
+    const char* nombre;
+    int peso;  // out of the sum of the weights
+    void (*hacer)(Azar&, Hogar&);
+};
+
+const Tipo kTipos[] = {
+    {"empleado soltero", 40, empleadoSoltero},
+    {"pensionista", 20, pensionista},
+    {"matrimonio en conjunta", 20, matrimonioConjunta},
+    {"matrimonio de pensionistas", 7, matrimonioPensionistas},
+    {"monoparental", 8, monoparental},
+    {"con ascendiente", 5, conAscendiente},
+};
+
+const Tipo& elegirTipo(Azar& a, Mezcla mezcla) {
+    if (mezcla == Mezcla::Empleados) return kTipos[0];
+    int total = 0;
+    for (const Tipo& t : kTipos) total += t.peso;
+    int r = a.entre(1, total);
+    for (const Tipo& t : kTipos) {
+        if (r <= t.peso) return t;
+        r -= t.peso;
+    }
+    return kTipos[0];
+}
+
+// --- storing ---------------------------------------------------------------------
+
+bool tieneColumna(const QStringList& columnas, const QString& c) {
+    return columnas.contains(c, Qt::CaseInsensitive);
+}
+
+// The tables being written, each open once per batch.
+class Escritor {
+public:
+    explicit Escritor(const QString& carpeta) {
+        general_.abrir(carpeta + QStringLiteral("GEN25.MDB"));
+        aplicacion_.abrir(carpeta + QStringLiteral("VEX25.MDB"));
+    }
+
+    void empezar() {
+        general_.iniciarTransaccion();
+        aplicacion_.iniciarTransaccion();
+    }
+    void terminar() {
+        tablas_.clear();
+        general_.confirmarTransaccion();
+        aplicacion_.confirmarTransaccion();
+    }
+
+    // A new code as the taxpayer screen registers it, then what is typed.
+    void contribuyente(const QString& codigo, const Valores& tecleado) {
+        db::Recordset& rs = tabla(general_, QStringLiteral("Contribuyentes"));
+        rs.agregarNuevo();
+        rs.establecer(QStringLiteral("Codigo"), codigo);
+        QuitarNulos(rs);
+        for (const auto& [columna, valor] : ValoresContribuyenteNuevo())
+            if (tieneColumna(columnas_[&rs], columna)) rs.establecer(columna, valor);
+        for (const auto& [columna, valor] : tecleado) rs.establecer(columna, valor);
+        rs.actualizar();
+    }
+
+    // A new row as the entry screen makes it ("Nuevo"), then what is typed.
+    void fila(const Fabricante& f, const QString& codigo, const Valores& tecleado) {
+        db::Recordset& rs = tabla(aplicacion_, QString::fromUtf8(f.tabla));
+        rs.agregarNuevo();
+        rs.establecer(QStringLiteral("Codigo"), codigo);
+        QuitarNulos(rs);
+        for (const ValorNuevo& v : IniValoresRegNuevo(QString::fromUtf8(f.pantalla), columnas_[&rs]))
+            rs.establecer(v.columna, v.valor);
+        for (const auto& [columna, valor] : tecleado) rs.establecer(columna, valor);
+        rs.actualizar();
+    }
+
+private:
+    db::Recordset& tabla(db::BaseDatos& bd, const QString& nombre) {
+        auto it = tablas_.find(nombre);
+        if (it == tablas_.end()) {
+            auto rs = std::make_unique<db::Recordset>(db::abrirTabla(bd, nombre, QString()));
+            columnas_[rs.get()] = rs->columnas();
+            it = tablas_.emplace(nombre, std::move(rs)).first;
+        }
+        return *it->second;
+    }
+
+    db::BaseDatos general_;
+    db::BaseDatos aplicacion_;
+    std::map<QString, std::unique_ptr<db::Recordset>> tablas_;
+    std::map<const db::Recordset*, QStringList> columnas_;
+};
+
+}  // namespace
+
+Generados generar(const QString& carpetaDatos, int cuantos, std::uint64_t semilla, Mezcla mezcla) {
+    Azar a(semilla);
+    Escritor escritor(carpetaDatos.endsWith(QLatin1Char('/')) ? carpetaDatos : carpetaDatos + QLatin1Char('/'));
+    Generados g;
+    constexpr int kLote = 500;
+    for (int i = 0; i < cuantos; ++i) {
+        if (i % kLote == 0) {
+            if (i > 0) escritor.terminar();
+            escritor.empezar();
+        }
+        const QString codigo = QStringLiteral("B%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+        const Tipo& tipo = elegirTipo(a, mezcla);
+        Hogar h;
+        tipo.hacer(a, h);
+        escritor.contribuyente(codigo, h.contribuyente);
+        for (const auto& [clase, persona] : h.filas) {
+            const Fabricante& f = fabricante(clase);
+            Valores v;
+            f.llenar(a, persona, v);
+            escritor.fila(f, codigo, v);
+        }
+        g.codigos << codigo;
+        if (g.primerEmpleado.isEmpty() && tipo.hacer == empleadoSoltero) g.primerEmpleado = codigo;
+    }
+    if (cuantos > 0) escritor.terminar();
+    return g;
+}
+
+}  // namespace vex::bench

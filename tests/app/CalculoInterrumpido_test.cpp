@@ -1,0 +1,158 @@
+// A run of "vexcli calcular" killed halfway through a batch: every code keeps
+// either all the results it had or all its new ones, never a mixture, and
+// the next run works (no lock is left behind).
+#include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
+#include "datamodel/Plantillas.h"
+#include "platform/Rutas.h"
+#include "support/CarpetaPrueba.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+namespace {
+
+QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
+QString temporal() { return rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"); }
+
+// Each code's stored results as one text: its blocks, then its auxiliary
+// lines (without their own row numbers, which every run gives anew).
+std::map<QString, QByteArray> resultados() {
+    db::BaseDatos bd;
+    // Read-write: the journal of a killed run is rolled back on first reading.
+    bd.abrir(temporal(), db::Modo::Compartida);
+    std::map<QString, QByteArray> r;
+    for (const char* sql : {"SELECT \"ClaveRenta\", * FROM \"Resultados\" ORDER BY \"ClaveRenta\", \"Persona\"",
+                            "SELECT \"ClaveRenta\", * FROM \"OtrosResultados\" ORDER BY \"ClaveRenta\", \"Persona\", "
+                            "\"Campo1\", \"Campo2\", \"Contador\""})
+        for (const db::FilaLeida& f : db::leerFilas(bd, QString::fromLatin1(sql))) {
+            QByteArray& b = r[f.valor(0).toString()];
+            for (int i = 1; i < f.numeroColumnas(); ++i)
+                if (f.nombre(i) != QLatin1String("Contador")) b += f.valor(i).toByteArray() + '|';
+            b += '\n';
+        }
+    return r;
+}
+
+int calcular(const QString& datos, const QStringList& codigos) {
+    QProcess p;
+    p.start(vexcli(), QStringList{QStringLiteral("calcular"), datos} + codigos);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+}
+
+}  // namespace
+
+TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    prueba::CarpetaPrueba carpeta;
+    const QString datos = carpeta.ruta(QStringLiteral("Datos/"));
+    QString error;
+    ASSERT_TRUE(plantillas::copiarPlantillas(datos, rutas::carpetaPrograma() + QStringLiteral("2025/"), nullptr, &error))
+        << error.toStdString();
+
+    // Enough single employees for the run to last a while, with the taxation
+    // stored as a calculation leaves it ("I"): a run then writes only results,
+    // and the kill falls among those writes.
+    constexpr int kCodigos = 400;
+    QStringList codigos;
+    {
+        db::BaseDatos general, aplicacion;
+        general.abrir(datos + QStringLiteral("GEN25.MDB"));
+        aplicacion.abrir(datos + QStringLiteral("VEX25.MDB"));
+        general.iniciarTransaccion();
+        aplicacion.iniciarTransaccion();
+        for (int i = 0; i < kCodigos; ++i) {
+            const QString codigo = QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0'));
+            general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", "
+                                            "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES (?, '1980-05-10', ?, 'I')"),
+                             {codigo, QStringLiteral("%1").arg(i % 19 + 1, 2, 10, QLatin1Char('0'))});
+            aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
+                                               "\"Calcular\") VALUES (?, 'D-Declarante', ?, 'Sí')"),
+                                {codigo, QVariant::fromValue(Moneda(20000 + 37 * i))});
+            codigos << codigo;
+        }
+        general.confirmarTransaccion();
+        aplicacion.confirmarTransaccion();
+    }
+    ASSERT_EQ(calcular(datos, codigos), 0);
+    std::map<QString, QByteArray> viejos = resultados();
+    ASSERT_EQ(viejos.size(), static_cast<size_t>(kCodigos));
+
+    // Three rounds, each stopped further into the batch.
+    for (int ronda = 1; ronda <= 3; ++ronda) {
+        SCOPED_TRACE(ronda);
+        // Every income changes, and with it every code's results.
+        db::BaseDatos aplicacion;
+        aplicacion.abrir(datos + QStringLiteral("VEX25.MDB"));
+        aplicacion.ejecutar(QStringLiteral("UPDATE \"Rendimientos Trabajo\" SET \"Ingresos\" = \"Ingresos\" + ?"),
+                            {QVariant::fromValue(Moneda(1000))});
+        aplicacion.cerrar();
+        db::BaseDatos mirar;
+        mirar.abrir(temporal());
+        const qint64 ultimaFila = mirar.valorEscalar(QStringLiteral("SELECT max(rowid) FROM \"Resultados\"")).toLongLong();
+
+        // Killed once some codes are stored anew (their rows come after the
+        // old ones) and the others are not yet.
+        QProcess p;
+        p.start(vexcli(), QStringList{QStringLiteral("calcular"), datos} + codigos);
+        ASSERT_TRUE(p.waitForStarted());
+        QElapsedTimer reloj;
+        reloj.start();
+        while (p.state() != QProcess::NotRunning && reloj.elapsed() < 60000) {
+            qint64 nuevos = 0;
+            try {
+                nuevos = mirar.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Resultados\" WHERE rowid > ?"),
+                                            {ultimaFila})
+                             .toLongLong();
+            } catch (const db::ErrorBD&) {
+                // Held for a moment by the run: looked at again.
+            }
+            if (nuevos >= (ronda - 1) * kCodigos / 4 + 1 && nuevos < kCodigos) {
+                // Left alone a moment (no reader in its way), then killed
+                // wherever it is.
+                QThread::usleep(700 * ronda);
+                p.kill();
+                break;
+            }
+            QThread::msleep(5);
+        }
+        p.waitForFinished();
+        mirar.cerrar();
+        ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << "the run ended before it could be stopped";
+        const std::map<QString, QByteArray> interrumpidos = resultados();
+
+        // The next run works and leaves the new results of every code.
+        reloj.restart();
+        ASSERT_EQ(calcular(datos, codigos), 0);
+        EXPECT_LT(reloj.elapsed(), 30000);
+        const std::map<QString, QByteArray> nuevos = resultados();
+        ASSERT_EQ(nuevos.size(), static_cast<size_t>(kCodigos));
+
+        int comoAntes = 0, comoDespues = 0;
+        for (const QString& c : codigos) {
+            SCOPED_TRACE(c.toStdString());
+            ASSERT_NE(viejos.at(c), nuevos.at(c));
+            ASSERT_EQ(interrumpidos.count(c), 1u);
+            const QByteArray& r = interrumpidos.at(c);
+            EXPECT_TRUE(r == viejos.at(c) || r == nuevos.at(c));
+            comoAntes += r == viejos.at(c);
+            comoDespues += r == nuevos.at(c);
+        }
+        EXPECT_GT(comoAntes, 0);
+        EXPECT_GT(comoDespues, 0);
+        viejos = nuevos;
+    }
+}
