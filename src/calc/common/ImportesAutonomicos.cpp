@@ -560,6 +560,208 @@ DeduccionesAutonomicasCanarias canarias() {
     return a;
 }
 
+// Madrid (Decreto Legislativo 1/2010, de 21 de octubre, arts. 4 a 19 bis).
+DeduccionesMadrid madrid() {
+    DeduccionesMadrid m;
+    m.importeHijo = 721.70;
+    m.importeHijoAnterior = 600;
+    m.importeHijoAnteriorSoltero = 300;
+    m.acogimientoMayores = 1500;
+    m.acogimientoMenor1 = 618.60;
+    m.acogimientoMenor2 = 1391.85;
+    m.acogimientoMenorMas = 927.90;
+    m.porcentajeEscolaridad = 0.15;
+    m.porcentajeIdiomas = 0.05;
+    m.maximaEducacion = 412.40;
+    m.maximaEscolaridad = 927.90;
+    m.maximaEscolaridadTipo4 = 1031;
+    m.edadAlquiler = 40;
+    m.edadAutoempleo = 35;
+    m.importeAutoempleo = 1031;
+    m.edadInteresesJovenes = 31;
+    m.importeViviendaVacia = 1000;
+    m.porcentajeViviendaVaciaMarca = 100;
+    m.rentaNacimientoIndividual = 30930.01;
+    m.rentaNacimientoConjunta = 37322.2;
+    m.rentaNacimientoHogar = 61860;
+    m.rentaAnteriorIndividual = 30000.01;
+    m.rentaAnteriorConjunta = 36200.01;
+    m.rentaAnteriorHogar = 60000;
+    m.porcentajeAlquilerBases = 0.2;
+    m.baseMaximaAlquiler = 4124;
+    m.porcentajeAlquiler = 0.3;
+    m.rentaAlquilerIndividual = 26414.23;
+    m.rentaAlquilerConjunta = 37322.21;
+    m.rentaPorMiembro = 30930;
+    m.porcentajeCuidado = 0.25;
+    m.porcentajeCuidadoNumerosa = 0.4;
+    m.maximaCuidado = 463.95;
+    m.maximaCuidadoNumerosa = 618.6;
+    m.porcentajeCotizadas = 0.2;
+    m.maximaCotizadas = 10031;
+    m.porcentajeNuevas = 0.4;
+    m.maximaNuevas = 9279;
+    m.rentaIngresosReducidos = 24744.01;
+    m.porcentajeIngresosReducidos = 0.1;
+    m.donativosBase = 0.1;
+    m.porcentajeDonativos = 0.15;
+    m.porcentajeGastosArrendador = 0.1;
+    m.maximaGastosArrendador = 154.65;
+    m.porcentajeInteresesJovenes = 0.25;
+    m.maximaInteresesJovenes = 1031;
+    m.porcentajeViviendaNacimiento = 0.1;
+    m.maximaViviendaNacimiento = 1546.5;
+    m.porcentajeNumerosaGeneral = 0.5;
+    m.maximaNumerosaGeneralIndividual = 6186;
+    m.maximaNumerosaGeneralConjunta = 12372;
+    m.maximaNumerosaEspecialIndividual = 12372;
+    m.maximaNumerosaEspecialConjunta = 24744;
+    m.porcentajeFinanciacion = 0.25;
+    m.maximaFinanciacion = 300;
+    m.edadDespoblacion = 35;
+    m.importeCambioResidencia = 1000;
+    m.ejercicio = 2024;
+    m.porcentajeViviendaDespoblacion = 0.1;
+    m.maximaViviendaDespoblacion = 1546.5;
+    m.porcentajeInversionExtranjeros = 0.2;
+    return m;
+}
+
+// Cataluña (Decreto Legislativo 1/2024, de 12 de marzo; Ley 21/2001).
+DeduccionesCataluna cataluna() {
+    DeduccionesCataluna c;
+    c.importeHijo = 150;
+    c.edadJoven = 33;
+    c.porcentajeLengua = 0.15;
+    c.porcentajeInvestigacion = 0.3;
+    c.porcentajeMedioAmbiente = 0.15;
+    c.limiteCuotaLengua = 0.1;
+    c.limiteCuotaInvestigacion = 0.1;
+    c.limiteCuotaMedioAmbiente = 0.05;
+    c.porcentajeUmbralAlquiler = 0.1;
+    c.rentaAlquilerIndividual = 20000;
+    c.rentaAlquilerConjunta = 30000;
+    c.baseAlquilerIndividual = 3000;
+    c.baseAlquilerConjunta = 6000;
+    c.baseAlquilerAmpliada = 6000;
+    c.porcentajeAlquiler = 0.1;
+    c.exentoPatrimonio = 500000;
+    c.discapacidadGrave = 64;
+    c.discapacidad = 32;
+    c.baseSituacionJoven = 30000;
+    c.viudedadConHijos = 300;
+    c.viudedadSinHijos = 150;
+    c.baseMaximaRehabilitacion = 9040;
+    c.porcentajeRehabilitacion = 0.015;
+    c.porcentajeAngel = 0.3;
+    c.maximaAngel = 6000;
+    c.porcentajeAngelUniversidad = 0.5;
+    c.maximaAngelUniversidad = 12000;
+    c.pensionMinima = 15876;
+    c.pensionMaxima = 22000.01;
+    c.otrasRentasTrabajo = 1000.01;
+    c.rentasCapitalMobiliario = 1600;
+    return c;
+}
+
+// Extremadura (Decreto Legislativo 1/2018, de 10 de abril, arts. 3 a 13).
+DeduccionesExtremadura extremadura() {
+    DeduccionesExtremadura x;
+    x.edadJoven = 35;
+    x.edadJovenAlquiler = 36;
+    x.discapacidadAlquiler = 65;
+    x.acogimientoMedio = 125;
+    x.acogimientoCompleto = 250;
+    x.diasAcogimientoMinimo = 90;
+    x.diasAcogimientoMedio = 183;
+    x.importePartoMultiple = 300;
+    x.baseMaximaVivienda = 9040;
+    x.porcentajeVivienda = 0.03;
+    x.porcentajeViviendaRural = 0.05;
+    x.rentaIndividual = 19000.01;
+    x.rentaConjunta = 24000.01;
+    x.rentaIndividualRural = 28000.01;
+    x.rentaConjuntaRural = 45000.01;
+    x.trabajoMaximoEmpleado = 12000;
+    x.otrasRentasMaximaEmpleado = 300;
+    x.importeEmpleado = 75;
+    x.porcentajeCuidado = 0.1;
+    x.maximaCuidado = 400;
+    x.maximaCuidadoCompartida = 200;
+    x.porcentajeViviendaPequena = 0.15;
+    x.baseMaximaInteresesJovenes = 1000;
+    x.porcentajeInteresesJovenes = 0.25;
+    x.importeFamiliar = 150;
+    x.viudedad = 100;
+    x.viudedadConHijos = 200;
+    x.alquilerConjunta = 1000;
+    x.alquilerIndividual = 500;
+    x.alquilerConjuntaSinNormal = 1500;
+    x.alquilerIndividualSinNormal = 750;
+    x.factorBaseAlquiler = 3.333333;
+    x.porcentajeAlquiler = 0.3;
+    x.exentoPatrimonio = 500000;
+    x.exentoPatrimonio33 = 600000;
+    x.exentoPatrimonio50 = 700000;
+    x.exentoPatrimonio65 = 800000;
+    x.discapacidad = 33;
+    x.discapacidad50 = 50;
+    x.discapacidad65 = 65;
+    x.porcentajeParticipaciones = 0.2;
+    x.maximaParticipaciones = 4000;
+    x.baseMaximaViviendaRural = 9040;
+    x.porcentajeAdquisicionRural = 0.1;
+    return x;
+}
+
+// Castilla y León (Decreto Legislativo 1/2013, de 12 de septiembre, arts. 3 a 10).
+DeduccionesCastillaLeon castillaLeon() {
+    DeduccionesCastillaLeon l;
+    l.familiaDiscapacidad = 600;
+    l.familia3 = 600;
+    l.familia4 = 1500;
+    l.familia5 = 2500;
+    l.familiaMas = 1000;
+    l.hijo1Pequeno = 1420;
+    l.hijo2Pequeno = 2070;
+    l.hijo3Pequeno = 3300;
+    l.hijo1 = 1010;
+    l.hijo2 = 1475;
+    l.hijo3 = 2351;
+    l.adopcionNacional = 784;
+    l.edadJoven = 36;
+    l.partoMultipleAnterior = 901;
+    l.rentaIndividual = 18900.01;
+    l.rentaConjunta = 31500.01;
+    l.donativosBase = 0.1;
+    l.porcentajeDonativos = 0.15;
+    l.maximaGuarderia = 1320;
+    l.porcentajeCuidado = 0.3;
+    l.maximaCuidado = 322;
+    l.baseMaximaVivienda = 10000;
+    l.porcentajeVivienda = 0.15;
+    l.importeAdopcion = 3625;
+    l.porcentajeAlquiler20 = 0.2;
+    l.porcentajeAlquiler25 = 0.25;
+    l.maximaAlquiler20 = 459;
+    l.maximaAlquiler25 = 612;
+    l.porcentajeEmpleada = 0.15;
+    l.maximaEmpleada = 300;
+    l.baseMaximaEnergia = 20000;
+    l.porcentajeEnergia = 0.15;
+    l.porcentajeInvestigacion = 0.15;
+    l.porcentajeEmprendimiento = 0.2;
+    l.maximaEmprendimiento = 10000;
+    l.baseMaximaRehabilitacion = 20000;
+    l.porcentajeRehabilitacion = 0.15;
+    l.baseMaximaViviendaNueva = 9040;
+    l.porcentajeViviendaNueva = 0.075;
+    l.porcentajeMovilidad = 0.15;
+    l.maximaMovilidad = 4000;
+    l.maximaMovilidadConjunta = 8000;
+    return l;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -575,6 +777,10 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.aragon = aragon();
     i.asturias = asturias();
     i.canarias = canarias();
+    i.madrid = madrid();
+    i.cataluna = cataluna();
+    i.extremadura = extremadura();
+    i.castillaLeon = castillaLeon();
     return i;
 }
 

@@ -1,14 +1,18 @@
 #include "calc/regional/Comunidades.h"
 
 #include "calc/regional/andalucia/Andalucia.h"
-#include "calc/regional/galicia/Galicia.h"
-#include "calc/regional/cantabria/Cantabria.h"
-#include "calc/regional/castillalamancha/CastillaLaMancha.h"
-#include "calc/regional/murcia/Murcia.h"
-#include "calc/regional/rioja/Rioja.h"
 #include "calc/regional/aragon/Aragon.h"
 #include "calc/regional/asturias/Asturias.h"
 #include "calc/regional/canarias/Canarias.h"
+#include "calc/regional/cantabria/Cantabria.h"
+#include "calc/regional/castillalamancha/CastillaLaMancha.h"
+#include "calc/regional/castillaleon/CastillaLeon.h"
+#include "calc/regional/cataluna/Cataluna.h"
+#include "calc/regional/extremadura/Extremadura.h"
+#include "calc/regional/galicia/Galicia.h"
+#include "calc/regional/madrid/Madrid.h"
+#include "calc/regional/murcia/Murcia.h"
+#include "calc/regional/rioja/Rioja.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,7 +29,11 @@ const RegistroComunidades& ComunidadesRegistradas() {
         Canarias(),          // 05
         Cantabria(),         // 06
         CastillaLaMancha(),  // 07
+        CastillaLeon(),      // 08
+        Cataluna(),          // 09
+        Extremadura(),       // 10
         Galicia(),           // 11
+        Madrid(),            // 12
         Murcia(),            // 13
         Rioja(),             // 16
     };

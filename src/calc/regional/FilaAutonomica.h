@@ -55,6 +55,9 @@ public:
     int slot() const { return slot_; }
     const Fila& fila() const { return fila_; }
     double coeficiente() const { return coeficiente_; }
+    // A community's rule may lower the share for the rest of the call; the
+    // dispatcher computes it again for the next slot.
+    void cambiarCoeficiente(double coeficiente) { coeficiente_ = coeficiente; }
     int comunidad() const { return comunidad_; }
     const QString& modalidad() const { return modalidad_; }
 

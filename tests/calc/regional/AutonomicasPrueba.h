@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace vex::calc::prueba {
 
@@ -25,6 +26,13 @@ inline Fila fila(std::initializer_list<Columna> columnas) {
         const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
         f.poner(QString::fromUtf8(c.first), numero ? QVariant::fromValue(Moneda(v.toDouble())) : v);
     }
+    return f;
+}
+
+// The same from a table of cases.
+inline Fila fila(const std::vector<Columna>& columnas) {
+    Fila f;
+    for (const Columna& c : columnas) f.poner(QString::fromUtf8(c.first), fila({c}).valor(QString::fromUtf8(c.first)));
     return f;
 }
 

@@ -243,6 +243,9 @@ TEST_F(MarcoAutonomico, LaLimpiezaDeLasOtrasComunidades) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         SetUp();
+        // The clearing alone: of the communities' own rules, only the
+        // Andalusian ones, which box 433 tells apart.
+        trabajador = crearTrabajadoresAutonomicos(RegistroComunidades{*ComunidadesRegistradas().buscar(1)});
         for (const auto& [comunidad, casillas] : kPropias)
             for (int n : casillas) c(n) = 7;
         for (int n : kSinLimpiar) c(n) = 7;

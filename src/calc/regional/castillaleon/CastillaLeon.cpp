@@ -1,0 +1,405 @@
+#include "calc/regional/castillaleon/CastillaLeon.h"
+
+#include "calc/common/CodigoNif.h"
+#include "calc/common/ErrorCalculo.h"
+#include "calc/common/Fila.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+const QString kFechaProyecto = QStringLiteral("FechaProyectoViviendaLeon");
+
+// Whether the slot's people pass the age test of the young people's dwelling
+// (letter "I") or rent (letter "K"); a shared joint row of one young spouse
+// halves the amount `k`.
+bool jovenes(FilaAutonomica2& f, const DeduccionesCastillaLeon& x, Moneda& k, bool alquiler) {
+    const ContextoContribuyente& c = f.contribuyente();
+    QString persona = f.persona();
+    int edadConyuge = c.EdadConyuge;
+    if (c.ConyugeVivo == 0) {
+        edadConyuge = 0;
+        persona = QStringLiteral("D");
+    }
+    const bool declarante = c.EdadDeclarante < x.edadJoven;
+    const bool conyuge = edadConyuge < x.edadJoven;
+    if (persona == QLatin1String("D")) return declarante;
+    if (persona == QLatin1String("C")) return conyuge;
+    if (!persona.isEmpty()) return false;
+    bool elegible = false;
+    f.RepartirSegunPerceptores({[&] { elegible = declarante; },
+                                [&] { elegible = alquiler ? conyuge : c.EdadConyuge < x.edadJoven; },
+                                [&] {
+                                    if (declarante && conyuge) {
+                                        elegible = true;
+                                    } else if (declarante != conyuge) {
+                                        elegible = true;
+                                        k = Redondear2(k.d() / 2);
+                                    }
+                                }});
+    return elegible;
+}
+
+// The project date of a new dwelling; text that is no date stops the code.
+QDate fechaProyecto(const FilaAutonomica& f) {
+    QDate fecha = f.fila().fecha(kFechaProyecto);
+    const QString texto = f.texto(kFechaProyecto).trimmed();
+    if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd-MM-yyyy"));
+    if (!fecha.isValid())
+        throw ErrorCalculo(QStringLiteral("La columna %1 de la tabla %2 (Contador %3) tiene «%4», que no es una fecha.")
+                               .arg(kFechaProyecto, f.tabla(), f.fila().texto(QStringLiteral("Contador")), texto));
+    return fecha;
+}
+
+Moneda familia(const FilaAutonomica& f, const DeduccionesCastillaLeon& x, Moneda miembros) {
+    Moneda importe;
+    if (f.estado().Casillas(1140, f.slot()) > 0 || f.estado().Casillas(1381, f.slot()) > 0)
+        importe = x.familiaDiscapacidad;
+    if (miembros == 1 || miembros == 2 || miembros == 3) importe += x.familia3;
+    else if (miembros == 4) importe += x.familia4;
+    else if (miembros == 5) importe += x.familia5;
+    else importe += x.familia5 + Redondear2(x.familiaMas * (miembros - 5));
+    return importe;
+}
+
+// The fields of a row of Autonomicas08, in this order.
+void filaCastillaLeon(FilaAutonomica2& f) {
+    const DeduccionesCastillaLeon& x = f.importes().castillaLeon;
+    const ContextoContribuyente& k = f.contribuyente();
+    auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
+    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const QString codigo = f.CodigoPerceptores();
+
+    // 1. Large family; two ascendants halve the share of the rest of the row.
+    if (const Moneda miembros = F("FamiliaLeon"); miembros > 0) {
+        const Moneda importe = familia(f, x, miembros);
+        if (f.esConjunta() && conyugeVivo) {
+            f.poner(2589, 1);
+        } else {
+            f.poner(2590, 1);
+            f.poner(2591, conyugeVivo || k.EstadoCivilDeclarante == QLatin1String("P") ? 2 : 1);
+            if (f.c(2050) > 0) {
+                f.poner(2591, f.c(2050));
+                if (f.coeficiente() == 1 && f.c(2050) == 2) f.cambiarCoeficiente(0.5);
+            }
+        }
+        f.sumar(1440, Redondear2(importe * f.coeficiente()));
+    }
+
+    const bool pequeno = f.si(QStringLiteral("Municipio5000Leon"));
+    if (pequeno) f.poner(2592, 2);
+    else if (f.texto(QStringLiteral("Municipio5000Leon")).trimmed() == QLatin1String("No")) f.poner(2592, 1);
+
+    // 3. Births and adoptions by order.
+    if (const Moneda hijosFila = F("HijosLeon"); hijosFila > 0) {
+        f.poner(3341, f.si(QStringLiteral("BonoNacimientoHijosLeon")) ? 1 : 2);
+        f.poner(1644, 0);
+        int orden = static_cast<int>(F("NumeroOrdenLeon").d());
+        double hijos = hijosFila.d();
+        Moneda total;
+        const bool discapacidad = f.si(QStringLiteral("HijosNacidosMinusvalidosLeon"));
+        while (hijos > 0) {
+            Moneda p = orden <= 1 ? (pequeno ? x.hijo1Pequeno : x.hijo1)
+                       : orden == 2 ? (pequeno ? x.hijo2Pequeno : x.hijo2)
+                                    : (pequeno ? x.hijo3Pequeno : x.hijo3);
+            if (hijos < 1) p = Redondear2(p * hijos);
+            f.poner(2593, orden <= 1 ? 1 : orden);
+            if (discapacidad) p = Redondear2(2 * p);
+            total += p;
+            ++orden;
+            hijos -= 1;
+        }
+        if (k.PartoMultiple != 0 && f.c(2593) == 3) f.poner(2593, 2);
+        f.sumar(153, Redondear2(total * f.coeficiente()));
+        if (f.c(1469) < f.c(2593)) {
+            f.poner(2827, f.c(2593));
+            f.poner(2593, 0);
+        }
+    }
+
+    if (const Moneda adopciones = F("AdopcionNacionalLeon"); adopciones > 0) {
+        f.sumarCompartido(745, adopciones, x.adopcionNacional.d());
+        if (codigo == QLatin1String("D.") || codigo == QLatin1String("C.") || !conyugeVivo) {
+            f.poner(3363, f.compartido(adopciones));
+            f.poner(3364, 1);
+        } else {
+            f.poner(3362, f.compartido(adopciones));
+        }
+    }
+    if (const Moneda adopciones = F("AdopcionInternacionalCastillaLeon"); adopciones > 0)
+        f.sumarCompartido(1243, adopciones);
+    if (const Moneda hijos = F("NumeroHijosPartoMultipleLeon"); hijos > 0) f.sumar(746, Redondear2(hijos));
+    if (const Moneda cuotas = F("CuotasSSLeon"); cuotas > 0 && f.c(1789) > 0) {
+        f.sumarCompartido(1779, cuotas);
+        f.sumarCompartido(2599, cuotas);
+        f.ponerClaveNif(1778);
+    }
+
+    // 8. Dwelling of young people.
+    if (Moneda vivienda = F("ViviendaCastillaLeon"); vivienda > 0) {
+        if (jovenes(f, x, vivienda, false)) f.sumar(1244, Redondear2(vivienda * f.coeficiente()));
+    }
+    // 9. Rent: only the 25 % column when it has an amount.
+    const Moneda alquiler20 = F("Alquiler20CastillaLeon");
+    const Moneda alquiler25 = F("Alquiler25CastillaLeon");
+    if (f.compartido(alquiler20) + f.compartido(alquiler25) > 0) {
+        const bool veinticinco = alquiler25 != 0;
+        Moneda alquiler = veinticinco ? alquiler25 : alquiler20;
+        if (jovenes(f, x, alquiler, true)) {
+            const Moneda importe = Redondear2(alquiler * f.coeficiente());
+            f.sumar(veinticinco ? 1416 : 1413, importe);
+            f.poner(f.c(2581) == 0 ? 2581 : 2582, veinticinco ? 2 : 1);
+            f.RegistrarAlquiler(importe);
+        }
+    }
+
+    const Moneda donaciones = F("DonacionesLeon");
+    f.sumarCompartido(1482, donaciones);
+    f.sumarCompartido(2806, donaciones);
+    f.sumarCompartido(1483, F("RestauracionLeon"));
+
+    // 11. Child care.
+    if (const Moneda cuidado = F("CuidadoHijosLeon"); cuidado > 0 && f.c(1789) > 0) {
+        f.poner(2597, 0);
+        if (f.texto(QStringLiteral("EmpleadaHogarLeon")).trimmed() == QLatin1String("No")) {
+            f.poner(418, 1);
+            f.ponerContador(2597);
+            f.poner(2595, 0);
+        } else {
+            f.ponerContador(2595);
+        }
+        f.sumarCompartido(1500, cuidado);
+        if (f.c(743) == 0) f.ponerClaveNif(743);
+    }
+
+    // 12. Taxpayers living in public residences lose their age amounts.
+    if (f.c(1529) > 0 || f.c(744) > 0) {
+        const bool residencia = f.si(QStringLiteral("ResidenciasPublicasContribuyenteLeon"));
+        const QString persona = f.persona();
+        if (persona.isEmpty()) {
+            f.RepartirSegunPerceptores({[&] {
+                                            if (residencia) f.poner(1529, 0);
+                                        },
+                                        [&] {
+                                            if (residencia) f.poner(744, 0);
+                                        },
+                                        [&] {
+                                            if (residencia) {
+                                                f.poner(744, Moneda(f.c(744).d() / 2));
+                                                f.poner(1529, Moneda(f.c(1529).d() / 2));
+                                            }
+                                        }});
+            f.sumar(1529, f.c(744));
+            f.poner(744, 0);
+        } else if (persona == QLatin1String("D")) {
+            if (residencia) f.poner(1529, 0);
+        } else if (persona == QLatin1String("C")) {
+            if (residencia) f.poner(744, 0);
+        }
+        if (f.c(1529) == 0 && f.c(744) == 0) f.poner(2583, 0);
+    }
+
+    f.sumarCompartido(1735, F("EnergeticosCastillaLeon"));
+
+    // 14. New dwelling of a project from 1-9-2011 to the end of 2012.
+    if (!f.texto(kFechaProyecto).trimmed().isEmpty()) {
+        const QDate fecha = fechaProyecto(f);
+        if (const Moneda compra = F("AdquisicionVivNuevaLeon");
+            compra > 0 && fecha >= QDate(2011, 9, 1) && fecha.year() < 2013) {
+            f.ponerContador(1382);
+            f.sumarCompartido(1383, compra);
+            f.sumarCompartido(3325, compra);
+            f.poner(3326, F("EjercicioVHabitualLeon"));
+        }
+    }
+
+    if (f.si(QStringLiteral("PartoMultipleEjerAnteriorLeon")))
+        f.sumar(1710, Redondear2(x.partoMultipleAnterior * f.coeficiente()));
+    f.sumarCompartido(1784, F("RehabilitacionAlquilerLeon"));
+    f.sumarCompartido(1783, F("DedFamiliaresPendientes2Leon"));
+    f.sumarCompartido(1800, F("DedFamiliaresPendientes3Leon"));
+    if (const Moneda fomento = F("FomentoEmprendimientoLeon"); fomento > 0) {
+        const Moneda importe = f.compartido(fomento);
+        f.sumar(1867, importe);
+        f.ParInversion(2295, importe);
+    }
+    f.sumarCompartido(1415, F("FomentoInvestigacionLeon"));
+
+    // 19. Sustainable mobility: the whole expense, its limit shared by the holders.
+    if (const Moneda movilidad = F("MovilidadSostenibleLeon"); movilidad > 0) {
+        f.sumar(1409, movilidad);
+        f.poner(2917, f.c(1409));
+        f.ponerContador(2916);
+        const bool uno = codigo == QLatin1String("D.") || codigo == QLatin1String("C.") ||
+                         codigo == QLatin1String(".D") || codigo == QLatin1String(".C");
+        f.poner(2918, uno || !conyugeVivo ? 1 : 2);
+    }
+}
+
+// CalcularAutonomiasGeneral for code 08, after the clearing.
+void finalCastillaLeon(LiquidacionAutonomica& l) {
+    const DeduccionesCastillaLeon& x = l.importes().castillaLeon;
+    const ContextoContribuyente& k = l.contribuyente();
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    const bool conyugeVivo = k.ConyugeVivo != 0;
+    Moneda& w = l.ImporteTrabajo;
+
+    // 1. Donations within a tenth of the liquidable base.
+    Moneda r = std::max(Redondear2(c(167) * x.donativosBase), Moneda());
+    if (c(1482) > 0 || c(1483) > 0) {
+        if (r < c(1482)) {
+            c(1482) = r;
+            r = Moneda();
+        } else {
+            r -= c(1482);
+        }
+        c(1483) = std::min(c(1483), r);
+    }
+    c(1482) = Redondear2(c(1482) * x.porcentajeDonativos);
+    c(1483) = Redondear2(c(1483) * x.porcentajeDonativos);
+
+    if (c(746) > 0) c(746) = c(746) < 3 ? Moneda(c(153).d() / 2) : c(153);
+
+    // 3. Child care and young people's dwelling under the income limits.
+    const bool pasa = l.RentaPorDebajo(c(190) - c(1726), x.rentaIndividual, x.rentaConjunta);
+    if (pasa) {
+        if (c(418) == 1) {
+            if (k.EstadoCivilDeclarante != QLatin1String("P") && conyugeVivo) {
+                c(3026) = c(1552);
+                c(2596) = c(1500);
+            } else {
+                c(3360) = c(1500);
+                c(3365) = c(1552);
+                c(3361) = c(2597);
+                c(2597) = Moneda();
+            }
+            if (c(1552) < c(1500)) {
+                if (c(1500) > x.maximaGuarderia) {
+                    w = l.esConjunta() && k.SexoDeclarante == QLatin1String("H") ? x.maximaGuarderia
+                                                                                 : x.maximaGuarderia - c(1552);
+                    if (w < 0) {
+                        w = Moneda();
+                        c(743) = Moneda();
+                        c(2597) = Moneda();
+                    }
+                } else {
+                    w = c(1500) - c(1552);
+                }
+                c(1500) = w;
+                c(1571) = c(1500);
+            } else {
+                c(1500) = Moneda();
+                c(743) = Moneda();
+            }
+            if (l.modalidad() == QLatin1String("C") && conyugeVivo && c(1500) > 0) {
+                const QString persona = l.persona();
+                if (persona == QLatin1String("D")) c(3327) = NifAClave(k.NifConyugeCalculo);
+                else if (persona == QLatin1String("C")) c(3327) = NifAClave(k.NifDeclaranteCalculo);
+                c(3328) = c(2596);
+            }
+        } else {
+            c(2594) = c(1500);
+            c(1500) = std::min(Redondear2(c(1500) * x.porcentajeCuidado), x.maximaCuidado);
+            c(3030) = c(1500);
+        }
+        c(2586) = c(1244);
+        c(1244) = Redondear2(std::min(c(1244), x.baseMaximaVivienda) * x.porcentajeVivienda);
+    } else {
+        for (int n : {1244, 743, 746, 1710, 1482, 1483}) c(n) = Moneda();
+        c(c(418) == 1 ? 2596 : 2594) = c(1500);
+        c(1500) = Moneda();
+    }
+
+    c(1529) += c(744) + c(1530);
+    if (pasa) {
+        c(1243) = Redondear2(c(1243) * x.importeAdopcion);
+    } else {
+        c(1529) = Moneda();
+        c(1243) = Moneda();
+    }
+    c(1243) += c(745);
+    if (c(153) == 0) c(153) = c(1644);
+
+    // 7. Rent and the social security of domestic employees.
+    if (pasa) {
+        if (c(1413) > 0) {
+            c(1428) = c(1413);
+            c(1136) = std::min(Redondear2(c(1428) * x.porcentajeAlquiler20), x.maximaAlquiler20);
+            c(1413) = c(1136);
+        }
+        if (c(1416) > 0) {
+            c(1428) = c(1416);
+            c(1136) = std::min(Redondear2(c(1428) * x.porcentajeAlquiler25), x.maximaAlquiler25);
+            c(1413) = c(1136);
+        }
+        c(1779) = std::min(Redondear2(c(1779) * x.porcentajeEmpleada), x.maximaEmpleada);
+    } else {
+        l.LimpiarCasillasAutonomicas();
+        c(1413) = Moneda();
+        c(1779) = Moneda();
+    }
+    if (c(3341) == 1) c(153) = Moneda();
+
+    l.limitar(1735, x.baseMaximaEnergia);
+    c(2587) = c(1735);
+    c(1735) = Redondear2(c(1735) * x.porcentajeEnergia);
+    c(1415) = Redondear2(c(1415) * x.porcentajeInvestigacion);
+    c(1867) = std::min(Redondear2(c(1867) * x.porcentajeEmprendimiento), x.maximaEmprendimiento);
+    c(2300) = c(1867);
+    l.limitar(1784, x.baseMaximaRehabilitacion);
+    c(2588) = c(1784);
+    c(1784) = Redondear2(c(1784) * x.porcentajeRehabilitacion);
+    c(1383) = Redondear2(std::min(c(1383), x.baseMaximaViviendaNueva) * x.porcentajeViviendaNueva);
+    c(1409) = Redondear2(c(1409) * x.porcentajeMovilidad);
+
+    // 13. Mobility limit, shared by its holders.
+    w = l.esConjunta() && conyugeVivo && c(2918) > 1 ? x.maximaMovilidadConjunta : x.maximaMovilidad;
+    if (c(2918) > 0) w = Moneda(w / c(2918));
+    c(1409) = std::min(c(1409), w);
+
+    // 14-15. The family deductions against the quota left; what they cannot
+    // take of box 1710 and of the amounts pending from earlier years is kept
+    // in box 1788, both parts.
+    w = l.c(48);
+    for (int n : {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1529, 1244, 1482, 1415, 1483, 1413, 1735, 1383, 1867,
+                  1784, 1409})
+        w -= c(n);
+    if (w < 0) w = Moneda();
+    if (c(1710) < w) {
+        w -= c(1710);
+    } else {
+        c(1788) += c(1710) - w;
+        w = Moneda();
+    }
+    for (int n : {1440, 153, 746, 1500, 1243, 1779}) {
+        if (c(n) < w) w -= c(n);
+        else w = Moneda();
+    }
+    if (c(1783) < w) {
+        w -= c(1783);
+        c(1872) += c(1783);
+    } else {
+        c(1872) += w;
+        w = Moneda();
+    }
+    if (c(1800) < w) {
+        w -= c(1800);
+        c(1872) += c(1800);
+    } else {
+        c(1872) += w;
+        c(1788) += c(1800) - w;
+        w = Moneda();
+    }
+    c(1785) = c(1440) + c(153) + c(746) + c(1710) + c(1500) + c(1243) + c(1779);
+}
+
+}  // namespace
+
+Comunidad CastillaLeon() { return Comunidad(8).conFila2(&filaCastillaLeon).conFinal(&finalCastillaLeon); }
+
+}  // namespace vex::calc::autonomicas

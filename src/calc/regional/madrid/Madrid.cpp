@@ -1,0 +1,392 @@
+#include "calc/regional/madrid/Madrid.h"
+
+#include <algorithm>
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+const QString kSi = QStringLiteral("Sí");
+
+// The holders of rows 4 and 24: one when a spouse holds the row alone or
+// there is no living spouse, else two.
+int titulares(const FilaAutonomica& f) {
+    return f.contribuyente().ConyugeVivo == 0 || f.ClasePerceptores().size() == 1 ? 1 : 2;
+}
+
+void educacion(FilaAutonomica& f, const DeduccionesMadrid& m) {
+    const Moneda a = f.compartido(f.importe(QStringLiteral("GastosEducativosMadrid")));
+    const QString tipo = f.texto(QStringLiteral("TipoGastoEducativoMadrid")).trimmed();
+    if (tipo == QLatin1String("3") || tipo == QLatin1String("2")) {
+        const bool idiomas = tipo == QLatin1String("3");
+        const Moneda deduccion =
+            std::min(Redondear2(a * (idiomas ? m.porcentajeIdiomas : m.porcentajeEscolaridad)), m.maximaEducacion);
+        f.sumar(idiomas ? 1836 : 1835, deduccion);
+        f.sumar(idiomas ? 2648 : 2647, a);
+        f.poner(2649, 2);
+        return;
+    }
+    // Schooling: one child group per row, the fourth row adds to the third.
+    int g = 2645;
+    if (f.c(2645) != 0) g = 2650;
+    if (f.c(g) != 0) g = 3244;
+    f.sumar(g, a);
+    Moneda tope = m.maximaEscolaridad;
+    if (tipo == QLatin1String("4")) {
+        tope = m.maximaEscolaridadTipo4;
+        f.poner(g + 1, 1);
+    }
+    f.sumar(1834, std::min(Redondear2(a * m.porcentajeEscolaridad), tope));
+    f.poner(g + 4, 2);
+}
+
+bool pasaAutoempleo(const FilaAutonomica& f, const DeduccionesMadrid& m) {
+    const ContextoContribuyente& k = f.contribuyente();
+    const QString titular = f.texto(QStringLiteral("Perceptor1")).trimmed();
+    if (f.esConjunta() && !titular.isEmpty()) {
+        const bool declarante = k.EdadDeclarante < m.edadAutoempleo;
+        const bool conyuge = k.EdadConyuge > 0 && k.EdadConyuge < m.edadAutoempleo;
+        switch (titular.at(0).unicode()) {
+        case 'D': return declarante;
+        case 'C': return conyuge;
+        case '.': return declarante || conyuge;
+        default: return false;
+        }
+    }
+    return f.FactorEdadAlquiler(m.edadAutoempleo) != 0;
+}
+
+// Interest of young buyers: in the joint return the holders' own ages decide.
+// A row held by one spouse alone counts whole when that spouse passes the age
+// test and not at all when not.
+void interesesJovenes(FilaAutonomica& f, const DeduccionesMadrid& m) {
+    const Moneda intereses = f.importe(QStringLiteral("InteresesAdqJovenesMadrid"));
+    double factor = f.FactorEdadAlquiler(m.edadInteresesJovenes);
+    if (factor == 0) return;
+    if (!f.esConjunta()) {
+        f.sumarCompartido(2852, intereses);
+        return;
+    }
+    const ContextoContribuyente& k = f.contribuyente();
+    const QString clase = f.ClasePerceptores();
+    if (k.ConyugeVivo == 0 || clase == QLatin1String("D"))
+        factor = k.EdadDeclarante < m.edadInteresesJovenes ? 1 : 0;
+    else if (clase == QLatin1String("C"))
+        factor = k.EdadConyuge > 0 && k.EdadConyuge < m.edadInteresesJovenes ? 1 : 0;
+    else if (clase.size() == 1)
+        factor = 1;
+    f.sumar(2852, Redondear2(intereses * factor));
+}
+
+void viviendaVacia(FilaAutonomica& f, const DeduccionesMadrid& m) {
+    const QString referencia = f.texto(QStringLiteral("RefCatArrVaciasMadrid")).trimmed();
+    f.sumarCompartido(3475, m.importeViviendaVacia);
+    const bool primera = f.c(3469) == 0;
+    f.poner(primera ? 3469 : 3472, Moneda(f.coeficiente() * m.porcentajeViviendaVaciaMarca));
+    if (referencia.size() > 4) f.ponerContador(primera ? 3550 : 3552);
+    else f.poner(primera ? 3551 : 3553, 1);
+}
+
+// The fields of a row of Autonomicas12, in this order.
+void filaMadrid(FilaAutonomica& f) {
+    const DeduccionesMadrid& m = f.importes().madrid;
+    auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
+    const bool partoMultiple = f.si(QStringLiteral("PartoMultipleMadrid"));
+
+    if (const Moneda hijos = F("HijosMadrid"); hijos > 0) {
+        f.poner(2636, 2);
+        if (partoMultiple) {
+            f.poner(2637, hijos);
+            f.poner(2635, hijos);
+        } else {
+            f.poner(2635, f.compartido(hijos));
+        }
+    }
+    if (const Moneda hijos = F("HijosEjerAnterioresMadrid"); hijos > 0) {
+        f.poner(2638, f.compartido(hijos));
+        f.poner(2639, 2);
+    }
+    if (const Moneda hijos = F("HijosEjerAnteriores1Madrid"); hijos > 0) {
+        f.poner(2661, f.compartido(hijos));
+        f.poner(2639, 2);
+    }
+    if (partoMultiple) {
+        f.poner(2636, titulares(f));
+        f.poner(1506, 1);
+    }
+    if (const Moneda personas = F("AcogimientoMadrid"); personas > 0) {
+        f.sumarCompartido(1460, personas, m.acogimientoMayores.d());
+        f.sumarCompartido(2542, personas);
+        f.poner(2643, 1);
+    }
+    if (const Moneda menores = F("AcogimientoMenoresMadrid"); menores > 0) {
+        Moneda importe;
+        if (menores == 1) importe = m.acogimientoMenor1;
+        else if (menores == 2) importe = m.acogimientoMenor2;
+        else if (menores > 2) importe = m.acogimientoMenor2 + Redondear2(m.acogimientoMenorMas * (menores - 2));
+        f.sumarCompartido(1466, importe);
+    }
+    if (F("GastosEducativosMadrid") > 0) educacion(f, m);
+    if (const Moneda adopciones = F("AdopcionInternacionalMadrid"); adopciones > 0) {
+        f.sumarCompartido(1507, adopciones, m.importeHijo.d());
+        f.sumarCompartido(2640, adopciones);
+        f.poner(2641, 2);
+    }
+    if (const Moneda alquiler = F("AlquilerViviendaMadrid"); alquiler > 0) {
+        const Moneda paso = f.compartido(alquiler);
+        if (f.FactorEdadAlquiler(m.edadAlquiler) != 0) {
+            f.sumar(1508, paso);
+            f.RegistrarAlquiler(paso);
+        } else {
+            f.poner(2644, 0);
+            f.RegistrarArrendador(paso);
+        }
+    }
+    if (const Moneda acciones = F("AccionesNuevasMadrid"); acciones > 0) {
+        const Moneda paso = f.compartido(acciones);
+        f.sumar(1739, paso);
+        f.ParInversion(2295, paso);
+    }
+    if (const Moneda acciones = F("AccionesCotizanMadrid"); acciones > 0) {
+        const Moneda paso = f.compartido(acciones);
+        f.sumar(1741, paso);
+        f.ParInversion(2301, paso);
+    }
+    if (f.si(QStringLiteral("AutoEmpleoMadrid")) && pasaAutoempleo(f, m)) f.sumar(1740, m.importeAutoempleo);
+    if (f.texto(QStringLiteral("IngresosReducidosMadrid")).trimmed() == QLatin1String("No")) f.poner(677, 1);
+    if (const Moneda donativos = F("DonativosClubsMadrid"); donativos > 0) f.sumarCompartido(1080, donativos);
+    if (const Moneda cuidado = F("CuidadoHijosMenoresMadrid"); cuidado > 0) {
+        f.sumarCompartido(1081, cuidado);
+        f.sumarCompartido(2824, cuidado);
+        if (!f.texto(QStringLiteral("CCCotizacionMadrid")).trimmed().isEmpty()) f.ponerContador(3583);
+    }
+    f.sumarCompartido(2851, F("GastosArrendamientoMadrid"));
+    if (F("InteresesAdqJovenesMadrid") > 0) interesesJovenes(f, m);
+    f.sumarCompartido(3005, F("InteresesEstudiosMasterMadrid"));
+    if (const Moneda compra = F("AdqViviendaNacimientoMadrid"); compra > 0) f.sumarCompartido(3134, compra);
+    if (!f.texto(QStringLiteral("RefCatArrVaciasMadrid")).trimmed().isEmpty()) viviendaVacia(f, m);
+    if (const Moneda inversion = F("InversionExtranjerosMadrid"); inversion > 0) f.sumarCompartido(3216, inversion);
+    if (const Moneda coste = F("IncrementoCosteFinanMadrid"); coste > 0) {
+        f.sumarCompartido(3477, coste);
+        f.poner(3478, f.c(182));
+    }
+    if (const Moneda miembros = F("CambioResidenciaDespoblacionMadrid"); miembros > 0) {
+        f.poner(3480, miembros);
+        f.poner(3479, 1);
+    }
+    if (const Moneda compra = F("AdqVivDespoblacionMadrid"); compra > 0) {
+        f.sumarCompartido(3482, compra);
+        f.poner(3484, titulares(f));
+    }
+}
+
+// The quota left after the deductions of `casillas`, not below 0.
+Moneda cuotaRestante(LiquidacionAutonomica& l, std::initializer_list<int> casillas) {
+    Moneda q = l.c(48);
+    for (int n : casillas) q -= l.c(n);
+    return std::max(q, Moneda());
+}
+
+// CalcularAutonomiasGeneral for code 12, after the clearing.
+void finalMadrid(LiquidacionAutonomica& l) {
+    const DeduccionesMadrid& m = l.importes().madrid;
+    const ContextoContribuyente& k = l.contribuyente();
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    const bool conjunta = l.persona().trimmed().isEmpty();
+    const bool soltero = k.EstadoCivilDeclarante == QLatin1String("P");
+    const Moneda basesHogar = l.totales(1).BaseImponibleDeclaracion() + l.totales(2).BaseImponibleDeclaracion();
+    const Moneda hogar = conjunta ? c(190) : basesHogar;
+    const double miembros = c(184).d() + 1 + (k.ConyugeVivo != 0 ? 1 : 0);
+    auto limiteHogar = [&](double n) { return Moneda(m.rentaPorMiembro * n); };
+    const Moneda y = c(190);
+    auto fueraNacimiento = [&] {
+        return !l.RentaPorDebajo(y, m.rentaNacimientoIndividual, m.rentaNacimientoConjunta) ||
+               (!l.esConjunta() && basesHogar > m.rentaNacimientoHogar);
+    };
+
+    // 1. Births and adoptions of the year.
+    if (c(2577) > 0 || c(2635) > 0) {
+        Moneda porHijo = m.importeHijo;
+        if (c(1506) == 1) {
+            porHijo = m.importeHijo + m.importeHijo;
+            if (c(2637) == 0) c(2637) = c(2577);
+        }
+        if (c(2635) == 0) c(2635) = c(2577);
+        if (c(2636) == 0) c(2636) = 2;
+        if (soltero) c(2636) = 1;
+        c(1459) += Redondear2(c(2635) * porHijo);
+        if (fueraNacimiento()) c(1459) = Moneda();
+        if (c(1459) == 0)
+            for (int n : {2635, 2636, 2637}) c(n) = Moneda();
+    }
+    // 2. Children of the first earlier year.
+    if (c(1542) > 0 || c(2661) > 0) {
+        c(2639) = soltero ? 1 : 2;
+        if (c(2661) == 0) c(2661) = c(1542);
+        Moneda importe = Redondear2(c(2661) * m.importeHijo);
+        if (fueraNacimiento()) importe = Moneda();
+        c(1459) += importe;
+    }
+    // 3. Children of the other earlier years.
+    if (c(1536) > 0 || c(2638) > 0) {
+        const Moneda porHijo = soltero ? m.importeHijoAnteriorSoltero : m.importeHijoAnterior;
+        c(2639) = soltero ? 1 : 2;
+        if (c(2638) == 0) c(2638) = c(1536);
+        Moneda importe = Redondear2(c(2638) * porHijo);
+        if (!l.RentaPorDebajo(y, m.rentaAnteriorIndividual, m.rentaAnteriorConjunta) ||
+            (!l.esConjunta() && basesHogar > m.rentaAnteriorHogar))
+            importe = Moneda();
+        c(1459) += importe;
+    }
+    // 4.
+    if (l.modalidad() == QLatin1String("I") && c(1459) == 0)
+        for (int n : {2635, 2636, 2637, 2638, 2639, 2661}) c(n) = Moneda();
+
+    // 5. Rent: what exceeds a fifth of the taxable bases.
+    const Moneda bases = c(185) + c(186);
+    if (Redondear2(bases * m.porcentajeAlquilerBases) < c(1508)) {
+        c(1428) = std::min(c(1508), m.baseMaximaAlquiler);
+        c(1136) = Redondear2(c(1428) * m.porcentajeAlquiler);
+        EstadoCalculo& e = l.estado();
+        c(1428) = l.esConjunta() ? e.Casillas(1508, l.slot() + 1) + e.Casillas(1508, l.slot() + 2) : c(1508);
+        c(1508) = c(1136);
+    } else {
+        c(1508) = Moneda();
+    }
+    if (!l.RentaPorDebajo(bases, m.rentaAlquilerIndividual, m.rentaAlquilerConjunta))
+        for (int n : {1460, 1466, 1508}) c(n) = Moneda();
+    if (c(1508) == 0) l.LimpiarCasillasAutonomicas();
+
+    // 6. Education.
+    if (c(1834) > 0 || c(1835) > 0 || c(1836) > 0) {
+        if (k.EstadoCivilDeclarante == QLatin1String("C") || k.ConyugeVivo == 0) c(2655) = c(182);
+        if (hogar > limiteHogar(miembros))
+            for (int n : {1834, 1835, 1836}) c(n) = Moneda();
+        c(1242) = c(1834) + c(1835) + c(1836);
+    }
+    // 7. Child care.
+    if (c(1081) > 0) {
+        c(2825) = c(182);
+        if (hogar > limiteHogar(c(2825).d())) c(1081) = Moneda();
+        double porcentaje = m.porcentajeCuidado;
+        Moneda limite = m.maximaCuidado;
+        if (k.CategoriaFamiliaNumerosaCalculo > 0) {
+            porcentaje = m.porcentajeCuidadoNumerosa;
+            limite = m.maximaCuidadoNumerosa;
+            c(2826) = 1;
+        }
+        c(1081) = std::min(Redondear2(c(1081) * porcentaje), limite);
+        if (c(2825) == 1) c(2825) = Moneda();
+    }
+    // 8. Shares: the listed companies' deduction excludes the new companies'.
+    c(1741) = std::min(Redondear2(c(1741) * m.porcentajeCotizadas), m.maximaCotizadas);
+    c(2306) = c(1741);
+    if (c(1741) > 0)
+        for (int n : {1739, 2295, 2296, 2297, 2298, 2299, 2300}) c(n) = Moneda();
+    c(1739) = std::min(Redondear2(c(1739) * m.porcentajeNuevas), m.maximaNuevas);
+    c(2300) = c(1739);
+    if (c(2300) == 0)
+        for (int n = 2295; n <= 2299; ++n) c(n) = Moneda();
+
+    // 9. Reduced household income: a part of the quota left.
+    if (c(1092) > 1 && basesHogar < m.rentaIngresosReducidos && c(677) == 0) {
+        const Moneda q = cuotaRestante(l, {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1459, 1507, 1466, 1460, 1508,
+                                           1242, 1739, 1740, 1741, 3002, 3003, 3004, 3005, 3132, 3133, 3475, 3229});
+        c(1738) = Redondear2(q * m.porcentajeIngresosReducidos);
+        c(677) = 1;
+    } else {
+        c(677) = Moneda();
+    }
+    // 10. Donations.
+    if (c(1080) > 0) {
+        const Moneda limite = std::max(Redondear2(c(167) * m.donativosBase), Moneda());
+        c(2656) = c(1080);
+        c(1080) = Redondear2(std::min(c(1080), limite) * m.porcentajeDonativos);
+    }
+    // 11, 12.
+    if (c(2851) > 0)
+        c(3003) = std::min(Redondear2(c(2851) * m.porcentajeGastosArrendador), m.maximaGastosArrendador);
+    if (c(2852) > 0)
+        c(3004) = std::min(Redondear2(c(2852) * m.porcentajeInteresesJovenes), m.maximaInteresesJovenes);
+    // 13. Dwelling bought on a birth: a tenth a year.
+    if (c(3134) > 0) {
+        c(3135) = miembros;
+        if (hogar > limiteHogar(miembros)) {
+            c(3134) = Moneda();
+            c(3135) = Moneda();
+        } else {
+            c(3132) = std::min(Redondear2(Redondear2(c(3134) * m.porcentajeViviendaNacimiento) / 10),
+                               m.maximaViviendaNacimiento);
+        }
+    }
+    // 14. Large family.
+    if (c(3290) > 0) {
+        c(3290) = miembros;
+        if (hogar > limiteHogar(miembros)) {
+            for (int n = 3286; n <= 3290; ++n) c(n) = Moneda();
+        } else if (k.CategoriaFamiliaNumerosaCalculo == 1) {
+            c(3133) = std::min(Redondear2(c(48) * m.porcentajeNumerosaGeneral),
+                               conjunta ? m.maximaNumerosaGeneralConjunta : m.maximaNumerosaGeneralIndividual);
+        } else {
+            c(3133) = std::min(c(48), conjunta ? m.maximaNumerosaEspecialConjunta : m.maximaNumerosaEspecialIndividual);
+        }
+    }
+    // 15. Financing cost.
+    if (c(3477) > 0 && c(3004) == 0) {
+        if (k.EstadoCivilDeclarante == QLatin1String("C")) c(3478) = c(182);
+        if (hogar < limiteHogar(miembros))
+            c(3476) = std::min(Redondear2(c(3477) * m.porcentajeFinanciacion), m.maximaFinanciacion);
+    }
+    // 16. Depopulated areas.
+    double g = 0;
+    const QString persona = l.persona().trimmed();
+    if (conjunta) {
+        if (k.EdadDeclarante < m.edadDespoblacion) g += 0.5;
+        if (k.EdadConyuge > 0 && k.EdadConyuge < m.edadDespoblacion) g += 0.5;
+    } else if (persona == QLatin1String("D")) {
+        g = k.EdadDeclarante < m.edadDespoblacion ? 1 : 0;
+    } else if (persona == QLatin1String("C")) {
+        g = k.EdadConyuge < m.edadDespoblacion ? 1 : 0;
+    }
+    if (c(3479) > 0) {
+        if (hogar < limiteHogar(c(3480).d()) && g > 0) {
+            c(3481) = m.importeCambioResidencia;
+        } else {
+            c(3479) = Moneda();
+            c(3480) = Moneda();
+        }
+    }
+    if (c(3482) > 0) {
+        if (hogar < limiteHogar(c(3484).d()) && g > 0) {
+            c(3486) = m.ejercicio;
+            if (l.modalidad() == QLatin1String("C") && g == 0.5) {
+                c(3482) = Moneda(c(3482) / 2);
+                c(3486) = Moneda();
+            }
+            c(3485) = std::min(Moneda(Redondear2(c(3482) * m.porcentajeViviendaDespoblacion) / 10),
+                               m.maximaViviendaDespoblacion);
+            c(3483) = m.ejercicio;
+        } else {
+            for (int n : {3482, 3483, 3484}) c(n) = Moneda();
+        }
+    }
+    // 17. Newcomers' investment, limited by the quota left.
+    if (c(3216) > 0) {
+        c(3230) = Redondear2(c(3216) * m.porcentajeInversionExtranjeros);
+        const Moneda q = cuotaRestante(l, {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1459, 1507, 1466, 1460, 1508,
+                                           1242, 1739, 1740, 1741, 3002, 3003, 3004, 3005, 3132, 3133, 3475, 3476,
+                                           3481, 3485});
+        if (q < c(3230)) {
+            c(3355) = c(3230) - q;
+            c(3229) = q;
+        } else {
+            c(3229) = c(3230);
+        }
+    }
+}
+
+}  // namespace
+
+Comunidad Madrid() { return Comunidad(12).conFila(&filaMadrid).conFinal(&finalMadrid); }
+
+}  // namespace vex::calc::autonomicas

@@ -1,0 +1,11 @@
+// Madrid (community 12): its rows of Autonomicas12 in the frame of
+// AplicarFilaAutonomica and its final stage in CalcularAutonomiasGeneral.
+#pragma once
+
+#include "calc/regional/Comunidades.h"
+
+namespace vex::calc::autonomicas {
+
+Comunidad Madrid();
+
+}  // namespace vex::calc::autonomicas

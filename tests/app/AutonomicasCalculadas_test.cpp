@@ -1,0 +1,98 @@
+// The regional deductions of Madrid, Castilla y León, Cataluña and
+// Extremadura through the real run, as "vexcli calcular" computes a data
+// folder: a single employee of 20000 (taxable base well below every income
+// limit read here, liquidable base and regional quota above 1000) with one
+// row of the community's table. Expected values worked by hand from each
+// community's rules.
+#include "support/HogarPrueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+
+namespace {
+
+const QString kSi = QStringLiteral("Sí");
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+// A declarant born in 1994 of `comunidad` with 20000 of salary under `codigo`.
+void contribuyente(prueba::HogarPrueba& h, const QString& codigo, const QString& comunidad) {
+    h.fila(q("Contribuyentes"), {{q("Codigo"), codigo},
+                                 {q("FechaNacimiento"), q("1994-03-01")},
+                                 {q("ComunidadAutonoma"), comunidad},
+                                 {q("TributacionIRPF"), q("I-Individual")}});
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), codigo},
+                                       {q("Perceptor"), q("D-Declarante")},
+                                       {q("Ingresos"), importe(20000)},
+                                       {q("Calcular"), kSi}});
+}
+
+qint64 autonomica(prueba::HogarPrueba& h, const QString& codigo, const QString& tabla, prueba::Columnas columnas) {
+    columnas.push_back({q("Codigo"), codigo});
+    columnas.push_back({q("Calcular"), kSi});
+    columnas.push_back({q("Perceptor1"), q("D-Declarante")});
+    columnas.push_back({q("Perceptor2"), q(".")});
+    return h.fila(tabla, columnas);
+}
+
+}  // namespace
+
+// Madrid: donations of 1000 to sports clubs, within a tenth of the liquidable
+// base: 15 %. Castilla y León: donations of 1000, the same. Cataluña: 100 for
+// the Catalan language: 15 %. Extremadura: a rural dwelling of 1000: 10 %.
+// Each total (1487, 1481, 1145, 1111) goes to box 188; the amounts of other
+// communities (708, 1576) are cleared.
+TEST(AutonomicasCalculadas, UnSolteroDeCadaComunidad) {
+    const struct {
+        const char* comunidad;
+        const char* tabla;
+        const char* columna;
+        double importe;
+        int casilla, total;
+        const char* deduccion;
+    } casos[] = {
+        {"12", "Autonomicas12", "DonativosClubsMadrid", 1000, 1080, 1487, "150.00"},
+        {"08", "Autonomicas08", "DonacionesLeon", 1000, 1482, 1481, "150.00"},
+        {"09", "Autonomicas09", "DonacionLenguaCatalana", 100, 1144, 1145, "15.00"},
+        {"10", "Autonomicas10", "AdquisicionRuralExtremadura", 1000, 3190, 1111, "100.00"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.comunidad);
+        prueba::HogarPrueba h;
+        const QString codigo = q("R1");
+        contribuyente(h, codigo, q(k.comunidad));
+        autonomica(h, codigo, q(k.tabla), {{q(k.columna), importe(k.importe)}});
+        const prueba::SalidaCalculo s = h.calcular({codigo});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(codigo, q("A_"), k.casilla), q(k.deduccion));
+        EXPECT_EQ(s.casilla(codigo, q("A_"), k.total), q(k.deduccion));
+        EXPECT_EQ(s.casilla(codigo, q("A_"), 188), q(k.deduccion));
+        EXPECT_EQ(s.casilla(codigo, q("A_"), 708), q(""));
+        EXPECT_EQ(s.casilla(codigo, q("A_"), 1576), q(""));
+    }
+}
+
+// A project date that is no date, and an amount that is no amount, stop their
+// codes naming the table, the column and the row; the other code is calculated.
+TEST(AutonomicasCalculadas, TextoIlegibleDetieneSoloSuCodigo) {
+    prueba::HogarPrueba h;
+    contribuyente(h, q("R1"), q("08"));
+    const qint64 fecha = autonomica(h, q("R1"), q("Autonomicas08"),
+                                    {{q("AdquisicionVivNuevaLeon"), importe(1000)},
+                                     {q("FechaProyectoViviendaLeon"), q("el año pasado")}});
+    contribuyente(h, q("R2"), q("12"));
+    const qint64 texto = autonomica(h, q("R2"), q("Autonomicas12"), {{q("DonativosClubsMadrid"), q("mil")}});
+    contribuyente(h, q("R3"), q("08"));
+    autonomica(h, q("R3"), q("Autonomicas08"), {{q("DonacionesLeon"), importe(1000)}});
+    const prueba::SalidaCalculo s = h.calcular({q("R1"), q("R2"), q("R3")});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(q("FechaProyectoViviendaLeon"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas08 (Contador %1)").arg(fecha))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(q("DonativosClubsMadrid"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas12 (Contador %1)").arg(texto))) << s.errores.toStdString();
+    EXPECT_TRUE(s.declaracion(q("R1"), q("A_")).isEmpty());
+    EXPECT_TRUE(s.declaracion(q("R2"), q("A_")).isEmpty());
+    EXPECT_EQ(s.casilla(q("R3"), q("A_"), 1481), q("150.00"));
+}
