@@ -865,6 +865,32 @@ void releerFilaDynaset(Conjunto& c, Fila& f) {
     f.valores = detalle::filaDeValores(valores, c.leidas);
 }
 
+// Inside the write's transaction: the row as stored must still be the row as
+// this recordset read it, or another user changed it meanwhile and writing
+// would silently undo that change. Throws 3197 naming the first column that
+// differs (3167 when the row is gone).
+void comprobarSinCambiosAjenos(Conjunto& c) {
+    QStringList cols;
+    std::vector<int> posiciones;
+    for (int i = 0; i < static_cast<int>(c.numCols()); ++i) {
+        if (c.col(static_cast<std::size_t>(i)).destino.isEmpty()) continue;
+        cols << BaseDatos::citar(c.col(static_cast<std::size_t>(i)).destino);
+        posiciones.push_back(i);
+    }
+    if (cols.isEmpty() || c.filaEdicion.numeroColumnas() != static_cast<int>(c.numCols())) return;
+    Sentencia s(c.con, QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + c.base +
+                           QStringLiteral(" WHERE rowid = ?"));
+    s.enlazarValor(1, c.idEdicion);
+    if (!s.paso(QStringLiteral("Error al grabar en ") + c.tablaBase))
+        fallar(QStringLiteral("El registro ha sido eliminado por otro usuario."), 3167);
+    for (size_t k = 0; k < posiciones.size(); ++k) {
+        const QVariant leido = detalle::almacenDe(c.filaEdicion, posiciones[k]);
+        const QVariant guardado = s.columna(static_cast<int>(k));
+        if (leido.isNull() != guardado.isNull() || (!leido.isNull() && leido != guardado))
+            fallar(c.col(static_cast<std::size_t>(posiciones[k])).destino, 3197);
+    }
+}
+
 // A table's columns as a recordset uses them, kept with the table's description.
 void columnasDeTabla(BaseDatos& bd, Conjunto& c) {
     detalle::EsquemaGuardado& e = detalle::esquemaVigente(c.con);
@@ -1183,6 +1209,7 @@ void Recordset::actualizar() {
     qint64 id;
     if (c.edicion == Edicion::Editando) {
         id = c.idEdicion;
+        comprobarSinCambiosAjenos(c);
         if (!nombres.isEmpty()) {
             QStringList asignaciones;
             for (const QString& n : nombres) asignaciones << n + QStringLiteral(" = ?");

@@ -157,6 +157,24 @@ bool CicloRegistro::regMostrarInicial(const QString& tag) {
     return true;
 }
 
+namespace {
+
+// The row was changed by someone else between reading and writing it.
+constexpr int kConflictoDatos = 3197;
+const QString kAvisoConflicto = QStringLiteral(
+    "Se ha detectado una incidencia en el contenido de\r\n"
+    "la información de este código de contribuyente.\r\n"
+    "\r\n"
+    "Para que la información ya existente no se pierda\r\n"
+    "se recomienda duplicar el código utilizando la opción\r\n"
+    "de menú:\r\n"
+    "\r\n"
+    "Utilidades - Gestión de códigos - Duplicar\r\n"
+    "\r\n"
+    "Una vez duplicado trabaje con el nuevo el código.");
+
+}  // namespace
+
 bool CicloRegistro::regGrabar() {
     if (!filas_ || numero() == 0) return true;
     if (!modelo_.ganchos().validacionesRegistro(modelo_)) return false;
@@ -190,7 +208,24 @@ bool CicloRegistro::regGrabar() {
     });
     if (fallo) return deshacer();
     if (!paso([&] { filas_->quitarNulos(); })) return deshacer();
-    if (!paso([&] { filas_->actualizar(); })) return deshacer();
+    // Another user changed the row since it was read: writing would undo
+    // their change. Nothing is written; the edits stay on screen, unsaved.
+    QString columnaEnConflicto;
+    if (!paso([&] {
+            try {
+                filas_->actualizar();
+            } catch (const db::ErrorBD& e) {
+                if (e.codigo() != kConflictoDatos) throw;
+                columnaEnConflicto = e.mensaje();
+            }
+        }))
+        return deshacer();
+    if (!columnaEnConflicto.isNull()) {
+        deshacer();
+        mensajes().mensaje(kAvisoConflicto, Botones::Aceptar, Icono::Critico,
+                           QStringLiteral("Incidencia 3197 en el campo:  ") + columnaEnConflicto);
+        return false;
+    }
     if (!paso([&] { filas_->confirmarTransaccion(); })) return deshacer();
 
     // Only now is the row safe: the mark goes, the focus returns.

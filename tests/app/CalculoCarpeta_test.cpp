@@ -372,8 +372,9 @@ TEST(Vexcli, InitYCalcularEscribenLasCasillasYElEstadoDeSalida) {
     EXPECT_EQ(vexcli({QStringLiteral("calcular"), datos}).estado, 2);
 }
 
-// The calculation links no widget library: the command-line program, which
-// carries every logic library, needs none when it runs.
+// The calculation links no window library: the command-line program, which
+// carries every logic library, runs on a server that has only Qt Core (no Qt
+// Gui, widgets, OpenGL or windowing system).
 TEST(Vexcli, NoNecesitaBibliotecasDeVentanas) {
     if (qEnvironmentVariableIsEmpty("VEX_PROGRAMA")) GTEST_SKIP() << "VEX_PROGRAMA no está definido";
     ASSERT_TRUE(QFileInfo(programa()).isExecutable()) << "falta " << programa().toStdString();
@@ -382,7 +383,9 @@ TEST(Vexcli, NoNecesitaBibliotecasDeVentanas) {
     if (!ldd.waitForFinished(30000) || ldd.exitCode() != 0) GTEST_SKIP() << "ldd no disponible";
     const QString bibliotecas = QString::fromUtf8(ldd.readAllStandardOutput());
     EXPECT_TRUE(bibliotecas.contains(QStringLiteral("Qt6Core"))) << bibliotecas.toStdString();
-    EXPECT_FALSE(bibliotecas.contains(QStringLiteral("Widgets"))) << bibliotecas.toStdString();
+    for (const char* ajena : {"Qt6Gui", "Qt6Widgets", "Qt6OpenGL", "Qt6PrintSupport", "libGL", "libEGL",
+                              "libOpenGL", "libxcb", "libX11", "libxkbcommon"})
+        EXPECT_FALSE(bibliotecas.contains(QLatin1String(ajena))) << ajena << " en\n" << bibliotecas.toStdString();
 }
 
 }  // namespace

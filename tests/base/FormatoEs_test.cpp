@@ -6,27 +6,64 @@
 #include <QLocale>
 
 #include <clocale>
+#include <cstdio>
+#include <iostream>
+#include <string>
 
 using namespace vex;
 
 namespace {
-// Runs the body under a locale whose separators are the opposite of the
-// Spanish ones, when the machine has one, and under C otherwise.
+// The C library's locale with a decimal comma: code that formats or reads
+// numbers through the C library instead of by the Spanish rules shows up
+// under it. scripts/deps generates it; without it the tests run under C and
+// say so.
+constexpr const char* kLocaleComaDecimal = "de_DE.UTF-8";
+
+bool hayLocaleComaDecimal() {
+    const char* antes = std::setlocale(LC_ALL, nullptr);
+    const std::string anterior = antes ? antes : "C";
+    const bool hay = std::setlocale(LC_ALL, kLocaleComaDecimal) != nullptr;
+    std::setlocale(LC_ALL, anterior.c_str());
+    return hay;
+}
+
+// Runs the body under the comma-decimal locale when the machine has it, and
+// under C otherwise (with a message); Qt's default locale is the English one,
+// whose separators are the opposite of the Spanish ones.
 class FormatoEs : public ::testing::Test {
 protected:
     void SetUp() override {
         anteriorQt_ = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        for (const char* n : {"en_US.UTF-8", "de_DE.UTF-8", "C"})
-            if (std::setlocale(LC_ALL, n)) break;
+        esperado_ = hayLocaleComaDecimal() ? kLocaleComaDecimal : "C";
+        if (esperado_ == "C")
+            std::cerr << "[ AVISO    ] sin el locale " << kLocaleComaDecimal
+                      << " (scripts/deps lo genera): se prueba con el locale C\n";
+        ASSERT_NE(std::setlocale(LC_ALL, esperado_.c_str()), nullptr);
+        const char* actual = std::setlocale(LC_NUMERIC, nullptr);
+        ASSERT_EQ(std::string(actual ? actual : ""), esperado_);
+        RecordProperty("locale", esperado_);
     }
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
         QLocale::setDefault(anteriorQt_);
     }
     QLocale anteriorQt_;
+    std::string esperado_;
 };
 }  // namespace
+
+// The locale the other tests meant to run under is the one that has a
+// decimal comma (the C library's own formatting of 1.5 gives "1,5").
+TEST(FormatoEsLocale, ElLocaleDeComaDecimalEsElQueSeUsa) {
+    if (!hayLocaleComaDecimal())
+        GTEST_SKIP() << "sin el locale " << kLocaleComaDecimal << ": ejecute scripts/deps para generarlo";
+    ASSERT_NE(std::setlocale(LC_ALL, kLocaleComaDecimal), nullptr);
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%.1f", 1.5);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_STREQ(texto, "1,5");
+}
 
 TEST_F(FormatoEs, FormatearImporte) {
     struct Caso { double valor; int dec; bool miles; const char* texto; } casos[] = {

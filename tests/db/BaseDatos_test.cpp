@@ -627,3 +627,59 @@ TEST(BaseDatos, FechaQueNoEsFechaSeLeeComoTexto) {
         EXPECT_EQ(rs.texto("Fecha"), QString::fromUtf8(k.texto)) << k.codigo;
     }
 }
+
+// Two users on one data folder: a row changed by another connection since
+// this recordset read it is not overwritten. The write is refused with the
+// data-conflict error (3197) naming the column changed underneath, and the
+// other user's value stays. Without another writer, editing twice in a row
+// (the second edit starting from the first one's row) is no conflict.
+TEST(BaseDatos, FilaCambiadaPorOtroUsuarioNoSeSobrescribe) {
+    struct Caso {
+        const char* nombre;
+        bool dynaset;
+    } casos[] = {{"tabla", false}, {"dynaset", true}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CarpetaPrueba dir;
+        const QString ruta = dir.ruta("GEN25.MDB");
+        BaseDatos bd;
+        crearBase(bd, ruta);
+        agregar(bd, "K", "Ana");
+        Recordset rs = caso.dynaset ? Recordset::abrirDynaset(bd, "SELECT * FROM \"Contribuyentes\" WHERE \"Codigo\" = ?", {"K"})
+                                    : Recordset::abrirTabla(bd, "Contribuyentes");
+        ASSERT_EQ(rs.texto("Nombre"), "Ana");  // the row as this user sees it
+
+        BaseDatos otra;  // the other user's own connection
+        otra.abrir(ruta);
+        Recordset suyo = Recordset::abrirTabla(otra, "Contribuyentes");
+        suyo.editar();
+        suyo.establecer("Nombre", "Bea");
+        suyo.actualizar();
+
+        bd.iniciarTransaccion();
+        rs.editar();
+        rs.establecer("Importe", QVariant::fromValue(Moneda(7)));
+        try {
+            rs.actualizar();
+            ADD_FAILURE() << "the other user's change was overwritten";
+        } catch (const ErrorBD& e) {
+            EXPECT_EQ(e.codigo(), 3197);
+            EXPECT_EQ(e.mensaje(), "Nombre");
+        }
+        rs.cancelarEdicion();
+        bd.deshacerTransaccion();
+        EXPECT_EQ(otra.valorEscalar("SELECT \"Nombre\" || '/' || ifnull(\"Importe\", 'nulo') FROM \"Contribuyentes\"").toString(),
+                  "Bea/nulo");
+
+        // Read again, the row is this user's to change, twice in a row.
+        Recordset otraVez = caso.dynaset
+                                ? Recordset::abrirDynaset(bd, "SELECT * FROM \"Contribuyentes\" WHERE \"Codigo\" = ?", {"K"})
+                                : Recordset::abrirTabla(bd, "Contribuyentes");
+        for (double importe : {7.0, 8.0}) {
+            otraVez.editar();
+            otraVez.establecer("Importe", QVariant::fromValue(Moneda(importe)));
+            EXPECT_NO_THROW(otraVez.actualizar());
+        }
+        EXPECT_EQ(otra.valorEscalar("SELECT \"Importe\" FROM \"Contribuyentes\"").value<Moneda>(), Moneda(8));
+    }
+}

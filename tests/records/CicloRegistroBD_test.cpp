@@ -100,6 +100,34 @@ TEST_F(CicloBD, GrabarConBloqueoCanceladoDeshaceTodoYConservaLaMarca) {
     EXPECT_EQ(t.fecha("Fecha"), QDate(2024, 1, 31));
 }
 
+// Two staff on one taxpayer: the row shown was changed and saved by the other
+// since. The save writes nothing over it, gives the data-conflict advice with
+// the column changed, and keeps this user's edits on screen, still unsaved.
+TEST_F(CicloBD, FilaCambiadaPorOtroUsuarioNoSeSobrescribeYConservaLaEdicion) {
+    ASSERT_TRUE(ciclo->regMostrarInicial(""));
+    ASSERT_EQ(m.texto(1), "uno");
+    teclear(2, "5,00");
+
+    db::BaseDatos otra;
+    ASSERT_TRUE(otra.abrir(ruta));
+    otra.ejecutar("UPDATE \"Rendimientos Trabajo\" SET Descripcion = 'suyo' WHERE Descripcion = 'uno'");
+
+    msg.mostrados.clear();
+    EXPECT_FALSE(ciclo->regGrabar());
+    EXPECT_TRUE(m.sinGrabar());
+    EXPECT_EQ(m.texto(2), "5,00");
+    EXPECT_FALSE(bd.enTransaccion());
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(msg.mostrados[0].titulo, "Incidencia 3197 en el campo:  Descripcion");
+    EXPECT_TRUE(msg.mostrados[0].texto.startsWith("Se ha detectado una incidencia en el contenido de\r\n"))
+        << msg.mostrados[0].texto.toStdString();
+    EXPECT_TRUE(msg.mostrados[0].texto.contains("Utilidades - Gestión de códigos - Duplicar"));
+    EXPECT_EQ(msg.mostrados[0].icono, Icono::Critico);
+    EXPECT_EQ(guardadas(), QStringList({"suyo", "dos"}));
+    EXPECT_EQ(otra.valorEscalar("SELECT Importe FROM \"Rendimientos Trabajo\" WHERE Descripcion = 'suyo'").value<Moneda>(),
+              Moneda(10));
+}
+
 TEST_F(CicloBD, NuevoEliminarYContadorEnElTitulo) {
     ASSERT_TRUE(ciclo->regMostrarInicial(""));
     EXPECT_TRUE(ciclo->regNuevoD());
