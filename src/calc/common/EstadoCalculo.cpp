@@ -71,6 +71,8 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     AportacionPatrimonioProtegidoMiembro.vaciar();
     ContadorMinusvalidoMiembro.vaciar();
     PartidasDeduccion.dimensionar(90);
+    for (auto& porSlot : GuarderiasRioja)
+        for (auto& filas : porSlot) filas.clear();
 }
 
 void EstadoCalculo::vaciarArrastres() {

@@ -339,6 +339,7 @@ struct ContextoContribuyente {
     int EdadConyuge = 0;
     int SiguienteDeclaracion = 0;           // next free return slot (personal situation)
     int AltoRiesgoAragon = 0;               // -1 the taxpayer record's AltoRiesgoAragon is "Sí"
+    QString FechaCaducidadFamiliaNumerosa;  // the taxpayer record's, trimmed
 };
 
 // ---------------------------------------------------------------------------
@@ -398,6 +399,10 @@ struct EstadoCalculo {
     TablaCreciente<FilaGanancia, 8> ListaFilasGanancias{30};           // ListaOtrasPerdidas
     TablaCreciente<FilaImporteClave, 8> ListaImportesClave{30};
     TablaCreciente<PartidaDeduccion, 8> PartidasDeduccion{90};
+    // La Rioja's nursery rows after a slot's first one, by slot: [0] the small
+    // municipalities, [1] the others. Each counts under its own cap; the
+    // boxes of the later line show only the last.
+    std::array<std::array<std::vector<Moneda>, SlotsCasillas>, 2> GuarderiasRioja;
     // Years 2019..2023 (index 0 = 2019).
     std::array<TablaCreciente<FilaPendiente, 8>, 5> PendientesEjercicio{
         TablaCreciente<FilaPendiente, 8>{5}, TablaCreciente<FilaPendiente, 8>{5},

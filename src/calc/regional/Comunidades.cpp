@@ -1,6 +1,11 @@
 #include "calc/regional/Comunidades.h"
 
 #include "calc/regional/andalucia/Andalucia.h"
+#include "calc/regional/galicia/Galicia.h"
+#include "calc/regional/cantabria/Cantabria.h"
+#include "calc/regional/castillalamancha/CastillaLaMancha.h"
+#include "calc/regional/murcia/Murcia.h"
+#include "calc/regional/rioja/Rioja.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,7 +16,12 @@ namespace vex::calc::autonomicas {
 const RegistroComunidades& ComunidadesRegistradas() {
     // One line per community, by code.
     static const RegistroComunidades registro{
-        Andalucia(),  // 01
+        Andalucia(),         // 01
+        Cantabria(),         // 06
+        CastillaLaMancha(),  // 07
+        Galicia(),           // 11
+        Murcia(),            // 13
+        Rioja(),             // 16
     };
     return registro;
 }

@@ -188,6 +188,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     if (c.enBlanco(QStringLiteral("BancoEntidad2"))) k.DomiciliacionDeclarante = 1;
     k.EstadoCivilDeclarante = c.primeraLetra(QStringLiteral("EstadoCivil"));
     k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon")) ? -1 : 0;
+    k.FechaCaducidadFamiliaNumerosa = c.texto(QStringLiteral("FechaCaducidadFamiliaNumerosa")).trimmed();
     k.CategoriaFamiliaNumerosaCalculo = 0;
     const QString fn = c.texto(QStringLiteral("CategoriaFamiliaNumerosa"));
     if (fn.size() > 1) {

@@ -190,7 +190,9 @@ TEST_F(MarcoAutonomico, BloqueComunDelPasoPrevio) {
         c(167) = k.b167;
         c(834) = k.b834;
         c(835) = k.b835;
-        trabajador->CalcularAutonomiasPrevio(ctx, 0, k.comunidad, QStringLiteral("I"));
+        // The block alone: Murcia's own rules clear these boxes afterwards.
+        crearTrabajadoresAutonomicos(autonomicas::RegistroComunidades{})
+            ->CalcularAutonomiasPrevio(ctx, 0, k.comunidad, QStringLiteral("I"));
         EXPECT_EQ(c(1470), Moneda(k.b1470));
         EXPECT_EQ(c(1471), Moneda(k.b1471));
         EXPECT_EQ(c(1472), Moneda(k.b1472));

@@ -1,0 +1,229 @@
+#include "calc/regional/cantabria/Cantabria.h"
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+bool califica(const DeduccionesCantabria& a, int edad, int discapacidad) {
+    return edad < a.edadJoven || edad > a.edadMayor || discapacidad > a.discapacidad;
+}
+
+// The rent of a row, kept for the people of the slot who qualify by age or
+// disability; in a couple's joint return half of it when only one does.
+void alquilerCantabria(FilaAutonomica& f, const DeduccionesCantabria& a) {
+    Moneda importe = f.compartido(f.importe(QStringLiteral("AlquilerCantabria")));
+    if (!(importe > 0)) return;
+    const ContextoContribuyente& k = f.contribuyente();
+    const bool declarante = califica(a, k.EdadDeclarante, k.DiscapacidadDeclarante);
+    const bool conyuge = califica(a, k.EdadConyuge, k.DiscapacidadConyuge);
+    const QString p = f.persona();
+    bool alguno = false;
+    if (p.isEmpty()) {
+        const bool conConyuge = k.ConyugeVivo != 0;
+        alguno = declarante || (conConyuge && conyuge);
+        // Unrounded: the half stays at four decimals.
+        if (conConyuge && declarante != conyuge) importe = Moneda(importe.d() / 2);
+    } else if (p == QLatin1String("D")) {
+        alguno = declarante;
+    } else if (p == QLatin1String("C")) {
+        alguno = conyuge;
+    }
+    if (!alguno) return;
+    f.sumar(1594, importe);
+    f.RegistrarAlquiler(importe);
+}
+
+// 1 when the language course belongs to one spouse or the declarant is not
+// married; 2 when it belongs to both or to nobody.
+int marcaTitular(const FilaAutonomica& f) {
+    auto letra = [&](const char* columna) {
+        const QString l = f.texto(QString::fromLatin1(columna)).left(1);
+        return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
+    };
+    QString titulares = letra("Perceptor1") + letra("Perceptor2");
+    if (titulares == QLatin1String("DC") || titulares == QLatin1String("CD")) titulares = QStringLiteral("..");
+    titulares.remove(QLatin1Char('.'));
+    int marca = titulares.isEmpty() ? 2 : 1;
+    const QString estado = f.contribuyente().EstadoCivilDeclarante;
+    if (estado == QLatin1String("S") || estado == QLatin1String("V") || estado == QLatin1String("D")) marca = 1;
+    return marca;
+}
+
+// The fields of a row of Autonomicas06, in this order.
+void filaCantabria(FilaAutonomica& f) {
+    const DeduccionesCantabria& a = f.importes().cantabria;
+
+    alquilerCantabria(f, a);
+
+    const Moneda familiares = f.importe(QStringLiteral("FamiliaresCantabria"));
+    if (familiares == a.marcaSinFamiliares) f.poner(1599, familiares);
+    else f.sumarCompartido(1599, familiares);
+
+    if (f.positivo(QStringLiteral("DonacionesCantabria"))) {
+        const Moneda donaciones = f.compartido(f.importe(QStringLiteral("DonacionesCantabria")));
+        f.sumar(1488, donaciones);
+        f.sumar(2828, donaciones);
+    }
+
+    f.sumarCompartido(1489, f.importe(QStringLiteral("AcogimientoCantabria")), a.importeAcogimiento.d());
+
+    if (f.positivo(QStringLiteral("AdquisicionAccionesCantabria"))) {
+        const Moneda acciones = f.compartido(f.importe(QStringLiteral("AdquisicionAccionesCantabria")));
+        f.sumar(718, acciones);
+        f.ParInversion(2295, acciones);
+    }
+
+    if (f.positivo(QStringLiteral("ObrasMejoraCantabria"))) {
+        f.sumarCompartido(1596, f.importe(QStringLiteral("ObrasMejoraCantabria")));
+        f.ponerClaveNif(741);
+        f.ponerClaveNif(2699);
+    }
+
+    const Moneda pendientes = f.compartido(f.importe(QStringLiteral("ObrasMejoraPendientesCantabria")));
+    f.sumar(2575, pendientes);
+    f.sumar(654, pendientes);
+
+    f.sumarCompartido(652, f.importe(QStringLiteral("GastosEnfermedadCantabria")));
+
+    if (f.si(QStringLiteral("AplicaMonoparentalCantabria"))) f.poner(780, a.importeMonoparental);
+
+    if (f.positivo(QStringLiteral("GastosIdiomasCantabria"))) {
+        f.sumarCompartido(3459, f.importe(QStringLiteral("GastosIdiomasCantabria")));
+        f.poner(3461, marcaTitular(f));
+    }
+
+    if (f.positivo(QStringLiteral("AyudaDomesticaCantabria"))) {
+        if (!f.texto(QStringLiteral("CodigoSSDomesticaCantabria")).trimmed().isEmpty()) f.ponerContador(3463);
+        f.sumarCompartido(3462, f.importe(QStringLiteral("AyudaDomesticaCantabria")));
+    }
+}
+
+// A limit of the return: the individual or the joint one, raised for each
+// person of the slot with a disability above the degree.
+Moneda limiteConDiscapacidad(LiquidacionAutonomica& l, Moneda individual, Moneda conjunta, Moneda incremento) {
+    const DeduccionesCantabria& a = l.importes().cantabria;
+    const ContextoContribuyente& k = l.contribuyente();
+    const bool declarante = k.DiscapacidadDeclarante > a.discapacidad;
+    const bool conyuge = k.DiscapacidadConyuge > a.discapacidad;
+    if (l.esConjunta()) return conjunta + (declarante ? incremento : Moneda()) + (conyuge ? incremento : Moneda());
+    const QString p = l.persona();
+    const bool sube = (p == QLatin1String("D") && declarante) || (p == QLatin1String("C") && conyuge);
+    return individual + (sube ? incremento : Moneda());
+}
+
+// CalcularAutonomiasPrevio after the common block: donations within what
+// box 1472 leaves, shares, improvement works and medical expenses.
+void previoCantabria(LiquidacionAutonomica& l) {
+    const DeduccionesCantabria& a = l.importes().cantabria;
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+
+    if (c(1472) < c(1488)) c(1488) = c(1472);
+    c(1488) = Redondear2(c(1488) * a.porcentajeDonaciones);
+
+    c(718) = Redondear2(c(718) * a.porcentajeAcciones);
+    l.limitar(718, a.maximaAcciones);
+    c(2300) = c(718);
+
+    // Improvement works: the pending amounts of earlier years take the
+    // year's limit first.
+    if (c(1596) > 0 || c(654) > 0) {
+        Moneda limite = limiteConDiscapacidad(l, a.limiteObrasIndividual, a.limiteObrasConjunta,
+                                              a.incrementoObrasDiscapacidad);
+        if (c(654) > 0) {
+            if (limite < c(654)) {
+                c(782) = c(654) - limite;
+                c(654) = limite;
+                limite = Moneda();
+            } else {
+                limite = limite - c(654);
+            }
+        }
+        if (c(1596) > 0) {
+            c(3457) = c(1596);
+            c(1596) = Redondear2(c(1596) * a.porcentajeObras);
+            c(2576) = c(1596);
+            if (limite < c(1596)) {
+                c(742) = c(1596) - limite;
+                c(1596) = limite;
+            }
+        }
+    }
+    c(1596) += c(654);
+    if (c(1596) == 0) c(2699) = Moneda();
+
+    if (c(652) > 0) {
+        const Moneda limite = limiteConDiscapacidad(l, a.limiteEnfermedadIndividual, a.limiteEnfermedadConjunta,
+                                                    a.incrementoEnfermedadDiscapacidad);
+        c(653) = c(652);
+        c(652) = Redondear2(c(652) * a.porcentajeEnfermedad);
+        l.limitar(652, limite);
+    }
+}
+
+// CalcularAutonomiasGeneral after the clearing.
+void finalCantabria(LiquidacionAutonomica& l) {
+    const DeduccionesCantabria& a = l.importes().cantabria;
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+
+    c(1159) = Moneda(c(2577) * a.importeMiembro);
+
+    // Rent: only what exceeds the set part of the taxable bases counts. A
+    // joint return takes it from each spouse's individual return.
+    if (l.esConjunta()) {
+        c(1594) = Moneda();
+        for (int r : {1, 2}) {
+            TotalPersona& t = l.totales(r);
+            if (Redondear2(t.BaseImponibleDeclaracion() * a.parteBaseAlquiler) < t.ImporteAutonomicoIndividual())
+                c(1594) += t.ImporteAutonomicoIndividual();
+        }
+        l.limitar(1594, a.baseMaximaAlquilerConjunta);
+        c(1136) = Redondear2(c(1594) * a.porcentajeAlquiler);
+        c(1594) = c(1136);
+        c(1428) = c(1414);
+    } else {
+        const Moneda limite = Redondear2((c(185) + c(186)) * a.parteBaseAlquiler);
+        if (limite < c(1594)) {
+            c(1428) = c(1414);
+            Moneda base = c(1414);
+            if (base > a.baseMaximaAlquilerIndividual) base = a.baseMaximaAlquilerIndividual;
+            c(1136) = Redondear2(base * a.porcentajeAlquiler);
+            c(1594) = c(1136);
+        } else {
+            c(1594) = Moneda();
+        }
+    }
+    if (c(1594) == 0) l.LimpiarCasillasAutonomicas();
+
+    // Family care: the rows' count replaces the family stage's.
+    if (c(1599) > 0) c(1595) = c(1599);
+    c(2574) = c(1595);
+    c(1595) = Moneda(c(1595) * a.importeFamiliar);
+    if (c(1599) == a.marcaSinFamiliares) {
+        c(1595) = Moneda();
+        c(2574) = Moneda();
+    }
+
+    l.limitar(1489, a.maximaAcogimiento);
+
+    if (c(3459) > 0) {
+        c(3460) += Redondear2(c(3459) * a.porcentajeIdiomas);
+        l.limitar(3460, l.esConjunta() || c(3461) == 1 ? a.limiteIdiomasAmpliado : a.limiteIdiomas);
+    }
+
+    if (c(3462) > 0) {
+        c(3464) = Redondear2(c(3462) * a.porcentajeAyudaDomestica);
+        l.limitar(3464, a.maximaAyudaDomestica);
+    }
+    if (c(3) == 0 && c(1628) == 0 && c(557) == 0 && c(555) == 0) {
+        c(3464) = Moneda();
+        c(3463) = Moneda();
+    }
+}
+
+}  // namespace
+
+Comunidad Cantabria() {
+    return Comunidad(6).conFila(&filaCantabria).conPrevio(&previoCantabria).conFinal(&finalCantabria);
+}
+
+}  // namespace vex::calc::autonomicas

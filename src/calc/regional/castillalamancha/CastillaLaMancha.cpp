@@ -1,0 +1,378 @@
+#include "calc/regional/castillalamancha/CastillaLaMancha.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
+
+// Births: the amount depends on how many children the row counts.
+Moneda importeHijos(const DeduccionesCastillaLaMancha& a, Moneda n) {
+    if (n <= 1) return Moneda(a.hijoUno * n);
+    if (n == 2) return a.hijosDos;
+    return a.hijosTres;
+}
+
+Moneda importeAcogimiento(const DeduccionesCastillaLaMancha& a, Moneda n) {
+    if (n <= 1) return Moneda(a.acogimientoUno * n);
+    return a.acogimientoDos + Moneda(a.acogimientoMas * (n - 2));
+}
+
+// Rent of tenants younger than 36, at the normal and the increased rate.
+void alquilerJoven(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a) {
+    const Moneda normal = f.importe(QStringLiteral("AlquilerNormalMancha"));
+    const Moneda incrementado = f.importe(QStringLiteral("AlquilerIncrementadoMancha"));
+    const Moneda importe = f.compartido(normal) + f.compartido(incrementado);
+    auto marca = [&](int valor) { f.poner(f.c(2581) == 0 ? 2581 : 2582, valor); };
+    if (f.FactorEdadAlquiler(a.edadJovenAlquiler) == 0) {
+        f.RegistrarArrendador(importe);
+        if (normal > 0) marca(2);
+        if (incrementado > 0) marca(1);
+        return;
+    }
+    if (normal > 0) {
+        f.sumar(1790, f.compartido(normal));
+        marca(2);
+    }
+    if (incrementado > 0) {
+        f.sumar(1792, f.compartido(incrementado));
+        marca(1);
+    }
+    f.RegistrarAlquiler(importe);
+}
+
+// Rent of the other kinds. Kind 1 adds to box 2937; kinds 2 to 4 fill their
+// group, which stands for the landlord line the row itself filled (and only
+// that one: the lines of earlier rows stay). Any other kind records only the
+// landlord lines.
+void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int tipo) {
+    const Moneda importe = f.compartido(f.importe(QStringLiteral("AlquilerRestoMancha")));
+    const bool primeraLinea = f.c(1994) == 0;
+    f.RegistrarAlquiler(importe);
+    if (tipo == 1) {
+        f.sumar(2937, importe);
+        return;
+    }
+    if (tipo < 2 || tipo > 4) return;
+    const int g = tipo == 2 ? 2946 : tipo == 3 ? 2951 : 2956;
+    if (tipo == 4) {
+        const ContextoContribuyente& k = f.contribuyente();
+        const bool declarante = k.DiscapacidadDeclarante >= a.discapacidadGrupo;
+        const bool conyuge = k.DiscapacidadConyuge >= a.discapacidadGrupo;
+        const QString p = f.persona();
+        bool grupo = false;
+        if (p.isEmpty()) grupo = conyugeVivo(k) ? declarante || conyuge : declarante;
+        else if (p == QLatin1String("D")) grupo = declarante;
+        else if (p == QLatin1String("C")) grupo = conyuge;
+        if (!grupo) return;
+    }
+    const QString p1 = f.texto(QStringLiteral("Perceptor1")).left(1);
+    const QString p2 = f.texto(QStringLiteral("Perceptor2")).left(1);
+    const bool unTitular = (p1 == QLatin1String("D") || p1 == QLatin1String("C")) &&
+                           (p2.trimmed().isEmpty() || p2 == QLatin1String("."));
+    f.poner(g, importe);
+    f.poner(g + 1, 366);
+    f.poner(g + 2, !conyugeVivo(f.contribuyente()) || unTitular ? 1 : 2);
+    f.ponerContador(g + 3);
+    if (f.texto(QStringLiteral("NIF")).trimmed().isEmpty()) f.poner(g + 4, 1);
+    if (primeraLinea) {
+        f.poner(1994, 0);
+        f.poner(1996, 0);
+    } else {
+        f.poner(1997, 0);
+        f.poner(1999, 0);
+    }
+}
+
+// The fields of a row of Autonomicas07, in this order.
+void filaCastillaLaMancha(FilaAutonomica& f) {
+    const DeduccionesCastillaLaMancha& a = f.importes().castillaLaMancha;
+
+    if (f.positivo(QStringLiteral("HijosMancha")))
+        f.sumarCompartido(146, importeHijos(a, f.importe(QStringLiteral("HijosMancha"))));
+
+    const Moneda minusvalidos = f.importe(QStringLiteral("ContribuyenteMinusvalidoMancha"));
+    const QString p = f.persona();
+    if (p.isEmpty()) f.sumar(147, Moneda(std::round(minusvalidos.d())));
+    else if ((p == QLatin1String("D") || p == QLatin1String("C")) && minusvalidos > 0) f.sumar(147, 1);
+
+    f.sumarCompartido(148, f.importe(QStringLiteral("DiscapacitadosMancha")), a.importeDiscapacitado.d());
+
+    const Moneda ascendientes = f.importe(QStringLiteral("AscendientesMancha"));
+    if (ascendientes > 0) {
+        f.sumarCompartido(1412, ascendientes, a.importeAscendiente.d());
+        if (ascendientes == a.marcaAscendientes) f.poner(1412, a.marcaAscendientes);
+    }
+
+    f.sumarCompartido(151, f.importe(QStringLiteral("Donaciones15Mancha")));
+    const Moneda investigacion = f.compartido(f.importe(QStringLiteral("DonacionesInvestigacionMancha")));
+    f.sumar(1716, investigacion);
+    f.sumar(2812, investigacion);
+    f.sumarCompartido(697, f.importe(QStringLiteral("IdiomasMancha")));
+    f.sumar(699, f.importe(QStringLiteral("NumeroHijosIdiomasMancha")));
+    f.sumarCompartido(748, f.importe(QStringLiteral("ImporteBecasMancha")));
+
+    if (f.positivo(QStringLiteral("AcogimientoMenoresMancha")))
+        f.sumarCompartido(698, importeAcogimiento(a, f.importe(QStringLiteral("AcogimientoMenoresMancha"))));
+    f.sumarCompartido(696, f.importe(QStringLiteral("AcogimientoMayoresMancha")), a.importeAcogimientoMayor.d());
+
+    if (f.positivo(QStringLiteral("AlquilerNormalMancha")) || f.positivo(QStringLiteral("AlquilerIncrementadoMancha")))
+        alquilerJoven(f, a);
+
+    if (f.si(QStringLiteral("AplicaMonoparentalMancha"))) f.poner(1445, 1);
+
+    const Moneda tipo = f.importe(QStringLiteral("TipoAlquilerMancha"));
+    if (f.positivo(QStringLiteral("AlquilerRestoMancha")) && tipo > 0)
+        alquilerResto(f, a, static_cast<int>(tipo.d()));
+
+    const Moneda rural = f.importe(QStringLiteral("TipoMunicipioHabitualMancha"));
+    if (rural > 0) {
+        f.poner(3466, f.importe(QStringLiteral("CMuniHabitualMancha")));
+        struct Zona {
+            int tipo;
+            double porcentaje;
+            int casilla;
+        };
+        static constexpr Zona zonas[] = {{1, 0.20, 2923}, {2, 0.15, 2924}, {3, 0.25, 2925}, {4, 0.20, 2926}};
+        for (const Zona& z : zonas)
+            if (rural == z.tipo) {
+                f.poner(747, Moneda(z.porcentaje));
+                f.poner(z.casilla, 1);
+            }
+    }
+
+    if (f.positivo(QStringLiteral("VHabitualRuralesMancha"))) {
+        f.poner(3467, f.importe(QStringLiteral("CMuniAdqMancha")));
+        f.sumarCompartido(2936, f.importe(QStringLiteral("VHabitualRuralesMancha")));
+    }
+
+    if (f.positivo(QStringLiteral("InteresesMancha"))) f.sumarCompartido(3213, f.importe(QStringLiteral("InteresesMancha")));
+}
+
+// The amount per child of the education expenses, by the base less the
+// minimum W.
+Moneda educacionPorHijo(const DeduccionesCastillaLaMancha& a, bool individual, bool numerosa, Moneda w) {
+    if (individual) {
+        if (numerosa) return w > a.educacionIndividualNumerosaMaxima ? Moneda() : a.educacionIndividualNumerosa;
+        if (w > a.educacionIndividualMaxima) return Moneda();
+        if (w <= a.educacionIndividualTramo1) return a.educacionIndividualImporte1;
+        if (w <= a.educacionIndividualTramo2) return a.educacionIndividualImporte2;
+        return a.educacionIndividualImporte3;
+    }
+    if (numerosa) return w > a.educacionConjuntaNumerosaMaxima ? Moneda() : a.educacionConjuntaNumerosa;
+    if (w > a.educacionConjuntaMaxima) return Moneda();
+    if (w <= a.educacionConjuntaTramo1) return a.educacionConjuntaImporte1;
+    if (w <= a.educacionConjuntaTramo2) return a.educacionConjuntaImporte2;
+    return a.educacionConjuntaImporte3;
+}
+
+// CalcularAutonomiasGeneral after the clearing.
+void finalCastillaLaMancha(LiquidacionAutonomica& l) {
+    const DeduccionesCastillaLaMancha& a = l.importes().castillaLaMancha;
+    const ContextoContribuyente& k = l.contribuyente();
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    const int grado = k.CategoriaFamiliaNumerosaCalculo;
+    const bool vivo = conyugeVivo(k);
+    const bool individual = !l.esConjunta();
+    const QString persona = l.persona();
+    const QString estadoCivil = k.EstadoCivilDeclarante;
+    auto rentaFamilia = [&](Moneda w) { return l.RentaPorDebajo(w, a.rentaFamiliaIndividual, a.rentaFamiliaConjunta); };
+    auto rentaAlquiler = [&](Moneda w) {
+        return l.RentaPorDebajo(w, a.rentaAlquilerIndividual, a.rentaAlquilerConjunta);
+    };
+    auto topeCuota = [&](int casilla) {
+        c(casilla) = Redondear2(c(casilla) * a.porcentajeDonaciones);
+        l.limitar(casilla, Redondear2(c(48) * a.parteCuotaDonaciones));
+    };
+
+    // Large-family markers.
+    if (grado == 1) c(2538) = 1;
+    if (grado == 2) c(2539) = 1;
+    if (c(1380) == 1 || grado < 1) {
+        c(2538) = Moneda();
+        c(2539) = Moneda();
+    } else {
+        c(2540) = vivo ? 2 : 1;
+    }
+
+    // Family.
+    if (rentaFamilia(c(190))) {
+        if (c(146) == 0 && c(1864) > 0) c(146) = c(1864);
+        if (c(147) == 0) c(147) = c(1140);
+        c(147) = Redondear2(c(147) * a.importeDiscapacidad);
+        if (c(148) == 0) {
+            const bool compartida = estadoCivil == QLatin1String("P") || (estadoCivil == QLatin1String("D") && c(3350) == 1);
+            c(148) = Redondear2(c(1139) * (compartida ? a.importeDiscapacidadCompartida : a.importeDiscapacidad));
+        }
+        if (!individual && c(148) > 0 && c(147) > 0) c(147) = Moneda();
+        if (c(148) < c(147)) c(148) = Moneda();
+        if (individual && c(147) > 0) c(1411) = Moneda();
+        if (c(147) < c(148)) c(147) = Moneda();
+        const bool discapacidad = k.DiscapacidadDeclarante > a.discapacidad || c(1381) > 0 || c(1140) > 0 ||
+                                  k.DiscapacidadConyuge > a.discapacidad;
+        Moneda numerosa;
+        if (grado == 1) numerosa = discapacidad ? a.numerosaGeneralDiscapacidad : a.numerosaGeneral;
+        else if (grado == 2) numerosa = discapacidad ? a.numerosaEspecialDiscapacidad : a.numerosaEspecial;
+        c(1715) += Redondear2(numerosa * (individual && vivo ? 0.5 : 1.0));
+        if (c(1380) == 1) c(1715) = Moneda();
+        if (c(1715) == 0) c(2540) = Moneda();
+    } else {
+        for (int n : {146, 147, 148, 1411, 1412, 1141}) c(n) = Moneda();
+    }
+
+    if (c(151) > 0) topeCuota(151);
+
+    // Ascendants; 99 marks that none counts.
+    if (c(1412) == 0) c(1412) = Redondear2(c(1141) * a.importeAscendiente);
+    if (c(1412) == a.marcaAscendientes) {
+        c(1412) = Moneda();
+        c(2799) = Moneda();
+    }
+    if (c(1141) == a.marcaAscendientes)
+        for (int n : {1141, 1412, 2799}) c(n) = Moneda();
+
+    if (c(1716) > 0) topeCuota(1716);
+
+    // Education.
+    Moneda w = c(185) + c(186) - c(1723);
+    if (c(699) > 0 || c(1446) > 0) {
+        const Moneda porHijo = educacionPorHijo(a, l.estado().ClasesDeclaracion[l.slot()] == QLatin1String("S"), grado >= 1, w);
+        if (c(699) != 0) {
+            if (c(2579) == 0) c(2579) = c(699);
+            if (l.modalidad() == QLatin1String("I")) {
+                c(2580) = c(699);
+                c(2579) = Moneda();
+            }
+        } else {
+            if (c(2579) > 0) c(1446) = c(2579);
+            if (c(2580) > 0) c(1446) = c(2580);
+        }
+        if (c(699) < c(1446)) c(699) = c(1446);
+        const Moneda limite(c(699) * porHijo);
+        c(750) = Redondear2(c(697) * a.porcentajeEducacion) + c(749) - c(748);
+        if (c(750) < 0) c(750) = Moneda();
+        l.limitar(750, limite);
+    }
+    if (c(750) == 0) c(679) = Moneda();
+
+    // Rent of the young (kind 1 of the rows' rents).
+    if (rentaAlquiler(w)) {
+        if (c(1790) > 0) {
+            c(1428) = std::min(c(1414), a.baseMaximaAlquiler);
+            c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
+            c(1428) = c(1414);
+            c(1790) = c(1136);
+            c(1792) = Moneda();
+        }
+        if (c(1792) > 0) {
+            c(1428) = std::min(c(1414), a.baseMaximaAlquilerIncrementado);
+            c(1136) = Redondear2(c(1428) * a.porcentajeAlquilerIncrementado);
+            c(1428) = c(1414);
+            c(1792) = c(1136);
+        }
+        c(1792) += c(1790);
+    } else if (c(1790) > 0 || c(1792) > 0) {
+        c(1790) = Moneda();
+        c(1792) = Moneda();
+        l.LimpiarCasillasAutonomicas();
+    }
+
+    // Rent kinds 2, 3 and 4.
+    const EstadoCalculo& e = l.estado();
+    static constexpr int grupos[][2] = {{2948, 2933}, {2953, 2934}, {2958, 2935}};
+    for (const auto& g : grupos) {
+        const int marca = g[0];
+        const int resultado = g[1];
+        if (!(c(marca) > 0)) continue;
+        // The first final pass of the code tests no income.
+        const Moneda base = e.PeticionesRepeticion.Bandera1 == 0 ? Moneda() : c(185) + c(186) - c(1723);
+        if (rentaAlquiler(base)) {
+            Moneda limite = a.baseMaximaAlquiler;
+            if (individual) {
+                if (l.modalidad() != QLatin1String("C") && c(marca) == 2) limite = a.baseMaximaAlquilerCompartido;
+            } else {
+                TotalPersona& d = l.totales(1);
+                TotalPersona& s = l.totales(2);
+                c(1128) = d.CopiaCasilla1128() + s.CopiaCasilla1128();
+                c(1434) = d.Casilla1434 + s.Casilla1434;
+                c(1414) = d.CopiaCasilla1414() + s.CopiaCasilla1414();
+                c(1428) = d.CopiaCasilla1428() + s.CopiaCasilla1428();
+            }
+            c(1428) = std::min(c(1414), limite);
+            c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
+            c(1428) = c(1414);
+            c(resultado) = c(1136);
+            // Kind 2 and the large family exclude each other: the larger stays.
+            if (resultado == 2933 && c(1715) > 0 && c(2933) > 0) {
+                if (c(1715) < c(2933)) {
+                    c(1715) = Moneda();
+                } else {
+                    l.LimpiarCasillasAutonomicas();
+                    c(2933) = Moneda();
+                }
+            }
+        } else {
+            l.LimpiarCasillasAutonomicas();
+        }
+    }
+
+    // Foster care.
+    w = c(185) + c(186);
+    if (!rentaAlquiler(w)) {
+        c(698) = Moneda();
+        c(696) = Moneda();
+    }
+
+    // Rural areas.
+    if (c(747) > 0) c(747) = Redondear2(std::max(c(48), Moneda()) * c(747).d());
+    if (c(2936) > 0) {
+        l.limitar(2936, a.baseMaximaViviendaRural);
+        c(2927) = Redondear2(c(2936) * a.porcentajeViviendaRural);
+    }
+
+    // Single parent and interest.
+    if (!rentaFamilia(w)) {
+        c(2930) = Moneda();
+        c(2931) = Moneda();
+        return;
+    }
+    if (!vivo && (c(60) > 0 || c(63) > 0) && c(1468) > 0) {
+        const bool sinPareja = estadoCivil == QLatin1String("S") || estadoCivil == QLatin1String("V") ||
+                               estadoCivil == QLatin1String("D");
+        if (sinPareja && c(1445) == 1) {
+            c(2929) = a.importeMonoparental;
+            if (c(2929) < c(2934)) {
+                c(2929) = Moneda();
+                c(1445) = Moneda();
+            } else {
+                c(2934) = Moneda();
+                l.LimpiarCasillasAutonomicas();
+            }
+        }
+    }
+    if (c(3213) > 0) {
+        Moneda limite = rentaAlquiler(w) ? a.interesesMaximoRentaBaja : a.interesesMaximo;
+        const bool declaranteJoven = k.EdadDeclarante < a.edadJovenIntereses;
+        const bool conyugeJoven = vivo && k.EdadConyuge < a.edadJovenIntereses;
+        if (persona.isEmpty()) {
+            if (declaranteJoven && conyugeJoven) limite = Moneda(2 * limite.d());
+            if (!declaranteJoven && !conyugeJoven) limite = Moneda();
+        } else if (persona == QLatin1String("D")) {
+            if (!declaranteJoven) limite = Moneda();
+        } else if (persona == QLatin1String("C")) {
+            if (k.EdadConyuge >= a.edadJovenIntereses) limite = Moneda();
+        }
+        c(3214) = std::min(c(3213), limite);
+    }
+}
+
+}  // namespace
+
+Comunidad CastillaLaMancha() {
+    return Comunidad(7).conFila(&filaCastillaLaMancha).conFinal(&finalCastillaLaMancha);
+}
+
+}  // namespace vex::calc::autonomicas

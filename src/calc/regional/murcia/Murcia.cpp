@@ -1,0 +1,368 @@
+#include "calc/regional/murcia/Murcia.h"
+
+#include <algorithm>
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
+
+// The first letters of the two holders, "." for a blank one: "DC", "D.", "..".
+QString titulares(const FilaAutonomica& f) {
+    auto letra = [&](const char* columna) {
+        const QString l = f.texto(QString::fromLatin1(columna)).left(1);
+        return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
+    };
+    return letra("Perceptor1") + letra("Perceptor2");
+}
+
+bool unTitular(const QString& t) { return t == QLatin1String("D.") || t == QLatin1String("C."); }
+
+bool estadoEn(const ContextoContribuyente& k, std::initializer_list<const char*> letras) {
+    for (const char* l : letras)
+        if (k.EstadoCivilDeclarante == QLatin1String(l)) return true;
+    return false;
+}
+
+// The dwelling of young buyers: of 1998 to 2000 in box 1451 whatever the
+// ages; of other years in box 1492 for the buyers below the age.
+void viviendaJoven(FilaAutonomica& f, const DeduccionesMurcia& a) {
+    const Moneda importe = f.importe(QStringLiteral("Vivienda1Murcia"));
+    const int ejercicio = static_cast<int>(f.importe(QStringLiteral("EjercicioMurcia")).d());
+    if (ejercicio >= a.ejercicioViviendaAntiguaDesde && ejercicio <= a.ejercicioViviendaAntiguaHasta) {
+        f.sumarCompartido(1451, importe);
+        f.poner(3487, 2);
+        return;
+    }
+    f.poner(3487, ejercicio > 0 && ejercicio < a.ejercicioViviendaTransitoria ? 3 : 1);
+    const ContextoContribuyente& k = f.contribuyente();
+    const bool vivo = conyugeVivo(k);
+    const QString p = vivo ? f.persona() : QStringLiteral("D");
+    const int edadConyuge = vivo ? k.EdadConyuge : 0;
+    const bool declarante = k.EdadDeclarante < a.edadJovenVivienda;
+    const bool conyuge = edadConyuge < a.edadJovenVivienda;
+    Moneda base = importe;
+    bool cualifica = false;
+    if (p.isEmpty()) {
+        cualifica = declarante || conyuge;
+        if (declarante != conyuge) base = Redondear2(importe.d() / 2);
+    } else if (p == QLatin1String("D")) {
+        cualifica = declarante;
+    } else if (p == QLatin1String("C")) {
+        cualifica = conyuge;
+    }
+    if (cualifica) f.sumarCompartido(1492, base);
+}
+
+void renovables(FilaAutonomica& f) {
+    const Moneda r = f.importe(QStringLiteral("RecursosRenovablesMurcia"));
+    f.sumarCompartido(1606, r);
+    f.sumarCompartido(3424, r);
+    const bool sinReferencia = f.texto(QStringLiteral("RefCatastralMurcia")).trimmed().isEmpty();
+    // First installation, then the second line, which a third one replaces.
+    const bool primera = f.c(3419) == 0;
+    f.poner(primera ? 3502 : 3503, r);
+    f.poner(primera ? 3419 : 3423, f.compartido(r));
+    if (sinReferencia) f.poner(primera ? 3418 : 3422, 1);
+    else f.ponerContador(primera ? 3417 : 3421);
+}
+
+void libros(FilaAutonomica& f, const DeduccionesMurcia& a) {
+    const ContextoContribuyente& k = f.contribuyente();
+    const bool separado = estadoEn(k, {"P"});
+    const bool mitad = separado || (f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().isEmpty());
+    const Moneda importe = mitad ? a.importeLibrosMitad : a.importeLibros;
+    f.sumar(1605, importe);
+    f.poner(2665, f.c(679));
+    f.sumar(separado || (conyugeVivo(k) && mitad) ? 2664 : 2663, 1);
+}
+
+void nacimientos(FilaAutonomica& f, const DeduccionesMurcia& a) {
+    const Moneda hijos = f.importe(QStringLiteral("HijosNacidosEjerMurcia"));
+    const Moneda orden = f.importe(QStringLiteral("OrdenHijosNacidosMurcia"));
+    Moneda porHijo = a.nacimientoTercero;
+    if (orden == 1) {
+        porHijo = a.nacimientoPrimero;
+        f.sumarCompartido(2610, hijos);
+    } else if (orden == 2) {
+        porHijo = a.nacimientoSegundo;
+        f.sumarCompartido(2612, hijos);
+    } else if (orden > 2) {
+        f.sumarCompartido(2614, hijos);
+    }
+    const QString t = titulares(f);
+    if ((t == QLatin1String("DC") || t == QLatin1String("..")) && conyugeVivo(f.contribuyente()) && !f.esConjunta())
+        porHijo = Moneda(porHijo.d() / 2);
+    f.sumar(1824, Redondear2(porHijo * hijos));
+    f.poner(2569, 1);
+}
+
+void alquiler(FilaAutonomica& f, const DeduccionesMurcia& a) {
+    const ContextoContribuyente& k = f.contribuyente();
+    const bool numerosa = k.CategoriaFamiliaNumerosaCalculo > 0;
+    const bool declaranteJoven = k.EdadDeclarante < a.edadJovenAlquiler;
+    const bool conyugeJoven = k.EdadConyuge < a.edadJovenAlquiler;
+    const bool declarante = declaranteJoven || k.DiscapacidadDeclarante > a.discapacidad || numerosa;
+    const bool conyuge = conyugeJoven || k.DiscapacidadConyuge > a.discapacidad;
+    f.poner(1679, 0);
+    const QString p = f.persona();
+    if (p.isEmpty() && conyugeVivo(k)) {
+        if (declaranteJoven || conyugeJoven) f.poner(3491, 1);
+        if (declarante) f.poner(1679, 1);
+        if (conyuge) f.sumar(1679, 1);
+    } else if (p.isEmpty() || p == QLatin1String("D")) {
+        if (declarante) f.poner(1679, 1);
+        if (declaranteJoven) f.poner(3491, 1);
+    } else if (p == QLatin1String("C")) {
+        if (conyuge || numerosa) f.poner(1679, 1);
+        if (conyugeJoven) f.poner(3491, 1);
+    }
+    const Moneda importe = f.compartido(f.importe(QStringLiteral("ArrendamientoMurcia")));
+    if (f.c(1679) > 0) {
+        f.sumar(3200, importe);
+        f.RegistrarAlquiler(importe);
+    } else {
+        f.RegistrarArrendador(importe);
+    }
+    const int clase = estadoEn(k, {"V", "S"}) || unTitular(titulares(f)) ? 1 : 2;
+    f.poner(f.c(2552) == 0 ? 2552 : 2562, clase);
+}
+
+void internet(FilaAutonomica& f, const DeduccionesMurcia& a) {
+    f.sumarCompartido(3499, f.importe(QStringLiteral("InternetMurcia")));
+    f.poner(3500, std::min(Redondear2(f.c(3499) * a.porcentajeInternet), f.compartido(a.maximaInternet)));
+    f.poner(3501, estadoEn(f.contribuyente(), {"V", "S", "D"}) || unTitular(titulares(f)) ? 1 : 2);
+}
+
+// The fields of a row of Autonomicas13, in this order.
+void filaMurcia(FilaAutonomica& f) {
+    const DeduccionesMurcia& a = f.importes().murcia;
+
+    if (f.positivo(QStringLiteral("Vivienda1Murcia"))) viviendaJoven(f, a);
+    f.sumarCompartido(1825, f.importe(QStringLiteral("DonativosBiosanitariosMurcia")));
+    f.sumarCompartido(1496, f.importe(QStringLiteral("DonacionesMurcia")));
+    if (f.positivo(QStringLiteral("RecursosRenovablesMurcia"))) renovables(f);
+    f.sumarCompartido(717, f.importe(QStringLiteral("InversionesAguaMurcia")));
+    if (f.positivo(QStringLiteral("AccionesCotizanMurcia"))) {
+        const Moneda cotizadas = f.compartido(f.importe(QStringLiteral("AccionesCotizanMurcia")));
+        f.sumar(1107, cotizadas);
+        f.ParInversion(2301, cotizadas);
+    }
+    if (f.positivo(QStringLiteral("AdquisicionParticipacionesMurcia"))) {
+        const Moneda acciones = f.compartido(f.importe(QStringLiteral("AdquisicionParticipacionesMurcia")));
+        f.sumar(1106, acciones);
+        f.ParInversion(2295, acciones);
+    }
+    if (f.positivo(QStringLiteral("GastoLibrosMurcia"))) libros(f, a);
+    if (f.positivo(QStringLiteral("HijosNacidosEjerMurcia")) &&
+        (f.positivo(QStringLiteral("OrdenHijosNacidosMurcia")) || f.c(1469) > 0))
+        nacimientos(f, a);
+    if (f.positivo(QStringLiteral("ConciliacionMurcia")) &&
+        !f.texto(QStringLiteral("CuentaCotizacionMurcia")).trimmed().isEmpty()) {
+        f.sumarCompartido(2005, f.importe(QStringLiteral("ConciliacionMurcia")));
+        f.ponerContador(2004);
+    }
+    if (f.positivo(QStringLiteral("ConciliacionAscMurcia")) &&
+        !f.texto(QStringLiteral("CuentaCotizacionAscMurcia")).trimmed().isEmpty()) {
+        f.sumarCompartido(3488, f.importe(QStringLiteral("ConciliacionAscMurcia")));
+        f.ponerContador(3489);
+    }
+    if (f.positivo(QStringLiteral("ArrendamientoMurcia"))) alquiler(f, a);
+    f.sumar(3208, f.importe(QStringLiteral("DiasTrabajadosMujerMurcia")));
+    f.sumarCompartido(3291, f.importe(QStringLiteral("VivHabitualFNumerosaMurcia")));
+    if (f.si(QStringLiteral("MonoparentalMurcia"))) f.poner(3492, 1);
+    if (f.positivo(QStringLiteral("InternetMurcia"))) internet(f, a);
+}
+
+// The births of the year that the family stage counted: `hijos` children
+// from order `primero` on, one at a time while the count lasts (a fraction
+// gives one child more than its whole part).
+template <class Accion>
+void porHijo(Moneda hijos, double primero, Accion accion) {
+    double resto = hijos.d();
+    double orden = primero;
+    while (resto != 0) {
+        accion(orden);
+        orden += 1;
+        resto -= 1;
+        if (resto < 0) break;
+    }
+}
+
+void nacimientosDelAno(LiquidacionAutonomica& l, const DeduccionesMurcia& a) {
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    const Moneda hijos = c(1467);
+    const bool individualConConyuge = !l.esConjunta() && conyugeVivo(l.contribuyente());
+    // The youngest is the last of the children born in the year: the counters
+    // and the amount take the same orders.
+    const double primero = (c(1469) - hijos).d() + 1;
+    porHijo(hijos, primero, [&](double orden) {
+        c(2514) = 2;
+        c(orden < 2 ? 2610 : orden < 3 ? 2612 : 2614) += 1;
+    });
+    c(2569) = 1;
+    if ((individualConConyuge && c(2514) == 2) || c(2813) == 0.5)
+        for (int n : {2610, 2612, 2614}) c(n) = Moneda(c(n).d() / 2);
+    Moneda importe;
+    porHijo(hijos, primero, [&](double orden) {
+        Moneda i = orden < 2 ? a.nacimientoPrimero : orden < 3 ? a.nacimientoSegundo : a.nacimientoTercero;
+        if (c(2813) == 0.5) i = Moneda(i.d() / 2);
+        importe += i;
+    });
+    c(1824) = importe;
+    if (individualConConyuge) c(1824) = Redondear2(c(1824).d() / 2);
+}
+
+// The final rules, in the preliminary step after the common block.
+void previoMurcia(LiquidacionAutonomica& l) {
+    const DeduccionesMurcia& a = l.importes().murcia;
+    const ContextoContribuyente& k = l.contribuyente();
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    const bool conjunta = l.esConjunta();
+    const int grado = k.CategoriaFamiliaNumerosaCalculo;
+
+    // Dwelling: what the state deduction leaves of the base, first to box
+    // 1492 and then to box 1451.
+    c(2657) = c(1492) + c(1451);
+    Moneda resto = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
+    if (resto < c(1492)) {
+        c(1492) = resto;
+        resto = Moneda();
+    } else {
+        resto = resto - c(1492);
+    }
+    c(1450) = Redondear2(c(1492) * a.porcentajeVivienda);
+    l.limitar(1450, a.maximaVivienda);
+    if (resto < c(1451)) c(1451) = resto;
+    const bool incrementado =
+        c(185) - c(1726) < a.baseGeneralViviendaIncrementado && c(186) < a.baseAhorroViviendaIncrementado;
+    c(1451) = Redondear2(c(1451) * (incrementado ? a.porcentajeViviendaAntiguaIncrementado : a.porcentajeViviendaAntigua));
+    c(1450) += c(1451);
+    if (c(190) >= a.baseImponibleMaximaVivienda || c(186) > a.baseAhorroMaximaVivienda) c(1450) = Moneda();
+
+    c(1452) = Redondear2(c(1496) * a.porcentajeDonaciones);
+    // No stage fills box 1498: the common block's boxes end at 0.
+    if (c(1498) == 0)
+        for (int n : {1499, 1470, 1471, 1472}) c(n) = Moneda();
+    c(2666) = c(1825);
+    c(1825) = Redondear2(c(1825) * a.porcentajeDonaciones);
+
+    if (c(1824) == 0 && c(1467) > 0) nacimientosDelAno(l, a);
+    if (!l.RentaPorDebajo(c(27) + c(246), a.rentaNacimientoIndividual, a.rentaNacimientoConjunta)) {
+        c(1509) = Moneda();
+        c(1824) = Moneda();
+    }
+
+    c(2662) = c(717);
+    c(717) = Redondear2(c(717) * a.porcentajeInversion);
+    c(1106) = Redondear2(c(1106) * a.porcentajeInversion);
+    l.limitar(1106, a.maximaAcciones);
+    c(2300) = c(1106);
+    c(1107) = Redondear2(c(1107) * a.porcentajeInversion);
+    l.limitar(1107, a.maximaCotizadas);
+    c(2306) = c(1107);
+    l.limitar(717, a.maximaAgua);
+
+    const bool librosEnRenta = grado > 0 ? l.RentaHasta(c(190), a.rentaLibrosNumerosaIndividual, a.rentaLibrosNumerosaConjunta)
+                                         : l.RentaHasta(c(190), a.rentaLibrosIndividual, a.rentaLibrosConjunta);
+    if (!librosEnRenta) c(1605) = Moneda();
+    if (l.RentaHasta(c(190), a.rentaMaterialIndividual, a.rentaMaterialConjunta))
+        c(1005) = Moneda(a.importeMaterial * c(427));
+
+    if (c(190) <= a.rentaConciliacion) {
+        c(2667) = c(2005);
+        c(2005) = Redondear2(c(2005) * a.porcentajeConciliacion);
+        l.limitar(2005, a.maximaConciliacion);
+    } else {
+        c(2005) = Moneda();
+    }
+    if (c(190) <= a.rentaConciliacion && c(3488) > 0 && c(63) > 0) {
+        c(3490) = Redondear2(c(3488) * a.porcentajeConciliacion);
+        l.limitar(3490, a.maximaConciliacion);
+    } else {
+        c(3488) = Moneda();
+        c(3489) = Moneda();
+    }
+
+    if (c(1450) != 0)
+        for (int r : {1, 2}) {
+            TotalPersona& t = l.totales(r);
+            t.CopiaCasilla1128() = Moneda();
+            t.Casilla1434 = Moneda();
+            t.CopiaCasilla1414() = Moneda();
+            t.CopiaCasilla1428() = Moneda();
+        }
+
+    // Rent. A rent of both spouses in an individual return (box 2552 = 2),
+    // and any other holder kind, takes the lower maximum.
+    const Moneda rentaAlquiler = c(3491) == 1 ? a.rentaAlquilerJoven : a.rentaAlquiler;
+    if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
+        const Moneda maxima = conjunta || c(2552) == 1 ? a.maximaAlquiler : a.maximaAlquilerMitad;
+        c(1428) = std::min(c(1414), Moneda(maxima.d() / a.porcentajeAlquiler));
+        c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
+        c(1428) = c(1414);
+        c(3200) = c(1136);
+    } else {
+        c(3200) = Moneda();
+    }
+    if (c(3200) == 0) l.LimpiarCasillasAutonomicas();
+
+    // Children under care, prorated by the days the mother worked.
+    if (!l.RentaHasta(c(190), a.rentaCuidadoIndividual, a.rentaCuidadoConjunta) || c(3208) <= 0) {
+        for (int n = 3201; n <= 3207; ++n) c(n) = Moneda();
+    } else {
+        if (c(3203) == 0 && c(3204) == 0) {
+            c(3202) = 1;
+            c(3203) = 2;
+            c(3201) = a.importeCuidado;
+        }
+        if (c(3208) != a.diasAno) c(3201) = Redondear2(c(3201) * c(3208).d() / a.diasAno);
+    }
+
+    if (c(3291) > 0 && grado > 0) {
+        c(2907) = grado;
+        const double porcentaje = grado == 1 ? a.porcentajeViviendaNumerosaGeneral : a.porcentajeViviendaNumerosaEspecial;
+        c(3292) = Redondear2(std::min(c(3291), a.baseMaximaViviendaNumerosa) * porcentaje);
+    } else {
+        c(3291) = Moneda();
+    }
+
+    if (c(190) < a.rentaMonoparental && c(3492) == 1) c(3493) = a.importeMonoparental;
+    if (!l.RentaHasta(c(190), a.rentaCuidadoIndividual, a.rentaCuidadoConjunta)) c(3498) = Moneda();
+
+    // Renewable energy, within the quota the other deductions leave.
+    if (c(1606) > 0) {
+        if (l.RentaPorDebajo(c(27) + c(246), a.rentaRenovablesIndividual, a.rentaRenovablesConjunta)) {
+            const Moneda tramo1 = conjunta ? a.renovablesConjuntaTramo1 : a.renovablesIndividualTramo1;
+            const Moneda tramo2 = conjunta ? a.renovablesConjuntaTramo2 : a.renovablesIndividualTramo2;
+            const double porcentaje = c(190) < tramo1   ? a.porcentajeRenovablesAlto
+                                      : c(190) > tramo2 ? a.porcentajeRenovablesBajo
+                                                        : a.porcentajeRenovablesMedio;
+            c(3504) = Redondear2(c(3424) * porcentaje);
+            l.limitar(3504, a.maximaRenovables);
+            Moneda cuota = c(48);
+            for (int n : {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1450, 1452, 1509, 717, 1106, 1107, 1605, 1825,
+                          1824, 1005, 2005, 3490, 3200, 3201, 3292, 3493, 3498, 3500})
+                cuota = cuota - c(n);
+            if (cuota < 0) cuota = Moneda();
+            if (cuota < c(3504)) {
+                c(3505) = c(3504) - cuota;
+                c(1606) = cuota;
+            } else {
+                c(1606) = c(3504);
+            }
+            c(3420) = c(1606);
+        } else {
+            c(1606) = Moneda();
+        }
+    }
+
+    c(221) = a.exentoPatrimonio;
+}
+
+}  // namespace
+
+Comunidad Murcia() { return Comunidad(13).conFila(&filaMurcia).conPrevio(&previoMurcia); }
+
+}  // namespace vex::calc::autonomicas

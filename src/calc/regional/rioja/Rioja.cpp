@@ -1,0 +1,503 @@
+#include "calc/regional/rioja/Rioja.h"
+
+#include <algorithm>
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
+
+// The first letters of the two holders, "." for a blank one.
+QString titulares(const FilaAutonomica& f) {
+    auto letra = [&](const char* columna) {
+        const QString l = f.texto(QString::fromLatin1(columna)).trimmed().left(1);
+        return l.isEmpty() ? QStringLiteral(".") : l;
+    };
+    return letra("Perceptor1") + letra("Perceptor2");
+}
+
+bool deAmbosONadie(const QString& t) {
+    return t == QLatin1String("..") || t == QLatin1String("DC") || t == QLatin1String("CD");
+}
+
+enum class Joven { Si, No, Mixto };
+
+// The young-holder test; without a living spouse the slot counts as the
+// declarant's own return.
+Joven pruebaJoven(const FilaAutonomica& f, const DeduccionesRioja& a) {
+    const ContextoContribuyente& k = f.contribuyente();
+    const bool vivo = conyugeVivo(k);
+    const QString p = vivo ? f.persona() : QStringLiteral("D");
+    const bool declarante = k.EdadDeclarante < a.edadJoven;
+    const bool conyuge = (vivo ? k.EdadConyuge : 0) < a.edadJoven;
+    if (p.isEmpty()) return declarante && conyuge ? Joven::Si : declarante || conyuge ? Joven::Mixto : Joven::No;
+    if (p == QLatin1String("D")) return declarante ? Joven::Si : Joven::No;
+    if (p == QLatin1String("C")) return conyuge ? Joven::Si : Joven::No;
+    return Joven::No;
+}
+
+// AjustarMitadJoven: from half an item's amount, the young spouse's part of
+// the row in a joint return where only one spouse is young: the whole when
+// the young one holds it alone, nothing when the other does, half otherwise
+// (both holders, or a blank one). `mitad` tells whether it kept the half.
+Moneda ajustarMitadJoven(const FilaAutonomica& f, const DeduccionesRioja& a, Moneda paso, bool* mitad = nullptr) {
+    const ContextoContribuyente& k = f.contribuyente();
+    const QString t = titulares(f);
+    if (mitad) *mitad = false;
+    if (t == QLatin1String("D.")) return k.EdadDeclarante < a.edadJoven ? Moneda(2 * paso.d()) : Moneda();
+    if (t == QLatin1String("C.")) return k.EdadConyuge < a.edadJoven ? Moneda(2 * paso.d()) : Moneda();
+    if (mitad) *mitad = true;
+    return paso;
+}
+
+Moneda mitadDe(Moneda importe) { return Redondear2(importe.d() / 2); }
+
+void nacimientos(FilaAutonomica& f, const DeduccionesRioja& a) {
+    const Moneda hijos = f.importe(QStringLiteral("HijosRioja"));
+    const Moneda orden = f.importe(QStringLiteral("NumeroOrdenRioja"));
+    Moneda porHijo = a.nacimientoTercero;
+    if (orden == 1) {
+        porHijo = a.nacimientoPrimero;
+        f.sumarCompartido(2610, hijos);
+    } else if (orden == 2) {
+        porHijo = a.nacimientoSegundo;
+        f.sumarCompartido(2612, hijos);
+    } else if (orden > 2) {
+        f.sumarCompartido(2614, hijos);
+    }
+    if (f.si(QStringLiteral("PartoMultipleRioja"))) porHijo += a.nacimientoMultiple;
+    f.sumarCompartido(1298, hijos, porHijo.d());
+    f.poner(2514, 2);
+}
+
+void adquisicionJoven(FilaAutonomica& f, const DeduccionesRioja& a) {
+    const Moneda importe = f.importe(QStringLiteral("Vivienda1Rioja"));
+    switch (pruebaJoven(f, a)) {
+    case Joven::Si:
+        f.sumarCompartido(444, importe);
+        f.sumarCompartido(2669, importe);
+        break;
+    case Joven::No: f.sumarCompartido(2669, importe); break;
+    case Joven::Mixto: {
+        const Moneda paso = ajustarMitadJoven(f, a, mitadDe(importe));
+        f.sumarCompartido(444, paso);
+        f.sumarCompartido(2669, paso);
+        break;
+    }
+    }
+}
+
+void rehabilitacion(FilaAutonomica& f, const DeduccionesRioja& a) {
+    const Moneda importe = f.importe(QStringLiteral("RehabilitacionRioja"));
+    switch (pruebaJoven(f, a)) {
+    case Joven::Si: f.sumarCompartido(1712, importe); break;
+    case Joven::No: f.sumarCompartido(1711, importe); break;
+    case Joven::Mixto: {
+        bool mitad = false;
+        const Moneda mitadImporte = mitadDe(importe);
+        const Moneda joven = ajustarMitadJoven(f, a, mitadImporte, &mitad);
+        if (mitad) {
+            f.sumar(1712, joven);
+            f.sumar(1711, joven);
+        } else {
+            // One spouse holds it alone: the young one's part (all or
+            // nothing) as a young holder's, the rest as another holder's.
+            f.sumar(1712, joven);
+            f.sumar(1711, Moneda(2 * mitadImporte.d()) - joven);
+        }
+        break;
+    }
+    }
+    f.sumarCompartido(2668, importe);
+}
+
+void guarderia(FilaAutonomica& f, bool pequenos) {
+    const Moneda importe =
+        f.compartido(f.importe(pequenos ? QStringLiteral("GastosEscuelasRioja") : QStringLiteral("GastosEscuelasRestoMunicipiosRioja")));
+    const int cuenta = pequenos ? 1585 : 1899;
+    if (pequenos) {
+        f.sumar(1588, importe);
+        f.poner(1587, f.importe(QStringLiteral("CodigoMunicipioRioja")));
+        f.poner(2848, f.importe(QStringLiteral("CodigoMunicipioRioja")));
+        f.ponerContador(1586);
+    } else {
+        f.ponerContador(1541);
+    }
+    f.sumar(cuenta, 1);
+    const int primera = pequenos ? 2671 : 2677;
+    const int g = f.c(cuenta) == 1 ? primera : primera + 3;
+    f.poner(g, importe);
+    f.poner(g + 1, conyugeVivo(f.contribuyente()) ? 1 : 2);
+    f.ponerContador(g + 2);
+    if (g != primera) f.estado().GuarderiasRioja[pequenos ? 0 : 1][f.slot()].push_back(importe);
+}
+
+void acogimiento(FilaAutonomica& f, const DeduccionesRioja& a) {
+    const Moneda dias = f.importe(QStringLiteral("DiasAcogimientoRioja"));
+    Moneda paso = a.acogimientoMitad;
+    if (dias >= a.diasAcogimientoEntero) paso = a.acogimientoEntero;
+    else if (dias <= a.diasAcogimientoMitad) paso = Moneda();
+    f.sumar(3357, Moneda(f.coeficiente()));
+    f.poner(3358, 1);
+    f.sumar(1737, f.compartido(paso));
+}
+
+// Internet (suministros false) or electricity and gas of young holders.
+void gasto(FilaAutonomica& f, const DeduccionesRioja& a, bool suministros) {
+    double tipo = a.porcentajeInternet;
+    int casilla = 2685;
+    if (!suministros) {
+        if (f.texto(QStringLiteral("InternetIncrementadoRioja")).trimmed() == QStringLiteral("Sí")) {
+            tipo = a.porcentajeInternetIncrementado;
+            casilla = 2686;
+        }
+    } else {
+        tipo = a.porcentajeSuministros;
+        casilla = 2687;
+        const QString clase = f.texto(QStringLiteral("TipoGastoSuministrosRioja")).trimmed().left(1);
+        if (clase == QLatin1String("2")) {
+            tipo = a.porcentajeSuministros2;
+            casilla = 2689;
+        } else if (clase == QLatin1String("3")) {
+            tipo = a.porcentajeSuministros3;
+            casilla = 2688;
+        }
+    }
+    const int deduccion = suministros ? 1545 : 1544;
+    Moneda base = f.importe(suministros ? QStringLiteral("GastosSuministrosRioja") : QStringLiteral("GastosInternetRioja"));
+    const Joven joven = pruebaJoven(f, a);
+    if (joven == Joven::Mixto) base = ajustarMitadJoven(f, a, mitadDe(base));
+    if (joven != Joven::No) {
+        f.sumarCompartido(casilla, base);
+        f.sumarCompartido(deduccion, Redondear2(base * tipo));
+    }
+    const int incrementada = suministros ? 2689 : 2686;
+    if (casilla == incrementada && f.c(deduccion) > 0)
+        f.poner(suministros ? 1818 : 1817, f.importe(QStringLiteral("CodigoMunicipioRioja")));
+}
+
+void viviendaJoven(FilaAutonomica& f, const DeduccionesRioja& a) {
+    const Moneda importe = f.importe(QStringLiteral("ViviendaHabitualJovenesRioja"));
+    f.sumarCompartido(2690, importe);
+    switch (pruebaJoven(f, a)) {
+    case Joven::Si: {
+        const Moneda base = std::min(f.compartido(importe), a.baseMaximaViviendaJoven);
+        f.sumar(1546, Redondear2(base * a.porcentajeViviendaJoven));
+        break;
+    }
+    case Joven::No: break;
+    case Joven::Mixto: {
+        const Moneda base = std::min(ajustarMitadJoven(f, a, mitadDe(importe)), a.baseMaximaViviendaJoven);
+        f.sumar(1546, Redondear2(base * a.porcentajeViviendaJoven));
+        break;
+    }
+    }
+}
+
+void alquiler(FilaAutonomica& f, const DeduccionesRioja& a) {
+    const Moneda municipio = f.importe(QStringLiteral("CodigoMunicipioRioja"));
+    const bool conMunicipio = municipio > 0;
+    const double tipo = conMunicipio ? a.porcentajeAlquilerMunicipio : a.porcentajeAlquiler;
+    const Moneda tope = conMunicipio ? a.maximaAlquilerMunicipio : a.maximaAlquiler;
+    f.poner(1873, municipio);
+    if (f.FactorEdadAlquiler(a.edadJoven) == 0) return;
+    const bool primera = f.c(1994) == 0;
+    f.poner(primera ? 2691 : 2693, municipio);
+    f.poner(primera ? 2692 : 2694, 1);
+    const Moneda paso = f.compartido(f.importe(QStringLiteral("AlquilerRioja")));
+    f.RegistrarAlquiler(paso);
+    f.sumar(1428, paso);
+    const Moneda deduccion = std::min(Redondear2(paso * tipo), tope);
+    f.sumar(1136, deduccion);
+    f.sumar(1868, deduccion);
+}
+
+void bicicletas(FilaAutonomica& f, const DeduccionesRioja& a) {
+    f.poner(2695, f.compartido(f.importe(QStringLiteral("BicicletasNormalesrRioja"))));
+    f.poner(1543, Redondear2(f.c(2695) * a.porcentajeBicicletas));
+    f.poner(2696, 1);
+    const QString t = titulares(f);
+    const bool unConyuge = (t.startsWith(QLatin1Char('D')) || t.startsWith(QLatin1Char('C'))) && t.endsWith(QLatin1Char('.'));
+    Moneda tope = a.maximaBicicletas;
+    if (f.esConjunta() && conyugeVivo(f.contribuyente()) && !unConyuge) tope = a.maximaBicicletasConjunta;
+    if (f.c(1543) > tope) f.poner(1543, tope);
+}
+
+void mesesHijos(FilaAutonomica& f, const DeduccionesRioja& a) {
+    const Moneda meses = f.importe(QStringLiteral("MesesHijos03AnosRioja"));
+    f.poner(3253, f.importe(QStringLiteral("CodigoMunicipioRioja")));
+    Moneda cuenta = meses;
+    if (conyugeVivo(f.contribuyente()) && deAmbosONadie(titulares(f))) {
+        if (f.estado().ClasesDeclaracion[f.slot()] == QLatin1String("S")) cuenta = Moneda(meses.d() / 2);
+        f.poner(f.c(3254) == 0 ? 3254 : 3255, meses);
+    } else {
+        f.poner(f.c(3256) == 0 ? 3256 : 3257, meses);
+    }
+    f.sumar(3258, Moneda(a.importeMesHijo * cuenta));
+}
+
+void deporte(FilaAutonomica& f) {
+    const Moneda importe = f.importe(QStringLiteral("PracticaDeporteRioja"));
+    f.RepartirPorClase(QLatin1Char('P'), importe);
+    if (f.c(3518) == 0) {
+        f.ponerContador(3518);
+        f.poner(3519, importe);
+    } else {
+        f.ponerContador(3520);
+        f.sumar(3521, importe);
+    }
+    f.sumarCompartido(3516, importe);
+    f.poner(3506, 2);
+    const bool casado = f.contribuyente().EstadoCivilDeclarante == QLatin1String("C");
+    const Moneda linea = casado ? mitadDe(importe) : Redondear2(importe);
+    const bool primera = f.c(3507) == 0;
+    f.ponerContador(primera ? 3507 : 3509);
+    f.poner(primera ? 3508 : 3510, linea);
+    if (casado) {
+        f.poner(3511, 3);
+        const bool primeraConyuge = f.c(3512) == 0;
+        f.ponerContador(primeraConyuge ? 3512 : 3514);
+        f.poner(primeraConyuge ? 3513 : 3515, linea);
+    }
+}
+
+// The fields of a row of Autonomicas16, in this order.
+void filaRioja(FilaAutonomica& f) {
+    const DeduccionesRioja& a = f.importes().rioja;
+
+    if (f.positivo(QStringLiteral("HijosRioja")) && (f.positivo(QStringLiteral("NumeroOrdenRioja")) || f.c(1469) > 0))
+        nacimientos(f, a);
+    if (f.si(QStringLiteral("PartoMultipleRioja"))) f.poner(1506, 1);
+    if (f.positivo(QStringLiteral("Vivienda1Rioja"))) adquisicionJoven(f, a);
+    if (f.positivo(QStringLiteral("RehabilitacionRioja"))) rehabilitacion(f, a);
+    if (f.positivo(QStringLiteral("Vivienda2Rioja"))) {
+        f.sumarCompartido(446, f.importe(QStringLiteral("Vivienda2Rioja")));
+        f.poner(1714, f.importe(QStringLiteral("CodigoMunicipioRioja")));
+    }
+    f.sumarCompartido(1429, f.importe(QStringLiteral("RehabilitacionDiscapacitadosRioja")));
+    if (f.positivo(QStringLiteral("ViviendaPequenosMunicipiosRioja"))) {
+        const Moneda pequenos = f.compartido(f.importe(QStringLiteral("ViviendaPequenosMunicipiosRioja")));
+        f.sumar(1430, pequenos);
+        f.sumar(2670, pequenos);
+        f.poner(1589, f.importe(QStringLiteral("CodigoMunicipioRioja")));
+    }
+    if (f.positivo(QStringLiteral("GastosEscuelasRioja"))) guarderia(f, true);
+    if (f.positivo(QStringLiteral("GastosEscuelasRestoMunicipiosRioja"))) guarderia(f, false);
+    if (f.positivo(QStringLiteral("DiasAcogimientoRioja"))) acogimiento(f, a);
+    if (f.positivo(QStringLiteral("GastosInternetRioja"))) gasto(f, a, false);
+    if (f.positivo(QStringLiteral("GastosSuministrosRioja"))) gasto(f, a, true);
+    if (f.positivo(QStringLiteral("ViviendaHabitualJovenesRioja"))) viviendaJoven(f, a);
+    if (f.positivo(QStringLiteral("AlquilerRioja"))) alquiler(f, a);
+    if (f.positivo(QStringLiteral("BicicletasNormalesrRioja"))) bicicletas(f, a);
+    if (f.positivo(QStringLiteral("DonacionPHistoricoRioja"))) {
+        f.sumarCompartido(3236, f.importe(QStringLiteral("DonacionPHistoricoRioja")));
+        f.poner(3237, std::min(Redondear2(f.c(3236) * a.porcentajePatrimonioHistorico), a.maximaDonaciones));
+    }
+    if (f.positivo(QStringLiteral("DonacionECulturalesRioja"))) {
+        f.sumarCompartido(3238, f.importe(QStringLiteral("DonacionECulturalesRioja")));
+        f.poner(3239, std::min(Redondear2(f.c(3238) * a.porcentajeEntidadesCulturales), a.maximaDonaciones));
+    }
+    // An individual return keeps the larger of the two donations.
+    if (!f.esConjunta() && f.c(3237) > 0 && f.c(3239) > 0) f.poner(f.c(3239) < f.c(3237) ? 3239 : 3237, 0);
+    if (f.positivo(QStringLiteral("MesesHijos03AnosRioja")) && f.positivo(QStringLiteral("CodigoMunicipioRioja")))
+        mesesHijos(f, a);
+    if (f.positivo(QStringLiteral("PracticaDeporteRioja"))) deporte(f);
+    if (f.positivo(QStringLiteral("SubidaInteresesRioja")))
+        f.RepartirPorClase(QLatin1Char('Q'), f.importe(QStringLiteral("SubidaInteresesRioja")));
+}
+
+// The nursery rows of the slot, each at the rate and under the cap: the
+// first from its line, the later ones as the rows kept them (the later line
+// when they were not kept).
+Moneda guarderias(LiquidacionAutonomica& l, int cuenta, int primera, const std::vector<Moneda>& posteriores,
+                  double porcentaje, Moneda tope) {
+    Moneda total;
+    const int n = static_cast<int>(l.c(cuenta).d());
+    for (int i = 0; i < n; ++i) {
+        const Moneda importe = i == 0 ? l.c(primera)
+                               : static_cast<std::size_t>(i - 1) < posteriores.size() ? posteriores[i - 1]
+                                                                                      : l.c(primera + 3);
+        total += std::min(Redondear2(importe * porcentaje), tope);
+    }
+    l.c(cuenta) = Moneda();
+    return total;
+}
+
+void nacimientosDelAno(LiquidacionAutonomica& l, const DeduccionesRioja& a) {
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    const Moneda hijos = c(1467);
+    // The youngest is the last of the children born in the year.
+    double orden = (c(1469) - hijos).d() + 1;
+    double resto = hijos.d();
+    Moneda importe;
+    while (resto != 0) {
+        if (orden < 2) {
+            importe += a.nacimientoPrimero;
+            c(2610) += 1;
+        } else if (orden < 3) {
+            importe += a.nacimientoSegundo;
+            c(2612) += 1;
+        } else {
+            importe += a.nacimientoTercero;
+            c(2614) += 1;
+        }
+        if (c(1506) == 1) importe += a.nacimientoMultiple;
+        orden += 1;
+        resto -= 1;
+        if (resto < 0) break;
+    }
+    c(1298) = importe;
+    c(2514) = 2;
+    if (!l.esConjunta())
+        for (int n : {1298, 2610, 2612, 2614}) c(n) = mitadDe(c(n));
+}
+
+// Sports: box 1074 from the two persons' expenses.
+Moneda deporteDe(LiquidacionAutonomica& l, const DeduccionesRioja& a, Moneda declarante, Moneda conyuge) {
+    const ContextoContribuyente& k = l.contribuyente();
+    auto parte = [&](Moneda gasto, int edad, int discapacidad) {
+        const bool entero = edad > a.edadDeporte || discapacidad > a.discapacidadDeporte;
+        return Redondear2(gasto * (entero ? 1.0 : a.porcentajeDeporte));
+    };
+    Moneda total = parte(declarante, k.EdadDeclarante, k.DiscapacidadDeclarante) +
+                   std::min(parte(conyuge, k.EdadConyuge, k.DiscapacidadConyuge), a.maximaDeporte);
+    total = std::min(total, a.maximaDeporte);
+    if (!l.esConjunta() && k.EstadoCivilDeclarante == QLatin1String("C")) total = mitadDe(total);
+    return total;
+}
+
+// The final rules, in the preliminary step after the common block.
+void previoRioja(LiquidacionAutonomica& l) {
+    const DeduccionesRioja& a = l.importes().rioja;
+    const ContextoContribuyente& k = l.contribuyente();
+    EstadoCalculo& e = l.estado();
+    auto c = [&](int n) -> Moneda& { return l.c(n); };
+    const bool conjunta = l.esConjunta();
+    const QString persona = l.persona();
+    const Moneda topeGuarderia =
+        !conjunta && conyugeVivo(k) ? a.maximaGuarderiaMitad : a.maximaGuarderia;
+
+    // One dwelling base for the three items, in this order.
+    Moneda resto = a.baseMaximaVivienda;
+    for (int n : {1429, 446, 444}) {
+        if (resto < c(n)) {
+            c(n) = resto;
+            resto = Moneda();
+        } else {
+            resto = resto - c(n);
+        }
+    }
+
+    if (c(1899) > 0)
+        c(1540) += guarderias(l, 1899, 2677, e.GuarderiasRioja[1][l.slot()], a.porcentajeGuarderia, topeGuarderia);
+
+    // The young people's dwelling.
+    if (l.RentaPorDebajo(c(32), a.rentaJovenIndividual, a.rentaJovenConjunta) && c(38) - c(18) < a.baseAhorroJoven) {
+        const Moneda estatal = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
+        if (estatal < c(444)) c(444) = estatal;
+        if (c(69) > 0) c(1868) = Moneda();
+        c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionJoven);
+        c(1712) = Redondear2(c(1712) * a.porcentajeRehabilitacionJoven);
+        if (conjunta && c(1868) > 0) {
+            TotalPersona& d = l.totales(1);
+            TotalPersona& s = l.totales(2);
+            c(1128) = d.CopiaCasilla1128() + s.CopiaCasilla1128();
+            c(1434) = d.Casilla1434 + s.Casilla1434;
+            c(1414) = d.CopiaCasilla1414() + s.CopiaCasilla1414();
+            c(1428) = d.CopiaCasilla1428() + s.CopiaCasilla1428();
+        }
+    } else {
+        c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionOtros);
+        c(1712) = Redondear2(c(1712) * a.porcentajeRehabilitacionOtros);
+        for (int n : {1588, 1586, 1587, 1899, 1544, 1817, 1545, 1818, 1546, 1868, 1873, 1540, 1541}) c(n) = Moneda();
+    }
+    if (c(1868) == 0) {
+        l.LimpiarCasillasAutonomicas();
+        c(1873) = Moneda();
+    }
+
+    c(1429) = Redondear2(c(1429) * a.porcentajeRehabilitacionDiscapacidad);
+    c(1449) = Redondear2(c(446) * a.porcentajeSegundaVivienda);
+    l.limitar(1449, a.maximaSegundaVivienda);
+    if (c(1449) == 0) c(1714) = Moneda();
+
+    if (c(1298) == 0 && c(1467) > 0) nacimientosDelAno(l, a);
+
+    l.limitar(1430, a.baseMaximaPequenosMunicipios);
+    c(1430) = Redondear2(c(1430) * a.porcentajePequenosMunicipios);
+
+    if (c(1588) > 0) {
+        c(1588) = Moneda();
+        c(1588) = guarderias(l, 1585, 2671, e.GuarderiasRioja[0][l.slot()], a.porcentajeGuarderiaPequenos, topeGuarderia);
+    }
+    if (c(1789) == 0)
+        for (int n : {1586, 1587, 1588, 1540, 1541}) c(n) = Moneda();
+    c(1789) = Moneda();
+
+    // Donations under one limit, the heritage first.
+    const Moneda limite = Redondear2(c(48) * a.parteCuotaDonaciones);
+    l.limitar(3237, limite);
+    l.limitar(3239, std::max(limite - c(3237), Moneda()));
+
+    // Sports and mortgage interest: per person, split between the couple's
+    // returns by the taxation letter.
+    TotalPersona& d = l.totales(1);
+    TotalPersona& s = l.totales(2);
+    const bool casado = k.EstadoCivilDeclarante == QLatin1String("C");
+    const QString& letra = l.modalidad();
+    if (d.ImporteAutonomico1 > 0 || s.ImporteAutonomico1 > 0) {
+        d.ImporteAutonomico1 = c(3508) + c(3510);
+        s.ImporteAutonomico1 = c(3513) + c(3515);
+        auto ponerLineas = [&](bool delConyuge) {
+            c(3233) = delConyuge ? s.ImporteAutonomico1 : d.ImporteAutonomico1;
+            c(3234) = delConyuge ? d.ImporteAutonomico1 : s.ImporteAutonomico1;
+        };
+        if (casado) {
+            if (conjunta || letra == QLatin1String("I")) {
+                c(1074) = deporteDe(l, a, d.ImporteAutonomico1, s.ImporteAutonomico1);
+                if (letra == QLatin1String("I")) {
+                    if (persona == QLatin1String("D")) {
+                        ponerLineas(false);
+                    } else if (persona == QLatin1String("C")) {
+                        c(1074) = e.Casillas(1074, 0);
+                        ponerLineas(true);
+                    }
+                    for (int n = 3511; n <= 3515; ++n) c(n) = Moneda();
+                }
+            } else {
+                c(1074) = mitadDe(e.Casillas(1074, 0));
+                if (persona == QLatin1String("D")) ponerLineas(false);
+                else if (persona == QLatin1String("C")) ponerLineas(true);
+            }
+        } else {
+            c(1074) = deporteDe(l, a, d.ImporteAutonomico1, s.ImporteAutonomico1);
+            c(3233) = d.ImporteAutonomico1;
+        }
+        c(3517) = c(1074);
+    }
+
+    if ((d.ImporteAutonomico2 > 0 || s.ImporteAutonomico2 > 0) && c(1546) == 0 && c(1430) == 0) {
+        c(1874) = Moneda();
+        c(3232) = s.ImporteAutonomico2 > 0 ? 2 : 1;
+        const Moneda porPersona(a.baseMaximaIntereses / c(3232));
+        Moneda propio;
+        if (persona.isEmpty()) {
+            c(1874) = std::min(d.ImporteAutonomico2, porPersona) + std::min(s.ImporteAutonomico2, porPersona);
+            c(1874) = Redondear2(c(1874) * a.porcentajeIntereses);
+        } else if (persona == QLatin1String("D")) {
+            c(3231) = d.ImporteAutonomico2;
+            propio = d.ImporteAutonomico2;
+        } else if (persona == QLatin1String("C")) {
+            c(3231) = s.ImporteAutonomico2;
+            propio = s.ImporteAutonomico2;
+        }
+        if (c(1874) == 0) c(1874) = Redondear2(a.porcentajeIntereses * std::min(propio, porPersona).d());
+    }
+}
+
+}  // namespace
+
+Comunidad Rioja() { return Comunidad(16).conFila(&filaRioja).conPrevio(&previoRioja); }
+
+}  // namespace vex::calc::autonomicas
