@@ -155,8 +155,9 @@ bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd) {
             if (r == respuesta_error::Reintentar && ++reintentos < respuesta_error::MaxReintentos) continue;
             if (r == respuesta_error::Cancelar || r == respuesta_error::Reintentar) {
                 mensajes().mensaje(QStringLiteral("Por algún motivo el archivo ") + fichero +
-                                       QStringLiteral(" se ha quedado bloqueado. Le aconsejamos que reinicialice "
-                                                      "el ordenador.\n\nSi después de reiniciar el problema aún "
+                                       QStringLiteral(" se ha quedado bloqueado. Cierre el otro programa que lo "
+                                                      "está usando (otra sesión de este programa o un cálculo por "
+                                                      "lotes) y vuelva a intentarlo.\n\nSi el problema aún "
                                                       "persiste anote este error y contacte con QDV."),
                                    Botones::Aceptar, Icono::Informacion, kInformacion);
             }

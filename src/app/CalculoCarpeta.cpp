@@ -12,6 +12,7 @@
 #include "platform/ServicioMensajes.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTextStream>
 
@@ -153,7 +154,19 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
 
     int ok = -1;
     const BasesCalculo bases{&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()};
-    const std::vector<ResultadoCodigo> resultados = CalcularCodigos(bases, codigos, ok);
+    // Each code's lines are read while its results are still this run's:
+    // another run on the same results database may rewrite them afterwards.
+    QHash<QString, QStringList> lineas;
+    QHash<QString, QString> errores;
+    const std::vector<ResultadoCodigo> resultados =
+        CalcularCodigos(bases, codigos, ok, QString(), [&](const QString& codigo) {
+            try {
+                lineas.insert(codigo, LineasResultados(BDTemporal(), codigo));
+                errores.remove(codigo);
+            } catch (const std::exception& e) {
+                errores.insert(codigo, QString::fromUtf8(e.what()));
+            }
+        });
 
     bool todos = true;
     QSet<QString> escritos;
@@ -170,12 +183,12 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
         for (const QString& avisos : {r.avisoCalculo, r.avisoMaternidad})
             for (const QString& aviso : avisos.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
                 if (!aviso.trimmed().isEmpty()) err << r.codigo << ": " << aviso << '\n';
-        try {
-            for (const QString& l : LineasResultados(BDTemporal(), r.codigo)) out << l << '\n';
-        } catch (const std::exception& e) {
+        if (errores.contains(r.codigo)) {
             todos = false;
-            err << r.codigo << ": " << QString::fromUtf8(e.what()) << '\n';
+            err << r.codigo << ": " << errores.value(r.codigo) << '\n';
+            continue;
         }
+        for (const QString& l : lineas.value(r.codigo)) out << l << '\n';
     }
     if (todos && ok != -1) {
         // Every code came through but a step of the run (closing its

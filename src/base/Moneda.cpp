@@ -10,9 +10,9 @@ namespace vex {
 namespace {
 constexpr std::int64_t kMaxRaw = std::numeric_limits<std::int64_t>::max();
 
+// Out of range is refused: a clipped amount would be a wrong figure in a box.
 std::int64_t saturar(long double v) {
-    if (v >= static_cast<long double>(kMaxRaw)) return kMaxRaw;
-    if (v <= -static_cast<long double>(kMaxRaw)) return -kMaxRaw;
+    if (v >= static_cast<long double>(kMaxRaw) || v <= -static_cast<long double>(kMaxRaw)) throw FueraDeRango();
     return static_cast<std::int64_t>(v);
 }
 }  // namespace

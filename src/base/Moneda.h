@@ -3,6 +3,8 @@
 // mixed arithmetic of the platform currency type:
 //   - a double becomes a Moneda rounded to four decimals, halves to even;
 //   - Moneda +/- Moneda (or an integer) stays exact;
+//   - an amount beyond what it holds (about 922 billion euros), from a double,
+//     an integer or a sum, throws FueraDeRango instead of wrapping round;
 //   - Moneda * or / a double gives a double, rounded only when stored back.
 // Redondear2 and Truncar2 are the two cent roundings of the calculation.
 #pragma once
@@ -10,8 +12,15 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <stdexcept>
 
 namespace vex {
+
+// An amount that the currency cannot hold: the calculation of the code stops.
+class FueraDeRango : public std::overflow_error {
+public:
+    FueraDeRango() : std::overflow_error("Importe fuera del intervalo que admite el programa.") {}
+};
 
 class Moneda {
 public:
@@ -22,18 +31,26 @@ public:
     // calculation and must round exactly as the currency type does.
     Moneda(double valor);  // NOLINT(google-explicit-constructor)
     template <std::integral I>
-    constexpr Moneda(I entero) : raw_(static_cast<std::int64_t>(entero) * Escala) {}  // NOLINT
+    constexpr Moneda(I entero) : raw_(escalar(entero)) {}  // NOLINT
 
     static constexpr Moneda desdeRaw(std::int64_t raw) { Moneda m; m.raw_ = raw; return m; }
     constexpr std::int64_t raw() const { return raw_; }
     double d() const { return static_cast<double>(raw_) / Escala; }
     constexpr bool esCero() const { return raw_ == 0; }
 
-    constexpr Moneda operator-() const { return desdeRaw(-raw_); }
-    constexpr Moneda& operator+=(Moneda o) { raw_ += o.raw_; return *this; }
-    constexpr Moneda& operator-=(Moneda o) { raw_ -= o.raw_; return *this; }
-    friend constexpr Moneda operator+(Moneda a, Moneda b) { return desdeRaw(a.raw_ + b.raw_); }
-    friend constexpr Moneda operator-(Moneda a, Moneda b) { return desdeRaw(a.raw_ - b.raw_); }
+    constexpr Moneda operator-() const { return desdeRaw(0) - *this; }
+    constexpr Moneda& operator+=(Moneda o) { return *this = *this + o; }
+    constexpr Moneda& operator-=(Moneda o) { return *this = *this - o; }
+    friend constexpr Moneda operator+(Moneda a, Moneda b) {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(a.raw_, b.raw_, &r)) throw FueraDeRango();
+        return desdeRaw(r);
+    }
+    friend constexpr Moneda operator-(Moneda a, Moneda b) {
+        std::int64_t r = 0;
+        if (__builtin_sub_overflow(a.raw_, b.raw_, &r)) throw FueraDeRango();
+        return desdeRaw(r);
+    }
     template <std::integral I> friend constexpr Moneda operator+(Moneda a, I b) { return a + Moneda(b); }
     template <std::integral I> friend constexpr Moneda operator-(Moneda a, I b) { return a - Moneda(b); }
     template <std::integral I> friend constexpr Moneda operator+(I a, Moneda b) { return Moneda(a) + b; }
@@ -58,6 +75,12 @@ public:
     template <std::integral I> friend constexpr auto operator<=>(Moneda a, I b) { return a <=> Moneda(b); }
 
 private:
+    template <std::integral I>
+    static constexpr std::int64_t escalar(I entero) {
+        std::int64_t r = 0;
+        if (__builtin_mul_overflow(entero, Escala, &r)) throw FueraDeRango();
+        return r;
+    }
     std::int64_t raw_ = 0;
 };
 

@@ -33,9 +33,31 @@ const TablaEsquema& tablaTemporal(const QString& nombre) {
     throw db::ErrorBD(db::ErrorBD::Clase::Otro, 0, QStringLiteral("Tabla desconocida: ") + nombre);
 }
 
+// Looking and creating under the write lock: two programs that start together
+// on a new results database must not both find a table missing.
+template <typename F>
+void conBloqueoEscritura(db::BaseDatos& bd, F&& paso) {
+    const bool propia = !bd.enTransaccion();
+    if (propia)
+        bd.iniciarTransaccionEscritura();
+    try {
+        paso();
+        if (propia)
+            bd.confirmarTransaccion();
+    } catch (...) {
+        if (propia)
+            bd.deshacerTransaccion();
+        throw;
+    }
+}
+
 void crearSiFalta(db::BaseDatos& bd, const QString& nombre) {
-    if (!bd.existeTabla(nombre))
-        crearTabla(bd, tablaTemporal(nombre));
+    if (bd.existeTabla(nombre))
+        return;
+    conBloqueoEscritura(bd, [&] {
+        if (!bd.existeTabla(nombre))
+            crearTabla(bd, tablaTemporal(nombre));
+    });
 }
 
 // The copy of the results kept for the review of returns is made once per
@@ -44,7 +66,9 @@ void copiarResultadosVersion(db::BaseDatos& bd) {
     const QString copia = nombreResultadosVersion();
     if (bd.existeTabla(copia))
         return;
-    enTransaccion(bd, [&] {
+    conBloqueoEscritura(bd, [&] {
+        if (bd.existeTabla(copia))
+            return;
         crearTabla(bd, tablaTemporal(copia));
         bd.ejecutar(QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
                         .arg(db::BaseDatos::citar(copia), db::BaseDatos::citar(QStringLiteral("Resultados"))));

@@ -1119,7 +1119,7 @@ Moneda Recordset::moneda(const QString& columna) const {
     if (c.col(static_cast<std::size_t>(i)).tipo.isEmpty()) {
         // An expression over stored amounts is in stored units.
         if (v.typeId() == QMetaType::LongLong) return Moneda::desdeRaw(v.toLongLong());
-        if (v.typeId() == QMetaType::Double) return Moneda::desdeRaw(std::llround(v.toDouble()));
+        if (v.typeId() == QMetaType::Double) return conversion::monedaDeUnidades(v.toDouble());
     }
     return Moneda(conversion::aDoble(v));
 }

@@ -59,6 +59,16 @@ bool leerNumero(const QString& texto, double* r) {
 
 }  // namespace
 
+Moneda monedaDeUnidades(double unidades) {
+    // 2^63 is the first double past the range; every smaller one rounds inside it.
+    constexpr double kLimite = 9223372036854775808.0;
+    if (!std::isfinite(unidades) || unidades >= kLimite || unidades < -kLimite)
+        throw ErrorBD(ErrorBD::Clase::Otro, 6,
+                      QStringLiteral("Importe guardado fuera del intervalo que admite el programa (%1).")
+                          .arg(unidades / Moneda::Escala, 0, 'g', 17));
+    return Moneda::desdeRaw(std::llround(unidades));
+}
+
 QString tipoLogico(const QString& declarado) {
     struct Nombre {
         const char* declarado;
@@ -287,7 +297,7 @@ QVariant aLogico(const QVariant& a, const QString& tipo) {
             if (leerNumero(a.toString(), &d)) return QVariant::fromValue(Moneda(d));
             return a;
         }
-        return QVariant::fromValue(Moneda::desdeRaw(std::llround(aDoble(a))));
+        return QVariant::fromValue(monedaDeUnidades(aDoble(a)));
     }
     if (tipo == QLatin1String("DATE")) {
         const QDate d = leerFecha(a.toString());

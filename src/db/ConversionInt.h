@@ -2,6 +2,8 @@
 // each declared column type (see BaseDatos.h). Private to the data layer.
 #pragma once
 
+#include "base/Moneda.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -31,6 +33,9 @@ QVariant almacenNatural(const QVariant& v);
 QVariant aLogico(const QVariant& almacen, const QString& tipo);
 
 double aDoble(const QVariant& v);
+// An amount stored as a real number of stored units; one that is no finite
+// number or that the currency cannot hold is refused (ErrorBD), never wrapped.
+Moneda monedaDeUnidades(double unidades);
 // "yyyy-mm-dd", "dd-mm-yyyy" or "dd/mm/yyyy"; invalid otherwise.
 QDate leerFecha(const QString& texto);
 

@@ -34,9 +34,9 @@ int avisarDanada(const QString& detalle) {
         detalleOFichero(detalle)
             + QStringLiteral(" está defectuoso(a) o el formato de la base de datos es incorrecto.")
             + QStringLiteral("\n\n")
-            + QStringLiteral("Salga de esta aplicación y ejecute el programa CuraBD.Exe que está en el "
-                             "directorio C:\\WINDOWS. Si el problema persiste anote este error y "
-                             "contacte con QDV."),
+            + QStringLiteral("Salga de esta aplicación y restaure ese fichero desde la copia semanal "
+                             "(o la copia de seguridad más reciente). Si el problema persiste anote este "
+                             "error y contacte con QDV."),
         Botones::Aceptar, Icono::Informacion, kTitulo);
     return respuesta_error::Danada;
 }

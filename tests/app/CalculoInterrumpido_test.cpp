@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <map>
@@ -63,9 +64,9 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
     ASSERT_TRUE(plantillas::copiarPlantillas(datos, rutas::carpetaPrograma() + QStringLiteral("2025/"), nullptr, &error))
         << error.toStdString();
 
-    // Enough single employees for the run to last a while, with the taxation
-    // stored as a calculation leaves it ("I"): a run then writes only results,
-    // and the kill falls among those writes.
+    // Enough employees for the run to last a while. Every fourth is a married
+    // couple with a bank account: several returns (each spouse's and the
+    // joint one) and detail lines, all of which must go or stay together.
     constexpr int kCodigos = 400;
     QStringList codigos;
     {
@@ -76,9 +77,24 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
         aplicacion.iniciarTransaccion();
         for (int i = 0; i < kCodigos; ++i) {
             const QString codigo = QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0'));
+            const bool hogar = i % 4 == 0;
             general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", "
-                                            "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES (?, '1980-05-10', ?, 'I')"),
-                             {codigo, QStringLiteral("%1").arg(i % 19 + 1, 2, 10, QLatin1Char('0'))});
+                                            "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES (?, '1980-05-10', ?, ?)"),
+                             {codigo, QStringLiteral("%1").arg(i % 19 + 1, 2, 10, QLatin1Char('0')),
+                              hogar ? QString() : QStringLiteral("I")});
+            if (hogar) {
+                aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", "
+                                                   "\"FechaNacimiento\", \"NIF\", \"Calcular\") "
+                                                   "VALUES (?, 'Cónyuge', '1982-03-01', '12345678Z', 'Sí')"),
+                                    {codigo});
+                aplicacion.ejecutar(
+                    QStringLiteral("INSERT INTO \"Capital Mobiliario\" (\"Codigo\", \"Perceptor1\", \"Perceptor2\", "
+                                   "\"ClaseActivoRenta\", \"ClaseActivoPatrimonio\", \"Titular\", \"IngresosIntegros\", "
+                                   "\"Saldo3112\", \"Calcular\") VALUES (?, 'D-Declarante', 'C-Cónyuge', "
+                                   "'1-Intereses de cuentas y depósitos', 'E -CC.CC.,de ahorro,a plazo,...', "
+                                   "'P-Propietario', ?, ?, 'Sí')"),
+                    {codigo, QVariant::fromValue(Moneda(300 + i)), QVariant::fromValue(Moneda(40000 + i))});
+            }
             aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
                                                "\"Calcular\") VALUES (?, 'D-Declarante', ?, 'Sí')"),
                                 {codigo, QVariant::fromValue(Moneda(20000 + 37 * i))});
@@ -123,7 +139,7 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
             if (nuevos >= (ronda - 1) * kCodigos / 4 + 1 && nuevos < kCodigos) {
                 // Left alone a moment (no reader in its way), then killed
                 // wherever it is.
-                QThread::usleep(700 * ronda);
+                QThread::usleep(QRandomGenerator::global()->bounded(3000u));
                 p.kill();
                 break;
             }

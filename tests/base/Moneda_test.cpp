@@ -1,8 +1,12 @@
 // Currency conversions and the two cent roundings of the calculation.
 #include "base/Moneda.h"
 
+#include <cstdint>
+#include <functional>
+
 #include <gtest/gtest.h>
 
+using vex::FueraDeRango;
 using vex::Moneda;
 
 TEST(Moneda, ConversionDesdeDoubleRedondeaACuatroDecimales) {
@@ -49,4 +53,28 @@ TEST(Truncar2, PasaPorPrecisionSimple) {
         {0.29, 0.28}, {-1.234, -1.24}, {1.239, 1.23}, {5.0, 5.0}, {0.0, 0.0},
     };
     for (auto c : casos) EXPECT_EQ(vex::Truncar2(c.valor), Moneda(c.esperado)) << c.valor;
+}
+
+// The range is that of the 64-bit integer of ten-thousandths: ±922 337 203 685 477,5807.
+TEST(Moneda, FueraDelIntervaloEsUnError) {
+    const Moneda maximo = Moneda::desdeRaw(INT64_MAX);
+    const Moneda casiMitad = Moneda(900000000000000LL);  // 9×10^14, inside
+    struct Caso {
+        const char* que;
+        std::function<Moneda()> f;
+    };
+    const Caso casos[] = {
+        {"dos de 9e14 suman 1,8e15", [&] { return casiMitad + casiMitad; }},
+        {"acumulado con +=", [&] { Moneda m = casiMitad; m += casiMitad; return m; }},
+        {"menos 9e14 menos 9e14", [&] { return -casiMitad - casiMitad; }},
+        {"máximo más un diezmilésimo", [&] { return maximo + Moneda::desdeRaw(1); }},
+        {"opuesto del mínimo", [&] { return -Moneda::desdeRaw(INT64_MIN); }},
+        {"entero 10^15", [] { return Moneda(1000000000000000LL); }},
+        {"double 1e15", [] { return Moneda(1e15); }},
+        {"Redondear2 de 1e16", [] { return vex::Redondear2(1e16); }},
+    };
+    for (const Caso& c : casos) EXPECT_THROW(c.f(), FueraDeRango) << c.que;
+    // The edges themselves still hold.
+    EXPECT_EQ((maximo - Moneda::desdeRaw(1)).raw(), INT64_MAX - 1);
+    EXPECT_EQ((casiMitad + Moneda(22337203685477LL)).raw(), 922337203685477LL * 10000);
 }

@@ -120,6 +120,9 @@ TEST(ReportarError, BaseDanadaAconsejaRepararYResponde2) {
     EXPECT_TRUE(guion.mostrados[0].texto.startsWith(
         "Fichero está defectuoso(a) o el formato de la base de datos es incorrecto."));
     EXPECT_TRUE(guion.mostrados[0].texto.endsWith("Si el problema persiste anote este error y contacte con QDV."));
+    // The advice is what can be done on this system: restore the weekly copy.
+    EXPECT_TRUE(guion.mostrados[0].texto.contains("copia semanal"));
+    EXPECT_FALSE(guion.mostrados[0].texto.contains("CuraBD"));
     EXPECT_EQ(guion.mostrados[0].icono, Icono::Informacion);
     EXPECT_EQ(guion.mostrados[0].titulo, "Información");
     EXPECT_TRUE(guion.informes.empty());

@@ -16,6 +16,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -164,6 +166,10 @@ struct ContextoCalculo {
     // While a code is calculated in a read transaction of its own, the rows
     // its queries of the application database gave (nullptr otherwise).
     LecturasCodigo* lecturas = nullptr;
+
+    // Called with a calculated code whose results are written and not yet
+    // committed, so that what is read there is this run's (may be empty).
+    std::function<void(const QString& codigo)> alGrabarCodigo;
 
     // Shorthands.
     TablaCasillas& casillas() { return estado.Casillas; }

@@ -1,5 +1,6 @@
 #include "calc/common/Fila.h"
 
+#include "calc/common/ErrorCalculo.h"
 #include "db/BaseDatos.h"
 
 #include <cmath>
@@ -102,20 +103,16 @@ QString Fila::texto(const QString& columna) const {
 
 QString Fila::primeraLetra(const QString& columna) const { return texto(columna).left(1); }
 
-Moneda Fila::moneda(const QString& columna) const {
-    const Sitio s = buscar(columna);
-    if (s.leida >= 0) {
-        const Almacenado a = leida_.almacenado(s.leida);
-        if (a.clase == Clase::Nulo) return Moneda();
-        if (a.clase == Clase::Entero && leida_.tipo(s.leida) == QLatin1String("CURRENCY"))
-            return Moneda::desdeRaw(a.entero);
-    }
-    const QVariant v = valorEn(s);
-    if (nulo(v)) return Moneda();
-    if (esMoneda(v)) return v.value<Moneda>();
+namespace {
+
+// A value that is not stored units, as an amount.
+Moneda monedaDe(const QVariant& v) {
     switch (v.metaType().id()) {
     case QMetaType::Double:
-    case QMetaType::Float: return Moneda(v.toDouble());
+    case QMetaType::Float:
+        // An infinity or a NaN is no amount: refused like one out of range.
+        if (!std::isfinite(v.toDouble())) throw FueraDeRango();
+        return Moneda(v.toDouble());
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -127,8 +124,31 @@ Moneda Fila::moneda(const QString& columna) const {
     default: {
         bool ok = false;
         double d = v.toString().trimmed().toDouble(&ok);
+        if (ok && !std::isfinite(d)) throw FueraDeRango();
         return ok ? Moneda(d) : Moneda();
     }
+    }
+}
+
+}  // namespace
+
+Moneda Fila::moneda(const QString& columna) const {
+    const Sitio s = buscar(columna);
+    if (s.leida >= 0) {
+        const Almacenado a = leida_.almacenado(s.leida);
+        if (a.clase == Clase::Nulo) return Moneda();
+        if (a.clase == Clase::Entero && leida_.tipo(s.leida) == QLatin1String("CURRENCY"))
+            return Moneda::desdeRaw(a.entero);
+    }
+    const QVariant v = valorEn(s);
+    if (nulo(v)) return Moneda();
+    if (esMoneda(v)) return v.value<Moneda>();
+    try {
+        return monedaDe(v);
+    } catch (const FueraDeRango&) {
+        throw ErrorCalculo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite "
+                                          "el programa.")
+                               .arg(columna, v.toString()));
     }
 }
 

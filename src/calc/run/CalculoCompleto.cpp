@@ -42,7 +42,7 @@ bool codigoCalculable(const QString& codigo) {
 }
 
 std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QStringList& codigos, int& ok,
-                                             const QString& modo) {
+                                             const QString& modo, std::function<void(const QString&)> alGrabarCodigo) {
     QStringList validos;
     for (const QString& c : codigos)
         if (codigoCalculable(c)) validos << c.trimmed();
@@ -53,6 +53,7 @@ std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QS
         // The box array alone is some hundreds of kilobytes.
         auto estado = std::make_unique<EstadoCalculo>();
         ContextoCalculo ctx(*estado, bases, crearTrabajadores());
+        ctx.alGrabarCodigo = std::move(alGrabarCodigo);
         delRun = CalcularRentas(ctx, validos.join(QLatin1Char('|')), ok, modo);
     }
 

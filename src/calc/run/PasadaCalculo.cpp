@@ -563,6 +563,9 @@ public:
     TransaccionCodigo& operator=(const TransaccionCodigo&) = delete;
 
     bool abierta() const { return abierta_; }
+    // The results database stayed locked through every retry (or the user
+    // gave up waiting): the codes after this one would wait just as long.
+    bool bloqueada() const { return bloqueada_; }
     // False when the results could not be stored: the code keeps its old ones.
     bool confirmar() {
         if (!propia_) return true;
@@ -578,10 +581,12 @@ private:
         const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"), QString(), f,
                                      &respuesta);
         if (respuesta >= 0) ctx_.estado.UltimaRespuestaError = respuesta;
+        if (!ok && respuesta == respuesta_error::Cancelar) bloqueada_ = true;
         return ok;
     }
 
     ContextoCalculo& ctx_;
+    bool bloqueada_ = false;
     bool propia_ = false;
     bool abierta_ = true;
 };
@@ -679,15 +684,31 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
                          [&] { ctx.trabajadores.renta->CargarTablasConstantes(ctx); });
     e.Casillas.dimensionar();
     const QStringList codigos = listaCodigos.isEmpty() ? QStringList() : listaCodigos.split(QLatin1Char('|'));
+    QString bloqueo;  // once set, the run stops: the remaining codes are not tried
     for (const QString& codigo : codigos) {
         if (codigo.trimmed().isEmpty()) continue;  // an empty entry computes nothing
+        if (!bloqueo.isEmpty()) {
+            ResultadoCodigo r;
+            r.codigo = codigo.trimmed();
+            r.motivo = bloqueo;
+            resultado.push_back(r);
+            continue;
+        }
         e.CodigoFallido = false;
         e.CodigoOmitido = false;
         e.MotivoFallo.clear();
         LecturaCodigo lectura(ctx);
         TransaccionCodigo transaccion(ctx);
         if (!transaccion.abierta()) e.fallarCodigo(kSinGrabar);
-        else if (cargadas) calcularCodigo(ctx, codigo, modo);
+        else if (cargadas) {
+            // An error outside the steps (an amount out of range in a total)
+            // stops this code only; its writes are rolled back below.
+            try {
+                calcularCodigo(ctx, codigo, modo);
+            } catch (const std::exception& ex) {
+                e.fallarCodigo(QString::fromUtf8(ex.what()));
+            }
+        }
         else e.fallarCodigo(QStringLiteral("No se cargaron las tablas del cálculo."));
         const bool calculado = !e.CodigoFallido && !e.CodigoOmitido;
         if (!calculado && transaccion.abierta()) {
@@ -695,7 +716,15 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
             conReintento(QString(), QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
                          [&] { BorrarResultadosCodigo(ctx, codigo.trimmed()); });
         }
+        if (calculado && transaccion.abierta() && ctx.alGrabarCodigo) ctx.alGrabarCodigo(codigo.trimmed());
         if (!transaccion.confirmar()) e.fallarCodigo(kSinGrabar);
+        if (transaccion.bloqueada()) {
+            bloqueo = QStringLiteral("La base de datos de resultados %1 sigue bloqueada por otro programa: cierre el "
+                                     "otro programa que la usa (otra sesión o un cálculo por lotes) y vuelva a calcular.")
+                          .arg(ctx.bases.temporal->ruta());
+            e.fallarCodigo(bloqueo);
+            e.MotivoFallo = bloqueo;
+        }
         ResultadoCodigo r;
         r.codigo = codigo.trimmed();
         r.calculado = !e.CodigoFallido && !e.CodigoOmitido;

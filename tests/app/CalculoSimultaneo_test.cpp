@@ -1,0 +1,125 @@
+// Two runs of "vexcli calcular" over the same codes at once, sharing the one
+// results database of the user: each prints what it calculated, exits as a
+// single run would, and every code keeps the returns a single run stores.
+#include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
+#include "datamodel/Plantillas.h"
+#include "platform/Rutas.h"
+#include "support/CarpetaPrueba.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <map>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+namespace {
+
+QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
+QString temporal() { return rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"); }
+
+// The stored returns, code by code (auxiliary lines without their row numbers).
+std::map<QString, QByteArray> resultados() {
+    db::BaseDatos bd;
+    bd.abrir(temporal(), db::Modo::Compartida);
+    std::map<QString, QByteArray> r;
+    for (const char* sql : {"SELECT \"ClaveRenta\", * FROM \"Resultados\" ORDER BY \"ClaveRenta\", \"Persona\"",
+                            "SELECT \"ClaveRenta\", * FROM \"OtrosResultados\" ORDER BY \"ClaveRenta\", \"Persona\", "
+                            "\"Campo1\", \"Campo2\", \"Contador\""})
+        for (const db::FilaLeida& f : db::leerFilas(bd, QString::fromLatin1(sql))) {
+            QByteArray& b = r[f.valor(0).toString()];
+            for (int i = 1; i < f.numeroColumnas(); ++i)
+                if (f.nombre(i) != QLatin1String("Contador")) b += f.valor(i).toByteArray() + '|';
+            b += '\n';
+        }
+    return r;
+}
+
+struct Salida {
+    int codigo = -1;
+    QByteArray out, err;
+};
+
+Salida esperar(QProcess& p) {
+    Salida s;
+    if (!p.waitForFinished(90000)) {
+        p.kill();
+        p.waitForFinished();
+        return s;
+    }
+    s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    s.out = p.readAllStandardOutput();
+    s.err = p.readAllStandardError();
+    return s;
+}
+
+}  // namespace
+
+TEST(CalculoSimultaneo, DosEjecucionesNoSePisan) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    prueba::CarpetaPrueba carpeta;
+    const QString datos = carpeta.ruta(QStringLiteral("Datos/"));
+    QString error;
+    ASSERT_TRUE(plantillas::copiarPlantillas(datos, rutas::carpetaPrograma() + QStringLiteral("2025/"), nullptr, &error))
+        << error.toStdString();
+
+    // 60 employees; every fifth one with a second job, so that a code has
+    // several income rows behind its return.
+    constexpr int kCodigos = 60;
+    QStringList codigos;
+    {
+        db::BaseDatos general, aplicacion;
+        general.abrir(datos + QStringLiteral("GEN25.MDB"));
+        aplicacion.abrir(datos + QStringLiteral("VEX25.MDB"));
+        general.iniciarTransaccion();
+        aplicacion.iniciarTransaccion();
+        for (int i = 0; i < kCodigos; ++i) {
+            const QString codigo = QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'));
+            general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", "
+                                            "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES (?, '1975-03-02', ?, 'I')"),
+                             {codigo, QStringLiteral("%1").arg(i % 19 + 1, 2, 10, QLatin1Char('0'))});
+            for (int j = 0; j < (i % 5 == 0 ? 2 : 1); ++j)
+                aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", "
+                                                   "\"Ingresos\", \"Calcular\") VALUES (?, 'D-Declarante', ?, 'Sí')"),
+                                    {codigo, QVariant::fromValue(Moneda(15000 + 411 * i + 3000 * j))});
+            codigos << codigo;
+        }
+        general.confirmarTransaccion();
+        aplicacion.confirmarTransaccion();
+    }
+    const QStringList orden = QStringList{QStringLiteral("calcular"), datos} + codigos;
+
+    // The reference: one run alone.
+    Salida sola;
+    {
+        QProcess p;
+        p.start(vexcli(), orden);
+        sola = esperar(p);
+    }
+    ASSERT_EQ(sola.codigo, 0) << sola.err.toStdString();
+    ASSERT_FALSE(sola.out.isEmpty());
+    const std::map<QString, QByteArray> referencia = resultados();
+    ASSERT_EQ(referencia.size(), static_cast<size_t>(kCodigos));
+
+    // Rounds of two runs started together; odd rounds on a new results
+    // database, which both then set up at once.
+    for (int ronda = 0; ronda < 4; ++ronda) {
+        SCOPED_TRACE(ronda);
+        if (ronda % 2 == 1) {
+            ASSERT_TRUE(QFile::remove(temporal()));
+        }
+        QProcess a, b;
+        a.start(vexcli(), orden);
+        b.start(vexcli(), orden);
+        for (Salida s : {esperar(a), esperar(b)}) {
+            EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+            EXPECT_EQ(s.out, sola.out);
+        }
+        EXPECT_EQ(resultados(), referencia);
+    }
+}
