@@ -156,12 +156,15 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
     const BasesCalculo bases{&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()};
     // Each code's lines are read while its results are still this run's:
     // another run on the same results database may rewrite them afterwards.
-    QHash<QString, QStringList> lineas;
+    // They wait for the end of the run compressed, so that a run over
+    // thousands of codes does not hold all their text at full size.
+    QHash<QString, QByteArray> lineas;
     QHash<QString, QString> errores;
     const std::vector<ResultadoCodigo> resultados =
         CalcularCodigos(bases, codigos, ok, QString(), [&](const QString& codigo) {
             try {
-                lineas.insert(codigo, LineasResultados(BDTemporal(), codigo));
+                const QStringList l = LineasResultados(BDTemporal(), codigo);
+                lineas.insert(codigo, l.isEmpty() ? QByteArray() : qCompress((l.join(u'\n') + u'\n').toUtf8()));
                 errores.remove(codigo);
             } catch (const std::exception& e) {
                 errores.insert(codigo, QString::fromUtf8(e.what()));
@@ -188,7 +191,8 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
             err << r.codigo << ": " << errores.value(r.codigo) << '\n';
             continue;
         }
-        for (const QString& l : lineas.value(r.codigo)) out << l << '\n';
+        const QByteArray comprimidas = lineas.take(r.codigo);
+        if (!comprimidas.isEmpty()) out << QString::fromUtf8(qUncompress(comprimidas));
     }
     if (todos && ok != -1) {
         // Every code came through but a step of the run (closing its
