@@ -6,6 +6,7 @@
 #include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
 #include "support/CarpetaPrueba.h"
+#include "support/ResultadosGuardados.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -24,24 +25,7 @@ namespace {
 QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
 QString temporal() { return rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"); }
 
-// Each code's stored results as one text: its blocks, then its auxiliary
-// lines (without their own row numbers, which every run gives anew).
-std::map<QString, QByteArray> resultados() {
-    db::BaseDatos bd;
-    // Read-write: the journal of a killed run is rolled back on first reading.
-    bd.abrir(temporal(), db::Modo::Compartida);
-    std::map<QString, QByteArray> r;
-    for (const char* sql : {"SELECT \"ClaveRenta\", * FROM \"Resultados\" ORDER BY \"ClaveRenta\", \"Persona\"",
-                            "SELECT \"ClaveRenta\", * FROM \"OtrosResultados\" ORDER BY \"ClaveRenta\", \"Persona\", "
-                            "\"Campo1\", \"Campo2\", \"Contador\""})
-        for (const db::FilaLeida& f : db::leerFilas(bd, QString::fromLatin1(sql))) {
-            QByteArray& b = r[f.valor(0).toString()];
-            for (int i = 1; i < f.numeroColumnas(); ++i)
-                if (f.nombre(i) != QLatin1String("Contador")) b += f.valor(i).toByteArray() + '|';
-            b += '\n';
-        }
-    return r;
-}
+std::map<QString, QByteArray> resultados() { return prueba::ResultadosGuardados(temporal()); }
 
 int calcular(const QString& datos, const QStringList& codigos) {
     QProcess p;

@@ -6,6 +6,7 @@
 #include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
 #include "support/CarpetaPrueba.h"
+#include "support/ResultadosGuardados.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,22 +24,7 @@ namespace {
 QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
 QString temporal() { return rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"); }
 
-// The stored returns, code by code (auxiliary lines without their row numbers).
-std::map<QString, QByteArray> resultados() {
-    db::BaseDatos bd;
-    bd.abrir(temporal(), db::Modo::Compartida);
-    std::map<QString, QByteArray> r;
-    for (const char* sql : {"SELECT \"ClaveRenta\", * FROM \"Resultados\" ORDER BY \"ClaveRenta\", \"Persona\"",
-                            "SELECT \"ClaveRenta\", * FROM \"OtrosResultados\" ORDER BY \"ClaveRenta\", \"Persona\", "
-                            "\"Campo1\", \"Campo2\", \"Contador\""})
-        for (const db::FilaLeida& f : db::leerFilas(bd, QString::fromLatin1(sql))) {
-            QByteArray& b = r[f.valor(0).toString()];
-            for (int i = 1; i < f.numeroColumnas(); ++i)
-                if (f.nombre(i) != QLatin1String("Contador")) b += f.valor(i).toByteArray() + '|';
-            b += '\n';
-        }
-    return r;
-}
+std::map<QString, QByteArray> resultados() { return prueba::ResultadosGuardados(temporal()); }
 
 struct Salida {
     int codigo = -1;
