@@ -578,8 +578,10 @@ public:
 private:
     bool reintentar(const std::function<void()>& f) {
         int respuesta = -1;
-        const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"), QString(), f,
-                                     &respuesta);
+        // The lock question names the file, so that the user knows which
+        // program to close.
+        const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"),
+                                     ctx_.bases.temporal->ruta(), f, &respuesta);
         if (respuesta >= 0) ctx_.estado.UltimaRespuestaError = respuesta;
         if (!ok && respuesta == respuesta_error::Cancelar) bloqueada_ = true;
         return ok;
