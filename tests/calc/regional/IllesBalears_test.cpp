@@ -6,6 +6,7 @@
 
 #include "calc/common/ErrorCalculo.h"
 
+#include <functional>
 #include <vector>
 
 using namespace vex;
@@ -176,3 +177,83 @@ TEST_F(IllesBalears, UnImporteIlegibleParaElCodigo) {
     EXPECT_THROW(repartir(delDeclarante({{"Donaciones3SectorBaleares", QStringLiteral("cien")}})), ErrorCalculo);
 }
 
+// The final stage of one slot: a declarant of 40 without spouse in slot 0, or
+// a couple (joint slot 0, declarant 1, spouse 2). The income I is box 185
+// (box 27 as well for the first test A); box 186 stays 0.
+TEST_F(IllesBalears, EtapaFinal) {
+    struct Caso {
+        bool conjunta;
+        int slot;
+        int edadDeclarante;
+        bool periodoCorto;
+        std::vector<Esperado> antes;
+        std::function<void(EstadoCalculo&)> porPersona;  // per-person totals of the other slots and the rows
+        std::vector<Esperado> despues;
+        const char* fuente;
+    } casos[] = {
+        {false, 0, 40, false, {{27, 0, 33000}, {185, 0, 33000}, {1478, 0, 88}, {1593, 0, 500}, {3408, 0, 1000},
+                               {764, 0, 110}, {1121, 0, 300}},
+         nullptr, {{1478, 0, 88}, {1444, 0, 88}, {1593, 0, 500}, {3408, 0, 1000}, {764, 0, 110}, {1121, 0, 300}},
+         "test A: I of 33000 passes (below 33000.01); 1444 = 1478 + 1126"},
+        {false, 0, 40, false, {{27, 0, 33000.01}, {185, 0, 33000.01}, {1478, 0, 88}, {1593, 0, 500}, {3408, 0, 1000},
+                               {764, 0, 110}, {1121, 0, 300}},
+         nullptr, {{1478, 0, 0}, {1444, 0, 0}, {1593, 0, 0}, {3408, 0, 0}, {764, 0, 0}, {1121, 0, 0}},
+         "test A: 33000.01 fails and clears its boxes, 1121 without a large family"},
+        {false, 0, 40, false, {{185, 0, 52800}, {1443, 0, 1000}}, nullptr, {{1443, 0, 150}},
+         "test B: 52800 passes; patronage 15 % of 1000, the rent's lower limit does not touch it"},
+        {false, 0, 40, false, {{185, 0, 52800.01}, {1443, 0, 1000}}, nullptr, {{1443, 0, 0}}, "test B: 52800.01 fails"},
+        {false, 0, 40, false, {{2511, 0, 1000}, {711, 0, 2}, {764, 0, 55}, {60, 0, 100}}, nullptr, {{764, 0, 110}},
+         "languages: 15 % of 1000 = 150 capped at 2 children x 55"},
+        {true, 0, 28, false, {{1679, 0, 1}, {1863, 0, 6000}},
+         [](EstadoCalculo& e) { e.TotalesPersona[1].CopiaCasilla1414() = e.TotalesPersona[2].CopiaCasilla1414() = 3000; },
+         {{1428, 0, 6000}, {1136, 0, 650}, {1863, 0, 650}}, "rent 6000 of a young joint household: 20 % = 1200, cap 650"},
+        {true, 0, 40, false, {{1679, 0, 1}, {1863, 0, 6000}},
+         [](EstadoCalculo& e) { e.TotalesPersona[1].CopiaCasilla1414() = e.TotalesPersona[2].CopiaCasilla1414() = 3000; },
+         {{1136, 0, 530}, {1863, 0, 530}}, "both spouses of 40: 15 % = 900, cap 530"},
+        {false, 0, 40, false, {{1071, 0, 400}}, nullptr, {{1071, 0, 37.5}, {2529, 0, 400}}, "third sector: 25 % of 150"},
+        {false, 0, 40, false, {{1582, 0, 2}, {48, 0, 3000}, {60, 0, 1}}, nullptr, {{1582, 0, 1500}},
+         "two children studying away: 3600 limited to half of 3000"},
+        {false, 0, 40, true, {{1582, 0, 2}, {48, 0, 3000}, {60, 0, 1}}, nullptr, {{1582, 0, 1500}},
+         "the same under a short tax period: 3520 limited to 1500"},
+        {false, 0, 40, false, {{185, 0, 40000}, {3409, 0, 5000}}, nullptr, {{3410, 0, 1000}},
+         "hard-to-employ 5000 at I 40000: 40 % = 2000, cap 1000"},
+        {false, 0, 40, false, {{185, 0, 30000}, {3409, 0, 5000}}, nullptr, {{3410, 0, 2000}}, "at I 30000: cap 2000"},
+        {false, 0, 40, false, {{185, 0, 60000}, {3409, 0, 5000}}, nullptr, {{3410, 0, 0}}, "at I 60000: cap 0"},
+        {false, 0, 40, false, {{185, 0, 60000}, {48, 0, 5000}, {3012, 0, 2200}, {3014, 0, 1800}}, nullptr,
+         {{3012, 0, 1100}, {3014, 0, 0}}, "births above 52800.01: half kept, adoptions lost"},
+        {false, 0, 40, false, {{3402, 0, 2000}}, nullptr, {{3016, 0, 660}},
+         "care of a disabled child held by one parent (marker 0): 800 against the whole cap 660"},
+        {false, 0, 40, false, {{3402, 0, 2000}, {3403, 0, 2}}, nullptr, {{3016, 0, 330}}, "the same of two: 660 / 2"},
+        {true, 0, 40, false, {},
+         [](EstadoCalculo& e) { e.TotalesPersona[1].ListaAutonomica1[2] = e.TotalesPersona[2].ListaAutonomica1[2] = 2000; },
+         {{3016, 0, 1320}}, "joint return: each spouse's 2000 gives 800, capped at 660 apiece"},
+        {false, 0, 40, false, {{1461, 0, 100}, {32, 0, 5000}, {173, 0, 0.2}}, nullptr, {{1461, 0, 0}},
+         "emergency subsidies with box 27 at 0: nothing, no division"},
+        {false, 0, 40, false, {{1461, 0, 100}, {32, 0, 5000}, {27, 0, 10000}, {173, 0, 0.2}}, nullptr,
+         {{1461, 0, 10}, {2532, 0, 100}}, "box 32 half of box 27: 50 x 0.2"},
+        {true, 1, 40, false, {{1072, 1, 2000}, {3, 1, 1}}, nullptr, {{1072, 1, 660}, {2531, 1, 1}},
+         "foster care of a married declarant whose spouse has none: 40 % = 800, cap 660 not 330"},
+        {true, 1, 40, false, {{1072, 1, 2000}, {3, 1, 1}},
+         [](EstadoCalculo& e) { e.TotalesPersona[2].ImporteAutonomicoIndividual() = 100; },
+         {{1072, 1, 330}, {2531, 1, 2}}, "the spouse has some: cap 330"},
+        {false, 0, 40, false, {{185, 0, 33000}, {3187, 0, 1000}, {3188, 0, 600}}, nullptr, {{3189, 0, 0}},
+         "interest increase at I 33000: not below 33000"},
+        {false, 0, 40, false, {{185, 0, 32000}, {3187, 0, 1000}, {3188, 0, 800}}, nullptr, {{3189, 0, 200}},
+         "interest 1000 against 800 the year before"},
+        {true, 0, 40, false, {}, nullptr, {{221, 0, 0}}, "no exempt amount in the joint return"},
+        {true, 2, 40, false, {}, nullptr, {{221, 2, 3000000}}, "wealth-tax exempt amount in the spouse's return"},
+        {false, 0, 40, false, {}, nullptr, {{221, 0, 3000000}}, "and in the declarant's"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        if (k.conjunta) conjunta(k.edadDeclarante, 40);
+        e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
+        e.Contexto.PeriodoBaleares = k.periodoCorto ? -1 : 0;
+        for (const Esperado& x : k.antes) c(x.casilla, x.slot) = x.valor;
+        if (k.porPersona) k.porPersona(e);
+        // The taxation letter: joint for a couple, individual for the single.
+        trabajador->CalcularAutonomiaIllesBalears(ctx, k.slot, 4, 0, k.conjunta ? QStringLiteral("C") : QStringLiteral("I"));
+        for (const Esperado& x : k.despues) EXPECT_EQ(c(x.casilla, x.slot), Moneda(x.valor)) << x.casilla << "/" << x.slot;
+    }
+}
