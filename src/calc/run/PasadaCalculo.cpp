@@ -591,6 +591,21 @@ private:
     bool abierta_ = true;
 };
 
+// The code as stored in Contribuyentes: a code typed in another case names
+// the same taxpayer, and its results go under the one spelling.
+QString codigoGuardado(ContextoCalculo& ctx, const QString& codigo) {
+    const QString c = codigo.trimmed();
+    if (!ctx.bases.general) return c;
+    QVariant v;
+    const bool leido = conReintento(QString(), QStringLiteral("Procedimiento Inicial Cálculo de Rentas"),
+                                    QStringLiteral("Contribuyentes"), [&] {
+                                        v = ctx.bases.general->valorEscalar(
+                                            QStringLiteral("SELECT \"Codigo\" FROM \"Contribuyentes\" WHERE \"Codigo\" = ? LIMIT 1"),
+                                            {c});
+                                    });
+    return leido && !v.isNull() && !v.toString().trimmed().isEmpty() ? v.toString().trimmed() : c;
+}
+
 // Passes of one code.
 void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& modo) {
     EstadoCalculo& e = ctx.estado;
@@ -685,15 +700,16 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
     e.Casillas.dimensionar();
     const QStringList codigos = listaCodigos.isEmpty() ? QStringList() : listaCodigos.split(QLatin1Char('|'));
     QString bloqueo;  // once set, the run stops: the remaining codes are not tried
-    for (const QString& codigo : codigos) {
-        if (codigo.trimmed().isEmpty()) continue;  // an empty entry computes nothing
+    for (const QString& tecleado : codigos) {
+        if (tecleado.trimmed().isEmpty()) continue;  // an empty entry computes nothing
         if (!bloqueo.isEmpty()) {
             ResultadoCodigo r;
-            r.codigo = codigo.trimmed();
+            r.codigo = tecleado.trimmed();
             r.motivo = bloqueo;
             resultado.push_back(r);
             continue;
         }
+        const QString codigo = codigoGuardado(ctx, tecleado);
         e.CodigoFallido = false;
         e.CodigoOmitido = false;
         e.MotivoFallo.clear();
@@ -726,7 +742,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
             e.MotivoFallo = bloqueo;
         }
         ResultadoCodigo r;
-        r.codigo = codigo.trimmed();
+        r.codigo = codigo;
         r.calculado = !e.CodigoFallido && !e.CodigoOmitido;
         r.motivo = e.MotivoFallo;
         r.omitido = e.CodigoOmitido && !e.CodigoFallido;
