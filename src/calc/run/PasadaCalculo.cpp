@@ -3,6 +3,8 @@
 #include "calc/run/PasadaInt.h"
 #include "calc/run/ResultadosCalculo.h"
 
+#include "base/FormatoEs.h"
+
 #include "db/ReportarError.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
@@ -334,6 +336,12 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                 !y.fecha(QStringLiteral("FechaNacimiento")).isValid())) {
         abandonar = true;
         motivoAbandono = QStringLiteral("La fecha de nacimiento del cónyuge de %1 no es válida.").arg(codigo);
+    } else if (!y.enBlanco(QStringLiteral("FechaNacimiento")) &&
+               y.fecha(QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
+        abandonar = true;
+        motivoAbandono = QStringLiteral("La fecha de nacimiento del cónyuge de %1 (%2) es posterior al ejercicio %3.")
+                             .arg(codigo, formatearFecha(y.fecha(QStringLiteral("FechaNacimiento"))))
+                             .arg(EjercicioFiscal);
     } else if (y.texto(QStringLiteral("Calcular")) == QLatin1String("No")) {
         sinConyuge = true;
     } else if (y.enBlanco(QStringLiteral("FechaNacimiento"))) {
