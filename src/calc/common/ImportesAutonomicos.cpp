@@ -762,6 +762,114 @@ DeduccionesCastillaLeon castillaLeon() {
     return l;
 }
 
+DeduccionesValencia valencia() {
+    DeduccionesValencia v;
+    v.partoMultiple = 246;
+    v.edadJoven = 35;
+    v.discapacidadVivienda = 65;
+    v.conciliacionMes = 38.3333;
+    v.porcentajeAlquiler = 0.2;
+    v.porcentajeAlquilerUno = 0.25;
+    v.porcentajeAlquilerDos = 0.3;
+    v.limiteAlquiler = 800;
+    v.limiteAlquilerUno = 950;
+    v.limiteAlquilerDos = 1100;
+    v.limiteGuarderia = 297;
+    v.porcentajeGuarderia = 0.15;
+    v.materialEscolar = 110;
+    v.despoblamiento = 330;
+    v.diasEjercicio = 366;
+    v.ejercicio = 2024;
+    v.ejercicioPrestamo = 2023;
+    v.hastaF1 = {30000.01, 47000.01};
+    v.desdeF1 = {27000.01, 44000.01};
+    v.hastaF2 = {32000.01, 48000.01};
+    v.desdeF2 = {29000.01, 45000.01};
+    v.tramo = 3000;
+    v.ayudasVivienda = 112;
+    v.porcentajeVivienda = 0.05;
+    v.rentaVivienda = {30000, 47000};
+    v.edadViviendaJoven = 36;
+    v.discapacidadViviendaGrave = 64;
+    v.escalaTramo = 150;
+    v.escalaCuota = 30;
+    v.escalaPorcentaje = 0.2;
+    v.escalaPorcentajeResto = 0.25;
+    v.maximaArrendamiento = 3300;
+    v.porcentajeArrendamiento = 0.05;
+    v.limiteDonativos = 0.3;
+    v.porcentajeDonativos = 0.25;
+    v.porcentajeDonativosReducido = 0.2;
+    v.cuidadorA1 = 660;
+    v.cuidadorAVarios = 1100;
+    v.cuidadorB1 = 330;
+    v.cuidadorBVarios = 550;
+    v.porcentajeCuidador = 0.5;
+    v.vehiculo2701 = 1540;
+    v.vehiculo2918 = 550;
+    v.vehiculo2919 = 770;
+    v.vehiculo2920 = 495;
+    v.vehiculo2921 = 660;
+    v.porcentajeVehiculo = 0.1;
+    v.fertilidad = 100;
+    v.edadFertilidadDesde = 40;
+    v.edadFertilidadHasta = 45;
+    v.diasInteres = 360;
+    v.porcentajeInteres = 0.5;
+    v.maximaInteres = 100;
+    v.maximaSalud = 100;
+    v.maximaSaludMonoparental = 150;
+    v.maximaSaludPorcentual = 150;
+    v.maximaSaludOtros = 100;
+    v.porcentajeSalud = 0.3;
+    v.porcentajeDeporte = 0.3;
+    v.porcentajeDeporteMayor = 0.5;
+    v.porcentajeDeporteMuyMayor = 1;
+    v.edadDeporteMayor = 64;
+    v.edadDeporteMuyMayor = 75;
+    v.discapacidadDeporte = 32;
+    v.discapacidadDeporteGrave = 65;
+    v.maximaDeporte = 150;
+    v.nacimiento = 300;
+    v.adopcion = 303;
+    v.adopcionPrimera = 246;
+    v.discapacidadContribuyente = 197;
+    v.familiaGeneral = 330;
+    v.familiaEspecial = 660;
+    v.hastaEspecial = {35000.01, 58000.01};
+    v.desdeEspecial = {31000.01, 54000.01};
+    v.tramoEspecial = 4000;
+    v.hastaFamiliaSinLimite = {30000.01, 50000.01};
+    v.hastaFI = {30000.01, 47000.01};
+    v.desdeFI = {27000.01, 44000.01};
+    v.porcentajeAlquilerActividad = 0.1;
+    v.maximaMejora = 4500;
+    v.porcentajeMejora = 0.25;
+    v.maximaObras = 5500;
+    v.porcentajeObras = 0.2;
+    v.porcentajeObrasDiscapacidad = 0.5;
+    v.discapacidadObras = 33;
+    v.exentoPatrimonio = 500000;
+    v.exentoPatrimonioDiscapacidad = 1000000;
+    v.discapacidadPatrimonio = 64;
+    v.discapacidadMarca = 32;
+    v.maximaRenovables = 8800;
+    v.porcentajeRenovables = 0.2;
+    v.porcentajeRenovablesHabitual = 0.4;
+    v.maximaRenovables2023 = 3520;
+    v.rentaAbonoCultural = 50000;
+    v.maximaAbonoCultural = 165;
+    v.porcentajeAbonoCultural = 0.21;
+    v.rentaReducida = 30000.01;
+    v.rentaReducidaSinHijos = 50000;
+    v.porcentajeRentaReducida = 0.1;
+    v.hastaDANA = {45000.01, 60000.01};
+    v.desdeDANA = {40000.01, 55000.01};
+    v.tramoDANA = 5000;
+    v.maximaDANA = 2000;
+    return v;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -781,6 +889,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.cataluna = cataluna();
     i.extremadura = extremadura();
     i.castillaLeon = castillaLeon();
+    i.valencia = valencia();
     return i;
 }
 
