@@ -11,9 +11,12 @@
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 namespace vex::calc {
@@ -152,35 +155,76 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
         !CrearResultadosDeclaraciones(BDTemporal()))
         return fallo(err, QStringLiteral("No se han podido crear las tablas de resultados."), registro.textos);
 
+    // Each code's lines are read while its results are still this run's
+    // (another run on the same results database may rewrite them afterwards)
+    // and kept once they are committed, so that nothing of a code that could
+    // not be stored is printed; a code listed twice is printed once. They wait
+    // for the end of the run, as a caller reading the output only then
+    // expects (a pipe nobody drains would stop the run halfway), in a file of
+    // the private temporary folder, which goes when the run ends.
+    QTemporaryFile espera(temporal + QStringLiteral("lineas-XXXXXX"));
+    if (!espera.open())
+        return fallo(err, QStringLiteral("No se ha podido crear en la carpeta temporal privada el fichero de las "
+                                         "líneas de resultados: %1")
+                              .arg(espera.errorString()));
+    // Where the system allows it the name goes at once, so that not even a
+    // killed run leaves the file behind.
+    QFile::remove(espera.fileName());
+    bool esperaCompleta = true;
+    QString pendientes, errorPendiente;
+    bool fallida = false;  // its lines could not be read: errorPendiente says why
+    QSet<QString> escritos;
+    QHash<QString, QString> errores;
     int ok = -1;
     const BasesCalculo bases{&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()};
-    // Each code's lines are read while its results are still this run's:
-    // another run on the same results database may rewrite them afterwards.
-    // They wait for the end of the run compressed, so that a run over
-    // thousands of codes does not hold all their text at full size.
-    QHash<QString, QByteArray> lineas;
-    QHash<QString, QString> errores;
-    const std::vector<ResultadoCodigo> resultados =
-        CalcularCodigos(bases, codigos, ok, QString(), [&](const QString& codigo) {
+    const std::vector<ResultadoCodigo> resultados = CalcularCodigos(
+        bases, codigos, ok, QString(),
+        [&](const QString& codigo) {
+            pendientes.clear();
+            fallida = false;
+            if (escritos.contains(codigo)) return;
             try {
                 const QStringList l = LineasResultados(BDTemporal(), codigo);
-                lineas.insert(codigo, l.isEmpty() ? QByteArray() : qCompress((l.join(u'\n') + u'\n').toUtf8()));
-                errores.remove(codigo);
+                if (!l.isEmpty()) pendientes = l.join(u'\n') + u'\n';
             } catch (const std::exception& e) {
-                errores.insert(codigo, QString::fromUtf8(e.what()));
+                fallida = true;
+                errorPendiente = QString::fromUtf8(e.what());
             }
+        },
+        [&](const QString& codigo) {
+            if (escritos.contains(codigo)) return;
+            escritos.insert(codigo);
+            if (fallida) {
+                errores.insert(codigo, errorPendiente);
+            } else if (!pendientes.isEmpty()) {
+                const QByteArray texto = pendientes.toUtf8();
+                if (espera.write(texto) != texto.size()) esperaCompleta = false;
+            }
+            pendientes.clear();
+            fallida = false;
         });
 
+    // The lines in the order their codes were first stored, which is the
+    // order of the list.
+    if (!espera.flush() || !espera.seek(0)) esperaCompleta = false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    while (esperaCompleta) {
+        const QByteArray bloque = espera.read(1 << 16);
+        if (bloque.isEmpty()) break;
+        out << utf8.decode(bloque);
+    }
+    if (espera.error() != QFileDevice::NoError) esperaCompleta = false;
+
     bool todos = true;
-    QSet<QString> escritos;
+    QSet<QString> vistos;
     for (const ResultadoCodigo& r : resultados) {
         if (!r.calculado) {
             todos = false;
             err << r.codigo << ": " << r.motivo << '\n';
             continue;
         }
-        if (escritos.contains(r.codigo)) continue;
-        escritos.insert(r.codigo);
+        if (vistos.contains(r.codigo)) continue;
+        vistos.insert(r.codigo);
         // The run's warnings of a calculated code go with the reasons, one
         // line each.
         for (const QString& avisos : {r.avisoCalculo, r.avisoMaternidad})
@@ -189,10 +233,14 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
         if (errores.contains(r.codigo)) {
             todos = false;
             err << r.codigo << ": " << errores.value(r.codigo) << '\n';
-            continue;
         }
-        const QByteArray comprimidas = lineas.take(r.codigo);
-        if (!comprimidas.isEmpty()) out << QString::fromUtf8(qUncompress(comprimidas));
+    }
+    if (!esperaCompleta) {
+        todos = false;
+        err << QStringLiteral("No se han podido guardar todas las líneas de resultados en la carpeta temporal "
+                              "privada: %1")
+                   .arg(espera.errorString())
+            << '\n';
     }
     if (todos && ok != -1) {
         // Every code came through but a step of the run (closing its

@@ -23,7 +23,8 @@ namespace vex::calc {
 // Opens GEN25.MDB and VEX25.MDB of `carpetaDatos`, _LEGAL25.MDB of the
 // program's "2025/" (read only) and QDVTemp25.Mdb of the private temporary
 // folder (its result tables made when missing), calculates `codigos`, writes
-// the lines of their returns to `out` and, for every code not calculated, the
+// the lines of their returns to `out` (at the end, in the order of the list,
+// a code listed twice once) and, for every code not calculated, the
 // code and the reason to `err`, as well as each warning of a calculated code. Closes the databases again. 0 when every code
 // was calculated, 1 otherwise (the reason on `err`).
 //

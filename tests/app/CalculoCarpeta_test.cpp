@@ -282,6 +282,32 @@ TEST(CalcularCarpeta, UnBloqueoQueNoCedeTerminaSinColgarse) {
     EXPECT_LT(reloj.elapsed(), 60000);
 }
 
+// The lines wait for the end of the run outside memory; they come out in
+// the order of the list, a repeated code once, none of a code not stored, and
+// nothing is left behind in the temporary folder.
+TEST(CalcularCarpeta, LasLineasSalenEnElOrdenDeLaListaSinDejarFicheros) {
+    Carpeta c;
+    for (const char* codigo : {"V1", "V2", "V3"}) c.empleado(QLatin1String(codigo), QStringLiteral("07"), 30000);
+    ASSERT_EQ(c.calcular({QStringLiteral("V3")}).estado, 0);  // the results database exists from here on
+    const QDir carpetaTemporal(rutas::carpetaTemporal());
+    const QStringList antes = carpetaTemporal.entryList(QDir::Files | QDir::Hidden);
+
+    // NO1 has no taxpayer (not calculated); V1 is listed twice.
+    const Salida s = c.calcular({QStringLiteral("V1"), QStringLiteral("NO1"), QStringLiteral("V2"), QStringLiteral("V1"),
+                                 QStringLiteral("V3")});
+    EXPECT_EQ(s.estado, 1);  // because of NO1
+    QStringList orden;  // the codes of the lines, each run of equal codes once
+    for (const QString& l : s.lineas) {
+        const QString codigo = l.section(QLatin1Char('\t'), 0, 0);
+        if (orden.isEmpty() || orden.last() != codigo) orden << codigo;
+    }
+    // Expected from the list: its stored codes in order, V1 once.
+    EXPECT_EQ(orden, (QStringList{QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("V3")}));
+
+    for (const QString& f : carpetaTemporal.entryList(QDir::Files | QDir::Hidden))
+        EXPECT_TRUE(antes.contains(f) || f.startsWith(QStringLiteral("QDVTemp25.Mdb"))) << f.toStdString();
+}
+
 // ---------------------------------------------------------------------------
 // The lines.
 

@@ -170,6 +170,8 @@ struct ContextoCalculo {
     // Called with a calculated code whose results are written and not yet
     // committed, so that what is read there is this run's (may be empty).
     std::function<void(const QString& codigo)> alGrabarCodigo;
+    // Called with a calculated code once its results are committed.
+    std::function<void(const QString& codigo)> alConfirmarCodigo;
 
     // Shorthands.
     TablaCasillas& casillas() { return estado.Casillas; }

@@ -42,7 +42,8 @@ bool codigoCalculable(const QString& codigo) {
 }
 
 std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QStringList& codigos, int& ok,
-                                             const QString& modo, std::function<void(const QString&)> alGrabarCodigo) {
+                                             const QString& modo, std::function<void(const QString&)> alGrabarCodigo,
+                                             std::function<void(const QString&)> alConfirmarCodigo) {
     QStringList validos;
     for (const QString& c : codigos)
         if (codigoCalculable(c)) validos << c.trimmed();
@@ -54,6 +55,7 @@ std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QS
         auto estado = std::make_unique<EstadoCalculo>();
         ContextoCalculo ctx(*estado, bases, crearTrabajadores());
         ctx.alGrabarCodigo = std::move(alGrabarCodigo);
+        ctx.alConfirmarCodigo = std::move(alConfirmarCodigo);
         delRun = CalcularRentas(ctx, validos.join(QLatin1Char('|')), ok, modo);
     }
 

@@ -25,9 +25,11 @@ bool codigoCalculable(const QString& codigo);
 // One entry per code; a code that codigoCalculable rejects, or that the run
 // could not reach, comes back not calculated with its reason. `ok` is -1 when
 // the run went through and 0 when a step gave up. `alGrabarCodigo`, when
-// given, sees each calculated code with its results written, before commit.
+// given, sees each calculated code with its results written, before commit;
+// `alConfirmarCodigo` sees it again once they are committed.
 std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QStringList& codigos, int& ok,
                                              const QString& modo = QString(),
-                                             std::function<void(const QString&)> alGrabarCodigo = {});
+                                             std::function<void(const QString&)> alGrabarCodigo = {},
+                                             std::function<void(const QString&)> alConfirmarCodigo = {});
 
 }  // namespace vex::calc

@@ -759,6 +759,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         r.avisoCalculo = e.AvisoCalculo;
         r.avisoMaternidad = e.AvisoMaternidad;
         if (!r.calculado && r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
+        if (r.calculado && ctx.alConfirmarCodigo) ctx.alConfirmarCodigo(r.codigo);
         resultado.push_back(r);
     }
     const bool cerradas = AbrirCerrarTablasCalculo(ctx, QStringLiteral("Cerrar"));
