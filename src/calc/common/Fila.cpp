@@ -1,5 +1,6 @@
 #include "calc/common/Fila.h"
 
+#include "base/FormatoEs.h"
 #include "calc/common/ErrorCalculo.h"
 #include "db/BaseDatos.h"
 
@@ -156,6 +157,22 @@ Moneda Fila::moneda(const QString& columna) const {
     }
     if (nulo(v)) return Moneda();
     if (esMoneda(v)) return v.value<Moneda>();
+    if (v.metaType().id() == QMetaType::QString) {
+        // A text where an amount goes (an import, another tool) is read as
+        // the user would type it; anything else stops the code rather than
+        // counting as 0.
+        const QString escrito = v.toString();
+        if (escrito.trimmed().isEmpty()) return Moneda();
+        Moneda m;
+        try {
+            if (leerMoneda(escrito, &m)) return m;
+        } catch (const FueraDeRango&) {
+            throw fuera(escrito);
+        }
+        const QString contador = texto(QStringLiteral("Contador"));
+        const QString fila = contador.isEmpty() ? columna : QStringLiteral("%1 (Contador %2)").arg(columna, contador);
+        throw ErrorCalculo(QStringLiteral("La columna %1 tiene «%2», que no es un importe.").arg(fila, escrito));
+    }
     try {
         return monedaDe(v);
     } catch (const FueraDeRango&) {

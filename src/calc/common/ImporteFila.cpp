@@ -7,12 +7,24 @@
 namespace vex::calc {
 
 Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& columna) {
-    const QVariant v = fila.valor(columna);
+    QVariant v;
+    try {
+        v = fila.valor(columna);
+    } catch (const FueraDeRango&) {
+        // A text amount beyond the range: the row's own reader names it.
+        return fila.moneda(columna);
+    }
     if (v.metaType().id() != QMetaType::QString) return fila.moneda(columna);
     const QString texto = v.toString();
     if (texto.trimmed().isEmpty()) return Moneda();
     Moneda m;
-    if (leerMoneda(texto, &m)) return m;
+    try {
+        if (leerMoneda(texto, &m)) return m;
+    } catch (const FueraDeRango&) {
+        throw ErrorCalculo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite el "
+                                          "programa.")
+                               .arg(columna, texto));
+    }
     throw ErrorCalculo(QStringLiteral("La columna %1 de la tabla %2 (Contador %3) tiene «%4», que no es un importe.")
                            .arg(columna, tabla, fila.texto(QStringLiteral("Contador")), texto));
 }

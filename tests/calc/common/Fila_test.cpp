@@ -4,10 +4,14 @@
 // stored).
 #include "calc/common/Fila.h"
 
+#include "calc/common/ErrorCalculo.h"
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 using namespace vex;
 using namespace vex::calc;
@@ -24,8 +28,18 @@ struct Lecturas {
     bool operator==(const Lecturas&) const = default;
 };
 
+// A text that is no amount stops the code; both readings must agree on it.
+constexpr qint64 kNoEsImporte = std::numeric_limits<qint64>::min();
+qint64 monedaOMarca(const Fila& f, const QString& c) {
+    try {
+        return f.moneda(c).raw();
+    } catch (const ErrorCalculo&) {
+        return kNoEsImporte;
+    }
+}
+
 Lecturas leer(const Fila& f, const QString& c) {
-    return {f.texto(c),    f.primeraLetra(c), f.moneda(c).raw(), f.entero(c), f.doble(c), f.fecha(c),
+    return {f.texto(c),    f.primeraLetra(c), monedaOMarca(f, c), f.entero(c), f.doble(c), f.fecha(c),
             f.si(c),       f.enBlanco(c),     f.esNulo(c),       f.tiene(c),  f.valor(c)};
 }
 
@@ -90,5 +104,35 @@ TEST(Fila, ImporteComoTexto) {
         Fila f;
         f.poner("Importe", QVariant::fromValue(Moneda(c.importe)));
         EXPECT_EQ(f.texto("Importe"), c.texto) << c.importe;
+    }
+}
+
+// An amount kept as text (an import, another tool) is read as the user types
+// it; any other text stops the code naming the column and the row, never 0.
+TEST(Fila, ImporteGuardadoComoTexto) {
+    struct Caso {
+        const char* texto;
+        double importe;  // NaN: stops the code
+    } casos[] = {
+        {"30000,00", 30000},   {"1.234,56", 1234.56}, {" -3 ", -3}, {"", 0}, {"  ", 0},
+        {"abc", std::nan("")}, {"1,5e3", std::nan("")}, {"12 €", std::nan("")},
+    };
+    for (const Caso& c : casos) {
+        Fila f;
+        f.poner("Contador", 7);
+        f.poner("Ingresos", QString::fromUtf8(c.texto));
+        if (std::isnan(c.importe)) {
+            try {
+                f.moneda("Ingresos");
+                ADD_FAILURE() << c.texto << " se leyó como importe";
+            } catch (const ErrorCalculo& e) {
+                const QString motivo = QString::fromStdString(e.what());
+                EXPECT_TRUE(motivo.contains("Ingresos") && motivo.contains("Contador 7") &&
+                            motivo.contains(QString::fromUtf8(c.texto)))
+                    << motivo.toStdString();
+            }
+        } else {
+            EXPECT_EQ(f.moneda("Ingresos"), Moneda(c.importe)) << c.texto;
+        }
     }
 }
