@@ -1,5 +1,7 @@
 #include "calc/common/CodigoNif.h"
 
+#include "db/BaseDatos.h"  // Moneda as a QVariant: the same type id as every other source
+
 #include <limits>
 
 namespace vex::calc {

@@ -74,7 +74,7 @@ struct RentaPrueba : TrabajadoresRenta {
     }
 };
 
-struct LiquidacionPrueba : TrabajadoresLiquidacion {
+struct LiquidacionAnotada : TrabajadoresLiquidacion {
     int llamadas = 0;
     QString fallarEn;      // code whose liquidation fails
     QString fueraEn;       // code whose liquidation writes past the last box
@@ -98,7 +98,7 @@ struct Datos {
     db::BaseDatos general, aplicacion, temporal, legal;
     EstadoCalculo estado;
     std::shared_ptr<RentaPrueba> renta = std::make_shared<RentaPrueba>();
-    std::shared_ptr<LiquidacionPrueba> liquidacion = std::make_shared<LiquidacionPrueba>();
+    std::shared_ptr<LiquidacionAnotada> liquidacion = std::make_shared<LiquidacionAnotada>();
     std::unique_ptr<ContextoCalculo> ctx;
 
     Datos() {

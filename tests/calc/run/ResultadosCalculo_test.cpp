@@ -47,7 +47,7 @@ namespace {
 
 // A temporary results database with its tables and the run's two recordsets.
 struct Almacen {
-    prueba::CarpetaPrueba carpeta;
+    vex::prueba::CarpetaPrueba carpeta;
     db::BaseDatos temporal;
     EstadoCalculo estado;
     std::unique_ptr<ContextoCalculo> ctx;
@@ -201,7 +201,7 @@ TEST(GrabarHojaAuxiliar, SoloLasCasillasConImporte) {
 }
 
 TEST(CrearResultados, SoloLoQueFalta) {
-    prueba::CarpetaPrueba carpeta;
+    vex::prueba::CarpetaPrueba carpeta;
     db::BaseDatos bd;
     bd.crear(carpeta.ruta(QStringLiteral("t.mdb")));
     ASSERT_TRUE(CrearResultados(bd));
