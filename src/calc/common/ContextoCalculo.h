@@ -171,6 +171,12 @@ struct ContextoCalculo {
     // committed, so that what is read there is this run's (may be empty).
     std::function<void(const QString& codigo)> alGrabarCodigo;
 
+    // The taxation ("I") that the taxpayer reader settled for the code being
+    // calculated, when it differs from the stored one: the workers read it in
+    // place of the stored value, and the run writes it into Contribuyentes
+    // only once the code's results are committed (empty: nothing to write).
+    QString TributacionPendiente;
+
     // Shorthands.
     TablaCasillas& casillas() { return estado.Casillas; }
     ContextoContribuyente& contribuyente() { return estado.Contexto; }
