@@ -1,5 +1,5 @@
-// The regional deductions of Madrid, Castilla y León, Cataluña and
-// Extremadura through the real run, as "vexcli calcular" computes a data
+// The regional deductions of Madrid, Illes Balears, Castilla y León, Cataluña
+// and Extremadura through the real run, as "vexcli calcular" computes a data
 // folder: a single employee of 20000 (taxable base well below every income
 // limit read here, liquidable base and regional quota above 1000) with one
 // row of the community's table. Expected values worked by hand from each
@@ -42,7 +42,8 @@ qint64 autonomica(prueba::HogarPrueba& h, const QString& codigo, const QString& 
 // Madrid: donations of 1000 to sports clubs, within a tenth of the liquidable
 // base: 15 %. Castilla y León: donations of 1000, the same. Cataluña: 100 for
 // the Catalan language: 15 %. Extremadura: a rural dwelling of 1000: 10 %.
-// Each total (1487, 1481, 1145, 1111) goes to box 188; the amounts of other
+// Illes Balears: 400 to third-sector entities, limited to 150: 25 %.
+// Each total (1487, 1481, 1145, 1111, 1479) goes to box 188; the amounts of other
 // communities (708, 1576) are cleared.
 TEST(AutonomicasCalculadas, UnSolteroDeCadaComunidad) {
     const struct {
@@ -57,6 +58,7 @@ TEST(AutonomicasCalculadas, UnSolteroDeCadaComunidad) {
         {"08", "Autonomicas08", "DonacionesLeon", 1000, 1482, 1481, "150.00"},
         {"09", "Autonomicas09", "DonacionLenguaCatalana", 100, 1144, 1145, "15.00"},
         {"10", "Autonomicas10", "AdquisicionRuralExtremadura", 1000, 3190, 1111, "100.00"},
+        {"04", "Autonomicas04", "Donaciones3SectorBaleares", 400, 1071, 1479, "37.50"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.comunidad);
@@ -95,4 +97,22 @@ TEST(AutonomicasCalculadas, TextoIlegibleDetieneSoloSuCodigo) {
     EXPECT_TRUE(s.declaracion(q("R1"), q("A_")).isEmpty());
     EXPECT_TRUE(s.declaracion(q("R2"), q("A_")).isEmpty());
     EXPECT_EQ(s.casilla(q("R3"), q("A_"), 1481), q("150.00"));
+}
+
+// Illes Balears: an amount that is no amount stops its code only, naming the
+// table, the column and the row; the next code of the same community is
+// calculated (third sector: 25 % of 400 limited to 150).
+TEST(AutonomicasCalculadas, TextoIlegibleEnIllesBalears) {
+    prueba::HogarPrueba h;
+    contribuyente(h, q("B1"), q("04"));
+    const qint64 texto = autonomica(h, q("B1"), q("Autonomicas04"), {{q("Donaciones3SectorBaleares"), q("mil")}});
+    contribuyente(h, q("B2"), q("04"));
+    autonomica(h, q("B2"), q("Autonomicas04"), {{q("Donaciones3SectorBaleares"), importe(400)}});
+    const prueba::SalidaCalculo s = h.calcular({q("B1"), q("B2")});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.contains(q("Donaciones3SectorBaleares"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas04 (Contador %1)").arg(texto))) << s.errores.toStdString();
+    EXPECT_TRUE(s.declaracion(q("B1"), q("A_")).isEmpty());
+    EXPECT_EQ(s.casilla(q("B2"), q("A_"), 1071), q("37.50"));
+    EXPECT_EQ(s.casilla(q("B2"), q("A_"), 188), q("37.50"));
 }

@@ -762,6 +762,87 @@ DeduccionesCastillaLeon castillaLeon() {
     return l;
 }
 
+// Illes Balears (Decreto Legislativo 1/2014, de 6 de junio, arts. 3 a 6 ter).
+DeduccionesIllesBalears illesBalears() {
+    DeduccionesIllesBalears b;
+    b.importeDiscapacidad = 88;
+    b.importeDiscapacidadPsiquica = 165;
+    b.maximaIdiomasHijo = 110;
+    b.maximaIdiomasHijoMitad = 55;
+    b.maximaIdiomasUnTitular = 100;
+    b.edadJoven = 36;
+    b.edadMayor = 65;
+    b.discapacidad = 33;
+    b.discapacidadPeriodoCorto = 65;
+    b.nacimiento1 = 800;
+    b.nacimiento2 = 1000;
+    b.nacimiento3 = 1200;
+    b.nacimientoMas = 1400;
+    b.importeAutoempleo = 1000;
+    b.rentaA = {33000.01, 52800.01};
+    b.rentaB = {52800, 84480};
+    b.porcentajeIdiomas = 0.15;
+    b.rentaMejoraVivienda = {30000.01, 48000.01};
+    b.baseMaximaMejoraVivienda = 10000;
+    b.porcentajeMejoraVivienda = 0.5;
+    b.porcentajeMecenazgo = 0.15;
+    b.maximaMecenazgo = 660;
+    b.rentaDeportivas = {12500.01, 25000.01};
+    b.porcentajeDeportivas = 0.15;
+    b.maximaDeportivas = 600;
+    b.porcentajeInvestigacion = 0.25;
+    b.cuotaInvestigacion = 0.15;
+    b.porcentajeLenguaCatalana = 0.15;
+    b.cuotaLenguaCatalana = 0.1;
+    b.porcentajeAccionesNuevas = 0.3;
+    b.maximaAccionesNuevas = 6600;
+    b.edadAlquilerJoven = 30;
+    b.rentaAlquilerJoven = {39600.01, 63360.01};
+    b.porcentajeAlquiler = 0.15;
+    b.porcentajeAlquilerJoven = 0.2;
+    b.maximaAlquiler = 530;
+    b.maximaAlquilerJoven = 650;
+    b.maximaAlquilerPeriodoCorto = 440;
+    b.rentaAbono = {52800.01, 84480.01};
+    b.rentaAbonoNumerosa = {63360.01, 101376.01};
+    b.rentaAbonoPeriodoCorto = {33000.01, 52800.01};
+    b.rentaAbonoPeriodoCortoNumerosa = {39600.01, 63360.01};
+    b.porcentajeAbonoFueraRenta = 0.5;
+    b.baseMaximaTercerSector = 150;
+    b.porcentajeTercerSector = 0.25;
+    b.porcentajeAcogimiento = 0.4;
+    b.porcentajeAcogimientoJoven = 0.5;
+    b.maximaAcogimiento = 660;
+    b.maximaAcogimientoJoven = 900;
+    b.rentaAcogimientoNumerosa = {39600, 63360};
+    b.diasAno = 366;
+    b.minimoExentoPatrimonio = 3000000;
+    b.estudiosHijo = 1800;
+    b.estudiosHijoPeriodoCorto = 1760;
+    b.cuotaEstudios = 0.5;
+    b.porcentajeSeguroAlquiler = 0.75;
+    b.maximaSeguroAlquiler = 440;
+    b.porcentajeOtrosAlquileres = 0.5;
+    b.maximaOtrosAlquileres = 1500;
+    b.maximaOtrosAlquileresAdministrados = 1800;
+    b.porcentajeCuidado = 0.4;
+    b.maximaCuidado = 660;
+    b.maximaEnfermedad = 3500;
+    b.porcentajeMayores65 = 0.4;
+    b.maximaMayores65 = 3600;
+    b.porcentajeDificilOcupacion = 0.4;
+    b.rentaDificilOcupacion = {52800.01, 84480.01};
+    b.maximaDificilOcupacion = 1000;
+    b.maximaDificilOcupacionRentaBaja = 2000;
+    b.porcentajeTraslado = 0.15;
+    b.maximaTraslado = 440;
+    b.maximaTrasladoConjunta = 880;
+    b.maximaIntereses = 400;
+    b.maximaInteresesPeriodoCorto = 250;
+    b.rentaIntereses = {33000, 52800};
+    return b;
+}
+
 }  // namespace
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
@@ -781,6 +862,7 @@ ImportesAutonomicos ImportesAutonomicosDelEjercicio() {
     i.cataluna = cataluna();
     i.extremadura = extremadura();
     i.castillaLeon = castillaLeon();
+    i.illesBalears = illesBalears();
     return i;
 }
 

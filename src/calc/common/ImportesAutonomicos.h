@@ -732,6 +732,79 @@ struct DeduccionesCastillaLeon {
     Moneda maximaMovilidad, maximaMovilidadConjunta;
 };
 
+// Illes Balears (community 04), Decreto Legislativo 1/2014, de 6 de junio,
+// texto refundido de las disposiciones legales en materia de tributos cedidos
+// por el Estado, as in force for 2024. An income limit written with a cent
+// more (33000.01) is exclusive: 33000 passes.
+struct DeduccionesIllesBalears {
+    struct Limites {
+        Moneda individual;
+        Moneda conjunta;
+    };
+    // Per row.
+    Moneda importeDiscapacidad;            // per disabled person (box 1478)
+    Moneda importeDiscapacidadPsiquica;    // per person with a psychic disability (box 1126)
+    Moneda maximaIdiomasHijo;              // languages: cap per child (box 764) ...
+    Moneda maximaIdiomasHijoMitad;         // ... for each parent apart
+    Moneda maximaIdiomasUnTitular;         // ... a row of one parent with a living spouse
+    int edadJoven = 0;                     // rent and foster care: younger than this
+    int edadMayor = 0;                     // rent: older than this, without dwelling interest
+    int discapacidad = 0;                  // rent and foster care: this degree or more
+    int discapacidadPeriodoCorto = 0;      // rent under a short tax period: this degree or more
+    Moneda nacimiento1, nacimiento2, nacimiento3, nacimientoMas;  // births and adoptions by order
+    Moneda importeAutoempleo;              // box 3408
+    // Final stage.
+    Limites rentaA;                        // test A: strictly below
+    Limites rentaB;                        // test B: not above
+    double porcentajeIdiomas = 0;
+    Limites rentaMejoraVivienda;
+    Moneda baseMaximaMejoraVivienda;
+    double porcentajeMejoraVivienda = 0;
+    double porcentajeMecenazgo = 0;
+    Moneda maximaMecenazgo;
+    Limites rentaDeportivas;
+    double porcentajeDeportivas = 0;
+    Moneda maximaDeportivas;
+    double porcentajeInvestigacion = 0;
+    double cuotaInvestigacion = 0;         // at most this share of the regional gross quota
+    double porcentajeLenguaCatalana = 0;
+    double cuotaLenguaCatalana = 0;
+    double porcentajeAccionesNuevas = 0;
+    Moneda maximaAccionesNuevas;
+    int edadAlquilerJoven = 0;             // rent: younger than this
+    Limites rentaAlquilerJoven;            // rent of the young, a large family or box 21
+    double porcentajeAlquiler = 0, porcentajeAlquilerJoven = 0;
+    Moneda maximaAlquiler, maximaAlquilerJoven, maximaAlquilerPeriodoCorto;
+    Limites rentaAbono, rentaAbonoNumerosa;  // advance payments ...
+    Limites rentaAbonoPeriodoCorto, rentaAbonoPeriodoCortoNumerosa;  // ... under a short tax period
+    double porcentajeAbonoFueraRenta = 0;  // the part of box 3012 kept above the limits
+    Moneda baseMaximaTercerSector;
+    double porcentajeTercerSector = 0;
+    double porcentajeAcogimiento = 0, porcentajeAcogimientoJoven = 0;
+    Moneda maximaAcogimiento, maximaAcogimientoJoven;
+    Limites rentaAcogimientoNumerosa;      // strictly below, without the cent
+    int diasAno = 0;                       // foster days: the cap by this part of the year
+    Moneda minimoExentoPatrimonio;         // box 221
+    Moneda estudiosHijo, estudiosHijoPeriodoCorto;  // studies away from home, per child
+    double cuotaEstudios = 0;
+    double porcentajeSeguroAlquiler = 0;
+    Moneda maximaSeguroAlquiler;
+    double porcentajeOtrosAlquileres = 0;
+    Moneda maximaOtrosAlquileres, maximaOtrosAlquileresAdministrados;
+    double porcentajeCuidado = 0;          // care of persons (box 3016)
+    Moneda maximaCuidado;
+    Moneda maximaEnfermedad;               // care of persons with a disease (box 3416)
+    double porcentajeMayores65 = 0;        // box 3015
+    Moneda maximaMayores65;
+    double porcentajeDificilOcupacion = 0;
+    Limites rentaDificilOcupacion;         // hard-to-employ persons: the lower cap below this, the higher below test A's
+    Moneda maximaDificilOcupacion, maximaDificilOcupacionRentaBaja;
+    double porcentajeTraslado = 0;
+    Moneda maximaTraslado, maximaTrasladoConjunta;
+    Moneda maximaIntereses, maximaInteresesPeriodoCorto;  // box 3189
+    Limites rentaIntereses;                // strictly below, without the cent
+};
+
 struct ImportesAutonomicos {
     ViviendaTransitoria viviendaTransitoria;
     // Preliminary step of codes 6, 13 and 16: share of the liquidable base
@@ -750,6 +823,7 @@ struct ImportesAutonomicos {
     DeduccionesCataluna cataluna;
     DeduccionesExtremadura extremadura;
     DeduccionesCastillaLeon castillaLeon;
+    DeduccionesIllesBalears illesBalears;
 };
 
 ImportesAutonomicos ImportesAutonomicosDelEjercicio();

@@ -3,6 +3,7 @@
 #include "calc/regional/andalucia/Andalucia.h"
 #include "calc/regional/aragon/Aragon.h"
 #include "calc/regional/asturias/Asturias.h"
+#include "calc/regional/balears/IllesBalears.h"
 #include "calc/regional/canarias/Canarias.h"
 #include "calc/regional/cantabria/Cantabria.h"
 #include "calc/regional/castillalamancha/CastillaLaMancha.h"
@@ -26,6 +27,7 @@ const RegistroComunidades& ComunidadesRegistradas() {
         Andalucia(),         // 01
         Aragon(),            // 02
         Asturias(),          // 03
+        IllesBalears(),      // 04
         Canarias(),          // 05
         Cantabria(),         // 06
         CastillaLaMancha(),  // 07

@@ -1,0 +1,659 @@
+#include "calc/regional/balears/IllesBalears.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+using Importes = DeduccionesIllesBalears;
+
+// The first letters of the two holders as stored, "." for a blank one: "D."
+// the declarant alone, "DC" or "CD" both, ".." nobody.
+QString textoTitulares(const FilaAutonomica& f) {
+    auto letra = [&](const char* columna) {
+        const QString l = f.texto(QString::fromLatin1(columna)).left(1);
+        return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
+    };
+    return letra("Perceptor1") + letra("Perceptor2");
+}
+
+// The holder of a row of one person ("D", "C", a member's digit); empty for a
+// row of both spouses or of nobody.
+QString titularUnico(const FilaAutonomica& f) {
+    QString t = textoTitulares(f);
+    if (t == QLatin1String("DC") || t == QLatin1String("CD")) return {};
+    return t.remove(QLatin1Char('.'));
+}
+
+bool solteroOViudo(const ContextoContribuyente& k) {
+    return k.EstadoCivilDeclarante == QLatin1String("S") || k.EstadoCivilDeclarante == QLatin1String("V");
+}
+bool parejaDeHecho(const ContextoContribuyente& k) { return k.EstadoCivilDeclarante == QLatin1String("P"); }
+bool periodoCorto(const ContextoContribuyente& k) { return k.PeriodoBaleares != 0; }
+
+// The kind of person of a care row, 1 to 4, from the first character of its
+// list value; 0 for a blank one.
+int clasePersona(const FilaAutonomica& f, const char* columna) {
+    const QString l = f.texto(QString::fromLatin1(columna)).left(1);
+    if (l.size() == 1 && l[0] >= QLatin1Char('1') && l[0] <= QLatin1Char('4')) return l[0].digitValue();
+    return 0;
+}
+
+// Extra-curricular languages: the per-child cap (box 764) and the children
+// counted for one parent (2513), both (2512) or a registered partner.
+void idiomas(FilaAutonomica& f, const Importes& b) {
+    const ContextoContribuyente& k = f.contribuyente();
+    const Moneda n = f.importe(QStringLiteral("NumeroHijosIdiomasBaleares"));
+    const bool pareja = parejaDeHecho(k);
+    if (k.ConyugeVivo == 0 && !pareja) {
+        f.sumar(2513, n);
+        f.poner(2514, 2);
+        f.poner(764, b.maximaIdiomasHijo);
+    } else {
+        const QString t = pareja ? QStringLiteral("..") : textoTitulares(f);
+        if (t == QLatin1String("..") || t == QLatin1String("DC") || t == QLatin1String("CD")) {
+            if (pareja) {
+                f.sumar(2513, n);
+                f.poner(764, b.maximaIdiomasHijoMitad);
+                f.poner(2514, 1);
+            } else {
+                f.sumar(2512, n);
+                f.poner(764, b.maximaIdiomasHijo);
+                if (!f.esConjunta() || k.CompensacionConyugesCalculo != 0) f.poner(764, b.maximaIdiomasHijoMitad);
+            }
+        } else {
+            f.poner(764, b.maximaIdiomasUnTitular);
+            f.sumar(2513, n);
+        }
+    }
+    if (pareja) {
+        f.poner(2514, 1);
+        f.poner(764, b.maximaIdiomasHijoMitad);
+    }
+    f.sumarCompartido(2511, f.importe(QStringLiteral("IdiomasBaleares")));
+    f.sumar(711, n);
+}
+
+// Dwelling improvement: the total and two detail lines; a third row replaces
+// the second line.
+void mejoraVivienda(FilaAutonomica& f) {
+    const Moneda r = f.compartido(f.importe(QStringLiteral("MejoraViviendaBaleares")));
+    f.sumar(765, r);
+    f.sumar(3424, r);
+    const bool sinReferencia = f.texto(QStringLiteral("ReferenciaCatBaleares")).trimmed().isEmpty();
+    const bool primera = f.c(3419) == 0;
+    f.poner(primera ? 3419 : 3423, r);
+    if (sinReferencia) f.poner(primera ? 3418 : 3422, 1);
+    else f.ponerContador(primera ? 3417 : 3421);
+}
+
+// Rent of the dwelling: box 1679 marks the slot as entitled (2522 by a large
+// family, 2523 by a psychic disability or an age over the limit). The age
+// over the limit counts only for a row without dwelling interest
+// (`intereses`, the amount the interest steps of the row left).
+void alquilerVivienda(FilaAutonomica& f, const Importes& b, Moneda intereses) {
+    const ContextoContribuyente& k = f.contribuyente();
+    const QString p = f.persona();
+    auto marcar = [&] { f.poner(1679, 1); };
+    if (periodoCorto(k)) {
+        auto pasa = [&](int edad, int discapacidad) {
+            return edad < b.edadJoven || discapacidad >= b.discapacidadPeriodoCorto;
+        };
+        const bool declarante = pasa(k.EdadDeclarante, k.DiscapacidadDeclarante);
+        const bool conyuge = pasa(k.EdadConyuge, k.DiscapacidadConyuge);
+        if ((p.isEmpty() && (declarante || (k.ConyugeVivo != 0 && conyuge))) ||
+            (p == QLatin1String("D") && declarante) || (p == QLatin1String("C") && conyuge))
+            marcar();
+    } else {
+        auto prueba = [&](int edad, int discapacidad, bool conDiscapacidad, bool conMinimo) {
+            if ((conDiscapacidad && discapacidad >= b.discapacidad) || edad < b.edadJoven ||
+                (conMinimo && f.c(1725) > 0))
+                marcar();
+            if (edad > b.edadMayor && intereses == 0) {
+                f.poner(2523, 1);
+                marcar();
+            }
+        };
+        if (p.isEmpty() && k.ConyugeVivo != 0) {
+            prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, true, true);
+            prueba(k.EdadConyuge, k.DiscapacidadConyuge, true, false);
+        } else if (p.isEmpty()) {
+            prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, false, true);
+        } else if (p == QLatin1String("D")) {
+            prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, true, true);
+        } else if (p == QLatin1String("C")) {
+            prueba(k.EdadConyuge, k.DiscapacidadConyuge, true, true);
+        }
+    }
+    if (k.CategoriaFamiliaNumerosaCalculo > 0) {
+        marcar();
+        f.poner(2522, 1);
+    }
+    if (f.positivo(QStringLiteral("MinusvalidoBalearesPsiquico"))) {
+        marcar();
+        f.poner(2523, 1);
+    }
+    const Moneda paso = f.compartido(f.importe(QStringLiteral("AlquilerViviendaBaleares")));
+    if (f.c(1679) != 1) {
+        f.RegistrarArrendador(paso);
+    } else {
+        f.sumar(1863, paso);
+        f.RegistrarAlquiler(paso);
+    }
+}
+
+// Children born or adopted in the year, from the order of the first one:
+// each child adds its amount by order and counts 1 in the box of its order.
+struct Hijos {
+    const char* numero;
+    const char* orden;
+    int primeraCasilla;  // count of the first order; the next orders every two boxes
+    int marca;           // 1 a shared row, 2 a single holder
+    int total;
+    int numerosa;
+    bool nacimientos;    // births read box 3350 and halve a shared whole row
+};
+
+void hijos(FilaAutonomica& f, const Importes& b, const Hijos& h) {
+    const ContextoContribuyente& k = f.contribuyente();
+    QString titular = titularUnico(f);
+    if (titular.isEmpty()) titular = QStringLiteral("DC");
+    if (solteroOViudo(k)) titular = QStringLiteral("D");
+    if (h.nacimientos && f.c(3350) == 1) titular = QStringLiteral("DC");
+    const bool compartida = titular.size() > 1;
+
+    int orden = static_cast<int>(f.importe(QString::fromLatin1(h.orden)).d());
+    double porContar = f.importe(QString::fromLatin1(h.numero)).d();
+    const Moneda porHijo[] = {b.nacimiento1, b.nacimiento2, b.nacimiento3, b.nacimientoMas};
+    Moneda total;
+    while (porContar > 0) {
+        const int grupo = orden <= 1 ? 0 : std::min(orden, 4) - 1;  // 0 first, 1 second, 2 third, 3 later
+        f.sumar(h.primeraCasilla + 2 * grupo, 1);
+        total += porHijo[grupo];
+        ++orden;
+        porContar -= 1;
+    }
+    f.poner(h.marca, compartida ? 1 : 2);
+    if (h.nacimientos) {
+        if (parejaDeHecho(k)) f.poner(h.marca, 1);
+        if (f.c(3350) == 1 && f.coeficiente() == 1) total = Moneda(total / 2.0);
+    }
+    f.poner(h.total, Redondear2(total * f.coeficiente()));
+    if (k.CategoriaFamiliaNumerosaCalculo > 0) f.poner(h.numerosa, 1);
+}
+
+// Care of persons over 65 or with a disability: the joint slot keeps each
+// holder's amount by kind of person for the final stage.
+void cuidadoMayores(FilaAutonomica& f) {
+    const ContextoContribuyente& k = f.contribuyente();
+    const Moneda gasto = f.importe(QStringLiteral("GastoMayores65Baleares"));
+    if (periodoCorto(k)) {
+        f.sumarCompartido(3405, gasto);
+        f.ponerContador(3406);
+        return;
+    }
+    const int clase = clasePersona(f, "PerceptorMayores65Baleares");
+    if (f.persona().isEmpty()) f.RepartirPorClase(QLatin1Char('O'), gasto, {}, clase);
+    const Moneda paso = f.compartido(gasto);
+    switch (clase) {
+    case 2:
+        f.sumar(3399, paso);
+        f.ponerContador(3400);
+        break;
+    case 3:
+        f.sumar(3401, paso);
+        f.ponerContador(3404);
+        break;
+    case 4:
+        f.sumar(3402, paso);
+        f.ponerContador(3404);
+        if (titularUnico(f).isEmpty()) f.poner(3403, 2);
+        if (solteroOViudo(k)) f.poner(3403, 1);
+        break;
+    default:
+        f.sumar(3398, paso);
+        f.ponerContador(3400);
+        break;
+    }
+}
+
+// Care of persons with a degenerative disease, by kind of person.
+void cuidadoEnfermedad(FilaAutonomica& f) {
+    const Moneda gasto = f.importe(QStringLiteral("GastoELABaleares"));
+    const int clase = clasePersona(f, "PerceptorELABaleares");
+    if (f.persona().isEmpty()) f.RepartirPorClase(QLatin1Char('R'), gasto, {}, clase);
+    int marca = titularUnico(f).isEmpty() ? 2 : 1;
+    if (solteroOViudo(f.contribuyente())) marca = 1;
+    const Moneda paso = f.compartido(gasto);
+    if (clase == 2 || clase == 3) {
+        f.sumar(3414, paso);
+        f.poner(3415, marca);
+    } else if (clase == 4) {
+        f.sumar(3412, paso);
+        f.poner(3413, marca);
+    } else {
+        f.sumar(3411, paso);
+    }
+}
+
+// The fields of a row of Autonomicas04, in this order.
+void filaIllesBalears(FilaAutonomica& f) {
+    const Importes& b = f.importes().illesBalears;
+    const ContextoContribuyente& k = f.contribuyente();
+    const bool corto = periodoCorto(k);
+    auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
+
+    f.sumarCompartido(720, F("DonacionesLenguaCatalanaBaleares"));
+    f.sumarCompartido(719, F("DonacionesDeportivasBaleares"));
+    f.sumarCompartido(1443, F("DonacionesMecenazgoBaleares"));
+    f.sumarCompartido(1477, F("DonacionesInvestigacionBaleares"));
+    if (F("IdiomasBaleares") > 0) idiomas(f, b);
+    if (F("MejoraViviendaBaleares") > 0) mejoraVivienda(f);
+    if (const Moneda personas = F("MinusvalidoBaleares"); personas > 0)
+        f.poner(1478, f.compartido(personas, b.importeDiscapacidad.d()));
+    if (const Moneda personas = F("MinusvalidoBalearesPsiquico"); personas > 0) {
+        f.sumar(1126, Redondear2(b.importeDiscapacidadPsiquica * personas));
+        if (f.esConjunta()) {
+            f.poner(2521, personas);
+        } else {
+            f.poner(2519, personas);
+            if (f.slot() > 0 && f.estado().esConjunta(f.slot() - 1)) f.poner(2521, personas);
+        }
+    }
+    if (const Moneda hijos = F("NumeroHijosEstudiosBaleares"); hijos > 0) {
+        f.sumarCompartido(1582, hijos);
+        f.sumarCompartido(2524, hijos);
+        f.poner(2525, 1);
+    }
+    f.sumarCompartido(1583, F("ImporteSeguroArrendamientoBaleares"));
+    f.sumarCompartido(1071, F("Donaciones3SectorBaleares"));
+    f.sumarCompartido(1461, F("SubvencionesEmergenciasBaleares"));
+
+    // Dwelling-loan interest: what it leaves in `intereses` decides the rent
+    // test of the older tenants below.
+    const Moneda actual = F("InteresesEjerActualBaleares");
+    const Moneda anterior = F("InteresesEjerAnteriorBaleares");
+    Moneda intereses = anterior + actual;
+    if (intereses > 0) {
+        intereses = f.compartido(actual);
+        const Moneda interesesAnterior = f.compartido(anterior);
+        f.sumar(3187, intereses);
+        f.sumar(3188, interesesAnterior);
+        if (f.persona().isEmpty()) f.RepartirPorClase(QLatin1Char('A'), intereses, interesesAnterior);
+    }
+
+    if (const Moneda acogidos = F("DescendientesAcogidosBaleares"); acogidos > 0) {
+        f.sumarCompartido(1072, acogidos);
+        f.sumar(1070, F("NumDiasDescendientesBaleares"));
+        const QString t = textoTitulares(f);
+        if (t == QLatin1String("D.") || t == QLatin1String("C.")) f.poner(2531, 1);
+    }
+    if (const Moneda alquiler = F("AlquilerTrasladoBaleares"); alquiler > 0) {
+        f.sumarCompartido(1584, alquiler);
+        f.ponerContador(1581);
+        if (!f.texto(QStringLiteral("NifPaisResidencia")).trimmed().isEmpty()) {
+            f.poner(1580, 1);
+            f.ponerContador(2528);
+        }
+    }
+    if (const Moneda acciones = F("AccionesNuevasBaleares"); acciones > 0) {
+        const Moneda paso = f.compartido(acciones);
+        f.sumar(1862, paso);
+        f.ParInversion(2295, paso);
+    }
+    if (F("AlquilerViviendaBaleares") > 0) alquilerVivienda(f, b, intereses);
+    f.sumarCompartido(3013, F("AbonoAnticipadoBaleares"));
+    if (F("HijosNacidosEjercicioBaleares") > 0)
+        hijos(f, b, {"HijosNacidosEjercicioBaleares", "OrdenHijosBaleares", 3261, 3268, 3012, 3269, true});
+    if (F("HijosAdoptadosEjercicioBaleares") > 0 && !corto)
+        hijos(f, b, {"HijosAdoptadosEjercicioBaleares", "OrdenAdoptadossBaleares", 3271, 3278, 3014, 3279, false});
+    if (const Moneda alquiler = F("ImporteOtrosArrendamientoBaleares"); alquiler > 0 && !corto) {
+        f.sumarCompartido(3395, alquiler);
+        if (f.si(QStringLiteral("ArrendamientoAdmBaleares"))) f.poner(3396, 1);
+    }
+    if (F("GastoMayores65Baleares") > 0) cuidadoMayores(f);
+    if (f.si(QStringLiteral("AutoEmpleoBaleares")) && !corto) {
+        f.poner(3407, 1);
+        f.sumar(3408, b.importeAutoempleo);
+    }
+    if (const Moneda gasto = F("DificilOcupacionBaleares"); gasto > 0 && !corto) f.sumarCompartido(3409, gasto);
+    if (F("GastoELABaleares") > 0 && !corto) cuidadoEnfermedad(f);
+}
+
+// CalcularAutonomiaIllesBalears for code 04, after the clearing.
+class FinalIllesBalears {
+public:
+    explicit FinalIllesBalears(LiquidacionAutonomica& l)
+        : l_(l), b_(l.importes().illesBalears), k_(l.contribuyente()), corto_(periodoCorto(k_)) {}
+
+    void calcular() {
+        pruebaA(c(27) + c(186));
+        // Disability.
+        c(1444) = c(1478) > 0 || c(1126) > 0 ? c(1478) + c(1126) : c(1593);
+        if (c(1121) > 0) pruebaA(renta());
+        idiomas();
+        mejoraVivienda();
+        donaciones();
+        c(1862) = std::min(Redondear2(c(1862) * b_.porcentajeAccionesNuevas), b_.maximaAccionesNuevas);
+        c(2300) = c(1862);
+        alquiler();
+        abonoAnticipado();
+        cuidadosYOtros();
+        // Third-sector donations.
+        c(2529) = c(1071);
+        l_.limitar(1071, b_.baseMaximaTercerSector);
+        c(1071) = Redondear2(c(1071) * b_.porcentajeTercerSector);
+        acogimiento();
+        if (c(3) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0) c(1072) = Moneda();
+        if (!l_.esConjunta()) c(221) = b_.minimoExentoPatrimonio;
+    }
+
+private:
+    using Limites = DeduccionesIllesBalears::Limites;
+
+    Moneda& c(int n) { return l_.c(n); }
+    Moneda renta() { return c(185) + c(186); }
+    bool porDebajo(Moneda i, const Limites& limites) const {
+        return l_.RentaPorDebajo(i, limites.individual, limites.conjunta);
+    }
+    void cero(std::initializer_list<int> casillas) {
+        for (int n : casillas) c(n) = Moneda();
+    }
+
+    // Test A: income strictly below 33000 individual, 52800 joint (a cent
+    // more written in the limits). A failure clears its items.
+    bool pruebaA(Moneda i) {
+        if (porDebajo(i, b_.rentaA)) return true;
+        cero({1478, 1444});
+        if (k_.CategoriaFamiliaNumerosaCalculo == 0) c(1121) = Moneda();
+        cero({764, 1593, 3408});
+        return false;
+    }
+    // Test B: income not above 52800 individual, 84480 joint.
+    bool pruebaB(Moneda i) {
+        if (l_.RentaHasta(i, b_.rentaB.individual, b_.rentaB.conjunta)) return true;
+        cero({1582, 1584, 1580, 1581, 2528, 1443});
+        if (k_.ConyugeVivo == 0) cero({2508, 2509, 2510});
+        cero({1583, 3397});
+        return false;
+    }
+
+    void idiomas() {
+        if (c(2511) <= 0) return;
+        pruebaA(renta());
+        const Moneda tope(c(711) * c(764));
+        c(764) = std::min(Redondear2(c(2511) * b_.porcentajeIdiomas), tope);
+        if (c(60) == 0) cero({764, 2511, 2512, 2513, 2514});
+    }
+
+    void mejoraVivienda() {
+        if (c(765) <= 0) return;
+        c(2516) = c(765);
+        if (porDebajo(renta(), b_.rentaMejoraVivienda)) {
+            l_.limitar(765, b_.baseMaximaMejoraVivienda);
+            c(765) = Redondear2(c(765) * b_.porcentajeMejoraVivienda);
+            c(3420) = c(765);
+        } else {
+            c(765) = Moneda();
+        }
+    }
+
+    void donaciones() {
+        if (c(1443) > 0) {
+            pruebaB(renta());
+            c(1443) = std::min(Redondear2(c(1443) * b_.porcentajeMecenazgo), b_.maximaMecenazgo);
+        }
+        if (c(719) > 0) {
+            c(719) = porDebajo(renta(), b_.rentaDeportivas)
+                         ? std::min(Redondear2(c(719) * b_.porcentajeDeportivas), b_.maximaDeportivas)
+                         : Moneda();
+        }
+        if (c(1477) > 0) {
+            c(2515) += c(1477);
+            c(1477) = std::min(Redondear2(c(1477) * b_.porcentajeInvestigacion),
+                               Redondear2(c(48) * b_.cuotaInvestigacion));
+        }
+        if (c(720) > 0) {
+            c(2517) = c(720);
+            c(720) = std::min(Redondear2(c(720) * b_.porcentajeLenguaCatalana),
+                              Redondear2(c(48) * b_.cuotaLenguaCatalana));
+        }
+    }
+
+    // Rent of the dwelling: the young (a large family and box 21 count as
+    // young) have higher limits, rate and cap; a short tax period has its own.
+    void alquiler() {
+        const Moneda i = renta();
+        const bool otraDeduccion = c(827) != 0 || c(831) != 0 || c(493) != 0;
+        double porcentaje = b_.porcentajeAlquiler;
+        Moneda maxima = b_.maximaAlquilerPeriodoCorto;
+        if (corto_) {
+            if (!porDebajo(i, b_.rentaA)) c(1863) = Moneda();
+        } else {
+            if (c(1679) == 0) c(1863) = Moneda();
+            const QString p = l_.persona();
+            const int edad = b_.edadAlquilerJoven;
+            // No spouse's age (0) is no young spouse.
+            const int edadConyuge = k_.EdadConyuge == 0 ? 99 : k_.EdadConyuge;
+            const bool joven = k_.CategoriaFamiliaNumerosaCalculo > 0 || c(21) > 0 ||
+                               (p.isEmpty() && (k_.EdadDeclarante < edad || edadConyuge < edad)) ||
+                               (p == QLatin1String("D") && k_.EdadDeclarante < edad) ||
+                               (p == QLatin1String("C") && edadConyuge < edad);
+            // Above its limits the rent is lost; the other items keep their
+            // own income tests.
+            if (!porDebajo(i, joven ? b_.rentaAlquilerJoven : b_.rentaA)) c(1863) = Moneda();
+            porcentaje = joven ? b_.porcentajeAlquilerJoven : b_.porcentajeAlquiler;
+            maxima = joven ? b_.maximaAlquilerJoven : b_.maximaAlquiler;
+        }
+        if (otraDeduccion) c(1863) = Moneda();
+        if (c(1863) > 0) {
+            if (l_.esConjunta()) {
+                TotalPersona& d = l_.totales(1);
+                TotalPersona& s = l_.totales(2);
+                c(1128) = d.CopiaCasilla1128() + s.CopiaCasilla1128();
+                c(1434) = d.CopiaCasilla1434() + s.CopiaCasilla1434();
+                c(1414) = d.CopiaCasilla1414() + s.CopiaCasilla1414();
+                c(1428) = d.CopiaCasilla1428() + s.CopiaCasilla1428();
+            }
+            c(1428) = c(1414);
+            c(1136) = std::min(Redondear2(c(1428) * porcentaje), maxima);
+            c(1863) = c(1136);
+        }
+        if (c(1863) <= 0) l_.LimpiarCasillasAutonomicas();
+    }
+
+    // Advance payments of the birth and adoption items: above the income
+    // limits half of the birth amount is kept and the adoption one is lost.
+    void abonoAnticipado() {
+        const bool numerosa = k_.CategoriaFamiliaNumerosaCalculo > 0;
+        const Limites& limites = corto_ ? (numerosa ? b_.rentaAbonoPeriodoCortoNumerosa : b_.rentaAbonoPeriodoCorto)
+                                        : (numerosa ? b_.rentaAbonoNumerosa : b_.rentaAbono);
+        if (!porDebajo(renta(), limites)) {
+            c(3012) = Redondear2(c(3012) * b_.porcentajeAbonoFueraRenta);
+            c(3014) = Moneda();
+        }
+        if (c(3012) > 0 || c(3013) > 0) {
+            const Moneda t = c(3012) - c(3013);
+            if (t <= c(48)) {
+                c(3010) = std::max(c(3013) - c(3012), Moneda());
+            } else {
+                c(3011) = t - c(48);
+                c(3010) = c(3013) - c(3012);
+                if (c(3010) < 0) {
+                    c(3010) = Moneda();
+                } else {
+                    c(3010) = c(3013);
+                    cero({3012, 3011});
+                }
+            }
+        }
+        if (c(3014) > 0) {
+            const Moneda r = c(48) - c(3012) - c(3013);
+            if (c(3014) > r) c(3280) = c(3014) - r;
+        }
+    }
+
+    // A cap shared among the holders of a care item: `marca` of them. A
+    // holder marker left at 0 (a row of one person) keeps the whole cap.
+    static Moneda topePorTitulares(Moneda tope, Moneda marca) { return marca > 0 ? Moneda(tope / marca) : tope; }
+
+    // Care of persons over 65 or disabled (box 3016) and with a degenerative
+    // disease (3416), under tests A and B.
+    void cuidadoMayores(Moneda x, Moneda tope) {
+        if (!pruebaA(renta())) x = Moneda();
+        c(3016) += std::min(Redondear2(x * b_.porcentajeCuidado), tope);
+    }
+    void cuidadoEnfermedad(Moneda x, Moneda tope) {
+        if (!pruebaB(renta())) x = Moneda();
+        c(3416) += std::min(x, tope);
+    }
+
+    // The items of the second half: studies, insurance, other rents, care,
+    // employment, move for work, emergencies and the interest increase.
+    void cuidadosYOtros() {
+        const Moneda i = renta();
+        if (c(1582) > 0) {
+            pruebaB(i);
+            const Moneda porHijo = corto_ ? b_.estudiosHijoPeriodoCorto : b_.estudiosHijo;
+            c(1582) = std::min(Redondear2(c(1582) * porHijo), Redondear2(c(48) * b_.cuotaEstudios));
+            if (c(1582) <= 0) cero({2524, 2525});
+            if (c(60) == 0) c(1582) = Moneda();
+        }
+        if (c(1583) > 0) {
+            c(2526) = c(1583);
+            if (!corto_) pruebaB(i);
+            c(1583) = std::min(Redondear2(c(1583) * b_.porcentajeSeguroAlquiler), b_.maximaSeguroAlquiler);
+        }
+        if (c(3395) > 0) {
+            const Moneda tope = c(3396) == 1 ? b_.maximaOtrosAlquileresAdministrados : b_.maximaOtrosAlquileres;
+            c(3397) = c(3395);
+            pruebaB(i);
+            c(3397) = std::min(Redondear2(c(3397) * b_.porcentajeOtrosAlquileres), tope);
+        }
+        // Care: the joint return takes each spouse's amounts by kind of person.
+        if (l_.persona().isEmpty()) {
+            for (int p : {1, 2})
+                for (int j = 1; j <= 4; ++j)
+                    if (const Moneda x = l_.totales(p).ListaAutonomica1[j]; x > 0)
+                        cuidadoMayores(x, j == 4 ? topePorTitulares(b_.maximaCuidado, c(3403)) : b_.maximaCuidado);
+            for (int p : {1, 2})
+                for (int j = 1; j <= 4; ++j)
+                    if (const Moneda x = l_.totales(p).ListaAutonomica2[j]; x > 0)
+                        cuidadoEnfermedad(x, j == 4   ? topePorTitulares(b_.maximaEnfermedad, c(3413))
+                                             : j >= 2 ? topePorTitulares(b_.maximaEnfermedad, c(3415))
+                                                      : b_.maximaEnfermedad);
+        } else {
+            for (int n : {3398, 3399, 3401, 3402})
+                if (c(n) > 0)
+                    cuidadoMayores(c(n), n == 3402 ? topePorTitulares(b_.maximaCuidado, c(3403)) : b_.maximaCuidado);
+            if (c(3411) > 0) cuidadoEnfermedad(c(3411), b_.maximaEnfermedad);
+            if (c(3412) > 0) cuidadoEnfermedad(c(3412), topePorTitulares(b_.maximaEnfermedad, c(3413)));
+            if (c(3414) > 0) cuidadoEnfermedad(c(3414), topePorTitulares(b_.maximaEnfermedad, c(3415)));
+        }
+        if (c(3016) == 0) cero({3400, 3404});
+        if (c(3405) > 0)
+            c(3015) = std::min(Redondear2(c(3405) * b_.porcentajeMayores65), b_.maximaMayores65);
+        if (c(3408) > 0) pruebaA(i);
+        if (c(3409) > 0) {
+            Moneda tope;
+            if (porDebajo(i, b_.rentaDificilOcupacion)) tope = b_.maximaDificilOcupacion;
+            if (porDebajo(i, b_.rentaA)) tope = b_.maximaDificilOcupacionRentaBaja;
+            c(3410) = std::min(Redondear2(c(3409) * b_.porcentajeDificilOcupacion), tope);
+        }
+        if (c(1584) > 0) {
+            pruebaB(i);
+            const Moneda tope = l_.esConjunta() && k_.ConyugeVivo != 0 ? b_.maximaTrasladoConjunta : b_.maximaTraslado;
+            c(2527) = c(1584);
+            c(1584) = std::min(Redondear2(c(1584) * b_.porcentajeTraslado), tope);
+        }
+        // Emergency subsidies: the part of the general base (box 32 of box
+        // 27); nothing of it without a general base above 0.
+        if (c(1461) > 0 && c(32) > 0) {
+            const Moneda parte = c(27) > 0 ? Redondear2(c(32) / c(27) * c(1461).d()) : Moneda();
+            const Moneda cuotas = c(173) + c(1132) + c(174) + c(1131);
+            c(2532) = c(1461);
+            c(1461) = Redondear2(parte * cuotas);
+        } else {
+            c(1461) = Moneda();
+        }
+        interesesVivienda(i);
+    }
+
+    // The increase of the dwelling-loan interest over the year before (box
+    // 3189); the joint return or a joint taxation takes it person by person.
+    void interesesVivienda(Moneda i) {
+        const Moneda tope = corto_ ? b_.maximaInteresesPeriodoCorto : b_.maximaIntereses;
+        if (!(c(3187) > 0 && c(3188) > 0 && c(69) == 0 && porDebajo(i, b_.rentaIntereses))) return;
+        if (l_.persona().isEmpty() || l_.modalidad() == QLatin1String("C")) {
+            const Moneda d1 = l_.totales(1).ImporteAutonomico1 - l_.totales(1).ImporteAutonomico2;
+            if (d1 > 0) c(3189) = std::min(d1, tope);
+            const Moneda d2 = l_.totales(2).ImporteAutonomico1 - l_.totales(2).ImporteAutonomico2;
+            if (d2 > 0) c(3189) += std::min(d2, tope);
+        } else {
+            c(3189) = std::min(std::max(c(3187) - c(3188), Moneda()), tope);
+        }
+    }
+
+    // Foster descendants: the young, the disabled, box 21, a large family or
+    // a single parent get the higher rate and cap; a spouse filing apart
+    // shares the cap unless the other has none of the item.
+    void acogimiento() {
+        if (c(1072) <= 0) return;
+        c(2530) = c(1072);
+        if (c(2531) == 0) c(2531) = 2;
+        Limites limites = b_.rentaA;
+        double porcentaje = b_.porcentajeAcogimiento;
+        Moneda tope = b_.maximaAcogimiento;
+        const QString p = l_.persona();
+        const int edad = b_.edadJoven;
+        const int grado = b_.discapacidad;
+        const bool declarante = k_.EdadDeclarante < edad || k_.DiscapacidadDeclarante >= grado;
+        const bool conyuge = k_.EdadConyuge < edad || k_.DiscapacidadConyuge >= grado;
+        const bool propio = p.isEmpty() ? declarante || conyuge
+                            : p == QLatin1String("D") ? declarante
+                            : p == QLatin1String("C") && conyuge;
+        const bool conyuges = p.isEmpty() || p == QLatin1String("D") || p == QLatin1String("C");
+        auto elevar = [&] {
+            porcentaje = b_.porcentajeAcogimientoJoven;
+            tope = b_.maximaAcogimientoJoven;
+        };
+        if (conyuges && (propio || c(21) > 0)) elevar();
+        if (k_.CategoriaFamiliaNumerosaCalculo > 0) {
+            limites = b_.rentaAcogimientoNumerosa;
+            elevar();
+        }
+        const QString ec = k_.EstadoCivilDeclarante;
+        if (ec != QLatin1String("C") && ec != QLatin1String("P") && c(60) > 0) {
+            limites = b_.rentaAcogimientoNumerosa;
+            elevar();
+            c(679) = 1;
+        }
+        if (!l_.esConjunta() && k_.ConyugeVivo != 0) {
+            tope = Moneda(tope / 2.0);
+            c(2531) = 2;
+            if ((p == QLatin1String("D") && l_.totales(2).ImporteAutonomicoIndividual() == 0) ||
+                (p == QLatin1String("C") && l_.totales(1).ImporteAutonomicoIndividual() == 0)) {
+                tope = tope + tope;
+                c(2531) = 1;
+            }
+        }
+        if (c(1070) > 0) tope = Redondear2(c(1070) * tope / b_.diasAno);
+        c(1072) = std::min(Redondear2(c(1072) * porcentaje), tope);
+        if (!porDebajo(renta(), limites)) c(1072) = Moneda();
+    }
+
+    LiquidacionAutonomica& l_;
+    const DeduccionesIllesBalears& b_;
+    const ContextoContribuyente& k_;
+    bool corto_;
+};
+
+void finalIllesBalears(LiquidacionAutonomica& l) { FinalIllesBalears(l).calcular(); }
+
+}  // namespace
+
+Comunidad IllesBalears() { return Comunidad(4).conFila(&filaIllesBalears).conFinal(&finalIllesBalears); }
+
+}  // namespace vex::calc::autonomicas

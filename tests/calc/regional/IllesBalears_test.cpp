@@ -1,0 +1,259 @@
+// Illes Balears: the rows of Autonomicas04 through the dispatcher and the
+// final stage of a slot. Expected values worked by hand from Illes Balears'
+// per-row and final rules with the 2024 amounts of Decreto Legislativo 1/2014;
+// the family boxes are seeded here.
+#include "AutonomicasPrueba.h"
+
+#include "calc/common/ErrorCalculo.h"
+
+#include <functional>
+#include <vector>
+
+using namespace vex;
+using namespace vex::calc;
+
+namespace {
+
+using Filas = std::vector<std::vector<prueba::Columna>>;
+
+const QString kDeclarante = QStringLiteral("D-Declarante");
+const QString kConyuge = QStringLiteral("C-Cónyuge");
+const QString kNadie = QStringLiteral(".");
+const QString kSi = QStringLiteral("Sí");
+
+struct Esperado {
+    int casilla;
+    int slot;
+    double valor;
+};
+
+class IllesBalears : public prueba::AutonomicasPrueba {
+protected:
+    void SetUp() override {
+        AutonomicasPrueba::SetUp();
+        e.Contexto.ComunidadCalculo = 4;
+    }
+    void repartir(const std::vector<prueba::Columna>& columnas) {
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), QStringLiteral(" "));
+    }
+    // A row of both spouses, or of the declarant alone.
+    static std::vector<prueba::Columna> deAmbos(std::vector<prueba::Columna> columnas) {
+        columnas.push_back({"Perceptor1", kDeclarante});
+        columnas.push_back({"Perceptor2", kConyuge});
+        return columnas;
+    }
+    static std::vector<prueba::Columna> delDeclarante(std::vector<prueba::Columna> columnas) {
+        columnas.push_back({"Perceptor1", kDeclarante});
+        columnas.push_back({"Perceptor2", kNadie});
+        return columnas;
+    }
+};
+
+}  // namespace
+
+// Rows of a married couple: slot 0 the joint return (share 1), slot 1 the
+// declarant's and slot 2 the spouse's (share 0.5 each on a row of both).
+TEST_F(IllesBalears, FilasDeUnMatrimonio) {
+    struct Caso {
+        int edadDeclarante, edadConyuge;
+        const char* estadoCivil;
+        bool periodoCorto;
+        std::vector<Esperado> antes;  // boxes of the family stages
+        Filas filas;
+        std::vector<Esperado> esperado;
+        const char* fuente;
+    } casos[] = {
+        {40, 40, "C", false, {}, {deAmbos({{"DonacionesMecenazgoBaleares", 100}})},
+         {{1443, 0, 100}, {1443, 1, 50}, {1443, 2, 50}}, "patronage 100 of both: whole and halves"},
+        {40, 40, "C", false, {},
+         {deAmbos({{"MinusvalidoBaleares", 2}}), deAmbos({{"MinusvalidoBaleares", 2}})},
+         {{1478, 0, 176}, {1478, 1, 88}}, "two rows of 2 disabled persons: 88 x 2 set, not added"},
+        {40, 40, "C", false, {}, {deAmbos({{"MinusvalidoBalearesPsiquico", 1}})},
+         {{1126, 0, 165}, {1126, 1, 165}, {1126, 2, 165}, {2521, 0, 1}, {2519, 1, 1}, {2521, 1, 1}, {2519, 2, 1},
+          {2521, 2, 0}},
+         "psychic disability: 165 unshared; 2521 also in the slot after the joint one"},
+        {40, 40, "C", false, {}, {deAmbos({{"IdiomasBaleares", 300}, {"NumeroHijosIdiomasBaleares", 2}})},
+         {{2511, 0, 300}, {2512, 0, 2}, {764, 0, 110}, {711, 0, 2}, {2511, 1, 150}, {764, 1, 55}, {711, 1, 2}},
+         "languages of both: cap 110 a child jointly, 55 in an individual return"},
+        {40, 40, "C", false, {}, {delDeclarante({{"IdiomasBaleares", 300}, {"NumeroHijosIdiomasBaleares", 2}})},
+         {{2513, 0, 2}, {764, 0, 100}, {2511, 1, 300}, {764, 1, 100}}, "languages of one parent: cap 100"},
+        {40, 40, "C", false, {},
+         {delDeclarante({{"HijosNacidosEjercicioBaleares", 2}, {"OrdenHijosBaleares", 2}})},
+         {{3263, 0, 1}, {3265, 0, 1}, {3268, 0, 2}, {3012, 0, 2200}, {3012, 1, 2200}, {3012, 2, 0}},
+         "two births of the declarant from order 2: 1000 + 1200; one child in each order's box"},
+        {40, 40, "C", false, {},
+         {delDeclarante({{"HijosNacidosEjercicioBaleares", 3}, {"OrdenHijosBaleares", 4}})},
+         {{3267, 0, 3}, {3012, 0, 4200}}, "three births from order 4: 3 x 1400, three children counted"},
+        {40, 40, "C", false, {{3350, 0, 1}},
+         {deAmbos({{"HijosNacidosEjercicioBaleares", 2}, {"OrdenHijosBaleares", 2}})},
+         {{3012, 0, 1100}, {3268, 0, 1}, {3263, 0, 1}, {3012, 1, 1100}, {3268, 1, 1}},
+         "the same births of both with box 3350 = 1: halved in the whole row; 2200 x 0.5 in the individual one"},
+        {40, 40, "C", false, {},
+         {deAmbos({{"HijosAdoptadosEjercicioBaleares", 2}, {"OrdenAdoptadossBaleares", 1}})},
+         {{3271, 0, 1}, {3273, 0, 1}, {3278, 0, 1}, {3014, 0, 1800}, {3014, 1, 900}},
+         "two adoptions from order 1: 800 + 1000, one child in each order's box"},
+        {70, 68, "C", false, {}, {deAmbos({{"Contador", 5}, {"AlquilerViviendaBaleares", 6000}})},
+         {{2523, 0, 1}, {1679, 0, 1}, {1863, 0, 6000}, {713, 0, 5}, {1994, 0, 5}, {1128, 0, 6000}, {1996, 0, 6000},
+          {1414, 0, 6000}, {1679, 1, 1}, {1863, 1, 3000}},
+         "rent of tenants of 70 and 68 without dwelling interest: entitled, full registration"},
+        {70, 68, "C", false, {},
+         {deAmbos({{"Contador", 5}, {"AlquilerViviendaBaleares", 6000}, {"InteresesEjerActualBaleares", 500}})},
+         {{3187, 0, 500}, {1679, 0, 0}, {1863, 0, 0}, {713, 0, 0}, {1994, 0, 5}, {1996, 0, 6000}},
+         "the same row with interest of 500: only the landlord line"},
+        {40, 40, "C", false, {},
+         {deAmbos({{"InteresesEjerActualBaleares", 1000}, {"InteresesEjerAnteriorBaleares", 400}})},
+         {{3187, 0, 1000}, {3188, 0, 400}, {3187, 1, 500}, {3188, 1, 200}}, "dwelling interest by year"},
+        {40, 40, "C", false, {},
+         {deAmbos({{"GastoELABaleares", 1000}, {"PerceptorELABaleares", QStringLiteral("4-Descendiente discapacitado")}})},
+         {{3412, 0, 1000}, {3413, 0, 2}, {3412, 1, 500}, {3413, 1, 2}}, "disease care of a child, married: marker 2"},
+        {40, 40, "V", false, {},
+         {deAmbos({{"GastoELABaleares", 1000}, {"PerceptorELABaleares", QStringLiteral("4-Descendiente discapacitado")}})},
+         {{3412, 0, 1000}, {3413, 0, 1}}, "the same for a widowed declarant: marker 1"},
+        {40, 40, "C", false, {},
+         {deAmbos({{"Contador", 7}, {"GastoMayores65Baleares", 1000}, {"PerceptorMayores65Baleares", QStringLiteral("2-Ascendiente")}})},
+         {{3399, 0, 1000}, {3400, 0, 7}, {3399, 1, 500}, {3405, 0, 0}}, "care of an ascendant"},
+        {40, 40, "C", true, {},
+         {deAmbos({{"Contador", 7}, {"GastoMayores65Baleares", 1000}, {"PerceptorMayores65Baleares", QStringLiteral("2-Ascendiente")}})},
+         {{3405, 0, 1000}, {3406, 0, 7}, {3405, 1, 500}, {3399, 0, 0}}, "the same under a short tax period"},
+        {40, 40, "C", false, {},
+         {delDeclarante({{"HijosAdoptadosEjercicioBaleares", 1},
+                         {"ImporteOtrosArrendamientoBaleares", 1000},
+                         {"ArrendamientoAdmBaleares", kSi},
+                         {"AutoEmpleoBaleares", kSi},
+                         {"DificilOcupacionBaleares", 500},
+                         {"GastoELABaleares", 1000}})},
+         {{3014, 0, 800}, {3395, 0, 1000}, {3396, 0, 1}, {3407, 0, 1}, {3408, 0, 1000}, {3409, 0, 500}, {3411, 0, 1000}},
+         "the items closed under a short tax period, in a whole year"},
+        {40, 40, "C", true, {},
+         {delDeclarante({{"HijosAdoptadosEjercicioBaleares", 1},
+                         {"ImporteOtrosArrendamientoBaleares", 1000},
+                         {"ArrendamientoAdmBaleares", kSi},
+                         {"AutoEmpleoBaleares", kSi},
+                         {"DificilOcupacionBaleares", 500},
+                         {"GastoELABaleares", 1000}})},
+         {{3014, 0, 0}, {3395, 0, 0}, {3396, 0, 0}, {3407, 0, 0}, {3408, 0, 0}, {3409, 0, 0}, {3411, 0, 0}},
+         "the same under a short tax period: no trace"},
+        {40, 40, "C", false, {},
+         {delDeclarante({{"DescendientesAcogidosBaleares", 600}, {"NumDiasDescendientesBaleares", 100}})},
+         {{1072, 0, 600}, {1070, 0, 100}, {2531, 0, 1}}, "foster descendants of one holder"},
+        {40, 40, "C", false, {}, {deAmbos({{"Contador", 3}, {"AccionesNuevasBaleares", 1000}})},
+         {{1862, 0, 1000}, {2299, 0, 1000}, {2295, 0, 3}, {2296, 0, 1000}, {1862, 1, 500}}, "new shares"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        conjunta(k.edadDeclarante, k.edadConyuge);
+        e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.estadoCivil);
+        e.Contexto.PeriodoBaleares = k.periodoCorto ? -1 : 0;
+        for (const Esperado& x : k.antes) c(x.casilla, x.slot) = x.valor;
+        for (const auto& f : k.filas) repartir(f);
+        for (const Esperado& x : k.esperado) EXPECT_EQ(c(x.casilla, x.slot), Moneda(x.valor)) << x.casilla << "/" << x.slot;
+    }
+}
+
+// The joint slot keeps each spouse's part of the interest and care rows for
+// the final stage: half of each amount on a row of both.
+TEST_F(IllesBalears, ImportesPorPersona) {
+    conjunta();
+    e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
+    repartir(deAmbos({{"Contador", 9},
+                      {"InteresesEjerActualBaleares", 1000},
+                      {"InteresesEjerAnteriorBaleares", 400},
+                      {"GastoMayores65Baleares", 1000},
+                      {"PerceptorMayores65Baleares", QStringLiteral("3-Ascendiente discapacitado")},
+                      {"GastoELABaleares", 3000},
+                      {"PerceptorELABaleares", QStringLiteral("1-Propio contribuyente")}}));
+    for (int p : {1, 2}) {
+        const TotalPersona& t = e.TotalesPersona[p];
+        EXPECT_EQ(t.ImporteAutonomico1, Moneda(500));
+        EXPECT_EQ(t.ImporteAutonomico2, Moneda(200));
+        EXPECT_EQ(t.ListaAutonomica1[3], Moneda(500));
+        EXPECT_EQ(t.ContadorAutonomico, Moneda(9));
+        EXPECT_EQ(t.ListaAutonomica2[1], Moneda(1500));
+    }
+}
+
+TEST_F(IllesBalears, UnImporteIlegibleParaElCodigo) {
+    EXPECT_THROW(repartir(delDeclarante({{"Donaciones3SectorBaleares", QStringLiteral("cien")}})), ErrorCalculo);
+}
+
+// The final stage of one slot: a declarant of 40 without spouse in slot 0, or
+// a couple (joint slot 0, declarant 1, spouse 2). The income I is box 185
+// (box 27 as well for the first test A); box 186 stays 0.
+TEST_F(IllesBalears, EtapaFinal) {
+    struct Caso {
+        bool conjunta;
+        int slot;
+        int edadDeclarante;
+        bool periodoCorto;
+        std::vector<Esperado> antes;
+        std::function<void(EstadoCalculo&)> porPersona;  // per-person totals of the other slots and the rows
+        std::vector<Esperado> despues;
+        const char* fuente;
+    } casos[] = {
+        {false, 0, 40, false, {{27, 0, 33000}, {185, 0, 33000}, {1478, 0, 88}, {1593, 0, 500}, {3408, 0, 1000},
+                               {764, 0, 110}, {1121, 0, 300}},
+         nullptr, {{1478, 0, 88}, {1444, 0, 88}, {1593, 0, 500}, {3408, 0, 1000}, {764, 0, 110}, {1121, 0, 300}},
+         "test A: I of 33000 passes (below 33000.01); 1444 = 1478 + 1126"},
+        {false, 0, 40, false, {{27, 0, 33000.01}, {185, 0, 33000.01}, {1478, 0, 88}, {1593, 0, 500}, {3408, 0, 1000},
+                               {764, 0, 110}, {1121, 0, 300}},
+         nullptr, {{1478, 0, 0}, {1444, 0, 0}, {1593, 0, 0}, {3408, 0, 0}, {764, 0, 0}, {1121, 0, 0}},
+         "test A: 33000.01 fails and clears its boxes, 1121 without a large family"},
+        {false, 0, 40, false, {{185, 0, 52800}, {1443, 0, 1000}}, nullptr, {{1443, 0, 150}},
+         "test B: 52800 passes; patronage 15 % of 1000, the rent's lower limit does not touch it"},
+        {false, 0, 40, false, {{185, 0, 52800.01}, {1443, 0, 1000}}, nullptr, {{1443, 0, 0}}, "test B: 52800.01 fails"},
+        {false, 0, 40, false, {{2511, 0, 1000}, {711, 0, 2}, {764, 0, 55}, {60, 0, 100}}, nullptr, {{764, 0, 110}},
+         "languages: 15 % of 1000 = 150 capped at 2 children x 55"},
+        {true, 0, 28, false, {{1679, 0, 1}, {1863, 0, 6000}},
+         [](EstadoCalculo& e) { e.TotalesPersona[1].CopiaCasilla1414() = e.TotalesPersona[2].CopiaCasilla1414() = 3000; },
+         {{1428, 0, 6000}, {1136, 0, 650}, {1863, 0, 650}}, "rent 6000 of a young joint household: 20 % = 1200, cap 650"},
+        {true, 0, 40, false, {{1679, 0, 1}, {1863, 0, 6000}},
+         [](EstadoCalculo& e) { e.TotalesPersona[1].CopiaCasilla1414() = e.TotalesPersona[2].CopiaCasilla1414() = 3000; },
+         {{1136, 0, 530}, {1863, 0, 530}}, "both spouses of 40: 15 % = 900, cap 530"},
+        {false, 0, 40, false, {{1071, 0, 400}}, nullptr, {{1071, 0, 37.5}, {2529, 0, 400}}, "third sector: 25 % of 150"},
+        {false, 0, 40, false, {{1582, 0, 2}, {48, 0, 3000}, {60, 0, 1}}, nullptr, {{1582, 0, 1500}},
+         "two children studying away: 3600 limited to half of 3000"},
+        {false, 0, 40, true, {{1582, 0, 2}, {48, 0, 3000}, {60, 0, 1}}, nullptr, {{1582, 0, 1500}},
+         "the same under a short tax period: 3520 limited to 1500"},
+        {false, 0, 40, false, {{185, 0, 40000}, {3409, 0, 5000}}, nullptr, {{3410, 0, 1000}},
+         "hard-to-employ 5000 at I 40000: 40 % = 2000, cap 1000"},
+        {false, 0, 40, false, {{185, 0, 30000}, {3409, 0, 5000}}, nullptr, {{3410, 0, 2000}}, "at I 30000: cap 2000"},
+        {false, 0, 40, false, {{185, 0, 60000}, {3409, 0, 5000}}, nullptr, {{3410, 0, 0}}, "at I 60000: cap 0"},
+        {false, 0, 40, false, {{185, 0, 60000}, {48, 0, 5000}, {3012, 0, 2200}, {3014, 0, 1800}}, nullptr,
+         {{3012, 0, 1100}, {3014, 0, 0}}, "births above 52800.01: half kept, adoptions lost"},
+        {false, 0, 40, false, {{3402, 0, 2000}}, nullptr, {{3016, 0, 660}},
+         "care of a disabled child held by one parent (marker 0): 800 against the whole cap 660"},
+        {false, 0, 40, false, {{3402, 0, 2000}, {3403, 0, 2}}, nullptr, {{3016, 0, 330}}, "the same of two: 660 / 2"},
+        {true, 0, 40, false, {},
+         [](EstadoCalculo& e) { e.TotalesPersona[1].ListaAutonomica1[2] = e.TotalesPersona[2].ListaAutonomica1[2] = 2000; },
+         {{3016, 0, 1320}}, "joint return: each spouse's 2000 gives 800, capped at 660 apiece"},
+        {false, 0, 40, false, {{1461, 0, 100}, {32, 0, 5000}, {173, 0, 0.2}}, nullptr, {{1461, 0, 0}},
+         "emergency subsidies with box 27 at 0: nothing, no division"},
+        {false, 0, 40, false, {{1461, 0, 100}, {32, 0, 5000}, {27, 0, 10000}, {173, 0, 0.2}}, nullptr,
+         {{1461, 0, 10}, {2532, 0, 100}}, "box 32 half of box 27: 50 x 0.2"},
+        {true, 1, 40, false, {{1072, 1, 2000}, {3, 1, 1}}, nullptr, {{1072, 1, 660}, {2531, 1, 1}},
+         "foster care of a married declarant whose spouse has none: 40 % = 800, cap 660 not 330"},
+        {true, 1, 40, false, {{1072, 1, 2000}, {3, 1, 1}},
+         [](EstadoCalculo& e) { e.TotalesPersona[2].ImporteAutonomicoIndividual() = 100; },
+         {{1072, 1, 330}, {2531, 1, 2}}, "the spouse has some: cap 330"},
+        {false, 0, 40, false, {{185, 0, 33000}, {3187, 0, 1000}, {3188, 0, 600}}, nullptr, {{3189, 0, 0}},
+         "interest increase at I 33000: not below 33000"},
+        {false, 0, 40, false, {{185, 0, 32000}, {3187, 0, 1000}, {3188, 0, 800}}, nullptr, {{3189, 0, 200}},
+         "interest 1000 against 800 the year before"},
+        {true, 0, 40, false, {}, nullptr, {{221, 0, 0}}, "no exempt amount in the joint return"},
+        {true, 2, 40, false, {}, nullptr, {{221, 2, 3000000}}, "wealth-tax exempt amount in the spouse's return"},
+        {false, 0, 40, false, {}, nullptr, {{221, 0, 3000000}}, "and in the declarant's"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        SetUp();
+        if (k.conjunta) conjunta(k.edadDeclarante, 40);
+        e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
+        e.Contexto.PeriodoBaleares = k.periodoCorto ? -1 : 0;
+        for (const Esperado& x : k.antes) c(x.casilla, x.slot) = x.valor;
+        if (k.porPersona) k.porPersona(e);
+        // The taxation letter: joint for a couple, individual for the single.
+        trabajador->CalcularAutonomiaIllesBalears(ctx, k.slot, 4, 0, k.conjunta ? QStringLiteral("C") : QStringLiteral("I"));
+        for (const Esperado& x : k.despues) EXPECT_EQ(c(x.casilla, x.slot), Moneda(x.valor)) << x.casilla << "/" << x.slot;
+    }
+}
