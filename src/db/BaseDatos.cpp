@@ -185,7 +185,9 @@ QString definicionColumna(const ColumnaInfo& c) {
     QString def = BaseDatos::citar(c.nombre) + QLatin1Char(' ');
     if (tipo == QLatin1String("COUNTER")) return def + QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
     def += conversion::tipoDeclarado(tipo, c.tamano);
-    if (tipo == QLatin1String("TEXT") && c.nombre.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0)
+    // The results' key is a taxpayer's code and compares as the code does.
+    if (tipo == QLatin1String("TEXT") && (c.nombre.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0 ||
+                                          c.nombre.compare(QLatin1String("ClaveRenta"), Qt::CaseInsensitive) == 0))
         def += QStringLiteral(" COLLATE VEXES");
     if (!c.admiteNulos) def += QStringLiteral(" NOT NULL");
     if (!c.porDefecto.isEmpty()) def += QStringLiteral(" DEFAULT ") + conversion::literalDefecto(c.porDefecto, tipo);

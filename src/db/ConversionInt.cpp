@@ -49,6 +49,12 @@ bool leerNumero(const QString& texto, double* r) {
     bool ok = false;
     double d = t.toDouble(&ok);
     if (!ok && t.contains(QLatin1Char(','))) {
+        // Spanish form: digits, thousands points and one decimal comma; an
+        // exponent ("1,5e3") is no amount of either form.
+        for (const QChar c : t)
+            if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char('-') &&
+                c != QLatin1Char('+'))
+                return false;
         t.remove(QLatin1Char('.'));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
         d = t.toDouble(&ok);

@@ -18,6 +18,10 @@ qint64 EjecutarPrograma(const QString& programa, const QStringList& argumentos, 
 
 bool EjecutarYEsperar(const QString& programa, const QStringList& argumentos, int milisegundos,
                       bool esperarInactivo, bool oculto, int* codigoSalida) {
+    if (milisegundos < 0) {
+        qWarning("EjecutarYEsperar: tiempo negativo (%d ms); no se inicia el programa.", milisegundos);
+        return false;
+    }
     if (esperarInactivo) return EjecutarPrograma(programa, argumentos, oculto) != 0;
     if (programa.isEmpty()) return false;
     QProcess p;
@@ -25,7 +29,7 @@ bool EjecutarYEsperar(const QString& programa, const QStringList& argumentos, in
     p.setInputChannelMode(QProcess::ForwardedInputChannel);
     p.start(programa, argumentos);
     if (!p.waitForStarted(-1)) return false;
-    if (!p.waitForFinished(milisegundos > 0 ? milisegundos : -1)) {
+    if (!p.waitForFinished(milisegundos == SinLimiteDeTiempo ? -1 : milisegundos)) {
         // Left running it would outlive its QProcess anyway; stop it cleanly.
         p.kill();
         p.waitForFinished(-1);

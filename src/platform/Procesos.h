@@ -13,14 +13,21 @@ namespace vex {
 // `oculto` is accepted for the callers' sake: programs here open no console.
 qint64 EjecutarPrograma(const QString& programa, const QStringList& argumentos = {}, bool oculto = false);
 
-// Starts the program and waits. `milisegundos` 0 or less waits without
-// limit. With `esperarInactivo` the wait ends once the program is running
+// The time limit of EjecutarYEsperar that means none: the programs waited
+// on this way are the user's to finish (a companion program with its own
+// window), and only they know how long that takes.
+inline constexpr int SinLimiteDeTiempo = 0;
+
+// Starts the program and waits. `milisegundos` SinLimiteDeTiempo waits
+// without limit; a negative time is a caller's fault (a deadline already
+// passed, a setting read wrong): nothing is started and the answer is false,
+// never a wait without end. With `esperarInactivo` the wait ends once the program is running
 // (it goes on by itself); otherwise when it ends, and a program still
 // running at the time limit is stopped. True when the wait ended normally,
 // whatever the program's exit status (given in `codigoSalida` when asked);
 // false on a time-out or when the program could not be started.
 // The program's standard channels are this program's own.
-bool EjecutarYEsperar(const QString& programa, const QStringList& argumentos, int milisegundos = 0,
+bool EjecutarYEsperar(const QString& programa, const QStringList& argumentos, int milisegundos = SinLimiteDeTiempo,
                       bool esperarInactivo = false, bool oculto = false, int* codigoSalida = nullptr);
 
 // Returns once `segundos` have passed, handling the program's events all the

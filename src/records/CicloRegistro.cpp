@@ -1,5 +1,7 @@
 #include "records/CicloRegistro.h"
 
+#include "records/Reglas.h"
+
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
 #include "datamodel/ValoresNuevos.h"
@@ -175,9 +177,37 @@ const QString kAvisoConflicto = QStringLiteral(
 
 }  // namespace
 
+// A date column takes a real date or nothing: a text such as "31-02-2024"
+// would fail inside the save's transaction after the rest of the row went
+// in. Every date field of the row is checked before it opens, also those
+// that have no rule of their own; the first wrong one takes the focus.
+bool CicloRegistro::fechasAdmitidas() {
+    QStringList columnas;
+    try {
+        columnas = filas_->columnas();
+    } catch (const std::exception&) {
+        return true;  // the save reports what cannot be read
+    }
+    QString lista;
+    int foco = -1;
+    for (int i : modelo_.indices()) {
+        const CampoPantalla* c = modelo_.campo(i);
+        if (!EsCampoFecha(c->tag) || !contieneColumna(columnas, c->columna) || FechaAdmitida(c->texto)) continue;
+        lista += QStringLiteral("=> ") + MsgFechaIncorrecta(c->columna) + QLatin1Char('\n');
+        modelo_.marcarError(i, true);
+        if (foco < 0) foco = i;
+    }
+    if (foco < 0) return true;
+    avisar(QStringLiteral("Verificar los siguientes datos:\n\n") + lista, QStringLiteral("Validaciones"),
+           Icono::Informacion);
+    modelo_.pedirFoco(foco);
+    return false;
+}
+
 bool CicloRegistro::regGrabar() {
     if (!filas_ || numero() == 0) return true;
     if (!modelo_.ganchos().validacionesRegistro(modelo_)) return false;
+    if (!fechasAdmitidas()) return false;
 
     const QString proc = QStringLiteral("RegGrabar%()");
     const QString detalle = nombreTabla();

@@ -119,6 +119,7 @@ private:
     qint64 numero() const;
     LectorFila lector() const;
     bool tieneColumna(const QString& columna) const;
+    bool fechasAdmitidas();
     void focoUltimoCampo(bool exigirVisible);
 
     ModeloPantalla& modelo_;

@@ -167,6 +167,15 @@ std::optional<QVariant> CampoToFichero(const QString& tag, const QString& texto)
     }
 }
 
+bool EsCampoFecha(const QString& tag) {
+    const CodigoFormato c = CodigoFormato::leer(tag);
+    return c.letra == u'F' && c.enteros >= 10;
+}
+
+bool FechaAdmitida(const QString& texto) {
+    return Recortar(texto).isEmpty() || leerFecha(texto).isValid();
+}
+
 QString FormatearCampo(const QString& tag, const QString& texto, ModoFormato modo) {
     const CodigoFormato c = CodigoFormato::leer(tag);
     const bool mostrar = modo == ModoFormato::Mostrar;

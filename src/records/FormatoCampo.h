@@ -47,6 +47,12 @@ std::optional<QString> FicheroToCampo(const QString& tag, const QVariant& valor)
 // (blank) for F, the stored value for L. nullopt when nothing is written.
 std::optional<QVariant> CampoToFichero(const QString& tag, const QString& texto);
 
+// An F field of a whole date ("F10"), stored in a date column; the shorter
+// ones hold a day and month as text.
+bool EsCampoFecha(const QString& tag);
+// The text of such a field is blank or a real date.
+bool FechaAdmitida(const QString& texto);
+
 enum class ModoFormato { Mostrar = -1, Editar = 0 };
 // The field's text re-formatted when the focus leaves (Mostrar) or enters
 // (Editar). Letters other than F, N, D, S leave it alone.

@@ -154,6 +154,74 @@ TEST(CalcularCarpeta, CalcularDosVecesDejaUnSoloJuegoDeResultados) {
     EXPECT_EQ(Carpeta::filas(QStringLiteral("OtrosResultados"), QStringLiteral("E1")), 0);
 }
 
+// A code typed in another case names the same taxpayer: its results are
+// one set, under the code as Contribuyentes holds it ("G3"), and a set left
+// under another spelling by an earlier program is removed, also from a
+// results file whose key still compares byte by byte.
+TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
+    Carpeta c;
+    c.empleado(QStringLiteral("G3"), QStringLiteral("07"), 30000);
+    const auto claves = [] {
+        db::BaseDatos bd;
+        bd.abrir(Carpeta::temporal(), db::Modo::SoloLectura);
+        return bd.valorEscalar(QStringLiteral("SELECT group_concat(\"ClaveRenta\" || '/' || \"Persona\", ' ') FROM "
+                                              "(SELECT * FROM \"Resultados\" WHERE \"ClaveRenta\" = 'g3' COLLATE NOCASE ORDER BY \"ClaveRenta\" COLLATE BINARY, "
+                                              "\"Persona\")"))
+            .toString();
+    };
+    const auto antiguo = [] {
+        // The results table as an earlier program made it: the key without
+        // the code's collation.
+        db::BaseDatos bd;
+        bd.abrir(Carpeta::temporal(), db::Modo::Compartida);
+        const QString tabla = bd.valorEscalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Resultados'")).toString();
+        const QString indice = bd.valorEscalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Resultados'")).toString();
+        if (!tabla.contains(QStringLiteral("COLLATE VEXES"))) return;  // made so already
+        bd.ejecutar(QStringLiteral("DROP TABLE \"Resultados\""));
+        bd.ejecutar(QString(tabla).remove(QStringLiteral(" COLLATE VEXES")));
+        if (!indice.isEmpty()) bd.ejecutar(indice);
+        bd.cerrar();
+    };
+    const QByteArray bloque(BytesBloque, '\1');
+    struct Caso {
+        const char* tecleado;
+        const char* previa;  // a row of another spelling left before the run
+        bool claveAntigua;   // the results file of an earlier program
+        const char* claves;  // ClaveRenta/Persona of every stored row after it
+    } casos[] = {
+        // The individual return of a single employee: one row, person "A ".
+        {"G3", nullptr, false, "G3/A "},
+        {"g3", nullptr, false, "G3/A "},  // the same taxpayer, same set, stored spelling
+        {" g3 ", nullptr, false, "G3/A "},
+        {"G3", "g3", false, "G3/A "},     // the other spelling's set goes
+        {"g3", "g3", true, "G3/A "},      // also where the key compares byte by byte
+        {"G3", "G3", true, "G3/A "},
+    };
+    for (const Caso& caso : casos) {
+        const QString tecleado = QString::fromLatin1(caso.tecleado);
+        if (caso.claveAntigua) {
+            antiguo();
+            db::BaseDatos bd;
+            bd.abrir(Carpeta::temporal(), db::Modo::SoloLectura);
+            ASSERT_FALSE(bd.valorEscalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Resultados'"))
+                             .toString()
+                             .contains(QStringLiteral("COLLATE")));
+        }
+        if (caso.previa)
+            // Another person's return, so that it cannot be the row the run writes.
+            ejecutarEn(Carpeta::temporal(),
+                       QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES (?, 'B ', ?)"),
+                       {QString::fromLatin1(caso.previa), bloque});
+        const Salida s = c.calcular({tecleado});
+        EXPECT_EQ(s.estado, 0) << caso.tecleado << ": " << s.errores.toStdString();
+        EXPECT_EQ(claves(), QString::fromLatin1(caso.claves)) << caso.tecleado;
+        // The lines name the stored code: the result of the employee of
+        // 30000 in community 07 (box 98, as in the first test above).
+        EXPECT_TRUE(s.lineas.contains(QStringLiteral("G3\tA_\t98\t5511.00"))) << caso.tecleado << ": "
+                                                                               << s.lineas.join(u'|').toStdString();
+    }
+}
+
 TEST(CalcularCarpeta, UnCodigoQueNoExisteSeInformaYNoGuardaNada) {
     Carpeta c;
     c.empleado(QStringLiteral("E1"), QStringLiteral("12"), 30000);

@@ -4,6 +4,11 @@
 // and the disabled spouse, and the members the run cannot take.
 #include "support/HogarPrueba.h"
 
+#include "datamodel/Esquema.h"
+#include "db/BaseDatos.h"
+#include "platform/Programa.h"
+#include "platform/Rutas.h"
+
 #include <gtest/gtest.h>
 
 using namespace vex;
@@ -15,6 +20,27 @@ using prueba::importe;
 namespace {
 
 QString q(const char* t) { return QString::fromUtf8(t); }
+
+// Rows of `codigo` left in the results database.
+int filasGuardadas(const QString& codigo) {
+    db::BaseDatos bd;
+    bd.abrir(rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"), db::Modo::SoloLectura);
+    return bd.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Resultados\" WHERE \"ClaveRenta\" = ?"), {codigo}).toInt();
+}
+
+// Sets a column of every row of `codigo` in `tabla`, as an import or another
+// program would write it (a text is stored as that text).
+void cambiar(const prueba::HogarPrueba& h, const QString& tabla, const QString& columna, const QVariant& valor,
+             const QString& codigo) {
+    BaseEsquema base = BaseEsquema::Aplicacion;
+    ASSERT_TRUE(baseDeTabla(tabla, &base));
+    db::BaseDatos bd;
+    bd.abrir(h.datos() + QLatin1String(base == BaseEsquema::General ? FicheroBDGeneral : FicheroBDAplicacion),
+             db::Modo::Compartida);
+    bd.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"Codigo\" = ?")
+                    .arg(db::BaseDatos::citar(tabla), db::BaseDatos::citar(columna)),
+                {valor, codigo});
+}
 
 class Hogar {
 public:
@@ -232,4 +258,76 @@ TEST(Familia, ImporteDeFamiliaNumerosaIlegible) {
         << s.errores.toStdString();
     EXPECT_TRUE(s.declaracion(q("G1"), q("A_")).isEmpty());
     EXPECT_EQ(s.casilla(q("G2"), q("A_"), 1), "20000.00");
+}
+
+// The birth dates of a married couple filing jointly, the declarant earning
+// 30000 in community 07 and the spouse nothing. Each household is first
+// calculated with both dates right, then one date is changed and the code
+// calculated again. A date that is blank, not a date or after 2024 stops the
+// code with the reason naming the person, and the returns of the first
+// calculation are removed. With the dates right (born 1980 and 1982, both
+// under 65): base 28000 (30000 less the 2000 of other expenses) less the
+// joint reduction of 3400 = 24600; minimum 5550 (one personal minimum in a
+// joint return, no increase for age); state scale on 24600: 2112.75 + 4400 x
+// 15 % = 2772.75, less 5550 x 9.5 % = 527.25, quota 2245.50; the regional
+// scale of community 07 is the state's (see CalcularCarpeta), so the result is
+// 2 x 2245.50 = 4491.00. A spouse read as born in year 0 would be over 75 and
+// raise the minimum to 8100.
+TEST(Familia, FechasDeNacimientoDeLaParejaEnDeclaracionConjunta) {
+    struct Caso {
+        const char* tabla;   // whose date changes: the declarant's or the spouse's
+        QVariant fecha;      // as stored after the first calculation
+        const char* motivo;  // on standard error; "" when calculated
+    } casos[] = {
+        {"MiembrosUF", q("1982-03-03"), ""},
+        {"MiembrosUF", QVariant(), "J1: El cónyuge de J1 no tiene fecha de nacimiento."},
+        {"MiembrosUF", q("00-00-0000"), "J1: La fecha de nacimiento del cónyuge de J1 no es válida."},
+        {"MiembrosUF", q("31-02-1982"), "J1: La fecha de nacimiento del cónyuge de J1 no es válida."},
+        {"MiembrosUF", q("2025-06-01"),
+         "J1: La fecha de nacimiento del cónyuge de J1 (01-06-2025) es posterior al ejercicio 2024."},
+        {"Contribuyentes", QVariant(), "J1: El contribuyente J1 no tiene fecha de nacimiento."},
+        {"Contribuyentes", q("00-00-0000"), "J1: La fecha de nacimiento del contribuyente J1 no es válida."},
+        {"Contribuyentes", q("2030-01-01"),
+         "J1: La fecha de nacimiento del contribuyente J1 (01-01-2030) es posterior al ejercicio 2024."},
+    };
+    for (const Caso& k : casos) {
+        const QString caso = QString::fromLatin1(k.tabla) + QLatin1Char(' ') + k.fecha.toString();
+        Hogar f("J1");
+        f.contribuyente("1980-05-10", "07", "C-Casado", {{q("TributacionIRPF"), q("C-Conjunta")}});
+        f.miembro("Cónyuge", q("1982-03-03"), {{q("NIF"), q("22222222J")}});
+        f.trabajo("D-Declarante", 30000);
+        ASSERT_EQ(f.calcular().estado, 0) << f.s.errores.toStdString();
+        ASSERT_GT(filasGuardadas(q("J1")), 0);
+
+        cambiar(f.h, q(k.tabla), q("FechaNacimiento"), k.fecha, q("J1"));
+        const prueba::SalidaCalculo s = f.calcular();
+        if (*k.motivo == 0) {
+            EXPECT_EQ(s.estado, 0) << caso.toStdString() << ": " << s.errores.toStdString();
+            EXPECT_EQ(f.casilla("__", 61), "5550.00") << caso.toStdString();
+            EXPECT_EQ(f.casilla("__", 705), "2245.50") << caso.toStdString();
+            EXPECT_EQ(f.casilla("__", 98), "4491.00") << caso.toStdString();
+            EXPECT_GT(filasGuardadas(q("J1")), 0) << caso.toStdString();
+        } else {
+            EXPECT_EQ(s.estado, 1) << caso.toStdString();
+            EXPECT_EQ(s.errores, q(k.motivo) + QLatin1Char('\n')) << caso.toStdString();
+            EXPECT_TRUE(s.lineas.isEmpty()) << caso.toStdString();
+            EXPECT_EQ(filasGuardadas(q("J1")), 0) << caso.toStdString();
+        }
+    }
+}
+
+// A child born after 2024 is not yet of the household of 2024: the member
+// is left out with a warning, as one without a birth date, and the
+// declarant has no descendant minimum (box 60 stays empty).
+TEST(Familia, HijoNacidoDespuesDelEjercicio) {
+    Hogar f("N1");
+    f.contribuyente("1980-05-10", "07", "S-Soltero");
+    f.miembro("Hijo/a", q("2025-01-15"), {{q("Nombre"), q("Eva")}});
+    f.trabajo("D-Declarante", 20000);
+    const prueba::SalidaCalculo s = f.calcular();
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(q("N1: ATENCIÓN - El miembro de la unidad familiar «Eva» (fila 1) nació después de 2024 "
+                                     "y no se ha tenido en cuenta.\n")))
+        << s.errores.toStdString();
+    EXPECT_EQ(f.casilla("A_", 60), "");
 }

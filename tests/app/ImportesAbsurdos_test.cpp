@@ -36,6 +36,7 @@ TEST(ImportesAbsurdos, ElCodigoNoSeCalculaYDiceElMotivo) {
         {"A2", {QStringLiteral("9e999")}},                   // a stored infinity
         {"A3", {QStringLiteral("9000000000000000000"),       // 9×10^14 euros twice: each fits,
                 QStringLiteral("9000000000000000000")}},     // their sum does not
+        {"A4", {QStringLiteral("'1.000.000.000.000.000,00'")}},  // 10^15 euros kept as Spanish text
     };
     QStringList codigos;
     {
@@ -75,6 +76,10 @@ TEST(ImportesAbsurdos, ElCodigoNoSeCalculaYDiceElMotivo) {
         EXPECT_TRUE(err.contains(codigo + QStringLiteral(": ")) && err.contains(QStringLiteral("fuera del intervalo")))
             << err.toStdString();
     }
+    // The text is read as the amount it says, and the reason shows it as stored.
+    EXPECT_TRUE(err.contains(QStringLiteral("A4: El importe de la columna «Ingresos» (1.000.000.000.000.000,00) está "
+                                            "fuera del intervalo")))
+        << err.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("-922337203685477")));
     EXPECT_TRUE(out.contains(QStringLiteral("B1\t"))) << out.toStdString();
 }

@@ -152,6 +152,51 @@ TEST(BaseDatos, LosValoresSeEnlazanYNuncaSeEmpalman) {
     EXPECT_THROW(bd.ejecutar("DELETE FROM \"Contribuyentes\" WHERE \"Codigo\" = ?"), ErrorBD);
 }
 
+namespace {
+
+// Descriptors of this process open on `ruta` (its journal aside).
+int descriptoresAbiertos(const QString& ruta) {
+    const QString destino = QFileInfo(ruta).canonicalFilePath();
+    int n = 0;
+    for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == destino) ++n;
+    return n;
+}
+
+}  // namespace
+
+// A refused text must leave nothing prepared behind: a statement left open
+// keeps its connection, and the connection its file descriptor, after the
+// database is closed; a batch refusing texts over and over ran out of them.
+TEST(BaseDatos, SentenciaRechazadaNoQuedaAbierta) {
+    CarpetaPrueba dir;
+    const QString ruta = dir.ruta("GEN25.MDB");
+    {
+        BaseDatos bd;
+        crearBase(bd, ruta);
+        agregar(bd, "A1");
+    }
+    ASSERT_EQ(descriptoresAbiertos(ruta), 0);
+    const QString textos[] = {
+        "SELECT 1; SELECT 2",
+        "DELETE FROM \"Contribuyentes\"; DROP TABLE \"Contribuyentes\"",
+        "SELECT \"Codigo\" FROM \"Contribuyentes\";\n;  x",
+    };
+    for (int vez = 0; vez < 20; ++vez) {
+        BaseDatos bd;
+        bd.abrir(ruta, Modo::Compartida);
+        for (const QString& t : textos) {
+            SCOPED_TRACE(t.toStdString());
+            EXPECT_THROW(bd.ejecutar(t), ErrorBD);
+            EXPECT_THROW(bd.valorEscalar(t), ErrorBD);
+            EXPECT_THROW(Recordset::abrirDynaset(bd, t), ErrorBD);
+        }
+        bd.cerrar();
+        ASSERT_EQ(descriptoresAbiertos(ruta), 0) << "after round " << vez;
+    }
+    EXPECT_EQ(contar(ruta, "Contribuyentes"), 1);
+}
+
 TEST(BaseDatos, SeekSobrePrincipal) {
     CarpetaPrueba dir;
     BaseDatos bd;

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace vex;
 
 TEST(Procesos, EjecutarYEsperarHastaElFinal) {
@@ -31,6 +33,41 @@ TEST(Procesos, TiempoAgotadoDetieneElPrograma) {
     t.start();
     EXPECT_FALSE(EjecutarYEsperar("/bin/sleep", {"5"}, 200));
     EXPECT_LT(t.elapsed(), 3000);
+}
+
+// SinLimiteDeTiempo (0) waits for the end, however long; a negative time
+// starts nothing and answers false at once (Procesos.h).
+TEST(Procesos, TiempoCeroEsperaYNegativoNoIniciaNada) {
+    prueba::CarpetaPrueba tmp;
+    struct Caso {
+        int milisegundos;
+        bool esperarInactivo;
+        bool respuesta;
+        bool iniciado;
+    };
+    const Caso casos[] = {
+        {SinLimiteDeTiempo, false, true, true},
+        {-1, false, false, false},
+        {-1, true, false, false},
+        {std::numeric_limits<int>::min(), false, false, false},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.milisegundos << (c.esperarInactivo ? " inactivo" : ""));
+        const QString marca = tmp.ruta(QStringLiteral("marca%1").arg(n++));
+        QElapsedTimer t;
+        t.start();
+        // A program of one second: 0 taken as a time-out of 0 ms would not wait for it.
+        EXPECT_EQ(EjecutarYEsperar("/bin/sh", {"-c", "sleep 1; touch \"$0\"", marca}, c.milisegundos,
+                                   c.esperarInactivo),
+                  c.respuesta);
+        if (!c.iniciado) {
+            EXPECT_LT(t.elapsed(), 500);
+        }
+    }
+    Esperar(1.5);  // a program started by mistake has written its mark by now
+    for (int k = 0; k < n; ++k)
+        EXPECT_EQ(QFileInfo::exists(tmp.ruta(QStringLiteral("marca%1").arg(k))), casos[k].iniciado) << k;
 }
 
 TEST(Procesos, EsperarInactivoNoEsperaElFinal) {

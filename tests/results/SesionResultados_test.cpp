@@ -132,3 +132,44 @@ TEST(SesionResultados, BaseDelEjercicioAnterior) {
     EXPECT_TRUE(s.hayEjercicioAnterior());
     EXPECT_EQ(FicheroEjercicioAnterior(QString()), QString());
 }
+
+// Another program holds the results database while the screen calculates:
+// the user is asked once, with the file named (the lock question, detail
+// followed by " bloqueado(a) en estos momentos."), Cancel leaves the code's
+// stored results as they were, and once the other program lets go the
+// calculation goes through.
+TEST(SesionResultados, BaseDeResultadosBloqueadaSePreguntaUnaVez) {
+    Datos d;
+    d.empleado(QStringLiteral("E1"), QStringLiteral("1980-05-10"));
+    SesionResultados s(d.bases(), d.contribuyente);
+    ASSERT_TRUE(s.calcular(QStringLiteral("E1")));
+    // The boxes of the code's first stored return.
+    const auto guardadas = [&] {
+        return d.temporal
+            .valorEscalar(QStringLiteral("SELECT \"Cantidad\" FROM \"Resultados\" WHERE \"ClaveRenta\" = 'E1' "
+                                         "ORDER BY rowid LIMIT 1"))
+            .toByteArray();
+    };
+    const QByteArray antes = guardadas();
+    ASSERT_FALSE(antes.isEmpty());
+    d.aplicacion.ejecutar(QStringLiteral("UPDATE \"Rendimientos Trabajo\" SET \"Ingresos\" = ? WHERE \"Codigo\" = 'E1'"),
+                          {QVariant::fromValue(Moneda(40000))});
+
+    db::BaseDatos otro;
+    otro.abrir(d.temporal.ruta());
+    otro.iniciarTransaccionEscritura();
+    d.mensajes.respuestas = {Respuesta::Cancelar};
+    EXPECT_FALSE(s.calcular(QStringLiteral("E1")));
+    ASSERT_EQ(d.mensajes.mostrados.size(), 1u);
+    EXPECT_EQ(d.mensajes.mostrados[0].texto, d.temporal.ruta() + QStringLiteral(" bloqueado(a) en estos momentos."));
+    EXPECT_EQ(d.mensajes.mostrados[0].botones, Botones::ReintentarCancelar);
+    otro.deshacerTransaccion();
+    otro.cerrar();
+    EXPECT_EQ(guardadas(), antes);
+
+    ASSERT_TRUE(s.calcular(QStringLiteral("E1")));
+    EXPECT_EQ(d.mensajes.mostrados.size(), 1u);
+    // 40000 of wages less the 2000 of other expenses of employment.
+    EXPECT_EQ(s.resultados().declaraciones.at(0).Renta[9], Moneda(38000));
+    EXPECT_NE(guardadas(), antes);
+}

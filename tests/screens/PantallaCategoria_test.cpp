@@ -11,6 +11,7 @@
 #include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
 #include "records/CamposCatalogo.h"
+#include "records/Marco.h"
 #include "support/CarpetaPrueba.h"
 #include "support/MensajesGuionizados.h"
 
@@ -203,4 +204,85 @@ TEST_F(Categoria, ColumnasDerivadasQueFallanEnLaGrabacionDeshacenTodo) {
     teclear(m, dias, "183");
     EXPECT_TRUE(ciclo.regGrabar());
     EXPECT_EQ(moneda(kModulos, "UnidadesMod3"), Moneda(120));
+}
+
+namespace {
+
+// The fields the engine gives the focus, in order.
+struct Focos : ObservadorPantalla {
+    std::vector<int> pedidos;
+    void focoPedido(int indice) override { pedidos.push_back(indice); }
+};
+
+}  // namespace
+
+// Date fields that have no rule of their own: a text that is not a date
+// stops the save before its transaction, with the message of the date rules
+// ("El campo '...' es una fecha incorrecta."), the focus on the field, the
+// stored row as it was and the edits on screen, still unsaved; a real date
+// or a blank is saved.
+TEST_F(Categoria, FechaQueNoEsFechaDetieneLaGrabacionAunqueElCampoNoTengaRegla) {
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    // Rows that pass their screen's rules (the labels of their lists as typed).
+    const Campos inmueble = {{"Domicilio", "MAYOR 1"},
+                             {"TipoInmueble", "Vivienda habitual"},
+                             {"SituacionClave", "Inmueble con ref.catastral en Navarra"}};
+    const Campos deduccion = {{"Descripcion", "DONATIVO"}, {"ClaseDeduccion", "Donaciones a entidades Ley 49/2002"}};
+    struct Caso {
+        int pantalla;
+        const char* columna;
+        const Campos* base;
+        const char* texto;  // typed into the date field
+        QDate guardada;     // in the column after the save: 2020-01-01 is the row as it was
+    } casos[] = {
+        {2, "FechaContrato1", &inmueble, "31-02-2024", QDate(2020, 1, 1)},     // February 2024 has 29 days
+        {2, "FechaContrato1", &inmueble, "00-00-0000", QDate(2020, 1, 1)},     // no day, month or year 0
+        {2, "FechaContrato1", &inmueble, "15-13-2024", QDate(2020, 1, 1)},     // no month 13
+        {2, "FechaContrato1", &inmueble, "29-02-2024", QDate(2024, 2, 29)},    // 2024 is a leap year
+        {2, "FechaContrato1", &inmueble, "", QDate()},                         // a blank empties the column
+        {10, "FechaPagoVehiculo", &deduccion, "31-02-2024", QDate(2020, 1, 1)},
+        {10, "FechaPagoVehiculo", &deduccion, "01-03-2024", QDate(2024, 3, 1)},
+    };
+    for (const Caso& k : casos) {
+        const QString tabla = db::BaseDatos::citar(TablaCarpeta(k.pantalla, QString()));
+        const QString col = QString::fromLatin1(k.columna);
+        const QString texto = QString::fromLatin1(k.texto);
+        bd.ejecutar("DELETE FROM " + tabla);
+        bd.ejecutar("INSERT INTO " + tabla + " (Codigo, " + db::BaseDatos::citar(col) + ") VALUES ('ABC', '2020-01-01')");
+        SesionCategoria s;
+        ASSERT_TRUE(s.abrir(bd, k.pantalla, "ABC"));
+        ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+        ModeloPantalla& m = s.modelo();
+        for (const auto& [nombre, valor] : *k.base) teclear(m, campoDe(m, nombre), valor);
+        ASSERT_TRUE(s.ciclo().regGrabar()) << k.columna << ": "
+                                          << (msg.mostrados.empty() ? QString() : msg.mostrados.back().texto).toStdString();
+        const int campo = campoDe(m, col);
+        ASSERT_GE(campo, 0) << k.columna;
+        Focos focos;
+        m.agregarObservador(&focos);
+        msg.mostrados.clear();
+        msg.informes.clear();
+        teclear(m, campo, texto);
+
+        const bool admitida = k.guardada != QDate(2020, 1, 1);
+        EXPECT_EQ(s.ciclo().regGrabar(), admitida) << k.columna << " " << k.texto;
+        EXPECT_EQ(columna(tabla, col).toDate(), k.guardada) << k.columna << " " << k.texto;
+        EXPECT_TRUE(msg.informes.empty()) << k.texto;  // never the error-report window
+        EXPECT_FALSE(bd.enTransaccion());
+        if (!admitida) {
+            ASSERT_EQ(msg.mostrados.size(), 1u) << k.texto;
+            EXPECT_EQ(msg.mostrados[0].titulo, "Validaciones");
+            EXPECT_EQ(msg.mostrados[0].texto,
+                      "Verificar los siguientes datos:\n\n=> El campo '" + col + "' es una fecha incorrecta.\n");
+            ASSERT_FALSE(focos.pedidos.empty());
+            EXPECT_EQ(focos.pedidos.back(), campo);
+            EXPECT_TRUE(m.campo(campo)->error);
+            EXPECT_TRUE(m.sinGrabar());
+            EXPECT_EQ(m.texto(campo), texto);
+        } else {
+            EXPECT_TRUE(msg.mostrados.empty()) << k.texto;
+            EXPECT_FALSE(m.sinGrabar());
+        }
+        m.quitarObservador(&focos);
+    }
 }

@@ -140,15 +140,26 @@ Moneda Fila::moneda(const QString& columna) const {
         if (a.clase == Clase::Entero && leida_.tipo(s.leida) == QLatin1String("CURRENCY"))
             return Moneda::desdeRaw(a.entero);
     }
-    const QVariant v = valorEn(s);
+    const auto fuera = [&](const QString& texto) {
+        return ErrorCalculo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite "
+                                           "el programa.")
+                                .arg(columna, texto));
+    };
+    QVariant v;
+    try {
+        v = valorEn(s);
+    } catch (const FueraDeRango&) {
+        // An amount kept as text ("1.000.000.000.000.000,00") is converted
+        // on reading: the reason shows the text as stored.
+        const bool texto = s.leida >= 0 && leida_.almacenado(s.leida).clase == Clase::Texto;
+        throw fuera(texto ? QString::fromUtf8(leida_.almacenado(s.leida).bytes) : QString());
+    }
     if (nulo(v)) return Moneda();
     if (esMoneda(v)) return v.value<Moneda>();
     try {
         return monedaDe(v);
     } catch (const FueraDeRango&) {
-        throw ErrorCalculo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite "
-                                          "el programa.")
-                               .arg(columna, v.toString()));
+        throw fuera(v.toString());
     }
 }
 

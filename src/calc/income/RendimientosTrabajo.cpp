@@ -2,12 +2,18 @@
 
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
+#include "calc/common/ImporteFila.h"
 
 namespace vex::calc {
 
 namespace {
 
 Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
+
+// An amount of the row: a text that is not a Spanish amount stops the code.
+Moneda importe(const Fila& fila, const QString& columna) {
+    return ImporteFila(fila, QStringLiteral("Rendimientos Trabajo"), columna);
+}
 
 // The holder's entry among members 1..7 of the slot, taking the first empty
 // one for a new holder; 0 when all seven belong to other people.
@@ -27,12 +33,12 @@ int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
 
 void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficiente*/, const Fila& fila,
                                 int& detalleConjunta) {
-    const Moneda ingresos = fila.moneda(QStringLiteral("Ingresos"));
-    const Moneda valoracion = fila.moneda(QStringLiteral("Valoracion"));
-    const Moneda ingresoCuenta = fila.moneda(QStringLiteral("IngresoCuenta"));
-    const Moneda repercutido = fila.moneda(QStringLiteral("IngresoRepercutido"));
-    const Moneda seguridadSocial = fila.moneda(QStringLiteral("SeguridadSocial"));
-    const Moneda planesPension = fila.moneda(QStringLiteral("PlanesPensionEmpresarial"));
+    const Moneda ingresos = importe(fila, QStringLiteral("Ingresos"));
+    const Moneda valoracion = importe(fila, QStringLiteral("Valoracion"));
+    const Moneda ingresoCuenta = importe(fila, QStringLiteral("IngresoCuenta"));
+    const Moneda repercutido = importe(fila, QStringLiteral("IngresoRepercutido"));
+    const Moneda seguridadSocial = importe(fila, QStringLiteral("SeguridadSocial"));
+    const Moneda planesPension = importe(fila, QStringLiteral("PlanesPensionEmpresarial"));
     if ((ingresos + valoracion + ingresoCuenta + seguridadSocial + planesPension).esCero()) return;
 
     const int real = slot;
@@ -79,9 +85,9 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     W(1436) += ingresoCuenta;
     W(1437) += repercutido;
     W(2) += especie;
-    const Moneda valoracionA = fila.moneda(QStringLiteral("ValoracionA"));
-    const Moneda cuentaA = fila.moneda(QStringLiteral("IngresoCuentaA"));
-    const Moneda repercutidoA = fila.moneda(QStringLiteral("IngresoRepercutidoA"));
+    const Moneda valoracionA = importe(fila, QStringLiteral("ValoracionA"));
+    const Moneda cuentaA = importe(fila, QStringLiteral("IngresoCuentaA"));
+    const Moneda repercutidoA = importe(fila, QStringLiteral("IngresoRepercutidoA"));
     const Moneda especieA = valoracionA + cuentaA - repercutidoA;
     if (valoracionA != 0 || especieA != 0) {
         W(3329) = EjercicioFiscal;
@@ -91,11 +97,11 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
         W(3333) += especieA;
     }
 
-    const Moneda contribuciones = fila.moneda(QStringLiteral("ContribucionesSeguros"));
-    const Moneda decision = fila.moneda(QStringLiteral("DecisionTrabajador"));
+    const Moneda contribuciones = importe(fila, QStringLiteral("ContribucionesSeguros"));
+    const Moneda decision = importe(fila, QStringLiteral("DecisionTrabajador"));
     const int m = entradaMiembro(e, real, titular);
     if (m > 0) {
-        e.RentasExentasMiembro(m, real) += fila.moneda(QStringLiteral("RentasExentas"));
+        e.RentasExentasMiembro(m, real) += importe(fila, QStringLiteral("RentasExentas"));
         e.PlanesPensionMiembro(m, real) += planesPension;
         e.ContribucionesSegurosMiembro(m, real) += contribuciones;
         e.DecisionTrabajadorMiembro(m, real) += decision;
@@ -118,14 +124,14 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     W(4) += planesPension;
     W(898) += decision;
     W(16) += contribuciones;
-    W(122) += fila.moneda(QStringLiteral("PatrimonioProtegido"));
+    W(122) += importe(fila, QStringLiteral("PatrimonioProtegido"));
     W(1) += ingresos;
     W(101) += seguridadSocial;
-    const Moneda cuotaSindical = fila.moneda(QStringLiteral("CuotaSindical"));
+    const Moneda cuotaSindical = importe(fila, QStringLiteral("CuotaSindical"));
     W(104) += cuotaSindical;
 
     // Legal defence, capped in all (and apart in box 1856).
-    Moneda defensa = fila.moneda(QStringLiteral("DefensaJuridica"));
+    Moneda defensa = importe(fila, QStringLiteral("DefensaJuridica"));
     W(1211) += defensa;
     W(1856) += defensa;
     if (W(1856) > topes.defensaJuridica01) W(1856) = topes.defensaJuridica01;
@@ -137,7 +143,7 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     // Professional associations, capped in all; in the joint return for all
     // the earner columns together.
     const Moneda maximoColegios = topes.colegiosProfesionales;
-    Moneda colegios = fila.moneda(QStringLiteral("ColegiosProfesionales"));
+    Moneda colegios = importe(fila, QStringLiteral("ColegiosProfesionales"));
     if (conjunta) {
         if (colegios > maximoColegios) colegios = maximoColegios;
         const Moneda usado = e.Casillas(1212, 0) + e.Casillas(1212, e.SlotDetalleConjunta(4)) +
@@ -154,7 +160,7 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     const Moneda gastos = defensa + colegios + cuotaSindical + seguridadSocial;
 
     // Irregular-income reduction.
-    Moneda reduccion = fila.moneda(QStringLiteral("Reduccion"));
+    Moneda reduccion = importe(fila, QStringLiteral("Reduccion"));
     if (ingresos < 0) reduccion = Moneda();
     if (reduccion > 0 && ingresos < reduccion) reduccion = ingresos;
     W(515) += reduccion;
@@ -194,7 +200,7 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
         }
     }
 
-    R(89) += ingresoCuenta + fila.moneda(QStringLiteral("Retencion"));
+    R(89) += ingresoCuenta + importe(fila, QStringLiteral("Retencion"));
 
     // The person's first row in the slot fixes the other expenses.
     if (m > 0 && e.GastosTrabajoMiembro(m, real) == 0)
@@ -225,7 +231,7 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
             return;
         }
     }
-    e.AvisoCalculo = AvisoMasDeCincoRendimientos;
+    e.avisar(AvisoMasDeCincoRendimientos);  // beside the other warnings of the code, not over them
     if (W(2791) == 0) W(2791) = contador;
     else W(2792) = contador;
 }

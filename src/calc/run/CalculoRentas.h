@@ -13,7 +13,7 @@ namespace vex::calc {
 
 // How a code of the list ended.
 struct ResultadoCodigo {
-    QString codigo;
+    QString codigo;  // as Contribuyentes holds it (typed in any case), the key of its results
     bool calculado = false;
     QString motivo;  // why it was not calculated
     // Passed over (no birth date, no such taxpayer): nothing reported it to

@@ -3,6 +3,8 @@
 #include "calc/run/PasadaInt.h"
 #include "calc/run/ResultadosCalculo.h"
 
+#include "base/FormatoEs.h"
+
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
@@ -108,7 +110,18 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
         return;
     }
     if (fechaEnBlanco(c, QStringLiteral("FechaNacimiento"))) {
-        e.omitirCodigo(QStringLiteral("El contribuyente %1 no tiene fecha de nacimiento.").arg(codigo));
+        e.omitirCodigo((c.enBlanco(QStringLiteral("FechaNacimiento"))
+                            ? QStringLiteral("El contribuyente %1 no tiene fecha de nacimiento.")
+                            : QStringLiteral("La fecha de nacimiento del contribuyente %1 no es válida."))
+                           .arg(codigo));
+        codigo.clear();
+        return;
+    }
+    // Somebody born after the year has no return of that year: the date is a slip.
+    if (c.fecha(QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
+        e.omitirCodigo(QStringLiteral("La fecha de nacimiento del contribuyente %1 (%2) es posterior al ejercicio %3.")
+                           .arg(codigo, formatearFecha(c.fecha(QStringLiteral("FechaNacimiento"))))
+                           .arg(EjercicioFiscal));
         codigo.clear();
         return;
     }
@@ -280,7 +293,14 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
                      .arg(nombreMiembro(f)));
         return;
     }
-    fechaMiembro(f, QStringLiteral("FechaNacimiento"));
+    // Born after the year: not yet a member of the household in it.
+    if (fechaMiembro(f, QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
+        e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 nació después de %2 y no se ha tenido "
+                                "en cuenta.")
+                     .arg(nombreMiembro(f))
+                     .arg(EjercicioFiscal));
+        return;
+    }
     const QDate adopcion = fechaMiembro(f, QStringLiteral("FechaAdopcion"));
     const QDate fallecimiento = fechaMiembro(f, QStringLiteral("FechaFallecimiento"));
     const int anoNacimiento = static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
@@ -377,6 +397,7 @@ void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& co
             const Fila f = Fila::desde(leida);
             const QString fecha = f.texto(QStringLiteral("FechaNacimiento"));
             if (f.enBlanco(QStringLiteral("FechaNacimiento")) || fecha.startsWith(QStringLiteral("00"))) continue;
+            if (f.entero(QStringLiteral("AñoNacimiento")) > EjercicioFiscal) continue;  // not yet born in the year
             const int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
             if (f.entero(QStringLiteral("Discapacidad")) < 32 && edad > 17) {
                 modalidad = QStringLiteral("s");

@@ -3,6 +3,8 @@
 #include "calc/run/PasadaInt.h"
 #include "calc/run/ResultadosCalculo.h"
 
+#include "base/FormatoEs.h"
+
 #include "db/ReportarError.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
@@ -336,6 +338,12 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                 !y.fecha(QStringLiteral("FechaNacimiento")).isValid())) {
         abandonar = true;
         motivoAbandono = QStringLiteral("La fecha de nacimiento del cónyuge de %1 no es válida.").arg(codigo);
+    } else if (!y.enBlanco(QStringLiteral("FechaNacimiento")) &&
+               y.fecha(QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
+        abandonar = true;
+        motivoAbandono = QStringLiteral("La fecha de nacimiento del cónyuge de %1 (%2) es posterior al ejercicio %3.")
+                             .arg(codigo, formatearFecha(y.fecha(QStringLiteral("FechaNacimiento"))))
+                             .arg(EjercicioFiscal);
     } else if (y.texto(QStringLiteral("Calcular")) == QLatin1String("No")) {
         sinConyuge = true;
     } else if (y.enBlanco(QStringLiteral("FechaNacimiento"))) {
@@ -580,8 +588,10 @@ public:
 private:
     bool reintentar(const std::function<void()>& f) {
         int respuesta = -1;
-        const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"), QString(), f,
-                                     &respuesta);
+        // The lock question names the file, so that the user knows which
+        // program to close.
+        const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"),
+                                     ctx_.bases.temporal->ruta(), f, &respuesta);
         if (respuesta >= 0) ctx_.estado.UltimaRespuestaError = respuesta;
         if (!ok && respuesta == respuesta_error::Cancelar) bloqueada_ = true;
         return ok;
@@ -660,6 +670,21 @@ private:
     bool comprobado_ = false;
     QString impedimento_;
 };
+
+// The code as stored in Contribuyentes: a code typed in another case names
+// the same taxpayer, and its results go under the one spelling.
+QString codigoGuardado(ContextoCalculo& ctx, const QString& codigo) {
+    const QString c = codigo.trimmed();
+    if (!ctx.bases.general) return c;
+    QVariant v;
+    const bool leido = conReintento(QString(), QStringLiteral("Procedimiento Inicial Cálculo de Rentas"),
+                                    QStringLiteral("Contribuyentes"), [&] {
+                                        v = ctx.bases.general->valorEscalar(
+                                            QStringLiteral("SELECT \"Codigo\" FROM \"Contribuyentes\" WHERE \"Codigo\" = ? LIMIT 1"),
+                                            {c});
+                                    });
+    return leido && !v.isNull() && !v.toString().trimmed().isEmpty() ? v.toString().trimmed() : c;
+}
 
 // Passes of one code.
 void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& modo) {
@@ -756,15 +781,16 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
     const QStringList codigos = listaCodigos.isEmpty() ? QStringList() : listaCodigos.split(QLatin1Char('|'));
     QString bloqueo;  // once set, the run stops: the remaining codes are not tried
     RegistroContribuyentes registro(ctx);
-    for (const QString& codigo : codigos) {
-        if (codigo.trimmed().isEmpty()) continue;  // an empty entry computes nothing
+    for (const QString& tecleado : codigos) {
+        if (tecleado.trimmed().isEmpty()) continue;  // an empty entry computes nothing
         if (!bloqueo.isEmpty()) {
             ResultadoCodigo r;
-            r.codigo = codigo.trimmed();
+            r.codigo = tecleado.trimmed();
             r.motivo = bloqueo;
             resultado.push_back(r);
             continue;
         }
+        const QString codigo = codigoGuardado(ctx, tecleado);
         e.CodigoFallido = false;
         e.CodigoOmitido = false;
         e.MotivoFallo.clear();
@@ -800,7 +826,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
             e.MotivoFallo = bloqueo;
         }
         ResultadoCodigo r;
-        r.codigo = codigo.trimmed();
+        r.codigo = codigo;
         r.calculado = !e.CodigoFallido && !e.CodigoOmitido;
         r.motivo = e.MotivoFallo;
         r.omitido = e.CodigoOmitido && !e.CodigoFallido;

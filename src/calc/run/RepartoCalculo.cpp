@@ -26,13 +26,14 @@ bool titularConocido(const QString& letra) {
            (letra.size() == 1 && letra[0] >= QLatin1Char('1') && letra[0] <= QLatin1Char('9'));
 }
 
-// A row whose holder names nobody is left out with a warning.
-bool titularAceptado(ContextoCalculo& ctx, const Fila& fila, const QString& letra, const QString& tabla) {
-    if (titularConocido(letra)) return true;
+// A row whose holder names nobody is left out with a warning that shows the
+// holder as stored.
+bool titularAceptado(ContextoCalculo& ctx, const Fila& fila, const QString& columna, const QString& tabla) {
+    if (titularConocido(letra(fila, columna))) return true;
     AvisarCalculo(ctx.estado, QStringLiteral("ATENCIÓN - La fila %1 de %2 tiene un titular desconocido («%3») y no "
                                              "se calcula.")
                                   .arg(fila.entero(QStringLiteral("Contador")))
-                                  .arg(tabla, letra));
+                                  .arg(tabla, fila.texto(columna).trimmed()));
     return false;
 }
 
@@ -72,6 +73,7 @@ void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codig
 }  // namespace pasada
 
 void RepartirRendimientosTrabajo(ContextoCalculo& ctx, const Fila& fila, int& detalleConjunta) {
+    if (!titularAceptado(ctx, fila, QStringLiteral("Perceptor"), QStringLiteral("Rendimientos Trabajo"))) return;
     const QString a = letra(fila, QStringLiteral("Perceptor"));
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
@@ -82,8 +84,8 @@ void RepartirRendimientosTrabajo(ContextoCalculo& ctx, const Fila& fila, int& de
 }
 
 void RepartirReduccionesBase(ContextoCalculo& ctx, const Fila& fila) {
+    if (!titularAceptado(ctx, fila, QStringLiteral("Perceptor"), QStringLiteral("Reducciones Base"))) return;
     const QString a = letra(fila, QStringLiteral("Perceptor"));
-    if (!titularAceptado(ctx, fila, a, QStringLiteral("Reducciones Base"))) return;
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
         if (k > 0) ctx.trabajadores.liquidacion->CalcularReduccionesBase(ctx, fila, s, k);
@@ -145,7 +147,7 @@ void RepartirDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, const QStr
 
 void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
-    if (!titularAceptado(ctx, fila, a, QStringLiteral("Importes Pendientes"))) return;
+    if (!titularAceptado(ctx, fila, QStringLiteral("Perceptor1"), QStringLiteral("Importes Pendientes"))) return;
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
         if (k > 0) ctx.trabajadores.liquidacion->CalcularPendientes(ctx, fila, s, fila.texto(QStringLiteral("Perceptor1")).left(1));

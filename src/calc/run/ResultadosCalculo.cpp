@@ -367,8 +367,12 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
 
 void BorrarResultadosCodigo(ContextoCalculo& ctx, const QString& codigo) {
     if (!ctx.bases.temporal) return;
-    ctx.bases.temporal->ejecutar(QStringLiteral("DELETE FROM \"Resultados\" WHERE \"ClaveRenta\" = ?"), {codigo});
-    ctx.bases.temporal->ejecutar(QStringLiteral("DELETE FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ?"), {codigo});
+    // In every spelling of the code, also in a scratch file made before the
+    // key compared as the code does.
+    ctx.bases.temporal->ejecutar(
+        QStringLiteral("DELETE FROM \"Resultados\" WHERE \"ClaveRenta\" = ? COLLATE VEXES"), {codigo});
+    ctx.bases.temporal->ejecutar(
+        QStringLiteral("DELETE FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? COLLATE VEXES"), {codigo});
 }
 
 }  // namespace vex::calc
