@@ -213,7 +213,7 @@ struct TotalPersona {
     Moneda ViviendaDiscapacidadPersona;
     Lista<Moneda, 6> GastosSaludPersona;  // by expense type 1..5
     Moneda GastosDeportePersona;
-    Moneda ImporteObrasEjercicioIndividual;  // no stage writes it: reads 0
+    Moneda ImporteObrasEjercicioIndividual;  // box 1567 of the person's own return
     double CoeficienteRentaValencia = 0.0;   // the record's one double
 
     // Aliases.

@@ -732,6 +732,95 @@ struct DeduccionesCastillaLeon {
     Moneda maximaMovilidad, maximaMovilidadConjunta;
 };
 
+// Comunitat Valenciana (community 17), Ley 13/1997, de 23 de diciembre, por
+// la que se regula el tramo autonómico del IRPF y restantes tributos cedidos,
+// art. 4, as in force for 2024. Income tests on box 125 + box 38: "hasta" is
+// the first amount that no longer passes (30000.01 lets 30000 through).
+struct DeduccionesValencia {
+    // An income test of an individual and a joint return.
+    struct Renta {
+        Moneda individual, conjunta;
+    };
+    // Per row.
+    Moneda partoMultiple;                  // multiple birth: joint return; half in an individual one
+    int edadJoven = 0;                     // dwelling and rent of the young: this age or less
+    int discapacidadVivienda = 0;          // dwelling and rent: this degree or more
+    double conciliacionMes = 0;            // work-life balance: per month (box 751)
+    double porcentajeAlquiler = 0, porcentajeAlquilerUno = 0, porcentajeAlquilerDos = 0;  // 20, 25, 30 %
+    Moneda limiteAlquiler, limiteAlquilerUno, limiteAlquilerDos;  // 800, 950, 1100: none, one or both conditions
+    Moneda limiteGuarderia;                // nursery, a year of 366 days
+    double porcentajeGuarderia = 0;
+    Moneda materialEscolar;                // per child (box 734)
+    Moneda despoblamiento;                 // box 3028
+    int diasEjercicio = 0;                 // days of the year, the proration of rents and nursery
+    int ejercicio = 0;                     // renewable installations of this year and of the four before
+    int ejercicioPrestamo = 0;             // loan interest: loans of this year, counted to its 31 December
+    // Income factors F1 (family and vehicles) and F2 (health and sport): 1
+    // below `desde`, tapered over `tramo` up to `hasta`, 0 from it.
+    Renta hastaF1, desdeF1, hastaF2, desdeF2;
+    Moneda tramo;
+    // Preliminary step.
+    Moneda ayudasVivienda;                 // box 1456, individual; doubled in a joint return with spouse
+    double porcentajeVivienda = 0;         // boxes 1455 and 1147
+    Renta rentaVivienda;                   // dwelling: income up to (not above)
+    int edadViviendaJoven = 0;             // joint return: below this age
+    int discapacidadViviendaGrave = 0;     // joint return: above this degree
+    Moneda escalaTramo, escalaCuota;       // scale Q: up to 150 at 20 %, then 30 + 25 % of the rest
+    double escalaPorcentaje = 0, escalaPorcentajeResto = 0;
+    Moneda maximaArrendamiento;            // box 1410
+    double porcentajeArrendamiento = 0;
+    double limiteDonativos = 0;            // part of box 167 for the donation items
+    double porcentajeDonativos = 0, porcentajeDonativosReducido = 0;
+    // Carer's social security (box 3344): limits by the members of the first
+    // kind (box 3345) and of the second (box 3346), one or more.
+    Moneda cuidadorA1, cuidadorAVarios, cuidadorB1, cuidadorBVarios;
+    double porcentajeCuidador = 0;
+    Moneda vehiculo2701, vehiculo2918, vehiculo2919, vehiculo2920, vehiculo2921;  // base of each kind
+    double porcentajeVehiculo = 0;
+    Moneda fertilidad;                     // box 3209
+    int edadFertilidadDesde = 0, edadFertilidadHasta = 0;
+    int diasInteres = 0;                   // loan interest: the year's proration
+    double porcentajeInteres = 0;
+    Moneda maximaInteres;
+    Moneda maximaSalud, maximaSaludMonoparental, maximaSaludPorcentual, maximaSaludOtros;
+    double porcentajeSalud = 0;
+    double porcentajeDeporte = 0, porcentajeDeporteMayor = 0, porcentajeDeporteMuyMayor = 0;
+    int edadDeporteMayor = 0, edadDeporteMuyMayor = 0;            // above these ages
+    int discapacidadDeporte = 0, discapacidadDeporteGrave = 0;    // above these degrees
+    Moneda maximaDeporte;
+    // Final stage: family items.
+    Moneda nacimiento;                     // per child born or adopted
+    Moneda adopcion, adopcionPrimera;      // per adoption; the first of an adoption alone
+    Moneda discapacidadContribuyente;      // per taxpayer aged or disabled (box 1454), and per ascendant
+    Moneda familiaGeneral, familiaEspecial;  // box 1441
+    Renta hastaEspecial, desdeEspecial;    // the special category tapers over `tramoEspecial`
+    Moneda tramoEspecial;
+    Renta hastaFamiliaSinLimite;           // box 1441 kept above the general limit for category 2
+    Renta hastaFI, desdeFI;                // income factor FI
+    double porcentajeAlquilerActividad = 0;
+    // Final stage: income-limited items.
+    Moneda maximaMejora;                   // dwelling improvement, joint (half each spouse)
+    double porcentajeMejora = 0;
+    Moneda maximaObras;                    // works of the year, joint (half each spouse)
+    double porcentajeObras = 0, porcentajeObrasDiscapacidad = 0;
+    int discapacidadObras = 0;             // this degree or more takes the higher rate
+    Moneda exentoPatrimonio, exentoPatrimonioDiscapacidad;  // box 221
+    int discapacidadPatrimonio = 0;        // above this degree the higher amount
+    int discapacidadMarca = 0;             // above this degree box 1150
+    Moneda maximaRenovables;               // installations of 2020 to 2022 and of 2024
+    double porcentajeRenovables = 0, porcentajeRenovablesHabitual = 0;
+    Moneda maximaRenovables2023;
+    Moneda rentaAbonoCultural;             // above it nothing
+    Moneda maximaAbonoCultural;            // doubled in a joint return with spouse
+    double porcentajeAbonoCultural = 0;
+    Moneda rentaReducida;                  // household income below it ...
+    Moneda rentaReducidaSinHijos;          // ... which a row's "No" sets
+    double porcentajeRentaReducida = 0;
+    Renta hastaDANA, desdeDANA;
+    Moneda tramoDANA;
+    Moneda maximaDANA;                     // shared among its holders
+};
+
 // Illes Balears (community 04), Decreto Legislativo 1/2014, de 6 de junio,
 // texto refundido de las disposiciones legales en materia de tributos cedidos
 // por el Estado, as in force for 2024. An income limit written with a cent
@@ -823,6 +912,7 @@ struct ImportesAutonomicos {
     DeduccionesCataluna cataluna;
     DeduccionesExtremadura extremadura;
     DeduccionesCastillaLeon castillaLeon;
+    DeduccionesValencia valencia;
     DeduccionesIllesBalears illesBalears;
 };
 

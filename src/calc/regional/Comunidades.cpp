@@ -14,6 +14,7 @@
 #include "calc/regional/madrid/Madrid.h"
 #include "calc/regional/murcia/Murcia.h"
 #include "calc/regional/rioja/Rioja.h"
+#include "calc/regional/valencia/Valencia.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -38,6 +39,7 @@ const RegistroComunidades& ComunidadesRegistradas() {
         Madrid(),            // 12
         Murcia(),            // 13
         Rioja(),             // 16
+        Valencia(),          // 17
     };
     return registro;
 }

@@ -342,6 +342,7 @@ void LiquidacionSlot::guardarIndividual() {
         t.Casilla1726 = c(1726);
         t.Casilla184 = c(184);
         t.ImporteAutonomicoB = c(659);
+        t.ImporteObrasEjercicioIndividual = c(1567);
         t.RendimientosBase = suma({123, 1628, 557, 555, 40});
         t.ImporteAutonomicoC = c(1798);
         t.RentasAnuales = suma({13, 779, 103, 65, 1085, 1088}) - c(1086) - c(1089);
