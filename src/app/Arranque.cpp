@@ -45,6 +45,11 @@ void Arranque::cargar() {
 
 Arranque::Fin Arranque::primeraActivacion(const QString& lineaComandos) {
     try {
+        // Settings are never read from or written into a folder open to others.
+        if (const QString problema = rutas::problemaCarpetaConfiguracion(); !problema.isEmpty()) {
+            mensajes().mensaje(problema, Botones::Aceptar, Icono::Informacion, kInformacion);
+            return Fin::TerminarYa;
+        }
         // Program folder: beside the executable; else the one chosen before;
         // else the user is asked, and giving none ends the program.
         QString programa = rutas::carpetaPrograma();
@@ -72,7 +77,8 @@ Arranque::Fin Arranque::primeraActivacion(const QString& lineaComandos) {
 
         const QString temporal = DirectorioTemporal();
         if (temporal.isEmpty()) {
-            mensajes().mensaje(QStringLiteral("No se ha podido preparar la carpeta temporal privada del usuario."),
+            mensajes().mensaje(QStringLiteral("No se ha podido preparar la carpeta temporal privada del usuario.\n\n") +
+                                   rutas::problemaCarpetaTemporal(),
                                Botones::Aceptar, Icono::Informacion, kInformacion);
             return Fin::TerminarYa;
         }

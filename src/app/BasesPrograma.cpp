@@ -53,6 +53,14 @@ void borrarBD(const QString& fichero) {
     QFile::remove(fichero + QStringLiteral("-shm"));
 }
 
+// True when something other than a plain file stands at `fichero` (a
+// symbolic link above all, which would send the results into another file).
+bool noEsFicheroPropio(const QString& fichero) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(fichero).constData(), &st) != 0) return false;  // missing: made below
+    return !S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 db::BaseDatos& BDGeneral() { return conjunto().general; }
@@ -120,6 +128,15 @@ bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd) {
     int reconstrucciones = 0;
     int reintentos = 0;
     for (;;) {
+        if (noEsFicheroPropio(fichero)) {
+            bd.cerrar();
+            mensajes().mensaje(QStringLiteral("El fichero temporal de resultados %1 es un enlace simbólico o no es un "
+                                              "fichero: los resultados irían a otro sitio. Bórrelo (está en la "
+                                              "carpeta temporal privada del usuario) y vuelva a intentarlo.")
+                                   .arg(fichero),
+                               Botones::Aceptar, Icono::Informacion, kInformacion);
+            return false;
+        }
         try {
             if (!QFileInfo::exists(fichero)) {
                 db::BaseDatos nueva;
@@ -142,6 +159,8 @@ bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd) {
             // rolls back (each transaction stays whole); a machine that stops
             // may leave the file damaged, and it is then made anew above.
             bd.ejecutar(QStringLiteral("PRAGMA synchronous=OFF"));
+            // A link put there while it was being opened: checked again above.
+            if (noEsFicheroPropio(fichero)) continue;
             return true;
         } catch (const db::ErrorBD& e) {
             bd.cerrar();

@@ -48,7 +48,15 @@ bool generarUna(const QString& destino, BaseEsquema base, QString* error,
 }
 
 // Copies `origen` to `destino` (which must not exist) with owner-only access.
+// A link at `destino` (one that points nowhere, since `destino` does not
+// exist) is refused: the copy would land wherever it points.
 bool copiarPrivado(const QString& origen, const QString& destino, QString* error) {
+    if (const QFileInfo enlace(destino); enlace.isSymLink()) {
+        *error = QStringLiteral("%1 es un enlace simbólico a %2: no se escribe a través de él. Bórrelo y vuelva a "
+                                "preparar la carpeta de datos.")
+                     .arg(destino, enlace.symLinkTarget());
+        return false;
+    }
     QFile entrada(origen);
     if (!entrada.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("No se puede leer %1.").arg(origen);
@@ -118,16 +126,27 @@ bool copiarPlantillas(const QString& carpetaDatos, const QString& carpetaPlantil
             "Se recomienda reinstalar la Aplicación.");
         return false;
     }
-    if (!QFileInfo(carpetaDatos).isDir() && !rutas::crearCarpetaPrivada(carpetaDatos)) {
-        *error = QStringLiteral("Se ha producido un error al intentar crear el directorio:\n\n%1").arg(carpetaDatos);
+    if (!QFileInfo(carpetaDatos).isDir()) {
+        if (!rutas::crearCarpetaPrivada(carpetaDatos)) {
+            *error = QStringLiteral("Se ha producido un error al intentar crear el directorio:\n\n%1").arg(carpetaDatos);
+            return false;
+        }
+    } else if (!rutas::crearCarpetaPrivada(QFileInfo(carpetaDatos).canonicalFilePath())) {
+        // The taxpayers' data is for its owner only; a folder given through
+        // a link is made private where it really is.
+        *error = QStringLiteral("La carpeta de datos %1 está abierta a otros usuarios o no es suya y no se ha podido "
+                                "hacer privada: cambie sus permisos a 700 (solo su propietario) o elija otra carpeta.")
+                     .arg(carpetaDatos);
         return false;
     }
     const QString general = enCarpeta(carpetaDatos, kBaseGeneral);
     if (!QFileInfo::exists(general)) {
         const QString anterior = enCarpeta(carpetaDatos, kBaseGeneralAnterior);
-        const QString marca = rutas::carpetaConfiguracion() + QString::fromLatin1(kMarcaPlantilla);
+        const QString configuracion = rutas::carpetaConfiguracion();
+        const bool marca =
+            !configuracion.isEmpty() && QFileInfo::exists(configuracion + QString::fromLatin1(kMarcaPlantilla));
         // The register of taxpayers goes on from last year's general database.
-        const QString origen = QFileInfo::exists(anterior) && !QFileInfo::exists(marca)
+        const QString origen = QFileInfo::exists(anterior) && !marca
                                    ? anterior
                                    : enCarpeta(carpetaPlantillas, kPlantillaGeneral);
         if (!copiarPrivado(origen, general, error))

@@ -45,6 +45,10 @@ int ordenCalcular(const QStringList& args, Salidas& s) {
         s.err << "uso: vexcli calcular CARPETA CODIGO...\n";
         return 2;
     }
+    if (const QString problema = vex::rutas::problemaCarpetaTemporal(); !problema.isEmpty()) {
+        s.err << problema << '\n';
+        return 1;
+    }
     return vex::calc::CalcularCarpeta(args.at(0), args.mid(1), s.out, s.err);
 }
 
@@ -84,8 +88,14 @@ int main(int argc, char** argv) {
         return uso(err);
     const QString nombre = args.takeFirst();
     for (const Orden& o : kOrdenes)
-        if (nombre == QLatin1String(o.nombre))
+        if (nombre == QLatin1String(o.nombre)) {
+            // Every order reads the settings and marker files of the configuration folder.
+            if (const QString problema = vex::rutas::problemaCarpetaConfiguracion(); !problema.isEmpty()) {
+                err << problema << '\n';
+                return 1;
+            }
             return o.ejecutar(args, salidas);
+        }
     err << "Orden desconocida: " << nombre << '\n';
     return uso(err);
 }

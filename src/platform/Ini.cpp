@@ -32,7 +32,9 @@ struct FicheroIni {
 QString rutaIni(const QString& fichero) {
     if (fichero.isEmpty()) return rutas::ficheroIniGeneral();
     if (fichero.contains(QLatin1Char('/'))) return fichero;
-    return rutas::carpetaConfiguracion() + fichero;
+    // Never a file of the working folder when the configuration one is unusable.
+    const QString carpeta = rutas::carpetaConfiguracion();
+    return carpeta.isEmpty() ? QString() : carpeta + fichero;
 }
 
 bool cargar(const QString& ruta, FicheroIni* f) {
@@ -133,6 +135,7 @@ bool nombreValido(const QString& n) {
 }
 
 bool grabar(const QString& ruta, const FicheroIni& f) {
+    if (ruta.isEmpty()) return false;
     const bool nuevo = !QFileInfo::exists(ruta);
     QSaveFile q(ruta);
     if (!q.open(QIODevice::WriteOnly)) return false;

@@ -12,14 +12,20 @@
 
 namespace vex::rutas {
 
+// The configuration folder; "" when it could not be made private (it is
+// then never used: settings read as absent and are not written).
 QString carpetaConfiguracion();
 // The private temporary folder; "" when no private folder could be made
-// (the folder exists but belongs to another user or is open to others).
+// (the folder is a link, belongs to another user or is open to others).
 QString carpetaTemporal();
+// Why the folder above is "": a message that names it; "" when it is not.
+QString problemaCarpetaConfiguracion();
+QString problemaCarpetaTemporal();
 QString carpetaPrograma();
 QString carpetaDatosPorDefecto();
 
-// The shared settings file, QDV.INI in the configuration folder.
+// The shared settings file, QDV.INI in the configuration folder ("" when
+// that folder cannot be used).
 QString ficheroIniGeneral();
 
 // Sets the program folder from the command line (--programa DIR); "" clears it.
@@ -28,7 +34,8 @@ void establecerCarpetaPrograma(const QString& carpeta);
 // Adds a trailing "/" when missing.
 QString conBarra(const QString& carpeta);
 
-// Creates `carpeta` (and its parents) and restricts it to its owner.
+// Creates `carpeta` (and its parents) and restricts it to its owner. False
+// when it is not then a private folder of the user (a link is not).
 bool crearCarpetaPrivada(const QString& carpeta);
 
 // True when `nombre` is a plain file name that stays inside its folder: not

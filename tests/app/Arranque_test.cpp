@@ -164,6 +164,23 @@ TEST_F(ArranqueTest, CarpetaDelProgramaSinEjercicioPreguntaYCancelarTermina) {
     EXPECT_EQ(PathAplicacion(), carpetaProgramaPrueba());
 }
 
+TEST_F(ArranqueTest, CarpetaDeConfiguracionQueEsUnEnlaceTermina) {
+    // Settings are never taken from a folder that is a link to another place.
+    const QString real = carpeta.ruta(QStringLiteral("configreal"));
+    QDir().mkpath(real);
+    QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString enlace = carpeta.ruta(QStringLiteral("configlink"));
+    ASSERT_TRUE(QFile::link(real, enlace));
+    qputenv("VEX_CONFIG", enlace.toUtf8());
+    Arranque a;
+    EXPECT_EQ(a.primeraActivacion(), Arranque::Fin::TerminarYa);
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_TRUE(guion.mostrados[0].texto.startsWith(QStringLiteral("La carpeta de configuración ") + enlace))
+        << guion.mostrados[0].texto.toStdString();
+    EXPECT_FALSE(BDTemporal().abierta());
+    EXPECT_TRUE(QDir(real).isEmpty());
+}
+
 TEST_F(ArranqueTest, TemporalDanadaSeRehaceVaciaSinPreguntar) {
     const QString temporal = carpeta.ruta(QStringLiteral("temp/QDVTemp25.Mdb"));
     carpeta.escribir(QStringLiteral("temp/QDVTemp25.Mdb"), QByteArray("esto no es una base de datos", 28).repeated(200));

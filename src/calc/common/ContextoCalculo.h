@@ -173,6 +173,12 @@ struct ContextoCalculo {
     // Called with a calculated code once its results are committed.
     std::function<void(const QString& codigo)> alConfirmarCodigo;
 
+    // The taxation ("I") that the taxpayer reader settled for the code being
+    // calculated, when it differs from the stored one: the workers read it in
+    // place of the stored value, and the run writes it into Contribuyentes
+    // only once the code's results are committed (empty: nothing to write).
+    QString TributacionPendiente;
+
     // Shorthands.
     TablaCasillas& casillas() { return estado.Casillas; }
     ContextoContribuyente& contribuyente() { return estado.Contexto; }

@@ -36,8 +36,9 @@ public:
         d.normativaEstatal = normativa;
         d.caracterPatrimonio = caracterPatrimonio;
         d.minusvaliaPsiquica = minusvaliaPsiquica;
-        QString tributacion;
-        if (ctx.RsContribuyentes && !ctx.RsContribuyentes->eof())
+        // The taxation the reader settled counts before it is stored.
+        QString tributacion = ctx.TributacionPendiente;
+        if (tributacion.isEmpty() && ctx.RsContribuyentes && !ctx.RsContribuyentes->eof())
             tributacion = ctx.RsContribuyentes->texto(QStringLiteral("TributacionIRPF"));
         Fila contribuyente, conyuge;
         const FilasHogar filas = familia_ ? FilasDelHogar(ctx, contribuyente, conyuge) : FilasHogar{};

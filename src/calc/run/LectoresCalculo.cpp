@@ -139,24 +139,11 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     k.ComunidadCalculo = valorNumerico(c.texto(QStringLiteral("ComunidadAutonoma")));
 
     if (modalidad == QLatin1String("I")) {
-        if (!paso(ctx, titulo, QStringLiteral("Contribuyentes"), [&] {
-                db::Recordset& rs = *ctx.RsContribuyentes;
-                // Storing what is stored already would only write the file again.
-                if (rs.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I")) {
-                    rs.editar();
-                    try {
-                        rs.establecer(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
-                        rs.actualizar();
-                    } catch (...) {
-                        rs.cancelarEdicion();
-                        throw;
-                    }
-                }
-                l.contribuyente.poner(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
-            })) {
-            codigo.clear();
-            return;
-        }
+        // Stored only once the code's results are (PasadaCalculo): a code that
+        // stops leaves the register as it was.
+        if (c.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I"))
+            ctx.TributacionPendiente = QStringLiteral("I");
+        l.contribuyente.poner(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
     }
     const QString letra = l.contribuyente.primeraLetra(QStringLiteral("TributacionIRPF"));
     if (!letra.trimmed().isEmpty() && letra != QLatin1String(".")) modalidad = letra;

@@ -10,6 +10,8 @@
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 
+#include <QFileInfo>
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -601,6 +603,74 @@ private:
     bool abierta_ = true;
 };
 
+// The taxpayer register (Contribuyentes of the general database) gets what
+// the calculation stores there only after the code's results are committed,
+// and only when it can take it: a read-only data folder or a general database
+// that fails its integrity check keeps its value, and the code's warnings say
+// why.
+class RegistroContribuyentes {
+public:
+    explicit RegistroContribuyentes(ContextoCalculo& ctx) : ctx_(ctx) {}
+
+    void grabarTributacion(const QString& codigo) {
+        const QString valor = ctx_.TributacionPendiente;
+        if (valor.isEmpty()) return;
+        QString motivo = impedimento();
+        if (motivo.isEmpty()) {
+            const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de lectura de Contribuyentes"),
+                                         QStringLiteral("Contribuyentes"), [&] {
+                                             db::Recordset& rs = *ctx_.RsContribuyentes;
+                                             if (!pasada::situar(rs, QStringLiteral("Principal"), {codigo})) return;
+                                             if (rs.texto(QStringLiteral("TributacionIRPF")) == valor) return;
+                                             rs.editar();
+                                             try {
+                                                 rs.establecer(QStringLiteral("TributacionIRPF"), valor);
+                                                 rs.actualizar();
+                                             } catch (...) {
+                                                 rs.cancelarEdicion();
+                                                 throw;
+                                             }
+                                         });
+            if (!ok) motivo = QStringLiteral("no se ha podido grabar en %1").arg(ctx_.bases.general->ruta());
+        }
+        if (!motivo.isEmpty())
+            ctx_.estado.avisar(QStringLiteral("ATENCIÓN - La tributación individual no se ha guardado en la ficha del "
+                                              "contribuyente: %1.")
+                                   .arg(motivo));
+    }
+
+private:
+    // Why the register cannot be written ("" when it can). Looked at once per
+    // run, the first time a code has something to store.
+    QString impedimento() {
+        if (comprobado_) return impedimento_;
+        db::BaseDatos* g = ctx_.bases.general;
+        if (!g || !g->abierta() || !ctx_.RsContribuyentes) return QStringLiteral("la base de datos general no está abierta");
+        const QFileInfo fichero(g->ruta());
+        if (!fichero.isWritable() || !QFileInfo(fichero.absolutePath()).isWritable()) {
+            impedimento_ = QStringLiteral("la carpeta de datos %1 es de solo lectura").arg(fichero.absolutePath());
+        } else {
+            QString estado;
+            try {
+                estado = g->valorEscalar(QStringLiteral("PRAGMA quick_check")).toString();
+            } catch (const db::ErrorBD& e) {
+                // A lock may clear before the next code: not kept.
+                return QStringLiteral("no se ha podido comprobar %1 (%2)").arg(g->ruta(), e.mensaje());
+            }
+            if (estado.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+                impedimento_ = QStringLiteral("la base de datos %1 está dañada; restaure la copia semanal de la "
+                                              "carpeta de datos")
+                                   .arg(g->ruta());
+        }
+        comprobado_ = true;
+        return impedimento_;
+    }
+
+    ContextoCalculo& ctx_;
+    bool comprobado_ = false;
+    QString impedimento_;
+};
+
 // The code as stored in Contribuyentes: a code typed in another case names
 // the same taxpayer, and its results go under the one spelling.
 QString codigoGuardado(ContextoCalculo& ctx, const QString& codigo) {
@@ -710,6 +780,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
     e.Casillas.dimensionar();
     const QStringList codigos = listaCodigos.isEmpty() ? QStringList() : listaCodigos.split(QLatin1Char('|'));
     QString bloqueo;  // once set, the run stops: the remaining codes are not tried
+    RegistroContribuyentes registro(ctx);
     for (const QString& tecleado : codigos) {
         if (tecleado.trimmed().isEmpty()) continue;  // an empty entry computes nothing
         if (!bloqueo.isEmpty()) {
@@ -723,6 +794,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         e.CodigoFallido = false;
         e.CodigoOmitido = false;
         e.MotivoFallo.clear();
+        ctx.TributacionPendiente.clear();
         LecturaCodigo lectura(ctx);
         TransaccionCodigo transaccion(ctx);
         if (!transaccion.abierta()) e.fallarCodigo(kSinGrabar);
@@ -744,6 +816,8 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         }
         if (calculado && transaccion.abierta() && ctx.alGrabarCodigo) ctx.alGrabarCodigo(codigo.trimmed());
         if (!transaccion.confirmar()) e.fallarCodigo(kSinGrabar);
+        else if (calculado) registro.grabarTributacion(codigo.trimmed());
+        ctx.TributacionPendiente.clear();
         if (transaccion.bloqueada()) {
             bloqueo = QStringLiteral("La base de datos de resultados %1 sigue bloqueada por otro programa: cierre el "
                                      "otro programa que la usa (otra sesión o un cálculo por lotes) y vuelva a calcular.")
