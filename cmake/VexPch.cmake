@@ -10,10 +10,13 @@
 #
 #   vex_pch(<target> <kind>)
 #
-# VEX_PCH=OFF builds without them (for checking that every source includes
-# what it uses).
+# They are off by default: with the sources of a folder compiled a few at a
+# time (VexUnidad.cmake), loading a header of well over 100 MB into every
+# translation unit costs more than parsing Qt and the standard library once
+# per group. VEX_PCH=ON builds with them; building without them also checks
+# that every source includes what it uses.
 
-option(VEX_PCH "Precompiled headers for Qt, the standard library and GoogleTest" ON)
+option(VEX_PCH "Precompiled headers for Qt, the standard library and GoogleTest" OFF)
 
 set(_VEX_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional>
                  <set> <string> <utility> <vector>)

@@ -13,11 +13,13 @@
 
 #include <vector>
 
+class QGridLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 class QRadioButton;
 class QToolButton;
 
@@ -58,8 +60,8 @@ protected:
     QString respuesta_;
     std::vector<QLineEdit*> campos_;
     std::vector<bool> esCodigo_;
-    class QGridLayout* rejilla_ = nullptr;
-    class QVBoxLayout* todo_ = nullptr;
+    QGridLayout* rejilla_ = nullptr;
+    QVBoxLayout* todo_ = nullptr;
     QToolButton* imBrw_ = nullptr;
     QPushButton* aceptar_ = nullptr;
     int campoBrw_ = -1;

@@ -12,6 +12,7 @@
 #include "screens/ui/PantallaContribuyente.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 namespace vex {
 
