@@ -2,9 +2,8 @@
 // run gives up once its retries are spent, not once per remaining code, and
 // every code says which file is locked and what to do.
 #include "db/BaseDatos.h"
-#include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
-#include "support/CarpetaPrueba.h"
+#include "support/HogarPrueba.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -20,11 +19,8 @@ QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral(
 
 TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
     ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
-    prueba::CarpetaPrueba carpeta;
-    const QString datos = carpeta.ruta(QStringLiteral("Datos/"));
-    QString error;
-    ASSERT_TRUE(plantillas::copiarPlantillas(datos, rutas::carpetaPrograma() + QStringLiteral("2025/"), nullptr, &error))
-        << error.toStdString();
+    prueba::HogarPrueba hogar;  // a data folder as "vexcli init" makes it
+    const QString datos = hogar.datos();
     constexpr int kCodigos = 50;
     QStringList codigos;
     {

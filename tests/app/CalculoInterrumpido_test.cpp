@@ -3,9 +3,8 @@
 // the next run works (no lock is left behind).
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
-#include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
-#include "support/CarpetaPrueba.h"
+#include "support/HogarPrueba.h"
 #include "support/ResultadosGuardados.h"
 
 #include <QElapsedTimer>
@@ -42,11 +41,8 @@ int calcular(const QString& datos, const QStringList& codigos) {
 
 TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
     ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
-    prueba::CarpetaPrueba carpeta;
-    const QString datos = carpeta.ruta(QStringLiteral("Datos/"));
-    QString error;
-    ASSERT_TRUE(plantillas::copiarPlantillas(datos, rutas::carpetaPrograma() + QStringLiteral("2025/"), nullptr, &error))
-        << error.toStdString();
+    prueba::HogarPrueba hogar;  // a data folder as "vexcli init" makes it
+    const QString datos = hogar.datos();
 
     // Enough employees for the run to last a while. Every fourth is a married
     // couple with a bank account: several returns (each spouse's and the

@@ -3,9 +3,8 @@
 // single run would, and every code keeps the returns a single run stores.
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
-#include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
-#include "support/CarpetaPrueba.h"
+#include "support/HogarPrueba.h"
 #include "support/ResultadosGuardados.h"
 
 #include <QFile>
@@ -48,11 +47,8 @@ Salida esperar(QProcess& p) {
 
 TEST(CalculoSimultaneo, DosEjecucionesNoSePisan) {
     ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
-    prueba::CarpetaPrueba carpeta;
-    const QString datos = carpeta.ruta(QStringLiteral("Datos/"));
-    QString error;
-    ASSERT_TRUE(plantillas::copiarPlantillas(datos, rutas::carpetaPrograma() + QStringLiteral("2025/"), nullptr, &error))
-        << error.toStdString();
+    prueba::HogarPrueba hogar;  // a data folder as "vexcli init" makes it
+    const QString datos = hogar.datos();
 
     // 60 employees; every fifth one with a second job, so that a code has
     // several income rows behind its return.

@@ -1,9 +1,8 @@
 // Amounts the currency cannot hold, stored in a taxpayer's rows: the code is
 // not calculated and says why; no figure wrapped round reaches a box.
 #include "db/BaseDatos.h"
-#include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
-#include "support/CarpetaPrueba.h"
+#include "support/HogarPrueba.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -18,11 +17,8 @@ QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral(
 
 TEST(ImportesAbsurdos, ElCodigoNoSeCalculaYDiceElMotivo) {
     ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
-    prueba::CarpetaPrueba carpeta;
-    const QString datos = carpeta.ruta(QStringLiteral("Datos/"));
-    QString error;
-    ASSERT_TRUE(plantillas::copiarPlantillas(datos, rutas::carpetaPrograma() + QStringLiteral("2025/"), nullptr, &error))
-        << error.toStdString();
+    prueba::HogarPrueba hogar;  // a data folder as "vexcli init" makes it
+    const QString datos = hogar.datos();
 
     // Stored amounts are ten-thousandths in a 64-bit integer, so the largest
     // is 922 337 203 685 477,5807 euros. Each code's employment incomes, as
