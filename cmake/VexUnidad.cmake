@@ -1,18 +1,19 @@
-# Unity builds: the sources of one folder of a library or test executable
-# are compiled a few at a time as one translation unit. Here most of the cost
-# of a translation unit is loading its precompiled header (well over 100 MB),
-# so compiling eight sources at once costs little more than one.
+# Unity builds: the sources of one library or test executable are compiled a
+# few at a time as one translation unit. Most of the cost of a translation
+# unit is parsing Qt, the standard library and GoogleTest, so compiling a
+# dozen sources at once costs little more than one.
 #
 #   vex_unidad(<target> <sources...>)
 #
-# Sources are grouped by the folder they sit in (calc/regional/madrid apart
-# from calc/regional/galicia), at most VEX_UNIDAD_FUENTES to a group, in name
-# order. Two sources that define the same name at file level (a constant or a
-# helper in an anonymous namespace, a struct, a macro: what starts a line at
+# Sources of a target are grouped in name order, at most VEX_UNIDAD_FUENTES to
+# a group. Two sources that define the same name at file level (a constant or
+# a helper in an anonymous namespace, a struct, a macro: what starts a line at
 # column 0) never share a group, nor two sources whose using-directives at
-# file level differ, so each source keeps its own file-local names. A clash the scan does not see shows as a redefinition or an
-# ambiguous name in a file "unity_..._cxx.cxx": re-run CMake after adding the
-# name, or rename it. VEX_UNITY=OFF compiles every source on its own.
+# file level differ, so each source keeps its own file-local names; a source
+# left alone by such a clash is named when CMake runs with --log-level=VERBOSE.
+# A clash the scan does not see shows as a redefinition or an ambiguous name
+# in a file "unity_..._cxx.cxx": re-run CMake after adding the name, or
+# rename it. VEX_UNITY=OFF compiles every source on its own.
 
 option(VEX_UNITY "Compile the sources of a folder a few at a time in one translation unit" ON)
 set(VEX_UNIDAD_FUENTES 8 CACHE STRING "Sources per translation unit of a unity build")
@@ -58,20 +59,21 @@ function(vex_unidad tgt)
   set(fuentes ${ARGN})
   list(FILTER fuentes INCLUDE REGEX "\\.cpp$")
   list(SORT fuentes)
-  # Each source goes to the first group of its folder with room and none of
-  # its names; then only groups of two or more are kept (a source alone is
-  # compiled as itself).
+  # Each source goes to the first group with room and none of its names;
+  # then only groups of two or more are kept (a source alone is compiled as
+  # itself).
   set(grupos "")
   set(asignados "")
+  set(choques "")
   foreach(f IN LISTS fuentes)
-    get_filename_component(carpeta ${f} DIRECTORY)
     # A using-directive at file level reaches the sources after it: only
     # sources with the same ones share a group.
     file(STRINGS ${f} directivas REGEX "^using namespace ")
-    string(MD5 clave "${tgt}${carpeta}${directivas}")
+    string(MD5 clave "${tgt}${directivas}")
     string(SUBSTRING ${clave} 0 8 clave)
     _vex_nombres_locales(${f} nombres)
     set(i 0)
+    set(primero "-")
     while(TRUE)
       set(g ${clave}_${i})
       if(NOT g IN_LIST grupos)
@@ -83,6 +85,9 @@ function(vex_unidad tgt)
       foreach(n IN LISTS nombres)
         if(n IN_LIST _nombres_${g})
           set(choca ON)
+          if(primero STREQUAL "-")
+            set(primero ${n})
+          endif()
           break()
         endif()
       endforeach()
@@ -94,10 +99,13 @@ function(vex_unidad tgt)
     math(EXPR _n_${g} "${_n_${g}} + 1")
     list(APPEND _nombres_${g} ${nombres})
     list(APPEND asignados ${g})
+    list(APPEND choques ${primero})
   endforeach()
-  foreach(f g IN ZIP_LISTS fuentes asignados)
+  foreach(f g n IN ZIP_LISTS fuentes asignados choques)
     if(_n_${g} GREATER 1)
       set_source_files_properties(${f} TARGET_DIRECTORY ${tgt} PROPERTIES UNITY_GROUP ${g})
+    elseif(NOT n STREQUAL "-")
+      message(VERBOSE "${f} se compila sola: otra fuente de ${tgt} también define ${n}")
     endif()
   endforeach()
   set_target_properties(${tgt} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
