@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace Qt::StringLiterals;
 
 namespace {
 db::ColumnaInfo columna(const char* nombre, const char* tipo, int tamano = 0) {
@@ -19,16 +18,17 @@ db::ColumnaInfo columna(const char* nombre, const char* tipo, int tamano = 0) {
     c.tamano = tamano;
     return c;
 }
-db::ColumnaInfo texto(const char* nombre, int tamano) { return columna(nombre, "TEXT", tamano); }
+db::ColumnaInfo columnaTexto(const char* nombre, int tamano) { return columna(nombre, "TEXT", tamano); }
 }  // namespace
 
 TEST(CalcularIBAN, RellenaBancoIBANDeCadaFila) {
     prueba::CarpetaPrueba carpeta;
     db::BaseDatos bd;
-    ASSERT_TRUE(bd.crear(carpeta.ruta(u"iban.db"_s)));
-    bd.crearTabla(u"Cuentas"_s, {columna("Contador", "COUNTER"), texto("Codigo", 9), texto("BancoEntidad", 4),
-                                 texto("BancoOficina", 4), texto("BancoDC", 2), texto("BancoCuenta", 10),
-                                 texto("BancoIBAN", 4)});
+    ASSERT_TRUE(bd.crear(carpeta.ruta(QStringLiteral("iban.db"))));
+    bd.crearTabla(QStringLiteral("Cuentas"),
+                  {columna("Contador", "COUNTER"), columnaTexto("Codigo", 9), columnaTexto("BancoEntidad", 4),
+                   columnaTexto("BancoOficina", 4), columnaTexto("BancoDC", 2), columnaTexto("BancoCuenta", 10),
+                   columnaTexto("BancoIBAN", 4)});
     const char* filas[][5] = {
         {"A", " 2100", "0418 ", "45", "0200051332"},  // blanks around the parts are trimmed
         {"B", "", "", "", ""},                         // no account: one blank
@@ -36,28 +36,29 @@ TEST(CalcularIBAN, RellenaBancoIBANDeCadaFila) {
         {"D", "0049", "1500", "05", "1234567892"},
     };
     for (const auto& f : filas)
-        bd.ejecutar(u"INSERT INTO Cuentas (Codigo, BancoEntidad, BancoOficina, BancoDC, BancoCuenta) "
-                    "VALUES (?, ?, ?, ?, ?)"_s,
+        bd.ejecutar(QStringLiteral("INSERT INTO Cuentas (Codigo, BancoEntidad, BancoOficina, BancoDC, BancoCuenta) "
+                                   "VALUES (?, ?, ?, ?, ?)"),
                     {QString::fromLatin1(f[0]), QString::fromLatin1(f[1]), QString::fromLatin1(f[2]),
                      QString::fromLatin1(f[3]), QString::fromLatin1(f[4])});
 
-    auto rs = db::abrirDynaset(bd, u"SELECT * FROM Cuentas ORDER BY Contador"_s);
+    auto rs = db::abrirDynaset(bd, QStringLiteral("SELECT * FROM Cuentas ORDER BY Contador"));
     rs.moverUltimo();
     CalcularIBAN(rs);
-    EXPECT_EQ(rs.texto(u"Codigo"_s), "A");  // the first row is current again
+    EXPECT_EQ(rs.texto(QStringLiteral("Codigo")), "A");  // the first row is current again
 
-    auto leido = db::abrirDynaset(bd, u"SELECT Codigo, BancoIBAN FROM Cuentas ORDER BY Contador"_s);
+    auto leido = db::abrirDynaset(bd, QStringLiteral("SELECT Codigo, BancoIBAN FROM Cuentas ORDER BY Contador"));
     QStringList iban;
-    for (; !leido.eof(); leido.moverSiguiente()) iban << leido.texto(u"BancoIBAN"_s);
-    EXPECT_EQ(iban, (QStringList{u"ES91"_s, u" "_s, u" "_s, u"ES60"_s}));
+    for (; !leido.eof(); leido.moverSiguiente()) iban << leido.texto(QStringLiteral("BancoIBAN"));
+    EXPECT_EQ(iban, (QStringList{QStringLiteral("ES91"), QStringLiteral(" "), QStringLiteral(" "),
+                                 QStringLiteral("ES60")}));
 }
 
 TEST(CalcularIBAN, SinFilasNoHaceNada) {
     prueba::CarpetaPrueba carpeta;
     db::BaseDatos bd;
-    ASSERT_TRUE(bd.crear(carpeta.ruta(u"vacio.db"_s)));
-    bd.crearTabla(u"Cuentas"_s, {columna("Contador", "COUNTER"), texto("BancoIBAN", 4)});
-    auto rs = db::abrirDynaset(bd, u"SELECT * FROM Cuentas"_s);
+    ASSERT_TRUE(bd.crear(carpeta.ruta(QStringLiteral("vacio.db"))));
+    bd.crearTabla(QStringLiteral("Cuentas"), {columna("Contador", "COUNTER"), columnaTexto("BancoIBAN", 4)});
+    auto rs = db::abrirDynaset(bd, QStringLiteral("SELECT * FROM Cuentas"));
     MensajesGuionizados guion;
     CalcularIBAN(rs);
     EXPECT_TRUE(rs.eof());
@@ -68,15 +69,17 @@ TEST(CalcularIBAN, SinFilasNoHaceNada) {
 TEST(CalcularIBAN, UnFalloSeInformaYTerminaSinGrabarLaFila) {
     prueba::CarpetaPrueba carpeta;
     db::BaseDatos bd;
-    ASSERT_TRUE(bd.crear(carpeta.ruta(u"sin_iban.db"_s)));
+    ASSERT_TRUE(bd.crear(carpeta.ruta(QStringLiteral("sin_iban.db"))));
     // No BancoIBAN column: storing the first row fails.
-    bd.crearTabla(u"Cuentas"_s, {columna("Contador", "COUNTER"), texto("BancoEntidad", 4), texto("BancoOficina", 4),
-                                 texto("BancoDC", 2), texto("BancoCuenta", 10)});
-    bd.ejecutar(u"INSERT INTO Cuentas (BancoEntidad, BancoOficina, BancoDC, BancoCuenta) VALUES ('2100', '0418', '45', '0200051332')"_s);
-    auto rs = db::abrirDynaset(bd, u"SELECT * FROM Cuentas"_s);
+    bd.crearTabla(QStringLiteral("Cuentas"), {columna("Contador", "COUNTER"), columnaTexto("BancoEntidad", 4),
+                                              columnaTexto("BancoOficina", 4), columnaTexto("BancoDC", 2),
+                                              columnaTexto("BancoCuenta", 10)});
+    bd.ejecutar(QStringLiteral("INSERT INTO Cuentas (BancoEntidad, BancoOficina, BancoDC, BancoCuenta) "
+                               "VALUES ('2100', '0418', '45', '0200051332')"));
+    auto rs = db::abrirDynaset(bd, QStringLiteral("SELECT * FROM Cuentas"));
     MensajesGuionizados guion;
     CalcularIBAN(rs);
     ASSERT_EQ(guion.informes.size(), 1u);
-    EXPECT_TRUE(guion.informes[0].texto.contains(u"CalcularIBAN()"_s));
+    EXPECT_TRUE(guion.informes[0].texto.contains(QStringLiteral("CalcularIBAN()")));
     EXPECT_EQ(rs.edicion(), db::Recordset::Edicion::Ninguna);  // the edit was abandoned
 }
