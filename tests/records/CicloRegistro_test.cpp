@@ -17,7 +17,6 @@
 
 using namespace vex;
 using vex::prueba::FilasMemoria;
-using Fila = vex::prueba::Fila;
 
 namespace {
 

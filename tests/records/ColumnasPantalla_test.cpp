@@ -1,6 +1,7 @@
 // Columns saved outside the fields, and the keys of the entry screens.
 #include "records/ColumnasPantalla.h"
 #include "records/Teclado.h"
+#include "records/FilasMemoria.h"
 
 #include "base/Moneda.h"
 #include "db/BaseDatos.h"
@@ -10,15 +11,10 @@
 #include <map>
 
 using namespace vex;
+using vex::prueba::Fila;
+using vex::prueba::lector;
 
 namespace {
-using Fila = std::map<QString, QVariant>;
-LectorFila lector(const Fila& f) {
-    return [f](const QString& c) -> std::optional<QVariant> {
-        auto it = f.find(c);
-        return it == f.end() ? std::nullopt : std::optional<QVariant>(it->second);
-    };
-}
 EscritorFila escritor(Fila& f) {
     return [&f](const QString& c, const QVariant& v) { f[c] = v; return true; };
 }

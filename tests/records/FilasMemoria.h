@@ -3,16 +3,28 @@
 #pragma once
 
 #include "records/CicloRegistro.h"
+#include "records/ModeloPantalla.h"
 
 #include "base/Moneda.h"
 #include "db/BaseDatos.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace vex::prueba {
 
 using Fila = std::map<QString, QVariant>;
+
+// A row read column by column, as the screen model reads a record; a column
+// the row lacks reads as absent.
+inline LectorFila lector(const Fila& fila) {
+    return [fila](const QString& columna) -> std::optional<QVariant> {
+        auto it = fila.find(columna);
+        if (it == fila.end()) return std::nullopt;
+        return it->second;
+    };
+}
 
 class FilasMemoria : public FilasPantalla {
 public:

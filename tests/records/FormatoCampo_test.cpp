@@ -12,7 +12,7 @@ using namespace vex;
 
 namespace {
 // Small lists of our own, in the shape of the named value lists.
-const QString kTitular = QStringLiteral("****05 |.|Declarante|D-Declarante|Cónyuge|C-Cónyuge|Hijo 1|1-Hijo");
+const QString kTitularConHijo = QStringLiteral("****05 |.|Declarante|D-Declarante|Cónyuge|C-Cónyuge|Hijo 1|1-Hijo");
 const QString kNumerica = QStringLiteral("120003Uno|1|Dos|2|Tres|3");
 }  // namespace
 
@@ -50,10 +50,10 @@ TEST(FormatoCampo, MostrarValorGuardado) {
         {"F10  @", QVariant(QStringLiteral("7/3/2024")), "07-03-2024"},
         {"F05  @", QVariant(QStringLiteral("31-12")), "31-12"},  // day-month stays as typed
         {"F10  @", QVariant(), ""},
-        {"LA1  " + kTitular, QVariant(QStringLiteral("D-Declarante")), "Declarante"},
-        {"LA1  " + kTitular, QVariant(QStringLiteral("DXX")), "Declarante"},  // key length 1
-        {"LA1  " + kTitular, QVariant(QStringLiteral(".")), " "},
-        {"LA1  " + kTitular, QVariant(QStringLiteral("Z")), ""},
+        {"LA1  " + kTitularConHijo, QVariant(QStringLiteral("D-Declarante")), "Declarante"},
+        {"LA1  " + kTitularConHijo, QVariant(QStringLiteral("DXX")), "Declarante"},  // key length 1
+        {"LA1  " + kTitularConHijo, QVariant(QStringLiteral(".")), " "},
+        {"LA1  " + kTitularConHijo, QVariant(QStringLiteral("Z")), ""},
         {"LN1  " + kNumerica, QVariant(qint64(2)), "Dos"},
     };
     for (const auto& c : casos) {
@@ -106,9 +106,9 @@ TEST(FormatoCampo, EscribirEnLaColumna) {
     EXPECT_TRUE(CampoToFichero("F10  @", " ")->isNull());
     EXPECT_EQ(CampoToFichero("F10  @", "07-03-2024")->toDate(), QDate(2024, 3, 7));
     EXPECT_EQ(CampoToFichero("F05  @", "31-12")->toString(), "31-12");
-    EXPECT_EQ(CampoToFichero("LA1  " + kTitular, "Cónyuge")->toString(), "C-Cónyuge");
-    EXPECT_EQ(CampoToFichero("LA1  " + kTitular, " Cónyuge ")->toString(), "C-Cónyuge");
-    EXPECT_EQ(CampoToFichero("LA1  " + kTitular, "Otro")->toString(), "");
+    EXPECT_EQ(CampoToFichero("LA1  " + kTitularConHijo, "Cónyuge")->toString(), "C-Cónyuge");
+    EXPECT_EQ(CampoToFichero("LA1  " + kTitularConHijo, " Cónyuge ")->toString(), "C-Cónyuge");
+    EXPECT_EQ(CampoToFichero("LA1  " + kTitularConHijo, "Otro")->toString(), "");
     EXPECT_EQ(CampoToFichero("LN1  " + kNumerica, "Tres")->toLongLong(), 3);
     EXPECT_EQ(CampoToFichero("LN1  " + kNumerica, "Otro")->toLongLong(), 0);
     EXPECT_FALSE(CampoToFichero("LX1  " + kNumerica, "Uno").has_value());
@@ -149,7 +149,7 @@ TEST(FormatoCampo, TecleoEnCamposDecimales) {
 }
 
 TEST(FormatoCampo, Listas) {
-    const QString parte = kTitular;
+    const QString parte = kTitularConHijo;
     auto cab = LeerCabeceraLista(parte);
     EXPECT_TRUE(cab.valida);
     EXPECT_TRUE(cab.anchoDelCampo);

@@ -14,7 +14,7 @@ using namespace vex;
 namespace {
 
 QVariant M(double v) { return QVariant::fromValue(Moneda(v)); }
-QVariant T(const char* s) { return QVariant(QString::fromUtf8(s)); }
+QVariant texto(const char* s) { return QVariant(QString::fromUtf8(s)); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ TEST(ColumnasDerivadas, GanchosRechazanDiasImposiblesAntesDeGrabar) {
     const auto leer = [](const QString& c) -> std::optional<QVariant> {
         if (c == QLatin1String("NumDiasAct")) return M(400);
         if (c == QLatin1String("NumeroUnidades3")) return M(120);
-        if (c == QLatin1String("Definicion3")) return T("SUPERFICIE DEL LOCAL");
+        if (c == QLatin1String("Definicion3")) return texto("SUPERFICIE DEL LOCAL");
         return std::nullopt;
     };
     EXPECT_THROW(ganchos.columnasExtra(p.m, leer, [](const QString&, const QVariant&) { return true; }),
@@ -45,7 +45,7 @@ TEST(ColumnasDerivadas, GanchosRechazanDiasImposiblesAntesDeGrabar) {
         [](const QString& c) -> std::optional<QVariant> {
             if (c == QLatin1String("NumDiasAct")) return M(183);
             if (c == QLatin1String("NumeroUnidades3")) return M(120);
-            if (c == QLatin1String("Definicion3")) return T("SUPERFICIE DEL LOCAL");
+            if (c == QLatin1String("Definicion3")) return texto("SUPERFICIE DEL LOCAL");
             return std::nullopt;
         },
         [&](const QString& c, const QVariant& v) {

@@ -46,47 +46,47 @@ protected:
     MensajesGuionizados msg;
 };
 
-using T = TipoListaSeleccion;
+using Tipo = TipoListaSeleccion;
 using E = std::vector<EscrituraCampo>;
 
 }  // namespace
 
 // Entries as each list shows them; blank lines count only in the street types.
 TEST_F(Listas, EntradasPorFichero) {
-    struct Caso { T tipo; const char* tag; const char* tipoAct; QStringList entradas; };
+    struct Caso { Tipo tipo; const char* tag; const char* tipoAct; QStringList entradas; };
     const Caso casos[] = {
-        {T::TipoDeVia, "D", "", {"AV   AVENIDA", "CL   CALLE", "", "PZ   PLAZA"}},
-        {T::Autonomia, "D", "", {"01  ANDALUCÍA", "09  CATALUÑA", "12  MADRID"}},
-        {T::Epigrafe, "Directa", "E", {"0721 TRANSPORTE DE VIAJEROS", "0505 ALBAÑILERÍA"}},
-        {T::Epigrafe, "Directa", "A", {}},
-        {T::Pais, "M", "", {"ES ESPAÑA", "FR FRANCIA", "DE ALEMANIA"}},
-        {T::Administracion, "D", "", {"28601  VILLAVERDE", "08001  BARCELONA-CENTRE"}},
-        {T::MunicipioRioja, "DedAuto", "", {"0001 LOGROÑO", "0002 HARO"}},
+        {Tipo::TipoDeVia, "D", "", {"AV   AVENIDA", "CL   CALLE", "", "PZ   PLAZA"}},
+        {Tipo::Autonomia, "D", "", {"01  ANDALUCÍA", "09  CATALUÑA", "12  MADRID"}},
+        {Tipo::Epigrafe, "Directa", "E", {"0721 TRANSPORTE DE VIAJEROS", "0505 ALBAÑILERÍA"}},
+        {Tipo::Epigrafe, "Directa", "A", {}},
+        {Tipo::Pais, "M", "", {"ES ESPAÑA", "FR FRANCIA", "DE ALEMANIA"}},
+        {Tipo::Administracion, "D", "", {"28601  VILLAVERDE", "08001  BARCELONA-CENTRE"}},
+        {Tipo::MunicipioRioja, "DedAuto", "", {"0001 LOGROÑO", "0002 HARO"}},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(NombreListaSeleccion(k.tipo).toStdString() + " " + k.tipoAct);
         EXPECT_EQ(cargar(k.tipo, k.tag, k.tipoAct).entradas, k.entradas);
     }
     EXPECT_TRUE(msg.mostrados.empty());
-    EXPECT_EQ(TituloListaSeleccion(T::Municipio), "Selecione la población");
+    EXPECT_EQ(TituloListaSeleccion(Tipo::Municipio), "Selecione la población");
 }
 
 // What a pick writes, by list and tag.
 TEST_F(Listas, EleccionesPorEtiqueta) {
-    struct Caso { T tipo; const char* tag; const char* entrada; E campos; };
+    struct Caso { Tipo tipo; const char* tag; const char* entrada; E campos; };
     const Caso casos[] = {
-        {T::TipoDeVia, "D", "AV   AVENIDA", {{"EntradaDatos", 6, "AV"}}},
-        {T::TipoDeVia, "UF", "CL   CALLE", {{"MiembrosUF", 15, "CL"}}},
-        {T::Autonomia, "D", "09  CATALUÑA", {{"EntradaDatos", 29, "09"}}},
-        {T::Epigrafe, "DIRECTA", "0721 TRANSPORTE", {{"Directa", 3, "0721"}, {"Directa", 7, "TRANSPORTE"}}},
-        {T::Pais, "UF", "FR FRANCIA ", {{"MiembrosUF", 51, "FR"}, {"MiembrosUF", 52, "FRANCIA"}}},
-        {T::Pais, "U", " FR FRANCIA ", {{"EntradaDatos", 46, "FR FRANCIA"}}},
-        {T::Pais, "UE", "FR FRANCIA", {{"MiembrosUF", 54, "FR FRANCIA"}}},
-        {T::Pais, "M", "FR FRANCIA", {{"Mobiliario", 34, "ZFR"}}},
-        {T::Pais, "O", "FR FRANCIA", {{"OtrosDatos", 34, "ZFR"}}},
-        {T::Pais, "I", "FR FRANCIA", {{"Inmobiliario", 203, "FR"}}},
-        {T::Pais, "X", "FR FRANCIA", {}},
-        {T::MunicipioRioja, "dedauto", "0001 LOGROÑO", {{"DedAuto", 152, "0001"}}},
+        {Tipo::TipoDeVia, "D", "AV   AVENIDA", {{"EntradaDatos", 6, "AV"}}},
+        {Tipo::TipoDeVia, "UF", "CL   CALLE", {{"MiembrosUF", 15, "CL"}}},
+        {Tipo::Autonomia, "D", "09  CATALUÑA", {{"EntradaDatos", 29, "09"}}},
+        {Tipo::Epigrafe, "DIRECTA", "0721 TRANSPORTE", {{"Directa", 3, "0721"}, {"Directa", 7, "TRANSPORTE"}}},
+        {Tipo::Pais, "UF", "FR FRANCIA ", {{"MiembrosUF", 51, "FR"}, {"MiembrosUF", 52, "FRANCIA"}}},
+        {Tipo::Pais, "U", " FR FRANCIA ", {{"EntradaDatos", 46, "FR FRANCIA"}}},
+        {Tipo::Pais, "UE", "FR FRANCIA", {{"MiembrosUF", 54, "FR FRANCIA"}}},
+        {Tipo::Pais, "M", "FR FRANCIA", {{"Mobiliario", 34, "ZFR"}}},
+        {Tipo::Pais, "O", "FR FRANCIA", {{"OtrosDatos", 34, "ZFR"}}},
+        {Tipo::Pais, "I", "FR FRANCIA", {{"Inmobiliario", 203, "FR"}}},
+        {Tipo::Pais, "X", "FR FRANCIA", {}},
+        {Tipo::MunicipioRioja, "dedauto", "0001 LOGROÑO", {{"DedAuto", 152, "0001"}}},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.tag) + " " + k.entrada);
@@ -98,7 +98,7 @@ TEST_F(Listas, EleccionesPorEtiqueta) {
 
 // The office's delegation is found by number whatever the order of the lines.
 TEST_F(Listas, OficinasConSuDelegacion) {
-    const ListaSeleccion l = cargar(T::Administracion);
+    const ListaSeleccion l = cargar(Tipo::Administracion);
     EXPECT_EQ(ElegirEnLista(l, "D", l.entradas[0]).campos,
               E({{"EntradaDatos", 16, "28601"}, {"EntradaDatos", 17, "VILLAVERDE"},
                  {"EntradaDatos", 18, "DELEGACIÓN DE MADRID"}}));
@@ -108,7 +108,7 @@ TEST_F(Listas, OficinasConSuDelegacion) {
 // Municipalities hand back "code;name;province;"; a province 00 or above 52
 // has no name. "vall" then the next search walk through the matches.
 TEST_F(Listas, MunicipiosConProvincia) {
-    const ListaSeleccion l = cargar(T::Municipio);
+    const ListaSeleccion l = cargar(Tipo::Municipio);
     ASSERT_EQ(l.entradas.size(), 6);
     struct Caso { int fila; const char* retorno; };
     const Caso casos[] = {{0, "28079;MADRID;MADRID;"}, {1, "47186;VALLADOLID;VALLADOLID;"},
@@ -130,7 +130,7 @@ TEST_F(Listas, MunicipiosConProvincia) {
 // A missing file is told with its full path and leaves the list empty; the
 // municipalities still list without the provinces, with empty province names.
 TEST_F(Listas, FicherosQueFaltan) {
-    const ListaSeleccion ue = cargar(T::Pais, "U");
+    const ListaSeleccion ue = cargar(Tipo::Pais, "U");
     EXPECT_TRUE(ue.entradas.isEmpty());
     ASSERT_EQ(msg.mostrados.size(), 1u);
     EXPECT_EQ(msg.mostrados[0].texto, "No se encuentra el fichero de Países:\r\n\r\n" + carpeta.ruta("UEPAISES.TXT") +
@@ -139,7 +139,7 @@ TEST_F(Listas, FicherosQueFaltan) {
 
     QFile::remove(carpeta.ruta("PROVINCIAS.TAB"));
     msg.mostrados.clear();
-    const ListaSeleccion m = cargar(T::Municipio);
+    const ListaSeleccion m = cargar(Tipo::Municipio);
     EXPECT_EQ(m.entradas.size(), 6);
     ASSERT_EQ(msg.mostrados.size(), 1u);
     EXPECT_TRUE(msg.mostrados[0].texto.startsWith("No se encuentra el fichero de Provincias:"));
@@ -152,22 +152,22 @@ TEST_F(Listas, FicherosQueFaltan) {
 // program's community numbers (12 Madrid).
 TEST(ListasInstaladas, SeLeenYEligenComoLasDeLaAgencia) {
     MensajesGuionizados msg;
-    const ListaSeleccion paises = CargarListaSeleccion(T::Pais, CarpetaListas(), "M");
+    const ListaSeleccion paises = CargarListaSeleccion(Tipo::Pais, CarpetaListas(), "M");
     const int fr = BuscarEnListaSeleccion(paises.entradas, "fran");
     ASSERT_GE(fr, 0);
     EXPECT_EQ(ElegirEnLista(paises, "M", paises.entradas[fr]).campos, E({{"Mobiliario", 34, "ZFR"}}));
-    const ListaSeleccion ue = CargarListaSeleccion(T::Pais, CarpetaListas(), "U");
+    const ListaSeleccion ue = CargarListaSeleccion(Tipo::Pais, CarpetaListas(), "U");
     EXPECT_EQ(ue.entradas.size(), 27);
     EXPECT_GE(BuscarEnListaSeleccion(ue.entradas, "GR GRECIA"), 0);
     EXPECT_EQ(BuscarEnListaSeleccion(ue.entradas, "SUIZA"), -1);
 
-    const ListaSeleccion municipios = CargarListaSeleccion(T::Municipio, CarpetaListas());
+    const ListaSeleccion municipios = CargarListaSeleccion(Tipo::Municipio, CarpetaListas());
     const int madrid = municipios.entradas.indexOf("28079 MADRID");
     ASSERT_GE(madrid, 0);
     EXPECT_EQ(ElegirEnLista(municipios, "", municipios.entradas[madrid]).retorno, "28079;MADRID;MADRID;");
     EXPECT_EQ(ElegirEnLista(municipios, "", "53001 FUERA").retorno, "53001;FUERA;;");
 
-    const ListaSeleccion autonomias = CargarListaSeleccion(T::Autonomia, CarpetaListas());
+    const ListaSeleccion autonomias = CargarListaSeleccion(Tipo::Autonomia, CarpetaListas());
     const int c = BuscarEnListaSeleccion(autonomias.entradas, "madrid");
     ASSERT_GE(c, 0);
     EXPECT_EQ(ElegirEnLista(autonomias, "D", autonomias.entradas[c]).campos, E({{"EntradaDatos", 29, "12"}}));

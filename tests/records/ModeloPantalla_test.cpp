@@ -1,6 +1,7 @@
 // The screen model: display order, focus rules and the unsaved mark.
 #include "records/ModeloPantalla.h"
 #include "records/CamposCatalogo.h"
+#include "records/FilasMemoria.h"
 
 #include "datamodel/Catalogo.h"
 
@@ -13,17 +14,18 @@
 #include <QRegularExpression>
 
 using namespace vex;
+using vex::prueba::lector;
 
 namespace {
 
-const QString kTitular = QStringLiteral("****05 |.|Declarante|D-Declarante|Cónyuge|C-Cónyuge");
+const QString kTitularPareja = QStringLiteral("****05 |.|Declarante|D-Declarante|Cónyuge|C-Cónyuge");
 
 // A small screen of our own: one field of every kind, one computed field.
 void definirFixture(ModeloPantalla& m) {
     m.definirCampo(0, 0, "Codigo", "A09  ", "@");
     m.definirCampo(1, 1, "Descripcion", "A40  ", "@");
     m.definirCampo(2, 2, "Importe", "D1102", "@");
-    m.definirCampo(3, 3, "Perceptor", "LA1  ", kTitular);
+    m.definirCampo(3, 3, "Perceptor", "LA1  ", kTitularPareja);
     m.definirCampo(4, 4, "Fecha", "F10  ", "@");
     m.definirCampo(5, 5, "Meses", "n02  ", "@");
     m.definirCampo(6, 6, "6", "D1102", "@");  // computed: no column
@@ -34,14 +36,6 @@ std::map<QString, QVariant> filaFixture() {
             {"Importe", QVariant::fromValue(Moneda(1234.5))}, {"Perceptor", "D-Declarante"},
             {"Fecha", QDate(2024, 5, 1)}, {"Meses", QVariant::fromValue(Moneda(12))},
             {"AEAT", 1}};
-}
-
-LectorFila lector(const std::map<QString, QVariant>& fila) {
-    return [fila](const QString& col) -> std::optional<QVariant> {
-        auto it = fila.find(col);
-        if (it == fila.end()) return std::nullopt;
-        return it->second;
-    };
 }
 
 // Records every hook call as text, in order.
@@ -240,13 +234,13 @@ TEST(ModeloPantalla, CamposDesdeUnCatalogo) {
     PantallaCatalogo p;
     p.nombre = "Prueba";
     p.entradas.push_back({0, 10, "Codigo", "A09  ", "@", "Código", false, false, "", "", 0});
-    p.entradas.push_back({1, 11, "Perceptor", "LA1  ", kTitular, "Perceptor", true, false, "", "", 0});
+    p.entradas.push_back({1, 11, "Perceptor", "LA1  ", kTitularPareja, "Perceptor", true, false, "", "", 0});
     ModeloPantalla m("Prueba");
     DefinirCamposDesdeCatalogo(m, p);
     ASSERT_EQ(m.indices(), std::vector<int>({0, 1}));
     EXPECT_EQ(m.campo(0)->maxLength, 9);
     EXPECT_EQ(m.campo(0)->ayuda, 10);
-    EXPECT_EQ(m.campo(1)->tag, "LA1  " + kTitular);
+    EXPECT_EQ(m.campo(1)->tag, "LA1  " + kTitularPareja);
     EXPECT_FALSE(m.campo(1)->visible);
     m.mostrarFila(lector({{"Perceptor", "C-Cónyuge"}}));
     EXPECT_EQ(m.texto(1), "Cónyuge");
