@@ -16,14 +16,14 @@ using namespace vex::resultados;
 
 namespace {
 
-struct Datos {
+struct DatosCarga {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados mensajes;
     db::BaseDatos general, aplicacion, temporal, legal, anterior;
     DatosContribuyente contribuyente{QStringLiteral("GARCIA"), QStringLiteral("LOPEZ"), QStringLiteral("ANA"),
                                      QStringLiteral("9")};
 
-    Datos() {
+    DatosCarga() {
         prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
         prueba::crearBase(anterior, carpeta, QStringLiteral("QDVTEMP24.MDB"), BaseEsquema::Temporal);
     }
@@ -60,15 +60,16 @@ QStringList l(std::initializer_list<const char*> t) {
 // A household without a spouse but with a filing child: the joint return,
 // the declarant's and the child's, each with a calculation.
 TEST(CargaImportes, HogarConUnHijoQueDeclara) {
-    Datos d;
+    DatosCarga d;
     const qint64 hijo = d.miembro(QStringLiteral("Hijo/a"), QStringLiteral("GARCIA"), QStringLiteral("PEREZ"),
                                   QStringLiteral("LUIS"));
-    Datos::fila(d.temporal, QStringLiteral("  "), Datos::declaracion(1, 150));
-    Datos::fila(d.temporal, QStringLiteral("A "), Datos::declaracion(2, 100));
-    Datos::fila(d.temporal, QStringLiteral("H1"), Datos::declaracion(1, 60, static_cast<int>(hijo)));
+    DatosCarga::fila(d.temporal, QStringLiteral("  "), DatosCarga::declaracion(1, 150));
+    DatosCarga::fila(d.temporal, QStringLiteral("A "), DatosCarga::declaracion(2, 100));
+    DatosCarga::fila(d.temporal, QStringLiteral("H1"), DatosCarga::declaracion(1, 60, static_cast<int>(hijo)));
     // Last year: the joint return with a calculation, the declarant's without.
-    Datos::fila(d.anterior, QStringLiteral("  "), prueba::bloque(CasillasBloqueAnterior, {{199, Moneda(1)}, {98, Moneda(120)}}));
-    Datos::fila(d.anterior, QStringLiteral("A "), prueba::bloque(CasillasBloqueAnterior, {{98, Moneda(80)}}));
+    DatosCarga::fila(d.anterior, QStringLiteral("  "),
+                     prueba::bloque(CasillasBloqueAnterior, {{199, Moneda(1)}, {98, Moneda(120)}}));
+    DatosCarga::fila(d.anterior, QStringLiteral("A "), prueba::bloque(CasillasBloqueAnterior, {{98, Moneda(80)}}));
 
     const ResultadosCodigo r = d.cargar();
     EXPECT_EQ(r.codigo, QStringLiteral("C1"));
@@ -118,12 +119,12 @@ TEST(CargaImportes, HogarConUnHijoQueDeclara) {
 }
 
 TEST(CargaImportes, DeclaracionesSinCalculoSoloVanAPatrimonio) {
-    Datos d;
+    DatosCarga d;
     d.contribuyente.comunidad = QStringLiteral("14");
     d.miembro(QStringLiteral("Cónyuge"), QStringLiteral("RUIZ"), QStringLiteral("SANZ"), QStringLiteral("EVA"));
-    Datos::fila(d.temporal, QStringLiteral("  "), Datos::declaracion(0, 10));  // adds nothing at all
-    Datos::fila(d.temporal, QStringLiteral("A "), Datos::declaracion(1, 20));
-    Datos::fila(d.temporal, QStringLiteral("B "), Datos::declaracion(0, 30));  // listed only under wealth
+    DatosCarga::fila(d.temporal, QStringLiteral("  "), DatosCarga::declaracion(0, 10));  // adds nothing at all
+    DatosCarga::fila(d.temporal, QStringLiteral("A "), DatosCarga::declaracion(1, 20));
+    DatosCarga::fila(d.temporal, QStringLiteral("B "), DatosCarga::declaracion(0, 30));  // listed only under wealth
     const ResultadosCodigo r = d.cargar(false);
     EXPECT_EQ(r.listaRenta, l({"Declarante"}));
     EXPECT_EQ(r.listaPatrimonio, l({"Declarante", "Cónyuge"}));
@@ -137,8 +138,8 @@ TEST(CargaImportes, DeclaracionesSinCalculoSoloVanAPatrimonio) {
 }
 
 TEST(CargaImportes, SinDeclaracionesElCodigoQuedaVacio) {
-    Datos d;
-    Datos::fila(d.temporal, QStringLiteral("A "), Datos::declaracion(1, 20), QStringLiteral("OTRO"));
+    DatosCarga d;
+    DatosCarga::fila(d.temporal, QStringLiteral("A "), DatosCarga::declaracion(1, 20), QStringLiteral("OTRO"));
     const ResultadosCodigo r = d.cargar();
     EXPECT_EQ(r.codigo, QString());
     EXPECT_TRUE(r.listaRenta.isEmpty());
@@ -158,13 +159,13 @@ TEST(CargaImportes, UnaFilaQueNoSePuedeLeerTerminaLaCarga) {
     };
     const Caso casos[] = {
         {"A ", prueba::bloque(CasillasBloque - 1), "30400 bytes en lugar de 30408"},
-        {"B ", Datos::declaracion(1, 20), "no hay cónyuge"},
+        {"B ", DatosCarga::declaracion(1, 20), "no hay cónyuge"},
     };
     for (const Caso& c : casos) {
-        Datos d;
-        Datos::fila(d.temporal, QStringLiteral("  "), Datos::declaracion(1, 10));
-        Datos::fila(d.temporal, QString::fromLatin1(c.persona), c.bloque);
-        Datos::fila(d.temporal, QStringLiteral("H1"), Datos::declaracion(1, 30, 1));
+        DatosCarga d;
+        DatosCarga::fila(d.temporal, QStringLiteral("  "), DatosCarga::declaracion(1, 10));
+        DatosCarga::fila(d.temporal, QString::fromLatin1(c.persona), c.bloque);
+        DatosCarga::fila(d.temporal, QStringLiteral("H1"), DatosCarga::declaracion(1, 30, 1));
         const ResultadosCodigo r = d.cargar(false);
         EXPECT_EQ(r.listaRenta, l({"Conjunta"})) << c.persona;
         ASSERT_EQ(d.mensajes.informes.size(), 1u) << c.persona;
@@ -177,9 +178,9 @@ TEST(CargaImportes, UnaFilaQueNoSePuedeLeerTerminaLaCarga) {
 // A member whose row of MiembrosUF is gone keeps its place in the lists,
 // without a name, so that the positions still match the lists.
 TEST(CargaImportes, UnMiembroDesaparecidoConservaSuSitio) {
-    Datos d;
-    Datos::fila(d.temporal, QStringLiteral("A "), Datos::declaracion(1, 20));
-    Datos::fila(d.temporal, QStringLiteral("H2"), Datos::declaracion(1, 30, 999));
+    DatosCarga d;
+    DatosCarga::fila(d.temporal, QStringLiteral("A "), DatosCarga::declaracion(1, 20));
+    DatosCarga::fila(d.temporal, QStringLiteral("H2"), DatosCarga::declaracion(1, 30, 999));
     const ResultadosCodigo r = d.cargar(false);
     EXPECT_EQ(r.listaRenta, l({"Declarante", "Hijo 2"}));
     EXPECT_EQ(r.declaraciones[1].Renta[121], Moneda(30));

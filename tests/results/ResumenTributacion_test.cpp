@@ -26,7 +26,7 @@ std::vector<ItemsResumen> filas(std::initializer_list<double> resultados) {
     return f;
 }
 
-struct ContribuyenteFalso : ContribuyenteResultados {
+struct ContribuyenteResumen : ContribuyenteResultados {
     std::map<int, QString> campos;
     int grabados = 0;
     bool grabarFunciona = true;
@@ -130,7 +130,7 @@ TEST(ResumenTributacion, AceptarYRechazar) {
     for (const Caso& c : casos) {
         MensajesGuionizados guion;
         guion.respuestas = c.respuestas;
-        ContribuyenteFalso f;
+        ContribuyenteResumen f;
         f.grabarFunciona = c.grabarFunciona;
         f.campos = {{campo::EstadoDeclaracion, QStringLiteral("Listada")},
                     {campo::Tributacion, QStringLiteral("Conjunta")},

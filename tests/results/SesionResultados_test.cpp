@@ -23,7 +23,7 @@ using namespace vex::resultados;
 
 namespace {
 
-struct ContribuyenteFalso : ContribuyenteResultados {
+struct ContribuyenteSesion : ContribuyenteResultados {
     std::map<int, QString> campos{{campo::Apellido1, QStringLiteral("PEREZ")},
                                   {campo::Apellido2, QStringLiteral("GIL")},
                                   {campo::Nombre, QStringLiteral("JUAN")},
@@ -36,12 +36,12 @@ struct ContribuyenteFalso : ContribuyenteResultados {
     bool grabar() override { return true; }
 };
 
-struct Datos {
+struct DatosSesion {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados mensajes;
     db::BaseDatos general, aplicacion, temporal, legal;
-    ContribuyenteFalso contribuyente;
-    Datos() { prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal); }
+    ContribuyenteSesion contribuyente;
+    DatosSesion() { prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal); }
     calc::BasesCalculo bases() { return {&general, &aplicacion, &temporal, &legal}; }
     void empleado(const QString& codigo, const QVariant& nacimiento, const QString& estadoCivil = QStringLiteral("S-Soltero")) {
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
@@ -56,7 +56,7 @@ struct Datos {
 }  // namespace
 
 TEST(SesionResultados, CalculaYCargaLasDeclaraciones) {
-    Datos d;
+    DatosSesion d;
     d.empleado(QStringLiteral("E1"), QStringLiteral("1980-05-10"));
     SesionResultados s(d.bases(), d.contribuyente);
     ASSERT_TRUE(s.calcular(QStringLiteral("E1")));
@@ -73,7 +73,7 @@ TEST(SesionResultados, CalculaYCargaLasDeclaraciones) {
 }
 
 TEST(SesionResultados, AvisoDelCalculo) {
-    Datos d;
+    DatosSesion d;
     d.empleado(QStringLiteral("E1"), QStringLiteral("1980-05-10"));
     d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"FechaNacimiento\", "
                                          "\"Calcular\") VALUES ('E1', 'Cónyuge', '1981-01-01', 'Sí')"));
@@ -98,7 +98,7 @@ TEST(SesionResultados, AvisoDelCalculo) {
 // A code passed over is told to the user: without a birth date the screen
 // shows a code without returns; a code that does not exist closes it.
 TEST(SesionResultados, CodigosNoCalculados) {
-    Datos d;
+    DatosSesion d;
     d.empleado(QStringLiteral("E2"), QVariant());
     SesionResultados s(d.bases(), d.contribuyente);
     EXPECT_TRUE(s.calcular(QStringLiteral("E2")));
@@ -114,7 +114,7 @@ TEST(SesionResultados, CodigosNoCalculados) {
 }
 
 TEST(SesionResultados, BaseDelEjercicioAnterior) {
-    Datos d;
+    DatosSesion d;
     const QString temporal = d.carpeta.ruta(QStringLiteral("tmp/"));
     QDir().mkpath(temporal);
     SesionResultados s(d.bases(), d.contribuyente);
@@ -139,7 +139,7 @@ TEST(SesionResultados, BaseDelEjercicioAnterior) {
 // stored results as they were, and once the other program lets go the
 // calculation goes through.
 TEST(SesionResultados, BaseDeResultadosBloqueadaSePreguntaUnaVez) {
-    Datos d;
+    DatosSesion d;
     d.empleado(QStringLiteral("E1"), QStringLiteral("1980-05-10"));
     SesionResultados s(d.bases(), d.contribuyente);
     ASSERT_TRUE(s.calcular(QStringLiteral("E1")));
