@@ -15,7 +15,7 @@ using namespace vex;
 namespace {
 
 // Each screen opened answers from a script what it leaves in the mailbox.
-struct AbridorGuion : AbridorPantallas {
+struct AbridorLlamadas : AbridorPantallas {
     std::vector<std::pair<int, QString>> peticiones;  // what screen k asks for when it closes
     QStringList abiertas;
     int refrescos = 0;
@@ -38,7 +38,7 @@ struct AbridorGuion : AbridorPantallas {
     void refrescarPestanas() override { ++refrescos; }
 };
 
-struct AbridorConResultados : AbridorGuion {
+struct AbridorConResultados : AbridorLlamadas {
     void abrirResultados(const QString& codigo, BuzonPantallas& buzon) override {
         abiertas << "99:" + codigo;
         siguiente(buzon);
@@ -49,7 +49,7 @@ struct AbridorConResultados : AbridorGuion {
 
 TEST(LlamarPantalla1, EmpleoInmueblesYCalcularEnUnaLlamada) {
     MensajesGuionizados msg;
-    AbridorGuion a;
+    AbridorLlamadas a;
     // Employment leaves through the real-estate tab (key of a row), real
     // estate through "Calcular": the results screen does not exist yet, so the
     // request ends the loop.
@@ -78,7 +78,7 @@ TEST(LlamarPantalla1, LosResultadosPuedenPedirOtraPantalla) {
 
 TEST(LlamarPantalla1, FalloReintentadoOCancelado) {
     MensajesGuionizados msg;
-    AbridorGuion a;
+    AbridorLlamadas a;
     a.fallos = 1;
     msg.respuestas = {Respuesta::Reintentar};
     BuzonPantallas b{4, ""};

@@ -4,6 +4,8 @@
 // the mailbox loop started from a tab.
 #include "screens/ContribuyentesSesion.h"
 
+#include "screens/AbridorGuion.h"
+
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
 #include "platform/Ini.h"
@@ -15,18 +17,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::AbridorGuion;
 
 namespace {
-
-struct AbridorGuion : AbridorPantallas {
-    std::vector<int> peticiones;  // what the k-th screen opened asks for next
-    QStringList abiertas;
-    void abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) override {
-        abiertas << QString("%1:%2").arg(n).arg(clave);
-        const size_t k = static_cast<size_t>(abiertas.size() - 1);
-        if (k < peticiones.size()) buzon.pantalla = peticiones[k];
-    }
-};
 
 class Sesion : public ::testing::Test {
 protected:

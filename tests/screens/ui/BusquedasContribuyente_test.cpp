@@ -9,8 +9,10 @@
 #include "records/ui/VentanaBusqueda.h"
 #include "records/ui/VentanaSeleccion.h"
 #include "records/ui/VentanasVistas.h"
+#include "screens/AbridorGuion.h"
 #include "screens/ContribuyentesSesion.h"
 #include "screens/ui/PantallaContribuyente.h"
+#include "screens/ui/VentanaModal.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
@@ -26,24 +28,10 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::AbridorGuion;
+using vex::prueba::alAbrir;
 
 namespace {
-
-struct AbridorGuion : AbridorPantallas {
-    QStringList abiertas;
-    void abrirCategoria(int n, const QString& clave, BuzonPantallas&) override {
-        abiertas << QString("%1:%2").arg(n).arg(clave);
-    }
-};
-
-// Runs `f` on the modal window of type W once it is up.
-template <class W>
-void alAbrir(std::function<void(W&)> f, int intentos = 50) {
-    QTimer::singleShot(10, [f, intentos] {
-        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) f(*w);
-        else if (intentos > 0) alAbrir<W>(f, intentos - 1);
-    });
-}
 
 class Busquedas : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include "platform/Rutas.h"
 #include "results/ui/VentanaResultados.h"
+#include "screens/AbridorGuion.h"
 #include "screens/ContribuyenteEnPantalla.h"
 #include "screens/ui/VentanaCategoria.h"
 
@@ -28,18 +29,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::AbridorGuion;
 
 namespace {
-
-struct AbridorGuion : AbridorPantallas {
-    std::vector<int> peticiones;
-    QStringList abiertas;
-    void abrirCategoria(int n, const QString& clave, BuzonPantallas& buzon) override {
-        abiertas << QString("%1:%2").arg(n).arg(clave);
-        const size_t k = static_cast<size_t>(abiertas.size() - 1);
-        if (k < peticiones.size()) buzon.pantalla = peticiones[k];
-    }
-};
 
 class Pantalla : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "records/ui/VentanaBusqueda.h"
 #include "records/ui/VentanaEntrada.h"
 #include "records/ui/VentanasVistas.h"
+#include "screens/ui/VentanaModal.h"
 #include "support/CarpetaPrueba.h"
 #include "support/MensajesGuionizados.h"
 
@@ -25,20 +26,12 @@
 #include <QTest>
 
 using namespace vex;
+using vex::prueba::alAbrir;
 
 namespace {
 
 const QString kTrabajo = QStringLiteral("\"Rendimientos Trabajo\"");
 const QString kPregunta = QStringLiteral("No existen registros. ¿Crear un registro ahora?");
-
-// Runs `f` on the modal window of type W once it is up.
-template <class W>
-void alAbrir(std::function<void(W&)> f, int intentos = 50) {
-    QTimer::singleShot(10, [f, intentos] {
-        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) f(*w);
-        else if (intentos > 0) alAbrir<W>(f, intentos - 1);
-    });
-}
 
 class VentanaCategoria : public ::testing::Test {
 protected:
