@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using vex::FueraDeRango;
-using vex::Moneda;
+using namespace vex;
 
 TEST(Moneda, ConversionDesdeDoubleRedondeaACuatroDecimales) {
     struct Caso { double valor; std::int64_t raw; } casos[] = {
