@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using namespace vex::db;
 
 namespace {
 

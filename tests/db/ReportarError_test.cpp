@@ -14,8 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using vex::db::BaseDatos;
-using vex::db::ErrorBD;
+using namespace vex::db;
 using vex::prueba::CarpetaPrueba;
 
 namespace {
