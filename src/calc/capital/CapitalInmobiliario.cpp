@@ -67,13 +67,7 @@ int numeroSituacion(const QString& clave) {
     return c.isEmpty() || !c[0].isDigit() ? 0 : c[0].digitValue();
 }
 
-}  // namespace inmuebles
-
 namespace {
-
-using namespace inmuebles;
-
-const QString kTitulo = QStringLiteral("Procedimiento de Capital Inmobiliario");
 
 // The working amounts of the row for the share, and the days of use.
 void derivar(Inmueble& m) {
@@ -299,11 +293,19 @@ void calcular(Inmueble& m) {
 
 }  // namespace
 
+}  // namespace inmuebles
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Procedimiento de Capital Inmobiliario");
+
+}  // namespace
+
 void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double& coeficiente, const Fila& fila,
                                 const QString& modalidad) {
-    Inmueble m(ctx, slot, coeficiente, fila, modalidad);
+    inmuebles::Inmueble m(ctx, slot, coeficiente, fila, modalidad);
     try {
-        calcular(m);
+        inmuebles::calcular(m);
     } catch (const ErrorCalculo& ex) {
         // The worker's title, the detail of the step and the row, so that the
         // adviser knows which property to mend.

@@ -20,7 +20,7 @@ struct ClaseRenta {
 };
 
 // By the first character of ClaseActivoRenta; 7 and 9 are the exempt classes.
-const ClaseRenta kClases[] = {
+const ClaseRenta kClasesRenta[] = {
     {'1', true, 112},   {'A', true, 120},   {'F', true, 111},   {'3', true, 106},   {'4', true, 113},
     {'8', true, 114},   {'6', true, 115},   {'H', true, 159},   {'G', true, 489},   {'B', false, 1621},
     {'C', false, 1622}, {'D', false, 1623}, {'E', false, 1624}, {'5', false, 1625},
@@ -207,7 +207,7 @@ void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, 
     }
 
     const ClaseRenta* c = nullptr;
-    for (const ClaseRenta& k : kClases)
+    for (const ClaseRenta& k : kClasesRenta)
         if (k.letra == clase) c = &k;
     if (!c)
         capital::avisar(e, QStringLiteral("ATENCIÓN - %1: la clave de renta «%2» no se conoce; se calcula en la base "

@@ -18,7 +18,7 @@ struct Linea {
     double tipo;
 };
 
-Linea lineaDe(const FilaDeduccion& f) {
+Linea lineaDonativo(const FilaDeduccion& f) {
     const TiposDonativo& t = f.legal().donativos;
     const bool anteriores = f.fila.si(QStringLiteral("DonacionesEjerAnterior"));
     switch (f.clase.unicode()) {
@@ -32,7 +32,7 @@ Linea lineaDe(const FilaDeduccion& f) {
 }  // namespace
 
 void Donativo(FilaDeduccion& f) {
-    const Linea l = lineaDe(f);
+    const Linea l = lineaDonativo(f);
     const QString clase(l.clase);
     auto& lista = f.e.PartidasDeduccion;
     if (lista.filas() <= kUltimaPartida) lista.crecer(kUltimaPartida);

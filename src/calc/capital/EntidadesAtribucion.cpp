@@ -1,5 +1,6 @@
 #include "calc/capital/EntidadesAtribucion.h"
 
+#include "calc/capital/CapitalInt.h"
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/common/ErrorCalculo.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr int MaximoEntidades = 50;
 constexpr int MarcaBloque = 357;  // the entity has the return's own block
 constexpr int MarcaLinea = 9999;  // the entity is written as lines of sheet 17
-constexpr int HojaEntidades = 17;
 constexpr int PrimeraCasillaBloque = 353;
 constexpr int UltimaCasillaBloque = 762;
 

@@ -23,7 +23,7 @@ struct FilaClase {
     char grupoAcciones;
     int grupo;
 };
-constexpr FilaClase kClases[] = {
+constexpr FilaClase kClasesGanancia[] = {
     {'1', 'A', '*', true, 'A', 0},  {'2', 'I', '*', true, '2', 1},  {'3', 'G', '*', true, 'A', 0},
     {'4', 'G', '*', true, '4', 5},  {'5', 'I', 'X', true, '5', 6},  {'6', 'G', 'T', true, '6', 7},
     {'7', 'I', 'X', true, '7', 7},  {'8', 'G', 'X', true, '8', 7},  {'B', 'I', '*', false, 'B', 2},
@@ -37,7 +37,7 @@ constexpr FilaClase kClases[] = {
 ClaseGanancia claseDe(QChar letra) {
     ClaseGanancia c;
     c.letra = letra;
-    for (const FilaClase& k : kClases) {
+    for (const FilaClase& k : kClasesGanancia) {
         if (letra != QLatin1Char(k.letra)) continue;
         c.tipoReduccion = QLatin1Char(k.tipoReduccion);
         c.tipoElemento = QLatin1Char(k.tipoElemento);
@@ -117,11 +117,7 @@ void Ganancia::grabarLinea() {
     detalle = declaracion;
 }
 
-}  // namespace ganancias
-
 namespace {
-
-using namespace ganancias;
 
 int codigoDe(const QString& persona) {
     if (persona == QLatin1String("C")) return 3;
@@ -143,9 +139,12 @@ void fusion(Ganancia& g) {
 
 }  // namespace
 
+}  // namespace ganancias
+
 void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
                                    Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
                                    const QString& persona, const QString& modo, const QString& codigo) {
+    using namespace ganancias;
     Ganancia g(ctx, fila, slot, slotDeclaracion, limiteDT9, limiteVitalicias, persona, modo, codigo);
 
     // The share in the entity: its percentage as a factor of four decimals.

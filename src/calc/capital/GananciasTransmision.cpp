@@ -2,6 +2,7 @@
 // acquisition value, the exempt half of 2012, reinvestments, the
 // transitional reduction within the person's limit, taxi licences and the
 // part of a deferred price imputed to the year.
+#include "calc/capital/CapitalInt.h"
 #include "calc/capital/GananciasPatrimonialesInt.h"
 
 #include "base/FormatoEs.h"
@@ -47,8 +48,6 @@ double tipoReduccion(const GananciasEjercicio& k, QChar tipo, int anoTransmision
     if (!t) return 0;
     return anoTransmision > k.ultimoAnoTipoAnterior ? t->desde1996 : t->hasta1995;
 }
-
-Moneda noNegativo(Moneda m) { return m < 0 ? Moneda() : m; }
 
 // Years, update coefficient and origin of the price; the acquisition value
 // updated. Only with both dates.

@@ -4,6 +4,7 @@
 // expenses with supplier and of expenses pending from earlier years.
 #include "calc/capital/CapitalInmobiliarioInt.h"
 
+#include "calc/capital/CapitalInt.h"
 #include "calc/capital/FilaCapitalInt.h"
 
 namespace vex::calc::inmuebles {
@@ -11,7 +12,6 @@ namespace vex::calc::inmuebles {
 namespace {
 
 constexpr int HojaInmuebles = 13;
-constexpr int HojaEntidades = 17;
 // The presentation file takes at most 90 lines of the properties sheet.
 constexpr int MaximoLineasHoja = 90;
 

@@ -22,7 +22,7 @@ bool tipoConocido(const QString& codigo) {
     return false;
 }
 
-const ClaveInversionEmpresarial& lineaDe(const DeduccionesFila& legal, QChar clase, const QString& clave, int ano) {
+const ClaveInversionEmpresarial& claveDe(const DeduccionesFila& legal, QChar clase, const QString& clave, int ano) {
     const bool canarias = clase == u'N';
     if (!canarias && ano != EjercicioFiscal) return legal.inversionesEjerciciosAnteriores;
     for (const ClaveInversionEmpresarial& l : canarias ? legal.inversionesCanarias : legal.inversionesEmpresariales)
@@ -64,7 +64,7 @@ void CalculoInvEmpresariales(FilaDeduccion& f) {
 
     const QString clave = codigo + QString::number(ano);
     f.c(199) = 1;
-    const ClaveInversionEmpresarial& linea = lineaDe(legal, f.clase, clave, ano);
+    const ClaveInversionEmpresarial& linea = claveDe(legal, f.clase, clave, ano);
     if (linea.casilla == 0)
         capital::avisar(f.e, QStringLiteral("ATENCIÓN - %1: la inversión «%2» no tiene deducción en esta clase y no "
                                             "se ha aplicado.")

@@ -1,5 +1,6 @@
 #include "calc/capital/LiquidacionPatrimonio.h"
 
+#include "calc/capital/CapitalInt.h"
 #include "calc/common/ErrorCalculo.h"
 #include "calc/common/Escalas.h"
 
@@ -9,7 +10,6 @@ namespace vex::calc {
 
 namespace {
 
-Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
 Moneda menor(Moneda a, Moneda b) { return b < a ? b : a; }
 
 // The bracket of `importe`: the first row, from the highest bracket down,

@@ -17,7 +17,7 @@ struct ClasePatrimonio {
     const char* clave;
     int casilla;
 };
-const ClasePatrimonio kClases[] = {
+const ClasePatrimonio kClasesPatrimonio[] = {
     {"E", 204}, {"F1", 205}, {"F2", 206}, {"G1", 207}, {"G2", 208}, {"G3", 249}, {"G4", 250},
 };
 
@@ -39,7 +39,7 @@ void PatrimonioCapitalMobiliario(EstadoCalculo& e, int slot, double coeficiente,
     Moneda valor = nominal;
     const QString clave = fila.texto(QStringLiteral("ClaseActivoPatrimonio")).left(2).trimmed();
     int casilla = 0;
-    for (const ClasePatrimonio& c : kClases)
+    for (const ClasePatrimonio& c : kClasesPatrimonio)
         if (clave == QLatin1String(c.clave)) casilla = c.casilla;
     const bool cuenta = clave == QLatin1String("E");
     const bool f2 = clave == QLatin1String("F2");

@@ -9,7 +9,7 @@ using namespace actividades;
 
 namespace {
 
-const QString kTabla = QStringLiteral("Actividades Agrarias");
+const QString kTablaAgrarias = QStringLiteral("Actividades Agrarias");
 constexpr int kHojaAgrarias = 16;
 constexpr int kEntradas = 21;
 
@@ -54,7 +54,7 @@ constexpr int kCasillaIndice[17] = {0,    1249, 1250, 1251, 1252, 1253, 1254, 12
 
 std::vector<Moneda> ImportesAgrariosFila(const EstadoCalculo& e, const Fila& fila) {
     const ParametrosAgrarios& p = e.Constantes.importes.actividades.agrarias;
-    const Importes importe(fila, kTabla);
+    const Importes importe(fila, kTablaAgrarias);
     std::vector<Moneda> v(ElementosAgrarios);
     for (int i = 0; i < kEntradas; ++i) {
         v[kIngreso + i] = importe(campo(kEntrada[i], "Ingreso"));
@@ -254,7 +254,7 @@ void RendimientoAgrarioGanadero(const EstadoCalculo& e, double k, std::vector<Mo
 void CalculoActAgrarias(ContextoCalculo& ctx, const Fila& fila, int& slot, double k, std::vector<Moneda>& v) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
-    const Importes importe(fila, kTabla);
+    const Importes importe(fila, kTablaAgrarias);
     auto c = [&](int casilla) -> Moneda& { return t(casilla, slot); };
     const QString letra = titular(fila);
 
@@ -323,11 +323,11 @@ void CalculoActAgrarias(ContextoCalculo& ctx, const Fila& fila, int& slot, doubl
     const QString clave = fila.texto(QStringLiteral("ClaveActividad")).trimmed();
     if (clave.isEmpty() || !clave[0].isDigit())
         throw ErrorCalculo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene una clave de actividad válida («%3»).")
-                               .arg(kTabla, fila.texto(QStringLiteral("Contador")), clave));
+                               .arg(kTablaAgrarias, fila.texto(QStringLiteral("Contador")), clave));
     d(989) = clave[0].digitValue();
     d(990) = contador(fila);
     if (fila.si(QStringLiteral("CriterioCobrosPagos"))) d(994) = 1;
-    d(905) = codigoTitular(e, slot, letra, kTabla, fila);
+    d(905) = codigoTitular(e, slot, letra, kTablaAgrarias, fila);
     d(451) += total;
     for (int n = 1; n <= 16; ++n) {
         const int ci = n <= 13 ? 906 + 2 * (n - 1) : 2021 + 2 * (n - 14);

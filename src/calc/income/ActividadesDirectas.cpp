@@ -9,7 +9,7 @@ using namespace actividades;
 
 namespace {
 
-const QString kTabla = QStringLiteral("Actividades Directas");
+const QString kTablaDirectas = QStringLiteral("Actividades Directas");
 constexpr int kHojaDirectas = 14;
 
 // Income items (elements 1 to 9) and expense items (11 to 35) in the order
@@ -31,7 +31,7 @@ std::vector<Moneda> CalculoActDirectas(ContextoCalculo& ctx, const Fila& fila, i
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
     const DificilJustificacion& dj = e.Constantes.importes.actividades.dificilJustificacion;
-    const Importes importe(fila, kTabla);
+    const Importes importe(fila, kTablaDirectas);
     std::vector<Moneda> a(ElementosActividad);
     auto c = [&](int casilla) -> Moneda& { return t(casilla, slot); };
 
@@ -186,7 +186,7 @@ std::vector<Moneda> CalculoActDirectas(ContextoCalculo& ctx, const Fila& fila, i
     auto d = [&](int casilla) -> Moneda& { return t(casilla, destino); };
     d(323) += retenciones;
     if (fila.si(QStringLiteral("InicioActividad"))) d(777) = 1;
-    d(260) = codigoTitular(e, slot, letra, kTabla, fila);
+    d(260) = codigoTitular(e, slot, letra, kTablaDirectas, fila);
     d(261) = 0;
     d(262) = simplificada ? 2 : 1;
     d(263) = contador(fila);

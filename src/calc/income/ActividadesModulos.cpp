@@ -10,7 +10,7 @@ using namespace actividades;
 
 namespace {
 
-const QString kTabla = QStringLiteral("Actividades Estimacion Objetiva");
+const QString kTablaModulos = QStringLiteral("Actividades Estimacion Objetiva");
 constexpr int kHojaModulos = 15;
 
 QString epigrafe(const Fila& f) { return f.texto(QStringLiteral("Epigrafe")).trimmed(); }
@@ -49,7 +49,7 @@ void avisar(EstadoCalculo& e, const QString& aviso) {
 
 std::vector<Moneda> ImportesModulosFila(ContextoCalculo& ctx, const Fila& fila, bool conDiscapacidad) {
     const ParametrosModulos& p = ctx.estado.Constantes.importes.actividades.modulos;
-    const Importes importe(fila, kTabla);
+    const Importes importe(fila, kTablaModulos);
     std::vector<Moneda> v(ElementosModulos);
     for (int n = 1; n <= 7; ++n) {
         v[n - 1] = importe(QStringLiteral("NumeroUnidades%1").arg(n));
@@ -138,7 +138,7 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
                                       std::vector<Moneda>& v, Moneda exceso) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
-    const Importes importe(fila, kTabla);
+    const Importes importe(fila, kTablaModulos);
     auto c = [&](int casilla) -> Moneda& { return t(casilla, slot); };
     std::vector<Moneda> d(ElementosDetalleModulos);
     c(199) = 1;
@@ -219,7 +219,7 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
         t(2, SlotAnexo) = 991;
     }
     auto o = [&](int casilla) -> Moneda& { return t(casilla, destino); };
-    o(517) = codigoTitular(e, slot, letra, kTabla, fila);
+    o(517) = codigoTitular(e, slot, letra, kTablaModulos, fila);
     o(991) = contador(fila);
     if (fila.si(QStringLiteral("CriterioCobrosPagos"))) o(549) = 1;
     o(550) = importe("Retencion");
@@ -245,7 +245,7 @@ void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codig
                       .arg(clave, fila.texto(QStringLiteral("Contador"))));
         return;
     }
-    const Importes importe(fila, kTabla);
+    const Importes importe(fila, kTablaModulos);
     const QString letra = titular(fila);
     const QString marca = letra.isEmpty() ? QStringLiteral(".") : letra;
     for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {

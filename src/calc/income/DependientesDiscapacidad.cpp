@@ -2,18 +2,12 @@
 // the taxpayer's care: one line per person and return, shared among its
 // applicants or ceded to one of them.
 #include "calc/common/CodigoNif.h"
+#include "calc/income/IngresosInt.h"
 #include "calc/income/MiembrosFamiliaInt.h"
-
-#include <cmath>
 
 namespace vex::calc {
 
 namespace {
-
-// A forced deduction above this means "no deduction" in that return.
-constexpr int kSinDeduccion = 9999;
-
-int enteroRedondeado(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The boxes of a line of one person.
 struct Linea {

@@ -7,6 +7,7 @@
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/Fila.h"
+#include "calc/income/IngresosInt.h"
 #include "calc/income/SituacionPersonal.h"
 #include "db/BaseDatos.h"
 
@@ -17,16 +18,9 @@ namespace vex::calc {
 
 namespace {
 
-// A forced deduction of this much or more means "no deduction": the user's
-// way of leaving the large family out of the return.
-constexpr int kSinDeduccion = 9999;
 // The amount given for a spouse with too much income: carries only its
 // anticipated payment.
 constexpr int kSinDerecho = -99999;
-
-const QString kSi = QStringLiteral("Sí");
-
-int enteroRedondeado(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // A whole number kept as an amount (people, months), read as one.
 int enteroFila(const Fila& f, const QString& tabla, const QString& columna) {
@@ -35,7 +29,7 @@ int enteroFila(const Fila& f, const QString& tabla, const QString& columna) {
 
 // A date of the taxpayer record or the spouse row; invalid when blank. A
 // text that is no date stops the code.
-QDate fecha(const Fila& f, const QString& columna, const QString& tabla) {
+QDate fechaRegistro(const Fila& f, const QString& columna, const QString& tabla) {
     if (f.enBlanco(columna)) return {};
     const QDate d = f.fecha(columna);
     if (!d.isValid())
@@ -119,7 +113,7 @@ public:
 
         // 3. Months of a title that ended or started in the year.
         int meses = 0;
-        const QDate caducidad = fecha(c, QStringLiteral("FechaCaducidadFamiliaNumerosa"), tabla);
+        const QDate caducidad = fechaRegistro(c, QStringLiteral("FechaCaducidadFamiliaNumerosa"), tabla);
         if (caducidad.isValid() && caducidad.year() <= EjercicioFiscal) {
             if (dp.comunidad == 17) t(1441, s) = 4;
             t(1380, s) = 1;
@@ -129,7 +123,7 @@ public:
                 t(2800, s) = 2;
             }
         }
-        const QDate inicio = fecha(c, QStringLiteral("FechaInicioFamiliaNumerosa"), tabla);
+        const QDate inicio = fechaRegistro(c, QStringLiteral("FechaInicioFamiliaNumerosa"), tabla);
         if (inicio.isValid()) {
             if (dp.comunidad == 12 && (inicio.year() == EjercicioFiscal - 1 || inicio.year() == EjercicioFiscal)) {
                 t(3215, s) = inicio.year() * 10000 + inicio.month() * 100 + inicio.day();
@@ -260,7 +254,7 @@ public:
                 throw ErrorCalculo(QStringLiteral("No se ha podido leer la fila del cónyuge para la deducción por "
                                                   "cónyuge con discapacidad."));
             tabla = QStringLiteral("MiembrosUF (cónyuge)");
-            if (conyugeVivo) fin = fecha(*v.filas.conyuge, QStringLiteral("FechaFinDiscapacidad"), tabla);
+            if (conyugeVivo) fin = fechaRegistro(*v.filas.conyuge, QStringLiteral("FechaFinDiscapacidad"), tabla);
             if (!fin.isValid() && cx.DiscapacidadConyuge <= 32) return;
             fuente = v.filas.conyuge;
             columnaImporte = QStringLiteral("ImporteDeduccion");
@@ -270,7 +264,7 @@ public:
         } else if (dp.persona == QLatin1String("C")) {
             if (cx.DedConyugeDiscapaDeclarante != kSi) return;
             tabla = QStringLiteral("Contribuyentes");
-            fin = fecha(c, QStringLiteral("FechaFinDiscapacidad"), tabla);
+            fin = fechaRegistro(c, QStringLiteral("FechaFinDiscapacidad"), tabla);
             if (!fin.isValid() && cx.DiscapacidadDeclarante <= 32) return;
             fuente = &c;
             columnaImporte = QStringLiteral("ImporteDeduccionDiscapa");

@@ -6,6 +6,7 @@
 #include "calc/common/CodigoNif.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ContextoCalculo.h"
+#include "calc/income/IngresosInt.h"
 #include "calc/income/MiembrosFamiliaInt.h"
 #include "db/BaseDatos.h"
 
@@ -56,8 +57,6 @@ QDate fecha(const Fila& f, const QString& columna) {
 }  // namespace familia
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
 
 // The per-slot accumulators of a member.
 struct Acumuladores {

@@ -3,6 +3,7 @@
 // deductions of the communities, and the state maternity deduction. Some are
 // written whatever the community; the final regional stage of the slot
 // clears those of the other communities.
+#include "calc/income/IngresosInt.h"
 #include "calc/income/MiembrosFamiliaInt.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 namespace vex::calc {
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
 
 class Partidas {
 public:

@@ -11,7 +11,7 @@ namespace {
 Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
 
 // An amount of the row: a text that is not a Spanish amount stops the code.
-Moneda importe(const Fila& fila, const QString& columna) {
+Moneda importeTrabajo(const Fila& fila, const QString& columna) {
     return ImporteFila(fila, QStringLiteral("Rendimientos Trabajo"), columna);
 }
 
@@ -33,12 +33,12 @@ int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
 
 void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficiente*/, const Fila& fila,
                                 int& detalleConjunta) {
-    const Moneda ingresos = importe(fila, QStringLiteral("Ingresos"));
-    const Moneda valoracion = importe(fila, QStringLiteral("Valoracion"));
-    const Moneda ingresoCuenta = importe(fila, QStringLiteral("IngresoCuenta"));
-    const Moneda repercutido = importe(fila, QStringLiteral("IngresoRepercutido"));
-    const Moneda seguridadSocial = importe(fila, QStringLiteral("SeguridadSocial"));
-    const Moneda planesPension = importe(fila, QStringLiteral("PlanesPensionEmpresarial"));
+    const Moneda ingresos = importeTrabajo(fila, QStringLiteral("Ingresos"));
+    const Moneda valoracion = importeTrabajo(fila, QStringLiteral("Valoracion"));
+    const Moneda ingresoCuenta = importeTrabajo(fila, QStringLiteral("IngresoCuenta"));
+    const Moneda repercutido = importeTrabajo(fila, QStringLiteral("IngresoRepercutido"));
+    const Moneda seguridadSocial = importeTrabajo(fila, QStringLiteral("SeguridadSocial"));
+    const Moneda planesPension = importeTrabajo(fila, QStringLiteral("PlanesPensionEmpresarial"));
     if ((ingresos + valoracion + ingresoCuenta + seguridadSocial + planesPension).esCero()) return;
 
     const int real = slot;
@@ -85,9 +85,9 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     W(1436) += ingresoCuenta;
     W(1437) += repercutido;
     W(2) += especie;
-    const Moneda valoracionA = importe(fila, QStringLiteral("ValoracionA"));
-    const Moneda cuentaA = importe(fila, QStringLiteral("IngresoCuentaA"));
-    const Moneda repercutidoA = importe(fila, QStringLiteral("IngresoRepercutidoA"));
+    const Moneda valoracionA = importeTrabajo(fila, QStringLiteral("ValoracionA"));
+    const Moneda cuentaA = importeTrabajo(fila, QStringLiteral("IngresoCuentaA"));
+    const Moneda repercutidoA = importeTrabajo(fila, QStringLiteral("IngresoRepercutidoA"));
     const Moneda especieA = valoracionA + cuentaA - repercutidoA;
     if (valoracionA != 0 || especieA != 0) {
         W(3329) = EjercicioFiscal;
@@ -97,11 +97,11 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
         W(3333) += especieA;
     }
 
-    const Moneda contribuciones = importe(fila, QStringLiteral("ContribucionesSeguros"));
-    const Moneda decision = importe(fila, QStringLiteral("DecisionTrabajador"));
+    const Moneda contribuciones = importeTrabajo(fila, QStringLiteral("ContribucionesSeguros"));
+    const Moneda decision = importeTrabajo(fila, QStringLiteral("DecisionTrabajador"));
     const int m = entradaMiembro(e, real, titular);
     if (m > 0) {
-        e.RentasExentasMiembro(m, real) += importe(fila, QStringLiteral("RentasExentas"));
+        e.RentasExentasMiembro(m, real) += importeTrabajo(fila, QStringLiteral("RentasExentas"));
         e.PlanesPensionMiembro(m, real) += planesPension;
         e.ContribucionesSegurosMiembro(m, real) += contribuciones;
         e.DecisionTrabajadorMiembro(m, real) += decision;
@@ -124,14 +124,14 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     W(4) += planesPension;
     W(898) += decision;
     W(16) += contribuciones;
-    W(122) += importe(fila, QStringLiteral("PatrimonioProtegido"));
+    W(122) += importeTrabajo(fila, QStringLiteral("PatrimonioProtegido"));
     W(1) += ingresos;
     W(101) += seguridadSocial;
-    const Moneda cuotaSindical = importe(fila, QStringLiteral("CuotaSindical"));
+    const Moneda cuotaSindical = importeTrabajo(fila, QStringLiteral("CuotaSindical"));
     W(104) += cuotaSindical;
 
     // Legal defence, capped in all (and apart in box 1856).
-    Moneda defensa = importe(fila, QStringLiteral("DefensaJuridica"));
+    Moneda defensa = importeTrabajo(fila, QStringLiteral("DefensaJuridica"));
     W(1211) += defensa;
     W(1856) += defensa;
     if (W(1856) > topes.defensaJuridica01) W(1856) = topes.defensaJuridica01;
@@ -143,7 +143,7 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     // Professional associations, capped in all; in the joint return for all
     // the earner columns together.
     const Moneda maximoColegios = topes.colegiosProfesionales;
-    Moneda colegios = importe(fila, QStringLiteral("ColegiosProfesionales"));
+    Moneda colegios = importeTrabajo(fila, QStringLiteral("ColegiosProfesionales"));
     if (conjunta) {
         if (colegios > maximoColegios) colegios = maximoColegios;
         const Moneda usado = e.Casillas(1212, 0) + e.Casillas(1212, e.SlotDetalleConjunta(4)) +
@@ -160,7 +160,7 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
     const Moneda gastos = defensa + colegios + cuotaSindical + seguridadSocial;
 
     // Irregular-income reduction.
-    Moneda reduccion = importe(fila, QStringLiteral("Reduccion"));
+    Moneda reduccion = importeTrabajo(fila, QStringLiteral("Reduccion"));
     if (ingresos < 0) reduccion = Moneda();
     if (reduccion > 0 && ingresos < reduccion) reduccion = ingresos;
     W(515) += reduccion;
@@ -200,7 +200,7 @@ void CalculoRendimientosTrabajo(EstadoCalculo& e, int& slot, double /*coeficient
         }
     }
 
-    R(89) += ingresoCuenta + importe(fila, QStringLiteral("Retencion"));
+    R(89) += ingresoCuenta + importeTrabajo(fila, QStringLiteral("Retencion"));
 
     // The person's first row in the slot fixes the other expenses.
     if (m > 0 && e.GastosTrabajoMiembro(m, real) == 0)

@@ -1,12 +1,11 @@
 #include "calc/income/SituacionPersonal.h"
 
 #include "calc/common/EstadoCalculo.h"
+#include "calc/income/IngresosInt.h"
 
 namespace vex::calc {
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
 
 // The eight working amounts of one slot visit.
 struct Importes {

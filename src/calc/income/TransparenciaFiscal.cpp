@@ -8,14 +8,14 @@ using namespace actividades;
 
 namespace {
 
-const QString kTabla = QStringLiteral("Transparencia Fiscal");
+const QString kTablaTransparencia = QStringLiteral("Transparencia Fiscal");
 constexpr int kHojaAgrupaciones = 18;
 
 }  // namespace
 
 void CalculoTransparenciaFiscal(EstadoCalculo& e, const Fila& fila, int slot, double coeficiente) {
     TablaCasillas& t = e.Casillas;
-    const Importes importe(fila, kTabla);
+    const Importes importe(fila, kTablaTransparencia);
     t(199, slot) = 1;
     const Moneda participacion = importe("PorcentajeParticipacion");
     if (participacion > 0) coeficiente = participacion * coeficiente / 100;
@@ -36,7 +36,7 @@ void CalculoTransparenciaFiscal(EstadoCalculo& e, const Fila& fila, int slot, do
     const Moneda impuestos = parte("ImpuestosAnalogos");
     if (rentas != 0 || impuestos != 0) {
         const Moneda neto = rentas - impuestos;
-        t(1419, slot) = codigoTitular(e, slot, letra, kTabla, fila);
+        t(1419, slot) = codigoTitular(e, slot, letra, kTablaTransparencia, fila);
         t(805, slot) = contador(fila);
         t(1420, slot) = digitoPeriodo;
         t(119, slot) += neto;
@@ -63,7 +63,7 @@ void CalculoTransparenciaFiscal(EstadoCalculo& e, const Fila& fila, int slot, do
     const Moneda adquisicion = parte("ValorAdquisicion");
     if (liquidativo != 0 || adquisicion != 0) {
         const Moneda neto = liquidativo - adquisicion;
-        t(661, slot) = codigoTitular(e, slot, letra, kTabla, fila);
+        t(661, slot) = codigoTitular(e, slot, letra, kTablaTransparencia, fila);
         t(662, slot) = contador(fila);
         t(7, slot) += neto;
         t(663, slot) += neto;
@@ -85,7 +85,7 @@ void CalculoTransparenciaFiscal(EstadoCalculo& e, const Fila& fila, int slot, do
             t(1, SlotAnexo) = 631;
             t(2, SlotAnexo) = 639;
         }
-        t(631, linea) = codigoTitular(e, slot, letra, kTabla, fila);
+        t(631, linea) = codigoTitular(e, slot, letra, kTablaTransparencia, fila);
         t(632, linea) = contador(fila);
         t(633, linea) = digitoPeriodo;
         for (int i = 0; i < 6; ++i) t(634 + i, linea) += importes[i];

@@ -1,12 +1,12 @@
 #include "calc/regional/AjustesComunidad.h"
 
+#include "calc/regional/AutonomicasInt.h"
+
 namespace vex::calc::autonomicas {
 
 namespace {
 
 constexpr int kCataluna = 9;
-// The stand-in age of a spouse whose age is not known.
-constexpr int kEdadSinConyuge = 88;
 // The marks of the dwelling deduction before any individual return set them.
 constexpr int kSinMarca = 99;
 

@@ -1,12 +1,8 @@
 #include "calc/regional/FilaAsturias.h"
 
+#include "calc/regional/AutonomicasInt.h"
+
 namespace vex::calc::autonomicas {
-
-namespace {
-
-QString sinPuntos(QString par) { return par.remove(QLatin1Char('.')); }
-
-}  // namespace
 
 bool FilaAsturias::conjuntaDeMatrimonio() const { return persona().isEmpty() && contribuyente().ConyugeVivo != 0; }
 

@@ -4,16 +4,14 @@
 #include "calc/common/ContextoCalculo.h"
 #include "calc/common/Fila.h"
 #include "calc/common/ImporteFila.h"
+#include "calc/regional/AutonomicasInt.h"
 #include "datamodel/Esquema.h"
 
 namespace vex::calc::autonomicas {
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
 constexpr int kGalicia = 11;
-// The stand-in age of a spouse whose age is not known.
-constexpr int kEdadSinConyuge = 88;
 
 QString letra(const Fila& f, const char* columna) {
     const QString l = f.texto(QString::fromLatin1(columna)).left(1);

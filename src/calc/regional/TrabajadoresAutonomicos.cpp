@@ -4,11 +4,9 @@
 #include "calc/regional/Comunidades.h"
 #include "datamodel/Esquema.h"
 
-namespace vex::calc {
+namespace vex::calc::autonomicas {
 
 namespace {
-
-using namespace autonomicas;
 
 // The first character of a holder column; "." (nobody) when it is blank.
 QString letraTitular(const Fila& fila, const QString& columna) {
@@ -109,12 +107,16 @@ private:
 
 }  // namespace
 
+}  // namespace vex::calc::autonomicas
+
+namespace vex::calc {
+
 std::shared_ptr<TrabajadoresAutonomicos> crearTrabajadoresAutonomicos() {
-    return crearTrabajadoresAutonomicos(ComunidadesRegistradas());
+    return crearTrabajadoresAutonomicos(autonomicas::ComunidadesRegistradas());
 }
 
-std::shared_ptr<TrabajadoresAutonomicos> crearTrabajadoresAutonomicos(const RegistroComunidades& registro) {
-    return std::make_shared<DeduccionesAutonomicas>(registro);
+std::shared_ptr<TrabajadoresAutonomicos> crearTrabajadoresAutonomicos(const autonomicas::RegistroComunidades& registro) {
+    return std::make_shared<autonomicas::DeduccionesAutonomicas>(registro);
 }
 
 }  // namespace vex::calc

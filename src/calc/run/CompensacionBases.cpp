@@ -1,14 +1,13 @@
 // Compensation of negative general bases of earlier years against this
 // year's general base after the reductions, with the return's detail line of
 // negative bases; in a joint return the second spouse's line goes to sheet 186.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/PasadaInt.h"
 
 namespace vex::calc {
 
 namespace {
-
-const QString kAsterisco = QStringLiteral("*");
 
 constexpr int kPrimera = 2281;  // this year's negative base of the line's person
 constexpr int kPersona = 2282;

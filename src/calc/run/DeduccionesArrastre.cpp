@@ -3,15 +3,13 @@
 // limit, the rest to later years) and the business-investment items (the
 // part applied in this return within the quota left and the group's limit,
 // the rest pending).
+#include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/PasadaInt.h"
 
 namespace vex::calc {
 
 namespace {
-
-Moneda minimo(Moneda a, Moneda b) { return a < b ? a : b; }
-Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
 
 // Range of the spouse's line of sheet 187; it reaches box 3228, the
 // spouse's works carried forward, past the sheet's count (box 3227).

@@ -3,6 +3,7 @@
 // companies, the state deduction with carry-forward, electric vehicles, the
 // final regional stage, the business-investment items, the Canary Islands
 // items and the total regional deduction of the taxpayer's community.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/LiquidacionInt.h"
 
 #include <array>
@@ -10,9 +11,6 @@
 namespace vex::calc {
 
 namespace {
-
-Moneda minimo(Moneda a, Moneda b) { return a < b ? a : b; }
-Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
 
 constexpr int kPrimeraPartida = 1;
 constexpr int kUltimaPartida = 80;

@@ -2,6 +2,7 @@
 // slot. The carry-forward amounts of 2019 to 2023 go to PendientesEjercicio,
 // one row per holder and kind in each slot and year, which the liquidation
 // consumes; the rest of the row goes into boxes.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 
 #include "calc/common/CodigoNif.h"
@@ -13,8 +14,7 @@ namespace vex::calc {
 
 namespace {
 
-const QString kTabla = QStringLiteral("Importes Pendientes");
-const QString kAsterisco = QStringLiteral("*");
+const QString kTablaPendientes = QStringLiteral("Importes Pendientes");
 
 // The kinds of carry-forward amounts, in the order they are placed, and the
 // column of each. Two kinds are never carried (no column feeds them).
@@ -76,7 +76,7 @@ int ejercicioDe(const Fila& f) {
         throw ErrorCalculo(QStringLiteral("El ejercicio «%1» de la fila %2 de %3 no es un año (columna Ejercicio).")
                                .arg(f.texto(c).trimmed())
                                .arg(f.entero(QStringLiteral("Contador")))
-                               .arg(kTabla));
+                               .arg(kTablaPendientes));
     return static_cast<int>(anyo);
 }
 
@@ -120,7 +120,7 @@ void arrastres(EstadoCalculo& e, const Fila& f, int slot, const QString& titular
         AvisarCalculo(e, QStringLiteral("ATENCIÓN - Los excesos de planes de pensiones de la fila %1 de %2 no tienen "
                                         "titular y no se aplican.")
                              .arg(f.entero(QStringLiteral("Contador")))
-                             .arg(kTabla));
+                             .arg(kTablaPendientes));
 }
 
 bool hayArrastres(const Fila& f) {
@@ -146,7 +146,7 @@ void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const QString
         AvisarCalculo(e, QStringLiteral("ATENCIÓN - Los importes a compensar de la fila %1 de %2 (ejercicio %3) no "
                                         "se aplican: solo se compensan los de %4 a %5.")
                              .arg(f.entero(QStringLiteral("Contador")))
-                             .arg(kTabla)
+                             .arg(kTablaPendientes)
                              .arg(anyo)
                              .arg(primero)
                              .arg(EjercicioFiscal - 1));

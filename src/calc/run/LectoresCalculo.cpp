@@ -1,5 +1,6 @@
 // Readers of the taxpayer record, the spouse row and the family members at
 // the start of a pass.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/PasadaInt.h"
 #include "calc/run/ResultadosCalculo.h"
 
@@ -14,8 +15,6 @@
 namespace vex::calc::pasada {
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
 
 // First digit of FraccionaPago (0 when blank); a 3 means the payment form 3.
 void fraccionamiento(const Fila& f, int& fracciona, int& forma) {

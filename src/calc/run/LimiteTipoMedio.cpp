@@ -2,6 +2,7 @@
 // levies on the income it relates to at the average rate of its base; and
 // the result of a complementary or rectifying return against the amounts of
 // the return it completes or replaces.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/LiquidacionInt.h"
 
@@ -10,9 +11,6 @@
 namespace vex::calc {
 
 namespace {
-
-Moneda minimo(Moneda a, Moneda b) { return a < b ? a : b; }
-Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
 
 // The longest number at the start of the text (digits and one point).
 double numeroInicial(const QString& texto) {

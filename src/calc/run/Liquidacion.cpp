@@ -3,6 +3,7 @@
 // for a further pass and the storing of the returns.
 #include "calc/run/Liquidacion.h"
 
+#include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/LiquidacionInt.h"
 #include "calc/run/ResultadosCalculo.h"
@@ -15,8 +16,6 @@ namespace vex::calc {
 namespace {
 
 const QString kProcedimiento = QStringLiteral("Procedimiento Acumular Importes");
-
-Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
 
 // A stage failed and the user did not retry it: the liquidation ends and
 // nothing of the code is stored in this pass.

@@ -2,6 +2,7 @@
 // of yields and of gains and losses, their compensation with each other and
 // with amounts of earlier years, the general and the savings base, the base
 // reductions and the part of the personal and family minimum each base takes.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/LiquidacionInt.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 namespace vex::calc {
 
 namespace {
-
-const QString kAsterisco = QStringLiteral("*");
-
-Moneda minimo(Moneda a, Moneda b) { return a < b ? a : b; }
-Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
 
 // Walks the slot's listed losses of the year (rows from 1 while the mark is
 // not empty; only "*" rows take part), offsetting `importe`; answers what

@@ -1,4 +1,5 @@
 // The run over a list of codes and one pass over a code.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/PasadaInt.h"
 #include "calc/run/ResultadosCalculo.h"
@@ -85,7 +86,6 @@ using pasada::sqlRentasMiembros;
 
 const QString kRutina = QStringLiteral("Rutina Principal ");
 const QString kDetalleRutina = QStringLiteral("Revisar si existen registros en blanco (Sin información)");
-const QString kSi = QStringLiteral("Sí");
 
 // The selection every query of a pass shares: the code's rows marked to compute.
 QString consulta(const QString& tabla, const QString& mas = {}, const QString& orden = QStringLiteral("\"Contador\"")) {

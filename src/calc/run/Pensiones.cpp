@@ -5,6 +5,7 @@
 // of the same return already holds that line, the member's line is built in
 // the scratch line and stored as a line of the kind's auxiliary sheet, so no
 // member's line is ever written over another's.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/PasadaInt.h"
 
@@ -14,7 +15,6 @@ namespace vex::calc {
 
 namespace {
 
-const QString kAsterisco = QStringLiteral("*");
 const QString PLA = QStringLiteral("PLA");
 const QString PLS = QStringLiteral("PLS");
 const QString PLB = QStringLiteral("PLB");
@@ -25,9 +25,6 @@ const QString PLPA = QStringLiteral("PLPA");
 const QString PLD = QStringLiteral("PLD");
 
 constexpr int kAnosAnteriores = 5;  // 2019..2023
-
-Moneda minimo(Moneda a, Moneda b) { return a < b ? a : b; }
-Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
 
 // The boxes of one year in a line: amount, part applied, part left (0: none).
 struct CasillasAno {
@@ -46,22 +43,22 @@ struct LineaPension {
     std::array<CasillasAno, kAnosAnteriores> anos;
 };
 
-constexpr LineaPension lineaDesde(int f, int persona, int contador, int hoja, int desde, int hasta) {
+constexpr LineaPension lineaPensionDesde(int f, int persona, int contador, int hoja, int desde, int hasta) {
     return {persona, contador, hoja, desde, hasta,
             {{{f + 1, f + 2, 0}, {f + 3, f + 4, f + 5}, {f + 6, f + 7, f + 8}, {f + 9, f + 10, f + 11},
               {f + 12, f + 13, f + 14}}}};
 }
 
-constexpr LineaPension kGeneral = lineaDesde(2183, 2183, 2182, 174, 2183, 2198);
-constexpr LineaPension kDependencia = lineaDesde(2200, 2200, 2199, 178, 2200, 2214);
-constexpr LineaPension kDiscapacidad = lineaDesde(2215, 2215, 2214, 179, 2214, 2230);
-constexpr LineaPension kParientes = lineaDesde(2233, 2232, 2231, 181, 2231, 2248);
+constexpr LineaPension kGeneral = lineaPensionDesde(2183, 2183, 2182, 174, 2183, 2198);
+constexpr LineaPension kDependencia = lineaPensionDesde(2200, 2200, 2199, 178, 2200, 2214);
+constexpr LineaPension kDiscapacidad = lineaPensionDesde(2215, 2215, 2214, 179, 2214, 2230);
+constexpr LineaPension kParientes = lineaPensionDesde(2233, 2232, 2231, 181, 2231, 2248);
 // The protected estate's line has its own layout: the two earliest years share
 // the first boxes.
 constexpr LineaPension kPatrimonio = {2250, 2249, 183, 2250, 2263,
                                       {{{2252, 2253, 0}, {2252, 2253, 2254}, {2254, 2255, 2256}, {2257, 2258, 2259},
                                         {2260, 2261, 2262}}}};
-constexpr LineaPension kDeportistas = lineaDesde(2265, 2265, 2264, 185, 2265, 2280);
+constexpr LineaPension kDeportistas = lineaPensionDesde(2265, 2265, 2264, 185, 2265, 2280);
 
 const LineaPension& lineaDe(const QString& tipo) {
     if (tipo == PLA) return kGeneral;

@@ -9,7 +9,7 @@ namespace vex::calc {
 
 namespace {
 
-const QString kTabla = QStringLiteral("Reducciones Base");
+const QString kTablaReducciones = QStringLiteral("Reducciones Base");
 
 // A line of the annuities to the children: amount, the recipient's key and
 // its "missing" flag, the other parent's key and its flag.
@@ -108,11 +108,11 @@ void CalcularReduccionesBase(EstadoCalculo& e, const Fila& f, int slot, double c
                              ? QStringLiteral("ATENCIÓN - Las aportaciones de la fila %1 de %2 no tienen titular y no "
                                               "se aplican.")
                                    .arg(contador)
-                                   .arg(kTabla)
+                                   .arg(kTablaReducciones)
                              : QStringLiteral("ATENCIÓN - No hay sitio en la declaración para el titular de las "
                                               "aportaciones de la fila %1 de %2: no se aplican.")
                                    .arg(contador)
-                                   .arg(kTabla));
+                                   .arg(kTablaReducciones));
         return;
     }
 

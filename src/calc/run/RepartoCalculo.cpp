@@ -1,18 +1,15 @@
 // Dispatchers: every row of a category table goes to the worker of each
 // return slot it has a share in, and the annex line a worker leaves in the
 // scratch line is stored at once.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/PasadaInt.h"
 #include "calc/run/ResultadosCalculo.h"
 
-#include <cmath>
-
 namespace vex::calc {
 
 namespace {
-
-int entero(Moneda m) { return static_cast<int>(std::llround(m.d())); }
 
 // First character of a holder field, "." when blank.
 QString letra(const Fila& f, const QString& columna) {

@@ -1,18 +1,16 @@
 #include "calc/run/ResultadosCalculo.h"
 
+#include "calc/run/CalculoInt.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
 
 #include <QtEndian>
 
-#include <cmath>
 #include <cstring>
 
 namespace vex::calc {
 
 namespace {
-
-int entero(Moneda m) { return static_cast<int>(std::llround(m.d())); }
 
 // Counter box and, for kinds 9 to 12, the fixed range of the sheet.
 struct Hoja {

@@ -3,14 +3,13 @@
 // year's amount left applied and pending, and this year's negative balance
 // passing to later years, with whose each is. One line per holder; the lines
 // of a second and later holders become lines of the group's sheet.
+#include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/PasadaInt.h"
 
 namespace vex::calc {
 
 namespace {
-
-const QString kAsterisco = QStringLiteral("*");
 
 struct Grupo {
     const char* tipo;

@@ -1,5 +1,6 @@
 #include "calc/regional/aragon/Aragon.h"
 
+#include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/FilaAutonomica3.h"
 
 #include <initializer_list>
@@ -7,8 +8,6 @@
 namespace vex::calc::autonomicas {
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 bool letraEs(const QString& letra, std::initializer_list<const char*> letras) {
     for (const char* l : letras)

@@ -1,5 +1,6 @@
 #include "calc/regional/asturias/Asturias.h"
 
+#include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/FilaAsturias.h"
 
 #include <initializer_list>
@@ -8,15 +9,13 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-
 bool soltero(const ContextoContribuyente& k) {
     return k.EstadoCivilDeclarante == QLatin1String("S") || k.EstadoCivilDeclarante == QLatin1String("V");
 }
 
 // A rent row: by spouse in a couple's joint return, by holder code elsewhere;
 // `clase` 2 plain rent, 1 rent in a rural area, into boxes 1610 / 1611.
-void alquiler(FilaAsturias& f, const char* columna, int casilla, int clase) {
+void alquilerAsturias(FilaAsturias& f, const char* columna, int casilla, int clase) {
     const Moneda v = f.compartido(f.importe(q(columna)));
     if (v <= 0) return;
     if (f.conjuntaDeMatrimonio()) f.RepartirPorTitular(f.importe(q(columna)), FilaAsturias::Clase::Alquiler);
@@ -49,8 +48,8 @@ void filaAsturias(FilaAsturias& f) {
         f.sumarCompartido(3086, f.importe(q("ViviendaProtegidaPendienteAsturias")));
     }
 
-    alquiler(f, "AlquilerViviendaAsturias", 439, 2);
-    alquiler(f, "AlquilerViviendaRuralAsturias", 425, 1);
+    alquilerAsturias(f, "AlquilerViviendaAsturias", 439, 2);
+    alquilerAsturias(f, "AlquilerViviendaRuralAsturias", 425, 1);
 
     if (f.positivo(q("AdopcionInternacionalAsturias"))) {
         f.poner(2484, 1);

@@ -1,5 +1,6 @@
 #include "calc/regional/canarias/Canarias.h"
 
+#include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/FilaAutonomica3.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace vex::calc::autonomicas {
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // The rows of PartidasDeduccion that hold the donation items.
 constexpr int kPrimeraDonativo = 80;

@@ -1,13 +1,13 @@
 #include "calc/regional/castillalamancha/CastillaLaMancha.h"
 
+#include "calc/regional/AutonomicasInt.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace vex::calc::autonomicas {
 
 namespace {
-
-bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
 
 // Births: the amount depends on how many children the row counts.
 Moneda importeHijos(const DeduccionesCastillaLaMancha& a, Moneda n) {

@@ -8,7 +8,7 @@ namespace {
 
 // Rent of the habitual dwelling: whether the slot's people qualify, the
 // person's rent in the per-person totals, the boxes and the rental detail.
-void alquiler(FilaAutonomica2& f, const DeduccionesExtremadura& x, int edadConyuge) {
+void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, int edadConyuge) {
     const ContextoContribuyente& k = f.contribuyente();
     const bool normal = f.positivo(QStringLiteral("GastosAlquilerNormalExtremadura"));
     const Moneda l = f.compartido(f.importe(normal ? QStringLiteral("GastosAlquilerNormalExtremadura")
@@ -111,7 +111,8 @@ void filaExtremadura(FilaAutonomica2& f) {
         f.sumar(1829, participaciones);
         f.ParInversion(2295, participaciones);
     }
-    if (F("GastosAlquilerNormalExtremadura") > 0 || F("GastosAlquilerRuralExtremadura") > 0) alquiler(f, x, a);
+    if (F("GastosAlquilerNormalExtremadura") > 0 || F("GastosAlquilerRuralExtremadura") > 0)
+        alquilerExtremadura(f, x, a);
 
     // 8. Rural dwelling and the mark of a small municipality or a widow.
     if (const Moneda rural = F("AdquisicionRuralExtremadura"); rural > 0) f.sumarCompartido(3191, rural);

@@ -1,15 +1,12 @@
 #include "calc/regional/galicia/Galicia.h"
 
+#include "calc/regional/AutonomicasInt.h"
+
 #include <algorithm>
 
 namespace vex::calc::autonomicas {
 
 namespace {
-
-const QLatin1String kDeclarante("D");
-const QLatin1String kConyuge("C");
-
-QString sinPuntos(QString codigo) { return codigo.remove(QLatin1Char('.')); }
 
 // The fields of a row of Autonomicas11, in this order.
 void filaGalicia(FilaAutonomica2& f) {
@@ -144,7 +141,6 @@ void filaGalicia(FilaAutonomica2& f) {
 }
 
 Moneda mitad(Moneda m) { return Redondear2(m.d() / 2); }
-Moneda minimo(Moneda a, Moneda b) { return std::min(a, b); }
 
 // CalcularAutonomiasGeneral for community 11, after the clearing.
 void finalGalicia(LiquidacionAutonomica& l) {

@@ -1,16 +1,16 @@
 #include "calc/regional/madrid/Madrid.h"
 
+#include "calc/regional/AutonomicasInt.h"
+
 #include <algorithm>
 
 namespace vex::calc::autonomicas {
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
-
 // The holders of rows 4 and 24: one when a spouse holds the row alone or
 // there is no living spouse, else two.
-int titulares(const FilaAutonomica& f) {
+int numeroTitulares(const FilaAutonomica& f) {
     return f.contribuyente().ConyugeVivo == 0 || f.ClasePerceptores().size() == 1 ? 1 : 2;
 }
 
@@ -111,7 +111,7 @@ void filaMadrid(FilaAutonomica& f) {
         f.poner(2639, 2);
     }
     if (partoMultiple) {
-        f.poner(2636, titulares(f));
+        f.poner(2636, numeroTitulares(f));
         f.poner(1506, 1);
     }
     if (const Moneda personas = F("AcogimientoMadrid"); personas > 0) {
@@ -176,12 +176,12 @@ void filaMadrid(FilaAutonomica& f) {
     }
     if (const Moneda compra = F("AdqVivDespoblacionMadrid"); compra > 0) {
         f.sumarCompartido(3482, compra);
-        f.poner(3484, titulares(f));
+        f.poner(3484, numeroTitulares(f));
     }
 }
 
 // The quota left after the deductions of `casillas`, not below 0.
-Moneda cuotaRestante(LiquidacionAutonomica& l, std::initializer_list<int> casillas) {
+Moneda cuotaRestanteMadrid(LiquidacionAutonomica& l, std::initializer_list<int> casillas) {
     Moneda q = l.c(48);
     for (int n : casillas) q -= l.c(n);
     return std::max(q, Moneda());
@@ -290,8 +290,9 @@ void finalMadrid(LiquidacionAutonomica& l) {
 
     // 9. Reduced household income: a part of the quota left.
     if (c(1092) > 1 && basesHogar < m.rentaIngresosReducidos && c(677) == 0) {
-        const Moneda q = cuotaRestante(l, {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1459, 1507, 1466, 1460, 1508,
-                                           1242, 1739, 1740, 1741, 3002, 3003, 3004, 3005, 3132, 3133, 3475, 3229});
+        const Moneda q = cuotaRestanteMadrid(l, {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1459, 1507, 1466,
+                                                 1460, 1508, 1242, 1739, 1740, 1741, 3002, 3003, 3004, 3005, 3132,
+                                                 3133, 3475, 3229});
         c(1738) = Redondear2(q * m.porcentajeIngresosReducidos);
         c(677) = 1;
     } else {
@@ -373,9 +374,9 @@ void finalMadrid(LiquidacionAutonomica& l) {
     // 17. Newcomers' investment, limited by the quota left.
     if (c(3216) > 0) {
         c(3230) = Redondear2(c(3216) * m.porcentajeInversionExtranjeros);
-        const Moneda q = cuotaRestante(l, {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1459, 1507, 1466, 1460, 1508,
-                                           1242, 1739, 1740, 1741, 3002, 3003, 3004, 3005, 3132, 3133, 3475, 3476,
-                                           3481, 3485});
+        const Moneda q = cuotaRestanteMadrid(l, {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1459, 1507, 1466,
+                                                 1460, 1508, 1242, 1739, 1740, 1741, 3002, 3003, 3004, 3005, 3132,
+                                                 3133, 3475, 3476, 3481, 3485});
         if (q < c(3230)) {
             c(3355) = c(3230) - q;
             c(3229) = q;

@@ -1,15 +1,15 @@
 #include "calc/regional/murcia/Murcia.h"
 
+#include "calc/regional/AutonomicasInt.h"
+
 #include <algorithm>
 
 namespace vex::calc::autonomicas {
 
 namespace {
 
-bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
-
 // The first letters of the two holders, "." for a blank one: "DC", "D.", "..".
-QString titulares(const FilaAutonomica& f) {
+QString titularesMurcia(const FilaAutonomica& f) {
     auto letra = [&](const char* columna) {
         const QString l = f.texto(QString::fromLatin1(columna)).left(1);
         return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
@@ -27,7 +27,7 @@ bool estadoEn(const ContextoContribuyente& k, std::initializer_list<const char*>
 
 // The dwelling of young buyers: of 1998 to 2000 in box 1451 whatever the
 // ages; of other years in box 1492 for the buyers below the age.
-void viviendaJoven(FilaAutonomica& f, const DeduccionesMurcia& a) {
+void viviendaJovenMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
     const Moneda importe = f.importe(QStringLiteral("Vivienda1Murcia"));
     const int ejercicio = static_cast<int>(f.importe(QStringLiteral("EjercicioMurcia")).d());
     if (ejercicio >= a.ejercicioViviendaAntiguaDesde && ejercicio <= a.ejercicioViviendaAntiguaHasta) {
@@ -78,7 +78,7 @@ void libros(FilaAutonomica& f, const DeduccionesMurcia& a) {
     f.sumar(separado || (conyugeVivo(k) && mitad) ? 2664 : 2663, 1);
 }
 
-void nacimientos(FilaAutonomica& f, const DeduccionesMurcia& a) {
+void nacimientosMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
     const Moneda hijos = f.importe(QStringLiteral("HijosNacidosEjerMurcia"));
     const Moneda orden = f.importe(QStringLiteral("OrdenHijosNacidosMurcia"));
     Moneda porHijo = a.nacimientoTercero;
@@ -91,14 +91,14 @@ void nacimientos(FilaAutonomica& f, const DeduccionesMurcia& a) {
     } else if (orden > 2) {
         f.sumarCompartido(2614, hijos);
     }
-    const QString t = titulares(f);
+    const QString t = titularesMurcia(f);
     if ((t == QLatin1String("DC") || t == QLatin1String("..")) && conyugeVivo(f.contribuyente()) && !f.esConjunta())
         porHijo = Moneda(porHijo.d() / 2);
     f.sumar(1824, Redondear2(porHijo * hijos));
     f.poner(2569, 1);
 }
 
-void alquiler(FilaAutonomica& f, const DeduccionesMurcia& a) {
+void alquilerMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
     const ContextoContribuyente& k = f.contribuyente();
     const bool numerosa = k.CategoriaFamiliaNumerosaCalculo > 0;
     const bool declaranteJoven = k.EdadDeclarante < a.edadJovenAlquiler;
@@ -125,21 +125,21 @@ void alquiler(FilaAutonomica& f, const DeduccionesMurcia& a) {
     } else {
         f.RegistrarArrendador(importe);
     }
-    const int clase = estadoEn(k, {"V", "S"}) || unTitular(titulares(f)) ? 1 : 2;
+    const int clase = estadoEn(k, {"V", "S"}) || unTitular(titularesMurcia(f)) ? 1 : 2;
     f.poner(f.c(2552) == 0 ? 2552 : 2562, clase);
 }
 
 void internet(FilaAutonomica& f, const DeduccionesMurcia& a) {
     f.sumarCompartido(3499, f.importe(QStringLiteral("InternetMurcia")));
     f.poner(3500, std::min(Redondear2(f.c(3499) * a.porcentajeInternet), f.compartido(a.maximaInternet)));
-    f.poner(3501, estadoEn(f.contribuyente(), {"V", "S", "D"}) || unTitular(titulares(f)) ? 1 : 2);
+    f.poner(3501, estadoEn(f.contribuyente(), {"V", "S", "D"}) || unTitular(titularesMurcia(f)) ? 1 : 2);
 }
 
 // The fields of a row of Autonomicas13, in this order.
 void filaMurcia(FilaAutonomica& f) {
     const DeduccionesMurcia& a = f.importes().murcia;
 
-    if (f.positivo(QStringLiteral("Vivienda1Murcia"))) viviendaJoven(f, a);
+    if (f.positivo(QStringLiteral("Vivienda1Murcia"))) viviendaJovenMurcia(f, a);
     f.sumarCompartido(1825, f.importe(QStringLiteral("DonativosBiosanitariosMurcia")));
     f.sumarCompartido(1496, f.importe(QStringLiteral("DonacionesMurcia")));
     if (f.positivo(QStringLiteral("RecursosRenovablesMurcia"))) renovables(f);
@@ -157,7 +157,7 @@ void filaMurcia(FilaAutonomica& f) {
     if (f.positivo(QStringLiteral("GastoLibrosMurcia"))) libros(f, a);
     if (f.positivo(QStringLiteral("HijosNacidosEjerMurcia")) &&
         (f.positivo(QStringLiteral("OrdenHijosNacidosMurcia")) || f.c(1469) > 0))
-        nacimientos(f, a);
+        nacimientosMurcia(f, a);
     if (f.positivo(QStringLiteral("ConciliacionMurcia")) &&
         !f.texto(QStringLiteral("CuentaCotizacionMurcia")).trimmed().isEmpty()) {
         f.sumarCompartido(2005, f.importe(QStringLiteral("ConciliacionMurcia")));
@@ -168,7 +168,7 @@ void filaMurcia(FilaAutonomica& f) {
         f.sumarCompartido(3488, f.importe(QStringLiteral("ConciliacionAscMurcia")));
         f.ponerContador(3489);
     }
-    if (f.positivo(QStringLiteral("ArrendamientoMurcia"))) alquiler(f, a);
+    if (f.positivo(QStringLiteral("ArrendamientoMurcia"))) alquilerMurcia(f, a);
     f.sumar(3208, f.importe(QStringLiteral("DiasTrabajadosMujerMurcia")));
     f.sumarCompartido(3291, f.importe(QStringLiteral("VivHabitualFNumerosaMurcia")));
     if (f.si(QStringLiteral("MonoparentalMurcia"))) f.poner(3492, 1);
@@ -190,7 +190,7 @@ void porHijo(Moneda hijos, double primero, Accion accion) {
     }
 }
 
-void nacimientosDelAno(LiquidacionAutonomica& l, const DeduccionesMurcia& a) {
+void nacimientosDelAnoMurcia(LiquidacionAutonomica& l, const DeduccionesMurcia& a) {
     auto c = [&](int n) -> Moneda& { return l.c(n); };
     const Moneda hijos = c(1467);
     const bool individualConConyuge = !l.esConjunta() && conyugeVivo(l.contribuyente());
@@ -248,7 +248,7 @@ void previoMurcia(LiquidacionAutonomica& l) {
     c(2666) = c(1825);
     c(1825) = Redondear2(c(1825) * a.porcentajeDonaciones);
 
-    if (c(1824) == 0 && c(1467) > 0) nacimientosDelAno(l, a);
+    if (c(1824) == 0 && c(1467) > 0) nacimientosDelAnoMurcia(l, a);
     if (!l.RentaPorDebajo(c(27) + c(246), a.rentaNacimientoIndividual, a.rentaNacimientoConjunta)) {
         c(1509) = Moneda();
         c(1824) = Moneda();

@@ -1,15 +1,15 @@
 #include "calc/regional/rioja/Rioja.h"
 
+#include "calc/regional/AutonomicasInt.h"
+
 #include <algorithm>
 
 namespace vex::calc::autonomicas {
 
 namespace {
 
-bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
-
 // The first letters of the two holders, "." for a blank one.
-QString titulares(const FilaAutonomica& f) {
+QString titularesRioja(const FilaAutonomica& f) {
     auto letra = [&](const char* columna) {
         const QString l = f.texto(QString::fromLatin1(columna)).trimmed().left(1);
         return l.isEmpty() ? QStringLiteral(".") : l;
@@ -43,7 +43,7 @@ Joven pruebaJoven(const FilaAutonomica& f, const DeduccionesRioja& a) {
 // (both holders, or a blank one). `mitad` tells whether it kept the half.
 Moneda ajustarMitadJoven(const FilaAutonomica& f, const DeduccionesRioja& a, Moneda paso, bool* mitad = nullptr) {
     const ContextoContribuyente& k = f.contribuyente();
-    const QString t = titulares(f);
+    const QString t = titularesRioja(f);
     if (mitad) *mitad = false;
     if (t == QLatin1String("D.")) return k.EdadDeclarante < a.edadJoven ? Moneda(2 * paso.d()) : Moneda();
     if (t == QLatin1String("C.")) return k.EdadConyuge < a.edadJoven ? Moneda(2 * paso.d()) : Moneda();
@@ -53,7 +53,7 @@ Moneda ajustarMitadJoven(const FilaAutonomica& f, const DeduccionesRioja& a, Mon
 
 Moneda mitadDe(Moneda importe) { return Redondear2(importe.d() / 2); }
 
-void nacimientos(FilaAutonomica& f, const DeduccionesRioja& a) {
+void nacimientosRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     const Moneda hijos = f.importe(QStringLiteral("HijosRioja"));
     const Moneda orden = f.importe(QStringLiteral("NumeroOrdenRioja"));
     Moneda porHijo = a.nacimientoTercero;
@@ -177,7 +177,7 @@ void gasto(FilaAutonomica& f, const DeduccionesRioja& a, bool suministros) {
         f.poner(suministros ? 1818 : 1817, f.importe(QStringLiteral("CodigoMunicipioRioja")));
 }
 
-void viviendaJoven(FilaAutonomica& f, const DeduccionesRioja& a) {
+void viviendaJovenRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     const Moneda importe = f.importe(QStringLiteral("ViviendaHabitualJovenesRioja"));
     f.sumarCompartido(2690, importe);
     switch (pruebaJoven(f, a)) {
@@ -195,7 +195,7 @@ void viviendaJoven(FilaAutonomica& f, const DeduccionesRioja& a) {
     }
 }
 
-void alquiler(FilaAutonomica& f, const DeduccionesRioja& a) {
+void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     const Moneda municipio = f.importe(QStringLiteral("CodigoMunicipioRioja"));
     const bool conMunicipio = municipio > 0;
     const double tipo = conMunicipio ? a.porcentajeAlquilerMunicipio : a.porcentajeAlquiler;
@@ -217,7 +217,7 @@ void bicicletas(FilaAutonomica& f, const DeduccionesRioja& a) {
     f.poner(2695, f.compartido(f.importe(QStringLiteral("BicicletasNormalesrRioja"))));
     f.poner(1543, Redondear2(f.c(2695) * a.porcentajeBicicletas));
     f.poner(2696, 1);
-    const QString t = titulares(f);
+    const QString t = titularesRioja(f);
     const bool unConyuge = (t.startsWith(QLatin1Char('D')) || t.startsWith(QLatin1Char('C'))) && t.endsWith(QLatin1Char('.'));
     Moneda tope = a.maximaBicicletas;
     if (f.esConjunta() && conyugeVivo(f.contribuyente()) && !unConyuge) tope = a.maximaBicicletasConjunta;
@@ -228,7 +228,7 @@ void mesesHijos(FilaAutonomica& f, const DeduccionesRioja& a) {
     const Moneda meses = f.importe(QStringLiteral("MesesHijos03AnosRioja"));
     f.poner(3253, f.importe(QStringLiteral("CodigoMunicipioRioja")));
     Moneda cuenta = meses;
-    if (conyugeVivo(f.contribuyente()) && deAmbosONadie(titulares(f))) {
+    if (conyugeVivo(f.contribuyente()) && deAmbosONadie(titularesRioja(f))) {
         if (f.estado().ClasesDeclaracion[f.slot()] == QLatin1String("S")) cuenta = Moneda(meses.d() / 2);
         f.poner(f.c(3254) == 0 ? 3254 : 3255, meses);
     } else {
@@ -267,7 +267,7 @@ void filaRioja(FilaAutonomica& f) {
     const DeduccionesRioja& a = f.importes().rioja;
 
     if (f.positivo(QStringLiteral("HijosRioja")) && (f.positivo(QStringLiteral("NumeroOrdenRioja")) || f.c(1469) > 0))
-        nacimientos(f, a);
+        nacimientosRioja(f, a);
     if (f.si(QStringLiteral("PartoMultipleRioja"))) f.poner(1506, 1);
     if (f.positivo(QStringLiteral("Vivienda1Rioja"))) adquisicionJoven(f, a);
     if (f.positivo(QStringLiteral("RehabilitacionRioja"))) rehabilitacion(f, a);
@@ -287,8 +287,8 @@ void filaRioja(FilaAutonomica& f) {
     if (f.positivo(QStringLiteral("DiasAcogimientoRioja"))) acogimiento(f, a);
     if (f.positivo(QStringLiteral("GastosInternetRioja"))) gasto(f, a, false);
     if (f.positivo(QStringLiteral("GastosSuministrosRioja"))) gasto(f, a, true);
-    if (f.positivo(QStringLiteral("ViviendaHabitualJovenesRioja"))) viviendaJoven(f, a);
-    if (f.positivo(QStringLiteral("AlquilerRioja"))) alquiler(f, a);
+    if (f.positivo(QStringLiteral("ViviendaHabitualJovenesRioja"))) viviendaJovenRioja(f, a);
+    if (f.positivo(QStringLiteral("AlquilerRioja"))) alquilerRioja(f, a);
     if (f.positivo(QStringLiteral("BicicletasNormalesrRioja"))) bicicletas(f, a);
     if (f.positivo(QStringLiteral("DonacionPHistoricoRioja"))) {
         f.sumarCompartido(3236, f.importe(QStringLiteral("DonacionPHistoricoRioja")));
@@ -324,7 +324,7 @@ Moneda guarderias(LiquidacionAutonomica& l, int cuenta, int primera, const std::
     return total;
 }
 
-void nacimientosDelAno(LiquidacionAutonomica& l, const DeduccionesRioja& a) {
+void nacimientosDelAnoRioja(LiquidacionAutonomica& l, const DeduccionesRioja& a) {
     auto c = [&](int n) -> Moneda& { return l.c(n); };
     const Moneda hijos = c(1467);
     // The youngest is the last of the children born in the year.
@@ -422,7 +422,7 @@ void previoRioja(LiquidacionAutonomica& l) {
     l.limitar(1449, a.maximaSegundaVivienda);
     if (c(1449) == 0) c(1714) = Moneda();
 
-    if (c(1298) == 0 && c(1467) > 0) nacimientosDelAno(l, a);
+    if (c(1298) == 0 && c(1467) > 0) nacimientosDelAnoRioja(l, a);
 
     l.limitar(1430, a.baseMaximaPequenosMunicipios);
     c(1430) = Redondear2(c(1430) * a.porcentajePequenosMunicipios);

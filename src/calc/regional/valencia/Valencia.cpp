@@ -2,6 +2,7 @@
 
 #include "calc/common/ErrorCalculo.h"
 #include "calc/common/Fila.h"
+#include "calc/regional/AutonomicasInt.h"
 
 #include <QDate>
 
@@ -13,8 +14,6 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-const QLatin1String kDeclarante("D");
-const QLatin1String kConyuge("C");
 const QLatin1String kIndividual("I");
 const QLatin1String kConjunta("C");
 // Markers the rows leave for the final stage: a row that claims no multiple
@@ -22,8 +21,6 @@ const QLatin1String kConjunta("C");
 constexpr int kMarcaSinParto = 9999;
 constexpr double kContribuyentesMaximo = 9.99;
 constexpr int kMarcaContribuyentes = 9999;
-// The age a spouse counts with when none is known or there is no living one.
-constexpr int kEdadSinConyuge = 88;
 
 const QString kFechaPrestamo = QStringLiteral("FechaPrestamoValencia");
 
@@ -502,8 +499,6 @@ void filaValencia(FilaAutonomica2& f) {
 // ---------------------------------------------------------------------------
 // Preliminary step and final stage.
 
-Moneda minimo(Moneda a, Moneda b) { return std::min(a, b); }
-
 // An income factor: 1 below `desde`, tapered over `tramo` from a cent below
 // it, 0 from `hasta`. A slot that is neither individual nor joint gets 0.
 double factorRenta(const LiquidacionAutonomica& l, Moneda renta, const DeduccionesValencia::Renta& hasta,
@@ -698,7 +693,7 @@ struct Factores {
 
 // The quota left for an item: box 48 less what the state and the earlier
 // regional items took, 0 when negative.
-Moneda cuotaRestante(LiquidacionAutonomica& l, std::initializer_list<int> ademas = {}) {
+Moneda cuotaRestanteValencia(LiquidacionAutonomica& l, std::initializer_list<int> ademas = {}) {
     static const int kTomadas[] = {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1453, 1510, 1511, 1441, 1608, 751,
                                    1454, 1417, 734,  1455, 1147, 1456, 1294, 1138, 1457, 1458, 1238, 1239, 1531,
                                    1742, 659,  1567, 1547, 1568, 1607, 1875, 3028, 3209, 3210, 3300, 3302};
@@ -1069,7 +1064,7 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
         Moneda hogar = conjunta ? c(190) : r1.BaseImponibleDeclaracion() + r2.BaseImponibleDeclaracion();
         if (c(1742) == 0.5) hogar = v.rentaReducidaSinHijos;
         if (c(1092) > 1 && hogar < v.rentaReducida) {
-            c(1742) = Redondear2(cuotaRestante(l) * v.porcentajeRentaReducida);
+            c(1742) = Redondear2(cuotaRestanteValencia(l) * v.porcentajeRentaReducida);
             c(3038) = 1;
         } else {
             c(1742) = Moneda();
@@ -1078,7 +1073,7 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
 
     // Renewable installations of 2023 and 2024, limited by the quota.
     if (c(2974) > 0 || c(2980) > 0) {
-        Moneda r = cuotaRestante(l);
+        Moneda r = cuotaRestanteValencia(l);
         l.limitar(2980, v.maximaRenovables2023);
         if (r < c(2980)) {
             c(3039) = c(2980) - r;
@@ -1110,7 +1105,7 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
         c(3526) = c(3522);
         const double titulares = c(3523) > 0 ? c(3523).d() : 1;
         l.limitar(3522, Redondear2(f * (v.maximaDANA.d() / titulares)));
-        const Moneda q = cuotaRestante(l, {2973});
+        const Moneda q = cuotaRestanteValencia(l, {2973});
         if (q < c(3522)) {
             c(3524) = q;
             c(3525) = c(3522) - q;

@@ -1,0 +1,35 @@
+// Small helpers and constants shared by the regional sources.
+#pragma once
+
+#include "base/Moneda.h"
+#include "calc/common/EstadoCalculo.h"
+
+#include <QLatin1String>
+#include <QString>
+
+#include <algorithm>
+
+namespace vex::calc::autonomicas {
+
+// The holder letters of the declarant and the spouse.
+inline const QLatin1String kDeclarante("D");
+inline const QLatin1String kConyuge("C");
+
+// A ticked yes/no column.
+inline const QString kSi = QStringLiteral("Sí");
+
+// The stand-in age of a spouse whose age is not known (in some rules, also
+// of one who is not living).
+inline constexpr int kEdadSinConyuge = 88;
+
+// A column name written in the source (UTF-8).
+inline QString q(const char* s) { return QString::fromUtf8(s); }
+
+// A holder pair or a code without its points ("D." gives "D").
+inline QString sinPuntos(QString texto) { return texto.remove(QLatin1Char('.')); }
+
+inline bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
+
+inline Moneda minimo(Moneda a, Moneda b) { return std::min(a, b); }
+
+}  // namespace vex::calc::autonomicas
