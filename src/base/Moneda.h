@@ -94,4 +94,9 @@ inline Moneda Redondear2(Moneda valor) { return Redondear2(valor.d()); }
 Moneda Truncar2(double valor);
 inline Moneda Truncar2(Moneda valor) { return Truncar2(valor.d()); }
 
+// The smaller of two amounts, and an amount whose negative value counts as 0:
+// the two limits every stage of the calculation applies.
+inline Moneda minimo(Moneda a, Moneda b) { return a < b ? a : b; }
+inline Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
+
 }  // namespace vex

@@ -8,8 +8,6 @@ namespace vex::calc {
 
 namespace {
 
-Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
-
 // An amount of the row: a text that is not a Spanish amount stops the code.
 Moneda importeTrabajo(const Fila& fila, const QString& columna) {
     return ImporteFila(fila, QStringLiteral("Rendimientos Trabajo"), columna);

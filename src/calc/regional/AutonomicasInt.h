@@ -7,8 +7,6 @@
 #include <QLatin1String>
 #include <QString>
 
-#include <algorithm>
-
 namespace vex::calc::autonomicas {
 
 // The holder letters of the declarant and the spouse.
@@ -29,7 +27,5 @@ inline QString q(const char* s) { return QString::fromUtf8(s); }
 inline QString sinPuntos(QString texto) { return texto.remove(QLatin1Char('.')); }
 
 inline bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
-
-inline Moneda minimo(Moneda a, Moneda b) { return std::min(a, b); }
 
 }  // namespace vex::calc::autonomicas

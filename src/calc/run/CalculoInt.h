@@ -14,8 +14,6 @@ inline const QString kAsterisco = QStringLiteral("*");
 // A ticked yes/no column.
 inline const QString kSi = QStringLiteral("Sí");
 
-inline Moneda minimo(Moneda a, Moneda b) { return a < b ? a : b; }
-inline Moneda noNegativo(Moneda a) { return a < 0 ? Moneda() : a; }
 // A box holding a whole number (a sheet, a line) as an int.
 inline int entero(Moneda m) { return static_cast<int>(std::llround(m.d())); }
 
