@@ -18,14 +18,13 @@
 #include "platform/Procesos.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
+#include "app/MensajesInt.h"
 
 #include <QFileInfo>
 
 namespace vex {
 
 namespace {
-
-const QString kInformacion = QStringLiteral("Información");
 
 // Repairs or folder changes that keep failing end the start-up in the end.
 constexpr int kMaxIntentosApertura = 20;

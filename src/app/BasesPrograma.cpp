@@ -9,6 +9,7 @@
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
+#include "app/MensajesInt.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +24,6 @@
 namespace vex {
 
 namespace {
-
-const QString kModulo = QStringLiteral("Rutinas Generales");
-const QString kInformacion = QStringLiteral("Información");
 
 // A damaged temporary database is made anew; a file that is damaged again
 // right after being made points to a problem of the folder, not of the file.
@@ -80,12 +78,12 @@ bool CrearPathDatos(const QString& carpetaDada) {
     if (!QFileInfo(carpeta).isDir() && !CrearDirectorio(carpeta)) return false;
     QString error;
     if (!plantillas::copiarPlantillas(carpeta, carpetaEjercicio(), nullptr, &error)) {
-        ReportarError(kModulo, QStringLiteral("CrearPathDatos%()"), carpeta, 0, error);
+        ReportarError(kModuloGeneral, QStringLiteral("CrearPathDatos%()"), carpeta, 0, error);
         return false;
     }
     if (!GrabarIni(QLatin1String(ini::SeccionGeneral), QLatin1String(ini::ClavePathDatos), carpeta)) {
         // The folder is ready; only the next start would not find it again.
-        ReportarError(kModulo, QStringLiteral("CrearPathDatos%()"), rutas::ficheroIniGeneral(), 0,
+        ReportarError(kModuloGeneral, QStringLiteral("CrearPathDatos%()"), rutas::ficheroIniGeneral(), 0,
                       QStringLiteral("No se ha podido grabar el fichero de configuración."));
     }
     EstablecerPathDatos(carpeta);
@@ -101,22 +99,22 @@ int AbrirBDs() {
     const QString legal = carpetaEjercicio() + QLatin1String(FicheroBDLegal);
     // Opening alone reads nothing: asking for the tables makes a damaged or
     // foreign file show itself here and not in the first screen that uses it.
-    if (!conReintento(kModulo, titulo, general, [&] {
+    if (!conReintento(kModuloGeneral, titulo, general, [&] {
             c.general.abrir(general, db::Modo::Compartida);
             c.general.tablas();
         }, &respuesta))
         return respuesta;
-    if (!conReintento(kModulo, titulo, aplicacion, [&] {
+    if (!conReintento(kModuloGeneral, titulo, aplicacion, [&] {
             c.aplicacion.abrir(aplicacion, db::Modo::Compartida);
             c.aplicacion.tablas();
         }, &respuesta))
         return respuesta;
-    if (!conReintento(kModulo, titulo, legal, [&] {
+    if (!conReintento(kModuloGeneral, titulo, legal, [&] {
             c.legal.abrir(legal, db::Modo::SoloLectura);
             c.legal.tablas();
         }, &respuesta))
         return respuesta;
-    if (!conReintento(kModulo, titulo, QStringLiteral("Contribuyentes"), [&] {
+    if (!conReintento(kModuloGeneral, titulo, QStringLiteral("Contribuyentes"), [&] {
             c.contribuyentes = db::Recordset::abrirTabla(c.general, QStringLiteral("Contribuyentes"),
                                                          QStringLiteral("Principal"));
         }, &respuesta))
@@ -170,7 +168,7 @@ bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd) {
                 borrarBD(fichero);
                 continue;
             }
-            const int r = ReportarError(kModulo, QStringLiteral("AbrirBDTemp%()"), fichero, e);
+            const int r = ReportarError(kModuloGeneral, QStringLiteral("AbrirBDTemp%()"), fichero, e);
             if (r == respuesta_error::Reintentar && ++reintentos < respuesta_error::MaxReintentos) continue;
             if (r == respuesta_error::Cancelar || r == respuesta_error::Reintentar) {
                 mensajes().mensaje(QStringLiteral("Por algún motivo el archivo ") + fichero +

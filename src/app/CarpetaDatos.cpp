@@ -7,12 +7,11 @@
 #include "app/Reformatear.h"
 #include "platform/Dialogos.h"
 #include "platform/ServicioMensajes.h"
+#include "app/MensajesInt.h"
 
 namespace vex {
 
 namespace {
-
-const QString kInformacion = QStringLiteral("Información");
 
 // The data folder a user picks when the change-of-folder dialog is not there.
 bool elegirOtraCarpetaDatos() {

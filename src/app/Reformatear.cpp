@@ -4,12 +4,11 @@
 #include "app/BasesPrograma.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
+#include "app/MensajesInt.h"
 
 namespace vex {
 
 namespace {
-
-const QString kModulo = QStringLiteral("Rutinas Generales");
 
 struct Grupo {
     const char* tabla;
@@ -80,14 +79,14 @@ QString TipoCampoSQL(int tipo, int atributos) {
 }
 
 bool AnadirUnCampo(db::BaseDatos& bd, const QString& tabla, const QString& campo, int tipo, int tamano) {
-    return conReintento(kModulo, QStringLiteral("AñadirUnCampo()"), campo, [&] {
+    return conReintento(kModuloGeneral, QStringLiteral("AñadirUnCampo()"), campo, [&] {
         if (bd.existeColumna(tabla, campo)) return;
         bd.agregarColumna(tabla, columnaDe({campo, tipo, tamano}));
     });
 }
 
 bool IniCamposFichero(db::BaseDatos& bd, const QString& tabla) {
-    return conReintento(kModulo, QStringLiteral("IniCamposFichero%()"), tabla, [&] {
+    return conReintento(kModuloGeneral, QStringLiteral("IniCamposFichero%()"), tabla, [&] {
         bd.iniciarTransaccion();
         try {
             db::Recordset rs = db::Recordset::abrirTabla(bd, tabla);
@@ -120,7 +119,7 @@ bool ReformatearDbApl(db::BaseDatos& bd) {
 bool CampoAnadir(db::BaseDatos& bd, const QString& tabla, const std::vector<FilaCampo>& campos) {
     for (const FilaCampo& f : campos) {
         if (f.nombre.isEmpty()) continue;
-        const bool ok = conReintento(kModulo, QStringLiteral("CampoAñadir()"), f.nombre + QStringLiteral("  en  ") + tabla,
+        const bool ok = conReintento(kModuloGeneral, QStringLiteral("CampoAñadir()"), f.nombre + QStringLiteral("  en  ") + tabla,
                                      [&] {
                                          if (bd.existeColumna(tabla, f.nombre)) return;
                                          const db::ColumnaInfo c = columnaDe(f);
@@ -138,7 +137,7 @@ bool CampoAnadir(db::BaseDatos& bd, const QString& tabla, const std::vector<Fila
 bool CampoEliminar(db::BaseDatos& bd, const QString& tabla, const QStringList& campos) {
     for (const QString& campo : campos) {
         if (campo.isEmpty()) continue;
-        const bool ok = conReintento(kModulo, QStringLiteral("CampoEliminar()"), campo + QStringLiteral("  de  ") + tabla,
+        const bool ok = conReintento(kModuloGeneral, QStringLiteral("CampoEliminar()"), campo + QStringLiteral("  de  ") + tabla,
                                      [&] {
                                          if (!bd.existeColumna(tabla, campo)) return;
                                          bd.ejecutar(QStringLiteral("ALTER TABLE ") + db::BaseDatos::citar(tabla) +
@@ -153,7 +152,7 @@ bool CampoRenombrar(db::BaseDatos& bd, const QString& tabla, const std::vector<s
     for (const auto& [viejo, nuevo] : campos) {
         if (viejo.isEmpty() || nuevo.isEmpty()) continue;
         // One statement: the column is renamed with its values or not at all.
-        const bool ok = conReintento(kModulo, QStringLiteral("CampoRenombrar()"), tabla, [&] {
+        const bool ok = conReintento(kModuloGeneral, QStringLiteral("CampoRenombrar()"), tabla, [&] {
             if (!bd.existeColumna(tabla, viejo) || bd.existeColumna(tabla, nuevo)) return;
             bd.renombrarColumna(tabla, viejo, nuevo);
         });
@@ -167,7 +166,7 @@ bool CampoCambiarTipo(db::BaseDatos& bd, const QString& tabla, const std::vector
         if (f.nombre.isEmpty()) continue;
         // The table is rebuilt in one transaction: a value that does not fit
         // the new type undoes the whole change of this column.
-        const bool ok = conReintento(kModulo, QStringLiteral("CampoCambiarTipo()"), f.nombre + QStringLiteral("  de  ") + tabla,
+        const bool ok = conReintento(kModuloGeneral, QStringLiteral("CampoCambiarTipo()"), f.nombre + QStringLiteral("  de  ") + tabla,
                                      [&] {
                                          db::ColumnaInfo c = columnaDe(f);
                                          if (c.tipo.isEmpty() || c.tipo == QLatin1String("COUNTER"))

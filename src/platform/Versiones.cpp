@@ -1,16 +1,13 @@
 #include "platform/Versiones.h"
 
 #include "platform/ServicioMensajes.h"
+#include "platform/VersionProgramaGenerada.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
 
 #include <cstring>
-
-#ifndef VEX_VERSION_PROGRAMA
-#define VEX_VERSION_PROGRAMA "0.0.0"
-#endif
 
 namespace vex {
 

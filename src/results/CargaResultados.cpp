@@ -15,7 +15,7 @@ namespace {
 
 const QString kModulo = QStringLiteral("Precalculo");
 const QString kCarga = QStringLiteral("Presentacion Calculos ");
-const QString kAnterior = QStringLiteral("Cargar cálculos del ejercicio anterior");
+const QString kCargaAnterior = QStringLiteral("Cargar cálculos del ejercicio anterior");
 
 [[noreturn]] void fallo(const QString& motivo) { throw std::runtime_error(motivo.toStdString()); }
 
@@ -180,7 +180,7 @@ private:
 
     // Last year's return of the same person, when it has a calculation.
     void cargarAnterior(const QString& persona, DeclaracionMostrada& d) {
-        conReintento(kModulo, kAnterior, QString(), [&] {
+        conReintento(kModulo, kCargaAnterior, QString(), [&] {
             db::Recordset rs = db::abrirDynaset(*anterior_,
                                                 QStringLiteral("SELECT \"Persona\", \"Cantidad\" FROM \"Resultados\" "
                                                                "WHERE \"ClaveRenta\" = ? ORDER BY \"Persona\""),

@@ -2,6 +2,7 @@
 
 #include "app/Instalacion.h"
 #include "app/Arranque.h"
+#include "app/ui/VentanasInt.h"
 #include "base/Colores.h"
 #include "db/ReportarError.h"
 #include "platform/Versiones.h"
@@ -17,12 +18,6 @@
 #include <QtGlobal>
 
 namespace vex {
-
-namespace {
-
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
-
-}  // namespace
 
 QString AcercaDe::TextoInformacionSistema() {
     QStringList l;

@@ -4,6 +4,7 @@
 #include "app/Opciones.h"
 #include "app/CarpetaDatos.h"
 #include "app/Arranque.h"
+#include "app/ui/VentanasInt.h"
 #include "platform/Programa.h"
 #include "app/CarpetasPrograma.h"
 #include "app/BasesPrograma.h"
@@ -92,8 +93,6 @@ const char* const kTitulos[] = {"Datos generales", "Accesos a la A.E.A.T.", "Lis
 
 // Options that first check that there is at least one taxpayer.
 const std::set<int> kNecesitanContribuyente = {1, 3, 5, 7, 9, 10, 11, 12, 13, 16, 17, 18, 24};
-
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
 
 // The hourglass while an option runs; the normal pointer again before any
 // message box and when it returns.

@@ -2,6 +2,7 @@
 
 #include "base/Colores.h"
 #include "app/ui/EtiquetaPulsableInt.h"
+#include "app/ui/VentanasInt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,8 +12,6 @@
 namespace vex {
 
 namespace {
-
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
 
 // A swatch: the scheme's band colours one under the other.
 QString estiloMuestra(int esquema, bool marcada) {

@@ -1,6 +1,7 @@
 #include "app/ui/VentanasBusquedaValor.h"
 
 #include "app/BuscarValor.h"
+#include "app/ui/VentanasInt.h"
 #include "base/Colores.h"
 #include "platform/Escritorio.h"
 #include "platform/ServicioMensajes.h"
@@ -19,7 +20,6 @@
 namespace vex {
 
 namespace {
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
 QPushButton* boton(const QString& texto, const char* nombre, QWidget* padre) {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));

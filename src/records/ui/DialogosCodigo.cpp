@@ -5,6 +5,7 @@
 #include "db/BaseDatos.h"
 #include "platform/ServicioMensajes.h"
 #include "records/DialogosCodigo.h"
+#include "records/ui/VentanasInt.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,7 +24,6 @@
 namespace vex {
 
 namespace {
-bool esIntro(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 bool sinModificadores(const QKeyEvent* e) {
     return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
 }

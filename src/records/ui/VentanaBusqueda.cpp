@@ -3,6 +3,7 @@
 #include "base/Colores.h"
 #include "db/BaseDatos.h"
 #include "platform/Escritorio.h"
+#include "records/ui/VentanasInt.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -22,7 +23,6 @@ namespace vex {
 namespace {
 constexpr int kTwipsPorPixel = 15;
 int px(int twips) { return (twips + kTwipsPorPixel / 2) / kTwipsPorPixel; }
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
 const QString kPrompt = QStringLiteral("(escriba aquí el valor que desea buscar)");
 const QString kPista = QStringLiteral(" Seleccione con el ratón la cabecera de una columna para ordenarla.");
 }  // namespace

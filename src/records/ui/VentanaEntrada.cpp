@@ -43,7 +43,7 @@ constexpr int kAnchoMaxEtiqueta = 230;
 // margins and the scroll bar.
 constexpr int kAnchoMaxGrupo = 1300;
 
-QPushButton* boton(const QString& texto, QWidget* padre) {
+QPushButton* botonSinFoco(const QString& texto, QWidget* padre) {
     auto* b = new QPushButton(texto, padre);
     // Enter belongs to the fields (it moves on), never to a button.
     b->setAutoDefault(false);
@@ -156,7 +156,7 @@ VentanaEntrada::VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, con
     auto* filaBotones = new QHBoxLayout;
     filaBotones->setSpacing(4);
     for (int m = 0; m < 5; ++m) {
-        movimientos_[m] = boton(QString::fromLatin1(kMovimientos[m]), this);
+        movimientos_[m] = botonSinFoco(QString::fromLatin1(kMovimientos[m]), this);
         movimientos_[m]->setObjectName(QStringLiteral("LbMov%1").arg(m));
         connect(movimientos_[m], &QPushButton::clicked, this, [this, m] { mover(m); });
         filaBotones->addWidget(movimientos_[m]);
@@ -165,7 +165,7 @@ VentanaEntrada::VentanaEntrada(ModeloPantalla& modelo, CicloRegistro& ciclo, con
     const int numOperaciones = contribuyente_ ? 9 : 7;
     for (int o = 0; o < numOperaciones; ++o) {
         const char* texto = contribuyente_ ? kOperacionesContribuyente[o] : kOperaciones[o];
-        auto* b = boton(QString::fromUtf8(texto), this);
+        auto* b = botonSinFoco(QString::fromUtf8(texto), this);
         b->setObjectName(QStringLiteral("LbOp%1").arg(o));
         connect(b, &QPushButton::clicked, this, [this, o] { operacion(o); });
         operaciones_.push_back(b);

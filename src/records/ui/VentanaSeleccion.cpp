@@ -2,6 +2,7 @@
 
 #include "base/Colores.h"
 #include "platform/ServicioMensajes.h"
+#include "records/ui/VentanasInt.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,11 +14,6 @@
 #include <QVBoxLayout>
 
 namespace vex {
-
-namespace {
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
-bool esIntro(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-}  // namespace
 
 VentanaSeleccion::VentanaSeleccion(ListaSeleccion lista, QString tag, const QString& textoPaso, QWidget* padre)
     : QDialog(padre), datos_(std::move(lista)), tag_(std::move(tag)) {

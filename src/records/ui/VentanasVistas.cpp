@@ -5,6 +5,7 @@
 #include "platform/ServicioMensajes.h"
 #include "records/CicloRegistro.h"
 #include "records/Marco.h"
+#include "records/ui/VentanasInt.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -25,7 +26,6 @@
 namespace vex {
 
 namespace {
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
 constexpr int kAnchoCuenta = 26;  // px of every count column
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "base/Colores.h"
 #include "results/HojasResultados.h"
+#include "results/ui/VentanasInt.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -22,9 +23,7 @@ constexpr int kUltimaIzquierda = 4;  // left amounts end here (2 to 4)
 constexpr int kHueco = 5;
 constexpr int kTituloDerecha = 6;
 constexpr int kImporteDerecha = 7;
-constexpr int kAnchoCelda = 87;       // 1305 twips
-
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
+constexpr int kAnchoCeldaHoja = 87;       // 1305 twips
 
 }  // namespace
 
@@ -77,7 +76,7 @@ HojaResultados::HojaResultados(const std::vector<resultados::SeccionHoja>& secci
                     g->addWidget(cel, fila, col);
                 } else {
                     // A narrow cell between its words ("al" ... "%").
-                    cel->setFixedWidth(kAnchoCelda / 2);
+                    cel->setFixedWidth(kAnchoCeldaHoja / 2);
                     auto* caja = new QWidget(this);
                     auto* h = new QHBoxLayout(caja);
                     h->setContentsMargins(0, 0, 0, 0);
@@ -159,7 +158,7 @@ QLabel* HojaResultados::nuevaCelda(int valor, const QString& prefijo, bool ocult
     l->setObjectName(prefijo + QString::number(valor));
     l->setProperty("celda", true);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFixedWidth(kAnchoCelda);
+    l->setFixedWidth(kAnchoCeldaHoja);
     QFont f = l->font();
     f.setPointSizeF(9);
     l->setFont(f);

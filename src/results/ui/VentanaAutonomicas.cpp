@@ -3,6 +3,7 @@
 #include "base/Colores.h"
 #include "results/CargaResultados.h"
 #include "results/HojasResultados.h"
+#include "results/ui/VentanasInt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,13 +19,11 @@ namespace vex {
 
 namespace {
 
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
-
-QString conPuntos(const QString& t) {
+QString conPuntosAutonomicas(const QString& t) {
     return t + QLatin1Char(' ') + QString(std::max(3, 110 - static_cast<int>(t.size())), QLatin1Char('.'));
 }
 
-constexpr int kAnchoCelda = 106;  // 1590 twips
+constexpr int kAnchoCeldaAutonomicas = 106;  // 1590 twips
 
 // Above this heading stand the amounts of Asturias' protected housing left
 // for the coming years.
@@ -71,13 +70,14 @@ VentanaAutonomicas::VentanaAutonomicas(int pagina, const resultados::Declaracion
             sub->setFont(f);
             g->addWidget(sub, fila++, 0, 1, 3);
         }
-        auto* cap = new QLabel(l.interior ? QStringLiteral("      ") + l.titulo : conPuntos(l.titulo), pagina_);
+        auto* cap =
+            new QLabel(l.interior ? QStringLiteral("      ") + l.titulo : conPuntosAutonomicas(l.titulo), pagina_);
         cap->setObjectName(QStringLiteral("Lb"));
         g->addWidget(cap, fila, 0);
         auto* cel = new QLabel(pagina_);
         cel->setObjectName(QStringLiteral("Cmp%1").arg(l.valor));
         cel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        cel->setFixedWidth(kAnchoCelda);
+        cel->setFixedWidth(kAnchoCeldaAutonomicas);
         cel->setAutoFillBackground(true);
         cel->setStyleSheet(
             QStringLiteral("color: %1; background: %2; padding: 0px 3px;").arg(css(c.negro), css(c.color[4])));

@@ -8,6 +8,7 @@
 #include "results/ui/HojaResultadosInt.h"
 #include "results/ui/VentanaAutonomicas.h"
 #include "results/ui/VentanaResumen.h"
+#include "results/ui/VentanasInt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,10 +41,10 @@ namespace {
 const QString kEjercicio = QStringLiteral("2024");
 const QString kEjercicioAnterior = QStringLiteral("2023");
 
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
-
 // "Trabajo ........": the caption and a leader of periods to a fixed length.
-QString conPuntos(const QString& t) { return t + QLatin1Char(' ') + QString(std::max(3, 48 - static_cast<int>(t.size())), QLatin1Char('.')); }
+QString conPuntosComparacion(const QString& t) {
+    return t + QLatin1Char(' ') + QString(std::max(3, 48 - static_cast<int>(t.size())), QLatin1Char('.'));
+}
 
 // A click on a tab label shows that tab.
 class EtiquetaPestana : public QLabel {
@@ -208,7 +209,8 @@ void VentanaResultados::construir() {
         const auto& filas = resultados::FilasComparacion();
         for (int k = 0; k < resultados::NumeroFilasComparacion; ++k) {
             const resultados::FilaComparacion& f = filas[static_cast<std::size_t>(k)];
-            auto* cap = new QLabel(f.negrita ? QStringLiteral("          ") + f.titulo : conPuntos(f.titulo), comparacion_);
+            auto* cap = new QLabel(
+                f.negrita ? QStringLiteral("          ") + f.titulo : conPuntosComparacion(f.titulo), comparacion_);
             cap->setObjectName(QStringLiteral("LbCom%1").arg(k));
             QFont fc = cap->font();
             fc.setBold(f.negrita);

@@ -3,6 +3,7 @@
 #include "base/Colores.h"
 #include "results/HojasResultados.h"
 #include "results/ResumenTributacion.h"
+#include "results/ui/VentanasInt.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -18,10 +19,8 @@ namespace vex {
 
 namespace {
 
-QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
-
 constexpr int kResultado = 16;
-constexpr int kAnchoCelda = 93;  // 1395 twips
+constexpr int kAnchoCeldaResumen = 93;  // 1395 twips
 
 }  // namespace
 
@@ -71,7 +70,7 @@ VentanaResumen::VentanaResumen(const QString& texto, resultados::ContribuyenteRe
             auto* l = new QLabel(marco);
             l->setObjectName(QStringLiteral("LbImp%1").arg(indice));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            l->setFixedWidth(kAnchoCelda);
+            l->setFixedWidth(kAnchoCeldaResumen);
             l->setAutoFillBackground(true);
             QFont f = l->font();
             f.setBold(i == 5 || i == kResultado);
