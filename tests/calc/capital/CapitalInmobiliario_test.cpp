@@ -26,8 +26,8 @@ protected:
     }
 };
 
-const QString kSi = QStringLiteral("Sí");
-const QString kNo = QStringLiteral("No");
+using prueba::kSi;
+using prueba::kNo;
 
 }  // namespace
 

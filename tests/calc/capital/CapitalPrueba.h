@@ -15,6 +15,10 @@ namespace vex::calc::prueba {
 
 using Columna = std::pair<const char*, QVariant>;
 
+// Values of the yes/no columns, as the entry screens store them.
+inline const QString kSi = QStringLiteral("Sí");
+inline const QString kNo = QStringLiteral("No");
+
 inline QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
 
 inline Fila fila(std::initializer_list<Columna> columnas) {

@@ -22,10 +22,10 @@ namespace {
 
 using Columnas = std::vector<prueba::Columna>;
 
-const QString kSi = QStringLiteral("Sí");
+using prueba::kSi;
 
 // A row of class `clase` with Contador `contador` and the given columns.
-Fila fila(const char* clase, qlonglong contador, const Columnas& columnas) {
+Fila filaDeduccion(const char* clase, qlonglong contador, const Columnas& columnas) {
     Fila f = prueba::fila({{"Contador", QVariant(contador)}, {"ClaseDeduccion", QString::fromUtf8(clase)},
                            {"Perceptor1", QStringLiteral("D-Declarante")}, {"Perceptor2", QStringLiteral(".")}});
     for (const prueba::Columna& c : columnas) {
@@ -68,18 +68,18 @@ protected:
 // The prologue: 1801 before the emptiness test, 1494 set, a row without
 // class passing the prologue only.
 TEST_F(FilaDeduccionCuota, PrologoSinImportesYSinClase) {
-    aplicar(fila("A-Bienes Int. Cultural", 7, {{"ParadoCatalunya", kSi}}));
+    aplicar(filaDeduccion("A-Bienes Int. Cultural", 7, {{"ParadoCatalunya", kSi}}));
     EXPECT_EQ(escritas(), std::set<int>{1801});
 
     e.Casillas.limpiar(0, 0, e.Casillas.casillas() - 1);
-    aplicar(fila(".", 7, {{"ImporteGasto", 1000}, {"EjercicioViviendaMurcia", 2020}}));
+    aplicar(filaDeduccion(".", 7, {{"ImporteGasto", 1000}, {"EjercicioViviendaMurcia", 2020}}));
     EXPECT_EQ(escritas(), std::set<int>{1494});
     EXPECT_EQ(c(1494), 2020);
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Deducciones Cuota, registro 7"))) << e.AvisoCalculo.toStdString();
 
     // Amounts that cancel out are still amounts: the row is applied.
     e.Casillas.limpiar(0, 0, e.Casillas.casillas() - 1);
-    aplicar(fila("A-Bienes Int. Cultural", 8, {{"ImporteGasto", 100}, {"Capital", -100}}));
+    aplicar(filaDeduccion("A-Bienes Int. Cultural", 8, {{"ImporteGasto", 100}, {"Capital", -100}}));
     EXPECT_EQ(escritas(), std::set<int>{834});
     EXPECT_EQ(c(834), 100);
 }
@@ -106,7 +106,7 @@ TEST_F(FilaDeduccionCuota, ClasesDeUnaCasilla) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         SetUp();
-        aplicar(fila(k.clase, 7, {{"ImporteGasto", 1000}, {"PorcentajeParticipacion", k.porcentaje}}), 0, k.coeficiente);
+        aplicar(filaDeduccion(k.clase, 7, {{"ImporteGasto", 1000}, {"PorcentajeParticipacion", k.porcentaje}}), 0, k.coeficiente);
         EXPECT_EQ(escritas(), std::set<int>{k.casilla});
         EXPECT_EQ(c(k.casilla), Moneda(k.importe));
     }
@@ -115,22 +115,22 @@ TEST_F(FilaDeduccionCuota, ClasesDeUnaCasilla) {
 // H keeps the first row's counter in 1247; I's rate is the last row's;
 // Y fills the first group with its first row, the second with the latest.
 TEST_F(FilaDeduccionCuota, ClasesHIY) {
-    aplicar(fila("H-Empresas de nueva/reciente creación", 11, {{"ImporteGasto", 100}}));
-    aplicar(fila("H-Empresas de nueva/reciente creación", 12, {{"ImporteGasto", 200}}));
+    aplicar(filaDeduccion("H-Empresas de nueva/reciente creación", 11, {{"ImporteGasto", 100}}));
+    aplicar(filaDeduccion("H-Empresas de nueva/reciente creación", 12, {{"ImporteGasto", 200}}));
     EXPECT_EQ(c(1247), 11);
     EXPECT_EQ(c(1248), 12);
     EXPECT_EQ(c(105), 300);
 
-    aplicar(fila("I-Venta de bienes corporales Illes Balears", 13, {{"ImporteGasto", 100}, {"IncrePlantillaBaleares", kSi}}));
+    aplicar(filaDeduccion("I-Venta de bienes corporales Illes Balears", 13, {{"ImporteGasto", 100}, {"IncrePlantillaBaleares", kSi}}));
     EXPECT_EQ(c(3337), Moneda(0.25));
-    aplicar(fila("I-Venta de bienes corporales Illes Balears", 14, {{"ImporteGasto", 200}, {"IncrePlantillaBaleares", "No"}}));
+    aplicar(filaDeduccion("I-Venta de bienes corporales Illes Balears", 14, {{"ImporteGasto", 200}, {"IncrePlantillaBaleares", "No"}}));
     EXPECT_EQ(c(3336), 300);
     EXPECT_EQ(c(3337), Moneda(0.1));
 
-    aplicar(fila("Y-Alquiler vivienda habitual", 21, {{"ImporteGasto", 1000}}));
-    aplicar(fila("Y-Alquiler vivienda habitual", 22, {{"ImporteGasto", 400}}));
-    aplicar(fila("Y-Alquiler vivienda habitual", 23, {{"ImporteGasto", 600}}));
-    aplicar(fila("Y-Alquiler vivienda habitual", 24, {{"ImporteGasto", -50}}));  // writes nothing
+    aplicar(filaDeduccion("Y-Alquiler vivienda habitual", 21, {{"ImporteGasto", 1000}}));
+    aplicar(filaDeduccion("Y-Alquiler vivienda habitual", 22, {{"ImporteGasto", 400}}));
+    aplicar(filaDeduccion("Y-Alquiler vivienda habitual", 23, {{"ImporteGasto", 600}}));
+    aplicar(filaDeduccion("Y-Alquiler vivienda habitual", 24, {{"ImporteGasto", -50}}));  // writes nothing
     const struct {
         int casilla;
         double importe;
@@ -143,7 +143,7 @@ TEST_F(FilaDeduccionCuota, ClasesHIY) {
 // not empty (every amount column counts) and gives box 1910.
 TEST_F(FilaDeduccionCuota, ResidentesUnionEuropea) {
     conjunta();
-    const Fila x = fila("X-Deducción residentes en la Unión Europea", 7,
+    const Fila x = filaDeduccion("X-Deducción residentes en la Unión Europea", 7,
                         {{"CuotaIRNRRestoMiembros", 300}, {"DedParteAutonomica", 200}});
     aplicar(x, 0);
     EXPECT_TRUE(escritas(0).empty());
@@ -151,7 +151,7 @@ TEST_F(FilaDeduccionCuota, ResidentesUnionEuropea) {
     EXPECT_EQ(escritas(1), std::set<int>{1910});
     EXPECT_EQ(c(1910, 1), 150);
 
-    aplicar(fila("X-Deducción residentes en la Unión Europea", 8,
+    aplicar(filaDeduccion("X-Deducción residentes en la Unión Europea", 8,
                  {{"CuotaLiquidaUnidadFamiliar", 1000}, {"CuotaLiquidaConjunta", 800}, {"DedParteEstatal", 400},
                   {"DedParteAutonomica", 200}}),
             2);
@@ -198,7 +198,7 @@ TEST_F(FilaDeduccionCuota, Donativos) {
         qlonglong n = 1;
         for (const Donativo& d : k.filas) {
             const QString clase = QString::fromLatin1(d.clase) + QStringLiteral("-Donativo");
-            aplicar(fila(clase.toUtf8().constData(), n++,
+            aplicar(filaDeduccion(clase.toUtf8().constData(), n++,
                          {{"ImporteGasto", d.importe}, {"DonacionesEjerAnterior", d.anteriores ? kSi : QStringLiteral("No")}}));
         }
         int ocupadas = 0;
@@ -220,7 +220,7 @@ TEST_F(FilaDeduccionCuota, Donativos) {
 // rather than mixing two kinds and rates in one item.
 TEST_F(FilaDeduccionCuota, DonativoEnLaFila80) {
     for (int r = 50; r < 80; ++r) e.PartidasDeduccion(r, 0) = {QStringLiteral("Y"), 0.3, 0, 10};
-    const Fila p = fila("P-Cuotas afiliación partidos politicos", 7, {{"ImporteGasto", 100}});
+    const Fila p = filaDeduccion("P-Cuotas afiliación partidos politicos", 7, {{"ImporteGasto", 100}});
     aplicar(p);
     aplicar(p);
     EXPECT_EQ(e.PartidasDeduccion(80, 0).ClasePartida, QStringLiteral("E"));
@@ -240,8 +240,8 @@ TEST_F(FilaDeduccionCuota, DonativoEnLaFila80) {
 // O: 20 % of at most 5000; Q: 40 % of at most 7500 (additional provision 50
 // of the law); 2899 the sum of both.
 TEST_F(FilaDeduccionCuota, ObrasOYQ) {
-    aplicar(fila("O-Obras de mejora", 7, {{"ImporteObras", 6000}, {"SituacionClaveObras", "1-Inmueble con referencia"}}));
-    aplicar(fila("Q-Obras de mejora", 8, {{"ImporteObras", 7000}, {"SituacionClaveObras", "."}}), 0, 0.5);
+    aplicar(filaDeduccion("O-Obras de mejora", 7, {{"ImporteObras", 6000}, {"SituacionClaveObras", "1-Inmueble con referencia"}}));
+    aplicar(filaDeduccion("Q-Obras de mejora", 8, {{"ImporteObras", 7000}, {"SituacionClaveObras", "."}}), 0, 0.5);
     const struct {
         int casilla;
         double importe;
@@ -261,7 +261,7 @@ TEST_F(FilaDeduccionCuota, ObrasOYQ) {
 TEST_F(FilaDeduccionCuota, ObrasResidenciales) {
     const char* kV = "V-Obras de mejora (edificios de uso predominantemente residencial)";
     conjunta();
-    Fila ambos = fila(kV, 7, {{"ImporteObras", 101}, {"SituacionClaveObras", "2-Otra"}});
+    Fila ambos = filaDeduccion(kV, 7, {{"ImporteObras", 101}, {"SituacionClaveObras", "2-Otra"}});
     ambos.poner(QStringLiteral("Perceptor2"), QStringLiteral("C-Cónyuge"));
     aplicar(ambos, 1, 0.5);
     EXPECT_EQ(e.TotalesPersona[1].ImporteObrasPersona, Moneda(50.5));
@@ -272,7 +272,7 @@ TEST_F(FilaDeduccionCuota, ObrasResidenciales) {
     EXPECT_EQ(c(3217, 1), 0);              // no base of an earlier year
 
     SetUp();  // a widower: the row is the declarant's, whoever it names
-    Fila viudo = fila(kV, 7, {{"ImporteObras", 101}, {"BaseAplicada", 90}, {"ExcesoEjerAnterior", 0}});
+    Fila viudo = filaDeduccion(kV, 7, {{"ImporteObras", 101}, {"BaseAplicada", 90}, {"ExcesoEjerAnterior", 0}});
     viudo.poner(QStringLiteral("Perceptor1"), QStringLiteral("C-Cónyuge"));
     aplicar(viudo);
     EXPECT_EQ(e.TotalesPersona[1].ImporteObrasPersona, 101);
@@ -299,7 +299,7 @@ TEST_F(FilaDeduccionCuota, ObrasResidenciales) {
         SCOPED_TRACE(k.fuente);
         SetUp();
         if (k.matrimonio) conjunta();
-        aplicar(fila(kV, 7, {{"BaseAplicada", 8000}, {"ExcesoEjerAnterior", 100}, {"TipoTributacion", k.tributacion},
+        aplicar(filaDeduccion(kV, 7, {{"BaseAplicada", 8000}, {"ExcesoEjerAnterior", 100}, {"TipoTributacion", k.tributacion},
                              {"MismosConyugesConjunta", k.matrimonio ? kSi : QString()}}),
                 0, 1, k.modalidad);
         EXPECT_EQ(c(3217), Moneda(k.base));
@@ -325,7 +325,7 @@ TEST_F(FilaDeduccionCuota, Vehiculos) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.categoria);
         SetUp();
-        aplicar(fila("F-Adquisición de vehículos eléctricos enchufables", 7,
+        aplicar(filaDeduccion("F-Adquisición de vehículos eléctricos enchufables", 7,
                      {{"CategoriaVehiculo", QString::fromUtf8(k.categoria)}, {"TipoVehiculo", QString::fromUtf8(k.tipo)},
                       {"PrecioVentaVehiculo", 20000}, {"GastosVehiculo", 500}, {"SubvencionesVehiculo", 4500},
                       {"EntregaCuentaVehiculo", 1000}}),
@@ -342,7 +342,7 @@ TEST_F(FilaDeduccionCuota, Vehiculos) {
 
     SetUp();
     for (int i = 1; i <= 3; ++i)
-        aplicar(fila("G-Instalación de puntos de recarga", 30 + i,
+        aplicar(filaDeduccion("G-Instalación de puntos de recarga", 30 + i,
                      {{"SituacionClaveRecarga", QStringLiteral("%1-Situación").arg(i)},
                       {"ImporteSatisfechoRecarga", 100.0 * i}, {"SubvencionesRecarga", 10.0 * i}}));
     const struct {
@@ -358,7 +358,7 @@ TEST_F(FilaDeduccionCuota, Vehiculos) {
 TEST_F(FilaDeduccionCuota, ReservaCanarias) {
     const char* kK = "K-Reserva para Inversiones en Canarias";
     auto reserva = [&](int contador, const QVariant& ejercicio, double dotacion, int anoDotacion, double coeficiente) {
-        aplicar(fila(kK, contador,
+        aplicar(filaDeduccion(kK, contador,
                      {{"EjercicioInversion", ejercicio}, {"EjercicioDotacionCanarias", anio(anoDotacion)},
                       {"DotacionReservaCan", dotacion}, {"Inver1ReservaCan", 200}, {"Inver2ReservaCan", 300},
                       {"PendienteReservaCan", 400}, {"RdtosNetosReservaCan", 50}, {"InverAntici1ReservaCan", 60},
@@ -390,7 +390,7 @@ TEST_F(FilaDeduccionCuota, ReservaCanarias) {
 TEST_F(FilaDeduccionCuota, DobleImposicion) {
     const char* kT = "T-Doble imposición internacional";
     auto doble = [&](int contador, double general, const char* tipoGeneral, double ahorro, const char* tipoAhorro) {
-        aplicar(fila(kT, contador,
+        aplicar(filaDeduccion(kT, contador,
                      {{"ImporteExtranjeroGeneral", general}, {"RendimientoGeneral", general * 4},
                       {"TipoBaseGeneral", tipoGeneral}, {"ImporteExtranjeroAhorro", ahorro},
                       {"RendimientoAhorro", ahorro * 8}, {"TipoBaseAhorro", tipoAhorro}}));
@@ -438,7 +438,7 @@ TEST_F(FilaDeduccionCuota, ViviendaPorFechaDeCompra) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fecha.toString().toStdString() + (k.discapacitado ? " discapacitado" : ""));
         SetUp();
-        aplicar(fila("E-Vivienda habitual", 7,
+        aplicar(filaDeduccion("E-Vivienda habitual", 7,
                      {{"FechaCompra", k.fecha}, {"Capital", 1000}, {"Intereses", 500},
                       {"IdentificacionPrestamo", "Préstamo 1"},
                       {"ContribuyenteMinusvalido", k.discapacitado ? kSi : QStringLiteral("No")}}));
@@ -458,26 +458,26 @@ TEST_F(FilaDeduccionCuota, ViviendaPorFechaDeCompra) {
 // The loan percentage; W's boxes, its date never looked at; the marks of
 // whose dwelling it is.
 TEST_F(FilaDeduccionCuota, ViviendaPrestamoRehabilitacionYMarcas) {
-    aplicar(fila("E-Vivienda habitual", 7, {{"Capital", 100}, {"IdentificacionPrestamo", "P"}}));
+    aplicar(filaDeduccion("E-Vivienda habitual", 7, {{"Capital", 100}, {"IdentificacionPrestamo", "P"}}));
     EXPECT_EQ(c(1148), 100);
-    aplicar(fila("E-Vivienda habitual", 8, {{"Capital", 100}, {"PorcentajePrestamo", 60}}));
+    aplicar(filaDeduccion("E-Vivienda habitual", 8, {{"Capital", 100}, {"PorcentajePrestamo", 60}}));
     EXPECT_EQ(c(1148), 60);
-    aplicar(fila("E-Vivienda habitual", 9, {{"Capital", 100}, {"IdentificacionPrestamo", "P"}}));
+    aplicar(filaDeduccion("E-Vivienda habitual", 9, {{"Capital", 100}, {"IdentificacionPrestamo", "P"}}));
     EXPECT_EQ(c(1148), 60);
 
     SetUp();
-    aplicar(fila("W-Rehabilitación/Ampliación viv.habitual", 7,
+    aplicar(filaDeduccion("W-Rehabilitación/Ampliación viv.habitual", 7,
                  {{"ImporteRehabilitacion", 800}, {"FechaCompra", "no es fecha"}}));
     EXPECT_EQ(escritas(), (std::set<int>{493, 1169}));
     EXPECT_EQ(c(493), 800);
     EXPECT_EQ(c(1169), 7);
-    aplicar(fila("W-Rehabilitación/Ampliación viv.habitual", 8,
+    aplicar(filaDeduccion("W-Rehabilitación/Ampliación viv.habitual", 8,
                  {{"ImporteRehabilitacion", 200}, {"ContribuyenteMinusvalido", kSi}, {"FechaIniRehabilitacion", "2020-01-01"}}));
     EXPECT_EQ(c(156), 200);
     EXPECT_EQ(c(1168), 8);
 
     conjunta();
-    Fila ambos = fila("E-Vivienda habitual", 7, {{"Capital", 100}});
+    Fila ambos = filaDeduccion("E-Vivienda habitual", 7, {{"Capital", 100}});
     ambos.poner(QStringLiteral("Perceptor2"), QStringLiteral("C-Cónyuge"));
     aplicar(ambos, 0);
     EXPECT_EQ(e.ViviendaHabitual.Declarante, 1);
@@ -495,17 +495,17 @@ TEST_F(FilaDeduccionCuota, FilasQueDetienenElCodigo) {
         Fila fila;
         const char* empieza;
     } casos[] = {
-        {fila("E-Vivienda habitual", 7, {{"Capital", 100}, {"FechaCompra", "31-02-2006"}}),
+        {filaDeduccion("E-Vivienda habitual", 7, {{"Capital", 100}, {"FechaCompra", "31-02-2006"}}),
          "Deducciones Cuota, registro 7 (clase E): la fecha de compra «31-02-2006»"},
-        {fila("F-Adquisición de vehículos eléctricos enchufables", 8,
+        {filaDeduccion("F-Adquisición de vehículos eléctricos enchufables", 8,
               {{"PrecioVentaVehiculo", 100}, {"CategoriaVehiculo", "Turismos"}}),
          "Deducciones Cuota, registro 8 (clase F): La categoría del vehículo"},
-        {fila("F-Adquisición de vehículos eléctricos enchufables", 9,
+        {filaDeduccion("F-Adquisición de vehículos eléctricos enchufables", 9,
               {{"PrecioVentaVehiculo", 100}, {"CategoriaVehiculo", "1-Turismos"}}),
          "Deducciones Cuota, registro 9 (clase F): El tipo de vehículo"},
-        {fila("G-Instalación de puntos de recarga", 10, {{"ImporteSatisfechoRecarga", 100}, {"SituacionClaveRecarga", "."}}),
+        {filaDeduccion("G-Instalación de puntos de recarga", 10, {{"ImporteSatisfechoRecarga", 100}, {"SituacionClaveRecarga", "."}}),
          "Deducciones Cuota, registro 10 (clase G): La situación"},
-        {fila("A-Bienes Int. Cultural", 11, {{"ImporteGasto", "mil"}}),
+        {filaDeduccion("A-Bienes Int. Cultural", 11, {{"ImporteGasto", "mil"}}),
          "El importe «mil» de la columna ImporteGasto no se puede leer (Deducciones Cuota, registro 11)"},
     };
     for (const Caso& k : casos) {
@@ -550,7 +550,7 @@ TEST_F(FilaDeduccionCuota, InversionesEmpresariales) {
         SCOPED_TRACE(k.fuente);
         SetUp();
         const QString clase = QString::fromLatin1(k.clase) + QStringLiteral("-Inversión");
-        aplicar(fila(clase.toUtf8().constData(), 7,
+        aplicar(filaDeduccion(clase.toUtf8().constData(), 7,
                      {{"TipoInversion", k.tipo}, {"EjercicioInversion", k.ejercicio}, {"ImporteInversion", k.inversion},
                       {"PorcentajeDeduccion", k.porcentaje}, {"ImporteDeduccion", k.deduccion},
                       {"DeduccionAplicada", k.aplicada}}),
@@ -584,7 +584,7 @@ TEST_F(FilaDeduccionCuota, InversionesEnCasillasYFilasDeLaLista) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.tipo);
         SetUp();
-        aplicar(fila("N-Inv. empresarial Canarias", 7,
+        aplicar(filaDeduccion("N-Inv. empresarial Canarias", 7,
                      {{"TipoInversion", k.tipo}, {"ImporteInversion", 500}, {"PorcentajeDeduccion", k.porcentaje}}));
         std::set<int> esperadas;
         for (const auto& [casilla, importe] : k.casillas) {
@@ -597,7 +597,7 @@ TEST_F(FilaDeduccionCuota, InversionesEnCasillasYFilasDeLaLista) {
     }
 
     SetUp();
-    const Fila it2019 = fila("N-Inv. empresarial Canarias", 7,
+    const Fila it2019 = filaDeduccion("N-Inv. empresarial Canarias", 7,
                              {{"TipoInversion", "IT-Innovación Tecnológica"}, {"EjercicioInversion", anio(2019)},
                               {"ImporteDeduccion", 100}});
     for (int i = 0; i < 9; ++i) aplicar(it2019);
@@ -608,7 +608,7 @@ TEST_F(FilaDeduccionCuota, InversionesEnCasillasYFilasDeLaLista) {
     ASSERT_EQ(e.ListaInversionesEmpresariales.filas(), 81);
     e.ListaInversionesEmpresariales(5, 1).Clave = QStringLiteral("PC");
     for (int r = 0; r <= 80; ++r) e.ListaInversionesEmpresariales(r, 0).Clave = QStringLiteral("XX");
-    aplicar(fila("N-Inv. empresarial Canarias", 7,
+    aplicar(filaDeduccion("N-Inv. empresarial Canarias", 7,
                  {{"TipoInversion", "AF-Activos Fijos Canarias"}, {"EjercicioInversion", anio(2016)},
                   {"ImporteDeduccion", 100}}));
     EXPECT_EQ(e.ListaInversionesEmpresariales.filas(), 91);

@@ -19,8 +19,8 @@ using vex::calc::prueba::fila;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
-const QString kNo = QStringLiteral("No");
+using prueba::kSi;
+using prueba::kNo;
 
 // The lines the worker stores itself or leaves for the dispatcher, as the
 // result store would write them: sheet, line number (the sheet's counter in

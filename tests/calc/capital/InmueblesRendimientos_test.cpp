@@ -16,8 +16,8 @@ namespace {
 
 class InmueblesRendimientos : public InmueblePrueba {};
 
-const QString kNo = QStringLiteral("No");
-const QString kSi = QStringLiteral("Sí");
+using prueba::kNo;
+using prueba::kSi;
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace {
 const QString E = QStringLiteral("E");
 const QString A = QStringLiteral("A");
 
-Escalas cargadas(int comunidad, int patrimonio = 0) {
+Escalas escalasCargadas(int comunidad, int patrimonio = 0) {
     Escalas e;
     CargarEscalas(e, comunidad, Moneda(patrimonio));
     return e;
@@ -44,7 +44,7 @@ TEST(Escalas, TramoYCuotaDeImportes) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fuente);
-        const Escalas e = cargadas(c.comunidad);
+        const Escalas e = escalasCargadas(c.comunidad);
         const auto t = BuscarTramoEscala(e, c.clase, Moneda(c.importe));
         ASSERT_TRUE(t.has_value());
         EXPECT_EQ(t->Base, Moneda(c.base));
@@ -55,7 +55,7 @@ TEST(Escalas, TramoYCuotaDeImportes) {
 }
 
 TEST(Escalas, ImporteNegativoNoEncuentraTramoNiEscribeCasillas) {
-    const Escalas e = cargadas(7);
+    const Escalas e = escalasCargadas(7);
     EXPECT_FALSE(BuscarTramoEscala(e, E, Moneda(-0.01)).has_value());
     EstadoCalculo estado;
     estado.Casillas(178, 2) = 11;
@@ -89,7 +89,7 @@ TEST(Escalas, UnaCargaSoloEscribeSusFilas) {
 }
 
 TEST(Escalas, TipoMedio) {
-    const Escalas e = cargadas(7);
+    const Escalas e = escalasCargadas(7);
     // (2112.75 + 9800 x 15 %) / 30000 = 0.119425, cut to 0.1194.
     EXPECT_EQ(TipoMedioEscala(e, E, Moneda(30000)), Moneda(0.1194));
     EXPECT_EQ(TipoMedioEscala(e, E, Moneda(0)), Moneda(0));
@@ -111,11 +111,11 @@ TEST(Escalas, PatrimonioPorComunidad) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fuente);
-        const Escalas e = cargadas(7, c.patrimonio);
+        const Escalas e = escalasCargadas(7, c.patrimonio);
         EXPECT_DOUBLE_EQ(e.EscalaPatrimonio[1].Base, c.base1);
         EXPECT_DOUBLE_EQ(e.EscalaPatrimonio[c.filaUltima].Tipo, c.tipoUltima);
         EXPECT_DOUBLE_EQ(e.EscalaPatrimonio[c.filaUltima].Base, 0.0);
     }
     // Cataluna's fifth bracket starts at 1336999.75.
-    EXPECT_DOUBLE_EQ(cargadas(7, 9).EscalaPatrimonio[5].Base, 1336999.75);
+    EXPECT_DOUBLE_EQ(escalasCargadas(7, 9).EscalaPatrimonio[5].Base, 1336999.75);
 }

@@ -8,7 +8,7 @@ using namespace vex::calc;
 
 namespace {
 
-TablasConstantes cargadas() {
+TablasConstantes tablasCargadas() {
     TablasConstantes t;
     CargarTablasConstantes(t);
     return t;
@@ -61,7 +61,7 @@ TEST(TablasConstantes, Coeficientes) {
         {'B', 2014, 1983, 2.313, "before 1984: the row for earlier years"},
         {'B', 1996, 1999, 1, "the 1996 group starts at 1999"},
     };
-    const TablasConstantes t = cargadas();
+    const TablasConstantes t = tablasCargadas();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fuente);
         const auto v = c.tabla == 'A' ? CoeficienteActualizacionA(t, c.transmision, c.adquisicion)
@@ -76,7 +76,7 @@ TEST(TablasConstantes, Coeficientes) {
 }
 
 TEST(TablasConstantes, PorcentajesPorAnos) {
-    const TablasConstantes t = cargadas();
+    const TablasConstantes t = tablasCargadas();
     EXPECT_EQ(PorcentajePorAnos(t, 0), Moneda(0.04));
     EXPECT_EQ(PorcentajePorAnos(t, 10), Moneda(0.74));
     EXPECT_EQ(PorcentajePorAnos(t, 12), Moneda(1));

@@ -7,7 +7,9 @@
 
 using namespace vex;
 using namespace vex::calc;
-using namespace vex::calc::prueba;
+using vex::calc::prueba::FamiliaPrueba;
+using vex::calc::prueba::LineaAnexo;
+using vex::calc::prueba::miembro;
 
 namespace {
 

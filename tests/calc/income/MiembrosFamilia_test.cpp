@@ -8,7 +8,8 @@
 
 using namespace vex;
 using namespace vex::calc;
-using namespace vex::calc::prueba;
+using vex::calc::prueba::FamiliaPrueba;
+using vex::calc::prueba::miembro;
 
 namespace {
 

@@ -11,18 +11,15 @@ using AjustesComunidad = prueba::AutonomicasPrueba;
 
 namespace {
 
-struct Esperado {
-    int casilla;
-    double valor;
-};
+using prueba::Casilla;
 
 }  // namespace
 
 TEST_F(AjustesComunidad, GruposGeneralYDeDiscapacidad) {
     struct Caso {
         int comunidad;
-        std::vector<Esperado> bases;
-        std::vector<Esperado> esperados;
+        std::vector<Casilla> bases;
+        std::vector<Casilla> esperados;
         const char* fuente;
     } casos[] = {
         {1,
@@ -49,10 +46,10 @@ TEST_F(AjustesComunidad, GruposGeneralYDeDiscapacidad) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         SetUp();
-        for (const Esperado& b : k.bases) c(b.casilla) = b.valor;
+        for (const Casilla& b : k.bases) c(b.casilla) = b.valor;
         int slot = 0;
         trabajador->AjustesComunidad(ctx, slot, k.comunidad, QStringLiteral("I"));
-        for (const Esperado& x : k.esperados) EXPECT_EQ(c(x.casilla), Moneda(x.valor)) << x.casilla;
+        for (const Casilla& x : k.esperados) EXPECT_EQ(c(x.casilla), Moneda(x.valor)) << x.casilla;
         // Every item is spent.
         for (int i = 1; i <= 5; ++i) EXPECT_TRUE(e.PartidasDeduccion(i, 0).ClasePartida.isEmpty()) << i;
     }

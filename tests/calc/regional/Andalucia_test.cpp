@@ -12,14 +12,9 @@ using Andalucia = prueba::AutonomicasPrueba;
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("D-Declarante");
-const QString kConyuge = QStringLiteral("C-Cónyuge");
-
-struct Esperado {
-    int casilla;
-    int slot;
-    double valor;
-};
+using prueba::kDeclarante;
+using prueba::kConyuge;
+using prueba::Esperado;
 
 }  // namespace
 
@@ -120,7 +115,7 @@ TEST_F(Andalucia, UnImporteIlegibleParaElCodigo) {
 
 namespace {
 
-struct Hogar {
+struct HogarAndalucia {
     bool conjunta = false;
     int slot = 0;
     int edadD = 40, edadC = 40, discD = 0, discC = 0;
@@ -131,7 +126,7 @@ struct Hogar {
 
 TEST_F(Andalucia, EtapaFinal) {
     struct Caso {
-        Hogar hogar;
+        HogarAndalucia hogar;
         std::vector<Esperado> antes;
         std::vector<Esperado> despues;
         const char* fuente;

@@ -19,6 +19,26 @@ namespace vex::calc::prueba {
 
 using Columna = std::pair<const char*, QVariant>;
 
+// Values of the holder and yes/no columns, as the entry screens store them.
+inline const QString kDeclarante = QStringLiteral("D-Declarante");
+inline const QString kConyuge = QStringLiteral("C-Cónyuge");
+inline const QString kNadie = QStringLiteral(".");
+inline const QString kSi = QStringLiteral("Sí");
+inline const QString kNo = QStringLiteral("No");
+
+// A box of a given slot and its amount.
+struct Esperado {
+    int casilla;
+    int slot;
+    double valor;
+};
+
+// A box and its amount, the slot given apart.
+struct Casilla {
+    int casilla;
+    double valor;
+};
+
 inline Fila fila(std::initializer_list<Columna> columnas) {
     Fila f;
     for (const Columna& c : columnas) {

@@ -16,16 +16,11 @@ using Canarias = prueba::AutonomicasPrueba;
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("D-Declarante");
-const QString kConyuge = QStringLiteral("C-Cónyuge");
-const QString kNadie = QStringLiteral(".");
-const QString kSi = QStringLiteral("Sí");
-
-struct Esperado {
-    int casilla;
-    int slot;
-    double valor;
-};
+using prueba::kDeclarante;
+using prueba::kConyuge;
+using prueba::kNadie;
+using prueba::kSi;
+using prueba::Esperado;
 
 Fila donativo(double importe, bool primeraVez) {
     return prueba::fila({{"Perceptor1", kDeclarante},

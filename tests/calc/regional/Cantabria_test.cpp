@@ -13,13 +13,9 @@ using namespace vex::calc;
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("D-Declarante");
-const QString kConyuge = QStringLiteral("C-Cónyuge");
-
-struct Casilla {
-    int casilla;
-    double valor;
-};
+using prueba::kDeclarante;
+using prueba::kConyuge;
+using prueba::Casilla;
 
 class Cantabria : public prueba::AutonomicasPrueba {
 protected:

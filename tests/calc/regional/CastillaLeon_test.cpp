@@ -13,16 +13,11 @@ using namespace vex::calc;
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("D-Declarante");
-const QString kConyuge = QStringLiteral("C-Cónyuge");
-const QString kNadie = QStringLiteral(".");
-const QString kSi = QStringLiteral("Sí");
-
-struct Esperado {
-    int casilla;
-    int slot;
-    double valor;
-};
+using prueba::kDeclarante;
+using prueba::kConyuge;
+using prueba::kNadie;
+using prueba::kSi;
+using prueba::Esperado;
 
 class CastillaLeon : public prueba::AutonomicasPrueba {
 protected:

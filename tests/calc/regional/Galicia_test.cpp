@@ -12,15 +12,11 @@ using namespace vex::calc;
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("D-Declarante");
-const QString kConyuge = QStringLiteral("C-Cónyuge");
-const QString kNadie = QStringLiteral(".");
-const QString kSi = QStringLiteral("Sí");
-
-struct Esperado {
-    int casilla;
-    double valor;
-};
+using prueba::kDeclarante;
+using prueba::kConyuge;
+using prueba::kNadie;
+using prueba::kSi;
+using prueba::Casilla;
 
 class Galicia : public prueba::AutonomicasPrueba {
 protected:
@@ -147,7 +143,7 @@ TEST_F(Galicia, PorcentajeDeEficienciaEnergetica) {
 
 namespace {
 
-struct Hogar {
+struct HogarGalicia {
     bool conjunta = false;
     int slot = 0;
     const char* modalidad = "C";
@@ -160,9 +156,9 @@ struct Hogar {
 
 TEST_F(Galicia, EtapaFinal) {
     struct Caso {
-        Hogar hogar;
-        std::vector<Esperado> antes;
-        std::vector<Esperado> despues;
+        HogarGalicia hogar;
+        std::vector<Casilla> antes;
+        std::vector<Casilla> despues;
         const char* fuente;
     } casos[] = {
         // Births from the family data.
@@ -233,8 +229,8 @@ TEST_F(Galicia, EtapaFinal) {
         e.Contexto.DiscapacidadDeclarante = k.hogar.discD;
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.hogar.categoriaFamiliaNumerosa;
         e.Contexto.FechaCaducidadFamiliaNumerosa = QString::fromLatin1(k.hogar.caducidad);
-        for (const Esperado& x : k.antes) c(x.casilla, k.hogar.slot) = x.valor;
+        for (const Casilla& x : k.antes) c(x.casilla, k.hogar.slot) = x.valor;
         final(k.hogar.slot, k.hogar.modalidad);
-        for (const Esperado& x : k.despues) EXPECT_EQ(c(x.casilla, k.hogar.slot), Moneda(x.valor)) << x.casilla;
+        for (const Casilla& x : k.despues) EXPECT_EQ(c(x.casilla, k.hogar.slot), Moneda(x.valor)) << x.casilla;
     }
 }

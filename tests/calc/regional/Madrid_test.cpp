@@ -13,15 +13,10 @@ using namespace vex::calc;
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("D-Declarante");
-const QString kConyuge = QStringLiteral("C-Cónyuge");
-const QString kNadie = QStringLiteral(".");
-
-struct Esperado {
-    int casilla;
-    int slot;
-    double valor;
-};
+using prueba::kDeclarante;
+using prueba::kConyuge;
+using prueba::kNadie;
+using prueba::Esperado;
 
 class Madrid : public prueba::AutonomicasPrueba {
 protected:

@@ -11,13 +11,9 @@ using namespace vex::calc;
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("D-Declarante");
-const QString kConyuge = QStringLiteral("C-Cónyuge");
-
-struct Casilla {
-    int casilla;
-    double valor;
-};
+using prueba::kDeclarante;
+using prueba::kConyuge;
+using prueba::Casilla;
 
 class Murcia : public prueba::AutonomicasPrueba {
 protected:

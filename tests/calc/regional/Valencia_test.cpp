@@ -16,16 +16,12 @@ using namespace vex::calc;
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("D-Declarante");
-const QString kConyuge = QStringLiteral("C-Cónyuge");
-const QString kNadie = QStringLiteral(".");
-const QString kSi = QStringLiteral("Sí");
-const QString kNo = QStringLiteral("No");
-
-struct Esperado {
-    int casilla;
-    double valor;
-};
+using prueba::kDeclarante;
+using prueba::kConyuge;
+using prueba::kNadie;
+using prueba::kSi;
+using prueba::kNo;
+using prueba::Casilla;
 
 class Valencia : public prueba::AutonomicasPrueba {
 protected:
@@ -73,7 +69,7 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
         std::vector<prueba::Columna> columnas;
         const char* modalidad;
         int slot;
-        std::vector<Esperado> esperado;
+        std::vector<Casilla> esperado;
         const char* fuente;
     } casos[] = {
         {{{"AscendientesValencia", 1000}}, "C", 0, {{1417, 1000}, {2705, 2}}, "ascendants: whole in the joint return"},
@@ -109,7 +105,7 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
         columnas.push_back({"Perceptor1", kDeclarante});
         columnas.push_back({"Perceptor2", kConyuge});
         filas({prueba::fila(columnas)}, k.modalidad);
-        for (const Esperado& x : k.esperado) EXPECT_EQ(c(x.casilla, k.slot), Moneda(x.valor)) << x.casilla;
+        for (const Casilla& x : k.esperado) EXPECT_EQ(c(x.casilla, k.slot), Moneda(x.valor)) << x.casilla;
     }
 }
 
@@ -125,8 +121,8 @@ TEST_F(Valencia, AlquilerEnLaConjunta) {
     EXPECT_EQ(t(1).AlquilerPersona, Moneda(6000));
     EXPECT_EQ(t(1).PorcentajePersona, Moneda(0.25));
     EXPECT_EQ(t(1).LimiteAlquilerPersona, Moneda(519.13));
-    const Esperado esperado[] = {{2742, 1}, {2743, 200}, {2744, 1}, {1294, 6000}, {1414, 6000}, {1128, 6000}};
-    for (const Esperado& x : esperado) EXPECT_EQ(c(x.casilla), Moneda(x.valor)) << x.casilla;
+    const Casilla esperado[] = {{2742, 1}, {2743, 200}, {2744, 1}, {1294, 6000}, {1414, 6000}, {1128, 6000}};
+    for (const Casilla& x : esperado) EXPECT_EQ(c(x.casilla), Moneda(x.valor)) << x.casilla;
     // A second row goes to the second detail set.
     filas({prueba::fila({{"Contador", 5}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ArrendamientoValencia", 1000}})});
     EXPECT_EQ(c(2808), Moneda(1));
@@ -190,7 +186,7 @@ TEST_F(Valencia, GastosDeSaludPorTipo) {
 
 namespace {
 
-struct Hogar {
+struct HogarValencia {
     bool conjunta = false;
     int slot = 0;
     const char* modalidad = "C";
@@ -202,9 +198,9 @@ struct Hogar {
 };
 
 struct Caso {
-    Hogar hogar;
-    std::vector<Esperado> antes;
-    std::vector<Esperado> despues;
+    HogarValencia hogar;
+    std::vector<Casilla> antes;
+    std::vector<Casilla> despues;
     const char* fuente;
 };
 
@@ -236,9 +232,9 @@ TEST_F(Valencia, EtapaPrevia) {
         if (k.hogar.conjunta) conjunta(30, 40);
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.hogar.estadoCivil);
         if (k.hogar.totales) k.hogar.totales(e);
-        for (const Esperado& x : k.antes) c(x.casilla, k.hogar.slot) = x.valor;
+        for (const Casilla& x : k.antes) c(x.casilla, k.hogar.slot) = x.valor;
         previo(k.hogar.slot, k.hogar.modalidad);
-        for (const Esperado& x : k.despues) EXPECT_EQ(c(x.casilla, k.hogar.slot), Moneda(x.valor)) << x.casilla;
+        for (const Casilla& x : k.despues) EXPECT_EQ(c(x.casilla, k.hogar.slot), Moneda(x.valor)) << x.casilla;
     }
 }
 
@@ -282,9 +278,9 @@ TEST_F(Valencia, EtapaFinal) {
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.hogar.categoriaFamiliaNumerosa;
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.hogar.estadoCivil);
         if (k.hogar.totales) k.hogar.totales(e);
-        for (const Esperado& x : k.antes) c(x.casilla, k.hogar.slot) = x.valor;
+        for (const Casilla& x : k.antes) c(x.casilla, k.hogar.slot) = x.valor;
         final(k.hogar.slot, k.hogar.modalidad);
-        for (const Esperado& x : k.despues) EXPECT_EQ(c(x.casilla, k.hogar.slot), Moneda(x.valor)) << x.casilla;
+        for (const Casilla& x : k.despues) EXPECT_EQ(c(x.casilla, k.hogar.slot), Moneda(x.valor)) << x.casilla;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace vex;
 using namespace vex::calc;
 
 namespace {
