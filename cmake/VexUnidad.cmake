@@ -6,25 +6,32 @@
 #   vex_unidad(<target> <sources...>)
 #
 # Sources of a target are grouped in name order, at most VEX_UNIDAD_FUENTES to
-# a group. Two sources that define the same name at file level (a constant or
-# a helper in an anonymous namespace, a struct, a macro: what starts a line at
-# column 0) never share a group, nor two sources whose using-directives at
-# file level differ, so each source keeps its own file-local names; a source
-# left alone by such a clash is named when CMake runs with --log-level=VERBOSE.
+# a group, the groups of a target as even as its clashes allow. Two sources
+# that define the same name at file level (a constant or a helper in an
+# anonymous namespace, a struct, a macro: what starts a line at column 0)
+# never share a group, nor a source that brings a name in with a
+# using-declaration at file level and one that defines it, nor two sources
+# whose using-directives at file level differ, so each source keeps its own
+# file-local names; a source left alone by such a clash is named when CMake
+# runs with --log-level=VERBOSE.
 # A clash the scan does not see shows as a redefinition or an ambiguous name
 # in a file "unity_..._cxx.cxx": re-run CMake after adding the name, or
 # rename it. VEX_UNITY=OFF compiles every source on its own.
 
-option(VEX_UNITY "Compile the sources of a folder a few at a time in one translation unit" ON)
+option(VEX_UNITY "Compile the sources of a target a few at a time in one translation unit" ON)
 set(VEX_UNIDAD_FUENTES 8 CACHE STRING "Sources per translation unit of a unity build")
 
-# The names a source defines at file level, as the list `out`.
-function(_vex_nombres_locales fuente out)
+# The names a source defines at file level, as the list `out`, and those it
+# brings in with a using-declaration ("using a::b;"), as the list `traidos`.
+function(_vex_nombres_locales fuente out traidos)
   file(STRINGS ${fuente} lineas ENCODING UTF-8 REGEX "^([A-Za-z_]|#define)")
   set(nombres "")
+  set(usados "")
   foreach(l IN LISTS lineas)
     set(n "")
-    if(l MATCHES "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
+    if(l MATCHES "^using[ \t]+[A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*)[ \t]*;")
+      list(APPEND usados ${CMAKE_MATCH_1})
+    elseif(l MATCHES "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
       set(n ${CMAKE_MATCH_1})
     elseif(l MATCHES "^#" OR l MATCHES "^(return|else|template|public|private|protected|extern|friend|typedef)[^A-Za-z0-9_]")
     elseif(l MATCHES "^(struct|class|union|enum|enum[ \t]+class)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
@@ -49,7 +56,9 @@ function(_vex_nombres_locales fuente out)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES nombres)
+  list(REMOVE_DUPLICATES usados)
   set(${out} "${nombres}" PARENT_SCOPE)
+  set(${traidos} "${usados}" PARENT_SCOPE)
 endfunction()
 
 function(vex_unidad tgt)
@@ -59,45 +68,85 @@ function(vex_unidad tgt)
   set(fuentes ${ARGN})
   list(FILTER fuentes INCLUDE REGEX "\\.cpp$")
   list(SORT fuentes)
-  # Each source goes to the first group with room and none of its names;
-  # then only groups of two or more are kept (a source alone is compiled as
-  # itself).
-  set(grupos "")
-  set(asignados "")
-  set(choques "")
+  # A using-directive at file level reaches the sources after it: only
+  # sources with the same ones share a group. The key of a source says which
+  # ones it has; the room of a group is the same for every group of a key
+  # (17 sources at 8 a group make groups of 6, 6 and 5, not 8, 8 and 1).
+  set(claves "")
   foreach(f IN LISTS fuentes)
-    # A using-directive at file level reaches the sources after it: only
-    # sources with the same ones share a group.
     file(STRINGS ${f} directivas REGEX "^using namespace ")
     string(MD5 clave "${tgt}${directivas}")
     string(SUBSTRING ${clave} 0 8 clave)
-    _vex_nombres_locales(${f} nombres)
-    set(i 0)
+    list(APPEND claves ${clave})
+    if(NOT DEFINED _total_${clave})
+      set(_total_${clave} 0)
+    endif()
+    math(EXPR _total_${clave} "${_total_${clave}} + 1")
+  endforeach()
+  # Each source goes to the first group of its key with room where no other
+  # source defines one of its names or brings one in, nor defines one it
+  # brings in; then only groups of two or more are kept (a source alone is
+  # compiled as itself).
+  set(asignados "")
+  set(choques "")
+  foreach(f clave IN ZIP_LISTS fuentes claves)
+    math(EXPR cuantos "(${_total_${clave}} + ${VEX_UNIDAD_FUENTES} - 1) / ${VEX_UNIDAD_FUENTES}")
+    math(EXPR cupo "(${_total_${clave}} + ${cuantos} - 1) / ${cuantos}")
+    _vex_nombres_locales(${f} nombres traidos)
+    # First a group under the even room; failing that, a new group while the
+    # key has fewer than it needs; failing that, a group under the full room
+    # (clashes can leave the even groups short); failing that, a new group.
+    set(g "")
     set(primero "-")
-    while(TRUE)
-      set(g ${clave}_${i})
-      if(NOT g IN_LIST grupos)
-        list(APPEND grupos ${g})
-        set(_n_${g} 0)
-        set(_nombres_${g} "")
-      endif()
-      set(choca OFF)
-      foreach(n IN LISTS nombres)
-        if(n IN_LIST _nombres_${g})
-          set(choca ON)
-          if(primero STREQUAL "-")
-            set(primero ${n})
-          endif()
+    foreach(limite IN ITEMS ${cupo} nuevo ${VEX_UNIDAD_FUENTES})
+      if(limite STREQUAL "nuevo")
+        list(LENGTH _grupos_${clave} hay)
+        if(hay LESS cuantos)
           break()
         endif()
+        continue()
+      endif()
+      foreach(h IN LISTS _grupos_${clave})
+        if(NOT _n_${h} LESS limite)
+          continue()
+        endif()
+        set(choque "")
+        foreach(n IN LISTS nombres)
+          if(n IN_LIST _nombres_${h} OR n IN_LIST _traidos_${h})
+            set(choque ${n})
+            break()
+          endif()
+        endforeach()
+        if(choque STREQUAL "")
+          foreach(n IN LISTS traidos)
+            if(n IN_LIST _nombres_${h})
+              set(choque ${n})
+              break()
+            endif()
+          endforeach()
+        endif()
+        if(choque STREQUAL "")
+          set(g ${h})
+          break()
+        elseif(primero STREQUAL "-")
+          set(primero ${choque})
+        endif()
       endforeach()
-      if(NOT choca AND _n_${g} LESS VEX_UNIDAD_FUENTES)
+      if(NOT g STREQUAL "")
         break()
       endif()
-      math(EXPR i "${i} + 1")
-    endwhile()
+    endforeach()
+    if(g STREQUAL "")
+      list(LENGTH _grupos_${clave} i)
+      set(g ${clave}_${i})
+      list(APPEND _grupos_${clave} ${g})
+      set(_n_${g} 0)
+      set(_nombres_${g} "")
+      set(_traidos_${g} "")
+    endif()
     math(EXPR _n_${g} "${_n_${g}} + 1")
     list(APPEND _nombres_${g} ${nombres})
+    list(APPEND _traidos_${g} ${traidos})
     list(APPEND asignados ${g})
     list(APPEND choques ${primero})
   endforeach()

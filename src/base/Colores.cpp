@@ -71,4 +71,6 @@ quint32 colorRgb(quint32 bgr) {
     return ((bgr & 0xff) << 16) | (bgr & 0xff00) | ((bgr >> 16) & 0xff);
 }
 
+QString css(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
+
 }  // namespace vex

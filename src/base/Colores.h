@@ -4,6 +4,7 @@
 // byte), as the schemes were always given; colorRgb() turns one into RGB.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace vex {
@@ -35,5 +36,7 @@ const ColoresAplicacion& Colores();
 ColoresAplicacion ColoresDeEsquema(int esquema);
 // 0xRRGGBB of a 0xBBGGRR colour.
 quint32 colorRgb(quint32 bgr);
+// A colour as a style sheet writes it, "#rrggbb".
+QString css(quint32 bgr);
 
 }  // namespace vex

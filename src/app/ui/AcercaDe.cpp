@@ -2,7 +2,6 @@
 
 #include "app/Instalacion.h"
 #include "app/Arranque.h"
-#include "app/ui/VentanasInt.h"
 #include "base/Colores.h"
 #include "db/ReportarError.h"
 #include "platform/Versiones.h"

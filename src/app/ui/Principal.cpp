@@ -4,7 +4,6 @@
 #include "app/Opciones.h"
 #include "app/CarpetaDatos.h"
 #include "app/Arranque.h"
-#include "app/ui/VentanasInt.h"
 #include "platform/Programa.h"
 #include "app/CarpetasPrograma.h"
 #include "app/BasesPrograma.h"

@@ -2,7 +2,6 @@
 
 #include "base/Colores.h"
 #include "app/ui/EtiquetaPulsableInt.h"
-#include "app/ui/VentanasInt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

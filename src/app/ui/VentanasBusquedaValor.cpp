@@ -1,7 +1,6 @@
 #include "app/ui/VentanasBusquedaValor.h"
 
 #include "app/BuscarValor.h"
-#include "app/ui/VentanasInt.h"
 #include "base/Colores.h"
 #include "platform/Escritorio.h"
 #include "platform/ServicioMensajes.h"

@@ -2,7 +2,6 @@
 
 #include "base/Colores.h"
 #include "results/HojasResultados.h"
-#include "results/ui/VentanasInt.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>

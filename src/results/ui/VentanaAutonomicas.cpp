@@ -3,7 +3,6 @@
 #include "base/Colores.h"
 #include "results/CargaResultados.h"
 #include "results/HojasResultados.h"
-#include "results/ui/VentanasInt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

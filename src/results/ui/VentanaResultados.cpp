@@ -8,7 +8,6 @@
 #include "results/ui/HojaResultadosInt.h"
 #include "results/ui/VentanaAutonomicas.h"
 #include "results/ui/VentanaResumen.h"
-#include "results/ui/VentanasInt.h"
 
 #include <QAction>
 #include <QApplication>

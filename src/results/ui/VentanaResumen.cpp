@@ -3,7 +3,6 @@
 #include "base/Colores.h"
 #include "results/HojasResultados.h"
 #include "results/ResumenTributacion.h"
-#include "results/ui/VentanasInt.h"
 
 #include <QFrame>
 #include <QGridLayout>
