@@ -3,19 +3,19 @@
 // rules, each line saying how.
 #include "db/BaseDatos.h"
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::Columnas;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
 
 const QString kCodigo = QStringLiteral("A1");
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // A taxpayer of community 07: alone filing individually, or married with a
 // living spouse and the taxation left open (joint and individual returns).

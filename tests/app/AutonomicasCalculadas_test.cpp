@@ -5,17 +5,16 @@
 // row of the community's table. Expected values worked by hand from each
 // community's rules.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // A declarant born in 1994 of `comunidad` with 20000 of salary under `codigo`.
 void contribuyente(prueba::HogarPrueba& h, const QString& codigo, const QString& comunidad) {

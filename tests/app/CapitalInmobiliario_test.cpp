@@ -8,15 +8,16 @@
 #include "db/BaseDatos.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
 const QString kE1 = QStringLiteral("E1");
 
 struct Hogar : prueba::HogarPrueba {

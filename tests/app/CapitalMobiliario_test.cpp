@@ -3,15 +3,15 @@
 // hand from the movable-capital and other-wealth rules and the 2024 law:
 // the savings scale takes 9.5 % of the first 6000 in each of its halves.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
 
 struct Hogar : prueba::HogarPrueba {
     // A declarant of community 07 with `salario` of employment income.

@@ -4,17 +4,16 @@
 // employee of 20000 keeps every base well below their income limits, and his
 // regional gross quota well above the amounts tested.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 struct Hogar : prueba::HogarPrueba {
     // A single declarant of `comunidad`, born on `nacimiento`, with 20000 of

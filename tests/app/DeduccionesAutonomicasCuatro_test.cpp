@@ -4,18 +4,18 @@
 // limits the items below test; expected values worked by hand from each
 // community's per-row and final rules.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
 const QString kCodigo = QStringLiteral("R1");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 struct Hogar : prueba::HogarPrueba {
     // A declarant born in 1994 (30 in 2024) of `comunidad` with 20000 of

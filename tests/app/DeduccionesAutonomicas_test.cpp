@@ -3,18 +3,18 @@
 // per-row and final rules: an employee of 20000 keeps his taxable base well
 // below the 25000 of the Andalusian income limits.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
 const QString kCodigo = QStringLiteral("R1");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 struct Hogar : prueba::HogarPrueba {
     // A declarant born in 1994 (30 in 2024) of `comunidad` with 20000 of

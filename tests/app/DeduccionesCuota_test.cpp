@@ -4,15 +4,15 @@
 // the 2024 law, for an employee with 22000 of salary: no employment
 // reduction (above 19747.50), general base 22000 - 2000 = 20000.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
 
 struct Hogar : prueba::HogarPrueba {
     void empleado(const QString& codigo, double salario) const {

@@ -3,17 +3,16 @@
 // rules (10 % of the rent, at most 300, below a base of 22000.01 and for a
 // tenant below 36): an employee of 20000 keeps his taxable base below it.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // A single declarant born in 1994 (30 in 2024) living in Galicia with 20000
 // of salary, under `codigo`.

@@ -5,17 +5,16 @@
 // income factor is 1 - (28500 - 27000) / 3000 = 0.5; a tenant of 30 takes
 // 25 % of the rent up to 950, and the factor halves that limit.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // A declarant born in 1994 (30 in 2024) living in the Comunitat Valenciana
 // with `salario`, under `codigo`; with a spouse of the same salary (joint

@@ -8,6 +8,7 @@
 #include "db/BaseDatos.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,9 @@ using prueba::Columnas;
 // Amounts and the whole numbers of the entry screens (degree, months) are
 // both stored as amounts.
 using prueba::importe;
+using prueba::q;
 
 namespace {
-
-QString q(const char* t) { return QString::fromUtf8(t); }
 
 // Rows of `codigo` left in the results database.
 int filasGuardadas(const QString& codigo) {

@@ -3,15 +3,16 @@
 // law: the savings scale takes 9.5 % of the first 6000 in each of its
 // halves.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
 const QString kCodigo = QStringLiteral("E1");
 
 struct Hogar : prueba::HogarPrueba {

@@ -7,16 +7,17 @@
 // any income-tax quota of theirs plus these wealth quotas, so the limit takes
 // nothing away.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 
 namespace {
 
 const QString kCodigo = QStringLiteral("E1");
-const QString kSi = QStringLiteral("Sí");
 const QString kOtros = QStringLiteral("Q -Demás bienes de contenido económico");
 
 struct Hogar : prueba::HogarPrueba {

@@ -3,6 +3,7 @@
 // code whose calculation succeeded, and never a register that cannot take it.
 #include "db/BaseDatos.h"
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +19,9 @@
 
 using namespace vex;
 using prueba::importe;
+using prueba::q;
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 void contribuyente(const prueba::HogarPrueba& h, const char* codigo, const char* tributacion) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
