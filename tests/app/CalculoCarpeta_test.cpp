@@ -41,7 +41,7 @@ void ejecutarEn(const QString& fichero, const QString& sql, const QVariantList& 
     bd.cerrar();
 }
 
-struct Salida {
+struct SalidaCarpeta {
     int estado = -1;
     QStringList lineas;
     QString errores;
@@ -74,8 +74,8 @@ struct Carpeta {
         contribuyente(datos, codigo, comunidad);
         trabajo(datos, codigo, ingresos);
     }
-    Salida calcular(const QStringList& codigos) const {
-        Salida s;
+    SalidaCarpeta calcular(const QStringList& codigos) const {
+        SalidaCarpeta s;
         QString out;
         QTextStream o(&out), e(&s.errores);
         s.estado = CalcularCarpeta(datos, codigos, o, e);
@@ -101,7 +101,7 @@ struct Carpeta {
 TEST(CalcularCarpeta, EmpleadoSoloGuardaLaDeclaracionIndividualConSusBasesCuotasYResultado) {
     Carpeta c;
     c.empleado(QStringLiteral("E1"), QStringLiteral("07"), 30000);
-    const Salida s = c.calcular({QStringLiteral("E1")});
+    const SalidaCarpeta s = c.calcular({QStringLiteral("E1")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_TRUE(s.errores.isEmpty()) << s.errores.toStdString();
 
@@ -137,7 +137,7 @@ TEST(CalcularCarpeta, EmpleadoSoloGuardaLaDeclaracionIndividualConSusBasesCuotas
 TEST(CalcularCarpeta, CalcularDosVecesDejaUnSoloJuegoDeResultados) {
     Carpeta c;
     c.empleado(QStringLiteral("E1"), QStringLiteral("07"), 30000);
-    const Salida primera = c.calcular({QStringLiteral("E1")});
+    const SalidaCarpeta primera = c.calcular({QStringLiteral("E1")});
     ASSERT_EQ(primera.estado, 0) << primera.errores.toStdString();
     // A return of an earlier calculation that the current data no longer gives.
     ejecutarEn(Carpeta::temporal(),
@@ -147,7 +147,7 @@ TEST(CalcularCarpeta, CalcularDosVecesDejaUnSoloJuegoDeResultados) {
                QStringLiteral("INSERT INTO \"OtrosResultados\" (\"ClaveRenta\", \"Persona\", \"Campo1\", \"Campo2\") "
                               "VALUES ('E1', 'A ', 1, 1)"),
                {});
-    const Salida segunda = c.calcular({QStringLiteral("E1"), QStringLiteral("E1")});
+    const SalidaCarpeta segunda = c.calcular({QStringLiteral("E1"), QStringLiteral("E1")});
     ASSERT_EQ(segunda.estado, 0) << segunda.errores.toStdString();
     EXPECT_EQ(segunda.lineas, primera.lineas);  // a code given twice is written once
     EXPECT_EQ(Carpeta::filas(QStringLiteral("Resultados"), QStringLiteral("E1")), 1);
@@ -212,7 +212,7 @@ TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
             ejecutarEn(Carpeta::temporal(),
                        QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES (?, 'B ', ?)"),
                        {QString::fromLatin1(caso.previa), bloque});
-        const Salida s = c.calcular({tecleado});
+        const SalidaCarpeta s = c.calcular({tecleado});
         EXPECT_EQ(s.estado, 0) << caso.tecleado << ": " << s.errores.toStdString();
         EXPECT_EQ(claves(), QString::fromLatin1(caso.claves)) << caso.tecleado;
         // The lines name the stored code: the result of the employee of
@@ -225,15 +225,15 @@ TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
 TEST(CalcularCarpeta, UnCodigoQueNoExisteSeInformaYNoGuardaNada) {
     Carpeta c;
     c.empleado(QStringLiteral("E1"), QStringLiteral("12"), 30000);
-    const Salida previa = c.calcular({QStringLiteral("E1")});
+    const SalidaCarpeta previa = c.calcular({QStringLiteral("E1")});
     ASSERT_EQ(previa.estado, 0) << previa.errores.toStdString();
     // Old results of a code whose taxpayer has since gone.
     ejecutarEn(Carpeta::temporal(),
                QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES ('NOEXISTE', 'A ', ?)"),
                {QByteArray(BytesBloque, '\1')});
 
-    const Salida s = c.calcular({QStringLiteral("NOEXISTE"), QStringLiteral("E1"), QStringLiteral("A|B"),
-                                 QStringLiteral("1234567890")});
+    const SalidaCarpeta s = c.calcular({QStringLiteral("NOEXISTE"), QStringLiteral("E1"), QStringLiteral("A|B"),
+                                        QStringLiteral("1234567890")});
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.contains(QStringLiteral("NOEXISTE: El contribuyente NOEXISTE no existe.")))
         << s.errores.toStdString();
@@ -273,7 +273,7 @@ TEST(CalcularCarpeta, UnBloqueoQueNoCedeTerminaSinColgarse) {
     MensajesGuionizados guion;  // answers Retry to every lock question
     QElapsedTimer reloj;
     reloj.start();
-    const Salida s = c.calcular({QStringLiteral("E1")});
+    const SalidaCarpeta s = c.calcular({QStringLiteral("E1")});
     bloqueo.deshacerTransaccion();
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.startsWith(QStringLiteral("E1: "))) << s.errores.toStdString();
@@ -293,8 +293,8 @@ TEST(CalcularCarpeta, LasLineasSalenEnElOrdenDeLaListaSinDejarFicheros) {
     const QStringList antes = carpetaTemporal.entryList(QDir::Files | QDir::Hidden);
 
     // NO1 has no taxpayer (not calculated); V1 is listed twice.
-    const Salida s = c.calcular({QStringLiteral("V1"), QStringLiteral("NO1"), QStringLiteral("V2"), QStringLiteral("V1"),
-                                 QStringLiteral("V3")});
+    const SalidaCarpeta s = c.calcular({QStringLiteral("V1"), QStringLiteral("NO1"), QStringLiteral("V2"),
+                                        QStringLiteral("V1"), QStringLiteral("V3")});
     EXPECT_EQ(s.estado, 1);  // because of NO1
     QStringList orden;  // the codes of the lines, each run of equal codes once
     for (const QString& l : s.lineas) {
@@ -424,7 +424,7 @@ struct Ejecucion {
     QString out, err;
 };
 
-Ejecucion vexcli(const QStringList& args) {
+Ejecucion ejecutarVexcli(const QStringList& args) {
     QProcess p;
     p.start(programa(), args);
     Ejecucion r;
@@ -446,24 +446,25 @@ TEST(Vexcli, InitYCalcularEscribenLasCasillasYElEstadoDeSalida) {
     prueba::CarpetaPrueba carpeta;
     const QString datos = carpeta.ruta(QStringLiteral("Datos"));
 
-    const Ejecucion init = vexcli({QStringLiteral("init"), datos});
+    const Ejecucion init = ejecutarVexcli({QStringLiteral("init"), datos});
     ASSERT_EQ(init.estado, 0) << init.err.toStdString();
     Carpeta::contribuyente(datos + QLatin1Char('/'), QStringLiteral("E1"), QStringLiteral("07"));
     Carpeta::trabajo(datos + QLatin1Char('/'), QStringLiteral("E1"), 30000);
 
-    const Ejecucion bien = vexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1")});
+    const Ejecucion bien = ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1")});
     EXPECT_EQ(bien.estado, 0) << bien.err.toStdString();
     const QStringList lineas = bien.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_TRUE(lineas.contains(QStringLiteral("E1\tA_\t32\t28000.00"))) << bien.out.toStdString();
     EXPECT_TRUE(lineas.contains(QStringLiteral("E1\tA_\t174\t0.0984"))) << bien.out.toStdString();
     EXPECT_TRUE(lineas.contains(QStringLiteral("E1\tA_\t98\t5511.00"))) << bien.out.toStdString();
 
-    const Ejecucion mal = vexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1"), QStringLiteral("OTRO")});
+    const Ejecucion mal =
+        ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1"), QStringLiteral("OTRO")});
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.out, bien.out);
     EXPECT_TRUE(mal.err.contains(QStringLiteral("OTRO: El contribuyente OTRO no existe."))) << mal.err.toStdString();
 
-    EXPECT_EQ(vexcli({QStringLiteral("calcular"), datos}).estado, 2);
+    EXPECT_EQ(ejecutarVexcli({QStringLiteral("calcular"), datos}).estado, 2);
 }
 
 // The calculation links no window library: the command-line program, which

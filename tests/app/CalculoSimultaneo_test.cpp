@@ -23,13 +23,13 @@ using prueba::resultadosBDTemporal;
 
 namespace {
 
-struct Salida {
+struct SalidaProceso {
     int codigo = -1;
     QByteArray out, err;
 };
 
-Salida esperar(QProcess& p) {
-    Salida s;
+SalidaProceso esperar(QProcess& p) {
+    SalidaProceso s;
     if (!p.waitForFinished(90000)) {
         p.kill();
         p.waitForFinished();
@@ -75,7 +75,7 @@ TEST(CalculoSimultaneo, DosEjecucionesNoSePisan) {
     const QStringList orden = QStringList{QStringLiteral("calcular"), datos} + codigos;
 
     // The reference: one run alone.
-    Salida sola;
+    SalidaProceso sola;
     {
         QProcess p;
         p.start(vexcli(), orden);
@@ -96,7 +96,7 @@ TEST(CalculoSimultaneo, DosEjecucionesNoSePisan) {
         QProcess a, b;
         a.start(vexcli(), orden);
         b.start(vexcli(), orden);
-        for (Salida s : {esperar(a), esperar(b)}) {
+        for (SalidaProceso s : {esperar(a), esperar(b)}) {
             EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
             EXPECT_EQ(s.out, sola.out);
         }

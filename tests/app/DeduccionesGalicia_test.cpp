@@ -16,7 +16,7 @@ namespace {
 
 // A single declarant born in 1994 (30 in 2024) living in Galicia with 20000
 // of salary, under `codigo`.
-void contribuyente(prueba::HogarPrueba& h, const QString& codigo) {
+void contribuyenteGallego(prueba::HogarPrueba& h, const QString& codigo) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), codigo},
                                  {q("FechaNacimiento"), q("1994-03-01")},
                                  {q("ComunidadAutonoma"), q("11")},
@@ -42,7 +42,7 @@ qint64 alquiler(prueba::HogarPrueba& h, const QString& codigo, const QVariant& r
 // personal situation leaves for Andalucía (708) and Canarias (1576) go.
 TEST(DeduccionesGaliciaCalculadas, AlquilerDeUnGallego) {
     prueba::HogarPrueba h;
-    contribuyente(h, q("G1"));
+    contribuyenteGallego(h, q("G1"));
     const qint64 fila = alquiler(h, q("G1"), importe(4000));
     const prueba::SalidaCalculo s = h.calcular({q("G1")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -61,8 +61,8 @@ TEST(DeduccionesGaliciaCalculadas, AlquilerDeUnGallego) {
 // the row; the other code is calculated.
 TEST(DeduccionesGaliciaCalculadas, UnImporteIlegibleParaSoloSuCodigo) {
     prueba::HogarPrueba h;
-    contribuyente(h, q("G1"));
-    contribuyente(h, q("G2"));
+    contribuyenteGallego(h, q("G1"));
+    contribuyenteGallego(h, q("G2"));
     const qint64 fila = alquiler(h, q("G1"), q("cuatro mil"));
     alquiler(h, q("G2"), QVariant());
     const prueba::SalidaCalculo s = h.calcular({q("G1"), q("G2")});
