@@ -3,30 +3,30 @@
 // rules, each line saying how.
 #include "db/BaseDatos.h"
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::Columnas;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
 
-const QString kCodigo = QStringLiteral("A1");
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
+const QString kCodigoActividades = QStringLiteral("A1");
 
 // A taxpayer of community 07: alone filing individually, or married with a
 // living spouse and the taxation left open (joint and individual returns).
-void contribuyente(const prueba::HogarPrueba& h, bool casado) {
-    h.fila(q("Contribuyentes"), {{q("Codigo"), kCodigo},
+void contribuyenteDe07(const prueba::HogarPrueba& h, bool casado) {
+    h.fila(q("Contribuyentes"), {{q("Codigo"), kCodigoActividades},
                                  {q("FechaNacimiento"), q("1980-05-10")},
                                  {q("ComunidadAutonoma"), q("07")},
                                  {q("EstadoCivil"), casado ? q("C-Casado") : q("S-Soltero")},
                                  {q("TributacionIRPF"), casado ? q(".") : q("I-Individual")}});
     if (casado)
-        h.fila(q("MiembrosUF"), {{q("Codigo"), kCodigo},
+        h.fila(q("MiembrosUF"), {{q("Codigo"), kCodigoActividades},
                                  {q("Parentesco"), q("Cónyuge")},
                                  {q("FechaNacimiento"), q("1982-02-01")},
                                  {q("NIF"), q("00000000T")},
@@ -34,31 +34,31 @@ void contribuyente(const prueba::HogarPrueba& h, bool casado) {
 }
 
 qint64 fila(const prueba::HogarPrueba& h, const char* tabla, Columnas columnas) {
-    columnas.push_back({q("Codigo"), kCodigo});
+    columnas.push_back({q("Codigo"), kCodigoActividades});
     columnas.push_back({q("Calcular"), kSi});
     return h.fila(q(tabla), columnas);
 }
 
 TEST(ActividadesCalculo, DirectaSimplificadaConRentasBajas) {
     prueba::HogarPrueba h;
-    contribuyente(h, false);
+    contribuyenteDe07(h, false);
     fila(h, "Actividades Directas", {{q("Perceptor"), q("D-Declarante")},
                                      {q("Modalidad"), q("S-Simplificada")},
                                      {q("IngresosExplotacion"), importe(20000)},
                                      {q("ConsumosExplotacion"), importe(10000)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     // 10000 less 5% of hard-to-justify expenses (500): 9500.
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 194), "500.00");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 1628), "9500.00");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 194), "500.00");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 1628), "9500.00");
     // Income 9500: 1620 - 0.405 x 1500 (607.50).
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 554), "1012.50");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 17), "8487.50");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 554), "1012.50");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 17), "8487.50");
 }
 
 TEST(ActividadesCalculo, ModulosConLaTablaDelPrograma) {
     prueba::HogarPrueba h;
-    contribuyente(h, false);
+    contribuyenteDe07(h, false);
     // One non-salaried person in a bakery (644.1): the module's yield
     // 14530.89 as the entry screen stores it.
     fila(h, "Actividades Estimacion Objetiva", {{q("Perceptor"), q("D-Declarante")},
@@ -70,21 +70,21 @@ TEST(ActividadesCalculo, ModulosConLaTablaDelPrograma) {
                                                 {q("Epigrafe"), q("641")},
                                                 {q("NumeroUnidades1"), importe(1)},
                                                 {q("NetoModulo1"), importe(9000)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     // 5% of 14530.89 is 726.54; the net yield 13804.35, above 12000: no
     // low-income reduction.
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 541), "14530.89");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 542), "726.54");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 22), "13804.35");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 558), "");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 900), "");  // the other row made no line
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 541), "14530.89");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 542), "726.54");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 22), "13804.35");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 558), "");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 900), "");  // the other row made no line
     EXPECT_TRUE(s.errores.contains(q("«641»"))) << s.errores.toStdString();
 }
 
 TEST(ActividadesCalculo, AgrariaConSuDetalle) {
     prueba::HogarPrueba h;
-    contribuyente(h, false);
+    contribuyenteDe07(h, false);
     fila(h, "Actividades Agrarias", {{q("Perceptor"), q("D-Declarante")},
                                      {q("ClaveActividad"), q("1-Agrícola o ganadera susceptible de estar incluida en R.E.A.G.P.")},
                                      {q("P1_Ingreso"), importe(30000)},
@@ -92,38 +92,38 @@ TEST(ActividadesCalculo, AgrariaConSuDetalle) {
                                      {q("P1_Indice"), importe(0.13)},
                                      {q("AmortizacionGanaderas"), importe(2000)},
                                      {q("GasoleoGanaderas"), importe(1000)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     // 20000 - 2000 - 35% of 1000: 17650; less 5% (882.50): 16767.50.
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 121), "16767.50");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 904), "16767.50");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 936), "17650.00");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 945), "882.50");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 905), "1.00");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 906), "30000.00");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 1249), "0.13");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 121), "16767.50");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 904), "16767.50");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 936), "17650.00");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 945), "882.50");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 905), "1.00");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 906), "30000.00");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 1249), "0.13");
 }
 
 TEST(ActividadesCalculo, InicioDeActividadDeUnMatrimonio) {
     prueba::HogarPrueba h;
-    contribuyente(h, true);
+    contribuyenteDe07(h, true);
     fila(h, "Actividades Directas", {{q("Perceptor"), q("D-Declarante")},
                                      {q("Modalidad"), q("N-Normal")},
                                      {q("InicioActividad"), kSi},
                                      {q("IngresosExplotacion"), importe(30000)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     // 20% of the start-up yield of 30000, in the joint return and in the
     // declarant's; the spouse has none.
-    EXPECT_EQ(s.casilla(kCodigo, q("__"), 678), "6000.00");
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 678), "6000.00");
-    EXPECT_EQ(s.casilla(kCodigo, q("B_"), 678), "");
-    EXPECT_EQ(s.casilla(kCodigo, q("__"), 17), "24000.00");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("__"), 678), "6000.00");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 678), "6000.00");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("B_"), 678), "");
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("__"), 17), "24000.00");
 }
 
 TEST(ActividadesCalculo, UnImporteQueNoEsUnImporteDetieneElCodigo) {
     prueba::HogarPrueba h;
-    contribuyente(h, false);
+    contribuyenteDe07(h, false);
     const qint64 contador = fila(h, "Actividades Directas", {{q("Perceptor"), q("D-Declarante")},
                                                             {q("IngresosExplotacion"), importe(20000)}});
     {
@@ -133,7 +133,7 @@ TEST(ActividadesCalculo, UnImporteQueNoEsUnImporteDetieneElCodigo) {
         bd.ejecutar(q("UPDATE \"Actividades Directas\" SET \"ConsumosExplotacion\" = ? WHERE \"Contador\" = ?"),
                     {q("dos mil"), contador});
     }
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.lineas.isEmpty());
     EXPECT_TRUE(s.errores.contains(q("Actividades Directas"))) << s.errores.toStdString();
@@ -147,9 +147,9 @@ TEST(ActividadesCalculo, UnImporteQueNoEsUnImporteDetieneElCodigo) {
         bd.ejecutar(q("UPDATE \"Actividades Directas\" SET \"ConsumosExplotacion\" = ? WHERE \"Contador\" = ?"),
                     {q("2.000,00"), contador});
     }
-    const prueba::SalidaCalculo t = h.calcular({kCodigo});
+    const prueba::SalidaCalculo t = h.calcular({kCodigoActividades});
     ASSERT_EQ(t.estado, 0) << t.errores.toStdString();
-    EXPECT_EQ(t.casilla(kCodigo, q("A_"), 1628), "18000.00");
+    EXPECT_EQ(t.casilla(kCodigoActividades, q("A_"), 1628), "18000.00");
 }
 
 }  // namespace

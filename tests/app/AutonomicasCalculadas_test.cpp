@@ -5,20 +5,19 @@
 // row of the community's table. Expected values worked by hand from each
 // community's rules.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
-
 // A declarant born in 1994 of `comunidad` with 20000 of salary under `codigo`.
-void contribuyente(prueba::HogarPrueba& h, const QString& codigo, const QString& comunidad) {
+void contribuyenteDe(prueba::HogarPrueba& h, const QString& codigo, const QString& comunidad) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), codigo},
                                  {q("FechaNacimiento"), q("1994-03-01")},
                                  {q("ComunidadAutonoma"), comunidad},
@@ -29,7 +28,7 @@ void contribuyente(prueba::HogarPrueba& h, const QString& codigo, const QString&
                                        {q("Calcular"), kSi}});
 }
 
-qint64 autonomica(prueba::HogarPrueba& h, const QString& codigo, const QString& tabla, prueba::Columnas columnas) {
+qint64 filaAutonomica(prueba::HogarPrueba& h, const QString& codigo, const QString& tabla, prueba::Columnas columnas) {
     columnas.push_back({q("Codigo"), codigo});
     columnas.push_back({q("Calcular"), kSi});
     columnas.push_back({q("Perceptor1"), q("D-Declarante")});
@@ -64,8 +63,8 @@ TEST(AutonomicasCalculadas, UnSolteroDeCadaComunidad) {
         SCOPED_TRACE(k.comunidad);
         prueba::HogarPrueba h;
         const QString codigo = q("R1");
-        contribuyente(h, codigo, q(k.comunidad));
-        autonomica(h, codigo, q(k.tabla), {{q(k.columna), importe(k.importe)}});
+        contribuyenteDe(h, codigo, q(k.comunidad));
+        filaAutonomica(h, codigo, q(k.tabla), {{q(k.columna), importe(k.importe)}});
         const prueba::SalidaCalculo s = h.calcular({codigo});
         ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
         EXPECT_EQ(s.casilla(codigo, q("A_"), k.casilla), q(k.deduccion));
@@ -80,14 +79,14 @@ TEST(AutonomicasCalculadas, UnSolteroDeCadaComunidad) {
 // codes naming the table, the column and the row; the other code is calculated.
 TEST(AutonomicasCalculadas, TextoIlegibleDetieneSoloSuCodigo) {
     prueba::HogarPrueba h;
-    contribuyente(h, q("R1"), q("08"));
-    const qint64 fecha = autonomica(h, q("R1"), q("Autonomicas08"),
-                                    {{q("AdquisicionVivNuevaLeon"), importe(1000)},
-                                     {q("FechaProyectoViviendaLeon"), q("el año pasado")}});
-    contribuyente(h, q("R2"), q("12"));
-    const qint64 texto = autonomica(h, q("R2"), q("Autonomicas12"), {{q("DonativosClubsMadrid"), q("mil")}});
-    contribuyente(h, q("R3"), q("08"));
-    autonomica(h, q("R3"), q("Autonomicas08"), {{q("DonacionesLeon"), importe(1000)}});
+    contribuyenteDe(h, q("R1"), q("08"));
+    const qint64 fecha = filaAutonomica(h, q("R1"), q("Autonomicas08"),
+                                        {{q("AdquisicionVivNuevaLeon"), importe(1000)},
+                                         {q("FechaProyectoViviendaLeon"), q("el año pasado")}});
+    contribuyenteDe(h, q("R2"), q("12"));
+    const qint64 texto = filaAutonomica(h, q("R2"), q("Autonomicas12"), {{q("DonativosClubsMadrid"), q("mil")}});
+    contribuyenteDe(h, q("R3"), q("08"));
+    filaAutonomica(h, q("R3"), q("Autonomicas08"), {{q("DonacionesLeon"), importe(1000)}});
     const prueba::SalidaCalculo s = h.calcular({q("R1"), q("R2"), q("R3")});
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.contains(q("FechaProyectoViviendaLeon"))) << s.errores.toStdString();
@@ -104,10 +103,10 @@ TEST(AutonomicasCalculadas, TextoIlegibleDetieneSoloSuCodigo) {
 // calculated (third sector: 25 % of 400 limited to 150).
 TEST(AutonomicasCalculadas, TextoIlegibleEnIllesBalears) {
     prueba::HogarPrueba h;
-    contribuyente(h, q("B1"), q("04"));
-    const qint64 texto = autonomica(h, q("B1"), q("Autonomicas04"), {{q("Donaciones3SectorBaleares"), q("mil")}});
-    contribuyente(h, q("B2"), q("04"));
-    autonomica(h, q("B2"), q("Autonomicas04"), {{q("Donaciones3SectorBaleares"), importe(400)}});
+    contribuyenteDe(h, q("B1"), q("04"));
+    const qint64 texto = filaAutonomica(h, q("B1"), q("Autonomicas04"), {{q("Donaciones3SectorBaleares"), q("mil")}});
+    contribuyenteDe(h, q("B2"), q("04"));
+    filaAutonomica(h, q("B2"), q("Autonomicas04"), {{q("Donaciones3SectorBaleares"), importe(400)}});
     const prueba::SalidaCalculo s = h.calcular({q("B1"), q("B2")});
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.contains(q("Donaciones3SectorBaleares"))) << s.errores.toStdString();

@@ -4,6 +4,7 @@
 #include "db/BaseDatos.h"
 #include "platform/Rutas.h"
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -12,10 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-
-namespace {
-QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
-}  // namespace
+using prueba::vexcli;
 
 TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
     ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();

@@ -27,7 +27,6 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::calc;
 
 namespace {
 
@@ -41,7 +40,7 @@ void ejecutarEn(const QString& fichero, const QString& sql, const QVariantList& 
     bd.cerrar();
 }
 
-struct Salida {
+struct SalidaCarpeta {
     int estado = -1;
     QStringList lineas;
     QString errores;
@@ -74,11 +73,11 @@ struct Carpeta {
         contribuyente(datos, codigo, comunidad);
         trabajo(datos, codigo, ingresos);
     }
-    Salida calcular(const QStringList& codigos) const {
-        Salida s;
+    SalidaCarpeta calcular(const QStringList& codigos) const {
+        SalidaCarpeta s;
         QString out;
         QTextStream o(&out), e(&s.errores);
-        s.estado = CalcularCarpeta(datos, codigos, o, e);
+        s.estado = calc::CalcularCarpeta(datos, codigos, o, e);
         o.flush();
         e.flush();
         s.lineas = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -101,7 +100,7 @@ struct Carpeta {
 TEST(CalcularCarpeta, EmpleadoSoloGuardaLaDeclaracionIndividualConSusBasesCuotasYResultado) {
     Carpeta c;
     c.empleado(QStringLiteral("E1"), QStringLiteral("07"), 30000);
-    const Salida s = c.calcular({QStringLiteral("E1")});
+    const SalidaCarpeta s = c.calcular({QStringLiteral("E1")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_TRUE(s.errores.isEmpty()) << s.errores.toStdString();
 
@@ -137,17 +136,17 @@ TEST(CalcularCarpeta, EmpleadoSoloGuardaLaDeclaracionIndividualConSusBasesCuotas
 TEST(CalcularCarpeta, CalcularDosVecesDejaUnSoloJuegoDeResultados) {
     Carpeta c;
     c.empleado(QStringLiteral("E1"), QStringLiteral("07"), 30000);
-    const Salida primera = c.calcular({QStringLiteral("E1")});
+    const SalidaCarpeta primera = c.calcular({QStringLiteral("E1")});
     ASSERT_EQ(primera.estado, 0) << primera.errores.toStdString();
     // A return of an earlier calculation that the current data no longer gives.
     ejecutarEn(Carpeta::temporal(),
                QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES ('E1', 'B ', ?)"),
-               {QByteArray(BytesBloque, '\1')});
+               {QByteArray(calc::BytesBloque, '\1')});
     ejecutarEn(Carpeta::temporal(),
                QStringLiteral("INSERT INTO \"OtrosResultados\" (\"ClaveRenta\", \"Persona\", \"Campo1\", \"Campo2\") "
                               "VALUES ('E1', 'A ', 1, 1)"),
                {});
-    const Salida segunda = c.calcular({QStringLiteral("E1"), QStringLiteral("E1")});
+    const SalidaCarpeta segunda = c.calcular({QStringLiteral("E1"), QStringLiteral("E1")});
     ASSERT_EQ(segunda.estado, 0) << segunda.errores.toStdString();
     EXPECT_EQ(segunda.lineas, primera.lineas);  // a code given twice is written once
     EXPECT_EQ(Carpeta::filas(QStringLiteral("Resultados"), QStringLiteral("E1")), 1);
@@ -182,7 +181,7 @@ TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
         if (!indice.isEmpty()) bd.ejecutar(indice);
         bd.cerrar();
     };
-    const QByteArray bloque(BytesBloque, '\1');
+    const QByteArray bloque(calc::BytesBloque, '\1');
     struct Caso {
         const char* tecleado;
         const char* previa;  // a row of another spelling left before the run
@@ -212,7 +211,7 @@ TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
             ejecutarEn(Carpeta::temporal(),
                        QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES (?, 'B ', ?)"),
                        {QString::fromLatin1(caso.previa), bloque});
-        const Salida s = c.calcular({tecleado});
+        const SalidaCarpeta s = c.calcular({tecleado});
         EXPECT_EQ(s.estado, 0) << caso.tecleado << ": " << s.errores.toStdString();
         EXPECT_EQ(claves(), QString::fromLatin1(caso.claves)) << caso.tecleado;
         // The lines name the stored code: the result of the employee of
@@ -225,15 +224,15 @@ TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
 TEST(CalcularCarpeta, UnCodigoQueNoExisteSeInformaYNoGuardaNada) {
     Carpeta c;
     c.empleado(QStringLiteral("E1"), QStringLiteral("12"), 30000);
-    const Salida previa = c.calcular({QStringLiteral("E1")});
+    const SalidaCarpeta previa = c.calcular({QStringLiteral("E1")});
     ASSERT_EQ(previa.estado, 0) << previa.errores.toStdString();
     // Old results of a code whose taxpayer has since gone.
     ejecutarEn(Carpeta::temporal(),
                QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES ('NOEXISTE', 'A ', ?)"),
-               {QByteArray(BytesBloque, '\1')});
+               {QByteArray(calc::BytesBloque, '\1')});
 
-    const Salida s = c.calcular({QStringLiteral("NOEXISTE"), QStringLiteral("E1"), QStringLiteral("A|B"),
-                                 QStringLiteral("1234567890")});
+    const SalidaCarpeta s = c.calcular({QStringLiteral("NOEXISTE"), QStringLiteral("E1"), QStringLiteral("A|B"),
+                                        QStringLiteral("1234567890")});
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.contains(QStringLiteral("NOEXISTE: El contribuyente NOEXISTE no existe.")))
         << s.errores.toStdString();
@@ -251,7 +250,7 @@ TEST(CalcularCarpeta, UnaCarpetaSinBasesDeDatosSeInformaSinCrearlas) {
     QDir().mkpath(vacia);
     QString out, err;
     QTextStream o(&out), e(&err);
-    EXPECT_EQ(CalcularCarpeta(vacia, {QStringLiteral("E1")}, o, e), 1);
+    EXPECT_EQ(calc::CalcularCarpeta(vacia, {QStringLiteral("E1")}, o, e), 1);
     e.flush();
     EXPECT_TRUE(err.contains(QStringLiteral("vexcli init"))) << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(vacia + kGeneral));
@@ -273,7 +272,7 @@ TEST(CalcularCarpeta, UnBloqueoQueNoCedeTerminaSinColgarse) {
     MensajesGuionizados guion;  // answers Retry to every lock question
     QElapsedTimer reloj;
     reloj.start();
-    const Salida s = c.calcular({QStringLiteral("E1")});
+    const SalidaCarpeta s = c.calcular({QStringLiteral("E1")});
     bloqueo.deshacerTransaccion();
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.startsWith(QStringLiteral("E1: "))) << s.errores.toStdString();
@@ -293,8 +292,8 @@ TEST(CalcularCarpeta, LasLineasSalenEnElOrdenDeLaListaSinDejarFicheros) {
     const QStringList antes = carpetaTemporal.entryList(QDir::Files | QDir::Hidden);
 
     // NO1 has no taxpayer (not calculated); V1 is listed twice.
-    const Salida s = c.calcular({QStringLiteral("V1"), QStringLiteral("NO1"), QStringLiteral("V2"), QStringLiteral("V1"),
-                                 QStringLiteral("V3")});
+    const SalidaCarpeta s = c.calcular({QStringLiteral("V1"), QStringLiteral("NO1"), QStringLiteral("V2"),
+                                        QStringLiteral("V1"), QStringLiteral("V3")});
     EXPECT_EQ(s.estado, 1);  // because of NO1
     QStringList orden;  // the codes of the lines, each run of equal codes once
     for (const QString& l : s.lineas) {
@@ -319,7 +318,8 @@ TEST(CalcularCarpeta, ImportesConPuntoYAlMenosDosDecimales) {
         {28000 * 10000LL, "28000.00"}, {-12345000, "-1234.50"}, {984, "0.0984"}, {-5000, "-0.50"},
         {1230, "0.123"},               {-1, "-0.0001"},         {0, "0.00"},     {123456789012345678LL, "12345678901234.5678"},
     };
-    for (const Caso& k : casos) EXPECT_EQ(TextoImporte(Moneda::desdeRaw(k.raw)), QLatin1String(k.texto)) << k.raw;
+    for (const Caso& k : casos)
+        EXPECT_EQ(calc::TextoImporte(Moneda::desdeRaw(k.raw)), QLatin1String(k.texto)) << k.raw;
 }
 
 TEST(CalcularCarpeta, LineasPorPersonaYCasillaSinLasCasillasACero) {
@@ -327,19 +327,19 @@ TEST(CalcularCarpeta, LineasPorPersonaYCasillaSinLasCasillasACero) {
     db::BaseDatos temporal;
     temporal.crear(carpeta.ruta(QStringLiteral("t.mdb")));
     ASSERT_TRUE(CrearResultados(temporal));
-    TablaCasillas t;
+    calc::TablaCasillas t;
     t(5, 0) = -1234.5;
     t(3799, 0) = 1;
     t(12, 1) = 0.0984;
     t(3800, 1) = 7;  // never stored
     auto guardar = [&](const QString& codigo, const QString& persona, int slot) {
         temporal.ejecutar(QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES (?, ?, ?)"),
-                          {codigo, persona, BloqueCasillas(t, slot)});
+                          {codigo, persona, calc::BloqueCasillas(t, slot)});
     };
     guardar(QStringLiteral("C1"), QStringLiteral("H1"), 1);
     guardar(QStringLiteral("C1"), QStringLiteral("  "), 0);
     guardar(QStringLiteral("C2"), QStringLiteral("A "), 0);
-    EXPECT_EQ(LineasResultados(temporal, QStringLiteral("C1")),
+    EXPECT_EQ(calc::LineasResultados(temporal, QStringLiteral("C1")),
               QStringList({QStringLiteral("C1\t__\t5\t-1234.50"), QStringLiteral("C1\t__\t3799\t1.00"),
                            QStringLiteral("C1\tH1\t12\t0.0984")}));
 }
@@ -347,11 +347,11 @@ TEST(CalcularCarpeta, LineasPorPersonaYCasillaSinLasCasillasACero) {
 // ---------------------------------------------------------------------------
 // The modality of the pass as the personal-situation worker settles it.
 
-struct LiquidacionEspia : TrabajadoresLiquidacion {
+struct LiquidacionEspia : calc::TrabajadoresLiquidacion {
     QString modalidad;
     QString clase0;
     Moneda miembros0;
-    void AcumularImportes(ContextoCalculo& ctx, const QString&, QString& m, int&) override {
+    void AcumularImportes(calc::ContextoCalculo& ctx, const QString&, QString& m, int&) override {
         modalidad = m;
         clase0 = ctx.estado.ClasesDeclaracion[0];
         miembros0 = ctx.estado.Casillas(182, 0);
@@ -382,14 +382,14 @@ TEST(CalcularCarpeta, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
                                            "\"RentasAnuales\", \"ImprimeRenta\", \"Discapacidad\", \"Calcular\") "
                                            "VALUES ('P1', 'H-Hijo', ?, 0, '.', 0, 'Sí')"),
                             {QString::fromLatin1(k.nacimientoHijo)});
-        EstadoCalculo estado;
+        calc::EstadoCalculo estado;
         auto espia = std::make_shared<LiquidacionEspia>();
-        Trabajadores t;
-        t.renta = crearTrabajadoresRenta();
+        calc::Trabajadores t;
+        t.renta = calc::crearTrabajadoresRenta();
         t.liquidacion = espia;
-        ContextoCalculo ctx(estado, BasesCalculo{&general, &aplicacion, &temporal, &legal}, t);
+        calc::ContextoCalculo ctx(estado, calc::BasesCalculo{&general, &aplicacion, &temporal, &legal}, t);
         int ok = -1;
-        const auto r = CalcularRentas(ctx, QStringLiteral("P1"), ok);
+        const auto r = calc::CalcularRentas(ctx, QStringLiteral("P1"), ok);
         ASSERT_EQ(r.size(), 1u);
         EXPECT_TRUE(r[0].calculado) << r[0].motivo.toStdString();
         EXPECT_EQ(espia->modalidad, QLatin1String(k.modalidad));
@@ -403,12 +403,12 @@ TEST(CalcularCarpeta, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
 }
 
 TEST(CalcularCarpeta, LosTrabajadoresRealesSonLosDeLaRentaYLaLiquidacion) {
-    const Trabajadores t = crearTrabajadores();
+    const calc::Trabajadores t = calc::crearTrabajadores();
     ASSERT_TRUE(t.renta && t.liquidacion && t.capital && t.autonomicos);
     // The do-nothing workers are of the base classes themselves.
-    EXPECT_NE(typeid(*t.renta), typeid(TrabajadoresRenta));
-    EXPECT_NE(typeid(*t.liquidacion), typeid(TrabajadoresLiquidacion));
-    EXPECT_NE(typeid(*t.capital), typeid(TrabajadoresCapital));
+    EXPECT_NE(typeid(*t.renta), typeid(calc::TrabajadoresRenta));
+    EXPECT_NE(typeid(*t.liquidacion), typeid(calc::TrabajadoresLiquidacion));
+    EXPECT_NE(typeid(*t.capital), typeid(calc::TrabajadoresCapital));
 }
 
 // ---------------------------------------------------------------------------
@@ -424,7 +424,7 @@ struct Ejecucion {
     QString out, err;
 };
 
-Ejecucion vexcli(const QStringList& args) {
+Ejecucion ejecutarVexcli(const QStringList& args) {
     QProcess p;
     p.start(programa(), args);
     Ejecucion r;
@@ -446,24 +446,25 @@ TEST(Vexcli, InitYCalcularEscribenLasCasillasYElEstadoDeSalida) {
     prueba::CarpetaPrueba carpeta;
     const QString datos = carpeta.ruta(QStringLiteral("Datos"));
 
-    const Ejecucion init = vexcli({QStringLiteral("init"), datos});
+    const Ejecucion init = ejecutarVexcli({QStringLiteral("init"), datos});
     ASSERT_EQ(init.estado, 0) << init.err.toStdString();
     Carpeta::contribuyente(datos + QLatin1Char('/'), QStringLiteral("E1"), QStringLiteral("07"));
     Carpeta::trabajo(datos + QLatin1Char('/'), QStringLiteral("E1"), 30000);
 
-    const Ejecucion bien = vexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1")});
+    const Ejecucion bien = ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1")});
     EXPECT_EQ(bien.estado, 0) << bien.err.toStdString();
     const QStringList lineas = bien.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_TRUE(lineas.contains(QStringLiteral("E1\tA_\t32\t28000.00"))) << bien.out.toStdString();
     EXPECT_TRUE(lineas.contains(QStringLiteral("E1\tA_\t174\t0.0984"))) << bien.out.toStdString();
     EXPECT_TRUE(lineas.contains(QStringLiteral("E1\tA_\t98\t5511.00"))) << bien.out.toStdString();
 
-    const Ejecucion mal = vexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1"), QStringLiteral("OTRO")});
+    const Ejecucion mal =
+        ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1"), QStringLiteral("OTRO")});
     EXPECT_EQ(mal.estado, 1);
     EXPECT_EQ(mal.out, bien.out);
     EXPECT_TRUE(mal.err.contains(QStringLiteral("OTRO: El contribuyente OTRO no existe."))) << mal.err.toStdString();
 
-    EXPECT_EQ(vexcli({QStringLiteral("calcular"), datos}).estado, 2);
+    EXPECT_EQ(ejecutarVexcli({QStringLiteral("calcular"), datos}).estado, 2);
 }
 
 // The calculation links no window library: the command-line program, which

@@ -5,7 +5,7 @@
 #include "db/FilaLeida.h"
 #include "platform/Rutas.h"
 #include "support/HogarPrueba.h"
-#include "support/ResultadosGuardados.h"
+#include "CalculoPrueba.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,13 +18,11 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using prueba::vexcli;
+using prueba::ficheroBDTemporal;
+using prueba::resultadosBDTemporal;
 
 namespace {
-
-QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
-QString temporal() { return rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"); }
-
-std::map<QString, QByteArray> resultados() { return prueba::ResultadosGuardados(temporal()); }
 
 int calcular(const QString& datos, const QStringList& codigos) {
     QProcess p;
@@ -84,7 +82,7 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
         aplicacion.confirmarTransaccion();
     }
     ASSERT_EQ(calcular(datos, codigos), 0);
-    std::map<QString, QByteArray> viejos = resultados();
+    std::map<QString, QByteArray> viejos = resultadosBDTemporal();
     ASSERT_EQ(viejos.size(), static_cast<size_t>(kCodigos));
 
     // Three rounds, each stopped further into the batch.
@@ -97,7 +95,7 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
                             {QVariant::fromValue(Moneda(1000))});
         aplicacion.cerrar();
         db::BaseDatos mirar;
-        mirar.abrir(temporal());
+        mirar.abrir(ficheroBDTemporal());
         const qint64 ultimaFila = mirar.valorEscalar(QStringLiteral("SELECT max(rowid) FROM \"Resultados\"")).toLongLong();
 
         // Killed once some codes are stored anew (their rows come after the
@@ -128,13 +126,13 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
         p.waitForFinished();
         mirar.cerrar();
         ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << "the run ended before it could be stopped";
-        const std::map<QString, QByteArray> interrumpidos = resultados();
+        const std::map<QString, QByteArray> interrumpidos = resultadosBDTemporal();
 
         // The next run works and leaves the new results of every code.
         reloj.restart();
         ASSERT_EQ(calcular(datos, codigos), 0);
         EXPECT_LT(reloj.elapsed(), 30000);
-        const std::map<QString, QByteArray> nuevos = resultados();
+        const std::map<QString, QByteArray> nuevos = resultadosBDTemporal();
         ASSERT_EQ(nuevos.size(), static_cast<size_t>(kCodigos));
 
         int comoAntes = 0, comoDespues = 0;

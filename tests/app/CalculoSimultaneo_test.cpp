@@ -5,7 +5,7 @@
 #include "db/FilaLeida.h"
 #include "platform/Rutas.h"
 #include "support/HogarPrueba.h"
-#include "support/ResultadosGuardados.h"
+#include "CalculoPrueba.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,21 +17,19 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using prueba::vexcli;
+using prueba::ficheroBDTemporal;
+using prueba::resultadosBDTemporal;
 
 namespace {
 
-QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
-QString temporal() { return rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"); }
-
-std::map<QString, QByteArray> resultados() { return prueba::ResultadosGuardados(temporal()); }
-
-struct Salida {
+struct SalidaProceso {
     int codigo = -1;
     QByteArray out, err;
 };
 
-Salida esperar(QProcess& p) {
-    Salida s;
+SalidaProceso esperar(QProcess& p) {
+    SalidaProceso s;
     if (!p.waitForFinished(90000)) {
         p.kill();
         p.waitForFinished();
@@ -77,7 +75,7 @@ TEST(CalculoSimultaneo, DosEjecucionesNoSePisan) {
     const QStringList orden = QStringList{QStringLiteral("calcular"), datos} + codigos;
 
     // The reference: one run alone.
-    Salida sola;
+    SalidaProceso sola;
     {
         QProcess p;
         p.start(vexcli(), orden);
@@ -85,7 +83,7 @@ TEST(CalculoSimultaneo, DosEjecucionesNoSePisan) {
     }
     ASSERT_EQ(sola.codigo, 0) << sola.err.toStdString();
     ASSERT_FALSE(sola.out.isEmpty());
-    const std::map<QString, QByteArray> referencia = resultados();
+    const std::map<QString, QByteArray> referencia = resultadosBDTemporal();
     ASSERT_EQ(referencia.size(), static_cast<size_t>(kCodigos));
 
     // Rounds of two runs started together; odd rounds on a new results
@@ -93,15 +91,15 @@ TEST(CalculoSimultaneo, DosEjecucionesNoSePisan) {
     for (int ronda = 0; ronda < 4; ++ronda) {
         SCOPED_TRACE(ronda);
         if (ronda % 2 == 1) {
-            ASSERT_TRUE(QFile::remove(temporal()));
+            ASSERT_TRUE(QFile::remove(ficheroBDTemporal()));
         }
         QProcess a, b;
         a.start(vexcli(), orden);
         b.start(vexcli(), orden);
-        for (Salida s : {esperar(a), esperar(b)}) {
+        for (SalidaProceso s : {esperar(a), esperar(b)}) {
             EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
             EXPECT_EQ(s.out, sola.out);
         }
-        EXPECT_EQ(resultados(), referencia);
+        EXPECT_EQ(resultadosBDTemporal(), referencia);
     }
 }

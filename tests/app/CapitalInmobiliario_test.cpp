@@ -8,20 +8,21 @@
 #include "db/BaseDatos.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
 const QString kE1 = QStringLiteral("E1");
 
-struct Hogar : prueba::HogarPrueba {
+struct HogarInmobiliario : prueba::HogarPrueba {
     // A declarant of community 07 with `salario` of employment income.
-    explicit Hogar(double salario = 30000) {
+    explicit HogarInmobiliario(double salario = 30000) {
         fila(QStringLiteral("Contribuyentes"), {{QStringLiteral("Codigo"), kE1},
                                                 {QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
                                                 {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
@@ -84,7 +85,7 @@ double numero(const QString& s) { return s.isEmpty() ? 0 : s.toDouble(); }
 // 133 = 2369, 134 = 2369 - 2414, 15 = 2415, 514 = 2414. General base
 // 185 = 28000 + 0 + 4320.
 TEST(CapitalInmobiliarioCalculado, EmpleadoConUnPisoAlquilado) {
-    Hogar h;
+    HogarInmobiliario h;
     h.inmueble("VA", {{QStringLiteral("IngresoIntegro"), importe(12000)},
                       {QStringLiteral("IBI"), importe(500)},
                       {QStringLiteral("GastosComunidad"), importe(700)},
@@ -127,7 +128,7 @@ TEST(CapitalInmobiliarioCalculado, RentasInmobiliariasEnLaPruebaDe6500) {
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(std::string(k.tipo) + " " + std::to_string(k.importe));
-        Hogar h(15052);
+        HogarInmobiliario h(15052);
         h.inmueble(k.tipo, {{QString::fromLatin1(k.columna), importe(k.importe)},
                             {QStringLiteral("CatastroRevisado"), QStringLiteral("No")}});
         const prueba::SalidaCalculo s = h.calcular({kE1});
@@ -142,7 +143,7 @@ TEST(CapitalInmobiliarioCalculado, RentasInmobiliariasEnLaPruebaDe6500) {
 // a flat at the owner's disposal, is line 2 (2330), names its row (2335) and
 // its use (2340 = 1).
 TEST(CapitalInmobiliarioCalculado, SegundoInmuebleEnLaHoja13) {
-    Hogar h;
+    HogarInmobiliario h;
     h.inmueble("VA", {{QStringLiteral("IngresoIntegro"), importe(6000)}});
     const qint64 segundo = h.inmueble("OV", {{QStringLiteral("ValorCatastral"), importe(50000)}});
     const prueba::SalidaCalculo s = h.calcular({kE1});
@@ -162,7 +163,7 @@ TEST(CapitalInmobiliarioCalculado, SegundoInmuebleEnLaHoja13) {
 // A contract date that is not a date stops the code: it is reported not
 // calculated with the worker's title and the reason, its earlier results go.
 TEST(CapitalInmobiliarioCalculado, FechaDeContratoErronea) {
-    Hogar h;
+    HogarInmobiliario h;
     const prueba::SalidaCalculo antes = h.calcular({kE1});
     ASSERT_EQ(antes.estado, 0) << antes.errores.toStdString();
     ASSERT_FALSE(antes.declaracion(kE1, QStringLiteral("A_")).isEmpty());

@@ -3,19 +3,19 @@
 // hand from the movable-capital and other-wealth rules and the 2024 law:
 // the savings scale takes 9.5 % of the first 6000 in each of its halves.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
-
-struct Hogar : prueba::HogarPrueba {
+struct HogarMobiliario : prueba::HogarPrueba {
     // A declarant of community 07 with `salario` of employment income.
-    explicit Hogar(double salario, bool conyuge = false) {
+    explicit HogarMobiliario(double salario, bool conyuge = false) {
         fila(QStringLiteral("Contribuyentes"),
              {{QStringLiteral("Codigo"), QStringLiteral("E1")},
               {QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
@@ -64,7 +64,7 @@ struct Hogar : prueba::HogarPrueba {
 // An employee with 30000 of salary and an account paying 1000 (190 withheld,
 // 20000 at 31 December): savings base 1000, quota 95 in each half.
 TEST(CapitalMobiliarioCalculado, EmpleadoConUnaCuenta) {
-    Hogar h(30000);
+    HogarMobiliario h(30000);
     h.cuenta(1000, 190, 20000);
     const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -83,7 +83,7 @@ TEST(CapitalMobiliarioCalculado, EmpleadoConUnaCuenta) {
 // individual return half; a jewel of both is half each one's wealth, a debt
 // of the declarant his own and no asset.
 TEST(CapitalMobiliarioCalculado, CuentaYJoyasDeUnMatrimonio) {
-    Hogar h(30000, true);
+    HogarMobiliario h(30000, true);
     h.cuenta(1000, 0, 0, "C-Cónyuge");
     h.dato(QStringLiteral("K -Joyas,vehículos ...."), 10000, "C-Cónyuge");
     h.dato(QStringLiteral("DE-Deudas"), 3000);
@@ -106,7 +106,7 @@ TEST(CapitalMobiliarioCalculado, CuentaYJoyasDeUnMatrimonio) {
 TEST(CapitalMobiliarioCalculado, LosInteresesCuentanEnLaPruebaDe6500) {
     for (double intereses : {6500.0, 6500.01}) {
         SCOPED_TRACE(intereses);
-        Hogar h(15052);
+        HogarMobiliario h(15052);
         h.cuenta(intereses, 0, 0);
         const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
         ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -118,7 +118,7 @@ TEST(CapitalMobiliarioCalculado, LosInteresesCuentanEnLaPruebaDe6500) {
 // A 51st entity under income attribution in one return stops the code: it is
 // reported not calculated with the reason, and its earlier results go.
 TEST(CapitalMobiliarioCalculado, LaEntidad51NoSeCalcula) {
-    Hogar h(30000);
+    HogarMobiliario h(30000);
     const prueba::SalidaCalculo antes = h.calcular({QStringLiteral("E1")});
     ASSERT_EQ(antes.estado, 0) << antes.errores.toStdString();
     ASSERT_FALSE(antes.declaracion(QStringLiteral("E1"), QStringLiteral("A_")).isEmpty());
@@ -133,7 +133,7 @@ TEST(CapitalMobiliarioCalculado, LaEntidad51NoSeCalcula) {
 // An item without Apartado, or with one the list does not have, posts
 // nothing and is named in a warning; the code is calculated.
 TEST(CapitalMobiliarioCalculado, ApartadoVacioODesconocido) {
-    Hogar h(30000);
+    HogarMobiliario h(30000);
     const qint64 vacio = h.dato(QString(), 4000);
     const qint64 desconocido = h.dato(QStringLiteral("XX-Otro"), 6000);
     h.dato(QStringLiteral("L -Objetos de arte y antigüedades"), 700);

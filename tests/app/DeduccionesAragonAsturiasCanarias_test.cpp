@@ -4,19 +4,18 @@
 // employee of 20000 keeps every base well below their income limits, and his
 // regional gross quota well above the amounts tested.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
-
-struct Hogar : prueba::HogarPrueba {
+struct HogarAragonAsturiasCanarias : prueba::HogarPrueba {
     // A single declarant of `comunidad`, born on `nacimiento`, with 20000 of
     // salary, under the code `codigo`.
     void contribuyente(const QString& codigo, const QString& comunidad, const char* nacimiento) const {
@@ -45,7 +44,7 @@ struct Hogar : prueba::HogarPrueba {
 // personal situation leaves (1576 of Canarias, 708 of Andalucía) are not
 // stored; at 40 there is no age amount.
 TEST(DeduccionesAragonAsturiasCanarias, CanariasSegunLaEdad) {
-    Hogar h;
+    HogarAragonAsturiasCanarias h;
     h.contribuyente(q("M68"), q("05"), "1956-03-01");
     h.contribuyente(q("M40"), q("05"), "1984-03-01");
     const prueba::SalidaCalculo s = h.calcular({q("M68"), q("M40")});
@@ -63,7 +62,7 @@ TEST(DeduccionesAragonAsturiasCanarias, CanariasSegunLaEdad) {
 // of 72 keeps the 75 of box 2018 into the Aragón total 1527 (box 188), and an
 // Asturias transport row of 60 reaches 778, the Asturias total 443 and 188.
 TEST(DeduccionesAragonAsturiasCanarias, AragonYAsturias) {
-    Hogar h;
+    HogarAragonAsturiasCanarias h;
     h.contribuyente(q("A72"), q("02"), "1952-03-01");
     h.contribuyente(q("S40"), q("03"), "1984-03-01");
     h.autonomica(q("S40"), q("Autonomicas03"), {{q("GastosTransporteAsturias"), importe(60)}});
@@ -85,7 +84,7 @@ TEST(DeduccionesAragonAsturiasCanarias, AragonYAsturias) {
 // An empty amount counts as 0; a text amount stops its code only, naming the
 // table and the row, and the other code is calculated.
 TEST(DeduccionesAragonAsturiasCanarias, ImportesVaciosEIlegibles) {
-    Hogar h;
+    HogarAragonAsturiasCanarias h;
     h.contribuyente(q("MAL"), q("05"), "1984-03-01");
     h.contribuyente(q("BIEN"), q("05"), "1984-03-01");
     const qint64 fila = h.autonomica(q("MAL"), q("Autonomicas05"), {{q("AlquilerCanarias"), q("mil")}});

@@ -4,25 +4,25 @@
 // limits the items below test; expected values worked by hand from each
 // community's per-row and final rules.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
-const QString kCodigo = QStringLiteral("R1");
+const QString kCodigoCuatro = QStringLiteral("R1");
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-
-struct Hogar : prueba::HogarPrueba {
+struct HogarCuatroComunidades : prueba::HogarPrueba {
     // A declarant born in 1994 (30 in 2024) of `comunidad` with 20000 of
     // salary, under code `codigo`; with a spouse born on `nacimientoConyuge`
     // when it is given (joint taxation).
-    explicit Hogar(const QString& comunidad, const char* nacimientoConyuge = nullptr) {
-        alta(kCodigo, comunidad, nacimientoConyuge);
+    explicit HogarCuatroComunidades(const QString& comunidad, const char* nacimientoConyuge = nullptr) {
+        alta(kCodigoCuatro, comunidad, nacimientoConyuge);
     }
     void alta(const QString& codigo, const QString& comunidad, const char* nacimientoConyuge = nullptr) {
         fila(q("Contribuyentes"), {{q("Codigo"), codigo},
@@ -40,22 +40,22 @@ struct Hogar : prueba::HogarPrueba {
                                          {q("Ingresos"), importe(20000)},
                                          {q("Calcular"), kSi}});
     }
-    qint64 autonomica(const QString& tabla, prueba::Columnas columnas, const QString& codigo = kCodigo) const {
+    qint64 autonomica(const QString& tabla, prueba::Columnas columnas, const QString& codigo = kCodigoCuatro) const {
         columnas.push_back({q("Codigo"), codigo});
         columnas.push_back({q("Calcular"), kSi});
         return fila(tabla, columnas);
     }
 };
 
-struct Esperado {
+struct EsperadoCuatro {
     const char* persona;
     int casilla;
     const char* importe;
 };
 
-void comprobar(const prueba::SalidaCalculo& s, std::initializer_list<Esperado> casos) {
-    for (const Esperado& k : casos)
-        EXPECT_EQ(s.casilla(kCodigo, q(k.persona), k.casilla), q(k.importe)) << k.persona << " " << k.casilla;
+void comprobarCuatro(const prueba::SalidaCalculo& s, std::initializer_list<EsperadoCuatro> casos) {
+    for (const EsperadoCuatro& k : casos)
+        EXPECT_EQ(s.casilla(kCodigoCuatro, q(k.persona), k.casilla), q(k.importe)) << k.persona << " " << k.casilla;
 }
 
 }  // namespace
@@ -81,16 +81,16 @@ TEST(DeduccionesAutonomicasCuatro, UnSolteroDeCadaComunidad) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
-        Hogar h(q(k.comunidad));
+        HogarCuatroComunidades h(q(k.comunidad));
         h.autonomica(q(k.tabla), {{q("Perceptor1"), q("D-Declarante")}, {q("Perceptor2"), q(".")},
                                   {q(k.columna), importe(k.valor)}});
-        const prueba::SalidaCalculo s = h.calcular({kCodigo});
+        const prueba::SalidaCalculo s = h.calcular({kCodigoCuatro});
         ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-        EXPECT_EQ(s.casilla(kCodigo, q("A_"), k.casilla), q(k.importe));
-        EXPECT_EQ(s.casilla(kCodigo, q("A_"), k.total), q(k.importe));
-        EXPECT_EQ(s.casilla(kCodigo, q("A_"), 188), q(k.importe));
-        EXPECT_EQ(s.casilla(kCodigo, q("A_"), 708), q(""));
-        EXPECT_EQ(s.casilla(kCodigo, q("A_"), 1576), q(""));
+        EXPECT_EQ(s.casilla(kCodigoCuatro, q("A_"), k.casilla), q(k.importe));
+        EXPECT_EQ(s.casilla(kCodigoCuatro, q("A_"), k.total), q(k.importe));
+        EXPECT_EQ(s.casilla(kCodigoCuatro, q("A_"), 188), q(k.importe));
+        EXPECT_EQ(s.casilla(kCodigoCuatro, q("A_"), 708), q(""));
+        EXPECT_EQ(s.casilla(kCodigoCuatro, q("A_"), 1576), q(""));
     }
 }
 
@@ -100,61 +100,61 @@ TEST(DeduccionesAutonomicasCuatro, UnSolteroDeCadaComunidad) {
 // The joint return adds the two individual rents of the earlier pass, 8000,
 // capped at 6000: 600.
 TEST(DeduccionesAutonomicasCuatro, AlquilerDeUnMatrimonioCantabro) {
-    Hogar h(q("06"), "1990-03-01");
+    HogarCuatroComunidades h(q("06"), "1990-03-01");
     h.autonomica(q("Autonomicas06"), {{q("Perceptor1"), q("D-Declarante")},
                                       {q("Perceptor2"), q("C-Cónyuge")},
                                       {q("AlquilerCantabria"), importe(8000)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoCuatro});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    comprobar(s, {{"__", 1594, "600.00"}, {"__", 1136, "600.00"}, {"__", 1597, "600.00"}, {"__", 188, "600.00"},
-                  {"A_", 1594, "300.00"}, {"A_", 1428, "4000.00"}, {"A_", 1597, "300.00"},
-                  {"B_", 1594, "300.00"}});
+    comprobarCuatro(s, {{"__", 1594, "600.00"}, {"__", 1136, "600.00"}, {"__", 1597, "600.00"}, {"__", 188, "600.00"},
+                        {"A_", 1594, "300.00"}, {"A_", 1428, "4000.00"}, {"A_", 1597, "300.00"},
+                        {"B_", 1594, "300.00"}});
 }
 
 // A couple's child born, held by both: 100 in the joint return, 50 in each
 // spouse's (Castilla-La Mancha).
 TEST(DeduccionesAutonomicasCuatro, HijoDeUnMatrimonioManchego) {
-    Hogar h(q("07"), "1984-03-01");
+    HogarCuatroComunidades h(q("07"), "1984-03-01");
     h.autonomica(q("Autonomicas07"), {{q("Perceptor1"), q("D-Declarante")},
                                       {q("Perceptor2"), q("C-Cónyuge")},
                                       {q("HijosMancha"), importe(1)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoCuatro});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    comprobar(s, {{"__", 146, "100.00"}, {"__", 152, "100.00"}, {"__", 188, "100.00"},
-                  {"A_", 146, "50.00"}, {"A_", 152, "50.00"}, {"B_", 146, "50.00"}});
+    comprobarCuatro(s, {{"__", 146, "100.00"}, {"__", 152, "100.00"}, {"__", 188, "100.00"},
+                        {"A_", 146, "50.00"}, {"A_", 152, "50.00"}, {"B_", 146, "50.00"}});
 }
 
 // A Murcian couple's heritage donations of 2000: half in the joint return
 // (1000), half of each spouse's share in theirs (500).
 TEST(DeduccionesAutonomicasCuatro, DonacionesDeUnMatrimonioMurciano) {
-    Hogar h(q("13"), "1984-03-01");
+    HogarCuatroComunidades h(q("13"), "1984-03-01");
     h.autonomica(q("Autonomicas13"), {{q("Perceptor1"), q("D-Declarante")},
                                       {q("Perceptor2"), q("C-Cónyuge")},
                                       {q("DonacionesMurcia"), importe(2000)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoCuatro});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    comprobar(s, {{"__", 1452, "1000.00"}, {"__", 1490, "1000.00"}, {"__", 188, "1000.00"},
-                  {"A_", 1452, "500.00"}, {"A_", 1490, "500.00"}, {"B_", 1452, "500.00"}});
+    comprobarCuatro(s, {{"__", 1452, "1000.00"}, {"__", 1490, "1000.00"}, {"__", 188, "1000.00"},
+                        {"A_", 1452, "500.00"}, {"A_", 1490, "500.00"}, {"B_", 1452, "500.00"}});
 }
 
 // A Riojan couple with mortgage-interest rises of 6000 each: 5000 shared,
 // 2500 a person at 15 %: 750 joint, 375 in each spouse's return.
 TEST(DeduccionesAutonomicasCuatro, InteresesDeUnMatrimonioRiojano) {
-    Hogar h(q("16"), "1984-03-01");
+    HogarCuatroComunidades h(q("16"), "1984-03-01");
     for (const char* titular : {"D-Declarante", "C-Cónyuge"})
         h.autonomica(q("Autonomicas16"), {{q("Perceptor1"), q(titular)},
                                           {q("Perceptor2"), q(".")},
                                           {q("SubidaInteresesRioja"), importe(6000)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoCuatro});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    comprobar(s, {{"__", 1874, "750.00"}, {"__", 1448, "750.00"}, {"__", 188, "750.00"},
-                  {"A_", 1874, "375.00"}, {"B_", 1874, "375.00"}});
+    comprobarCuatro(s, {{"__", 1874, "750.00"}, {"__", 1448, "750.00"}, {"__", 188, "750.00"},
+                        {"A_", 1874, "375.00"}, {"B_", 1874, "375.00"}});
 }
 
 // An empty amount counts as 0; a text that is no amount stops its code,
 // naming the table and the row, and the other code is calculated.
 TEST(DeduccionesAutonomicasCuatro, ImportesVaciosEIlegibles) {
-    Hogar h(q("13"));
+    HogarCuatroComunidades h(q("13"));
     h.autonomica(q("Autonomicas13"), {{q("Perceptor1"), q("D-Declarante")},
                                       {q("DonacionesMurcia"), importe(1000)},
                                       {q("InversionesAguaMurcia"), q("")}});
@@ -163,11 +163,11 @@ TEST(DeduccionesAutonomicasCuatro, ImportesVaciosEIlegibles) {
     const qint64 fila = h.autonomica(q("Autonomicas16"), {{q("Perceptor1"), q("D-Declarante")},
                                                           {q("AlquilerRioja"), q("mil")}},
                                      otro);
-    const prueba::SalidaCalculo s = h.calcular({kCodigo, otro});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoCuatro, otro});
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.contains(q("AlquilerRioja"))) << s.errores.toStdString();
     EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas16 (Contador %1)").arg(fila))) << s.errores.toStdString();
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 1452), q("500.00"));
-    EXPECT_EQ(s.casilla(kCodigo, q("A_"), 717), q(""));
+    EXPECT_EQ(s.casilla(kCodigoCuatro, q("A_"), 1452), q("500.00"));
+    EXPECT_EQ(s.casilla(kCodigoCuatro, q("A_"), 717), q(""));
     EXPECT_TRUE(s.declaracion(otro, q("A_")).isEmpty());
 }

@@ -3,40 +3,40 @@
 // per-row and final rules: an employee of 20000 keeps his taxable base well
 // below the 25000 of the Andalusian income limits.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
-const QString kCodigo = QStringLiteral("R1");
+const QString kCodigoAutonomico = QStringLiteral("R1");
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-
-struct Hogar : prueba::HogarPrueba {
+struct HogarAutonomico : prueba::HogarPrueba {
     // A declarant born in 1994 (30 in 2024) of `comunidad` with 20000 of
     // salary; with a spouse born in 1984 (40) when `conyuge`.
-    explicit Hogar(const QString& comunidad, bool conyuge = false) {
-        fila(q("Contribuyentes"), {{q("Codigo"), kCodigo},
+    explicit HogarAutonomico(const QString& comunidad, bool conyuge = false) {
+        fila(q("Contribuyentes"), {{q("Codigo"), kCodigoAutonomico},
                                    {q("FechaNacimiento"), q("1994-03-01")},
                                    {q("ComunidadAutonoma"), comunidad},
                                    {q("TributacionIRPF"), conyuge ? q("C-Conjunta") : q("I-Individual")}});
         if (conyuge)
-            fila(q("MiembrosUF"), {{q("Codigo"), kCodigo},
+            fila(q("MiembrosUF"), {{q("Codigo"), kCodigoAutonomico},
                                    {q("Parentesco"), q("Cónyuge")},
                                    {q("FechaNacimiento"), q("1984-03-01")},
                                    {q("NIF"), q("12345678Z")},
                                    {q("Calcular"), kSi}});
-        fila(q("Rendimientos Trabajo"), {{q("Codigo"), kCodigo},
+        fila(q("Rendimientos Trabajo"), {{q("Codigo"), kCodigoAutonomico},
                                          {q("Perceptor"), q("D-Declarante")},
                                          {q("Ingresos"), importe(20000)},
                                          {q("Calcular"), kSi}});
     }
     qint64 autonomica(const QString& tabla, prueba::Columnas columnas) const {
-        columnas.push_back({q("Codigo"), kCodigo});
+        columnas.push_back({q("Codigo"), kCodigoAutonomico});
         columnas.push_back({q("Calcular"), kSi});
         return fila(tabla, columnas);
     }
@@ -48,11 +48,11 @@ struct Hogar : prueba::HogarPrueba {
 // total 434 and the regional deduction 188); the single-parent amount of box
 // 708 goes without its row, and the Canarias amount of box 1576 is cleared.
 TEST(DeduccionesAutonomicasCalculadas, AlquilerDeUnAndaluz) {
-    Hogar h(q("01"));
+    HogarAutonomico h(q("01"));
     const qint64 fila = h.autonomica(q("Autonomicas01"), {{q("Perceptor1"), q("D-Declarante")},
                                                           {q("Perceptor2"), q(".")},
                                                           {q("AlquilerAndalucia"), importe(5000)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoAutonomico});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     const QString contador = QStringLiteral("%1.00").arg(fila);
     const struct {
@@ -63,7 +63,7 @@ TEST(DeduccionesAutonomicasCalculadas, AlquilerDeUnAndaluz) {
         {1428, q("5000.00")}, {1136, q("600.00")},  {431, q("600.00")},   {434, q("600.00")}, {188, q("600.00")},
         {708, q("")},         {1576, q("")},
     };
-    for (const auto& k : casos) EXPECT_EQ(s.casilla(kCodigo, q("A_"), k.casilla), k.importe) << k.casilla;
+    for (const auto& k : casos) EXPECT_EQ(s.casilla(kCodigoAutonomico, q("A_"), k.casilla), k.importe) << k.casilla;
 }
 
 // A couple, declarant 30 and spouse 40, with a protected dwelling of 12000
@@ -72,12 +72,12 @@ TEST(DeduccionesAutonomicasCalculadas, AlquilerDeUnAndaluz) {
 // declarant's return: 5 % of his half, 300, and half the child, 100: 400. The
 // spouse's: no dwelling at 40, half the child: 100.
 TEST(DeduccionesAutonomicasCalculadas, MatrimonioConViviendaEHijo) {
-    Hogar h(q("01"), true);
+    HogarAutonomico h(q("01"), true);
     h.autonomica(q("Autonomicas01"), {{q("Perceptor1"), q("D-Declarante")},
                                       {q("Perceptor2"), q("C-Cónyuge")},
                                       {q("ViviendaAndalucia"), importe(12000)},
                                       {q("NumeroHijosAyudaAndalucia"), importe(1)}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoAutonomico});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     const struct {
         const char* persona;
@@ -91,7 +91,7 @@ TEST(DeduccionesAutonomicasCalculadas, MatrimonioConViviendaEHijo) {
         {"B_", 430, ""},         {"B_", 784, "100.00"}, {"B_", 434, "100.00"},
     };
     for (const auto& k : casos)
-        EXPECT_EQ(s.casilla(kCodigo, q(k.persona), k.casilla), q(k.importe)) << k.persona << " " << k.casilla;
+        EXPECT_EQ(s.casilla(kCodigoAutonomico, q(k.persona), k.casilla), q(k.importe)) << k.persona << " " << k.casilla;
 }
 
 // A single of a code without regional deductions, of a blank community or
@@ -101,24 +101,24 @@ TEST(DeduccionesAutonomicasCalculadas, MatrimonioConViviendaEHijo) {
 TEST(DeduccionesAutonomicasCalculadas, SinDeduccionesPropiasSoloSeLimpia) {
     for (const char* comunidad : {"14", "", "25"}) {
         SCOPED_TRACE(comunidad);
-        Hogar h(q(comunidad));
+        HogarAutonomico h(q(comunidad));
         h.autonomica(q("Autonomicas14"), {{q("Perceptor1"), q("D-Declarante")}, {q("Descripcion"), q("nada")}});
-        const prueba::SalidaCalculo s = h.calcular({kCodigo});
+        const prueba::SalidaCalculo s = h.calcular({kCodigoAutonomico});
         ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-        EXPECT_FALSE(s.declaracion(kCodigo, q("A_")).isEmpty());
-        EXPECT_EQ(s.casilla(kCodigo, q("A_"), 708), q(""));
-        EXPECT_EQ(s.casilla(kCodigo, q("A_"), 1576), q(""));
-        EXPECT_EQ(s.casilla(kCodigo, q("A_"), 188), q(""));
+        EXPECT_FALSE(s.declaracion(kCodigoAutonomico, q("A_")).isEmpty());
+        EXPECT_EQ(s.casilla(kCodigoAutonomico, q("A_"), 708), q(""));
+        EXPECT_EQ(s.casilla(kCodigoAutonomico, q("A_"), 1576), q(""));
+        EXPECT_EQ(s.casilla(kCodigoAutonomico, q("A_"), 188), q(""));
     }
 }
 
 // An amount of the community's table that is no amount stops the code,
 // naming the table, the column and the row.
 TEST(DeduccionesAutonomicasCalculadas, UnImporteIlegibleNoSeCalcula) {
-    Hogar h(q("01"));
+    HogarAutonomico h(q("01"));
     const qint64 fila = h.autonomica(q("Autonomicas01"), {{q("Perceptor1"), q("D-Declarante")},
                                                           {q("AlquilerAndalucia"), q("cinco mil")}});
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoAutonomico});
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.contains(q("AlquilerAndalucia"))) << s.errores.toStdString();
     EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas01 (Contador %1)").arg(fila))) << s.errores.toStdString();

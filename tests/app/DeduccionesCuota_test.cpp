@@ -4,17 +4,17 @@
 // the 2024 law, for an employee with 22000 of salary: no employment
 // reduction (above 19747.50), general base 22000 - 2000 = 20000.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
-
-struct Hogar : prueba::HogarPrueba {
+struct HogarDeduccionesCuota : prueba::HogarPrueba {
     void empleado(const QString& codigo, double salario) const {
         fila(QStringLiteral("Contribuyentes"), {{QStringLiteral("Codigo"), codigo},
                                                 {QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
@@ -40,7 +40,7 @@ struct Hogar : prueba::HogarPrueba {
 // One row of each kind an employee may bring: the boxes the rows leave and
 // what the liquidation makes of them; a second run stores the same return.
 TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
-    Hogar h;
+    HogarDeduccionesCuota h;
     const QString e1 = QStringLiteral("E1");
     h.empleado(e1, 22000);
     h.deduccion(e1, "D-Donaciones a entidades Ley 49/2002",
@@ -124,7 +124,7 @@ TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
 // A purchase date that is no date stops its code, named with the row; the
 // other codes of the run are calculated.
 TEST(DeduccionesCuotaCalculadas, FechaDeCompraIlegible) {
-    Hogar h;
+    HogarDeduccionesCuota h;
     const QString e1 = QStringLiteral("E1"), e2 = QStringLiteral("E2");
     h.empleado(e1, 22000);
     h.empleado(e2, 22000);

@@ -3,21 +3,20 @@
 // rules (10 % of the rent, at most 300, below a base of 22000.01 and for a
 // tenant below 36): an employee of 20000 keeps his taxable base below it.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
 
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
-
 // A single declarant born in 1994 (30 in 2024) living in Galicia with 20000
 // of salary, under `codigo`.
-void contribuyente(prueba::HogarPrueba& h, const QString& codigo) {
+void contribuyenteGallego(prueba::HogarPrueba& h, const QString& codigo) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), codigo},
                                  {q("FechaNacimiento"), q("1994-03-01")},
                                  {q("ComunidadAutonoma"), q("11")},
@@ -43,7 +42,7 @@ qint64 alquiler(prueba::HogarPrueba& h, const QString& codigo, const QVariant& r
 // personal situation leaves for Andalucía (708) and Canarias (1576) go.
 TEST(DeduccionesGaliciaCalculadas, AlquilerDeUnGallego) {
     prueba::HogarPrueba h;
-    contribuyente(h, q("G1"));
+    contribuyenteGallego(h, q("G1"));
     const qint64 fila = alquiler(h, q("G1"), importe(4000));
     const prueba::SalidaCalculo s = h.calcular({q("G1")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -62,8 +61,8 @@ TEST(DeduccionesGaliciaCalculadas, AlquilerDeUnGallego) {
 // the row; the other code is calculated.
 TEST(DeduccionesGaliciaCalculadas, UnImporteIlegibleParaSoloSuCodigo) {
     prueba::HogarPrueba h;
-    contribuyente(h, q("G1"));
-    contribuyente(h, q("G2"));
+    contribuyenteGallego(h, q("G1"));
+    contribuyenteGallego(h, q("G2"));
     const qint64 fila = alquiler(h, q("G1"), q("cuatro mil"));
     alquiler(h, q("G2"), QVariant());
     const prueba::SalidaCalculo s = h.calcular({q("G1"), q("G2")});

@@ -5,22 +5,21 @@
 // income factor is 1 - (28500 - 27000) / 3000 = 0.5; a tenant of 30 takes
 // 25 % of the rent up to 950, and the factor halves that limit.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
+using prueba::q;
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // A declarant born in 1994 (30 in 2024) living in the Comunitat Valenciana
 // with `salario`, under `codigo`; with a spouse of the same salary (joint
 // taxation) when `pareja`.
-void contribuyente(prueba::HogarPrueba& h, const QString& codigo, double salario, bool pareja = false) {
+void contribuyenteValenciano(prueba::HogarPrueba& h, const QString& codigo, double salario, bool pareja = false) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), codigo},
                                  {q("FechaNacimiento"), q("1994-03-01")},
                                  {q("ComunidadAutonoma"), q("17")},
@@ -40,8 +39,8 @@ void contribuyente(prueba::HogarPrueba& h, const QString& codigo, double salario
     }
 }
 
-qint64 autonomica(prueba::HogarPrueba& h, const QString& codigo, prueba::Columnas columnas,
-                  const char* titular = "D-Declarante") {
+qint64 filaValenciana(prueba::HogarPrueba& h, const QString& codigo, prueba::Columnas columnas,
+                      const char* titular = "D-Declarante") {
     columnas.push_back({q("Codigo"), codigo});
     columnas.push_back({q("Calcular"), kSi});
     columnas.push_back({q("Perceptor1"), q(titular)});
@@ -59,14 +58,15 @@ qint64 autonomica(prueba::HogarPrueba& h, const QString& codigo, prueba::Columna
 // own codes.
 TEST(DeduccionesValencianasCalculadas, AlquilerDentroDelTramoDeRenta) {
     prueba::HogarPrueba h;
-    contribuyente(h, q("V1"), 30500);
-    contribuyente(h, q("V2"), 30500);
-    contribuyente(h, q("V3"), 30500);
-    autonomica(h, q("V1"), {{q("ArrendamientoValencia"), importe(6000)}, {q("NacimientoMultipleValencia"), q("No")}});
-    const qint64 texto = autonomica(h, q("V2"), {{q("ArrendamientoValencia"), q("seis mil")}});
-    const qint64 fecha = autonomica(h, q("V3"), {{q("InteresesEjercicioValencia"), importe(1000)},
-                                                  {q("InteresesAnteriorValencia"), importe(200)},
-                                                  {q("FechaPrestamoValencia"), q("el año pasado")}});
+    contribuyenteValenciano(h, q("V1"), 30500);
+    contribuyenteValenciano(h, q("V2"), 30500);
+    contribuyenteValenciano(h, q("V3"), 30500);
+    filaValenciana(h, q("V1"),
+                   {{q("ArrendamientoValencia"), importe(6000)}, {q("NacimientoMultipleValencia"), q("No")}});
+    const qint64 texto = filaValenciana(h, q("V2"), {{q("ArrendamientoValencia"), q("seis mil")}});
+    const qint64 fecha = filaValenciana(h, q("V3"), {{q("InteresesEjercicioValencia"), importe(1000)},
+                                                      {q("InteresesAnteriorValencia"), importe(200)},
+                                                      {q("FechaPrestamoValencia"), q("el año pasado")}});
     const prueba::SalidaCalculo s = h.calcular({q("V1"), q("V2"), q("V3")});
     const struct {
         int casilla;
@@ -91,9 +91,9 @@ TEST(DeduccionesValencianasCalculadas, AlquilerDentroDelTramoDeRenta) {
 // return 5500 at 20 % = 1100.
 TEST(DeduccionesValencianasCalculadas, ObrasDelEjercicioDeLosDosConyuges) {
     prueba::HogarPrueba h;
-    contribuyente(h, q("V4"), 20000, true);
-    autonomica(h, q("V4"), {{q("ObrasMejoraEjercicioValencia"), importe(10000)}});
-    autonomica(h, q("V4"), {{q("ObrasMejoraEjercicioValencia"), importe(10000)}}, "C-Cónyuge");
+    contribuyenteValenciano(h, q("V4"), 20000, true);
+    filaValenciana(h, q("V4"), {{q("ObrasMejoraEjercicioValencia"), importe(10000)}});
+    filaValenciana(h, q("V4"), {{q("ObrasMejoraEjercicioValencia"), importe(10000)}}, "C-Cónyuge");
     const prueba::SalidaCalculo s = h.calcular({q("V4")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(s.casilla(q("V4"), q("__"), 1567), q("1100.00"));

@@ -5,6 +5,7 @@
 #include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
 #include "support/CarpetaPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,10 @@
 #include <sys/stat.h>
 
 using namespace vex;
+using prueba::q;
+using prueba::vexcli;
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
-QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + q("/vexcli"); }
 
 // A data folder with its databases, as "vexcli init" leaves it.
 QString carpetaDatos(const prueba::CarpetaPrueba& c) {

@@ -8,6 +8,7 @@
 #include "db/BaseDatos.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,9 @@ using prueba::Columnas;
 // Amounts and the whole numbers of the entry screens (degree, months) are
 // both stored as amounts.
 using prueba::importe;
+using prueba::q;
 
 namespace {
-
-QString q(const char* t) { return QString::fromUtf8(t); }
 
 // Rows of `codigo` left in the results database.
 int filasGuardadas(const QString& codigo) {
@@ -42,9 +42,9 @@ void cambiar(const prueba::HogarPrueba& h, const QString& tabla, const QString& 
                 {valor, codigo});
 }
 
-class Hogar {
+class HogarFamilia {
 public:
-    explicit Hogar(const char* codigo) : codigo_(q(codigo)) {}
+    explicit HogarFamilia(const char* codigo) : codigo_(q(codigo)) {}
 
     void contribuyente(const char* nacimiento, const char* comunidad, const char* estadoCivil, Columnas mas = {}) {
         Columnas c = {{q("Codigo"), codigo_},
@@ -91,7 +91,7 @@ private:
 // 8478.84 regional. Each spouse's half: 1200 + 1350 + 1400 = 3950; regional
 // 1287.93 + 1448.92 (each half rounded to cents) + 1502.58 = 4239.43.
 TEST(Familia, ParejaConDosHijos) {
-    Hogar f("F1");
+    HogarFamilia f("F1");
     f.contribuyente("1980-05-10", "12", "C-Casado");
     f.miembro("Cónyuge", q("1982-03-03"), {{q("NIF"), q("22222222J")}});
     f.miembro("Hijo/a", q("2015-06-10"));
@@ -120,7 +120,7 @@ TEST(Familia, ParejaConDosHijos) {
 // 3000 and the deduction of 1200 for a dependant with disability, in the
 // one-parent joint return and in her own.
 TEST(Familia, MadreSolaConSuMadreDiscapacitada) {
-    Hogar f("S1");
+    HogarFamilia f("S1");
     f.contribuyente("1975-01-01", "07", "S-Soltero", {{q("Sexo"), q("M-Mujer")}});
     f.miembro("Hijo/a", q("2015-06-10"), {{q("Perceptor"), q("D-Declarante")}});
     f.miembro("Madre", q("1944-02-02"),
@@ -144,7 +144,7 @@ TEST(Familia, MadreSolaConSuMadreDiscapacitada) {
 // 1200 in the joint return, 600 to each spouse; the deduction for the
 // disabled spouse, 1200, in the joint return and the declarant's.
 TEST(Familia, FamiliaNumerosaConConyugeDiscapacitado) {
-    Hogar f("N1");
+    HogarFamilia f("N1");
     f.contribuyente("1978-01-01", "07", "C-Casado",
                     {{q("NumeroFamiliaNumerosa"), q("07/123456")}, {q("CategoriaFamiliaNumerosa"), q("G-General")}});
     f.miembro("Cónyuge", q("1979-04-04"),
@@ -164,7 +164,7 @@ TEST(Familia, FamiliaNumerosaConConyugeDiscapacitado) {
 // A member without a birth date, or deceased in another year, counts for
 // nothing and the warnings name it; the code is still calculated.
 TEST(Familia, MiembrosQueNoSeTienenEnCuenta) {
-    Hogar f("M1");
+    HogarFamilia f("M1");
     f.contribuyente("1980-05-10", "07", "S-Soltero");
     f.miembro("Hijo/a", q("2015-06-10"), {{q("Nombre"), q("Eva")}});
     f.miembro("Hijo/a", QVariant(), {{q("Nombre"), q("Luis")}});
@@ -185,7 +185,7 @@ TEST(Familia, MiembrosQueNoSeTienenEnCuenta) {
 
 // A spouse without a birth date stops the code: no age, no minimums.
 TEST(Familia, ConyugeSinFechaDeNacimiento) {
-    Hogar f("X2");
+    HogarFamilia f("X2");
     f.contribuyente("1980-05-10", "07", "C-Casado");
     f.miembro("Cónyuge", QVariant(), {{q("NIF"), q("22222222J")}});
     f.trabajo("D-Declarante", 20000);
@@ -199,7 +199,7 @@ TEST(Familia, ConyugeSinFechaDeNacimiento) {
 // met among the family items after the minimum was written) stops the code:
 // nothing of the half-counted family is stored, and the reason names the row.
 TEST(Familia, MiembroQueNoSePuedeLeer) {
-    Hogar f("X3");
+    HogarFamilia f("X3");
     f.contribuyente("1980-05-10", "07", "S-Soltero");
     f.miembro("Hijo/a", q("2015-06-10"), {{q("MaterialEscolar"), q("mucho")}});
     f.trabajo("D-Declarante", 20000);
@@ -214,7 +214,7 @@ TEST(Familia, MiembroQueNoSePuedeLeer) {
 // A member whose kinship was never filled in is not lost: it is computed as
 // an ascendant (aged 84: 1150 + 1400, art. 59) and the user is told.
 TEST(Familia, MiembroSinParentesco) {
-    Hogar f("P1");
+    HogarFamilia f("P1");
     f.contribuyente("1960-05-10", "07", "S-Soltero");
     f.h.fila(q("MiembrosUF"), {{q("Codigo"), q("P1")},
                                {q("Nombre"), q("Rosa")},
@@ -236,7 +236,7 @@ TEST(Familia, MiembroSinParentesco) {
 // from the personal situation of the declarant; the next code is calculated
 // all the same.
 TEST(Familia, ImporteDeFamiliaNumerosaIlegible) {
-    Hogar f("G1");
+    HogarFamilia f("G1");
     f.contribuyente("1978-01-01", "07", "S-Soltero",
                     {{q("NumeroFamiliaNumerosa"), q("07/123456")},
                      {q("CategoriaFamiliaNumerosa"), q("G-General")},
@@ -292,7 +292,7 @@ TEST(Familia, FechasDeNacimientoDeLaParejaEnDeclaracionConjunta) {
     };
     for (const Caso& k : casos) {
         const QString caso = QString::fromLatin1(k.tabla) + QLatin1Char(' ') + k.fecha.toString();
-        Hogar f("J1");
+        HogarFamilia f("J1");
         f.contribuyente("1980-05-10", "07", "C-Casado", {{q("TributacionIRPF"), q("C-Conjunta")}});
         f.miembro("Cónyuge", q("1982-03-03"), {{q("NIF"), q("22222222J")}});
         f.trabajo("D-Declarante", 30000);
@@ -320,7 +320,7 @@ TEST(Familia, FechasDeNacimientoDeLaParejaEnDeclaracionConjunta) {
 // is left out with a warning, as one without a birth date, and the
 // declarant has no descendant minimum (box 60 stays empty).
 TEST(Familia, HijoNacidoDespuesDelEjercicio) {
-    Hogar f("N1");
+    HogarFamilia f("N1");
     f.contribuyente("1980-05-10", "07", "S-Soltero");
     f.miembro("Hijo/a", q("2025-01-15"), {{q("Nombre"), q("Eva")}});
     f.trabajo("D-Declarante", 20000);

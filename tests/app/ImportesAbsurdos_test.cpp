@@ -3,6 +3,7 @@
 #include "db/BaseDatos.h"
 #include "platform/Rutas.h"
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -10,10 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-
-namespace {
-QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
-}  // namespace
+using prueba::vexcli;
 
 TEST(ImportesAbsurdos, ElCodigoNoSeCalculaYDiceElMotivo) {
     ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();

@@ -7,16 +7,16 @@
 #include "db/BaseDatos.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
+#include "CalculoPrueba.h"
 
 #include <map>
 
 #include <gtest/gtest.h>
 
 using namespace vex;
+using prueba::kSi;
 
 namespace {
-
-const QString kSi = QStringLiteral("Sí");
 
 prueba::Columnas con(const QString& codigo, prueba::Columnas columnas) {
     columnas.emplace_back(QStringLiteral("Codigo"), codigo);

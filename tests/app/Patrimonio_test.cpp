@@ -7,38 +7,39 @@
 // any income-tax quota of theirs plus these wealth quotas, so the limit takes
 // nothing away.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 
 namespace {
 
-const QString kCodigo = QStringLiteral("E1");
-const QString kSi = QStringLiteral("Sí");
+const QString kCodigoPatrimonio = QStringLiteral("E1");
 const QString kOtros = QStringLiteral("Q -Demás bienes de contenido económico");
 
-struct Hogar : prueba::HogarPrueba {
-    explicit Hogar(bool conjunta = false) {
+struct HogarPatrimonio : prueba::HogarPrueba {
+    explicit HogarPatrimonio(bool conjunta = false) {
         fila(QStringLiteral("Contribuyentes"),
-             {{QStringLiteral("Codigo"), kCodigo},
+             {{QStringLiteral("Codigo"), kCodigoPatrimonio},
               {QStringLiteral("FechaNacimiento"), QStringLiteral("1970-05-10")},
               {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
               {QStringLiteral("TributacionIRPF"), conjunta ? QStringLiteral("C-Conjunta") : QStringLiteral("I-Individual")}});
         if (conjunta)
-            fila(QStringLiteral("MiembrosUF"), {{QStringLiteral("Codigo"), kCodigo},
+            fila(QStringLiteral("MiembrosUF"), {{QStringLiteral("Codigo"), kCodigoPatrimonio},
                                                 {QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
                                                 {QStringLiteral("FechaNacimiento"), QStringLiteral("1972-03-01")},
                                                 {QStringLiteral("NIF"), QStringLiteral("12345678Z")},
                                                 {QStringLiteral("Calcular"), kSi}});
-        fila(QStringLiteral("Rendimientos Trabajo"), {{QStringLiteral("Codigo"), kCodigo},
+        fila(QStringLiteral("Rendimientos Trabajo"), {{QStringLiteral("Codigo"), kCodigoPatrimonio},
                                                        {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
                                                        {QStringLiteral("Ingresos"), importe(30000)},
                                                        {QStringLiteral("Calcular"), kSi}});
     }
     void dato(const QString& apartado, double valor, const QString& titular = QStringLiteral("D-Declarante")) const {
-        fila(QStringLiteral("Datos Patrimoniales"), {{QStringLiteral("Codigo"), kCodigo},
+        fila(QStringLiteral("Datos Patrimoniales"), {{QStringLiteral("Codigo"), kCodigoPatrimonio},
                                                      {QStringLiteral("Apartado"), apartado},
                                                      {QStringLiteral("Perceptor1"), titular},
                                                      {QStringLiteral("Perceptor2"), QStringLiteral(".")},
@@ -47,54 +48,56 @@ struct Hogar : prueba::HogarPrueba {
     }
 };
 
-struct Esperado {
+struct EsperadoPatrimonio {
     int casilla;
     const char* importe;  // "" for a box left at zero
 };
 
-void comprobar(const prueba::SalidaCalculo& s, const QString& persona, std::initializer_list<Esperado> casos) {
-    for (const Esperado& k : casos)
-        EXPECT_EQ(s.casilla(kCodigo, persona, k.casilla), QLatin1String(k.importe)) << "casilla " << k.casilla;
+void comprobarPatrimonio(const prueba::SalidaCalculo& s, const QString& persona,
+                         std::initializer_list<EsperadoPatrimonio> casos) {
+    for (const EsperadoPatrimonio& k : casos)
+        EXPECT_EQ(s.casilla(kCodigoPatrimonio, persona, k.casilla), QLatin1String(k.importe))
+            << "casilla " << k.casilla;
 }
 
 }  // namespace
 
 // Net assets of 1000000: base 300000, quota 732.87 to pay.
 TEST(PatrimonioCalculado, SeLiquidaConCuotaAPagar) {
-    Hogar h;
+    HogarPatrimonio h;
     h.dato(kOtros, 1000000);
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoPatrimonio});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    comprobar(s, QStringLiteral("A_"),
-              {{136, "1.00"}, {218, "1000000.00"}, {220, "1000000.00"}, {221, "700000.00"}, {222, "300000.00"},
-               {223, "732.87"}, {230, "732.87"}, {235, "732.87"}, {628, "732.87"}});
+    comprobarPatrimonio(s, QStringLiteral("A_"),
+                        {{136, "1.00"}, {218, "1000000.00"}, {220, "1000000.00"}, {221, "700000.00"},
+                         {222, "300000.00"}, {223, "732.87"}, {230, "732.87"}, {235, "732.87"}, {628, "732.87"}});
 }
 
 // Net assets of 500000 (600000 of jewellery less 100000 of debts) below the
 // minimum, total assets below 2000000: not due, no quota.
 TEST(PatrimonioCalculado, BajoElMinimoNoSeDeclara) {
-    Hogar h;
+    HogarPatrimonio h;
     h.dato(QStringLiteral("K -Joyas,vehículos ...."), 600000);
     h.dato(QStringLiteral("DE-Deudas"), 100000);
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoPatrimonio});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    comprobar(s, QStringLiteral("A_"),
-              {{136, "2.00"}, {218, "600000.00"}, {219, "100000.00"}, {220, "500000.00"}, {222, ""}, {223, ""},
-               {230, ""}, {628, ""}});
+    comprobarPatrimonio(s, QStringLiteral("A_"),
+                        {{136, "2.00"}, {218, "600000.00"}, {219, "100000.00"}, {220, "500000.00"}, {222, ""},
+                         {223, ""}, {230, ""}, {628, ""}});
 }
 
 // A joint income-tax filing: the result store liquidates each spouse again
 // once both are known; each keeps its own quota (no excess) and box 225
 // holds the household's part on counted assets, 732.87 + 1664.37.
 TEST(PatrimonioCalculado, DeclaracionConjunta) {
-    Hogar h(true);
+    HogarPatrimonio h(true);
     h.dato(kOtros, 1000000);
     h.dato(kOtros, 1200000, QStringLiteral("C-Cónyuge"));
-    const prueba::SalidaCalculo s = h.calcular({kCodigo});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoPatrimonio});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    comprobar(s, QStringLiteral("A_"), {{136, "1.00"}, {222, "300000.00"}, {223, "732.87"}, {225, "2397.24"},
-                                        {228, ""}, {628, "732.87"}});
-    comprobar(s, QStringLiteral("B_"), {{136, "1.00"}, {222, "500000.00"}, {223, "1664.37"}, {225, "2397.24"},
-                                        {228, ""}, {628, "1664.37"}});
-    comprobar(s, QStringLiteral("__"), {{136, "2.00"}, {223, ""}, {628, ""}});
+    comprobarPatrimonio(s, QStringLiteral("A_"), {{136, "1.00"}, {222, "300000.00"}, {223, "732.87"}, {225, "2397.24"},
+                                                  {228, ""}, {628, "732.87"}});
+    comprobarPatrimonio(s, QStringLiteral("B_"), {{136, "1.00"}, {222, "500000.00"}, {223, "1664.37"}, {225, "2397.24"},
+                                                  {228, ""}, {628, "1664.37"}});
+    comprobarPatrimonio(s, QStringLiteral("__"), {{136, "2.00"}, {223, ""}, {628, ""}});
 }

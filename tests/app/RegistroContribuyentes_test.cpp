@@ -3,6 +3,7 @@
 // code whose calculation succeeded, and never a register that cannot take it.
 #include "db/BaseDatos.h"
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,11 @@
 
 using namespace vex;
 using prueba::importe;
+using prueba::q;
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-
-void contribuyente(const prueba::HogarPrueba& h, const char* codigo, const char* tributacion) {
+void contribuyenteConTributacion(const prueba::HogarPrueba& h, const char* codigo, const char* tributacion) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
                                  {q("FechaNacimiento"), q("1980-05-10")},
                                  {q("ComunidadAutonoma"), q("01")},
@@ -82,7 +82,7 @@ TEST(RegistroContribuyentes, SoloUnCodigoCalculadoGuardaSuTributacion) {
     prueba::HogarPrueba h;
     QStringList codigos;
     for (const Caso& c : casos) {
-        contribuyente(h, c.codigo, c.antes);
+        contribuyenteConTributacion(h, c.codigo, c.antes);
         if (c.importeValido) {
             trabajo(h, c.codigo, importe(30000));
         } else {
@@ -113,7 +113,7 @@ TEST(RegistroContribuyentes, SoloUnCodigoCalculadoGuardaSuTributacion) {
 // why its taxation was not stored.
 TEST(RegistroContribuyentes, RegistroDanadoNoSeEscribe) {
     prueba::HogarPrueba h;
-    contribuyente(h, "D1", ".");
+    contribuyenteConTributacion(h, "D1", ".");
     trabajo(h, "D1", importe(30000));
     const QString general = h.datos() + q("GEN25.MDB");
     qint64 pagina = 0;
@@ -152,7 +152,7 @@ TEST(RegistroContribuyentes, CarpetaDeSoloLecturaSeCalcula) {
     if (::geteuid() == 0 && !nadie) GTEST_SKIP() << "Como root sin el usuario nobody los permisos no impiden escribir.";
 
     prueba::HogarPrueba h;
-    contribuyente(h, "L1", ".");
+    contribuyenteConTributacion(h, "L1", ".");
     trabajo(h, "L1", importe(30000));
     const QString carpeta = h.datos();
     const QString raiz = QDir::cleanPath(carpeta + q("/.."));

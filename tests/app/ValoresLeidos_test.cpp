@@ -4,15 +4,15 @@
 // rows than a return has room for. Each through the run as "vexcli
 // calcular" does it, with its exit status, messages and stored returns.
 #include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
+using prueba::q;
 
 namespace {
-
-QString q(const char* t) { return QString::fromUtf8(t); }
 
 const char* const kCincoRendimientos =
     "V1: La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente. Debera agruparlos.";
