@@ -19,7 +19,7 @@
 # rename it. VEX_UNITY=OFF compiles every source on its own.
 
 option(VEX_UNITY "Compile the sources of a target a few at a time in one translation unit" ON)
-set(VEX_UNIDAD_FUENTES 8 CACHE STRING "Sources per translation unit of a unity build")
+set(VEX_UNIDAD_FUENTES 16 CACHE STRING "Sources per translation unit of a unity build")
 
 # The names a source defines at file level, as the list `out`, and those it
 # brings in with a using-declaration ("using a::b;"), as the list `traidos`.
