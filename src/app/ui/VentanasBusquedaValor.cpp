@@ -168,3 +168,6 @@ void VentanaTelefonos::enviarEmail() {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanasBusquedaValor.h, compiled with this source instead of apart.
+#include "moc_VentanasBusquedaValor.cpp"

@@ -147,3 +147,6 @@ AccionInformeError VentanaInformeError::mostrar(const InformeErrorVentana& infor
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaInformeError.h, compiled with this source instead of apart.
+#include "moc_VentanaInformeError.cpp"

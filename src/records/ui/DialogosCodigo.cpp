@@ -448,3 +448,6 @@ void LimitesMat::aceptar() {
 }
 
 }  // namespace vex
+
+// The meta-object code of DialogosCodigo.h, compiled with this source instead of apart.
+#include "moc_DialogosCodigo.cpp"

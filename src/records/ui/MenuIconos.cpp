@@ -144,3 +144,6 @@ void MenuIconos::alVencer() {
 }
 
 }  // namespace vex
+
+// The meta-object code of MenuIconos.h, compiled with this source instead of apart.
+#include "moc_MenuIconos.cpp"

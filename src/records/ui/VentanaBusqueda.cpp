@@ -232,3 +232,6 @@ QString AbrirBusqueda(const BasesBusqueda& bases, const PeticionBusqueda& petici
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaBusqueda.h, compiled with this source instead of apart.
+#include "moc_VentanaBusqueda.cpp"

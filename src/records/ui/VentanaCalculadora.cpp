@@ -144,3 +144,6 @@ void VentanaCalculadora::abrirSinCampo(QWidget* padre) {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaCalculadora.h, compiled with this source instead of apart.
+#include "moc_VentanaCalculadora.cpp"

@@ -748,3 +748,6 @@ void VentanaEntrada::operacionesCambiadas() {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaEntrada.h, compiled with this source instead of apart.
+#include "moc_VentanaEntrada.cpp"

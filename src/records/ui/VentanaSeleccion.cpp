@@ -124,3 +124,6 @@ std::optional<EleccionLista> AbrirListaSeleccion(TipoListaSeleccion tipo, const 
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaSeleccion.h, compiled with this source instead of apart.
+#include "moc_VentanaSeleccion.cpp"

@@ -361,3 +361,6 @@ bool VentanaVistaPrevia::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanasVistas.h, compiled with this source instead of apart.
+#include "moc_VentanasVistas.cpp"

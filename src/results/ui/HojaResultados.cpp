@@ -202,3 +202,6 @@ bool HojaResultados::eventFilter(QObject* objeto, QEvent* evento) {
 void HojaResultados::contextMenuEvent(QContextMenuEvent* evento) { emit menuPedido(evento->globalPos()); }
 
 }  // namespace vex
+
+// The meta-object code of HojaResultadosInt.h, compiled with this source instead of apart.
+#include "moc_HojaResultadosInt.cpp"

@@ -118,3 +118,6 @@ QLabel* VentanaAutonomicas::celda(int valor) const {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaAutonomicas.h, compiled with this source instead of apart.
+#include "moc_VentanaAutonomicas.cpp"

@@ -523,3 +523,6 @@ bool VentanaResultados::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaResultados.h, compiled with this source instead of apart.
+#include "moc_VentanaResultados.cpp"

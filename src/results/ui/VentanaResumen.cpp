@@ -149,3 +149,6 @@ void VentanaResumen::opAceptar() {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaResumen.h, compiled with this source instead of apart.
+#include "moc_VentanaResumen.cpp"

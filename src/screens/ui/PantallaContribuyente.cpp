@@ -389,3 +389,6 @@ void PantallaContribuyente::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace vex
+
+// The meta-object code of PantallaContribuyente.h, compiled with this source instead of apart.
+#include "moc_PantallaContribuyente.cpp"
