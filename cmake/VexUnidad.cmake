@@ -1,7 +1,9 @@
-# Unity builds: the sources of one library or test executable are compiled a
-# few at a time as one translation unit. Most of the cost of a translation
-# unit is parsing Qt, the standard library and GoogleTest, so compiling a
-# dozen sources at once costs little more than one.
+# Unity builds: the sources of one library or test executable are compiled
+# many at a time as one translation unit. Parsing Qt, the standard library
+# and GoogleTest costs about as much as the code of ten test sources, so a
+# group pays it once for all of them. After editing one source the whole
+# group is compiled again: -DVEX_UNIDAD_FUENTES=8 makes smaller groups for a
+# working build tree.
 #
 #   vex_unidad(<target> <sources...>)
 #
@@ -19,7 +21,7 @@
 # rename it. VEX_UNITY=OFF compiles every source on its own.
 
 option(VEX_UNITY "Compile the sources of a target a few at a time in one translation unit" ON)
-set(VEX_UNIDAD_FUENTES 16 CACHE STRING "Sources per translation unit of a unity build")
+set(VEX_UNIDAD_FUENTES 32 CACHE STRING "Sources per translation unit of a unity build")
 
 # The names a source defines at file level, as the list `out`, and those it
 # brings in with a using-declaration ("using a::b;"), as the list `traidos`.
