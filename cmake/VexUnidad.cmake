@@ -23,15 +23,19 @@
 option(VEX_UNITY "Compile the sources of a target a few at a time in one translation unit" ON)
 set(VEX_UNIDAD_FUENTES 32 CACHE STRING "Sources per translation unit of a unity build")
 
-# The names a source defines at file level, as the list `out`, and those it
-# brings in with a using-declaration ("using a::b;"), as the list `traidos`.
-function(_vex_nombres_locales fuente out traidos)
+# The names a source defines at file level, as the list `out`, those it
+# brings in with a using-declaration ("using a::b;"), as the list `traidos`,
+# and its using-directives at file level, as the list `directivas`.
+function(_vex_nombres_locales fuente out traidos directivas)
   file(STRINGS ${fuente} lineas ENCODING UTF-8 REGEX "^([A-Za-z_]|#define)")
   set(nombres "")
   set(usados "")
+  set(usando "")
   foreach(l IN LISTS lineas)
     set(n "")
-    if(l MATCHES "^using[ \t]+[A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*)[ \t]*;")
+    if(l MATCHES "^using namespace ")
+      list(APPEND usando "${l}")
+    elseif(l MATCHES "^using[ \t]+[A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*)[ \t]*;")
       list(APPEND usados ${CMAKE_MATCH_1})
     elseif(l MATCHES "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
       set(n ${CMAKE_MATCH_1})
@@ -61,6 +65,7 @@ function(_vex_nombres_locales fuente out traidos)
   list(REMOVE_DUPLICATES usados)
   set(${out} "${nombres}" PARENT_SCOPE)
   set(${traidos} "${usados}" PARENT_SCOPE)
+  set(${directivas} "${usando}" PARENT_SCOPE)
 endfunction()
 
 function(vex_unidad tgt)
@@ -76,7 +81,7 @@ function(vex_unidad tgt)
   # (17 sources at 8 a group make groups of 6, 6 and 5, not 8, 8 and 1).
   set(claves "")
   foreach(f IN LISTS fuentes)
-    file(STRINGS ${f} directivas REGEX "^using namespace ")
+    _vex_nombres_locales(${f} _nombres_de_${f} _traidos_de_${f} directivas)
     string(MD5 clave "${tgt}${directivas}")
     string(SUBSTRING ${clave} 0 8 clave)
     list(APPEND claves ${clave})
@@ -94,7 +99,8 @@ function(vex_unidad tgt)
   foreach(f clave IN ZIP_LISTS fuentes claves)
     math(EXPR cuantos "(${_total_${clave}} + ${VEX_UNIDAD_FUENTES} - 1) / ${VEX_UNIDAD_FUENTES}")
     math(EXPR cupo "(${_total_${clave}} + ${cuantos} - 1) / ${cuantos}")
-    _vex_nombres_locales(${f} nombres traidos)
+    set(nombres ${_nombres_de_${f}})
+    set(traidos ${_traidos_de_${f}})
     # First a group under the even room; failing that, a new group while the
     # key has fewer than it needs; failing that, a group under the full room
     # (clashes can leave the even groups short); failing that, a new group.

@@ -18,7 +18,7 @@ EnProceso::EnProceso(QWidget* padre) : QWidget(padre, Qt::Dialog) {
     imagen->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
     lbMsg_ = new QLabel(QStringLiteral("Actualizando ..."), marco);
     lbMsg_->setObjectName(QStringLiteral("LbMsg"));
-    lbMsg_->setStyleSheet(QStringLiteral("color: #%1").arg(colorRgb(Colores().color[2]), 6, 16, QLatin1Char('0')));
+    lbMsg_->setStyleSheet(QStringLiteral("color: ") + css(Colores().color[2]));
     auto* dentro = new QVBoxLayout(marco);
     dentro->addWidget(imagen, 0, Qt::AlignHCenter);
     dentro->addWidget(lbMsg_, 0, Qt::AlignHCenter);

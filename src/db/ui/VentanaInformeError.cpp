@@ -17,10 +17,8 @@ namespace vex {
 
 namespace {
 
-QString rgb(quint32 bgr) { return QStringLiteral("#%1").arg(colorRgb(bgr), 6, 16, QLatin1Char('0')); }
-
 QString hoja(quint32 texto, quint32 fondo) {
-    return QStringLiteral("color: %1; background-color: %2;").arg(rgb(texto), rgb(fondo));
+    return QStringLiteral("color: %1; background-color: %2;").arg(css(texto), css(fondo));
 }
 
 QLabel* etiqueta(const QString& texto, const QString& nombre, QWidget* padre) {
@@ -42,9 +40,9 @@ VentanaInformeError::VentanaInformeError(const InformeErrorVentana& informe, QWi
     // buttons on colour 4, bands in the title colour.
     const ColoresAplicacion& c = Colores();
     const QString banda = hoja(c.blanco, c.titulo);
-    const QString textoEsquema = QStringLiteral("color: %1;").arg(rgb(c.seccion));
+    const QString textoEsquema = QStringLiteral("color: %1;").arg(css(c.seccion));
     const QString valor = hoja(c.negro, c.color[4]);
-    const QString boton = QStringLiteral("background-color: %1;").arg(rgb(c.color[3]));
+    const QString boton = QStringLiteral("background-color: %1;").arg(css(c.color[3]));
 
     auto* raiz = new QVBoxLayout(this);
     auto* banda1 = etiqueta(QString(), QStringLiteral("Label3"), this);
