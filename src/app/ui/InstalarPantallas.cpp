@@ -8,6 +8,7 @@
 #include "db/BaseDatos.h"
 #include "records/ui/MenuIconos.h"
 #include "screens/ui/PantallaContribuyente.h"
+#include "app/ui/InstalarListados.h"
 #include "app/ui/VentanasBusquedaValor.h"
 #include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
@@ -48,6 +49,7 @@ void abrirEntradaDatos(int siguiente) {
                             rutas::carpetaTemporal());
     sesion.ponerAbridor(&abridor);
     InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
+    ConectarListadosEntrada(ventana, abridor);
 
     const bool conocida = (siguiente >= 0 && siguiente <= 13) || siguiente == kPantallaResultados;
     sesion.buzon().pantalla = conocida ? siguiente : kSinPantalla;
@@ -78,6 +80,7 @@ void InstalarPantallas() {
     pantallas().entradaDatos = &abrirEntradaDatos;
     pantallas().buscarValor = &abrirBuscarValor;
     pantallas().opciones[16] = &abrirTelefonos;
+    InstalarListados();
 }
 
 }  // namespace vex
