@@ -3,7 +3,10 @@
 #include "app/CarpetaSinVentanas.h"
 #include "base/Colores.h"
 #include "reports/Dibujo.h"
+#include "reports/Ficha.h"
 #include "reports/ListadosResultados.h"
+
+#include "db/BaseDatos.h"
 
 #include <QDate>
 #include <QTextStream>
@@ -15,6 +18,13 @@ namespace {
 // The printouts take the colours of the user's scheme, as on the desktop.
 void esquemaDelUsuario() { AsignaColorAPL(RetornaColorAPL()); }
 
+int escrito(const QString& salida, QTextStream& out, QTextStream& err) {
+    out << salida << '\n';
+    out.flush();
+    err.flush();
+    return 0;
+}
+
 int escribirListado(const listados::LineasListado& r, const informes::Informe& informe, const QString& vacio,
                     const QString& salida, QTextStream& out, QTextStream& err) {
     for (const QString& c : r.noCalculados) err << c << '\n';
@@ -25,10 +35,7 @@ int escribirListado(const listados::LineasListado& r, const informes::Informe& i
     QString error;
     if (!informes::GrabarPdf(informe, informes::Maquetar(informe, r.lineas, QDate::currentDate()), salida, &error))
         return FalloOrden(err, error);
-    out << salida << '\n';
-    out.flush();
-    err.flush();
-    return 0;
+    return escrito(salida, out, err);
 }
 
 }  // namespace
@@ -53,6 +60,34 @@ int PendientesCarpeta(const QString& carpetaDatos, const QString& salida, QTextS
         listados::ListadoCantidadesPendientes(carpeta.bases(), listados::CalculoEnLote(carpeta.bases()));
     return escribirListado(r, listados::InformeCantidadesPendientes(), listados::kSinImportesPendientes, salida, out,
                            err);
+}
+
+int FichaCarpeta(const QString& carpetaDatos, const QString& codigo, const QString& salida, QTextStream& out,
+                 QTextStream& err) {
+    CarpetaSinVentanas carpeta;
+    if (!carpeta.abrir(carpetaDatos, err)) return 1;
+    const calc::BasesCalculo bases = carpeta.bases();
+    std::optional<ficha::ContribuyenteFicha> contribuyente;
+    try {
+        contribuyente = ficha::LeerContribuyenteFicha(*bases.general, codigo);
+    } catch (const db::ErrorBD& e) {
+        return FalloOrden(err, e.mensaje());
+    }
+    if (!contribuyente) return FalloOrden(err, QStringLiteral("El contribuyente %1 no existe.").arg(codigo));
+    std::vector<int> apartados;
+    for (int a = 0; a < ficha::NumeroApartados; ++a) apartados.push_back(a);
+    const ficha::FichaCompuesta f = ficha::ComponerFicha(*bases.general, *bases.aplicacion, codigo, *contribuyente,
+                                                         apartados, true, QDate::currentDate());
+    if (!f.noImpresos.isEmpty())
+        return FalloOrden(err, QStringLiteral("No se han podido leer estos apartados de la ficha: ") +
+                                   f.noImpresos.join(QStringLiteral(", ")),
+                          carpeta.registro().textos);
+    esquemaDelUsuario();
+    informes::Informe documento;
+    documento.titulo = QStringLiteral("Ficha - ") + codigo;
+    QString error;
+    if (!informes::GrabarPdf(documento, f.paginas, salida, &error)) return FalloOrden(err, error);
+    return escrito(salida, out, err);
 }
 
 }  // namespace vex

@@ -19,5 +19,9 @@ int ListadoCarpeta(const QString& carpetaDatos, const QString& desde, const QStr
                    QTextStream& out, QTextStream& err);
 // The amounts pending for later years of every code.
 int PendientesCarpeta(const QString& carpetaDatos, const QString& salida, QTextStream& out, QTextStream& err);
+// The whole record card of `codigo`: the cover, then each section from a
+// new page.
+int FichaCarpeta(const QString& carpetaDatos, const QString& codigo, const QString& salida, QTextStream& out,
+                 QTextStream& err);
 
 }  // namespace vex

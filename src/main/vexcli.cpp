@@ -88,6 +88,15 @@ int ordenPendientes(const QStringList& args, Salidas& s) {
     return vex::PendientesCarpeta(args.at(0), o.value(QStringLiteral("--salida")), s.out, s.err);
 }
 
+int ordenFicha(const QStringList& args, Salidas& s) {
+    QMap<QString, QString> o;
+    if (args.size() != 4 || !leerOpciones(args, 2, {QStringLiteral("--salida")}, o)) {
+        s.err << "uso: vexcli ficha CARPETA CODIGO --salida FICHERO.pdf\n";
+        return 2;
+    }
+    return vex::FichaCarpeta(args.at(0), args.at(1), o.value(QStringLiteral("--salida")), s.out, s.err);
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -99,11 +108,12 @@ const Orden kOrdenes[] = {
     {"calcular", "calcular CARPETA CODIGO...    calcula los códigos y escribe sus casillas", ordenCalcular},
     {"listado", "listado CARPETA [--desde C] [--hasta C] --salida F.pdf   resultado de las declaraciones", ordenListado},
     {"pendientes", "pendientes CARPETA --salida F.pdf   importes pendientes de compensar", ordenPendientes},
+    {"ficha", "ficha CARPETA CODIGO --salida F.pdf   ficha del contribuyente", ordenFicha},
 };
 
 // The orders that paint a document: they run on Qt Gui's offscreen
 // platform, without a display.
-const char* const kOrdenesConDocumento[] = {"listado", "pendientes"};
+const char* const kOrdenesConDocumento[] = {"listado", "pendientes", "ficha"};
 
 // The order named on the command line ("" when none).
 QString ordenPedida(int argc, char** argv) {

@@ -110,10 +110,13 @@ QString TextoValor(const QVariant& valor, const QString& formato) {
     if (!valor.isValid() || valor.isNull()) return {};
     if (valor.metaType().id() == QMetaType::QDate) return formatearFecha(valor.toDate());
     if (esNumero(valor)) {
-        if (!formato.isEmpty() && formato.contains(QLatin1Char('0'))) return textoNumero(valor, formato);
-        if (valor.metaType() == QMetaType::fromType<Moneda>()) return formatearImporte(valor.value<Moneda>(), 2, false);
-        if (valor.metaType().id() == QMetaType::Double) return formatearImporte(valor.toDouble(), 2, false);
-        return QString::number(valor.toLongLong());
+        // Amounts take the pattern; whole numbers (a degree, a count) print as they are.
+        const bool importe = valor.metaType() == QMetaType::fromType<Moneda>() ||
+                             valor.metaType().id() == QMetaType::Double || valor.metaType().id() == QMetaType::Float;
+        if (!importe) return QString::number(valor.toLongLong());
+        if (formato.contains(QLatin1Char('0'))) return textoNumero(valor, formato);
+        return valor.metaType() == QMetaType::fromType<Moneda>() ? formatearImporte(valor.value<Moneda>(), 2, false)
+                                                                 : formatearImporte(valor.toDouble(), 2, false);
     }
     return valor.toString();
 }

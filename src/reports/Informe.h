@@ -127,7 +127,8 @@ struct DatosInforme {
 // "dd-mm-yyyy", amounts with two decimals), "dd-mm-yyyy", and number
 // patterns of up to three sections (positive;negative;zero) such as
 // "#,##0.00;-#,##0.00;#" ("#" alone: nothing for zero), "#,##0.00" or
-// "0.00". Null prints nothing.
+// "0.00", which apply to amounts (whole numbers print as they are). Null
+// prints nothing.
 QString TextoValor(const QVariant& valor, const QString& formato);
 
 // "martes, 15 de abril de 2025": the long date of the printouts.

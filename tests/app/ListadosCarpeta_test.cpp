@@ -117,3 +117,33 @@ TEST(VexcliListados, NadaQueListarNoDejaFichero) {
 
     EXPECT_EQ(vexcliListados({QStringLiteral("listado"), c.datos}).estado, 2);
 }
+
+// The whole card: the cover, an employment section without rows (its
+// frame), no gains section without gains, the block of community 12.
+TEST(VexcliListados, FichaDelContribuyente) {
+    CarpetaEmpleados c;
+    c.ejecutar(QStringLiteral("GEN25.MDB"),
+               QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apellido1\", \"Apellido2\", \"Nombre\", "
+                              "\"ComunidadAutonoma\", \"Apl2\") VALUES ('M1', 'RUIZ', 'SOTO', 'LUIS', '12', 1)"),
+               {});
+    c.ejecutar(QStringLiteral("VEX25.MDB"),
+               QStringLiteral("INSERT INTO \"Autonomicas12\" (\"Codigo\", \"Descripcion\") VALUES ('M1', ?)"),
+               {QStringLiteral("GUARDERIA")});
+    const QString pdf = c.carpeta.ruta(QStringLiteral("ficha.pdf"));
+    const Orden o = vexcliListados({QStringLiteral("ficha"), c.datos, QStringLiteral("M1"), QStringLiteral("--salida"), pdf});
+    ASSERT_EQ(o.estado, 0) << o.err.toStdString();
+    const QString texto = textoPdf(pdf);
+    if (texto.isEmpty()) GTEST_SKIP() << "pdftotext no disponible";
+    EXPECT_TRUE(texto.contains(QStringLiteral("FICHA del CONTRIBUYENTE"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Rendimientos del Trabajo")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Ganancias y Pérdidas")));
+    // The block's label is spaced out; the text reader may close the gaps.
+    EXPECT_TRUE(QString(texto).remove(QLatin1Char(' ')).contains(QStringLiteral("MADRID")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("GUARDERIA")));
+
+    const QString otro = c.carpeta.ruta(QStringLiteral("otro.pdf"));
+    const Orden x = vexcliListados({QStringLiteral("ficha"), c.datos, QStringLiteral("NADIE"), QStringLiteral("--salida"), otro});
+    EXPECT_EQ(x.estado, 1);
+    EXPECT_TRUE(x.err.contains(QStringLiteral("El contribuyente NADIE no existe."))) << x.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(otro));
+}

@@ -3,7 +3,9 @@
 #include "app/BasesPrograma.h"
 #include "app/Opciones.h"
 #include "records/ui/VentanaBusqueda.h"
+#include "reports/ui/VentanaFicha.h"
 #include "reports/ui/VentanasListados.h"
+#include "screens/ContribuyentesSesion.h"
 #include "screens/ui/PantallaContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
 
@@ -38,13 +40,25 @@ void InstalarListados() {
     o[12] = conBases([] {
         listados::ListadoResultadoDeclaracionesVentana(basesPrograma(), dialogosCodigo(), QApplication::activeWindow());
     });
+    o[9] = conBases([] { ImprimirFichas(basesBusqueda(), QApplication::activeWindow()); });
     o[13] = conBases(
         [] { listados::ListadoCantidadesPendientesVentana(basesPrograma(), QApplication::activeWindow()); });
 }
 
-void ConectarListadosEntrada(PantallaContribuyente& ventana, AbridorCategorias& abridor) {
-    (void)ventana;
-    (void)abridor;
+void ConectarListadosEntrada(PantallaContribuyente& ventana, SesionContribuyente& sesion, AbridorCategorias& abridor) {
+    abridor.ponerFicha([](const QString& pantalla, const QString& codigo, const QString& titulo, const QString& comunidad) {
+        ListarFichaPantalla(BDGeneral(), BDAplicacion(), pantalla, codigo, titulo, comunidad,
+                            QApplication::activeModalWidget());
+    });
+    // The taxpayer screen's card: the card window for the code shown.
+    QObject::connect(&ventana, &VentanaEntrada::imprimirFichaPedida, &ventana, [&ventana, &sesion] {
+        const ModeloPantalla& m = sesion.modelo();
+        const QString codigo = m.texto(0).trimmed();
+        if (codigo.isEmpty()) return;
+        VentanaFicha v(BDGeneral(), BDAplicacion(), codigo,
+                       m.texto(1) + QLatin1Char(' ') + m.texto(2) + QStringLiteral(", ") + m.texto(3), &ventana);
+        v.exec();
+    });
 }
 
 }  // namespace vex

@@ -49,7 +49,7 @@ void abrirEntradaDatos(int siguiente) {
                             rutas::carpetaTemporal());
     sesion.ponerAbridor(&abridor);
     InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
-    ConectarListadosEntrada(ventana, abridor);
+    ConectarListadosEntrada(ventana, sesion, abridor);
 
     const bool conocida = (siguiente >= 0 && siguiente <= 13) || siguiente == kPantallaResultados;
     sesion.buzon().pantalla = conocida ? siguiente : kSinPantalla;
