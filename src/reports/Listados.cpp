@@ -59,6 +59,11 @@ LimitesListado LeerLimites(const QString& respuesta) {
     return l;
 }
 
+bool LimitesDescendentes(db::BaseDatos& bd, const QString& desde, const QString& hasta) {
+    return bd.valorEscalar(QStringLiteral("SELECT ?1 > ?2 COLLATE VEXES"), {desde.trimmed(), hasta.trimmed()})
+               .toLongLong() != 0;
+}
+
 QStringList BuscarLimites(db::BaseDatos& general, const QString& desde, const QString& hasta) {
     QStringList codigos;
     const QString d = desde.trimmed();
@@ -69,8 +74,7 @@ QStringList BuscarLimites(db::BaseDatos& general, const QString& desde, const QS
         "(\"Codigo\" BETWEEN ?1 AND ?2 OR \"Codigo\" BETWEEN ?2 AND ?1) ORDER BY \"Codigo\" %1, rowid");
     conReintento(kRutinasImpreso, QStringLiteral("BuscarLimites$()"), QStringLiteral("Contribuyentes"), [&] {
         codigos.clear();
-        const bool descendente =
-            general.valorEscalar(QStringLiteral("SELECT ?1 > ?2 COLLATE VEXES"), {d, h}).toLongLong() != 0;
+        const bool descendente = LimitesDescendentes(general, d, h);
         for (const db::FilaLeida& f :
              db::leerFilas(general, sql.arg(descendente ? QStringLiteral("DESC") : QString()), {d, h}))
             codigos << f.valor(0).toString();
@@ -177,7 +181,8 @@ informes::Informe InformeListado(const QString& titulo, int izquierdaEjercicio,
     lbEjer.tinta = Tinta::Esquema1;
     Control banda = nuevo(ClaseControl::Caja, QStringLiteral("Forma4"), 60, 760, kAnchoListado - 120, 440);
     banda.fondo = Tinta::Esquema2;
-    cab.controles = {marco, banda, lbTitulo, lbEjer};
+    cab.controles = {marco, banda, lbTitulo};
+    if (izquierdaEjercicio >= 0) cab.controles.push_back(lbEjer);
     for (std::size_t i = 0; i < columnas.size(); ++i) {
         const ColumnaListado& col = columnas[i];
         const bool dosLineas = col.rotulo.contains(QLatin1Char('\n'));

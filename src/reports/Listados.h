@@ -45,6 +45,10 @@ struct LimitesListado {
 // column is missing or unknown.
 LimitesListado LeerLimites(const QString& respuesta);
 
+// True when `desde` sorts after `hasta` as codes compare (a range given the
+// other way round lists in descending order).
+bool LimitesDescendentes(db::BaseDatos& bd, const QString& desde, const QString& hasta);
+
 // BuscarLimites: the codes of this application (Apl2 = 1) between the two
 // limits, both included whichever is the smaller, ascending (descending when
 // `desde` sorts after `hasta`). Empty after a reported failure.
@@ -106,10 +110,11 @@ struct ColumnaListado {
 };
 
 // The report of a listing: the page header framed (title LbTitulo at 1380,
-// year LbEjer at `izquierdaEjercicio`, the captions Label0... on a band
-// Forma4), one detail line per row, and the footer band Forma1 with the date,
-// the firm (LbEmpresa) and "Página n de m". Captions written with "\n" take
-// two lines, centred. Colours of the scheme by role.
+// year LbEjer "Ejercicio 2024" at `izquierdaEjercicio`, none when negative,
+// the captions Label0... on a band Forma4), one detail line per row, and the
+// footer band Forma1 with the date, the firm (LbEmpresa) and "Página n de m".
+// Captions written with "\n" take two lines, centred. Colours of the scheme
+// by role.
 informes::Informe InformeListado(const QString& titulo, int izquierdaEjercicio,
                                  const std::vector<ColumnaListado>& columnas);
 

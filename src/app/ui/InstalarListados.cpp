@@ -40,6 +40,12 @@ void InstalarListados() {
     o[12] = conBases([] {
         listados::ListadoResultadoDeclaracionesVentana(basesPrograma(), dialogosCodigo(), QApplication::activeWindow());
     });
+    o[7] = conBases([] {
+        listados::ListadoMaternidadVentana(basesPrograma(), dialogosCodigo(), QApplication::activeWindow());
+    });
+    o[10] = conBases([] {
+        listados::ListadoContribuyentesVentana(basesPrograma(), dialogosCodigo(), QApplication::activeWindow());
+    });
     o[9] = conBases([] { ImprimirFichas(basesBusqueda(), QApplication::activeWindow()); });
     o[13] = conBases(
         [] { listados::ListadoCantidadesPendientesVentana(basesPrograma(), QApplication::activeWindow()); });

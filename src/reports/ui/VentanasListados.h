@@ -16,5 +16,12 @@ void ListadoResultadoDeclaracionesVentana(const calc::BasesCalculo& bases, const
                                           QWidget* padre = nullptr);
 // Option 13, "Importes pendientes de compensar": every code, without asking.
 void ListadoCantidadesPendientesVentana(const calc::BasesCalculo& bases, QWidget* padre = nullptr);
+// Option 10, "Contribuyentes": a range of codes and an order (LimitesCod).
+void ListadoContribuyentesVentana(const calc::BasesCalculo& bases, const ContextoDialogosCodigo& dialogos,
+                                  QWidget* padre = nullptr);
+// Option 7, "Devolución prestaciones maternidad": a range of codes and a
+// year (LimitesMat).
+void ListadoMaternidadVentana(const calc::BasesCalculo& bases, const ContextoDialogosCodigo& dialogos,
+                              QWidget* padre = nullptr);
 
 }  // namespace vex::listados
