@@ -2,7 +2,9 @@
 
 #include "app/BasesPrograma.h"
 #include "app/Opciones.h"
+#include "platform/Rutas.h"
 #include "records/ui/VentanaBusqueda.h"
+#include "reports/ListadoMaestro.h"
 #include "reports/ui/VentanaFicha.h"
 #include "reports/ui/VentanasListados.h"
 #include "screens/ContribuyentesSesion.h"
@@ -46,6 +48,10 @@ void InstalarListados() {
     o[10] = conBases([] {
         listados::ListadoContribuyentesVentana(basesPrograma(), dialogosCodigo(), QApplication::activeWindow());
     });
+    o[11] = conBases([] {
+        listados::PedirListadoMaestro(basesPrograma(), dialogosCodigo(), rutas::carpetaTemporal(),
+                                      QApplication::activeWindow());
+    });
     o[9] = conBases([] { ImprimirFichas(basesBusqueda(), QApplication::activeWindow()); });
     o[13] = conBases(
         [] { listados::ListadoCantidadesPendientesVentana(basesPrograma(), QApplication::activeWindow()); });
@@ -55,6 +61,10 @@ void ConectarListadosEntrada(PantallaContribuyente& ventana, SesionContribuyente
     abridor.ponerFicha([](const QString& pantalla, const QString& codigo, const QString& titulo, const QString& comunidad) {
         ListarFichaPantalla(BDGeneral(), BDAplicacion(), pantalla, codigo, titulo, comunidad,
                             QApplication::activeModalWidget());
+    });
+    // "Resumen": the master listing of the code shown, saved first.
+    QObject::connect(&ventana, &PantallaContribuyente::resumenPedido, &ventana, [](const QString& codigo) {
+        maestro::GrabarListadoMaestro(BDGeneral(), BDAplicacion(), BDLegal(), codigo, rutas::carpetaTemporal());
     });
     // The taxpayer screen's card: the card window for the code shown.
     QObject::connect(&ventana, &VentanaEntrada::imprimirFichaPedida, &ventana, [&ventana, &sesion] {

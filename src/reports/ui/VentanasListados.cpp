@@ -3,6 +3,7 @@
 #include "platform/ServicioMensajes.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
+#include "reports/ListadoMaestro.h"
 #include "reports/ListadosContribuyentes.h"
 #include "reports/ListadosResultados.h"
 #include "reports/ui/ImpresionInforme.h"
@@ -88,6 +89,16 @@ void ListadoMaternidadVentana(const calc::BasesCalculo& bases, const ContextoDia
         return;
     }
     informes::PrevisualizarInforme(InformeRevisionMaternidad(limites.anio), filas, padre);
+}
+
+void PedirListadoMaestro(const calc::BasesCalculo& bases, const ContextoDialogosCodigo& dialogos,
+                         const QString& carpetaTemporal, QWidget* padre) {
+    SelecUnCodigo dialogo(dialogos, padre);
+    const QString codigo = preguntar(dialogo).trimmed();
+    if (codigo.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    maestro::GrabarListadoMaestro(*bases.general, *bases.aplicacion, *bases.legal, codigo, carpetaTemporal);
+    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace vex::listados

@@ -19,6 +19,10 @@ void ListadoCantidadesPendientesVentana(const calc::BasesCalculo& bases, QWidget
 // Option 10, "Contribuyentes": a range of codes and an order (LimitesCod).
 void ListadoContribuyentesVentana(const calc::BasesCalculo& bases, const ContextoDialogosCodigo& dialogos,
                                   QWidget* padre = nullptr);
+// Option 11, "Resumen de datos": one code (SelecUnCodigo), then its master
+// listing, written to `carpetaTemporal` and opened on the desktop.
+void PedirListadoMaestro(const calc::BasesCalculo& bases, const ContextoDialogosCodigo& dialogos,
+                         const QString& carpetaTemporal, QWidget* padre = nullptr);
 // Option 7, "Devolución prestaciones maternidad": a range of codes and a
 // year (LimitesMat).
 void ListadoMaternidadVentana(const calc::BasesCalculo& bases, const ContextoDialogosCodigo& dialogos,
