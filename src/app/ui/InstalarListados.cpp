@@ -6,6 +6,7 @@
 #include "records/ui/VentanaBusqueda.h"
 #include "reports/ListadoMaestro.h"
 #include "reports/ui/VentanaFicha.h"
+#include "reports/ui/VentanaRevision.h"
 #include "reports/ui/VentanasListados.h"
 #include "screens/ContribuyentesSesion.h"
 #include "screens/ui/PantallaContribuyente.h"
@@ -51,6 +52,12 @@ void InstalarListados() {
     o[11] = conBases([] {
         listados::PedirListadoMaestro(basesPrograma(), dialogosCodigo(), rutas::carpetaTemporal(),
                                       QApplication::activeWindow());
+    });
+    o[26] = conBases([] {
+        VentanaRevision v(basesPrograma(), QApplication::activeWindow());
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        v.exec();
+        QApplication::restoreOverrideCursor();
     });
     o[9] = conBases([] { ImprimirFichas(basesBusqueda(), QApplication::activeWindow()); });
     o[13] = conBases(
