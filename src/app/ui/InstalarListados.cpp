@@ -5,6 +5,7 @@
 #include "platform/Rutas.h"
 #include "records/ui/VentanaBusqueda.h"
 #include "reports/ListadoMaestro.h"
+#include "reports/ui/ImpresionResultadosVentana.h"
 #include "reports/ui/VentanaFicha.h"
 #include "reports/ui/VentanaRevision.h"
 #include "reports/ui/VentanasListados.h"
@@ -65,6 +66,7 @@ void InstalarListados() {
 }
 
 void ConectarListadosEntrada(PantallaContribuyente& ventana, SesionContribuyente& sesion, AbridorCategorias& abridor) {
+    abridor.ponerImpresionResultados(&ImprimirVentanaResultados);
     abridor.ponerFicha([](const QString& pantalla, const QString& codigo, const QString& titulo, const QString& comunidad) {
         ListarFichaPantalla(BDGeneral(), BDAplicacion(), pantalla, codigo, titulo, comunidad,
                             QApplication::activeModalWidget());

@@ -98,9 +98,12 @@ VistaPreviaInforme::VistaPreviaInforme(Informe informe, DatosInforme datos, QWid
         return a;
     };
     agregar("Imprimir", QStringLiteral("&Imprimir"), [this] { imprimir(); });
-    agregar("Pdf", QStringLiteral("Guardar &PDF"), [this] { guardarPdf(); });
-    agregar("Excel", Descripcion(FormatoExportacion::Excel).descripcion, [this] { exportar(FormatoExportacion::Excel); });
-    agregar("Word", Descripcion(FormatoExportacion::Word).descripcion, [this] { exportar(FormatoExportacion::Word); });
+    agregar("Pdf", QStringLiteral("&PDF"), [this] { guardarPdf(); })->setToolTip(QStringLiteral("Guardar como PDF"));
+    // Short captions, so that the whole bar fits in the window; the tips say which document.
+    agregar("Excel", QStringLiteral("&Excel"), [this] { exportar(FormatoExportacion::Excel); })
+        ->setToolTip(Descripcion(FormatoExportacion::Excel).descripcion);
+    agregar("Word", QStringLiteral("&Word"), [this] { exportar(FormatoExportacion::Word); })
+        ->setToolTip(Descripcion(FormatoExportacion::Word).descripcion);
     barra->addSeparator();
     agregar("Anterior", QStringLiteral("<"), [this] {
         vista_->setCurrentPage(vista_->currentPage() - 1);

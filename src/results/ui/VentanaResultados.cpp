@@ -141,6 +141,7 @@ void VentanaResultados::construir() {
             if (QWidget* w = pc_->currentWidget()) w->setFocus();
             switch (i) {
             case 0: reject(); break;
+            case 1: if (opciones_->imprimir) opciones_->imprimir(*this); break;
             case 2: abrirResumen(); break;
             case 3: if (pestana_ != 1) abrirAutonomicas(); break;
             case 4: menu_->exec(cmOp_[4]->mapToGlobal(QPoint(0, cmOp_[4]->height() + 1))); break;
@@ -148,8 +149,7 @@ void VentanaResultados::construir() {
             }
         });
     }
-    // Printing the results is not available yet.
-    cmOp_[1]->setEnabled(false);
+    cmOp_[1]->setEnabled(static_cast<bool>(opciones_->imprimir));
     principal->addWidget(banda);
 
     // The three tab pictures, each in its own viewport.
@@ -469,6 +469,7 @@ void VentanaResultados::irAPantalla(int apartado) {
 
 void VentanaResultados::abrirResumen() {
     VentanaResumen resumen(sesion_->textoResumen(), sesion_->contribuyente(), this);
+    if (opciones_->imprimir) resumen.ponerImpresion([this, &resumen] { opciones_->imprimir(resumen); });
     resumen.exec();
     // The taxation stored, this screen has done its work too.
     if (resumen.aceptada()) accept();

@@ -117,8 +117,10 @@ VentanaResumen::VentanaResumen(const QString& texto, resultados::ContribuyenteRe
         cmOp_[i]->setAutoDefault(false);
         botones->addWidget(cmOp_[i]);
     }
-    // Printing the summary is not available yet.
     cmOp_[1]->setEnabled(false);
+    connect(cmOp_[1], &QPushButton::clicked, this, [this] {
+        if (imprimir_) imprimir_();
+    });
     connect(cmOp_[0], &QPushButton::clicked, this, &QDialog::reject);
     connect(cmOp_[2], &QPushButton::clicked, this, &VentanaResumen::opAceptar);
     principal->addLayout(botones);
@@ -127,6 +129,13 @@ VentanaResumen::VentanaResumen(const QString& texto, resultados::ContribuyenteRe
     (conjunta ? conjunta_ : individual_)->setChecked(true);
     elegir(conjunta);
 }
+
+void VentanaResumen::ponerImpresion(std::function<void()> imprimir) {
+    imprimir_ = std::move(imprimir);
+    cmOp_[1]->setEnabled(static_cast<bool>(imprimir_));
+}
+
+bool VentanaResumen::conjuntaElegida() const { return conjunta_->isChecked(); }
 
 QLabel* VentanaResumen::importe(int indice) const {
     if (indice < 0 || indice >= static_cast<int>(importes_.size())) return nullptr;

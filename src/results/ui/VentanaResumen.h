@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -34,6 +35,11 @@ public:
     QRadioButton* opcion(int i) const { return i == 0 ? conjunta_ : individual_; }
     // 0 "&Salir", 1 "&Imprimir", 2 "&Aceptar".
     QPushButton* boton(int i) const { return cmOp_[i]; }
+    // "&Imprimir" does `imprimir`; without it the button stays disabled.
+    void ponerImpresion(std::function<void()> imprimir);
+    // The hand-over fields shown, and whether the joint taxation is selected.
+    const QStringList& campos() const { return campos_; }
+    bool conjuntaElegida() const;
 
 private:
     void elegir(bool conjunta);
@@ -45,6 +51,7 @@ private:
     QRadioButton* individual_ = nullptr;
     QPushButton* cmOp_[3] = {};
     bool aceptada_ = false;
+    std::function<void()> imprimir_;
 };
 
 }  // namespace vex

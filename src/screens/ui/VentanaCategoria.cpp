@@ -125,6 +125,7 @@ void AbridorCategorias::abrirResultados(const QString& codigo, BuzonPantallas& b
     o.bases = basesCalculo_;
     o.contribuyente = resultados_;
     o.carpetaTemporal = carpetaTemporal_;
+    o.imprimir = imprimirResultados_;
     o.abrirPantalla = [this, codigo](int n) {
         OpcionesCategoria oc;
         oc.desdePrecalculo = true;

@@ -80,6 +80,8 @@ public:
     void ponerTrasActivar(std::function<void(VentanaEntrada&, SesionCategoria&)> f) { trasActivar_ = std::move(f); }
     // As OpcionesCategoria::ficha, for every screen opened.
     void ponerFicha(FichaPantalla f) { ficha_ = std::move(f); }
+    // "&Imprimir" of the results screen and its summary.
+    void ponerImpresionResultados(std::function<void(QWidget&)> f) { imprimirResultados_ = std::move(f); }
 
 private:
     db::BaseDatos& aplicacion_;
@@ -89,6 +91,7 @@ private:
     BasesBusqueda bases_;
     std::function<void(VentanaEntrada&, SesionCategoria&)> trasActivar_;
     FichaPantalla ficha_;
+    std::function<void(QWidget&)> imprimirResultados_;
     calc::BasesCalculo basesCalculo_;
     resultados::ContribuyenteResultados* resultados_ = nullptr;
     QString carpetaTemporal_;
