@@ -126,3 +126,11 @@ TEST_F(InstalarPantallasTest, EntradaDatosAbreLaPantallaDelContribuyenteYLaCateg
     EXPECT_EQ(BDAplicacion().valorEscalar(QStringLiteral("SELECT Codigo FROM \"Rendimientos Trabajo\"")).toString(),
               QStringLiteral("A"));
 }
+
+// The listing options of the main window have their windows.
+TEST_F(InstalarPantallasTest, OpcionesDeListados) {
+    InstalarPantallas();
+    Principal v;
+    ASSERT_TRUE(v.iniciar());
+    for (int opcion : {7, 9, 10, 11, 12, 13, 26}) EXPECT_TRUE(v.opcion(opcion)->isEnabled()) << opcion;
+}
