@@ -51,7 +51,7 @@ inline QString q(const char* s) { return QString::fromUtf8(s); }
 // user's application database, with the records of both persons' files.
 struct Importacion {
     CarpetaPrueba carpeta;
-    db::BaseDatos aplicacionDF, generalDF, aplicacion;
+    db::BaseDatos aplicacionDF, generalDF, aplicacion, general;
     datosfiscales::ValoresImportacion valores;
     datosfiscales::CargaDF carga;
     datosfiscales::ResultadoMapeo resultado;
@@ -66,6 +66,7 @@ struct Importacion {
         copia("_VEX25.MDB", "VEX25DF.MDB", aplicacionDF);
         copia("_GEN25.MDB", "GEN25DF.MDB", generalDF);
         copia("_VEX25.MDB", "VEX25.MDB", aplicacion);
+        copia("_GEN25.MDB", "GEN25.MDB", general);
         valores.codigo = QStringLiteral("C1");
     }
 
@@ -83,10 +84,11 @@ struct Importacion {
         return cargar(declarante, conyuge) && presentar();
     }
 
-    // The scratch rows of a table, in Contador order.
-    std::vector<db::FilaLeida> filas(const QString& tabla, const QString& orden = QStringLiteral("Contador")) {
-        db::BaseDatos& bd = tabla == QLatin1String("Contribuyentes") ? generalDF : aplicacionDF;
-        return db::leerFilas(bd, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(db::BaseDatos::citar(tabla), orden));
+    // The scratch rows of a table, in Contador order; with `reales` the user's.
+    std::vector<db::FilaLeida> filas(const QString& tabla, bool reales = false) {
+        const bool contribuyentes = tabla == QLatin1String("Contribuyentes");
+        db::BaseDatos& bd = reales ? (contribuyentes ? general : aplicacion) : (contribuyentes ? generalDF : aplicacionDF);
+        return db::leerFilas(bd, QStringLiteral("SELECT * FROM %1 ORDER BY Contador").arg(db::BaseDatos::citar(tabla)));
     }
     // The lines of the window's list as "D|category|description".
     QStringList lineas() const {
