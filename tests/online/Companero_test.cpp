@@ -6,53 +6,16 @@
 #include "online/DatosFiscalesPrueba.h"
 #include "support/MensajesGuionizados.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using namespace vex::companero;
 using datosfiscales::PersonaDF;
+using prueba::CompaneroFalso;
 
-namespace {
-
-// A program folder whose companion writes its arguments and its standard
-// input beside itself (after `pausa` seconds) and copies "respuesta.txt",
-// when there is one, to the file of its /F= switch.
-struct CompaneroFalso {
-    prueba::CarpetaPrueba carpeta;
-    QString programa = carpeta.ruta(QStringLiteral("programa/"));
-
-    explicit CompaneroFalso(const char* pausa = "0") {
-        const QString guion = QStringLiteral(
-                                  "#!/bin/sh\n"
-                                  "d=$(dirname \"$0\")\n"
-                                  "sleep %1\n"
-                                  "printf '%s\\n' \"$@\" > \"$d/args.tmp\"\n"
-                                  "cat > \"$d/entrada.tmp\"\n"
-                                  "for a in \"$@\"; do case \"$a\" in /F=*) f=\"${a#/F=}\";; esac; done\n"
-                                  "if [ -n \"$f\" ] && [ -f \"$d/respuesta.txt\" ]; then cp \"$d/respuesta.txt\" \"$f\"; fi\n"
-                                  "mv \"$d/entrada.tmp\" \"$d/entrada.txt\"; mv \"$d/args.tmp\" \"$d/args.txt\"\n")
-                                  .arg(QLatin1String(pausa));
-        const QString ruta = carpeta.escribir(QStringLiteral("programa/VisorWebN2025.Exe"), guion.toUtf8());
-        QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    void respuesta(const QByteArray& contenido) const { carpeta.escribir(QStringLiteral("programa/respuesta.txt"), contenido); }
-    // What it was given, once it has written it (a companion that goes on
-    // by itself is waited for a few seconds).
-    QStringList leido(const char* nombre) const {
-        const QString ruta = programa + QString::fromLatin1(nombre);
-        QDeadlineTimer plazo(10000);
-        while (!QFile::exists(ruta) && !plazo.hasExpired()) QThread::msleep(20);
-        return QString::fromUtf8(carpeta.leer(QStringLiteral("programa/") + QString::fromLatin1(nombre)))
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
-};
-
-}  // namespace
 
 TEST(Companero, ArgumentosYEntradaDeCadaModo) {
     Valores v;

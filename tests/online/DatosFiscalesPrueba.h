@@ -10,8 +10,10 @@
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
+#include <QThread>
 #include <QStringList>
 
 #include <vector>
@@ -106,5 +108,46 @@ inline double importe(const db::FilaLeida& f, const char* nombre) {
     const QVariant v = columna(f, nombre);
     return v.isValid() && !v.isNull() ? v.value<Moneda>().d() : 0.0;
 }
+
+// A program folder whose browser companion records what it is given and
+// writes the file of its /F= switch: the arguments of the last call in
+// "args.txt", every call's in "llamadas.txt", the standard input in
+// "entrada.txt" (after `pausa` seconds); the file copied from
+// "respuesta_D.txt" or "respuesta_C.txt" by its /C= switch, else from
+// "respuesta.txt", when the test wrote one.
+struct CompaneroFalso {
+    CarpetaPrueba carpeta;
+    QString programa = carpeta.ruta(QStringLiteral("programa/"));
+
+    explicit CompaneroFalso(const char* pausa = "0") {
+        const QString guion =
+            QStringLiteral("#!/bin/sh\n"
+                           "d=$(dirname \"$0\")\n"
+                           "echo \"$*\" >> \"$d/llamadas.txt\"\n"
+                           "sleep %1\n"
+                           "printf '%s\\n' \"$@\" > \"$d/args.tmp\"\n"
+                           "cat > \"$d/entrada.tmp\"\n"
+                           "for a in \"$@\"; do case \"$a\" in /F=*) f=\"${a#/F=}\";; /C=*) c=\"${a#/C=}\";; esac; done\n"
+                           "r=\"$d/respuesta_$c.txt\"; [ -f \"$r\" ] || r=\"$d/respuesta.txt\"\n"
+                           "if [ -n \"$f\" ] && [ -f \"$r\" ]; then cp \"$r\" \"$f\"; fi\n"
+                           "mv \"$d/entrada.tmp\" \"$d/entrada.txt\"; mv \"$d/args.tmp\" \"$d/args.txt\"\n")
+                .arg(QLatin1String(pausa));
+        const QString ruta = carpeta.escribir(QStringLiteral("programa/VisorWebN2025.Exe"), guion.toUtf8());
+        QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    void respuesta(const QByteArray& contenido, const QString& persona = {}) const {
+        carpeta.escribir(QStringLiteral("programa/respuesta%1.txt").arg(persona.isEmpty() ? QString() : u'_' + persona),
+                         contenido);
+    }
+    // What it wrote, once it has (a companion that goes on by itself is
+    // waited for a few seconds); "" when it was never called.
+    QStringList leido(const char* nombre, int esperaMs = 10000) const {
+        const QString ruta = programa + QString::fromLatin1(nombre);
+        QDeadlineTimer plazo(esperaMs);
+        while (!QFile::exists(ruta) && !plazo.hasExpired()) QThread::msleep(20);
+        return QString::fromUtf8(carpeta.leer(QStringLiteral("programa/") + QString::fromLatin1(nombre)))
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+};
 
 }  // namespace vex::prueba
