@@ -229,3 +229,99 @@ TEST(MapeoPendientes, UnaFilaPorAnoConImporteYUnaLinea) {
                            q("D|Exceso de aportaciones por parientes o tutores|EXCESO DE APORTACIONES POR PARIENTES O TUTORES"),
                            q("D|Pérdidas pendientes de compensar (base del ahorro)|PÉRDIDAS PENDIENTES DE COMPENSAR (BASE DEL AHORRO)")}));
 }
+
+TEST(MapeoTrabajo, PlanesDePensionesDelEmpleadorYPropios) {
+    prueba::Importacion im;
+    const auto pp = [](const char* orden, const char* clave, qint64 propia, qint64 empresa, const char* minusvalido = "") {
+        return QString(Registro(QString::fromLatin1(orden))
+                           .en(18, QStringLiteral("PLAN %1").arg(QString::fromLatin1(clave)))
+                           .en(58, QString::fromLatin1(clave))
+                           .importe(61, 73, propia)
+                           .importe(74, 86, empresa)
+                           .en(87, QString::fromLatin1(minusvalido))
+                           .en(97, QStringLiteral("B12345678")));
+    };
+    ASSERT_TRUE(im.mapear({
+        pp("2PP00001", "L00", 50000, 0),          // insurance, the 61-73 amount when 74-86 is 0
+        pp("2PP00002", "G01", 0, 20000),          // plan of the employer, with its NIF
+        pp("2PP00003", "C03", 0, 10000),          // the worker's decision
+        pp("2PP00004", "A02", 30000, 0),          // own contribution through the company
+        pp("2PP00005", "X01", 40000, 0, "11111111H"),  // for a disabled person
+        pp("2PP00006", "L01", 0, 0),              // nothing contributed: nothing
+    }));
+    const auto trabajo = im.filas(QStringLiteral("Rendimientos Trabajo"));
+    ASSERT_EQ(trabajo.size(), 3u);
+    EXPECT_EQ(importe(trabajo[0], "ContribucionesSeguros"), 500.0);
+    EXPECT_EQ(texto(trabajo[0], "EntidadSeguros"), QStringLiteral("PLAN L00"));
+    EXPECT_EQ(importe(trabajo[1], "PlanesPensionEmpresarial"), 200.0);
+    EXPECT_EQ(texto(trabajo[1], "NifEmpleador"), QStringLiteral("B12345678"));
+    EXPECT_EQ(importe(trabajo[2], "DecisionTrabajador"), 100.0);
+    const auto reducciones = im.filas(QStringLiteral("Reducciones Base"));
+    ASSERT_EQ(reducciones.size(), 2u);
+    EXPECT_EQ(importe(reducciones[0], "AportacionPersonalEmpresa"), 300.0);
+    EXPECT_EQ(importe(reducciones[0], "AportacionPersonal"), 0.0);
+    EXPECT_EQ(importe(reducciones[1], "AportacionMinusvalido"), 400.0);
+    EXPECT_EQ(texto(reducciones[1], "NifMinusvalido"), QStringLiteral("11111111H"));
+    EXPECT_EQ(im.lineas().count(q("D|Trabajo: aportación empresarial a planes pensión|PLAN L00")), 1);
+}
+
+TEST(MapeoInmuebles, LaEntidadAtribuyeYCompletaConSusRetenciones) {
+    prueba::Importacion im;
+    ASSERT_TRUE(im.mapear({
+        Registro("2EAB0001")
+            .en(9, QStringLiteral("E11111111"))
+            .en(18, QStringLiteral("COMUNIDAD DE BIENES"))
+            .importe(58, 64, 500000)   // 50.0000 %, four decimals
+            .importe(65, 77, 120000)   // net 1200.00
+            .importe(78, 88, 0)        // no reduction: let without it
+            .en(90, QStringLiteral("1"))
+            .en(91, QStringLiteral("33333333333333333333"))
+            .en(111, QStringLiteral("U")),
+        Registro("2EAE0001").en(9, QStringLiteral("E11111111")).importe(58, 64, 500000).en(65, QStringLiteral("02")).importe(67, 78, 22800),
+        Registro("2EAE0002").en(9, QStringLiteral("E11111111")).importe(58, 64, 500000).en(65, QStringLiteral("01")).importe(67, 78, 99900),
+    }));
+    const auto filas = im.filas(QStringLiteral("Capital Inmobiliario"));
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(importe(filas[0], "PorcentajeAtribucion"), 50.0);
+    EXPECT_EQ(importe(filas[0], "NetoAtribucion"), 1200.0);
+    EXPECT_EQ(texto(filas[0], "TipoInmueble"), QStringLiteral("LA-Local / Vivienda arrendada sin reducción"));
+    EXPECT_EQ(texto(filas[0], "Titular"), QStringLiteral("U-Usufructuario"));
+    // Only the EAE record of key 02 completes it, without a line of its own.
+    EXPECT_EQ(importe(filas[0], "RetencionesAtribucion"), 228.0);
+    EXPECT_EQ(im.resultado.lineas.size(), 1u);
+}
+
+TEST(MapeoGanancias, DerechosAyudasYJuego) {
+    prueba::Importacion im;
+    ASSERT_TRUE(im.mapear({
+        Registro("2DS00001")
+            .en(18, QStringLiteral("DERECHOS SA"))
+            .en(107, QStringLiteral("20040101"))
+            .en(115, QStringLiteral("20240601"))
+            .en(123, QStringLiteral("A"))
+            .importe(154, 166, 1900)
+            .importe(167, 179, 100000)
+            .importe(180, 192, 1000)
+            .importe(193, 205, 50000)
+            .importe(206, 218, 70000),
+        Registro("2AY00001").en(18, QStringLiteral("AYUNTAMIENTO")).importe(58, 67, 30000),
+        Registro("2DGJ0001").en(9, QStringLiteral("APUESTAS SA")).en(77, QStringLiteral("12")).importe(89, 101, 80000).importe(102, 114, 20000),
+    }));
+    const auto filas = im.filas(QStringLiteral("Ganancias Patrimoniales"));
+    ASSERT_EQ(filas.size(), 3u);
+    // DS before 2006 ("A"): 1000.00 less 10.00 of expenses, with its old values.
+    EXPECT_EQ(importe(filas[0], "ValorTransmision"), 990.0);
+    EXPECT_EQ(importe(filas[0], "ValorAdquisicion"), 500.0);
+    EXPECT_EQ(importe(filas[0], "Patrimonio2005"), 700.0);
+    EXPECT_EQ(texto(filas[0], "NoReduccion"), q("Sí"));
+    EXPECT_EQ(texto(filas[0], "Clase"), q("K-Transmisión derechos de suscripción"));
+    EXPECT_EQ(filas[0].fecha(filas[0].posicion(QStringLiteral("FechaTransmision"))), QDate(2024, 6, 1));
+    // AY: without a description of its own, the payer's.
+    EXPECT_EQ(texto(filas[1], "Descripcion"), QStringLiteral("AYUNTAMIENTO"));
+    EXPECT_EQ(importe(filas[1], "AyudasPublicas"), 300.0);
+    EXPECT_EQ(texto(filas[1], "TipoPremio"), QStringLiteral("1-Obtenidos sin fines publicitarios"));
+    // YGJ whose 77-78 are not "00": prize and loss twelve positions further on.
+    EXPECT_EQ(importe(filas[2], "PremioMetalico"), 800.0);
+    EXPECT_EQ(importe(filas[2], "PerdidaJuego"), 200.0);
+    EXPECT_EQ(im.lineas().at(2), q("D|Premios y pérdidas del juego|APUESTAS SA"));
+}
