@@ -1,48 +1,18 @@
 // Identification records: the taxpayer's Contribuyentes row (TI of the
 // declarant, DOM, DG, DI, FA, FN) and the spouse's MiembrosUF row (TI and DI
 // of the spouse).
+#include "datamodel/CodigosContribuyente.h"
 #include "online/MapeoInt.h"
 
 namespace vex::datosfiscales {
-
-namespace {
-
-// The first values of a taxpayer row made by the import.
-const std::pair<const char*, const char*> kContribuyenteNuevo[] = {
-    {"EstadoCivil", "S-Soltero"},
-    {"EstadoDeclaracionIRPF", "0-Sin Listar"},
-    {"Iglesia", "0-No colabora"},
-    {"Siglas", "CL"},
-    {"TipoVia", "CALLE"},
-    {"TributacionIRPF", "."},
-    {"RegimenEconomico", "."},
-    {"FraccionaPago", "0-No fracciona"},
-    {"ForzarImprimirPatrimonio", "Sí"},
-    {"CompensacionConyuges", "No"},
-    {"RepresentanteSiglas", "CL"},
-    {"Sexo", "H-Hombre"},
-    {"Solicitud", "."},
-    {"HojaRectificacion", "No"},
-    {"CambioDomicilio", "No"},
-    {"AyudaTercerasPersonas", "No"},
-    {"DomiciliaPago", "No"},
-    {"Domicilia2Pago", "No"},
-    {"Nacionalidad", "0-No consta"},
-    {"CategoriaFamiliaNumerosa", "."},
-    {"TributaPatrimonio", "0"},
-    {"NormativaEstatal", "No"},
-    {"PermanenteNIF", "No"},
-};
-
-}  // namespace
 
 // The taxpayer row, found or made; true when it was made now.
 bool Mapeo::filaContribuyente() {
     TablaDF& t = tabla(kContribuyentes);
     if (t.editar({v_.codigo})) return false;
     t.nueva(v_.codigo);
-    for (const auto& [columna, valor] : kContribuyenteNuevo) t.poner(QString::fromUtf8(columna), QString::fromUtf8(valor));
-    t.poner(QStringLiteral("Apl2"), 1);  // the code belongs to this application
+    // The first values of a new code (Apl2 = 1: the code is this application's).
+    for (const auto& [columna, valor] : ValoresContribuyenteNuevo()) t.poner(columna, valor);
     t.poner(QStringLiteral("BorradorDeclarante"), v_.refDeclarante);
     t.poner(QStringLiteral("BorradorConyuge"), v_.refConyuge);
     return true;
