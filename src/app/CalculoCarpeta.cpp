@@ -128,14 +128,8 @@ QStringList LineasResultados(db::BaseDatos& temporal, const QString& codigo) {
 
 int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTextStream& out, QTextStream& err) {
     RegistroMensajes registro;
-    const QString carpeta = rutas::conBarra(QFileInfo(carpetaDatos).absoluteFilePath());
-    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
-        if (!QFileInfo(carpeta + QLatin1String(f)).isFile())
-            return fallo(err, QStringLiteral("La carpeta %1 no tiene la base de datos %2: prepárela antes con "
-                                             "«vexcli init».")
-                                  .arg(carpeta, QLatin1String(f)));
-    EstablecerPathAplicacion(rutas::carpetaPrograma());
-    EstablecerPathDatos(carpeta);
+    if (const QString motivo = EstablecerCarpetasOrden(carpetaDatos); !motivo.isEmpty()) return fallo(err, motivo);
+    const QString carpeta = PathDatos();
     const QString legal =
         PathAplicacion() + QLatin1String(CarpetaEjercicio) + QLatin1Char('/') + QLatin1String(FicheroBDLegal);
     if (!QFileInfo(legal).isFile())

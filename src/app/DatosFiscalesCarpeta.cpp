@@ -7,7 +7,6 @@
 #include "db/BaseDatos.h"
 #include "online/ImportacionDF.h"
 #include "platform/Programa.h"
-#include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
 
 #include <QFileInfo>
@@ -94,17 +93,10 @@ int ImportarDatosFiscalesCarpeta(const PeticionDatosFiscales& p, QTextStream& ou
     if (const QString motivo = ComprobarCodigo(p.codigo); !motivo.isEmpty()) return fallo(err, motivo);
     for (const QString& f : {p.ficheroDeclarante, p.ficheroConyuge})
         if (!f.isEmpty() && !QFileInfo(f).isFile()) return fallo(err, QStringLiteral("No se encuentra el fichero %1.").arg(f));
-    const QString carpeta = rutas::conBarra(QFileInfo(p.carpetaDatos).absoluteFilePath());
-    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
-        if (!QFileInfo(carpeta + QLatin1String(f)).isFile())
-            return fallo(err, QStringLiteral("La carpeta %1 no tiene la base de datos %2: prepárela antes con "
-                                             "«vexcli init».")
-                                  .arg(carpeta, QLatin1String(f)));
-    EstablecerPathAplicacion(rutas::carpetaPrograma());
-    EstablecerPathDatos(carpeta);
+    if (const QString motivo = EstablecerCarpetasOrden(p.carpetaDatos); !motivo.isEmpty()) return fallo(err, motivo);
     Cierre cierre;
     if (AbrirBDs() != BDsAbiertas)
-        return fallo(err, QStringLiteral("No se han podido abrir las bases de datos de %1.").arg(carpeta));
+        return fallo(err, QStringLiteral("No se han podido abrir las bases de datos de %1.").arg(PathDatos()));
 
     datosfiscales::ValoresImportacion valores;
     try {

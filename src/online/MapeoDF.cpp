@@ -347,45 +347,42 @@ qint64 Mapeo::copiarConyugeDeAplicacion() {
     return contador;
 }
 
-qint64 Mapeo::buscarHijo(const QString& clave) {
-    // The key is compared in full, quotes included: it is a bound value.
-    qint64 hallado = 0;
-    pasoMapeo(QStringLiteral("MiembrosUF"), [&] {
-        hallado = 0;
+// The Contador of the code's first scratch row of `tabla` whose `columnas`
+// (read after the Contador) satisfy `coincide`; 0 when none.
+qint64 Mapeo::primeraFila(const QString& tabla, const QString& columnas,
+                          const std::function<bool(const db::FilaLeida&)>& coincide) {
+    qint64 hallada = 0;
+    pasoMapeo(tabla, [&] {
+        hallada = 0;
         const std::vector<db::FilaLeida> filas = db::leerFilas(
             bases_.aplicacionDF,
-            QStringLiteral("SELECT \"Contador\", \"Apellido1\", \"Apellido2\", \"Nombre\" FROM \"MiembrosUF\" "
-                           "WHERE \"Codigo\" = ? ORDER BY \"Contador\""),
-            {v_.codigo});
-        for (const db::FilaLeida& f : filas) {
-            const QString nombre =
-                (Recortar(f.valor(1).toString()) + Recortar(f.valor(2).toString()) + Recortar(f.valor(3).toString()))
-                    .toUpper();
-            if (nombre == clave) {
-                hallado = f.valor(0).toLongLong();
-                return;
-            }
-        }
-    });
-    return hallado;
-}
-
-qint64 Mapeo::buscarInmoAtri(const QString& nif) {
-    qint64 hallado = 0;
-    pasoMapeo(QStringLiteral("Capital Inmobiliario"), [&] {
-        hallado = 0;
-        const std::vector<db::FilaLeida> filas = db::leerFilas(
-            bases_.aplicacionDF,
-            QStringLiteral("SELECT \"Contador\", \"NifAtribucion\" FROM \"Capital Inmobiliario\" WHERE \"Codigo\" = ? "
-                           "ORDER BY \"Contador\""),
+            QStringLiteral("SELECT \"Contador\", %1 FROM %2 WHERE \"Codigo\" = ? ORDER BY \"Contador\"")
+                .arg(columnas, db::BaseDatos::citar(tabla)),
             {v_.codigo});
         for (const db::FilaLeida& f : filas)
-            if (f.valor(1).toString().toUpper() == nif) {
-                hallado = f.valor(0).toLongLong();
+            if (coincide(f)) {
+                hallada = f.valor(0).toLongLong();
                 return;
             }
     });
-    return hallado;
+    return hallada;
+}
+
+// BuscarHijo: the member whose surnames and name, joined, are `clave` (a
+// quote in them is compared like any other character).
+qint64 Mapeo::buscarHijo(const QString& clave) {
+    return primeraFila(QStringLiteral("MiembrosUF"), QStringLiteral("\"Apellido1\", \"Apellido2\", \"Nombre\""),
+                       [&clave](const db::FilaLeida& f) {
+                           return (Recortar(f.valor(1).toString()) + Recortar(f.valor(2).toString()) +
+                                   Recortar(f.valor(3).toString()))
+                                      .toUpper() == clave;
+                       });
+}
+
+// BuscarInmoAtri: the property attributed by the entity of that NIF.
+qint64 Mapeo::buscarInmoAtri(const QString& nif) {
+    return primeraFila(QStringLiteral("Capital Inmobiliario"), QStringLiteral("\"NifAtribucion\""),
+                       [&nif](const db::FilaLeida& f) { return f.valor(1).toString().toUpper() == nif; });
 }
 
 // BuscarNumHijosConMaternidad: the children aged 0 to 3 in 2024 still

@@ -5,6 +5,7 @@
 
 #include "base/Moneda.h"
 #include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
 #include "online/DatosFiscalesInt.h"
 #include "online/MapeoDF.h"
 
@@ -125,6 +126,8 @@ private:
     bool generica(const QString& tipo, TablaDF& t, QString& categoria);
     void lineaLista(int indice, const QString& categoria, const QString& descripcion);
     qint64 copiarConyugeDeAplicacion();
+    qint64 primeraFila(const QString& tabla, const QString& columnas,
+                       const std::function<bool(const db::FilaLeida&)>& coincide);
     qint64 buscarHijo(const QString& clave);
     qint64 buscarInmoAtri(const QString& nif);
     std::vector<qint64> hijosSinAnticipoMaternidad();
