@@ -24,6 +24,8 @@ using Columnas = std::vector<std::pair<QString, QVariant>>;
 using FilaLeida = std::map<QString, QVariant>;
 
 inline QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
+// Free space that never runs short.
+inline qint64 espacioDeSobra(const QString&) { return qint64(1) << 40; }
 
 // GEN25.MDB and VEX25.MDB in `carpeta`/`sub`/, with every table of the schema.
 struct DatosCodigos {

@@ -23,8 +23,6 @@ namespace {
 
 const QString kCodigo = QStringLiteral("MG1");
 
-qint64 mucho(const QString&) { return 1LL << 40; }
-
 class Traspaso : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,8 +30,8 @@ protected:
         b.crear(carpeta, "B");
         ficheros = carpeta.ruta("VEX") + u'/';
         QDir().mkpath(ficheros);
-        exportar.espacioLibre = &mucho;
-        importar.espacioLibre = &mucho;
+        exportar.espacioLibre = &prueba::espacioDeSobra;
+        importar.espacioLibre = &prueba::espacioDeSobra;
         importar.hoy = QDate(2025, 5, 20);
     }
     // The taxpayer MG1 in A, with a row in most kinds of table and of value.
