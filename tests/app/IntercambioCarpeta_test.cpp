@@ -12,36 +12,16 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
 using prueba::q;
+using prueba::ejecutarVexcli;
 using prueba::vexcli;
 
 namespace {
-
-struct Ejecucion {
-    int estado = -1;
-    QString salida, errores;
-};
-
-Ejecucion ejecutar(const QStringList& argumentos) {
-    QProcess p;
-    p.start(vexcli(), argumentos);
-    Ejecucion e;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return e;
-    }
-    e.estado = p.exitCode();
-    e.salida = QString::fromUtf8(p.readAllStandardOutput());
-    e.errores = QString::fromUtf8(p.readAllStandardError());
-    return e;
-}
 
 using Filas = std::vector<std::map<QString, QVariant>>;
 
@@ -116,12 +96,12 @@ TEST(IntercambioCarpeta, UnContribuyenteDeUnaCarpetaAOtra) {
     const Filas otroAntes = filas(b.datos(), "Rendimientos Trabajo", "OTRO");
 
     const QString fichero = a.datos() + "E2E.VEX";
-    const Ejecucion exp = ejecutar({"exportar", a.datos(), codigo, "--salida", fichero});
-    ASSERT_EQ(exp.estado, 0) << exp.errores.toStdString();
-    EXPECT_EQ(exp.salida, fichero + "\n");
-    const Ejecucion imp = ejecutar({"importar", b.datos(), fichero});
-    ASSERT_EQ(imp.estado, 0) << imp.errores.toStdString();
-    EXPECT_EQ(imp.salida, b.datos() + "GEN25.MDB\n" + b.datos() + "VEX25.MDB\n");
+    const prueba::Ejecucion exp = ejecutarVexcli({"exportar", a.datos(), codigo, "--salida", fichero});
+    ASSERT_EQ(exp.estado, 0) << exp.err.toStdString();
+    EXPECT_EQ(exp.out, fichero + "\n");
+    const prueba::Ejecucion imp = ejecutarVexcli({"importar", b.datos(), fichero});
+    ASSERT_EQ(imp.estado, 0) << imp.err.toStdString();
+    EXPECT_EQ(imp.out, b.datos() + "GEN25.MDB\n" + b.datos() + "VEX25.MDB\n");
 
     for (const QString& t : ListaTablasCodigo()) {
         SCOPED_TRACE(t.toStdString());
@@ -131,11 +111,11 @@ TEST(IntercambioCarpeta, UnContribuyenteDeUnaCarpetaAOtra) {
     EXPECT_EQ(filas(b.datos(), "Rendimientos Trabajo", "OTRO"), otroAntes);
     EXPECT_EQ(filas(b.datos(), "Contribuyentes", "OTRO").size(), 1u);
 
-    const Ejecucion calcA = ejecutar({"calcular", a.datos(), codigo});
-    const Ejecucion calcB = ejecutar({"calcular", b.datos(), codigo});
-    ASSERT_EQ(calcA.estado, 0) << calcA.errores.toStdString();
-    ASSERT_EQ(calcB.estado, 0) << calcB.errores.toStdString();
-    EXPECT_TRUE(calcA.salida.contains(codigo + "\tA_\t"));
+    const prueba::Ejecucion calcA = ejecutarVexcli({"calcular", a.datos(), codigo});
+    const prueba::Ejecucion calcB = ejecutarVexcli({"calcular", b.datos(), codigo});
+    ASSERT_EQ(calcA.estado, 0) << calcA.err.toStdString();
+    ASSERT_EQ(calcB.estado, 0) << calcB.err.toStdString();
+    EXPECT_TRUE(calcA.out.contains(codigo + "\tA_\t"));
     // Boxes 2119 to 2123 keep the Contador of each employment row, which is
     // no amount: the import gives its rows new numbers.
     auto importes = [](const QString& salida) {
@@ -144,9 +124,9 @@ TEST(IntercambioCarpeta, UnContribuyenteDeUnaCarpetaAOtra) {
             if (const int casilla = l.section(u'\t', 2, 2).toInt(); casilla < 2119 || casilla > 2123) r << l;
         return r;
     };
-    EXPECT_EQ(importes(calcB.salida).join(u'\n').toStdString(), importes(calcA.salida).join(u'\n').toStdString());
-    EXPECT_TRUE(calcA.salida.contains(codigo + "\tA_\t2119\t1.00\n"));
-    EXPECT_TRUE(calcB.salida.contains(codigo + "\tA_\t2119\t3.00\n")) << "tras las dos filas que B ya tenía";
+    EXPECT_EQ(importes(calcB.out).join(u'\n').toStdString(), importes(calcA.out).join(u'\n').toStdString());
+    EXPECT_TRUE(calcA.out.contains(codigo + "\tA_\t2119\t1.00\n"));
+    EXPECT_TRUE(calcB.out.contains(codigo + "\tA_\t2119\t3.00\n")) << "tras las dos filas que B ya tenía";
 }
 
 TEST(IntercambioCarpeta, VariosCodigosYRechazos) {
@@ -154,13 +134,13 @@ TEST(IntercambioCarpeta, VariosCodigosYRechazos) {
     for (const char* c : {"C1", "C2"}) a.fila("Contribuyentes", {{"Codigo", c}, {"Apl2", 1}});
     // With several codes the destination is a folder, made when missing.
     const QString carpeta = a.datos() + "salida/";
-    Ejecucion e = ejecutar({"exportar", a.datos(), "C1", "C2", "--salida", carpeta});
-    ASSERT_EQ(e.estado, 0) << e.errores.toStdString();
-    EXPECT_EQ(e.salida, carpeta + "C1.VEX\n" + carpeta + "C2.VEX\n");
+    prueba::Ejecucion e = ejecutarVexcli({"exportar", a.datos(), "C1", "C2", "--salida", carpeta});
+    ASSERT_EQ(e.estado, 0) << e.err.toStdString();
+    EXPECT_EQ(e.out, carpeta + "C1.VEX\n" + carpeta + "C2.VEX\n");
     // A code the folder lacks, and a file of another year: exit 1 with the reason.
-    e = ejecutar({"exportar", a.datos(), "NADIE", "--salida", carpeta + "N.VEX"});
+    e = ejecutarVexcli({"exportar", a.datos(), "NADIE", "--salida", carpeta + "N.VEX"});
     EXPECT_EQ(e.estado, 1);
-    EXPECT_EQ(e.errores, "No existe el código NADIE.\n");
+    EXPECT_EQ(e.err, "No existe el código NADIE.\n");
     QFile f(carpeta + "C1.VEX");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray bytes = f.readAll().replace("..VEX2025..", "..VEX2024..");
@@ -168,9 +148,9 @@ TEST(IntercambioCarpeta, VariosCodigosYRechazos) {
     ASSERT_TRUE(otro.open(QIODevice::WriteOnly));
     otro.write(bytes);
     otro.close();
-    e = ejecutar({"importar", a.datos(), carpeta + "OTRO.VEX"});
+    e = ejecutarVexcli({"importar", a.datos(), carpeta + "OTRO.VEX"});
     EXPECT_EQ(e.estado, 1);
-    EXPECT_TRUE(e.salida.isEmpty());
-    EXPECT_TRUE(e.errores.contains("El fichero no es un fichero de intercambio de este programa y ejercicio."))
-        << e.errores.toStdString();
+    EXPECT_TRUE(e.out.isEmpty());
+    EXPECT_TRUE(e.err.contains("El fichero no es un fichero de intercambio de este programa y ejercicio."))
+        << e.err.toStdString();
 }

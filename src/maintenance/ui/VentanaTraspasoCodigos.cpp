@@ -39,6 +39,17 @@ QString titulo(OperacionTraspaso operacion, VentanaTraspasoCodigos::Modo modo) {
                                                     : QStringLiteral("Exportar Códigos ");
 }
 
+// What both runs take from the window: the final message, the free space
+// and the progress line.
+template <class Opciones>
+Opciones opcionesDeVentana(const EspacioLibre& espacioLibre, Progreso progreso) {
+    Opciones o;
+    o.mensajeFinal = true;
+    o.espacioLibre = espacioLibre;
+    o.progreso = std::move(progreso);
+    return o;
+}
+
 }  // namespace
 
 VentanaTraspasoCodigos::VentanaTraspasoCodigos(OperacionTraspaso operacion, const BasesCodigo& bases,
@@ -145,11 +156,8 @@ void VentanaTraspasoCodigos::opExportarCodigos() {
     if (limites.isEmpty()) return;
     const QString codigos = BuscarLimites(*bases_.general, limites);
     if (!codigos.isEmpty()) {
-        OpcionesExportacion o;
+        auto o = opcionesDeVentana<OpcionesExportacion>(espacioLibre, [this](const QString& t) { progresar(t); });
         o.preguntarSiExiste = chAviso_->isChecked();
-        o.mensajeFinal = true;
-        o.espacioLibre = espacioLibre;
-        o.progreso = [this](const QString& t) { progresar(t); };
         enMarcha(true);
         TraspasoMdbAsc(bases_, codigos.split(u'|'), destino, o);
         enMarcha(false);
@@ -166,11 +174,8 @@ void VentanaTraspasoCodigos::opImportarCodigos() {
         return;
     const QString codigos = elegirCodigos ? elegirCodigos(origen) : QString();
     if (!codigos.isEmpty()) {
-        OpcionesImportacion o;
+        auto o = opcionesDeVentana<OpcionesImportacion>(espacioLibre, [this](const QString& t) { progresar(t); });
         o.avisarSiExiste = chAviso_->isChecked();
-        o.mensajeFinal = true;
-        o.espacioLibre = espacioLibre;
-        o.progreso = [this](const QString& t) { progresar(t); };
         enMarcha(true);
         TraspasoAscMdb(bases_, codigos.split(u'|'), origen, o);
         enMarcha(false);
