@@ -5,7 +5,7 @@
 #include "datamodel/ConsultasContribuyente.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
-#include "maintenance/AdjuntoInt.h"
+#include "maintenance/CodigosInt.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
 
@@ -17,14 +17,12 @@ namespace vex {
 
 namespace {
 
-const QString kInformacion = QStringLiteral("Información");
-const QString kAlias = QStringLiteral("AplicacionCodigo");
+using codigos::kInformacion;
 
-QString modulo() { return QString::fromUtf8(kVentanaCambioCodigo); }
+const QString kAliasCodigo = QStringLiteral("AplicacionCodigo");
 
-void progreso(const Progreso& p, const QString& texto) {
-    if (p) p(texto);
-}
+QString moduloCambio() { return QString::fromUtf8(kVentanaCambioCodigo); }
+
 
 bool rechazar(const QString& texto, int campo, int* campoFallido) {
     avisar(texto, kInformacion);
@@ -35,7 +33,7 @@ bool rechazar(const QString& texto, int campo, int* campoFallido) {
 // The code's row of Contribuyentes, or an empty recordset; false after a
 // reported failure.
 bool leerContribuyente(db::BaseDatos& general, const QString& codigo, db::Recordset* rs) {
-    return conReintento(modulo(), QStringLiteral("ValidarCambioCodigo()"), QStringLiteral("Contribuyentes"), [&] {
+    return conReintento(moduloCambio(), QStringLiteral("ValidarCambioCodigo()"), QStringLiteral("Contribuyentes"), [&] {
         *rs = db::abrirDynaset(general, QStringLiteral("SELECT * FROM Contribuyentes WHERE Codigo = ?"), {codigo});
     });
 }
@@ -72,11 +70,11 @@ void copiarFilas(db::BaseDatos& bd, const QString& tabla, const QString& viejo, 
 }
 
 // BorrarReg: every row of the code in every listed table.
-bool borrarFilas(db::BaseDatos& bd, const adjunto::Adjunto& adj, const QString& codigo) {
+bool borrarFilas(db::BaseDatos& bd, const codigos::Adjunto& adj, const QString& codigo) {
     for (const QString& t : ListaTablasCodigo()) {
-        const QString sql = QStringLiteral("DELETE FROM ") + adj.tabla(t, !adjunto::esTablaGeneral(t)) +
+        const QString sql = QStringLiteral("DELETE FROM ") + adj.tabla(t, !codigos::esTablaGeneral(t)) +
                             QStringLiteral(" WHERE Codigo = ?");
-        if (!conReintento(modulo(), QStringLiteral("BorrarReg%()"), t, [&] { bd.ejecutar(sql, {codigo}); }))
+        if (!conReintento(moduloCambio(), QStringLiteral("BorrarReg%()"), t, [&] { bd.ejecutar(sql, {codigo}); }))
             return false;
     }
     return true;
@@ -119,47 +117,47 @@ bool ValidarCambioCodigo(ModoCambioCodigo modo, db::BaseDatos& general, QString*
 bool CambiarDuplicar(ModoCambioCodigo modo, const BasesCodigo& bases, const QString& actual, const QString& nuevo,
                      const OpcionesCambioCodigo& opciones) {
     db::BaseDatos& general = *bases.general;
-    progreso(opciones.progreso, {});
+    codigos::avanzar(opciones.progreso, {});
     if (modo == ModoCambioCodigo::Duplicar && !hayEspacio(general, opciones.espacioLibre)) return false;
     const QString proc = QStringLiteral("CambiarDuplicar%()");
-    std::optional<adjunto::Adjunto> adj;
+    std::optional<codigos::Adjunto> adj;
     auto fallo = [&] {
         adj.reset();  // rolls back
-        progreso(opciones.progreso, {});
+        codigos::avanzar(opciones.progreso, {});
         return false;
     };
-    if (!conReintento(modulo(), proc, bases.aplicacion->ruta(),
-                      [&] { adj.emplace(general, bases.aplicacion->ruta(), kAlias); }))
+    if (!conReintento(moduloCambio(), proc, bases.aplicacion->ruta(),
+                      [&] { adj.emplace(general, bases.aplicacion->ruta(), kAliasCodigo); }))
         return fallo();
-    if (!conReintento(modulo(), proc, general.ruta(), [&] { general.iniciarTransaccionEscritura(); })) return fallo();
+    if (!conReintento(moduloCambio(), proc, general.ruta(), [&] { general.iniciarTransaccionEscritura(); })) return fallo();
     // Rows left under the new code by earlier operations go first.
-    progreso(opciones.progreso, QStringLiteral("Eliminando en destino ..."));
+    codigos::avanzar(opciones.progreso, QStringLiteral("Eliminando en destino ..."));
     if (!borrarFilas(general, *adj, nuevo)) return fallo();
     bool existe = false;
-    if (!conReintento(modulo(), proc, QStringLiteral("Contribuyentes"), [&] {
+    if (!conReintento(moduloCambio(), proc, QStringLiteral("Contribuyentes"), [&] {
             existe = general.valorEscalar(QStringLiteral("SELECT COUNT(*) FROM Contribuyentes WHERE Codigo = ?"), {actual})
                          .toLongLong() > 0;
         }) ||
         !existe)
         return fallo();
     for (const QString& t : ListaTablasCodigo()) {
-        progreso(opciones.progreso, QStringLiteral("Traspasando ... ") + t);
-        const QString tabla = adj->tabla(t, !adjunto::esTablaGeneral(t));
+        codigos::avanzar(opciones.progreso, QStringLiteral("Traspasando ... ") + t);
+        const QString tabla = adj->tabla(t, !codigos::esTablaGeneral(t));
         // Not repeated on a retry answer: the rows already added would be added twice.
         try {
             copiarFilas(general, tabla, actual, nuevo);
         } catch (const std::exception& e) {
-            ReportarError(modulo(), QStringLiteral("TraspasarCampos()"), t, e);
+            ReportarError(moduloCambio(), QStringLiteral("TraspasarCampos()"), t, e);
             return fallo();
         }
     }
     if (modo == ModoCambioCodigo::Cambiar) {
-        progreso(opciones.progreso, QStringLiteral("Eliminando en origen ..."));
+        codigos::avanzar(opciones.progreso, QStringLiteral("Eliminando en origen ..."));
         if (!borrarFilas(general, *adj, actual)) return fallo();
     }
-    if (!conReintento(modulo(), proc, general.ruta(), [&] { general.confirmarTransaccion(); })) return fallo();
+    if (!conReintento(moduloCambio(), proc, general.ruta(), [&] { general.confirmarTransaccion(); })) return fallo();
     adj.reset();
-    progreso(opciones.progreso, {});
+    codigos::avanzar(opciones.progreso, {});
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "maintenance/CodigosInt.h"
 #include "maintenance/CarpetasTraspaso.h"
 
 #include "base/FormatoEs.h"
@@ -17,7 +18,8 @@ namespace vex {
 
 namespace {
 
-const QString kInformacion = QStringLiteral("Información");
+using codigos::kInformacion;
+
 constexpr int kAnchoCodigo = 13;
 
 bool falla(const QString& texto) {

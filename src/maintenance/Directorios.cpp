@@ -1,3 +1,4 @@
+#include "maintenance/CodigosInt.h"
 #include "maintenance/Directorios.h"
 
 #include "platform/Dialogos.h"
@@ -12,7 +13,8 @@ namespace vex {
 
 namespace {
 
-const QString kInformacion = QStringLiteral("Información");
+using codigos::kInformacion;
+
 
 ResultadoDirectorios rechazado(ResultadoDirectorios r, CampoDirectorio foco) {
     r.aceptado = false;

@@ -3,7 +3,7 @@
 #include "datamodel/ConsultasContribuyente.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
-#include "maintenance/AdjuntoInt.h"
+#include "maintenance/CodigosInt.h"
 #include "platform/ServicioMensajes.h"
 
 #include <QHash>
@@ -14,10 +14,11 @@ namespace vex {
 
 namespace {
 
+using codigos::kInformacion;
+
 const QString kModulo = QStringLiteral("Rutinas de Mantenimiento");
 const QString kTitulo = QStringLiteral("ConyugeIntercambiar()");
-const QString kInformacion = QStringLiteral("Información");
-const QString kAlias = QStringLiteral("GeneralConyuge");
+const QString kAliasGeneral = QStringLiteral("GeneralConyuge");
 const QString kNif = QStringLiteral("Nif");
 
 struct Falla {};
@@ -90,9 +91,9 @@ bool ConyugeIntercambiar(const BasesCodigo& bases, const QString& codigo) {
     // On the application connection with the general file attached, so that
     // the holder exchange of each table runs inside the same transaction.
     db::BaseDatos& aplicacion = *bases.aplicacion;
-    std::optional<adjunto::Adjunto> adj;
+    std::optional<codigos::Adjunto> adj;
     try {
-        adj.emplace(aplicacion, bases.general->ruta(), kAlias);
+        adj.emplace(aplicacion, bases.general->ruta(), kAliasGeneral);
         aplicacion.iniciarTransaccionEscritura();
         db::Recordset declarante = db::abrirDynaset(
             aplicacion, QStringLiteral("SELECT * FROM ") + adj->tabla(QStringLiteral("Contribuyentes"), true) +

@@ -5,7 +5,7 @@
 #include "datamodel/ConsultasContribuyente.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
-#include "maintenance/AdjuntoInt.h"
+#include "maintenance/CodigosInt.h"
 #include "maintenance/CarpetasTraspaso.h"
 #include "maintenance/FicheroIntercambio.h"
 #include "platform/Escritorio.h"
@@ -26,18 +26,16 @@ namespace vex {
 
 namespace {
 
+using codigos::kInformacion;
+
 using intercambio::Campo;
 using intercambio::TipoCampo;
 
-const QString kInformacion = QStringLiteral("Información");
 const QString kFinalizado = QStringLiteral("El proceso ha finalizado correctamente.");
 const QString kAliasAplicacion = QStringLiteral("AplicacionTraspaso");
 
-QString modulo() { return QString::fromUtf8(kVentanaTraspaso); }
+QString moduloTraspaso() { return QString::fromUtf8(kVentanaTraspaso); }
 
-void progreso(const Progreso& p, const QString& texto) {
-    if (p) p(texto);
-}
 
 // Whether a taxpayer code may name a file of a folder: "" or why not.
 QString motivoNombre(const QString& codigo, const QString& extension) {
@@ -74,7 +72,7 @@ bool grabarPrivado(const QString& ruta, const QByteArray& contenido) {
 
 // The rows of one table of the code, with the table's fields.
 bool leerTabla(db::BaseDatos& bd, const QString& tabla, const QString& codigo, db::Recordset* filas) {
-    return conReintento(modulo(), QStringLiteral("TablaMdbAsc()"), tabla, [&] {
+    return conReintento(moduloTraspaso(), QStringLiteral("TablaMdbAsc()"), tabla, [&] {
         *filas = db::abrirDynaset(bd, QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(tabla) +
                                           QStringLiteral(" WHERE Codigo = ? ORDER BY Contador"),
                                   {codigo});
@@ -120,14 +118,14 @@ struct Preparacion {
 };
 
 // The columns of each table the file carries, as the open databases have them.
-bool columnasDestino(db::BaseDatos& general, const adjunto::Adjunto& adj, int tablas,
+bool columnasDestino(db::BaseDatos& general, const codigos::Adjunto& adj, int tablas,
                      std::vector<QHash<QString, ColumnaDestino>>* destino) {
     const QStringList nombres = ListaTablasCodigo();
     for (int t = 0; t < tablas; ++t) {
         QHash<QString, ColumnaDestino> columnas;
-        const bool ok = conReintento(modulo(), QStringLiteral("TablasDestinoAbrir%()"), nombres[t], [&] {
+        const bool ok = conReintento(moduloTraspaso(), QStringLiteral("TablasDestinoAbrir%()"), nombres[t], [&] {
             db::Recordset rs = db::abrirDynaset(general, QStringLiteral("SELECT * FROM ") +
-                                                             adj.tabla(nombres[t], !adjunto::esTablaGeneral(nombres[t])) +
+                                                             adj.tabla(nombres[t], !codigos::esTablaGeneral(nombres[t])) +
                                                              QStringLiteral(" WHERE 0"));
             for (const QString& c : rs.columnas()) columnas.insert(c.toLower(), {c, rs.tipoColumna(c)});
         });
@@ -184,19 +182,19 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
 // The code's rows of the first `tablas` tables replaced by the file's, in
 // one transaction over both files. False after a reported failure (then
 // rolled back).
-bool reemplazarFilas(db::BaseDatos& general, const adjunto::Adjunto& adj, int tablas, const QString& codigo,
+bool reemplazarFilas(db::BaseDatos& general, const codigos::Adjunto& adj, int tablas, const QString& codigo,
                      const std::vector<FilaDestino>& filas) {
     const QStringList nombres = ListaTablasCodigo();
     const QString proc = QStringLiteral("TraspasoAscMdb()");
-    auto tabla = [&](int t) { return adj.tabla(nombres[t], !adjunto::esTablaGeneral(nombres[t])); };
-    if (!conReintento(modulo(), proc, general.ruta(), [&] { general.iniciarTransaccionEscritura(); })) return false;
+    auto tabla = [&](int t) { return adj.tabla(nombres[t], !codigos::esTablaGeneral(nombres[t])); };
+    if (!conReintento(moduloTraspaso(), proc, general.ruta(), [&] { general.iniciarTransaccionEscritura(); })) return false;
     for (int t = 0; t < tablas; ++t) {
         const QString sql = QStringLiteral("DELETE FROM ") + tabla(t) + QStringLiteral(" WHERE Codigo = ?");
-        if (!conReintento(modulo(), proc, nombres[t], [&] { general.ejecutar(sql, {codigo}); })) return false;
+        if (!conReintento(moduloTraspaso(), proc, nombres[t], [&] { general.ejecutar(sql, {codigo}); })) return false;
     }
     std::vector<db::Recordset> destino(tablas);
     for (const FilaDestino& f : filas) {
-        const bool ok = conReintento(modulo(), QStringLiteral("TablaAscMdb()"), nombres[f.tabla], [&] {
+        const bool ok = conReintento(moduloTraspaso(), QStringLiteral("TablaAscMdb()"), nombres[f.tabla], [&] {
             db::Recordset& rs = destino[f.tabla];
             if (!rs.abierto()) rs = db::abrirDynaset(general, QStringLiteral("SELECT * FROM ") + tabla(f.tabla) + QStringLiteral(" WHERE 0"));
             rs.agregarNuevo();
@@ -205,12 +203,12 @@ bool reemplazarFilas(db::BaseDatos& general, const adjunto::Adjunto& adj, int ta
         });
         if (!ok) return false;
     }
-    return conReintento(modulo(), proc, general.ruta(), [&] { general.confirmarTransaccion(); });
+    return conReintento(moduloTraspaso(), proc, general.ruta(), [&] { general.confirmarTransaccion(); });
 }
 
 bool existeCodigo(db::BaseDatos& general, const QString& codigo) {
     bool existe = false;
-    conReintento(modulo(), QStringLiteral("TraspasoAscMdb()"), QStringLiteral("Contribuyentes"), [&] {
+    conReintento(moduloTraspaso(), QStringLiteral("TraspasoAscMdb()"), QStringLiteral("Contribuyentes"), [&] {
         existe = general.valorEscalar(QStringLiteral("SELECT COUNT(*) FROM Contribuyentes WHERE Codigo = ?"), {codigo})
                      .toLongLong() > 0;
     });
@@ -242,7 +240,7 @@ bool EscribirFicheroIntercambio(const BasesCodigo& bases, const QString& codigo,
     std::vector<db::Recordset> filas(tablas.size());
     QByteArray listas;
     for (int t = 0; t < tablas.size(); ++t) {
-        db::BaseDatos& bd = adjunto::esTablaGeneral(tablas[t]) ? *bases.general : *bases.aplicacion;
+        db::BaseDatos& bd = codigos::esTablaGeneral(tablas[t]) ? *bases.general : *bases.aplicacion;
         // A table the database lacks travels as its name alone, and no rows.
         if (!bd.existeTabla(tablas[t])) {
             listas += intercambio::LineaCampos(t, {{TipoCampo::Otro, tablas[t].toUpper()}});
@@ -257,7 +255,7 @@ bool EscribirFicheroIntercambio(const BasesCodigo& bases, const QString& codigo,
     for (int t = 0; t < tablas.size(); ++t)
         if (filas[t].abierto()) contenido += lineasFilas(t, filas[t]);
     if (!grabarPrivado(ruta, contenido)) {
-        ReportarError(modulo(), QStringLiteral("TraspasoMdbAsc%()"), ruta, 0,
+        ReportarError(moduloTraspaso(), QStringLiteral("TraspasoMdbAsc%()"), ruta, 0,
                       QStringLiteral("No se ha podido grabar el fichero."));
         return false;
     }
@@ -275,7 +273,7 @@ ResultadoTraspaso TraspasoMdbAsc(const BasesCodigo& bases, const QStringList& co
             r.completo = false;
             break;
         }
-        progreso(opciones.progreso, QStringLiteral("Traspasando ... ") + codigo);
+        codigos::avanzar(opciones.progreso, QStringLiteral("Traspasando ... ") + codigo);
         const QString extension = intercambio::Extensiones().first();
         if (const QString motivo = motivoNombre(codigo, extension); !motivo.isEmpty()) {
             avisar(QStringLiteral("No se puede exportar el código ") + codigo + QStringLiteral(":\n\n") + motivo, kInformacion);
@@ -288,18 +286,18 @@ ResultadoTraspaso TraspasoMdbAsc(const BasesCodigo& bases, const QStringList& co
             if (respuesta == Respuesta::No) continue;
             if (respuesta != Respuesta::Si) {
                 r.cancelado = true;
-                progreso(opciones.progreso, {});
+                codigos::avanzar(opciones.progreso, {});
                 return r;
             }
         }
         if (!EscribirFicheroIntercambio(bases, codigo, ruta, opciones.incidencia)) {
             r.completo = false;
-            progreso(opciones.progreso, {});
+            codigos::avanzar(opciones.progreso, {});
             return r;
         }
         r.escritos << ruta;
     }
-    progreso(opciones.progreso, {});
+    codigos::avanzar(opciones.progreso, {});
     if (opciones.mensajeFinal) avisar(kFinalizado, QStringLiteral("Exportación"));
     return r;
 }
@@ -327,8 +325,8 @@ void ImportarFicheroIntercambio(const BasesCodigo& bases, const QString& ruta, c
         }
     }
     const int tablas = c.cabecera.tablas;
-    std::optional<adjunto::Adjunto> adj;
-    if (!conReintento(modulo(), QStringLiteral("TablasDestinoAbrir%()"), bases.aplicacion->ruta(),
+    std::optional<codigos::Adjunto> adj;
+    if (!conReintento(moduloTraspaso(), QStringLiteral("TablasDestinoAbrir%()"), bases.aplicacion->ruta(),
                       [&] { adj.emplace(*bases.general, bases.aplicacion->ruta(), kAliasAplicacion); })) {
         r->completo = false;
         return;
@@ -370,7 +368,7 @@ ResultadoTraspaso TraspasoAscMdb(const BasesCodigo& bases, const QStringList& co
             r.completo = false;
             break;
         }
-        progreso(opciones.progreso, QStringLiteral("Traspasando ... ") + codigo);
+        codigos::avanzar(opciones.progreso, QStringLiteral("Traspasando ... ") + codigo);
         const QString ruta = motivoNombre(codigo, intercambio::Extensiones().first()).isEmpty()
                                  ? buscarFichero(origen, codigo)
                                  : QString();
@@ -385,11 +383,11 @@ ResultadoTraspaso TraspasoAscMdb(const BasesCodigo& bases, const QStringList& co
         }
         ImportarFicheroIntercambio(bases, ruta, opciones, &r);
         if (r.cancelado) {
-            progreso(opciones.progreso, {});
+            codigos::avanzar(opciones.progreso, {});
             return r;
         }
     }
-    progreso(opciones.progreso, {});
+    codigos::avanzar(opciones.progreso, {});
     if (opciones.mensajeFinal) avisar(kFinalizado, QStringLiteral("Importación"));
     return r;
 }

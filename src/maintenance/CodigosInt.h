@@ -1,13 +1,22 @@
-// Internal to the routines over a taxpayer code's rows: the other database
-// file attached to a connection, so that one transaction spans both files,
-// and the per-taxpayer tables as that connection reaches them.
+// Internal to the routines over a taxpayer code's rows and their folders:
+// the other database file attached to a connection, so that one transaction
+// spans both files, the per-taxpayer tables as that connection reaches them,
+// and what their messages share.
 #pragma once
 
 #include "db/BaseDatos.h"
+#include "maintenance/BasesCodigo.h"
 
 #include <QString>
 
-namespace vex::adjunto {
+namespace vex::codigos {
+
+inline const QString kInformacion = QStringLiteral("Información");
+
+// Shows `texto` on the progress line, when there is one.
+inline void avanzar(const Progreso& progreso, const QString& texto) {
+    if (progreso) progreso(texto);
+}
 
 // Contribuyentes is the general database's; every other table of
 // ListaTablasCodigo() is the application database's.
@@ -44,4 +53,4 @@ private:
     QString alias_;
 };
 
-}  // namespace vex::adjunto
+}  // namespace vex::codigos
