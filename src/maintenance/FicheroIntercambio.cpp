@@ -146,10 +146,10 @@ QString Etiqueta(TipoCampo tipo) {
     case TipoCampo::Numero: return QStringLiteral("N·");
     case TipoCampo::Fecha: return QStringLiteral("F·");
     case TipoCampo::Memo: return QStringLiteral("M·");
-    case TipoCampo::Texto:
+    case TipoCampo::Texto: return QStringLiteral("A·");
     case TipoCampo::Otro: break;
     }
-    return QStringLiteral("A·");
+    return {};
 }
 
 TipoCampo TipoDeEtiqueta(const QString& etiqueta) {

@@ -45,8 +45,8 @@ QByteArray DesencriptarASC(const QByteArray& linea);
 
 enum class TipoCampo { Numero, Fecha, Texto, Memo, Otro };
 // The field's kind for a declared column type of the data layer (CURRENCY,
-// DATE, TEXT...); the kind's tag ("N·", "F·", "A·", "M·") and back (Otro for
-// a tag of no kind: such a field is not read).
+// DATE, TEXT...); the kind's tag ("N·", "F·", "A·", "M·"; none for Otro) and
+// back (Otro for a tag of no kind: such a field is not read).
 TipoCampo TipoDeColumna(const QString& tipoColumna);
 QString Etiqueta(TipoCampo tipo);
 TipoCampo TipoDeEtiqueta(const QString& etiqueta);

@@ -110,6 +110,8 @@ QVariant comoVuelve(const QVariant& v, const QString& tipo) {
 TEST_F(Traspaso, FicheroDeUnCodigo) {
     a.fila("Contribuyentes", {{"Codigo", kCodigo}, {"Apellido1", "MUÑOZ"}, {"Apellido2", "GIL"}, {"Nombre", "ANA"}, {"Apl2", 1}});
     a.fila("Rendimientos Trabajo", {{"Codigo", kCodigo}, {"Ingresos", importe(10)}});
+    // A table the database lacks travels as its name alone.
+    a.aplicacion.ejecutar("DROP TABLE Autonomicas20");
     exportar.mensajeFinal = true;
     const ResultadoTraspaso r = TraspasoMdbAsc(a.bases(), {" MG1 "}, ficheros, exportar);
     ASSERT_EQ(r.escritos, QStringList{ficheros + "MG1.VEX"});
@@ -119,6 +121,7 @@ TEST_F(Traspaso, FicheroDeUnCodigo) {
     EXPECT_EQ(bytes.count("\r\n"), 5 + 35 + 2);
     const QStringList claras = lineasClaras(bytes);
     EXPECT_TRUE(claras[0].startsWith(QString::fromUtf8("00-A·Codigo|N·Contador|A·Apellido1|A·Apellido2|A·Nombre")));
+    EXPECT_EQ(claras[33], "33-AUTONOMICAS20");
     EXPECT_TRUE(claras[34].startsWith("34-A·Codigo|N·Contador|A·NifDeclarante"));
     EXPECT_TRUE(claras[35].startsWith("00-MG1|1|MUÑOZ|GIL|ANA|"));
     EXPECT_TRUE(claras[36].startsWith("02-MG1|1| |"));
