@@ -5,6 +5,7 @@
 // Each order is one entry of the table below; its work lives in the
 // libraries, this file only reads the arguments and prints.
 #include "app/CalculoCarpeta.h"
+#include "app/IntercambioCarpeta.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
@@ -52,6 +53,26 @@ int ordenCalcular(const QStringList& args, Salidas& s) {
     return vex::calc::CalcularCarpeta(args.at(0), args.mid(1), s.out, s.err);
 }
 
+int ordenExportar(const QStringList& args, Salidas& s) {
+    QStringList resto = args;
+    const qsizetype i = resto.indexOf(QStringLiteral("--salida"));
+    if (i < 0 || i + 1 >= resto.size() || resto.size() < 4) {
+        s.err << "uso: vexcli exportar CARPETA CODIGO... --salida DESTINO\n";
+        return 2;
+    }
+    const QString salida = resto.at(i + 1);
+    resto.remove(i, 2);
+    return vex::ExportarCarpeta(resto.at(0), resto.mid(1), salida, s.out, s.err);
+}
+
+int ordenImportar(const QStringList& args, Salidas& s) {
+    if (args.size() != 2) {
+        s.err << "uso: vexcli importar CARPETA FICHERO\n";
+        return 2;
+    }
+    return vex::ImportarCarpeta(args.at(0), args.at(1), s.out, s.err);
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -61,6 +82,9 @@ struct Orden {
 const Orden kOrdenes[] = {
     {"init", "init CARPETA                  prepara CARPETA como carpeta de datos", ordenInit},
     {"calcular", "calcular CARPETA CODIGO...    calcula los códigos y escribe sus casillas", ordenCalcular},
+    {"exportar", "exportar CARPETA CODIGO... --salida DESTINO\n"
+                 "                                escribe el fichero de intercambio de cada código", ordenExportar},
+    {"importar", "importar CARPETA FICHERO      importa el código que lleva el fichero de intercambio", ordenImportar},
 };
 
 int uso(QTextStream& err) {

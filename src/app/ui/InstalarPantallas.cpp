@@ -1,6 +1,7 @@
 #include "app/ui/InstalarPantallas.h"
 
 #include "app/Opciones.h"
+#include "app/ui/InstalarCodigos.h"
 #include "app/Arranque.h"
 #include "app/BasesPrograma.h"
 #include "screens/ContribuyenteEnPantalla.h"
@@ -48,6 +49,9 @@ void abrirEntradaDatos(int siguiente) {
                             rutas::carpetaTemporal());
     sesion.ponerAbridor(&abridor);
     InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
+    menu.acciones().duplicarCodigo = [](const QString& codigo) {
+        if (pantallas().cambiarDuplicarCodigo) pantallas().cambiarDuplicarCodigo(u'D', codigo);
+    };
 
     const bool conocida = (siguiente >= 0 && siguiente <= 13) || siguiente == kPantallaResultados;
     sesion.buzon().pantalla = conocida ? siguiente : kSinPantalla;
@@ -75,6 +79,7 @@ static void abrirTelefonos() {
 }
 
 void InstalarPantallas() {
+    InstalarCodigos();
     pantallas().entradaDatos = &abrirEntradaDatos;
     pantallas().buscarValor = &abrirBuscarValor;
     pantallas().opciones[16] = &abrirTelefonos;
