@@ -6,6 +6,7 @@
 // libraries, this file only reads the arguments and prints.
 #include "app/CalculoCarpeta.h"
 #include "app/DatosFiscalesCarpeta.h"
+#include "app/IntercambioCarpeta.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
@@ -74,6 +75,26 @@ int ordenDatosFiscales(const QStringList& args, Salidas& s) {
     return vex::ImportarDatosFiscalesCarpeta(p, s.out, s.err);
 }
 
+int ordenExportar(const QStringList& args, Salidas& s) {
+    QStringList resto = args;
+    const qsizetype i = resto.indexOf(QStringLiteral("--salida"));
+    if (i < 0 || i + 1 >= resto.size() || resto.size() < 4) {
+        s.err << "uso: vexcli exportar CARPETA CODIGO... --salida DESTINO\n";
+        return 2;
+    }
+    const QString salida = resto.at(i + 1);
+    resto.remove(i, 2);
+    return vex::ExportarCarpeta(resto.at(0), resto.mid(1), salida, s.out, s.err);
+}
+
+int ordenImportar(const QStringList& args, Salidas& s) {
+    if (args.size() != 2) {
+        s.err << "uso: vexcli importar CARPETA FICHERO\n";
+        return 2;
+    }
+    return vex::ImportarCarpeta(args.at(0), args.at(1), s.out, s.err);
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -86,6 +107,9 @@ const Orden kOrdenes[] = {
     {"datosfiscales", "datosfiscales CARPETA CODIGO FICHERO [--conyuge FICHERO] [--solo-aeat]\n"
                       "                                importa los datos fiscales de la AEAT del código",
      ordenDatosFiscales},
+    {"exportar", "exportar CARPETA CODIGO... --salida DESTINO\n"
+                 "                                escribe el fichero de intercambio de cada código", ordenExportar},
+    {"importar", "importar CARPETA FICHERO      importa el código que lleva el fichero de intercambio", ordenImportar},
 };
 
 int uso(QTextStream& err) {

@@ -1,6 +1,7 @@
 #include "app/ui/InstalarPantallas.h"
 
 #include "app/Opciones.h"
+#include "app/ui/InstalarCodigos.h"
 #include "app/Arranque.h"
 #include "app/BasesPrograma.h"
 #include "screens/ContribuyenteEnPantalla.h"
@@ -111,6 +112,9 @@ void abrirEntradaDatos(int siguiente) {
     InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
     QObject::connect(&ventana, &PantallaContribuyente::datosFiscalesPedidos, &ventana,
                      [&sesion, &ventana] { opRefBorrador(sesion, &ventana); });
+    menu.acciones().duplicarCodigo = [](const QString& codigo) {
+        if (pantallas().cambiarDuplicarCodigo) pantallas().cambiarDuplicarCodigo(u'D', codigo);
+    };
 
     const bool conocida = (siguiente >= 0 && siguiente <= 13) || siguiente == kPantallaResultados;
     sesion.buzon().pantalla = conocida ? siguiente : kSinPantalla;
@@ -160,6 +164,7 @@ static void abrirRefBorrador2() {
 }
 
 void InstalarPantallas() {
+    InstalarCodigos();
     pantallas().entradaDatos = &abrirEntradaDatos;
     pantallas().buscarValor = &abrirBuscarValor;
     pantallas().opciones[16] = &abrirTelefonos;
