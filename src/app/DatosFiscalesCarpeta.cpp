@@ -2,12 +2,12 @@
 
 #include "app/BasesPrograma.h"
 #include "app/CarpetasPrograma.h"
+#include "app/MensajesConsola.h"
 #include "datamodel/CodigosContribuyente.h"
 #include "datamodel/ConsultasContribuyente.h"
 #include "db/BaseDatos.h"
 #include "online/ImportacionDF.h"
 #include "platform/Programa.h"
-#include "platform/ServicioMensajes.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -15,42 +15,6 @@
 namespace vex {
 
 namespace {
-
-// Without windows every message goes to standard error as it is shown and
-// is answered with its first button (a lock: retried, a bounded number of times).
-class MensajesConsola : public ServicioMensajes {
-public:
-    explicit MensajesConsola(QTextStream& err) : err_(err), previo_(mensajes()) { instalarServicioMensajes(this); }
-    ~MensajesConsola() override { instalarServicioMensajes(&previo_); }
-    MensajesConsola(const MensajesConsola&) = delete;
-    MensajesConsola& operator=(const MensajesConsola&) = delete;
-
-    Respuesta mensaje(const QString& texto, Botones b, Icono, const QString&, int) override {
-        escribir(texto);
-        return primerBoton(b);
-    }
-    QString pedirTexto(const QString&, const QString&, const QString&, bool* aceptado) override {
-        if (aceptado) *aceptado = false;
-        return {};
-    }
-    QString elegirCarpeta(const QString&, const QString&) override { return {}; }
-    QString elegirFicheroAbrir(const QString&, const QString&, const QString&) override { return {}; }
-    QString elegirFicheroGuardar(const QString&, const QString&, const QString&) override { return {}; }
-    bool abrirEnEscritorio(const QString&) override { return false; }
-    AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
-        escribir(informe.texto);
-        return AccionInformeError::Cerrar;
-    }
-
-private:
-    void escribir(const QString& texto) {
-        for (const QString& l : texto.split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty()) err_ << l.trimmed() << '\n';
-        err_.flush();
-    }
-    QTextStream& err_;
-    ServicioMensajes& previo_;
-};
 
 struct Cierre {
     ~Cierre() { CerrarBDs(); }
