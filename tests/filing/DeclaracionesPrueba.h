@@ -22,6 +22,9 @@ namespace vex::prueba {
 // A return as the calculation stores it.
 using Casillas = std::map<int, Moneda>;
 
+// An amount as the databases store it.
+inline QVariant cantidad(double valor) { return QVariant::fromValue(Moneda(valor)); }
+
 // Boxes of a return whose modelo 100 is due (199 ordinary, 135 to be presented).
 inline const Casillas kRentaDebida = {{199, Moneda(1)}, {135, Moneda(1)}};
 // ... and whose modelo 714 is due too.
