@@ -5,6 +5,7 @@
 
 #include "filing/TablasDeclaracion.h"
 #include "filing/ValorCampoImpreso.h"
+#include "filing/ValoresPresentacion.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,31 @@ TEST(ValorCampoImpreso, AnticiposCompartidos) {
     // the partner, so nothing of it is the filer's.
     conConyuge.HayCompensacionConyuges = -1;
     EXPECT_EQ(f.valor(QStringLiteral("21"), QStringLiteral("ImporteAnticipado"), 1, 0, conConyuge, doc), QStringLiteral("0"));
+}
+
+}  // namespace
+
+namespace {
+
+// The amount texts the writers hand the formatters.
+TEST(ValoresPresentacion, ImportesComoTexto) {
+    const struct {
+        Moneda importe;
+        const char* formato;  // "0.00;-0.00;#;#": two decimals, "" for zero
+        const char* texto;    // plain number, decimal comma
+    } casos[] = {
+        {Moneda(1234.5), "1234,50", "1234,5"},
+        {Moneda(-0.5), "-0,50", "-0,5"},
+        {Moneda(0.125), "0,13", "0,125"},  // halves away from zero
+        {Moneda(-0.125), "-0,13", "-0,125"},
+        {Moneda(150), "150,00", "150"},
+        {Moneda(), "", "0"},
+        {Moneda::desdeRaw(1), "0,00", "0,0001"},  // not zero, however small
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(FormatoImportes(c.importe), QString::fromLatin1(c.formato)) << c.texto;
+        EXPECT_EQ(TextoImporte(c.importe), QString::fromLatin1(c.texto)) << c.texto;
+    }
 }
 
 }  // namespace
