@@ -10,6 +10,7 @@
 #include "filing/Escritores.h"
 #include "filing/FicherosPresentacion.h"
 #include "filing/GenerarFicheros.h"
+#include "filing/SesionImprimir.h"
 #include "results/BloquesPrueba.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
@@ -58,6 +59,30 @@ struct Declaraciones {
         carpeta.escribir(QStringLiteral("programa/2025/100_Mat"), "[P\xe1gina 1]\r\na=1;;;;N;5;;13\r\n");
         carpeta.escribir(QStringLiteral("programa/2025/714_pdf"), "[P\xe1gina 1]\r\na=1;;;;N;5;;13\r\nb=2;;;;N;6;;13\r\n");
         carpeta.escribir(QStringLiteral("programa/2025/Renta25.XML"), "<Aux><A>#IDIOMA#</A></Aux>\r\n");
+    }
+
+    // E1, an employee of community 07 with 30000 of income, for the real
+    // run to calculate: an ordinary return to be presented, no wealth tax.
+    void empleado() {
+        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
+                                        "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', "
+                                        "'1980-05-10', '07', 'I-Individual')"));
+        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
+                                           "\"Calcular\") VALUES ('E1', 'D-Declarante', ?, 'Sí')"),
+                            {cantidad(30000)});
+    }
+
+    // The generation dialog's options over these databases, with the
+    // recording writers; the validation window notes "folder|list" in
+    // `validados`, or is left out when it is nullptr.
+    presentacion::OpcionesImprimir opcionesDialogo(QStringList* validados) {
+        presentacion::OpcionesImprimir o;
+        o.bases = {&general, &aplicacion, &temporal, &legal};
+        o.carpetaPrograma = programa;
+        o.escritores = opciones().escritores;
+        if (validados)
+            o.validar = [validados](const QString& carpeta, const QString& lista) { *validados << carpeta + u'|' + lista; };
+        return o;
     }
 
     void contribuyente(const QString& codigo, const QString& comunidad = QStringLiteral("09")) {

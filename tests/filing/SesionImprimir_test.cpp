@@ -22,22 +22,9 @@ namespace {
 struct Dialogo : prueba::Declaraciones {
     QStringList validados;  // "folder|list" of each call of the validation window
 
-    Dialogo() {
-        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
-                                        "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', "
-                                        "'1980-05-10', '07', 'I-Individual')"));
-        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
-                                           "\"Calcular\") VALUES ('E1', 'D-Declarante', ?, 'Sí')"),
-                            {prueba::cantidad(30000)});
-    }
+    Dialogo() { empleado(); }
     OpcionesImprimir opcionesDialogo(bool conValidacion = true) {
-        OpcionesImprimir o;
-        o.bases = {&general, &aplicacion, &temporal, &legal};
-        o.carpetaPrograma = programa;
-        o.escritores = opciones().escritores;
-        if (conValidacion)
-            o.validar = [this](const QString& carpeta, const QString& lista) { validados << carpeta + u'|' + lista; };
-        return o;
+        return Declaraciones::opcionesDialogo(conValidacion ? &validados : nullptr);
     }
     static QString pathInternet() { return LeerIniLargo(QStringLiteral("General"), QStringLiteral("PathInternet")); }
 };

@@ -24,22 +24,8 @@ namespace {
 struct Empleado : prueba::Declaraciones {
     QStringList validados;
 
-    Empleado() {
-        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
-                                        "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', "
-                                        "'1980-05-10', '07', 'I-Individual')"));
-        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
-                                           "\"Calcular\") VALUES ('E1', 'D-Declarante', ?, 'Sí')"),
-                            {prueba::cantidad(30000)});
-    }
-    presentacion::OpcionesImprimir opcionesVentana() {
-        presentacion::OpcionesImprimir o;
-        o.bases = {&general, &aplicacion, &temporal, &legal};
-        o.carpetaPrograma = programa;
-        o.escritores = opciones().escritores;
-        o.validar = [this](const QString& carpeta, const QString& lista) { validados << carpeta + u'|' + lista; };
-        return o;
-    }
+    Empleado() { empleado(); }
+    presentacion::OpcionesImprimir opcionesVentana() { return opcionesDialogo(&validados); }
 };
 
 TEST(VentanaImprimir, CamposYTeclas) {
