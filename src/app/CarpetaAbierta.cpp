@@ -88,6 +88,4 @@ calc::BasesCalculo CarpetaAbierta::bases() const {
     return {&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()};
 }
 
-QStringList CarpetaAbierta::mensajes() const { return registro_->textos; }
-
 }  // namespace vex

@@ -6,8 +6,8 @@
 //
 // Questions asked meanwhile go to the installed message service; without a
 // window that is the silent one, which answers Retry to a lock (every retry
-// is bounded). Their texts are kept, so that a failure without windows can
-// still say what went wrong.
+// is bounded). Their texts are kept, so that a failure of the opening
+// without windows can still say what went wrong.
 #pragma once
 
 #include "calc/common/ContextoCalculo.h"
@@ -31,8 +31,6 @@ public:
     // line each; "" when it is open.
     const QString& problema() const { return problema_; }
     calc::BasesCalculo bases() const;
-    // The texts of the messages shown since it was opened, each once.
-    QStringList mensajes() const;
 
 private:
     QString abrir(const QString& carpetaDatos);

@@ -37,13 +37,13 @@ int PresentarCarpeta(const PedidoPresentacion& pedido, QTextStream& out, QTextSt
     int ok = -1;
     const std::vector<calc::ResultadoCodigo> calculados = calc::CalcularCodigos(carpeta.bases(), pedido.codigos, ok);
     bool todos = ok == -1;
+    if (!todos) err << QStringLiteral("El cálculo no ha terminado correctamente.") << '\n';
     for (const calc::ResultadoCodigo& r : calculados)
         for (const QString& aviso : calc::LineasAvisos(r)) err << aviso << '\n';
 
     const QString salida = rutas::conBarra(QFileInfo(pedido.carpetaSalida).absoluteFilePath());
     if (!CrearDirectorio(salida)) {
         err << QStringLiteral("No se ha podido crear la carpeta %1.").arg(salida) << '\n';
-        for (const QString& m : carpeta.mensajes()) err << m.trimmed() << '\n';
         return terminar(1);
     }
     presentacion::OpcionesGeneracion opciones;
