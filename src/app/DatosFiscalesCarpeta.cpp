@@ -1,6 +1,7 @@
 #include "app/DatosFiscalesCarpeta.h"
 
 #include "app/BasesPrograma.h"
+#include "app/CarpetaAbierta.h"
 #include "app/CarpetasPrograma.h"
 #include "app/MensajesConsola.h"
 #include "datamodel/CodigosContribuyente.h"
@@ -15,10 +16,6 @@
 namespace vex {
 
 namespace {
-
-struct Cierre {
-    ~Cierre() { CerrarBDs(); }
-};
 
 int fallo(QTextStream& err, const QString& motivo) {
     err << motivo << '\n';
@@ -57,10 +54,8 @@ int ImportarDatosFiscalesCarpeta(const PeticionDatosFiscales& p, QTextStream& ou
     if (const QString motivo = ComprobarCodigo(p.codigo); !motivo.isEmpty()) return fallo(err, motivo);
     for (const QString& f : {p.ficheroDeclarante, p.ficheroConyuge})
         if (!f.isEmpty() && !QFileInfo(f).isFile()) return fallo(err, QStringLiteral("No se encuentra el fichero %1.").arg(f));
-    if (const QString motivo = EstablecerCarpetasOrden(p.carpetaDatos); !motivo.isEmpty()) return fallo(err, motivo);
-    Cierre cierre;
-    if (AbrirBDs() != BDsAbiertas)
-        return fallo(err, QStringLiteral("No se han podido abrir las bases de datos de %1.").arg(PathDatos()));
+    const CarpetaAbierta carpeta(p.carpetaDatos);
+    if (!carpeta.abierta()) return fallo(err, carpeta.problema());
 
     datosfiscales::ValoresImportacion valores;
     try {

@@ -7,6 +7,7 @@
 #include "app/CalculoCarpeta.h"
 #include "app/DatosFiscalesCarpeta.h"
 #include "app/IntercambioCarpeta.h"
+#include "app/PresentacionCarpeta.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
@@ -95,6 +96,42 @@ int ordenImportar(const QStringList& args, Salidas& s) {
     return vex::ImportarCarpeta(args.at(0), args.at(1), s.out, s.err);
 }
 
+int ordenPresentar(const QStringList& args, Salidas& s) {
+    const auto uso = [&] {
+        s.err << "uso: vexcli presentar CARPETA CODIGO... --modelo 100|714 --salida CARPETA [--fecha DD/MM/AAAA]\n";
+        return 2;
+    };
+    vex::PedidoPresentacion pedido;
+    QString modelo;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        QString* opcion = a == u"--modelo" ? &modelo
+                          : a == u"--salida" ? &pedido.carpetaSalida
+                          : a == u"--fecha"  ? &pedido.fechaDeclaracion
+                                             : nullptr;
+        if (!opcion) {
+            if (pedido.carpetaDatos.isEmpty()) pedido.carpetaDatos = a;
+            else pedido.codigos << a;
+            continue;
+        }
+        if (++i >= args.size()) return uso();
+        *opcion = args.at(i);
+    }
+    if (pedido.carpetaDatos.isEmpty() || pedido.codigos.isEmpty() || modelo.isEmpty() || pedido.carpetaSalida.isEmpty())
+        return uso();
+    if (modelo == u"100") pedido.modelo = vex::presentacion::Modelo::Renta100;
+    else if (modelo == u"714") pedido.modelo = vex::presentacion::Modelo::Patrimonio714;
+    else {
+        s.err << QStringLiteral("El modelo «%1» no se presenta con este programa: ha de ser 100 o 714.").arg(modelo) << '\n';
+        return 1;
+    }
+    if (const QString problema = vex::rutas::problemaCarpetaTemporal(); !problema.isEmpty()) {
+        s.err << problema << '\n';
+        return 1;
+    }
+    return vex::PresentarCarpeta(pedido, s.out, s.err);
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -110,6 +147,8 @@ const Orden kOrdenes[] = {
     {"exportar", "exportar CARPETA CODIGO... --salida DESTINO\n"
                  "                                escribe el fichero de intercambio de cada código", ordenExportar},
     {"importar", "importar CARPETA FICHERO      importa el código que lleva el fichero de intercambio", ordenImportar},
+    {"presentar", "presentar CARPETA CODIGO... --modelo 100|714 --salida CARPETA [--fecha DD/MM/AAAA]\n"
+                  "                                escribe los ficheros de presentación debidos", ordenPresentar},
 };
 
 int uso(QTextStream& err) {
