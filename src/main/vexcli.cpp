@@ -5,6 +5,7 @@
 // Each order is one entry of the table below; its work lives in the
 // libraries, this file only reads the arguments and prints.
 #include "app/CalculoCarpeta.h"
+#include "app/DatosFiscalesCarpeta.h"
 #include "app/IntercambioCarpeta.h"
 #include "app/PresentacionCarpeta.h"
 #include "datamodel/Plantillas.h"
@@ -52,6 +53,27 @@ int ordenCalcular(const QStringList& args, Salidas& s) {
         return 1;
     }
     return vex::calc::CalcularCarpeta(args.at(0), args.mid(1), s.out, s.err);
+}
+
+int ordenDatosFiscales(const QStringList& args, Salidas& s) {
+    vex::PeticionDatosFiscales p;
+    QStringList posicionales;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--conyuge") && i + 1 < args.size())
+            p.ficheroConyuge = args.at(++i);
+        else if (args.at(i) == QLatin1String("--solo-aeat"))
+            p.soloAeat = true;
+        else
+            posicionales << args.at(i);
+    }
+    if (posicionales.size() != 3) {
+        s.err << "uso: vexcli datosfiscales CARPETA CODIGO FICHERO [--conyuge FICHERO] [--solo-aeat]\n";
+        return 2;
+    }
+    p.carpetaDatos = posicionales.at(0);
+    p.codigo = posicionales.at(1);
+    p.ficheroDeclarante = posicionales.at(2);
+    return vex::ImportarDatosFiscalesCarpeta(p, s.out, s.err);
 }
 
 int ordenExportar(const QStringList& args, Salidas& s) {
@@ -119,6 +141,9 @@ struct Orden {
 const Orden kOrdenes[] = {
     {"init", "init CARPETA                  prepara CARPETA como carpeta de datos", ordenInit},
     {"calcular", "calcular CARPETA CODIGO...    calcula los códigos y escribe sus casillas", ordenCalcular},
+    {"datosfiscales", "datosfiscales CARPETA CODIGO FICHERO [--conyuge FICHERO] [--solo-aeat]\n"
+                      "                                importa los datos fiscales de la AEAT del código",
+     ordenDatosFiscales},
     {"exportar", "exportar CARPETA CODIGO... --salida DESTINO\n"
                  "                                escribe el fichero de intercambio de cada código", ordenExportar},
     {"importar", "importar CARPETA FICHERO      importa el código que lleva el fichero de intercambio", ordenImportar},
