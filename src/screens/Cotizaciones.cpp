@@ -1,6 +1,7 @@
 #include "screens/Cotizaciones.h"
 
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/ConsultasContribuyente.h"
 #include "db/BaseDatos.h"
@@ -39,8 +40,6 @@ DefinicionSubPantalla DefinicionCotizaciones() {
     DefinicionSubPantalla d;
     d.nombre = QStringLiteral("Cotizaciones");
     d.titulo = QStringLiteral("Cotizaciones");
-    static const char* const kMeses[] = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
-                                         "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
     for (int mitad = 0; mitad < 2; ++mitad) {
         const CamposMitad& c = kMitades[mitad];
         const QString suf = QString::fromLatin1(c.sufijo);
@@ -53,7 +52,7 @@ DefinicionSubPantalla DefinicionCotizaciones() {
         d.campos.push_back({c.nombre, QStringLiteral("Nombre"), QStringLiteral("Nombre") + persona,
                             QStringLiteral("A99  "), kSinLista});
         for (int mes = 1; mes <= 12; ++mes)
-            d.campos.push_back({c.primerImporte + mes - 1, QString::fromLatin1(kMeses[mes - 1]),
+            d.campos.push_back({c.primerImporte + mes - 1, NombreMes(mes),
                                 QStringLiteral("Importe") + suf + mes2(mes), kFmtImporte, kSinLista});
         d.campos.push_back({c.actividad, QStringLiteral("Todos los meses del año ha ejercido actividad"),
                             QStringLiteral("EjerActCompletos") + suf, kListaFormato, kListaPregunta});

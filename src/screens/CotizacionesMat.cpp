@@ -154,8 +154,18 @@ DefinicionSubPantalla DefinicionCotizacionesMat() {
                QStringLiteral("En caso contrario indique el mes y el año en el que, con posterioridad al nacimiento, "
                               "se cumplieron los 30 días cotizados."),
                {kMesCotizado, kAnoCotizado}, 2),
-         grupo(d, QStringLiteral("Guardería"), {kGuarderiasPersona})}};
+         grupo(d, QStringLiteral("Guardería"), {kGuarderiasPersona})}, {}};
     return d;
+}
+
+std::vector<int> CamposEscritosCotizacionesMat() {
+    std::vector<int> r = {kAltaSegSoc,        kMesCotiza,      kAnoCotiza,          kGuarderiasMaternidad,
+                          kImporteMaternidad, kMesesMaternidad, kDeduccionGuarderia, kMesesGuarderia};
+    for (int mes = 0; mes < 12; ++mes) {
+        r.push_back(kMesGuarderia01 + mes);
+        r.push_back(kInfancia01 + mes);
+    }
+    return r;
 }
 
 SesionCotizacionesMat::SesionCotizacionesMat(ModeloPantalla& padre, QString etiqueta, CampoContribuyente contribuyente,

@@ -52,6 +52,8 @@ TotalesMaternidad CalcularTotalesMaternidad(const DatosMaternidad& d);
 // The window's fields and layout (NIF and name of who applies it, month,
 // year, nursery expenses).
 DefinicionSubPantalla DefinicionCotizacionesMat();
+// The fields of the child's row that "&Aceptar" writes.
+std::vector<int> CamposEscritosCotizacionesMat();
 
 // The sub-screen while it is open over a child's row of the family-unit
 // screen (`padre`, not owned). `etiqueta` is the row's "Aplica deducción al"

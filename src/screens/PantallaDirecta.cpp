@@ -98,7 +98,7 @@ DefinicionSubPantalla detalle(const char* nombre, const char* titulo, TotalPanta
     GrupoDispuesto g;
     g.titulo = d.titulo;
     for (const CampoSubPantalla& c : d.campos) g.campos.push_back({c.indice, c.titulo});
-    d.disposicion = {d.nombre, {g}};
+    d.disposicion = {d.nombre, {g}, {}};
     return d;
 }
 

@@ -49,7 +49,7 @@ DefinicionSubPantalla gradoMin() {
                      {grupo(d, QStringLiteral("Deducción por descendientes / ascendientes con discapacidad a cargo:"),
                             {0, 1, 6, 7}, 2),
                       grupo(d, kCedentes, {2, 3, 4}, 3), grupo(d, kBeneficiario, {5}),
-                      grupo(d, QStringLiteral("Forzar deducción por descendientes con discapacidad a cargo:"), {8, 9}, 2)}};
+                      grupo(d, QStringLiteral("Forzar deducción por descendientes con discapacidad a cargo:"), {8, 9}, 2)}, {}};
     // A child's disability cannot have been ceded by more than one person;
     // the forced amounts are a child's only.
     d.trasCopiar = [](ModeloPantalla& m, const ModeloPantalla& padre) {
@@ -100,7 +100,7 @@ DefinicionSubPantalla gradoMinConyuge(const QString& etiqueta) {
          grupo(d, QStringLiteral("Informar si el matrimonio ha estado vigente sólo una parte del ejercicio: "
                                  "(sólo informar si es del ejercicio)"),
                {2, 3}, 2),
-         grupo(d, QStringLiteral("Deducción por cónyuge no separado legalmente con discapacidad"), {4, 5, 6, 7}, 2)}};
+         grupo(d, QStringLiteral("Deducción por cónyuge no separado legalmente con discapacidad"), {4, 5, 6, 7}, 2)}, {}};
     d.validar = [](ModeloPantalla& m, LineasValidacion& l) {
         // A date that is not a date is refused even when the deduction is not
         // applied: the parent's save could not store it.
@@ -142,7 +142,7 @@ DefinicionSubPantalla guarderias() {
     d.titulo = QStringLiteral("Gastos en guarderías");
     d.campos = {campo(0, "NIF", "NIF1", kFmtNif, 83), campo(1, "Importe del gasto", "Gastos1", kFmtImporte, 43)};
     d.variantes.nifConIntro = {0};
-    d.disposicion = {d.nombre, {grupo(d, QStringLiteral("Guardería"), {0, 1})}};
+    d.disposicion = {d.nombre, {grupo(d, QStringLiteral("Guardería"), {0, 1})}, {}};
     d.validar = [](ModeloPantalla& m, LineasValidacion& l) {
         const bool nif = !m.texto(0).trimmed().isEmpty();
         const bool importe = ImporteCampo(m.texto(1)) != 0;
@@ -180,7 +180,7 @@ DefinicionSubPantalla familiaNumerosa() {
                      {grupo(d, QStringLiteral("Familia numerosa"), {0, 1, 2, 3}, 2), grupo(d, kCedentes, {4, 5, 6}, 3),
                       grupo(d, kBeneficiario, {7}),
                       grupo(d, QStringLiteral("Deducción por familia numerosa"), {8, 9, 12, 15}, 2),
-                      grupo(d, QStringLiteral("Forzar deducción"), {10, 11, 13, 14}, 2)}};
+                      grupo(d, QStringLiteral("Forzar deducción"), {10, 11, 13, 14}, 2)}, {}};
     d.validar = [](ModeloPantalla& m, LineasValidacion& l) {
         const bool numero = !m.texto(0).trimmed().isEmpty();
         if (!numero) l.agregar(QStringLiteral("Se ha de informar el Número de Familia Numerosa."), 0);

@@ -5,14 +5,18 @@
 
 #include "base/Moneda.h"
 #include "datamodel/Catalogo.h"
+#include "datamodel/Disposicion.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
 #include "records/CamposCatalogo.h"
+#include "screens/CotizacionesMat.h"
 #include "screens/PantallaCategoria.h"
 #include "support/CarpetaPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace vex;
 
@@ -250,4 +254,29 @@ TEST_F(SubPantallas, IntroPoneLaLetraDelNif) {
     sub.modelo().ponerTexto(0, "12345678");
     sub.intro(0);  // the title's number is no NIF
     EXPECT_EQ(sub.modelo().texto(0), "12345678");
+}
+
+// Every hidden value a screen keeps out of its layout is edited by one of
+// its sub-screens, and every sub-screen lays out each of its fields once.
+TEST(SubPantallasDatos, CadaValorOcultoTieneSuSubpantalla) {
+    for (const QString pantalla : {"Directa", "MiembrosUF", "EntradaDatos"}) {
+        SCOPED_TRACE(pantalla.toStdString());
+        std::set<int> editados;
+        for (const auto& [nombre, etiqueta] : SubpantallasDe(pantalla)) {
+            const auto d = DefinicionSubpantalla(nombre, etiqueta);
+            ASSERT_TRUE(d.has_value()) << nombre.toStdString();
+            std::multiset<int> dispuestos;
+            for (const GrupoDispuesto& g : d->disposicion.grupos)
+                for (int i : g.indices()) dispuestos.insert(i);
+            for (const CampoSubPantalla& c : d->campos) {
+                EXPECT_EQ(dispuestos.count(c.indice), 1u) << nombre.toStdString() << " " << c.indice;
+                if (c.padre >= 0) editados.insert(c.padre);
+            }
+        }
+        if (pantalla == "MiembrosUF")
+            for (int i : CamposEscritosCotizacionesMat()) editados.insert(i);
+        const DisposicionPantalla* d = disposicionPantalla(pantalla);
+        ASSERT_FALSE(d->deSubpantallas.empty());
+        for (int i : d->deSubpantallas) EXPECT_TRUE(editados.count(i)) << "campo " << i;
+    }
 }

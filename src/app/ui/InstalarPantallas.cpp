@@ -11,6 +11,7 @@
 #include "app/ui/VentanasBusquedaValor.h"
 #include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
+#include "screens/ui/VentanaSubPantalla.h"
 #include "platform/Rutas.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ void abrirEntradaDatos(int siguiente) {
                             rutas::carpetaTemporal());
     sesion.ponerAbridor(&abridor);
     InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
+    InstalarSubpantallasContribuyente(ventana, sesion, &BDAplicacion());
 
     const bool conocida = (siguiente >= 0 && siguiente <= 13) || siguiente == kPantallaResultados;
     sesion.buzon().pantalla = conocida ? siguiente : kSinPantalla;

@@ -295,13 +295,17 @@ void VentanaEntrada::construirCampos(const DisposicionPantalla& disposicion, con
     for (const GrupoDispuesto& g : disposicion.grupos) crearGrupo(g);
 
     // A field the layout forgot still shows, in a last group; the fields kept
-    // outside the window exist without a place.
+    // outside the window, and those its sub-screens edit, exist without a place.
     GrupoDispuesto resto;
     resto.titulo = QStringLiteral("Otros datos");
+    const auto deSubpantalla = [&disposicion](int i) {
+        return std::find(disposicion.deSubpantallas.begin(), disposicion.deSubpantallas.end(), i) !=
+               disposicion.deSubpantallas.end();
+    };
     for (int i : modelo_.indices()) {
         if (yaColocado(i)) continue;
         auto it = porIndice.find(i);
-        if (it != porIndice.end() && it->second.fuera) {
+        if ((it != porIndice.end() && it->second.fuera) || deSubpantalla(i)) {
             QWidget* celda = crearCelda(i, contenido_);
             celda->hide();
             fuera_[i] = true;
