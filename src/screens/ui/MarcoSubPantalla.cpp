@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,17 +188,29 @@ bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::FocusIn:
             modelo_.entrarCampo(indice);
             edit->selectAll();
+            clicConFoco_ = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason ? edit : nullptr;
             if (ayuda_) ayuda_->setText(modelo_.textoAyuda());
             break;
         case QEvent::FocusOut:
+            clicConFoco_ = nullptr;
             if (modelo_.campoConFoco() == indice) modelo_.salirCampo(indice);
             break;
         case QEvent::KeyPress:
             return teclaEnCampo(indice, edit, static_cast<QKeyEvent*>(evento));
         case QEvent::MouseButtonPress:
-            // A click into another field takes its text whole, as entering it by keyboard does.
-            if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton && !edit->hasFocus() && edit->isEnabled()) {
+            // A click into another field takes its text whole, as entering it
+            // by keyboard does: the press that gave the field its focus (the
+            // application hands the focus over before the press arrives)
+            // selects instead of placing the caret.
+            if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton || !edit->isEnabled()) break;
+            if (!edit->hasFocus()) {
                 edit->setFocus(Qt::MouseFocusReason);
+                edit->selectAll();
+                clicConFoco_ = nullptr;
+                return true;
+            }
+            if (clicConFoco_ == edit) {
+                clicConFoco_ = nullptr;
                 edit->selectAll();
                 return true;
             }

@@ -91,6 +91,7 @@ private:
     QPushButton* aceptar_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     QPushButton* cotizaciones_ = nullptr;
+    QLineEdit* clicConFoco_ = nullptr;  // took the focus from a click whose press is still to come
     bool activada_ = false;
     bool poblandoLista_ = false;
 };
