@@ -9,11 +9,13 @@
 #include "base/FormatoEs.h"
 #include "datamodel/Catalogo.h"
 #include "records/CamposCatalogo.h"
+#include "screens/ModeloPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::teclear;
 
 namespace {
 
@@ -129,12 +131,6 @@ struct Hijo {
     }
     ModeloPantalla padre;
 };
-
-void teclear(ModeloPantalla& m, int i, const QString& t) {
-    m.entrarCampo(i);
-    m.ponerTexto(i, t);
-    m.salirCampo(i);
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "screens/CotizacionesMat.h"
 #include "screens/PantallaCategoria.h"
 #include "support/CarpetaPrueba.h"
+#include "screens/ModeloPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <set>
 
 using namespace vex;
+using vex::prueba::teclear;
 
 namespace {
 
@@ -37,12 +39,6 @@ struct Padre {
     }
     ModeloPantalla modelo;
 };
-
-void teclear(ModeloPantalla& m, int i, const QString& t) {
-    m.entrarCampo(i);
-    m.ponerTexto(i, t);
-    m.salirCampo(i);
-}
 
 class SubPantallas : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "platform/Escritorio.h"
 #include "records/FormatoCampo.h"
 #include "records/ui/VentanaCalculadora.h"
+#include "records/ui/VentanasInt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,11 +24,6 @@ namespace {
 
 // Captions longer than this wrap onto a second line.
 constexpr int kAnchoEtiqueta = 260;
-
-bool sinModificadores(const QKeyEvent* e) {
-    return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-bool esIntro(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 QPushButton* boton(const QString& texto, QWidget* padre) {
     auto* b = new QPushButton(texto, padre);
