@@ -5,6 +5,7 @@
 #include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
+#include "platform/Rutas.h"
 #include "records/FormatoCampo.h"
 #include "records/ModeloPantalla.h"
 #include "records/ui/VentanaEntrada.h"
@@ -181,8 +182,12 @@ const std::vector<std::pair<QString, Capturador>>& capturadores() {
 
 bool CapturarVentanas(const QString& datos, const QString& salida, QSize tamano, QStringList* escritas,
                       QString* error) {
-    QDir().mkpath(datos);
     QDir().mkpath(salida);
+    // The sample taxpayer's data folder stays, as private as any data folder.
+    if (!rutas::crearCarpetaPrivada(datos)) {
+        if (error) *error = QStringLiteral("No se puede crear la carpeta de datos %1").arg(datos);
+        return false;
+    }
     db::BaseDatos general;
     db::BaseDatos aplicacion;
     const QString rutaGeneral = QDir(datos).filePath(QStringLiteral("GEN25.MDB"));

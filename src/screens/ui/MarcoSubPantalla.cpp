@@ -182,7 +182,11 @@ bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
         QLineEdit* edit = campos_.at(indice);
         switch (evento->type()) {
         case QEvent::FocusIn:
-            modelo_.entrarCampo(indice);
+            if (!modelo_.entrarCampo(indice)) {
+                // A computed field: the focus passes over it.
+                QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+                break;
+            }
             edit->selectAll();
             clicConFoco_ = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason ? edit : nullptr;
             if (ayuda_) ayuda_->setText(modelo_.textoAyuda());
