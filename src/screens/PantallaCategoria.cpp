@@ -209,16 +209,8 @@ PeticionPantalla SesionCategoria::pulsarImagen(const QString& nombre) {
 }
 
 void SesionCategoria::escribirEleccion(const PeticionPantalla& peticion, const EleccionLista& eleccion) {
-    ModeloPantalla& m = *d_->modelo;
-    const std::vector<EscrituraCampo> campos =
-        peticion.pegar.isEmpty() ? eleccion.campos : PegarSeleccion(peticion.pegar, eleccion.retorno);
-    bool cambio = false;
-    for (const EscrituraCampo& e : campos) {
-        if (e.pantalla != m.nombre() || !m.existe(e.indice) || m.texto(e.indice) == e.valor) continue;
-        m.ponerTexto(e.indice, e.valor);
-        cambio = true;
-    }
-    if (cambio) m.marcarSinGrabar();
+    EscribirEleccion(*d_->modelo,
+                     peticion.pegar.isEmpty() ? eleccion.campos : PegarSeleccion(peticion.pegar, eleccion.retorno));
 }
 
 void SesionCategoria::duplicar() {

@@ -7,11 +7,13 @@
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
+#include "screens/ModeloPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::teclear;
 
 namespace {
 
@@ -47,11 +49,6 @@ protected:
         for (const ImagenPantalla& im : s.imagenes())
             if (im.nombre == nombre) return &im;
         return nullptr;
-    }
-    static void teclear(ModeloPantalla& m, int i, const QString& t) {
-        m.entrarCampo(i);
-        m.ponerTexto(i, t);
-        m.salirCampo(i);
     }
 
     prueba::CarpetaPrueba carpeta;

@@ -33,29 +33,36 @@ namespace {
 using namespace capturas;
 using namespace guion;
 
-// Answers every box as the first button does (Yes to "¿ Grabar antes de
-// Salir ?"), and tells on standard error what refused an entry.
+// Answers every box as the service it stands in for does (the silent one:
+// Yes to "¿ Grabar antes de Salir ?"), and tells on standard error what
+// refused an entry.
 class MensajesGuion final : public ServicioMensajes {
 public:
-    MensajesGuion() { instalarServicioMensajes(this); }
-    ~MensajesGuion() override { instalarServicioMensajes(nullptr); }
-    Respuesta mensaje(const QString& texto, Botones b, Icono icono, const QString& titulo, int) override {
+    MensajesGuion() : anterior_(mensajes()) { instalarServicioMensajes(this); }
+    ~MensajesGuion() override { instalarServicioMensajes(&anterior_); }
+    Respuesta mensaje(const QString& texto, Botones b, Icono icono, const QString& titulo, int defecto) override {
         if (titulo == QLatin1String("Validaciones") || icono == Icono::Critico)
             fprintf(stderr, "vexcapturas: %s: %s\n", qPrintable(titulo), qPrintable(texto));
-        return primerBoton(b);
+        return anterior_.mensaje(texto, b, icono, titulo, defecto);
     }
-    QString pedirTexto(const QString&, const QString&, const QString&, bool* ok) override {
-        if (ok) *ok = false;
-        return {};
+    QString pedirTexto(const QString& t, const QString& e, const QString& i, bool* ok) override {
+        return anterior_.pedirTexto(t, e, i, ok);
     }
-    QString elegirCarpeta(const QString&, const QString&) override { return {}; }
-    QString elegirFicheroAbrir(const QString&, const QString&, const QString&) override { return {}; }
-    QString elegirFicheroGuardar(const QString&, const QString&, const QString&) override { return {}; }
-    bool abrirEnEscritorio(const QString&) override { return false; }
+    QString elegirCarpeta(const QString& t, const QString& i) override { return anterior_.elegirCarpeta(t, i); }
+    QString elegirFicheroAbrir(const QString& t, const QString& c, const QString& f) override {
+        return anterior_.elegirFicheroAbrir(t, c, f);
+    }
+    QString elegirFicheroGuardar(const QString& t, const QString& r, const QString& f) override {
+        return anterior_.elegirFicheroGuardar(t, r, f);
+    }
+    bool abrirEnEscritorio(const QString& u) override { return anterior_.abrirEnEscritorio(u); }
     AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
         fprintf(stderr, "vexcapturas: %s\n", qPrintable(informe.texto));
-        return AccionInformeError::Cerrar;
+        return anterior_.mostrarInformeError(informe);
     }
+
+private:
+    ServicioMensajes& anterior_;
 };
 
 // Picks `etiqueta` in the drop-down of a list field: into the list with

@@ -6,6 +6,7 @@
 #include "records/FormatoCampo.h"
 #include "records/Marco.h"
 #include "records/Teclado.h"
+#include "records/ui/CamposVentana.h"
 #include "records/ui/FlujoInt.h"
 
 #include <QEvent>
@@ -561,25 +562,7 @@ bool VentanaEntrada::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     }
 
     // Typed characters go through the field's typing filter.
-    const QString texto = e->text();
-    if (texto.isEmpty()) return false;
-    const int tecla = texto.at(0).unicode();
-    if ((tecla < 32 && tecla != 8 && tecla != 13) || tecla == 127) return false;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    Tecleo t{edit->text(), edit->cursorPosition()};
-    const int pasa = modelo_.teclear(indice, t, tecla);
-    if (t.texto != edit->text()) {
-        edit->setText(t.texto);
-        modelo_.ponerTexto(indice, t.texto);
-    }
-    if (t.cursor != edit->cursorPosition()) edit->setCursorPosition(t.cursor);
-    if (pasa == 0) return true;
-    if (pasa != tecla) {
-        edit->insert(QString(QChar(pasa)));
-        modelo_.ponerTexto(indice, edit->text());
-        return true;
-    }
-    return false;
+    return TeclearCaracter(modelo_, indice, edit, e);
 }
 
 bool VentanaEntrada::teclaEnLista(QKeyEvent* e) {
@@ -719,16 +702,7 @@ void VentanaEntrada::situarLista() {
         lista_->hide();
         return;
     }
-    const CabeceraLista cab = LeerCabeceraLista(CodigoFormato::leer(modelo_.campo(indice)->tag).parteLista);
-    const int filas = qMax(1, cab.filas);
-    const int alto = filas * lista_->sizeHintForRow(0) + 2 * lista_->frameWidth();
-    // Widths in the list header are in twips (15 to a pixel).
-    const int ancho = cab.anchoDelCampo ? edit->width() + 2 : qMax(40, cab.ancho / 15);
-    QPoint p = edit->mapTo(this, QPoint(-1, edit->height() + 1));
-    if (!cab.anchoDelCampo && p.x() + ancho >= width()) p.setX(edit->mapTo(this, QPoint(edit->width() - ancho, 0)).x());
-    // Above the field when there is no room below it.
-    if (p.y() + alto > height()) p.setY(edit->mapTo(this, QPoint(0, 0)).y() - alto - 1);
-    lista_->setGeometry(p.x(), p.y(), ancho, alto);
+    lista_->setGeometry(GeometriaLista(modelo_, indice, edit, lista_, this));
     lista_->raise();
     lista_->show();
 }

@@ -2,9 +2,8 @@
 
 #include "datamodel/Disposicion.h"
 #include "platform/Escritorio.h"
-#include "records/FormatoCampo.h"
 #include "records/ui/VentanaCalculadora.h"
-#include "records/ui/VentanasInt.h"
+#include "records/ui/CamposVentana.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -281,25 +280,7 @@ bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     }
 
     // Typed characters go through the field's typing filter.
-    const QString texto = e->text();
-    if (texto.isEmpty()) return false;
-    const int tecla = texto.at(0).unicode();
-    if ((tecla < 32 && tecla != 8) || tecla == 127) return false;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    Tecleo t{edit->text(), edit->cursorPosition()};
-    const int pasa = modelo_.teclear(indice, t, tecla);
-    if (t.texto != edit->text()) {
-        edit->setText(t.texto);
-        modelo_.ponerTexto(indice, t.texto);
-    }
-    if (t.cursor != edit->cursorPosition()) edit->setCursorPosition(t.cursor);
-    if (pasa == 0) return true;
-    if (pasa != tecla) {
-        edit->insert(QString(QChar(pasa)));
-        modelo_.ponerTexto(indice, edit->text());
-        return true;
-    }
-    return false;
+    return TeclearCaracter(modelo_, indice, edit, e);
 }
 
 bool MarcoSubPantalla::teclaEnLista(QKeyEvent* e) {
@@ -360,22 +341,13 @@ void MarcoSubPantalla::listaCambiada() {
 }
 
 void MarcoSubPantalla::situarLista() {
-    QLineEdit* edit = campo(modelo_.listaCampo());
+    const int indice = modelo_.listaCampo();
+    QLineEdit* edit = campo(indice);
     if (!edit || !edit->isVisible()) {
         lista_->hide();
         return;
     }
-    const CabeceraLista cab = LeerCabeceraLista(CodigoFormato::leer(modelo_.campo(modelo_.listaCampo())->tag).parteLista);
-    const int filas = std::max(1, cab.filas);
-    const int alto = filas * std::max(lista_->sizeHintForRow(0), lista_->fontMetrics().height() + 2) +
-                     2 * lista_->frameWidth();
-    // Widths in a list header are in twips (15 to a pixel).
-    const int ancho = cab.anchoDelCampo ? edit->width() + 2 : std::max(40, cab.ancho / 15);
-    QPoint p = edit->mapTo(this, QPoint(-1, edit->height() + 1));
-    if (p.x() + ancho > width()) p.setX(std::max(0, width() - ancho));
-    // Above the field when there is no room below it.
-    if (p.y() + alto > height()) p.setY(edit->mapTo(this, QPoint(0, 0)).y() - alto - 1);
-    lista_->setGeometry(p.x(), p.y(), ancho, alto);
+    lista_->setGeometry(GeometriaLista(modelo_, indice, edit, lista_, this));
     lista_->raise();
     lista_->show();
 }

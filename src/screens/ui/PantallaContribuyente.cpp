@@ -7,7 +7,7 @@
 #include "records/Marco.h"
 #include "records/Teclado.h"
 #include "records/ListasSeleccion.h"
-#include "records/ui/VentanasInt.h"
+#include "records/ui/CamposVentana.h"
 
 #include <QApplication>
 #include <QCheckBox>
