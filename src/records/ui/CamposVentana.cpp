@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 
 namespace vex {
 
@@ -25,6 +26,22 @@ bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const 
     if (pasa != tecla) {
         edit->insert(QString(QChar(pasa)));
         modelo.ponerTexto(indice, edit->text());
+        return true;
+    }
+    return false;
+}
+
+bool ClicSeleccionaCampo(QLineEdit* edit, const QMouseEvent* e, QLineEdit*& clicConFoco) {
+    if (e->button() != Qt::LeftButton) return false;
+    if (!edit->hasFocus()) {
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        clicConFoco = nullptr;
+        return true;
+    }
+    if (clicConFoco == edit) {
+        clicConFoco = nullptr;
+        edit->selectAll();
         return true;
     }
     return false;

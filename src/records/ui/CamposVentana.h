@@ -8,6 +8,7 @@
 #include <QRect>
 
 class QLineEdit;
+class QMouseEvent;
 class QListWidget;
 class QWidget;
 
@@ -28,6 +29,14 @@ inline bool sinModificadores(const QKeyEvent* e) {
 // of both kept alike. True when it was dealt with here; false when it types
 // nothing or the edit takes it as it is.
 bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const QKeyEvent* e);
+
+// A left click into a field takes its text whole, as entering it by
+// keyboard does: the press that gave the field its focus (the application
+// hands the focus over before the press arrives) selects instead of placing
+// the caret. `clicConFoco` is the field whose focus came from a click whose
+// press is still to come (the window sets it on focus-in). True when the
+// press was dealt with here.
+bool ClicSeleccionaCampo(QLineEdit* edit, const QMouseEvent* e, QLineEdit*& clicConFoco);
 
 // Where the drop-down of field `indice` stands in `ventana`: under `edit`,
 // as many rows high and as wide as the list's header says, moved left to end

@@ -507,22 +507,7 @@ bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
             if (modelo_.campoConFoco() == indice) modelo_.salirCampo(indice);
             break;
         case QEvent::MouseButtonPress:
-            // A click into a field takes its text whole, as entering it by
-            // keyboard does: the press that gave the field its focus (the
-            // application hands the focus over before the press arrives)
-            // selects instead of placing the cursor.
-            if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton) break;
-            if (!edit->hasFocus()) {
-                edit->setFocus(Qt::MouseFocusReason);
-                edit->selectAll();
-                clicConFoco_ = nullptr;
-                return true;
-            }
-            if (clicConFoco_ == edit) {
-                clicConFoco_ = nullptr;
-                edit->selectAll();
-                return true;
-            }
+            if (ClicSeleccionaCampo(edit, static_cast<QMouseEvent*>(evento), clicConFoco_)) return true;
             break;
         case QEvent::KeyPress:
             return teclaEnCampo(indice, edit, static_cast<QKeyEvent*>(evento));

@@ -197,22 +197,7 @@ bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::KeyPress:
             return teclaEnCampo(indice, edit, static_cast<QKeyEvent*>(evento));
         case QEvent::MouseButtonPress:
-            // A click into another field takes its text whole, as entering it
-            // by keyboard does: the press that gave the field its focus (the
-            // application hands the focus over before the press arrives)
-            // selects instead of placing the caret.
-            if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton || !edit->isEnabled()) break;
-            if (!edit->hasFocus()) {
-                edit->setFocus(Qt::MouseFocusReason);
-                edit->selectAll();
-                clicConFoco_ = nullptr;
-                return true;
-            }
-            if (clicConFoco_ == edit) {
-                clicConFoco_ = nullptr;
-                edit->selectAll();
-                return true;
-            }
+            if (ClicSeleccionaCampo(edit, static_cast<QMouseEvent*>(evento), clicConFoco_)) return true;
             break;
         default:
             break;
