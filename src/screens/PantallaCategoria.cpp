@@ -27,7 +27,7 @@ void GanchosCategoria::columnasExtra(ModeloPantalla& pantalla, const LectorFila&
 }
 
 void GanchosCategoria::opDuplicarReg(ModeloPantalla&) {
-    if (contexto_->ciclo) contexto_->ciclo->regDuplicar();
+    if (contexto_ && contexto_->ciclo) contexto_->ciclo->regDuplicar();
 }
 
 void GanchosCategoria::agregarImagen(const QString& nombre, const QString& texto, const QString& ayuda,
