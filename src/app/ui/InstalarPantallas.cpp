@@ -1,8 +1,12 @@
 #include "app/ui/InstalarPantallas.h"
 
 #include "app/Opciones.h"
+#include "app/ui/InstalarCodigos.h"
 #include "app/Arranque.h"
 #include "app/BasesPrograma.h"
+#include "app/CarpetasPrograma.h"
+#include "filing/ui/VentanaImprimir.h"
+#include "records/ui/DialogosCodigo.h"
 #include "screens/ContribuyenteEnPantalla.h"
 #include "screens/ContribuyentesSesion.h"
 #include "db/BaseDatos.h"
@@ -20,6 +24,31 @@
 namespace vex {
 
 namespace {
+
+// The generation dialog for `codigos` (joined by "|"); `pantalla` is the
+// taxpayer screen it was opened from, when it was.
+void abrirImprimir(const QString& codigos, resultados::ContribuyenteResultados* pantalla) {
+    presentacion::OpcionesImprimir o;
+    o.bases = {&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()};
+    o.carpetaPrograma = PathAplicacion();
+    o.pantalla = pantalla;
+    VentanaImprimir ventana(std::move(o), codigos, QApplication::activeWindow());
+    QTimer::singleShot(0, &ventana, [&ventana] { ventana.activar(); });
+    ventana.exec();
+}
+
+// Option "I": the codes chosen in the code selection, then the generation dialog.
+void abrirPresentacion() {
+    if (!BDsAbiertasAhora()) return;
+    QString codigos;
+    {
+        EntradaLimites seleccion({nullptr, &BDGeneral(), {}}, QApplication::activeWindow());
+        if (!seleccion.cargar()) return;
+        seleccion.exec();
+        codigos = seleccion.respuesta();
+    }
+    if (!codigos.isEmpty()) abrirImprimir(codigos, nullptr);
+}
 
 void abrirEntradaDatos(int siguiente) {
     if (!BDsAbiertasAhora()) return;
@@ -45,11 +74,17 @@ void abrirEntradaDatos(int siguiente) {
     abridor.ponerBases(bases);
     // "Calcular" (99) opens the results screen for the code shown.
     ContribuyenteEnPantalla contribuyente(sesion);
+    // The print image: the generation dialog for the code shown.
+    QObject::connect(&ventana, &PantallaContribuyente::imprimirPedido, &ventana,
+                     [&contribuyente](const QString& codigo) { abrirImprimir(codigo, &contribuyente); });
     abridor.ponerResultados({&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()}, &contribuyente,
                             rutas::carpetaTemporal());
     sesion.ponerAbridor(&abridor);
     InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
     InstalarSubpantallasContribuyente(ventana, sesion, &BDAplicacion());
+    menu.acciones().duplicarCodigo = [](const QString& codigo) {
+        if (pantallas().cambiarDuplicarCodigo) pantallas().cambiarDuplicarCodigo(u'D', codigo);
+    };
 
     const bool conocida = (siguiente >= 0 && siguiente <= 13) || siguiente == kPantallaResultados;
     sesion.buzon().pantalla = conocida ? siguiente : kSinPantalla;
@@ -77,7 +112,9 @@ static void abrirTelefonos() {
 }
 
 void InstalarPantallas() {
+    InstalarCodigos();
     pantallas().entradaDatos = &abrirEntradaDatos;
+    pantallas().presentacion = &abrirPresentacion;
     pantallas().buscarValor = &abrirBuscarValor;
     pantallas().opciones[16] = &abrirTelefonos;
 }
