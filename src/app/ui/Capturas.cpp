@@ -98,11 +98,12 @@ bool vacio(const QString& t) {
     return r.isEmpty() || r == QLatin1String("0") || r == QLatin1String("0,00");
 }
 
-// Every empty or zero field that shows gets its sample; what the row holds stays.
+// Every empty or zero field that shows and takes typing gets its sample;
+// what the row holds stays.
 void rellenarMuestra(ModeloPantalla& m, const std::set<int>& salvo = {}) {
     for (int i : m.indices()) {
         const CampoPantalla* c = m.campo(i);
-        if (!c || !c->visible || salvo.count(i) || !vacio(c->texto)) continue;
+        if (!c || !c->visible || !c->habilitado || salvo.count(i) || !vacio(c->texto)) continue;
         const QString t = textoMuestra(*c);
         if (!t.isEmpty()) m.ponerTexto(i, t);
     }
