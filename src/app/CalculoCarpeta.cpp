@@ -1,16 +1,14 @@
 #include "app/CalculoCarpeta.h"
 
-#include "app/CarpetaSinVentanas.h"
+#include "app/BasesPrograma.h"
+#include "app/CarpetaAbierta.h"
 #include "calc/run/CalculoCompleto.h"
 #include "calc/run/ResultadosCalculo.h"
-#include "app/BasesPrograma.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 #include "platform/Rutas.h"
-#include "platform/ServicioMensajes.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
@@ -19,6 +17,15 @@
 
 namespace vex::calc {
 
+namespace {
+
+int fallo(QTextStream& err, const QString& motivo) {
+    err << motivo << '\n';
+    err.flush();
+    return 1;
+}
+
+}  // namespace
 
 QString TextoImporte(Moneda importe) {
     const qint64 raw = importe.raw();
@@ -70,9 +77,17 @@ QStringList LineasResultados(db::BaseDatos& temporal, const QString& codigo) {
     return lineas;
 }
 
+QStringList LineasAvisos(const ResultadoCodigo& r) {
+    QStringList lineas;
+    for (const QString& avisos : {r.avisoCalculo, r.avisoMaternidad})
+        for (const QString& aviso : avisos.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (!aviso.trimmed().isEmpty()) lineas << r.codigo + QStringLiteral(": ") + aviso;
+    return lineas;
+}
+
 int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTextStream& out, QTextStream& err) {
-    CarpetaSinVentanas carpeta;
-    if (!carpeta.abrir(carpetaDatos, err)) return 1;
+    CarpetaAbierta carpeta(carpetaDatos);
+    if (!carpeta.abierta()) return fallo(err, carpeta.problema());
     const QString temporal = rutas::carpetaTemporal();
 
     // Each code's lines are read while its results are still this run's
@@ -84,9 +99,9 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
     // the private temporary folder, which goes when the run ends.
     QTemporaryFile espera(temporal + QStringLiteral("lineas-XXXXXX"));
     if (!espera.open())
-        return FalloOrden(err, QStringLiteral("No se ha podido crear en la carpeta temporal privada el fichero de "
-                                              "las líneas de resultados: %1")
-                                   .arg(espera.errorString()));
+        return fallo(err, QStringLiteral("No se ha podido crear en la carpeta temporal privada el fichero de las "
+                                         "líneas de resultados: %1")
+                              .arg(espera.errorString()));
     // Where the system allows it the name goes at once, so that not even a
     // killed run leaves the file behind.
     QFile::remove(espera.fileName());
@@ -96,9 +111,8 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
     QSet<QString> escritos;
     QHash<QString, QString> errores;
     int ok = -1;
-    const BasesCalculo bases = carpeta.bases();
     const std::vector<ResultadoCodigo> resultados = CalcularCodigos(
-        bases, codigos, ok, QString(),
+        carpeta.bases(), codigos, ok, QString(),
         [&](const QString& codigo) {
             pendientes.clear();
             fallida = false;
@@ -145,11 +159,8 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
         }
         if (vistos.contains(r.codigo)) continue;
         vistos.insert(r.codigo);
-        // The run's warnings of a calculated code go with the reasons, one
-        // line each.
-        for (const QString& avisos : {r.avisoCalculo, r.avisoMaternidad})
-            for (const QString& aviso : avisos.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                if (!aviso.trimmed().isEmpty()) err << r.codigo << ": " << aviso << '\n';
+        // The run's warnings of a calculated code go with the reasons.
+        for (const QString& aviso : LineasAvisos(r)) err << aviso << '\n';
         if (errores.contains(r.codigo)) {
             todos = false;
             err << r.codigo << ": " << errores.value(r.codigo) << '\n';

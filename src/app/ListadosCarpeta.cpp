@@ -1,6 +1,7 @@
 #include "app/ListadosCarpeta.h"
 
-#include "app/CarpetaSinVentanas.h"
+#include "app/CarpetaAbierta.h"
+#include "app/MensajesConsola.h"
 #include "base/Colores.h"
 #include "reports/Dibujo.h"
 #include "reports/Ficha.h"
@@ -14,6 +15,12 @@
 namespace vex {
 
 namespace {
+
+int fallo(QTextStream& err, const QString& motivo) {
+    err << motivo << '\n';
+    err.flush();
+    return 1;
+}
 
 // The printouts take the colours of the user's scheme, as on the desktop.
 void esquemaDelUsuario() { AsignaColorAPL(RetornaColorAPL()); }
@@ -29,12 +36,12 @@ int escribirListado(const listados::LineasListado& r, const informes::Informe& i
                     const QString& salida, QTextStream& out, QTextStream& err) {
     for (const QString& c : r.noCalculados) err << c << '\n';
     if (r.fin == listados::LineasListado::Fin::Fallo)
-        return FalloOrden(err, QStringLiteral("No se ha podido hacer el listado."));
-    if (r.fin != listados::LineasListado::Fin::Hecho) return FalloOrden(err, vacio);
+        return fallo(err, QStringLiteral("No se ha podido hacer el listado."));
+    if (r.fin != listados::LineasListado::Fin::Hecho) return fallo(err, vacio);
     esquemaDelUsuario();
     QString error;
     if (!informes::GrabarPdf(informe, informes::Maquetar(informe, r.lineas, QDate::currentDate()), salida, &error))
-        return FalloOrden(err, error);
+        return fallo(err, error);
     return escrito(salida, out, err);
 }
 
@@ -42,8 +49,9 @@ int escribirListado(const listados::LineasListado& r, const informes::Informe& i
 
 int ListadoCarpeta(const QString& carpetaDatos, const QString& desde, const QString& hasta, const QString& salida,
                    QTextStream& out, QTextStream& err) {
-    CarpetaSinVentanas carpeta;
-    if (!carpeta.abrir(carpetaDatos, err)) return 1;
+    MensajesConsola consola(err);
+    CarpetaAbierta carpeta(carpetaDatos);
+    if (!carpeta.abierta()) return fallo(err, carpeta.problema());
     listados::LimitesListado limites;
     limites.desde = desde.trimmed();
     limites.hasta = hasta.trimmed().isEmpty() ? QStringLiteral("ZZZZZZZZZ") : hasta.trimmed();
@@ -54,8 +62,9 @@ int ListadoCarpeta(const QString& carpetaDatos, const QString& desde, const QStr
 }
 
 int PendientesCarpeta(const QString& carpetaDatos, const QString& salida, QTextStream& out, QTextStream& err) {
-    CarpetaSinVentanas carpeta;
-    if (!carpeta.abrir(carpetaDatos, err)) return 1;
+    MensajesConsola consola(err);
+    CarpetaAbierta carpeta(carpetaDatos);
+    if (!carpeta.abierta()) return fallo(err, carpeta.problema());
     const listados::LineasListado r =
         listados::ListadoCantidadesPendientes(carpeta.bases(), listados::CalculoEnLote(carpeta.bases()));
     return escribirListado(r, listados::InformeCantidadesPendientes(), listados::kSinImportesPendientes, salida, out,
@@ -64,29 +73,29 @@ int PendientesCarpeta(const QString& carpetaDatos, const QString& salida, QTextS
 
 int FichaCarpeta(const QString& carpetaDatos, const QString& codigo, const QString& salida, QTextStream& out,
                  QTextStream& err) {
-    CarpetaSinVentanas carpeta;
-    if (!carpeta.abrir(carpetaDatos, err)) return 1;
+    MensajesConsola consola(err);
+    CarpetaAbierta carpeta(carpetaDatos);
+    if (!carpeta.abierta()) return fallo(err, carpeta.problema());
     const calc::BasesCalculo bases = carpeta.bases();
     std::optional<ficha::ContribuyenteFicha> contribuyente;
     try {
         contribuyente = ficha::LeerContribuyenteFicha(*bases.general, codigo);
     } catch (const db::ErrorBD& e) {
-        return FalloOrden(err, e.mensaje());
+        return fallo(err, e.mensaje());
     }
-    if (!contribuyente) return FalloOrden(err, QStringLiteral("El contribuyente %1 no existe.").arg(codigo));
+    if (!contribuyente) return fallo(err, QStringLiteral("El contribuyente %1 no existe.").arg(codigo));
     std::vector<int> apartados;
     for (int a = 0; a < ficha::NumeroApartados; ++a) apartados.push_back(a);
     const ficha::FichaCompuesta f = ficha::ComponerFicha(*bases.general, *bases.aplicacion, codigo, *contribuyente,
                                                          apartados, true, QDate::currentDate());
     if (!f.noImpresos.isEmpty())
-        return FalloOrden(err, QStringLiteral("No se han podido leer estos apartados de la ficha: ") +
-                                   f.noImpresos.join(QStringLiteral(", ")),
-                          carpeta.registro().textos);
+        return fallo(err, QStringLiteral("No se han podido leer estos apartados de la ficha: ") +
+                              f.noImpresos.join(QStringLiteral(", ")));
     esquemaDelUsuario();
     informes::Informe documento;
     documento.titulo = QStringLiteral("Ficha - ") + codigo;
     QString error;
-    if (!informes::GrabarPdf(documento, f.paginas, salida, &error)) return FalloOrden(err, error);
+    if (!informes::GrabarPdf(documento, f.paginas, salida, &error)) return fallo(err, error);
     return escrito(salida, out, err);
 }
 
