@@ -136,7 +136,8 @@ QString TextoPlano(const std::vector<PaginaInforme>& paginas) {
             for (const Trazo* x : linea) {
                 const QString s = x->texto.simplified();
                 qsizetype columna = x->caja.x() / kAnchoCaracter;
-                if (x->alineacion == Alineacion::Derecha) columna = (x->caja.x() + x->caja.width()) / kAnchoCaracter - s.size();
+                if (x->alineacion == Alineacion::Derecha)
+                    columna = (x->caja.x() + x->caja.width()) / kAnchoCaracter - s.size();
                 if (x->alineacion == Alineacion::Centro)
                     columna = (x->caja.x() + x->caja.width() / 2) / kAnchoCaracter - s.size() / 2;
                 if (!texto.isEmpty()) columna = std::max(columna, texto.size() + 1);

@@ -17,9 +17,11 @@ namespace {
 
 using informes::Alineacion;
 using informes::ClaseControl;
+using informes::NuevoControl;
 using informes::Control;
 using informes::Seccion;
 using informes::Tinta;
+
 
 constexpr int kAncho = 11300;
 constexpr int kAltoLinea = 330;
@@ -95,26 +97,16 @@ std::vector<Linea> lineasDe(const char* columnas, const QString& pantalla, int c
     return l;
 }
 
-Control nuevo(ClaseControl clase, const QString& nombre, int x, int y, int ancho, int alto) {
-    Control c;
-    c.clase = clase;
-    c.nombre = nombre;
-    c.x = x;
-    c.y = y;
-    c.ancho = ancho;
-    c.alto = alto;
-    return c;
-}
 
 // The frame of every section report and the cover's footer: the band, the
 // date and the firm.
 void piePagina(informes::Informe& inf) {
     informes::SeccionInforme& pie = inf.seccion(Seccion::PiePagina);
     pie.alto = 420;
-    Control banda = nuevo(ClaseControl::Caja, QStringLiteral("Forma2"), 0, 60, kAncho, 300);
+    Control banda = NuevoControl(ClaseControl::Caja, 0, 60, kAncho, 300, QStringLiteral("Forma2"));
     banda.fondo = Tinta::Esquema2;
-    Control fecha = nuevo(ClaseControl::Fecha, QStringLiteral("LbFecha"), 200, 100, 4000, 220);
-    Control empresa = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbEmpresa"), 5000, 100, 6100, 220);
+    Control fecha = NuevoControl(ClaseControl::Fecha, 200, 100, 4000, 220, QStringLiteral("LbFecha"));
+    Control empresa = NuevoControl(ClaseControl::Etiqueta, 5000, 100, 6100, 220, QStringLiteral("LbEmpresa"));
     empresa.texto = listados::NombreUsuario();
     empresa.alineacion = Alineacion::Derecha;
     pie.controles = {banda, fecha, empresa};
@@ -126,18 +118,18 @@ informes::Informe informeSeccion(const QString& titulo, const QString& etiquetaC
 
     informes::SeccionInforme& cab = inf.seccion(Seccion::CabeceraPagina);
     cab.alto = 1100;
-    Control marco = nuevo(ClaseControl::Caja, QStringLiteral("Forma1"), 0, 0, kAncho, 900);
+    Control marco = NuevoControl(ClaseControl::Caja, 0, 0, kAncho, 900, QStringLiteral("Forma1"));
     marco.fondo = Tinta::Esquema2;
-    Control codigo = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbCodigo"), 150, 520, 7000, 260);
+    Control codigo = NuevoControl(ClaseControl::Etiqueta, 150, 520, 7000, 260, QStringLiteral("LbCodigo"));
     codigo.texto = etiquetaCodigo;
     codigo.fuente.puntos = 10;
     codigo.fuente.negrita = true;
-    Control lbTitulo = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbTitulo"), 150, 100, 7000, 380);
+    Control lbTitulo = NuevoControl(ClaseControl::Etiqueta, 150, 100, 7000, 380, QStringLiteral("LbTitulo"));
     lbTitulo.texto = titulo;
     lbTitulo.fuente.puntos = 14;
     lbTitulo.fuente.negrita = true;
     lbTitulo.tinta = Tinta::Titulo;
-    Control programa = nuevo(ClaseControl::Etiqueta, QStringLiteral("Label1"), 7300, 140, 3850, 240);
+    Control programa = NuevoControl(ClaseControl::Etiqueta, 7300, 140, 3850, 240, QStringLiteral("Label1"));
     programa.texto = QStringLiteral("Listado Ficha Contribuyentes - VEX");
     programa.alineacion = Alineacion::Derecha;
     programa.fuente.negrita = true;
@@ -154,8 +146,8 @@ informes::Informe informeSeccion(const QString& titulo, const QString& etiquetaC
         for (std::size_t k = 0; k < l.size(); ++k) {
             const int x = static_cast<int>(k) * ancho;
             if (encabezado) {
-                Control h = nuevo(ClaseControl::Etiqueta, QStringLiteral("Etiqueta"), x, y, l.size() == 1 ? kAncho : ancho - 60,
-                                  250);
+                Control h = NuevoControl(ClaseControl::Etiqueta, x, y, l.size() == 1 ? kAncho : ancho - 60, 250,
+                                         QStringLiteral("Etiqueta"));
                 h.texto = l[k].titulo;
                 h.fuente.negrita = true;
                 h.fondo = Tinta::Esquema4;
@@ -163,12 +155,12 @@ informes::Informe informeSeccion(const QString& titulo, const QString& etiquetaC
                 continue;
             }
             const int anchoTitulo = ancho * 9 / 20;
-            Control t = nuevo(ClaseControl::Etiqueta, QStringLiteral("Label"), x, y, anchoTitulo - 40, kAltoLinea);
+            Control t = NuevoControl(ClaseControl::Etiqueta, x, y, anchoTitulo - 40, kAltoLinea, QStringLiteral("Label"));
             t.texto = l[k].titulo;
             t.fuente.puntos = 7;
             t.tinta = Tinta::Esquema3;
             t.ajustar = true;
-            Control v = nuevo(ClaseControl::Campo, l[k].columna, x + anchoTitulo, y, ancho - anchoTitulo - 80, 240);
+            Control v = NuevoControl(ClaseControl::Campo, x + anchoTitulo, y, ancho - anchoTitulo - 80, 240, l[k].columna);
             v.columna = l[k].columna;
             v.formato = QStringLiteral("#,##0.00");
             v.borde = Tinta::Esquema5;
@@ -177,7 +169,7 @@ informes::Informe informeSeccion(const QString& titulo, const QString& etiquetaC
         }
         y += kAltoLinea;
     }
-    Control separa = nuevo(ClaseControl::Linea, QStringLiteral("Linea"), 0, y + 40, kAncho, 0);
+    Control separa = NuevoControl(ClaseControl::Linea, 0, y + 40, kAncho, 0, QStringLiteral("Linea"));
     separa.tinta = Tinta::Seccion;
     det.controles.push_back(separa);
     det.alto = y + 160;
@@ -186,18 +178,6 @@ informes::Informe informeSeccion(const QString& titulo, const QString& etiquetaC
     return inf;
 }
 
-informes::DatosInforme leerDatos(db::BaseDatos& bd, const QString& sql, const QString& codigo) {
-    informes::DatosInforme d;
-    const std::vector<db::FilaLeida> filas = db::leerFilas(bd, sql, {codigo});
-    for (const db::FilaLeida& f : filas) {
-        if (d.columnas.isEmpty())
-            for (int i = 0; i < f.numeroColumnas(); ++i) d.columnas << f.nombre(i);
-        QVariantList v;
-        for (int i = 0; i < f.numeroColumnas(); ++i) v << f.valor(i);
-        d.filas.push_back(std::move(v));
-    }
-    return d;
-}
 
 }  // namespace
 
@@ -221,7 +201,8 @@ std::optional<InformeFicha> ListarSubFicha(db::BaseDatos& general, db::BaseDatos
     std::vector<Linea> lineas;
     if (seccion == 12) {
         const auto& a = DisenosAutonomicos();
-        const auto it = std::find_if(a.begin(), a.end(), [&](const DisenoAutonomico& d) { return comunidad == QLatin1String(d.comunidad); });
+        const auto it = std::find_if(a.begin(), a.end(),
+                                     [&](const DisenoAutonomico& d) { return comunidad == QLatin1String(d.comunidad); });
         if (it == a.end()) return std::nullopt;
         tabla = QStringLiteral("Autonomicas") + comunidad;
         tituloInforme = QStringLiteral("Deducciones Autonómicas");
@@ -247,7 +228,7 @@ std::optional<InformeFicha> ListarSubFicha(db::BaseDatos& general, db::BaseDatos
     const QString sql = QStringLiteral("SELECT *") + calculadas(seccion) + QStringLiteral(" FROM ") +
                         db::BaseDatos::citar(tabla) + QStringLiteral(" WHERE \"Codigo\" = ? ORDER BY rowid");
     InformeFicha f;
-    f.datos = leerDatos(seccion == 0 ? general : aplicacion, sql, codigo);
+    f.datos = informes::LeerDatos(seccion == 0 ? general : aplicacion, sql, {codigo});
     if (nadaSinFilas(seccion) && f.datos.filas.empty()) return std::nullopt;
     f.informe = informeSeccion(tituloInforme, seccion == 0 ? QStringLiteral("Código  ") + codigo : titulo, lineas);
     return f;
@@ -258,37 +239,37 @@ InformeFicha Portada(const QString& codigo, const QString& nombre) {
     informes::Informe& inf = f.informe;
     inf.titulo = QStringLiteral("Ficha - Portada");
     informes::SeccionInforme& cab = inf.seccion(Seccion::CabeceraInforme);
-    Control marco = nuevo(ClaseControl::Caja, QStringLiteral("Forma1"), 1000, 3000, kAncho - 2000, 5200);
+    Control marco = NuevoControl(ClaseControl::Caja, 1000, 3000, kAncho - 2000, 5200, QStringLiteral("Forma1"));
     marco.borde = Tinta::Titulo;
-    Control titulo = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbTitulo"), 1000, 3600, kAncho - 2000, 600);
+    Control titulo = NuevoControl(ClaseControl::Etiqueta, 1000, 3600, kAncho - 2000, 600, QStringLiteral("LbTitulo"));
     titulo.texto = QStringLiteral("FICHA del CONTRIBUYENTE ");
     titulo.fuente.puntos = 24;
     titulo.fuente.negrita = true;
     titulo.tinta = Tinta::Titulo;
     titulo.alineacion = Alineacion::Centro;
-    Control lbCodigo = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbCodigo"), 1000, 4900, kAncho - 2000, 360);
+    Control lbCodigo = NuevoControl(ClaseControl::Etiqueta, 1000, 4900, kAncho - 2000, 360, QStringLiteral("LbCodigo"));
     lbCodigo.texto = QStringLiteral("Código  ") + codigo;
     lbCodigo.fuente.puntos = 14;
     lbCodigo.fuente.negrita = true;
     lbCodigo.alineacion = Alineacion::Centro;
-    Control lbNombre = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbNombre"), 1000, 5500, kAncho - 2000, 360);
+    Control lbNombre = NuevoControl(ClaseControl::Etiqueta, 1000, 5500, kAncho - 2000, 360, QStringLiteral("LbNombre"));
     lbNombre.texto = nombre;
     lbNombre.fuente.puntos = 14;
     lbNombre.alineacion = Alineacion::Centro;
-    Control empresa = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbEmpresa"), 1000, 6800, kAncho - 2000, 300);
+    Control empresa = NuevoControl(ClaseControl::Etiqueta, 1000, 6800, kAncho - 2000, 300, QStringLiteral("LbEmpresa"));
     empresa.texto = listados::NombreUsuario();
     empresa.fuente.puntos = 12;
     empresa.alineacion = Alineacion::Centro;
-    Control apli = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbApli"), 1000, 7400, kAncho - 2000, 300);
+    Control apli = NuevoControl(ClaseControl::Etiqueta, 1000, 7400, kAncho - 2000, 300, QStringLiteral("LbApli"));
     apli.texto = QString::fromUtf8(TituloAplicacion);
     apli.fuente.puntos = 10;
     apli.tinta = Tinta::Seccion;
     apli.alineacion = Alineacion::Centro;
     cab.controles = {marco, titulo, lbCodigo, lbNombre, empresa, apli};
     informes::SeccionInforme& pie = inf.seccion(Seccion::PiePagina);
-    Control marca = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbFecha"), 0, 0, 3000, 240);
+    Control marca = NuevoControl(ClaseControl::Etiqueta, 0, 0, 3000, 240, QStringLiteral("LbFecha"));
     marca.texto = QStringLiteral("QDV Profesionales     ");
-    Control fecha = nuevo(ClaseControl::Fecha, QStringLiteral("LbFechaDia"), 2000, 0, 4000, 240);
+    Control fecha = NuevoControl(ClaseControl::Fecha, 2000, 0, 4000, 240, QStringLiteral("LbFechaDia"));
     pie.controles = {marca, fecha};
     return f;
 }

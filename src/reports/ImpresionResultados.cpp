@@ -36,12 +36,7 @@ constexpr int kAltoCelda = 200;
 constexpr int kCaracterCourier8 = 96;  // the width of one character of Courier New 8
 
 Control nuevo(ClaseControl clase, int x, int y, int ancho, int alto, const QString& texto = {}) {
-    Control c;
-    c.clase = clase;
-    c.x = x;
-    c.y = y;
-    c.ancho = ancho;
-    c.alto = alto;
+    Control c = informes::NuevoControl(clase, x, y, ancho, alto);
     c.texto = texto;
     return c;
 }
@@ -188,9 +183,8 @@ informes::Informe InformeResumen(const Resumen& r) {
     inf.titulo = QStringLiteral("Resumen de Declaraciones");
     inf.horizontal = bloques > resultados::FilasResumenMinimas;
     informes::SeccionInforme& s = inf.seccion(Seccion::CabeceraInforme);
-    s.controles.push_back(rotulo(500, 500, 10000,
-                                 QStringLiteral("Resumen de Declaraciones - Ejercicio Fiscal %1").arg(listados::EjercicioListados),
-                                 false, 12));
+    const QString titulo = QStringLiteral("Resumen de Declaraciones - Ejercicio Fiscal %1").arg(listados::EjercicioListados);
+    s.controles.push_back(rotulo(500, 500, 10000, titulo, false, 12));
     s.controles.push_back(rotulo(500, 870, 10000, QStringLiteral("Código: ") + r.tituloContribuyente, false, 10));
 
     // The grid at (300, 2000): the captions, then a block of amounts per return.

@@ -2,6 +2,7 @@
 
 #include "base/FormatoEs.h"
 #include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
 
 #include <algorithm>
 
@@ -72,6 +73,17 @@ QString textoNumero(const QVariant& v, const QString& formato) {
 
 }  // namespace
 
+Control NuevoControl(ClaseControl clase, int x, int y, int ancho, int alto, const QString& nombre) {
+    Control c;
+    c.clase = clase;
+    c.nombre = nombre;
+    c.x = x;
+    c.y = y;
+    c.ancho = ancho;
+    c.alto = alto;
+    return c;
+}
+
 int SeccionInforme::altura() const {
     if (alto > 0) return alto;
     int a = 0;
@@ -104,6 +116,18 @@ QVariant DatosInforme::valor(std::size_t fila, const QString& nombre) const {
     const int c = columna(nombre);
     if (c < 0 || fila >= filas.size() || c >= filas[fila].size()) return {};
     return filas[fila][c];
+}
+
+DatosInforme LeerDatos(db::BaseDatos& bd, const QString& sql, const QVariantList& params) {
+    DatosInforme d;
+    for (const db::FilaLeida& f : db::leerFilas(bd, sql, params)) {
+        if (d.columnas.isEmpty())
+            for (int i = 0; i < f.numeroColumnas(); ++i) d.columnas << f.nombre(i);
+        QVariantList v;
+        for (int i = 0; i < f.numeroColumnas(); ++i) v << f.valor(i);
+        d.filas.push_back(std::move(v));
+    }
+    return d;
 }
 
 QString TextoValor(const QVariant& valor, const QString& formato) {

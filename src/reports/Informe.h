@@ -22,6 +22,8 @@
 #include <array>
 #include <vector>
 
+namespace vex::db { class BaseDatos; }
+
 namespace vex::informes {
 
 inline constexpr int TwipsPorPulgada = 1440;
@@ -83,6 +85,10 @@ struct Control {
     QImage imagen;
 };
 
+// A control of `clase` at (x, y), `ancho` by `alto`, named `nombre`; the
+// rest as a control starts.
+Control NuevoControl(ClaseControl clase, int x, int y, int ancho, int alto, const QString& nombre = {});
+
 enum class Seccion { CabeceraInforme, CabeceraPagina, Detalle, PiePagina, PieInforme };
 inline constexpr int NumeroSecciones = 5;
 
@@ -122,6 +128,9 @@ struct DatosInforme {
     int columna(const QString& nombre) const;
     QVariant valor(std::size_t fila, const QString& columna) const;
 };
+
+// The rows of a query as a report reads them. Throws db::ErrorBD.
+DatosInforme LeerDatos(db::BaseDatos& bd, const QString& sql, const QVariantList& params = {});
 
 // A value as a field shows it. Formats: "" (general: text as it is, dates
 // "dd-mm-yyyy", amounts with two decimals), "dd-mm-yyyy", and number

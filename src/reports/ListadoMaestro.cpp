@@ -7,6 +7,7 @@
 #include "db/ReportarError.h"
 #include "db/TablasVinculadas.h"
 #include "platform/ServicioMensajes.h"
+#include "reports/Informe.h"
 #include "reports/Listados.h"
 
 #include <QDir>
@@ -28,29 +29,6 @@ const char* const kMarcas[] = {"//LMDEC", "//LMMUF", "//LMTRA", "//LMINM", "//LM
 struct Bloque {
     QString diseno, titulo, subTit, select, marca, listas;
 };
-
-// A block's rows: column names and values.
-struct Filas {
-    QStringList columnas;
-    std::vector<QVariantList> valores;
-    QVariant valor(std::size_t fila, const QString& campo) const {
-        for (int i = 0; i < columnas.size(); ++i)
-            if (columnas[i].compare(campo, Qt::CaseInsensitive) == 0) return valores[fila][i];
-        return {};
-    }
-};
-
-Filas leerBloque(db::BaseDatos& bd, const QString& sql, const QString& codigo) {
-    Filas f;
-    for (const db::FilaLeida& r : db::leerFilas(bd, sql, {codigo})) {
-        if (f.columnas.isEmpty())
-            for (int i = 0; i < r.numeroColumnas(); ++i) f.columnas << r.nombre(i);
-        QVariantList v;
-        for (int i = 0; i < r.numeroColumnas(); ++i) v << r.valor(i);
-        f.valores.push_back(std::move(v));
-    }
-    return f;
-}
 
 bool esImporte(const QVariant& v) {
     return v.metaType() == QMetaType::fromType<Moneda>() || v.metaType().id() == QMetaType::Double ||
@@ -149,8 +127,8 @@ QString totales(const std::vector<ColumnaMaestro>& columnas, const std::vector<M
 
 // LMDetalle: a category's table in place of its marker; nothing when the
 // query gave no row.
-void detalle(QString& pagina, const Bloque& b, const Filas& f) {
-    if (f.valores.empty()) {
+void detalle(QString& pagina, const Bloque& b, const informes::DatosInforme& f) {
+    if (f.filas.empty()) {
         pagina.replace(b.marca, QString());
         return;
     }
@@ -158,7 +136,7 @@ void detalle(QString& pagina, const Bloque& b, const Filas& f) {
     std::vector<Moneda> sumas(columnas.size());
     bool hayTotales = false;
     QString datos = QStringLiteral("<tr><td bgcolor=\"#e8efff\">") + fuente(QStringLiteral("Courier"), 1);
-    for (std::size_t r = 0; r < f.valores.size(); ++r) {
+    for (std::size_t r = 0; r < f.filas.size(); ++r) {
         for (std::size_t i = 0; i < columnas.size(); ++i) {
             const ColumnaMaestro& c = columnas[i];
             if (c.campo.isEmpty()) continue;
@@ -205,14 +183,14 @@ QString filaFicha(std::initializer_list<std::pair<const char*, const char*>> par
 // LMDetalleDeclarante: the identification sheet from the first row, in
 // place of its marker; the address rows abroad when the address at home is
 // empty.
-void detalleDeclarante(QString& pagina, const Bloque& b, const Filas& f) {
+void detalleDeclarante(QString& pagina, const Bloque& b, const informes::DatosInforme& f) {
     QString hoja = tablaFicha(1) + QStringLiteral("<tr><td bgcolor=\"#000080\">") +
-                   fuente(QStringLiteral("Verdana"), 3, QStringLiteral("#FFFFFF")) + QStringLiteral("#NOM#</font></td></tr></table>") +
-                   kCrLf + tablaFicha(1) + QStringLiteral("<tr>") + celdaRotulo("NIF") + celdaValor("#NIF#") +
+                   fuente(QStringLiteral("Verdana"), 3, QStringLiteral("#FFFFFF")) +
+                   QStringLiteral("#NOM#</font></td></tr></table>") + kCrLf + tablaFicha(1) + QStringLiteral("<tr>") + celdaRotulo("NIF") + celdaValor("#NIF#") +
                    celdaRotulo("Fecha Nac") + celdaValor("#FECHANACIMIENTO#") + celdaRotulo("Nº Cuenta") +
                    celdaValor("#BANCOIBAN2# #BANCOENTIDAD2# #BANCOOFICINA2# #BANCODC2# #BANCOCUENTA2#") +
                    QStringLiteral("</tr></table>") + kCrLf;
-    const bool enEspana = !f.valores.empty() && !textoPlano(f.valor(0, QStringLiteral("Domicilio"))).trimmed().isEmpty();
+    const bool enEspana = !f.filas.empty() && !textoPlano(f.valor(0, QStringLiteral("Domicilio"))).trimmed().isEmpty();
     if (enEspana) {
         hoja += filaFicha({{"Tipo", "#TIPOVIA#"}, {"Vía", "#DOMICILIO#"}, {"Más Datos", "#OTROSDATOSHABITUAL#"}});
         hoja += filaFicha({{"T.núm", "#TIPONUMERACION#"}, {"Nº", "#NUMERO#"}, {"Calif", "#CALIFICADOR#"},
@@ -227,9 +205,9 @@ void detalleDeclarante(QString& pagina, const Bloque& b, const Filas& f) {
         hoja += filaFicha({{"C.País", "#PAISRESIDENCIA#"}, {"País", "#PAISEXTRANJERO#"}});
         hoja += filaFicha({{"Teléfono", "#TELEFONOEXTRANJERO#"}, {"Móvil", "#MOVILEXTRANJERO#"}, {"Fax", "#FAXEXTRANJERO#"}});
     }
-    if (!f.valores.empty())
+    if (!f.filas.empty())
         for (int i = 0; i < f.columnas.size(); ++i) {
-            const QString t = textoPlano(f.valores[0][i]).trimmed();
+            const QString t = textoPlano(f.filas[0][i]).trimmed();
             hoja.replace(QLatin1Char('#') + f.columnas[i].toUpper() + QLatin1Char('#'),
                          t.isEmpty() ? QStringLiteral("&nbsp;").repeated(4) : t.toHtmlEscaped());
         }
@@ -315,7 +293,7 @@ QString ListadoMaestro(db::BaseDatos& aplicacion, db::BaseDatos& legal, const QS
         for (const Bloque& b : bloques) {
             if (b.diseno.isEmpty()) continue;
             sql = b.select;
-            const Filas f = leerBloque(aplicacion, b.select, codigo);
+            const informes::DatosInforme f = informes::LeerDatos(aplicacion, b.select, {codigo});
             if (b.marca == QLatin1String("//LMDEC")) detalleDeclarante(pagina, b, f);
             else detalle(pagina, b, f);
             usadas << b.marca;

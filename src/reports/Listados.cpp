@@ -12,6 +12,7 @@ namespace {
 
 using informes::Alineacion;
 using informes::ClaseControl;
+using informes::NuevoControl;
 using informes::Control;
 using informes::Seccion;
 using informes::Tinta;
@@ -25,16 +26,6 @@ const QString kColumnasLinea = QStringLiteral(
 constexpr int kMargenListado = 250;
 constexpr int kAnchoListado = 11400;
 
-Control nuevo(ClaseControl clase, const QString& nombre, int x, int y, int ancho, int alto) {
-    Control c;
-    c.clase = clase;
-    c.nombre = nombre;
-    c.x = x;
-    c.y = y;
-    c.ancho = ancho;
-    c.alto = alto;
-    return c;
-}
 
 QString columnaOrden(OrdenListado o) {
     switch (o) {
@@ -141,17 +132,12 @@ void TablaListado::escribir(const LineaListado& l) {
 
 informes::DatosInforme TablaListado::leer(const OrdenListado* orden) {
     const QString por = orden ? columnaOrden(*orden) + QStringLiteral(" COLLATE VEXES, ") : QString();
-    informes::DatosInforme d;
-    const std::vector<db::FilaLeida> filas = db::leerFilas(
+    informes::DatosInforme d = informes::LeerDatos(
         temporal_, QStringLiteral("SELECT ") + kColumnasLinea + QStringLiteral(" FROM \"ResultadosDeclaraciones\" ORDER BY ") +
                        por + QStringLiteral("\"Contador\""));
+    // A listing without lines still has its columns.
     d.columnas = kColumnasLinea.split(QStringLiteral(", "));
     for (QString& c : d.columnas) c.remove(QLatin1Char('"'));
-    for (const db::FilaLeida& f : filas) {
-        QVariantList fila;
-        for (int i = 0; i < f.numeroColumnas(); ++i) fila << f.valor(i);
-        d.filas.push_back(std::move(fila));
-    }
     return d;
 }
 
@@ -167,27 +153,27 @@ informes::Informe InformeListado(const QString& titulo, int izquierdaEjercicio,
 
     informes::SeccionInforme& cab = inf.seccion(Seccion::CabeceraPagina);
     cab.alto = 1380;
-    Control marco = nuevo(ClaseControl::Caja, QStringLiteral("Forma5"), 0, 60, kAnchoListado, 1200);
+    Control marco = NuevoControl(ClaseControl::Caja, 0, 60, kAnchoListado, 1200, QStringLiteral("Forma5"));
     marco.borde = Tinta::Titulo;
-    Control lbTitulo = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbTitulo"), 1380, 200, 5500, 420);
+    Control lbTitulo = NuevoControl(ClaseControl::Etiqueta, 1380, 200, 5500, 420, QStringLiteral("LbTitulo"));
     lbTitulo.texto = titulo;
     lbTitulo.fuente.puntos = 14;
     lbTitulo.fuente.negrita = true;
     lbTitulo.tinta = Tinta::Titulo;
-    Control lbEjer = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbEjer"), izquierdaEjercicio, 260, 2400, 300);
+    Control lbEjer = NuevoControl(ClaseControl::Etiqueta, izquierdaEjercicio, 260, 2400, 300, QStringLiteral("LbEjer"));
     lbEjer.texto = QStringLiteral("Ejercicio %1").arg(EjercicioListados);
     lbEjer.fuente.puntos = 10;
     lbEjer.fuente.negrita = true;
     lbEjer.tinta = Tinta::Esquema1;
-    Control banda = nuevo(ClaseControl::Caja, QStringLiteral("Forma4"), 60, 760, kAnchoListado - 120, 440);
+    Control banda = NuevoControl(ClaseControl::Caja, 60, 760, kAnchoListado - 120, 440, QStringLiteral("Forma4"));
     banda.fondo = Tinta::Esquema2;
     cab.controles = {marco, banda, lbTitulo};
     if (izquierdaEjercicio >= 0) cab.controles.push_back(lbEjer);
     for (std::size_t i = 0; i < columnas.size(); ++i) {
         const ColumnaListado& col = columnas[i];
         const bool dosLineas = col.rotulo.contains(QLatin1Char('\n'));
-        Control r = nuevo(ClaseControl::Etiqueta, QStringLiteral("Label%1").arg(i), col.izquierda,
-                          dosLineas ? 780 : 900, col.ancho, dosLineas ? 400 : 220);
+        Control r = NuevoControl(ClaseControl::Etiqueta, col.izquierda, dosLineas ? 780 : 900, col.ancho,
+                                 dosLineas ? 400 : 220, QStringLiteral("Label%1").arg(i));
         r.texto = col.rotulo;
         r.fuente.negrita = true;
         r.tinta = Tinta::Titulo;
@@ -198,7 +184,7 @@ informes::Informe InformeListado(const QString& titulo, int izquierdaEjercicio,
     informes::SeccionInforme& det = inf.seccion(Seccion::Detalle);
     det.alto = 250;
     for (const ColumnaListado& col : columnas) {
-        Control f = nuevo(ClaseControl::Campo, col.columna, col.izquierda, 20, col.ancho, 220);
+        Control f = NuevoControl(ClaseControl::Campo, col.izquierda, 20, col.ancho, 220, col.columna);
         f.columna = col.columna;
         if (col.importe) {
             f.formato = QStringLiteral("#,##0.00;-#,##0.00;#");
@@ -209,17 +195,17 @@ informes::Informe InformeListado(const QString& titulo, int izquierdaEjercicio,
 
     informes::SeccionInforme& pie = inf.seccion(Seccion::PiePagina);
     pie.alto = 420;
-    Control bandaPie = nuevo(ClaseControl::Caja, QStringLiteral("Forma1"), 0, 60, kAnchoListado, 300);
+    Control bandaPie = NuevoControl(ClaseControl::Caja, 0, 60, kAnchoListado, 300, QStringLiteral("Forma1"));
     bandaPie.fondo = Tinta::Esquema1;
-    Control fecha = nuevo(ClaseControl::Fecha, QStringLiteral("LbFecha"), 315, 100, 3600, 220);
-    Control empresa = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbEmpresa"), 4035, 100, 5055, 220);
+    Control fecha = NuevoControl(ClaseControl::Fecha, 315, 100, 3600, 220, QStringLiteral("LbFecha"));
+    Control empresa = NuevoControl(ClaseControl::Etiqueta, 4035, 100, 5055, 220, QStringLiteral("LbEmpresa"));
     empresa.texto = NombreUsuario();
     empresa.alineacion = Alineacion::Derecha;
-    Control pagina = nuevo(ClaseControl::Etiqueta, QStringLiteral("LbPagina"), 9180, 100, 1500, 220);
+    Control pagina = NuevoControl(ClaseControl::Etiqueta, 9180, 100, 1500, 220, QStringLiteral("LbPagina"));
     pagina.texto = QStringLiteral("Página             de");
-    Control numero = nuevo(ClaseControl::NumeroPagina, QStringLiteral("LbNumero"), 9705, 100, 600, 220);
+    Control numero = NuevoControl(ClaseControl::NumeroPagina, 9705, 100, 600, 220, QStringLiteral("LbNumero"));
     numero.alineacion = Alineacion::Centro;
-    Control total = nuevo(ClaseControl::TotalPaginas, QStringLiteral("LbTotal"), 10530, 100, 600, 220);
+    Control total = NuevoControl(ClaseControl::TotalPaginas, 10530, 100, 600, 220, QStringLiteral("LbTotal"));
     pie.controles = {bandaPie, fecha, empresa, pagina, numero, total};
     for (Control& c : pie.controles)
         if (c.clase != ClaseControl::Caja) {

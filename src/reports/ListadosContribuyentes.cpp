@@ -31,17 +31,6 @@ QString filiacion(const QString& perceptor) {
     return QStringLiteral("Ambos");
 }
 
-informes::DatosInforme datosDe(const std::vector<db::FilaLeida>& filas) {
-    informes::DatosInforme d;
-    for (const db::FilaLeida& f : filas) {
-        if (d.columnas.isEmpty())
-            for (int i = 0; i < f.numeroColumnas(); ++i) d.columnas << f.nombre(i);
-        QVariantList v;
-        for (int i = 0; i < f.numeroColumnas(); ++i) v << f.valor(i);
-        d.filas.push_back(std::move(v));
-    }
-    return d;
-}
 
 }  // namespace
 
@@ -51,13 +40,13 @@ informes::DatosInforme ContribuyentesEntreLimites(db::BaseDatos& general, const 
     if (limites.orden == OrdenListado::Nif) orden = QStringLiteral("\"Nif\"");
     if (limites.orden == OrdenListado::Nombre) orden = QStringLiteral("\"Apellido1\"");
     const QString sentido = LimitesDescendentes(general, limites.desde, limites.hasta) ? QStringLiteral(" DESC") : QString();
-    return datosDe(db::leerFilas(
+    return informes::LeerDatos(
         general,
         QStringLiteral("SELECT *, \"Apellido1\" || ' ' || \"Apellido2\" || ' ' || \"Nombre\" AS \"vNom\" FROM "
                        "\"Contribuyentes\" WHERE (\"Codigo\" BETWEEN ?1 AND ?2 OR \"Codigo\" BETWEEN ?2 AND ?1) AND "
                        "\"Apl2\" = 1 ORDER BY ") +
             orden + QStringLiteral(" COLLATE VEXES") + sentido + QStringLiteral(", rowid") + sentido,
-        {limites.desde.trimmed(), limites.hasta.trimmed()}));
+        {limites.desde.trimmed(), limites.hasta.trimmed()});
 }
 
 informes::Informe InformeContribuyentes() {

@@ -16,26 +16,6 @@ using namespace vex;
 
 namespace {
 
-struct Orden {
-    int estado = -1;
-    QString out, err;
-};
-
-Orden vexcliListados(const QStringList& args) {
-    QProcess p;
-    p.start(prueba::vexcli(), args);
-    Orden r;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.estado = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
 // The text of a PDF, its words parted by single blanks ("" without pdftotext).
 QString textoPdf(const QString& ruta) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -52,7 +32,7 @@ struct CarpetaEmpleados {
     prueba::CarpetaPrueba carpeta;
     QString datos = carpeta.ruta(QStringLiteral("Datos/"));
 
-    CarpetaEmpleados() { EXPECT_EQ(vexcliListados({QStringLiteral("init"), datos}).estado, 0); }
+    CarpetaEmpleados() { EXPECT_EQ(prueba::ejecutarVexcli({QStringLiteral("init"), datos}).estado, 0); }
     void ejecutar(const QString& fichero, const QString& sql, const QVariantList& p) const {
         db::BaseDatos bd;
         bd.abrir(datos + fichero);
@@ -82,14 +62,15 @@ TEST(VexcliListados, ListadoDeResultados) {
     c.empleado(QStringLiteral("E1"), QStringLiteral("PEREZ"), 30000, 1905, 4000);
     c.empleado(QStringLiteral("E2"), QStringLiteral("SANZ"), 16052, 1000, 500);
     c.empleado(QStringLiteral("E3"), QStringLiteral("ROCA"), 20000, 0, 0);
-    ASSERT_EQ(vexcliListados({QStringLiteral("calcular"), c.datos, QStringLiteral("E1"), QStringLiteral("E2"),
+    ASSERT_EQ(prueba::ejecutarVexcli({QStringLiteral("calcular"), c.datos, QStringLiteral("E1"), QStringLiteral("E2"),
                               QStringLiteral("E3")})
                   .estado,
               0);
 
     const QString pdf = c.carpeta.ruta(QStringLiteral("listado.pdf"));
-    const Orden o = vexcliListados({QStringLiteral("listado"), c.datos, QStringLiteral("--desde"), QStringLiteral("E1"),
-                                    QStringLiteral("--hasta"), QStringLiteral("E2"), QStringLiteral("--salida"), pdf});
+    const prueba::Ejecucion o = prueba::ejecutarVexcli(
+        {QStringLiteral("listado"), c.datos, QStringLiteral("--desde"), QStringLiteral("E1"), QStringLiteral("--hasta"),
+         QStringLiteral("E2"), QStringLiteral("--salida"), pdf});
     ASSERT_EQ(o.estado, 0) << o.err.toStdString();
     EXPECT_EQ(o.out.trimmed(), pdf);
     const QString texto = textoPdf(pdf);
@@ -104,18 +85,19 @@ TEST(VexcliListados, ListadoDeResultados) {
 TEST(VexcliListados, NadaQueListarNoDejaFichero) {
     CarpetaEmpleados c;
     const QString pdf = c.carpeta.ruta(QStringLiteral("vacio.pdf"));
-    const Orden l = vexcliListados({QStringLiteral("listado"), c.datos, QStringLiteral("--desde"), QStringLiteral("A"),
-                                    QStringLiteral("--hasta"), QStringLiteral("B"), QStringLiteral("--salida"), pdf});
+    const prueba::Ejecucion l = prueba::ejecutarVexcli(
+        {QStringLiteral("listado"), c.datos, QStringLiteral("--desde"), QStringLiteral("A"), QStringLiteral("--hasta"),
+         QStringLiteral("B"), QStringLiteral("--salida"), pdf});
     EXPECT_EQ(l.estado, 1);
     EXPECT_TRUE(l.err.contains(QStringLiteral("No existen registros entre los límites seleccionados."))) << l.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
-    const Orden p = vexcliListados({QStringLiteral("pendientes"), c.datos, QStringLiteral("--salida"), pdf});
+    const prueba::Ejecucion p = prueba::ejecutarVexcli({QStringLiteral("pendientes"), c.datos, QStringLiteral("--salida"), pdf});
     EXPECT_EQ(p.estado, 1);
     EXPECT_TRUE(p.err.contains(QStringLiteral("No existen importes pendientes de compensar."))) << p.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
-    EXPECT_EQ(vexcliListados({QStringLiteral("listado"), c.datos}).estado, 2);
+    EXPECT_EQ(prueba::ejecutarVexcli({QStringLiteral("listado"), c.datos}).estado, 2);
 }
 
 // The whole card: the cover, an employment section without rows (its
@@ -130,7 +112,8 @@ TEST(VexcliListados, FichaDelContribuyente) {
                QStringLiteral("INSERT INTO \"Autonomicas12\" (\"Codigo\", \"Descripcion\") VALUES ('M1', ?)"),
                {QStringLiteral("GUARDERIA")});
     const QString pdf = c.carpeta.ruta(QStringLiteral("ficha.pdf"));
-    const Orden o = vexcliListados({QStringLiteral("ficha"), c.datos, QStringLiteral("M1"), QStringLiteral("--salida"), pdf});
+    const prueba::Ejecucion o =
+        prueba::ejecutarVexcli({QStringLiteral("ficha"), c.datos, QStringLiteral("M1"), QStringLiteral("--salida"), pdf});
     ASSERT_EQ(o.estado, 0) << o.err.toStdString();
     const QString texto = textoPdf(pdf);
     if (texto.isEmpty()) GTEST_SKIP() << "pdftotext no disponible";
@@ -142,7 +125,8 @@ TEST(VexcliListados, FichaDelContribuyente) {
     EXPECT_TRUE(texto.contains(QStringLiteral("GUARDERIA")));
 
     const QString otro = c.carpeta.ruta(QStringLiteral("otro.pdf"));
-    const Orden x = vexcliListados({QStringLiteral("ficha"), c.datos, QStringLiteral("NADIE"), QStringLiteral("--salida"), otro});
+    const prueba::Ejecucion x = prueba::ejecutarVexcli(
+        {QStringLiteral("ficha"), c.datos, QStringLiteral("NADIE"), QStringLiteral("--salida"), otro});
     EXPECT_EQ(x.estado, 1);
     EXPECT_TRUE(x.err.contains(QStringLiteral("El contribuyente NADIE no existe."))) << x.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(otro));

@@ -136,7 +136,8 @@ void ImprimirFichas(const BasesBusqueda& bases, QWidget* padre) {
         try {
             contribuyente = ficha::LeerContribuyenteFicha(*bases.general, c.trimmed());
         } catch (const db::ErrorBD& e) {
-            ReportarError(e, listados::kRutinasImpreso, QStringLiteral("ImprimirFichas()"), QStringLiteral("Contribuyentes"));
+            ReportarError(e, listados::kRutinasImpreso, QStringLiteral("ImprimirFichas()"),
+                          QStringLiteral("Contribuyentes"));
         }
         // A code that no longer exists opens nothing.
         if (!contribuyente) continue;
