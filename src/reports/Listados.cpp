@@ -26,7 +26,6 @@ const QString kColumnasLinea = QStringLiteral(
 constexpr int kMargenListado = 250;
 constexpr int kAnchoListado = 11400;
 
-
 QString columnaOrden(OrdenListado o) {
     switch (o) {
     case OrdenListado::Nif: return QStringLiteral("\"Nif\"");
