@@ -275,7 +275,8 @@ private:
     // Last year's representatives that this year lacks are added; those
     // entered this year stay.
     void representantes(const QString& tabla, const QString& propia) {
-        db::Recordset rs = nuevasFilas(propia);
+        // Keyed by NIF, without a row number: written through the table itself.
+        db::Recordset rs = db::abrirTabla(*b_.actual, propia);
         Destino d(rs);
         const QString nif = d.columna(QStringLiteral("NIF"));
         for (const db::FilaLeida& f :
