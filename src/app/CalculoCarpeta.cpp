@@ -8,6 +8,7 @@
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 #include "datamodel/EsquemaResultados.h"
+#include "platform/RegistroMensajes.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
 
@@ -22,45 +23,6 @@
 namespace vex::calc {
 
 namespace {
-
-// Passes every question on to the service in force and keeps the texts, so
-// that a failure without windows can still say what went wrong.
-class RegistroMensajes : public ServicioMensajes {
-public:
-    RegistroMensajes() : previo_(mensajes()) { instalarServicioMensajes(this); }
-    ~RegistroMensajes() override { instalarServicioMensajes(&previo_); }
-    RegistroMensajes(const RegistroMensajes&) = delete;
-    RegistroMensajes& operator=(const RegistroMensajes&) = delete;
-
-    QStringList textos;
-
-    Respuesta mensaje(const QString& texto, Botones b, Icono i, const QString& titulo, int porDefecto) override {
-        anotar(texto);
-        return previo_.mensaje(texto, b, i, titulo, porDefecto);
-    }
-    QString pedirTexto(const QString& t, const QString& e, const QString& i, bool* ok) override {
-        return previo_.pedirTexto(t, e, i, ok);
-    }
-    QString elegirCarpeta(const QString& t, const QString& i) override { return previo_.elegirCarpeta(t, i); }
-    QString elegirFicheroAbrir(const QString& t, const QString& c, const QString& f) override {
-        return previo_.elegirFicheroAbrir(t, c, f);
-    }
-    QString elegirFicheroGuardar(const QString& t, const QString& r, const QString& f) override {
-        return previo_.elegirFicheroGuardar(t, r, f);
-    }
-    bool abrirEnEscritorio(const QString& u) override { return previo_.abrirEnEscritorio(u); }
-    AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
-        anotar(informe.texto);
-        return previo_.mostrarInformeError(informe);
-    }
-
-private:
-    void anotar(const QString& t) {
-        // A lock retried many times asks the same question each time.
-        if (!textos.contains(t)) textos << t;
-    }
-    ServicioMensajes& previo_;
-};
 
 // Closes what was opened, whatever way the order ends.
 struct Cierre {

@@ -580,7 +580,9 @@ void BaseDatos::compactarEn(const QString& destino) {
 
 void BaseDatos::compactar(const QString& ruta) {
     const QString temporal = ruta + QStringLiteral(".compactando");
+    // A copy left by an interrupted compaction, and its journal, go first.
     QFile::remove(temporal);
+    QFile::remove(temporal + QStringLiteral("-journal"));
     BaseDatos bd;
     bd.abrir(ruta, Modo::Exclusiva);
     bd.compactarEn(temporal);

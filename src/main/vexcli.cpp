@@ -6,6 +6,7 @@
 // libraries, this file only reads the arguments and prints.
 #include "app/CalculoCarpeta.h"
 #include "datamodel/Plantillas.h"
+#include "maintenance/OrdenesMantenimiento.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
 
@@ -52,6 +53,34 @@ int ordenCalcular(const QStringList& args, Salidas& s) {
     return vex::calc::CalcularCarpeta(args.at(0), args.mid(1), s.out, s.err);
 }
 
+int ordenTraspasar(const QStringList& args, Salidas& s) {
+    QStringList posicionales;
+    vex::ModoTraspaso modo = vex::ModoTraspaso::TodoExceptoImportes;
+    bool noRepetir = false;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--solo-identificativos")) modo = vex::ModoTraspaso::SoloIdentificativos;
+        else if (a == QLatin1String("--no-repetir")) noRepetir = true;
+        else posicionales << a;
+    }
+    if (posicionales.size() < 2) {
+        s.err << "uso: vexcli traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n";
+        return 2;
+    }
+    return vex::TraspasarCarpeta(posicionales.at(0), posicionales.at(1), posicionales.mid(2), modo, noRepetir, s.out,
+                                 s.err);
+}
+
+int ordenMantener(const QStringList& args, Salidas& s) {
+    const std::pair<const char*, vex::Mantenimiento> opciones[] = {{"--analizar", vex::Mantenimiento::Analizar},
+                                                                   {"--reparar", vex::Mantenimiento::Reparar},
+                                                                   {"--compactar", vex::Mantenimiento::Compactar}};
+    if (args.size() == 2)
+        for (const auto& [opcion, que] : opciones)
+            if (args.at(1) == QLatin1String(opcion)) return vex::MantenerCarpeta(args.at(0), que, s.out, s.err);
+    s.err << "uso: vexcli mantener CARPETA --analizar|--reparar|--compactar\n";
+    return 2;
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -61,6 +90,10 @@ struct Orden {
 const Orden kOrdenes[] = {
     {"init", "init CARPETA                  prepara CARPETA como carpeta de datos", ordenInit},
     {"calcular", "calcular CARPETA CODIGO...    calcula los códigos y escribe sus casillas", ordenCalcular},
+    {"traspasar", "traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n"
+                  "                                traspasa los contribuyentes del ejercicio anterior", ordenTraspasar},
+    {"mantener", "mantener CARPETA --analizar|--reparar|--compactar\n"
+                 "                                analiza, repara o compacta las bases de datos", ordenMantener},
 };
 
 int uso(QTextStream& err) {

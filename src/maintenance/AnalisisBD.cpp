@@ -218,6 +218,7 @@ bool AnalisisBD::guardar(const QDate& hoy) {
 bool AnalisisBD::analizar(const BasesAnalisis& bases, bool interactivo) {
     lineas_.clear();
     informe_.clear();
+    compactadas_.clear();
     limpio_ = false;
     progreso_(QString());
     db::BaseDatos general, referenciaGeneral, aplicacion, referenciaAplicacion;
@@ -242,7 +243,7 @@ bool AnalisisBD::analizar(const BasesAnalisis& bases, bool interactivo) {
 
     try {
         for (const QString& ruta : {bases.general, bases.aplicacion})
-            RepararCompactarBD(ruta, progreso_, espacio_);
+            if (RepararCompactarBD(ruta, progreso_, espacio_)) compactadas_ << ruta;
     } catch (const std::exception& e) {
         progreso_(QString());
         ReportarError(kVentanaAnalisis, QStringLiteral("OpAnalizar()"), QString(), e);

@@ -48,6 +48,8 @@ public:
     const QStringList& lineas() const { return lineas_; }
     // The report written by the last run or OpGuardarAnalisis ("" none).
     const QString& informe() const { return informe_; }
+    // The user's files the last run repaired and compacted.
+    const QStringList& compactadas() const { return compactadas_; }
 
     // CompararMDBs: one pair; the number of finding lines it added, plus one
     // when it gave up after a failure.
@@ -69,6 +71,7 @@ private:
     EspacioLibre espacio_;
     QStringList lineas_;
     QString informe_;
+    QStringList compactadas_;
     bool limpio_ = false;
     int anomalias_ = 0;
 };

@@ -102,18 +102,24 @@ TraspasoEjercicio::Apertura TraspasoEjercicio::abrir() {
     return Apertura::Abierta;
 }
 
-bool TraspasoEjercicio::codigosEntre(const QString& desde, const QString& hasta, QStringList* codigos) {
-    codigos->clear();
+bool TraspasoEjercicio::leerCodigos(const QString& condicion, const QVariantList& limites, QStringList* codigos) {
     return conReintento(kTituloTraspaso, QStringLiteral("OpTraspaso()"), ficheros_.generalAnterior, [&] {
         codigos->clear();
-        for (const db::FilaLeida& f :
-             db::leerFilas(bd_->generalAnterior,
-                           QStringLiteral("SELECT \"Codigo\" FROM \"Contribuyentes\" WHERE \"Apl2\" = 1 AND "
-                                          "\"Codigo\" >= ? AND \"Codigo\" <= ? ORDER BY \"Contador\""),
-                           {desde.trimmed(), hasta.trimmed()}))
+        for (const db::FilaLeida& f : db::leerFilas(bd_->generalAnterior,
+                                                    QStringLiteral("SELECT \"Codigo\" FROM \"Contribuyentes\" WHERE "
+                                                                   "\"Apl2\" = 1") +
+                                                        condicion + QStringLiteral(" ORDER BY \"Contador\""),
+                                                    limites))
             *codigos << f.valor(0).toString();
     });
 }
+
+bool TraspasoEjercicio::codigosEntre(const QString& desde, const QString& hasta, QStringList* codigos) {
+    return leerCodigos(QStringLiteral(" AND \"Codigo\" >= ? AND \"Codigo\" <= ?"), {desde.trimmed(), hasta.trimmed()},
+                       codigos);
+}
+
+bool TraspasoEjercicio::codigosAplicacion(QStringList* codigos) { return leerCodigos(QString(), {}, codigos); }
 
 QString TraspasoEjercicio::diaHoraTraspaso(const QString& codigo) {
     const QVariant v = bd_->actual.valorEscalar(

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -91,6 +92,8 @@ public:
     // trimmed limits, both included, in the order they were registered;
     // false after a reported failure.
     bool codigosEntre(const QString& desde, const QString& hasta, QStringList* codigos);
+    // Every code of last year's taxpayers of this application, in the same order.
+    bool codigosAplicacion(QStringList* codigos);
     // When `codigo` was first carried; "" when never.
     QString diaHoraTraspaso(const QString& codigo);
 
@@ -110,6 +113,7 @@ private:
     struct Bases;
     enum class Paso { Hecho, Fallido, Fin };
     Paso unCodigo(const QString& codigo, bool copiar, const Opciones& opciones);
+    bool leerCodigos(const QString& condicion, const QVariantList& limites, QStringList* codigos);
 
     FicherosTraspaso ficheros_;
     std::unique_ptr<Bases> bd_;
