@@ -1,5 +1,6 @@
 #include "maintenance/AnalisisBD.h"
 
+#include "db/BaseDatos.h"
 #include "db/InspeccionBD.h"
 #include "db/ReportarError.h"
 #include "maintenance/CamposEsquema.h"

@@ -10,7 +10,6 @@
 // findings writes the list to ANALISIS.TXT in the private temporary folder.
 #pragma once
 
-#include "db/BaseDatos.h"
 #include "maintenance/ReparacionBD.h"
 
 #include <QDate>
@@ -20,6 +19,11 @@
 #include <functional>
 
 namespace vex {
+
+namespace db {
+class BaseDatos;
+struct ColumnaInfo;
+}  // namespace db
 
 // The four files of a run.
 struct BasesAnalisis {

@@ -1,5 +1,6 @@
 #include "app/ui/Capturas.h"
 
+#include "app/ui/InstalarMantenimiento.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
@@ -159,6 +160,7 @@ QStringList CapturarPantallasEntrada(const EntornoCaptura& e) {
 const std::vector<std::pair<QString, Capturador>>& capturadores() {
     static const std::vector<std::pair<QString, Capturador>> lista = {
         {QStringLiteral("Pantallas de entrada"), &CapturarPantallasEntrada},
+        {QStringLiteral("Mantenimiento"), &CapturarVentanasMantenimiento},
     };
     return lista;
 }

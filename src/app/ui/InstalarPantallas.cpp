@@ -8,6 +8,7 @@
 #include "db/BaseDatos.h"
 #include "records/ui/MenuIconos.h"
 #include "screens/ui/PantallaContribuyente.h"
+#include "app/ui/InstalarMantenimiento.h"
 #include "app/ui/VentanasBusquedaValor.h"
 #include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
@@ -78,6 +79,7 @@ void InstalarPantallas() {
     pantallas().entradaDatos = &abrirEntradaDatos;
     pantallas().buscarValor = &abrirBuscarValor;
     pantallas().opciones[16] = &abrirTelefonos;
+    InstalarMantenimiento();
 }
 
 }  // namespace vex
