@@ -67,7 +67,7 @@ TEST(DiaHora, FechaLargaYHora) {
 }
 
 // A carry-over of one code with last year's and this year's rows of it.
-class Traspaso : public ::testing::Test {
+class TraspasoDeUnCodigo : public ::testing::Test {
 protected:
     void SetUp() override {
         e.contribuyenteAnterior(QStringLiteral("T1"),
@@ -132,7 +132,7 @@ protected:
     QDateTime ahora = kMomento;
 };
 
-TEST_F(Traspaso, SoloDatosIdentificativos) {
+TEST_F(TraspasoDeUnCodigo, SoloDatosIdentificativos) {
     const auto r = traspasar(ModoTraspaso::SoloIdentificativos);
     EXPECT_EQ(r.traspasados, QStringList({QStringLiteral("T1")}));
     EXPECT_TRUE(r.terminado);
@@ -168,7 +168,7 @@ TEST_F(Traspaso, SoloDatosIdentificativos) {
     EXPECT_EQ(prueba::valorDe(t[0], "DiaHora").toString(), QStringLiteral("15 de diciembre de 2025 a las 10:30"));
 }
 
-TEST_F(Traspaso, TodoExceptoImportes) {
+TEST_F(TraspasoDeUnCodigo, TodoExceptoImportes) {
     ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes).traspasados, QStringList({QStringLiteral("T1")}));
     // The employment row with its texts and every amount 0.
     const auto t = filas(QStringLiteral("Rendimientos Trabajo"));
@@ -188,7 +188,7 @@ TEST_F(Traspaso, TodoExceptoImportes) {
 }
 
 // Real estate: the per-year columns one year on, kept values kept, the rest 0.
-TEST_F(Traspaso, InmueblesUnAnyoMas) {
+TEST_F(TraspasoDeUnCodigo, InmueblesUnAnyoMas) {
     anterior(QStringLiteral("Capital Inmobiliario"), {{QStringLiteral("Codigo"), QStringLiteral("T1")},
                                                       {QStringLiteral("Resto2020"), euros(10)},
                                                       {QStringLiteral("Resto2021"), euros(100)},
@@ -212,7 +212,7 @@ TEST_F(Traspaso, InmueblesUnAnyoMas) {
     EXPECT_EQ(prueba::valorDe(i[0], "Domicilio").toString(), QStringLiteral("MAYOR 1"));
 }
 
-TEST_F(Traspaso, CodigoQueYaExisteConservaSuNombre) {
+TEST_F(TraspasoDeUnCodigo, CodigoQueYaExisteConservaSuNombre) {
     prueba::insertar(e.datos(QStringLiteral("GEN25.MDB")), QStringLiteral("Contribuyentes"),
                      {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("Apellido1"), QStringLiteral("GIL")},
                       {QStringLiteral("Apl1"), 1}, {QStringLiteral("TributacionIRPF"), QStringLiteral("C-Conjunta")}});
@@ -227,7 +227,7 @@ TEST_F(Traspaso, CodigoQueYaExisteConservaSuNombre) {
     EXPECT_EQ(prueba::valorDe(c[0], "Apl2").toLongLong(), 1);
 }
 
-TEST_F(Traspaso, CodigoYaTraspasadoConservaSuPrimeraFecha) {
+TEST_F(TraspasoDeUnCodigo, CodigoYaTraspasadoConservaSuPrimeraFecha) {
     ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes).traspasados.size(), 1);
     // Changed this year afterwards, then carried again without the question.
     prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Rendimientos Trabajo"),
@@ -262,7 +262,7 @@ TEST_F(Traspaso, CodigoYaTraspasadoConservaSuPrimeraFecha) {
     EXPECT_TRUE(c.traspasados.isEmpty() && c.noRepetidos.isEmpty());
 }
 
-TEST_F(Traspaso, RepresentantesDeEsteAnyoSeConservan) {
+TEST_F(TraspasoDeUnCodigo, RepresentantesDeEsteAnyoSeConservan) {
     prueba::insertar(e.anterior(QStringLiteral("VEX24.MDB")), QStringLiteral("Representantes"),
                      {{QStringLiteral("NIF"), QStringLiteral("11111111H")}, {QStringLiteral("Nombre"), QStringLiteral("VIEJO")}});
     prueba::insertar(e.anterior(QStringLiteral("VEX24.MDB")), QStringLiteral("Representantes"),
@@ -283,7 +283,7 @@ TEST_F(Traspaso, RepresentantesDeEsteAnyoSeConservan) {
 
 // A failure halfway through a code leaves all of it as it was; the run goes
 // on with the next code.
-TEST_F(Traspaso, FalloAMitadDeUnCodigoNoDejaNadaAMedias) {
+TEST_F(TraspasoDeUnCodigo, FalloAMitadDeUnCodigoNoDejaNadaAMedias) {
     anterior(QStringLiteral("Capital Mobiliario"),
              {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("Entidad"), QStringLiteral("BANCO")}});
     e.contribuyenteAnterior(QStringLiteral("T2"));
@@ -307,7 +307,7 @@ TEST_F(Traspaso, FalloAMitadDeUnCodigoNoDejaNadaAMedias) {
     EXPECT_EQ(filas(QStringLiteral("Contribuyentes"), QStringLiteral("T2")).size(), 1u);
 }
 
-TEST_F(Traspaso, SinResultadosDelAnyoAnteriorLosPendientesNoSeTocan) {
+TEST_F(TraspasoDeUnCodigo, SinResultadosDelAnyoAnteriorLosPendientesNoSeTocan) {
     QFile::remove(e.anterior(QStringLiteral("QDVTemp24.Mdb")));
     ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes).traspasados.size(), 1);
     const auto p = filas(QStringLiteral("Importes Pendientes"));
@@ -315,7 +315,7 @@ TEST_F(Traspaso, SinResultadosDelAnyoAnteriorLosPendientesNoSeTocan) {
     EXPECT_EQ(prueba::valorDe(p[0], "BasesNegativa").value<Moneda>(), Moneda(77));
 }
 
-TEST_F(Traspaso, LosPendientesSeRehacenDeLaDeclaracionDelAnyoAnterior) {
+TEST_F(TraspasoDeUnCodigo, LosPendientesSeRehacenDeLaDeclaracionDelAnyoAnterior) {
     prueba::insertar(e.anterior(QStringLiteral("QDVTemp24.Mdb")), QStringLiteral("Resultados"),
                      {{QStringLiteral("ClaveRenta"), QStringLiteral("T1")}, {QStringLiteral("Persona"), QStringLiteral("A ")},
                       {QStringLiteral("Cantidad"), prueba::bloque(3401, {{2290, Moneda(1000)}})}});
@@ -328,7 +328,7 @@ TEST_F(Traspaso, LosPendientesSeRehacenDeLaDeclaracionDelAnyoAnterior) {
 
 // A table of last year that this year lacks is told once per code, unless
 // its name says it is an old or an error table.
-TEST_F(Traspaso, TablaQueEsteAnyoNoTiene) {
+TEST_F(TraspasoDeUnCodigo, TablaQueEsteAnyoNoTiene) {
     {
         db::BaseDatos bd;
         bd.abrir(e.anterior(QStringLiteral("VEX24.MDB")));

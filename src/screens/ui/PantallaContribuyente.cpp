@@ -376,7 +376,12 @@ bool PantallaContribuyente::eventFilter(QObject* objeto, QEvent* evento) {
                 const bool fiscales = sesion_.pulsarCarpeta(t, boton);
                 QApplication::restoreOverrideCursor();
                 refrescar();
-                if (fiscales) emit datosFiscalesPedidos();
+                if (fiscales) {
+                    emit datosFiscalesPedidos();
+                    // The import may have marked the taxpayer and filled tabs.
+                    refrescar();
+                    refrescarMarcaAeat();
+                }
                 return true;
             }
     }
