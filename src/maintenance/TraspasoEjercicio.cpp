@@ -212,31 +212,13 @@ TraspasoEjercicio::Resultado TraspasoEjercicio::opTraspaso(const QString& desde,
 }
 
 CasoBusqueda TraspasoEjercicio::casoBusqueda() {
-    CasoBusqueda c;
-    c.clave = QStringLiteral("EntradaDatos");
-    c.base = BaseBusqueda::General;
+    // The register's browse of this application's taxpayers, on last year's
+    // file, in code order and with narrower columns.
+    CasoBusqueda c = *vex::casoBusqueda(QStringLiteral("EntradaDatos"));
     c.titulo = QStringLiteral("Búsqueda de Clientes en el ejercicio 2024  (sólo de esta aplicación)");
-    c.campos = QStringLiteral("Codigo, Nif, Apellido1, Apellido2, Nombre");
-    c.tabla = QStringLiteral("Contribuyentes");
-    c.filtro = QStringLiteral("Apl2 = 1");
     c.orden = QStringLiteral("Codigo");
-    const struct {
-        const char* campo;
-        const char* titulo;
-        int ancho;
-    } columnas[] = {{"Codigo", "Código", 1200},
-                    {"Nif", "Dni", 1200},
-                    {"Apellido1", "1r Apellido", 2000},
-                    {"Apellido2", "2º Apellido", 2000},
-                    {"Nombre", "Nombre", 1500}};
-    for (const auto& k : columnas) {
-        ColumnaBusqueda col;
-        col.campo = QString::fromLatin1(k.campo);
-        col.titulo = QString::fromUtf8(k.titulo);
-        col.ancho = k.ancho;
-        c.columnas.push_back(col);
-    }
-    c.devuelve = ClaveBusqueda::PrimeraColumna;
+    const int anchos[] = {1200, 1200, 2000, 2000, 1500};  // code, NIF, surnames, name
+    for (std::size_t i = 0; i < c.columnas.size() && i < std::size(anchos); ++i) c.columnas[i].ancho = anchos[i];
     return c;
 }
 

@@ -3,21 +3,15 @@
 #include "db/BaseDatos.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
+using prueba::columna;
 
 namespace {
-
-db::ColumnaInfo col(const char* nombre, const char* tipo, int tamano = 0) {
-    db::ColumnaInfo c;
-    c.nombre = QString::fromLatin1(nombre);
-    c.tipo = QString::fromLatin1(tipo);
-    c.tamano = tamano;
-    return c;
-}
 
 class ReformatearTest : public ::testing::Test {
 protected:
@@ -26,12 +20,13 @@ protected:
         // An application database of an earlier template: the three tables
         // of the upgrade, lacking what this version adds.
         bd.crearTabla(QStringLiteral("Importes Pendientes"),
-                      {col("Codigo", "TEXT", 9), col("Contador", "COUNTER"), col("ResAIngresar", "CURRENCY")});
-        bd.crearTabla(QStringLiteral("Autonomicas03"), {col("Codigo", "TEXT", 9), col("Contador", "COUNTER"),
-                                                        col("CategoriaFamiliaNumerosaAsturias", "TEXT", 10)});
+                      {columna("Codigo", "TEXT", 9), columna("Contador", "COUNTER"),
+                       columna("ResAIngresar", "CURRENCY")});
+        bd.crearTabla(QStringLiteral("Autonomicas03"), {columna("Codigo", "TEXT", 9), columna("Contador", "COUNTER"),
+                                                        columna("CategoriaFamiliaNumerosaAsturias", "TEXT", 10)});
         bd.crearTabla(QStringLiteral("Autonomicas12"),
-                      {col("Codigo", "TEXT", 9), col("Contador", "COUNTER"), col("Descripcion", "TEXT", 40),
-                       col("Importe", "CURRENCY")});
+                      {columna("Codigo", "TEXT", 9), columna("Contador", "COUNTER"), columna("Descripcion", "TEXT", 40),
+                       columna("Importe", "CURRENCY")});
         bd.ejecutar(QStringLiteral("INSERT INTO \"Autonomicas12\" (\"Codigo\", \"Descripcion\") VALUES ('A', NULL)"));
         bd.ejecutar(QStringLiteral("INSERT INTO \"Importes Pendientes\" (\"Codigo\", \"ResAIngresar\") VALUES ('A', 1234500)"));
     }

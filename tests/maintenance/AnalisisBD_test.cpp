@@ -13,16 +13,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using prueba::columna;
 
 namespace {
-
-db::ColumnaInfo col(const char* nombre, const char* tipo, int tamano = 0) {
-    db::ColumnaInfo c;
-    c.nombre = QString::fromLatin1(nombre);
-    c.tipo = QString::fromLatin1(tipo);
-    c.tamano = tamano;
-    return c;
-}
 
 qint64 mucho(const QString&) { return qint64(1) << 40; }
 
@@ -110,12 +103,12 @@ TEST(AnalisisBD, HallazgosEnLaBaseDeAplicacion) {
          "- Se han restaurado los índices de la tabla 'CodigosTraspasados'.", false},
         {"otro tipo",
          [](db::BaseDatos& bd) {
-             bd.cambiarTipoColumna(QStringLiteral("Liquidaciones"), QStringLiteral("ValorAlfa"), col("ValorAlfa", "MEMO"));
+             bd.cambiarTipoColumna(QStringLiteral("Liquidaciones"), QStringLiteral("ValorAlfa"), columna("ValorAlfa", "MEMO"));
          },
          "- El tipo del campo 'ValorAlfa' de la tabla 'Liquidaciones' NO es el correcto (tipo=12).", true},
         {"otro tamaño",
          [](db::BaseDatos& bd) {
-             bd.cambiarTipoColumna(QStringLiteral("Representantes"), QStringLiteral("Nombre"), col("Nombre", "TEXT", 20));
+             bd.cambiarTipoColumna(QStringLiteral("Representantes"), QStringLiteral("Nombre"), columna("Nombre", "TEXT", 20));
          },
          "- El tamaño del campo 'Nombre' de la tabla 'Representantes' NO es el correcto (tamaño=20).", true},
         {"nombres en otras mayúsculas",
@@ -158,8 +151,8 @@ struct ParIndices {
         for (const QString& r : {bases.general, bases.referenciaGeneral, bases.aplicacion, bases.referenciaAplicacion}) {
             db::BaseDatos bd;
             bd.crear(r);
-            bd.crearTabla(QStringLiteral("Datos"), {col("Codigo", "TEXT", 9), col("Contador", "COUNTER"),
-                                                    col("Fecha", "DATE")});
+            bd.crearTabla(QStringLiteral("Datos"), {columna("Codigo", "TEXT", 9), columna("Contador", "COUNTER"),
+                                                    columna("Fecha", "DATE")});
             if (r == bases.aplicacion)
                 bd.ejecutar(QStringLiteral("INSERT INTO \"Datos\" (\"Codigo\", \"Fecha\") VALUES ('A', "
                                            "'2024-01-01'), ('A', '2024-02-01')"));

@@ -2,21 +2,15 @@
 #include "maintenance/CamposEsquema.h"
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
+using prueba::columna;
 
 namespace {
-
-db::ColumnaInfo col(const char* nombre, const char* tipo, int tamano = 0) {
-    db::ColumnaInfo c;
-    c.nombre = QString::fromLatin1(nombre);
-    c.tipo = QString::fromLatin1(tipo);
-    c.tamano = tamano;
-    return c;
-}
 
 // A table with a text, an amount and one row.
 class CamposEsquema : public ::testing::Test {
@@ -24,8 +18,8 @@ protected:
     void SetUp() override {
         bd.crear(carpeta.ruta(QStringLiteral("VEX25.MDB")));
         bd.crearTabla(QStringLiteral("Autonomicas12"),
-                      {col("Codigo", "TEXT", 9), col("Contador", "COUNTER"), col("Descripcion", "TEXT", 40),
-                       col("Importe", "CURRENCY")});
+                      {columna("Codigo", "TEXT", 9), columna("Contador", "COUNTER"), columna("Descripcion", "TEXT", 40),
+                       columna("Importe", "CURRENCY")});
         bd.ejecutar(QStringLiteral("INSERT INTO \"Autonomicas12\" (\"Codigo\", \"Descripcion\") VALUES ('A', NULL)"));
     }
 

@@ -3,6 +3,7 @@
 // calculation of the data folder.
 #include "maintenance/TraspasoPrueba.h"
 #include "support/BloquesPrueba.h"
+#include "support/VexcliPrueba.h"
 
 #include <QProcess>
 #include <QThread>
@@ -16,32 +17,15 @@ namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
+using prueba::Ejecucion;
+using prueba::vexcli;
 
-struct Ejecucion {
-    int estado = -1;
-    QString out, err;
-    QStringList lineas() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-};
+Ejecucion ejecutar(const QStringList& args) { return prueba::ejecutarVexcli(args); }
 
-Ejecucion ejecutar(const QStringList& args) {
-    QProcess p;
-    p.start(vexcli(), args);
-    Ejecucion r;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("no termina");
-        return r;
-    }
-    r.estado = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
+QStringList lineas(const Ejecucion& e) { return e.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
 QString casilla(const Ejecucion& e, const char* prefijo) {
-    for (const QString& l : e.lineas())
+    for (const QString& l : lineas(e))
         if (l.startsWith(QLatin1String(prefijo))) return l.mid(static_cast<qsizetype>(qstrlen(prefijo)));
     return {};
 }
@@ -66,7 +50,7 @@ TEST(VexcliTraspasar, LaBaseNegativaDelAnyoAnteriorSeCompensa) {
 
     const Ejecucion t = ejecutar({QStringLiteral("traspasar"), anterior, datos});
     ASSERT_EQ(t.estado, 0) << t.err.toStdString();
-    EXPECT_EQ(t.lineas(), QStringList({QStringLiteral("E1")}));
+    EXPECT_EQ(lineas(t), QStringList({QStringLiteral("E1")}));
 
     prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Rendimientos Trabajo"),
                      {{QStringLiteral("Codigo"), QStringLiteral("E1")}, {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
@@ -88,13 +72,13 @@ TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
 
     const Ejecucion uno = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("b2")});
     ASSERT_EQ(uno.estado, 0) << uno.err.toStdString();
-    EXPECT_EQ(uno.lineas(), QStringList({QStringLiteral("B2")}));
+    EXPECT_EQ(lineas(uno), QStringList({QStringLiteral("B2")}));
 
     // Not carried again; a code last year's file does not have is a failure.
     const Ejecucion otra = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("--no-repetir"),
                                      QStringLiteral("--solo-identificativos")});
     EXPECT_EQ(otra.estado, 0) << otra.err.toStdString();
-    EXPECT_EQ(otra.lineas(), QStringList({QStringLiteral("A1")}));
+    EXPECT_EQ(lineas(otra), QStringList({QStringLiteral("A1")}));
     EXPECT_TRUE(otra.err.contains(QStringLiteral("El código B2 ya se había traspasado y no se repite."))) << otra.err.toStdString();
     const Ejecucion falta = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("C3")});
     EXPECT_EQ(falta.estado, 1);
@@ -123,7 +107,7 @@ TEST(VexcliMantener, AnalizarRepararYCompactar) {
     for (const char* opcion : {"--reparar", "--compactar"}) {
         const Ejecucion r = ejecutar({QStringLiteral("mantener"), datos, QString::fromLatin1(opcion)});
         EXPECT_EQ(r.estado, 0) << opcion << r.err.toStdString();
-        EXPECT_EQ(r.lineas(), QStringList({gen, vex})) << opcion;
+        EXPECT_EQ(lineas(r), QStringList({gen, vex})) << opcion;
     }
 
     // A database another program holds is named and left alone.

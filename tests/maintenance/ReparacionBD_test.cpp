@@ -3,6 +3,7 @@
 
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <QFile>
@@ -11,16 +12,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using prueba::columna;
 
 namespace {
-
-db::ColumnaInfo col(const char* nombre, const char* tipo, int tamano = 0) {
-    db::ColumnaInfo c;
-    c.nombre = QString::fromLatin1(nombre);
-    c.tipo = QString::fromLatin1(tipo);
-    c.tamano = tamano;
-    return c;
-}
 
 // A database of `filas` rows in one table; with `indiceIncompleto` its index
 // on Codigo holds only the first two rows, as an index left behind by an
@@ -29,7 +23,7 @@ QString crearBase(const prueba::CarpetaPrueba& carpeta, int filas, bool indiceIn
     const QString ruta = carpeta.ruta(QStringLiteral("VEX25.MDB"));
     db::BaseDatos bd;
     bd.crear(ruta);
-    bd.crearTabla(QStringLiteral("Datos"), {col("Codigo", "TEXT", 9), col("Contador", "COUNTER"), col("Texto", "MEMO")});
+    bd.crearTabla(QStringLiteral("Datos"), {columna("Codigo", "TEXT", 9), columna("Contador", "COUNTER"), columna("Texto", "MEMO")});
     for (int i = 1; i <= filas; ++i)
         bd.ejecutar(QStringLiteral("INSERT INTO \"Datos\" (\"Codigo\", \"Texto\") VALUES (?, ?)"),
                     {QStringLiteral("C%1").arg(i), QString(200, QLatin1Char('x'))});
