@@ -73,11 +73,11 @@ void LineaInmueble(Inmueble& m) {
             m.R(1104) += 1;
             if (m.R(1104) > MaximoLineasHoja) {
                 m.R(1104) = MaximoLineasHoja;
-                capital::avisar(m.e, QStringLiteral("ATENCIÓN - La declaración tiene más de %1 inmuebles: el fichero "
-                                                    "de presentación sólo admite %2 líneas en la hoja de inmuebles y "
-                                                    "los que pasan de ellas no se presentan.")
-                                         .arg(MaximoLineasHoja + 1)
-                                         .arg(MaximoLineasHoja));
+                m.e.avisar(QStringLiteral("ATENCIÓN - La declaración tiene más de %1 inmuebles: el fichero "
+                                          "de presentación sólo admite %2 líneas en la hoja de inmuebles y "
+                                          "los que pasan de ellas no se presentan.")
+                               .arg(MaximoLineasHoja + 1)
+                               .arg(MaximoLineasHoja));
             }
         }
         m.slotLinea = SlotAnexo;

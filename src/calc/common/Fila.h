@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -39,6 +40,9 @@ public:
     QDate fecha(const QString& columna) const;
     bool si(const QString& columna) const;              // "Sí" (or true)
     bool enBlanco(const QString& columna) const;        // Null or only blanks
+    // The columns that hold amounts: those read from a CURRENCY column and
+    // those put as one.
+    QStringList columnasImporte() const;
 
 private:
     // Where a column's value is: put (puesto) or read (leida >= 0).

@@ -14,17 +14,6 @@ QString letraTitular(const Fila& fila, const QString& columna) {
     return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
 }
 
-bool titularConocido(const QString& l) {
-    if (l == QLatin1String("D") || l == QLatin1String("C") || l == QLatin1String(".")) return true;
-    return l.size() == 1 && l[0] >= QLatin1Char('1') && l[0] <= QLatin1Char('9');
-}
-
-void avisar(EstadoCalculo& e, const QString& texto) {
-    if (e.AvisoCalculo.contains(texto)) return;
-    if (!e.AvisoCalculo.isEmpty()) e.AvisoCalculo += QLatin1Char('\n');
-    e.AvisoCalculo += texto;
-}
-
 // The preliminary block of codes 6, 13 and 16: what 10 % of the liquidable
 // base leaves for their donations once the state donations are taken.
 void bloqueComunPrevio(LiquidacionAutonomica& l) {
@@ -45,13 +34,6 @@ public:
         const int comunidad = e.Contexto.ComunidadCalculo;
         const QString letra1 = letraTitular(fila, QStringLiteral("Perceptor1"));
         const QString letra2 = letraTitular(fila, QStringLiteral("Perceptor2"));
-        for (const QString& l : {letra1, letra2})
-            if (!titularConocido(l))
-                avisar(e, QStringLiteral("ATENCIÓN - %1, registro %2: el titular «%3» no es el declarante, el cónyuge "
-                                         "ni un miembro de la familia.")
-                              .arg(TablaAutonomica(comunidad))
-                              .arg(fila.entero(QStringLiteral("Contador")))
-                              .arg(l));
         const Comunidad* c = registro_.buscar(comunidad);
         if (!c || !c->fila) return;
         for (int slot = 0; slot < NumeroSlots && !e.ClasesDeclaracion[slot].isEmpty(); ++slot) {

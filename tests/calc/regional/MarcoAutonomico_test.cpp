@@ -121,13 +121,6 @@ TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
     }
 }
 
-TEST_F(MarcoAutonomico, UnTitularDesconocidoSeAvisa) {
-    trabajador->RepartirDeduccionesAutonomicas(
-        ctx, prueba::fila({{"Contador", 7}, {"Perceptor1", QStringLiteral("X-Otro")}}), QStringLiteral(" "));
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Autonomicas01, registro 7"))) << e.AvisoCalculo.toStdString();
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("«X»")));
-}
-
 // A community registered only here reaches the per-row stage, the
 // preliminary step after the common block of code 13, and the general final
 // routine after the clearing, with box 190 as the work amount; the final
