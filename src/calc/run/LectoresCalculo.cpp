@@ -252,12 +252,13 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
     k.DiscapacidadConyuge = discapacidad;
     k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica")) ? -1 : 0;
 
+    // A spouse beside a single, divorced or widowed declarant, unless the
+    // spouse died in the year; the warnings before it stay.
     const QString estadoCivil = l.contribuyente.texto(QStringLiteral("EstadoCivil"));
-    if (!estadoCivil.trimmed().isEmpty() &&
+    if (!fallecido && !estadoCivil.trimmed().isEmpty() &&
         (estadoCivil.startsWith(QLatin1Char('D')) || estadoCivil.startsWith(QLatin1Char('S')) ||
          estadoCivil.startsWith(QLatin1Char('V'))))
-        e.AvisoCalculo = QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es ") + estadoCivil;
-    if (fallecido) e.AvisoCalculo.clear();
+        e.avisar(QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es ") + estadoCivil);
 
     const QString guardada = modalidad;
     QString individual = QStringLiteral("I");

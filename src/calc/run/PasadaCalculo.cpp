@@ -423,7 +423,8 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
         QString sql;
         QString tabla;
         std::function<void(const Fila&)> repartir;
-        std::function<void()> cierre;  // after the rows, when they left joint-return detail
+        std::function<void()> cierre = {};  // after the rows, when they left joint-return detail
+        std::function<void()> fin = {};     // after the rows, always
     };
     std::vector<Consulta> consultas = {
         {consultaCategoria(kTrabajo), QStringLiteral("Rendimientos Trabajo"),
@@ -435,7 +436,8 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
          [&](const Fila& f) { RepartirCapitalMobiliario(ctx, f, codigo, modalidad, detalle); },
          [&] { cerrarCapitalGeneral(ctx, codigo); }},
         {consultaCategoria(kInmobiliario), QStringLiteral("Capital Inmobiliario"),
-         [&](const Fila& f) { RepartirCapitalInmobiliario(ctx, f, codigo, modalidad); }, {}},
+         [&](const Fila& f) { RepartirCapitalInmobiliario(ctx, f, codigo, modalidad); }, {},
+         [&] { ctx.trabajadores.capital->CerrarCapitalInmobiliario(ctx); }},
         {consultaCategoria(kTransparencia), QStringLiteral("Transparencia Fiscal"),
          [&](const Fila& f) { RepartirTransparenciaFiscal(ctx, f, codigo, modalidad); }, {}},
         {consultaCategoria(kAgrarias), QStringLiteral("Actividades Agrarias"),
@@ -468,6 +470,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
             return;
         if (detalle >= 1 && q.cierre)
             if (!paso(ctx, kRutina, kDetalleRutina, q.cierre)) return;
+        if (q.fin && !paso(ctx, kRutina, kDetalleRutina, q.fin)) return;
     }
 
     if (!paso(ctx, kRutina, kDetalleRutina,
