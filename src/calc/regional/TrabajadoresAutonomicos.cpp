@@ -1,5 +1,6 @@
 #include "calc/regional/TrabajadoresAutonomicos.h"
 
+#include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AjustesComunidad.h"
 #include "calc/regional/Comunidades.h"
 #include "datamodel/Esquema.h"
@@ -35,7 +36,11 @@ public:
         const QString letra1 = letraTitular(fila, QStringLiteral("Perceptor1"));
         const QString letra2 = letraTitular(fila, QStringLiteral("Perceptor2"));
         const Comunidad* c = registro_.buscar(comunidad);
-        if (!c || !c->fila) return;
+        if (!c || !c->fila) {
+            AvisarFila(e, fila, TablaAutonomica(comunidad),
+                       QStringLiteral("es de una comunidad sin deducciones autonómicas propias y no se calcula."));
+            return;
+        }
         for (int slot = 0; slot < NumeroSlots && !e.ClasesDeclaracion[slot].isEmpty(); ++slot) {
             const double coeficiente = CoeficientePerceptor(e, letra1, letra2, slot);
             if (coeficiente > 0) c->fila(ctx, slot, fila, coeficiente, comunidad, modalidad);
