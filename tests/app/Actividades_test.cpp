@@ -83,7 +83,8 @@ TEST(ActividadesCalculo, ModulosConLaTablaDelPrograma) {
                                                 {q("NetoModulo1"), importe(9000)}});
     const prueba::SalidaCalculo sin = h.calcular({kCodigoActividades});
     EXPECT_EQ(sin.estado, 1);
-    EXPECT_TRUE(sin.errores.contains(q("El epígrafe 641 no está en la tabla de módulos de 2024"))) << sin.errores.toStdString();
+    EXPECT_TRUE(sin.errores.contains(q("El epígrafe 641 no está en la tabla de módulos de 2024")))
+        << sin.errores.toStdString();
     EXPECT_TRUE(sin.lineas.isEmpty());
 }
 

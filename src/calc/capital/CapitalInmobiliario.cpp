@@ -7,8 +7,8 @@
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/capital/RepartoTitulares.h"
 #include "calc/common/ErrorCalculo.h"
-#include "base/FormatoEs.h"
 #include "calc/common/ParadasCalculo.h"
+#include "base/FormatoEs.h"
 
 #include <cmath>
 
@@ -46,8 +46,7 @@ QDate Inmueble::fecha(const QString& nombre) const {
     if (t.isEmpty()) return {};
     const QDate d = leerFecha(t);
     if (d.isValid()) return d;
-    DetenerCodigo(
-   QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).").arg(t, nombre, registro));
+    DetenerCodigo(QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).").arg(t, nombre, registro));
 }
 
 bool Inmueble::esTipo(std::initializer_list<const char*> tipos) const {

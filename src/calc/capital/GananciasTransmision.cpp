@@ -3,8 +3,8 @@
 // transitional reduction within the person's limit, taxi licences and the
 // part of a deferred price imputed to the year.
 #include "calc/capital/CapitalInt.h"
-#include "calc/common/ParadasCalculo.h"
 #include "calc/capital/GananciasPatrimonialesInt.h"
+#include "calc/common/ParadasCalculo.h"
 
 #include "base/FormatoEs.h"
 

@@ -3,10 +3,10 @@
 // one row per holder and kind in each slot and year, which the liquidation
 // consumes; the rest of the row goes into boxes.
 #include "calc/run/CalculoInt.h"
-#include "calc/common/ParadasCalculo.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 
 #include "calc/common/CodigoNif.h"
+#include "calc/common/ParadasCalculo.h"
 #include "base/FormatoEs.h"
 
 #include <cmath>

@@ -117,7 +117,8 @@ TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
         const std::vector<Moneda> antes = foto(e);
         trabajador->RepartirDeduccionesAutonomicas(
             ctx,
-            prueba::fila({{"Contador", 3}, {"Perceptor1", QStringLiteral("D-Declarante")}, {"NumeroHijosAyudaAndalucia", 2}}),
+            prueba::fila(
+                {{"Contador", 3}, {"Perceptor1", QStringLiteral("D-Declarante")}, {"NumeroHijosAyudaAndalucia", 2}}),
             QStringLiteral(" "));
         EXPECT_TRUE(foto(e) == antes);
         if (comunidad == 14) {

@@ -45,7 +45,8 @@ QDate fechaPrestamo(const FilaAutonomica& f) {
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd-MM-yyyy"));
     if (!fecha.isValid())
-        DetenerPorColumna(f.fila(), f.tabla(), kFechaPrestamo, QStringLiteral("tiene «%1», que no es una fecha").arg(texto));
+        DetenerPorColumna(f.fila(), f.tabla(), kFechaPrestamo,
+                          QStringLiteral("tiene «%1», que no es una fecha").arg(texto));
     return fecha;
 }
 
