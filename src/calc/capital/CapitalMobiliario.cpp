@@ -229,7 +229,8 @@ void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, 
         return;
     }
 
-    A(c ? c->casillaBruto : 0) += im.bruto - im.deduccionBruto;
+    // An unknown class has no detail box of its own (box 0 is none).
+    if (c) A(c->casillaBruto) += im.bruto - im.deduccionBruto;
     R(91) += im.retencion;
     const int columna = columnaConjunta(slot, slotDeclaracion);
     Moneda neto;

@@ -293,6 +293,7 @@ TEST_F(CapitalMobiliario, ClaveYTitularDesconocidos) {
     conjunta();
     calcular(fila("Z-Otra", {{"IngresosIntegros", 100}, {"Perceptor1", QStringLiteral("X-Otro")}}));
     EXPECT_EQ(c(12), Moneda(100));
+    EXPECT_EQ(c(0), Moneda());  // no class, no detail box
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Capital Mobiliario, registro 7: la clave de renta «Z-Otra»")))
         << e.AvisoCalculo.toStdString();
     // The same warning once only.
