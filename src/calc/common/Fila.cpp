@@ -133,14 +133,21 @@ Moneda monedaDe(const QVariant& v) {
 
 }  // namespace
 
+std::optional<Moneda> Fila::monedaAlmacenada(const QString& columna) const {
+    return almacenada(buscar(columna));
+}
+
+std::optional<Moneda> Fila::almacenada(const Sitio& s) const {
+    if (s.leida < 0) return std::nullopt;
+    const Almacenado a = leida_.almacenado(s.leida);
+    if (a.clase == Clase::Nulo) return Moneda();
+    if (a.clase == Clase::Entero && leida_.tipo(s.leida) == QLatin1String("CURRENCY")) return Moneda::desdeRaw(a.entero);
+    return std::nullopt;
+}
+
 Moneda Fila::moneda(const QString& columna) const {
     const Sitio s = buscar(columna);
-    if (s.leida >= 0) {
-        const Almacenado a = leida_.almacenado(s.leida);
-        if (a.clase == Clase::Nulo) return Moneda();
-        if (a.clase == Clase::Entero && leida_.tipo(s.leida) == QLatin1String("CURRENCY"))
-            return Moneda::desdeRaw(a.entero);
-    }
+    if (const std::optional<Moneda> m = almacenada(s)) return *m;
     const auto fuera = [&](const QString& texto) {
         return ParadaCalculo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite "
                                             "el programa.")

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     QString texto(const QString& columna) const;       // Null -> ""
     QString primeraLetra(const QString& columna) const;  // "" when blank
     Moneda moneda(const QString& columna) const;
+    // The amount of a CURRENCY column read as the database keeps it (an
+    // integer, or Null as 0) without converting anything; nullopt for any
+    // other value, which moneda() converts.
+    std::optional<Moneda> monedaAlmacenada(const QString& columna) const;
     qint64 entero(const QString& columna) const;
     double doble(const QString& columna) const;
     QDate fecha(const QString& columna) const;
@@ -52,6 +57,7 @@ private:
     };
     Sitio buscar(const QString& columna) const;
     QVariant valorEn(const Sitio& s) const;
+    std::optional<Moneda> almacenada(const Sitio& s) const;
 
     db::FilaLeida leida_;
     std::vector<std::pair<QString, QVariant>> puestos_;

@@ -7,6 +7,8 @@
 namespace vex::calc {
 
 Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& columna) {
+    // The usual case: the amount as the database keeps it.
+    if (const std::optional<Moneda> m = fila.monedaAlmacenada(columna)) return *m;
     QVariant v;
     try {
         v = fila.valor(columna);

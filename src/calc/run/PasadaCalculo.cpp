@@ -39,19 +39,20 @@ namespace pasada {
 bool paso(ContextoCalculo& ctx, const QString& procedimiento, const QString& detalle,
           const std::function<void()>& fn) {
     QString motivo;
+    std::optional<QString> parada;  // a stop of the code is no failure to report
     int respuesta = -1;
-    bool ok = false;
-    try {
-        ok = ConReintentoCalculo(QString(), procedimiento, detalle, [&] {
-            try {
-                fn();
-            } catch (const std::exception& ex) {
-                motivo = QString::fromUtf8(ex.what());
-                throw;
-            }
-        }, &respuesta);
-    } catch (const ParadaCalculo& parada) {
-        ctx.estado.detenerCodigo(parada.motivo());
+    const bool ok = conReintento(QString(), procedimiento, detalle, [&] {
+        try {
+            fn();
+        } catch (const ParadaCalculo& p) {
+            parada = p.motivo();
+        } catch (const std::exception& ex) {
+            motivo = QString::fromUtf8(ex.what());
+            throw;
+        }
+    }, &respuesta);
+    if (parada) {
+        ctx.estado.detenerCodigo(*parada);
         return false;
     }
     if (respuesta >= 0) ctx.estado.UltimaRespuestaError = respuesta;
@@ -137,10 +138,20 @@ const QString& consultaCategoria(ConsultaCategoria c) {
 }
 
 // The community's table: its name only from the community numbers 01 to 20; "" for any other.
+const QString& tablaAutonomica(int comunidad) {
+    static const std::array<QString, kComunidades + 1> nombres = [] {
+        std::array<QString, kComunidades + 1> a;
+        for (int i = 1; i <= kComunidades; ++i) a[static_cast<std::size_t>(i)] = TablaAutonomica(i);
+        return a;
+    }();
+    static const QString ninguna;
+    return comunidad >= 1 && comunidad <= kComunidades ? nombres[static_cast<std::size_t>(comunidad)] : ninguna;
+}
+
 const QString& consultaAutonomica(int comunidad) {
     static const std::array<QString, kComunidades + 1> hechas = [] {
         std::array<QString, kComunidades + 1> a;
-        for (int i = 1; i <= kComunidades; ++i) a[static_cast<std::size_t>(i)] = consulta(TablaAutonomica(i));
+        for (int i = 1; i <= kComunidades; ++i) a[static_cast<std::size_t>(i)] = consulta(tablaAutonomica(i));
         return a;
     }();
     static const QString ninguna;
@@ -417,14 +428,13 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
             return;
     }
 
-    // Queries 1 to 14: every row is reviewed (pasada::revisarFila), then
+    // Queries 1 to 14: every row is reviewed (pasada::RevisionFilas), then
     // handed to its dispatcher.
     struct Consulta {
         QString sql;
         QString tabla;
         std::function<void(const Fila&)> repartir;
-        std::function<void()> cierre = {};  // after the rows, when they left joint-return detail
-        std::function<void()> fin = {};     // after the rows, always
+        std::function<void()> cierre;  // after the rows, when they left joint-return detail
     };
     std::vector<Consulta> consultas = {
         {consultaCategoria(kTrabajo), QStringLiteral("Rendimientos Trabajo"),
@@ -436,8 +446,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
          [&](const Fila& f) { RepartirCapitalMobiliario(ctx, f, codigo, modalidad, detalle); },
          [&] { cerrarCapitalGeneral(ctx, codigo); }},
         {consultaCategoria(kInmobiliario), QStringLiteral("Capital Inmobiliario"),
-         [&](const Fila& f) { RepartirCapitalInmobiliario(ctx, f, codigo, modalidad); }, {},
-         [&] { ctx.trabajadores.capital->CerrarCapitalInmobiliario(ctx); }},
+         [&](const Fila& f) { RepartirCapitalInmobiliario(ctx, f, codigo, modalidad); }, {}},
         {consultaCategoria(kTransparencia), QStringLiteral("Transparencia Fiscal"),
          [&](const Fila& f) { RepartirTransparenciaFiscal(ctx, f, codigo, modalidad); }, {}},
         {consultaCategoria(kAgrarias), QStringLiteral("Actividades Agrarias"),
@@ -456,7 +465,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
          [&](const Fila& f) { RepartirDatosPatrimoniales(ctx, f); }, {}},
     };
     if (const QString& sql = consultaAutonomica(k.ComunidadCalculo); !sql.isEmpty())
-        consultas.push_back({sql, TablaAutonomica(k.ComunidadCalculo),
+        consultas.push_back({sql, tablaAutonomica(k.ComunidadCalculo),
                              [&](const Fila& f) { ctx.trabajadores.autonomicos->RepartirDeduccionesAutonomicas(ctx, f, modalidad); },
                              {}});
     consultas.push_back({consultaCategoria(kDeducciones), QStringLiteral("Deducciones Cuota"),
@@ -464,14 +473,17 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
 
     for (const Consulta& q : consultas) {
         detalle = 0;
+        std::optional<pasada::RevisionFilas> revisar;  // made at the first row: most queries have none
         if (!recorrer(ctx, kRutina, kDetalleRutina, q.sql, claves, [&](const Fila& f) {
-                if (pasada::revisarFila(ctx, f, q.tabla)) q.repartir(f);
+                if (!revisar) revisar.emplace(q.tabla);
+                if ((*revisar)(ctx, f)) q.repartir(f);
             }))
             return;
         if (detalle >= 1 && q.cierre)
             if (!paso(ctx, kRutina, kDetalleRutina, q.cierre)) return;
-        if (q.fin && !paso(ctx, kRutina, kDetalleRutina, q.fin)) return;
     }
+    if (!paso(ctx, kRutina, kDetalleRutina, [&] { ctx.trabajadores.capital->CerrarCapitalInmobiliario(ctx); }))
+        return;
 
     if (!paso(ctx, kRutina, kDetalleRutina,
               [&] { ctx.trabajadores.liquidacion->AcumularImportes(ctx, codigo, modalidad, estado); }))

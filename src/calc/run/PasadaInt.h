@@ -5,6 +5,7 @@
 #include "db/FilaLeida.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -57,11 +58,25 @@ std::vector<db::FilaLeida> leerFilasCodigo(ContextoCalculo& ctx, const QString& 
 bool recorrer(ContextoCalculo& ctx, const QString& procedimiento, const QString& detalle, const QString& sql,
               const QVariantList& params, const std::function<void(const Fila&)>& fila);
 
-// The review of a row of `tabla` before its dispatcher: a holder that names
-// nobody of the household is named in a warning, and an employment, base
-// reduction or pending-amount row of an unknown holder is left out (false);
-// an amount of a deduction row below 0 stops the code.
-bool revisarFila(ContextoCalculo& ctx, const Fila& fila, const QString& tabla);
+// The review of the rows of a table before their dispatcher, made once for
+// the table's query: a holder that names nobody of the household is named in
+// a warning, and an employment, base reduction or pending-amount row of an
+// unknown holder is left out (false); an amount of a deduction row below 0
+// stops the code.
+class RevisionFilas {
+public:
+    explicit RevisionFilas(const QString& tabla);
+    bool operator()(ContextoCalculo& ctx, const Fila& fila) const;
+
+private:
+    void revisarDeduccion(const Fila& fila) const;
+    bool revisarTitulares(EstadoCalculo& e, const Fila& fila) const;
+
+    QString tabla_;
+    QStringList columnas_;  // the holder columns, one or two
+    bool omitirDesconocido_ = false;
+    bool deduccion_;
+};
 
 // Stores the annex line waiting in `slot` (box 1200 above 0), then clears the
 // scratch range and box 1200.

@@ -12,6 +12,8 @@
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ParadasCalculo.h"
 
+#include <array>
+
 namespace vex::calc {
 
 namespace {
@@ -77,51 +79,6 @@ const ColumnasTitular* columnasTitular(const QString& tabla) {
     return nullptr;
 }
 
-// Every holder of the row names somebody of the household, or is told. False
-// when the row is left out.
-bool revisarTitulares(EstadoCalculo& e, const Fila& fila, const QString& tabla) {
-    const ColumnasTitular* c = columnasTitular(tabla);
-    if (!c) return true;
-    QStringList columnas{QString::fromLatin1(c->primera)};
-    if (c->segunda) columnas << QString::fromLatin1(c->segunda);
-    for (const QString& columna : columnas) {
-        if (c->omitirDesconocido && titularDe(e, letra(fila, columna)) == Titular::Desconocido) {
-            AvisarFila(e, fila, tabla, QStringLiteral("tiene un titular desconocido («%1») y no se calcula.")
-                                           .arg(fila.texto(columna).trimmed()));
-            return false;
-        }
-    }
-    const bool conjunta = e.ClasesDeclaracion[0] == QLatin1String("C");
-    for (const QString& columna : columnas) {
-        const Titular t = titularDe(e, letra(fila, columna));
-        if (t != Titular::Ausente && t != Titular::Desconocido) continue;
-        // What becomes of its share: the joint return takes every row whole.
-        bool otro = false;
-        for (const QString& o : columnas) otro = otro || (o != columna && letra(fila, o) != QLatin1String("."));
-        const QString efecto = otro ? (conjunta ? QStringLiteral("su parte sólo cuenta en la declaración conjunta.")
-                                                : QStringLiteral("su parte no se calcula."))
-                                    : (conjunta ? QStringLiteral("sólo cuenta en la declaración conjunta.")
-                                                : QStringLiteral("no se calcula."));
-        AvisarFila(e, fila, tabla, QStringLiteral("tiene como titular «%1», que no está en la unidad familiar "
-                                                  "calculada: %2")
-                                       .arg(fila.texto(columna).trimmed(), efecto));
-    }
-    return true;
-}
-
-// A deduction never adds to the tax: an amount of a deduction row below 0
-// stops the code.
-void revisarDeduccion(const Fila& fila, const QString& tabla) {
-    if (tabla != QLatin1String("Deducciones Cuota") && !esTablaAutonomica(tabla)) return;
-    for (const QString& columna : fila.columnasImporte()) {
-        const Moneda m = ImporteFila(fila, tabla, columna);
-        if (m < 0)
-            DetenerPorColumna(fila, tabla, columna,
-                              QStringLiteral("tiene un importe negativo (%1), que una deducción no admite")
-                                  .arg(formatearImporte(m, 2)));
-    }
-}
-
 bool conjuntaPosible(const QString& modalidad) {
     return modalidad == QLatin1String("C") || modalidad == QLatin1String(" ");
 }
@@ -136,9 +93,56 @@ void porSlot(ContextoCalculo& ctx, F&& f) {
 
 namespace pasada {
 
-bool revisarFila(ContextoCalculo& ctx, const Fila& fila, const QString& tabla) {
-    revisarDeduccion(fila, tabla);
-    return revisarTitulares(ctx.estado, fila, tabla);
+RevisionFilas::RevisionFilas(const QString& tabla)
+    : tabla_(tabla), deduccion_(tabla == QLatin1String("Deducciones Cuota") || esTablaAutonomica(tabla)) {
+    if (const ColumnasTitular* c = columnasTitular(tabla)) {
+        columnas_ << QString::fromLatin1(c->primera);
+        if (c->segunda) columnas_ << QString::fromLatin1(c->segunda);
+        omitirDesconocido_ = c->omitirDesconocido;
+    }
+}
+
+bool RevisionFilas::operator()(ContextoCalculo& ctx, const Fila& fila) const {
+    if (deduccion_) revisarDeduccion(fila);
+    return revisarTitulares(ctx.estado, fila);
+}
+
+void RevisionFilas::revisarDeduccion(const Fila& fila) const {
+    for (const QString& columna : fila.columnasImporte()) {
+        const Moneda m = ImporteFila(fila, tabla_, columna);
+        if (m < 0)
+            DetenerPorColumna(fila, tabla_, columna,
+                              QStringLiteral("tiene un importe negativo (%1), que una deducción no admite")
+                                  .arg(formatearImporte(m, 2)));
+    }
+}
+
+bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
+    std::array<QString, 2> letras;
+    std::array<Titular, 2> titulares{};
+    for (qsizetype i = 0; i < columnas_.size(); ++i) {
+        letras[i] = letra(fila, columnas_[i]);
+        titulares[i] = titularDe(e, letras[i]);
+        if (omitirDesconocido_ && titulares[i] == Titular::Desconocido) {
+            AvisarFila(e, fila, tabla_, QStringLiteral("tiene un titular desconocido («%1») y no se calcula.")
+                                            .arg(fila.texto(columnas_[i]).trimmed()));
+            return false;
+        }
+    }
+    const bool conjunta = e.ClasesDeclaracion[0] == QLatin1String("C");
+    for (qsizetype i = 0; i < columnas_.size(); ++i) {
+        if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
+        // What becomes of its share: the joint return takes every row whole.
+        const bool otro = columnas_.size() == 2 && letras[1 - i] != QLatin1String(".");
+        const QString efecto = otro ? (conjunta ? QStringLiteral("su parte sólo cuenta en la declaración conjunta.")
+                                                : QStringLiteral("su parte no se calcula."))
+                                    : (conjunta ? QStringLiteral("sólo cuenta en la declaración conjunta.")
+                                                : QStringLiteral("no se calcula."));
+        AvisarFila(e, fila, tabla_, QStringLiteral("tiene como titular «%1», que no está en la unidad familiar "
+                                                   "calculada: %2")
+                                        .arg(fila.texto(columnas_[i]).trimmed(), efecto));
+    }
+    return true;
 }
 
 void vaciarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo) {

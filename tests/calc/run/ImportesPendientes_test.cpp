@@ -271,7 +271,7 @@ TEST_F(FilaPendientes, TitularDesconocidoYEjercicioQueNoEsUnAno) {
                                    {QStringLiteral("Perceptor1"), QStringLiteral("X")},
                                    {QStringLiteral("Ejercicio"), 2021},
                                    {QStringLiteral("BasesNegativa"), importe(100)}});
-    if (pasada::revisarFila(ctx, desconocido, QStringLiteral("Importes Pendientes")))
+    if (pasada::RevisionFilas(QStringLiteral("Importes Pendientes"))(ctx, desconocido))
         RepartirImportesPendientes(ctx, desconocido, QStringLiteral("X1"), QStringLiteral("I"));
     EXPECT_TRUE(filas(2021).empty());
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 4 de Importes Pendientes"))) << e.AvisoCalculo.toStdString();

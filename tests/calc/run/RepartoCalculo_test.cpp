@@ -196,7 +196,7 @@ TEST(RevisarFila, TitularesQueNoEstanEnLaUnidadFamiliar) {
         const bool dos = k.perceptor2 != nullptr;
         f.poner(dos ? QStringLiteral("Perceptor1") : QStringLiteral("Perceptor"), QString::fromUtf8(k.perceptor1));
         if (dos) f.poner(QStringLiteral("Perceptor2"), QString::fromUtf8(k.perceptor2));
-        EXPECT_EQ(pasada::revisarFila(ctx, f, QString::fromLatin1(k.tabla)), k.calcula);
+        EXPECT_EQ(pasada::RevisionFilas(QString::fromLatin1(k.tabla))(ctx, f), k.calcula);
         EXPECT_EQ(e.AvisoCalculo, QString::fromUtf8(k.aviso));
     }
 }
@@ -232,7 +232,7 @@ TEST(RevisarFila, ImportesNegativosDeUnaDeduccion) {
         f.poner(QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante"));
         f.poner(QString::fromLatin1(k.columna), QVariant::fromValue(Moneda(k.importe)));
         try {
-            pasada::revisarFila(ctx, f, QString::fromLatin1(k.tabla));
+            pasada::RevisionFilas(QString::fromLatin1(k.tabla))(ctx, f);
             EXPECT_STREQ(k.motivo, "");
         } catch (const ParadaCalculo& ex) {
             EXPECT_EQ(ex.motivo(), QString::fromUtf8(k.motivo));
