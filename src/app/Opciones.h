@@ -25,6 +25,12 @@ struct Pantallas {
     // closes the databases first). Without it the user picks a folder, which
     // is prepared as a data folder.
     std::function<bool()> cambiarDirectorioDatos;
+    // The code-management menu (option 15) and the icon menu's "Duplicar el
+    // Código": the window that changes ('C') or duplicates ('D') a code, with
+    // the current code when the opener hands one over; and the exchange
+    // window, importing ('I') or exporting ('E') codes.
+    std::function<void(QChar modo, const QString& codigoActual)> cambiarDuplicarCodigo;
+    std::function<void(QChar operacion)> traspasarCodigos;
     // The carry-over from last year (option 111, F2).
     std::function<void()> traspasoEjercicio;
     // "Buscar un Valor" of the database utilities' menu.

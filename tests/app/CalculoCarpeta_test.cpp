@@ -24,6 +24,8 @@
 
 #include <typeinfo>
 
+#include "CalculoPrueba.h"
+
 #include <gtest/gtest.h>
 
 using namespace vex;
@@ -419,26 +421,8 @@ QString programa() {
     return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/../../bin/vexcli"));
 }
 
-struct Ejecucion {
-    int estado = -1;
-    QString out, err;
-};
-
-Ejecucion ejecutarVexcli(const QStringList& args) {
-    QProcess p;
-    p.start(programa(), args);
-    Ejecucion r;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("no termina");
-        return r;
-    }
-    r.estado = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
+using prueba::Ejecucion;
+using prueba::ejecutarVexcli;
 
 TEST(Vexcli, InitYCalcularEscribenLasCasillasYElEstadoDeSalida) {
     if (qEnvironmentVariableIsEmpty("VEX_PROGRAMA")) GTEST_SKIP() << "VEX_PROGRAMA no está definido";

@@ -1,6 +1,7 @@
 // InstalarPantallas: puts the windows of the data entry into the start-up's
 // hooks (pantallas()), so that the main window's data-entry option and the
-// command line "ED" + screen open them.
+// command line "ED" + screen open them; and the windows of the code
+// management and of the data folder (InstalarCodigos).
 #pragma once
 
 namespace vex {

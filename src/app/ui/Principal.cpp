@@ -250,6 +250,20 @@ void Principal::construirMenus() {
     // Codes and database utilities open windows of database maintenance and
     // value search; they are enabled when those windows are installed.
     nuevo(15, QStringLiteral("Gestión de Códigos"), {"Duplicar", "Cambiar", "Importar", "Exportar"});
+    const QList<QAction*> codigos = menus_.at(15)->actions();
+    for (int i = 0; i < 4; ++i) {
+        const bool cambio = i < 2;
+        codigos[i]->setEnabled(cambio ? static_cast<bool>(pantallas().cambiarDuplicarCodigo)
+                                      : static_cast<bool>(pantallas().traspasarCodigos));
+        const QChar modo = QStringLiteral("DCIE")[i];
+        connect(codigos[i], &QAction::triggered, this, [this, cambio, modo] {
+            if (!cambio) {
+                if (pantallas().traspasarCodigos) pantallas().traspasarCodigos(modo);
+            } else if (pantallas().cambiarDuplicarCodigo && avisoSinRegistros()) {
+                pantallas().cambiarDuplicarCodigo(modo, QString());
+            }
+        });
+    }
     nuevo(20, QStringLiteral("Utilidades para Base de Datos"), {"Buscar un Valor", "Analizar la Base de Datos"});
     QAction* buscarValor = menus_.at(20)->actions().at(0);
     buscarValor->setEnabled(static_cast<bool>(pantallas().buscarValor));

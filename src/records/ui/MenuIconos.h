@@ -41,6 +41,7 @@ public:
     ~MenuIconos() override;
 
     void ponerAcciones(Acciones a) { acciones_ = std::move(a); }
+    Acciones& acciones() { return acciones_; }
     // The public operations of a category screen (OpVistaPrevia, OpDuplicarReg).
     void registrarPantalla(const QString& frmName, std::function<void()> vistaPrevia,
                            std::function<void()> duplicarRegistro);

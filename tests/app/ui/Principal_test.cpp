@@ -259,6 +259,27 @@ TEST_F(PrincipalTest, MenusEmergentes) {
     EXPECT_EQ(v.menuEmergente(19)->actions()[1]->text(), QStringLiteral("Tomo 2. Ded. Autonómicas"));
 }
 
+TEST_F(PrincipalTest, GestionDeCodigos) {
+    QStringList pedidos;
+    pantallas().cambiarDuplicarCodigo = [&](QChar modo, const QString& codigo) { pedidos << QString(modo) + codigo; };
+    pantallas().traspasarCodigos = [&](QChar operacion) { pedidos << QString(operacion); };
+    Principal v;
+    ASSERT_TRUE(v.iniciar());
+    EXPECT_TRUE(v.opcion(15)->isEnabled());
+    const QList<QAction*> menu = v.menuEmergente(15)->actions();
+    for (QAction* a : menu) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    // "Duplicar" and "Cambiar" need a taxpayer; the exchange window checks for itself.
+    for (QAction* a : menu) a->trigger();
+    EXPECT_EQ(pedidos, (QStringList{"I", "E"}));
+    ASSERT_EQ(guion.mostrados.size(), 2u);
+    EXPECT_TRUE(guion.mostrados[0].texto.startsWith(QStringLiteral("No hay ningún registro en la dase de datos.")));
+    BDGeneral().ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\") VALUES ('UNO')"));
+    RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
+    pedidos.clear();
+    for (QAction* a : menu) a->trigger();
+    EXPECT_EQ(pedidos, (QStringList{"D", "C", "I", "E"}));
+}
+
 TEST_F(PrincipalTest, AcercaDeYEnProceso) {
     GrabarIni(QStringLiteral("Instalacion"), QStringLiteral("TelefonoFabricante"), QStringLiteral("900 000 000"));
     AcercaDe a;

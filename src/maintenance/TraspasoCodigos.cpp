@@ -1,0 +1,416 @@
+#include "maintenance/TraspasoCodigos.h"
+
+#include "base/Textos.h"
+#include "datamodel/CodigosContribuyente.h"
+#include "datamodel/ConsultasContribuyente.h"
+#include "db/BaseDatos.h"
+#include "db/ReportarError.h"
+#include "maintenance/CodigosInt.h"
+#include "maintenance/CarpetasTraspaso.h"
+#include "maintenance/FicheroIntercambio.h"
+#include "platform/Escritorio.h"
+#include "platform/Ficheros.h"
+#include "platform/Rutas.h"
+#include "platform/ServicioMensajes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+#include <utility>
+#include <vector>
+
+namespace vex {
+
+namespace {
+
+using codigos::kInformacion;
+
+using intercambio::Campo;
+using intercambio::TipoCampo;
+
+const QString kFinalizado = QStringLiteral("El proceso ha finalizado correctamente.");
+const QString kAliasAplicacion = QStringLiteral("AplicacionTraspaso");
+
+QString moduloTraspaso() { return QString::fromUtf8(kVentanaTraspaso); }
+
+
+// Whether a taxpayer code may name a file of a folder: "" or why not.
+QString motivoNombre(const QString& codigo, const QString& extension) {
+    QString motivo = ComprobarCodigo(codigo);
+    if (motivo.isEmpty() && !rutas::nombreFicheroSeguro(codigo + extension))
+        motivo = QStringLiteral("El código no puede dar nombre a un fichero.");
+    return motivo;
+}
+
+// "Ya existe el código ... en la unidad destino." with its three answers.
+Respuesta preguntarSiExiste(const QString& codigo, const QString& titulo) {
+    const QString sangria(10, u' ');
+    const QString texto = QStringLiteral("Ya existe el código ") + codigo + QStringLiteral(" en la unidad destino.\n\nPulsar:\n\n") +
+                          sangria + QStringLiteral("Sí, para actualizar\n") + sangria +
+                          QStringLiteral("No, para conservar el valor\n\n") + sangria +
+                          QStringLiteral("Cancelar, para salir del traspaso\n\n");
+    return mensajes().mensaje(texto, Botones::SiNoCancelar, Icono::Pregunta, titulo, 1);
+}
+
+// Taxpayer data are the owner's alone: the file is written whole under a
+// temporary name, closed to others, and then takes its name.
+bool grabarPrivado(const QString& ruta, const QByteArray& contenido) {
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (f.write(contenido) != contenido.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+// --- writing -----------------------------------------------------------------
+
+// The rows of one table of the code, with the table's fields.
+bool leerTabla(db::BaseDatos& bd, const QString& tabla, const QString& codigo, db::Recordset* filas) {
+    return conReintento(moduloTraspaso(), QStringLiteral("TablaMdbAsc()"), tabla, [&] {
+        *filas = db::abrirDynaset(bd, QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(tabla) +
+                                          QStringLiteral(" WHERE Codigo = ? ORDER BY Contador"),
+                                  {codigo});
+    });
+}
+
+std::vector<Campo> camposDe(const db::Recordset& rs) {
+    std::vector<Campo> campos;
+    for (const QString& c : rs.columnas()) campos.push_back({intercambio::TipoDeColumna(rs.tipoColumna(c)), c});
+    return campos;
+}
+
+QByteArray lineasFilas(int tabla, db::Recordset& rs) {
+    QByteArray r;
+    const QStringList columnas = rs.columnas();
+    QStringList tipos;
+    for (const QString& c : columnas) tipos << rs.tipoColumna(c);
+    for (rs.moverPrimero(); !rs.eof(); rs.moverSiguiente()) {
+        QStringList valores;
+        for (int i = 0; i < columnas.size(); ++i) valores << intercambio::TextoDelValor(rs.valor(i), tipos[i]);
+        r += intercambio::LineaFila(tabla, valores);
+    }
+    return r;
+}
+
+// --- reading -----------------------------------------------------------------
+
+struct ColumnaDestino {
+    QString nombre;
+    QString tipo;
+};
+
+// A row ready to be added: its table and the values of its columns.
+struct FilaDestino {
+    int tabla = 0;
+    std::vector<std::pair<QString, QVariant>> valores;
+};
+
+struct Preparacion {
+    std::vector<FilaDestino> filas;
+    QStringList anomalias;  // the tables of the rows that could not be read
+    QStringList notas;      // lines of the incidence report
+};
+
+// The columns of each table the file carries, as the open databases have them.
+bool columnasDestino(db::BaseDatos& general, const codigos::Adjunto& adj, int tablas,
+                     std::vector<QHash<QString, ColumnaDestino>>* destino) {
+    const QStringList nombres = ListaTablasCodigo();
+    for (int t = 0; t < tablas; ++t) {
+        QHash<QString, ColumnaDestino> columnas;
+        const bool ok = conReintento(moduloTraspaso(), QStringLiteral("TablasDestinoAbrir%()"), nombres[t], [&] {
+            db::Recordset rs = db::abrirDynaset(general, QStringLiteral("SELECT * FROM ") +
+                                                             adj.tabla(nombres[t], !codigos::esTablaGeneral(nombres[t])) +
+                                                             QStringLiteral(" WHERE 0"));
+            for (const QString& c : rs.columnas()) columnas.insert(c.toLower(), {c, rs.tipoColumna(c)});
+        });
+        if (!ok) return false;
+        destino->push_back(std::move(columnas));
+    }
+    return true;
+}
+
+// Every row of the file as its table takes it; rows of another code and rows
+// that cannot be read are left out and noted.
+Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHash<QString, ColumnaDestino>>& destino) {
+    const QStringList nombres = ListaTablasCodigo();
+    Preparacion p;
+    for (const intercambio::Fila& f : c.filas) {
+        const std::vector<Campo>& campos = c.campos[f.tabla];
+        const QString& tabla = nombres[f.tabla];
+        FilaDestino fila{f.tabla, {}};
+        bool legible = f.valores.size() == static_cast<qsizetype>(campos.size());
+        QString codigo = c.codigo;
+        for (std::size_t k = 0; legible && k < campos.size(); ++k) {
+            const auto col = destino[f.tabla].constFind(campos[k].nombre.toLower());
+            // A field the table lacks, of no kind, or the row's own number is not read.
+            if (col == destino[f.tabla].cend() || col->tipo == QLatin1String("COUNTER")) continue;
+            if (col->nombre.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0) {
+                codigo = Recortar(intercambio::TextoSinEscapes(f.valores[k]));
+                continue;
+            }
+            bool leido = true;
+            const std::optional<QVariant> v = intercambio::ValorDelTexto(campos[k].tipo, f.valores[k], col->tipo, &leido);
+            legible = leido;
+            if (v) fila.valores.emplace_back(col->nombre, *v);
+        }
+        if (!legible) {
+            p.anomalias << tabla;
+            p.notas << QStringLiteral("Se han detectado anomalias y el registro de %1 de la línea %2 no se ha traspasado.")
+                           .arg(tabla)
+                           .arg(f.linea);
+            continue;
+        }
+        if (CompararTextosEs(codigo, c.codigo) != 0) {
+            p.notas << QStringLiteral("El registro de %1 de la línea %2 es del código %3 y no se ha traspasado.")
+                           .arg(tabla)
+                           .arg(f.linea)
+                           .arg(codigo);
+            continue;
+        }
+        fila.valores.emplace_back(QStringLiteral("Codigo"), codigo);
+        p.filas.push_back(std::move(fila));
+    }
+    return p;
+}
+
+// The code's rows of the first `tablas` tables replaced by the file's, in
+// one transaction over both files. False after a reported failure (then
+// rolled back).
+bool reemplazarFilas(db::BaseDatos& general, const codigos::Adjunto& adj, int tablas, const QString& codigo,
+                     const std::vector<FilaDestino>& filas) {
+    const QStringList nombres = ListaTablasCodigo();
+    const QString proc = QStringLiteral("TraspasoAscMdb()");
+    auto tabla = [&](int t) { return adj.tabla(nombres[t], !codigos::esTablaGeneral(nombres[t])); };
+    if (!conReintento(moduloTraspaso(), proc, general.ruta(), [&] { general.iniciarTransaccionEscritura(); })) return false;
+    for (int t = 0; t < tablas; ++t) {
+        const QString sql = QStringLiteral("DELETE FROM ") + tabla(t) + QStringLiteral(" WHERE Codigo = ?");
+        if (!conReintento(moduloTraspaso(), proc, nombres[t], [&] { general.ejecutar(sql, {codigo}); })) return false;
+    }
+    std::vector<db::Recordset> destino(tablas);
+    for (const FilaDestino& f : filas) {
+        const bool ok = conReintento(moduloTraspaso(), QStringLiteral("TablaAscMdb()"), nombres[f.tabla], [&] {
+            db::Recordset& rs = destino[f.tabla];
+            if (!rs.abierto()) rs = db::abrirDynaset(general, QStringLiteral("SELECT * FROM ") + tabla(f.tabla) + QStringLiteral(" WHERE 0"));
+            rs.agregarNuevo();
+            for (const auto& [columna, valor] : f.valores) rs.establecer(columna, valor);
+            rs.actualizar();
+        });
+        if (!ok) return false;
+    }
+    return conReintento(moduloTraspaso(), proc, general.ruta(), [&] { general.confirmarTransaccion(); });
+}
+
+bool existeCodigo(db::BaseDatos& general, const QString& codigo) {
+    bool existe = false;
+    conReintento(moduloTraspaso(), QStringLiteral("TraspasoAscMdb()"), QStringLiteral("Contribuyentes"), [&] {
+        existe = general.valorEscalar(QStringLiteral("SELECT COUNT(*) FROM Contribuyentes WHERE Codigo = ?"), {codigo})
+                     .toLongLong() > 0;
+    });
+    return existe;
+}
+
+// The code's file in the folder: the code followed by ".VEX", ".DAT" or
+// ".TXT", in that order, the extension in any case.
+QString buscarFichero(const QString& carpeta, const QString& codigo) {
+    const QStringList nombres = QDir(carpeta).entryList(QDir::Files);
+    for (const QString& e : intercambio::Extensiones())
+        for (const QString& n : nombres)
+            if (n.compare(codigo + e, Qt::CaseInsensitive) == 0) return QDir(carpeta).filePath(n);
+    return {};
+}
+
+}  // namespace
+
+bool EscribirFicheroIntercambio(const BasesCodigo& bases, const QString& codigo, const QString& ruta,
+                                const QString& incidencia) {
+    db::Recordset contribuyente;
+    if (!leerTabla(*bases.general, QStringLiteral("Contribuyentes"), codigo, &contribuyente)) return false;
+    if (contribuyente.eof()) {
+        avisar(QStringLiteral("No existe el código ") + codigo + u'.', kInformacion);
+        return false;
+    }
+    QByteArray contenido = intercambio::EscribirCabecera(NombreCompleto(contribuyente), incidencia);
+    const QStringList tablas = ListaTablasCodigo();
+    std::vector<db::Recordset> filas(tablas.size());
+    QByteArray listas;
+    for (int t = 0; t < tablas.size(); ++t) {
+        db::BaseDatos& bd = codigos::esTablaGeneral(tablas[t]) ? *bases.general : *bases.aplicacion;
+        // A table the database lacks travels as its name alone, and no rows.
+        if (!bd.existeTabla(tablas[t])) {
+            listas += intercambio::LineaCampos(t, {{TipoCampo::Otro, tablas[t].toUpper()}});
+            continue;
+        }
+        // A table that cannot be read leaves no file at all: half a taxpayer
+        // would replace the whole one where it is imported.
+        if (!leerTabla(bd, tablas[t], codigo, &filas[t])) return false;
+        listas += intercambio::LineaCampos(t, camposDe(filas[t]));
+    }
+    contenido += listas;
+    for (int t = 0; t < tablas.size(); ++t)
+        if (filas[t].abierto()) contenido += lineasFilas(t, filas[t]);
+    if (!grabarPrivado(ruta, contenido)) {
+        ReportarError(moduloTraspaso(), QStringLiteral("TraspasoMdbAsc%()"), ruta, 0,
+                      QStringLiteral("No se ha podido grabar el fichero."));
+        return false;
+    }
+    return true;
+}
+
+ResultadoTraspaso TraspasoMdbAsc(const BasesCodigo& bases, const QStringList& codigos, const QString& carpeta,
+                                 const OpcionesExportacion& opciones) {
+    ResultadoTraspaso r;
+    const QString destino = rutas::conBarra(carpeta);
+    for (const QString& texto : codigos) {
+        const QString codigo = Recortar(texto);
+        if (codigo.isEmpty()) continue;
+        if (!UnidadPreparada(destino, kEspacioExportar, opciones.espacioLibre)) {
+            r.completo = false;
+            break;
+        }
+        codigos::avanzar(opciones.progreso, QStringLiteral("Traspasando ... ") + codigo);
+        const QString extension = intercambio::Extensiones().first();
+        if (const QString motivo = motivoNombre(codigo, extension); !motivo.isEmpty()) {
+            avisar(QStringLiteral("No se puede exportar el código ") + codigo + QStringLiteral(":\n\n") + motivo, kInformacion);
+            r.completo = false;
+            continue;
+        }
+        const QString ruta = destino + codigo + extension;
+        if (opciones.preguntarSiExiste && QFileInfo::exists(ruta)) {
+            const Respuesta respuesta = preguntarSiExiste(codigo, kInformacion);
+            if (respuesta == Respuesta::No) continue;
+            if (respuesta != Respuesta::Si) {
+                r.cancelado = true;
+                codigos::avanzar(opciones.progreso, {});
+                return r;
+            }
+        }
+        if (!EscribirFicheroIntercambio(bases, codigo, ruta, opciones.incidencia)) {
+            r.completo = false;
+            codigos::avanzar(opciones.progreso, {});
+            return r;
+        }
+        r.escritos << ruta;
+    }
+    codigos::avanzar(opciones.progreso, {});
+    if (opciones.mensajeFinal) avisar(kFinalizado, QStringLiteral("Exportación"));
+    return r;
+}
+
+void ImportarFicheroIntercambio(const BasesCodigo& bases, const QString& ruta, const OpcionesImportacion& opciones,
+                                ResultadoTraspaso* r) {
+    intercambio::Contenido c;
+    QString error;
+    if (!intercambio::LeerContenido(LeerFichero(ruta), &c, &error)) {
+        avisar(QStringLiteral("No se traspasa el fichero ") + ruta + QStringLiteral(":\n\n") + error, kInformacion);
+        r->completo = false;
+        return;
+    }
+    if (const QString motivo = ComprobarCodigo(c.codigo); !motivo.isEmpty()) {
+        avisar(QStringLiteral("No se traspasa el fichero ") + ruta + QStringLiteral(":\n\n") + motivo, kInformacion);
+        r->completo = false;
+        return;
+    }
+    if (opciones.avisarSiExiste && existeCodigo(*bases.general, c.codigo)) {
+        const Respuesta respuesta = preguntarSiExiste(c.codigo, QString::fromUtf8(kTituloTraspaso));
+        if (respuesta == Respuesta::No) return;
+        if (respuesta != Respuesta::Si) {
+            r->cancelado = true;
+            return;
+        }
+    }
+    const int tablas = c.cabecera.tablas;
+    std::optional<codigos::Adjunto> adj;
+    if (!conReintento(moduloTraspaso(), QStringLiteral("TablasDestinoAbrir%()"), bases.aplicacion->ruta(),
+                      [&] { adj.emplace(*bases.general, bases.aplicacion->ruta(), kAliasAplicacion); })) {
+        r->completo = false;
+        return;
+    }
+    std::vector<QHash<QString, ColumnaDestino>> destino;
+    if (!columnasDestino(*bases.general, *adj, tablas, &destino)) {
+        r->completo = false;
+        return;
+    }
+    const Preparacion p = prepararFilas(c, destino);
+    for (const QString& tabla : p.anomalias)
+        avisar(QStringLiteral("Se han detectado anomalias y el registro de ") + tabla + QStringLiteral(" no se traspasará."),
+               kInformacion);
+    if (!reemplazarFilas(*bases.general, *adj, tablas, c.codigo, p.filas)) {
+        r->completo = false;
+        return;
+    }
+    adj.reset();
+    r->escritos << c.codigo;
+    if (!p.notas.isEmpty()) r->completo = false;
+    QStringList informe;
+    if (!Recortar(c.cabecera.incidencia).isEmpty()) informe << Recortar(c.cabecera.incidencia);
+    informe << p.notas;
+    if (!informe.isEmpty()) {
+        const QString escrito = InformeIncidencias(c.codigo, ruta, informe.join(QStringLiteral("\r\n")), opciones.hoy);
+        if (!escrito.isEmpty()) r->informes << escrito;
+    }
+}
+
+ResultadoTraspaso TraspasoAscMdb(const BasesCodigo& bases, const QStringList& codigos, const QString& carpetaOrigen,
+                                 const OpcionesImportacion& opciones) {
+    ResultadoTraspaso r;
+    const QString origen = rutas::conBarra(carpetaOrigen);
+    const QString datos = rutas::conBarra(QFileInfo(bases.general->ruta()).absolutePath());
+    for (const QString& texto : codigos) {
+        const QString codigo = Recortar(texto);
+        if (codigo.isEmpty()) continue;
+        if (!UnidadPreparada(datos, kEspacioImportar, opciones.espacioLibre)) {
+            r.completo = false;
+            break;
+        }
+        codigos::avanzar(opciones.progreso, QStringLiteral("Traspasando ... ") + codigo);
+        const QString ruta = motivoNombre(codigo, intercambio::Extensiones().first()).isEmpty()
+                                 ? buscarFichero(origen, codigo)
+                                 : QString();
+        if (ruta.isEmpty()) {
+            avisar(QStringLiteral("No existe el código ") + codigo +
+                       QStringLiteral("\n\nAnote este código y al final del proceso verifique si existe en la siguiente "
+                                      "partición: ") +
+                       origen,
+                   kInformacion);
+            r.completo = false;
+            continue;
+        }
+        ImportarFicheroIntercambio(bases, ruta, opciones, &r);
+        if (r.cancelado) {
+            codigos::avanzar(opciones.progreso, {});
+            return r;
+        }
+    }
+    codigos::avanzar(opciones.progreso, {});
+    if (opciones.mensajeFinal) avisar(kFinalizado, QStringLiteral("Importación"));
+    return r;
+}
+
+QString InformeIncidencias(const QString& codigo, const QString& fichero, const QString& incidencia, const QDate& hoy) {
+    const QString carpeta = DirectorioTemporal();
+    const QString nombre = codigo + QStringLiteral("_Informe.Txt");
+    if (carpeta.isEmpty() || !rutas::nombreFicheroSeguro(nombre)) return {};
+    const QString raya(61, u'=');
+    const QStringList lineas{raya,
+                             QStringLiteral(" "),
+                             QStringLiteral("   INFORME DE INCIDENCIAS EN EL FICHERO:"),
+                             QStringLiteral(" "),
+                             QStringLiteral("   ") + fichero,
+                             QStringLiteral(" "),
+                             QStringLiteral("   Fecha: ") + hoy.toString(QStringLiteral("dd-MM-yyyy")),
+                             QStringLiteral(" "),
+                             raya,
+                             incidencia};
+    const QString ruta = carpeta + nombre;
+    if (!grabarPrivado(ruta, (lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8())) return {};
+    AbrirFicheroTexto(ruta);
+    return ruta;
+}
+
+}  // namespace vex

@@ -1,0 +1,156 @@
+// A taxpayer moved between two data folders through the command-line
+// program: "vexcli exportar" in one, "vexcli importar" in the other. Every
+// row of the code arrives as it was (a Null number as 0, a Null or empty
+// text as one blank), the other folder's stale rows of the code go, its
+// other codes stay, and both folders calculate the code to the same boxes
+// (its rows stored as the screens store them: a Null amount would read
+// apart from a 0 in the calculation's queries).
+#include "datamodel/CodigosContribuyente.h"
+#include "db/BaseDatos.h"
+#include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+using prueba::ejecutarVexcli;
+using prueba::vexcli;
+
+namespace {
+
+using Filas = std::vector<std::map<QString, QVariant>>;
+
+// The code's rows of a table of a data folder, without their Contador.
+Filas filas(const QString& datos, const QString& tabla, const QString& codigo) {
+    db::BaseDatos bd;
+    bd.abrir(datos + (tabla == "Contribuyentes" ? "GEN25.MDB" : "VEX25.MDB"), db::Modo::SoloLectura);
+    db::Recordset rs = db::abrirDynaset(bd, "SELECT * FROM " + db::BaseDatos::citar(tabla) + " WHERE Codigo = ? ORDER BY Contador", {codigo});
+    Filas r;
+    for (; !rs.eof(); rs.moverSiguiente()) {
+        std::map<QString, QVariant> f;
+        for (const QString& c : rs.columnas()) {
+            if (c == "Contador") continue;
+            const QString tipo = rs.tipoColumna(c);
+            QVariant v = rs.valor(c);
+            // The Null rules of the exchange file, applied to the original.
+            const bool nulo = !v.isValid() || v.isNull();
+            if ((tipo == "TEXT" || tipo == "MEMO") && (nulo || v.toString().isEmpty())) v = QStringLiteral(" ");
+            else if (tipo == "CURRENCY" && nulo) v = importe(0);
+            else if ((tipo == "SHORT" || tipo == "LONG") && nulo) v = qlonglong(0);
+            f[c] = v;
+        }
+        r.push_back(std::move(f));
+    }
+    return r;
+}
+
+}  // namespace
+
+TEST(IntercambioCarpeta, UnContribuyenteDeUnaCarpetaAOtra) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    prueba::HogarPrueba a;
+    prueba::HogarPrueba b;
+    const QString codigo = "E2E";
+    // A married employee of Catalonia with a spouse and a child, savings, a
+    // regional deduction and the contributions row.
+    a.fila("Contribuyentes", {{"Codigo", codigo}, {"Apl2", 1}, {"Apellido1", q("MUÑOZ")}, {"Apellido2", "GIL"},
+                              {"Nombre", "ANA"}, {"Nif", "11111111H"}, {"FechaNacimiento", QDate(1975, 4, 3)},
+                              {"ComunidadAutonoma", "09"}, {"EstadoCivil", "C-Casado"}, {"TributacionIRPF", "I-Individual"},
+                              {"Notas", q("Llamar en marzo\r\nAvisar: ]:[ | \\ €")}});
+    a.fila("MiembrosUF", {{"Codigo", codigo}, {"Parentesco", q("Cónyuge")}, {"Nombre", "LUIS"}, {"Nif", "22222222J"},
+                          {"FechaNacimiento", QDate(1973, 1, 1)}, {"Calcular", prueba::kSi}});
+    a.fila("MiembrosUF", {{"Codigo", codigo}, {"Parentesco", "Hijo/a"}, {"Nombre", "EVA"},
+                          {"FechaNacimiento", QDate(2015, 6, 1)}, {"Convivencia", importe(1)}, {"Calcular", prueba::kSi}});
+    a.fila("Rendimientos Trabajo", {{"Codigo", codigo}, {"Perceptor", "D-Declarante"}, {"Ingresos", importe(31234.5)},
+                                    {"Retencion", importe(4000.01)}, {"SeguridadSocial", importe(1980)},
+                                    {"EntidadPagadora", q("Pérez | Hijos")}, {"Calcular", prueba::kSi}});
+    a.fila("Capital Mobiliario", {{"Codigo", codigo}, {"Perceptor1", "D-Declarante"}, {"IngresosIntegros", importe(500)},
+                                  {"Retencion", importe(95)}, {"Calcular", prueba::kSi}});
+    a.fila("Autonomicas09", {{"Codigo", codigo}, {"Perceptor1", "D-Declarante"}, {"Descripcion", "Donativo"},
+                             {"DonacionLenguaCatalana", importe(150)}, {"Calcular", prueba::kSi}});
+    a.fila("Cotizaciones", {{"Codigo", codigo}, {"NifDeclarante", "11111111H"}, {"ImporteDec01", importe(-0.01)}});
+    // Stored as the screens store a row: its Nulls replaced (QuitarNulos),
+    // dates and one text left empty on purpose.
+    for (const QString& t : ListaTablasCodigo()) {
+        db::BaseDatos bd;
+        bd.abrir(a.datos() + (t == "Contribuyentes" ? "GEN25.MDB" : "VEX25.MDB"));
+        db::Recordset rs = db::abrirDynaset(bd, "SELECT * FROM " + db::BaseDatos::citar(t) + " WHERE Codigo = ?", {codigo});
+        for (; !rs.eof(); rs.moverSiguiente()) {
+            rs.editar();
+            QuitarNulos(rs);
+            rs.actualizar();
+        }
+        if (t == "Contribuyentes") bd.ejecutar("UPDATE Contribuyentes SET Telefono = NULL, Email = ''");
+    }
+    // B already had the code, with other rows, and a code of its own.
+    b.fila("Contribuyentes", {{"Codigo", codigo}, {"Apl2", 1}, {"Apellido1", "VIEJO"}});
+    b.fila("Rendimientos Trabajo", {{"Codigo", codigo}, {"Ingresos", importe(1)}});
+    b.fila("Ganancias Patrimoniales", {{"Codigo", codigo}});
+    b.fila("Contribuyentes", {{"Codigo", "OTRO"}, {"Apl2", 1}, {"Apellido1", "DE B"}});
+    b.fila("Rendimientos Trabajo", {{"Codigo", "OTRO"}, {"Ingresos", importe(2)}});
+    const Filas otroAntes = filas(b.datos(), "Rendimientos Trabajo", "OTRO");
+
+    const QString fichero = a.datos() + "E2E.VEX";
+    const prueba::Ejecucion exp = ejecutarVexcli({"exportar", a.datos(), codigo, "--salida", fichero});
+    ASSERT_EQ(exp.estado, 0) << exp.err.toStdString();
+    EXPECT_EQ(exp.out, fichero + "\n");
+    const prueba::Ejecucion imp = ejecutarVexcli({"importar", b.datos(), fichero});
+    ASSERT_EQ(imp.estado, 0) << imp.err.toStdString();
+    EXPECT_EQ(imp.out, b.datos() + "GEN25.MDB\n" + b.datos() + "VEX25.MDB\n");
+
+    for (const QString& t : ListaTablasCodigo()) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(filas(b.datos(), t, codigo), filas(a.datos(), t, codigo));
+    }
+    EXPECT_EQ(filas(b.datos(), "Contribuyentes", codigo).at(0).at("Notas"), q("Llamar en marzo\r\nAvisar: ]:[ | \\ €"));
+    EXPECT_EQ(filas(b.datos(), "Rendimientos Trabajo", "OTRO"), otroAntes);
+    EXPECT_EQ(filas(b.datos(), "Contribuyentes", "OTRO").size(), 1u);
+
+    const prueba::Ejecucion calcA = ejecutarVexcli({"calcular", a.datos(), codigo});
+    const prueba::Ejecucion calcB = ejecutarVexcli({"calcular", b.datos(), codigo});
+    ASSERT_EQ(calcA.estado, 0) << calcA.err.toStdString();
+    ASSERT_EQ(calcB.estado, 0) << calcB.err.toStdString();
+    EXPECT_TRUE(calcA.out.contains(codigo + "\tA_\t"));
+    // Boxes 2119 to 2123 keep the Contador of each employment row, which is
+    // no amount: the import gives its rows new numbers.
+    auto importes = [](const QString& salida) {
+        QStringList r;
+        for (const QString& l : salida.split(u'\n', Qt::SkipEmptyParts))
+            if (const int casilla = l.section(u'\t', 2, 2).toInt(); casilla < 2119 || casilla > 2123) r << l;
+        return r;
+    };
+    EXPECT_EQ(importes(calcB.out).join(u'\n').toStdString(), importes(calcA.out).join(u'\n').toStdString());
+    EXPECT_TRUE(calcA.out.contains(codigo + "\tA_\t2119\t1.00\n"));
+    EXPECT_TRUE(calcB.out.contains(codigo + "\tA_\t2119\t3.00\n")) << "tras las dos filas que B ya tenía";
+}
+
+TEST(IntercambioCarpeta, VariosCodigosYRechazos) {
+    prueba::HogarPrueba a;
+    for (const char* c : {"C1", "C2"}) a.fila("Contribuyentes", {{"Codigo", c}, {"Apl2", 1}});
+    // With several codes the destination is a folder, made when missing.
+    const QString carpeta = a.datos() + "salida/";
+    prueba::Ejecucion e = ejecutarVexcli({"exportar", a.datos(), "C1", "C2", "--salida", carpeta});
+    ASSERT_EQ(e.estado, 0) << e.err.toStdString();
+    EXPECT_EQ(e.out, carpeta + "C1.VEX\n" + carpeta + "C2.VEX\n");
+    // A code the folder lacks, and a file of another year: exit 1 with the reason.
+    e = ejecutarVexcli({"exportar", a.datos(), "NADIE", "--salida", carpeta + "N.VEX"});
+    EXPECT_EQ(e.estado, 1);
+    EXPECT_EQ(e.err, "No existe el código NADIE.\n");
+    QFile f(carpeta + "C1.VEX");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll().replace("..VEX2025..", "..VEX2024..");
+    QFile otro(carpeta + "OTRO.VEX");
+    ASSERT_TRUE(otro.open(QIODevice::WriteOnly));
+    otro.write(bytes);
+    otro.close();
+    e = ejecutarVexcli({"importar", a.datos(), carpeta + "OTRO.VEX"});
+    EXPECT_EQ(e.estado, 1);
+    EXPECT_TRUE(e.out.isEmpty());
+    EXPECT_TRUE(e.err.contains("El fichero no es un fichero de intercambio de este programa y ejercicio."))
+        << e.err.toStdString();
+}

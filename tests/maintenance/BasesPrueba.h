@@ -1,0 +1,82 @@
+// BasesPrueba: what the maintenance tests share: a general and an
+// application database made from the schema in a folder of their own (a
+// data folder), rows put in and read back by column name.
+#pragma once
+
+#include "datamodel/Esquema.h"
+#include "db/BaseDatos.h"
+#include "maintenance/BasesCodigo.h"
+#include "support/CarpetaPrueba.h"
+
+#include <QDir>
+#include <QString>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace vex::prueba {
+
+using Columnas = std::vector<std::pair<QString, QVariant>>;
+using FilaLeida = std::map<QString, QVariant>;
+
+inline QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
+// Free space that never runs short.
+inline qint64 espacioDeSobra(const QString&) { return qint64(1) << 40; }
+
+// GEN25.MDB and VEX25.MDB in `carpeta`/`sub`/, with every table of the schema.
+struct DatosCodigos {
+    db::BaseDatos general, aplicacion;
+    QString carpeta;  // ending in "/"
+
+    void crear(const CarpetaPrueba& c, const QString& sub) {
+        carpeta = c.ruta(sub) + QLatin1Char('/');
+        QDir().mkpath(carpeta);
+        ASSERT_TRUE(general.crear(carpeta + QStringLiteral("GEN25.MDB")));
+        crearTablas(general, BaseEsquema::General);
+        ASSERT_TRUE(aplicacion.crear(carpeta + QStringLiteral("VEX25.MDB")));
+        crearTablas(aplicacion, BaseEsquema::Aplicacion);
+    }
+    BasesCodigo bases() { return {&general, &aplicacion}; }
+    db::BaseDatos& de(const QString& tabla) {
+        return tabla == QLatin1String("Contribuyentes") ? general : aplicacion;
+    }
+    qint64 fila(const QString& tabla, const Columnas& columnas) {
+        QStringList nombres, marcas;
+        QVariantList valores;
+        for (const auto& [c, v] : columnas) {
+            nombres << db::BaseDatos::citar(c);
+            marcas << QStringLiteral("?");
+            valores << v;
+        }
+        db::BaseDatos& bd = de(tabla);
+        bd.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(db::BaseDatos::citar(tabla), nombres.join(u','), marcas.join(u',')),
+                    valores);
+        return bd.ultimoContador();
+    }
+    // The code's rows of a table by Contador, every column by name.
+    std::vector<FilaLeida> filas(const QString& tabla, const QString& codigo) {
+        std::vector<FilaLeida> r;
+        db::Recordset rs = db::abrirDynaset(
+            de(tabla), QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(tabla) + QStringLiteral(" WHERE Codigo = ? ORDER BY Contador"),
+            {codigo});
+        for (; !rs.eof(); rs.moverSiguiente()) {
+            FilaLeida f;
+            for (const QString& c : rs.columnas()) f[c] = rs.valor(c);
+            r.push_back(std::move(f));
+        }
+        return r;
+    }
+    qint64 cuenta(const QString& tabla, const QString& codigo) {
+        return de(tabla)
+            .valorEscalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::BaseDatos::citar(tabla) + QStringLiteral(" WHERE Codigo = ?"),
+                          {codigo})
+            .toLongLong();
+    }
+};
+
+}  // namespace vex::prueba

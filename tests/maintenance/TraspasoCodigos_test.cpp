@@ -1,0 +1,353 @@
+// Exchange files written from one pair of databases and read into another:
+// what a file holds, the round trip of every kind of value, which code a
+// file replaces, the files refused whole and the rows left out, a failure
+// half-way, and the questions and stops of a run.
+#include "maintenance/TraspasoCodigos.h"
+
+#include "BasesPrueba.h"
+#include "base/Textos.h"
+#include "datamodel/CodigosContribuyente.h"
+#include "maintenance/FicheroIntercambio.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+
+namespace {
+
+const QString kCodigo = QStringLiteral("MG1");
+
+class Traspaso : public ::testing::Test {
+protected:
+    void SetUp() override {
+        a.crear(carpeta, "A");
+        b.crear(carpeta, "B");
+        ficheros = carpeta.ruta("VEX") + u'/';
+        QDir().mkpath(ficheros);
+        exportar.espacioLibre = &prueba::espacioDeSobra;
+        importar.espacioLibre = &prueba::espacioDeSobra;
+        importar.hoy = QDate(2025, 5, 20);
+    }
+    // The taxpayer MG1 in A, with a row in most kinds of table and of value.
+    void taxpayerEnA() {
+        a.fila("Contribuyentes", {{"Codigo", kCodigo}, {"Apellido1", "MUÑOZ"}, {"Apellido2", "GIL"}, {"Nombre", "ANA"},
+                                  {"Apl2", 1}, {"FechaNacimiento", QDate(1980, 5, 10)}, {"Telefono", QVariant()},
+                                  {"Notas", "primera\r\nsegunda ]:[ tercera"}, {"Discapacidad", QVariant()}});
+        a.fila("MiembrosUF", {{"Codigo", kCodigo}, {"Parentesco", "Cónyuge"}, {"Nombre", "LUIS"}, {"Apellido1", ""}});
+        a.fila("Rendimientos Trabajo", {{"Codigo", kCodigo}, {"Perceptor", "D-Declarante"}, {"Ingresos", importe(1234.5)},
+                                        {"EntidadPagadora", "Pérez | Hijos, 5 €"}, {"Calcular", "Sí"}});
+        a.fila("Rendimientos Trabajo", {{"Codigo", kCodigo}, {"Perceptor", "C-Cónyuge"}, {"Retencion", importe(-0.01)}});
+        a.fila("Capital Mobiliario", {{"Codigo", kCodigo}, {"Entidad", "Caja"}, {"AñoNacimiento", importe(1950)}});
+        a.fila("Autonomicas09", {{"Codigo", kCodigo}, {"Descripcion", "Alquiler"}, {"AlquilerCatalunya", importe(300)}});
+        a.fila("Cotizaciones", {{"Codigo", kCodigo}, {"NifDeclarante", "11111111H"}, {"ImporteDec01", importe(99.99)}});
+        // Another code of A stays where it is.
+        a.fila("Contribuyentes", {{"Codigo", "OTRO"}, {"Apl2", 1}});
+        a.fila("Rendimientos Trabajo", {{"Codigo", "OTRO"}, {"Ingresos", importe(1)}});
+    }
+    // What B held before: stale rows of MG1 in three tables and another code.
+    void anterioresEnB() {
+        b.fila("Contribuyentes", {{"Codigo", kCodigo}, {"Apellido1", "VIEJO"}, {"Apl2", 1}});
+        for (int i = 0; i < 2; ++i) b.fila("Rendimientos Trabajo", {{"Codigo", kCodigo}, {"Ingresos", importe(5)}});
+        b.fila("Autonomicas09", {{"Codigo", kCodigo}, {"Descripcion", "vieja"}});
+        b.fila("Cotizaciones", {{"Codigo", kCodigo}, {"NifDeclarante", "22222222J"}});
+        b.fila("Contribuyentes", {{"Codigo", "B2"}, {"Apl2", 1}});
+        b.fila("Capital Mobiliario", {{"Codigo", "B2"}, {"Entidad", "de B2"}});
+    }
+    QString exportarDeA(const QString& nombre = {}) {
+        const ResultadoTraspaso r = TraspasoMdbAsc(a.bases(), {kCodigo}, ficheros, exportar);
+        EXPECT_TRUE(r.completo);
+        const QString ruta = ficheros + kCodigo + ".VEX";
+        if (nombre.isEmpty()) return ruta;
+        QFile::rename(ruta, ficheros + nombre);
+        return ficheros + nombre;
+    }
+    QByteArray leerExportado() {
+        exportarDeA();
+        return carpeta.leer("VEX/MG1.VEX");
+    }
+    // Every table's rows of a code, for comparing before and after.
+    std::map<QString, std::vector<prueba::FilaLeida>> todo(prueba::DatosCodigos& d, const QString& codigo) {
+        std::map<QString, std::vector<prueba::FilaLeida>> r;
+        for (const QString& t : ListaTablasCodigo()) r[t] = d.filas(t, codigo);
+        return r;
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    prueba::DatosCodigos a, b;
+    QString ficheros;
+    OpcionesExportacion exportar;
+    OpcionesImportacion importar;
+};
+
+// The file's lines after the header, substitution undone.
+QStringList lineasClaras(const QByteArray& bytes) {
+    QStringList r;
+    const QList<QByteArray> lineas = bytes.split('\n');
+    for (int i = 5; i < lineas.size(); ++i)
+        if (!lineas[i].isEmpty()) r << AnsiATexto(intercambio::DesencriptarASC(lineas[i].chopped(1)));
+    return r;
+}
+
+// A value of A as it comes back: a Null number 0, Null or empty text one blank.
+QVariant comoVuelve(const QVariant& v, const QString& tipo) {
+    if (tipo == "TEXT" || tipo == "MEMO")
+        return !v.isValid() || v.isNull() || v.toString().isEmpty() ? QVariant(QStringLiteral(" ")) : v;
+    if (v.isValid() && !v.isNull()) return v;
+    if (tipo == "CURRENCY") return QVariant::fromValue(Moneda(0));
+    if (tipo == "SHORT" || tipo == "LONG" || tipo == "BYTE") return QVariant(qlonglong(0));
+    return v;  // a date stays empty
+}
+
+}  // namespace
+
+TEST_F(Traspaso, FicheroDeUnCodigo) {
+    a.fila("Contribuyentes", {{"Codigo", kCodigo}, {"Apellido1", "MUÑOZ"}, {"Apellido2", "GIL"}, {"Nombre", "ANA"}, {"Apl2", 1}});
+    a.fila("Rendimientos Trabajo", {{"Codigo", kCodigo}, {"Ingresos", importe(10)}});
+    // A table the database lacks travels as its name alone.
+    a.aplicacion.ejecutar("DROP TABLE Autonomicas20");
+    exportar.mensajeFinal = true;
+    const ResultadoTraspaso r = TraspasoMdbAsc(a.bases(), {" MG1 "}, ficheros, exportar);
+    ASSERT_EQ(r.escritos, QStringList{ficheros + "MG1.VEX"});
+    const QByteArray bytes = carpeta.leer("VEX/MG1.VEX");
+    EXPECT_TRUE(bytes.startsWith("[Control]\r\nIdentificador=..VEX2025..\r\nNombre=MU\xD1OZ GIL ANA\r\nIncidencia=\r\n35\r\n"));
+    // 5 header lines, 35 field lists even with rows in one table, 2 rows.
+    EXPECT_EQ(bytes.count("\r\n"), 5 + 35 + 2);
+    const QStringList claras = lineasClaras(bytes);
+    EXPECT_TRUE(claras[0].startsWith(QString::fromUtf8("00-A·Codigo|N·Contador|A·Apellido1|A·Apellido2|A·Nombre")));
+    EXPECT_EQ(claras[33], "33-AUTONOMICAS20");
+    EXPECT_TRUE(claras[34].startsWith("34-A·Codigo|N·Contador|A·NifDeclarante"));
+    EXPECT_TRUE(claras[35].startsWith("00-MG1|1|MUÑOZ|GIL|ANA|"));
+    EXPECT_TRUE(claras[36].startsWith("02-MG1|1| |"));
+    // Taxpayer data: the file is its owner's alone.
+    EXPECT_EQ(QFileInfo(ficheros + "MG1.VEX").permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(msg.mostrados[0].texto, "El proceso ha finalizado correctamente.");
+    EXPECT_EQ(msg.mostrados[0].titulo, "Exportación");
+}
+
+TEST_F(Traspaso, IdaYVueltaEntreInstalaciones) {
+    taxpayerEnA();
+    anterioresEnB();
+    const auto otroEnB = todo(b, "B2");
+    const QString fichero = exportarDeA();
+    ResultadoTraspaso r;
+    ImportarFicheroIntercambio(b.bases(), fichero, importar, &r);
+    EXPECT_TRUE(r.completo);
+    EXPECT_EQ(r.escritos, QStringList{kCodigo});
+    EXPECT_TRUE(msg.mostrados.empty());
+    for (const QString& t : ListaTablasCodigo()) {
+        SCOPED_TRACE(t.toStdString());
+        const auto antes = a.filas(t, kCodigo);
+        const auto despues = b.filas(t, kCodigo);
+        ASSERT_EQ(antes.size(), despues.size()) << "las filas viejas de B se van";
+        db::Recordset tipos = db::abrirDynaset(a.de(t), "SELECT * FROM " + db::BaseDatos::citar(t) + " WHERE 0");
+        for (std::size_t i = 0; i < antes.size(); ++i)
+            for (const auto& [columna, valor] : antes[i]) {
+                if (columna == "Contador") continue;
+                EXPECT_EQ(despues[i].at(columna), comoVuelve(valor, tipos.tipoColumna(columna))) << columna.toStdString();
+            }
+    }
+    // The values the Null rules do not touch, one by one.
+    const auto c = b.filas("Contribuyentes", kCodigo).at(0);
+    EXPECT_EQ(c.at("Notas"), "primera\r\nsegunda ]:[ tercera");
+    EXPECT_EQ(c.at("Telefono"), " ");
+    EXPECT_EQ(c.at("Discapacidad"), importe(0));
+    EXPECT_EQ(c.at("FechaNacimiento"), QDate(1980, 5, 10));
+    EXPECT_FALSE(c.at("FechaValidezNIF").isValid());
+    const auto rt = b.filas("Rendimientos Trabajo", kCodigo);
+    EXPECT_EQ(rt.at(0).at("EntidadPagadora"), "Pérez | Hijos, 5 €");
+    EXPECT_EQ(rt.at(0).at("Ingresos"), importe(1234.5));
+    EXPECT_EQ(rt.at(1).at("Retencion"), importe(-0.01));
+    // New numbers, in file order: after the stale rows B had.
+    EXPECT_GT(rt.at(0).at("Contador").toLongLong(), 2);
+    EXPECT_LT(rt.at(0).at("Contador").toLongLong(), rt.at(1).at("Contador").toLongLong());
+    EXPECT_EQ(todo(b, "B2"), otroEnB);
+    EXPECT_EQ(b.cuenta("Rendimientos Trabajo", "OTRO"), 0);
+}
+
+TEST_F(Traspaso, ElCodigoEsElQueLlevaElFichero) {
+    taxpayerEnA();
+    anterioresEnB();
+    // B's "OTRO" must survive a file of MG1 named OTRO.VEX.
+    b.fila("Contribuyentes", {{"Codigo", "OTRO"}, {"Apellido1", "DE B"}, {"Apl2", 1}});
+    exportarDeA("OTRO.VEX");
+    ResultadoTraspaso r = TraspasoAscMdb(b.bases(), {"OTRO"}, ficheros, importar);
+    EXPECT_EQ(r.escritos, QStringList{kCodigo});
+    EXPECT_EQ(b.filas("Contribuyentes", "OTRO").at(0).at("Apellido1"), "DE B");
+    EXPECT_EQ(b.filas("Contribuyentes", kCodigo).at(0).at("Apellido1"), "MUÑOZ");
+    // A file found only as ".txt" is read like a ".VEX" one.
+    QFile::rename(ficheros + "OTRO.VEX", ficheros + "MG1.txt");
+    b.general.ejecutar("UPDATE Contribuyentes SET Apellido1 = 'CAMBIADO' WHERE Codigo = 'MG1'");
+    r = TraspasoAscMdb(b.bases(), {"MG1"}, ficheros, importar);
+    EXPECT_EQ(r.escritos, QStringList{kCodigo});
+    EXPECT_EQ(b.filas("Contribuyentes", kCodigo).at(0).at("Apellido1"), "MUÑOZ");
+    // No file of that code: the message, and the run goes on.
+    importar.mensajeFinal = true;
+    msg.mostrados.clear();
+    r = TraspasoAscMdb(b.bases(), {"NADA", "MG1"}, ficheros, importar);
+    EXPECT_FALSE(r.completo);
+    EXPECT_EQ(r.escritos, QStringList{kCodigo});
+    ASSERT_EQ(msg.mostrados.size(), 2u);
+    EXPECT_EQ(msg.mostrados[0].texto, "No existe el código NADA\n\nAnote este código y al final del proceso verifique si "
+                                      "existe en la siguiente partición: " + ficheros);
+    EXPECT_EQ(msg.mostrados[1].titulo, "Importación");
+}
+
+TEST_F(Traspaso, FicheroRechazadoNoTocaElCodigo) {
+    taxpayerEnA();
+    anterioresEnB();
+    const QByteArray bueno = leerExportado();
+    const QList<QByteArray> lineas = bueno.split('\n');
+    struct Caso { const char* que; QByteArray bytes; const char* motivo; };
+    const Caso casos[] = {
+        {"termina en las listas de campos", QList<QByteArray>(lineas.begin(), lineas.begin() + 5 + 20).join('\n') + '\n',
+         "El fichero está incompleto: termina dentro de las listas de campos."},
+        {"de otro año", QByteArray(bueno).replace("..VEX2025..", "..VEX2024.."),
+         "El fichero no es un fichero de intercambio de este programa y ejercicio."},
+        {"cortado en una fila", bueno.chopped(10), "El fichero está incompleto: su última línea está cortada."},
+    };
+    const auto antes = todo(b, kCodigo);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        msg.mostrados.clear();
+        const QString ruta = carpeta.escribir("VEX/MG1.VEX", k.bytes);
+        ResultadoTraspaso r;
+        ImportarFicheroIntercambio(b.bases(), ruta, importar, &r);
+        EXPECT_FALSE(r.completo);
+        EXPECT_TRUE(r.escritos.isEmpty());
+        ASSERT_EQ(msg.mostrados.size(), 1u);
+        EXPECT_EQ(msg.mostrados[0].texto, "No se traspasa el fichero " + ruta + ":\n\n" + QString::fromUtf8(k.motivo));
+        EXPECT_EQ(todo(b, kCodigo), antes);
+    }
+}
+
+TEST_F(Traspaso, FilasQueSeQuedanFuera) {
+    taxpayerEnA();
+    QByteArray bytes = leerExportado();
+    intercambio::Contenido c;
+    QString error;
+    ASSERT_TRUE(intercambio::LeerContenido(bytes, &c, &error));
+    // A row of table 02 that carries another code, and one with a value too many.
+    QStringList deOtro;
+    for (const intercambio::Campo& f : c.campos[2]) deOtro << (f.nombre == "Codigo" ? "ZZ" : f.tipo == intercambio::TipoCampo::Numero ? "0" : " ");
+    bytes += intercambio::LineaFila(2, deOtro);
+    bytes += intercambio::LineaFila(4, QStringList(static_cast<int>(c.campos[4].size()) + 1, "1"));
+    const QString ruta = carpeta.escribir("VEX/MG1.VEX", bytes);
+    ResultadoTraspaso r;
+    ImportarFicheroIntercambio(b.bases(), ruta, importar, &r);
+    EXPECT_FALSE(r.completo);
+    EXPECT_EQ(r.escritos, QStringList{kCodigo});
+    EXPECT_EQ(b.cuenta("Rendimientos Trabajo", "ZZ"), 0);
+    EXPECT_EQ(b.cuenta("Rendimientos Trabajo", kCodigo), 2);
+    EXPECT_EQ(b.cuenta("Capital Mobiliario", kCodigo), 1);
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(msg.mostrados[0].texto, "Se han detectado anomalias y el registro de Capital Mobiliario no se traspasará.");
+    // Both are named in the incidence report, which is opened for reading.
+    ASSERT_EQ(r.informes.size(), 1);
+    EXPECT_EQ(msg.abiertos, r.informes);
+    EXPECT_EQ(QFileInfo(r.informes[0]).fileName(), "MG1_Informe.Txt");
+    QFile f(r.informes[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString informe = QString::fromUtf8(f.readAll());
+    const QString raya(61, u'=');
+    EXPECT_TRUE(informe.startsWith(raya + "\r\n \r\n   INFORME DE INCIDENCIAS EN EL FICHERO:\r\n \r\n   " + ruta +
+                                   "\r\n \r\n   Fecha: 20-05-2025\r\n \r\n" + raya + "\r\n"));
+    EXPECT_TRUE(informe.contains("El registro de Rendimientos Trabajo de la línea 48 es del código ZZ y no se ha traspasado."));
+    EXPECT_TRUE(informe.contains("Se han detectado anomalias y el registro de Capital Mobiliario de la línea 49 no se ha traspasado."));
+}
+
+TEST_F(Traspaso, MenosTablasBorraSoloEnLasPrimeras) {
+    taxpayerEnA();
+    anterioresEnB();
+    // The same file with T = 20: field lists 00 to 19 and their rows only.
+    const QList<QByteArray> lineas = leerExportado().split('\n');
+    QByteArray corto = intercambio::EscribirCabecera("MUÑOZ GIL ANA", {}, 20);
+    for (int i = 5; i < 25; ++i) corto += lineas[i] + '\n';
+    for (int i = 40; i < lineas.size(); ++i)
+        if (!lineas[i].isEmpty() && intercambio::DesencriptarASC(lineas[i].left(2)).toInt() < 20) corto += lineas[i] + '\n';
+    ResultadoTraspaso r;
+    ImportarFicheroIntercambio(b.bases(), carpeta.escribir("VEX/MG1.VEX", corto), importar, &r);
+    EXPECT_EQ(r.escritos, QStringList{kCodigo});
+    EXPECT_EQ(b.filas("Rendimientos Trabajo", kCodigo).at(0).at("Ingresos"), importe(1234.5));  // table 02 replaced
+    EXPECT_EQ(b.filas("Autonomicas09", kCodigo).at(0).at("Descripcion"), "vieja");             // table 22 kept
+    EXPECT_EQ(b.filas("Cotizaciones", kCodigo).at(0).at("NifDeclarante"), "22222222J");         // table 34 kept
+}
+
+TEST_F(Traspaso, FalloAMitadDejaElCodigoComoEstaba) {
+    taxpayerEnA();
+    anterioresEnB();
+    const QString fichero = exportarDeA();
+    const auto antes = todo(b, kCodigo);
+    // Adding to a table after several others fails.
+    b.aplicacion.ejecutar("CREATE TRIGGER falla BEFORE INSERT ON \"Autonomicas09\" BEGIN SELECT RAISE(ABORT, 'roto'); END");
+    ResultadoTraspaso r;
+    ImportarFicheroIntercambio(b.bases(), fichero, importar, &r);
+    EXPECT_FALSE(r.completo);
+    EXPECT_TRUE(r.escritos.isEmpty());
+    ASSERT_EQ(msg.informes.size(), 1u);
+    EXPECT_EQ(todo(b, kCodigo), antes);
+}
+
+TEST_F(Traspaso, PreguntaSiElCodigoYaExiste) {
+    taxpayerEnA();
+    anterioresEnB();
+    exportarDeA();
+    importar.avisarSiExiste = true;
+    importar.mensajeFinal = true;
+    const auto antes = todo(b, kCodigo);
+    struct Caso { Respuesta respuesta; bool importa; bool cancelado; };
+    for (const Caso& k : {Caso{Respuesta::No, false, false}, Caso{Respuesta::Cancelar, false, true}, Caso{Respuesta::Si, true, false}}) {
+        msg.mostrados.clear();
+        msg.respuestas = {k.respuesta};
+        const ResultadoTraspaso r = TraspasoAscMdb(b.bases(), {kCodigo}, ficheros, importar);
+        EXPECT_EQ(r.cancelado, k.cancelado);
+        ASSERT_GE(msg.mostrados.size(), 1u);
+        EXPECT_TRUE(msg.mostrados[0].texto.startsWith("Ya existe el código MG1 en la unidad destino.\n\nPulsar:\n\n"));
+        EXPECT_EQ(msg.mostrados[0].titulo, "Traspasar Códigos");
+        EXPECT_EQ(msg.mostrados[0].botones, Botones::SiNoCancelar);
+        // Cancel ends the run without the final message.
+        EXPECT_EQ(msg.mostrados.size(), k.cancelado ? 1u : 2u);
+        EXPECT_EQ(todo(b, kCodigo) == antes, !k.importa);
+    }
+}
+
+TEST_F(Traspaso, ExportacionPreguntasEspacioYNombres) {
+    taxpayerEnA();
+    a.fila("Contribuyentes", {{"Codigo", "A/B"}, {"Apl2", 1}});
+    exportar.preguntarSiExiste = true;
+    exportar.mensajeFinal = true;
+    carpeta.escribir("VEX/MG1.VEX", "viejo");
+    // "No" keeps the old file and goes on; a code that cannot name a file is refused.
+    msg.respuestas = {Respuesta::No};
+    ResultadoTraspaso r = TraspasoMdbAsc(a.bases(), {kCodigo, "A/B", "OTRO"}, ficheros, exportar);
+    EXPECT_EQ(r.escritos, QStringList{ficheros + "OTRO.VEX"});
+    EXPECT_FALSE(r.completo);
+    EXPECT_EQ(carpeta.leer("VEX/MG1.VEX"), "viejo");
+    EXPECT_EQ(msg.mostrados.at(1).texto,
+              "No se puede exportar el código A/B:\n\nEl código no puede contener los caracteres \"/\" ni \"\\\".");
+    // Cancel writes no further file and shows no final message.
+    QFile::remove(ficheros + "OTRO.VEX");
+    msg.mostrados.clear();
+    msg.respuestas = {Respuesta::Cancelar};
+    r = TraspasoMdbAsc(a.bases(), {kCodigo, "OTRO"}, ficheros, exportar);
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_FALSE(QFileInfo::exists(ficheros + "OTRO.VEX"));
+    EXPECT_EQ(msg.mostrados.size(), 1u);
+    // 150000 free bytes are not enough: the run stops, the final message still shows.
+    msg.mostrados.clear();
+    exportar.espacioLibre = [](const QString&) { return qint64(150000); };
+    r = TraspasoMdbAsc(a.bases(), {"OTRO"}, ficheros, exportar);
+    EXPECT_TRUE(r.escritos.isEmpty());
+    ASSERT_EQ(msg.mostrados.size(), 2u);
+    EXPECT_EQ(msg.mostrados[0].texto, "No hay suficiente espacio libre en la unidad '" + ficheros +
+                                          "' para continuar el traspaso de códigos.\n\nEl espacio libre en el disco es "
+                                          "sólo de 150.000 bytes.");
+    EXPECT_EQ(msg.mostrados[1].titulo, "Exportación");
+}
