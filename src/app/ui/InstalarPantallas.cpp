@@ -16,6 +16,7 @@
 #include "app/ui/VentanasBusquedaValor.h"
 #include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
+#include "screens/ui/VentanaSubPantalla.h"
 #include "platform/Rutas.h"
 #include "app/CarpetasPrograma.h"
 #include "datamodel/ConsultasContribuyente.h"
@@ -144,6 +145,7 @@ void abrirEntradaDatos(int siguiente) {
     InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
     QObject::connect(&ventana, &PantallaContribuyente::datosFiscalesPedidos, &ventana,
                      [&sesion, &ventana] { opRefBorrador(sesion, &ventana); });
+    InstalarSubpantallasContribuyente(ventana, sesion, &BDAplicacion());
     menu.acciones().duplicarCodigo = [](const QString& codigo) {
         if (pantallas().cambiarDuplicarCodigo) pantallas().cambiarDuplicarCodigo(u'D', codigo);
     };
