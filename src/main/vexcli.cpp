@@ -10,6 +10,7 @@
 #include "app/IntercambioCarpeta.h"
 #include "app/PresentacionCarpeta.h"
 #include "datamodel/Plantillas.h"
+#include "maintenance/OrdenesMantenimiento.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
 
@@ -137,6 +138,34 @@ int ordenPresentar(const QStringList& args, Salidas& s) {
     return vex::PresentarCarpeta(pedido, s.out, s.err);
 }
 
+int ordenTraspasar(const QStringList& args, Salidas& s) {
+    QStringList posicionales;
+    vex::ModoTraspaso modo = vex::ModoTraspaso::TodoExceptoImportes;
+    bool noRepetir = false;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--solo-identificativos")) modo = vex::ModoTraspaso::SoloIdentificativos;
+        else if (a == QLatin1String("--no-repetir")) noRepetir = true;
+        else posicionales << a;
+    }
+    if (posicionales.size() < 2) {
+        s.err << "uso: vexcli traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n";
+        return 2;
+    }
+    return vex::TraspasarCarpeta(posicionales.at(0), posicionales.at(1), posicionales.mid(2), modo, noRepetir, s.out,
+                                 s.err);
+}
+
+int ordenMantener(const QStringList& args, Salidas& s) {
+    const std::pair<const char*, vex::Mantenimiento> opciones[] = {{"--analizar", vex::Mantenimiento::Analizar},
+                                                                   {"--reparar", vex::Mantenimiento::Reparar},
+                                                                   {"--compactar", vex::Mantenimiento::Compactar}};
+    if (args.size() == 2)
+        for (const auto& [opcion, que] : opciones)
+            if (args.at(1) == QLatin1String(opcion)) return vex::MantenerCarpeta(args.at(0), que, s.out, s.err);
+    s.err << "uso: vexcli mantener CARPETA --analizar|--reparar|--compactar\n";
+    return 2;
+}
+
 // The options "--nombre valor" of an order after its fixed arguments; false
 // when one is unknown or lacks its value.
 bool leerOpciones(const QStringList& args, int fijos, const QStringList& nombres, QMap<QString, QString>& valores) {
@@ -194,6 +223,10 @@ const Orden kOrdenes[] = {
     {"importar", "importar CARPETA FICHERO      importa el código que lleva el fichero de intercambio", ordenImportar},
     {"presentar", "presentar CARPETA CODIGO... --modelo 100|714 --salida CARPETA [--fecha DD/MM/AAAA]\n"
                   "                                escribe los ficheros de presentación debidos", ordenPresentar},
+    {"traspasar", "traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n"
+                  "                                traspasa los contribuyentes del ejercicio anterior", ordenTraspasar},
+    {"mantener", "mantener CARPETA --analizar|--reparar|--compactar\n"
+                 "                                analiza, repara o compacta las bases de datos", ordenMantener},
     {"listado", "listado CARPETA [--desde C] [--hasta C] --salida F.pdf   resultado de las declaraciones", ordenListado},
     {"pendientes", "pendientes CARPETA --salida F.pdf   importes pendientes de compensar", ordenPendientes},
     {"ficha", "ficha CARPETA CODIGO --salida F.pdf   ficha del contribuyente", ordenFicha},

@@ -6,7 +6,7 @@
 #include "base/Moneda.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
-#include "results/BloquesPrueba.h"
+#include "support/BloquesPrueba.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"

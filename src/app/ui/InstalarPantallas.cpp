@@ -13,6 +13,7 @@
 #include "records/ui/MenuIconos.h"
 #include "screens/ui/PantallaContribuyente.h"
 #include "app/ui/InstalarListados.h"
+#include "app/ui/InstalarMantenimiento.h"
 #include "app/ui/VentanasBusquedaValor.h"
 #include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
@@ -206,6 +207,7 @@ void InstalarPantallas() {
     pantallas().opciones[16] = &abrirTelefonos;
     pantallas().opciones[2] = &abrirRefBorrador2;
     InstalarListados();
+    InstalarMantenimiento();
 }
 
 }  // namespace vex
