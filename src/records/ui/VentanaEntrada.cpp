@@ -547,6 +547,7 @@ bool VentanaEntrada::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     const bool listaDelCampo = lista_->isVisible() && modelo_.listaCampo() == indice;
     switch (TeclaCampo(c->tag, e->key(), e->modifiers(), listaDelCampo)) {
     case AccionTeclaCampo::IrALista: lista_->setFocus(); return true;
+    case AccionTeclaCampo::CerrarLista: modelo_.ocultarLista(); return true;
     case AccionTeclaCampo::Calculadora: emit calculadoraPedida(indice, true); return true;
     case AccionTeclaCampo::CalculadoraSinNegativos: emit calculadoraPedida(indice, false); return true;
     case AccionTeclaCampo::Salir: reject(); return true;
@@ -588,6 +589,11 @@ bool VentanaEntrada::teclaEnLista(QKeyEvent* e) {
         return true;
     case AccionTeclaLista::VolverAlCampo:
         if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
+        return true;
+    case AccionTeclaLista::CerrarLista:
+        // The field's focus entry shows its list again: it closes after.
+        if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
+        modelo_.ocultarLista();
         return true;
     case AccionTeclaLista::Ninguna:
         return false;

@@ -122,6 +122,37 @@ TEST_F(Ventana, EscConCambiosPregunta) {
     EXPECT_EQ(v->siguientePantalla(), -1);
 }
 
+// Esc with the drop-down open closes the list and leaves the screen open, in
+// the field or in the list itself; the next Esc asks to save as usual.
+TEST_F(Ventana, EscConLaListaAbiertaCierraSoloLaLista) {
+    for (const bool desdeLaLista : {false, true}) {
+        SCOPED_TRACE(desdeLaLista ? "from the list" : "from the field");
+        enfocar(1);
+        QTest::keyClicks(campo(1), " mas");
+        QTest::keyClick(campo(1), Qt::Key_Return);
+        ASSERT_TRUE(m.sinGrabar());
+        enfocar(3);
+        ASSERT_TRUE(v->lista()->isVisible());
+        QWidget* donde = campo(3);
+        if (desdeLaLista) {
+            QTest::keyClick(campo(3), Qt::Key_Down);
+            ASSERT_TRUE(v->lista()->hasFocus());
+            donde = v->lista();
+        }
+        const auto preguntas = msg.mostrados.size();
+        QTest::keyClick(donde, Qt::Key_Escape);
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_FALSE(v->lista()->isVisible());
+        EXPECT_TRUE(campo(3)->hasFocus());
+        EXPECT_EQ(msg.mostrados.size(), preguntas);
+        msg.respuestas = {Respuesta::Cancelar};
+        QTest::keyClick(campo(3), Qt::Key_Escape);
+        ASSERT_EQ(msg.mostrados.size(), preguntas + 1);
+        EXPECT_EQ(msg.mostrados.back().texto, "¿ Grabar antes de Salir ?");
+        EXPECT_TRUE(v->isVisible());
+    }
+}
+
 TEST_F(Ventana, PestanasYCalcular) {
     QTest::mouseClick(v->pestana(1), Qt::LeftButton);           // its own tab: nothing
     EXPECT_TRUE(v->isVisible());
