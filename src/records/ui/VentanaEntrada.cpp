@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,6 +53,18 @@ QPushButton* botonSinFoco(const QString& texto, QWidget* padre) {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
+
+// The typing limit of a field. Only what the user types is held to it: a
+// text the screen shows may be longer (an amount with its thousands
+// separators, a percentage of 100,00) and is shown whole.
+class LimiteTecleo : public QValidator {
+public:
+    LimiteTecleo(int limite, QObject* padre) : QValidator(padre), limite_(limite) {}
+    State validate(QString& texto, int&) const override { return texto.size() > limite_ ? Invalid : Acceptable; }
+
+private:
+    int limite_;
+};
 
 bool esNumerico(const QString& tag) {
     const QChar l = tag.isEmpty() ? QChar() : tag.at(0);
@@ -212,7 +226,7 @@ QWidget* VentanaEntrada::crearCelda(int indice, QWidget* padre) {
     fila->setSpacing(4);
     auto* edit = new QLineEdit(celda);
     edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
-    if (c->maxLength > 0) edit->setMaxLength(c->maxLength);
+    if (c->maxLength > 0) edit->setValidator(new LimiteTecleo(c->maxLength, edit));
     if (esNumerico(c->tag)) edit->setAlignment(Qt::AlignRight);
     // As wide as the format code asks for, never as wide as the window.
     const int caracteres = AnchoCaracteres(c->tag.left(5), c->tag.mid(5));
@@ -724,10 +738,15 @@ void VentanaEntrada::situarLista() {
     const CabeceraLista cab = LeerCabeceraLista(CodigoFormato::leer(modelo_.campo(indice)->tag).parteLista);
     const int filas = qMax(1, cab.filas);
     const int alto = filas * lista_->sizeHintForRow(0) + 2 * lista_->frameWidth();
-    // Widths in the list header are in twips (15 to a pixel).
-    const int ancho = cab.anchoDelCampo ? edit->width() + 2 : qMax(40, cab.ancho / 15);
+    // Widths in the list header are in twips (15 to a pixel); the list is
+    // never narrower than its longest entry, nor wider than the window.
+    const int barra = lista_->count() > filas ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    const int entradas = lista_->sizeHintForColumn(0) + 2 * lista_->frameWidth() + barra + 4;
+    const int ancho = std::min(width(), std::max(cab.anchoDelCampo ? edit->width() + 2 : qMax(40, cab.ancho / 15), entradas));
     QPoint p = edit->mapTo(this, QPoint(-1, edit->height() + 1));
-    if (!cab.anchoDelCampo && p.x() + ancho >= width()) p.setX(edit->mapTo(this, QPoint(edit->width() - ancho, 0)).x());
+    // Past the window's right edge it ends under the field's right edge, or at the window's.
+    if (p.x() + ancho > width())
+        p.setX(std::clamp(edit->mapTo(this, QPoint(edit->width() - ancho, 0)).x(), 0, width() - ancho));
     // Above the field when there is no room below it.
     if (p.y() + alto > height()) p.setY(edit->mapTo(this, QPoint(0, 0)).y() - alto - 1);
     lista_->setGeometry(p.x(), p.y(), ancho, alto);

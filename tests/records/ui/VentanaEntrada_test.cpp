@@ -202,3 +202,45 @@ TEST_F(Ventana, SinTamanoOcupaLaPantalla) {
     EXPECT_TRUE(otra.isMaximized());
     EXPECT_FALSE(v->isMaximized());  // resized by its opener before it showed
 }
+
+// What the screen shows is never cut by the typing limit: a percentage of
+// 100 (format D0202, typing limit 2 + 2 + 1 = 5) shows "100,00" whole, and
+// typing still stops at five characters. A value list's drop-down is as wide
+// as its longest entry, even when its header asks for less (1500 twips, 100
+// pixels), and stays inside the window.
+TEST(VentanaEntradaAnchos, PorcentajeEnteroYEntradaMasLarga) {
+    const QString largo = QStringLiteral("Dividendos y demás rdtos. por la partipación en fondos propios");
+    MensajesGuionizados msg;
+    FilasMemoria rows;
+    rows.cols << "Porcentaje" << "Clase";
+    rows.agregar("uno", 1);
+    rows.filas[0]["Porcentaje"] = QVariant::fromValue(Moneda(100));
+    rows.filas[0]["Clase"] = "1";
+    ModeloPantalla m{"Prueba"};
+    m.definirCampo(0, 0, "Codigo", "A09  ", "@");
+    m.definirCampo(1, 1, "Porcentaje", "D0202", "@");
+    m.definirCampo(2, 2, "Clase", "LA1  ", "150003Intereses|1|" + largo + "|F");
+    CicloRegistro c{m, &rows, "ABC"};
+    c.ponerTextoPaso("1");
+    VentanaEntrada v(m, c, {{1, "% Participación"}, {2, "Clave renta"}});
+    v.resize(900, 600);
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    ASSERT_TRUE(v.mostrarInicial(""));
+
+    EXPECT_EQ(v.campo(1)->text(), "100,00");
+    v.campo(1)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(v.campo(1)->text(), "100,00");  // the edit form, whole too
+    v.campo(1)->selectAll();
+    QTest::keyClicks(v.campo(1), "123456");
+    EXPECT_EQ(v.campo(1)->text().size(), 5);
+
+    v.campo(2)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(v.lista()->isVisible());
+    EXPECT_GT(v.lista()->width(), v.lista()->fontMetrics().horizontalAdvance(largo));
+    EXPECT_LE(v.lista()->geometry().right(), v.width() - 1);
+    EXPECT_GE(v.lista()->geometry().left(), 0);
+}
