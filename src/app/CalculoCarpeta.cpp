@@ -1,18 +1,14 @@
 #include "app/CalculoCarpeta.h"
 
-#include "platform/Programa.h"
-#include "app/CarpetasPrograma.h"
+#include "app/BasesPrograma.h"
+#include "app/CarpetaAbierta.h"
 #include "calc/run/CalculoCompleto.h"
 #include "calc/run/ResultadosCalculo.h"
-#include "app/BasesPrograma.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
-#include "datamodel/EsquemaResultados.h"
 #include "platform/Rutas.h"
-#include "platform/ServicioMensajes.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
@@ -23,53 +19,8 @@ namespace vex::calc {
 
 namespace {
 
-// Passes every question on to the service in force and keeps the texts, so
-// that a failure without windows can still say what went wrong.
-class RegistroMensajes : public ServicioMensajes {
-public:
-    RegistroMensajes() : previo_(mensajes()) { instalarServicioMensajes(this); }
-    ~RegistroMensajes() override { instalarServicioMensajes(&previo_); }
-    RegistroMensajes(const RegistroMensajes&) = delete;
-    RegistroMensajes& operator=(const RegistroMensajes&) = delete;
-
-    QStringList textos;
-
-    Respuesta mensaje(const QString& texto, Botones b, Icono i, const QString& titulo, int porDefecto) override {
-        anotar(texto);
-        return previo_.mensaje(texto, b, i, titulo, porDefecto);
-    }
-    QString pedirTexto(const QString& t, const QString& e, const QString& i, bool* ok) override {
-        return previo_.pedirTexto(t, e, i, ok);
-    }
-    QString elegirCarpeta(const QString& t, const QString& i) override { return previo_.elegirCarpeta(t, i); }
-    QString elegirFicheroAbrir(const QString& t, const QString& c, const QString& f) override {
-        return previo_.elegirFicheroAbrir(t, c, f);
-    }
-    QString elegirFicheroGuardar(const QString& t, const QString& r, const QString& f) override {
-        return previo_.elegirFicheroGuardar(t, r, f);
-    }
-    bool abrirEnEscritorio(const QString& u) override { return previo_.abrirEnEscritorio(u); }
-    AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
-        anotar(informe.texto);
-        return previo_.mostrarInformeError(informe);
-    }
-
-private:
-    void anotar(const QString& t) {
-        // A lock retried many times asks the same question each time.
-        if (!textos.contains(t)) textos << t;
-    }
-    ServicioMensajes& previo_;
-};
-
-// Closes what was opened, whatever way the order ends.
-struct Cierre {
-    ~Cierre() { CerrarTodasBDs(); }
-};
-
-int fallo(QTextStream& err, const QString& motivo, const QStringList& detalle = {}) {
+int fallo(QTextStream& err, const QString& motivo) {
     err << motivo << '\n';
-    for (const QString& d : detalle) err << d.trimmed() << '\n';
     err.flush();
     return 1;
 }
@@ -126,34 +77,18 @@ QStringList LineasResultados(db::BaseDatos& temporal, const QString& codigo) {
     return lineas;
 }
 
-int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTextStream& out, QTextStream& err) {
-    RegistroMensajes registro;
-    const QString carpeta = rutas::conBarra(QFileInfo(carpetaDatos).absoluteFilePath());
-    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
-        if (!QFileInfo(carpeta + QLatin1String(f)).isFile())
-            return fallo(err, QStringLiteral("La carpeta %1 no tiene la base de datos %2: prepárela antes con "
-                                             "«vexcli init».")
-                                  .arg(carpeta, QLatin1String(f)));
-    EstablecerPathAplicacion(rutas::carpetaPrograma());
-    EstablecerPathDatos(carpeta);
-    const QString legal =
-        PathAplicacion() + QLatin1String(CarpetaEjercicio) + QLatin1Char('/') + QLatin1String(FicheroBDLegal);
-    if (!QFileInfo(legal).isFile())
-        return fallo(err, QStringLiteral("Falta la base de datos de referencia %1.").arg(legal));
-    const QString temporal = rutas::carpetaTemporal();
-    if (temporal.isEmpty())
-        return fallo(err, QStringLiteral("No se ha podido preparar la carpeta temporal privada."));
+QStringList LineasAvisos(const ResultadoCodigo& r) {
+    QStringList lineas;
+    for (const QString& avisos : {r.avisoCalculo, r.avisoMaternidad})
+        for (const QString& aviso : avisos.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (!aviso.trimmed().isEmpty()) lineas << r.codigo + QStringLiteral(": ") + aviso;
+    return lineas;
+}
 
-    Cierre cierre;
-    if (AbrirBDs() != BDsAbiertas)
-        return fallo(err, QStringLiteral("No se han podido abrir las bases de datos de %1.").arg(carpeta),
-                     registro.textos);
-    if (!AbrirBDTemp(temporal + QLatin1String(FicheroBDTemporal), BDTemporal()))
-        return fallo(err, QStringLiteral("No se ha podido abrir la base de datos temporal de resultados."),
-                     registro.textos);
-    if (!CrearResultados(BDTemporal()) || !CrearOtrosResultados(BDTemporal()) ||
-        !CrearResultadosDeclaraciones(BDTemporal()))
-        return fallo(err, QStringLiteral("No se han podido crear las tablas de resultados."), registro.textos);
+int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTextStream& out, QTextStream& err) {
+    CarpetaAbierta carpeta(carpetaDatos);
+    if (!carpeta.abierta()) return fallo(err, carpeta.problema());
+    const QString temporal = rutas::carpetaTemporal();
 
     // Each code's lines are read while its results are still this run's
     // (another run on the same results database may rewrite them afterwards)
@@ -176,9 +111,8 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
     QSet<QString> escritos;
     QHash<QString, QString> errores;
     int ok = -1;
-    const BasesCalculo bases{&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()};
     const std::vector<ResultadoCodigo> resultados = CalcularCodigos(
-        bases, codigos, ok, QString(),
+        carpeta.bases(), codigos, ok, QString(),
         [&](const QString& codigo) {
             pendientes.clear();
             fallida = false;
@@ -225,11 +159,8 @@ int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTe
         }
         if (vistos.contains(r.codigo)) continue;
         vistos.insert(r.codigo);
-        // The run's warnings of a calculated code go with the reasons, one
-        // line each.
-        for (const QString& avisos : {r.avisoCalculo, r.avisoMaternidad})
-            for (const QString& aviso : avisos.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                if (!aviso.trimmed().isEmpty()) err << r.codigo << ": " << aviso << '\n';
+        // The run's warnings of a calculated code go with the reasons.
+        for (const QString& aviso : LineasAvisos(r)) err << aviso << '\n';
         if (errores.contains(r.codigo)) {
             todos = false;
             err << r.codigo << ": " << errores.value(r.codigo) << '\n';

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/run/CalculoRentas.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,9 @@ namespace vex::calc {
 // loop of the calculation and of the opening is bounded, so a lock that does
 // not clear ends as a code (or a folder) not calculated, never as a hang.
 int CalcularCarpeta(const QString& carpetaDatos, const QStringList& codigos, QTextStream& out, QTextStream& err);
+
+// The run's warnings of a calculated code, one line each: "CODE: warning".
+QStringList LineasAvisos(const ResultadoCodigo& resultado);
 
 // The lines of the returns of `codigo` stored in `temporal`, by Persona and box.
 QStringList LineasResultados(db::BaseDatos& temporal, const QString& codigo);

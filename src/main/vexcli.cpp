@@ -5,7 +5,9 @@
 // Each order is one entry of the table below; its work lives in the
 // libraries, this file only reads the arguments and prints.
 #include "app/CalculoCarpeta.h"
+#include "app/DatosFiscalesCarpeta.h"
 #include "app/IntercambioCarpeta.h"
+#include "app/PresentacionCarpeta.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
@@ -53,6 +55,27 @@ int ordenCalcular(const QStringList& args, Salidas& s) {
     return vex::calc::CalcularCarpeta(args.at(0), args.mid(1), s.out, s.err);
 }
 
+int ordenDatosFiscales(const QStringList& args, Salidas& s) {
+    vex::PeticionDatosFiscales p;
+    QStringList posicionales;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--conyuge") && i + 1 < args.size())
+            p.ficheroConyuge = args.at(++i);
+        else if (args.at(i) == QLatin1String("--solo-aeat"))
+            p.soloAeat = true;
+        else
+            posicionales << args.at(i);
+    }
+    if (posicionales.size() != 3) {
+        s.err << "uso: vexcli datosfiscales CARPETA CODIGO FICHERO [--conyuge FICHERO] [--solo-aeat]\n";
+        return 2;
+    }
+    p.carpetaDatos = posicionales.at(0);
+    p.codigo = posicionales.at(1);
+    p.ficheroDeclarante = posicionales.at(2);
+    return vex::ImportarDatosFiscalesCarpeta(p, s.out, s.err);
+}
+
 int ordenExportar(const QStringList& args, Salidas& s) {
     QStringList resto = args;
     const qsizetype i = resto.indexOf(QStringLiteral("--salida"));
@@ -73,6 +96,42 @@ int ordenImportar(const QStringList& args, Salidas& s) {
     return vex::ImportarCarpeta(args.at(0), args.at(1), s.out, s.err);
 }
 
+int ordenPresentar(const QStringList& args, Salidas& s) {
+    const auto uso = [&] {
+        s.err << "uso: vexcli presentar CARPETA CODIGO... --modelo 100|714 --salida CARPETA [--fecha DD/MM/AAAA]\n";
+        return 2;
+    };
+    vex::PedidoPresentacion pedido;
+    QString modelo;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        QString* opcion = a == u"--modelo" ? &modelo
+                          : a == u"--salida" ? &pedido.carpetaSalida
+                          : a == u"--fecha"  ? &pedido.fechaDeclaracion
+                                             : nullptr;
+        if (!opcion) {
+            if (pedido.carpetaDatos.isEmpty()) pedido.carpetaDatos = a;
+            else pedido.codigos << a;
+            continue;
+        }
+        if (++i >= args.size()) return uso();
+        *opcion = args.at(i);
+    }
+    if (pedido.carpetaDatos.isEmpty() || pedido.codigos.isEmpty() || modelo.isEmpty() || pedido.carpetaSalida.isEmpty())
+        return uso();
+    if (modelo == u"100") pedido.modelo = vex::presentacion::Modelo::Renta100;
+    else if (modelo == u"714") pedido.modelo = vex::presentacion::Modelo::Patrimonio714;
+    else {
+        s.err << QStringLiteral("El modelo «%1» no se presenta con este programa: ha de ser 100 o 714.").arg(modelo) << '\n';
+        return 1;
+    }
+    if (const QString problema = vex::rutas::problemaCarpetaTemporal(); !problema.isEmpty()) {
+        s.err << problema << '\n';
+        return 1;
+    }
+    return vex::PresentarCarpeta(pedido, s.out, s.err);
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -82,9 +141,14 @@ struct Orden {
 const Orden kOrdenes[] = {
     {"init", "init CARPETA                  prepara CARPETA como carpeta de datos", ordenInit},
     {"calcular", "calcular CARPETA CODIGO...    calcula los códigos y escribe sus casillas", ordenCalcular},
+    {"datosfiscales", "datosfiscales CARPETA CODIGO FICHERO [--conyuge FICHERO] [--solo-aeat]\n"
+                      "                                importa los datos fiscales de la AEAT del código",
+     ordenDatosFiscales},
     {"exportar", "exportar CARPETA CODIGO... --salida DESTINO\n"
                  "                                escribe el fichero de intercambio de cada código", ordenExportar},
     {"importar", "importar CARPETA FICHERO      importa el código que lleva el fichero de intercambio", ordenImportar},
+    {"presentar", "presentar CARPETA CODIGO... --modelo 100|714 --salida CARPETA [--fecha DD/MM/AAAA]\n"
+                  "                                escribe los ficheros de presentación debidos", ordenPresentar},
 };
 
 int uso(QTextStream& err) {

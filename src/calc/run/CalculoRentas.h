@@ -22,6 +22,10 @@ struct ResultadoCodigo {
     // The warnings of the code's last pass, for the user to see.
     QString avisoCalculo;
     QString avisoMaternidad;
+    // What the code's last pass left of the taxpayer and its class-X mark,
+    // which the presentation files read after the whole run.
+    ContextoContribuyente contexto;
+    QString pendienteClaseX;
 };
 
 // Runs the codes of `listaCodigos` (joined by "|"). `ok` is set to -1 when

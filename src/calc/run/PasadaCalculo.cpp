@@ -832,6 +832,8 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         r.omitido = e.CodigoOmitido && !e.CodigoFallido;
         r.avisoCalculo = e.AvisoCalculo;
         r.avisoMaternidad = e.AvisoMaternidad;
+        r.contexto = e.Contexto;
+        r.pendienteClaseX = e.PendienteClaseX;
         if (!r.calculado && r.motivo.isEmpty()) r.motivo = QStringLiteral("No se ha podido calcular.");
         if (r.calculado && ctx.alConfirmarCodigo) ctx.alConfirmarCodigo(r.codigo);
         resultado.push_back(r);

@@ -14,12 +14,16 @@
 #include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
+#include "records/ui/DialogosCodigo.h"
 #include "records/ui/VentanaEntrada.h"
+#include "online/ui/RefBorrador.h"
+#include "screens/ui/VentanaModal.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/ProgramaPrueba.h"
 #include "support/MensajesGuionizados.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -27,6 +31,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -125,4 +131,85 @@ TEST_F(InstalarPantallasTest, EntradaDatosAbreLaPantallaDelContribuyenteYLaCateg
     EXPECT_EQ(BDAplicacion().valorEscalar(QStringLiteral("SELECT COUNT(*) FROM \"Rendimientos Trabajo\"")).toInt(), 1);
     EXPECT_EQ(BDAplicacion().valorEscalar(QStringLiteral("SELECT Codigo FROM \"Rendimientos Trabajo\"")).toString(),
               QStringLiteral("A"));
+}
+
+TEST_F(InstalarPantallasTest, LaPestanaAeatGuardaLasReferenciasYPreguntaAntesDeRepetirElTraspaso) {
+    InstalarPantallas();
+    Principal v;
+    ASSERT_TRUE(v.iniciar());
+    // A complete taxpayer imported before (AEAT 1): the screen saves it.
+    BDGeneral().ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apl2\", \"AEAT\", \"Nif\", "
+                                        "\"Apellido1\", \"Nombre\", \"EstadoCivil\", \"FechaNacimiento\", \"TipoVia\", \"Domicilio\", "
+                                        "\"TipoNumeracion\", \"ComunidadAutonoma\") VALUES ('A', 1, 1, '12345678Z', 'GARCIA', "
+                                        "'ANA', 'S-Soltero', '1980-05-10', 'CALLE', 'MAYOR', 'NUM', '07')"));
+    RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
+    guion.respuestas = {Respuesta::No};  // "¿Desea repetir el proceso?"
+    bool dialogo = false;
+    prueba::alAbrir<PantallaContribuyente>([&dialogo](PantallaContribuyente& ed) {
+        // The reference dialog: a new reference, and "Importar...".
+        prueba::alAbrir<RefBorrador>([&dialogo](RefBorrador& d) {
+            dialogo = true;
+            d.campo(0)->setText(QStringLiteral("REF-NUEVA"));
+            d.importar();
+        });
+        QTest::mousePress(ed.pestana(14), Qt::LeftButton);
+        static_cast<QDialog&>(ed).reject();
+    });
+    LlamarOpcion(QStringLiteral("E"));
+    EXPECT_TRUE(dialogo);
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("Ya se ha realizado un traspaso de datos desde la AEAT.\n"
+                                                       "¿Desea repetir el proceso?"));
+    EXPECT_EQ(guion.mostrados[0].titulo, QStringLiteral("Traspaso AEAT"));
+    // No: nothing imported, and the reference is stored all the same.
+    EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"BorradorDeclarante\" FROM \"Contribuyentes\" WHERE "
+                                                      "\"Codigo\" = 'A'")).toString(),
+              QStringLiteral("REF-NUEVA"));
+}
+
+// Option "I" opens the code selection and then the generation dialog for
+// the codes chosen; the taxpayer screen's print image opens the dialog for
+// the code shown.
+TEST_F(InstalarPantallasTest, PresentacionAbreElDialogoDeGeneracion) {
+    InstalarPantallas();
+    Principal v;
+    ASSERT_TRUE(v.iniciar());
+    BDGeneral().ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apl2\", \"TributacionIRPF\", "
+                                        "\"EstadoCivil\", \"NIF\", \"Apellido1\", \"Nombre\", \"FechaNacimiento\", \"Domicilio\", "
+                                        "\"TipoVia\", \"TipoNumeracion\", \"ComunidadAutonoma\") VALUES ('A', 1, 'I-Individual', "
+                                        "'S-Soltero', '00000000T', 'PUIG', 'ANNA', '1980-05-10', 'MAYOR', 'CALLE', 'NUM', '07')"));
+    RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
+
+    QStringList vistas;
+    bool imagenPulsada = false;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (auto* seleccion = qobject_cast<EntradaLimites*>(w)) {
+            vistas << w->objectName();
+            seleccion->mover(true, true);
+            seleccion->aceptar();
+        } else if (w->objectName() == QLatin1String("Imprimir")) {
+            vistas << w->objectName();
+            static_cast<QDialog*>(w)->reject();
+        } else if (qobject_cast<PantallaContribuyente*>(w)) {
+            if (imagenPulsada) {
+                static_cast<QDialog*>(w)->reject();
+                return;
+            }
+            imagenPulsada = true;
+            vistas << QStringLiteral("ED");
+            // Clicked outside this tick: the dialog it opens is driven by later ticks.
+            if (auto* imagen = w->findChild<QAbstractButton*>(QStringLiteral("ImImprimir")))
+                QTimer::singleShot(0, imagen, &QAbstractButton::click);
+        }
+    });
+    reloj.start(40);
+    LlamarOpcion(QStringLiteral("I"));
+    EXPECT_EQ(vistas, QStringList({QStringLiteral("EntradaLimites"), QStringLiteral("Imprimir")}));
+    vistas.clear();
+    LlamarOpcion(QStringLiteral("E"));
+    EXPECT_EQ(vistas, QStringList({QStringLiteral("ED"), QStringLiteral("Imprimir")}));
+    EXPECT_TRUE(guion.mostrados.empty());
 }

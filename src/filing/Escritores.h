@@ -1,0 +1,73 @@
+// Escritores: the seam between the generation run and the writers of the two
+// models. For every stored return whose file is due (and, with one code
+// chosen, confirmed) the run hands the model's writer an EncargoFichero:
+//
+//   GenerarXML100       the modelo 100 document, NIF + "0.xml" (modelo100/)
+//   GenerarFichero714   the modelo 714 file, NIF + "1.714"      (modelo714/)
+//
+// A writer writes one file into `carpetaSalida` through
+// GrabarFicheroPresentacion and answers true with `nombreBase` set (the
+// filer's NIF and the model's digit, NombreBaseFichero); or false with
+// `motivo` set when it wrote nothing (a reported failure, a missing person
+// row, a value that does not fit): the run then names the code and the
+// return and lists no file. The run lists only files that are there.
+#pragma once
+
+#include "base/Moneda.h"
+#include "filing/DisenoImpreso.h"
+#include "filing/HojasAuxiliares.h"
+#include "filing/TablasDeclaracion.h"
+#include "filing/ValoresCalculo.h"
+
+#include <QChar>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace vex::resultados { class ContribuyenteResultados; }
+
+namespace vex::presentacion {
+
+struct EncargoFichero {
+    // Open for the run; slot 18 (Resultados) stands on the return's row,
+    // which the writer reads (ClaveRenta, Persona, the companion blocks) and
+    // must not move; slot 19 is the code's regional table.
+    TablasDeclaracion& tablas;
+    // The layout as loaded: the writer works on a copy, and takes a fresh
+    // copy where the model reloads it. The modelo 100's XML skeleton as text.
+    const DisenoImpreso& diseno;
+    const QString& esqueleto;
+    // The code's auxiliary-sheet lines already used (CargarOtrosResultados).
+    FilasConsumidas& filasConsumidas;
+
+    QString codigo;    // ClaveRenta, as the register holds it
+    QString persona;   // Persona: "  " joint, "A " declarant, "B " spouse, "H1"... a member
+    std::vector<Moneda> casillas;    // the return's boxes 0 to 3800 (its Cantidad block)
+    std::vector<Moneda> companeras;  // 3801 zeros, for the modelo 100's companion boxes
+    ValoresCalculo valores;          // the code's calculation values (a copy)
+    QString carpetaSalida;           // ends in "/"
+    QString fechaDeclaracion;        // "dd/mm/yyyy"
+    QChar idioma;                    // LetraIdioma() of the run
+    // The taxpayer screen the generation was started from, or nullptr: its
+    // status field (resultados::campo::EstadoDeclaracion) is to show
+    // "2-Listada" once the joint or the declarant's file is written.
+    resultados::ContribuyenteResultados* pantalla = nullptr;
+
+    // The writer's answer.
+    QString nombreBase;
+    QString motivo;
+};
+
+using Escritor = std::function<bool(EncargoFichero&)>;
+
+bool GenerarXML100(EncargoFichero& encargo);
+bool GenerarFichero714(EncargoFichero& encargo);
+
+// The writers a run uses; tests give their own.
+struct Escritores {
+    Escritor xml100 = GenerarXML100;
+    Escritor fichero714 = GenerarFichero714;
+};
+
+}  // namespace vex::presentacion

@@ -1,0 +1,75 @@
+#include "filing/FicherosPresentacion.h"
+
+#include "platform/Ini.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace vex::presentacion {
+
+namespace {
+
+bool letraOCifraAscii(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
+}
+
+}  // namespace
+
+QChar DigitoFichero(Modelo modelo) { return modelo == Modelo::Renta100 ? u'0' : u'1'; }
+
+QString ExtensionFichero(Modelo modelo) {
+    return modelo == Modelo::Renta100 ? QStringLiteral(".xml") : QStringLiteral(".714");
+}
+
+QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo) {
+    const QString n = nif.trimmed().toUpper();
+    const bool valido = n.size() == 9 && std::all_of(n.begin(), n.end(), letraOCifraAscii);
+    if (!valido) {
+        if (motivo)
+            *motivo = QStringLiteral("El NIF «%1» no sirve para nombrar el fichero: ha de tener nueve letras o cifras.")
+                          .arg(nif.trimmed());
+        return {};
+    }
+    return n + DigitoFichero(modelo);
+}
+
+bool GrabarFicheroPresentacion(const QString& ruta, const QByteArray& contenido, QString* motivo) {
+    QSaveFile f(ruta);
+    if (f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size() && f.commit()) return true;
+    if (motivo) *motivo = QStringLiteral("No se ha podido grabar el fichero %1: %2").arg(ruta, f.errorString());
+    f.cancelWriting();
+    return false;
+}
+
+QChar LetraIdioma() {
+    const QString v = LeerIniLargo(QString::fromLatin1(ini::SeccionGeneral), QStringLiteral("LenguajePDF"));
+    if (v == u"1") return u'C';
+    if (v == u"2") return u'G';
+    if (v == u"3") return u'V';
+    return u'E';
+}
+
+QString FicherosGenerados::texto() const {
+    if (lista_.empty()) return {};
+    QString codigos, nombres;
+    for (const FicheroGenerado& f : lista_) {
+        codigos += u'|' + f.codigo;
+        nombres += u'|' + f.nombreBase;
+    }
+    return codigos + QStringLiteral("_@_") + nombres;
+}
+
+QString HayPatrimonios(const QString& textoDriver) {
+    const qsizetype corte = textoDriver.indexOf(QStringLiteral("_@_"));
+    if (corte < 0) return {};
+    const QStringList codigos = textoDriver.left(corte).split(u'|');
+    const QStringList nombres = textoDriver.mid(corte + 3).split(u'|');
+    QString r;
+    // Both parts start with "|": entry 0 is empty.
+    for (qsizetype i = 1; i < codigos.size() && i < nombres.size(); ++i)
+        if (!nombres[i].trimmed().isEmpty()) r += codigos[i] + u',' + nombres[i] + u'|';
+    return r;
+}
+
+}  // namespace vex::presentacion

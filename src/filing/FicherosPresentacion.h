@@ -1,0 +1,68 @@
+// FicherosPresentacion: the presentation files as files: their names, how
+// they are written, the list of those a run made and its two text forms,
+// and what both models put in every file (the language letter and the
+// company that makes the program).
+//
+// A file is named by its filer's NIF and the model's digit: NIF + "0.xml"
+// for the modelo 100 document, NIF + "1.714" for the modelo 714 file.
+#pragma once
+
+#include "filing/DisenoImpreso.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+#include <vector>
+
+namespace vex::presentacion {
+
+// The tax identifier of the company that makes the program, which both
+// models carry in their auxiliary block.
+inline constexpr char EmpresaPresentadora[] = "B00000000";
+
+// "0" and ".xml" for the modelo 100, "1" and ".714" for the modelo 714.
+QChar DigitoFichero(Modelo modelo);
+QString ExtensionFichero(Modelo modelo);
+
+// The base name of a filer's file: the NIF (trimmed, upper case) and the
+// model's digit. A NIF that is not nine letters or digits cannot name a file
+// that stays in its folder: "" and `motivo` says so.
+QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo);
+
+// Writes `contenido` as `ruta` through a temporary name in the same folder,
+// renamed when whole: a file that cannot be finished leaves nothing behind
+// (an older file of that name stays as it was). False with `motivo`.
+bool GrabarFicheroPresentacion(const QString& ruta, const QByteArray& contenido, QString* motivo);
+
+// The language of the agency's printed return, from [General] LenguajePDF of
+// the settings: "1" Catalan "C", "2" Galician "G", "3" Valencian "V",
+// anything else Spanish "E".
+QChar LetraIdioma();
+
+// The files a generation run made, in the order made: each the taxpayer
+// code and the file's base name (no folder, no extension). Only files
+// written are listed.
+struct FicheroGenerado {
+    QString codigo;
+    QString nombreBase;
+};
+
+class FicherosGenerados {
+public:
+    void anotar(const QString& codigo, const QString& nombreBase) { lista_.push_back({codigo, nombreBase}); }
+    const std::vector<FicheroGenerado>& lista() const { return lista_; }
+    bool vacia() const { return lista_.empty(); }
+    // The driver's text: "|" before each code, "_@_", "|" before each name
+    // (two files give "|C1|C2_@_|N1|N2"); "" when no file was made.
+    QString texto() const;
+
+private:
+    std::vector<FicheroGenerado> lista_;
+};
+
+// The driver's text as the validation window takes it: "code,name|" per
+// file with a name ("C1,N1|C2,N2|"); "" when there is none.
+QString HayPatrimonios(const QString& textoDriver);
+
+}  // namespace vex::presentacion

@@ -1,0 +1,270 @@
+#include "filing/FormatearCampo.h"
+
+#include "base/FormatoEs.h"
+#include "base/Textos.h"
+
+#include <optional>
+
+namespace vex::presentacion {
+
+namespace {
+
+enum class Letra { A, N, D, Porcentaje, P, P1, T, I, X, Otra };
+
+Letra letraDe(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t == u"A") return Letra::A;
+    if (t == u"N") return Letra::N;
+    // Z is D with four decimals (see ajustar()).
+    if (t == u"D" || t == u"Z") return Letra::D;
+    if (t == u"%") return Letra::Porcentaje;
+    if (t == u"P") return Letra::P;
+    if (t == u"P1") return Letra::P1;
+    if (t == u"T") return Letra::T;
+    if (t == u"I") return Letra::I;
+    if (t == u"X") return Letra::X;
+    return Letra::Otra;
+}
+
+// A value read as a number of the Spanish form, kept as its digits so that
+// nothing is lost on the way through a double.
+struct Numero {
+    bool negativo = false;
+    QString entero;    // whole digits as written, thousands points left out
+    QString fraccion;  // decimal digits as written
+    bool coma = false;
+
+    // The whole digits without leading zeros ("" for zero).
+    QString significativo() const {
+        qsizetype i = 0;
+        while (i < entero.size() && entero.at(i) == u'0') ++i;
+        return entero.mid(i);
+    }
+};
+
+std::optional<Numero> leerNumero(const QString& valor) {
+    if (!leerImporte(valor, nullptr)) return std::nullopt;
+    const QString t = valor.trimmed();
+    Numero n;
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) n.negativo = t.at(i++) == u'-';
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == u',') n.coma = true;
+        else if (c != u'.') (n.coma ? n.fraccion : n.entero) += c;
+    }
+    return n;
+}
+
+// Adds one to a string of decimal digits.
+QString masUno(QString cifras) {
+    for (qsizetype i = cifras.size() - 1; i >= 0; --i) {
+        if (cifras[i] != u'9') {
+            cifras[i] = QChar(cifras[i].unicode() + 1);
+            return cifras;
+        }
+        cifras[i] = u'0';
+    }
+    return u'1' + cifras;
+}
+
+// The number rounded to `decimales` places, halves away from zero: whole
+// digits without leading zeros ("" for zero) and exactly `decimales` digits.
+struct Redondeado {
+    bool negativo = false;
+    QString entero;
+    QString fraccion;
+};
+
+Redondeado redondear(const Numero& n, int decimales) {
+    QString fraccion = n.fraccion.leftJustified(decimales + 1, u'0');
+    const bool arriba = fraccion.at(decimales) >= u'5';
+    QString cifras = n.significativo() + fraccion.left(decimales);
+    if (arriba) cifras = masUno(cifras);
+    cifras = cifras.rightJustified(decimales + 1, u'0');
+    Redondeado r;
+    r.fraccion = cifras.right(decimales);
+    r.entero = cifras.left(cifras.size() - decimales);
+    qsizetype i = 0;
+    while (i < r.entero.size() && r.entero.at(i) == u'0') ++i;
+    r.entero = r.entero.mid(i);
+    // A negative number that rounds to zero loses its sign.
+    r.negativo = n.negativo && !(r.entero.isEmpty() && r.fraccion.count(u'0') == r.fraccion.size());
+    return r;
+}
+
+// The display pattern "00.00": at least two whole digits, two decimals, the
+// decimal comma.
+QString patronDosDecimales(const Numero& n) {
+    const Redondeado r = redondear(n, 2);
+    return (r.negativo ? QStringLiteral("-") : QString()) + r.entero.rightJustified(2, u'0') + u',' + r.fraccion;
+}
+
+// Text folded to the characters the agency accepts, upper case, exactly
+// `longitud` characters.
+QString plegarTexto(const QString& valor, int longitud) {
+    const QString t = Recortar(valor).toLower();
+    QString r;
+    r.reserve(t.size());
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u >= 32 && u <= 127) {
+            if (u != u'*' && u != u'/' && u != u'\\') r += c;
+            continue;
+        }
+        switch (u) {
+        case u'ç': r += u'Ç'; break;
+        case u'ñ': r += u'Ñ'; break;
+        case u'á': case u'à': case u'ä': case u'â': case u'ª': r += u'a'; break;
+        case u'é': case u'è': case u'ë': case u'ê': r += u'e'; break;
+        case u'í': case u'ì': case u'ï': case u'î': r += u'i'; break;
+        case u'ó': case u'ò': case u'ö': case u'ô': case u'º': r += u'o'; break;
+        case u'ú': case u'ù': case u'ü': case u'û': r += u'u'; break;
+        case u'ý': case u'ÿ': r += u'y'; break;
+        default: r += u' '; break;
+        }
+    }
+    return r.toUpper().leftJustified(longitud, u' ', true);
+}
+
+// The telephone's digits: the value without "-", blanks, ".", "*", "(", ")"
+// and "/"; "0" when what is left is not a number.
+QString telefono(const QString& v) {
+    QString r;
+    for (const QChar c : v)
+        if (!QStringLiteral("- .*()/").contains(c)) r += c;
+    return leerImporte(r, nullptr) ? r : QStringLiteral("0");
+}
+
+// The letter, length and decimals once N and Z are settled.
+struct Formato {
+    Letra letra;
+    int longitud;
+    int decimales;
+};
+
+Formato ajustar(const QString& texto, int longitud, int decimales) {
+    Formato f{letraDe(texto), longitud, decimales};
+    if (f.letra == Letra::N) {
+        if (longitud > 10 && longitud < 16) f = {Letra::D, longitud - 2, 2};
+        else f.decimales = 0;
+    } else if (texto.trimmed() == u"Z") {
+        f = {Letra::D, longitud - 4, 4};
+    }
+    return f;
+}
+
+// Fixed-width digits of a number: the significant digits padded with zeros
+// on the left to `longitud`; a negative number has "N" in the first place.
+// Digits that do not fit throw.
+QString cifrasFijas(const QString& valor, bool negativo, const QString& significativo, int longitud,
+                    const QString& cola, int posiciones) {
+    if (significativo.size() > longitud) throw ValorNoCabe(valor, posiciones);
+    QString r = significativo.rightJustified(longitud, u'0') + cola;
+    if (negativo && !r.isEmpty()) {
+        if (r.at(0) != u'0') throw ValorNoCabe(valor, posiciones);
+        r[0] = u'N';
+    }
+    return r;
+}
+
+// %, P and P1, the same in both formatters but for what a value that is no
+// number gives.
+QString porcentaje(Letra letra, const Numero& n, int longitud, int decimales) {
+    if (letra == Letra::P1) {
+        const Redondeado r = redondear(n, decimales);
+        const QString f = (r.negativo ? QStringLiteral("-") : QString()) + r.entero.rightJustified(longitud, u'0') +
+                          u',' + r.fraccion;
+        return f.left(longitud) + f.right(decimales);
+    }
+    const QString f = patronDosDecimales(n);
+    if (letra == Letra::Porcentaje) return f.right(5);
+    return longitud == 3 ? f.mid(1, 1) + f.right(2) : f.left(2) + f.right(2);
+}
+
+// The whole digits that %, P and P1 have room for.
+int cifrasEnterasPorcentaje(Letra letra, int longitud) {
+    if (letra == Letra::P1) return longitud;
+    if (letra == Letra::P && longitud == 3) return 1;
+    return 2;
+}
+
+}  // namespace
+
+ValorNoCabe::ValorNoCabe(const QString& valor, int posiciones)
+    : std::runtime_error("valor que no cabe en su campo"),
+      mensaje_(QStringLiteral("El valor «%1» no cabe en un campo de %2 posiciones.").arg(Recortar(valor)).arg(posiciones)) {}
+
+QString FormatearCampoXML(const QString& valor, const QString& letra, int longitud, int decimales) {
+    const Formato f = ajustar(letra, longitud, decimales);
+    const QString v = Recortar(valor);
+    if (f.letra == Letra::X) return v.toLower();
+    if (v.isEmpty()) return QString(qMax(0, f.longitud + f.decimales), u' ');
+    const std::optional<Numero> n = leerNumero(v);
+    switch (f.letra) {
+    case Letra::A: return plegarTexto(v, f.longitud);
+    case Letra::N: {
+        if (!n) return QStringLiteral("0");
+        const Redondeado r = redondear(*n, 0);
+        if (r.entero.isEmpty()) return QStringLiteral("0");
+        return (r.negativo ? QStringLiteral("-") : QString()) + r.entero;
+    }
+    case Letra::D:
+        if (!n) return QStringLiteral("0");
+        return (n->negativo ? QStringLiteral("-") : QString()) + n->entero + (n->coma ? u'.' + n->fraccion : QString());
+    case Letra::Porcentaje:
+        return n ? porcentaje(f.letra, *n, f.longitud, f.decimales) : QString(5, u' ');
+    case Letra::P:
+        return n ? porcentaje(f.letra, *n, f.longitud, f.decimales) : QStringLiteral("0");
+    case Letra::P1:
+        return n ? porcentaje(f.letra, *n, f.longitud, f.decimales) : QString(f.longitud + f.decimales, u'0');
+    case Letra::T: return telefono(v);
+    case Letra::I: return valor.toUpper();
+    case Letra::X:
+    case Letra::Otra: break;
+    }
+    return v.toLower();
+}
+
+QString FormatearCampoAEAT(const QString& valor, const QString& letra, int longitud, int decimales) {
+    Formato f = ajustar(letra, longitud, decimales);
+    if (f.letra == Letra::X) f = ajustar(QStringLiteral("N"), longitud, decimales);
+    const QString v = Recortar(valor);
+    if (v.isEmpty()) return QString(qMax(0, f.longitud + f.decimales), u' ');
+    const std::optional<Numero> n = leerNumero(v);
+    const int posiciones = f.longitud + f.decimales;
+    switch (f.letra) {
+    case Letra::A: return plegarTexto(v, f.longitud);
+    case Letra::N: {
+        if (!n) return QString(f.longitud, u'0');
+        const Redondeado r = redondear(*n, 0);
+        return cifrasFijas(v, n->negativo, r.entero, f.longitud, QString(), posiciones);
+    }
+    case Letra::D: {
+        if (!n) return QString(posiciones, u'0');
+        // The decimals are cut, not rounded.
+        const QString cola = n->fraccion.left(f.decimales).leftJustified(f.decimales, u'0');
+        return cifrasFijas(v, n->negativo, n->significativo(), f.longitud, cola, posiciones);
+    }
+    case Letra::Porcentaje:
+    case Letra::P:
+    case Letra::P1: {
+        if (!n) {
+            if (f.letra == Letra::Porcentaje) return QString(5, u' ');
+            return f.letra == Letra::P ? QStringLiteral("00000") : QString(posiciones, u'0');
+        }
+        const QString r = porcentaje(f.letra, *n, f.longitud, f.decimales);
+        if (redondear(*n, f.letra == Letra::P1 ? f.decimales : 2).entero.size() >
+            cifrasEnterasPorcentaje(f.letra, f.longitud))
+            throw ValorNoCabe(v, static_cast<int>(r.size()));
+        return r;
+    }
+    case Letra::T: return telefono(v);
+    case Letra::I: return valor.toUpper();
+    case Letra::X:
+    case Letra::Otra: break;
+    }
+    return v.toLower();
+}
+
+}  // namespace vex::presentacion

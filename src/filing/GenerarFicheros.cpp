@@ -1,0 +1,247 @@
+#include "filing/GenerarFicheros.h"
+
+#include "base/Textos.h"
+#include "calc/run/ResultadosCalculo.h"
+#include "platform/Ficheros.h"
+#include "platform/Programa.h"
+#include "platform/Rutas.h"
+#include "platform/ServicioMensajes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+
+namespace vex::presentacion {
+
+namespace {
+
+const QString kTituloPregunta = QStringLiteral("Información");
+
+bool esConjunta(const QString& persona) { return persona.trimmed().isEmpty(); }
+
+// Whose return it is, as the questions and the messages name it.
+QString titularFichero(const QString& persona) {
+    if (persona == u"A ") return QStringLiteral("del declarante");
+    if (persona == u"B ") return QStringLiteral("del cónyuge");
+    return QStringLiteral("del hijo ") + persona.right(1);
+}
+
+QString descripcionFichero(Modelo modelo, const QString& persona) {
+    if (modelo == Modelo::Renta100)
+        return esConjunta(persona) ? QStringLiteral("renta conjunta") : QStringLiteral("renta individual ") + titularFichero(persona);
+    return esConjunta(persona) ? QStringLiteral("patrimonio de la declaración conjunta")
+                               : QStringLiteral("patrimonio ") + titularFichero(persona);
+}
+
+bool esDebido(Modelo modelo, const std::vector<Moneda>& casillas, const QString& persona, const ValoresCalculo& valores) {
+    if (modelo == Modelo::Patrimonio714) return casillas[136] == 1;
+    const bool presentable = (casillas[199] == 1 || casillas[199] == 2) && casillas[135] == 1;
+    // The joint return waits while a class-X deduction has no quota yet.
+    return presentable && !(esConjunta(persona) && !valores.PendienteClaseX.isEmpty());
+}
+
+// A model's layout (and the modelo 100's skeleton), read once per run.
+struct DisenoModelo {
+    bool leido = false;
+    bool valido = false;
+    DisenoImpreso diseno;
+    QString esqueleto;
+};
+
+class Generacion {
+public:
+    Generacion(const calc::BasesCalculo& bases, const std::vector<calc::ResultadoCodigo>& codigos,
+               const OpcionesGeneracion& opciones)
+        : tablas_(bases), codigos_(codigos), opciones_(opciones) {}
+
+    ResultadoGeneracion ejecutar() {
+        if (!tablas_.abrir()) {
+            resultado_.problemas << QStringLiteral("No se han podido abrir las tablas de las declaraciones.");
+            return resultado_;
+        }
+        carpeta_ = rutas::conBarra(opciones_.carpetaSalida.isEmpty() ? DirectorioTemporal() : opciones_.carpetaSalida);
+        idioma_ = LetraIdioma();
+        for (const calc::ResultadoCodigo& c : codigos_) generarCodigo(c);
+        tablas_.cerrar();
+        return resultado_;
+    }
+
+private:
+    void problema(const QString& codigo, const QString& texto) { resultado_.problemas << codigo + QStringLiteral(": ") + texto; }
+
+    void generarCodigo(const calc::ResultadoCodigo& c) {
+        if (!c.calculado) {
+            problema(c.codigo, c.motivo.isEmpty() ? QStringLiteral("No se ha podido calcular.") : c.motivo);
+            return;
+        }
+        try {
+            QString codigo = c.codigo.trimmed();
+            int comunidad = 0;
+            if (!situarContribuyente(codigo, comunidad)) return;
+            const QStringList personas = personasDelCodigo(codigo);
+            if (personas.isEmpty()) {
+                problema(codigo, QStringLiteral("No tiene declaraciones calculadas."));
+                return;
+            }
+            if (!tablas_.abrirAutonomicas(comunidad)) {
+                problema(codigo, QStringLiteral("No se ha podido abrir la tabla de deducciones autonómicas."));
+                return;
+            }
+            const ValoresCalculo valores = ValoresCalculo::desde(c);
+            for (Modelo modelo : {Modelo::Renta100, Modelo::Patrimonio714}) {
+                if (opciones_.soloModelo && *opciones_.soloModelo != modelo) continue;
+                filasConsumidas_.clear();
+                for (const QString& persona : personas) generarDeclaracion(modelo, codigo, persona, valores);
+            }
+            tablas_.cerrarAutonomicas();
+        } catch (const std::exception& e) {
+            tablas_.cerrarAutonomicas();
+            problema(c.codigo, QString::fromUtf8(e.what()));
+        }
+    }
+
+    // The code's row of the register (the code as stored there) and its
+    // community; false after naming what is missing.
+    bool situarContribuyente(QString& codigo, int& comunidad) {
+        db::Recordset& contribuyentes = tablas_[slot::Contribuyentes];
+        if (!contribuyentes.seek(QStringLiteral("="), {codigo})) {
+            problema(codigo, QStringLiteral("No existe en el registro de contribuyentes."));
+            return false;
+        }
+        codigo = contribuyentes.texto(QStringLiteral("Codigo")).trimmed();
+        const QString texto = contribuyentes.texto(QStringLiteral("ComunidadAutonoma")).trimmed();
+        if (texto.isEmpty()) {
+            problema(codigo, QStringLiteral("No tiene comunidad autónoma."));
+            return false;
+        }
+        bool ok = false;
+        comunidad = texto.left(2).toInt(&ok);
+        if (!ok || comunidad < 1 || comunidad > 20) {
+            problema(codigo, QStringLiteral("La comunidad autónoma «%1» no es válida.").arg(texto));
+            return false;
+        }
+        return true;
+    }
+
+    // The Persona of each stored return of the code, in key order.
+    QStringList personasDelCodigo(const QString& codigo) {
+        db::Recordset& rs = tablas_[slot::Resultados];
+        QStringList personas;
+        if (!rs.seek(QStringLiteral(">="), {codigo, QString()})) return personas;
+        for (; !rs.eof() && rs.texto(QStringLiteral("ClaveRenta")) == codigo; rs.moverSiguiente())
+            personas << rs.texto(QStringLiteral("Persona"));
+        return personas;
+    }
+
+    void generarDeclaracion(Modelo modelo, const QString& codigo, const QString& persona, const ValoresCalculo& valores) {
+        db::Recordset& resultados = tablas_[slot::Resultados];
+        if (!resultados.seek(QStringLiteral("="), {codigo, persona})) return;
+        std::vector<Moneda> casillas = calc::LeerBloque(resultados.valor(QStringLiteral("Cantidad")).toByteArray());
+        if (casillas.empty()) {
+            problema(codigo, QStringLiteral("La declaración de %1 está dañada: calcule el código de nuevo.")
+                                 .arg(descripcionFichero(modelo, persona)));
+            return;
+        }
+        if (!esDebido(modelo, casillas, persona, valores)) return;
+        if (opciones_.preguntar && codigos_.size() == 1) {
+            const QString pregunta = PreguntaFichero(modelo, persona);
+            if (!pregunta.isEmpty() && !preguntarSiNo(pregunta, kTituloPregunta)) return;
+        }
+        const DisenoModelo* diseno = disenoDe(modelo);
+        if (!diseno) return;
+
+        EncargoFichero encargo{.tablas = tablas_,
+                               .diseno = diseno->diseno,
+                               .esqueleto = diseno->esqueleto,
+                               .filasConsumidas = filasConsumidas_,
+                               .codigo = codigo,
+                               .persona = persona,
+                               .casillas = std::move(casillas),
+                               .companeras = std::vector<Moneda>(calc::UltimaCasilla + 1),
+                               .valores = valores,
+                               .carpetaSalida = carpeta_,
+                               .fechaDeclaracion = opciones_.fechaDeclaracion,
+                               .idioma = idioma_,
+                               .pantalla = opciones_.pantalla,
+                               .nombreBase = {},
+                               .motivo = {}};
+        const Escritor& escritor =
+            modelo == Modelo::Renta100 ? opciones_.escritores.xml100 : opciones_.escritores.fichero714;
+        bool escrito = false;
+        try {
+            escrito = escritor && escritor(encargo);
+        } catch (const std::exception& e) {
+            encargo.motivo = QString::fromUtf8(e.what());
+        }
+        const QString nombre = encargo.nombreBase + ExtensionFichero(modelo);
+        if (escrito && rutas::nombreFicheroSeguro(nombre) && QFileInfo(carpeta_ + nombre).isFile()) {
+            resultado_.ficheros.anotar(codigo, encargo.nombreBase);
+            return;
+        }
+        problema(codigo, QStringLiteral("No se ha generado el fichero de %1%2")
+                             .arg(descripcionFichero(modelo, persona),
+                                  encargo.motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + encargo.motivo));
+    }
+
+    // The model's layout, read the first time a file of the model is due;
+    // nullptr when it cannot be used (told once in the run).
+    const DisenoModelo* disenoDe(Modelo modelo) {
+        DisenoModelo& d = disenos_[modelo == Modelo::Renta100 ? 0 : 1];
+        if (!d.leido) {
+            d.leido = true;
+            d.valido = leerDiseno(modelo, d);
+        }
+        return d.valido ? &d : nullptr;
+    }
+
+    bool leerDiseno(Modelo modelo, DisenoModelo& d) {
+        const QString carpeta = rutas::conBarra(opciones_.carpetaPrograma) + QLatin1String(CarpetaEjercicio) + u'/';
+        const bool renta = modelo == Modelo::Renta100;
+        QString error;
+        if (!CargarDisenoImpreso(carpeta + QLatin1String(renta ? FicheroDiseno100 : FicheroDiseno714),
+                                 renta ? PaginasDiseno100 : PaginasDiseno714, modelo, d.diseno, &error)) {
+            resultado_.problemas << error;
+            return false;
+        }
+        if (!renta) return true;
+        const QString esqueleto = carpeta + QLatin1String(FicheroEsqueleto100);
+        QFile f(esqueleto);
+        if (!f.exists() || !f.open(QIODevice::ReadOnly) || (d.esqueleto = AnsiATexto(f.readAll())).isEmpty()) {
+            resultado_.problemas << MensajeFaltanFicheros(esqueleto);
+            return false;
+        }
+        return true;
+    }
+
+    TablasDeclaracion tablas_;
+    const std::vector<calc::ResultadoCodigo>& codigos_;
+    const OpcionesGeneracion& opciones_;
+    ResultadoGeneracion resultado_;
+    QString carpeta_;
+    QChar idioma_;
+    FilasConsumidas filasConsumidas_;
+    std::array<DisenoModelo, 2> disenos_;
+};
+
+}  // namespace
+
+QString PreguntaFichero(Modelo modelo, const QString& persona) {
+    if (modelo == Modelo::Renta100) {
+        if (esConjunta(persona)) return QStringLiteral("¿Desea generar el fichero de renta conjunta?.");
+        if (persona == u"A ") return QStringLiteral("¿Desea generar el fichero de renta individual del declarante?.");
+        if (persona == u"B ") return QStringLiteral("¿Desea generar el fichero de renta individual del cónyuge?.");
+        return QStringLiteral("¿Desea generar el fichero de renta individual del hijo ") + persona.right(1);
+    }
+    if (esConjunta(persona)) return {};
+    if (persona == u"A ") return QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?.");
+    if (persona == u"B ") return QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?.");
+    return QStringLiteral("¿Desea generar el fichero de patrimonio del hijo ") + persona.right(1);
+}
+
+ResultadoGeneracion GenerarFicheros(const calc::BasesCalculo& bases, const std::vector<calc::ResultadoCodigo>& codigos,
+                                    const OpcionesGeneracion& opciones) {
+    return Generacion(bases, codigos, opciones).ejecutar();
+}
+
+}  // namespace vex::presentacion

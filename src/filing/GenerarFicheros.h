@@ -1,0 +1,58 @@
+// GenerarFicheros: the generation run, which turns the stored returns of
+// calculated taxpayer codes into presentation files. For each code, first
+// for the modelo 100 and then for the modelo 714, and for each of the
+// code's stored returns in key order (joint "  ", declarant "A ", spouse
+// "B ", members "H1"...), it decides whether the file is due:
+//
+//   modelo 100  box 199 is 1 or 2 and box 135 is 1; never the joint
+//               return while the code's class-X deduction waits (PendienteClaseX)
+//   modelo 714  box 136 is 1
+//
+// asks the user when one code was chosen (the dialog only), loads the
+// model's layout from the program folder and hands the return to the
+// model's writer (Escritores.h). A code that cannot be written (not
+// calculated, not in the register, without community or returns) is named
+// and the run goes on with the next one.
+#pragma once
+
+#include "calc/run/CalculoRentas.h"
+#include "filing/Escritores.h"
+#include "filing/FicherosPresentacion.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace vex::presentacion {
+
+struct OpcionesGeneracion {
+    QString carpetaPrograma;           // its "2025/" holds the layouts (ends in "/")
+    QString carpetaSalida;             // the files' folder (ends in "/"); "" the private temporary folder
+    QString fechaDeclaracion;          // "dd/mm/yyyy"
+    std::optional<Modelo> soloModelo;  // one model only (vexcli presentar); both when empty
+    // Ask before each due file when one code was chosen ("Información",
+    // Yes/No); without it every due file is written.
+    bool preguntar = false;
+    resultados::ContribuyenteResultados* pantalla = nullptr;  // the taxpayer screen it was started from
+    Escritores escritores;
+};
+
+struct ResultadoGeneracion {
+    FicherosGenerados ficheros;
+    // One Spanish reason per code or file that was not made ("E1: ...").
+    QStringList problemas;
+};
+
+// Writes the due files of `codigos`, as the calculation run answered for
+// them (in the order chosen, with each code's own calculation values), over
+// the open `bases`.
+ResultadoGeneracion GenerarFicheros(const calc::BasesCalculo& bases, const std::vector<calc::ResultadoCodigo>& codigos,
+                                    const OpcionesGeneracion& opciones);
+
+// The question asked before the file of `persona`'s return; "" when none is
+// asked (the joint return's modelo 714, written without asking).
+QString PreguntaFichero(Modelo modelo, const QString& persona);
+
+}  // namespace vex::presentacion

@@ -1,0 +1,116 @@
+#include "filing/SesionImprimir.h"
+
+#include "base/FormatoEs.h"
+#include "calc/run/CalculoCompleto.h"
+#include "db/ReportarError.h"
+#include "filing/GenerarFicheros.h"
+#include "platform/Ficheros.h"
+#include "platform/Ini.h"
+#include "platform/Rutas.h"
+#include "platform/ServicioMensajes.h"
+#include "results/SesionResultados.h"
+
+#include <QDate>
+#include <QDir>
+
+namespace vex::presentacion {
+
+namespace {
+
+const QString kInformacion = QStringLiteral("Información");
+const QString kClavePathInternet = QStringLiteral("PathInternet");
+
+QString seccionGeneral() { return QString::fromLatin1(ini::SeccionGeneral); }
+
+// The files of the list "code,name|..." as the validation window names
+// them: a name ending in "0" is a modelo 100 document.
+QString mensajeFicheros(const QString& carpeta, const QString& lista) {
+    QString m = QStringLiteral("Ficheros generados en %1:\n").arg(carpeta);
+    for (const QString& pieza : lista.split(u'|', Qt::SkipEmptyParts)) {
+        const QString nombre = pieza.section(u',', 1);
+        m += u'\n' + nombre + (nombre.endsWith(u'0') ? QStringLiteral(".xml") : QStringLiteral(".714"));
+    }
+    return m;
+}
+
+}  // namespace
+
+QString LeerFechaDeclaracion(const QString& texto) {
+    const QDate d = leerFecha(texto.trimmed());
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+SesionImprimir::SesionImprimir(OpcionesImprimir opciones, const QString& codigos) : opciones_(std::move(opciones)) {
+    for (const QString& c : codigos.split(u'|'))
+        if (!c.trimmed().isEmpty()) codigos_ << c.trimmed();
+}
+
+QString SesionImprimir::carpetaInicial() const {
+    const QString carpeta = LeerIniLargo(seccionGeneral(), kClavePathInternet).trimmed();
+    return carpeta.isEmpty() ? DirectorioTemporal() : carpeta;
+}
+
+QString SesionImprimir::fechaInicial() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+bool SesionImprimir::calcular() {
+    int ok = -1;
+    calculados_ = calc::CalcularCodigos(opciones_.bases, codigos_, ok);
+    if (ok != -1) return false;
+    QStringList avisos;
+    for (const calc::ResultadoCodigo& r : calculados_)
+        if (const QString aviso = resultados::AvisoAMostrar(r); r.calculado && !aviso.isEmpty())
+            avisos << (codigos_.size() > 1 ? r.codigo + QStringLiteral(": ") + aviso : aviso);
+    if (!avisos.isEmpty()) avisar(avisos.join(u'\n'), QStringLiteral("Aviso"));
+    return true;
+}
+
+bool SesionImprimir::comprobarCarpeta(QString& carpeta) const {
+    carpeta = carpeta.trimmed();
+    if (carpeta.isEmpty()) {
+        avisar(QStringLiteral("Se ha de informar el directorio."), kInformacion);
+        return false;
+    }
+    carpeta = rutas::conBarra(carpeta);
+    if (!QDir(carpeta).exists() &&
+        !preguntarSiNo(QStringLiteral("El nuevo directorio no existe. ¿Desea crearlo ahora?"), kInformacion))
+        return false;
+    if (!CrearDirectorio(carpeta)) return false;
+    if (!GrabarIni(seccionGeneral(), kClavePathInternet, carpeta)) {
+        ReportarError(QStringLiteral("Rutinas Generales"), QStringLiteral("CrearPathDatos%()"), carpeta, 0,
+                      QStringLiteral("No se ha podido guardar la carpeta en la configuración."));
+        return false;
+    }
+    return true;
+}
+
+SesionImprimir::Aceptacion SesionImprimir::aceptar(QString& carpeta, const QString& fecha) {
+    const QString leida = LeerFechaDeclaracion(fecha);
+    if (leida.isEmpty()) {
+        avisar(QString::fromUtf8(kFechaIncorrecta), kInformacion);
+        return Aceptacion::FechaIncorrecta;
+    }
+    if (!comprobarCarpeta(carpeta)) return Aceptacion::CarpetaRechazada;
+
+    OpcionesGeneracion o;
+    o.carpetaPrograma = opciones_.carpetaPrograma;
+    o.carpetaSalida = carpeta;
+    o.fechaDeclaracion = leida;
+    o.preguntar = true;
+    o.pantalla = opciones_.pantalla;
+    o.escritores = opciones_.escritores;
+    const ResultadoGeneracion r = GenerarFicheros(opciones_.bases, calculados_, o);
+    if (!r.problemas.isEmpty())
+        mensajes().mensaje(QStringLiteral("No se han generado todos los ficheros:\n\n") + r.problemas.join(u'\n'),
+                           Botones::Aceptar, Icono::Exclamacion, kInformacion);
+    lista_ = HayPatrimonios(r.ficheros.texto());
+    validarPatrimonio(carpeta);
+    return Aceptacion::Generado;
+}
+
+void SesionImprimir::validarPatrimonio(const QString& carpeta) const {
+    if (lista_.isEmpty()) return;
+    if (opciones_.validar) opciones_.validar(carpeta.trimmed(), lista_);
+    else avisar(mensajeFicheros(carpeta.trimmed(), lista_), kInformacion);
+}
+
+}  // namespace vex::presentacion

@@ -1,0 +1,78 @@
+// SesionImprimir: the generation dialog ("Tipo de Impresión") without its
+// window. The dialog is opened with the chosen codes (from the main window's
+// code selection, or the code of the taxpayer screen); its first activation
+// calculates them; "&Aceptar" checks the declaration date and the output
+// folder, writes the due presentation files (asking before each when one
+// code was chosen) and hands the list of files made to the validation and
+// presentation window.
+#pragma once
+
+#include "calc/run/CalculoRentas.h"
+#include "filing/Escritores.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace vex::resultados { class ContribuyenteResultados; }
+
+namespace vex::presentacion {
+
+inline constexpr char kFechaIncorrecta[] = "La fecha de la declaración es incorrecta";
+
+// The declaration date typed ("31/12/2024"; "-" or "." between the parts,
+// two-digit years too) as "dd/mm/yyyy"; "" when it is no date.
+QString LeerFechaDeclaracion(const QString& texto);
+
+struct OpcionesImprimir {
+    calc::BasesCalculo bases;
+    QString carpetaPrograma;  // its "2025/" holds the layouts
+    // The taxpayer screen the dialog was opened from (its status shows the
+    // return listed); nullptr from the main window.
+    resultados::ContribuyenteResultados* pantalla = nullptr;
+    // The validation and presentation window, given the output folder and
+    // the files made ("code,name|" each). Without one the list is shown in
+    // a message.
+    std::function<void(const QString& carpeta, const QString& lista)> validar;
+    Escritores escritores;
+};
+
+class SesionImprimir {
+public:
+    // `codigos`: the chosen codes joined by "|".
+    SesionImprimir(OpcionesImprimir opciones, const QString& codigos);
+
+    // The fields as the dialog opens: [General] PathInternet, or the private
+    // temporary folder when it is blank; today's date.
+    QString carpetaInicial() const;
+    static QString fechaInicial();
+
+    // First activation: calculates the codes and shows the run's warnings.
+    // False when the calculation gave up (it has said why): the dialog closes.
+    bool calcular();
+
+    enum class Aceptacion { FechaIncorrecta, CarpetaRechazada, Generado };
+    // "&Aceptar": a date that is no date, a blank folder, a missing folder
+    // the user does not want created (or that cannot be) stop here, with
+    // their message. Otherwise the folder, ending in "/", is stored as
+    // [General] PathInternet, the files are written, the returns and codes
+    // without a file are told, and the validation window gets the list.
+    Aceptacion aceptar(QString& carpeta, const QString& fecha);
+
+    // The list of the last run's files for the validation window ("" none).
+    const QString& listaValidacion() const { return lista_; }
+    // "&Validar Patrimonio": the validation window with that list.
+    void validarPatrimonio(const QString& carpeta) const;
+
+private:
+    bool comprobarCarpeta(QString& carpeta) const;
+
+    OpcionesImprimir opciones_;
+    QStringList codigos_;
+    std::vector<calc::ResultadoCodigo> calculados_;
+    QString lista_;
+};
+
+}  // namespace vex::presentacion

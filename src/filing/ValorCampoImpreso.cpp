@@ -1,0 +1,295 @@
+#include "filing/ValorCampoImpreso.h"
+
+#include "base/FormatoEs.h"
+#include "db/BaseDatos.h"
+#include "filing/TablasDeclaracion.h"
+#include "filing/ValoresPresentacion.h"
+
+#include <cmath>
+
+namespace vex::presentacion {
+
+namespace {
+
+// The field types of layout column 11.
+enum class Tipo {
+    Clave = 1,            // keyed read of the row whose Contador the box holds
+    Parentesco = 3,       // relationship code
+    Fecha = 4,
+    Discapacidad = 5,     // disability band
+    PrimeraLetra = 6,
+    Entero = 7,
+    Titular = 8,          // holder letter
+    Nombre = 9,
+    OtroProgenitor = 10,
+    ParentescoDiscapacidad = 11,
+    // 12 to 21: the NIFs and amounts of the advance payments (box 2033).
+    PrimerAnticipo = 12,
+    AnticipoTitular = 20,
+    AnticipoConyuges = 21,
+    // 22 to 24: the ascendants with disability (box 2039).
+    AscendienteMarca = 22,
+    AscendienteValor = 23,
+    AscendienteVacio = 24,
+    MasDe8000 = 25,
+};
+
+constexpr int kCasillaFilaPropia = 2008;    // 999: the taxpayer's own row
+constexpr int kCasillaDescendientes = 2033;
+constexpr int kCasillaAscendientes = 2039;
+
+class Campo {
+public:
+    Campo(TablasDeclaracion& tablas, const LineaDiseno& linea, int pagina, std::vector<Moneda>& casillas,
+          const ValoresCalculo& valores, const DocumentoCampos& documento)
+        : tablas_(tablas), linea_(linea), pagina_(pagina), casillas_(casillas), valores_(valores), doc_(documento) {}
+
+    QString valor() {
+        filaPropia_ = linea_.Casilla == kCasillaFilaPropia && casilla(kCasillaFilaPropia) == 999;
+        rs_ = &tablas_[filaPropia_ ? slot::Contribuyentes : linea_.Tabla];
+        persona_ = tablas_[slot::Resultados].texto(QStringLiteral("Persona")).trimmed();
+        bool ok = false;
+        const int tipo = linea_.ValorComparar.trimmed().toInt(&ok);
+        if (!ok) return porDefecto();
+        if (tipo >= static_cast<int>(Tipo::PrimerAnticipo) && tipo <= static_cast<int>(Tipo::AnticipoConyuges))
+            return anticipo(tipo);
+        switch (static_cast<Tipo>(tipo)) {
+        case Tipo::Clave: return clave();
+        case Tipo::Parentesco: return parentesco();
+        case Tipo::ParentescoDiscapacidad: return parentescoDiscapacidad();
+        case Tipo::Fecha: return fecha();
+        case Tipo::Discapacidad: return bandaDiscapacidad();
+        case Tipo::PrimeraLetra: {
+            const QString c = columna().left(1);
+            return c == u"." ? QString() : c;
+        }
+        case Tipo::Entero: {
+            const qint64 n = std::llround(numero(linea_.Campo).d());
+            return n > 0 ? QString::number(n) : QString();
+        }
+        case Tipo::Titular: return titular();
+        case Tipo::Nombre: return linea_.Campo.isEmpty() ? apellidosYNombre() : columna().trimmed();
+        case Tipo::OtroProgenitor:
+            return columna().trimmed().isEmpty() && !texto(QStringLiteral("ApeNomOtroPadre")).trimmed().isEmpty()
+                       ? QStringLiteral("1")
+                       : QString();
+        case Tipo::AscendienteMarca:
+        case Tipo::AscendienteValor:
+        case Tipo::AscendienteVacio: return ascendiente(static_cast<Tipo>(tipo));
+        case Tipo::MasDe8000: return numero(linea_.Campo) > 8000 ? QStringLiteral("1") : QString();
+        default: return porDefecto();
+        }
+    }
+
+private:
+    Moneda casilla(int n) const {
+        return n >= 0 && n < static_cast<int>(casillas_.size()) ? casillas_[static_cast<std::size_t>(n)] : Moneda();
+    }
+    QString texto(const QString& c) const { return TextoCampo(*rs_, c); }
+    QString columna() const { return texto(linea_.Campo); }
+    // A column as a number: an amount, or a text that reads as one; Null and
+    // anything else 0.
+    Moneda numero(const QString& c) const {
+        const QVariant v = rs_->valor(c);
+        if (!v.isValid() || v.isNull()) return {};
+        if (v.userType() == qMetaTypeId<Moneda>()) return v.value<Moneda>();
+        Moneda m;
+        return leerMoneda(v.toString(), &m) ? m : Moneda();
+    }
+    bool documentoDelConyuge() const { return persona_.startsWith(u'B'); }
+    QString apellidosYNombre() const {
+        return texto(QStringLiteral("Apellido1")).trimmed() + u' ' + texto(QStringLiteral("Apellido2")).trimmed() + u' ' +
+               texto(QStringLiteral("Nombre")).trimmed();
+    }
+
+    QString porDefecto() const {
+        return linea_.Campo == u"ApeNombre" ? apellidosYNombre() : columna().trimmed();
+    }
+
+    QString clave() {
+        const QString codigo = tablas_[slot::Resultados].texto(QStringLiteral("ClaveRenta"));
+        const bool hallada =
+            filaPropia_ ? rs_->seek(QStringLiteral("="), {codigo})
+                        : rs_->seek(QStringLiteral("="), {codigo, std::llround(casilla(linea_.Casilla).d())});
+        if (!hallada) {
+            if (linea_.Casilla >= 0 && linea_.Casilla < static_cast<int>(casillas_.size()))
+                casillas_[static_cast<std::size_t>(linea_.Casilla)] = Moneda();
+            return {};
+        }
+        if (pagina_ == 122)
+            return texto(QStringLiteral("Nombre")).trimmed() + u' ' + texto(QStringLiteral("Apellido1")).trimmed().left(1);
+        if (linea_.Campo == u"ApeNombre")
+            return texto(QStringLiteral("Apellido1")) + u' ' + texto(QStringLiteral("Apellido2")) + u' ' +
+                   texto(QStringLiteral("Nombre"));
+        return columna();
+    }
+
+    // The holder letter of the column: "." means the declarant when no
+    // spouse takes part, and no one otherwise.
+    QString letraTitular() const {
+        QString h = columna();
+        if (!doc_.conyugeParticipa && h == u".") h = QStringLiteral("D");
+        h = h.left(1);
+        return h == u"." ? QString() : h;
+    }
+    Moneda convivencia() const { return numero(QStringLiteral("Convivencia")); }
+
+    QString parentesco() const {
+        const QString h = letraTitular();
+        const bool conyuge = documentoDelConyuge();
+        const bool variosConvivientes = convivencia() > 1;
+        QChar v = u'A';
+        if (h == u"D") v = variosConvivientes ? (conyuge ? u'E' : u'D') : (conyuge ? u'C' : u'B');
+        else if (h == u"C") v = variosConvivientes ? (conyuge ? u'D' : u'E') : (conyuge ? u'B' : u'C');
+        if (texto(QStringLiteral("OtrasFiliaciones")).left(1) == u"3") v = u'D';
+        return QString(v);
+    }
+
+    QString parentescoDiscapacidad() const {
+        const QString codigo = parentesco();
+        if (std::llround(numero(QStringLiteral("Discapacidad")).d()) < 1) return {};
+        const Moneda n = convivencia();
+        if (n > 0) return QString::number(std::llround(n.d()));
+        return codigo == u"A" ? QStringLiteral("2") : QStringLiteral("1");
+    }
+
+    QString fecha() const {
+        const QString t = columna().trimmed();
+        if (t.isEmpty()) return {};
+        const QDate d = rs_->fecha(linea_.Campo);
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t;
+    }
+
+    // Compared as text, as the band has always been worked out.
+    QString bandaDiscapacidad() const {
+        const QString t = columna().trimmed();
+        if (t.size() <= 1 || t <= u"32") return QStringLiteral("0");
+        if (t <= u"64") return texto(QStringLiteral("AyudaTercerasPersonas")) == u"Sí" ? QStringLiteral("2") : QStringLiteral("1");
+        if (t == u"99") return QStringLiteral("4");
+        return QStringLiteral("3");
+    }
+
+    QString titular() const {
+        const QString h = letraTitular();
+        const bool conyuge = documentoDelConyuge();
+        if (h == u"D") return conyuge ? QStringLiteral("C") : QStringLiteral("D");
+        if (h == u"C") return conyuge ? QStringLiteral("D") : QStringLiteral("C");
+        return {};
+    }
+
+    QString ascendiente(Tipo tipo) const {
+        if (casilla(kCasillaAscendientes) <= 0) return {};
+        if (tipo == Tipo::AscendienteMarca) return columna().trimmed().isEmpty() ? QString() : QStringLiteral("1");
+        if (tipo == Tipo::AscendienteVacio) return {};
+        const Moneda n = convivencia();
+        if (linea_.Formato == u"N" && n > 0) return TextoImporte(numero(linea_.Campo) / n);
+        return columna().trimmed();
+    }
+
+    // Types 12 to 21: who received or ceded an advance payment.
+    QString anticipo(int tipo) const {
+        const bool compensacion = valores_.HayCompensacionConyuges == -1;
+        if (casilla(kCasillaDescendientes) <= 0 && !(tipo == static_cast<int>(Tipo::AnticipoConyuges) && compensacion))
+            return {};
+        const QString b = texto(QStringLiteral("NifBeneficiario")).trimmed();
+        const QString c = texto(QStringLiteral("Nif1Cedente")).trimmed();
+        const QString& f = doc_.nifTitular;
+        const QString& p = doc_.nifPareja;
+        const QString& nc = valores_.NifCalculoConyuge;
+        const auto si = [](bool condicion, const QString& valor = QStringLiteral("1")) { return condicion ? valor : QString(); };
+        switch (tipo) {
+        case 12: return c.isEmpty() ? si(!b.isEmpty() && (b == p || nc.isEmpty())) : si(c == f);
+        case 13: return c.isEmpty() ? si(!b.isEmpty() && (b == p || nc.isEmpty()), b) : si(c == f, nc);
+        case 14: return c.isEmpty() ? si(!b.isEmpty() && b == f) : si((c == p || nc.isEmpty()) && valores_.LetraEstadoCivil == u"C");
+        case 15: return c.isEmpty() ? si(!b.isEmpty() && b == f, b) : si(c == p && !p.isEmpty(), valores_.NifCalculoDeclarante);
+        case 16: return !b.isEmpty() ? si(b == f && !f.isEmpty()) : si(!c.isEmpty() && (c == p || p.isEmpty()));
+        case 17: return !b.isEmpty() ? si(b == f, p.isEmpty() ? c : p) : si(!c.isEmpty() && (c == p || p.isEmpty()), c);
+        case 18: return !b.isEmpty() ? si(b == p && !p.isEmpty()) : si(!c.isEmpty() && c == f);
+        case 19: return !b.isEmpty() ? si(b == p && !p.isEmpty(), f) : si(!c.isEmpty() && c == f, c);
+        case 20: return TextoImporte(anticipoTitular(b, c));
+        default: return TextoImporte(anticipoConyuges(b, c, casilla(kCasillaDescendientes) <= 0));
+        }
+    }
+
+    // Type 20: the filer's share of the advance payment.
+    Moneda anticipoTitular(const QString& b, const QString& c) const {
+        const Moneda a = numero(QStringLiteral("ImporteAnticipado"));
+        if (a <= 0) return {};
+        const QString& f = doc_.nifTitular;
+        const QString& p = doc_.nifPareja;
+        Moneda importe;
+        int divisor = 2;
+        if (c.isEmpty() && b.isEmpty()) importe = a;
+        if (b.isEmpty() || b != f) {
+            divisor = 2;
+        } else {
+            importe = a;
+            divisor = 1;
+        }
+        if (!c.isEmpty()) {
+            const QString& estado = valores_.LetraEstadoCivil;
+            if (c == p || (p.isEmpty() && (estado == u"P" || estado == u"S" || estado == u"D"))) {
+                importe = a;
+                divisor = 1;
+            }
+        }
+        const Moneda n = convivencia();
+        if (divisor != 1 && n > 0) importe = Moneda(importe / n);
+        const QString perceptor = texto(QStringLiteral("Perceptor")).left(1);
+        if (perceptor == u"C" && persona_.isEmpty()) importe = Moneda();
+        if (!(perceptor == u"C" || perceptor == u"D" || valores_.HayConyuge == 0)) importe = Moneda(importe / divisor);
+        return importe;
+    }
+
+    // Type 21: the share of an advance payment between the spouses; without
+    // descendants in the annex (only the spouses' compensation) a declarant's
+    // or spouse's row is not divided.
+    Moneda anticipoConyuges(const QString& b, const QString& c, bool soloCompensacion) const {
+        const Moneda a = numero(QStringLiteral("ImporteAnticipado"));
+        if (valores_.HayConyuge != -1 || a <= 0) return {};
+        const QString& f = doc_.nifTitular;
+        const QString& p = doc_.nifPareja;
+        const QString perceptor = texto(QStringLiteral("Perceptor")).left(1);
+        Moneda importe;
+        int divisor = 2;
+        if (c.isEmpty() && b.isEmpty()) {
+            const bool propio = (perceptor == u"D" && persona_ == u"A") || (perceptor == u"C" && persona_ == u"B");
+            divisor = propio ? 1 : 2;
+            importe = propio ? Moneda() : a;
+        }
+        if (!b.isEmpty() && b == p &&
+            (persona_ == u"A" || persona_.isEmpty() || valores_.HayCompensacionConyuges == -1)) {
+            importe = a;
+            divisor = 1;
+        }
+        if (!c.isEmpty() && c == f && (persona_ == u"B" || persona_.isEmpty())) {
+            importe = a;
+            divisor = 1;
+        }
+        const Moneda n = convivencia();
+        if (n > 0) importe = Moneda(importe / n);
+        if (perceptor == u"D" && persona_.isEmpty()) importe = Moneda();
+        const bool sinDividir = soloCompensacion ? (perceptor == u"C" || perceptor == u"D") : perceptor == u"C";
+        if (!sinDividir) importe = Moneda(importe / divisor);
+        return importe;
+    }
+
+    TablasDeclaracion& tablas_;
+    const LineaDiseno& linea_;
+    int pagina_;
+    std::vector<Moneda>& casillas_;
+    const ValoresCalculo& valores_;
+    const DocumentoCampos& doc_;
+    db::Recordset* rs_ = nullptr;
+    bool filaPropia_ = false;
+    QString persona_;  // the trimmed Persona of the return being written
+};
+
+}  // namespace
+
+QString ValorCampoImpreso(TablasDeclaracion& tablas, const LineaDiseno& linea, int pagina, std::vector<Moneda>& casillas,
+                          const ValoresCalculo& valores, const DocumentoCampos& documento) {
+    return Campo(tablas, linea, pagina, casillas, valores, documento).valor();
+}
+
+}  // namespace vex::presentacion

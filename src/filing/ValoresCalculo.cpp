@@ -1,0 +1,24 @@
+#include "filing/ValoresCalculo.h"
+
+namespace vex::presentacion {
+
+ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
+    const calc::ContextoContribuyente& k = codigo.contexto;
+    ValoresCalculo v;
+    v.PendienteClaseX = codigo.pendienteClaseX;
+    v.HayConyuge = k.ConyugeVivo;
+    v.ConyugeRegistrado = k.ConyugeInformado;
+    v.HayCompensacionConyuges = k.CompensacionConyugesCalculo;
+    v.LetraEstadoCivil = k.EstadoCivilDeclarante;
+    v.NifCalculoDeclarante = k.NifDeclaranteCalculo;
+    v.NifCalculoConyuge = k.NifConyugeCalculo;
+    v.SexoCalculoDeclarante = k.SexoDeclarante;
+    v.SexoCalculoConyuge = k.SexoConyuge;
+    v.DiscapacidadCalculoDeclarante = k.DiscapacidadDeclarante;
+    v.DiscapacidadCalculoConyuge = k.DiscapacidadConyuge;
+    v.EntidadDeclarante = {k.NifEmpleadorDeclarante, k.EntidadDeclarante, k.NoResidenteDeclarante};
+    v.EntidadConyuge = {k.NifEmpleadorConyuge, k.EntidadConyuge, k.NoResidenteConyuge};
+    return v;
+}
+
+}  // namespace vex::presentacion

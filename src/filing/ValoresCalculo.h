@@ -1,0 +1,38 @@
+// ValoresCalculo: what the calculation of a taxpayer code leaves for its
+// presentation files, under the names the writers use. The calculation run
+// keeps it per code (calc::ResultadoCodigo), so a run over many codes
+// writes each code's files with that code's own values.
+#pragma once
+
+#include "calc/run/CalculoRentas.h"
+
+#include <QString>
+
+namespace vex::presentacion {
+
+// The pension-scheme entity of a person, as the base reductions left it.
+struct EntidadPersona {
+    QString NifEmpleador;
+    QString Entidad;                    // DescripcionEntidad, EntidadDecision or EntidadPlanPension
+    QString IdentificacionNoResidente;
+};
+
+struct ValoresCalculo {
+    QString PendienteClaseX;            // "X" while a class-X deduction waits for its quota
+    int HayConyuge = 0;                 // -1 a living spouse takes part
+    int ConyugeRegistrado = 0;          // -1 a spouse row takes part, also a deceased one's
+    int HayCompensacionConyuges = 0;    // -1 CompensacionConyuges "Sí"
+    QString LetraEstadoCivil;           // "S", "C", "V", "D" or "P"
+    QString NifCalculoDeclarante;
+    QString NifCalculoConyuge;
+    QString SexoCalculoDeclarante;
+    QString SexoCalculoConyuge;
+    int DiscapacidadCalculoDeclarante = 0;
+    int DiscapacidadCalculoConyuge = 0;
+    EntidadPersona EntidadDeclarante;
+    EntidadPersona EntidadConyuge;
+
+    static ValoresCalculo desde(const calc::ResultadoCodigo& codigo);
+};
+
+}  // namespace vex::presentacion

@@ -1,0 +1,224 @@
+// The generation run: which stored returns get a file, the questions asked
+// when one code was chosen, each code's own calculation values, the codes
+// that cannot be written (named, the run going on), and the list of files,
+// which holds only files that are there.
+#include "DeclaracionesPrueba.h"
+
+#include "platform/ServicioMensajes.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using namespace vex::presentacion;
+using prueba::Casillas;
+
+namespace {
+
+// The due rules on boxes 199, 135 and 136 of the generation run.
+TEST(GenerarFicheros, FicherosDebidos) {
+    const struct {
+        const char* persona;
+        Casillas casillas;
+        const char* claseX;
+        bool renta, patrimonio;
+        const char* por;
+    } casos[] = {
+        {"A ", {{199, Moneda(1)}, {135, Moneda(1)}}, "", true, false, "ordinary, to be presented"},
+        {"A ", {{199, Moneda(2)}, {135, Moneda(1)}}, "", true, false, "simplified, to be presented"},
+        {"A ", {{199, Moneda(3)}, {135, Moneda(1)}}, "", false, false, "199 = 3 is no modality"},
+        {"A ", {{199, Moneda(1)}, {135, Moneda(2)}}, "", false, false, "not to be presented"},
+        {"A ", {{199, Moneda(0)}, {135, Moneda(1)}, {136, Moneda(1)}}, "", false, true, "wealth tax alone"},
+        {"A ", {{136, Moneda(2)}}, "", false, false, "136 = 2: no wealth-tax return"},
+        {"  ", {{199, Moneda(1)}, {135, Moneda(1)}}, "X", false, false, "joint return waits for its class-X quota"},
+        {"A ", {{199, Moneda(1)}, {135, Moneda(1)}}, "X", true, false, "the mark holds the joint return only"},
+        {"  ", {{136, Moneda(1)}}, "X", false, true, "the mark does not hold back the wealth-tax file"},
+    };
+    for (const auto& c : casos) {
+        prueba::Declaraciones d;
+        d.contribuyente(QStringLiteral("E1"));
+        d.declaracion(QStringLiteral("E1"), QString::fromLatin1(c.persona), c.casillas);
+        const ResultadoGeneracion r =
+            d.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"), QString::fromLatin1(c.claseX))}, d.opciones());
+        int renta = 0, patrimonio = 0;
+        for (const prueba::Encargado& e : d.encargados) (e.modelo == Modelo::Renta100 ? renta : patrimonio)++;
+        EXPECT_EQ(renta, c.renta ? 1 : 0) << c.por;
+        EXPECT_EQ(patrimonio, c.patrimonio ? 1 : 0) << c.por;
+        EXPECT_TRUE(r.problemas.isEmpty()) << c.por << ": " << r.problemas.join(u'\n').toStdString();
+    }
+}
+
+TEST(GenerarFicheros, UnCodigoPreguntaCadaFichero) {
+    prueba::Declaraciones d;
+    d.contribuyente(QStringLiteral("E1"));
+    for (const char* p : {"  ", "A ", "B "}) d.declaracion(QStringLiteral("E1"), QString::fromLatin1(p), prueba::kRentaYPatrimonio);
+    MensajesGuionizados guion;
+    // No to the spouse's modelo 100 only.
+    guion.respuestas = {Respuesta::Si, Respuesta::Si, Respuesta::No, Respuesta::Si, Respuesta::Si};
+    OpcionesGeneracion o = d.opciones();
+    o.preguntar = true;
+    const ResultadoGeneracion r = d.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"))}, o);
+
+    // The three income-tax questions in row order, then the two wealth-tax
+    // ones; the joint wealth-tax file is written without a question.
+    const QStringList esperadas = {
+        QStringLiteral("¿Desea generar el fichero de renta conjunta?."),
+        QStringLiteral("¿Desea generar el fichero de renta individual del declarante?."),
+        QStringLiteral("¿Desea generar el fichero de renta individual del cónyuge?."),
+        QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?."),
+        QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?."),
+    };
+    ASSERT_EQ(guion.mostrados.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(guion.mostrados[i].texto, esperadas[i]);
+        EXPECT_EQ(guion.mostrados[i].titulo, QStringLiteral("Información"));
+        EXPECT_EQ(guion.mostrados[i].botones, Botones::SiNo);
+    }
+    EXPECT_EQ(prueba::listados(r.ficheros),
+              QStringList({"E1,E1XXXXXXX0", "E1,E1AXXXXXX0", "E1,E1XXXXXXX1", "E1,E1AXXXXXX1", "E1,E1BXXXXXX1"}));
+    EXPECT_TRUE(r.problemas.isEmpty());
+    // Each writer found the results recordset on its own return, and was
+    // given the model's layout and the declaration date.
+    for (const prueba::Encargado& e : d.encargados) {
+        EXPECT_EQ(e.personaDeResultados, e.persona);
+        EXPECT_EQ(e.lineasPagina1, e.modelo == Modelo::Renta100 ? 1 : 2);
+        EXPECT_EQ(e.fecha, QStringLiteral("30/06/2025"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(d.salida + QStringLiteral("E1BXXXXXX1.714")));
+    EXPECT_FALSE(QFileInfo::exists(d.salida + QStringLiteral("E1BXXXXXX0.xml")));
+    // A member's questions end with the member's digit.
+    EXPECT_EQ(PreguntaFichero(Modelo::Renta100, QStringLiteral("H2")),
+              QStringLiteral("¿Desea generar el fichero de renta individual del hijo 2"));
+    EXPECT_EQ(PreguntaFichero(Modelo::Patrimonio714, QStringLiteral("H1")),
+              QStringLiteral("¿Desea generar el fichero de patrimonio del hijo 1"));
+}
+
+TEST(GenerarFicheros, VariosCodigosSinPreguntasConSusPropiosValores) {
+    prueba::Declaraciones d;
+    for (const char* c : {"E1", "E2"}) {
+        d.contribuyente(QString::fromLatin1(c));
+        for (const char* p : {"  ", "A "}) d.declaracion(QString::fromLatin1(c), QString::fromLatin1(p), prueba::kRentaDebida);
+    }
+    MensajesGuionizados guion;
+    OpcionesGeneracion o = d.opciones();
+    o.preguntar = true;
+    // The run left E1 waiting for a class-X quota, and E2 not.
+    const ResultadoGeneracion r = d.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"), QStringLiteral("X")),
+                                             prueba::Declaraciones::calculado(QStringLiteral("E2"))},
+                                            o);
+    EXPECT_TRUE(guion.mostrados.empty());
+    EXPECT_EQ(prueba::listados(r.ficheros), QStringList({"E1,E1AXXXXXX0", "E2,E2XXXXXXX0", "E2,E2AXXXXXX0"}));
+    ASSERT_EQ(d.encargados.size(), 3u);
+    EXPECT_EQ(d.encargados[0].pendienteClaseX, QStringLiteral("X"));
+    EXPECT_EQ(d.encargados[1].pendienteClaseX, QString());
+}
+
+// A code that cannot be written is named, and the codes after it still get
+// their files.
+TEST(GenerarFicheros, CodigosQueNoSePuedenGenerar) {
+    prueba::Declaraciones d;
+    d.contribuyente(QStringLiteral("E1"));
+    d.declaracion(QStringLiteral("E1"), QStringLiteral("A "), prueba::kRentaDebida);
+    d.contribuyente(QStringLiteral("SINDEC"));                   // calculated, but nothing stored
+    d.contribuyente(QStringLiteral("SINCOM"), QString());        // no community
+    d.declaracion(QStringLiteral("SINCOM"), QStringLiteral("A "), prueba::kRentaDebida);
+    d.declaracion(QStringLiteral("NADIE"), QStringLiteral("A "), prueba::kRentaDebida);  // not in the register
+    d.contribuyente(QStringLiteral("E2"));
+    d.declaracion(QStringLiteral("E2"), QStringLiteral("A "), prueba::kRentaDebida);
+    calc::ResultadoCodigo fallido;
+    fallido.codigo = QStringLiteral("FALLO");
+    fallido.motivo = QStringLiteral("El código no se ha podido calcular por lo que sea.");
+
+    const ResultadoGeneracion r = d.generar(
+        {prueba::Declaraciones::calculado(QStringLiteral("E1")), prueba::Declaraciones::calculado(QStringLiteral("SINDEC")),
+         prueba::Declaraciones::calculado(QStringLiteral("SINCOM")), prueba::Declaraciones::calculado(QStringLiteral("NADIE")),
+         fallido, prueba::Declaraciones::calculado(QStringLiteral("e2"))},
+        d.opciones());
+    // The code is written as the register holds it.
+    EXPECT_EQ(prueba::listados(r.ficheros), QStringList({"E1,E1AXXXXXX0", "E2,E2AXXXXXX0"}));
+    EXPECT_EQ(r.ficheros.texto(), QStringLiteral("|E1|E2_@_|E1AXXXXXX0|E2AXXXXXX0"));
+    EXPECT_EQ(r.problemas, QStringList({QStringLiteral("SINDEC: No tiene declaraciones calculadas."),
+                                        QStringLiteral("SINCOM: No tiene comunidad autónoma."),
+                                        QStringLiteral("NADIE: No existe en el registro de contribuyentes."),
+                                        QStringLiteral("FALLO: El código no se ha podido calcular por lo que sea.")}));
+}
+
+// Only files that are there are listed; a return whose file was not written
+// is named with the writer's reason.
+TEST(GenerarFicheros, EscritorQueNoEscribe) {
+    prueba::Declaraciones d;
+    d.contribuyente(QStringLiteral("E1"));
+    d.declaracion(QStringLiteral("E1"), QStringLiteral("A "), prueba::kRentaYPatrimonio);
+    OpcionesGeneracion o = d.opciones();
+    o.escritores.xml100 = [](EncargoFichero& e) {
+        e.nombreBase = QStringLiteral("00000000T0");
+        e.motivo = QStringLiteral("El valor «123456» no cabe en un campo de 5 posiciones.");
+        return false;
+    };
+    // Says it wrote a file it did not.
+    o.escritores.fichero714 = [](EncargoFichero& e) {
+        e.nombreBase = QStringLiteral("00000000T1");
+        return true;
+    };
+    const ResultadoGeneracion r = d.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"))}, o);
+    EXPECT_TRUE(r.ficheros.vacia());
+    EXPECT_EQ(r.ficheros.texto(), QString());
+    EXPECT_EQ(r.problemas,
+              QStringList({QStringLiteral("E1: No se ha generado el fichero de renta individual del declarante: El valor "
+                                          "«123456» no cabe en un campo de 5 posiciones."),
+                           QStringLiteral("E1: No se ha generado el fichero de patrimonio del declarante.")}));
+}
+
+TEST(GenerarFicheros, FicherosDelProgramaQueFaltan) {
+    prueba::Declaraciones d;
+    for (const char* c : {"E1", "E2"}) {
+        d.contribuyente(QString::fromLatin1(c));
+        d.declaracion(QString::fromLatin1(c), QStringLiteral("A "), prueba::kRentaYPatrimonio);
+    }
+    QFile::remove(d.programa + QStringLiteral("2025/100_Mat"));
+    const ResultadoGeneracion r = d.generar({prueba::Declaraciones::calculado(QStringLiteral("E1")),
+                                             prueba::Declaraciones::calculado(QStringLiteral("E2"))},
+                                            d.opciones());
+    // Told once; the other model's files are still written.
+    ASSERT_EQ(r.problemas.size(), 1);
+    EXPECT_TRUE(r.problemas[0].startsWith(QStringLiteral("Faltan ficheros necesarios para efectuar el listado.")));
+    EXPECT_TRUE(r.problemas[0].endsWith(QStringLiteral("2025/100_Mat")));
+    EXPECT_EQ(prueba::listados(r.ficheros), QStringList({"E1,E1AXXXXXX1", "E2,E2AXXXXXX1"}));
+
+    // The modelo 100 needs its skeleton too.
+    prueba::Declaraciones s;
+    s.contribuyente(QStringLiteral("E1"));
+    s.declaracion(QStringLiteral("E1"), QStringLiteral("A "), prueba::kRentaDebida);
+    s.carpeta.escribir(QStringLiteral("programa/2025/Renta25.XML"), {});
+    const ResultadoGeneracion sin = s.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"))}, s.opciones());
+    ASSERT_EQ(sin.problemas.size(), 1);
+    EXPECT_TRUE(sin.problemas[0].endsWith(QStringLiteral("2025/Renta25.XML")));
+    EXPECT_TRUE(s.encargados.empty());
+}
+
+TEST(FicherosGenerados, FormaDeLaVentanaDeValidacion) {
+    // The driver's text of two files C1/N1 and C2/N2, and the validation window's.
+    FicherosGenerados f;
+    f.anotar(QStringLiteral("C1"), QStringLiteral("N1"));
+    f.anotar(QStringLiteral("C2"), QStringLiteral("N2"));
+    EXPECT_EQ(f.texto(), QStringLiteral("|C1|C2_@_|N1|N2"));
+    EXPECT_EQ(HayPatrimonios(f.texto()), QStringLiteral("C1,N1|C2,N2|"));
+    // An entry without a name is left out; no list gives nothing.
+    EXPECT_EQ(HayPatrimonios(QStringLiteral("|C1|C2_@_| |N2")), QStringLiteral("C2,N2|"));
+    EXPECT_EQ(HayPatrimonios(QString()), QString());
+}
+
+TEST(FicherosGenerados, NifQueNombraElFichero) {
+    QString motivo;
+    EXPECT_EQ(NombreBaseFichero(QStringLiteral(" 00000000t "), Modelo::Renta100, &motivo), QStringLiteral("00000000T0"));
+    EXPECT_EQ(NombreBaseFichero(QStringLiteral("X1234567L"), Modelo::Patrimonio714, &motivo), QStringLiteral("X1234567L1"));
+    for (const char* nif : {"", "1234567L", "00000000T1", "../000000", "0000 000T", "0000000ÑT"}) {
+        motivo.clear();
+        EXPECT_EQ(NombreBaseFichero(QString::fromUtf8(nif), Modelo::Renta100, &motivo), QString()) << nif;
+        EXPECT_TRUE(motivo.contains(QStringLiteral("ha de tener nueve letras o cifras"))) << nif;
+    }
+}
+
+}  // namespace

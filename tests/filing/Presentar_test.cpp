@@ -1,0 +1,149 @@
+// "vexcli presentar" through the real run: a data folder made by "vexcli
+// init", an employee's rows, "vexcli calcular", then the presentation
+// files of one model, with the program's own program folder or one of the
+// test's.
+#include "db/BaseDatos.h"
+#include "support/CarpetaPrueba.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+namespace {
+
+struct Salida {
+    int estado = -1;
+    QString out, err;
+};
+
+Salida vexcli(const QStringList& args) {
+    QProcess p;
+    p.start(qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"), args);
+    Salida s;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        s.err = QStringLiteral("no termina");
+        return s;
+    }
+    s.estado = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    s.out = QString::fromUtf8(p.readAllStandardOutput());
+    s.err = QString::fromUtf8(p.readAllStandardError());
+    return s;
+}
+
+void insertar(const QString& fichero, const QString& sql, const QVariantList& valores) {
+    db::BaseDatos bd;
+    bd.abrir(fichero);
+    bd.ejecutar(sql, valores);
+}
+
+// A data folder with one employee, E1 (community 07, 30000 of income),
+// calculated.
+struct Carpeta {
+    prueba::CarpetaPrueba carpeta;
+    QString datos = carpeta.ruta(QStringLiteral("Datos"));
+    QString salida = carpeta.ruta(QStringLiteral("Salida"));
+
+    Carpeta() {
+        const Salida init = vexcli({QStringLiteral("init"), datos});
+        EXPECT_EQ(init.estado, 0) << init.err.toStdString();
+        insertar(datos + QStringLiteral("/GEN25.MDB"),
+                 QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
+                                "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', '1980-05-10', "
+                                "'07', 'I-Individual')"),
+                 {});
+        insertar(datos + QStringLiteral("/VEX25.MDB"),
+                 QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
+                                "\"Calcular\") VALUES ('E1', 'D-Declarante', ?, 'Sí')"),
+                 {QVariant::fromValue(Moneda(30000))});
+        const Salida calculo = vexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1")});
+        EXPECT_EQ(calculo.estado, 0) << calculo.err.toStdString();
+        // The employee's return is ordinary and to be presented, and owes no
+        // wealth tax (box 136 = 2).
+        for (const char* linea : {"E1\tA_\t199\t1.00", "E1\tA_\t135\t1.00", "E1\tA_\t136\t2.00"})
+            EXPECT_TRUE(calculo.out.contains(QString::fromLatin1(linea))) << linea;
+    }
+    Salida presentar(const QStringList& codigos, const QString& modelo, const QStringList& mas = {}) {
+        return vexcli(QStringList{QStringLiteral("presentar"), datos} + codigos +
+                      QStringList{QStringLiteral("--modelo"), modelo, QStringLiteral("--salida"), salida} + mas);
+    }
+    bool salidaVacia() const {
+        return !QFileInfo::exists(salida) || QDir(salida).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
+    }
+};
+
+TEST(Presentar, FechaQueNoExiste) {
+    Carpeta c;
+    const Salida s = c.presentar({QStringLiteral("E1")}, QStringLiteral("100"),
+                                 {QStringLiteral("--fecha"), QStringLiteral("31/02/2025")});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_EQ(s.err, QStringLiteral("La fecha de la declaración es incorrecta\n"));
+    EXPECT_TRUE(s.out.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(c.salida));  // not even the folder
+}
+
+TEST(Presentar, SinDisenoDelModelo100) {
+    Carpeta c;
+    // The program folder the build makes ships no 100_Mat. An unknown code
+    // first: it is named, and E1 still reaches the layout it needs.
+    const Salida s = c.presentar({QStringLiteral("NADIE"), QStringLiteral("E1")}, QStringLiteral("100"));
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.err.contains(QStringLiteral("NADIE: El contribuyente NADIE no existe."))) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(QStringLiteral("Faltan ficheros necesarios para efectuar el listado."))) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(QStringLiteral("2025/100_Mat"))) << s.err.toStdString();
+    EXPECT_TRUE(s.out.isEmpty());
+    EXPECT_TRUE(c.salidaVacia());
+}
+
+TEST(Presentar, Modelo714NoDebido) {
+    Carpeta c;
+    const Salida s = c.presentar({QStringLiteral("E1")}, QStringLiteral("714"),
+                                 {QStringLiteral("--fecha"), QStringLiteral("30/06/2025")});
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.out.isEmpty());
+    EXPECT_TRUE(s.err.isEmpty()) << s.err.toStdString();
+    EXPECT_TRUE(c.salidaVacia());
+}
+
+TEST(Presentar, DisenoMalFormado) {
+    Carpeta c;
+    // A program folder of the test's own whose 100_Mat stops being a layout
+    // on page 3.
+    const QString programa = c.carpeta.ruta(QStringLiteral("Programa/"));
+    c.carpeta.escribir(QStringLiteral("Programa/2025/100_Mat"), "[P\xe1gina 3]\r\na=1;;;;N;5;;13\r\nb=dos;\r\n");
+    c.carpeta.escribir(QStringLiteral("Programa/2025/Renta25.XML"), "<Aux><A>#IDIOMA#</A></Aux>\r\n");
+    const QString instalado = qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025/");
+    for (const QString& f : QDir(instalado).entryList(QDir::Files))
+        QFile::copy(instalado + f, programa + QStringLiteral("2025/") + f);
+    const Salida s = vexcli({QStringLiteral("--programa"), programa, QStringLiteral("presentar"), c.datos,
+                             QStringLiteral("E1"), QStringLiteral("--modelo"), QStringLiteral("100"),
+                             QStringLiteral("--salida"), c.salida});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.err.contains(QStringLiteral("La línea 2 de la página 3 no es una línea de diseño"))) << s.err.toStdString();
+    EXPECT_TRUE(c.salidaVacia());
+}
+
+TEST(Presentar, OrdenMalDada) {
+    prueba::CarpetaPrueba carpeta;
+    const QString datos = carpeta.ruta(QStringLiteral("Datos"));
+    const Salida modelo = vexcli({QStringLiteral("presentar"), datos, QStringLiteral("E1"), QStringLiteral("--modelo"),
+                                  QStringLiteral("300"), QStringLiteral("--salida"), carpeta.ruta(QStringLiteral("S"))});
+    EXPECT_EQ(modelo.estado, 1);
+    EXPECT_EQ(modelo.err, QStringLiteral("El modelo «300» no se presenta con este programa: ha de ser 100 o 714.\n"));
+    // Without the output folder, or without a code: the order's use.
+    for (const QStringList& args : {QStringList{QStringLiteral("presentar"), datos, QStringLiteral("E1"),
+                                                QStringLiteral("--modelo"), QStringLiteral("100")},
+                                    QStringList{QStringLiteral("presentar"), datos, QStringLiteral("--modelo"),
+                                                QStringLiteral("100"), QStringLiteral("--salida"), datos}}) {
+        const Salida s = vexcli(args);
+        EXPECT_EQ(s.estado, 2);
+        EXPECT_TRUE(s.err.startsWith(QStringLiteral("uso: vexcli presentar"))) << s.err.toStdString();
+    }
+}
+
+}  // namespace

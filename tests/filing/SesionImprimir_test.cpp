@@ -1,0 +1,119 @@
+// The generation dialog without its window, over an employee calculated by
+// the real run: the fields it opens with, the date and folder checks of
+// "&Aceptar", the folder kept in the settings, and what the validation
+// window is handed.
+#include "DeclaracionesPrueba.h"
+
+#include "filing/SesionImprimir.h"
+#include "platform/Ficheros.h"
+#include "platform/Ini.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using namespace vex::presentacion;
+
+namespace {
+
+struct Dialogo : prueba::Declaraciones {
+    QStringList validados;  // "folder|list" of each call of the validation window
+
+    Dialogo() { empleado(); }
+    OpcionesImprimir opcionesDialogo(bool conValidacion = true) {
+        return Declaraciones::opcionesDialogo(conValidacion ? &validados : nullptr);
+    }
+    static QString pathInternet() { return LeerIniLargo(QStringLiteral("General"), QStringLiteral("PathInternet")); }
+};
+
+TEST(SesionImprimir, CamposAlAbrir) {
+    Dialogo d;
+    SesionImprimir s(d.opcionesDialogo(), QStringLiteral("E1"));
+    // Without [General] PathInternet: the private temporary folder.
+    EXPECT_EQ(s.carpetaInicial(), DirectorioTemporal());
+    // A stored folder keeps its letter case.
+    ASSERT_TRUE(GrabarIni(QStringLiteral("General"), QStringLiteral("PathInternet"), QStringLiteral("/srv/Envíos/Renta/")));
+    EXPECT_EQ(s.carpetaInicial(), QStringLiteral("/srv/Envíos/Renta/"));
+    EXPECT_EQ(SesionImprimir::fechaInicial(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+TEST(SesionImprimir, FechaYCarpetaAntesDeGenerar) {
+    Dialogo d;
+    MensajesGuionizados guion;
+    SesionImprimir s(d.opcionesDialogo(), QStringLiteral("E1"));
+    ASSERT_TRUE(s.calcular());
+    ASSERT_TRUE(guion.mostrados.empty());
+
+    // The 31st of February.
+    QString carpeta = d.salida;
+    EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("31/02/2025")), SesionImprimir::Aceptacion::FechaIncorrecta);
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("La fecha de la declaración es incorrecta"));
+    EXPECT_EQ(guion.mostrados[0].titulo, QStringLiteral("Información"));
+    EXPECT_EQ(guion.mostrados[0].icono, Icono::Informacion);
+
+    carpeta = QStringLiteral("   ");
+    EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30/06/2025")), SesionImprimir::Aceptacion::CarpetaRechazada);
+    EXPECT_EQ(guion.mostrados.back().texto, QStringLiteral("Se ha de informar el directorio."));
+
+    // A folder that does not exist, typed without its final "/": not wanted...
+    const QString nueva = d.carpeta.ruta(QStringLiteral("Envios/2025/Junio"));
+    guion.respuestas = {Respuesta::No};
+    carpeta = nueva;
+    EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30/06/2025")), SesionImprimir::Aceptacion::CarpetaRechazada);
+    EXPECT_EQ(guion.mostrados.back().texto, QStringLiteral("El nuevo directorio no existe. ¿Desea crearlo ahora?"));
+    EXPECT_EQ(guion.mostrados.back().botones, Botones::SiNo);
+    EXPECT_FALSE(QFileInfo::exists(nueva));
+    EXPECT_TRUE(Dialogo::pathInternet().isEmpty());
+    EXPECT_TRUE(d.encargados.empty());
+    EXPECT_TRUE(d.validados.isEmpty());
+
+    // ... then wanted: every level made, the folder stored with its "/",
+    // the file asked for and written, the list handed on.
+    guion.respuestas = {Respuesta::Si, Respuesta::Si};
+    carpeta = nueva;
+    EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30-06-25")), SesionImprimir::Aceptacion::Generado);
+    EXPECT_EQ(carpeta, nueva + u'/');
+    EXPECT_EQ(Dialogo::pathInternet(), nueva + u'/');
+    EXPECT_EQ(guion.mostrados.back().texto, QStringLiteral("¿Desea generar el fichero de renta individual del declarante?."));
+    ASSERT_EQ(d.encargados.size(), 1u);
+    EXPECT_EQ(d.encargados[0].fecha, QStringLiteral("30/06/2025"));
+    EXPECT_TRUE(QFileInfo::exists(nueva + QStringLiteral("/E1AXXXXXX0.xml")));
+    EXPECT_EQ(d.validados, QStringList({nueva + QStringLiteral("/|E1,E1AXXXXXX0|")}));
+    EXPECT_EQ(s.listaValidacion(), QStringLiteral("E1,E1AXXXXXX0|"));
+}
+
+TEST(SesionImprimir, LoQueNoSeHaGeneradoSeDice) {
+    Dialogo d;
+    MensajesGuionizados guion;
+    // Two codes: no questions; the one the calculation passed over is told
+    // in one message after the run, and the other's file still goes to the
+    // validation window.
+    d.general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"ComunidadAutonoma\", "
+                                      "\"TributacionIRPF\") VALUES ('E2', '07', 'I-Individual')"));
+    SesionImprimir s(d.opcionesDialogo(), QStringLiteral("E1|E2"));
+    ASSERT_TRUE(s.calcular());
+    QString carpeta = d.salida;
+    EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30/06/2025")), SesionImprimir::Aceptacion::Generado);
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("No se han generado todos los ficheros:\n\n"
+                                                       "E2: El contribuyente E2 no tiene fecha de nacimiento."));
+    EXPECT_EQ(guion.mostrados[0].icono, Icono::Exclamacion);
+    EXPECT_EQ(d.validados, QStringList({d.salida + QStringLiteral("|E1,E1AXXXXXX0|")}));
+}
+
+TEST(SesionImprimir, SinVentanaDeValidacionSeMuestraLaLista) {
+    Dialogo d;
+    MensajesGuionizados guion;
+    SesionImprimir s(d.opcionesDialogo(false), QStringLiteral("E1"));
+    ASSERT_TRUE(s.calcular());
+    QString carpeta = d.salida;
+    EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30/06/2025")), SesionImprimir::Aceptacion::Generado);
+    EXPECT_EQ(guion.mostrados.back().texto,
+              QStringLiteral("Ficheros generados en %1:\n\nE1AXXXXXX0.xml").arg(d.salida));
+}
+
+}  // namespace

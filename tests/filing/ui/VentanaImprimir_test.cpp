@@ -1,0 +1,96 @@
+// The generation dialog on the offscreen platform, over an employee
+// calculated by the real run: its fields, the keys that move between them,
+// the folder picker, a refused date that keeps the dialog open, and the
+// files handed to the validation window.
+#include "filing/ui/VentanaImprimir.h"
+
+#include "filing/DeclaracionesPrueba.h"
+#include "platform/Ini.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+namespace {
+
+struct Empleado : prueba::Declaraciones {
+    QStringList validados;
+
+    Empleado() { empleado(); }
+    presentacion::OpcionesImprimir opcionesVentana() { return opcionesDialogo(&validados); }
+};
+
+TEST(VentanaImprimir, CamposYTeclas) {
+    Empleado e;
+    ASSERT_TRUE(GrabarIni(QStringLiteral("General"), QStringLiteral("PathInternet"), e.salida));
+    MensajesGuionizados guion;
+    VentanaImprimir v(e.opcionesVentana(), QStringLiteral("E1"));
+    v.show();
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Tipo de Impresión"));
+    EXPECT_EQ(v.campoCarpeta()->text(), e.salida);
+    EXPECT_EQ(v.campoFecha()->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_FALSE(v.botonValidar()->isEnabled());
+    ASSERT_TRUE(v.activar());
+
+    // Enter goes to the next field, the up arrow back.
+    v.campoCarpeta()->setFocus();
+    QTest::keyClick(v.campoCarpeta(), Qt::Key_Return);
+    EXPECT_EQ(v.focusWidget(), v.campoFecha());
+    QTest::keyClick(v.campoFecha(), Qt::Key_Up);
+    EXPECT_EQ(v.focusWidget(), v.campoCarpeta());
+
+    // Ctrl+B: the folder chosen, with its final "/"; cancelled, unchanged.
+    guion.rutas = {QStringLiteral("/srv/Envios")};
+    QTest::keyClick(&v, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(v.campoCarpeta()->text(), QStringLiteral("/srv/Envios/"));
+    v.elegirCarpeta();
+    EXPECT_EQ(v.campoCarpeta()->text(), QStringLiteral("/srv/Envios/"));
+    EXPECT_EQ(v.focusWidget(), v.campoCarpeta());
+}
+
+TEST(VentanaImprimir, FechaRechazadaYFicherosGenerados) {
+    Empleado e;
+    MensajesGuionizados guion;
+    VentanaImprimir v(e.opcionesVentana(), QStringLiteral("E1"));
+    v.show();
+    ASSERT_TRUE(v.activar());
+    v.campoCarpeta()->setText(e.salida);
+
+    // The 31st of February: told, the dialog stays with the focus on the date.
+    v.campoFecha()->setText(QStringLiteral("31/02/2025"));
+    v.campoCarpeta()->setFocus();
+    v.aceptar();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(guion.mostrados.back().texto, QStringLiteral("La fecha de la declaración es incorrecta"));
+    EXPECT_EQ(v.focusWidget(), v.campoFecha());
+    EXPECT_TRUE(e.encargados.empty());
+
+    v.campoFecha()->setText(QStringLiteral("30/06/2025"));
+    v.aceptar();
+    EXPECT_EQ(v.result(), QDialog::Accepted);
+    EXPECT_EQ(e.validados, QStringList({e.salida + QStringLiteral("|E1,E1AXXXXXX0|")}));
+    EXPECT_TRUE(v.botonValidar()->isEnabled());
+}
+
+// The dialog as a person sees it, at the size of the screen the program
+// is made for, when VEX_CAPTURAS names a folder (scripts/screenshots).
+TEST(VentanaImprimir, Capturas) {
+    const QString carpeta = qEnvironmentVariable("VEX_CAPTURAS");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "VEX_CAPTURAS no está definido";
+    Empleado e;
+    VentanaImprimir v(e.opcionesVentana(), QStringLiteral("E1"));
+    v.show();
+    v.campoCarpeta()->setFocus();
+    QTest::qWait(50);
+    EXPECT_TRUE(v.grab().save(QDir(carpeta).filePath(QStringLiteral("imprimir.png"))));
+}
+
+}  // namespace
