@@ -220,7 +220,10 @@ QWidget* VentanaEntrada::crearCelda(int indice, QWidget* padre) {
     const int caracteres = AnchoCaracteres(c->tag.left(5), c->tag.mid(5));
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * caracteres + 14);
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) { modelo_.ponerTexto(indice, t); });
+    connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) {
+        modelo_.ponerTexto(indice, t);
+        avisarCampo(indice, t);
+    });
     fila->addWidget(edit);
     fila->addStretch();
     campos_[indice] = edit;
@@ -619,6 +622,14 @@ void VentanaEntrada::cerrarDesdeDentro() {
     cerrandoDesdeDentro_ = true;
     lista_->hide();
     done(QDialog::Accepted);
+}
+
+void VentanaEntrada::avisarCampo(int indice, const QString& texto) {
+    // Told in the help line the first time something is typed into the field.
+    const QString aviso = AvisoCampo(modelo_.nombre(), indice);
+    if (aviso.isEmpty() || texto.trimmed().isEmpty() || !avisados_.insert(indice).second) return;
+    ayuda_->setText(aviso);
+    iconoAyuda_->show();
 }
 
 void VentanaEntrada::refrescarMarcaAeat() { marcaAeat_->setVisible(modelo_.marcaAeat()); }
