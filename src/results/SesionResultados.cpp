@@ -69,6 +69,18 @@ bool SesionResultados::calcular(const QString& codigo) {
     return true;
 }
 
+bool SesionResultados::calcularAmbas(const QString& codigo) {
+    const QString elegida = contribuyente_.texto(campo::Tributacion);
+    contribuyente_.ponerTexto(campo::Tributacion, TributacionSinElegir);
+    if (!contribuyente_.grabar()) {
+        contribuyente_.ponerTexto(campo::Tributacion, elegida);
+        return false;
+    }
+    const bool calculado = calcular(codigo);
+    contribuyente_.ponerTexto(campo::Tributacion, elegida);
+    return contribuyente_.grabar() && calculado;
+}
+
 QString SesionResultados::textoResumen() const { return TextoResumen(resultados_.resumen); }
 
 }  // namespace vex::resultados
