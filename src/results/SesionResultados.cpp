@@ -53,9 +53,11 @@ bool SesionResultados::calcular(const QString& codigo) {
     const std::vector<calc::ResultadoCodigo> r = calc::CalcularCodigos(bases_, {codigo}, ok);
     const bool calculado = !r.empty() && r.front().calculado;
     const bool omitido = !r.empty() && r.front().omitido;
-    // A failure has been reported by the run; a code passed over or refused
-    // has not.
-    if (!r.empty() && !calculado && (omitido || ok == -1)) avisar(r.front().motivo, QStringLiteral("Aviso"));
+    const bool detenido = !r.empty() && r.front().detenido;
+    // A failure has been reported by the run; a code passed over, refused or
+    // stopped by its data has not.
+    if (!r.empty() && !calculado && (omitido || detenido || ok == -1))
+        avisar(r.front().motivo, QStringLiteral("Aviso"));
     if (ok != -1 || r.empty() || (!calculado && !omitido)) return false;
     aviso_ = AvisoAMostrar(r.front());
 
