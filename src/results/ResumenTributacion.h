@@ -36,12 +36,13 @@ Moneda ImporteCampo(const QStringList& campos, int i);
 // The number of rows the text carries (whole rows of 18 fields).
 int FilasTexto(const QStringList& campos);
 
-// The taxation preselected, when both were calculated: true the joint return. Nothing individual to
-// compare (no individual result, and the declarant's yields balance, savings
-// yield and savings base all zero) keeps the joint one; a joint return of
-// nothing (result and yields balance zero) takes the individual one; else the
-// individual one only when the joint result is greater than the sum of every
-// individual result (a tie keeps the joint return).
+// The taxation preselected when both were calculated: true the joint return.
+// Nothing individual to compare (no individual result, and the declarant's
+// yields balance, savings yield and savings base all zero) keeps the joint
+// one; a joint return of nothing (result and yields balance zero) takes the
+// individual one; else the individual one only when the joint result is
+// greater than the sum of every individual result (a tie keeps the joint
+// return).
 bool PreseleccionConjunta(const QStringList& campos);
 
 // The taxation the calculation left out: "Tributación renta" chosen on the

@@ -79,8 +79,10 @@ bool SesionResultados::calcularAmbas(const QString& codigo) {
         return false;
     }
     const bool calculado = calcular(codigo);
+    // A save that fails here has said why; the taxpayer screen keeps the choice to save.
     contribuyente_.ponerTexto(campo::Tributacion, elegida);
-    return contribuyente_.grabar() && calculado;
+    contribuyente_.grabar();
+    return calculado;
 }
 
 QString SesionResultados::textoResumen() const { return TextoResumen(resultados_.resumen); }

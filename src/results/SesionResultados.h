@@ -61,7 +61,7 @@ public:
     // Calculates both taxations of `codigo`, whichever "Tributación renta"
     // has chosen, and loads them; the choice is put back afterwards (saved
     // blank for the run through the taxpayer screen, then saved again).
-    // False when a save or the calculation failed (each has said why).
+    // False when the first save or the calculation failed (each has said why).
     bool calcularAmbas(const QString& codigo);
 
     const ResultadosCodigo& resultados() const { return resultados_; }

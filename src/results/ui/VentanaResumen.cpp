@@ -119,7 +119,7 @@ VentanaResumen::VentanaResumen(const QString& texto, resultados::ContribuyenteRe
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    const char* textos[] = {"&Salir", "&Imprimir", "&Aceptar", "Calcular &ambas"};
+    const char* textos[] = {"&Salir", "&Imprimir", "&Aceptar", "&Calcular ambas"};
     for (int i : {3, 2, 1, 0}) {
         cmOp_[i] = new QPushButton(QString::fromLatin1(textos[i]), this);
         cmOp_[i]->setObjectName(QStringLiteral("CmOp%1").arg(i));

@@ -4,7 +4,7 @@
 // preselects the taxation that costs the household less and, on
 // "&Aceptar", stores the one chosen in the taxpayer record. When one of the
 // two taxations was not calculated it says so, preselects nothing and offers
-// "Calcular &ambas", which closes it for the results screen to calculate both.
+// "&Calcular ambas", which closes it for the results screen to calculate both.
 #pragma once
 
 #include <QDialog>
@@ -36,7 +36,7 @@ public:
     QLabel* importe(int indice) const;
     // 0 "C O N J U N T A", 1 "I N D I V I D U A L".
     QRadioButton* opcion(int i) const { return i == 0 ? conjunta_ : individual_; }
-    // 0 "&Salir", 1 "&Imprimir", 2 "&Aceptar", 3 "Calcular &ambas".
+    // 0 "&Salir", 1 "&Imprimir", 2 "&Aceptar", 3 "&Calcular ambas".
     QPushButton* boton(int i) const { return cmOp_[i]; }
     // The line under the grid: the recommendation, or the taxation not calculated.
     QLabel* lineaAconsejable() const { return aconsejable_; }

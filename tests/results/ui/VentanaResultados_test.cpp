@@ -283,7 +283,7 @@ TEST(VentanaResultados, ResumenConUnaTributacionSinCalcular) {
             EXPECT_FALSE(s.boton(2)->isEnabled());  // "&Aceptar" waits for a choice
             ASSERT_FALSE(s.boton(3)->isHidden());
             alAbrirse<VentanaResumen>(alAbrirResumen);
-            s.boton(3)->click();  // "Calcular &ambas"
+            s.boton(3)->click();  // "&Calcular ambas"
             return;
         }
         // Both calculated: the usual comparison, the individual returns
