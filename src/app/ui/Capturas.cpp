@@ -1,6 +1,7 @@
 #include "app/ui/Capturas.h"
 
 #include "app/ui/CapturasInt.h"
+#include "app/ui/InstalarMantenimiento.h"
 
 #include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
@@ -189,6 +190,7 @@ const std::vector<std::pair<QString, Capturador>>& capturadores() {
     static const std::vector<std::pair<QString, Capturador>> lista = {
         {QStringLiteral("Entradas tecleadas y subpantallas"), &CapturarEntradasTecleadas},
         {QStringLiteral("Pantallas de entrada"), &CapturarPantallasEntrada},
+        {QStringLiteral("Mantenimiento"), &CapturarVentanasMantenimiento},
     };
     return lista;
 }
