@@ -199,6 +199,29 @@ struct Documento100 : Declaraciones {
         fila(temporal, QStringLiteral("Resultados"), c);
     }
 
+    // An auxiliary-sheet line of page `pagina` of the return of `persona`.
+    void hoja(const QString& persona, int pagina, int linea, const Casillas& casillas) {
+        ColumnasPrueba c = {{QStringLiteral("ClaveRenta"), QStringLiteral("E1")},
+                            {QStringLiteral("Persona"), persona},
+                            {QStringLiteral("Campo1"), pagina},
+                            {QStringLiteral("Campo2"), linea}};
+        int n = 0;
+        for (const auto& [casilla, valor] : casillas) {
+            ++n;
+            c.emplace_back(QStringLiteral("Casilla%1").arg(n), casilla);
+            c.emplace_back(QStringLiteral("Cantidad%1").arg(n), QVariant::fromValue(valor));
+        }
+        fila(temporal, QStringLiteral("OtrosResultados"), c);
+    }
+
+    // The spouse of E1 in the family unit.
+    void conyuge(const QString& nif) {
+        fila(aplicacion, QStringLiteral("MiembrosUF"),
+             {{QStringLiteral("Codigo"), QStringLiteral("E1")}, {QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
+              {QStringLiteral("Nif"), nif}, {QStringLiteral("Calcular"), QStringLiteral("Sí")},
+              {QStringLiteral("Nombre"), QStringLiteral("Luis")}});
+    }
+
     struct Salida {
         presentacion::ResultadoGeneracion r;
         QByteArray bytes;  // the file as written

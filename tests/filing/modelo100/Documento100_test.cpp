@@ -181,10 +181,7 @@ TEST(Documento100, FormasDelDocumento) {
         d.esqueleto(QString::fromLatin1(kGravamenes));
         d.diseno(disenoConCompanera());
         const qint64 trabajo = d.empleado({{QStringLiteral("EstadoCivil"), QStringLiteral("C-Casado")}});
-        Documento100::fila(d.aplicacion, QStringLiteral("MiembrosUF"),
-                           {{QStringLiteral("Codigo"), QStringLiteral("E1")}, {QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
-                            {QStringLiteral("Nif"), conyuge}, {QStringLiteral("Calcular"), QStringLiteral("Sí")},
-                            {QStringLiteral("Nombre"), QStringLiteral("Luis")}});
+        d.conyuge(conyuge);
         std::map<QString, Casillas> bloques;
         for (const auto& [nombre, n] : c.bloques) bloques[nombre] = casillas(trabajo, n, nombre == u"Cantidad" ? c.mas : Casillas{});
         d.resultado(QString::fromLatin1(c.persona), bloques, c.textos);
@@ -229,9 +226,7 @@ TEST(Documento100, TextoEscapadoYNifComprobado) {
     // A joint return whose spouse's NIF is no NIF is not written.
     Documento100 j;
     const qint64 t = j.empleado({{QStringLiteral("EstadoCivil"), QStringLiteral("C-Casado")}});
-    Documento100::fila(j.aplicacion, QStringLiteral("MiembrosUF"),
-                       {{QStringLiteral("Codigo"), QStringLiteral("E1")}, {QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
-                        {QStringLiteral("Nif"), QStringLiteral("333\" x=\"1")}, {QStringLiteral("Calcular"), QStringLiteral("Sí")}});
+    j.conyuge(QStringLiteral("333\" x=\"1"));
     j.resultado(QStringLiteral("  "), {{QStringLiteral("Cantidad"), Documento100::casillasEmpleado(t)},
                                        {QStringLiteral("Cantidad2"), Documento100::casillasEmpleado(t)},
                                        {QStringLiteral("Cantidad3"), Documento100::casillasEmpleado(t)}});
