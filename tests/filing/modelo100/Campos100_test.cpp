@@ -106,6 +106,13 @@ TEST(Campos100, CodigosB) {
          {{"V", "4"}}},
         {"a line without element name fills the box's placeholder #0027#", {{64, {importe100(27)}}},
          {{27, Moneda(12.5)}}, nullptr, {{"W", "12.50"}}},
+        {"an empty second surname is not written, and its element goes",
+         {{64, {campo({.letra = QStringLiteral("A"), .campo = QStringLiteral("Apellido2"), .longitud = 20})}}},
+         {},
+         [](Documento100& d, qint64) {
+             d.general.ejecutar(QStringLiteral("UPDATE \"Contribuyentes\" SET \"Apellido2\" = NULL"));
+         },
+         {{"V", ""}}},
         {"a zero amount leaves its element out", {{64, {cero}}}, {}, nullptr, {{"V", ""}}},
         {"... unless the line's mark keeps it", {{64, {ceroMarcado}}}, {}, nullptr, {{"V", "0"}}},
     };
