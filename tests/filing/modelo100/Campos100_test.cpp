@@ -55,9 +55,7 @@ struct Caso {
 void comprobar(const Caso& c) {
     Documento100 d;
     d.esqueleto(plantillaCampos());
-    Diseno100 diseno = disenoEmpleado();
-    for (const auto& [pagina, lineas] : c.paginas) diseno[pagina] = lineas;
-    d.diseno(diseno);
+    d.disenoCon(c.paginas);
     const qint64 trabajo = d.empleado();
     if (c.datos) c.datos(d, trabajo);
     Casillas casillas = Documento100::casillasEmpleado(trabajo);
@@ -200,9 +198,7 @@ TEST(Campos100, PagadoresDeTrabajo) {
     segundo.slot = 3;
     segundo.casilla2 = kCasillaFilaTrabajo + 1;
     Documento100 d;
-    Diseno100 diseno = disenoEmpleado();
-    diseno[9] = {primero, segundo};
-    d.diseno(diseno);
+    d.disenoCon({{9, {primero, segundo}}});
     const qint64 trabajo = d.empleado();
     d.aplicacion.ejecutar(QStringLiteral("UPDATE \"Rendimientos Trabajo\" SET \"Ingresos\" = ?"), {cantidad(80)});
     const qint64 otro = Documento100::fila(d.aplicacion, QStringLiteral("Rendimientos Trabajo"),

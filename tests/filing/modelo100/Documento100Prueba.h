@@ -139,6 +139,12 @@ struct Documento100 : Declaraciones {
         carpeta.escribir(QStringLiteral("programa/2025/Renta25.XML"), TextoAAnsi(QString::fromLatin1(kEsqueletoEmpleado) + mas));
     }
     void diseno(const Diseno100& paginas) { carpeta.escribir(QStringLiteral("programa/2025/100_Mat"), textoDiseno(paginas)); }
+    // The employee's layout with `paginas` in place of its own.
+    void disenoCon(const Diseno100& paginas) {
+        Diseno100 d = disenoEmpleado();
+        for (const auto& [pagina, lineas] : paginas) d[pagina] = lineas;
+        diseno(d);
+    }
 
     // Inserts a row; answers its Contador.
     static qint64 fila(db::BaseDatos& bd, const QString& tabla, const ColumnasPrueba& columnas) {

@@ -23,12 +23,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 const char kGravamenes[] = "\t\t\t\t\t<Gravamenes>\r\n\t\t\t\t\t\t<COMP>#COMP#</COMP>\r\n"
                            "\t\t\t\t\t\t<G2OORDEN>99</G2OORDEN>\r\n\t\t\t\t\t</Gravamenes>\r\n";
 
-Diseno100 disenoConCompanera() {
-    Diseno100 d = disenoEmpleado();
-    Linea100 companera = importe100(3, QStringLiteral("COMP"));
-    companera.codigoB = QStringLiteral("B021");
-    d[64] = {companera};
-    return d;
+Linea100 companera() {
+    Linea100 l = importe100(3, QStringLiteral("COMP"));
+    l.codigoB = QStringLiteral("B021");
+    return l;
 }
 
 // The titular and nif of every TomaDatosAmpliada, in order.
@@ -179,7 +177,7 @@ TEST(Documento100, FormasDelDocumento) {
     for (const Caso& c : casos) {
         Documento100 d;
         d.esqueleto(QString::fromLatin1(kGravamenes));
-        d.diseno(disenoConCompanera());
+        d.disenoCon({{64, {companera()}}});
         const qint64 trabajo = d.empleado({{QStringLiteral("EstadoCivil"), QStringLiteral("C-Casado")}});
         d.conyuge(conyuge);
         std::map<QString, Casillas> bloques;
@@ -209,10 +207,8 @@ TEST(Documento100, FormasDelDocumento) {
 TEST(Documento100, TextoEscapadoYNifComprobado) {
     Documento100 d;
     d.esqueleto(QStringLiteral("\t\t\t\t\t<Gravamenes>\r\n\t\t\t\t\t\t<PAGADOR>#EntidadPagadora#</PAGADOR>\r\n\t\t\t\t\t</Gravamenes>\r\n"));
-    Diseno100 diseno = disenoEmpleado();
-    diseno[64] = {Linea100{.tabla = 14, .letra = QStringLiteral("A"), .campo = QStringLiteral("EntidadPagadora"),
-                           .longitud = 40, .etiqueta = QStringLiteral("EntidadPagadora")}};
-    d.diseno(diseno);
+    d.disenoCon({{64, {Linea100{.tabla = 14, .letra = QStringLiteral("A"), .campo = QStringLiteral("EntidadPagadora"),
+                                .longitud = 40, .etiqueta = QStringLiteral("EntidadPagadora")}}}});
     const qint64 trabajo = d.empleado();
     d.aplicacion.ejecutar(QStringLiteral("UPDATE \"Rendimientos Trabajo\" SET \"EntidadPagadora\" = ?"),
                           {QStringLiteral("Pérez & Hijos <\"S.L.\"> #1#")});

@@ -45,9 +45,7 @@ calc::ResultadoCodigo conConyuge(Documento100& d, const Casillas& conjunta) {
 TEST(Secciones100, PaginaRepetidaPorCadaHoja) {
     Documento100 d;
     d.esqueleto(QStringLiteral("\t\t\t<Inmueble>\r\n\t\t\t\t<VALOR>#VALOR#</VALOR>\r\n\t\t\t</Inmueble>\r\n"));
-    Diseno100 diseno = disenoEmpleado();
-    diseno[13] = {importe100(2340, QStringLiteral("VALOR"))};
-    d.diseno(diseno);
+    d.disenoCon({{13, {importe100(2340, QStringLiteral("VALOR"))}}});
     const qint64 trabajo = d.empleado();
     Casillas c = Documento100::casillasEmpleado(trabajo);
     c[2331] = Moneda(1);  // properties declared
@@ -69,10 +67,7 @@ TEST(Secciones100, PaginaRepetidaPorCadaHoja) {
 TEST(Secciones100, RegimenesEspecialesDesdeLaPagina19) {
     Documento100 d;
     d.esqueleto(QStringLiteral("\t\t\t\t\t<ENTIDADTFI>\r\n\t\t\t\t\t\t<NIFTFI>#NIFTFI#</NIFTFI>\r\n\t\t\t\t\t</ENTIDADTFI>\r\n"));
-    Diseno100 diseno = disenoEmpleado();
-    diseno[17] = {importe100(380, QStringLiteral("IMPAR"))};
-    diseno[19] = {importe100(1420, QStringLiteral("NIFTFI"))};
-    d.diseno(diseno);
+    d.disenoCon({{17, {importe100(380, QStringLiteral("IMPAR"))}}, {19, {importe100(1420, QStringLiteral("NIFTFI"))}}});
     const qint64 trabajo = d.empleado();
     Casillas c = Documento100::casillasEmpleado(trabajo);
     c[1419] = Moneda(1);
@@ -103,11 +98,9 @@ TEST(Secciones100, DeduccionAutonomicaDeLaComunidad) {
     for (const auto& c : casos) {
         Documento100 d;
         d.esqueleto(QStringLiteral("\t\t\t\t<Catalunya>\r\n\t\t\t\t\t<CT1>#1145#</CT1>\r\n\t\t\t\t</Catalunya>\r\n"));
-        Diseno100 diseno = disenoEmpleado();
         Linea100 ct1 = importe100(1145);
         ct1.marca = QStringLiteral("1");  // written even at 0
-        diseno[124] = {ct1};
-        d.diseno(diseno);
+        d.disenoCon({{124, {ct1}}});
         const qint64 trabajo = d.empleado({{QStringLiteral("TributacionIRPF"), QString::fromLatin1(c.tributacion)},
                                            {QStringLiteral("ComunidadAutonoma"), QString::fromLatin1(c.comunidad)}});
         Casillas casillas = Documento100::casillasEmpleado(trabajo);
@@ -134,9 +127,7 @@ TEST(Secciones100, PaginaDeIngresoODevolucion) {
     for (const auto& c : casos) {
         Documento100 d;
         d.esqueleto(QStringLiteral("\t<DatosIngresoDevolucion>\r\n\t\t<TIPO>#TIPO#</TIPO>\r\n\t</DatosIngresoDevolucion>\r\n"));
-        Diseno100 diseno = disenoEmpleado();
-        diseno[190] = {importe100(98, QStringLiteral("TIPO"))};
-        d.diseno(diseno);
+        d.disenoCon({{190, {importe100(98, QStringLiteral("TIPO"))}}});
         const qint64 trabajo = d.empleado();
         Casillas casillas = Documento100::casillasEmpleado(trabajo);
         casillas[562] = Moneda(c.caja562);
@@ -156,9 +147,7 @@ TEST(Secciones100, PaginaDeIngresoODevolucion) {
 TEST(Secciones100, ActividadesDelTitularDeCadaBloque) {
     Documento100 d;
     d.esqueleto(QStringLiteral("\t\t\t\t<ActividadEstDirecta>\r\n\t\t\t\t\t<RDTO>#RDTO#</RDTO>\r\n\t\t\t\t</ActividadEstDirecta>\r\n"));
-    Diseno100 diseno = disenoEmpleado();
-    diseno[14] = {importe100(270, QStringLiteral("RDTO"))};
-    d.diseno(diseno);
+    d.disenoCon({{14, {importe100(270, QStringLiteral("RDTO"))}}});
     d.empleado({{QStringLiteral("EstadoCivil"), QStringLiteral("C-Casado")}});
     Casillas conjunta = Documento100::casillasEmpleado(1);
     conjunta[260] = Moneda(1);   // the declarant's activity
@@ -190,14 +179,12 @@ TEST(Secciones100, ConyugeEHijos) {
     for (const auto& c : casos) {
         Documento100 d;
         d.esqueleto(QString::fromLatin1(esqueleto));
-        Diseno100 diseno = disenoEmpleado();
         // The spouse's NIF from the partner's row; the counts as whole numbers.
-        diseno[2] = {Linea100{.tabla = 1, .letra = QStringLiteral("A"), .campo = QStringLiteral("Nif"), .longitud = 9,
+        d.disenoCon({{2, {Linea100{.tabla = 1, .letra = QStringLiteral("A"), .campo = QStringLiteral("Nif"), .longitud = 9,
                               .etiqueta = QStringLiteral("DPNIF_C")},
-                     Linea100{.letra = QStringLiteral("N"), .casilla = 1110}};
-        diseno[3] = {Linea100{.letra = QStringLiteral("N"), .casilla = 141},
-                     Linea100{.slot = 2, .letra = QStringLiteral("N"), .casilla = 142}};
-        d.diseno(diseno);
+                          Linea100{.letra = QStringLiteral("N"), .casilla = 1110}}},
+                     {3, {Linea100{.letra = QStringLiteral("N"), .casilla = 141},
+                          Linea100{.slot = 2, .letra = QStringLiteral("N"), .casilla = 142}}}});
         d.empleado({{QStringLiteral("EstadoCivil"), QStringLiteral("C-Casado")}});
         Casillas conjunta = Documento100::casillasEmpleado(1);
         conjunta[1110] = Moneda(c.caja1110);
@@ -213,9 +200,7 @@ TEST(Secciones100, ConyugeEHijos) {
     // Without a living spouse page 2 is not visited.
     Documento100 d;
     d.esqueleto(QString::fromLatin1(esqueleto));
-    Diseno100 diseno = disenoEmpleado();
-    diseno[2] = {importe100(1110)};
-    d.diseno(diseno);
+    d.disenoCon({{2, {importe100(1110)}}});
     const qint64 trabajo = d.empleado();
     Casillas c = Documento100::casillasEmpleado(trabajo);
     c[1110] = Moneda(1);
