@@ -2,11 +2,12 @@
 // init", an employee's rows, "vexcli calcular", then the presentation
 // files of one model, with the program's own program folder or one of the
 // test's.
-#include "OrdenVexcli.h"
+#include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,32 @@ using namespace vex;
 
 namespace {
 
-using prueba::insertar;
-using prueba::vexcli;
-using Salida = prueba::SalidaVexcli;
+struct Salida {
+    int estado = -1;
+    QString out, err;
+};
+
+Salida vexcli(const QStringList& args) {
+    QProcess p;
+    p.start(qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"), args);
+    Salida s;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        s.err = QStringLiteral("no termina");
+        return s;
+    }
+    s.estado = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    s.out = QString::fromUtf8(p.readAllStandardOutput());
+    s.err = QString::fromUtf8(p.readAllStandardError());
+    return s;
+}
+
+void insertar(const QString& fichero, const QString& sql, const QVariantList& valores) {
+    db::BaseDatos bd;
+    bd.abrir(fichero);
+    bd.ejecutar(sql, valores);
+}
 
 // A data folder with one employee, E1 (community 07, 30000 of income),
 // calculated.

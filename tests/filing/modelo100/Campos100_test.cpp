@@ -43,7 +43,7 @@ Linea100 campo(Linea100 l) {
     return l;
 }
 
-struct Caso {
+struct CasoCampo {
     const char* por;
     std::map<int, std::vector<Linea100>> paginas;  // page 64 unless said
     Casillas casillas;
@@ -52,7 +52,7 @@ struct Caso {
 };
 
 // Every element of page 64's template that a case does not name is absent.
-void comprobar(const Caso& c) {
+void comprobar(const CasoCampo& c) {
     Documento100 d;
     d.esqueleto(plantillaCampos());
     d.disenoCon(c.paginas);
@@ -87,7 +87,7 @@ TEST(Campos100, CodigosB) {
     Linea100 cero = importe100(600, QStringLiteral("V"));
     Linea100 ceroMarcado = cero;
     ceroMarcado.marca = QStringLiteral("1");
-    const std::vector<Caso> casos = {
+    const std::vector<CasoCampo> casos = {
         {"B022: 31/12/2024 is the last day of the year", {{64, {campo(dias)}}}, {},
          [](Documento100& d, qint64) { fechaNacimiento(d, "2024-12-31"); }, {{"V", "1"}}},
         {"B022: 01/01/2024 leaves the whole year (2024 has 366 days)", {{64, {campo(dias)}}}, {},
@@ -114,13 +114,13 @@ TEST(Campos100, CodigosB) {
         {"a zero amount leaves its element out", {{64, {cero}}}, {}, nullptr, {{"V", ""}}},
         {"... unless the line's mark keeps it", {{64, {ceroMarcado}}}, {}, nullptr, {{"V", "0"}}},
     };
-    for (const Caso& c : casos) comprobar(c);
+    for (const CasoCampo& c : casos) comprobar(c);
 }
 
 TEST(Campos100, CodigosEspeciales) {
     const Linea100 epigrafe{.codigo = QStringLiteral("E026"), .letra = QStringLiteral("A"), .casilla = 422, .longitud = 4};
     const auto epi = [](const char* valor, const char* esperado) {
-        return Caso{"E008 Epi",
+        return CasoCampo{"E008 Epi",
                     {{64, {campo({.tabla = 6, .codigo = QStringLiteral("E008"), .letra = QStringLiteral("A"), .casilla = 300,
                                   .campo = QStringLiteral("Epigrafe"), .comparar = QStringLiteral("Epi"), .longitud = 3})}}},
                     {{300, Moneda(1)}},
@@ -132,7 +132,7 @@ TEST(Campos100, CodigosEspeciales) {
                     {{"V", esperado}}};
     };
     const auto tipo7 = [](const char* por, bool fila, const char* esperado) {
-        return Caso{por,
+        return CasoCampo{por,
                     {{64, {Linea100{.tabla = 9, .codigo = QStringLiteral("E068"), .letra = QStringLiteral("A"),
                                     .casilla = 300, .longitud = 1, .etiqueta = QStringLiteral("TIPO7")}}}},
                     {{300, Moneda(1)}, {1010, Moneda(7)}},
@@ -146,7 +146,7 @@ TEST(Campos100, CodigosEspeciales) {
     const auto resultado = [](int selector) {
         return campo({.codigo = QStringLiteral("E015"), .letra = QStringLiteral("N"), .casilla = selector, .longitud = 13});
     };
-    const std::vector<Caso> casos = {
+    const std::vector<CasoCampo> casos = {
         {"E026: 422 as it is when the box two below holds 5", {{64, {campo(epigrafe)}}},
          {{422, Moneda(422)}, {420, Moneda(5)}}, nullptr, {{"V", "422"}}},
         {"E026: else with a 0 in front", {{64, {campo(epigrafe)}}}, {{422, Moneda(422)}, {420, Moneda(4)}}, nullptr,
@@ -185,7 +185,7 @@ TEST(Campos100, CodigosEspeciales) {
         tipo7("E068 of kind 7 whose gain row is missing: nothing written, the element goes", false, ""),
         tipo7("E068 of kind 7 with its gain row", true, "1"),
     };
-    for (const Caso& c : casos) comprobar(c);
+    for (const CasoCampo& c : casos) comprobar(c);
 }
 
 // E061: each payer's row; the work deduction of box 3340 is taken whole by
@@ -219,7 +219,7 @@ TEST(Campos100, PagadoresDeTrabajo) {
 // E067: the year an asset was bought, as the codes of pages 24 and 25 give it.
 TEST(Campos100, AnoDeAdquisicion) {
     const auto caso = [](int pagina, int clave, const char* fecha, const char* codigo) {
-        return Caso{"E067",
+        return CasoCampo{"E067",
                     {{pagina, {Linea100{.tabla = 9, .codigo = QStringLiteral("E067"), .letra = QStringLiteral("A"),
                                         .casilla = 301, .campo = QStringLiteral("FechaAdquisicion"), .casilla2 = 302,
                                         .longitud = 3, .etiqueta = QStringLiteral("ANO")}}}},
@@ -233,7 +233,7 @@ TEST(Campos100, AnoDeAdquisicion) {
     };
     // Page 24 (funds, box 1976): 1994 F1 ... 1989 F6, any other year F7;
     // page 25 (shares, box 1880): 1994 G22, 1993 G23, 1992 G24, else G25.
-    for (const Caso& c : {caso(24, 1976, "1988-06-01", "F7"), caso(24, 1976, "1990-02-03", "F5"),
+    for (const CasoCampo& c : {caso(24, 1976, "1988-06-01", "F7"), caso(24, 1976, "1990-02-03", "F5"),
                           caso(25, 1880, "1994-11-30", "G22"), caso(25, 1880, "1985-01-01", "G25")})
         comprobar(c);
 }
@@ -255,7 +255,7 @@ TEST(Campos100, MesesFamiliaresYCotizaciones) {
     std::vector<std::pair<const char*, const char*>> excedentes;
     static const char* const meses[] = {"E01", "E02", "E03", "E04", "E05", "E06", "E07", "E08", "E09", "E10", "E11", "E12"};
     for (const char* m : meses) excedentes.emplace_back(m, "2");
-    const std::vector<Caso> casos = {
+    const std::vector<CasoCampo> casos = {
         {"E028: four months without detail mark are January to April", {{64, {cotizados}}}, {{2006, Moneda(4)}}, nullptr,
          mesesDeclarante(1, 4)},
         {"E028: the whole year", {{64, {cotizados}}}, {{2006, Moneda(12)}}, nullptr,
@@ -280,7 +280,7 @@ TEST(Campos100, MesesFamiliaresYCotizaciones) {
          {{64, {campo({.codigo = QStringLiteral("E075"), .letra = QStringLiteral("N"), .casilla = 2047})}}},
          {{2047, Moneda(1200)}, {1645, Moneda(2)}}, nullptr, excedentes},
     };
-    for (const Caso& c : casos) comprobar(c);
+    for (const CasoCampo& c : casos) comprobar(c);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // "vexcli calcular", then the documents, with a program folder of the
 // test's own holding a small layout and skeleton.
 #include "Documento100Prueba.h"
-#include "filing/OrdenVexcli.h"
+#include "support/VexcliPrueba.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -25,6 +25,12 @@ Diseno100 disenoReal() {
     return d;
 }
 
+void insertarFila(const QString& fichero, const QString& sql, const QVariantList& valores) {
+    db::BaseDatos bd;
+    bd.abrir(fichero);
+    bd.ejecutar(sql, valores);
+}
+
 struct CarpetaReal {
     CarpetaPrueba carpeta;
     QString datos = carpeta.ruta(QStringLiteral("Datos"));
@@ -33,7 +39,7 @@ struct CarpetaReal {
     QString calculo;  // what "vexcli calcular" printed
 
     CarpetaReal() {
-        EXPECT_EQ(vexcli({QStringLiteral("init"), datos}).estado, 0);
+        EXPECT_EQ(ejecutarVexcli({QStringLiteral("init"), datos}).estado, 0);
         const QString instalado = qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025/");
         carpeta.escribir(QStringLiteral("Programa/2025/100_Mat"), textoDiseno(disenoReal()));
         carpeta.escribir(QStringLiteral("Programa/2025/Renta25.XML"),
@@ -50,24 +56,24 @@ struct CarpetaReal {
         const QString trabajo = QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
                                                "\"Calcular\") VALUES (?, ?, ?, 'Sí')");
         // E1: a single employee with 30000.
-        insertar(gen, contribuyente,
+        insertarFila(gen, contribuyente,
                  {QStringLiteral("E1"), QStringLiteral("00000000T"), QStringLiteral("García"), QStringLiteral("Ana"),
                   QStringLiteral("M-Mujer"), QStringLiteral("1980-05-10"), QStringLiteral("S-Soltero"),
                   QStringLiteral("I-Individual")});
-        insertar(vex, trabajo, {QStringLiteral("E1"), QStringLiteral("D-Declarante"), cantidad(30000)});
+        insertarFila(vex, trabajo, {QStringLiteral("E1"), QStringLiteral("D-Declarante"), cantidad(30000)});
         // E2: a married couple filing jointly, 40000 and 5000.
-        insertar(gen, contribuyente,
+        insertarFila(gen, contribuyente,
                  {QStringLiteral("E2"), QStringLiteral("11111111H"), QStringLiteral("Ruiz"), QStringLiteral("Pedro"),
                   QStringLiteral("H-Hombre"), QStringLiteral("1975-02-01"), QStringLiteral("C-Casado"),
                   QStringLiteral("C-Conjunta")});
-        insertar(vex,
+        insertarFila(vex,
                  QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"Nif\", \"Apellido1\", \"Nombre\", "
                                 "\"Sexo\", \"FechaNacimiento\", \"Calcular\") VALUES ('E2', 'Cónyuge', '22222222J', "
                                 "'Sanz', 'Eva', 'M-Mujer', '1977-03-04', 'Sí')"),
                  {});
-        insertar(vex, trabajo, {QStringLiteral("E2"), QStringLiteral("D-Declarante"), cantidad(40000)});
-        insertar(vex, trabajo, {QStringLiteral("E2"), QStringLiteral("C-Cónyuge"), cantidad(5000)});
-        const SalidaVexcli c = vexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1"), QStringLiteral("E2")});
+        insertarFila(vex, trabajo, {QStringLiteral("E2"), QStringLiteral("D-Declarante"), cantidad(40000)});
+        insertarFila(vex, trabajo, {QStringLiteral("E2"), QStringLiteral("C-Cónyuge"), cantidad(5000)});
+        const Ejecucion c = ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E1"), QStringLiteral("E2")});
         EXPECT_EQ(c.estado, 0) << c.err.toStdString();
         calculo = c.out;
     }
@@ -105,7 +111,7 @@ TEST(PresentarModelo100, EmpleadoYMatrimonioConjunto) {
     ASSERT_EQ(c.casilla(QStringLiteral("E2"), QStringLiteral("A_"), 135), QStringLiteral("2.00"));
 
     // An unknown code first: it is named, and the others' files are written.
-    const SalidaVexcli s = vexcli({QStringLiteral("--programa"), c.programa, QStringLiteral("presentar"), c.datos,
+    const Ejecucion s = ejecutarVexcli({QStringLiteral("--programa"), c.programa, QStringLiteral("presentar"), c.datos,
                                    QStringLiteral("NADIE"), QStringLiteral("E1"), QStringLiteral("E2"),
                                    QStringLiteral("--modelo"), QStringLiteral("100"), QStringLiteral("--salida"), c.salida});
     EXPECT_EQ(s.estado, 1);
