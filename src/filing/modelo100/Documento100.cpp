@@ -22,10 +22,16 @@ int indiceSeccion(int pagina, int bloque) {
     return pagina * (UltimoBloque + 1) + bloque;
 }
 
+// A value text as a number (decimal comma, thousands points); 0 when it is none.
+Moneda numeroTexto(const QString& texto) {
+    Moneda m;
+    return leerMoneda(texto, &m) ? m : Moneda();
+}
+
 }  // namespace
 
 ErrorDocumento::ErrorDocumento(const QString& mensaje, int numero)
-    : std::runtime_error(mensaje.toStdString()), numero_(numero) {}
+    : std::runtime_error(mensaje.toUtf8().toStdString()), numero_(numero) {}
 
 const SeccionesXML::Pagina* SeccionesXML::buscar(int pagina, int bloque) const {
     return &paginas_[static_cast<std::size_t>(indiceSeccion(pagina, bloque))];
@@ -100,8 +106,11 @@ bool PasoReintentable(const QString& titulo, const QString& detalle, const std::
             respuesta = ReportarError(QString(), titulo, detalle, e);
             motivo = e.mensaje();
         } catch (const ValorNoCabe& e) {
-            respuesta = ReportarError(QString(), titulo, detalle, e);
+            respuesta = ReportarError(QString(), titulo, detalle, 0, e.mensaje());
             motivo = e.mensaje();
+        } catch (const ErrorDocumento& e) {
+            motivo = QString::fromUtf8(e.what());
+            respuesta = ReportarError(QString(), titulo, detalle, e.numero(), motivo);
         } catch (const std::exception& e) {
             respuesta = ReportarError(QString(), titulo, detalle, e);
             motivo = QString::fromUtf8(e.what());
@@ -151,10 +160,6 @@ void leerCampoNoNulo(const db::Recordset& rs, const QString& columna, QString& v
     }
 }
 
-Moneda numeroTexto(const QString& texto) {
-    Moneda m;
-    return leerMoneda(texto, &m) ? m : Moneda();
-}
 
 Moneda leerNumero(const db::Recordset& rs, const QString& columna) {
     QVariant v;

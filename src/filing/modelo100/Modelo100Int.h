@@ -155,8 +155,6 @@ QString importeAlineado(Moneda importe);
 void leerCampo(const db::Recordset& rs, const QString& columna, QString& valor);
 // The same where a Null is a failure.
 void leerCampoNoNulo(const db::Recordset& rs, const QString& columna, QString& valor);
-// A value text as a number (decimal comma, thousands points); 0 when it is none.
-Moneda numeroTexto(const QString& texto);
 // Column `columna` of the current row as a number: an amount or a number
 // as stored, a text read as numeroTexto; Null, and no current row, 0.
 Moneda leerNumero(const db::Recordset& rs, const QString& columna);

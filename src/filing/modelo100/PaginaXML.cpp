@@ -7,8 +7,6 @@
 #include "filing/ValoresPresentacion.h"
 #include "filing/modelo100/Modelo100Int.h"
 
-#include <cmath>
-
 namespace vex::presentacion::m100 {
 
 namespace {

@@ -4,14 +4,12 @@
 // pages 1 to 4 into their slots and replaces the line's placeholder, or
 // removes the element that holds it when the value is empty.
 #include "base/FormatoEs.h"
-#include "base/Textos.h"
 #include "calc/common/CodigoNif.h"
 #include "filing/FormatearCampo.h"
 #include "filing/TextoXML.h"
 #include "filing/ValoresPresentacion.h"
 #include "filing/modelo100/Modelo100Int.h"
 
-#include <cmath>
 
 namespace vex::presentacion::m100 {
 
