@@ -217,13 +217,16 @@ informes::Informe InformeResumen(const Resumen& r) {
         }
     }
     const int yConsejo = y0 + (NumeroItemsResumen + 2) * kAltoLinea + 400;
-    Control consejo = rotulo(x0 + 60, yConsejo, 3700, QStringLiteral("La tributación más aconsejable es la ..."), false, 9);
-    consejo.fuente.cursiva = true;
-    Control opcion = rotulo(x0 + 3800, yConsejo, 3000,
-                            r.conjunta ? QStringLiteral("C O N J U N T A") : QStringLiteral("I N D I V I D U A L"), true, 9);
-    opcion.fuente.cursiva = true;
+    // A recommendation in italics beside the option chosen; a taxation not
+    // calculated, said in bold across the line.
+    Control consejo = rotulo(x0 + 60, yConsejo, r.opcion.isEmpty() ? 10000 : 3700, r.aconsejable, r.opcion.isEmpty(), 9);
+    consejo.fuente.cursiva = !r.opcion.isEmpty();
     s.controles.push_back(consejo);
-    s.controles.push_back(opcion);
+    if (!r.opcion.isEmpty()) {
+        Control opcion = rotulo(x0 + 3800, yConsejo, 3000, r.opcion, true, 9);
+        opcion.fuente.cursiva = true;
+        s.controles.push_back(opcion);
+    }
 
     Control fecha = nuevo(ClaseControl::Fecha, 400, 50, 5000, kAltoLinea);
     pie(inf, fecha);

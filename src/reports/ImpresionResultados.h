@@ -44,12 +44,15 @@ informes::Informe InformeLiquidacion(const Liquidacion& l);
 
 struct Resumen {
     QStringList campos;           // the summary's hand-over fields
-    bool conjunta = true;         // the option selected
+    QString aconsejable;          // the line under the grid, as the window shows it
+    QString opcion;               // the caption of the option selected; "" none
     QString tituloContribuyente;  // code, surnames and name
 };
 // ImprimirResumen: the summary as a report: the title "Resumen de
 // Declaraciones - Ejercicio Fiscal 2024", the taxpayer, the framed grid and
-// the recommendation. More than six returns print across the sheet.
+// the line under it with the option selected (the recommendation, or which
+// taxation was not calculated). More than six returns print across the
+// sheet.
 informes::Informe InformeResumen(const Resumen& r);
 
 // ImprimirPantalla: a picture of a window under its title (an empty one

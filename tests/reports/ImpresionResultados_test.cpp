@@ -94,7 +94,8 @@ TEST(ImpresionResultados, Resumen) {
     std::vector<resultados::ItemsResumen> filas(3);
     filas[0][16] = Moneda(150);
     filas[1][16] = Moneda(100);
-    const Resumen r{resultados::CamposResumen(resultados::TextoResumen(filas)), false,
+    const Resumen r{resultados::CamposResumen(resultados::TextoResumen(filas)),
+                    QStringLiteral("La tributación más aconsejable es la ..."), QStringLiteral("I N D I V I D U A L"),
                     QStringLiteral("H1 - MARTINEZ SOLER, JORDI  ")};
     const informes::Informe i = InformeResumen(r);
     EXPECT_FALSE(i.horizontal);
@@ -108,5 +109,5 @@ TEST(ImpresionResultados, Resumen) {
 
     // More returns than six lie across the sheet.
     std::vector<resultados::ItemsResumen> muchas(7);
-    EXPECT_TRUE(InformeResumen({resultados::CamposResumen(resultados::TextoResumen(muchas)), true, {}}).horizontal);
+    EXPECT_TRUE(InformeResumen({resultados::CamposResumen(resultados::TextoResumen(muchas)), {}, {}, {}}).horizontal);
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPrinter>
 
 namespace vex {
@@ -60,7 +61,8 @@ bool ImprimirLiquidacion(VentanaResultados& v) {
 
 bool ImprimirResumen(VentanaResumen& resumen, const QString& tituloContribuyente) {
     QPrinter impresora(QPrinter::HighResolution);
-    return imprimirInforme(impresion::InformeResumen({resumen.campos(), resumen.conjuntaElegida(), tituloContribuyente}),
+    return imprimirInforme(impresion::InformeResumen({resumen.campos(), resumen.lineaAconsejable()->text(),
+                                                      resumen.opcionElegida(), tituloContribuyente}),
                            &resumen, impresora);
 }
 
