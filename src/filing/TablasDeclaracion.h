@@ -55,6 +55,8 @@ public:
     bool abierta(int numero) const;
     // The recordset of an open slot; a slot that is not open throws db::ErrorBD.
     db::Recordset& operator[](int numero);
+    // The databases the slots are opened on, for the writers' own queries.
+    const calc::BasesCalculo& bases() const { return bases_; }
 
 private:
     calc::BasesCalculo bases_;
