@@ -144,8 +144,9 @@ private:
     // a value does not fit, the layout cannot be followed or a field or a
     // list could not be made.
     bool construir(std::vector<QString>& registros) {
+        int p = 1;
         try {
-            for (int p = 1; p <= Paginas; ++p) {
+            for (; p <= Paginas; ++p) {
                 construirPagina(p, registros);
                 if (f_.fallo) {
                     e_.motivo = f_.motivo;
@@ -155,6 +156,8 @@ private:
             return true;
         } catch (const ValorNoCabe& e) {
             e_.motivo = e.mensaje();
+            if (e_.motivo.endsWith(u'.')) e_.motivo.chop(1);
+            e_.motivo += QStringLiteral(" de la página %1.").arg(p);
         } catch (const ErrorPaso& e) {
             e_.motivo = e.motivo();
         }

@@ -362,7 +362,7 @@ private:
 
     // The row's value for the person of the file.
     Moneda valorar(Fuente fuente, const db::Recordset& rs, double parte, bool sinUsufructo) const {
-        const auto m = [&](const char* c) { return rs.moneda(QString::fromLatin1(c)); };
+        const auto m = [&](const char* c) { return rs.moneda(QString::fromUtf8(c)); };
         const Moneda participacion = m("PorcentajeParticipacion");
         const double p = participacion > 0 ? participacion.d() / 100 : 1.0;
         // The share and the participation one after the other, or as one product.

@@ -172,7 +172,7 @@ TEST(GenerarFichero714, SinFichero) {
     } casos[] = {
         {"NIF", {{"Nif", "1234"}}, "A ", {}, 0, "El NIF «1234» no sirve para nombrar el fichero"},
         {"cónyuge", {}, "B ", {}, 0, "No existe el cónyuge del contribuyente T1"},
-        {"no cabe", {}, "A ", {}, 100000000000.0, "no cabe en un campo de 13 posiciones"},
+        {"no cabe", {}, "A ", {}, 100000000000.0, "no cabe en un campo de 13 posiciones de la página 9."},
         // A column the person rows lack: reported, and the user does not retry.
         {"abandono", {}, "A ", {.letra = "A", .campo = "NoExiste", .posicion = 40, .longitud = 5}, 0,
          "No se ha podido generar el campo 1 de la página 9"},
