@@ -1,12 +1,12 @@
 #include "app/IntercambioCarpeta.h"
 
+#include "app/MensajesConsola.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
 #include "maintenance/TraspasoCodigos.h"
 #include "platform/Ficheros.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
-#include "platform/ServicioMensajes.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -14,42 +14,6 @@
 namespace vex {
 
 namespace {
-
-// Without windows every message is a line on standard error and every
-// question takes its first answer; nothing is opened.
-class MensajesConsola : public ServicioMensajes {
-public:
-    explicit MensajesConsola(QTextStream& err) : err_(err), previo_(mensajes()) { instalarServicioMensajes(this); }
-    ~MensajesConsola() override { instalarServicioMensajes(&previo_); }
-    MensajesConsola(const MensajesConsola&) = delete;
-    MensajesConsola& operator=(const MensajesConsola&) = delete;
-
-    Respuesta mensaje(const QString& texto, Botones botones, Icono, const QString&, int) override {
-        escribir(texto);
-        return primerBoton(botones);
-    }
-    QString pedirTexto(const QString&, const QString&, const QString&, bool* aceptado) override {
-        if (aceptado) *aceptado = false;
-        return {};
-    }
-    QString elegirCarpeta(const QString&, const QString&) override { return {}; }
-    QString elegirFicheroAbrir(const QString&, const QString&, const QString&) override { return {}; }
-    QString elegirFicheroGuardar(const QString&, const QString&, const QString&) override { return {}; }
-    bool abrirEnEscritorio(const QString&) override { return false; }
-    AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
-        escribir(informe.texto);
-        return AccionInformeError::Cerrar;
-    }
-
-private:
-    void escribir(const QString& texto) {
-        for (const QString& l : QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n', Qt::SkipEmptyParts))
-            err_ << l << '\n';
-        err_.flush();
-    }
-    QTextStream& err_;
-    ServicioMensajes& previo_;
-};
 
 // The folder's two databases, opened shared as the desktop opens them.
 struct BasesCarpeta {

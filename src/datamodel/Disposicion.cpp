@@ -63,6 +63,9 @@ std::vector<DisposicionPantalla> construir() {
                 p.grupos.back().filas.push_back(std::move(fila));
                 break;
             }
+            case 'S':
+                for (int c = f.n[0]; c <= f.n[1]; ++c) p.deSubpantallas.push_back(c);
+                break;
             default:
                 break;
             }

@@ -43,6 +43,7 @@ struct GrupoDispuesto {
 struct DisposicionPantalla {
     QString nombre;
     std::vector<GrupoDispuesto> grupos;
+    std::vector<int> deSubpantallas;  // hidden fields edited in the screen's sub-screens, not laid out here
 };
 
 // The layout of an entry screen by window name; nullptr for a name without one.

@@ -14,6 +14,8 @@ constexpr FilaDisposicion C(short indice, const char* titulo = "") { return {'C'
 constexpr FilaDisposicion F(const char* titulo, short a, short b = -2, short c = -2, short d = -2) {
     return {'F', titulo, "", {a, b, c, d}};
 }
+// Hidden fields `desde` to `hasta` whose values the screen's sub-screens edit.
+constexpr FilaDisposicion S(short desde, short hasta) { return {'S', "", "", {desde, hasta, -2, -2}}; }
 
 // The taxpayer record.
 const FilaDisposicion kEntradaDatos[] = {
@@ -21,7 +23,6 @@ const FilaDisposicion kEntradaDatos[] = {
     C(0), C(19), C(83), C(1, "Primer apellido"), C(2, "Segundo apellido"), C(3), C(55), C(27), C(84),
     G("Situación personal y familiar", 3),
     C(30), C(37, "Régimen económico"), C(61), C(21), C(25), C(58), C(45, "Riesgo de despoblación"),
-    C(96, "Cónyuge discapacitado: otra deducción"),
     G("Contacto", 1),
     C(4), C(63), C(5),
     G("Domicilio", 3),
@@ -40,15 +41,12 @@ const FilaDisposicion kEntradaDatos[] = {
     C(38), C(41, "Primer apellido"), C(40, "Segundo apellido"), C(39), C(52),
     G("Administración de Hacienda", 3),
     C(16), C(17), C(18),
-    G("Familia numerosa", 3),
-    C(70, "Número del título"), C(71, "Fecha de expedición"), C(72, "Fecha de caducidad"),
-    C(73, "Número de ascendientes"), C(74, "NIF del 1r. cedente"), C(75, "NIF del 2º cedente"),
-    C(76, "NIF del 3r. cedente"), C(77, "NIF del beneficiario"), C(78, "Importe de la deducción"),
-    C(79, "Importe anticipado"),
     G("Borrador", 2),
     C(67, "Referencia del declarante"), C(68, "Referencia del cónyuge"),
     G("Notas", 1),
     C(20, "Notas"),
+    // Large family, and the disability of a spouse of the declarant.
+    S(70, 79), S(96, 96),
 };
 
 const FilaDisposicion kMiembrosUF[] = {
@@ -57,7 +55,6 @@ const FilaDisposicion kMiembrosUF[] = {
     C(38), C(82),
     G("Situación", 3),
     C(8), C(9), C(7), C(6), C(60), C(32), C(34), C(53), C(30),
-    C(78, "Aplica deducción cónyuge discapacitado"), C(81, "Cónyuge discapacitado: otra deducción"),
     G("Otro progenitor", 3),
     C(62), C(63), C(79),
     G("Contacto", 1),
@@ -76,12 +73,10 @@ const FilaDisposicion kMiembrosUF[] = {
     C(64), C(11, "Entidad"), C(12, "Oficina"), C(13, "D.C."), C(14, "Cuenta"),
     G("Deducción maternidad / guarderías", 3),
     C(51), C(47, "Nº meses maternidad"), C(48), C(96), C(46, "Nº meses guardería"), C(49), C(52), C(43),
-    C(37), C(97), C(83, "NIF de la guardería"), C(110, "Alta en la Seguridad Social"),
-    C(111, "Mes de cotización"), C(112, "Año de cotización"),
-    T("Meses de guardería e infancia", "Guardería|Infancia"),
-    F("Enero", 84, 98), F("Febrero", 85, 99), F("Marzo", 86, 100), F("Abril", 87, 101), F("Mayo", 88, 102),
-    F("Junio", 89, 103), F("Julio", 90, 104), F("Agosto", 91, 105), F("Septiembre", 92, 106),
-    F("Octubre", 93, 107), F("Noviembre", 94, 108), F("Diciembre", 95, 109),
+    C(37), C(97),
+    // The spouse's disability, the regional nursery's NIF, and the months of
+    // nursery, of child-support complement and of contributions.
+    S(78, 78), S(81, 81), S(83, 95), S(98, 112),
 };
 
 const FilaDisposicion kTrabajo[] = {
@@ -217,15 +212,8 @@ const FilaDisposicion kDirecta[] = {
     C(27), C(28), C(18),
     G("Atribución de rentas", 2),
     C(6), C(39), C(5), C(35), C(43),
-    G("Detalle de otros ingresos", 2),
-    C(47, "Ingresos financieros"), C(48, "Subvenciones corrientes"), C(49, "Subvenciones de capital"),
-    C(50, "IVA devengado"), C(51, "Variación de existencias (incremento)"), C(56, "Otros ingresos"),
-    G("Detalle de otros gastos de personal", 2),
-    C(52, "Indemnizaciones"), C(53, "Dietas"), C(54, "Aportaciones a sistemas de previsión social"),
-    C(55, "Otros gastos de personal"), C(74, "Mutualidades alternativas"),
-    G("Detalle de otros gastos", 2),
-    C(69, "IVA soportado"), C(70, "Tributos deducibles"), C(71, "Convenio de colaboración"),
-    C(72, "Gastos de actividades"), C(73, "Otros gastos"),
+    // The detail of the three totals.
+    S(47, 56), S(69, 74),
 };
 
 const FilaDisposicion kModulos[] = {

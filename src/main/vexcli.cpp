@@ -5,9 +5,11 @@
 // Each order is one entry of the table below; its work lives in the
 // libraries, this file only reads the arguments and prints.
 #include "app/CalculoCarpeta.h"
+#include "app/DatosFiscalesCarpeta.h"
 #include "app/IntercambioCarpeta.h"
 #include "app/PresentacionCarpeta.h"
 #include "datamodel/Plantillas.h"
+#include "maintenance/OrdenesMantenimiento.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
 
@@ -52,6 +54,27 @@ int ordenCalcular(const QStringList& args, Salidas& s) {
         return 1;
     }
     return vex::calc::CalcularCarpeta(args.at(0), args.mid(1), s.out, s.err);
+}
+
+int ordenDatosFiscales(const QStringList& args, Salidas& s) {
+    vex::PeticionDatosFiscales p;
+    QStringList posicionales;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--conyuge") && i + 1 < args.size())
+            p.ficheroConyuge = args.at(++i);
+        else if (args.at(i) == QLatin1String("--solo-aeat"))
+            p.soloAeat = true;
+        else
+            posicionales << args.at(i);
+    }
+    if (posicionales.size() != 3) {
+        s.err << "uso: vexcli datosfiscales CARPETA CODIGO FICHERO [--conyuge FICHERO] [--solo-aeat]\n";
+        return 2;
+    }
+    p.carpetaDatos = posicionales.at(0);
+    p.codigo = posicionales.at(1);
+    p.ficheroDeclarante = posicionales.at(2);
+    return vex::ImportarDatosFiscalesCarpeta(p, s.out, s.err);
 }
 
 int ordenExportar(const QStringList& args, Salidas& s) {
@@ -110,6 +133,34 @@ int ordenPresentar(const QStringList& args, Salidas& s) {
     return vex::PresentarCarpeta(pedido, s.out, s.err);
 }
 
+int ordenTraspasar(const QStringList& args, Salidas& s) {
+    QStringList posicionales;
+    vex::ModoTraspaso modo = vex::ModoTraspaso::TodoExceptoImportes;
+    bool noRepetir = false;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--solo-identificativos")) modo = vex::ModoTraspaso::SoloIdentificativos;
+        else if (a == QLatin1String("--no-repetir")) noRepetir = true;
+        else posicionales << a;
+    }
+    if (posicionales.size() < 2) {
+        s.err << "uso: vexcli traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n";
+        return 2;
+    }
+    return vex::TraspasarCarpeta(posicionales.at(0), posicionales.at(1), posicionales.mid(2), modo, noRepetir, s.out,
+                                 s.err);
+}
+
+int ordenMantener(const QStringList& args, Salidas& s) {
+    const std::pair<const char*, vex::Mantenimiento> opciones[] = {{"--analizar", vex::Mantenimiento::Analizar},
+                                                                   {"--reparar", vex::Mantenimiento::Reparar},
+                                                                   {"--compactar", vex::Mantenimiento::Compactar}};
+    if (args.size() == 2)
+        for (const auto& [opcion, que] : opciones)
+            if (args.at(1) == QLatin1String(opcion)) return vex::MantenerCarpeta(args.at(0), que, s.out, s.err);
+    s.err << "uso: vexcli mantener CARPETA --analizar|--reparar|--compactar\n";
+    return 2;
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -119,11 +170,18 @@ struct Orden {
 const Orden kOrdenes[] = {
     {"init", "init CARPETA                  prepara CARPETA como carpeta de datos", ordenInit},
     {"calcular", "calcular CARPETA CODIGO...    calcula los códigos y escribe sus casillas", ordenCalcular},
+    {"datosfiscales", "datosfiscales CARPETA CODIGO FICHERO [--conyuge FICHERO] [--solo-aeat]\n"
+                      "                                importa los datos fiscales de la AEAT del código",
+     ordenDatosFiscales},
     {"exportar", "exportar CARPETA CODIGO... --salida DESTINO\n"
                  "                                escribe el fichero de intercambio de cada código", ordenExportar},
     {"importar", "importar CARPETA FICHERO      importa el código que lleva el fichero de intercambio", ordenImportar},
     {"presentar", "presentar CARPETA CODIGO... --modelo 100|714 --salida CARPETA [--fecha DD/MM/AAAA]\n"
                   "                                escribe los ficheros de presentación debidos", ordenPresentar},
+    {"traspasar", "traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n"
+                  "                                traspasa los contribuyentes del ejercicio anterior", ordenTraspasar},
+    {"mantener", "mantener CARPETA --analizar|--reparar|--compactar\n"
+                 "                                analiza, repara o compacta las bases de datos", ordenMantener},
 };
 
 int uso(QTextStream& err) {

@@ -34,10 +34,6 @@ struct OpcionesResultados {
 // (AvisoCalculo) when there is one, else the maternity one; "" none.
 QString AvisoAMostrar(const calc::ResultadoCodigo& resultado);
 
-// Last year's temporary results database, QDVTEMP24.MDB, in `carpeta` (the
-// name compared without regard to letter case); "" when it is not there.
-QString FicheroEjercicioAnterior(const QString& carpeta);
-
 class SesionResultados {
 public:
     // `bases` and `contribuyente` (the taxpayer screen beneath) are not owned.

@@ -1,15 +1,14 @@
 // Helpers of the tests that calculate a data folder: the texts of the rows
-// they write, and the results database that the command-line program they
-// run (support/EjecutarVexcli.h) leaves.
+// they write, and the command-line program they run as a process together
+// with the results database it leaves.
 #pragma once
 
 #include "platform/Rutas.h"
-#include "support/EjecutarVexcli.h"
 #include "support/ResultadosGuardados.h"
+#include "support/VexcliPrueba.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <map>
 

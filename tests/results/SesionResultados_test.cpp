@@ -111,6 +111,20 @@ TEST(SesionResultados, CodigosNoCalculados) {
     EXPECT_FALSE(s.calcular(QStringLiteral("NOEXISTE")));
     ASSERT_EQ(d.mensajes.mostrados.size(), 2u);
     EXPECT_EQ(d.mensajes.mostrados[1].texto, QStringLiteral("El contribuyente NOEXISTE no existe."));
+
+    // A code its own data stops (a regional deduction below 0) is not
+    // calculated, and the reason is shown, not sent to the error report.
+    d.empleado(QStringLiteral("E3"), QStringLiteral("1980-05-10"));
+    d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Autonomicas07\" (\"Codigo\", \"Perceptor1\", \"HijosMancha\", "
+                                         "\"Calcular\") VALUES ('E3', 'D-Declarante', ?, 'Sí')"),
+                          {QVariant::fromValue(Moneda(-1))});
+    EXPECT_FALSE(s.calcular(QStringLiteral("E3")));
+    ASSERT_EQ(d.mensajes.mostrados.size(), 3u);
+    EXPECT_EQ(d.mensajes.mostrados[2].texto,
+              QStringLiteral("La columna HijosMancha de la tabla Autonomicas07 (Contador 1) tiene un importe negativo "
+                             "(-1,00), que una deducción no admite."));
+    EXPECT_EQ(d.mensajes.mostrados[2].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(d.mensajes.informes.empty());
 }
 
 TEST(SesionResultados, BaseDelEjercicioAnterior) {

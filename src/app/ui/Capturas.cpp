@@ -1,8 +1,12 @@
 #include "app/ui/Capturas.h"
 
+#include "app/ui/CapturasInt.h"
+#include "app/ui/InstalarMantenimiento.h"
+
 #include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
+#include "platform/Rutas.h"
 #include "records/FormatoCampo.h"
 #include "records/ModeloPantalla.h"
 #include "records/ui/VentanaEntrada.h"
@@ -12,6 +16,7 @@
 #include "screens/ui/VentanaCategoria.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,23 +28,42 @@
 
 namespace vex {
 
-namespace {
+namespace capturas {
 
-// The sample taxpayer, and the fields of it that the category screens read.
-const QString kCodigo = QStringLiteral("MUESTRA");
-
+// The fields of the sample taxpayer that the category screens read.
 std::optional<QString> campoMuestra(int indice, const QString& comunidad) {
     switch (indice) {
     case 0: return kCodigo;
     case 1: return QStringLiteral("GARCIA");
     case 2: return QStringLiteral("LOPEZ");
     case 3: return QStringLiteral("ANA");
+    case 19: return QStringLiteral("12345678Z");
+    case 27: return QStringLiteral("10-05-1980");
     case 29: return comunidad;
     case 30: return QStringLiteral("Casado");
     case 31: return QStringLiteral("Conjunta");
+    case 55: return QStringLiteral("Mujer");
     default: return QString();
     }
 }
+
+void mostrarA(QWidget& w, QSize tamano) {
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(tamano);
+    // A change of size climbs from a field to its group and to the form one
+    // posted event at a time.
+    for (int k = 0; k < 6; ++k) QApplication::processEvents();
+}
+
+QString nombrePantalla(int numero) {
+    return QStringLiteral("%1-%2").arg(numero + 1, 2, 10, QLatin1Char('0')).arg(PantallaDeCarpeta(numero));
+}
+
+}  // namespace capturas
+
+namespace {
+
+using namespace capturas;
 
 // A value that fits a field's format code: a plausible text, amount, date or
 // the first label of its list.
@@ -75,22 +99,15 @@ bool vacio(const QString& t) {
     return r.isEmpty() || r == QLatin1String("0") || r == QLatin1String("0,00");
 }
 
-// Every empty or zero field that shows gets its sample; what the row holds stays.
+// Every empty or zero field that shows and takes typing gets its sample;
+// what the row holds stays.
 void rellenarMuestra(ModeloPantalla& m, const std::set<int>& salvo = {}) {
     for (int i : m.indices()) {
         const CampoPantalla* c = m.campo(i);
-        if (!c || !c->visible || salvo.count(i) || !vacio(c->texto)) continue;
+        if (!c || !c->visible || !c->habilitado || salvo.count(i) || !vacio(c->texto)) continue;
         const QString t = textoMuestra(*c);
         if (!t.isEmpty()) m.ponerTexto(i, t);
     }
-}
-
-void mostrarA(QWidget& w, QSize tamano) {
-    w.setWindowState(Qt::WindowNoState);
-    w.resize(tamano);
-    // A change of size climbs from a field to its group and to the form one
-    // posted event at a time.
-    for (int k = 0; k < 6; ++k) QApplication::processEvents();
 }
 
 QString capturarContribuyente(const EntornoCaptura& e) {
@@ -143,7 +160,7 @@ QStringList CapturarPantallasEntrada(const EntornoCaptura& e) {
     for (int n = 0; n <= 13; ++n) {
         const QString pantalla = PantallaDeCarpeta(n);
         if (n != 11) {
-            r << capturarCategoria(e, n, QStringLiteral("12"), QStringLiteral("%1-%2").arg(n + 1, 2, 10, QLatin1Char('0')).arg(pantalla));
+            r << capturarCategoria(e, n, QStringLiteral("12"), nombrePantalla(n));
             continue;
         }
         // The regional screen of every community, those without deductions included.
@@ -157,16 +174,23 @@ QStringList CapturarPantallasEntrada(const EntornoCaptura& e) {
 }
 
 const std::vector<std::pair<QString, Capturador>>& capturadores() {
+    // The typed entries first: the pictures of the screens then show their rows.
     static const std::vector<std::pair<QString, Capturador>> lista = {
+        {QStringLiteral("Entradas tecleadas y subpantallas"), &CapturarEntradasTecleadas},
         {QStringLiteral("Pantallas de entrada"), &CapturarPantallasEntrada},
+        {QStringLiteral("Mantenimiento"), &CapturarVentanasMantenimiento},
     };
     return lista;
 }
 
 bool CapturarVentanas(const QString& datos, const QString& salida, QSize tamano, QStringList* escritas,
                       QString* error) {
-    QDir().mkpath(datos);
     QDir().mkpath(salida);
+    // The sample taxpayer's data folder stays, as private as any data folder.
+    if (!rutas::crearCarpetaPrivada(datos)) {
+        if (error) *error = QStringLiteral("No se puede crear la carpeta de datos %1").arg(datos);
+        return false;
+    }
     db::BaseDatos general;
     db::BaseDatos aplicacion;
     const QString rutaGeneral = QDir(datos).filePath(QStringLiteral("GEN25.MDB"));
@@ -179,9 +203,12 @@ bool CapturarVentanas(const QString& datos, const QString& salida, QSize tamano,
         return false;
     }
     general.ejecutar(QStringLiteral("INSERT INTO Contribuyentes (Codigo, Apl2, Apellido1, Apellido2, Nombre, Nif, "
-                                    "ComunidadAutonoma, EstadoCivil) VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
+                                    "ComunidadAutonoma, EstadoCivil, FechaNacimiento, Sexo, TipoVia, Domicilio, "
+                                    "TipoNumeracion) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {kCodigo, campoMuestra(1, {}).value(), campoMuestra(2, {}).value(), campoMuestra(3, {}).value(),
-                      QStringLiteral("12345678Z"), QStringLiteral("12"), QStringLiteral("C-Casado")});
+                      campoMuestra(19, {}).value(), QStringLiteral("12"), QStringLiteral("C-Casado"),
+                      QDate(1980, 5, 10), QStringLiteral("M-Mujer"), QStringLiteral("CALLE"), QStringLiteral("MAYOR"),
+                      QStringLiteral("NUM")});
     const EntornoCaptura entorno{general, aplicacion, kCodigo, salida, tamano};
     for (const auto& [nombre, capturar] : capturadores()) {
         const QStringList hechas = capturar(entorno);

@@ -12,10 +12,22 @@
 #include "db/BaseDatos.h"
 #include "records/ui/MenuIconos.h"
 #include "screens/ui/PantallaContribuyente.h"
+#include "app/ui/InstalarMantenimiento.h"
 #include "app/ui/VentanasBusquedaValor.h"
 #include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
+#include "screens/ui/VentanaSubPantalla.h"
 #include "platform/Rutas.h"
+#include "app/CarpetasPrograma.h"
+#include "datamodel/ConsultasContribuyente.h"
+#include "online/Companero.h"
+#include "online/ReferenciasDF.h"
+#include "online/ui/MenuDatosFiscales.h"
+#include "online/ui/RefBorrador.h"
+#include "online/ui/VentanaDatosFiscales.h"
+#include "platform/Programa.h"
+#include "platform/ServicioMensajes.h"
+#include "records/ui/VentanaBusqueda.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -23,6 +35,51 @@
 namespace vex {
 
 namespace {
+
+EntornoDatosFiscales entornoDatosFiscales() {
+    return {&BDGeneral(), &BDAplicacion(), PathAplicacion(), PathAplicacion() + QLatin1String(CarpetaEjercicio)};
+}
+
+// VerDatosFiscales: the agency's page of the taxpayer shown (0) or of its
+// spouse (1), from what the taxpayer screen holds.
+void verDatosFiscales(const ModeloPantalla& m, int persona) {
+    if (persona == 0) {
+        companero::VerDatosFiscalesWV(PathAplicacion(), m.texto(19), m.texto(1), m.texto(67), QStringLiteral("D"));
+        return;
+    }
+    const datosfiscales::DatosConyugeAEAT c = datosfiscales::LeerDatosConyugeAEAT(BDAplicacion(), m.texto(0).trimmed());
+    companero::VerDatosFiscalesWV(PathAplicacion(), c.nif, c.apellido1, m.texto(68), QStringLiteral("C"));
+}
+
+// OpRefBorrador: the references of the taxpayer shown, then the import when
+// asked for (after a question when the code was imported before). The
+// references are stored in every case.
+void opRefBorrador(SesionContribuyente& sesion, QWidget* ventana) {
+    ModeloPantalla& m = sesion.modelo();
+    const QString codigo = m.texto(0).trimmed();
+    const bool conConyuge = ExisteConyuge(BDAplicacion(), codigo, nullptr);
+    if (!conConyuge && !m.texto(68).isEmpty()) {
+        m.ponerTexto(68, QString());
+        m.marcarSinGrabar();
+    }
+    RefBorrador dialogo(m.texto(67), m.texto(68), conConyuge, [&m](int p) { verDatosFiscales(m, p); }, ventana);
+    dialogo.exec();
+    if (dialogo.salida() != RefBorrador::Salida::Salir) {
+        m.ponerTexto(67, dialogo.referencia(0));
+        m.ponerTexto(68, dialogo.referencia(1));
+        m.marcarSinGrabar();
+    }
+    if (dialogo.salida() == RefBorrador::Salida::Importar &&
+        (!m.marcaAeat() || preguntarSiNo(QStringLiteral("Ya se ha realizado un traspaso de datos desde la AEAT.\n"
+                                                        "¿Desea repetir el proceso?"),
+                                         QStringLiteral("Traspaso AEAT"), 1)))
+        AbrirDatosFiscales(datosfiscales::ValoresContribuyente(BDAplicacion(), codigo, m.texto(19), m.texto(1),
+                                                               m.texto(67), m.texto(68)),
+                           entornoDatosFiscales(), ventana);
+    sesion.regGrabarM();
+    // The imported-data mark and the tabs of what was imported.
+    sesion.mostrarContribuyente(codigo);
+}
 
 // The generation dialog for `codigos` (joined by "|"); `pantalla` is the
 // taxpayer screen it was opened from, when it was.
@@ -78,8 +135,17 @@ void abrirEntradaDatos(int siguiente) {
                      [&contribuyente](const QString& codigo) { abrirImprimir(codigo, &contribuyente); });
     abridor.ponerResultados({&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()}, &contribuyente,
                             rutas::carpetaTemporal());
+    // The tab "AEAT Ver" of every category screen pops up the fiscal-data menu.
+    abridor.ponerTrasActivar([&sesion](VentanaEntrada& v, SesionCategoria&) {
+        QObject::connect(&v, &VentanaEntrada::menuDatosFiscalesPedido, &v, [&sesion, &v] {
+            MostrarMenuDatosFiscales(&v, [&sesion](int p) { verDatosFiscales(sesion.modelo(), p); });
+        });
+    });
     sesion.ponerAbridor(&abridor);
     InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
+    QObject::connect(&ventana, &PantallaContribuyente::datosFiscalesPedidos, &ventana,
+                     [&sesion, &ventana] { opRefBorrador(sesion, &ventana); });
+    InstalarSubpantallasContribuyente(ventana, sesion, &BDAplicacion());
     menu.acciones().duplicarCodigo = [](const QString& codigo) {
         if (pantallas().cambiarDuplicarCodigo) pantallas().cambiarDuplicarCodigo(u'D', codigo);
     };
@@ -109,12 +175,36 @@ static void abrirTelefonos() {
     if (ventana.cargar()) ventana.exec();
 }
 
+// Option 2: the references of a new declarant, whose import runs from the
+// dialog while it stays open.
+static void abrirRefBorrador2() {
+    if (!BDsAbiertasAhora()) return;
+    RefBorrador2::Acciones a;
+    a.codigoExiste = [](const QString& codigo) {
+        db::Recordset rs = RsContribuyentes().clonar();
+        return SituarContribuyente(rs, codigo);
+    };
+    a.carpetaPrograma = PathAplicacion();
+    RefBorrador2 dialogo(QApplication::activeWindow());
+    a.importar = [&dialogo](const datosfiscales::ValoresImportacion& v) {
+        AbrirDatosFiscales(v, entornoDatosFiscales(), &dialogo);
+    };
+    a.verCodigos = [&dialogo] {
+        AbrirBusqueda({&BDGeneral(), &BDAplicacion(), &BDLegal()}, {QStringLiteral("EntradaDatos"), {}, {}, {}, {}},
+                      &dialogo);
+    };
+    dialogo.ponerAcciones(a);
+    dialogo.exec();
+}
+
 void InstalarPantallas() {
     InstalarCodigos();
     pantallas().entradaDatos = &abrirEntradaDatos;
     pantallas().presentacion = &abrirPresentacion;
     pantallas().buscarValor = &abrirBuscarValor;
     pantallas().opciones[16] = &abrirTelefonos;
+    pantallas().opciones[2] = &abrirRefBorrador2;
+    InstalarMantenimiento();
 }
 
 }  // namespace vex

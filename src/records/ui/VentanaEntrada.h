@@ -122,6 +122,8 @@ protected:
     QWidget* celdaCampo(int indice) const;
     // Scrolls the form so that the widget is in view.
     void asegurarVisible(QWidget* w);
+    // The imported-data mark as the shown row has it.
+    void refrescarMarcaAeat();
 
 private:
     // ObservadorPantalla
@@ -141,7 +143,6 @@ private:
     bool teclaEnLista(QKeyEvent* e);
     void elegirDeLista();
     void cerrarDesdeDentro();
-    void refrescarMarcaAeat();
     int indiceDe(QObject* objeto) const;
 
     ModeloPantalla& modelo_;

@@ -16,6 +16,8 @@
 #include "platform/ServicioMensajes.h"
 #include "records/ui/DialogosCodigo.h"
 #include "records/ui/VentanaEntrada.h"
+#include "online/ui/RefBorrador.h"
+#include "screens/ui/VentanaModal.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/ProgramaPrueba.h"
@@ -29,6 +31,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -127,6 +131,40 @@ TEST_F(InstalarPantallasTest, EntradaDatosAbreLaPantallaDelContribuyenteYLaCateg
     EXPECT_EQ(BDAplicacion().valorEscalar(QStringLiteral("SELECT COUNT(*) FROM \"Rendimientos Trabajo\"")).toInt(), 1);
     EXPECT_EQ(BDAplicacion().valorEscalar(QStringLiteral("SELECT Codigo FROM \"Rendimientos Trabajo\"")).toString(),
               QStringLiteral("A"));
+}
+
+TEST_F(InstalarPantallasTest, LaPestanaAeatGuardaLasReferenciasYPreguntaAntesDeRepetirElTraspaso) {
+    InstalarPantallas();
+    Principal v;
+    ASSERT_TRUE(v.iniciar());
+    // A complete taxpayer imported before (AEAT 1): the screen saves it.
+    BDGeneral().ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apl2\", \"AEAT\", \"Nif\", "
+                                        "\"Apellido1\", \"Nombre\", \"EstadoCivil\", \"FechaNacimiento\", \"TipoVia\", \"Domicilio\", "
+                                        "\"TipoNumeracion\", \"ComunidadAutonoma\") VALUES ('A', 1, 1, '12345678Z', 'GARCIA', "
+                                        "'ANA', 'S-Soltero', '1980-05-10', 'CALLE', 'MAYOR', 'NUM', '07')"));
+    RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
+    guion.respuestas = {Respuesta::No};  // "¿Desea repetir el proceso?"
+    bool dialogo = false;
+    prueba::alAbrir<PantallaContribuyente>([&dialogo](PantallaContribuyente& ed) {
+        // The reference dialog: a new reference, and "Importar...".
+        prueba::alAbrir<RefBorrador>([&dialogo](RefBorrador& d) {
+            dialogo = true;
+            d.campo(0)->setText(QStringLiteral("REF-NUEVA"));
+            d.importar();
+        });
+        QTest::mousePress(ed.pestana(14), Qt::LeftButton);
+        static_cast<QDialog&>(ed).reject();
+    });
+    LlamarOpcion(QStringLiteral("E"));
+    EXPECT_TRUE(dialogo);
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("Ya se ha realizado un traspaso de datos desde la AEAT.\n"
+                                                       "¿Desea repetir el proceso?"));
+    EXPECT_EQ(guion.mostrados[0].titulo, QStringLiteral("Traspaso AEAT"));
+    // No: nothing imported, and the reference is stored all the same.
+    EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"BorradorDeclarante\" FROM \"Contribuyentes\" WHERE "
+                                                      "\"Codigo\" = 'A'")).toString(),
+              QStringLiteral("REF-NUEVA"));
 }
 
 // Option "I" opens the code selection and then the generation dialog for

@@ -81,8 +81,8 @@ TEST(VentanaInformeError, LaImagenParpadeaYCancelarCierra) {
     auto* imagen = v.findChild<QLabel*>("Im0");
     ASSERT_NE(imagen, nullptr);
     const bool antes = imagen->isVisible();
-    QTest::qWait(650);
-    EXPECT_NE(imagen->isVisible(), antes);
+    // Waited for, not slept: a loaded machine may run the blink timer late.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return imagen->isVisible() != antes; }, 5000));
     v.findChild<QPushButton*>("Cm0")->click();
     EXPECT_FALSE(v.isVisible());
     EXPECT_TRUE(guion.abiertos.isEmpty());

@@ -4,7 +4,7 @@
 // --programa. Every amount of the file is the box the calculation stored.
 #include "Patrimonio714Prueba.h"
 
-#include "support/EjecutarVexcli.h"
+#include "support/VexcliPrueba.h"
 
 #include <QDir>
 #include <QFile>

@@ -98,11 +98,10 @@ TEST(MenuIconos, ElementosPorPantallaYAcciones) {
     // The taxpayer screen's preview waits until the menu has closed.
     m.elemento(0)->trigger();
     EXPECT_EQ(previaContribuyente, 0);
-    QTest::qWait(20);
-    EXPECT_EQ(previaContribuyente, 1);
+    // A loaded machine may run the timer late: wait for it, not for a fixed time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previaContribuyente == 1; }, 5000));
     m.elegir(10);
-    QTest::qWait(20);
-    EXPECT_EQ(general, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return general == 1; }, 5000));
     // "Duplicar el Código" needs taxpayers.
     m.elegir(90);
     EXPECT_EQ(duplicado, "");

@@ -10,7 +10,7 @@
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
 #include "platform/Rutas.h"
-#include "results/BloquesPrueba.h"
+#include "support/BloquesPrueba.h"
 #include "results/ContribuyenteResultados.h"
 #include "results/SesionResultados.h"
 #include "results/ValoresResultados.h"
@@ -72,7 +72,7 @@ struct Hogar {
                 anterior.ejecutar(
                     QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES ('H1', ?, ?)"),
                     {QString::fromLatin1(f.persona),
-                     bloque(resultados::CasillasBloqueAnterior,
+                     bloque(CasillasBloqueAnterior,
                             {{199, Moneda(1)}, {5, Moneda(f.trabajo)}, {98, Moneda(f.resultado)}})});
         }
     }

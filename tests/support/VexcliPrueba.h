@@ -1,5 +1,4 @@
-// The command-line program built beside the tests, run as a process by the
-// tests that go through it.
+// The command-line program built beside the test programs, run as a process.
 #pragma once
 
 #include <QProcess>
@@ -8,7 +7,6 @@
 
 namespace vex::prueba {
 
-// The vexcli built beside the test programs.
 inline QString vexcli() { return qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"); }
 
 // A run of that program: its exit status (-1 when it did not end in two

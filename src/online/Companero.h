@@ -1,0 +1,88 @@
+// Companero: the browser companion, a program of its own that shows the tax
+// agency's pages, downloads fiscal data and sends files
+// ("VisorWebN2025.Exe" in the program folder). It needs the agency's live
+// pages and is not part of this source tree; only how it is started binds
+// it:
+//
+//   - its arguments are the mode ("/Z=2") and then the switches that are no
+//     secret, each as one argument ("/E=24", "/F=path", "/V=", "/C=D",
+//     "/S=name"), in this order;
+//   - the values that release a person's fiscal data or identify the
+//     person (N the NIF, R the reference number, D the NIF validity date or
+//     support number, X an amount, I the last IBAN digits) go on its
+//     standard input as "LETTER=value" lines, never on its command line;
+//   - the modes that wait (2, the fiscal-data download, and "EXP", the
+//     support upload) are waited for without a time limit (the user works in
+//     the companion meanwhile); the others go on at once.
+#pragma once
+
+#include "online/RegistrosDF.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vex::companero {
+
+enum class Modo {
+    Presentacion100,   // "0": modelo 100 presented with a reference
+    VerDatosFiscales,  // "1": the agency's fiscal-data page of a person
+    DatosFiscales,     // "2": downloads a person's fiscal-data file (waits)
+    NumeroReferencia,  // "3": the reference-number request
+    Consulta,          // "4": a consultation
+    Presentacion714,   // "6": modelo 714 presented with a reference
+    PaginaLocal,       // "7": shows a local page
+    EnvioSoporte,      // "EXP": sends a file to the maker's support (waits)
+};
+
+// The values of the switches; a mode passes only those it takes.
+struct Valores {
+    QString ejercicio = QStringLiteral("24");  // E
+    QString nif;                               // N
+    QString referencia;                        // R
+    QString fecha;                             // D
+    QString fichero;                           // F
+    QString persona;                           // C: "D" or "C"
+    QString importe;                           // X: "." as decimal point, no thousands separators
+    QString iban;                              // I
+    QString nombreServidor;                    // S
+};
+
+// The program in a program folder.
+QString ProgramaCompanero(const QString& carpetaPrograma);
+
+// How the companion is started for a mode: arguments, standard input, and
+// whether the caller waits for it.
+struct Arranque {
+    QStringList argumentos;
+    QByteArray entrada;
+    bool esperar = false;
+};
+Arranque PrepararArranque(Modo modo, const Valores& valores);
+
+// Starts the companion of `carpetaPrograma`. When it is missing, tells the
+// user (AvisoFicheroNoEncontrado) and starts nothing. A waiting mode
+// returns when it ends. False when it was not started.
+bool EjecutarCompanero(const QString& carpetaPrograma, Modo modo, const Valores& valores);
+
+// "No se encuentra en la partición de programas el fichero ..." for a
+// program file that is missing.
+void AvisoFicheroNoEncontrado(const QString& ruta);
+
+// DF_LeerDatosFiscalesWV2: downloads the fiscal data of one person into
+// `fichero` through the companion. False (after telling the user why, when
+// there is something to tell) when the file is not there or holds the
+// agency's error ("#errores#"). `aviso` shows the progress line of the
+// import window ("" hides it).
+bool DF_LeerDatosFiscalesWV2(const QString& carpetaPrograma, const QString& fichero, const QString& nif,
+                             const QString& referencia, datosfiscales::PersonaDF persona,
+                             const std::function<void(const QString&)>& aviso = {});
+
+// VerDatosFiscalesWV: the agency's fiscal-data page of a person ("D" or
+// "C") in the companion; NIF, surname and reference must all be given.
+void VerDatosFiscalesWV(const QString& carpetaPrograma, const QString& nif, const QString& apellido,
+                        const QString& referencia, const QString& persona);
+
+}  // namespace vex::companero

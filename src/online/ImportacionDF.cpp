@@ -1,0 +1,171 @@
+#include "online/ImportacionDF.h"
+
+#include "base/Textos.h"
+#include "datamodel/CodigosContribuyente.h"
+#include "datamodel/Plantillas.h"
+#include "db/BaseDatos.h"
+#include "online/DatosFiscalesInt.h"
+#include "online/TraspasoDF.h"
+#include "platform/Ficheros.h"
+#include "platform/Programa.h"
+#include "platform/Rutas.h"
+#include "platform/ServicioMensajes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace vex::datosfiscales {
+
+struct ImportacionDF::Datos {
+    std::unique_ptr<QTemporaryDir> carpeta;
+    db::BaseDatos aplicacionDF, generalDF;
+
+    ~Datos() {
+        aplicacionDF.cerrar();
+        generalDF.cerrar();
+    }
+};
+
+namespace {
+
+// A fresh copy of a template, private to the user, opened.
+bool copiaDePlantilla(const QString& plantilla, const QString& destino, db::BaseDatos& bd, QString* error) {
+    QFile::remove(destino);
+    if (!QFile::copy(plantilla, destino)) {
+        *error = QStringLiteral("No se ha podido copiar la base de datos vacía %1 en %2.").arg(plantilla, destino);
+        return false;
+    }
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    try {
+        bd.abrir(destino, db::Modo::Compartida);
+    } catch (const std::exception& e) {
+        *error = QStringLiteral("No se ha podido abrir %1: %2").arg(destino, QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+QString textoFichero(const QString& ruta) { return AnsiATexto(LeerFichero(ruta)); }
+
+}  // namespace
+
+ImportacionDF::ImportacionDF(ValoresImportacion valores) : v_(std::move(valores)), d_(std::make_unique<Datos>()) {}
+
+ImportacionDF::~ImportacionDF() = default;
+
+bool ImportacionDF::preparar(const QString& carpetaPlantillas, QString* error) {
+    QString motivo;
+    if (const QString m = ComprobarCodigo(v_.codigo); !m.isEmpty()) {
+        motivo = m;
+    } else if (!rutas::nombreFicheroSeguro(v_.codigo + QStringLiteral("_D.VEX"))) {
+        motivo = QStringLiteral("El código no puede formar parte de un nombre de fichero.");
+    } else if (DirectorioTemporal().isEmpty()) {
+        motivo = rutas::problemaCarpetaTemporal();
+    }
+    if (motivo.isEmpty()) {
+        d_->carpeta = std::make_unique<QTemporaryDir>(DirectorioTemporal() + QStringLiteral("DatosFiscales-XXXXXX"));
+        if (!d_->carpeta->isValid())
+            motivo = QStringLiteral("No se ha podido crear una carpeta en la carpeta temporal privada: %1")
+                         .arg(d_->carpeta->errorString());
+    }
+    const QString plantillas = rutas::conBarra(carpetaPlantillas);
+    if (motivo.isEmpty() &&
+        !copiaDePlantilla(plantillas + QLatin1String(plantillas::kPlantillaAplicacion),
+                          d_->carpeta->filePath(QLatin1String(IdAplicacion) + QStringLiteral("DF.MDB")),
+                          d_->aplicacionDF, &motivo))
+        d_->carpeta.reset();
+    if (motivo.isEmpty() && !copiaDePlantilla(plantillas + QLatin1String(plantillas::kPlantillaGeneral),
+                                              d_->carpeta->filePath(QStringLiteral("GEN25DF.MDB")), d_->generalDF, &motivo))
+        d_->carpeta.reset();
+    if (error) *error = motivo;
+    return motivo.isEmpty();
+}
+
+QString ImportacionDF::ficheroPersona(PersonaDF persona) const {
+    if (!d_->carpeta) return {};
+    return d_->carpeta->filePath(v_.codigo + QStringLiteral("_") + letraPersona(persona) + QStringLiteral(".VEX"));
+}
+
+int ImportacionDF::cargar(const FicherosDF& ficheros, db::BaseDatos& aplicacion) {
+    ficheros_ = ficheros;
+    resultado_ = ResultadoMapeo();
+    if (!d_->carpeta || !DF_Cargar(ficheros, v_.desdePrincipal, &carga_) || carga_.registros.empty()) return 0;
+    DF_Presentar({d_->aplicacionDF, d_->generalDF, aplicacion}, v_, carga_, &resultado_);
+    return static_cast<int>(carga_.registros.size());
+}
+
+bool ImportacionDF::traspasar(db::BaseDatos& general, db::BaseDatos& aplicacion, bool soloAeat) {
+    if (!d_->carpeta) return false;
+    // A new code needs its taxpayer row: without the declarant's own data
+    // the rows would belong to no taxpayer.
+    if (v_.desdePrincipal) {
+        bool hay = false;
+        try {
+            hay = d_->generalDF.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Contribuyentes\"")).toLongLong() > 0;
+        } catch (const std::exception&) {
+        }
+        if (!hay) {
+            avisar(QStringLiteral("Los datos fiscales no traen los datos identificativos del declarante (registro TI): "
+                                  "no se ha traspasado nada."),
+                   kInformacion);
+            return false;
+        }
+    }
+    DatosTraspaso datos;
+    datos.codigo = v_.codigo;
+    // A person's earlier imported rows go only when that person's file was
+    // imported now.
+    datos.declarante = !ficheros_.declarante.isEmpty() && QFileInfo::exists(ficheros_.declarante);
+    datos.conyuge = !ficheros_.conyuge.isEmpty() && QFileInfo::exists(ficheros_.conyuge);
+    datos.nuevoDeclarante = v_.desdePrincipal;
+    datos.borrarHijos = resultado_.borrarHijos;
+    datos.tablas = resultado_.tablas;
+    datos.soloAeat = soloAeat;
+    return TraspasarDatosFiscales({general, aplicacion, d_->generalDF, d_->aplicacionDF}, datos);
+}
+
+QStringList ImportacionDF::avisos() const {
+    QStringList l;
+    if (resultado_.avisoVivienda)
+        l << QStringLiteral("- Se ha traspasado información de la vivienda habitual. Recuerde informar la fecha de "
+                            "compra si procede.");
+    if (resultado_.avisoHijoGuarderia)
+        l << QStringLiteral("- Se ha traspasado información de gastos guardería del hijo '") +
+                 resultado_.nombreHijoGuarderia +
+                 QStringLiteral("'. Este hijo no existía como descendiente y se ha añadido. Revise su información.");
+    if (resultado_.avisoConyugeNoCasado)
+        l << QStringLiteral("- Se intenta traspasar los datos fiscales de un cónyuge pero en la AEAT no consta que el "
+                            "declarante esté casado. Revise esta información.");
+    return l;
+}
+
+QString MensajeFinalTraspaso(const QStringList& avisos) {
+    QString t = QStringLiteral("Final del proceso de traspasar registros de la AEAT.");
+    if (!avisos.isEmpty()) {
+        t += QStringLiteral("\n\nATENCION:\n");
+        for (const QString& a : avisos) t += u'\n' + a;
+    }
+    return t + u'\n';
+}
+
+QString ImportacionDF::grabarDatosFiscales() const {
+    QString texto;
+    if (QFileInfo::exists(ficheros_.declarante))
+        texto = QStringLiteral("- DATOS FISCALES DEL DECLARANTE:\r\n\r\n") + textoFichero(ficheros_.declarante);
+    if (QFileInfo::exists(ficheros_.conyuge)) {
+        if (!texto.isEmpty()) texto += QStringLiteral("\r\n\r\n");
+        texto += QStringLiteral("- DATOS FISCALES DEL CONYUGE:\r\n\r\n") + textoFichero(ficheros_.conyuge);
+    }
+    if (Recortar(texto).isEmpty() || !d_->carpeta) return {};
+    texto += QStringLiteral("\r\n\r\n%% FIN de FICHERO %%\r\n");
+    const QString ruta = d_->carpeta->filePath(QStringLiteral("__Datos fiscales del código ") + v_.codigo);
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(texto.toUtf8());
+    return f.commit() ? ruta : QString();
+}
+
+}  // namespace vex::datosfiscales

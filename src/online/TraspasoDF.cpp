@@ -1,0 +1,168 @@
+#include "online/TraspasoDF.h"
+
+#include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
+#include "db/ReportarError.h"
+#include "online/MapeoInt.h"
+
+#include <QSet>
+
+namespace vex::datosfiscales {
+
+namespace {
+
+const QString kAlias = QStringLiteral("AplicacionTraspaso");
+
+// Tables whose holder column is Perceptor1 and whose typed rows stay.
+bool conPerceptor1(const QString& tabla) {
+    return enLista(tabla, {"Capital Inmobiliario", "Capital Mobiliario", "Deducciones Cuota", "Ganancias Patrimoniales",
+                           "Importes Pendientes"});
+}
+bool autonomica(const QString& tabla) { return enLista(tabla, {"Autonomicas09", "Autonomicas01"}); }
+
+// A condition on the rows of the code, with its values.
+struct Condicion {
+    QString sql;
+    QVariantList params;
+};
+
+const QString kImportada = QStringLiteral(" AND COALESCE(\"AEAT\", 0) <> 0");
+
+// The earlier rows of the declarant that the import replaces.
+Condicion filasDeclarante(const QString& tabla, bool borrarHijos) {
+    if (conPerceptor1(tabla)) return {kImportada + QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("D%")}};
+    if (autonomica(tabla)) return {QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("D%")}};
+    if (tabla == QLatin1String("MiembrosUF")) {
+        if (borrarHijos) return {};
+        return {QStringLiteral(" AND COALESCE(\"Parentesco\", '') <> ?"), {QStringLiteral("Hijo/a")}};
+    }
+    if (tabla == QLatin1String("Cotizaciones")) return {};
+    return {kImportada + QStringLiteral(" AND \"Perceptor\" LIKE ?"), {QStringLiteral("D%")}};
+}
+
+// The same for the spouse.
+Condicion filasConyuge(const QString& tabla) {
+    if (conPerceptor1(tabla)) return {kImportada + QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("C%")}};
+    if (autonomica(tabla)) return {QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("C%")}};
+    if (tabla == QLatin1String("Cotizaciones")) return {};
+    return {kImportada + QStringLiteral(" AND (\"Perceptor\" LIKE ? OR \"Perceptor\" LIKE ?)"),
+            {QStringLiteral("C%"), QStringLiteral(".%")}};
+}
+
+class Traspaso {
+public:
+    Traspaso(const BasesTraspaso& b, const DatosTraspaso& d) : b_(b), d_(d) {}
+
+    // The whole transfer; throws on failure (the caller rolls back).
+    void ejecutar(QString& detalle) {
+        if (d_.nuevoDeclarante) {
+            detalle = QStringLiteral("Contribuyentes");
+            copiarFilas(b_.generalDF, QStringLiteral("Contribuyentes"), QString(), b_.general);
+        }
+        for (const QString& tabla : d_.tablas) {
+            if (tabla.compare(QLatin1String("Contribuyentes"), Qt::CaseInsensitive) == 0) continue;
+            detalle = tabla;
+            if (d_.declarante) borrar(tabla, filasDeclarante(tabla, d_.borrarHijos));
+            if (d_.conyuge) borrar(tabla, filasConyuge(tabla));
+            copiarFilas(b_.aplicacionDF, tabla, prefijo(), b_.aplicacion);
+        }
+        detalle = QStringLiteral("Contribuyentes");
+        b_.general.ejecutar(QStringLiteral("UPDATE \"Contribuyentes\" SET \"AEAT\" = 1 WHERE \"Codigo\" = ?"), {d_.codigo});
+        if (d_.soloAeat) activarSoloRegAeat(detalle);
+    }
+
+private:
+    QString prefijo() const { return db::BaseDatos::citar(kAlias) + u'.'; }
+
+    void borrar(const QString& tabla, const Condicion& c) {
+        QVariantList params{d_.codigo};
+        params << c.params;
+        b_.general.ejecutar(QStringLiteral("DELETE FROM ") + prefijo() + db::BaseDatos::citar(tabla) +
+                                QStringLiteral(" WHERE \"Codigo\" = ?") + c.sql,
+                            params);
+    }
+
+    // TraspasoCampos for every scratch row: the columns that hold a value
+    // and that the real table has, but the row's own counter; then the marks
+    // of an imported, active row.
+    void copiarFilas(db::BaseDatos& origen, const QString& tabla, const QString& prefijoDestino,
+                     db::BaseDatos& esquemaDestino) {
+        QHash<QString, QString> destino;  // lower-case name -> real name
+        for (const db::ColumnaInfo& c : esquemaDestino.columnas(tabla)) destino.insert(c.nombre.toLower(), c.nombre);
+        const std::vector<db::FilaLeida> filas = db::leerFilas(
+            origen, QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(tabla) + QStringLiteral(" ORDER BY \"Contador\""));
+        for (const db::FilaLeida& f : filas) {
+            QStringList columnas;
+            QVariantList valores;
+            QSet<QString> puestas;
+            const auto poner = [&](const QString& nombre, const QVariant& v) {
+                const auto it = destino.constFind(nombre.toLower());
+                if (it == destino.constEnd() || puestas.contains(it.key())) return;
+                puestas.insert(it.key());
+                columnas << db::BaseDatos::citar(it.value());
+                valores << v;
+            };
+            poner(QStringLiteral("AEAT"), 1);
+            poner(QStringLiteral("Calcular"), QStringLiteral("Sí"));
+            for (int i = 0; i < f.numeroColumnas(); ++i) {
+                const QVariant v = f.valor(i);
+                if (f.nombre(i).compare(QLatin1String("Contador"), Qt::CaseInsensitive) == 0 || !v.isValid() || v.isNull())
+                    continue;
+                poner(f.nombre(i), v);
+            }
+            QStringList marcas;
+            for (qsizetype i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+            b_.general.ejecutar(QStringLiteral("INSERT INTO ") + prefijoDestino + db::BaseDatos::citar(tabla) +
+                                    QStringLiteral(" (") + columnas.join(QStringLiteral(", ")) +
+                                    QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + u')',
+                                valores);
+        }
+    }
+
+    // ActivarSoloRegAEAT: the typed rows of every target table stop acting,
+    // also in tables the import did not touch.
+    void activarSoloRegAeat(QString& detalle) {
+        for (std::size_t i = 0; i < kFicherosTraspaso.size(); ++i) {
+            if (static_cast<int>(i) == kContribuyentes) continue;
+            const QString tabla = QString::fromUtf8(kFicherosTraspaso[i].tabla);
+            if (!b_.aplicacion.existeColumna(tabla, QStringLiteral("Calcular")) ||
+                !b_.aplicacion.existeColumna(tabla, QStringLiteral("AEAT")))
+                continue;
+            detalle = tabla;
+            b_.general.ejecutar(QStringLiteral("UPDATE ") + prefijo() + db::BaseDatos::citar(tabla) +
+                                    QStringLiteral(" SET \"Calcular\" = ? WHERE \"Codigo\" = ? AND COALESCE(\"AEAT\", 0) = 0"),
+                                {QStringLiteral("No"), d_.codigo});
+        }
+    }
+
+    const BasesTraspaso& b_;
+    const DatosTraspaso& d_;
+};
+
+}  // namespace
+
+bool TraspasarDatosFiscales(const BasesTraspaso& bases, const DatosTraspaso& datos) {
+    QString detalle = bases.aplicacion.ruta();
+    const QString proc = QStringLiteral("DF_Traspasar()");
+    // ATTACH is refused inside a transaction: attach first, then begin.
+    if (!conReintento(kVentana, proc, detalle, [&] { bases.general.adjuntar(bases.aplicacion.ruta(), kAlias); }))
+        return false;
+    Traspaso traspaso(bases, datos);
+    const bool hecho = conReintento(kVentana, proc, detalle, [&] {
+        bases.general.iniciarTransaccionEscritura();
+        try {
+            traspaso.ejecutar(detalle);
+            bases.general.confirmarTransaccion();
+        } catch (...) {
+            bases.general.deshacerTransaccion();
+            throw;
+        }
+    });
+    try {
+        bases.general.separar(kAlias);
+    } catch (const std::exception&) {
+    }
+    return hecho;
+}
+
+}  // namespace vex::datosfiscales

@@ -1,0 +1,40 @@
+// TraspasoDF: the rows of an import reach the taxpayer's tables
+// ("&Traspasar"). In every table the import touched, the earlier imported
+// rows of each person whose file was imported are replaced by the scratch
+// rows, marked as imported and active; a new declarant's taxpayer row is
+// added; the taxpayer is marked as imported; on request the rows the user
+// typed stop taking part in the calculation. All of it runs in one
+// transaction on the general connection with the application file attached:
+// the code is transferred whole or not at all.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vex::db { class BaseDatos; }
+
+namespace vex::datosfiscales {
+
+struct BasesTraspaso {
+    db::BaseDatos& general;       // the user's general database (Contribuyentes)
+    db::BaseDatos& aplicacion;    // the user's application database, attached to `general` for the transfer
+    db::BaseDatos& generalDF;     // the scratch copies the mapping wrote
+    db::BaseDatos& aplicacionDF;
+};
+
+struct DatosTraspaso {
+    QString codigo;
+    bool declarante = false;       // the declarant's file was imported: his earlier imported rows go
+    bool conyuge = false;          // the same for the spouse
+    bool nuevoDeclarante = false;  // the taxpayer row comes from the scratch general database
+    bool borrarHijos = false;      // the import brought children: every member row is replaced
+    QStringList tablas;            // the scratch tables that received rows (ListaFicherosDF)
+    bool soloAeat = false;         // "Sólo actúan los registros importados de la AEAT"
+};
+
+// DF_TraspasarContribuyente, DF_Traspasar and ActivarSoloRegAEAT as one
+// transaction. False after a reported failure ("DF_Traspasar()"), with
+// nothing changed.
+bool TraspasarDatosFiscales(const BasesTraspaso& bases, const DatosTraspaso& datos);
+
+}  // namespace vex::datosfiscales

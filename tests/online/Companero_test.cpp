@@ -1,0 +1,129 @@
+// The browser companion as the program starts it: its arguments and
+// standard input by mode, the download of a person's fiscal data, and the
+// messages when it cannot run. A fake companion records what it was given
+// and writes the file the test prepared for it.
+#include "online/Companero.h"
+#include "online/DatosFiscalesPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using namespace vex::companero;
+using datosfiscales::PersonaDF;
+using prueba::CompaneroFalso;
+
+
+TEST(Companero, ArgumentosYEntradaDeCadaModo) {
+    Valores v;
+    v.nif = QStringLiteral("12345678Z");
+    v.referencia = QStringLiteral("ABC123");
+    v.fecha = QStringLiteral("2030-01-31");
+    v.fichero = QStringLiteral("/tmp/x/C1_D.VEX");
+    v.persona = QStringLiteral("D");
+    v.importe = QStringLiteral("1234.56");
+    v.iban = QStringLiteral("12345");
+    v.nombreServidor = QStringLiteral("C1.VEX");
+    const struct {
+        Modo modo;
+        QStringList argumentos;
+        const char* entrada;
+        bool esperar;
+    } casos[] = {
+        {Modo::Presentacion100, {"/Z=0", "/E=24"}, "N=12345678Z\nD=2030-01-31\nR=ABC123\n", false},
+        {Modo::VerDatosFiscales, {"/Z=1", "/E=24", "/C=D"}, "N=12345678Z\nR=ABC123\n", false},
+        {Modo::DatosFiscales, {"/Z=2", "/E=24", "/F=/tmp/x/C1_D.VEX", "/V=", "/C=D"}, "N=12345678Z\nR=ABC123\n", true},
+        {Modo::NumeroReferencia, {"/Z=3", "/E=24", "/C=D"}, "N=12345678Z\nD=2030-01-31\nX=1234.56\nI=12345\n", false},
+        {Modo::Consulta, {"/Z=4", "/E=24", "/C=D"}, "N=12345678Z\nR=ABC123\n", false},
+        {Modo::Presentacion714, {"/Z=6", "/E=24"}, "N=12345678Z\nR=ABC123\n", false},
+        {Modo::PaginaLocal, {"/Z=7", "/F=/tmp/x/C1_D.VEX"}, "", false},
+        {Modo::EnvioSoporte, {"/Z=EXP", "/F=/tmp/x/C1_D.VEX", "/S=C1.VEX"}, "", true},
+    };
+    for (const auto& c : casos) {
+        const Arranque a = PrepararArranque(c.modo, v);
+        EXPECT_EQ(a.argumentos, c.argumentos) << c.argumentos.first().toStdString();
+        EXPECT_EQ(a.entrada, QByteArray(c.entrada)) << c.argumentos.first().toStdString();
+        EXPECT_EQ(a.esperar, c.esperar) << c.argumentos.first().toStdString();
+        // No secret on the command line.
+        for (const QString& arg : a.argumentos)
+            for (const QString& s : {v.nif, v.referencia, v.fecha, v.importe, v.iban})
+                EXPECT_FALSE(arg.contains(s)) << arg.toStdString();
+    }
+}
+
+TEST(Companero, DescargaDeLosDatosFiscalesDeUnaPersona) {
+    CompaneroFalso companero;
+    MensajesGuionizados guion;
+    const QString fichero = companero.carpeta.ruta(QStringLiteral("C1_C.VEX"));
+    companero.respuesta(prueba::fichero({QStringLiteral("2RTA00001")}));
+    QStringList avisos;
+    EXPECT_TRUE(DF_LeerDatosFiscalesWV2(companero.programa, fichero, QStringLiteral(" 87654321X "),
+                                        QStringLiteral("REF9"), PersonaDF::Conyuge,
+                                        [&avisos](const QString& t) { avisos << t; }));
+    EXPECT_TRUE(guion.mostrados.empty());
+    EXPECT_EQ(companero.leido("args.txt"),
+              (QStringList{"/Z=2", "/E=24", "/F=" + fichero, "/V=", "/C=C"}));
+    EXPECT_EQ(companero.leido("entrada.txt"), (QStringList{"N=87654321X", "R=REF9"}));
+    EXPECT_EQ(avisos, (QStringList{prueba::q("Datos fiscales del Cónyuge. Iniciando la lectura ..."), QString()}));
+}
+
+TEST(Companero, DescargaQueNoTraeDatos) {
+    const struct {
+        const char* respuesta;  // nullptr: the companion writes no file
+        const char* mensaje;    // nullptr: no message
+    } casos[] = {
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"#errores#El NIF no corresponde a la referencia.", "El NIF no corresponde a la referencia."},
+    };
+    for (const auto& c : casos) {
+        CompaneroFalso companero;
+        MensajesGuionizados guion;
+        if (c.respuesta) companero.respuesta(c.respuesta);
+        EXPECT_FALSE(DF_LeerDatosFiscalesWV2(companero.programa, companero.carpeta.ruta(QStringLiteral("C1_D.VEX")),
+                                             QStringLiteral("12345678Z"), QStringLiteral("REF"), PersonaDF::Declarante));
+        ASSERT_EQ(guion.mostrados.size(), c.mensaje ? 1u : 0u);
+        if (!c.mensaje) continue;
+        EXPECT_EQ(guion.mostrados[0].texto, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(guion.mostrados[0].titulo, QStringLiteral("Información sobre el Contribuyente"));
+    }
+}
+
+TEST(Companero, SinProgramaOSinReferenciaNoSeIniciaNada) {
+    CompaneroFalso companero;
+    MensajesGuionizados guion;
+    EXPECT_FALSE(DF_LeerDatosFiscalesWV2(companero.programa, companero.carpeta.ruta(QStringLiteral("C1_D.VEX")),
+                                         QStringLiteral("12345678Z"), QStringLiteral("   "), PersonaDF::Declarante));
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, prueba::q("Han de estar informados el NIF y el número de referencia\ndel "
+                                                  "borrador para poder acceder a los datos fiscales."));
+    EXPECT_EQ(guion.mostrados[0].titulo, QStringLiteral("Datos fiscales del Declarante"));
+    EXPECT_FALSE(QFile::exists(companero.programa + QStringLiteral("args.txt")));
+
+    const QString otra = companero.carpeta.ruta(QStringLiteral("sin-companero/"));
+    EXPECT_FALSE(EjecutarCompanero(otra, Modo::VerDatosFiscales, {}));
+    ASSERT_EQ(guion.mostrados.size(), 2u);
+    EXPECT_EQ(guion.mostrados[1].texto,
+              prueba::q("No se encuentra en la partición de programas el fichero ") + (otra + QStringLiteral("VisorWebN2025.Exe")).toUpper() +
+                  prueba::q("\n\nIntente reinstalar la aplicación o contacte con QDV Informática."));
+}
+
+TEST(Companero, ElVisorSigueSoloYLeeSuEntradaAunqueYaSeHayaBorrado) {
+    // The companion reads its input a moment after it was started, when the
+    // private file it came from is already gone.
+    CompaneroFalso companero("0.5");
+    MensajesGuionizados guion;
+    VerDatosFiscalesWV(companero.programa, QStringLiteral("12345678Z"), QStringLiteral("GARCIA"), QStringLiteral("REF1"),
+                       QStringLiteral("D"));
+    EXPECT_EQ(companero.leido("entrada.txt"), (QStringList{"N=12345678Z", "R=REF1"}));
+    EXPECT_EQ(companero.leido("args.txt"), (QStringList{"/Z=1", "/E=24", "/C=D"}));
+    EXPECT_TRUE(QDir(qEnvironmentVariable("VEX_TEMP")).entryList({QStringLiteral("companero-*")}, QDir::Files).isEmpty());
+
+    // Without the surname the viewer does not open.
+    VerDatosFiscalesWV(companero.programa, QStringLiteral("12345678Z"), QString(), QStringLiteral("REF1"), QStringLiteral("C"));
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_TRUE(guion.mostrados[0].texto.endsWith(prueba::q("los Datos Fiscales del Cónyuge.")));
+}

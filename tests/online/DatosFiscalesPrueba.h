@@ -1,0 +1,153 @@
+// Fixtures of the fiscal-data tests: record lines built field by field at
+// their positions, files of such lines, and the scratch and user databases
+// an import works on, made from the program's templates.
+#pragma once
+
+#include "base/Textos.h"
+#include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
+#include "online/MapeoDF.h"
+#include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QString>
+#include <QThread>
+#include <QStringList>
+
+#include <vector>
+
+namespace vex::prueba {
+
+// A record line: fields written at their 1-based positions, blanks between.
+class Registro {
+public:
+    explicit Registro(const QString& inicio) : t_(inicio) {}
+    Registro& en(int p, const QString& valor) {
+        if (t_.size() < p - 1 + valor.size()) t_ = t_.leftJustified(p - 1 + valor.size(), u' ');
+        t_.replace(p - 1, valor.size(), valor);
+        return *this;
+    }
+    // An amount of positions p-q with two implied decimals ("0000000012345" for 123.45).
+    Registro& importe(int p, int q, qint64 centimos) {
+        const QString digitos = QString::number(centimos < 0 ? -centimos : centimos).rightJustified(q - p + 1, u'0');
+        return en(p, centimos < 0 ? QStringLiteral("N") + digitos.mid(1) : digitos);
+    }
+    operator QString() const { return t_; }
+
+private:
+    QString t_;
+};
+
+// The lines as a Windows-1252 file, each ended by `fin`.
+inline QByteArray fichero(const QStringList& lineas, const char* fin = "\r\n") {
+    QByteArray b;
+    for (const QString& l : lineas) b += TextoAAnsi(l) + fin;
+    return b;
+}
+
+inline QString q(const char* s) { return QString::fromUtf8(s); }
+
+// The databases of one import: the scratch copies of the templates and the
+// user's application database, with the records of both persons' files.
+struct Importacion {
+    CarpetaPrueba carpeta;
+    db::BaseDatos aplicacionDF, generalDF, aplicacion, general;
+    datosfiscales::ValoresImportacion valores;
+    datosfiscales::CargaDF carga;
+    datosfiscales::ResultadoMapeo resultado;
+
+    Importacion() {
+        const auto copia = [&](const char* plantilla, const char* nombre, db::BaseDatos& bd) {
+            const QString destino = carpeta.ruta(QString::fromLatin1(nombre));
+            QFile::copy(carpetaPlantillas() + u'/' + QString::fromLatin1(plantilla), destino);
+            QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            bd.abrir(destino);
+        };
+        copia("_VEX25.MDB", "VEX25DF.MDB", aplicacionDF);
+        copia("_GEN25.MDB", "GEN25DF.MDB", generalDF);
+        copia("_VEX25.MDB", "VEX25.MDB", aplicacion);
+        copia("_GEN25.MDB", "GEN25.MDB", general);
+        valores.codigo = QStringLiteral("C1");
+    }
+
+    // Loads the two persons' files (no file when a list is empty).
+    bool cargar(const QStringList& declarante, const QStringList& conyuge = {}) {
+        datosfiscales::FicherosDF f;
+        if (!declarante.isEmpty()) f.declarante = carpeta.escribir(QStringLiteral("C1_D.VEX"), fichero(declarante));
+        if (!conyuge.isEmpty()) f.conyuge = carpeta.escribir(QStringLiteral("C1_C.VEX"), fichero(conyuge));
+        return datosfiscales::DF_Cargar(f, valores.desdePrincipal, &carga);
+    }
+    bool presentar() {
+        return datosfiscales::DF_Presentar({aplicacionDF, generalDF, aplicacion}, valores, carga, &resultado);
+    }
+    bool mapear(const QStringList& declarante, const QStringList& conyuge = {}) {
+        return cargar(declarante, conyuge) && presentar();
+    }
+
+    // The scratch rows of a table, in Contador order; with `reales` the user's.
+    std::vector<db::FilaLeida> filas(const QString& tabla, bool reales = false) {
+        const bool contribuyentes = tabla == QLatin1String("Contribuyentes");
+        db::BaseDatos& bd = reales ? (contribuyentes ? general : aplicacion) : (contribuyentes ? generalDF : aplicacionDF);
+        return db::leerFilas(bd, QStringLiteral("SELECT * FROM %1 ORDER BY Contador").arg(db::BaseDatos::citar(tabla)));
+    }
+    // The lines of the window's list as "D|category|description".
+    QStringList lineas() const {
+        QStringList l;
+        for (const auto& x : resultado.lineas)
+            l << datosfiscales::letraPersona(x.persona) + u'|' + x.categoria + u'|' + x.descripcion;
+        return l;
+    }
+};
+
+// A column of a row read back, for comparisons.
+inline QVariant columna(const db::FilaLeida& f, const char* nombre) { return f.valor(f.posicion(QString::fromUtf8(nombre))); }
+inline QString texto(const db::FilaLeida& f, const char* nombre) { return columna(f, nombre).toString(); }
+inline double importe(const db::FilaLeida& f, const char* nombre) {
+    const QVariant v = columna(f, nombre);
+    return v.isValid() && !v.isNull() ? v.value<Moneda>().d() : 0.0;
+}
+
+// A program folder whose browser companion records what it is given and
+// writes the file of its /F= switch: the arguments of the last call in
+// "args.txt", every call's in "llamadas.txt", the standard input in
+// "entrada.txt" (after `pausa` seconds); the file copied from
+// "respuesta_D.txt" or "respuesta_C.txt" by its /C= switch, else from
+// "respuesta.txt", when the test wrote one.
+struct CompaneroFalso {
+    CarpetaPrueba carpeta;
+    QString programa = carpeta.ruta(QStringLiteral("programa/"));
+
+    explicit CompaneroFalso(const char* pausa = "0") {
+        const QString guion =
+            QStringLiteral("#!/bin/sh\n"
+                           "d=$(dirname \"$0\")\n"
+                           "echo \"$*\" >> \"$d/llamadas.txt\"\n"
+                           "sleep %1\n"
+                           "printf '%s\\n' \"$@\" > \"$d/args.tmp\"\n"
+                           "cat > \"$d/entrada.tmp\"\n"
+                           "for a in \"$@\"; do case \"$a\" in /F=*) f=\"${a#/F=}\";; /C=*) c=\"${a#/C=}\";; esac; done\n"
+                           "r=\"$d/respuesta_$c.txt\"; [ -f \"$r\" ] || r=\"$d/respuesta.txt\"\n"
+                           "if [ -n \"$f\" ] && [ -f \"$r\" ]; then cp \"$r\" \"$f\"; fi\n"
+                           "mv \"$d/entrada.tmp\" \"$d/entrada.txt\"; mv \"$d/args.tmp\" \"$d/args.txt\"\n")
+                .arg(QLatin1String(pausa));
+        const QString ruta = carpeta.escribir(QStringLiteral("programa/VisorWebN2025.Exe"), guion.toUtf8());
+        QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    void respuesta(const QByteArray& contenido, const QString& persona = {}) const {
+        carpeta.escribir(QStringLiteral("programa/respuesta%1.txt").arg(persona.isEmpty() ? QString() : u'_' + persona),
+                         contenido);
+    }
+    // What it wrote, once it has (a companion that goes on by itself is
+    // waited for a few seconds); "" when it was never called.
+    QStringList leido(const char* nombre, int esperaMs = 10000) const {
+        const QString ruta = programa + QString::fromLatin1(nombre);
+        QDeadlineTimer plazo(esperaMs);
+        while (!QFile::exists(ruta) && !plazo.hasExpired()) QThread::msleep(20);
+        return QString::fromUtf8(carpeta.leer(QStringLiteral("programa/") + QString::fromLatin1(nombre)))
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+};
+
+}  // namespace vex::prueba

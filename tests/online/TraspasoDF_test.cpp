@@ -1,0 +1,193 @@
+// The transfer of the scratch rows into the taxpayer's tables: which
+// earlier rows each imported person loses, the marks of the new rows, the
+// typed rows that stop acting, and the whole code rolled back on a failure.
+#include "online/DatosFiscalesPrueba.h"
+#include "online/TraspasoDF.h"
+#include "support/MensajesGuionizados.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using namespace vex::datosfiscales;
+using prueba::q;
+using prueba::texto;
+
+namespace {
+
+using Columnas = std::vector<std::pair<const char*, QVariant>>;
+
+void insertar(db::BaseDatos& bd, const char* tabla, const Columnas& columnas) {
+    QStringList nombres, marcas;
+    QVariantList valores;
+    for (const auto& [c, v] : columnas) {
+        nombres << db::BaseDatos::citar(QString::fromUtf8(c));
+        marcas << QStringLiteral("?");
+        valores << v;
+    }
+    bd.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(db::BaseDatos::citar(QString::fromUtf8(tabla)), nombres.join(u','), marcas.join(u',')),
+                valores);
+}
+
+// A row of the code C1 with its holder, description and import mark.
+void fila(db::BaseDatos& bd, const char* tabla, const char* perceptor, const char* descripcion, int aeat,
+          const char* codigo = "C1") {
+    const bool conPerceptor1 = bd.existeColumna(QString::fromUtf8(tabla), QStringLiteral("Perceptor1"));
+    const char* columnaDescripcion = QString::fromUtf8(tabla) == QLatin1String("Rendimientos Trabajo") ? "EntidadPagadora"
+                                     : QString::fromUtf8(tabla) == QLatin1String("Capital Mobiliario") ? "Entidad"
+                                                                                                        : "Descripcion";
+    insertar(bd, tabla,
+             {{"Codigo", QString::fromLatin1(codigo)},
+              {conPerceptor1 ? "Perceptor1" : "Perceptor", q(perceptor)},
+              {columnaDescripcion, QString::fromUtf8(descripcion)},
+              {"AEAT", aeat},
+              {"Calcular", q("Sí")}});
+}
+
+// The descriptions of the code's rows of a table of the user's database, in Contador order.
+QStringList descripciones(prueba::Importacion& im, const char* tabla, const char* columna, const char* codigo = "C1") {
+    QStringList l;
+    for (const db::FilaLeida& f : im.filas(QString::fromUtf8(tabla), true))
+        if (texto(f, "Codigo") == QLatin1String(codigo)) l << texto(f, columna);
+    return l;
+}
+
+bool traspasar(prueba::Importacion& im, const DatosTraspaso& d) {
+    return TraspasarDatosFiscales({im.general, im.aplicacion, im.generalDF, im.aplicacionDF}, d);
+}
+
+DatosTraspaso datos(QStringList tablas, bool declarante = true, bool conyuge = false) {
+    DatosTraspaso d;
+    d.codigo = QStringLiteral("C1");
+    d.declarante = declarante;
+    d.conyuge = conyuge;
+    d.tablas = std::move(tablas);
+    return d;
+}
+
+}  // namespace
+
+TEST(TraspasoDF, SustituyeLasFilasImportadasDeLaPersonaImportada) {
+    prueba::Importacion im;
+    insertar(im.general, "Contribuyentes", {{"Codigo", QStringLiteral("C1")}, {"AEAT", 0}});
+    fila(im.aplicacion, "Rendimientos Trabajo", "D-Declarante", "VIEJO D", 1);
+    fila(im.aplicacion, "Rendimientos Trabajo", "D-Declarante", "TECLEADO", 0);
+    fila(im.aplicacion, "Rendimientos Trabajo", "C-Cónyuge", "VIEJO C", 1);
+    fila(im.aplicacion, "Rendimientos Trabajo", "D-Declarante", "OTRO CODIGO", 1, "C2");
+    fila(im.aplicacion, "Capital Mobiliario", "D-Declarante", "TECLEADO", 0);
+    fila(im.aplicacion, "Autonomicas09", "D-Declarante", "TECLEADA", 0);
+    fila(im.aplicacionDF, "Rendimientos Trabajo", "D-Declarante", "NUEVO", 0);
+    fila(im.aplicacionDF, "Capital Mobiliario", "D-Declarante", "NUEVA", 0);
+    fila(im.aplicacionDF, "Autonomicas09", "D-Declarante", "NUEVA", 0);
+    // A scratch column the real table lacks is passed over.
+    im.aplicacionDF.ejecutar(QStringLiteral("ALTER TABLE \"Capital Mobiliario\" ADD COLUMN \"SoloEnCopia\" TEXT"));
+    im.aplicacionDF.ejecutar(QStringLiteral("UPDATE \"Capital Mobiliario\" SET \"SoloEnCopia\" = 'x'"));
+
+    // Without the spouse's file the spouse's imported rows stay.
+    ASSERT_TRUE(traspasar(im, datos({QStringLiteral("Rendimientos Trabajo"), QStringLiteral("Capital Mobiliario"),
+                                     QStringLiteral("Autonomicas09")})));
+    EXPECT_EQ(descripciones(im, "Rendimientos Trabajo", "EntidadPagadora"),
+              (QStringList{"TECLEADO", "VIEJO C", "NUEVO"}));
+    EXPECT_EQ(descripciones(im, "Rendimientos Trabajo", "EntidadPagadora", "C2"), QStringList{"OTRO CODIGO"});
+    // A typed movable-capital row stays; a typed regional row of the declarant goes.
+    EXPECT_EQ(descripciones(im, "Capital Mobiliario", "Entidad"), (QStringList{"TECLEADO", "NUEVA"}));
+    EXPECT_EQ(descripciones(im, "Autonomicas09", "Descripcion"), QStringList{"NUEVA"});
+    // The new rows are imported and active; the taxpayer is marked.
+    const auto trabajo = im.filas(QStringLiteral("Rendimientos Trabajo"), true);
+    EXPECT_EQ(prueba::columna(trabajo.back(), "AEAT").toInt(), 1);
+    EXPECT_EQ(texto(trabajo.back(), "Calcular"), q("Sí"));
+    EXPECT_EQ(prueba::columna(im.filas(QStringLiteral("Contribuyentes"), true).at(0), "AEAT").toInt(), 1);
+}
+
+TEST(TraspasoDF, MiembrosSustituidosSegunTraigaHijosOSeaElConyuge) {
+    const struct {
+        bool declarante, conyuge, borrarHijos;
+        QStringList quedan;
+    } casos[] = {
+        // The declarant's import without children keeps the typed children.
+        {true, false, false, {"HIJO TECLEADO", "NUEVO"}},
+        // With children every member of the code is replaced.
+        {true, false, true, {"NUEVO"}},
+        // The spouse's import takes only imported rows of holder C or none.
+        {false, true, false, {"HIJO TECLEADO", "PADRE TECLEADO", "NUEVO"}},
+    };
+    for (const auto& c : casos) {
+        prueba::Importacion im;
+        insertar(im.aplicacion, "MiembrosUF",
+                 {{"Codigo", QStringLiteral("C1")}, {"Parentesco", QStringLiteral("Hijo/a")}, {"Nombre", QStringLiteral("HIJO TECLEADO")}, {"AEAT", 0}, {"Perceptor", QStringLiteral(".")}});
+        insertar(im.aplicacion, "MiembrosUF",
+                 {{"Codigo", QStringLiteral("C1")}, {"Parentesco", q("Cónyuge")}, {"Nombre", QStringLiteral("CONYUGE IMPORTADO")}, {"AEAT", 1}, {"Perceptor", QStringLiteral(".")}});
+        insertar(im.aplicacion, "MiembrosUF",
+                 {{"Codigo", QStringLiteral("C1")}, {"Parentesco", QStringLiteral("Padre")}, {"Nombre", QStringLiteral("PADRE TECLEADO")}, {"AEAT", 0}, {"Perceptor", QStringLiteral("D-Declarante")}});
+        insertar(im.aplicacionDF, "MiembrosUF", {{"Codigo", QStringLiteral("C1")}, {"Nombre", QStringLiteral("NUEVO")}});
+        DatosTraspaso d = datos({QStringLiteral("MiembrosUF")}, c.declarante, c.conyuge);
+        d.borrarHijos = c.borrarHijos;
+        ASSERT_TRUE(traspasar(im, d));
+        EXPECT_EQ(descripciones(im, "MiembrosUF", "Nombre"), c.quedan) << c.declarante << c.borrarHijos;
+    }
+}
+
+TEST(TraspasoDF, SoloLasFilasImportadasActuanEnLasCatorceTablas) {
+    prueba::Importacion im;
+    const char* tablas[] = {"Actividades Agrarias", "Deducciones Cuota", "Actividades Directas",
+                            "Actividades Estimacion Objetiva", "Ganancias Patrimoniales", "Capital Inmobiliario",
+                            "Capital Mobiliario", "Importes Pendientes", "Reducciones Base", "Rendimientos Trabajo",
+                            "MiembrosUF", "Autonomicas09", "Autonomicas01"};
+    for (const char* t : tablas) {
+        insertar(im.aplicacion, t, {{"Codigo", QStringLiteral("C1")}, {"AEAT", 0}, {"Calcular", q("Sí")}});
+        insertar(im.aplicacion, t, {{"Codigo", QStringLiteral("C1")}, {"AEAT", 1}, {"Calcular", q("Sí")}});
+        insertar(im.aplicacion, t, {{"Codigo", QStringLiteral("C2")}, {"AEAT", 0}, {"Calcular", q("Sí")}});
+    }
+    // Cotizaciones has no Calcular column: it is passed over.
+    insertar(im.aplicacion, "Cotizaciones", {{"Codigo", QStringLiteral("C1")}});
+    DatosTraspaso d = datos({});
+    d.soloAeat = true;
+    ASSERT_TRUE(traspasar(im, d));
+    for (const char* t : tablas) {
+        const auto f = im.filas(QString::fromUtf8(t), true);
+        ASSERT_EQ(f.size(), 3u) << t;
+        EXPECT_EQ(texto(f[0], "Calcular"), QStringLiteral("No")) << t;  // typed, of the code
+        EXPECT_EQ(texto(f[1], "Calcular"), q("Sí")) << t;               // imported
+        EXPECT_EQ(texto(f[2], "Calcular"), q("Sí")) << t;               // another code
+    }
+}
+
+TEST(TraspasoDF, UnFalloEnLaTerceraTablaDejaTodoComoEstaba) {
+    prueba::Importacion im;
+    MensajesGuionizados guion;
+    insertar(im.general, "Contribuyentes", {{"Codigo", QStringLiteral("C1")}, {"AEAT", 0}});
+    fila(im.aplicacion, "Rendimientos Trabajo", "D-Declarante", "VIEJO", 1);
+    fila(im.aplicacion, "Capital Mobiliario", "D-Declarante", "VIEJA", 1);
+    fila(im.aplicacion, "Ganancias Patrimoniales", "D-Declarante", "VIEJA", 1);
+    fila(im.aplicacionDF, "Rendimientos Trabajo", "D-Declarante", "NUEVO", 0);
+    fila(im.aplicacionDF, "Capital Mobiliario", "D-Declarante", "NUEVA", 0);
+    fila(im.aplicacionDF, "Ganancias Patrimoniales", "D-Declarante", "NUEVA", 0);
+    im.aplicacion.ejecutar(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON \"Ganancias Patrimoniales\" "
+                                          "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    DatosTraspaso d = datos({QStringLiteral("Rendimientos Trabajo"), QStringLiteral("Capital Mobiliario"),
+                             QStringLiteral("Ganancias Patrimoniales")});
+    d.soloAeat = true;
+    EXPECT_FALSE(traspasar(im, d));
+    EXPECT_FALSE(guion.informes.empty());  // reported
+    EXPECT_EQ(descripciones(im, "Rendimientos Trabajo", "EntidadPagadora"), QStringList{"VIEJO"});
+    EXPECT_EQ(descripciones(im, "Capital Mobiliario", "Entidad"), QStringList{"VIEJA"});
+    EXPECT_EQ(descripciones(im, "Ganancias Patrimoniales", "Descripcion"), QStringList{"VIEJA"});
+    EXPECT_EQ(prueba::columna(im.filas(QStringLiteral("Contribuyentes"), true).at(0), "AEAT").toInt(), 0);
+    // The application file is no longer attached: the next transfer can run.
+    im.aplicacion.ejecutar(QStringLiteral("DROP TRIGGER falla"));
+    EXPECT_TRUE(traspasar(im, d));
+}
+
+TEST(TraspasoDF, ElNuevoDeclaranteSeAnadeMarcadoComoImportado) {
+    prueba::Importacion im;
+    insertar(im.generalDF, "Contribuyentes",
+             {{"Codigo", QStringLiteral("C1")}, {"Apellido1", QStringLiteral("GARCIA")}, {"Apl2", 1}});
+    DatosTraspaso d = datos({QStringLiteral("Contribuyentes")});
+    d.nuevoDeclarante = true;
+    ASSERT_TRUE(traspasar(im, d));
+    const auto c = im.filas(QStringLiteral("Contribuyentes"), true);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(texto(c[0], "Apellido1"), QStringLiteral("GARCIA"));
+    EXPECT_EQ(prueba::columna(c[0], "AEAT").toInt(), 1);
+    EXPECT_EQ(prueba::columna(c[0], "Apl2").toInt(), 1);
+}

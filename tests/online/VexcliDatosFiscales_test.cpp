@@ -1,0 +1,194 @@
+// "vexcli datosfiscales" end to end: a new declarant's file imported into a
+// data folder made by "vexcli init", calculated as the same employee typed
+// by hand; an existing taxpayer's second import; and the bad input that
+// writes nothing.
+#include "datamodel/CodigosContribuyente.h"
+#include "online/DatosFiscalesPrueba.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::q;
+using prueba::Registro;
+
+namespace {
+
+struct Salida {
+    int estado = -1;
+    QString out, err;
+};
+
+Salida vexcli(const QStringList& args) {
+    QProcess p;
+    p.start(qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString empleo(int orden, const char* nif, const char* pagador, qint64 ingresos, qint64 retencion, qint64 ss) {
+    return Registro(QStringLiteral("2RTA%1").arg(orden, 5, 10, QLatin1Char('0')))
+        .en(9, QString::fromLatin1(nif))
+        .en(18, QString::fromLatin1(pagador))
+        .en(58, QStringLiteral("A"))
+        .importe(60, 72, ingresos)
+        .importe(73, 85, retencion)
+        .importe(138, 150, ss)
+        .en(242, QStringLiteral("0"));
+}
+
+// A data folder of its own, as "vexcli init" makes it.
+struct Carpeta {
+    prueba::CarpetaPrueba carpeta;
+    QString datos = carpeta.ruta(QStringLiteral("Datos"));
+    Carpeta() { EXPECT_EQ(vexcli({QStringLiteral("init"), datos}).estado, 0); }
+    QString fichero(const QString& nombre, const QStringList& lineas) const {
+        return carpeta.escribir(nombre, prueba::fichero(lineas));
+    }
+    db::BaseDatos abrir(const char* base) const {
+        db::BaseDatos bd;
+        bd.abrir(datos + u'/' + QString::fromLatin1(base));
+        return bd;
+    }
+    std::vector<db::FilaLeida> filas(const char* base, const char* tabla, const QString& codigo) const {
+        db::BaseDatos bd = abrir(base);
+        return db::leerFilas(bd, QStringLiteral("SELECT * FROM %1 WHERE Codigo = ? ORDER BY Contador")
+                                     .arg(db::BaseDatos::citar(QString::fromUtf8(tabla))),
+                             {codigo});
+    }
+};
+
+const QStringList kEmpleado = {
+    QStringLiteral("0DDFF2025"),
+    Registro("2TI00001")
+        .en(20, QStringLiteral("12345678Z"))
+        .en(29, QStringLiteral("GARCIA DE LA TORRE PEREZ JUAN CARLOS"))
+        .en(91, QStringLiteral("19800510"))
+        .en(99, QStringLiteral("H"))
+        .en(109, QStringLiteral("07")),
+    empleo(1, "A11111111", "EMPRESA UNO SA", 2000000, 300000, 127000),  // 20000.00, 3000.00, 1270.00
+    empleo(2, "A22222222", "EMPRESA DOS SL", 1000000, 150000, 63500),   // 10000.00, 1500.00, 635.00
+    QStringLiteral("999"),
+};
+
+}  // namespace
+
+TEST(VexcliDatosFiscales, NuevoDeclaranteSeCalculaComoElMismoEmpleadoTecleado) {
+    Carpeta c;
+    const Salida s = vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("NUEVO"),
+                             c.fichero(QStringLiteral("NUEVO_D.VEX"), kEmpleado)});
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("D\tDatos del titular: Contribuyente\tGARCIA DE LA TORRE PEREZ JUAN CARLOS"),
+                           QStringLiteral("D\tRendimientos del trabajo\tEMPRESA UNO SA"),
+                           QStringLiteral("D\tRendimientos del trabajo\tEMPRESA DOS SL")}));
+
+    const auto contribuyente = c.filas("GEN25.MDB", "Contribuyentes", QStringLiteral("NUEVO"));
+    ASSERT_EQ(contribuyente.size(), 1u);
+    EXPECT_EQ(prueba::texto(contribuyente[0], "Apellido1"), QStringLiteral("GARCIA DE LA TORRE"));
+    EXPECT_EQ(prueba::texto(contribuyente[0], "Nombre"), QStringLiteral("JUAN CARLOS"));
+    EXPECT_EQ(prueba::columna(contribuyente[0], "Apl2").toInt(), 1);
+    EXPECT_EQ(prueba::columna(contribuyente[0], "AEAT").toInt(), 1);
+    const auto trabajo = c.filas("VEX25.MDB", "Rendimientos Trabajo", QStringLiteral("NUEVO"));
+    ASSERT_EQ(trabajo.size(), 2u);
+    for (const auto& f : trabajo) {
+        EXPECT_EQ(prueba::columna(f, "AEAT").toInt(), 1);
+        EXPECT_EQ(prueba::texto(f, "Calcular"), q("Sí"));
+    }
+
+    // The same employee typed by hand into a folder of its own (so that
+    // its rows get the same counters): a new code with its first values,
+    // the birth date and community, and a row per payer.
+    Carpeta mano;
+    {
+        db::BaseDatos general = mano.abrir("GEN25.MDB");
+        QStringList columnas{QStringLiteral("Codigo"), QStringLiteral("FechaNacimiento"), QStringLiteral("ComunidadAutonoma")};
+        QVariantList valores{QStringLiteral("NUEVO"), QDate(1980, 5, 10), QStringLiteral("07")};
+        for (const auto& [columna, valor] : ValoresContribuyenteNuevo()) {
+            columnas << columna;
+            valores << valor;
+        }
+        general.ejecutar(QStringLiteral("INSERT INTO Contribuyentes (%1) VALUES (%2)")
+                             .arg(columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u',')),
+                         valores);
+        db::BaseDatos aplicacion = mano.abrir("VEX25.MDB");
+        for (const auto& [ingresos, retencion, ss] : {std::tuple{20000, 3000, 1270}, std::tuple{10000, 1500, 635}})
+            aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (Codigo, Perceptor, Ingresos, "
+                                               "Retencion, SeguridadSocial, Calcular) VALUES ('NUEVO', 'D-Declarante', ?, ?, ?, 'Sí')"),
+                                {QVariant::fromValue(Moneda(ingresos)), QVariant::fromValue(Moneda(retencion)),
+                                 QVariant::fromValue(Moneda(ss))});
+    }
+    const Salida importado = vexcli({QStringLiteral("calcular"), c.datos, QStringLiteral("NUEVO")});
+    const Salida tecleado = vexcli({QStringLiteral("calcular"), mano.datos, QStringLiteral("NUEVO")});
+    ASSERT_EQ(importado.estado, 0) << importado.err.toStdString();
+    ASSERT_EQ(tecleado.estado, 0) << tecleado.err.toStdString();
+    EXPECT_FALSE(importado.out.isEmpty());
+    EXPECT_EQ(importado.out.toStdString(), tecleado.out.toStdString());
+}
+
+TEST(VexcliDatosFiscales, UnSegundoTraspasoSustituyeLoImportadoYConservaLoTecleado) {
+    Carpeta c;
+    const QString fichero = c.fichero(QStringLiteral("C_D.VEX"), kEmpleado);
+    ASSERT_EQ(vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("C2"), fichero}).estado, 0);
+    {
+        db::BaseDatos aplicacion = c.abrir("VEX25.MDB");
+        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (Codigo, Perceptor, EntidadPagadora, AEAT, "
+                                           "Calcular) VALUES ('C2', 'D-Declarante', 'TECLEADO', 0, 'Sí')"));
+    }
+    // Registered now: imported as from the taxpayer screen, its own TI left out.
+    const Salida s = vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("C2"), fichero,
+                             QStringLiteral("--solo-aeat")});
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_FALSE(s.out.contains(QStringLiteral("Datos del titular")));
+    const auto trabajo = c.filas("VEX25.MDB", "Rendimientos Trabajo", QStringLiteral("C2"));
+    ASSERT_EQ(trabajo.size(), 3u);
+    EXPECT_EQ(prueba::texto(trabajo[0], "EntidadPagadora"), QStringLiteral("TECLEADO"));
+    EXPECT_EQ(prueba::texto(trabajo[0], "Calcular"), QStringLiteral("No"));
+    EXPECT_EQ(prueba::texto(trabajo[1], "EntidadPagadora"), QStringLiteral("EMPRESA UNO SA"));
+    EXPECT_EQ(c.filas("GEN25.MDB", "Contribuyentes", QStringLiteral("C2")).size(), 1u);
+}
+
+TEST(VexcliDatosFiscales, EntradasQueNoTraspasanNada) {
+    Carpeta c;
+    const QString valido = c.fichero(QStringLiteral("V.VEX"), kEmpleado);
+    const QString sinRegistros = c.fichero(QStringLiteral("S.VEX"), {QStringLiteral("0DDFF2025"), QStringLiteral("1XX00001"),
+                                                                     QStringLiteral("999")});
+    const struct {
+        QStringList args;
+        const char* motivo;
+    } casos[] = {
+        {{QStringLiteral("C1"), c.carpeta.ruta(QStringLiteral("no-existe.VEX"))}, "No se encuentra el fichero"},
+        {{QStringLiteral("A/B"), valido}, "no puede contener"},
+        {{QStringLiteral("C1"), sinRegistros},
+         "No existen registros para poder realizar el traspaso de datos fiscales desde la AEAT."},
+        {{QStringLiteral("C1"), valido, QStringLiteral("--conyuge"), c.carpeta.ruta(QStringLiteral("falta.VEX"))},
+         "No se encuentra el fichero"},
+    };
+    for (const auto& k : casos) {
+        const Salida s = vexcli(QStringList{QStringLiteral("datosfiscales"), c.datos} + k.args);
+        EXPECT_EQ(s.estado, 1) << k.motivo;
+        EXPECT_TRUE(s.err.contains(q(k.motivo))) << s.err.toStdString();
+    }
+    // Nothing was written.
+    db::BaseDatos general = c.abrir("GEN25.MDB");
+    EXPECT_EQ(general.valorEscalar(QStringLiteral("SELECT count(*) FROM Contribuyentes")).toInt(), 0);
+    db::BaseDatos aplicacion = c.abrir("VEX25.MDB");
+    EXPECT_EQ(aplicacion.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Rendimientos Trabajo\"")).toInt(), 0);
+}
+
+TEST(VexcliDatosFiscales, UnImporteNoNumericoSeAvisaYCuentaCero) {
+    Carpeta c;
+    QStringList lineas = kEmpleado;
+    lineas[2] = Registro(lineas[2]).en(60, QStringLiteral("00000012A4500"));
+    const Salida s = vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("C1"),
+                             c.fichero(QStringLiteral("C1_D.VEX"), lineas)});
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(q("El valor '00000012A4500' no es numérico."))) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(QStringLiteral("Registro  RTA0000"))) << s.err.toStdString();
+    const auto trabajo = c.filas("VEX25.MDB", "Rendimientos Trabajo", QStringLiteral("C1"));
+    ASSERT_EQ(trabajo.size(), 2u);
+    EXPECT_EQ(prueba::importe(trabajo[0], "Ingresos"), 0.0);
+    EXPECT_EQ(prueba::importe(trabajo[0], "Retencion"), 3000.0);  // the import went on
+}
