@@ -80,17 +80,7 @@ inline std::vector<Linea714> grupoLista(const char* codigo, int texto, int posic
 
 struct Patrimonio714 : Declaraciones {
     static qint64 fila(db::BaseDatos& bd, const QString& tabla, const std::map<QString, QVariant>& columnas) {
-        QStringList nombres, marcas;
-        QVariantList valores;
-        for (const auto& [c, v] : columnas) {
-            nombres << db::BaseDatos::citar(c);
-            marcas << QStringLiteral("?");
-            valores << v;
-        }
-        bd.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(db::BaseDatos::citar(tabla), nombres.join(u','), marcas.join(u',')),
-                    valores);
-        return bd.ultimoContador();
+        return insertarFila(bd, tabla, ColumnasFila(columnas.begin(), columnas.end()));
     }
     // The taxpayer T1 in community 07, single, 12345678Z, with `mas`.
     void titular(std::map<QString, QVariant> mas = {}) {
