@@ -58,6 +58,22 @@ TEST(ListasPatrimonio, UsufructoYNudaPropiedad) {
 
 QString trozo(const QString& linea, int columna, int n) { return linea.mid(columna - 1, n); }
 
+// The rows of the one list group of `pagina` (its columns `grupo`) for
+// T1's return as the declarant's.
+struct ListaGenerada {
+    std::unique_ptr<prueba::Fichero714Prueba> fichero;
+    ImagenPagina imagen;
+    EstadoListas estado;
+
+    ListaGenerada(prueba::Patrimonio714& p, int pagina, const std::vector<Linea714>& grupo) {
+        fichero = std::make_unique<prueba::Fichero714Prueba>(p, QStringLiteral("A "), prueba::Casillas{},
+                                                             p.cargarDiseno({{pagina, grupo}}));
+        BlanquearImagen(imagen);
+        GenerarListasPatrimonio(fichero->f, pagina, 0, static_cast<int>(grupo.size()) - 1, imagen, estado);
+        EXPECT_FALSE(fichero->f.fallo) << fichero->f.motivo.toStdString();
+    }
+};
+
 // A habitual dwelling of 100000 (the largest of its three values) whose
 // usufructuary was born in 1960: the usufruct (list F0) is worth 25 % of it,
 // the bare ownership (list F5) the rest; each at 100 % of the declarant's.
@@ -76,23 +92,18 @@ TEST(ListasPatrimonio, ViviendaEnUsufructoYNudaPropiedad) {
                                         {"AñoNacimiento", prueba::cantidad(1960)}, {"ValorCatastral", prueba::cantidad(60000)},
                                         {"ValorAdquisicion", prueba::cantidad(100000)}, {"Domicilio", " MAYOR 1 "},
                                         {"Municipio", "TOLEDO"}, {"Provincia", "TOLEDO"}});
-        const DisenoImpreso d = p.cargarDiseno({{2, prueba::grupoLista(c.codigo, 1, 14, 4,
-                                                                        {{.letra = "A", .campo = "Titula", .longitud = 1},
-                                                                         {.letra = "D", .campo = "PorcentajePatrimonio",
-                                                                          .maxima = 13, .casilla2 = 1, .longitud = 5},
-                                                                         {.letra = "A", .campo = "DireccionTotal", .longitud = 20},
-                                                                         {.letra = "N", .campo = "ValorCatastral", .maxima = 13,
-                                                                          .longitud = 13}})}});
-        prueba::Fichero714Prueba f(p, QStringLiteral("A "), {}, d);
-        ImagenPagina imagen;
-        BlanquearImagen(imagen);
-        EstadoListas estado;
-        GenerarListasPatrimonio(f.f, 2, 0, 3, imagen, estado);
-        ASSERT_FALSE(f.f.fallo) << f.f.motivo.toStdString();
-        EXPECT_EQ(trozo(imagen[1], 2, 1), QString::fromLatin1(c.clave)) << c.codigo;
-        EXPECT_EQ(trozo(imagen[1], 3, 13), QStringLiteral("       100,00")) << c.codigo;
-        EXPECT_EQ(trozo(imagen[1], 16, 20), QStringLiteral("MAYOR 1 TOLEDO TOLED")) << c.codigo;
-        EXPECT_EQ(trozo(imagen[1], 36, 13), QString::fromLatin1(c.valor)) << c.codigo;
+        const ListaGenerada l(p, 2,
+                              prueba::grupoLista(c.codigo, 1, 14, 4,
+                                                 {{.letra = "A", .campo = "Titula", .longitud = 1},
+                                                  {.letra = "D", .campo = "PorcentajePatrimonio", .maxima = 13, .casilla2 = 1,
+                                                   .longitud = 5},
+                                                  {.letra = "A", .campo = "DireccionTotal", .longitud = 20},
+                                                  {.letra = "N", .campo = "ValorCatastral", .maxima = 13, .longitud = 13}}));
+        const QString& imagen1 = l.imagen[1];
+        EXPECT_EQ(trozo(imagen1, 2, 1), QString::fromLatin1(c.clave)) << c.codigo;
+        EXPECT_EQ(trozo(imagen1, 3, 13), QStringLiteral("       100,00")) << c.codigo;
+        EXPECT_EQ(trozo(imagen1, 16, 20), QStringLiteral("MAYOR 1 TOLEDO TOLED")) << c.codigo;
+        EXPECT_EQ(trozo(imagen1, 36, 13), QString::fromLatin1(c.valor)) << c.codigo;
     }
 }
 
@@ -106,26 +117,21 @@ TEST(ListasPatrimonio, CuentaAlCincuentaPorCiento) {
                                   {"Perceptor1", "D-Declarante"}, {"Entidad", "BANCO UNO"},
                                   {"SaldoMedio", prueba::cantidad(900)}, {"Saldo3112", prueba::cantidad(1200)},
                                   {"PorcentajePatrimonio", prueba::cantidad(50)}});
-    const DisenoImpreso d = p.cargarDiseno({{4, prueba::grupoLista("F10", 1, 14, 3,
-                                                                    {{.letra = "A", .campo = "Titula", .longitud = 1},
-                                                                     {.letra = "D", .campo = "PorcentajeParticipacion",
-                                                                      .maxima = 13, .casilla2 = 1, .longitud = 5},
-                                                                     {.letra = "A", .campo = "Entidad", .longitud = 10},
-                                                                     {.letra = "N", .campo = "Saldo3112", .maxima = 13,
-                                                                      .longitud = 13}})}});
-    prueba::Fichero714Prueba f(p, QStringLiteral("A "), {}, d);
-    ImagenPagina imagen;
-    BlanquearImagen(imagen);
-    EstadoListas estado;
-    GenerarListasPatrimonio(f.f, 4, 0, 3, imagen, estado);
-    ASSERT_FALSE(f.f.fallo) << f.f.motivo.toStdString();
+    const ListaGenerada l(p, 4,
+                          prueba::grupoLista("F10", 1, 14, 3,
+                                             {{.letra = "A", .campo = "Titula", .longitud = 1},
+                                              {.letra = "D", .campo = "PorcentajeParticipacion", .maxima = 13, .casilla2 = 1,
+                                               .longitud = 5},
+                                              {.letra = "A", .campo = "Entidad", .longitud = 10},
+                                              {.letra = "N", .campo = "Saldo3112", .maxima = 13, .longitud = 13}}));
+    const ImagenPagina& imagen = l.imagen;
     // Text line 1 from column 2: the columns one after another.
     EXPECT_EQ(trozo(imagen[1], 2, 1), QStringLiteral("P"));
     EXPECT_EQ(trozo(imagen[1], 3, 13), QStringLiteral("        50,00"));
     EXPECT_EQ(trozo(imagen[1], 16, 10), QStringLiteral("BANCO UNO "));
     EXPECT_EQ(trozo(imagen[1], 26, 13), QStringLiteral("       600,00"));
     EXPECT_EQ(Recortar(imagen[2]), QString());
-    EXPECT_EQ(estado.contadores[1].desbordadas, 0);
+    EXPECT_EQ(l.estado.contadores[1].desbordadas, 0);
 }
 
 // Other assets (list F26) for the declarant: each value is its ValorPatrimonial.
@@ -136,21 +142,16 @@ struct Bienes : prueba::Patrimonio714 {
             dato("Datos Patrimoniales", {{"Apartado", apartado}, {"Titular", "P-Propietario"}, {"Perceptor1", "D-Declarante"},
                                          {"Descripcion", descripcion}, {"ValorPatrimonial", prueba::cantidad(valor)}});
     }
-    // The list on page 8 from text line 2, 3 rows a record: description
-    // (60 places) and value.
+    // The list from text line 2, 3 rows a record: description (60 places)
+    // and value.
     void generar(const char* codigo, int pagina = 8) {
-        const DisenoImpreso d = cargarDiseno(
-            {{pagina, prueba::grupoLista(codigo, 2, 14, 3,
-                                          {{.letra = "A", .campo = "Descripcion", .longitud = 60},
-                                           {.letra = "N", .campo = "ValorPatrimonial", .maxima = 13, .longitud = 13}})}});
-        fichero = std::make_unique<prueba::Fichero714Prueba>(*this, QStringLiteral("A "), prueba::Casillas{}, d);
-        BlanquearImagen(imagen);
-        GenerarListasPatrimonio(fichero->f, pagina, 0, 1, imagen, estado);
-        ASSERT_FALSE(fichero->f.fallo) << fichero->f.motivo.toStdString();
+        lista = std::make_unique<ListaGenerada>(
+            *this, pagina,
+            prueba::grupoLista(codigo, 2, 14, 3,
+                               {{.letra = "A", .campo = "Descripcion", .longitud = 60},
+                                {.letra = "N", .campo = "ValorPatrimonial", .maxima = 13, .longitud = 13}}));
     }
-    std::unique_ptr<prueba::Fichero714Prueba> fichero;
-    ImagenPagina imagen;
-    EstadoListas estado;
+    std::unique_ptr<ListaGenerada> lista;
 };
 
 // Five rows, three a record: rows 1 to 3 on text lines 2 to 4, rows 4 and 5
@@ -160,15 +161,15 @@ TEST(ListasPatrimonio, FilasQueDesbordan) {
     const QString larga = QStringLiteral("DESCRIPCION DE SESENTA CARACTERES").leftJustified(59, u'X') + u'Z';
     Bienes b({{larga, 100}, {QStringLiteral("B2"), 200}, {QStringLiteral("B3"), 300}, {larga, 400}, {QStringLiteral("B5"), 500}});
     b.generar("F26");
-    const EstadoListas& e = b.estado;
+    const EstadoListas& e = b.lista->estado;
     ASSERT_GE(e.listas(), 4);  // F26 is the page's fourth list
     const ContadoresLista& c = e.contadores[4];
     EXPECT_EQ(c.filasRegistro, 3);
     EXPECT_EQ(c.primeraLinea, 2);
     EXPECT_EQ(c.desbordadas, 2);
-    EXPECT_EQ(trozo(b.imagen[2], 2, 60), larga);
-    EXPECT_EQ(trozo(b.imagen[4], 2, 2), QStringLiteral("B3"));
-    EXPECT_EQ(trozo(b.imagen[4], 62, 13), QStringLiteral("       300,00"));
+    EXPECT_EQ(trozo(b.lista->imagen[2], 2, 60), larga);
+    EXPECT_EQ(trozo(b.lista->imagen[4], 2, 2), QStringLiteral("B3"));
+    EXPECT_EQ(trozo(b.lista->imagen[4], 62, 13), QStringLiteral("       300,00"));
     const QString& primera = e.lineas[4][1];
     EXPECT_TRUE(primera.startsWith(u'*'));
     EXPECT_EQ(trozo(primera, 2, 60), larga.left(59) + u' ');
@@ -187,10 +188,10 @@ TEST(ListasPatrimonio, CapacidadSumaElResto) {
     Bienes b({{"A1", 100}, {"A2", 200}, {"A3", 300}, {"A4", 400}, {"A5", 500}, {"A6", 600}, {"A7", 700}},
              "H1-Acciones exentas negociadas");
     b.generar("F17", 6);
-    const ContadoresLista& c = b.estado.contadores[1];
+    const ContadoresLista& c = b.lista->estado.contadores[1];
     EXPECT_EQ(c.capacidad, 3);
     EXPECT_EQ(c.desbordadas, 3);
-    const std::vector<QString>& l = b.estado.lineas[1];
+    const std::vector<QString>& l = b.lista->estado.lineas[1];
     EXPECT_EQ(trozo(l[1], 2, 2), QStringLiteral("A4"));
     EXPECT_EQ(trozo(l[2], 2, 2), QStringLiteral("A5"));
     EXPECT_EQ(trozo(l[3], 2, 2), QStringLiteral("A7"));
