@@ -53,10 +53,10 @@ public:
     void cerrar();
 
     bool abierta(int numero) const;
+    // The databases the slots are opened on.
+    const calc::BasesCalculo& bases() const { return bases_; }
     // The recordset of an open slot; a slot that is not open throws db::ErrorBD.
     db::Recordset& operator[](int numero);
-    // The databases the slots are opened on, for the writers' own queries.
-    const calc::BasesCalculo& bases() const { return bases_; }
 
 private:
     calc::BasesCalculo bases_;
