@@ -97,29 +97,32 @@ bool AbrirCertificado(const QString& fichero, const QByteArray& contrasena, http
 
 bool BuscarCertificado(const QString& carpeta, const QString& huella, const QString& nombre,
                        https::IdentidadCliente& identidad) {
+    const QString noEsta = QStringLiteral("No se encuentra el certificado electrónico «%1» en la carpeta de certificados%2.")
+                               .arg(nombre, carpeta.isEmpty() ? QString() : QStringLiteral(" ") + carpeta);
     const QStringList ficheros = FicherosCertificados(carpeta);
     if (huella.isEmpty() || ficheros.isEmpty()) {
-        avisar(QStringLiteral("No se encuentra el certificado electrónico «%1» en la carpeta de certificados%2.")
-                   .arg(nombre, carpeta.isEmpty() ? QString() : QStringLiteral(" ") + carpeta),
-               kInformacion);
+        avisar(noEsta, kInformacion);
         return false;
     }
     std::optional<QByteArray> contrasena = PedirContrasena(nombre);
     if (!contrasena) return false;
+    // The passphrase opens the file of that fingerprint, or tells nothing
+    // about the others.
     QString motivo = QString::fromUtf8(kContrasenaIncorrecta);
-    bool hallado = false;
     for (const QString& f : ficheros) {
         https::IdentidadCliente leida;
-        if (!https::LeerPkcs12(LeerFichero(f), *contrasena, leida) || HuellaCertificado(leida.certificado) != huella)
+        if (!https::LeerPkcs12(LeerFichero(f), *contrasena, leida)) continue;
+        if (HuellaCertificado(leida.certificado) != huella) {
+            motivo = noEsta;
             continue;
+        }
         motivo = ProblemaVigencia(leida.certificado, QDateTime::currentDateTimeUtc());
-        hallado = motivo.isEmpty();
-        if (hallado) identidad = std::move(leida);
+        if (motivo.isEmpty()) identidad = std::move(leida);
         break;
     }
     borrar(*contrasena);
-    if (!hallado) avisar(motivo, kInformacion);
-    return hallado;
+    if (!motivo.isEmpty()) avisar(motivo, kInformacion);
+    return motivo.isEmpty();
 }
 
 }  // namespace vex::aeat
