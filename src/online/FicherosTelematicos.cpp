@@ -190,7 +190,11 @@ void ConectarAEAT(const FicheroTelematico& f, const QString& carpeta, ModoPetici
         if (!r.fichero.isEmpty()) AbrirEnlace(r.fichero);
         return;
     }
-    if (!ValidacionModelos(f.modelo, ruta)) return;
+    const ResultadoValidacion comprobacion = ValidacionModelos(f.modelo, ruta);
+    if (comprobacion.tipo != TipoRespuesta::Pdf) {
+        if (!comprobacion.fichero.isEmpty()) AbrirEnlace(comprobacion.fichero);
+        return;
+    }
     switch (ajustes.tipo) {
     case TipoPresentacion::Referencia: conReferencia(f, entorno); break;
     case TipoPresentacion::Certificado:

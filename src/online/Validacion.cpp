@@ -3,7 +3,6 @@
 #include "base/Textos.h"
 #include "online/ServiciosAEAT.h"
 #include "platform/ClienteHttps.h"
-#include "platform/Escritorio.h"
 #include "platform/Ficheros.h"
 #include "platform/ServicioMensajes.h"
 
@@ -88,14 +87,11 @@ ResultadoValidacion ValidarFichero(const QString& ruta, Modelo modelo, bool borr
     return {r.tipo, GrabarRespuesta(r, modelo, carpeta)};
 }
 
-bool ValidacionModelos(Modelo modelo, const QString& ruta) {
+ResultadoValidacion ValidacionModelos(Modelo modelo, const QString& ruta) {
     const QByteArray fic = PrepararFichero(LeerFichero(ruta), modelo, true);
     const RespuestaValidacion r = PostInfo(CuerpoValidacion(modelo, fic, QStringLiteral("ES"), false));
-    if (r.tipo == TipoRespuesta::Errores) {
-        const QString errores = GrabarRespuesta(r, modelo, DirectorioTemporal());
-        if (!errores.isEmpty()) AbrirEnlace(errores);
-    }
-    return r.tipo == TipoRespuesta::Pdf;
+    if (r.tipo != TipoRespuesta::Errores) return {r.tipo, {}};
+    return {r.tipo, GrabarRespuesta(r, modelo, DirectorioTemporal())};
 }
 
 }  // namespace vex::aeat

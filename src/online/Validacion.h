@@ -55,9 +55,9 @@ struct ResultadoValidacion {
 ResultadoValidacion ValidarFichero(const QString& ruta, Modelo modelo, bool borrador, const QString& idioma,
                                    const QString& carpeta);
 
-// The check before sending: true when the agency answered a PDF (which is
-// neither kept nor shown). An error page goes to "Errores.htm" of the
-// private temporary folder and is opened.
-bool ValidacionModelos(Modelo modelo, const QString& ruta);
+// The check before sending: the file may go when the agency answered a PDF
+// (which is neither kept nor shown). An error page is written to
+// "Errores.htm" of the private temporary folder, for the caller to show.
+ResultadoValidacion ValidacionModelos(Modelo modelo, const QString& ruta);
 
 }  // namespace vex::aeat

@@ -125,20 +125,23 @@ TEST(Validacion, ComprobacionAntesDeEnviar) {
     const QString fichero = agencia.carpeta.escribir(QStringLiteral("00000000T1.714"), "<T71411000>\tX\r\n");
     // A PDF passes and is neither kept nor shown.
     agencia.validacion.responder(200, "%PDF-1.7");
-    EXPECT_TRUE(ValidacionModelos(Modelo::Patrimonio714, fichero));
+    const ResultadoValidacion pdf = ValidacionModelos(Modelo::Patrimonio714, fichero);
+    EXPECT_EQ(pdf.tipo, TipoRespuesta::Pdf);
+    EXPECT_EQ(pdf.fichero, QString());
     EXPECT_FALSE(QFileInfo::exists(agencia.carpeta.ruta(QStringLiteral("temp/Patrimonio.pdf"))));
-    EXPECT_TRUE(guion.abiertos.isEmpty());
     // The check always asks in Spanish, without tabs.
     EXPECT_EQ(agencia.validacion.peticiones().at(0).cuerpo, QByteArray("MOD=714&EJF=2024&FIC=%3CT71411000%3EX&IDI=ES"));
-    // An error page stops the sending and is shown.
+    // An error page stops the sending, kept for the user.
     agencia.validacion.responder(200, "<html>error</html>");
-    EXPECT_FALSE(ValidacionModelos(Modelo::Patrimonio714, fichero));
+    const ResultadoValidacion errores = ValidacionModelos(Modelo::Patrimonio714, fichero);
+    EXPECT_EQ(errores.tipo, TipoRespuesta::Errores);
+    EXPECT_EQ(errores.fichero, agencia.carpeta.ruta(QStringLiteral("temp/Errores.htm")));
     EXPECT_EQ(agencia.carpeta.leer(QStringLiteral("temp/Errores.htm")), QByteArray("<html>error</html>"));
-    EXPECT_EQ(guion.abiertos, QStringList{agencia.carpeta.ruta(QStringLiteral("temp/Errores.htm"))});
     // So does an empty answer, silently.
     agencia.validacion.responder(200, "");
-    EXPECT_FALSE(ValidacionModelos(Modelo::Patrimonio714, fichero));
+    EXPECT_EQ(ValidacionModelos(Modelo::Patrimonio714, fichero).tipo, TipoRespuesta::Vacia);
     EXPECT_TRUE(guion.mostrados.empty());
+    EXPECT_TRUE(guion.abiertos.isEmpty());
 }
 
 TEST(Validacion, SinServidorNadaSeEnviaYSeDicePorQue) {
