@@ -39,6 +39,8 @@ inline QLineEdit* campoAEAT(const QString& nombre, int longitud, QWidget* padre,
     e->setObjectName(nombre);
     e->setMaxLength(longitud);
     e->setMinimumWidth(std::min(longitud, 40) * 8 + 16);
+    // A short field keeps its size; a long one takes the room it is given.
+    if (longitud <= 25) e->setMaximumWidth(e->minimumWidth());
     e->setReadOnly(soloLectura);
     e->setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(css(Colores().negro)));
     return e;

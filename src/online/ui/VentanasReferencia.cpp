@@ -213,6 +213,8 @@ void NumRefAEAT::enviar(Persona p) {
     SolicitarNumRef(p, v, codigo_->text(), *entorno_.general, *entorno_.aplicacion, entorno_.carpetaPrograma);
 }
 
+QString NumRefAEAT::pagina() const { return web_->direccion(); }
+
 bool NumRefAEAT::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == codigo_ && evento->type() == QEvent::FocusIn) activarCampos(false);
     if (objeto == codigo_ && evento->type() == QEvent::KeyPress) {
@@ -271,6 +273,8 @@ void ConsultasAEAT::aplicarTipo() {
     }
     web_->poner(TextoDireccion(Servidor::Servicios, PaginaConsulta(tipo_)));
 }
+
+QString ConsultasAEAT::pagina() const { return web_->direccion(); }
 
 void ConsultasAEAT::buscarCodigo() {
     if (!entorno_.buscarCodigo) return;

@@ -45,7 +45,8 @@ public:
 
     QLineEdit* codigo() const { return codigo_; }
     const CamposPersonaVentana& persona(Persona p) const { return personas_[p == Persona::Declarante ? 0 : 1]; }
-    DireccionWeb* direccion() const { return web_; }
+    // The page address shown.
+    QString pagina() const;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -72,7 +73,8 @@ public:
 
     TipoConsulta tipo() const { return tipo_; }
     const CamposPersonaVentana& persona(Persona p) const { return personas_[p == Persona::Declarante ? 0 : 1]; }
-    DireccionWeb* direccion() const { return web_; }
+    // The page address shown.
+    QString pagina() const;
 
 private:
     void aplicarTipo();
