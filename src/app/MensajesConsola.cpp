@@ -11,6 +11,12 @@
 
 namespace vex {
 
+int FalloOrden(QTextStream& err, const QString& motivo) {
+    err << motivo << '\n';
+    err.flush();
+    return 1;
+}
+
 MensajesConsola::MensajesConsola(QTextStream& err) : err_(err), previo_(mensajes()) { instalarServicioMensajes(this); }
 
 MensajesConsola::~MensajesConsola() { instalarServicioMensajes(&previo_); }

@@ -12,6 +12,10 @@ class QTextStream;
 
 namespace vex {
 
+// The end of an order that failed: `motivo` on `err`, a line of its own;
+// answers 1, the order's exit status.
+int FalloOrden(QTextStream& err, const QString& motivo);
+
 class MensajesConsola : public ServicioMensajes {
 public:
     explicit MensajesConsola(QTextStream& err);

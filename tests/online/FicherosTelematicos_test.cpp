@@ -78,14 +78,14 @@ struct Bases {
     Bases() {
         prueba::crearBase(general, carpeta, QStringLiteral("GEN25.MDB"), BaseEsquema::General);
         prueba::crearBase(aplicacion, carpeta, QStringLiteral("VEX25.MDB"), BaseEsquema::Aplicacion);
-        prueba::filaNueva(general, "Contribuyentes",
+        prueba::insertar(general, "Contribuyentes",
                           {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")},
                            {"BorradorDeclarante", QStringLiteral(" REFD ")}, {"BorradorConyuge", QStringLiteral("REFC")},
                            {"FechaValidezNIF", QDate(2030, 1, 31)}});
-        prueba::filaNueva(general, "Contribuyentes",
+        prueba::insertar(general, "Contribuyentes",
                           {{"Codigo", QStringLiteral("C2")}, {"NIF", QStringLiteral("33333333P")},
                            {"BorradorConyuge", QStringLiteral("REF2C")}, {"FechaValidezNIF", QDate(2031, 1, 1)}});
-        prueba::filaNueva(aplicacion, "MiembrosUF",
+        prueba::insertar(aplicacion, "MiembrosUF",
                           {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("11111111h")},
                            {"Parentesco", QStringLiteral("Cónyuge")}, {"FechaValidezNIF", QDate(2029, 6, 30)}});
     }
@@ -150,7 +150,7 @@ struct Ventana {
     Ventana() {
         prueba::crearBase(general, agencia.carpeta, QStringLiteral("GEN25.MDB"), BaseEsquema::General);
         prueba::crearBase(aplicacion, agencia.carpeta, QStringLiteral("VEX25.MDB"), BaseEsquema::Aplicacion);
-        prueba::filaNueva(general, "Contribuyentes",
+        prueba::insertar(general, "Contribuyentes",
                           {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")},
                            {"BorradorDeclarante", QStringLiteral("REFD")}, {"FechaValidezNIF", QDate(2030, 1, 31)}});
         agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"), "<TIPODECLARACION>U</TIPODECLARACION>");

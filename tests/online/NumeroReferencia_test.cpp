@@ -33,12 +33,12 @@ struct Codigo {
         prueba::crearBase(general, carpeta, QStringLiteral("datos/GEN25.MDB"), BaseEsquema::General);
         prueba::crearBase(aplicacion, carpeta, QStringLiteral("datos/VEX25.MDB"), BaseEsquema::Aplicacion);
         prueba::crearBase(temporal, carpeta, QStringLiteral("temp/QDVTemp25.Mdb"), BaseEsquema::Temporal);
-        prueba::filaNueva(general, "Contribuyentes",
+        prueba::insertar(general, "Contribuyentes",
                           {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")},
                            {"Apellido1", QStringLiteral("GOMEZ")}, {"FechaValidezNIF", QDate(2030, 1, 31)},
                            {"PermanenteNIF", QStringLiteral("No")}, {"BancoCuenta2", QStringLiteral("0049000012345678")},
                            {"BorradorDeclarante", QStringLiteral("refd")}, {"TributacionIRPF", QStringLiteral("C-Conjunta")}});
-        prueba::filaNueva(aplicacion, "MiembrosUF",
+        prueba::insertar(aplicacion, "MiembrosUF",
                           {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("X1234567L")},
                            {"Apellido1", QStringLiteral("RUIZ")}, {"Parentesco", QStringLiteral("Cónyuge")},
                            {"PermanenteNIF", QStringLiteral("Sí")}, {"BancoCuenta", QStringLiteral("0049000099999")}});
@@ -46,7 +46,7 @@ struct Codigo {
         resultado(temporal, "  ", CasillasBloque, Moneda(2500));
     }
     static void resultado(db::BaseDatos& bd, const char* persona, int casillas, Moneda importe) {
-        prueba::filaNueva(bd, "Resultados",
+        prueba::insertar(bd, "Resultados",
                           {{"ClaveRenta", QStringLiteral("C1")}, {"Persona", QString::fromLatin1(persona)},
                            {"Cantidad", prueba::bloque(casillas, {{kCasillaReferencia, importe}})}});
     }
@@ -55,7 +55,7 @@ struct Codigo {
         db::BaseDatos g, t;
         prueba::crearBase(g, carpeta, QStringLiteral("datos/GEN24.MDB"), BaseEsquema::General);
         prueba::crearBase(t, carpeta, QStringLiteral("temp/QDVTemp24.Mdb"), BaseEsquema::Temporal);
-        prueba::filaNueva(g, "Contribuyentes",
+        prueba::insertar(g, "Contribuyentes",
                           {{"Codigo", QStringLiteral("C1")}, {"TributacionIRPF", QString::fromLatin1(tributacion)}});
         resultado(t, "  ", CasillasBloqueAnterior, Moneda(7));
         resultado(t, "A ", CasillasBloqueAnterior, Moneda(1234.56));

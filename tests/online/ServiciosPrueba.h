@@ -6,7 +6,7 @@
 // client certificate.
 #pragma once
 
-#include "db/BaseDatos.h"
+#include "online/DatosFiscalesPrueba.h"
 #include "online/ServiciosAEAT.h"
 #include "platform/Ini.h"
 #include "support/CarpetaPrueba.h"
@@ -15,11 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringList>
-#include <QVariantList>
-
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,20 +30,6 @@ inline ServidorHttpsPrueba::Opciones opcionesServidor(bool pedirCliente) {
 
 inline void ponerAjuste(const char* clave, const QString& valor) {
     GrabarIni(QString::fromLatin1(aeat::kSeccion), QString::fromLatin1(clave), valor);
-}
-
-// Appends a row of the named columns.
-inline void filaNueva(db::BaseDatos& bd, const char* tabla, const std::vector<std::pair<const char*, QVariant>>& columnas) {
-    QStringList nombres, marcas;
-    QVariantList valores;
-    for (const auto& [c, v] : columnas) {
-        nombres << db::BaseDatos::citar(QString::fromUtf8(c));
-        marcas << QStringLiteral("?");
-        valores << v;
-    }
-    bd.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(db::BaseDatos::citar(QString::fromUtf8(tabla)), nombres.join(u','), marcas.join(u',')),
-                valores);
 }
 
 struct AgenciaPrueba {

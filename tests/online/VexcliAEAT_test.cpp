@@ -73,7 +73,7 @@ struct Envio {
         EXPECT_EQ(orden({QStringLiteral("init"), datos}).estado, 0);
         db::BaseDatos general;
         general.abrir(datos + QStringLiteral("/GEN25.MDB"));
-        prueba::filaNueva(general, "Contribuyentes", {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")}});
+        prueba::insertar(general, "Contribuyentes", {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")}});
         fichero = agencia.carpeta.escribir(
             QStringLiteral("00000000T0.xml"),
             QByteArray("<DECLARACION><TIPODECLARACION>") + tipo + "</TIPODECLARACION></DECLARACION>\r\n");

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace vex::aeat {
 
 namespace {
@@ -71,6 +73,24 @@ CamposPersonaVentana grupoPersona(QGroupBox* grupo, Persona p, const Indices& n,
     return c;
 }
 
+// Both persons' groups side by side; a person's "Enviar >>" runs `enviar`.
+// The reference request's buttons have their access keys.
+QHBoxLayout* gruposPersonas(QWidget* padre, const std::array<Indices, 2>& indices, bool teclas,
+                            std::array<CamposPersonaVentana, 2>& personas, const std::function<void(Persona)>& enviar) {
+    const QString amp = teclas ? QStringLiteral("&") : QString();
+    const QString textos[] = {amp + QStringLiteral("DECLARANTE                   Enviar >>"),
+                              amp + QStringLiteral("CÓNYUGE                          Enviar >>")};
+    auto* grupos = new QHBoxLayout;
+    for (Persona p : {Persona::Declarante, Persona::Conyuge}) {
+        const std::size_t i = posicion(p);
+        auto* g = new QGroupBox(i == 0 ? QStringLiteral("Declarante") : QStringLiteral("Cónyuge"), padre);
+        personas[i] = grupoPersona(g, p, indices[i], textos[i]);
+        QObject::connect(personas[i].enviar, &QPushButton::clicked, padre, [enviar, p] { enviar(p); });
+        grupos->addWidget(g);
+    }
+    return grupos;
+}
+
 QToolButton* inicioAgencia(QWidget* padre) {
     QToolButton* b = iconoAEAT(QStyle::SP_DriveNetIcon, QStringLiteral("Image1"), QStringLiteral("Página de la AEAT"), padre);
     QObject::connect(b, &QToolButton::clicked, padre, [] { AbrirPagina(QString::fromLatin1(kRutaInicio)); });
@@ -116,17 +136,8 @@ NumRefAEAT::NumRefAEAT(EntornoVentanasAEAT entorno, QWidget* padre) : QDialog(pa
     cabecera->addWidget(buscar);
     cabecera->addStretch();
 
-    auto* grupos = new QHBoxLayout;
-    const Indices indices[] = {{0, -1, -1, 3, 8, 13, 11}, {4, -1, -1, 7, 9, 14, 12}};
-    const QString textos[] = {QStringLiteral("&DECLARANTE                   Enviar >>"),
-                              QStringLiteral("&CÓNYUGE                          Enviar >>")};
-    for (Persona p : {Persona::Declarante, Persona::Conyuge}) {
-        const std::size_t i = posicion(p);
-        auto* g = new QGroupBox(i == 0 ? QStringLiteral("Declarante") : QStringLiteral("Cónyuge"), this);
-        personas_[i] = grupoPersona(g, p, indices[i], textos[i]);
-        connect(personas_[i].enviar, &QPushButton::clicked, this, [this, p] { enviar(p); });
-        grupos->addWidget(g);
-    }
+    QHBoxLayout* grupos = gruposPersonas(this, {{{0, -1, -1, 3, 8, 13, 11}, {4, -1, -1, 7, 9, 14, 12}}}, true, personas_,
+                                         [this](Persona p) { enviar(p); });
     web_ = new DireccionWeb(windowTitle(), this);
     web_->poner(TextoDireccion(Servidor::Servicios, QString::fromLatin1(kRutaNumeroReferencia)));
     auto* todo = new QVBoxLayout(this);
@@ -242,17 +253,8 @@ ConsultasAEAT::ConsultasAEAT(EntornoVentanasAEAT entorno, const QString& titulo,
     cabecera->addWidget(buscar);
     cabecera->addStretch();
 
-    auto* grupos = new QHBoxLayout;
-    const Indices indices[] = {{0, 1, 2, 3, 8, -1, -1}, {4, 5, 6, 7, 9, -1, -1}};
-    const QString textos[] = {QStringLiteral("DECLARANTE                   Enviar >>"),
-                              QStringLiteral("CÓNYUGE                          Enviar >>")};
-    for (Persona p : {Persona::Declarante, Persona::Conyuge}) {
-        const std::size_t i = posicion(p);
-        auto* g = new QGroupBox(i == 0 ? QStringLiteral("Declarante") : QStringLiteral("Cónyuge"), this);
-        personas_[i] = grupoPersona(g, p, indices[i], textos[i]);
-        connect(personas_[i].enviar, &QPushButton::clicked, this, [this, p] { enviar(p); });
-        grupos->addWidget(g);
-    }
+    QHBoxLayout* grupos = gruposPersonas(this, {{{0, 1, 2, 3, 8, -1, -1}, {4, 5, 6, 7, 9, -1, -1}}}, false, personas_,
+                                         [this](Persona p) { enviar(p); });
     web_ = new DireccionWeb(titulo, this);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(cabecera);

@@ -56,15 +56,15 @@ struct DatosVentanas {
         prueba::crearBase(general, agencia.carpeta, QStringLiteral("GEN25.MDB"), BaseEsquema::General);
         prueba::crearBase(aplicacion, agencia.carpeta, QStringLiteral("VEX25.MDB"), BaseEsquema::Aplicacion);
         prueba::crearBase(temporal, agencia.carpeta, QStringLiteral("QDVTemp25.Mdb"), BaseEsquema::Temporal);
-        prueba::filaNueva(general, "Contribuyentes",
+        prueba::insertar(general, "Contribuyentes",
                           {{"Codigo", QStringLiteral("C1")}, {"Apl2", 1}, {"NIF", QStringLiteral("00000000T")},
                            {"Apellido1", QStringLiteral("GOMEZ")}, {"Apellido2", QStringLiteral("RUIZ")},
                            {"Nombre", QStringLiteral("LUIS")}, {"FechaValidezNIF", QDate(2030, 1, 31)},
                            {"BancoCuenta2", QStringLiteral("0049000012345678")}, {"BorradorDeclarante", QStringLiteral("")},
                            {"TributacionIRPF", QStringLiteral("C-Conjunta")}});
-        prueba::filaNueva(general, "Contribuyentes",
+        prueba::insertar(general, "Contribuyentes",
                           {{"Codigo", QStringLiteral("C2")}, {"Apl2", 1}, {"NIF", QStringLiteral("X1234567L")}});
-        prueba::filaNueva(aplicacion, "MiembrosUF",
+        prueba::insertar(aplicacion, "MiembrosUF",
                           {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("11111111H")},
                            {"Apellido1", QStringLiteral("SOTO")}, {"Parentesco", QStringLiteral("Cónyuge")},
                            {"FechaValidezNIF", QDate(2029, 6, 30)}, {"BancoCuenta", QStringLiteral("0049000099999")}});
