@@ -63,6 +63,9 @@ std::vector<DisposicionPantalla> construir() {
                 p.grupos.back().filas.push_back(std::move(fila));
                 break;
             }
+            case 'S':
+                for (int c = f.n[0]; c <= f.n[1]; ++c) p.deSubpantallas.push_back(c);
+                break;
             default:
                 break;
             }
@@ -94,6 +97,14 @@ const DisposicionPantalla* disposicionPantalla(const QString& nombre) {
     for (const DisposicionPantalla& d : todas)
         if (d.nombre == nombre) return &d;
     return nullptr;
+}
+
+QString AvisoCampo(const QString& pantalla, int indice) {
+    using namespace disposicion_datos;
+    for (int a = 0; a < kNumAvisos; ++a)
+        if (kAvisos[a].indice == indice && pantalla == QLatin1String(kAvisos[a].pantalla))
+            return QString::fromUtf8(kAvisos[a].texto);
+    return {};
 }
 
 QString TituloDispuesto(const DisposicionPantalla& disposicion, int indice) {

@@ -14,6 +14,8 @@ constexpr FilaDisposicion C(short indice, const char* titulo = "") { return {'C'
 constexpr FilaDisposicion F(const char* titulo, short a, short b = -2, short c = -2, short d = -2) {
     return {'F', titulo, "", {a, b, c, d}};
 }
+// Hidden fields `desde` to `hasta` whose values the screen's sub-screens edit.
+constexpr FilaDisposicion S(short desde, short hasta) { return {'S', "", "", {desde, hasta, -2, -2}}; }
 
 // The taxpayer record.
 const FilaDisposicion kEntradaDatos[] = {
@@ -21,7 +23,6 @@ const FilaDisposicion kEntradaDatos[] = {
     C(0), C(19), C(83), C(1, "Primer apellido"), C(2, "Segundo apellido"), C(3), C(55), C(27), C(84),
     G("Situación personal y familiar", 3),
     C(30), C(37, "Régimen económico"), C(61), C(21), C(25), C(58), C(45, "Riesgo de despoblación"),
-    C(96, "Cónyuge discapacitado: otra deducción"),
     G("Contacto", 1),
     C(4), C(63), C(5),
     G("Domicilio", 3),
@@ -40,15 +41,12 @@ const FilaDisposicion kEntradaDatos[] = {
     C(38), C(41, "Primer apellido"), C(40, "Segundo apellido"), C(39), C(52),
     G("Administración de Hacienda", 3),
     C(16), C(17), C(18),
-    G("Familia numerosa", 3),
-    C(70, "Número del título"), C(71, "Fecha de expedición"), C(72, "Fecha de caducidad"),
-    C(73, "Número de ascendientes"), C(74, "NIF del 1r. cedente"), C(75, "NIF del 2º cedente"),
-    C(76, "NIF del 3r. cedente"), C(77, "NIF del beneficiario"), C(78, "Importe de la deducción"),
-    C(79, "Importe anticipado"),
     G("Borrador", 2),
     C(67, "Referencia del declarante"), C(68, "Referencia del cónyuge"),
     G("Notas", 1),
     C(20, "Notas"),
+    // Large family, and the disability of a spouse of the declarant.
+    S(70, 79), S(96, 96),
 };
 
 const FilaDisposicion kMiembrosUF[] = {
@@ -57,7 +55,6 @@ const FilaDisposicion kMiembrosUF[] = {
     C(38), C(82),
     G("Situación", 3),
     C(8), C(9), C(7), C(6), C(60), C(32), C(34), C(53), C(30),
-    C(78, "Aplica deducción cónyuge discapacitado"), C(81, "Cónyuge discapacitado: otra deducción"),
     G("Otro progenitor", 3),
     C(62), C(63), C(79),
     G("Contacto", 1),
@@ -76,12 +73,10 @@ const FilaDisposicion kMiembrosUF[] = {
     C(64), C(11, "Entidad"), C(12, "Oficina"), C(13, "D.C."), C(14, "Cuenta"),
     G("Deducción maternidad / guarderías", 3),
     C(51), C(47, "Nº meses maternidad"), C(48), C(96), C(46, "Nº meses guardería"), C(49), C(52), C(43),
-    C(37), C(97), C(83, "NIF de la guardería"), C(110, "Alta en la Seguridad Social"),
-    C(111, "Mes de cotización"), C(112, "Año de cotización"),
-    T("Meses de guardería e infancia", "Guardería|Infancia"),
-    F("Enero", 84, 98), F("Febrero", 85, 99), F("Marzo", 86, 100), F("Abril", 87, 101), F("Mayo", 88, 102),
-    F("Junio", 89, 103), F("Julio", 90, 104), F("Agosto", 91, 105), F("Septiembre", 92, 106),
-    F("Octubre", 93, 107), F("Noviembre", 94, 108), F("Diciembre", 95, 109),
+    C(37), C(97),
+    // The spouse's disability, the regional nursery's NIF, and the months of
+    // nursery, of child-support complement and of contributions.
+    S(78, 78), S(81, 81), S(83, 95), S(98, 112),
 };
 
 const FilaDisposicion kTrabajo[] = {
@@ -136,8 +131,9 @@ const FilaDisposicion kInmobiliario[] = {
       "Pendiente de aplicación|Aplicado en este ejercicio|Pendiente ejercicios futuros"),
     F("Ejercicio 2020", 31, 45, -1), F("Ejercicio 2021", 16, 44, 49), F("Ejercicio 2022", 7, 43, 48),
     F("Ejercicio 2023", 41, 42, 47), F("Ejercicio 2024", -1, -1, 46),
-    G("Atribución de rentas", 2),
-    C(52, "NIF de la Entidad"), C(53, "% Participación"), C(54, "Rendimiento neto"), C(55, "Retenciones"),
+    G("Entidad en atribución de rentas", 2),
+    C(52, "Entidad en atribución de rentas: NIF"), C(53, "% Participación"), C(54, "Rendimiento neto"),
+    C(55, "Retenciones"),
     G("Afecto a actividad económica", 3),
     C(137, "Epígrafe"), C(138, "Descripción del bien"), C(140, "Titular de la actividad"),
     T("Gastos de reparación y conservación", "NIF|Importe"),
@@ -188,11 +184,16 @@ const FilaDisposicion kInmobiliario[] = {
     F("Mejora 1ª", 185, 186, 187), F("Mejora 2ª", 188, 189, 190), F("Mejora 3ª", 191, 192, 193),
 };
 
+// The entity that pays comes apart from an entity under attribution of
+// income: a NIF and a percentage there make the row's income and withholding
+// the entity's, attributed to the holder.
 const FilaDisposicion kMobiliario[] = {
-    G("Entidad", 3),
-    C(0), C(27), C(25), C(32), C(33), C(34), C(29), C(26),
+    G("Entidad pagadora", 3),
+    C(0), C(25), C(32), C(33), C(34), C(26),
+    G("Entidad en atribución de rentas", 3),
+    C(27, "Entidad en atribución de rentas: NIF"), C(29), C(2, "% Participación"),
     G("Titularidad", 3),
-    C(5), C(6), C(2), C(8), C(7), C(31), C(9),
+    C(5), C(6), C(8), C(7), C(31), C(9),
     G("Clasificación del activo", 3),
     C(3), C(4), C(10),
     G("Ingresos Íntegros", 3),
@@ -205,7 +206,7 @@ const FilaDisposicion kMobiliario[] = {
 
 const FilaDisposicion kDirecta[] = {
     G("Actividad", 3),
-    C(0), C(3), C(7), C(8), C(1), C(2), C(4), C(9), C(38), C(31),
+    C(0), C(3), C(7), C(8), C(1), C(4), C(9), C(38), C(31),
     G("Ingresos", 2),
     C(10), C(11), C(12), C(37),
     G("Gastos", 3),
@@ -215,22 +216,16 @@ const FilaDisposicion kDirecta[] = {
     C(33), C(34), C(42),
     G("Pagos a cuenta", 3),
     C(27), C(28), C(18),
-    G("Atribución de rentas", 2),
-    C(6), C(39), C(5), C(35), C(43),
-    G("Detalle de otros ingresos", 2),
-    C(47, "Ingresos financieros"), C(48, "Subvenciones corrientes"), C(49, "Subvenciones de capital"),
-    C(50, "IVA devengado"), C(51, "Variación de existencias (incremento)"), C(56, "Otros ingresos"),
-    G("Detalle de otros gastos de personal", 2),
-    C(52, "Indemnizaciones"), C(53, "Dietas"), C(54, "Aportaciones a sistemas de previsión social"),
-    C(55, "Otros gastos de personal"), C(74, "Mutualidades alternativas"),
-    G("Detalle de otros gastos", 2),
-    C(69, "IVA soportado"), C(70, "Tributos deducibles"), C(71, "Convenio de colaboración"),
-    C(72, "Gastos de actividades"), C(73, "Otros gastos"),
+    // A percentage above 0 makes the activity one held through an entity.
+    G("Entidad en atribución de rentas", 2),
+    C(6, "Entidad en atribución de rentas: NIF"), C(2, "% Participación"), C(39), C(5), C(35), C(43),
+    // The detail of the three totals.
+    S(47, 56), S(69, 74),
 };
 
 const FilaDisposicion kModulos[] = {
     G("Actividad", 3),
-    C(0), C(4), C(5), C(1), C(2), C(38), C(49), C(6), C(68), C(46),
+    C(0), C(4), C(5), C(1), C(38), C(49), C(6), C(68), C(46),
     T("Módulos", "Definición|Unidades|Rendimiento por unidad|Rendimiento neto"),
     F("Módulo 1", 7, 14, 21, 28), F("Módulo 2", 8, 15, 22, 29), F("Módulo 3", 9, 16, 23, 30),
     F("Módulo 4", 10, 17, 24, 31), F("Módulo 5", 11, 18, 25, 32), F("Módulo 6", 12, 19, 26, 33),
@@ -243,8 +238,8 @@ const FilaDisposicion kModulos[] = {
     C(47), C(48, "Importe reducción Lorca"), C(69), C(70, "Importe reducción DANA"),
     G("Pagos a cuenta", 2),
     C(44), C(45),
-    G("Atribución de rentas", 2),
-    C(3), C(51), C(52), C(53), C(54),
+    G("Entidad en atribución de rentas", 2),
+    C(3, "Entidad en atribución de rentas: NIF"), C(2, "% Participación"), C(51), C(52), C(53), C(54),
     T("Personal asalariado", "Módulo 1|Módulo 2"),
     F("Horas mayores de 19 años", 55, 60), F("Horas menores de 19 años", 56, 61),
     F("Horas contratos de formación", 57, 62), F("Personal asalariado año anterior", 58, 63),
@@ -255,7 +250,7 @@ const FilaDisposicion kModulos[] = {
 
 const FilaDisposicion kAgrarias[] = {
     G("Actividad", 3),
-    C(0), C(1), C(3), C(2), C(5), C(4), C(6), C(7), C(8), C(74),
+    C(1), C(3), C(2), C(4), C(6), C(7), C(8), C(74),
     T("Datos de los módulos", "Ingresos|Índice|Rendimiento"),
     F("Producto 1", 23, 40, 57), F("Producto 2 (tierras propias)", 24, 41, 58),
     F("Producto 2 (tierras arrendadas)", 25, 42, 59), F("Producto 3", 26, 43, 60), F("Producto 4", 27, 44, 61),
@@ -278,8 +273,8 @@ const FilaDisposicion kAgrarias[] = {
     C(20), C(97), C(118), C(119), C(120, "Importe reducción DANA"),
     G("Pagos a cuenta", 1),
     C(21), C(22),
-    G("Atribución de rentas", 2),
-    C(93), C(94), C(95), C(96),
+    G("Entidad en atribución de rentas", 2),
+    C(0, "Entidad en atribución de rentas: NIF"), C(5, "% Participación"), C(93), C(94), C(95), C(96),
     G("Gasóleo por tipo de cultivo y ganado", 2),
     C(98, "Tierras propias"), C(99, "Tierras arrendadas"), C(100, "Tierras propias ecológicas"),
     C(101, "Tierras arrendadas ecológicas"), C(102, "Tierras propias de regadío"),
@@ -663,7 +658,25 @@ const FilaDisposicion kPendientes[] = {
     F("Importe efectivamente ingresado", 48, 53), F("Deuda pendiente", 49, 54), F("Resultado a devolver", 50, 55),
 };
 
+// What typing into a field does to the return, told once in the screen's help line.
+const char* const kAvisoNifAtribucion =
+    "Este NIF es el de una entidad en atribución de rentas (comunidad de bienes, herencia yacente...), no el de "
+    "quien paga: con un % de participación mayor que 0, los rendimientos y la retención de la fila se declaran "
+    "como atribuidos por esa entidad.";
+const char* const kAvisoParticipacionActividad =
+    "Con un % de participación mayor que 0 la actividad se declara como ejercida en una entidad en atribución de "
+    "rentas: se toman el rendimiento neto, las retenciones y los pagos fraccionados atribuidos.";
+
 }  // namespace
+
+const AvisoDisposicion kAvisos[] = {
+    {"Mobiliario", 27, kAvisoNifAtribucion},
+    {"Mobiliario", 29, kAvisoNifAtribucion},
+    {"Directa", 2, kAvisoParticipacionActividad},
+    {"Modulos", 2, kAvisoParticipacionActividad},
+    {"Agrarias", 5, kAvisoParticipacionActividad},
+};
+const int kNumAvisos = static_cast<int>(sizeof(kAvisos) / sizeof(kAvisos[0]));
 
 #define VEX_DISPOSICION(nombre, filas) {nombre, filas, static_cast<int>(sizeof(filas) / sizeof(filas[0]))}
 

@@ -9,7 +9,8 @@ namespace vex::disposicion_datos {
 //   'C' a field of the group above: n[0] = control index, texto = its caption
 //       ("" takes the catalogue's);
 //   'F' a line of the table above: texto = its caption, n = the field of each
-//       column (-1 an empty cell, -2 past the last column).
+//       column (-1 an empty cell, -2 past the last column);
+//   'S' hidden fields n[0] to n[1] that the screen's sub-screens edit.
 struct FilaDisposicion {
     char tipo;
     const char* texto;
@@ -25,5 +26,15 @@ struct PantallaDisposicion {
 
 extern const PantallaDisposicion kDisposiciones[];
 extern const int kNumDisposiciones;
+
+// The notice of a field: what a value typed into it means for the return.
+struct AvisoDisposicion {
+    const char* pantalla;
+    short indice;
+    const char* texto;
+};
+
+extern const AvisoDisposicion kAvisos[];
+extern const int kNumAvisos;
 
 }  // namespace vex::disposicion_datos

@@ -2,8 +2,9 @@
 //
 // Renders every window that has a renderer (app/ui/Capturas) on the
 // offscreen platform with sample data, at 1366x768 unless told otherwise,
-// into CARPETA, and prints the files it wrote. The settings, the temporary
-// folder and the sample databases live in a scratch folder of its own.
+// into CARPETA, and prints the files it wrote. The data folder the windows
+// were shown and typed into stays as CARPETA/datos/ (calculable with
+// vexcli); the settings and the temporary folder live in a scratch folder.
 #include "app/ui/Capturas.h"
 #include "app/ui/Idioma.h"
 
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     }
     QStringList escritas;
     QString error;
-    if (!vex::CapturarVentanas(QDir(trabajo.path()).filePath(QStringLiteral("datos")), args.at(0), tamano, &escritas,
+    if (!vex::CapturarVentanas(QDir(args.at(0)).filePath(QStringLiteral("datos")), args.at(0), tamano, &escritas,
                                &error)) {
         err << error << '\n';
         return 1;

@@ -10,6 +10,7 @@
 #include "app/PresentacionCarpeta.h"
 #include "app/ServiciosAEATCarpeta.h"
 #include "datamodel/Plantillas.h"
+#include "maintenance/OrdenesMantenimiento.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
 
@@ -179,6 +180,34 @@ int ordenEnviar(const QStringList& args, Salidas& s) {
     return vex::EnviarDeclaracion(p, s.out, s.err);
 }
 
+int ordenTraspasar(const QStringList& args, Salidas& s) {
+    QStringList posicionales;
+    vex::ModoTraspaso modo = vex::ModoTraspaso::TodoExceptoImportes;
+    bool noRepetir = false;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--solo-identificativos")) modo = vex::ModoTraspaso::SoloIdentificativos;
+        else if (a == QLatin1String("--no-repetir")) noRepetir = true;
+        else posicionales << a;
+    }
+    if (posicionales.size() < 2) {
+        s.err << "uso: vexcli traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n";
+        return 2;
+    }
+    return vex::TraspasarCarpeta(posicionales.at(0), posicionales.at(1), posicionales.mid(2), modo, noRepetir, s.out,
+                                 s.err);
+}
+
+int ordenMantener(const QStringList& args, Salidas& s) {
+    const std::pair<const char*, vex::Mantenimiento> opciones[] = {{"--analizar", vex::Mantenimiento::Analizar},
+                                                                   {"--reparar", vex::Mantenimiento::Reparar},
+                                                                   {"--compactar", vex::Mantenimiento::Compactar}};
+    if (args.size() == 2)
+        for (const auto& [opcion, que] : opciones)
+            if (args.at(1) == QLatin1String(opcion)) return vex::MantenerCarpeta(args.at(0), que, s.out, s.err);
+    s.err << "uso: vexcli mantener CARPETA --analizar|--reparar|--compactar\n";
+    return 2;
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -201,6 +230,10 @@ const Orden kOrdenes[] = {
     {"enviar", "enviar CARPETA CODIGO FICHERO --certificado FICHERO.p12 [--nrc NRC]\n"
                "                                presenta el fichero en la AEAT (contraseña por la entrada estándar)",
      ordenEnviar},
+    {"traspasar", "traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n"
+                  "                                traspasa los contribuyentes del ejercicio anterior", ordenTraspasar},
+    {"mantener", "mantener CARPETA --analizar|--reparar|--compactar\n"
+                 "                                analiza, repara o compacta las bases de datos", ordenMantener},
 };
 
 int uso(QTextStream& err) {

@@ -1,6 +1,6 @@
 #include "online/DeclaracionesGuardadas.h"
 
-#include "datamodel/BloqueCasillas.h"
+#include "datamodel/BloquesResultados.h"
 #include "datamodel/Plantillas.h"
 #include "db/BaseDatos.h"
 
@@ -37,8 +37,8 @@ ImportesCasilla ImportesDeclaracion(db::BaseDatos& temporal, const QString& codi
 std::optional<ImportesCasilla> ImportesAnteriores(const QString& carpetaDatos, const QString& carpetaTemporal,
                                                   const QString& codigo) {
     const QString general = carpetaDatos + QLatin1String(plantillas::kBaseGeneralAnterior);
-    const QString temporal = carpetaTemporal + QLatin1String(kTemporalAnterior);
-    if (!QFileInfo(general).isFile() || !QFileInfo(temporal).isFile()) return std::nullopt;
+    const QString temporal = FicheroEjercicioAnterior(carpetaTemporal);
+    if (!QFileInfo(general).isFile() || temporal.isEmpty()) return std::nullopt;
     db::BaseDatos gen, tmp;
     gen.abrir(general, db::Modo::SoloLectura);
     tmp.abrir(temporal, db::Modo::SoloLectura);

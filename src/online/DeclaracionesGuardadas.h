@@ -15,7 +15,6 @@ namespace vex::db { class BaseDatos; }
 namespace vex::aeat {
 
 inline constexpr int kCasillaReferencia = 32;
-inline constexpr char kTemporalAnterior[] = "QDVTemp24.Mdb";
 
 struct ImportesCasilla {
     Moneda declarante, conyuge;
@@ -29,7 +28,7 @@ ImportesCasilla ImportesDeclaracion(db::BaseDatos& temporal, const QString& codi
                                     int casillas);
 
 // Last year's: the code's taxation in GEN24.MDB of `carpetaDatos`, its
-// returns in QDVTemp24.Mdb of `carpetaTemporal`. Nothing when either file
+// returns in last year's results database of `carpetaTemporal`. Nothing when either file
 // is missing or the code is not there.
 std::optional<ImportesCasilla> ImportesAnteriores(const QString& carpetaDatos, const QString& carpetaTemporal,
                                                   const QString& codigo);

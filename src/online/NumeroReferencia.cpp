@@ -2,7 +2,7 @@
 
 #include "base/FormatoEs.h"
 #include "base/Textos.h"
-#include "datamodel/BloqueCasillas.h"
+#include "datamodel/BloquesResultados.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
 #include "online/Companero.h"

@@ -43,7 +43,8 @@ struct DatosReferencia {
 };
 // The fields of `codigo`: the declarant's of Contribuyentes, the spouse's
 // of MiembrosUF, the amounts of last year's returns (GEN24.MDB of
-// `carpetaDatos`, QDVTemp24.Mdb of `carpetaTemporal`; "0,00" without them).
+// `carpetaDatos`, last year's results database of `carpetaTemporal`; "0,00"
+// without them).
 DatosReferencia CargarDatosNumRef(db::BaseDatos& general, db::BaseDatos& aplicacion, const QString& codigo,
                                   const QString& carpetaDatos, const QString& carpetaTemporal);
 // The checks before a person's request; a given support number comes back

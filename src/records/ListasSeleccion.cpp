@@ -1,6 +1,7 @@
 #include "records/ListasSeleccion.h"
 
 #include "base/Textos.h"
+#include "records/ModeloPantalla.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
 
@@ -204,6 +205,16 @@ std::vector<EscrituraCampo> PegarSeleccion(const QString& destino, const QString
         return {{QStringLiteral("MiembrosUF"), 23, p[0]}, {QStringLiteral("MiembrosUF"), 22, p[1]},
                 {QStringLiteral("MiembrosUF"), 24, p[2]}};
     return {};
+}
+
+void EscribirEleccion(ModeloPantalla& m, const std::vector<EscrituraCampo>& campos) {
+    bool cambio = false;
+    for (const EscrituraCampo& e : campos) {
+        if (e.pantalla != m.nombre() || !m.existe(e.indice) || m.texto(e.indice) == e.valor) continue;
+        m.ponerTexto(e.indice, e.valor);
+        cambio = true;
+    }
+    if (cambio) m.marcarSinGrabar();
 }
 
 }  // namespace vex

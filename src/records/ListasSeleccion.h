@@ -16,6 +16,8 @@
 
 namespace vex {
 
+class ModeloPantalla;
+
 enum class TipoListaSeleccion {
     TipoDeVia,       // TIPOVIA.TAB
     Autonomia,       // AUTONOMIAS.TAB
@@ -73,5 +75,9 @@ EleccionLista ElegirEnLista(const ListaSeleccion& lista, const QString& tag, con
 // 26, 13, 14) or the family-member screen ("FAM": 23, 22, 24). Empty
 // `retorno` writes nothing.
 std::vector<EscrituraCampo> PegarSeleccion(const QString& destino, const QString& retorno);
+
+// The values of a choice meant for the screen of `pantalla` go into its
+// fields; the row is then unsaved when any of them changed.
+void EscribirEleccion(ModeloPantalla& pantalla, const std::vector<EscrituraCampo>& campos);
 
 }  // namespace vex

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "base/Moneda.h"
-#include "datamodel/BloqueCasillas.h"
+#include "datamodel/BloquesResultados.h"
 
 #include <QString>
 
@@ -20,8 +20,6 @@
 
 namespace vex::resultados {
 
-using vex::CasillasBloque;
-using vex::CasillasBloqueAnterior;
 inline constexpr int NumeroImportesRenta = 128;
 inline constexpr int NumeroImportesPatrimonio = 59;
 inline constexpr int NumeroImportesAnterior = 20;
@@ -30,8 +28,6 @@ inline constexpr int NumeroItemsResumen = 18;
 inline constexpr int NumeroImportesAutonomicos = 364;
 inline constexpr int NumeroPaginasAutonomicas = 15;
 
-using vex::Casillas;
-using vex::DecodificarBloque;
 using ImportesRenta = std::array<Moneda, NumeroImportesRenta>;
 using ImportesPatrimonio = std::array<Moneda, NumeroImportesPatrimonio>;
 using ImportesAnterior = std::array<Moneda, NumeroImportesAnterior>;

@@ -1,5 +1,6 @@
 #include "screens/PantallaCategoria.h"
 
+#include "base/Nif.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
 #include "datamodel/Catalogo.h"
@@ -23,6 +24,73 @@ void GanchosCategoria::columnasExtra(ModeloPantalla& pantalla, const LectorFila&
         // the transaction back; the reason reaches the user through the report.
         if (filas_) filas_->anular(e.mensaje());
     }
+}
+
+void GanchosCategoria::opDuplicarReg(ModeloPantalla&) {
+    if (contexto_ && contexto_->ciclo) contexto_->ciclo->regDuplicar();
+}
+
+void GanchosCategoria::agregarImagen(const QString& nombre, const QString& texto, const QString& ayuda,
+                                     std::vector<int> junto, bool sigueAlFoco) {
+    ImagenPantalla im;
+    im.nombre = nombre;
+    im.texto = texto;
+    im.ayuda = ayuda;
+    im.junto = std::move(junto);
+    im.sigueAlFoco = sigueAlFoco;
+    im.campo = sigueAlFoco || im.junto.empty() ? -1 : im.junto.front();
+    imagenes_.push_back(std::move(im));
+}
+
+void GanchosCategoria::situarImagen(ImagenPantalla& imagen, int campo) {
+    if (imagen.campo == campo) return;
+    imagen.campo = campo;
+    if (avisoImagenes_) avisoImagenes_();
+}
+
+void GanchosCategoria::mostrarImagen(const QString& nombre, bool si) {
+    for (ImagenPantalla& im : imagenes_)
+        if (im.nombre == nombre && !im.junto.empty()) situarImagen(im, si ? im.junto.front() : -1);
+}
+
+void GanchosCategoria::focoCampo(ModeloPantalla&, int indice) {
+    for (ImagenPantalla& im : imagenes_) {
+        if (!im.sigueAlFoco) continue;
+        const bool suyo = std::find(im.junto.begin(), im.junto.end(), indice) != im.junto.end();
+        situarImagen(im, suyo ? indice : -1);
+    }
+}
+
+std::unique_ptr<GanchosCategoria> crearGanchos(int numero, ContextoCategoria* contexto, FilasCategoria* filas) {
+    switch (numero) {
+    case 0: return ganchosMiembrosUF(contexto, filas);
+    case 3: return ganchosMobiliario(contexto, filas);
+    case 4: return ganchosDirecta(contexto, filas);
+    case 9: return ganchosReducciones(contexto, filas);
+    case 12: return ganchosOtrosDatos(contexto, filas);
+    default: return std::make_unique<GanchosCategoria>(contexto, filas);
+    }
+}
+
+bool esIntroSolo(const PulsacionTecla& p) {
+    return (p.tecla == Qt::Key_Return || p.tecla == Qt::Key_Enter) &&
+           (p.modificadores & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+bool esControlL(const PulsacionTecla& p) {
+    return p.tecla == Qt::Key_L && (p.modificadores & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                                       Qt::ControlModifier;
+}
+
+bool tecleaAlgo(const PulsacionTecla& p) {
+    if (p.modificadores & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (p.tecla == Qt::Key_Backspace) return true;
+    return !p.texto.isEmpty() && p.texto.at(0).isPrint();
+}
+
+void validarNifCampo(ModeloPantalla& m, int indice) {
+    QString t = m.texto(indice);
+    m.ponerTexto(indice, ValidarNif(t));
 }
 
 struct SesionCategoria::Datos {
@@ -86,7 +154,10 @@ bool SesionCategoria::abrir(db::BaseDatos& aplicacion, int numero, const QString
 
     datos->adaptador = std::make_unique<FilasCategoria>(filasDeRecordset(aplicacion, datos->filas));
     datos->contexto = std::make_unique<ContextoCategoria>(contribuyente_);
-    datos->ganchos = std::make_unique<GanchosCategoria>(datos->contexto.get(), datos->adaptador.get());
+    datos->contexto->aplicacion = &aplicacion;
+    datos->contexto->codigo = codigo;
+    datos->contexto->titulo = pantalla->titulo;
+    datos->ganchos = crearGanchos(numero, datos->contexto.get(), datos->adaptador.get());
     datos->modelo = std::make_unique<ModeloPantalla>(pantalla->nombre);
     datos->modelo->ponerGanchos(datos->ganchos.get());
     datos->modelo->ponerProveedorAyuda(&AyudaCampoIni);
@@ -101,13 +172,49 @@ bool SesionCategoria::abrir(db::BaseDatos& aplicacion, int numero, const QString
     datos->modelo->ponerTitulo(pantalla->titulo + QStringLiteral(" - Registros"));
     datos->ciclo = std::make_unique<CicloRegistro>(*datos->modelo, datos->adaptador.get(), codigo);
     datos->ciclo->ponerTextoPaso(QString::number(numero));
+    datos->contexto->ciclo = datos->ciclo.get();
 
     d_ = std::move(datos);
     numero_ = numero;
     codigo_ = codigo;
     comunidad_ = comunidad;
     pantalla_ = pantalla;
+    aplicacion_ = &aplicacion;
     return true;
+}
+
+const std::vector<ImagenPantalla>& SesionCategoria::imagenes() const {
+    static const std::vector<ImagenPantalla> ninguna;
+    return d_->ganchos ? d_->ganchos->imagenes() : ninguna;
+}
+
+std::vector<int> SesionCategoria::camposBloqueados() const {
+    return d_->ganchos ? d_->ganchos->camposBloqueados() : std::vector<int>{};
+}
+
+void SesionCategoria::ponerAvisoImagenes(std::function<void()> f) {
+    if (d_->ganchos) d_->ganchos->ponerAvisoImagenes(std::move(f));
+}
+
+void SesionCategoria::focoCampo(int indice) {
+    if (d_->ganchos) d_->ganchos->focoCampo(*d_->modelo, indice);
+}
+
+RespuestaTecla SesionCategoria::tecla(int indice, const PulsacionTecla& p) {
+    return d_->ganchos ? d_->ganchos->tecla(*d_->modelo, indice, p) : RespuestaTecla{};
+}
+
+PeticionPantalla SesionCategoria::pulsarImagen(const QString& nombre) {
+    return d_->ganchos ? d_->ganchos->pulsarImagen(*d_->modelo, nombre) : PeticionPantalla{};
+}
+
+void SesionCategoria::escribirEleccion(const PeticionPantalla& peticion, const EleccionLista& eleccion) {
+    EscribirEleccion(*d_->modelo,
+                     peticion.pegar.isEmpty() ? eleccion.campos : PegarSeleccion(peticion.pegar, eleccion.retorno));
+}
+
+void SesionCategoria::duplicar() {
+    if (d_->ganchos) d_->ganchos->opDuplicarReg(*d_->modelo);
 }
 
 }  // namespace vex

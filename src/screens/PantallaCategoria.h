@@ -5,9 +5,16 @@
 // the consistency rules and the derived activity columns as its hooks. The
 // taxpayer screen stays open beneath; the screen reads from it only the code,
 // the title and the few fields the rules and the regional screen need.
+//
+// What a screen does beyond the shell (totals, enabling, lookups, the
+// sub-screens it opens) lives in its own hooks, chosen by the screen's
+// number. The window asks them which images stand beside which fields and
+// forwards the focus, the keys and the clicks on those images; the hooks
+// answer what the window must open (a sub-screen, a pick list).
 #pragma once
 
 #include "records/CicloRegistro.h"
+#include "records/ListasSeleccion.h"
 #include "records/ModeloPantalla.h"
 
 #include <QString>
@@ -15,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vex {
 
@@ -23,6 +31,59 @@ struct PantallaCatalogo;
 
 // The text of field `indice` of the taxpayer screen; nullopt when it cannot be read.
 using CampoContribuyente = std::function<std::optional<QString>(int indice)>;
+
+// An image beside fields: the lookup image that follows the focus among its
+// fields (ImBrw), or a more-data image that stays beside one field (ImSel).
+struct ImagenPantalla {
+    QString nombre;          // "ImBrw", "ImSel1", "ImCot"
+    QString texto;           // what it shows
+    QString ayuda;           // its tool tip
+    std::vector<int> junto;  // the fields it may stand beside (room is kept beside each)
+    bool sigueAlFoco = false;
+    int campo = -1;          // the field it stands beside now; -1 hidden
+};
+
+// What the screen asks its window to open.
+struct PeticionPantalla {
+    enum class Tipo { Nada, SubPantalla, Lista };
+    Tipo tipo = Tipo::Nada;
+    QString nombre;              // the sub-screen
+    QString etiqueta;            // the sub-screen's tag
+    int marcado = -1;            // painted while it is open; focused afterwards when enabled
+    TipoListaSeleccion lista = TipoListaSeleccion::Pais;
+    QString tag;                 // the pick list's tag
+    QString textoPaso;           // its search text, or the section of the headings
+    QString pegar;               // municipalities: where PegarSeleccion writes ("FAM")
+
+    static PeticionPantalla subPantalla(const QString& nombre, int marcado, const QString& etiqueta = {}) {
+        PeticionPantalla p;
+        p.tipo = Tipo::SubPantalla;
+        p.nombre = nombre;
+        p.marcado = marcado;
+        p.etiqueta = etiqueta;
+        return p;
+    }
+    static PeticionPantalla listaSeleccion(TipoListaSeleccion lista, const QString& tag, const QString& textoPaso = {}) {
+        PeticionPantalla p;
+        p.tipo = Tipo::Lista;
+        p.lista = lista;
+        p.tag = tag;
+        p.textoPaso = textoPaso;
+        return p;
+    }
+};
+
+// A key pressed in a field: the Qt key, its modifiers and the text it types.
+struct PulsacionTecla {
+    int tecla = 0;
+    Qt::KeyboardModifiers modificadores;
+    QString texto;
+};
+// `consumida`: the key goes no further (the window's own handling is skipped).
+struct RespuestaTecla {
+    bool consumida = false;
+    PeticionPantalla peticion;
+};
 
 class SesionCategoria {
 public:
@@ -48,6 +109,22 @@ public:
     const QString& comunidad() const { return comunidad_; }
     // LbCod: "  CODE - Surname1 Surname2, Name" from the taxpayer screen's fields 0 to 3.
     QString tituloContribuyente() const;
+    const CampoContribuyente& contribuyente() const { return contribuyente_; }
+    db::BaseDatos* aplicacion() const { return aplicacion_; }
+
+    // The screen's own behaviour, as its window forwards it.
+    const std::vector<ImagenPantalla>& imagenes() const;
+    // Fields that only open their sub-screen (typing is refused).
+    std::vector<int> camposBloqueados() const;
+    // Called whenever an image moves, shows or hides.
+    void ponerAvisoImagenes(std::function<void()> f);
+    void focoCampo(int indice);
+    RespuestaTecla tecla(int indice, const PulsacionTecla& p);
+    PeticionPantalla pulsarImagen(const QString& nombre);
+    // What a pick list chose, into this screen's fields (the row is then unsaved).
+    void escribirEleccion(const PeticionPantalla& peticion, const EleccionLista& eleccion);
+    // OpDuplicarReg of the icon menu.
+    void duplicar();
 
 private:
     struct Datos;
@@ -57,6 +134,13 @@ private:
     QString comunidad_;
     const PantallaCatalogo* pantalla_ = nullptr;
     CampoContribuyente contribuyente_;
+    db::BaseDatos* aplicacion_ = nullptr;
 };
+
+// TipoActividad of the direct-estimation screen: the section of the headings
+// file that lists the epigraphs of an activity type, by the first three
+// characters in capitals ("A01" 6, "A02" 7, "A03" 1, "A04" 3, "A05" 2,
+// anything else 0).
+int TipoActividad(const QString& tipo);
 
 }  // namespace vex

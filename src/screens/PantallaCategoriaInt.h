@@ -6,7 +6,9 @@
 #include "records/CicloRegistro.h"
 #include "screens/PantallaCategoria.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace vex {
 
@@ -51,13 +53,22 @@ private:
     QString motivo_;
 };
 
-// The taxpayer screen beneath, as the rules read it.
+// What the screen knows of the world around it: the taxpayer screen beneath
+// (as the rules read it too), the application database, the code and the
+// record cycle.
 class ContextoCategoria final : public ContextoReglas {
 public:
     explicit ContextoCategoria(CampoContribuyente campo) : campo_(std::move(campo)) {}
     std::optional<QString> campoContribuyente(int indice) const override {
         return campo_ ? campo_(indice) : std::nullopt;
     }
+    // The taxpayer screen's field as shown; "" when it cannot be read.
+    QString texto(int indice) const { return campoContribuyente(indice).value_or(QString()); }
+
+    db::BaseDatos* aplicacion = nullptr;
+    QString codigo;
+    QString titulo;               // the window's caption, for failure reports
+    CicloRegistro* ciclo = nullptr;
 
 private:
     CampoContribuyente campo_;
@@ -65,14 +76,67 @@ private:
 
 // The hooks of every category screen: the rules before the save and the
 // derived activity columns inside it. A row whose derived columns cannot be
-// written is not stored at all.
+// written is not stored at all. Screens with work of their own derive from
+// it (chosen by number, crearGanchos) and add their images, keys, clicks,
+// totals and enabling.
 class GanchosCategoria : public GanchosConReglas {
 public:
-    GanchosCategoria(ContextoReglas* contexto, FilasCategoria* filas) : GanchosConReglas(contexto), filas_(filas) {}
+    GanchosCategoria(ContextoCategoria* contexto, FilasCategoria* filas)
+        : GanchosConReglas(contexto), contexto_(contexto), filas_(filas) {}
     void columnasExtra(ModeloPantalla& pantalla, const LectorFila& leer, const EscritorFila& escribir) override;
+    // The shell's duplication (RegDuplicar).
+    void opDuplicarReg(ModeloPantalla& pantalla) override;
+
+    const std::vector<ImagenPantalla>& imagenes() const { return imagenes_; }
+    void ponerAvisoImagenes(std::function<void()> f) { avisoImagenes_ = std::move(f); }
+    // Moves the images that follow the focus: beside the field when it is
+    // one of theirs, hidden otherwise.
+    virtual void focoCampo(ModeloPantalla& pantalla, int indice);
+    virtual RespuestaTecla tecla(ModeloPantalla&, int /*indice*/, const PulsacionTecla&) { return {}; }
+    virtual PeticionPantalla pulsarImagen(ModeloPantalla&, const QString& /*nombre*/) { return {}; }
+    virtual std::vector<int> camposBloqueados() const { return {}; }
+
+protected:
+    ContextoCategoria& contexto() { return *contexto_; }
+    // An image beside `junto`; one that follows the focus starts hidden.
+    void agregarImagen(const QString& nombre, const QString& texto, const QString& ayuda, std::vector<int> junto,
+                       bool sigueAlFoco = false);
+    // Shows an image beside its field, or hides it.
+    void mostrarImagen(const QString& nombre, bool si);
 
 private:
+    void situarImagen(ImagenPantalla& imagen, int campo);
+
+    ContextoCategoria* contexto_;
     FilasCategoria* filas_;
+    std::vector<ImagenPantalla> imagenes_;
+    std::function<void()> avisoImagenes_;
 };
+
+// The hooks of screen `numero` (the shell's own for a screen without work of its own).
+std::unique_ptr<GanchosCategoria> crearGanchos(int numero, ContextoCategoria* contexto, FilasCategoria* filas);
+
+// Per screen (one source each).
+std::unique_ptr<GanchosCategoria> ganchosMiembrosUF(ContextoCategoria* contexto, FilasCategoria* filas);
+std::unique_ptr<GanchosCategoria> ganchosMobiliario(ContextoCategoria* contexto, FilasCategoria* filas);
+std::unique_ptr<GanchosCategoria> ganchosOtrosDatos(ContextoCategoria* contexto, FilasCategoria* filas);
+std::unique_ptr<GanchosCategoria> ganchosDirecta(ContextoCategoria* contexto, FilasCategoria* filas);
+std::unique_ptr<GanchosCategoria> ganchosReducciones(ContextoCategoria* contexto, FilasCategoria* filas);
+
+// ExisteConyugeHijos: whether the family unit of `codigo` has a spouse or a
+// child. A failure is reported under `titulo` (a lock offers to retry) and
+// answers false.
+bool ExisteConyugeHijos(db::BaseDatos& aplicacion, const QString& codigo, const QString& titulo);
+
+// Shared by the screens' hooks.
+// Enter without Shift, Ctrl or Alt.
+bool esIntroSolo(const PulsacionTecla& p);
+// Ctrl+L (and no other modifier).
+bool esControlL(const PulsacionTecla& p);
+// A key that types something (a character or Backspace), as a field's key
+// press sees it; Enter excluded.
+bool tecleaAlgo(const PulsacionTecla& p);
+// The field's text replaced by its NIF with the control letter (ValidarNif).
+void validarNifCampo(ModeloPantalla& m, int indice);
 
 }  // namespace vex

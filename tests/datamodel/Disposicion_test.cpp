@@ -33,7 +33,8 @@ const QStringList kPantallas = {"EntradaDatos", "MiembrosUF", "Trabajo",    "Inm
 }  // namespace
 
 // Every field of the catalogue that the window shows (all but those it keeps
-// outside, the sub-screens' values) is laid out exactly once, and nothing else.
+// outside, and the hidden values its sub-screens lay out) is laid out
+// exactly once, and nothing else.
 TEST(Disposicion, CadaCampoVisibleUnaVez) {
     for (const QString& nombre : kPantallas) {
         SCOPED_TRACE(nombre.toStdString());
@@ -41,9 +42,15 @@ TEST(Disposicion, CadaCampoVisibleUnaVez) {
         const DisposicionPantalla* d = disposicionPantalla(nombre);
         ASSERT_NE(catalogo, nullptr);
         ASSERT_NE(d, nullptr);
+        const std::set<int> deSubpantallas(d->deSubpantallas.begin(), d->deSubpantallas.end());
         std::set<int> esperados;
-        for (const EntradaCatalogo& e : catalogo->entradas)
+        for (const EntradaCatalogo& e : catalogo->entradas) {
+            if (deSubpantallas.count(e.indice)) {
+                EXPECT_TRUE(e.oculto) << "campo " << e.indice << " of a sub-screen shows on the screen";
+                continue;
+            }
             if (!e.fuera) esperados.insert(e.indice);
+        }
         std::map<int, int> vistos;
         for (const GrupoDispuesto& g : d->grupos) {
             EXPECT_FALSE(g.titulo.isEmpty());

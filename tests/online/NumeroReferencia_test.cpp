@@ -1,13 +1,13 @@
 // The reference-number request and the consultation without their windows:
 // the values read for a code (box 505 of the stored returns), the checks,
 // and what the browser companion is given.
-#include "datamodel/BloqueCasillas.h"
+#include "datamodel/BloquesResultados.h"
 #include "online/DatosFiscalesPrueba.h"
 #include "online/DeclaracionesGuardadas.h"
 #include "online/NumeroReferencia.h"
 #include "online/ServiciosPrueba.h"
 #include "records/DialogosCodigo.h"
-#include "results/BloquesPrueba.h"
+#include "support/BloquesPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 

@@ -1,8 +1,12 @@
 #include "app/ui/Capturas.h"
 
+#include "app/ui/CapturasInt.h"
+#include "app/ui/InstalarMantenimiento.h"
+
 #include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
+#include "platform/Rutas.h"
 #include "records/FormatoCampo.h"
 #include "records/ModeloPantalla.h"
 #include "records/ui/VentanaEntrada.h"
@@ -12,9 +16,11 @@
 #include "screens/ui/VentanaCategoria.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScrollArea>
 
@@ -23,23 +29,42 @@
 
 namespace vex {
 
-namespace {
+namespace capturas {
 
-// The sample taxpayer, and the fields of it that the category screens read.
-const QString kCodigo = QStringLiteral("MUESTRA");
-
+// The fields of the sample taxpayer that the category screens read.
 std::optional<QString> campoMuestra(int indice, const QString& comunidad) {
     switch (indice) {
     case 0: return kCodigo;
     case 1: return QStringLiteral("GARCIA");
     case 2: return QStringLiteral("LOPEZ");
     case 3: return QStringLiteral("ANA");
+    case 19: return QStringLiteral("12345678Z");
+    case 27: return QStringLiteral("10-05-1980");
     case 29: return comunidad;
     case 30: return QStringLiteral("Casado");
     case 31: return QStringLiteral("Conjunta");
+    case 55: return QStringLiteral("Mujer");
     default: return QString();
     }
 }
+
+void mostrarA(QWidget& w, QSize tamano) {
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(tamano);
+    // A change of size climbs from a field to its group and to the form one
+    // posted event at a time.
+    for (int k = 0; k < 6; ++k) QApplication::processEvents();
+}
+
+QString nombrePantalla(int numero) {
+    return QStringLiteral("%1-%2").arg(numero + 1, 2, 10, QLatin1Char('0')).arg(PantallaDeCarpeta(numero));
+}
+
+}  // namespace capturas
+
+namespace {
+
+using namespace capturas;
 
 // A value that fits a field's format code: a plausible text, amount, date or
 // the first label of its list.
@@ -60,7 +85,8 @@ QString textoMuestra(const CampoPantalla& c) {
         const int enteros = n;
         if (enteros >= 7) return QStringLiteral("1.234,56");
         if (enteros >= 3) return QStringLiteral("125,00");
-        return QStringLiteral("50,00");
+        // A percentage: the whole one is the longest such a field shows.
+        return QStringLiteral("100,00");
     }
     if (letra == u'L') {
         const QStringList etiquetas = EtiquetasLista(CodigoFormato::leer(c.tag).parteLista);
@@ -75,22 +101,15 @@ bool vacio(const QString& t) {
     return r.isEmpty() || r == QLatin1String("0") || r == QLatin1String("0,00");
 }
 
-// Every empty or zero field that shows gets its sample; what the row holds stays.
+// Every empty or zero field that shows and takes typing gets its sample;
+// what the row holds stays.
 void rellenarMuestra(ModeloPantalla& m, const std::set<int>& salvo = {}) {
     for (int i : m.indices()) {
         const CampoPantalla* c = m.campo(i);
-        if (!c || !c->visible || salvo.count(i) || !vacio(c->texto)) continue;
+        if (!c || !c->visible || !c->habilitado || salvo.count(i) || !vacio(c->texto)) continue;
         const QString t = textoMuestra(*c);
         if (!t.isEmpty()) m.ponerTexto(i, t);
     }
-}
-
-void mostrarA(QWidget& w, QSize tamano) {
-    w.setWindowState(Qt::WindowNoState);
-    w.resize(tamano);
-    // A change of size climbs from a field to its group and to the form one
-    // posted event at a time.
-    for (int k = 0; k < 6; ++k) QApplication::processEvents();
 }
 
 QString capturarContribuyente(const EntornoCaptura& e) {
@@ -108,19 +127,28 @@ QString capturarContribuyente(const EntornoCaptura& e) {
     return ruta;
 }
 
-QString capturarCategoria(const EntornoCaptura& e, int numero, const QString& comunidad, const QString& nombre) {
-    QString ruta;
+// The screen of category `numero`; with `campoLista`, also a second picture
+// ("-lista") with that field's drop-down open.
+QStringList capturarCategoria(const EntornoCaptura& e, int numero, const QString& comunidad, const QString& nombre,
+                              int campoLista = -1) {
+    QStringList rutas;
     OpcionesCategoria o;
     o.contribuyente = [comunidad](int i) { return campoMuestra(i, comunidad); };
     o.trasActivar = [&](VentanaEntrada& v, SesionCategoria& s) {
         rellenarMuestra(s.modelo());
         mostrarA(v, e.tamano);
-        ruta = e.guardar(v, nombre);
+        rutas << e.guardar(v, nombre);
         e.guardarFormulario(v, nombre);
+        if (QLineEdit* campo = v.campo(campoLista)) {
+            QApplication::setActiveWindow(&v);
+            campo->setFocus();
+            for (int k = 0; k < 3; ++k) QApplication::processEvents();
+            rutas << e.guardar(v, nombre + QStringLiteral("-lista"));
+        }
         v.done(QDialog::Rejected);
     };
     abrirPantallaCategoria(numero, kCodigo, e.aplicacion, o);
-    return ruta;
+    return rutas;
 }
 
 }  // namespace
@@ -143,7 +171,8 @@ QStringList CapturarPantallasEntrada(const EntornoCaptura& e) {
     for (int n = 0; n <= 13; ++n) {
         const QString pantalla = PantallaDeCarpeta(n);
         if (n != 11) {
-            r << capturarCategoria(e, n, QStringLiteral("12"), QStringLiteral("%1-%2").arg(n + 1, 2, 10, QLatin1Char('0')).arg(pantalla));
+            // The movable-capital screen shows the longest value list open ("Clave renta").
+            r << capturarCategoria(e, n, QStringLiteral("12"), nombrePantalla(n), n == 3 ? 3 : -1);
             continue;
         }
         // The regional screen of every community, those without deductions included.
@@ -157,16 +186,23 @@ QStringList CapturarPantallasEntrada(const EntornoCaptura& e) {
 }
 
 const std::vector<std::pair<QString, Capturador>>& capturadores() {
+    // The typed entries first: the pictures of the screens then show their rows.
     static const std::vector<std::pair<QString, Capturador>> lista = {
+        {QStringLiteral("Entradas tecleadas y subpantallas"), &CapturarEntradasTecleadas},
         {QStringLiteral("Pantallas de entrada"), &CapturarPantallasEntrada},
+        {QStringLiteral("Mantenimiento"), &CapturarVentanasMantenimiento},
     };
     return lista;
 }
 
 bool CapturarVentanas(const QString& datos, const QString& salida, QSize tamano, QStringList* escritas,
                       QString* error) {
-    QDir().mkpath(datos);
     QDir().mkpath(salida);
+    // The sample taxpayer's data folder stays, as private as any data folder.
+    if (!rutas::crearCarpetaPrivada(datos)) {
+        if (error) *error = QStringLiteral("No se puede crear la carpeta de datos %1").arg(datos);
+        return false;
+    }
     db::BaseDatos general;
     db::BaseDatos aplicacion;
     const QString rutaGeneral = QDir(datos).filePath(QStringLiteral("GEN25.MDB"));
@@ -179,9 +215,12 @@ bool CapturarVentanas(const QString& datos, const QString& salida, QSize tamano,
         return false;
     }
     general.ejecutar(QStringLiteral("INSERT INTO Contribuyentes (Codigo, Apl2, Apellido1, Apellido2, Nombre, Nif, "
-                                    "ComunidadAutonoma, EstadoCivil) VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
+                                    "ComunidadAutonoma, EstadoCivil, FechaNacimiento, Sexo, TipoVia, Domicilio, "
+                                    "TipoNumeracion) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {kCodigo, campoMuestra(1, {}).value(), campoMuestra(2, {}).value(), campoMuestra(3, {}).value(),
-                      QStringLiteral("12345678Z"), QStringLiteral("12"), QStringLiteral("C-Casado")});
+                      campoMuestra(19, {}).value(), QStringLiteral("12"), QStringLiteral("C-Casado"),
+                      QDate(1980, 5, 10), QStringLiteral("M-Mujer"), QStringLiteral("CALLE"), QStringLiteral("MAYOR"),
+                      QStringLiteral("NUM")});
     const EntornoCaptura entorno{general, aplicacion, kCodigo, salida, tamano};
     for (const auto& [nombre, capturar] : capturadores()) {
         const QStringList hechas = capturar(entorno);

@@ -43,6 +43,11 @@ const std::vector<std::pair<QString, Capturador>>& capturadores();
 // regional-deductions screen of every community.
 QStringList CapturarPantallasEntrada(const EntornoCaptura& entorno);
 
+// Entries typed through key and mouse events into the screens and their
+// sub-screens, each sub-screen pictured on the way as "NN-<screen>-<window>"
+// ("05-Directa-MasDatosAD_OtrosIngresos"); the rows stay in the data folder.
+QStringList CapturarEntradasTecleadas(const EntornoCaptura& entorno);
+
 // Makes the scratch databases in `datos` with the sample taxpayer and runs
 // every renderer into `salida`. False, with the reason, when the databases
 // cannot be made.

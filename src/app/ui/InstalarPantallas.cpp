@@ -13,9 +13,11 @@
 #include "db/BaseDatos.h"
 #include "records/ui/MenuIconos.h"
 #include "screens/ui/PantallaContribuyente.h"
+#include "app/ui/InstalarMantenimiento.h"
 #include "app/ui/VentanasBusquedaValor.h"
 #include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
+#include "screens/ui/VentanaSubPantalla.h"
 #include "platform/Rutas.h"
 #include "app/CarpetasPrograma.h"
 #include "datamodel/ConsultasContribuyente.h"
@@ -148,6 +150,7 @@ void abrirEntradaDatos(int siguiente) {
     InstalarBusquedasContribuyente(ventana, sesion, bases, &menu);
     QObject::connect(&ventana, &PantallaContribuyente::datosFiscalesPedidos, &ventana,
                      [&sesion, &ventana] { opRefBorrador(sesion, &ventana); });
+    InstalarSubpantallasContribuyente(ventana, sesion, &BDAplicacion());
     menu.acciones().duplicarCodigo = [](const QString& codigo) {
         if (pantallas().cambiarDuplicarCodigo) pantallas().cambiarDuplicarCodigo(u'D', codigo);
     };
@@ -207,6 +210,7 @@ void InstalarPantallas() {
     pantallas().buscarValor = &abrirBuscarValor;
     pantallas().opciones[16] = &abrirTelefonos;
     pantallas().opciones[2] = &abrirRefBorrador2;
+    InstalarMantenimiento();
 }
 
 }  // namespace vex

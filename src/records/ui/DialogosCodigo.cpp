@@ -24,9 +24,6 @@
 namespace vex {
 
 namespace {
-bool sinModificadores(const QKeyEvent* e) {
-    return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
 QPushButton* boton(const QString& t, QWidget* padre) {
     auto* b = new QPushButton(t, padre);
     b->setAutoDefault(false);

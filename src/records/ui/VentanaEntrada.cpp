@@ -6,6 +6,7 @@
 #include "records/FormatoCampo.h"
 #include "records/Marco.h"
 #include "records/Teclado.h"
+#include "records/ui/CamposVentana.h"
 #include "records/ui/FlujoInt.h"
 
 #include <QEvent>
@@ -212,13 +213,16 @@ QWidget* VentanaEntrada::crearCelda(int indice, QWidget* padre) {
     fila->setSpacing(4);
     auto* edit = new QLineEdit(celda);
     edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
-    if (c->maxLength > 0) edit->setMaxLength(c->maxLength);
+    LimitarTecleo(edit, c->maxLength);
     if (esNumerico(c->tag)) edit->setAlignment(Qt::AlignRight);
     // As wide as the format code asks for, never as wide as the window.
     const int caracteres = AnchoCaracteres(c->tag.left(5), c->tag.mid(5));
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * caracteres + 14);
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) { modelo_.ponerTexto(indice, t); });
+    connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) {
+        modelo_.ponerTexto(indice, t);
+        avisarCampo(indice, t);
+    });
     fila->addWidget(edit);
     fila->addStretch();
     campos_[indice] = edit;
@@ -295,13 +299,17 @@ void VentanaEntrada::construirCampos(const DisposicionPantalla& disposicion, con
     for (const GrupoDispuesto& g : disposicion.grupos) crearGrupo(g);
 
     // A field the layout forgot still shows, in a last group; the fields kept
-    // outside the window exist without a place.
+    // outside the window, and those its sub-screens edit, exist without a place.
     GrupoDispuesto resto;
     resto.titulo = QStringLiteral("Otros datos");
+    const auto deSubpantalla = [&disposicion](int i) {
+        return std::find(disposicion.deSubpantallas.begin(), disposicion.deSubpantallas.end(), i) !=
+               disposicion.deSubpantallas.end();
+    };
     for (int i : modelo_.indices()) {
         if (yaColocado(i)) continue;
         auto it = porIndice.find(i);
-        if (it != porIndice.end() && it->second.fuera) {
+        if ((it != porIndice.end() && it->second.fuera) || deSubpantalla(i)) {
             QWidget* celda = crearCelda(i, contenido_);
             celda->hide();
             fuera_[i] = true;
@@ -502,22 +510,7 @@ bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
             if (modelo_.campoConFoco() == indice) modelo_.salirCampo(indice);
             break;
         case QEvent::MouseButtonPress:
-            // A click into a field takes its text whole, as entering it by
-            // keyboard does: the press that gave the field its focus (the
-            // application hands the focus over before the press arrives)
-            // selects instead of placing the cursor.
-            if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton) break;
-            if (!edit->hasFocus()) {
-                edit->setFocus(Qt::MouseFocusReason);
-                edit->selectAll();
-                clicConFoco_ = nullptr;
-                return true;
-            }
-            if (clicConFoco_ == edit) {
-                clicConFoco_ = nullptr;
-                edit->selectAll();
-                return true;
-            }
+            if (ClicSeleccionaCampo(edit, static_cast<QMouseEvent*>(evento), clicConFoco_)) return true;
             break;
         case QEvent::KeyPress:
             return teclaEnCampo(indice, edit, static_cast<QKeyEvent*>(evento));
@@ -547,6 +540,7 @@ bool VentanaEntrada::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     const bool listaDelCampo = lista_->isVisible() && modelo_.listaCampo() == indice;
     switch (TeclaCampo(c->tag, e->key(), e->modifiers(), listaDelCampo)) {
     case AccionTeclaCampo::IrALista: lista_->setFocus(); return true;
+    case AccionTeclaCampo::CerrarLista: modelo_.ocultarLista(); return true;
     case AccionTeclaCampo::Calculadora: emit calculadoraPedida(indice, true); return true;
     case AccionTeclaCampo::CalculadoraSinNegativos: emit calculadoraPedida(indice, false); return true;
     case AccionTeclaCampo::Salir: reject(); return true;
@@ -557,25 +551,7 @@ bool VentanaEntrada::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     }
 
     // Typed characters go through the field's typing filter.
-    const QString texto = e->text();
-    if (texto.isEmpty()) return false;
-    const int tecla = texto.at(0).unicode();
-    if ((tecla < 32 && tecla != 8 && tecla != 13) || tecla == 127) return false;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    Tecleo t{edit->text(), edit->cursorPosition()};
-    const int pasa = modelo_.teclear(indice, t, tecla);
-    if (t.texto != edit->text()) {
-        edit->setText(t.texto);
-        modelo_.ponerTexto(indice, t.texto);
-    }
-    if (t.cursor != edit->cursorPosition()) edit->setCursorPosition(t.cursor);
-    if (pasa == 0) return true;
-    if (pasa != tecla) {
-        edit->insert(QString(QChar(pasa)));
-        modelo_.ponerTexto(indice, edit->text());
-        return true;
-    }
-    return false;
+    return TeclearCaracter(modelo_, indice, edit, e);
 }
 
 bool VentanaEntrada::teclaEnLista(QKeyEvent* e) {
@@ -588,6 +564,11 @@ bool VentanaEntrada::teclaEnLista(QKeyEvent* e) {
         return true;
     case AccionTeclaLista::VolverAlCampo:
         if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
+        return true;
+    case AccionTeclaLista::CerrarLista:
+        // The field's focus entry shows its list again: it closes after.
+        if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
+        modelo_.ocultarLista();
         return true;
     case AccionTeclaLista::Ninguna:
         return false;
@@ -640,6 +621,14 @@ void VentanaEntrada::cerrarDesdeDentro() {
     cerrandoDesdeDentro_ = true;
     lista_->hide();
     done(QDialog::Accepted);
+}
+
+void VentanaEntrada::avisarCampo(int indice, const QString& texto) {
+    // Told in the help line the first time something is typed into the field.
+    const QString aviso = AvisoCampo(modelo_.nombre(), indice);
+    if (aviso.isEmpty() || texto.trimmed().isEmpty() || !avisados_.insert(indice).second) return;
+    ayuda_->setText(aviso);
+    iconoAyuda_->show();
 }
 
 void VentanaEntrada::refrescarMarcaAeat() { marcaAeat_->setVisible(modelo_.marcaAeat()); }
@@ -715,16 +704,7 @@ void VentanaEntrada::situarLista() {
         lista_->hide();
         return;
     }
-    const CabeceraLista cab = LeerCabeceraLista(CodigoFormato::leer(modelo_.campo(indice)->tag).parteLista);
-    const int filas = qMax(1, cab.filas);
-    const int alto = filas * lista_->sizeHintForRow(0) + 2 * lista_->frameWidth();
-    // Widths in the list header are in twips (15 to a pixel).
-    const int ancho = cab.anchoDelCampo ? edit->width() + 2 : qMax(40, cab.ancho / 15);
-    QPoint p = edit->mapTo(this, QPoint(-1, edit->height() + 1));
-    if (!cab.anchoDelCampo && p.x() + ancho >= width()) p.setX(edit->mapTo(this, QPoint(edit->width() - ancho, 0)).x());
-    // Above the field when there is no room below it.
-    if (p.y() + alto > height()) p.setY(edit->mapTo(this, QPoint(0, 0)).y() - alto - 1);
-    lista_->setGeometry(p.x(), p.y(), ancho, alto);
+    lista_->setGeometry(GeometriaLista(modelo_, indice, edit, lista_, this));
     lista_->raise();
     lista_->show();
 }

@@ -24,14 +24,7 @@ Buscador buscadorDe(const BasesBusqueda& bases, QWidget* padre) {
 
 // A pick's values go into this screen's fields; the row then has unsaved changes.
 void escribir(SesionContribuyente& sesion, const std::vector<EscrituraCampo>& campos) {
-    ModeloPantalla& m = sesion.modelo();
-    bool cambio = false;
-    for (const EscrituraCampo& e : campos) {
-        if (e.pantalla != m.nombre() || !m.existe(e.indice) || m.texto(e.indice) == e.valor) continue;
-        m.ponerTexto(e.indice, e.valor);
-        cambio = true;
-    }
-    if (cambio) m.marcarSinGrabar();
+    EscribirEleccion(sesion.modelo(), campos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "records/Marco.h"
 #include "records/Teclado.h"
 #include "records/ListasSeleccion.h"
+#include "records/ui/CamposVentana.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,11 +26,6 @@
 namespace vex {
 
 namespace {
-
-bool sinModificadores(QKeyEvent* e) {
-    return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-bool esIntro(QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 // The lookup fields, beside which the lookup image appears.
 const int kConImagen[] = {38, 6, 26, 13, 16, 29, 46};

@@ -8,6 +8,7 @@
 #include "records/ui/VentanaBusqueda.h"
 #include "records/ui/VentanaEntrada.h"
 #include "records/ui/VentanasVistas.h"
+#include "screens/ui/VentanaPantallaCategoria.h"
 #include "results/SesionResultados.h"
 #include "results/ui/VentanaResultados.h"
 
@@ -24,8 +25,7 @@ SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::Ba
     CicloRegistro& ciclo = sesion.ciclo();
     ciclo.ponerDesdePrecalculo(opciones.desdePrecalculo);
 
-    VentanaEntrada ventana(sesion.modelo(), ciclo, VentanaEntrada::etiquetasDe(*sesion.pantalla()), false,
-                           opciones.padre);
+    VentanaPantallaCategoria ventana(sesion, opciones.padre);
     ventana.ponerTituloContribuyente(sesion.tituloContribuyente());
     // The screen's own tab is the current one.
     if (QLabel* propia = ventana.pestana(numero)) {
@@ -69,7 +69,7 @@ SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::Ba
     // " V.Previa ": the icon menu, whose "Duplicar el Registro" is this screen's.
     const QString nombre = sesion.pantalla()->nombre;
     if (opciones.menu) {
-        opciones.menu->registrarPantalla(nombre, vistaPrevia, [&ciclo] { ciclo.regDuplicar(); });
+        opciones.menu->registrarPantalla(nombre, vistaPrevia, [&sesion] { sesion.duplicar(); });
         QObject::connect(&ventana, &VentanaEntrada::menuVistaPedido, &ventana, [&] {
             opciones.menu->preparar(nombre, sesion.codigo());
             opciones.menu->mostrar(&ventana);

@@ -1,15 +1,23 @@
-// Every entry screen laid out on a 1366x768 laptop screen, on the offscreen
-// platform: the window fits, its fields are captioned and do not overlap, and
-// the focus (Enter, a refused save) always lands on a field in view.
+// Every entry screen and sub-screen laid out on a 1366x768 laptop screen, on
+// the offscreen platform: the window fits, its fields are captioned and do
+// not overlap, and the focus (Enter, a refused save) always lands on a field
+// in view.
 #include "screens/ui/PantallaContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
+#include "screens/ui/VentanaCotizaciones.h"
+#include "screens/ui/VentanaCotizacionesMat.h"
+#include "screens/ui/VentanaPantallaCategoria.h"
+#include "screens/ui/VentanaSubPantalla.h"
 
 #include "datamodel/Catalogo.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
 #include "records/ui/VentanaEntrada.h"
+#include "screens/Cotizaciones.h"
+#include "screens/CotizacionesMat.h"
 #include "screens/PantallaCategoria.h"
+#include "records/CamposCatalogo.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
@@ -127,6 +135,47 @@ void comprobarEnPortatil(VentanaEntrada& v, const ModeloPantalla& m) {
         }
 }
 
+// No two visible widgets of a window (fields, captions, buttons) overlap.
+void sinSolapes(const QWidget& v) {
+    std::vector<std::pair<const QWidget*, QRect>> hojas;
+    for (const QWidget* w : v.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (!qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QLabel*>(w) &&
+            !qobject_cast<const QAbstractButton*>(w))
+            continue;
+        hojas.emplace_back(w, enVentana(w, &v));
+    }
+    for (size_t a = 0; a < hojas.size(); ++a)
+        for (size_t b = a + 1; b < hojas.size(); ++b)
+            EXPECT_FALSE(hojas[a].second.intersects(hojas[b].second))
+                << hojas[a].first->objectName().toStdString() << " / " << hojas[b].first->objectName().toStdString();
+}
+
+// What a person sees of a sub-screen on a 1366x768 screen: the window fits,
+// every field that shows has a caption of its own in its group.
+void comprobarSubpantalla(MarcoSubPantalla& v, const ModeloPantalla& m) {
+    v.show();
+    asentar();
+    EXPECT_LE(v.width(), kPortatil.width());
+    EXPECT_LE(v.frameGeometry().height(), kPortatil.height());
+    std::map<const QGroupBox*, std::set<QString>> titulosDe;
+    int visibles = 0;
+    for (int i : m.indices()) {
+        const QLineEdit* e = v.campo(i);
+        ASSERT_NE(e, nullptr) << i;
+        if (!e->isVisible()) continue;
+        ++visibles;
+        const QString titulo = v.tituloCampo(i).trimmed();
+        EXPECT_FALSE(titulo.isEmpty()) << "campo " << i;
+        EXPECT_FALSE(esNombreDeColumna(titulo, m.campo(i)->columna)) << "campo " << i;
+        const QGroupBox* g = v.grupoCampo(i);
+        ASSERT_NE(g, nullptr) << "campo " << i;
+        EXPECT_TRUE(titulosDe[g].insert(titulo).second) << g->title().toStdString() << ": " << titulo.toStdString();
+    }
+    EXPECT_GT(visibles, 0);
+    sinSolapes(v);
+}
+
 class Pantallas : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -159,11 +208,10 @@ protected:
 // A category screen with a first row, as the taxpayer screen opens it.
 struct Categoria {
     SesionCategoria sesion;
-    std::unique_ptr<VentanaEntrada> ventana;
+    std::unique_ptr<VentanaPantallaCategoria> ventana;
     bool abrir(db::BaseDatos& bd, int numero, CampoContribuyente c, QSize tamano = kPortatil) {
         if (!sesion.abrir(bd, numero, "ABC", std::move(c))) return false;
-        ventana = std::make_unique<VentanaEntrada>(sesion.modelo(), sesion.ciclo(),
-                                                   VentanaEntrada::etiquetasDe(*sesion.pantalla()));
+        ventana = std::make_unique<VentanaPantallaCategoria>(sesion, nullptr);
         mostrar(*ventana, tamano);
         const bool r = ventana->mostrarInicial("");
         asentar();
@@ -320,4 +368,82 @@ TEST_F(Pantallas, ListaSigueASuCampoYClicSelecciona) {
     ASSERT_NE(qobject_cast<QLineEdit*>(foco), nullptr);
     EXPECT_NE(foco, ultimo);
     EXPECT_TRUE(aLaVista(v, foco)) << foco->objectName().toStdString();
+}
+
+// The fields of an entity under attribution of income stand in a group of
+// their own, captioned as such, apart from the entity that pays: on the
+// movable-capital screen its NIF (27) and "% Participación" (2) away from
+// "Entidad" (0), and on the activity screens the NIF beside the percentage
+// that makes an activity one held through an entity.
+TEST_F(Pantallas, EntidadEnAtribucionAparteDeLaPagadora) {
+    const struct {
+        int numero, nif, porcentaje, aparte;
+    } casos[] = {{3, 27, 2, 0}, {2, 52, 53, 17}, {4, 6, 2, 0}, {5, 3, 2, 0}, {6, 0, 5, 1}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(PantallaDeCarpeta(k.numero).toStdString());
+        Categoria cat;
+        ASSERT_TRUE(cat.abrir(aplicacion, k.numero, contribuyente("12")));
+        const VentanaEntrada& v = *cat.ventana;
+        ASSERT_NE(v.grupoCampo(k.nif), nullptr);
+        EXPECT_EQ(v.grupoCampo(k.nif)->title(), "Entidad en atribución de rentas");
+        EXPECT_EQ(v.tituloCampo(k.nif), "Entidad en atribución de rentas: NIF");
+        EXPECT_EQ(v.grupoCampo(k.porcentaje), v.grupoCampo(k.nif));
+        EXPECT_EQ(v.tituloCampo(k.porcentaje), "% Participación");
+        EXPECT_NE(v.grupoCampo(k.aparte), v.grupoCampo(k.nif));
+    }
+}
+
+// A NIF typed into the entity's field tells in the help line, once, what it
+// makes of the row.
+TEST_F(Pantallas, NifDeEntidadEnAtribucionSeExplicaUnaVez) {
+    Categoria cat;
+    ASSERT_TRUE(cat.abrir(aplicacion, 3, contribuyente("12")));
+    VentanaEntrada& v = *cat.ventana;
+    const QLabel* ayuda = v.findChild<QLabel*>("LbAyuda");
+    ASSERT_NE(ayuda, nullptr);
+    v.campo(27)->setFocus();
+    asentar();
+    EXPECT_FALSE(ayuda->text().contains("atribución de rentas"));
+    QTest::keyClicks(v.campo(27), "B12345678");
+    EXPECT_TRUE(ayuda->text().contains("entidad en atribución de rentas")) << ayuda->text().toStdString();
+    EXPECT_TRUE(ayuda->text().contains("retención")) << ayuda->text().toStdString();
+    v.campo(0)->setFocus();
+    asentar();
+    v.campo(27)->setFocus();
+    asentar();
+    QTest::keyClick(v.campo(27), Qt::Key_Backspace);
+    QTest::keyClicks(v.campo(27), "9");
+    EXPECT_FALSE(ayuda->text().contains("entidad en atribución de rentas"));
+}
+
+// The sub-screens of the direct-estimation, family-unit and taxpayer
+// screens, the maternity months and the contributions window.
+TEST_F(Pantallas, CadaSubpantallaCabeEnUnPortatil) {
+    for (const QString pantalla : {"Directa", "MiembrosUF", "EntradaDatos"}) {
+        ModeloPantalla padre(pantalla);
+        DefinirCamposDesdeCatalogo(padre, *pantallaCatalogo(pantalla));
+        for (const auto& [nombre, etiqueta] : SubpantallasDe(pantalla)) {
+            SCOPED_TRACE((pantalla + " " + nombre).toStdString());
+            SesionSubPantalla s(*DefinicionSubpantalla(nombre, etiqueta), padre);
+            VentanaSubPantalla v(s, {});
+            comprobarSubpantalla(v, s.modelo());
+        }
+    }
+    {
+        SCOPED_TRACE("CotizacionesMat");
+        ModeloPantalla hijo("MiembrosUF");
+        DefinirCamposDesdeCatalogo(hijo, *pantallaCatalogo("MiembrosUF"));
+        hijo.ponerTexto(5, "10-03-2024");
+        SesionCotizacionesMat s(hijo, "Declarante", contribuyente("12"), &aplicacion, "ABC");
+        VentanaCotizacionesMat v(s);
+        comprobarSubpantalla(v, s.modelo());
+    }
+    {
+        SCOPED_TRACE("Cotizaciones");
+        aplicacion.ejecutar("INSERT INTO MiembrosUF (Codigo, Parentesco, NIF) VALUES ('ABC', 'Cónyuge', '00000000T')");
+        SesionCotizaciones s(aplicacion, contribuyente("12"));
+        ASSERT_TRUE(s.abrir());
+        VentanaCotizaciones v(s);
+        comprobarSubpantalla(v, s.modelo());
+    }
 }

@@ -1,0 +1,301 @@
+// The entries typed into the sample taxpayer's screens for the pictures:
+// through key and mouse events on the windows' own controls, so that what
+// ends in the data folder is what a person typing them would store. Every
+// sub-screen met on the way is pictured.
+#include "app/ui/Capturas.h"
+
+#include "app/ui/CapturasInt.h"
+#include "app/ui/GuionInt.h"
+#include "db/BaseDatos.h"
+#include "platform/ServicioMensajes.h"
+#include "records/ui/VentanaSeleccion.h"
+#include "screens/ContribuyentesSesion.h"
+#include "screens/PantallaCategoria.h"
+#include "screens/ui/PantallaContribuyente.h"
+#include "screens/ui/VentanaCategoria.h"
+#include "screens/ui/VentanaCotizaciones.h"
+#include "screens/ui/VentanaCotizacionesMat.h"
+#include "screens/ui/VentanaPantallaCategoria.h"
+#include "screens/ui/VentanaSubPantalla.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace vex {
+
+namespace {
+
+using namespace capturas;
+using namespace guion;
+
+// Answers every box as the service it stands in for does (the silent one:
+// Yes to "¿ Grabar antes de Salir ?"), and tells on standard error what
+// refused an entry.
+class MensajesGuion final : public ServicioMensajes {
+public:
+    MensajesGuion() : anterior_(mensajes()) { instalarServicioMensajes(this); }
+    ~MensajesGuion() override { instalarServicioMensajes(&anterior_); }
+    Respuesta mensaje(const QString& texto, Botones b, Icono icono, const QString& titulo, int defecto) override {
+        if (titulo == QLatin1String("Validaciones") || icono == Icono::Critico)
+            fprintf(stderr, "vexcapturas: %s: %s\n", qPrintable(titulo), qPrintable(texto));
+        return anterior_.mensaje(texto, b, icono, titulo, defecto);
+    }
+    QString pedirTexto(const QString& t, const QString& e, const QString& i, bool* ok) override {
+        return anterior_.pedirTexto(t, e, i, ok);
+    }
+    QString elegirCarpeta(const QString& t, const QString& i) override { return anterior_.elegirCarpeta(t, i); }
+    QString elegirFicheroAbrir(const QString& t, const QString& c, const QString& f) override {
+        return anterior_.elegirFicheroAbrir(t, c, f);
+    }
+    QString elegirFicheroGuardar(const QString& t, const QString& r, const QString& f) override {
+        return anterior_.elegirFicheroGuardar(t, r, f);
+    }
+    bool abrirEnEscritorio(const QString& u) override { return anterior_.abrirEnEscritorio(u); }
+    AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
+        fprintf(stderr, "vexcapturas: %s\n", qPrintable(informe.texto));
+        return anterior_.mostrarInformeError(informe);
+    }
+
+private:
+    ServicioMensajes& anterior_;
+};
+
+// Picks `etiqueta` in the drop-down of a list field: into the list with
+// Down, to the label with the arrows, Enter.
+void elegir(QLineEdit* campo, QListWidget* lista, const QString& etiqueta) {
+    pulsar(campo);
+    tecla(campo, Qt::Key_Down);
+    int destino = -1;
+    for (int r = 0; r < lista->count(); ++r)
+        if (lista->item(r)->text() == etiqueta) destino = r;
+    if (destino < 0) return;
+    for (int r = lista->currentRow(); r < destino; ++r) tecla(lista, Qt::Key_Down);
+    for (int r = lista->currentRow(); r > destino; --r) tecla(lista, Qt::Key_Up);
+    intro(lista);
+}
+
+// Opens category screen `numero` as the taxpayer screen does, runs `guion`
+// on its window once it shows its first row (a new one when it has none),
+// and leaves it (unsaved changes saved) when the script has not.
+void teclearEnPantalla(const EntornoCaptura& e, int numero, const QString& comunidad,
+                       const std::function<void(VentanaPantallaCategoria&)>& guion) {
+    OpcionesCategoria o;
+    o.contribuyente = [comunidad](int i) { return campoMuestra(i, comunidad); };
+    o.trasActivar = [&](VentanaEntrada& v, SesionCategoria&) {
+        mostrarA(v, e.tamano);
+        activar(&v);
+        QPointer<VentanaEntrada> ventana(&v);
+        guion(static_cast<VentanaPantallaCategoria&>(v));
+        if (ventana && ventana->isVisible()) pulsar(ventana->botonOperacion(0));
+        // A row its rules refuse keeps the screen open: it goes unsaved.
+        if (ventana && ventana->isVisible()) ventana->done(QDialog::Rejected);
+    };
+    abrirPantallaCategoria(numero, kCodigo, e.aplicacion, o);
+}
+
+// Pictures a sub-screen and closes it with "&Cancelar".
+auto fotoYCancelar(const EntornoCaptura& e, const QString& nombre, QStringList& fotos) {
+    return [&e, nombre, &fotos](MarcoSubPantalla& s) {
+        fotos << e.guardar(s, nombre);
+        pulsar(s.botonCancelar());
+    };
+}
+
+// The taxpayer screen: a large family of general category with its title
+// (number, start and two ascendants), and the spouse's disability window.
+void contribuyente(const EntornoCaptura& e, QStringList& fotos) {
+    SesionContribuyente sesion;
+    if (!sesion.abrir(e.general, db::abrirTabla(e.general, QStringLiteral("Contribuyentes")), e.aplicacion)) return;
+    PantallaContribuyente v(sesion);
+    InstalarSubpantallasContribuyente(v, sesion, &e.aplicacion);
+    v.resize(e.tamano);
+    v.show();
+    if (!v.activar()) return;
+    mostrarA(v, e.tamano);
+    activar(&v);
+    elegir(v.campo(61), v.lista(), QStringLiteral("General"));
+    conVentana<MarcoSubPantalla>([&] { pulsar(v.findChild<QToolButton*>(QStringLiteral("ImSel"))); },
+                                 [&](MarcoSubPantalla& s) {
+                                     rellenar(s.campo(0), QStringLiteral("28/123456/2023"));
+                                     rellenar(s.campo(1), QStringLiteral("01-01-2023"));
+                                     rellenar(s.campo(3), QStringLiteral("2"));
+                                     fotos << e.guardar(s, QStringLiteral("00-EntradaDatos-MasDatosFamiliaNum"));
+                                     pulsar(s.botonAceptar());
+                                 });
+    conVentana<MarcoSubPantalla>([&] { pulsar(v.findChild<QToolButton*>(QStringLiteral("ImSel2"))); },
+                                 fotoYCancelar(e, QStringLiteral("00-EntradaDatos-MasDatosGradoMinConyuge"), fotos));
+    pulsar(v.botonContribuyente(2));  // "Grabar"
+    v.hide();
+}
+
+// The maternity window of the child shown: with the benefit box as `presta`
+// says, the month and year of the contributions, the nursery expenses and
+// their months.
+void mesesMaternidad(const EntornoCaptura& e, VentanaPantallaCategoria& v, QStringList& fotos, const QString& foto,
+                     bool presta, const QString& mes, const QString& ano, const QString& guarderia,
+                     std::initializer_list<int> mesesGuarderia) {
+    conVentana<VentanaCotizacionesMat>([&] { pulsar(v.imagen(QStringLiteral("ImCot"))); },
+                                       [&](VentanaCotizacionesMat& s) {
+                                           if (presta) pulsar(s.casillaPrestacion());
+                                           if (!mes.isEmpty()) rellenar(s.campo(1), mes);
+                                           if (!ano.isEmpty()) {
+                                               rellenar(s.campo(28), ano);
+                                               intro(s.campo(28));
+                                           }
+                                           if (!guarderia.isEmpty()) {
+                                               rellenar(s.campo(32), guarderia);
+                                               intro(s.campo(32));
+                                           }
+                                           for (int m : mesesGuarderia) pulsar(s.casillaGuarderia(m));
+                                           if (!foto.isEmpty()) fotos << e.guardar(s, foto);
+                                           pulsar(s.botonAceptar());
+                                       });
+}
+
+// The family unit: the spouse, a child of 2024 with its maternity,
+// disability and contributions windows, and a child of 2023 in a nursery.
+void miembros(const EntornoCaptura& e, QStringList& fotos) {
+    teclearEnPantalla(e, 0, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
+        // The spouse, on the row offered for a first member.
+        rellenar(v.campo(0), QStringLiteral("00000000T"));
+        rellenar(v.campo(1), QStringLiteral("PEREZ"));
+        rellenar(v.campo(3), QStringLiteral("LUIS"));
+        elegir(v.campo(4), v.lista(), QStringLiteral("Cónyuge"));
+        elegir(v.campo(35), v.lista(), QStringLiteral("Hombre"));
+        rellenar(v.campo(5), QStringLiteral("01-01-1980"));
+        pulsar(v.botonOperacion(2));
+        conVentana<MarcoSubPantalla>([&] { pulsar(v.imagen(QStringLiteral("ImSel"))); },
+                                     fotoYCancelar(e, QStringLiteral("01-MiembrosUF-MasDatosGradoMinConyuge"), fotos));
+
+        // A child of 2024, stored without whom the deduction applies to.
+        pulsar(v.botonOperacion(3));
+        rellenar(v.campo(0), QStringLiteral("11111111H"));
+        rellenar(v.campo(1), QStringLiteral("PEREZ"));
+        rellenar(v.campo(3), QStringLiteral("LUCIA"));
+        rellenar(v.campo(5), QStringLiteral("10-03-2024"));
+        pulsar(v.campo(52));
+        tecla(v.campo(52), Qt::Key_Delete);
+        pulsar(v.botonOperacion(2));
+        // Shown again, it goes to the declarant, a woman; "Grabar" stores it.
+        pulsar(v.botonMovimiento(1));
+        pulsar(v.botonMovimiento(3));
+        pulsar(v.botonOperacion(2));
+        mesesMaternidad(e, v, fotos, QStringLiteral("01-MiembrosUF-CotizacionesMat"), false, QStringLiteral("5"),
+                        QStringLiteral("2024"), {}, {});
+        conVentana<MarcoSubPantalla>(
+            [&] { pulsar(v.imagen(QStringLiteral("ImSel"))); },
+            [&](MarcoSubPantalla& s) {
+                rellenar(s.campo(6), QStringLiteral("1200"));
+                pulsar(s.campo(7));
+                fotos << e.guardar(s, QStringLiteral("01-MiembrosUF-MasDatosGradoMin"));
+                conVentana<VentanaCotizaciones>([&] { pulsar(s.botonCotizaciones()); },
+                                                [&](VentanaCotizaciones& c) {
+                                                    elegir(c.campo(1), c.lista(), QStringLiteral("No"));
+                                                    rellenar(c.campo(2), QStringLiteral("120"));
+                                                    rellenar(c.campo(3), QStringLiteral("90"));
+                                                    elegir(c.campo(28), c.lista(), QStringLiteral("No"));
+                                                    pulsar(c.casillaActividad(SesionCotizaciones::Declarante, 3));
+                                                    pulsar(c.casillaActividad(SesionCotizaciones::Declarante, 4));
+                                                    fotos << e.guardar(c, QStringLiteral("01-MiembrosUF-Cotizaciones"));
+                                                    pulsar(c.botonAceptar());
+                                                });
+                pulsar(s.botonAceptar());
+            });
+
+        // A child of 2023, its parent working at the birth, in a nursery from September.
+        pulsar(v.botonOperacion(3));
+        rellenar(v.campo(0), QStringLiteral("22222222J"));
+        rellenar(v.campo(1), QStringLiteral("PEREZ"));
+        rellenar(v.campo(3), QStringLiteral("PABLO"));
+        rellenar(v.campo(5), QStringLiteral("01-05-2023"));
+        pulsar(v.botonOperacion(2));
+        mesesMaternidad(e, v, fotos, {}, true, {}, {}, QStringLiteral("1500"), {9, 10, 11, 12});
+        pulsar(v.botonOperacion(0));  // "SALIR": "¿ Grabar antes de Salir ?" Sí
+    });
+    // The regional nursery expenses have their window in Castilla-La Mancha.
+    teclearEnPantalla(e, 0, QStringLiteral("07"), [&](VentanaPantallaCategoria& v) {
+        conVentana<MarcoSubPantalla>([&] { pulsar(v.imagen(QStringLiteral("ImSel2"))); },
+                                     fotoYCancelar(e, QStringLiteral("01-MiembrosUF-MasDatosUF_Guarderias"), fotos));
+    });
+}
+
+// An activity in direct estimation: typing in "Otros ingresos" opens its
+// detail, with 1.000,00 financial and 500,00 other income.
+void directa(const EntornoCaptura& e, QStringList& fotos) {
+    teclearEnPantalla(e, 4, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
+        rellenar(v.campo(7), QStringLiteral("COMERCIO MENOR"));
+        conVentana<MarcoSubPantalla>([&] { rellenar(v.campo(11), QStringLiteral("1")); },
+                                     [&](MarcoSubPantalla& s) {
+                                         rellenar(s.campo(0), QStringLiteral("1000"));
+                                         rellenar(s.campo(5), QStringLiteral("500"));
+                                         pulsar(s.campo(0));
+                                         fotos << e.guardar(s, QStringLiteral("05-Directa-MasDatosAD_OtrosIngresos"));
+                                         pulsar(s.botonAceptar());
+                                     });
+        conVentana<MarcoSubPantalla>([&] { pulsar(v.imagen(QStringLiteral("ImSel0"))); },
+                                     fotoYCancelar(e, QStringLiteral("05-Directa-MasDatosAD_GastosPersonal"), fotos));
+        conVentana<MarcoSubPantalla>([&] { pulsar(v.imagen(QStringLiteral("ImSel2"))); },
+                                     fotoYCancelar(e, QStringLiteral("05-Directa-MasDatosAD_OtrosGastos"), fotos));
+        pulsar(v.botonOperacion(2));
+    });
+}
+
+// The NIF of an annuity's payee gets its letter on Enter.
+void reducciones(const EntornoCaptura& e) {
+    teclearEnPantalla(e, 9, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
+        rellenar(v.campo(7), QStringLiteral("12345678"));
+        intro(v.campo(7));
+        pulsar(v.botonOperacion(2));
+    });
+}
+
+// France chosen from the country list of field 34.
+void otrosDatos(const EntornoCaptura& e) {
+    teclearEnPantalla(e, 12, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
+        rellenar(v.campo(0), QStringLiteral("DEPOSITO EN FRANCIA"));
+        pulsar(v.campo(34));
+        conVentana<VentanaSeleccion>([&] { pulsar(v.imagen(QStringLiteral("ImBrw"))); },
+                                     [&](VentanaSeleccion& s) {
+                                         rellenar(s.cajaBusqueda(), QStringLiteral("FRANCIA"));
+                                         intro(s.cajaBusqueda());
+                                         intro(s.lista());
+                                     });
+        pulsar(v.botonOperacion(2));
+    });
+}
+
+// A holding with a second holder chosen, then its percentage and the
+// entity's NIF: it has no second holder.
+void mobiliario(const EntornoCaptura& e) {
+    teclearEnPantalla(e, 3, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
+        rellenar(v.campo(0), QStringLiteral("BANCO DE EJEMPLO"));
+        elegir(v.campo(5), v.lista(), QStringLiteral("Declarante"));
+        elegir(v.campo(6), v.lista(), QStringLiteral("Cónyuge"));
+        rellenar(v.campo(27), QStringLiteral("A28000000"));
+        rellenar(v.campo(2), QStringLiteral("50"));
+        pulsar(v.campo(0));
+        pulsar(v.botonOperacion(2));
+    });
+}
+
+}  // namespace
+
+QStringList CapturarEntradasTecleadas(const EntornoCaptura& e) {
+    MensajesGuion mensajes;
+    QStringList fotos;
+    contribuyente(e, fotos);
+    miembros(e, fotos);
+    mobiliario(e);
+    directa(e, fotos);
+    reducciones(e);
+    otrosDatos(e);
+    fotos.removeAll(QString());
+    return fotos;
+}
+
+}  // namespace vex

@@ -1,0 +1,55 @@
+// CamposVentana: what every entry window does alike with the line edit of a
+// field and with its one drop-down list: the keys that mean the same
+// everywhere, a character typed through the field's typing filter, and
+// where the drop-down stands under its field.
+#pragma once
+
+#include <QKeyEvent>
+#include <QRect>
+
+class QLineEdit;
+class QMouseEvent;
+class QListWidget;
+class QWidget;
+
+namespace vex {
+
+class ModeloPantalla;
+
+// Either Enter key, the main one or the keypad's.
+inline bool esIntro(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// A key pressed without Shift, Ctrl or Alt.
+inline bool sinModificadores(const QKeyEvent* e) {
+    return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+// The typing limit of a field (none when 0). Only what the user types is
+// held to it: a text the screen shows may be longer (an amount with its
+// thousands separators, a percentage of 100,00) and is shown whole, where a
+// line edit's own maximum length would cut it.
+void LimitarTecleo(QLineEdit* edit, int limite);
+
+// A key pressed in `edit`, the line edit of field `indice` of `modelo`, as a
+// typed character: through the field's typing filter, the texts and carets
+// of both kept alike. True when it was dealt with here; false when it types
+// nothing or the edit takes it as it is.
+bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const QKeyEvent* e);
+
+// A left click into a field takes its text whole, as entering it by
+// keyboard does: the press that gave the field its focus (the application
+// hands the focus over before the press arrives) selects instead of placing
+// the caret. `clicConFoco` is the field whose focus came from a click whose
+// press is still to come (the window sets it on focus-in). True when the
+// press was dealt with here.
+bool ClicSeleccionaCampo(QLineEdit* edit, const QMouseEvent* e, QLineEdit*& clicConFoco);
+
+// Where the drop-down of field `indice` stands in `ventana`: under `edit`,
+// as many rows high and as wide as the list's header says (never narrower
+// than its longest entry, nor wider than the window), moved left to end at
+// the field's right edge, or at the window's, when it would leave the
+// window, and above the field when there is no room below it.
+QRect GeometriaLista(const ModeloPantalla& modelo, int indice, const QLineEdit* edit, const QListWidget* lista,
+                     const QWidget* ventana);
+
+}  // namespace vex

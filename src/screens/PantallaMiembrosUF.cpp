@@ -1,0 +1,227 @@
+// The family-unit screen (MiembrosUF): enabling by relationship, who applies
+// a child's maternity deduction, the spouse's row that cannot be duplicated,
+// the pick lists and NIF checks, and the openers of the family sub-screens.
+#include "datamodel/ConsultasContribuyente.h"
+#include "db/BaseDatos.h"
+#include "db/ReportarError.h"
+#include "platform/ServicioMensajes.h"
+#include "screens/MiembrosUFInt.h"
+#include "screens/PantallaCategoriaInt.h"
+#include "screens/SubPantalla.h"
+
+namespace vex {
+
+namespace {
+
+using namespace uf;
+
+const QString kInformacionUF = QStringLiteral("Información");
+
+// The maternity and nursery block of a child, with what each field shows
+// when the row is no child's.
+struct CampoMaternidad {
+    int indice;
+    const char* neutro;
+};
+const CampoMaternidad kBloqueMaternidad[] = {
+    {kAnticipo, "0,00"},          {kMesesMaternidad, "0"},        {kGuarderiasMaternidad, "0,00"},
+    {kMesesGuarderia, "0"},       {kImporteMaternidad, "0,00"},   {kAplica, "Declarante"},
+    {kDeduccionGuarderia, "0,00"},
+};
+
+QChar primeraLetra(const QString& t) { return t.isEmpty() ? QChar() : t.at(0).toUpper(); }
+
+class GanchosMiembrosUF final : public GanchosCategoria {
+public:
+    GanchosMiembrosUF(ContextoCategoria* c, FilasCategoria* f) : GanchosCategoria(c, f) {
+        agregarImagen(QStringLiteral("ImBrw"), QStringLiteral("..."), QStringLiteral(" Ctrl+L  Lista de Ayuda "),
+                      {kTipoVia, kPoblacion, kCodigoPoblacion, kPaisUE}, true);
+        agregarImagen(QStringLiteral("ImSel"), QStringLiteral("Más"), QStringLiteral(" Datos adicionales de discapacidad "),
+                      {kDiscapacidad});
+        agregarImagen(QStringLiteral("ImSel2"), QStringLiteral("Más"), QStringLiteral(" Gastos en guarderías "),
+                      {kGuarderias});
+        agregarImagen(QStringLiteral("ImCot"), QStringLiteral("Más"), QStringLiteral(" Deducción por maternidad "),
+                      {kImporteMaternidad});
+        agregarImagen(QStringLiteral("ImGuar"), QStringLiteral("Más"), QStringLiteral(" Deducción por guarderías "),
+                      {kDeduccionGuarderia});
+        // The regional nursery expenses have a sub-screen in Castilla-La Mancha and Canarias only.
+        mostrarImagen(QStringLiteral("ImSel2"), guarderiasRegionales());
+    }
+
+    // The relationship decides what the row may carry: annual income a
+    // member who is not the spouse, the maternity block a child.
+    void cmpChange(ModeloPantalla& m, int indice) override {
+        if (indice != kParentesco) return;
+        const QChar letra = primeraLetra(m.texto(kParentesco));
+        const bool conyuge = letra == u'C';
+        m.habilitar(kRentas, !conyuge);
+        if (conyuge) m.ponerTexto(kRentas, QStringLiteral("0,00"));
+        const bool hijo = letra == u'H';
+        for (const CampoMaternidad& c : kBloqueMaternidad) {
+            m.habilitar(c.indice, hijo);
+            if (!hijo) m.ponerTexto(c.indice, QString::fromUtf8(c.neutro));
+        }
+        mostrarImagen(QStringLiteral("ImCot"), hijo);
+        mostrarImagen(QStringLiteral("ImGuar"), hijo);
+    }
+
+    // QuienAplicaMaternidad: a child's deduction goes by default to the
+    // mother. Written into the field only; the next save stores it.
+    void quienAplicaMaternidad(ModeloPantalla& m) override {
+        if (primeraLetra(m.texto(kParentesco)) != u'H' || !m.texto(kAplica).trimmed().isEmpty()) return;
+        const QString declarante = contexto().texto(55);
+        DatosConyuge d;
+        const QString conyuge =
+            contexto().aplicacion && ExisteConyuge(*contexto().aplicacion, contexto().codigo, &d) ? d.sexo.mid(2) : QString();
+        if (declarante == conyuge || declarante.toUpper().startsWith(u'M'))
+            m.ponerTexto(kAplica, QStringLiteral("Declarante"));
+        else if (conyuge.startsWith(u'M'))
+            m.ponerTexto(kAplica, QStringLiteral("Cónyuge"));
+    }
+
+    void opDuplicarReg(ModeloPantalla& m) override {
+        if (primeraLetra(m.texto(kParentesco)) == u'C') {
+            avisar(QStringLiteral("El Cónyuge no se permite duplicar."), kInformacionUF);
+            return;
+        }
+        GanchosCategoria::opDuplicarReg(m);
+    }
+
+    RespuestaTecla tecla(ModeloPantalla& m, int indice, const PulsacionTecla& p) override {
+        if (esControlL(p) && (indice == kTipoVia || indice == kPoblacion || indice == kCodigoPoblacion))
+            return {true, lista(m, indice)};
+        if (esIntroSolo(p) && (indice == kNif || indice == kNifOtroPadre)) validarNifCampo(m, indice);
+        if (!tecleaAlgo(p)) return {};
+        if (indice == kGuarderias && guarderiasRegionales()) return {true, guarderiasUF()};
+        for (int i : {kMesesGuarderia, kMesesMaternidad, kGuarderiasMaternidad, kImporteMaternidad, kDeduccionGuarderia})
+            if (indice == i) return {true, mesesGuarderia(m)};
+        return {};
+    }
+
+    PeticionPantalla pulsarImagen(ModeloPantalla& m, const QString& nombre) override {
+        if (nombre == QLatin1String("ImBrw")) {
+            for (const ImagenPantalla& im : imagenes())
+                if (im.nombre == nombre) return lista(m, im.campo);
+        }
+        if (nombre == QLatin1String("ImSel")) return discapacidad(m);
+        if (nombre == QLatin1String("ImSel2")) return guarderiasUF();
+        if (nombre == QLatin1String("ImCot")) return mesesMaternidad(m);
+        if (nombre == QLatin1String("ImGuar")) return mesesGuarderia(m);
+        return {};
+    }
+
+private:
+    bool guarderiasRegionales() {
+        const QString c = contexto().texto(29).trimmed();
+        return c == QLatin1String("07") || c == QLatin1String("05");
+    }
+
+    static PeticionPantalla lista(const ModeloPantalla& m, int indice) {
+        switch (indice) {
+        case kTipoVia: return PeticionPantalla::listaSeleccion(TipoListaSeleccion::TipoDeVia, QStringLiteral("UF"));
+        case kPoblacion:
+        case kCodigoPoblacion: {
+            PeticionPantalla p = PeticionPantalla::listaSeleccion(TipoListaSeleccion::Municipio, {}, m.texto(indice));
+            p.pegar = QStringLiteral("FAM");
+            return p;
+        }
+        case kPaisUE: return PeticionPantalla::listaSeleccion(TipoListaSeleccion::Pais, QStringLiteral("UE"));
+        default: return {};
+        }
+    }
+
+    PeticionPantalla discapacidad(ModeloPantalla& m) {
+        if (m.texto(kNif).trimmed().isEmpty()) {
+            avisar(QStringLiteral("Para rellenar los datos adicionales es obligatorio tener el NIF informado."),
+                   kInformacionUF);
+            m.pedirFoco(kNif);
+            return {};
+        }
+        if (m.texto(kParentesco) == QLatin1String("Cónyuge"))
+            return PeticionPantalla::subPantalla(QStringLiteral("MasDatosGradoMinConyuge"), -1, QStringLiteral("Otros"));
+        return PeticionPantalla::subPantalla(QStringLiteral("MasDatosGradoMin"), kDiscapacidad);
+    }
+
+    static PeticionPantalla guarderiasUF() {
+        return PeticionPantalla::subPantalla(QStringLiteral("MasDatosUF_Guarderias"), kGuarderias);
+    }
+
+    bool hayConyuge() {
+        return contexto().aplicacion && ExisteConyuge(*contexto().aplicacion, contexto().codigo, nullptr);
+    }
+
+    // The deduction of a spouse needs the spouse's row.
+    bool conyugeParaAplicar(const ModeloPantalla& m) {
+        if (!m.texto(kAplica).startsWith(u'C') || hayConyuge()) return true;
+        avisar(QStringLiteral("No existe Cónyuge pada poder aplicar esta deducción."), kInformacionUF);
+        return false;
+    }
+
+    // The row is saved first: the sub-screen computes from it.
+    bool grabadaConFamilia() {
+        if (!contexto().ciclo || !contexto().ciclo->regGrabar()) return false;
+        if (contexto().aplicacion &&
+            ExisteConyugeHijos(*contexto().aplicacion, contexto().codigo, contexto().titulo))
+            return true;
+        avisar(QStringLiteral("No se permite informar Cotizaciones porque no existe ningún miembro de\r\n"
+                              "la Unidad Familiar que su parentesco sea 'Cónyuge' o 'Hijo/a'."),
+               kInformacionUF);
+        return false;
+    }
+
+    bool quienAplica(ModeloPantalla& m, const QString& mensaje) {
+        if (!m.texto(kAplica).trimmed().isEmpty()) return true;
+        avisar(mensaje, kInformacionUF);
+        m.pedirFoco(kAplica);
+        return false;
+    }
+
+    // ImCot: the maternity months.
+    PeticionPantalla mesesMaternidad(ModeloPantalla& m) {
+        const CampoPantalla* c = m.campo(kImporteMaternidad);
+        if (!c || !c->habilitado || !conyugeParaAplicar(m) || !grabadaConFamilia() ||
+            !quienAplica(m, QStringLiteral("Se ha de informar a quién se le aplica la deducción por maternidad.")))
+            return {};
+        return PeticionPantalla::subPantalla(QStringLiteral("CotizacionesMat"), kImporteMaternidad, m.texto(kAplica));
+    }
+
+    // ImGuar: the nursery months (the same sub-screen), for a child of up to four.
+    PeticionPantalla mesesGuarderia(ModeloPantalla& m) {
+        const CampoPantalla* c = m.campo(kGuarderiasMaternidad);
+        if (!c || !c->habilitado || !conyugeParaAplicar(m)) return {};
+        const QString adopcion = m.texto(kAdopcion).trimmed();
+        const QDate fecha = FechaCampo(adopcion.isEmpty() ? m.texto(kNacimiento) : adopcion);
+        if (fecha.isValid() && 2025 - fecha.year() > 4) {
+            avisar(QStringLiteral("Si el hijo es mayor de 4 años no se puede aplicar esta deducción."), kInformacionUF);
+            m.pedirFoco(kNacimiento);
+            m.ponerTexto(kMesesGuarderia, QStringLiteral("0"));
+            m.ponerTexto(kGuarderiasMaternidad, QStringLiteral("0"));
+            return {};
+        }
+        if (!grabadaConFamilia() ||
+            !quienAplica(m, QStringLiteral("Se ha de informar a quién se le aplica la deducción por guarderías.")))
+            return {};
+        return PeticionPantalla::subPantalla(QStringLiteral("CotizacionesMat"), kDeduccionGuarderia, m.texto(kAplica));
+    }
+};
+
+}  // namespace
+
+bool ExisteConyugeHijos(db::BaseDatos& aplicacion, const QString& codigo, const QString& titulo) {
+    bool hay = false;
+    const bool ok = conReintento(titulo, QStringLiteral("ExisteConyugeHijos%()"), QStringLiteral("MiembrosUF"), [&] {
+        db::Recordset rs = db::abrirDynaset(
+            aplicacion,
+            QStringLiteral("SELECT \"Codigo\" FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND "
+                           "(\"Parentesco\" = ? COLLATE BINARY OR \"Parentesco\" = ? COLLATE BINARY)"),
+            {codigo, QStringLiteral("Cónyuge"), QStringLiteral("Hijo/a")});
+        hay = !rs.eof();
+    });
+    return ok && hay;
+}
+
+std::unique_ptr<GanchosCategoria> ganchosMiembrosUF(ContextoCategoria* contexto, FilasCategoria* filas) {
+    return std::make_unique<GanchosMiembrosUF>(contexto, filas);
+}
+
+}  // namespace vex

@@ -1,0 +1,136 @@
+#include "screens/SubPantalla.h"
+
+#include "base/FormatoEs.h"
+#include "base/Nif.h"
+#include "datamodel/Catalogo.h"
+#include "platform/ServicioMensajes.h"
+#include "records/Marco.h"
+#include "records/Reglas.h"
+#include "screens/SubPantallaInt.h"
+
+namespace vex {
+
+void LineasValidacion::agregar(const QString& mensaje, int campo) {
+    lineas_ << QStringLiteral("=> ") + mensaje;
+    if (foco_ < 0) foco_ = campo;
+}
+
+void LineasValidacion::fechaIncorrecta(const QString& nombre, int campo) { agregar(MsgFechaIncorrecta(nombre), campo); }
+
+void LineasValidacion::descartar() {
+    lineas_.clear();
+    foco_ = -1;
+}
+
+bool LineasValidacion::mostrar(ModeloPantalla& m) const {
+    if (lineas_.isEmpty()) return true;
+    avisar(QStringLiteral("Verificar los siguientes datos:\n\n") + lineas_.join(u'\n') + u'\n',
+           QStringLiteral("Validaciones"), Icono::Informacion);
+    if (foco_ >= 0) m.pedirFoco(foco_);  // only when enabled
+    return false;
+}
+
+const CampoSubPantalla* DefinicionSubPantalla::campo(int indice) const {
+    for (const CampoSubPantalla& c : campos)
+        if (c.indice == indice) return &c;
+    return nullptr;
+}
+
+std::optional<DefinicionSubPantalla> DefinicionSubpantalla(const QString& nombre, const QString& etiqueta) {
+    if (auto d = subpantallas::directa(nombre)) return d;
+    return subpantallas::familia(nombre, etiqueta);
+}
+
+std::vector<std::pair<QString, QString>> SubpantallasDe(const QString& pantalla) {
+    if (pantalla == QLatin1String("Directa"))
+        return {{QStringLiteral("MasDatosAD_GastosPersonal"), {}},
+                {QStringLiteral("MasDatosAD_OtrosIngresos"), {}},
+                {QStringLiteral("MasDatosAD_OtrosGastos"), {}}};
+    if (pantalla == QLatin1String("MiembrosUF"))
+        return {{QStringLiteral("MasDatosGradoMin"), {}},
+                {QStringLiteral("MasDatosGradoMinConyuge"), QStringLiteral("Otros")},
+                {QStringLiteral("MasDatosUF_Guarderias"), {}}};
+    if (pantalla == QLatin1String("EntradaDatos"))
+        return {{QStringLiteral("MasDatosFamiliaNum"), {}},
+                {QStringLiteral("MasDatosGradoMinConyuge"), QStringLiteral("Declarante")}};
+    return {};
+}
+
+SesionSubPantalla::SesionSubPantalla(DefinicionSubPantalla definicion, ModeloPantalla& padre)
+    : definicion_(std::move(definicion)), padre_(padre),
+      modelo_(std::make_unique<ModeloPantalla>(definicion_.nombre)) {
+    // A text field keeps what was typed: the parent normalises it on its own save.
+    modelo_->ponerNormalizador({});
+    if (definicion_.variantes.ayuda) modelo_->ponerProveedorAyuda(&AyudaCampoIni);
+    for (const CampoSubPantalla& c : definicion_.campos) {
+        // Without the list variant the field keeps its format but drops no list.
+        const QString lista = definicion_.variantes.conLista ? c.lista : QStringLiteral("@");
+        modelo_->definirCampo(DefinirCampo(c.indice, c.indice, c.columna, c.formato, lista));
+    }
+}
+
+SesionSubPantalla::~SesionSubPantalla() = default;
+
+void SesionSubPantalla::activar() {
+    if (!primera_) return;
+    primera_ = false;
+    for (const CampoSubPantalla& c : definicion_.campos)
+        if (c.padre >= 0) modelo_->ponerTexto(c.indice, padre_.texto(c.padre));
+    if (definicion_.trasCopiar) definicion_.trasCopiar(*modelo_, padre_);
+}
+
+bool SesionSubPantalla::aceptar() {
+    ModeloPantalla& m = *modelo_;
+    // The field being edited shows as it will be copied back ("0,00" for an emptied amount).
+    if (m.campoConFoco() >= 0) m.salirCampo(m.campoConFoco());
+    LineasValidacion lineas;
+    if (definicion_.validar) definicion_.validar(m, lineas);
+    if (!lineas.mostrar(m)) return false;
+    for (const CampoSubPantalla& c : definicion_.campos)
+        if (c.padre >= 0) padre_.ponerTexto(c.padre, m.texto(c.indice));
+    if (definicion_.total) padre_.ganchos().total(padre_, *definicion_.total);
+    if (definicion_.variantes.marcaPadre) padre_.marcarSinGrabar();
+    return true;
+}
+
+void SesionSubPantalla::intro(int indice) {
+    const auto& nif = definicion_.variantes.nifConIntro;
+    if (std::find(nif.begin(), nif.end(), indice) == nif.end()) return;
+    QString t = modelo_->texto(indice);
+    modelo_->ponerTexto(indice, ValidarNif(t));
+}
+
+double ImporteCampo(const QString& texto) {
+    double v = 0;
+    return leerImporte(texto.trimmed(), &v) ? v : 0;
+}
+
+int EnteroCampo(const QString& texto) {
+    int n = 0;
+    for (QChar c : texto.trimmed()) {
+        if (!c.isDigit() || n > 99999999) break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+QDate FechaCampo(const QString& texto) {
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? QDate() : leerFecha(t);
+}
+
+namespace subpantallas {
+
+GrupoDispuesto grupo(const DefinicionSubPantalla& d, const QString& titulo, std::initializer_list<int> campos,
+                     int columnas) {
+    GrupoDispuesto g;
+    g.titulo = titulo;
+    g.columnas = columnas;
+    for (int i : campos)
+        if (const CampoSubPantalla* c = d.campo(i)) g.campos.push_back({i, c->titulo});
+    return g;
+}
+
+}  // namespace subpantallas
+
+}  // namespace vex

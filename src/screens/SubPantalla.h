@@ -1,0 +1,134 @@
+// SubPantalla: the small modal windows in which the user edits detail values
+// of the row that a screen (the parent) is showing, without their widgets.
+//
+// The parent keeps every detail value in a hidden field bound to its column;
+// the sub-screen works on copies of those texts in a model of its own: it
+// copies them in when it first shows, and on "&Aceptar", once its own rules
+// pass, copies them back, lets the parent recompute its total and marks the
+// parent's row unsaved, so that the parent's next save stores them with the
+// rest of the row. "&Cancelar", Esc and the close box leave the parent as it
+// was. Nothing here touches a database.
+//
+// Each sub-screen is data: its fields with their captions and format codes,
+// the parent's field each one copies to and from, the parent's total, the
+// variants of the shell it uses, its rules and its layout.
+#pragma once
+
+#include "datamodel/Disposicion.h"
+#include "records/ModeloPantalla.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vex {
+
+// The failed rules of a sub-screen: one "=> " line each, and the field that
+// the first one names.
+class LineasValidacion {
+public:
+    // `mensaje` without its "=> "; `campo` -1 names none.
+    void agregar(const QString& mensaje, int campo);
+    // "=> El campo '<nombre>' es una fecha incorrecta."
+    void fechaIncorrecta(const QString& nombre, int campo);
+    // Forgets every line collected so far.
+    void descartar();
+    bool vacia() const { return lineas_.isEmpty(); }
+    const QStringList& lineas() const { return lineas_; }
+    int foco() const { return foco_; }
+    // Shows "Verificar los siguientes datos:" with the lines (title
+    // "Validaciones") and focuses the first failing field of `m` when it is
+    // enabled. True when there was nothing to show.
+    bool mostrar(ModeloPantalla& m) const;
+
+private:
+    QStringList lineas_;
+    int foco_ = -1;
+};
+
+struct CampoSubPantalla {
+    int indice;        // Cmp(indice) of the sub-screen
+    QString titulo;    // the caption beside it
+    QString columna;   // the data-field name (descriptive: a sub-screen has no data source)
+    QString formato;   // five-character format code ("D1102", "F10  ")
+    QString lista;     // "@", or the list header and the value list
+    int padre = -1;    // the parent's field it copies to and from; -1 none
+};
+
+// Where a sub-screen departs from the shell.
+struct VariantesSubPantalla {
+    bool ayuda = false;            // a help line shows the focused field's help text
+    bool conLista = true;          // the value list drops under a list field on focus
+    bool calculadora = true;       // F4 opens the calculator on a numeric field
+    bool bajaAbreLista = false;    // Down, with the list showing, moves into it
+    bool bajaNavega = true;        // otherwise Down moves to the next field
+    bool introListaSimple = false; // Enter in the list only takes the value back into the field
+    bool marcaPadre = true;        // "&Aceptar" marks the parent's row unsaved
+    std::vector<int> nifConIntro;  // Enter checks the NIF in these fields first
+};
+
+struct DefinicionSubPantalla {
+    QString nombre;                          // window name ("MasDatosAD_OtrosIngresos")
+    QString titulo;                          // caption ("Otros ingresos")
+    std::vector<CampoSubPantalla> campos;    // in control order
+    std::optional<TotalPantalla> total;      // the parent's total recomputed on "&Aceptar"
+    VariantesSubPantalla variantes;
+    bool cotizaciones = false;               // a third button "Cotizaciones ..."
+    DisposicionPantalla disposicion;         // groups and captions of the window
+    // After the first copy from the parent (enabling by the parent's row).
+    std::function<void(ModeloPantalla& sub, const ModeloPantalla& padre)> trasCopiar;
+    // The sub-screen's rules, in their order.
+    std::function<void(ModeloPantalla& sub, LineasValidacion& lineas)> validar;
+
+    const CampoSubPantalla* campo(int indice) const;
+};
+
+// The sub-screen `nombre` as its opener shows it: `etiqueta` is the window's
+// tag (for MasDatosGradoMinConyuge "Otros" copies to and from the family-unit
+// screen, anything else the taxpayer screen). nullopt for a name that is none.
+std::optional<DefinicionSubPantalla> DefinicionSubpantalla(const QString& nombre, const QString& etiqueta = {});
+// The sub-screens opened from screen `pantalla` ("Directa", "MiembrosUF",
+// "EntradaDatos"), with the tag each is opened with.
+std::vector<std::pair<QString, QString>> SubpantallasDe(const QString& pantalla);
+
+// A sub-screen while it is open, over the parent's model (not owned).
+class SesionSubPantalla {
+public:
+    SesionSubPantalla(DefinicionSubPantalla definicion, ModeloPantalla& padre);
+    ~SesionSubPantalla();
+    SesionSubPantalla(const SesionSubPantalla&) = delete;
+    SesionSubPantalla& operator=(const SesionSubPantalla&) = delete;
+
+    const DefinicionSubPantalla& definicion() const { return definicion_; }
+    ModeloPantalla& modelo() { return *modelo_; }
+    ModeloPantalla& padre() { return padre_; }
+
+    // The first activation: the parent's texts copied in as they stand,
+    // then the sub-screen's own enabling. Later activations do nothing.
+    void activar();
+    // "&Aceptar": the rules (their box when they fail, and false: the
+    // sub-screen stays open); then every field back into the parent, the
+    // parent's total and its unsaved mark. True: the sub-screen closes.
+    bool aceptar();
+    // Enter in a field before the focus moves on (the NIF check).
+    void intro(int indice);
+
+private:
+    DefinicionSubPantalla definicion_;
+    ModeloPantalla& padre_;
+    std::unique_ptr<ModeloPantalla> modelo_;
+    bool primera_ = true;
+};
+
+// Reading the texts of a sub-screen's fields as its rules do: an amount (an
+// empty or unreadable text reads 0), a whole number (the digits at the start
+// of "0" followed by the text), a date (null when blank or no date).
+double ImporteCampo(const QString& texto);
+int EnteroCampo(const QString& texto);
+QDate FechaCampo(const QString& texto);
+
+}  // namespace vex

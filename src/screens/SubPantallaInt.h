@@ -1,0 +1,29 @@
+// Internals of the sub-screens: the definitions each screen's source keeps,
+// and the small builders they share.
+#pragma once
+
+#include "screens/SubPantalla.h"
+
+#include <initializer_list>
+
+namespace vex::subpantallas {
+
+// The sub-screens of the direct-estimation screen (PantallaDirecta.cpp).
+std::optional<DefinicionSubPantalla> directa(const QString& nombre);
+// The family sub-screens (SubpantallasFamilia.cpp).
+std::optional<DefinicionSubPantalla> familia(const QString& nombre, const QString& etiqueta);
+
+// A group of the window's layout: the fields in focus order, captioned as
+// their definitions say, in `columnas` pairs of caption and field per line.
+GrupoDispuesto grupo(const DefinicionSubPantalla& d, const QString& titulo, std::initializer_list<int> campos,
+                     int columnas = 1);
+
+inline const QString kFmtImporte = QStringLiteral("D1102");
+inline const QString kFmtFecha = QStringLiteral("F10  ");
+inline const QString kFmtNif = QStringLiteral("A09  ");
+inline const QString kFmtMes = QStringLiteral("n02  ");
+inline const QString kSinLista = QStringLiteral("@");
+// "No|No|Sí|Sí" under the header of a two-row list as wide as its field.
+inline const QString kListaSiNo = QStringLiteral("****02No|No|Sí|Sí");
+
+}  // namespace vex::subpantallas

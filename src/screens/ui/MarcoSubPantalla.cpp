@@ -1,0 +1,352 @@
+#include "screens/ui/MarcoSubPantalla.h"
+
+#include "datamodel/Disposicion.h"
+#include "platform/Escritorio.h"
+#include "records/ui/VentanaCalculadora.h"
+#include "records/ui/CamposVentana.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vex {
+
+namespace {
+
+// Captions longer than this wrap onto a second line.
+constexpr int kAnchoEtiqueta = 260;
+
+QPushButton* boton(const QString& texto, QWidget* padre) {
+    auto* b = new QPushButton(texto, padre);
+    // Enter belongs to the fields (it moves on), never to a button.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+}  // namespace
+
+MarcoSubPantalla::MarcoSubPantalla(ModeloPantalla& modelo, const DefinicionSubPantalla& definicion, QWidget* padre)
+    : QDialog(padre), modelo_(modelo), definicion_(definicion) {
+    setObjectName(definicion.nombre);
+    setWindowTitle(definicion.titulo);
+    auto* principal = new QVBoxLayout(this);
+    cuerpo_ = new QVBoxLayout;
+    cuerpo_->setSpacing(8);
+    principal->addLayout(cuerpo_);
+
+    for (const GrupoDispuesto& g : definicion.disposicion.grupos) {
+        auto* caja = new QGroupBox(g.titulo, this);
+        auto* rejilla = new QGridLayout(caja);
+        rejilla->setHorizontalSpacing(8);
+        rejilla->setVerticalSpacing(4);
+        const int columnas = std::max(1, g.columnas);
+        int k = 0;
+        for (const CampoDispuesto& cd : g.campos) {
+            if (!modelo_.existe(cd.indice)) continue;
+            auto* l = new QLabel(cd.titulo, caja);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (l->fontMetrics().horizontalAdvance(cd.titulo) > kAnchoEtiqueta) {
+                l->setWordWrap(true);
+                l->setFixedWidth(kAnchoEtiqueta);
+            }
+            QWidget* celda = crearCampo(cd.indice, caja);
+            l->setBuddy(campos_[cd.indice]);
+            rejilla->addWidget(l, k / columnas, (k % columnas) * 2);
+            rejilla->addWidget(celda, k / columnas, (k % columnas) * 2 + 1);
+            etiquetas_[cd.indice] = l;
+            titulos_[cd.indice] = cd.titulo;
+            grupos_[cd.indice] = caja;
+            ++k;
+        }
+        rejilla->setColumnStretch(columnas * 2, 1);
+        cuerpo_->addWidget(caja);
+    }
+
+    if (definicion.variantes.ayuda) {
+        ayuda_ = new QLabel(this);
+        ayuda_->setObjectName(QStringLiteral("LbAyuda"));
+        ayuda_->setWordWrap(true);
+        ayuda_->setMinimumHeight(ayuda_->fontMetrics().height() * 2);
+        principal->addWidget(ayuda_);
+    }
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    if (definicion.cotizaciones) {
+        cotizaciones_ = boton(QStringLiteral("Cotizaciones ..."), this);
+        cotizaciones_->setObjectName(QStringLiteral("CmOp2"));
+        connect(cotizaciones_, &QPushButton::clicked, this, &MarcoSubPantalla::cotizacionesPedidas);
+        botones->addWidget(cotizaciones_);
+    }
+    aceptar_ = boton(QStringLiteral("&Aceptar"), this);
+    aceptar_->setObjectName(QStringLiteral("CmOp1"));
+    cancelar_ = boton(QStringLiteral("&Cancelar"), this);
+    cancelar_->setObjectName(QStringLiteral("CmOp0"));
+    connect(aceptar_, &QPushButton::clicked, this, [this] {
+        if (aceptar()) accept();
+    });
+    connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
+    botones->addWidget(aceptar_);
+    botones->addWidget(cancelar_);
+    principal->addLayout(botones);
+    for (QPushButton* b : {cotizaciones_, aceptar_, cancelar_})
+        if (b) agregarControl(b);
+
+    // The one drop-down of the window, moved under whichever list field has the focus.
+    lista_ = new QListWidget(this);
+    lista_->setObjectName(QStringLiteral("LsCmp"));
+    lista_->hide();
+    lista_->installEventFilter(this);
+    connect(lista_, &QListWidget::currentRowChanged, this, [this](int f) {
+        if (!poblandoLista_) modelo_.seleccionarEnLista(f);
+    });
+    connect(lista_, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(true); });
+
+    modelo_.agregarObservador(this);
+    for (const auto& [i, e] : campos_) {
+        textoCambiado(i);
+        estadoCambiado(i);
+    }
+}
+
+MarcoSubPantalla::~MarcoSubPantalla() { modelo_.quitarObservador(this); }
+
+QWidget* MarcoSubPantalla::crearCampo(int indice, QWidget* padre) {
+    const CampoPantalla* c = modelo_.campo(indice);
+    auto* edit = new QLineEdit(padre);
+    edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
+    LimitarTecleo(edit, c->maxLength);
+    const QChar letra = c->tag.isEmpty() ? QChar() : c->tag.at(0);
+    if (letra == u'D' || letra == u'S' || letra == u'N' || letra == u'n') edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
+                            AnchoCaracteres(c->tag.left(5), c->tag.mid(5)) +
+                        14);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) { modelo_.ponerTexto(indice, t); });
+    campos_[indice] = edit;
+    return edit;
+}
+
+void MarcoSubPantalla::agregarControl(QWidget* w) { w->installEventFilter(this); }
+
+QLineEdit* MarcoSubPantalla::campo(int indice) const {
+    auto it = campos_.find(indice);
+    return it == campos_.end() ? nullptr : it->second;
+}
+
+QString MarcoSubPantalla::tituloCampo(int indice) const {
+    auto it = titulos_.find(indice);
+    return it == titulos_.end() ? QString() : it->second;
+}
+
+QGroupBox* MarcoSubPantalla::grupoCampo(int indice) const {
+    auto it = grupos_.find(indice);
+    return it == grupos_.end() ? nullptr : it->second;
+}
+
+int MarcoSubPantalla::indiceDe(QObject* objeto) const {
+    for (const auto& [i, e] : campos_)
+        if (e == objeto) return i;
+    return -1;
+}
+
+void MarcoSubPantalla::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (activada_) return;
+    activada_ = true;
+    activar();
+    adjustSize();
+    // The focus starts in the first field that takes it, unless activar put it elsewhere.
+    if (!focusWidget() || qobject_cast<QPushButton*>(focusWidget()))
+        for (const GrupoDispuesto& g : definicion_.disposicion.grupos)
+            for (int i : g.indices())
+                if (QLineEdit* e = campo(i); e && e->isEnabled()) {
+                    e->setFocus();
+                    return;
+                }
+}
+
+bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
+    const int indice = indiceDe(objeto);
+    if (indice >= 0) {
+        QLineEdit* edit = campos_.at(indice);
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            if (!modelo_.entrarCampo(indice)) {
+                // A computed field: the focus passes over it.
+                QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+                break;
+            }
+            edit->selectAll();
+            clicConFoco_ = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason ? edit : nullptr;
+            if (ayuda_) ayuda_->setText(modelo_.textoAyuda());
+            break;
+        case QEvent::FocusOut:
+            clicConFoco_ = nullptr;
+            if (modelo_.campoConFoco() == indice) modelo_.salirCampo(indice);
+            break;
+        case QEvent::KeyPress:
+            return teclaEnCampo(indice, edit, static_cast<QKeyEvent*>(evento));
+        case QEvent::MouseButtonPress:
+            if (ClicSeleccionaCampo(edit, static_cast<QMouseEvent*>(evento), clicConFoco_)) return true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    if (objeto == lista_) {
+        if (evento->type() == QEvent::KeyPress) return teclaEnLista(static_cast<QKeyEvent*>(evento));
+        return QDialog::eventFilter(objeto, evento);
+    }
+    // Any other control: a box or a button.
+    if (evento->type() == QEvent::FocusIn) {
+        modelo_.ocultarLista();
+    } else if (evento->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(evento);
+        if (e->key() == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if (esIntro(e) && sinModificadores(e) && !qobject_cast<QPushButton*>(objeto)) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
+    const VariantesSubPantalla& v = definicion_.variantes;
+    const CampoPantalla* c = modelo_.campo(indice);
+    const QChar letra = c->tag.isEmpty() ? QChar() : c->tag.at(0);
+    switch (e->key()) {
+    case Qt::Key_F4:
+        if (v.calculadora && (letra == u'n' || letra == u'N' || letra == u'D' || letra == u'S'))
+            VentanaCalculadora::abrirSobreCampo(edit, letra == u'D' || letra == u'S', this);
+        return true;
+    case Qt::Key_Escape:
+        // An open list closes first: cancelling takes a second Esc.
+        if (lista_->isVisible() && modelo_.listaCampo() == indice) modelo_.ocultarLista();
+        else reject();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter never reaches the text.
+        if (sinModificadores(e)) {
+            intro(indice);
+            focusNextChild();
+        }
+        return true;
+    case Qt::Key_Down:
+        if (!sinModificadores(e)) return false;
+        if (v.bajaAbreLista && lista_->isVisible() && modelo_.listaCampo() == indice) {
+            lista_->setFocus();
+            return true;
+        }
+        if (v.bajaNavega) focusNextChild();
+        return true;
+    case Qt::Key_Up:
+        if (!sinModificadores(e)) return false;
+        focusPreviousChild();
+        return true;
+    case Qt::Key_F1:
+        AbrirAyuda();
+        return true;
+    default:
+        break;
+    }
+
+    // Typed characters go through the field's typing filter.
+    return TeclearCaracter(modelo_, indice, edit, e);
+}
+
+bool MarcoSubPantalla::teclaEnLista(QKeyEvent* e) {
+    if (esIntro(e)) {
+        elegirDeLista(!definicion_.variantes.introListaSimple);
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        // Back to the field, whose focus entry shows the list again: it closes after.
+        if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
+        modelo_.ocultarLista();
+        return true;
+    }
+    return false;
+}
+
+void MarcoSubPantalla::elegirDeLista(bool seguir) {
+    const int indice = modelo_.listaCampo();
+    if (indice < 0) return;
+    modelo_.seleccionarEnLista(lista_->currentRow());
+    modelo_.listaSeleccionar();  // the value into the field, which gets the focus back
+    if (QLineEdit* edit = campo(indice)) {
+        edit->setFocus();
+        if (seguir) focusNextChild();
+    }
+}
+
+void MarcoSubPantalla::textoCambiado(int indice) {
+    QLineEdit* edit = campo(indice);
+    const QString t = modelo_.texto(indice);
+    if (!edit || edit->text() == t) return;
+    edit->setText(t);
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+}
+
+void MarcoSubPantalla::estadoCambiado(int indice) {
+    QLineEdit* edit = campo(indice);
+    const CampoPantalla* c = modelo_.campo(indice);
+    if (!edit || !c) return;
+    edit->setEnabled(c->habilitado);
+    edit->setVisible(c->visible);
+    if (QLabel* l = etiquetas_.count(indice) ? etiquetas_.at(indice) : nullptr) {
+        l->setEnabled(c->habilitado);
+        l->setVisible(c->visible);
+    }
+}
+
+void MarcoSubPantalla::listaCambiada() {
+    const int indice = modelo_.listaCampo();
+    if (indice < 0 || !campo(indice)) {
+        lista_->hide();
+        return;
+    }
+    poblandoLista_ = true;
+    lista_->clear();
+    lista_->addItems(modelo_.listaElementos());
+    lista_->setCurrentRow(modelo_.listaSeleccion());
+    poblandoLista_ = false;
+    situarLista();
+}
+
+void MarcoSubPantalla::situarLista() {
+    const int indice = modelo_.listaCampo();
+    QLineEdit* edit = campo(indice);
+    if (!edit || !edit->isVisible()) {
+        lista_->hide();
+        return;
+    }
+    lista_->setGeometry(GeometriaLista(modelo_, indice, edit, lista_, this));
+    lista_->raise();
+    lista_->show();
+}
+
+void MarcoSubPantalla::focoPedido(int indice) {
+    QLineEdit* edit = campo(indice);
+    if (edit && edit->isEnabled() && !edit->isHidden()) edit->setFocus();
+}
+
+}  // namespace vex
+
+// The meta-object code of MarcoSubPantalla.h, compiled with this source instead of apart.
+#include "moc_MarcoSubPantalla.cpp"

@@ -1,0 +1,100 @@
+// MarcoSubPantalla: the frame every sub-screen window shares.
+//
+// The fields of a sub-screen's model in the titled groups of its layout,
+// captioned, with the drop-down value list, an optional help line and the
+// buttons "&Aceptar" and "&Cancelar" (and "Cotizaciones ..." where the
+// sub-screen has it). It mirrors the model and forwards the focus, the keys
+// and the buttons: Enter and Down move on, Up moves back, F4 opens the
+// calculator on a numeric field, Esc closes an open drop-down and otherwise,
+// like the close box, cancels. What the buttons and Enter do is the concrete
+// window's; windows with more than fields (check boxes, totals) add them to
+// the body.
+#pragma once
+
+#include "records/ModeloPantalla.h"
+#include "screens/SubPantalla.h"
+
+#include <QDialog>
+
+#include <map>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+namespace vex {
+
+class MarcoSubPantalla : public QDialog, protected ObservadorPantalla {
+    Q_OBJECT
+public:
+    // `modelo` and `definicion` outlive the window.
+    MarcoSubPantalla(ModeloPantalla& modelo, const DefinicionSubPantalla& definicion, QWidget* padre = nullptr);
+    ~MarcoSubPantalla() override;
+
+    QLineEdit* campo(int indice) const;
+    // The caption beside a field ("" for none).
+    QString tituloCampo(int indice) const;
+    QGroupBox* grupoCampo(int indice) const;
+    QListWidget* lista() const { return lista_; }
+    QLabel* lineaAyuda() const { return ayuda_; }
+    QPushButton* botonAceptar() const { return aceptar_; }
+    QPushButton* botonCancelar() const { return cancelar_; }
+    // "Cotizaciones ..." (nullptr when the sub-screen has none).
+    QPushButton* botonCotizaciones() const { return cotizaciones_; }
+
+signals:
+    void cotizacionesPedidas();
+
+protected:
+    // The first time the window shows (the copy from the parent).
+    virtual void activar() {}
+    // "&Aceptar": true closes the window.
+    virtual bool aceptar() = 0;
+    // Enter in a field, before the focus moves on.
+    virtual void intro(int /*indice*/) {}
+
+    // The groups, in order: a window adds its own widgets here.
+    QVBoxLayout* cuerpo() const { return cuerpo_; }
+    // A control that is not a field: taking the focus it hides the drop-down,
+    // and Enter moves on from it.
+    void agregarControl(QWidget* w);
+    ModeloPantalla& modelo() { return modelo_; }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+    // ObservadorPantalla
+    void textoCambiado(int indice) override;
+    void estadoCambiado(int indice) override;
+    void listaCambiada() override;
+    void focoPedido(int indice) override;
+
+private:
+    QWidget* crearCampo(int indice, QWidget* padre);
+    bool teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e);
+    bool teclaEnLista(QKeyEvent* e);
+    void elegirDeLista(bool seguir);
+    void situarLista();
+    int indiceDe(QObject* objeto) const;
+
+    ModeloPantalla& modelo_;
+    const DefinicionSubPantalla& definicion_;
+    std::map<int, QLineEdit*> campos_;
+    std::map<int, QLabel*> etiquetas_;
+    std::map<int, QString> titulos_;
+    std::map<int, QGroupBox*> grupos_;
+    QVBoxLayout* cuerpo_ = nullptr;
+    QListWidget* lista_ = nullptr;
+    QLabel* ayuda_ = nullptr;
+    QPushButton* aceptar_ = nullptr;
+    QPushButton* cancelar_ = nullptr;
+    QPushButton* cotizaciones_ = nullptr;
+    QLineEdit* clicConFoco_ = nullptr;  // took the focus from a click whose press is still to come
+    bool activada_ = false;
+    bool poblandoLista_ = false;
+};
+
+}  // namespace vex

@@ -1,0 +1,43 @@
+// VentanaPantallaCategoria: the window of a category screen over its session.
+//
+// The entry frame (VentanaEntrada) with what the screen's hooks add: the
+// images they place beside fields (the lookup image that follows the focus,
+// the more-data images of the sub-screens), the keys and clicks forwarded to
+// them, and what they then ask for carried out: a sub-screen opened over the
+// screen's row, or a pick list whose choice goes into the fields.
+#pragma once
+
+#include "records/ui/VentanaEntrada.h"
+#include "screens/PantallaCategoria.h"
+
+#include <map>
+
+class QToolButton;
+
+namespace vex {
+
+class VentanaPantallaCategoria : public VentanaEntrada {
+    Q_OBJECT
+public:
+    // `sesion` is open (its fields defined); not owned.
+    explicit VentanaPantallaCategoria(SesionCategoria& sesion, QWidget* padre = nullptr);
+    ~VentanaPantallaCategoria() override;
+
+    // An image of the screen by name ("ImBrw", "ImSel1"); nullptr when it has none.
+    QToolButton* imagen(const QString& nombre) const;
+    // Carries out what the screen asked for.
+    void atender(const PeticionPantalla& peticion);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void situarImagenes();
+    int indiceCampo(QObject* objeto) const;
+
+    SesionCategoria& sesion_;
+    std::map<QString, QToolButton*> imagenes_;
+    std::map<const QObject*, int> indices_;
+};
+
+}  // namespace vex

@@ -1,0 +1,278 @@
+// The sub-screen shell over a parent screen's model: what is copied in and
+// back, the parent's total and unsaved mark, and the rules of the family
+// sub-screens, each case from the rules' own wording.
+#include "screens/SubPantalla.h"
+
+#include "base/Moneda.h"
+#include "datamodel/Catalogo.h"
+#include "datamodel/Disposicion.h"
+#include "datamodel/Esquema.h"
+#include "db/BaseDatos.h"
+#include "records/CamposCatalogo.h"
+#include "screens/CotizacionesMat.h"
+#include "screens/PantallaCategoria.h"
+#include "support/CarpetaPrueba.h"
+#include "screens/ModeloPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace vex;
+using vex::prueba::teclear;
+
+namespace {
+
+const QString kDirectas = QStringLiteral("\"Actividades Directas\"");
+
+// The fields the sub-screen gives the focus.
+struct FocosSubpantalla : ObservadorPantalla {
+    std::vector<int> pedidos;
+    void focoPedido(int indice) override { pedidos.push_back(indice); }
+};
+
+// The parent as the catalogue defines it, without rows.
+struct Padre {
+    explicit Padre(const char* pantalla) : modelo(pantalla) {
+        DefinirCamposDesdeCatalogo(modelo, *pantallaCatalogo(pantalla));
+    }
+    ModeloPantalla modelo;
+};
+
+class SubPantallas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
+        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+    }
+    // The lines of the last "Validaciones" box, "" when none was shown.
+    QString lineas() const {
+        for (auto it = msg.mostrados.rbegin(); it != msg.mostrados.rend(); ++it)
+            if (it->titulo == "Validaciones") return it->texto.mid(QString("Verificar los siguientes datos:\n\n").size());
+        return {};
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    db::BaseDatos bd;
+};
+
+}  // namespace
+
+// Part of the direct-estimation screen's other income: 100 financial income
+// and 200 other income make its total 300; staff expenses 10 and other
+// expenses 5 make theirs.
+TEST_F(SubPantallas, DetalleDeDirectaSeCopiaYRehaceElTotalDelPadre) {
+    bd.ejecutar("INSERT INTO " + kDirectas +
+                    " (Codigo, Calcular, DescripcionActividad, IngresosFinancieros, OtrosIngresos, Indemnizaciones, IVASoportado) "
+                    "VALUES ('ABC', 'Sí', 'TIENDA', ?, ?, ?, ?)",
+                {QVariant::fromValue(Moneda(100)), QVariant::fromValue(Moneda(200)), QVariant::fromValue(Moneda(10)),
+                 QVariant::fromValue(Moneda(5))});
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(bd, 4, "ABC"));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    ModeloPantalla& p = s.modelo();
+    EXPECT_EQ(p.texto(11), "300,00");
+    EXPECT_EQ(p.texto(46), "10,00");
+    EXPECT_EQ(p.texto(45), "5,00");
+    ASSERT_FALSE(p.sinGrabar());
+
+    const auto abrir = [&](const char* nombre) {
+        auto d = DefinicionSubpantalla(nombre);
+        EXPECT_TRUE(d.has_value());
+        auto sub = std::make_unique<SesionSubPantalla>(*d, p);
+        sub->activar();
+        return sub;
+    };
+    {
+        // Cancelled (the window closed without "&Aceptar"): the parent is as it was.
+        auto sub = abrir("MasDatosAD_OtrosIngresos");
+        EXPECT_EQ(sub->modelo().texto(0), p.texto(47));
+        EXPECT_EQ(sub->modelo().texto(5), p.texto(56));
+        teclear(sub->modelo(), 5, "999");
+    }
+    EXPECT_EQ(p.texto(56), "200,00");
+    EXPECT_EQ(p.texto(11), "300,00");
+    EXPECT_FALSE(p.sinGrabar());
+
+    // Accepted without a change: the total is worked out again and the row marked.
+    p.ponerTexto(11, "1,00");
+    ASSERT_TRUE(abrir("MasDatosAD_OtrosIngresos")->aceptar());
+    EXPECT_EQ(p.texto(11), "300,00");
+    EXPECT_TRUE(p.sinGrabar());
+
+    // 500 more other income, and the financial income emptied: "0,00" goes back.
+    {
+        auto sub = abrir("MasDatosAD_OtrosIngresos");
+        teclear(sub->modelo(), 5, "700");
+        sub->modelo().entrarCampo(0);
+        sub->modelo().ponerTexto(0, "");
+        ASSERT_TRUE(sub->aceptar());
+    }
+    EXPECT_EQ(p.texto(47), "0,00");
+    EXPECT_EQ(p.texto(56), "700,00");
+    EXPECT_EQ(p.texto(11), "700,00");
+
+    // The parent's save stores the hidden detail with the row.
+    ASSERT_TRUE(s.ciclo().regGrabar()) << (msg.mostrados.empty() ? QString() : msg.mostrados.back().texto).toStdString();
+    auto t = db::abrirDynaset(bd, "SELECT * FROM " + kDirectas + " WHERE Codigo = 'ABC'");
+    EXPECT_TRUE(t.moneda("IngresosFinancieros").esCero());
+    EXPECT_EQ(t.moneda("OtrosIngresos"), Moneda(700));
+}
+
+// The rules of the family sub-screens, one case a line: what is typed, and
+// the line (or none) of the "Validaciones" box with the field it focuses.
+TEST_F(SubPantallas, ReglasDeLasSubpantallasDeFamilia) {
+    using Textos = std::vector<std::pair<int, const char*>>;
+    struct Caso {
+        const char* subpantalla;
+        const char* etiqueta;
+        Textos textos;
+        const char* linea;  // "" passes
+        int foco;
+    } casos[] = {
+        // Rule 4 of the disability data: at most 1.200 euros.
+        {"MasDatosGradoMin", "", {{6, "1.200,00"}}, "", -1},
+        {"MasDatosGradoMin", "", {{6, "1.200,01"}}, "=> El importe de la deducción no puede superar 1.200 euros.", 6},
+        {"MasDatosGradoMin", "", {{0, "01-06-2024"}, {1, "01-01-2024"}},
+         "=> La fecha inicio de discapacidad a de ser inferior a la fecha fin.", 0},
+        // The spouse's: rule 9 (a first month without last), rule 6 (the last before the first).
+        {"MasDatosGradoMinConyuge", "Otros", {{0, "01-01-2024"}, {2, "3"}, {3, "0"}},
+         "=> Si ha informado el primer mes de vigencia también debe informar el último mes", 3},
+        {"MasDatosGradoMinConyuge", "Otros", {{0, "01-01-2024"}, {2, "5"}, {3, "3"}},
+         "=> El último mes de vigencia del matrimonio no puede ser anterior al primero.", 2},
+        {"MasDatosGradoMinConyuge", "Otros", {{2, "3"}, {3, "5"}},
+         "=> Se ha de informar una fecha inicio de discapacidad.", 0},
+        // Rule 11: a deduction not applied is accepted as it stands ...
+        {"MasDatosGradoMinConyuge", "Otros", {{2, "5"}, {3, "3"}, {6, "No"}}, "", -1},
+        // ... except a date that is none, which the row could not store.
+        {"MasDatosGradoMinConyuge", "Otros", {{0, "31-02-2024"}, {2, "5"}, {3, "3"}, {6, "No"}},
+         "=> El campo 'Fecha inicio de discapacidad' es una fecha incorrecta.", 0},
+        // The large family: a title of 2023 counts, one of 2022 does not.
+        {"MasDatosFamiliaNum", "", {{0, "28/1/2023"}, {1, "01-01-2023"}, {3, "2"}}, "", -1},
+        {"MasDatosFamiliaNum", "", {{0, "28/1/2022"}, {1, "01-01-2022"}, {3, "2"}},
+         "=> El año de la Fecha de inicio debe ser 2024", 1},
+        {"MasDatosFamiliaNum", "", {{0, "28/1/2023"}, {2, "31-12-2025"}, {3, "2"}},
+         "=> El año de la Fecha de caducidad debe ser 2024", 2},
+        {"MasDatosFamiliaNum", "", {{0, "28/1/2023"}},
+         "=> Se ha de informar el Número de ascendientes (generalmente son 2) ", 3},
+        {"MasDatosFamiliaNum", "", {}, "=> Se ha de informar el Número de Familia Numerosa.", 0},
+        // The regional nursery: a NIF asks for an amount and an amount for a NIF.
+        {"MasDatosUF_Guarderias", "", {{0, "12345678Z"}, {1, "0,00"}}, "=> Se ha de informar el Importe del gasto.", 1},
+        {"MasDatosUF_Guarderias", "", {{1, "300,00"}}, "=> Se ha de informar el NIF.", 0},
+        {"MasDatosUF_Guarderias", "", {}, "", -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.subpantalla) + " " + std::to_string(c.textos.size()) + " " + c.linea);
+        Padre padre(QString(c.subpantalla) == "MasDatosFamiliaNum" ? "EntradaDatos" : "MiembrosUF");
+        padre.modelo.ponerTexto(4, "Hijo/a");
+        SesionSubPantalla sub(*DefinicionSubpantalla(c.subpantalla, c.etiqueta), padre.modelo);
+        sub.activar();
+        for (const auto& [i, t] : c.textos) teclear(sub.modelo(), i, QString::fromUtf8(t));
+        FocosSubpantalla focos;
+        sub.modelo().agregarObservador(&focos);
+        msg.mostrados.clear();
+        const bool acepta = *c.linea == '\0';
+        EXPECT_EQ(sub.aceptar(), acepta);
+        EXPECT_EQ(lineas(), acepta ? QString() : QString::fromUtf8(c.linea) + "\n");
+        EXPECT_EQ(padre.modelo.sinGrabar(), acepta);
+        if (!acepta) {
+            EXPECT_EQ(focos.pedidos, std::vector<int>{c.foco});
+        }
+        sub.modelo().quitarObservador(&focos);
+    }
+}
+
+// The disability data of a child: only one person can have ceded it, and
+// the forced amounts, left empty, go back as 0; of a parent: three NIFs, no
+// forced amounts.
+TEST_F(SubPantallas, DiscapacidadDeHijoYDeAscendiente) {
+    Padre hijo("MiembrosUF");
+    hijo.modelo.ponerTexto(4, "Hijo/a");
+    hijo.modelo.ponerTexto(68, "11111111H");
+    SesionSubPantalla sub(*DefinicionSubpantalla("MasDatosGradoMin"), hijo.modelo);
+    sub.activar();
+    for (int i : {3, 4}) {
+        EXPECT_FALSE(sub.modelo().campo(i)->habilitado) << i;
+        EXPECT_TRUE(sub.modelo().texto(i).isEmpty()) << i;
+    }
+    EXPECT_TRUE(sub.modelo().campo(8)->habilitado);
+    ASSERT_TRUE(sub.aceptar());
+    EXPECT_EQ(hijo.modelo.texto(73), "0");
+    EXPECT_EQ(hijo.modelo.texto(74), "0");
+    EXPECT_TRUE(hijo.modelo.texto(68).isEmpty());
+
+    Padre padre("MiembrosUF");
+    padre.modelo.ponerTexto(4, "Padre");
+    SesionSubPantalla otro(*DefinicionSubpantalla("MasDatosGradoMin"), padre.modelo);
+    otro.activar();
+    EXPECT_TRUE(otro.modelo().campo(3)->habilitado);
+    EXPECT_FALSE(otro.modelo().campo(8)->habilitado);
+    EXPECT_FALSE(otro.modelo().campo(9)->habilitado);
+}
+
+// The spouse's disability opened from the taxpayer screen goes to and from
+// that screen's fields 86 to 92 and 96; from the family unit to the spouse's row.
+TEST_F(SubPantallas, DiscapacidadDelConyugeSegunQuienLaAbre) {
+    struct Caso { const char* etiqueta; const char* padre; int inicio, meses, aplica, otro; } casos[] = {
+        {"Declarante", "EntradaDatos", 91, 87, 86, 96},
+        {"Otros", "MiembrosUF", 65, 76, 78, 81},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.etiqueta);
+        Padre padre(c.padre);
+        padre.modelo.ponerTexto(c.inicio, "01-02-2024");
+        SesionSubPantalla sub(*DefinicionSubpantalla("MasDatosGradoMinConyuge", c.etiqueta), padre.modelo);
+        sub.activar();
+        EXPECT_EQ(sub.modelo().texto(0), "01-02-2024");
+        teclear(sub.modelo(), 2, "3");
+        teclear(sub.modelo(), 3, "9");
+        teclear(sub.modelo(), 6, "Sí");
+        teclear(sub.modelo(), 7, "No");
+        ASSERT_TRUE(sub.aceptar());
+        EXPECT_EQ(padre.modelo.texto(c.meses), "3");
+        EXPECT_EQ(padre.modelo.texto(c.meses + 1), "9");
+        EXPECT_EQ(padre.modelo.texto(c.aplica), "Sí");
+        EXPECT_EQ(padre.modelo.texto(c.otro), "No");
+        EXPECT_TRUE(padre.modelo.sinGrabar());
+    }
+}
+
+// Enter in a NIF field of the sub-screens that check them appends the control letter.
+TEST_F(SubPantallas, IntroPoneLaLetraDelNif) {
+    Padre padre("EntradaDatos");
+    SesionSubPantalla sub(*DefinicionSubpantalla("MasDatosFamiliaNum"), padre.modelo);
+    sub.activar();
+    sub.modelo().ponerTexto(4, "12345678");
+    sub.intro(4);
+    EXPECT_EQ(sub.modelo().texto(4), "12345678Z");  // 12345678 mod 23 = 14: "Z"
+    sub.modelo().ponerTexto(0, "12345678");
+    sub.intro(0);  // the title's number is no NIF
+    EXPECT_EQ(sub.modelo().texto(0), "12345678");
+}
+
+// Every hidden value a screen keeps out of its layout is edited by one of
+// its sub-screens, and every sub-screen lays out each of its fields once.
+TEST(SubPantallasDatos, CadaValorOcultoTieneSuSubpantalla) {
+    for (const QString pantalla : {"Directa", "MiembrosUF", "EntradaDatos"}) {
+        SCOPED_TRACE(pantalla.toStdString());
+        std::set<int> editados;
+        for (const auto& [nombre, etiqueta] : SubpantallasDe(pantalla)) {
+            const auto d = DefinicionSubpantalla(nombre, etiqueta);
+            ASSERT_TRUE(d.has_value()) << nombre.toStdString();
+            std::multiset<int> dispuestos;
+            for (const GrupoDispuesto& g : d->disposicion.grupos)
+                for (int i : g.indices()) dispuestos.insert(i);
+            for (const CampoSubPantalla& c : d->campos) {
+                EXPECT_EQ(dispuestos.count(c.indice), 1u) << nombre.toStdString() << " " << c.indice;
+                if (c.padre >= 0) editados.insert(c.padre);
+            }
+        }
+        if (pantalla == "MiembrosUF")
+            for (int i : CamposEscritosCotizacionesMat()) editados.insert(i);
+        const DisposicionPantalla* d = disposicionPantalla(pantalla);
+        ASSERT_FALSE(d->deSubpantallas.empty());
+        for (int i : d->deSubpantallas) EXPECT_TRUE(editados.count(i)) << "campo " << i;
+    }
+}

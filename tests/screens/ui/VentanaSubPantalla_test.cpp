@@ -1,0 +1,347 @@
+// The sub-screen windows and the category windows that open them, on the
+// offscreen platform: keys and clicks through QTest, answers scripted, rows in
+// a real application database built from the schema.
+#include "screens/ui/VentanaSubPantalla.h"
+
+#include "base/Moneda.h"
+#include "datamodel/Catalogo.h"
+#include "datamodel/Esquema.h"
+#include "db/BaseDatos.h"
+#include "records/CamposCatalogo.h"
+#include "records/ui/VentanaCalculadora.h"
+#include "records/ui/VentanaSeleccion.h"
+#include "screens/ContribuyentesSesion.h"
+#include "screens/Cotizaciones.h"
+#include "screens/CotizacionesMat.h"
+#include "screens/ui/PantallaContribuyente.h"
+#include "screens/ui/VentanaCategoria.h"
+#include "screens/ui/VentanaCotizaciones.h"
+#include "screens/ui/VentanaCotizacionesMat.h"
+#include "screens/ui/VentanaModal.h"
+#include "screens/ui/VentanaPantallaCategoria.h"
+#include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using vex::prueba::alAbrir;
+
+namespace {
+
+const QString kDirectas = QStringLiteral("\"Actividades Directas\"");
+
+// Keys and clicks reach the window's fields once it is the active one.
+void activa(QWidget& w) {
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+class Subpantallas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
+    }
+    // A direct-estimation row with 200,00 of other income (its total 200,00).
+    void actividad() {
+        aplicacion.ejecutar("INSERT INTO " + kDirectas + " (Codigo, DescripcionActividad, OtrosIngresos) "
+                            "VALUES ('ABC', 'TIENDA', ?)",
+                            {QVariant::fromValue(Moneda(200))});
+    }
+    static CampoContribuyente contribuyente(const QString& comunidad = "12") {
+        return [comunidad](int i) -> std::optional<QString> {
+            switch (i) {
+            case 0: return QString("ABC");
+            case 19: return QString("12345678Z");
+            case 29: return comunidad;
+            case 55: return QString("Mujer");
+            default: return QString();
+            }
+        };
+    }
+    // Opens screen `numero` as the taxpayer screen does and runs `f` on its window.
+    void enPantalla(int numero, const QString& comunidad, std::function<void(VentanaPantallaCategoria&)> f) {
+        OpcionesCategoria o;
+        o.contribuyente = contribuyente(comunidad);
+        o.trasActivar = [&](VentanaEntrada& v, SesionCategoria&) {
+            activa(v);
+            f(static_cast<VentanaPantallaCategoria&>(v));
+            v.done(QDialog::Rejected);
+        };
+        abrirPantallaCategoria(numero, "ABC", aplicacion, o);
+    }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    db::BaseDatos aplicacion;
+};
+
+}  // namespace
+
+// "&Cancelar", Esc in a field and the close box leave the parent's detail,
+// total and mark as they were; "&Aceptar" takes the typed 999 back and the
+// total follows.
+TEST_F(Subpantallas, CerrarSinAceptarNoTocaElPadre) {
+    actividad();
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(aplicacion, 4, "ABC"));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    ModeloPantalla& p = s.modelo();
+    enum class Cierre { Cancelar, Esc, CajaCierre, Aceptar };
+    for (Cierre c : {Cierre::Cancelar, Cierre::Esc, Cierre::CajaCierre, Cierre::Aceptar}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        alAbrir<VentanaSubPantalla>([c](VentanaSubPantalla& v) {
+            activa(v);
+            QLineEdit* otros = v.campo(5);
+            ASSERT_EQ(otros->text(), "200,00");
+            QTest::mouseClick(otros, Qt::LeftButton);
+            QTest::keyClicks(otros, "999");
+            switch (c) {
+            case Cierre::Cancelar: v.botonCancelar()->click(); break;
+            case Cierre::Esc: QTest::keyClick(otros, Qt::Key_Escape); break;
+            case Cierre::CajaCierre: v.close(); break;
+            case Cierre::Aceptar: QTest::mouseClick(v.botonAceptar(), Qt::LeftButton); break;
+            }
+        });
+        AbrirSubPantalla(PeticionPantalla::subPantalla("MasDatosAD_OtrosIngresos", 11), p, {});
+        const bool aceptada = c == Cierre::Aceptar;
+        EXPECT_EQ(p.texto(56), aceptada ? "999,00" : "200,00");
+        EXPECT_EQ(p.texto(11), aceptada ? "999,00" : "200,00");
+        EXPECT_EQ(p.sinGrabar(), aceptada);
+    }
+}
+
+// Enter moves to the next field and types nothing; an amount emptied shows
+// "0,00" on leaving, and that is what goes back.
+TEST_F(Subpantallas, IntroAvanzaYUnImporteVaciadoVuelveComoCero) {
+    actividad();
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(aplicacion, 4, "ABC"));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    alAbrir<VentanaSubPantalla>([](VentanaSubPantalla& v) {
+        activa(v);
+        QLineEdit* otros = v.campo(5);
+        QTest::mouseClick(otros, Qt::LeftButton);
+        QTest::keyClick(otros, Qt::Key_Delete);
+        QTest::keyClick(otros, Qt::Key_Return);
+        EXPECT_EQ(otros->text(), "0,00");
+        EXPECT_FALSE(otros->hasFocus());
+        v.botonAceptar()->click();
+    });
+    AbrirSubPantalla(PeticionPantalla::subPantalla("MasDatosAD_OtrosIngresos", 11), s.modelo(), {});
+    EXPECT_EQ(s.modelo().texto(56), "0,00");
+    EXPECT_EQ(s.modelo().texto(11), "0,00");
+}
+
+// F4: the calculator's negative result is refused on a whole-number field
+// ("n02", the months of marriage) and taken on an amount.
+TEST_F(Subpantallas, CalculadoraRehusaNegativosEnCamposEnteros) {
+    ModeloPantalla padre("MiembrosUF");
+    DefinirCamposDesdeCatalogo(padre, *pantallaCatalogo("MiembrosUF"));
+    struct Caso { int campo; bool negativo; } casos[] = {{2, false}, {4, true}};
+    for (const Caso& c : casos) {
+        msg.mostrados.clear();
+        QString texto;
+        alAbrir<VentanaSubPantalla>([&](VentanaSubPantalla& v) {
+            activa(v);
+            alAbrir<VentanaCalculadora>([](VentanaCalculadora& calc) {
+                QTest::keyClicks(&calc, "-3");
+                calc.botonAceptar()->click();
+            });
+            QLineEdit* e = v.campo(c.campo);
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_F4);
+            texto = e->text();
+            v.botonCancelar()->click();
+        });
+        AbrirSubPantalla(PeticionPantalla::subPantalla("MasDatosGradoMinConyuge", -1, "Otros"), padre, {});
+        EXPECT_EQ(texto.startsWith("-3"), c.negativo) << texto.toStdString();
+        EXPECT_EQ(!msg.mostrados.empty() && msg.mostrados[0].texto == "Este campo no acepta números negativos.",
+                  !c.negativo);
+    }
+}
+
+// Typing in a total opens its detail instead (the key is not typed); the
+// lookup image follows the focus into the epigraph field, whose picker lists
+// the headings of the activity type and fills epigraph and description.
+TEST_F(Subpantallas, DirectaTotalesYEpigrafes) {
+    aplicacion.ejecutar("INSERT INTO " + kDirectas + " (Codigo, DescripcionActividad, TipoActividad) VALUES "
+                        "('ABC', 'TIENDA', 'A05-Resto de actividades profesionales')");
+    prueba::CarpetaPrueba programa;
+    programa.escribir("2025/EPIGRAFE.TAB", "16431 COMERCIO MENOR DE PAN\r\n27491 OTROS PROFESIONALES\r\n"
+                                           "28511 PROFESIONALES DEL DERECHO\r\n");
+    const QByteArray antes = qgetenv("VEX_PROGRAMA");
+    qputenv("VEX_PROGRAMA", programa.ruta().toLocal8Bit());
+    bool abierta = false;
+    enPantalla(4, "12", [&](VentanaPantallaCategoria& v) {
+        alAbrir<VentanaSubPantalla>([&](VentanaSubPantalla& sub) {
+            activa(sub);
+            abierta = sub.windowTitle() == "Otros ingresos";
+            sub.botonCancelar()->click();
+        });
+        QLineEdit* total = v.campo(11);
+        total->setFocus();
+        QTest::keyClick(total, Qt::Key_7, Qt::NoModifier);
+        EXPECT_EQ(total->text(), "0,00");
+        activa(v);
+
+        QToolButton* lupa = v.imagen("ImBrw");
+        ASSERT_NE(lupa, nullptr);
+        EXPECT_FALSE(lupa->isVisible());
+        QLineEdit* epigrafe = v.campo(3);
+        epigrafe->setFocus();
+        EXPECT_TRUE(lupa->isVisible());
+        // Section 2 of the headings file: the other professionals ("A05").
+        alAbrir<VentanaSeleccion>([](VentanaSeleccion& l) {
+            EXPECT_EQ(l.lista()->count(), 2);
+            l.lista()->setCurrentRow(1);
+            QTest::keyClick(l.lista(), Qt::Key_Return);
+        });
+        QTest::keyClick(epigrafe, Qt::Key_L, Qt::ControlModifier);
+        activa(v);
+        EXPECT_EQ(epigrafe->text(), "8511");
+        EXPECT_EQ(v.campo(7)->text(), "PROFESIONALES DEL DERECHO");
+        v.campo(7)->setFocus();
+        EXPECT_FALSE(lupa->isVisible());
+    });
+    qputenv("VEX_PROGRAMA", antes);
+    EXPECT_TRUE(abierta);
+}
+
+// The regional nursery expenses open their window in Castilla-La Mancha
+// (a digit typed there is not typed); elsewhere they take typing.
+TEST_F(Subpantallas, GuarderiasRegionalesSoloDondeSeDeducen) {
+    aplicacion.ejecutar("INSERT INTO MiembrosUF (Codigo, Parentesco, Nombre, Apellido1, FechaNacimiento) "
+                        "VALUES ('ABC', 'Hijo/a', 'EVA', 'PEREZ', '2023-01-01')");
+    struct Caso { const char* comunidad; bool ventana; } casos[] = {{"07", true}, {"09", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comunidad);
+        bool abierta = false;
+        enPantalla(0, c.comunidad, [&](VentanaPantallaCategoria& v) {
+            EXPECT_EQ(v.imagen("ImSel2")->isVisible(), c.ventana);
+            if (c.ventana)
+                alAbrir<VentanaSubPantalla>([&](VentanaSubPantalla& sub) {
+                    abierta = sub.windowTitle() == "Gastos en guarderías";
+                    sub.botonCancelar()->click();
+                });
+            QLineEdit* gastos = v.campo(43);
+            QTest::mouseClick(gastos, Qt::LeftButton);
+            QTest::keyClick(gastos, Qt::Key_5, Qt::NoModifier);
+            EXPECT_EQ(gastos->text().startsWith("5"), !c.ventana) << gastos->text().toStdString();
+        });
+        EXPECT_EQ(abierta, c.ventana);
+    }
+}
+
+// The taxpayer screen's large-family image opens its data over the
+// taxpayer's row: accepted, the row is unsaved and the "Grabar" stores it.
+TEST_F(Subpantallas, FamiliaNumerosaDesdeLaPantallaDelContribuyente) {
+    db::BaseDatos general;
+    ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
+    general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Nif, Apellido1, Nombre, CategoriaFamiliaNumerosa) "
+                     "VALUES ('ABC', 1, '12345678Z', 'GARCIA', 'ANA', 'G-General')");
+    SesionContribuyente s;
+    ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
+    s.ponerValidacion([](ModeloPantalla&) { return true; });
+    PantallaContribuyente w(s);
+    InstalarSubpantallasContribuyente(w, s, &aplicacion);
+    w.show();
+    ASSERT_TRUE(w.activar());
+    QToolButton* imagen = w.findChild<QToolButton*>("ImSel");
+    ASSERT_TRUE(imagen->isEnabled());
+    alAbrir<VentanaSubPantalla>([](VentanaSubPantalla& v) {
+        activa(v);
+        QTest::mouseClick(v.campo(0), Qt::LeftButton);
+        QTest::keyClicks(v.campo(0), "28/1/2023");
+        QTest::mouseClick(v.campo(3), Qt::LeftButton);
+        QTest::keyClicks(v.campo(3), "2");
+        v.botonAceptar()->click();
+    });
+    imagen->click();
+    EXPECT_TRUE(s.modelo().sinGrabar());
+    EXPECT_EQ(s.modelo().texto(70), "28/1/2023");
+    EXPECT_EQ(s.modelo().texto(73), "2");
+    w.botonContribuyente(2)->click();
+    EXPECT_EQ(general.valorEscalar("SELECT NumeroFamiliaNumerosa FROM Contribuyentes").toString(), "28/1/2023");
+    EXPECT_EQ(db::abrirDynaset(general, "SELECT NumeroAscendientes FROM Contribuyentes").moneda("NumeroAscendientes"),
+              Moneda(2));
+}
+
+// Enter on the declarant's December box goes on to the spouse's question,
+// or stays when the spouse's half is out of use; Esc stores nothing.
+TEST_F(Subpantallas, CotizacionesDiciembreYEsc) {
+    for (bool conyuge : {true, false}) {
+        SCOPED_TRACE(conyuge);
+        aplicacion.ejecutar("DELETE FROM MiembrosUF");
+        aplicacion.ejecutar("DELETE FROM Cotizaciones");
+        if (conyuge)
+            aplicacion.ejecutar("INSERT INTO MiembrosUF (Codigo, Parentesco, NIF) VALUES ('ABC', 'Cónyuge', '00000000T')");
+        SesionCotizaciones s(aplicacion, contribuyente());
+        ASSERT_TRUE(s.abrir());
+        VentanaCotizaciones v(s);
+        v.show();
+        QApplication::setActiveWindow(&v);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        QLineEdit* actividad = v.campo(28);
+        actividad->setFocus();
+        s.modelo().ponerTexto(28, "No");
+        QCheckBox* diciembre = v.casillaActividad(SesionCotizaciones::Declarante, 12);
+        ASSERT_TRUE(diciembre->isEnabled());
+        diciembre->setFocus();
+        QTest::keyClick(diciembre, Qt::Key_Return);
+        EXPECT_EQ(v.campo(15)->hasFocus(), conyuge);
+        EXPECT_EQ(diciembre->hasFocus(), !conyuge);
+        QTest::keyClick(v.campo(2), Qt::Key_Escape);
+        EXPECT_FALSE(v.isVisible());
+        EXPECT_TRUE(aplicacion.valorEscalar("SELECT EjerActCompletosDec FROM Cotizaciones").toString().trimmed().isEmpty());
+    }
+}
+
+// In a sub-screen too, Esc with a field's drop-down open closes only the
+// list; the next Esc cancels the window.
+TEST_F(Subpantallas, EscConLaListaAbiertaCierraSoloLaLista) {
+    SesionCotizaciones s(aplicacion, contribuyente());
+    ASSERT_TRUE(s.abrir());
+    VentanaCotizaciones v(s);
+    v.show();
+    activa(v);
+    v.campo(28)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(v.lista()->isVisible());
+    QTest::keyClick(v.campo(28), Qt::Key_Escape);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_FALSE(v.lista()->isVisible());
+    QTest::keyClick(v.campo(28), Qt::Key_Escape);
+    EXPECT_FALSE(v.isVisible());
+}
+
+// A box of the maternity window recomputes the totals at once: the
+// complement received in January and February takes 200 of a child of 2022.
+TEST_F(Subpantallas, CotizacionesMatCasillaRecalcula) {
+    ModeloPantalla hijo("MiembrosUF");
+    DefinirCamposDesdeCatalogo(hijo, *pantallaCatalogo("MiembrosUF"));
+    hijo.ponerTexto(5, "15-06-2022");
+    hijo.ponerTexto(110, "1");
+    SesionCotizacionesMat s(hijo, "Declarante", contribuyente(), &aplicacion, "ABC");
+    VentanaCotizacionesMat v(s);
+    v.show();
+    EXPECT_EQ(v.totalMaternidad()->text(), "1.200,00");  // 12 x 100
+    EXPECT_FALSE(v.campo(1)->isEnabled());
+    QTest::mouseClick(v.casillaComplemento(1), Qt::LeftButton, {}, QPoint(6, v.casillaComplemento(1)->height() / 2));
+    QTest::mouseClick(v.casillaComplemento(2), Qt::LeftButton, {}, QPoint(6, v.casillaComplemento(2)->height() / 2));
+    EXPECT_EQ(v.totalMaternidad()->text(), "1.000,00");
+    v.botonAceptar()->click();
+    EXPECT_EQ(hijo.texto(51), "1.000,00");
+    EXPECT_EQ(hijo.texto(47), "10");
+    EXPECT_EQ(hijo.texto(98), "1");
+}
