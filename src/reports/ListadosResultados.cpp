@@ -179,7 +179,7 @@ const std::vector<ItemPendiente>& itemsPendientes() {
         {2061, Moneda(400000), "Remanente coef. abatimiento conyuge del 2024", 2},
         {2062, Moneda(240000), "Remanente rentas vitalicias declarante del 2024", 0},
         {2063, Moneda(240000), "Remanente rentas vitalicias conyuge del 2024", 2},
-        {1788, Moneda(0), "Ded. autonómicas familiares pendientes del 2023", 10},
+        {1788, Moneda(0), "Ded. autonómicas familiares pendientes del 2024", 10},
     };
     return i;
 }

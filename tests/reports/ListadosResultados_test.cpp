@@ -268,7 +268,8 @@ TEST(ListadoCantidadesPendientes, ImportesYTitulares) {
                                  "pendiente 2024 Importe1=50,00"),
                   QStringLiteral("Codigo=C1 Nombre=PEREZ GIL ANA Alfa1=Remanente coef. abatimiento conyuge del 2024 "
                                  "Importe1=399.999,99"),
-                  QStringLiteral("Codigo=C1 Nombre=PEREZ GIL ANA Alfa1=Ded. autonómicas familiares pendientes del 2023 "
+                  // Box 1788 is what this year's regional family deductions left over: 2024.
+                  QStringLiteral("Codigo=C1 Nombre=PEREZ GIL ANA Alfa1=Ded. autonómicas familiares pendientes del 2024 "
                                  "Importe1=30,00"),
                   // The annex line: 2136 and 2129 of holder 5, the second member; 2139 lies past the end.
                   QStringLiteral("Codigo=C1 Nombre=HIJO 2 Alfa1=Importe capital inmobiliario pendiente 2021 "
