@@ -156,7 +156,8 @@ bool VentanaDatosFiscales::activar() {
     if (registros == 0) {
         chSoloAeat_->setEnabled(false);
         lsFichDF_->setEnabled(false);
-        avisar(datosfiscales::kSinRegistros, kInformacion);
+        const QString& rechazo = importacion_->rechazo();
+        avisar(rechazo.isEmpty() ? datosfiscales::kSinRegistros : rechazo, kInformacion);
         return false;
     }
     presentar();
