@@ -115,8 +115,8 @@ TEST(VexcliMantener, AnalizarRepararYCompactar) {
     const Ejecucion a = ejecutar({QStringLiteral("mantener"), datos, QStringLiteral("--analizar")});
     ASSERT_EQ(a.estado, 0) << a.err.toStdString();
     const QString limpio = q("- No se ha detectado ninguna anomalía en esta base de datos.");
-    EXPECT_EQ(a.out, QStringList({QStringLiteral("Base de Datos: ") + gen.toUpper(), QString(), limpio, QString(),
-                                  QStringLiteral("Base de Datos: ") + vex.toUpper(), QString(), limpio, QString(), gen,
+    EXPECT_EQ(a.out, QStringList({QStringLiteral("Base de Datos: ") + gen, QString(), limpio, QString(),
+                                  QStringLiteral("Base de Datos: ") + vex, QString(), limpio, QString(), gen,
                                   vex, QString()})
                          .join(QLatin1Char('\n')));
     for (const char* opcion : {"--reparar", "--compactar"}) {
