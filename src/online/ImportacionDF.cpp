@@ -62,7 +62,7 @@ QString nifDe(const QString& lineaTI) { return texto(lineaTI, 20, 28).toUpper();
 QString titularAjeno(const CargaDF& c, const ValoresImportacion& v, PersonaDF persona) {
     const bool declarante = persona == PersonaDF::Declarante;
     const QString esperado = Recortar(declarante ? v.nifDeclarante : v.nifConyuge).toUpper();
-    const QStringList& lineas = c.lineasTI[static_cast<std::size_t>(indicePersona(persona))];
+    const QStringList& lineas = c.lineasTI[indicePersona(persona)];
     if (esperado.isEmpty() || lineas.isEmpty()) return {};
     if (!declarante &&
         std::any_of(lineas.cbegin(), lineas.cend(), [&](const QString& l) { return nifDe(l) == esperado; }))
@@ -162,6 +162,8 @@ bool ImportacionDF::traspasar(db::BaseDatos& general, db::BaseDatos& aplicacion,
     datos.soloAeat = soloAeat;
     return TraspasarDatosFiscales({general, aplicacion, d_->generalDF, d_->aplicacionDF}, datos);
 }
+
+QString ImportacionDF::motivoSinRegistros() const { return rechazo_.isEmpty() ? kSinRegistros : rechazo_; }
 
 QStringList ImportacionDF::avisos() const {
     QStringList l;

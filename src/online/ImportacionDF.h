@@ -39,11 +39,12 @@ public:
     // DF_Cargar and DF_Presentar over the given files (`aplicacion` is the
     // user's database, from which a registered spouse is copied). The
     // number of records loaded; 0 when there is nothing to transfer, or
-    // when a file is another person's (then `rechazo()` says whose).
+    // when a file is another person's.
     int cargar(const FicherosDF& ficheros, db::BaseDatos& aplicacion);
     const CargaDF& carga() const { return carga_; }
-    // Why the files were refused; "" when they were not.
-    const QString& rechazo() const { return rechazo_; }
+    // Why cargar() gave 0: the file of another person (naming both NIFs),
+    // else that there are no records to transfer.
+    QString motivoSinRegistros() const;
     const ResultadoMapeo& resultado() const { return resultado_; }
 
     // "&Traspasar": the transfer in one transaction. False after telling the

@@ -156,8 +156,7 @@ bool VentanaDatosFiscales::activar() {
     if (registros == 0) {
         chSoloAeat_->setEnabled(false);
         lsFichDF_->setEnabled(false);
-        const QString& rechazo = importacion_->rechazo();
-        avisar(rechazo.isEmpty() ? datosfiscales::kSinRegistros : rechazo, kInformacion);
+        avisar(importacion_->motivoSinRegistros(), kInformacion);
         return false;
     }
     presentar();
