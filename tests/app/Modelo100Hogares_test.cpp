@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace vex;
 using prueba::importe;
@@ -85,7 +86,8 @@ void inmueble(const prueba::HogarPrueba& h, const char* codigo, const char* tipo
 //   E2  a married couple filing jointly (40000 and 5000) with two children;
 //   E3  a landlord: a salary, a flat rented all year, the habitual dwelling
 //       and a flat at the owner's disposal (three property lines);
-//   E4  a saver: a pension and bank interest and dividends.
+//   E4  a saver: a pension and bank interest and dividends;
+//   E5  a married couple filing individually (40000 and 25000).
 struct Hogares {
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
@@ -138,7 +140,14 @@ struct Hogares {
                                              {q("IngresosIntegros"), importe(ingresos)},
                                              {q("Retencion"), importe(ingresos * 0.19)},
                                              {q("Calcular"), prueba::kSi}});
-        calculo = h.calcular({q("E1"), q("E2"), q("E3"), q("E4")});
+        h.fila(q("Contribuyentes"), contribuyente("E5", "77777777B", {{q("Nombre"), q("Pedro")},
+                                                                      {q("Sexo"), q("H-Hombre")},
+                                                                      {q("EstadoCivil"), q("C-Casado")}}));
+        miembro(h, "E5", "Cónyuge", {{q("Nif"), q("88888888Y")}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")},
+                                     {q("Sexo"), q("M-Mujer")}, {q("FechaNacimiento"), q("1977-03-04")}});
+        trabajo(h, "E5", "D-Declarante", 40000, 6000);
+        trabajo(h, "E5", "C-Cónyuge", 25000, 3000);
+        calculo = h.calcular({q("E1"), q("E2"), q("E3"), q("E4"), q("E5")});
     }
 
     prueba::Ejecucion presentar(const QStringList& codigos) const {
@@ -172,23 +181,24 @@ QStringList valores(const QString& xml, const QString& etiqueta) {
 TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
     Hogares c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
-    const prueba::Ejecucion s = c.presentar({q("E1"), q("E2"), q("E3"), q("E4")});
+    const prueba::Ejecucion s = c.presentar({q("E1"), q("E2"), q("E3"), q("E4"), q("E5")});
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 
     const struct {
         const char* codigo;
         const char* nif;
         const char* persona;  // the return the document files
-    } casos[] = {{"E1", "00000000T", "A_"}, {"E2", "11111111H", "__"}, {"E3", "33333333P", "A_"}, {"E4", "44444444A", "A_"}};
+    } casos[] = {{"E1", "00000000T", "A_"}, {"E2", "11111111H", "__"}, {"E3", "33333333P", "A_"},
+                 {"E4", "44444444A", "A_"}, {"E5", "77777777B", "A_"}, {"E5", "88888888Y", "B_"}};
     for (const auto& k : casos) {
-        SCOPED_TRACE(k.codigo);
+        SCOPED_TRACE(k.nif);
         const QString xml = c.documento(k.nif);
         ASSERT_FALSE(xml.isEmpty());
         EXPECT_EQ(errorEsquema(c.salida + q(k.nif) + q("0.xml")), QString());
         // The key form boxes carry the stored boxes, as the results screen shows
         // them: [0505] box 32, [0545]/[0546] boxes 43/48, [0585]/[0586] boxes
-        // 1228/1229, [0595] box 88, [0610] box 11 and [0003] the gross salary
-        // (box 1; the joint return's persons each in their own block).
+        // 1228/1229, [0595] box 88, [0610] box 11, [0670] box 98. The gross
+        // salary [0003] is box 1 of each person's block (below).
         const struct {
             const char* elemento;
             int casilla;
@@ -238,33 +248,44 @@ TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
     EXPECT_TRUE(e4.contains(q("<B13 valor=\"800.00\"></B13>"))) << e4.toStdString();
     EXPECT_EQ(presentacion::LeerValorXML(e4, q("BLAHOJ")), q("2000.00"));
     EXPECT_EQ(presentacion::LeerValorXML(e4, q("CIEEST")), q("190.00"));
+
+    // E5: each spouse's individual document is the filer's own block, the
+    // other spouse named as the partner.
+    for (const auto& [nif, pareja, salario] : {std::tuple{"77777777B", "88888888Y", "40000.00"},
+                                               std::tuple{"88888888Y", "77777777B", "25000.00"}}) {
+        const QString xml = c.documento(nif);
+        EXPECT_EQ(xml.count(q("<TomaDatosAmpliada ")), 1) << nif;
+        EXPECT_TRUE(xml.contains(q("<TomaDatosAmpliada codigoCA=\"07\" titular=\"2\" nif=\"%1\">").arg(q(nif)))) << nif;
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("DPNIF_C")), q(pareja)) << nif;
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("TPDIN")), q(salario)) << nif;
+    }
 }
 
 // A return the document cannot hold is named with its reason and writes no
 // file; the other codes of the run are still written.
 TEST(Modelo100Hogares, DeclaracionesQueNoSeEscriben) {
     Hogares c;
-    // E5: a descendant whose NIF has seven characters, which the schema refuses.
-    c.h.fila(q("Contribuyentes"), contribuyente("E5", "55555555K", {}));
-    trabajo(c.h, "E5", "D-Declarante", 20000, 0);
-    miembro(c.h, "E5", "Hijo/a", {{q("Nif"), q("1234567")}, {q("Apellido1"), q("Mora")}, {q("Nombre"), q("Leo")},
+    // E8: a descendant whose NIF has seven characters, which the schema refuses.
+    c.h.fila(q("Contribuyentes"), contribuyente("E8", "55555555K", {}));
+    trabajo(c.h, "E8", "D-Declarante", 20000, 0);
+    miembro(c.h, "E8", "Hijo/a", {{q("Nif"), q("1234567")}, {q("Apellido1"), q("Mora")}, {q("Nombre"), q("Leo")},
                                   {q("FechaNacimiento"), q("2014-01-01")}, {q("Perceptor"), q("D-Declarante")}});
-    // E6: an activity in direct estimation, which the document does not file yet.
-    c.h.fila(q("Contribuyentes"), contribuyente("E6", "66666666Q", {}));
-    c.h.fila(q("Actividades Directas"), {{q("Codigo"), q("E6")},
+    // E9: an activity in direct estimation, which the document does not file yet.
+    c.h.fila(q("Contribuyentes"), contribuyente("E9", "66666666Q", {}));
+    c.h.fila(q("Actividades Directas"), {{q("Codigo"), q("E9")},
                                          {q("Perceptor"), q("D-Declarante")},
                                          {q("Modalidad"), q("S-Simplificada")},
                                          {q("IngresosExplotacion"), importe(20000)},
                                          {q("ConsumosExplotacion"), importe(10000)},
                                          {q("Calcular"), prueba::kSi}});
-    const prueba::Ejecucion s = c.presentar({q("E5"), q("E6"), q("E1")});
+    const prueba::Ejecucion s = c.presentar({q("E8"), q("E9"), q("E1")});
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.out.split(u'\n', Qt::SkipEmptyParts), QStringList{c.salida + q("00000000T0.xml")});
     EXPECT_EQ(QDir(c.salida).entryList(QDir::Files), QStringList{q("00000000T0.xml")});
-    EXPECT_TRUE(s.err.contains(q("E5: No se ha generado el fichero de renta individual del declarante: el elemento NIFDLG, "
+    EXPECT_TRUE(s.err.contains(q("E8: No se ha generado el fichero de renta individual del declarante: el elemento NIFDLG, "
                                  "con el valor «1234567», no cumple el esquema de la Agencia")))
         << s.err.toStdString();
-    EXPECT_TRUE(s.err.contains(q("E6: No se ha generado el fichero de renta individual del declarante: la declaración "
+    EXPECT_TRUE(s.err.contains(q("E9: No se ha generado el fichero de renta individual del declarante: la declaración "
                                  "tiene importe en la casilla 1628 («Estimación Directa»)")))
         << s.err.toStdString();
 }
