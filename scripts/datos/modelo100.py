@@ -229,7 +229,7 @@ COLUMNAS = ["elemento", "casilla_aeat", "pagina", "slot", "repetir", "tabla", "e
             "maxima", "casilla2", "salida", "comparar", "longitud", "codigob", "etiqueta", "marca", "definicion"]
 LETRAS = {"A", "N", "D", "Z", "%", "P", "P1", "T", "I", "X", "F"}
 ESPECIAL = re.compile(r"^(E\d{3}|Fech|C\+-|bbbb|0000)$")
-MARCADOR_ESCRITOR = re.compile(r"^#[A-Z]+#$")
+MARCADOR_ESCRITOR = re.compile(r"^#[A-Za-z0-9_]+#$")
 
 
 class Linea:
@@ -244,20 +244,32 @@ class Linea:
         self.letra = fila["letra"].strip()
 
     def escritor(self):
-        """A placeholder the writer fills itself ("#IDIOMA#"): no layout line."""
+        """A placeholder the writer, or a special code of another line, fills
+        itself ("#IDIOMA#"): no layout line of its own."""
         return bool(MARCADOR_ESCRITOR.match(self.especial))
 
     def visita(self):
         """A line that only makes its page visited."""
         return self.letra == "F" and not self.especial
 
+    def nombre(self):
+        """The element's (or attribute's) own name."""
+        return self.ruta.rsplit("/", 1)[1].lstrip("@")
+
+    def etiqueta(self):
+        """Layout column 16: the table's, the element's own name when it gives
+        none, nothing for "-" and on a line that only visits its page."""
+        etiqueta = self.fila["etiqueta"].strip()
+        if etiqueta == "-" or self.visita():
+            return ""
+        return etiqueta or self.nombre()
+
     def marcador(self):
         """The placeholder the writer replaces for this line (its element's content)."""
         if self.escritor():
             return self.especial
         f = self.fila
-        etiqueta = f["etiqueta"].strip()
-        etiqueta = "" if etiqueta == "-" else etiqueta or self.ruta.rsplit("/", 1)[1].lstrip("@")
+        etiqueta = self.etiqueta()
         campo = f["campo"].strip().replace(" ", "")
         if self.especial == "E061":
             # E061 names the placeholder after the column it reads, and after the
@@ -414,13 +426,9 @@ def columnas_linea(l, slot, clave):
         n = entero(f, c, comodin=clave)
         return str(n) if n else ""
 
-    etiqueta = f["etiqueta"].strip()
-    etiqueta = "" if etiqueta == "-" else etiqueta or l.ruta.rsplit("/", 1)[1].lstrip("@")
-    if l.visita():
-        etiqueta = ""
     columnas = [str(slot), "", numero("tabla"), l.especial, l.letra, numero("casilla"), f["campo"].strip(),
                 numero("maxima"), "", numero("casilla2"), f["salida"].strip(), f["comparar"].strip(), "",
-                numero("longitud"), f["codigob"].strip(), "", etiqueta, f["marca"].strip()]
+                numero("longitud"), f["codigob"].strip(), "", l.etiqueta(), f["marca"].strip()]
     for c in columnas:
         if ";" in c or "\n" in c:
             raise Fallo(f"{l.donde}: un valor del diseño no puede llevar ';' ni saltos de línea")
@@ -441,8 +449,7 @@ def lineas_pagina(lineas):
         for slot, clave in pares or [(None, None)]:
             for l in lineas[i:j]:
                 s = slot if slot is not None and l.fila["slot"].strip() == "*" else entero(l.fila, "slot")
-                nombre = l.ruta.rsplit("/", 1)[1].lstrip("@")
-                salida.append(nombre + "=" + ";".join(columnas_linea(l, s, clave)))
+                salida.append(l.nombre() + "=" + ";".join(columnas_linea(l, s, clave)))
         i = j
     return salida
 
