@@ -3,6 +3,7 @@
 // (datos/2025/, datos/fuentes/Renta2024.xsd): each document is one the
 // agency's schema accepts (xmllint, against the checked copy), and its key
 // form boxes carry the boxes the calculation stored for the return.
+#include "support/ContenidosXML.h"
 #include "support/HogarPrueba.h"
 #include "support/VexcliPrueba.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -170,14 +170,6 @@ QString errorEsquema(const QString& fichero) {
     return xmllint.exitCode() == 0 ? QString() : QString::fromUtf8(xmllint.readAllStandardError());
 }
 
-// The contents of every element `etiqueta` of the document, in order.
-QStringList valores(const QString& xml, const QString& etiqueta) {
-    QStringList r;
-    const QRegularExpression re(u'<' + etiqueta + QStringLiteral(">([^<]*)</") + etiqueta + u'>');
-    for (auto m = re.globalMatch(xml); m.hasNext();) r << m.next().captured(1);
-    return r;
-}
-
 TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
     Hogares c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
@@ -228,15 +220,15 @@ TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
     const QString e2 = c.documento("11111111H");
     EXPECT_EQ(e2.count(q("<TomaDatosAmpliada ")), 2);
     EXPECT_TRUE(e2.contains(q("<TomaDatosAmpliada codigoCA=\"07\" titular=\"3\" nif=\"22222222J\">")));
-    EXPECT_EQ(valores(e2, q("TPDIN")), QStringList({q("40000.00"), q("5000.00")}));
-    EXPECT_EQ(valores(e2, q("FNACDLG")), QStringList({q("15/06/2012"), q("20/09/2016")}));
+    EXPECT_EQ(prueba::ContenidosXML(e2, q("TPDIN")), QStringList({q("40000.00"), q("5000.00")}));
+    EXPECT_EQ(prueba::ContenidosXML(e2, q("FNACDLG")), QStringList({q("15/06/2012"), q("20/09/2016")}));
     EXPECT_EQ(presentacion::LeerValorXML(e2, q("REDCONJUNTA")), q("3400.00"));
     EXPECT_EQ(e2.count(q("<Resultados>")), 1);
 
     // E3: the three property lines, each with its own reference; the rented
     // flat's net income after the 60 % reduction (10800 - 6480 = 4320).
     const QString e3 = c.documento("33333333P");
-    EXPECT_EQ(valores(e3, q("RC")),
+    EXPECT_EQ(prueba::ContenidosXML(e3, q("RC")),
               QStringList({q("1234567VK1234S0001AB"), q("7654321VK1234S0001CD"), q("1111111VK1234S0001EF")}));
     EXPECT_EQ(presentacion::LeerValorXML(e3, q("C_RNR")), q("4320.00"));
     EXPECT_EQ(presentacion::LeerValorXML(e3, q("RNCIT")), c.calculo.casilla(q("E3"), q("A_"), 8));

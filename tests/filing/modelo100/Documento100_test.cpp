@@ -4,6 +4,7 @@
 #include "Documento100Prueba.h"
 
 #include "platform/Ini.h"
+#include "support/ContenidosXML.h"
 #include "support/MensajesGuionizados.h"
 
 #include <QProcess>
@@ -37,13 +38,6 @@ QStringList personas(const QString& xml) {
         const auto m = it.next();
         r << m.captured(1) + u' ' + m.captured(2);
     }
-    return r;
-}
-
-QStringList todos(const QString& xml, const QString& etiqueta) {
-    QStringList r;
-    const QRegularExpression re(u'<' + etiqueta + QStringLiteral(">([^<]*)</") + etiqueta + u'>');
-    for (auto it = re.globalMatch(xml); it.hasNext();) r << it.next().captured(1);
     return r;
 }
 
@@ -189,8 +183,8 @@ TEST(Documento100, FormasDelDocumento) {
         const Documento100::Salida s = d.generar(r);
         ASSERT_TRUE(s.r.problemas.isEmpty()) << c.por << ": " << s.r.problemas.join(u'\n').toStdString();
         EXPECT_EQ(personas(s.xml), c.personas) << c.por;
-        EXPECT_EQ(todos(s.xml, QStringLiteral("COMP")), c.companeras) << c.por;
-        EXPECT_EQ(todos(s.xml, QStringLiteral("G2OORDEN")), c.orden) << c.por;
+        EXPECT_EQ(ContenidosXML(s.xml, QStringLiteral("COMP")), c.companeras) << c.por;
+        EXPECT_EQ(ContenidosXML(s.xml, QStringLiteral("G2OORDEN")), c.orden) << c.por;
         EXPECT_EQ(s.xml.count(QStringLiteral("<Resultados>")), 1) << c.por;
         // The results follow the last person's block.
         EXPECT_GT(s.xml.indexOf(QStringLiteral("<Resultados>")), s.xml.lastIndexOf(QStringLiteral("</TomaDatosAmpliada>")))
