@@ -80,9 +80,9 @@ public:
         ocultos_.insert(kDotacion);
     }
 
-    // Every panel hidden until a class shows its own.
+    // Every panel hidden until a row shows its class.
     bool preparar(ModeloPantalla& m) override {
-        cambiarClase(m);
+        aplicarClase(m, u'.');
         return true;
     }
 
@@ -119,7 +119,10 @@ public:
 private:
     void cambiarClase(ModeloPantalla& m) {
         const QString codigo = codigoLista(m, kClase);
-        const QChar letra = codigo.isEmpty() ? QChar() : codigo.at(0).toUpper();
+        aplicarClase(m, codigo.isEmpty() ? QChar() : codigo.at(0).toUpper());
+    }
+
+    void aplicarClase(ModeloPantalla& m, QChar letra) {
         const Clase clase = claseDe(letra);
         mostrarPanel(m, clase.panel);
         m.habilitar(kImporte, clase.importe);
@@ -146,8 +149,9 @@ private:
             const QStringList grupos = GruposPanelDeduccion(panel);
             for (const GrupoDispuesto& g : d->grupos) {
                 if (!grupos.contains(g.titulo)) continue;
+                // What the panel shows only when asked stays hidden with it.
                 for (int i : g.indices())
-                    if (m.existe(i) && !ocultos_.count(i)) m.hacerVisible(i, panel == elegido);
+                    if (m.existe(i)) m.hacerVisible(i, panel == elegido && !ocultos_.count(i));
             }
         }
     }

@@ -64,6 +64,10 @@ TEST_F(Deducciones, DedCuotaPanelDeCadaClase) {
         m.ponerTexto(4, QString::fromUtf8(c.clase));
         for (int p = 0; p < 9; ++p)
             EXPECT_EQ(m.campo(kCampoDelPanel[p])->visible, static_cast<int>(c.panel) == p) << "panel " << p;
+        // The works' rating letters and carry-over go with their panel.
+        if (c.panel != P::Obras) {
+            for (int i : {56, 57, 60, 63}) EXPECT_FALSE(m.campo(i)->visible) << i;
+        }
         EXPECT_EQ(m.campo(5)->habilitado, c.importe);
         EXPECT_EQ(m.texto(5), c.importe ? "1.000,00" : "0,00");
         const bool ejercicios = *c.grupo != '\0';

@@ -5,6 +5,7 @@
 #include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
+#include "platform/Programa.h"
 #include "platform/Rutas.h"
 #include "records/FormatoCampo.h"
 #include "records/ModeloPantalla.h"
@@ -128,6 +129,7 @@ QString capturarCategoria(const EntornoCaptura& e, int numero, const QString& co
     QString ruta;
     OpcionesCategoria o;
     o.contribuyente = [comunidad](int i) { return campoMuestra(i, comunidad); };
+    o.bases.legal = e.legal;
     o.trasActivar = [&](VentanaEntrada& v, SesionCategoria& s) {
         rellenarMuestra(s.modelo());
         mostrarA(v, e.tamano);
@@ -207,7 +209,17 @@ bool CapturarVentanas(const QString& datos, const QString& salida, QSize tamano,
                       campoMuestra(19, {}).value(), QStringLiteral("12"), QStringLiteral("C-Casado"),
                       QDate(1980, 5, 10), QStringLiteral("M-Mujer"), QStringLiteral("CALLE"), QStringLiteral("MAYOR"),
                       QStringLiteral("NUM")});
-    const EntornoCaptura entorno{general, aplicacion, kCodigo, salida, tamano};
+    // The module parameters, from the program folder's reference database.
+    db::BaseDatos legal;
+    const QString rutaLegal = QDir(rutas::carpetaPrograma())
+                                  .filePath(QLatin1String(CarpetaEjercicio) + u'/' + QLatin1String(FicheroBDLegal));
+    bool conLegal = false;
+    try {
+        conLegal = QFileInfo::exists(rutaLegal) && legal.abrir(rutaLegal, db::Modo::SoloLectura);
+    } catch (const db::ErrorBD&) {
+        conLegal = false;
+    }
+    const EntornoCaptura entorno{general, aplicacion, conLegal ? &legal : nullptr, kCodigo, salida, tamano};
     for (const auto& [nombre, capturar] : capturadores()) {
         const QStringList hechas = capturar(entorno);
         if (escritas) *escritas << hechas;
