@@ -93,6 +93,28 @@ Regla R(int foco, std::initializer_list<int> pinta, std::function<bool(Fila&)> f
     return r;
 }
 
+Regla AvisoImportesNegativos() {
+    // The amount fields ("D") below 0, as "column (amount)".
+    auto negativos = [](Fila& f) {
+        QStringList l;
+        for (int i : f.pantalla().indices()) {
+            const CampoPantalla* c = f.pantalla().campo(i);
+            if (c->tag.startsWith(QLatin1Char('D')) && !c->columna.isEmpty() && f.importe(i) < 0)
+                l << QStringLiteral("%1 (%2)").arg(c->columna, importeTexto(f.importe(i)));
+        }
+        return l;
+    };
+    Regla r = R(
+        SinCampo, [=](Fila& f) { return !negativos(f).isEmpty(); },
+        [=](Fila& f) {
+            return QStringLiteral("Una deducción no admite importes negativos: %1. El cálculo de este contribuyente "
+                                  "se detendrá mientras no se corrijan.")
+                .arg(negativos(f).join(QStringLiteral(", ")));
+        });
+    r.tipo = Tipo::Aviso;
+    return r;
+}
+
 Regla Ordenar(std::function<void(Fila&)> accion) {
     Regla r;
     r.falla = [accion = std::move(accion)](Fila& f) {

@@ -213,6 +213,7 @@ ReglasPantalla reglasDedCuota() {
         fecha(67, "FechaMatriculaVehiculo", true),
         fecha(65, "FechaPagoVehiculo", true),
         fecha(68, "FechaFinalizacionRecarga", true),
+        AvisoImportesNegativos(),
     };
     return t;
 }

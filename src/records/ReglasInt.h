@@ -80,6 +80,9 @@ Regla R(int campo, std::function<bool(Fila&)> falla, std::function<QString(Fila&
 Regla R(int foco, std::initializer_list<int> pinta, std::function<bool(Fila&)> falla, const QString& mensaje);
 // Only tidies fields; never fails.
 Regla Ordenar(std::function<void(Fila&)> accion);
+// The warning of the deduction screens: an amount field below 0, which the
+// calculation refuses (it would raise the tax).
+Regla AvisoImportesNegativos();
 
 struct ReglasPantalla {
     bool pinta = true;  // the taxpayer screen paints nothing

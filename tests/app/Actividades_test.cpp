@@ -65,11 +65,6 @@ TEST(ActividadesCalculo, ModulosConLaTablaDelPrograma) {
                                                 {q("Epigrafe"), q("6441")},
                                                 {q("NumeroUnidades3"), importe(1)},
                                                 {q("NetoModulo3"), importe(14530.89)}});
-    // An epigraph the program's table does not hold.
-    fila(h, "Actividades Estimacion Objetiva", {{q("Perceptor"), q("D-Declarante")},
-                                                {q("Epigrafe"), q("641")},
-                                                {q("NumeroUnidades1"), importe(1)},
-                                                {q("NetoModulo1"), importe(9000)}});
     const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     // 5% of 14530.89 is 726.54; the net yield 13804.35, above 12000: no
@@ -78,8 +73,19 @@ TEST(ActividadesCalculo, ModulosConLaTablaDelPrograma) {
     EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 542), "726.54");
     EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 22), "13804.35");
     EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 558), "");
-    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 900), "");  // the other row made no line
-    EXPECT_TRUE(s.errores.contains(q("«641»"))) << s.errores.toStdString();
+    EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 900), "");  // one activity, no further line
+
+    // An epigraph the program's table does not hold: its yield cannot be
+    // computed, and the code is not calculated rather than filed without it.
+    fila(h, "Actividades Estimacion Objetiva", {{q("Perceptor"), q("D-Declarante")},
+                                                {q("Epigrafe"), q("641")},
+                                                {q("NumeroUnidades1"), importe(1)},
+                                                {q("NetoModulo1"), importe(9000)}});
+    const prueba::SalidaCalculo sin = h.calcular({kCodigoActividades});
+    EXPECT_EQ(sin.estado, 1);
+    EXPECT_TRUE(sin.errores.contains(q("El epígrafe 641 no está en la tabla de módulos de 2024")))
+        << sin.errores.toStdString();
+    EXPECT_TRUE(sin.lineas.isEmpty());
 }
 
 TEST(ActividadesCalculo, AgrariaConSuDetalle) {

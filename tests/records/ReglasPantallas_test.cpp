@@ -378,3 +378,29 @@ TEST(ReglasPantallas, DeduccionesAutonomicas) {
         {"DedAuto", "sin descripción", {{"Descripcion", ""}}, {"Informar la descripción."}, 0},
     });
 }
+
+// An amount below 0 on a deduction screen is saved with a warning naming it:
+// the calculation refuses it (a deduction never raises the tax) and stops
+// the code until it is corrected.
+TEST(ReglasPantallas, DeduccionesConImportesNegativos) {
+    const QString cola = " El cálculo de este contribuyente se detendrá mientras no se corrijan.";
+    struct Caso {
+        const char* pantalla;
+        Campos campos;
+        QString aviso;  // "" none
+    } casos[] = {
+        {"DedAuto", {{"GastosArrendamientoMadrid", "-5000"}},
+         "Una deducción no admite importes negativos: GastosArrendamientoMadrid (-5.000,00)." + cola},
+        {"DedCuota", {{"ImporteGasto", "-100"}, {"Capital", "-0,01"}},
+         "Una deducción no admite importes negativos: ImporteGasto (-100,00), Capital (-0,01)." + cola},
+        {"DedAuto", {{"GastosArrendamientoMadrid", "5000"}}, ""},
+        {"DedCuota", {{"ImporteGasto", "0"}}, ""},
+    };
+    for (const Caso& c : casos) {
+        PantallaPrueba p(c.pantalla);
+        poner(p, base(c.pantalla));
+        poner(p, c.campos);
+        EXPECT_TRUE(p.validar()) << c.pantalla << ": " << p.caja().toStdString();
+        EXPECT_EQ(p.avisos(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso}) << c.pantalla;
+    }
+}

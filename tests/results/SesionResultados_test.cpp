@@ -33,7 +33,12 @@ struct ContribuyenteSesion : ContribuyenteResultados {
         return it == campos.end() ? QString() : it->second;
     }
     void ponerTexto(int i, const QString& t) override { campos[i] = t; }
-    bool grabar() override { return true; }
+    bool grabar() override {
+        ++grabados;
+        return grabarFunciona;
+    }
+    int grabados = 0;
+    bool grabarFunciona = true;
 };
 
 struct DatosSesion {
@@ -95,6 +100,20 @@ TEST(SesionResultados, AvisoDelCalculo) {
     }
 }
 
+// Both taxations asked for while the taxpayer screen cannot save: nothing is
+// calculated and "Tributación renta" shows what was chosen.
+TEST(SesionResultados, AmbasTributacionesSinPoderGrabar) {
+    DatosSesion d;
+    d.empleado(QStringLiteral("E1"), QStringLiteral("1980-05-10"));
+    d.contribuyente.campos[campo::Tributacion] = QStringLiteral("Individual");
+    d.contribuyente.grabarFunciona = false;
+    SesionResultados s(d.bases(), d.contribuyente);
+    EXPECT_FALSE(s.calcularAmbas(QStringLiteral("E1")));
+    EXPECT_EQ(d.contribuyente.grabados, 1);
+    EXPECT_EQ(d.contribuyente.texto(campo::Tributacion), QStringLiteral("Individual"));
+    EXPECT_TRUE(s.resultados().listaRenta.isEmpty());
+}
+
 // A code passed over is told to the user: without a birth date the screen
 // shows a code without returns; a code that does not exist closes it.
 TEST(SesionResultados, CodigosNoCalculados) {
@@ -111,6 +130,20 @@ TEST(SesionResultados, CodigosNoCalculados) {
     EXPECT_FALSE(s.calcular(QStringLiteral("NOEXISTE")));
     ASSERT_EQ(d.mensajes.mostrados.size(), 2u);
     EXPECT_EQ(d.mensajes.mostrados[1].texto, QStringLiteral("El contribuyente NOEXISTE no existe."));
+
+    // A code its own data stops (a regional deduction below 0) is not
+    // calculated, and the reason is shown, not sent to the error report.
+    d.empleado(QStringLiteral("E3"), QStringLiteral("1980-05-10"));
+    d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Autonomicas07\" (\"Codigo\", \"Perceptor1\", \"HijosMancha\", "
+                                         "\"Calcular\") VALUES ('E3', 'D-Declarante', ?, 'Sí')"),
+                          {QVariant::fromValue(Moneda(-1))});
+    EXPECT_FALSE(s.calcular(QStringLiteral("E3")));
+    ASSERT_EQ(d.mensajes.mostrados.size(), 3u);
+    EXPECT_EQ(d.mensajes.mostrados[2].texto,
+              QStringLiteral("La columna HijosMancha de la tabla Autonomicas07 (Contador 1) tiene un importe negativo "
+                             "(-1,00), que una deducción no admite."));
+    EXPECT_EQ(d.mensajes.mostrados[2].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(d.mensajes.informes.empty());
 }
 
 TEST(SesionResultados, BaseDelEjercicioAnterior) {

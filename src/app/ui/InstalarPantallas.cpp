@@ -12,6 +12,7 @@
 #include "db/BaseDatos.h"
 #include "records/ui/MenuIconos.h"
 #include "screens/ui/PantallaContribuyente.h"
+#include "app/ui/InstalarMantenimiento.h"
 #include "app/ui/VentanasBusquedaValor.h"
 #include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
@@ -203,6 +204,7 @@ void InstalarPantallas() {
     pantallas().buscarValor = &abrirBuscarValor;
     pantallas().opciones[16] = &abrirTelefonos;
     pantallas().opciones[2] = &abrirRefBorrador2;
+    InstalarMantenimiento();
 }
 
 }  // namespace vex

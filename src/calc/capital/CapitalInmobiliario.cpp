@@ -7,6 +7,7 @@
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/capital/RepartoTitulares.h"
 #include "calc/common/ErrorCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 #include "base/FormatoEs.h"
 
 #include <cmath>
@@ -45,8 +46,7 @@ QDate Inmueble::fecha(const QString& nombre) const {
     if (t.isEmpty()) return {};
     const QDate d = leerFecha(t);
     if (d.isValid()) return d;
-    throw ErrorCalculo(
-        QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).").arg(t, nombre, registro));
+    DetenerCodigo(QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).").arg(t, nombre, registro));
 }
 
 bool Inmueble::esTipo(std::initializer_list<const char*> tipos) const {
@@ -247,8 +247,8 @@ bool renta(Inmueble& m) {
         return true;
     } else {
         m.uso = SinUso;
-        capital::avisar(m.e, QStringLiteral("ATENCIÓN - %1: el tipo de inmueble «%2» no se conoce; no tiene renta.")
-                                 .arg(m.registro, m.fila.texto(QStringLiteral("TipoInmueble")).trimmed()));
+        m.e.avisar(QStringLiteral("ATENCIÓN - %1: el tipo de inmueble «%2» no se conoce; no tiene renta.")
+                       .arg(m.registro, m.fila.texto(QStringLiteral("TipoInmueble")).trimmed()));
     }
 
     if (imputada) {
@@ -284,8 +284,6 @@ bool renta(Inmueble& m) {
 }
 
 void calcular(Inmueble& m) {
-    for (const QString& l : {m.letra1, m.letra2})
-        if (!capital::titularConocido(l)) capital::avisarTitular(m.e, m.registro, l);
     if (m.fila.texto(QStringLiteral("CalculaRenta")).trimmed() != QLatin1String("No") && !renta(m)) return;
     m.slotLinea = m.slotDeclaracion;
     if (m.fila.texto(QStringLiteral("CalculaPatrimonio")).trimmed() != QLatin1String("No")) PatrimonioInmueble(m);
@@ -311,8 +309,11 @@ void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double& coefici
         // adviser knows which property to mend.
         QString motivo = ex.motivo();
         if (!motivo.contains(m.registro)) motivo += QStringLiteral(" (%1)").arg(m.registro);
-        throw ErrorCalculo(m.detalle.isEmpty() ? QStringLiteral("%1: %2").arg(kTitulo, motivo)
-                                               : QStringLiteral("%1: %2. %3").arg(kTitulo, m.detalle, motivo));
+        motivo = m.detalle.isEmpty() ? QStringLiteral("%1: %2").arg(kTitulo, motivo)
+                                     : QStringLiteral("%1: %2. %3").arg(kTitulo, m.detalle, motivo);
+        // A stop by the row's data stays one.
+        if (dynamic_cast<const ParadaCalculo*>(&ex)) throw ParadaCalculo(motivo);
+        throw ErrorCalculo(motivo);
     }
     coeficiente = m.coeficiente;
 }

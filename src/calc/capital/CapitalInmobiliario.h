@@ -23,4 +23,10 @@ namespace vex::calc {
 void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double& coeficiente, const Fila& fila,
                                 const QString& modalidad);
 
+// Once every property row of the pass is read: a return with more
+// properties than its presentation file can hold (its own and 90 lines of
+// the properties sheet) stops the code naming how many it has. The lines
+// beyond the sheet were counted and never stored.
+void CerrarCapitalInmobiliario(const EstadoCalculo& e);
+
 }  // namespace vex::calc

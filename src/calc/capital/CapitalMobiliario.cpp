@@ -135,10 +135,18 @@ void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, 
         return;
     }
 
+    // Without an income class the income has no base to go to; the wealth
+    // value of the asset still counts.
+    if (fila.enBlanco(QStringLiteral("ClaseActivoRenta"))) {
+        e.avisar(QStringLiteral("ATENCIÓN - %1: no tiene clave de renta; sólo se ha calculado su valor en el "
+                                "patrimonio.")
+                     .arg(registro));
+        capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila);
+        return;
+    }
+
     const QString letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
     const QString letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
-    for (const QString& l : {letra1, letra2})
-        if (!capital::titularConocido(l)) capital::avisarTitular(e, registro, l);
 
     auto parte = [&](const char* columna) {
         return Redondear2(capital::importe(fila, QString::fromLatin1(columna), kTablaMobiliario) * coeficiente);
@@ -210,9 +218,9 @@ void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, 
     for (const ClaseRenta& k : kClasesRenta)
         if (k.letra == clase) c = &k;
     if (!c)
-        capital::avisar(e, QStringLiteral("ATENCIÓN - %1: la clave de renta «%2» no se conoce; se calcula en la base "
-                                          "general.")
-                               .arg(registro, fila.texto(QStringLiteral("ClaseActivoRenta")).trimmed()));
+        e.avisar(QStringLiteral("ATENCIÓN - %1: la clave de renta «%2» no se conoce; se calcula en la base "
+                                "general.")
+                     .arg(registro, fila.texto(QStringLiteral("ClaseActivoRenta")).trimmed()));
     const bool ahorro = c && c->ahorro;
 
     if (conNif && porcentaje > 0 && !im.bruto.esCero()) {
@@ -221,7 +229,8 @@ void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, 
         return;
     }
 
-    A(c ? c->casillaBruto : 0) += im.bruto - im.deduccionBruto;
+    // An unknown class has no detail box of its own (box 0 is none).
+    if (c) A(c->casillaBruto) += im.bruto - im.deduccionBruto;
     R(91) += im.retencion;
     const int columna = columnaConjunta(slot, slotDeclaracion);
     Moneda neto;

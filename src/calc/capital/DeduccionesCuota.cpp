@@ -3,6 +3,7 @@
 #include "calc/capital/DeduccionesCuotaInt.h"
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/common/ErrorCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc {
 
@@ -25,7 +26,7 @@ QString FilaDeduccion::registro() const {
 }
 
 void FilaDeduccion::fallar(const QString& motivo) const {
-    throw ErrorCalculo(QStringLiteral("%1: %2").arg(registro(), motivo));
+    DetenerCodigo(QStringLiteral("%1: %2").arg(registro(), motivo));
 }
 
 int FilaDeduccion::digito(const char* nombre, const QString& que) const {
@@ -104,10 +105,6 @@ void CalculoDeduccionesCuota(EstadoCalculo& e, const Fila& fila, int slot, doubl
     const QString letra = fila.texto(QStringLiteral("ClaseDeduccion")).trimmed().left(1);
     FilaDeduccion f{e, fila, slot, coeficiente, modalidad, letra.isEmpty() ? QChar(u'.') : letra[0]};
     const QString registro = capital::registro(cuota::tabla(), fila);
-    for (const char* columna : {"Perceptor1", "Perceptor2"}) {
-        const QString l = capital::letraTitular(fila, QString::fromLatin1(columna));
-        if (!capital::titularConocido(l)) capital::avisarTitular(e, registro, l);
-    }
 
     f.discapacitado = fila.si(QStringLiteral("ContribuyenteMinusvalido"));
     const Moneda porcentaje = f.columna("PorcentajeParticipacion");
@@ -158,14 +155,14 @@ void CalculoDeduccionesCuota(EstadoCalculo& e, const Fila& fila, int slot, doubl
     case u'F': cuota::VehiculoElectrico(f); break;
     case u'G': cuota::PuntoRecarga(f); break;
     case u'.':
-        capital::avisar(e, QStringLiteral("ATENCIÓN - %1: no tiene clase de deducción y sus importes no se han "
-                                          "calculado.")
-                               .arg(registro));
+        e.avisar(QStringLiteral("ATENCIÓN - %1: no tiene clase de deducción y sus importes no se han "
+                                "calculado.")
+                     .arg(registro));
         break;
     default:
-        capital::avisar(e, QStringLiteral("ATENCIÓN - %1: la clase de deducción «%2» no se conoce y no se ha "
-                                          "calculado.")
-                               .arg(registro, fila.texto(QStringLiteral("ClaseDeduccion")).trimmed()));
+        e.avisar(QStringLiteral("ATENCIÓN - %1: la clase de deducción «%2» no se conoce y no se ha "
+                                "calculado.")
+                     .arg(registro, fila.texto(QStringLiteral("ClaseDeduccion")).trimmed()));
         break;
     }
 }

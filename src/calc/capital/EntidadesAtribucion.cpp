@@ -2,7 +2,7 @@
 
 #include "calc/capital/CapitalInt.h"
 #include "calc/capital/FilaCapitalInt.h"
-#include "calc/common/ErrorCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +109,6 @@ void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion
     else if (letra == QLatin1String("C")) codigoTitular = 3;
     else if (letra == QLatin1String(".")) codigoTitular = e.Contexto.ConyugeVivo == -1 ? 4 : 2;
     else if (capital::titularConocido(letra)) codigoTitular = letra[0].digitValue() + 3;
-    else capital::avisarTitular(e, capital::registro(tablaDelTipo(tipo), fila), letra);
 
     // The entity's entry in the return: the block is the first entity's, the
     // others go to lines. An entity known by a non-resident identification
@@ -133,10 +132,10 @@ void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion
         if (en.Marca == MarcaBloque) bloqueOcupado = true;
     }
     if (entrada == 0)
-        throw ErrorCalculo(QStringLiteral("Una declaración admite %1 entidades en régimen de atribución de rentas como "
-                                          "mucho; la de %2 sería una más.")
-                               .arg(MaximoEntidades)
-                               .arg(capital::registro(tablaDelTipo(tipo), fila)));
+        DetenerCodigo(QStringLiteral("Una declaración admite %1 entidades en régimen de atribución de rentas como "
+                                     "mucho; la de %2 sería una más.")
+                          .arg(MaximoEntidades)
+                          .arg(capital::registro(tablaDelTipo(tipo), fila)));
 
     if (e.EntidadesAtribucion(entrada, slotDeclaracion).Marca == MarcaLinea) {
         t(1115, slot) += 1;

@@ -1,6 +1,6 @@
 #include "calc/capital/FilaCapitalInt.h"
 
-#include "calc/common/ErrorCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 #include "base/FormatoEs.h"
 
 namespace vex::calc::capital {
@@ -15,8 +15,8 @@ Moneda importe(const Fila& fila, const QString& columna, const QString& tabla) {
     const QString t = v.toString().trimmed();
     Moneda m;
     if (t.isEmpty() || leerMoneda(t, &m)) return m;
-    throw ErrorCalculo(QStringLiteral("El importe «%1» de la columna %2 no se puede leer (%3).")
-                           .arg(t, columna, registro(tabla, fila)));
+    DetenerCodigo(QStringLiteral("El importe «%1» de la columna %2 no se puede leer (%3).")
+                      .arg(t, columna, registro(tabla, fila)));
 }
 
 QString letraTitular(const Fila& fila, const QString& columna) {
@@ -27,18 +27,6 @@ QString letraTitular(const Fila& fila, const QString& columna) {
 bool titularConocido(const QString& letra) {
     if (letra == QLatin1String("D") || letra == QLatin1String("C") || letra == QLatin1String(".")) return true;
     return letra.size() == 1 && letra[0] >= QLatin1Char('1') && letra[0] <= QLatin1Char('9');
-}
-
-void avisar(EstadoCalculo& e, const QString& texto) {
-    if (e.AvisoCalculo.contains(texto)) return;
-    if (!e.AvisoCalculo.isEmpty()) e.AvisoCalculo += QLatin1Char('\n');
-    e.AvisoCalculo += texto;
-}
-
-void avisarTitular(EstadoCalculo& e, const QString& registro, const QString& letra) {
-    avisar(e, QStringLiteral("ATENCIÓN - %1: el titular «%2» no es el declarante, el cónyuge ni un miembro de la "
-                             "familia.")
-                  .arg(registro, letra));
 }
 
 }  // namespace vex::calc::capital

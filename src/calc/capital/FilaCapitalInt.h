@@ -21,9 +21,4 @@ QString letraTitular(const Fila& fila, const QString& columna);
 // "D", "C", a member's digit or "." (nobody).
 bool titularConocido(const QString& letra);
 
-// Adds a warning of the run once, on a line of its own.
-void avisar(EstadoCalculo& e, const QString& texto);
-// The warning of a row whose holder is none of the household.
-void avisarTitular(EstadoCalculo& e, const QString& registro, const QString& letra);
-
 }  // namespace vex::calc::capital

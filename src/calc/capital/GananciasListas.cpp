@@ -4,6 +4,7 @@
 #include "calc/capital/GananciasPatrimonialesInt.h"
 
 #include "calc/capital/RepartoTitulares.h"
+#include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc::ganancias {
 
@@ -65,11 +66,11 @@ void AcumularImporteClave(EstadoCalculo& e, int slot, Moneda importe, const QStr
             return;
         }
     }
-    throw ErrorCalculo(QStringLiteral("La lista de importes por persona de la declaración %1 admite %2 claves; "
-                                      "la «%3» de %4 sería una más.")
-                           .arg(slot)
-                           .arg(FilasImportesClave)
-                           .arg(clave, registro));
+    DetenerCodigo(QStringLiteral("La lista de importes por persona de la declaración %1 admite %2 claves; "
+                                 "la «%3» de %4 sería una más.")
+                      .arg(slot)
+                      .arg(FilasImportesClave)
+                      .arg(clave, registro));
 }
 
 void AgregarFilaLista(EstadoCalculo& e, int slot, Moneda importe, const QString& marca, const QString& titular) {

@@ -4,6 +4,7 @@
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/capital/GananciasPatrimonialesInt.h"
 #include "calc/capital/RepartoTitulares.h"
+#include "calc/common/ParadasCalculo.h"
 
 #include <cmath>
 
@@ -96,9 +97,9 @@ void Ganancia::registrarMiembro() {
             return;
         }
     }
-    throw ErrorCalculo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite a «%2» (%3).")
-                           .arg(declaracion)
-                           .arg(quien, registro));
+    DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite a «%2» (%3).")
+                      .arg(declaracion)
+                      .arg(quien, registro));
 }
 
 void Ganancia::registrarEntidad(std::vector<Moneda>& importes) {
@@ -156,8 +157,6 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
 
     g.letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
     g.letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
-    for (const QString& l : {g.letra1, g.letra2})
-        if (!capital::titularConocido(l)) capital::avisarTitular(g.e, g.registro, l);
 
     const QString clase = fila.texto(QStringLiteral("Clase")).trimmed();
     g.clase = claseDe(clase.isEmpty() ? QChar() : clase[0]);
@@ -198,9 +197,9 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
     if (columnas.esCero() || otras) return;
 
     if (!g.clase.conocida)
-        capital::avisar(g.e, QStringLiteral("ATENCIÓN - %1: la clase «%2» no se conoce; la transmisión se ha "
-                                            "calculado como la de otros elementos, sin reducción.")
-                                 .arg(g.registro, clase));
+        g.e.avisar(QStringLiteral("ATENCIÓN - %1: la clase «%2» no se conoce; la transmisión se ha "
+                                  "calculado como la de otros elementos, sin reducción.")
+                       .arg(g.registro, clase));
     if (CalcularTransmision(g)) AsentarTransmision(g);
     else AsentarDiferimiento(g);
 }

@@ -4,6 +4,7 @@
 // part of a deferred price imputed to the year.
 #include "calc/capital/CapitalInt.h"
 #include "calc/capital/GananciasPatrimonialesInt.h"
+#include "calc/common/ParadasCalculo.h"
 
 #include "base/FormatoEs.h"
 
@@ -35,8 +36,8 @@ QDate fechaFila(const Ganancia& g, const QString& columna) {
     if (texto.isEmpty()) return {};
     const QDate d = leerFecha(texto);
     if (!d.isValid())
-        throw ErrorCalculo(QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).")
-                               .arg(texto, columna, g.registro));
+        DetenerCodigo(QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).")
+                          .arg(texto, columna, g.registro));
     return d;
 }
 

@@ -4,8 +4,12 @@
 // expenses with supplier and of expenses pending from earlier years.
 #include "calc/capital/CapitalInmobiliarioInt.h"
 
+#include "calc/capital/CapitalInmobiliario.h"
 #include "calc/capital/CapitalInt.h"
 #include "calc/capital/FilaCapitalInt.h"
+#include "calc/common/ParadasCalculo.h"
+
+#include <cmath>
 
 namespace vex::calc::inmuebles {
 
@@ -71,13 +75,12 @@ void LineaInmueble(Inmueble& m) {
             m.R(1200) = HojaInmuebles;
             m.R(1201) = HojaInmuebles;
             m.R(1104) += 1;
+            // Beyond the sheet the line is only counted: the code stops once
+            // the rows are read (CerrarCapitalInmobiliario), and a line
+            // number is never given twice.
             if (m.R(1104) > MaximoLineasHoja) {
-                m.R(1104) = MaximoLineasHoja;
-                capital::avisar(m.e, QStringLiteral("ATENCIÓN - La declaración tiene más de %1 inmuebles: el fichero "
-                                                    "de presentación sólo admite %2 líneas en la hoja de inmuebles y "
-                                                    "los que pasan de ellas no se presentan.")
-                                         .arg(MaximoLineasHoja + 1)
-                                         .arg(MaximoLineasHoja));
+                m.R(1200) = Moneda();
+                m.R(1201) = Moneda();
             }
         }
         m.slotLinea = SlotAnexo;
@@ -233,3 +236,19 @@ void LineasDetalle(Inmueble& m) {
 }
 
 }  // namespace vex::calc::inmuebles
+
+namespace vex::calc {
+
+void CerrarCapitalInmobiliario(const EstadoCalculo& e) {
+    for (int s = 0; s <= UltimoSlotDeclaracion && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+        const auto lineas = std::llround(e.Casillas(1104, s).d());
+        if (lineas <= inmuebles::MaximoLineasHoja) continue;
+        DetenerCodigo(QStringLiteral("La declaración tiene %1 inmuebles y su fichero de presentación admite %2: el "
+                                     "de la propia declaración y %3 líneas de la hoja de inmuebles.")
+                          .arg(lineas + 1)
+                          .arg(inmuebles::MaximoLineasHoja + 1)
+                          .arg(inmuebles::MaximoLineasHoja));
+    }
+}
+
+}  // namespace vex::calc

@@ -42,8 +42,8 @@ void CalculoInvEmpresariales(FilaDeduccion& f) {
     const Moneda porcentaje = f.columna("PorcentajeDeduccion");
     const QString codigo = f.texto("TipoInversion").left(2);
     if (!tipoConocido(codigo))
-        capital::avisar(f.e, QStringLiteral("ATENCIÓN - %1: el tipo de inversión «%2» no se conoce.")
-                                 .arg(f.registro(), f.texto("TipoInversion")));
+        f.e.avisar(QStringLiteral("ATENCIÓN - %1: el tipo de inversión «%2» no se conoce.")
+                       .arg(f.registro(), f.texto("TipoInversion")));
 
     // Corporal goods of the Canary Islands.
     if (codigo == QLatin1String("BC")) {
@@ -66,9 +66,9 @@ void CalculoInvEmpresariales(FilaDeduccion& f) {
     f.c(199) = 1;
     const ClaveInversionEmpresarial& linea = claveDe(legal, f.clase, clave, ano);
     if (linea.casilla == 0)
-        capital::avisar(f.e, QStringLiteral("ATENCIÓN - %1: la inversión «%2» no tiene deducción en esta clase y no "
-                                            "se ha aplicado.")
-                                 .arg(f.registro(), clave));
+        f.e.avisar(QStringLiteral("ATENCIÓN - %1: la inversión «%2» no tiene deducción en esta clase y no "
+                                  "se ha aplicado.")
+                       .arg(f.registro(), clave));
     const double tipo = porcentaje != 0 ? porcentaje.d() / 100 : linea.tipo;
     Moneda deduccion = Redondear2(inversion * tipo);
 

@@ -34,11 +34,11 @@ void CalculoOtrosDatosPatrimonio(EstadoCalculo& e, const Fila& fila, int slot, d
     for (const Apartado& k : kApartados)
         if (codigo == QLatin1String(k.codigo)) a = &k;
     if (!a) {
-        capital::avisar(e, codigo.isEmpty()
-                               ? QStringLiteral("ATENCIÓN - %1: no tiene apartado y no se ha calculado.")
-                                     .arg(capital::registro(kTabla, fila))
-                               : QStringLiteral("ATENCIÓN - %1: el apartado «%2» no se conoce y no se ha calculado.")
-                                     .arg(capital::registro(kTabla, fila), codigo));
+        e.avisar(codigo.isEmpty()
+                     ? QStringLiteral("ATENCIÓN - %1: no tiene apartado y no se ha calculado.")
+                           .arg(capital::registro(kTabla, fila))
+                     : QStringLiteral("ATENCIÓN - %1: el apartado «%2» no se conoce y no se ha calculado.")
+                           .arg(capital::registro(kTabla, fila), codigo));
         return;
     }
     Moneda valor = Redondear2(capital::importe(fila, QStringLiteral("ValorPatrimonial"), kTabla) * coeficiente);

@@ -81,9 +81,9 @@ void PatrimonioCapitalMobiliario(EstadoCalculo& e, int slot, double coeficiente,
     }
     if (casilla == 0) {
         if (!clave.isEmpty())
-            avisar(e, QStringLiteral("ATENCIÓN - %1: la clave de patrimonio «%2» no se conoce y el bien no se ha "
-                                     "valorado.")
-                          .arg(registro(kTablaMobiliario, fila), clave));
+            e.avisar(QStringLiteral("ATENCIÓN - %1: la clave de patrimonio «%2» no se conoce y el bien no se ha "
+                                    "valorado.")
+                         .arg(registro(kTablaMobiliario, fila), clave));
         return;
     }
     if (cuenta) valor = std::max(saldo3112, saldoMedio);

@@ -1,6 +1,6 @@
 #include "calc/capital/RepartoTitulares.h"
 
-#include "calc/common/ErrorCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc {
 
@@ -19,9 +19,9 @@ int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra, const QStr
             return m;
         }
     }
-    throw ErrorCalculo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite al titular «%2» (%3).")
-                           .arg(slot)
-                           .arg(letra, registro));
+    DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite al titular «%2» (%3).")
+                      .arg(slot)
+                      .arg(letra, registro));
 }
 
 }  // namespace

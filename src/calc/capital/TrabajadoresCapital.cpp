@@ -23,6 +23,7 @@ public:
                                     const QString& modalidad) override {
         calc::CalculoCapitalInmobiliario(ctx, slot, coeficiente, fila, modalidad);
     }
+    void CerrarCapitalInmobiliario(ContextoCalculo& ctx) override { calc::CerrarCapitalInmobiliario(ctx.estado); }
 
     void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
                                        Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,

@@ -84,6 +84,8 @@ public:
                                           int /*slotFila*/, int /*cero*/, const QString& /*titular*/) {}
     virtual void CalculoCapitalInmobiliario(ContextoCalculo&, int& /*slot*/, double /*coeficiente*/, const Fila&,
                                             const QString& /*modalidad*/) {}
+    // After the last row of the category queries of a pass.
+    virtual void CerrarCapitalInmobiliario(ContextoCalculo&) {}
     virtual void CalculoGananciasPatrimoniales(ContextoCalculo&, const Fila&, int& /*slot*/, double /*coeficiente*/,
                                                Moneda& /*limiteDT9*/, Moneda& /*limiteVitalicias*/, int /*slot2*/,
                                                const QString& /*titular*/, const QString& /*modalidad*/,

@@ -2,6 +2,11 @@
 // run reports it and marks the code not calculated; nothing of that code is
 // stored as valid.
 //
+// ParadaCalculo is the one kind that is no fault of the program: a value of
+// the taxpayer's data that the calculation cannot take (ParadasCalculo.h).
+// The code stops all the same, but its reason goes to the adviser with the
+// code instead of to the error report.
+//
 // VEX_INVARIANTE(condición, detalle) states what the calculation relies on;
 // when it does not hold the code's calculation stops with an ErrorCalculo
 // naming the condition and where it is written, instead of going on with a
@@ -25,6 +30,11 @@ public:
 private:
     QString motivo_;
     QByteArray utf8_;
+};
+
+class ParadaCalculo : public ErrorCalculo {
+public:
+    using ErrorCalculo::ErrorCalculo;
 };
 
 // Throws the ErrorCalculo of an invariant that does not hold.

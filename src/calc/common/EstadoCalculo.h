@@ -432,6 +432,16 @@ struct EstadoCalculo {
         CodigoFallido = true;
         CalculoCorrecto = 0;
     }
+    // The code was stopped by a value of its data (ParadasCalculo.h): it
+    // failed, but the run went through, and nobody has told the user yet.
+    bool CodigoDetenido = false;
+    void detenerCodigo(const QString& motivo) {
+        if (!CodigoFallido) {
+            MotivoFallo = motivo;
+            CodigoDetenido = true;
+        }
+        CodigoFallido = true;
+    }
     // The code was passed over (no birth date, a spouse's blank "00" date,
     // no chosen taxation in a listing): reported as not calculated, its old
     // results removed, the run itself not failed.

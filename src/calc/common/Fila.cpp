@@ -133,18 +133,25 @@ Moneda monedaDe(const QVariant& v) {
 
 }  // namespace
 
+std::optional<Moneda> Fila::monedaAlmacenada(const QString& columna) const {
+    return almacenada(buscar(columna));
+}
+
+std::optional<Moneda> Fila::almacenada(const Sitio& s) const {
+    if (s.leida < 0) return std::nullopt;
+    const Almacenado a = leida_.almacenado(s.leida);
+    if (a.clase == Clase::Nulo) return Moneda();
+    if (a.clase == Clase::Entero && leida_.tipo(s.leida) == QLatin1String("CURRENCY")) return Moneda::desdeRaw(a.entero);
+    return std::nullopt;
+}
+
 Moneda Fila::moneda(const QString& columna) const {
     const Sitio s = buscar(columna);
-    if (s.leida >= 0) {
-        const Almacenado a = leida_.almacenado(s.leida);
-        if (a.clase == Clase::Nulo) return Moneda();
-        if (a.clase == Clase::Entero && leida_.tipo(s.leida) == QLatin1String("CURRENCY"))
-            return Moneda::desdeRaw(a.entero);
-    }
+    if (const std::optional<Moneda> m = almacenada(s)) return *m;
     const auto fuera = [&](const QString& texto) {
-        return ErrorCalculo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite "
-                                           "el programa.")
-                                .arg(columna, texto));
+        return ParadaCalculo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite "
+                                            "el programa.")
+                                 .arg(columna, texto));
     };
     QVariant v;
     try {
@@ -171,7 +178,7 @@ Moneda Fila::moneda(const QString& columna) const {
         }
         const QString contador = texto(QStringLiteral("Contador"));
         const QString fila = contador.isEmpty() ? columna : QStringLiteral("%1 (Contador %2)").arg(columna, contador);
-        throw ErrorCalculo(QStringLiteral("La columna %1 tiene «%2», que no es un importe.").arg(fila, escrito));
+        throw ParadaCalculo(QStringLiteral("La columna %1 tiene «%2», que no es un importe.").arg(fila, escrito));
     }
     try {
         return monedaDe(v);
@@ -244,6 +251,15 @@ bool Fila::enBlanco(const QString& columna) const {
         }
     }
     return texto(columna).trimmed().isEmpty();
+}
+
+QStringList Fila::columnasImporte() const {
+    QStringList columnas;
+    for (int i = 0; i < leida_.numeroColumnas(); ++i)
+        if (leida_.tipo(i) == QLatin1String("CURRENCY")) columnas << leida_.nombre(i);
+    for (const auto& [n, v] : puestos_)
+        if (esMoneda(v) && !columnas.contains(n, Qt::CaseInsensitive)) columnas << n;
+    return columnas;
 }
 
 }  // namespace vex::calc

@@ -10,8 +10,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,11 +36,18 @@ public:
     QString texto(const QString& columna) const;       // Null -> ""
     QString primeraLetra(const QString& columna) const;  // "" when blank
     Moneda moneda(const QString& columna) const;
+    // The amount of a CURRENCY column read as the database keeps it (an
+    // integer, or Null as 0) without converting anything; nullopt for any
+    // other value, which moneda() converts.
+    std::optional<Moneda> monedaAlmacenada(const QString& columna) const;
     qint64 entero(const QString& columna) const;
     double doble(const QString& columna) const;
     QDate fecha(const QString& columna) const;
     bool si(const QString& columna) const;              // "Sí" (or true)
     bool enBlanco(const QString& columna) const;        // Null or only blanks
+    // The columns that hold amounts: those read from a CURRENCY column and
+    // those put as one.
+    QStringList columnasImporte() const;
 
 private:
     // Where a column's value is: put (puesto) or read (leida >= 0).
@@ -48,6 +57,7 @@ private:
     };
     Sitio buscar(const QString& columna) const;
     QVariant valorEn(const Sitio& s) const;
+    std::optional<Moneda> almacenada(const Sitio& s) const;
 
     db::FilaLeida leida_;
     std::vector<std::pair<QString, QVariant>> puestos_;

@@ -1,12 +1,14 @@
 #include "calc/common/ImporteFila.h"
 
 #include "base/FormatoEs.h"
-#include "calc/common/ErrorCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/common/Fila.h"
 
 namespace vex::calc {
 
 Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& columna) {
+    // The usual case: the amount as the database keeps it.
+    if (const std::optional<Moneda> m = fila.monedaAlmacenada(columna)) return *m;
     QVariant v;
     try {
         v = fila.valor(columna);
@@ -21,12 +23,11 @@ Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& column
     try {
         if (leerMoneda(texto, &m)) return m;
     } catch (const FueraDeRango&) {
-        throw ErrorCalculo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite el "
-                                          "programa.")
-                               .arg(columna, texto));
+        DetenerCodigo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite el "
+                                     "programa.")
+                          .arg(columna, texto));
     }
-    throw ErrorCalculo(QStringLiteral("La columna %1 de la tabla %2 (Contador %3) tiene «%4», que no es un importe.")
-                           .arg(columna, tabla, fila.texto(QStringLiteral("Contador")), texto));
+    DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es un importe").arg(texto));
 }
 
 }  // namespace vex::calc

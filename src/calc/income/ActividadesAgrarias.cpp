@@ -1,6 +1,7 @@
 #include "calc/income/ActividadesAgrarias.h"
 
 #include "calc/common/ContextoCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/income/ActividadesInt.h"
 
 namespace vex::calc {
@@ -322,8 +323,8 @@ void CalculoActAgrarias(ContextoCalculo& ctx, const Fila& fila, int& slot, doubl
     };
     const QString clave = fila.texto(QStringLiteral("ClaveActividad")).trimmed();
     if (clave.isEmpty() || !clave[0].isDigit())
-        throw ErrorCalculo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene una clave de actividad válida («%3»).")
-                               .arg(kTablaAgrarias, fila.texto(QStringLiteral("Contador")), clave));
+        DetenerCodigo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene una clave de actividad válida («%3»).")
+                          .arg(kTablaAgrarias, fila.texto(QStringLiteral("Contador")), clave));
     d(989) = clave[0].digitValue();
     d(990) = contador(fila);
     if (fila.si(QStringLiteral("CriterioCobrosPagos"))) d(994) = 1;

@@ -1,6 +1,6 @@
 #include "calc/income/ActividadesInt.h"
 
-#include "calc/common/ErrorCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc::actividades {
 
@@ -20,9 +20,9 @@ int codigoTitular(const EstadoCalculo& e, int slot, const QString& letra, const 
     if (!e.personaSlot(slot).isEmpty() || letra == QLatin1String("D")) return 1;
     if (letra == QLatin1String("C")) return 2;
     if (letra.size() == 1 && letra[0].isDigit()) return letra[0].digitValue() + 2;
-    throw ErrorCalculo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene un perceptor válido («%3»): "
-                                      "debe ser el declarante, el cónyuge o un miembro de la familia.")
-                           .arg(tabla, f.texto(QStringLiteral("Contador")), f.texto(QStringLiteral("Perceptor"))));
+    DetenerCodigo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene un perceptor válido («%3»): "
+                                 "debe ser el declarante, el cónyuge o un miembro de la familia.")
+                      .arg(tabla, f.texto(QStringLiteral("Contador")), f.texto(QStringLiteral("Perceptor"))));
 }
 
 }  // namespace vex::calc::actividades

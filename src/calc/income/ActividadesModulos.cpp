@@ -1,6 +1,7 @@
 #include "calc/income/ActividadesModulos.h"
 
 #include "calc/common/ContextoCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/income/ActividadesInt.h"
 #include "db/BaseDatos.h"
 
@@ -37,12 +38,6 @@ bool buscarExceso(ContextoCalculo& ctx, const QString& clave, Moneda* exceso) {
         return false;
     *exceso = rs->moneda(QStringLiteral("Exceso"));
     return true;
-}
-
-void avisar(EstadoCalculo& e, const QString& aviso) {
-    if (e.AvisoCalculo.contains(aviso)) return;
-    if (!e.AvisoCalculo.isEmpty()) e.AvisoCalculo += QLatin1Char('\n');
-    e.AvisoCalculo += aviso;
 }
 
 }  // namespace
@@ -238,13 +233,16 @@ void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codig
     TablaCasillas& t = e.Casillas;
     const QString clave = epigrafe(fila);
     Moneda exceso;
-    if (!buscarExceso(ctx, clave, &exceso)) {
-        // Left out of the returns, but never in silence.
-        avisar(e, QStringLiteral("El epígrafe «%1» de la actividad en módulos (Contador %2) no está en la tabla de "
-                                 "módulos del programa: esa actividad no se ha calculado.")
-                      .arg(clave, fila.texto(QStringLiteral("Contador"))));
-        return;
-    }
+    // An activity without its module parameters has no yield the program
+    // can compute: a return without it would be too low.
+    if (!buscarExceso(ctx, clave, &exceso))
+        DetenerCodigo(clave.isEmpty()
+                          ? QStringLiteral("La fila %1 de %2 no tiene epígrafe.")
+                                .arg(fila.texto(QStringLiteral("Contador")), kTablaModulos)
+                          : QStringLiteral("El epígrafe %1 no está en la tabla de módulos de %2 (fila %3 de %4).")
+                                .arg(clave)
+                                .arg(EjercicioFiscal)
+                                .arg(fila.texto(QStringLiteral("Contador")), kTablaModulos));
     const Importes importe(fila, kTablaModulos);
     const QString letra = titular(fila);
     const QString marca = letra.isEmpty() ? QStringLiteral(".") : letra;

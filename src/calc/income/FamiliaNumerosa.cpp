@@ -7,6 +7,7 @@
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/Fila.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/income/IngresosInt.h"
 #include "calc/income/SituacionPersonal.h"
 #include "db/BaseDatos.h"
@@ -33,7 +34,7 @@ QDate fechaRegistro(const Fila& f, const QString& columna, const QString& tabla)
     if (f.enBlanco(columna)) return {};
     const QDate d = f.fecha(columna);
     if (!d.isValid())
-        throw ErrorCalculo(QStringLiteral("La columna %1 de %2 no es una fecha: «%3».").arg(columna, tabla, f.texto(columna)));
+        DetenerCodigo(QStringLiteral("La columna %1 de %2 no es una fecha: «%3».").arg(columna, tabla, f.texto(columna)));
     return d;
 }
 

@@ -6,6 +6,7 @@
 #include "calc/common/CodigoNif.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ContextoCalculo.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/income/IngresosInt.h"
 #include "calc/income/MiembrosFamiliaInt.h"
 #include "db/BaseDatos.h"
@@ -48,9 +49,9 @@ QDate fecha(const Fila& f, const QString& columna) {
     if (f.enBlanco(columna)) return {};
     const QDate d = f.fecha(columna);
     if (!d.isValid())
-        throw ErrorCalculo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no "
-                                          "es una fecha: «%3».")
-                               .arg(columna, nombre(f), f.texto(columna)));
+        DetenerCodigo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no "
+                                     "es una fecha: «%3».")
+                          .arg(columna, nombre(f), f.texto(columna)));
     return d;
 }
 

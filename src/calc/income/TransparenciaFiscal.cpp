@@ -24,11 +24,30 @@ void CalculoTransparenciaFiscal(EstadoCalculo& e, const Fila& fila, int slot, do
     const QString letra = titular(fila);
     const QString periodo = fila.texto(QStringLiteral("PeriodoImpositivo")).trimmed().left(1);
     const Moneda digitoPeriodo = periodo.size() == 1 && periodo[0].isDigit() ? periodo[0].digitValue() : 0;
-    auto miembro = [&](Moneda importeMiembro) {
-        const int m = posicionMiembro(e, slot, letra);
+    // A row without holder is the declarant's and the living spouse's alike
+    // (the dispatcher gives each individual return its half): on a detail
+    // line it stands as the declarant's, and in the joint return each
+    // spouse's member entry takes half of it.
+    const bool sinTitular = letra.isEmpty() || letra == QLatin1String(".");
+    auto codigo = [&] { return sinTitular ? 1 : codigoTitular(e, slot, letra, kTablaTransparencia, fila); };
+    auto sumarMiembro = [&](const QString& quien, Moneda importeMiembro) {
+        const int m = posicionMiembro(e, slot, quien);
         if (m == 0) return;
         e.RendimientoReducidoMiembro(m, slot) += importeMiembro;
         e.RendimientoActividadTotalMiembro(m, slot) += importeMiembro;
+    };
+    auto miembro = [&](Moneda importeMiembro) {
+        if (!sinTitular) {
+            sumarMiembro(letra, importeMiembro);
+        } else if (!e.personaSlot(slot).isEmpty()) {
+            sumarMiembro(e.personaSlot(slot), importeMiembro);
+        } else if (e.Contexto.ConyugeVivo == -1) {
+            const Moneda mitad = Redondear2(importeMiembro / 2.0);
+            sumarMiembro(QStringLiteral("D"), mitad);
+            sumarMiembro(QStringLiteral("C"), importeMiembro - mitad);
+        } else {
+            sumarMiembro(QStringLiteral("D"), importeMiembro);
+        }
     };
 
     // International fiscal transparency.
@@ -36,7 +55,7 @@ void CalculoTransparenciaFiscal(EstadoCalculo& e, const Fila& fila, int slot, do
     const Moneda impuestos = parte("ImpuestosAnalogos");
     if (rentas != 0 || impuestos != 0) {
         const Moneda neto = rentas - impuestos;
-        t(1419, slot) = codigoTitular(e, slot, letra, kTablaTransparencia, fila);
+        t(1419, slot) = codigo();
         t(805, slot) = contador(fila);
         t(1420, slot) = digitoPeriodo;
         t(119, slot) += neto;
@@ -63,7 +82,7 @@ void CalculoTransparenciaFiscal(EstadoCalculo& e, const Fila& fila, int slot, do
     const Moneda adquisicion = parte("ValorAdquisicion");
     if (liquidativo != 0 || adquisicion != 0) {
         const Moneda neto = liquidativo - adquisicion;
-        t(661, slot) = codigoTitular(e, slot, letra, kTablaTransparencia, fila);
+        t(661, slot) = codigo();
         t(662, slot) = contador(fila);
         t(7, slot) += neto;
         t(663, slot) += neto;
@@ -85,7 +104,7 @@ void CalculoTransparenciaFiscal(EstadoCalculo& e, const Fila& fila, int slot, do
             t(1, SlotAnexo) = 631;
             t(2, SlotAnexo) = 639;
         }
-        t(631, linea) = codigoTitular(e, slot, letra, kTablaTransparencia, fila);
+        t(631, linea) = codigo();
         t(632, linea) = contador(fila);
         t(633, linea) = digitoPeriodo;
         for (int i = 0; i < 6; ++i) t(634 + i, linea) += importes[i];

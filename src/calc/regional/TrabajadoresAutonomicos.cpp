@@ -1,5 +1,6 @@
 #include "calc/regional/TrabajadoresAutonomicos.h"
 
+#include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AjustesComunidad.h"
 #include "calc/regional/Comunidades.h"
 #include "datamodel/Esquema.h"
@@ -12,17 +13,6 @@ namespace {
 QString letraTitular(const Fila& fila, const QString& columna) {
     const QString l = fila.texto(columna).left(1);
     return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
-}
-
-bool titularConocido(const QString& l) {
-    if (l == QLatin1String("D") || l == QLatin1String("C") || l == QLatin1String(".")) return true;
-    return l.size() == 1 && l[0] >= QLatin1Char('1') && l[0] <= QLatin1Char('9');
-}
-
-void avisar(EstadoCalculo& e, const QString& texto) {
-    if (e.AvisoCalculo.contains(texto)) return;
-    if (!e.AvisoCalculo.isEmpty()) e.AvisoCalculo += QLatin1Char('\n');
-    e.AvisoCalculo += texto;
 }
 
 // The preliminary block of codes 6, 13 and 16: what 10 % of the liquidable
@@ -45,15 +35,12 @@ public:
         const int comunidad = e.Contexto.ComunidadCalculo;
         const QString letra1 = letraTitular(fila, QStringLiteral("Perceptor1"));
         const QString letra2 = letraTitular(fila, QStringLiteral("Perceptor2"));
-        for (const QString& l : {letra1, letra2})
-            if (!titularConocido(l))
-                avisar(e, QStringLiteral("ATENCIÓN - %1, registro %2: el titular «%3» no es el declarante, el cónyuge "
-                                         "ni un miembro de la familia.")
-                              .arg(TablaAutonomica(comunidad))
-                              .arg(fila.entero(QStringLiteral("Contador")))
-                              .arg(l));
         const Comunidad* c = registro_.buscar(comunidad);
-        if (!c || !c->fila) return;
+        if (!c || !c->fila) {
+            AvisarFila(e, fila, TablaAutonomica(comunidad),
+                       QStringLiteral("es de una comunidad sin deducciones autonómicas propias y no se calcula."));
+            return;
+        }
         for (int slot = 0; slot < NumeroSlots && !e.ClasesDeclaracion[slot].isEmpty(); ++slot) {
             const double coeficiente = CoeficientePerceptor(e, letra1, letra2, slot);
             if (coeficiente > 0) c->fila(ctx, slot, fila, coeficiente, comunidad, modalidad);

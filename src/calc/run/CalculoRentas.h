@@ -19,6 +19,9 @@ struct ResultadoCodigo {
     // Passed over (no birth date, no such taxpayer): nothing reported it to
     // the user yet, unlike a failure, which the run has reported.
     bool omitido = false;
+    // Stopped by a value of its data that the calculation cannot take: a
+    // failure, but one that nothing reported to the user yet either.
+    bool detenido = false;
     // The warnings of the code's last pass, for the user to see.
     QString avisoCalculo;
     QString avisoMaternidad;

@@ -88,10 +88,4 @@ const std::array<int, 14>& CasillasCausasComplementaria();
 void DetallarSaldosNegativos(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo,
                              int saldosConjuntaRepartidos);
 
-// ---------------------------------------------------------------------------
-// Shared by the stages.
-
-// Adds a warning of the run, once.
-void AvisarCalculo(EstadoCalculo& e, const QString& texto);
-
 }  // namespace vex::calc

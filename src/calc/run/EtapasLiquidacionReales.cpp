@@ -45,11 +45,4 @@ public:
 
 std::shared_ptr<EtapasLiquidacion> crearEtapasLiquidacion() { return std::make_shared<EtapasLiquidacionReales>(); }
 
-void AvisarCalculo(EstadoCalculo& e, const QString& texto) {
-    // A pass that runs again must not repeat its warnings.
-    if (e.AvisoCalculo.contains(texto)) return;
-    if (!e.AvisoCalculo.isEmpty()) e.AvisoCalculo += QLatin1Char('\n');
-    e.AvisoCalculo += texto;
-}
-
 }  // namespace vex::calc

@@ -6,6 +6,7 @@
 #include "calc/run/EtapasLiquidacionInt.h"
 
 #include "calc/common/CodigoNif.h"
+#include "calc/common/ParadasCalculo.h"
 #include "base/FormatoEs.h"
 
 #include <cmath>
@@ -73,10 +74,10 @@ int ejercicioDe(const Fila& f) {
     if (v.metaType().id() == QMetaType::QString) ok = leerImporte(v.toString(), &anyo);
     else anyo = f.doble(c);
     if (!ok || anyo != std::floor(anyo) || anyo < 0 || anyo > 9999)
-        throw ErrorCalculo(QStringLiteral("El ejercicio «%1» de la fila %2 de %3 no es un año (columna Ejercicio).")
-                               .arg(f.texto(c).trimmed())
-                               .arg(f.entero(QStringLiteral("Contador")))
-                               .arg(kTablaPendientes));
+        DetenerCodigo(QStringLiteral("El ejercicio «%1» de la fila %2 de %3 no es un año (columna Ejercicio).")
+                          .arg(f.texto(c).trimmed())
+                          .arg(f.entero(QStringLiteral("Contador")))
+                          .arg(kTablaPendientes));
     return static_cast<int>(anyo);
 }
 
@@ -117,10 +118,10 @@ void arrastres(EstadoCalculo& e, const Fila& f, int slot, const QString& titular
     // The pension-scheme excesses belong to a person: without one nobody
     // would ever apply them.
     if (pensiones && titular.trimmed().isEmpty())
-        AvisarCalculo(e, QStringLiteral("ATENCIÓN - Los excesos de planes de pensiones de la fila %1 de %2 no tienen "
-                                        "titular y no se aplican.")
-                             .arg(f.entero(QStringLiteral("Contador")))
-                             .arg(kTablaPendientes));
+        e.avisar(QStringLiteral("ATENCIÓN - Los excesos de planes de pensiones de la fila %1 de %2 no tienen "
+                                "titular y no se aplican.")
+                     .arg(f.entero(QStringLiteral("Contador")))
+                     .arg(kTablaPendientes));
 }
 
 bool hayArrastres(const Fila& f) {
@@ -143,13 +144,13 @@ void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const QString
     if (conTabla) {
         arrastres(e, f, slot, titular, anyo);
     } else if (hayArrastres(f)) {
-        AvisarCalculo(e, QStringLiteral("ATENCIÓN - Los importes a compensar de la fila %1 de %2 (ejercicio %3) no "
-                                        "se aplican: solo se compensan los de %4 a %5.")
-                             .arg(f.entero(QStringLiteral("Contador")))
-                             .arg(kTablaPendientes)
-                             .arg(anyo)
-                             .arg(primero)
-                             .arg(EjercicioFiscal - 1));
+        e.avisar(QStringLiteral("ATENCIÓN - Los importes a compensar de la fila %1 de %2 (ejercicio %3) no "
+                                "se aplican: solo se compensan los de %4 a %5.")
+                     .arg(f.entero(QStringLiteral("Contador")))
+                     .arg(kTablaPendientes)
+                     .arg(anyo)
+                     .arg(primero)
+                     .arg(EjercicioFiscal - 1));
     }
 
     // 2. Transitional reduction already used.

@@ -1,5 +1,7 @@
 // Readers of the taxpayer record, the spouse row and the family members at
 // the start of a pass.
+#include "calc/common/ImporteFila.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
 #include "calc/run/PasadaInt.h"
 #include "calc/run/ResultadosCalculo.h"
@@ -63,13 +65,19 @@ QDate fechaMiembro(const Fila& f, const QString& col) {
     if (f.enBlanco(col)) return {};
     const QDate d = f.fecha(col);
     if (!d.isValid())
-        throw ErrorCalculo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no es "
-                                          "una fecha: «%3».")
-                               .arg(col, nombreMiembro(f), f.texto(col)));
+        DetenerCodigo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no es "
+                                     "una fecha: «%3».")
+                          .arg(col, nombreMiembro(f), f.texto(col)));
     return d;
 }
 
 }  // namespace
+
+bool miembroLeido(const EstadoCalculo& e, const Fila& miembro) {
+    if (miembro.texto(QStringLiteral("ImprimeRenta")) != QLatin1String(".")) return true;
+    const Moneda limite = e.Constantes.importes.rentasMaximas.descendientesAscendientes + Moneda(1);
+    return ImporteFila(miembro, QStringLiteral("MiembrosUF"), QStringLiteral("RentasAnuales")) < limite;
+}
 
 int valorNumerico(const QString& texto) {
     const QString t = texto.trimmed();
@@ -244,12 +252,13 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
     k.DiscapacidadConyuge = discapacidad;
     k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica")) ? -1 : 0;
 
+    // A spouse beside a single, divorced or widowed declarant, unless the
+    // spouse died in the year; the warnings before it stay.
     const QString estadoCivil = l.contribuyente.texto(QStringLiteral("EstadoCivil"));
-    if (!estadoCivil.trimmed().isEmpty() &&
+    if (!fallecido && !estadoCivil.trimmed().isEmpty() &&
         (estadoCivil.startsWith(QLatin1Char('D')) || estadoCivil.startsWith(QLatin1Char('S')) ||
          estadoCivil.startsWith(QLatin1Char('V'))))
-        e.AvisoCalculo = QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es ") + estadoCivil;
-    if (fallecido) e.AvisoCalculo.clear();
+        e.avisar(QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es ") + estadoCivil);
 
     const QString guardada = modalidad;
     QString individual = QStringLiteral("I");
@@ -383,17 +392,18 @@ void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& co
     modalidad = QStringLiteral("I");
     const QString sql = QStringLiteral(
         "SELECT \"FechaNacimiento\", CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\", "
-        "\"Discapacidad\", \"FechaFallecimiento\", \"NifOtroPadre\", \"ApeNomOtroPadre\", \"NifGuarderia\" "
-        "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND (\"RentasAnuales\" < ? OR \"ImprimeRenta\" <> '.') "
-        "AND substr(\"Parentesco\", 1, 1) = 'H' ORDER BY \"Contador\"");
-    // Any end but a retried lock keeps the modality reached.
-    conReintento(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
+        "\"Discapacidad\", \"FechaFallecimiento\", \"NifOtroPadre\", \"ApeNomOtroPadre\", \"NifGuarderia\", "
+        "\"RentasAnuales\", \"ImprimeRenta\", \"Contador\" "
+        "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND substr(\"Parentesco\", 1, 1) = 'H' ORDER BY \"Contador\"");
+    // Any end but a retried lock or a stop of the code keeps the modality reached.
+    ConReintentoCalculo(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
         modalidad = QStringLiteral("I");
-        const std::vector<db::FilaLeida> filas = leerFilasCodigo(ctx, sql, {codigo, sqlRentasMiembros(e)});
-        if (filas.empty()) return;
+        std::vector<Fila> hijos;
+        for (const db::FilaLeida& leida : leerFilasCodigo(ctx, sql, {codigo}))
+            if (Fila f = Fila::desde(leida); miembroLeido(e, f)) hijos.push_back(std::move(f));
+        if (hijos.empty()) return;
         modalidad = QStringLiteral(" ");
-        for (const db::FilaLeida& leida : filas) {
-            const Fila f = Fila::desde(leida);
+        for (const Fila& f : hijos) {
             const QString fecha = f.texto(QStringLiteral("FechaNacimiento"));
             if (f.enBlanco(QStringLiteral("FechaNacimiento")) || fecha.startsWith(QStringLiteral("00"))) continue;
             if (f.entero(QStringLiteral("AñoNacimiento")) > EjercicioFiscal) continue;  // not yet born in the year

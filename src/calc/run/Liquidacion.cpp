@@ -3,6 +3,8 @@
 // for a further pass and the storing of the returns.
 #include "calc/run/Liquidacion.h"
 
+#include "calc/common/ParadasCalculo.h"
+
 #include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/LiquidacionInt.h"
@@ -22,10 +24,11 @@ const QString kProcedimiento = QStringLiteral("Procedimiento Acumular Importes")
 struct AbandonoLiquidacion {};
 
 // Runs a stage of another part; a failure is reported once, repeated while
-// the user retries and otherwise ends the liquidation.
+// the user retries and otherwise ends the liquidation. A stop of the code
+// goes on to the pass.
 void llamar(EstadoCalculo& e, const std::function<void()>& paso) {
     int respuesta = -1;
-    const bool ok = conReintento(QString(), kProcedimiento, QString(), paso, &respuesta);
+    const bool ok = ConReintentoCalculo(QString(), kProcedimiento, QString(), paso, &respuesta);
     if (respuesta != -1) e.UltimaRespuestaError = respuesta;
     if (!ok) throw AbandonoLiquidacion{};
 }

@@ -1,4 +1,5 @@
 // The run over a list of codes and one pass over a code.
+#include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/PasadaInt.h"
@@ -38,15 +39,22 @@ namespace pasada {
 bool paso(ContextoCalculo& ctx, const QString& procedimiento, const QString& detalle,
           const std::function<void()>& fn) {
     QString motivo;
+    std::optional<QString> parada;  // a stop of the code is no failure to report
     int respuesta = -1;
     const bool ok = conReintento(QString(), procedimiento, detalle, [&] {
         try {
             fn();
+        } catch (const ParadaCalculo& p) {
+            parada = p.motivo();
         } catch (const std::exception& ex) {
             motivo = QString::fromUtf8(ex.what());
             throw;
         }
     }, &respuesta);
+    if (parada) {
+        ctx.estado.detenerCodigo(*parada);
+        return false;
+    }
     if (respuesta >= 0) ctx.estado.UltimaRespuestaError = respuesta;
     if (!ok) ctx.estado.fallarCodigo(motivo.isEmpty() ? procedimiento.trimmed() : motivo);
     return ok;
@@ -82,7 +90,6 @@ namespace {
 using pasada::paso;
 using pasada::recorrer;
 using pasada::sqlImporte;
-using pasada::sqlRentasMiembros;
 
 const QString kRutina = QStringLiteral("Rutina Principal ");
 const QString kDetalleRutina = QStringLiteral("Revisar si existen registros en blanco (Sin información)");
@@ -103,10 +110,13 @@ enum ConsultaCategoria {
 
 const QString& consultaCategoria(ConsultaCategoria c) {
     static const std::array<QString, kNumeroConsultas> hechas = [] {
-        const QString clasesAhorro = QStringLiteral(
-            " AND upper(substr(\"ClaseActivoRenta\", 1, 1)) IN ('1','A','F','3','4','8','6','G','H','7','9')");
-        const QString clasesGeneral =
-            QStringLiteral(" AND upper(substr(\"ClaseActivoRenta\", 1, 1)) IN ('B','C','D','E','5')");
+        // The savings classes; every other row, of a general class, of an
+        // unknown one or of none, goes to the general query, where its
+        // worker warns of what it cannot calculate.
+        const QString ahorro = QStringLiteral(
+            "COALESCE(upper(substr(\"ClaseActivoRenta\", 1, 1)), '') IN ('1','A','F','3','4','8','6','G','H','7','9')");
+        const QString clasesAhorro = QStringLiteral(" AND ") + ahorro;
+        const QString clasesGeneral = QStringLiteral(" AND NOT ") + ahorro;
         return std::array<QString, kNumeroConsultas>{
             consulta(QStringLiteral("Rendimientos Trabajo"), {}, QStringLiteral("\"Perceptor\" DESC, \"Ingresos\" DESC, \"Contador\"")),
             consulta(QStringLiteral("Capital Mobiliario"), clasesAhorro),
@@ -128,10 +138,20 @@ const QString& consultaCategoria(ConsultaCategoria c) {
 }
 
 // The community's table: its name only from the community numbers 01 to 20; "" for any other.
+const QString& tablaAutonomica(int comunidad) {
+    static const std::array<QString, kComunidades + 1> nombres = [] {
+        std::array<QString, kComunidades + 1> a;
+        for (int i = 1; i <= kComunidades; ++i) a[static_cast<std::size_t>(i)] = TablaAutonomica(i);
+        return a;
+    }();
+    static const QString ninguna;
+    return comunidad >= 1 && comunidad <= kComunidades ? nombres[static_cast<std::size_t>(comunidad)] : ninguna;
+}
+
 const QString& consultaAutonomica(int comunidad) {
     static const std::array<QString, kComunidades + 1> hechas = [] {
         std::array<QString, kComunidades + 1> a;
-        for (int i = 1; i <= kComunidades; ++i) a[static_cast<std::size_t>(i)] = consulta(TablaAutonomica(i));
+        for (int i = 1; i <= kComunidades; ++i) a[static_cast<std::size_t>(i)] = consulta(tablaAutonomica(i));
         return a;
     }();
     static const QString ninguna;
@@ -146,7 +166,7 @@ const QString& consultaMiembros(OrdenMiembros orden) {
         const QString base = QStringLiteral(
             "SELECT *, CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\" FROM \"MiembrosUF\" "
             "WHERE \"Codigo\" = ? AND COALESCE(substr(\"Parentesco\", 1, 1), '') <> 'C' "
-            "AND (\"RentasAnuales\" < ? OR \"ImprimeRenta\" <> '.') AND \"Calcular\" = ? ORDER BY ");
+            "AND \"Calcular\" = ? ORDER BY ");
         return std::array<QString, 3>{
             base + QStringLiteral("CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER), \"Contador\""),
             base + QStringLiteral("CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) DESC, \"Contador\""),
@@ -386,14 +406,16 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     int detalle = 0;
 
     // Query 0: the family members, then the extra member pass without a living spouse.
-    if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(kPorNacimiento), {codigo, sqlRentasMiembros(e), kSi},
-                  [&](const Fila& f) { pasada::LeerMiembroFamiliar(ctx, lectura, f, modalidad, codigo); }))
+    if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(kPorNacimiento), {codigo, kSi}, [&](const Fila& f) {
+            if (pasada::miembroLeido(e, f)) pasada::LeerMiembroFamiliar(ctx, lectura, f, modalidad, codigo);
+        }))
         return;
     if (k.ConyugeVivo == 0) {
         const OrdenMiembros orden = k.HayMenorEdad == 1 ? kMenorPrimero : kDiscapacidadPrimero;
         bool primera = true;
-        if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(orden), {codigo, sqlRentasMiembros(e), kSi},
+        if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(orden), {codigo, kSi},
                       [&](const Fila& f) {
+                          if (!pasada::miembroLeido(e, f)) return;
                           if (primera) {
                               for (int s : {0, 1}) {
                                   t(1092, s) = 0;
@@ -406,50 +428,62 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
             return;
     }
 
-    // Queries 1 to 14.
+    // Queries 1 to 14: every row is reviewed (pasada::RevisionFilas), then
+    // handed to its dispatcher.
     struct Consulta {
         QString sql;
+        QString tabla;
         std::function<void(const Fila&)> repartir;
-        std::function<void()> cierre;
+        std::function<void()> cierre;  // after the rows, when they left joint-return detail
     };
     std::vector<Consulta> consultas = {
-        {consultaCategoria(kTrabajo), [&](const Fila& f) { RepartirRendimientosTrabajo(ctx, f, detalle); },
-         [&] { cerrarTrabajo(ctx, codigo); }},
-        {consultaCategoria(kMobiliarioAhorro),
+        {consultaCategoria(kTrabajo), QStringLiteral("Rendimientos Trabajo"),
+         [&](const Fila& f) { RepartirRendimientosTrabajo(ctx, f, detalle); }, [&] { cerrarTrabajo(ctx, codigo); }},
+        {consultaCategoria(kMobiliarioAhorro), QStringLiteral("Capital Mobiliario"),
          [&](const Fila& f) { RepartirCapitalMobiliario(ctx, f, codigo, modalidad, detalle); },
          [&] { cerrarCapitalAhorro(ctx, codigo); }},
-        {consultaCategoria(kMobiliarioGeneral),
+        {consultaCategoria(kMobiliarioGeneral), QStringLiteral("Capital Mobiliario"),
          [&](const Fila& f) { RepartirCapitalMobiliario(ctx, f, codigo, modalidad, detalle); },
          [&] { cerrarCapitalGeneral(ctx, codigo); }},
-        {consultaCategoria(kInmobiliario),
+        {consultaCategoria(kInmobiliario), QStringLiteral("Capital Inmobiliario"),
          [&](const Fila& f) { RepartirCapitalInmobiliario(ctx, f, codigo, modalidad); }, {}},
-        {consultaCategoria(kTransparencia),
+        {consultaCategoria(kTransparencia), QStringLiteral("Transparencia Fiscal"),
          [&](const Fila& f) { RepartirTransparenciaFiscal(ctx, f, codigo, modalidad); }, {}},
-        {consultaCategoria(kAgrarias),
+        {consultaCategoria(kAgrarias), QStringLiteral("Actividades Agrarias"),
          [&](const Fila& f) { ctx.trabajadores.renta->LeerAgrarias(ctx, f, codigo, modalidad); }, {}},
-        {consultaCategoria(kDirectas),
+        {consultaCategoria(kDirectas), QStringLiteral("Actividades Directas"),
          [&](const Fila& f) { RepartirActividadesDirectas(ctx, f, codigo, modalidad); }, {}},
-        {consultaCategoria(kObjetiva),
+        {consultaCategoria(kObjetiva), QStringLiteral("Actividades Estimacion Objetiva"),
          [&](const Fila& f) { ctx.trabajadores.renta->LeerActModulos(ctx, f, codigo, modalidad); }, {}},
-        {consultaCategoria(kGanancias), [&](const Fila& f) { RepartirGanancias(ctx, f, codigo, modalidad); }, {}},
-        {consultaCategoria(kReducciones), [&](const Fila& f) { RepartirReduccionesBase(ctx, f); }, {}},
-        {consultaCategoria(kPendientes),
+        {consultaCategoria(kGanancias), QStringLiteral("Ganancias Patrimoniales"),
+         [&](const Fila& f) { RepartirGanancias(ctx, f, codigo, modalidad); }, {}},
+        {consultaCategoria(kReducciones), QStringLiteral("Reducciones Base"),
+         [&](const Fila& f) { RepartirReduccionesBase(ctx, f); }, {}},
+        {consultaCategoria(kPendientes), QStringLiteral("Importes Pendientes"),
          [&](const Fila& f) { RepartirImportesPendientes(ctx, f, codigo, modalidad); }, {}},
-        {consultaCategoria(kPatrimoniales), [&](const Fila& f) { RepartirDatosPatrimoniales(ctx, f); }, {}},
+        {consultaCategoria(kPatrimoniales), QStringLiteral("Datos Patrimoniales"),
+         [&](const Fila& f) { RepartirDatosPatrimoniales(ctx, f); }, {}},
     };
     if (const QString& sql = consultaAutonomica(k.ComunidadCalculo); !sql.isEmpty())
-        consultas.push_back({sql,
+        consultas.push_back({sql, tablaAutonomica(k.ComunidadCalculo),
                              [&](const Fila& f) { ctx.trabajadores.autonomicos->RepartirDeduccionesAutonomicas(ctx, f, modalidad); },
                              {}});
-    consultas.push_back({consultaCategoria(kDeducciones),
+    consultas.push_back({consultaCategoria(kDeducciones), QStringLiteral("Deducciones Cuota"),
                          [&](const Fila& f) { RepartirDeduccionesCuota(ctx, f, codigo, modalidad); }, {}});
 
     for (const Consulta& q : consultas) {
         detalle = 0;
-        if (!recorrer(ctx, kRutina, kDetalleRutina, q.sql, claves, q.repartir)) return;
+        std::optional<pasada::RevisionFilas> revisar;  // made at the first row: most queries have none
+        if (!recorrer(ctx, kRutina, kDetalleRutina, q.sql, claves, [&](const Fila& f) {
+                if (!revisar) revisar.emplace(q.tabla);
+                if ((*revisar)(ctx, f)) q.repartir(f);
+            }))
+            return;
         if (detalle >= 1 && q.cierre)
             if (!paso(ctx, kRutina, kDetalleRutina, q.cierre)) return;
     }
+    if (!paso(ctx, kRutina, kDetalleRutina, [&] { ctx.trabajadores.capital->CerrarCapitalInmobiliario(ctx); }))
+        return;
 
     if (!paso(ctx, kRutina, kDetalleRutina,
               [&] { ctx.trabajadores.liquidacion->AcumularImportes(ctx, codigo, modalidad, estado); }))
@@ -792,6 +826,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         }
         const QString codigo = codigoGuardado(ctx, tecleado);
         e.CodigoFallido = false;
+        e.CodigoDetenido = false;
         e.CodigoOmitido = false;
         e.MotivoFallo.clear();
         ctx.TributacionPendiente.clear();
@@ -803,6 +838,8 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
             // stops this code only; its writes are rolled back below.
             try {
                 calcularCodigo(ctx, codigo, modo);
+            } catch (const ParadaCalculo& parada) {
+                e.detenerCodigo(parada.motivo());
             } catch (const std::exception& ex) {
                 e.fallarCodigo(QString::fromUtf8(ex.what()));
             }
@@ -824,12 +861,14 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
                           .arg(ctx.bases.temporal->ruta());
             e.fallarCodigo(bloqueo);
             e.MotivoFallo = bloqueo;
+            e.CodigoDetenido = false;
         }
         ResultadoCodigo r;
         r.codigo = codigo;
         r.calculado = !e.CodigoFallido && !e.CodigoOmitido;
         r.motivo = e.MotivoFallo;
         r.omitido = e.CodigoOmitido && !e.CodigoFallido;
+        r.detenido = e.CodigoDetenido;
         r.avisoCalculo = e.AvisoCalculo;
         r.avisoMaternidad = e.AvisoMaternidad;
         r.contexto = e.Contexto;

@@ -5,6 +5,7 @@
 #include "db/FilaLeida.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -57,6 +58,26 @@ std::vector<db::FilaLeida> leerFilasCodigo(ContextoCalculo& ctx, const QString& 
 bool recorrer(ContextoCalculo& ctx, const QString& procedimiento, const QString& detalle, const QString& sql,
               const QVariantList& params, const std::function<void(const Fila&)>& fila);
 
+// The review of the rows of a table before their dispatcher, made once for
+// the table's query: a holder that names nobody of the household is named in
+// a warning, and an employment, base reduction or pending-amount row of an
+// unknown holder is left out (false); an amount of a deduction row below 0
+// stops the code.
+class RevisionFilas {
+public:
+    explicit RevisionFilas(const QString& tabla);
+    bool operator()(ContextoCalculo& ctx, const Fila& fila) const;
+
+private:
+    void revisarDeduccion(const Fila& fila) const;
+    bool revisarTitulares(EstadoCalculo& e, const Fila& fila) const;
+
+    QString tabla_;
+    QStringList columnas_;  // the holder columns, one or two
+    bool omitirDesconocido_ = false;
+    bool deduccion_;
+};
+
 // Stores the annex line waiting in `slot` (box 1200 above 0), then clears the
 // scratch range and box 1200.
 void vaciarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo);
@@ -85,12 +106,12 @@ void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& co
 // An amount as its stored integer (x 10000), for comparisons in SQL.
 inline qint64 sqlImporte(double v) { return Moneda(v).raw(); }
 
-// The members' annual income that the member queries let through (besides
-// the members who file a return of their own): up to the legal limit, tested
-// as below the limit plus one.
-inline qint64 sqlRentasMiembros(const EstadoCalculo& e) {
-    return (e.Constantes.importes.rentasMaximas.descendientesAscendientes + 1).raw();
-}
+// A family member the member queries pass on: one who files a return of
+// their own (ImprimeRenta other than "."), or whose annual income is within
+// the legal limit (tested as below the limit plus one). Both are read as
+// every value is: an empty income is 0, one kept as Spanish text is that
+// amount, an empty ImprimeRenta is blank.
+bool miembroLeido(const EstadoCalculo& e, const Fila& miembro);
 
 // The numeric value of the leading digits of a text ("07" -> 7, "" -> 0).
 int valorNumerico(const QString& texto);

@@ -4,6 +4,7 @@
 #include "calc/run/EtapasLiquidacionInt.h"
 
 #include "calc/common/CodigoNif.h"
+#include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc {
 
@@ -104,15 +105,15 @@ void CalcularReduccionesBase(EstadoCalculo& e, const Fila& f, int slot, double c
     if (!aportaciones) return;
     const int m = titular.trimmed().isEmpty() ? 0 : entradaMiembro(e, slot, titular);
     if (m == 0) {
-        AvisarCalculo(e, titular.trimmed().isEmpty()
-                             ? QStringLiteral("ATENCIÓN - Las aportaciones de la fila %1 de %2 no tienen titular y no "
-                                              "se aplican.")
-                                   .arg(contador)
-                                   .arg(kTablaReducciones)
-                             : QStringLiteral("ATENCIÓN - No hay sitio en la declaración para el titular de las "
-                                              "aportaciones de la fila %1 de %2: no se aplican.")
-                                   .arg(contador)
-                                   .arg(kTablaReducciones));
+        // Seven people already share the return's member entries.
+        if (!titular.trimmed().isEmpty())
+            DetenerCodigo(QStringLiteral("No hay sitio en la declaración para el titular de las aportaciones de la "
+                                         "fila %1 de %2.")
+                              .arg(contador)
+                              .arg(kTablaReducciones));
+        e.avisar(QStringLiteral("ATENCIÓN - Las aportaciones de la fila %1 de %2 no tienen titular y no se aplican.")
+                     .arg(contador)
+                     .arg(kTablaReducciones));
         return;
     }
 

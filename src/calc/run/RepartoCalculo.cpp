@@ -1,11 +1,18 @@
 // Dispatchers: every row of a category table goes to the worker of each
 // return slot it has a share in, and the annex line a worker leaves in the
-// scratch line is stored at once.
+// scratch line is stored at once. Before them, the one review of a row that
+// every table gets: its holders and, on a deduction row, its amounts.
 #include "calc/run/CalculoInt.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/PasadaInt.h"
 #include "calc/run/ResultadosCalculo.h"
+
+#include "base/FormatoEs.h"
+#include "calc/common/ImporteFila.h"
+#include "calc/common/ParadasCalculo.h"
+
+#include <array>
 
 namespace vex::calc {
 
@@ -17,21 +24,59 @@ QString letra(const Fila& f, const QString& columna) {
     return t.isEmpty() ? QStringLiteral(".") : t;
 }
 
-// A holder letter that names somebody of a household ("." is nobody).
-bool titularConocido(const QString& letra) {
-    return letra == QLatin1String(".") || letra == QLatin1String("D") || letra == QLatin1String("C") ||
-           (letra.size() == 1 && letra[0] >= QLatin1Char('1') && letra[0] <= QLatin1Char('9'));
+// Whom a holder letter names in the household of the pass.
+enum class Titular {
+    Nadie,        // "." or blank: the row belongs to declarant and spouse alike
+    Presente,     // the declarant, the living spouse, a family member read by the pass
+    Ausente,      // "C" without a living spouse, a member digit no member of the pass has
+    Desconocido,  // any other letter
+};
+
+Titular titularDe(const EstadoCalculo& e, const QString& l) {
+    if (l == QLatin1String(".")) return Titular::Nadie;
+    if (l == QLatin1String("D")) return Titular::Presente;
+    if (l == QLatin1String("C")) return e.Contexto.ConyugeVivo == -1 ? Titular::Presente : Titular::Ausente;
+    if (l.size() != 1 || l[0] < QLatin1Char('1') || l[0] > QLatin1Char('9')) return Titular::Desconocido;
+    for (int i = 1; i < e.ListaMiembrosFamilia.tamano(); ++i)
+        if (e.ListaMiembrosFamilia[i].Marcador == l) return Titular::Presente;
+    return Titular::Ausente;
 }
 
-// A row whose holder names nobody is left out with a warning that shows the
-// holder as stored.
-bool titularAceptado(ContextoCalculo& ctx, const Fila& fila, const QString& columna, const QString& tabla) {
-    if (titularConocido(letra(fila, columna))) return true;
-    AvisarCalculo(ctx.estado, QStringLiteral("ATENCIÓN - La fila %1 de %2 tiene un titular desconocido («%3») y no "
-                                             "se calcula.")
-                                  .arg(fila.entero(QStringLiteral("Contador")))
-                                  .arg(tabla, fila.texto(columna).trimmed()));
-    return false;
+// The holder columns of each table of the pass. The rows of an employment,
+// a base reduction or a pending amount whose holder is no known letter are
+// left out; any other row goes on to its dispatcher, which gives a holder
+// that names nobody no share of an individual return.
+struct ColumnasTitular {
+    const char* tabla;
+    const char* primera;
+    const char* segunda;  // nullptr: one holder
+    bool omitirDesconocido;
+};
+const ColumnasTitular kColumnasTitular[] = {
+    {"Rendimientos Trabajo", "Perceptor", nullptr, true},
+    {"Capital Mobiliario", "Perceptor1", "Perceptor2", false},
+    {"Capital Inmobiliario", "Perceptor1", "Perceptor2", false},
+    {"Transparencia Fiscal", "Perceptor", nullptr, false},
+    {"Actividades Agrarias", "Perceptor", nullptr, false},
+    {"Actividades Directas", "Perceptor", nullptr, false},
+    {"Actividades Estimacion Objetiva", "Perceptor", nullptr, false},
+    {"Ganancias Patrimoniales", "Perceptor1", "Perceptor2", false},
+    {"Reducciones Base", "Perceptor", nullptr, true},
+    {"Importes Pendientes", "Perceptor1", nullptr, true},
+    {"Datos Patrimoniales", "Perceptor1", "Perceptor2", false},
+    {"Deducciones Cuota", "Perceptor1", "Perceptor2", false},
+};
+const ColumnasTitular kColumnasAutonomicas = {"", "Perceptor1", "Perceptor2", false};
+
+bool esTablaAutonomica(const QString& tabla) {
+    return tabla.startsWith(QLatin1String("Autonomicas"), Qt::CaseInsensitive);
+}
+
+const ColumnasTitular* columnasTitular(const QString& tabla) {
+    if (esTablaAutonomica(tabla)) return &kColumnasAutonomicas;
+    for (const ColumnasTitular& c : kColumnasTitular)
+        if (tabla == QLatin1String(c.tabla)) return &c;
+    return nullptr;
 }
 
 bool conjuntaPosible(const QString& modalidad) {
@@ -47,6 +92,58 @@ void porSlot(ContextoCalculo& ctx, F&& f) {
 }  // namespace
 
 namespace pasada {
+
+RevisionFilas::RevisionFilas(const QString& tabla)
+    : tabla_(tabla), deduccion_(tabla == QLatin1String("Deducciones Cuota") || esTablaAutonomica(tabla)) {
+    if (const ColumnasTitular* c = columnasTitular(tabla)) {
+        columnas_ << QString::fromLatin1(c->primera);
+        if (c->segunda) columnas_ << QString::fromLatin1(c->segunda);
+        omitirDesconocido_ = c->omitirDesconocido;
+    }
+}
+
+bool RevisionFilas::operator()(ContextoCalculo& ctx, const Fila& fila) const {
+    if (deduccion_) revisarDeduccion(fila);
+    return revisarTitulares(ctx.estado, fila);
+}
+
+void RevisionFilas::revisarDeduccion(const Fila& fila) const {
+    for (const QString& columna : fila.columnasImporte()) {
+        const Moneda m = ImporteFila(fila, tabla_, columna);
+        if (m < 0)
+            DetenerPorColumna(fila, tabla_, columna,
+                              QStringLiteral("tiene un importe negativo (%1), que una deducción no admite")
+                                  .arg(formatearImporte(m, 2)));
+    }
+}
+
+bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
+    std::array<QString, 2> letras;
+    std::array<Titular, 2> titulares{};
+    for (qsizetype i = 0; i < columnas_.size(); ++i) {
+        letras[i] = letra(fila, columnas_[i]);
+        titulares[i] = titularDe(e, letras[i]);
+        if (omitirDesconocido_ && titulares[i] == Titular::Desconocido) {
+            AvisarFila(e, fila, tabla_, QStringLiteral("tiene un titular desconocido («%1») y no se calcula.")
+                                            .arg(fila.texto(columnas_[i]).trimmed()));
+            return false;
+        }
+    }
+    const bool conjunta = e.ClasesDeclaracion[0] == QLatin1String("C");
+    for (qsizetype i = 0; i < columnas_.size(); ++i) {
+        if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
+        // What becomes of its share: the joint return takes every row whole.
+        const bool otro = columnas_.size() == 2 && letras[1 - i] != QLatin1String(".");
+        const QString efecto = otro ? (conjunta ? QStringLiteral("su parte sólo cuenta en la declaración conjunta.")
+                                                : QStringLiteral("su parte no se calcula."))
+                                    : (conjunta ? QStringLiteral("sólo cuenta en la declaración conjunta.")
+                                                : QStringLiteral("no se calcula."));
+        AvisarFila(e, fila, tabla_, QStringLiteral("tiene como titular «%1», que no está en la unidad familiar "
+                                                   "calculada: %2")
+                                        .arg(fila.texto(columnas_[i]).trimmed(), efecto));
+    }
+    return true;
+}
 
 void vaciarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo) {
     TablaCasillas& t = ctx.casillas();
@@ -70,7 +167,6 @@ void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codig
 }  // namespace pasada
 
 void RepartirRendimientosTrabajo(ContextoCalculo& ctx, const Fila& fila, int& detalleConjunta) {
-    if (!titularAceptado(ctx, fila, QStringLiteral("Perceptor"), QStringLiteral("Rendimientos Trabajo"))) return;
     const QString a = letra(fila, QStringLiteral("Perceptor"));
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
@@ -81,7 +177,6 @@ void RepartirRendimientosTrabajo(ContextoCalculo& ctx, const Fila& fila, int& de
 }
 
 void RepartirReduccionesBase(ContextoCalculo& ctx, const Fila& fila) {
-    if (!titularAceptado(ctx, fila, QStringLiteral("Perceptor"), QStringLiteral("Reducciones Base"))) return;
     const QString a = letra(fila, QStringLiteral("Perceptor"));
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
@@ -144,7 +239,6 @@ void RepartirDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, const QStr
 
 void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
-    if (!titularAceptado(ctx, fila, QStringLiteral("Perceptor1"), QStringLiteral("Importes Pendientes"))) return;
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
         if (k > 0) ctx.trabajadores.liquidacion->CalcularPendientes(ctx, fila, s, fila.texto(QStringLiteral("Perceptor1")).left(1));

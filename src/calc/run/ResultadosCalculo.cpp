@@ -1,5 +1,6 @@
 #include "calc/run/ResultadosCalculo.h"
 
+#include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
@@ -97,7 +98,8 @@ bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, c
     const int hoja = entero(t(1201, slot));
 
     int respuesta = -1;
-    const bool ok = conReintento(QString(), QStringLiteral("Grabando Hojas Auxiliares de Renta"), QString(), [&] {
+    const QString procedimiento = QStringLiteral("Grabando Hojas Auxiliares de Renta");
+    const bool ok = ConReintentoCalculo(QString(), procedimiento, QString(), [&] {
         if (pares.size() > 100)
             throw ErrorCalculo(QStringLiteral("La línea de la hoja %1 tiene más de 100 casillas con importe.").arg(hoja));
         if (hoja < 0 || hoja > 255 || linea < 0 || linea > 255)
@@ -310,7 +312,8 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
     ContextoContribuyente& k = e.Contexto;
     for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
         int respuesta = -1;
-        bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"), QString(), [&] {
+        const QString procedimiento = QStringLiteral("Procedimiento de Grabación de Datos");
+        bool ok = ConReintentoCalculo(QString(), procedimiento, QString(), [&] {
             if (modalidad == QLatin1String("C") && s >= 1) {
                 c(98, s) = 0;
                 c(90, s) = 0;
@@ -351,8 +354,8 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
         if (ok && grabar) {
             if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
             respuesta = -1;
-            ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"), QString(),
-                              [&] { grabarFila(ctx, codigo, s); }, &respuesta);
+            ok = ConReintentoCalculo(QString(), procedimiento, QString(), [&] { grabarFila(ctx, codigo, s); },
+                                     &respuesta);
         }
         if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
         if (!ok) {

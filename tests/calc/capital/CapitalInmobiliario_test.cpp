@@ -5,6 +5,7 @@
 // rules, worked by hand as each case says.
 #include "InmueblePrueba.h"
 
+#include "calc/capital/CapitalInmobiliario.h"
 #include "calc/common/ErrorCalculo.h"
 
 using namespace vex;
@@ -88,7 +89,7 @@ TEST_F(CapitalInmobiliario, SoloPatrimonio) {
 
 // The first property takes the return's own line; the next ones a line of
 // sheet 13 in the scratch slot, numbered by box 1104, which the presentation
-// file takes up to 90 lines: a 92nd property finds 90 and is line 91 again.
+// file takes up to 90 lines.
 TEST_F(CapitalInmobiliario, SegundoInmuebleEnLaHoja13) {
     calcular(inmueble("LA", {{"IngresoIntegro", 6000}}));
     EXPECT_EQ(c(2330), Moneda(1));
@@ -111,20 +112,35 @@ TEST_F(CapitalInmobiliario, SegundoInmuebleEnLaHoja13) {
     EXPECT_EQ(c(2337), Moneda(0));
     EXPECT_EQ(c(2330, SlotAnexo), Moneda(0));  // the dispatcher cleared the line
 
+    // The sheet holds 90 lines: the 91st property of the return takes line
+    // 90 (property number 91); the 92nd is only counted, never stored under
+    // a number already given, and the end of the property rows stops the
+    // code naming how many there are.
     const struct {
         int antes;
-        double numero, linea;
-        bool aviso;
-    } limites[] = {{89, 90, 91, false}, {90, 90, 91, true}};
+        double numero;
+        bool linea;
+    } limites[] = {{89, 90, true}, {90, 91, false}};
     for (const auto& k : limites) {
         SCOPED_TRACE(k.antes);
         SetUp();
         c(2330) = 1;
         c(1104) = k.antes;
+        const std::size_t grabadas = anexos->grabadas.size();
         calcular(inmueble("OV", {{"ValorCatastral", 1000}}));
         EXPECT_EQ(c(1104), Moneda(k.numero));
-        EXPECT_EQ(linea(2330), Moneda(k.linea));
-        EXPECT_EQ(e.AvisoCalculo.contains(QStringLiteral("90 líneas")), k.aviso) << e.AvisoCalculo.toStdString();
+        EXPECT_EQ(anexos->grabadas.size() - grabadas, k.linea ? 1u : 0u);
+        if (k.linea) {
+            EXPECT_EQ(linea(2330), Moneda(91));
+            EXPECT_NO_THROW(CerrarCapitalInmobiliario(e));
+        } else {
+            try {
+                CerrarCapitalInmobiliario(e);
+                ADD_FAILURE() << "no se detuvo";
+            } catch (const ParadaCalculo& ex) {
+                EXPECT_TRUE(ex.motivo().startsWith(QStringLiteral("La declaración tiene 92 inmuebles"))) << ex.what();
+            }
+        }
     }
 }
 

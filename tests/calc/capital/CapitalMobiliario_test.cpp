@@ -288,14 +288,14 @@ TEST_F(CapitalMobiliario, ImportesEnTexto) {
 }
 
 // An unknown class is computed on the general path with a warning; an
-// unknown holder is computed and named in a warning.
+// unknown holder is computed (the pass's review of the row names it).
 TEST_F(CapitalMobiliario, ClaveYTitularDesconocidos) {
     conjunta();
     calcular(fila("Z-Otra", {{"IngresosIntegros", 100}, {"Perceptor1", QStringLiteral("X-Otro")}}));
     EXPECT_EQ(c(12), Moneda(100));
+    EXPECT_EQ(c(0), Moneda());  // no class, no detail box
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Capital Mobiliario, registro 7: la clave de renta «Z-Otra»")))
         << e.AvisoCalculo.toStdString();
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("el titular «X»"))) << e.AvisoCalculo.toStdString();
     // The same warning once only.
     const QString antes = e.AvisoCalculo;
     calcular(fila("Z-Otra", {{"IngresosIntegros", 100}, {"Perceptor1", QStringLiteral("X-Otro")}}));

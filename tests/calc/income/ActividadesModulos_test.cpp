@@ -94,12 +94,20 @@ TEST_F(Modulos, LaSegundaActividadVaAUnaLineaDelAnexo) {
     EXPECT_EQ(c(22), Moneda(8550 + 3420));         // by hand: 9000 and 3600 less 5%
 }
 
-TEST_F(Modulos, UnEpigrafeQueNoEstaEnLaTablaSeAvisaYNoSeCalcula) {
+// Without the epigraph's module parameters the activity has no yield the
+// program can compute: the code stops naming the epigraph, before anything
+// of the row is written.
+TEST_F(Modulos, UnEpigrafeQueNoEstaEnLaTablaDetieneElCodigo) {
     const Fila f = actividad({{"Epigrafe", QStringLiteral("9999")}, {"NetoModulo1", m(10000)}});
-    LeerActModulos(ctx, f, QStringLiteral("X1"));
+    try {
+        LeerActModulos(ctx, f, QStringLiteral("X1"));
+        FAIL() << "no se detuvo";
+    } catch (const ParadaCalculo& ex) {
+        EXPECT_TRUE(ex.motivo().startsWith(QStringLiteral("El epígrafe 9999 no está en la tabla de módulos de 2024")))
+            << ex.what();
+    }
     EXPECT_EQ(c(22), Moneda());
     EXPECT_EQ(c(199), Moneda());
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("9999"))) << qPrintable(e.AvisoCalculo);
 }
 
 }  // namespace

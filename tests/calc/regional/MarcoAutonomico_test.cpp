@@ -106,7 +106,8 @@ TEST_F(MarcoAutonomico, LaModalidadLlegaTalCual) {
 }
 
 // A row of code 14 (no regional deductions), or of a code that is no
-// community, is handed over slot by slot and changes nothing.
+// community, is handed over slot by slot and changes nothing; the row of
+// code 14 is named in a warning.
 TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
     for (int comunidad : {14, 0, 25}) {
         SCOPED_TRACE(comunidad);
@@ -115,17 +116,16 @@ TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
         e.Contexto.ComunidadCalculo = comunidad;
         const std::vector<Moneda> antes = foto(e);
         trabajador->RepartirDeduccionesAutonomicas(
-            ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}, {"NumeroHijosAyudaAndalucia", 2}}),
+            ctx,
+            prueba::fila(
+                {{"Contador", 3}, {"Perceptor1", QStringLiteral("D-Declarante")}, {"NumeroHijosAyudaAndalucia", 2}}),
             QStringLiteral(" "));
         EXPECT_TRUE(foto(e) == antes);
+        if (comunidad == 14) {
+            EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - La fila 3 de Autonomicas14 es de una comunidad sin "
+                                                     "deducciones autonómicas propias y no se calcula."));
+        }
     }
-}
-
-TEST_F(MarcoAutonomico, UnTitularDesconocidoSeAvisa) {
-    trabajador->RepartirDeduccionesAutonomicas(
-        ctx, prueba::fila({{"Contador", 7}, {"Perceptor1", QStringLiteral("X-Otro")}}), QStringLiteral(" "));
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Autonomicas01, registro 7"))) << e.AvisoCalculo.toStdString();
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("«X»")));
 }
 
 // A community registered only here reaches the per-row stage, the

@@ -7,6 +7,7 @@
 #include "calc/common/CodigoNif.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/Liquidacion.h"
+#include "calc/run/PasadaInt.h"
 
 using namespace vex;
 using namespace vex::calc;
@@ -263,14 +264,15 @@ TEST_F(FilaPendientes, RegularizacionesEnLineasDeAnexo) {
 }
 
 TEST_F(FilaPendientes, TitularDesconocidoYEjercicioQueNoEsUnAno) {
-    // A holder that names nobody: the row is left out with a warning.
+    // A holder that names nobody: the pass's review leaves the row out with
+    // a warning.
     ctx.trabajadores.liquidacion = crearLiquidacion();
-    RepartirImportesPendientes(ctx,
-                               fila({{QStringLiteral("Contador"), 4},
-                                     {QStringLiteral("Perceptor1"), QStringLiteral("X")},
-                                     {QStringLiteral("Ejercicio"), 2021},
-                                     {QStringLiteral("BasesNegativa"), importe(100)}}),
-                               QStringLiteral("X1"), QStringLiteral("I"));
+    const Fila desconocido = fila({{QStringLiteral("Contador"), 4},
+                                   {QStringLiteral("Perceptor1"), QStringLiteral("X")},
+                                   {QStringLiteral("Ejercicio"), 2021},
+                                   {QStringLiteral("BasesNegativa"), importe(100)}});
+    if (pasada::RevisionFilas(QStringLiteral("Importes Pendientes"))(ctx, desconocido))
+        RepartirImportesPendientes(ctx, desconocido, QStringLiteral("X1"), QStringLiteral("I"));
     EXPECT_TRUE(filas(2021).empty());
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 4 de Importes Pendientes"))) << e.AvisoCalculo.toStdString();
 
@@ -395,13 +397,18 @@ TEST_F(FilaReducciones, TitularEnBlancoOMiembroSinSitio) {
     EXPECT_EQ(e.MiembrosDeclaracion(2, 0), QString());
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 3 de Reducciones Base"))) << e.AvisoCalculo.toStdString();
 
-    // Seven other people in the return: nothing is written outside the members.
+    // Seven other people in the return: the contributions have no place to
+    // go, and the code stops naming the row rather than leave them out.
     SetUp();
     for (int m = 1; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = QString::number(m);
-    CalcularReduccionesBase(e,
-                            fila({{QStringLiteral("Contador"), 5},
-                                  {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
-                                  {QStringLiteral("AportacionPersonal"), importe(100)}}),
-                            0, 1.0);
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 5 de Reducciones Base")));
+    try {
+        CalcularReduccionesBase(e,
+                                fila({{QStringLiteral("Contador"), 5},
+                                      {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
+                                      {QStringLiteral("AportacionPersonal"), importe(100)}}),
+                                0, 1.0);
+        FAIL() << "no se detuvo";
+    } catch (const ParadaCalculo& ex) {
+        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("fila 5 de Reducciones Base"))) << ex.what();
+    }
 }

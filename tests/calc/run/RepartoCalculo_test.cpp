@@ -1,4 +1,5 @@
 #include "calc/run/CalculoRentas.h"
+#include "calc/run/PasadaInt.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +122,120 @@ TEST(RepartirGanancias, FilaDeUnMiembroEnLaConjunta) {
     EXPECT_EQ(h.capital->llamadas[1].titular, QStringLiteral("C"));
     EXPECT_EQ(h.e.LimitesPersona[1].DT9A, Moneda(399000));
     EXPECT_EQ(h.e.LimitesPersona[2].DT9A, Moneda(399000));
+}
+
+// The one review every row gets before its dispatcher. Households: a single
+// declarant with no spouse and member "1" who files, or a couple filing
+// jointly with nobody else. Each holder that names nobody of the household
+// is named with the table, the row's Contador and the holder as stored; the
+// text says what becomes of its share (the joint return takes every row
+// whole, an individual return only its own holders' part).
+TEST(RevisarFila, TitularesQueNoEstanEnLaUnidadFamiliar) {
+    struct Caso {
+        const char* nombre;
+        bool conjunta;
+        const char* tabla;
+        const char* perceptor1;
+        const char* perceptor2;
+        bool calcula;       // the row goes on to its dispatcher
+        const char* aviso;  // "" none
+    } casos[] = {
+        {"cónyuge sin cónyuge", false, "Capital Mobiliario", "C-Cónyuge", ".", true,
+         "ATENCIÓN - La fila 5 de Capital Mobiliario tiene como titular «C-Cónyuge», que no está en la unidad "
+         "familiar calculada: no se calcula."},
+        {"miembro que no hay", false, "Ganancias Patrimoniales", "9", ".", true,
+         "ATENCIÓN - La fila 5 de Ganancias Patrimoniales tiene como titular «9», que no está en la unidad familiar "
+         "calculada: no se calcula."},
+        {"segundo titular de nadie", false, "Capital Inmobiliario", "D-Declarante", "C-Cónyuge", true,
+         "ATENCIÓN - La fila 5 de Capital Inmobiliario tiene como titular «C-Cónyuge», que no está en la unidad "
+         "familiar calculada: su parte no se calcula."},
+        {"letra desconocida en una tabla autonómica", false, "Autonomicas06", "X-Otro", ".", true,
+         "ATENCIÓN - La fila 5 de Autonomicas06 tiene como titular «X-Otro», que no está en la unidad familiar "
+         "calculada: no se calcula."},
+        {"en la conjunta", true, "Datos Patrimoniales", "3-Hijo", ".", true,
+         "ATENCIÓN - La fila 5 de Datos Patrimoniales tiene como titular «3-Hijo», que no está en la unidad "
+         "familiar calculada: sólo cuenta en la declaración conjunta."},
+        {"dos titulares en la conjunta", true, "Deducciones Cuota", "D-Declarante", "4-Hijo", true,
+         "ATENCIÓN - La fila 5 de Deducciones Cuota tiene como titular «4-Hijo», que no está en la unidad familiar "
+         "calculada: su parte sólo cuenta en la declaración conjunta."},
+        // Employment, base reductions and pending amounts leave out a row of
+        // a letter that is nobody's.
+        {"letra desconocida de un trabajo", false, "Rendimientos Trabajo", "Z-Nadie", nullptr, false,
+         "ATENCIÓN - La fila 5 de Rendimientos Trabajo tiene un titular desconocido («Z-Nadie») y no se calcula."},
+        {"cónyuge sin cónyuge en un trabajo", false, "Rendimientos Trabajo", "C-Cónyuge", nullptr, true,
+         "ATENCIÓN - La fila 5 de Rendimientos Trabajo tiene como titular «C-Cónyuge», que no está en la unidad "
+         "familiar calculada: no se calcula."},
+        // Somebody of the household, or nobody named.
+        {"el miembro que presenta", false, "Capital Mobiliario", "1-Hijo", ".", true, ""},
+        {"el cónyuge", true, "Capital Mobiliario", "C-Cónyuge", "D-Declarante", true, ""},
+        {"sin titular", false, "Transparencia Fiscal", ".", nullptr, true, ""},
+        {"en blanco", true, "Reducciones Base", "", nullptr, true, ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        EstadoCalculo e;
+        ContextoCalculo ctx(e, BasesCalculo{}, Trabajadores{});
+        if (k.conjunta) {
+            e.ClasesDeclaracion[0] = QStringLiteral("C");
+            e.PersonasDeclaracion[0] = QStringLiteral(" ");
+            e.ClasesDeclaracion[1] = QStringLiteral("S");
+            e.PersonasDeclaracion[1] = QStringLiteral("D");
+            e.ClasesDeclaracion[2] = QStringLiteral("S");
+            e.PersonasDeclaracion[2] = QStringLiteral("C");
+            e.Contexto.ConyugeVivo = -1;
+        } else {
+            e.ClasesDeclaracion[0] = QStringLiteral("S");
+            e.PersonasDeclaracion[0] = QStringLiteral("D");
+            e.ClasesDeclaracion[1] = QStringLiteral("S");
+            e.PersonasDeclaracion[1] = QStringLiteral("1");
+            e.ListaMiembrosFamilia[1].Marcador = QStringLiteral("1");
+            e.Contexto.ConyugeVivo = 0;
+        }
+        Fila f;
+        f.poner(QStringLiteral("Contador"), 5);
+        const bool dos = k.perceptor2 != nullptr;
+        f.poner(dos ? QStringLiteral("Perceptor1") : QStringLiteral("Perceptor"), QString::fromUtf8(k.perceptor1));
+        if (dos) f.poner(QStringLiteral("Perceptor2"), QString::fromUtf8(k.perceptor2));
+        EXPECT_EQ(pasada::RevisionFilas(QString::fromLatin1(k.tabla))(ctx, f), k.calcula);
+        EXPECT_EQ(e.AvisoCalculo, QString::fromUtf8(k.aviso));
+    }
+}
+
+// A deduction never raises the tax: an amount below 0 in a row of a
+// deduction table stops the code naming table, column and Contador. The
+// same amount in a table of income, or 0, passes.
+TEST(RevisarFila, ImportesNegativosDeUnaDeduccion) {
+    struct Caso {
+        const char* tabla;
+        const char* columna;
+        double importe;
+        const char* motivo;  // "" the row passes
+    } casos[] = {
+        {"Autonomicas06", "AlquilerViviendaCantabria", -5000,
+         "La columna AlquilerViviendaCantabria de la tabla Autonomicas06 (Contador 5) tiene un importe negativo "
+         "(-5.000,00), que una deducción no admite."},
+        {"Deducciones Cuota", "ImporteGasto", -0.01,
+         "La columna ImporteGasto de la tabla Deducciones Cuota (Contador 5) tiene un importe negativo (-0,01), que "
+         "una deducción no admite."},
+        {"Deducciones Cuota", "ImporteGasto", 0, ""},
+        {"Autonomicas12", "GastosArrendamientoMadrid", 1000, ""},
+        {"Capital Mobiliario", "IngresosIntegros", -5000, ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.tabla);
+        EstadoCalculo e;
+        ContextoCalculo ctx(e, BasesCalculo{}, Trabajadores{});
+        e.ClasesDeclaracion[0] = QStringLiteral("S");
+        e.PersonasDeclaracion[0] = QStringLiteral("D");
+        Fila f;
+        f.poner(QStringLiteral("Contador"), 5);
+        f.poner(QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante"));
+        f.poner(QString::fromLatin1(k.columna), QVariant::fromValue(Moneda(k.importe)));
+        try {
+            pasada::RevisionFilas(QString::fromLatin1(k.tabla))(ctx, f);
+            EXPECT_STREQ(k.motivo, "");
+        } catch (const ParadaCalculo& ex) {
+            EXPECT_EQ(ex.motivo(), QString::fromUtf8(k.motivo));
+        }
+    }
 }

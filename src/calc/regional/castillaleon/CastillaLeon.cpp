@@ -1,8 +1,8 @@
 #include "calc/regional/castillaleon/CastillaLeon.h"
 
 #include "calc/common/CodigoNif.h"
-#include "calc/common/ErrorCalculo.h"
 #include "calc/common/Fila.h"
+#include "calc/common/ParadasCalculo.h"
 
 #include <QDate>
 
@@ -51,8 +51,8 @@ QDate fechaProyecto(const FilaAutonomica& f) {
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd-MM-yyyy"));
     if (!fecha.isValid())
-        throw ErrorCalculo(QStringLiteral("La columna %1 de la tabla %2 (Contador %3) tiene «%4», que no es una fecha.")
-                               .arg(kFechaProyecto, f.tabla(), f.fila().texto(QStringLiteral("Contador")), texto));
+        DetenerPorColumna(f.fila(), f.tabla(), kFechaProyecto,
+                          QStringLiteral("tiene «%1», que no es una fecha").arg(texto));
     return fecha;
 }
 

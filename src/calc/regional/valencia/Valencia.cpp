@@ -1,7 +1,7 @@
 #include "calc/regional/valencia/Valencia.h"
 
-#include "calc/common/ErrorCalculo.h"
 #include "calc/common/Fila.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AutonomicasInt.h"
 
 #include <QDate>
@@ -45,8 +45,8 @@ QDate fechaPrestamo(const FilaAutonomica& f) {
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd-MM-yyyy"));
     if (!fecha.isValid())
-        throw ErrorCalculo(QStringLiteral("La columna %1 de la tabla %2 (Contador %3) tiene «%4», que no es una fecha.")
-                               .arg(kFechaPrestamo, f.tabla(), f.fila().texto(QStringLiteral("Contador")), texto));
+        DetenerPorColumna(f.fila(), f.tabla(), kFechaPrestamo,
+                          QStringLiteral("tiene «%1», que no es una fecha").arg(texto));
     return fecha;
 }
 

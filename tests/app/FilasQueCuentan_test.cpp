@@ -1,0 +1,274 @@
+// No row of a taxpayer is lost in silence: each whole household below goes
+// through the calculation of its data folder as "vexcli calcular" runs it,
+// and every row it writes either counts, stops its code with the reason, or
+// is named in a warning on standard error.
+#include "support/HogarPrueba.h"
+
+#include "db/BaseDatos.h"
+#include "CalculoPrueba.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vex;
+using prueba::Columnas;
+using prueba::importe;
+using prueba::q;
+
+namespace {
+
+const QString kCodigoFilas = QStringLiteral("H1");
+
+// The household of one case: its taxpayer and the rows of its tables, all
+// under kCodigoFilas and marked to compute.
+struct HogarFilas {
+    prueba::HogarPrueba h;
+
+    void contribuyente(const char* estadoCivil, const char* comunidad = "07", Columnas mas = {}) {
+        Columnas c = {{q("Codigo"), kCodigoFilas},
+                      {q("FechaNacimiento"), q("1980-05-10")},
+                      {q("ComunidadAutonoma"), q(comunidad)},
+                      {q("EstadoCivil"), q(estadoCivil)},
+                      {q("NIF"), q("11111111H")}};
+        c.insert(c.end(), mas.begin(), mas.end());
+        h.fila(q("Contribuyentes"), c);
+    }
+    qint64 fila(const char* tabla, Columnas c) {
+        c.insert(c.begin(), {{q("Codigo"), kCodigoFilas}, {q("Calcular"), prueba::kSi}});
+        return h.fila(q(tabla), c);
+    }
+    void salario(double ingresos) {
+        fila("Rendimientos Trabajo", {{q("Perceptor"), q("D-Declarante")}, {q("Ingresos"), importe(ingresos)}});
+    }
+    void conyuge() {
+        fila("MiembrosUF", {{q("Parentesco"), q("Cónyuge")},
+                            {q("FechaNacimiento"), q("1982-03-03")},
+                            {q("NIF"), q("22222222J")},
+                            {q("ImprimeRenta"), q(".")}});
+    }
+    // A property held whole by the declarant, empty at the owner's disposal:
+    // it only imputes income.
+    void inmueble() {
+        fila("Capital Inmobiliario", {{q("TipoInmueble"), q("OV-Inmueble")},
+                                      {q("Perceptor1"), q("D-Declarante")},
+                                      {q("Perceptor2"), q(".")},
+                                      {q("Titular"), q("P-Propietario")},
+                                      {q("ValorCatastral"), importe(10000)}});
+    }
+};
+
+struct CasillaFilas {
+    const char* persona;
+    int numero;
+    const char* importe;  // as vexcli prints it; "" zero or absent
+};
+
+struct CasoFilas {
+    const char* nombre;
+    std::function<void(HogarFilas&)> filas;
+    int estado;
+    QStringList errores;  // every line of standard error, without the code in front
+    std::vector<CasillaFilas> casillas;
+};
+
+}  // namespace
+
+TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
+    const QString titularAusente =
+        q("ATENCIÓN - La fila %1 de %2 tiene como titular «%3», que no está en la unidad familiar calculada: no se "
+          "calcula.");
+    const CasoFilas casos[] = {
+        // Members read by the values rule: an empty income is 0 and one kept
+        // as Spanish text is that amount, both within the limit of 8000. A
+        // single parent's two children: 2400 and 2700 (state descendant
+        // minimum, first and second child), in the one-parent joint return
+        // and in the declarant's.
+        {"hijos de rentas vacías o en texto",
+         [](HogarFilas& x) {
+             x.contribuyente("S-Soltero");
+             for (const auto& [nacimiento, rentas] : {std::pair{"2015-03-01", QVariant()},
+                                                     std::pair{"2015-09-01", QVariant(q("1.000,00"))}})
+                 x.fila("MiembrosUF", {{q("Parentesco"), q("Hijo/a")},
+                                       {q("FechaNacimiento"), q(nacimiento)},
+                                       {q("RentasAnuales"), rentas},
+                                       {q("Perceptor"), q(".")},
+                                       {q("ImprimeRenta"), q(".")}});
+             x.salario(20000);
+         },
+         0,
+         {},
+         {{"__", 60, "5100.00"}, {"A_", 60, "5100.00"}}},
+
+        // A usufruct without income class: the usufructuary born in 1979 is
+        // 45, so the usufruct is 89 - 45 = 44 % of the nominal 20000 (wealth
+        // tax, usufruct between 10 and 70 %): 8800 in boxes 213 and 218.
+        {"mobiliario sin clave de renta",
+         [](HogarFilas& x) {
+             x.contribuyente("S-Soltero", "07", {{q("TributacionIRPF"), q("I-Individual")}});
+             x.fila("Capital Mobiliario", {{q("Perceptor1"), q("D-Declarante")},
+                                           {q("Perceptor2"), q(".")},
+                                           {q("Titular"), q("U-Usufructuario")},
+                                           {q("AñoNacimiento"), importe(1979)},
+                                           {q("ValorNominal"), importe(20000)}});
+         },
+         0,
+         {q("ATENCIÓN - Capital Mobiliario, registro 1: no tiene clave de renta; sólo se ha calculado su valor en el "
+            "patrimonio.")},
+         {{"A_", 213, "8800.00"}, {"A_", 218, "8800.00"}}},
+
+        // Rows of a spouse a single declarant does not have, and of a member
+        // "9" nobody is: each named; the salary alone is the income and no
+        // wealth counts.
+        {"titulares que no están en la unidad familiar",
+         [](HogarFilas& x) {
+             x.contribuyente("S-Soltero", "07", {{q("TributacionIRPF"), q("I-Individual")}});
+             x.salario(30000);
+             for (const char* titular : {"C-Cónyuge", "9"}) {
+                 x.fila("Capital Mobiliario", {{q("Perceptor1"), q(titular)},
+                                               {q("ClaseActivoRenta"), q("1-Intereses")},
+                                               {q("IngresosIntegros"), importe(1000)}});
+                 x.fila("Capital Inmobiliario", {{q("Perceptor1"), q(titular)},
+                                                 {q("TipoInmueble"), q("OV-Inmueble")},
+                                                 {q("Titular"), q("P-Propietario")},
+                                                 {q("ValorCatastral"), importe(100000)}});
+                 x.fila("Ganancias Patrimoniales", {{q("Perceptor1"), q(titular)},
+                                                    {q("ValorTransmision"), importe(5000)}});
+                 x.fila("Datos Patrimoniales", {{q("Perceptor1"), q(titular)},
+                                                {q("ValorPatrimonial"), importe(10000)}});
+             }
+         },
+         0,
+         [&] {
+             QStringList l;
+             for (const char* tabla :
+                  {"Capital Mobiliario", "Capital Inmobiliario", "Ganancias Patrimoniales", "Datos Patrimoniales"})
+                 for (const auto& [contador, titular] : {std::pair{1, "C-Cónyuge"}, std::pair{2, "9"}})
+                     l << titularAusente.arg(contador).arg(q(tabla), q(titular));
+             return l;
+         }(),
+         {{"A_", 3, "30000.00"}, {"A_", 218, ""}}},
+
+        // An imputed-income row without holder in a couple's household, base
+        // 1000 of a grouping held at 40 %: the joint return takes 40 % of it,
+        // each spouse's return half of that, 20 % (the imputed-income rule's
+        // first edge case). Its detail line stands as the declarant's (1).
+        {"transparencia sin titular en un matrimonio",
+         [](HogarFilas& x) {
+             x.contribuyente("C-Casado");
+             x.conyuge();
+             x.salario(30000);
+             x.fila("Transparencia Fiscal", {{q("Perceptor"), q(".")},
+                                             {q("PorcentajeParticipacion"), importe(40)},
+                                             {q("BaseImponible"), importe(1000)}});
+         },
+         0,
+         {},
+         {{"__", 23, "400.00"}, {"A_", 23, "200.00"}, {"B_", 23, "200.00"}, {"__", 631, "1.00"},
+          {"__", 634, "400.00"}, {"B_", 634, "200.00"}}},
+
+        // A deduction never raises the tax: a negative amount in a regional
+        // or a quota-deduction row stops the code and nothing is stored.
+        {"deducción de Cantabria negativa",
+         [](HogarFilas& x) {
+             x.contribuyente("S-Soltero", "06", {{q("TributacionIRPF"), q("I-Individual")}});
+             x.salario(30000);
+             x.fila("Autonomicas06", {{q("Perceptor1"), q("D-Declarante")},
+                                      {q("Perceptor2"), q(".")},
+                                      {q("AlquilerCantabria"), importe(-5000)}});
+         },
+         1,
+         {q("La columna AlquilerCantabria de la tabla Autonomicas06 (Contador 1) tiene un importe negativo "
+            "(-5.000,00), que una deducción no admite.")},
+         {{"A_", 3, ""}}},
+        {"deducción de la cuota negativa",
+         [](HogarFilas& x) {
+             x.contribuyente("S-Soltero", "07", {{q("TributacionIRPF"), q("I-Individual")}});
+             x.salario(30000);
+             x.fila("Deducciones Cuota", {{q("Perceptor1"), q("D-Declarante")},
+                                          {q("Perceptor2"), q(".")},
+                                          {q("ClaseDeduccion"), q("D-Donativos")},
+                                          {q("ImporteGasto"), importe(-100)}});
+         },
+         1,
+         {q("La columna ImporteGasto de la tabla Deducciones Cuota (Contador 1) tiene un importe negativo (-100,00), "
+            "que una deducción no admite.")},
+         {{"A_", 3, ""}}},
+
+        // The presentation file holds a return's own property and 90 lines
+        // of the properties sheet: 91 properties are calculated, with the
+        // sheet's counter at 90; 95 stop the code naming the count.
+        {"91 inmuebles",
+         [](HogarFilas& x) {
+             x.contribuyente("S-Soltero", "07", {{q("TributacionIRPF"), q("I-Individual")}});
+             for (int i = 0; i < 91; ++i) x.inmueble();
+         },
+         0,
+         {},
+         {{"A_", 1104, "90.00"}}},
+        {"95 inmuebles",
+         [](HogarFilas& x) {
+             x.contribuyente("S-Soltero", "07", {{q("TributacionIRPF"), q("I-Individual")}});
+             for (int i = 0; i < 95; ++i) x.inmueble();
+         },
+         1,
+         {q("La declaración tiene 95 inmuebles y su fichero de presentación admite 91: el de la propia declaración y "
+            "90 líneas de la hoja de inmuebles.")},
+         {{"A_", 1104, ""}}},
+    };
+    for (const CasoFilas& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        HogarFilas x;
+        k.filas(x);
+        const prueba::SalidaCalculo s = x.h.calcular({kCodigoFilas});
+        EXPECT_EQ(s.estado, k.estado) << s.errores.toStdString();
+        QStringList esperados;
+        for (const QString& l : k.errores) esperados << kCodigoFilas + QStringLiteral(": ") + l;
+        EXPECT_EQ(s.errores.split(QLatin1Char('\n'), Qt::SkipEmptyParts), esperados);
+        if (k.estado != 0) {
+            EXPECT_TRUE(s.lineas.isEmpty());
+        }
+        for (const CasillaFilas& c : k.casillas)
+            EXPECT_EQ(s.casilla(kCodigoFilas, q(c.persona), c.numero), q(c.importe)) << c.persona << " " << c.numero;
+    }
+}
+
+// An activity in modules whose epigraph the year's table lacks, through the
+// command-line program: exit status 1, the reason names the epigraph, nothing
+// of that code is stored, and the next code of the list is calculated.
+TEST(FilasQueCuentan, UnEpigrafeSinModulosDetieneSoloSuCodigo) {
+    ASSERT_TRUE(QFileInfo(prueba::vexcli()).isExecutable()) << "falta " << prueba::vexcli().toStdString();
+    prueba::HogarPrueba h;
+    for (const char* codigo : {"M1", "M2"}) {
+        h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
+                                     {q("FechaNacimiento"), q("1980-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")},
+                                     {q("TributacionIRPF"), q("I-Individual")}});
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                           {q("Perceptor"), q("D-Declarante")},
+                                           {q("Ingresos"), importe(30000)},
+                                           {q("Calcular"), prueba::kSi}});
+    }
+    h.fila(q("Actividades Estimacion Objetiva"), {{q("Codigo"), q("M1")},
+                                                  {q("Perceptor"), q("D-Declarante")},
+                                                  {q("Epigrafe"), q("641")},
+                                                  {q("NumeroUnidades1"), importe(1)},
+                                                  {q("NetoModulo1"), importe(9000)},
+                                                  {q("Calcular"), prueba::kSi}});
+    QProcess p;
+    p.start(prueba::vexcli(), {q("calcular"), h.datos(), q("M1"), q("M2")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(err, q("M1: El epígrafe 641 no está en la tabla de módulos de 2024 (fila 1 de Actividades Estimacion "
+                     "Objetiva).\n"));
+    EXPECT_FALSE(out.contains(q("M1\t"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(q("M2\tA_\t3\t30000.00\n"))) << out.toStdString();
+    const auto guardados = prueba::resultadosBDTemporal();
+    EXPECT_EQ(guardados.count(q("M1")), 0u);
+    EXPECT_EQ(guardados.count(q("M2")), 1u);
+}
