@@ -3,6 +3,7 @@
 // Valencian months ("Meses de cotizaciones"), without its window.
 #pragma once
 
+#include "datamodel/Disposicion.h"
 #include "records/ModeloPantalla.h"
 
 #include <QString>
@@ -12,11 +13,8 @@
 
 namespace vex {
 
-// The caption of the community's frame (" C A T A L U N Y A "); the
-// communities without deductions of their own (14, 15, 18, 19) share a
-// frame captioned with their name. "" for a number that has none.
-QString TituloMarcoAutonomia(int comunidad);
-// Whether the community has deductions of its own on the screen.
+// Whether the community has deductions of its own on the screen (the
+// caption of its frame is the layout's, TituloMarcoAutonomia).
 bool AutonomiaConDeducciones(int comunidad);
 
 // What the frame of a community without deductions says.

@@ -11,28 +11,6 @@ namespace {
 constexpr int kNif = 90;
 constexpr int kMunicipioRioja = 152;
 
-const char* const kMarcos[] = {
-    nullptr,
-    " A N D A L U C I A ",
-    " A R A G O N ",
-    " P R I N C I P A D O   DE  A S T U R I A S ",
-    " I L L E S   B A L E A R S ",
-    " C A N A R I A S ",
-    " C A N T A B R I A ",
-    " C A S T I L L A   -   L A   M A N C H A ",
-    " C A S T I L L A   y   L E Ó N ",
-    " C A T A L U N Y A ",
-    " E X T R E M A D U R A ",
-    " G A L I C I A ",
-    " M A D R I D ",
-    " R E G I O N   DE  M U R C I A ",
-    " N A V A R R A ",
-    " P A I S   V A S C O ",
-    " L A   R I O J A ",
-    " C O M U N I T A T   V A L E N C I A N A ",
-    " C I U D A D   DE   C E U T A ",
-    " C I U D A D   DE   M E L I L L A ",
-};
 
 class GanchosDedAuto final : public GanchosCategoria {
 public:
@@ -75,11 +53,6 @@ private:
 };
 
 }  // namespace
-
-QString TituloMarcoAutonomia(int comunidad) {
-    if (comunidad < 1 || comunidad > 19) return {};
-    return QString::fromUtf8(kMarcos[comunidad]);
-}
 
 bool AutonomiaConDeducciones(int comunidad) {
     return comunidad >= 1 && comunidad <= 17 && comunidad != 14 && comunidad != 15;

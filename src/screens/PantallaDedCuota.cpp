@@ -192,33 +192,6 @@ private:
 
 }  // namespace
 
-QStringList GruposPanelDeduccion(PanelDeduccion panel) {
-    switch (panel) {
-    case PanelDeduccion::Vivienda: return {QStringLiteral("Inversión vivienda habitual")};
-    case PanelDeduccion::Empresariales: return {QStringLiteral("Inversiones empresariales")};
-    case PanelDeduccion::Obras:
-        return {QStringLiteral("Obras de mejora de la eficiencia energética"),
-                QStringLiteral("Certificados de eficiencia energética")};
-    case PanelDeduccion::DobleImposicion: return {QStringLiteral("Doble imposición internacional")};
-    case PanelDeduccion::ResidentesUE: return {QStringLiteral("Residentes en la Unión Europea")};
-    case PanelDeduccion::ReservaCanarias: return {QStringLiteral("Reserva para Inversiones en Canarias")};
-    case PanelDeduccion::Rehabilitacion: return {QStringLiteral("Rehabilitación / Ampliación de la vivienda habitual")};
-    case PanelDeduccion::Vehiculos:
-        return {QStringLiteral("Adquisición de vehículos enchufables y de pila de combustible")};
-    case PanelDeduccion::PuntosRecarga: return {QStringLiteral("Instalación de puntos de recarga de vehículos eléctricos")};
-    case PanelDeduccion::Ninguno: break;
-    }
-    return {};
-}
-
-const std::vector<PanelDeduccion>& PanelesDeduccion() {
-    using P = PanelDeduccion;
-    static const std::vector<P> todos = {P::Vivienda,     P::Empresariales,   P::Obras,
-                                         P::DobleImposicion, P::ResidentesUE, P::ReservaCanarias,
-                                         P::Rehabilitacion, P::Vehiculos,     P::PuntosRecarga};
-    return todos;
-}
-
 PanelDeduccion PanelDeClase(QChar letra) { return claseDe(letra.toUpper()).panel; }
 
 std::unique_ptr<GanchosCategoria> ganchosDedCuota(ContextoCategoria* contexto, FilasCategoria* filas) {
