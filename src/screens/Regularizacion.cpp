@@ -107,52 +107,64 @@ Moneda UnidadesMesas(qint64 capacidad, qint64 mesas, qint64 dias) {
     return unidades;
 }
 
-// The calculators recompute at every change of their fields, except while
-// they fill them themselves.
-class SesionRegulaPerAsa::Ganchos final : public GanchosPantalla {
+class SesionCalculadoraModulos::Ganchos final : public GanchosPantalla {
 public:
-    explicit Ganchos(SesionRegulaPerAsa& s) : s_(s) {}
+    explicit Ganchos(SesionCalculadoraModulos& s) : s_(s) {}
     void cmpChange(ModeloPantalla&, int) override {
         if (!s_.suspendido_) s_.calcular();
     }
 
 private:
-    SesionRegulaPerAsa& s_;
+    SesionCalculadoraModulos& s_;
 };
 
-SesionRegulaPerAsa::SesionRegulaPerAsa(ModeloPantalla& modulos, int modo)
-    : modulos_(modulos), modo_(modo == 2 || modo == 3 ? modo : 1), definicion_(definicionPerAsa()),
+SesionCalculadoraModulos::SesionCalculadoraModulos(ModeloPantalla& modulos, DefinicionSubPantalla definicion)
+    : modulos_(modulos), definicion_(std::move(definicion)),
       modelo_(std::make_unique<ModeloPantalla>(definicion_.nombre)), ganchos_(std::make_unique<Ganchos>(*this)) {
     modelo_->ponerNormalizador({});
     modelo_->ponerGanchos(ganchos_.get());
-    suspendido_ = true;
     for (const CampoSubPantalla& c : definicion_.campos)
         modelo_->definirCampo(c.indice, c.indice, c.columna, c.formato, c.lista);
-    for (int i : {kMayores, kMenores, kAprendices}) modelo_->ponerTexto(i, QStringLiteral("0"));
-    modelo_->ponerTexto(kAnterior, QStringLiteral("0,00"));
-    modelo_->ponerTexto(kConvenio, QStringLiteral("1800"));
-    modelo_->ponerTexto(kRendimiento, QStringLiteral("0,00"));
+}
+
+SesionCalculadoraModulos::~SesionCalculadoraModulos() = default;
+
+void SesionCalculadoraModulos::rellenar(int indice, const QString& texto) {
+    suspendido_ = true;
+    modelo_->ponerTexto(indice, texto);
     suspendido_ = false;
 }
 
-SesionRegulaPerAsa::~SesionRegulaPerAsa() = default;
+void SesionCalculadoraModulos::terminarEdicion() {
+    if (modelo_->campoConFoco() >= 0) modelo_->salirCampo(modelo_->campoConFoco());
+}
+
+void SesionCalculadoraModulos::avisar() const {
+    if (aviso_) aviso_();
+}
+
+SesionRegulaPerAsa::SesionRegulaPerAsa(ModeloPantalla& modulos, int modo)
+    : SesionCalculadoraModulos(modulos, definicionPerAsa()), modo_(modo == 2 || modo == 3 ? modo : 1) {
+    for (int i : {kMayores, kMenores, kAprendices}) rellenar(i, QStringLiteral("0"));
+    rellenar(kAnterior, QStringLiteral("0,00"));
+    rellenar(kConvenio, QStringLiteral("1800"));
+    rellenar(kRendimiento, QStringLiteral("0,00"));
+}
 
 void SesionRegulaPerAsa::activar() {
     const bool segundo = modo_ == 3;
-    ModeloPantalla& m = *modelo_;
+    ModeloPantalla& m = modelo();
     m.ponerTexto(kRendimiento, resultados::ImportePlano(MonedaCampo(modulos_.texto(segundo ? kPrecio2 : kPrecio1))));
-    suspendido_ = true;
     const int horas = segundo ? kHorasMod2 : kHorasMod1;
     const int propios[] = {kMayores, kMenores, kAprendices, kAnterior, kConvenio};
-    for (int k = 0; k < 5; ++k) m.ponerTexto(propios[k], resultados::ImportePlano(MonedaCampo(modulos_.texto(horas + k))));
+    for (int k = 0; k < 5; ++k) rellenar(propios[k], resultados::ImportePlano(MonedaCampo(modulos_.texto(horas + k))));
     const QString convenio = m.texto(kConvenio).trimmed();
-    if (convenio.isEmpty() || convenio == QLatin1String("0")) m.ponerTexto(kConvenio, QStringLiteral("1800"));
-    suspendido_ = false;
+    if (convenio.isEmpty() || convenio == QLatin1String("0")) rellenar(kConvenio, QStringLiteral("1800"));
     calcular();
 }
 
 void SesionRegulaPerAsa::calcular() {
-    const ModeloPantalla& m = *modelo_;
+    ModeloPantalla& m = modelo();
     const std::optional<Moneda> p = PersonasAsalariadas(MonedaCampo(m.texto(kMayores)), MonedaCampo(m.texto(kMenores)),
                                                         MonedaCampo(m.texto(kAprendices)), EnteroCampo(m.texto(kConvenio)));
     // Without agreement hours the results stay as they were.
@@ -171,7 +183,7 @@ void SesionRegulaPerAsa::calcular() {
             incentivo_ = IncentivoEmpleoEspecial(MonedaCampo(modulos_.texto(kUnidades1)), personas_,
                                                  anterior + MonedaCampo(modulos_.texto(kHorasMod1 + 3)), y1, y2);
     }
-    if (aviso_) aviso_();
+    avisar();
 }
 
 QString SesionRegulaPerAsa::textoPersonas() const {
@@ -181,8 +193,7 @@ QString SesionRegulaPerAsa::textoPersonas() const {
 QString SesionRegulaPerAsa::textoIncentivo() const { return formatearImporte(incentivo_, 2); }
 
 void SesionRegulaPerAsa::aceptar() {
-    const ModeloPantalla& m = *modelo_;
-    if (m.campoConFoco() >= 0) modelo_->salirCampo(m.campoConFoco());
+    terminarEdicion();
     modulos_.ponerTexto(kIncentivos, formatearImporte(incentivo_, 2));
     const bool segundo = modo_ == 3;
     // The units written while the modules screen reacts: its module yield follows.
@@ -191,60 +202,35 @@ void SesionRegulaPerAsa::aceptar() {
     // the computation of module 1 adds to them are that module's own.
     const int horas = segundo ? kHorasMod2 : kHorasMod1;
     const int propios[] = {kMayores, kMenores, kAprendices, kAnterior, kConvenio};
-    for (int k = 0; k < 5; ++k) modulos_.ponerTexto(horas + k, m.texto(propios[k]));
+    for (int k = 0; k < 5; ++k) modulos_.ponerTexto(horas + k, modelo().texto(propios[k]));
     modulos_.marcarSinGrabar();
 }
 
-class SesionRegulaMesas::Ganchos final : public GanchosPantalla {
-public:
-    explicit Ganchos(SesionRegulaMesas& s) : s_(s) {}
-    void cmpChange(ModeloPantalla&, int) override {
-        if (!s_.suspendido_) s_.calcular();
-    }
-
-private:
-    SesionRegulaMesas& s_;
-};
-
-SesionRegulaMesas::SesionRegulaMesas(ModeloPantalla& modulos)
-    : modulos_(modulos), definicion_(definicionMesas()), modelo_(std::make_unique<ModeloPantalla>(definicion_.nombre)),
-      ganchos_(std::make_unique<Ganchos>(*this)) {
-    modelo_->ponerNormalizador({});
-    modelo_->ponerGanchos(ganchos_.get());
-    suspendido_ = true;
-    for (const CampoSubPantalla& c : definicion_.campos) {
-        modelo_->definirCampo(c.indice, c.indice, c.columna, c.formato, c.lista);
-        modelo_->ponerTexto(c.indice, QStringLiteral("0"));
-    }
-    suspendido_ = false;
+SesionRegulaMesas::SesionRegulaMesas(ModeloPantalla& modulos) : SesionCalculadoraModulos(modulos, definicionMesas()) {
+    for (int i : {kCapacidad, kMesas, kDias}) rellenar(i, QStringLiteral("0"));
 }
 
-SesionRegulaMesas::~SesionRegulaMesas() = default;
-
 void SesionRegulaMesas::activar() {
-    ModeloPantalla& m = *modelo_;
-    suspendido_ = true;
-    for (int k = 0; k < 3; ++k) m.ponerTexto(kCapacidad + k, entero(modulos_.texto(kCapacidadMesas + k)));
-    if (m.texto(kDias) == QLatin1String("0")) m.ponerTexto(kDias, entero(modulos_.texto(kDiasActividad)));
-    if (m.texto(kDias) == QLatin1String("0")) m.ponerTexto(kDias, QStringLiteral("366"));
-    suspendido_ = false;
+    const ModeloPantalla& m = modelo();
+    for (int k = 0; k < 3; ++k) rellenar(kCapacidad + k, entero(modulos_.texto(kCapacidadMesas + k)));
+    if (m.texto(kDias) == QLatin1String("0")) rellenar(kDias, entero(modulos_.texto(kDiasActividad)));
+    if (m.texto(kDias) == QLatin1String("0")) rellenar(kDias, QStringLiteral("366"));
     calcular();
 }
 
 void SesionRegulaMesas::calcular() {
-    const ModeloPantalla& m = *modelo_;
+    const ModeloPantalla& m = modelo();
     unidades_ = UnidadesMesas(EnteroCampo(m.texto(kCapacidad)), EnteroCampo(m.texto(kMesas)), EnteroCampo(m.texto(kDias)));
-    if (aviso_) aviso_();
+    avisar();
 }
 
 QString SesionRegulaMesas::textoUnidades() const { return formatearImporte(unidades_, 2); }
 
 void SesionRegulaMesas::aceptar() {
-    const ModeloPantalla& m = *modelo_;
-    if (m.campoConFoco() >= 0) modelo_->salirCampo(m.campoConFoco());
+    terminarEdicion();
     // The units written while the modules screen reacts: its module yield follows.
     modulos_.ponerTexto(kUnidades4, textoUnidades());
-    for (int k = 0; k < 3; ++k) modulos_.ponerTexto(kCapacidadMesas + k, m.texto(kCapacidad + k));
+    for (int k = 0; k < 3; ++k) modulos_.ponerTexto(kCapacidadMesas + k, modelo().texto(kCapacidad + k));
     modulos_.marcarSinGrabar();
 }
 

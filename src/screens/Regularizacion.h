@@ -49,72 +49,77 @@ Moneda IncentivoEmpleoEspecial(Moneda personas1, Moneda personas2, Moneda anteri
 // cents) by the days of opening over 366 when there are days and not 366.
 Moneda UnidadesMesas(qint64 capacidad, qint64 mesas, qint64 dias);
 
-// The staff calculator while it is open over the modules screen (`modulos`,
-// not owned); `modo` 1, 2 or 3.
-class SesionRegulaPerAsa {
+// What both calculators share while open over the modules screen
+// (`modulos`, not owned): their fields as a model of their own, computed
+// again at every change of a field except while they fill them themselves.
+class SesionCalculadoraModulos {
 public:
-    SesionRegulaPerAsa(ModeloPantalla& modulos, int modo);
-    ~SesionRegulaPerAsa();
-    SesionRegulaPerAsa(const SesionRegulaPerAsa&) = delete;
-    SesionRegulaPerAsa& operator=(const SesionRegulaPerAsa&) = delete;
+    virtual ~SesionCalculadoraModulos();
+    SesionCalculadoraModulos(const SesionCalculadoraModulos&) = delete;
+    SesionCalculadoraModulos& operator=(const SesionCalculadoraModulos&) = delete;
 
     const DefinicionSubPantalla& definicion() const { return definicion_; }
     ModeloPantalla& modelo() { return *modelo_; }
-    int modo() const { return modo_; }
-
     // The modules screen's values copied in, then the computation.
-    void activar();
-    // LbPerAsaAct and LbIncen.
-    QString textoPersonas() const;
-    QString textoIncentivo() const;
-    // "&Aceptar": persons, hours and incentive into the modules screen.
-    void aceptar();
+    virtual void activar() = 0;
+    // "&Aceptar": the results into the modules screen, whose row is then unsaved.
+    virtual void aceptar() = 0;
     // Called when the results change.
     void ponerAviso(std::function<void()> f) { aviso_ = std::move(f); }
 
-private:
-    class Ganchos;
-    void calcular();
+protected:
+    SesionCalculadoraModulos(ModeloPantalla& modulos, DefinicionSubPantalla definicion);
+    virtual void calcular() = 0;
+    // Fills a field without computing again.
+    void rellenar(int indice, const QString& texto);
+    // The field being edited shows as it will be copied back.
+    void terminarEdicion();
+    void avisar() const;
 
     ModeloPantalla& modulos_;
-    int modo_;
+
+private:
+    class Ganchos;
     DefinicionSubPantalla definicion_;
     std::unique_ptr<ModeloPantalla> modelo_;
     std::unique_ptr<Ganchos> ganchos_;
     bool suspendido_ = false;
-    Moneda personas_;
-    Moneda incentivo_;
     std::function<void()> aviso_;
 };
 
-// The tables calculator while it is open over the modules screen.
-class SesionRegulaMesas {
+// The staff calculator; `modo` 1, 2 or 3.
+class SesionRegulaPerAsa final : public SesionCalculadoraModulos {
 public:
-    explicit SesionRegulaMesas(ModeloPantalla& modulos);
-    ~SesionRegulaMesas();
-    SesionRegulaMesas(const SesionRegulaMesas&) = delete;
-    SesionRegulaMesas& operator=(const SesionRegulaMesas&) = delete;
+    SesionRegulaPerAsa(ModeloPantalla& modulos, int modo);
 
-    const DefinicionSubPantalla& definicion() const { return definicion_; }
-    ModeloPantalla& modelo() { return *modelo_; }
-
-    void activar();
-    // LbIncen: the units.
-    QString textoUnidades() const;
-    void aceptar();
-    void ponerAviso(std::function<void()> f) { aviso_ = std::move(f); }
+    void activar() override;
+    // LbPerAsaAct and LbIncen.
+    QString textoPersonas() const;
+    QString textoIncentivo() const;
+    void aceptar() override;
 
 private:
-    class Ganchos;
-    void calcular();
+    void calcular() override;
 
-    ModeloPantalla& modulos_;
-    DefinicionSubPantalla definicion_;
-    std::unique_ptr<ModeloPantalla> modelo_;
-    std::unique_ptr<Ganchos> ganchos_;
-    bool suspendido_ = false;
+    int modo_;
+    Moneda personas_;
+    Moneda incentivo_;
+};
+
+// The tables calculator.
+class SesionRegulaMesas final : public SesionCalculadoraModulos {
+public:
+    explicit SesionRegulaMesas(ModeloPantalla& modulos);
+
+    void activar() override;
+    // LbIncen: the units.
+    QString textoUnidades() const;
+    void aceptar() override;
+
+private:
+    void calcular() override;
+
     Moneda unidades_;
-    std::function<void()> aviso_;
 };
 
 }  // namespace vex
