@@ -50,7 +50,7 @@ TEST_F(Deducciones, DedCuotaPanelDeCadaClase) {
          "Reserva para Inversiones en Canarias", "Ejercicio inversión"},
         {"Inversión empresarial", P::Empresariales, true, "2020", "Inversiones empresariales", "Ejercicio"},
         {"Inv. empresarial Canarias", P::Empresariales, true, "2020", "Inversiones empresariales", "Ejercicio"},
-        // Hidden and 0 as for the other panel classes (the Part leaves it open).
+        // Hidden and 0 as for the other panel classes.
         {"Rehabilitación/Ampliación viv.habitual", P::Rehabilitacion, false, "0", "", ""},
         // No panel; the years are kept as they are.
         {"Alquiler vivienda habitual", P::Ninguno, true, "2020", "", ""},
