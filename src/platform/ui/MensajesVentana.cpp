@@ -118,6 +118,15 @@ QString MensajesVentana::pedirTexto(const QString& titulo, const QString& etique
     return ok ? t : QString();
 }
 
+QByteArray MensajesVentana::pedirContrasena(const QString& titulo, const QString& etiqueta, bool* aceptado) {
+    bool ok = false;
+    QString t = QInputDialog::getText(padre(), titulo, etiqueta, QLineEdit::Password, QString(), &ok);
+    if (aceptado) *aceptado = ok;
+    QByteArray r = ok ? t.toUtf8() : QByteArray();
+    t.fill(u'\0');
+    return r;
+}
+
 QString MensajesVentana::elegirCarpeta(const QString& titulo, const QString& inicial) {
     return elegirFichero(padre(), titulo, inicial, {}, QFileDialog::Directory, QFileDialog::AcceptOpen);
 }
