@@ -2,7 +2,9 @@
 
 #include "datamodel/Catalogo.h"
 #include "datamodel/Disposicion.h"
+#include "platform/Programa.h"
 #include "records/CicloRegistro.h"
+#include "reports/Dibujo.h"
 
 #include <algorithm>
 #include <map>
@@ -123,6 +125,130 @@ private:
     std::vector<ListaHoja> listas_;
 };
 
+using informes::ClaseControl;
+using informes::Control;
+using informes::NuevoControl;
+using informes::Seccion;
+using informes::SeccionInforme;
+
+// Where things stand on a landscape sheet, in twips.
+constexpr int kMargen = 300;
+constexpr int kAnchoUtil = informes::AltoA4 - 2 * kMargen;
+constexpr int kAltoCaja = 240;
+constexpr int kTwipsCaracter = 80;      // an average character of Arial 8
+constexpr int kSeparacion = 80;
+constexpr int kAnchoTituloLinea = 4500; // the captions of a table's lines
+constexpr int kAltoLineaLeyenda = 130;  // Courier New 6
+constexpr int kColumnasHoja = 3;
+
+Control etiqueta(const QString& texto, int x, int y, int ancho, int alto, double puntos, bool negrita = false) {
+    Control c = NuevoControl(ClaseControl::Etiqueta, x, y, ancho, alto);
+    c.texto = texto;
+    c.fuente.puntos = puntos;
+    c.fuente.negrita = negrita;
+    return c;
+}
+
+// A field's empty box, its list's number in its corner.
+void caja(SeccionInforme& s, const CajaHoja& k, int x, int y, int ancho) {
+    Control c = NuevoControl(ClaseControl::Caja, x, y, ancho, kAltoCaja);
+    c.borde = informes::Tinta::Negro;
+    s.controles.push_back(c);
+    if (k.lista >= 0)
+        s.controles.push_back(etiqueta(QString::number(k.lista) + u')', x + 20, y + kAltoCaja - 110, 400, 110, 5));
+}
+
+int anchoCaja(const CajaHoja& k, int maximo) { return std::min(std::max(k.ancho, 3) * 100 + 80, maximo); }
+
+// A caption wrapped over as many lines as its width asks (at most three).
+int altoFila(const QString& titulo, int ancho) {
+    const int lineas = std::clamp((static_cast<int>(titulo.size()) * kTwipsCaracter + ancho - 1) / std::max(ancho, 1), 1, 3);
+    return std::max(kAltoCaja + 40, lineas * 200 + 40);
+}
+
+// Three captioned boxes a line, whatever the window's columns: a landscape
+// sheet is wider than the window's groups.
+int colocarCampos(SeccionInforme& s, const GrupoHoja& g, int y) {
+    const int columnas = kColumnasHoja;
+    const int celda = kAnchoUtil / columnas;
+    for (std::size_t i = 0; i < g.cajas.size(); i += static_cast<std::size_t>(columnas)) {
+        int alto = 0;
+        for (std::size_t k = i; k < g.cajas.size() && k < i + static_cast<std::size_t>(columnas); ++k) {
+            const int ancho = anchoCaja(g.cajas[k], celda / 2);
+            alto = std::max(alto, altoFila(g.cajas[k].titulo, celda - ancho - 2 * kSeparacion));
+        }
+        for (std::size_t k = i; k < g.cajas.size() && k < i + static_cast<std::size_t>(columnas); ++k) {
+            const CajaHoja& c = g.cajas[k];
+            const int x = static_cast<int>(k - i) * celda;
+            const int ancho = anchoCaja(c, celda / 2);
+            const int anchoTitulo = celda - ancho - 2 * kSeparacion;
+            // The caption's first line level with the box of a one-line row.
+            Control t = etiqueta(c.titulo, x, y + 20, anchoTitulo, alto - 20, 8);
+            t.alineacion = informes::Alineacion::Derecha;
+            t.ajustar = true;
+            s.controles.push_back(t);
+            caja(s, c, x + anchoTitulo + kSeparacion, y + (alto - kAltoCaja) / 2, ancho);
+        }
+        y += alto;
+    }
+    return y;
+}
+
+int colocarTabla(SeccionInforme& s, const GrupoHoja& g, int y) {
+    const int columnas = std::max(1, static_cast<int>(g.cabeceras.size()));
+    const int columna = std::min(3500, (kAnchoUtil - kAnchoTituloLinea) / columnas);
+    for (int c = 0; c < columnas; ++c) {
+        Control h = etiqueta(g.cabeceras.at(c), kAnchoTituloLinea + c * columna, y, columna, 240, 8);
+        h.alineacion = informes::Alineacion::Centro;
+        h.ajustar = true;
+        s.controles.push_back(h);
+    }
+    y += 260;
+    for (const GrupoHoja::Linea& l : g.lineas) {
+        const int alto = altoFila(l.titulo, kAnchoTituloLinea - kSeparacion);
+        Control t = etiqueta(l.titulo, 0, y + 20, kAnchoTituloLinea - kSeparacion, alto - 20, 8);
+        t.alineacion = informes::Alineacion::Derecha;
+        t.ajustar = true;
+        s.controles.push_back(t);
+        for (std::size_t c = 0; c < l.celdas.size(); ++c) {
+            if (l.celdas[c].ancho == 0) continue;
+            const int ancho = anchoCaja(l.celdas[c], columna - 200);
+            caja(s, l.celdas[c], kAnchoTituloLinea + static_cast<int>(c) * columna + (columna - ancho) / 2,
+                 y + (alto - kAltoCaja) / 2, ancho);
+        }
+        y += alto;
+    }
+    return y;
+}
+
+// The legend: a column per list, "(n)" over its options, side by side while
+// they fit the width, then a new band below.
+void colocarLeyenda(SeccionInforme& s, const std::vector<ListaHoja>& listas) {
+    s.controles.push_back(NuevoControl(ClaseControl::Linea, 0, 0, kAnchoUtil, 0));
+    int x = 200;
+    int y = 100;
+    int altoBanda = 0;
+    for (const ListaHoja& l : listas) {
+        int largo = 3;
+        for (const QString& o : l.opciones) largo = std::max(largo, static_cast<int>(o.size()));
+        const int ancho = std::min(largo, 35) * kTwipsCaracter + 100;
+        if (x > 200 && x + ancho > kAnchoUtil) {
+            x = 200;
+            y += altoBanda + 150;
+            altoBanda = 0;
+        }
+        QStringList lineas{QStringLiteral("(%1)").arg(l.numero)};
+        lineas << l.opciones;
+        for (int k = 0; k < lineas.size(); ++k) {
+            Control c = etiqueta(lineas.at(k), x, y + k * kAltoLineaLeyenda, ancho, kAltoLineaLeyenda, 6);
+            c.fuente.familia = QStringLiteral("Courier New");
+            s.controles.push_back(c);
+        }
+        altoBanda = std::max(altoBanda, static_cast<int>(lineas.size()) * kAltoLineaLeyenda);
+        x += ancho;
+    }
+}
+
 }  // namespace
 
 QString TituloCasilla(int casilla) {
@@ -145,6 +271,59 @@ std::vector<int> CasillasEnOrden(const PeticionTomaDatos& peticion) {
 }
 
 int CopiasDe(const PeticionTomaDatos& peticion) { return std::max(1, peticion.copias); }
+
+informes::Informe InformeHoja(const HojaPantalla& hoja) {
+    informes::Informe inf;
+    inf.titulo = QStringLiteral("Toma Previa de Datos - ") + hoja.titulo;
+    inf.horizontal = true;
+    inf.margen = kMargen;
+
+    SeccionInforme& cabecera = inf.seccion(Seccion::CabeceraPagina);
+    cabecera.controles.push_back(etiqueta(hoja.titulo, 200, 50, 11000, 380, 14));
+    cabecera.controles.push_back(etiqueta(QString::fromUtf8(TituloAplicacion), 12200, 80, 3900, 240, 9));
+    Control marca = etiqueta(QStringLiteral("QDV Informática"), 12200, 330, 3900, 200, 7);
+    marca.fuente.cursiva = true;
+    cabecera.controles.push_back(marca);
+    cabecera.controles.push_back(NuevoControl(ClaseControl::Linea, 0, 560, kAnchoUtil, 0));
+    cabecera.alto = 700;
+
+    SeccionInforme& cuerpo = inf.seccion(Seccion::CabeceraInforme);
+    int y = 0;
+    if (!hoja.marco.isEmpty()) {
+        Control m = etiqueta(hoja.marco, 0, y, kAnchoUtil, 300, 10, true);
+        m.alineacion = informes::Alineacion::Centro;
+        cuerpo.controles.push_back(m);
+        y += 400;
+    }
+    for (const GrupoHoja& g : hoja.grupos) {
+        cuerpo.controles.push_back(etiqueta(g.titulo, 0, y, kAnchoUtil, 260, 9, true));
+        cuerpo.controles.push_back(NuevoControl(ClaseControl::Linea, 0, y + 270, kAnchoUtil, 0));
+        y += 320;
+        y = g.esTabla() ? colocarTabla(cuerpo, g, y) : colocarCampos(cuerpo, g, y);
+        y += 160;
+    }
+    cuerpo.alto = y;
+    colocarLeyenda(inf.seccion(Seccion::PieInforme), hoja.listas);
+    return inf;
+}
+
+std::vector<informes::PaginaInforme> PaginasTomaDatos(const PeticionTomaDatos& peticion, const QDate& fecha) {
+    std::vector<informes::PaginaInforme> paginas;
+    for (int casilla : CasillasEnOrden(peticion)) {
+        const std::vector<informes::PaginaInforme> hoja =
+            informes::Maquetar(InformeHoja(HojaDeCasilla(casilla, peticion.comunidad)), {}, fecha);
+        for (int copia = 0; copia < CopiasDe(peticion); ++copia) paginas.insert(paginas.end(), hoja.begin(), hoja.end());
+    }
+    return paginas;
+}
+
+bool GrabarTomaDatos(const PeticionTomaDatos& peticion, const QString& ruta, const QDate& fecha, QString* error) {
+    if (const QString problema = ProblemaPeticion(peticion); !problema.isEmpty()) {
+        if (error) *error = problema;
+        return false;
+    }
+    return informes::GrabarPdf(InformeHoja({}), PaginasTomaDatos(peticion, fecha), ruta, error);
+}
 
 HojaPantalla HojaDeCasilla(int casilla, int comunidad) {
     const QString nombre = casilla == 0 ? QStringLiteral("EntradaDatos") : PantallaDeCarpeta(casilla - 1);

@@ -11,6 +11,10 @@
 // the common fields and the frame of the community asked for.
 #pragma once
 
+#include "reports/Informe.h"
+#include "reports/Maquetacion.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -76,5 +80,17 @@ struct HojaPantalla {
 
 // The sheet of box `casilla`; `comunidad` chooses the regional frame.
 HojaPantalla HojaDeCasilla(int casilla, int comunidad = 0);
+
+// The sheet as a landscape report: on every page the screen's caption, the
+// program's and a rule; then the regional frame's caption, the groups with
+// their captions and boxes (a box's list number in its corner), and the
+// legend of the value lists, over as many pages as it takes.
+informes::Informe InformeHoja(const HojaPantalla& hoja);
+
+// The sheets of a request (that ProblemaPeticion lets through), each as many
+// times in a row as copies were asked, as the pages of one document.
+std::vector<informes::PaginaInforme> PaginasTomaDatos(const PeticionTomaDatos& peticion, const QDate& fecha);
+// The same written as a PDF (whole or not at all); false with the reason.
+bool GrabarTomaDatos(const PeticionTomaDatos& peticion, const QString& ruta, const QDate& fecha, QString* error);
 
 }  // namespace vex::tomadatos

@@ -3,6 +3,8 @@
 // layout and its field catalogue give them.
 #include "reports/TomaDatos.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 using namespace vex;
@@ -112,4 +114,38 @@ TEST(TomaDatos, AutonomicaConSuMarco) {
     for (const QString& t : g) EXPECT_TRUE(t == "Deducción" || t.startsWith("Comunitat Valenciana")) << t.toStdString();
     EXPECT_NE(caja(h, "Meses cotización"), nullptr);
     EXPECT_EQ(HojaDeCasilla(12, 9).marco, " C A T A L U N Y A ");
+}
+
+// The four sheets of the employment, movable-capital, general and Valencian
+// regional deductions as pages: each screen's caption on its pages, the
+// list numbers beside the boxes and the legend's headings, no public debt,
+// no class panel but the housing one, no other community's frame; each
+// sheet as many times as copies asked, one when none.
+TEST(TomaDatos, PaginasDeLasHojas) {
+    const QDate dia(2025, 4, 15);
+    const PeticionTomaDatos p{{2, 4, 11, 12}, 17, 1};
+    const std::vector<informes::PaginaInforme> paginas = PaginasTomaDatos(p, dia);
+    QStringList textos;
+    for (const informes::PaginaInforme& pg : paginas) textos << pg.textos();
+    for (const char* titulo : {"Rendimientos del Trabajo", "Rendimientos del Capital Mobiliario",
+                               "Deducciones Generales de la Cuota", "Deducciones Autonómicas"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(titulo))) << titulo;
+    EXPECT_TRUE(textos.contains("0)"));
+    EXPECT_TRUE(textos.contains("(0)"));
+    EXPECT_TRUE(textos.contains("(en blanco)"));
+    EXPECT_FALSE(textos.contains("Deuda púb."));
+    EXPECT_TRUE(textos.contains("Inversión vivienda habitual"));
+    EXPECT_FALSE(textos.contains("Reserva para Inversiones en Canarias"));
+    EXPECT_TRUE(textos.contains(" C O M U N I T A T   V A L E N C I A N A "));
+    EXPECT_FALSE(textos.contains(" C A T A L U N Y A "));
+    EXPECT_FALSE(textos.contains("Andalucía"));
+
+    const auto cuantas = [&](int copias) {
+        PeticionTomaDatos c = p;
+        c.copias = copias;
+        return PaginasTomaDatos(c, dia).size();
+    };
+    EXPECT_EQ(cuantas(2), 2 * paginas.size());
+    EXPECT_EQ(cuantas(0), paginas.size());
+    EXPECT_TRUE(InformeHoja(HojaDeCasilla(2)).horizontal);
 }
