@@ -1,6 +1,7 @@
 #include "app/ui/Capturas.h"
 
 #include "app/ui/CapturasInt.h"
+#include "app/ui/InstalarListados.h"
 #include "app/ui/InstalarMantenimiento.h"
 
 #include "datamodel/Catalogo.h"
@@ -11,12 +12,15 @@
 #include "records/FormatoCampo.h"
 #include "records/ModeloPantalla.h"
 #include "records/ui/VentanaEntrada.h"
+#include "reports/ui/VentanaTomaDatos.h"
 #include "screens/ContribuyentesSesion.h"
 #include "screens/PantallaCategoria.h"
 #include "screens/ui/PantallaContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -193,6 +197,7 @@ const std::vector<std::pair<QString, Capturador>>& capturadores() {
         {QStringLiteral("Entradas tecleadas y subpantallas"), &CapturarEntradasTecleadas},
         {QStringLiteral("Pantallas de entrada"), &CapturarPantallasEntrada},
         {QStringLiteral("Mantenimiento"), &CapturarVentanasMantenimiento},
+        {QStringLiteral("Toma previa de datos"), &CapturarTomaDatos},
     };
     return lista;
 }
