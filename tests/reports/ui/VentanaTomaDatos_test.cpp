@@ -1,6 +1,6 @@
 // The window of the blank data-collection sheets, offscreen, with a scripted
 // printer dialog and message service.
-#include "reports/ui/ImpresionInforme.h"
+#include "reports/ui/ImpresoraPrueba.h"
 #include "reports/ui/VentanaTomaDatos.h"
 
 #include "support/CarpetaPrueba.h"
@@ -8,39 +8,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QPrinter>
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 
-namespace {
-
-// The printer dialog of the tests: answers `acepta`; an accepted one prints
-// to a PDF file.
-struct Impresora {
-    bool acepta = true;
-    QString fichero;
-    int veces = 0;
-    Impresora() {
-        informes::ponerDialogoImpresora([this](QPrinter& p, QWidget*) {
-            ++veces;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(fichero);
-            return acepta;
-        });
-    }
-    ~Impresora() { informes::ponerDialogoImpresora({}); }
-};
-
-bool esPdf(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) && f.read(4) == "%PDF";
-}
-
-}  // namespace
+using vex::prueba::esPdf;
 
 // The community is asked only while the regional sheet is ticked; unticked,
 // it goes back to 0.
@@ -65,7 +39,7 @@ TEST(VentanaTomaDatos, CodigoDeAutonomiaConSuCasilla) {
 TEST(VentanaTomaDatos, ImprimirComprobadoYConfirmado) {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados msg;
-    Impresora impresora;
+    prueba::ImpresoraGuionizada impresora;
     impresora.fichero = carpeta.ruta("hojas.pdf");
     VentanaTomaDatos v;
     v.copias()->setText("");
