@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 namespace vex {
 
@@ -30,7 +29,8 @@ inline const QString kNotaForzar = QStringLiteral(
 // back with their count into field 281, the row then marked unsaved.
 class SesionMesesValencia {
 public:
-    explicit SesionMesesValencia(ModeloPantalla& padre) : padre_(padre), modelo_(QStringLiteral("MesesCotizacionesValencia")) {}
+    explicit SesionMesesValencia(ModeloPantalla& padre)
+        : padre_(padre), modelo_(QStringLiteral("MesesCotizacionesValencia")) {}
 
     static constexpr int kMeses = 281;     // MesesConciliTrabaValencia
     static constexpr int kPrimerMes = 307; // MesesConciliTrabaValencia01, to 318

@@ -3,7 +3,6 @@
 // one class or one community uses, and the NIF checks on Enter.
 #include "datamodel/Catalogo.h"
 #include "datamodel/Disposicion.h"
-#include "screens/DeduccionesCuota.h"
 #include "screens/PantallaCategoriaInt.h"
 
 #include <set>
@@ -191,8 +190,6 @@ private:
 };
 
 }  // namespace
-
-PanelDeduccion PanelDeClase(QChar letra) { return claseDe(letra.toUpper()).panel; }
 
 std::unique_ptr<GanchosCategoria> ganchosDedCuota(ContextoCategoria* contexto, FilasCategoria* filas) {
     return std::make_unique<GanchosDedCuota>(contexto, filas);

@@ -3,7 +3,7 @@
 // class or community needs; the frame of the taxpayer's community, its
 // lookups and the Valencian months of the regional deductions.
 #include "screens/DeduccionesAutonomicas.h"
-#include "screens/DeduccionesCuota.h"
+#include "datamodel/Disposicion.h"
 #include "screens/CategoriaPrueba.h"
 #include "screens/ModeloPrueba.h"
 
