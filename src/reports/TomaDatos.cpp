@@ -94,7 +94,6 @@ private:
     GrupoHoja campos(const GrupoDispuesto& g) {
         GrupoHoja r;
         r.titulo = g.titulo;
-        r.columnas = g.columnas;
         for (const CampoDispuesto& c : g.campos)
             if (auto k = caja(c.indice, c.titulo)) r.cajas.push_back(*k);
         return r;
@@ -103,7 +102,6 @@ private:
     GrupoHoja tabla(const GrupoDispuesto& g) {
         GrupoHoja r;
         r.titulo = g.titulo;
-        r.columnas = g.columnas;
         r.cabeceras = g.cabeceras;
         for (const FilaTablaDispuesta& f : g.filas) {
             GrupoHoja::Linea linea{f.titulo, {}};
@@ -169,7 +167,7 @@ int altoFila(const QString& titulo, int ancho) {
 // Three captioned boxes a line, whatever the window's columns: a landscape
 // sheet is wider than the window's groups.
 int colocarCampos(SeccionInforme& s, const GrupoHoja& g, int y) {
-    const int columnas = kColumnasHoja;
+    constexpr int columnas = kColumnasHoja;
     const int celda = kAnchoUtil / columnas;
     for (std::size_t i = 0; i < g.cajas.size(); i += static_cast<std::size_t>(columnas)) {
         int alto = 0;

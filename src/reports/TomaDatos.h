@@ -49,11 +49,10 @@ struct CajaHoja {
     int lista = -1;
 };
 
-// A group of the screen: captioned boxes in `columnas` pairs a line, or a
-// table whose lines are captioned and whose columns are (cabeceras).
+// A group of the screen: captioned boxes, or a table whose lines are
+// captioned and whose columns are (cabeceras).
 struct GrupoHoja {
     QString titulo;
-    int columnas = 1;
     std::vector<CajaHoja> cajas;
     QStringList cabeceras;
     struct Linea {
