@@ -13,6 +13,7 @@
 // answer what the window must open (a sub-screen, a pick list).
 #pragma once
 
+#include "records/Busqueda.h"
 #include "records/CicloRegistro.h"
 #include "records/ListasSeleccion.h"
 #include "records/ModeloPantalla.h"
@@ -41,6 +42,15 @@ struct ImagenPantalla {
     std::vector<int> junto;  // the fields it may stand beside (room is kept beside each)
     bool sigueAlFoco = false;
     int campo = -1;          // the field it stands beside now; -1 hidden
+    QString marca;           // the label of a note after it ("LbHayImportes"); "" none
+    QString nota;            // what the note says; "" hides it
+};
+
+// A check box of the screen that is no field: the screen's hooks keep what
+// it shows and store it with the row.
+struct CasillaPantalla {
+    QString titulo;
+    bool marcada = false;
 };
 
 // What the screen asks its window to open.
@@ -112,13 +122,29 @@ public:
     const CampoContribuyente& contribuyente() const { return contribuyente_; }
     db::BaseDatos* aplicacion() const { return aplicacion_; }
 
+    // The browse window of the lookups and imports of the screen and its
+    // sub-screens (AbrirBusqueda); without one they find nothing.
+    void ponerBuscador(Buscador buscador);
+
     // The screen's own behaviour, as its window forwards it.
     const std::vector<ImagenPantalla>& imagenes() const;
-    // Fields that only open their sub-screen (typing is refused).
+    // The check boxes and the caption of their group ("" when none).
+    const std::vector<CasillaPantalla>& casillas() const;
+    QString tituloCasillas() const;
+    // A box ticked or cleared by the user (the row is then unsaved).
+    void marcarCasilla(int indice, bool si);
+    // Fields that only open their sub-screen (typing is refused); the set
+    // may change with the row.
     std::vector<int> camposBloqueados() const;
-    // Called whenever an image moves, shows or hides.
+    // Called whenever an image moves, shows or hides, a note or a check box
+    // changes, or the fields that take no typing change.
     void ponerAvisoImagenes(std::function<void()> f);
+    // A field takes the focus: false when it refuses it (the focus moves
+    // on, nothing else of the focus runs).
+    bool admiteFoco(int indice);
     void focoCampo(int indice);
+    // A field lost the focus (after the engine formatted it).
+    void salirCampo(int indice);
     RespuestaTecla tecla(int indice, const PulsacionTecla& p);
     PeticionPantalla pulsarImagen(const QString& nombre);
     // What a pick list chose, into this screen's fields (the row is then unsaved).

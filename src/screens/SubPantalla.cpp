@@ -38,6 +38,7 @@ const CampoSubPantalla* DefinicionSubPantalla::campo(int indice) const {
 
 std::optional<DefinicionSubPantalla> DefinicionSubpantalla(const QString& nombre, const QString& etiqueta) {
     if (auto d = subpantallas::directa(nombre)) return d;
+    if (auto d = subpantallas::inmobiliario(nombre, etiqueta)) return d;
     return subpantallas::familia(nombre, etiqueta);
 }
 
@@ -53,6 +54,12 @@ std::vector<std::pair<QString, QString>> SubpantallasDe(const QString& pantalla)
     if (pantalla == QLatin1String("EntradaDatos"))
         return {{QStringLiteral("MasDatosFamiliaNum"), {}},
                 {QStringLiteral("MasDatosGradoMinConyuge"), QStringLiteral("Declarante")}};
+    if (pantalla == QLatin1String("Inmobiliario"))
+        return {{QStringLiteral("MasDatosInm_Arrendatarios"), {}},
+                {QStringLiteral("MasDatosInm_Reparacion"), {}},
+                {QStringLiteral("MasDatosInm_Otros"), QStringLiteral("P")},
+                {QStringLiteral("MasDatosInm_Otros"), QStringLiteral("C")},
+                {QStringLiteral("MasDatosInm_Otros"), QStringLiteral("J")}};
     return {};
 }
 
@@ -120,6 +127,19 @@ QDate FechaCampo(const QString& texto) {
 }
 
 namespace subpantallas {
+
+GrupoDispuesto tabla(const DefinicionSubPantalla& d, const QString& titulo, const QStringList& cabeceras,
+                     std::vector<FilaTablaDispuesta> filas) {
+    GrupoDispuesto g;
+    g.titulo = titulo;
+    g.cabeceras = cabeceras;
+    g.columnas = static_cast<int>(cabeceras.size());
+    for (FilaTablaDispuesta& f : filas)
+        for (int& i : f.celdas)
+            if (i >= 0 && !d.campo(i)) i = -1;
+    g.filas = std::move(filas);
+    return g;
+}
 
 GrupoDispuesto grupo(const DefinicionSubPantalla& d, const QString& titulo, std::initializer_list<int> campos,
                      int columnas) {

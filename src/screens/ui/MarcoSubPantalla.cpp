@@ -48,6 +48,31 @@ MarcoSubPantalla::MarcoSubPantalla(ModeloPantalla& modelo, const DefinicionSubPa
         auto* rejilla = new QGridLayout(caja);
         rejilla->setHorizontalSpacing(8);
         rejilla->setVerticalSpacing(4);
+        if (g.esTabla()) {
+            // A caption per column, a line per row; a field is named by its definition.
+            for (int c = 0; c < g.cabeceras.size(); ++c) {
+                auto* cab = new QLabel(g.cabeceras.at(c), caja);
+                cab->setAlignment(Qt::AlignCenter);
+                rejilla->addWidget(cab, 0, c + 1);
+            }
+            int fila = 1;
+            for (const FilaTablaDispuesta& f : g.filas) {
+                auto* l = new QLabel(f.titulo, caja);
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                rejilla->addWidget(l, fila, 0);
+                for (size_t c = 0; c < f.celdas.size(); ++c) {
+                    const int i = f.celdas[c];
+                    if (i < 0 || !modelo_.existe(i)) continue;
+                    rejilla->addWidget(crearCampo(i, caja), fila, static_cast<int>(c) + 1);
+                    if (const CampoSubPantalla* cs = definicion.campo(i)) titulos_[i] = cs->titulo;
+                    grupos_[i] = caja;
+                }
+                ++fila;
+            }
+            rejilla->setColumnStretch(static_cast<int>(g.cabeceras.size()) + 1, 1);
+            cuerpo_->addWidget(caja);
+            continue;
+        }
         const int columnas = std::max(1, g.columnas);
         int k = 0;
         for (const CampoDispuesto& cd : g.campos) {

@@ -53,6 +53,7 @@ SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::Ba
     ciclo.ponerBuscador([buscador](const QString& pantalla, const QString& cod) {
         return buscador({pantalla, cod, {}, {}, {}});
     });
+    ventana.ponerBuscador(buscador);
     // VistaPreviaRegistro: saved first; the screen steps aside while the
     // preview is up and closes when a row of another category was chosen.
     auto vistaPrevia = [&, buscador] {

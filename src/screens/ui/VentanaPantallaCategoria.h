@@ -2,7 +2,8 @@
 //
 // The entry frame (VentanaEntrada) with what the screen's hooks add: the
 // images they place beside fields (the lookup image that follows the focus,
-// the more-data images of the sub-screens), the keys and clicks forwarded to
+// the more-data images of the sub-screens) with the notes after them, the
+// check boxes that are no fields, the focus, keys and clicks forwarded to
 // them, and what they then ask for carried out: a sub-screen opened over the
 // screen's row, or a pick list whose choice goes into the fields.
 #pragma once
@@ -12,6 +13,9 @@
 
 #include <map>
 
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
 class QToolButton;
 
 namespace vex {
@@ -25,18 +29,29 @@ public:
 
     // An image of the screen by name ("ImBrw", "ImSel1"); nullptr when it has none.
     QToolButton* imagen(const QString& nombre) const;
+    // The note after an image (nullptr when it has none).
+    QLabel* nota(const QString& imagen) const;
+    // Check box `indice` of the screen (nullptr when none).
+    QCheckBox* casilla(int indice) const;
     // Carries out what the screen asked for.
     void atender(const PeticionPantalla& peticion);
+    // The browse window of the screen's lookups and of its sub-screens.
+    void ponerBuscador(Buscador buscador);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void crearCasillas();
     void situarImagenes();
+    bool teclaEnCasilla(QCheckBox* casilla, QKeyEvent* e);
     int indiceCampo(QObject* objeto) const;
 
     SesionCategoria& sesion_;
+    Buscador buscador_;
     std::map<QString, QToolButton*> imagenes_;
+    std::map<QString, QLabel*> notas_;
+    std::vector<QCheckBox*> casillas_;
     std::map<const QObject*, int> indices_;
 };
 

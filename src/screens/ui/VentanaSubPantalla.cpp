@@ -58,7 +58,8 @@ void InstalarSubpantallasContribuyente(PantallaContribuyente& ventana, SesionCon
     const EntornoSubPantalla entorno{aplicacion, [&sesion](int i) -> std::optional<QString> {
                                          if (!sesion.modelo().existe(i)) return std::nullopt;
                                          return sesion.modelo().texto(i);
-                                     }};
+                                     },
+                                     {}};
     const auto abrir = [&ventana, &sesion, entorno](const QString& nombre, int campo, const QString& etiqueta) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const PeticionPantalla p = PeticionPantalla::subPantalla(nombre, campo, etiqueta);

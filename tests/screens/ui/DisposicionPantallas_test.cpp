@@ -256,7 +256,7 @@ TEST_F(Pantallas, CadaPantallaCabeEnUnPortatil) {
 TEST_F(Pantallas, IntroRecorreLosCamposSiempreALaVista) {
     struct Caso { int numero; const char* comunidad; int minimoPasos; } casos[] = {
         {1, "12", 30},   // Trabajo: its 31 fields
-        {2, "12", 150},  // Inmobiliario: 201 fields, the computed 42 to 49 passed over
+        {2, "12", 55},   // Inmobiliario: the fields its sub-screens leave it, the computed 42 to 49 passed over
         {6, "12", 100},  // Agrarias
         {11, "17", 60},  // DedAuto, Comunitat Valenciana
     };
@@ -359,7 +359,7 @@ TEST_F(Pantallas, ListaSigueASuCampoYClicSelecciona) {
 
     // "Nuevo" from the bottom of the form: the new row's first field comes into view.
     barra->setValue(barra->maximum());
-    QLineEdit* ultimo = v.campo(193);
+    QLineEdit* ultimo = v.campo(138);  // "Descripción del bien", in the last group
     ultimo->setFocus();
     asentar();
     QTest::keyClick(ultimo, Qt::Key_N, Qt::ControlModifier);
