@@ -63,11 +63,21 @@ std::vector<std::pair<QString, QString>> SubpantallasDe(const QString& pantalla)
     return {};
 }
 
+// The sub-screen's own model tells it of every change of a field.
+struct SesionSubPantalla::Ganchos final : GanchosPantalla {
+    explicit Ganchos(SesionSubPantalla& s) : sesion(s) {}
+    void cmpChange(ModeloPantalla&, int indice) override {
+        if (!sesion.copiando_ || sesion.definicion_.cambiosAlCopiar) sesion.cambio(indice);
+    }
+    SesionSubPantalla& sesion;
+};
+
 SesionSubPantalla::SesionSubPantalla(DefinicionSubPantalla definicion, ModeloPantalla& padre)
-    : definicion_(std::move(definicion)), padre_(padre),
+    : definicion_(std::move(definicion)), padre_(padre), ganchos_(std::make_unique<Ganchos>(*this)),
       modelo_(std::make_unique<ModeloPantalla>(definicion_.nombre)) {
     // A text field keeps what was typed: the parent normalises it on its own save.
     modelo_->ponerNormalizador({});
+    modelo_->ponerGanchos(ganchos_.get());
     if (definicion_.variantes.ayuda) modelo_->ponerProveedorAyuda(&AyudaCampoIni);
     for (const CampoSubPantalla& c : definicion_.campos) {
         // Without the list variant the field keeps its format but drops no list.
@@ -81,8 +91,10 @@ SesionSubPantalla::~SesionSubPantalla() = default;
 void SesionSubPantalla::activar() {
     if (!primera_) return;
     primera_ = false;
+    copiando_ = true;
     for (const CampoSubPantalla& c : definicion_.campos)
         if (c.padre >= 0) modelo_->ponerTexto(c.indice, padre_.texto(c.padre));
+    copiando_ = false;
     if (definicion_.trasCopiar) definicion_.trasCopiar(*modelo_, padre_);
 }
 
@@ -93,11 +105,24 @@ bool SesionSubPantalla::aceptar() {
     LineasValidacion lineas;
     if (definicion_.validar) definicion_.validar(m, lineas);
     if (!lineas.mostrar(m)) return false;
-    for (const CampoSubPantalla& c : definicion_.campos)
-        if (c.padre >= 0) padre_.ponerTexto(c.padre, m.texto(c.indice));
-    if (definicion_.total) padre_.ganchos().total(padre_, *definicion_.total);
-    if (definicion_.variantes.marcaPadre) padre_.marcarSinGrabar();
+    devolver();
     return true;
+}
+
+void SesionSubPantalla::devolver() {
+    for (const CampoSubPantalla& c : definicion_.campos)
+        if (c.padre >= 0) padre_.ponerTexto(c.padre, modelo_->texto(c.indice));
+    if (definicion_.total) padre_.ganchos().total(padre_, *definicion_.total);
+    if (definicion_.trasAceptar) definicion_.trasAceptar(*modelo_, padre_);
+    if (definicion_.variantes.marcaPadre) padre_.marcarSinGrabar();
+}
+
+void SesionSubPantalla::cambio(int indice) {
+    if (definicion_.alCambiar && (!primera_ || copiando_)) definicion_.alCambiar(*modelo_, indice);
+}
+
+void SesionSubPantalla::salir(int indice) {
+    if (definicion_.alSalir) definicion_.alSalir(*modelo_, indice);
 }
 
 void SesionSubPantalla::intro(int indice) {

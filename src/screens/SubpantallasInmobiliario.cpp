@@ -1,5 +1,6 @@
 // The detail sub-screens of the real-estate screen: the further tenants, the
 // providers of repairs, and the providers of three other kinds of expense.
+#include "screens/AmortizacionInmueble.h"
 #include "screens/InmobiliarioInt.h"
 #include "screens/SubPantallaInt.h"
 
@@ -137,6 +138,8 @@ std::optional<DefinicionSubPantalla> inmobiliario(const QString& nombre, const Q
     if (nombre == QLatin1String("MasDatosInm_Arrendatarios")) return arrendatarios();
     if (nombre == QLatin1String("MasDatosInm_Reparacion")) return reparacion();
     if (nombre == QLatin1String("MasDatosInm_Otros")) return otros(etiqueta);
+    // Over the amortisation window (SesionAmortizacion), never over the screen.
+    if (nombre == QLatin1String("MasDatosInm_AmortizacionM")) return DefinicionMejorasAmortizacion(etiqueta);
     return std::nullopt;
 }
 

@@ -17,11 +17,11 @@
 
 using namespace vex;
 using vex::prueba::teclear;
+using vex::prueba::kControlL;
+using vex::prueba::kIntro;
 
 namespace {
 
-const PulsacionTecla kIntro{Qt::Key_Return, Qt::NoModifier, "\r"};
-const PulsacionTecla kControlL{Qt::Key_L, Qt::ControlModifier, QString(QChar(12))};
 const QString kVA = QStringLiteral("VA-Vivienda arrendada (con reducción)");
 
 class Inmobiliario : public ::testing::Test {

@@ -95,6 +95,10 @@ MarcoSubPantalla::MarcoSubPantalla(ModeloPantalla& modelo, const DefinicionSubPa
         rejilla->setColumnStretch(columnas * 2, 1);
         cuerpo_->addWidget(caja);
     }
+    // The values the window keeps without showing them (the detail of
+    // another window over it) exist without a place.
+    for (int i : modelo_.indices())
+        if (!campos_.count(i)) crearCampo(i, this)->hide();
 
     if (definicion.variantes.ayuda) {
         ayuda_ = new QLabel(this);
@@ -147,7 +151,12 @@ MarcoSubPantalla::~MarcoSubPantalla() { modelo_.quitarObservador(this); }
 
 QWidget* MarcoSubPantalla::crearCampo(int indice, QWidget* padre) {
     const CampoPantalla* c = modelo_.campo(indice);
-    auto* edit = new QLineEdit(padre);
+    // The field in a cell of its own, so that what stands beside it goes with it.
+    auto* celda = new QWidget(padre);
+    auto* fila = new QHBoxLayout(celda);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(4);
+    auto* edit = new QLineEdit(celda);
     edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
     if (c->maxLength > 0) edit->setMaxLength(c->maxLength);
     const QChar letra = c->tag.isEmpty() ? QChar() : c->tag.at(0);
@@ -157,11 +166,22 @@ QWidget* MarcoSubPantalla::crearCampo(int indice, QWidget* padre) {
                         14);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) { modelo_.ponerTexto(indice, t); });
+    fila->addWidget(edit);
+    fila->addStretch();
     campos_[indice] = edit;
-    return edit;
+    celdas_[indice] = celda;
+    return celda;
 }
 
 void MarcoSubPantalla::agregarControl(QWidget* w) { w->installEventFilter(this); }
+
+void MarcoSubPantalla::agregarJunto(int indice, QWidget* w) {
+    auto it = celdas_.find(indice);
+    if (it == celdas_.end()) return;
+    auto* fila = static_cast<QHBoxLayout*>(it->second->layout());
+    w->setParent(it->second);
+    fila->insertWidget(fila->count() - 1, w);
+}
 
 QLineEdit* MarcoSubPantalla::campo(int indice) const {
     auto it = campos_.find(indice);
@@ -205,7 +225,12 @@ bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
     if (indice >= 0) {
         QLineEdit* edit = campos_.at(indice);
         switch (evento->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
+            const int otro = desviarFoco(indice);
+            if (QLineEdit* e = campo(otro); e && e->isEnabled() && e->isVisible()) {
+                QMetaObject::invokeMethod(this, [e] { e->setFocus(); }, Qt::QueuedConnection);
+                break;
+            }
             if (!modelo_.entrarCampo(indice)) {
                 // A computed field: the focus passes over it.
                 QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
@@ -215,9 +240,13 @@ bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
             clicConFoco_ = static_cast<QFocusEvent*>(evento)->reason() == Qt::MouseFocusReason ? edit : nullptr;
             if (ayuda_) ayuda_->setText(modelo_.textoAyuda());
             break;
+        }
         case QEvent::FocusOut:
             clicConFoco_ = nullptr;
-            if (modelo_.campoConFoco() == indice) modelo_.salirCampo(indice);
+            if (modelo_.campoConFoco() == indice) {
+                modelo_.salirCampo(indice);
+                salir(indice);
+            }
             break;
         case QEvent::KeyPress:
             return teclaEnCampo(indice, edit, static_cast<QKeyEvent*>(evento));
@@ -276,7 +305,8 @@ bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
             lista_->setFocus();
             return true;
         }
-        if (v.bajaNavega) focusNextChild();
+        if (v.bajaEsIntro) intro(indice);
+        if (v.bajaNavega || v.bajaEsIntro) focusNextChild();
         return true;
     case Qt::Key_Up:
         if (!sinModificadores(e)) return false;

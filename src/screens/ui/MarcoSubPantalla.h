@@ -54,12 +54,18 @@ protected:
     virtual bool aceptar() = 0;
     // Enter in a field, before the focus moves on.
     virtual void intro(int /*indice*/) {}
+    // A field lost the focus (after the model formatted it).
+    virtual void salir(int /*indice*/) {}
+    // The field that takes the focus instead of `indice` (-1 none).
+    virtual int desviarFoco(int /*indice*/) { return -1; }
 
     // The groups, in order: a window adds its own widgets here.
     QVBoxLayout* cuerpo() const { return cuerpo_; }
     // A control that is not a field: taking the focus it hides the drop-down,
     // and Enter moves on from it.
     void agregarControl(QWidget* w);
+    // A widget right of a field, in the field's cell.
+    void agregarJunto(int indice, QWidget* w);
     ModeloPantalla& modelo() { return modelo_; }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -82,6 +88,7 @@ private:
     ModeloPantalla& modelo_;
     const DefinicionSubPantalla& definicion_;
     std::map<int, QLineEdit*> campos_;
+    std::map<int, QWidget*> celdas_;
     std::map<int, QLabel*> etiquetas_;
     std::map<int, QString> titulos_;
     std::map<int, QGroupBox*> grupos_;

@@ -4,6 +4,7 @@
 #include "screens/CotizacionesMat.h"
 #include "screens/ui/PantallaContribuyente.h"
 #include "screens/ui/VentanaCotizaciones.h"
+#include "screens/ui/VentanaAmortizacion.h"
 #include "screens/ui/VentanaCotizacionesMat.h"
 
 #include <QApplication>
@@ -12,13 +13,15 @@
 namespace vex {
 
 VentanaSubPantalla::VentanaSubPantalla(SesionSubPantalla& sesion, const EntornoSubPantalla& entorno, QWidget* padre)
-    : MarcoSubPantalla(sesion.modelo(), sesion.definicion(), padre), sesion_(sesion) {
+    : MarcoSubPantalla(sesion.modelo(), sesion.definicion(), padre), sesion_(sesion), entorno_(entorno) {
     connect(this, &MarcoSubPantalla::cotizacionesPedidas, this, [this, entorno] { AbrirCotizaciones(entorno, this); });
 }
 
 void VentanaSubPantalla::activar() { sesion_.activar(); }
 bool VentanaSubPantalla::aceptar() { return sesion_.aceptar(); }
 void VentanaSubPantalla::intro(int indice) { sesion_.intro(indice); }
+void VentanaSubPantalla::salir(int indice) { sesion_.salir(indice); }
+int VentanaSubPantalla::desviarFoco(int indice) { return sesion_.desviarFoco(indice); }
 
 void AbrirSubPantalla(const PeticionPantalla& peticion, ModeloPantalla& padre, const EntornoSubPantalla& entorno,
                       QLineEdit* campoMarcado, QWidget* ventanaPadre) {
@@ -32,6 +35,10 @@ void AbrirSubPantalla(const PeticionPantalla& peticion, ModeloPantalla& padre, c
     if (peticion.nombre == QLatin1String("CotizacionesMat")) {
         SesionCotizacionesMat sesion(padre, peticion.etiqueta, entorno.contribuyente, entorno.aplicacion, codigo);
         VentanaCotizacionesMat ventana(sesion, ventanaPadre);
+        ventana.exec();
+    } else if (peticion.nombre == QLatin1String("MasDatosInm_Amortizacion")) {
+        SesionAmortizacion sesion(padre, entorno.buscador, codigo);
+        VentanaAmortizacion ventana(sesion, entorno, ventanaPadre);
         ventana.exec();
     } else if (auto definicion = DefinicionSubpantalla(peticion.nombre, peticion.etiqueta)) {
         SesionSubPantalla sesion(*definicion, padre);

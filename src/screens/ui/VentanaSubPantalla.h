@@ -32,9 +32,13 @@ protected:
     void activar() override;
     bool aceptar() override;
     void intro(int indice) override;
+    void salir(int indice) override;
+    int desviarFoco(int indice) override;
+    const EntornoSubPantalla& entorno() const { return entorno_; }
 
 private:
     SesionSubPantalla& sesion_;
+    EntornoSubPantalla entorno_;
 };
 
 // Opens the sub-screen `peticion` names over `padre` modally, and returns

@@ -3,6 +3,7 @@
 // not overlap, and the focus (Enter, a refused save) always lands on a field
 // in view.
 #include "screens/ui/PantallaContribuyente.h"
+#include "screens/ui/VentanaAmortizacion.h"
 #include "screens/ui/VentanaCategoria.h"
 #include "screens/ui/VentanaCotizaciones.h"
 #include "screens/ui/VentanaCotizacionesMat.h"
@@ -373,7 +374,7 @@ TEST_F(Pantallas, ListaSigueASuCampoYClicSelecciona) {
 // The sub-screens of the direct-estimation, family-unit and taxpayer
 // screens, the maternity months and the contributions window.
 TEST_F(Pantallas, CadaSubpantallaCabeEnUnPortatil) {
-    for (const QString pantalla : {"Directa", "MiembrosUF", "EntradaDatos"}) {
+    for (const QString pantalla : {"Directa", "MiembrosUF", "EntradaDatos", "Inmobiliario"}) {
         ModeloPantalla padre(pantalla);
         DefinirCamposDesdeCatalogo(padre, *pantallaCatalogo(pantalla));
         for (const auto& [nombre, etiqueta] : SubpantallasDe(pantalla)) {
@@ -399,5 +400,18 @@ TEST_F(Pantallas, CadaSubpantallaCabeEnUnPortatil) {
         ASSERT_TRUE(s.abrir());
         VentanaCotizaciones v(s);
         comprobarSubpantalla(v, s.modelo());
+    }
+    {
+        SCOPED_TRACE("MasDatosInm_Amortizacion");
+        ModeloPantalla inmueble("Inmobiliario");
+        DefinirCamposDesdeCatalogo(inmueble, *pantallaCatalogo("Inmobiliario"));
+        SesionAmortizacion s(inmueble, {}, "ABC");
+        VentanaAmortizacion v(s, {});
+        comprobarSubpantalla(v, s.modelo());
+        for (const QString etiqueta : {"I", "A2"}) {
+            SesionSubPantalla mejoras(*DefinicionSubpantalla("MasDatosInm_AmortizacionM", etiqueta), s.modelo());
+            VentanaSubPantalla w(mejoras, {});
+            comprobarSubpantalla(w, mejoras.modelo());
+        }
     }
 }
