@@ -12,6 +12,7 @@
 #include "screens/ContribuyentesSesion.h"
 #include "screens/PantallaCategoria.h"
 #include "screens/ui/PantallaContribuyente.h"
+#include "screens/ui/VentanaAmortizacion.h"
 #include "screens/ui/VentanaCategoria.h"
 #include "screens/ui/VentanaCotizaciones.h"
 #include "screens/ui/VentanaCotizacionesMat.h"
@@ -245,6 +246,89 @@ void directa(const EntornoCaptura& e, QStringList& fotos) {
     });
 }
 
+// The values of a property typed into the real-estate screen's fields.
+void inmueble(VentanaPantallaCategoria& v, const QString& tipo,
+              std::initializer_list<std::pair<int, const char*>> valores) {
+    // Back from the windows opened over it.
+    activar(&v);
+    elegir(v.campo(3), v.lista(), tipo);
+    rellenar(v.campo(0), QStringLiteral("CALLE MAYOR 1"));
+    elegir(v.campo(29), v.lista(), QStringLiteral("Inmueble ref.catastral en España excepto P.Vasco o Navarra"));
+    rellenar(v.campo(17), QStringLiteral("1234567AB1234C0001XY"));
+    for (const auto& [i, texto] : valores) rellenar(v.campo(i), QString::fromUtf8(texto));
+}
+
+// Two let properties: premises whose income of 1.000,00 pays the interest
+// and repairs pending from earlier years, with its tenants, repairs and
+// legal defence, and an amortisation window left with "&Cancelar"; and a
+// dwelling amortised with an improvement of the year.
+void inmobiliario(const EntornoCaptura& e, QStringList& fotos) {
+    teclearEnPantalla(e, 2, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
+        inmueble(v, QStringLiteral("Local / Vivienda arrendada sin reducción"),
+                 {{11, "200000"}, {12, "120000"}, {14, "150000"}, {18, "1000"}, {31, "300"}, {16, "500"},
+                  {7, "400"}, {41, "0"}, {21, "200"}});
+        conVentana<MarcoSubPantalla>([&] { pulsar(v.imagen(QStringLiteral("ImSel1"))); },
+                                     [&](MarcoSubPantalla& s) {
+                                         rellenar(s.campo(0), QStringLiteral("12345678Z"));
+                                         rellenar(s.campo(5), QStringLiteral("100"));
+                                         pulsar(s.campo(0));
+                                         fotos << e.guardar(s, QStringLiteral("03-Inmobiliario-MasDatosInm_Reparacion"));
+                                         pulsar(s.botonAceptar());
+                                     });
+        conVentana<MarcoSubPantalla>([&] { pulsar(v.imagen(QStringLiteral("ImSel0"))); },
+                                     [&](MarcoSubPantalla& s) {
+                                         rellenar(s.campo(0), QStringLiteral("12345678"));
+                                         intro(s.campo(0));
+                                         fotos << e.guardar(s, QStringLiteral("03-Inmobiliario-MasDatosInm_Arrendatarios"));
+                                         pulsar(s.botonAceptar());
+                                     });
+        conVentana<MarcoSubPantalla>([&] { pulsar(v.imagen(QStringLiteral("ImSel5"))); },
+                                     [&](MarcoSubPantalla& s) {
+                                         rellenar(s.campo(0), QStringLiteral("12345678Z"));
+                                         rellenar(s.campo(1), QStringLiteral("00000000T"));
+                                         rellenar(s.campo(2), QStringLiteral("120"));
+                                         rellenar(s.campo(3), QStringLiteral("30"));
+                                         rellenar(s.campo(4), QStringLiteral("10"));
+                                         pulsar(s.campo(0));
+                                         fotos << e.guardar(s, QStringLiteral("03-Inmobiliario-MasDatosInm_Otros"));
+                                         pulsar(s.botonAceptar());
+                                     });
+        conVentana<VentanaAmortizacion>([&] { pulsar(v.imagen(QStringLiteral("ImSel3"))); },
+                                        [&](VentanaAmortizacion& s) {
+                                            rellenar(s.campo(4), QStringLiteral("60000"));
+                                            intro(s.campo(4));
+                                            conVentana<MarcoSubPantalla>(
+                                                [&] { pulsar(s.imagenMejoras(1)); },
+                                                fotoYCancelar(e, QStringLiteral("03-Inmobiliario-MasDatosInm_AmortizacionM"),
+                                                              fotos));
+                                            pulsar(s.botonCancelar());
+                                        });
+        pulsar(v.botonOperacion(2));
+
+        pulsar(v.botonOperacion(3));
+        inmueble(v, QStringLiteral("Vivienda arrendada (con reducción)"),
+                 {{11, "100000"}, {12, "80000"}, {15, "48000"}, {60, "366"}, {57, "01-01-2020"}, {27, "00000000T"},
+                  {18, "6000"}});
+        conVentana<VentanaAmortizacion>(
+            [&] { pulsar(v.imagen(QStringLiteral("ImSel3"))); },
+            [&](VentanaAmortizacion& s) {
+                elegir(s.campo(0), s.lista(), QStringLiteral("Onerosa"));
+                rellenar(s.campo(1), QStringLiteral("15-03-2010"));
+                rellenar(s.campo(6), QStringLiteral("10000"));
+                intro(s.campo(6));
+                conVentana<MarcoSubPantalla>([&] { pulsar(s.imagenMejoras(0)); },
+                                             [&](MarcoSubPantalla& m) {
+                                                 rellenar(m.campo(0), QStringLiteral("01-07-2024"));
+                                                 rellenar(m.campo(2), QStringLiteral("12000"));
+                                                 pulsar(m.botonAceptar());
+                                             });
+                fotos << e.guardar(s, QStringLiteral("03-Inmobiliario-MasDatosInm_Amortizacion"));
+                pulsar(s.botonAceptar());
+            });
+        pulsar(v.botonOperacion(2));
+    });
+}
+
 // The NIF of an annuity's payee gets its letter on Enter.
 void reducciones(const EntornoCaptura& e) {
     teclearEnPantalla(e, 9, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
@@ -292,6 +376,7 @@ QStringList CapturarEntradasTecleadas(const EntornoCaptura& e) {
     miembros(e, fotos);
     mobiliario(e);
     directa(e, fotos);
+    inmobiliario(e, fotos);
     reducciones(e);
     otrosDatos(e);
     fotos.removeAll(QString());
