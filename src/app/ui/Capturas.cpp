@@ -8,6 +8,7 @@
 #include "db/BaseDatos.h"
 #include "platform/Rutas.h"
 #include "records/FormatoCampo.h"
+#include "records/Marco.h"
 #include "records/ModeloPantalla.h"
 #include "records/ui/VentanaEntrada.h"
 #include "screens/ContribuyentesSesion.h"
@@ -125,7 +126,18 @@ QString capturarContribuyente(const EntornoCaptura& e) {
     return ruta;
 }
 
+// Whether the sample taxpayer has rows in `tabla` (a table of the schema).
+bool tieneFilas(db::BaseDatos& bd, const QString& tabla) {
+    return db::abrirDynaset(bd, QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE Codigo = ?").arg(db::BaseDatos::citar(tabla)),
+                            {kCodigo})
+               .entero(QStringLiteral("n")) > 0;
+}
+
 QString capturarCategoria(const EntornoCaptura& e, int numero, const QString& comunidad, const QString& nombre) {
+    // A screen without rows is pictured on a new one, which the sample data
+    // folder does not keep: it holds what the scripts typed.
+    const QString tabla = TablaCarpeta(numero, comunidad);
+    const bool vacia = !tabla.isEmpty() && !tieneFilas(e.aplicacion, tabla);
     QString ruta;
     OpcionesCategoria o;
     o.contribuyente = [comunidad](int i) { return campoMuestra(i, comunidad); };
@@ -137,6 +149,8 @@ QString capturarCategoria(const EntornoCaptura& e, int numero, const QString& co
         v.done(QDialog::Rejected);
     };
     abrirPantallaCategoria(numero, kCodigo, e.aplicacion, o);
+    if (vacia)
+        e.aplicacion.ejecutar(QStringLiteral("DELETE FROM %1 WHERE Codigo = ?").arg(db::BaseDatos::citar(tabla)), {kCodigo});
     return ruta;
 }
 
