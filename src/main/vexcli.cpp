@@ -8,6 +8,7 @@
 #include "app/DatosFiscalesCarpeta.h"
 #include "app/IntercambioCarpeta.h"
 #include "app/PresentacionCarpeta.h"
+#include "app/ServiciosAEATCarpeta.h"
 #include "datamodel/Plantillas.h"
 #include "maintenance/OrdenesMantenimiento.h"
 #include "platform/Memoria.h"
@@ -133,6 +134,52 @@ int ordenPresentar(const QStringList& args, Salidas& s) {
     return vex::PresentarCarpeta(pedido, s.out, s.err);
 }
 
+int ordenValidar(const QStringList& args, Salidas& s) {
+    vex::PedidoValidacion p;
+    QStringList posicionales;
+    bool bien = true;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == u"--borrador") p.borrador = true;
+        else if (a == u"--salida" && i + 1 < args.size()) p.carpetaSalida = args.at(++i);
+        else if (a == u"--idioma" && i + 1 < args.size()) p.idioma = args.at(++i);
+        else if (a.startsWith(u"--")) bien = false;
+        else posicionales << a;
+    }
+    if (!bien || posicionales.size() != 1 || p.carpetaSalida.isEmpty()) {
+        s.err << "uso: vexcli validar FICHERO --salida CARPETA [--borrador] [--idioma ES|CA|GL|VA]\n";
+        return 2;
+    }
+    p.fichero = posicionales.at(0);
+    return vex::ValidarFicheroAEAT(p, s.out, s.err);
+}
+
+int ordenEnviar(const QStringList& args, Salidas& s) {
+    vex::PedidoEnvio p;
+    QStringList posicionales;
+    bool bien = true;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == u"--certificado" && i + 1 < args.size()) p.certificado = args.at(++i);
+        else if (a == u"--nrc" && i + 1 < args.size()) p.nrc = args.at(++i);
+        else if (a.startsWith(u"--")) bien = false;
+        else posicionales << a;
+    }
+    if (!bien || posicionales.size() != 3 || p.certificado.isEmpty()) {
+        s.err << "uso: vexcli enviar CARPETA CODIGO FICHERO --certificado FICHERO.p12 [--nrc NRC]\n"
+                 "     (la contraseña del certificado, en la primera línea de la entrada estándar)\n";
+        return 2;
+    }
+    p.carpetaDatos = posicionales.at(0);
+    p.codigo = posicionales.at(1);
+    p.fichero = posicionales.at(2);
+    if (const QString problema = vex::rutas::problemaCarpetaTemporal(); !problema.isEmpty()) {
+        s.err << problema << '\n';
+        return 1;
+    }
+    return vex::EnviarDeclaracion(p, s.out, s.err);
+}
+
 int ordenTraspasar(const QStringList& args, Salidas& s) {
     QStringList posicionales;
     vex::ModoTraspaso modo = vex::ModoTraspaso::TodoExceptoImportes;
@@ -178,6 +225,11 @@ const Orden kOrdenes[] = {
     {"importar", "importar CARPETA FICHERO      importa el código que lleva el fichero de intercambio", ordenImportar},
     {"presentar", "presentar CARPETA CODIGO... --modelo 100|714 --salida CARPETA [--fecha DD/MM/AAAA]\n"
                   "                                escribe los ficheros de presentación debidos", ordenPresentar},
+    {"validar", "validar FICHERO --salida CARPETA [--borrador] [--idioma ES|CA|GL|VA]\n"
+                "                                valida el fichero en la AEAT y guarda su respuesta", ordenValidar},
+    {"enviar", "enviar CARPETA CODIGO FICHERO --certificado FICHERO.p12 [--nrc NRC]\n"
+               "                                presenta el fichero en la AEAT (contraseña por la entrada estándar)",
+     ordenEnviar},
     {"traspasar", "traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n"
                   "                                traspasa los contribuyentes del ejercicio anterior", ordenTraspasar},
     {"mantener", "mantener CARPETA --analizar|--reparar|--compactar\n"

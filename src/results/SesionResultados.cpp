@@ -57,6 +57,20 @@ bool SesionResultados::calcular(const QString& codigo) {
     return true;
 }
 
+bool SesionResultados::calcularAmbas(const QString& codigo) {
+    const QString elegida = contribuyente_.texto(campo::Tributacion);
+    contribuyente_.ponerTexto(campo::Tributacion, TributacionSinElegir);
+    if (!contribuyente_.grabar()) {
+        contribuyente_.ponerTexto(campo::Tributacion, elegida);
+        return false;
+    }
+    const bool calculado = calcular(codigo);
+    // A save that fails here has said why; the taxpayer screen keeps the choice to save.
+    contribuyente_.ponerTexto(campo::Tributacion, elegida);
+    contribuyente_.grabar();
+    return calculado;
+}
+
 QString SesionResultados::textoResumen() const { return TextoResumen(resultados_.resumen); }
 
 }  // namespace vex::resultados

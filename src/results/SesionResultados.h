@@ -54,6 +54,12 @@ public:
     // as a code without returns.
     bool calcular(const QString& codigo);
 
+    // Calculates both taxations of `codigo`, whichever "Tributación renta"
+    // has chosen, and loads them; the choice is put back afterwards (saved
+    // blank for the run through the taxpayer screen, then saved again).
+    // False when the first save or the calculation failed (each has said why).
+    bool calcularAmbas(const QString& codigo);
+
     const ResultadosCodigo& resultados() const { return resultados_; }
     // The page of the regional window; kept from an earlier load when the
     // last one showed no income-tax return.

@@ -8,6 +8,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace vex::prueba {
 
@@ -20,6 +24,11 @@ bool crearBase(db::BaseDatos& bd, const CarpetaPrueba& carpeta, const QString& n
 // The four databases of a calculation run, each with its schema tables.
 void crearBasesCalculo(const CarpetaPrueba& carpeta, db::BaseDatos& general, db::BaseDatos& aplicacion,
                        db::BaseDatos& temporal, db::BaseDatos& legal);
+
+// Adds a row to `tabla` with the columns given (the others Null); answers
+// its Contador.
+using ColumnasFila = std::vector<std::pair<QString, QVariant>>;
+qint64 insertarFila(db::BaseDatos& bd, const QString& tabla, const ColumnasFila& columnas);
 
 // A column of a table a test makes of its own.
 inline db::ColumnaInfo columna(const char* nombre, const char* tipo, int tamano = 0) {

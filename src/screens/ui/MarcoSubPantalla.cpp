@@ -158,7 +158,7 @@ QWidget* MarcoSubPantalla::crearCampo(int indice, QWidget* padre) {
     fila->setSpacing(4);
     auto* edit = new QLineEdit(celda);
     edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
-    if (c->maxLength > 0) edit->setMaxLength(c->maxLength);
+    LimitarTecleo(edit, c->maxLength);
     const QChar letra = c->tag.isEmpty() ? QChar() : c->tag.at(0);
     if (letra == u'D' || letra == u'S' || letra == u'N' || letra == u'n') edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
@@ -289,7 +289,9 @@ bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
             VentanaCalculadora::abrirSobreCampo(edit, letra == u'D' || letra == u'S', this);
         return true;
     case Qt::Key_Escape:
-        reject();
+        // An open list closes first: cancelling takes a second Esc.
+        if (lista_->isVisible() && modelo_.listaCampo() == indice) modelo_.ocultarLista();
+        else reject();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -329,7 +331,9 @@ bool MarcoSubPantalla::teclaEnLista(QKeyEvent* e) {
         return true;
     }
     if (e->key() == Qt::Key_Escape) {
+        // Back to the field, whose focus entry shows the list again: it closes after.
         if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
+        modelo_.ocultarLista();
         return true;
     }
     return false;
