@@ -271,22 +271,9 @@ const FilaDisposicion kIncrePat[] = {
     C(6), C(11), C(45), C(48), C(61), C(68), C(66), C(38), C(35), C(34), C(44), C(36), C(43),
     G("Premios en juegos, concursos y demás", 2),
     C(42, "Clase de premio"), C(22), C(23), C(24), C(25), C(12),
-    T("Importes pendientes de cobro", "Año|Importe a cobrar"),
-    F("Plazo 1º", 51, 55), F("Plazo 2º", 52, 56), F("Plazo 3º", 53, 57), F("Plazo 4º", 54, 58),
-    F("Resto importe", -1, 59),
-    G("Subvenciones / Ayudas: detalle", 3),
-    C(63, "Año de la ayuda pública"), C(64, "Importe total de la ayuda"), C(65, "Importe pendiente de la ayuda"),
-    G("Valor de adquisición: detalle", 3),
-    C(69, "Importe de la adquisición"), C(70, "Gastos de la adquisición"), C(71, "Amortizaciones"),
-    G("Valor de transmisión: detalle", 2),
-    C(72, "Importe de la transmisión"), C(73, "Gastos de la transmisión"),
-    G("Operaciones de fusión, escisión, canje de valores y aportaciones no dinerarias", 2),
-    C(74, "Tipo de operación"), C(75, "NIF de la entidad adquirida"),
-    C(76, "Denominación de la entidad adquirida"), C(77, "Tipo de elemento patrimonial transmitido"),
-    C(78, "NIF de las acciones transmitidas"), C(79, "Denominación de las acciones transmitidas"),
-    C(80, "Situación del inmueble"), C(81, "Referencia catastral"), C(82, "Descripción de otros elementos"),
-    C(83, "Valor de adquisición del elemento"), C(84, "Fecha de adquisición"),
-    C(85, "Valor de mercado del elemento"), C(86, "Fecha de operación"),
+    // The amounts still to collect, the aid, the detail of both values and
+    // the merger operation.
+    S(51, 59), S(63, 65), S(69, 86),
 };
 
 const FilaDisposicion kReducciones[] = {

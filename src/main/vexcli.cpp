@@ -6,6 +6,7 @@
 // libraries, this file only reads the arguments and prints.
 #include "app/CalculoCarpeta.h"
 #include "app/DatosFiscalesCarpeta.h"
+#include "app/InformeGananciaCarpeta.h"
 #include "app/IntercambioCarpeta.h"
 #include "app/PresentacionCarpeta.h"
 #include "app/ServiciosAEATCarpeta.h"
@@ -208,6 +209,18 @@ int ordenMantener(const QStringList& args, Salidas& s) {
     return 2;
 }
 
+int ordenInformeGanancia(const QStringList& args, Salidas& s) {
+    QStringList resto = args;
+    const qsizetype i = resto.indexOf(QStringLiteral("--salida"));
+    if (i < 0 || i + 1 >= resto.size() || resto.size() != 5) {
+        s.err << "uso: vexcli informeganancia CARPETA CODIGO CONTADOR --salida FICHERO.rtf\n";
+        return 2;
+    }
+    const QString salida = resto.at(i + 1);
+    resto.remove(i, 2);
+    return vex::InformeGananciaCarpeta(resto.at(0), resto.at(1), resto.at(2), salida, s.out, s.err);
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -234,6 +247,9 @@ const Orden kOrdenes[] = {
                   "                                traspasa los contribuyentes del ejercicio anterior", ordenTraspasar},
     {"mantener", "mantener CARPETA --analizar|--reparar|--compactar\n"
                  "                                analiza, repara o compacta las bases de datos", ordenMantener},
+    {"informeganancia", "informeganancia CARPETA CODIGO CONTADOR --salida FICHERO.rtf\n"
+                        "                                escribe el informe del cálculo de una ganancia patrimonial",
+     ordenInformeGanancia},
 };
 
 int uso(QTextStream& err) {

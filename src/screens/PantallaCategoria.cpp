@@ -60,6 +60,18 @@ void GanchosCategoria::avisarVentana() {
     if (avisoImagenes_) avisoImagenes_();
 }
 
+LectorFila GanchosCategoria::lectorFila() const {
+    FilasCategoria* filas = filas_;
+    return [filas](const QString& columna) -> std::optional<QVariant> {
+        try {
+            if (!filas || filas->eof() || filas->bof() || !filas->columnas().contains(columna)) return std::nullopt;
+            return filas->valor(columna);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+}
+
 bool GanchosCategoria::imagenVisible(const QString& nombre) const {
     for (const ImagenPantalla& im : imagenes_)
         if (im.nombre == nombre) return im.campo >= 0;

@@ -128,6 +128,8 @@ protected:
     void ponerCasilla(int indice, bool si);
     // Tells the window that what it shows beside the fields changed.
     void avisarVentana();
+    // The columns of the row the screen shows, as stored.
+    LectorFila lectorFila() const;
 
 private:
     void situarImagen(ImagenPantalla& imagen, int campo);

@@ -39,6 +39,7 @@ const CampoSubPantalla* DefinicionSubPantalla::campo(int indice) const {
 std::optional<DefinicionSubPantalla> DefinicionSubpantalla(const QString& nombre, const QString& etiqueta) {
     if (auto d = subpantallas::directa(nombre)) return d;
     if (auto d = subpantallas::inmobiliario(nombre, etiqueta)) return d;
+    if (auto d = subpantallas::increPat(nombre, etiqueta)) return d;
     return subpantallas::familia(nombre, etiqueta);
 }
 
@@ -60,6 +61,12 @@ std::vector<std::pair<QString, QString>> SubpantallasDe(const QString& pantalla)
                 {QStringLiteral("MasDatosInm_Otros"), QStringLiteral("P")},
                 {QStringLiteral("MasDatosInm_Otros"), QStringLiteral("C")},
                 {QStringLiteral("MasDatosInm_Otros"), QStringLiteral("J")}};
+    if (pantalla == QLatin1String("IncrePat"))
+        return {{QStringLiteral("MasDatosGP_Adqui"), {}},
+                {QStringLiteral("MasDatosGP_Trans"), {}},
+                {QStringLiteral("MasDatosGP_Pendientes"), {}},
+                {QStringLiteral("MasDatosGP_Fusion"), {}},
+                {QStringLiteral("MasDatosGP_Subvenciones"), QStringLiteral("11")}};
     return {};
 }
 

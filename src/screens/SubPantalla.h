@@ -64,12 +64,23 @@ struct VariantesSubPantalla {
     bool ayuda = false;            // a help line shows the focused field's help text
     bool conLista = true;          // the value list drops under a list field on focus
     bool calculadora = true;       // F4 opens the calculator on a numeric field
+    std::vector<int> calculadoraSolo;  // ... on these fields only, when any
     bool bajaAbreLista = false;    // Down, with the list showing, moves into it
     bool bajaNavega = true;        // otherwise Down moves to the next field
     bool introListaSimple = false; // Enter in the list only takes the value back into the field
     bool bajaEsIntro = false;      // Down does what Enter does
     bool marcaPadre = true;        // "&Aceptar" marks the parent's row unsaved
     std::vector<int> nifConIntro;  // Enter checks the NIF in these fields first
+};
+
+// An image beside a field of the sub-screen (a web site it opens).
+struct ImagenSubPantalla {
+    QString nombre;
+    QString texto;
+    QString ayuda;
+    int junto = -1;  // the field it stands beside
+    std::function<bool(const ModeloPantalla& sub)> visible;  // shown while true (always without it)
+    std::function<void()> pulsar;
 };
 
 struct DefinicionSubPantalla {
@@ -92,6 +103,7 @@ struct DefinicionSubPantalla {
     std::function<void(ModeloPantalla& sub, LineasValidacion& lineas)> validar;
     // "&Aceptar", after the copy back and the parent's total.
     std::function<void(const ModeloPantalla& sub, ModeloPantalla& padre)> trasAceptar;
+    std::vector<ImagenSubPantalla> imagenes;
 
     const CampoSubPantalla* campo(int indice) const;
 };

@@ -14,6 +14,8 @@ std::optional<DefinicionSubPantalla> directa(const QString& nombre);
 std::optional<DefinicionSubPantalla> familia(const QString& nombre, const QString& etiqueta);
 // The tenants and expenses of the real-estate screen (SubpantallasInmobiliario.cpp).
 std::optional<DefinicionSubPantalla> inmobiliario(const QString& nombre, const QString& etiqueta);
+// The detail of the capital-gains screen (SubpantallasIncrePat.cpp).
+std::optional<DefinicionSubPantalla> increPat(const QString& nombre, const QString& etiqueta);
 
 // A group of the window's layout: the fields in focus order, captioned as
 // their definitions say, in `columnas` pairs of caption and field per line.

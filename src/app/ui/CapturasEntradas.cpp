@@ -329,6 +329,54 @@ void inmobiliario(const EntornoCaptura& e, QStringList& fotos) {
     });
 }
 
+// A detail sub-screen of the capital-gains screen: its values typed, pictured, accepted.
+void detalleGanancia(const EntornoCaptura& e, QStringList& fotos, QToolButton* imagen, const QString& foto,
+                     std::initializer_list<std::pair<int, const char*>> valores) {
+    conVentana<MarcoSubPantalla>([&] { pulsar(imagen); },
+                                 [&](MarcoSubPantalla& s) {
+                                     for (const auto& [i, texto] : valores) rellenar(s.campo(i), QString::fromUtf8(texto));
+                                     if (QLineEdit* primero = s.campo(0)) pulsar(primero);
+                                     fotos << e.guardar(s, foto);
+                                     pulsar(s.botonAceptar());
+                                 });
+}
+
+// The sale of a property with the detail of both values and 500,00 still to
+// collect in 2025; and an aid of 3.000,00 of 2024 applying 1.000,00.
+void increPat(const EntornoCaptura& e, QStringList& fotos) {
+    teclearEnPantalla(e, 8, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
+        elegir(v.campo(1), v.lista(), QStringLiteral("Bienes inmuebles"));
+        rellenar(v.campo(0), QStringLiteral("PISO CALLE MAYOR"));
+        rellenar(v.campo(8), QStringLiteral("15-03-2010"));
+        rellenar(v.campo(9), QStringLiteral("10-06-2024"));
+        elegir(v.campo(31), v.lista(), QStringLiteral("Inmueble ref.catastral en España excepto P.Vasco o Navarra"));
+        rellenar(v.campo(30), QStringLiteral("1234567AB1234C0001XY"));
+        detalleGanancia(e, fotos, v.imagen(QStringLiteral("ImSel2")), QStringLiteral("09-IncrePat-MasDatosGP_Adqui"),
+                        {{0, "100000"}, {1, "8000"}, {2, "5000"}});
+        detalleGanancia(e, fotos, v.imagen(QStringLiteral("ImSel3")), QStringLiteral("09-IncrePat-MasDatosGP_Trans"),
+                        {{0, "300000"}, {1, "10000"}});
+        detalleGanancia(e, fotos, v.imagen(QStringLiteral("ImSel1")), QStringLiteral("09-IncrePat-MasDatosGP_Pendientes"),
+                        {{0, "2025"}, {4, "500"}});
+        activar(&v);
+        pulsar(v.botonOperacion(2));
+
+        // A merger's detail, pictured; then the row is an aid.
+        pulsar(v.botonOperacion(3));
+        activar(&v);
+        rellenar(v.campo(0), QStringLiteral("AYUDA VIVIENDA"));
+        elegir(v.campo(1), v.lista(), QStringLiteral("Régimen especial de fusiones"));
+        conVentana<MarcoSubPantalla>([&] { pulsar(v.imagen(QStringLiteral("ImSel4"))); },
+                                     fotoYCancelar(e, QStringLiteral("09-IncrePat-MasDatosGP_Fusion"), fotos));
+        activar(&v);
+        elegir(v.campo(1), v.lista(), QStringLiteral("Subvenciones públicas adq. vivienda"));
+        pulsar(v.campo(11));
+        detalleGanancia(e, fotos, v.imagen(QStringLiteral("ImBrw")), QStringLiteral("09-IncrePat-MasDatosGP_Subvenciones"),
+                        {{0, "2024"}, {1, "3000"}, {2, "1000"}});
+        activar(&v);
+        pulsar(v.botonOperacion(2));
+    });
+}
+
 // The NIF of an annuity's payee gets its letter on Enter.
 void reducciones(const EntornoCaptura& e) {
     teclearEnPantalla(e, 9, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
@@ -377,6 +425,7 @@ QStringList CapturarEntradasTecleadas(const EntornoCaptura& e) {
     mobiliario(e);
     directa(e, fotos);
     inmobiliario(e, fotos);
+    increPat(e, fotos);
     reducciones(e);
     otrosDatos(e);
     fotos.removeAll(QString());

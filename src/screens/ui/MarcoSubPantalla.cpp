@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vex {
@@ -99,6 +100,16 @@ MarcoSubPantalla::MarcoSubPantalla(ModeloPantalla& modelo, const DefinicionSubPa
     // another window over it) exist without a place.
     for (int i : modelo_.indices())
         if (!campos_.count(i)) crearCampo(i, this)->hide();
+    for (const ImagenSubPantalla& im : definicion.imagenes) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(im.nombre);
+        b->setText(im.texto);
+        b->setToolTip(im.ayuda);
+        b->setFocusPolicy(Qt::NoFocus);
+        if (im.pulsar) connect(b, &QToolButton::clicked, this, im.pulsar);
+        agregarJunto(im.junto, b);
+        imagenes_.emplace_back(&im, b);
+    }
 
     if (definicion.variantes.ayuda) {
         ayuda_ = new QLabel(this);
@@ -181,6 +192,12 @@ void MarcoSubPantalla::agregarJunto(int indice, QWidget* w) {
     auto* fila = static_cast<QHBoxLayout*>(it->second->layout());
     w->setParent(it->second);
     fila->insertWidget(fila->count() - 1, w);
+}
+
+QToolButton* MarcoSubPantalla::imagen(const QString& nombre) const {
+    for (const auto& [im, b] : imagenes_)
+        if (im->nombre == nombre) return b;
+    return nullptr;
 }
 
 QLineEdit* MarcoSubPantalla::campo(int indice) const {
@@ -285,7 +302,9 @@ bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     const QChar letra = c->tag.isEmpty() ? QChar() : c->tag.at(0);
     switch (e->key()) {
     case Qt::Key_F4:
-        if (v.calculadora && (letra == u'n' || letra == u'N' || letra == u'D' || letra == u'S'))
+        if (v.calculadora && (letra == u'n' || letra == u'N' || letra == u'D' || letra == u'S') &&
+            (v.calculadoraSolo.empty() ||
+             std::find(v.calculadoraSolo.begin(), v.calculadoraSolo.end(), indice) != v.calculadoraSolo.end()))
             VentanaCalculadora::abrirSobreCampo(edit, letra == u'D' || letra == u'S', this);
         return true;
     case Qt::Key_Escape:
@@ -351,6 +370,8 @@ void MarcoSubPantalla::elegirDeLista(bool seguir) {
 }
 
 void MarcoSubPantalla::textoCambiado(int indice) {
+    for (const auto& [im, b] : imagenes_)
+        if (im->visible) b->setVisible(im->visible(modelo_));
     QLineEdit* edit = campo(indice);
     const QString t = modelo_.texto(indice);
     if (!edit || edit->text() == t) return;
@@ -364,6 +385,8 @@ void MarcoSubPantalla::estadoCambiado(int indice) {
     if (!edit || !c) return;
     edit->setEnabled(c->habilitado);
     edit->setVisible(c->visible);
+    // A value the rules refused keeps its colour while the window is open.
+    if (c->error) edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #f0b0b0; }"));
     if (QLabel* l = etiquetas_.count(indice) ? etiquetas_.at(indice) : nullptr) {
         l->setEnabled(c->habilitado);
         l->setVisible(c->visible);

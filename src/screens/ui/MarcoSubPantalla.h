@@ -17,12 +17,15 @@
 #include <QDialog>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 
 namespace vex {
@@ -38,6 +41,8 @@ public:
     // The caption beside a field ("" for none).
     QString tituloCampo(int indice) const;
     QGroupBox* grupoCampo(int indice) const;
+    // An image of the sub-screen by name (nullptr when none).
+    QToolButton* imagen(const QString& nombre) const;
     QListWidget* lista() const { return lista_; }
     QLabel* lineaAyuda() const { return ayuda_; }
     QPushButton* botonAceptar() const { return aceptar_; }
@@ -99,6 +104,7 @@ private:
     QPushButton* aceptar_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     QPushButton* cotizaciones_ = nullptr;
+    std::vector<std::pair<const ImagenSubPantalla*, QToolButton*>> imagenes_;
     QLineEdit* clicConFoco_ = nullptr;  // took the focus from a click whose press is still to come
     bool activada_ = false;
     bool poblandoLista_ = false;

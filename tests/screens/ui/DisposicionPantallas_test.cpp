@@ -420,7 +420,7 @@ TEST_F(Pantallas, NifDeEntidadEnAtribucionSeExplicaUnaVez) {
 // The sub-screens of the direct-estimation, family-unit and taxpayer
 // screens, the maternity months and the contributions window.
 TEST_F(Pantallas, CadaSubpantallaCabeEnUnPortatil) {
-    for (const QString pantalla : {"Directa", "MiembrosUF", "EntradaDatos", "Inmobiliario"}) {
+    for (const QString pantalla : {"Directa", "MiembrosUF", "EntradaDatos", "Inmobiliario", "IncrePat"}) {
         ModeloPantalla padre(pantalla);
         DefinirCamposDesdeCatalogo(padre, *pantallaCatalogo(pantalla));
         for (const auto& [nombre, etiqueta] : SubpantallasDe(pantalla)) {
