@@ -586,19 +586,15 @@ const FilaDisposicion kPendientes[] = {
     C(6), C(7), C(8), C(3), C(18, "Pérdidas participaciones preferentes"),
     C(24, "Pérdidas base ahorro (preferentes)"),
     G("Excesos de aportaciones a sistemas de previsión social", 2),
-    C(4), C(38), C(27), C(22), C(5), C(15), C(19), C(23),
+    C(4), C(38), C(27), C(22),
     G("Regularizaciones", 2),
-    C(9), C(10), C(16), C(17), C(34), C(35), C(25), C(26), C(29), C(30),
+    C(9), C(10), C(16), C(17), C(34), C(35),
     G("Declaración complementaria", 2),
     C(11), C(33), C(12), C(13), C(40), C(39), C(28, "Importe complementaria de patrimonio"), C(37),
     G("Valores acumulados", 1),
     C(31), C(32),
-    G("Rectificativa de conjunta a individual", 2),
-    C(41, "Número de justificante"), C(42, "Resultado a ingresar"), C(43, "Importe efectivamente ingresado"),
-    C(44, "Deuda pendiente"), C(45, "Resultado a devolver"),
-    T("Rectificativa de individual a conjunta", "Declarante|Cónyuge"),
-    F("Número de justificante", 46, 51), F("Resultado a ingresar", 47, 52),
-    F("Importe efectivamente ingresado", 48, 53), F("Deuda pendiente", 49, 54), F("Resultado a devolver", 50, 55),
+    // The further amounts to compensate and the rectifications by change of taxation.
+    S(5, 5), S(15, 15), S(19, 19), S(23, 23), S(25, 26), S(29, 30), S(41, 55),
 };
 
 // What typing into a field does to the return, told once in the screen's help line.

@@ -40,6 +40,7 @@ std::optional<DefinicionSubPantalla> DefinicionSubpantalla(const QString& nombre
     if (auto d = subpantallas::directa(nombre)) return d;
     if (auto d = subpantallas::inmobiliario(nombre, etiqueta)) return d;
     if (auto d = subpantallas::increPat(nombre, etiqueta)) return d;
+    if (auto d = subpantallas::pendientes(nombre, etiqueta)) return d;
     return subpantallas::familia(nombre, etiqueta);
 }
 
@@ -67,6 +68,10 @@ std::vector<std::pair<QString, QString>> SubpantallasDe(const QString& pantalla)
                 {QStringLiteral("MasDatosGP_Pendientes"), {}},
                 {QStringLiteral("MasDatosGP_Fusion"), {}},
                 {QStringLiteral("MasDatosGP_Subvenciones"), QStringLiteral("11")}};
+    if (pantalla == QLatin1String("Pendientes"))
+        return {{QStringLiteral("MasDatosPendientes"), {}},
+                {QStringLiteral("MasDatosPendientesConjAInd"), QStringLiteral("N")},
+                {QStringLiteral("MasDatosPendientesIndAConj"), QStringLiteral("N")}};
     return {};
 }
 

@@ -16,6 +16,8 @@ std::optional<DefinicionSubPantalla> familia(const QString& nombre, const QStrin
 std::optional<DefinicionSubPantalla> inmobiliario(const QString& nombre, const QString& etiqueta);
 // The detail of the capital-gains screen (SubpantallasIncrePat.cpp).
 std::optional<DefinicionSubPantalla> increPat(const QString& nombre, const QString& etiqueta);
+// The further amounts and rectifications of the pending-amounts screen (SubpantallasPendientes.cpp).
+std::optional<DefinicionSubPantalla> pendientes(const QString& nombre, const QString& etiqueta);
 
 // A group of the window's layout: the fields in focus order, captioned as
 // their definitions say, in `columnas` pairs of caption and field per line.

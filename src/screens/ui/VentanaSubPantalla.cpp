@@ -2,10 +2,12 @@
 
 #include "screens/ContribuyentesSesion.h"
 #include "screens/CotizacionesMat.h"
+#include "screens/InteresesDemora.h"
 #include "screens/ui/PantallaContribuyente.h"
-#include "screens/ui/VentanaCotizaciones.h"
 #include "screens/ui/VentanaAmortizacion.h"
+#include "screens/ui/VentanaCotizaciones.h"
 #include "screens/ui/VentanaCotizacionesMat.h"
+#include "screens/ui/VentanaInteresesDemora.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -35,6 +37,10 @@ void AbrirSubPantalla(const PeticionPantalla& peticion, ModeloPantalla& padre, c
     if (peticion.nombre == QLatin1String("CotizacionesMat")) {
         SesionCotizacionesMat sesion(padre, peticion.etiqueta, entorno.contribuyente, entorno.aplicacion, codigo);
         VentanaCotizacionesMat ventana(sesion, ventanaPadre);
+        ventana.exec();
+    } else if (peticion.nombre == QLatin1String("InteresesDemora")) {
+        SesionInteresesDemora sesion(padre, peticion.etiqueta.toInt());
+        VentanaInteresesDemora ventana(sesion, ventanaPadre);
         ventana.exec();
     } else if (peticion.nombre == QLatin1String("MasDatosInm_Amortizacion")) {
         SesionAmortizacion sesion(padre, entorno.buscador, codigo);

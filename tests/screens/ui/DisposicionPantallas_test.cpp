@@ -4,6 +4,7 @@
 // in view.
 #include "screens/ui/PantallaContribuyente.h"
 #include "screens/ui/VentanaAmortizacion.h"
+#include "screens/ui/VentanaInteresesDemora.h"
 #include "screens/ui/VentanaCategoria.h"
 #include "screens/ui/VentanaCotizaciones.h"
 #include "screens/ui/VentanaCotizacionesMat.h"
@@ -17,6 +18,7 @@
 #include "records/ui/VentanaEntrada.h"
 #include "screens/Cotizaciones.h"
 #include "screens/CotizacionesMat.h"
+#include "screens/InteresesDemora.h"
 #include "screens/PantallaCategoria.h"
 #include "records/CamposCatalogo.h"
 #include "support/CarpetaPrueba.h"
@@ -420,7 +422,7 @@ TEST_F(Pantallas, NifDeEntidadEnAtribucionSeExplicaUnaVez) {
 // The sub-screens of the direct-estimation, family-unit and taxpayer
 // screens, the maternity months and the contributions window.
 TEST_F(Pantallas, CadaSubpantallaCabeEnUnPortatil) {
-    for (const QString pantalla : {"Directa", "MiembrosUF", "EntradaDatos", "Inmobiliario", "IncrePat"}) {
+    for (const QString pantalla : {"Directa", "MiembrosUF", "EntradaDatos", "Inmobiliario", "IncrePat", "Pendientes"}) {
         ModeloPantalla padre(pantalla);
         DefinirCamposDesdeCatalogo(padre, *pantallaCatalogo(pantalla));
         for (const auto& [nombre, etiqueta] : SubpantallasDe(pantalla)) {
@@ -459,5 +461,13 @@ TEST_F(Pantallas, CadaSubpantallaCabeEnUnPortatil) {
             VentanaSubPantalla w(mejoras, {});
             comprobarSubpantalla(w, mejoras.modelo());
         }
+    }
+    {
+        SCOPED_TRACE("InteresesDemora");
+        ModeloPantalla pendientes("Pendientes");
+        DefinirCamposDesdeCatalogo(pendientes, *pantallaCatalogo("Pendientes"));
+        SesionInteresesDemora s(pendientes, 2023);
+        VentanaInteresesDemora v(s);
+        comprobarSubpantalla(v, s.modelo());
     }
 }

@@ -13,8 +13,10 @@
 #include "screens/ContribuyentesSesion.h"
 #include "screens/Cotizaciones.h"
 #include "screens/CotizacionesMat.h"
+#include "screens/InteresesDemora.h"
 #include "screens/ui/PantallaContribuyente.h"
 #include "screens/ui/VentanaAmortizacion.h"
+#include "screens/ui/VentanaInteresesDemora.h"
 #include "screens/ui/VentanaCategoria.h"
 #include "screens/ui/VentanaCotizaciones.h"
 #include "screens/ui/VentanaCotizacionesMat.h"
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -396,4 +399,44 @@ TEST_F(Subpantallas, AmortizacionConMejorasYEsc) {
         EXPECT_EQ(p.texto(100), aceptar ? "12.000,00" : mejoras);
         EXPECT_EQ(p.sinGrabar(), aceptar);
     }
+}
+
+// The pending-amounts window: a check box ticked with the mouse leaves the
+// row to be saved; the calculator of interests opened from its image writes
+// 1.000,00 and their 50,41 (2023, from 02-07-2024 to 31-07-2025) into the
+// row, which is then to be saved too.
+TEST_F(Subpantallas, PendientesCasillasYCalculadora) {
+    aplicacion.ejecutar("INSERT INTO \"Importes Pendientes\" (Codigo, Descripcion, Ejercicio, Perceptor1, Calcular) "
+                        "VALUES ('ABC', 'PENDIENTES', 20230000, 'D-Declarante', 'Sí')");
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(aplicacion, 13, "ABC", contribuyente()));
+    VentanaPantallaCategoria v(s);
+    v.show();
+    activa(v);
+    ASSERT_TRUE(v.mostrarInicial(""));
+    QCheckBox* casilla = v.casilla(0);
+    ASSERT_NE(casilla, nullptr);
+    EXPECT_EQ(casilla->text(), "107 - La AEAT no devolvió la declaración anterior");
+    QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(6, casilla->height() / 2));
+    EXPECT_TRUE(casilla->isChecked());
+    EXPECT_TRUE(s.modelo().sinGrabar());
+    s.modelo().limpiarMarca();
+
+    alAbrir<VentanaInteresesDemora>([](VentanaInteresesDemora& c) {
+        activa(c);
+        EXPECT_TRUE(c.opcion(4)->isChecked());  // 2023
+        QTest::mouseClick(c.campo(1), Qt::LeftButton);
+        QTest::keyClicks(c.campo(1), "1000");
+        QTest::mouseClick(c.campo(0), Qt::LeftButton);
+        QTest::keyClicks(c.campo(0), "31072025");
+        QTest::keyClick(c.campo(0), Qt::Key_Return);
+        EXPECT_EQ(c.campo(4)->text(), "50,41");
+        EXPECT_EQ(c.dias(0)->text(), "Días: 395");
+        c.botonAceptar()->click();
+    });
+    v.imagen("ImDemora0")->click();
+    EXPECT_EQ(s.modelo().texto(10), "50,41");
+    EXPECT_EQ(s.modelo().texto(9), "1.000,00");
+    EXPECT_TRUE(s.modelo().sinGrabar());
+    v.done(QDialog::Rejected);
 }
