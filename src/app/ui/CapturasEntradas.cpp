@@ -16,6 +16,7 @@
 #include "screens/ui/VentanaCategoria.h"
 #include "screens/ui/VentanaCotizaciones.h"
 #include "screens/ui/VentanaCotizacionesMat.h"
+#include "screens/ui/VentanaInteresesDemora.h"
 #include "screens/ui/VentanaPantallaCategoria.h"
 #include "screens/ui/VentanaSubPantalla.h"
 
@@ -83,10 +84,13 @@ void elegir(QLineEdit* campo, QListWidget* lista, const QString& etiqueta) {
 // Opens category screen `numero` as the taxpayer screen does, runs `guion`
 // on its window once it shows its first row (a new one when it has none),
 // and leaves it (unsaved changes saved) when the script has not.
+// `tributacion` stands for the taxpayer screen's taxation when given.
 void teclearEnPantalla(const EntornoCaptura& e, int numero, const QString& comunidad,
-                       const std::function<void(VentanaPantallaCategoria&)>& guion) {
+                       const std::function<void(VentanaPantallaCategoria&)>& guion, const QString& tributacion = {}) {
     OpcionesCategoria o;
-    o.contribuyente = [comunidad](int i) { return campoMuestra(i, comunidad); };
+    o.contribuyente = [comunidad, tributacion](int i) {
+        return i == 31 && !tributacion.isEmpty() ? std::optional<QString>(tributacion) : campoMuestra(i, comunidad);
+    };
     o.trasActivar = [&](VentanaEntrada& v, SesionCategoria&) {
         mostrarA(v, e.tamano);
         activar(&v);
@@ -377,6 +381,67 @@ void increPat(const EntornoCaptura& e, QStringList& fotos) {
     });
 }
 
+// A sub-screen of the pending-amounts screen: its values typed, pictured, accepted.
+void detallePendientes(const EntornoCaptura& e, QStringList& fotos, QToolButton* imagen, const QString& foto,
+                       std::initializer_list<std::pair<int, const char*>> valores) {
+    conVentana<MarcoSubPantalla>([&] { pulsar(imagen); },
+                                 [&](MarcoSubPantalla& s) {
+                                     for (const auto& [i, texto] : valores) rellenar(s.campo(i), QString::fromUtf8(texto));
+                                     pulsar(s.campo(0));
+                                     fotos << e.guardar(s, foto);
+                                     pulsar(s.botonAceptar());
+                                 });
+}
+
+// The debt left of the return of 2023 (1.000,00 to pay, 400,00 paid), a
+// supplementary return because the agency did not refund, 300,00 of
+// relatives' plans and the interest of 1.000,00 of undue deductions to
+// 31-07-2025; and the rectification of 2022 by the change to the joint
+// taxation (500,00 to pay, 200,00 paid), a row of its own: a row with a
+// receipt of its own takes no rectification of another taxation.
+void pendientes(const EntornoCaptura& e, QStringList& fotos) {
+    teclearEnPantalla(e, 13, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
+        rellenar(v.campo(0), QStringLiteral("DECLARACION 2023"));
+        rellenar(v.campo(2), QStringLiteral("2023"));
+        rellenar(v.campo(11), QStringLiteral("1009876543210"));
+        rellenar(v.campo(33), QStringLiteral("1000"));
+        rellenar(v.campo(12), QStringLiteral("400"));
+        pulsar(v.campo(0));
+        pulsar(v.casilla(0));
+        detallePendientes(e, fotos, v.imagen(QStringLiteral("ImSel")), QStringLiteral("14-Pendientes-MasDatosPendientes"),
+                          {{0, "300"}});
+        activar(&v);
+        conVentana<VentanaInteresesDemora>([&] { pulsar(v.imagen(QStringLiteral("ImDemora0"))); },
+                                           [&](VentanaInteresesDemora& c) {
+                                               rellenar(c.campo(1), QStringLiteral("1000"));
+                                               rellenar(c.campo(0), QStringLiteral("31-07-2025"));
+                                               pulsar(c.campo(2));
+                                               fotos << e.guardar(c, QStringLiteral("14-Pendientes-InteresesDemora"));
+                                               pulsar(c.botonAceptar());
+                                           });
+        activar(&v);
+        pulsar(v.botonOperacion(2));
+
+        pulsar(v.botonOperacion(3));
+        activar(&v);
+        rellenar(v.campo(0), QStringLiteral("RECTIFICATIVA 2022"));
+        rellenar(v.campo(2), QStringLiteral("2022"));
+        detallePendientes(e, fotos, v.imagen(QStringLiteral("ImSel2")),
+                          QStringLiteral("14-Pendientes-MasDatosPendientesIndAConj"),
+                          {{0, "1001234567890"}, {1, "500"}, {2, "200"}});
+        activar(&v);
+        pulsar(v.botonOperacion(0));  // "SALIR": "¿ Grabar antes de Salir ?" Sí
+    });
+    // With the individual taxation the rectification is the other one.
+    teclearEnPantalla(
+        e, 13, QStringLiteral("12"),
+        [&](VentanaPantallaCategoria& v) {
+            conVentana<MarcoSubPantalla>([&] { pulsar(v.imagen(QStringLiteral("ImSel2"))); },
+                                         fotoYCancelar(e, QStringLiteral("14-Pendientes-MasDatosPendientesConjAInd"), fotos));
+        },
+        QStringLiteral("Individual"));
+}
+
 // The NIF of an annuity's payee gets its letter on Enter.
 void reducciones(const EntornoCaptura& e) {
     teclearEnPantalla(e, 9, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
@@ -426,6 +491,7 @@ QStringList CapturarEntradasTecleadas(const EntornoCaptura& e) {
     directa(e, fotos);
     inmobiliario(e, fotos);
     increPat(e, fotos);
+    pendientes(e, fotos);
     reducciones(e);
     otrosDatos(e);
     fotos.removeAll(QString());
