@@ -165,6 +165,24 @@ QDate FechaCampo(const QString& texto) {
 
 namespace subpantallas {
 
+DefinicionSubPantalla deImportes(const char* nombre, const char* titulo, TotalPantalla total,
+                                 std::vector<CampoSubPantalla> campos) {
+    DefinicionSubPantalla d;
+    d.nombre = QString::fromLatin1(nombre);
+    d.titulo = QString::fromUtf8(titulo);
+    d.total = total;
+    for (CampoSubPantalla& c : campos) {
+        c.formato = kFmtImporte;
+        c.lista = kSinLista;
+    }
+    d.campos = std::move(campos);
+    GrupoDispuesto g;
+    g.titulo = d.titulo;
+    for (const CampoSubPantalla& c : d.campos) g.campos.push_back({c.indice, c.titulo});
+    d.disposicion = {d.nombre, {g}, {}};
+    return d;
+}
+
 GrupoDispuesto tabla(const DefinicionSubPantalla& d, const QString& titulo, const QStringList& cabeceras,
                      std::vector<FilaTablaDispuesta> filas) {
     GrupoDispuesto g;

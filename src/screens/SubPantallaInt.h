@@ -23,6 +23,10 @@ std::optional<DefinicionSubPantalla> pendientes(const QString& nombre, const QSt
 // their definitions say, in `columnas` pairs of caption and field per line.
 GrupoDispuesto grupo(const DefinicionSubPantalla& d, const QString& titulo, std::initializer_list<int> campos,
                      int columnas = 1);
+// A sub-screen of amounts ("D1102", no list) in one group captioned as the
+// window, with the parent's total.
+DefinicionSubPantalla deImportes(const char* nombre, const char* titulo, TotalPantalla total,
+                                 std::vector<CampoSubPantalla> campos);
 // A table of the window's layout: a caption per column, a line per row of
 // fields (-1 an empty cell).
 GrupoDispuesto tabla(const DefinicionSubPantalla& d, const QString& titulo, const QStringList& cabeceras,

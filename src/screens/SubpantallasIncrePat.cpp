@@ -18,23 +18,8 @@ CampoSubPantalla importeGP(int indice, const char* titulo, const char* columna, 
     return {indice, QString::fromUtf8(titulo), QString::fromUtf8(columna), kFmtImporte, kSinLista, padre};
 }
 
-// A sub-screen of amounts in one group, with the parent's total.
-DefinicionSubPantalla valores(const char* nombre, const char* titulo, TotalPantalla total,
-                              std::vector<CampoSubPantalla> campos) {
-    DefinicionSubPantalla d;
-    d.nombre = QString::fromLatin1(nombre);
-    d.titulo = QString::fromUtf8(titulo);
-    d.total = total;
-    d.campos = std::move(campos);
-    GrupoDispuesto g;
-    g.titulo = d.titulo;
-    for (const CampoSubPantalla& c : d.campos) g.campos.push_back({c.indice, c.titulo});
-    d.disposicion = {d.nombre, {g}, {}};
-    return d;
-}
-
 DefinicionSubPantalla adquisicion() {
-    DefinicionSubPantalla d = valores("MasDatosGP_Adqui", "Valor de adquisición", TotalPantalla::ValorAdquisicion,
+    DefinicionSubPantalla d = deImportes("MasDatosGP_Adqui", "Valor de adquisición", TotalPantalla::ValorAdquisicion,
                                       {importeGP(0, "Importe de la adquisición", "ImporteAdqViv", 69),
                                        importeGP(1, "Gastos de la adquisición", "GastosAdqViv", 70),
                                        importeGP(2, "Amortizaciones", "AmortizaAdqViv", 71)});
@@ -46,7 +31,7 @@ DefinicionSubPantalla adquisicion() {
 }
 
 DefinicionSubPantalla transmision() {
-    DefinicionSubPantalla d = valores("MasDatosGP_Trans", "Valor de transmisión", TotalPantalla::ValorTransmision,
+    DefinicionSubPantalla d = deImportes("MasDatosGP_Trans", "Valor de transmisión", TotalPantalla::ValorTransmision,
                                       {importeGP(0, "Importe de la transmisión", "ImporteTransmisionViv", 72),
                                        importeGP(1, "Gastos de la transmisión", "GastosTransmisionViv", 73)});
     d.validar = [](ModeloPantalla& m, LineasValidacion& l) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::lineasValidacion;
 using vex::prueba::teclear;
 
 namespace {
@@ -56,11 +57,6 @@ protected:
     void intro(int campo, const QString& texto) {
         teclear(m(), campo, texto);
         amortizacion->intro(campo);
-    }
-    QString lineas() const {
-        for (auto it = msg.mostrados.rbegin(); it != msg.mostrados.rend(); ++it)
-            if (it->titulo == "Validaciones") return it->texto.mid(QString("Verificar los siguientes datos:\n\n").size());
-        return {};
     }
 
     prueba::CarpetaPrueba carpeta;
@@ -201,7 +197,7 @@ TEST_F(MasDatosAmortizacion, AmbasDevuelveFechaYMejoras) {
     f.transmision = "2024-06-30";
     abrir(f);
     EXPECT_FALSE(m().campo(5)->habilitado);
-    ASSERT_TRUE(amortizacion->aceptar()) << lineas().toStdString();
+    ASSERT_TRUE(amortizacion->aceptar()) << lineasValidacion(msg).toStdString();
     EXPECT_EQ(padre().texto(96), "30-06-2024");
     EXPECT_EQ(padre().texto(115), "01-03-2024");
 }
@@ -226,21 +222,17 @@ TEST_F(MasDatosAmortizacion, Reglas) {
     };
     abrir();
     padre().ponerTexto(60, "180");
-    struct Focos : ObservadorPantalla {
-        std::vector<int> pedidos;
-        void focoPedido(int indice) override { pedidos.push_back(indice); }
-    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.lineas);
         SesionAmortizacion a(padre(), {}, "ABC");
         a.activar();
         ModeloPantalla& w = a.modelo();
         for (const auto& [i, t] : c.textos) w.ponerTexto(i, t);
-        Focos focos;
+        prueba::FocosPedidos focos;
         w.agregarObservador(&focos);
         msg.mostrados.clear();
         EXPECT_EQ(a.aceptar(), QString(c.lineas).isEmpty());
-        EXPECT_EQ(lineas(), c.lineas);
+        EXPECT_EQ(lineasValidacion(msg), c.lineas);
         EXPECT_EQ(focos.pedidos, c.foco < 0 ? std::vector<int>{} : std::vector<int>{c.foco});
         w.quitarObservador(&focos);
     }
@@ -254,7 +246,7 @@ TEST_F(MasDatosAmortizacion, AccesorioVacioPierdeSuIdentificacion) {
     m().ponerTexto(77, "CALLE MAYOR 1");
     m().ponerTexto(49, "Inmueble ref.catastral en España excepto P.Vasco o Navarra");
     m().ponerTexto(57, "5.000,00");
-    ASSERT_TRUE(amortizacion->aceptar()) << lineas().toStdString();
+    ASSERT_TRUE(amortizacion->aceptar()) << lineasValidacion(msg).toStdString();
     for (int i : {169, 170, 171}) EXPECT_EQ(padre().texto(i), "") << i;
     EXPECT_FALSE(padre().texto(143).trimmed().isEmpty());
 }
@@ -290,6 +282,6 @@ TEST_F(MasDatosAmortizacion, MejorasDeUnAccesorio) {
         otra.modelo().ponerTexto(c.campo, c.fecha);
         msg.mostrados.clear();
         EXPECT_EQ(otra.aceptar(), QString(c.lineas).isEmpty()) << c.campo << " " << c.fecha;
-        EXPECT_EQ(lineas(), c.lineas) << c.campo << " " << c.fecha;
+        EXPECT_EQ(lineasValidacion(msg), c.lineas) << c.campo << " " << c.fecha;
     }
 }

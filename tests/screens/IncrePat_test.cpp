@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::abrirSubpantalla;
 using vex::prueba::kDigito;
 using vex::prueba::kIntro;
+using vex::prueba::lineasValidacion;
 using vex::prueba::teclear;
 
 namespace {
@@ -55,18 +57,6 @@ protected:
     bool bloqueado(int campo) const {
         const std::vector<int> b = s.camposBloqueados();
         return std::find(b.begin(), b.end(), campo) != b.end();
-    }
-    std::unique_ptr<SesionSubPantalla> subpantalla(const PeticionPantalla& p) {
-        auto d = DefinicionSubpantalla(p.nombre, p.etiqueta);
-        if (!d) return nullptr;
-        auto sub = std::make_unique<SesionSubPantalla>(*d, m());
-        sub->activar();
-        return sub;
-    }
-    QString lineas() const {
-        for (auto it = msg.mostrados.rbegin(); it != msg.mostrados.rend(); ++it)
-            if (it->titulo == "Validaciones") return it->texto.mid(QString("Verificar los siguientes datos:\n\n").size());
-        return {};
     }
 
     prueba::CarpetaPrueba carpeta;
@@ -130,15 +120,15 @@ TEST_F(IncrePat, SegundoTitularDeUnaEntidad) {
 // 10.000; a detail that would make the value negative is refused.
 TEST_F(IncrePat, ValoresDeAdquisicionYTransmision) {
     abrir();
-    auto adq = subpantalla(s.tecla(13, kDigito).peticion);
+    auto adq = abrirSubpantalla(s.tecla(13, kDigito).peticion, m());
     ASSERT_TRUE(adq);
     for (auto [i, t] : {std::pair{0, "100000"}, {1, "8000"}, {2, "200000"}}) adq->modelo().ponerTexto(i, t);
     EXPECT_FALSE(adq->aceptar());
-    EXPECT_EQ(lineas(), "=> El cálculo del valor de adquisición ha de ser un importe positivo.\n");
+    EXPECT_EQ(lineasValidacion(msg), "=> El cálculo del valor de adquisición ha de ser un importe positivo.\n");
     adq->modelo().ponerTexto(2, "5000");
     ASSERT_TRUE(adq->aceptar());
     EXPECT_EQ(m().texto(13), "103.000,00");
-    auto trans = subpantalla(s.pulsarImagen("ImSel3"));
+    auto trans = abrirSubpantalla(s.pulsarImagen("ImSel3"), m());
     for (auto [i, t] : {std::pair{0, "300000"}, {1, "10000"}}) trans->modelo().ponerTexto(i, t);
     ASSERT_TRUE(trans->aceptar());
     EXPECT_EQ(m().texto(14), "290.000,00");
@@ -154,13 +144,13 @@ TEST_F(IncrePat, ImportesPendientesDeCobro) {
         {"2025", ""},
     };
     for (const Caso& c : casos) {
-        auto p = subpantalla(s.pulsarImagen("ImSel1"));
+        auto p = abrirSubpantalla(s.pulsarImagen("ImSel1"), m());
         p->modelo().ponerTexto(0, c.ano);
         p->modelo().ponerTexto(4, "500");
         p->modelo().ponerTexto(8, "25");
         msg.mostrados.clear();
         EXPECT_EQ(p->aceptar(), QString(c.lineas).isEmpty()) << c.ano;
-        EXPECT_EQ(lineas(), c.lineas);
+        EXPECT_EQ(lineasValidacion(msg), c.lineas);
     }
     EXPECT_EQ(m().texto(20), "525,00");
 }
@@ -179,7 +169,7 @@ TEST_F(IncrePat, UnaAyudaPorFila) {
     s.focoCampo(11);
     const PeticionPantalla p = s.pulsarImagen("ImBrw");
     EXPECT_EQ(p.etiqueta, "11");
-    auto ayuda = subpantalla(p);
+    auto ayuda = abrirSubpantalla(p, m());
     ASSERT_TRUE(ayuda);
     EXPECT_EQ(ayuda->definicion().disposicion.grupos.at(0).titulo, "Subvenciones por adquisición de vivienda");
     EXPECT_EQ(ayuda->modelo().texto(0), "2024");
@@ -192,7 +182,7 @@ TEST_F(IncrePat, UnaAyudaPorFila) {
 // stays as typed; an aid without amounts passes with no year.
 TEST_F(IncrePat, ImportesDeLaAyuda) {
     abrir();
-    auto ayuda = subpantalla(PeticionPantalla::subPantalla("MasDatosGP_Subvenciones", 11, "11"));
+    auto ayuda = abrirSubpantalla(PeticionPantalla::subPantalla("MasDatosGP_Subvenciones", 11, "11"), m());
     ModeloPantalla& a = ayuda->modelo();
     teclear(a, 1, "3000");
     teclear(a, 2, "1000");
@@ -203,11 +193,11 @@ TEST_F(IncrePat, ImportesDeLaAyuda) {
     EXPECT_EQ(a.texto(3), "500,00");
     a.ponerTexto(0, "2019");
     EXPECT_FALSE(ayuda->aceptar());
-    EXPECT_EQ(lineas(), "=> El año de la ayuda tiene que ser 2024, 2023, 2022 ó 2021\n");
+    EXPECT_EQ(lineasValidacion(msg), "=> El año de la ayuda tiene que ser 2024, 2023, 2022 ó 2021\n");
     a.ponerTexto(0, "2024");
     a.ponerTexto(2, "3000");
     EXPECT_FALSE(ayuda->aceptar());
-    EXPECT_EQ(lineas(), "=> El importe Aplicar no puede de ser mayor que el Total.\n=> La suma del importe Aplicar y el "
+    EXPECT_EQ(lineasValidacion(msg), "=> El importe Aplicar no puede de ser mayor que el Total.\n=> La suma del importe Aplicar y el "
                         "Pendiente no puede de ser mayor que el Total.\n");
     for (int i : {2, 1, 3}) a.ponerTexto(i, "0");
     ASSERT_TRUE(ayuda->aceptar());
@@ -219,7 +209,7 @@ TEST_F(IncrePat, ImportesDeLaAyuda) {
 // an operation date that is no date is refused and painted.
 TEST_F(IncrePat, OperacionDeFusion) {
     abrir("A-Régimen especial de fusiones");
-    auto f = subpantalla(s.pulsarImagen("ImSel4"));
+    auto f = abrirSubpantalla(s.pulsarImagen("ImSel4"), m());
     ASSERT_TRUE(f);
     ModeloPantalla& w = f->modelo();
     w.ponerTexto(3, "Bienes Inmuebles");
@@ -233,7 +223,7 @@ TEST_F(IncrePat, OperacionDeFusion) {
     EXPECT_FALSE(w.campo(6)->habilitado);
     w.ponerTexto(12, "31/02/2024");
     EXPECT_FALSE(f->aceptar());
-    EXPECT_EQ(lineas(), "=> La fecha de operación no es correcta.\n");
+    EXPECT_EQ(lineasValidacion(msg), "=> La fecha de operación no es correcta.\n");
     EXPECT_TRUE(w.campo(12)->error);
 }
 

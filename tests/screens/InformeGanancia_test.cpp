@@ -69,6 +69,17 @@ TEST(InformeGanancia, ReduccionLimitadaPorEncimaDe400000) {
 
 // The template each kind of row takes, and the rows that have no report.
 TEST(InformeGanancia, PlantillaOSinInforme) {
+    // The same property bought and sold otherwise.
+    const auto venta = [](QDate adquisicion, double valorAdquisicion, double valorTransmision,
+                          QDate transmision = QDate(2024, 6, 10), const char* clase = nullptr) {
+        return [=](FilaGanancia& f) {
+            f.fechaAdquisicion = adquisicion;
+            f.fechaTransmision = transmision;
+            f.valorAdquisicion = valorAdquisicion;
+            f.valorTransmision = valorTransmision;
+            if (clase) f.clase = QString::fromUtf8(clase);
+        };
+    };
     struct Caso {
         const char* que;
         std::function<void(FilaGanancia&)> cambiar;
@@ -80,52 +91,22 @@ TEST(InformeGanancia, PlantillaOSinInforme) {
         {"fusión", [](FilaGanancia& f) { f.clase = "A-Régimen especial de fusiones"; }, "", ""},
         {"sin fecha de adquisición", [](FilaGanancia& f) { f.fechaAdquisicion = {}; }, "", ""},
         // A loss of 20.000 from 2015: no reduction, template 1.
-        {"pérdida",
-         [](FilaGanancia& f) {
-             f.fechaAdquisicion = QDate(2015, 1, 10);
-             f.valorAdquisicion = 100000;
-             f.valorTransmision = 80000;
-         },
-         "InfCalGP1", "   -20.000,00"},
+        {"pérdida", venta(QDate(2015, 1, 10), 100000, 80000), "InfCalGP1", "   -20.000,00"},
         // 50 %: 60.000 x 0,5 = 30.000 and 150.000: gain 120.000; reducible
         // 120.000 x 5.790 / 12.506 = 55.557,33, reduction 30.862,10, not
         // reducible 64.442,67: 24.695,23 + 64.442,67 = 89.137,90.
         {"participación del 50 %", [](FilaGanancia& f) { f.porcentaje = 50; }, "InfCalGP3", "    89.137,90"},
         // Bought 20-07-2012: the 50 % exemption halves 50.000 to 25.000.
-        {"exención del 50 %",
-         [](FilaGanancia& f) {
-             f.fechaAdquisicion = QDate(2012, 7, 20);
-             f.valorAdquisicion = 100000;
-             f.valorTransmision = 150000;
-         },
-         "InfCalGP1", "    25.000,00"},
-        {"sin exención el 11-05-2012",
-         [](FilaGanancia& f) {
-             f.fechaAdquisicion = QDate(2012, 5, 11);
-             f.valorAdquisicion = 100000;
-             f.valorTransmision = 150000;
-         },
-         "InfCalGP1", "    50.000,00"},
+        {"exención del 50 %", venta(QDate(2012, 7, 20), 100000, 150000), "InfCalGP1", "    25.000,00"},
+        {"sin exención el 11-05-2012", venta(QDate(2012, 5, 11), 100000, 150000), "InfCalGP1", "    50.000,00"},
         // Sold in 2010, bought in 2000: table A (2010, 2000) 1,207 updates
         // 100.000 to 120.700; gain 29.300.
-        {"actualización tabla A",
-         [](FilaGanancia& f) {
-             f.fechaAdquisicion = QDate(2000, 3, 15);
-             f.fechaTransmision = QDate(2010, 6, 10);
-             f.valorAdquisicion = 100000;
-             f.valorTransmision = 150000;
-         },
-         "InfCalGP1", "    29.300,00"},
+        {"actualización tabla A", venta(QDate(2000, 3, 15), 100000, 150000, QDate(2010, 6, 10)), "InfCalGP1",
+         "    29.300,00"},
         // Class "B" reads ActualizaValor as "No": no update, gain 50.000.
         {"clase B sin actualizar",
-         [](FilaGanancia& f) {
-             f.clase = "B-Otros derechos sobre inmuebles";
-             f.fechaAdquisicion = QDate(2000, 3, 15);
-             f.fechaTransmision = QDate(2010, 6, 10);
-             f.valorAdquisicion = 100000;
-             f.valorTransmision = 150000;
-         },
-         "InfCalGP1", "    50.000,00"},
+         venta(QDate(2000, 3, 15), 100000, 150000, QDate(2010, 6, 10), "B-Otros derechos sobre inmuebles"), "InfCalGP1",
+         "    50.000,00"},
     };
     for (const Caso& c : casos) {
         FilaGanancia f = inmueble();

@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using vex::prueba::teclear;
+using vex::prueba::abrirSubpantalla;
 using vex::prueba::kControlL;
 using vex::prueba::kIntro;
+using vex::prueba::lineasValidacion;
+using vex::prueba::teclear;
 
 namespace {
 
@@ -45,19 +47,6 @@ protected:
         for (const ImagenPantalla& im : s.imagenes())
             if (im.nombre == nombre) return &im;
         return nullptr;
-    }
-    // The sub-screen a request names, open over the screen.
-    std::unique_ptr<SesionSubPantalla> subpantalla(const PeticionPantalla& p) {
-        auto d = DefinicionSubpantalla(p.nombre, p.etiqueta);
-        if (!d) return nullptr;
-        auto sub = std::make_unique<SesionSubPantalla>(*d, m());
-        sub->activar();
-        return sub;
-    }
-    QString lineas() const {
-        for (auto it = msg.mostrados.rbegin(); it != msg.mostrados.rend(); ++it)
-            if (it->titulo == "Validaciones") return it->texto.mid(QString("Verificar los siguientes datos:\n\n").size());
-        return {};
     }
 
     prueba::CarpetaPrueba carpeta;
@@ -213,7 +202,7 @@ TEST_F(Inmobiliario, TotalesDeLasSubpantallas) {
     abrir();
     teclear(m(), 18, "0");
     m().limpiarMarca();
-    auto rep = subpantalla(s.pulsarImagen("ImSel1"));
+    auto rep = abrirSubpantalla(s.pulsarImagen("ImSel1"), m());
     ASSERT_TRUE(rep);
     ModeloPantalla& r = rep->modelo();
     r.ponerTexto(0, "12345678Z");
@@ -228,7 +217,7 @@ TEST_F(Inmobiliario, TotalesDeLasSubpantallas) {
     EXPECT_EQ(m().texto(73), "100,00");
     EXPECT_TRUE(m().sinGrabar());
 
-    auto otros = subpantalla(s.pulsarImagen("ImSel5"));
+    auto otros = abrirSubpantalla(s.pulsarImagen("ImSel5"), m());
     ASSERT_TRUE(otros);
     EXPECT_EQ(otros->definicion().titulo, "Gastos de defensa jurídica");
     for (auto [i, t] : {std::pair{0, "12345678Z"}, {1, "00000000T"}, {2, "120"}, {3, "30"}, {4, "10"}})
@@ -238,7 +227,7 @@ TEST_F(Inmobiliario, TotalesDeLasSubpantallas) {
     EXPECT_EQ(m().texto(91), "120");
 
     m().limpiarMarca();
-    auto inq = subpantalla(s.pulsarImagen("ImSel0"));
+    auto inq = abrirSubpantalla(s.pulsarImagen("ImSel0"), m());
     inq->modelo().ponerTexto(0, "12345678");
     inq->intro(0);
     EXPECT_EQ(inq->modelo().texto(0), "12345678Z");
@@ -269,20 +258,16 @@ TEST_F(Inmobiliario, ReglasDeLosProveedores) {
         {"MasDatosInm_Otros", "C", {{0, "12345678Z"}, {2, "1"}, {3, "5"}},
          "=> Se ha de informar el segundo NIF del gasto.\n", 1},
     };
-    struct Focos : ObservadorPantalla {
-        std::vector<int> pedidos;
-        void focoPedido(int indice) override { pedidos.push_back(indice); }
-    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.lineas);
         SesionSubPantalla sub(*DefinicionSubpantalla(c.subpantalla, c.etiqueta), m());
         sub.activar();
         for (const auto& [i, t] : c.textos) sub.modelo().ponerTexto(i, t);
-        Focos focos;
+        prueba::FocosPedidos focos;
         sub.modelo().agregarObservador(&focos);
         msg.mostrados.clear();
         EXPECT_EQ(sub.aceptar(), QString(c.lineas).isEmpty());
-        EXPECT_EQ(lineas(), c.lineas);
+        EXPECT_EQ(lineasValidacion(msg), c.lineas);
         EXPECT_EQ(focos.pedidos, c.foco < 0 ? std::vector<int>{} : std::vector<int>{c.foco});
         sub.modelo().quitarObservador(&focos);
     }

@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using vex::prueba::teclear;
 using vex::prueba::kControlL;
 using vex::prueba::kDigito;
 using vex::prueba::kIntro;
 using vex::prueba::kShiftIntro;
+using vex::prueba::teclear;
 
 namespace {
 

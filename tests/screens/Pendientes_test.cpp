@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::abrirSubpantalla;
 using vex::prueba::kIntro;
+using vex::prueba::lineasValidacion;
 using vex::prueba::teclear;
 
 namespace {
@@ -46,18 +48,6 @@ protected:
         for (const ImagenPantalla& im : s.imagenes())
             if (im.nombre == imagen) return im.nota;
         return QStringLiteral("?");
-    }
-    std::unique_ptr<SesionSubPantalla> subpantalla(const PeticionPantalla& p) {
-        auto d = DefinicionSubpantalla(p.nombre, p.etiqueta);
-        if (!d) return nullptr;
-        auto sub = std::make_unique<SesionSubPantalla>(*d, m());
-        sub->activar();
-        return sub;
-    }
-    QString lineas() const {
-        for (auto it = msg.mostrados.rbegin(); it != msg.mostrados.rend(); ++it)
-            if (it->titulo == "Validaciones") return it->texto.mid(QString("Verificar los siguientes datos:\n\n").size());
-        return {};
     }
 
     prueba::CarpetaPrueba carpeta;
@@ -106,9 +96,9 @@ TEST_F(Pendientes, CasillasDeComplementaria) {
     EXPECT_TRUE(m().sinGrabar());
     teclear(m(), 28, "100");
     EXPECT_FALSE(s.ciclo().regGrabar());
-    EXPECT_TRUE(lineas().contains("Debe marcar que es una declaración complementaria de patrimonio.")) << lineas().toStdString();
+    EXPECT_TRUE(lineasValidacion(msg).contains("Debe marcar que es una declaración complementaria de patrimonio.")) << lineasValidacion(msg).toStdString();
     s.marcarCasilla(16, true);
-    ASSERT_TRUE(s.ciclo().regGrabar()) << lineas().toStdString();
+    ASSERT_TRUE(s.ciclo().regGrabar()) << lineasValidacion(msg).toStdString();
     auto t = db::abrirDynaset(bd, "SELECT ComplementariaC107, ComplementariaC108, ComplementariaC109, "
                                   "IComplementariaPatrimonio FROM \"Importes Pendientes\"");
     EXPECT_EQ(t.texto("ComplementariaC107"), QString::fromUtf8("Sí"));
@@ -123,7 +113,7 @@ TEST_F(Pendientes, CasillasDeComplementaria) {
 TEST_F(Pendientes, MasImportesYRectificativa) {
     abrir("Conjunta");
     EXPECT_EQ(nota("ImSel"), "");
-    auto mas = subpantalla(s.pulsarImagen("ImSel"));
+    auto mas = abrirSubpantalla(s.pulsarImagen("ImSel"), m());
     ASSERT_TRUE(mas);
     mas->modelo().ponerTexto(0, "300,00");
     ASSERT_TRUE(mas->aceptar());
@@ -134,7 +124,7 @@ TEST_F(Pendientes, MasImportesYRectificativa) {
     const PeticionPantalla p = s.pulsarImagen("ImSel2");
     EXPECT_EQ(p.nombre, "MasDatosPendientesIndAConj");
     EXPECT_EQ(p.etiqueta, "N");
-    auto rect = subpantalla(p);
+    auto rect = abrirSubpantalla(p, m());
     ModeloPantalla& r = rect->modelo();
     r.ponerTexto(0, "1001234567890");
     teclear(r, 1, "500");
@@ -142,7 +132,7 @@ TEST_F(Pendientes, MasImportesYRectificativa) {
     teclear(r, 2, "200");
     rect->salir(2);
     EXPECT_EQ(r.texto(3), "300,00");
-    ASSERT_TRUE(rect->aceptar()) << lineas().toStdString();
+    ASSERT_TRUE(rect->aceptar()) << lineasValidacion(msg).toStdString();
     EXPECT_EQ(m().texto(49), "300,00");
     EXPECT_EQ(nota("ImSel2"), "(Por cambio de Individual a Conjunta)");
 }
@@ -191,7 +181,7 @@ TEST_F(Pendientes, ReglasDeLasRectificativas) {
         for (const auto& [i, t] : c.textos) sub.modelo().ponerTexto(i, t);
         msg.mostrados.clear();
         EXPECT_EQ(sub.aceptar(), QString(c.lineas).isEmpty());
-        EXPECT_EQ(lineas(), c.lineas);
+        EXPECT_EQ(lineasValidacion(msg), c.lineas);
         EXPECT_EQ(sub.modelo().texto(2), "0,00");  // a blank amount reads 0,00 after the rules, passed or not
     }
 }
