@@ -8,6 +8,7 @@
 #include "app/DatosFiscalesCarpeta.h"
 #include "app/InformeGananciaCarpeta.h"
 #include "app/IntercambioCarpeta.h"
+#include "app/ListadosCarpeta.h"
 #include "app/PresentacionCarpeta.h"
 #include "app/ServiciosAEATCarpeta.h"
 #include "datamodel/Plantillas.h"
@@ -16,8 +17,12 @@
 #include "platform/Rutas.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMap>
 #include <QStringList>
 #include <QTextStream>
+
+#include <memory>
 
 namespace {
 
@@ -209,16 +214,54 @@ int ordenMantener(const QStringList& args, Salidas& s) {
     return 2;
 }
 
+// The options "--nombre valor" of an order after its fixed arguments; false
+// when one is unknown or lacks its value.
+bool leerOpciones(const QStringList& args, int fijos, const QStringList& nombres, QMap<QString, QString>& valores) {
+    for (int i = fijos; i < args.size(); i += 2) {
+        if (!nombres.contains(args.at(i)) || i + 1 >= args.size()) return false;
+        valores.insert(args.at(i), args.at(i + 1));
+    }
+    return true;
+}
+
+int ordenListado(const QStringList& args, Salidas& s) {
+    QMap<QString, QString> o;
+    if (args.size() < 3 ||
+        !leerOpciones(args, 1, {QStringLiteral("--desde"), QStringLiteral("--hasta"), QStringLiteral("--salida")}, o) ||
+        o.value(QStringLiteral("--salida")).isEmpty()) {
+        s.err << "uso: vexcli listado CARPETA [--desde CODIGO] [--hasta CODIGO] --salida FICHERO.pdf\n";
+        return 2;
+    }
+    return vex::ListadoCarpeta(args.at(0), o.value(QStringLiteral("--desde")), o.value(QStringLiteral("--hasta")),
+                               o.value(QStringLiteral("--salida")), s.out, s.err);
+}
+
+int ordenPendientes(const QStringList& args, Salidas& s) {
+    QMap<QString, QString> o;
+    if (args.size() != 3 || !leerOpciones(args, 1, {QStringLiteral("--salida")}, o)) {
+        s.err << "uso: vexcli pendientes CARPETA --salida FICHERO.pdf\n";
+        return 2;
+    }
+    return vex::PendientesCarpeta(args.at(0), o.value(QStringLiteral("--salida")), s.out, s.err);
+}
+
+int ordenFicha(const QStringList& args, Salidas& s) {
+    QMap<QString, QString> o;
+    if (args.size() != 4 || !leerOpciones(args, 2, {QStringLiteral("--salida")}, o)) {
+        s.err << "uso: vexcli ficha CARPETA CODIGO --salida FICHERO.pdf\n";
+        return 2;
+    }
+    return vex::FichaCarpeta(args.at(0), args.at(1), o.value(QStringLiteral("--salida")), s.out, s.err);
+}
+
 int ordenInformeGanancia(const QStringList& args, Salidas& s) {
-    QStringList resto = args;
-    const qsizetype i = resto.indexOf(QStringLiteral("--salida"));
-    if (i < 0 || i + 1 >= resto.size() || resto.size() != 5) {
+    QMap<QString, QString> o;
+    if (args.size() != 5 || !leerOpciones(args, 3, {QStringLiteral("--salida")}, o)) {
         s.err << "uso: vexcli informeganancia CARPETA CODIGO CONTADOR --salida FICHERO.rtf\n";
         return 2;
     }
-    const QString salida = resto.at(i + 1);
-    resto.remove(i, 2);
-    return vex::InformeGananciaCarpeta(resto.at(0), resto.at(1), resto.at(2), salida, s.out, s.err);
+    return vex::InformeGananciaCarpeta(args.at(0), args.at(1), args.at(2), o.value(QStringLiteral("--salida")), s.out,
+                                       s.err);
 }
 
 struct Orden {
@@ -247,10 +290,34 @@ const Orden kOrdenes[] = {
                   "                                traspasa los contribuyentes del ejercicio anterior", ordenTraspasar},
     {"mantener", "mantener CARPETA --analizar|--reparar|--compactar\n"
                  "                                analiza, repara o compacta las bases de datos", ordenMantener},
+    {"listado", "listado CARPETA [--desde C] [--hasta C] --salida F.pdf   resultado de las declaraciones", ordenListado},
+    {"pendientes", "pendientes CARPETA --salida F.pdf   importes pendientes de compensar", ordenPendientes},
+    {"ficha", "ficha CARPETA CODIGO --salida F.pdf   ficha del contribuyente", ordenFicha},
     {"informeganancia", "informeganancia CARPETA CODIGO CONTADOR --salida FICHERO.rtf\n"
                         "                                escribe el informe del cálculo de una ganancia patrimonial",
      ordenInformeGanancia},
 };
+
+// The orders that paint a document: they run on Qt Gui's offscreen
+// platform, without a display.
+const char* const kOrdenesConDocumento[] = {"listado", "pendientes", "ficha"};
+
+// The order named on the command line ("" when none).
+QString ordenPedida(int argc, char** argv) {
+    int i = 1;
+    if (i < argc && QByteArray(argv[i]) == "--programa") i += 2;
+    return i < argc ? QString::fromLocal8Bit(argv[i]) : QString();
+}
+
+std::unique_ptr<QCoreApplication> crearAplicacion(int& argc, char** argv) {
+    const QString orden = ordenPedida(argc, argv);
+    for (const char* o : kOrdenesConDocumento)
+        if (orden == QLatin1String(o)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
 
 int uso(QTextStream& err) {
     err << "uso: vexcli [--programa CARPETA] <orden> [argumentos]\n";
@@ -262,13 +329,13 @@ int uso(QTextStream& err) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = crearAplicacion(argc, argv);
     vex::ConservarMemoriaLiberada();
     QTextStream out(stdout);
     QTextStream err(stderr);
     Salidas salidas{out, err};
 
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() >= 2 && args.at(0) == QLatin1String("--programa")) {
         vex::rutas::establecerCarpetaPrograma(args.at(1));
         args = args.mid(2);

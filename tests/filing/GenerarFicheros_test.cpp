@@ -219,6 +219,15 @@ TEST(FicherosGenerados, NifQueNombraElFichero) {
         EXPECT_EQ(NombreBaseFichero(QString::fromUtf8(nif), Modelo::Renta100, &motivo), QString()) << nif;
         EXPECT_TRUE(motivo.contains(QStringLiteral("ha de tener nueve letras o cifras"))) << nif;
     }
+    // A DNI's control letter is checked for both models: 12345678 mod 23 =
+    // 14, the letter Z; a NIE or an entity's NIF is not checked here.
+    for (Modelo m : {Modelo::Renta100, Modelo::Patrimonio714}) {
+        motivo.clear();
+        EXPECT_EQ(NombreBaseFichero(QStringLiteral("12345678A"), m, &motivo), QString());
+        EXPECT_EQ(motivo, QStringLiteral("El NIF «12345678A» no es correcto: su letra de control es «Z»."));
+        EXPECT_EQ(NombreBaseFichero(QStringLiteral("12345678z"), m, &motivo), QStringLiteral("12345678Z") + DigitoFichero(m));
+        EXPECT_EQ(NombreBaseFichero(QStringLiteral("B12345674"), m, &motivo), QStringLiteral("B12345674") + DigitoFichero(m));
+    }
 }
 
 }  // namespace

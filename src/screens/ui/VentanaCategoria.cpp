@@ -77,6 +77,11 @@ SalidaCategoria abrirPantallaCategoria(int numero, const QString& codigo, db::Ba
         });
     }
 
+    if (opciones.ficha)
+        QObject::connect(&ventana, &VentanaEntrada::imprimirFichaPedida, &ventana, [&] {
+            opciones.ficha(nombre, sesion.codigo(), sesion.tituloContribuyente(), comunidad);
+        });
+
     // The first activation runs once the window is up, so that the focus and
     // the question about a first row find it on screen.
     bool activa = false;
@@ -100,6 +105,7 @@ void AbridorCategorias::abrirCategoria(int n, const QString& clave, BuzonPantall
     o.trasActivar = trasActivar_;
     o.menu = menu_;
     o.bases = bases_;
+    o.ficha = ficha_;
     const SalidaCategoria s = abrirPantallaCategoria(n, codigo->trimmed(), aplicacion_, o);
     buzon.pantalla = s.pantalla;
     buzon.clave = s.clave;
@@ -120,6 +126,7 @@ void AbridorCategorias::abrirResultados(const QString& codigo, BuzonPantallas& b
     o.bases = basesCalculo_;
     o.contribuyente = resultados_;
     o.carpetaTemporal = carpetaTemporal_;
+    o.imprimir = imprimirResultados_;
     o.abrirPantalla = [this, codigo](int n) {
         OpcionesCategoria oc;
         oc.desdePrecalculo = true;
@@ -128,6 +135,7 @@ void AbridorCategorias::abrirResultados(const QString& codigo, BuzonPantallas& b
         oc.menu = menu_;
         oc.bases = bases_;
         oc.trasActivar = trasActivar_;
+        oc.ficha = ficha_;
         abrirPantallaCategoria(n, codigo.trimmed(), aplicacion_, oc);
     };
     VentanaResultados::abrir(codigo.trimmed(), o, padre_);
