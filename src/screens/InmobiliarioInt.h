@@ -11,10 +11,7 @@ namespace inmobiliario {
 constexpr int kTipo = 3;                    // TipoInmueble
 constexpr int kSegundoTitular = 6;
 constexpr int kTitular = 8;                 // "Clave Titular" ("Usufructuario")
-constexpr int kAdquisicion = 11;            // ValorAdquisicion
-constexpr int kCatastral = 12;              // ValorCatastral
 constexpr int kComprobado = 14;             // ValorComprobado
-constexpr int kConstruccion = 15;           // ValorCatastralConstruccionAmor
 constexpr int kReferencia = 17;             // ReferenciaCatastral
 constexpr int kIngreso = 18;
 constexpr int kIntereses = 21;

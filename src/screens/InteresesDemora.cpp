@@ -260,8 +260,8 @@ bool SesionInteresesDemora::aceptar() {
         return false;
     }
     ModeloPantalla& p = padre();
-    p.ponerTexto(pendientes::kIntereses, textoImporte(intereses));
-    p.ponerTexto(pendientes::kDeducciones, textoImporte(importes));
+    p.ponerTexto(pendientes::kInteresesDemora, textoImporte(intereses));
+    p.ponerTexto(pendientes::kDeduccionesIndebidas, textoImporte(importes));
     // What the calculator wrote is part of the row: it is to be saved.
     p.marcarSinGrabar();
     return true;

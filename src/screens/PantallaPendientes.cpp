@@ -50,9 +50,9 @@ public:
                       QStringLiteral(" Rectificativa por cambio de Tributación "), {kJustificante}, false,
                       QStringLiteral("LbHayRectificativa"));
         agregarImagen(QStringLiteral("ImDemora0"), QStringLiteral("%"), QStringLiteral(" Calculadora de intereses de demora "),
-                      {kIntereses});
+                      {kInteresesDemora});
         agregarImagen(QStringLiteral("ImDemora1"), QStringLiteral("%"), QStringLiteral(" Calculadora de intereses de demora "),
-                      {kDeducciones});
+                      {kDeduccionesIndebidas});
         QStringList motivos;
         for (const char* m : kMotivos) motivos << QString::fromUtf8(m);
         agregarCasillas(QStringLiteral("ChComple"), QStringLiteral("Motivos de la declaración complementaria"), motivos);
@@ -117,8 +117,8 @@ public:
     PeticionPantalla pulsarImagen(ModeloPantalla& m, const QString& nombre) override {
         if (nombre == QLatin1String("ImSel")) return PeticionPantalla::subPantalla(QStringLiteral("MasDatosPendientes"), -1);
         if (nombre == QLatin1String("ImSel2")) return rectificativa(m);
-        if (nombre == QLatin1String("ImDemora0")) return interesesDemora(m, kIntereses);
-        if (nombre == QLatin1String("ImDemora1")) return interesesDemora(m, kDeducciones);
+        if (nombre == QLatin1String("ImDemora0")) return interesesDemora(m, kInteresesDemora);
+        if (nombre == QLatin1String("ImDemora1")) return interesesDemora(m, kDeduccionesIndebidas);
         return {};
     }
 

@@ -13,13 +13,13 @@ namespace vex {
 namespace pendientes {
 
 constexpr int kEjercicio = 2;
-constexpr int kDeducciones = 9;      // DeduccionesIndebidasEstatal
-constexpr int kIntereses = 10;       // InteresesDemoraEstatal
+constexpr int kDeduccionesIndebidas = 9;  // DeduccionesIndebidasEstatal
+constexpr int kInteresesDemora = 10;      // InteresesDemoraEstatal
 constexpr int kJustificante = 11;
-constexpr int kIngresado = 12;       // ResEfectivamenteIngresado
-constexpr int kDeuda = 13;           // DeudaPendiente
+constexpr int kIngresado = 12;            // ResEfectivamenteIngresado
+constexpr int kDeuda = 13;                // DeudaPendiente
 constexpr int kNifMinusvalido = 22;
-constexpr int kResultado = 33;       // ResAIngresar
+constexpr int kResultado = 33;            // ResAIngresar
 // Fields of the taxpayer screen.
 constexpr int kTributacion = 31;
 constexpr int kCompensacion = 35;

@@ -146,12 +146,13 @@ public:
 protected:
     // The text of a field changed (definicion().alCambiar by default).
     virtual void cambio(int indice);
-    // Every field back into the parent, its total and its mark, without the rules.
-    void devolver();
     bool activada() const { return !primera_; }
 
 private:
     struct Ganchos;
+
+    // Every field back into the parent, its total and its mark, without the rules.
+    void devolver();
 
     DefinicionSubPantalla definicion_;
     ModeloPantalla& padre_;
