@@ -187,15 +187,24 @@ TEST(GenerarFicheros, FicherosDelProgramaQueFaltan) {
     EXPECT_TRUE(r.problemas[0].endsWith(QStringLiteral("2025/100_Mat")));
     EXPECT_EQ(prueba::listados(r.ficheros), QStringList({"E1,E1AXXXXXX1", "E2,E2AXXXXXX1"}));
 
-    // The modelo 100 needs its skeleton too.
-    prueba::Declaraciones s;
-    s.contribuyente(QStringLiteral("E1"));
-    s.declaracion(QStringLiteral("E1"), QStringLiteral("A "), prueba::kRentaDebida);
-    s.carpeta.escribir(QStringLiteral("programa/2025/Renta25.XML"), {});
-    const ResultadoGeneracion sin = s.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"))}, s.opciones());
-    ASSERT_EQ(sin.problemas.size(), 1);
-    EXPECT_TRUE(sin.problemas[0].endsWith(QStringLiteral("2025/Renta25.XML")));
-    EXPECT_TRUE(s.encargados.empty());
+    // The modelo 100 needs its skeleton and its schema too.
+    const struct {
+        const char* fichero;
+        const char* contenido;  // nullptr: the file is not there
+    } casos[] = {{"Renta25.XML", ""}, {"Renta2024.xsd", nullptr}, {"Renta2024.xsd", "<xs:schema>"}};
+    for (const auto& k : casos) {
+        prueba::Declaraciones s;
+        s.contribuyente(QStringLiteral("E1"));
+        s.declaracion(QStringLiteral("E1"), QStringLiteral("A "), prueba::kRentaDebida);
+        const QString fichero = QStringLiteral("programa/2025/") + QString::fromLatin1(k.fichero);
+        if (k.contenido) s.carpeta.escribir(fichero, k.contenido);
+        else QFile::remove(s.carpeta.ruta(fichero));
+        const ResultadoGeneracion sin = s.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"))}, s.opciones());
+        ASSERT_EQ(sin.problemas.size(), 1) << k.fichero;
+        EXPECT_TRUE(sin.problemas[0].startsWith(QStringLiteral("Faltan ficheros necesarios para efectuar el listado.")));
+        EXPECT_TRUE(sin.problemas[0].contains(QStringLiteral("Fichero: ") + s.carpeta.ruta(fichero))) << sin.problemas[0].toStdString();
+        EXPECT_TRUE(s.encargados.empty()) << k.fichero;
+    }
 }
 
 TEST(FicherosGenerados, FormaDeLaVentanaDeValidacion) {
