@@ -470,6 +470,10 @@ struct EstadoCalculo {
 
     // Start of every pass: empties the per-pass tables and lists.
     void DimensionarTablasCalculo();
+    // Start of every pass: every field of the taxpayer context back to its
+    // empty value, so that nothing read for one taxpayer (or one pass)
+    // reaches the next, whichever fields the readers leave unset.
+    void reiniciarContribuyente() { Contexto = ContextoContribuyente{}; }
     // Before every preliminary pass and the first final pass.
     void vaciarArrastres();
     void vaciarTotalesPersona();

@@ -297,6 +297,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     TablaCasillas& t = e.Casillas;
     codigo = codigo.trimmed();
     if (codigo.isEmpty()) return;
+    e.reiniciarContribuyente();
 
     // Limits of the pass, less what earlier years used.
     e.iniciarLimites();
@@ -317,7 +318,6 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                       for (Moneda* m : {&l.VitaliciasA, &l.VitaliciasB}) *m = std::max(*m - vit, Moneda());
                   }))
         return;
-    k.HayMenorEdad = 0;
     for (int p = 1; p <= 4; ++p) {
         TotalPersona& tp = e.TotalesPersona[p];
         for (int i = 1; i <= 10; ++i) tp.RendimientosInicioActividad[i] = Moneda();
@@ -326,13 +326,8 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     e.EntidadesAtribucion.dimensionar(50);
     e.DimensionarTablasCalculo();
     QString modalidad = QStringLiteral(" ");
-    k.PartoMultiple = 0;
-    k.FechaUltimoHijo.clear();
     k.ConyugeVivo = -1;
     k.ConyugeInformado = -1;
-    k.ConyugeSinNif.clear();
-    k.NifConyugeCalculo.clear();
-    k.ConyugeNoContribuyenteMarca.clear();
 
     // The spouse.
     pasada::Lectura lectura;
@@ -346,13 +341,9 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
             if (lectura.hayConyuge) lectura.conyuge = Fila::desde(*ctx.RsMiembrosUF);
         }))
         return;
-    k.DedConyugeDiscapaConyuge.clear();
-    k.ResidenteUEConyuge.clear();
-    k.EntidadConyuge.clear();
     const Fila& y = lectura.conyuge;
     if (!lectura.hayConyuge) {
         sinConyuge = true;
-        k.DiscapacidadConyuge = 0;
     } else if (!y.enBlanco(QStringLiteral("FechaNacimiento")) &&
                (y.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00")) ||
                 !y.fecha(QStringLiteral("FechaNacimiento")).isValid())) {
