@@ -46,6 +46,9 @@ void PatrimonioCapitalMobiliario(EstadoCalculo& e, int slot, double coeficiente,
     const bool g4 = clave == QLatin1String("G4");
     // The value raised to the greatest of the balances and the average value.
     auto mayor = [&](Moneda v) { return std::max({v, saldo3112, saldoMedio, valorMedio}); };
+    // The largest of the four values, from the nominal value whatever the
+    // value has become meanwhile.
+    const Moneda mayorValor = mayor(nominal);
 
     // Holder type: "P" owner, "N" bare owner, "U" usufructuary, "M" timeshare.
     const QString tipo = fila.primeraLetra(QStringLiteral("Titular"));
@@ -53,7 +56,7 @@ void PatrimonioCapitalMobiliario(EstadoCalculo& e, int slot, double coeficiente,
         static_cast<int>(std::llround(importe(fila, QStringLiteral("AñoNacimiento"), kTablaMobiliario).d()));
     if (tipo != QLatin1String("P") && nacimiento > 0) {
         const CapitalMobiliarioEjercicio& u = e.Constantes.importes.capitalMobiliario;
-        valor = mayor(valor);
+        valor = mayorValor;
         const int edad = EjercicioFiscal - nacimiento;
         const double usufructo =
             std::clamp(u.usufructoMaximo - (edad - u.edadUsufructoMaximo), u.usufructoMinimo, u.usufructoMaximo);
@@ -73,7 +76,9 @@ void PatrimonioCapitalMobiliario(EstadoCalculo& e, int slot, double coeficiente,
     if (tipo == QLatin1String("U")) return;
     if (!cuenta && !f2 && !g4 && tipo != QLatin1String("N")) {
         if (valorMedio.esCero()) {
-            valor = mayor(valor);
+            // A time-share (or owner) without average value: the largest
+            // value, not the larger of its bare ownership and the balances.
+            valor = mayorValor;
             valorMedio = valor;
         } else {
             valor = valorMedio;
