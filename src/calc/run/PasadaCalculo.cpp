@@ -645,12 +645,15 @@ public:
             const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de lectura de Contribuyentes"),
                                          QStringLiteral("Contribuyentes"), [&] {
                                              db::Recordset& rs = *ctx_.RsContribuyentes;
-                                             if (!pasada::situar(rs, QStringLiteral("Principal"), {codigo})) return;
-                                             if (rs.texto(QStringLiteral("TributacionIRPF")) == valor) return;
-                                             rs.editar();
                                              try {
-                                                 rs.establecer(QStringLiteral("TributacionIRPF"), valor);
-                                                 rs.actualizar();
+                                                 rs.enTransaccion([&] {
+                                                     if (!pasada::situar(rs, QStringLiteral("Principal"), {codigo}))
+                                                         return;
+                                                     if (rs.texto(QStringLiteral("TributacionIRPF")) == valor) return;
+                                                     rs.editar();
+                                                     rs.establecer(QStringLiteral("TributacionIRPF"), valor);
+                                                     rs.actualizar();
+                                                 });
                                              } catch (...) {
                                                  rs.cancelarEdicion();
                                                  throw;
