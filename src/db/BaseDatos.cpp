@@ -289,6 +289,11 @@ QVariant BaseDatos::valorEscalar(const QString& sql, const QVariantList& params)
 qint64 BaseDatos::ultimoContador() const { return sqlite3_last_insert_rowid(manejador(con_)); }
 qint64 BaseDatos::cambios() const { return sqlite3_total_changes64(manejador(con_)); }
 
+qint64 BaseDatos::versionDatos() const {
+    manejador(con_);
+    return versionDelFichero(con_);
+}
+
 void BaseDatos::adjuntar(const QString& ruta, const QString& alias) {
     manejador(con_);
     // ATTACH would create a missing file: refuse it instead.

@@ -113,6 +113,9 @@ public:
     qint64 ultimoContador() const;  // rowid of the last insert
     // Rows inserted, changed or deleted on this connection since it opened.
     qint64 cambios() const;
+    // The main file's data version: it changes whenever another connection
+    // commits a change to the file. Throws ErrorBD (a lock) like any read.
+    qint64 versionDatos() const;
 
     // Another file on this connection, reached as "alias"."table".
     void adjuntar(const QString& ruta, const QString& alias);

@@ -581,8 +581,10 @@ private:
 // A code's results are written in one transaction of the results database,
 // so that a run that stops leaves each code with its old results or with its
 // new ones. The write lock is taken at the start: a database held by another
-// program is waited for (and reported) there, never halfway through a code.
-// Inside a transaction of the caller's, the code's writes are part of it.
+// program is waited for (and reported) there, never halfway through a code;
+// one that another batch keeps busy is waited for as long as that batch
+// goes on committing its codes. Inside a transaction of the caller's, the
+// code's writes are part of it.
 class TransaccionCodigo {
 public:
     explicit TransaccionCodigo(ContextoCalculo& ctx) : ctx_(ctx) {
@@ -615,8 +617,8 @@ private:
         int respuesta = -1;
         // The lock question names the file, so that the user knows which
         // program to close.
-        const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de Grabación de Datos"),
-                                     ctx_.bases.temporal->ruta(), f, &respuesta);
+        const bool ok = conReintentoMientrasAvance(QString(), QStringLiteral("Procedimiento de Grabación de Datos"),
+                                                   ctx_.bases.temporal->ruta(), *ctx_.bases.temporal, f, &respuesta);
         if (respuesta >= 0) ctx_.estado.UltimaRespuestaError = respuesta;
         if (!ok && respuesta == respuesta_error::Cancelar) bloqueada_ = true;
         return ok;
@@ -632,34 +634,45 @@ private:
 // the calculation stores there only after the code's results are committed,
 // and only when it can take it: a read-only data folder or a general database
 // that fails its integrity check keeps its value, and the code's warnings say
-// why.
+// why. A general database that another program keeps locked through the
+// whole bounded wait is not waited for again: the run goes on calculating,
+// stores no more taxations, and says so once.
 class RegistroContribuyentes {
 public:
     explicit RegistroContribuyentes(ContextoCalculo& ctx) : ctx_(ctx) {}
 
     void grabarTributacion(const QString& codigo) {
         const QString valor = ctx_.TributacionPendiente;
-        if (valor.isEmpty()) return;
+        if (valor.isEmpty() || bloqueada_) return;
         QString motivo = impedimento();
         if (motivo.isEmpty()) {
-            const bool ok = conReintento(QString(), QStringLiteral("Procedimiento de lectura de Contribuyentes"),
-                                         QStringLiteral("Contribuyentes"), [&] {
-                                             db::Recordset& rs = *ctx_.RsContribuyentes;
-                                             try {
-                                                 rs.enTransaccion([&] {
-                                                     if (!pasada::situar(rs, QStringLiteral("Principal"), {codigo}))
-                                                         return;
-                                                     if (rs.texto(QStringLiteral("TributacionIRPF")) == valor) return;
-                                                     rs.editar();
-                                                     rs.establecer(QStringLiteral("TributacionIRPF"), valor);
-                                                     rs.actualizar();
-                                                 });
-                                             } catch (...) {
-                                                 rs.cancelarEdicion();
-                                                 throw;
-                                             }
-                                         });
-            if (!ok) motivo = QStringLiteral("no se ha podido grabar en %1").arg(ctx_.bases.general->ruta());
+            db::BaseDatos& general = *ctx_.bases.general;
+            int respuesta = -1;
+            const bool ok = conReintentoMientrasAvance(
+                QString(), QStringLiteral("Procedimiento de lectura de Contribuyentes"), general.ruta(), general, [&] {
+                    db::Recordset& rs = *ctx_.RsContribuyentes;
+                    try {
+                        rs.enTransaccion([&] {
+                            if (!pasada::situar(rs, QStringLiteral("Principal"), {codigo})) return;
+                            if (rs.texto(QStringLiteral("TributacionIRPF")) == valor) return;
+                            rs.editar();
+                            rs.establecer(QStringLiteral("TributacionIRPF"), valor);
+                            rs.actualizar();
+                        });
+                    } catch (...) {
+                        rs.cancelarEdicion();
+                        throw;
+                    }
+                },
+                &respuesta);
+            if (!ok && respuesta == respuesta_error::Cancelar) {
+                bloqueada_ = true;
+                motivo = QStringLiteral("%1 sigue bloqueada por otro programa, y no se guardará en ella la de ningún "
+                                        "código más de este cálculo (cierre el otro programa y vuelva a calcular)")
+                             .arg(general.ruta());
+            } else if (!ok) {
+                motivo = QStringLiteral("no se ha podido grabar en %1").arg(general.ruta());
+            }
         }
         if (!motivo.isEmpty())
             ctx_.estado.avisar(QStringLiteral("ATENCIÓN - La tributación individual no se ha guardado en la ficha del "
@@ -696,6 +709,7 @@ private:
 
     ContextoCalculo& ctx_;
     bool comprobado_ = false;
+    bool bloqueada_ = false;
     QString impedimento_;
 };
 
