@@ -114,13 +114,22 @@ def main():
     filas = sorted(municipios, key=lambda m: (orden(m["name"]), m["provCode"], m["code"]))
     escribir("MUNICIPIOS.TAB", [f"{m['provCode']}{m['code']} {m['name'].upper()}" for m in filas])
 
-    with open(os.path.join(SALIDA, "ORIGEN.txt"), "w", encoding="utf-8") as f:
+    # What scripts/datos/modulos.py added after these lines stays.
+    origen = os.path.join(SALIDA, "ORIGEN.txt")
+    resto = ""
+    if os.path.exists(origen):
+        with open(origen, encoding="utf-8") as f:
+            previo = f.read()
+        marca = previo.find("EPIGRAFE.TAB y datos/modulos/2024.csv")
+        resto = previo[marca:] if marca >= 0 else ""
+    with open(origen, "w", encoding="utf-8") as f:
         f.write("Ficheros generados por scripts/datos/listas.py a partir de:\n")
         iso = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "iso-codes"], capture_output=True, text=True).stdout
         f.write(f"  iso-codes (Debian) {iso}\n")
         for nombre, version in PAQUETES.items():
             f.write(f"  npm {nombre} {version}\n")
         f.write("  provincias-ine.txt y autonomias-programa.txt (transcritos)\n")
+        f.write(resto)
 
 
 if __name__ == "__main__":

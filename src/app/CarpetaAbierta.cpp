@@ -5,52 +5,13 @@
 #include "datamodel/EsquemaResultados.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
-#include "platform/ServicioMensajes.h"
+#include "platform/RegistroMensajes.h"
 
 #include <QFileInfo>
 
 namespace vex {
 
-// Passes every question on to the service in force and keeps the texts, so
-// that a failure without windows can still say what went wrong.
-class CarpetaAbierta::Registro : public ServicioMensajes {
-public:
-    Registro() : previo_(vex::mensajes()) { instalarServicioMensajes(this); }
-    ~Registro() override { instalarServicioMensajes(&previo_); }
-    Registro(const Registro&) = delete;
-    Registro& operator=(const Registro&) = delete;
-
-    QStringList textos;
-
-    Respuesta mensaje(const QString& texto, Botones b, Icono i, const QString& titulo, int porDefecto) override {
-        anotar(texto);
-        return previo_.mensaje(texto, b, i, titulo, porDefecto);
-    }
-    QString pedirTexto(const QString& t, const QString& e, const QString& i, bool* ok) override {
-        return previo_.pedirTexto(t, e, i, ok);
-    }
-    QString elegirCarpeta(const QString& t, const QString& i) override { return previo_.elegirCarpeta(t, i); }
-    QString elegirFicheroAbrir(const QString& t, const QString& c, const QString& f) override {
-        return previo_.elegirFicheroAbrir(t, c, f);
-    }
-    QString elegirFicheroGuardar(const QString& t, const QString& r, const QString& f) override {
-        return previo_.elegirFicheroGuardar(t, r, f);
-    }
-    bool abrirEnEscritorio(const QString& u) override { return previo_.abrirEnEscritorio(u); }
-    AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
-        anotar(informe.texto);
-        return previo_.mostrarInformeError(informe);
-    }
-
-private:
-    void anotar(const QString& t) {
-        // A lock retried many times asks the same question each time.
-        if (!textos.contains(t)) textos << t;
-    }
-    ServicioMensajes& previo_;
-};
-
-CarpetaAbierta::CarpetaAbierta(const QString& carpetaDatos) : registro_(std::make_unique<Registro>()) {
+CarpetaAbierta::CarpetaAbierta(const QString& carpetaDatos) : registro_(std::make_unique<RegistroMensajes>()) {
     problema_ = abrir(carpetaDatos);
 }
 

@@ -19,6 +19,8 @@
 
 namespace vex {
 
+class RegistroMensajes;
+
 class CarpetaAbierta {
 public:
     explicit CarpetaAbierta(const QString& carpetaDatos);
@@ -35,8 +37,7 @@ public:
 private:
     QString abrir(const QString& carpetaDatos);
 
-    class Registro;
-    std::unique_ptr<Registro> registro_;
+    std::unique_ptr<RegistroMensajes> registro_;
     QString problema_;
 };
 

@@ -17,12 +17,6 @@ namespace vex {
 
 namespace {
 
-int fallo(QTextStream& err, const QString& motivo) {
-    err << motivo << '\n';
-    err.flush();
-    return 1;
-}
-
 // The values of the run: a new declarant, or a registered taxpayer with the
 // NIF, surname and references of its row and its spouse's row.
 datosfiscales::ValoresImportacion valoresDe(const PeticionDatosFiscales& p) {
@@ -51,25 +45,25 @@ datosfiscales::ValoresImportacion valoresDe(const PeticionDatosFiscales& p) {
 
 int ImportarDatosFiscalesCarpeta(const PeticionDatosFiscales& p, QTextStream& out, QTextStream& err) {
     MensajesConsola consola(err);
-    if (const QString motivo = ComprobarCodigo(p.codigo); !motivo.isEmpty()) return fallo(err, motivo);
+    if (const QString motivo = ComprobarCodigo(p.codigo); !motivo.isEmpty()) return FalloOrden(err, motivo);
     for (const QString& f : {p.ficheroDeclarante, p.ficheroConyuge})
-        if (!f.isEmpty() && !QFileInfo(f).isFile()) return fallo(err, QStringLiteral("No se encuentra el fichero %1.").arg(f));
+        if (!f.isEmpty() && !QFileInfo(f).isFile()) return FalloOrden(err, QStringLiteral("No se encuentra el fichero %1.").arg(f));
     const CarpetaAbierta carpeta(p.carpetaDatos);
-    if (!carpeta.abierta()) return fallo(err, carpeta.problema());
+    if (!carpeta.abierta()) return FalloOrden(err, carpeta.problema());
 
     datosfiscales::ValoresImportacion valores;
     try {
         valores = valoresDe(p);
     } catch (const std::exception& e) {
-        return fallo(err, QString::fromUtf8(e.what()));
+        return FalloOrden(err, QString::fromUtf8(e.what()));
     }
     datosfiscales::ImportacionDF importacion(valores);
     QString error;
-    if (!importacion.preparar(PathAplicacion() + QLatin1String(CarpetaEjercicio), &error)) return fallo(err, error);
+    if (!importacion.preparar(PathAplicacion() + QLatin1String(CarpetaEjercicio), &error)) return FalloOrden(err, error);
     if (importacion.cargar({p.ficheroDeclarante, p.ficheroConyuge}, BDAplicacion()) == 0)
-        return fallo(err, datosfiscales::kSinRegistros);
+        return FalloOrden(err, datosfiscales::kSinRegistros);
     if (!importacion.traspasar(BDGeneral(), BDAplicacion(), p.soloAeat))
-        return fallo(err, QStringLiteral("No se ha traspasado ningún dato fiscal del código %1.").arg(p.codigo));
+        return FalloOrden(err, QStringLiteral("No se ha traspasado ningún dato fiscal del código %1.").arg(p.codigo));
     for (const datosfiscales::LineaDF& l : importacion.resultado().lineas)
         out << datosfiscales::letraPersona(l.persona) << '\t' << l.categoria << '\t' << l.descripcion << '\n';
     for (const QString& a : importacion.avisos()) out << a << '\n';

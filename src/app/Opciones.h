@@ -33,6 +33,10 @@ struct Pantallas {
     std::function<void(QChar operacion)> traspasarCodigos;
     // The carry-over from last year (option 111, F2).
     std::function<void()> traspasoEjercicio;
+    // "Analizar la Base de Datos" of the database utilities' menu: closes the
+    // program's databases, shows the analysis and opens them again; false
+    // when they did not open again (the program then ends).
+    std::function<bool()> analizarBD;
     // "Buscar un Valor" of the database utilities' menu.
     std::function<void()> buscarValor;
     // Any other option of the main window, by its number; an option without

@@ -99,6 +99,14 @@ const DisposicionPantalla* disposicionPantalla(const QString& nombre) {
     return nullptr;
 }
 
+QString AvisoCampo(const QString& pantalla, int indice) {
+    using namespace disposicion_datos;
+    for (int a = 0; a < kNumAvisos; ++a)
+        if (kAvisos[a].indice == indice && pantalla == QLatin1String(kAvisos[a].pantalla))
+            return QString::fromUtf8(kAvisos[a].texto);
+    return {};
+}
+
 QString TituloDispuesto(const DisposicionPantalla& disposicion, int indice) {
     for (const GrupoDispuesto& g : disposicion.grupos) {
         for (const CampoDispuesto& c : g.campos)

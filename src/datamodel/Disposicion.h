@@ -49,6 +49,11 @@ struct DisposicionPantalla {
 // The layout of an entry screen by window name; nullptr for a name without one.
 const DisposicionPantalla* disposicionPantalla(const QString& nombre);
 
+// What a value typed into field `indice` of screen `pantalla` means for the
+// return (a NIF that makes the row an entity under attribution of income),
+// for the screen to tell once; "" for a field without a notice.
+QString AvisoCampo(const QString& pantalla, int indice);
+
 // The caption that names a field on its screen: its own, or in a table the
 // line's and the column's ("Ejercicio 2021 - Aplicado en este ejercicio").
 // "" when the layout does not place the field.

@@ -131,8 +131,9 @@ const FilaDisposicion kInmobiliario[] = {
       "Pendiente de aplicación|Aplicado en este ejercicio|Pendiente ejercicios futuros"),
     F("Ejercicio 2020", 31, 45, -1), F("Ejercicio 2021", 16, 44, 49), F("Ejercicio 2022", 7, 43, 48),
     F("Ejercicio 2023", 41, 42, 47), F("Ejercicio 2024", -1, -1, 46),
-    G("Atribución de rentas", 2),
-    C(52, "NIF de la Entidad"), C(53, "% Participación"), C(54, "Rendimiento neto"), C(55, "Retenciones"),
+    G("Entidad en atribución de rentas", 2),
+    C(52, "Entidad en atribución de rentas: NIF"), C(53, "% Participación"), C(54, "Rendimiento neto"),
+    C(55, "Retenciones"),
     G("Afecto a actividad económica", 3),
     C(137, "Epígrafe"), C(138, "Descripción del bien"), C(140, "Titular de la actividad"),
     T("Gastos de reparación y conservación", "NIF|Importe"),
@@ -183,11 +184,16 @@ const FilaDisposicion kInmobiliario[] = {
     F("Mejora 1ª", 185, 186, 187), F("Mejora 2ª", 188, 189, 190), F("Mejora 3ª", 191, 192, 193),
 };
 
+// The entity that pays comes apart from an entity under attribution of
+// income: a NIF and a percentage there make the row's income and withholding
+// the entity's, attributed to the holder.
 const FilaDisposicion kMobiliario[] = {
-    G("Entidad", 3),
-    C(0), C(27), C(25), C(32), C(33), C(34), C(29), C(26),
+    G("Entidad pagadora", 3),
+    C(0), C(25), C(32), C(33), C(34), C(26),
+    G("Entidad en atribución de rentas", 3),
+    C(27, "Entidad en atribución de rentas: NIF"), C(29), C(2, "% Participación"),
     G("Titularidad", 3),
-    C(5), C(6), C(2), C(8), C(7), C(31), C(9),
+    C(5), C(6), C(8), C(7), C(31), C(9),
     G("Clasificación del activo", 3),
     C(3), C(4), C(10),
     G("Ingresos Íntegros", 3),
@@ -200,7 +206,7 @@ const FilaDisposicion kMobiliario[] = {
 
 const FilaDisposicion kDirecta[] = {
     G("Actividad", 3),
-    C(0), C(3), C(7), C(8), C(1), C(2), C(4), C(9), C(38), C(31),
+    C(0), C(3), C(7), C(8), C(1), C(4), C(9), C(38), C(31),
     G("Ingresos", 2),
     C(10), C(11), C(12), C(37),
     G("Gastos", 3),
@@ -210,15 +216,16 @@ const FilaDisposicion kDirecta[] = {
     C(33), C(34), C(42),
     G("Pagos a cuenta", 3),
     C(27), C(28), C(18),
-    G("Atribución de rentas", 2),
-    C(6), C(39), C(5), C(35), C(43),
+    // A percentage above 0 makes the activity one held through an entity.
+    G("Entidad en atribución de rentas", 2),
+    C(6, "Entidad en atribución de rentas: NIF"), C(2, "% Participación"), C(39), C(5), C(35), C(43),
     // The detail of the three totals.
     S(47, 56), S(69, 74),
 };
 
 const FilaDisposicion kModulos[] = {
     G("Actividad", 3),
-    C(0), C(4), C(5), C(1), C(2), C(38), C(49), C(6), C(68), C(46),
+    C(0), C(4), C(5), C(1), C(38), C(49), C(6), C(68), C(46),
     T("Módulos", "Definición|Unidades|Rendimiento por unidad|Rendimiento neto"),
     F("Módulo 1", 7, 14, 21, 28), F("Módulo 2", 8, 15, 22, 29), F("Módulo 3", 9, 16, 23, 30),
     F("Módulo 4", 10, 17, 24, 31), F("Módulo 5", 11, 18, 25, 32), F("Módulo 6", 12, 19, 26, 33),
@@ -231,8 +238,8 @@ const FilaDisposicion kModulos[] = {
     C(47), C(48, "Importe reducción Lorca"), C(69), C(70, "Importe reducción DANA"),
     G("Pagos a cuenta", 2),
     C(44), C(45),
-    G("Atribución de rentas", 2),
-    C(3), C(51), C(52), C(53), C(54),
+    G("Entidad en atribución de rentas", 2),
+    C(3, "Entidad en atribución de rentas: NIF"), C(2, "% Participación"), C(51), C(52), C(53), C(54),
     T("Personal asalariado", "Módulo 1|Módulo 2"),
     F("Horas mayores de 19 años", 55, 60), F("Horas menores de 19 años", 56, 61),
     F("Horas contratos de formación", 57, 62), F("Personal asalariado año anterior", 58, 63),
@@ -243,7 +250,7 @@ const FilaDisposicion kModulos[] = {
 
 const FilaDisposicion kAgrarias[] = {
     G("Actividad", 3),
-    C(0), C(1), C(3), C(2), C(5), C(4), C(6), C(7), C(8), C(74),
+    C(1), C(3), C(2), C(4), C(6), C(7), C(8), C(74),
     T("Datos de los módulos", "Ingresos|Índice|Rendimiento"),
     F("Producto 1", 23, 40, 57), F("Producto 2 (tierras propias)", 24, 41, 58),
     F("Producto 2 (tierras arrendadas)", 25, 42, 59), F("Producto 3", 26, 43, 60), F("Producto 4", 27, 44, 61),
@@ -266,8 +273,8 @@ const FilaDisposicion kAgrarias[] = {
     C(20), C(97), C(118), C(119), C(120, "Importe reducción DANA"),
     G("Pagos a cuenta", 1),
     C(21), C(22),
-    G("Atribución de rentas", 2),
-    C(93), C(94), C(95), C(96),
+    G("Entidad en atribución de rentas", 2),
+    C(0, "Entidad en atribución de rentas: NIF"), C(5, "% Participación"), C(93), C(94), C(95), C(96),
     G("Gasóleo por tipo de cultivo y ganado", 2),
     C(98, "Tierras propias"), C(99, "Tierras arrendadas"), C(100, "Tierras propias ecológicas"),
     C(101, "Tierras arrendadas ecológicas"), C(102, "Tierras propias de regadío"),
@@ -651,7 +658,25 @@ const FilaDisposicion kPendientes[] = {
     F("Importe efectivamente ingresado", 48, 53), F("Deuda pendiente", 49, 54), F("Resultado a devolver", 50, 55),
 };
 
+// What typing into a field does to the return, told once in the screen's help line.
+const char* const kAvisoNifAtribucion =
+    "Este NIF es el de una entidad en atribución de rentas (comunidad de bienes, herencia yacente...), no el de "
+    "quien paga: con un % de participación mayor que 0, los rendimientos y la retención de la fila se declaran "
+    "como atribuidos por esa entidad.";
+const char* const kAvisoParticipacionActividad =
+    "Con un % de participación mayor que 0 la actividad se declara como ejercida en una entidad en atribución de "
+    "rentas: se toman el rendimiento neto, las retenciones y los pagos fraccionados atribuidos.";
+
 }  // namespace
+
+const AvisoDisposicion kAvisos[] = {
+    {"Mobiliario", 27, kAvisoNifAtribucion},
+    {"Mobiliario", 29, kAvisoNifAtribucion},
+    {"Directa", 2, kAvisoParticipacionActividad},
+    {"Modulos", 2, kAvisoParticipacionActividad},
+    {"Agrarias", 5, kAvisoParticipacionActividad},
+};
+const int kNumAvisos = static_cast<int>(sizeof(kAvisos) / sizeof(kAvisos[0]));
 
 #define VEX_DISPOSICION(nombre, filas) {nombre, filas, static_cast<int>(sizeof(filas) / sizeof(filas[0]))}
 

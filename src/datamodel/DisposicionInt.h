@@ -27,4 +27,14 @@ struct PantallaDisposicion {
 extern const PantallaDisposicion kDisposiciones[];
 extern const int kNumDisposiciones;
 
+// The notice of a field: what a value typed into it means for the return.
+struct AvisoDisposicion {
+    const char* pantalla;
+    short indice;
+    const char* texto;
+};
+
+extern const AvisoDisposicion kAvisos[];
+extern const int kNumAvisos;
+
 }  // namespace vex::disposicion_datos

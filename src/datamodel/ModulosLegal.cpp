@@ -10,7 +10,7 @@ namespace vex::modulos {
 
 namespace {
 
-constexpr int kCampos = 18;
+constexpr int kCampos = 19;
 
 bool importe(const QString& texto, Moneda* m) { return leerMoneda(texto, m); }
 
@@ -42,18 +42,22 @@ bool leerModulos(const QString& ruta, std::vector<FilaModulos>* filas, QString* 
         bool ok = !fila.epigrafe.isEmpty() && fila.epigrafe.size() <= 5 && !fila.epigrafe.startsWith(QLatin1Char('0'));
         for (const QChar ch : fila.epigrafe) ok = ok && ch.isDigit();
         if (!ok) return fallo(QStringLiteral("el epígrafe «%1» no son de una a cinco cifras.").arg(fila.epigrafe));
-        fila.pagina = c[1].trimmed().toInt(&ok);
-        if (!ok || fila.pagina <= 0) return fallo(QStringLiteral("falta la página del boletín."));
-        fila.descripcion = c[2].trimmed();
+        if (!c[1].trimmed().isEmpty()) {
+            fila.pagina = c[1].trimmed().toInt(&ok);
+            if (!ok || fila.pagina <= 0) return fallo(QStringLiteral("«%1» no es una página del boletín.").arg(c[1]));
+        }
+        fila.fuente = c[2].trimmed();
+        if (fila.fuente.isEmpty()) return fallo(QStringLiteral("falta la fuente de sus cifras."));
+        fila.descripcion = c[3].trimmed();
         for (int i = 0; i < 7; ++i) {
-            fila.definiciones[i] = c[3 + 2 * i].trimmed();
-            const QString precio = c[4 + 2 * i].trimmed();
+            fila.definiciones[i] = c[4 + 2 * i].trimmed();
+            const QString precio = c[5 + 2 * i].trimmed();
             if (fila.definiciones[i].isEmpty() != precio.isEmpty())
                 return fallo(QStringLiteral("el módulo %1 tiene definición o importe, pero no ambos.").arg(i + 1));
             if (!precio.isEmpty() && !importe(precio, &fila.precios[i]))
                 return fallo(QStringLiteral("«%1» no es un importe.").arg(precio));
         }
-        const QString exceso = c[17].trimmed();
+        const QString exceso = c[18].trimmed();
         fila.conExceso = !exceso.isEmpty();
         if (fila.conExceso && !importe(exceso, &fila.exceso))
             return fallo(QStringLiteral("«%1» no es un importe.").arg(exceso));

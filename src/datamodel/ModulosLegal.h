@@ -17,7 +17,8 @@ namespace vex::modulos {
 
 struct FilaModulos {
     QString epigrafe;       // digits without point or leading zeros ("6441")
-    int pagina = 0;         // page of the bulletin
+    int pagina = 0;         // page of the bulletin compared; 0 when none was read
+    QString fuente;         // the source excerpt, under datos/fuentes/modulos/
     QString descripcion;
     std::array<QString, 7> definiciones;
     std::array<Moneda, 7> precios;

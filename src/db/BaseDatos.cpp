@@ -421,9 +421,12 @@ const std::vector<IndiceInfo>& indicesDe(const std::shared_ptr<Conexion>& con, T
         std::reverse(r.begin(), r.end());
         std::reverse(almacenados.begin(), almacenados.end());
         for (size_t k = 0; k < r.size(); ++k) {
-            Sentencia c(con, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
+            Sentencia c(con, QStringLiteral("SELECT name, \"desc\" FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno"));
             c.enlazarValor(1, almacenados[k]);
-            while (c.paso()) r[k].columnas << c.columna(0).toString();
+            while (c.paso()) {
+                r[k].columnas << c.columna(0).toString();
+                r[k].descendente << (c.columna(1).toInt() != 0);
+            }
         }
         t.indices = std::move(r);
     }
@@ -468,7 +471,8 @@ void BaseDatos::crearTabla(const QString& tabla, const std::vector<ColumnaInfo>&
 void BaseDatos::crearIndice(const QString& tabla, const IndiceInfo& indice) {
     if (indice.columnas.isEmpty()) fallar(QStringLiteral("Un índice necesita alguna columna: ") + indice.nombre);
     QStringList cols;
-    for (const QString& c : indice.columnas) cols << citar(c);
+    for (qsizetype i = 0; i < indice.columnas.size(); ++i)
+        cols << citar(indice.columnas[i]) + (indice.descendente.value(i) ? QStringLiteral(" DESC") : QString());
     ejecutar(QStringLiteral("CREATE ") + ((indice.unico || indice.primario) ? QStringLiteral("UNIQUE ") : QString()) +
              QStringLiteral("INDEX ") + citar(indiceAlmacenado(tabla, indice)) + QStringLiteral(" ON ") +
              citar(tabla) + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')'));
@@ -587,7 +591,9 @@ void BaseDatos::compactarEn(const QString& destino) {
 
 void BaseDatos::compactar(const QString& ruta) {
     const QString temporal = ruta + QStringLiteral(".compactando");
+    // A copy left by an interrupted compaction, and its journal, go first.
     QFile::remove(temporal);
+    QFile::remove(temporal + QStringLiteral("-journal"));
     BaseDatos bd;
     bd.abrir(ruta, Modo::Exclusiva);
     bd.compactarEn(temporal);

@@ -78,6 +78,7 @@ struct IndiceInfo {
     QStringList columnas;
     bool unico = false;
     bool primario = false;
+    QList<bool> descendente{};  // per column; a column without an entry is ascending
 };
 
 namespace detalle { struct Conexion; struct Conjunto; }

@@ -22,10 +22,14 @@ QString ExtensionFichero(Modelo modelo) {
     return modelo == Modelo::Renta100 ? QStringLiteral(".xml") : QStringLiteral(".714");
 }
 
-QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo) {
+QString NifPresentacion(const QString& nif) {
     const QString n = nif.trimmed().toUpper();
-    const bool valido = n.size() == 9 && std::all_of(n.begin(), n.end(), letraOCifraAscii);
-    if (!valido) {
+    return n.size() == 9 && std::all_of(n.begin(), n.end(), letraOCifraAscii) ? n : QString();
+}
+
+QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo) {
+    const QString n = NifPresentacion(nif);
+    if (n.isEmpty()) {
         if (motivo)
             *motivo = QStringLiteral("El NIF «%1» no sirve para nombrar el fichero: ha de tener nueve letras o cifras.")
                           .arg(nif.trimmed());

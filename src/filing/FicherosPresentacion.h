@@ -25,6 +25,10 @@ inline constexpr char EmpresaPresentadora[] = "B00000000";
 QChar DigitoFichero(Modelo modelo);
 QString ExtensionFichero(Modelo modelo);
 
+// The NIF as the agency's files carry it: trimmed, upper case, nine letters
+// or digits; "" when it is not one.
+QString NifPresentacion(const QString& nif);
+
 // The base name of a filer's file: the NIF (trimmed, upper case) and the
 // model's digit. A NIF that is not nine letters or digits cannot name a file
 // that stays in its folder: "" and `motivo` says so.

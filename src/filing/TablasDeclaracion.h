@@ -53,6 +53,8 @@ public:
     void cerrar();
 
     bool abierta(int numero) const;
+    // The databases the slots are opened on.
+    const calc::BasesCalculo& bases() const { return bases_; }
     // The recordset of an open slot; a slot that is not open throws db::ErrorBD.
     db::Recordset& operator[](int numero);
 

@@ -8,7 +8,9 @@
 #include "app/DatosFiscalesCarpeta.h"
 #include "app/IntercambioCarpeta.h"
 #include "app/PresentacionCarpeta.h"
+#include "app/ServiciosAEATCarpeta.h"
 #include "datamodel/Plantillas.h"
+#include "maintenance/OrdenesMantenimiento.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
 
@@ -140,6 +142,80 @@ int ordenPresentar(const QStringList& args, Salidas& s) {
     return vex::PresentarCarpeta(pedido, s.out, s.err);
 }
 
+int ordenValidar(const QStringList& args, Salidas& s) {
+    vex::PedidoValidacion p;
+    QStringList posicionales;
+    bool bien = true;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == u"--borrador") p.borrador = true;
+        else if (a == u"--salida" && i + 1 < args.size()) p.carpetaSalida = args.at(++i);
+        else if (a == u"--idioma" && i + 1 < args.size()) p.idioma = args.at(++i);
+        else if (a.startsWith(u"--")) bien = false;
+        else posicionales << a;
+    }
+    if (!bien || posicionales.size() != 1 || p.carpetaSalida.isEmpty()) {
+        s.err << "uso: vexcli validar FICHERO --salida CARPETA [--borrador] [--idioma ES|CA|GL|VA]\n";
+        return 2;
+    }
+    p.fichero = posicionales.at(0);
+    return vex::ValidarFicheroAEAT(p, s.out, s.err);
+}
+
+int ordenEnviar(const QStringList& args, Salidas& s) {
+    vex::PedidoEnvio p;
+    QStringList posicionales;
+    bool bien = true;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == u"--certificado" && i + 1 < args.size()) p.certificado = args.at(++i);
+        else if (a == u"--nrc" && i + 1 < args.size()) p.nrc = args.at(++i);
+        else if (a.startsWith(u"--")) bien = false;
+        else posicionales << a;
+    }
+    if (!bien || posicionales.size() != 3 || p.certificado.isEmpty()) {
+        s.err << "uso: vexcli enviar CARPETA CODIGO FICHERO --certificado FICHERO.p12 [--nrc NRC]\n"
+                 "     (la contraseña del certificado, en la primera línea de la entrada estándar)\n";
+        return 2;
+    }
+    p.carpetaDatos = posicionales.at(0);
+    p.codigo = posicionales.at(1);
+    p.fichero = posicionales.at(2);
+    if (const QString problema = vex::rutas::problemaCarpetaTemporal(); !problema.isEmpty()) {
+        s.err << problema << '\n';
+        return 1;
+    }
+    return vex::EnviarDeclaracion(p, s.out, s.err);
+}
+
+int ordenTraspasar(const QStringList& args, Salidas& s) {
+    QStringList posicionales;
+    vex::ModoTraspaso modo = vex::ModoTraspaso::TodoExceptoImportes;
+    bool noRepetir = false;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--solo-identificativos")) modo = vex::ModoTraspaso::SoloIdentificativos;
+        else if (a == QLatin1String("--no-repetir")) noRepetir = true;
+        else posicionales << a;
+    }
+    if (posicionales.size() < 2) {
+        s.err << "uso: vexcli traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n";
+        return 2;
+    }
+    return vex::TraspasarCarpeta(posicionales.at(0), posicionales.at(1), posicionales.mid(2), modo, noRepetir, s.out,
+                                 s.err);
+}
+
+int ordenMantener(const QStringList& args, Salidas& s) {
+    const std::pair<const char*, vex::Mantenimiento> opciones[] = {{"--analizar", vex::Mantenimiento::Analizar},
+                                                                   {"--reparar", vex::Mantenimiento::Reparar},
+                                                                   {"--compactar", vex::Mantenimiento::Compactar}};
+    if (args.size() == 2)
+        for (const auto& [opcion, que] : opciones)
+            if (args.at(1) == QLatin1String(opcion)) return vex::MantenerCarpeta(args.at(0), que, s.out, s.err);
+    s.err << "uso: vexcli mantener CARPETA --analizar|--reparar|--compactar\n";
+    return 2;
+}
+
 struct Orden {
     const char* nombre;
     const char* uso;
@@ -157,6 +233,15 @@ const Orden kOrdenes[] = {
     {"importar", "importar CARPETA FICHERO      importa el código que lleva el fichero de intercambio", ordenImportar},
     {"presentar", "presentar CARPETA CODIGO... --modelo 100|714 --salida CARPETA [--fecha DD/MM/AAAA]\n"
                   "                                escribe los ficheros de presentación debidos", ordenPresentar},
+    {"validar", "validar FICHERO --salida CARPETA [--borrador] [--idioma ES|CA|GL|VA]\n"
+                "                                valida el fichero en la AEAT y guarda su respuesta", ordenValidar},
+    {"enviar", "enviar CARPETA CODIGO FICHERO --certificado FICHERO.p12 [--nrc NRC]\n"
+               "                                presenta el fichero en la AEAT (contraseña por la entrada estándar)",
+     ordenEnviar},
+    {"traspasar", "traspasar ANTERIOR CARPETA [CODIGO...] [--solo-identificativos] [--no-repetir]\n"
+                  "                                traspasa los contribuyentes del ejercicio anterior", ordenTraspasar},
+    {"mantener", "mantener CARPETA --analizar|--reparar|--compactar\n"
+                 "                                analiza, repara o compacta las bases de datos", ordenMantener},
 };
 
 // A standard output that was closed when the program started: /dev/null

@@ -23,6 +23,11 @@ ServicioMensajes* g_actual = &g_silencioso;
 
 }  // namespace
 
+QByteArray ServicioMensajes::pedirContrasena(const QString&, const QString&, bool* aceptado) {
+    if (aceptado) *aceptado = false;
+    return {};
+}
+
 Respuesta primerBoton(Botones b) {
     switch (b) {
     case Botones::Aceptar:

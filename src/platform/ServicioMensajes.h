@@ -6,6 +6,7 @@
 // what was shown, so no test ever opens a window or starts another program.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,10 @@ public:
     // A line of text typed by the user; `aceptado` false when cancelled.
     virtual QString pedirTexto(const QString& titulo, const QString& etiqueta,
                                const QString& inicial, bool* aceptado) = 0;
+    // A secret typed by the user (a certificate's passphrase), as UTF-8: not
+    // shown while typed, never kept or written anywhere by the service.
+    // Empty and `aceptado` false when cancelled; the default cancels.
+    virtual QByteArray pedirContrasena(const QString& titulo, const QString& etiqueta, bool* aceptado);
     // Choosers; an empty result means cancelled.
     virtual QString elegirCarpeta(const QString& titulo, const QString& inicial) = 0;
     virtual QString elegirFicheroAbrir(const QString& titulo, const QString& carpeta,

@@ -48,7 +48,8 @@ CasoBusqueda categoria(int carpeta, const char* clave, const char* tabla, const 
     c.clave = QString::fromLatin1(clave);
     c.base = BaseBusqueda::Aplicacion;
     c.titulo = QString::fromUtf8(titulo);
-    c.campos = QStringLiteral("Contador, Codigo, ") + campos + (conAeat ? QStringLiteral(", ") + kAeat : QString());
+    c.campos = QStringLiteral("Contador, Codigo, ") + campos + (conAeat ? QStringLiteral(", ") + kAeat : QString()) +
+               QStringLiteral(", Calcular");
     c.tabla = QString::fromLatin1(tabla);
     c.filtro = QStringLiteral("Codigo = ?");
     c.parametros = {QStringLiteral("codigo")};

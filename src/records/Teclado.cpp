@@ -16,7 +16,11 @@ AccionTeclaCampo TeclaCampo(const QString& tag, int tecla, Qt::KeyboardModifiers
         if (letra == u'n' || letra == u'N') return AccionTeclaCampo::CalculadoraSinNegativos;
         if (letra == u'D' || letra == u'S') return AccionTeclaCampo::Calculadora;
     }
-    if (tecla == Qt::Key_Escape) return m == Qt::NoModifier ? AccionTeclaCampo::Salir : AccionTeclaCampo::Ninguna;
+    if (tecla == Qt::Key_Escape) {
+        if (m != Qt::NoModifier) return AccionTeclaCampo::Ninguna;
+        // An open list closes first: leaving the screen takes a second Esc.
+        return listaVisible ? AccionTeclaCampo::CerrarLista : AccionTeclaCampo::Salir;
+    }
     // NavegarCampos: only without Shift, Ctrl and Alt.
     if (m != Qt::NoModifier) return AccionTeclaCampo::Ninguna;
     switch (tecla) {
@@ -29,7 +33,8 @@ AccionTeclaCampo TeclaCampo(const QString& tag, int tecla, Qt::KeyboardModifiers
 
 AccionTeclaLista TeclaLista(int tecla, int filaSeleccionada) {
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return AccionTeclaLista::Elegir;
-    if (tecla == Qt::Key_Escape || (tecla == Qt::Key_Up && filaSeleccionada <= 0)) return AccionTeclaLista::VolverAlCampo;
+    if (tecla == Qt::Key_Escape) return AccionTeclaLista::CerrarLista;
+    if (tecla == Qt::Key_Up && filaSeleccionada <= 0) return AccionTeclaLista::VolverAlCampo;
     return AccionTeclaLista::Ninguna;
 }
 

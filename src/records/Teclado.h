@@ -1,8 +1,9 @@
 // Teclado: what the keys do in the fields, the drop-down and the screen of
 // every entry screen. The windows ask these routines and carry the answer out,
 // so that all screens behave alike: Enter and Down move on, Up moves back,
-// F4 opens the calculator on numeric fields, Esc leaves (asking to save),
-// F5 to F8 and Ctrl shortcuts run the moves and operations.
+// F4 opens the calculator on numeric fields, Esc closes an open drop-down
+// and otherwise leaves (asking to save), F5 to F8 and Ctrl shortcuts run the
+// moves and operations.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,7 @@ enum class AccionTeclaCampo {
     SiguienteCampo,           // consumed: focus to the next field
     CampoAnterior,            // consumed: focus to the previous field
     IrALista,                 // consumed: focus into the drop-down
+    CerrarLista,              // consumed: the drop-down closes, the screen stays
     Calculadora,              // the calculator, negatives allowed (D, S)
     CalculadoraSinNegativos,  // the calculator, no negatives (N, n)
     Salir,                    // ask GrabarAntesDeSalir, then leave unless it says stay
@@ -25,8 +27,9 @@ enum class AccionTeclaCampo {
 AccionTeclaCampo TeclaCampo(const QString& tag, int tecla, Qt::KeyboardModifiers modificadores,
                             bool listaVisible);
 
-enum class AccionTeclaLista { Ninguna, Elegir, VolverAlCampo };
-// ListaKeyDown: Enter picks; Esc, or Up on the first item, goes back to the field.
+enum class AccionTeclaLista { Ninguna, Elegir, VolverAlCampo, CerrarLista };
+// ListaKeyDown: Enter picks; Up on the first item goes back to the field; Esc
+// goes back to it and closes the drop-down.
 AccionTeclaLista TeclaLista(int tecla, int filaSeleccionada);
 
 // TeclasFormulario: F5-F8 and the Ctrl shortcuts.

@@ -3,8 +3,6 @@
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
 
-#include <QtEndian>
-
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -208,20 +206,6 @@ private:
 };
 
 }  // namespace
-
-Casillas DecodificarBloque(const QByteArray& bloque, int numero, bool exacto) {
-    const qsizetype bytes = static_cast<qsizetype>(numero) * 8;
-    if (bloque.size() < bytes || (exacto && bloque.size() != bytes))
-        fallo(QStringLiteral("El bloque de casillas guardado tiene %1 bytes en lugar de %2: la declaración está dañada. "
-                             "Vuelva a calcular.")
-                  .arg(bloque.size())
-                  .arg(bytes));
-    Casillas c;
-    c.reserve(static_cast<std::size_t>(numero));
-    for (int n = 0; n < numero; ++n)
-        c.push_back(Moneda::desdeRaw(qFromLittleEndian<qint64>(bloque.constData() + static_cast<qsizetype>(n) * 8)));
-    return c;
-}
 
 ResultadosCodigo CargaImportes(db::BaseDatos& temporal, db::BaseDatos& aplicacion, db::BaseDatos* anterior,
                                const QString& codigo, const DatosContribuyente& contribuyente) {

@@ -63,12 +63,6 @@ struct DatosContribuyente {
     QString comunidad;  // field ComunidadAutonoma ("9", "09", "")
 };
 
-// A block of `numero` boxes read from the start of `bloque`. The block of
-// this year's returns must have exactly 3801 boxes and last year's at least
-// 3401: a shorter (or, this year, longer) block is damaged and throws, so
-// that no box is read past what is stored nor shown as a zero it is not.
-Casillas DecodificarBloque(const QByteArray& bloque, int numero, bool exacto = true);
-
 // Loads the stored returns of `codigo` from `temporal` (Resultados), the
 // names of the spouse and members from `aplicacion` (MiembrosUF) and, when
 // `anterior` is given, last year's returns of the joint return, the

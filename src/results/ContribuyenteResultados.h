@@ -14,9 +14,12 @@ inline constexpr int Nombre = 3;
 inline constexpr int EstadoDeclaracion = 28;  // EstadoDeclaracionIRPF: "Pendiente", ...
 inline constexpr int Comunidad = 29;          // ComunidadAutonoma
 inline constexpr int EstadoCivil = 30;        // "Casado", ...
-inline constexpr int Tributacion = 31;        // TributacionIRPF: "Conjunta" or "Individual"
+inline constexpr int Tributacion = 31;        // TributacionIRPF: "Conjunta", "Individual" or " " (not chosen)
 inline constexpr int Compensacion = 35;       // CompensacionConyuges: "No" or "Sí"
 }  // namespace campo
+
+// "Tributación renta" not chosen: the calculation makes both taxations.
+inline const QString TributacionSinElegir = QStringLiteral(" ");
 
 class ContribuyenteResultados {
 public:

@@ -68,6 +68,25 @@ bool PreseleccionConjunta(const QStringList& campos) {
     return conjunta <= individuales;
 }
 
+std::optional<Tributacion> TributacionSinCalcular(const QStringList& campos) {
+    // A calculated return carries its modality ("Ordinaria", "Simplificada").
+    const auto calculada = [&](int fila) {
+        const int i = NumeroItemsResumen * fila + kModalidad;
+        return i < campos.size() && !campos.at(i).isEmpty();
+    };
+    bool individual = false;
+    for (int f = 1; f < FilasTexto(campos); ++f) individual = individual || calculada(f);
+    const bool conjunta = calculada(0);
+    if (conjunta && !individual) return Tributacion::Individual;
+    if (individual && !conjunta) return Tributacion::Conjunta;
+    return std::nullopt;
+}
+
+QString AvisoSinCalcular(Tributacion falta) {
+    return QStringLiteral("No se ha calculado la tributación ") +
+           (falta == Tributacion::Individual ? QStringLiteral("individual") : QStringLiteral("conjunta"));
+}
+
 bool AceptarTributacion(ContribuyenteResultados& c, bool conjunta, const QStringList& campos) {
     const std::array<int, 3> tocados = {campo::EstadoDeclaracion, campo::Tributacion, campo::Compensacion};
     std::array<QString, 3> antes;

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace vex::resultados {
@@ -35,13 +36,22 @@ Moneda ImporteCampo(const QStringList& campos, int i);
 // The number of rows the text carries (whole rows of 18 fields).
 int FilasTexto(const QStringList& campos);
 
-// The taxation preselected: true the joint return. Nothing individual to
-// compare (no individual result, and the declarant's yields balance, savings
-// yield and savings base all zero) keeps the joint one; a joint return of
-// nothing (result and yields balance zero) takes the individual one; else the
-// individual one only when the joint result is greater than the sum of every
-// individual result (a tie keeps the joint return).
+// The taxation preselected when both were calculated: true the joint return.
+// Nothing individual to compare (no individual result, and the declarant's
+// yields balance, savings yield and savings base all zero) keeps the joint
+// one; a joint return of nothing (result and yields balance zero) takes the
+// individual one; else the individual one only when the joint result is
+// greater than the sum of every individual result (a tie keeps the joint
+// return).
 bool PreseleccionConjunta(const QStringList& campos);
+
+// The taxation the calculation left out: "Tributación renta" chosen on the
+// taxpayer screen has only that one calculated, so that the summary has no
+// figures to compare it with. Nothing when both were calculated, or neither.
+enum class Tributacion { Conjunta, Individual };
+std::optional<Tributacion> TributacionSinCalcular(const QStringList& campos);
+// "No se ha calculado la tributación individual" (or "conjunta").
+QString AvisoSinCalcular(Tributacion falta);
 
 // OpAceptar: asks the user to confirm the chosen taxation; on Yes writes it,
 // the pending state and the compensation between spouses (asked for when a

@@ -1,32 +1,18 @@
 #include "results/SesionResultados.h"
 
 #include "calc/run/CalculoCompleto.h"
+#include "datamodel/BloquesResultados.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
 #include "platform/ServicioMensajes.h"
 #include "results/ContribuyenteResultados.h"
 #include "results/ResumenTributacion.h"
 
-#include <QDir>
 
 namespace vex::resultados {
 
-namespace {
-const QString kNombreAnterior = QStringLiteral("QDVTEMP24.MDB");
-}  // namespace
-
 QString AvisoAMostrar(const calc::ResultadoCodigo& resultado) {
     return !resultado.avisoCalculo.isEmpty() ? resultado.avisoCalculo : resultado.avisoMaternidad;
-}
-
-QString FicheroEjercicioAnterior(const QString& carpeta) {
-    if (carpeta.isEmpty()) return {};
-    const QDir dir(carpeta);
-    if (dir.exists(kNombreAnterior)) return dir.filePath(kNombreAnterior);
-    // Last year's program wrote the name in its own letter case.
-    for (const QString& f : dir.entryList(QDir::Files))
-        if (f.toUpper() == kNombreAnterior) return dir.filePath(f);
-    return {};
 }
 
 SesionResultados::SesionResultados(calc::BasesCalculo bases, ContribuyenteResultados& contribuyente)
@@ -69,6 +55,20 @@ bool SesionResultados::calcular(const QString& codigo) {
     resultados_ = CargaImportes(*bases_.temporal, *bases_.aplicacion, anterior_.get(), codigo.trimmed(), d);
     if (resultados_.paginaAutonomica) pagina_ = *resultados_.paginaAutonomica;
     return true;
+}
+
+bool SesionResultados::calcularAmbas(const QString& codigo) {
+    const QString elegida = contribuyente_.texto(campo::Tributacion);
+    contribuyente_.ponerTexto(campo::Tributacion, TributacionSinElegir);
+    if (!contribuyente_.grabar()) {
+        contribuyente_.ponerTexto(campo::Tributacion, elegida);
+        return false;
+    }
+    const bool calculado = calcular(codigo);
+    // A save that fails here has said why; the taxpayer screen keeps the choice to save.
+    contribuyente_.ponerTexto(campo::Tributacion, elegida);
+    contribuyente_.grabar();
+    return calculado;
 }
 
 QString SesionResultados::textoResumen() const { return TextoResumen(resultados_.resumen); }

@@ -34,10 +34,6 @@ struct OpcionesResultados {
 // (AvisoCalculo) when there is one, else the maternity one; "" none.
 QString AvisoAMostrar(const calc::ResultadoCodigo& resultado);
 
-// Last year's temporary results database, QDVTEMP24.MDB, in `carpeta` (the
-// name compared without regard to letter case); "" when it is not there.
-QString FicheroEjercicioAnterior(const QString& carpeta);
-
 class SesionResultados {
 public:
     // `bases` and `contribuyente` (the taxpayer screen beneath) are not owned.
@@ -57,6 +53,12 @@ public:
     // calculation passed over (no birth date) is told to the user and loads
     // as a code without returns.
     bool calcular(const QString& codigo);
+
+    // Calculates both taxations of `codigo`, whichever "Tributación renta"
+    // has chosen, and loads them; the choice is put back afterwards (saved
+    // blank for the run through the taxpayer screen, then saved again).
+    // False when the first save or the calculation failed (each has said why).
+    bool calcularAmbas(const QString& codigo);
 
     const ResultadosCodigo& resultados() const { return resultados_; }
     // The page of the regional window; kept from an earlier load when the

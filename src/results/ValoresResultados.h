@@ -11,6 +11,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "datamodel/BloquesResultados.h"
 
 #include <QString>
 
@@ -19,8 +20,6 @@
 
 namespace vex::resultados {
 
-inline constexpr int CasillasBloque = 3801;          // boxes 0..3800 of this year's returns
-inline constexpr int CasillasBloqueAnterior = 3401;  // boxes 0..3400 of last year's
 inline constexpr int NumeroImportesRenta = 128;
 inline constexpr int NumeroImportesPatrimonio = 59;
 inline constexpr int NumeroImportesAnterior = 20;
@@ -29,7 +28,6 @@ inline constexpr int NumeroItemsResumen = 18;
 inline constexpr int NumeroImportesAutonomicos = 364;
 inline constexpr int NumeroPaginasAutonomicas = 15;
 
-using Casillas = std::vector<Moneda>;  // a decoded block, box n at [n]
 using ImportesRenta = std::array<Moneda, NumeroImportesRenta>;
 using ImportesPatrimonio = std::array<Moneda, NumeroImportesPatrimonio>;
 using ImportesAnterior = std::array<Moneda, NumeroImportesAnterior>;

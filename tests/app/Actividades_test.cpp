@@ -88,6 +88,80 @@ TEST(ActividadesCalculo, ModulosConLaTablaDelPrograma) {
     EXPECT_TRUE(sin.lineas.isEmpty());
 }
 
+// The yield per unit of a module as the build's reference database holds it:
+// what the modules screen's calculator multiplies the units by.
+Moneda precioDeLaTabla(const QString& epigrafe, int modulo) {
+    db::BaseDatos bd;
+    if (!bd.abrir(qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025/_LEGAL25.MDB"), db::Modo::SoloLectura))
+        return Moneda();
+    db::Recordset rs = db::abrirTabla(bd, q("LegalRenta"));
+    if (!rs.seek(q("="), {q("P"), q("R"), q("E"), epigrafe})) return Moneda();
+    return rs.moneda(QStringLiteral("Precio%1").arg(modulo));
+}
+
+struct UnidadesModulo {
+    int modulo;
+    double unidades;
+    double precio;  // the source's yield per unit, checked against the table
+};
+
+struct CasoModulos {
+    const char* nombre;
+    const char* epigrafe;
+    const char* inicio;  // InicioActividad
+    std::vector<UnidadesModulo> unidades;
+    const char* neto;       // box 541: net yield of the modules
+    const char* reduccion;  // box 542: general reduction, 5%
+    const char* actividad;  // box 22: net yield of the activity
+    const char* exceso;     // box 539: 1.30 when the excess increase applied
+};
+
+// Activities of the year's table through the real run, each module's yield
+// filled as the screen fills it (units x the table's yield per unit).
+TEST(ActividadesCalculo, ModulosDeLaTablaDelAnio) {
+    const std::vector<CasoModulos> casos = {
+        // 653.2 (manual 2020, Valencian page), second year: one person
+        // 14656.86 + 50 m2 of independent premises x 36.53 (1826.50) =
+        // 16483.36, below its excess amount 26189.61; x 0.9 = 14835.02;
+        // 5% 741.75; 14093.27.
+        {"653.2 segundo año", "6532", "2-Segundo año", {{2, 1, 14656.86}, {4, 50, 36.53}},
+         "14835.02", "741.75", "14093.27", ""},
+        // 721.2 taxi (manual 2022, Galician page): one person 7656.89 +
+        // 200 x 1000 km x 45.08 (9016.00) = 16672.89; no excess index;
+        // 5% 833.64; 15839.25.
+        {"721.2 taxi", "7212", "0-No inicio", {{2, 1, 7656.89}, {3, 200, 45.08}},
+         "16672.89", "833.64", "15839.25", ""},
+        // 757 removals (manual 2019): two employees 2 x 2566.32 + two persons
+        // 2 x 10175.13 + 400 t x 48.08 = 5132.64 + 20350.26 + 19232.00 =
+        // 44714.90, above its excess amount 33640.86 by 11074.04; x 1.3 =
+        // 14396.25; 33640.86 + 14396.25 = 48037.11; 5% 2401.86; 45635.25.
+        {"757 con exceso", "757", "0-No inicio", {{1, 2, 2566.32}, {2, 2, 10175.13}, {3, 400, 48.08}},
+         "48037.11", "2401.86", "45635.25", "1.30"},
+    };
+    for (const CasoModulos& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, false);
+        Columnas columnas = {{q("Perceptor"), q("D-Declarante")},
+                             {q("Epigrafe"), q(c.epigrafe)},
+                             {q("InicioActividad"), q(c.inicio)}};
+        for (const UnidadesModulo& u : c.unidades) {
+            const Moneda precio = precioDeLaTabla(q(c.epigrafe), u.modulo);
+            ASSERT_EQ(precio, Moneda(u.precio)) << "módulo " << u.modulo;
+            columnas.push_back({QStringLiteral("NumeroUnidades%1").arg(u.modulo), importe(u.unidades)});
+            columnas.push_back({QStringLiteral("NetoModulo%1").arg(u.modulo), importe(Moneda(u.unidades * precio.d()).d())});
+        }
+        fila(h, "Actividades Estimacion Objetiva", columnas);
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 541), q(c.neto));
+        EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 542), q(c.reduccion));
+        EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 22), q(c.actividad));
+        EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 14), q(c.actividad));
+        EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 539), q(c.exceso));
+    }
+}
+
 TEST(ActividadesCalculo, AgrariaConSuDetalle) {
     prueba::HogarPrueba h;
     contribuyenteDe07(h, false);

@@ -115,3 +115,60 @@ TEST(AutonomicasCalculadas, TextoIlegibleEnIllesBalears) {
     EXPECT_EQ(s.casilla(q("B2"), q("A_"), 1071), q("37.50"));
     EXPECT_EQ(s.casilla(q("B2"), q("A_"), 188), q("37.50"));
 }
+
+// Madrid's amounts of 2024 through the run (Decreto Legislativo 1/2010, its
+// amounts raised 3.1 % since 2023):
+// - a single employee of 20000 fostering one person over 65: 1.546,50 in box
+//   1460 (her taxable bases stay below the 26.414,23 that step keeps);
+// - the same single buying 60000 of shares of the alternative market: 20 % is
+//   12000, capped at 10.310 (box 1741);
+// - a couple filing jointly whose only income is 37322.20 of interest (box 190,
+//   the taxable bases, exactly at the limit) with a child born in the year:
+//   the birth amount, 721.70 (box 1459), since the limit is "not above".
+TEST(AutonomicasCalculadas, ImportesDeMadrid) {
+    const QString codigo = q("M1");
+    const struct {
+        const char* columna;
+        double valor;
+        int casilla;
+        const char* esperado;
+    } solteros[] = {
+        {"AcogimientoMadrid", 1, 1460, "1546.50"},
+        {"AccionesCotizanMadrid", 60000, 1741, "10310.00"},
+    };
+    for (const auto& k : solteros) {
+        SCOPED_TRACE(k.columna);
+        prueba::HogarPrueba h;
+        contribuyenteDe(h, codigo, q("12"));
+        filaAutonomica(h, codigo, q("Autonomicas12"), {{q(k.columna), importe(k.valor)}});
+        const prueba::SalidaCalculo s = h.calcular({codigo});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(codigo, q("A_"), k.casilla), q(k.esperado));
+    }
+
+    prueba::HogarPrueba h;
+    h.fila(q("Contribuyentes"), {{q("Codigo"), codigo},
+                                 {q("FechaNacimiento"), q("1984-03-01")},
+                                 {q("ComunidadAutonoma"), q("12")},
+                                 {q("EstadoCivil"), q("C-Casado")},
+                                 {q("TributacionIRPF"), q("C-Conjunta")}});
+    h.fila(q("MiembrosUF"), {{q("Codigo"), codigo},
+                             {q("Parentesco"), q("Cónyuge")},
+                             {q("FechaNacimiento"), q("1985-06-01")},
+                             {q("Calcular"), kSi}});
+    h.fila(q("Capital Mobiliario"), {{q("Codigo"), codigo},
+                                     {q("Perceptor1"), q("D-Declarante")},
+                                     {q("Perceptor2"), q(".")},
+                                     {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                     {q("IngresosIntegros"), importe(37322.20)},
+                                     {q("Calcular"), kSi}});
+    h.fila(q("Autonomicas12"), {{q("Codigo"), codigo},
+                                {q("Calcular"), kSi},
+                                {q("Perceptor1"), q("D-Declarante")},
+                                {q("Perceptor2"), q("C-Cónyuge")},
+                                {q("HijosMadrid"), importe(1)}});
+    const prueba::SalidaCalculo s = h.calcular({codigo});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    ASSERT_EQ(s.casilla(codigo, q("__"), 190), q("37322.20"));
+    EXPECT_EQ(s.casilla(codigo, q("__"), 1459), q("721.70"));
+}

@@ -1,6 +1,8 @@
 // The module parameters of the reference database: the rows the build
-// writes from the data file kept in datos/modulos/, checked against the file
-// and against the figures of the Order of modules for 2024 (BOE-A-2023-25882).
+// writes from the data file kept in datos/modulos/, checked against the file,
+// against the figures of the Order of modules for 2024 (BOE-A-2023-25882) and,
+// row by row, against the source excerpts of datos/fuentes/modulos/ the file
+// was generated from.
 #include "datamodel/ModulosLegal.h"
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace vex;
 
@@ -50,7 +53,7 @@ TEST(ModulosLegal, CifrasDeLaOrdenDeModulos) {
     for (const char* e : {"6431", "6432"}) {
         const auto* f = fila(e);
         ASSERT_TRUE(f) << e;
-        EXPECT_EQ(f->definiciones[1], QStringLiteral("Personal no asalariado"));
+        EXPECT_EQ(f->definiciones[1], QStringLiteral("PERSONAL NO ASALARIADO"));
         EXPECT_EQ(f->precios[1], Moneda(13296.36));
         EXPECT_EQ(f->pagina, 168583);
     }
@@ -62,9 +65,116 @@ TEST(ModulosLegal, CifrasDeLaOrdenDeModulos) {
     // 683, BOE page 168598: module 3, "Número de plazas", 132,27.
     const auto* hospedaje = fila("683");
     ASSERT_TRUE(hospedaje);
-    EXPECT_EQ(hospedaje->definiciones[2], QStringLiteral("Número de plazas"));
+    EXPECT_EQ(hospedaje->definiciones[2], QStringLiteral("NUMERO DE PLAZAS"));
     EXPECT_EQ(hospedaje->precios[2], Moneda(132.27));
     EXPECT_EQ(hospedaje->pagina, 168598);
+    // Its excess amount, from the agency's manual of 2021 (Catalan page): 16.256,70.
+    EXPECT_TRUE(hospedaje->conExceso);
+    EXPECT_EQ(hospedaje->exceso, Moneda(16256.70));
+    // The taxi (721.2) has no excess index: "no resulta aplicable".
+    const auto* taxi = fila("7212");
+    ASSERT_TRUE(taxi);
+    EXPECT_FALSE(taxi->conExceso);
+    EXPECT_EQ(taxi->definiciones[2], QStringLiteral("DISTANCIA RECORRIDA"));
+    EXPECT_EQ(taxi->precios[2], Moneda(45.08));
+}
+
+// ---- Every figure of the file against the excerpt it came from ----------
+
+QString carpetaFuentes() {
+    return qEnvironmentVariable("VEX_TEST_FIXTURES") + QStringLiteral("/../../datos/fuentes/modulos/");
+}
+
+// The text of an excerpt after its header (address, date read, "---").
+QString textoFuente(const QString& relativa) {
+    QFile f(carpetaFuentes() + relativa);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString todo = QString::fromUtf8(f.readAll());
+    const int fin = todo.indexOf(QStringLiteral("\n---\n"));
+    return fin < 0 ? QString() : todo.mid(fin + 5);
+}
+
+// An amount as a source writes it: "1.234,56", or "1,234.56" on the agency's
+// English pages; never part of a longer figure.
+QRegularExpression comoSeEscribe(Moneda m) {
+    const qint64 centimos = qRound64(m.d() * 100);
+    QString entero = QString::number(centimos / 100);
+    for (int i = entero.size() - 3; i > 0; i -= 3) entero.insert(i, QLatin1Char('#'));
+    const QString cent = QStringLiteral("%1").arg(centimos % 100, 2, 10, QLatin1Char('0'));
+    const QString es = QString(entero).replace(QLatin1Char('#'), QStringLiteral("\\.")) + QLatin1Char(',') + cent;
+    const QString en = QString(entero).replace(QLatin1Char('#'), QStringLiteral(",")) + QStringLiteral("\\.") + cent;
+    return QRegularExpression(QStringLiteral("(?<![\\d.,])(%1|%2)(?!\\d)").arg(es, en));
+}
+
+// Where the activity of `epigrafe` starts in a bulletin page: after the
+// heading whose "Epígrafe I.A.E.:" names it ("643.1 y 2" names 6431 and
+// 6432); -1 when the page has no such heading.
+int inicioEnBoletin(const QString& texto, const QString& epigrafe) {
+    static const QRegularExpression cabecera(
+        QStringLiteral("Epígrafe\\s*I\\.A\\.E\\.:?\\s*(\\d{3})(?:\\.(\\d))?([\\d ,y]*)"));
+    for (auto it = cabecera.globalMatch(texto); it.hasNext();) {
+        const auto m = it.next();
+        QStringList claves{m.captured(1) + m.captured(2)};
+        for (const QChar d : m.captured(3))
+            if (d.isDigit()) claves << m.captured(1) + d;
+        if (claves.contains(epigrafe)) return static_cast<int>(m.capturedEnd());
+    }
+    return -1;
+}
+
+// The modules of `f` read in order in `texto` from `desde` on: each amount
+// found after the last one, with its module number opening a line between
+// them ("3 | Superficie ...", "3 Superficie ...", or "3" alone on the
+// bulletin's pages). The modules a bulletin page cut off are not asked for.
+void modulosEnFuente(const modulos::FilaModulos& f, const QString& texto, int desde, bool puedeCortarse,
+                     const QString& donde) {
+    int pos = desde;
+    for (int i = 0; i < 7 && !f.definiciones[i].isEmpty(); ++i) {
+        const auto m = comoSeEscribe(f.precios[i]).match(texto, pos);
+        if (!m.hasMatch() && puedeCortarse && texto.indexOf(QRegularExpression(QStringLiteral("\\d,\\d\\d")), pos) < 0)
+            return;  // the page ends before this module
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(f.epigrafe) << " módulo " << i + 1 << " en " << qPrintable(donde);
+        const QString entre = texto.mid(pos, m.capturedStart() - pos);
+        const QRegularExpression numero(QStringLiteral("(^|\\n)\\|?\\s*%1(\\s|\\|)").arg(i + 1));
+        EXPECT_TRUE(entre.contains(numero) || (i == 0 && texto.left(m.capturedStart()).contains(numero)))
+            << qPrintable(f.epigrafe) << " módulo " << i + 1 << " en " << qPrintable(donde);
+        pos = static_cast<int>(m.capturedEnd());
+    }
+}
+
+TEST(ModulosLegal, CadaCifraEstaEnSuFuente) {
+    std::vector<modulos::FilaModulos> filas;
+    QString error;
+    ASSERT_TRUE(modulos::leerModulos(ficheroModulos(), &filas, &error)) << qPrintable(error);
+    for (const modulos::FilaModulos& f : filas) {
+        SCOPED_TRACE(f.epigrafe.toStdString());
+        const QString texto = textoFuente(f.fuente);
+        ASSERT_FALSE(texto.isEmpty()) << qPrintable(f.fuente);
+        const bool boletin = f.fuente.startsWith(QLatin1String("boe/"));
+        const int desde = boletin ? inicioEnBoletin(texto, f.epigrafe) : 0;
+        ASSERT_GE(desde, 0) << qPrintable(f.fuente);
+        modulosEnFuente(f, texto, desde, false, f.fuente);
+
+        // The excess amount, on the manual's line that names the excess index.
+        if (f.conExceso) {
+            bool hallado = false;
+            for (const QString& linea : texto.split(QLatin1Char('\n')))
+                if (linea.contains(QRegularExpression(QStringLiteral("exces|excés|excess"),
+                                                      QRegularExpression::CaseInsensitiveOption)) &&
+                    linea.contains(comoSeEscribe(f.exceso)))
+                    hallado = true;
+            EXPECT_TRUE(hallado) << "exceso en " << qPrintable(f.fuente);
+        }
+
+        // The bulletin page compared holds the same figures, as far as it
+        // could be read.
+        if (f.pagina > 0 && !boletin) {
+            const QString pagina = textoFuente(QStringLiteral("boe/%1.txt").arg(f.pagina));
+            const int inicio = inicioEnBoletin(pagina, f.epigrafe);
+            ASSERT_GE(inicio, 0) << "página " << f.pagina;
+            modulosEnFuente(f, pagina, inicio, true, QStringLiteral("boe/%1.txt").arg(f.pagina));
+        }
+    }
 }
 
 TEST(ModulosLegal, UnaLineaMalEscritaSeRechazaConSuNumero) {
@@ -73,7 +183,7 @@ TEST(ModulosLegal, UnaLineaMalEscritaSeRechazaConSuNumero) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("# comentario\nEpigrafe;Pagina;...\n"
-            "683;168598;Hospedaje;Personal;mucho;;;;;;;;;;;;;\n");
+            "683;168598;boe/168598.txt;Hospedaje;Personal;mucho;;;;;;;;;;;;;\n");
     f.close();
     std::vector<modulos::FilaModulos> filas;
     QString error;

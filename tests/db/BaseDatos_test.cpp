@@ -539,6 +539,9 @@ TEST(BaseDatos, EsquemaYCambiosDeEsquema) {
     bd.ejecutar("INSERT INTO \"Trabajo\" (\"Codigo\", \"Ingresos\") VALUES ('A', 12.5), ('B', -0.3333)");
     bd.ejecutar("DELETE FROM \"Trabajo\" WHERE \"Codigo\" = 'B'");
 
+    // A descending column is read back as such and kept when the table is rebuilt.
+    bd.crearIndice("Trabajo", {"Ultimos", {"Codigo", "Contador"}, false, false, {false, true}});
+
     bd.agregarColumna("Trabajo", {"Retenciones", "CURRENCY", 0, true, "100"});
     bd.renombrarColumna("Trabajo", "Ingresos", "Integros");
     bd.cambiarTipoColumna("Trabajo", "Integros", {"Integros", "CURRENCY", 0, true, ""});
@@ -549,6 +552,8 @@ TEST(BaseDatos, EsquemaYCambiosDeEsquema) {
     EXPECT_EQ(tc[3].porDefecto, "100");
     EXPECT_EQ(bd.indices("Trabajo").at(0).columnas, QStringList({"Codigo", "Contador"}));
     EXPECT_FALSE(bd.indices("Trabajo").at(0).primario);
+    EXPECT_EQ(bd.indices("Trabajo").at(0).descendente, QList<bool>({false, false}));
+    EXPECT_EQ(bd.indices("Trabajo").at(1).descendente, QList<bool>({false, true}));
     Recordset rs = Recordset::abrirTabla(bd, "Trabajo");
     ASSERT_TRUE(rs.seek("=", {"a"}));
     EXPECT_EQ(rs.moneda("Integros"), Moneda(12.5));        // converted, not reinterpreted
@@ -562,6 +567,7 @@ TEST(BaseDatos, EsquemaYCambiosDeEsquema) {
     EXPECT_EQ(rs.moneda("Retenciones"), Moneda(100));
     rs.cancelarEdicion();
     bd.eliminarIndice("Trabajo", "Principal");
+    bd.eliminarIndice("Trabajo", "Ultimos");
     EXPECT_TRUE(bd.indices("Trabajo").empty());
     bd.eliminarTabla("Trabajo");
     EXPECT_FALSE(bd.existeTabla("Trabajo"));

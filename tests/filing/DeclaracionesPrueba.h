@@ -11,7 +11,7 @@
 #include "filing/FicherosPresentacion.h"
 #include "filing/GenerarFicheros.h"
 #include "filing/SesionImprimir.h"
-#include "results/BloquesPrueba.h"
+#include "support/BloquesPrueba.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 

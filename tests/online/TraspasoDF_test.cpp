@@ -10,24 +10,10 @@
 using namespace vex;
 using namespace vex::datosfiscales;
 using prueba::q;
+using prueba::insertar;
 using prueba::texto;
 
 namespace {
-
-using Columnas = std::vector<std::pair<const char*, QVariant>>;
-
-void insertar(db::BaseDatos& bd, const char* tabla, const Columnas& columnas) {
-    QStringList nombres, marcas;
-    QVariantList valores;
-    for (const auto& [c, v] : columnas) {
-        nombres << db::BaseDatos::citar(QString::fromUtf8(c));
-        marcas << QStringLiteral("?");
-        valores << v;
-    }
-    bd.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(db::BaseDatos::citar(QString::fromUtf8(tabla)), nombres.join(u','), marcas.join(u',')),
-                valores);
-}
 
 // A row of the code C1 with its holder, description and import mark.
 void fila(db::BaseDatos& bd, const char* tabla, const char* perceptor, const char* descripcion, int aeat,

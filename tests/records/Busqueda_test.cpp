@@ -171,6 +171,29 @@ TEST_F(Brw, MarcasDeAplicacionDesactivanLaBusqueda) {
     EXPECT_TRUE(b.busquedaHabilitada());
 }
 
+// The last column of every category case, "Cálculo", shows the row's
+// Calcular ("Sí" or "No").
+TEST_F(Brw, CadaCategoriaMuestraSiSeCalcula) {
+    contribuyente("A", "Uno", 1, "N", "9");
+    int categorias = 0;
+    for (const CasoBusqueda& c : casosBusqueda()) {
+        if (c.carpeta < 0) continue;
+        SCOPED_TRACE(c.clave.toStdString());
+        ++categorias;
+        const QString tabla = c.tabla.isEmpty() ? QStringLiteral("Autonomicas09") : c.tabla;
+        for (const char* calcular : {"Sí", "No"})
+            aplicacion.ejecutar("INSERT INTO \"" + tabla + "\" (Codigo, Calcular) VALUES ('A', ?)", {QString(calcular)});
+        Busqueda b;
+        ASSERT_EQ(b.preparar(bases, {c.clave, "A", "", "", ""}), Busqueda::Estado::Lista);
+        const int ultima = b.columnas() - 1;
+        EXPECT_EQ(b.caso().columnas[ultima].titulo, "Cálculo");
+        QStringList valores = columna(b, ultima);
+        valores.sort();
+        EXPECT_EQ(valores, QStringList({"No", "Sí"}));
+    }
+    EXPECT_EQ(categorias, 14);
+}
+
 // A category lists one taxpayer's rows and answers their Contador. "Titular"
 // shows the label and sorts by the stored holder; "Gastos" is the sum of the
 // four expense columns and sorts by it; "AEAT" sorts by the mark.

@@ -86,6 +86,7 @@ TEST(Teclado, TeclasDeCampoListaYPantalla) {
         {"n04  @", Qt::Key_F4, Qt::NoModifier, false, A::CalculadoraSinNegativos},
         {"D1102@", Qt::Key_F4, Qt::NoModifier, false, A::Calculadora},
         {"D1102@", Qt::Key_Escape, Qt::NoModifier, false, A::Salir},
+        {"LA1  x", Qt::Key_Escape, Qt::NoModifier, true, A::CerrarLista},  // an open list closes first
         {"D1102@", Qt::Key_Escape, Qt::ControlModifier, false, A::Ninguna},
         {"D1102@", Qt::Key_F1, Qt::NoModifier, false, A::Ayuda},
     };
@@ -94,7 +95,7 @@ TEST(Teclado, TeclasDeCampoListaYPantalla) {
     EXPECT_EQ(TeclaLista(Qt::Key_Return, 2), AccionTeclaLista::Elegir);
     EXPECT_EQ(TeclaLista(Qt::Key_Up, 0), AccionTeclaLista::VolverAlCampo);
     EXPECT_EQ(TeclaLista(Qt::Key_Up, 1), AccionTeclaLista::Ninguna);
-    EXPECT_EQ(TeclaLista(Qt::Key_Escape, 1), AccionTeclaLista::VolverAlCampo);
+    EXPECT_EQ(TeclaLista(Qt::Key_Escape, 1), AccionTeclaLista::CerrarLista);
 
     using T = Atajo::Tipo;
     struct CasoAtajo { int tecla; Qt::KeyboardModifiers mod; T tipo; int indice; } atajos[] = {

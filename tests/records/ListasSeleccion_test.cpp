@@ -171,5 +171,16 @@ TEST(ListasInstaladas, SeLeenYEligenComoLasDeLaAgencia) {
     const int c = BuscarEnListaSeleccion(autonomias.entradas, "madrid");
     ASSERT_GE(c, 0);
     EXPECT_EQ(ElegirEnLista(autonomias, "D", autonomias.entradas[c]).campos, E({{"EntradaDatos", 29, "12"}}));
+
+    // The headings of the module table, under activity type 1 (the "A03"
+    // business activities of the direct-estimation screen): the taxi, 721.2,
+    // as the agency's manual names it; type 2 (professionals) has none.
+    const ListaSeleccion epigrafes = CargarListaSeleccion(Tipo::Epigrafe, CarpetaListas(), {}, "1");
+    const int taxi = BuscarEnListaSeleccion(epigrafes.entradas, "AUTOTAXIS");
+    ASSERT_GE(taxi, 0);
+    EXPECT_EQ(epigrafes.entradas[taxi], "7212 TRANSPORTE POR AUTOTAXIS");
+    EXPECT_EQ(ElegirEnLista(epigrafes, "Directa", epigrafes.entradas[taxi]).campos,
+              E({{"Directa", 3, "7212"}, {"Directa", 7, "TRANSPORTE POR AUTOTAXIS"}}));
+    EXPECT_TRUE(CargarListaSeleccion(Tipo::Epigrafe, CarpetaListas(), {}, "2").entradas.isEmpty());
     EXPECT_TRUE(msg.mostrados.empty());
 }

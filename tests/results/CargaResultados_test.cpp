@@ -4,7 +4,7 @@
 
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
-#include "results/BloquesPrueba.h"
+#include "support/BloquesPrueba.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
@@ -185,15 +185,4 @@ TEST(CargaImportes, UnMiembroDesaparecidoConservaSuSitio) {
     EXPECT_EQ(r.listaRenta, l({"Declarante", "Hijo 2"}));
     EXPECT_EQ(r.declaraciones[1].Renta[121], Moneda(30));
     EXPECT_EQ(r.declaraciones[1].NombreRenta, QString());
-}
-
-TEST(DecodificarBloque, TamanosDeBloque) {
-    // Last year's block: 27208 bytes are its 3401 boxes; a longer one is read from its start.
-    EXPECT_EQ(DecodificarBloque(prueba::bloque(3401), 3401, false).size(), 3401u);
-    EXPECT_EQ(DecodificarBloque(prueba::bloqueNumerado(3801), 3401, false)[3400], Moneda(3400));
-    EXPECT_EQ(DecodificarBloque(prueba::bloque(3801), 3801).size(), 3801u);
-    // This year's must be whole; nothing is read past what is stored.
-    EXPECT_THROW(DecodificarBloque(prueba::bloque(3800), 3801), std::exception);
-    EXPECT_THROW(DecodificarBloque(prueba::bloque(3802), 3801), std::exception);
-    EXPECT_THROW(DecodificarBloque(prueba::bloque(3400), 3401, false), std::exception);
 }

@@ -99,6 +99,26 @@ TEST(ResumenTributacion, Preseleccion) {
     EXPECT_TRUE(PreseleccionConjunta(CamposResumen(QStringLiteral("1|2|"))));
 }
 
+// "Tributación renta" chosen has only that taxation calculated: the other is
+// the one without a modality in every row of its kind.
+TEST(ResumenTributacion, TributacionSinCalcular) {
+    using T = Tributacion;
+    const struct {
+        std::vector<ItemsResumen> filas;
+        std::optional<T> falta;
+        const char* porque;
+    } casos[] = {
+        {filas({150, 100, 60}), std::nullopt, "both calculated"},
+        {filas({150}), T::Individual, "only the joint return"},
+        {filas({0, 100, 60}), T::Conjunta, "only the individual returns"},
+        {filas({0, 0, 0, 0, 40}), T::Conjunta, "only a member's return"},
+        {filas({0, 0, 0}), std::nullopt, "no return at all"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(TributacionSinCalcular(CamposResumen(TextoResumen(c.filas))), c.falta) << c.porque;
+    EXPECT_EQ(AvisoSinCalcular(T::Individual), QStringLiteral("No se ha calculado la tributación individual"));
+    EXPECT_EQ(AvisoSinCalcular(T::Conjunta), QStringLiteral("No se ha calculado la tributación conjunta"));
+}
+
 TEST(ResumenTributacion, AceptarYRechazar) {
     const QString pregunta = QStringLiteral("La opción de tributación elegida es ");
     const QString compensacion = QStringLiteral("¿Desea aplicar compensación entre Cónyuges?");

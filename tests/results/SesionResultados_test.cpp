@@ -33,7 +33,12 @@ struct ContribuyenteSesion : ContribuyenteResultados {
         return it == campos.end() ? QString() : it->second;
     }
     void ponerTexto(int i, const QString& t) override { campos[i] = t; }
-    bool grabar() override { return true; }
+    bool grabar() override {
+        ++grabados;
+        return grabarFunciona;
+    }
+    int grabados = 0;
+    bool grabarFunciona = true;
 };
 
 struct DatosSesion {
@@ -93,6 +98,20 @@ TEST(SesionResultados, AvisoDelCalculo) {
         r.avisoMaternidad = QString::fromLatin1(c.maternidad);
         EXPECT_EQ(AvisoAMostrar(r), QString::fromLatin1(c.mostrado));
     }
+}
+
+// Both taxations asked for while the taxpayer screen cannot save: nothing is
+// calculated and "Tributación renta" shows what was chosen.
+TEST(SesionResultados, AmbasTributacionesSinPoderGrabar) {
+    DatosSesion d;
+    d.empleado(QStringLiteral("E1"), QStringLiteral("1980-05-10"));
+    d.contribuyente.campos[campo::Tributacion] = QStringLiteral("Individual");
+    d.contribuyente.grabarFunciona = false;
+    SesionResultados s(d.bases(), d.contribuyente);
+    EXPECT_FALSE(s.calcularAmbas(QStringLiteral("E1")));
+    EXPECT_EQ(d.contribuyente.grabados, 1);
+    EXPECT_EQ(d.contribuyente.texto(campo::Tributacion), QStringLiteral("Individual"));
+    EXPECT_TRUE(s.resultados().listaRenta.isEmpty());
 }
 
 // A code passed over is told to the user: without a birth date the screen

@@ -5,7 +5,7 @@
 #include "results/CargaResultados.h"
 #include "results/ValoresResultados.h"
 
-#include "results/BloquesPrueba.h"
+#include "support/BloquesPrueba.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,20 @@ bool crearBase(db::BaseDatos& bd, const CarpetaPrueba& carpeta, const QString& n
     return true;
 }
 
+qint64 insertarFila(db::BaseDatos& bd, const QString& tabla, const ColumnasFila& columnas) {
+    QStringList nombres, marcas;
+    QVariantList valores;
+    for (const auto& [c, v] : columnas) {
+        nombres << db::BaseDatos::citar(c);
+        marcas << QStringLiteral("?");
+        valores << v;
+    }
+    bd.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(db::BaseDatos::citar(tabla), nombres.join(u','), marcas.join(u',')),
+                valores);
+    return bd.ultimoContador();
+}
+
 void crearBasesCalculo(const CarpetaPrueba& carpeta, db::BaseDatos& general, db::BaseDatos& aplicacion,
                        db::BaseDatos& temporal, db::BaseDatos& legal) {
     struct {

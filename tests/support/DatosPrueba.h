@@ -4,13 +4,14 @@
 #pragma once
 
 #include "datamodel/Esquema.h"
+#include "db/BaseDatos.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
-namespace vex::db {
-class BaseDatos;
-}
+#include <utility>
+#include <vector>
 
 namespace vex::prueba {
 
@@ -23,6 +24,20 @@ bool crearBase(db::BaseDatos& bd, const CarpetaPrueba& carpeta, const QString& n
 // The four databases of a calculation run, each with its schema tables.
 void crearBasesCalculo(const CarpetaPrueba& carpeta, db::BaseDatos& general, db::BaseDatos& aplicacion,
                        db::BaseDatos& temporal, db::BaseDatos& legal);
+
+// Adds a row to `tabla` with the columns given (the others Null); answers
+// its Contador.
+using ColumnasFila = std::vector<std::pair<QString, QVariant>>;
+qint64 insertarFila(db::BaseDatos& bd, const QString& tabla, const ColumnasFila& columnas);
+
+// A column of a table a test makes of its own.
+inline db::ColumnaInfo columna(const char* nombre, const char* tipo, int tamano = 0) {
+    db::ColumnaInfo c;
+    c.nombre = QString::fromLatin1(nombre);
+    c.tipo = QString::fromLatin1(tipo);
+    c.tamano = tamano;
+    return c;
+}
 
 // The templates folder (".../2025"): the build's when the test runs with
 // VEX_PROGRAMA, else made here once from the schema.

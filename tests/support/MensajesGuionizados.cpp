@@ -33,6 +33,13 @@ QString MensajesGuionizados::pedirTexto(const QString& titulo, const QString& et
     return tomar(textos, QString());
 }
 
+QByteArray MensajesGuionizados::pedirContrasena(const QString& titulo, const QString& etiqueta, bool* aceptado) {
+    mostrados.push_back({etiqueta, titulo, Botones::AceptarCancelar, Icono::Ninguno});
+    const bool hay = !contrasenas.empty();
+    if (aceptado) *aceptado = hay;
+    return tomar(contrasenas, QByteArray());
+}
+
 QString MensajesGuionizados::elegirCarpeta(const QString&, const QString&) { return tomar(rutas, QString()); }
 QString MensajesGuionizados::elegirFicheroAbrir(const QString&, const QString&, const QString&) {
     return tomar(rutas, QString());

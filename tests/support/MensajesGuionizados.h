@@ -27,6 +27,7 @@ public:
 
     std::deque<Respuesta> respuestas;
     std::deque<QString> textos;       // answers of pedirTexto; cancelled when empty
+    std::deque<QByteArray> contrasenas;  // answers of pedirContrasena; cancelled when empty
     std::deque<QString> rutas;        // answers of the choosers
     std::deque<AccionInformeError> accionesInforme;
 
@@ -39,6 +40,7 @@ public:
                       const QString& titulo, int porDefecto) override;
     QString pedirTexto(const QString& titulo, const QString& etiqueta,
                        const QString& inicial, bool* aceptado) override;
+    QByteArray pedirContrasena(const QString& titulo, const QString& etiqueta, bool* aceptado) override;
     QString elegirCarpeta(const QString& titulo, const QString& inicial) override;
     QString elegirFicheroAbrir(const QString& titulo, const QString& carpeta,
                                const QString& filtro) override;

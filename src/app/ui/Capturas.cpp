@@ -1,6 +1,7 @@
 #include "app/ui/Capturas.h"
 
 #include "app/ui/CapturasInt.h"
+#include "app/ui/InstalarMantenimiento.h"
 
 #include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScrollArea>
 
@@ -83,7 +85,8 @@ QString textoMuestra(const CampoPantalla& c) {
         const int enteros = n;
         if (enteros >= 7) return QStringLiteral("1.234,56");
         if (enteros >= 3) return QStringLiteral("125,00");
-        return QStringLiteral("50,00");
+        // A percentage: the whole one is the longest such a field shows.
+        return QStringLiteral("100,00");
     }
     if (letra == u'L') {
         const QStringList etiquetas = EtiquetasLista(CodigoFormato::leer(c.tag).parteLista);
@@ -124,19 +127,28 @@ QString capturarContribuyente(const EntornoCaptura& e) {
     return ruta;
 }
 
-QString capturarCategoria(const EntornoCaptura& e, int numero, const QString& comunidad, const QString& nombre) {
-    QString ruta;
+// The screen of category `numero`; with `campoLista`, also a second picture
+// ("-lista") with that field's drop-down open.
+QStringList capturarCategoria(const EntornoCaptura& e, int numero, const QString& comunidad, const QString& nombre,
+                              int campoLista = -1) {
+    QStringList rutas;
     OpcionesCategoria o;
     o.contribuyente = [comunidad](int i) { return campoMuestra(i, comunidad); };
     o.trasActivar = [&](VentanaEntrada& v, SesionCategoria& s) {
         rellenarMuestra(s.modelo());
         mostrarA(v, e.tamano);
-        ruta = e.guardar(v, nombre);
+        rutas << e.guardar(v, nombre);
         e.guardarFormulario(v, nombre);
+        if (QLineEdit* campo = v.campo(campoLista)) {
+            QApplication::setActiveWindow(&v);
+            campo->setFocus();
+            for (int k = 0; k < 3; ++k) QApplication::processEvents();
+            rutas << e.guardar(v, nombre + QStringLiteral("-lista"));
+        }
         v.done(QDialog::Rejected);
     };
     abrirPantallaCategoria(numero, kCodigo, e.aplicacion, o);
-    return ruta;
+    return rutas;
 }
 
 }  // namespace
@@ -159,7 +171,8 @@ QStringList CapturarPantallasEntrada(const EntornoCaptura& e) {
     for (int n = 0; n <= 13; ++n) {
         const QString pantalla = PantallaDeCarpeta(n);
         if (n != 11) {
-            r << capturarCategoria(e, n, QStringLiteral("12"), nombrePantalla(n));
+            // The movable-capital screen shows the longest value list open ("Clave renta").
+            r << capturarCategoria(e, n, QStringLiteral("12"), nombrePantalla(n), n == 3 ? 3 : -1);
             continue;
         }
         // The regional screen of every community, those without deductions included.
@@ -177,6 +190,7 @@ const std::vector<std::pair<QString, Capturador>>& capturadores() {
     static const std::vector<std::pair<QString, Capturador>> lista = {
         {QStringLiteral("Entradas tecleadas y subpantallas"), &CapturarEntradasTecleadas},
         {QStringLiteral("Pantallas de entrada"), &CapturarPantallasEntrada},
+        {QStringLiteral("Mantenimiento"), &CapturarVentanasMantenimiento},
     };
     return lista;
 }

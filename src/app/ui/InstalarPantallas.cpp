@@ -2,6 +2,7 @@
 
 #include "app/Opciones.h"
 #include "app/ui/InstalarCodigos.h"
+#include "app/ui/InstalarServiciosAEAT.h"
 #include "app/Arranque.h"
 #include "app/BasesPrograma.h"
 #include "app/CarpetasPrograma.h"
@@ -12,6 +13,7 @@
 #include "db/BaseDatos.h"
 #include "records/ui/MenuIconos.h"
 #include "screens/ui/PantallaContribuyente.h"
+#include "app/ui/InstalarMantenimiento.h"
 #include "app/ui/VentanasBusquedaValor.h"
 #include "screens/ui/BusquedasContribuyente.h"
 #include "screens/ui/VentanaCategoria.h"
@@ -80,13 +82,15 @@ void opRefBorrador(SesionContribuyente& sesion, QWidget* ventana) {
     sesion.mostrarContribuyente(codigo);
 }
 
-// The generation dialog for `codigos` (joined by "|"); `pantalla` is the
-// taxpayer screen it was opened from, when it was.
-void abrirImprimir(const QString& codigos, resultados::ContribuyenteResultados* pantalla) {
+// The generation dialog for `codigos` (joined by "|"); `pantalla` and
+// `modelo` are the taxpayer screen it was opened from, when it was.
+void abrirImprimir(const QString& codigos, resultados::ContribuyenteResultados* pantalla,
+                   const ModeloPantalla* modelo = nullptr) {
     presentacion::OpcionesImprimir o;
     o.bases = {&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()};
     o.carpetaPrograma = PathAplicacion();
     o.pantalla = pantalla;
+    o.validar = [modelo](const QString& carpeta, const QString& lista) { AbrirFicherosTelematicos(carpeta, lista, modelo); };
     VentanaImprimir ventana(std::move(o), codigos, QApplication::activeWindow());
     QTimer::singleShot(0, &ventana, [&ventana] { ventana.activar(); });
     ventana.exec();
@@ -131,7 +135,9 @@ void abrirEntradaDatos(int siguiente) {
     ContribuyenteEnPantalla contribuyente(sesion);
     // The print image: the generation dialog for the code shown.
     QObject::connect(&ventana, &PantallaContribuyente::imprimirPedido, &ventana,
-                     [&contribuyente](const QString& codigo) { abrirImprimir(codigo, &contribuyente); });
+                     [&contribuyente, &sesion](const QString& codigo) {
+                         abrirImprimir(codigo, &contribuyente, &sesion.modelo());
+                     });
     abridor.ponerResultados({&BDGeneral(), &BDAplicacion(), &BDTemporal(), &BDLegal()}, &contribuyente,
                             rutas::carpetaTemporal());
     // The tab "AEAT Ver" of every category screen pops up the fiscal-data menu.
@@ -198,11 +204,13 @@ static void abrirRefBorrador2() {
 
 void InstalarPantallas() {
     InstalarCodigos();
+    InstalarServiciosAEAT();
     pantallas().entradaDatos = &abrirEntradaDatos;
     pantallas().presentacion = &abrirPresentacion;
     pantallas().buscarValor = &abrirBuscarValor;
     pantallas().opciones[16] = &abrirTelefonos;
     pantallas().opciones[2] = &abrirRefBorrador2;
+    InstalarMantenimiento();
 }
 
 }  // namespace vex

@@ -270,6 +270,13 @@ void Principal::construirMenus() {
     connect(buscarValor, &QAction::triggered, this, [this] {
         if (pantallas().buscarValor && avisoSinRegistros()) pantallas().buscarValor();
     });
+    QAction* analizar = menus_.at(20)->actions().at(1);
+    analizar->setEnabled(static_cast<bool>(pantallas().analizarBD));
+    connect(analizar, &QAction::triggered, this, [this] {
+        if (!pantallas().analizarBD) return;
+        RelojArena reloj;
+        if (!pantallas().analizarBD()) cerrarSinPreguntar();
+    });
     QMenu* manual = nuevo(19, QStringLiteral("Manual de la A.E.A.T."), {"Tomo 1", "Tomo 2. Ded. Autonómicas"});
     const QList<QAction*> tomos = manual->actions();
     connect(tomos[0], &QAction::triggered, this, [this] { abrirManual(false); });

@@ -560,13 +560,16 @@ DeduccionesAutonomicasCanarias canarias() {
     return a;
 }
 
-// Madrid (Decreto Legislativo 1/2010, de 21 de octubre, arts. 4 a 19 bis).
+// Madrid (Decreto Legislativo 1/2010, de 21 de octubre, arts. 4 a 19 bis), with
+// its amounts raised by 3.1 % since 2023: 700 became 721,70, 900 927,90, 1.500
+// 1.546,50, 10.000 10.310, and the birth limits 30.000 and 36.200 became 30.930
+// and 37.322,20.
 DeduccionesMadrid madrid() {
     DeduccionesMadrid m;
     m.importeHijo = 721.70;
     m.importeHijoAnterior = 600;
     m.importeHijoAnteriorSoltero = 300;
-    m.acogimientoMayores = 1500;
+    m.acogimientoMayores = 1546.50;  // unpaid fostering of a person over 65 or disabled
     m.acogimientoMenor1 = 618.60;
     m.acogimientoMenor2 = 1391.85;
     m.acogimientoMenorMas = 927.90;
@@ -581,8 +584,9 @@ DeduccionesMadrid madrid() {
     m.edadInteresesJovenes = 31;
     m.importeViviendaVacia = 1000;
     m.porcentajeViviendaVaciaMarca = 100;
-    m.rentaNacimientoIndividual = 30930.01;
-    m.rentaNacimientoConjunta = 37322.2;
+    // Births: the taxable bases not above 30.930 (individual) or 37.322,20 (joint).
+    m.rentaNacimientoIndividual = 30930;
+    m.rentaNacimientoConjunta = 37322.20;
     m.rentaNacimientoHogar = 61860;
     m.rentaAnteriorIndividual = 30000.01;
     m.rentaAnteriorConjunta = 36200.01;
@@ -598,7 +602,7 @@ DeduccionesMadrid madrid() {
     m.maximaCuidado = 463.95;
     m.maximaCuidadoNumerosa = 618.6;
     m.porcentajeCotizadas = 0.2;
-    m.maximaCotizadas = 10031;
+    m.maximaCotizadas = 10310;  // shares of the alternative market: 20 % up to 10.310
     m.porcentajeNuevas = 0.4;
     m.maximaNuevas = 9279;
     m.rentaIngresosReducidos = 24744.01;

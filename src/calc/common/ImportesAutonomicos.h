@@ -597,7 +597,7 @@ struct DeduccionesMadrid {
     Moneda importeViviendaVacia;           // per dwelling let
     int porcentajeViviendaVaciaMarca = 0;  // box 3469 / 3472: the share as a percentage
     // Final stage.
-    Moneda rentaNacimientoIndividual, rentaNacimientoConjunta, rentaNacimientoHogar;  // strictly below / not above
+    Moneda rentaNacimientoIndividual, rentaNacimientoConjunta, rentaNacimientoHogar;  // not above
     Moneda rentaAnteriorIndividual, rentaAnteriorConjunta, rentaAnteriorHogar;
     double porcentajeAlquilerBases = 0;    // rent above this part of the taxable bases
     Moneda baseMaximaAlquiler;

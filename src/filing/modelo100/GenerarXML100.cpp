@@ -1,12 +1,508 @@
-// The modelo 100 document writer. Until it is built, a due document is
-// named as not written.
+// The modelo 100 document writer: the XML file filed for one stored return.
+// It identifies the filer and the partner, sets up the document's frame
+// (declaration, root, the skeleton's Aux, the identification and economic
+// groups, one taxpayer block per person), has the sections fill the pages
+// of each block from the layout, and writes the result, cleaned of empty
+// elements, as NIF + "0.xml": Windows-1252 text with CR LF line ends.
+#include "base/Textos.h"
 #include "filing/Escritores.h"
+#include "filing/FicherosPresentacion.h"
+#include "filing/TextoXML.h"
+#include "filing/modelo100/Modelo100Int.h"
+#include "results/ContribuyenteResultados.h"
+
+#include <QXmlStreamReader>
 
 namespace vex::presentacion {
 
-bool GenerarXML100(EncargoFichero& encargo) {
-    encargo.motivo = QStringLiteral("esta versión del programa aún no genera el documento del modelo 100.");
-    return false;
+namespace {
+
+using m100::Bloque;
+using m100::Documento;
+
+const QString kSalto = QString::fromLatin1(FinLinea);
+const QString kCierrePersona = kSalto + QStringLiteral("\t\t</TomaDatosAmpliada>");
+const QString kAperturaResultados = kSalto + QStringLiteral("\t\t<Resultados>");
+const QString kRelleno = kSalto + QStringLiteral("\t\t");
+const QString kCierreImpuesto = QStringLiteral("\t\t\t\t</CalculoImpuesto>");
+const QString kCompensacion = kSalto + QStringLiteral("\t\t<ZCOMPE>1</ZCOMPE>");
+const QString kEstadoListada = QStringLiteral("2-Listada");
+
+constexpr int kPaginaDatosEconomicos = 9;
+constexpr int kPaginaCierreImpuesto = 74;
+constexpr int kPaginaCierrePersona = 139;
+constexpr int kUltimaPaginaPersona = 139;
+constexpr int kPrimeraPaginaResultados = 140;
+constexpr int kUltimaPagina = PaginasDiseno100;
+constexpr int kCasillaContadorMiembro = 1000;
+constexpr int kCasillaCompensacion = 1101;
+
+// The columns of the identification rows that layout column 6 may name:
+// how the taxpayer's row (Contribuyentes), the spouse's and a member's
+// (MiembrosUF) give each; nullptr where the row does not have it.
+struct ColumnaIdentificacion {
+    const char* nombre;
+    const char* contribuyente;
+    const char* conyuge;
+    const char* miembro;
+};
+
+#define VEX_GUARDADA(c) {c, "\"" c "\"", "\"" c "\"", "\"" c "\""}
+#define VEX_APENOMBRE "ifnull(\"Apellido1\",'') || ' ' || ifnull(\"Apellido2\",'') || ' ' || ifnull(\"Nombre\",'')"
+#define VEX_CUENTA(s)                                                                                        \
+    "trim(ifnull(\"BancoIBAN" s "\",'')) || trim(ifnull(\"BancoEntidad" s "\",'')) || "                     \
+    "trim(ifnull(\"BancoOficina" s "\",'')) || trim(ifnull(\"BancoDC" s "\",'')) || trim(ifnull(\"BancoCuenta" s \
+    "\",''))"
+const ColumnaIdentificacion kColumnasIdentificacion[] = {
+    VEX_GUARDADA("PeriodoImpositivo"), VEX_GUARDADA("Solicitud"), VEX_GUARDADA("Sexo"),
+    VEX_GUARDADA("CambioDomicilio"), VEX_GUARDADA("Nif"), VEX_GUARDADA("Apellido1"), VEX_GUARDADA("Apellido2"),
+    VEX_GUARDADA("Nombre"), VEX_GUARDADA("Domicilio"), VEX_GUARDADA("Numero"), VEX_GUARDADA("CodigoPostal"),
+    VEX_GUARDADA("Poblacion"), VEX_GUARDADA("Provincia"), VEX_GUARDADA("AyudaTercerasPersonas"),
+    VEX_GUARDADA("Iglesia"), VEX_GUARDADA("FraccionaPago"), VEX_GUARDADA("Escalera"), VEX_GUARDADA("Piso"),
+    VEX_GUARDADA("Puerta"), VEX_GUARDADA("Telefono"), VEX_GUARDADA("Movil"), VEX_GUARDADA("ComunidadAutonoma"),
+    VEX_GUARDADA("Discapacidad"),
+    // MiembrosUF keeps no fax number.
+    {"Fax", "\"Fax\"", "''", "''"},
+    VEX_GUARDADA("Municipio"), VEX_GUARDADA("Calificador"), VEX_GUARDADA("Bloque"), VEX_GUARDADA("Portal"),
+    VEX_GUARDADA("OtrosDatosHabitual"), VEX_GUARDADA("TipoNumeracion"), VEX_GUARDADA("TipoVia"),
+    VEX_GUARDADA("FechaNacimiento"), VEX_GUARDADA("PaisResidenciaUE"),
+    {"CodigoProvincia", "substr(\"CodigoPostal\",1,2)", "substr(\"CodigoPostal\",1,2)", "substr(\"CodigoPostal\",1,2)"},
+    {"ApeNombre", VEX_APENOMBRE, VEX_APENOMBRE, VEX_APENOMBRE},
+    {"CuentaBancaria", VEX_CUENTA("2"), VEX_CUENTA(""), VEX_CUENTA("")},
+    {"BancoIBAN2", "\"BancoIBAN2\"", "\"BancoIBAN\"", "\"BancoIBAN\""},
+    {"BancoEntidad2", "\"BancoEntidad2\"", "\"BancoEntidad\"", "\"BancoEntidad\""},
+    {"BancoOficina2", "\"BancoOficina2\"", "\"BancoOficina\"", "\"BancoOficina\""},
+    {"BancoDC2", "\"BancoDC2\"", "\"BancoDC\"", "\"BancoDC\""},
+    {"BancoCuenta2", "\"BancoCuenta2\"", "\"BancoCuenta\"", "\"BancoCuenta\""},
+    {"RepresentanteNif", "\"RepresentanteNif\"", "''", "''"},
+    {"RepresentanteApeNombre",
+     "trim(ifnull(\"RepresentanteApellido1\",'')) || ' ' || trim(ifnull(\"RepresentanteApellido2\",'')) || ' ' || "
+     "trim(ifnull(\"RepresentanteNombre\",''))",
+     "''", "''"},
+    {"EMail", "\"Email\"", "''", "''"},
+    {"CompensacionConyuges", "\"CompensacionConyuges\"", nullptr, nullptr},
+    {"NumeroFamiliaNumerosa", "\"NumeroFamiliaNumerosa\"", nullptr, nullptr},
+    {"FechaInicioFamiliaNumerosa", "\"FechaInicioFamiliaNumerosa\"", nullptr, nullptr},
+    {"FechaCaducidadFamiliaNumerosa", "\"FechaCaducidadFamiliaNumerosa\"", nullptr, nullptr},
+    {"FechaInicioDiscapacidad", nullptr, "\"FechaInicioDiscapacidad\"", "\"FechaInicioDiscapacidad\""},
+    {"FechaFinDiscapacidad", nullptr, "\"FechaFinDiscapacidad\"", "\"FechaFinDiscapacidad\""},
+    {"EstadoCivil", nullptr, nullptr, "'S'"},
+};
+#undef VEX_GUARDADA
+#undef VEX_APENOMBRE
+#undef VEX_CUENTA
+
+enum class FilaPersona { Contribuyente, Conyuge, ConyugeTitular, Miembro };
+
+// The query of an identification row; its values are bound.
+QString consultaIdentificacion(FilaPersona fila, const QString& condicion) {
+    QStringList columnas;
+    for (const ColumnaIdentificacion& c : kColumnasIdentificacion) {
+        const char* expresion = fila == FilaPersona::Contribuyente ? c.contribuyente
+                                : fila == FilaPersona::Miembro    ? c.miembro
+                                                                   : c.conyuge;
+        if (fila == FilaPersona::ConyugeTitular && QLatin1String(c.nombre) == QLatin1String("ApeNombre"))
+            expresion = "ifnull(\"Apellido1\",'') || ' ' || ifnull(\"Apellido2\",'') || ', ' || ifnull(\"Nombre\",'')";
+        if (expresion) columnas << QString::fromLatin1(expresion) + QStringLiteral(" AS \"") + QLatin1String(c.nombre) + u'"';
+    }
+    const QString tabla = fila == FilaPersona::Contribuyente ? QStringLiteral("\"Contribuyentes\"") : QStringLiteral("\"MiembrosUF\"");
+    return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla +
+           QStringLiteral(" WHERE ") + condicion + QStringLiteral(" ORDER BY \"Contador\"");
 }
+
+const QString kCondicionCodigo = QStringLiteral("\"Codigo\" = ?");
+const QString kCondicionConyuge = QStringLiteral("\"Codigo\" = ? AND substr(\"Parentesco\",1,1) = 'C'");
+
+// The blocks of a document form, in the order they are generated.
+struct Paso {
+    int bloque;
+    int primera;
+    int ultima;
+    QString casillas;    // the Resultados block of the boxes
+    QString companeras;  // ... of the companion boxes; "" keeps the previous step's
+    QString letra;
+    QString titular;
+    bool recargar = false;
+};
+
+class EscritorXML100 {
+public:
+    explicit EscritorXML100(EncargoFichero& e)
+        : e_(e), d_(e.tablas, e.filasConsumidas, e.diseno, e.esqueleto, e.valores, e.persona) {}
+
+    bool escribir() {
+        if (!paso(0, QStringLiteral("Uno"), [&] { identificarTitular(); }) || !motivo_.isEmpty()) return fallar();
+        if (!paso(0, QStringLiteral("Dos"), [&] { prepararMarco(); }) || !motivo_.isEmpty()) return fallar();
+        generarSecciones();
+        if (d_.fallo) motivo_ = d_.motivoFallo;
+        if (!motivo_.isEmpty()) return fallar();
+        QByteArray contenido;
+        if (!paso(0, QStringLiteral("Seis"), [&] { contenido = TextoAAnsi(textoDocumento()); })) return fallar();
+        const QString ruta = e_.carpetaSalida + e_.nombreBase + ExtensionFichero(Modelo::Renta100);
+        if (!GrabarFicheroPresentacion(ruta, contenido, &e_.motivo)) return false;
+        marcarListada();
+        return true;
+    }
+
+private:
+    bool fallar() {
+        e_.motivo = motivo_;
+        return false;
+    }
+
+    bool paso(int pagina, const QString& etapa, const std::function<void()>& accion) {
+        const QString titulo = QStringLiteral("Generando XML Impresión pagina: %1,0").arg(pagina);
+        QString motivo;
+        if (m100::PasoReintentable(titulo, etapa, accion, motivo)) return true;
+        motivo_ = motivo;
+        return false;
+    }
+
+    db::Recordset& tabla(int numero) { return e_.tablas[numero]; }
+    QString texto(int numero, const char* columna) { return tabla(numero).texto(QString::fromLatin1(columna)); }
+
+    // The filer, the partner and their identification rows.
+    void identificarTitular() {
+        db::BaseDatos& general = *e_.tablas.bases().general;
+        db::BaseDatos& aplicacion = *e_.tablas.bases().aplicacion;
+        const QString codigo = e_.codigo;
+        if (!tabla(slot::Contribuyentes).seek(QStringLiteral("="), {codigo})) {
+            motivo_ = QStringLiteral("no existe en el registro de contribuyentes.");
+            return;
+        }
+        d_.comunidad = texto(slot::Contribuyentes, "ComunidadAutonoma").trimmed().left(2).toInt();
+        d_.letraTributacion = texto(slot::Contribuyentes, "TributacionIRPF").left(1);
+        const QString nifContribuyente = texto(slot::Contribuyentes, "Nif");
+        const QString estadoCivil = texto(slot::Contribuyentes, "EstadoCivil");
+        db::Recordset& conyuge = tabla(slot::ConyugeMiembros);
+        const bool hayConyuge = conyuge.seek(QStringLiteral("="), {codigo, QStringLiteral("Cónyuge")});
+
+        if (d_.esConjunta() || d_.esDeclarante()) {
+            d_.nifTitular = nifContribuyente;
+            bool datosConyuge = true;
+            if (hayConyuge) {
+                d_.nifPareja = conyuge.texto(QStringLiteral("Nif"));
+                d_.conyugeParticipa = conyuge.texto(QStringLiteral("Calcular")) != u"No";
+                datosConyuge = estadoCivil.startsWith(u'C') || !conyuge.esNulo(QStringLiteral("FechaFallecimiento"));
+            }
+            d_.identificacion.push_back(db::abrirDynaset(
+                general, consultaIdentificacion(FilaPersona::Contribuyente, kCondicionCodigo), {codigo}));
+            d_.identificacion.push_back(db::abrirDynaset(
+                aplicacion,
+                consultaIdentificacion(FilaPersona::Conyuge, kCondicionConyuge + (datosConyuge
+                                                                                      ? QStringLiteral(" AND \"Calcular\" = 'Sí'")
+                                                                                      : QStringLiteral(" AND 0"))),
+                {codigo}));
+        } else if (d_.esConyuge()) {
+            if (!hayConyuge) {
+                motivo_ = QStringLiteral("el código no tiene cónyuge en la unidad familiar.");
+                return;
+            }
+            d_.nifTitular = conyuge.texto(QStringLiteral("Nif"));
+            d_.nifPareja = nifContribuyente;
+            d_.conyugeParticipa = true;
+            d_.identificacion.push_back(db::abrirDynaset(
+                aplicacion, consultaIdentificacion(FilaPersona::ConyugeTitular, kCondicionConyuge), {codigo}));
+            d_.identificacion.push_back(db::abrirDynaset(
+                general, consultaIdentificacion(FilaPersona::Contribuyente, kCondicionCodigo), {codigo}));
+        } else {
+            const qint64 contador = e_.casillas.at(kCasillaContadorMiembro).raw() / Moneda::Escala;
+            if (!tabla(slot::Miembros).seek(QStringLiteral("="), {codigo, contador})) {
+                motivo_ = QStringLiteral("no se encuentra el miembro de la unidad familiar de la declaración.");
+                return;
+            }
+            d_.nifTitular = texto(slot::Miembros, "Nif");
+            d_.identificacion.push_back(db::abrirDynaset(
+                aplicacion,
+                consultaIdentificacion(FilaPersona::Miembro, kCondicionCodigo + QStringLiteral(" AND \"Contador\" = ?")),
+                {codigo, contador}));
+        }
+        e_.nombreBase = NombreBaseFichero(d_.nifTitular, Modelo::Renta100, &motivo_);
+    }
+
+    // The section table's head and the frame's fixed texts.
+    void prepararMarco() {
+        leerCotizaciones();
+        const QString aux = d_.plantilla(QStringLiteral("Aux"));
+        if (aux.isEmpty()) {
+            motivo_ = QStringLiteral("el esqueleto %1 no tiene el elemento Aux.").arg(QLatin1String(FicheroEsqueleto100));
+            return;
+        }
+        QString auxiliar = aux;
+        auxiliar.replace(QStringLiteral("#IDIOMA#"), QString(e_.idioma));
+        auxiliar.replace(QStringLiteral("#VERSION#"), QStringLiteral("1.00"));
+        auxiliar.replace(QStringLiteral("#EMPRESA#"), QLatin1String(EmpresaPresentadora));
+        d_.secciones.slot(0, 1, 1) =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>") + kSalto +
+            QStringLiteral("<Declaracion modelo=\"100\" ejercicio=\"2024\" periodo=\"0A\" versionxsd=\"1.00\">") + kSalto +
+            auxiliar + kSalto + QStringLiteral("\t<DatosIdentificativos>") + kSalto;
+        d_.secciones.slot(5, 1, 0) = QStringLiteral("\t</DatosIdentificativos>") + kSalto;
+        d_.secciones.marcar(0, 1);
+        d_.secciones.marcar(5, 1);
+
+        d_.tipoTributacion = d_.esConjunta() ? 2 : 1;
+        const QString comunidad = comunidadDosCifras();
+        d_.aperturaEconomicos = QStringLiteral("\t<DatosEconomicos codigoCADeclaracion=\"%1\" TIPOTRIBUTACION=\"%2\">")
+                                    .arg(comunidad)
+                                    .arg(d_.tipoTributacion) +
+                                kSalto +
+                                QStringLiteral("\t\t<TomaDatosAmpliada codigoCA=\"%1\" titular=\"2\" nif=\"%2\">")
+                                    .arg(comunidad, e_.nombreBase.left(9));
+    }
+
+    QString comunidadDosCifras() const { return QStringLiteral("%1").arg(d_.comunidad, 2, 10, QLatin1Char('0')); }
+
+    void leerCotizaciones() {
+        db::Recordset rs = db::abrirDynaset(*e_.tablas.bases().aplicacion,
+                                            QStringLiteral("SELECT * FROM \"Cotizaciones\" WHERE \"Codigo\" = ? ORDER BY \"Contador\""),
+                                            {e_.codigo});
+        if (rs.eof()) return;
+        for (int p = 1; p <= 2; ++p) {
+            const QString sufijo = p == 1 ? QStringLiteral("Dec") : QStringLiteral("Con");
+            m100::Cotizacion& c = d_.cotizaciones[static_cast<std::size_t>(p)];
+            c.Nif = rs.texto(p == 1 ? QStringLiteral("NifDeclarante") : QStringLiteral("NifConyuge")).trimmed();
+            c.MesesCompletos = rs.texto(QStringLiteral("MesesCompletos") + sufijo).trimmed();
+            c.EjerActCompletos = rs.texto(QStringLiteral("EjerActCompletos") + sufijo).trimmed();
+            for (int m = 1; m <= 12; ++m) {
+                const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+                c.Importe[static_cast<std::size_t>(m)] = rs.moneda(QStringLiteral("Importe") + sufijo + mes);
+                c.EjerAct[static_cast<std::size_t>(m)] = rs.entero(QStringLiteral("EjerAct") + sufijo + mes) != 0;
+            }
+        }
+    }
+
+    // The opener of a person's block (`nif` checked as the agency's files take it).
+    void abrirBloque(int bloque, const QString& titular, const QString& nif, const QString& quien) {
+        const QString n = NifPresentacion(nif);
+        if (n.isEmpty())
+            throw m100::ErrorDocumento(
+                QStringLiteral("el NIF «%1» %2 no es válido: ha de tener nueve letras o cifras.").arg(nif.trimmed(), quien));
+        d_.secciones.slot(kPaginaDatosEconomicos, bloque, 0) =
+            kSalto + QStringLiteral("\t\t<TomaDatosAmpliada codigoCA=\"%1\" titular=\"%2\" nif=\"%3\">")
+                         .arg(comunidadDosCifras(), titular, n);
+        d_.secciones.marcar(kPaginaDatosEconomicos, bloque);
+        cerrarImpuesto(bloque);
+    }
+
+    void cerrarImpuesto(int bloque) {
+        d_.secciones.slot(kPaginaCierreImpuesto, bloque, 0) = kCierreImpuesto;
+        d_.secciones.marcar(kPaginaCierreImpuesto, bloque);
+    }
+
+    void cierrePersona(int bloque, const QString& texto) {
+        d_.secciones.slot(kPaginaCierrePersona, bloque, 0) = texto;
+        d_.secciones.marcar(kPaginaCierrePersona, bloque);
+    }
+
+    // Which form the document takes, and the blocks it is generated in.
+    void generarSecciones() {
+        const bool compensacion = e_.casillas.at(kCasillaCompensacion) > 0 || !e_.valores.PendienteClaseX.isEmpty();
+        std::vector<Paso> pasos;
+        const bool ok = paso(0, QStringLiteral("Tres"), [&] {
+            if (!texto(slot::Resultados, "NifHijo1").trimmed().isEmpty() ||
+                (d_.esConjunta() && e_.valores.HayConyuge != 0))
+                pasos = documentoConjunto();
+            else if (compensacion)
+                pasos = documentoCompensacion();
+            else
+                pasos = documentoIndividual();
+        });
+        if (!ok) return;
+        std::vector<Moneda> companeras = e_.companeras;
+        for (const Paso& p : pasos) {
+            if (d_.fallo || !motivo_.isEmpty()) return;
+            if (p.recargar) d_.recargarDiseno();
+            Bloque b;
+            b.numero = p.bloque;
+            b.letra = p.letra;
+            b.titular = p.titular;
+            if (!paso(p.primera, QStringLiteral("páginas %1 a %2 del bloque %3").arg(p.primera).arg(p.ultima).arg(p.bloque), [&] {
+                    b.casillas = m100::BloqueResultados(d_, p.casillas);
+                    if (!p.companeras.isEmpty()) companeras = m100::BloqueResultados(d_, p.companeras);
+                    b.companeras = companeras;
+                    m100::GenerarSeccionesXML(d_, p.primera, p.ultima, b);
+                }))
+                return;
+        }
+    }
+
+    // One block, pages 1 to 190.
+    std::vector<Paso> documentoIndividual() {
+        const bool conyuge = (d_.esDeclarante() || d_.esConyuge()) &&
+                             (e_.valores.ConyugeRegistrado != 0 || e_.valores.HayConyuge != 0);
+        QString letra = d_.persona.trimmed();
+        if (d_.esDeclarante()) letra = QStringLiteral("A");
+        if (d_.esConyuge()) letra = QStringLiteral("B");
+        if (d_.esConjunta()) {
+            letra = QStringLiteral(" ");
+            d_.bloqueConjunto = true;
+        }
+        if (d_.esConyuge()) std::swap(d_.valores.EntidadDeclarante, d_.valores.EntidadConyuge);
+        cerrarImpuesto(1);
+        cierrePersona(1, kCierrePersona + kAperturaResultados);
+        return {{1, 1, kUltimaPagina, QStringLiteral("Cantidad"), conyuge ? QStringLiteral("Cantidad2") : QStringLiteral("Cantidad"),
+                 letra, QStringLiteral("2")}};
+    }
+
+    // The joint return with a block per member who files and the results
+    // once, after the last of them.
+    std::vector<Paso> documentoConjunto() {
+        const bool vivo = e_.valores.HayConyuge != 0;
+        const QString nif1 = texto(slot::Resultados, "NifHijo1").trimmed();
+        const QString nif2 = texto(slot::Resultados, "NifHijo2").trimmed();
+        const QString hijo1 = texto(slot::Resultados, "NumHijo1").trimmed();
+        const QString hijo2 = texto(slot::Resultados, "NumHijo2").trimmed();
+        const QString companeraDeclarante = vivo ? QStringLiteral("Cantidad3") : QStringLiteral("Cantidad2");
+        const QString cantidad = QStringLiteral("Cantidad");
+        std::vector<Paso> p;
+        std::vector<int> personas = {1};
+        cerrarImpuesto(1);
+        p.push_back({1, 1, 8, cantidad, {}, QString(), QStringLiteral("2")});
+        p.push_back({1, 9, 13, QStringLiteral("Cantidad2"), companeraDeclarante, QStringLiteral("A"), QStringLiteral("2")});
+        p.push_back({1, 14, 17, cantidad, {}, QStringLiteral("A"), QStringLiteral("2")});
+        p.push_back({1, 18, kUltimaPaginaPersona, QStringLiteral("Cantidad2"), companeraDeclarante, QStringLiteral("A"),
+                     QStringLiteral("2")});
+        if (vivo) {
+            abrirBloque(2, QStringLiteral("3"), tabla(slot::ConyugeMiembros).texto(QStringLiteral("Nif")),
+                        QStringLiteral("del cónyuge"));
+            personas.push_back(2);
+            const QString c2 = QStringLiteral("Cantidad2");
+            p.push_back({2, 9, 13, QStringLiteral("Cantidad3"), c2, QStringLiteral("B"), QStringLiteral("3"), true});
+            p.push_back({2, 14, 17, cantidad, c2, QStringLiteral("B"), QStringLiteral("3")});
+            p.push_back({2, 18, kUltimaPaginaPersona, QStringLiteral("Cantidad3"), c2, QStringLiteral("B"), QStringLiteral("3")});
+        }
+        int siguiente = vivo ? 3 : 2;
+        const struct {
+            QString nif, letra, bloque, titular;
+        } miembros[] = {{nif1, hijo1, QStringLiteral("CantidadH1"), QStringLiteral("4")},
+                        {nif2, hijo2, QStringLiteral("CantidadH2"), QStringLiteral("5")}};
+        for (const auto& m : miembros) {
+            if (m.nif.isEmpty()) break;
+            const int b = siguiente++;
+            abrirBloque(b, m.titular, m.nif, QStringLiteral("del miembro %1").arg(m.letra));
+            personas.push_back(b);
+            p.push_back({b, 9, 16, m.bloque, m.bloque, m.letra, m.titular, true});
+            p.push_back({b, 17, 17, cantidad, m.bloque, m.letra, m.titular});
+            p.push_back({b, 18, kUltimaPaginaPersona, m.bloque, m.bloque, m.letra, m.titular});
+        }
+        const bool conMiembros = personas.back() > (vivo ? 2 : 1);
+        p.push_back({siguiente, kPrimeraPaginaResultados, kUltimaPagina, cantidad, {}, QStringLiteral(" "),
+                     p.back().titular, conMiembros});
+        for (std::size_t i = 0; i < personas.size(); ++i) {
+            const int b = personas[i];
+            QString t = kCierrePersona;
+            if (i + 1 == personas.size()) t += kAperturaResultados;
+            else if (vivo && b == 2) t += kRelleno;
+            cierrePersona(b, t);
+        }
+        return p;
+    }
+
+    // The spouses' compensation: the filer's block, the other spouse's, and
+    // the results in the second.
+    std::vector<Paso> documentoCompensacion() {
+        d_.compensacion = true;
+        const QString propia = d_.esConyuge() ? QStringLiteral("B") : QStringLiteral("A");
+        const QString otra = d_.esConyuge() ? QStringLiteral("A") : QStringLiteral("B");
+        if (d_.esConyuge()) {
+            e_.filasConsumidas.clear();
+            std::swap(d_.valores.EntidadDeclarante, d_.valores.EntidadConyuge);
+            std::swap(d_.valores.NifCalculoDeclarante, d_.valores.NifCalculoConyuge);
+        }
+        cerrarImpuesto(1);
+        abrirBloque(2, QStringLiteral("3"), d_.nifPareja, QStringLiteral("del otro cónyuge"));
+        cierrePersona(1, kCierrePersona);
+        cierrePersona(2, kCierrePersona + (e_.valores.PendienteClaseX.isEmpty() ? kCompensacion : kRelleno) +
+                             kAperturaResultados);
+        const QString c = QStringLiteral("Cantidad"), c2 = QStringLiteral("Cantidad2");
+        return {{1, 1, kUltimaPaginaPersona, c, c2, propia, QStringLiteral("2")},
+                {2, 9, kUltimaPaginaPersona, c2, c, otra, QStringLiteral("3"), true},
+                {2, kPrimeraPaginaResultados, kUltimaPagina, c, c2, propia, QStringLiteral("3")}};
+    }
+
+    // The slots of the used pages in order, each cleaned of its empty
+    // elements and of the placeholders no value filled, then the document
+    // cleaned of blank lines and empty groups.
+    QString textoDocumento() {
+        QString texto;
+        for (int b = 1; b <= m100::UltimoBloque; ++b)
+            for (int p = 0; p <= kUltimaPagina; ++p) {
+                if (!d_.secciones.usada(p, b)) continue;
+                for (int s = 0; s <= m100::UltimoSlot; ++s) {
+                    const QString t = d_.secciones.texto(p, b, s);
+                    if (t.trimmed().isEmpty()) continue;
+                    texto += quitarVacios(m100::QuitarMarcadores(t)) + kSalto;
+                }
+            }
+        texto = QuitarElementosVaciosXML(QuitarLineasVaciasXML(texto));
+        if (!e_.valores.PendienteClaseX.isEmpty() || d_.tipoTributacion == 2 || d_.compensacion) numerarOrden(texto);
+        comprobarForma(texto);
+        return texto;
+    }
+
+    // A layout or a skeleton that leaves a group open (or closes one twice)
+    // would give a file the agency cannot read: it is not written.
+    static void comprobarForma(const QString& texto) {
+        QXmlStreamReader xml(texto);
+        while (!xml.atEnd()) xml.readNext();
+        if (xml.hasError())
+            throw m100::ErrorDocumento(QStringLiteral("el documento que dan %1 y %2 no está bien formado (línea %3: %4).")
+                                           .arg(QLatin1String(FicheroDiseno100), QLatin1String(FicheroEsqueleto100))
+                                           .arg(xml.lineNumber())
+                                           .arg(xml.errorString()));
+    }
+
+    // Every "<name></name>" of the text; one whose start tag carries
+    // attributes is left and passed over.
+    static QString quitarVacios(QString t) {
+        qsizetype desde = 0;
+        for (;;) {
+            const qsizetype i = t.indexOf(QLatin1String("></"), desde);
+            if (i < 0) return t;
+            const qsizetype fin = t.indexOf(u'>', i + 3);
+            if (fin < 0) return t;
+            const QString nombre = t.mid(i + 3, fin - i - 3);
+            if (t.contains(u'<' + nombre + QStringLiteral("></") + nombre + u'>')) {
+                t = QuitarElementoVacioXML(t, nombre);
+                desde = 0;
+            } else {
+                desde = i + 3;
+            }
+        }
+    }
+
+    // The order of the items that the agency numbers through the document.
+    static void numerarOrden(QString& texto) {
+        const QString marca = QStringLiteral("<G2OORDEN>99</G2OORDEN>");
+        int n = 0;
+        for (qsizetype i = texto.indexOf(marca); i >= 0; i = texto.indexOf(marca, i)) {
+            const QString numero = QStringLiteral("<G2OORDEN>%1</G2OORDEN>").arg(++n);
+            texto.replace(i, marca.size(), numero);
+            i += numero.size();
+        }
+    }
+
+    // The joint or the declarant's return, once its file is written.
+    void marcarListada() {
+        if (!d_.esConjunta() && !d_.esDeclarante()) return;
+        QString motivo;
+        const bool hecho = m100::PasoReintentable(QStringLiteral("Generando XML Impresión pagina: 0,0"), QStringLiteral("Cuatro"), [&] {
+            db::Recordset& rs = tabla(slot::Contribuyentes);
+            if (!rs.seek(QStringLiteral("="), {e_.codigo})) return;
+            rs.editar();
+            rs.establecer(QStringLiteral("EstadoDeclaracionIRPF"), kEstadoListada);
+            rs.actualizar();
+        }, motivo);
+        if (hecho && e_.pantalla) e_.pantalla->ponerTexto(resultados::campo::EstadoDeclaracion, QStringLiteral("Listada"));
+    }
+
+    EncargoFichero& e_;
+    Documento d_;
+    QString motivo_;
+};
+
+}  // namespace
+
+bool GenerarXML100(EncargoFichero& encargo) { return EscritorXML100(encargo).escribir(); }
 
 }  // namespace vex::presentacion

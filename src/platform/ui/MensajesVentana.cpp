@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +13,37 @@
 #include <vector>
 
 namespace vex {
+
+namespace {
+
+// Qt's own file dialog writes the dates of its list in the machine's locale
+// ("15 Dec 2024"); here they are day, month and year in figures.
+class FechasEnCifras : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& indice, int rol) const override {
+        constexpr int kColumnaFecha = 3;
+        const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (rol == Qt::DisplayRole && indice.column() == kColumnaFecha && ficheros)
+            return ficheros->lastModified(mapToSource(indice)).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        return QIdentityProxyModel::data(indice, rol);
+    }
+};
+
+// A file dialog of the program: its dates as above, the rest in the
+// language of the translations installed.
+QString elegirFichero(QWidget* padre, const QString& titulo, const QString& inicio, const QString& filtro,
+                      QFileDialog::FileMode modo, QFileDialog::AcceptMode aceptar) {
+    QFileDialog d(padre, titulo, inicio, filtro);
+    d.setFileMode(modo);
+    d.setAcceptMode(aceptar);
+    if (modo == QFileDialog::Directory) d.setOption(QFileDialog::ShowDirsOnly);
+    d.setProxyModel(new FechasEnCifras(&d));
+    if (d.exec() != QDialog::Accepted) return {};
+    return d.selectedFiles().value(0);
+}
+
+}  // namespace
 
 MensajesVentana::MensajesVentana(QWidget* padre) : padre_(padre) {}
 
@@ -85,16 +118,25 @@ QString MensajesVentana::pedirTexto(const QString& titulo, const QString& etique
     return ok ? t : QString();
 }
 
+QByteArray MensajesVentana::pedirContrasena(const QString& titulo, const QString& etiqueta, bool* aceptado) {
+    bool ok = false;
+    QString t = QInputDialog::getText(padre(), titulo, etiqueta, QLineEdit::Password, QString(), &ok);
+    if (aceptado) *aceptado = ok;
+    QByteArray r = ok ? t.toUtf8() : QByteArray();
+    t.fill(u'\0');
+    return r;
+}
+
 QString MensajesVentana::elegirCarpeta(const QString& titulo, const QString& inicial) {
-    return QFileDialog::getExistingDirectory(padre(), titulo, inicial);
+    return elegirFichero(padre(), titulo, inicial, {}, QFileDialog::Directory, QFileDialog::AcceptOpen);
 }
 
 QString MensajesVentana::elegirFicheroAbrir(const QString& titulo, const QString& carpeta, const QString& filtro) {
-    return QFileDialog::getOpenFileName(padre(), titulo, carpeta, filtroQt(filtro));
+    return elegirFichero(padre(), titulo, carpeta, filtroQt(filtro), QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
 }
 
 QString MensajesVentana::elegirFicheroGuardar(const QString& titulo, const QString& ruta, const QString& filtro) {
-    return QFileDialog::getSaveFileName(padre(), titulo, ruta, filtroQt(filtro));
+    return elegirFichero(padre(), titulo, ruta, filtroQt(filtro), QFileDialog::AnyFile, QFileDialog::AcceptSave);
 }
 
 QUrl MensajesVentana::direccion(const QString& u) {

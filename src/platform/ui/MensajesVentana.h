@@ -30,6 +30,7 @@ public:
                       int porDefecto = 0) override;
     QString pedirTexto(const QString& titulo, const QString& etiqueta, const QString& inicial,
                        bool* aceptado) override;
+    QByteArray pedirContrasena(const QString& titulo, const QString& etiqueta, bool* aceptado) override;
     QString elegirCarpeta(const QString& titulo, const QString& inicial) override;
     QString elegirFicheroAbrir(const QString& titulo, const QString& carpeta, const QString& filtro) override;
     QString elegirFicheroGuardar(const QString& titulo, const QString& ruta, const QString& filtro) override;

@@ -6,8 +6,31 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace vex {
+
+namespace {
+
+// Invalid past the limit: only a change the user makes is checked, a text
+// set by the program never is.
+class LimiteTecleo : public QValidator {
+public:
+    LimiteTecleo(int limite, QObject* padre) : QValidator(padre), limite_(limite) {}
+    State validate(QString& texto, int&) const override { return texto.size() > limite_ ? Invalid : Acceptable; }
+
+private:
+    int limite_;
+};
+
+}  // namespace
+
+void LimitarTecleo(QLineEdit* edit, int limite) {
+    if (limite > 0) edit->setValidator(new LimiteTecleo(limite, edit));
+}
 
 bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const QKeyEvent* e) {
     const QString texto = e->text();
@@ -52,11 +75,16 @@ QRect GeometriaLista(const ModeloPantalla& modelo, int indice, const QLineEdit* 
     const CabeceraLista cab = LeerCabeceraLista(CodigoFormato::leer(modelo.campo(indice)->tag).parteLista);
     const int filas = qMax(1, cab.filas);
     const int alto = filas * lista->sizeHintForRow(0) + 2 * lista->frameWidth();
-    // Widths in the list header are in twips (15 to a pixel).
-    const int ancho = cab.anchoDelCampo ? edit->width() + 2 : qMax(40, cab.ancho / 15);
+    // Widths in the list header are in twips (15 to a pixel); the list is
+    // never narrower than its longest entry, nor wider than the window.
+    const int barra = lista->count() > filas ? lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    const int entradas = lista->sizeHintForColumn(0) + 2 * lista->frameWidth() + barra + 4;
+    const int ancho =
+        std::min(ventana->width(), std::max(cab.anchoDelCampo ? edit->width() + 2 : qMax(40, cab.ancho / 15), entradas));
     QPoint p = edit->mapTo(ventana, QPoint(-1, edit->height() + 1));
-    if (!cab.anchoDelCampo && p.x() + ancho >= ventana->width())
-        p.setX(edit->mapTo(ventana, QPoint(edit->width() - ancho, 0)).x());
+    // Past the window's right edge it ends under the field's right edge, or at the window's.
+    if (p.x() + ancho > ventana->width())
+        p.setX(std::clamp(edit->mapTo(ventana, QPoint(edit->width() - ancho, 0)).x(), 0, ventana->width() - ancho));
     if (p.y() + alto > ventana->height()) p.setY(edit->mapTo(ventana, QPoint(0, 0)).y() - alto - 1);
     return {p.x(), p.y(), ancho, alto};
 }

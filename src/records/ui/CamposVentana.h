@@ -24,6 +24,12 @@ inline bool sinModificadores(const QKeyEvent* e) {
     return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
 }
 
+// The typing limit of a field (none when 0). Only what the user types is
+// held to it: a text the screen shows may be longer (an amount with its
+// thousands separators, a percentage of 100,00) and is shown whole, where a
+// line edit's own maximum length would cut it.
+void LimitarTecleo(QLineEdit* edit, int limite);
+
 // A key pressed in `edit`, the line edit of field `indice` of `modelo`, as a
 // typed character: through the field's typing filter, the texts and carets
 // of both kept alike. True when it was dealt with here; false when it types
@@ -39,9 +45,10 @@ bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const 
 bool ClicSeleccionaCampo(QLineEdit* edit, const QMouseEvent* e, QLineEdit*& clicConFoco);
 
 // Where the drop-down of field `indice` stands in `ventana`: under `edit`,
-// as many rows high and as wide as the list's header says, moved left to end
-// at the field's right edge when it would leave the window, and above the
-// field when there is no room below it.
+// as many rows high and as wide as the list's header says (never narrower
+// than its longest entry, nor wider than the window), moved left to end at
+// the field's right edge, or at the window's, when it would leave the
+// window, and above the field when there is no room below it.
 QRect GeometriaLista(const ModeloPantalla& modelo, int indice, const QLineEdit* edit, const QListWidget* lista,
                      const QWidget* ventana);
 

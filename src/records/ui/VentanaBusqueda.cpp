@@ -12,11 +12,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace vex {
 
@@ -25,6 +29,20 @@ constexpr int kTwipsPorPixel = 15;
 int px(int twips) { return (twips + kTwipsPorPixel / 2) / kTwipsPorPixel; }
 const QString kPrompt = QStringLiteral("(escriba aquí el valor que desea buscar)");
 const QString kPista = QStringLiteral(" Seleccione con el ratón la cabecera de una columna para ordenarla.");
+// Rows measured when a column is fitted to its texts: enough for a taxpayer's
+// rows, bounded for the register of a large firm.
+constexpr int kFilasMedidas = 500;
+
+// The widths of a case are in twips of another screen's font: a column is
+// never narrower than its caption, nor than the widest text of its rows.
+int anchoColumna(const QTableView& rejilla, const Busqueda& b, int columna) {
+    const int margen = 2 * (rejilla.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &rejilla) + 1) + 4;
+    int ancho = std::max(px(b.caso().columnas[columna].ancho), rejilla.horizontalHeader()->sectionSizeHint(columna));
+    const QFontMetrics fm(rejilla.font());
+    for (int f = 0; f < std::min(b.filas(), kFilasMedidas); ++f)
+        ancho = std::max(ancho, fm.horizontalAdvance(b.texto(f, columna)) + margen);
+    return ancho;
+}
 }  // namespace
 
 class ModeloRejillaBusqueda : public QAbstractTableModel {
@@ -83,7 +101,11 @@ VentanaBusqueda::VentanaBusqueda(Busqueda& busqueda, QWidget* padre) : QDialog(p
     rejilla_->verticalHeader()->setFixedWidth(px(Busqueda::kAnchoInicial) / 2);
     rejilla_->horizontalHeader()->setSectionsClickable(true);
     rejilla_->horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < busqueda.columnas(); ++c) rejilla_->setColumnWidth(c, px(busqueda.caso().columnas[c].ancho));
+    int anchoColumnas = 0;
+    for (int c = 0; c < busqueda.columnas(); ++c) {
+        rejilla_->setColumnWidth(c, anchoColumna(*rejilla_, busqueda, c));
+        anchoColumnas += rejilla_->columnWidth(c);
+    }
     rejilla_->installEventFilter(this);
     rejilla_->viewport()->installEventFilter(this);
     connect(rejilla_->horizontalHeader(), &QHeaderView::sectionClicked, this, &VentanaBusqueda::ordenar);
@@ -136,7 +158,13 @@ VentanaBusqueda::VentanaBusqueda(Busqueda& busqueda, QWidget* padre) : QDialog(p
     // its visible rows (5 to 23).
     const int altoRejilla = px(busqueda.altoRejilla());
     rejilla_->setMinimumHeight(altoRejilla);
-    resize(px(busqueda.anchoVentana()), altoRejilla + barra->sizeHint().height() + pista_->sizeHint().height());
+    // As wide as the case says, or as its fitted columns with the row marks
+    // and the scroll bar, within the screen.
+    const int anchoMarco = px(Busqueda::kAnchoInicial) / 2 + 2 * rejilla_->frameWidth() +
+                           rejilla_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    int ancho = std::max(px(busqueda.anchoVentana()), anchoColumnas + anchoMarco);
+    if (const QScreen* pantalla = screen()) ancho = std::min(ancho, pantalla->availableGeometry().width());
+    resize(ancho, altoRejilla + barra->sizeHint().height() + pista_->sizeHint().height());
 
     asignaNomCol();
     mostrandoPrompt_ = true;

@@ -213,13 +213,16 @@ QWidget* VentanaEntrada::crearCelda(int indice, QWidget* padre) {
     fila->setSpacing(4);
     auto* edit = new QLineEdit(celda);
     edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
-    if (c->maxLength > 0) edit->setMaxLength(c->maxLength);
+    LimitarTecleo(edit, c->maxLength);
     if (esNumerico(c->tag)) edit->setAlignment(Qt::AlignRight);
     // As wide as the format code asks for, never as wide as the window.
     const int caracteres = AnchoCaracteres(c->tag.left(5), c->tag.mid(5));
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * caracteres + 14);
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) { modelo_.ponerTexto(indice, t); });
+    connect(edit, &QLineEdit::textEdited, this, [this, indice](const QString& t) {
+        modelo_.ponerTexto(indice, t);
+        avisarCampo(indice, t);
+    });
     fila->addWidget(edit);
     fila->addStretch();
     campos_[indice] = edit;
@@ -537,6 +540,7 @@ bool VentanaEntrada::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
     const bool listaDelCampo = lista_->isVisible() && modelo_.listaCampo() == indice;
     switch (TeclaCampo(c->tag, e->key(), e->modifiers(), listaDelCampo)) {
     case AccionTeclaCampo::IrALista: lista_->setFocus(); return true;
+    case AccionTeclaCampo::CerrarLista: modelo_.ocultarLista(); return true;
     case AccionTeclaCampo::Calculadora: emit calculadoraPedida(indice, true); return true;
     case AccionTeclaCampo::CalculadoraSinNegativos: emit calculadoraPedida(indice, false); return true;
     case AccionTeclaCampo::Salir: reject(); return true;
@@ -560,6 +564,11 @@ bool VentanaEntrada::teclaEnLista(QKeyEvent* e) {
         return true;
     case AccionTeclaLista::VolverAlCampo:
         if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
+        return true;
+    case AccionTeclaLista::CerrarLista:
+        // The field's focus entry shows its list again: it closes after.
+        if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
+        modelo_.ocultarLista();
         return true;
     case AccionTeclaLista::Ninguna:
         return false;
@@ -612,6 +621,14 @@ void VentanaEntrada::cerrarDesdeDentro() {
     cerrandoDesdeDentro_ = true;
     lista_->hide();
     done(QDialog::Accepted);
+}
+
+void VentanaEntrada::avisarCampo(int indice, const QString& texto) {
+    // Told in the help line the first time something is typed into the field.
+    const QString aviso = AvisoCampo(modelo_.nombre(), indice);
+    if (aviso.isEmpty() || texto.trimmed().isEmpty() || !avisados_.insert(indice).second) return;
+    ayuda_->setText(aviso);
+    iconoAyuda_->show();
 }
 
 void VentanaEntrada::refrescarMarcaAeat() { marcaAeat_->setVisible(modelo_.marcaAeat()); }

@@ -21,6 +21,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QGroupBox;
@@ -126,6 +127,8 @@ protected:
     void refrescarMarcaAeat();
 
 private:
+    // The layout's notice of field `indice`, once, when `texto` was typed into it.
+    void avisarCampo(int indice, const QString& texto);
     // ObservadorPantalla
     void textoCambiado(int indice) override;
     void estadoCambiado(int indice) override;
@@ -159,6 +162,7 @@ private:
     std::map<int, QGroupBox*> grupoDe_;
     std::map<QGroupBox*, std::vector<int>> camposDe_;
     std::map<int, bool> fuera_;
+    std::set<int> avisados_;  // fields whose notice was told
     std::array<QLabel*, 15> pestanas_{};
     std::vector<QPushButton*> operaciones_;
     std::array<QPushButton*, 5> movimientos_{};

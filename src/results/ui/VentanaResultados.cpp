@@ -19,14 +19,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -44,22 +45,6 @@ const QString kEjercicioAnterior = QStringLiteral("2023");
 QString conPuntosComparacion(const QString& t) {
     return t + QLatin1Char(' ') + QString(std::max(3, 48 - static_cast<int>(t.size())), QLatin1Char('.'));
 }
-
-// A click on a tab label shows that tab.
-class EtiquetaPestana : public QLabel {
-public:
-    EtiquetaPestana(const QString& t, std::function<void()> f, QWidget* p) : QLabel(t, p), f_(std::move(f)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (isEnabled() && e->button() == Qt::LeftButton) f_();
-    }
-
-private:
-    std::function<void()> f_;
-};
 
 }  // namespace
 
@@ -101,24 +86,28 @@ void VentanaResultados::construir() {
     banda->setAutoFillBackground(true);
     auto* hb = new QHBoxLayout(banda);
     hb->setContentsMargins(10, 5, 10, 5);
-    const char* pestanas[] = {"Renta", "Patrimonio", "Comparación"};
+    // Each tab is a button of the band, reached by click, by the keyboard's
+    // focus and Space, by its Alt letter, or by Ctrl+Tab and Ctrl+PgDown
+    // from any tab; the tab shown stays pressed.
+    const char* pestanas[] = {"Ren&ta", "&Patrimonio", "&Comparación"};
+    const char* atajos[] = {"Alt+T", "Alt+P", "Alt+C"};
     const char* nombres[] = {"LbRenta", "LbPatri", "LbCompara"};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new EtiquetaPestana(QString::fromUtf8(pestanas[i]), [this, i] {
-            if (cb_[static_cast<std::size_t>(i)]->count() == 0) return;
-            if (i == 2) presentarComparacion();
-            else presentarDeclaracion(i);
-        }, banda);
+        auto* l = new QToolButton(banda);
+        l->setText(QString::fromUtf8(pestanas[i]));
+        l->setToolTip(QStringLiteral("Mostrar %1 (%2, Ctrl+Tab la siguiente)")
+                          .arg(QString::fromUtf8(pestanas[i]).remove(QLatin1Char('&')), QLatin1String(atajos[i])));
         l->setObjectName(QString::fromLatin1(nombres[i]));
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
+        l->setCheckable(true);
+        l->setAutoExclusive(true);
+        l->setFocusPolicy(Qt::StrongFocus);
+        l->setCursor(Qt::PointingHandCursor);
+        connect(l, &QToolButton::clicked, this, [this, i] { mostrarPestana(i); });
         auto* cb = new QComboBox(banda);
         cb->setObjectName(QStringLiteral("Cb%1").arg(i));
         cb->setMinimumContentsLength(10);
         cb->installEventFilter(this);
         connect(cb, &QComboBox::activated, this, [this, i] { elegirEnLista(i); });
-        l->setBuddy(cb);
         lbPestana_[static_cast<std::size_t>(i)] = l;
         cb_[static_cast<std::size_t>(i)] = cb;
         hb->addWidget(l);
@@ -151,6 +140,13 @@ void VentanaResultados::construir() {
     // Printing the results is not available yet.
     cmOp_[1]->setEnabled(false);
     principal->addWidget(banda);
+    const auto atajo = [this](QKeySequence teclas, int paso) {
+        connect(new QShortcut(teclas, this), &QShortcut::activated, this, [this, paso] { pasarPestana(paso); });
+    };
+    atajo(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    atajo(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    atajo(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    atajo(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 
     // The three tab pictures, each in its own viewport.
     pc_ = new QStackedWidget(this);
@@ -293,7 +289,12 @@ void VentanaResultados::aplicarColores() {
     setWindowIcon(QApplication::windowIcon());
     findChild<QFrame*>(QStringLiteral("Sh"))
         ->setStyleSheet(QStringLiteral("QFrame#Sh { background: %1; } QLabel { color: %2; } "
-                                       "QLabel:disabled { color: gray; }")
+                                       "QLabel:disabled { color: gray; } "
+                                       "QToolButton { color: %2; font-weight: bold; background: transparent; "
+                                       "border: 1px solid %2; border-radius: 3px; padding: 2px 8px; } "
+                                       "QToolButton:checked { background: %2; color: %1; } "
+                                       "QToolButton:focus { border-width: 2px; } "
+                                       "QToolButton:disabled { color: gray; border-color: gray; }")
                             .arg(css(c.titulo), css(c.blanco)));
     findChild<QFrame*>(QStringLiteral("ShCab"))
         ->setStyleSheet(QStringLiteral("QFrame#ShCab { background: %1; } QLabel { color: %2; }")
@@ -376,8 +377,30 @@ void VentanaResultados::vaciarListas() {
     lbNom_->clear();
 }
 
+void VentanaResultados::mostrarPestana(int pestana) {
+    if (!lbPestana_[static_cast<std::size_t>(pestana)]->isEnabled() || cb_[static_cast<std::size_t>(pestana)]->count() == 0) {
+        marcarPestana();
+        return;
+    }
+    if (pestana == 2) presentarComparacion();
+    else presentarDeclaracion(pestana);
+}
+
+void VentanaResultados::pasarPestana(int paso) {
+    for (int k = 1; k < 3; ++k) {
+        const int p = (pestana_ + paso * k + 3) % 3;
+        if (lbPestana_[static_cast<std::size_t>(p)]->isEnabled() && cb_[static_cast<std::size_t>(p)]->count() > 0) {
+            mostrarPestana(p);
+            return;
+        }
+    }
+}
+
+void VentanaResultados::marcarPestana() { lbPestana_[static_cast<std::size_t>(pestana_)]->setChecked(true); }
+
 void VentanaResultados::presentarDeclaracion(int pestana) {
     pestana_ = pestana;
+    marcarPestana();
     euros_->setChecked(true);
     pc_->setCurrentIndex(pestana);
     const int i = cb_[static_cast<std::size_t>(pestana)]->currentIndex();
@@ -410,6 +433,7 @@ void VentanaResultados::presentarDeclaracion(int pestana) {
 
 void VentanaResultados::presentarComparacion() {
     pestana_ = 2;
+    marcarPestana();
     euros_->setChecked(true);
     pc_->setCurrentIndex(2);
     setWindowTitle(QStringLiteral("COMPARACION de EJERCICIOS  ") + kEjercicio + QStringLiteral(" - ") + kEjercicioAnterior);
@@ -456,22 +480,35 @@ void VentanaResultados::irAPantalla(int apartado) {
     const std::optional<int> pantalla = resultados::PantallaDeApartado(apartado);
     if (!pantalla) return;
     if (opciones_->abrirPantalla) opciones_->abrirPantalla(*pantalla);
+    recalcular([this] { return sesion_->calcular(codigo_); });
+}
+
+bool VentanaResultados::recalcular(const std::function<bool()>& calcular) {
     vaciarListas();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool calculado = sesion_->calcular(codigo_);
+    const bool calculado = calcular();
     QApplication::restoreOverrideCursor();
-    if (!calculado) return;
+    if (!calculado) return false;
     cargarListas();
     euros_->setChecked(true);
     presentarDeclaracion(0);
     pulsacion_ = true;
+    return true;
 }
 
 void VentanaResultados::abrirResumen() {
-    VentanaResumen resumen(sesion_->textoResumen(), sesion_->contribuyente(), this);
-    resumen.exec();
-    // The taxation stored, this screen has done its work too.
-    if (resumen.aceptada()) accept();
+    for (;;) {
+        VentanaResumen resumen(sesion_->textoResumen(), sesion_->contribuyente(), this);
+        resumen.exec();
+        // The taxation stored, this screen has done its work too.
+        if (resumen.aceptada()) {
+            accept();
+            return;
+        }
+        if (!resumen.ambasPedidas()) return;
+        // Both taxations calculated, the summary compares them.
+        if (!recalcular([this] { return sesion_->calcularAmbas(codigo_); })) return;
+    }
 }
 
 void VentanaResultados::abrirAutonomicas() {

@@ -14,6 +14,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -23,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QStackedWidget;
+class QToolButton;
 
 namespace vex {
 
@@ -50,13 +52,18 @@ public:
     int pestanaActual() const { return pestana_; }
     void presentarDeclaracion(int pestana);
     void presentarComparacion();
+    // Tab `pestana` when it has returns to show; the next one (1) or the one
+    // before (-1) that has them.
+    void mostrarPestana(int pestana);
+    void pasarPestana(int paso);
     // A section's entry screen, then the code calculated and shown again.
     void irAPantalla(int apartado);
     void abrirResumen();
     void abrirAutonomicas();
 
     QComboBox* lista(int i) const { return cb_[static_cast<std::size_t>(i)]; }
-    QLabel* etiquetaPestana(int i) const { return lbPestana_[static_cast<std::size_t>(i)]; }
+    // The tab buttons "Renta", "Patrimonio" and "Comparación".
+    QToolButton* pestana(int i) const { return lbPestana_[static_cast<std::size_t>(i)]; }
     // 0 "&Salir", 1 "&Imprimir", 2 "&Resumen", 3 "&Autonómicas", 4 "Ir a ...".
     QPushButton* boton(int i) const { return cmOp_[static_cast<std::size_t>(i)]; }
     QLabel* celdaRenta(int valor) const;
@@ -82,6 +89,11 @@ private:
     void apartadoPulsado(int apartado);
     void mostrarMenu(const QPoint& posicion);
     void moverData(bool bajar);
+    // The button of the tab shown is the pressed one.
+    void marcarPestana();
+    // The code calculated again by `calcular` and shown from the first
+    // return; false when the calculation failed.
+    bool recalcular(const std::function<bool()>& calcular);
 
     QString codigo_;
     std::unique_ptr<OpcionesResultados> opciones_;
@@ -90,7 +102,7 @@ private:
     bool pulsacion_ = true;  // false: the list's next choice is a move, not a request to show it
 
     std::array<QComboBox*, 3> cb_{};
-    std::array<QLabel*, 3> lbPestana_{};
+    std::array<QToolButton*, 3> lbPestana_{};
     std::array<QPushButton*, 5> cmOp_{};
     QStackedWidget* pc_ = nullptr;
     std::array<QScrollArea*, 3> areas_{};

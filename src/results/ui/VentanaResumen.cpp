@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace vex {
 
@@ -92,9 +93,17 @@ VentanaResumen::VentanaResumen(const QString& texto, resultados::ContribuyenteRe
     fondo->setStyleSheet(QStringLiteral("QFrame#Sh1 { background: %1; } QLabel, QRadioButton { color: %2; }")
                              .arg(css(c.color[4]), css(c.seccion)));
     auto* h = new QHBoxLayout(fondo);
-    auto* aconsejable = new QLabel(QStringLiteral("La tributación más aconsejable es la ..."), fondo);
+    // With one taxation not calculated there is nothing to recommend: the
+    // line says which one is missing and no option is chosen for the user.
+    const std::optional<resultados::Tributacion> falta = resultados::TributacionSinCalcular(campos_);
+    auto* aconsejable = new QLabel(falta ? resultados::AvisoSinCalcular(*falta)
+                                         : QStringLiteral("La tributación más aconsejable es la ..."),
+                                   fondo);
+    aconsejable->setObjectName(QStringLiteral("LbAconsejable"));
+    aconsejable_ = aconsejable;
     QFont fi = aconsejable->font();
-    fi.setItalic(true);
+    fi.setItalic(!falta);
+    fi.setBold(falta.has_value());
     aconsejable->setFont(fi);
     conjunta_ = new QRadioButton(QStringLiteral("C O N J U N T A"), fondo);
     conjunta_->setObjectName(QStringLiteral("Op0"));
@@ -110,8 +119,8 @@ VentanaResumen::VentanaResumen(const QString& texto, resultados::ContribuyenteRe
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    const char* textos[] = {"&Salir", "&Imprimir", "&Aceptar"};
-    for (int i : {2, 1, 0}) {
+    const char* textos[] = {"&Salir", "&Imprimir", "&Aceptar", "&Calcular ambas"};
+    for (int i : {3, 2, 1, 0}) {
         cmOp_[i] = new QPushButton(QString::fromLatin1(textos[i]), this);
         cmOp_[i]->setObjectName(QStringLiteral("CmOp%1").arg(i));
         cmOp_[i]->setAutoDefault(false);
@@ -121,8 +130,18 @@ VentanaResumen::VentanaResumen(const QString& texto, resultados::ContribuyenteRe
     cmOp_[1]->setEnabled(false);
     connect(cmOp_[0], &QPushButton::clicked, this, &QDialog::reject);
     connect(cmOp_[2], &QPushButton::clicked, this, &VentanaResumen::opAceptar);
+    connect(cmOp_[3], &QPushButton::clicked, this, [this] {
+        ambasPedidas_ = true;
+        reject();
+    });
     principal->addLayout(botones);
 
+    cmOp_[3]->setVisible(falta.has_value());
+    if (falta) {
+        // Accepting waits for the user's own choice.
+        cmOp_[2]->setEnabled(false);
+        return;
+    }
     const bool conjunta = resultados::PreseleccionConjunta(campos_);
     (conjunta ? conjunta_ : individual_)->setChecked(true);
     elegir(conjunta);
@@ -134,6 +153,7 @@ QLabel* VentanaResumen::importe(int indice) const {
 }
 
 void VentanaResumen::elegir(bool conjunta) {
+    cmOp_[2]->setEnabled(true);
     QFont a = conjunta_->font();
     a.setBold(conjunta);
     conjunta_->setFont(a);

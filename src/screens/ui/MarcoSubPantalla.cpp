@@ -124,7 +124,7 @@ QWidget* MarcoSubPantalla::crearCampo(int indice, QWidget* padre) {
     const CampoPantalla* c = modelo_.campo(indice);
     auto* edit = new QLineEdit(padre);
     edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
-    if (c->maxLength > 0) edit->setMaxLength(c->maxLength);
+    LimitarTecleo(edit, c->maxLength);
     const QChar letra = c->tag.isEmpty() ? QChar() : c->tag.at(0);
     if (letra == u'D' || letra == u'S' || letra == u'N' || letra == u'n') edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
@@ -235,7 +235,9 @@ bool MarcoSubPantalla::teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e) {
             VentanaCalculadora::abrirSobreCampo(edit, letra == u'D' || letra == u'S', this);
         return true;
     case Qt::Key_Escape:
-        reject();
+        // An open list closes first: cancelling takes a second Esc.
+        if (lista_->isVisible() && modelo_.listaCampo() == indice) modelo_.ocultarLista();
+        else reject();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -274,7 +276,9 @@ bool MarcoSubPantalla::teclaEnLista(QKeyEvent* e) {
         return true;
     }
     if (e->key() == Qt::Key_Escape) {
+        // Back to the field, whose focus entry shows the list again: it closes after.
         if (QLineEdit* edit = campo(modelo_.listaCampo())) edit->setFocus();
+        modelo_.ocultarLista();
         return true;
     }
     return false;

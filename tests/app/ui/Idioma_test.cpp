@@ -2,14 +2,23 @@
 // tests run under the C locale).
 #include "app/ui/Idioma.h"
 
+#include "platform/ui/MensajesVentana.h"
+
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,5 +42,38 @@ TEST(Idioma, DialogosYFechasEnEspanol) {
         QCoreApplication::removeTranslator(t);
         delete t;
     }
+    QLocale::setDefault(antes);
+}
+
+// What Qt's Spanish translations lack is Spanish too: the kind of a folder
+// in the folder chooser ("Folder") and the page options of the print dialog.
+TEST(Idioma, TextosQueLeFaltanAQt) {
+    const QLocale antes;
+    QTranslator* t = InstalarIdioma(*qApp);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Double Sided Printing"), "Impresión a doble cara");
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), "Páginas");
+
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    ASSERT_TRUE(QDir(raiz.path()).mkdir("Datos"));
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(raiz.filePath("Datos"))), "Carpeta");
+    MensajesVentana mensajes;
+    QString tipo;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* lista = d->findChild<QTreeView*>("treeView");
+        ASSERT_NE(lista, nullptr);
+        QAbstractItemModel* m = lista->model();
+        if (QTest::qWaitFor([&] { return m->rowCount(lista->rootIndex()) > 0; }, 5000))
+            tipo = m->index(0, 2, lista->rootIndex()).data().toString();
+        d->reject();
+    });
+    mensajes.elegirCarpeta("Carpeta de datos", raiz.path());
+    EXPECT_EQ(tipo, "Carpeta");
+
+    QCoreApplication::removeTranslator(t);
+    delete t;
     QLocale::setDefault(antes);
 }

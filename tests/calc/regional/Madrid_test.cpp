@@ -1,6 +1,8 @@
 // Madrid: the rows of Autonomicas12 through the dispatcher and the final stage
 // of a slot. Expected values worked by hand from Madrid's per-row and final
-// rules and the amounts of Decreto Legislativo 1/2010 for 2024; the family
+// rules and the amounts of Decreto Legislativo 1/2010 for 2024 (raised 3.1 %
+// since 2023: 1.546,50 a fostered person, 10.310 the cap on shares of the
+// alternative market, 37.322,20 the joint limit of births); the family
 // boxes are seeded here.
 #include "AutonomicasPrueba.h"
 
@@ -43,6 +45,9 @@ TEST_F(Madrid, Filas) {
         {{{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"HijosMadrid", 2}, {"PartoMultipleMadrid", QStringLiteral("Sí")}},
          {{2635, 0, 2}, {2637, 0, 2}, {2636, 0, 2}, {1506, 0, 1}, {2635, 1, 2}},
          "twins of both: the whole count in every slot, two holders"},
+        {{{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AcogimientoMadrid", 1}},
+         {{1460, 0, 1546.5}, {2542, 0, 1}, {2643, 0, 1}, {1460, 1, 773.25}, {2542, 1, 0.5}},
+         "one person over 65 fostered by both: 1546.50, half in each individual slot"},
         {{{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AcogimientoMenoresMadrid", 3}},
          {{1466, 0, 2319.75}, {1466, 1, 1159.88}},
          "three minors fostered: 1391.85 + 927.90; half of it 1159.875 rounds to 1159.88"},
@@ -91,7 +96,11 @@ TEST_F(Madrid, EtapaFinal) {
          "one child, household bases 62000 above 61860"},
         {false, 0, 30000, 30000, {{190, 0, 30000}, {2577, 0, 1}}, {{1459, 0, 721.7}, {2635, 0, 1}},
          "one child, household bases 60000"},
-        {true, 0, 0, 0, {{190, 0, 37322.2}, {2577, 0, 1}}, {{1459, 0, 0}}, "joint 37322.2 is not below it"},
+        // Births: bases not above 30.930 (individual) or 37.322,20 (joint).
+        {true, 0, 0, 0, {{190, 0, 37322.2}, {2577, 0, 1}}, {{1459, 0, 721.7}}, "joint exactly 37322.20 qualifies"},
+        {true, 0, 0, 0, {{190, 0, 37322.21}, {2577, 0, 1}}, {{1459, 0, 0}}, "joint 37322.21 is above it"},
+        {false, 0, 0, 0, {{190, 0, 30930}, {2577, 0, 1}}, {{1459, 0, 721.7}}, "individual exactly 30930 qualifies"},
+        {false, 0, 0, 0, {{190, 0, 30930.01}, {2577, 0, 1}}, {{1459, 0, 0}}, "individual 30930.01 is above it"},
         {true, 0, 0, 0, {{185, 0, 30000}, {1508, 0, 8000}, {1508, 1, 4000}, {1508, 2, 4000}},
          {{1136, 0, 1237.2}, {1508, 0, 1237.2}, {1428, 0, 8000}}, "rent 8000 on bases 30000: 30 % of 4124"},
         {false, 0, 0, 0, {{185, 0, 30000}, {1508, 0, 8000}}, {{1136, 0, 0}, {1508, 0, 0}},
@@ -105,6 +114,8 @@ TEST_F(Madrid, EtapaFinal) {
          "education: exactly 123720 stays"},
         {false, 0, 0, 0, {{1741, 0, 1000}, {1739, 0, 1000}, {2295, 0, 3}}, {{1741, 0, 200}, {1739, 0, 0}, {2295, 0, 0}},
          "listed companies exclude new companies"},
+        {false, 0, 0, 0, {{1741, 0, 60000}}, {{1741, 0, 10310}, {2306, 0, 10310}},
+         "alternative market: 20 % of 60000 is 12000, capped at 10310"},
         {false, 0, 0, 0, {{1080, 0, 2000}, {167, 0, 10000}}, {{1080, 0, 150}, {2656, 0, 2000}},
          "donations 2000 limited to 1000: 15 %"},
     };

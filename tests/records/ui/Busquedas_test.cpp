@@ -22,6 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -75,8 +77,16 @@ TEST_F(Ventanas, ExaminarContribuyentes) {
         EXPECT_EQ(w.windowTitle(), "Búsqueda de Contribuyentes (Todos)");
         EXPECT_EQ(w.cajaBusqueda()->text(), "(escriba aquí el valor que desea buscar)");
         EXPECT_EQ(w.rejilla()->currentIndex().row(), 2);  // B20: the first code not below B12
-        // The window is as wide as its columns: 10315 + 4 x 400 + 100 twips.
-        EXPECT_NEAR(w.width(), (10315 + 1600 + 100) / 15, 1);
+        // The window is at least as wide as its columns: 10315 + 4 x 400 + 100
+        // twips; a column as narrow as 400 twips ("Apl1") grows to show its
+        // caption whole, and the grid still needs no sideways scrolling.
+        EXPECT_GE(w.width(), (10315 + 1600 + 100) / 15 - 1);
+        const QFontMetrics fm(w.rejilla()->horizontalHeader()->font());
+        for (int c = 0; c < w.rejilla()->model()->columnCount(); ++c) {
+            const QString titulo = w.rejilla()->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GT(w.rejilla()->columnWidth(c), fm.horizontalAdvance(titulo)) << titulo.toStdString();
+        }
+        EXPECT_FALSE(w.rejilla()->horizontalScrollBar()->isVisible());
         // The wheel towards the user moves down; at the end it stays.
         rueda(w.rejilla()->viewport(), -120);
         EXPECT_EQ(w.rejilla()->currentIndex().row(), 2);

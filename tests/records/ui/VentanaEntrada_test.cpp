@@ -122,6 +122,37 @@ TEST_F(Ventana, EscConCambiosPregunta) {
     EXPECT_EQ(v->siguientePantalla(), -1);
 }
 
+// Esc with the drop-down open closes the list and leaves the screen open, in
+// the field or in the list itself; the next Esc asks to save as usual.
+TEST_F(Ventana, EscConLaListaAbiertaCierraSoloLaLista) {
+    for (const bool desdeLaLista : {false, true}) {
+        SCOPED_TRACE(desdeLaLista ? "from the list" : "from the field");
+        enfocar(1);
+        QTest::keyClicks(campo(1), " mas");
+        QTest::keyClick(campo(1), Qt::Key_Return);
+        ASSERT_TRUE(m.sinGrabar());
+        enfocar(3);
+        ASSERT_TRUE(v->lista()->isVisible());
+        QWidget* donde = campo(3);
+        if (desdeLaLista) {
+            QTest::keyClick(campo(3), Qt::Key_Down);
+            ASSERT_TRUE(v->lista()->hasFocus());
+            donde = v->lista();
+        }
+        const auto preguntas = msg.mostrados.size();
+        QTest::keyClick(donde, Qt::Key_Escape);
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_FALSE(v->lista()->isVisible());
+        EXPECT_TRUE(campo(3)->hasFocus());
+        EXPECT_EQ(msg.mostrados.size(), preguntas);
+        msg.respuestas = {Respuesta::Cancelar};
+        QTest::keyClick(campo(3), Qt::Key_Escape);
+        ASSERT_EQ(msg.mostrados.size(), preguntas + 1);
+        EXPECT_EQ(msg.mostrados.back().texto, "¿ Grabar antes de Salir ?");
+        EXPECT_TRUE(v->isVisible());
+    }
+}
+
 TEST_F(Ventana, PestanasYCalcular) {
     QTest::mouseClick(v->pestana(1), Qt::LeftButton);           // its own tab: nothing
     EXPECT_TRUE(v->isVisible());
@@ -170,4 +201,46 @@ TEST_F(Ventana, SinTamanoOcupaLaPantalla) {
     QApplication::processEvents();
     EXPECT_TRUE(otra.isMaximized());
     EXPECT_FALSE(v->isMaximized());  // resized by its opener before it showed
+}
+
+// What the screen shows is never cut by the typing limit: a percentage of
+// 100 (format D0202, typing limit 2 + 2 + 1 = 5) shows "100,00" whole, and
+// typing still stops at five characters. A value list's drop-down is as wide
+// as its longest entry, even when its header asks for less (1500 twips, 100
+// pixels), and stays inside the window.
+TEST(VentanaEntradaAnchos, PorcentajeEnteroYEntradaMasLarga) {
+    const QString largo = QStringLiteral("Dividendos y demás rdtos. por la partipación en fondos propios");
+    MensajesGuionizados msg;
+    FilasMemoria rows;
+    rows.cols << "Porcentaje" << "Clase";
+    rows.agregar("uno", 1);
+    rows.filas[0]["Porcentaje"] = QVariant::fromValue(Moneda(100));
+    rows.filas[0]["Clase"] = "1";
+    ModeloPantalla m{"Prueba"};
+    m.definirCampo(0, 0, "Codigo", "A09  ", "@");
+    m.definirCampo(1, 1, "Porcentaje", "D0202", "@");
+    m.definirCampo(2, 2, "Clase", "LA1  ", "150003Intereses|1|" + largo + "|F");
+    CicloRegistro c{m, &rows, "ABC"};
+    c.ponerTextoPaso("1");
+    VentanaEntrada v(m, c, {{1, "% Participación"}, {2, "Clave renta"}});
+    v.resize(900, 600);
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    ASSERT_TRUE(v.mostrarInicial(""));
+
+    EXPECT_EQ(v.campo(1)->text(), "100,00");
+    v.campo(1)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(v.campo(1)->text(), "100,00");  // the edit form, whole too
+    v.campo(1)->selectAll();
+    QTest::keyClicks(v.campo(1), "123456");
+    EXPECT_EQ(v.campo(1)->text().size(), 5);
+
+    v.campo(2)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(v.lista()->isVisible());
+    EXPECT_GT(v.lista()->width(), v.lista()->fontMetrics().horizontalAdvance(largo));
+    EXPECT_LE(v.lista()->geometry().right(), v.width() - 1);
+    EXPECT_GE(v.lista()->geometry().left(), 0);
 }

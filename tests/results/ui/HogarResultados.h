@@ -10,13 +10,14 @@
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
 #include "platform/Rutas.h"
-#include "results/BloquesPrueba.h"
+#include "support/BloquesPrueba.h"
 #include "results/ContribuyenteResultados.h"
 #include "results/SesionResultados.h"
 #include "results/ValoresResultados.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 
+#include <functional>
 #include <map>
 
 namespace vex::prueba {
@@ -24,6 +25,8 @@ namespace vex::prueba {
 struct ContribuyenteFalso : resultados::ContribuyenteResultados {
     std::map<int, QString> campos;
     int grabados = 0;
+    QStringList tributacionesGrabadas;       // "Tributación renta" at each save
+    std::function<void(const QString&)> alGrabar;  // writes it where the calculation reads it
     QString texto(int i) const override {
         const auto it = campos.find(i);
         return it == campos.end() ? QString() : it->second;
@@ -31,6 +34,8 @@ struct ContribuyenteFalso : resultados::ContribuyenteResultados {
     void ponerTexto(int i, const QString& t) override { campos[i] = t; }
     bool grabar() override {
         ++grabados;
+        tributacionesGrabadas << texto(resultados::campo::Tributacion);
+        if (alGrabar) alGrabar(texto(resultados::campo::Tributacion));
         return true;
     }
 };
@@ -49,6 +54,13 @@ struct Hogar {
                                 {resultados::campo::Comunidad, QStringLiteral("09")},
                                 {resultados::campo::EstadoCivil, QStringLiteral("Casado")},
                                 {resultados::campo::Tributacion, QStringLiteral(" ")}};
+        // The taxpayer screen's save stores "Tributación renta" as its value list does.
+        contribuyente.alGrabar = [this](const QString& tributacion) {
+            const QString guardada = tributacion == QLatin1String("Conjunta")     ? QStringLiteral("C-Conjunta")
+                                     : tributacion == QLatin1String("Individual") ? QStringLiteral("I-Individual")
+                                                                                   : QStringLiteral(".");
+            general.ejecutar(QStringLiteral("UPDATE \"Contribuyentes\" SET \"TributacionIRPF\" = ?"), {guardada});
+        };
         general.ejecutar(QStringLiteral(
             "INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apellido1\", \"Apellido2\", \"Nombre\", \"FechaNacimiento\", "
             "\"ComunidadAutonoma\", \"EstadoCivil\", \"TributacionIRPF\") VALUES ('H1', 'MARTINEZ', 'SOLER', 'JORDI', "
@@ -72,9 +84,15 @@ struct Hogar {
                 anterior.ejecutar(
                     QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES ('H1', ?, ?)"),
                     {QString::fromLatin1(f.persona),
-                     bloque(resultados::CasillasBloqueAnterior,
+                     bloque(CasillasBloqueAnterior,
                             {{199, Moneda(1)}, {5, Moneda(f.trabajo)}, {98, Moneda(f.resultado)}})});
         }
+    }
+
+    // "Tributación renta" chosen on the taxpayer screen and saved ("Conjunta", "Individual").
+    void elegirTributacion(const QString& etiqueta) {
+        contribuyente.ponerTexto(resultados::campo::Tributacion, etiqueta);
+        contribuyente.alGrabar(etiqueta);
     }
 
     resultados::OpcionesResultados opciones() {

@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST(VentanaResultados, SinDeclaracionesNiEjercicioAnterior) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(v.lista(i)->count(), 0) << i;
         EXPECT_FALSE(v.lista(i)->isEnabled()) << i;
-        EXPECT_FALSE(v.etiquetaPestana(i)->isEnabled()) << i;
+        EXPECT_FALSE(v.pestana(i)->isEnabled()) << i;
     }
     EXPECT_EQ(v.etiquetaNombre()->text().trimmed(), QString());
     EXPECT_EQ(v.celdaRenta(9)->text(), QString());
@@ -152,7 +153,7 @@ TEST(VentanaResultados, SinEjercicioAnteriorNoHayComparacion) {
     ASSERT_TRUE(v.activar());
     EXPECT_TRUE(v.lista(0)->isEnabled());
     EXPECT_FALSE(v.lista(2)->isEnabled());
-    EXPECT_FALSE(v.etiquetaPestana(2)->isEnabled());
+    EXPECT_FALSE(v.pestana(2)->isEnabled());
 }
 
 // The headings open their entry screens, as do the wealth sheet's three
@@ -245,6 +246,9 @@ TEST(VentanaResultados, ResumenGuardaLaTributacion) {
         EXPECT_EQ(s.importe(16)->text(), resultados::TextoCelda(r.resumen[0][16]));
         EXPECT_EQ(s.importe(34)->text(), resultados::TextoCelda(r.resumen[1][16]));
         EXPECT_EQ(s.importe(17), nullptr);  // the modality never shows
+        // Both taxations calculated: the recommendation as always.
+        EXPECT_EQ(s.lineaAconsejable()->text(), QStringLiteral("La tributación más aconsejable es la ..."));
+        EXPECT_TRUE(s.boton(3)->isHidden());
         guion.respuestas = {Respuesta::Si};
         s.opcion(1)->setChecked(true);
         s.boton(2)->click();
@@ -255,6 +259,75 @@ TEST(VentanaResultados, ResumenGuardaLaTributacion) {
     EXPECT_EQ(h.contribuyente.texto(resultados::campo::Tributacion), QStringLiteral("Individual"));
     EXPECT_EQ(h.contribuyente.texto(resultados::campo::EstadoDeclaracion), QStringLiteral("Pendiente"));
     EXPECT_EQ(h.contribuyente.grabados, 1);
+}
+
+// "Tributación renta" set to "Conjunta" has only the joint return calculated:
+// the summary names the individual one as missing, chooses nothing and
+// offers "Calcular ambas"; that calculates both and the summary compares
+// them, "Conjunta" put back as it was chosen.
+TEST(VentanaResultados, ResumenConUnaTributacionSinCalcular) {
+    prueba::Hogar h;
+    h.elegirTributacion(QStringLiteral("Conjunta"));
+    MensajesGuionizados guion;
+    VentanaResultados v(QStringLiteral("H1"), h.opciones());
+    v.show();
+    ASSERT_TRUE(v.activar());
+    ASSERT_EQ(v.lista(0)->count(), 1);  // "Conjunta"
+    int vistas = 0;
+    std::function<void(VentanaResumen&)> alAbrirResumen = [&](VentanaResumen& s) {
+        ++vistas;
+        if (vistas == 1) {
+            EXPECT_EQ(s.lineaAconsejable()->text(), QStringLiteral("No se ha calculado la tributación individual"));
+            EXPECT_FALSE(s.opcion(0)->isChecked());
+            EXPECT_FALSE(s.opcion(1)->isChecked());
+            EXPECT_FALSE(s.boton(2)->isEnabled());  // "&Aceptar" waits for a choice
+            ASSERT_FALSE(s.boton(3)->isHidden());
+            alAbrirse<VentanaResumen>(alAbrirResumen);
+            s.boton(3)->click();  // "&Calcular ambas"
+            return;
+        }
+        // Both calculated: the usual comparison, the individual returns
+        // (5140,12 + 3472,12 to pay) beating the joint one.
+        EXPECT_EQ(s.lineaAconsejable()->text(), QStringLiteral("La tributación más aconsejable es la ..."));
+        EXPECT_TRUE(s.boton(3)->isHidden());
+        EXPECT_TRUE(s.boton(2)->isEnabled());
+        EXPECT_TRUE(s.opcion(0)->isChecked() || s.opcion(1)->isChecked());
+        s.boton(0)->click();  // "&Salir": nothing stored
+    };
+    alAbrirse<VentanaResumen>(alAbrirResumen);
+    v.boton(2)->click();
+    EXPECT_EQ(vistas, 2);
+    EXPECT_EQ(v.lista(0)->count(), 3);  // Conjunta, Declarante, Cónyuge
+    EXPECT_EQ(h.contribuyente.tributacionesGrabadas, QStringList({QStringLiteral(" "), QStringLiteral("Conjunta")}));
+    EXPECT_EQ(h.general.valorEscalar(QStringLiteral("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\"")).toString(),
+              QStringLiteral("C-Conjunta"));
+    EXPECT_NE(v.result(), QDialog::Accepted);
+}
+
+// The wealth tab, as every tab, is a button of the band reached by the
+// keyboard: its Alt letter, Ctrl+Tab from the tab before, Space on its focus.
+TEST(VentanaResultados, PestanasPorTeclado) {
+    prueba::Hogar h;
+    MensajesGuionizados guion;
+    VentanaResultados v(QStringLiteral("H1"), h.opciones());
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    ASSERT_TRUE(v.activar());
+    EXPECT_TRUE(v.pestana(1)->isVisible());
+    EXPECT_TRUE(v.pestana(0)->isChecked());
+    QTest::keyClick(&v, Qt::Key_P, Qt::AltModifier);
+    // A button's Alt letter clicks it a moment later, as it shows itself pressed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.pestanaActual() == 1; }, 2000));
+    EXPECT_TRUE(v.pestana(1)->isChecked());
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("LIQUIDACION de PATRIMONIO  -  Ejercicio 2024"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(v.pestanaActual(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(v.pestanaActual(), 0);  // round to the first
+    v.pestana(1)->setFocus();
+    QTest::keyClick(v.pestana(1), Qt::Key_Space);
+    EXPECT_EQ(v.pestanaActual(), 1);
 }
 
 TEST(VentanaResumen, PreseleccionYColumnas) {
@@ -325,6 +398,10 @@ TEST(VentanaResultados, Capturas) {
     VentanaResumen s(v.sesion().textoResumen(), h.contribuyente);
     s.show();
     guardar(s, "resultados-resumen.png");
+    // "Tributación renta" set to the joint return: the individual ones missing.
+    VentanaResumen sinIndividual(resultados::TextoResumen({v.sesion().resultados().resumen.at(0)}), h.contribuyente);
+    sinIndividual.show();
+    guardar(sinIndividual, "resultados-resumen-sin-individual.png");
     VentanaAutonomicas a(v.sesion().paginaAutonomica(), &v.sesion().resultados().declaraciones.at(0));
     a.show();
     guardar(a, "resultados-autonomicas.png");

@@ -370,6 +370,52 @@ TEST_F(Pantallas, ListaSigueASuCampoYClicSelecciona) {
     EXPECT_TRUE(aLaVista(v, foco)) << foco->objectName().toStdString();
 }
 
+// The fields of an entity under attribution of income stand in a group of
+// their own, captioned as such, apart from the entity that pays: on the
+// movable-capital screen its NIF (27) and "% Participación" (2) away from
+// "Entidad" (0), and on the activity screens the NIF beside the percentage
+// that makes an activity one held through an entity.
+TEST_F(Pantallas, EntidadEnAtribucionAparteDeLaPagadora) {
+    const struct {
+        int numero, nif, porcentaje, aparte;
+    } casos[] = {{3, 27, 2, 0}, {2, 52, 53, 17}, {4, 6, 2, 0}, {5, 3, 2, 0}, {6, 0, 5, 1}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(PantallaDeCarpeta(k.numero).toStdString());
+        Categoria cat;
+        ASSERT_TRUE(cat.abrir(aplicacion, k.numero, contribuyente("12")));
+        const VentanaEntrada& v = *cat.ventana;
+        ASSERT_NE(v.grupoCampo(k.nif), nullptr);
+        EXPECT_EQ(v.grupoCampo(k.nif)->title(), "Entidad en atribución de rentas");
+        EXPECT_EQ(v.tituloCampo(k.nif), "Entidad en atribución de rentas: NIF");
+        EXPECT_EQ(v.grupoCampo(k.porcentaje), v.grupoCampo(k.nif));
+        EXPECT_EQ(v.tituloCampo(k.porcentaje), "% Participación");
+        EXPECT_NE(v.grupoCampo(k.aparte), v.grupoCampo(k.nif));
+    }
+}
+
+// A NIF typed into the entity's field tells in the help line, once, what it
+// makes of the row.
+TEST_F(Pantallas, NifDeEntidadEnAtribucionSeExplicaUnaVez) {
+    Categoria cat;
+    ASSERT_TRUE(cat.abrir(aplicacion, 3, contribuyente("12")));
+    VentanaEntrada& v = *cat.ventana;
+    const QLabel* ayuda = v.findChild<QLabel*>("LbAyuda");
+    ASSERT_NE(ayuda, nullptr);
+    v.campo(27)->setFocus();
+    asentar();
+    EXPECT_FALSE(ayuda->text().contains("atribución de rentas"));
+    QTest::keyClicks(v.campo(27), "B12345678");
+    EXPECT_TRUE(ayuda->text().contains("entidad en atribución de rentas")) << ayuda->text().toStdString();
+    EXPECT_TRUE(ayuda->text().contains("retención")) << ayuda->text().toStdString();
+    v.campo(0)->setFocus();
+    asentar();
+    v.campo(27)->setFocus();
+    asentar();
+    QTest::keyClick(v.campo(27), Qt::Key_Backspace);
+    QTest::keyClicks(v.campo(27), "9");
+    EXPECT_FALSE(ayuda->text().contains("entidad en atribución de rentas"));
+}
+
 // The sub-screens of the direct-estimation, family-unit and taxpayer
 // screens, the maternity months and the contributions window.
 TEST_F(Pantallas, CadaSubpantallaCabeEnUnPortatil) {

@@ -307,6 +307,24 @@ TEST_F(Subpantallas, CotizacionesDiciembreYEsc) {
     }
 }
 
+// In a sub-screen too, Esc with a field's drop-down open closes only the
+// list; the next Esc cancels the window.
+TEST_F(Subpantallas, EscConLaListaAbiertaCierraSoloLaLista) {
+    SesionCotizaciones s(aplicacion, contribuyente());
+    ASSERT_TRUE(s.abrir());
+    VentanaCotizaciones v(s);
+    v.show();
+    activa(v);
+    v.campo(28)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(v.lista()->isVisible());
+    QTest::keyClick(v.campo(28), Qt::Key_Escape);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_FALSE(v.lista()->isVisible());
+    QTest::keyClick(v.campo(28), Qt::Key_Escape);
+    EXPECT_FALSE(v.isVisible());
+}
+
 // A box of the maternity window recomputes the totals at once: the
 // complement received in January and February takes 200 of a child of 2022.
 TEST_F(Subpantallas, CotizacionesMatCasillaRecalcula) {

@@ -200,7 +200,7 @@ void finalMadrid(LiquidacionAutonomica& l) {
     auto limiteHogar = [&](double n) { return Moneda(m.rentaPorMiembro * n); };
     const Moneda y = c(190);
     auto fueraNacimiento = [&] {
-        return !l.RentaPorDebajo(y, m.rentaNacimientoIndividual, m.rentaNacimientoConjunta) ||
+        return !l.RentaHasta(y, m.rentaNacimientoIndividual, m.rentaNacimientoConjunta) ||
                (!l.esConjunta() && basesHogar > m.rentaNacimientoHogar);
     };
 

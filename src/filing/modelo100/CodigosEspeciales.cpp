@@ -1,0 +1,555 @@
+// The special codes of the modelo 100 page fields that work their value out
+// of the return's boxes, the identification rows or the taxpayer's record.
+#include "base/FormatoEs.h"
+#include "calc/common/CodigoNif.h"
+#include "filing/FormatearCampo.h"
+#include "filing/ValoresPresentacion.h"
+#include "filing/modelo100/Modelo100Int.h"
+
+#include <map>
+
+namespace vex::presentacion::m100 {
+
+namespace {
+
+// The fiscal year in the agency's form of a period.
+const QString kPeriodo = QStringLiteral("20240A");
+constexpr int kEjercicio = 2024;
+
+QString siNo(bool si) { return si ? QStringLiteral("SI") : QStringLiteral("NO"); }
+
+// The identification value of the line (column 6 of the identification
+// row of column 2).
+QString identificacion(const CampoEspecial& c, bool conPareja) {
+    return c.d.valorIdentificacion(c.l().Tabla, c.l().Campo, conPareja);
+}
+
+// E000: a run of blanks or zeros as long as column 5 says.
+void e000(CampoEspecial& c) {
+    const int n = qMax(0, c.l().Casilla);
+    c.escribir(QString(n, c.l().Formato == u"A" ? u' ' : u'0'));
+}
+
+// E001: a date of the person, of the fiscal year on the spouses' returns.
+void e001(CampoEspecial& c) {
+    QString v;
+    leerCampo(c.d.esConyuge() ? c.d.tablas[slot::ConyugeMiembros] : c.rs(), c.l().Campo, v);
+    if (c.d.esConjunta() || v.trimmed().isEmpty()) {
+        c.escribir(QStringLiteral("0"));
+        return;
+    }
+    if (c.d.esDeclarante() || c.d.esConyuge()) {
+        const QDate f = leerFecha(v.trimmed());
+        if (!f.isValid()) throw ErrorDocumento(QStringLiteral("«%1» no es una fecha.").arg(v.trimmed()));
+        v = QStringLiteral("%1/%2/%3").arg(f.day(), 2, 10, QLatin1Char('0')).arg(f.month(), 2, 10, QLatin1Char('0')).arg(kEjercicio);
+    }
+    c.escribir(v);
+}
+
+// E007: the identification text; a lone "," is not written.
+void e007(CampoEspecial& c) {
+    if (c.l().Tabla < 0 || c.l().Tabla >= static_cast<int>(c.d.identificacion.size()))
+        throw ErrorDocumento(QStringLiteral("La declaración no tiene la fila de identificación %1.").arg(c.l().Tabla));
+    const QString v = identificacion(c, false).trimmed();
+    if (v != u",") c.escribir(v);
+}
+
+void e009(CampoEspecial& c) {
+    const Moneda m = c.caja5();
+    QString v;
+    if (m == 2) v = QStringLiteral("DECLARANTE");
+    else if (m == 3) v = QStringLiteral("CONYUGE");
+    else if (m == 4 || m == 5) v = QStringLiteral("HIJO");
+    else if (m == 10) v = QStringLiteral("COMUN");
+    c.escribir(v);
+}
+
+// E015: the payment and the refund of the result.
+void e015(CampoEspecial& c) {
+    const LineaDiseno& l = c.l();
+    QString reserva;
+    if (c.d.esMiembro() && !l.Campo.isEmpty() && c.d.hayIdentificacion(l.Tabla))
+        leerCampoNoNulo(c.d.identificacion[static_cast<std::size_t>(l.Tabla)], l.Campo, reserva);
+    const auto titular = [&] {
+        if (l.Campo.isEmpty()) return reserva;
+        const QString v = identificacion(c, true).trimmed();
+        return v.isEmpty() ? reserva : v;
+    };
+    const auto k = [&](int n) { return c.caja(n); };
+    Moneda t = k(171);
+    if (t.esCero()) t = k(251);
+    if (t.esCero()) t = k(90);
+    if (!k(169).esCero()) t = k(171);
+    const int sel = l.Casilla;
+    QString v;
+    if (sel >= 1 && sel <= 3) {
+        if (!(k(160) == 1 || k(171) < 0 || t <= 0)) {
+            if (!l.Campo.isEmpty()) v = k(254) == 2 ? QString() : titular();
+            if (sel == 1) v = siNo(k(254) == 3);
+            if (sel == 3) {
+                Moneda r = k(171);
+                if (r.esCero()) r = k(90);
+                if (!k(169).esCero()) r = k(171);
+                v = FormatoImportes(r);
+            }
+        }
+    } else if (sel >= 4 && sel <= 8) {
+        if (!(k(160) != 1 || k(171) < 0 || t <= 0)) {
+            if (!l.Campo.isEmpty()) v = titular();
+            if (sel == 6) v = siNo(k(785) == 1);
+            if (sel == 7 && k(254) != 3) v.clear();
+            if (sel == 8 && !(k(254) != 3 && k(785) == 1)) v.clear();
+            if (sel == 4) v = FormatoImportes(k(251).esCero() ? k(90) : k(251));
+            if (sel == 5) v = FormatoImportes(k(172));
+        }
+    } else if (sel == 9) {
+        Moneda r = -k(171);
+        if (r.esCero()) r = k(99);
+        if (!k(169).esCero()) r = -k(171);
+        v = FormatoImportes(r < 0 ? Moneda() : r);
+    } else if (sel == 10) {
+        const bool escrito = k(562) > 0 || k(3559) > 0 ? k(90) < 0 && k(171) < 0 && k(253) != 3
+                                                       : k(90) < 0 && k(171).esCero() && k(253) != 3;
+        if (escrito) v = titular();
+    }
+    c.escribir(v);
+}
+
+// E016: a mark from a box, in the form the element takes (1/2, SI/NO).
+void e016(CampoEspecial& c) {
+    const LineaDiseno& l = c.l();
+    const Moneda m = c.caja5();
+    QString v;
+    if (m > 0) {
+        if (m == l.Casilla2 || m > 3) v = l.ValorComparar;
+        if (v == u"X") v = l.Longitud == 2 ? QStringLiteral("SI") : QStringLiteral("1");
+        else v = l.Longitud == 2 ? QStringLiteral("NO") : l.Longitud == 3 ? QString() : QStringLiteral("2");
+        if (m == 3 && (l.Casilla == 2385 || l.Casilla == 2399 || l.Casilla == 2420 || l.Casilla == 2434))
+            v = QStringLiteral("1");
+        if (l.EtiquetaXML == u"ARREFAM") {
+            if (v == u"1") v = QStringLiteral("SI");
+            else if (v.isEmpty()) v = QStringLiteral("NO");
+        }
+    } else if (l.Casilla2 >= 1 && c.caja9() > 0) {
+        v = l.Longitud == 3 ? QString() : QStringLiteral("NO");
+    }
+    c.escribir(v);
+}
+
+// E018: the letter of the result (to pay, direct debit, nil, refund, waived).
+void e018(CampoEspecial& c) {
+    QString v;
+    if (c.l().Casilla == 90) {
+        if (c.caja(171) > 0) v = QStringLiteral("I");
+        else v = c.caja(90) > 0 ? QStringLiteral("I") : c.caja(90).esCero() ? QStringLiteral("N") : QStringLiteral("D");
+        if (v == u"I" && c.caja(254) == 3) v = QStringLiteral("U");
+        if (v == u"D" && c.caja(253) == 3) v = QStringLiteral("R");
+    } else {
+        v = c.caja5() > 0 ? QStringLiteral("I") : QStringLiteral("N");
+        if (v == u"I" && c.caja(1210) == 3) v = QStringLiteral("U");
+    }
+    c.escribir(v);
+}
+
+void e019(CampoEspecial& c) {
+    const bool x = c.d.esConjunta() ? c.l().Casilla == 2 : c.l().Casilla == 1;
+    c.escribir(x ? QStringLiteral("X") : QString());
+}
+
+bool esTelefono(const QString& columna) {
+    return columna.startsWith(u"Telefono") || columna.startsWith(u"Movil");
+}
+
+// E021: an identification text, with a choice for the church's allocation.
+void e021(CampoEspecial& c) {
+    const LineaDiseno& l = c.l();
+    QString v = c.d.esMiembro() && l.Tabla != 0 ? QString() : identificacion(c, true);
+    if (l.Campo == u"Iglesia") {
+        const QString primera = v.left(1);
+        if (primera != l.ValorComparar && primera != u"3") {
+            c.escribir(QString());
+            return;
+        }
+        v = l.ValorSalida;
+    }
+    if (v.trimmed().isEmpty() || v.trimmed() == u"0") v = c.campo();
+    if (esTelefono(l.Campo)) v = FormatearCampoAEAT(v, QStringLiteral("T"), l.Longitud, 0);
+    c.escribir(v);
+}
+
+// E023: a person's code letter (civil status, regime, community...).
+void e023(CampoEspecial& c) {
+    const LineaDiseno& l = c.l();
+    QString v;
+    leerCampoNoNulo(c.rs(), l.Campo, v);
+    if (l.Campo == u"ComunidadAutonoma") {
+        v = identificacion(c, false);
+        if (!l.ValorSalida.isEmpty()) {
+            c.escribir(v == l.ValorComparar ? QStringLiteral("1") : QStringLiteral("0"));
+            return;
+        }
+    } else {
+        v = v.size() > 1 ? v.left(1) : QStringLiteral("S");
+    }
+    if (c.d.esMiembro()) {
+        if (!c.d.hayIdentificacion(l.Tabla) || l.Campo == u"RegimenEconomico") return;
+        const QString propio = identificacion(c, false);
+        if (!propio.trimmed().isEmpty()) v = propio;
+        if (v.isEmpty() && l.Tabla == 0 && c.d.conyugeParticipa && c.d.hayIdentificacion(1))
+            leerCampo(c.d.identificacion[1], l.Campo, v);
+    }
+    if (c.d.esConyuge() && l.Campo == u"EstadoCivil") {
+        QString periodo;
+        leerCampo(c.d.tablas[slot::ConyugeMiembros], QStringLiteral("PeriodoImpositivo"), periodo);
+        if (!periodo.trimmed().isEmpty()) v = QStringLiteral("C");
+    }
+    c.escribir(v != l.ValorComparar || l.Campo == u"EstadoCivil" ? v : l.ValorSalida);
+}
+
+// E024: an identification text unless the refund goes elsewhere (box 1210).
+void e024(CampoEspecial& c) {
+    const Moneda m = c.caja(1210);
+    if (m == 0 || m == 1 || m == 2) {
+        c.escribir(QString());
+        return;
+    }
+    const int s = c.l().Tabla;
+    QString v;
+    if (s > 1) {
+        v = c.campo();
+    } else {
+        if (!c.d.hayIdentificacion(s)) return;
+        v = identificacion(c, true);
+    }
+    if (!v.isEmpty()) c.escribir(v);
+}
+
+// E026: an activity heading held in a box.
+void e026(CampoEspecial& c) {
+    if (c.caja5() <= 0) {
+        c.escribir(QString());
+        return;
+    }
+    LineaDiseno& l = c.l();
+    QString v = TextoImporte(c.caja5()).remove(u' ');
+    if (v == u"4531" || v == u"65941" || v == u"69191") v.chop(1);
+    if ((v == u"421" || v == u"422" || v == u"423" || v == u"424" || v == u"425") && c.caja(l.Casilla - 2) != 5)
+        v.prepend(u'0');
+    if (v.size() != 2) {
+        c.escribir(v);
+        return;
+    }
+    const QString letra = l.Formato;
+    const int longitud = l.Longitud;
+    l.Formato = QStringLiteral("N");
+    l.Longitud = 3;
+    c.escribir(v);
+    c.l().Formato = letra;
+    c.l().Longitud = longitud;
+}
+
+void e027(CampoEspecial& c) {
+    Moneda suma = c.caja5() + c.caja9();
+    if (c.l().Formato == u"D") suma = Moneda(suma * 100.0);
+    c.escribir(importeAlineado(suma));
+}
+
+// E029: the personal data of a person block, with the other persons' rows
+// standing in for a missing value.
+void e029(CampoEspecial& c) {
+    const LineaDiseno& l = c.l();
+    const int s = l.Tabla;
+    QString v = l.Formato == u"N" || l.Formato == u"X" ? QStringLiteral("0") : QString();
+    if (!c.d.hayIdentificacion(s)) {
+        c.escribir(v);
+        return;
+    }
+    v = identificacion(c, false);
+    const auto vacio = [&] { return v.trimmed().isEmpty() || v.trimmed() == u"0"; };
+    if (vacio() && l.Casilla2 == 0) {
+        if (s == 1) {
+            v = c.d.valorIdentificacion(0, l.Campo, false);
+        } else if (s + 1 < static_cast<int>(c.d.identificacion.size())) {
+            v = c.d.valorIdentificacion(s + 1, l.Campo, false);
+        } else if (c.d.esMiembro() && vacio()) {
+            if (l.Campo == u"CodigoProvincia") {
+                const QString cp = c.campo(QStringLiteral("CodigoPostal"));
+                v = cp.size() < 3 ? cp : cp.left(2);
+            } else if (l.Campo == u"Nacionalidad1") {
+                const QString n = c.campo(QStringLiteral("Nacionalidad"));
+                v = n.isEmpty() ? QStringLiteral("0") : n.left(1);
+            } else {
+                v = c.campo();
+            }
+        }
+    }
+    if (l.Campo == u"Nacionalidad1" && v.isEmpty()) v = c.caja(137) == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    if (!l.ValorSalida.isEmpty()) {
+        if (l.Campo == u"Sexo") {
+            v = v.isEmpty() ? QStringLiteral("H") : v.left(1);
+        } else if (l.Campo == u"Solicitud" && !v.isEmpty()) {
+            v = v.startsWith(u'2') && l.ValorComparar == u"2" ? QStringLiteral("1") : QStringLiteral("0");
+        } else {
+            v = v == l.ValorComparar ? l.ValorSalida : QString();
+            v = v == u"X" ? QStringLiteral("1") : QStringLiteral("0");
+        }
+    }
+    if (esTelefono(l.Campo)) v = FormatearCampoAEAT(v, QStringLiteral("T"), l.Longitud, 0);
+    if (l.Campo == u"Discapacidad") {
+        if (v <= u"32" || v.size() < 2) {
+            v = QStringLiteral("0");
+        } else if (l.Longitud == 1) {
+            const QString ayuda = c.d.valorIdentificacion(s, QStringLiteral("AyudaTercerasPersonas"), false);
+            if (v.toInt() > 64) v = v == u"99" ? QStringLiteral("4") : QStringLiteral("3");
+            else v = ayuda == u"Sí" ? QStringLiteral("2") : QStringLiteral("1");
+        }
+    }
+    c.escribir(v);
+}
+
+void e030(CampoEspecial& c) {
+    const Moneda diferencia = c.caja9() - c.caja5();
+    if (!diferencia.esCero()) c.escribir(importeAlineado(diferencia));
+}
+
+// E031: the residence of the declarant or the spouse.
+void e031(CampoEspecial& c) {
+    if (!c.d.esDeclarante() && !c.d.esConyuge()) {
+        c.escribir(QString());
+        return;
+    }
+    QString v = c.campo().trimmed();
+    switch (c.l().Casilla) {
+    case 1:
+        v = !c.campo(QStringLiteral("PaisResidencia")).trimmed().isEmpty() && (v == u"0" || v == u"00")
+                ? QStringLiteral("1")
+                : QStringLiteral("0");
+        break;
+    case 2:
+        v = v.toUpper();
+        if (v == u"ES") v.clear();
+        break;
+    case 3: v = v.toUpper() == u"ES" ? QStringLiteral("1") : QStringLiteral("0"); break;
+    default: break;
+    }
+    c.escribir(v);
+}
+
+// E032: the filer's bank account, where the result uses one.
+void e032(CampoEspecial& c) {
+    if ((c.caja(90) < 0 && c.caja(253) == 3) || (c.caja(90).esCero() && c.caja(1793).esCero())) {
+        c.escribir(QString());
+        return;
+    }
+    QString v;
+    const int s = c.l().Tabla;
+    if (c.d.hayIdentificacion(s)) leerCampoNoNulo(c.d.identificacion[static_cast<std::size_t>(s)], c.l().Campo, v);
+    v = v.trimmed();
+    if (v.isEmpty() && c.caja(90) < 0) leerCampoNoNulo(c.rs(), c.l().Campo, v);
+    c.escribir(v);
+}
+
+void e033(CampoEspecial& c) { c.escribir(importeAlineado(c.caja9().esCero() ? c.caja5() : c.caja9())); }
+
+// E050: a NIF kept in a box.
+void e050(CampoEspecial& c) {
+    const LineaDiseno& l = c.l();
+    if (l.LongitudMaxima > 0) {
+        c.escribir(QString());
+        return;
+    }
+    QString v = calc::ClaveANif(c.caja5());
+    const QString& estado = c.d.valores.LetraEstadoCivil;
+    if (c.d.esConjunta() && estado != u"S" && estado != u"D" && (l.EtiquetaXML == u"NIFCEDE1" || l.EtiquetaXML == u"NIFBENE"))
+        v.clear();
+    c.escribir(v);
+}
+
+void e053(CampoEspecial& c) { c.escribir(c.caja5() > 0 ? c.l().ValorComparar : QString()); }
+
+void e054(CampoEspecial& c) {
+    c.escribir(c.caja5() == c.l().ValorComparar.trimmed().toInt() ? QStringLiteral("1") : QString());
+}
+
+void e056(CampoEspecial& c) {
+    const Moneda m = c.caja(1035);
+    c.escribir(m > 0 ? (m == 2 ? QStringLiteral("O") : QStringLiteral("I")) : QString());
+}
+
+// E058: the bank account as the agency writes it, from the boxes that hold its parts.
+void e058(CampoEspecial& c) {
+    if (!(c.caja5() > 0 || c.caja(1793) > 0)) {
+        c.escribir(QString());
+        return;
+    }
+    const auto cifras = [&](Moneda m, int n) { return TextoImporte(m).rightJustified(n, u'0').right(n); };
+    c.escribir(QStringLiteral("ES") + cifras(c.caja5(), 2) + cifras(c.caja(1793), 4) + cifras(c.caja(1794), 4) +
+               cifras(c.caja(1795), 2) + cifras(c.caja(1796), 10));
+}
+
+// E059: the marks of amounts ceded between the parents.
+void e059(CampoEspecial& c) {
+    const LineaDiseno& l = c.l();
+    const QString& estado = c.d.valores.LetraEstadoCivil;
+    QString v = QStringLiteral("0");
+    if (!c.caja5().esCero() || !c.caja9().esCero()) {
+        if (l.Longitud == 2) v = QStringLiteral("NO");
+        if ((c.d.valores.HayConyuge == 0 || (c.d.esConjunta() && estado != u"S")) &&
+            (l.EtiquetaXML == u"CEDEDED" || l.EtiquetaXML == u"CEDE2"))
+            v.clear();
+        static const std::map<QString, int> cajas = {{QStringLiteral("1"), 2035}, {QStringLiteral("2"), 2036},
+                                                     {QStringLiteral("3"), 2045}, {QStringLiteral("4"), 2055},
+                                                     {QStringLiteral("5"), 2042}, {QStringLiteral("6"), 2052}};
+        const auto i = cajas.find(l.ValorComparar);
+        if (i != cajas.end() && !c.caja(i->second).esCero()) v = QStringLiteral("1");
+    }
+    if (v == u"1" && l.Longitud == 2) v = QStringLiteral("SI");
+    if (c.d.esConjunta() && estado != u"S" && estado != u"D" && (l.EtiquetaXML == u"CEDIDO1" || l.EtiquetaXML == u"CEDIDO2"))
+        v.clear();
+    c.escribir(v);
+}
+
+// E060: the large-family data of the taxpayer's record.
+void e060(CampoEspecial& c) {
+    QString v;
+    if (!c.caja5().esCero() || !c.caja9().esCero()) {
+        leerCampo(c.d.tablas[slot::Contribuyentes], c.l().Campo, v);
+        v = v.trimmed();
+        if (c.l().Campo == u"FechaInicioFamiliaNumerosa" && leerFecha(v).year() == kEjercicio - 1) v.clear();
+    }
+    c.escribir(v);
+}
+
+void e063(CampoEspecial& c) { c.escribir(c.caja5() > 0 ? siNo(c.caja5() == 1) : QString()); }
+
+void e066(CampoEspecial& c) {
+    const Moneda m = c.caja5();
+    QString v = m == 1 ? QStringLiteral("N") : m == 2 ? QStringLiteral("S") : m == 3 ? QStringLiteral("EO") : QString();
+    if (c.pagina == 17 && (v == u"N" || v == u"S")) v.prepend(QStringLiteral("ED"));
+    c.escribir(v);
+}
+
+// E070 and E079: yes or no; a "no" only on the joint return with a spouse.
+void siNoConyuge(CampoEspecial& c, bool porColumna9) {
+    QString v;
+    if (c.caja5() > 0) {
+        const Moneda m = porColumna9 ? Moneda(c.l().Casilla2) : c.caja5();
+        if (m == 1) v = QStringLiteral("SI");
+        if (m == 2) v = QStringLiteral("NO");
+        if (v == u"NO" && (!c.d.esConjunta() || c.d.valores.HayConyuge == 0)) v.clear();
+    }
+    c.escribir(v);
+}
+
+// E071: whether an accessory of a property has the same reference.
+void e071(CampoEspecial& c) {
+    const int n = c.l().Casilla;
+    QString v;
+    if (c.caja(2335) > 0 && (n == 2402 || n == 2423 || n == 2437)) {
+        const int accesorio = n == 2402 ? 1 : n == 2423 ? 2 : 3;
+        QString direccion;
+        leerCampo(c.d.tablas[slot::CapitalInmobiliario], QStringLiteral("Direccion%1Acce").arg(accesorio), direccion);
+        if (!direccion.trimmed().isEmpty()) v = siNo(c.caja5() == c.caja9());
+    }
+    c.escribir(v);
+}
+
+// E073: box 630 straight into its placeholder.
+void e073(CampoEspecial& c) {
+    QString v;
+    if (c.caja(630) > 0) {
+        c.marcarPagina();
+        v = FormatearCampoXML(TextoImporte(c.caja(630)), c.l().Formato, c.l().Longitud, 0).trimmed();
+    }
+    c.reemplazar(QStringLiteral("#0630#"), v);
+}
+
+// E074: a box kept even at 0 when the box that column 14 names has a value.
+void e074(CampoEspecial& c) {
+    LineaDiseno& l = c.l();
+    bool ok = false;
+    const int otra = l.CodigoB.trimmed().toInt(&ok);
+    if (!ok) throw ErrorDocumento(QStringLiteral("La columna 14 de la línea ha de dar el número de una casilla."));
+    QString v = QStringLiteral("0");
+    if (!c.caja5().esCero() || !c.caja(otra).esCero()) {
+        v = FormatearCampoXML(TextoImporte(c.caja5()), l.Formato, l.Longitud, 0).trimmed();
+        l.Marca = QStringLiteral("X");
+    }
+    c.escribir(v);
+}
+
+void e076(CampoEspecial& c) {
+    const LineaDiseno& l = c.l();
+    c.escribir(c.caja5() > 0 && c.caja9() > 0 ? FormatearCampoXML(TextoImporte(c.caja9()), l.Formato, l.Longitud, 0).trimmed()
+                                              : QString());
+}
+
+void e077(CampoEspecial& c) {
+    c.escribir(c.caja5() == 1 ? QStringLiteral("I") : c.caja5() == 2 ? QStringLiteral("D") : QString());
+}
+
+// "Fech": a date kept in a box as the digits yyyymmdd.
+void fecha(CampoEspecial& c) {
+    QString v;
+    if (c.caja5() > 0) {
+        const QString t = QString::number(CampoEspecial::entero(c.caja5()));
+        v = t.right(2) + u'/' + t.mid(4, 2) + u'/' + t.left(4);
+    }
+    c.escribir(v);
+}
+
+using Codigo = void (*)(CampoEspecial&);
+const std::map<QString, Codigo>& codigos() {
+    static const std::map<QString, Codigo> tabla = {
+        {QStringLiteral("E000"), e000},
+        {QStringLiteral("E001"), e001},
+        {QStringLiteral("E007"), e007},
+        {QStringLiteral("E009"), e009},
+        {QStringLiteral("E015"), e015},
+        {QStringLiteral("E016"), e016},
+        {QStringLiteral("E018"), e018},
+        {QStringLiteral("E019"), e019},
+        {QStringLiteral("E021"), e021},
+        {QStringLiteral("E022"), [](CampoEspecial& c) { c.escribir(c.caja5() > 0 ? QStringLiteral("1") : QStringLiteral("0")); }},
+        {QStringLiteral("E023"), e023},
+        {QStringLiteral("E024"), e024},
+        {QStringLiteral("E025"), [](CampoEspecial& c) { c.escribir(kPeriodo); }},
+        {QStringLiteral("E026"), e026},
+        {QStringLiteral("E027"), e027},
+        {QStringLiteral("E029"), e029},
+        {QStringLiteral("E030"), e030},
+        {QStringLiteral("E031"), e031},
+        {QStringLiteral("E032"), e032},
+        {QStringLiteral("E033"), e033},
+        {QStringLiteral("E050"), e050},
+        {QStringLiteral("E053"), e053},
+        {QStringLiteral("E054"), e054},
+        {QStringLiteral("E056"), e056},
+        {QStringLiteral("E058"), e058},
+        {QStringLiteral("E059"), e059},
+        {QStringLiteral("E060"), e060},
+        {QStringLiteral("E063"), e063},
+        {QStringLiteral("E066"), e066},
+        {QStringLiteral("E070"), [](CampoEspecial& c) { siNoConyuge(c, true); }},
+        {QStringLiteral("E071"), e071},
+        {QStringLiteral("E073"), e073},
+        {QStringLiteral("E074"), e074},
+        {QStringLiteral("E076"), e076},
+        {QStringLiteral("E077"), e077},
+        {QStringLiteral("E079"), [](CampoEspecial& c) { siNoConyuge(c, false); }},
+        {QStringLiteral("Fech"), fecha},
+    };
+    return tabla;
+}
+
+}  // namespace
+
+bool CodigoEspecial(Documento& d, Bloque& b, int pagina, int linea) {
+    const auto i = codigos().find(d.linea(pagina, linea).CodigoEspecial);
+    if (i == codigos().end()) return false;
+    CampoEspecial c{d, b, pagina, linea};
+    i->second(c);
+    return true;
+}
+
+}  // namespace vex::presentacion::m100

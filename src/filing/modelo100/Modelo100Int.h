@@ -1,0 +1,220 @@
+// The modelo 100 document while it is being built: what the writer, the
+// sections, the page fields and the element writer share. Private to
+// filing/modelo100/.
+//
+// The document is made as text. The writer (GenerarXML100.cpp) sets up the
+// frame and calls the sections (SeccionesXML.cpp) once per range of pages
+// and block of the document; the sections cut element templates out of the
+// XML skeleton into the slots of `SeccionesXML` and hand every layout line
+// to the page fields (PaginaXML.cpp and the Codigos*.cpp of the special
+// codes), whose value goes through the element writer (ValorCodigoB.cpp)
+// into the placeholder of its slot. The writer then prints the slots, cleans
+// the text and writes the file.
+#pragma once
+
+#include "base/Moneda.h"
+#include "db/BaseDatos.h"
+#include "filing/DisenoImpreso.h"
+#include "filing/HojasAuxiliares.h"
+#include "filing/TablasDeclaracion.h"
+#include "filing/ValoresCalculo.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace vex::presentacion::m100 {
+
+inline constexpr int UltimaPaginaSecciones = 200;
+inline constexpr int UltimoBloque = 5;
+inline constexpr int UltimoSlot = 200;
+
+// The slot texts of the document by page (0 to 200) and block (0 to 5); a
+// page is printed when it is marked used.
+class SeccionesXML {
+public:
+    bool usada(int pagina, int bloque) const;
+    void marcar(int pagina, int bloque);
+    // "" for a slot never written.
+    QString texto(int pagina, int bloque, int slot) const;
+    // The slot to change; a slot outside 0 to 200 throws ErrorDocumento.
+    QString& slot(int pagina, int bloque, int slot);
+    // Puts `texto` into the slot when it is empty; true when it did.
+    bool poner(int pagina, int bloque, int slot, const QString& texto);
+
+private:
+    struct Pagina {
+        bool usada = false;
+        std::vector<QString> textos;  // sized on the first write
+    };
+    const Pagina* buscar(int pagina, int bloque) const;
+    Pagina& pagina(int pagina, int bloque);
+    std::vector<Pagina> paginas_ = std::vector<Pagina>((UltimaPaginaSecciones + 1) * (UltimoBloque + 1));
+};
+
+// A failure of the document's own rules, reported like a database failure:
+// a value that must be present and is not (number 3), a group with more
+// items than the document holds.
+class ErrorDocumento : public std::runtime_error {
+public:
+    explicit ErrorDocumento(const QString& mensaje, int numero = 0);
+    int numero() const { return numero_; }
+
+private:
+    int numero_;
+};
+
+// A person's Social Security contributions, from the code's `Cotizaciones` row.
+struct Cotizacion {
+    QString Nif;
+    QString MesesCompletos;    // "Sí" or "No"
+    QString EjerActCompletos;  // "Sí" or "No"
+    std::array<Moneda, 13> Importe{};  // months 1 to 12
+    std::array<bool, 13> EjerAct{};    // months 1 to 12
+};
+
+// One modelo 100 document.
+struct Documento {
+    Documento(TablasDeclaracion& tablas, FilasConsumidas& consumidas, const DisenoImpreso& diseno,
+              const QString& esqueleto, const ValoresCalculo& valores, const QString& persona);
+
+    TablasDeclaracion& tablas;
+    FilasConsumidas& consumidas;
+    const DisenoImpreso& disenoCargado;
+    DisenoImpreso diseno;  // the working copy, whose columns the fields change
+    QString esqueleto;     // "#INDIVI#" replaced on page 1
+    // The code's calculation values, with the spouses' entity data (and on
+    // the spouse's compensation document their NIFs) arranged for it.
+    ValoresCalculo valores;
+    QString persona;  // Persona of the Resultados row: "  ", "A ", "B ", "H1"...
+
+    SeccionesXML secciones;
+    // Slot 0 the filer's row, slot 1 the partner's (a member's document has
+    // slot 0 only); either may hold no row.
+    std::vector<db::Recordset> identificacion;
+    std::array<Cotizacion, 3> cotizaciones;  // 1 the declarant's, 2 the spouse's
+    std::array<Moneda, 14> mesesMarcados{};
+    std::array<Moneda, 14> mesesActividad{};
+
+    int tipoTributacion = 1;       // 2 the joint return
+    int comunidad = 0;             // ComunidadAutonoma
+    QString letraTributacion;      // first letter of TributacionIRPF: "C" joint, "I" individual
+    QString nifTitular;            // the filer's NIF
+    QString nifPareja;             // the partner's NIF
+    bool conyugeParticipa = false;
+    bool bloqueConjunto = false;   // the joint return written as one block
+    bool compensacion = false;     // the spouses' compensation document
+    QString aperturaEconomicos;    // DatosEconomicos and block 1's TomaDatosAmpliada, placed once
+
+    // Set when a field's failure was reported and not retried: nothing more
+    // is generated and no file is written.
+    bool fallo = false;
+    QString motivoFallo;
+
+    void recargarDiseno() { diseno = disenoCargado; }
+    LineaDiseno& linea(int pagina, int linea) { return diseno.pagina(pagina).at(static_cast<std::size_t>(linea)); }
+    QString plantilla(const QString& elemento) const;
+
+    bool esConjunta() const { return persona.trimmed().isEmpty(); }
+    bool esDeclarante() const { return persona == u"A "; }
+    bool esConyuge() const { return persona.startsWith(u'B'); }
+    bool esMiembro() const { return persona.startsWith(u'H'); }
+
+    // The identification row of `slot` when there is one with a row.
+    bool hayIdentificacion(int slot) const;
+    // Column `columna` of the identification row of `slot`, Null as "";
+    // with `conPareja`, an empty value of slot 0 is taken from slot 1 when a
+    // spouse takes part.
+    QString valorIdentificacion(int slot, const QString& columna, bool conPareja) const;
+};
+
+// One call of the sections: a range of pages of one block of the document.
+struct Bloque {
+    int numero = 1;           // changed by the pages that write into another block
+    QString letra;            // "A" declarant, "B" spouse, " " joint return, a member's letter
+    QString titular;          // "2" main filer, "3" other spouse, "4" and "5" members
+    std::vector<Moneda> casillas;
+    std::vector<Moneda> companeras;
+};
+
+// The box block `columna` of the current Resultados row ("Cantidad",
+// "Cantidad2", ... "CantidadH2"); a block the return does not have reads as
+// zeros, a damaged one throws ErrorDocumento.
+std::vector<Moneda> BloqueResultados(Documento& d, const QString& columna);
+
+// Box `n` of an array; 0 outside it.
+Moneda casilla(const std::vector<Moneda>& casillas, int n);
+void ponerCasilla(std::vector<Moneda>& casillas, int n, Moneda valor);
+// An amount as the fields hand it on: FormatoImportes right-aligned in 13.
+QString importeAlineado(Moneda importe);
+// Column `columna` of the current row into `valor`, Null as "". With no
+// current row the read is passed over and `valor` stays as it was.
+void leerCampo(const db::Recordset& rs, const QString& columna, QString& valor);
+// The same where a Null is a failure.
+void leerCampoNoNulo(const db::Recordset& rs, const QString& columna, QString& valor);
+// Column `columna` of the current row as a number: an amount or a number
+// as stored, a text read as numeroTexto; Null, and no current row, 0.
+Moneda leerNumero(const db::Recordset& rs, const QString& columna);
+// The text for XML content or an attribute value; "#" too, so that no value
+// reads as a placeholder.
+QString EscaparXML(const QString& texto);
+// The text without every "#NAME#" placeholder left in it: an attribute
+// keeps an empty value, an element holding only its placeholder is left
+// empty, for the cleaning to drop it.
+QString QuitarMarcadores(const QString& texto);
+
+// Runs `paso`; a failure is reported under `titulo` (and `detalle`) and the
+// step repeated while the answer is to retry. False, with `motivo`, when
+// it gave up.
+bool PasoReintentable(const QString& titulo, const QString& detalle, const std::function<void()>& paso, QString& motivo);
+
+// The sections of pages `primera` to `ultima` of the block.
+void GenerarSeccionesXML(Documento& d, int primera, int ultima, Bloque& b);
+// One layout line; a failure is reported and, unless retried, sets `fallo`.
+void GenerarPaginaXML(Documento& d, Bloque& b, int pagina, int linea);
+// The write step every field ends with: the value shaped by the line's
+// letter, then the element writer.
+void EscribirValor(Documento& d, Bloque& b, int pagina, int linea, QString valor);
+// The element writer: B-code, format, the person blocks of pages 1 to 4 and
+// the placeholder of the line's slot.
+void ValorCodigoB(Documento& d, Bloque& b, QString& valor, int pagina, int linea);
+
+// What a special code works with: its line, the block's boxes, the line's
+// recordset (TablasDeclaracion at column 2) and the line's slot.
+struct CampoEspecial {
+    Documento& d;
+    Bloque& b;
+    int pagina;
+    int linea;
+
+    LineaDiseno& l() const { return d.linea(pagina, linea); }
+    Moneda caja(int n) const { return casilla(b.casillas, n); }
+    Moneda caja5() const { return caja(l().Casilla); }
+    Moneda caja9() const { return caja(l().Casilla2); }
+    db::Recordset& rs() const { return d.tablas[l().Tabla]; }
+    // Column 6 (or `columna`) of the line's recordset, Null as "".
+    QString campo() const { return campo(l().Campo); }
+    QString campo(const QString& columna) const;
+    // Seek "=" on the line's recordset with the return's code and the key.
+    bool buscar(Moneda clave) const { return buscarEn(rs(), {codigo(), entero(clave)}); }
+    bool buscarEn(db::Recordset& rs, QVariantList claves) const;
+    QString codigo() const { return d.tablas[slot::Resultados].texto(QStringLiteral("ClaveRenta")); }
+    static qint64 entero(Moneda m) { return m.raw() / Moneda::Escala; }
+    // The write step of the page fields.
+    void escribir(const QString& v) const { EscribirValor(d, b, pagina, linea, v); }
+    // Every occurrence of `marcador` in the line's slot replaced by `valor`.
+    void reemplazar(const QString& marcador, const QString& valor) const;
+    void marcarPagina() const { d.secciones.marcar(pagina, b.numero); }
+};
+
+// The special codes of layout column 3, by the family that handles them;
+// false for a code the family does not know.
+bool CodigoEspecial(Documento& d, Bloque& b, int pagina, int linea);
+bool CodigoFilaClave(Documento& d, Bloque& b, int pagina, int linea);
+bool CodigoGanancia(Documento& d, Bloque& b, int pagina, int linea);
+bool CodigoMeses(Documento& d, Bloque& b, int pagina, int linea);
+
+}  // namespace vex::presentacion::m100

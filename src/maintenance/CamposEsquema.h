@@ -1,0 +1,68 @@
+// CamposEsquema: the column kit of schema changes on an existing table (add,
+// drop, rename, change the type of columns, each keeping the data) and the
+// check that refuses a change of type that would lose values.
+//
+// Types are given by their number in the old database engine's numbering:
+// 1 yes/no, 2 byte, 3 short, 4 long, 5 currency, 6 single, 7 double,
+// 8 date, 10 text (with a size), 11 binary, 12 memo.
+#pragma once
+
+#include "db/BaseDatos.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace vex {
+
+inline constexpr int TipoCampoSiNo = 1;
+inline constexpr int TipoCampoByte = 2;
+inline constexpr int TipoCampoEntero = 3;
+inline constexpr int TipoCampoLargo = 4;
+inline constexpr int TipoCampoMoneda = 5;
+inline constexpr int TipoCampoSimple = 6;
+inline constexpr int TipoCampoDoble = 7;
+inline constexpr int TipoCampoFecha = 8;
+inline constexpr int TipoCampoTexto = 10;
+inline constexpr int TipoCampoBinario = 11;
+inline constexpr int TipoCampoMemo = 12;
+
+struct FilaCampo {
+    QString nombre;  // rows with an empty name are skipped
+    int tipo = TipoCampoTexto;
+    int tamano = 0;  // characters of a text column
+};
+
+// The declared type name of a type: "YESNO", "CURRENCY", "TEXT", ...; for
+// type 4 "LONG" with attributes 1 and "COUNTER" with 17; "" when unknown.
+QString TipoCampoSQL(int tipo, int atributos = 1);
+// The number of a declared type of the data-access layer (a counter is a
+// long); 0 when unknown.
+int NumeroTipoCampo(const QString& tipoDeclarado);
+// The column a row describes (a text without size gets 255 characters).
+db::ColumnaInfo ColumnaCampo(const FilaCampo& fila);
+
+// Each answers true when every requested change is in place; a failure is
+// reported ("Rutinas de Mantenimiento"; a lock may be retried) and answers
+// false, leaving the column it was working on as it was.
+bool CampoAnadir(db::BaseDatos& bd, const QString& tabla, const std::vector<FilaCampo>& campos);
+bool CampoEliminar(db::BaseDatos& bd, const QString& tabla, const QStringList& campos);
+// Pairs (old name, new name); a pair whose old column is missing or whose
+// new one exists already is left alone.
+bool CampoRenombrar(db::BaseDatos& bd, const QString& tabla, const std::vector<std::pair<QString, QString>>& campos);
+// Converts every value; a value that does not fit the new type leaves the
+// column as it was.
+bool CampoCambiarTipo(db::BaseDatos& bd, const QString& tabla, const std::vector<FilaCampo>& campos);
+
+// Why changing a column of type `actual` to `nuevo` would lose its values
+// (a number to a smaller number, a date or binary; a date to a number or
+// binary; a text or memo to a number, a date or binary): the message that
+// refuses it; "" when the change is allowed.
+QString MotivoCampoIncompatible(const QString& campo, const QString& tabla, int actual, int nuevo);
+// Looks at every row whose column exists; the first change refused is told
+// to the user and answers false.
+bool CampoCompatible(db::BaseDatos& bd, const QString& tabla, const std::vector<FilaCampo>& campos);
+
+}  // namespace vex

@@ -1,0 +1,226 @@
+#include "maintenance/PendientesAnteriores.h"
+
+#include "datamodel/BloquesResultados.h"
+#include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
+#include "db/ReportarError.h"
+#include "maintenance/TraspasoInt.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace vex {
+
+namespace {
+
+const QString kPendientes = QStringLiteral("Importes Pendientes");
+const QString kConjunta = QStringLiteral("  ");
+
+struct AnyoCasilla {
+    int anyo;
+    int casilla;  // 0: the kind has no amount of that year
+};
+
+// The kinds of a joint return. A kind is there when its holder box is above
+// 0; the box then names the holder by the codes of the spouse and the first
+// two members (0 when the kind has none), any other positive value being the
+// declarant. Each year box above 0 gives one row of the kind's amount.
+struct ClaseConjunta {
+    const char* campo;
+    int titular;
+    int conyuge, miembro1, miembro2;
+    std::array<AnyoCasilla, 5> anyos;  // earliest first
+    const char* descripcion;           // followed by the year
+    const char* descripcion2023;
+};
+constexpr ClaseConjunta kClasesConjunta[] = {
+    {"PerdidasInferior", 2144, 2, 0, 0, {{{2020, 2149}, {2021, 2152}, {2022, 2155}, {2023, 2143}}},
+     "Perdida patrimonial B.General ", "Perdida patrimonial B.General 2023"},
+    {"PerdidasSuperior", 2157, 2, 3, 4, {{{2020, 2162}, {2021, 2165}, {2022, 2168}, {2023, 2156}}},
+     "Perdida patrimonial B.Ahorro ", "Perdida patrimonial B.Ahorro 2023"},
+    {"MobiliarioResto", 2170, 2, 3, 4, {{{2020, 2175}, {2021, 2178}, {2022, 2181}, {2023, 2169}}},
+     "Rdtos. C.Mobiliario pendientes ", "Rdtos. C.Mobiliario pendientes 2023"},
+    {"PlanPension", 2183, 3, 4, 5, {{{2019, 2188}, {2020, 2191}, {2021, 2194}, {2022, 2197}, {2023, 2198}}},
+     "Plan de pesnión pendientes ", "Plan de pesnión pendientes 2023 "},
+    {"PlanPensionMinusvalidos", 2215, 3, 4, 5, {{{2019, 2220}, {2020, 2223}, {2021, 2226}, {2022, 2229}, {2023, 2230}}},
+     "P. pensión discapacitados ", "P. pensión discapacitados del 2023"},
+    {"PlanPensionParientes", 2232, 2, 3, 4, {{{2019, 2238}, {2020, 2241}, {2021, 2244}, {2022, 2247}, {2023, 2248}}},
+     "P. pensión discapacitados ", "P. pensión discapacitados del 2023"},
+    {"PlanPensionPatrimonioProtegido", 2250, 2, 3, 4, {{{2020, 2256}, {2021, 2259}, {2022, 2262}, {2023, 2263}}},
+     "P. pensión P.Protegido ", "P. pensión P.Protegido 2023"},
+    {"BasesNegativa", 2282, 2, 3, 4, {{{2020, 2287}, {2021, 2290}, {2022, 2293}, {2023, 2281}}},
+     "B. liquidable neg. ", "B. liquidable neg. 2023"},
+};
+
+// The rows of individual returns: one per year, every amount from its box.
+constexpr const char* kCamposIndividual[] = {"PerdidasInferior",        "PerdidasSuperior",
+                                             "MobiliarioResto",         "PlanPension",
+                                             "PlanPensionMinusvalidos", "PlanPensionParientes",
+                                             "PlanPensionPatrimonioProtegido", "BasesNegativa"};
+struct AnyoIndividual {
+    int anyo;
+    std::array<int, 8> casillas;  // in the order of kCamposIndividual
+};
+constexpr AnyoIndividual kAnyosIndividual[] = {
+    {2020, {2149, 2162, 2175, 2191, 2223, 2241, 2256, 2287}},
+    {2021, {2152, 2165, 2178, 2194, 2226, 2244, 2259, 2290}},
+    {2022, {2155, 2168, 2181, 2197, 2229, 2247, 2262, 2293}},
+    // The pension plan's amount of 2023 is box 2198, as in the joint return.
+    {2023, {2143, 2156, 2169, 2198, 2230, 2248, 2263, 2281}},
+};
+
+struct PersonaIndividual {
+    const char* persona;
+    const char* titular;
+};
+constexpr PersonaIndividual kPersonas[] = {
+    {"A ", "D-Declarante"}, {"B ", "C-Cónyuge"}, {"H1", "1-Hijo"}, {"H2", "2-Hijo"}};
+
+QString titularConjunta(const ClaseConjunta& k, Moneda codigo) {
+    if (k.conyuge && codigo == k.conyuge) return QStringLiteral("C-Cónyuge");
+    if (k.miembro1 && codigo == k.miembro1) return QStringLiteral("1-Hijo");
+    if (k.miembro2 && codigo == k.miembro2) return QStringLiteral("2-Hijo");
+    return QStringLiteral("D-Declarante");
+}
+
+// One row to write: the amounts it sets, every other field filled as an
+// empty one is.
+struct FilaPendiente {
+    QString titular;
+    QString descripcion;
+    int ejercicio;
+    std::vector<std::pair<const char*, Moneda>> importes;
+};
+
+std::vector<FilaPendiente> filasConjunta(const Casillas& c) {
+    std::vector<FilaPendiente> r;
+    for (const ClaseConjunta& k : kClasesConjunta) {
+        if (c[k.titular] <= 0) continue;
+        const QString titular = titularConjunta(k, c[k.titular]);
+        for (const AnyoCasilla& a : k.anyos) {
+            if (a.casilla == 0 || c[a.casilla] <= 0) continue;
+            const QString descripcion = a.anyo == 2023 ? QString::fromUtf8(k.descripcion2023)
+                                                       : QString::fromUtf8(k.descripcion) + QString::number(a.anyo);
+            r.push_back({titular, descripcion, a.anyo, {{k.campo, c[a.casilla]}}});
+        }
+    }
+    return r;
+}
+
+std::vector<FilaPendiente> filasIndividual(const Casillas& c, const QString& titular) {
+    std::vector<FilaPendiente> r;
+    for (const AnyoIndividual& a : kAnyosIndividual) {
+        bool hay = false;
+        for (int n : a.casillas) hay = hay || c[n] > 0;
+        if (!hay) continue;
+        FilaPendiente f{titular, QStringLiteral("Importe pendiente del %1").arg(a.anyo), a.anyo, {}};
+        for (std::size_t i = 0; i < a.casillas.size(); ++i) f.importes.emplace_back(kCamposIndividual[i], c[a.casillas[i]]);
+        r.push_back(std::move(f));
+    }
+    return r;
+}
+
+// Last year's stored return of a person; nothing when the code has none.
+std::optional<Casillas> declaracion(db::BaseDatos& anterior, const QString& codigo, const QString& persona) {
+    const std::vector<db::FilaLeida> filas = db::leerFilas(
+        anterior,
+        QStringLiteral("SELECT \"Cantidad\" FROM \"Resultados\" WHERE \"ClaveRenta\" = ? AND \"Persona\" = ?"),
+        {codigo, persona});
+    if (filas.empty()) return std::nullopt;
+    const QVariant bloque = filas.front().valor(0);
+    if (!bloque.isValid() || bloque.isNull())
+        throw std::runtime_error(QStringLiteral("La declaración «%1» del código %2 del ejercicio anterior no tiene "
+                                                "casillas guardadas.")
+                                     .arg(persona, codigo)
+                                     .toStdString());
+    return DecodificarBloque(bloque.toByteArray(), CasillasBloqueAnterior, false);
+}
+
+// The sheet rows of the joint return, each as a box array of its own: zero
+// but for the pairs Casilla n / Cantidad n up to the first empty box number.
+// Boxes outside last year's layout are not looked at.
+std::vector<Casillas> hojas(db::BaseDatos& anterior, const QString& codigo) {
+    std::vector<Casillas> r;
+    for (const db::FilaLeida& f :
+         db::leerFilas(anterior,
+                       QStringLiteral("SELECT * FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? AND \"Persona\" = ? "
+                                      "ORDER BY \"Contador\""),
+                       {codigo, kConjunta})) {
+        Casillas c(CasillasBloqueAnterior);
+        for (int n = 1;; ++n) {
+            const int pc = f.posicion(QStringLiteral("Casilla%1").arg(n));
+            if (pc < 0) break;
+            const QVariant casilla = f.valor(pc);
+            if (!casilla.isValid() || casilla.isNull() || casilla.toLongLong() < 1) break;
+            const qlonglong numero = casilla.toLongLong();
+            const QVariant importe = f.valor(f.posicion(QStringLiteral("Cantidad%1").arg(n)));
+            if (numero < CasillasBloqueAnterior && importe.metaType() == QMetaType::fromType<Moneda>())
+                c[static_cast<std::size_t>(numero)] = importe.value<Moneda>();
+        }
+        r.push_back(std::move(c));
+    }
+    return r;
+}
+
+void grabar(db::Recordset& rs, const QString& codigo, const FilaPendiente& f) {
+    rs.agregarNuevo();
+    rs.establecer(QStringLiteral("Codigo"), codigo);
+    rs.establecer(QStringLiteral("Perceptor1"), f.titular);
+    rs.establecer(QStringLiteral("Calcular"), QStringLiteral("Sí"));
+    rs.establecer(QStringLiteral("Descripcion"), f.descripcion);
+    rs.establecer(QStringLiteral("Ejercicio"), f.ejercicio);
+    for (const auto& [campo, importe] : f.importes) rs.establecer(QString::fromLatin1(campo), QVariant::fromValue(importe));
+    QuitarNulos(rs);
+    rs.actualizar();
+}
+
+}  // namespace
+
+bool PendientesDT9(db::BaseDatos& anterior, db::BaseDatos& aplicacion, const QString& codigo, QChar tributacion) {
+    auto paso = [&](const std::function<void()>& f) {
+        return conReintento(traspaso::kTituloTraspaso, QStringLiteral("Traspaso perdidas pendientes compensación()"),
+                            QString(), f);
+    };
+    if (!paso([&] {
+            aplicacion.ejecutar(QStringLiteral("DELETE FROM ") + db::BaseDatos::citar(kPendientes) +
+                                    QStringLiteral(" WHERE \"Codigo\" = ?"),
+                                {codigo});
+        }))
+        return false;
+
+    std::vector<FilaPendiente> filas;
+    const bool leido = paso([&] {
+        filas.clear();
+        if (tributacion == u'C') {
+            if (const std::optional<Casillas> c = declaracion(anterior, codigo, kConjunta)) filas = filasConjunta(*c);
+            for (const Casillas& h : hojas(anterior, codigo))
+                for (FilaPendiente& f : filasConjunta(h)) filas.push_back(std::move(f));
+        } else if (tributacion == u'I') {
+            for (const PersonaIndividual& p : kPersonas)
+                if (const std::optional<Casillas> c = declaracion(anterior, codigo, QString::fromLatin1(p.persona)))
+                    for (FilaPendiente& f : filasIndividual(*c, QString::fromUtf8(p.titular))) filas.push_back(std::move(f));
+        }
+    });
+    if (!leido) return false;
+    if (filas.empty()) return true;
+
+    std::optional<db::Recordset> rs;
+    if (!paso([&] {
+            rs = db::abrirDynaset(aplicacion,
+                                  QStringLiteral("SELECT * FROM ") + db::BaseDatos::citar(kPendientes) +
+                                      QStringLiteral(" WHERE 0"));
+        }))
+        return false;
+    for (const FilaPendiente& f : filas)
+        if (!paso([&] {
+                if (rs->edicion() != db::Recordset::Edicion::Ninguna) rs->cancelarEdicion();
+                grabar(*rs, codigo, f);
+            }))
+            return false;
+    return true;
+}
+
+}  // namespace vex

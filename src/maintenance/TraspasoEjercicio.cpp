@@ -1,0 +1,225 @@
+#include "maintenance/TraspasoEjercicio.h"
+
+#include "base/Textos.h"
+#include "datamodel/BloquesResultados.h"
+#include "datamodel/CodigosContribuyente.h"
+#include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
+#include "db/ReportarError.h"
+#include "maintenance/TraspasoInt.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vex {
+
+namespace {
+
+using traspaso::kAliasGeneral;
+using traspaso::kTituloTraspaso;
+
+const QString kInformacionTraspaso = QStringLiteral("Información");
+
+QString enCarpeta(const QString& carpeta, const char* fichero) {
+    return QDir(carpeta).filePath(QString::fromLatin1(fichero));
+}
+
+}  // namespace
+
+struct TraspasoEjercicio::Bases {
+    db::BaseDatos generalAnterior;
+    db::BaseDatos aplicacionAnterior;
+    db::BaseDatos temporalAnterior;
+    db::BaseDatos actual;  // this year's application database, the general one attached
+    bool hayTemporal = false;
+
+    BasesTraspaso traspaso(const QString& rutaAplicacion) {
+        return {&generalAnterior, &aplicacionAnterior, hayTemporal ? &temporalAnterior : nullptr, &actual,
+                rutaAplicacion};
+    }
+};
+
+FicherosTraspaso FicherosDeTraspaso(const QString& carpetaAnterior, const QString& carpetaDatos,
+                                    const QString& carpetaTemporal) {
+    FicherosTraspaso f;
+    f.generalAnterior = enCarpeta(carpetaAnterior, "GEN24.MDB");
+    f.aplicacionAnterior = enCarpeta(carpetaAnterior, "VEX24.MDB");
+    f.temporalAnterior = FicheroEjercicioAnterior(carpetaAnterior);
+    if (f.temporalAnterior.isEmpty()) f.temporalAnterior = FicheroEjercicioAnterior(carpetaTemporal);
+    f.general = enCarpeta(carpetaDatos, "GEN25.MDB");
+    f.aplicacion = enCarpeta(carpetaDatos, "VEX25.MDB");
+    return f;
+}
+
+QString DiaHora(const QDateTime& momento) {
+    const QDate d = momento.date();
+    return QStringLiteral("%1 de %2 de %3 a las %4")
+        .arg(d.day())
+        .arg(NombreMes(d.month()).toLower())
+        .arg(d.year())
+        .arg(momento.time().toString(QStringLiteral("hh:mm")));
+}
+
+QString PreguntaTraspasoRepetido(const QString& codigo, const QString& diaHora) {
+    return QStringLiteral("El código ") + codigo + QStringLiteral(" ya existe.\rEste código se traspasó el ") + diaHora +
+           QStringLiteral("\r\r¿Desea traspasarlo otra vez?");
+}
+
+TraspasoEjercicio::TraspasoEjercicio(FicherosTraspaso ficheros) : ficheros_(std::move(ficheros)) {}
+
+TraspasoEjercicio::~TraspasoEjercicio() { cerrar(); }
+
+void TraspasoEjercicio::cerrar() { bd_.reset(); }
+
+db::BaseDatos& TraspasoEjercicio::generalAnterior() { return bd_->generalAnterior; }
+
+TraspasoEjercicio::Apertura TraspasoEjercicio::abrir() {
+    cerrar();
+    if (!QFileInfo(ficheros_.aplicacionAnterior).isFile()) {
+        avisar(QStringLiteral("No es necesario realizar el traspaso de datos."), kInformacionTraspaso);
+        return Apertura::NoNecesaria;
+    }
+    auto bd = std::make_unique<Bases>();
+    bd->hayTemporal = !ficheros_.temporalAnterior.isEmpty() && QFileInfo(ficheros_.temporalAnterior).isFile();
+    // Last year's files are only read.
+    const struct {
+        db::BaseDatos& bd;
+        const QString& ruta;
+        db::Modo modo;
+        bool abrir;
+    } orden[] = {{bd->generalAnterior, ficheros_.generalAnterior, db::Modo::SoloLectura, true},
+                 {bd->aplicacionAnterior, ficheros_.aplicacionAnterior, db::Modo::SoloLectura, true},
+                 {bd->temporalAnterior, ficheros_.temporalAnterior, db::Modo::SoloLectura, bd->hayTemporal},
+                 {bd->actual, ficheros_.aplicacion, db::Modo::Compartida, true}};
+    for (const auto& o : orden)
+        if (o.abrir &&
+            !conReintento(kTituloTraspaso, QStringLiteral("AbrirBDTras%()"), o.ruta, [&] { o.bd.abrir(o.ruta, o.modo); }))
+            return Apertura::Fallo;
+    if (!conReintento(kTituloTraspaso, QStringLiteral("AbrirBDTras%()"), ficheros_.general,
+                      [&] { bd->actual.adjuntar(ficheros_.general, kAliasGeneral); }))
+        return Apertura::Fallo;
+    bd_ = std::move(bd);
+    return Apertura::Abierta;
+}
+
+bool TraspasoEjercicio::leerCodigos(const QString& condicion, const QVariantList& limites, QStringList* codigos) {
+    return conReintento(kTituloTraspaso, QStringLiteral("OpTraspaso()"), ficheros_.generalAnterior, [&] {
+        codigos->clear();
+        for (const db::FilaLeida& f : db::leerFilas(bd_->generalAnterior,
+                                                    QStringLiteral("SELECT \"Codigo\" FROM \"Contribuyentes\" WHERE "
+                                                                   "\"Apl2\" = 1") +
+                                                        condicion + QStringLiteral(" ORDER BY \"Contador\""),
+                                                    limites))
+            *codigos << f.valor(0).toString();
+    });
+}
+
+bool TraspasoEjercicio::codigosEntre(const QString& desde, const QString& hasta, QStringList* codigos) {
+    return leerCodigos(QStringLiteral(" AND \"Codigo\" >= ? AND \"Codigo\" <= ?"), {desde.trimmed(), hasta.trimmed()},
+                       codigos);
+}
+
+bool TraspasoEjercicio::codigosAplicacion(QStringList* codigos) { return leerCodigos(QString(), {}, codigos); }
+
+QString TraspasoEjercicio::diaHoraTraspaso(const QString& codigo) {
+    const QVariant v = bd_->actual.valorEscalar(
+        QStringLiteral("SELECT \"DiaHora\" FROM \"CodigosTraspasados\" WHERE \"Codigo\" = ?"), {codigo});
+    return v.isValid() && !v.isNull() ? v.toString() : QString();
+}
+
+TraspasoEjercicio::Paso TraspasoEjercicio::unCodigo(const QString& codigo, bool copiar, const Opciones& o) {
+    db::BaseDatos& bd = bd_->actual;
+    auto paso = [&](const std::function<void()>& f) {
+        return conReintento(kTituloTraspaso, QStringLiteral("OpTraspaso()"), codigo, f);
+    };
+    auto deshacer = [&](Paso p) {
+        bd.deshacerTransaccion();
+        return p;
+    };
+    if (!paso([&] { bd.iniciarTransaccionEscritura(); })) return Paso::Fin;
+    if (copiar && !TraspasarFicheros(bd_->traspaso(ficheros_.aplicacion), codigo, o.modo)) return deshacer(Paso::Fallido);
+    const bool marcado = paso([&] {
+        if (!diaHoraTraspaso(codigo).isEmpty()) return;
+        const QDateTime ahora = o.ahora ? o.ahora() : QDateTime::currentDateTime();
+        bd.ejecutar(QStringLiteral("INSERT INTO \"CodigosTraspasados\" (\"Codigo\", \"DiaHora\") VALUES (?, ?)"),
+                    {codigo, DiaHora(ahora)});
+    });
+    if (!marcado) return deshacer(Paso::Fin);
+    const bool domicilio = paso([&] {
+        bd.ejecutar(QStringLiteral("UPDATE ") + db::BaseDatos::citar(kAliasGeneral) +
+                        QStringLiteral(".\"Contribuyentes\" SET \"CambioDomicilio\" = 'No' WHERE \"Codigo\" = ?"),
+                    {codigo});
+    });
+    if (!domicilio) return deshacer(Paso::Fin);
+    if (!paso([&] { bd.confirmarTransaccion(); })) return deshacer(Paso::Fin);
+    return Paso::Hecho;
+}
+
+TraspasoEjercicio::Resultado TraspasoEjercicio::traspasar(const QStringList& codigos, const Opciones& o) {
+    Resultado r;
+    for (const QString& codigo : codigos) {
+        // A code this program could not hold is passed over.
+        if (codigo.size() > kLongitudCodigo || !ComprobarCodigo(codigo).isEmpty()) {
+            r.omitidos << codigo;
+            continue;
+        }
+        if (o.alCodigo) o.alCodigo(codigo);
+        bool copiar = true;
+        if (o.avisarRepetidos) {
+            QString diaHora;
+            if (!conReintento(kTituloTraspaso, QStringLiteral("OpTraspaso()"), codigo,
+                              [&] { diaHora = diaHoraTraspaso(codigo); }))
+                return r;
+            if (!diaHora.isEmpty()) {
+                const QString pregunta = PreguntaTraspasoRepetido(codigo, diaHora);
+                const Respuesta respuesta =
+                    o.preguntar ? o.preguntar(pregunta)
+                                : mensajes().mensaje(pregunta, Botones::SiNoCancelar, Icono::Pregunta, kInformacionTraspaso);
+                if (respuesta == Respuesta::Cancelar) {
+                    r.cancelado = true;
+                    r.terminado = true;
+                    return r;
+                }
+                copiar = respuesta == Respuesta::Si;
+            }
+        }
+        switch (unCodigo(codigo, copiar, o)) {
+        case Paso::Hecho: (copiar ? r.traspasados : r.noRepetidos) << codigo; break;
+        case Paso::Fallido: r.fallidos << codigo; break;
+        case Paso::Fin: r.fallidos << codigo; return r;
+        }
+    }
+    r.terminado = true;
+    return r;
+}
+
+TraspasoEjercicio::Resultado TraspasoEjercicio::opTraspaso(const QString& desde, const QString& hasta,
+                                                           const Opciones& o) {
+    if (desde.trimmed().isEmpty() && hasta.trimmed().isEmpty()) {
+        avisar(QStringLiteral("Se ha de informar algún valor entre los límites."), kInformacionTraspaso);
+        return {};
+    }
+    QStringList codigos;
+    if (!codigosEntre(desde, hasta, &codigos)) return {};
+    if (codigos.isEmpty()) {
+        avisar(QStringLiteral("No existen códigos entre los límites seleccionados."), kInformacionTraspaso);
+        return {};
+    }
+    Resultado r = traspasar(codigos, o);
+    if (r.terminado)
+        avisar(QStringLiteral("El traspaso de datos del ejercicio anterior ha finalizado."), kInformacionTraspaso);
+    return r;
+}
+
+CasoBusqueda TraspasoEjercicio::casoBusqueda() {
+    // The register's browse of this application's taxpayers, on last year's
+    // file, in code order and with narrower columns.
+    CasoBusqueda c = *vex::casoBusqueda(QStringLiteral("EntradaDatos"));
+    c.titulo = QStringLiteral("Búsqueda de Clientes en el ejercicio 2024  (sólo de esta aplicación)");
+    c.orden = QStringLiteral("Codigo");
+    const int anchos[] = {1200, 1200, 2000, 2000, 1500};  // code, NIF, surnames, name
+    for (std::size_t i = 0; i < c.columnas.size() && i < std::size(anchos); ++i) c.columnas[i].ancho = anchos[i];
+    return c;
+}
+
+}  // namespace vex

@@ -1,0 +1,122 @@
+// TraspasoEjercicio: the carry-over of taxpayers from last year's databases
+// into this year's, at the start of a campaign (the window TraspasoEjer
+// without its widgets, and the command line's "traspasar").
+//
+// Last year's files are those of last year's edition of this program:
+// GEN24.MDB and VEX24.MDB, and its results database QDVTemp24.Mdb when
+// there is one (without it the pending amounts are left as they are). Each
+// code of last year's taxpayers of this application is carried in one
+// transaction over this year's two databases (TraspasoTablas.h), marked in
+// `CodigosTraspasados` with the day and hour of its first carry-over, and
+// gets `CambioDomicilio` = "No"; a failure leaves the code as it was and
+// the run goes on with the next one.
+#pragma once
+
+#include "maintenance/TraspasoTablas.h"
+#include "platform/ServicioMensajes.h"
+#include "records/CasosBusqueda.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace vex {
+
+namespace db { class BaseDatos; }
+
+struct FicherosTraspaso {
+    QString generalAnterior;     // GEN24.MDB
+    QString aplicacionAnterior;  // VEX24.MDB
+    QString temporalAnterior;    // last year's results database; "" when there is none
+    QString general;             // this year's GEN25.MDB
+    QString aplicacion;          // this year's VEX25.MDB
+};
+// Last year's two databases in `carpetaAnterior`, last year's results there
+// or else in `carpetaTemporal` (the name in any letter case), this year's
+// two in `carpetaDatos`. On the desktop both folders are the data folder.
+FicherosTraspaso FicherosDeTraspaso(const QString& carpetaAnterior, const QString& carpetaDatos,
+                                    const QString& carpetaTemporal);
+
+// "15 de diciembre de 2025 a las 10:30": when a code was first carried.
+QString DiaHora(const QDateTime& momento);
+
+// The question asked before a code is carried again.
+QString PreguntaTraspasoRepetido(const QString& codigo, const QString& diaHora);
+
+class TraspasoEjercicio {
+public:
+    enum class Apertura {
+        Abierta,
+        NoNecesaria,  // no VEX24.MDB: "No es necesario realizar el traspaso de datos." told
+        Fallo,        // a file did not open (reported); nothing stays open
+    };
+
+    struct Opciones {
+        ModoTraspaso modo = ModoTraspaso::TodoExceptoImportes;
+        // "Avisar si un código ya ha sido traspasado": a code already carried
+        // is asked about (Yes carries it again, No leaves it, Cancel ends).
+        bool avisarRepetidos = false;
+        // Answers the question; the message service when not given.
+        std::function<Respuesta(const QString& pregunta)> preguntar;
+        // Each code as its turn comes (the window shows it).
+        std::function<void(const QString& codigo)> alCodigo;
+        // The present moment (tests give theirs).
+        std::function<QDateTime()> ahora;
+    };
+
+    struct Resultado {
+        QStringList traspasados;  // carried
+        QStringList noRepetidos;  // already carried and not carried again
+        QStringList omitidos;     // codes that are no valid code of this program
+        QStringList fallidos;     // failed (reported) and left as they were
+        bool cancelado = false;   // Cancel to the question
+        bool terminado = false;   // the run reached its end (or Cancel): the closing message was shown
+    };
+
+    explicit TraspasoEjercicio(FicherosTraspaso ficheros);
+    ~TraspasoEjercicio();
+    TraspasoEjercicio(const TraspasoEjercicio&) = delete;
+    TraspasoEjercicio& operator=(const TraspasoEjercicio&) = delete;
+
+    // The first activation: opens last year's databases and this year's
+    // application database (AbrirBDTras).
+    Apertura abrir();
+    void cerrar();
+    const FicherosTraspaso& ficheros() const { return ficheros_; }
+
+    // The codes of last year's taxpayers of this application between the
+    // trimmed limits, both included, in the order they were registered;
+    // false after a reported failure.
+    bool codigosEntre(const QString& desde, const QString& hasta, QStringList* codigos);
+    // Every code of last year's taxpayers of this application, in the same order.
+    bool codigosAplicacion(QStringList* codigos);
+    // When `codigo` was first carried; "" when never.
+    QString diaHoraTraspaso(const QString& codigo);
+
+    // OpTraspaso: "Se ha de informar algún valor entre los límites." when
+    // both are blank; "No existen códigos entre los límites seleccionados."
+    // when there is none; else the codes are carried and the end is told.
+    Resultado opTraspaso(const QString& desde, const QString& hasta, const Opciones& opciones);
+    // The same over a list of codes, without the closing message.
+    Resultado traspasar(const QStringList& codigos, const Opciones& opciones);
+
+    // The browse of last year's taxpayers of this application (BrwLlamadaTE
+    // "EntradaDatos"), on generalAnterior().
+    static CasoBusqueda casoBusqueda();
+    db::BaseDatos& generalAnterior();
+
+private:
+    struct Bases;
+    enum class Paso { Hecho, Fallido, Fin };
+    Paso unCodigo(const QString& codigo, bool copiar, const Opciones& opciones);
+    bool leerCodigos(const QString& condicion, const QVariantList& limites, QStringList* codigos);
+
+    FicherosTraspaso ficheros_;
+    std::unique_ptr<Bases> bd_;
+};
+
+}  // namespace vex

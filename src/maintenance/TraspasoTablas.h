@@ -1,0 +1,50 @@
+// TraspasoTablas: one taxpayer code carried from last year's databases into
+// this year's (TraspasarFicheros).
+//
+// Table by table of last year's application database, as the mode says:
+// the code's rows of this year's table are replaced by last year's ("Todo
+// excepto importes" with every number 0 but those CampoAceptadoTE keeps,
+// such as shares, birth years and acquisition values); real estate moves
+// its per-year columns one year on; representatives of last year that this
+// year lacks are added. Then the taxpayer's row of the general database is
+// brought over (an existing one keeps its data) and its per-year fields are
+// cleared, and the pending amounts are rebuilt from last year's results.
+#pragma once
+
+#include <QString>
+
+namespace vex {
+
+namespace db { class BaseDatos; }
+
+enum class ModoTraspaso {
+    SoloIdentificativos,  // "Sólo datos identificativos": the taxpayer and the family unit
+    TodoExceptoImportes,  // "Todo excepto importes"
+};
+
+// What the carry-over does with a table of last year's application database.
+enum class DestinoTabla {
+    Traspasar,  // this year's rows of the code are replaced by last year's
+    Dejar,      // this year's rows stay as they are
+    Vaciar,     // this year's rows of the code are deleted, none carried
+};
+DestinoTabla TablaTraspasable(const QString& tabla, ModoTraspaso modo);
+// True when a number column keeps last year's value in "Todo excepto importes".
+bool CampoAceptadoTE(const QString& tabla, const QString& campo);
+
+// The connections of a carry-over.
+struct BasesTraspaso {
+    db::BaseDatos* generalAnterior = nullptr;     // GEN24.MDB
+    db::BaseDatos* aplicacionAnterior = nullptr;  // VEX24.MDB
+    db::BaseDatos* temporalAnterior = nullptr;    // last year's results; nullptr when there are none
+    // This year's application database, with this year's general database
+    // attached, so that a code is carried in one transaction over both.
+    db::BaseDatos* actual = nullptr;
+    QString rutaAplicacion;  // this year's application database, as messages name it
+};
+
+// Carries `codigo` inside the caller's transaction on `bases.actual`. False
+// after a reported failure (the caller undoes the transaction).
+bool TraspasarFicheros(const BasesTraspaso& bases, const QString& codigo, ModoTraspaso modo);
+
+}  // namespace vex

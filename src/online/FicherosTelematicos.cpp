@@ -1,0 +1,208 @@
+#include "online/FicherosTelematicos.h"
+
+#include "base/FormatoEs.h"
+#include "base/Textos.h"
+#include "db/BaseDatos.h"
+#include "db/ReportarError.h"
+#include "filing/TextoXML.h"
+#include "online/Certificados.h"
+#include "online/Companero.h"
+#include "online/ServiciosAEAT.h"
+#include "platform/Escritorio.h"
+#include "platform/Ficheros.h"
+#include "platform/Ini.h"
+
+#include <QFileInfo>
+
+namespace vex::aeat {
+
+namespace {
+
+const QString kVentana = QStringLiteral("ValidarPat");
+const QString kConectar = QStringLiteral("ConectarAEAT()");
+
+const char kLenguajePDF[] = "LenguajePDF";
+const char kPresentarDecla[] = "PresentarDecla";
+const char kCerNIF[] = "PresentarDeclaCerNIF";
+const char kCerNOM[] = "PresentarDeclaCerNOM";
+const char kCerTOT[] = "PresentarDeclaCerTOT";
+const char kCerHuella[] = "PresentarDeclaCerHuella";
+
+QString general() { return QString::fromLatin1(ini::SeccionGeneral); }
+
+// "1", "2" or "3" choose that entry; anything else the first.
+int indiceGuardado(const char* clave) {
+    const QString v = LeerIniLargo(general(), QString::fromLatin1(clave));
+    return v == QLatin1String("1") ? 1 : v == QLatin1String("2") ? 2 : v == QLatin1String("3") ? 3 : 0;
+}
+
+QString fechaISO(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
+
+const QString kSqlConyuge = QStringLiteral(
+    "SELECT \"Codigo\", \"FechaValidezNIF\" FROM \"MiembrosUF\" WHERE %1 UPPER(\"NIF\") = ? AND \"Parentesco\" = ? "
+    "ORDER BY \"Contador\"");
+const QString kConyuge = QStringLiteral("Cónyuge");
+
+// The request of a kind "Referencia": the browser companion with the
+// reference number of the filer.
+void conReferencia(const FicheroTelematico& f, const EntornoTelematico& e) {
+    NumeroReferencia n;
+    const std::optional<CamposContribuyente> pantalla = e.pantalla ? e.pantalla() : std::nullopt;
+    const bool leido = conReintento(kVentana, kConectar, QString(), [&] {
+        n = pantalla ? RetornaNumRef(f.nif(), *pantalla, *e.aplicacion)
+                     : RetornaNumRefSQL(f.nif(), f.codigo, f.nombreFichero, *e.general, *e.aplicacion);
+    });
+    if (!leido) return;
+    companero::Valores v;
+    v.nif = f.nif();
+    v.referencia = n.referencia;
+    v.fecha = n.fecha;
+    companero::EjecutarCompanero(e.carpetaPrograma,
+                                 f.modelo == Modelo::Renta100 ? companero::Modo::Presentacion100
+                                                              : companero::Modo::Presentacion714,
+                                 v);
+}
+
+void directa(const FicheroTelematico& f, const QString& ruta, const AjustesPresentacion& a, const EntornoTelematico& e) {
+    PeticionPresentacion p;
+    p.ruta = ruta;
+    p.modelo = f.modelo;
+    p.codigo = f.codigo;
+    p.nifFirmante = a.nif;
+    p.nombreFirmante = a.nombre;
+    AccionesPresentacion acciones;
+    acciones.confirmar = e.confirmar;
+    acciones.enviar = e.enviar;
+    acciones.certificado = [&a](https::IdentidadCliente& identidad) {
+        return BuscarCertificado(CarpetaCertificados(), a.huella, a.titular, identidad);
+    };
+    PresentacionDirecta(p, *e.aplicacion, acciones);
+}
+
+}  // namespace
+
+QString NombreXML(const QString& ruta) {
+    return presentacion::LeerValorXML(AnsiATexto(LeerFichero(ruta)), QStringLiteral("DP_APENOM_D"));
+}
+
+QString BuscarNombre(const QString& ruta) {
+    const QString nif = QFileInfo(ruta).fileName().left(9).toUpper();
+    const QString texto = AnsiATexto(LeerFichero(ruta)).toUpper();
+    const qsizetype p = nif.isEmpty() ? -1 : texto.indexOf(nif);
+    return p < 0 ? QString() : Recortar(texto.mid(p + nif.size(), 80));
+}
+
+std::vector<FicheroTelematico> CargarValores(const QString& lista, const QString& carpeta) {
+    const QString c = carpeta.endsWith(u'/') ? carpeta : carpeta + u'/';
+    std::vector<FicheroTelematico> r;
+    for (const QString& entrada : lista.split(u'|', Qt::SkipEmptyParts)) {
+        FicheroTelematico f;
+        f.codigo = entrada.section(u',', 0, 0);
+        const QString base = entrada.section(u',', 1);
+        f.modelo = base.endsWith(u'0') ? Modelo::Renta100 : Modelo::Patrimonio714;
+        f.nombreFichero = base + (f.modelo == Modelo::Renta100 ? QStringLiteral(".xml") : QStringLiteral(".714"));
+        f.nombre = f.modelo == Modelo::Renta100 ? NombreXML(c + f.nombreFichero) : BuscarNombre(c + f.nombreFichero);
+        r.push_back(std::move(f));
+    }
+    return r;
+}
+
+QString LineaLista(const FicheroTelematico& f) {
+    return u' ' + f.codigo.leftJustified(12, u' ', true) + f.nombre.leftJustified(47, u' ', true) + f.nombreFichero;
+}
+
+AjustesPresentacion LeerAjustes() {
+    AjustesPresentacion a;
+    a.idioma = indiceGuardado(kLenguajePDF);
+    a.tipo = static_cast<TipoPresentacion>(indiceGuardado(kPresentarDecla));
+    a.nif = LeerIni(general(), QString::fromLatin1(kCerNIF));
+    a.nombre = LeerIni(general(), QString::fromLatin1(kCerNOM));
+    a.titular = LeerIni(general(), QString::fromLatin1(kCerTOT));
+    a.huella = LeerIni(general(), QString::fromLatin1(kCerHuella));
+    return a;
+}
+
+void GrabarAjustes(const AjustesPresentacion& a) {
+    GrabarIni(general(), QString::fromLatin1(kLenguajePDF), QString::number(a.idioma));
+    GrabarIni(general(), QString::fromLatin1(kPresentarDecla), QString::number(static_cast<int>(a.tipo)));
+    GrabarIni(general(), QString::fromLatin1(kCerNIF), a.nif);
+    GrabarIni(general(), QString::fromLatin1(kCerNOM), a.nombre);
+    GrabarIni(general(), QString::fromLatin1(kCerTOT), a.titular);
+    GrabarIni(general(), QString::fromLatin1(kCerHuella), a.huella);
+}
+
+QString CodigoIdioma() {
+    static const char* const kCodigos[] = {"ES", "CA", "GL", "VA"};
+    return QString::fromLatin1(kCodigos[indiceGuardado(kLenguajePDF)]);
+}
+
+NumeroReferencia RetornaNumRef(const QString& nif, const CamposContribuyente& pantalla, db::BaseDatos& aplicacion) {
+    if (pantalla.nif.toUpper() == nif)
+        return {Recortar(pantalla.referencia), fechaISO(leerFecha(Recortar(pantalla.fechaValidez)))};
+    db::Recordset rs = db::abrirDynaset(aplicacion, kSqlConyuge.arg(QStringLiteral("\"Codigo\" = ? AND")),
+                                        {Recortar(pantalla.codigo), nif, kConyuge});
+    if (rs.eof()) return {};
+    return {Recortar(pantalla.referenciaConyuge), fechaISO(rs.fecha(QStringLiteral("FechaValidezNIF")))};
+}
+
+NumeroReferencia RetornaNumRefSQL(const QString& nif, const QString& codigo, const QString& nombreFichero,
+                                  db::BaseDatos& general, db::BaseDatos& aplicacion) {
+    const QString sqlContribuyente = QStringLiteral(
+        "SELECT \"BorradorDeclarante\", \"BorradorConyuge\", \"FechaValidezNIF\", \"NIF\" FROM \"Contribuyentes\" "
+        "WHERE \"Codigo\" = ?");
+    db::Recordset rs = db::abrirDynaset(general, sqlContribuyente, {Recortar(codigo)});
+    if (!rs.eof()) {
+        if (nombreFichero.left(9).toUpper() == Recortar(rs.texto(QStringLiteral("NIF"))).toUpper())
+            return {Recortar(rs.texto(QStringLiteral("BorradorDeclarante"))),
+                    fechaISO(rs.fecha(QStringLiteral("FechaValidezNIF")))};
+        // The spouse's reference goes with the spouse's own date, or none.
+        NumeroReferencia n{Recortar(rs.texto(QStringLiteral("BorradorConyuge"))), {}};
+        db::Recordset c = db::abrirDynaset(aplicacion,
+                                           QStringLiteral("SELECT \"FechaValidezNIF\" FROM \"MiembrosUF\" WHERE "
+                                                          "\"Codigo\" = ? AND \"Parentesco\" = ? ORDER BY \"Contador\""),
+                                           {Recortar(codigo), kConyuge});
+        if (!c.eof()) n.fecha = fechaISO(c.fecha(QStringLiteral("FechaValidezNIF")));
+        return n;
+    }
+    db::Recordset c = db::abrirDynaset(aplicacion, kSqlConyuge.arg(QString()), {nif, kConyuge});
+    if (c.eof()) return {};
+    NumeroReferencia n{{}, fechaISO(c.fecha(QStringLiteral("FechaValidezNIF")))};
+    db::Recordset d = db::abrirDynaset(general, sqlContribuyente, {c.texto(QStringLiteral("Codigo"))});
+    if (!d.eof()) n.referencia = Recortar(d.texto(QStringLiteral("BorradorConyuge")));
+    return n;
+}
+
+void ValidarPatrimonio(ModoPeticion modo, const FicheroTelematico* fichero, const QString& carpeta,
+                       const AjustesPresentacion& ajustes, const EntornoTelematico& entorno) {
+    if (modo == ModoPeticion::Enviar && ajustes.tipo == TipoPresentacion::PorLotes) {
+        AbrirPagina(QString::fromLatin1(kRutaLotes));
+        return;
+    }
+    if (fichero) ConectarAEAT(*fichero, carpeta, modo, ajustes, entorno);
+}
+
+void ConectarAEAT(const FicheroTelematico& f, const QString& carpeta, ModoPeticion modo,
+                  const AjustesPresentacion& ajustes, const EntornoTelematico& entorno) {
+    const QString ruta = (carpeta.endsWith(u'/') ? carpeta : carpeta + u'/') + f.nombreFichero;
+    if (modo != ModoPeticion::Enviar) {
+        const ResultadoValidacion r =
+            ValidarFichero(ruta, f.modelo, modo == ModoPeticion::Borrador, CodigoIdioma(), DirectorioTemporal());
+        if (!r.fichero.isEmpty()) AbrirEnlace(r.fichero);
+        return;
+    }
+    const ResultadoValidacion comprobacion = ValidacionModelos(f.modelo, ruta);
+    if (comprobacion.tipo != TipoRespuesta::Pdf) {
+        if (!comprobacion.fichero.isEmpty()) AbrirEnlace(comprobacion.fichero);
+        return;
+    }
+    switch (ajustes.tipo) {
+    case TipoPresentacion::Referencia: conReferencia(f, entorno); break;
+    case TipoPresentacion::Certificado:
+        AbrirPagina(QString::fromLatin1(f.modelo == Modelo::Renta100 ? kRutaSesion100 : kRutaSesion714));
+        break;
+    case TipoPresentacion::Directa: directa(f, ruta, ajustes, entorno); break;
+    case TipoPresentacion::PorLotes: break;  // the batch page, opened above
+    }
+}
+
+}  // namespace vex::aeat

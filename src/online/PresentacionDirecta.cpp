@@ -1,0 +1,311 @@
+#include "online/PresentacionDirecta.h"
+
+#include "base/FormatoEs.h"
+#include "base/Textos.h"
+#include "filing/TextoXML.h"
+#include "online/ModelosPresentados.h"
+#include "online/ServiciosAEAT.h"
+#include "platform/Escritorio.h"
+#include "platform/Ficheros.h"
+#include "platform/ServicioMensajes.h"
+
+#include <QFile>
+
+#include <nlohmann/json.hpp>
+
+namespace vex::aeat {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const QString kTituloRespuesta = QStringLiteral("Información - Respuesta JSON");
+const QString kErroresGuardados = QStringLiteral("Se han detectado errores y se han guardado en el fichero:\r\n\r\n");
+
+QByteArray sinSaltos(const QByteArray& fichero) {
+    QByteArray f = fichero;
+    f.replace('\t', "").replace('\r', "").replace('\n', "");
+    return f;
+}
+
+// An amount with a decimal point or comma as "#,##0.00"; a text that is no
+// amount stays as it is.
+QString importeMostrado(const QString& texto) {
+    const QString t = Recortar(texto).replace(u'.', u',');
+    Moneda m;
+    return t.isEmpty() || !leerMoneda(t, &m) ? t : formatearImporte(m, 2);
+}
+
+QString letra(const QString& texto, qsizetype posicion) { return texto.mid(posicion - 1, 1); }
+
+// A JSON text value with its quotes and backslashes (and any control
+// character) escaped.
+QString cadenaJSON(const QString& valor) {
+    QString r = QStringLiteral("\"");
+    for (const QChar c : valor) {
+        if (c == u'"' || c == u'\\') r += u'\\' + QString(c);
+        else if (c.unicode() < 0x20) r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else r += c;
+    }
+    return r + u'"';
+}
+
+QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A member's value as a line of the answer text: numbers with a decimal
+// comma, null as nothing; an object or array as its JSON text, so that an
+// accepted return is never lost for a member of an unexpected kind.
+QString valorTexto(const Json& v) {
+    switch (v.type()) {
+    case Json::value_t::null: return {};
+    case Json::value_t::string: return utf8(v.get<std::string>());
+    case Json::value_t::number_integer: return QString::number(v.get<qint64>());
+    case Json::value_t::number_unsigned: return QString::number(v.get<quint64>());
+    case Json::value_t::number_float: return QString::number(v.get<double>(), 'g', 15).replace(u'.', u',');
+    default: return utf8(v.dump());
+    }
+}
+
+QString textoCorrecta(const Json& correcta, QString& urlPdf) {
+    QStringList lineas;
+    for (const auto& [nombre, valor] : correcta.items()) {
+        const QString n = utf8(nombre);
+        if ((n == QLatin1String("avisos") || n == QLatin1String("advertencias")) && valor.is_array()) {
+            QString l = n + u'=';
+            for (const Json& e : valor) l += valorTexto(e) + QStringLiteral("||");
+            lineas << l;
+            continue;
+        }
+        if (n.toLower() == QLatin1String("urlpdf")) urlPdf = valorTexto(valor);
+        lineas << n + u'=' + valorTexto(valor);
+    }
+    return Recortar(lineas.join(QStringLiteral("\r\n")));
+}
+
+QString listadoErrores(const Json& respuesta) {
+    QString l;
+    for (const auto& [nombre, valor] : respuesta.items()) {
+        l += QStringLiteral("\r\n***  ") + utf8(nombre).toUpper() + QStringLiteral("  ***\r\n");
+        if (nombre != "errores") continue;
+        if (valor.is_array())
+            for (const Json& e : valor) l += valorTexto(e) + QStringLiteral("\r\n");
+        else
+            l += valorTexto(valor) + QStringLiteral("\r\n");
+        l += QStringLiteral("\r\n");
+    }
+    return l.trimmed();
+}
+
+// The receipt opens in the browser only when it is the agency's own.
+void abrirJustificante(const QString& url) {
+    if (url.isEmpty()) return;
+    if (DeServidorServicios(url)) {
+        AbrirEnlace(url);
+        return;
+    }
+    avisar(QStringLiteral("No se abre el justificante de la presentación: su dirección no es https:// del servidor de "
+                          "servicios de la AEAT.\n\n") +
+               url,
+           kInformacion);
+}
+
+}  // namespace
+
+QString FormaPago(const QString& tipo, bool* pedirNrc) {
+    const QString t = Recortar(tipo);
+    if (pedirNrc) *pedirNrc = t == QLatin1String("I");
+    if (t.isEmpty() || t == QLatin1String("U")) return QStringLiteral("Domiciliación");
+    if (t == QLatin1String("I")) return QStringLiteral("Ingreso en cuenta");
+    if (t == QLatin1String("N")) return QStringLiteral("(Negativa/Resultado cero)");
+    if (t == QLatin1String("D")) return QStringLiteral("Solicitud de devolución");
+    if (t == QLatin1String("R")) return QStringLiteral("Renuncia a la devolución");
+    return t;
+}
+
+ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo) {
+    ResumenPresentacion r;
+    r.modelo = modelo;
+    const QString texto = AnsiATexto(sinSaltos(fichero));
+    if (modelo == Modelo::Renta100) {
+        using presentacion::LeerValorXML;
+        r.declaracion = texto.contains(QLatin1String("<INDV>1</INDV>")) ? QStringLiteral("Individual")
+                                                                          : QStringLiteral("Conjunta");
+        QString importe = LeerValorXML(texto, QStringLiteral("RESINGDEV"));
+        if (texto.contains(QLatin1String("<ING_IMPORTE_PF1>")))
+            importe = LeerValorXML(texto, QStringLiteral("ING_IMPORTE_PF1"));
+        if (texto.contains(QLatin1String("<REAUTORE>"))) importe = LeerValorXML(texto, QStringLiteral("REAUTORE"));
+        r.importe = importeMostrado(importe);
+        r.tipoPago = Recortar(LeerValorXML(texto, QStringLiteral("TIPODECLARACION")));
+    } else {
+        // Positions count from the "<" of the first page record as 1.
+        const qsizetype p = texto.indexOf(QLatin1String("<T71411000>"));
+        const QString registro = p < 0 ? QString() : texto.mid(p);
+        const QString cifras = registro.mid(90, 13);
+        r.importe = cifras.size() == 13 ? importeMostrado(cifras.left(11) + u',' + cifras.mid(11)) : QString();
+        r.declaracion = QStringLiteral("Individual");
+        r.tipoPago = letra(registro, 104) == QLatin1String("2") ? QStringLiteral("I") : QStringLiteral("U");
+        if (letra(registro, 139) == QLatin1String("1")) r.tipoPago = QStringLiteral("N");
+    }
+    r.formaPago = FormaPago(r.tipoPago, &r.pedirNrc);
+    return r;
+}
+
+QString TextoResumen(const ResumenPresentacion& r) {
+    return QStringList{QString::fromLatin1(kEjercicio), TextoModelo(r.modelo), r.declaracion, r.importe, r.formaPago,
+                       r.pedirNrc ? QStringLiteral("?") : QString()}
+        .join(QStringLiteral("\r\n"));
+}
+
+QString CodificarF01(const QByteArray& fichero) {
+    QString r;
+    const QByteArray f = sinSaltos(fichero);
+    r.reserve(f.size() * 6);
+    for (const char b : f)
+        r += QStringLiteral("\\u00%1").arg(static_cast<unsigned char>(b), 2, 16, QLatin1Char('0'));
+    return r;
+}
+
+QString CuerpoJSON(Modelo modelo, const QString& nrc, const QString& f01, const QString& nif, const QString& nombre) {
+    const std::pair<const char*, QString> miembros[] = {
+        {"MODELO", cadenaJSON(TextoModelo(modelo))},
+        {"EJERCICIO", cadenaJSON(QString::fromLatin1(kEjercicio))},
+        {"PERIODO", cadenaJSON(QString::fromLatin1(kPeriodo))},
+        {"NRC", cadenaJSON(nrc)},
+        {"IDI", cadenaJSON(QStringLiteral("ES"))},
+        // Already escaped, byte by byte.
+        {"F01", u'"' + f01 + u'"'},
+        {"FIR", cadenaJSON(QStringLiteral("FirmaBasica"))},
+        {"FIRNIF", cadenaJSON(Recortar(nif))},
+        {"FIRNOMBRE", cadenaJSON(Recortar(nombre))},
+    };
+    QStringList partes;
+    for (const auto& [nombreMiembro, valor] : miembros)
+        partes << u'"' + QLatin1String(nombreMiembro) + QStringLiteral("\":") + valor;
+    return u'{' + partes.join(u',') + u'}';
+}
+
+bool AeatAvisoError(const QByteArray& respuesta) { return respuesta.toLower().contains("<!doctype html"); }
+
+RespuestaJSON TratarRespuestaJSON(const QByteArray& respuesta) {
+    RespuestaJSON r;
+    Json j;
+    try {
+        j = Json::parse(respuesta.begin(), respuesta.end());
+    } catch (const Json::exception& e) {
+        r.error = QString::fromUtf8(e.what());
+        return r;
+    }
+    r.clase = ClaseRespuesta::Otra;
+    if (!j.is_object() || !j.contains("respuesta") || !j["respuesta"].is_object()) return r;
+    const Json& contenido = j["respuesta"];
+    // The parsed answer decides: an accepted return is never taken for a
+    // rejected one because a text somewhere says "errores".
+    if (contenido.contains("correcta") && contenido["correcta"].is_object()) {
+        r.texto = textoCorrecta(contenido["correcta"], r.urlPdf);
+        if (!r.texto.isEmpty()) r.clase = ClaseRespuesta::Correcta;
+        return r;
+    }
+    if (contenido.contains("errores")) {
+        r.clase = ClaseRespuesta::Rechazada;
+        r.texto = listadoErrores(contenido);
+    }
+    return r;
+}
+
+ResultadoEnvio EnviarJSON(const EnvioJSON& e) {
+    ResultadoEnvio r;
+    const QString listado = e.fichero + QStringLiteral(".VexErrores.txt");
+    QFile::remove(e.fichero);
+    QFile::remove(listado);
+
+    https::Peticion p;
+    p.direccion = e.direccion;
+    p.cuerpo = e.cuerpo.toUtf8();
+    p.tipoContenido = e.utf8 ? "application/json;charset=UTF-8" : "application/json";
+    p.identidad = e.identidad;
+    p.limiteSegundos = e.limiteSegundos;
+    const https::RespuestaHttps h = https::Enviar(p);
+    if (!h.correcta()) {
+        avisar(QStringLiteral("No se ha podido acceder a ") + e.direccion.toString() + QStringLiteral("\n\n") + h.error,
+               kInformacion);
+        return r;
+    }
+    const QString errorBruto = DirectorioTemporal() + QStringLiteral("ErrorRespuestaJSON.html");
+    if (h.estado != 200) {
+        if (!h.cuerpo.isEmpty() && GrabarFicheroBinario(errorBruto, h.cuerpo)) r.fichero = errorBruto;
+        avisar(QStringLiteral("Respuesta del envío JSON:\r\n\r\n") + QString::fromUtf8(h.cuerpo),
+               QStringLiteral("QdvJSON Status: %1").arg(h.estado));
+    }
+    if (h.estado != 200 || Recortar(QString::fromUtf8(h.cuerpo)).isEmpty()) {
+        avisar(QStringLiteral("La AEAT no ha dado ninguna respuesta.\r\nEl fichero de respuesta está vacio."),
+               kTituloRespuesta);
+        return r;
+    }
+
+    const RespuestaJSON t = TratarRespuestaJSON(h.cuerpo);
+    switch (t.clase) {
+    case ClaseRespuesta::Correcta:
+        if (!GrabarFichero(e.fichero, t.texto))
+            avisar(QStringLiteral("No se ha podido grabar la respuesta en el fichero ") + e.fichero, kInformacion);
+        r.correcta = true;
+        r.respuesta = t.texto;
+        r.urlPdf = t.urlPdf;
+        r.fichero = e.fichero;
+        if (e.abrir) abrirJustificante(t.urlPdf);
+        break;
+    case ClaseRespuesta::Rechazada:
+        if (GrabarFichero(listado, t.texto)) {
+            r.fichero = listado;
+            avisar(kErroresGuardados + listado, kTituloRespuesta);
+            if (e.abrir) AbrirFicheroTexto(listado);
+        } else {
+            avisar(t.texto, kTituloRespuesta);
+        }
+        break;
+    case ClaseRespuesta::Otra:
+        avisar(QStringLiteral("Respuesta del Servicio de la AEAT:\r\n\r\n") + QString::fromUtf8(h.cuerpo), kInformacion);
+        break;
+    case ClaseRespuesta::NoJSON:
+        if (GrabarFicheroBinario(errorBruto, h.cuerpo)) r.fichero = errorBruto;
+        if (AeatAvisoError(h.cuerpo) && !r.fichero.isEmpty()) {
+            avisar(kErroresGuardados + errorBruto, kTituloRespuesta);
+            if (e.abrir) AbrirFicheroTexto(errorBruto);
+        } else {
+            avisar(t.error, QStringLiteral("QdvJSON Error "));
+        }
+        break;
+    }
+    return r;
+}
+
+ResultadoPresentacion PresentacionDirecta(const PeticionPresentacion& p, db::BaseDatos& aplicacion,
+                                          const AccionesPresentacion& acciones) {
+    ResultadoPresentacion r;
+    const QByteArray fichero = LeerFichero(p.ruta);
+    if (fichero.isEmpty()) {
+        avisar(QStringLiteral("No se puede leer el fichero ") + p.ruta, kInformacion);
+        return r;
+    }
+    const ResumenPresentacion resumen = LeerResumen(fichero, p.modelo);
+    const std::optional<QString> nrc = acciones.confirmar(resumen);
+    if (!nrc) return r;
+    https::IdentidadCliente identidad;
+    if (!acciones.certificado(identidad)) return r;
+
+    EnvioJSON envio;
+    envio.direccion = DireccionServicio(Servidor::Servicios, QString::fromLatin1(kRutaPresentacion));
+    if (envio.direccion.isEmpty()) return r;
+    envio.cuerpo = CuerpoJSON(p.modelo, resumen.pedirNrc ? *nrc : QString(), CodificarF01(fichero), p.nifFirmante,
+                              p.nombreFirmante);
+    envio.utf8 = p.modelo == Modelo::Renta100;
+    envio.fichero = DirectorioTemporal() + QStringLiteral("RespuestaJSON.Vex");
+    envio.identidad = &identidad;
+    r.envio = acciones.enviar ? acciones.enviar(envio) : EnviarJSON(envio);
+    r.enviada = true;
+    if (r.envio.correcta)
+        r.guardada = GuardarModeloPresentado(aplicacion, p.codigo, TextoModelo(p.modelo), QString::fromLatin1(kPeriodo),
+                                             r.envio.respuesta);
+    return r;
+}
+
+}  // namespace vex::aeat

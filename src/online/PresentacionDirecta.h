@@ -1,0 +1,119 @@
+// PresentacionDirecta: a return filed with the tax agency's presentation
+// service without a browser. The file's essentials (model, taxation,
+// amount, way of payment) are shown for confirmation, the payment reference
+// (NRC) is asked when the return is paid into the agency's account, and the
+// whole file goes in a JSON request signed by the user's certificate to the
+// services host. A correct answer is turned into the lines of the log of
+// presented returns and appended to it; a rejection is written as an error
+// listing for the user; nothing else is stored.
+#pragma once
+
+#include "online/Validacion.h"
+#include "platform/ClienteHttps.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace vex::db { class BaseDatos; }
+
+namespace vex::aeat {
+
+inline constexpr char kPeriodo[] = "0A";
+
+// What the confirmation window shows.
+struct ResumenPresentacion {
+    Modelo modelo = Modelo::Renta100;
+    QString declaracion;  // "Conjunta" or "Individual"
+    QString importe;      // "#,##0.00" with Spanish separators; "" when the file has none
+    QString tipoPago;     // the one-letter kind
+    QString formaPago;    // its text
+    bool pedirNrc = false;
+};
+// The summary read from the file's bytes (TAB, CR and LF taken out first).
+ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo);
+// The text of a way of payment and whether it needs the NRC.
+QString FormaPago(const QString& tipo, bool* pedirNrc = nullptr);
+// The six lines of the confirmation window, CR LF between them.
+QString TextoResumen(const ResumenPresentacion& resumen);
+
+// F01: every byte of the file but TAB, CR and LF as "\u00" + two lower-case
+// hexadecimal digits.
+QString CodificarF01(const QByteArray& fichero);
+// The request, one line in a fixed member order.
+QString CuerpoJSON(Modelo modelo, const QString& nrc, const QString& f01, const QString& nifFirmante,
+                   const QString& nombreFirmante);
+
+// The agency's answer, read.
+enum class ClaseRespuesta {
+    Correcta,   // "respuesta" holds "correcta": the return was accepted
+    Rechazada,  // "respuesta" holds "errores"
+    Otra,       // JSON of another shape
+    NoJSON,     // not JSON at all (an HTML page among them)
+};
+struct RespuestaJSON {
+    ClaseRespuesta clase = ClaseRespuesta::NoJSON;
+    QString texto;   // Correcta: the lines "name=value" (CR LF); Rechazada: the error listing
+    QString urlPdf;  // the receipt's address, of a correct answer
+    QString error;   // NoJSON: why it could not be read
+};
+RespuestaJSON TratarRespuestaJSON(const QByteArray& respuesta);
+// True when the answer is an HTML page ("<!DOCTYPE html" in any case).
+bool AeatAvisoError(const QByteArray& respuesta);
+
+// One request to a presentation service and what became of its answer.
+struct EnvioJSON {
+    QUrl direccion;
+    QString cuerpo;
+    bool utf8 = true;   // "application/json;charset=UTF-8" (modelo 100), else "application/json"
+    QString fichero;    // the answer file
+    const https::IdentidadCliente* identidad = nullptr;
+    int limiteSegundos = https::LimitePorDefecto;
+    bool abrir = true;  // opens the receipt and the error files for the user (not without windows)
+};
+struct ResultadoEnvio {
+    bool correcta = false;
+    QString respuesta;  // the answer text of a correct answer
+    QString urlPdf;
+    QString fichero;    // the file written: the answer, the error listing or the raw answer ("" none)
+};
+// Posts the request once (a filing is never sent twice on its own), tells
+// the user what went wrong, and writes the answer file (correct), its error
+// listing (the answer file + ".VexErrores.txt") or the raw answer
+// ("ErrorRespuestaJSON.html" in the private temporary folder). The answer
+// file and its listing of an earlier run are deleted first.
+ResultadoEnvio EnviarJSON(const EnvioJSON& envio);
+
+// What the direct presentation asks of its surroundings.
+struct AccionesPresentacion {
+    // The confirmation window: the typed NRC ("" when none was asked), or
+    // nothing when cancelled.
+    std::function<std::optional<QString>(const ResumenPresentacion&)> confirmar;
+    // The certificate that signs: its identity, or false after telling why.
+    std::function<bool(https::IdentidadCliente&)> certificado;
+    // The posting; EnviarJSON itself unless a window shows it.
+    std::function<ResultadoEnvio(const EnvioJSON&)> enviar;
+};
+
+struct PeticionPresentacion {
+    QString ruta;            // the presentation file
+    Modelo modelo = Modelo::Renta100;
+    QString codigo;          // the taxpayer's code, for the log
+    QString nifFirmante;     // FIRNIF
+    QString nombreFirmante;  // FIRNOMBRE
+};
+
+// The whole direct presentation: summary, confirmation, certificate,
+// request and, for a correct answer, the row of the log in `aplicacion`.
+// Nothing is sent when the user cancels or the certificate does not open.
+struct ResultadoPresentacion {
+    bool enviada = false;   // a request went out
+    bool guardada = false;  // the correct answer is in the log
+    ResultadoEnvio envio;
+};
+ResultadoPresentacion PresentacionDirecta(const PeticionPresentacion& peticion, db::BaseDatos& aplicacion,
+                                          const AccionesPresentacion& acciones);
+
+}  // namespace vex::aeat

@@ -1,0 +1,75 @@
+#include "online/ServiciosAEAT.h"
+
+#include "platform/Escritorio.h"
+#include "platform/Ini.h"
+#include "platform/ServicioMensajes.h"
+
+namespace vex::aeat {
+
+namespace {
+
+const char* clave(Servidor s) { return s == Servidor::Validacion ? kClaveServidorValidacion : kClaveServidorServicios; }
+
+QString valor(Servidor s) {
+    return LeerIni(QString::fromLatin1(kSeccion), QString::fromLatin1(clave(s))).trimmed();
+}
+
+// The host's address when the setting is "https://host[:port]" with
+// nothing else ("/" at the end allowed).
+QUrl servidor(const QString& v) {
+    QString t = v;
+    if (t.endsWith(u'/')) t.chop(1);
+    const QUrl u(t, QUrl::StrictMode);
+    if (!u.isValid() || u.scheme() != QLatin1String("https") || u.host().isEmpty() || !u.path().isEmpty() ||
+        u.hasQuery() || u.hasFragment() || !u.userInfo().isEmpty())
+        return {};
+    return u;
+}
+
+QUrl unir(const QUrl& base, const QString& ruta) {
+    return QUrl(base.toString(QUrl::FullyEncoded) + ruta, QUrl::StrictMode);
+}
+
+}  // namespace
+
+QString ProblemaServidor(Servidor s, const QString& v) {
+    const QString donde = QStringLiteral("clave %1 de la sección [%2] de QDV.INI").arg(QLatin1String(clave(s)),
+                                                                                      QLatin1String(kSeccion));
+    if (v.trimmed().isEmpty())
+        return QStringLiteral("No se ha configurado la dirección del servicio de la AEAT (%1).").arg(donde);
+    if (!v.trimmed().startsWith(QLatin1String("https://")))
+        return QStringLiteral("La dirección del servicio de la AEAT ha de empezar por https://\n\n(%1: %2)")
+            .arg(donde, v.trimmed());
+    if (servidor(v.trimmed()).isEmpty())
+        return QStringLiteral("La dirección del servicio de la AEAT ha de ser https://servidor[:puerto]\n\n(%1: %2)")
+            .arg(donde, v.trimmed());
+    return {};
+}
+
+QUrl DireccionServicio(Servidor s, const QString& ruta) {
+    const QString v = valor(s);
+    if (const QString problema = ProblemaServidor(s, v); !problema.isEmpty()) {
+        avisar(problema, kInformacion);
+        return {};
+    }
+    return unir(servidor(v), ruta);
+}
+
+QString TextoDireccion(Servidor s, const QString& ruta) {
+    const QUrl base = servidor(valor(s));
+    return base.isEmpty() ? QString() : unir(base, ruta).toString();
+}
+
+bool DeServidorServicios(const QString& direccion) {
+    const QUrl base = servidor(valor(Servidor::Servicios));
+    const QUrl u(direccion.trimmed(), QUrl::StrictMode);
+    return !base.isEmpty() && u.isValid() && u.scheme() == QLatin1String("https") && u.userInfo().isEmpty() &&
+           u.host().compare(base.host(), Qt::CaseInsensitive) == 0 && u.port(443) == base.port(443);
+}
+
+bool AbrirPagina(const QString& ruta) {
+    const QUrl u = DireccionServicio(Servidor::Servicios, ruta);
+    return !u.isEmpty() && AbrirEnlace(u.toString(QUrl::FullyEncoded));
+}
+
+}  // namespace vex::aeat

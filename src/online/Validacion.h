@@ -1,0 +1,63 @@
+// Validacion: the tax agency's validation service for the presentation
+// files. The whole file is posted as a form field; the agency answers the
+// printed return as a PDF, or an HTML page that lists the errors. The same
+// request prints a draft (with "&SINVL="), and checks a file silently
+// before it is sent.
+#pragma once
+
+#include "filing/DisenoImpreso.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vex::aeat {
+
+using presentacion::Modelo;
+
+inline constexpr char kEjercicio[] = "2024";
+
+// Modelo 100 when the path ends in "xml" in any case; else modelo 714.
+Modelo ModeloDeFichero(const QString& ruta);
+// "100" or "714".
+QString TextoModelo(Modelo modelo);
+
+// FIC: the file's bytes without any CR LF pair; the tabs go too for a
+// modelo 100 file and in the check before sending.
+QByteArray PrepararFichero(const QByteArray& fichero, Modelo modelo, bool comprobacionPrevia);
+// "MOD=..&EJF=2024&FIC=..&IDI=.." (and "&SINVL=" for a draft), each value
+// through CodificarURL.
+QByteArray CuerpoValidacion(Modelo modelo, const QByteArray& fic, const QString& idioma, bool borrador);
+
+enum class TipoRespuesta { Vacia, Pdf, Errores };
+struct RespuestaValidacion {
+    TipoRespuesta tipo = TipoRespuesta::Vacia;
+    QByteArray contenido;  // trimmed of blanks at both ends
+};
+// A PDF exactly when the trimmed answer starts with "%PDF".
+RespuestaValidacion ClasificarRespuesta(const QByteArray& respuesta);
+
+// Posts `cuerpo` to the validation service. A failure (host not set,
+// connection, certificate, time) is told to the user and gives an empty answer.
+RespuestaValidacion PostInfo(const QByteArray& cuerpo);
+
+// Writes a non-empty answer into `carpeta`: "Renta.pdf" or "Patrimonio.pdf"
+// for a PDF of that model, else "Errores.htm". The path written, or "" when
+// nothing was (an empty answer leaves older files alone; a failure to write
+// is told).
+QString GrabarRespuesta(const RespuestaValidacion& respuesta, Modelo modelo, const QString& carpeta);
+
+struct ResultadoValidacion {
+    TipoRespuesta tipo = TipoRespuesta::Vacia;
+    QString fichero;  // the answer file written ("" none)
+};
+// A validation (or a draft) of the file at `ruta` in the language "ES",
+// "CA", "GL" or "VA"; the answer is written into `carpeta`.
+ResultadoValidacion ValidarFichero(const QString& ruta, Modelo modelo, bool borrador, const QString& idioma,
+                                   const QString& carpeta);
+
+// The check before sending: the file may go when the agency answered a PDF
+// (which is neither kept nor shown). An error page is written to
+// "Errores.htm" of the private temporary folder, for the caller to show.
+ResultadoValidacion ValidacionModelos(Modelo modelo, const QString& ruta);
+
+}  // namespace vex::aeat

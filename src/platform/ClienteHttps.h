@@ -1,0 +1,68 @@
+// ClienteHttps: the program's one HTTPS client, for the tax agency's
+// services and any other server the program talks to.
+//
+// Only "https://" addresses are sent. The connection speaks TLS 1.2 or later
+// and the server's certificate and host name are always checked against the
+// system's authorities; there is no way to skip that check. Tests add their
+// own authority through the variable VEX_AUTORIDAD_PRUEBAS (a PEM file),
+// which is added to the system's, never put in its place. Redirects are not
+// followed (an answer that redirects is an answer like any other), so a
+// client certificate given for one server never reaches another. Each try
+// has a time limit; only failures to connect are tried again.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QUrl>
+
+namespace vex::https {
+
+// A client certificate with its private key, read from a PKCS#12 file.
+struct IdentidadCliente {
+    QSslCertificate certificado;
+    QSslKey clave;
+    QList<QSslCertificate> cadena;  // the issuers the file carries
+    bool valida() const { return !certificado.isNull() && !clave.isNull(); }
+};
+
+// Reads a PKCS#12 file's bytes with its passphrase. False when they are not
+// PKCS#12 or the passphrase does not open them (the format cannot tell the
+// two apart) or the file holds no private key.
+bool LeerPkcs12(const QByteArray& datos, const QByteArray& contrasena, IdentidadCliente& identidad);
+
+inline constexpr int LimitePorDefecto = 60;  // seconds per try
+inline constexpr int MaximoIntentos = 3;
+
+struct Peticion {
+    QUrl direccion;
+    QByteArray cuerpo;
+    QByteArray tipoContenido;                      // the Content-Type header
+    const IdentidadCliente* identidad = nullptr;   // sent only when given
+    int limiteSegundos = LimitePorDefecto;
+    int intentos = 1;                              // 1 to MaximoIntentos
+};
+
+enum class Fallo {
+    Ninguno,
+    Direccion,  // not an https address with a host
+    Conexion,   // the server could not be reached or closed the connection
+    Seguridad,  // TLS: the certificate or the host name did not check, or the handshake failed
+    Tiempo,     // no answer within the time limit
+};
+
+struct RespuestaHttps {
+    Fallo fallo = Fallo::Ninguno;
+    int estado = 0;      // the HTTP status, when an answer came
+    QByteArray cuerpo;   // the answer's body
+    QString error;       // why it failed, in Spanish ("" when it did not)
+    bool correcta() const { return fallo == Fallo::Ninguno; }
+};
+
+// Posts `peticion.cuerpo` and waits for the answer, handling the program's
+// events except the user's input meanwhile. Any status counts as an answer.
+RespuestaHttps Enviar(const Peticion& peticion);
+
+}  // namespace vex::https

@@ -1,0 +1,199 @@
+// The modelo 714 file as the generation run writes it: its frame (header,
+// auxiliary block, records, closing tag, one line), the pages left out, the
+// continuation records of a list that overflows, and the returns that get no
+// file, with nothing listed and no work file left behind.
+#include "Patrimonio714Prueba.h"
+
+#include "platform/Ini.h"
+#include "results/ContribuyenteResultados.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using namespace vex::presentacion;
+using prueba::Linea714;
+
+namespace {
+
+// Page 1: NIF and name. Page 4: accounts (F10), two rows a record, and
+// their total. Page 8: other assets (F26), two rows a record, and their
+// total. Pages 9 to 11: one box each.
+prueba::Paginas714 diseno() {
+    std::vector<Linea714> cuentas = prueba::grupoLista(
+        "F10", 1, 14, 2,
+        {{.letra = "A", .campo = "Entidad", .longitud = 10}, {.letra = "N", .campo = "Saldo3112", .maxima = 13, .longitud = 13}});
+    cuentas.push_back({.letra = "N", .casilla = 204, .posicion = 100, .longitud = 13});
+    std::vector<Linea714> bienes = prueba::grupoLista(
+        "F26", 1, 14, 2,
+        {{.letra = "A", .campo = "Descripcion", .longitud = 20}, {.letra = "N", .campo = "ValorPatrimonial", .maxima = 13, .longitud = 13}});
+    bienes.push_back({.letra = "N", .casilla = 217, .posicion = 100, .longitud = 13});
+    return {{1, {{.letra = "A", .campo = "Nif", .posicion = 14, .longitud = 9}, {.letra = "A", .campo = "ApeNombre", .posicion = 23, .longitud = 40}}},
+            {4, cuentas},
+            {8, bienes},
+            {9, {{.letra = "N", .casilla = 218, .posicion = 13, .longitud = 13}}},
+            {10, {{.letra = "N", .casilla = 223, .posicion = 13, .longitud = 13}}},
+            {11, {{.letra = "N", .casilla = 628, .posicion = 13, .longitud = 13}}}};
+}
+
+// The records of a file by their opening tag, in order.
+struct Registro {
+    int pagina;
+    QString texto;
+};
+std::vector<Registro> registros(const QString& f) {
+    static const int longitud[] = {0, 1100, 1500, 2000, 3100, 3100, 1600, 2100, 2200, 600, 500, 451};
+    std::vector<Registro> r;
+    for (qsizetype i = 328; i + 18 < f.size();) {
+        const int pagina = f.mid(i + 5, 2).toInt();
+        if (pagina < 1 || pagina > 11) break;
+        r.push_back({pagina, f.mid(i, longitud[pagina])});
+        i += longitud[pagina];
+    }
+    return r;
+}
+
+struct Pantalla : resultados::ContribuyenteResultados {
+    QString texto(int) const override { return {}; }
+    void ponerTexto(int indice, const QString& t) override { puesto << QStringLiteral("%1=%2").arg(indice).arg(t); }
+    bool grabar() override { return true; }
+    QStringList puesto;
+};
+
+// Without assets: the header, the auxiliary block (language "G" at 53 with
+// LenguajePDF 2, the company at 101 to 109), pages 1 and 9 to 11 and the
+// closing tag: 17 + 311 + 1100 + 600 + 500 + 451 + 18 = 2997 bytes, one line.
+TEST(GenerarFichero714, Marco) {
+    prueba::Patrimonio714 p;
+    ASSERT_TRUE(GrabarIni(QStringLiteral("General"), QStringLiteral("LenguajePDF"), QStringLiteral("2")));
+    p.titular();
+    p.diseno(diseno());
+    Pantalla pantalla;
+    p.declaracion(QStringLiteral("T1"), QStringLiteral("  "), {{136, Moneda(1)}, {218, Moneda(800000)}, {628, Moneda(1234.5)}});
+    OpcionesGeneracion o = p.opciones();
+    o.escritores.fichero714 = GenerarFichero714;
+    o.soloModelo = Modelo::Patrimonio714;
+    o.pantalla = &pantalla;
+    const ResultadoGeneracion r = p.generar({prueba::Declaraciones::calculado(QStringLiteral("T1"))}, o);
+    EXPECT_TRUE(r.problemas.isEmpty()) << r.problemas.join(u'\n').toStdString();
+    EXPECT_EQ(prueba::listados(r.ficheros), QStringList{QStringLiteral("T1,12345678Z1")});
+
+    const QByteArray bytes = p.fichero();
+    ASSERT_EQ(bytes.size(), 2997);
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_FALSE(bytes.contains('\n'));
+    const QString f = AnsiATexto(bytes);
+    EXPECT_TRUE(f.startsWith(QStringLiteral("<T714020240A0000><AUX>") + QString(30, u' ') + u'G'));
+    EXPECT_EQ(f.mid(100, 9), QStringLiteral("B00000000"));
+    EXPECT_EQ(f.mid(322, 6), QStringLiteral("</AUX>"));
+    EXPECT_TRUE(f.endsWith(QStringLiteral("</T714020240A0000>")));
+
+    const std::vector<Registro> rs = registros(f);
+    ASSERT_EQ(rs.size(), 4u);
+    EXPECT_EQ(rs[0].texto.left(12), QStringLiteral("<T71401000> "));
+    EXPECT_TRUE(rs[0].texto.endsWith(QStringLiteral("</T71401000>")));
+    // The filer's name right after the NIF.
+    EXPECT_EQ(rs[0].texto.mid(13, 9 + 16), QStringLiteral("12345678ZGARCIA LOPEZ ANA"));
+    EXPECT_EQ(rs[1].pagina, 9);
+    EXPECT_EQ(rs[1].texto.mid(12, 13), QStringLiteral("0000080000000"));
+    EXPECT_EQ(rs[3].pagina, 11);
+    EXPECT_EQ(rs[3].texto.mid(12, 13), QStringLiteral("0000000123450"));
+    // The joint return is listed on the taxpayer screen it was started from.
+    EXPECT_EQ(pantalla.puesto, QStringList{QStringLiteral("28=2-Listada")});
+}
+
+// Five assets, two rows a record: the first record of page 8 holds rows 1 and
+// 2 and says at 13 that two continuation records follow; each of them has
+// "C0" at 12 and 13, the next rows at the same places, zeros in the total
+// and blanks in a row it has no asset for.
+TEST(GenerarFichero714, RegistrosDeContinuacion) {
+    prueba::Patrimonio714 p;
+    p.titular();
+    p.diseno(diseno());
+    for (int i = 1; i <= 5; ++i)
+        p.dato("Datos Patrimoniales", {{"Apartado", "Q -Demás bienes"}, {"Titular", "P-Propietario"}, {"Perceptor1", "D-Declarante"},
+                                       {"Descripcion", QStringLiteral("BIEN %1").arg(i)}, {"ValorPatrimonial", prueba::cantidad(100 * i)}});
+    const ResultadoGeneracion r = p.presentar(QStringLiteral("A "), {{136, Moneda(1)}, {217, Moneda(1500)}});
+    ASSERT_TRUE(r.problemas.isEmpty()) << r.problemas.join(u'\n').toStdString();
+    const QString f = AnsiATexto(p.fichero());
+    EXPECT_EQ(f.size(), 2997 + 3 * 2200);
+    const std::vector<Registro> rs = registros(f);
+    ASSERT_EQ(rs.size(), 7u);
+    const struct {
+        const char* marca;   // positions 12 and 13
+        const char* fila1;   // description and value of the record's first row
+        const char* fila2;
+        const char* total;   // at 100
+    } esperados[] = {
+        {" 2", "BIEN 1              0000000010000", "BIEN 2              0000000020000", "0000000150000"},
+        {"C0", "BIEN 3              0000000030000", "BIEN 4              0000000040000", "0000000000000"},
+        {"C0", "BIEN 5              0000000050000", "                    0000000000000", "0000000000000"},
+    };
+    for (int k = 0; k < 3; ++k) {
+        const QString& t = rs[static_cast<std::size_t>(k + 1)].texto;
+        EXPECT_EQ(rs[static_cast<std::size_t>(k + 1)].pagina, 8);
+        EXPECT_EQ(t.mid(11, 2), QString::fromLatin1(esperados[k].marca)) << k;
+        EXPECT_EQ(t.mid(13, 33), QString::fromLatin1(esperados[k].fila1)) << k;
+        EXPECT_EQ(t.mid(46, 33), QString::fromLatin1(esperados[k].fila2)) << k;
+        EXPECT_EQ(t.mid(99, 13), QString::fromLatin1(esperados[k].total)) << k;
+    }
+}
+
+// Twenty-five accounts, two rows a record: 23 overflow rows make twelve
+// continuation records; position 13 shows the first digit of 12.
+TEST(GenerarFichero714, MasDeDiezRegistrosDeContinuacion) {
+    prueba::Patrimonio714 p;
+    p.titular();
+    p.diseno(diseno());
+    for (int i = 1; i <= 25; ++i)
+        p.dato("Capital Mobiliario", {{"ClaseActivoPatrimonio", "E -CC.CC."}, {"Titular", "P-Propietario"}, {"Perceptor1", "D-Declarante"},
+                                      {"Entidad", QStringLiteral("CUENTA %1").arg(i)}, {"Saldo3112", prueba::cantidad(10)}});
+    const ResultadoGeneracion r = p.presentar(QStringLiteral("A "), {{136, Moneda(1)}, {204, Moneda(250)}});
+    ASSERT_TRUE(r.problemas.isEmpty()) << r.problemas.join(u'\n').toStdString();
+    const std::vector<Registro> rs = registros(AnsiATexto(p.fichero()));
+    ASSERT_EQ(rs.size(), 4u + 1 + 12);
+    EXPECT_EQ(rs[1].texto.mid(11, 2), QStringLiteral(" 1"));
+    EXPECT_EQ(rs[13].texto.mid(11, 2), QStringLiteral("C0"));
+    EXPECT_EQ(rs[13].texto.mid(13, 10), QStringLiteral("CUENTA 25 "));
+}
+
+// Returns that get no file: each is named, nothing is listed (an older file
+// of the name stays unlisted), and no work file is left.
+TEST(GenerarFichero714, SinFichero) {
+    const struct {
+        const char* caso;
+        std::map<QString, QVariant> titular;
+        const char* persona;
+        Linea714 linea;  // an extra line of page 9
+        double casilla218;
+        const char* motivo;
+    } casos[] = {
+        {"NIF", {{"Nif", "1234"}}, "A ", {}, 0, "El NIF «1234» no sirve para nombrar el fichero"},
+        {"cónyuge", {}, "B ", {}, 0, "No existe el cónyuge del contribuyente T1"},
+        {"no cabe", {}, "A ", {}, 100000000000.0, "no cabe en un campo de 13 posiciones de la página 9."},
+        // A column the person rows lack: reported, and the user does not retry.
+        {"abandono", {}, "A ", {.letra = "A", .campo = "NoExiste", .posicion = 40, .longitud = 5}, 0,
+         "No se ha podido generar el campo 1 de la página 9"},
+    };
+    for (const auto& c : casos) {
+        prueba::Patrimonio714 p;
+        MensajesGuionizados mensajes;
+        p.titular(c.titular);
+        prueba::Paginas714 d = diseno();
+        if (c.linea.posicion) d[9].push_back(c.linea);
+        p.diseno(d);
+        p.carpeta.escribir(QStringLiteral("salida/12345678Z1.714"), "anterior");
+        const ResultadoGeneracion r = p.presentar(QString::fromLatin1(c.persona), {{136, Moneda(1)}, {218, Moneda(c.casilla218)}});
+        EXPECT_TRUE(r.ficheros.vacia()) << c.caso;
+        ASSERT_EQ(r.problemas.size(), 1) << c.caso;
+        EXPECT_TRUE(r.problemas[0].startsWith(QStringLiteral("T1: "))) << r.problemas[0].toStdString();
+        EXPECT_TRUE(r.problemas[0].contains(QString::fromUtf8(c.motivo))) << r.problemas[0].toStdString();
+        EXPECT_EQ(p.fichero(), QByteArray("anterior")) << c.caso;
+        EXPECT_TRUE(QDir(p.carpeta.ruta(QStringLiteral("temp"))).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty()) << c.caso;
+        EXPECT_EQ(mensajes.informes.size(), QString::fromUtf8(c.caso) == u"abandono" ? 1u : 0u) << c.caso;
+    }
+}
+
+}  // namespace

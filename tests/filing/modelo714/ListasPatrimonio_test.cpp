@@ -1,0 +1,234 @@
+// The asset lists of the modelo 714 file: the share of a row for the person
+// of the file, the value of a usufruct and of a bare ownership, the rows of
+// a list placed into the page's text image and into overflow lines, the sum
+// beyond a list's capacity, and the blocks of the continuation records.
+#include "Patrimonio714Prueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using namespace vex::presentacion;
+using namespace vex::presentacion::patrimonio;
+using prueba::Linea714;
+
+namespace {
+
+TEST(ListasPatrimonio, ParteTitular) {
+    const struct {
+        const char* persona;
+        const char* titulares;  // first characters of Perceptor1 and Perceptor2
+        int pareja;
+        double parte;
+    } casos[] = {
+        {"B ", "D.", 1, 0},    // the declarant's alone, on the spouse's file
+        {"B ", "DC", 1, 0.5},  // held by both
+        {"A ", "..", 0, 1},    // no holder: the declarant's without a partner
+        {"A ", "..", 1, 0.5},  // ... half with one
+        {"B ", "..", 1, 0.5},
+        {"H1", "..", 0, 0},    // never a member's
+        {"  ", "..", 1, 1},    // the joint return takes every row whole
+        {"  ", "C.", 1, 1},
+        {"A ", "D", 0, 1},     // an empty Perceptor2 reads "."
+        {"H1", "1.", 0, 1},
+        {"H2", "1.", 0, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ParteTitularPatrimonio(QString::fromLatin1(c.persona), QString::fromLatin1(c.titulares), c.pareja), c.parte)
+            << c.persona << c.titulares << c.pareja;
+}
+
+// Percentage 89 - age, between 10 and 70, with age = 2024 - year of birth.
+TEST(ListasPatrimonio, UsufructoYNudaPropiedad) {
+    const struct {
+        char titula;
+        int nacimiento;
+        double valor;
+    } casos[] = {
+        {'U', 1960, 25000},  // age 64: 25 %
+        {'N', 1960, 75000},  // the bare ownership: 100000 - 25000
+        {'U', 2009, 70000},  // age 15: 74 %, at most 70
+        {'U', 1939, 10000},  // age 85: 4 %, at least 10
+        {'N', 1939, 90000},
+        {'P', 1960, 100000},  // full ownership keeps its value
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ValorUsufructo(Moneda(100000), QChar::fromLatin1(c.titula), c.nacimiento), Moneda(c.valor))
+            << c.titula << c.nacimiento;
+}
+
+QString trozo(const QString& linea, int columna, int n) { return linea.mid(columna - 1, n); }
+
+// The rows of the one list group of `pagina` (its columns `grupo`) for
+// T1's return as the declarant's.
+struct ListaGenerada {
+    std::unique_ptr<prueba::Fichero714Prueba> fichero;
+    ImagenPagina imagen;
+    EstadoListas estado;
+
+    ListaGenerada(prueba::Patrimonio714& p, int pagina, const std::vector<Linea714>& grupo) {
+        fichero = std::make_unique<prueba::Fichero714Prueba>(p, QStringLiteral("A "), prueba::Casillas{},
+                                                             p.cargarDiseno({{pagina, grupo}}));
+        BlanquearImagen(imagen);
+        GenerarListasPatrimonio(fichero->f, pagina, 0, static_cast<int>(grupo.size()) - 1, imagen, estado);
+        EXPECT_FALSE(fichero->f.fallo) << fichero->f.motivo.toStdString();
+    }
+};
+
+// A habitual dwelling of 100000 (the largest of its three values) whose
+// usufructuary was born in 1960: the usufruct (list F0) is worth 25 % of it,
+// the bare ownership (list F5) the rest; each at 100 % of the declarant's.
+TEST(ListasPatrimonio, ViviendaEnUsufructoYNudaPropiedad) {
+    const struct {
+        const char* codigo;
+        const char* titular;
+        const char* clave;
+        const char* valor;
+    } casos[] = {{"F0", "U-Usufructuario", "U", "     25000,00"}, {"F5", "N-Nudo propietario", "N", "     75000,00"}};
+    for (const auto& c : casos) {
+        prueba::Patrimonio714 p;
+        p.titular();
+        p.dato("Capital Inmobiliario", {{"TipoInmueble", "VH-Vivienda habitual"}, {"Titular", c.titular},
+                                        {"CalculaPatrimonio", "Sí"}, {"Perceptor1", "D-Declarante"},
+                                        {"AñoNacimiento", prueba::cantidad(1960)}, {"ValorCatastral", prueba::cantidad(60000)},
+                                        {"ValorAdquisicion", prueba::cantidad(100000)}, {"Domicilio", " MAYOR 1 "},
+                                        {"Municipio", "TOLEDO"}, {"Provincia", "TOLEDO"}});
+        const ListaGenerada l(p, 2,
+                              prueba::grupoLista(c.codigo, 1, 14, 4,
+                                                 {{.letra = "A", .campo = "Titula", .longitud = 1},
+                                                  {.letra = "D", .campo = "PorcentajePatrimonio", .maxima = 13, .casilla2 = 1,
+                                                   .longitud = 5},
+                                                  {.letra = "A", .campo = "DireccionTotal", .longitud = 20},
+                                                  {.letra = "N", .campo = "ValorCatastral", .maxima = 13, .longitud = 13}}));
+        const QString& imagen1 = l.imagen[1];
+        EXPECT_EQ(trozo(imagen1, 2, 1), QString::fromLatin1(c.clave)) << c.codigo;
+        EXPECT_EQ(trozo(imagen1, 3, 13), QStringLiteral("       100,00")) << c.codigo;
+        EXPECT_EQ(trozo(imagen1, 16, 20), QStringLiteral("MAYOR 1 TOLEDO TOLED")) << c.codigo;
+        EXPECT_EQ(trozo(imagen1, 36, 13), QString::fromLatin1(c.valor)) << c.codigo;
+    }
+}
+
+// An account of list F10 with an average balance of 900 and 1200 at the year
+// end, held at 50 %: the larger balance times the share times the
+// participation, 1200 x 1 x 0.5 = 600; the percentage 50 x 1.
+TEST(ListasPatrimonio, CuentaAlCincuentaPorCiento) {
+    prueba::Patrimonio714 p;
+    p.titular();
+    p.dato("Capital Mobiliario", {{"ClaseActivoPatrimonio", "E -CC.CC.,de ahorro,a plazo,..."}, {"Titular", "P-Propietario"},
+                                  {"Perceptor1", "D-Declarante"}, {"Entidad", "BANCO UNO"},
+                                  {"SaldoMedio", prueba::cantidad(900)}, {"Saldo3112", prueba::cantidad(1200)},
+                                  {"PorcentajePatrimonio", prueba::cantidad(50)}});
+    const ListaGenerada l(p, 4,
+                          prueba::grupoLista("F10", 1, 14, 3,
+                                             {{.letra = "A", .campo = "Titula", .longitud = 1},
+                                              {.letra = "D", .campo = "PorcentajeParticipacion", .maxima = 13, .casilla2 = 1,
+                                               .longitud = 5},
+                                              {.letra = "A", .campo = "Entidad", .longitud = 10},
+                                              {.letra = "N", .campo = "Saldo3112", .maxima = 13, .longitud = 13}}));
+    const ImagenPagina& imagen = l.imagen;
+    // Text line 1 from column 2: the columns one after another.
+    EXPECT_EQ(trozo(imagen[1], 2, 1), QStringLiteral("P"));
+    EXPECT_EQ(trozo(imagen[1], 3, 13), QStringLiteral("        50,00"));
+    EXPECT_EQ(trozo(imagen[1], 16, 10), QStringLiteral("BANCO UNO "));
+    EXPECT_EQ(trozo(imagen[1], 26, 13), QStringLiteral("       600,00"));
+    EXPECT_EQ(Recortar(imagen[2]), QString());
+    EXPECT_EQ(l.estado.contadores[1].desbordadas, 0);
+}
+
+// Other assets (list F26) for the declarant: each value is its ValorPatrimonial.
+struct Bienes : prueba::Patrimonio714 {
+    explicit Bienes(const std::vector<std::pair<QString, double>>& bienes, const char* apartado = "Q -Demás bienes") {
+        titular();
+        for (const auto& [descripcion, valor] : bienes)
+            dato("Datos Patrimoniales", {{"Apartado", apartado}, {"Titular", "P-Propietario"}, {"Perceptor1", "D-Declarante"},
+                                         {"Descripcion", descripcion}, {"ValorPatrimonial", prueba::cantidad(valor)}});
+    }
+    // The list from text line 2, 3 rows a record: description (60 places)
+    // and value.
+    void generar(const char* codigo, int pagina = 8) {
+        lista = std::make_unique<ListaGenerada>(
+            *this, pagina,
+            prueba::grupoLista(codigo, 2, 14, 3,
+                               {{.letra = "A", .campo = "Descripcion", .longitud = 60},
+                                {.letra = "N", .campo = "ValorPatrimonial", .maxima = 13, .longitud = 13}}));
+    }
+    std::unique_ptr<ListaGenerada> lista;
+};
+
+// Five rows, three a record: rows 1 to 3 on text lines 2 to 4, rows 4 and 5
+// on overflow lines 1 and 2, laid out in one block. An overflow row keeps 59
+// characters of a 60-character description; a row of the record all 60.
+TEST(ListasPatrimonio, FilasQueDesbordan) {
+    const QString larga = QStringLiteral("DESCRIPCION DE SESENTA CARACTERES").leftJustified(59, u'X') + u'Z';
+    Bienes b({{larga, 100}, {QStringLiteral("B2"), 200}, {QStringLiteral("B3"), 300}, {larga, 400}, {QStringLiteral("B5"), 500}});
+    b.generar("F26");
+    const EstadoListas& e = b.lista->estado;
+    ASSERT_GE(e.listas(), 4);  // F26 is the page's fourth list
+    const ContadoresLista& c = e.contadores[4];
+    EXPECT_EQ(c.filasRegistro, 3);
+    EXPECT_EQ(c.primeraLinea, 2);
+    EXPECT_EQ(c.desbordadas, 2);
+    EXPECT_EQ(trozo(b.lista->imagen[2], 2, 60), larga);
+    EXPECT_EQ(trozo(b.lista->imagen[4], 2, 2), QStringLiteral("B3"));
+    EXPECT_EQ(trozo(b.lista->imagen[4], 62, 13), QStringLiteral("       300,00"));
+    const QString& primera = e.lineas[4][1];
+    EXPECT_TRUE(primera.startsWith(u'*'));
+    EXPECT_EQ(trozo(primera, 2, 60), larga.left(59) + u' ');
+    EXPECT_EQ(trozo(primera, 62, 13), QStringLiteral("       400,00"));
+    EXPECT_EQ(trozo(e.lineas[4][2], 2, 2), QStringLiteral("B5"));
+    const std::vector<Bloque> bloques = DistribuirLineasPatrimonio(e);
+    ASSERT_EQ(bloques.size(), 1u);
+    EXPECT_EQ(bloques[0][2], primera);
+    EXPECT_EQ(bloques[0][3], e.lineas[4][2]);
+}
+
+// List F17 (capacity 6 less the 3 rows a record holds): rows 4 and 5 on
+// overflow lines 1 and 2, and line 3 the last row's columns with the sum of
+// rows 6 and 7, 600 + 700.
+TEST(ListasPatrimonio, CapacidadSumaElResto) {
+    Bienes b({{"A1", 100}, {"A2", 200}, {"A3", 300}, {"A4", 400}, {"A5", 500}, {"A6", 600}, {"A7", 700}},
+             "H1-Acciones exentas negociadas");
+    b.generar("F17", 6);
+    const ContadoresLista& c = b.lista->estado.contadores[1];
+    EXPECT_EQ(c.capacidad, 3);
+    EXPECT_EQ(c.desbordadas, 3);
+    const std::vector<QString>& l = b.lista->estado.lineas[1];
+    EXPECT_EQ(trozo(l[1], 2, 2), QStringLiteral("A4"));
+    EXPECT_EQ(trozo(l[2], 2, 2), QStringLiteral("A5"));
+    EXPECT_EQ(trozo(l[3], 2, 2), QStringLiteral("A7"));
+    EXPECT_EQ(trozo(l[3], 62, 13), QStringLiteral("      1300,00"));
+}
+
+// Lists of 7 and 2 overflow lines, three rows a record: the first needs
+// blocks of lines 1-3, 4-6 and 7, the second shares the first block. A list
+// of 23 lines, two a record, needs twelve blocks: there is no limit of ten.
+TEST(ListasPatrimonio, BloquesDeContinuacion) {
+    const auto estado = [](std::vector<std::array<int, 3>> listas) {  // lines, rows a record, first text line
+        EstadoListas e;
+        e.dimensionar(static_cast<int>(listas.size()));
+        for (std::size_t k = 0; k < listas.size(); ++k) {
+            const auto [n, filas, primera] = listas[k];
+            e.contadores[k + 1] = {n, filas, primera, 100};
+            for (int i = 0; i <= n; ++i) e.lineas[k + 1].push_back(QStringLiteral("*L%1.%2").arg(k + 1).arg(i));
+        }
+        return e;
+    };
+    const std::vector<Bloque> dos = DistribuirLineasPatrimonio(estado({{7, 3, 1}, {2, 3, 10}}));
+    ASSERT_EQ(dos.size(), 3u);
+    EXPECT_EQ(dos[0][1], QStringLiteral("*L1.1"));
+    EXPECT_EQ(dos[0][3], QStringLiteral("*L1.3"));
+    EXPECT_EQ(dos[0][10], QStringLiteral("*L2.1"));
+    EXPECT_EQ(dos[0][11], QStringLiteral("*L2.2"));
+    EXPECT_EQ(dos[1][1], QStringLiteral("*L1.4"));
+    EXPECT_EQ(dos[2][1], QStringLiteral("*L1.7"));
+    EXPECT_TRUE(dos[2][2].isEmpty());
+    EXPECT_TRUE(dos[1][10].isEmpty());  // the shorter list is blank in the later blocks
+
+    const std::vector<Bloque> muchos = DistribuirLineasPatrimonio(estado({{23, 2, 5}}));
+    ASSERT_EQ(muchos.size(), 12u);
+    EXPECT_EQ(muchos[11][5], QStringLiteral("*L1.23"));
+
+    // Rows that would pass line 70 of a block: the layout cannot be followed.
+    EXPECT_THROW(DistribuirLineasPatrimonio(estado({{1, 3, 69}})), ErrorPaso);
+}
+
+}  // namespace

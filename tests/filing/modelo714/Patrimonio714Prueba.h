@@ -1,0 +1,160 @@
+// What the tests of the modelo 714 writer share: taxpayers and their rows on
+// the databases of a run, small layouts written by the test, and a file
+// being built on them (for the page fields and the asset lists alone).
+#pragma once
+
+#include "../DeclaracionesPrueba.h"
+
+#include "base/Textos.h"
+#include "filing/modelo714/Patrimonio714Int.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace vex::prueba {
+
+// One layout line by the names of its columns (DisenoImpreso.h); `filas` is
+// column 15, the rows a record of a list holds.
+struct Linea714 {
+    int linea = 1;
+    int grupo = 0;
+    int tabla = 0;
+    const char* especial = "";
+    const char* letra = "N";
+    int casilla = 0;
+    const char* campo = "";
+    int maxima = 0;
+    int repeticiones = 0;
+    int casilla2 = 0;
+    const char* salida = "";
+    const char* comparar = "";
+    int posicion = 0;
+    int longitud = 0;
+    const char* codigoB = "";
+    int filas = 0;
+
+    QString texto() const {
+        const auto n = [](int v) { return v ? QString::number(v) : QString(); };
+        return QStringList{n(linea), n(grupo), QString::number(tabla), QString::fromUtf8(especial), QString::fromUtf8(letra),
+                           n(casilla), QString::fromUtf8(campo), n(maxima), n(repeticiones), QString::number(casilla2),
+                           QString::fromUtf8(salida), QString::fromUtf8(comparar), n(posicion), n(longitud),
+                           QString::fromUtf8(codigoB), n(filas), QString(), QString()}
+            .join(u';');
+    }
+};
+using Paginas714 = std::map<int, std::vector<Linea714>>;
+
+inline QByteArray textoDiseno(const Paginas714& paginas) {
+    QString t;
+    for (const auto& [p, lineas] : paginas) {
+        t += QStringLiteral("[Página %1]\r\n").arg(p);
+        for (std::size_t i = 0; i < lineas.size(); ++i) t += QStringLiteral("l%1=").arg(i) + lineas[i].texto() + QStringLiteral("\r\n");
+        t += QStringLiteral("\r\n");
+    }
+    return TextoAAnsi(t);
+}
+
+// The columns of a list group of `n` columns on text line `texto`, starting
+// at `posicion`, holding `filas` rows a record: the first and the last carry
+// the list code.
+inline std::vector<Linea714> grupoLista(const char* codigo, int texto, int posicion, int filas, std::vector<Linea714> columnas) {
+    int grupo = 2;
+    for (std::size_t i = 0; i < columnas.size(); ++i) {
+        Linea714& c = columnas[i];
+        c.linea = texto;
+        c.grupo = grupo;
+        c.repeticiones = 1;
+        c.filas = filas;
+        c.posicion = posicion;
+        if (i == 0 || i + 1 == columnas.size()) c.comparar = codigo;
+        if (QString::fromUtf8(c.letra) == u"A") c.maxima = c.longitud;
+        grupo += c.maxima;
+        posicion += c.longitud;
+    }
+    return columnas;
+}
+
+struct Patrimonio714 : Declaraciones {
+    static qint64 fila(db::BaseDatos& bd, const QString& tabla, const std::map<QString, QVariant>& columnas) {
+        return insertarFila(bd, tabla, ColumnasFila(columnas.begin(), columnas.end()));
+    }
+    // The taxpayer T1 in community 07, single, 12345678Z, with `mas`.
+    void titular(std::map<QString, QVariant> mas = {}) {
+        std::map<QString, QVariant> c = {{"Codigo", "T1"},
+                                         {"Nif", "12345678Z"},
+                                         {"Apellido1", "GARCIA"},
+                                         {"Apellido2", "LOPEZ"},
+                                         {"Nombre", "ANA"},
+                                         {"ComunidadAutonoma", "07"},
+                                         {"EstadoCivil", "S-Soltero"},
+                                         {"RegimenEconomico", "."},
+                                         {"CambioDomicilio", "No"}};
+        for (auto& [k, v] : mas) c[k] = v;
+        fila(general, QStringLiteral("Contribuyentes"), c);
+    }
+    qint64 familiar(std::map<QString, QVariant> columnas) {
+        columnas.emplace("Codigo", "T1");
+        columnas.emplace("Calcular", "Sí");
+        return fila(aplicacion, QStringLiteral("MiembrosUF"), columnas);
+    }
+    qint64 dato(const char* tabla, std::map<QString, QVariant> columnas) {
+        columnas.emplace("Codigo", "T1");
+        columnas.emplace("Calcular", "Sí");
+        return fila(aplicacion, QString::fromUtf8(tabla), columnas);
+    }
+    void diseno(const Paginas714& paginas) { carpeta.escribir(QStringLiteral("programa/2025/714_pdf"), textoDiseno(paginas)); }
+    presentacion::DisenoImpreso cargarDiseno(const Paginas714& paginas) {
+        diseno(paginas);
+        presentacion::DisenoImpreso d;
+        QString error;
+        EXPECT_TRUE(presentacion::CargarDisenoImpreso(programa + QStringLiteral("2025/714_pdf"), presentacion::PaginasDiseno714,
+                                                      presentacion::Modelo::Patrimonio714, d, &error))
+            << error.toStdString();
+        return d;
+    }
+    // The real writer over T1's stored return `persona`, as the run calls it.
+    presentacion::ResultadoGeneracion presentar(const QString& persona, const Casillas& casillas) {
+        declaracion(QStringLiteral("T1"), persona, casillas);
+        presentacion::OpcionesGeneracion o = opciones();
+        o.escritores.fichero714 = presentacion::GenerarFichero714;
+        o.soloModelo = presentacion::Modelo::Patrimonio714;
+        return generar({calculado(QStringLiteral("T1"))}, o);
+    }
+    QByteArray fichero(const QString& nombre = QStringLiteral("12345678Z1.714")) const {
+        return carpeta.leer(QStringLiteral("salida/") + nombre);
+    }
+};
+
+// A modelo 714 file being built for T1's return `persona`, on the layout
+// given: the page fields and the asset lists run on it alone.
+struct Fichero714Prueba {
+    presentacion::TablasDeclaracion tablas;
+    std::vector<Moneda> casillas;
+    presentacion::patrimonio::Fichero714 f;
+
+    Fichero714Prueba(Patrimonio714& p, const QString& persona, const Casillas& c, const presentacion::DisenoImpreso& d)
+        : tablas({&p.general, &p.aplicacion, &p.temporal, &p.legal}),
+          casillas(3801),
+          f{.tablas = tablas, .diseno = d, .personas = {}, .casillas = casillas, .fecha = QStringLiteral("30/06/2025"),
+            .codigo = QStringLiteral("T1"), .persona = persona,
+            .titular = presentacion::patrimonio::TitularDe(persona), .fallo = false, .motivo = {}} {
+        for (const auto& [n, v] : c) casillas[static_cast<std::size_t>(n)] = v;
+        EXPECT_TRUE(tablas.abrir());
+        QString motivo;
+        EXPECT_TRUE(presentacion::patrimonio::AbrirPersonas(tablas, f.codigo, persona, casillas, f.personas, &motivo))
+            << motivo.toStdString();
+    }
+    // Line `indice` of page `pagina` into a blank record of 30 characters.
+    QString campo(int pagina, int indice) {
+        QString registro(30, u' ');
+        bool datos = false;
+        presentacion::patrimonio::GenerarPagina714(f, pagina, indice, registro, datos);
+        return registro;
+    }
+};
+
+}  // namespace vex::prueba

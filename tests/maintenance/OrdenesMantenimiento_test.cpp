@@ -1,0 +1,162 @@
+// The command line's carry-over and maintenance, run as a user runs them:
+// "vexcli traspasar", "vexcli mantener" and, after the carry-over, the
+// calculation of the data folder.
+#include "maintenance/TraspasoPrueba.h"
+#include "support/BloquesPrueba.h"
+#include "support/VexcliPrueba.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::euros;
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+using prueba::Ejecucion;
+using prueba::vexcli;
+
+Ejecucion ejecutar(const QStringList& args) { return prueba::ejecutarVexcli(args); }
+
+QStringList lineas(const Ejecucion& e) { return e.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+QString casilla(const Ejecucion& e, const char* prefijo) {
+    for (const QString& l : lineas(e))
+        if (l.startsWith(QLatin1String(prefijo))) return l.mid(static_cast<qsizetype>(qstrlen(prefijo)));
+    return {};
+}
+
+// An employee of community 07 who filed individually last year and left 1000
+// of negative general base of 2021 pending (last year's box 2290 of the
+// declarant's return), carried over, with this year's salary of 30000
+// typed afterwards. Net yield 28000 (2000 of other expenses). With the 1000
+// applied the liquidable base is 27000; state scale 2024: 12450 x 9.5 % =
+// 1182.75, 7750 x 12 % = 930, 6800 x 15 % = 1020, quota 3132.75, less the
+// minimum 5550 x 9.5 % = 527.25: box 705 = 2605.50 (2755.50 on 28000).
+TEST(VexcliTraspasar, LaBaseNegativaDelAnyoAnteriorSeCompensa) {
+    prueba::Ejercicios e;
+    e.contribuyenteAnterior(QStringLiteral("E1"), {{QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
+                                                   {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
+                                                   {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")}});
+    prueba::insertar(e.anterior(QStringLiteral("QDVTemp24.Mdb")), QStringLiteral("Resultados"),
+                     {{QStringLiteral("ClaveRenta"), QStringLiteral("E1")}, {QStringLiteral("Persona"), QStringLiteral("A ")},
+                      {QStringLiteral("Cantidad"), prueba::bloque(3401, {{199, Moneda(1)}, {2290, Moneda(1000)}})}});
+    const QString anterior = e.carpeta.ruta(QStringLiteral("Anterior"));
+    const QString datos = e.carpeta.ruta(QStringLiteral("Datos"));
+
+    const Ejecucion t = ejecutar({QStringLiteral("traspasar"), anterior, datos});
+    ASSERT_EQ(t.estado, 0) << t.err.toStdString();
+    EXPECT_EQ(lineas(t), QStringList({QStringLiteral("E1")}));
+
+    prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Rendimientos Trabajo"),
+                     {{QStringLiteral("Codigo"), QStringLiteral("E1")}, {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
+                      {QStringLiteral("Ingresos"), euros(30000)}, {QStringLiteral("Calcular"), q("Sí")}});
+    const Ejecucion c = ejecutar({QStringLiteral("calcular"), datos, QStringLiteral("E1")});
+    ASSERT_EQ(c.estado, 0) << c.err.toStdString();
+    EXPECT_EQ(casilla(c, "E1\tA_\t5\t"), QStringLiteral("28000.00"));
+    EXPECT_EQ(casilla(c, "E1\tA_\t511\t"), QStringLiteral("1000.00"));
+    EXPECT_EQ(casilla(c, "E1\tA_\t32\t"), QStringLiteral("27000.00"));
+    EXPECT_EQ(casilla(c, "E1\tA_\t705\t"), QStringLiteral("2605.50"));
+}
+
+TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
+    prueba::Ejercicios e(false);
+    e.contribuyenteAnterior(QStringLiteral("A1"));
+    e.contribuyenteAnterior(QStringLiteral("B2"));
+    const QString anterior = e.carpeta.ruta(QStringLiteral("Anterior"));
+    const QString datos = e.carpeta.ruta(QStringLiteral("Datos"));
+
+    const Ejecucion uno = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("b2")});
+    ASSERT_EQ(uno.estado, 0) << uno.err.toStdString();
+    EXPECT_EQ(lineas(uno), QStringList({QStringLiteral("B2")}));
+
+    // Not carried again; a code last year's file does not have is a failure.
+    const Ejecucion otra = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("--no-repetir"),
+                                     QStringLiteral("--solo-identificativos")});
+    EXPECT_EQ(otra.estado, 0) << otra.err.toStdString();
+    EXPECT_EQ(lineas(otra), QStringList({QStringLiteral("A1")}));
+    EXPECT_TRUE(otra.err.contains(QStringLiteral("El código B2 ya se había traspasado y no se repite."))) << otra.err.toStdString();
+    const Ejecucion falta = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("C3")});
+    EXPECT_EQ(falta.estado, 1);
+    EXPECT_TRUE(falta.err.contains(q("El código C3 no es de esta aplicación en el ejercicio anterior.")));
+
+    QFile::remove(e.anterior(QStringLiteral("VEX24.MDB")));
+    const Ejecucion nada = ejecutar({QStringLiteral("traspasar"), anterior, datos});
+    EXPECT_EQ(nada.estado, 1);
+    EXPECT_EQ(nada.err.trimmed(), QStringLiteral("No es necesario realizar el traspaso de datos."));
+}
+
+TEST(VexcliMantener, AnalizarRepararYCompactar) {
+    prueba::CarpetaPrueba carpeta;
+    const QString datos = carpeta.ruta(QStringLiteral("Datos"));
+    ASSERT_EQ(ejecutar({QStringLiteral("init"), datos}).estado, 0);
+    const QString gen = datos + QStringLiteral("/GEN25.MDB");
+    const QString vex = datos + QStringLiteral("/VEX25.MDB");
+
+    const Ejecucion a = ejecutar({QStringLiteral("mantener"), datos, QStringLiteral("--analizar")});
+    ASSERT_EQ(a.estado, 0) << a.err.toStdString();
+    const QString limpio = q("- No se ha detectado ninguna anomalía en esta base de datos.");
+    EXPECT_EQ(a.out, QStringList({QStringLiteral("Base de Datos: ") + gen.toUpper(), QString(), limpio, QString(),
+                                  QStringLiteral("Base de Datos: ") + vex.toUpper(), QString(), limpio, QString(), gen,
+                                  vex, QString()})
+                         .join(QLatin1Char('\n')));
+    for (const char* opcion : {"--reparar", "--compactar"}) {
+        const Ejecucion r = ejecutar({QStringLiteral("mantener"), datos, QString::fromLatin1(opcion)});
+        EXPECT_EQ(r.estado, 0) << opcion << r.err.toStdString();
+        EXPECT_EQ(lineas(r), QStringList({gen, vex})) << opcion;
+    }
+
+    // A database another program holds is named and left alone.
+    db::BaseDatos otro;
+    otro.abrir(vex, db::Modo::Exclusiva);
+    const Ejecucion r = ejecutar({QStringLiteral("mantener"), datos, QStringLiteral("--compactar")});
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_TRUE(r.err.contains(vex)) << r.err.toStdString();
+    EXPECT_EQ(ejecutar({QStringLiteral("mantener"), datos}).estado, 2);
+}
+
+// A compaction killed at any moment leaves the database whole: the copy
+// replaces it only once complete.
+TEST(VexcliMantener, CompactacionInterrumpidaDejaElOriginalEntero) {
+    prueba::CarpetaPrueba carpeta;
+    const QString datos = carpeta.ruta(QStringLiteral("Datos"));
+    ASSERT_EQ(ejecutar({QStringLiteral("init"), datos}).estado, 0);
+    const QString vex = datos + QStringLiteral("/VEX25.MDB");
+    constexpr int kFilas = 12000;
+    {
+        db::BaseDatos bd;
+        bd.abrir(vex);
+        bd.iniciarTransaccion();
+        const QString respuesta(2000, QLatin1Char('r'));
+        for (int i = 0; i < kFilas; ++i)
+            bd.ejecutar(QStringLiteral("INSERT INTO \"ModelosPresentados\" (\"Codigo\", \"Respuesta\") VALUES (?, ?)"),
+                        {QStringLiteral("C%1").arg(i), respuesta});
+        bd.confirmarTransaccion();
+    }
+    auto entera = [&] {
+        db::BaseDatos bd;
+        bd.abrir(vex);
+        EXPECT_EQ(bd.valorEscalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        return bd.valorEscalar(QStringLiteral("SELECT count(*) FROM \"ModelosPresentados\"")).toLongLong();
+    };
+    for (int espera : {20, 50, 80, 150, 300}) {
+        QProcess p;
+        p.start(vexcli(), {QStringLiteral("mantener"), datos, QStringLiteral("--compactar")});
+        ASSERT_TRUE(p.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(espera));
+        p.kill();
+        p.waitForFinished();
+        EXPECT_EQ(entera(), kFilas) << espera;
+    }
+    const Ejecucion r = ejecutar({QStringLiteral("mantener"), datos, QStringLiteral("--compactar")});
+    EXPECT_EQ(r.estado, 0) << r.err.toStdString();
+    EXPECT_EQ(entera(), kFilas);
+    // What a killed run left beside the file went with the next one.
+    EXPECT_EQ(QDir(datos).entryList(QDir::Files), QStringList({QStringLiteral("GEN25.MDB"), QStringLiteral("VEX25.MDB")}));
+}
+
+}  // namespace

@@ -1,0 +1,395 @@
+// The carry-over from last year's databases: the per-table rules, the run
+// over codes and what one code's transaction leaves.
+#include "maintenance/TraspasoEjercicio.h"
+
+#include "maintenance/TraspasoPrueba.h"
+#include "support/BloquesPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::euros;
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+const QDateTime kMomento(QDate(2025, 12, 15), QTime(10, 30));
+
+TEST(TablaTraspasable, SegunElModo) {
+    using D = DestinoTabla;
+    const struct {
+        const char* tabla;
+        D modo0, modo1;
+    } casos[] = {
+        {"MiembrosUF", D::Traspasar, D::Traspasar},
+        {"Rendimientos Trabajo", D::Vaciar, D::Traspasar},
+        {"Autonomicas09", D::Vaciar, D::Traspasar},
+        {"Contribuyentes", D::Traspasar, D::Traspasar},
+        {"Representantes", D::Dejar, D::Traspasar},
+        {"Ganancias Patrimoniales", D::Dejar, D::Dejar},
+        {"IMPORTES PENDIENTES", D::Dejar, D::Dejar},
+        {"Cotizaciones", D::Dejar, D::Dejar},
+        {"CodigosTraspasados", D::Dejar, D::Dejar},
+        {"Liquidaciones", D::Dejar, D::Dejar},
+        {"ModelosPresentados", D::Dejar, D::Dejar},  // this year's log of presentations
+        {"Errores de conversión", D::Dejar, D::Dejar},
+        {"ErrCualquiera", D::Dejar, D::Dejar},
+        {"Actividades Agrarias", D::Dejar, D::Dejar},
+        {"Capital Inmobiliario_OLD", D::Dejar, D::Dejar},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(TablaTraspasable(q(c.tabla), ModoTraspaso::SoloIdentificativos), c.modo0) << c.tabla;
+        EXPECT_EQ(TablaTraspasable(q(c.tabla), ModoTraspaso::TodoExceptoImportes), c.modo1) << c.tabla;
+    }
+}
+
+TEST(CampoAceptadoTE, NumerosQueSeConservan) {
+    const struct {
+        const char* tabla;
+        const char* campo;
+        bool conserva;
+    } casos[] = {
+        {"MiembrosUF", "AñoNacimiento", true},           {"MIEMBROSUF", "Discapacidad", true},
+        {"MiembrosUF", "RentasAnuales", false},          {"Capital Inmobiliario", "ValorCatastral", true},
+        {"capital inmobiliario", "añonacimiento", true}, {"Capital Inmobiliario", "IngresoIntegro", false},
+        {"Capital Mobiliario", "NumeroTitulos", true},   {"Actividades Directas", "Epigrafe", true},
+        {"Deducciones Cuota", "EjercicioInversion", true}, {"Datos Patrimoniales", "PorcentajeParticipacion", true},
+        {"Rendimientos Trabajo", "PorcentajeParticipacion", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(CampoAceptadoTE(q(c.tabla), q(c.campo)), c.conserva) << c.tabla << "." << c.campo;
+}
+
+TEST(DiaHora, FechaLargaYHora) {
+    EXPECT_EQ(DiaHora(kMomento), QStringLiteral("15 de diciembre de 2025 a las 10:30"));
+    EXPECT_EQ(DiaHora(QDateTime(QDate(2025, 3, 1), QTime(9, 5))), QStringLiteral("1 de marzo de 2025 a las 09:05"));
+}
+
+// A carry-over of one code with last year's and this year's rows of it.
+class TraspasoDeUnCodigo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.contribuyenteAnterior(QStringLiteral("T1"),
+                                {{QStringLiteral("Apellido1"), QStringLiteral("RUIZ")},
+                                 {QStringLiteral("Nombre"), QStringLiteral("ANA")},
+                                 {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")},
+                                 {QStringLiteral("EstadoDeclaracionIRPF"), QStringLiteral("2-Listada")},
+                                 {QStringLiteral("BorradorDeclarante"), QStringLiteral("ABC123")},
+                                 {QStringLiteral("AEAT"), 1},
+                                 {QStringLiteral("ImporteDeduccion"), euros(1200)},
+                                 {QStringLiteral("FechaInicioDiscapacidad"), QStringLiteral("2020-05-01")},
+                                 {QStringLiteral("CambioDomicilio"), q("Sí")}});
+        anterior(QStringLiteral("MiembrosUF"), {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                                                {QStringLiteral("Parentesco"), QStringLiteral("Hijo/a")},
+                                                {QStringLiteral("Nombre"), QStringLiteral("LUIS")},
+                                                {QStringLiteral("FechaNacimiento"), QStringLiteral("2015-02-03")},
+                                                {QStringLiteral("Discapacidad"), euros(33)},
+                                                {QStringLiteral("RentasAnuales"), euros(900)}});
+        anterior(QStringLiteral("Rendimientos Trabajo"), {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                                                          {QStringLiteral("EntidadPagadora"), QStringLiteral("ACME SA")},
+                                                          {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
+                                                          {QStringLiteral("Ingresos"), euros(30000)},
+                                                          {QStringLiteral("Retencion"), euros(4000)},
+                                                          {QStringLiteral("Calcular"), q("Sí")}});
+        // This year's rows of the code before the carry-over.
+        actual(QStringLiteral("Rendimientos Trabajo"),
+               {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("EntidadPagadora"), QStringLiteral("NUEVA")}});
+        actual(QStringLiteral("Ganancias Patrimoniales"),
+               {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("Descripcion"), QStringLiteral("VENTA")}});
+        actual(QStringLiteral("Cotizaciones"), {{QStringLiteral("Codigo"), QStringLiteral("T1")}});
+        actual(QStringLiteral("Importes Pendientes"),
+               {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("BasesNegativa"), euros(77)}});
+    }
+
+    qint64 anterior(const QString& tabla, const prueba::Valores& v) const {
+        return prueba::insertar(e.anterior(QStringLiteral("VEX24.MDB")), tabla, v);
+    }
+    qint64 actual(const QString& tabla, const prueba::Valores& v) const {
+        return prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), tabla, v);
+    }
+    std::vector<db::FilaLeida> filas(const QString& tabla, const QString& codigo = QStringLiteral("T1")) const {
+        const bool general = tabla == QLatin1String("Contribuyentes");
+        return prueba::consultar(e.datos(general ? QStringLiteral("GEN25.MDB") : QStringLiteral("VEX25.MDB")),
+                                 QStringLiteral("SELECT * FROM %1 WHERE \"Codigo\" = ? ORDER BY \"Contador\"")
+                                     .arg(db::BaseDatos::citar(tabla)),
+                                 {codigo});
+    }
+
+    TraspasoEjercicio::Resultado traspasar(ModoTraspaso modo, const QStringList& codigos = {QStringLiteral("T1")},
+                                           bool avisar = false) {
+        TraspasoEjercicio t(e.ficheros());
+        EXPECT_EQ(t.abrir(), TraspasoEjercicio::Apertura::Abierta);
+        TraspasoEjercicio::Opciones o;
+        o.modo = modo;
+        o.avisarRepetidos = avisar;
+        o.ahora = [this] { return ahora; };
+        return t.traspasar(codigos, o);
+    }
+
+    prueba::Ejercicios e;
+    MensajesGuionizados guion;
+    QDateTime ahora = kMomento;
+};
+
+TEST_F(TraspasoDeUnCodigo, SoloDatosIdentificativos) {
+    const auto r = traspasar(ModoTraspaso::SoloIdentificativos);
+    EXPECT_EQ(r.traspasados, QStringList({QStringLiteral("T1")}));
+    EXPECT_TRUE(r.terminado);
+
+    const auto c = filas(QStringLiteral("Contribuyentes"));
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(c[0], "Apellido1").toString(), QStringLiteral("RUIZ"));
+    // The year's fields cleared; an empty text cannot go into a date, which
+    // keeps last year's.
+    EXPECT_EQ(prueba::valorDe(c[0], "TributacionIRPF").toString(), QStringLiteral("."));
+    EXPECT_EQ(prueba::valorDe(c[0], "EstadoDeclaracionIRPF").toString(), QStringLiteral("0-Sin Listar"));
+    EXPECT_EQ(prueba::valorDe(c[0], "BorradorDeclarante").toString(), QString());
+    EXPECT_EQ(prueba::valorDe(c[0], "AEAT").toLongLong(), 0);
+    EXPECT_EQ(prueba::valorDe(c[0], "ImporteDeduccion").value<Moneda>(), Moneda(0));
+    EXPECT_EQ(prueba::valorDe(c[0], "FechaInicioDiscapacidad").toDate(), QDate(2020, 5, 1));
+    EXPECT_EQ(prueba::valorDe(c[0], "CambioDomicilio").toString(), QStringLiteral("No"));
+    EXPECT_EQ(prueba::valorDe(c[0], "Apl2").toLongLong(), 1);
+
+    // The family unit whole; this year's employment rows gone, none carried.
+    const auto m = filas(QStringLiteral("MiembrosUF"));
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(m[0], "RentasAnuales").value<Moneda>(), Moneda(900));
+    EXPECT_EQ(prueba::valorDe(m[0], "FechaNacimiento").toDate(), QDate(2015, 2, 3));
+    EXPECT_TRUE(filas(QStringLiteral("Rendimientos Trabajo")).empty());
+    // Gains and contributions stay; the pending amounts are rebuilt from last
+    // year's returns, of which T1 has none stored.
+    EXPECT_EQ(filas(QStringLiteral("Ganancias Patrimoniales")).size(), 1u);
+    EXPECT_EQ(filas(QStringLiteral("Cotizaciones")).size(), 1u);
+    EXPECT_TRUE(filas(QStringLiteral("Importes Pendientes")).empty());
+
+    const auto t = filas(QStringLiteral("CodigosTraspasados"));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(t[0], "DiaHora").toString(), QStringLiteral("15 de diciembre de 2025 a las 10:30"));
+}
+
+TEST_F(TraspasoDeUnCodigo, TodoExceptoImportes) {
+    ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes).traspasados, QStringList({QStringLiteral("T1")}));
+    // The employment row with its texts and every amount 0.
+    const auto t = filas(QStringLiteral("Rendimientos Trabajo"));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(t[0], "EntidadPagadora").toString(), QStringLiteral("ACME SA"));
+    EXPECT_EQ(prueba::valorDe(t[0], "Perceptor").toString(), QStringLiteral("D-Declarante"));
+    EXPECT_EQ(prueba::valorDe(t[0], "Calcular").toString(), q("Sí"));
+    EXPECT_EQ(prueba::valorDe(t[0], "Ingresos").value<Moneda>(), Moneda(0));
+    EXPECT_EQ(prueba::valorDe(t[0], "Retencion").value<Moneda>(), Moneda(0));
+    // A member keeps its dates and the numbers the rules keep.
+    const auto m = filas(QStringLiteral("MiembrosUF"));
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(m[0], "FechaNacimiento").toDate(), QDate(2015, 2, 3));
+    EXPECT_EQ(prueba::valorDe(m[0], "Discapacidad").value<Moneda>(), Moneda(33));
+    EXPECT_EQ(prueba::valorDe(m[0], "RentasAnuales").value<Moneda>(), Moneda(0));
+    EXPECT_EQ(filas(QStringLiteral("Ganancias Patrimoniales")).size(), 1u);
+}
+
+// Real estate: the per-year columns one year on, kept values kept, the rest 0.
+TEST_F(TraspasoDeUnCodigo, InmueblesUnAnyoMas) {
+    anterior(QStringLiteral("Capital Inmobiliario"), {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                                                      {QStringLiteral("Resto2020"), euros(10)},
+                                                      {QStringLiteral("Resto2021"), euros(100)},
+                                                      {QStringLiteral("PendienteEjercicio"), euros(50)},
+                                                      {QStringLiteral("Aplicado2020"), euros(30)},
+                                                      {QStringLiteral("ValorCatastral"), euros(80000)},
+                                                      {QStringLiteral("IngresoIntegro"), euros(5000)},
+                                                      {QStringLiteral("NIFMejora1Amor"), QStringLiteral("12345678Z")},
+                                                      {QStringLiteral("Domicilio"), QStringLiteral("MAYOR 1")}});
+    ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes).traspasados.size(), 1);
+    const auto i = filas(QStringLiteral("Capital Inmobiliario"));
+    ASSERT_EQ(i.size(), 1u);
+    const struct {
+        const char* campo;
+        Moneda valor;
+    } importes[] = {{"Pendiente2019", Moneda(10)}, {"Pendiente2020", Moneda(100)}, {"Pendiente2021", Moneda(0)},
+                    {"Pendiente2022", Moneda(50)}, {"PendienteEjercicio", Moneda(0)}, {"Resto2021", Moneda(0)},
+                    {"Aplicado2020", Moneda(0)},   {"ValorCatastral", Moneda(80000)}, {"IngresoIntegro", Moneda(0)}};
+    for (const auto& c : importes) EXPECT_EQ(prueba::valorDe(i[0], c.campo).value<Moneda>(), c.valor) << c.campo;
+    EXPECT_EQ(prueba::valorDe(i[0], "NIFMejora1Amor").toString(), QString());
+    EXPECT_EQ(prueba::valorDe(i[0], "Domicilio").toString(), QStringLiteral("MAYOR 1"));
+}
+
+TEST_F(TraspasoDeUnCodigo, CodigoQueYaExisteConservaSuNombre) {
+    prueba::insertar(e.datos(QStringLiteral("GEN25.MDB")), QStringLiteral("Contribuyentes"),
+                     {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("Apellido1"), QStringLiteral("GIL")},
+                      {QStringLiteral("Apl1"), 1}, {QStringLiteral("TributacionIRPF"), QStringLiteral("C-Conjunta")}});
+    ASSERT_EQ(traspasar(ModoTraspaso::SoloIdentificativos).traspasados.size(), 1);
+    const auto c = filas(QStringLiteral("Contribuyentes"));
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(c[0], "Apellido1").toString(), QStringLiteral("GIL"));
+    EXPECT_EQ(prueba::valorDe(c[0], "Nombre").toString(), QStringLiteral(" "));
+    EXPECT_EQ(prueba::valorDe(c[0], "TributacionIRPF").toString(), QStringLiteral("."));
+    // Another application's code becomes this one's too.
+    EXPECT_EQ(prueba::valorDe(c[0], "Apl1").toLongLong(), 1);
+    EXPECT_EQ(prueba::valorDe(c[0], "Apl2").toLongLong(), 1);
+}
+
+TEST_F(TraspasoDeUnCodigo, CodigoYaTraspasadoConservaSuPrimeraFecha) {
+    ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes).traspasados.size(), 1);
+    // Changed this year afterwards, then carried again without the question.
+    prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Rendimientos Trabajo"),
+                     {{QStringLiteral("Codigo"), QStringLiteral("T1")}});
+    ahora = kMomento.addDays(3);
+    ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes).traspasados.size(), 1);
+    EXPECT_EQ(filas(QStringLiteral("Rendimientos Trabajo")).size(), 1u);
+    const auto t = filas(QStringLiteral("CodigosTraspasados"));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(t[0], "DiaHora").toString(), QStringLiteral("15 de diciembre de 2025 a las 10:30"));
+
+    // Asked, "No": nothing copied, and still CambioDomicilio "No".
+    prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Rendimientos Trabajo"),
+                     {{QStringLiteral("Codigo"), QStringLiteral("T1")}});
+    db::BaseDatos gen;
+    gen.abrir(e.datos(QStringLiteral("GEN25.MDB")));
+    gen.ejecutar(QStringLiteral("UPDATE \"Contribuyentes\" SET \"CambioDomicilio\" = ?"), {q("Sí")});
+    guion.respuestas = {Respuesta::No};
+    const auto r = traspasar(ModoTraspaso::TodoExceptoImportes, {QStringLiteral("T1")}, true);
+    EXPECT_EQ(r.noRepetidos, QStringList({QStringLiteral("T1")}));
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, q("El código T1 ya existe.\rEste código se traspasó el 15 de diciembre de 2025 "
+                                          "a las 10:30\r\r¿Desea traspasarlo otra vez?"));
+    EXPECT_EQ(guion.mostrados[0].botones, Botones::SiNoCancelar);
+    EXPECT_EQ(filas(QStringLiteral("Rendimientos Trabajo")).size(), 2u);
+    EXPECT_EQ(prueba::valorDe(filas(QStringLiteral("Contribuyentes"))[0], "CambioDomicilio").toString(), QStringLiteral("No"));
+
+    // Cancel ends the run there.
+    guion.respuestas = {Respuesta::Cancelar};
+    const auto c = traspasar(ModoTraspaso::TodoExceptoImportes, {QStringLiteral("T1"), QStringLiteral("T1")}, true);
+    EXPECT_TRUE(c.cancelado);
+    EXPECT_TRUE(c.traspasados.isEmpty() && c.noRepetidos.isEmpty());
+}
+
+TEST_F(TraspasoDeUnCodigo, RepresentantesDeEsteAnyoSeConservan) {
+    prueba::insertar(e.anterior(QStringLiteral("VEX24.MDB")), QStringLiteral("Representantes"),
+                     {{QStringLiteral("NIF"), QStringLiteral("11111111H")}, {QStringLiteral("Nombre"), QStringLiteral("VIEJO")}});
+    prueba::insertar(e.anterior(QStringLiteral("VEX24.MDB")), QStringLiteral("Representantes"),
+                     {{QStringLiteral("NIF"), QStringLiteral("22222222J")}, {QStringLiteral("Nombre"), QStringLiteral("OTRO")}});
+    prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Representantes"),
+                     {{QStringLiteral("NIF"), QStringLiteral("11111111H")}, {QStringLiteral("Nombre"), QStringLiteral("NUEVO")}});
+    prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Representantes"),
+                     {{QStringLiteral("NIF"), QStringLiteral("33333333P")}, {QStringLiteral("Nombre"), QStringLiteral("MIO")}});
+    e.contribuyenteAnterior(QStringLiteral("T2"));
+    ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes, {QStringLiteral("T1"), QStringLiteral("T2")}).traspasados.size(), 2);
+    QStringList r;
+    for (const db::FilaLeida& f : prueba::consultar(e.datos(QStringLiteral("VEX25.MDB")),
+                                                    QStringLiteral("SELECT * FROM \"Representantes\" ORDER BY \"NIF\"")))
+        r << prueba::valorDe(f, "NIF").toString() + QLatin1Char(' ') + prueba::valorDe(f, "Nombre").toString();
+    EXPECT_EQ(r, QStringList({QStringLiteral("11111111H NUEVO"), QStringLiteral("22222222J OTRO"),
+                              QStringLiteral("33333333P MIO")}));
+}
+
+// A failure halfway through a code leaves all of it as it was; the run goes
+// on with the next code.
+TEST_F(TraspasoDeUnCodigo, FalloAMitadDeUnCodigoNoDejaNadaAMedias) {
+    anterior(QStringLiteral("Capital Mobiliario"),
+             {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("Entidad"), QStringLiteral("BANCO")}});
+    e.contribuyenteAnterior(QStringLiteral("T2"));
+    {
+        db::BaseDatos bd;
+        bd.abrir(e.datos(QStringLiteral("VEX25.MDB")));
+        bd.ejecutar(QStringLiteral("CREATE TRIGGER \"falla\" BEFORE INSERT ON \"Capital Mobiliario\" "
+                                   "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    }
+    const auto r = traspasar(ModoTraspaso::TodoExceptoImportes, {QStringLiteral("T1"), QStringLiteral("T2")});
+    EXPECT_EQ(r.fallidos, QStringList({QStringLiteral("T1")}));
+    EXPECT_EQ(r.traspasados, QStringList({QStringLiteral("T2")}));
+    EXPECT_EQ(guion.informes.size(), 1u);
+    // This year's rows of T1 as they were before the run.
+    const auto t = filas(QStringLiteral("Rendimientos Trabajo"));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(t[0], "EntidadPagadora").toString(), QStringLiteral("NUEVA"));
+    EXPECT_EQ(filas(QStringLiteral("Importes Pendientes")).size(), 1u);
+    EXPECT_TRUE(filas(QStringLiteral("Contribuyentes")).empty());
+    EXPECT_TRUE(filas(QStringLiteral("CodigosTraspasados")).empty());
+    EXPECT_EQ(filas(QStringLiteral("Contribuyentes"), QStringLiteral("T2")).size(), 1u);
+}
+
+TEST_F(TraspasoDeUnCodigo, SinResultadosDelAnyoAnteriorLosPendientesNoSeTocan) {
+    QFile::remove(e.anterior(QStringLiteral("QDVTemp24.Mdb")));
+    ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes).traspasados.size(), 1);
+    const auto p = filas(QStringLiteral("Importes Pendientes"));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(p[0], "BasesNegativa").value<Moneda>(), Moneda(77));
+}
+
+TEST_F(TraspasoDeUnCodigo, LosPendientesSeRehacenDeLaDeclaracionDelAnyoAnterior) {
+    prueba::insertar(e.anterior(QStringLiteral("QDVTemp24.Mdb")), QStringLiteral("Resultados"),
+                     {{QStringLiteral("ClaveRenta"), QStringLiteral("T1")}, {QStringLiteral("Persona"), QStringLiteral("A ")},
+                      {QStringLiteral("Cantidad"), prueba::bloque(3401, {{2290, Moneda(1000)}})}});
+    ASSERT_EQ(traspasar(ModoTraspaso::SoloIdentificativos).traspasados.size(), 1);
+    const auto p = filas(QStringLiteral("Importes Pendientes"));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(p[0], "BasesNegativa").value<Moneda>(), Moneda(1000));
+    EXPECT_EQ(prueba::valorDe(p[0], "Descripcion").toString(), QStringLiteral("Importe pendiente del 2021"));
+}
+
+// A table of last year that this year lacks is told once per code, unless
+// its name says it is an old or an error table.
+TEST_F(TraspasoDeUnCodigo, TablaQueEsteAnyoNoTiene) {
+    {
+        db::BaseDatos bd;
+        bd.abrir(e.anterior(QStringLiteral("VEX24.MDB")));
+        for (const char* t : {"Extra", "ViejaOLD"})
+            bd.ejecutar(QStringLiteral("CREATE TABLE \"%1\" (\"Codigo\" TEXT, \"Contador\" INTEGER PRIMARY KEY)")
+                            .arg(QLatin1String(t)));
+    }
+    e.contribuyenteAnterior(QStringLiteral("T2"));
+    ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes, {QStringLiteral("T1"), QStringLiteral("T2")}).traspasados.size(), 2);
+    ASSERT_EQ(guion.mostrados.size(), 2u);
+    EXPECT_EQ(guion.mostrados[0].texto,
+              QStringLiteral("No existe la tabla 'Extra' en la base de datos ") + e.datos(QStringLiteral("VEX25.MDB")));
+}
+
+TEST(TraspasoEjercicio, CodigosDeLaAplicacionEntreLimites) {
+    prueba::Ejercicios e;
+    e.contribuyenteAnterior(QStringLiteral("B2"));
+    e.contribuyenteAnterior(QStringLiteral("A1"));
+    e.contribuyenteAnterior(QStringLiteral("ABCDEFGHIJ"));  // ten characters
+    prueba::insertar(e.anterior(QStringLiteral("GEN24.MDB")), QStringLiteral("Contribuyentes"),
+                     {{QStringLiteral("Codigo"), QStringLiteral("A5")}, {QStringLiteral("Apl2"), 0}});
+    e.contribuyenteAnterior(QStringLiteral("C3"));
+    MensajesGuionizados guion;
+    TraspasoEjercicio t(e.ficheros());
+    ASSERT_EQ(t.abrir(), TraspasoEjercicio::Apertura::Abierta);
+    QStringList codigos;
+    ASSERT_TRUE(t.codigosEntre(QString(), QStringLiteral("ZZZZZZZZZ"), &codigos));
+    EXPECT_EQ(codigos, QStringList({QStringLiteral("B2"), QStringLiteral("A1"), QStringLiteral("ABCDEFGHIJ"),
+                                    QStringLiteral("C3")}));
+    ASSERT_TRUE(t.codigosEntre(QStringLiteral(" a "), QStringLiteral("b2"), &codigos));
+    EXPECT_EQ(codigos, QStringList({QStringLiteral("B2"), QStringLiteral("A1"), QStringLiteral("ABCDEFGHIJ")}));
+
+    const auto r = t.opTraspaso(QString(), QStringLiteral("ZZZZZZZZZ"), {});
+    EXPECT_EQ(r.traspasados, QStringList({QStringLiteral("B2"), QStringLiteral("A1"), QStringLiteral("C3")}));
+    EXPECT_EQ(r.omitidos, QStringList({QStringLiteral("ABCDEFGHIJ")}));
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("El traspaso de datos del ejercicio anterior ha finalizado."));
+
+    guion.mostrados.clear();
+    t.opTraspaso(QStringLiteral("  "), QString(), {});
+    t.opTraspaso(QStringLiteral("X"), QStringLiteral("Y"), {});
+    ASSERT_EQ(guion.mostrados.size(), 2u);
+    EXPECT_EQ(guion.mostrados[0].texto, q("Se ha de informar algún valor entre los límites."));
+    EXPECT_EQ(guion.mostrados[1].texto, q("No existen códigos entre los límites seleccionados."));
+}
+
+TEST(TraspasoEjercicio, SinBasesDelAnyoAnterior) {
+    prueba::Ejercicios e;
+    MensajesGuionizados guion;
+    QFile::remove(e.anterior(QStringLiteral("GEN24.MDB")));
+    {
+        // Without the general database: the failure to open it is reported.
+        TraspasoEjercicio t(e.ficheros());
+        EXPECT_EQ(t.abrir(), TraspasoEjercicio::Apertura::Fallo);
+        EXPECT_EQ(guion.informes.size(), 1u);
+    }
+    QFile::remove(e.anterior(QStringLiteral("VEX24.MDB")));
+    TraspasoEjercicio t(e.ficheros());
+    EXPECT_EQ(t.abrir(), TraspasoEjercicio::Apertura::NoNecesaria);
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("No es necesario realizar el traspaso de datos."));
+}
+
+}  // namespace

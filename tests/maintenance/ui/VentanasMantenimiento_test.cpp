@@ -1,0 +1,192 @@
+// The windows of the carry-over, the analysis and the repair, driven as a
+// user drives them, with the scripted message service answering.
+#include "maintenance/ui/VentanaAnalizarBD.h"
+#include "maintenance/ui/VentanaRepararBD.h"
+#include "maintenance/ui/VentanaTraspasoEjercicio.h"
+
+#include "maintenance/TraspasoPrueba.h"
+#include "records/Busqueda.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+qint64 contar(const QString& fichero, const QString& sql) {
+    const auto f = prueba::consultar(fichero, sql);
+    return f.empty() ? -1 : f.front().valor(0).toLongLong();
+}
+
+TEST(VentanaTraspasoEjercicio, TraspasaLosCodigosEntreLosLimites) {
+    prueba::Ejercicios e;
+    for (const char* c : {"B2", "A1", "C3"}) e.contribuyenteAnterior(QString::fromLatin1(c));
+    MensajesGuionizados guion;
+    VentanaTraspasoEjercicio v(e.ficheros());
+    ASSERT_TRUE(v.activar());
+    v.show();
+    EXPECT_EQ(v.campo(1)->text(), QStringLiteral("ZZZZZZZZZ"));
+    EXPECT_EQ(v.modo()->currentText(), QStringLiteral("Todo excepto importes"));
+    EXPECT_TRUE(v.aviso()->isChecked());
+
+    // Enter in "Desde" moves on; Enter in "Hasta" starts the run.
+    v.campo(0)->setFocus();
+    v.campo(0)->setText(QStringLiteral("A"));
+    QTest::keyClick(v.campo(0), Qt::Key_Return);
+    v.campo(1)->setText(QStringLiteral("B9"));
+    QTest::keyClick(v.campo(1), Qt::Key_Return);
+    EXPECT_EQ(v.ultimoResultado().traspasados, QStringList({QStringLiteral("B2"), QStringLiteral("A1")}));
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("El traspaso de datos del ejercicio anterior ha finalizado."));
+    EXPECT_TRUE(v.codigoEnCurso()->isHidden());
+    EXPECT_TRUE(v.botonInicio()->isEnabled());
+    EXPECT_EQ(contar(e.datos(QStringLiteral("GEN25.MDB")), QStringLiteral("SELECT count(*) FROM \"Contribuyentes\"")), 2);
+
+    // Again, with the box ticked: each code already carried is asked about.
+    guion.mostrados.clear();
+    guion.respuestas = {Respuesta::No, Respuesta::No};
+    v.campo(0)->clear();
+    v.campo(1)->setText(QStringLiteral("ZZZZZZZZZ"));
+    QTest::mouseClick(v.botonInicio(), Qt::LeftButton);
+    EXPECT_EQ(v.ultimoResultado().traspasados, QStringList({QStringLiteral("C3")}));
+    EXPECT_EQ(v.ultimoResultado().noRepetidos, QStringList({QStringLiteral("B2"), QStringLiteral("A1")}));
+    ASSERT_EQ(guion.mostrados.size(), 3u);
+    EXPECT_EQ(guion.mostrados[0].titulo, q("Información"));
+    EXPECT_EQ(guion.mostrados[0].icono, Icono::Pregunta);
+}
+
+TEST(VentanaTraspasoEjercicio, BusquedaDeLosCodigosDelAnyoAnterior) {
+    prueba::Ejercicios e;
+    e.contribuyenteAnterior(QStringLiteral("Z9"), {{QStringLiteral("Apellido1"), QStringLiteral("ZAMORA")}});
+    e.contribuyenteAnterior(QStringLiteral("M5"), {{QStringLiteral("Nif"), QStringLiteral("12345678Z")}});
+    prueba::insertar(e.anterior(QStringLiteral("GEN24.MDB")), QStringLiteral("Contribuyentes"),
+                     {{QStringLiteral("Codigo"), QStringLiteral("A0")}, {QStringLiteral("Apl2"), 0}});
+    MensajesGuionizados guion;
+    VentanaTraspasoEjercicio v(e.ficheros());
+    ASSERT_TRUE(v.activar());
+    QStringList listados;
+    QString titulo;
+    v.mostrarBusqueda = [&](Busqueda& b) {
+        titulo = b.caso().titulo;
+        for (int i = 0; i < b.filas(); ++i) listados << b.texto(i, 0) + QLatin1Char('|') + b.texto(i, 1);
+        b.irA(1);
+        return b.clave();
+    };
+    v.show();
+    v.campo(1)->setFocus();
+    QTest::keyClick(v.campo(1), Qt::Key_L, Qt::ControlModifier);
+    // Only this application's codes, in code order; the chosen one goes into the field.
+    EXPECT_EQ(listados, QStringList({QStringLiteral("M5|12345678Z"), QStringLiteral("Z9|")}));
+    EXPECT_EQ(titulo, q("Búsqueda de Clientes en el ejercicio 2024  (sólo de esta aplicación)"));
+    EXPECT_EQ(v.campo(1)->text(), QStringLiteral("Z9"));
+    EXPECT_EQ(v.brwLlamadaTE(QStringLiteral("Otro")), QString());
+    ASSERT_FALSE(guion.mostrados.empty());
+    EXPECT_EQ(guion.mostrados.back().texto, QStringLiteral("Otro no tiene definido el Brw"));
+}
+
+TEST(VentanaTraspasoEjercicio, SinNadaQueTraspasarNoSeMuestra) {
+    prueba::Ejercicios e;
+    QFile::remove(e.anterior(QStringLiteral("VEX24.MDB")));
+    MensajesGuionizados guion;
+    VentanaTraspasoEjercicio v(e.ficheros());
+    EXPECT_FALSE(v.activar());
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("No es necesario realizar el traspaso de datos."));
+}
+
+struct BasesPrueba {
+    BasesPrueba() {
+        const QString plantillas = prueba::carpetaPlantillas() + QLatin1Char('/');
+        bases = {carpeta.ruta(QStringLiteral("GEN25.MDB")), plantillas + QStringLiteral("_GEN25.MDB"),
+                 carpeta.ruta(QStringLiteral("VEX25.MDB")), plantillas + QStringLiteral("_VEX25.MDB")};
+        prueba::Ejercicios::copiar(bases.referenciaGeneral, bases.general);
+        prueba::Ejercicios::copiar(bases.referenciaAplicacion, bases.aplicacion);
+    }
+    prueba::CarpetaPrueba carpeta;
+    BasesAnalisis bases;
+};
+
+TEST(VentanaAnalizarBD, AvisoInicioYCierre) {
+    BasesPrueba b;
+    {
+        db::BaseDatos bd;
+        bd.abrir(b.bases.aplicacion);
+        bd.eliminarTabla(QStringLiteral("Liquidaciones"));
+    }
+    MensajesGuionizados guion;
+    VentanaAnalizarBD v(b.bases, nullptr, [](const QString&) { return qint64(1) << 40; });
+    EXPECT_EQ(v.mensaje()->text(), QStringLiteral("Pulse INICIO para analizar las bases de datos"));
+    v.show();
+    v.activar();
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, TextoAvisoAnalisis());
+    EXPECT_TRUE(guion.mostrados[0].texto.startsWith(q("\rIMPORTANTE !!!\r\r1. Para ejecutar sin problemas")));
+    EXPECT_EQ(guion.mostrados[0].icono, Icono::Exclamacion);
+
+    QTest::mouseClick(v.botonInicio(), Qt::LeftButton);
+    EXPECT_EQ(v.result(), QDialog::Accepted);  // closed at the end
+    EXPECT_EQ(v.resultados()->count(), 8);
+    EXPECT_EQ(v.resultados()->item(6)->text(), q("- Se ha añadido la tabla 'Liquidaciones'."));
+    EXPECT_EQ(v.resultados()->currentRow(), 0);
+    ASSERT_EQ(guion.mostrados.size(), 2u);
+    EXPECT_EQ(guion.mostrados[1].texto, q("Final del análisis."));
+    EXPECT_EQ(guion.mostrados[1].titulo, q("Observación"));
+    EXPECT_TRUE(QFileInfo::exists(b.carpeta.ruta(QStringLiteral("temp/ANALISIS.TXT"))));
+}
+
+TEST(VentanaAnalizarBD, GuardarAntesDeAnalizar) {
+    BasesPrueba b;
+    MensajesGuionizados guion;
+    VentanaAnalizarBD v(b.bases);
+    QTest::mouseClick(v.botonGuardar(), Qt::LeftButton);
+    EXPECT_TRUE(QString::fromUtf8(b.carpeta.leer(QStringLiteral("temp/ANALISIS.TXT")))
+                    .endsWith(QStringLiteral("--------------------------------------------\r\n \r\n")));
+}
+
+TEST(VentanaRepararBD, ElegirYReparar) {
+    prueba::CarpetaPrueba carpeta;
+    const QString ruta = carpeta.ruta(QStringLiteral("Otra/Base.Mdb"));
+    QDir().mkpath(carpeta.ruta(QStringLiteral("Otra")));
+    {
+        db::BaseDatos bd;
+        bd.crear(ruta);
+        bd.ejecutar(QStringLiteral("CREATE TABLE \"T\" (\"A\" TEXT)"));
+    }
+    MensajesGuionizados guion;
+    VentanaRepararBD v(carpeta.ruta(QStringLiteral("Otra")));
+    v.show();
+    EXPECT_TRUE(v.progreso()->isHidden());
+    // A folder is no database.
+    QTest::mouseClick(v.findChild<QPushButton*>(QStringLiteral("CmOp1")), Qt::LeftButton);
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, q("No existe la base de datos en la partición informada."));
+    EXPECT_EQ(guion.mostrados[0].titulo, q("QDV Informática - Reparar Bases de Datos"));
+
+    // The file dialog: cancelled, nothing changes; chosen, its path as it is.
+    v.elegirFichero();
+    EXPECT_EQ(v.campoRuta()->text(), carpeta.ruta(QStringLiteral("Otra")));
+    guion.rutas = {ruta};
+    QTest::mouseClick(v.findChild<QToolButton*>(QStringLiteral("Image1")), Qt::LeftButton);
+    EXPECT_EQ(v.campoRuta()->text(), ruta);
+
+    guion.mostrados.clear();
+    QTest::mouseClick(v.findChild<QPushButton*>(QStringLiteral("CmOp1")), Qt::LeftButton);
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].texto, q("Final del proceso de reparacón."));
+    EXPECT_TRUE(v.progreso()->isHidden());
+    EXPECT_TRUE(v.botonSalir()->isEnabled());
+}
+
+}  // namespace

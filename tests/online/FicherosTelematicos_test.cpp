@@ -1,0 +1,230 @@
+// The presentation-files window without its widgets: the list of a
+// generation run, the settings, the reference number of a file's filer, and
+// where each button sends a file (against the test agency).
+#include "online/Certificados.h"
+#include "online/DatosFiscalesPrueba.h"
+#include "online/FicherosTelematicos.h"
+#include "online/ServiciosPrueba.h"
+#include "support/DatosPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QDate>
+
+using namespace vex;
+using namespace vex::aeat;
+
+TEST(FicherosTelematicos, LineaDeLaLista) {
+    FicheroTelematico f{QStringLiteral("AB1"), QStringLiteral("00000000T0.xml"), QStringLiteral("RUIZ SOTO EVA")};
+    // A blank, the code padded to 12, the name padded to 47: the file name starts at character 61.
+    const QString linea = LineaLista(f);
+    EXPECT_EQ(linea, QStringLiteral(" AB1") + QString(9, u' ') + QStringLiteral("RUIZ SOTO EVA") + QString(34, u' ') +
+                         QStringLiteral("00000000T0.xml"));
+    EXPECT_EQ(linea.mid(60), f.nombreFichero);
+    f.nombre = QString(60, u'N');
+    EXPECT_EQ(LineaLista(f).mid(13, 48), QString(47, u'N') + u'0');  // cut to 47
+}
+
+TEST(FicherosTelematicos, FicherosDeLaGeneracion) {
+    prueba::CarpetaPrueba carpeta;
+    carpeta.escribir(QStringLiteral("out/00000000T0.xml"),
+                     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<DP_APENOM_D>PE\xD1""A SOTO ANA</DP_APENOM_D>");
+    carpeta.escribir(QStringLiteral("out/22222222j1.714"), "<T7140>xx22222222JGARCIA LOPEZ ANTONIO    " +
+                                                              QByteArray(90, 'X'));
+    const std::vector<FicheroTelematico> f = CargarValores(
+        QStringLiteral("C1,00000000T0|C2,11111111H0||C3,22222222j1|"), carpeta.ruta(QStringLiteral("out")));
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].nombreFichero, QStringLiteral("00000000T0.xml"));
+    EXPECT_EQ(f[0].nombre, QStringLiteral("PEÑA SOTO ANA"));
+    EXPECT_EQ(f[0].modelo, Modelo::Renta100);
+    // A file that is not there is listed with a blank name.
+    EXPECT_EQ(f[1].codigo, QStringLiteral("C2"));
+    EXPECT_EQ(f[1].nombre, QString());
+    // Modelo 714: the 80 characters after the upper-cased NIF of the file name, trimmed.
+    EXPECT_EQ(f[2].nombreFichero, QStringLiteral("22222222j1.714"));
+    EXPECT_EQ(f[2].nif(), QStringLiteral("22222222J"));
+    EXPECT_EQ(f[2].modelo, Modelo::Patrimonio714);
+    EXPECT_EQ(f[2].nombre, QStringLiteral("GARCIA LOPEZ ANTONIO    ") + QString(56, u'X'));
+}
+
+TEST(FicherosTelematicos, AjustesDeLaVentana) {
+    prueba::CarpetaPrueba carpeta;
+    AjustesPresentacion a = LeerAjustes();
+    EXPECT_EQ(a.idioma, 0);
+    EXPECT_EQ(a.tipo, TipoPresentacion::Referencia);
+    a = {2, TipoPresentacion::Directa, QStringLiteral("00000000T"), QStringLiteral("GOMEZ"), QStringLiteral("GOMEZ - 00000000T"),
+         QStringLiteral("AB12")};
+    GrabarAjustes(a);
+    const AjustesPresentacion b = LeerAjustes();
+    EXPECT_EQ(b.idioma, 2);
+    EXPECT_EQ(b.tipo, TipoPresentacion::Directa);
+    EXPECT_EQ(b.titular, a.titular);
+    EXPECT_EQ(b.huella, a.huella);
+    // The language sent to the agency; any other stored value is Spanish.
+    for (const auto& [guardado, codigo] : {std::pair{"1", "CA"}, {"2", "GL"}, {"3", "VA"}, {"0", "ES"}, {"9", "ES"}, {"", "ES"}}) {
+        GrabarIni(QStringLiteral("General"), QStringLiteral("LenguajePDF"), QString::fromLatin1(guardado));
+        EXPECT_EQ(CodigoIdioma(), QString::fromLatin1(codigo)) << guardado;
+        if (*guardado == '9') {
+            EXPECT_EQ(LeerAjustes().idioma, 0);
+        }
+    }
+}
+
+namespace {
+
+struct Bases {
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados guion;
+    db::BaseDatos general, aplicacion;
+    Bases() {
+        prueba::crearBase(general, carpeta, QStringLiteral("GEN25.MDB"), BaseEsquema::General);
+        prueba::crearBase(aplicacion, carpeta, QStringLiteral("VEX25.MDB"), BaseEsquema::Aplicacion);
+        prueba::insertar(general, "Contribuyentes",
+                          {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")},
+                           {"BorradorDeclarante", QStringLiteral(" REFD ")}, {"BorradorConyuge", QStringLiteral("REFC")},
+                           {"FechaValidezNIF", QDate(2030, 1, 31)}});
+        prueba::insertar(general, "Contribuyentes",
+                          {{"Codigo", QStringLiteral("C2")}, {"NIF", QStringLiteral("33333333P")},
+                           {"BorradorConyuge", QStringLiteral("REF2C")}, {"FechaValidezNIF", QDate(2031, 1, 1)}});
+        prueba::insertar(aplicacion, "MiembrosUF",
+                          {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("11111111h")},
+                           {"Parentesco", QStringLiteral("Cónyuge")}, {"FechaValidezNIF", QDate(2029, 6, 30)}});
+    }
+};
+
+}  // namespace
+
+TEST(FicherosTelematicos, NumeroDeReferenciaDelPresentador) {
+    Bases b;
+    const CamposContribuyente pantalla{QStringLiteral("C1"), QStringLiteral("00000000t"), QStringLiteral(" REFP "),
+                                       QStringLiteral(" REFPC "), QStringLiteral("15-03-2028")};
+    const struct {
+        const char* caso;
+        NumeroReferencia n;
+        const char *referencia, *fecha;
+    } casos[] = {
+        {"pantalla, declarante", RetornaNumRef(QStringLiteral("00000000T"), pantalla, b.aplicacion), "REFP", "2028-03-15"},
+        {"pantalla, cónyuge", RetornaNumRef(QStringLiteral("11111111H"), pantalla, b.aplicacion), "REFPC", "2029-06-30"},
+        {"pantalla, otro", RetornaNumRef(QStringLiteral("22222222J"), pantalla, b.aplicacion), "", ""},
+        {"bases, declarante",
+         RetornaNumRefSQL(QStringLiteral("00000000T"), QStringLiteral("C1"), QStringLiteral("00000000T0.xml"), b.general,
+                          b.aplicacion),
+         "REFD", "2030-01-31"},
+        {"bases, cónyuge",
+         RetornaNumRefSQL(QStringLiteral("11111111H"), QStringLiteral("C1"), QStringLiteral("11111111H0.xml"), b.general,
+                          b.aplicacion),
+         "REFC", "2029-06-30"},
+        // Without a spouse row the spouse's reference goes without a date,
+        // never with the declarant's.
+        {"bases, cónyuge sin fila",
+         RetornaNumRefSQL(QStringLiteral("44444444A"), QStringLiteral("C2"), QStringLiteral("44444444A0.xml"), b.general,
+                          b.aplicacion),
+         "REF2C", ""},
+        {"bases, código de otra generación: el cónyuge por su NIF",
+         RetornaNumRefSQL(QStringLiteral("11111111H"), QStringLiteral("C9"), QStringLiteral("11111111H0.xml"), b.general,
+                          b.aplicacion),
+         "REFC", "2029-06-30"},
+        {"bases, nadie",
+         RetornaNumRefSQL(QStringLiteral("55555555K"), QStringLiteral("C9"), QStringLiteral("55555555K0.xml"), b.general,
+                          b.aplicacion),
+         "", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(c.n.referencia, QString::fromLatin1(c.referencia)) << c.caso;
+        EXPECT_EQ(c.n.fecha, QString::fromLatin1(c.fecha)) << c.caso;
+    }
+}
+
+namespace {
+
+// The window's surroundings against the test agency: the companion that
+// records its calls is made first, so the agency's settings stand last.
+struct Ventana {
+    prueba::CompaneroFalso companero;
+    prueba::AgenciaPrueba agencia;
+    MensajesGuionizados guion;
+    db::BaseDatos general, aplicacion;
+    EntornoTelematico entorno;
+    FicheroTelematico renta{QStringLiteral("C1"), QStringLiteral("00000000T0.xml"), {}, Modelo::Renta100};
+    QString carpeta = agencia.carpeta.ruta(QStringLiteral("out/"));
+
+    Ventana() {
+        prueba::crearBase(general, agencia.carpeta, QStringLiteral("GEN25.MDB"), BaseEsquema::General);
+        prueba::crearBase(aplicacion, agencia.carpeta, QStringLiteral("VEX25.MDB"), BaseEsquema::Aplicacion);
+        prueba::insertar(general, "Contribuyentes",
+                          {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")},
+                           {"BorradorDeclarante", QStringLiteral("REFD")}, {"FechaValidezNIF", QDate(2030, 1, 31)}});
+        agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"), "<TIPODECLARACION>U</TIPODECLARACION>");
+        entorno = {&general, &aplicacion, companero.programa, {}, {}, {}};
+    }
+    QString pagina(const char* ruta) const { return agencia.servicios.direccion() + QLatin1String(ruta); }
+};
+
+}  // namespace
+
+TEST(FicherosTelematicos, CadaBotonASuSitio) {
+    Ventana v;
+    AjustesPresentacion a;
+    a.tipo = TipoPresentacion::Certificado;
+    GrabarIni(QStringLiteral("General"), QStringLiteral("LenguajePDF"), QStringLiteral("2"));
+
+    // "&Validar declaración": the PDF of the validation in the temporary folder, shown.
+    v.agencia.validacion.responder(200, "%PDF-1.7");
+    ValidarPatrimonio(ModoPeticion::Validar, &v.renta, v.carpeta, a, v.entorno);
+    EXPECT_EQ(v.guion.abiertos, QStringList{v.agencia.carpeta.ruta(QStringLiteral("temp/Renta.pdf"))});
+    EXPECT_TRUE(v.agencia.validacion.peticiones().at(0).cuerpo.endsWith("&IDI=GL"));
+
+    // "&Enviar AEAT" with "Certificado": checked first, then the session page.
+    ValidarPatrimonio(ModoPeticion::Enviar, &v.renta, v.carpeta, a, v.entorno);
+    EXPECT_EQ(v.guion.abiertos.last(), v.pagina(kRutaSesion100));
+    EXPECT_TRUE(v.agencia.validacion.peticiones().at(1).cuerpo.endsWith("&IDI=ES"));
+    // A file the check refuses goes no further.
+    v.agencia.validacion.responder(200, "<html>errores</html>");
+    ValidarPatrimonio(ModoPeticion::Enviar, &v.renta, v.carpeta, a, v.entorno);
+    EXPECT_EQ(v.guion.abiertos.last(), v.agencia.carpeta.ruta(QStringLiteral("temp/Errores.htm")));
+
+    // "Por Lotes": the batch page, with no file and no check.
+    a.tipo = TipoPresentacion::PorLotes;
+    const std::size_t validaciones = v.agencia.validacion.peticiones().size();
+    ValidarPatrimonio(ModoPeticion::Enviar, nullptr, v.carpeta, a, v.entorno);
+    EXPECT_EQ(v.guion.abiertos.last(), v.pagina(kRutaLotes));
+    // Without a selected line the other buttons do nothing.
+    const qsizetype abiertos = v.guion.abiertos.size();
+    ValidarPatrimonio(ModoPeticion::Borrador, nullptr, v.carpeta, a, v.entorno);
+    EXPECT_EQ(v.guion.abiertos.size(), abiertos);
+    EXPECT_EQ(v.agencia.validacion.peticiones().size(), validaciones);
+}
+
+TEST(FicherosTelematicos, ConReferenciaElCompaneroRecibeElNumero) {
+    Ventana v;
+    AjustesPresentacion a;
+    a.tipo = TipoPresentacion::Referencia;
+    v.agencia.validacion.responder(200, "%PDF-1.7");
+    ConectarAEAT(v.renta, v.carpeta, ModoPeticion::Enviar, a, v.entorno);
+    EXPECT_EQ(v.companero.leido("args.txt"), (QStringList{QStringLiteral("/Z=0"), QStringLiteral("/E=24")}));
+    EXPECT_EQ(v.companero.leido("entrada.txt"),
+              (QStringList{QStringLiteral("N=00000000T"), QStringLiteral("D=2030-01-31"), QStringLiteral("R=REFD")}));
+}
+
+TEST(FicherosTelematicos, DirectaFirmaConElCertificadoDeLosAjustes) {
+    Ventana v;
+    https::IdentidadCliente id;
+    QString motivo;
+    ASSERT_TRUE(AbrirCertificado(prueba::certificadosPrueba().cliente, prueba::kContrasenaCliente, id, &motivo));
+    const AjustesPresentacion a{0, TipoPresentacion::Directa, QStringLiteral("00000000T"),
+                                QStringLiteral("GOMEZ RUIZ LUIS"), QStringLiteral("GOMEZ RUIZ LUIS - 00000000T"),
+                                HuellaCertificado(id.certificado)};
+    int confirmaciones = 0;
+    v.entorno.confirmar = [&confirmaciones](const ResumenPresentacion& r) -> std::optional<QString> {
+        ++confirmaciones;
+        EXPECT_EQ(r.formaPago, QStringLiteral("Domiciliación"));
+        return QString();
+    };
+    v.guion.contrasenas = {prueba::kContrasenaCliente};
+    v.agencia.validacion.responder(200, "%PDF-1.7");
+    v.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"9"}}})", "application/json");
+    ConectarAEAT(v.renta, v.carpeta, ModoPeticion::Enviar, a, v.entorno);
+    EXPECT_EQ(confirmaciones, 1);
+    ASSERT_EQ(v.agencia.servicios.peticiones().size(), 1u);
+    EXPECT_EQ(v.agencia.servicios.peticiones()[0].cliente, a.titular);
+    EXPECT_EQ(db::leerFilas(v.aplicacion, QStringLiteral("SELECT \"Codigo\" FROM \"ModelosPresentados\"")).size(), 1u);
+}

@@ -1,0 +1,258 @@
+// The direct presentation: the summary read from a file, the JSON request,
+// the reading of the agency's answer, and the whole run against the test's
+// own presentation service, which asks for the client certificate.
+#include "online/Certificados.h"
+#include "online/ModelosPresentados.h"
+#include "online/PresentacionDirecta.h"
+#include "online/ServiciosPrueba.h"
+#include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
+#include "support/DatosPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QFileInfo>
+
+using namespace vex;
+using namespace vex::aeat;
+
+namespace {
+
+// A modelo 714 page record whose characters 91 to 103 hold the amount, 104
+// the payment kind and 139 the zero-result flag, counting its "<" as 1.
+QByteArray registro714(const char* importe, char pago, char cero) {
+    QByteArray r = "<T71411000>";
+    r = r.leftJustified(90, '0');
+    r += importe;
+    r += pago;
+    r = r.leftJustified(138, '0');
+    r += cero;
+    return "<T7140>CABECERA\r\n" + r + "FIN";
+}
+
+}  // namespace
+
+TEST(PresentacionDirecta, CuerpoJSON) {
+    // The file "<X>" CR LF "1" TAB loses CR, LF and TAB; each byte left is "\u00" + hex.
+    const Titular t = TrocearCertificado(QStringLiteral("GOMEZ RUIZ LUIS - 00000000T"));
+    const ResumenPresentacion r = LeerResumen("<X>\r\n1\t", Modelo::Renta100);
+    EXPECT_EQ(CuerpoJSON(Modelo::Renta100, QString(), CodificarF01("<X>\r\n1\t"), t.nif, t.nombre),
+              QStringLiteral(R"({"MODELO":"100","EJERCICIO":"2024","PERIODO":"0A","NRC":"","IDI":"ES",)"
+                             R"("F01":"\u003c\u0058\u003e\u0031","FIR":"FirmaBasica","FIRNIF":"00000000T",)"
+                             R"("FIRNOMBRE":"GOMEZ RUIZ LUIS"})"));
+    EXPECT_FALSE(r.pedirNrc);
+    // No byte left unescaped; quotes and backslashes of typed texts escaped.
+    EXPECT_EQ(CodificarF01(QByteArray("\x07\xE9\n\t\"", 5)), QStringLiteral(R"(\u0007\u00e9\u0022)"));
+    EXPECT_EQ(CuerpoJSON(Modelo::Patrimonio714, QStringLiteral("N\"1"), QString(), QStringLiteral(" X "),
+                         QStringLiteral("A\\B")),
+              QStringLiteral(R"({"MODELO":"714","EJERCICIO":"2024","PERIODO":"0A","NRC":"N\"1","IDI":"ES",)"
+                             R"("F01":"","FIR":"FirmaBasica","FIRNIF":"X","FIRNOMBRE":"A\\B"})"));
+}
+
+TEST(PresentacionDirecta, ResumenDeLaDeclaracion) {
+    const struct {
+        const char* caso;
+        QByteArray fichero;
+        Modelo modelo;
+        const char *declaracion, *importe, *forma;
+        bool nrc;
+    } casos[] = {
+        {"100 individual a ingresar", "<INDV>1</INDV><RESINGDEV>1234.5</RESINGDEV><TIPODECLARACION> I </TIPODECLARACION>",
+         Modelo::Renta100, "Individual", "1.234,50", "Ingreso en cuenta", true},
+        // REAUTORE wins over ING_IMPORTE_PF1, which wins over RESINGDEV.
+        {"100 con REAUTORE", "<RESINGDEV>1.00</RESINGDEV><ING_IMPORTE_PF1>2.00</ING_IMPORTE_PF1>"
+                             "<REAUTORE>-350.75</REAUTORE><TIPODECLARACION>D</TIPODECLARACION>",
+         Modelo::Renta100, "Conjunta", "-350,75", "Solicitud de devolución", false},
+        {"100 con primer plazo", "<RESINGDEV>1.00</RESINGDEV><ING_IMPORTE_PF1>600.10</ING_IMPORTE_PF1>"
+                                 "<TIPODECLARACION>U</TIPODECLARACION>",
+         Modelo::Renta100, "Conjunta", "600,10", "Domiciliación", false},
+        {"100 sin importe", "<TIPODECLARACION>R</TIPODECLARACION>", Modelo::Renta100, "Conjunta", "",
+         "Renuncia a la devolución", false},
+        // Characters 91-103: eleven integer digits and two decimals.
+        {"714 a ingresar", registro714("0000012345678", '2', '0'), Modelo::Patrimonio714, "Individual", "123.456,78",
+         "Ingreso en cuenta", true},
+        {"714 domiciliada", registro714("0000000000050", '1', '0'), Modelo::Patrimonio714, "Individual", "0,50",
+         "Domiciliación", false},
+        // The zero-result flag wins whatever character 104 holds.
+        {"714 negativa", registro714("0000000000000", '2', '1'), Modelo::Patrimonio714, "Individual", "0,00",
+         "(Negativa/Resultado cero)", false},
+    };
+    for (const auto& c : casos) {
+        const ResumenPresentacion r = LeerResumen(c.fichero, c.modelo);
+        EXPECT_EQ(r.declaracion, QString::fromUtf8(c.declaracion)) << c.caso;
+        EXPECT_EQ(r.importe, QString::fromUtf8(c.importe)) << c.caso;
+        EXPECT_EQ(r.formaPago, QString::fromUtf8(c.forma)) << c.caso;
+        EXPECT_EQ(r.pedirNrc, c.nrc) << c.caso;
+    }
+    EXPECT_EQ(FormaPago(QStringLiteral("N")), QStringLiteral("(Negativa/Resultado cero)"));
+    EXPECT_EQ(FormaPago(QStringLiteral("")), QStringLiteral("Domiciliación"));
+    EXPECT_EQ(FormaPago(QStringLiteral("Z")), QStringLiteral("Z"));
+    EXPECT_EQ(TextoResumen(LeerResumen(casos[0].fichero, Modelo::Renta100)),
+              QStringLiteral("2024\r\n100\r\nIndividual\r\n1.234,50\r\nIngreso en cuenta\r\n?"));
+}
+
+TEST(PresentacionDirecta, LecturaDeLaRespuesta) {
+    const struct {
+        const char* caso;
+        const char* respuesta;
+        ClaseRespuesta clase;
+        const char* texto;
+        const char* url;
+    } casos[] = {
+        {"correcta con avisos", R"({"respuesta":{"correcta":{"Justificante":"1002","avisos":["a","b"]}}})",
+         ClaseRespuesta::Correcta, "Justificante=1002\r\navisos=a||b||", ""},
+        {"números con coma decimal, nulo vacío, urlpdf en cualquier caja",
+         R"({"respuesta":{"correcta":{"Fecha":"02/05/2025","ImporteAIngresar":1234.5,"Expediente":77,"NRCPago":null,)"
+         R"("UrlPDF":"https://agencia/j.pdf"}}})",
+         ClaseRespuesta::Correcta,
+         "Fecha=02/05/2025\r\nImporteAIngresar=1234,5\r\nExpediente=77\r\nNRCPago=\r\nUrlPDF=https://agencia/j.pdf",
+         "https://agencia/j.pdf"},
+        {"advertencias", R"({"respuesta":{"correcta":{"advertencias":["x"]}}})", ClaseRespuesta::Correcta,
+         "advertencias=x||", ""},
+        // The parsed answer decides: a correct answer stays correct even when
+        // the text holds "errores":.
+        {"correcta y errores", R"({"respuesta":{"correcta":{"Justificante":"5"},"errores":["E1"]}})",
+         ClaseRespuesta::Correcta, "Justificante=5", ""},
+        {"un miembro de tipo inesperado se guarda como JSON", R"({"respuesta":{"correcta":{"Datos":{"a":1}}}})",
+         ClaseRespuesta::Correcta, "Datos={\"a\":1}", ""},
+        {"rechazada", R"({"respuesta":{"aviso":"x","errores":["E1 campo","E2 otro"]}})", ClaseRespuesta::Rechazada,
+         "***  AVISO  ***\r\n\r\n***  ERRORES  ***\r\nE1 campo\r\nE2 otro", ""},
+        {"correcta vacía", R"({"respuesta":{"correcta":{}}})", ClaseRespuesta::Otra, "", ""},
+        {"otra forma", R"({"estado":"ok"})", ClaseRespuesta::Otra, "", ""},
+        {"página HTML", "<!DOCTYPE HTML><html>mantenimiento</html>", ClaseRespuesta::NoJSON, "", ""},
+    };
+    for (const auto& c : casos) {
+        const RespuestaJSON r = TratarRespuestaJSON(c.respuesta);
+        EXPECT_EQ(r.clase, c.clase) << c.caso;
+        EXPECT_EQ(r.texto, QString::fromUtf8(c.texto)) << c.caso;
+        EXPECT_EQ(r.urlPdf, QString::fromUtf8(c.url)) << c.caso;
+    }
+    EXPECT_TRUE(AeatAvisoError("x <!doctype Html> y"));
+    EXPECT_FALSE(AeatAvisoError("{\"respuesta\":{}}"));
+}
+
+namespace {
+
+// A presentation run against the test agency: the application database,
+// the file of the return and the certificate of the settings.
+struct Presentacion {
+    prueba::AgenciaPrueba agencia;
+    MensajesGuionizados guion;
+    db::BaseDatos aplicacion;
+    PeticionPresentacion peticion;
+    int confirmaciones = 0;
+    AccionesPresentacion acciones;
+
+    Presentacion() {
+        prueba::crearBase(aplicacion, agencia.carpeta, QStringLiteral("VEX25.MDB"), BaseEsquema::Aplicacion);
+        peticion.ruta = agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
+                                                 "<X>\r\n<TIPODECLARACION>I</TIPODECLARACION>\r\n");
+        peticion.modelo = Modelo::Renta100;
+        peticion.codigo = QStringLiteral("C1");
+        peticion.nifFirmante = QStringLiteral("00000000T");
+        peticion.nombreFirmante = QStringLiteral("GOMEZ RUIZ LUIS");
+        acciones.confirmar = [this](const ResumenPresentacion& r) -> std::optional<QString> {
+            ++confirmaciones;
+            EXPECT_TRUE(r.pedirNrc);
+            return QStringLiteral("NRC123");
+        };
+        acciones.certificado = [](https::IdentidadCliente& identidad) {
+            QString motivo;
+            return AbrirCertificado(prueba::certificadosPrueba().cliente, prueba::kContrasenaCliente, identidad, &motivo);
+        };
+    }
+    // Codigo, Modelo, Tipo and Respuesta of every row of the log.
+    std::vector<QStringList> filas() {
+        std::vector<QStringList> r;
+        for (const db::FilaLeida& f :
+             db::leerFilas(aplicacion, QStringLiteral("SELECT \"Codigo\", \"Modelo\", \"Tipo\", \"Respuesta\" FROM "
+                                                      "\"ModelosPresentados\" ORDER BY \"Contador\"")))
+            r.push_back({f.valor(0).toString(), f.valor(1).toString(), f.valor(2).toString(), f.valor(3).toString()});
+        return r;
+    }
+    QString respuesta() const { return agencia.carpeta.ruta(QStringLiteral("temp/RespuestaJSON.Vex")); }
+};
+
+}  // namespace
+
+TEST(PresentacionDirecta, UnaDeclaracionAceptadaSeGuardaEnElRegistro) {
+    Presentacion p;
+    const QString url = p.agencia.servicios.direccion() + QStringLiteral("/justificante/1002.pdf");
+    p.agencia.servicios.responder(
+        200, QStringLiteral(R"({"respuesta":{"correcta":{"Justificante":"1002","urlpdf":"%1"}}})").arg(url).toUtf8(),
+        "application/json");
+    const ResultadoPresentacion r = PresentacionDirecta(p.peticion, p.aplicacion, p.acciones);
+    EXPECT_TRUE(r.enviada);
+    EXPECT_TRUE(r.guardada);
+    EXPECT_EQ(p.confirmaciones, 1);
+
+    const auto recibidas = p.agencia.servicios.peticiones();
+    ASSERT_EQ(recibidas.size(), 1u);
+    EXPECT_EQ(recibidas[0].ruta, QByteArray("/wlpl/PFTW-PICW/PresBasicaDos"));
+    EXPECT_EQ(recibidas[0].cabeceras.value("content-type"), QByteArray("application/json;charset=UTF-8"));
+    EXPECT_EQ(recibidas[0].cliente, QStringLiteral("GOMEZ RUIZ LUIS - 00000000T"));
+    EXPECT_TRUE(recibidas[0].cuerpo.contains(R"("NRC":"NRC123")"));
+    EXPECT_TRUE(recibidas[0].cuerpo.endsWith(R"("FIRNIF":"00000000T","FIRNOMBRE":"GOMEZ RUIZ LUIS"})"));
+
+    const QString texto = QStringLiteral("Justificante=1002\r\nurlpdf=") + url;
+    EXPECT_EQ(QString::fromUtf8(p.agencia.carpeta.leer(QStringLiteral("temp/RespuestaJSON.Vex"))), texto + u'\n');
+    const auto filas = p.filas();
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0], (QStringList{QStringLiteral("C1"), QStringLiteral("100"), QStringLiteral("0A"), texto}));
+    // The receipt of the agency's own host opens in the browser.
+    EXPECT_EQ(p.guion.abiertos, QStringList{url});
+    EXPECT_TRUE(p.guion.mostrados.empty());
+}
+
+TEST(PresentacionDirecta, NadaSeGuardaNiSeEnviaSinAceptacion) {
+    Presentacion p;
+    // A stale answer of an earlier run never survives a new request.
+    p.agencia.carpeta.escribir(QStringLiteral("temp/RespuestaJSON.Vex"), "Justificante=viejo");
+    const struct {
+        const char* caso;
+        int estado;
+        const char* respuesta;
+        const char* fichero;  // written in the temporary folder ("" none)
+        const char* mensaje;  // start of the message shown
+    } casos[] = {
+        {"rechazada", 200, R"({"respuesta":{"errores":["E1"]}})", "RespuestaJSON.Vex.VexErrores.txt",
+         "Se han detectado errores y se han guardado en el fichero:"},
+        {"página HTML", 200, "<!DOCTYPE html><p>caída</p>", "ErrorRespuestaJSON.html",
+         "Se han detectado errores y se han guardado en el fichero:"},
+        {"estado 503", 503, "no disponible", "ErrorRespuestaJSON.html", "Respuesta del envío JSON:"},
+        {"vacía", 200, "  ", "", "La AEAT no ha dado ninguna respuesta."},
+    };
+    for (const auto& c : casos) {
+        p.guion.mostrados.clear();
+        p.agencia.servicios.responder(c.estado, c.respuesta, "application/json");
+        const ResultadoPresentacion r = PresentacionDirecta(p.peticion, p.aplicacion, p.acciones);
+        EXPECT_TRUE(r.enviada) << c.caso;
+        EXPECT_FALSE(r.envio.correcta) << c.caso;
+        EXPECT_FALSE(r.guardada) << c.caso;
+        EXPECT_FALSE(QFileInfo::exists(p.respuesta())) << c.caso;
+        EXPECT_EQ(r.envio.fichero, *c.fichero ? p.agencia.carpeta.ruta(QStringLiteral("temp/") + QLatin1String(c.fichero))
+                                              : QString())
+            << c.caso;
+        ASSERT_FALSE(p.guion.mostrados.empty()) << c.caso;
+        EXPECT_TRUE(p.guion.mostrados[0].texto.startsWith(QString::fromUtf8(c.mensaje))) << c.caso;
+    }
+    EXPECT_TRUE(p.filas().empty());
+
+    // "Cancelar" in the confirmation, or a certificate that does not open: nothing goes out.
+    const std::size_t enviadas = p.agencia.servicios.peticiones().size();
+    AccionesPresentacion cancelada = p.acciones;
+    cancelada.confirmar = [](const ResumenPresentacion&) { return std::optional<QString>(); };
+    EXPECT_FALSE(PresentacionDirecta(p.peticion, p.aplicacion, cancelada).enviada);
+    AccionesPresentacion sinCertificado = p.acciones;
+    sinCertificado.certificado = [](https::IdentidadCliente&) { return false; };
+    EXPECT_FALSE(PresentacionDirecta(p.peticion, p.aplicacion, sinCertificado).enviada);
+    EXPECT_EQ(p.agencia.servicios.peticiones().size(), enviadas);
+}
+
+TEST(PresentacionDirecta, UnJustificanteDeOtroServidorNoSeAbre) {
+    Presentacion p;
+    p.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"urlpdf":"http://otro.invalid/j.pdf"}}})");
+    EXPECT_TRUE(PresentacionDirecta(p.peticion, p.aplicacion, p.acciones).guardada);
+    EXPECT_TRUE(p.guion.abiertos.isEmpty());
+    ASSERT_EQ(p.guion.mostrados.size(), 1u);
+    EXPECT_TRUE(p.guion.mostrados[0].texto.contains(QStringLiteral("http://otro.invalid/j.pdf")));
+}

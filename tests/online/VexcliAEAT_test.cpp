@@ -1,0 +1,168 @@
+// "vexcli validar" and "vexcli enviar" end to end against the test agency:
+// the answer files written and printed, the presented return logged in a
+// data folder made by "vexcli init", and the bad input that sends nothing.
+#include "online/ServiciosPrueba.h"
+
+#include "db/FilaLeida.h"
+
+#include <QProcess>
+
+using namespace vex;
+
+namespace {
+
+// A run of vexcli with `entrada` on its standard input.
+struct Orden {
+    int estado = -1;
+    QString out, err;
+};
+
+Orden orden(const QStringList& args, const QByteArray& entrada = {}) {
+    QProcess p;
+    p.start(qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"), args);
+    p.write(entrada);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(VexcliAEAT, ValidarEscribeLaRespuesta) {
+    prueba::AgenciaPrueba agencia;
+    const QString renta = agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"), "<R>\t1</R>\r\n");
+    const QString salida = agencia.carpeta.ruta(QStringLiteral("salida"));
+    agencia.validacion.responder(200, "  %PDF-1.7 declaración", "application/pdf");
+    Orden s = orden({QStringLiteral("validar"), renta, QStringLiteral("--salida"), salida, QStringLiteral("--borrador"),
+                       QStringLiteral("--idioma"), QStringLiteral("gl")});
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out, salida + QStringLiteral("/Renta.pdf\n"));
+    EXPECT_EQ(agencia.carpeta.leer(QStringLiteral("salida/Renta.pdf")), QByteArray("%PDF-1.7 declaración"));
+    ASSERT_EQ(agencia.validacion.peticiones().size(), 1u);
+    EXPECT_EQ(agencia.validacion.peticiones()[0].cuerpo, QByteArray("MOD=100&EJF=2024&FIC=%3CR%3E1%3C%2FR%3E&IDI=GL&SINVL="));
+
+    // An error page is written too, but the order fails.
+    agencia.validacion.responder(200, "<html>errores</html>");
+    const QString patrimonio = agencia.carpeta.escribir(QStringLiteral("00000000T1.714"), "<T71411000>");
+    s = orden({QStringLiteral("validar"), patrimonio, QStringLiteral("--salida"), salida});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_EQ(s.out, salida + QStringLiteral("/Errores.htm\n"));
+    EXPECT_TRUE(agencia.validacion.peticiones()[1].cuerpo.endsWith("&IDI=ES"));  // LenguajePDF unset: Spanish
+
+    // Bad input sends nothing.
+    EXPECT_EQ(orden({QStringLiteral("validar"), renta, QStringLiteral("--salida"), salida, QStringLiteral("--idioma"),
+                      QStringLiteral("FR")})
+                  .estado,
+              1);
+    EXPECT_EQ(orden({QStringLiteral("validar"), renta}).estado, 2);
+    EXPECT_EQ(agencia.validacion.peticiones().size(), 2u);
+}
+
+namespace {
+
+// A data folder made by "vexcli init" with the taxpayer C1 registered, and
+// a modelo 100 file of the given payment kind.
+struct Envio {
+    prueba::AgenciaPrueba agencia;
+    QString datos = agencia.carpeta.ruta(QStringLiteral("Datos"));
+    QString fichero;
+    QString certificado = prueba::certificadosPrueba().cliente;
+
+    explicit Envio(const char* tipo = "U") {
+        EXPECT_EQ(orden({QStringLiteral("init"), datos}).estado, 0);
+        db::BaseDatos general;
+        general.abrir(datos + QStringLiteral("/GEN25.MDB"));
+        prueba::insertar(general, "Contribuyentes", {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")}});
+        fichero = agencia.carpeta.escribir(
+            QStringLiteral("00000000T0.xml"),
+            QByteArray("<DECLARACION><TIPODECLARACION>") + tipo + "</TIPODECLARACION></DECLARACION>\r\n");
+        agencia.validacion.responder(200, "%PDF-1.7");
+    }
+    Orden enviar(const QByteArray& contrasena, const QStringList& mas = {}) const {
+        return orden(QStringList{QStringLiteral("enviar"), datos, QStringLiteral("C1"), fichero,
+                                  QStringLiteral("--certificado"), certificado} +
+                          mas,
+                      contrasena + '\n');
+    }
+    std::vector<db::FilaLeida> registro() const {
+        db::BaseDatos aplicacion;
+        aplicacion.abrir(datos + QStringLiteral("/VEX25.MDB"));
+        return db::leerFilas(aplicacion, QStringLiteral("SELECT \"Codigo\", \"Modelo\", \"Tipo\", \"Respuesta\" FROM "
+                                                        "\"ModelosPresentados\" ORDER BY \"Contador\""));
+    }
+};
+
+}  // namespace
+
+TEST(VexcliAEAT, EnviarGuardaLaRespuestaAceptada) {
+    Envio e;
+    e.agencia.servicios.responder(
+        200, R"({"respuesta":{"correcta":{"Fecha":"02/05/2025","Justificante":"1001","avisos":["a","b"]}}})",
+        "application/json");
+    const Orden s = e.enviar(prueba::kContrasenaCliente);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    const QString respuesta = QStringLiteral("Fecha=02/05/2025\r\nJustificante=1001\r\navisos=a||b||");
+    EXPECT_EQ(s.out, respuesta + u'\n');
+    const auto filas = e.registro();
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0].valor(0).toString(), QStringLiteral("C1"));
+    EXPECT_EQ(filas[0].valor(1).toString(), QStringLiteral("100"));
+    EXPECT_EQ(filas[0].valor(2).toString(), QStringLiteral("0A"));
+    EXPECT_EQ(filas[0].valor(3).toString(), respuesta);
+    // Checked first in Spanish, then signed by the certificate, whose name gives FIRNIF and FIRNOMBRE.
+    EXPECT_TRUE(e.agencia.validacion.peticiones().at(0).cuerpo.endsWith("&IDI=ES"));
+    ASSERT_EQ(e.agencia.servicios.peticiones().size(), 1u);
+    EXPECT_EQ(e.agencia.servicios.peticiones()[0].cliente, QStringLiteral("GOMEZ RUIZ LUIS - 00000000T"));
+    EXPECT_TRUE(e.agencia.servicios.peticiones()[0].cuerpo.endsWith(
+        R"("FIR":"FirmaBasica","FIRNIF":"00000000T","FIRNOMBRE":"GOMEZ RUIZ LUIS"})"));
+    // The passphrase is nowhere in what the order wrote.
+    EXPECT_FALSE(s.out.toUtf8().contains(prueba::kContrasenaCliente));
+    EXPECT_FALSE(s.err.toUtf8().contains(prueba::kContrasenaCliente));
+}
+
+TEST(VexcliAEAT, EnviarSinAceptacionNoGuardaNada) {
+    Envio e;
+    e.agencia.servicios.responder(200, "<!DOCTYPE html><html>servicio no disponible</html>");
+    const Orden s = e.enviar(prueba::kContrasenaCliente);
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_EQ(s.out, e.agencia.carpeta.ruta(QStringLiteral("temp/ErrorRespuestaJSON.html\n")));
+    EXPECT_EQ(e.agencia.carpeta.leer(QStringLiteral("temp/ErrorRespuestaJSON.html")),
+              QByteArray("<!DOCTYPE html><html>servicio no disponible</html>"));
+    e.agencia.servicios.responder(200, R"({"respuesta":{"errores":["Falta el NIF"]}})");
+    const Orden r = e.enviar(prueba::kContrasenaCliente);
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(r.out, e.agencia.carpeta.ruta(QStringLiteral("temp/RespuestaJSON.Vex.VexErrores.txt\n")));
+    EXPECT_TRUE(e.registro().empty());
+}
+
+TEST(VexcliAEAT, EnviarNoMandaNadaAnteUnaEntradaMala) {
+    const struct {
+        const char* caso;
+        const char* tipo;
+        QByteArray contrasena;
+        QStringList mas;
+        const char* codigo;
+        const char* mensaje;
+    } casos[] = {
+        {"contraseña mala", "U", "otra", {}, "C1", "La contraseña del certificado no es correcta."},
+        {"ingreso sin NRC", "I", prueba::kContrasenaCliente, {}, "C1", "Se ha de informar el valor del NRC."},
+        {"código que no existe", "U", prueba::kContrasenaCliente, {}, "C9", "El código C9 no existe"},
+    };
+    for (const auto& c : casos) {
+        Envio e(c.tipo);
+        const Orden s = orden({QStringLiteral("enviar"), e.datos, QString::fromLatin1(c.codigo), e.fichero,
+                                 QStringLiteral("--certificado"), e.certificado},
+                                c.contrasena + '\n');
+        EXPECT_EQ(s.estado, 1) << c.caso;
+        EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.mensaje))) << c.caso << ": " << s.err.toStdString();
+        EXPECT_TRUE(e.agencia.validacion.peticiones().empty()) << c.caso;
+        EXPECT_TRUE(e.agencia.servicios.peticiones().empty()) << c.caso;
+        EXPECT_TRUE(e.registro().empty()) << c.caso;
+    }
+    // With the NRC a payment into the account is presented.
+    Envio e("I");
+    e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"NRCPago":"NRC99"}}})");
+    EXPECT_EQ(e.enviar(prueba::kContrasenaCliente, {QStringLiteral("--nrc"), QStringLiteral("NRC99")}).estado, 0);
+    EXPECT_TRUE(e.agencia.servicios.peticiones().at(0).cuerpo.contains(R"("NRC":"NRC99")"));
+}

@@ -1,0 +1,154 @@
+// The HTTPS client against a server of the test on 127.0.0.1 whose
+// certificates are made at test time: what it sends, the servers and
+// addresses it refuses before sending anything, the time limit, the client
+// certificate and the bounded retries.
+#include "platform/ClienteHttps.h"
+#include "support/CertificadosPrueba.h"
+#include "support/ServidorHttpsPrueba.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace vex;
+using prueba::ServidorHttpsPrueba;
+
+namespace {
+
+const prueba::CertificadosPrueba& certificados() {
+    const prueba::CertificadosPrueba& c = prueba::certificadosPrueba();
+    EXPECT_EQ(c.error, QString());
+    return c;
+}
+
+ServidorHttpsPrueba::Opciones servidorBueno() { return {certificados().servidor, certificados().claveServidor}; }
+
+https::Peticion peticion(const QString& direccion, const QByteArray& cuerpo = "A=1") {
+    https::Peticion p;
+    p.direccion = QUrl(direccion + QStringLiteral("/wlpl/ruta"));
+    p.cuerpo = cuerpo;
+    p.tipoContenido = "application/x-www-form-urlencoded";
+    p.limiteSegundos = 20;
+    return p;
+}
+
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(ClienteHttps, EnviaElCuerpoYDevuelveLaRespuestaConSuEstado) {
+    prueba::AutoridadPrueba autoridad;
+    ServidorHttpsPrueba servidor(servidorBueno());
+    for (const int estado : {200, 500}) {
+        servidor.responder(estado, "%PDF-1.7 respuesta", "application/pdf");
+        const https::RespuestaHttps r = https::Enviar(peticion(servidor.direccion(), "MOD=100&EJF=2024"));
+        ASSERT_TRUE(r.correcta()) << r.error.toStdString();
+        // Any status is an answer; the caller decides what it means.
+        EXPECT_EQ(r.estado, estado);
+        EXPECT_EQ(r.cuerpo, QByteArray("%PDF-1.7 respuesta"));
+    }
+    const auto recibidas = servidor.peticiones();
+    ASSERT_EQ(recibidas.size(), 2u);
+    EXPECT_EQ(recibidas[0].metodo, QByteArray("POST"));
+    EXPECT_EQ(recibidas[0].ruta, QByteArray("/wlpl/ruta"));
+    EXPECT_EQ(recibidas[0].cuerpo, QByteArray("MOD=100&EJF=2024"));
+    EXPECT_EQ(recibidas[0].cabeceras.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+    EXPECT_EQ(recibidas[0].cliente, QString());  // no client certificate unless given
+}
+
+TEST(ClienteHttps, RechazaSinEnviarNadaLoQueNoSePuedeComprobar) {
+    const prueba::CertificadosPrueba& c = certificados();
+    struct Caso {
+        const char* nombre;
+        QString certificado, clave;
+        bool autoridadPrueba;
+        const char* esquema;
+        https::Fallo fallo;
+    };
+    const Caso casos[] = {
+        {"autoridad desconocida", c.servidorAjeno, c.claveAjeno, true, "https", https::Fallo::Seguridad},
+        {"nombre de otro servidor", c.servidorOtroNombre, c.claveOtroNombre, true, "https", https::Fallo::Seguridad},
+        // Only the system's authorities count unless the tests add theirs.
+        {"autoridad de pruebas sin la variable", c.servidor, c.claveServidor, false, "https", https::Fallo::Seguridad},
+        {"http://", c.servidor, c.claveServidor, true, "http", https::Fallo::Direccion},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::optional<prueba::AutoridadPrueba> autoridad;
+        if (caso.autoridadPrueba) autoridad.emplace();
+        ServidorHttpsPrueba servidor({caso.certificado, caso.clave});
+        QString direccion = servidor.direccion();
+        direccion.replace(QStringLiteral("https"), QString::fromLatin1(caso.esquema));
+        const https::RespuestaHttps r = https::Enviar(peticion(direccion));
+        EXPECT_EQ(r.fallo, caso.fallo);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(r.cuerpo.isEmpty());
+        EXPECT_TRUE(servidor.peticiones().empty());
+    }
+}
+
+TEST(ClienteHttps, UnServidorMudoTerminaEnElLimiteDeTiempo) {
+    prueba::AutoridadPrueba autoridad;
+    ServidorHttpsPrueba::Opciones o = servidorBueno();
+    o.mudo = true;
+    ServidorHttpsPrueba servidor(o);
+    https::Peticion p = peticion(servidor.direccion());
+    p.limiteSegundos = 1;
+    p.intentos = 3;  // a time-out is not tried again
+    QElapsedTimer reloj;
+    reloj.start();
+    const https::RespuestaHttps r = https::Enviar(p);
+    EXPECT_EQ(r.fallo, https::Fallo::Tiempo);
+    EXPECT_LT(reloj.elapsed(), 10000);
+    EXPECT_EQ(servidor.peticiones().size(), 1u);
+}
+
+TEST(ClienteHttps, ElCertificadoDelClienteSoloVaCuandoSeDa) {
+    prueba::AutoridadPrueba autoridad;
+    const QByteArray p12 = leer(certificados().cliente);
+    https::IdentidadCliente identidad;
+    EXPECT_FALSE(https::LeerPkcs12(p12, "otra", identidad));
+    EXPECT_FALSE(identidad.valida());
+    EXPECT_FALSE(https::LeerPkcs12("no es un pkcs12", prueba::kContrasenaCliente, identidad));
+    ASSERT_TRUE(https::LeerPkcs12(p12, prueba::kContrasenaCliente, identidad));
+    EXPECT_EQ(identidad.certificado.subjectInfo(QSslCertificate::CommonName).value(0),
+              QStringLiteral("GOMEZ RUIZ LUIS - 00000000T"));
+
+    ServidorHttpsPrueba::Opciones o = servidorBueno();
+    o.pedirCliente = true;
+    ServidorHttpsPrueba servidor(o);
+    servidor.responder(200, "{}", "application/json");
+    https::Peticion p = peticion(servidor.direccion());
+    EXPECT_FALSE(https::Enviar(p).correcta());  // the server wants a certificate
+    p.identidad = &identidad;
+    const https::RespuestaHttps r = https::Enviar(p);
+    ASSERT_TRUE(r.correcta()) << r.error.toStdString();
+    ASSERT_EQ(servidor.peticiones().size(), 1u);
+    EXPECT_EQ(servidor.peticiones()[0].cliente, QStringLiteral("GOMEZ RUIZ LUIS - 00000000T"));
+}
+
+TEST(ClienteHttps, ReintentaLaConexionComoMuchoTresVeces) {
+    // A server that hangs up at once: a failure to connect, tried again.
+    QTcpServer colgador;
+    int conexiones = 0;
+    QObject::connect(&colgador, &QTcpServer::newConnection, &colgador, [&] {
+        while (QTcpSocket* s = colgador.nextPendingConnection()) {
+            ++conexiones;
+            s->abort();
+            s->deleteLater();
+        }
+    });
+    ASSERT_TRUE(colgador.listen(QHostAddress::LocalHost, 0));
+    https::Peticion p = peticion(QStringLiteral("https://127.0.0.1:%1").arg(colgador.serverPort()));
+    p.intentos = 7;
+    EXPECT_EQ(https::Enviar(p).fallo, https::Fallo::Conexion);
+    EXPECT_EQ(conexiones, https::MaximoIntentos);
+}

@@ -1,0 +1,41 @@
+// CertificadosPrueba: the certificates of the tests that speak HTTPS, made
+// by the system's "openssl" the first time a test asks for them and kept in
+// a private folder until the test program ends. Nothing of them is
+// committed, and nothing trusts them but the tests that name the test
+// authority in VEX_AUTORIDAD_PRUEBAS.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vex::prueba {
+
+struct CertificadosPrueba {
+    QString autoridad;             // PEM of the test authority
+    QString servidor, claveServidor;          // for 127.0.0.1 and localhost, by the test authority
+    QString servidorOtroNombre, claveOtroNombre;  // by the test authority, for another host only
+    QString servidorAjeno, claveAjeno;        // for 127.0.0.1, by an authority nobody trusts
+    QString cliente;               // PKCS#12 of "GOMEZ RUIZ LUIS - 00000000T", passphrase kContrasenaCliente
+    QString clienteRepresentante;  // PKCS#12 of "B12345678 ACME SL (R: 12345678Z)", same passphrase
+    QString error;                 // why they could not be made ("" when they were)
+};
+
+inline const QByteArray kContrasenaCliente = QByteArrayLiteral("clave de prueba ñ");
+
+// The certificates, made once per test program.
+const CertificadosPrueba& certificadosPrueba();
+
+// Points VEX_AUTORIDAD_PRUEBAS at the test authority while it lives.
+class AutoridadPrueba {
+public:
+    AutoridadPrueba();
+    ~AutoridadPrueba();
+    AutoridadPrueba(const AutoridadPrueba&) = delete;
+    AutoridadPrueba& operator=(const AutoridadPrueba&) = delete;
+
+private:
+    QByteArray anterior_;
+    bool habia_;
+};
+
+}  // namespace vex::prueba

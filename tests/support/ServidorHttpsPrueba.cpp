@@ -1,0 +1,161 @@
+#include "support/ServidorHttpsPrueba.h"
+
+#include "support/CertificadosPrueba.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QThread>
+
+namespace vex::prueba {
+
+class ServidorHttpsPrueba::Trabajo {
+public:
+    QThread hilo;
+    QObject* ancla = nullptr;  // lives in the thread
+    QTcpServer* servidor = nullptr;
+    quint16 puerto = 0;
+
+    mutable QMutex m;
+    int estado = 200;
+    QByteArray cuerpo, tipo = QByteArrayLiteral("text/html");
+    std::vector<PeticionRecibida> recibidas;
+
+    void atender(QSslSocket* s, const QByteArray& datos, qsizetype finCabeceras, bool mudo);
+};
+
+namespace {
+
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Headers of a request: the request line, then "Name: value" lines.
+ServidorHttpsPrueba::PeticionRecibida cabeceras(const QByteArray& texto) {
+    ServidorHttpsPrueba::PeticionRecibida p;
+    const QList<QByteArray> lineas = texto.split('\n');
+    const QList<QByteArray> primera = lineas.value(0).trimmed().split(' ');
+    p.metodo = primera.value(0);
+    p.ruta = primera.value(1);
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const qsizetype dos = lineas[i].indexOf(':');
+        if (dos > 0) p.cabeceras.insert(lineas[i].left(dos).trimmed().toLower(), lineas[i].mid(dos + 1).trimmed());
+    }
+    return p;
+}
+
+class ServidorTcp : public QTcpServer {
+public:
+    ServidorTcp(ServidorHttpsPrueba::Trabajo& t, const ServidorHttpsPrueba::Opciones& o) : trabajo_(t), mudo_(o.mudo) {
+        tls_ = QSslConfiguration::defaultConfiguration();
+        tls_.setProtocol(QSsl::TlsV1_2OrLater);
+        tls_.setLocalCertificate(QSslCertificate(leer(o.certificado), QSsl::Pem));
+        tls_.setPrivateKey(QSslKey(leer(o.clave), QSsl::Ec, QSsl::Pem));
+        if (o.pedirCliente) {
+            tls_.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            tls_.setCaCertificates(QSslCertificate::fromPath(certificadosPrueba().autoridad));
+        } else {
+            tls_.setPeerVerifyMode(QSslSocket::VerifyNone);
+        }
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override {
+        auto* s = new QSslSocket(this);
+        if (!s->setSocketDescriptor(descriptor)) {
+            delete s;
+            return;
+        }
+        s->setSslConfiguration(tls_);
+        auto* datos = new QByteArray;
+        connect(s, &QObject::destroyed, [datos] { delete datos; });
+        connect(s, &QSslSocket::readyRead, s, [this, s, datos] {
+            *datos += s->readAll();
+            const qsizetype fin = datos->indexOf("\r\n\r\n");
+            if (fin < 0) return;
+            const qsizetype largo = cabeceras(datos->left(fin)).cabeceras.value("content-length").toLongLong();
+            if (datos->size() < fin + 4 + largo) return;
+            trabajo_.atender(s, *datos, fin, mudo_);
+            datos->clear();
+        });
+        connect(s, &QSslSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QSslSocket::errorOccurred, s, [s](QAbstractSocket::SocketError) {
+            if (s->state() != QAbstractSocket::ConnectedState) s->deleteLater();
+        });
+        s->startServerEncryption();
+    }
+
+private:
+    ServidorHttpsPrueba::Trabajo& trabajo_;
+    QSslConfiguration tls_;
+    bool mudo_;
+};
+
+}  // namespace
+
+void ServidorHttpsPrueba::Trabajo::atender(QSslSocket* s, const QByteArray& datos, qsizetype finCabeceras, bool mudo) {
+    PeticionRecibida p = cabeceras(datos.left(finCabeceras));
+    p.cuerpo = datos.mid(finCabeceras + 4);
+    p.cliente = s->peerCertificate().subjectInfo(QSslCertificate::CommonName).join(u' ');
+    QByteArray respuesta;
+    {
+        QMutexLocker l(&m);
+        recibidas.push_back(p);
+        respuesta = "HTTP/1.1 " + QByteArray::number(estado) + " Respuesta\r\nContent-Type: " + tipo +
+                    "\r\nContent-Length: " + QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo;
+    }
+    if (mudo) return;
+    s->write(respuesta);
+    s->disconnectFromHost();
+}
+
+ServidorHttpsPrueba::ServidorHttpsPrueba(const Opciones& o) : trabajo_(std::make_unique<Trabajo>()) {
+    Trabajo& t = *trabajo_;
+    t.hilo.start();
+    t.ancla = new QObject;
+    t.ancla->moveToThread(&t.hilo);
+    QMetaObject::invokeMethod(
+        t.ancla,
+        [&t, &o] {
+            t.servidor = new ServidorTcp(t, o);
+            if (t.servidor->listen(QHostAddress::LocalHost, 0)) t.puerto = t.servidor->serverPort();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+ServidorHttpsPrueba::~ServidorHttpsPrueba() {
+    Trabajo& t = *trabajo_;
+    QMetaObject::invokeMethod(
+        t.ancla,
+        [&t] {
+            delete t.servidor;
+            delete t.ancla;
+        },
+        Qt::BlockingQueuedConnection);
+    t.hilo.quit();
+    t.hilo.wait();
+}
+
+QString ServidorHttpsPrueba::direccion() const {
+    return trabajo_->puerto ? QStringLiteral("https://127.0.0.1:%1").arg(trabajo_->puerto) : QString();
+}
+
+void ServidorHttpsPrueba::responder(int estado, const QByteArray& cuerpo, const QByteArray& tipo) {
+    QMutexLocker l(&trabajo_->m);
+    trabajo_->estado = estado;
+    trabajo_->cuerpo = cuerpo;
+    trabajo_->tipo = tipo;
+}
+
+std::vector<ServidorHttpsPrueba::PeticionRecibida> ServidorHttpsPrueba::peticiones() const {
+    QMutexLocker l(&trabajo_->m);
+    return trabajo_->recibidas;
+}
+
+}  // namespace vex::prueba

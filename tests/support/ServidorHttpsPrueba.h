@@ -1,0 +1,48 @@
+// ServidorHttpsPrueba: a small HTTPS server of the tests on 127.0.0.1,
+// standing in for the tax agency. It runs in a thread of its own, so a test
+// may wait on a program it started (vexcli) while the server answers. Every
+// request gets the answer set last (or none at all, when silent), and is
+// kept for the test to read: method, path, headers, body and the common
+// name of the client certificate it came with.
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace vex::prueba {
+
+class ServidorHttpsPrueba {
+public:
+    struct Opciones {
+        QString certificado, clave;   // PEM files of the server
+        bool pedirCliente = false;    // asks for a client certificate of the test authority
+        bool mudo = false;            // accepts, reads and never answers
+    };
+    struct PeticionRecibida {
+        QByteArray metodo, ruta, cuerpo;
+        QMap<QByteArray, QByteArray> cabeceras;  // names in lower case
+        QString cliente;                         // common name of the client certificate ("" none)
+    };
+
+    explicit ServidorHttpsPrueba(const Opciones& opciones);
+    ~ServidorHttpsPrueba();
+    ServidorHttpsPrueba(const ServidorHttpsPrueba&) = delete;
+    ServidorHttpsPrueba& operator=(const ServidorHttpsPrueba&) = delete;
+
+    // "https://127.0.0.1:PORT"; "" when it could not listen.
+    QString direccion() const;
+    // The answer to every request from now on.
+    void responder(int estado, const QByteArray& cuerpo, const QByteArray& tipo = QByteArrayLiteral("text/html"));
+    std::vector<PeticionRecibida> peticiones() const;
+
+    class Trabajo;
+
+private:
+    std::unique_ptr<Trabajo> trabajo_;
+};
+
+}  // namespace vex::prueba
