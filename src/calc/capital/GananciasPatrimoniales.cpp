@@ -98,7 +98,7 @@ void Ganancia::repartir(Moneda importe) {
 
 void Ganancia::registrarMiembro() {
     // An individual return is its filer's, whoever the dispatcher names.
-    const QString quien = e.personaSlot(declaracion).isEmpty() ? persona : e.personaSlot(declaracion);
+    const QString quien = e.personaSlot(declaracion).conjunta() ? persona : LetraTitular(e.personaSlot(declaracion));
     for (int m = 1; m <= 7; ++m) {
         QString& miembro = e.MiembrosDeclaracion(m, declaracion);
         if (miembro == quien) return;

@@ -32,9 +32,9 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
         letra1 = QStringLiteral("D");
         if (e.Contexto.ConyugeVivo == -1) letra2 = QStringLiteral("C");
     }
-    const QString persona = e.personaSlot(slot);
-    if (!persona.isEmpty()) {
-        letra1 = persona;
+    const TitularDeclaracion persona = e.personaSlot(slot);
+    if (!persona.conjunta()) {
+        letra1 = LetraTitular(persona);
         letra2 = kNadie;
     }
     if (letra1 == kNadie && letra2 != kNadie) {

@@ -9,6 +9,7 @@
 // Every table is guarded (see Tablas.h).
 #pragma once
 
+#include "calc/common/Persona.h"
 #include "calc/common/Tablas.h"
 #include "calc/common/TablasConstantes.h"
 #include "base/Moneda.h"
@@ -353,8 +354,8 @@ struct EstadoCalculo {
 
     // Box array and return slots.
     TablaCasillas Casillas;                    // TablaCasillas
-    Lista<QString, 10> ClasesDeclaracion;      // "C" joint, "S" individual, "" ends the list
-    Lista<QString, 8> PersonasDeclaracion;     // " " joint, "D", "C", member digit
+    Lista<std::optional<ClaseDeclaracion>, 10> ClasesDeclaracion;  // an empty slot ends the list
+    Lista<TitularDeclaracion, 8> PersonasDeclaracion;
     Lista<QString, 8> NifsDeclaracion;
     TablaMiembroTexto MiembrosDeclaracion;     // (member, slot); member 1 is the slot's own person
     TablaMiembroEntero DiscapacidadesDeclaracion;
@@ -493,12 +494,14 @@ struct EstadoCalculo {
     // Any other slot number is returned unchanged.
     int SlotDetalleConjunta(int slot) const {
         if (slot < 4 || slot > 6) return slot;
-        return ClasesDeclaracion[slot].isEmpty() ? slot : slot + 4;
+        return hayDeclaracion(slot) ? slot + 4 : slot;
     }
 
-    // Convenience: the slot's person trimmed ("" for the joint return).
-    QString personaSlot(int slot) const { return PersonasDeclaracion[slot].trimmed(); }
-    bool esConjunta(int slot) const { return ClasesDeclaracion[slot] == QLatin1String("C"); }
+    // Whether a return takes the slot: the slots in use come first.
+    bool hayDeclaracion(int slot) const { return ClasesDeclaracion[slot].has_value(); }
+    // The slot's person (nobody's own for the joint return).
+    const TitularDeclaracion& personaSlot(int slot) const { return PersonasDeclaracion[slot]; }
+    bool esConjunta(int slot) const { return ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta; }
 };
 
 }  // namespace vex::calc

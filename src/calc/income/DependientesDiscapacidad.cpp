@@ -43,9 +43,9 @@ void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot,
     const QString nifC = cx.NifConyugeCalculo.trimmed();
     const bool conyugeVivo = cx.ConyugeVivo != 0;
     const bool conjunta = e.esConjunta(slot);
-    const QString persona = e.personaSlot(slot);
-    const bool deD = persona == QLatin1String("D");
-    const bool deC = persona == QLatin1String("C");
+    const TitularDeclaracion persona = e.personaSlot(slot);
+    const bool deD = persona == Persona::Declarante;
+    const bool deC = persona == Persona::Conyuge;
     int modo = d.modoSolicitante;
 
     // Cession: the return of the person who ceded takes no line.
@@ -81,7 +81,7 @@ void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot,
                 cuota = 0;
             }
         } else if (deD || deC) {
-            if (d.titular == persona && modo == 0) modo = 1;
+            if (d.titular == LetraTitular(persona) && modo == 0) modo = 1;
             cuota = 0;
             if (beneficiario == (deD ? nifD : nifC)) {
                 beneficiario.clear();

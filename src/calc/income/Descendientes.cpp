@@ -34,7 +34,7 @@ void AsignarDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int ed
 }
 
 void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const QString& titular) {
-    if (!titular.isEmpty() && titular != e.PersonasDeclaracion[slot]) return;
+    if (!titular.isEmpty() && titular.trimmed() != LetraTitular(e.PersonasDeclaracion[slot])) return;
     TablaCasillas& t = e.Casillas;
     int casilla = 1391;
     for (int c : {1233, 1234, 1390})
@@ -139,11 +139,11 @@ void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, int
         // The municipality indicator of the slot's person, as the liquidation
         // of the pass before left it: joint, declarant or spouse. A member's
         // own return has none.
-        const QString persona = e.personaSlot(slot);
+        const TitularDeclaracion persona = e.personaSlot(slot);
         int registro = -1;
         if (e.esConjunta(slot)) registro = 0;
-        else if (persona == QLatin1String("D")) registro = 1;
-        else if (persona == QLatin1String("C")) registro = 2;
+        else if (persona == Persona::Declarante) registro = 1;
+        else if (persona == Persona::Conyuge) registro = 2;
         t(2592, slot) = registro >= 0 ? e.TotalesPersona[registro].ImporteAutonomicoA : Moneda();
         const PartidasCastillaLeon& cyl = importes.castillaLeon;
         const auto& tabla = t(2592, slot) == 2 ? cyl.nacimientoMunicipioPequeno : cyl.nacimiento;

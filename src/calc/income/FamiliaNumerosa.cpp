@@ -54,7 +54,7 @@ public:
         const DeduccionesFamilia& imp = e.Constantes.importes.familia.deducciones;
         const QString tabla = QStringLiteral("Contribuyentes");
         const bool conjunta = e.esConjunta(s);
-        const QString persona = e.personaSlot(s);
+        const TitularDeclaracion persona = e.personaSlot(s);
         const QString nifD = cx.NifDeclaranteCalculo.trimmed();
         const QString nifC = cx.NifConyugeCalculo.trimmed();
         const QString& ec = cx.EstadoCivilDeclarante;
@@ -72,10 +72,10 @@ public:
             if (ascendientes == 2 && (ec == QLatin1String("D") || ec == QLatin1String("P"))) cuota = 0.5;
         } else {
             if (!cedente.isEmpty()) {
-                if (persona == QLatin1String("D") && cedente == nifD) {
+                if (persona == Persona::Declarante && cedente == nifD) {
                     cedente.clear();
                     if (!nifC.isEmpty()) beneficiario = nifC;
-                } else if (persona == QLatin1String("C") && cedente == nifC) {
+                } else if (persona == Persona::Conyuge && cedente == nifC) {
                     cedente.clear();
                     beneficiario = nifD;
                 }
@@ -90,7 +90,7 @@ public:
                         cuota = 0;
                     }
                 } else {
-                    const bool declarante = persona == QLatin1String("D");
+                    const bool declarante = persona == Persona::Declarante;
                     const QString& propio = declarante ? nifD : nifC;
                     const QString& otro = declarante ? nifC : nifD;
                     if (beneficiario != propio) {
@@ -183,12 +183,12 @@ public:
         const Moneda fDA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaDeclarante"));
         const Moneda fC = ImporteFila(c, tabla, QStringLiteral("ForzarDedConyuge"));
         const Moneda fCA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaConyuge"));
-        if (persona == QLatin1String("D") || (conjunta && v.modalidad == QLatin1String("C"))) {
+        if (persona == Persona::Declarante || (conjunta && v.modalidad == QLatin1String("C"))) {
             propia = fD;
             propiaAnticipada = fDA;
             otraAnticipada = fCA;
             forzado = fD + fDA + fC + fCA;
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             propia = fC;
             propiaAnticipada = fCA;
             otraAnticipada = fDA;

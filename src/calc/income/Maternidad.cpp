@@ -20,10 +20,10 @@ int mes(const Fila& f, const QString& columna) { return familia::fecha(f, column
 void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
     TablaCasillas& t = e.Casillas;
     const DeduccionesFamilia& d = e.Constantes.importes.familia.deducciones;
-    const QString persona = e.personaSlot(slot);
+    const TitularDeclaracion persona = e.personaSlot(slot);
     const QString aplica = f.primeraLetra(QStringLiteral("AplicaMaternidad"));
-    const bool aplicaSlot = persona.isEmpty() || (persona == QLatin1String("D") && aplica == QLatin1String("D")) ||
-                            (persona == QLatin1String("C") && aplica == QLatin1String("C"));
+    const bool aplicaSlot = persona.conjunta() || (persona == Persona::Declarante && aplica == QLatin1String("D")) ||
+                            (persona == Persona::Conyuge && aplica == QLatin1String("C"));
     const Moneda importe = familia::importe(f, QStringLiteral("ImporteMaternidad"));
     const Moneda anticipo = familia::importe(f, QStringLiteral("AnticipoMaternidad"));
     const int meses = familia::entero(f, QStringLiteral("MesesMaternidad"));

@@ -73,10 +73,6 @@ struct Acumuladores {
     int modoSolicitante = 0;
 };
 
-bool esDigitoMiembro(const QString& persona) {
-    return persona.size() == 1 && persona[0] >= QLatin1Char('1') && persona[0] <= QLatin1Char('9');
-}
-
 // Stores the key of a descendant's NIF in the first free of boxes 823 to 825,
 // else in 826.
 void guardarNif(TablaCasillas& t, const Fila& f, int slot) {
@@ -106,12 +102,12 @@ public:
         conv_ = familia::convivencia(f);
         comunidad_ = e.Contexto.ComunidadCalculo;
         conyugeVivo_ = e.Contexto.ConyugeVivo != 0;
-        for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s)
+        for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
             if (e.esConjunta(s)) hayConjunta_ = true;
     }
 
     void calcular() {
-        for (int s = 0; s < NumeroSlots && !e_.ClasesDeclaracion[s].isEmpty(); ++s) {
+        for (int s = 0; s < NumeroSlots && e_.hayDeclaracion(s); ++s) {
             a_ = Acumuladores{};
             aplica_ = false;
             if (comunidad_ == 0) t_(137, s) = 1;
@@ -177,11 +173,11 @@ private:
 
     // B. An individual return takes a member by its holder.
     void individual(int s) {
-        const QString persona = e_.PersonasDeclaracion[s];
-        const bool deMiembro = esDigitoMiembro(persona);
+        const TitularDeclaracion persona = e_.PersonasDeclaracion[s];
+        const bool deMiembro = persona == Persona::Miembro;
         double cuota = 0;
         if (!deMiembro) {
-            if (persona == titular_ || (titular_ == QLatin1String(" ") && !conyugeVivo_)) cuota = 1;
+            if (LetraTitular(persona) == titular_ || (titular_ == QLatin1String(" ") && !conyugeVivo_)) cuota = 1;
             else if (titular_ == QLatin1String(" ")) cuota = 0.5;
         }
 
@@ -220,15 +216,15 @@ private:
                     MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1);
                     t_(184, s) += 1;
                     if (disc_ >= 65) t_(1125, s) += 1;
-                } else if (e_.Contexto.CompensacionConyugesCalculo != 0 && persona != QLatin1String("1") &&
-                           persona != QLatin1String("2")) {
+                } else if (e_.Contexto.CompensacionConyugesCalculo != 0 && persona != TitularDeclaracion::miembro(1) &&
+                           persona != TitularDeclaracion::miembro(2)) {
                     AsignarDescendiente(e_, f_, s, edad_, disc_);
                 }
                 if (cuota > 0 && (disc_ > 32 || edad_ < 18)) t_(182, s) += 1;
             }
         } else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) {
             // B2.
-            if (persona == titular_ || !conyugeVivo_) {
+            if (LetraTitular(persona) == titular_ || !conyugeVivo_) {
                 a_.segundaCuota = 1;
                 aplica_ = true;
                 // The return lists the ascendant whose minimum it applies,
@@ -241,10 +237,10 @@ private:
         }
 
         // B3. The member's own return: its own personal minimums.
-        if (digito_ > 0 && persona == QString::number(digito_)) propia(s);
+        if (digito_ > 0 && persona == TitularDeclaracion::miembro(digito_)) propia(s);
 
         // B4. Disability in the declarant's or the spouse's return.
-        if ((persona == QLatin1String("D") || persona == QLatin1String("C")) && disc_ > 32) {
+        if ((persona == Persona::Declarante || persona == Persona::Conyuge) && disc_ > 32) {
             if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
             if (cuota == 1) {
                 if (disc_ > 64) {
@@ -278,7 +274,7 @@ private:
         }
 
         // B5.
-        if (comunidad_ == 6 && (persona == QLatin1String("D") || persona == QLatin1String("C")) && cuota > 0)
+        if (comunidad_ == 6 && (persona == Persona::Declarante || persona == Persona::Conyuge) && cuota > 0)
             PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, cuota);
     }
 
@@ -446,7 +442,7 @@ private:
         if (t_(1200, s) > 0) {
             const QString& m = entorno_.modalidad;
             const bool conjuntaPosible = m == QLatin1String("C") || m == QLatin1String(" ");
-            const bool deConjunta = e_.personaSlot(s).isEmpty();
+            const bool deConjunta = e_.personaSlot(s).conjunta();
             if (((deConjunta && conjuntaPosible) || (!deConjunta && m != QLatin1String("C"))) && entorno_.grabarAnexo)
                 entorno_.grabarAnexo(s);
             t_.limpiar(SlotAnexo, static_cast<int>(t_(1, SlotAnexo).d()), static_cast<int>(t_(2, SlotAnexo).d()));
@@ -565,7 +561,7 @@ void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, cons
     if (!familia::esDescendiente(f) || (edad > 24 && disc <= 32)) return;
     const bool conyugeVivo = e.Contexto.ConyugeVivo != 0;
     TablaCasillas& t = e.Casillas;
-    for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         if (e.esConjunta(s)) {
             RegistrarMiembro(e, f, s, edad, disc);
             if (!f.enBlanco(QStringLiteral("NIF")) && familia::importe(f, QStringLiteral("RentasAnuales")) > 0 &&
@@ -573,9 +569,9 @@ void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, cons
                 guardarNif(t, f, s);
             continue;
         }
-        const QString persona = e.PersonasDeclaracion[s];
-        if (esDigitoMiembro(persona)) continue;
-        if (persona == titular || (titular == QLatin1String(" ") && !conyugeVivo)) RegistrarMiembro(e, f, s, edad, disc);
+        const TitularDeclaracion persona = e.PersonasDeclaracion[s];
+        if (persona == Persona::Miembro) continue;
+        if (LetraTitular(persona) == titular || (titular == QLatin1String(" ") && !conyugeVivo)) RegistrarMiembro(e, f, s, edad, disc);
     }
 }
 

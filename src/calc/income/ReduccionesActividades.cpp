@@ -12,7 +12,7 @@ void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int sl
 
     // Sums over the members that count: the slot's person, or all in the
     // joint return.
-    const QString persona = e.personaSlot(slot);
+    const TitularDeclaracion persona = e.personaSlot(slot);
     Moneda otrasRentas;       // A
     Moneda elegible;          // B
     Moneda rentas;            // C
@@ -22,7 +22,7 @@ void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int sl
     for (int m = 1; m <= 7; ++m) {
         const QString miembro = e.MiembrosDeclaracion(m, slot);
         if (miembro.isEmpty()) break;
-        if (!conjunta && miembro != persona) continue;
+        if (!conjunta && miembro != LetraTitular(persona)) continue;
         const Moneda reducido = e.RendimientoReducidoMiembro(m, slot) + e.ReduccionActividadMiembro(m, slot);
         const Moneda directa = e.RendimientoDirectaPropiaMiembro(m, slot);
         const Moneda trabajo = e.RendimientoTrabajoMiembro(m, slot);
@@ -102,7 +102,7 @@ void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int sl
         c(554) = c(558) = c(556) = Moneda();
         return;
     }
-    const int registro = conjunta ? 0 : persona == QLatin1String("D") ? 1 : 2;
+    const int registro = conjunta ? 0 : persona == Persona::Declarante ? 1 : 2;
     const Moneda anexo = e.TotalesPersona[registro].ReduccionEntidadesAnexo;
     if (queda < c(554) + c(558) + c(556) + c(374) + c(376) + anexo && objetivo > queda) objetivo = queda;
 }

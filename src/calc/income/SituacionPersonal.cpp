@@ -55,7 +55,7 @@ public:
         edadPersona();
         // One visit of the family steps across every slot.
         visita.emplace(VisitaFamilia{filas, modalidad, 0});
-        for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+        for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
             Importes im = importesPersona();
             bool comun = true;
             if (e.esConjunta(s))
@@ -72,10 +72,10 @@ private:
     // 1. Return slots.
     void slotsDeclaracion() {
         if (modalidad == QLatin1String(" ") || modalidad == QLatin1String("C")) {
-            e.ClasesDeclaracion[0] = QStringLiteral("C");
-            e.PersonasDeclaracion[0] = QStringLiteral(" ");
-            e.ClasesDeclaracion[1] = QStringLiteral("S");
-            e.PersonasDeclaracion[1] = QStringLiteral("D");
+            e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+            e.PersonasDeclaracion[0] = TitularDeclaracion();
+            e.ClasesDeclaracion[1] = ClaseDeclaracion::Individual;
+            e.PersonasDeclaracion[1] = TitularDeclaracion::declarante();
             for (int s : {0, 1}) {
                 e.MiembrosDeclaracion(1, s) = QStringLiteral("D");
                 e.DiscapacidadesDeclaracion(1, s) = disc;
@@ -85,8 +85,8 @@ private:
             const int n = cx.SiguienteDeclaracion;
             // Slot 7 is the annex line: a return never takes it.
             if (n >= 0 && n <= UltimoSlotDeclaracion) {
-                e.ClasesDeclaracion[n] = QStringLiteral("S");
-                e.PersonasDeclaracion[n] = persona;
+                e.ClasesDeclaracion[n] = ClaseDeclaracion::Individual;
+                e.PersonasDeclaracion[n] = TitularDeLetra(persona);
                 e.MiembrosDeclaracion(1, n) = persona;
                 e.DiscapacidadesDeclaracion(1, n) = disc;
                 if (modalidad == QLatin1String("I")) {
@@ -204,7 +204,7 @@ private:
         if (persona == QLatin1String("D") && cx.ConyugeNoContribuyenteMarca == QLatin1String("0"))
             C(1110, s) = 1;
         // 6. Individual slot.
-        const bool propio = e.PersonasDeclaracion[s] == persona;
+        const bool propio = LetraTitular(e.PersonasDeclaracion[s]) == persona;
         if (e65) {
             if (persona == QLatin1String("D") && !conyugeVivo && estadoCivil == QLatin1String("V"))
                 C(1501, s) = 2;

@@ -39,8 +39,8 @@ void CalculoTransparenciaFiscal(EstadoCalculo& e, const Fila& fila, int slot, do
     auto miembro = [&](Moneda importeMiembro) {
         if (!sinTitular) {
             sumarMiembro(letra, importeMiembro);
-        } else if (!e.personaSlot(slot).isEmpty()) {
-            sumarMiembro(e.personaSlot(slot), importeMiembro);
+        } else if (!e.personaSlot(slot).conjunta()) {
+            sumarMiembro(LetraTitular(e.personaSlot(slot)), importeMiembro);
         } else if (e.Contexto.ConyugeVivo == -1) {
             const Moneda mitad = Redondear2(importeMiembro / 2.0);
             sumarMiembro(QStringLiteral("D"), mitad);

@@ -4,7 +4,7 @@
 
 namespace vex::calc::autonomicas {
 
-bool FilaAsturias::conjuntaDeMatrimonio() const { return persona().isEmpty() && contribuyente().ConyugeVivo != 0; }
+bool FilaAsturias::conjuntaDeMatrimonio() const { return persona().conjunta() && contribuyente().ConyugeVivo != 0; }
 
 void FilaAsturias::RepartirPorTitular(Moneda s, Clase clase) {
     const ContextoContribuyente& k = contribuyente();

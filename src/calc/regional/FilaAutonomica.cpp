@@ -54,10 +54,10 @@ double FilaAutonomica::FactorEdadAlquiler(int limite, std::optional<AlternativaE
     };
     const bool declarante = k.EdadDeclarante < limite || otra(k.EdadDeclarante, k.DiscapacidadDeclarante);
     const bool conyuge = (k.EdadConyuge > 0 && k.EdadConyuge < limite) || otra(k.EdadConyuge, k.DiscapacidadConyuge);
-    const QString p = persona();
-    if (p.isEmpty()) return (declarante ? 0.5 : 0.0) + (conyuge ? 0.5 : 0.0);
-    if (p == QLatin1String("D")) return declarante ? 1.0 : 0.0;
-    if (p == QLatin1String("C"))
+    const TitularDeclaracion p = persona();
+    if (p.conjunta()) return (declarante ? 0.5 : 0.0) + (conyuge ? 0.5 : 0.0);
+    if (p == Persona::Declarante) return declarante ? 1.0 : 0.0;
+    if (p == Persona::Conyuge)
         return k.EdadConyuge < limite || otra(k.EdadConyuge, k.DiscapacidadConyuge) ? 1.0 : 0.0;
     return 0.0;
 }

@@ -25,11 +25,11 @@ void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& mod
     auto c = [&](int n) -> Moneda& { return t(n, slot); };
     auto anexo = [&](int n) -> Moneda& { return t(n, SlotAnexo); };
     const ObrasResidencial& legal = e.Constantes.importes.obrasResidencial;
-    const QString persona = e.PersonasDeclaracion[slot];
+    const TitularDeclaracion persona = e.PersonasDeclaracion[slot];
 
     Moneda base;
-    if (persona == QLatin1String("D") || persona == QLatin1String("C")) {
-        const TotalPersona& p = e.TotalesPersona[persona == QLatin1String("D") ? 1 : 2];
+    if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+        const TotalPersona& p = e.TotalesPersona[persona == Persona::Declarante ? 1 : 2];
         const Moneda usada = minimo(p.BaseObrasPersona, legal.baseAnualMaxima);
         const Moneda exceso = p.ExcesoObrasPersona;
         Moneda queda = legal.baseAcumuladaMaxima - usada;
@@ -64,7 +64,7 @@ void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& mod
         }
         c(2896) = base;
         c(2897) = Redondear2(base * legal.porcentaje);
-    } else if (persona.trimmed().isEmpty()) {
+    } else if (persona.conjunta()) {
         // Joint return: both spouses' figures; the spouse's detail goes to a
         // line of sheet 187.
         const TotalPersona& d = e.TotalesPersona[1];

@@ -157,7 +157,7 @@ void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const QString
     const Moneda dt9 = f.moneda(QStringLiteral("ValorDT9Aplicado"));
     if (conTabla && dt9 > 0) {
         QString letra = f.texto(QStringLiteral("Perceptor1")).left(1);
-        if (letra.trimmed().isEmpty() || !e.personaSlot(slot).isEmpty()) letra = QStringLiteral("D");
+        if (letra.trimmed().isEmpty() || !e.personaSlot(slot).conjunta()) letra = QStringLiteral("D");
         if (letra == QLatin1String("D")) c(1815) = 2;
         else if (letra == QLatin1String("C")) c(1815) = 3;
         else if (letra[0].isDigit()) c(1815) = letra[0].digitValue();

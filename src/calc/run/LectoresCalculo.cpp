@@ -352,7 +352,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
             }
         int slot = -1;
         for (int s = 0; s <= UltimoSlotDeclaracion; ++s)
-            if (e.ClasesDeclaracion[s].isEmpty()) {
+            if (!e.hayDeclaracion(s)) {
                 slot = s;
                 break;
             }
@@ -361,8 +361,8 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
             e.avisar(QStringLiteral("ATENCIÓN - No hay sitio para la declaración del miembro %1.").arg(marcador));
         } else {
             TablaCasillas& t = e.Casillas;
-            e.ClasesDeclaracion[slot] = QStringLiteral("S");
-            e.PersonasDeclaracion[slot] = marcador;
+            e.ClasesDeclaracion[slot] = ClaseDeclaracion::Individual;
+            e.PersonasDeclaracion[slot] = TitularDeclaracion::miembro(digito);
             e.NifsDeclaracion[slot] = f.texto(QStringLiteral("Nif")).trimmed().toUpper();
             t(1000, slot) = f.entero(QStringLiteral("Contador"));
             e.MiembrosDeclaracion(1, slot) = QString::number(digito);

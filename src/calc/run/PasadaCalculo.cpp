@@ -182,7 +182,7 @@ void cerrarTrabajo(ContextoCalculo& ctx, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
     const int s4 = e.SlotDetalleConjunta(4), s5 = e.SlotDetalleConjunta(5), s6 = e.SlotDetalleConjunta(6);
-    if (e.ClasesDeclaracion[0] == QLatin1String("C")) {
+    if (e.ClasesDeclaracion[0] == ClaseDeclaracion::Conjunta) {
         for (int c : {3, 2082, 2083, 2084, 2085, 2086}) t(c, 0) = 0;
         for (int s : {0, s4, s5, s6}) {
             t(3, 0) += t(183, s);
@@ -267,7 +267,7 @@ void cerrarCapitalGeneral(ContextoCalculo& ctx, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
     const int s4 = e.SlotDetalleConjunta(4);
-    if (e.ClasesDeclaracion[0] == QLatin1String("C")) {
+    if (e.ClasesDeclaracion[0] == ClaseDeclaracion::Conjunta) {
         t(1525, 0) = 0;
         t(1526, 0) = 0;
         for (int s : {0, s4, e.SlotDetalleConjunta(5), e.SlotDetalleConjunta(6)}) {

@@ -86,7 +86,7 @@ bool conjuntaPosible(const QString& modalidad) {
 // Every slot from 0 while the slot list goes on.
 template <class F>
 void porSlot(ContextoCalculo& ctx, F&& f) {
-    for (int s = 0; s < NumeroSlots && !ctx.estado.ClasesDeclaracion[s].isEmpty(); ++s) f(s);
+    for (int s = 0; s < NumeroSlots && ctx.estado.hayDeclaracion(s); ++s) f(s);
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
             return false;
         }
     }
-    const bool conjunta = e.ClasesDeclaracion[0] == QLatin1String("C");
+    const bool conjunta = e.ClasesDeclaracion[0] == ClaseDeclaracion::Conjunta;
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
         if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
         // What becomes of its share: the joint return takes every row whole.
@@ -158,9 +158,9 @@ void vaciarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo) {
 
 void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codigo, const QString& modalidad) {
     TablaCasillas& t = ctx.casillas();
-    const QString persona = ctx.estado.personaSlot(slot);
-    const bool grabar = (persona.isEmpty() && conjuntaPosible(modalidad)) ||
-                        (modalidad != QLatin1String("C") && !persona.isEmpty());
+    const TitularDeclaracion persona = ctx.estado.personaSlot(slot);
+    const bool grabar = (persona.conjunta() && conjuntaPosible(modalidad)) ||
+                        (modalidad != QLatin1String("C") && !persona.conjunta());
     if (grabar && t(1200, slot) > 0) GrabarHojaAuxiliar(ctx, slot, codigo);
     t.limpiar(SlotAnexo, entero(t(1, SlotAnexo)), entero(t(2, SlotAnexo)));
     t(1200, slot) = 0;
@@ -264,7 +264,7 @@ void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QSt
             int destino = slot;
             w.CalculoCapitalMobiliario(ctx, destino, coef, fila, slotFila, 0, titular);
         };
-        if (!entidad && s == 0 && e.personaSlot(0).isEmpty() && conjuntaPosible(modalidad)) {
+        if (!entidad && s == 0 && e.personaSlot(0).conjunta() && conjuntaPosible(modalidad)) {
             // Joint return: the detail of holders other than the declarant
             // goes to the scratch slots.
             if (clave == QLatin1String("D.") || clave == QLatin1String(".D")) {
@@ -308,14 +308,14 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
             Moneda dt9 = limites.reduccionTransitoria, vitalicias = limites.reinversionVitalicias;
             trabajador(k, dt9, vitalicias, titular);
         };
-        const QString persona = e.personaSlot(s);
-        const bool conjuntaViva = s == 0 && persona.isEmpty() && conjuntaPosible(modalidad) && e.Contexto.ConyugeVivo == -1;
+        const TitularDeclaracion persona = e.personaSlot(s);
+        const bool conjuntaViva = s == 0 && persona.conjunta() && conjuntaPosible(modalidad) && e.Contexto.ConyugeVivo == -1;
         bool hecho = false;
         if (!conjuntaViva) {
-            if (persona == QLatin1String("D")) {
+            if (persona == Persona::Declarante) {
                 trabajador(k, e.LimitesPersona[1].DT9B, e.LimitesPersona[1].VitaliciasB, QStringLiteral("D"));
                 hecho = true;
-            } else if (persona == QLatin1String("C")) {
+            } else if (persona == Persona::Conyuge) {
                 trabajador(k, e.LimitesPersona[2].DT9B, e.LimitesPersona[2].VitaliciasB, QStringLiteral("D"));
                 if (modalidad == QLatin1String("C") && e.Casillas(1151, s) == 2) e.Casillas(1151, s) = 3;
                 hecho = true;

@@ -43,7 +43,7 @@ public:
           codigo_(codigo),
           repartidos_(repartidos) {
         conjunta_ = slot == 0 && (modalidad == QLatin1String("C") || modalidad == QLatin1String(" ")) &&
-                    e_.personaSlot(slot).isEmpty();
+                    e_.personaSlot(slot).conjunta();
         conyugeVivo_ = e_.Contexto.ConyugeVivo == -1;
     }
 

@@ -45,9 +45,9 @@ protected:
 
 TEST_F(SituacionPersonal, ParejaDe80Y78EnLaComunitatValenciana) {
     pareja(persona("D", 1944, 17), persona("C", 1946, 17));
-    EXPECT_EQ(e.ClasesDeclaracion[0], QStringLiteral("C"));
-    EXPECT_EQ(e.PersonasDeclaracion[1], QStringLiteral("D"));
-    EXPECT_EQ(e.PersonasDeclaracion[2], QStringLiteral("C"));
+    EXPECT_EQ(e.ClasesDeclaracion[0], ClaseDeclaracion::Conjunta);
+    EXPECT_EQ(e.PersonasDeclaracion[1], Persona::Declarante);
+    EXPECT_EQ(e.PersonasDeclaracion[2], Persona::Conyuge);
     EXPECT_EQ(e.MiembrosDeclaracion(2, 0), QStringLiteral("C"));
     EXPECT_EQ(e.Contexto.EdadDeclarante, 80);
     EXPECT_EQ(e.Contexto.EdadConyuge, 78);
@@ -146,7 +146,7 @@ TEST_F(SituacionPersonal, ModalidadSoloHijosMayores) {
     QString modalidad = QStringLiteral("s");
     CalculoPContribuyentes(e, modalidad, persona("D", 1970, 7), QString());
     EXPECT_EQ(modalidad, QStringLiteral("I"));
-    EXPECT_EQ(e.ClasesDeclaracion[0], QStringLiteral("S"));
+    EXPECT_EQ(e.ClasesDeclaracion[0], ClaseDeclaracion::Individual);
     EXPECT_EQ(c(182, 0), Moneda(0));
 }
 

@@ -2,6 +2,7 @@
 // and landlord lines, the young-age factor, the split into the per-person
 // totals by holders and the investment pair. Expected values worked by hand
 // from the per-row worker's rules and their edge cases.
+#include "support/DeclaracionesPrueba.h"
 #include "AutonomicasPrueba.h"
 
 #include "calc/common/ErrorCalculo.h"
@@ -126,8 +127,8 @@ TEST_F(FilaAutonomicaPrueba, FactorEdadAlquiler) {
         nuevo();
         if (k.conyuge) conjunta(k.edadD, k.edadC);
         else {
-            e.ClasesDeclaracion[0] = QStringLiteral("C");
-            e.PersonasDeclaracion[0] = QStringLiteral(" ");
+            e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+            e.PersonasDeclaracion[0] = TitularDeclaracion();
             e.Contexto.EdadDeclarante = k.edadD;
         }
         individual(3, "1");

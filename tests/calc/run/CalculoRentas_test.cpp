@@ -1,3 +1,4 @@
+#include "support/DeclaracionesPrueba.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/ResultadosCalculo.h"
 
@@ -43,12 +44,12 @@ struct RentaPrueba : TrabajadoresRenta {
         EstadoCalculo& e = ctx.estado;
         int& s = e.Contexto.SiguienteDeclaracion;
         if (persona == QLatin1String("D") && (modalidad == QLatin1String(" ") || modalidad == QLatin1String("C"))) {
-            e.ClasesDeclaracion[s] = QStringLiteral("C");
-            e.PersonasDeclaracion[s] = QStringLiteral(" ");
+            e.ClasesDeclaracion[s] = ClaseDeclaracion::Conjunta;
+            e.PersonasDeclaracion[s] = TitularDeclaracion();
             ++s;
         }
-        e.ClasesDeclaracion[s] = QStringLiteral("S");
-        e.PersonasDeclaracion[s] = persona;
+        e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
+        e.PersonasDeclaracion[s] = vex::titularPrueba(persona);
         e.MiembrosDeclaracion(1, s) = persona;
         ++s;
     }

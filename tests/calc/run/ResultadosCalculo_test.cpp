@@ -1,3 +1,4 @@
+#include "support/DeclaracionesPrueba.h"
 #include "calc/run/ResultadosCalculo.h"
 
 #include "calc/common/ErrorCalculo.h"
@@ -39,10 +40,10 @@ TEST(BloqueCasillas, IdaYVuelta) {
 }
 
 TEST(CodigoPersona, Tabla) {
-    EXPECT_EQ(CodigoPersona(QStringLiteral(" ")), QStringLiteral("  "));
-    EXPECT_EQ(CodigoPersona(QStringLiteral("D")), QStringLiteral("A "));
-    EXPECT_EQ(CodigoPersona(QStringLiteral("C")), QStringLiteral("B "));
-    EXPECT_EQ(CodigoPersona(QStringLiteral("3")), QStringLiteral("H3"));
+    EXPECT_EQ(CodigoPersona(TitularDeclaracion()), QStringLiteral("  "));
+    EXPECT_EQ(CodigoPersona(TitularDeclaracion::declarante()), QStringLiteral("A "));
+    EXPECT_EQ(CodigoPersona(TitularDeclaracion::conyuge()), QStringLiteral("B "));
+    EXPECT_EQ(CodigoPersona(vex::titularPrueba(QStringLiteral("3"))), QStringLiteral("H3"));
 }
 
 namespace {
@@ -67,8 +68,8 @@ struct Almacen {
     void ponerSlots(std::initializer_list<std::pair<const char*, const char*>> l) {
         int s = 0;
         for (auto [clase, persona] : l) {
-            estado.ClasesDeclaracion[s] = QString::fromLatin1(clase);
-            estado.PersonasDeclaracion[s] = QString::fromLatin1(persona);
+            estado.ClasesDeclaracion[s] = vex::clasePrueba(QString::fromLatin1(clase));
+            estado.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(persona));
             ++s;
         }
     }

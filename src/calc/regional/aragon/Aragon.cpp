@@ -39,8 +39,8 @@ int marcaClases(const FilaAutonomica3& f) {
 void filaAragon(FilaAutonomica3& f) {
     const DeduccionesAragon& a = f.importes().aragon;
     const ContextoContribuyente& k = f.contribuyente();
-    const QString persona = f.persona();
-    const bool conjuntaDeMatrimonio = persona.isEmpty() && k.ConyugeVivo != 0;
+    const TitularDeclaracion persona = f.persona();
+    const bool conjuntaDeMatrimonio = persona.conjunta() && k.ConyugeVivo != 0;
 
     if (f.positivo(q("HijosAragon"))) f.sumar(1463, f.importe(q("HijosAragon")));
 
@@ -83,9 +83,9 @@ void filaAragon(FilaAutonomica3& f) {
                 if (titular == QLatin1String("D")) factor = declaranteJoven ? 1 : 0;
                 else if (titular == QLatin1String("C")) factor = conyugeJoven ? 1 : 0;
             }
-        } else if (persona.isEmpty() || persona == QLatin1String("D")) {
+        } else if (persona.conjunta() || persona == Persona::Declarante) {
             factor = declaranteJoven ? 1 : 0;
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             factor = conyugeJoven ? 1 : 0;
         }
         if (factor > 0) f.sumarCompartido(1861, f.importe(q("ViviendaRuralAragon")), factor);
@@ -351,7 +351,7 @@ private:
                 if (codigo > 0)
                     for (int i = 0; i < hijos; ++i) c(3578 + i) = codigo;
             }
-            const bool conjuntaTipo = l.estado().ClasesDeclaracion[l.slot()] != QLatin1String("S");
+            const bool conjuntaTipo = l.estado().ClasesDeclaracion[l.slot()] != ClaseDeclaracion::Individual;
             Moneda limite;
             if (conjuntaTipo) {
                 if (grado < 1) {

@@ -19,17 +19,17 @@ const QString kFechaProyecto = QStringLiteral("FechaProyectoViviendaLeon");
 // halves the amount `k`.
 bool jovenes(FilaAutonomica2& f, const DeduccionesCastillaLeon& x, Moneda& k, bool alquiler) {
     const ContextoContribuyente& c = f.contribuyente();
-    QString persona = f.persona();
+    TitularDeclaracion persona = f.persona();
     int edadConyuge = c.EdadConyuge;
     if (c.ConyugeVivo == 0) {
         edadConyuge = 0;
-        persona = QStringLiteral("D");
+        persona = TitularDeclaracion::declarante();
     }
     const bool declarante = c.EdadDeclarante < x.edadJoven;
     const bool conyuge = edadConyuge < x.edadJoven;
-    if (persona == QLatin1String("D")) return declarante;
-    if (persona == QLatin1String("C")) return conyuge;
-    if (!persona.isEmpty()) return false;
+    if (persona == Persona::Declarante) return declarante;
+    if (persona == Persona::Conyuge) return conyuge;
+    if (!persona.conjunta()) return false;
     bool elegible = false;
     f.RepartirSegunPerceptores({[&] { elegible = declarante; },
                                 [&] { elegible = alquiler ? conyuge : c.EdadConyuge < x.edadJoven; },
@@ -180,8 +180,8 @@ void filaCastillaLeon(FilaAutonomica2& f) {
     // 12. Taxpayers living in public residences lose their age amounts.
     if (f.c(1529) > 0 || f.c(744) > 0) {
         const bool residencia = f.si(QStringLiteral("ResidenciasPublicasContribuyenteLeon"));
-        const QString persona = f.persona();
-        if (persona.isEmpty()) {
+        const TitularDeclaracion persona = f.persona();
+        if (persona.conjunta()) {
             f.RepartirSegunPerceptores({[&] {
                                             if (residencia) f.poner(1529, 0);
                                         },
@@ -196,9 +196,9 @@ void filaCastillaLeon(FilaAutonomica2& f) {
                                         }});
             f.sumar(1529, f.c(744));
             f.poner(744, 0);
-        } else if (persona == QLatin1String("D")) {
+        } else if (persona == Persona::Declarante) {
             if (residencia) f.poner(1529, 0);
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             if (residencia) f.poner(744, 0);
         }
         if (f.c(1529) == 0 && f.c(744) == 0) f.poner(2583, 0);
@@ -312,9 +312,9 @@ private:
                     c(743) = Moneda();
                 }
                 if (l.modalidad() == QLatin1String("C") && conyugeVivo && c(1500) > 0) {
-                    const QString persona = l.persona();
-                    if (persona == QLatin1String("D")) c(3327) = NifAClave(k.NifConyugeCalculo);
-                    else if (persona == QLatin1String("C")) c(3327) = NifAClave(k.NifDeclaranteCalculo);
+                    const TitularDeclaracion persona = l.persona();
+                    if (persona == Persona::Declarante) c(3327) = NifAClave(k.NifConyugeCalculo);
+                    else if (persona == Persona::Conyuge) c(3327) = NifAClave(k.NifDeclaranteCalculo);
                     c(3328) = c(2596);
                 }
             } else {

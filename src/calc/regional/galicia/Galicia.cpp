@@ -363,10 +363,10 @@ private:
                 limite *= 2;
                 tipo *= 2;
             };
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 if (discD || discC) doblar();
-            } else if (persona == kDeclarante || persona == kConyuge) {
-                const bool declarante = persona == kDeclarante;
+            } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+                const bool declarante = persona == Persona::Declarante;
                 if (declarante ? discD : discC) doblar();
                 // The other spouse's return also rents, or the row has two holders.
                 const int otro = declarante ? l.slot() + 1 : l.slot() - 1;
@@ -426,7 +426,7 @@ private:
     // Large family, while its title has not expired.
     void familiaNumerosa() {
         if (categoria > 0 && k.FechaCaducidadFamiliaNumerosa.trimmed().isEmpty()) {
-            const bool conyugeSinAnterior = persona == kConyuge && otroSlot(1295, l.slot() - 1) == 0;
+            const bool conyugeSinAnterior = persona == Persona::Conyuge && otroSlot(1295, l.slot() - 1) == 0;
             double factor = 1;
             if (individualConConyuge) factor = 0.5;
             if (pareja || (modalidad == QLatin1String("I") && c(2050) == 2)) factor = 0.5;
@@ -448,7 +448,7 @@ private:
             if (hijos > 2) importe += g.familiaNumerosaHijoAdicional.d() * (hijos.d() - 2);
             const bool casados = k.EstadoCivilDeclarante == QLatin1String("C");
             const bool especial = categoria == 2;
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 if (k.DiscapacidadDeclarante > g.discapacidadGrave || c(1381) > 0 ||
                     k.DiscapacidadConyuge > g.discapacidadGrave) {
                     importe *= 2;
@@ -459,8 +459,8 @@ private:
                     }
                 }
                 if (especial) c(3281) = 1;
-            } else if (persona == kDeclarante || persona == kConyuge) {
-                const int grado = persona == kDeclarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+            } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+                const int grado = persona == Persona::Declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
                 const bool conjuntaCasados = modalidad == QLatin1String("C") && casados;
                 if (c(1381) > 0 || grado > g.discapacidadGrave) {
                     importe *= 2;
@@ -494,9 +494,9 @@ private:
             const bool discD = k.DiscapacidadDeclarante > g.discapacidadGrave;
             const bool discC = k.DiscapacidadConyuge > g.discapacidadGrave;
             const bool descendiente = c(1381) > 0;
-            const bool doble = (persona.isEmpty() && (discD || descendiente || discC)) ||
-                               (persona == kDeclarante && (descendiente || discD)) ||
-                               (persona == kConyuge && (descendiente || discC));
+            const bool doble = (persona.conjunta() && (discD || descendiente || discC)) ||
+                               (persona == Persona::Declarante && (descendiente || discD)) ||
+                               (persona == Persona::Conyuge && (descendiente || discC));
             Moneda importe = doble ? 2 * g.importeDosDescendientes : g.importeDosDescendientes;
             if (!conyugeVivo) c(3006) = 2;
             if ((!conjunta || c(3350) == 1) && (c(3006) != 2 || c(3350) == 1)) {
@@ -550,7 +550,7 @@ private:
     const DeduccionesGalicia& g;
     const ContextoContribuyente& k;
     EstadoCalculo& e;
-    const QString persona;
+    const TitularDeclaracion persona;
     const bool conjunta;
     const bool conyugeVivo;
     const bool individualConConyuge;

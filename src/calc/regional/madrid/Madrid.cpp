@@ -194,7 +194,7 @@ public:
         : EtapaComunidad(liquidacion),
           m(l.importes().madrid),
           k(l.contribuyente()),
-          conjunta(l.persona().trimmed().isEmpty()),
+          conjunta(l.persona().conjunta()),
           soltero(k.EstadoCivilDeclarante == QLatin1String("P")),
           basesHogar(l.totales(1).BaseImponibleDeclaracion() + l.totales(2).BaseImponibleDeclaracion()),
           hogar(conjunta ? c(190) : basesHogar),
@@ -403,13 +403,13 @@ private:
     // 16. Depopulated areas.
     void despoblacion() {
         double g = 0;
-        const QString persona = l.persona().trimmed();
+        const TitularDeclaracion persona = l.persona();
         if (conjunta) {
             if (k.EdadDeclarante < m.edadDespoblacion) g += 0.5;
             if (k.EdadConyuge > 0 && k.EdadConyuge < m.edadDespoblacion) g += 0.5;
-        } else if (persona == QLatin1String("D")) {
+        } else if (persona == Persona::Declarante) {
             g = k.EdadDeclarante < m.edadDespoblacion ? 1 : 0;
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             g = k.EdadConyuge < m.edadDespoblacion ? 1 : 0;
         }
         if (c(3479) > 0) {

@@ -73,7 +73,7 @@ void filaFamiliaYVivienda(FilaAutonomica2& f) {
     auto positivo = [&](const char* columna) { return F(columna) > 0; };
     auto si = [&](const char* columna) { return f.si(QString::fromLatin1(columna)); };
     const bool conyugeVivo = k.ConyugeVivo != 0;
-    const QString persona = f.persona();
+    const TitularDeclaracion persona = f.persona();
     const bool conjunta = f.esConjunta();
     const int edadConyuge = f.EdadConyugeEfectiva();
     const double share = f.coeficiente();
@@ -116,8 +116,8 @@ void filaFamiliaYVivienda(FilaAutonomica2& f) {
         Moneda base = F("ViviendaValencia");
         if (conjunta) {
             f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& { return t.BaseDeduccionPersona(17); });
-        } else if ((persona == kDeclarante && k.EdadDeclarante <= v.edadJoven) ||
-                   (persona == kConyuge && edadConyuge <= v.edadJoven)) {
+        } else if ((persona == Persona::Declarante && k.EdadDeclarante <= v.edadJoven) ||
+                   (persona == Persona::Conyuge && edadConyuge <= v.edadJoven)) {
             if (conyugeVivo) base = f.compartido(base);
             f.sumar(1455, base);
             f.sumar(2739, base);
@@ -130,8 +130,8 @@ void filaFamiliaYVivienda(FilaAutonomica2& f) {
         if (conjunta) {
             f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });
             c(2741) = Moneda();
-        } else if (persona == kDeclarante || persona == kConyuge) {
-            const bool declarante = persona == kDeclarante;
+        } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+            const bool declarante = persona == Persona::Declarante;
             const int grado = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
             const int psiquica = declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge;
             if (conyugeVivo) base = f.compartido(base);
@@ -223,9 +223,9 @@ void filaFamiliaYVivienda(FilaAutonomica2& f) {
             p.LimiteAlquilerPersona = diasPersona == dias ? t.limite : Redondear2(t.limite * diasPersona / dias);
             return t.codigo;
         };
-        if (persona == kDeclarante) {
+        if (persona == Persona::Declarante) {
             propio(k.DiscapacidadDeclarante, k.EdadDeclarante);
-        } else if (persona == kConyuge) {
+        } else if (persona == Persona::Conyuge) {
             propio(k.DiscapacidadConyuge, k.EdadConyuge);
         } else if (conjunta) {
             f.RepartirSegunPerceptores(
@@ -292,7 +292,7 @@ void filaObrasYOtras(FilaAutonomica2& f) {
     auto si = [&](const char* columna) { return f.si(QString::fromLatin1(columna)); };
     auto no = [&](const char* columna) { return f.texto(QString::fromLatin1(columna)) == QLatin1String("No"); };
     const bool conyugeVivo = k.ConyugeVivo != 0;
-    const QString persona = f.persona();
+    const TitularDeclaracion persona = f.persona();
     const bool conjunta = f.esConjunta();
     const double share = f.coeficiente();
     const bool individual = f.modalidad() == kIndividual;
@@ -369,7 +369,7 @@ void filaObrasYOtras(FilaAutonomica2& f) {
         } else {
             c(b + 1) = dias;
         }
-        const int registro = conjunta ? 0 : persona == kDeclarante ? 1 : persona == kConyuge ? 2 : -1;
+        const int registro = conjunta ? 0 : persona == Persona::Declarante ? 1 : persona == Persona::Conyuge ? 2 : -1;
         if (registro >= 0 && e.TotalesPersona[registro].CoeficienteRentaValencia != 0)
             limite = Redondear2(e.TotalesPersona[registro].CoeficienteRentaValencia * limite).d();
         Moneda gasto = f.compartido(F("GuarderiaValencia"));
@@ -484,8 +484,7 @@ void filaObrasYOtras(FilaAutonomica2& f) {
         const QString codigo = f.CodigoPerceptores();
         if (enEstadoCivil(k, {"S", "V", "D"}) || codigo == QLatin1String("D.") || codigo == QLatin1String("C."))
             c(3523) = 1;
-        const QString& clase = e.ClasesDeclaracion[f.slot()];
-        if (clase == QLatin1String("C") || clase == QLatin1String(" ")) c(3523) = 1;
+        if (e.esConjunta(f.slot())) c(3523) = 1;
         if (c(3523) == 0) c(3523) = 2;
         f.sumar(3522, F("TemporalDANAValencia"));
     }
@@ -510,9 +509,8 @@ double factorRenta(const LiquidacionAutonomica& l, Moneda renta, const Deduccion
 }
 
 bool individualOConjunta(const LiquidacionAutonomica& l, bool& conjunta) {
-    const QString& clase = l.estado().ClasesDeclaracion[l.slot()];
-    conjunta = clase == QLatin1String("C");
-    return conjunta || clase == QLatin1String("S");
+    conjunta = l.esConjunta();
+    return l.estado().hayDeclaracion(l.slot());
 }
 
 // Scale Q of the ecological and heritage items and of the language donations.
@@ -527,7 +525,7 @@ void previoValencia(LiquidacionAutonomica& l) {
     const ContextoContribuyente& k = l.contribuyente();
     EstadoCalculo& e = l.estado();
     auto c = [&](int n) -> Moneda& { return l.c(n); };
-    const QString persona = l.persona();
+    const TitularDeclaracion persona = l.persona();
     const bool conyugeVivo = k.ConyugeVivo != 0;
     TotalPersona& d = e.TotalesPersona[1];
     TotalPersona& s = e.TotalesPersona[2];
@@ -623,8 +621,8 @@ void previoValencia(LiquidacionAutonomica& l) {
     {
         const bool mujerD = k.SexoDeclarante == QLatin1String("M");
         const bool mujerC = k.SexoConyuge == QLatin1String("M");
-        const bool slot = (persona.isEmpty() && (mujerD || mujerC)) || (persona == kDeclarante && mujerD) ||
-                          (persona == kConyuge && mujerC);
+        const bool slot = (persona.conjunta() && (mujerD || mujerC)) || (persona == Persona::Declarante && mujerD) ||
+                          (persona == Persona::Conyuge && mujerC);
         auto enEdad = [&](int edad) { return edad >= v.edadFertilidadDesde && edad <= v.edadFertilidadHasta; };
         const bool edad = (mujerD && enEdad(k.EdadDeclarante)) || (mujerC && enEdad(k.EdadConyuge));
         c(3209) = c(3209) > 0 && slot && edad ? v.fertilidad : Moneda();
@@ -648,7 +646,7 @@ void previoValencia(LiquidacionAutonomica& l) {
         if (tipo <= 2) c(3300) += minimo(g, maximaTipo12);
         else c(3300) += minimo(porcentual(g), tipo == 5 ? maximaTipo5 : maximaTipo34);
     };
-    if (persona.isEmpty()) {
+    if (persona.conjunta()) {
         for (TotalPersona* t : {&d, &s})
             for (int tipo = 1; tipo <= 5; ++tipo) {
                 const Moneda g = t->GastosSaludPersona[tipo];
@@ -656,7 +654,7 @@ void previoValencia(LiquidacionAutonomica& l) {
                 c(3293 + tipo) += g;
                 salud(tipo, g);
             }
-    } else if (persona == kDeclarante || persona == kConyuge) {
+    } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
         for (int tipo = 1; tipo <= 5; ++tipo) salud(tipo, c(3293 + tipo));
     }
 
@@ -672,11 +670,11 @@ void previoValencia(LiquidacionAutonomica& l) {
         const double tipoD = tipo(k.EdadDeclarante, k.DiscapacidadDeclarante);
         const double tipoC = tipo(k.EdadConyuge, k.DiscapacidadConyuge);
         const Moneda maxima = Redondear2(v.maximaDeporte * f2);
-        if (persona.isEmpty()) {
+        if (persona.conjunta()) {
             c(3302) += minimo(maxima, Redondear2(d.GastosDeportePersona * tipoD));
             c(3302) += minimo(maxima, Redondear2(s.GastosDeportePersona * tipoC));
-        } else if (persona == kDeclarante || persona == kConyuge) {
-            c(3302) += minimo(maxima, Redondear2(c(3301) * (persona == kDeclarante ? tipoD : tipoC)));
+        } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+            c(3302) += minimo(maxima, Redondear2(c(3301) * (persona == Persona::Declarante ? tipoD : tipoC)));
         }
         c(3517) = c(3302);
     }
@@ -709,13 +707,13 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
     const ContextoContribuyente& k = l.contribuyente();
     EstadoCalculo& e = l.estado();
     auto c = [&](int n) -> Moneda& { return l.c(n); };
-    const QString persona = l.persona();
+    const TitularDeclaracion persona = l.persona();
     const bool conjunta = l.esConjunta();
     const bool individual = !conjunta;
     const bool conyugeVivo = k.ConyugeVivo == -1;
     const bool casados = enEstadoCivil(k, {"C", "P"});
     const int repeticion = e.PeticionesRepeticion.Contador;
-    const bool repetida = (repeticion == 1 && persona == kDeclarante) || (repeticion == 2 && persona == kConyuge);
+    const bool repetida = (repeticion == 1 && persona == Persona::Declarante) || (repeticion == 2 && persona == Persona::Conyuge);
     const Moneda renta = c(125) + c(38);
     const int dias = v.diasEjercicio;
     Factores x;
@@ -812,7 +810,7 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
         double p = 1;
         if (individual && conyugeVivo) {
             p = 0.5;
-            if ((persona == kDeclarante && r2 == 0) || (persona == kConyuge && r1 == 0)) p = 1;
+            if ((persona == Persona::Declarante && r2 == 0) || (persona == Persona::Conyuge && r1 == 0)) p = 1;
         } else if (l.modalidad() == kConjunta) {
             p = 0.5;
             if (r1 != 0 || r2 != 0 || (!conyugeVivo && r0 > 0)) p = 1;
@@ -836,7 +834,7 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
         for (int m = 1; m <= 6; ++m) {
             const QString& codigo = e.MiembrosDeclaracion(m, l.slot());
             if (codigo.trimmed().isEmpty()) break;
-            if (conjunta || ((persona == kDeclarante || persona == kConyuge) && codigo.trimmed() == persona))
+            if (conjunta || ((persona == Persona::Declarante || persona == Persona::Conyuge) && codigo.trimmed() == LetraTitular(persona)))
                 r += e.RendimientoTrabajoMiembro(m, l.slot()) + e.RendimientoActividadMiembro(m, l.slot());
         }
         if (r == 0) c(751) = Moneda();
@@ -853,7 +851,7 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
         !l.RentaPorDebajo(renta, v.desdeFI.individual, v.desdeFI.conjunta)) {
         const Moneda inicio = (conjunta ? v.desdeFI.conjunta : v.desdeFI.individual) - Moneda(0.01);
         x.renta = 1 - (renta - inicio).d() / v.tramo.d();
-        const int registro = persona.isEmpty() ? 0 : persona == kDeclarante ? 1 : persona == kConyuge ? 2 : -1;
+        const int registro = persona.conjunta() ? 0 : persona == Persona::Declarante ? 1 : persona == Persona::Conyuge ? 2 : -1;
         if (registro >= 0) e.TotalesPersona[registro].CoeficienteRentaValencia = x.renta;
     }
     const double fi = x.renta;
@@ -900,8 +898,8 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
 
         if (individual) {
             Moneda limite = v.ayudasVivienda;
-            if ((persona == kDeclarante && e.TotalesPersona[2].ImporteViviendaIndividual() == 0) ||
-                (persona == kConyuge && e.TotalesPersona[1].ImporteViviendaIndividual() == 0))
+            if ((persona == Persona::Declarante && e.TotalesPersona[2].ImporteViviendaIndividual() == 0) ||
+                (persona == Persona::Conyuge && e.TotalesPersona[1].ImporteViviendaIndividual() == 0))
                 limite = 2 * v.ayudasVivienda;
             c(1138) = Redondear2(c(1138) * v.porcentajeAlquilerActividad);
             c(1138) = minimo(c(1138), prorrata(limite, c(2747)));
@@ -927,12 +925,12 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
     const ContextoContribuyente& k = l.contribuyente();
     EstadoCalculo& e = l.estado();
     auto c = [&](int n) -> Moneda& { return l.c(n); };
-    const QString persona = l.persona();
+    const TitularDeclaracion persona = l.persona();
     const bool conjunta = l.esConjunta();
     const bool individual = !conjunta;
     const bool conyugeVivo = k.ConyugeVivo == -1;
     const int repeticion = e.PeticionesRepeticion.Contador;
-    const bool repetida = (repeticion == 1 && persona == kDeclarante) || (repeticion == 2 && persona == kConyuge);
+    const bool repetida = (repeticion == 1 && persona == Persona::Declarante) || (repeticion == 2 && persona == Persona::Conyuge);
     TotalPersona& r1 = e.TotalesPersona[1];
     TotalPersona& r2 = e.TotalesPersona[2];
     const Moneda renta = c(125) + c(38);
@@ -941,7 +939,7 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
     // spouse's return has none of it.
     auto limiteIndividual = [&](Moneda conjunto, Moneda delDeclarante, Moneda delConyuge) {
         if (conjunta) return conjunto;
-        if ((persona == kDeclarante && delConyuge == 0) || (persona == kConyuge && delDeclarante == 0))
+        if ((persona == Persona::Declarante && delConyuge == 0) || (persona == Persona::Conyuge && delDeclarante == 0))
             return conjunto;
         return Moneda(conjunto.d() / 2);
     };
@@ -967,7 +965,7 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
             const Moneda b1 = r1.SegundoImporteAutonomicoIndividual();
             const Moneda b2 = r2.SegundoImporteAutonomicoIndividual();
             if (individual) {
-                if ((persona == kDeclarante && b1 == 0) || (persona == kConyuge && b2 == 0)) c(1608) = Moneda();
+                if ((persona == Persona::Declarante && b1 == 0) || (persona == Persona::Conyuge && b2 == 0)) c(1608) = Moneda();
             } else if (b1 == 0 || (conyugeVivo && b2 == 0)) {
                 c(1608) = Moneda();
             }
@@ -1022,8 +1020,8 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
     // Wealth-tax exempt amount of an individual return.
     if (individual) {
         c(221) = v.exentoPatrimonio;
-        if (persona == kDeclarante || persona == kConyuge) {
-            const int grado = persona == kDeclarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+        if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+            const int grado = persona == Persona::Declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
             if (grado > v.discapacidadPatrimonio || c(408) == 2) c(221) = v.exentoPatrimonioDiscapacidad;
             if (grado > v.discapacidadMarca) c(1150) = grado;
         }
