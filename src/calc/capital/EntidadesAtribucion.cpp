@@ -107,7 +107,7 @@ void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion
     int codigoTitular = 0;
     if (letra == QLatin1String("D")) codigoTitular = 2;
     else if (letra == QLatin1String("C")) codigoTitular = 3;
-    else if (letra == QLatin1String(".")) codigoTitular = e.Contexto.ConyugeVivo == -1 ? 4 : 2;
+    else if (letra == QLatin1String(".")) codigoTitular = e.Contexto.ConyugeVivo ? 4 : 2;
     else if (capital::titularConocido(letra)) codigoTitular = letra[0].digitValue() + 3;
 
     // The entity's entry in the return: the block is the first entity's, the

@@ -48,7 +48,7 @@ int titularActividad(const Inmueble& m) {
         else if (par == QLatin1String("C.") || par == QLatin1String(".C")) codigo = 3;
     }
     const QString activo = m.fila.texto(QStringLiteral("ContribuyenteTitularAct")).trimmed();
-    if (m.e.Contexto.ConyugeVivo == -1 && activo != QLatin1String(".") && !activo.isEmpty()) {
+    if (m.e.Contexto.ConyugeVivo && activo != QLatin1String(".") && !activo.isEmpty()) {
         const TitularDeclaracion persona = m.e.personaSlot(m.slotDeclaracion);
         const bool delDeclarante = persona.conjunta() || persona == Persona::Declarante;
         if (activo.startsWith(QLatin1Char('D'))) codigo = delDeclarante ? 2 : persona == Persona::Conyuge ? 3 : codigo;

@@ -30,7 +30,7 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
                        QString& letra2, const QString& tipo, Moneda& tercero, const QString& registro) {
     if (letra1 == kNadie && letra2 == kNadie) {
         letra1 = QStringLiteral("D");
-        if (e.Contexto.ConyugeVivo == -1) letra2 = QStringLiteral("C");
+        if (e.Contexto.ConyugeVivo) letra2 = QStringLiteral("C");
     }
     const TitularDeclaracion persona = e.personaSlot(slot);
     if (!persona.conjunta()) {

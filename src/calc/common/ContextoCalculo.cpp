@@ -28,8 +28,8 @@ double CoeficientePerceptor(const EstadoCalculo& e, const QString& letra1, const
     const QString b = letra(letra2);
     const TitularDeclaracion persona = e.PersonasDeclaracion[slot];
     if (a == QLatin1String(".") && b == QLatin1String(".")) {
-        if (e.Contexto.ConyugeVivo == 0 && persona == Persona::Declarante) return 1.0;
-        if (e.Contexto.ConyugeVivo == -1 && (persona == Persona::Declarante || persona == Persona::Conyuge))
+        if (!e.Contexto.ConyugeVivo && persona == Persona::Declarante) return 1.0;
+        if (e.Contexto.ConyugeVivo && (persona == Persona::Declarante || persona == Persona::Conyuge))
             return 0.5;
         return 0.0;
     }

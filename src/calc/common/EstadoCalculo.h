@@ -293,16 +293,16 @@ using TablaMiembroMonedaBenef = Tabla3<Moneda, 3, 8, 8>;
 // The taxpayer context, read at the start of every pass.
 struct ContextoContribuyente {
     int ComunidadCalculo = 0;               // CodigoComunidad
-    int ConyugeVivo = 0;                    // -1 a living spouse takes part
-    int ConyugeInformado = 0;               // -1 a spouse row takes part
+    bool ConyugeVivo = false;                   // a living spouse takes part
+    bool ConyugeInformado = false;              // a spouse row takes part
     QString NifDeclaranteCalculo;           // NifDeclarante
     QString NifConyugeCalculo;              // NifConyuge
     QString ConyugeSinNif;                  // "N" when the spouse has no NIF
     QString ConyugeNoContribuyenteMarca;    // "0" with ConyugeNoContribuyente "Sí"
     int DiscapacidadDeclarante = 0;
     int DiscapacidadConyuge = 0;
-    int MinusvaliaPsiquicaDeclarante = 0;   // -1 "Sí"
-    int MinusvaliaPsiquicaConyuge = 0;
+    bool MinusvaliaPsiquicaDeclarante = false;  // "Sí"
+    bool MinusvaliaPsiquicaConyuge = false;
     QString DedConyugeDiscapaDeclarante;
     QString DedConyugeDiscapaConyuge;
     QString ResidenteUEConyuge;
@@ -320,14 +320,14 @@ struct ContextoContribuyente {
     int Domiciliacion2Conyuge = 0;
     int ForzarPatrimonioDeclarante = 0;
     int ImprimePatrimonioConyuge = 0;       // ForzarPatrimonioConyuge
-    int TributaPatrimonioHogar = 0;
-    int TributaPatrimonioDeclarante = 0;
-    int TributaPatrimonioConyuge = 0;
-    int CompensacionConyugesCalculo = 0;    // HayCompensacionConyuges
+    bool TributaPatrimonioHogar = false;
+    bool TributaPatrimonioDeclarante = false;
+    bool TributaPatrimonioConyuge = false;
+    bool CompensacionConyugesCalculo = false;   // HayCompensacionConyuges
     int DiasPeriodo = 0;                    // DiasPeriodoImpositivo
     int PeriodoBaleares = 0;                // PeriodoCortoBaleares
     int ComunidadConyuge = 0;
-    int PartoMultiple = 0;                  // PartoMultipleEjercicio
+    bool PartoMultiple = false;                 // PartoMultipleEjercicio
     QString FechaUltimoHijo;
     int HayMenorEdad = 0;
     QString NifEmpleadorDeclarante;
@@ -339,7 +339,7 @@ struct ContextoContribuyente {
     int EdadDeclarante = 0;
     int EdadConyuge = 0;
     int SiguienteDeclaracion = 0;           // next free return slot (personal situation)
-    int AltoRiesgoAragon = 0;               // -1 the taxpayer record's AltoRiesgoAragon is "Sí"
+    bool AltoRiesgoAragon = false;              // the taxpayer record's AltoRiesgoAragon is "Sí"
     QString FechaCaducidadFamiliaNumerosa;  // the taxpayer record's, trimmed
 };
 

@@ -41,7 +41,7 @@ void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot,
     QString beneficiario = f.texto(QStringLiteral("NifBeneficiario")).trimmed();
     const QString nifD = cx.NifDeclaranteCalculo.trimmed();
     const QString nifC = cx.NifConyugeCalculo.trimmed();
-    const bool conyugeVivo = cx.ConyugeVivo != 0;
+    const bool conyugeVivo = cx.ConyugeVivo;
     const bool conjunta = e.esConjunta(slot);
     const TitularDeclaracion persona = e.personaSlot(slot);
     const bool deD = persona == Persona::Declarante;

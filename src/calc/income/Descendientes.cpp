@@ -61,7 +61,7 @@ void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, int
     const ContextoContribuyente& cx = e.Contexto;
     const ImportesFamilia& importes = e.Constantes.importes.familia;
     const int convivencia = familia::convivencia(f);
-    const bool conyugeVivo = cx.ConyugeVivo != 0;
+    const bool conyugeVivo = cx.ConyugeVivo;
 
     // 1. Young children, each by its share among those who live with it.
     if (edad < 4) {

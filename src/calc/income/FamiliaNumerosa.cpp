@@ -60,7 +60,7 @@ public:
         const QString& ec = cx.EstadoCivilDeclarante;
         const int ascendientes = enteroFila(c, tabla, QStringLiteral("NumeroAscendientes"));
         const int categoria = cx.CategoriaFamiliaNumerosaCalculo;
-        const bool conyugeVivo = cx.ConyugeVivo != 0;
+        const bool conyugeVivo = cx.ConyugeVivo;
 
         // 1. Share of the slot. The ceding and beneficiary NIFs are this
         // visit's copies: what one visit settles never reaches another.
@@ -213,7 +213,7 @@ public:
         if (anticipado > 0 || propias > 0 || forzado > 0) {
             if (t(2057, s) > 0) {
                 t(2803, s) = t(2057, s);
-                if (!(cuota == 1 || (v.modalidad != QLatin1String("C") && cx.CompensacionConyugesCalculo == 0)))
+                if (!(cuota == 1 || (v.modalidad != QLatin1String("C") && !cx.CompensacionConyugesCalculo)))
                     t(2804, s) = t(2057, s);
             } else {
                 t(2804, s) = anticipado;
@@ -241,7 +241,7 @@ public:
         TablaCasillas& t = e.Casillas;
         const ContextoContribuyente& cx = e.Contexto;
         const DeduccionesFamilia& imp = e.Constantes.importes.familia.deducciones;
-        const bool conyugeVivo = cx.ConyugeVivo != 0;
+        const bool conyugeVivo = cx.ConyugeVivo;
 
         // 1. Entry: the line of the other spouse's disability.
         const Fila* fuente = nullptr;

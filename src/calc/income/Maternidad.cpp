@@ -45,7 +45,7 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
     if (edad < 4 && (importe > 0 || anticipo > 0 || meses > 0) && aplicaSlot) {
         if (t(2006, slot).esCero()) t(2006, slot) = meses;
         if (t(2006, slot) > 12) t(2006, slot) = 12;
-        if (e.Contexto.ConyugeVivo != 0 && t(2007, slot) < t(2006, slot)) t(2007, slot) = t(2006, slot);
+        if (e.Contexto.ConyugeVivo && t(2007, slot) < t(2006, slot)) t(2007, slot) = t(2006, slot);
         const bool adoptado = familia::fecha(f, QStringLiteral("FechaAdopcion")).isValid();
         auto porMeses = [&](int n) { return importe > 0 ? importe : Moneda(d.maternidadMensual * static_cast<double>(n)); };
         if (edad == 0) {

@@ -101,7 +101,7 @@ public:
         conRentasBajas_ = rentas_ < rentasMaximas;
         conv_ = familia::convivencia(f);
         comunidad_ = e.Contexto.ComunidadCalculo;
-        conyugeVivo_ = e.Contexto.ConyugeVivo != 0;
+        conyugeVivo_ = e.Contexto.ConyugeVivo;
         for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
             if (e.esConjunta(s)) hayConjunta_ = true;
     }
@@ -216,7 +216,7 @@ private:
                     MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1);
                     t_(184, s) += 1;
                     if (disc_ >= 65) t_(1125, s) += 1;
-                } else if (e_.Contexto.CompensacionConyugesCalculo != 0 && persona != TitularDeclaracion::miembro(1) &&
+                } else if (e_.Contexto.CompensacionConyugesCalculo && persona != TitularDeclaracion::miembro(1) &&
                            persona != TitularDeclaracion::miembro(2)) {
                     AsignarDescendiente(e_, f_, s, edad_, disc_);
                 }
@@ -231,7 +231,7 @@ private:
                 // whoever the row names as its holder.
                 AsignarAscendiente(e_, f_, s, QString());
                 ascendiente(s, true);
-            } else if (e_.Contexto.CompensacionConyugesCalculo != 0) {
+            } else if (e_.Contexto.CompensacionConyugesCalculo) {
                 AsignarAscendiente(e_, f_, s, QString());
             }
         }
@@ -559,7 +559,7 @@ void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, in
 void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, const QString& titular) {
     const int disc = familia::entero(f, QStringLiteral("Discapacidad"));
     if (!familia::esDescendiente(f) || (edad > 24 && disc <= 32)) return;
-    const bool conyugeVivo = e.Contexto.ConyugeVivo != 0;
+    const bool conyugeVivo = e.Contexto.ConyugeVivo;
     TablaCasillas& t = e.Casillas;
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         if (e.esConjunta(s)) {

@@ -19,7 +19,7 @@ public:
         : e_(e), t_(e.Casillas), f_(f), s_(slot), d_(d), fam_(e.Constantes.importes.familia) {
         conv_ = familia::convivencia(f);
         compartido_ = conv_ > 1;
-        conyugeVivo_ = e.Contexto.ConyugeVivo != 0;
+        conyugeVivo_ = e.Contexto.ConyugeVivo;
         conjunta_ = e.esConjunta(slot);
         persona_ = e.personaSlot(slot);
         familiaNumerosa_ = e.Contexto.CategoriaFamiliaNumerosaCalculo > 0;
@@ -144,7 +144,7 @@ private:
         const int c = d_.comunidad;
         const int disc = d_.discapacidad;
         const double cuota = d_.cuota;
-        const bool partoMultiple = e_.Contexto.PartoMultiple != 0;
+        const bool partoMultiple = e_.Contexto.PartoMultiple;
         // 6. A deceased newborn of 11 counts for nothing here.
         if (!(d_.fallecido && c == 11)) {
             if (c == 17) {
@@ -386,7 +386,7 @@ private:
         case 7:
             t_(1446, s_) += d_.cuota;
             if (conjunta_) t_(2579, s_) += 1;
-            else if (d_.cuota == 1 || (d_.modalidad == QLatin1String("I") && e_.Contexto.CompensacionConyugesCalculo == 0))
+            else if (d_.cuota == 1 || (d_.modalidad == QLatin1String("I") && !e_.Contexto.CompensacionConyugesCalculo))
                 t_(2580, s_) += 1;
             else t_(2579, s_) += 1;
             t_(749, s_) += Redondear2(entreConvivientes(m) * d_.cuota);
@@ -515,7 +515,7 @@ private:
         const QString& ec = d_.estadoCivil;
         const bool pareja = ec == QLatin1String("C") || ec == QLatin1String("P");
         if (pareja && (compartido_ || conyugeVivo_)) {
-            if (cx.CompensacionConyugesCalculo != 0 || conjunta_ || d_.modalidad == QLatin1String("C")) {
+            if (cx.CompensacionConyugesCalculo || conjunta_ || d_.modalidad == QLatin1String("C")) {
                 if (d_.titular == QLatin1String(" ") && ec != QLatin1String("S") && ec != QLatin1String("D")) {
                     t_(2509, s_) += 1;
                 } else {

@@ -41,7 +41,7 @@ public:
           disc(d.discapacidad),
           asistencia(d.ayudaTercerasPersonas == kSi),
           psiquica(d.minusvaliaPsiquica == kSi),
-          conyugeVivo(cx.ConyugeVivo != 0),
+          conyugeVivo(cx.ConyugeVivo),
           estadoCivil(cx.EstadoCivilDeclarante),
           sinPareja(!conyugeVivo && (estadoCivil == QLatin1String("S") || estadoCivil == QLatin1String("V") ||
                                      estadoCivil == QLatin1String("D"))),

@@ -119,7 +119,7 @@ private:
     // to keep it from becoming 2, 0 none.
     void regimenCataluna(double& regional, bool& incrementado) {
         const ContextoContribuyente& k = e_.Contexto;
-        const int a = k.ConyugeVivo == 0 ? 0 : (k.EdadConyuge == 0 ? kEdadSinConyuge : k.EdadConyuge);
+        const int a = !k.ConyugeVivo ? 0 : (k.EdadConyuge == 0 ? kEdadSinConyuge : k.EdadConyuge);
         const int joven = v_.edadJoven09;
         const int grave = v_.discapacidadGrave;
         const TitularDeclaracion persona = e_.personaSlot(slot_);
@@ -177,7 +177,7 @@ private:
     // individual returns, or splits the capped base between the two rates.
     void conjuntaCataluna(Moneda v, bool incrementado) {
         const MarcasPersona& m = e_.MarcasPersonaRepeticion;
-        if (v < v_.baseMaximaGeneral || !incrementado || e_.Contexto.ConyugeVivo == 0) {
+        if (v < v_.baseMaximaGeneral || !incrementado || !e_.Contexto.ConyugeVivo) {
             const Moneda declarante = e_.TotalesPersona[1].Casilla1188;
             const Moneda conyuge = e_.TotalesPersona[2].Casilla1188;
             if (declarante != conyuge) c(1188) = declarante + conyuge;

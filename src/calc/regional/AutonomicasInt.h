@@ -29,7 +29,7 @@ inline QString q(const char* s) { return QString::fromUtf8(s); }
 // A holder pair or a code without its points ("D." gives "D").
 inline QString sinPuntos(QString texto) { return texto.remove(QLatin1Char('.')); }
 
-inline bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
+inline bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo; }
 
 // What a community's final stage works on: the liquidation of the slot and
 // its boxes. Each community's stage derives from it and lists its steps.

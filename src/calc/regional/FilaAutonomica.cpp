@@ -108,7 +108,7 @@ void FilaAutonomica::RegistrarArrendador(Moneda importe) {
 }
 
 QString FilaAutonomica::ClasePerceptores() const {
-    if (e_.Contexto.ConyugeVivo == 0) return QStringLiteral("D");
+    if (!e_.Contexto.ConyugeVivo) return QStringLiteral("D");
     QString clase = letra(fila_, "Perceptor1") + letra(fila_, "Perceptor2");
     clase.remove(QLatin1Char('.'));
     return clase.isEmpty() ? QStringLiteral("10") : clase;
@@ -158,7 +158,7 @@ QString FilaAutonomica2::CodigoPerceptores() const { return letra(fila(), "Perce
 
 int FilaAutonomica2::EdadConyugeEfectiva() const {
     const ContextoContribuyente& k = contribuyente();
-    if (k.ConyugeVivo == 0) return 0;
+    if (!k.ConyugeVivo) return 0;
     return k.EdadConyuge == 0 ? kEdadSinConyuge : k.EdadConyuge;
 }
 

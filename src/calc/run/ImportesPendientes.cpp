@@ -291,7 +291,7 @@ void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const QString
             c(1878) = Moneda();
         }
         if (c(2006) < meses) c(2006) = meses;
-        if (e.Contexto.ConyugeVivo == -1 && c(2007) < meses) c(2007) = meses;
+        if (e.Contexto.ConyugeVivo && c(2007) < meses) c(2007) = meses;
     }
 
     // 10.

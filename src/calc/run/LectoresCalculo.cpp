@@ -166,7 +166,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
         return;
     }
     k.ForzarPatrimonioDeclarante = c.si(QStringLiteral("ForzarImprimirPatrimonio")) ? 1 : 0;
-    k.CompensacionConyugesCalculo = c.si(QStringLiteral("CompensacionConyuges")) ? -1 : 0;
+    k.CompensacionConyugesCalculo = c.si(QStringLiteral("CompensacionConyuges"));
     k.DiasPeriodo = 0;
     k.PeriodoBaleares = 0;
 
@@ -186,20 +186,20 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
         normativa = c.texto(QStringLiteral("NormativaEstatal"));
         caracter = c.primeraLetra(QStringLiteral("TributaPatrimonio"));
         if (caracter == QLatin1String("1") || caracter == QLatin1String("2") || caracter == QLatin1String("4")) {
-            k.TributaPatrimonioDeclarante = -1;
-            k.TributaPatrimonioConyuge = -1;
-            k.TributaPatrimonioHogar = -1;
+            k.TributaPatrimonioDeclarante = true;
+            k.TributaPatrimonioConyuge = true;
+            k.TributaPatrimonioHogar = true;
         }
     }
     k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
-    k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica")) ? -1 : 0;
+    k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica"));
     k.DomiciliacionDeclarante = 2;
     k.Domiciliacion2Declarante = 2;
     if (c.si(QStringLiteral("DomiciliaPago"))) k.DomiciliacionDeclarante = 3;
     if (c.si(QStringLiteral("Domicilia2Pago"))) k.Domiciliacion2Declarante = 1;
     if (c.enBlanco(QStringLiteral("BancoEntidad2"))) k.DomiciliacionDeclarante = 1;
     k.EstadoCivilDeclarante = c.primeraLetra(QStringLiteral("EstadoCivil"));
-    k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon")) ? -1 : 0;
+    k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon"));
     k.FechaCaducidadFamiliaNumerosa = c.texto(QStringLiteral("FechaCaducidadFamiliaNumerosa")).trimmed();
     k.CategoriaFamiliaNumerosaCalculo = 0;
     const QString fn = c.texto(QStringLiteral("CategoriaFamiliaNumerosa"));
@@ -232,7 +232,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
     const QDate nacimiento = y.fecha(QStringLiteral("FechaNacimiento"));
     const bool fallecido = !y.enBlanco(QStringLiteral("FechaFallecimiento"));
     if (fallecido) {
-        k.ConyugeVivo = 0;
+        k.ConyugeVivo = false;
         if (nacimiento.month() > y.fecha(QStringLiteral("FechaFallecimiento")).month()) cumpleanos = QStringLiteral("X");
     }
     k.FormaPagoConyuge = 4;
@@ -251,11 +251,11 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
         normativa = y.texto(QStringLiteral("NormativaEstatal"));
         caracter = y.primeraLetra(QStringLiteral("TributaPatrimonio"));
         if (caracter == QLatin1String("1") || caracter == QLatin1String("2") || caracter == QLatin1String("4"))
-            k.TributaPatrimonioHogar = -1;
+            k.TributaPatrimonioHogar = true;
     }
     const int discapacidad = static_cast<int>(y.entero(QStringLiteral("Discapacidad")));
     k.DiscapacidadConyuge = discapacidad;
-    k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica")) ? -1 : 0;
+    k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica"));
 
     // A spouse beside a single, divorced or widowed declarant, unless the
     // spouse died in the year; the warnings before it stay.
@@ -323,7 +323,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     if (f.texto(QStringLiteral("Parentesco")).startsWith(QLatin1Char('H')) && edad == 0) {
         const QString fecha = f.enBlanco(QStringLiteral("FechaAdopcion")) ? f.texto(QStringLiteral("FechaNacimiento"))
                                                                           : f.texto(QStringLiteral("FechaAdopcion"));
-        if (!k.FechaUltimoHijo.isEmpty() && k.FechaUltimoHijo == fecha) k.PartoMultiple = -1;
+        if (!k.FechaUltimoHijo.isEmpty() && k.FechaUltimoHijo == fecha) k.PartoMultiple = true;
         k.FechaUltimoHijo = fecha;
     }
     int fallecido = 0;

@@ -210,8 +210,8 @@ void LiquidacionSlot::marcaPatrimonio() {
     const ContextoContribuyente& cx = e_.Contexto;
     const TitularDeclaracion persona = e_.personaSlot(slot_);
     if (c(135) == 0) c(135) = 1;
-    if ((persona == Persona::Conyuge && cx.TributaPatrimonioConyuge == -1) ||
-        ((persona == Persona::Declarante || persona.conjunta()) && cx.TributaPatrimonioDeclarante == -1))
+    if ((persona == Persona::Conyuge && cx.TributaPatrimonioConyuge) ||
+        ((persona == Persona::Declarante || persona.conjunta()) && cx.TributaPatrimonioDeclarante))
         c(135) = 2;
 }
 

@@ -326,8 +326,8 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     e.EntidadesAtribucion.dimensionar(50);
     e.DimensionarTablasCalculo();
     QString modalidad = QStringLiteral(" ");
-    k.ConyugeVivo = -1;
-    k.ConyugeInformado = -1;
+    k.ConyugeVivo = true;
+    k.ConyugeInformado = true;
 
     // The spouse.
     pasada::Lectura lectura;
@@ -372,7 +372,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
         if (y.si(QStringLiteral("ConyugeNoContribuyente"))) k.ConyugeNoContribuyenteMarca = QStringLiteral("0");
         k.DedConyugeDiscapaConyuge = y.texto(QStringLiteral("AplicaDedConyugeDiscapa"));
         k.ResidenteUEConyuge = y.texto(QStringLiteral("RESIDENTEUE"));
-        if (!y.enBlanco(QStringLiteral("FechaFallecimiento"))) k.ConyugeVivo = 0;
+        if (!y.enBlanco(QStringLiteral("FechaFallecimiento"))) k.ConyugeVivo = false;
     }
     // The values of a spouse who takes part, as any row's.
     if (lectura.hayConyuge && !abandonar && !sinConyuge &&
@@ -387,13 +387,13 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     }
     if (sinConyuge) {
         pasada::HijosSinConyuge(ctx, modalidad, codigo);
-        k.ConyugeVivo = 0;
-        k.ConyugeInformado = 0;
+        k.ConyugeVivo = false;
+        k.ConyugeInformado = false;
     }
 
     pasada::LeerContribuyente(ctx, lectura, modalidad, codigo, modo);
     if (codigo.isEmpty()) return;
-    if (k.ConyugeVivo == -1 || k.ConyugeInformado == -1) {
+    if (k.ConyugeVivo || k.ConyugeInformado) {
         if (!paso(ctx, kRutina, kDetalleRutina, [&] { pasada::LeerConyuge(ctx, lectura, modalidad, codigo); })) return;
     }
 
@@ -409,7 +409,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
             pasada::LeerMiembroFamiliar(ctx, lectura, f, modalidad, codigo);
         }))
         return;
-    if (k.ConyugeVivo == 0) {
+    if (!k.ConyugeVivo) {
         const OrdenMiembros orden = k.HayMenorEdad == 1 ? kMenorPrimero : kDiscapacidadPrimero;
         bool primera = true;
         if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(orden), {codigo, kSi},

@@ -79,7 +79,7 @@ bool lineaAjena(const TablaCasillas& t, const LineaPension& l, int slot, Moneda 
 // Person code of a general-scheme or dependency line: by the member in the
 // joint return of a couple, 2 in any other return.
 Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, const QString& modalidad, const QString& miembro) {
-    const bool conjuntaPareja = slot == 0 && e.Contexto.ConyugeVivo == -1 && e.personaSlot(slot).conjunta() &&
+    const bool conjuntaPareja = slot == 0 && e.Contexto.ConyugeVivo && e.personaSlot(slot).conjunta() &&
                                 (modalidad == QLatin1String("C") || modalidad == QLatin1String(" "));
     if (!conjuntaPareja) return 2;
     if (miembro == QLatin1String("C")) return 3;
@@ -221,8 +221,8 @@ void PensionesMiembro::calcular() {
     L_ = noNegativo(L_);
 
     int d = e_.DiscapacidadesDeclaracion(j_, slot_);
-    if ((miembro_ == QLatin1String("D") && d > 32 && cx.MinusvaliaPsiquicaDeclarante == -1) ||
-        (miembro_ == QLatin1String("C") && d > 32 && cx.MinusvaliaPsiquicaConyuge == -1))
+    if ((miembro_ == QLatin1String("D") && d > 32 && cx.MinusvaliaPsiquicaDeclarante) ||
+        (miembro_ == QLatin1String("C") && d > 32 && cx.MinusvaliaPsiquicaConyuge))
         d = p_.discapacidadGrave;
     const bool discapacitado = d >= p_.discapacidadGrave;
     Moneda& propia = e_.AportacionPersonalMiembro(j_, slot_);

@@ -35,7 +35,7 @@ enum class Titular {
 Titular titularDe(const EstadoCalculo& e, const QString& l) {
     if (l == QLatin1String(".")) return Titular::Nadie;
     if (l == QLatin1String("D")) return Titular::Presente;
-    if (l == QLatin1String("C")) return e.Contexto.ConyugeVivo == -1 ? Titular::Presente : Titular::Ausente;
+    if (l == QLatin1String("C")) return e.Contexto.ConyugeVivo ? Titular::Presente : Titular::Ausente;
     if (l.size() != 1 || l[0] < QLatin1Char('1') || l[0] > QLatin1Char('9')) return Titular::Desconocido;
     for (int i = 1; i < e.ListaMiembrosFamilia.tamano(); ++i)
         if (e.ListaMiembrosFamilia[i].Marcador == l) return Titular::Presente;
@@ -276,7 +276,7 @@ void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QSt
                        clave[0] <= QLatin1Char('4')) {
                 detalleConjunta = std::min(clave[0].digitValue() + 4, 6);
                 trabajador(e.SlotDetalleConjunta(detalleConjunta), k, 0, QString::number(detalleConjunta));
-            } else if (e.Contexto.ConyugeVivo == -1) {
+            } else if (e.Contexto.ConyugeVivo) {
                 trabajador(0, k / 2, 0, QStringLiteral("D"));
                 detalleConjunta = 4;
                 trabajador(e.SlotDetalleConjunta(4), k / 2, 0, QStringLiteral("C"));
@@ -309,7 +309,7 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
             trabajador(k, dt9, vitalicias, titular);
         };
         const TitularDeclaracion persona = e.personaSlot(s);
-        const bool conjuntaViva = s == 0 && persona.conjunta() && conjuntaPosible(modalidad) && e.Contexto.ConyugeVivo == -1;
+        const bool conjuntaViva = s == 0 && persona.conjunta() && conjuntaPosible(modalidad) && e.Contexto.ConyugeVivo;
         bool hecho = false;
         if (!conjuntaViva) {
             if (persona == Persona::Declarante) {

@@ -182,7 +182,7 @@ void compensar(ContextoCalculo& ctx, int p, int d) {
         c(90, d) = 0;
         c(99, d) = 0;
         const bool conyuge = d == 1;
-        if (!conyuge || ctx.contribuyente().ConyugeVivo == -1) cuentaDevolucion(ctx, d, conyuge);
+        if (!conyuge || ctx.contribuyente().ConyugeVivo) cuentaDevolucion(ctx, d, conyuge);
     }
     c(1288, d) = c(1290, d) + c(1292, d);
     c(1289, d) = c(1293, d);
@@ -278,7 +278,7 @@ void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
         // The members carried in the joint row: the first two member
         // slots after the joint, declarant's and spouse's (a deceased
         // spouse's own slot is not taken for a member's).
-        const bool vivo = e.Contexto.ConyugeVivo == -1;
+        const bool vivo = e.Contexto.ConyugeVivo;
         int n = 0;
         for (int m = s + (vivo ? 3 : 2); m <= s + 4 && m < NumeroSlots && n < 2; ++m) {
             if (e.PersonasDeclaracion[m] != Persona::Miembro) continue;
@@ -336,7 +336,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
                 if (y.DT9B >= 0) c(2061, s) = y.DT9B;
                 c(2063, s) = e.Constantes.importes.limitesGanancias.reinversionVitalicias - y.VitaliciasB;
             }
-            if (s == 0 && modalidad == QLatin1String("I") && c(169, 0) == 0 && k.CompensacionConyugesCalculo == -1) {
+            if (s == 0 && modalidad == QLatin1String("I") && c(169, 0) == 0 && k.CompensacionConyugesCalculo) {
                 if (c(98, 0) > 0 && c(98, 1) < 0)
                     compensar(ctx, 0, 1);
                 else if (c(98, 0) < 0 && c(98, 1) > 0)
@@ -345,7 +345,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
             completarPagos(ctx, s);
         }, &respuesta);
         // The spouse's slot is not stored when the spouse is not alive.
-        const bool grabar = !(e.personaSlot(s) == Persona::Conyuge && k.ConyugeVivo == 0);
+        const bool grabar = !(e.personaSlot(s) == Persona::Conyuge && !k.ConyugeVivo);
         if (ok && grabar) {
             if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
             respuesta = -1;

@@ -44,7 +44,7 @@ public:
           repartidos_(repartidos) {
         conjunta_ = slot == 0 && (modalidad == QLatin1String("C") || modalidad == QLatin1String(" ")) &&
                     e_.personaSlot(slot).conjunta();
-        conyugeVivo_ = e_.Contexto.ConyugeVivo == -1;
+        conyugeVivo_ = e_.Contexto.ConyugeVivo;
     }
 
     void grupo(const Grupo& g);

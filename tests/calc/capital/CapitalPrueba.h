@@ -41,7 +41,7 @@ protected:
         e = EstadoCalculo{};
         e.DimensionarTablasCalculo();
         e.EntidadesAtribucion.dimensionar(50);
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
         individual(0, "D");
     }
     void individual(int s, const char* persona) {
@@ -52,7 +52,7 @@ protected:
     // The household of a couple: the joint return in slot 0, then the
     // declarant's and the spouse's.
     void conjunta() {
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
         e.PersonasDeclaracion[0] = TitularDeclaracion();
         e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");

@@ -27,7 +27,7 @@ protected:
         e.DimensionarTablasCalculo();
         e.vaciarTotalesPersona();
         e.Contexto.ComunidadCalculo = 7;
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
         e.Contexto.NifDeclaranteCalculo = kNifD;
         e.Contexto.NifConyugeCalculo = kNifC;
@@ -126,7 +126,7 @@ TEST_F(FamiliaNumerosa, DeduccionForzadaSinFamiliaNumerosa) {
 // A divorced parent with two ascendants on the title: half in every return,
 // the month count doubled to at most 12.
 TEST_F(FamiliaNumerosa, ProgenitorDivorciado) {
-    e.Contexto.ConyugeVivo = 0;
+    e.Contexto.ConyugeVivo = false;
     e.Contexto.NifConyugeCalculo.clear();
     e.Contexto.EstadoCivilDeclarante = QStringLiteral("D");
     familiaNumerosa();

@@ -43,7 +43,7 @@ protected:
         e.vaciarTotalesPersona();
         e.Contexto = ContextoContribuyente{};
         e.Contexto.ComunidadCalculo = comunidad;
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
         e.Contexto.NifDeclaranteCalculo = QStringLiteral("11111111H");
         e.Contexto.NifConyugeCalculo = QStringLiteral("22222222J");
@@ -70,7 +70,7 @@ protected:
     }
     // A declarant without spouse: joint slot 0 and the declarant's slot 1.
     void sinConyuge(const char* estadoCivil = "S") {
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
         e.Contexto.NifConyugeCalculo.clear();
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(estadoCivil);
         e.ClasesDeclaracion[2].reset();

@@ -48,7 +48,7 @@ protected:
         e.DimensionarTablasCalculo();
         e.vaciarTotalesPersona();
         individual(0, QStringLiteral("D"));
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
     }
     void individual(int s, const QString& persona) {
         e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
@@ -57,7 +57,7 @@ protected:
     }
     // Joint return in 0, the declarant's in 1 and the spouse's in 2.
     void conjunta() {
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
         e.PersonasDeclaracion[0] = TitularDeclaracion();
         e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");

@@ -16,7 +16,7 @@ protected:
     virtual void nuevo() {
         e.DimensionarTablasCalculo();
         e.Contexto.SiguienteDeclaracion = 0;
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
     }
     DatosPersona persona(const char* quien, int nacimiento, int comunidad, int discapacidad = 0) {
@@ -81,7 +81,7 @@ TEST_F(SituacionPersonal, CumpleanosTrasElFinDelPeriodo) {
     DatosPersona d = persona("D", 1959, 7);
     d.marcaCumpleanos = QStringLiteral("X");
     QString modalidad = QStringLiteral("I");
-    e.Contexto.ConyugeVivo = 0;
+    e.Contexto.ConyugeVivo = false;
     CalculoPContribuyentes(e, modalidad, d, QString());
     EXPECT_EQ(e.Contexto.EdadDeclarante, 64);
     EXPECT_EQ(c(61, 0), Moneda(5550));
@@ -121,7 +121,7 @@ TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.estadoCivil);
         nuevo();
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.estadoCivil);
         QString modalidad = QStringLiteral(" ");
         CalculoPContribuyentes(e, modalidad, persona("D", 1980, 7), QString());
@@ -132,7 +132,7 @@ TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
 }
 
 TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
-    e.Contexto.ConyugeVivo = 0;
+    e.Contexto.ConyugeVivo = false;
     e.Contexto.EstadoCivilDeclarante = QStringLiteral("V");
     QString modalidad = QStringLiteral("I");
     CalculoPContribuyentes(e, modalidad, persona("D", 1954, 7), QString());
@@ -142,7 +142,7 @@ TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
 }
 
 TEST_F(SituacionPersonal, ModalidadSoloHijosMayores) {
-    e.Contexto.ConyugeVivo = 0;
+    e.Contexto.ConyugeVivo = false;
     QString modalidad = QStringLiteral("s");
     CalculoPContribuyentes(e, modalidad, persona("D", 1970, 7), QString());
     EXPECT_EQ(modalidad, QStringLiteral("I"));

@@ -66,7 +66,7 @@ protected:
         e = EstadoCalculo{};
         e.DimensionarTablasCalculo();
         e.vaciarTotalesPersona();
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
         e.Contexto.ComunidadCalculo = 1;
         e.Contexto.EdadDeclarante = 40;
         individual(0, "D");
@@ -79,7 +79,7 @@ protected:
     // A couple: the joint return in slot 0, then the declarant's and the
     // spouse's.
     void conjunta(int edadDeclarante = 40, int edadConyuge = 40) {
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.Contexto.EdadDeclarante = edadDeclarante;
         e.Contexto.EdadConyuge = edadConyuge;
         e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;

@@ -160,7 +160,7 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
-        e.Contexto.ConyugeVivo = k.conyugeVivo ? -1 : 0;
+        e.Contexto.ConyugeVivo = k.conyugeVivo;
         const Fila f = prueba::fila({{"Contador", 9},
                                      {"Perceptor1", QString::fromUtf8(k.p1)},
                                      {"Perceptor2", QString::fromUtf8(k.p2)}});
@@ -175,7 +175,7 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
 }
 
 TEST_F(FilaAutonomicaPrueba, RepartirPorClaseListasYContador) {
-    e.Contexto.ConyugeVivo = -1;
+    e.Contexto.ConyugeVivo = true;
     const Fila f = prueba::fila({{"Contador", 9}, {"Perceptor1", QStringLiteral("D-Declarante")},
                                  {"Perceptor2", QStringLiteral("C-Cónyuge")}});
     FilaAutonomica fa(ctx, 0, f, 1, 4, QStringLiteral(" "));

@@ -49,7 +49,7 @@ struct Hogar {
             e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
             e.PersonasDeclaracion[s++] = vex::titularPrueba(QString::fromLatin1(m));
         }
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.iniciarLimites();
     }
 };
@@ -183,14 +183,14 @@ TEST(RevisarFila, TitularesQueNoEstanEnLaUnidadFamiliar) {
             e.PersonasDeclaracion[1] = TitularDeclaracion::declarante();
             e.ClasesDeclaracion[2] = ClaseDeclaracion::Individual;
             e.PersonasDeclaracion[2] = TitularDeclaracion::conyuge();
-            e.Contexto.ConyugeVivo = -1;
+            e.Contexto.ConyugeVivo = true;
         } else {
             e.ClasesDeclaracion[0] = ClaseDeclaracion::Individual;
             e.PersonasDeclaracion[0] = TitularDeclaracion::declarante();
             e.ClasesDeclaracion[1] = ClaseDeclaracion::Individual;
             e.PersonasDeclaracion[1] = vex::titularPrueba(QStringLiteral("1"));
             e.ListaMiembrosFamilia[1].Marcador = QStringLiteral("1");
-            e.Contexto.ConyugeVivo = 0;
+            e.Contexto.ConyugeVivo = false;
         }
         Fila f;
         f.poner(QStringLiteral("Contador"), 5);

@@ -88,8 +88,8 @@ TEST(GrabarResultados, CompensacionEntreConyuges) {
     Almacen a;
     a.ponerSlots({{"S", "D"}, {"S", "C"}});
     ContextoContribuyente& k = a.estado.Contexto;
-    k.ConyugeVivo = -1;
-    k.CompensacionConyugesCalculo = -1;
+    k.ConyugeVivo = true;
+    k.CompensacionConyugesCalculo = true;
     TablaCasillas& c = a.estado.Casillas;
     c(98, 0) = 500;
     c(90, 0) = 500;
@@ -136,7 +136,7 @@ TEST(GrabarResultados, PagosYFraccionamiento) {
         Almacen a;
         a.ponerSlots({{"S", "D"}});
         ContextoContribuyente& k = a.estado.Contexto;
-        k.ConyugeVivo = 0;
+        k.ConyugeVivo = false;
         k.FormaPagoDeclarante = 4;
         k.FraccionaPagoDeclarante = x.fracciona;
         k.DomiciliacionDeclarante = 3;
@@ -157,7 +157,7 @@ TEST(GrabarResultados, PagosYFraccionamiento) {
 TEST(GrabarResultados, CompanerasDeLaConjunta) {
     Almacen a;
     a.ponerSlots({{"C", " "}, {"S", "D"}, {"S", "C"}, {"S", "2"}});
-    a.estado.Contexto.ConyugeVivo = -1;
+    a.estado.Contexto.ConyugeVivo = true;
     a.estado.NifsDeclaracion[3] = QStringLiteral("12345678Z");
     a.estado.Casillas(5, 3) = 33;
     a.estado.Casillas(5, 2) = 22;
@@ -174,7 +174,7 @@ TEST(GrabarResultados, CompanerasDeLaConjunta) {
 
     Almacen b;
     b.ponerSlots({{"S", "D"}, {"S", "C"}});
-    b.estado.Contexto.ConyugeVivo = 0;
+    b.estado.Contexto.ConyugeVivo = false;
     ASSERT_TRUE(GrabarResultados(*b.ctx, QStringLiteral("C1"), QStringLiteral("I"), bandera, Moneda()));
     EXPECT_EQ(b.temporal.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Resultados\"")).toInt(), 1);
 }

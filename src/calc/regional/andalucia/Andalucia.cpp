@@ -19,7 +19,7 @@ void filaAndalucia(FilaAutonomica& f) {
         // with a living spouse.
         const QString titular = f.texto(QStringLiteral("Perceptor1"));
         const bool deUnConyuge = titular.startsWith(QLatin1Char('D')) || titular.startsWith(QLatin1Char('C'));
-        f.poner(3129, deUnConyuge || k.ConyugeVivo == 0 ? 0 : 1);
+        f.poner(3129, deUnConyuge || !k.ConyugeVivo ? 0 : 1);
     }
 
     if (f.positivo(QStringLiteral("AlquilerAndalucia"))) {
@@ -71,7 +71,7 @@ void filaAndalucia(FilaAutonomica& f) {
         f.poner(1859, a.importeConyugeDiscapacitado);
         const TitularDeclaracion p = f.persona();
         const bool conyugeDiscapacitado = k.DiscapacidadConyuge >= a.discapacidad;
-        if ((p.conjunta() && k.ConyugeVivo == -1 && conyugeDiscapacitado) ||
+        if ((p.conjunta() && k.ConyugeVivo && conyugeDiscapacitado) ||
             (p == Persona::Declarante && conyugeDiscapacitado) || p == Persona::Conyuge)
             f.poner(1859, 0);
     }
@@ -121,7 +121,7 @@ private:
         if (c(428) > 0) {
             c(784) = c(428);
             c(428) = Moneda();
-            if (k.PartoMultiple == -1) c(784) += c(784);
+            if (k.PartoMultiple) c(784) += c(784);
         }
     }
 
@@ -193,11 +193,11 @@ private:
                 c(2449) = 2;
                 c(2450) = 2;
             }
-            if (k.PartoMultiple == -1) {
+            if (k.PartoMultiple) {
                 c(2449) = 2;
                 c(2450) = k.EstadoCivilDeclarante == kSoltero ? 1 : 2;
             }
-            if (k.AltoRiesgoAragon == -1) {
+            if (k.AltoRiesgoAragon) {
                 c(784) += c(784);
                 c(3577) = 1;
             }
@@ -280,7 +280,7 @@ private:
             for (int n : {419, 420, 2457}) c(n) = Moneda();
         } else {
             const EstadoCalculo& e = l.estado();
-            if (k.ConyugeVivo == -1 && !trabaja(e, QStringLiteral("D")) && !trabaja(e, QStringLiteral("C")))
+            if (k.ConyugeVivo && !trabaja(e, QStringLiteral("D")) && !trabaja(e, QStringLiteral("C")))
                 for (int n : {419, 420, 2457}) c(n) = Moneda();
             c(419) = Redondear2(c(419) * a.porcentajeAyudaDomestica);
             l.limitar(419, a.maximaAyudaDomestica);

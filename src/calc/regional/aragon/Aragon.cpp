@@ -30,7 +30,7 @@ void entradaInversion(FilaAutonomica3& f, Moneda a, int contador1, int importe1,
 // The flag of a lessons entry: 1 for a couple's row in a joint taxation.
 int marcaClases(const FilaAutonomica3& f) {
     const ContextoContribuyente& k = f.contribuyente();
-    if (letraEs(k.EstadoCivilDeclarante, {"S", "V"}) || f.deUnTitular() || k.ConyugeVivo == 0 ||
+    if (letraEs(k.EstadoCivilDeclarante, {"S", "V"}) || f.deUnTitular() || !k.ConyugeVivo ||
         f.modalidad() == QLatin1String("I"))
         return 0;
     return 1;
@@ -40,7 +40,7 @@ void filaAragon(FilaAutonomica3& f) {
     const DeduccionesAragon& a = f.importes().aragon;
     const ContextoContribuyente& k = f.contribuyente();
     const TitularDeclaracion persona = f.persona();
-    const bool conjuntaDeMatrimonio = persona.conjunta() && k.ConyugeVivo != 0;
+    const bool conjuntaDeMatrimonio = persona.conjunta() && k.ConyugeVivo;
 
     if (f.positivo(q("HijosAragon"))) f.sumar(1463, f.importe(q("HijosAragon")));
 
@@ -118,7 +118,7 @@ void filaAragon(FilaAutonomica3& f) {
         f.poner(2473, 1);
     }
     if (porHijo > 0) {
-        if (k.ConyugeVivo != 0 || k.EstadoCivilDeclarante == QLatin1String("P")) f.poner(2474, 2);
+        if (k.ConyugeVivo || k.EstadoCivilDeclarante == QLatin1String("P")) f.poner(2474, 2);
         if (letraEs(k.EstadoCivilDeclarante, {"S", "V"})) f.poner(2474, 1);
         if (f.deUnTitular()) f.poner(2474, 1);
         if (f.c(2474) == 0) f.poner(2474, 2);
@@ -194,8 +194,8 @@ public:
         : EtapaComunidad(liquidacion),
           a(l.importes().aragon),
           k(l.contribuyente()),
-          altoRiesgo(k.AltoRiesgoAragon == -1),
-          conyugeVivo(k.ConyugeVivo != 0),
+          altoRiesgo(k.AltoRiesgoAragon),
+          conyugeVivo(k.ConyugeVivo),
           grado(k.CategoriaFamiliaNumerosaCalculo) {}
 
     void calcular() {

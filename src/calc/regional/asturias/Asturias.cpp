@@ -29,7 +29,7 @@ void filaAsturias(FilaAsturias& f) {
     const DeduccionesAsturias& a = f.importes().asturias;
     ContextoContribuyente& k = f.estado().Contexto;
     const double share = f.coeficiente();
-    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const bool conyugeVivo = k.ConyugeVivo;
 
     if (f.positivo(q("AcogimientoAsturias"))) {
         f.poner(1973, 1);
@@ -163,7 +163,7 @@ public:
         : EtapaComunidad(liquidacion),
           a(l.importes().asturias),
           k(l.contribuyente()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           letraC(l.modalidad() == QLatin1String("C")),
           persona(l.persona()),
           grado(k.CategoriaFamiliaNumerosaCalculo),

@@ -47,7 +47,7 @@ void idiomas(FilaAutonomica& f, const Importes& b) {
     const ContextoContribuyente& k = f.contribuyente();
     const Moneda n = f.importe(QStringLiteral("NumeroHijosIdiomasBaleares"));
     const bool pareja = parejaDeHecho(k);
-    if (k.ConyugeVivo == 0 && !pareja) {
+    if (!k.ConyugeVivo && !pareja) {
         f.sumar(2513, n);
         f.poner(2514, 2);
         f.poner(764, b.maximaIdiomasHijo);
@@ -61,7 +61,7 @@ void idiomas(FilaAutonomica& f, const Importes& b) {
             } else {
                 f.sumar(2512, n);
                 f.poner(764, b.maximaIdiomasHijo);
-                if (!f.esConjunta() || k.CompensacionConyugesCalculo != 0) f.poner(764, b.maximaIdiomasHijoMitad);
+                if (!f.esConjunta() || k.CompensacionConyugesCalculo) f.poner(764, b.maximaIdiomasHijoMitad);
             }
         } else {
             f.poner(764, b.maximaIdiomasUnTitular);
@@ -103,7 +103,7 @@ void alquilerVivienda(FilaAutonomica& f, const Importes& b, Moneda intereses) {
         };
         const bool declarante = pasa(k.EdadDeclarante, k.DiscapacidadDeclarante);
         const bool conyuge = pasa(k.EdadConyuge, k.DiscapacidadConyuge);
-        if ((p.conjunta() && (declarante || (k.ConyugeVivo != 0 && conyuge))) ||
+        if ((p.conjunta() && (declarante || (k.ConyugeVivo && conyuge))) ||
             (p == Persona::Declarante && declarante) || (p == Persona::Conyuge && conyuge))
             marcar();
     } else {
@@ -116,7 +116,7 @@ void alquilerVivienda(FilaAutonomica& f, const Importes& b, Moneda intereses) {
                 marcar();
             }
         };
-        if (p.conjunta() && k.ConyugeVivo != 0) {
+        if (p.conjunta() && k.ConyugeVivo) {
             prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, true, true);
             prueba(k.EdadConyuge, k.DiscapacidadConyuge, true, false);
         } else if (p.conjunta()) {
@@ -375,7 +375,7 @@ private:
     bool pruebaB(Moneda i) {
         if (l_.RentaHasta(i, b_.rentaB.individual, b_.rentaB.conjunta)) return true;
         cero({1582, 1584, 1580, 1581, 2528, 1443});
-        if (k_.ConyugeVivo == 0) cero({2508, 2509, 2510});
+        if (!k_.ConyugeVivo) cero({2508, 2509, 2510});
         cero({1583, 3397});
         return false;
     }
@@ -564,7 +564,7 @@ private:
         }
         if (c(1584) > 0) {
             pruebaB(i);
-            const Moneda tope = l_.esConjunta() && k_.ConyugeVivo != 0 ? b_.maximaTrasladoConjunta : b_.maximaTraslado;
+            const Moneda tope = l_.esConjunta() && k_.ConyugeVivo ? b_.maximaTrasladoConjunta : b_.maximaTraslado;
             c(2527) = c(1584);
             c(1584) = std::min(Redondear2(c(1584) * b_.porcentajeTraslado), tope);
         }
@@ -630,7 +630,7 @@ private:
             elevar();
             c(679) = 1;
         }
-        if (!l_.esConjunta() && k_.ConyugeVivo != 0) {
+        if (!l_.esConjunta() && k_.ConyugeVivo) {
             tope = Moneda(tope / 2.0);
             c(2531) = 2;
             if ((p == Persona::Declarante && l_.totales(2).ImporteAutonomicoIndividual() == 0) ||

@@ -39,7 +39,7 @@ QString titularHogar(FilaAutonomica3& f) {
 
 // The holder for the rent items: "D" without a living spouse.
 QString titularAlquiler(const FilaAutonomica3& f) {
-    return f.contribuyente().ConyugeVivo == 0 ? QStringLiteral("D") : titularAjustado(f);
+    return !f.contribuyente().ConyugeVivo ? QStringLiteral("D") : titularAjustado(f);
 }
 
 bool referencia(const FilaAutonomica3& f, const char* columna) { return !f.texto(q(columna)).trimmed().isEmpty(); }
@@ -381,7 +381,7 @@ public:
           a(l.importes().canarias),
           k(l.contribuyente()),
           e(l.estado()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           persona(l.persona()),
           individual(e.ClasesDeclaracion[l.slot()] == ClaseDeclaracion::Individual),
           renta(c(185) + c(186)),

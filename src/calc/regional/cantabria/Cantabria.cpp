@@ -19,7 +19,7 @@ void alquilerCantabria(FilaAutonomica& f, const DeduccionesCantabria& a) {
     const TitularDeclaracion p = f.persona();
     bool alguno = false;
     if (p.conjunta()) {
-        const bool conConyuge = k.ConyugeVivo != 0;
+        const bool conConyuge = k.ConyugeVivo;
         alguno = declarante || (conConyuge && conyuge);
         // Unrounded: the half stays at four decimals.
         if (conConyuge && declarante != conyuge) importe = Moneda(importe.d() / 2);

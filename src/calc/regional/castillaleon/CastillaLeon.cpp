@@ -21,7 +21,7 @@ bool jovenes(FilaAutonomica2& f, const DeduccionesCastillaLeon& x, Moneda& k, bo
     const ContextoContribuyente& c = f.contribuyente();
     TitularDeclaracion persona = f.persona();
     int edadConyuge = c.EdadConyuge;
-    if (c.ConyugeVivo == 0) {
+    if (!c.ConyugeVivo) {
         edadConyuge = 0;
         persona = TitularDeclaracion::declarante();
     }
@@ -72,7 +72,7 @@ void filaCastillaLeon(FilaAutonomica2& f) {
     const DeduccionesCastillaLeon& x = f.importes().castillaLeon;
     const ContextoContribuyente& k = f.contribuyente();
     auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
-    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const bool conyugeVivo = k.ConyugeVivo;
     const QString codigo = f.CodigoPerceptores();
 
     // 1. Large family; two ascendants halve the share of the rest of the row.
@@ -114,7 +114,7 @@ void filaCastillaLeon(FilaAutonomica2& f) {
             ++orden;
             hijos -= 1;
         }
-        if (k.PartoMultiple != 0 && f.c(2593) == 3) f.poner(2593, 2);
+        if (k.PartoMultiple && f.c(2593) == 3) f.poner(2593, 2);
         f.sumar(153, Redondear2(total * f.coeficiente()));
         if (f.c(1469) < f.c(2593)) {
             f.poner(2827, f.c(2593));
@@ -248,7 +248,7 @@ public:
         : EtapaComunidad(liquidacion),
           x(l.importes().castillaLeon),
           k(l.contribuyente()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           w(l.ImporteTrabajo) {}
 
     void calcular() {

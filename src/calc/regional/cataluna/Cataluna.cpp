@@ -65,7 +65,7 @@ public:
         : EtapaComunidad(liquidacion),
           a(l.importes().cataluna),
           k(l.contribuyente()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           estadoCivil(k.EstadoCivilDeclarante) {}
 
     void calcular() {

@@ -30,7 +30,7 @@ void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, in
     } else if (persona == Persona::Conyuge) {
         if (conyuge) {
             elegible = true;
-            if (k.ConyugeVivo != 0) c.AlquilerPersona = l;
+            if (k.ConyugeVivo) c.AlquilerPersona = l;
         }
     } else if (persona.conjunta()) {
         const Moneda mitad = Redondear2(l.d() / 2);
@@ -54,7 +54,7 @@ void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, in
     f.poner(f.c(1610) == 0 ? 1610 : 1611, normal ? 2 : 1);
     if (f.c(679) == 0) f.poner(679, 2);
     const QString codigo = f.CodigoPerceptores();
-    const int marca = codigo == QLatin1String("D.") || codigo == QLatin1String("C.") || k.ConyugeVivo == 0 ? 1 : 2;
+    const int marca = codigo == QLatin1String("D.") || codigo == QLatin1String("C.") || !k.ConyugeVivo ? 1 : 2;
     f.poner(f.c(2552) == 0 ? 2552 : 2562, marca);
     f.RegistrarAlquiler(l);
 }
@@ -66,7 +66,7 @@ void filaExtremadura(FilaAutonomica2& f) {
     auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
     const int a = f.EdadConyugeEfectiva();
     const TitularDeclaracion persona = f.persona();
-    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const bool conyugeVivo = k.ConyugeVivo;
 
     // 1. Dwelling of young people.
     const Moneda vivienda = f.compartido(F("ViviendaExtremadura"));

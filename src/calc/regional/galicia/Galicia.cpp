@@ -55,7 +55,7 @@ void filaGalicia(FilaAutonomica2& f) {
             c(2628) = 0;
             titulares = 1;
         }
-        if (k.ConyugeVivo == 0 || f.modalidad() == QLatin1String("I")) {
+        if (!k.ConyugeVivo || f.modalidad() == QLatin1String("I")) {
             c(2629) = 1;
             c(2628) = 0;
         }
@@ -73,7 +73,7 @@ void filaGalicia(FilaAutonomica2& f) {
         const Moneda gasto = f.importe(QStringLiteral("NuevasTecnologiasGalicia"));
         f.sumar(1602, gasto);
         f.sumar(2627, gasto);
-        c(1614) = unTitular || k.ConyugeVivo == 0 ? 1 : 2;
+        c(1614) = unTitular || !k.ConyugeVivo ? 1 : 2;
     }
 
     auto inversion = [&](const char* columna, int casilla, int par) {
@@ -104,7 +104,7 @@ void filaGalicia(FilaAutonomica2& f) {
         f.sumarCompartido(1718, f.importe(QStringLiteral("InversionClimatizacionGalicia")));
         const QString clase = sinPuntos(codigo);
         if (clase == QLatin1String("DC") || clase == QLatin1String("CD") || clase.isEmpty()) c(2630) = 2;
-        if (k.ConyugeVivo == 0) c(2630) = 1;
+        if (!k.ConyugeVivo) c(2630) = 1;
         if (!f.texto(QStringLiteral("CodigoInstalacionGalicia")).trimmed().isEmpty()) f.ponerContador(1709);
     }
 
@@ -127,7 +127,7 @@ void filaGalicia(FilaAutonomica2& f) {
         // Percentage of the holders: 50 a shared row, 100 a single holder.
         const bool ambos = codigo == QLatin1String("DC") || codigo == QLatin1String("CD");
         c(2633) = ambos || sinPuntos(codigo).isEmpty() ? 50 : 100;
-        if (k.ConyugeVivo == 0) c(2633) = Moneda(f.coeficiente() * 100);
+        if (!k.ConyugeVivo) c(2633) = Moneda(f.coeficiente() * 100);
     }
 
     f.sumarCompartido(2634, f.importe(QStringLiteral("DeportistasGalicia")));
@@ -154,7 +154,7 @@ public:
           e(l.estado()),
           persona(l.persona()),
           conjunta(l.esConjunta()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           individualConConyuge(!conjunta && conyugeVivo),
           pareja(k.EstadoCivilDeclarante == QLatin1String("P")),
           modalidad(l.modalidad()),
@@ -501,7 +501,7 @@ private:
             if (!conyugeVivo) c(3006) = 2;
             if ((!conjunta || c(3350) == 1) && (c(3006) != 2 || c(3350) == 1)) {
                 const QString& ec = k.EstadoCivilDeclarante;
-                if (ec == QLatin1String("C") || pareja || c(3350) == 1 || k.CompensacionConyugesCalculo == -1) {
+                if (ec == QLatin1String("C") || pareja || c(3350) == 1 || k.CompensacionConyugesCalculo) {
                     importe = Moneda(importe.d() / 2);
                     c(3006) = 1;
                 }

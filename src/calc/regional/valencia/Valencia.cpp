@@ -72,7 +72,7 @@ void filaFamiliaYVivienda(FilaAutonomica2& f) {
     auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
     auto positivo = [&](const char* columna) { return F(columna) > 0; };
     auto si = [&](const char* columna) { return f.si(QString::fromLatin1(columna)); };
-    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const bool conyugeVivo = k.ConyugeVivo;
     const TitularDeclaracion persona = f.persona();
     const bool conjunta = f.esConjunta();
     const int edadConyuge = f.EdadConyugeEfectiva();
@@ -190,7 +190,7 @@ void filaFamiliaYVivienda(FilaAutonomica2& f) {
         const bool casados = enEstadoCivil(k, {"C", "P"}) && f.modalidad() == kConjunta;
         int b = 2742;
         if (c(2742) == 0) {
-            c(2745) = casados || k.CompensacionConyugesCalculo != 0 ? 2 : 0;
+            c(2745) = casados || k.CompensacionConyugesCalculo ? 2 : 0;
         } else {
             b = 2808;
             c(2807) = casados ? 2 : 0;
@@ -291,7 +291,7 @@ void filaObrasYOtras(FilaAutonomica2& f) {
     auto positivo = [&](const char* columna) { return F(columna) > 0; };
     auto si = [&](const char* columna) { return f.si(QString::fromLatin1(columna)); };
     auto no = [&](const char* columna) { return f.texto(QString::fromLatin1(columna)) == QLatin1String("No"); };
-    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const bool conyugeVivo = k.ConyugeVivo;
     const TitularDeclaracion persona = f.persona();
     const bool conjunta = f.esConjunta();
     const double share = f.coeficiente();
@@ -357,7 +357,7 @@ void filaObrasYOtras(FilaAutonomica2& f) {
     if (positivo("GuarderiaValencia")) {
         const int b = c(2713) != 0 ? 2716 : 2712;
         c(b) = 2;
-        if (!conyugeVivo || (individual && k.CompensacionConyugesCalculo == 0)) c(b) = Moneda();
+        if (!conyugeVivo || (individual && !k.CompensacionConyugesCalculo)) c(b) = Moneda();
         double limite = v.limiteGuarderia.d();
         if (individual && conyugeVivo) limite /= 2;
         if (share == 1) limite = v.limiteGuarderia.d();
@@ -526,7 +526,7 @@ void previoValencia(LiquidacionAutonomica& l) {
     EstadoCalculo& e = l.estado();
     auto c = [&](int n) -> Moneda& { return l.c(n); };
     const TitularDeclaracion persona = l.persona();
-    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const bool conyugeVivo = k.ConyugeVivo;
     TotalPersona& d = e.TotalesPersona[1];
     TotalPersona& s = e.TotalesPersona[2];
     const Moneda renta = c(125) + c(38);
@@ -710,7 +710,7 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
     const TitularDeclaracion persona = l.persona();
     const bool conjunta = l.esConjunta();
     const bool individual = !conjunta;
-    const bool conyugeVivo = k.ConyugeVivo == -1;
+    const bool conyugeVivo = k.ConyugeVivo;
     const bool casados = enEstadoCivil(k, {"C", "P"});
     const int repeticion = e.PeticionesRepeticion.Contador;
     const bool repetida = (repeticion == 1 && persona == Persona::Declarante) || (repeticion == 2 && persona == Persona::Conyuge);
@@ -723,7 +723,7 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
         c(2704) = 1;
         c(1453) = Redondear2(v.nacimiento * c(354));
         if (individual && c(354) != 0.5) c(1453) = Redondear2(c(1453).d() / 2);
-        if (k.PartoMultiple == -1) {
+        if (k.PartoMultiple) {
             c(2702) = c(354);
             if (casados) c(2704) = 2;
         }
@@ -741,7 +741,7 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
     // Multiple birth: the rows' marker of none becomes 0.
     if (c(1510) == kMarcaSinParto) {
         c(1510) = Moneda();
-    } else if (c(1510) == 0 && k.PartoMultiple == -1) {
+    } else if (c(1510) == 0 && k.PartoMultiple) {
         c(1510) = !conyugeVivo || conjunta ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
     }
     if (c(1510) > 0) {
@@ -928,7 +928,7 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
     const TitularDeclaracion persona = l.persona();
     const bool conjunta = l.esConjunta();
     const bool individual = !conjunta;
-    const bool conyugeVivo = k.ConyugeVivo == -1;
+    const bool conyugeVivo = k.ConyugeVivo;
     const int repeticion = e.PeticionesRepeticion.Contador;
     const bool repetida = (repeticion == 1 && persona == Persona::Declarante) || (repeticion == 2 && persona == Persona::Conyuge);
     TotalPersona& r1 = e.TotalesPersona[1];
