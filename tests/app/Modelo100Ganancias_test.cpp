@@ -27,17 +27,18 @@ using prueba::q;
 
 namespace {
 
-// A single employee of community 07 (20000, 2000 withheld).
-void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif) {
+// An employee of community 07 (20000, 2000 withheld), single or married
+// filing jointly.
+void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif, bool conjunta = false) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
                                  {q("Nif"), q(nif)},
                                  {q("Apellido1"), q("Gil")},
                                  {q("Nombre"), q("Marta")},
                                  {q("Sexo"), q("M-Mujer")},
                                  {q("FechaNacimiento"), q("1975-02-03")},
-                                 {q("EstadoCivil"), q("S-Soltero")},
+                                 {q("EstadoCivil"), q(conjunta ? "C-Casado" : "S-Soltero")},
                                  {q("ComunidadAutonoma"), q("07")},
-                                 {q("TributacionIRPF"), q("I-Individual")}});
+                                 {q("TributacionIRPF"), q(conjunta ? "C-Conjunta" : "I-Individual")}});
     h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
                                        {q("Perceptor"), q("D-Declarante")},
                                        {q("Ingresos"), importe(20000)},
@@ -222,6 +223,48 @@ TEST(Modelo100Ganancias, DocumentosQueElEsquemaAcepta) {
     const QString g3 = c.documento("32323232K");
     EXPECT_EQ(prueba::ContenidosXML(g3, q("G2D_A0")), QStringList({q("3000.00"), q("2000.00")}));
     EXPECT_EQ(prueba::ContenidosXML(g3, q("G2D_B1")), QStringList{q("2000.00")});
+}
+
+// A married couple filing jointly: each spouse's gains in that spouse's
+// block of the document, their sums once in the results.
+TEST(Modelo100Ganancias, CadaConyugeEnSuBloque) {
+    prueba::HogarPrueba h;
+    empleado(h, "G5", "35353535M", true);
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q("G5")},
+                             {q("Parentesco"), q("Cónyuge")},
+                             {q("Nif"), q("36363636S")},
+                             {q("Apellido1"), q("Sanz")},
+                             {q("Nombre"), q("Eva")},
+                             {q("Sexo"), q("M-Mujer")},
+                             {q("FechaNacimiento"), q("1977-03-04")},
+                             {q("Perceptor"), q(".")},
+                             {q("ImprimeRenta"), q(".")},
+                             {q("RentasAnuales"), importe(0)},
+                             {q("Calcular"), prueba::kSi}});
+    ganancia(h, "G5", {{q("OtrasGananciasAhorro"), importe(600)}});
+    h.fila(q("Ganancias Patrimoniales"), {{q("Codigo"), q("G5")},
+                                          {q("Perceptor1"), q("C-Cónyuge")},
+                                          {q("Perceptor2"), q(".")},
+                                          {q("OtrasGanancias"), importe(300)},
+                                          {q("Calcular"), prueba::kSi}});
+    const prueba::SalidaCalculo calculo = h.calcular({q("G5")});
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s =
+        prueba::ejecutarVexcli({q("presentar"), h.datos(), q("G5"), q("--modelo"), q("100"), q("--salida"), salida});
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(errorEsquema(salida + q("35353535M0.xml")), QString());
+    QFile f(salida + q("35353535M0.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = AnsiATexto(f.readAll());
+    const QStringList bloques = xml.split(q("<TomaDatosAmpliada "));
+    ASSERT_EQ(bloques.size(), 3) << xml.toStdString();
+    EXPECT_EQ(prueba::ContenidosXML(bloques[1], q("G2T6")), QStringList{q("600.00")});
+    EXPECT_EQ(prueba::ContenidosXML(bloques[1], q("G13")), QStringList());
+    EXPECT_EQ(prueba::ContenidosXML(bloques[2], q("G13")), QStringList{q("300.00")});
+    EXPECT_EQ(prueba::ContenidosXML(bloques[2], q("G2T6")), QStringList());
+    EXPECT_EQ(presentacion::LeerValorXML(xml, q("SUMG2T6")), q("600.00"));
+    EXPECT_EQ(presentacion::LeerValorXML(xml, q("SUM1G1")), q("300.00"));
 }
 
 // Two changes of residence: the second one's line would be lost in the
