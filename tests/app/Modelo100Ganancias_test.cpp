@@ -9,19 +9,18 @@
 // by hand from the rows and the stored boxes.
 #include "support/ContenidosXML.h"
 #include "support/HogarPrueba.h"
-#include "support/VexcliPrueba.h"
 
-#include "base/Textos.h"
 #include "filing/TextoXML.h"
 #include "CalculoPrueba.h"
+#include "Modelo100Prueba.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace vex;
+using prueba::errorEsquema;
 using prueba::importe;
 using prueba::q;
 
@@ -128,25 +127,8 @@ struct Hogares {
         calculo = h.calcular({q("G1"), q("G2"), q("G3")});
     }
 
-    prueba::Ejecucion presentar(const QStringList& codigos) const {
-        return prueba::ejecutarVexcli(QStringList{q("presentar"), h.datos()} + codigos +
-                                      QStringList{q("--modelo"), q("100"), q("--salida"), salida});
-    }
-    QString documento(const char* nif) const {
-        QFile f(salida + q(nif) + q("0.xml"));
-        return f.open(QIODevice::ReadOnly) ? AnsiATexto(f.readAll()) : QString();
-    }
+    QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
 };
-
-// What xmllint says of the document against the checked copy of the
-// agency's schema ("" when it validates).
-QString errorEsquema(const QString& fichero) {
-    QProcess xmllint;
-    xmllint.start(q("xmllint"), {q("--noout"), q("--schema"),
-                                 prueba::carpetaFixtures() + q("/../../datos/fuentes/Renta2024.xsd"), fichero});
-    if (!xmllint.waitForFinished(60000)) return q("xmllint (libxml2-utils) no termina");
-    return xmllint.exitCode() == 0 ? QString() : QString::fromUtf8(xmllint.readAllStandardError());
-}
 
 struct Elemento {
     const char* nombre;
@@ -156,7 +138,7 @@ struct Elemento {
 TEST(Modelo100Ganancias, DocumentosQueElEsquemaAcepta) {
     Hogares c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
-    const prueba::Ejecucion s = c.presentar({q("G1"), q("G2"), q("G3")});
+    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), {q("G1"), q("G2"), q("G3")}, c.salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 
     const struct {
@@ -250,13 +232,10 @@ TEST(Modelo100Ganancias, CadaConyugeEnSuBloque) {
     const prueba::SalidaCalculo calculo = h.calcular({q("G5")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s =
-        prueba::ejecutarVexcli({q("presentar"), h.datos(), q("G5"), q("--modelo"), q("100"), q("--salida"), salida});
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("G5")}, salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
     EXPECT_EQ(errorEsquema(salida + q("35353535M0.xml")), QString());
-    QFile f(salida + q("35353535M0.xml"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString xml = AnsiATexto(f.readAll());
+    const QString xml = prueba::documento100(salida, "35353535M");
     const QStringList bloques = xml.split(q("<TomaDatosAmpliada "));
     ASSERT_EQ(bloques.size(), 3) << xml.toStdString();
     EXPECT_EQ(prueba::ContenidosXML(bloques[1], q("G2T6")), QStringList{q("600.00")});
@@ -282,8 +261,7 @@ TEST(Modelo100Ganancias, SegundoCambioDeResidenciaRechazado) {
     const prueba::SalidaCalculo calculo = h.calcular({q("G4")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s =
-        prueba::ejecutarVexcli({q("presentar"), h.datos(), q("G4"), q("--modelo"), q("100"), q("--salida"), salida});
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("G4")}, salida);
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.err.contains(q("la declaración tiene importe en la casilla 2324"))) << s.err.toStdString();
     EXPECT_FALSE(QFile::exists(salida + q("34343434H0.xml")));
