@@ -193,6 +193,7 @@ PLANTILLAS = [
     Plantilla("ActividadEstDirecta", TOMA + "/RegEstimaDirecta/ActividadEstDirecta", {14}, slots={1}),
     Plantilla("ActividadEstObj", TOMA + "/RegEstimaObj/ActividadEstObj", {15}, slots={1}),
     Plantilla("GPPremios", TOMA + "/GPPremios", {22}),
+    Plantilla("DT9", TOMA + "/DT9", {23}),
     Plantilla("Fondo", TOMA + "/GPFondos/Fondo", {24}, slots={1}),
     Plantilla("EntidadAccion", TOMA + "/GPAcciones/EntidadAccion", {25}, slots={1}),
     Plantilla("EntidadDerecho", TOMA + "/GPDerechos/EntidadDerecho", {26}, slots={1}),

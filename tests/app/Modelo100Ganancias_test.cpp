@@ -65,7 +65,8 @@ void ganancia(const prueba::HogarPrueba& h, const char* codigo, const prueba::Co
 //     (10000 in all, 5000 still to impute), which goes to annex C.
 // G2: other gains of the savings base (600), subscription rights sold for
 //   800 (bought for 100), a bitcoin sold for 3000 (bought for 5000, paid in
-//   money) and shares of 20000 worth 50000 transmitted on leaving Spain.
+//   money) and shares of 20000 worth 50000 transmitted on leaving Spain;
+//   in 2022 the transitional reduction was applied on sales worth 150000.
 // G3: three sales of unlisted shares of 2015 (bought for 50000) collected in
 //   part in 2024 (20000 of 60000): two with gains, sold for 59000 and 56000,
 //   one with a loss, sold for 44000; and a business asset sold for 12000
@@ -90,6 +91,11 @@ struct Hogares {
 
         empleado(h, "G2", "31313131B");
         ganancia(h, "G2", {{q("OtrasGananciasAhorro"), importe(600)}});
+        h.fila(q("Importes Pendientes"), {{q("Codigo"), q("G2")},
+                                          {q("Perceptor1"), q("D-Declarante")},
+                                          {q("Ejercicio"), importe(2022)},
+                                          {q("ValorDT9Aplicado"), importe(150000)},
+                                          {q("Calcular"), prueba::kSi}});
         ganancia(h, "G2", {{q("Clase"), q("K-Transmisión derechos de suscripción")},
                            {q("Descripcion"), q("Derechos Norte")},
                            {q("ValorAdquisicion"), importe(100)},
@@ -163,7 +169,8 @@ TEST(Modelo100Ganancias, DocumentosQueElEsquemaAcepta) {
         // Savings: 600 of other gains; the rights 800 - 100 = 700; the shares
         // 50000 - 20000 = 30000 (bought after 1994: no reduction); the
         // bitcoin 3000 - 5000, a loss of 2000. Gains 600 + 700 + 30000 =
-        // 31300 [0422] against 2000 of losses [0423].
+        // 31300 [0422] against 2000 of losses [0423]. The 150000 of 2022
+        // counted against the limit of the reduction [0309].
         {"G2",
          "31313131B",
          {{"G2T6", "600.00"}, {"SUMG2T6", "600.00"}, {"G2CDE", "DERECHOS NORTE"}, {"ENTIDADDS", "DERECHOS NORTE"},
@@ -171,7 +178,7 @@ TEST(Modelo100Ganancias, DocumentosQueElEsquemaAcepta) {
           {"G2CRIDEN", "BITCOIN"}, {"G2DCRIB", "F"}, {"G2DCRIF", "5000.00"}, {"G2DCRIG", "2000.00"},
           {"G2DCRIH", "2000.00"}, {"G2CRIT3", "2000.00"}, {"G4IR", "1"}, {"G4NIF", "A12345678"},
           {"G4VM", "50000.00"}, {"G4VA", "20000.00"}, {"G4G", "30000.00"}, {"G4GRE", "30000.00"},
-          {"G4T1", "30000.00"}, {"SUMAGA", "31300.00"}, {"SUMAPA", "2000.00"}},
+          {"G4T1", "30000.00"}, {"SUMAGA", "31300.00"}, {"SUMAPA", "2000.00"}, {"DT915", "150000.00"}},
          {{"SUMG2T6", 139}, {"G2CRT0", 2126}, {"G2CRIT3", 3057}, {"G4T1", 1316}, {"SUMAGA", 1088}, {"SUMAPA", 1089}}},
         // A third of each 2015 result is imputed (20000 of 60000 collected):
         // gains 9000 / 3 = 3000 and 6000 / 3 = 2000, 5000 in all; the loss
