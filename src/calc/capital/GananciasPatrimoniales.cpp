@@ -191,12 +191,16 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
 
     g.TV = g.R("ValorTransmision");
     g.AV = g.R("ValorAdquisicion");
-    const char* vivienda[] = {"ImporteTransmisionViv", "GastosTransmisionViv", "ImporteAdqViv", "GastosAdqViv",
-                              "AmortizaAdqViv"};
-    for (int k = 0; k < 5; ++k) g.v[static_cast<std::size_t>(31 + k)] = g.R(vivienda[k]);
+    const std::pair<vg::Valor, const char*> vivienda[] = {{vg::TransmisionVivienda, "ImporteTransmisionViv"},
+                                                          {vg::GastosTransmisionVivienda, "GastosTransmisionViv"},
+                                                          {vg::AdquisicionVivienda, "ImporteAdqViv"},
+                                                          {vg::GastosAdquisicionVivienda, "GastosAdqViv"},
+                                                          {vg::AmortizacionVivienda, "AmortizaAdqViv"}};
+    for (const auto& [valor, columna] : vivienda) g.v[valor] = g.R(columna);
     if (g.clase.tipoReduccion == QLatin1Char('I')) {
-        const Moneda transmision = g.v[31] - g.v[32];
-        const Moneda adquisicion = g.v[33] + g.v[34] - g.v[35];
+        const Moneda transmision = g.v[vg::TransmisionVivienda] - g.v[vg::GastosTransmisionVivienda];
+        const Moneda adquisicion =
+            g.v[vg::AdquisicionVivienda] + g.v[vg::GastosAdquisicionVivienda] - g.v[vg::AmortizacionVivienda];
         if (transmision != g.TV || adquisicion != g.AV) avisarDetalleDistinto(g, transmision, adquisicion);
         g.TV = transmision;
         g.AV = adquisicion;
