@@ -689,10 +689,10 @@ private:
     // Electric vehicles into box 1875.
     void vehiculos() {
         const std::pair<int, Moneda> bases[] = {{2701, v.vehiculo2701},
-                                                    {2918, v.vehiculo2918},
-                                                    {2919, v.vehiculo2919},
-                                                    {2920, v.vehiculo2920},
-                                                    {2921, v.vehiculo2921}};
+                                                {2918, v.vehiculo2918},
+                                                {2919, v.vehiculo2919},
+                                                {2920, v.vehiculo2920},
+                                                {2921, v.vehiculo2921}};
         for (const auto& [casilla, base] : bases)
             if (c(casilla) > 0)
                 c(1875) += Redondear2(minimo(Redondear2(base * f1), c(casilla)) * v.porcentajeVehiculo);
