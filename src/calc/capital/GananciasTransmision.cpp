@@ -168,22 +168,21 @@ void taxis(Ganancia& g) {
     g.v[vg::GananciaNetaAfectaCopia] = g.N;
 }
 
-}  // namespace
+// The stages of a transmission, in the order CalcularTransmision takes them.
 
-bool CalcularTransmision(Ganancia& g) {
+// 1 to 3. The dates, the exempt half (urban property bought in the rest of
+// 2012 and not sold to a relative, sold in the year), years and update.
+void fechasTransmision(Ganancia& g) {
     const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
     g.A = fechaFila(g, QStringLiteral("FechaAdquisicion"));
     g.T = fechaFila(g, QStringLiteral("FechaTransmision"));
-    const bool fechas = g.A.isValid() && g.T.isValid();
-
-    // 1 and 2. The exempt half: urban property bought in the rest of 2012
-    // and not sold to a relative, sold in the year.
     g.exencionMitad = g.A.isValid() && g.fila.texto(QStringLiteral("Exencion50")) == QLatin1String("No") &&
                       NumeroFecha(g.A) >= k.inicioExencionMitad && g.A.year() <= k.anoExencionMitad;
-    // 3. Years and update.
-    if (fechas) fechasYActualizacion(g);
+    if (g.A.isValid() && g.T.isValid()) fechasYActualizacion(g);
+}
 
-    // 4. Elements.
+// 4. Elements.
+void elementosTransmision(Ganancia& g) {
     const Moneda amortizacion = g.R("AmortizacionPendiente");
     const Moneda reinversion = g.R("ValorReinversion");
     g.v[vg::Transmision] = g.TV;
@@ -192,24 +191,30 @@ bool CalcularTransmision(Ganancia& g) {
     if (amortizacion + g.R("ComprometidoReinvertir") + reinversion > 0)
         g.v[vg::TransmisionAmortizada] = g.TV - amortizacion;
     g.v[vg::Adquisicion] = g.AV;
+}
 
-    // 5. The gain; a deferral of business assets is posted on its own.
-    g.D = g.TV - g.AV;
-    if (g.clase.tipoReduccion == QLatin1Char('F')) return false;
-
-    // 6. Rate and exclusions.
+// 6. Rate and exclusions.
+void tipoYExclusiones(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
     g.tipo = tipoReduccion(k, g.clase.tipoReduccion, g.T.year());
     g.sinReduccion = g.fila.texto(QStringLiteral("NoReduccion")) == QLatin1String("No");
     if (g.clase.tipoReduccion == QLatin1Char('K') && g.AV > 0) g.sinReduccion = true;
     if (g.clase.grupo == 7) g.exencionMitad = false;
+}
 
-    // 7. The exempt half.
+// 7. The exempt half.
+void mitadExenta(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
     if (g.clase.tipoReduccion == QLatin1Char('I') && g.exencionMitad && g.D > 0) {
         g.D = Redondear2(g.D * k.exencionMitad);
         g.v[vg::ExencionMitad] = g.D;
     }
+}
 
-    // 8. Reinvestment in the dwelling, in life annuities and in new companies.
+// 8. Reinvestment in the dwelling, in life annuities and in new companies.
+void exencionesReinversion(Ganancia& g) {
+    const Moneda amortizacion = g.R("AmortizacionPendiente");
+    const Moneda reinversion = g.R("ValorReinversion");
     g.CR = std::min(g.R("ComprometidoReinvertir"), g.TV);
     const Moneda b = noNegativo(g.TV - amortizacion);
     g.v[vg::AmortizacionPendiente] = amortizacion;
@@ -242,8 +247,11 @@ bool CalcularTransmision(Ganancia& g) {
     g.v[vg::ExencionVitalicias] = g.X2;
     g.v[vg::ExencionVivienda] = g.X1;
     g.v[vg::ExencionEmpresasNuevas] = g.X3;
+}
 
-    // 9 and 10. The transitional reduction.
+// 9 and 10. The transitional reduction.
+void reduccionOPerdida(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
     if (g.D > 0 && g.Y96 > k.anosSinReduccion && g.clase.tipoElemento == QLatin1Char('*') && g.Y > 1 &&
         !g.sinReduccion) {
         reduccionTransitoria(g);
@@ -252,8 +260,10 @@ bool CalcularTransmision(Ganancia& g) {
         if (g.D < 0 && g.fila.texto(QStringLiteral("AplicaPerdidas")) == QLatin1String("No"))
             g.perdidasNoAplicadas = true;
     }
+}
 
-    // 11. The gain's elements.
+// 11. The gain's elements.
+void elementosGanancia(Ganancia& g) {
     if (g.D >= 0) {
         g.v[vg::GananciaBruta] = g.v[vg::Transmision] - g.v[vg::Adquisicion];
         g.v[vg::GananciaExenta] =
@@ -270,11 +280,10 @@ bool CalcularTransmision(Ganancia& g) {
     } else {
         g.v[vg::Perdida] = g.v[vg::PerdidaCopia] = -g.D;
     }
+}
 
-    // 12. Taxi licences.
-    if (g.clase.tipoElemento == QLatin1Char('T') && g.clase.coeficiente) taxis(g);
-
-    // 13. The part of a deferred price imputed to the year.
+// 13. The part of a deferred price imputed to the year.
+void imputacionAplazada(Ganancia& g) {
     g.I = kSinImputacion;
     const Moneda cobrado = g.R("ImporteCobrado");
     const Moneda pendiente = g.R("PendienteCobro");
@@ -283,13 +292,34 @@ bool CalcularTransmision(Ganancia& g) {
         g.I = Redondear2(proporcion * cobrado.d());
         g.v[vg::Cobrado] = cobrado;
     }
+}
 
-    // 14. Reinvestment in life annuities on the line.
+// 14. Reinvestment in life annuities on the line.
+void vitaliciasLinea(Ganancia& g) {
     if ((g.PA > 0 || g.PC > 0) && g.clase.tipoElemento == QLatin1Char('*')) {
         g.v[vg::VitaliciasAnterior] = g.PA;
         g.v[vg::VitaliciasActual] = g.PC;
         g.v[vg::RetencionVitalicias] = g.R("RetencionVitalicias");
     }
+}
+
+}  // namespace
+
+bool CalcularTransmision(Ganancia& g) {
+    fechasTransmision(g);
+    elementosTransmision(g);
+    // 5. The gain; a deferral of business assets is posted on its own.
+    g.D = g.TV - g.AV;
+    if (g.clase.tipoReduccion == QLatin1Char('F')) return false;
+    tipoYExclusiones(g);
+    mitadExenta(g);
+    exencionesReinversion(g);
+    reduccionOPerdida(g);
+    elementosGanancia(g);
+    // 12. Taxi licences.
+    if (g.clase.tipoElemento == QLatin1Char('T') && g.clase.coeficiente) taxis(g);
+    imputacionAplazada(g);
+    vitaliciasLinea(g);
     return true;
 }
 
