@@ -87,56 +87,58 @@ int valorNumerico(const QString& texto) {
     return n;
 }
 
-void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QString& codigo, const QString& modo) {
+namespace {
+
+// The stages of LeerContribuyente, in its order. Each that can stop the code
+// answers false, and the reader clears the code.
+
+// The taxpayer's row, or the code passed over when there is none.
+bool situarContribuyente(ContextoCalculo& ctx, Lectura& l, const QString& codigo, const QString& titulo) {
     EstadoCalculo& e = ctx.estado;
-    ContextoContribuyente& k = e.Contexto;
-    const QString titulo = QStringLiteral("Procedimiento de lectura de Contribuyentes");
-    k.SiguienteDeclaracion = 0;
     bool encontrado = false;
     if (!paso(ctx, titulo, QStringLiteral("Contribuyentes"), [&] {
             if (!ctx.RsContribuyentes) throw ErrorCalculo(QStringLiteral("La tabla Contribuyentes no está abierta."));
             encontrado = situar(*ctx.RsContribuyentes, QStringLiteral("Principal"), {codigo});
             if (encontrado) l.contribuyente = Fila::desde(*ctx.RsContribuyentes);
-        })) {
-        codigo.clear();
-        return;
-    }
+        }))
+        return false;
     if (!encontrado) {
         // A code that does not exist: nothing is computed nor stored.
         e.omitirCodigo(QStringLiteral("El contribuyente %1 no existe.").arg(codigo));
         e.CalculoCorrecto = 0;
-        codigo.clear();
-        return;
+        return false;
     }
-    const Fila& c = l.contribuyente;
+    return true;
+}
+
+// A code without its chosen taxation (in a listing) or without a birth date
+// of the year is passed over.
+bool contribuyenteCalculable(EstadoCalculo& e, const Fila& c, const QString& codigo, const QString& modo) {
     const QString tributacion = c.primeraLetra(QStringLiteral("TributacionIRPF"));
     if (modo == QLatin1String("E") && (tributacion.isEmpty() || tributacion == QLatin1String(".") ||
                                        tributacion == QLatin1String(" "))) {
         e.omitirCodigo(QStringLiteral("El contribuyente %1 no tiene elegida la tributación.").arg(codigo));
-        codigo.clear();
-        return;
+        return false;
     }
     if (fechaEnBlanco(c, QStringLiteral("FechaNacimiento"))) {
         e.omitirCodigo((c.enBlanco(QStringLiteral("FechaNacimiento"))
                             ? QStringLiteral("El contribuyente %1 no tiene fecha de nacimiento.")
                             : QStringLiteral("La fecha de nacimiento del contribuyente %1 no es válida."))
                            .arg(codigo));
-        codigo.clear();
-        return;
+        return false;
     }
     // Somebody born after the year has no return of that year: the date is a slip.
     if (c.fecha(QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
         e.omitirCodigo(QStringLiteral("La fecha de nacimiento del contribuyente %1 (%2) es posterior al ejercicio %3.")
                            .arg(codigo, formatearFecha(c.fecha(QStringLiteral("FechaNacimiento"))))
                            .arg(EjercicioFiscal));
-        codigo.clear();
-        return;
+        return false;
     }
-    if (!paso(ctx, titulo, QStringLiteral("Contribuyentes"),
-              [&] { ctx.revisionValores(QStringLiteral("Contribuyentes"))(c, e.CodigoEnCurso); })) {
-        codigo.clear();
-        return;
-    }
+    return true;
+}
+
+// The declarant's identification, payment and community.
+void identificacionDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.NifEmpleadorDeclarante.clear();
     k.NifEmpleadorConyuge.clear();
     k.NoResidenteDeclarante.clear();
@@ -149,27 +151,26 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     fraccionamiento(c, k.FraccionaPagoDeclarante, k.FormaPagoDeclarante);
     k.ComunidadConyuge = 0;
     k.ComunidadCalculo = valorNumerico(c.texto(QStringLiteral("ComunidadAutonoma")));
+}
 
+// The taxation the record chose becomes the pass's modality.
+void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, QString& modalidad) {
     if (modalidad == QLatin1String("I")) {
         // Stored only once the code's results are (PasadaCalculo): a code that
         // stops leaves the register as it was.
-        if (c.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I"))
+        if (l.contribuyente.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I"))
             ctx.TributacionPendiente = QStringLiteral("I");
         l.contribuyente.poner(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
     }
     const QString letra = l.contribuyente.primeraLetra(QStringLiteral("TributacionIRPF"));
     if (!letra.trimmed().isEmpty() && letra != QLatin1String(".")) modalidad = letra;
+}
 
-    k.EdadConyuge = 0;
-    if (!paso(ctx, titulo, QStringLiteral("Resultados"), [&] { BorrarResultadosCodigo(ctx, codigo); })) {
-        codigo.clear();
-        return;
-    }
-    k.ForzarPatrimonioDeclarante = c.si(QStringLiteral("ForzarImprimirPatrimonio")) ? 1 : 0;
-    k.CompensacionConyugesCalculo = c.si(QStringLiteral("CompensacionConyuges"));
+// The tax period of a deceased taxpayer: its days, and "X" when the birthday
+// falls after its end.
+QString periodoImpositivo(ContextoContribuyente& k, const Fila& c) {
     k.DiasPeriodo = 0;
     k.PeriodoBaleares = 0;
-
     QString cumpleanos;
     const QDate nacimiento = c.fecha(QStringLiteral("FechaNacimiento"));
     int dia = 0, mes = 0;
@@ -179,9 +180,11 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
         k.DiasPeriodo = static_cast<int>(QDate(EjercicioFiscal, 1, 1).daysTo(QDate(EjercicioFiscal, mes, dia))) + 1;
         if (k.ComunidadCalculo == 4 && (mes < 11 || (mes == 12 && dia < 13))) k.PeriodoBaleares = -1;
     }
+    return cumpleanos;
+}
 
-    QString normativa = kSi;
-    QString caracter = QStringLiteral("0");
+// The wealth-tax choice of the record.
+void patrimonioDeclarante(ContextoContribuyente& k, const Fila& c, QString& normativa, QString& caracter) {
     if (!c.enBlanco(QStringLiteral("TributaPatrimonio"))) {
         normativa = c.texto(QStringLiteral("NormativaEstatal"));
         caracter = c.primeraLetra(QStringLiteral("TributaPatrimonio"));
@@ -191,6 +194,10 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
             k.TributaPatrimonioHogar = true;
         }
     }
+}
+
+// Disability, direct debit, civil status, large family and sex of the declarant.
+void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
     k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica"));
     k.DomiciliacionDeclarante = 2;
@@ -209,6 +216,37 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     }
     const QString sexo = c.primeraLetra(QStringLiteral("Sexo"));
     k.SexoDeclarante = sexo.trimmed().isEmpty() ? QString() : sexo;
+}
+
+}  // namespace
+
+void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QString& codigo, const QString& modo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    const QString titulo = QStringLiteral("Procedimiento de lectura de Contribuyentes");
+    k.SiguienteDeclaracion = 0;
+    const Fila& c = l.contribuyente;
+    if (!situarContribuyente(ctx, l, codigo, titulo) || !contribuyenteCalculable(e, c, codigo, modo) ||
+        !paso(ctx, titulo, QStringLiteral("Contribuyentes"),
+              [&] { ctx.revisionValores(QStringLiteral("Contribuyentes"))(c, e.CodigoEnCurso); })) {
+        codigo.clear();
+        return;
+    }
+    identificacionDeclarante(k, c);
+    modalidadDelRegistro(ctx, l, modalidad);
+    k.EdadConyuge = 0;
+    if (!paso(ctx, titulo, QStringLiteral("Resultados"), [&] { BorrarResultadosCodigo(ctx, codigo); })) {
+        codigo.clear();
+        return;
+    }
+    k.ForzarPatrimonioDeclarante = c.si(QStringLiteral("ForzarImprimirPatrimonio")) ? 1 : 0;
+    k.CompensacionConyugesCalculo = c.si(QStringLiteral("CompensacionConyuges"));
+    const QString cumpleanos = periodoImpositivo(k, c);
+    const QDate nacimiento = c.fecha(QStringLiteral("FechaNacimiento"));
+    QString normativa = kSi;
+    QString caracter = QStringLiteral("0");
+    patrimonioDeclarante(k, c, normativa, caracter);
+    datosPersonalesDeclarante(k, c);
 
     // The worker settles the pass's modality ("s" comes back as "I"); the
     // blank that stands in while a class-X row is pending is not the pass's.
