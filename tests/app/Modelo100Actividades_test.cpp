@@ -36,16 +36,19 @@ namespace {
 //   F3 a partner of three entities under income attribution: interest, a
 //      rental of movable property and a farm;
 //   F4 a partner of two joint ventures, with an international transparency
-//      imputation, image rights and a fund in a tax haven.
+//      imputation, image rights and a fund in a tax haven;
+//   F5 a partner of an entity that rents out a flat, whose row also holds
+//      the tenant's NIF.
 struct Hogares {
-    const QStringList codigos = {q("F1"), q("F2"), q("F3"), q("F4")};
+    const QStringList codigos = {q("F1"), q("F2"), q("F3"), q("F4"), q("F5")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
     Hogares() {
         for (const auto& [codigo, nif] : {std::pair{"F1", "31313131B"}, std::pair{"F2", "32323232K"},
-                                          std::pair{"F3", "34343434H"}, std::pair{"F4", "35353535M"}}) {
+                                          std::pair{"F3", "34343434H"}, std::pair{"F4", "35353535M"},
+                                          std::pair{"F5", "36363636S"}}) {
             h.fila(q("Contribuyentes"), contribuyente(codigo, nif, {}));
             trabajo(h, codigo, "D-Declarante", 30000, 4000);
         }
@@ -125,6 +128,19 @@ struct Hogares {
         especial({{q("PrimeraCesionaria"), q("IMAGEN SL")},
                   {q("RelacionLaboral"), q("CLUB SA")},
                   {q("ImporteDerechosImagen"), importe(2500)}});
+        h.fila(q("Capital Inmobiliario"), {{q("Codigo"), q("F5")},
+                                           {q("TipoInmueble"), q("VA-Vivienda arrendada (con reducción)")},
+                                           {q("Perceptor1"), q("D-Declarante")},
+                                           {q("Perceptor2"), q(".")},
+                                           {q("Titular"), q("P-Propietario")},
+                                           {q("SituacionClave"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
+                                           {q("ReferenciaCatastral"), q("3333333VK1234S0001JK")},
+                                           {q("Nif"), q("12345678Z")},
+                                           {q("NifAtribucion"), q("E99887766")},
+                                           {q("PorcentajeAtribucion"), importe(50)},
+                                           {q("NetoAtribucion"), importe(10000)},
+                                           {q("RetencionesAtribucion"), importe(500)},
+                                           {q("Calcular"), prueba::kSi}});
         calculo = h.calcular(codigos);
     }
 
@@ -159,7 +175,8 @@ TEST(Modelo100Actividades, DocumentosQueElEsquemaAcepta) {
     const struct {
         const char* codigo;
         const char* nif;
-    } casos[] = {{"F1", "31313131B"}, {"F2", "32323232K"}, {"F3", "34343434H"}, {"F4", "35353535M"}};
+    } casos[] = {{"F1", "31313131B"}, {"F2", "32323232K"}, {"F3", "34343434H"}, {"F4", "35353535M"},
+                 {"F5", "36363636S"}};
     const struct {
         const char* elemento;
         int casilla;
@@ -249,6 +266,18 @@ TEST(Modelo100Actividades, DocumentosQueElEsquemaAcepta) {
     EXPECT_EQ(valor(f4, "F5ED"), q("FONDO CAIMAN"));
     EXPECT_EQ(valor(f4, "F5EA"), q("1000.00"));
     EXPECT_EQ(f4.count(q("<RegimenesEspeciales>")), 1);
+
+    // F5: the entity is the one that attributes the rent, not the tenant;
+    // its net 10000 less the 60 % reduction of dwelling rentals (6000).
+    const QString f5 = c.documento("36363636S");
+    EXPECT_EQ(valor(f5, "F1NIFAR"), q("E99887766"));
+    EXPECT_EQ(valor(f5, "F1NIFNACDLG"), q("E99887766"));
+    EXPECT_EQ(valor(f5, "F1EE"), q("10000.00"));
+    EXPECT_EQ(valor(f5, "F1EFR"), q("6000.00"));
+    EXPECT_EQ(valor(f5, "F1EG"), q("4000.00"));
+    EXPECT_EQ(valor(f5, "F1EP"), q("500.00"));
+    EXPECT_EQ(valor(f5, "F1CIM"), q("4000.00"));
+    EXPECT_EQ(valor(f5, "RET5B"), q("500.00"));
 }
 
 }  // namespace
