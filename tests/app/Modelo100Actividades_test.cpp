@@ -280,4 +280,33 @@ TEST(Modelo100Actividades, DocumentosQueElEsquemaAcepta) {
     EXPECT_EQ(valor(f5, "RET5B"), q("500.00"));
 }
 
+// A catastrophe reduction of a modules activity whose box does not say
+// which catastrophe it is for (Lorca, the DANA) refuses the return also
+// when it is the return's second activity, kept as a line of its sheet.
+TEST(Modelo100Actividades, ReduccionSinElementoEnUnaLineaDeHoja) {
+    prueba::HogarPrueba h;
+    h.fila(q("Contribuyentes"), contribuyente("F6", "37373737W", {}));
+    for (const QString& lorca : {q("No"), prueba::kSi})
+        h.fila(q("Actividades Estimacion Objetiva"), {{q("Codigo"), q("F6")},
+                                                      {q("Perceptor"), q("D-Declarante")},
+                                                      {q("Epigrafe"), q("6441")},
+                                                      {q("NumeroUnidades3"), importe(1)},
+                                                      {q("NetoModulo3"), importe(14530.89)},
+                                                      {q("IncrePerAsa"), q("NO")},
+                                                      {q("UnSoloLocal"), q("SI")},
+                                                      {q("ReduccionLorca"), lorca},
+                                                      {q("Calcular"), prueba::kSi}});
+    const prueba::SalidaCalculo calculo = h.calcular({q("F6")});
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    ASSERT_EQ(calculo.casilla(q("F6"), q("A_"), 543), QString());  // the first activity has none
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s =
+        prueba::ejecutarVexcli({q("presentar"), h.datos(), q("F6"), q("--modelo"), q("100"), q("--salida"), salida});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.err.contains(q("F6: No se ha generado el fichero de renta individual del declarante: la declaración "
+                                 "tiene importe en la casilla 543 («Est. Objetiva Empresarial»)")))
+        << s.err.toStdString();
+    EXPECT_EQ(QDir(salida).entryList(QDir::Files), QStringList());
+}
+
 }  // namespace
