@@ -38,9 +38,11 @@ namespace {
 //   F4 a partner of two joint ventures, with an international transparency
 //      imputation, image rights and a fund in a tax haven;
 //   F5 a partner of an entity that rents out a flat, whose row also holds
-//      the tenant's NIF.
+//      the tenant's NIF;
+//   F7 a married couple filing jointly: the husband breeds pigs, the wife
+//      is a partner of an entity that earns interest.
 struct Hogares {
-    const QStringList codigos = {q("F1"), q("F2"), q("F3"), q("F4"), q("F5")};
+    const QStringList codigos = {q("F1"), q("F2"), q("F3"), q("F4"), q("F5"), q("F7")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -141,6 +143,40 @@ struct Hogares {
                                            {q("NetoAtribucion"), importe(10000)},
                                            {q("RetencionesAtribucion"), importe(500)},
                                            {q("Calcular"), prueba::kSi}});
+        h.fila(q("Contribuyentes"), contribuyente("F7", "38383838N", {{q("Nombre"), q("Pedro")},
+                                                                      {q("Sexo"), q("H-Hombre")},
+                                                                      {q("EstadoCivil"), q("C-Casado")},
+                                                                      {q("TributacionIRPF"), q("C-Conjunta")}}));
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q("F7")},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("Nif"), q("39393939E")},
+                                 {q("Apellido1"), q("Sanz")},
+                                 {q("Nombre"), q("Eva")},
+                                 {q("Sexo"), q("M-Mujer")},
+                                 {q("FechaNacimiento"), q("1972-03-04")},
+                                 {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("RentasAnuales"), importe(0)},
+                                 {q("Calcular"), prueba::kSi}});
+        trabajo(h, "F7", "D-Declarante", 30000, 4000);
+        trabajo(h, "F7", "C-Cónyuge", 20000, 2000);
+        h.fila(q("Actividades Agrarias"), {{q("Codigo"), q("F7")},
+                                           {q("Perceptor"), q("D-Declarante")},
+                                           {q("ClaveActividad"), ganadera},
+                                           {q("P1_Ingreso"), importe(30000)},
+                                           {q("P1_Indice"), importe(0.13)},
+                                           {q("P1_Rendimiento"), importe(3900)},
+                                           {q("Calcular"), prueba::kSi}});
+        h.fila(q("Capital Mobiliario"), {{q("Codigo"), q("F7")},
+                                         {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                         {q("Perceptor1"), q("C-Cónyuge")},
+                                         {q("Perceptor2"), q(".")},
+                                         {q("Titular"), q("P-Propietario")},
+                                         {q("Nif"), q("E55566677")},
+                                         {q("PorcentajeParticipacion"), importe(50)},
+                                         {q("IngresosIntegros"), importe(1000)},
+                                         {q("Retencion"), importe(190)},
+                                         {q("Calcular"), prueba::kSi}});
         calculo = h.calcular(codigos);
     }
 
@@ -175,8 +211,9 @@ TEST(Modelo100Actividades, DocumentosQueElEsquemaAcepta) {
     const struct {
         const char* codigo;
         const char* nif;
-    } casos[] = {{"F1", "31313131B"}, {"F2", "32323232K"}, {"F3", "34343434H"}, {"F4", "35353535M"},
-                 {"F5", "36363636S"}};
+        const char* persona;  // the return the document files
+    } casos[] = {{"F1", "31313131B", "A_"}, {"F2", "32323232K", "A_"}, {"F3", "34343434H", "A_"},
+                 {"F4", "35353535M", "A_"}, {"F5", "36363636S", "A_"}, {"F7", "38383838N", "__"}};
     const struct {
         const char* elemento;
         int casilla;
@@ -190,7 +227,7 @@ TEST(Modelo100Actividades, DocumentosQueElEsquemaAcepta) {
         ASSERT_FALSE(xml.isEmpty());
         EXPECT_EQ(errorEsquema(c.salida + q(k.nif) + q("0.xml")), QString());
         for (const auto& e : claves)
-            EXPECT_EQ(valor(xml, e.elemento), c.calculo.casilla(q(k.codigo), q("A_"), e.casilla)) << e.elemento;
+            EXPECT_EQ(valor(xml, e.elemento), c.calculo.casilla(q(k.codigo), q(k.persona), e.casilla)) << e.elemento;
     }
 
     // F1, by hand from the agrarian yield: pigs 3900 less the livestock
@@ -278,6 +315,17 @@ TEST(Modelo100Actividades, DocumentosQueElEsquemaAcepta) {
     EXPECT_EQ(valor(f5, "F1EP"), q("500.00"));
     EXPECT_EQ(valor(f5, "F1CIM"), q("4000.00"));
     EXPECT_EQ(valor(f5, "RET5B"), q("500.00"));
+
+    // F7: each spouse's item in that spouse's block of the joint return: the
+    // pigs (3900 less 5 %, 3705) in the husband's, half of the interest
+    // (500) in the wife's.
+    const QStringList f7 = c.documento("38383838N").split(q("<TomaDatosAmpliada "));
+    ASSERT_EQ(f7.size(), 3);
+    EXPECT_EQ(prueba::ContenidosXML(f7[1], q("T5AM")), QStringList{q("3705.00")});
+    EXPECT_EQ(prueba::ContenidosXML(f7[1], q("F1NIFAR")), QStringList());
+    EXPECT_EQ(prueba::ContenidosXML(f7[2], q("T5AM")), QStringList());
+    EXPECT_EQ(prueba::ContenidosXML(f7[2], q("F1NIFAR")), QStringList{q("E55566677")});
+    EXPECT_EQ(prueba::ContenidosXML(f7[2], q("F1ED")), QStringList{q("500.00")});
 }
 
 // A catastrophe reduction of a modules activity whose box does not say
