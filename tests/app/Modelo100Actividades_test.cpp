@@ -8,22 +8,21 @@
 #include "support/HogarPrueba.h"
 #include "support/VexcliPrueba.h"
 
-#include "base/Textos.h"
 #include "filing/TextoXML.h"
 #include "CalculoPrueba.h"
 #include "Modelo100Prueba.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
 using prueba::q;
-using prueba::m100::contribuyente;
-using prueba::m100::errorEsquema;
-using prueba::m100::trabajo;
+using prueba::con;
+using prueba::contribuyente;
+using prueba::errorEsquema;
+using prueba::trabajo;
 
 namespace {
 
@@ -75,7 +74,7 @@ struct Hogares {
                 {q("Calcular"), prueba::kSi}});
 
         const auto mobiliario = [&](const char* codigo, const char* clase, const prueba::Columnas& mas) {
-            h.fila(q("Capital Mobiliario"), prueba::m100::con({{q("Codigo"), q(codigo)},
+            h.fila(q("Capital Mobiliario"), con({{q("Codigo"), q(codigo)},
                                                                {q("ClaseActivoRenta"), q(clase)},
                                                                {q("Perceptor1"), q("D-Declarante")},
                                                                {q("Perceptor2"), q(".")},
@@ -110,7 +109,7 @@ struct Hogares {
 
         const auto especial = [&](const prueba::Columnas& mas) {
             h.fila(q("Transparencia Fiscal"),
-                   prueba::m100::con({{q("Codigo"), q("F4")}, {q("Perceptor"), q("D-Declarante")}, {q("Calcular"), prueba::kSi}},
+                   con({{q("Codigo"), q("F4")}, {q("Perceptor"), q("D-Declarante")}, {q("Calcular"), prueba::kSi}},
                                      mas));
         };
         especial({{q("Nif"), q("U12345678")},
@@ -180,10 +179,7 @@ struct Hogares {
         calculo = h.calcular(codigos);
     }
 
-    QString documento(const char* nif) const {
-        QFile f(salida + q(nif) + q("0.xml"));
-        return f.open(QIODevice::ReadOnly) ? AnsiATexto(f.readAll()) : QString();
-    }
+    QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
 };
 
 QString valor(const QString& xml, const char* elemento) { return presentacion::LeerValorXML(xml, q(elemento)); }
@@ -199,8 +195,7 @@ QStringList atributos(const QString& xml, const char* etiqueta, const char* atri
 TEST(Modelo100Actividades, DocumentosQueElEsquemaAcepta) {
     Hogares c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
-    const prueba::Ejecucion s = prueba::ejecutarVexcli(QStringList{q("presentar"), c.h.datos()} + c.codigos +
-                                                       QStringList{q("--modelo"), q("100"), q("--salida"), c.salida});
+    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), c.codigos, c.salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 
     // The results' elements of each household carry the stored boxes (the
@@ -348,8 +343,7 @@ TEST(Modelo100Actividades, ReduccionSinElementoEnUnaLineaDeHoja) {
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     ASSERT_EQ(calculo.casilla(q("F6"), q("A_"), 543), QString());  // the first activity has none
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s =
-        prueba::ejecutarVexcli({q("presentar"), h.datos(), q("F6"), q("--modelo"), q("100"), q("--salida"), salida});
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("F6")}, salida);
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.err.contains(q("F6: No se ha generado el fichero de renta individual del declarante: la declaración "
                                  "tiene importe en la casilla 543 («Est. Objetiva Empresarial»)")))

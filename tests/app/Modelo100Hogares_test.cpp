@@ -22,12 +22,12 @@
 #include <tuple>
 
 using namespace vex;
+using prueba::errorEsquema;
 using prueba::importe;
 using prueba::q;
-using prueba::m100::con;
-using prueba::m100::contribuyente;
-using prueba::m100::errorEsquema;
-using prueba::m100::trabajo;
+using prueba::con;
+using prueba::contribuyente;
+using prueba::trabajo;
 
 namespace {
 

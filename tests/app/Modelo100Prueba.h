@@ -1,17 +1,23 @@
-// What the tests of the modelo 100 document share: a taxpayer row, a salary
-// row, and the agency's schema run over a written document.
+// The modelo 100 document of a data folder as "vexcli presentar" writes it,
+// read back, and checked with xmllint against the checked copy of the
+// agency's schema, and the rows of a taxpayer and a salary: what the
+// end-to-end tests of the document share.
 #pragma once
-
+#include "support/CarpetaPrueba.h"
 #include "support/HogarPrueba.h"
+#include "support/VexcliPrueba.h"
 
+#include "base/Textos.h"
 #include "CalculoPrueba.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
-namespace vex::prueba::m100 {
+namespace vex::prueba {
 
 // The columns of `c` with those of `mas` in place of the same ones, or added.
 inline Columnas con(Columnas c, const Columnas& mas) {
@@ -45,14 +51,27 @@ inline void trabajo(const HogarPrueba& h, const char* codigo, const char* percep
                                        {q("Calcular"), kSi}});
 }
 
+// "vexcli presentar" of `codigos` of the data folder `datos` into `salida`.
+inline Ejecucion presentar100(const QString& datos, const QStringList& codigos, const QString& salida) {
+    return ejecutarVexcli(QStringList{QStringLiteral("presentar"), datos} + codigos +
+                          QStringList{QStringLiteral("--modelo"), QStringLiteral("100"), QStringLiteral("--salida"), salida});
+}
+
+// The document of `nif` in `salida`; "" when there is none.
+inline QString documento100(const QString& salida, const char* nif) {
+    QFile f(salida + QString::fromLatin1(nif) + QStringLiteral("0.xml"));
+    return f.open(QIODevice::ReadOnly) ? AnsiATexto(f.readAll()) : QString();
+}
+
 // What xmllint says of the document against the checked copy of the
 // agency's schema ("" when it validates).
 inline QString errorEsquema(const QString& fichero) {
     QProcess xmllint;
-    xmllint.start(q("xmllint"), {q("--noout"), q("--schema"),
-                                 carpetaFixtures() + q("/../../datos/fuentes/Renta2024.xsd"), fichero});
-    if (!xmllint.waitForFinished(60000)) return q("xmllint (libxml2-utils) no termina");
+    xmllint.start(QStringLiteral("xmllint"),
+                  {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                   carpetaFixtures() + QStringLiteral("/../../datos/fuentes/Renta2024.xsd"), fichero});
+    if (!xmllint.waitForFinished(60000)) return QStringLiteral("xmllint (libxml2-utils) no termina");
     return xmllint.exitCode() == 0 ? QString() : QString::fromUtf8(xmllint.readAllStandardError());
 }
 
-}  // namespace vex::prueba::m100
+}  // namespace vex::prueba
