@@ -1,0 +1,319 @@
+// The quota deductions of the modelo 100 document that go beyond the
+// dwelling and donations: new companies, energy-efficiency works, the sale
+// of corporal goods produced in the Illes Balears, international double
+// taxation, the deductions lost of earlier years with their interest, and
+// the Balearic birth deduction with its payment in advance. Each household
+// is calculated and filed with vexcli, the document is checked against the
+// agency's schema (xmllint, the checked copy), and each element carries the
+// stored box and the amount worked out by hand.
+#include "support/ContenidosXML.h"
+#include "support/HogarPrueba.h"
+#include "support/VexcliPrueba.h"
+
+#include "base/Textos.h"
+#include "filing/TextoXML.h"
+#include "CalculoPrueba.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+namespace {
+
+// An employee (30000, 4000 withheld) of `comunidad`, single, filing alone:
+// the net yield is 30000 - 2000 = 28000 and so is the general liquidable
+// base; the state scale of 2024 gives 3282.75 - 527.25 = 2755.50 on it.
+void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif, const char* comunidad,
+              const prueba::Columnas& mas = {}) {
+    prueba::Columnas c = {{q("Codigo"), q(codigo)},
+                          {q("Nif"), q(nif)},
+                          {q("Apellido1"), q("Vidal")},
+                          {q("Nombre"), q("Marta")},
+                          {q("Sexo"), q("M-Mujer")},
+                          {q("FechaNacimiento"), q("1980-02-11")},
+                          {q("EstadoCivil"), q("S-Soltero")},
+                          {q("ComunidadAutonoma"), q(comunidad)},
+                          {q("TributacionIRPF"), q("I-Individual")}};
+    c.insert(c.end(), mas.begin(), mas.end());
+    h.fila(q("Contribuyentes"), c);
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                       {q("Perceptor"), q("D-Declarante")},
+                                       {q("Ingresos"), importe(30000)},
+                                       {q("Retencion"), importe(4000)},
+                                       {q("Calcular"), prueba::kSi}});
+}
+
+void deduccion(const prueba::HogarPrueba& h, const char* codigo, const char* clase, const prueba::Columnas& mas) {
+    prueba::Columnas c = {{q("Codigo"), q(codigo)},
+                          {q("ClaseDeduccion"), q(clase)},
+                          {q("Perceptor1"), q("D-Declarante")},
+                          {q("Perceptor2"), q(".")},
+                          {q("Calcular"), prueba::kSi}};
+    c.insert(c.end(), mas.begin(), mas.end());
+    h.fila(q("Deducciones Cuota"), c);
+}
+
+// A deduction lost of `ejercicio`, with its late-payment interest.
+void perdida(const prueba::HogarPrueba& h, const char* codigo, int ejercicio, double estatal, double interes,
+             double autonomica, double interesAutonomica) {
+    h.fila(q("Importes Pendientes"), {{q("Codigo"), q(codigo)},
+                                      {q("Perceptor1"), q("D-Declarante")},
+                                      {q("Ejercicio"), importe(ejercicio)},
+                                      {q("DeduccionesIndebidasEstatal"), importe(estatal)},
+                                      {q("InteresesDemoraEstatal"), importe(interes)},
+                                      {q("DeduccionesIndebidasAut"), importe(autonomica)},
+                                      {q("InteresesDemoraAut"), importe(interesAutonomica)},
+                                      {q("Calcular"), prueba::kSi}});
+}
+
+// A child born in 2024, the first, and the advance of the Balearic birth
+// deduction received.
+void nacimientoBaleares(const prueba::HogarPrueba& h, const char* codigo, double abono) {
+    h.fila(q("Autonomicas04"), {{q("Codigo"), q(codigo)},
+                                {q("HijosNacidosEjercicioBaleares"), importe(1)},
+                                {q("OrdenHijosBaleares"), importe(1)},
+                                {q("AbonoAnticipadoBaleares"), importe(abono)},
+                                {q("Perceptor1"), q("D-Declarante")},
+                                {q("Perceptor2"), q(".")},
+                                {q("Calcular"), prueba::kSi}});
+}
+
+// A child of the declarant living with her.
+void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimiento, const prueba::Columnas& mas) {
+    prueba::Columnas c = {{q("Codigo"), q(codigo)},
+                          {q("Parentesco"), q("Hijo/a")},
+                          {q("Nombre"), q("Alba")},
+                          {q("Sexo"), q("M-Mujer")},
+                          {q("FechaNacimiento"), q(nacimiento)},
+                          {q("Perceptor"), q("D-Declarante")},
+                          {q("ImprimeRenta"), q(".")},
+                          {q("RentasAnuales"), importe(0)},
+                          {q("Calcular"), prueba::kSi}};
+    c.insert(c.end(), mas.begin(), mas.end());
+    h.fila(q("MiembrosUF"), c);
+}
+
+// The households of this file:
+//   D1 an employee of Castilla-La Mancha with 2000 invested in a new company,
+//      6000 of works that lower the heating demand, 7000 of yields of the
+//      sale of goods produced in the Illes Balears, 50 of tax paid abroad on
+//      1000 of her salary, and deductions lost of 2020 and of 1995;
+//   D2 an employee of the Illes Balears whose first child was born in 2024,
+//      with 300 of the birth deduction received in advance;
+//   D3 the same with 1000 received in advance, more than the deduction;
+//   D4 a single mother (30000) of Castilla-La Mancha with a daughter aged
+//      nine and a baby born in April 2024, registered with Social Security at
+//      the birth, with 600 of nursery from April to September;
+//   D5 a single mother (30000) of Castilla-La Mancha, a large family of the
+//      general category with four children, one above the minimum (600 of
+//      increase).
+struct Hogares {
+    prueba::HogarPrueba h;
+    prueba::SalidaCalculo calculo;
+    QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+
+    Hogares() {
+        empleado(h, "D1", "31313131B", "07");
+        deduccion(h, "D1", "H-Empresas de nueva/reciente creación", {{q("ImporteGasto"), importe(2000)}});
+        deduccion(h, "D1", "O-Obras de mejora (reducción demanda de calefacción/refrigeración)",
+                  {{q("ImporteObras"), importe(6000)},
+                   {q("SituacionClaveObras"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")}});
+        deduccion(h, "D1", "I-Venta de bienes corporales Illes Balears", {{q("ImporteGasto"), importe(7000)}});
+        deduccion(h, "D1", "T-Doble imposición internacional",
+                  {{q("ImporteExtranjeroGeneral"), importe(50)},
+                   {q("RendimientoGeneral"), importe(1000)},
+                   {q("TipoBaseGeneral"), q("T-Trabajo")}});
+        perdida(h, "D1", 2020, 400, 30, 100, 10);
+        perdida(h, "D1", 1995, 50, 5, 0, 0);
+
+        empleado(h, "D2", "32323232K", "04");
+        nacimientoBaleares(h, "D2", 300);
+        empleado(h, "D3", "33434343W", "04");
+        nacimientoBaleares(h, "D3", 1000);
+
+        empleado(h, "D4", "34343434H", "07");
+        hijo(h, "D4", "2015-03-01", {});
+        prueba::Columnas bebe = {{q("MesesMaternidad"), importe(9)},
+                                 {q("AplicaMaternidad"), q("D-Declarante")},
+                                 {q("AltaSegSoc"), importe(1)},
+                                 {q("GuarderiasMaternidad"), importe(600)},
+                                 {q("MesesGuarderia"), importe(6)}};
+        for (int m = 4; m <= 9; ++m) bebe.emplace_back(QStringLiteral("MesGuarderia%1").arg(m, 2, 10, QLatin1Char('0')), importe(1));
+        hijo(h, "D4", "2024-04-10", bebe);
+        empleado(h, "D5", "35353535M", "07",
+                 {{q("NumeroFamiliaNumerosa"), q("45/000123")},
+                  {q("CategoriaFamiliaNumerosa"), q("G-General")},
+                  {q("ExcesoFamiliaNumerosa"), importe(600)},
+                  {q("HijosExcedenFamNum"), importe(1)}});
+        for (const char* nacimiento : {"2010-03-01", "2012-05-01", "2014-09-01", "2017-11-01"})
+            hijo(h, "D5", nacimiento, {});
+        calculo = h.calcular({q("D1"), q("D2"), q("D3"), q("D4"), q("D5")});
+    }
+
+    prueba::Ejecucion presentar() const {
+        return prueba::ejecutarVexcli({q("presentar"), h.datos(), q("D1"), q("D2"), q("D3"), q("D4"), q("D5"),
+                                       q("--modelo"), q("100"), q("--salida"), salida});
+    }
+    QString documento(const char* nif) const {
+        QFile f(salida + q(nif) + q("0.xml"));
+        return f.open(QIODevice::ReadOnly) ? AnsiATexto(f.readAll()) : QString();
+    }
+};
+
+// What xmllint says of the document against the checked copy of the
+// agency's schema ("" when it validates).
+QString errorEsquema(const QString& fichero) {
+    QProcess xmllint;
+    xmllint.start(q("xmllint"), {q("--noout"), q("--schema"),
+                                 prueba::carpetaFixtures() + q("/../../datos/fuentes/Renta2024.xsd"), fichero});
+    if (!xmllint.waitForFinished(60000)) return q("xmllint (libxml2-utils) no termina");
+    return xmllint.exitCode() == 0 ? QString() : QString::fromUtf8(xmllint.readAllStandardError());
+}
+
+// The households calculated and filed once for the tests of this file.
+const Hogares& hogares() {
+    static const Hogares c;
+    return c;
+}
+
+struct Caso {
+    const char* elemento;
+    int casilla;        // the stored box the element files
+    const char* valor;  // worked out by hand ("" when the element is absent)
+};
+
+void comprobar(const Hogares& c, const char* codigo, const char* nif, std::initializer_list<Caso> casos) {
+    SCOPED_TRACE(codigo);
+    const QString xml = c.documento(nif);
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString());
+    for (const Caso& k : casos) {
+        const QString valor = presentacion::LeerValorXML(xml, q(k.elemento));
+        EXPECT_EQ(valor, c.calculo.casilla(q(codigo), q("A_"), k.casilla)) << k.elemento;
+        EXPECT_EQ(valor, q(k.valor)) << k.elemento;
+    }
+}
+
+void presentados(const Hogares& c) {
+    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
+    static const prueba::Ejecucion s = c.presentar();
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+}
+
+TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
+    const Hogares& c = hogares();
+    ASSERT_NO_FATAL_FAILURE(presentados(c));
+
+    comprobar(c, "D1", "31313131B",
+              {// New companies: half of the 2000 invested (at most 100000), state only.
+               {"DED0E", 71, "1000.00"},
+               // Works of class O: 6000 held to 5000, at 20 %; no residential works carried.
+               {"DED10E", 2899, "1000.00"},
+               // Goods of the Illes Balears: the quotas of the general base
+               // (2755.50 + 2755.50, Castilla-La Mancha's scale being the state's)
+               // over the yields 28000 times the 7000 of these sales is 1377.75;
+               // at 10 % (no staff increase) 137.78, half state and half regional.
+               {"DED12E", 3338, "68.89"},
+               {"DED12A", 3339, "68.89"},
+               // Tax paid abroad: the 50 paid, below the average rate (about 12 %)
+               // on the 933.33 of the base that the 1000 of salary stands for.
+               {"CLDED1", 85, "50.00"},
+               // The data behind them, as typed: the Balearic sales' yields and
+               // the salary abroad with its tax (the first general item).
+               {"IMPBICOBA", 3336, "7000.00"},
+               {"RTEXVRBG1", 2065, "1000.00"},
+               {"IEXGVRBG1", 2064, "50.00"},
+               // Lost in 2020: 400 and its interest 30 split in halves (200 and
+               // 15 each part); the regional deductions 100 and 10 whole.
+               {"DED97E", 86, "200.00"},
+               {"INT97E", 87, "15.00"},
+               {"DED97A", 1224, "200.00"},
+               {"INT97A", 1225, "15.00"},
+               {"DED98A", 1226, "100.00"},
+               {"INT98A", 1227, "10.00"},
+               // Lost in 1995, before the regional part existed: 50 and 5, state.
+               {"DED96", 1222, "50.00"},
+               {"INT96E", 1223, "5.00"},
+               // None of these: no business-investment or Canary Islands rows.
+               {"DED4E", 1112, ""},
+               {"DED5E", 75, ""},
+               {"DED6E", 73, ""},
+               {"CLDED3", 1230, ""},
+               {"CLDED4", 498, ""}});
+
+    // The birth deduction of the Illes Balears: 800 for the first child. With
+    // 300 received in advance the community's sum holds 800 - 300 = 500, as
+    // the form adds [1718] - [1719]; nothing is paid back.
+    comprobar(c, "D2", "32323232K",
+              {{"IB22", 3012, "800.00"}, {"PAGOIB22", 3013, "300.00"}, {"DEDAUTIB22", 3010, ""},
+               {"DEDAUTIB", 1479, "500.00"}, {"SUMADEDAUT", 188, "500.00"}});
+    // With 1000 in advance the 200 above the deduction is paid back ([0504])
+    // and the community's sum is 0 (800 - 1000 + 200): the page still files
+    // the deduction and the advance.
+    comprobar(c, "D3", "33434343W",
+              {{"IB22", 3012, "800.00"}, {"PAGOIB22", 3013, "1000.00"}, {"DEDAUTIB22", 3010, "200.00"},
+               {"DEDAUTIB", 1479, ""}});
+}
+
+// The months of the family deductions, from the descendant's data (E072) to
+// the large family's (E075) and the contributions (E028). D4's baby was born
+// in April, so the maternity deduction pays April to December (9 months,
+// box 496 at 900: the limit is 9 and the count runs out in December).
+TEST(Modelo100Deducciones, MesesDeLaFamilia) {
+    const Hogares& c = hogares();
+    ASSERT_NO_FATAL_FAILURE(presentados(c));
+    for (const char* nif : {"34343434H", "35353535M"}) EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString());
+    const QString d4 = c.documento("34343434H");
+    ASSERT_FALSE(d4.isEmpty());
+
+    // The baby's own data: registered at the birth (AltaSegSoc 1), so no month
+    // and year of a later registration; the nursery expense 600, written as
+    // its amount, while the increase of box 1552 holds one, and its months
+    // April to September. Her sister has none of it, and no registration
+    // month typed does not stop the document.
+    EXPECT_EQ(prueba::ContenidosXML(d4, q("NACMOMATERD")), QStringList{q("1")});
+    EXPECT_EQ(prueba::ContenidosXML(d4, q("MESMOMATERD")), QStringList());
+    EXPECT_EQ(prueba::ContenidosXML(d4, q("GASTOSMATER")), QStringList{q("600")});
+    QStringList guarderia;
+    for (int m = 1; m <= 12; ++m)
+        if (!presentacion::LeerValorXML(d4, QStringLiteral("MESG%1").arg(m)).isEmpty()) guarderia << QString::number(m);
+    EXPECT_EQ(guarderia, QStringList({q("4"), q("5"), q("6"), q("7"), q("8"), q("9")}));
+
+    // Contributions: the 9 months of maternity (box 2006) with the month detail
+    // of a birth in the year (box 2800 at 1): each month the maternity marked
+    // is written 100, the others nothing; there is no spouse.
+    QStringList cotizados;
+    for (int m = 1; m <= 12; ++m)
+        cotizados << presentacion::LeerValorXML(d4, QStringLiteral("COTIZUNI%1TIT").arg(m, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(cotizados, QStringList({q(""), q(""), q(""), q("100"), q("100"), q("100"), q("100"), q("100"), q("100"),
+                                      q("100"), q("100"), q("100")}));
+    EXPECT_EQ(presentacion::LeerValorXML(d4, q("MAY100TIT")), QString());
+    EXPECT_FALSE(d4.contains(q("<CotizacionesConyuge>")));
+    EXPECT_FALSE(d4.contains(q("<Excesos>")));
+
+    // D5: one child above the minimum with an increase of 600 is 600 / 50 = 12
+    // child-months; with no dates of the title every month holds the one
+    // child. The title's number is written as the results page writes it
+    // (the format of text fields drops the "/"). The large family counts the
+    // whole year (1200 / 100 = 12 months in box 2006), so the declarant's
+    // contributions are the whole-year mark, with no month.
+    const QString d5 = c.documento("35353535M");
+    ASSERT_FALSE(d5.isEmpty());
+    EXPECT_EQ(presentacion::LeerValorXML(d5, q("VNIFN")), presentacion::LeerValorXML(d5, q("NIFN")));
+    EXPECT_EQ(presentacion::LeerValorXML(d5, q("VNIFN")), q("45000123"));
+    EXPECT_EQ(presentacion::LeerValorXML(d5, q("GRL")), q("1"));
+    EXPECT_EQ(presentacion::LeerValorXML(d5, q("ESP")), QString());
+    QStringList excesos;
+    for (int m = 1; m <= 12; ++m) excesos << presentacion::LeerValorXML(d5, QStringLiteral("EXCESO%1").arg(m));
+    EXPECT_EQ(excesos, QStringList(12, q("1")));
+    EXPECT_EQ(presentacion::LeerValorXML(d5, q("MAY100TIT")), q("1"));
+    EXPECT_EQ(prueba::ContenidosXML(d5, q("COTIZUNI01TIT")), QStringList());
+}
+
+}  // namespace
