@@ -112,7 +112,10 @@ void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimien
 //      the birth, with 600 of nursery from April to September;
 //   D5 a single mother (30000) of Castilla-La Mancha, a large family of the
 //      general category with four children, one above the minimum (600 of
-//      increase).
+//      increase);
+//   D6 a mother (30000) of Castilla-La Mancha with a baby born in April 2024
+//      whose Social Security contributions were typed month by month: none
+//      from January to March, 250.50 each month from April.
 struct Hogares {
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
@@ -153,12 +156,20 @@ struct Hogares {
                   {q("HijosExcedenFamNum"), importe(1)}});
         for (const char* nacimiento : {"2010-03-01", "2012-05-01", "2014-09-01", "2017-11-01"})
             hijo(h, "D5", nacimiento, {});
-        calculo = h.calcular({q("D1"), q("D2"), q("D3"), q("D4"), q("D5")});
+        empleado(h, "D6", "36363636S", "07");
+        hijo(h, "D6", "2024-04-20",
+             {{q("MesesMaternidad"), importe(9)}, {q("AplicaMaternidad"), q("D-Declarante")}, {q("AltaSegSoc"), importe(1)}});
+        prueba::Columnas cotizaciones = {
+            {q("Codigo"), q("D6")}, {q("NifDeclarante"), q("36363636S")}, {q("MesesCompletosDec"), q("No")}};
+        for (int m = 4; m <= 12; ++m)
+            cotizaciones.emplace_back(QStringLiteral("ImporteDec%1").arg(m, 2, 10, QLatin1Char('0')), importe(250.5));
+        h.fila(q("Cotizaciones"), cotizaciones);
+        calculo = h.calcular({q("D1"), q("D2"), q("D3"), q("D4"), q("D5"), q("D6")});
     }
 
     prueba::Ejecucion presentar() const {
         return prueba::ejecutarVexcli({q("presentar"), h.datos(), q("D1"), q("D2"), q("D3"), q("D4"), q("D5"),
-                                       q("--modelo"), q("100"), q("--salida"), salida});
+                                       q("D6"), q("--modelo"), q("100"), q("--salida"), salida});
     }
     QString documento(const char* nif) const {
         QFile f(salida + q(nif) + q("0.xml"));
@@ -268,7 +279,7 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
 TEST(Modelo100Deducciones, MesesDeLaFamilia) {
     const Hogares& c = hogares();
     ASSERT_NO_FATAL_FAILURE(presentados(c));
-    for (const char* nif : {"34343434H", "35353535M"}) EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString());
+    for (const char* nif : {"34343434H", "35353535M", "36363636S"}) EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString());
     const QString d4 = c.documento("34343434H");
     ASSERT_FALSE(d4.isEmpty());
 
@@ -314,6 +325,18 @@ TEST(Modelo100Deducciones, MesesDeLaFamilia) {
     EXPECT_EQ(excesos, QStringList(12, q("1")));
     EXPECT_EQ(presentacion::LeerValorXML(d5, q("MAY100TIT")), q("1"));
     EXPECT_EQ(prueba::ContenidosXML(d5, q("COTIZUNI01TIT")), QStringList());
+
+    // D6: the contributions typed month by month replace the months of
+    // maternity: each month its amount as its text (250.5), none in the months
+    // without one.
+    const QString d6 = c.documento("36363636S");
+    ASSERT_FALSE(d6.isEmpty());
+    cotizados.clear();
+    for (int m = 1; m <= 12; ++m)
+        cotizados << presentacion::LeerValorXML(d6, QStringLiteral("COTIZUNI%1TIT").arg(m, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(cotizados, QStringList({q(""), q(""), q(""), q("250.5"), q("250.5"), q("250.5"), q("250.5"), q("250.5"),
+                                      q("250.5"), q("250.5"), q("250.5"), q("250.5")}));
+    EXPECT_EQ(presentacion::LeerValorXML(d6, q("MAY100TIT")), QString());
 }
 
 }  // namespace
