@@ -61,15 +61,17 @@ void deduccion(const prueba::HogarPrueba& h, const char* codigo, const char* cla
 
 // A deduction lost of `ejercicio`, with its late-payment interest.
 void perdida(const prueba::HogarPrueba& h, const char* codigo, int ejercicio, double estatal, double interes,
-             double autonomica, double interesAutonomica) {
-    h.fila(q("Importes Pendientes"), {{q("Codigo"), q(codigo)},
-                                      {q("Perceptor1"), q("D-Declarante")},
-                                      {q("Ejercicio"), importe(ejercicio)},
-                                      {q("DeduccionesIndebidasEstatal"), importe(estatal)},
-                                      {q("InteresesDemoraEstatal"), importe(interes)},
-                                      {q("DeduccionesIndebidasAut"), importe(autonomica)},
-                                      {q("InteresesDemoraAut"), importe(interesAutonomica)},
-                                      {q("Calcular"), prueba::kSi}});
+             double autonomica, double interesAutonomica, const prueba::Columnas& mas = {}) {
+    prueba::Columnas c = {{q("Codigo"), q(codigo)},
+                          {q("Perceptor1"), q("D-Declarante")},
+                          {q("Ejercicio"), importe(ejercicio)},
+                          {q("DeduccionesIndebidasEstatal"), importe(estatal)},
+                          {q("InteresesDemoraEstatal"), importe(interes)},
+                          {q("DeduccionesIndebidasAut"), importe(autonomica)},
+                          {q("InteresesDemoraAut"), importe(interesAutonomica)},
+                          {q("Calcular"), prueba::kSi}};
+    c.insert(c.end(), mas.begin(), mas.end());
+    h.fila(q("Importes Pendientes"), c);
 }
 
 // A child born in 2024, the first, and the advance of the Balearic birth
@@ -103,7 +105,8 @@ void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimien
 //   D1 an employee of Castilla-La Mancha with 2000 invested in a new company,
 //      6000 of works that lower the heating demand, 7000 of yields of the
 //      sale of goods produced in the Illes Balears, 50 of tax paid abroad on
-//      1000 of her salary, and deductions lost of 2020 and of 1995;
+//      1000 of her salary, and deductions lost of 2020 (refunds for a floor
+//      clause) and of 1995;
 //   D2 an employee of the Illes Balears whose first child was born in 2024,
 //      with 300 of the birth deduction received in advance;
 //   D3 the same with 1000 received in advance, more than the deduction;
@@ -132,7 +135,8 @@ struct Hogares {
                   {{q("ImporteExtranjeroGeneral"), importe(50)},
                    {q("RendimientoGeneral"), importe(1000)},
                    {q("TipoBaseGeneral"), q("T-Trabajo")}});
-        perdida(h, "D1", 2020, 400, 30, 100, 10);
+        perdida(h, "D1", 2020, 400, 30, 100, 10,
+                {{q("ClausulaSueloGeneral"), prueba::kSi}, {q("ClausulaSueloAutonomica"), prueba::kSi}});
         perdida(h, "D1", 1995, 50, 5, 0, 0);
 
         empleado(h, "D2", "32323232K", "04");
@@ -252,11 +256,19 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
                {"DED96", 1222, "50.00"},
                {"INT96E", 1223, "5.00"},
                // None of these: no business-investment or Canary Islands rows.
+               {"DEDEMPR", 501, ""},
                {"DED4E", 1112, ""},
                {"DED5E", 75, ""},
                {"DED6E", 73, ""},
                {"CLDED3", 1230, ""},
                {"CLDED4", 498, ""}});
+    // Both parts lost in 2020 come from refunds for a floor clause: boxes 895
+    // and 896 hold 1, the elements are the form's marks.
+    const QString d1 = c.documento("31313131B");
+    for (const auto& [elemento, casilla] : {std::pair{"SUELOE", 895}, std::pair{"SUELOA", 896}}) {
+        EXPECT_EQ(c.calculo.casilla(q("D1"), q("A_"), casilla), q("1.00")) << elemento;
+        EXPECT_EQ(presentacion::LeerValorXML(d1, q(elemento)), q("1")) << elemento;
+    }
 
     // The birth deduction of the Illes Balears: 800 for the first child. With
     // 300 received in advance the community's sum holds 800 - 300 = 500, as
