@@ -118,7 +118,10 @@ void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimien
 //      increase);
 //   D6 a mother (30000) of Castilla-La Mancha with a baby born in April 2024
 //      whose Social Security contributions were typed month by month: none
-//      from January to March, 250.50 each month from April.
+//      from January to March, 250.50 each month from April;
+//   D7 an employee (30000) of the Illes Balears who moved to Menorca for work
+//      and rents a flat of a landlord resident in France (1200), and paid
+//      2000 to a carer (NIF 43434343Q) of her own.
 struct Hogares {
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
@@ -168,12 +171,25 @@ struct Hogares {
         for (int m = 4; m <= 12; ++m)
             cotizaciones.emplace_back(QStringLiteral("ImporteDec%1").arg(m, 2, 10, QLatin1Char('0')), importe(250.5));
         h.fila(q("Cotizaciones"), cotizaciones);
-        calculo = h.calcular({q("D1"), q("D2"), q("D3"), q("D4"), q("D5"), q("D6")});
+        empleado(h, "D7", "37373737W", "04");
+        for (const prueba::Columnas& fila :
+             {prueba::Columnas{{q("AlquilerTrasladoBaleares"), importe(1200)}, {q("NifPaisResidencia"), q("FR12345678901")}},
+              prueba::Columnas{{q("GastoMayores65Baleares"), importe(2000)},
+                               {q("PerceptorMayores65Baleares"), q("1-Propio contribuyente")},
+                               {q("Nif"), q("43434343Q")}}}) {
+            prueba::Columnas c = {{q("Codigo"), q("D7")},
+                                  {q("Perceptor1"), q("D-Declarante")},
+                                  {q("Perceptor2"), q(".")},
+                                  {q("Calcular"), prueba::kSi}};
+            c.insert(c.end(), fila.begin(), fila.end());
+            h.fila(q("Autonomicas04"), c);
+        }
+        calculo = h.calcular({q("D1"), q("D2"), q("D3"), q("D4"), q("D5"), q("D6"), q("D7")});
     }
 
     prueba::Ejecucion presentar() const {
         return prueba::ejecutarVexcli({q("presentar"), h.datos(), q("D1"), q("D2"), q("D3"), q("D4"), q("D5"),
-                                       q("D6"), q("--modelo"), q("100"), q("--salida"), salida});
+                                       q("D6"), q("D7"), q("--modelo"), q("100"), q("--salida"), salida});
     }
     QString documento(const char* nif) const {
         QFile f(salida + q(nif) + q("0.xml"));
@@ -282,6 +298,19 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
     comprobar(c, "D3", "33434343W",
               {{"IB22", 3012, "800.00"}, {"PAGOIB22", 3013, "1000.00"}, {"DEDAUTIB22", 3010, "200.00"},
                {"DEDAUTIB", 1479, ""}});
+
+    // The detail of D7's Balearic deductions, from the rows the boxes point
+    // at: the landlord abroad by the identity typed for him, with the mark of
+    // a NIF of another country; the carer by her NIF, as the first of the
+    // persons cared for or their carers.
+    const QString d7 = c.documento("37373737W");
+    ASSERT_FALSE(d7.isEmpty());
+    EXPECT_EQ(errorEsquema(c.salida + q("37373737W0.xml")), QString());
+    EXPECT_EQ(presentacion::LeerValorXML(d7, q("NIFIB14")), q("FR12345678901"));
+    EXPECT_EQ(presentacion::LeerValorXML(d7, q("NONIFIB14")), q("1"));
+    EXPECT_EQ(presentacion::LeerValorXML(d7, q("NIF1IB30")), q("43434343Q"));
+    EXPECT_EQ(presentacion::LeerValorXML(d7, q("NIF2IB30")), QString());
+    EXPECT_EQ(presentacion::LeerValorXML(d7, q("NIFIB24")), QString());
 }
 
 // The months of the family deductions, from the descendant's data (E072) to
