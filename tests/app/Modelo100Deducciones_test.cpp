@@ -121,8 +121,17 @@ void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimien
 //      from January to March, 250.50 each month from April;
 //   D7 an employee (30000) of the Illes Balears who moved to Menorca for work
 //      and rents a flat of a landlord resident in France (1200), and paid
-//      2000 to a carer (NIF 43434343Q) of her own.
+//      2000 to a carer (NIF 43434343Q) of her own;
+//   D8 an employee (30000) of the Comunitat Valenciana who paid 1000 of the
+//      Social Security of a domestic employee (NIF 38383838N), rents a flat
+//      for her work in another town of a landlord resident in Portugal
+//      (3000) and paid 2000 for works on her dwelling (NIF 39393939E);
+//   D9 an employee (30000) of Cantabria with 1000 of works on her dwelling
+//      (NIF 45454545J);
+//   D10 an employee (30000) of Castilla y León with a son aged two, who paid
+//      500 of the Social Security of a domestic employee (NIF 46464646T).
 struct Hogares {
+    const QStringList codigos = {q("D1"), q("D2"), q("D3"), q("D4"), q("D5"), q("D6"), q("D7"), q("D8"), q("D9"), q("D10")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -184,12 +193,38 @@ struct Hogares {
             c.insert(c.end(), fila.begin(), fila.end());
             h.fila(q("Autonomicas04"), c);
         }
-        calculo = h.calcular({q("D1"), q("D2"), q("D3"), q("D4"), q("D5"), q("D6"), q("D7")});
+        const struct {
+            const char* codigo;
+            const char* nif;
+            const char* comunidad;
+            const char* tabla;
+            std::vector<prueba::Columnas> filas;
+        } detalle[] = {
+            {"D8", "38838838A", "17", "Autonomicas17",
+             {{{q("ImporteSSValencia"), importe(1000)}, {q("Nif"), q("38383838N")}},
+              {{q("AlquilerViviendaActividadValencia"), importe(3000)}, {q("NifPaisResidencia"), q("PT123456789")}},
+              {{q("ObrasMejoraEjercicioValencia"), importe(2000)}, {q("Nif"), q("39393939E")}}}},
+            {"D9", "39939939W", "06", "Autonomicas06", {{{q("ObrasMejoraCantabria"), importe(1000)}, {q("Nif"), q("45454545J")}}}},
+            {"D10", "40040040F", "08", "Autonomicas08", {{{q("CuotasSSLeon"), importe(500)}, {q("Nif"), q("46464646T")}}}},
+        };
+        for (const auto& d : detalle) {
+            empleado(h, d.codigo, d.nif, d.comunidad);
+            for (const prueba::Columnas& fila : d.filas) {
+                prueba::Columnas c = {{q("Codigo"), q(d.codigo)},
+                                      {q("Perceptor1"), q("D-Declarante")},
+                                      {q("Perceptor2"), q(".")},
+                                      {q("Calcular"), prueba::kSi}};
+                c.insert(c.end(), fila.begin(), fila.end());
+                h.fila(q(d.tabla), c);
+            }
+        }
+        hijo(h, "D10", "2022-06-01", {});
+        calculo = h.calcular(codigos);
     }
 
     prueba::Ejecucion presentar() const {
-        return prueba::ejecutarVexcli({q("presentar"), h.datos(), q("D1"), q("D2"), q("D3"), q("D4"), q("D5"),
-                                       q("D6"), q("D7"), q("--modelo"), q("100"), q("--salida"), salida});
+        return prueba::ejecutarVexcli(QStringList{q("presentar"), h.datos()} + codigos +
+                                      QStringList{q("--modelo"), q("100"), q("--salida"), salida});
     }
     QString documento(const char* nif) const {
         QFile f(salida + q(nif) + q("0.xml"));
@@ -298,6 +333,15 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
     comprobar(c, "D3", "33434343W",
               {{"IB22", 3012, "800.00"}, {"PAGOIB22", 3013, "1000.00"}, {"DEDAUTIB22", 3010, "200.00"},
                {"DEDAUTIB", 1479, ""}});
+}
+
+// The detail that goes with the communities' deductions, from the rows the
+// boxes point at (by Contador) or the NIFs they keep (as keys).
+TEST(Modelo100Deducciones, DetalleDeLasComunidades) {
+    const Hogares& c = hogares();
+    ASSERT_NO_FATAL_FAILURE(presentados(c));
+    for (const char* nif : {"37373737W", "38838838A", "39939939W", "40040040F"})
+        EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString()) << nif;
 
     // The detail of D7's Balearic deductions, from the rows the boxes point
     // at: the landlord abroad by the identity typed for him, with the mark of
@@ -305,12 +349,24 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
     // persons cared for or their carers.
     const QString d7 = c.documento("37373737W");
     ASSERT_FALSE(d7.isEmpty());
-    EXPECT_EQ(errorEsquema(c.salida + q("37373737W0.xml")), QString());
     EXPECT_EQ(presentacion::LeerValorXML(d7, q("NIFIB14")), q("FR12345678901"));
     EXPECT_EQ(presentacion::LeerValorXML(d7, q("NONIFIB14")), q("1"));
     EXPECT_EQ(presentacion::LeerValorXML(d7, q("NIF1IB30")), q("43434343Q"));
     EXPECT_EQ(presentacion::LeerValorXML(d7, q("NIF2IB30")), QString());
     EXPECT_EQ(presentacion::LeerValorXML(d7, q("NIFIB24")), QString());
+
+    // D8: the domestic employee, the landlord abroad with his mark, and the
+    // maker of the works of the year; no works of earlier years.
+    const QString d8 = c.documento("38838838A");
+    ASSERT_FALSE(d8.isEmpty());
+    EXPECT_EQ(presentacion::LeerValorXML(d8, q("NIFVA9")), q("38383838N"));
+    EXPECT_EQ(presentacion::LeerValorXML(d8, q("NIFVA15")), q("PT123456789"));
+    EXPECT_EQ(presentacion::LeerValorXML(d8, q("NONIFVA15")), q("1"));
+    EXPECT_EQ(presentacion::LeerValorXML(d8, q("NIFVAL26B")), q("39393939E"));
+    EXPECT_EQ(presentacion::LeerValorXML(d8, q("NIFVAL3")), QString());
+    // D9 and D10: the maker of the works, the domestic employee.
+    EXPECT_EQ(presentacion::LeerValorXML(c.documento("39939939W"), q("NIFCANT3")), q("45454545J"));
+    EXPECT_EQ(presentacion::LeerValorXML(c.documento("40040040F"), q("NIFEHO")), q("46464646T"));
 }
 
 // The months of the family deductions, from the descendant's data (E072) to
