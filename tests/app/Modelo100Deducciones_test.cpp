@@ -1,11 +1,12 @@
-// The quota deductions of the modelo 100 document that go beyond the
-// dwelling and donations: new companies, energy-efficiency works, the sale
-// of corporal goods produced in the Illes Balears, international double
-// taxation, the deductions lost of earlier years with their interest, and
-// the Balearic birth deduction with its payment in advance. Each household
-// is calculated and filed with vexcli, the document is checked against the
-// agency's schema (xmllint, the checked copy), and each element carries the
-// stored box and the amount worked out by hand.
+// The deductions of the modelo 100 document beyond the dwelling and
+// donations: new companies, energy-efficiency works, the sale of corporal
+// goods produced in the Illes Balears, international double taxation, the
+// deductions lost of earlier years with their interest, the Balearic birth
+// deduction with its payment in advance, the months of the family
+// deductions and the detail that goes with the communities' deductions.
+// Each household is calculated and filed with vexcli, the document is
+// checked against the agency's schema (xmllint, the checked copy), and each
+// element carries the stored box and the value worked out by hand.
 #include "support/ContenidosXML.h"
 #include "support/HogarPrueba.h"
 #include "support/VexcliPrueba.h"
@@ -19,6 +20,8 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace vex;
 using prueba::importe;
@@ -180,19 +183,6 @@ struct Hogares {
         for (int m = 4; m <= 12; ++m)
             cotizaciones.emplace_back(QStringLiteral("ImporteDec%1").arg(m, 2, 10, QLatin1Char('0')), importe(250.5));
         h.fila(q("Cotizaciones"), cotizaciones);
-        empleado(h, "D7", "37373737W", "04");
-        for (const prueba::Columnas& fila :
-             {prueba::Columnas{{q("AlquilerTrasladoBaleares"), importe(1200)}, {q("NifPaisResidencia"), q("FR12345678901")}},
-              prueba::Columnas{{q("GastoMayores65Baleares"), importe(2000)},
-                               {q("PerceptorMayores65Baleares"), q("1-Propio contribuyente")},
-                               {q("Nif"), q("43434343Q")}}}) {
-            prueba::Columnas c = {{q("Codigo"), q("D7")},
-                                  {q("Perceptor1"), q("D-Declarante")},
-                                  {q("Perceptor2"), q(".")},
-                                  {q("Calcular"), prueba::kSi}};
-            c.insert(c.end(), fila.begin(), fila.end());
-            h.fila(q("Autonomicas04"), c);
-        }
         const struct {
             const char* codigo;
             const char* nif;
@@ -200,6 +190,11 @@ struct Hogares {
             const char* tabla;
             std::vector<prueba::Columnas> filas;
         } detalle[] = {
+            {"D7", "37373737W", "04", "Autonomicas04",
+             {{{q("AlquilerTrasladoBaleares"), importe(1200)}, {q("NifPaisResidencia"), q("FR12345678901")}},
+              {{q("GastoMayores65Baleares"), importe(2000)},
+               {q("PerceptorMayores65Baleares"), q("1-Propio contribuyente")},
+               {q("Nif"), q("43434343Q")}}}},
             {"D8", "38838838A", "17", "Autonomicas17",
              {{{q("ImporteSSValencia"), importe(1000)}, {q("Nif"), q("38383838N")}},
               {{q("AlquilerViviendaActividadValencia"), importe(3000)}, {q("NifPaisResidencia"), q("PT123456789")}},
