@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace vex;
@@ -132,9 +133,13 @@ void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimien
 //   D9 an employee (30000) of Cantabria with 1000 of works on her dwelling
 //      (NIF 45454545J);
 //   D10 an employee (30000) of Castilla y León with a son aged two, who paid
-//      500 of the Social Security of a domestic employee (NIF 46464646T).
+//      500 of the Social Security of a domestic employee (NIF 46464646T);
+//   D11 an employee (30000) of Canarias born in 1950 who rents her dwelling
+//      (a reference typed) and a garage flat (none), and paid 500 of the
+//      Social Security of a domestic employee (NIF 47474747X).
 struct Hogares {
-    const QStringList codigos = {q("D1"), q("D2"), q("D3"), q("D4"), q("D5"), q("D6"), q("D7"), q("D8"), q("D9"), q("D10")};
+    const QStringList codigos = {q("D1"), q("D2"), q("D3"), q("D4"),  q("D5"), q("D6"),
+                                 q("D7"), q("D8"), q("D9"), q("D10"), q("D11")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -201,9 +206,15 @@ struct Hogares {
               {{q("ObrasMejoraEjercicioValencia"), importe(2000)}, {q("Nif"), q("39393939E")}}}},
             {"D9", "39939939W", "06", "Autonomicas06", {{{q("ObrasMejoraCantabria"), importe(1000)}, {q("Nif"), q("45454545J")}}}},
             {"D10", "40040040F", "08", "Autonomicas08", {{{q("CuotasSSLeon"), importe(500)}, {q("Nif"), q("46464646T")}}}},
+            {"D11", "41041041W", "05", "Autonomicas05",
+             {{{q("AlquilerCanarias"), importe(3000)}, {q("RefCatastralCanarias"), q("1234567CS1234S0001AB")}},
+              {{q("AlquilerCanarias"), importe(1000)}},
+              {{q("CuotasSSCanarias"), importe(500)}, {q("Nif"), q("47474747X")}}}},
         };
         for (const auto& d : detalle) {
-            empleado(h, d.codigo, d.nif, d.comunidad);
+            empleado(h, d.codigo, d.nif, d.comunidad,
+                     d.comunidad == std::string("05") ? prueba::Columnas{{q("FechaNacimiento"), q("1950-01-01")}}
+                                                      : prueba::Columnas{});
             for (const prueba::Columnas& fila : d.filas) {
                 prueba::Columnas c = {{q("Codigo"), q(d.codigo)},
                                       {q("Perceptor1"), q("D-Declarante")},
@@ -335,7 +346,7 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
 TEST(Modelo100Deducciones, DetalleDeLasComunidades) {
     const Hogares& c = hogares();
     ASSERT_NO_FATAL_FAILURE(presentados(c));
-    for (const char* nif : {"37373737W", "38838838A", "39939939W", "40040040F"})
+    for (const char* nif : {"37373737W", "38838838A", "39939939W", "40040040F", "41041041W"})
         EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString()) << nif;
 
     // The detail of D7's Balearic deductions, from the rows the boxes point
@@ -362,6 +373,16 @@ TEST(Modelo100Deducciones, DetalleDeLasComunidades) {
     // D9 and D10: the maker of the works, the domestic employee.
     EXPECT_EQ(presentacion::LeerValorXML(c.documento("39939939W"), q("NIFCANT3")), q("45454545J"));
     EXPECT_EQ(presentacion::LeerValorXML(c.documento("40040040F"), q("NIFEHO")), q("46464646T"));
+
+    // D11: the first rented dwelling by its reference, the second marked as
+    // having none; the domestic employee.
+    const QString d11 = c.documento("41041041W");
+    ASSERT_FALSE(d11.isEmpty());
+    EXPECT_EQ(presentacion::LeerValorXML(d11, q("RCCAN1")), q("1234567CS1234S0001AB"));
+    EXPECT_EQ(presentacion::LeerValorXML(d11, q("RCNO1")), QString());
+    EXPECT_EQ(presentacion::LeerValorXML(d11, q("RCCAN2")), QString());
+    EXPECT_EQ(presentacion::LeerValorXML(d11, q("RCNO2")), q("1"));
+    EXPECT_EQ(presentacion::LeerValorXML(d11, q("NIF1CAN30")), q("47474747X"));
 }
 
 // The months of the family deductions, from the descendant's data (E072) to
