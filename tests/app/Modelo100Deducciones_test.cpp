@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vex;
@@ -136,10 +137,14 @@ void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimien
 //      500 of the Social Security of a domestic employee (NIF 46464646T);
 //   D11 an employee (30000) of Canarias born in 1950 who rents her dwelling
 //      (a reference typed) and a garage flat (none), and paid 500 of the
-//      Social Security of a domestic employee (NIF 47474747X).
+//      Social Security of a domestic employee (NIF 47474747X);
+//   D12 an employee (30000) of Madrid with a son aged one in the care of an
+//      employee (contribution account 28123456789) and a donation of 1000;
+//   D13 an employee (30000) of Murcia with a son aged one in the care of an
+//      employee (contribution account 30123456789) and a donation of 1000.
 struct Hogares {
     const QStringList codigos = {q("D1"), q("D2"), q("D3"), q("D4"),  q("D5"), q("D6"),
-                                 q("D7"), q("D8"), q("D9"), q("D10"), q("D11")};
+                                 q("D7"), q("D8"), q("D9"), q("D10"), q("D11"), q("D12"), q("D13")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -210,6 +215,12 @@ struct Hogares {
              {{{q("AlquilerCanarias"), importe(3000)}, {q("RefCatastralCanarias"), q("1234567CS1234S0001AB")}},
               {{q("AlquilerCanarias"), importe(1000)}},
               {{q("CuotasSSCanarias"), importe(500)}, {q("Nif"), q("47474747X")}}}},
+            {"D12", "42042042C", "12", "Autonomicas12",
+             {{{q("CuidadoHijosMenoresMadrid"), importe(2000)}, {q("CCCotizacionMadrid"), q("28123456789")}},
+              {{q("DonativosClubsMadrid"), importe(1000)}}}},
+            {"D13", "43043043S", "13", "Autonomicas13",
+             {{{q("ConciliacionMurcia"), importe(2000)}, {q("CuentaCotizacionMurcia"), q("30123456789")}},
+              {{q("DonacionesMurcia"), importe(1000)}}}},
         };
         for (const auto& d : detalle) {
             empleado(h, d.codigo, d.nif, d.comunidad,
@@ -224,7 +235,9 @@ struct Hogares {
                 h.fila(q(d.tabla), c);
             }
         }
-        hijo(h, "D10", "2022-06-01", {});
+        for (const auto& [codigo, nacimiento] :
+             {std::pair{"D10", "2022-06-01"}, std::pair{"D12", "2023-05-01"}, std::pair{"D13", "2023-05-01"}})
+            hijo(h, codigo, nacimiento, {});
         calculo = h.calcular(codigos);
     }
 
@@ -346,7 +359,7 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
 TEST(Modelo100Deducciones, DetalleDeLasComunidades) {
     const Hogares& c = hogares();
     ASSERT_NO_FATAL_FAILURE(presentados(c));
-    for (const char* nif : {"37373737W", "38838838A", "39939939W", "40040040F", "41041041W"})
+    for (const char* nif : {"37373737W", "38838838A", "39939939W", "40040040F", "41041041W", "42042042C", "43043043S"})
         EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString()) << nif;
 
     // The detail of D7's Balearic deductions, from the rows the boxes point
@@ -383,6 +396,13 @@ TEST(Modelo100Deducciones, DetalleDeLasComunidades) {
     EXPECT_EQ(presentacion::LeerValorXML(d11, q("RCCAN2")), QString());
     EXPECT_EQ(presentacion::LeerValorXML(d11, q("RCNO2")), q("1"));
     EXPECT_EQ(presentacion::LeerValorXML(d11, q("NIF1CAN30")), q("47474747X"));
+
+    // D12 and D13: the contribution account of the employee who cares for
+    // the child; none for ascendants in Murcia.
+    EXPECT_EQ(presentacion::LeerValorXML(c.documento("42042042C"), q("CCM15")), q("28123456789"));
+    const QString d13 = c.documento("43043043S");
+    EXPECT_EQ(presentacion::LeerValorXML(d13, q("CCMU12")), q("30123456789"));
+    EXPECT_EQ(presentacion::LeerValorXML(d13, q("CCMU18")), QString());
 }
 
 // The months of the family deductions, from the descendant's data (E072) to
