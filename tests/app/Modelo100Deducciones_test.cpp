@@ -141,10 +141,13 @@ void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimien
 //   D12 an employee (30000) of Madrid with a son aged one in the care of an
 //      employee (contribution account 28123456789) and a donation of 1000;
 //   D13 an employee (30000) of Murcia with a son aged one in the care of an
-//      employee (contribution account 30123456789) and a donation of 1000.
+//      employee (contribution account 30123456789) and a donation of 1000;
+//   D14 an employee (30000) of Cataluña paying the interest (300) of a loan
+//      for a master's degree (PR-2019-77) and a donation of 100 for the
+//      Catalan language.
 struct Hogares {
     const QStringList codigos = {q("D1"), q("D2"), q("D3"), q("D4"),  q("D5"), q("D6"),
-                                 q("D7"), q("D8"), q("D9"), q("D10"), q("D11"), q("D12"), q("D13")};
+                                 q("D7"), q("D8"), q("D9"), q("D10"), q("D11"), q("D12"), q("D13"), q("D14")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -221,6 +224,9 @@ struct Hogares {
             {"D13", "43043043S", "13", "Autonomicas13",
              {{{q("ConciliacionMurcia"), importe(2000)}, {q("CuentaCotizacionMurcia"), q("30123456789")}},
               {{q("DonacionesMurcia"), importe(1000)}}}},
+            {"D14", "44044044X", "09", "Autonomicas09",
+             {{{q("PrestamosCatalunya"), importe(300)}, {q("IdPrestamoCatalunya"), q("PR-2019-77")}},
+              {{q("DonacionLenguaCatalana"), importe(100)}}}},
         };
         for (const auto& d : detalle) {
             empleado(h, d.codigo, d.nif, d.comunidad,
@@ -359,7 +365,8 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
 TEST(Modelo100Deducciones, DetalleDeLasComunidades) {
     const Hogares& c = hogares();
     ASSERT_NO_FATAL_FAILURE(presentados(c));
-    for (const char* nif : {"37373737W", "38838838A", "39939939W", "40040040F", "41041041W", "42042042C", "43043043S"})
+    for (const char* nif : {"37373737W", "38838838A", "39939939W", "40040040F", "41041041W", "42042042C", "43043043S",
+                            "44044044X"})
         EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString()) << nif;
 
     // The detail of D7's Balearic deductions, from the rows the boxes point
@@ -403,6 +410,8 @@ TEST(Modelo100Deducciones, DetalleDeLasComunidades) {
     const QString d13 = c.documento("43043043S");
     EXPECT_EQ(presentacion::LeerValorXML(d13, q("CCMU12")), q("30123456789"));
     EXPECT_EQ(presentacion::LeerValorXML(d13, q("CCMU18")), QString());
+    // D14: the loan by its identification.
+    EXPECT_EQ(presentacion::LeerValorXML(c.documento("44044044X"), q("NUMPRESTAMOCT5")), q("PR-2019-77"));
 }
 
 // The months of the family deductions, from the descendant's data (E072) to
