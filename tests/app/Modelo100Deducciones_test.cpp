@@ -9,15 +9,12 @@
 // element carries the stored box and the value worked out by hand.
 #include "support/ContenidosXML.h"
 #include "support/HogarPrueba.h"
-#include "support/VexcliPrueba.h"
 
-#include "base/Textos.h"
 #include "filing/TextoXML.h"
 #include "CalculoPrueba.h"
+#include "Modelo100Prueba.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -247,25 +244,11 @@ struct Hogares {
         calculo = h.calcular(codigos);
     }
 
-    prueba::Ejecucion presentar() const {
-        return prueba::ejecutarVexcli(QStringList{q("presentar"), h.datos()} + codigos +
-                                      QStringList{q("--modelo"), q("100"), q("--salida"), salida});
-    }
-    QString documento(const char* nif) const {
-        QFile f(salida + q(nif) + q("0.xml"));
-        return f.open(QIODevice::ReadOnly) ? AnsiATexto(f.readAll()) : QString();
-    }
+    prueba::Ejecucion presentar() const { return prueba::presentar100(h.datos(), codigos, salida); }
+    QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
 };
 
-// What xmllint says of the document against the checked copy of the
-// agency's schema ("" when it validates).
-QString errorEsquema(const QString& fichero) {
-    QProcess xmllint;
-    xmllint.start(q("xmllint"), {q("--noout"), q("--schema"),
-                                 prueba::carpetaFixtures() + q("/../../datos/fuentes/Renta2024.xsd"), fichero});
-    if (!xmllint.waitForFinished(60000)) return q("xmllint (libxml2-utils) no termina");
-    return xmllint.exitCode() == 0 ? QString() : QString::fromUtf8(xmllint.readAllStandardError());
-}
+using prueba::errorEsquema;
 
 // The households calculated and filed once for the tests of this file.
 const Hogares& hogares() {
