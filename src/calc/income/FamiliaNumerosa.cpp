@@ -43,25 +43,46 @@ const Fila& filaVacia() {
     return f;
 }
 
-// The large-family deduction of one slot visit, as its numbered steps.
-class EtapaFamiliaNumerosa {
-public:
-    EtapaFamiliaNumerosa(EstadoCalculo& e, int slot, const DatosPersona& datos, VisitaFamilia& visita, const Fila& fila)
-        : s(slot),
+// What the family deductions of one slot visit work on: the slot's boxes,
+// the visit and the taxpayer record. Each deduction derives from it and
+// lists its steps.
+class EtapaFamilia {
+protected:
+    EtapaFamilia(EstadoCalculo& estado, int slot, const DatosPersona& datos, VisitaFamilia& visita, const Fila& fila)
+        : e(estado),
+          s(slot),
           dp(datos),
           v(visita),
           c(fila),
           t(e.Casillas),
           cx(e.Contexto),
           imp(e.Constantes.importes.familia.deducciones),
+          conyugeVivo(cx.ConyugeVivo != 0) {}
+
+    EstadoCalculo& e;
+    const int s;
+    const DatosPersona& dp;
+    VisitaFamilia& v;
+    const Fila& c;
+    TablaCasillas& t;
+    const ContextoContribuyente& cx;
+    const DeduccionesFamilia& imp;
+    const bool conyugeVivo;
+};
+
+// The large-family deduction of one slot visit, as its numbered steps.
+class EtapaFamiliaNumerosa : EtapaFamilia {
+public:
+    EtapaFamiliaNumerosa(EstadoCalculo& estado, int slot, const DatosPersona& datos, VisitaFamilia& visita,
+                         const Fila& fila)
+        : EtapaFamilia(estado, slot, datos, visita, fila),
           conjunta(e.esConjunta(s)),
           persona(e.personaSlot(s)),
           nifD(cx.NifDeclaranteCalculo.trimmed()),
           nifC(cx.NifConyugeCalculo.trimmed()),
           ec(cx.EstadoCivilDeclarante),
           ascendientes(enteroFila(c, tabla, QStringLiteral("NumeroAscendientes"))),
-          categoria(cx.CategoriaFamiliaNumerosaCalculo),
-          conyugeVivo(cx.ConyugeVivo != 0) {}
+          categoria(cx.CategoriaFamiliaNumerosaCalculo) {}
 
     void calcular() {
         cuotaDelSlot();
@@ -263,13 +284,6 @@ private:
     }
 
     const QString tabla = QStringLiteral("Contribuyentes");
-    const int s;
-    const DatosPersona& dp;
-    VisitaFamilia& v;
-    const Fila& c;
-    TablaCasillas& t;
-    const ContextoContribuyente& cx;
-    const DeduccionesFamilia& imp;
     const bool conjunta;
     const QString persona;
     const QString nifD;
@@ -277,7 +291,6 @@ private:
     const QString& ec;
     const int ascendientes;
     const int categoria;
-    const bool conyugeVivo;
 
     QString cedente, beneficiario;
     double cuota = 0;
@@ -288,19 +301,11 @@ private:
 
 // The deduction for a disabled spouse of one slot visit, as its numbered
 // steps; a step that answers false ends the visit's deduction there.
-class EtapaConyugeDiscapacitado {
+class EtapaConyugeDiscapacitado : EtapaFamilia {
 public:
     EtapaConyugeDiscapacitado(EstadoCalculo& estado, int slot, const DatosPersona& datos, VisitaFamilia& visita,
                               const Fila& fila)
-        : e(estado),
-          s(slot),
-          dp(datos),
-          v(visita),
-          c(fila),
-          t(e.Casillas),
-          cx(e.Contexto),
-          imp(e.Constantes.importes.familia.deducciones),
-          conyugeVivo(cx.ConyugeVivo != 0) {}
+        : EtapaFamilia(estado, slot, datos, visita, fila) {}
 
     void calcular() {
         if (!entrada()) return;
@@ -422,16 +427,6 @@ private:
         if (t(2006, s) < v.meses) t(2006, s) = v.meses;
         if (conyugeVivo && t(2007, s) < v.meses) t(2007, s) = v.meses;
     }
-
-    EstadoCalculo& e;
-    const int s;
-    const DatosPersona& dp;
-    VisitaFamilia& v;
-    const Fila& c;
-    TablaCasillas& t;
-    const ContextoContribuyente& cx;
-    const DeduccionesFamilia& imp;
-    const bool conyugeVivo;
 
     const Fila* fuente = nullptr;
     QString columnaImporte, columnaAnticipado, tabla;
