@@ -58,6 +58,9 @@ constexpr ClasesAragon kClasesAragon[] = {
     {"ImporteClasesFormacionAragon", 3394, 3386, 3387},
 };
 
+// Ecological donations and the dwelling of victims of terrorism.
+const Traspaso kDonacionesAragon[] = {{"DonacionesEcologicasAragon", 1124}, {"ViviendaTerrorismoAragon", 1127}};
+
 // The fields of a row of Autonomicas02, in this order.
 class EtapaFilaAragon : EtapaFila<FilaAutonomica3> {
 public:
@@ -73,8 +76,7 @@ public:
         cuidadoPersonas();
         if (f.positivo(q("AdopcionInternacionalAragon")))
             f.sumarCompartido(1464, f.importe(q("AdopcionInternacionalAragon")), a.importeAdopcionInternacional.d());
-        f.sumarCompartido(1124, f.importe(q("DonacionesEcologicasAragon")));
-        f.sumarCompartido(1127, f.importe(q("ViviendaTerrorismoAragon")));
+        traspasar(f, kDonacionesAragon);
         for (const AccionesAragon& x : kAccionesAragon) acciones(x);
         viviendaRural();
         arrendamiento();

@@ -68,6 +68,15 @@ Moneda familia(const FilaAutonomica& f, const DeduccionesCastillaLeon& x, Moneda
     return importe;
 }
 
+// Donations and restoration; the amounts pending of family deductions and
+// the rehabilitation for rent.
+const Traspaso kDonacionesLeon[] = {{"DonacionesLeon", 1482, 2806}, {"RestauracionLeon", 1483}};
+const Traspaso kPendientesLeon[] = {
+    {"RehabilitacionAlquilerLeon", 1784},
+    {"DedFamiliaresPendientes2Leon", 1783},
+    {"DedFamiliaresPendientes3Leon", 1800},
+};
+
 // The fields of a row of Autonomicas08, in this order.
 class EtapaFilaCastillaLeon : EtapaFila<FilaAutonomica2> {
 public:
@@ -85,7 +94,7 @@ public:
         adopcionesYPartosMultiples();
         viviendaJovenes();
         alquiler();
-        donacionesYRestauracion();
+        traspasar(f, kDonacionesLeon);
         cuidadoHijos();
         residenciasPublicas();
         f.sumarCompartido(1735, F("EnergeticosCastillaLeon"));
@@ -192,13 +201,6 @@ private:
         }
     }
 
-    void donacionesYRestauracion() {
-        const Moneda donaciones = F("DonacionesLeon");
-        f.sumarCompartido(1482, donaciones);
-        f.sumarCompartido(2806, donaciones);
-        f.sumarCompartido(1483, F("RestauracionLeon"));
-    }
-
     // 11. Child care.
     void cuidadoHijos() {
         const Moneda cuidado = F("CuidadoHijosLeon");
@@ -261,9 +263,7 @@ private:
     void pendientesEInvestigacion() {
         if (f.si(QStringLiteral("PartoMultipleEjerAnteriorLeon")))
             f.sumar(1710, Redondear2(x.partoMultipleAnterior * f.coeficiente()));
-        f.sumarCompartido(1784, F("RehabilitacionAlquilerLeon"));
-        f.sumarCompartido(1783, F("DedFamiliaresPendientes2Leon"));
-        f.sumarCompartido(1800, F("DedFamiliaresPendientes3Leon"));
+        traspasar(f, kPendientesLeon);
         if (const Moneda fomento = F("FomentoEmprendimientoLeon"); fomento > 0) {
             const Moneda importe = f.compartido(fomento);
             f.sumar(1867, importe);

@@ -8,6 +8,9 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
+// Forest fires and the pyrotechnics of Tui.
+const Traspaso kIncendiosGalicia[] = {{"IncendiosGalicia", 1078}, {"PirotecnicoTuiGalicia", 1079}};
+
 // The fields of a row of Autonomicas11, in this order.
 class EtapaFilaGalicia : EtapaFila<FilaAutonomica2> {
 public:
@@ -33,8 +36,7 @@ public:
         climatizacion();
         inversion("EmpresasAgrariasGalicia", 1077, 1559);
         rehabilitacion();
-        f.sumarCompartido(1078, f.importe(QStringLiteral("IncendiosGalicia")));
-        f.sumarCompartido(1079, f.importe(QStringLiteral("PirotecnicoTuiGalicia")));
+        traspasar(f, kIncendiosGalicia);
         eficienciaEnergetica();
         f.sumarCompartido(2634, f.importe(QStringLiteral("DeportistasGalicia")));
         aldeas();
