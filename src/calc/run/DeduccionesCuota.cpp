@@ -242,10 +242,24 @@ void LiquidacionSlot::totalesAutonomicos() {
 }
 
 void LiquidacionSlot::DeduccionesCuota() {
+    ceutaMelilla();
+    patrimonioHistorico();
+    donativos();
+    ajustesAutonomicos();
+    alquilerTransitorio();
+    empresasNuevas();
+    etapas_.DeduccionEstatalArrastre(ctx_, slot_, modalidad_, codigo_);
+    vehiculoElectrico();
+    etapaAutonomicaFinal();
+    inversionesEmpresariales();
+    deduccionesCanarias();
+    totalesAutonomicos();
+}
+
+// Income obtained in Ceuta or Melilla.
+void LiquidacionSlot::ceutaMelilla() {
     const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
     const double mitad = legal.partePorTramo;
-
-    // Income obtained in Ceuta or Melilla.
     const double ceuta = legal.ceutaMelilla;
     if (c(192) > 0 && c(27) > 0) c(82) = c(82) + Redondear2(Redondear2(c(192) / c(27) * c(33)) * ceuta);
     if (c(82) > Redondear2(c(33) * ceuta)) c(82) = Redondear2(c(33) * ceuta);
@@ -257,23 +271,30 @@ void LiquidacionSlot::DeduccionesCuota() {
     }
     c(1197) = Redondear2(c(82) * mitad);
     c(1198) = c(1197);
+}
 
-    // The heritage deduction of box 834.
+// The heritage deduction of box 834.
+void LiquidacionSlot::patrimonioHistorico() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
     if (c(834) > 0) {
         c(834) = minimo(c(834), noNegativo(Redondear2(c(167) * legal.patrimonioHistorico.limiteBase)));
         c(72) = Redondear2(c(834) * legal.patrimonioHistorico.porcentaje);
     }
+}
 
-    donativos();
-
-    // Regional adjustments.
+// Regional adjustments.
+void LiquidacionSlot::ajustesAutonomicos() {
     TrabajadoresAutonomicos& aut = *ctx_.trabajadores.autonomicos;
     int slotAjuste = slot_;
     aut.AjustesComunidad(ctx_, slotAjuste, comunidad_, modalidad_);
     if (comunidad_ == 16 || comunidad_ == 6 || comunidad_ == 10 || comunidad_ == 13 || comunidad_ == 17)
         aut.CalcularAutonomiasPrevio(ctx_, slot_, comunidad_, modalidad_);
+}
 
-    // Transitional rent deduction.
+// Transitional rent deduction.
+void LiquidacionSlot::alquilerTransitorio() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
+    const double mitad = legal.partePorTramo;
     const AlquilerTransitorio& alquiler = legal.alquiler;
     if (c(736) > 0 && c(190) < alquiler.baseImponibleMaxima) {
         Moneda maximo = alquiler.baseMaxima;
@@ -289,8 +310,11 @@ void LiquidacionSlot::DeduccionesCuota() {
     } else {
         for (int n : {735, 736, 505, 504, 513}) c(n) = Moneda();
     }
+}
 
-    // New or recently created companies.
+// New or recently created companies.
+void LiquidacionSlot::empresasNuevas() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
     if (c(105) > 0) {
         c(830) = minimo(c(105), legal.empresasNuevas.baseMaxima);
         c(71) = Redondear2(c(830) * legal.empresasNuevas.porcentaje);
@@ -298,10 +322,11 @@ void LiquidacionSlot::DeduccionesCuota() {
         c(1247) = Moneda();
         c(1248) = Moneda();
     }
+}
 
-    etapas_.DeduccionEstatalArrastre(ctx_, slot_, modalidad_, codigo_);
-
-    // Electric vehicles and charging points.
+// Electric vehicles and charging points.
+void LiquidacionSlot::vehiculoElectrico() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
     if (c(3303) > 0) {
         c(3308) = minimo(noNegativo(c(3303) - c(3306)), legal.vehiculoElectrico.baseMaxima);
         c(3309) = Redondear2(c(3308) * legal.vehiculoElectrico.porcentaje);
@@ -310,8 +335,11 @@ void LiquidacionSlot::DeduccionesCuota() {
         c(3315) = minimo(noNegativo(c(3313) - c(3314)) + noNegativo(c(3318) - c(3319)), legal.puntoRecarga.baseMaxima);
         c(3316) = Redondear2(c(3315) * legal.puntoRecarga.porcentaje);
     }
+}
 
-    // Final regional stage.
+// Final regional stage.
+void LiquidacionSlot::etapaAutonomicaFinal() {
+    TrabajadoresAutonomicos& aut = *ctx_.trabajadores.autonomicos;
     switch (comunidad_) {
     case 1: aut.CalcularAutonomiaAndalucia(ctx_, slot_, comunidad_, estadoPasada_, modalidad_); break;
     case 4: aut.CalcularAutonomiaIllesBalears(ctx_, slot_, comunidad_, estadoPasada_, modalidad_); break;
@@ -320,11 +348,26 @@ void LiquidacionSlot::DeduccionesCuota() {
     case 5: aut.CalcularAutonomiaAragonAsturiasCanarias(ctx_, slot_, comunidad_, modalidad_); break;
     default: aut.CalcularAutonomiasGeneral(ctx_, slot_, comunidad_, estadoPasada_, modalidad_); break;
     }
+}
 
-    inversionesEmpresariales();
-
-    // Canary Islands reserve.
+// The Canary Islands: the reserve, new tangible fixed assets and corporal
+// goods, each half to the state and half to the region.
+void LiquidacionSlot::deduccionesCanarias() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
+    const double mitad = legal.partePorTramo;
     const DeduccionesCanarias& canarias = legal.canarias;
+    reservaCanarias(canarias);
+    activosFijosNuevos(canarias);
+    c(75) = Redondear2(c(77) * mitad);
+    c(76) = c(75);
+    bienesCorporales(canarias, mitad);
+    c(501) = c(501) + c(1653);
+    c(1112) = Redondear2(c(501) * mitad);
+    c(1113) = c(1112);
+}
+
+// Canary Islands reserve.
+void LiquidacionSlot::reservaCanarias(const DeduccionesCanarias& canarias) {
     if (c(1773) > 0 && c(1135) > 0) {
         const Moneda a = Redondear2(c(1773) * c(1135));
         // A positive average rate implies a positive general base; a zero one
@@ -338,7 +381,10 @@ void LiquidacionSlot::DeduccionesCuota() {
                                 Redondear2((c(705) + c(706)) * canarias.limiteReserva));
         c(77) = c(77) + minimo(a, b);
     }
-    // New tangible fixed assets.
+}
+
+// New tangible fixed assets.
+void LiquidacionSlot::activosFijosNuevos(const DeduccionesCanarias& canarias) {
     if (c(1730) > 0 && c(32) > 0 && c(2068) > 0) {
         c(1731) = c(32) < c(1730) ? c(32) : Redondear2(c(1730) * c(32) / c(2068));
         c(1733) = c(2794) == 1 ? Redondear2(c(1731) * canarias.activosFijosReducido)
@@ -348,20 +394,16 @@ void LiquidacionSlot::DeduccionesCuota() {
     }
     if (c(1653) == 0)
         for (int n : {1730, 1731, 1733, 2794}) c(n) = Moneda();
-    c(75) = Redondear2(c(77) * mitad);
-    c(76) = c(75);
-    // Corporal goods of the Canary Islands.
+}
+
+// Corporal goods of the Canary Islands.
+void LiquidacionSlot::bienesCorporales(const DeduccionesCanarias& canarias, double mitad) {
     if (c(191) > 0 && c(27) > 0) {
         Moneda b = Redondear2(((c(705) - c(75)) + (c(706) - c(76))) * c(191) / c(27));
         b = Redondear2(b * canarias.bienesCorporales);
         c(73) = Redondear2(b * mitad);
         c(74) = c(73);
     }
-    c(501) = c(501) + c(1653);
-    c(1112) = Redondear2(c(501) * mitad);
-    c(1113) = c(1112);
-
-    totalesAutonomicos();
 }
 
 }  // namespace vex::calc
