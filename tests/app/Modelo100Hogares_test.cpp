@@ -10,6 +10,7 @@
 #include "base/Textos.h"
 #include "filing/TextoXML.h"
 #include "CalculoPrueba.h"
+#include "Modelo100Prueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <tuple>
 
 using namespace vex;
+using prueba::errorEsquema;
 using prueba::importe;
 using prueba::q;
 
@@ -400,16 +402,6 @@ struct Hogares {
         return f.open(QIODevice::ReadOnly) ? AnsiATexto(f.readAll()) : QString();
     }
 };
-
-// What xmllint says of the document against the checked copy of the
-// agency's schema ("" when it validates).
-QString errorEsquema(const QString& fichero) {
-    QProcess xmllint;
-    xmllint.start(q("xmllint"), {q("--noout"), q("--schema"),
-                                 prueba::carpetaFixtures() + q("/../../datos/fuentes/Renta2024.xsd"), fichero});
-    if (!xmllint.waitForFinished(60000)) return q("xmllint (libxml2-utils) no termina");
-    return xmllint.exitCode() == 0 ? QString() : QString::fromUtf8(xmllint.readAllStandardError());
-}
 
 TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
     Hogares c;
