@@ -17,6 +17,24 @@ constexpr int kUltimaPartida = 80;
 
 bool esAB(const QString& clase) { return clase == QLatin1String("A") || clase == QLatin1String("B"); }
 
+// Removes `exceso` from the top over the slot's donation items that `entra`
+// accepts; an item that absorbs the rest calls `alAbsorber` with that rest.
+template <class Entra, class AlAbsorber>
+void recortarPartidas(EstadoCalculo& e, int slot, Moneda exceso, Entra&& entra, AlAbsorber&& alAbsorber) {
+    for (int i = kUltimaPartida; i >= kPrimeraPartida && exceso >= 1; --i) {
+        PartidaDeduccion& d = e.PartidasDeduccion(i, slot);
+        if (!entra(d.ClasePartida)) continue;
+        if (d.ImportePartida < exceso) {
+            exceso -= d.ImportePartida;
+            d.ImportePartida = Moneda();
+        } else {
+            d.ImportePartida -= exceso;
+            alAbsorber(exceso);
+            exceso = Moneda();
+        }
+    }
+}
+
 struct TotalAutonomico {
     int total;
     std::vector<int> casillas;
@@ -88,42 +106,39 @@ bool esCasillaGeneral(int casilla) {
 }  // namespace
 
 void LiquidacionSlot::donativos() {
-    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
     auto& lista = e_.PartidasDeduccion;
-    auto partida = [&](int pos) -> PartidaDeduccion& { return lista(pos, slot_); };
     if (lista.filas() <= kUltimaPartida) lista.crecer(kUltimaPartida);
-
-    // 1. Sums.
     Moneda p;
     Moneda o;
+    sumasDonativos(p, o);
+    limiteDonativosAB(p);
+    basesDonativos();
+    limiteDonativosResto(o);
+    deduccionesDonativos();
+    mitadesDonativos();
+}
+
+// 1. Sums.
+void LiquidacionSlot::sumasDonativos(Moneda& p, Moneda& o) {
+    auto partida = [&](int pos) -> PartidaDeduccion& { return e_.PartidasDeduccion(pos, slot_); };
     for (int i = kPrimeraPartida; i <= kUltimaPartida; ++i) {
         const PartidaDeduccion& d = partida(i);
         if (esAB(d.ClasePartida)) p += Redondear2(d.ImportePartida);
         else if (d.ClasePartida != QLatin1String("E")) o += Redondear2(d.ImportePartida);
     }
+}
 
-    // Removes `exceso` from the top over the items that `entra` accepts; an
-    // item that absorbs the rest calls `alAbsorber` with that rest.
-    auto recortar = [&](Moneda exceso, auto&& entra, auto&& alAbsorber) {
-        for (int i = kUltimaPartida; i >= kPrimeraPartida && exceso >= 1; --i) {
-            PartidaDeduccion& d = partida(i);
-            if (!entra(d.ClasePartida)) continue;
-            if (d.ImportePartida < exceso) {
-                exceso -= d.ImportePartida;
-                d.ImportePartida = Moneda();
-            } else {
-                d.ImportePartida -= exceso;
-                alAbsorber(exceso);
-                exceso = Moneda();
-            }
-        }
-    };
-
-    // 2. Limit on kinds A and B.
+// 2. Limit on kinds A and B.
+void LiquidacionSlot::limiteDonativosAB(Moneda p) {
+    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
     const Moneda l15 = noNegativo(Redondear2(c(167) * legal.limiteBaseAB));
-    if (p > l15) recortar(p - l15, esAB, [](Moneda) {});
+    if (p > l15) recortarPartidas(e_, slot_, p - l15, esAB, [](Moneda) {});
+}
 
-    // 3. Bases.
+// 3. Bases.
+void LiquidacionSlot::basesDonativos() {
+    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
+    auto partida = [&](int pos) -> PartidaDeduccion& { return e_.PartidasDeduccion(pos, slot_); };
     for (int i = kPrimeraPartida; i <= kUltimaPartida; ++i) {
         PartidaDeduccion& d = partida(i);
         if (esAB(d.ClasePartida)) c(257) += d.ImportePartida;
@@ -135,16 +150,23 @@ void LiquidacionSlot::donativos() {
             }
         }
     }
+}
 
-    // 4. Limit on the other kinds.
+// 4. Limit on the other kinds.
+void LiquidacionSlot::limiteDonativosResto(Moneda o) {
+    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
     const Moneda l10 = noNegativo(Redondear2(c(167) * legal.limiteBaseResto) - c(257));
     const Moneda t = o + c(563);
     if (t > l10)
-        recortar(t - l10, [](const QString& k) { return !k.isEmpty() && !esAB(k); },
-                 [&](Moneda resto) { c(563) -= resto; });
+        recortarPartidas(e_, slot_, t - l10, [](const QString& k) { return !k.isEmpty() && !esAB(k); },
+                         [&](Moneda resto) { c(563) -= resto; });
     if (c(563) < 0) c(563) = Moneda();
+}
 
-    // 5. Deductions, from the top, with a first tranche for kinds A to D.
+// 5. Deductions, from the top, with a first tranche for kinds A to D.
+void LiquidacionSlot::deduccionesDonativos() {
+    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
+    auto partida = [&](int pos) -> PartidaDeduccion& { return e_.PartidasDeduccion(pos, slot_); };
     Moneda tramo = legal.primerTramo;
     auto conTramo = [&](Moneda importe, int casilla, double tipoResto, double tipoTramo) {
         if (importe > tramo)
@@ -178,8 +200,11 @@ void LiquidacionSlot::donativos() {
     }
     // The regional adjustments reuse the list: every donation item is spent.
     for (int i = kPrimeraPartida; i <= kUltimaPartida; ++i) partida(i) = PartidaDeduccion{};
+}
 
-    // 6, 7.
+// 6, 7. No base of kind E without its deduction; each deduction half state,
+// half regional.
+void LiquidacionSlot::mitadesDonativos() {
     if (c(561) == 0) c(563) = Moneda();
     const double mitad = e_.Constantes.importes.deducciones.partePorTramo;
     c(1191) = Redondear2(c(72) * mitad);

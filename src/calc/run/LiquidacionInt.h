@@ -84,6 +84,12 @@ private:
     void ceutaMelilla();
     void patrimonioHistorico();
     void donativos();
+    void sumasDonativos(Moneda& p, Moneda& o);
+    void limiteDonativosAB(Moneda p);
+    void basesDonativos();
+    void limiteDonativosResto(Moneda o);
+    void deduccionesDonativos();
+    void mitadesDonativos();
     void ajustesAutonomicos();
     void alquilerTransitorio();
     void empresasNuevas();
