@@ -46,6 +46,11 @@ private:
     int digito_ = 0;
 };
 
+// The own return of the declarant or of the spouse.
+constexpr TitularDeclaracion TitularDePersona(Persona p) {
+    return p == Persona::Conyuge ? TitularDeclaracion::conyuge() : TitularDeclaracion::declarante();
+}
+
 // The slot's person as the rows name it: "D", "C", the member's digit, and ""
 // for the joint return.
 QString LetraTitular(const TitularDeclaracion& t);

@@ -170,7 +170,7 @@ private:
         if (dp.comunidad == 12 && (inicio.year() == EjercicioFiscal - 1 || inicio.year() == EjercicioFiscal)) {
             t(3215, s) = inicio.year() * 10000 + inicio.month() * 100 + inicio.day();
             const bool dosProgenitores = conyugeVivo &&
-                                         (v.modalidad == QLatin1String("C") || dp.persona == QLatin1String("C")) &&
+                                         (v.modalidad == QLatin1String("C") || dp.persona == Persona::Conyuge) &&
                                          ascendientes > 1;
             const bool especial = categoria == 2;
             t(dosProgenitores ? (especial ? 3288 : 3286) : (especial ? 3289 : 3287), s) = 1;
@@ -320,7 +320,7 @@ public:
 private:
     // 1. Entry: the line of the other spouse's disability.
     bool entrada() {
-        if (dp.persona == QLatin1String("D")) {
+        if (dp.persona == Persona::Declarante) {
             if (cx.DedConyugeDiscapaConyuge != kSi) return false;
             if (!v.filas.conyuge)
                 throw ErrorCalculo(QStringLiteral("No se ha podido leer la fila del cónyuge para la deducción por "
@@ -335,7 +335,7 @@ private:
             discapacidad = cx.DiscapacidadConyuge;
             return true;
         }
-        if (dp.persona == QLatin1String("C")) {
+        if (dp.persona == Persona::Conyuge) {
             if (cx.DedConyugeDiscapaDeclarante != kSi) return false;
             tabla = QStringLiteral("Contribuyentes");
             fin = fechaRegistro(c, QStringLiteral("FechaFinDiscapacidad"), tabla);
@@ -364,7 +364,7 @@ private:
     // 3. A second line of the slot goes to the annex line.
     void lineaDelSlot() {
         ls = t(2008, s).esCero() ? s : SlotAnexo;
-        if (dp.persona == QLatin1String("D")) {
+        if (dp.persona == Persona::Declarante) {
             t(2008, ls) = fuente->entero(QStringLiteral("Contador"));
             t(1993, ls) = fuente->entero(QStringLiteral("Contador"));
         } else {

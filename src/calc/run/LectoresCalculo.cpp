@@ -255,7 +255,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     // A failure of the worker stops the code, as one of the reader's own steps does.
     if (!paso(ctx, QStringLiteral("Procedimiento de P_contribuyentes"), QString(), [&] {
             ctx.trabajadores.renta->CalculoPContribuyentes(
-                ctx, mod, QStringLiteral("D"), nacimiento.year(), k.DiscapacidadDeclarante,
+                ctx, mod, Persona::Declarante, nacimiento.year(), k.DiscapacidadDeclarante,
                 c.texto(QStringLiteral("AyudaTercerasPersonas")), cumpleanos, k.ComunidadCalculo, normativa, caracter,
                 c.texto(QStringLiteral("MinusvaliaPsiquica")));
         }))
@@ -305,7 +305,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
 
     const QString guardada = modalidad;
     QString individual = QStringLiteral("I");
-    ctx.trabajadores.renta->CalculoPContribuyentes(ctx, individual, QStringLiteral("C"), nacimiento.year(),
+    ctx.trabajadores.renta->CalculoPContribuyentes(ctx, individual, Persona::Conyuge, nacimiento.year(),
                                                    discapacidad, y.texto(QStringLiteral("AyudaTercerasPersonas")),
                                                    cumpleanos, k.ComunidadConyuge, normativa, caracter,
                                                    y.texto(QStringLiteral("MinusvaliaPsiquica")));

@@ -42,9 +42,9 @@ protected:
         e.Contexto.DiscapacidadConyuge = grado;
         e.Contexto.DedConyugeDiscapaConyuge = QStringLiteral("Sí");
     }
-    DatosPersona persona(const char* quien, int nacimiento) {
+    DatosPersona persona(Persona quien, int nacimiento) {
         DatosPersona d;
-        d.persona = QString::fromLatin1(quien);
+        d.persona = quien;
         d.anoNacimiento = nacimiento;
         d.comunidad = e.Contexto.ComunidadCalculo;
         d.normativaEstatal = QStringLiteral("Sí");
@@ -55,10 +55,10 @@ protected:
     void calcular(bool conConyuge = true) {
         FilasHogar filas{&contribuyente, &conyuge};
         QString modalidad = QStringLiteral(" ");
-        CalculoPContribuyentes(e, modalidad, persona("D", 1980), QString(), familia.get(), filas);
+        CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980), QString(), familia.get(), filas);
         if (!conConyuge) return;
         QString individual = QStringLiteral("I");
-        CalculoPContribuyentes(e, individual, persona("C", 1982), QString(), familia.get(), filas);
+        CalculoPContribuyentes(e, individual, persona(Persona::Conyuge, 1982), QString(), familia.get(), filas);
     }
     Moneda c(int casilla, int s) const { return e.Casillas(casilla, s); }
 
