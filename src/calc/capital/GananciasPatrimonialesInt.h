@@ -89,7 +89,7 @@ enum Valor : std::size_t {
 
 struct Ganancia {
     Ganancia(ContextoCalculo& ctx, const Fila& fila, int& detalle, int declaracion, Moneda& limiteDT9,
-             Moneda& limiteVitalicias, const QString& persona, const QString& modo, const QString& codigo);
+             Moneda& limiteVitalicias, const TitularDeclaracion& persona, const QString& modo, const QString& codigo);
 
     ContextoCalculo& ctx;
     EstadoCalculo& e;
@@ -101,7 +101,8 @@ struct Ganancia {
     const int detalleInicial;
     Moneda& limiteDT9;
     Moneda& limiteVitalicias;
-    const QString persona;   // "D", "C" or a member's digit
+    const TitularDeclaracion persona;  // the declarant, the spouse or a member
+    const QString clave;     // the person's letter, the key of its lines in the lists
     const QString modo;
     const QString codigo;
 

@@ -89,7 +89,7 @@ public:
     virtual void CerrarCapitalInmobiliario(ContextoCalculo&) {}
     virtual void CalculoGananciasPatrimoniales(ContextoCalculo&, const Fila&, int& /*slot*/, double /*coeficiente*/,
                                                Moneda& /*limiteDT9*/, Moneda& /*limiteVitalicias*/, int /*slot2*/,
-                                               const QString& /*titular*/, const QString& /*modalidad*/,
+                                               const TitularDeclaracion& /*titular*/, const QString& /*modalidad*/,
                                                const QString& /*codigo*/) {}
     virtual void CalculoDeduccionesCuota(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/,
                                          const QString& /*modalidad*/) {}

@@ -296,14 +296,16 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
     const QString b = letra(fila, QStringLiteral("Perceptor2"));
     const QString clave = a + b;
+    constexpr TitularDeclaracion declarante = TitularDeclaracion::declarante();
+    constexpr TitularDeclaracion conyuge = TitularDeclaracion::conyuge();
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(e, a, b, s);
         if (k <= 0) return;
-        auto trabajador = [&](double coef, Moneda& dt9, Moneda& vitalicias, const QString& titular) {
+        auto trabajador = [&](double coef, Moneda& dt9, Moneda& vitalicias, const TitularDeclaracion& titular) {
             int slot = s;
             w.CalculoGananciasPatrimoniales(ctx, fila, slot, coef, dt9, vitalicias, s, titular, modalidad, codigo);
         };
-        auto nuevos = [&](const QString& titular) {
+        auto nuevos = [&](const TitularDeclaracion& titular) {
             const LimitesGanancias& limites = e.Constantes.importes.limitesGanancias;
             Moneda dt9 = limites.reduccionTransitoria, vitalicias = limites.reinversionVitalicias;
             trabajador(k, dt9, vitalicias, titular);
@@ -313,31 +315,31 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
         bool hecho = false;
         if (!conjuntaViva) {
             if (persona == Persona::Declarante) {
-                trabajador(k, e.LimitesPersona[1].DT9B, e.LimitesPersona[1].VitaliciasB, QStringLiteral("D"));
+                trabajador(k, e.LimitesPersona[1].DT9B, e.LimitesPersona[1].VitaliciasB, declarante);
                 hecho = true;
             } else if (persona == Persona::Conyuge) {
-                trabajador(k, e.LimitesPersona[2].DT9B, e.LimitesPersona[2].VitaliciasB, QStringLiteral("D"));
+                trabajador(k, e.LimitesPersona[2].DT9B, e.LimitesPersona[2].VitaliciasB, declarante);
                 if (modalidad == QLatin1String("C") && e.Casillas(1151, s) == 2) e.Casillas(1151, s) = 3;
                 hecho = true;
             } else if (a == QLatin1String(".") || b != QLatin1String(".")) {
-                nuevos(QStringLiteral("D"));
+                nuevos(declarante);
                 hecho = true;
             }
         }
         if (!hecho) {
             if (clave == QLatin1String("D.") || clave == QLatin1String(".D")) {
-                trabajador(k, e.LimitesPersona[1].DT9A, e.LimitesPersona[1].VitaliciasA, QStringLiteral("D"));
+                trabajador(k, e.LimitesPersona[1].DT9A, e.LimitesPersona[1].VitaliciasA, declarante);
             } else if (clave == QLatin1String("C.") || clave == QLatin1String(".C")) {
-                trabajador(k, e.LimitesPersona[2].DT9A, e.LimitesPersona[2].VitaliciasA, QStringLiteral("C"));
+                trabajador(k, e.LimitesPersona[2].DT9A, e.LimitesPersona[2].VitaliciasA, conyuge);
             } else if (clave == QLatin1String("1.") || clave == QLatin1String(".1") || clave == QLatin1String("2.") ||
                        clave == QLatin1String(".2") || clave == QLatin1String("3.") || clave == QLatin1String(".3")) {
-                nuevos(clave.at(clave[0] == QLatin1Char('.') ? 1 : 0));
+                nuevos(TitularDeclaracion::miembro(clave.at(clave[0] == QLatin1Char('.') ? 1 : 0).digitValue()));
             } else {
                 // Split between declarant and spouse, on copies of their limits.
                 for (int p = 1; p <= 2; ++p) {
                     Moneda dt9 = e.LimitesPersona[p].DT9A;
                     Moneda vitalicias = e.LimitesPersona[p].VitaliciasA;
-                    trabajador(k / 2, dt9, vitalicias, p == 1 ? QStringLiteral("D") : QStringLiteral("C"));
+                    trabajador(k / 2, dt9, vitalicias, p == 1 ? declarante : conyuge);
                     if (modalidad == QLatin1String("C")) {
                         e.LimitesPersona[p].DT9A = dt9;
                         e.LimitesPersona[p].VitaliciasA = vitalicias;

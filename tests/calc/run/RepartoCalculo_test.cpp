@@ -24,8 +24,8 @@ struct CapitalEspia : TrabajadoresCapital {
         llamadas.push_back({slot, k, titular});
     }
     void CalculoGananciasPatrimoniales(ContextoCalculo&, const Fila&, int& slot, double k, Moneda& dt9, Moneda&, int,
-                                       const QString& titular, const QString&, const QString&) override {
-        llamadas.push_back({slot, k, titular});
+                                       const TitularDeclaracion& titular, const QString&, const QString&) override {
+        llamadas.push_back({slot, k, LetraTitular(titular)});
         dt9 = dt9 - 1000;  // the worker uses part of the limit it is handed
     }
 };
