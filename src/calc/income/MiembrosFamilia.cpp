@@ -174,108 +174,124 @@ private:
     // B. An individual return takes a member by its holder.
     void individual(int s) {
         const TitularDeclaracion persona = e_.PersonasDeclaracion[s];
+        const double cuota = cuotaIndividual(persona);
+        if (descendiente_ && !excluido_) descendienteIndividual(s, persona, cuota);
+        else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) ascendienteIndividual(s, persona);
+
+        // B3. The member's own return: its own personal minimums.
+        if (digito_ > 0 && persona == TitularDeclaracion::miembro(digito_)) propia(s);
+
+        if ((persona == Persona::Declarante || persona == Persona::Conyuge) && disc_ > 32)
+            discapacidadIndividual(s, cuota);
+
+        // B5.
+        if (comunidad_ == 6 && (persona == Persona::Declarante || persona == Persona::Conyuge) && cuota > 0)
+            PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, cuota);
+    }
+
+    // The share of the member the person's return takes: whole when the row
+    // names the person (or names nobody and there is no spouse), half when it
+    // names nobody; a member's own return takes none.
+    double cuotaIndividual(const TitularDeclaracion& persona) const {
         const bool deMiembro = persona == Persona::Miembro;
         double cuota = 0;
         if (!deMiembro) {
             if (LetraTitular(persona) == titular_ || (titular_ == QLatin1String(" ") && !conyugeVivo_)) cuota = 1;
             else if (titular_ == QLatin1String(" ")) cuota = 0.5;
         }
+        return cuota;
+    }
 
-        if (descendiente_ && !excluido_) {
-            // B1.
-            if (comunidad_ == 9) {
-                partidas(s, hayConjunta_ ? 1 : 0);
-                if (cuota > 0) {
-                    aplica_ = true;
-                    if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
-                }
-            } else if (cuota == 1) {
-                if (edad_ < 4) t_(1142, s) += 1;
-                if (recienLlegado()) t_(1789, s) += 1;
-                partidas(s, 1);
+    // B1. A descendant, by the share the return takes of it.
+    void descendienteIndividual(int s, const TitularDeclaracion& persona, double cuota) {
+        if (comunidad_ == 9) {
+            partidas(s, hayConjunta_ ? 1 : 0);
+            if (cuota > 0) {
                 aplica_ = true;
-                if (t_(3006, s) != 1) t_(3006, s) = 2;
-            } else if (cuota == 0.5) {
-                t_(3006, s) = 1;
-                partidas(s, 0.5);
-                aplica_ = true;
-                if (edad_ < 4) t_(1142, s) += 0.5;
-                if (recienLlegado()) t_(1789, s) += 1;
+                if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
             }
-            a_.segundaCuota = comunidad_ == 9 ? Moneda(hayConjunta_ ? 1 : 0) : Moneda(cuota);
-            if (!(disc_ < 33 && edad_ > 24)) {
-                if (rentas_.esCero()) t_(1799, s) = 99999;
-                if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
-                if (cuota == 1) {
-                    if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2);
-                    t_(184, s) += 1;
-                    if (disc_ >= 65) t_(1125, s) += 2;
-                } else if (cuota == 0.5) {
-                    if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1);
-                    t_(184, s) += 1;
-                    if (disc_ >= 65) t_(1125, s) += 1;
-                } else if (e_.Contexto.CompensacionConyugesCalculo && persona != TitularDeclaracion::miembro(1) &&
-                           persona != TitularDeclaracion::miembro(2)) {
-                    AsignarDescendiente(e_, f_, s, edad_, disc_);
-                }
-                if (cuota > 0 && (disc_ > 32 || edad_ < 18)) t_(182, s) += 1;
-            }
-        } else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) {
-            // B2.
-            if (LetraTitular(persona) == titular_ || !conyugeVivo_) {
-                a_.segundaCuota = 1;
-                aplica_ = true;
-                // The return lists the ascendant whose minimum it applies,
-                // whoever the row names as its holder.
-                AsignarAscendiente(e_, f_, s, QString());
-                ascendiente(s, true);
-            } else if (e_.Contexto.CompensacionConyugesCalculo) {
-                AsignarAscendiente(e_, f_, s, QString());
-            }
+        } else if (cuota == 1) {
+            if (edad_ < 4) t_(1142, s) += 1;
+            if (recienLlegado()) t_(1789, s) += 1;
+            partidas(s, 1);
+            aplica_ = true;
+            if (t_(3006, s) != 1) t_(3006, s) = 2;
+        } else if (cuota == 0.5) {
+            t_(3006, s) = 1;
+            partidas(s, 0.5);
+            aplica_ = true;
+            if (edad_ < 4) t_(1142, s) += 0.5;
+            if (recienLlegado()) t_(1789, s) += 1;
         }
-
-        // B3. The member's own return: its own personal minimums.
-        if (digito_ > 0 && persona == TitularDeclaracion::miembro(digito_)) propia(s);
-
-        // B4. Disability in the declarant's or the spouse's return.
-        if ((persona == Persona::Declarante || persona == Persona::Conyuge) && disc_ > 32) {
-            if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
+        a_.segundaCuota = comunidad_ == 9 ? Moneda(hayConjunta_ ? 1 : 0) : Moneda(cuota);
+        if (!(disc_ < 33 && edad_ > 24)) {
+            if (rentas_.esCero()) t_(1799, s) = 99999;
+            if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
             if (cuota == 1) {
-                if (disc_ > 64) {
-                    a_.canarias = fam_.canarias.discapacidad;
-                    t_(181, s) += 1;
-                    t_(1139, s) += 1;
-                    if (f_.si(QStringLiteral("PresentaPatrimonio")) && (comunidad_ == 7 || comunidad_ == 10))
-                        t_(1139, s) -= 1;
-                    if (descendiente_) {
-                        t_(1299, s) += 1;
-                        t_(1381, s) += 1;
-                    }
-                }
-                discapacidad(false);
-                t_(1143, s) += comunidad_ == 1 && conv_ > 0 ? Moneda(0.5) : Moneda(1);
-                if (descendiente_) contarDiscapacidad(s, false);
-                a_.cuotaDiscapacidad = 1;
+                if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2);
+                t_(184, s) += 1;
+                if (disc_ >= 65) t_(1125, s) += 2;
             } else if (cuota == 0.5) {
-                a_.cuotaDiscapacidad = 0.5;
-                if (disc_ > 64) {
-                    if (comunidad_ == 5) a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
-                    t_(181, s) += 0.5;
-                    t_(1139, s) += 0.5;
-                    if (descendiente_) t_(1381, s) += 0.5;
-                }
-                discapacidad(true);
-                if (descendiente_) t_(1299, s) += 1;
-                t_(1143, s) += 0.5;
-                if (descendiente_) contarDiscapacidad(s, false);
+                if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1);
+                t_(184, s) += 1;
+                if (disc_ >= 65) t_(1125, s) += 1;
+            } else if (e_.Contexto.CompensacionConyugesCalculo && persona != TitularDeclaracion::miembro(1) &&
+                       persona != TitularDeclaracion::miembro(2)) {
+                AsignarDescendiente(e_, f_, s, edad_, disc_);
             }
+            if (cuota > 0 && (disc_ > 32 || edad_ < 18)) t_(182, s) += 1;
         }
+    }
 
-        // B5.
-        if (comunidad_ == 6 && (persona == Persona::Declarante || persona == Persona::Conyuge) && cuota > 0)
-            PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, cuota);
+    // B2. An ascendant (or a member with a disability): whole in the holder's
+    // return, or in any return when there is no spouse.
+    void ascendienteIndividual(int s, const TitularDeclaracion& persona) {
+        if (LetraTitular(persona) == titular_ || !conyugeVivo_) {
+            a_.segundaCuota = 1;
+            aplica_ = true;
+            // The return lists the ascendant whose minimum it applies,
+            // whoever the row names as its holder.
+            AsignarAscendiente(e_, f_, s, QString());
+            ascendiente(s, true);
+        } else if (e_.Contexto.CompensacionConyugesCalculo) {
+            AsignarAscendiente(e_, f_, s, QString());
+        }
+    }
+
+    // B4. Disability in the declarant's or the spouse's return, by its share.
+    void discapacidadIndividual(int s, double cuota) {
+        if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
+        if (cuota == 1) {
+            if (disc_ > 64) {
+                a_.canarias = fam_.canarias.discapacidad;
+                t_(181, s) += 1;
+                t_(1139, s) += 1;
+                if (f_.si(QStringLiteral("PresentaPatrimonio")) && (comunidad_ == 7 || comunidad_ == 10))
+                    t_(1139, s) -= 1;
+                if (descendiente_) {
+                    t_(1299, s) += 1;
+                    t_(1381, s) += 1;
+                }
+            }
+            discapacidad(false);
+            t_(1143, s) += comunidad_ == 1 && conv_ > 0 ? Moneda(0.5) : Moneda(1);
+            if (descendiente_) contarDiscapacidad(s, false);
+            a_.cuotaDiscapacidad = 1;
+        } else if (cuota == 0.5) {
+            a_.cuotaDiscapacidad = 0.5;
+            if (disc_ > 64) {
+                if (comunidad_ == 5) a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
+                t_(181, s) += 0.5;
+                t_(1139, s) += 0.5;
+                if (descendiente_) t_(1381, s) += 0.5;
+            }
+            discapacidad(true);
+            if (descendiente_) t_(1299, s) += 1;
+            t_(1143, s) += 0.5;
+            if (descendiente_) contarDiscapacidad(s, false);
+        }
     }
 
     // Steps 2 to 7 of an ascendant that the slot takes (A2, B2.1).
