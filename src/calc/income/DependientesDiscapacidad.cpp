@@ -240,9 +240,9 @@ private:
 }  // namespace
 
 void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot, const DatosDependiente& d) {
-    const QDate inicio = familia::fecha(f, QStringLiteral("FechaInicioDiscapacidad"));
+    const QDate inicio = FechaMiembro(f, QStringLiteral("FechaInicioDiscapacidad"));
     if (!inicio.isValid()) return;
-    const QDate fin = familia::fecha(f, QStringLiteral("FechaFinDiscapacidad"));
+    const QDate fin = FechaMiembro(f, QStringLiteral("FechaFinDiscapacidad"));
     EtapaDependienteDiscapacidad(e, f, slot, d, inicio, fin).calcular();
 }
 

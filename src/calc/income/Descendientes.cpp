@@ -128,8 +128,8 @@ private:
             t(1093, slot) -= 1;
             importeEstatal = importes.descendientes.fallecido;
             importeRegional = importes.descendientes.fallecido;
-        } else if (familia::fecha(f, QStringLiteral("FechaAdopcion")).isValid()) {
-            const QDate nacimiento = familia::fecha(f, QStringLiteral("FechaNacimiento"));
+        } else if (FechaMiembro(f, QStringLiteral("FechaAdopcion")).isValid()) {
+            const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
             if (!familia::enTutela(f) && (EjercicioFiscal - nacimiento.year() < 18 || discapacidad == 99))
                 t(1157, slot) = 1;
         } else if (edad < 18 || discapacidad == 99) {

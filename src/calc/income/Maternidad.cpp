@@ -13,7 +13,7 @@ namespace {
 const QString kAvisoMaternidad = QStringLiteral("Atención : Revise si tiene derecho a la deducción por maternidad");
 
 // The month of a date column, 0 when blank.
-int mes(const Fila& f, const QString& columna) { return familia::fecha(f, columna).month(); }
+int mes(const Fila& f, const QString& columna) { return FechaMiembro(f, columna).month(); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
         if (t(2006, slot).esCero()) t(2006, slot) = meses;
         if (t(2006, slot) > 12) t(2006, slot) = 12;
         if (e.Contexto.ConyugeVivo && t(2007, slot) < t(2006, slot)) t(2007, slot) = t(2006, slot);
-        const bool adoptado = familia::fecha(f, QStringLiteral("FechaAdopcion")).isValid();
+        const bool adoptado = FechaMiembro(f, QStringLiteral("FechaAdopcion")).isValid();
         auto porMeses = [&](int n) { return importe > 0 ? importe : Moneda(d.maternidadMensual * static_cast<double>(n)); };
         if (edad == 0) {
             const int llegada = mes(f, adoptado ? QStringLiteral("FechaAdopcion") : QStringLiteral("FechaNacimiento"));

@@ -11,8 +11,6 @@
 #include "calc/income/MiembrosFamiliaInt.h"
 #include "db/BaseDatos.h"
 
-#include <QStringList>
-
 #include <cmath>
 
 namespace vex::calc {
@@ -33,27 +31,6 @@ int convivencia(const Fila& f) { return entero(f, QStringLiteral("Convivencia"))
 Moneda importe(const Fila& f, const QString& columna) { return ImporteFila(f, QStringLiteral("MiembrosUF"), columna); }
 
 int entero(const Fila& f, const QString& columna) { return static_cast<int>(std::llround(importe(f, columna).d())); }
-
-QString nombre(const Fila& f) {
-    QStringList partes;
-    for (const char* c : {"Nombre", "Apellido1", "Apellido2"}) {
-        const QString t = f.texto(QString::fromLatin1(c)).trimmed();
-        if (!t.isEmpty()) partes << t;
-    }
-    const QString contador = QString::number(f.entero(QStringLiteral("Contador")));
-    if (partes.isEmpty()) return QStringLiteral("de la fila %1").arg(contador);
-    return QStringLiteral("«%1» (fila %2)").arg(partes.join(QLatin1Char(' ')), contador);
-}
-
-QDate fecha(const Fila& f, const QString& columna) {
-    if (f.enBlanco(columna)) return {};
-    const QDate d = f.fecha(columna);
-    if (!d.isValid())
-        DetenerCodigo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no "
-                                     "es una fecha: «%3».")
-                          .arg(columna, nombre(f), f.texto(columna)));
-    return d;
-}
 
 }  // namespace familia
 
@@ -507,8 +484,8 @@ private:
     // A child under 4 born or adopted recently (not fostered).
     bool recienLlegado() const {
         if (familia::enTutela(f_)) return false;
-        if (familia::fecha(f_, QStringLiteral("FechaAdopcion")).isValid())
-            return EjercicioFiscal - familia::fecha(f_, QStringLiteral("FechaNacimiento")).year() < 4;
+        if (FechaMiembro(f_, QStringLiteral("FechaAdopcion")).isValid())
+            return EjercicioFiscal - FechaMiembro(f_, QStringLiteral("FechaNacimiento")).year() < 4;
         return edad_ < 4;
     }
 
@@ -553,10 +530,10 @@ void CalculoMiembrosUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int ed
     if (parentesco.isEmpty() || !QStringLiteral("HNOPM").contains(clase))
         e.avisar(QStringLiteral("ATENCIÓN - El parentesco «%1» del miembro de la unidad familiar %2 no es conocido: se ha "
                                 "calculado como ascendiente.")
-                     .arg(parentesco, familia::nombre(miembro)));
+                     .arg(parentesco, NombreMiembro(miembro)));
     if (letra != QLatin1String("D") && letra != QLatin1String("C") && letra != QLatin1String(" "))
         e.avisar(QStringLiteral("ATENCIÓN - La filiación «%1» del miembro de la unidad familiar %2 no es conocida.")
-                     .arg(miembro.texto(QStringLiteral("Perceptor")), familia::nombre(miembro)));
+                     .arg(miembro.texto(QStringLiteral("Perceptor")), NombreMiembro(miembro)));
     Miembro(e, miembro, edad, letra, digitoMiembro, estadoCivil, fallecido, entorno).calcular();
 }
 
@@ -597,9 +574,9 @@ void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& f) {
         f.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00")))
         return;
     int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
-    const QDate adopcion = familia::fecha(f, QStringLiteral("FechaAdopcion"));
+    const QDate adopcion = FechaMiembro(f, QStringLiteral("FechaAdopcion"));
     if (adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
-    const QDate muerte = familia::fecha(f, QStringLiteral("FechaFallecimiento"));
+    const QDate muerte = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
     if (muerte.isValid() && (muerte.year() != EjercicioFiscal || !familia::esDescendiente(f))) return;
     ContarMiembroUnidadFamiliar(e, f, edad, letraTitular(f.texto(QStringLiteral("Perceptor"))));
 }

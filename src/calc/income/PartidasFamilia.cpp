@@ -331,7 +331,7 @@ private:
         if (riesgo) t_(2913, s_) = 1;
         const Moneda importe = Redondear2(gasto * g.porcentaje);
         if (d_.edad == 3) {
-            const int mesNacimiento = familia::fecha(f_, QStringLiteral("FechaNacimiento")).month();
+            const int mesNacimiento = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month();
             t_(p + 2, s_) = mesNacimiento;
             limite = Redondear2(limite * mesNacimiento / 12.0);
         }
@@ -344,7 +344,7 @@ private:
         const bool propio = d_.titular != QLatin1String(" ") || !conyugeVivo_;
         if (d_.edad == 25) {
             // The months of the year before its 25th birthday.
-            const int meses = familia::fecha(f_, QStringLiteral("FechaNacimiento")).month() - 1;
+            const int meses = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month() - 1;
             if (meses < 1) return;
             t_(3321, s_) += meses;
             const Moneda importe = Redondear2(k.descendiente * cuota * meses / 12.0);
@@ -584,7 +584,7 @@ private:
         t_(2684, s_) += importe;
         importe = Redondear2(importe * k.porcentaje);
         if (d_.edad == 3) {
-            const int mesNacimiento = familia::fecha(f_, QStringLiteral("FechaNacimiento")).month();
+            const int mesNacimiento = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month();
             t_(p - 1, s_) = mesNacimiento;
             limite = Redondear2(limite * mesNacimiento / 12.0);
         }

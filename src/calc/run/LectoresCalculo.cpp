@@ -1,5 +1,6 @@
 // Readers of the taxpayer record, the spouse row and the family members at
 // the start of a pass.
+#include "calc/common/FilaMiembro.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
@@ -45,30 +46,6 @@ bool diaMes(const QString& texto, int* dia, int* mes) {
 bool fechaEnBlanco(const Fila& f, const QString& col) {
     if (f.enBlanco(col)) return true;
     return !f.fecha(col).isValid() || f.texto(col).startsWith(QStringLiteral("00"));
-}
-
-// How the user knows a family member: its name, or its row number.
-QString nombreMiembro(const Fila& f) {
-    QStringList partes;
-    for (const char* c : {"Nombre", "Apellido1", "Apellido2"}) {
-        const QString t = f.texto(QString::fromLatin1(c)).trimmed();
-        if (!t.isEmpty()) partes << t;
-    }
-    const QString contador = QString::number(f.entero(QStringLiteral("Contador")));
-    if (partes.isEmpty()) return QStringLiteral("de la fila %1").arg(contador);
-    return QStringLiteral("«%1» (fila %2)").arg(partes.join(QLatin1Char(' ')), contador);
-}
-
-// A date of a member row; invalid when blank. A text that is no date stops
-// the code.
-QDate fechaMiembro(const Fila& f, const QString& col) {
-    if (f.enBlanco(col)) return {};
-    const QDate d = f.fecha(col);
-    if (!d.isValid())
-        DetenerCodigo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no es "
-                                     "una fecha: «%3».")
-                          .arg(col, nombreMiembro(f), f.texto(col)));
-    return d;
 }
 
 }  // namespace
@@ -341,19 +318,19 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
         f.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00"))) {
         e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 no tiene fecha de nacimiento y no se ha "
                                 "tenido en cuenta.")
-                     .arg(nombreMiembro(f)));
+                     .arg(NombreMiembro(f)));
         return;
     }
     // Born after the year: not yet a member of the household in it.
-    if (fechaMiembro(f, QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
+    if (FechaMiembro(f, QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
         e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 nació después de %2 y no se ha tenido "
                                 "en cuenta.")
-                     .arg(nombreMiembro(f))
+                     .arg(NombreMiembro(f))
                      .arg(EjercicioFiscal));
         return;
     }
-    const QDate adopcion = fechaMiembro(f, QStringLiteral("FechaAdopcion"));
-    const QDate fallecimiento = fechaMiembro(f, QStringLiteral("FechaFallecimiento"));
+    const QDate adopcion = FechaMiembro(f, QStringLiteral("FechaAdopcion"));
+    const QDate fallecimiento = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
     const int anoNacimiento = static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
     int edad = EjercicioFiscal - anoNacimiento;
     if (edad < 19 && adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
@@ -369,7 +346,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
         if (fallecimiento.year() != EjercicioFiscal) {
             e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 falleció en %2 y no se ha tenido en "
                                     "cuenta.")
-                         .arg(nombreMiembro(f))
+                         .arg(NombreMiembro(f))
                          .arg(fallecimiento.year()));
             return;
         }
