@@ -219,7 +219,10 @@ void e012(CampoEspecial& c) {
     if (v.isEmpty() && columna == u"NifAnualidad" && (j == 19 || (j == 61 && (c.caja(820) == 1 || c.caja(803) == 1) &&
                                                                  !etiqueta.trimmed().isEmpty())))
         v = c.campo(QStringLiteral("IdentificacionNoResidente"));
-    if ((j == 86 || j == 122 || j == 163) && columna == u"nif" && v.isEmpty()) v = c.campo(QStringLiteral("NifPaisResidencia"));
+    // Pages 151 and 162 too: the Balearic and Valencian landlords abroad,
+    // whose mark says the NIF is of another country, are filed by that NIF.
+    if ((j == 86 || j == 122 || j == 151 || j == 162 || j == 163) && columna == u"nif" && v.isEmpty())
+        v = c.campo(QStringLiteral("NifPaisResidencia"));
     if (j == 34) {
         if ((etiqueta == u"TIPOPERA" || etiqueta == u"TIPOELE" || etiqueta == u"SITUREF") && v.size() > 1) v = v.left(1);
         if (etiqueta == u"NONIFADQ")
@@ -245,7 +248,9 @@ void e020(CampoEspecial& c) {
     c.escribir(ValorCampoImpreso(c.d.tablas, c.l(), c.pagina, c.b.casillas, c.d.valores, documento));
 }
 
-// E057: the NIF of a row of the table whose slot column 9's box holds.
+// E057: the NIF of a row of the table whose slot column 9's box holds. A
+// property's own Nif is its tenant's: the entity that attributes its income
+// is NifAtribucion, as the calculation registers it.
 void e057(CampoEspecial& c) {
     if (c.caja5() <= 0) {
         c.escribir(QString());
@@ -259,8 +264,7 @@ void e057(CampoEspecial& c) {
         leerCampo(rs, QString::fromLatin1(nombre), v);
         return v.trimmed();
     };
-    QString v = columna("Nif");
-    if (v.isEmpty() && tabla == slot::CapitalInmobiliario) v = columna("NifAtribucion");
+    QString v = columna(tabla == slot::CapitalInmobiliario ? "NifAtribucion" : "Nif");
     if (v.isEmpty()) v = columna("IdentificacionNoResidente");
     c.escribir(v);
 }
