@@ -1,8 +1,9 @@
 // The modelo 100 document beyond the year's own income: the savings base's
 // amounts of earlier years with their annex C lines, the complementary
 // return and its earlier return, the regularisation of a dependant's
-// deduction, the annuities to children, the spouses' compensation and the
-// forms of the result (a refund without an account, a renounced refund).
+// deduction, the annuities to children, the payment in kind of a start-up
+// left for later years, the spouses' compensation and the forms of the
+// result (a refund without an account, a renounced refund).
 // Each household is calculated and filed with vexcli, the document is
 // checked against the agency's schema (xmllint, the checked copy), and
 // each element carries the amount worked out by hand and the stored box.
@@ -34,7 +35,7 @@ namespace resultado100 {
 // (527.25) is 2755.50, the same in the community's half, so 5511 - 4000
 // leaves a result of 1511.
 void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif, double salario = 30000,
-              double retencion = 4000, const prueba::Columnas& mas = {}) {
+              double retencion = 4000, const prueba::Columnas& mas = {}, const prueba::Columnas& trabajo = {}) {
     prueba::Columnas c = {{q("Codigo"), q(codigo)},
                           {q("Nif"), q(nif)},
                           {q("Apellido1"), q("Lorenzo")},
@@ -50,11 +51,13 @@ void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif,
         else i->second = valor;
     }
     h.fila(q("Contribuyentes"), c);
-    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
-                                       {q("Perceptor"), q("D-Declarante")},
-                                       {q("Ingresos"), importe(salario)},
-                                       {q("Retencion"), importe(retencion)},
-                                       {q("Calcular"), prueba::kSi}});
+    prueba::Columnas t = {{q("Codigo"), q(codigo)},
+                          {q("Perceptor"), q("D-Declarante")},
+                          {q("Ingresos"), importe(salario)},
+                          {q("Retencion"), importe(retencion)},
+                          {q("Calcular"), prueba::kSi}};
+    t.insert(t.end(), trabajo.begin(), trabajo.end());
+    h.fila(q("Rendimientos Trabajo"), t);
 }
 
 // A row of the amounts of earlier years of the declarant.
@@ -84,7 +87,9 @@ QString errorEsquema(const QString& fichero) {
 //   R2 an employee filing a complementary return: the earlier one gave 1000
 //      to pay, all paid, for arrears of salary; a payment in advance of 200
 //      for a disabled descendant is regularised;
-//   R3 an employee who pays 2400 a year of annuities to a child by court order;
+//   R3 an employee who pays 2400 a year of annuities to a child by court order
+//      and was paid 5000 in shares of a start-up company (300 paid on account),
+//      not taxed this year;
 //   R4 a married couple filing individually who ask for the compensation:
 //      she earns 30000 (1511 to pay), he 10000 with 1500 withheld;
 //   R5 an employee (10000, 1500 withheld) due a refund with no bank account;
@@ -116,9 +121,11 @@ struct Hogares {
                                   {q("ResEfectivamenteIngresado"), importe(1000)},
                                   {q("ComplementariaC108"), q("Sí")},
                                   {q("FechaCobroAtrasos"), q("2024-11-15")}});
-        pendiente(h, "R2", 2024, {{q("RegularizacionDescendiente"), importe(200)}, {q("NifMinusvalidos"), q("12345678Z")}});
+        pendiente(h, "R2", 2024,
+                  {{q("RegularizacionDescendiente"), importe(200)}, {q("NifMinusvalidos"), q("12345678Z")}});
 
-        empleado(h, "R3", "34343434H");
+        empleado(h, "R3", "34343434H", 30000, 4000, {},
+                 {{q("ValoracionA"), importe(5000)}, {q("IngresoCuentaA"), importe(300)}});
         h.fila(q("Reducciones Base"), {{q("Codigo"), q("R3")},
                                        {q("Perceptor"), q("D-Declarante")},
                                        {q("ImporteAnualidadHijos"), importe(2400)},
@@ -184,7 +191,8 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
             int casilla;
         } claves[] = {{"HSALDO44", 1819}, {"HSALDO47B", 1827}, {"BIAHOH", 186},   {"BLAHOJ", 38},
                       {"REINGRE", 168},   {"REDEACO", 1204},   {"ABONO1R", 1646}, {"SUMALIM", 41},
-                      {"IMPALIM1", 3160}, {"TCPP110", 1534},   {"TCNN110", 1288}, {"RESULTADO", 98}};
+                      {"IMPALIM1", 3160}, {"C1IMEME", 3333},   {"TCPP110", 1534}, {"TCNN110", 1288},
+                      {"RESULTADO", 98}};
         for (const auto& e : claves)
             EXPECT_EQ(presentacion::LeerValorXML(xml, q(e.elemento)),
                       c.calculo.casilla(q(k.codigo), q(k.persona), e.casilla))
@@ -247,6 +255,14 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
     EXPECT_EQ(presentacion::LeerValorXML(r3, q("NIFALIM1")), q("12345678Z"));
     EXPECT_EQ(presentacion::LeerValorXML(r3, q("NONIFALIM1")), QString());
     EXPECT_EQ(presentacion::LeerValorXML(r3, q("NONIFOPALIM1")), q("1"));
+    // The payment in kind of the start-up, 5000 + 300 pending imputation, is
+    // the declarant's (2) and of 2024.
+    EXPECT_EQ(presentacion::LeerValorXML(r3, q("C1REME")), q("2"));
+    EXPECT_EQ(presentacion::LeerValorXML(r3, q("C1ANEME")), q("2024"));
+    EXPECT_EQ(presentacion::LeerValorXML(r3, q("C1VAEME")), q("5000.00"));
+    EXPECT_EQ(presentacion::LeerValorXML(r3, q("C1ICEME")), q("300.00"));
+    EXPECT_EQ(presentacion::LeerValorXML(r3, q("C1IMEME")), q("5300.00"));
+    EXPECT_FALSE(c.documento("31313131B").contains(q("<RetribEspecieAnexoC>")));
 
     // R4: she has 1511 to pay, he 1500 to refund. Her payment of 1500 is
     // suspended ([0693]) and 11 remain to pay ([0695]); he renounces his 1500
