@@ -87,6 +87,8 @@ QString errorEsquema(const QString& fichero) {
 //   R2 an employee filing a complementary return: the earlier one gave 1000
 //      to pay, all paid, for arrears of salary; a payment in advance of 200
 //      for a disabled descendant is regularised;
+//   R7 the same as R2 with 2000 paid for the earlier return and no cause:
+//      the new result is lower;
 //   R3 an employee who pays 2400 a year of annuities to a child by court order
 //      and was paid 5000 in shares of a start-up company (300 paid on account),
 //      not taxed this year;
@@ -95,7 +97,7 @@ QString errorEsquema(const QString& fichero) {
 //   R5 an employee (10000, 1500 withheld) due a refund with no bank account;
 //   R6 the same, who renounces the refund.
 struct Hogares {
-    const QStringList codigos = {q("R1"), q("R2"), q("R3"), q("R4"), q("R5"), q("R6")};
+    const QStringList codigos = {q("R1"), q("R2"), q("R3"), q("R4"), q("R5"), q("R6"), q("R7")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -123,6 +125,11 @@ struct Hogares {
                                   {q("FechaCobroAtrasos"), q("2024-11-15")}});
         pendiente(h, "R2", 2024,
                   {{q("RegularizacionDescendiente"), importe(200)}, {q("NifMinusvalidos"), q("12345678Z")}});
+
+        empleado(h, "R7", "39393939E");
+        pendiente(h, "R7", 2024, {{q("JustificanteSustitutiva"), q("1001234567891")},
+                                  {q("ResAIngresar"), importe(2000)},
+                                  {q("ResEfectivamenteIngresado"), importe(2000)}});
 
         empleado(h, "R3", "34343434H", 30000, 4000, {},
                  {{q("ValoracionA"), importe(5000)}, {q("IngresoCuentaA"), importe(300)}});
@@ -178,7 +185,7 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
         const char* persona;  // the return the document files
     } casos[] = {{"R1", "31313131B", "A_"}, {"R2", "32323232K", "A_"}, {"R3", "34343434H", "A_"},
                  {"R4", "35353535M", "A_"}, {"R4", "36363636S", "B_"}, {"R5", "37373737W", "A_"},
-                 {"R6", "38383838N", "A_"}};
+                 {"R6", "38383838N", "A_"}, {"R7", "39393939E", "A_"}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nif);
         const QString xml = c.documento(k.nif);
@@ -192,7 +199,7 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
         } claves[] = {{"HSALDO44", 1819}, {"HSALDO47B", 1827}, {"BIAHOH", 186},   {"BLAHOJ", 38},
                       {"REINGRE", 168},   {"REDEACO", 1204},   {"ABONO1R", 1646}, {"SUMALIM", 41},
                       {"IMPALIM1", 3160}, {"C1IMEME", 3333},   {"TCPP110", 1534}, {"TCNN110", 1288},
-                      {"RESULTADO", 98}};
+                      {"DEVOLPO", 1871},  {"RESULTADO", 98}};
         for (const auto& e : claves)
             EXPECT_EQ(presentacion::LeerValorXML(xml, q(e.elemento)),
                       c.calculo.casilla(q(k.codigo), q(k.persona), e.casilla))
@@ -243,6 +250,14 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
     EXPECT_EQ(presentacion::LeerValorXML(r2, q("FECHACOAT")), q("15/11/2024"));
     EXPECT_EQ(presentacion::LeerValorXML(r2, q("ZAUTORE")), QString());
     EXPECT_FALSE(r2.contains(q("<DatosIngresoDevolucion>")));
+    // R7: the result 1511 is below the 2000 paid: 489 paid too much may be
+    // refunded ([0701]) and the result is -489; no cause of the list applies
+    // ([*107]).
+    const QString r7 = c.documento("39393939E");
+    EXPECT_EQ(presentacion::LeerValorXML(r7, q("DEVOLPO")), q("489.00"));
+    EXPECT_EQ(presentacion::LeerValorXML(r7, q("REAUTORE")), q("-489"));
+    EXPECT_EQ(presentacion::LeerValorXML(r7, q("ZAUTORE")), q("1"));
+    EXPECT_FALSE(r7.contains(q("<Complementaria>")));
     // An ordinary return has no such group.
     EXPECT_FALSE(c.documento("31313131B").contains(q("<OtraDeclaracion>")));
     EXPECT_FALSE(c.documento("31313131B").contains(q("<RegularizacionRes>")));
