@@ -95,9 +95,11 @@ QString errorEsquema(const QString& fichero) {
 //   R4 a married couple filing individually who ask for the compensation:
 //      she earns 30000 (1511 to pay), he 10000 with 1500 withheld;
 //   R5 an employee (10000, 1500 withheld) due a refund with no bank account;
-//   R6 the same, who renounces the refund.
+//   R6 the same, who renounces the refund;
+//   R8 an employee (30000, 4000 withheld: 1511 to pay) who pays in two
+//      instalments, both by direct debit from her account.
 struct Hogares {
-    const QStringList codigos = {q("R1"), q("R2"), q("R3"), q("R4"), q("R5"), q("R6"), q("R7")};
+    const QStringList codigos = {q("R1"), q("R2"), q("R3"), q("R4"), q("R5"), q("R6"), q("R7"), q("R8")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -160,6 +162,10 @@ struct Hogares {
 
         empleado(h, "R5", "37373737W", 10000, 1500);
         empleado(h, "R6", "38383838N", 10000, 1500, {{q("FraccionaPago"), q("3-Renuncia a la devolución")}});
+        empleado(h, "R8", "40404040D", 30000, 4000,
+                 {{q("FraccionaPago"), q("1-Fracciona")}, {q("DomiciliaPago"), q("Sí")}, {q("Domicilia2Pago"), q("Sí")},
+                  {q("BancoIBAN2"), q("ES91")}, {q("BancoEntidad2"), q("2100")}, {q("BancoOficina2"), q("0418")},
+                  {q("BancoDC2"), q("45")}, {q("BancoCuenta2"), q("0200051332")}});
         calculo = h.calcular(codigos);
     }
 
@@ -185,7 +191,8 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
         const char* persona;  // the return the document files
     } casos[] = {{"R1", "31313131B", "A_"}, {"R2", "32323232K", "A_"}, {"R3", "34343434H", "A_"},
                  {"R4", "35353535M", "A_"}, {"R4", "36363636S", "B_"}, {"R5", "37373737W", "A_"},
-                 {"R6", "38383838N", "A_"}, {"R7", "39393939E", "A_"}};
+                 {"R6", "38383838N", "A_"}, {"R7", "39393939E", "A_"},
+                 {"R8", "40404040D", "A_"}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nif);
         const QString xml = c.documento(k.nif);
@@ -304,6 +311,17 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
     EXPECT_FALSE(s.err.contains(q("R6: "))) << s.err.toStdString();
     const QString r6 = c.documento("38383838N");
     EXPECT_EQ(presentacion::LeerValorXML(r6, q("TIPODECLARACION")), q("R"));
+
+    // R8: the first instalment is 60 % of 1511 (906.60), the second the rest
+    // (604.40); the payment goes by direct debit ("U"), the first from her
+    // account, the second by direct debit too.
+    const QString r8 = c.documento("40404040D");
+    EXPECT_EQ(presentacion::LeerValorXML(r8, q("TIPODECLARACION")), q("U"));
+    EXPECT_EQ(presentacion::LeerValorXML(r8, q("ING_IMPORTE_PF1")), q("906.60"));
+    EXPECT_EQ(presentacion::LeerValorXML(r8, q("ING_IMPORTE_PF2")), q("604.40"));
+    EXPECT_EQ(presentacion::LeerValorXML(r8, q("ING_DOMICILIA_PF2")), q("SI"));
+    EXPECT_EQ(presentacion::LeerValorXML(r8, q("ING_CUENTACORRIENTE_PF1")), q("ES9121000418450200051332"));
+    EXPECT_FALSE(r8.contains(q("<PAGONOFRACC>")));
 }
 
 }  // namespace resultado100
