@@ -7,11 +7,10 @@
 #include "support/HogarPrueba.h"
 #include "support/VexcliPrueba.h"
 
-#include "Modelo100Prueba.h"
-
 #include "base/Textos.h"
 #include "filing/TextoXML.h"
 #include "CalculoPrueba.h"
+#include "Modelo100Prueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +22,9 @@
 #include <tuple>
 
 using namespace vex;
+using prueba::errorEsquema;
 using prueba::importe;
 using prueba::q;
-using prueba::m100::errorEsquema;
 
 namespace {
 
@@ -167,7 +166,7 @@ struct Hogares {
                                  q("E19"), q("E20"), q("E21"), q("E22"), q("E23"), q("E24"), q("E25")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
-    QString salida = prueba::m100::carpetaSalida(h);
+    QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
     Hogares() {
         h.fila(q("Contribuyentes"), contribuyente("E1", "00000000T", {{q("BancoIBAN2"), q("ES91")},
@@ -394,8 +393,14 @@ struct Hogares {
         calculo = h.calcular(codigos);
     }
 
-    prueba::Ejecucion presentar(const QStringList& cuales) const { return prueba::m100::presentar(h, cuales); }
-    QString documento(const char* nif) const { return prueba::m100::documento(h, nif); }
+    prueba::Ejecucion presentar(const QStringList& cuales) const {
+        return prueba::ejecutarVexcli(QStringList{q("presentar"), h.datos()} + cuales +
+                                      QStringList{q("--modelo"), q("100"), q("--salida"), salida});
+    }
+    QString documento(const char* nif) const {
+        QFile f(salida + q(nif) + q("0.xml"));
+        return f.open(QIODevice::ReadOnly) ? AnsiATexto(f.readAll()) : QString();
+    }
 };
 
 TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
@@ -404,30 +409,45 @@ TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
     const prueba::Ejecucion s = c.presentar(c.codigos);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 
-    // The key form boxes carry the stored boxes, as the results screen shows
-    // them: [0505] box 32, [0545]/[0546] boxes 43/48, [0585]/[0586] boxes
-    // 1228/1229, [0595] box 88, [0610] box 11, [0670] box 98. The gross
-    // salary [0003] is box 1 of each person's block (below).
-    prueba::m100::comprobarDocumentos(
-        c.h, c.calculo,
-        {{"E1", "00000000T", "A_"}, {"E2", "11111111H", "__"}, {"E3", "33333333P", "A_"},
-         {"E4", "44444444A", "A_"}, {"E5", "77777777B", "A_"}, {"E5", "88888888Y", "B_"},
-         {"E6", "12345678Z", "A_"}, {"E7", "87654321X", "A_"},
-         {"E10", "99999999R", "A_"}, {"E11", "12312312K", "A_"},
-         {"E12", "45645645Y", "A_"}, {"E13", "13131313S", "A_"},
-         {"E14", "14141414W", "A_"}, {"E15", "15151515N", "A_"}, {"E16", "16161616E", "A_"},
-         {"E17", "17171717D", "__"}, {"E18", "18181818L", "A_"},
-         {"E19", "19191919Y", "A_"}, {"E20", "20202020Q", "A_"}, {"E21", "21212121A", "A_"},
-         {"E22", "23232323T", "A_"}, {"E23", "24242424X", "A_"},
-         {"E24", "26262626F", "A_"}, {"E25", "29292929Z", "A_"}},
-        {{"BLGGRAV", 32}, {"CINTEST", 43}, {"CINTAUT", 48}, {"CLEIN", 1228}, {"CLAIN", 1229},
-         {"CAUTLIQ", 88}, {"CDIF", 11},    {"RESULTADO", 98}, {"BLAHOJ", 38}, {"E1TRNR", 1628},
-         {"E1TOTAL", 17},  {"G2B_RT0", 1919}, {"G2B_RT1", 1920}, {"SUMAGA", 1088},
-         {"SUMAPA", 1089}, {"E4TOTAL", 22},   {"G2INMT4", 1063}, {"G2INMT3", 1082}, {"G2A_RT0", 791},
-         {"G2A_RT1", 792},    {"G2T3", 3123},   {"G2T4", 3124},   {"G2T5", 3125},
-         {"DED1E", 69},    {"DED1A", 1183},  {"DED3E", 1193},   {"DED3A", 1195},
-         {"SUMADEDAUT", 188}, {"DAFAS3", 397},   {"HSALDO2", 25},   {"JCOMPE", 511},
-         {"JREDU12", 28}});
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* persona;  // the return the document files
+    } casos[] = {{"E1", "00000000T", "A_"}, {"E2", "11111111H", "__"}, {"E3", "33333333P", "A_"},
+                 {"E4", "44444444A", "A_"}, {"E5", "77777777B", "A_"}, {"E5", "88888888Y", "B_"},
+                 {"E6", "12345678Z", "A_"}, {"E7", "87654321X", "A_"},
+                 {"E10", "99999999R", "A_"}, {"E11", "12312312K", "A_"},
+                 {"E12", "45645645Y", "A_"}, {"E13", "13131313S", "A_"},
+                 {"E14", "14141414W", "A_"}, {"E15", "15151515N", "A_"}, {"E16", "16161616E", "A_"},
+                 {"E17", "17171717D", "__"}, {"E18", "18181818L", "A_"},
+                 {"E19", "19191919Y", "A_"}, {"E20", "20202020Q", "A_"}, {"E21", "21212121A", "A_"},
+                 {"E22", "23232323T", "A_"}, {"E23", "24242424X", "A_"},
+                 {"E24", "26262626F", "A_"}, {"E25", "29292929Z", "A_"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nif);
+        const QString xml = c.documento(k.nif);
+        ASSERT_FALSE(xml.isEmpty());
+        EXPECT_EQ(errorEsquema(c.salida + q(k.nif) + q("0.xml")), QString());
+        // The key form boxes carry the stored boxes, as the results screen shows
+        // them: [0505] box 32, [0545]/[0546] boxes 43/48, [0585]/[0586] boxes
+        // 1228/1229, [0595] box 88, [0610] box 11, [0670] box 98. The gross
+        // salary [0003] is box 1 of each person's block (below).
+        const struct {
+            const char* elemento;
+            int casilla;
+        } claves[] = {{"BLGGRAV", 32}, {"CINTEST", 43}, {"CINTAUT", 48}, {"CLEIN", 1228}, {"CLAIN", 1229},
+                      {"CAUTLIQ", 88}, {"CDIF", 11},    {"RESULTADO", 98}, {"BLAHOJ", 38}, {"E1TRNR", 1628},
+                      {"E1TOTAL", 17},  {"G2B_RT0", 1919}, {"G2B_RT1", 1920}, {"SUMAGA", 1088},
+                      {"SUMAPA", 1089}, {"E4TOTAL", 22},   {"G2INMT4", 1063}, {"G2INMT3", 1082}, {"G2A_RT0", 791},
+                      {"G2A_RT1", 792},    {"G2T3", 3123},   {"G2T4", 3124},   {"G2T5", 3125},
+                      {"DED1E", 69},    {"DED1A", 1183},  {"DED3E", 1193},   {"DED3A", 1195},
+                      {"SUMADEDAUT", 188}, {"DAFAS3", 397},   {"HSALDO2", 25},   {"JCOMPE", 511},
+                      {"JREDU12", 28}};
+        for (const auto& e : claves)
+            EXPECT_EQ(presentacion::LeerValorXML(xml, q(e.elemento)),
+                      c.calculo.casilla(q(k.codigo), q(k.persona), e.casilla))
+                << e.elemento;
+    }
 
     // E1 by hand: the state scale of 2024 on 28000 (12450 x 9.5 % + 7750 x 12 %
     // + 7800 x 15 % = 3282.75) less that on the minimum (5550 x 9.5 % = 527.25)
@@ -737,8 +757,9 @@ TEST(Modelo100Hogares, ImportesConCuatroDecimales) {
                                        {q("Calcular"), prueba::kSi}});
     const prueba::SalidaCalculo calculo = h.calcular({q("E20")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
-    const QString salida = prueba::m100::carpetaSalida(h);
-    const prueba::Ejecucion s = prueba::m100::presentar(h, {q("E20")});
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::ejecutarVexcli(
+        {q("presentar"), h.datos(), q("E20"), q("--modelo"), q("100"), q("--salida"), salida});
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
     const QString fichero = salida + q("20202020Q0.xml");
     EXPECT_EQ(errorEsquema(fichero), QString());

@@ -7,7 +7,15 @@
 // Each household is calculated and filed with vexcli, the document is
 // checked against the agency's schema (xmllint, the checked copy), and
 // each element carries the amount worked out by hand and the stored box.
+#include "support/HogarPrueba.h"
+
+#include "filing/TextoXML.h"
+#include "CalculoPrueba.h"
 #include "Modelo100Prueba.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -80,6 +88,7 @@ struct Hogares {
     const QStringList codigos = {q("R1"), q("R2"), q("R3"), q("R4"), q("R5"), q("R6"), q("R7"), q("R8")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
+    QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
     Hogares() {
         empleado(h, "R1", "31313131B");
@@ -146,25 +155,40 @@ struct Hogares {
         calculo = h.calcular(codigos);
     }
 
-    QString documento(const char* nif) const { return prueba::m100::documento(h, nif); }
+    QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
 };
 
 TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
     Hogares c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
-    const prueba::Ejecucion s = prueba::m100::presentar(c.h, c.codigos);
+    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), c.codigos, c.salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
-    // The elements of this file carry their stored boxes, as the mapping
-    // table gives them.
-    prueba::m100::comprobarDocumentos(
-        c.h, c.calculo,
-        {{"R1", "31313131B", "A_"}, {"R2", "32323232K", "A_"}, {"R3", "34343434H", "A_"},
-         {"R4", "35353535M", "A_"}, {"R4", "36363636S", "B_"}, {"R5", "37373737W", "A_"},
-         {"R6", "38383838N", "A_"}, {"R7", "39393939E", "A_"}, {"R8", "40404040D", "A_"}},
-        {{"HSALDO44", 1819}, {"HSALDO47B", 1827}, {"BIAHOH", 186},   {"BLAHOJ", 38},
-         {"REINGRE", 168},   {"REDEACO", 1204},   {"ABONO1R", 1646}, {"SUMALIM", 41},
-         {"IMPALIM1", 3160}, {"C1IMEME", 3333},   {"TCPP110", 1534}, {"TCNN110", 1288},
-         {"DEVOLPO", 1871},  {"RESULTADO", 98}});
+
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* persona;  // the return the document files
+    } casos[] = {{"R1", "31313131B", "A_"}, {"R2", "32323232K", "A_"}, {"R3", "34343434H", "A_"},
+                 {"R4", "35353535M", "A_"}, {"R4", "36363636S", "B_"}, {"R5", "37373737W", "A_"},
+                 {"R6", "38383838N", "A_"}, {"R7", "39393939E", "A_"}, {"R8", "40404040D", "A_"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nif);
+        const QString xml = c.documento(k.nif);
+        ASSERT_FALSE(xml.isEmpty());
+        EXPECT_EQ(prueba::errorEsquema(c.salida + q(k.nif) + q("0.xml")), QString());
+        // The elements of this file carry their stored boxes, as the mapping
+        // table gives them (an element of a zero box is left out).
+        const struct {
+            const char* elemento;
+            int casilla;
+        } claves[] = {{"HSALDO44", 1819}, {"HSALDO47B", 1827}, {"BIAHOH", 186},   {"BLAHOJ", 38},
+                      {"REINGRE", 168},   {"REDEACO", 1204},   {"ABONO1R", 1646}, {"SUMALIM", 41},
+                      {"IMPALIM1", 3160}, {"C1IMEME", 3333},   {"TCPP110", 1534}, {"TCNN110", 1288},
+                      {"DEVOLPO", 1871},  {"RESULTADO", 98}};
+        for (const auto& e : claves)
+            EXPECT_EQ(presentacion::LeerValorXML(xml, q(e.elemento)), c.calculo.casilla(q(k.codigo), q(k.persona), e.casilla))
+                << e.elemento;
+    }
 
     // R1: box 31 is the gain of 2000. The loss of 2021 goes first against it
     // (1000, [0440]); the negative yields of 2022 against the gains left
