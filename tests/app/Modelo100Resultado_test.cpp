@@ -149,7 +149,8 @@ struct Hogares {
         empleado(h, "R5", "37373737W", 10000, 1500);
         empleado(h, "R6", "38383838N", 10000, 1500, {{q("FraccionaPago"), q("3-Renuncia a la devolución")}});
         empleado(h, "R8", "40404040D", 30000, 4000,
-                 {{q("FraccionaPago"), q("1-Fracciona")}, {q("DomiciliaPago"), q("Sí")}, {q("Domicilia2Pago"), q("Sí")},
+                 {{q("FraccionaPago"), q("1-Fracciona")}, {q("DomiciliaPago"), q("Sí")},
+                  {q("Domicilia2Pago"), q("Sí")},
                   {q("BancoIBAN2"), q("ES91")}, {q("BancoEntidad2"), q("2100")}, {q("BancoOficina2"), q("0418")},
                   {q("BancoDC2"), q("45")}, {q("BancoCuenta2"), q("0200051332")}});
         calculo = h.calcular(codigos);
@@ -186,7 +187,8 @@ TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
                       {"IMPALIM1", 3160}, {"C1IMEME", 3333},   {"TCPP110", 1534}, {"TCNN110", 1288},
                       {"DEVOLPO", 1871},  {"RESULTADO", 98}};
         for (const auto& e : claves)
-            EXPECT_EQ(presentacion::LeerValorXML(xml, q(e.elemento)), c.calculo.casilla(q(k.codigo), q(k.persona), e.casilla))
+            EXPECT_EQ(presentacion::LeerValorXML(xml, q(e.elemento)),
+                      c.calculo.casilla(q(k.codigo), q(k.persona), e.casilla))
                 << e.elemento;
     }
 
