@@ -84,6 +84,7 @@ class Nodo:
         self.hijos = []      # elements, in the schema's order
         self.atributos = []  # attributes
         self.simple = True   # holds a value, not other elements
+        self.varios = False  # the schema lets it appear more than once
 
     def profundidad(self):
         return self.ruta.count("/")
@@ -99,6 +100,7 @@ def leer_esquema(datos):
             etiqueta = hijo.tag.replace(XS, "")
             if etiqueta == "element":
                 n = Nodo(hijo.get("name"), nodo.ruta + "/" + hijo.get("name"))
+                n.varios = hijo.get("maxOccurs", "1") != "1"
                 nodo.hijos.append(n)
                 nodo.simple = False
                 rutas[n.ruta] = n
@@ -191,10 +193,18 @@ PLANTILLAS = [
     Plantilla("Inmueble", TOMA + "/Inmuebles/Inmueble", {13}, slots={1}),
     Plantilla("ActividadEstDirecta", TOMA + "/RegEstimaDirecta/ActividadEstDirecta", {14}, slots={1}),
     Plantilla("ActividadEstObj", TOMA + "/RegEstimaObj/ActividadEstObj", {15}, slots={1}),
+    Plantilla("GPPremios", TOMA + "/GPPremios", {22}),
+    Plantilla("DT9", TOMA + "/DT9", {23}),
     Plantilla("Fondo", TOMA + "/GPFondos/Fondo", {24}, slots={1}),
     Plantilla("EntidadAccion", TOMA + "/GPAcciones/EntidadAccion", {25}, slots={1}),
+    Plantilla("EntidadDerecho", TOMA + "/GPDerechos/EntidadDerecho", {26}, slots={1}),
+    Plantilla("ElementoCriptomoneda", TOMA + "/GPOtrosCriptomonedas/ElementoCriptomoneda", {27}, slots={1}),
     Plantilla("ElementoInmueble", TOMA + "/GPOtrosInmuebles/ElementoInmueble", {28}, slots={1}),
     Plantilla("ElementoPatrimonial", TOMA + "/GPOtrosElementos/ElementoPatrimonial", {29}, slots={1}),
+    Plantilla("GPOtrasGanancias", TOMA + "/GPOtrasGanancias", {30}),
+    Plantilla("GPOtrasGananciasEjerAnt", TOMA + "/GPOtrasGananciasEjerAnt", {31}),
+    Plantilla("GPReinversion", TOMA + "/GPReinversion", {32}),
+    Plantilla("G4RE", TOMA + "/GCambioResidenciaExt/G4RE", {33}, slots={1}),
     Plantilla("DatosAdicionales", TOMA + "/DatosAdicionales", {63}),
     Plantilla("AnexoA", TOMA + "/AnexoA", {75}),
     Plantilla("Resultados1", RES, {140}, envoltura=True, desde="RdtoTrabajoRes", hasta="CalculoImpuestoRes",
@@ -217,6 +227,7 @@ PLANTILLAS = [
     Plantilla("RdtosCMNegativosRes", RES + "/AnexoCRes/RdtosCMNegativosRes", {173}, slots={1}),
     Plantilla("ExcesosSistemasPrevisionSocialRTRes", RES + "/AnexoCRes/ExcesosSistemasPrevisionSocialRTRes", {174}, slots={1}),
     Plantilla("BaseLiqNegRes", RES + "/AnexoCRes/BaseLiqNegRes", {186}, slots={1}),
+    Plantilla("GanPerCuartas", RES + "/AnexoCRes/GanPerCuartas", {188}, slots={1}),
     Plantilla("IngresoDevolucionRes", RES + "/IngresoDevolucionRes", {189}),
     Plantilla("DatosIngresoDevolucion", "/DatosIngresoDevolucion", {190}),
 ]
@@ -395,7 +406,8 @@ def texto_plantilla(p, rutas, marcadores):
     def escribir(nodo):
         tabs = "\t" * nodo.profundidad()
         if nodo.ruta in marcadores:
-            lineas.append(f"{tabs}{apertura(nodo)}{marcadores[nodo.ruta]}</{nodo.nombre}>")
+            for m in marcadores[nodo.ruta].split(" "):
+                lineas.append(f"{tabs}{apertura(nodo)}{m}</{nodo.nombre}>")
             return
         hijos = [h for h in nodo.hijos if tiene(h)]
         if not hijos:
@@ -507,7 +519,11 @@ def generar():
         m = l.marcador()
         anterior = marcadores.setdefault(p.nombre, {}).setdefault(l.ruta, m)
         if anterior != m:
-            raise Fallo(f"{l.donde}: {l.ruta} tendría dos marcadores ({anterior} y {m})")
+            # An element the schema repeats takes one placeholder per row, in
+            # the table's order; any other holds one value.
+            if not rutas[l.ruta].varios or m in anterior.split(" "):
+                raise Fallo(f"{l.donde}: {l.ruta} tendría dos marcadores ({anterior} y {m})")
+            marcadores[p.nombre][l.ruta] = anterior + " " + m
 
     plantillas = []
     for p in PLANTILLAS:

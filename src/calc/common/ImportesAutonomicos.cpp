@@ -766,6 +766,8 @@ DeduccionesCastillaLeon castillaLeon() {
     return l;
 }
 
+// Comunitat Valenciana (Ley 13/1997, de 23 de diciembre, art. 4, as in force for
+// 2024).
 DeduccionesValencia valencia() {
     DeduccionesValencia v;
     v.partoMultiple = 246;
@@ -840,6 +842,8 @@ DeduccionesValencia valencia() {
     v.discapacidadContribuyente = 197;
     v.familiaGeneral = 330;
     v.familiaEspecial = 660;
+    v.mitadFamiliaGeneral = 165;
+    v.mitadFamiliaGeneralAnterior = 150;
     v.hastaEspecial = {35000.01, 58000.01};
     v.desdeEspecial = {31000.01, 54000.01};
     v.tramoEspecial = 4000;

@@ -793,6 +793,10 @@ struct DeduccionesValencia {
     Moneda adopcion, adopcionPrimera;      // per adoption; the first of an adoption alone
     Moneda discapacidadContribuyente;      // per taxpayer aged or disabled (box 1454), and per ascendant
     Moneda familiaGeneral, familiaEspecial;  // box 1441
+    // Box 1441 holding half the general amount, as when two taxpayers share
+    // the deduction (art. 4.Uno.d): half of this year's 330, and half of the
+    // 300 that the article gave until October 2022.
+    Moneda mitadFamiliaGeneral, mitadFamiliaGeneralAnterior;
     Renta hastaEspecial, desdeEspecial;    // the special category tapers over `tramoEspecial`
     Moneda tramoEspecial;
     Renta hastaFamiliaSinLimite;           // box 1441 kept above the general limit for category 2

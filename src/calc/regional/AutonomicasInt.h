@@ -3,12 +3,14 @@
 
 #include "base/Moneda.h"
 #include "calc/common/EstadoCalculo.h"
+#include "calc/regional/FilaAutonomica.h"
 #include "calc/regional/LiquidacionAutonomica.h"
 
 #include <QLatin1String>
 #include <QString>
 
 #include <initializer_list>
+#include <span>
 
 namespace vex::calc::autonomicas {
 
@@ -30,6 +32,28 @@ inline QString q(const char* s) { return QString::fromUtf8(s); }
 inline QString sinPuntos(QString texto) { return texto.remove(QLatin1Char('.')); }
 
 inline bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
+
+// A plain item of a row: the column added into its box and, when `copia` is
+// not 0, into the box that copies it; the row's share of it, or the whole
+// value when `entero`. A row writer lists its plain items as a table of these.
+struct Traspaso {
+    const char* columna;
+    int casilla;
+    int copia = 0;
+    bool entero = false;
+};
+
+// Adds the columns of `tabla` into their boxes, in its order. The amounts of a
+// deduction row are never negative (the row check stops the code first), so
+// an item needs no test for a positive amount: an empty column adds nothing.
+inline void traspasar(FilaAutonomica& f, std::span<const Traspaso> tabla) {
+    for (const Traspaso& t : tabla) {
+        const Moneda importe = f.importe(q(t.columna));
+        const Moneda x = t.entero ? importe : f.compartido(importe);
+        f.sumar(t.casilla, x);
+        if (t.copia != 0) f.sumar(t.copia, x);
+    }
+}
 
 // What a community's final stage works on: the liquidation of the slot and
 // its boxes. Each community's stage derives from it and lists its steps.

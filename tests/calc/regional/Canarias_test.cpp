@@ -65,6 +65,20 @@ TEST_F(Canarias, Filas) {
         {true,
          {prueba::fila({{"Perceptor1", QStringLiteral("1-Hijo")}, {"AlquilerCanarias", 1000.01}})},
          {{714, 0, 1000.01}, {1414, 0, 1000.01}}, "rent without holders in the joint slot"},
+        {true,
+         {prueba::fila({{"Perceptor1", kDeclarante},
+                        {"Perceptor2", kConyuge},
+                        {"Donaciones50000Canarias", 100},
+                        {"Donaciones3000Canarias", 200},
+                        {"DonacionEcologicaCanarias", 300},
+                        {"DonacionPatrimonioCanarias", 400},
+                        {"GastosInmueblesCanarias", 500},
+                        {"EstudiosFueraCanarias", 2},
+                        {"ContribuyenteCanarias", 1},
+                        {"MinusvalidoCanarias", 2}})},
+         {{1572, 1, 50}, {1569, 1, 100}, {1170, 1, 150}, {1171, 1, 200}, {1172, 1, 250}, {1173, 1, 1}, {1475, 1, 1},
+          {1532, 1, 2}, {1572, 0, 100}, {1475, 0, 1}},
+         "plain items, share 0.5: half of each amount and of the students; taxpayers and disabled whole"},
     };
     comprobar(casos, [&](const Caso& k) {
         if (k.matrimonio) conjunta();

@@ -96,6 +96,20 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
          {{2814, 0}, {2980, 2000}}, "renewables of 2023: 2814 back to 0"},
         {{{"TemporalDANAValencia", 900}}, "I", 1, {{3523, 2}, {3522, 900}}, "temporary aid: two holders, whole"},
         {{{"TemporalDANAValencia", 900}}, "C", 0, {{3523, 1}, {3522, 900}}, "temporary aid: joint return 1"},
+        {{{"AyudasValencia", 100},
+          {"EcologicaValencia", 200},
+          {"BienesValencia", 300},
+          {"ConservarValencia", 400},
+          {"DonacionLenguaValencia", 500},
+          {"ConservarSinLimiteValencia", 600},
+          {"AbonoCulturalValencia", 700},
+          {"DonacionesUsoComodatoValencia", 800},
+          {"DedRentasArrendamientoValencia", 900},
+          {"AyudasERTEValencia", 1000}},
+         "C", 1,
+         {{1456, 50}, {1457, 100}, {2751, 100}, {1458, 150}, {1238, 200}, {1531, 250}, {2849, 250}, {1239, 300},
+          {1568, 350}, {1547, 400}, {1410, 450}, {2750, 450}, {2700, 500}},
+         "aids, donations, cultural subscription, rental income, furlough aid: half of each, copies alike"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);

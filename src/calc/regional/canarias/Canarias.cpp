@@ -98,15 +98,54 @@ void entradaPersona(FilaAutonomica3& f, int codigoCasilla, int c, Moneda w) {
     }
 }
 
-void filaCanarias(FilaAutonomica3& f) {
-    const DeduccionesAutonomicasCanarias& a = f.importes().canarias;
-    const double share = f.coeficiente();
-    const QString persona = f.persona();
+// The plain items of a row: the donations to the region, to ecology and to
+// heritage, the heritage expenses, the studies away from the islands, and the
+// counts of taxpayers and of disabled people (whole, not shared).
+const Traspaso kTraspasosCanarias[] = {
+    {"Donaciones50000Canarias", 1572},
+    {"Donaciones3000Canarias", 1569},
+    {"DonacionEcologicaCanarias", 1170},
+    {"DonacionPatrimonioCanarias", 1171},
+    {"GastosInmueblesCanarias", 1172},
+    {"EstudiosFueraCanarias", 1173},
+    {"ContribuyenteCanarias", 1475, 0, true},
+    {"MinusvalidoCanarias", 1532, 0, true},
+};
 
+// The items of one row of Autonomicas05 for one slot, in the order of the
+// rules; the last ends the call.
+class FilaCanarias {
+public:
+    explicit FilaCanarias(FilaAutonomica3& fila)
+        : f(fila), a(f.importes().canarias), share(f.coeficiente()), persona(f.persona()) {}
+
+    void aplicar() {
+        enfermedad();
+        obrasVivienda();
+        traspasar(f, kTraspasosCanarias);
+        educacionInfantil();
+        segurosCredito();
+        dacionEnPago();
+        acogimiento();
+        donativo();
+        estudiosEnCanarias();
+        if (f.si(q("TrasladoIslasCanarias"))) f.sumar(1175, 1);
+        donacionDescendientes();
+        nacimientos();
+        alquiler();
+        desempleo();
+        if (f.si(q("AplicaMonoParentalCanarias"))) f.poner(1445, 1);
+        cuotasSeguridadSocial();
+        puestaEnAlquiler();
+        adecuacion();
+    }
+
+private:
     // Illness expenses, whole in every slot.
-    const Moneda enfermedad = f.importe(q("GastosEnfermedadCanarias"));
-    const Moneda gafas = f.importe(q("EnfermedadGafasCanarias"));
-    if (enfermedad > 0 || gafas > 0) {
+    void enfermedad() {
+        const Moneda enfermedad = f.importe(q("GastosEnfermedadCanarias"));
+        const Moneda gafas = f.importe(q("EnfermedadGafasCanarias"));
+        if (!(enfermedad > 0 || gafas > 0)) return;
         f.sumar(3431, gafas);
         f.sumar(3558, gafas);
         f.sumar(1578, enfermedad + gafas);
@@ -136,8 +175,10 @@ void filaCanarias(FilaAutonomica3& f) {
         }
     }
 
-    const Moneda obras = f.compartido(f.importe(q("ObrasReformaViviendaCanarias")));
-    if (obras > 0) {
+    // Works in the dwelling.
+    void obrasVivienda() {
+        const Moneda obras = f.compartido(f.importe(q("ObrasReformaViviendaCanarias")));
+        if (!(obras > 0)) return;
         const bool ref = referencia(f, "RefCatastralEnergeticaCanarias");
         f.sumar(1577, obras);
         if (ref) f.ponerContador(3527);
@@ -154,10 +195,9 @@ void filaCanarias(FilaAutonomica3& f) {
         }
     }
 
-    f.sumarCompartido(1572, f.importe(q("Donaciones50000Canarias")));
-    f.sumarCompartido(1569, f.importe(q("Donaciones3000Canarias")));
-
-    if (f.positivo(q("GastosEducacionInfantilCanarias"))) {
+    // Nursery-age education.
+    void educacionInfantil() {
+        if (!f.positivo(q("GastosEducacionInfantilCanarias"))) return;
         const Moneda gasto = f.importe(q("GastosEducacionInfantilCanarias"));
         const int t = titularHogar(f).size() == 2 ? 2 : 1;
         f.sumarCompartido(1574, gasto);
@@ -170,8 +210,10 @@ void filaCanarias(FilaAutonomica3& f) {
         }
     }
 
-    const Moneda seguro = f.compartido(f.importe(q("SegurosCreditoCanarias")));
-    if (seguro > 0) {
+    // Credit insurance, in the first free detail group.
+    void segurosCredito() {
+        const Moneda seguro = f.compartido(f.importe(q("SegurosCreditoCanarias")));
+        if (!(seguro > 0)) return;
         f.sumar(1075, seguro);
         const int g = f.c(2100) == 0 ? 2100 : f.c(2104) == 0 ? 2104 : 2108;
         f.ponerContador(g);
@@ -181,8 +223,10 @@ void filaCanarias(FilaAutonomica3& f) {
         f.sumar(2112, seguro);
     }
 
-    const Moneda dacion = f.compartido(f.importe(q("AlquilerDacionPagoCanarias")));
-    if (dacion > 0) {
+    // Rent in payment in kind.
+    void dacionEnPago() {
+        const Moneda dacion = f.compartido(f.importe(q("AlquilerDacionPagoCanarias")));
+        if (!(dacion > 0)) return;
         f.sumar(1073, dacion);
         f.sumar(2570, dacion);
         f.ponerContador(1900);
@@ -190,7 +234,9 @@ void filaCanarias(FilaAutonomica3& f) {
         f.sumar(1902, dacion);
     }
 
-    if (f.positivo(q("NumeroDiasAcogimientoCanarias"))) {
+    // Fostering of minors, by the days of the year.
+    void acogimiento() {
+        if (!f.positivo(q("NumeroDiasAcogimientoCanarias"))) return;
         const double dias = std::min(f.importe(q("NumeroDiasAcogimientoCanarias")).d(), double(a.diasAnio));
         const Moneda anual = Redondear2(a.acogimiento * share);
         f.sumar(1575, Redondear2(anual * dias / a.diasAnio));
@@ -198,8 +244,10 @@ void filaCanarias(FilaAutonomica3& f) {
         f.poner(2566, 1);
     }
 
-    const Moneda donativo = f.compartido(f.importe(q("DonacionesSinLucroCanarias")));
-    if (donativo > 0) {
+    // Donations to non-profit entities, each an item of PartidasDeduccion.
+    void donativo() {
+        const Moneda donativo = f.compartido(f.importe(q("DonacionesSinLucroCanarias")));
+        if (!(donativo > 0)) return;
         f.sumar(1573, donativo);
         const bool primeraVez = f.si(q("PrimeraVezSinLucroCanarias"));
         f.sumar(primeraVez ? 2559 : 2560, donativo);
@@ -207,7 +255,9 @@ void filaCanarias(FilaAutonomica3& f) {
                         primeraVez ? a.porcentajeDonativoPrimero : a.porcentajeDonativoRecurrente, donativo);
     }
 
-    if (f.positivo(q("EstudiosEnCanarias"))) {
+    // Studies in the islands.
+    void estudiosEnCanarias() {
+        if (!f.positivo(q("EstudiosEnCanarias"))) return;
         f.sumarCompartido(3425, f.importe(q("EstudiosEnCanarias")));
         f.poner(3426, titularHogar(f).size() == 2 ? 2 : 1);
         if (f.texto(q("NIF")).trimmed().isEmpty()) f.poner(3428, 1);
@@ -216,16 +266,10 @@ void filaCanarias(FilaAutonomica3& f) {
         else f.ponerContador(3429);
     }
 
-    f.sumarCompartido(1170, f.importe(q("DonacionEcologicaCanarias")));
-    f.sumarCompartido(1171, f.importe(q("DonacionPatrimonioCanarias")));
-    f.sumarCompartido(1172, f.importe(q("GastosInmueblesCanarias")));
-    f.sumarCompartido(1173, f.importe(q("EstudiosFueraCanarias")));
-
-    if (f.si(q("TrasladoIslasCanarias"))) f.sumar(1175, 1);
-
     // Money donated to descendants: the rate sets the limit per donee.
-    const Moneda tasa = f.importe(q("PorcentajeDonacionCanarias"));
-    if (tasa > 0) {
+    void donacionDescendientes() {
+        const Moneda tasa = f.importe(q("PorcentajeDonacionCanarias"));
+        if (!(tasa > 0)) return;
         Moneda porDonatario = a.donacionDescendiente1;
         if (tasa == 3) {
             porDonatario = a.donacionDescendiente3;
@@ -241,7 +285,8 @@ void filaCanarias(FilaAutonomica3& f) {
     }
 
     // Birth or adoption: each child by its order.
-    if (f.positivo(q("HijosCanarias"))) {
+    void nacimientos() {
+        if (!f.positivo(q("HijosCanarias"))) return;
         int orden = static_cast<int>(f.importe(q("NumeroOrdenCanarias")).d());
         double hijos = f.importe(q("HijosCanarias")).d();
         Moneda suma;
@@ -265,11 +310,10 @@ void filaCanarias(FilaAutonomica3& f) {
         f.ponerCoeficiente(2549);
     }
 
-    f.sumar(1475, f.importe(q("ContribuyenteCanarias")));
-    f.sumar(1532, f.importe(q("MinusvalidoCanarias")));
-
-    const Moneda alquiler = f.compartido(f.importe(q("AlquilerCanarias")));
-    if (alquiler > 0) {
+    // Rent of the habitual dwelling: per spouse in the joint return.
+    void alquiler() {
+        const Moneda alquiler = f.compartido(f.importe(q("AlquilerCanarias")));
+        if (!(alquiler > 0)) return;
         f.sumar(714, alquiler);
         f.RegistrarAlquiler(alquiler);
         if (f.estado().ClasesDeclaracion[f.slot()].trimmed() == QLatin1String("C")) {
@@ -295,19 +339,25 @@ void filaCanarias(FilaAutonomica3& f) {
         }
     }
 
-    const QString parado = f.texto(q("DesempleadosCanarias")).left(1);
-    if ((parado == QLatin1String("D") || parado == QLatin1String("C")) && (persona.isEmpty() || persona == parado))
-        f.sumar(1713, a.desempleo);
-
-    if (f.si(q("AplicaMonoParentalCanarias"))) f.poner(1445, 1);
-
-    if (f.positivo(q("CuotasSSCanarias"))) {
-        f.sumarCompartido(3444, f.importe(q("CuotasSSCanarias")));
-        f.ponerContador(3445);
+    // Unemployment of the declarant or the spouse.
+    void desempleo() {
+        const QString parado = f.texto(q("DesempleadosCanarias")).left(1);
+        if ((parado == QLatin1String("D") || parado == QLatin1String("C")) && (persona.isEmpty() || persona == parado))
+            f.sumar(1713, a.desempleo);
     }
 
-    const Moneda puesta = f.importe(q("PorVivArrPuestaCanarias"));
-    if (puesta > 0) {
+    // Social security contributions for domestic employment.
+    void cuotasSeguridadSocial() {
+        if (f.positivo(q("CuotasSSCanarias"))) {
+            f.sumarCompartido(3444, f.importe(q("CuotasSSCanarias")));
+            f.ponerContador(3445);
+        }
+    }
+
+    // Dwelling put up for rent.
+    void puestaEnAlquiler() {
+        const Moneda puesta = f.importe(q("PorVivArrPuestaCanarias"));
+        if (!(puesta > 0)) return;
         f.sumar(3529, Redondear2(a.viviendaPuestaEnAlquiler * puesta / 100 * share));
         const bool ref = referencia(f, "RefCatastralPuestaCanarias");
         if (f.c(3469) == 0) {
@@ -322,37 +372,46 @@ void filaCanarias(FilaAutonomica3& f) {
     }
 
     // Adaptation of a dwelling for rent.
-    if (!f.positivo(q("GastosAdecuacionArreCanarias"))) return;
-    const Moneda adecuacion = f.compartido(f.importe(q("GastosAdecuacionArreCanarias")));
-    Moneda w = adecuacion;
-    f.sumar(3543, w);
-    f.poner(3544, Moneda(share * 100));
-    f.poner(3545, f.importe(q("PorAdecuacionArrCanarias")));
-    if (persona.isEmpty()) {
-        const QString titular = titularAlquiler(f);
-        if (titular == QLatin1String("D")) {
+    void adecuacion() {
+        if (!f.positivo(q("GastosAdecuacionArreCanarias"))) return;
+        const Moneda adecuacion = f.compartido(f.importe(q("GastosAdecuacionArreCanarias")));
+        Moneda w = adecuacion;
+        f.sumar(3543, w);
+        f.poner(3544, Moneda(share * 100));
+        f.poner(3545, f.importe(q("PorAdecuacionArrCanarias")));
+        if (persona.isEmpty()) {
+            const QString titular = titularAlquiler(f);
+            if (titular == QLatin1String("D")) {
+                entradaPersona(f, 3530, codigoPersona(f, 2), w);
+            } else if (titular == QLatin1String("C")) {
+                entradaPersona(f, 3530, codigoPersona(f, 3), w);
+            } else {
+                w = Redondear2(w / 2);
+                entradaPersona(f, 3530, codigoPersona(f, 2), w);
+                entradaPersona(f, 3530, codigoPersona(f, 3), w);
+            }
+        } else if (persona == QLatin1String("D")) {
             entradaPersona(f, 3530, codigoPersona(f, 2), w);
-        } else if (titular == QLatin1String("C")) {
-            entradaPersona(f, 3530, codigoPersona(f, 3), w);
-        } else {
-            w = Redondear2(w / 2);
-            entradaPersona(f, 3530, codigoPersona(f, 2), w);
+        } else if (persona == QLatin1String("C")) {
             entradaPersona(f, 3530, codigoPersona(f, 3), w);
         }
-    } else if (persona == QLatin1String("D")) {
-        entradaPersona(f, 3530, codigoPersona(f, 2), w);
-    } else if (persona == QLatin1String("C")) {
-        entradaPersona(f, 3530, codigoPersona(f, 3), w);
+        if (f.c(3546) == 0) {
+            f.ponerContador(3546);
+            f.poner(3547, adecuacion);
+        } else {
+            f.ponerContador(3548);
+            f.sumar(3549, adecuacion);
+        }
+        f.sumar(3541, adecuacion);
     }
-    if (f.c(3546) == 0) {
-        f.ponerContador(3546);
-        f.poner(3547, adecuacion);
-    } else {
-        f.ponerContador(3548);
-        f.sumar(3549, adecuacion);
-    }
-    f.sumar(3541, adecuacion);
-}
+
+    FilaAutonomica3& f;
+    const DeduccionesAutonomicasCanarias& a;
+    const double share;
+    const QString persona;
+};
+
+void filaCanarias(FilaAutonomica3& f) { FilaCanarias(f).aplicar(); }
 
 // Charges deductions one after the other against the regional gross quota:
 // what the quota no longer covers is lost.

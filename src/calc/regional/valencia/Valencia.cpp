@@ -63,125 +63,180 @@ TipoAlquiler tipoAlquiler(const DeduccionesValencia& v, bool joven, bool discapa
     return {v.porcentajeAlquiler, v.limiteAlquiler, 2};
 }
 
-// Items of the family, the dwelling and the rents.
-void filaFamiliaYVivienda(FilaAutonomica2& f) {
-    const DeduccionesValencia& v = f.importes().valencia;
-    const ContextoContribuyente& k = f.contribuyente();
-    EstadoCalculo& e = f.estado();
-    auto c = [&](int n) -> Moneda& { return f.c(n); };
-    auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
-    auto positivo = [&](const char* columna) { return F(columna) > 0; };
-    auto si = [&](const char* columna) { return f.si(QString::fromLatin1(columna)); };
-    const bool conyugeVivo = k.ConyugeVivo != 0;
-    const QString persona = f.persona();
-    const bool conjunta = f.esConjunta();
-    const int edadConyuge = f.EdadConyugeEfectiva();
-    const double share = f.coeficiente();
-    const int dias = v.diasEjercicio;
+// The plain items of a row: aids, donations, the cultural subscription, the
+// landlord's rents and the furlough aid.
+const Traspaso kTraspasosValencia[] = {
+    {"AyudasValencia", 1456},
+    {"EcologicaValencia", 1457, 2751},
+    {"BienesValencia", 1458},
+    {"ConservarValencia", 1238},
+    {"DonacionLenguaValencia", 1531, 2849},
+    {"ConservarSinLimiteValencia", 1239},
+    {"AbonoCulturalValencia", 1568},
+    {"DonacionesUsoComodatoValencia", 1547},
+    {"DedRentasArrendamientoValencia", 1410, 2750},
+    {"AyudasERTEValencia", 2700},
+};
 
-    if (positivo("HijosValencia")) {
-        f.sumar(354, F("HijosValencia"));
-        c(2702) = f.compartido(F("HijosValencia"));
-    }
-    if (positivo("HijosNacidos12Valencia")) {
-        f.sumar(1537, f.compartido(F("HijosNacidos12Valencia")));
-        c(2703) = f.compartido(F("HijosNacidos12Valencia"));
-    }
-    if (si("NacimientoMultipleValencia"))
-        c(1510) = conjunta ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
-    else if (c(1510) == 0)
-        c(1510) = kMarcaSinParto;
+// The items of one row of Autonomicas17 for one slot, in the order of the
+// rules: the family, the dwelling and the rents, then the works, the energy,
+// the childcare and the rest; the last ends the call.
+class FilaValencia {
+public:
+    explicit FilaValencia(FilaAutonomica2& fila)
+        : f(fila),
+          v(f.importes().valencia),
+          k(f.contribuyente()),
+          e(f.estado()),
+          conyugeVivo(k.ConyugeVivo != 0),
+          persona(f.persona()),
+          conjunta(f.esConjunta()),
+          individual(f.modalidad() == kIndividual),
+          share(f.coeficiente()),
+          dias(v.diasEjercicio) {}
 
-    if (positivo("ContribuyenteValencia")) {
-        const Moneda n = F("ContribuyenteValencia");
-        f.sumar(355, n > c(187) ? c(187) : n);
-        if (n > kContribuyentesMaximo) c(355) = kMarcaContribuyentes;
+    void aplicar() {
+        hijos();
+        partoMultiple();
+        contribuyentes();
+        ascendientes();
+        vivienda();
+        viviendaDiscapacidad();
+        traspasar(f, kTraspasosValencia);
+        conciliacion();
+        arrendamiento();
+        alquilerActividad();
+        obrasMejora();
+        renovables();
+        guarderia();
+        if (no("Aplica2oMasHijosValencia")) c(1742) = 0.5;
+        materialEscolar();
+        if (si("AplicaMonoParentalValencia")) c(1445) = 1;
+        vehiculos();
+        despoblamiento();
+        intereses();
+        if (si("FertilidadValencia")) c(3209) = 1;
+        salud();
+        deporte();
+        cuidador();
+        ayudaTemporal();
+    }
+
+private:
+    Moneda& c(int n) { return f.c(n); }
+    Moneda F(const char* columna) const { return f.importe(QString::fromLatin1(columna)); }
+    bool positivo(const char* columna) const { return F(columna) > 0; }
+    bool si(const char* columna) const { return f.si(QString::fromLatin1(columna)); }
+    bool no(const char* columna) const { return f.texto(QString::fromLatin1(columna)) == QLatin1String("No"); }
+
+    // Children and children born.
+    void hijos() {
+        if (positivo("HijosValencia")) {
+            f.sumar(354, F("HijosValencia"));
+            c(2702) = f.compartido(F("HijosValencia"));
+        }
+        if (positivo("HijosNacidos12Valencia")) {
+            f.sumar(1537, f.compartido(F("HijosNacidos12Valencia")));
+            c(2703) = f.compartido(F("HijosNacidos12Valencia"));
+        }
+    }
+
+    void partoMultiple() {
+        if (si("NacimientoMultipleValencia"))
+            c(1510) = conjunta ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
+        else if (c(1510) == 0)
+            c(1510) = kMarcaSinParto;
+    }
+
+    // Taxpayers aged and disabled.
+    void contribuyentes() {
+        if (positivo("ContribuyenteValencia")) {
+            const Moneda n = F("ContribuyenteValencia");
+            f.sumar(355, n > c(187) ? c(187) : n);
+            if (n > kContribuyentesMaximo) c(355) = kMarcaContribuyentes;
+        }
     }
 
     // Ascendants (letter "M"), in every slot.
-    if (positivo("AscendientesValencia")) {
-        const Moneda n = F("AscendientesValencia");
-        auto deUno = [&] {
-            f.sumar(1417, n);
-            c(2705) = 1;
-        };
-        f.RepartirSegunPerceptores({deUno, deUno, [&] {
-                                        c(2705) = 2;
-                                        f.sumar(1417, conjunta ? n : Moneda(n.d() / 2));
-                                    }});
+    void ascendientes() {
+        if (positivo("AscendientesValencia")) {
+            const Moneda n = F("AscendientesValencia");
+            auto deUno = [&] {
+                f.sumar(1417, n);
+                c(2705) = 1;
+            };
+            f.RepartirSegunPerceptores({deUno, deUno, [&] {
+                                            c(2705) = 2;
+                                            f.sumar(1417, conjunta ? n : Moneda(n.d() / 2));
+                                        }});
+        }
     }
 
     // Habitual dwelling (letter "A"): the joint return leaves it per person.
-    if (positivo("ViviendaValencia")) {
-        Moneda base = F("ViviendaValencia");
-        if (conjunta) {
-            f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& { return t.BaseDeduccionPersona(17); });
-        } else if ((persona == kDeclarante && k.EdadDeclarante <= v.edadJoven) ||
-                   (persona == kConyuge && edadConyuge <= v.edadJoven)) {
-            if (conyugeVivo) base = f.compartido(base);
-            f.sumar(1455, base);
-            f.sumar(2739, base);
+    void vivienda() {
+        if (positivo("ViviendaValencia")) {
+            Moneda base = F("ViviendaValencia");
+            if (conjunta) {
+                f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& { return t.BaseDeduccionPersona(17); });
+            } else if ((persona == kDeclarante && k.EdadDeclarante <= v.edadJoven) ||
+                       (persona == kConyuge && f.EdadConyugeEfectiva() <= v.edadJoven)) {
+                if (conyugeVivo) base = f.compartido(base);
+                f.sumar(1455, base);
+                f.sumar(2739, base);
+            }
         }
     }
 
     // Dwelling adapted for a disability (letter "B").
-    if (positivo("ViviendaDiscapacitadosValencia")) {
-        Moneda base = F("ViviendaDiscapacitadosValencia");
-        if (conjunta) {
-            f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });
-            c(2741) = Moneda();
-        } else if (persona == kDeclarante || persona == kConyuge) {
-            const bool declarante = persona == kDeclarante;
-            const int grado = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
-            const int psiquica = declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge;
-            if (conyugeVivo) base = f.compartido(base);
-            if (psiquica != 0) c(2741) = 1;
-            if (grado >= v.discapacidadVivienda) {
-                f.sumar(1147, base);
-                f.sumar(2740, base);
+    void viviendaDiscapacidad() {
+        if (positivo("ViviendaDiscapacitadosValencia")) {
+            Moneda base = F("ViviendaDiscapacitadosValencia");
+            if (conjunta) {
+                f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });
+                c(2741) = Moneda();
+            } else if (persona == kDeclarante || persona == kConyuge) {
+                const bool declarante = persona == kDeclarante;
+                const int grado = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+                const int psiquica = declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge;
+                if (conyugeVivo) base = f.compartido(base);
+                if (psiquica != 0) c(2741) = 1;
+                if (grado >= v.discapacidadVivienda) {
+                    f.sumar(1147, base);
+                    f.sumar(2740, base);
+                } else {
+                    c(2741) = Moneda();
+                }
             } else {
                 c(2741) = Moneda();
             }
-        } else {
-            c(2741) = Moneda();
         }
     }
-
-    f.sumarCompartido(1456, F("AyudasValencia"));
-    if (positivo("EcologicaValencia")) {
-        const Moneda x = f.compartido(F("EcologicaValencia"));
-        f.sumar(1457, x);
-        f.sumar(2751, x);
-    }
-    f.sumarCompartido(1458, F("BienesValencia"));
-    f.sumarCompartido(1238, F("ConservarValencia"));
-    f.sumarCompartido(1531, F("DonacionLenguaValencia"));
-    f.sumarCompartido(2849, F("DonacionLenguaValencia"));
-    f.sumarCompartido(1239, F("ConservarSinLimiteValencia"));
 
     // Work-life balance: months of the row, 12 when none are given.
-    if (si("AplicaConciliTrabaValencia")) {
-        c(2720) = F("MesesConciliTrabaValencia");
-        if (c(2720) == 0) c(2720) = 12;
-        const Moneda importe = Redondear2(c(2720) * v.conciliacionMes);
-        c(751) += importe;
-        const bool individual = f.modalidad() == kIndividual;
-        const int b = c(2733) > 0 ? 2736 : 2733;
-        if (individual) {
-            c(b) = c(2720);
-            c(b + 1) = Moneda();
-            c(b + 2) = importe;
-        }
-        for (int m = 1; m <= 12; ++m) {
-            if (!(f.importe(QStringLiteral("MesesConciliTrabaValencia%1").arg(m, 2, 10, QLatin1Char('0'))) > 0))
-                continue;
-            c(2720 + m) = 100;
-            if (individual) c(b + 1) += 100;
+    void conciliacion() {
+        if (si("AplicaConciliTrabaValencia")) {
+            c(2720) = F("MesesConciliTrabaValencia");
+            if (c(2720) == 0) c(2720) = 12;
+            const Moneda importe = Redondear2(c(2720) * v.conciliacionMes);
+            c(751) += importe;
+            const int b = c(2733) > 0 ? 2736 : 2733;
+            if (individual) {
+                c(b) = c(2720);
+                c(b + 1) = Moneda();
+                c(b + 2) = importe;
+            }
+            for (int m = 1; m <= 12; ++m) {
+                if (!(f.importe(QStringLiteral("MesesConciliTrabaValencia%1").arg(m, 2, 10, QLatin1Char('0'))) > 0))
+                    continue;
+                c(2720 + m) = 100;
+                if (individual) c(b + 1) += 100;
+            }
         }
     }
 
     // Rent of the habitual dwelling.
-    if (positivo("ArrendamientoValencia")) {
+    void arrendamiento() {
+        if (!positivo("ArrendamientoValencia")) return;
         const Moneda renta = f.compartido(F("ArrendamientoValencia"));
         f.sumar(1294, renta);
         f.RegistrarAlquiler(renta);
@@ -254,7 +309,8 @@ void filaFamiliaYVivienda(FilaAutonomica2& f) {
     }
 
     // Rent of a dwelling tied to an activity (letter "D").
-    if (positivo("AlquilerViviendaActividadValencia")) {
+    void alquilerActividad() {
+        if (!positivo("AlquilerViviendaActividadValencia")) return;
         const Moneda renta = f.compartido(F("AlquilerViviendaActividadValencia"));
         f.ponerContador(1302);
         int d = static_cast<int>(F("DiasArrendamientoActValencia").d());
@@ -279,47 +335,26 @@ void filaFamiliaYVivienda(FilaAutonomica2& f) {
                                             e.TotalesPersona[2].AlquilerActividadPersona() = Redondear2(renta.d() / 2);
                                         }});
     }
-}
 
-// Items of works, energy, childcare and the rest; the last ends the call.
-void filaObrasYOtras(FilaAutonomica2& f) {
-    const DeduccionesValencia& v = f.importes().valencia;
-    const ContextoContribuyente& k = f.contribuyente();
-    EstadoCalculo& e = f.estado();
-    auto c = [&](int n) -> Moneda& { return f.c(n); };
-    auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
-    auto positivo = [&](const char* columna) { return F(columna) > 0; };
-    auto si = [&](const char* columna) { return f.si(QString::fromLatin1(columna)); };
-    auto no = [&](const char* columna) { return f.texto(QString::fromLatin1(columna)) == QLatin1String("No"); };
-    const bool conyugeVivo = k.ConyugeVivo != 0;
-    const QString persona = f.persona();
-    const bool conjunta = f.esConjunta();
-    const double share = f.coeficiente();
-    const bool individual = f.modalidad() == kIndividual;
-    const int dias = v.diasEjercicio;
-
-    if (positivo("ObrasMejoraValencia")) {
-        f.ponerClaveNif(658);
-        f.sumarCompartido(659, F("ObrasMejoraValencia"));
-    }
-    if (positivo("ObrasMejoraEjercicioValencia")) {
-        f.ponerClaveNif(1566);
-        const Moneda x = f.compartido(F("ObrasMejoraEjercicioValencia"));
-        f.sumar(1567, x);
-        f.sumar(2821, x);
-        c(3249) = c(2821);
-        c(2822) = Moneda(share * 100);
-    }
-    f.sumarCompartido(1568, F("AbonoCulturalValencia"));
-    f.sumarCompartido(1547, F("DonacionesUsoComodatoValencia"));
-    if (positivo("DedRentasArrendamientoValencia")) {
-        const Moneda x = f.compartido(F("DedRentasArrendamientoValencia"));
-        f.sumar(1410, x);
-        f.sumar(2750, x);
+    // Improvement works of the dwelling, and those of the year.
+    void obrasMejora() {
+        if (positivo("ObrasMejoraValencia")) {
+            f.ponerClaveNif(658);
+            f.sumarCompartido(659, F("ObrasMejoraValencia"));
+        }
+        if (positivo("ObrasMejoraEjercicioValencia")) {
+            f.ponerClaveNif(1566);
+            const Moneda x = f.compartido(F("ObrasMejoraEjercicioValencia"));
+            f.sumar(1567, x);
+            f.sumar(2821, x);
+            c(3249) = c(2821);
+            c(2822) = Moneda(share * 100);
+        }
     }
 
     // Renewable energy, by the year of the installation.
-    if (positivo("RecursosRenovablesValencia")) {
+    void renovables() {
+        if (!positivo("RecursosRenovablesValencia")) return;
         const int anio = static_cast<int>(F("RenovablesEjercicioValencia").d());
         const Moneda x = f.compartido(F("RecursosRenovablesValencia"));
         const bool noHabitual = no("EsHabitualRecursosRenovablesValencia");
@@ -354,7 +389,8 @@ void filaObrasYOtras(FilaAutonomica2& f) {
 
     // Nursery: the limit by the days and by the income factor that an
     // earlier pass left for the slot's person.
-    if (positivo("GuarderiaValencia")) {
+    void guarderia() {
+        if (!positivo("GuarderiaValencia")) return;
         const int b = c(2713) != 0 ? 2716 : 2712;
         c(b) = 2;
         if (!conyugeVivo || (individual && k.CompensacionConyugesCalculo == 0)) c(b) = Moneda();
@@ -379,9 +415,9 @@ void filaObrasYOtras(FilaAutonomica2& f) {
         c(1608) += std::min(gasto, Moneda(limite));
     }
 
-    if (no("Aplica2oMasHijosValencia")) c(1742) = 0.5;
-
-    if (positivo("HijosMaterialEscolarValencia")) {
+    // School material.
+    void materialEscolar() {
+        if (!positivo("HijosMaterialEscolarValencia")) return;
         const Moneda hijos = F("HijosMaterialEscolarValencia");
         c(734) += Redondear2(v.materialEscolar.d() * share * hijos.d());
         int d = static_cast<int>(F("DiasParoMaterialEscolarValencia").d());
@@ -394,11 +430,9 @@ void filaObrasYOtras(FilaAutonomica2& f) {
         }
     }
 
-    if (si("AplicaMonoParentalValencia")) c(1445) = 1;
-    f.sumarCompartido(2700, F("AyudasERTEValencia"));
-
     // Electric vehicles, by kind.
-    if (positivo("TipoVehiculoElectricoValencia")) {
+    void vehiculos() {
+        if (!positivo("TipoVehiculoElectricoValencia")) return;
         const Moneda importe = f.compartido(F("ElectrificacionBicisValencia"));
         c(2922) = 1;
         if (f.modalidad() == kConjunta) {
@@ -410,13 +444,17 @@ void filaObrasYOtras(FilaAutonomica2& f) {
         if (tipo >= 1 && tipo <= 5) c(casillas[tipo - 1]) += importe;
     }
 
-    if (si("DespoblamientoValencia")) {
-        c(3027) = 1;
-        c(3028) = v.despoblamiento;
+    // Depopulated municipality.
+    void despoblamiento() {
+        if (si("DespoblamientoValencia")) {
+            c(3027) = 1;
+            c(3028) = v.despoblamiento;
+        }
     }
 
     // Loan interest: the days from a loan of the year before to its end.
-    if (positivo("InteresesEjercicioValencia") && positivo("InteresesAnteriorValencia")) {
+    void intereses() {
+        if (!(positivo("InteresesEjercicioValencia") && positivo("InteresesAnteriorValencia"))) return;
         c(3187) = f.compartido(F("InteresesEjercicioValencia"));
         c(3188) = f.compartido(F("InteresesAnteriorValencia"));
         if (!f.texto(kFechaPrestamo).trimmed().isEmpty()) {
@@ -428,11 +466,10 @@ void filaObrasYOtras(FilaAutonomica2& f) {
         }
     }
 
-    if (si("FertilidadValencia")) c(3209) = 1;
-
     // Health expenses by type (letter "O"); a type outside 1 to 5 stores
     // nothing.
-    if (positivo("GastoSaludValencia")) {
+    void salud() {
+        if (!positivo("GastoSaludValencia")) return;
         c(3299) = si("AplicaMonoParentalValencia") || k.CategoriaFamiliaNumerosaCalculo > 0 ? 1 : 2;
         const QString tipoTexto = f.texto(QStringLiteral("TipoGastoSaludValencia")).left(1);
         const int tipo = tipoTexto.isEmpty() ? 0 : tipoTexto[0].digitValue();
@@ -446,7 +483,8 @@ void filaObrasYOtras(FilaAutonomica2& f) {
     }
 
     // Sport (letter "P") and its two detail pairs.
-    if (positivo("DeporteValencia")) {
+    void deporte() {
+        if (!positivo("DeporteValencia")) return;
         const Moneda s = f.compartido(F("DeporteValencia"));
         const Moneda w = F("DeporteValencia");
         f.sumar(3301, s);
@@ -473,13 +511,17 @@ void filaObrasYOtras(FilaAutonomica2& f) {
         }
     }
 
-    if (positivo("ImporteSSValencia")) {
-        f.sumarCompartido(3342, F("ImporteSSValencia"));
-        f.ponerClaveNif(3343);
+    // Carer's social security.
+    void cuidador() {
+        if (positivo("ImporteSSValencia")) {
+            f.sumarCompartido(3342, F("ImporteSSValencia"));
+            f.ponerClaveNif(3343);
+        }
     }
 
     // Temporary aid: its number of holders.
-    if (positivo("TemporalDANAValencia")) {
+    void ayudaTemporal() {
+        if (!positivo("TemporalDANAValencia")) return;
         if (conyugeVivo || enEstadoCivil(k, {"P"})) c(3523) = 2;
         const QString codigo = f.CodigoPerceptores();
         if (enEstadoCivil(k, {"S", "V", "D"}) || codigo == QLatin1String("D.") || codigo == QLatin1String("C."))
@@ -489,12 +531,20 @@ void filaObrasYOtras(FilaAutonomica2& f) {
         if (c(3523) == 0) c(3523) = 2;
         f.sumar(3522, F("TemporalDANAValencia"));
     }
-}
 
-void filaValencia(FilaAutonomica2& f) {
-    filaFamiliaYVivienda(f);
-    filaObrasYOtras(f);
-}
+    FilaAutonomica2& f;
+    const DeduccionesValencia& v;
+    const ContextoContribuyente& k;
+    EstadoCalculo& e;
+    const bool conyugeVivo;
+    const QString persona;
+    const bool conjunta;
+    const bool individual;  // the modality of the calculation is "I"
+    const double share;
+    const int dias;
+};
+
+void filaValencia(FilaAutonomica2& f) { FilaValencia(f).aplicar(); }
 
 // ---------------------------------------------------------------------------
 // Preliminary step and final stage.
@@ -521,106 +571,136 @@ Moneda escala(const DeduccionesValencia& v, Moneda x) {
     return Redondear2(x * v.escalaPorcentaje);
 }
 
-// CalcularAutonomiasPrevio for community 17.
-void previoValencia(LiquidacionAutonomica& l) {
-    const DeduccionesValencia& v = l.importes().valencia;
-    const ContextoContribuyente& k = l.contribuyente();
-    EstadoCalculo& e = l.estado();
-    auto c = [&](int n) -> Moneda& { return l.c(n); };
-    const QString persona = l.persona();
-    const bool conyugeVivo = k.ConyugeVivo != 0;
-    TotalPersona& d = e.TotalesPersona[1];
-    TotalPersona& s = e.TotalesPersona[2];
-    const Moneda renta = c(125) + c(38);
-    bool conjunta = false;
-    const bool conocida = individualOConjunta(l, conjunta);
-    const double f1 = conocida ? factorRenta(l, renta, v.hastaF1, v.desdeF1, v.tramo) : 0;
-    const double f2 = conocida ? factorRenta(l, renta, v.hastaF2, v.desdeF2, v.tramo) : 0;
-    auto porcentaje = [&](int n, double p) { c(n) = Redondear2(c(n) * p); };
+// CalcularAutonomiasPrevio for community 17: the income limits and tapers of
+// the return, the shared limit of the donations, the caps of the family,
+// health and sport items.
+class PrevioValencia : EtapaComunidad {
+public:
+    explicit PrevioValencia(LiquidacionAutonomica& liquidacion)
+        : EtapaComunidad(liquidacion),
+          v(l.importes().valencia),
+          k(l.contribuyente()),
+          e(l.estado()),
+          persona(l.persona()),
+          conyugeVivo(k.ConyugeVivo != 0),
+          d(e.TotalesPersona[1]),
+          s(e.TotalesPersona[2]),
+          renta(c(125) + c(38)) {
+        const bool conocida = individualOConjunta(l, conjunta);
+        f1 = conocida ? factorRenta(l, renta, v.hastaF1, v.desdeF1, v.tramo) : 0;
+        f2 = conocida ? factorRenta(l, renta, v.hastaF2, v.desdeF2, v.tramo) : 0;
+    }
+
+    void calcular() {
+        vivienda();
+        escalasYArrendamiento();
+        donativos();
+        c(734) = Redondear2(c(734) * c(733).d() / v.diasEjercicio);
+        if (c(2700) > 0 && c(32) > 0) c(1379) = Redondear2(c(2700) * (c(173) + c(1132)).d());
+        cuidador();
+        vehiculos();
+        fertilidad();
+        intereses();
+        salud();
+        deporte();
+    }
+
+private:
+    void porcentaje(int n, double p) { c(n) = Redondear2(c(n) * p); }
 
     // Dwelling: the joint return from the amounts the rows left per person.
-    if (!conjunta) {
-        l.limitar(1456, v.ayudasVivienda);
-        if (renta <= v.rentaVivienda.individual) {
-            porcentaje(1455, v.porcentajeVivienda);
-            porcentaje(1147, v.porcentajeVivienda);
+    void vivienda() {
+        if (!conjunta) {
+            l.limitar(1456, v.ayudasVivienda);
+            if (renta <= v.rentaVivienda.individual) {
+                porcentaje(1455, v.porcentajeVivienda);
+                porcentaje(1147, v.porcentajeVivienda);
+            } else {
+                c(1455) = c(1147) = Moneda();
+            }
         } else {
+            l.limitar(1456, conyugeVivo ? 2 * v.ayudasVivienda : v.ayudasVivienda);
             c(1455) = c(1147) = Moneda();
-        }
-    } else {
-        l.limitar(1456, conyugeVivo ? 2 * v.ayudasVivienda : v.ayudasVivienda);
-        c(1455) = c(1147) = Moneda();
-        if (renta <= v.rentaVivienda.conjunta) {
-            if (k.EdadDeclarante < v.edadViviendaJoven) {
-                c(2739) = d.BaseDeduccionPersona(17);
-                c(1455) = Redondear2(d.BaseDeduccionPersona(17) * v.porcentajeVivienda);
+            if (renta <= v.rentaVivienda.conjunta) {
+                if (k.EdadDeclarante < v.edadViviendaJoven) {
+                    c(2739) = d.BaseDeduccionPersona(17);
+                    c(1455) = Redondear2(d.BaseDeduccionPersona(17) * v.porcentajeVivienda);
+                }
+                if (k.DiscapacidadDeclarante > v.discapacidadViviendaGrave)
+                    c(1147) = Redondear2(d.ViviendaDiscapacidadPersona * v.porcentajeVivienda);
+                const int edadConyuge = k.EdadConyuge == 0 || !conyugeVivo ? kEdadSinConyuge : k.EdadConyuge;
+                if (edadConyuge < v.edadViviendaJoven) {
+                    c(2739) += s.BaseDeduccionPersona(17);
+                    c(1455) += Redondear2(s.BaseDeduccionPersona(17) * v.porcentajeVivienda);
+                }
+                if (k.DiscapacidadConyuge > v.discapacidadViviendaGrave)
+                    c(1147) += Redondear2(s.ViviendaDiscapacidadPersona * v.porcentajeVivienda);
             }
-            if (k.DiscapacidadDeclarante > v.discapacidadViviendaGrave)
-                c(1147) = Redondear2(d.ViviendaDiscapacidadPersona * v.porcentajeVivienda);
-            const int edadConyuge = k.EdadConyuge == 0 || !conyugeVivo ? kEdadSinConyuge : k.EdadConyuge;
-            if (edadConyuge < v.edadViviendaJoven) {
-                c(2739) += s.BaseDeduccionPersona(17);
-                c(1455) += Redondear2(s.BaseDeduccionPersona(17) * v.porcentajeVivienda);
-            }
-            if (k.DiscapacidadConyuge > v.discapacidadViviendaGrave)
-                c(1147) += Redondear2(s.ViviendaDiscapacidadPersona * v.porcentajeVivienda);
         }
+        if (c(1456) > 0) c(2847) = 1;
     }
-    if (c(1456) > 0) c(2847) = 1;
 
-    c(1457) = escala(v, c(1457));
-    c(1458) = escala(v, c(1458));
-    l.limitar(1410, v.maximaArrendamiento);
-    porcentaje(1410, v.porcentajeArrendamiento);
+    // The ecological and heritage items on scale Q; the landlord's rents.
+    void escalasYArrendamiento() {
+        c(1457) = escala(v, c(1457));
+        c(1458) = escala(v, c(1458));
+        l.limitar(1410, v.maximaArrendamiento);
+        porcentaje(1410, v.porcentajeArrendamiento);
+    }
 
     // The donation items share one limit, taken in this order.
-    Moneda limite = std::max(Redondear2(c(167) * v.limiteDonativos), Moneda());
-    l.limitar(1531, limite);
-    limite -= c(1531);
-    c(1531) = escala(v, c(1531));
-    for (int n : {1238, 1239}) {
-        l.limitar(n, limite);
-        limite -= c(n);
-        porcentaje(n, v.porcentajeDonativos);
+    void donativos() {
+        Moneda limite = std::max(Redondear2(c(167) * v.limiteDonativos), Moneda());
+        l.limitar(1531, limite);
+        limite -= c(1531);
+        c(1531) = escala(v, c(1531));
+        for (int n : {1238, 1239}) {
+            l.limitar(n, limite);
+            limite -= c(n);
+            porcentaje(n, v.porcentajeDonativos);
+        }
+        l.limitar(1547, limite);
+        porcentaje(1547,
+                   c(257) > 0 || c(835) > 0 || c(832) > 0 ? v.porcentajeDonativosReducido : v.porcentajeDonativos);
     }
-    l.limitar(1547, limite);
-    porcentaje(1547, c(257) > 0 || c(835) > 0 || c(832) > 0 ? v.porcentajeDonativosReducido : v.porcentajeDonativos);
-
-    c(734) = Redondear2(c(734) * c(733).d() / v.diasEjercicio);
-    if (c(2700) > 0 && c(32) > 0) c(1379) = Redondear2(c(2700) * (c(173) + c(1132)).d());
 
     // Carer's social security, capped by the members it cares for.
-    if (c(3342) > 0) {
-        double a = 0, b = 0;
-        if (c(3345) > 0) {
-            a = (c(3345) == 1 ? v.cuidadorA1 : v.cuidadorAVarios).d();
-            c(3348) = 2;
-            if (enEstadoCivil(k, {"S", "D", "V"})) {
-                c(3348) = 1;
-                a = v.cuidadorAVarios.d();
+    void cuidador() {
+        if (c(3342) > 0) {
+            double a = 0, b = 0;
+            if (c(3345) > 0) {
+                a = (c(3345) == 1 ? v.cuidadorA1 : v.cuidadorAVarios).d();
+                c(3348) = 2;
+                if (enEstadoCivil(k, {"S", "D", "V"})) {
+                    c(3348) = 1;
+                    a = v.cuidadorAVarios.d();
+                }
             }
+            if (c(3346) > 0) b = (c(3346) == 1 ? v.cuidadorB1 : v.cuidadorBVarios).d();
+            c(3344) = Redondear2(c(3342) * v.porcentajeCuidador);
+            if (c(3347) > 1) a = Redondear2(a * 0.5).d();
+            if (c(3349) > 1) b = Redondear2(b * 0.5).d();
+            l.limitar(3344, Redondear2((a + b) * f1));
+        } else {
+            for (int n = 3345; n <= 3349; ++n) c(n) = Moneda();
         }
-        if (c(3346) > 0) b = (c(3346) == 1 ? v.cuidadorB1 : v.cuidadorBVarios).d();
-        c(3344) = Redondear2(c(3342) * v.porcentajeCuidador);
-        if (c(3347) > 1) a = Redondear2(a * 0.5).d();
-        if (c(3349) > 1) b = Redondear2(b * 0.5).d();
-        l.limitar(3344, Redondear2((a + b) * f1));
-    } else {
-        for (int n = 3345; n <= 3349; ++n) c(n) = Moneda();
     }
 
     // Electric vehicles into box 1875.
-    const std::pair<int, Moneda> vehiculos[] = {{2701, v.vehiculo2701},
+    void vehiculos() {
+        const std::pair<int, Moneda> bases[] = {{2701, v.vehiculo2701},
                                                 {2918, v.vehiculo2918},
                                                 {2919, v.vehiculo2919},
                                                 {2920, v.vehiculo2920},
                                                 {2921, v.vehiculo2921}};
-    for (const auto& [casilla, base] : vehiculos)
-        if (c(casilla) > 0) c(1875) += Redondear2(minimo(Redondear2(base * f1), c(casilla)) * v.porcentajeVehiculo);
-    if (c(1875) == 0) c(2922) = Moneda();
+        for (const auto& [casilla, base] : bases)
+            if (c(casilla) > 0)
+                c(1875) += Redondear2(minimo(Redondear2(base * f1), c(casilla)) * v.porcentajeVehiculo);
+        if (c(1875) == 0) c(2922) = Moneda();
+    }
 
     // Fertility treatment of a woman of the slot.
-    {
+    void fertilidad() {
         const bool mujerD = k.SexoDeclarante == QLatin1String("M");
         const bool mujerC = k.SexoConyuge == QLatin1String("M");
         const bool slot = (persona.isEmpty() && (mujerD || mujerC)) || (persona == kDeclarante && mujerD) ||
@@ -631,65 +711,78 @@ void previoValencia(LiquidacionAutonomica& l) {
     }
 
     // Loan interest, prorated by the days of a loan of the year before.
-    if (c(3187) > 0 && c(827) == 0) {
-        Moneda p = c(3187);
-        if (c(3211) > 0) p = minimo(c(3187), Redondear2(c(3187) * c(3211).d() / v.diasInteres));
-        p = std::max(p - c(3188), Moneda());
-        c(3210) = minimo(Redondear2(p * v.porcentajeInteres), v.maximaInteres);
+    void intereses() {
+        if (c(3187) > 0 && c(827) == 0) {
+            Moneda p = c(3187);
+            if (c(3211) > 0) p = minimo(c(3187), Redondear2(c(3187) * c(3211).d() / v.diasInteres));
+            p = std::max(p - c(3188), Moneda());
+            c(3210) = minimo(Redondear2(p * v.porcentajeInteres), v.maximaInteres);
+        }
     }
 
     // Health expenses into box 3300.
-    const Moneda maximaTipo12 = Redondear2((c(3299) == 1 ? v.maximaSaludMonoparental : v.maximaSalud) * f2);
-    const Moneda maximaTipo34 = Redondear2(v.maximaSaludPorcentual * f2);
-    const Moneda maximaTipo5 = Redondear2(v.maximaSaludOtros * f2);
-    auto porcentual = [&](Moneda g) { return Redondear2(g * v.porcentajeSalud); };
-    auto salud = [&](int tipo, Moneda g) {
-        if (!(g > 0)) return;
-        if (tipo <= 2) c(3300) += minimo(g, maximaTipo12);
-        else c(3300) += minimo(porcentual(g), tipo == 5 ? maximaTipo5 : maximaTipo34);
-    };
-    if (persona.isEmpty()) {
-        for (TotalPersona* t : {&d, &s})
-            for (int tipo = 1; tipo <= 5; ++tipo) {
-                const Moneda g = t->GastosSaludPersona[tipo];
-                if (!(g > 0)) continue;
-                c(3293 + tipo) += g;
-                salud(tipo, g);
-            }
-    } else if (persona == kDeclarante || persona == kConyuge) {
-        for (int tipo = 1; tipo <= 5; ++tipo) salud(tipo, c(3293 + tipo));
+    void salud() {
+        const Moneda maximaTipo12 = Redondear2((c(3299) == 1 ? v.maximaSaludMonoparental : v.maximaSalud) * f2);
+        const Moneda maximaTipo34 = Redondear2(v.maximaSaludPorcentual * f2);
+        const Moneda maximaTipo5 = Redondear2(v.maximaSaludOtros * f2);
+        auto porcentual = [&](Moneda g) { return Redondear2(g * v.porcentajeSalud); };
+        auto gasto = [&](int tipo, Moneda g) {
+            if (!(g > 0)) return;
+            if (tipo <= 2) c(3300) += minimo(g, maximaTipo12);
+            else c(3300) += minimo(porcentual(g), tipo == 5 ? maximaTipo5 : maximaTipo34);
+        };
+        if (persona.isEmpty()) {
+            for (TotalPersona* t : {&d, &s})
+                for (int tipo = 1; tipo <= 5; ++tipo) {
+                    const Moneda g = t->GastosSaludPersona[tipo];
+                    if (!(g > 0)) continue;
+                    c(3293 + tipo) += g;
+                    gasto(tipo, g);
+                }
+        } else if (persona == kDeclarante || persona == kConyuge) {
+            for (int tipo = 1; tipo <= 5; ++tipo) gasto(tipo, c(3293 + tipo));
+        }
     }
 
     // Sport into box 3302.
-    if (c(3301) > 0) {
-        d.BaseDeduccionPersona(17) = c(3508) + c(3510);
-        s.BaseDeduccionPersona(17) = c(3513) + c(3515);
-        auto tipo = [&](int edad, int grado) {
-            if (edad > v.edadDeporteMuyMayor || grado > v.discapacidadDeporteGrave) return v.porcentajeDeporteMuyMayor;
-            if (edad > v.edadDeporteMayor || grado > v.discapacidadDeporte) return v.porcentajeDeporteMayor;
-            return v.porcentajeDeporte;
-        };
-        const double tipoD = tipo(k.EdadDeclarante, k.DiscapacidadDeclarante);
-        const double tipoC = tipo(k.EdadConyuge, k.DiscapacidadConyuge);
-        const Moneda maxima = Redondear2(v.maximaDeporte * f2);
-        if (persona.isEmpty()) {
-            c(3302) += minimo(maxima, Redondear2(d.GastosDeportePersona * tipoD));
-            c(3302) += minimo(maxima, Redondear2(s.GastosDeportePersona * tipoC));
-        } else if (persona == kDeclarante || persona == kConyuge) {
-            c(3302) += minimo(maxima, Redondear2(c(3301) * (persona == kDeclarante ? tipoD : tipoC)));
+    void deporte() {
+        if (c(3301) > 0) {
+            d.BaseDeduccionPersona(17) = c(3508) + c(3510);
+            s.BaseDeduccionPersona(17) = c(3513) + c(3515);
+            auto tipo = [&](int edad, int grado) {
+                if (edad > v.edadDeporteMuyMayor || grado > v.discapacidadDeporteGrave)
+                    return v.porcentajeDeporteMuyMayor;
+                if (edad > v.edadDeporteMayor || grado > v.discapacidadDeporte) return v.porcentajeDeporteMayor;
+                return v.porcentajeDeporte;
+            };
+            const double tipoD = tipo(k.EdadDeclarante, k.DiscapacidadDeclarante);
+            const double tipoC = tipo(k.EdadConyuge, k.DiscapacidadConyuge);
+            const Moneda maxima = Redondear2(v.maximaDeporte * f2);
+            if (persona.isEmpty()) {
+                c(3302) += minimo(maxima, Redondear2(d.GastosDeportePersona * tipoD));
+                c(3302) += minimo(maxima, Redondear2(s.GastosDeportePersona * tipoC));
+            } else if (persona == kDeclarante || persona == kConyuge) {
+                c(3302) += minimo(maxima, Redondear2(c(3301) * (persona == kDeclarante ? tipoD : tipoC)));
+            }
+            c(3517) = c(3302);
         }
-        c(3517) = c(3302);
+        if (c(3302) == 0)
+            for (int n = 3506; n <= 3516; ++n) c(n) = Moneda();
     }
-    if (c(3302) == 0)
-        for (int n = 3506; n <= 3516; ++n) c(n) = Moneda();
-}
 
-// What the first half of the final stage hands to the second.
-struct Factores {
-    double familia = 1;  // FL
-    double renta = 1;    // FI
-    int categoria = 0;   // W
+    const DeduccionesValencia& v;
+    const ContextoContribuyente& k;
+    EstadoCalculo& e;
+    const QString persona;
+    const bool conyugeVivo;
+    TotalPersona& d;
+    TotalPersona& s;
+    const Moneda renta;
+    bool conjunta = false;
+    double f1 = 0, f2 = 0;  // the income factors F1 and F2
 };
+
+void previoValencia(LiquidacionAutonomica& l) { PrevioValencia(l).calcular(); }
 
 // The quota left for an item: box 48 less what the state and the earlier
 // regional items took, 0 when negative.
@@ -703,84 +796,139 @@ Moneda cuotaRestanteValencia(LiquidacionAutonomica& l, std::initializer_list<int
     return std::max(q, Moneda());
 }
 
-// First half: family items, the income factor and the rents.
-Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
-    const DeduccionesValencia& v = l.importes().valencia;
-    const ContextoContribuyente& k = l.contribuyente();
-    EstadoCalculo& e = l.estado();
-    auto c = [&](int n) -> Moneda& { return l.c(n); };
-    const QString persona = l.persona();
-    const bool conjunta = l.esConjunta();
-    const bool individual = !conjunta;
-    const bool conyugeVivo = k.ConyugeVivo == -1;
-    const bool casados = enEstadoCivil(k, {"C", "P"});
-    const int repeticion = e.PeticionesRepeticion.Contador;
-    const bool repetida = (repeticion == 1 && persona == kDeclarante) || (repeticion == 2 && persona == kConyuge);
-    const Moneda renta = c(125) + c(38);
-    const int dias = v.diasEjercicio;
-    Factores x;
+// CalcularAutonomiasGeneral for community 17, after the clearing: first the
+// family items, the income factor and the rents; then the income-limited
+// items, the wealth exemption and the items limited by the quota.
+class FinalValencia : EtapaComunidad {
+public:
+    explicit FinalValencia(LiquidacionAutonomica& liquidacion)
+        : EtapaComunidad(liquidacion),
+          v(l.importes().valencia),
+          k(l.contribuyente()),
+          e(l.estado()),
+          persona(l.persona()),
+          conjunta(l.esConjunta()),
+          individual(!conjunta),
+          conyugeVivo(k.ConyugeVivo == -1),
+          casados(enEstadoCivil(k, {"C", "P"})),
+          repetida((e.PeticionesRepeticion.Contador == 1 && persona == kDeclarante) ||
+                   (e.PeticionesRepeticion.Contador == 2 && persona == kConyuge)),
+          renta(c(125) + c(38)),
+          dias(v.diasEjercicio),
+          r1(e.TotalesPersona[1]),
+          r2(e.TotalesPersona[2]) {}
+
+    void calcular() {
+        nacimientos();
+        partoMultiple();
+        adopciones();
+        contribuyentesDiscapacidad();
+        familiaNumerosa();
+        conciliacion();
+        calcularFI();
+        alquileres();
+
+        if (pasaFI()) {
+            mejoraVivienda();
+            obrasEjercicio();
+            guarderia();
+            ascendientes();
+            segundoNacimiento();
+        } else {
+            sinLimiteDeRenta();
+        }
+        aplicarFI();
+        limpiarDetalle();
+        exentoPatrimonio();
+        renovablesAnteriores();
+        viviendaOAyudas();
+        abonoCultural();
+        rentaReducida();
+        renovablesRecientes();
+        ayudaTemporal();
+    }
+
+private:
+    bool pasaFI() const { return l.RentaPorDebajo(renta, v.hastaFI.individual, v.hastaFI.conjunta); }
+    Moneda porFI(Moneda m) const { return fi != 1 ? Redondear2(m * fi) : m; }
+    Moneda prorrata(Moneda m, Moneda d) const { return d != dias ? Redondear2(m * d.d() / dias) : m; }
+    // An individual limit: half the joint one, whole when the other
+    // spouse's return has none of it.
+    Moneda limiteIndividual(Moneda conjunto, Moneda delDeclarante, Moneda delConyuge) const {
+        if (conjunta) return conjunto;
+        if ((persona == kDeclarante && delConyuge == 0) || (persona == kConyuge && delDeclarante == 0))
+            return conjunto;
+        return Moneda(conjunto.d() / 2);
+    }
 
     // Births of the year: from the rows, else from the family data.
-    if (c(354) > 0) {
-        c(2704) = 1;
-        c(1453) = Redondear2(v.nacimiento * c(354));
-        if (individual && c(354) != 0.5) c(1453) = Redondear2(c(1453).d() / 2);
-        if (k.PartoMultiple == -1) {
-            c(2702) = c(354);
-            if (casados) c(2704) = 2;
+    void nacimientos() {
+        if (c(354) > 0) {
+            c(2704) = 1;
+            c(1453) = Redondear2(v.nacimiento * c(354));
+            if (individual && c(354) != 0.5) c(1453) = Redondear2(c(1453).d() / 2);
+            if (k.PartoMultiple == -1) {
+                c(2702) = c(354);
+                if (casados) c(2704) = 2;
+            }
+        } else if (c(1467) > 0) {
+            if (c(2702) == 0) c(2702) = c(1467);
+            Moneda a = Redondear2(v.nacimiento * c(1467));
+            if (repetida) {
+                a = 2 * a;
+                if (individual && conyugeVivo) c(2702) = 2 * c(1467);
+            }
+            c(1453) += a;
+            if ((conjunta || !conyugeVivo) && c(2704) == 0) c(2704) = 1;
         }
-    } else if (c(1467) > 0) {
-        if (c(2702) == 0) c(2702) = c(1467);
-        Moneda a = Redondear2(v.nacimiento * c(1467));
-        if (repetida) {
-            a = 2 * a;
-            if (individual && conyugeVivo) c(2702) = 2 * c(1467);
-        }
-        c(1453) += a;
-        if ((conjunta || !conyugeVivo) && c(2704) == 0) c(2704) = 1;
     }
 
     // Multiple birth: the rows' marker of none becomes 0.
-    if (c(1510) == kMarcaSinParto) {
-        c(1510) = Moneda();
-    } else if (c(1510) == 0 && k.PartoMultiple == -1) {
-        c(1510) = !conyugeVivo || conjunta ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
-    }
-    if (c(1510) > 0) {
-        c(2707) = 1;
-        if (c(2708) == 0) c(2708) = conyugeVivo ? 2 : 1;
-    } else {
-        c(2708) = Moneda();
+    void partoMultiple() {
+        if (c(1510) == kMarcaSinParto) {
+            c(1510) = Moneda();
+        } else if (c(1510) == 0 && k.PartoMultiple == -1) {
+            c(1510) = !conyugeVivo || conjunta ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
+        }
+        if (c(1510) > 0) {
+            c(2707) = 1;
+            if (c(2708) == 0) c(2708) = conyugeVivo ? 2 : 1;
+        } else {
+            c(2708) = Moneda();
+        }
     }
 
-    // Adoptions.
-    if (c(1511) > 0) {
-        c(2711) = 2;
-        const Moneda n = c(1511);
-        const Moneda cuenta = casados ? Moneda(n.d() / 2) : n;
-        if (casados) c(2711) = 1;
-        Moneda importe;
-        if (c(1299) - n != 0) {
-            c(2710) = cuenta;
-            importe = Redondear2(v.adopcion * n);
-        } else {
-            c(2709) = cuenta;
-            importe = v.adopcionPrimera + Redondear2(v.adopcion * (n - 1));
+    void adopciones() {
+        if (c(1511) > 0) {
+            c(2711) = 2;
+            const Moneda n = c(1511);
+            const Moneda cuenta = casados ? Moneda(n.d() / 2) : n;
+            if (casados) c(2711) = 1;
+            Moneda importe;
+            if (c(1299) - n != 0) {
+                c(2710) = cuenta;
+                importe = Redondear2(v.adopcion * n);
+            } else {
+                c(2709) = cuenta;
+                importe = v.adopcionPrimera + Redondear2(v.adopcion * (n - 1));
+            }
+            c(1511) = individual ? Redondear2(importe.d() / 2) : importe;
         }
-        c(1511) = individual ? Redondear2(importe.d() / 2) : importe;
     }
 
     // Taxpayers aged or disabled.
-    if (c(355) > 999) c(355) = Moneda();
-    c(1454) = Moneda(v.discapacidadContribuyente * c(355));
-    if (c(1454) > 0) c(2816) = 1;
+    void contribuyentesDiscapacidad() {
+        if (c(355) > 999) c(355) = Moneda();
+        c(1454) = Moneda(v.discapacidadContribuyente * c(355));
+        if (c(1454) > 0) c(2816) = 1;
+    }
 
     // Large family and single parent (box 1441).
-    {
+    void familiaNumerosa() {
         const int grado = k.CategoriaFamiliaNumerosaCalculo;
         const bool unoAlEntrar = c(1441) == 1;
-        x.categoria = grado;
-        if (!conyugeVivo && c(184) > 0 && grado == 0) x.categoria = c(184) > 2 || c(1143) > 0 ? 2 : 1;
+        categoria = grado;
+        if (!conyugeVivo && c(184) > 0 && grado == 0) categoria = c(184) > 2 || c(1143) > 0 ? 2 : 1;
         double importe = 0;
         bool especial = false;
         if (grado == 1) {
@@ -789,10 +937,10 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
             importe = v.familiaEspecial.d();
             especial = true;
         } else if (c(1445) > 0) {
-            if (x.categoria == 1) {
+            if (categoria == 1) {
                 importe = v.familiaGeneral.d();
                 c(2487) = 1;
-            } else if (x.categoria == 2) {
+            } else if (categoria == 2) {
                 importe = v.familiaEspecial.d();
                 c(2488) = 1;
                 especial = true;
@@ -803,19 +951,19 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
                 importe = 0;
             } else if (!l.RentaPorDebajo(renta, v.desdeEspecial.individual, v.desdeEspecial.conjunta)) {
                 const Moneda inicio = (conjunta ? v.desdeEspecial.conjunta : v.desdeEspecial.individual) - Moneda(0.01);
-                x.familia = 1 - (renta - inicio).d() / v.tramoEspecial.d();
+                fl = 1 - (renta - inicio).d() / v.tramoEspecial.d();
             }
         }
-        const Moneda r0 = e.TotalesPersona[0].CopiaCasilla1441();
-        const Moneda r1 = e.TotalesPersona[1].CopiaCasilla1441();
-        const Moneda r2 = e.TotalesPersona[2].CopiaCasilla1441();
+        const Moneda copia0 = e.TotalesPersona[0].CopiaCasilla1441();
+        const Moneda copia1 = r1.CopiaCasilla1441();
+        const Moneda copia2 = r2.CopiaCasilla1441();
         double p = 1;
         if (individual && conyugeVivo) {
             p = 0.5;
-            if ((persona == kDeclarante && r2 == 0) || (persona == kConyuge && r1 == 0)) p = 1;
+            if ((persona == kDeclarante && copia2 == 0) || (persona == kConyuge && copia1 == 0)) p = 1;
         } else if (l.modalidad() == kConjunta) {
             p = 0.5;
-            if (r1 != 0 || r2 != 0 || (!conyugeVivo && r0 > 0)) p = 1;
+            if (copia1 != 0 || copia2 != 0 || (!conyugeVivo && copia0 > 0)) p = 1;
         }
         if (unoAlEntrar && !conyugeVivo) p = 0.5;
         c(1441) = Redondear2(importe * p);
@@ -823,136 +971,122 @@ Factores finalFamiliaYAlquiler(LiquidacionAutonomica& l) {
         if (c(1441) > 0 && (grado > 0 || c(1445) > 0)) {
             if (grado == 1) c(2487) = 1;
             if (grado == 2) c(2488) = 1;
-            const bool dos = l.modalidad() != kConjunta
-                                 ? ((c(1441) == 150 || c(1441) == 165) && conyugeVivo) || p == 0.5
-                                 : conyugeVivo || p == 0.5;
+            // Half the general amount only comes from a share of 0.5, which
+            // gives 2 by itself; the rules test it all the same.
+            const bool mitadGeneral = c(1441) == v.mitadFamiliaGeneralAnterior || c(1441) == v.mitadFamiliaGeneral;
+            const bool dos = l.modalidad() != kConjunta ? (mitadGeneral && conyugeVivo) || p == 0.5
+                                                        : conyugeVivo || p == 0.5;
             c(2489) = dos ? 2 : 1;
         }
     }
 
     // Work-life balance: only with income from work or an activity.
-    if (c(751) > 0 && c(2720) > 0) {
-        Moneda r;
-        for (int m = 1; m <= 6; ++m) {
-            const QString& codigo = e.MiembrosDeclaracion(m, l.slot());
-            if (codigo.trimmed().isEmpty()) break;
-            if (conjunta || ((persona == kDeclarante || persona == kConyuge) && codigo.trimmed() == persona))
-                r += e.RendimientoTrabajoMiembro(m, l.slot()) + e.RendimientoActividadMiembro(m, l.slot());
+    void conciliacion() {
+        if (c(751) > 0 && c(2720) > 0) {
+            Moneda r;
+            for (int m = 1; m <= 6; ++m) {
+                const QString& codigo = e.MiembrosDeclaracion(m, l.slot());
+                if (codigo.trimmed().isEmpty()) break;
+                if (conjunta || ((persona == kDeclarante || persona == kConyuge) && codigo.trimmed() == persona))
+                    r += e.RendimientoTrabajoMiembro(m, l.slot()) + e.RendimientoActividadMiembro(m, l.slot());
+            }
+            if (r == 0) c(751) = Moneda();
         }
-        if (r == 0) c(751) = Moneda();
+        if (!(c(751) > 0) || !(c(2720) > 0)) {
+            c(751) = Moneda();
+            for (int n = 2733; n <= 2738; ++n) c(n) = Moneda();
+        }
+        if (c(2735) == 0) c(2733) = Moneda();
+        if (c(101) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) c(751) = Moneda();
     }
-    if (!(c(751) > 0) || !(c(2720) > 0)) {
-        c(751) = Moneda();
-        for (int n = 2733; n <= 2738; ++n) c(n) = Moneda();
-    }
-    if (c(2735) == 0) c(2733) = Moneda();
-    if (c(101) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) c(751) = Moneda();
 
     // Income factor of the return, kept for the nursery of the next pass.
-    if (l.RentaPorDebajo(renta, v.hastaFI.individual, v.hastaFI.conjunta) &&
-        !l.RentaPorDebajo(renta, v.desdeFI.individual, v.desdeFI.conjunta)) {
-        const Moneda inicio = (conjunta ? v.desdeFI.conjunta : v.desdeFI.individual) - Moneda(0.01);
-        x.renta = 1 - (renta - inicio).d() / v.tramo.d();
-        const int registro = persona.isEmpty() ? 0 : persona == kDeclarante ? 1 : persona == kConyuge ? 2 : -1;
-        if (registro >= 0) e.TotalesPersona[registro].CoeficienteRentaValencia = x.renta;
+    void calcularFI() {
+        if (pasaFI() && !l.RentaPorDebajo(renta, v.desdeFI.individual, v.desdeFI.conjunta)) {
+            const Moneda inicio = (conjunta ? v.desdeFI.conjunta : v.desdeFI.individual) - Moneda(0.01);
+            fi = 1 - (renta - inicio).d() / v.tramo.d();
+            const int registro = persona.isEmpty() ? 0 : persona == kDeclarante ? 1 : persona == kConyuge ? 2 : -1;
+            if (registro >= 0) e.TotalesPersona[registro].CoeficienteRentaValencia = fi;
+        }
     }
-    const double fi = x.renta;
-    auto porFI = [&](Moneda m) { return fi != 1 ? Redondear2(m * fi) : m; };
-    auto prorrata = [&](Moneda m, Moneda d) { return d != dias ? Redondear2(m * d.d() / dias) : m; };
 
     // Rent of the habitual dwelling and of a dwelling tied to an activity.
-    if (l.RentaPorDebajo(renta, v.hastaFI.individual, v.hastaFI.conjunta)) {
-        const bool propia = individual || c(68) + c(70) + c(494) != 0;
-        if (propia) {
-            Moneda segunda;
-            if (c(2809) > 0) {
-                const Moneda limite2 = porFI(prorrata(c(1721), c(2809)));
-                segunda = minimo(Redondear2(c(1999) * c(1720)), limite2);
-            }
-            if (c(2743) > 0) c(1721) = prorrata(c(1721), c(2743));
-            c(1721) = porFI(c(1721));
-            c(1720) = minimo(Redondear2(c(1996) * c(1720)), c(1721));
-            c(1136) = c(1720) + segunda;
+    void alquileres() {
+        if (pasaFI()) {
+            if (individual || c(68) + c(70) + c(494) != 0) alquilerPropio();
+            else alquilerConjunto();
+            c(1294) = c(1136);
+            c(1428) = c(1414);
+            viviendaActividad();
         } else {
-            TotalPersona& r1 = e.TotalesPersona[1];
-            TotalPersona& r2 = e.TotalesPersona[2];
-            if (r1.PorcentajePersona == r2.PorcentajePersona) {
-                r1.AlquilerPersona += r2.AlquilerPersona;
-                r2.AlquilerPersona = Moneda();
-                r2.PorcentajePersona = Moneda();
-            }
-            auto limiteBase = [&](const TotalPersona& t, const TotalPersona& otro, Moneda anterior) {
-                Moneda limite = t.LimiteAlquilerPersona;
-                if (otro.PorcentajePersona > 0) limite = Moneda(limite.d() / 2);
-                limite = porFI(limite);
-                return t.PorcentajePersona > 0 ? Redondear2(limite / t.PorcentajePersona) : anterior;
-            };
-            const Moneda base1 = limiteBase(r1, r2, Moneda());
-            c(1428) = minimo(r1.AlquilerPersona, base1);
-            c(1136) = Redondear2(c(1428) * r1.PorcentajePersona);
-            const Moneda base2 = limiteBase(r2, r1, base1);
-            c(1428) += r2.AlquilerPersona;
-            r2.AlquilerPersona = minimo(r2.AlquilerPersona, base2);
-            c(1136) += Redondear2(r2.AlquilerPersona * r2.PorcentajePersona);
+            c(1294) = c(1138) = Moneda();
         }
-        c(1294) = c(1136);
-        c(1428) = c(1414);
+        if (c(1294) == 0) l.LimpiarCasillasAutonomicas();
+    }
 
+    // The rent read on the slot's own boxes: the first dwelling and the second.
+    void alquilerPropio() {
+        Moneda segunda;
+        if (c(2809) > 0) {
+            const Moneda limite2 = porFI(prorrata(c(1721), c(2809)));
+            segunda = minimo(Redondear2(c(1999) * c(1720)), limite2);
+        }
+        if (c(2743) > 0) c(1721) = prorrata(c(1721), c(2743));
+        c(1721) = porFI(c(1721));
+        c(1720) = minimo(Redondear2(c(1996) * c(1720)), c(1721));
+        c(1136) = c(1720) + segunda;
+    }
+
+    // The joint return's rent read on the spouses' own rates and limits.
+    void alquilerConjunto() {
+        if (r1.PorcentajePersona == r2.PorcentajePersona) {
+            r1.AlquilerPersona += r2.AlquilerPersona;
+            r2.AlquilerPersona = Moneda();
+            r2.PorcentajePersona = Moneda();
+        }
+        auto limiteBase = [&](const TotalPersona& t, const TotalPersona& otro, Moneda anterior) {
+            Moneda limite = t.LimiteAlquilerPersona;
+            if (otro.PorcentajePersona > 0) limite = Moneda(limite.d() / 2);
+            limite = porFI(limite);
+            return t.PorcentajePersona > 0 ? Redondear2(limite / t.PorcentajePersona) : anterior;
+        };
+        const Moneda base1 = limiteBase(r1, r2, Moneda());
+        c(1428) = minimo(r1.AlquilerPersona, base1);
+        c(1136) = Redondear2(c(1428) * r1.PorcentajePersona);
+        const Moneda base2 = limiteBase(r2, r1, base1);
+        c(1428) += r2.AlquilerPersona;
+        r2.AlquilerPersona = minimo(r2.AlquilerPersona, base2);
+        c(1136) += Redondear2(r2.AlquilerPersona * r2.PorcentajePersona);
+    }
+
+    // The dwelling tied to an activity (box 1138).
+    void viviendaActividad() {
         if (individual) {
             Moneda limite = v.ayudasVivienda;
-            if ((persona == kDeclarante && e.TotalesPersona[2].ImporteViviendaIndividual() == 0) ||
-                (persona == kConyuge && e.TotalesPersona[1].ImporteViviendaIndividual() == 0))
+            if ((persona == kDeclarante && r2.ImporteViviendaIndividual() == 0) ||
+                (persona == kConyuge && r1.ImporteViviendaIndividual() == 0))
                 limite = 2 * v.ayudasVivienda;
             c(1138) = Redondear2(c(1138) * v.porcentajeAlquilerActividad);
             c(1138) = minimo(c(1138), prorrata(limite, c(2747)));
         } else {
-            TotalPersona& r1 = e.TotalesPersona[1];
-            TotalPersona& r2 = e.TotalesPersona[2];
             r1.AlquilerActividadPersona() += r2.AlquilerActividadPersona();
             r2.AlquilerActividadPersona() = Moneda();
             c(1138) = Redondear2(r1.AlquilerActividadPersona() * v.porcentajeAlquilerActividad);
             c(1138) = minimo(c(1138), prorrata(2 * v.ayudasVivienda, c(2747)));
         }
-    } else {
-        c(1294) = c(1138) = Moneda();
     }
-    if (c(1294) == 0) l.LimpiarCasillasAutonomicas();
-    return x;
-}
 
-// Second half: the income-limited items, the wealth exemption and the items
-// limited by the quota.
-void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
-    const DeduccionesValencia& v = l.importes().valencia;
-    const ContextoContribuyente& k = l.contribuyente();
-    EstadoCalculo& e = l.estado();
-    auto c = [&](int n) -> Moneda& { return l.c(n); };
-    const QString persona = l.persona();
-    const bool conjunta = l.esConjunta();
-    const bool individual = !conjunta;
-    const bool conyugeVivo = k.ConyugeVivo == -1;
-    const int repeticion = e.PeticionesRepeticion.Contador;
-    const bool repetida = (repeticion == 1 && persona == kDeclarante) || (repeticion == 2 && persona == kConyuge);
-    TotalPersona& r1 = e.TotalesPersona[1];
-    TotalPersona& r2 = e.TotalesPersona[2];
-    const Moneda renta = c(125) + c(38);
-    const double fi = x.renta;
-    // An individual limit: half the joint one, whole when the other
-    // spouse's return has none of it.
-    auto limiteIndividual = [&](Moneda conjunto, Moneda delDeclarante, Moneda delConyuge) {
-        if (conjunta) return conjunto;
-        if ((persona == kDeclarante && delConyuge == 0) || (persona == kConyuge && delDeclarante == 0))
-            return conjunto;
-        return Moneda(conjunto.d() / 2);
-    };
-
-    if (l.RentaPorDebajo(renta, v.hastaFI.individual, v.hastaFI.conjunta)) {
-        Moneda limite = limiteIndividual(v.maximaMejora, r1.ImporteMejoraViviendaIndividual(),
-                                         r2.ImporteMejoraViviendaIndividual());
+    // Dwelling improvement.
+    void mejoraVivienda() {
+        const Moneda limite = limiteIndividual(v.maximaMejora, r1.ImporteMejoraViviendaIndividual(),
+                                               r2.ImporteMejoraViviendaIndividual());
         c(659) = Redondear2(minimo(c(659), Redondear2(limite * fi)) * v.porcentajeMejora);
+    }
 
-        limite = limiteIndividual(v.maximaObras, r1.ImporteObrasEjercicioIndividual,
-                                  r2.ImporteObrasEjercicioIndividual);
+    // Works of the year: the higher rate for a disabled spouse.
+    void obrasEjercicio() {
+        const Moneda limite =
+            limiteIndividual(v.maximaObras, r1.ImporteObrasEjercicioIndividual, r2.ImporteObrasEjercicioIndividual);
         c(1567) = minimo(c(1567), Redondear2(limite * fi));
         if (k.DiscapacidadDeclarante < v.discapacidadObras && k.DiscapacidadConyuge < v.discapacidadObras) {
             c(1567) = Redondear2(c(1567) * v.porcentajeObras);
@@ -961,8 +1095,10 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
             c(2821) = Moneda();
             c(1567) = Redondear2(c(1567) * v.porcentajeObrasDiscapacidad);
         }
+    }
 
-        // The nursery needs income from work or an activity of its parents.
+    // The nursery needs income from work or an activity of its parents.
+    void guarderia() {
         if (c(1608) > 0) {
             const Moneda b1 = r1.SegundoImporteAutonomicoIndividual();
             const Moneda b2 = r2.SegundoImporteAutonomicoIndividual();
@@ -972,15 +1108,19 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
                 c(1608) = Moneda();
             }
         }
+    }
 
-        // Ascendants against the carer's amount: the larger stays.
+    // Ascendants against the carer's amount: the larger stays.
+    void ascendientes() {
         if (c(1417) == 0) c(1417) = c(1418);
         else c(1418) = c(1417);
         c(1417) = Redondear2(v.discapacidadContribuyente * c(1417));
         if (c(3344) < c(1417)) c(3344) = Moneda();
         else c(1417) = c(1418) = c(2705) = Moneda();
+    }
 
-        // Second birth item.
+    // Second birth item.
+    void segundoNacimiento() {
         if (c(1537) > 0 || c(1536) > 0) {
             Moneda a;
             if (c(1537) > 0) {
@@ -1000,67 +1140,86 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
             c(1537) = a;
             c(1453) += a;
         }
-    } else {
+    }
+
+    // Above the income limit the limited items go; box 1441 stays only for
+    // category 2 under its own limit.
+    void sinLimiteDeRenta() {
         for (int n : {1453, 1608, 1417, 1510, 1511, 751, 1454, 734, 1607, 659, 1567, 1418, 1875, 2705})
             c(n) = Moneda();
-        if (!(x.categoria == 2 &&
+        if (!(categoria == 2 &&
               l.RentaPorDebajo(renta, v.hastaFamiliaSinLimite.individual, v.hastaFamiliaSinLimite.conjunta)))
             c(1441) = Moneda();
         c(3209) = c(3210) = Moneda();
     }
 
-    c(1441) = Truncar2(c(1441) * fi);
-    if (fi != 1) {
-        c(1138) = Truncar2(c(1138) * fi);
-        c(1453) = Redondear2(c(1453) * fi);
-        for (int n : {1417, 1510, 1511, 751, 1454, 734, 1455, 1147, 3209, 3210}) c(n) = Truncar2(c(n) * fi);
+    // The income factor on the family amounts.
+    void aplicarFI() {
+        c(1441) = Truncar2(c(1441) * fi);
+        if (fi != 1) {
+            c(1138) = Truncar2(c(1138) * fi);
+            c(1453) = Redondear2(c(1453) * fi);
+            for (int n : {1417, 1510, 1511, 751, 1454, 734, 1455, 1147, 3209, 3210}) c(n) = Truncar2(c(n) * fi);
+        }
     }
-    if (c(1138) == 0) c(1302) = c(657) = Moneda();
-    if (c(659) == 0) c(658) = Moneda();
-    if (c(1567) == 0) c(1566) = Moneda();
+
+    void limpiarDetalle() {
+        if (c(1138) == 0) c(1302) = c(657) = Moneda();
+        if (c(659) == 0) c(658) = Moneda();
+        if (c(1567) == 0) c(1566) = Moneda();
+    }
 
     // Wealth-tax exempt amount of an individual return.
-    if (individual) {
-        c(221) = v.exentoPatrimonio;
-        if (persona == kDeclarante || persona == kConyuge) {
-            const int grado = persona == kDeclarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
-            if (grado > v.discapacidadPatrimonio || c(408) == 2) c(221) = v.exentoPatrimonioDiscapacidad;
-            if (grado > v.discapacidadMarca) c(1150) = grado;
+    void exentoPatrimonio() {
+        if (individual) {
+            c(221) = v.exentoPatrimonio;
+            if (persona == kDeclarante || persona == kConyuge) {
+                const int grado = persona == kDeclarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+                if (grado > v.discapacidadPatrimonio || c(408) == 2) c(221) = v.exentoPatrimonioDiscapacidad;
+                if (grado > v.discapacidadMarca) c(1150) = grado;
+            }
         }
     }
 
     // Renewable installations of 2020 to 2022, under one limit.
-    if (c(2967) > 0 || c(2970) > 0) {
-        const double p = c(2814) == 100 || conjunta || (individual && c(3252) > 0) ? 1 : 0.5;
-        Moneda limite = Redondear2(Redondear2(v.maximaRenovables * p) * x.familia);
-        if (limite < c(2967)) {
-            c(2968) = limite;
-            limite = Moneda();
-        } else {
-            c(2968) = c(2967);
-            limite -= c(2967);
+    void renovablesAnteriores() {
+        if (c(2967) > 0 || c(2970) > 0) {
+            const double p = c(2814) == 100 || conjunta || (individual && c(3252) > 0) ? 1 : 0.5;
+            Moneda limite = Redondear2(Redondear2(v.maximaRenovables * p) * fl);
+            if (limite < c(2967)) {
+                c(2968) = limite;
+                limite = Moneda();
+            } else {
+                c(2968) = c(2967);
+                limite -= c(2967);
+            }
+            if (limite < c(2970)) {
+                c(2972) = c(2970) - limite;
+                c(2971) = limite;
+            } else {
+                c(2971) = c(2970);
+            }
+            c(1607) = Redondear2((c(2968) + c(2971)) *
+                                 (c(2983) == 1 ? v.porcentajeRenovablesHabitual : v.porcentajeRenovables));
         }
-        if (limite < c(2970)) {
-            c(2972) = c(2970) - limite;
-            c(2971) = limite;
-        } else {
-            c(2971) = c(2970);
-        }
-        c(1607) = Redondear2((c(2968) + c(2971)) *
-                             (c(2983) == 1 ? v.porcentajeRenovablesHabitual : v.porcentajeRenovables));
     }
 
-    if (c(1455) + c(1147) < c(1456)) c(1455) = c(1147) = Moneda();
-    else c(1456) = Moneda();
+    // The dwelling items and the dwelling aids compete: the larger stays.
+    void viviendaOAyudas() {
+        if (c(1455) + c(1147) < c(1456)) c(1455) = c(1147) = Moneda();
+        else c(1456) = Moneda();
+    }
 
-    if (c(1568) > 0) {
-        if (renta > v.rentaAbonoCultural) c(1568) = Moneda();
-        l.limitar(1568, conjunta && conyugeVivo ? 2 * v.maximaAbonoCultural : v.maximaAbonoCultural);
-        c(1568) = Redondear2(c(1568) * v.porcentajeAbonoCultural);
+    void abonoCultural() {
+        if (c(1568) > 0) {
+            if (renta > v.rentaAbonoCultural) c(1568) = Moneda();
+            l.limitar(1568, conjunta && conyugeVivo ? 2 * v.maximaAbonoCultural : v.maximaAbonoCultural);
+            c(1568) = Redondear2(c(1568) * v.porcentajeAbonoCultural);
+        }
     }
 
     // Reduced income of a family with two or more descendants.
-    {
+    void rentaReducida() {
         Moneda hogar = conjunta ? c(190) : r1.BaseImponibleDeclaracion() + r2.BaseImponibleDeclaracion();
         if (c(1742) == 0.5) hogar = v.rentaReducidaSinHijos;
         if (c(1092) > 1 && hogar < v.rentaReducida) {
@@ -1072,51 +1231,72 @@ void finalLimitesYCuota(LiquidacionAutonomica& l, const Factores& x) {
     }
 
     // Renewable installations of 2023 and 2024, limited by the quota.
-    if (c(2974) > 0 || c(2980) > 0) {
-        Moneda r = cuotaRestanteValencia(l);
-        l.limitar(2980, v.maximaRenovables2023);
-        if (r < c(2980)) {
-            c(3039) = c(2980) - r;
-            c(2973) = r;
-            r = Moneda();
-        } else {
-            c(2973) = c(2980);
-            r -= c(2980);
+    void renovablesRecientes() {
+        if (c(2974) > 0 || c(2980) > 0) {
+            Moneda r = cuotaRestanteValencia(l);
+            l.limitar(2980, v.maximaRenovables2023);
+            if (r < c(2980)) {
+                c(3039) = c(2980) - r;
+                c(2973) = r;
+                r = Moneda();
+            } else {
+                c(2973) = c(2980);
+                r -= c(2980);
+            }
+            const double p = c(2978) == 100 || conjunta ? 1 : 0.5;
+            l.limitar(2974, Redondear2(v.maximaRenovables * p));
+            c(2974) = Redondear2(c(2974) * (c(2977) == 1 ? v.porcentajeRenovablesHabitual : v.porcentajeRenovables));
+            if (r < c(2974)) {
+                c(2975) = c(2974) - r;
+                c(2973) += r;
+            } else {
+                c(2973) += c(2974);
+            }
+            if (c(2974) > 0) c(3420) = c(2973);
         }
-        const double p = c(2978) == 100 || conjunta ? 1 : 0.5;
-        l.limitar(2974, Redondear2(v.maximaRenovables * p));
-        c(2974) = Redondear2(c(2974) * (c(2977) == 1 ? v.porcentajeRenovablesHabitual : v.porcentajeRenovables));
-        if (r < c(2974)) {
-            c(2975) = c(2974) - r;
-            c(2973) += r;
-        } else {
-            c(2973) += c(2974);
-        }
-        if (c(2974) > 0) c(3420) = c(2973);
     }
 
     // Temporary aid, shared among its holders and limited by the quota.
-    if (c(3522) > 0 && l.RentaPorDebajo(renta, v.hastaDANA.individual, v.hastaDANA.conjunta)) {
-        double f = 1;
-        if (!l.RentaPorDebajo(renta, v.desdeDANA.individual, v.desdeDANA.conjunta)) {
-            const Moneda inicio = (conjunta ? v.desdeDANA.conjunta : v.desdeDANA.individual) - Moneda(0.01);
-            f = 1 - (renta - inicio).d() / v.tramoDANA.d();
-        }
-        c(3526) = c(3522);
-        const double titulares = c(3523) > 0 ? c(3523).d() : 1;
-        l.limitar(3522, Redondear2(f * (v.maximaDANA.d() / titulares)));
-        const Moneda q = cuotaRestanteValencia(l, {2973});
-        if (q < c(3522)) {
-            c(3524) = q;
-            c(3525) = c(3522) - q;
-        } else {
-            c(3524) = c(3522);
+    void ayudaTemporal() {
+        if (c(3522) > 0 && l.RentaPorDebajo(renta, v.hastaDANA.individual, v.hastaDANA.conjunta)) {
+            double f = 1;
+            if (!l.RentaPorDebajo(renta, v.desdeDANA.individual, v.desdeDANA.conjunta)) {
+                const Moneda inicio = (conjunta ? v.desdeDANA.conjunta : v.desdeDANA.individual) - Moneda(0.01);
+                f = 1 - (renta - inicio).d() / v.tramoDANA.d();
+            }
+            c(3526) = c(3522);
+            const double titulares = c(3523) > 0 ? c(3523).d() : 1;
+            l.limitar(3522, Redondear2(f * (v.maximaDANA.d() / titulares)));
+            const Moneda q = cuotaRestanteValencia(l, {2973});
+            if (q < c(3522)) {
+                c(3524) = q;
+                c(3525) = c(3522) - q;
+            } else {
+                c(3524) = c(3522);
+            }
         }
     }
-}
 
-// CalcularAutonomiasGeneral for community 17, after the clearing.
-void finalValencia(LiquidacionAutonomica& l) { finalLimitesYCuota(l, finalFamiliaYAlquiler(l)); }
+    const DeduccionesValencia& v;
+    const ContextoContribuyente& k;
+    EstadoCalculo& e;
+    const QString persona;
+    const bool conjunta;
+    const bool individual;
+    const bool conyugeVivo;
+    const bool casados;  // the declarant married or in a couple ("C" or "P")
+    const bool repetida;  // this return is the one the repetition asked for
+    const Moneda renta;
+    const int dias;
+    TotalPersona& r1;
+    TotalPersona& r2;
+    // What the first half leaves for the second.
+    double fl = 1;      // FL, the special large family's taper
+    double fi = 1;      // FI, the income factor
+    int categoria = 0;  // W, the family category
+};
+
+void finalValencia(LiquidacionAutonomica& l) { FinalValencia(l).calcular(); }
 
 }  // namespace
 
