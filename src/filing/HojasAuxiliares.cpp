@@ -141,6 +141,23 @@ bool CargarOtrosResultados(TablasDeclaracion& tablas, FilasConsumidas& consumida
     return cargada;
 }
 
+std::vector<std::vector<Moneda>> LineasHojasDeclaracion(TablasDeclaracion& tablas) {
+    db::Recordset& resultados = tablas[slot::Resultados];
+    db::Recordset& hojas = tablas[slot::OtrosResultados];
+    const QString codigo = resultados.texto(QStringLiteral("ClaveRenta"));
+    const QString persona = resultados.texto(QStringLiteral("Persona"));
+    std::vector<std::vector<Moneda>> lineas;
+    if (!hojas.seek(QStringLiteral(">"), {codigo, persona.leftJustified(2, u' '), 0, 0, 0})) return lineas;
+    for (; !hojas.eof(); hojas.moverSiguiente()) {
+        if (hojas.texto(QStringLiteral("ClaveRenta")) != codigo ||
+            hojas.texto(QStringLiteral("Persona")).trimmed() != persona.trimmed())
+            break;
+        lineas.emplace_back(static_cast<std::size_t>(calc::UltimaCasilla) + 1);
+        cargarLinea(hojas, lineas.back());
+    }
+    return lineas;
+}
+
 QString IndiceSignoModulos(const QString& nombre) {
     for (std::size_t i = 1; i < kSignos.size(); ++i)
         if (*kSignos[i] && nombre == QString::fromLatin1(kSignos[i])) return QString::number(i);

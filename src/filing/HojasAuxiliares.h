@@ -43,6 +43,10 @@ using FilasConsumidas = std::set<qint64>;
 bool CargarOtrosResultados(TablasDeclaracion& tablas, FilasConsumidas& consumidas, const QString& letraEstadoCivil,
                            int& pagina, std::vector<Moneda>& casillas, const QString& persona, const QString& titular);
 
+// The boxes of every auxiliary-sheet line stored for the return of the
+// current `Resultados` row (slot 18), used up or not, in index order.
+std::vector<std::vector<Moneda>> LineasHojasDeclaracion(TablasDeclaracion& tablas);
+
 // The number of a sign of the modules ("MESAS" -> "4"); "" for a name that
 // is not one (compared exactly).
 QString IndiceSignoModulos(const QString& nombre);

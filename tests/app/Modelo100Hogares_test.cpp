@@ -25,40 +25,11 @@ using namespace vex;
 using prueba::errorEsquema;
 using prueba::importe;
 using prueba::q;
+using prueba::con;
+using prueba::contribuyente;
+using prueba::trabajo;
 
 namespace {
-
-// The columns of `c` with those of `mas` in place of the same ones, or added.
-prueba::Columnas con(prueba::Columnas c, const prueba::Columnas& mas) {
-    for (const auto& [columna, valor] : mas) {
-        auto i = std::find_if(c.begin(), c.end(), [&](const auto& x) { return x.first == columna; });
-        if (i == c.end()) c.emplace_back(columna, valor);
-        else i->second = valor;
-    }
-    return c;
-}
-
-// A taxpayer of community 07.
-prueba::Columnas contribuyente(const char* codigo, const char* nif, const prueba::Columnas& mas) {
-    return con({{q("Codigo"), q(codigo)},
-                {q("Nif"), q(nif)},
-                {q("Apellido1"), q("García")},
-                {q("Nombre"), q("Ana")},
-                {q("Sexo"), q("M-Mujer")},
-                {q("FechaNacimiento"), q("1970-05-10")},
-                {q("EstadoCivil"), q("S-Soltero")},
-                {q("ComunidadAutonoma"), q("07")},
-                {q("TributacionIRPF"), q("I-Individual")}},
-               mas);
-}
-
-void trabajo(const prueba::HogarPrueba& h, const char* codigo, const char* perceptor, double ingresos, double retencion) {
-    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
-                                       {q("Perceptor"), q(perceptor)},
-                                       {q("Ingresos"), importe(ingresos)},
-                                       {q("Retencion"), importe(retencion)},
-                                       {q("Calcular"), prueba::kSi}});
-}
 
 void miembro(const prueba::HogarPrueba& h, const char* codigo, const char* parentesco, const prueba::Columnas& mas) {
     h.fila(q("MiembrosUF"), con({{q("Codigo"), q(codigo)},
@@ -781,15 +752,16 @@ TEST(Modelo100Hogares, DeclaracionesQueNoSeEscriben) {
     trabajo(c.h, "E8", "D-Declarante", 20000, 0);
     miembro(c.h, "E8", "Hijo/a", {{q("Nif"), q("1234567")}, {q("Apellido1"), q("Mora")}, {q("Nombre"), q("Leo")},
                                   {q("FechaNacimiento"), q("2014-01-01")}, {q("Perceptor"), q("D-Declarante")}});
-    // E9: an agrarian activity, which the document does not file yet.
+    // E9: a baker in modules with the Lorca reduction, whose box (543) does
+    // not say which catastrophe it is for.
     c.h.fila(q("Contribuyentes"), contribuyente("E9", "66666666Q", {}));
-    c.h.fila(q("Actividades Agrarias"), {{q("Codigo"), q("E9")},
-                                         {q("Perceptor"), q("D-Declarante")},
-                                         {q("ClaveActividad"), q("1-Agrícola o ganadera susceptible de estar incluida en R.E.A.G.P.")},
-                                         {q("P1_Ingreso"), importe(30000)},
-                                         {q("P1_Rendimiento"), importe(20000)},
-                                         {q("P1_Indice"), importe(0.13)},
-                                         {q("Calcular"), prueba::kSi}});
+    c.h.fila(q("Actividades Estimacion Objetiva"), {{q("Codigo"), q("E9")},
+                                                    {q("Perceptor"), q("D-Declarante")},
+                                                    {q("Epigrafe"), q("6441")},
+                                                    {q("NumeroUnidades3"), importe(1)},
+                                                    {q("NetoModulo3"), importe(14530.89)},
+                                                    {q("ReduccionLorca"), prueba::kSi},
+                                                    {q("Calcular"), prueba::kSi}});
     const prueba::Ejecucion s = c.presentar({q("E8"), q("E9"), q("E1")});
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.out.split(u'\n', Qt::SkipEmptyParts), QStringList{c.salida + q("00000000T0.xml")});
@@ -798,7 +770,7 @@ TEST(Modelo100Hogares, DeclaracionesQueNoSeEscriben) {
                                  "con el valor «1234567», no cumple el esquema de la Agencia")))
         << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(q("E9: No se ha generado el fichero de renta individual del declarante: la declaración "
-                                 "tiene importe en la casilla 555 («Est. Objetiva Agrícolas»)")))
+                                 "tiene importe en la casilla 543 («Est. Objetiva Empresarial»)")))
         << s.err.toStdString();
 }
 

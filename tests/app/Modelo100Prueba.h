@@ -1,18 +1,55 @@
 // The modelo 100 document of a data folder as "vexcli presentar" writes it,
 // read back, and checked with xmllint against the checked copy of the
-// agency's schema: what the end-to-end tests of the document share.
+// agency's schema, and the rows of a taxpayer and a salary: what the
+// end-to-end tests of the document share.
 #pragma once
 #include "support/CarpetaPrueba.h"
+#include "support/HogarPrueba.h"
 #include "support/VexcliPrueba.h"
 
 #include "base/Textos.h"
+#include "CalculoPrueba.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vex::prueba {
+
+// The columns of `c` with those of `mas` in place of the same ones, or added.
+inline Columnas con(Columnas c, const Columnas& mas) {
+    for (const auto& [columna, valor] : mas) {
+        auto i = std::find_if(c.begin(), c.end(), [&](const auto& x) { return x.first == columna; });
+        if (i == c.end()) c.emplace_back(columna, valor);
+        else i->second = valor;
+    }
+    return c;
+}
+
+// A taxpayer of community 07.
+inline Columnas contribuyente(const char* codigo, const char* nif, const Columnas& mas) {
+    return con({{q("Codigo"), q(codigo)},
+                {q("Nif"), q(nif)},
+                {q("Apellido1"), q("García")},
+                {q("Nombre"), q("Ana")},
+                {q("Sexo"), q("M-Mujer")},
+                {q("FechaNacimiento"), q("1970-05-10")},
+                {q("EstadoCivil"), q("S-Soltero")},
+                {q("ComunidadAutonoma"), q("07")},
+                {q("TributacionIRPF"), q("I-Individual")}},
+               mas);
+}
+
+inline void trabajo(const HogarPrueba& h, const char* codigo, const char* perceptor, double ingresos, double retencion) {
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                       {q("Perceptor"), q(perceptor)},
+                                       {q("Ingresos"), importe(ingresos)},
+                                       {q("Retencion"), importe(retencion)},
+                                       {q("Calcular"), kSi}});
+}
 
 // "vexcli presentar" of `codigos` of the data folder `datos` into `salida`.
 inline Ejecucion presentar100(const QString& datos, const QStringList& codigos, const QString& salida) {

@@ -246,7 +246,9 @@ void e020(CampoEspecial& c) {
     c.escribir(ValorCampoImpreso(c.d.tablas, c.l(), c.pagina, c.b.casillas, c.d.valores, documento));
 }
 
-// E057: the NIF of a row of the table whose slot column 9's box holds.
+// E057: the NIF of a row of the table whose slot column 9's box holds. A
+// property's own Nif is its tenant's: the entity that attributes its income
+// is NifAtribucion, as the calculation registers it.
 void e057(CampoEspecial& c) {
     if (c.caja5() <= 0) {
         c.escribir(QString());
@@ -260,8 +262,7 @@ void e057(CampoEspecial& c) {
         leerCampo(rs, QString::fromLatin1(nombre), v);
         return v.trimmed();
     };
-    QString v = columna("Nif");
-    if (v.isEmpty() && tabla == slot::CapitalInmobiliario) v = columna("NifAtribucion");
+    QString v = columna(tabla == slot::CapitalInmobiliario ? "NifAtribucion" : "Nif");
     if (v.isEmpty()) v = columna("IdentificacionNoResidente");
     c.escribir(v);
 }

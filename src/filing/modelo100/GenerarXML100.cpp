@@ -335,21 +335,25 @@ private:
     }
 
     // An amount the layout has no element for would be left out of the
-    // document: a return holding one, in any block the document writes, is
-    // not written.
+    // document: a return holding one, in any block the document writes or
+    // in any line of its auxiliary sheets (a second activity...), is not
+    // written.
     void comprobarCasillasSinElemento(const std::vector<Paso>& pasos) {
-        QStringList vistos;
-        for (const Paso& p : pasos) {
-            if (vistos.contains(p.casillas)) continue;
-            vistos << p.casillas;
-            const std::vector<Moneda> casillas = m100::BloqueResultados(d_, p.casillas);
+        const auto comprobar = [&](const std::vector<Moneda>& casillas) {
             for (const CasillaSinElemento& c : e_.diseno.casillasSinElemento())
                 if (!m100::casilla(casillas, c.casilla).esCero())
                     throw m100::ErrorDocumento(QStringLiteral("la declaración tiene importe en la casilla %1 («%2») y el "
                                                               "documento del modelo 100 aún no la recoge.")
                                                    .arg(c.casilla)
                                                    .arg(c.concepto));
+        };
+        QStringList vistos;
+        for (const Paso& p : pasos) {
+            if (vistos.contains(p.casillas)) continue;
+            vistos << p.casillas;
+            comprobar(m100::BloqueResultados(d_, p.casillas));
         }
+        for (const std::vector<Moneda>& linea : LineasHojasDeclaracion(d_.tablas)) comprobar(linea);
     }
 
     // One block, pages 1 to 190.

@@ -26,12 +26,12 @@ struct Repeticion {
 };
 constexpr Repeticion kRepeticiones[] = {
     {9, 79, true},      {10, 196, true},    {11, 1642, true},   {12, 197, true},    {13, 1104, true},
-    {14, 1102, true},   {15, 900, true},    {16, 901, true},    {17, 1115, true},   {24, 1114, true},
-    {25, 1921, true},   {26, 2128, true},   {27, 3081, true},   {28, 1194, true},   {29, 3126, true},
-    {30, 732, false},   {31, 2324, false},  {32, 1003, false},  {33, 1333, true},   {141, 2058, true},
-    {142, 2059, true},  {143, 2325, true},  {169, 2320, true},  {171, 2321, true},  {173, 2322, true},
-    {174, 2182, true},  {178, 2199, true},  {179, 2214, true},  {181, 2231, true},  {183, 2249, true},
-    {185, 2264, true},  {186, 2323, true},  {187, 3227, true},  {188, 2876, true},
+    {14, 1102, true},   {15, 900, true},    {16, 901, true},    {17, 1115, true},   {18, 1137, true},
+    {24, 1114, true},   {25, 1921, true},   {26, 2128, true},   {27, 3081, true},   {28, 1194, true},
+    {29, 3126, true},   {30, 732, false},   {31, 2324, false},  {32, 1003, false},  {33, 1333, true},
+    {141, 2058, true},  {142, 2059, true},  {143, 2325, true},  {169, 2320, true},  {171, 2321, true},
+    {173, 2322, true},  {174, 2182, true},  {178, 2199, true},  {179, 2214, true},  {181, 2231, true},
+    {183, 2249, true},  {185, 2264, true},  {186, 2323, true},  {187, 3227, true},  {188, 2876, true},
 };
 
 const Repeticion* repeticion(int pagina) {
