@@ -1,9 +1,11 @@
 // The modelo 100 documents of a partner of entities under income attribution
 // that attribute capital gains and losses (each entity's gains and losses in
-// its ENTIDADAR and their sums by base in the results). Each household is
-// calculated with "vexcli calcular", filed with "vexcli presentar", accepted
-// by the agency's schema, and its elements carry the amounts worked out by
-// hand from the rows and the stored boxes.
+// its ENTIDADAR and their sums by base in the results), and of the holder
+// of a copyright whose yield has a reduction of irregular yields (the
+// reduced net is what the general base takes). Each household is calculated
+// with "vexcli calcular", filed with "vexcli presentar", accepted by the
+// agency's schema, and its elements carry the amounts worked out by hand
+// from the rows and the stored boxes.
 #include "support/ContenidosXML.h"
 #include "support/HogarPrueba.h"
 
@@ -98,6 +100,44 @@ TEST(Modelo100Atribucion, GananciasYPerdidasDeLasEntidades) {
     }
     // The general base's gains balance [0420]: 1000 - 300.
     EXPECT_EQ(presentacion::LeerValorXML(xml, q("GPGRALH")), q("700.00"));
+}
+
+// AT2, an employee (30000, 4000 withheld: 28000 net after the 2000 of other
+// expenses) who inherited a copyright and assigned it for five years: 5000
+// gross, 1000 of expenses and the 30 % reduction of a yield generated over
+// more than two years on the net 4000, 1200. The line's reduced net [0056] is 5000 - 1000 - 1200 = 2800,
+// the sum of the reduced nets [0060] the same, and the balance of yields of
+// the general base [0432] 28000 + 2800 = 30800.
+TEST(Modelo100Atribucion, RendimientoGeneralConReduccion) {
+    prueba::HogarPrueba h;
+    h.fila(q("Contribuyentes"), prueba::contribuyente("AT2", "41414141L", {}));
+    prueba::trabajo(h, "AT2", "D-Declarante", 30000, 4000);
+    h.fila(q("Capital Mobiliario"), {{q("Codigo"), q("AT2")},
+                                     {q("ClaseActivoRenta"), q("D-Rdtos. p. intelectual (contribuyente no es el autor) (B. General)")},
+                                     {q("Perceptor1"), q("D-Declarante")},
+                                     {q("Perceptor2"), q(".")},
+                                     {q("Titular"), q("P-Propietario")},
+                                     {q("IngresosIntegros"), importe(5000)},
+                                     {q("OtrosGastos"), importe(1000)},
+                                     {q("ImporteReduccion"), importe(1200)},
+                                     {q("Calcular"), prueba::kSi}});
+    const prueba::SalidaCalculo calculo = h.calcular({q("AT2")});
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 12), q("2800.00"));
+    EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 65), q("30800.00"));
+
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("AT2")}, salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    const QString xml = prueba::documento100(salida, "41414141L");
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_EQ(prueba::errorEsquema(salida + q("41414141L0.xml")), QString());
+    const struct {
+        const char* elemento;
+        const char* importe;
+    } casos[] = {{"B2II", "5000.00"},  {"B2GD", "1000.00"},     {"B2RN", "4000.00"},    {"B2RED", "1200.00"},
+                 {"B2RNR", "2800.00"}, {"SUMB2RNR", "2800.00"}, {"SUMARDTO", "30800.00"}};
+    for (const auto& k : casos) EXPECT_EQ(presentacion::LeerValorXML(xml, q(k.elemento)), q(k.importe)) << k.elemento;
 }
 
 }  // namespace
