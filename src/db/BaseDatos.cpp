@@ -3,6 +3,7 @@
 #include "base/Textos.h"
 #include "db/ConexionInt.h"
 #include "db/ConversionInt.h"
+#include "db/ReportarError.h"
 
 #include <QDir>
 #include <QFile>
@@ -1492,8 +1493,9 @@ void QuitarNulos(db::Recordset& rs) {
                 rs.establecer(col, QStringLiteral(" "));
             }
             // COUNTER is given by the database when the row is stored.
-        } catch (const db::ErrorBD&) {
-            // A column that cannot take the value is left as it is.
+        } catch (const db::ErrorBD& e) {
+            // A column that cannot take the value is left as it is; the others still are filled.
+            ReportarError(QStringLiteral("Rutinas Generales"), QStringLiteral("QuitarNulos()"), col, e);
         }
     }
 }

@@ -134,8 +134,9 @@ void SepararVinculos(db::BaseDatos& bd) {
             if (textoDe(f, 1).contains(QLatin1Char('"') + QLatin1String(kPrefijoAlias)))
                 bd.ejecutar(QStringLiteral("DROP VIEW temp.") + db::BaseDatos::citar(textoDe(f, 0)));
         for (const QString& alias : aliasVinculos(bd)) bd.separar(alias);
-    } catch (const db::ErrorBD&) {
-        // Closing never fails: what stays attached goes with the connection.
+    } catch (const db::ErrorBD& e) {
+        // Closing goes on: what stays attached goes with the connection.
+        ReportarError(kModulo, QStringLiteral("SepararVinculos()"), QString(), e);
     }
 }
 

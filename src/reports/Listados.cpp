@@ -107,8 +107,9 @@ TablaListado::TablaListado(db::BaseDatos& temporal) : temporal_(temporal) {
 TablaListado::~TablaListado() {
     try {
         temporal_.ejecutar(QStringLiteral("DELETE FROM \"ResultadosDeclaraciones\""));
-    } catch (const db::ErrorBD&) {
+    } catch (const db::ErrorBD& e) {
         // The next listing empties it before it writes.
+        ReportarError(kRutinasImpreso, QStringLiteral("~TablaListado()"), QStringLiteral("ResultadosDeclaraciones"), e);
     }
 }
 

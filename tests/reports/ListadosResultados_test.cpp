@@ -288,3 +288,16 @@ TEST(ListadoCantidadesPendientes, SinResultadosGuardados) {
     b.contribuyente(QStringLiteral("C1"), QStringLiteral("C-Conjunta"));
     EXPECT_EQ(ListadoCantidadesPendientes(b.bases, kSinCalcular).fin, LineasListado::Fin::SinResultados);
 }
+
+// Emptying the listing's table when the listing ends is clean-up: a failure
+// there goes to the error report, and nothing is thrown out of the destructor.
+TEST(TablaListado, NoPoderVaciarlaAlTerminarSeInforma) {
+    BasesListados b;
+    EXPECT_NO_THROW({
+        TablaListado tabla(b.temporal);
+        b.temporal.ejecutar(QStringLiteral("DROP TABLE \"ResultadosDeclaraciones\""));
+    });
+    ASSERT_EQ(b.mensajes.informes.size(), 1u);
+    EXPECT_TRUE(b.mensajes.informes[0].texto.contains(QStringLiteral("~TablaListado()")));
+    EXPECT_TRUE(b.mensajes.informes[0].texto.contains(QStringLiteral("ResultadosDeclaraciones")));
+}

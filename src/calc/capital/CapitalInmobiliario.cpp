@@ -11,6 +11,7 @@
 #include "base/FormatoEs.h"
 
 #include <cmath>
+#include <optional>
 
 namespace vex::calc {
 
@@ -160,61 +161,55 @@ void repartir(Inmueble& m) {
     RepartirTitulares(m.e, m.slotDeclaracion, neto, reducciones, l1, l2, QStringLiteral("I"), tercero, m.registro);
 }
 
-// Steps 2 to 11 of the row: its income. False when the row adds nothing at
-// all for the slot, not even its wealth.
-bool renta(Inmueble& m) {
+// The holder's share and the entity's attribution of the row.
+void participacionInmueble(Inmueble& m) {
     const Moneda participacion = m.columna(QStringLiteral("PorcentajeParticipacion"));
     if (participacion > 0) m.coeficiente = m.coeficiente * participacion.d() / 100;
     m.porcentajeAtribucion = m.columna(QStringLiteral("PorcentajeAtribucion"));
     derivar(m);
+}
 
-    // A bare owner has no income of a property of his own.
-    if (!(m.porcentajeAtribucion > 0) && m.titular == QLatin1String("N")) return true;
+// The entity gives its net income whole; its expenses are its own.
+void rentaEntidad(Inmueble& m) {
+    m.ingresos = m.columna(QStringLiteral("NetoAtribucion"));
+    for (Moneda* x : {&m.intereses, &m.amortizacion, &m.dudosoCobro, &m.ibi, &m.otrosGastos, &m.retencion,
+                      &m.reparaciones, &m.aplicado, &m.pendiente, &m.serviciosPersonales,
+                      &m.amortizacionMuebles, &m.comunidad, &m.formalizacion, &m.defensaJuridica,
+                      &m.suministros, &m.seguros, &m.amortizacionNormal})
+        *x = Moneda();
+    m.estado = Atribuido;
+}
 
-    PrepararImputacion(m);
-    m.estado = Ordinario;
-
-    if (m.porcentajeAtribucion > 0) {
-        // The entity gives its net income whole; its expenses are its own.
-        m.ingresos = m.columna(QStringLiteral("NetoAtribucion"));
-        for (Moneda* x : {&m.intereses, &m.amortizacion, &m.dudosoCobro, &m.ibi, &m.otrosGastos, &m.retencion,
-                          &m.reparaciones, &m.aplicado, &m.pendiente, &m.serviciosPersonales,
-                          &m.amortizacionMuebles, &m.comunidad, &m.formalizacion, &m.defensaJuridica,
-                          &m.suministros, &m.seguros, &m.amortizacionNormal})
-            *x = Moneda();
+// A property rented out, whole or for part of the year or of its use; the
+// part not rented is imputed.
+void usoArrendado(Inmueble& m, bool& imputada, bool& arrendada) {
+    if (m.diasUso == m.ley.diasEjercicio) m.diasUso = 0;
+    const bool conEntidad =
+        !m.vacia(QStringLiteral("NifAtribucion")) || !m.vacia(QStringLiteral("IdentificacionNoResidente"));
+    if (m.porcentajeAtribucion > 0 && conEntidad) {
         m.estado = Atribuido;
+    } else {
+        m.estado = Ordinario;
+        m.R(47) += m.retencion;
     }
+    if (m.columna(QStringLiteral("PorcentajeUso")) > 0 || m.diasUso > 0) {
+        m.uso = ArrendadoConUso;
+        CalcularImputacion(m, ModoImputacion::Arrendado);
+        imputada = arrendada = true;
+    } else {
+        m.uso = Arrendado;
+        if (m.accesorio) {
+            m.uso = AccesorioArrendado;
+            sinArrendamiento(m);
+        }
+    }
+}
 
-    const Moneda prueba = m.ingresos + m.valorCatastral + m.valorAdquisicion + m.valorComprobado + m.intereses +
-                          m.amortizacion + m.comunidad + m.aplicado;
-    if (m.tipo != QLatin1String("VH") && prueba.esCero()) return false;
-
-    // An accessory rented to a relative is an ordinary rental.
-    if (m.accesorio && m.tipo == QLatin1String("AF")) m.tipo = QStringLiteral("LA");
-
-    bool imputada = false;
-    bool arrendada = false;
+// The use of the property by its kind. A value when the row ends there (the
+// answer of renta()), nothing when it goes on to its liquidation.
+std::optional<bool> usoDelTipo(Inmueble& m, bool& imputada, bool& arrendada) {
     if (m.esTipo({"RA", "LA", "VA", "RB"})) {
-        if (m.diasUso == m.ley.diasEjercicio) m.diasUso = 0;
-        const bool conEntidad =
-            !m.vacia(QStringLiteral("NifAtribucion")) || !m.vacia(QStringLiteral("IdentificacionNoResidente"));
-        if (m.porcentajeAtribucion > 0 && conEntidad) {
-            m.estado = Atribuido;
-        } else {
-            m.estado = Ordinario;
-            m.R(47) += m.retencion;
-        }
-        if (m.columna(QStringLiteral("PorcentajeUso")) > 0 || m.diasUso > 0) {
-            m.uso = ArrendadoConUso;
-            CalcularImputacion(m, ModoImputacion::Arrendado);
-            imputada = arrendada = true;
-        } else {
-            m.uso = Arrendado;
-            if (m.accesorio) {
-                m.uso = AccesorioArrendado;
-                sinArrendamiento(m);
-            }
-        }
+        usoArrendado(m, imputada, arrendada);
     } else if (m.tipo == QLatin1String("AF")) {
         m.R(47) += m.retencion;
         m.uso = Arrendado;
@@ -250,16 +245,22 @@ bool renta(Inmueble& m) {
         m.e.avisar(QStringLiteral("ATENCIÓN - %1: el tipo de inmueble «%2» no se conoce; no tiene renta.")
                        .arg(m.registro, m.fila.texto(QStringLiteral("TipoInmueble")).trimmed()));
     }
+    return std::nullopt;
+}
 
-    if (imputada) {
-        if (m.accesorio) {
-            m.uso = AccesorioImputado;
-            if (arrendada) sinArrendamiento(m);
-        } else {
-            m.uso = arrendada ? ArrendadoConUso : ADisposicion;
-        }
+// An imputed income: the use it leaves, an accessory's apart.
+void usoImputado(Inmueble& m, bool arrendada) {
+    if (m.accesorio) {
+        m.uso = AccesorioImputado;
+        if (arrendada) sinArrendamiento(m);
+    } else {
+        m.uso = arrendada ? ArrendadoConUso : ADisposicion;
     }
+}
 
+// The liquidation of the row by its state: its line, boxes and holders, or
+// the entity's.
+void liquidarInmueble(Inmueble& m) {
     switch (m.estado) {
     case Ordinario:
         LineaInmueble(m);
@@ -280,6 +281,32 @@ bool renta(Inmueble& m) {
     default:
         break;
     }
+}
+
+// Steps 2 to 11 of the row: its income. False when the row adds nothing at
+// all for the slot, not even its wealth.
+bool renta(Inmueble& m) {
+    participacionInmueble(m);
+
+    // A bare owner has no income of a property of his own.
+    if (!(m.porcentajeAtribucion > 0) && m.titular == QLatin1String("N")) return true;
+
+    PrepararImputacion(m);
+    m.estado = Ordinario;
+    if (m.porcentajeAtribucion > 0) rentaEntidad(m);
+
+    const Moneda prueba = m.ingresos + m.valorCatastral + m.valorAdquisicion + m.valorComprobado + m.intereses +
+                          m.amortizacion + m.comunidad + m.aplicado;
+    if (m.tipo != QLatin1String("VH") && prueba.esCero()) return false;
+
+    // An accessory rented to a relative is an ordinary rental.
+    if (m.accesorio && m.tipo == QLatin1String("AF")) m.tipo = QStringLiteral("LA");
+
+    bool imputada = false;
+    bool arrendada = false;
+    if (const std::optional<bool> fin = usoDelTipo(m, imputada, arrendada)) return *fin;
+    if (imputada) usoImputado(m, arrendada);
+    liquidarInmueble(m);
     return true;
 }
 

@@ -115,79 +115,117 @@ void filaEntidad(EstadoCalculo& e, int slot, const Fila& fila, bool ahorro, char
                                QStringLiteral("M"), v, QStringLiteral("No"), fila);
 }
 
-}  // namespace
+// One row of movable capital into its slot and the return's boxes, in the
+// order of its steps.
+class MobiliarioFila {
+public:
+    MobiliarioFila(EstadoCalculo& estado, int& slotFila, double& coeficienteFila, const Fila& filaCapital,
+                   int slotDeclaracionFila, const QString& titularFila)
+        : e(estado),
+          t(estado.Casillas),
+          slot(slotFila),
+          coeficiente(coeficienteFila),
+          fila(filaCapital),
+          slotDeclaracion(slotDeclaracionFila),
+          titular(titularFila),
+          registro(capital::registro(kTablaMobiliario, fila)),
+          coeficientePatrimonio(coeficiente) {}
 
-void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, const Fila& fila,
-                              int slotDeclaracion, const QString& titular) {
-    TablaCasillas& t = e.Casillas;
-    auto A = [&](int casilla) -> Moneda& { return t(casilla, slot); };
-    auto R = [&](int casilla) -> Moneda& { return t(casilla, slotDeclaracion); };
-    const QString registro = capital::registro(kTablaMobiliario, fila);
-
-    // The wealth side takes the share as it came.
-    const double coeficientePatrimonio = coeficiente;
-    const Moneda porcentaje = capital::importe(fila, QStringLiteral("PorcentajeParticipacion"), kTablaMobiliario);
-    if (porcentaje > 0) coeficiente = coeficiente * porcentaje.d() / 100;
-
-    // A bare owner has no income.
-    if (fila.primeraLetra(QStringLiteral("Titular")) == QLatin1String("N")) {
-        capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila);
-        return;
+    void calcular() {
+        participacion();
+        if (!conRenta()) {
+            patrimonio();
+            return;
+        }
+        importesFila();
+        if (!ajustesClase()) return;
+        if (!entidad) casillasClase();
+        claseRenta();
+        if (conNif && porcentaje > 0 && !im.bruto.esCero()) {
+            filaEntidad(e, slot, fila, ahorro, clase, letra1, letra2, im, porcentaje);
+            patrimonio();
+            return;
+        }
+        Moneda neto = rendimientoNeto();
+        totalesSlot();
+        QString l1 = letra1;
+        QString l2 = letra2;
+        RepartirTitulares(e, slotDeclaracion, neto, im.reduccion, l1, l2, QStringLiteral("M"), neto, registro);
+        patrimonio();
     }
 
-    // Without an income class the income has no base to go to; the wealth
-    // value of the asset still counts.
-    if (fila.enBlanco(QStringLiteral("ClaseActivoRenta"))) {
-        e.avisar(QStringLiteral("ATENCIÓN - %1: no tiene clave de renta; sólo se ha calculado su valor en el "
-                                "patrimonio.")
-                     .arg(registro));
-        capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila);
-        return;
-    }
-
-    const QString letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
-    const QString letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
-
-    auto parte = [&](const char* columna) {
+private:
+    Moneda& A(int casilla) { return t(casilla, slot); }
+    Moneda& R(int casilla) { return t(casilla, slotDeclaracion); }
+    Moneda parte(const char* columna) {
         return Redondear2(capital::importe(fila, QString::fromLatin1(columna), kTablaMobiliario) * coeficiente);
-    };
-    Importes im;
-    im.bruto = parte("IngresosIntegros");
-    im.retencion = parte("Retencion");
-    im.gastosAdministracion = parte("GastosAdministracion");
-    im.otrosGastos = parte("OtrosGastos");
-    im.reduccion = parte("ImporteReduccion");
-    im.reduccionSeguro = parte("ReduccionSeguro");
-    im.capitalAnterior = parte("ImporteDT4Anterior");
-    im.capitalEjercicio = parte("ImporteDT4Actual");
+    }
+    // The wealth side takes the share as it came.
+    void patrimonio() { capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila); }
 
-    const QString letraClase = fila.primeraLetra(QStringLiteral("ClaseActivoRenta"));
-    const char clase = letraClase.isEmpty() ? ' ' : letraClase[0].toLatin1();
-    const bool conNif =
-        !fila.enBlanco(QStringLiteral("NIF")) || !fila.enBlanco(QStringLiteral("IdentificacionNoResidente"));
-    const bool entidad = conNif && !porcentaje.esCero();
+    // The holder's share of the row.
+    void participacion() {
+        porcentaje = capital::importe(fila, QStringLiteral("PorcentajeParticipacion"), kTablaMobiliario);
+        if (porcentaje > 0) coeficiente = coeficiente * porcentaje.d() / 100;
+    }
 
-    // Adjustments of every row of the class.
-    if (clase == '1' || clase == '5') {
-        im.bruto += parte("RdtoEspecie");
-        im.retencion += parte("RetencionEspecie");
-    } else if (clase == '3') {
-        im.deduccionBruto = im.gastosAdministracion + im.otrosGastos;
-        A(3082) += im.bruto;
-        A(3083) += im.deduccionBruto;
-        im.gastosAdministracion = Moneda();
-        im.otrosGastos = Moneda();
-    } else if (clase == 'A') {
-        im.retencionNoPracticada = parte("RetencionNoPracticada");
-    } else if (clase == '7' || clase == '9') {
-        // Exempt income: only its amount and its row; no wealth side.
-        R(clase == '7' ? 189 : 1326) += im.bruto;
-        R(clase == '7' ? 491 : 492) = fila.entero(QStringLiteral("Contador"));
-        return;
+    // A bare owner has no income. Without an income class the income has no
+    // base to go to; the wealth value of the asset still counts.
+    bool conRenta() {
+        if (fila.primeraLetra(QStringLiteral("Titular")) == QLatin1String("N")) return false;
+        if (fila.enBlanco(QStringLiteral("ClaseActivoRenta"))) {
+            e.avisar(QStringLiteral("ATENCIÓN - %1: no tiene clave de renta; sólo se ha calculado su valor en el "
+                                    "patrimonio.")
+                         .arg(registro));
+            return false;
+        }
+        return true;
+    }
+
+    // The row's amounts in the share, its class and whether it is an entity's.
+    void importesFila() {
+        letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
+        letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
+        im.bruto = parte("IngresosIntegros");
+        im.retencion = parte("Retencion");
+        im.gastosAdministracion = parte("GastosAdministracion");
+        im.otrosGastos = parte("OtrosGastos");
+        im.reduccion = parte("ImporteReduccion");
+        im.reduccionSeguro = parte("ReduccionSeguro");
+        im.capitalAnterior = parte("ImporteDT4Anterior");
+        im.capitalEjercicio = parte("ImporteDT4Actual");
+
+        const QString letraClase = fila.primeraLetra(QStringLiteral("ClaseActivoRenta"));
+        clase = letraClase.isEmpty() ? ' ' : letraClase[0].toLatin1();
+        conNif = !fila.enBlanco(QStringLiteral("NIF")) || !fila.enBlanco(QStringLiteral("IdentificacionNoResidente"));
+        entidad = conNif && !porcentaje.esCero();
+    }
+
+    // Adjustments of every row of the class; false for exempt income, which
+    // ends with its amount and its row.
+    bool ajustesClase() {
+        if (clase == '1' || clase == '5') {
+            im.bruto += parte("RdtoEspecie");
+            im.retencion += parte("RetencionEspecie");
+        } else if (clase == '3') {
+            im.deduccionBruto = im.gastosAdministracion + im.otrosGastos;
+            A(3082) += im.bruto;
+            A(3083) += im.deduccionBruto;
+            im.gastosAdministracion = Moneda();
+            im.otrosGastos = Moneda();
+        } else if (clase == 'A') {
+            im.retencionNoPracticada = parte("RetencionNoPracticada");
+        } else if (clase == '7' || clase == '9') {
+            // Exempt income: only its amount and its row; no wealth side.
+            R(clase == '7' ? 189 : 1326) += im.bruto;
+            R(clase == '7' ? 491 : 492) = fila.entero(QStringLiteral("Contador"));
+            return false;
+        }
+        return true;
     }
 
     // The boxes of the class, for rows of no entity.
-    if (!entidad) {
+    void casillasClase() {
         const Moneda& ret = im.retencion;
         const Moneda& admin = im.gastosAdministracion;
         const Moneda gastos = im.gastosAdministracion + im.otrosGastos;
@@ -214,27 +252,28 @@ void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, 
         }
     }
 
-    const ClaseRenta* c = nullptr;
-    for (const ClaseRenta& k : kClasesRenta)
-        if (k.letra == clase) c = &k;
-    if (!c)
-        e.avisar(QStringLiteral("ATENCIÓN - %1: la clave de renta «%2» no se conoce; se calcula en la base "
-                                "general.")
-                     .arg(registro, fila.texto(QStringLiteral("ClaseActivoRenta")).trimmed()));
-    const bool ahorro = c && c->ahorro;
-
-    if (conNif && porcentaje > 0 && !im.bruto.esCero()) {
-        filaEntidad(e, slot, fila, ahorro, clase, letra1, letra2, im, porcentaje);
-        capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila);
-        return;
+    // The class in the list: its base and its gross box; an unknown one is
+    // named and goes to the general base.
+    void claseRenta() {
+        for (const ClaseRenta& k : kClasesRenta)
+            if (k.letra == clase) c = &k;
+        if (!c)
+            e.avisar(QStringLiteral("ATENCIÓN - %1: la clave de renta «%2» no se conoce; se calcula en la base "
+                                    "general.")
+                         .arg(registro, fila.texto(QStringLiteral("ClaseActivoRenta")).trimmed()));
+        ahorro = c && c->ahorro;
     }
 
-    // An unknown class has no detail box of its own (box 0 is none).
-    if (c) A(c->casillaBruto) += im.bruto - im.deduccionBruto;
-    R(91) += im.retencion;
-    const int columna = columnaConjunta(slot, slotDeclaracion);
-    Moneda neto;
-    if (ahorro) {
+    // The net yield into the savings or the general base.
+    Moneda rendimientoNeto() {
+        // An unknown class has no detail box of its own (box 0 is none).
+        if (c) A(c->casillaBruto) += im.bruto - im.deduccionBruto;
+        R(91) += im.retencion;
+        const int columna = columnaConjunta(slot, slotDeclaracion);
+        return ahorro ? netoAhorro(columna) : netoGeneral(columna);
+    }
+
+    Moneda netoAhorro(int columna) {
         A(117) += im.gastosAdministracion;
         R(13) -= im.gastosAdministracion + im.deduccionBruto;
         const Moneda segundaDeduccion = im.gastosAdministracion + im.deduccionBruto;
@@ -247,41 +286,67 @@ void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, 
         }
         if (!im.bruto.esCero() || !im.gastosAdministracion.esCero()) A(100) = marcaDetalle(columna);
         im.gastosAdministracion = Moneda();
-        neto = im.bruto - im.reduccionSeguro;
+        Moneda neto = im.bruto - im.reduccionSeguro;
         R(13) += neto;
         neto -= segundaDeduccion;
         if (neto > 0) R(2114) += neto;
         // Every savings row leaves its negated net in the holder's balance.
         AcumularSaldo(e, fila, slotDeclaracion, -neto, QStringLiteral("M"), QStringLiteral("*"), QString(), titular);
-    } else {
+        return neto;
+    }
+
+    Moneda netoGeneral(int columna) {
         im.reduccionSeguro = Moneda();
         A(118) += im.otrosGastos;
         A(108) += im.reduccion;
         if (fila.si(QStringLiteral("DerechosAutor"))) A(1565) = 1;
         if (!im.bruto.esCero() || !im.otrosGastos.esCero()) A(198) = marcaDetalle(columna);
-        neto = im.bruto - im.gastosAdministracion - im.otrosGastos;
+        const Moneda neto = im.bruto - im.gastosAdministracion - im.otrosGastos;
         // The base takes the net less the reduction of irregular yields, as
         // the reduced net of each line (box 412) and an entity's (box 363)
         // do; the holders' split keeps the two apart.
         R(12) += neto - im.reduccion;
         R(2068) += neto - im.reduccion;
+        return neto;
     }
 
     // Totals of the slot, made again after every row.
-    A(10) = A(112) + A(120) + A(111) + A(106) + A(113) + A(114) + A(115) + A(489) + A(159);
-    A(107) = A(10) - A(117);
-    A(162) = A(107) - A(109);
-    A(1626) = A(1621) + A(1622) + A(1623) + A(1624) + A(1625);
-    R(1526) = A(1626);
-    R(1525) = A(118) + A(108);
-    A(1627) = A(1626) - A(118);
-    A(412) = A(1627) - A(108);
+    void totalesSlot() {
+        A(10) = A(112) + A(120) + A(111) + A(106) + A(113) + A(114) + A(115) + A(489) + A(159);
+        A(107) = A(10) - A(117);
+        A(162) = A(107) - A(109);
+        A(1626) = A(1621) + A(1622) + A(1623) + A(1624) + A(1625);
+        R(1526) = A(1626);
+        R(1525) = A(118) + A(108);
+        A(1627) = A(1626) - A(118);
+        A(412) = A(1627) - A(108);
+    }
 
-    QString l1 = letra1;
-    QString l2 = letra2;
-    RepartirTitulares(e, slotDeclaracion, neto, im.reduccion, l1, l2, QStringLiteral("M"), neto, registro);
+    EstadoCalculo& e;
+    TablaCasillas& t;
+    int& slot;
+    double& coeficiente;
+    const Fila& fila;
+    const int slotDeclaracion;
+    const QString& titular;
+    const QString registro;
+    const double coeficientePatrimonio;
+    Moneda porcentaje;
+    QString letra1;
+    QString letra2;
+    Importes im;
+    char clase = ' ';
+    bool conNif = false;
+    bool entidad = false;
+    const ClaseRenta* c = nullptr;  // the row's class in the list
+    bool ahorro = false;
+};
 
-    capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila);
+}  // namespace
+
+void CalculoCapitalMobiliario(EstadoCalculo& e, int& slot, double& coeficiente, const Fila& fila,
+                              int slotDeclaracion, const QString& titular) {
+    MobiliarioFila(e, slot, coeficiente, fila, slotDeclaracion, titular).calcular();
 }
 
 }  // namespace vex::calc

@@ -90,102 +90,98 @@ void reduccionAnexo(EstadoCalculo& e, int slot, int slotDeclaracion, Moneda redu
         e.TotalesPersona[slotDeclaracion].ReduccionEntidadesAnexo += reduccion;
 }
 
-}  // namespace
+// The element of the amounts that is the entity's retention, its box in the
+// slot and the return's total it adds to.
+struct RetencionEntidad {
+    int elemento = 0;
+    int casilla = 0;
+    int total = 0;
+};
 
-void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion, const QString& titular,
-                                QString& nif, Moneda porcentaje, const QString& tipo, std::vector<Moneda>& importes,
-                                const QString& inicioActividad, const Fila& fila) {
-    TablaCasillas& t = e.Casillas;
-    const QString noResidente = fila.texto(QStringLiteral("IdentificacionNoResidente")).trimmed();
-    if (nif.trimmed().isEmpty() && !noResidente.isEmpty()) nif = noResidente.toUpper();
-    const QString nifEntidad = nif.toUpper();
+// One entity's amounts into the slot being filled (its block or a line of
+// sheet 17) and into the return's totals.
+class RegistroEntidad {
+public:
+    RegistroEntidad(EstadoCalculo& estado, int& slotEntidad, int slotDeclaracionEntidad, const Fila& filaEntidad,
+                    std::vector<Moneda>& importes)
+        : e(estado), t(estado.Casillas), slot(slotEntidad), slotDeclaracion(slotDeclaracionEntidad), fila(filaEntidad),
+          v(importes) {}
 
     // The holder: in an individual return, its filer.
-    QString letra = titular.trimmed().left(1);
-    if (letra.isEmpty()) letra = QStringLiteral(".");
-    if (!e.personaSlot(slotDeclaracion).isEmpty()) letra = QStringLiteral("D");
-    int codigoTitular = 0;
-    if (letra == QLatin1String("D")) codigoTitular = 2;
-    else if (letra == QLatin1String("C")) codigoTitular = 3;
-    else if (letra == QLatin1String(".")) codigoTitular = e.Contexto.ConyugeVivo == -1 ? 4 : 2;
-    else if (capital::titularConocido(letra)) codigoTitular = letra[0].digitValue() + 3;
+    void titularEntidad(const QString& titular) {
+        letra = titular.trimmed().left(1);
+        if (letra.isEmpty()) letra = QStringLiteral(".");
+        if (!e.personaSlot(slotDeclaracion).isEmpty()) letra = QStringLiteral("D");
+        if (letra == QLatin1String("D")) codigoTitular = 2;
+        else if (letra == QLatin1String("C")) codigoTitular = 3;
+        else if (letra == QLatin1String(".")) codigoTitular = e.Contexto.ConyugeVivo == -1 ? 4 : 2;
+        else if (capital::titularConocido(letra)) codigoTitular = letra[0].digitValue() + 3;
+    }
 
     // The entity's entry in the return: the block is the first entity's, the
     // others go to lines. An entity known by a non-resident identification
     // leaves box 357 at 0, so the block counts as taken by its entry, not by
     // that box: a second entity never overwrites the first one's block.
-    int entrada = 0;
-    bool bloqueOcupado = false;
-    for (int i = 1; i <= MaximoEntidades; ++i) {
-        EntidadAtribucion& en = e.EntidadesAtribucion(i, slotDeclaracion);
-        if (en.Titular.isEmpty()) {
-            en.Titular = letra;
-            en.Nif = nifEntidad;
-            en.Marca = bloqueOcupado ? MarcaLinea : MarcaBloque;
-            entrada = i;
-            break;
+    int entradaEntidad(const QString& nifEntidad, const QString& tipo) {
+        int entrada = 0;
+        bool bloqueOcupado = false;
+        for (int i = 1; i <= MaximoEntidades; ++i) {
+            EntidadAtribucion& en = e.EntidadesAtribucion(i, slotDeclaracion);
+            if (en.Titular.isEmpty()) {
+                en.Titular = letra;
+                en.Nif = nifEntidad;
+                en.Marca = bloqueOcupado ? MarcaLinea : MarcaBloque;
+                entrada = i;
+                break;
+            }
+            if (en.Titular == letra && en.Nif == nifEntidad) {
+                entrada = i;
+                break;
+            }
+            if (en.Marca == MarcaBloque) bloqueOcupado = true;
         }
-        if (en.Titular == letra && en.Nif == nifEntidad) {
-            entrada = i;
-            break;
-        }
-        if (en.Marca == MarcaBloque) bloqueOcupado = true;
-    }
-    if (entrada == 0)
-        DetenerCodigo(QStringLiteral("Una declaración admite %1 entidades en régimen de atribución de rentas como "
-                                     "mucho; la de %2 sería una más.")
-                          .arg(MaximoEntidades)
-                          .arg(capital::registro(tablaDelTipo(tipo), fila)));
-
-    if (e.EntidadesAtribucion(entrada, slotDeclaracion).Marca == MarcaLinea) {
-        t(1115, slot) += 1;
-        t(1200, slot) = HojaEntidades;
-        t(1201, slot) = HojaEntidades;
-        slot = SlotAnexo;
-        t(1, SlotAnexo) = PrimeraCasillaBloque;
-        t(2, SlotAnexo) = UltimaCasillaBloque;
+        if (entrada == 0)
+            DetenerCodigo(QStringLiteral("Una declaración admite %1 entidades en régimen de atribución de rentas como "
+                                         "mucho; la de %2 sería una más.")
+                              .arg(MaximoEntidades)
+                              .arg(capital::registro(tablaDelTipo(tipo), fila)));
+        return entrada;
     }
 
-    const qint64 contador = fila.entero(QStringLiteral("Contador"));
-    auto S = [&](int casilla) -> Moneda& { return t(casilla, slot); };
-    auto R = [&](int casilla) -> Moneda& { return t(casilla, slotDeclaracion); };
-    S(762) = codigoTitular;
-    S(452) = contador;
-    S(357) = contador;
-    if (!noResidente.isEmpty()) {
-        S(358) = contador;
-        S(357) = 0;
-    }
-    S(359) = porcentaje;
-
-    Elementos v(importes);
-    auto destinos = [&](const Destino* d, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const Moneda x = v[d[i].elemento];
-            S(d[i].casilla) += x;
-            if (d[i].casillaDeclaracion) R(d[i].casillaDeclaracion) += x;
-            if (d[i].positivo && x > 0) S(d[i].positivo) += x;
+    // An entity after the first is filled in the scratch slot, as a line of
+    // sheet 17.
+    void lineaEntidad(int entrada) {
+        if (e.EntidadesAtribucion(entrada, slotDeclaracion).Marca == MarcaLinea) {
+            t(1115, slot) += 1;
+            t(1200, slot) = HojaEntidades;
+            t(1201, slot) = HojaEntidades;
+            slot = SlotAnexo;
+            t(1, SlotAnexo) = PrimeraCasillaBloque;
+            t(2, SlotAnexo) = UltimaCasillaBloque;
         }
-    };
-    auto criterioCaja = [&] {
-        if (fila.si(QStringLiteral("CriterioCobrosPagos"))) S(353) = 1;
-    };
-    // The activity's net yield, into the return's activity total.
-    auto rendimientoActividad = [&](Moneda neto) {
-        S(377) += neto;
-        R(40) += neto;
-        if (neto > 0) S(2068) += neto;
-    };
-    int retencion = 0;  // element of the retention
-    int casillaRetencion = 0;
-    int totalRetencion = 0;
+    }
 
-    if (tipo == QLatin1String("M")) {
+    // The entity's holder, row, identification and share.
+    void cabecera(const QString& noResidente, Moneda porcentaje) {
+        const qint64 contador = fila.entero(QStringLiteral("Contador"));
+        S(762) = codigoTitular;
+        S(452) = contador;
+        S(357) = contador;
+        if (!noResidente.isEmpty()) {
+            S(358) = contador;
+            S(357) = 0;
+        }
+        S(359) = porcentaje;
+    }
+
+    RetencionEntidad mobiliario() {
         S(392) = 4;
         destinos(kMobiliario, std::size(kMobiliario));
-        casillaRetencion = 391;
-        totalRetencion = 802;
-    } else if (tipo == QLatin1String("I")) {
+        return {0, 391, 802};
+    }
+
+    // Real estate: no retention.
+    void inmobiliario() {
         S(392) = 3;
         destinos(kInmobiliario, std::size(kInmobiliario));
         if (v[6] > 0) {
@@ -197,13 +193,15 @@ void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion
             // they would stay in the scratch slot for a later line.
             if (slot == SlotAnexo) t(2, SlotAnexo) = std::max(1768, n + 4);
         }
-        return;
-    } else if (tipo == QLatin1String("G")) {
+    }
+
+    RetencionEntidad ganancias() {
         S(392) = 9;
         destinos(kGanancias, std::size(kGanancias));
-        casillaRetencion = 405;
-        totalRetencion = 407;
-    } else if (tipo == QLatin1String("A")) {
+        return {0, 405, 407};
+    }
+
+    RetencionEntidad agrarias() {
         S(356) = 3;
         S(392) = 8;
         criterioCaja();
@@ -214,10 +212,10 @@ void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion
         S(375) += parte;
         reduccionAnexo(e, slot, slotDeclaracion, parte);
         rendimientoActividad(neto);
-        retencion = 126;
-        casillaRetencion = 404;
-        totalRetencion = 406;
-    } else if (tipo == QLatin1String("B")) {
+        return {126, 404, 406};
+    }
+
+    RetencionEntidad modulos() {
         S(392) = 7;
         S(356) = 3;
         criterioCaja();
@@ -227,9 +225,10 @@ void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion
         S(374) += v[30];
         S(375) += v[32];
         rendimientoActividad(neto);
-        casillaRetencion = 404;
-        totalRetencion = 406;
-    } else if (tipo == QLatin1String("DN") || tipo == QLatin1String("DS")) {
+        return {0, 404, 406};
+    }
+
+    RetencionEntidad directas(const QString& tipo, const QString& inicioActividad) {
         S(392) = 6;
         criterioCaja();
         const InicioActividad& inicio = e.Constantes.importes.inicioActividad;
@@ -250,13 +249,65 @@ void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion
         reduccionAnexo(e, slot, slotDeclaracion, v[57]);
         S(376) += v[58];
         rendimientoActividad(v[56]);
-        casillaRetencion = 404;
-        totalRetencion = 406;
-    } else {
-        return;
+        return {0, 404, 406};
     }
-    S(casillaRetencion) += v[retencion];
-    R(totalRetencion) += v[retencion];
+
+    void retencion(const RetencionEntidad& r) {
+        S(r.casilla) += v[r.elemento];
+        R(r.total) += v[r.elemento];
+    }
+
+private:
+    Moneda& S(int casilla) { return t(casilla, slot); }
+    Moneda& R(int casilla) { return t(casilla, slotDeclaracion); }
+    void destinos(const Destino* d, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Moneda x = v[d[i].elemento];
+            S(d[i].casilla) += x;
+            if (d[i].casillaDeclaracion) R(d[i].casillaDeclaracion) += x;
+            if (d[i].positivo && x > 0) S(d[i].positivo) += x;
+        }
+    }
+    void criterioCaja() {
+        if (fila.si(QStringLiteral("CriterioCobrosPagos"))) S(353) = 1;
+    }
+    // The activity's net yield, into the return's activity total.
+    void rendimientoActividad(Moneda neto) {
+        S(377) += neto;
+        R(40) += neto;
+        if (neto > 0) S(2068) += neto;
+    }
+
+    EstadoCalculo& e;
+    TablaCasillas& t;
+    int& slot;
+    const int slotDeclaracion;
+    const Fila& fila;
+    Elementos v;
+    QString letra;
+    int codigoTitular = 0;
+};
+
+}  // namespace
+
+void RegistrarEntidadAtribucion(EstadoCalculo& e, int& slot, int slotDeclaracion, const QString& titular,
+                                QString& nif, Moneda porcentaje, const QString& tipo, std::vector<Moneda>& importes,
+                                const QString& inicioActividad, const Fila& fila) {
+    const QString noResidente = fila.texto(QStringLiteral("IdentificacionNoResidente")).trimmed();
+    if (nif.trimmed().isEmpty() && !noResidente.isEmpty()) nif = noResidente.toUpper();
+    const QString nifEntidad = nif.toUpper();
+
+    RegistroEntidad r(e, slot, slotDeclaracion, fila, importes);
+    r.titularEntidad(titular);
+    r.lineaEntidad(r.entradaEntidad(nifEntidad, tipo));
+    r.cabecera(noResidente, porcentaje);
+    if (tipo == QLatin1String("M")) r.retencion(r.mobiliario());
+    else if (tipo == QLatin1String("I")) r.inmobiliario();
+    else if (tipo == QLatin1String("G")) r.retencion(r.ganancias());
+    else if (tipo == QLatin1String("A")) r.retencion(r.agrarias());
+    else if (tipo == QLatin1String("B")) r.retencion(r.modulos());
+    else if (tipo == QLatin1String("DN") || tipo == QLatin1String("DS"))
+        r.retencion(r.directas(tipo, inicioActividad));
 }
 
 }  // namespace vex::calc

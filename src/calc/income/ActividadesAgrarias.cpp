@@ -99,277 +99,420 @@ std::vector<Moneda> ImportesAgrariosFila(const EstadoCalculo& e, const Fila& fil
     return v;
 }
 
-void RendimientoAgrarioGanadero(const EstadoCalculo& e, double k, std::vector<Moneda>& v, const QString& titular) {
-    const ParametrosAgrarios& p = e.Constantes.importes.actividades.agrarias;
-    auto r2 = [](double x) { return Redondear2(x); };
+namespace {
+
+// The yield of one agrarian row (elements v), in the order of its steps.
+class RendimientoAgrario {
+public:
+    RendimientoAgrario(const EstadoCalculo& estado, double coeficiente, std::vector<Moneda>& elementos,
+                       const QString& titularFila)
+        : e(estado),
+          p(estado.Constantes.importes.actividades.agrarias),
+          k(coeficiente),
+          v(elementos),
+          titular(titularFila),
+          corriente(elementos[kCorriente]) {}
+
+    void calcular() {
+        parteYGrupos();
+        amortizacionGrupos();
+        rendimientoPrevio();
+        mediosAjenosOPersonal();
+        piensosYPersonalGanado();
+        tierrasArrendadas();
+        agriculturaEcologica();
+        otrosGruposYEnergia();
+        pequenaEmpresa();
+        forestalYReduccionGeneral();
+        catastrofes();
+        jovenesYNeto();
+    }
+
+private:
+    static Moneda r2(double x) { return Redondear2(x); }
 
     // 1-3. The share, the sum of the yields and the groups.
-    for (int i = 0; i < kEntradas; ++i) {
-        v[kIngreso + i] = r2(v[kIngreso + i] * k);
-        v[kRendimiento + i] = r2(v[kRendimiento + i] * k);
-        if (v[kRendimiento + i].esCero()) v[kIndice + i] = Moneda();
+    void parteYGrupos() {
+        for (int i = 0; i < kEntradas; ++i) {
+            v[kIngreso + i] = r2(v[kIngreso + i] * k);
+            v[kRendimiento + i] = r2(v[kRendimiento + i] * k);
+            if (v[kRendimiento + i].esCero()) v[kIndice + i] = Moneda();
+        }
+        v[kAmortizacion] = r2(v[kAmortizacion] * k);
+        v[kExtraordinarios] = r2(v[kExtraordinarios] * k);
+        for (int i = 0; i < kEntradas; ++i) v[kSumaRendimientos] += v[kRendimiento + i];
+        for (int i : kGanado) ganado += v[kRendimiento + i];
+        for (int i : kPropias) propias += v[kRendimiento + i];
+        for (int i : kArrendadas) arrendadas += v[kRendimiento + i];
+        p15 = v[kRendimiento + kP15];
+        for (int i : {kAmortPropias, kAmortArrendadas, kAmortGanado}) v[i] = r2(v[i] * k);
+        for (int i : {kGasoleoPropias, kGasoleoArrendadas, kGasoleoGanado}) v[i] = r2(v[i] * k * p.gasoleo);
+        for (int i : {kPlasticosPropias, kPlasticosArrendadas, kPlasticosGanado}) v[i] = r2(v[i] * k * p.plasticos);
     }
-    v[kAmortizacion] = r2(v[kAmortizacion] * k);
-    v[kExtraordinarios] = r2(v[kExtraordinarios] * k);
-    Moneda ganado, propias, arrendadas, p15;
-    for (int i = 0; i < kEntradas; ++i) v[kSumaRendimientos] += v[kRendimiento + i];
-    for (int i : kGanado) ganado += v[kRendimiento + i];
-    for (int i : kPropias) propias += v[kRendimiento + i];
-    for (int i : kArrendadas) arrendadas += v[kRendimiento + i];
-    p15 = v[kRendimiento + kP15];
-    for (int i : {kAmortPropias, kAmortArrendadas, kAmortGanado}) v[i] = r2(v[i] * k);
-    for (int i : {kGasoleoPropias, kGasoleoArrendadas, kGasoleoGanado}) v[i] = r2(v[i] * k * p.gasoleo);
-    for (int i : {kPlasticosPropias, kPlasticosArrendadas, kPlasticosGanado}) v[i] = r2(v[i] * k * p.plasticos);
 
     // 4. Amortisation, diesel and plastics of each group; negative livestock
     // and P15 groups go straight into the running yield.
-    propias -= v[kAmortPropias] + v[kGasoleoPropias] + v[kPlasticosPropias];
-    arrendadas -= v[kAmortArrendadas] + v[kGasoleoArrendadas] + v[kPlasticosArrendadas];
-    ganado -= v[kAmortGanado] + v[kGasoleoGanado] + v[kPlasticosGanado];
-    if (arrendadas < 0) v[kArrendadasIndice] = Moneda();
-    const Moneda ganadoInicial = ganado;  // T
-    Moneda& corriente = v[kCorriente];
-    if (ganado < 0) {
-        corriente += ganado;
-        ganado = Moneda();
-    }
-    if (p15 < 0) {
-        corriente += p15;
-        p15 = Moneda();
+    void amortizacionGrupos() {
+        propias -= v[kAmortPropias] + v[kGasoleoPropias] + v[kPlasticosPropias];
+        arrendadas -= v[kAmortArrendadas] + v[kGasoleoArrendadas] + v[kPlasticosArrendadas];
+        ganado -= v[kAmortGanado] + v[kGasoleoGanado] + v[kPlasticosGanado];
+        if (arrendadas < 0) v[kArrendadasIndice] = Moneda();
+        ganadoInicial = ganado;
+        if (ganado < 0) {
+            corriente += ganado;
+            ganado = Moneda();
+        }
+        if (p15 < 0) {
+            corriente += p15;
+            p15 = Moneda();
+        }
     }
 
     // 5-6. Yield before the indices; a forestry activity takes no other index.
-    v[kPrevio] = v[kSumaRendimientos] - v[kAmortizacion] - v[kGasoleoPropias] - v[kGasoleoArrendadas] -
-                 v[kGasoleoGanado] - v[kPlasticosPropias] - v[kPlasticosArrendadas] - v[kPlasticosGanado];
-    if (!v[kForestal].esCero())
-        v[kMediosAjenos] = v[kPersonal] = v[kPiensos] = v[kPequenaEmpresa] = Moneda();
+    void rendimientoPrevio() {
+        v[kPrevio] = v[kSumaRendimientos] - v[kAmortizacion] - v[kGasoleoPropias] - v[kGasoleoArrendadas] -
+                     v[kGasoleoGanado] - v[kPlasticosPropias] - v[kPlasticosArrendadas] - v[kPlasticosGanado];
+        if (!v[kForestal].esCero())
+            v[kMediosAjenos] = v[kPersonal] = v[kPiensos] = v[kPequenaEmpresa] = Moneda();
+    }
 
     // 7-8. Means of others, or else personnel, on the land; the own-land
     // group enters the running yield exactly once.
-    bool propiasSumadas = false;
-    bool p15Ajustado = false;
-    if (v[kMediosAjenos] > 0 && v[kPrevio] > 0) {
-        propias = r2(propias * p.mediosAjenos);
-        arrendadas = r2(arrendadas * p.mediosAjenos);
-        v[kTrasMediosAjenos] += arrendadas + propias;
-        if (propias > 0) {
+    void mediosAjenosOPersonal() {
+        bool propiasSumadas = false;
+        if (v[kMediosAjenos] > 0 && v[kPrevio] > 0) {
+            propias = r2(propias * p.mediosAjenos);
+            arrendadas = r2(arrendadas * p.mediosAjenos);
+            v[kTrasMediosAjenos] += arrendadas + propias;
+            if (propias > 0) {
+                corriente += propias;
+                propiasSumadas = true;
+            }
+        } else if (v[kPersonal] > 0 && v[kPrevio] > 0) {
+            arrendadas = r2(arrendadas * v[kPersonal]);
+            propias = r2(propias * v[kPersonal]);
+            p15 = r2(p15 * v[kPersonal]);
+            v[kTrasPersonal] += arrendadas + propias + p15;
             corriente += propias;
             propiasSumadas = true;
+            p15Ajustado = true;
         }
-    } else if (v[kPersonal] > 0 && v[kPrevio] > 0) {
-        arrendadas = r2(arrendadas * v[kPersonal]);
-        propias = r2(propias * v[kPersonal]);
-        p15 = r2(p15 * v[kPersonal]);
-        v[kTrasPersonal] += arrendadas + propias + p15;
-        corriente += propias;
-        propiasSumadas = true;
-        p15Ajustado = true;
+        if (!propiasSumadas) corriente += propias;
     }
-    if (!propiasSumadas) corriente += propias;
 
     // 9-10. Feed and personnel on the livestock.
-    if (v[kPrevio] < 0) v[kPersonal] = Moneda();
-    if (v[kPiensos] > 0 && v[kPrevio] > 0) {
-        if (v[kPersonal] > 0) {
+    void piensosYPersonalGanado() {
+        if (v[kPrevio] < 0) v[kPersonal] = Moneda();
+        if (v[kPiensos] > 0 && v[kPrevio] > 0) {
+            if (v[kPersonal] > 0) {
+                ganado = r2(ganado * v[kPersonal]);
+                v[kTrasPersonal] += ganado;
+            }
+            ganado = r2(ganado * v[kPiensos]);
+            v[kTrasPiensos] += ganado;
+        } else if (v[kPersonal] > 0) {
             ganado = r2(ganado * v[kPersonal]);
+            if (!p15Ajustado) {
+                p15 = r2(p15 * v[kPersonal]);
+                v[kTrasPersonal] += p15;
+            }
             v[kTrasPersonal] += ganado;
         }
-        ganado = r2(ganado * v[kPiensos]);
-        v[kTrasPiensos] += ganado;
-    } else if (v[kPersonal] > 0) {
-        ganado = r2(ganado * v[kPersonal]);
-        if (!p15Ajustado) {
-            p15 = r2(p15 * v[kPersonal]);
-            v[kTrasPersonal] += p15;
-        }
-        v[kTrasPersonal] += ganado;
     }
 
     // 11. Leased land.
-    if (!v[kArrendadasIndice].esCero() && arrendadas > 0) {
-        arrendadas = r2(arrendadas * v[kArrendadasIndice]);
-        v[kTrasArrendadas] += arrendadas;
+    void tierrasArrendadas() {
+        if (!v[kArrendadasIndice].esCero() && arrendadas > 0) {
+            arrendadas = r2(arrendadas * v[kArrendadasIndice]);
+            v[kTrasArrendadas] += arrendadas;
+        }
     }
 
     // 12. Organic farming, on the land not given to energy crops.
-    if (arrendadas + propias + ganadoInicial > 0 && v[kEcologica] > 0) {
-        if (v[kEnergia] > 0) {
-            const Moneda q = v[kEnergia] / 100.0;  // four decimals
-            const Moneda tierra = arrendadas + propias;
-            const Moneda s = tierra - r2(tierra * q);
-            v[kEcologica] = r2(s * p.reduccionEcologica) + r2(ganado * p.reduccionEcologica);
+    void agriculturaEcologica() {
+        if (arrendadas + propias + ganadoInicial > 0 && v[kEcologica] > 0) {
+            if (v[kEnergia] > 0) {
+                const Moneda q = v[kEnergia] / 100.0;  // four decimals
+                const Moneda tierra = arrendadas + propias;
+                const Moneda s = tierra - r2(tierra * q);
+                v[kEcologica] = r2(s * p.reduccionEcologica) + r2(ganado * p.reduccionEcologica);
+            } else {
+                v[kEcologica] = r2(arrendadas * p.reduccionEcologica) + r2(propias * p.reduccionEcologica) +
+                                r2(ganado * p.reduccionEcologica);
+            }
+            corriente -= v[kEcologica];
         } else {
-            v[kEcologica] = r2(arrendadas * p.reduccionEcologica) + r2(propias * p.reduccionEcologica) +
-                            r2(ganado * p.reduccionEcologica);
+            v[kEcologica] = Moneda();
         }
-        corriente -= v[kEcologica];
-    } else {
-        v[kEcologica] = Moneda();
     }
 
     // 13-14. The other groups; energy crops.
-    corriente += arrendadas + ganado + p15;
-    if (v[kEnergia] > 0 && (!arrendadas.esCero() || !propias.esCero()) && arrendadas + propias > 0) {
-        const Moneda s = r2((arrendadas + propias) * v[kEnergia] / 100);
-        corriente -= r2(s * p.reduccionEnergia);
-        v[kEnergia] = p.indiceEnergia;
-    } else {
-        v[kEnergia] = Moneda();
+    void otrosGruposYEnergia() {
+        corriente += arrendadas + ganado + p15;
+        if (v[kEnergia] > 0 && (!arrendadas.esCero() || !propias.esCero()) && arrendadas + propias > 0) {
+            const Moneda s = r2((arrendadas + propias) * v[kEnergia] / 100);
+            corriente -= r2(s * p.reduccionEnergia);
+            v[kEnergia] = p.indiceEnergia;
+        } else {
+            v[kEnergia] = Moneda();
+        }
     }
 
     // 15. Small company.
-    const int persona = titular == QLatin1String("C") ? 2 : 1;
-    const bool pequena = v[kJovenes].esCero() && !v[kPequenaEmpresa].esCero() &&
-                         ((v[kPrevio] > 0 && v[kPrevio] < p.pequenaEmpresaMaximo) ||
-                          (e.TotalesPersona[persona].Casilla556 > 0 && v[kPrevio] < 0));
-    if (pequena) {
-        v[kPequenaEmpresaRed] = r2(corriente * p.reduccionPequenaEmpresa);
-        corriente = r2(corriente * p.indicePequenaEmpresa);
-    } else {
-        v[kPequenaEmpresa] = Moneda();
+    void pequenaEmpresa() {
+        const int persona = titular == QLatin1String("C") ? 2 : 1;
+        const bool pequena = v[kJovenes].esCero() && !v[kPequenaEmpresa].esCero() &&
+                             ((v[kPrevio] > 0 && v[kPrevio] < p.pequenaEmpresaMaximo) ||
+                              (e.TotalesPersona[persona].Casilla556 > 0 && v[kPrevio] < 0));
+        if (pequena) {
+            v[kPequenaEmpresaRed] = r2(corriente * p.reduccionPequenaEmpresa);
+            corriente = r2(corriente * p.indicePequenaEmpresa);
+        } else {
+            v[kPequenaEmpresa] = Moneda();
+        }
     }
 
     // 16-17. Forestry; the general reduction.
-    if (corriente > 0 && v[kForestal] > 0) {
-        v[kForestal] = r2(corriente * p.reduccionForestal);
-        corriente -= v[kForestal];
+    void forestalYReduccionGeneral() {
+        if (corriente > 0 && v[kForestal] > 0) {
+            v[kForestal] = r2(corriente * p.reduccionForestal);
+            corriente -= v[kForestal];
+        }
+        v[kReduccionGeneral] = corriente > 0 ? r2(corriente * v[kGeneral]) : Moneda();
+        v[kTrasGeneral] = corriente - v[kReduccionGeneral];
     }
-    v[kReduccionGeneral] = corriente > 0 ? r2(corriente * v[kGeneral]) : Moneda();
-    v[kTrasGeneral] = corriente - v[kReduccionGeneral];
 
     // 18. Catastrophes: 1 is a share of the yield, any other value an
     // amount; never more than the yield, nor below nothing.
-    if (v[kCatastrofe] > 0) {
-        if (v[kCatastrofe] == 1) v[kCatastrofe] = r2(v[kTrasGeneral] * p.reduccionDana);
-        const Moneda tope = v[kTrasGeneral] > 0 ? v[kTrasGeneral] : Moneda();
-        if (v[kCatastrofe] > tope) v[kCatastrofe] = tope;
+    void catastrofes() {
+        if (v[kCatastrofe] > 0) {
+            if (v[kCatastrofe] == 1) v[kCatastrofe] = r2(v[kTrasGeneral] * p.reduccionDana);
+            const Moneda tope = v[kTrasGeneral] > 0 ? v[kTrasGeneral] : Moneda();
+            if (v[kCatastrofe] > tope) v[kCatastrofe] = tope;
+        }
     }
 
     // 19-20. Young farmers; the net yield and the optional reduction.
-    if (v[kJovenes] > 0 && v[kTrasGeneral] > 0) v[kReduccionJovenes] = r2(v[kJovenes] * v[kTrasGeneral]);
-    v[kNeto] = v[kTrasGeneral] - v[kExtraordinarios] - v[kReduccionJovenes] - v[kCatastrofe];
-    v[kOpcional] = r2(v[kOpcional] * v[kNeto]);
-    v[kNeto] -= v[kOpcional];
+    void jovenesYNeto() {
+        if (v[kJovenes] > 0 && v[kTrasGeneral] > 0) v[kReduccionJovenes] = r2(v[kJovenes] * v[kTrasGeneral]);
+        v[kNeto] = v[kTrasGeneral] - v[kExtraordinarios] - v[kReduccionJovenes] - v[kCatastrofe];
+        v[kOpcional] = r2(v[kOpcional] * v[kNeto]);
+        v[kNeto] -= v[kOpcional];
+    }
+
+    const EstadoCalculo& e;
+    const ParametrosAgrarios& p;
+    const double k;
+    std::vector<Moneda>& v;
+    const QString& titular;
+    Moneda& corriente;  // the running yield
+    // The groups' yields.
+    Moneda ganado;
+    Moneda propias;
+    Moneda arrendadas;
+    Moneda p15;
+    Moneda ganadoInicial;  // T: the livestock group after its amortisation, diesel and plastics
+    bool p15Ajustado = false;
+};
+
+}  // namespace
+
+void RendimientoAgrarioGanadero(const EstadoCalculo& e, double k, std::vector<Moneda>& v, const QString& titular) {
+    RendimientoAgrario(e, k, v, titular).calcular();
 }
 
-void CalculoActAgrarias(ContextoCalculo& ctx, const Fila& fila, int& slot, double k, std::vector<Moneda>& v) {
-    EstadoCalculo& e = ctx.estado;
-    TablaCasillas& t = e.Casillas;
-    const Importes importe(fila, kTablaAgrarias);
-    auto c = [&](int casilla) -> Moneda& { return t(casilla, slot); };
-    const QString letra = titular(fila);
+namespace {
 
-    const Moneda participacion = importe("PorcentajeParticipacion");
-    const bool entidad = participacion > 0;
-    Moneda retenciones, pagos;
-    if (!entidad) {
-        retenciones = importe.parte("Retencion", k);
-        pagos = importe.parte("PagosFraccionados", k);
-        RendimientoAgrarioGanadero(e, k, v, letra);
-    } else {
-        pagos = importe("PagosFraccionadosAtri");
-        v[kRetencionesEntidad] = importe("RetencionesAtribucion");
-        v[kTrasGeneral] = importe("NetoAtribucion");
-        if (v[kTrasGeneral] > 0) c(1438) += v[kTrasGeneral];
-        v[kOpcional] = Redondear2(v[kOpcional] * v[kTrasGeneral]);
-        v[kNeto] = v[kTrasGeneral] - v[kOpcional];
+// One agrarian row into its slot, its detail and its entity, in the order of
+// its steps.
+class AgrariaFila {
+public:
+    AgrariaFila(ContextoCalculo& contexto, const Fila& filaActividad, int& slotFila, double coeficiente,
+                std::vector<Moneda>& elementos)
+        : ctx(contexto),
+          e(contexto.estado),
+          t(contexto.estado.Casillas),
+          fila(filaActividad),
+          slot(slotFila),
+          k(coeficiente),
+          v(elementos),
+          importe(filaActividad, kTablaAgrarias),
+          letra(titular(filaActividad)) {}
+
+    void calcular() {
+        rendimiento();
+        sumasMiembro();
+        productos();
+        if (entidad && e.CalcularEntidades == 0) {
+            entidadAtribucion();
+            return;
+        }
+        c(121) += v[kNeto];
+        lineaDetalle();
+        cabeceraDetalle();
+        importesDetalle();
+        indicesDetalle();
     }
-    if (!v[kCorriente].esCero()) c(199) = 1;
-    c(92) += retenciones;
-    c(903) += retenciones;
-    c(96) += pagos;
 
-    const int m = posicionMiembro(e, slot, letra);
-    c(2818) += v[kOpcional];
-    if (m > 0) {
-        e.RendimientoActividadMiembro(m, slot) += v[kNeto] + v[kOpcional];
-        e.RendimientoActividadTotalMiembro(m, slot) += v[kNeto] + v[kOpcional];
-        e.RendimientoReducidoMiembro(m, slot) += v[kNeto];
-        e.ReduccionActividadMiembro(m, slot) += v[kOpcional];
+private:
+    Moneda& c(int casilla) { return t(casilla, slot); }
+    Moneda& d(int casilla) { return t(casilla, destino); }
+    void siVacia(int casilla, Moneda valor) {
+        if (d(casilla).esCero()) d(casilla) = valor;
+    }
+
+    // The row's own yield, or the net that its entity gives; withholdings
+    // and instalments.
+    void rendimiento() {
+        participacion = importe("PorcentajeParticipacion");
+        entidad = participacion > 0;
+        Moneda retenciones, pagos;
+        if (!entidad) {
+            retenciones = importe.parte("Retencion", k);
+            pagos = importe.parte("PagosFraccionados", k);
+            RendimientoAgrarioGanadero(e, k, v, letra);
+        } else {
+            pagos = importe("PagosFraccionadosAtri");
+            v[kRetencionesEntidad] = importe("RetencionesAtribucion");
+            v[kTrasGeneral] = importe("NetoAtribucion");
+            if (v[kTrasGeneral] > 0) c(1438) += v[kTrasGeneral];
+            v[kOpcional] = Redondear2(v[kOpcional] * v[kTrasGeneral]);
+            v[kNeto] = v[kTrasGeneral] - v[kOpcional];
+        }
+        if (!v[kCorriente].esCero()) c(199) = 1;
+        c(92) += retenciones;
+        c(903) += retenciones;
+        c(96) += pagos;
+    }
+
+    // Member sums.
+    void sumasMiembro() {
+        const int m = posicionMiembro(e, slot, letra);
+        c(2818) += v[kOpcional];
+        if (m > 0) {
+            e.RendimientoActividadMiembro(m, slot) += v[kNeto] + v[kOpcional];
+            e.RendimientoActividadTotalMiembro(m, slot) += v[kNeto] + v[kOpcional];
+            e.RendimientoReducidoMiembro(m, slot) += v[kNeto];
+            e.ReduccionActividadMiembro(m, slot) += v[kOpcional];
+        }
     }
 
     // DetalleAgrarias: income and yield of P1..P16, own and leased together.
-    Moneda ingreso[17], rendimiento[17], total;
-    for (int i = 0; i < kEntradas; ++i) {
-        ingreso[kEntrada[i].producto] += v[kIngreso + i];
-        rendimiento[kEntrada[i].producto] += v[kRendimiento + i];
-        total += v[kIngreso + i];
+    void productos() {
+        for (int i = 0; i < kEntradas; ++i) {
+            ingreso[kEntrada[i].producto] += v[kIngreso + i];
+            rendimientos[kEntrada[i].producto] += v[kRendimiento + i];
+            total += v[kIngreso + i];
+        }
+        c(14) += total;
     }
-    c(14) += total;
 
-    if (entidad && e.CalcularEntidades == 0) {
+    // An entity's row goes to the entity's block or line.
+    void entidadAtribucion() {
         int linea = slot;
         QString nif = fila.texto(QStringLiteral("NIF"));
         ctx.trabajadores.capital->RegistrarEntidadAtribucion(
             ctx, linea, slot, fila.texto(QStringLiteral("Perceptor")), nif,
             participacion, QStringLiteral("A"), v, QStringLiteral("No"), fila);
         slot = linea;
-        return;
     }
-    c(121) += v[kNeto];
 
-    int destino = slot;
-    if (c(905) != 0) {
-        c(1200) = kHojaAgrarias;
-        c(1201) = kHojaAgrarias;
-        c(901) += 1;
-        destino = SlotAnexo;
-        t(1, SlotAnexo) = 451;
-        t(2, SlotAnexo) = 2031;
+    // The slot's first activity in its own boxes, any further one as an
+    // annex line.
+    void lineaDetalle() {
+        destino = slot;
+        if (c(905) != 0) {
+            c(1200) = kHojaAgrarias;
+            c(1201) = kHojaAgrarias;
+            c(901) += 1;
+            destino = SlotAnexo;
+            t(1, SlotAnexo) = 451;
+            t(2, SlotAnexo) = 2031;
+        }
     }
-    auto d = [&](int casilla) -> Moneda& { return t(casilla, destino); };
-    auto siVacia = [&](int casilla, Moneda valor) {
-        if (d(casilla).esCero()) d(casilla) = valor;
-    };
-    const QString clave = fila.texto(QStringLiteral("ClaveActividad")).trimmed();
-    if (clave.isEmpty() || !clave[0].isDigit())
-        DetenerCodigo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene una clave de actividad válida («%3»).")
-                          .arg(kTablaAgrarias, fila.texto(QStringLiteral("Contador")), clave));
-    d(989) = clave[0].digitValue();
-    d(990) = contador(fila);
-    if (fila.si(QStringLiteral("CriterioCobrosPagos"))) d(994) = 1;
-    d(905) = codigoTitular(e, slot, letra, kTablaAgrarias, fila);
-    d(451) += total;
-    for (int n = 1; n <= 16; ++n) {
-        const int ci = n <= 13 ? 906 + 2 * (n - 1) : 2021 + 2 * (n - 14);
-        d(ci) += ingreso[n];
-        d(ci + 1) += rendimiento[n];
+
+    // The activity's key, row, cash criterion and holder.
+    void cabeceraDetalle() {
+        const QString clave = fila.texto(QStringLiteral("ClaveActividad")).trimmed();
+        if (clave.isEmpty() || !clave[0].isDigit())
+            DetenerCodigo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene una clave de actividad válida («%3»).")
+                              .arg(kTablaAgrarias, fila.texto(QStringLiteral("Contador")), clave));
+        d(989) = clave[0].digitValue();
+        d(990) = contador(fila);
+        if (fila.si(QStringLiteral("CriterioCobrosPagos"))) d(994) = 1;
+        d(905) = codigoTitular(e, slot, letra, kTablaAgrarias, fila);
     }
-    d(932) += v[kSumaRendimientos];
-    d(933) += v[kGasoleoPropias] + v[kGasoleoArrendadas] + v[kGasoleoGanado];
-    d(934) += v[kPlasticosPropias] + v[kPlasticosArrendadas] + v[kPlasticosGanado];
-    d(935) += v[kAmortizacion];
-    d(936) += v[kPrevio];
-    siVacia(937, v[kMediosAjenos]);
-    siVacia(938, v[kPersonal]);
-    siVacia(939, v[kArrendadasIndice]);
-    siVacia(940, v[kPiensos]);
-    if (v[kEcologica] > 0) siVacia(941, e.Constantes.importes.actividades.agrarias.indiceEcologica);
-    if (v[kEnergia] > 0) siVacia(988, e.Constantes.importes.actividades.agrarias.indiceEnergia);
-    siVacia(942, v[kPequenaEmpresa]);
-    if (v[kForestal] > 0) siVacia(943, e.Constantes.importes.actividades.agrarias.indiceForestal);
-    d(944) += v[kTrasGeneral] + v[kReduccionGeneral];
-    d(945) += v[kReduccionGeneral];
-    d(946) += v[kTrasGeneral] - v[kCatastrofe];
-    d(947) += v[kReduccionJovenes];
-    d(948) += v[kExtraordinarios];
-    d(949) += v[kTrasGeneral] - v[kExtraordinarios] - v[kReduccionJovenes] - v[kCatastrofe];
-    d(950) += v[kOpcional];
-    d(904) += v[kNeto];
-    d(899) = v[kCatastrofe];
+
+    // The products, the indices applied and the yields of the detail.
+    void importesDetalle() {
+        d(451) += total;
+        for (int n = 1; n <= 16; ++n) {
+            const int ci = n <= 13 ? 906 + 2 * (n - 1) : 2021 + 2 * (n - 14);
+            d(ci) += ingreso[n];
+            d(ci + 1) += rendimientos[n];
+        }
+        d(932) += v[kSumaRendimientos];
+        d(933) += v[kGasoleoPropias] + v[kGasoleoArrendadas] + v[kGasoleoGanado];
+        d(934) += v[kPlasticosPropias] + v[kPlasticosArrendadas] + v[kPlasticosGanado];
+        d(935) += v[kAmortizacion];
+        d(936) += v[kPrevio];
+        siVacia(937, v[kMediosAjenos]);
+        siVacia(938, v[kPersonal]);
+        siVacia(939, v[kArrendadasIndice]);
+        siVacia(940, v[kPiensos]);
+        if (v[kEcologica] > 0) siVacia(941, e.Constantes.importes.actividades.agrarias.indiceEcologica);
+        if (v[kEnergia] > 0) siVacia(988, e.Constantes.importes.actividades.agrarias.indiceEnergia);
+        siVacia(942, v[kPequenaEmpresa]);
+        if (v[kForestal] > 0) siVacia(943, e.Constantes.importes.actividades.agrarias.indiceForestal);
+        d(944) += v[kTrasGeneral] + v[kReduccionGeneral];
+        d(945) += v[kReduccionGeneral];
+        d(946) += v[kTrasGeneral] - v[kCatastrofe];
+        d(947) += v[kReduccionJovenes];
+        d(948) += v[kExtraordinarios];
+        d(949) += v[kTrasGeneral] - v[kExtraordinarios] - v[kReduccionJovenes] - v[kCatastrofe];
+        d(950) += v[kOpcional];
+        d(904) += v[kNeto];
+        d(899) = v[kCatastrofe];
+    }
+
     // The index of each product with income; a split product whose two
     // lands have different indices shows 99.
-    for (int i = 0; i < kEntradas; ++i) {
-        if (v[kIngreso + i].esCero()) continue;
-        d(kCasillaIndice[kEntrada[i].producto]) = v[kIndice + i];
+    void indicesDetalle() {
+        for (int i = 0; i < kEntradas; ++i) {
+            if (v[kIngreso + i].esCero()) continue;
+            d(kCasillaIndice[kEntrada[i].producto]) = v[kIndice + i];
+        }
+        for (int i = 0; i < kEntradas; ++i) {
+            if (QLatin1String(kEntrada[i].tierra) != QLatin1String("Propias")) continue;
+            const Moneda propia = v[kIndice + i], arrendada = v[kIndice + i + 1];
+            if (!v[kIngreso + i].esCero() && !v[kIngreso + i + 1].esCero() && !propia.esCero() && !arrendada.esCero() &&
+                propia != arrendada)
+                d(kCasillaIndice[kEntrada[i].producto]) = 99;
+        }
     }
-    for (int i = 0; i < kEntradas; ++i) {
-        if (QLatin1String(kEntrada[i].tierra) != QLatin1String("Propias")) continue;
-        const Moneda propia = v[kIndice + i], arrendada = v[kIndice + i + 1];
-        if (!v[kIngreso + i].esCero() && !v[kIngreso + i + 1].esCero() && !propia.esCero() && !arrendada.esCero() &&
-            propia != arrendada)
-            d(kCasillaIndice[kEntrada[i].producto]) = 99;
-    }
+
+    ContextoCalculo& ctx;
+    EstadoCalculo& e;
+    TablaCasillas& t;
+    const Fila& fila;
+    int& slot;
+    const double k;
+    std::vector<Moneda>& v;
+    const Importes importe;
+    const QString letra;  // the holder
+    Moneda participacion;
+    bool entidad = false;
+    // Income and yield by product (1 to 16) and the row's income.
+    Moneda ingreso[17];
+    Moneda rendimientos[17];
+    Moneda total;
+    int destino = 0;  // the slot of the detail: the row's or the annex line
+};
+
+}  // namespace
+
+void CalculoActAgrarias(ContextoCalculo& ctx, const Fila& fila, int& slot, double k, std::vector<Moneda>& v) {
+    AgrariaFila(ctx, fila, slot, k, v).calcular();
 }
 
 void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo) {

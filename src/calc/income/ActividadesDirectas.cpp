@@ -25,126 +25,175 @@ const char* const kGastos[] = {"ConsumosExplotacion", "VariacionExistenciasDismi
                                "IVASoportado", "TributosDeducibles", "AmortizacionMaterial",
                                "AmortizacionInmaterial", "Perdidas"};
 
-}  // namespace
+// One row of direct estimation into its slot and elements, in the order of
+// its steps.
+class DirectaFila {
+public:
+    DirectaFila(ContextoCalculo& contexto, const Fila& filaActividad, int& slotFila, double coeficienteFila)
+        : ctx(contexto),
+          e(contexto.estado),
+          t(contexto.estado.Casillas),
+          fila(filaActividad),
+          slot(slotFila),
+          coeficiente(coeficienteFila),
+          importe(filaActividad, kTablaDirectas),
+          a(ElementosActividad) {}
 
-std::vector<Moneda> CalculoActDirectas(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente) {
-    EstadoCalculo& e = ctx.estado;
-    TablaCasillas& t = e.Casillas;
-    const DificilJustificacion& dj = e.Constantes.importes.actividades.dificilJustificacion;
-    const Importes importe(fila, kTablaDirectas);
-    std::vector<Moneda> a(ElementosActividad);
-    auto c = [&](int casilla) -> Moneda& { return t(casilla, slot); };
+    std::vector<Moneda> calcular() {
+        c(199) = 1;
+        participacionEntidad();
+        pagosYRetenciones();
+        ingresos();
+        gastos();
+        rendimientoNeto();
+        if (!reduccionYTotales()) return std::move(a);
+        m = posicionMiembro(e, slot, letra);
+        figurasPersona();
+        sumasMiembro();
+        if (entidad && e.CalcularEntidades == 0) {
+            entidadAtribucion();
+            return std::move(a);
+        }
+        c(96) += pagos;
+        c(92) += retenciones;
+        c(1628) += a[56];
+        c(1301) += a[56];
+        detalle();
+        return std::move(a);
+    }
 
-    c(199) = 1;
-    const Moneda participacion = importe("PorcentajeParticipacion");
-    const bool entidad = participacion > 0;
-    if (entidad) coeficiente = coeficiente * participacion / 100;
-    auto parte = [&](const char* columna) { return importe.parte(columna, coeficiente); };
+private:
+    Moneda& c(int casilla) { return t(casilla, slot); }
+    Moneda parte(const char* columna) const { return importe.parte(columna, coeficiente); }
+
+    // An entity's share: the row's amounts are the holder's part of it.
+    void participacionEntidad() {
+        participacion = importe("PorcentajeParticipacion");
+        entidad = participacion > 0;
+        if (entidad) coeficiente = coeficiente * participacion / 100;
+    }
 
     // Instalments and withholdings.
-    Moneda pagos;
-    Moneda retenciones;
-    if (!entidad) {
-        pagos = parte("PagosFraccionados");
-        retenciones = parte("Retencion") + parte("RetencionesArrenda");
-    } else {
-        pagos = importe("PagosFraccionados");
-        retenciones = importe("Retencion") + importe("RetencionesArrenda");
+    void pagosYRetenciones() {
+        if (!entidad) {
+            pagos = parte("PagosFraccionados");
+            retenciones = parte("Retencion") + parte("RetencionesArrenda");
+        } else {
+            pagos = importe("PagosFraccionados");
+            retenciones = importe("Retencion") + importe("RetencionesArrenda");
+        }
     }
 
     // Income.
-    for (int i = 0; i < 9; ++i) a[1 + i] = parte(kIngresos[i]);
-    for (int i = 1; i <= 9; ++i) a[10] += a[i];
-    if (entidad) {
-        a[1] = importe("NetoAtribucion");
-        a[10] = a[1];
-        retenciones = importe("RetencionesAtribucion");
-        pagos = importe("PagosFraccionadosAtri");
+    void ingresos() {
+        for (int i = 0; i < 9; ++i) a[1 + i] = parte(kIngresos[i]);
+        for (int i = 1; i <= 9; ++i) a[10] += a[i];
+        if (entidad) {
+            a[1] = importe("NetoAtribucion");
+            a[10] = a[1];
+            retenciones = importe("RetencionesAtribucion");
+            pagos = importe("PagosFraccionadosAtri");
+        }
     }
 
     // Expenses.
-    for (int i = 0; i < 25; ++i) a[11 + i] = parte(kGastos[i]);
-    a[36] = parte("GastosActividades") + parte("ConvenioColaboracion");
-    a[37] = parte("OtrosGastos");
-    for (int i = 11; i <= 37; ++i) a[48] += a[i];
-
-    const bool simplificada = fila.primeraLetra(QStringLiteral("Modalidad")) == QLatin1String("S");
-    const bool redGeneral = fila.si(QStringLiteral("RedGeneral"));
-    const QString letra = titular(fila);
-    const QString persona = e.personaSlot(slot);
-    int m = 0;
-    if (!simplificada) {
-        a[49] = parte("Provisiones");
-        a[50] = a[48] + a[49];
-        a[54] = a[10] - a[50];
-    } else {
-        a[51] = a[10] - a[48];
-        if (a[51] > 0) {
-            // Hard-to-justify expenses: 5 percent, or the maximum shared out
-            // by the yields of the pass before when they pass the threshold.
-            c(2805) += a[51];
-            Moneda base;
-            if (e.esConjunta(slot)) base = e.RendimientoActividadPrevio[0];
-            else if (persona == QLatin1String("D")) base = e.RendimientoActividadPrevio[1];
-            else if (persona == QLatin1String("C")) base = e.RendimientoActividadPrevio[2];
-            if (base.esCero()) base = dj.baseSinPasada;
-            if (base > dj.umbralReparto) a[52] = Redondear2(Redondear2(dj.maxima * a[51]) / base);
-            else a[52] = Redondear2(a[51] * dj.porcentaje);
-            if (a[52] > base) a[52] = base;
-            c(194) += a[52];
-            if (c(194) > dj.maxima) {
-                a[52] -= c(194) - dj.maxima;
-                c(194) = dj.maxima;
-            }
-        }
-        m = posicionMiembro(e, slot, letra);
-        // The reduction test: a row that asks for it loses the allowance in
-        // its second preliminary pass and wherever its holder qualified.
-        if (redGeneral && (e.PasadaRedGeneral == 2 || (m > 0 && e.AptoRedGeneral(m, slot) == QLatin1String("S"))))
-            a[52] = Moneda();
-        a[53] = a[48] + a[52];
-        a[54] = a[10] - a[53];
+    void gastos() {
+        for (int i = 0; i < 25; ++i) a[11 + i] = parte(kGastos[i]);
+        a[36] = parte("GastosActividades") + parte("ConvenioColaboracion");
+        a[37] = parte("OtrosGastos");
+        for (int i = 11; i <= 37; ++i) a[48] += a[i];
     }
 
-    const Moneda reduccion = importe("ImporteReduccion");
-    a[55] = reduccion > 0 ? Redondear2(reduccion * coeficiente) : Moneda();
-    a[56] = a[54] - a[55];
-    c(14) += a[10];
-    c(259) += a[50] + a[53];
-    if (a[10].esCero() && (a[50] + a[53]).esCero()) return a;
+    // The net yield of the normal mode (with its provisions) or of the
+    // simplified one (with its hard-to-justify expenses).
+    void rendimientoNeto() {
+        simplificada = fila.primeraLetra(QStringLiteral("Modalidad")) == QLatin1String("S");
+        redGeneral = fila.si(QStringLiteral("RedGeneral"));
+        letra = titular(fila);
+        persona = e.personaSlot(slot);
+        if (!simplificada) {
+            a[49] = parte("Provisiones");
+            a[50] = a[48] + a[49];
+            a[54] = a[10] - a[50];
+        } else {
+            a[51] = a[10] - a[48];
+            if (a[51] > 0) dificilJustificacion();
+            m = posicionMiembro(e, slot, letra);
+            // The reduction test: a row that asks for it loses the allowance in
+            // its second preliminary pass and wherever its holder qualified.
+            if (redGeneral && (e.PasadaRedGeneral == 2 || (m > 0 && e.AptoRedGeneral(m, slot) == QLatin1String("S"))))
+                a[52] = Moneda();
+            a[53] = a[48] + a[52];
+            a[54] = a[10] - a[53];
+        }
+    }
 
-    m = posicionMiembro(e, slot, letra);
+    // Hard-to-justify expenses: 5 percent, or the maximum shared out by the
+    // yields of the pass before when they pass the threshold.
+    void dificilJustificacion() {
+        const DificilJustificacion& dj = e.Constantes.importes.actividades.dificilJustificacion;
+        c(2805) += a[51];
+        Moneda base;
+        if (e.esConjunta(slot)) base = e.RendimientoActividadPrevio[0];
+        else if (persona == QLatin1String("D")) base = e.RendimientoActividadPrevio[1];
+        else if (persona == QLatin1String("C")) base = e.RendimientoActividadPrevio[2];
+        if (base.esCero()) base = dj.baseSinPasada;
+        if (base > dj.umbralReparto) a[52] = Redondear2(Redondear2(dj.maxima * a[51]) / base);
+        else a[52] = Redondear2(a[51] * dj.porcentaje);
+        if (a[52] > base) a[52] = base;
+        c(194) += a[52];
+        if (c(194) > dj.maxima) {
+            a[52] -= c(194) - dj.maxima;
+            c(194) = dj.maxima;
+        }
+    }
+
+    // The irregular-yield reduction and the slot's income and expenses; false
+    // when the row has neither.
+    bool reduccionYTotales() {
+        const Moneda reduccion = importe("ImporteReduccion");
+        a[55] = reduccion > 0 ? Redondear2(reduccion * coeficiente) : Moneda();
+        a[56] = a[54] - a[55];
+        c(14) += a[10];
+        c(259) += a[50] + a[53];
+        return !(a[10].esCero() && (a[50] + a[53]).esCero());
+    }
 
     // Person figures. Only the spouse's own return feeds record 4: a
     // member's yields must not divide the spouse's start-of-activity reduction.
-    if (a[56] > 0) {
-        if (e.esConjunta(slot)) e.TotalesPersona[1].RendimientosDirectaPositivos += a[56];
-        else if (persona == QLatin1String("D")) e.TotalesPersona[3].RendimientosDirectaPositivos += a[56];
-        else if (persona == QLatin1String("C")) e.TotalesPersona[4].RendimientosDirectaPositivos += a[56];
-    }
-    if (fila.si(QStringLiteral("InicioActividad"))) {
-        int p = 0;
-        if (e.esConjunta(slot)) p = letra == QLatin1String("D") ? 1 : letra == QLatin1String("C") ? 2 : 0;
-        else if (persona == QLatin1String("D")) p = 3;
-        else if (persona == QLatin1String("C")) p = 4;
-        if (p > 0) e.TotalesPersona[p].RendimientosInicioActividad[1] += a[56];
-    }
-    if (redGeneral && !entidad && e.PasadaRedGeneral > 0 && m > 0) {
-        e.SumasRedGeneral.IngresosIntegros(e.PasadaRedGeneral, m, slot) += a[10];
-        e.SumasRedGeneral.GastosDeducibles(e.PasadaRedGeneral, m, slot) += a[50] + a[53];
+    void figurasPersona() {
+        if (a[56] > 0) {
+            if (e.esConjunta(slot)) e.TotalesPersona[1].RendimientosDirectaPositivos += a[56];
+            else if (persona == QLatin1String("D")) e.TotalesPersona[3].RendimientosDirectaPositivos += a[56];
+            else if (persona == QLatin1String("C")) e.TotalesPersona[4].RendimientosDirectaPositivos += a[56];
+        }
+        if (fila.si(QStringLiteral("InicioActividad"))) {
+            int p = 0;
+            if (e.esConjunta(slot)) p = letra == QLatin1String("D") ? 1 : letra == QLatin1String("C") ? 2 : 0;
+            else if (persona == QLatin1String("D")) p = 3;
+            else if (persona == QLatin1String("C")) p = 4;
+            if (p > 0) e.TotalesPersona[p].RendimientosInicioActividad[1] += a[56];
+        }
+        if (redGeneral && !entidad && e.PasadaRedGeneral > 0 && m > 0) {
+            e.SumasRedGeneral.IngresosIntegros(e.PasadaRedGeneral, m, slot) += a[10];
+            e.SumasRedGeneral.GastosDeducibles(e.PasadaRedGeneral, m, slot) += a[50] + a[53];
+        }
     }
 
     // Member sums.
-    c(2818) += a[55];
-    if (m > 0) {
-        e.RendimientoActividadMiembro(m, slot) += a[54];
-        if (!entidad) e.RendimientoDirectaPropiaMiembro(m, slot) += a[54];
-        if (e.PasadaRedGeneral == 0) e.RendimientoReducidoMiembro(m, slot) += a[56];
-        e.ReduccionActividadMiembro(m, slot) += a[55];
-        e.RendimientoActividadTotalMiembro(m, slot) += a[54];
+    void sumasMiembro() {
+        c(2818) += a[55];
+        if (m > 0) {
+            e.RendimientoActividadMiembro(m, slot) += a[54];
+            if (!entidad) e.RendimientoDirectaPropiaMiembro(m, slot) += a[54];
+            if (e.PasadaRedGeneral == 0) e.RendimientoReducidoMiembro(m, slot) += a[56];
+            e.ReduccionActividadMiembro(m, slot) += a[55];
+            e.RendimientoActividadTotalMiembro(m, slot) += a[54];
+        }
     }
 
-    if (entidad && e.CalcularEntidades == 0) {
+    // An entity's row goes to the entity's block or line.
+    void entidadAtribucion() {
         a[0] = retenciones;
         c(96) += pagos;
         const int p = e.esConjunta(slot) ? 0 : persona == QLatin1String("D") ? 1 : 2;
@@ -164,37 +213,56 @@ std::vector<Moneda> CalculoActDirectas(ContextoCalculo& ctx, const Fila& fila, i
             participacion, simplificada ? QStringLiteral("DS") : QStringLiteral("DN"), a,
             fila.texto(QStringLiteral("InicioActividad")), fila);
         slot = linea;
-        return a;
     }
-
-    c(96) += pagos;
-    c(92) += retenciones;
-    c(1628) += a[56];
-    c(1301) += a[56];
 
     // The detail: the slot's first activity in its own boxes, any further
     // one as an annex line.
-    int destino = slot;
-    if (c(260) > 0) {
-        c(1102) += 1;
-        c(1200) = kHojaDirectas;
-        c(1201) = kHojaDirectas;
-        destino = SlotAnexo;
-        t(1, SlotAnexo) = 260;
-        t(2, SlotAnexo) = 778;
+    void detalle() {
+        int destino = slot;
+        if (c(260) > 0) {
+            c(1102) += 1;
+            c(1200) = kHojaDirectas;
+            c(1201) = kHojaDirectas;
+            destino = SlotAnexo;
+            t(1, SlotAnexo) = 260;
+            t(2, SlotAnexo) = 778;
+        }
+        auto d = [&](int casilla) -> Moneda& { return t(casilla, destino); };
+        d(323) += retenciones;
+        if (fila.si(QStringLiteral("InicioActividad"))) d(777) = 1;
+        d(260) = codigoTitular(e, slot, letra, kTablaDirectas, fila);
+        d(261) = 0;
+        d(262) = simplificada ? 2 : 1;
+        d(263) = contador(fila);
+        if (fila.si(QStringLiteral("CriterioCobrosPagos"))) d(264) = 1;
+        if (fila.si(QStringLiteral("DerechosAutor"))) d(265) = 1;
+        for (int i = 1; i <= 37; ++i) d(265 + i) = a[i];
+        for (int i = 48; i <= 56; ++i) d(265 + i) = a[i];
     }
-    auto d = [&](int casilla) -> Moneda& { return t(casilla, destino); };
-    d(323) += retenciones;
-    if (fila.si(QStringLiteral("InicioActividad"))) d(777) = 1;
-    d(260) = codigoTitular(e, slot, letra, kTablaDirectas, fila);
-    d(261) = 0;
-    d(262) = simplificada ? 2 : 1;
-    d(263) = contador(fila);
-    if (fila.si(QStringLiteral("CriterioCobrosPagos"))) d(264) = 1;
-    if (fila.si(QStringLiteral("DerechosAutor"))) d(265) = 1;
-    for (int i = 1; i <= 37; ++i) d(265 + i) = a[i];
-    for (int i = 48; i <= 56; ++i) d(265 + i) = a[i];
-    return a;
+
+    ContextoCalculo& ctx;
+    EstadoCalculo& e;
+    TablaCasillas& t;
+    const Fila& fila;
+    int& slot;
+    double coeficiente;
+    const Importes importe;
+    std::vector<Moneda> a;  // the elements of the activity
+    Moneda participacion;
+    bool entidad = false;
+    Moneda pagos;
+    Moneda retenciones;
+    bool simplificada = false;
+    bool redGeneral = false;
+    QString letra;    // the holder
+    QString persona;  // the slot's person
+    int m = 0;        // the holder's entry among the slot's members
+};
+
+}  // namespace
+
+std::vector<Moneda> CalculoActDirectas(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente) {
+    return DirectaFila(ctx, fila, slot, coeficiente).calcular();
 }
 
 void ReduccionInicioActividad(EstadoCalculo& e, int slot, int pasadaRedGeneral) {

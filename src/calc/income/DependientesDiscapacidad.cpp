@@ -24,38 +24,56 @@ struct Linea {
 constexpr Linea kDescendiente{2033, 2038, 2037, 2038, 393, 394, 2058, 141};
 constexpr Linea kAscendiente{2039, 2047, 2046, 2047, 395, 396, 2059, 142};
 
-}  // namespace
+// The line of one person in one slot, as its named steps; a step that
+// answers false leaves the slot without the person's line.
+class EtapaDependienteDiscapacidad {
+public:
+    EtapaDependienteDiscapacidad(EstadoCalculo& estado, const Fila& fila, int s, const DatosDependiente& datos,
+                                 QDate inicioDiscapacidad, QDate finDiscapacidad)
+        : f(fila),
+          slot(s),
+          d(datos),
+          t(estado.Casillas),
+          imp(estado.Constantes.importes.familia.deducciones),
+          inicio(inicioDiscapacidad),
+          fin(finDiscapacidad),
+          cedente2(f.texto(QStringLiteral("Nif2Cedente")).trimmed()),
+          cedente3(f.texto(QStringLiteral("Nif3Cedente")).trimmed()),
+          nifD(estado.Contexto.NifDeclaranteCalculo.trimmed()),
+          nifC(estado.Contexto.NifConyugeCalculo.trimmed()),
+          conyugeVivo(estado.Contexto.ConyugeVivo != 0),
+          conjunta(estado.esConjunta(s)),
+          persona(estado.personaSlot(s)),
+          deD(persona == QLatin1String("D")),
+          deC(persona == QLatin1String("C")),
+          l(d.descendiente ? kDescendiente : kAscendiente),
+          cuota(fin.isValid() ? d.segundaCuota : d.cuota),
+          cedente(f.texto(QStringLiteral("Nif1Cedente")).trimmed()),
+          beneficiario(f.texto(QStringLiteral("NifBeneficiario")).trimmed()),
+          modo(d.modoSolicitante) {}
 
-void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot, const DatosDependiente& d) {
-    TablaCasillas& t = e.Casillas;
-    const ContextoContribuyente& cx = e.Contexto;
-    const DeduccionesFamilia& imp = e.Constantes.importes.familia.deducciones;
-    const QDate inicio = familia::fecha(f, QStringLiteral("FechaInicioDiscapacidad"));
-    if (!inicio.isValid()) return;
-    const QDate fin = familia::fecha(f, QStringLiteral("FechaFinDiscapacidad"));
-    Moneda cuota = fin.isValid() ? d.segundaCuota : d.cuota;
+    void calcular() {
+        if (!cesion()) return;
+        beneficiarioDesignado();
+        if (!forzadoConDeduccion()) return;
+        lugarDeLaLinea();
+        linea();
+        importeYMeses();
+        adelanto();
+        if (t(2006, slot) < meses) t(2006, slot) = meses;
+        if (conyugeVivo && t(2007, slot) < meses) t(2007, slot) = meses;
+    }
 
-    QString cedente = f.texto(QStringLiteral("Nif1Cedente")).trimmed();
-    const QString cedente2 = f.texto(QStringLiteral("Nif2Cedente")).trimmed();
-    const QString cedente3 = f.texto(QStringLiteral("Nif3Cedente")).trimmed();
-    QString beneficiario = f.texto(QStringLiteral("NifBeneficiario")).trimmed();
-    const QString nifD = cx.NifDeclaranteCalculo.trimmed();
-    const QString nifC = cx.NifConyugeCalculo.trimmed();
-    const bool conyugeVivo = cx.ConyugeVivo != 0;
-    const bool conjunta = e.esConjunta(slot);
-    const QString persona = e.personaSlot(slot);
-    const bool deD = persona == QLatin1String("D");
-    const bool deC = persona == QLatin1String("C");
-    int modo = d.modoSolicitante;
-
+private:
     // Cession: the return of the person who ceded takes no line.
-    if (!cedente.isEmpty()) {
+    bool cesion() {
+        if (cedente.isEmpty()) return true;
         if (conjunta) {
             cuota = 1;
         } else if (deD) {
             if (!nifC.isEmpty() && cedente != nifD && cedente != nifC && d.titular != QLatin1String("D") &&
                 d.estadoCivil != QLatin1String("P"))
-                return;
+                return false;
             if (cedente == nifD) {
                 cedente.clear();
                 beneficiario = nifC;
@@ -63,7 +81,7 @@ void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot,
             if (d.titular == QLatin1String("D") && modo == 0) modo = 1;
             cuota = 1;
         } else if (deC) {
-            if (cedente != nifD && cedente != nifC && d.titular != QLatin1String("C")) return;
+            if (cedente != nifD && cedente != nifC && d.titular != QLatin1String("C")) return false;
             if (cedente == nifC) {
                 cedente.clear();
                 beneficiario = nifD;
@@ -71,8 +89,13 @@ void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot,
             if (d.titular == QLatin1String("C") && modo == 0) modo = 1;
             cuota = 1;
         }
+        return true;
     }
-    if (!beneficiario.isEmpty()) {
+
+    // The beneficiary named: the whole deduction when it is the slot's
+    // person (or one of the couple in the joint return), none otherwise.
+    void beneficiarioDesignado() {
+        if (beneficiario.isEmpty()) return;
         if (conjunta) {
             if (beneficiario == nifD || beneficiario == nifC) {
                 cuota = 1;
@@ -93,92 +116,134 @@ void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot,
     }
 
     // A forced "no deduction" leaves no line, not even an empty annex line.
-    Moneda forzado;
-    if (d.descendiente && conyugeVivo && d.titular == QLatin1String(" ")) {
-        if (deD) forzado = familia::importe(f, QStringLiteral("ForzarDedDeclarante"));
-        if (deC) forzado = familia::importe(f, QStringLiteral("ForzarDedConyuge"));
+    bool forzadoConDeduccion() {
+        if (d.descendiente && conyugeVivo && d.titular == QLatin1String(" ")) {
+            if (deD) forzado = familia::importe(f, QStringLiteral("ForzarDedDeclarante"));
+            if (deC) forzado = familia::importe(f, QStringLiteral("ForzarDedConyuge"));
+        }
+        return !(forzado > kSinDeduccion);
     }
-    if (forzado > kSinDeduccion) return;
 
     // Where the line goes: the first in the return's own boxes, any further
     // one in the annex line.
-    const Linea& l = d.descendiente ? kDescendiente : kAscendiente;
-    int ls = slot;
-    if (t(l.primera, slot) > 0) {
-        t(l.anexos, slot) += 1;
-        t(1200, slot) = l.hoja;
-        t(1201, slot) = l.hoja;
-        ls = SlotAnexo;
-        t(1, SlotAnexo) = l.primera;
-        t(2, SlotAnexo) = l.ultima;
+    void lugarDeLaLinea() {
+        ls = slot;
+        if (t(l.primera, slot) > 0) {
+            t(l.anexos, slot) += 1;
+            t(1200, slot) = l.hoja;
+            t(1201, slot) = l.hoja;
+            ls = SlotAnexo;
+            t(1, SlotAnexo) = l.primera;
+            t(2, SlotAnexo) = l.ultima;
+        }
     }
 
     // The line.
-    t(l.primera, ls) = f.entero(QStringLiteral("Contador"));
-    if ((d.titular == QLatin1String("D") || d.titular == QLatin1String("C")) && modo == 0) modo = 1;
-    else if (conyugeVivo && modo == 0) modo = 2;
-    else if (modo == 0) modo = 1;
-    t(l.primera + 1, ls) = modo;
-    if (!d.descendiente) {
-        if (modo == 2) cuota = 0.5;
-        else if (modo == 3) cuota = 0.3333;
-        t(2041, ls) = cedente.isEmpty() ? 2 : 1;
-    }
-    if (d.modalidad != QLatin1String("C")) {
-        auto clave = [&](int casilla, const QString& nif) {
-            if (!nif.isEmpty()) t(casilla, ls) = NifAClave(nif);
-        };
-        if (d.descendiente) {
-            clave(2035, cedente);
-            clave(2036, beneficiario);
-        } else {
-            clave(2042, cedente);
-            clave(2043, cedente2);
-            clave(2044, cedente3);
-            clave(2045, beneficiario);
+    void linea() {
+        t(l.primera, ls) = f.entero(QStringLiteral("Contador"));
+        if ((d.titular == QLatin1String("D") || d.titular == QLatin1String("C")) && modo == 0) modo = 1;
+        else if (conyugeVivo && modo == 0) modo = 2;
+        else if (modo == 0) modo = 1;
+        t(l.primera + 1, ls) = modo;
+        if (!d.descendiente) {
+            if (modo == 2) cuota = 0.5;
+            else if (modo == 3) cuota = 0.3333;
+            t(2041, ls) = cedente.isEmpty() ? 2 : 1;
+        }
+        if (d.modalidad != QLatin1String("C")) {
+            auto clave = [&](int casilla, const QString& nif) {
+                if (!nif.isEmpty()) t(casilla, ls) = NifAClave(nif);
+            };
+            if (d.descendiente) {
+                clave(2035, cedente);
+                clave(2036, beneficiario);
+            } else {
+                clave(2042, cedente);
+                clave(2043, cedente2);
+                clave(2044, cedente3);
+                clave(2045, beneficiario);
+            }
         }
     }
 
     // Amount and months.
-    const Moneda mensual = imp.dependienteDiscapacidadMensual;
-    Moneda importe = cuota == Moneda(0.3333) ? imp.dependienteDiscapacidadTercio : Redondear2(imp.dependienteDiscapacidad * cuota);
-    int meses = 12;
-    if (inicio.year() == EjercicioFiscal) {
-        meses = 13 - inicio.month();
-        importe = Moneda(mensual * (meses * cuota.d()));
+    void importeYMeses() {
+        const Moneda mensual = imp.dependienteDiscapacidadMensual;
+        Moneda importe = cuota == Moneda(0.3333) ? imp.dependienteDiscapacidadTercio
+                                                 : Redondear2(imp.dependienteDiscapacidad * cuota);
+        meses = 12;
+        if (inicio.year() == EjercicioFiscal) {
+            meses = 13 - inicio.month();
+            importe = Moneda(mensual * (meses * cuota.d()));
+        }
+        if (fin.isValid() && fin.year() == EjercicioFiscal) {
+            meses = fin.month() - 1;
+            importe = Moneda(mensual * (meses * cuota.d()));
+        }
+        anticipado = familia::importe(f, QStringLiteral("ImporteAnticipado"));
+        if (anticipado > 0) importe = Moneda();
+        const Moneda dada = familia::importe(f, QStringLiteral("ImporteDeduccion"));
+        if (dada > 0) {
+            importe = Redondear2(dada * cuota);
+            if (meses == 12) meses = enteroRedondeado(dada / mensual);
+        }
+        if (forzado > 0) {
+            importe = forzado;
+            meses = enteroRedondeado(forzado / mensual);
+        }
+        t(l.importe, ls) = importe;
+        t(l.total, slot) += importe;
     }
-    if (fin.isValid() && fin.year() == EjercicioFiscal) {
-        meses = fin.month() - 1;
-        importe = Moneda(mensual * (meses * cuota.d()));
-    }
-    const Moneda anticipado = familia::importe(f, QStringLiteral("ImporteAnticipado"));
-    if (anticipado > 0) importe = Moneda();
-    const Moneda dada = familia::importe(f, QStringLiteral("ImporteDeduccion"));
-    if (dada > 0) {
-        importe = Redondear2(dada * cuota);
-        if (meses == 12) meses = enteroRedondeado(dada / mensual);
-    }
-    if (forzado > 0) {
-        importe = forzado;
-        meses = enteroRedondeado(forzado / mensual);
-    }
-    t(l.importe, ls) = importe;
-    t(l.total, slot) += importe;
 
     // Advance.
-    if (forzado < 0) {
-        const Moneda adelanto = -forzado;
-        t(l.adelanto, ls) = adelanto;
-        t(l.totalAdelanto, slot) += adelanto;
-        meses = enteroRedondeado(adelanto / mensual);
-    } else if (anticipado > 0) {
-        const Moneda adelanto = Redondear2(anticipado * cuota);
-        t(l.adelanto, ls) = adelanto;
-        t(l.totalAdelanto, slot) += adelanto;
+    void adelanto() {
+        if (forzado < 0) {
+            const Moneda adelanto = -forzado;
+            t(l.adelanto, ls) = adelanto;
+            t(l.totalAdelanto, slot) += adelanto;
+            meses = enteroRedondeado(adelanto / imp.dependienteDiscapacidadMensual);
+        } else if (anticipado > 0) {
+            const Moneda adelanto = Redondear2(anticipado * cuota);
+            t(l.adelanto, ls) = adelanto;
+            t(l.totalAdelanto, slot) += adelanto;
+        }
     }
 
-    if (t(2006, slot) < meses) t(2006, slot) = meses;
-    if (conyugeVivo && t(2007, slot) < meses) t(2007, slot) = meses;
+    const Fila& f;
+    const int slot;
+    const DatosDependiente& d;
+    TablaCasillas& t;
+    const DeduccionesFamilia& imp;
+    const QDate inicio;
+    const QDate fin;
+    const QString cedente2;
+    const QString cedente3;
+    const QString nifD;
+    const QString nifC;
+    const bool conyugeVivo;
+    const bool conjunta;
+    const QString persona;
+    const bool deD;
+    const bool deC;
+    const Linea& l;
+
+    Moneda cuota;
+    QString cedente;
+    QString beneficiario;
+    int modo;
+    Moneda forzado;
+    int ls = 0;
+    int meses = 12;
+    Moneda anticipado;
+};
+
+}  // namespace
+
+void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot, const DatosDependiente& d) {
+    const QDate inicio = familia::fecha(f, QStringLiteral("FechaInicioDiscapacidad"));
+    if (!inicio.isValid()) return;
+    const QDate fin = familia::fecha(f, QStringLiteral("FechaFinDiscapacidad"));
+    EtapaDependienteDiscapacidad(e, f, slot, d, inicio, fin).calcular();
 }
 
 }  // namespace vex::calc

@@ -55,87 +55,130 @@ void RegistrarMiembro(EstadoCalculo& e, const Fila& miembro, int slot, int edad,
 
 void RegistrarOtroProgenitor(int, const QString&, qint64, const QString&) {}
 
-void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, int comunidad, int discapacidad,
-                        const QString& estadoCivil, int modo) {
-    TablaCasillas& t = e.Casillas;
-    const ContextoContribuyente& cx = e.Contexto;
-    const ImportesFamilia& importes = e.Constantes.importes.familia;
-    const int convivencia = familia::convivencia(f);
-    const bool conyugeVivo = cx.ConyugeVivo != 0;
+namespace {
 
-    // 1. Young children, each by its share among those who live with it.
-    if (edad < 4) {
-        t(673, slot) += 1;
-        t(161, slot) += convivencia > 1 ? Moneda(1.0 / convivencia) : Moneda(1);
+// The minimum of one descendant in one slot, as its numbered steps.
+class EtapaMinimoDescendiente {
+public:
+    EtapaMinimoDescendiente(EstadoCalculo& estado, const Fila& fila, int s, int edadMiembro, int comunidadSlot,
+                            int discapacidadMiembro, const QString& estadoCivilDeclarante, int modoMiembro)
+        : e(estado),
+          f(fila),
+          slot(s),
+          edad(edadMiembro),
+          comunidad(comunidadSlot),
+          discapacidad(discapacidadMiembro),
+          estadoCivil(estadoCivilDeclarante),
+          modo(modoMiembro),
+          t(e.Casillas),
+          cx(e.Contexto),
+          importes(e.Constantes.importes.familia),
+          convivencia(familia::convivencia(f)),
+          conyugeVivo(cx.ConyugeVivo != 0) {}
+
+    void calcular() {
+        menoresDeCuatro();
+        // 2. Place.
+        if (conyugeVivo) AsignarDescendiente(e, f, slot, edad, discapacidad);
+        // 3. Count and order.
+        if (sinMinimoPorEdad(edad, discapacidad, 32)) return;
+        t(1092, slot) += 1;
+        t(1093, slot) += 1;
+        importesPorOrden();
+        fallecimientoYMenores();
+        // 6. Income: still counted, without amount.
+        if (familia::importe(f, QStringLiteral("RentasAnuales")) > e.Constantes.importes.rentasMaximas.descendientesAscendientes)
+            return;
+        mitadDeUnConyuge();
+        // 8.
+        if (discapacidad > 64) t(1840, slot) += 1;
+        repartoConvivencia();
+        sumarMinimos();
+        otroProgenitor();
+        if (edad == 0 && comunidad == 8 && !familia::enTutela(f)) nacimientoCastillaLeon();
     }
-    // 2. Place.
-    if (conyugeVivo) AsignarDescendiente(e, f, slot, edad, discapacidad);
-    // 3. Count and order.
-    if (sinMinimoPorEdad(edad, discapacidad, 32)) return;
-    t(1092, slot) += 1;
-    t(1093, slot) += 1;
-    const int orden = static_cast<int>(t(1093, slot).d());
+
+private:
+    // 1. Young children, each by its share among those who live with it.
+    void menoresDeCuatro() {
+        if (edad < 4) {
+            t(673, slot) += 1;
+            t(161, slot) += convivencia > 1 ? Moneda(1.0 / convivencia) : Moneda(1);
+        }
+    }
 
     // 4. Amounts by order and community.
-    const MinimoDescendientes& estatal = importes.descendientes.estatal;
-    const MinimoDescendientes& regional = importes.descendientes.deComunidad(comunidad);
-    const std::size_t i = static_cast<std::size_t>(std::clamp(orden, 1, 4) - 1);
-    Moneda importeEstatal = estatal.porOrden[i];
-    Moneda importeRegional = regional.porOrden[i];
-    if (comunidad == 4 && orden == 2 && cx.PeriodoBaleares != 0) importeRegional = importes.descendientes.segundoPeriodoBaleares;
-    Moneda menor3Estatal = estatal.menor3;
-    Moneda menor3Regional = regional.menor3;
+    void importesPorOrden() {
+        const int orden = static_cast<int>(t(1093, slot).d());
+        const MinimoDescendientes& estatal = importes.descendientes.estatal;
+        const MinimoDescendientes& regional = importes.descendientes.deComunidad(comunidad);
+        const std::size_t i = static_cast<std::size_t>(std::clamp(orden, 1, 4) - 1);
+        importeEstatal = estatal.porOrden[i];
+        importeRegional = regional.porOrden[i];
+        if (comunidad == 4 && orden == 2 && cx.PeriodoBaleares != 0)
+            importeRegional = importes.descendientes.segundoPeriodoBaleares;
+        menor3Estatal = estatal.menor3;
+        menor3Regional = regional.menor3;
+    }
 
     // 5. Death and minors.
-    if (!f.enBlanco(QStringLiteral("FechaFallecimiento"))) {
-        // A descendant deceased in the year does not use up an order number.
-        t(1093, slot) -= 1;
-        importeEstatal = importes.descendientes.fallecido;
-        importeRegional = importes.descendientes.fallecido;
-    } else if (familia::fecha(f, QStringLiteral("FechaAdopcion")).isValid()) {
-        const QDate nacimiento = familia::fecha(f, QStringLiteral("FechaNacimiento"));
-        if (!familia::enTutela(f) && (EjercicioFiscal - nacimiento.year() < 18 || discapacidad == 99))
+    void fallecimientoYMenores() {
+        if (!f.enBlanco(QStringLiteral("FechaFallecimiento"))) {
+            // A descendant deceased in the year does not use up an order number.
+            t(1093, slot) -= 1;
+            importeEstatal = importes.descendientes.fallecido;
+            importeRegional = importes.descendientes.fallecido;
+        } else if (familia::fecha(f, QStringLiteral("FechaAdopcion")).isValid()) {
+            const QDate nacimiento = familia::fecha(f, QStringLiteral("FechaNacimiento"));
+            if (!familia::enTutela(f) && (EjercicioFiscal - nacimiento.year() < 18 || discapacidad == 99))
+                t(1157, slot) = 1;
+        } else if (edad < 18 || discapacidad == 99) {
             t(1157, slot) = 1;
-    } else if (edad < 18 || discapacidad == 99) {
-        t(1157, slot) = 1;
+        }
     }
-
-    // 6. Income: still counted, without amount.
-    if (familia::importe(f, QStringLiteral("RentasAnuales")) > e.Constantes.importes.rentasMaximas.descendientesAscendientes) return;
 
     // 7. One spouse's half.
-    if (modo == 1 && estadoCivil != QLatin1String("P")) {
-        importeEstatal = Moneda(importeEstatal * 0.5);
-        menor3Estatal = Moneda(menor3Estatal * 0.5);
-        menor3Regional = Moneda(menor3Regional * 0.5);
-        importeRegional = Redondear2(importeRegional * 0.5);
+    void mitadDeUnConyuge() {
+        if (modo == 1 && estadoCivil != QLatin1String("P")) {
+            importeEstatal = Moneda(importeEstatal * 0.5);
+            menor3Estatal = Moneda(menor3Estatal * 0.5);
+            menor3Regional = Moneda(menor3Regional * 0.5);
+            importeRegional = Redondear2(importeRegional * 0.5);
+        }
     }
-    // 8.
-    if (discapacidad > 64) t(1840, slot) += 1;
+
     // 9. Shared among those who live with it.
-    if (convivencia > 0) {
-        t(1576, slot) = 0;
-        if (t(1840, slot) > 0) t(1840, slot) -= 1;
-        importeEstatal = Redondear2(importeEstatal / convivencia);
-        importeRegional = Redondear2(importeRegional / convivencia);
-        menor3Estatal = Redondear2(menor3Estatal / convivencia);
-        menor3Regional = Redondear2(menor3Regional / convivencia);
+    void repartoConvivencia() {
+        if (convivencia > 0) {
+            t(1576, slot) = 0;
+            if (t(1840, slot) > 0) t(1840, slot) -= 1;
+            importeEstatal = Redondear2(importeEstatal / convivencia);
+            importeRegional = Redondear2(importeRegional / convivencia);
+            menor3Estatal = Redondear2(menor3Estatal / convivencia);
+            menor3Regional = Redondear2(menor3Regional / convivencia);
+        }
     }
+
     // 10, 11.
-    if (edad < 3) {
-        t(60, slot) += menor3Estatal;
-        t(1723, slot) += menor3Regional;
+    void sumarMinimos() {
+        if (edad < 3) {
+            t(60, slot) += menor3Estatal;
+            t(1723, slot) += menor3Regional;
+        }
+        t(60, slot) += importeEstatal;
+        t(1723, slot) += importeRegional;
     }
-    t(60, slot) += importeEstatal;
-    t(1723, slot) += importeRegional;
 
     // 12.
-    if (conyugeVivo && (!f.enBlanco(QStringLiteral("NifOtroPadre")) || !f.enBlanco(QStringLiteral("ApeNomOtroPadre"))))
-        RegistrarOtroProgenitor(slot, f.texto(QStringLiteral("NifOtroPadre")), f.entero(QStringLiteral("Contador")),
-                                f.texto(QStringLiteral("ApeNomOtroPadre")).trimmed());
+    void otroProgenitor() {
+        if (conyugeVivo &&
+            (!f.enBlanco(QStringLiteral("NifOtroPadre")) || !f.enBlanco(QStringLiteral("ApeNomOtroPadre"))))
+            RegistrarOtroProgenitor(slot, f.texto(QStringLiteral("NifOtroPadre")), f.entero(QStringLiteral("Contador")),
+                                    f.texto(QStringLiteral("ApeNomOtroPadre")).trimmed());
+    }
 
     // 13. Birth deduction of community 08.
-    if (edad == 0 && comunidad == 8 && !familia::enTutela(f)) {
+    void nacimientoCastillaLeon() {
         // The municipality indicator of the slot's person, as the liquidation
         // of the pass before left it: joint, declarant or spouse. A member's
         // own return has none.
@@ -156,6 +199,29 @@ void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, int
         t(3341, slot) = 2;
         if (t(2592, slot).esCero()) t(2592, slot) = 1;
     }
+
+    EstadoCalculo& e;
+    const Fila& f;
+    const int slot;
+    const int edad;
+    const int comunidad;
+    const int discapacidad;
+    const QString& estadoCivil;
+    const int modo;
+    TablaCasillas& t;
+    const ContextoContribuyente& cx;
+    const ImportesFamilia& importes;
+    const int convivencia;
+    const bool conyugeVivo;
+
+    Moneda importeEstatal, importeRegional, menor3Estatal, menor3Regional;
+};
+
+}  // namespace
+
+void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, int comunidad, int discapacidad,
+                        const QString& estadoCivil, int modo) {
+    EtapaMinimoDescendiente(e, f, slot, edad, comunidad, discapacidad, estadoCivil, modo).calcular();
 }
 
 }  // namespace vex::calc

@@ -43,77 +43,115 @@ const Fila& filaVacia() {
     return f;
 }
 
-class Deducciones : public DeduccionesFamiliaPersona {
-public:
-    void FamiliaNumerosa(EstadoCalculo& e, int s, const DatosPersona& dp, int, VisitaFamilia& v) override {
-        const Fila& c = v.filas.contribuyente ? *v.filas.contribuyente : filaVacia();
-        if (c.enBlanco(QStringLiteral("NumeroFamiliaNumerosa"))) return;
-        v.meses = 0;
-        TablaCasillas& t = e.Casillas;
-        const ContextoContribuyente& cx = e.Contexto;
-        const DeduccionesFamilia& imp = e.Constantes.importes.familia.deducciones;
-        const QString tabla = QStringLiteral("Contribuyentes");
-        const bool conjunta = e.esConjunta(s);
-        const QString persona = e.personaSlot(s);
-        const QString nifD = cx.NifDeclaranteCalculo.trimmed();
-        const QString nifC = cx.NifConyugeCalculo.trimmed();
-        const QString& ec = cx.EstadoCivilDeclarante;
-        const int ascendientes = enteroFila(c, tabla, QStringLiteral("NumeroAscendientes"));
-        const int categoria = cx.CategoriaFamiliaNumerosaCalculo;
-        const bool conyugeVivo = cx.ConyugeVivo != 0;
+// What the family deductions of one slot visit work on: the slot's boxes,
+// the visit and the taxpayer record. Each deduction derives from it and
+// lists its steps.
+class EtapaFamilia {
+protected:
+    EtapaFamilia(EstadoCalculo& estado, int slot, const DatosPersona& datos, VisitaFamilia& visita, const Fila& fila)
+        : e(estado),
+          s(slot),
+          dp(datos),
+          v(visita),
+          c(fila),
+          t(e.Casillas),
+          cx(e.Contexto),
+          imp(e.Constantes.importes.familia.deducciones),
+          conyugeVivo(cx.ConyugeVivo != 0) {}
 
-        // 1. Share of the slot. The ceding and beneficiary NIFs are this
-        // visit's copies: what one visit settles never reaches another.
-        QString cedente = c.texto(QStringLiteral("Nif1Cedente")).trimmed();
-        QString beneficiario = c.texto(QStringLiteral("NifBeneficiario")).trimmed();
-        double cuota = 0;
+    EstadoCalculo& e;
+    const int s;
+    const DatosPersona& dp;
+    VisitaFamilia& v;
+    const Fila& c;
+    TablaCasillas& t;
+    const ContextoContribuyente& cx;
+    const DeduccionesFamilia& imp;
+    const bool conyugeVivo;
+};
+
+// The large-family deduction of one slot visit, as its numbered steps.
+class EtapaFamiliaNumerosa : EtapaFamilia {
+public:
+    EtapaFamiliaNumerosa(EstadoCalculo& estado, int slot, const DatosPersona& datos, VisitaFamilia& visita,
+                         const Fila& fila)
+        : EtapaFamilia(estado, slot, datos, visita, fila),
+          conjunta(e.esConjunta(s)),
+          persona(e.personaSlot(s)),
+          nifD(cx.NifDeclaranteCalculo.trimmed()),
+          nifC(cx.NifConyugeCalculo.trimmed()),
+          ec(cx.EstadoCivilDeclarante),
+          ascendientes(enteroFila(c, tabla, QStringLiteral("NumeroAscendientes"))),
+          categoria(cx.CategoriaFamiliaNumerosaCalculo) {}
+
+    void calcular() {
+        cuotaDelSlot();
+        marcas();
+        mesesDelTitulo();
+        casillasNif();
+        importe();
+        importesForzados();
+        escribir();
+        anticipados();
+        cuentaMeses();
+    }
+
+private:
+    // 1. Share of the slot. The ceding and beneficiary NIFs are this
+    // visit's copies: what one visit settles never reaches another.
+    void cuotaDelSlot() {
+        cedente = c.texto(QStringLiteral("Nif1Cedente")).trimmed();
+        beneficiario = c.texto(QStringLiteral("NifBeneficiario")).trimmed();
         if (cedente.isEmpty() && beneficiario.isEmpty()) {
             cuota = nifC.isEmpty() || conjunta ? 1 : 0.5;
             if (ascendientes == 2 && (ec == QLatin1String("D") || ec == QLatin1String("P"))) cuota = 0.5;
-        } else {
-            if (!cedente.isEmpty()) {
-                if (persona == QLatin1String("D") && cedente == nifD) {
-                    cedente.clear();
-                    if (!nifC.isEmpty()) beneficiario = nifC;
-                } else if (persona == QLatin1String("C") && cedente == nifC) {
-                    cedente.clear();
-                    beneficiario = nifD;
-                }
-                cuota = 1;
+            return;
+        }
+        if (!cedente.isEmpty()) {
+            if (persona == QLatin1String("D") && cedente == nifD) {
+                cedente.clear();
+                if (!nifC.isEmpty()) beneficiario = nifC;
+            } else if (persona == QLatin1String("C") && cedente == nifC) {
+                cedente.clear();
+                beneficiario = nifD;
             }
-            if (!beneficiario.isEmpty()) {
-                if (conjunta) {
-                    if (beneficiario == nifD || beneficiario == nifC) {
-                        beneficiario.clear();
-                        cuota = 1;
-                    } else {
-                        cuota = 0;
-                    }
+            cuota = 1;
+        }
+        if (!beneficiario.isEmpty()) {
+            if (conjunta) {
+                if (beneficiario == nifD || beneficiario == nifC) {
+                    beneficiario.clear();
+                    cuota = 1;
                 } else {
-                    const bool declarante = persona == QLatin1String("D");
-                    const QString& propio = declarante ? nifD : nifC;
-                    const QString& otro = declarante ? nifC : nifD;
-                    if (beneficiario != propio) {
-                        cedente.clear();
-                        cuota = 0;
-                    } else {
-                        beneficiario.clear();
-                        cuota = 1;
-                        if (cedente.isEmpty() || cedente == nifD || cedente == nifC) cedente = otro;
-                    }
+                    cuota = 0;
+                }
+            } else {
+                const bool declarante = persona == QLatin1String("D");
+                const QString& propio = declarante ? nifD : nifC;
+                const QString& otro = declarante ? nifC : nifD;
+                if (beneficiario != propio) {
+                    cedente.clear();
+                    cuota = 0;
+                } else {
+                    beneficiario.clear();
+                    cuota = 1;
+                    if (cedente.isEmpty() || cedente == nifD || cedente == nifC) cedente = otro;
                 }
             }
         }
+    }
 
-        // 2. Flags.
+    // 2. Flags.
+    void marcas() {
         if (categoria == 1) t(2048, s) = 1;
         if (categoria == 2) t(2049, s) = 1;
         if (categoria == 1 || categoria == 2) t(679, s) = 1;
         t(2050, s) = ascendientes;
         if (dp.comunidad == 17 && ascendientes == 1) t(1441, s) = 3;
+    }
 
-        // 3. Months of a title that ended or started in the year.
-        int meses = 0;
+    // 3. Months of a title that ended or started in the year.
+    void mesesDelTitulo() {
         const QDate caducidad = fechaRegistro(c, QStringLiteral("FechaCaducidadFamiliaNumerosa"), tabla);
         if (caducidad.isValid() && caducidad.year() <= EjercicioFiscal) {
             if (dp.comunidad == 17) t(1441, s) = 4;
@@ -125,28 +163,30 @@ public:
             }
         }
         const QDate inicio = fechaRegistro(c, QStringLiteral("FechaInicioFamiliaNumerosa"), tabla);
-        if (inicio.isValid()) {
-            if (dp.comunidad == 12 && (inicio.year() == EjercicioFiscal - 1 || inicio.year() == EjercicioFiscal)) {
-                t(3215, s) = inicio.year() * 10000 + inicio.month() * 100 + inicio.day();
-                const bool dosProgenitores = conyugeVivo &&
-                                             (v.modalidad == QLatin1String("C") || dp.persona == QLatin1String("C")) &&
-                                             ascendientes > 1;
-                const bool especial = categoria == 2;
-                t(dosProgenitores ? (especial ? 3288 : 3286) : (especial ? 3289 : 3287), s) = 1;
-                t(3290, s) = categoria;
-            }
-            if (inicio.year() == EjercicioFiscal) {
-                v.meses = inicio.month();
-                meses = 13 - inicio.month();
-                t(2800, s) = 1;
-            } else {
-                t(1906, s) = 1;
-            }
+        if (!inicio.isValid()) {
+            t(1906, s) = 1;
+            return;
+        }
+        if (dp.comunidad == 12 && (inicio.year() == EjercicioFiscal - 1 || inicio.year() == EjercicioFiscal)) {
+            t(3215, s) = inicio.year() * 10000 + inicio.month() * 100 + inicio.day();
+            const bool dosProgenitores = conyugeVivo &&
+                                         (v.modalidad == QLatin1String("C") || dp.persona == QLatin1String("C")) &&
+                                         ascendientes > 1;
+            const bool especial = categoria == 2;
+            t(dosProgenitores ? (especial ? 3288 : 3286) : (especial ? 3289 : 3287), s) = 1;
+            t(3290, s) = categoria;
+        }
+        if (inicio.year() == EjercicioFiscal) {
+            v.meses = inicio.month();
+            meses = 13 - inicio.month();
+            t(2800, s) = 1;
         } else {
             t(1906, s) = 1;
         }
+    }
 
-        // 4. NIF boxes.
+    // 4. NIF boxes.
+    void casillasNif() {
         if (!cedente.isEmpty()) {
             t(2051, s) = 1;
             t(2052, s) = NifAClave(cedente);
@@ -156,29 +196,31 @@ public:
         if (!cedente2.isEmpty()) t(2053, s) = NifAClave(cedente2);
         if (!cedente3.isEmpty()) t(2054, s) = NifAClave(cedente3);
         if (!beneficiario.isEmpty()) t(2055, s) = NifAClave(beneficiario);
+    }
 
-        // 5. Amount.
-        Moneda anual = categoria == 2 ? imp.familiaNumerosaEspecial : imp.familiaNumerosaGeneral;
-        const Moneda mensual = categoria == 2 ? imp.familiaNumerosaMensualEspecial : imp.familiaNumerosaMensualGeneral;
-        Moneda deduccion = Moneda(anual * cuota);
+    // 5. Amount.
+    void importe() {
+        anual = categoria == 2 ? imp.familiaNumerosaEspecial : imp.familiaNumerosaGeneral;
+        mensual = categoria == 2 ? imp.familiaNumerosaMensualEspecial : imp.familiaNumerosaMensualGeneral;
+        deduccion = Moneda(anual * cuota);
         if (meses > 0) deduccion = Moneda(mensual * (meses * cuota));
-        const Moneda anticipado = ImporteFila(c, tabla, QStringLiteral("ImporteAnticipado"));
+        anticipado = ImporteFila(c, tabla, QStringLiteral("ImporteAnticipado"));
         if (anticipado > 0) deduccion = Moneda();
         const Moneda dada = ImporteFila(c, tabla, QStringLiteral("ImporteDeduccion"));
         if (dada > 0) {
             anual = dada;
             deduccion = Redondear2(cuota * dada);
         }
-        Moneda exceso;
         const Moneda excesoDado = ImporteFila(c, tabla, QStringLiteral("ExcesoFamiliaNumerosa"));
         if (cuota > 0 && excesoDado > 0) {
             t(1553, s) = excesoDado;
             t(1645, s) = enteroFila(c, tabla, QStringLiteral("HijosExcedenFamNum"));
             exceso = Redondear2(cuota * excesoDado);
         }
+    }
 
-        // 6. Amounts the user forced.
-        Moneda propia, propiaAnticipada, otraAnticipada, forzado;
+    // 6. Amounts the user forced.
+    void importesForzados() {
         const Moneda fD = ImporteFila(c, tabla, QStringLiteral("ForzarDedDeclarante"));
         const Moneda fDA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaDeclarante"));
         const Moneda fC = ImporteFila(c, tabla, QStringLiteral("ForzarDedConyuge"));
@@ -194,9 +236,11 @@ public:
             otraAnticipada = fDA;
             forzado = fD + fDA + fC + fCA;
         }
+        propias = propia + propiaAnticipada;
+    }
 
-        // 7. Writing.
-        const Moneda propias = propia + propiaAnticipada;
+    // 7. Writing.
+    void escribir() {
         if (propias > 0 || forzado > 0) {
             if (propia < kSinDeduccion) {
                 t(2056, s) = t(397, s) = propia + exceso;
@@ -208,20 +252,23 @@ public:
             t(2056, s) = t(397, s) = deduccion + exceso;
         }
         if (anticipado > 0 && propias.esCero()) t(2057, s) = t(398, s) = Redondear2(cuota * anticipado);
+    }
 
-        // 8. Anticipated payments of the two spouses.
-        if (anticipado > 0 || propias > 0 || forzado > 0) {
-            if (t(2057, s) > 0) {
-                t(2803, s) = t(2057, s);
-                if (!(cuota == 1 || (v.modalidad != QLatin1String("C") && cx.CompensacionConyugesCalculo == 0)))
-                    t(2804, s) = t(2057, s);
-            } else {
-                t(2804, s) = anticipado;
-            }
-            if (otraAnticipada > 0) t(2804, s) = otraAnticipada;
+    // 8. Anticipated payments of the two spouses.
+    void anticipados() {
+        if (!(anticipado > 0 || propias > 0 || forzado > 0)) return;
+        if (t(2057, s) > 0) {
+            t(2803, s) = t(2057, s);
+            if (!(cuota == 1 || (v.modalidad != QLatin1String("C") && cx.CompensacionConyugesCalculo == 0)))
+                t(2804, s) = t(2057, s);
+        } else {
+            t(2804, s) = anticipado;
         }
+        if (otraAnticipada > 0) t(2804, s) = otraAnticipada;
+    }
 
-        // 9. Month count.
+    // 9. Month count.
+    void cuentaMeses() {
         if (v.meses == 0) {
             v.meses = enteroRedondeado(anual / mensual);
             if (!conyugeVivo && ascendientes > 1) {
@@ -236,56 +283,87 @@ public:
         }
     }
 
-    void ConyugeDiscapacitado(EstadoCalculo& e, int s, const DatosPersona& dp, int, VisitaFamilia& v) override {
-        const Fila& c = v.filas.contribuyente ? *v.filas.contribuyente : filaVacia();
-        TablaCasillas& t = e.Casillas;
-        const ContextoContribuyente& cx = e.Contexto;
-        const DeduccionesFamilia& imp = e.Constantes.importes.familia.deducciones;
-        const bool conyugeVivo = cx.ConyugeVivo != 0;
+    const QString tabla = QStringLiteral("Contribuyentes");
+    const bool conjunta;
+    const QString persona;
+    const QString nifD;
+    const QString nifC;
+    const QString& ec;
+    const int ascendientes;
+    const int categoria;
 
-        // 1. Entry: the line of the other spouse's disability.
-        const Fila* fuente = nullptr;
-        QString columnaImporte, columnaAnticipado, tabla;
-        QDate fin;
-        Moneda rentas;
-        int discapacidad = 0;
+    QString cedente, beneficiario;
+    double cuota = 0;
+    int meses = 0;
+    Moneda anual, mensual, deduccion, anticipado, exceso;
+    Moneda propia, propiaAnticipada, otraAnticipada, forzado, propias;
+};
+
+// The deduction for a disabled spouse of one slot visit, as its numbered
+// steps; a step that answers false ends the visit's deduction there.
+class EtapaConyugeDiscapacitado : EtapaFamilia {
+public:
+    EtapaConyugeDiscapacitado(EstadoCalculo& estado, int slot, const DatosPersona& datos, VisitaFamilia& visita,
+                              const Fila& fila)
+        : EtapaFamilia(estado, slot, datos, visita, fila) {}
+
+    void calcular() {
+        if (!entrada()) return;
+        if (!derecho()) return;
+        lineaDelSlot();
+        if (!periodo()) return;
+        topes();
+        mesesMatrimonio();
+        escribir();
+    }
+
+private:
+    // 1. Entry: the line of the other spouse's disability.
+    bool entrada() {
         if (dp.persona == QLatin1String("D")) {
-            if (cx.DedConyugeDiscapaConyuge != kSi) return;
+            if (cx.DedConyugeDiscapaConyuge != kSi) return false;
             if (!v.filas.conyuge)
                 throw ErrorCalculo(QStringLiteral("No se ha podido leer la fila del cónyuge para la deducción por "
                                                   "cónyuge con discapacidad."));
             tabla = QStringLiteral("MiembrosUF (cónyuge)");
             if (conyugeVivo) fin = fechaRegistro(*v.filas.conyuge, QStringLiteral("FechaFinDiscapacidad"), tabla);
-            if (!fin.isValid() && cx.DiscapacidadConyuge <= 32) return;
+            if (!fin.isValid() && cx.DiscapacidadConyuge <= 32) return false;
             fuente = v.filas.conyuge;
             columnaImporte = QStringLiteral("ImporteDeduccion");
             columnaAnticipado = QStringLiteral("ImporteAnticipado");
             rentas = e.TotalesPersona[2].RentasAnuales;
             discapacidad = cx.DiscapacidadConyuge;
-        } else if (dp.persona == QLatin1String("C")) {
-            if (cx.DedConyugeDiscapaDeclarante != kSi) return;
+            return true;
+        }
+        if (dp.persona == QLatin1String("C")) {
+            if (cx.DedConyugeDiscapaDeclarante != kSi) return false;
             tabla = QStringLiteral("Contribuyentes");
             fin = fechaRegistro(c, QStringLiteral("FechaFinDiscapacidad"), tabla);
-            if (!fin.isValid() && cx.DiscapacidadDeclarante <= 32) return;
+            if (!fin.isValid() && cx.DiscapacidadDeclarante <= 32) return false;
             fuente = &c;
             columnaImporte = QStringLiteral("ImporteDeduccionDiscapa");
             columnaAnticipado = QStringLiteral("ImporteAnticipadoDiscapa");
             rentas = e.TotalesPersona[1].RentasAnuales;
             discapacidad = cx.DiscapacidadDeclarante;
-        } else {
-            return;
+            return true;
         }
+        return false;
+    }
 
-        // 2. Entitlement.
-        Moneda dado = ImporteFila(*fuente, tabla, columnaImporte);
-        Moneda anticipado = ImporteFila(*fuente, tabla, columnaAnticipado);
+    // 2. Entitlement.
+    bool derecho() {
+        dado = ImporteFila(*fuente, tabla, columnaImporte);
+        anticipado = ImporteFila(*fuente, tabla, columnaAnticipado);
         if (discapacidad > 32 && rentas > e.Constantes.importes.rentasMaximas.conyugeDiscapacidad) {
             dado = kSinDerecho;
-            if (anticipado.esCero()) return;
+            if (anticipado.esCero()) return false;
         }
+        return true;
+    }
 
-        // 3. A second line of the slot goes to the annex line.
-        const int ls = t(2008, s).esCero() ? s : SlotAnexo;
+    // 3. A second line of the slot goes to the annex line.
+    void lineaDelSlot() {
+        ls = t(2008, s).esCero() ? s : SlotAnexo;
         if (dp.persona == QLatin1String("D")) {
             t(2008, ls) = fuente->entero(QStringLiteral("Contador"));
             t(1993, ls) = fuente->entero(QStringLiteral("Contador"));
@@ -293,26 +371,33 @@ public:
             t(2008, ls) = 999;
         }
         if (fuente->si(QStringLiteral("ConyugeDisOtroDeduccion"))) t(1992, ls) = 1;
-        const int mesInicio = enteroFila(*fuente, tabla, QStringLiteral("MesInicioMatrimonio"));
-        const int mesFin = enteroFila(*fuente, tabla, QStringLiteral("MesFinalMatrimonio"));
+        mesInicio = enteroFila(*fuente, tabla, QStringLiteral("MesInicioMatrimonio"));
+        mesFin = enteroFila(*fuente, tabla, QStringLiteral("MesFinalMatrimonio"));
+    }
 
-        // 4. Period.
+    // 4. Period.
+    bool periodo() {
         t(2800, ls) = c.enBlanco(QStringLiteral("PeriodoImpositivo")) ? 1 : 2;
-        Moneda calculado = imp.conyugeDiscapacidad;
+        calculado = imp.conyugeDiscapacidad;
         if (fin.isValid()) {
-            if (fin.year() < EjercicioFiscal) return;  // the line written so far stays
+            if (fin.year() < EjercicioFiscal) return false;  // the line written so far stays
             if (fin.year() == EjercicioFiscal) {
                 calculado = Moneda(imp.conyugeDiscapacidadMensual * static_cast<double>(fin.month() - 1));
                 t(2800, ls) = 2;
             }
         }
+        return true;
+    }
 
-        // 5. Capping.
+    // 5. Capping.
+    void topes() {
         anticipado = std::min(anticipado, calculado);
         dado = std::min(dado, calculado);
         if (dado > 0 || anticipado > 0) calculado = dado;
+    }
 
-        // 6. Months of marriage.
+    // 6. Months of marriage.
+    void mesesMatrimonio() {
         if (calculado == imp.conyugeDiscapacidad) {
             const double mensual = imp.conyugeDiscapacidadMensual.d();
             if (mesInicio > 0 && mesFin > 0) calculado = Moneda(mensual * (mesFin - mesInicio + 1));
@@ -328,8 +413,10 @@ public:
             t(2011, ls) = mesFin;
             t(2009, ls) = 0;
         }
+    }
 
-        // 7. Writing.
+    // 7. Writing.
+    void escribir() {
         if (calculado > 0) {
             t(2326, ls) += calculado;
             t(2012, s) += calculado;
@@ -339,6 +426,31 @@ public:
         t(2013, s) += anticipado;
         if (t(2006, s) < v.meses) t(2006, s) = v.meses;
         if (conyugeVivo && t(2007, s) < v.meses) t(2007, s) = v.meses;
+    }
+
+    const Fila* fuente = nullptr;
+    QString columnaImporte, columnaAnticipado, tabla;
+    QDate fin;
+    Moneda rentas;
+    int discapacidad = 0;
+    Moneda dado, anticipado, calculado;
+    int ls = 0;
+    int mesInicio = 0;
+    int mesFin = 0;
+};
+
+class Deducciones : public DeduccionesFamiliaPersona {
+public:
+    void FamiliaNumerosa(EstadoCalculo& e, int s, const DatosPersona& dp, int, VisitaFamilia& v) override {
+        const Fila& c = v.filas.contribuyente ? *v.filas.contribuyente : filaVacia();
+        if (c.enBlanco(QStringLiteral("NumeroFamiliaNumerosa"))) return;
+        v.meses = 0;
+        EtapaFamiliaNumerosa(e, s, dp, v, c).calcular();
+    }
+
+    void ConyugeDiscapacitado(EstadoCalculo& e, int s, const DatosPersona& dp, int, VisitaFamilia& v) override {
+        const Fila& c = v.filas.contribuyente ? *v.filas.contribuyente : filaVacia();
+        EtapaConyugeDiscapacitado(e, s, dp, v, c).calcular();
     }
 };
 

@@ -4,21 +4,24 @@
 
 namespace vex::calc {
 
-void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int slot, int casilla) {
+namespace {
+
+// The sums over the members that count for the activity reductions.
+struct SumasActividad {
+    Moneda otrasRentas;  // A
+    Moneda elegible;     // B
+    Moneda rentas;       // C
+    Moneda actividad;    // cap of the low-income reduction
+    int discapacidad = 0;
+};
+
+// Sums over the members that count: the slot's person, or all in the
+// joint return.
+SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const QString& persona) {
     const ReduccionActividades& r = e.Constantes.importes.actividades.reducciones;
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
-    const bool conjunta = e.esConjunta(slot);
-    if (marcador == 1 && (c(554) + c(558) + c(556) + c(375) >= r.rentasBajas || conjunta)) return;
-
-    // Sums over the members that count: the slot's person, or all in the
-    // joint return.
-    const QString persona = e.personaSlot(slot);
-    Moneda otrasRentas;       // A
-    Moneda elegible;          // B
-    Moneda rentas;            // C
-    Moneda actividad;         // cap of the low-income reduction
+    SumasActividad s;
     Moneda franquicia = r.gastosTrabajoConjunta;
-    int discapacidad = 0;
     for (int m = 1; m <= 7; ++m) {
         const QString miembro = e.MiembrosDeclaracion(m, slot);
         if (miembro.isEmpty()) break;
@@ -26,68 +29,74 @@ void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int sl
         const Moneda reducido = e.RendimientoReducidoMiembro(m, slot) + e.ReduccionActividadMiembro(m, slot);
         const Moneda directa = e.RendimientoDirectaPropiaMiembro(m, slot);
         const Moneda trabajo = e.RendimientoTrabajoMiembro(m, slot);
-        otrasRentas += reducido - directa;
-        if (conjunta && !(trabajo >= 0 && trabajo < e.GastosTrabajoMiembro(m, slot))) otrasRentas += trabajo;
+        s.otrasRentas += reducido - directa;
+        if (conjunta && !(trabajo >= 0 && trabajo < e.GastosTrabajoMiembro(m, slot))) s.otrasRentas += trabajo;
         if (directa != 0 && (e.AptoRedGeneral(m, slot) == QLatin1String("S") || e.PasadaRedGeneral == 2) &&
             e.IngresosTrabajoMiembro(m, slot) < r.ingresosTrabajoMaximo)
-            elegible += directa;
-        rentas += reducido;
+            s.elegible += directa;
+        s.rentas += reducido;
         if (conjunta) {
             if (trabajo >= 0 && trabajo < franquicia) {
                 franquicia -= trabajo;
             } else {
-                rentas += trabajo;
+                s.rentas += trabajo;
                 if (trabajo > 0) {
-                    rentas -= franquicia;
+                    s.rentas -= franquicia;
                     franquicia = Moneda();
                 }
             }
         }
-        if (e.DiscapacidadesDeclaracion(m, slot) > discapacidad && e.ClasesPasivasMiembro(m, slot) == 0)
-            discapacidad = e.DiscapacidadesDeclaracion(m, slot);
+        if (e.DiscapacidadesDeclaracion(m, slot) > s.discapacidad && e.ClasesPasivasMiembro(m, slot) == 0)
+            s.discapacidad = e.DiscapacidadesDeclaracion(m, slot);
         const Moneda propia = e.RendimientoActividadMiembro(m, slot);
-        if (propia > 0) actividad += propia;
+        if (propia > 0) s.actividad += propia;
     }
     if (conjunta) {
-        otrasRentas -= c(166);
-        rentas -= c(166);
+        s.otrasRentas -= c(166);
+        s.rentas -= c(166);
     } else {
-        otrasRentas += c(123);
-        rentas += c(123);
+        s.otrasRentas += c(123);
+        s.rentas += c(123);
     }
+    return s;
+}
 
-    // Economically dependent activities in direct estimation.
-    if (elegible > 0 && casilla == 554) {
-        Moneda reduccion = r.dependiente;
-        const Moneda rendimiento = c(1628);
-        if (otrasRentas <= r.otrasRentasMaxima && rendimiento < r.rendimientoMaximo) {
-            if (rendimiento <= r.primerLimite)
-                reduccion = r.dependiente + r.tramoMaximo;
-            else if (rendimiento >= r.inicioSegundoTramo && rendimiento <= r.segundoLimite)
-                reduccion = r.dependiente + r.tramoMaximo -
-                            Redondear2(r.coeficientePrimerTramo * (rendimiento - r.primerLimite));
-            else if (rendimiento > r.segundoLimite)
-                reduccion = r.dependiente + r.tramoSegundo -
-                            Redondear2(r.coeficienteSegundoTramo * (rendimiento - r.segundoLimite));
-            if (discapacidad >= 65) reduccion += r.discapacidadGrave;
-            else if (discapacidad >= 33) reduccion += r.discapacidad;
-            if (reduccion > elegible) reduccion = elegible;
-        }
-        if (reduccion < 0) reduccion = Moneda();
-        if (reduccion != 0) {
-            c(1629) += reduccion;
-            return;
-        }
+// Economically dependent activities in direct estimation; true when the
+// reduction applies (box 1629), which leaves out the low-income one.
+bool reduccionDependiente(EstadoCalculo& e, int slot, const SumasActividad& s) {
+    const ReduccionActividades& r = e.Constantes.importes.actividades.reducciones;
+    Moneda reduccion = r.dependiente;
+    const Moneda rendimiento = e.Casillas(1628, slot);
+    if (s.otrasRentas <= r.otrasRentasMaxima && rendimiento < r.rendimientoMaximo) {
+        if (rendimiento <= r.primerLimite)
+            reduccion = r.dependiente + r.tramoMaximo;
+        else if (rendimiento >= r.inicioSegundoTramo && rendimiento <= r.segundoLimite)
+            reduccion = r.dependiente + r.tramoMaximo -
+                        Redondear2(r.coeficientePrimerTramo * (rendimiento - r.primerLimite));
+        else if (rendimiento > r.segundoLimite)
+            reduccion = r.dependiente + r.tramoSegundo -
+                        Redondear2(r.coeficienteSegundoTramo * (rendimiento - r.segundoLimite));
+        if (s.discapacidad >= 65) reduccion += r.discapacidadGrave;
+        else if (s.discapacidad >= 33) reduccion += r.discapacidad;
+        if (reduccion > s.elegible) reduccion = s.elegible;
     }
+    if (reduccion < 0) reduccion = Moneda();
+    if (reduccion == 0) return false;
+    e.Casillas(1629, slot) += reduccion;
+    return true;
+}
 
-    // Low incomes.
-    marcador = 1;
-    if (!(rentas < r.rentasBajasFin)) return;
+// Low incomes.
+void reduccionRentasBajas(EstadoCalculo& e, int slot, int casilla, const SumasActividad& s, bool conjunta,
+                          const QString& persona) {
+    const ReduccionActividades& r = e.Constantes.importes.actividades.reducciones;
+    auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
+    if (!(s.rentas < r.rentasBajasFin)) return;
     Moneda& objetivo = c(casilla);
-    objetivo = rentas <= r.rentasBajasInicio
+    objetivo = s.rentas <= r.rentasBajasInicio
                    ? r.rentasBajas
-                   : r.rentasBajas - Redondear2((rentas - r.rentasBajasInicio) * r.coeficienteRentasBajas);
-    if (objetivo > actividad) objetivo = actividad;
+                   : r.rentasBajas - Redondear2((s.rentas - r.rentasBajasInicio) * r.coeficienteRentasBajas);
+    if (objetivo > s.actividad) objetivo = s.actividad;
     // One reduction box only.
     for (int otra : {554, 558, 556})
         if (otra != casilla && c(otra) > 0 && c(otra) <= objetivo) c(otra) = Moneda();
@@ -105,6 +114,20 @@ void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int sl
     const int registro = conjunta ? 0 : persona == QLatin1String("D") ? 1 : 2;
     const Moneda anexo = e.TotalesPersona[registro].ReduccionEntidadesAnexo;
     if (queda < c(554) + c(558) + c(556) + c(374) + c(376) + anexo && objetivo > queda) objetivo = queda;
+}
+
+}  // namespace
+
+void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int slot, int casilla) {
+    const ReduccionActividades& r = e.Constantes.importes.actividades.reducciones;
+    auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
+    const bool conjunta = e.esConjunta(slot);
+    if (marcador == 1 && (c(554) + c(558) + c(556) + c(375) >= r.rentasBajas || conjunta)) return;
+    const QString persona = e.personaSlot(slot);
+    const SumasActividad s = sumasMiembros(e, slot, conjunta, persona);
+    if (s.elegible > 0 && casilla == 554 && reduccionDependiente(e, slot, s)) return;
+    marcador = 1;
+    reduccionRentasBajas(e, slot, casilla, s, conjunta, persona);
 }
 
 }  // namespace vex::calc

@@ -68,4 +68,15 @@ protected:
     LiquidacionAutonomica& l;
 };
 
+// What a community's row worker works on: the row and its slot's boxes.
+// Each community's row stage derives from it and lists its steps.
+template <class FilaT>
+class EtapaFila {
+protected:
+    explicit EtapaFila(FilaT& fila) : f(fila) {}
+    Moneda& c(int n) { return f.c(n); }
+
+    FilaT& f;
+};
+
 }  // namespace vex::calc::autonomicas

@@ -51,6 +51,15 @@ void LiquidacionAutonomica::limitar(int casilla, Moneda limite) {
 
 void LiquidacionAutonomica::LimpiarCasillasAutonomicas() { autonomicas::LimpiarCasillasAutonomicas(e_, slot_); }
 
+void LiquidacionAutonomica::SumarAlquileresConyuges() {
+    TotalPersona& d = totales(1);
+    TotalPersona& s = totales(2);
+    c(1128) = d.CopiaCasilla1128() + s.CopiaCasilla1128();
+    c(1434) = d.CopiaCasilla1434() + s.CopiaCasilla1434();
+    c(1414) = d.CopiaCasilla1414() + s.CopiaCasilla1414();
+    c(1428) = d.CopiaCasilla1428() + s.CopiaCasilla1428();
+}
+
 void LimpiarCasillasAutonomicas(EstadoCalculo& e, int slot) {
     for (int n : {713, 1433, 1128, 1598, 665, 1434, 1414, 1428, 1136}) e.Casillas(n, slot) = Moneda();
 }

@@ -61,6 +61,10 @@ public:
     // The nine rental-deduction boxes of the slot set to 0, when its rental
     // deduction ends at zero.
     void LimpiarCasillasAutonomicas();
+    // A joint return's rent boxes (the landlord lines 1128 and 1434, the
+    // rents 1414 and the deducted rents 1428) as the sum of the declarant's
+    // and the spouse's (per-person totals 1 and 2).
+    void SumarAlquileresConyuges();
 
 private:
     ContextoCalculo& ctx_;

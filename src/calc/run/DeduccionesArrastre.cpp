@@ -17,19 +17,16 @@ constexpr int kPrimeraLinea = 2893;
 constexpr int kUltimaLinea = 3228;
 constexpr int kHojaObras = 187;
 
-}  // namespace
+// The state deduction for improvement works of one slot: the base of the
+// year within the yearly and the total limit, what does not fit kept for
+// later years.
+class ObrasSlot {
+public:
+    ObrasSlot(EstadoCalculo& estado, int slotObras)
+        : e(estado), slot(slotObras), legal(e.Constantes.importes.obrasResidencial) {}
 
-void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) {
-    EstadoCalculo& e = ctx.estado;
-    TablaCasillas& t = e.Casillas;
-    auto c = [&](int n) -> Moneda& { return t(n, slot); };
-    auto anexo = [&](int n) -> Moneda& { return t(n, SlotAnexo); };
-    const ObrasResidencial& legal = e.Constantes.importes.obrasResidencial;
-    const QString persona = e.PersonasDeclaracion[slot];
-
-    Moneda base;
-    if (persona == QLatin1String("D") || persona == QLatin1String("C")) {
-        const TotalPersona& p = e.TotalesPersona[persona == QLatin1String("D") ? 1 : 2];
+    // A return of one spouse: their own figures.
+    void individual(const TotalPersona& p) {
         const Moneda usada = minimo(p.BaseObrasPersona, legal.baseAnualMaxima);
         const Moneda exceso = p.ExcesoObrasPersona;
         Moneda queda = legal.baseAcumuladaMaxima - usada;
@@ -64,40 +61,65 @@ void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& mod
         }
         c(2896) = base;
         c(2897) = Redondear2(base * legal.porcentaje);
-    } else if (persona.trimmed().isEmpty()) {
-        // Joint return: both spouses' figures; the spouse's detail goes to a
-        // line of sheet 187.
+    }
+
+    // Joint return: both spouses' figures; the spouse's detail goes to a
+    // line of sheet 187.
+    void conjunta(ContextoCalculo& ctx, const QString& modalidad, const QString& codigo) {
         const TotalPersona& d = e.TotalesPersona[1];
         const TotalPersona& y = e.TotalesPersona[2];
         const Moneda usada = minimo(d.BaseObrasPersona + y.BaseObrasPersona, legal.baseAnualMaxima);
         const Moneda exceso = d.ExcesoObrasPersona + y.ExcesoObrasPersona;
         Moneda queda = legal.baseAcumuladaMaxima - usada;
-        if (exceso > 0) {
-            queda = minimo(queda, legal.baseAnualMaxima);
-            if (exceso < queda) {
-                queda -= exceso;
-                base = exceso;
+        if (exceso > 0) excesoConjunta(d, y, exceso, queda);
+        obrasConjunta(d, y, usada, queda);
+        if (c(1200) > 0) {
+            c(3227) += 1;
+            anexo(1) = kPrimeraLinea;
+            anexo(2) = kUltimaLinea;
+            // Stored by the joint return only; cleared in any case.
+            pasada::vaciarAnexoCondicional(ctx, slot, codigo, modalidad);
+        }
+        c(2896) = base;
+        c(2897) = Redondear2(base * legal.porcentaje);
+    }
+
+private:
+    Moneda& c(int n) { return e.Casillas(n, slot); }
+    Moneda& anexo(int n) { return e.Casillas(n, SlotAnexo); }
+
+    // The excess of earlier years, within what the year allows; what does
+    // not fit stays pending, split between the spouses.
+    void excesoConjunta(const TotalPersona& d, const TotalPersona& y, Moneda exceso, Moneda& queda) {
+        queda = minimo(queda, legal.baseAnualMaxima);
+        if (exceso < queda) {
+            queda -= exceso;
+            base = exceso;
+            c(3223) = 2;
+            c(3224) = d.ExcesoObrasPersona;
+            c(3225) = d.ExcesoObrasPersona;
+        } else {
+            const Moneda pendiente = exceso - queda;
+            if (pendiente > 0) {
                 c(3223) = 2;
                 c(3224) = d.ExcesoObrasPersona;
-                c(3225) = d.ExcesoObrasPersona;
-            } else {
-                const Moneda pendiente = exceso - queda;
-                if (pendiente > 0) {
-                    c(3223) = 2;
-                    c(3224) = d.ExcesoObrasPersona;
-                    c(3226) = Redondear2(d.ExcesoObrasPersona * pendiente / exceso);
-                    c(3225) = c(3224) - c(3226);
-                    c(1200) = kHojaObras;
-                    c(1201) = kHojaObras;
-                    anexo(3223) = 3;
-                    anexo(3224) = y.ExcesoObrasPersona;
-                    anexo(3226) = Redondear2(y.ExcesoObrasPersona * pendiente / exceso);
-                    anexo(3225) = anexo(3224) - anexo(3226);
-                }
-                base = queda;
-                queda = Moneda();
+                c(3226) = Redondear2(d.ExcesoObrasPersona * pendiente / exceso);
+                c(3225) = c(3224) - c(3226);
+                c(1200) = kHojaObras;
+                c(1201) = kHojaObras;
+                anexo(3223) = 3;
+                anexo(3224) = y.ExcesoObrasPersona;
+                anexo(3226) = Redondear2(y.ExcesoObrasPersona * pendiente / exceso);
+                anexo(3225) = anexo(3224) - anexo(3226);
             }
+            base = queda;
+            queda = Moneda();
         }
+    }
+
+    // The works of the year, within the joint limit; what does not fit goes
+    // to later years, split between the spouses by their works.
+    void obrasConjunta(const TotalPersona& d, const TotalPersona& y, Moneda usada, Moneda& queda) {
         const Moneda obrasD = d.ImporteObrasPersona;
         const Moneda obrasC = y.ImporteObrasPersona;
         if (legal.baseAcumuladaMaxima - usada > 0 && obrasD + obrasC > 0) {
@@ -121,17 +143,25 @@ void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& mod
                 c(2898) += anexo(3228);
             }
         }
-        if (c(1200) > 0) {
-            c(3227) += 1;
-            anexo(1) = kPrimeraLinea;
-            anexo(2) = kUltimaLinea;
-            // Stored by the joint return only; cleared in any case.
-            pasada::vaciarAnexoCondicional(ctx, slot, codigo, modalidad);
-        }
-        c(2896) = base;
-        c(2897) = Redondear2(base * legal.porcentaje);
     }
-    c(2899) += c(2897);
+
+    EstadoCalculo& e;
+    const int slot;
+    const ObrasResidencial& legal;
+    Moneda base;
+};
+
+}  // namespace
+
+void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    const QString persona = e.PersonasDeclaracion[slot];
+    ObrasSlot obras(e, slot);
+    if (persona == QLatin1String("D") || persona == QLatin1String("C"))
+        obras.individual(e.TotalesPersona[persona == QLatin1String("D") ? 1 : 2]);
+    else if (persona.trimmed().isEmpty())
+        obras.conjunta(ctx, modalidad, codigo);
+    e.Casillas(2899, slot) += e.Casillas(2897, slot);
 }
 
 void AplicarDeduccionInversion(EstadoCalculo& e, int slot, Moneda cuotaIntegra, int fila, Moneda& acumuladoGrupo,

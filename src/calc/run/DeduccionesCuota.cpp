@@ -17,6 +17,24 @@ constexpr int kUltimaPartida = 80;
 
 bool esAB(const QString& clase) { return clase == QLatin1String("A") || clase == QLatin1String("B"); }
 
+// Removes `exceso` from the top over the slot's donation items that `entra`
+// accepts; an item that absorbs the rest calls `alAbsorber` with that rest.
+template <class Entra, class AlAbsorber>
+void recortarPartidas(EstadoCalculo& e, int slot, Moneda exceso, Entra&& entra, AlAbsorber&& alAbsorber) {
+    for (int i = kUltimaPartida; i >= kPrimeraPartida && exceso >= 1; --i) {
+        PartidaDeduccion& d = e.PartidasDeduccion(i, slot);
+        if (!entra(d.ClasePartida)) continue;
+        if (d.ImportePartida < exceso) {
+            exceso -= d.ImportePartida;
+            d.ImportePartida = Moneda();
+        } else {
+            d.ImportePartida -= exceso;
+            alAbsorber(exceso);
+            exceso = Moneda();
+        }
+    }
+}
+
 struct TotalAutonomico {
     int total;
     std::vector<int> casillas;
@@ -88,42 +106,39 @@ bool esCasillaGeneral(int casilla) {
 }  // namespace
 
 void LiquidacionSlot::donativos() {
-    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
     auto& lista = e_.PartidasDeduccion;
-    auto partida = [&](int pos) -> PartidaDeduccion& { return lista(pos, slot_); };
     if (lista.filas() <= kUltimaPartida) lista.crecer(kUltimaPartida);
-
-    // 1. Sums.
     Moneda p;
     Moneda o;
+    sumasDonativos(p, o);
+    limiteDonativosAB(p);
+    basesDonativos();
+    limiteDonativosResto(o);
+    deduccionesDonativos();
+    mitadesDonativos();
+}
+
+// 1. Sums.
+void LiquidacionSlot::sumasDonativos(Moneda& p, Moneda& o) {
+    auto partida = [&](int pos) -> PartidaDeduccion& { return e_.PartidasDeduccion(pos, slot_); };
     for (int i = kPrimeraPartida; i <= kUltimaPartida; ++i) {
         const PartidaDeduccion& d = partida(i);
         if (esAB(d.ClasePartida)) p += Redondear2(d.ImportePartida);
         else if (d.ClasePartida != QLatin1String("E")) o += Redondear2(d.ImportePartida);
     }
+}
 
-    // Removes `exceso` from the top over the items that `entra` accepts; an
-    // item that absorbs the rest calls `alAbsorber` with that rest.
-    auto recortar = [&](Moneda exceso, auto&& entra, auto&& alAbsorber) {
-        for (int i = kUltimaPartida; i >= kPrimeraPartida && exceso >= 1; --i) {
-            PartidaDeduccion& d = partida(i);
-            if (!entra(d.ClasePartida)) continue;
-            if (d.ImportePartida < exceso) {
-                exceso -= d.ImportePartida;
-                d.ImportePartida = Moneda();
-            } else {
-                d.ImportePartida -= exceso;
-                alAbsorber(exceso);
-                exceso = Moneda();
-            }
-        }
-    };
-
-    // 2. Limit on kinds A and B.
+// 2. Limit on kinds A and B.
+void LiquidacionSlot::limiteDonativosAB(Moneda p) {
+    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
     const Moneda l15 = noNegativo(Redondear2(c(167) * legal.limiteBaseAB));
-    if (p > l15) recortar(p - l15, esAB, [](Moneda) {});
+    if (p > l15) recortarPartidas(e_, slot_, p - l15, esAB, [](Moneda) {});
+}
 
-    // 3. Bases.
+// 3. Bases.
+void LiquidacionSlot::basesDonativos() {
+    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
+    auto partida = [&](int pos) -> PartidaDeduccion& { return e_.PartidasDeduccion(pos, slot_); };
     for (int i = kPrimeraPartida; i <= kUltimaPartida; ++i) {
         PartidaDeduccion& d = partida(i);
         if (esAB(d.ClasePartida)) c(257) += d.ImportePartida;
@@ -135,16 +150,23 @@ void LiquidacionSlot::donativos() {
             }
         }
     }
+}
 
-    // 4. Limit on the other kinds.
+// 4. Limit on the other kinds.
+void LiquidacionSlot::limiteDonativosResto(Moneda o) {
+    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
     const Moneda l10 = noNegativo(Redondear2(c(167) * legal.limiteBaseResto) - c(257));
     const Moneda t = o + c(563);
     if (t > l10)
-        recortar(t - l10, [](const QString& k) { return !k.isEmpty() && !esAB(k); },
-                 [&](Moneda resto) { c(563) -= resto; });
+        recortarPartidas(e_, slot_, t - l10, [](const QString& k) { return !k.isEmpty() && !esAB(k); },
+                         [&](Moneda resto) { c(563) -= resto; });
     if (c(563) < 0) c(563) = Moneda();
+}
 
-    // 5. Deductions, from the top, with a first tranche for kinds A to D.
+// 5. Deductions, from the top, with a first tranche for kinds A to D.
+void LiquidacionSlot::deduccionesDonativos() {
+    const Donativos& legal = e_.Constantes.importes.deducciones.donativos;
+    auto partida = [&](int pos) -> PartidaDeduccion& { return e_.PartidasDeduccion(pos, slot_); };
     Moneda tramo = legal.primerTramo;
     auto conTramo = [&](Moneda importe, int casilla, double tipoResto, double tipoTramo) {
         if (importe > tramo)
@@ -178,8 +200,11 @@ void LiquidacionSlot::donativos() {
     }
     // The regional adjustments reuse the list: every donation item is spent.
     for (int i = kPrimeraPartida; i <= kUltimaPartida; ++i) partida(i) = PartidaDeduccion{};
+}
 
-    // 6, 7.
+// 6, 7. No base of kind E without its deduction; each deduction half state,
+// half regional.
+void LiquidacionSlot::mitadesDonativos() {
     if (c(561) == 0) c(563) = Moneda();
     const double mitad = e_.Constantes.importes.deducciones.partePorTramo;
     c(1191) = Redondear2(c(72) * mitad);
@@ -242,10 +267,24 @@ void LiquidacionSlot::totalesAutonomicos() {
 }
 
 void LiquidacionSlot::DeduccionesCuota() {
+    ceutaMelilla();
+    patrimonioHistorico();
+    donativos();
+    ajustesAutonomicos();
+    alquilerTransitorio();
+    empresasNuevas();
+    etapas_.DeduccionEstatalArrastre(ctx_, slot_, modalidad_, codigo_);
+    vehiculoElectrico();
+    etapaAutonomicaFinal();
+    inversionesEmpresariales();
+    deduccionesCanarias();
+    totalesAutonomicos();
+}
+
+// Income obtained in Ceuta or Melilla.
+void LiquidacionSlot::ceutaMelilla() {
     const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
     const double mitad = legal.partePorTramo;
-
-    // Income obtained in Ceuta or Melilla.
     const double ceuta = legal.ceutaMelilla;
     if (c(192) > 0 && c(27) > 0) c(82) = c(82) + Redondear2(Redondear2(c(192) / c(27) * c(33)) * ceuta);
     if (c(82) > Redondear2(c(33) * ceuta)) c(82) = Redondear2(c(33) * ceuta);
@@ -257,23 +296,30 @@ void LiquidacionSlot::DeduccionesCuota() {
     }
     c(1197) = Redondear2(c(82) * mitad);
     c(1198) = c(1197);
+}
 
-    // The heritage deduction of box 834.
+// The heritage deduction of box 834.
+void LiquidacionSlot::patrimonioHistorico() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
     if (c(834) > 0) {
         c(834) = minimo(c(834), noNegativo(Redondear2(c(167) * legal.patrimonioHistorico.limiteBase)));
         c(72) = Redondear2(c(834) * legal.patrimonioHistorico.porcentaje);
     }
+}
 
-    donativos();
-
-    // Regional adjustments.
+// Regional adjustments.
+void LiquidacionSlot::ajustesAutonomicos() {
     TrabajadoresAutonomicos& aut = *ctx_.trabajadores.autonomicos;
     int slotAjuste = slot_;
     aut.AjustesComunidad(ctx_, slotAjuste, comunidad_, modalidad_);
     if (comunidad_ == 16 || comunidad_ == 6 || comunidad_ == 10 || comunidad_ == 13 || comunidad_ == 17)
         aut.CalcularAutonomiasPrevio(ctx_, slot_, comunidad_, modalidad_);
+}
 
-    // Transitional rent deduction.
+// Transitional rent deduction.
+void LiquidacionSlot::alquilerTransitorio() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
+    const double mitad = legal.partePorTramo;
     const AlquilerTransitorio& alquiler = legal.alquiler;
     if (c(736) > 0 && c(190) < alquiler.baseImponibleMaxima) {
         Moneda maximo = alquiler.baseMaxima;
@@ -289,8 +335,11 @@ void LiquidacionSlot::DeduccionesCuota() {
     } else {
         for (int n : {735, 736, 505, 504, 513}) c(n) = Moneda();
     }
+}
 
-    // New or recently created companies.
+// New or recently created companies.
+void LiquidacionSlot::empresasNuevas() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
     if (c(105) > 0) {
         c(830) = minimo(c(105), legal.empresasNuevas.baseMaxima);
         c(71) = Redondear2(c(830) * legal.empresasNuevas.porcentaje);
@@ -298,10 +347,11 @@ void LiquidacionSlot::DeduccionesCuota() {
         c(1247) = Moneda();
         c(1248) = Moneda();
     }
+}
 
-    etapas_.DeduccionEstatalArrastre(ctx_, slot_, modalidad_, codigo_);
-
-    // Electric vehicles and charging points.
+// Electric vehicles and charging points.
+void LiquidacionSlot::vehiculoElectrico() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
     if (c(3303) > 0) {
         c(3308) = minimo(noNegativo(c(3303) - c(3306)), legal.vehiculoElectrico.baseMaxima);
         c(3309) = Redondear2(c(3308) * legal.vehiculoElectrico.porcentaje);
@@ -310,8 +360,11 @@ void LiquidacionSlot::DeduccionesCuota() {
         c(3315) = minimo(noNegativo(c(3313) - c(3314)) + noNegativo(c(3318) - c(3319)), legal.puntoRecarga.baseMaxima);
         c(3316) = Redondear2(c(3315) * legal.puntoRecarga.porcentaje);
     }
+}
 
-    // Final regional stage.
+// Final regional stage.
+void LiquidacionSlot::etapaAutonomicaFinal() {
+    TrabajadoresAutonomicos& aut = *ctx_.trabajadores.autonomicos;
     switch (comunidad_) {
     case 1: aut.CalcularAutonomiaAndalucia(ctx_, slot_, comunidad_, estadoPasada_, modalidad_); break;
     case 4: aut.CalcularAutonomiaIllesBalears(ctx_, slot_, comunidad_, estadoPasada_, modalidad_); break;
@@ -320,11 +373,26 @@ void LiquidacionSlot::DeduccionesCuota() {
     case 5: aut.CalcularAutonomiaAragonAsturiasCanarias(ctx_, slot_, comunidad_, modalidad_); break;
     default: aut.CalcularAutonomiasGeneral(ctx_, slot_, comunidad_, estadoPasada_, modalidad_); break;
     }
+}
 
-    inversionesEmpresariales();
-
-    // Canary Islands reserve.
+// The Canary Islands: the reserve, new tangible fixed assets and corporal
+// goods, each half to the state and half to the region.
+void LiquidacionSlot::deduccionesCanarias() {
+    const ImportesDeducciones& legal = e_.Constantes.importes.deducciones;
+    const double mitad = legal.partePorTramo;
     const DeduccionesCanarias& canarias = legal.canarias;
+    reservaCanarias(canarias);
+    activosFijosNuevos(canarias);
+    c(75) = Redondear2(c(77) * mitad);
+    c(76) = c(75);
+    bienesCorporales(canarias, mitad);
+    c(501) = c(501) + c(1653);
+    c(1112) = Redondear2(c(501) * mitad);
+    c(1113) = c(1112);
+}
+
+// Canary Islands reserve.
+void LiquidacionSlot::reservaCanarias(const DeduccionesCanarias& canarias) {
     if (c(1773) > 0 && c(1135) > 0) {
         const Moneda a = Redondear2(c(1773) * c(1135));
         // A positive average rate implies a positive general base; a zero one
@@ -338,7 +406,10 @@ void LiquidacionSlot::DeduccionesCuota() {
                                 Redondear2((c(705) + c(706)) * canarias.limiteReserva));
         c(77) = c(77) + minimo(a, b);
     }
-    // New tangible fixed assets.
+}
+
+// New tangible fixed assets.
+void LiquidacionSlot::activosFijosNuevos(const DeduccionesCanarias& canarias) {
     if (c(1730) > 0 && c(32) > 0 && c(2068) > 0) {
         c(1731) = c(32) < c(1730) ? c(32) : Redondear2(c(1730) * c(32) / c(2068));
         c(1733) = c(2794) == 1 ? Redondear2(c(1731) * canarias.activosFijosReducido)
@@ -348,20 +419,16 @@ void LiquidacionSlot::DeduccionesCuota() {
     }
     if (c(1653) == 0)
         for (int n : {1730, 1731, 1733, 2794}) c(n) = Moneda();
-    c(75) = Redondear2(c(77) * mitad);
-    c(76) = c(75);
-    // Corporal goods of the Canary Islands.
+}
+
+// Corporal goods of the Canary Islands.
+void LiquidacionSlot::bienesCorporales(const DeduccionesCanarias& canarias, double mitad) {
     if (c(191) > 0 && c(27) > 0) {
         Moneda b = Redondear2(((c(705) - c(75)) + (c(706) - c(76))) * c(191) / c(27));
         b = Redondear2(b * canarias.bienesCorporales);
         c(73) = Redondear2(b * mitad);
         c(74) = c(73);
     }
-    c(501) = c(501) + c(1653);
-    c(1112) = Redondear2(c(501) * mitad);
-    c(1113) = c(1112);
-
-    totalesAutonomicos();
 }
 
 }  // namespace vex::calc

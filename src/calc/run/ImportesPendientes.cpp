@@ -131,65 +131,99 @@ bool hayArrastres(const Fila& f) {
     return false;
 }
 
-}  // namespace
+// One row of amounts pending into its slot, in the order of its steps.
+class PendientesFila {
+public:
+    PendientesFila(EstadoCalculo& estado, const Fila& fila, int slotFila, const QString& titularFila)
+        : e(estado),
+          f(fila),
+          slot(slotFila),
+          titular(titularFila),
+          legal(e.Constantes.importes),
+          anyo(ejercicioDe(f)),
+          primero(EstadoCalculo::PrimerEjercicioPendiente),
+          conTabla(anyo >= primero && anyo < EjercicioFiscal) {}
 
-void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const QString& titular) {
-    auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
-    const ImportesEjercicio& legal = e.Constantes.importes;
-    const int anyo = ejercicioDe(f);
-    const int primero = EstadoCalculo::PrimerEjercicioPendiente;
-    const bool conTabla = anyo >= primero && anyo < EjercicioFiscal;
+    void calcular() {
+        arrastresAnteriores();
+        reduccionTransitoriaAplicada();
+        clausulasSuelo();
+        deduccionesIndebidas();
+        marcaYPatrimonioComplementaria();
+        complementaria();
+        rectificacionTributacion();
+        ascendienteSeparado();
+        noObligadoDeclarar();
+        regularizacionDescendientes();
+    }
+
+private:
+    Moneda& c(int n) { return e.Casillas(n, slot); }
 
     // 1. Carry-forward amounts.
-    if (conTabla) {
-        arrastres(e, f, slot, titular, anyo);
-    } else if (hayArrastres(f)) {
-        e.avisar(QStringLiteral("ATENCIÓN - Los importes a compensar de la fila %1 de %2 (ejercicio %3) no "
-                                "se aplican: solo se compensan los de %4 a %5.")
-                     .arg(f.entero(QStringLiteral("Contador")))
-                     .arg(kTablaPendientes)
-                     .arg(anyo)
-                     .arg(primero)
-                     .arg(EjercicioFiscal - 1));
+    void arrastresAnteriores() {
+        if (conTabla) {
+            arrastres(e, f, slot, titular, anyo);
+        } else if (hayArrastres(f)) {
+            e.avisar(QStringLiteral("ATENCIÓN - Los importes a compensar de la fila %1 de %2 (ejercicio %3) no "
+                                    "se aplican: solo se compensan los de %4 a %5.")
+                         .arg(f.entero(QStringLiteral("Contador")))
+                         .arg(kTablaPendientes)
+                         .arg(anyo)
+                         .arg(primero)
+                         .arg(EjercicioFiscal - 1));
+        }
     }
 
     // 2. Transitional reduction already used.
-    const Moneda dt9 = f.moneda(QStringLiteral("ValorDT9Aplicado"));
-    if (conTabla && dt9 > 0) {
-        QString letra = f.texto(QStringLiteral("Perceptor1")).left(1);
-        if (letra.trimmed().isEmpty() || !e.personaSlot(slot).isEmpty()) letra = QStringLiteral("D");
-        if (letra == QLatin1String("D")) c(1815) = 2;
-        else if (letra == QLatin1String("C")) c(1815) = 3;
-        else if (letra[0].isDigit()) c(1815) = letra[0].digitValue();
-        c(1816) += dt9;
+    void reduccionTransitoriaAplicada() {
+        const Moneda dt9 = f.moneda(QStringLiteral("ValorDT9Aplicado"));
+        if (conTabla && dt9 > 0) {
+            QString letra = f.texto(QStringLiteral("Perceptor1")).left(1);
+            if (letra.trimmed().isEmpty() || !e.personaSlot(slot).isEmpty()) letra = QStringLiteral("D");
+            if (letra == QLatin1String("D")) c(1815) = 2;
+            else if (letra == QLatin1String("C")) c(1815) = 3;
+            else if (letra[0].isDigit()) c(1815) = letra[0].digitValue();
+            c(1816) += dt9;
+        }
     }
 
     // 3. Improperly obtained deductions from refunds of floor clauses.
-    const Moneda indebidas = f.moneda(QStringLiteral("DeduccionesIndebidasEstatal"));
-    const Moneda intereses = f.moneda(QStringLiteral("InteresesDemoraEstatal"));
-    const Moneda indebidasAut = f.moneda(QStringLiteral("DeduccionesIndebidasAut"));
-    if (indebidas > 0 && f.si(QStringLiteral("ClausulaSueloGeneral"))) c(895) = 1;
-    if (indebidasAut > 0 && f.si(QStringLiteral("ClausulaSueloAutonomica"))) c(896) = 1;
+    void clausulasSuelo() {
+        indebidas = f.moneda(QStringLiteral("DeduccionesIndebidasEstatal"));
+        intereses = f.moneda(QStringLiteral("InteresesDemoraEstatal"));
+        indebidasAut = f.moneda(QStringLiteral("DeduccionesIndebidasAut"));
+        if (indebidas > 0 && f.si(QStringLiteral("ClausulaSueloGeneral"))) c(895) = 1;
+        if (indebidasAut > 0 && f.si(QStringLiteral("ClausulaSueloAutonomica"))) c(896) = 1;
+    }
 
     // 4. Improperly obtained deductions: the state's share by the year of
     // origin, the rest regional, so that both parts add up to the amount.
-    const RepartoDeduccionesIndebidas* reparto = nullptr;
-    for (const RepartoDeduccionesIndebidas& r : legal.deduccionesIndebidas)
-        if (anyo >= r.desde && anyo <= r.hasta) reparto = &r;
-    if (reparto) {
-        const Moneda estatal = Redondear2(indebidas * reparto->parteEstatal);
-        c(86) += estatal;
-        c(1224) += indebidas - estatal;
-        if (estatal > 0) {
-            const Moneda interesesEstatal = Redondear2(intereses * reparto->parteEstatal);
-            c(87) += interesesEstatal;
-            c(1225) += intereses - interesesEstatal;
+    void deduccionesIndebidas() {
+        const RepartoDeduccionesIndebidas* reparto = nullptr;
+        for (const RepartoDeduccionesIndebidas& r : legal.deduccionesIndebidas)
+            if (anyo >= r.desde && anyo <= r.hasta) reparto = &r;
+        if (reparto) {
+            const Moneda estatal = Redondear2(indebidas * reparto->parteEstatal);
+            c(86) += estatal;
+            c(1224) += indebidas - estatal;
+            if (estatal > 0) {
+                const Moneda interesesEstatal = Redondear2(intereses * reparto->parteEstatal);
+                c(87) += interesesEstatal;
+                c(1225) += intereses - interesesEstatal;
+            }
+            c(1226) += indebidasAut;
+            c(1227) += f.moneda(QStringLiteral("InteresesDemoraAut"));
+            interesesDemora(*reparto);
+        } else {
+            c(1222) += indebidas;
+            c(1223) += intereses;
         }
-        c(1226) += indebidasAut;
-        c(1227) += f.moneda(QStringLiteral("InteresesDemoraAut"));
+    }
 
-        // 5. Late-payment interest of the deductions since 2009.
-        if (reparto == &legal.deduccionesIndebidas.back() && intereses > 0 &&
+    // 5. Late-payment interest of the deductions since 2009.
+    void interesesDemora(const RepartoDeduccionesIndebidas& reparto) {
+        if (&reparto == &legal.deduccionesIndebidas.back() && intereses > 0 &&
             !f.enBlanco(QStringLiteral("FechaCalculoDemora"))) {
             Moneda fecha;
             if (fechaNumero(f, QStringLiteral("FechaCalculoDemora"), &fecha)) c(1231) = fecha;
@@ -198,130 +232,159 @@ void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const QString
             if (ingreso == QLatin1String("0")) c(1747) = 1;
             else if (ingreso == QLatin1String("1")) c(1747) = 2;
             if (fechaNumero(f, QStringLiteral("FechaIngDevDemora"), &fecha)) c(1748) = fecha;
-            c(1791) = Redondear2(indebidas * reparto->parteEstatal);
+            c(1791) = Redondear2(indebidas * reparto.parteEstatal);
             c(2014) = c(1791);
         }
-    } else {
-        c(1222) += indebidas;
-        c(1223) += intereses;
     }
 
-    // 6.
-    c(163) = 1;
-    c(170) += f.moneda(QStringLiteral("ComplementariaPatrimonio"));
-    if (f.si(QStringLiteral("IComplementariaPatrimonio"))) c(441) = 1;
+    // 6. The mark of a row of amounts pending (box 163) and the wealth tax of a
+    // complementary return.
+    void marcaYPatrimonioComplementaria() {
+        c(163) = 1;
+        c(170) += f.moneda(QStringLiteral("ComplementariaPatrimonio"));
+        if (f.si(QStringLiteral("IComplementariaPatrimonio"))) c(441) = 1;
+    }
 
     // 7. Complementary return and its causes.
-    if (!f.enBlanco(QStringLiteral("JustificanteSustitutiva"))) {
-        c(562) = 1;
-        c(1837) = f.entero(QStringLiteral("Contador"));
-        c(2481) += f.moneda(QStringLiteral("ResAIngresar"));
-        c(2015) += f.moneda(QStringLiteral("ResEfectivamenteIngresado"));
-        c(2016) += f.moneda(QStringLiteral("DeudaPendiente"));
-        c(2482) += f.moneda(QStringLiteral("ResADevolver"));
-        if (f.si(QStringLiteral("ComplementariaC122"))) {
-            c(2315) = 1;
-            c(169) = 1;
-        } else {
-            for (const Causa& k : kCausas) {
-                if (!f.si(col(k.columna))) continue;
-                c(k.casilla) = 1;
+    void complementaria() {
+        if (!f.enBlanco(QStringLiteral("JustificanteSustitutiva"))) {
+            c(562) = 1;
+            c(1837) = f.entero(QStringLiteral("Contador"));
+            c(2481) += f.moneda(QStringLiteral("ResAIngresar"));
+            c(2015) += f.moneda(QStringLiteral("ResEfectivamenteIngresado"));
+            c(2016) += f.moneda(QStringLiteral("DeudaPendiente"));
+            c(2482) += f.moneda(QStringLiteral("ResADevolver"));
+            if (f.si(QStringLiteral("ComplementariaC122"))) {
+                c(2315) = 1;
                 c(169) = 1;
-                Moneda fecha;
-                if (k.casilla == 432 && fechaNumero(f, QStringLiteral("FechaCobroAtrasos"), &fecha)) c(3334) = fecha;
+            } else {
+                for (const Causa& k : kCausas) {
+                    if (!f.si(col(k.columna))) continue;
+                    c(k.casilla) = 1;
+                    c(169) = 1;
+                    Moneda fecha;
+                    if (k.casilla == 432 && fechaNumero(f, QStringLiteral("FechaCobroAtrasos"), &fecha)) c(3334) = fecha;
+                }
             }
         }
     }
 
     // 8. Rectification for a change of taxation.
-    if (c(562) == 0) {
-        const auto m = [&](const char* columna) { return f.moneda(col(columna)); };
-        const Moneda contador = f.entero(QStringLiteral("Contador"));
-        if (!f.enBlanco(QStringLiteral("ConjAIndJustificante"))) {
-            c(3559) = 1;
-            c(3560) = contador;
-            c(3561) += m("ConjAIndResAIngresar");
-            c(3562) += m("ConjAIndResEfectivamenteIngresado");
-            c(3563) += m("ConjAIndDeudaPendiente");
-            c(3564) += m("ConjAIndResADevolver");
-            c(169) = 1;
-        }
-        if (!f.enBlanco(QStringLiteral("IndAConjJustificanteDec")) && c(3559) == 0) {
-            c(3559) = 1;
-            c(3565) = contador;
-            c(3566) += m("IndAConjResAIngresarDec");
-            c(3567) += m("IndAConjResEfectivamenteIngresadoDec");
-            c(3568) += m("IndAConjDeudaPendienteDec");
-            c(3569) += m("IndAConjResADevolverDec");
-            c(3575) += m("IndAConjResEfectivamenteIngresadoDec");
-            c(3576) += m("IndAConjResADevolverDec");
-            c(169) = 1;
-        }
-        if (!f.enBlanco(QStringLiteral("IndAConjJustificanteCon"))) {
-            c(3559) = 1;
-            c(3570) = contador;
-            c(3571) += m("IndAConjResAIngresarCon");
-            c(3572) += m("IndAConjResEfectivamenteIngresadoCon");
-            c(3573) += m("IndAConjDeudaPendienteCon");
-            c(3574) += m("IndAConjResADevolverCon");
-            c(3575) += m("IndAConjResEfectivamenteIngresadoCon");
-            c(3576) += m("IndAConjResADevolverCon");
-            c(169) = 1;
+    void rectificacionTributacion() {
+        if (c(562) == 0) {
+            const auto m = [&](const char* columna) { return f.moneda(col(columna)); };
+            const Moneda contador = f.entero(QStringLiteral("Contador"));
+            if (!f.enBlanco(QStringLiteral("ConjAIndJustificante"))) {
+                c(3559) = 1;
+                c(3560) = contador;
+                c(3561) += m("ConjAIndResAIngresar");
+                c(3562) += m("ConjAIndResEfectivamenteIngresado");
+                c(3563) += m("ConjAIndDeudaPendiente");
+                c(3564) += m("ConjAIndResADevolver");
+                c(169) = 1;
+            }
+            if (!f.enBlanco(QStringLiteral("IndAConjJustificanteDec")) && c(3559) == 0) {
+                c(3559) = 1;
+                c(3565) = contador;
+                c(3566) += m("IndAConjResAIngresarDec");
+                c(3567) += m("IndAConjResEfectivamenteIngresadoDec");
+                c(3568) += m("IndAConjDeudaPendienteDec");
+                c(3569) += m("IndAConjResADevolverDec");
+                c(3575) += m("IndAConjResEfectivamenteIngresadoDec");
+                c(3576) += m("IndAConjResADevolverDec");
+                c(169) = 1;
+            }
+            if (!f.enBlanco(QStringLiteral("IndAConjJustificanteCon"))) {
+                c(3559) = 1;
+                c(3570) = contador;
+                c(3571) += m("IndAConjResAIngresarCon");
+                c(3572) += m("IndAConjResEfectivamenteIngresadoCon");
+                c(3573) += m("IndAConjDeudaPendienteCon");
+                c(3574) += m("IndAConjResADevolverCon");
+                c(3575) += m("IndAConjResEfectivamenteIngresadoCon");
+                c(3576) += m("IndAConjResADevolverCon");
+                c(169) = 1;
+            }
         }
     }
 
     // 9. Ascendant separated with two children, declared by months.
-    const Moneda separados = f.moneda(QStringLiteral("DedAscendientesSeparados"));
-    c(414) += separados;
-    c(415) += f.moneda(QStringLiteral("AbonoAscendientesSeparados"));
-    if (c(414) > 0) c(1876) = 1;
-    if (separados > 0) {
-        const AscendientesSeparados& as = legal.ascendientesSeparados;
-        int meses = as.meses;
-        c(1877) = 1;
-        bool mensual = false;
-        for (int n = 1; n < as.meses; ++n)
-            if (separados == as.importeMensual * n) {
-                c(1878) = n;
-                meses = n;
-                mensual = true;
+    void ascendienteSeparado() {
+        const Moneda separados = f.moneda(QStringLiteral("DedAscendientesSeparados"));
+        c(414) += separados;
+        c(415) += f.moneda(QStringLiteral("AbonoAscendientesSeparados"));
+        if (c(414) > 0) c(1876) = 1;
+        if (separados > 0) {
+            const AscendientesSeparados& as = legal.ascendientesSeparados;
+            int meses = as.meses;
+            c(1877) = 1;
+            bool mensual = false;
+            for (int n = 1; n < as.meses; ++n)
+                if (separados == as.importeMensual * n) {
+                    c(1878) = n;
+                    meses = n;
+                    mensual = true;
+                }
+            if (!mensual) {
+                c(1877) = Moneda();
+                c(1878) = Moneda();
             }
-        if (!mensual) {
-            c(1877) = Moneda();
-            c(1878) = Moneda();
+            if (c(2006) < meses) c(2006) = meses;
+            if (e.Contexto.ConyugeVivo == -1 && c(2007) < meses) c(2007) = meses;
         }
-        if (c(2006) < meses) c(2006) = meses;
-        if (e.Contexto.ConyugeVivo == -1 && c(2007) < meses) c(2007) = meses;
     }
 
-    // 10.
-    if (f.texto(QStringLiteral("ObligadoDeclarar")) == QLatin1String("No")) c(1158) = 1;
+    // 10. Not obliged to file.
+    void noObligadoDeclarar() {
+        if (f.texto(QStringLiteral("ObligadoDeclarar")) == QLatin1String("No")) c(1158) = 1;
+    }
 
     // 11. Regularisation of descendant or ascendant deductions; a slot whose
     // line is taken opens an annex line.
-    const Moneda descendiente = f.moneda(QStringLiteral("RegularizacionDescendiente"));
-    const Moneda ascendiente = f.moneda(QStringLiteral("RegularizacionAscendiente"));
-    if (descendiente > 0 || ascendiente > 0) {
-        int destino = slot;
-        if (c(1646) > 0) {
-            c(2316) += 1;
-            c(1200) = 33;
-            c(1201) = 23;
-            destino = SlotAnexo;
-            e.Casillas(1, SlotAnexo) = 1646;
-            e.Casillas(2, SlotAnexo) = 1649;
-        }
-        const QString nif = f.texto(QStringLiteral("NifMinusvalidos")).trimmed();
-        if (descendiente > 0) {
-            e.Casillas(1646, destino) += descendiente;
-            c(401) += descendiente;
-            if (!nif.isEmpty()) e.Casillas(1647, destino) = NifAClave(nif);
-        } else {
-            e.Casillas(1648, destino) += ascendiente;
-            c(402) += ascendiente;
-            if (!nif.isEmpty()) e.Casillas(1649, destino) = NifAClave(nif);
+    void regularizacionDescendientes() {
+        const Moneda descendiente = f.moneda(QStringLiteral("RegularizacionDescendiente"));
+        const Moneda ascendiente = f.moneda(QStringLiteral("RegularizacionAscendiente"));
+        if (descendiente > 0 || ascendiente > 0) {
+            int destino = slot;
+            if (c(1646) > 0) {
+                c(2316) += 1;
+                c(1200) = 33;
+                c(1201) = 23;
+                destino = SlotAnexo;
+                e.Casillas(1, SlotAnexo) = 1646;
+                e.Casillas(2, SlotAnexo) = 1649;
+            }
+            const QString nif = f.texto(QStringLiteral("NifMinusvalidos")).trimmed();
+            if (descendiente > 0) {
+                e.Casillas(1646, destino) += descendiente;
+                c(401) += descendiente;
+                if (!nif.isEmpty()) e.Casillas(1647, destino) = NifAClave(nif);
+            } else {
+                e.Casillas(1648, destino) += ascendiente;
+                c(402) += ascendiente;
+                if (!nif.isEmpty()) e.Casillas(1649, destino) = NifAClave(nif);
+            }
         }
     }
+
+    EstadoCalculo& e;
+    const Fila& f;
+    const int slot;
+    const QString& titular;
+    const ImportesEjercicio& legal;
+    const int anyo;
+    const int primero;
+    const bool conTabla;
+    // The improperly obtained deductions and their interest (step 3 reads them).
+    Moneda indebidas;
+    Moneda intereses;
+    Moneda indebidasAut;
+};
+
+}  // namespace
+
+void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const QString& titular) {
+    PendientesFila(e, f, slot, titular).calcular();
 }
 
 }  // namespace vex::calc

@@ -150,15 +150,25 @@ LiquidacionSlot::LiquidacionSlot(ContextoCalculo& ctx, EtapasLiquidacion& etapas
       comunidad_(ctx.estado.Contexto.ComunidadCalculo) {}
 
 void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
-    const ContextoContribuyente& cx = e_.Contexto;
-    auto suma = [&](std::initializer_list<int> cs) {
-        Moneda s;
-        for (int n : cs) s += c(n);
-        return s;
-    };
-    const double mitad = e_.Constantes.importes.deducciones.partePorTramo;
+    deduccionInversionMitades();
+    cuotasLiquidas();
+    residentesUnionEuropea(cuotaConjuntaClaseX);
+    cuotaDiferencial();
+    obligacionDeclarar();
+    deduccionesFamiliaAnticipadas();
+    resultado(cuotaConjuntaClaseX);
+    if (e_.esConjunta(slot_)) {
+        c(136) = 2;
+        guardarConjunta(cuotaConjuntaClaseX);
+        return;
+    }
+    patrimonioIndividual();
+    guardarIndividual();
+}
 
-    // Investment deduction in halves.
+// Investment deduction in halves.
+void LiquidacionSlot::deduccionInversionMitades() {
+    const double mitad = e_.Constantes.importes.deducciones.partePorTramo;
     const Moneda rendimientos = suma({5, 17, 22, 121, 40, 6, 8, 26, 12});
     if (c(3336) > 0 && rendimientos > 0) {
         c(3338) = Redondear2((c(705) + c(706)) / rendimientos * c(3336));
@@ -166,7 +176,10 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
         c(3339) = c(3338) * mitad;
         c(3338) = c(3339);
     }
+}
 
+// Net quotas, state and regional.
+void LiquidacionSlot::cuotasLiquidas() {
     c(83) = suma({69, 1191, 1193, 1112, 75, 73, 1197, 737, 502});
     c(83) += suma({1183, 1192, 1195, 1113, 76, 74, 1198, 3338, 3339, 3309, 3316});
 
@@ -174,8 +187,11 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
     c(46) = c(48) - suma({1192, 1195, 1188, 1181, 495, 1190, 1113, 74, 76, 1198, 502, 188, 3339});
     c(44) = noNegativo(c(44));
     c(46) = noNegativo(c(46));
+}
 
-    // Deduction of residents of the European Union.
+// Deduction of residents of the European Union.
+void LiquidacionSlot::residentesUnionEuropea(Moneda cuotaConjuntaClaseX) {
+    const double mitad = e_.Constantes.importes.deducciones.partePorTramo;
     if (!e_.esConjunta(slot_)) {
         if (cuotaConjuntaClaseX > 0) {
             c(1909) = c(44) + c(46);
@@ -196,8 +212,10 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
         c(44) -= c(1914);
         c(46) -= c(1915);
     }
+}
 
-    // Increased net quota, average-rate limit, differential quota.
+// Increased net quota, average-rate limit, differential quota.
+void LiquidacionSlot::cuotaDiferencial() {
     c(1228) = c(44) + suma({1222, 1223, 86, 87});
     c(1229) = c(46) + suma({1224, 1225, 1226, 1227, 3010});
     c(84) = c(1228) + c(1229);
@@ -206,15 +224,20 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
     c(88) = noNegativo(c(84) - c(85) - c(1230) - c(498) - c(1213));
     c(97) = suma({89, 91, 47, 92, 802, 680, 406, 407, 93, 449, 94, 96, 564, 34});
     c(11) = c(88) - c(97);
+}
 
-    // Filing obligation.
+// Filing obligation.
+void LiquidacionSlot::obligacionDeclarar() {
     const ObligacionDeclarar& obligacion = e_.Constantes.importes.obligacionDeclarar;
     if (!e_.esConjunta(slot_) &&
         (c(5) > obligacion.rendimientosTrabajo || c(13) + c(1526) > obligacion.capitalMobiliarioGanancias))
         c(1158) = Moneda();
     if (c(1158) == 1 && c(11) > 0) c(11) = Moneda();
+}
 
-    // Family deductions paid in advance.
+// Family deductions paid in advance.
+void LiquidacionSlot::deduccionesFamiliaAnticipadas() {
+    const ContextoContribuyente& cx = e_.Contexto;
     if (c(2012) > 0) {
         const QString persona = e_.personaSlot(slot_);
         auto quitar = [&] {
@@ -236,8 +259,11 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
                 for (int n : {2008, 2009, 2010, 2011, 2327}) c(n) = Moneda();
         }
     }
+}
 
-    // Result.
+// Result.
+void LiquidacionSlot::resultado(Moneda& cuotaConjuntaClaseX) {
+    const double mitad = e_.Constantes.importes.deducciones.partePorTramo;
     c(98) = c(11) - c(496) + c(630) - c(1552) - c(393) + c(394) - c(395) + c(396) - c(2012) + c(2013) - c(397) +
             c(398) - c(414) + c(415) + c(1646) + c(1648);
     c(90) = c(98);
@@ -250,14 +276,11 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
     }
     etapas_.DetallarSaldosNegativos(ctx_, slot_, modalidad_, codigo_, saldosConjuntaRepartidos);
     if (e_.PendienteClaseX.isEmpty()) cuotaConjuntaClaseX = Moneda();
+}
 
-    if (e_.esConjunta(slot_)) {
-        c(136) = 2;
-        guardarConjunta(cuotaConjuntaClaseX);
-        return;
-    }
-
-    // Wealth tax of an individual return.
+// Wealth tax of an individual return.
+void LiquidacionSlot::patrimonioIndividual() {
+    const ContextoContribuyente& cx = e_.Contexto;
     QString bandera = QStringLiteral("N");
     int comunidadPatrimonio = static_cast<int>((c(655) > 0 ? c(655) : c(409)).d());
     int slot = slot_;
@@ -266,7 +289,6 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
         capital.LiquidacionPatrimonio(ctx_, slot, cx.ForzarPatrimonioDeclarante, cx.ImprimePatrimonioConyuge,
                                       cuotaIntegra, bandera, modalidad_, comunidadPatrimonio);
     });
-    guardarIndividual();
 }
 
 void LiquidacionSlot::guardarConjunta(Moneda& cuotaConjuntaClaseX) {

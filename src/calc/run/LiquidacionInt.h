@@ -80,9 +80,36 @@ private:
     void compensarConLista(Moneda importe, bool soloSaldosI);
     void cuotaGeneral();
     void cuotasAhorro();
+    // The steps of DeduccionesCuota(), in their order.
+    void ceutaMelilla();
+    void patrimonioHistorico();
     void donativos();
+    void sumasDonativos(Moneda& p, Moneda& o);
+    void limiteDonativosAB(Moneda p);
+    void basesDonativos();
+    void limiteDonativosResto(Moneda o);
+    void deduccionesDonativos();
+    void mitadesDonativos();
+    void ajustesAutonomicos();
+    void alquilerTransitorio();
+    void empresasNuevas();
+    void vehiculoElectrico();
+    void etapaAutonomicaFinal();
     void inversionesEmpresariales();
+    void deduccionesCanarias();
+    void reservaCanarias(const DeduccionesCanarias& canarias);
+    void activosFijosNuevos(const DeduccionesCanarias& canarias);
+    void bienesCorporales(const DeduccionesCanarias& canarias, double mitad);
     void totalesAutonomicos();
+    // The steps of CuotaLiquida(), in their order.
+    void deduccionInversionMitades();
+    void cuotasLiquidas();
+    void residentesUnionEuropea(Moneda cuotaConjuntaClaseX);
+    void cuotaDiferencial();
+    void obligacionDeclarar();
+    void deduccionesFamiliaAnticipadas();
+    void resultado(Moneda& cuotaConjuntaClaseX);
+    void patrimonioIndividual();
     void guardarConjunta(Moneda& cuotaConjuntaClaseX);
     void guardarIndividual();
 

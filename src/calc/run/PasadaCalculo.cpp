@@ -289,17 +289,9 @@ void cerrarCapitalGeneral(ContextoCalculo& ctx, const QString& codigo) {
     }
 }
 
-}  // namespace
-
-void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const QString& modo) {
+// Limits of the pass, less what earlier years used.
+bool descontarLimitesUsados(ContextoCalculo& ctx, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
-    ContextoContribuyente& k = e.Contexto;
-    TablaCasillas& t = e.Casillas;
-    codigo = codigo.trimmed();
-    if (codigo.isEmpty()) return;
-    e.reiniciarContribuyente();
-
-    // Limits of the pass, less what earlier years used.
     e.iniciarLimites();
     if (!recorrer(ctx, kRutina, kDetalleRutina,
                   QStringLiteral("SELECT \"Perceptor1\", \"ValorDT9Aplicado\", \"ValorVitaliciasAplicado\" "
@@ -317,7 +309,12 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                       for (Moneda* m : {&l.DT9A, &l.DT9B}) *m = std::max(*m - dt9, Moneda());
                       for (Moneda* m : {&l.VitaliciasA, &l.VitaliciasB}) *m = std::max(*m - vit, Moneda());
                   }))
-        return;
+        return false;
+    return true;
+}
+
+// The pass's own totals and tables, empty.
+void reiniciarTablasPasada(EstadoCalculo& e) {
     for (int p = 1; p <= 4; ++p) {
         TotalPersona& tp = e.TotalesPersona[p];
         for (int i = 1; i <= 10; ++i) tp.RendimientosInicioActividad[i] = Moneda();
@@ -325,12 +322,14 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     }
     e.EntidadesAtribucion.dimensionar(50);
     e.DimensionarTablasCalculo();
-    QString modalidad = QStringLiteral(" ");
+}
+
+// The spouse.
+bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, QString& modalidad, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
     k.ConyugeVivo = -1;
     k.ConyugeInformado = -1;
-
-    // The spouse.
-    pasada::Lectura lectura;
     bool abandonar = false;
     QString motivoAbandono;
     bool sinConyuge = false;
@@ -340,7 +339,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                 pasada::situar(*ctx.RsMiembrosUF, QStringLiteral("CodigoPar"), {codigo, QStringLiteral("Cónyuge")});
             if (lectura.hayConyuge) lectura.conyuge = Fila::desde(*ctx.RsMiembrosUF);
         }))
-        return;
+        return false;
     const Fila& y = lectura.conyuge;
     if (!lectura.hayConyuge) {
         sinConyuge = true;
@@ -377,30 +376,27 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     // The values of a spouse who takes part, as any row's.
     if (lectura.hayConyuge && !abandonar && !sinConyuge &&
         !paso(ctx, kRutina, kDetalleRutina, [&] { ctx.revisionValores(QStringLiteral("MiembrosUF"))(y, e.CodigoEnCurso); }))
-        return;
+        return false;
     if (abandonar) {
         // A spouse's birth date that is no date: the code is passed over, and
         // none of its old results may look current.
         e.omitirCodigo(motivoAbandono);
         paso(ctx, kRutina, kDetalleRutina, [&] { BorrarResultadosCodigo(ctx, codigo); });
-        return;
+        return false;
     }
     if (sinConyuge) {
         pasada::HijosSinConyuge(ctx, modalidad, codigo);
         k.ConyugeVivo = 0;
         k.ConyugeInformado = 0;
     }
+    return true;
+}
 
-    pasada::LeerContribuyente(ctx, lectura, modalidad, codigo, modo);
-    if (codigo.isEmpty()) return;
-    if (k.ConyugeVivo == -1 || k.ConyugeInformado == -1) {
-        if (!paso(ctx, kRutina, kDetalleRutina, [&] { pasada::LeerConyuge(ctx, lectura, modalidad, codigo); })) return;
-    }
-
-    const QVariantList claves = {codigo, kSi};
-    int detalle = 0;
-
-    // Query 0: the family members, then the extra member pass without a living spouse.
+// Query 0: the family members, then the extra member pass without a living spouse.
+bool recorrerMiembros(ContextoCalculo& ctx, const pasada::Lectura& lectura, QString& modalidad, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    TablaCasillas& t = e.Casillas;
     RevisionValores& miembros = ctx.revisionValores(QStringLiteral("MiembrosUF"));
     const auto miembro = [&](const Fila& f) { miembros(f, e.CodigoEnCurso); };
     if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(kPorNacimiento), {codigo, kSi}, [&](const Fila& f) {
@@ -408,7 +404,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
             miembro(f);
             pasada::LeerMiembroFamiliar(ctx, lectura, f, modalidad, codigo);
         }))
-        return;
+        return false;
     if (k.ConyugeVivo == 0) {
         const OrdenMiembros orden = k.HayMenorEdad == 1 ? kMenorPrimero : kDiscapacidadPrimero;
         bool primera = true;
@@ -425,11 +421,18 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                           }
                           ctx.trabajadores.renta->LeerOtrosMiembrosUF(ctx, f, modalidad);
                       }))
-            return;
+            return false;
     }
+    return true;
+}
 
-    // Queries 1 to 14: every row is reviewed (pasada::RevisionFilas), then
-    // handed to its dispatcher.
+// Queries 1 to 14: every row is reviewed (pasada::RevisionFilas), then
+// handed to its dispatcher.
+bool recorrerConsultas(ContextoCalculo& ctx, QString& modalidad, const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    const QVariantList claves = {codigo, kSi};
+    int detalle = 0;
     struct Consulta {
         QString sql;
         QString tabla;
@@ -478,10 +481,34 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
                 if (!revisar) revisar.emplace(q.tabla);
                 if ((*revisar)(ctx, f)) q.repartir(f);
             }))
-            return;
+            return false;
         if (detalle >= 1 && q.cierre)
-            if (!paso(ctx, kRutina, kDetalleRutina, q.cierre)) return;
+            if (!paso(ctx, kRutina, kDetalleRutina, q.cierre)) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const QString& modo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    codigo = codigo.trimmed();
+    if (codigo.isEmpty()) return;
+    e.reiniciarContribuyente();
+    if (!descontarLimitesUsados(ctx, codigo)) return;
+    reiniciarTablasPasada(e);
+    QString modalidad = QStringLiteral(" ");
+    pasada::Lectura lectura;
+    if (!leerConyugePasada(ctx, lectura, modalidad, codigo)) return;
+
+    pasada::LeerContribuyente(ctx, lectura, modalidad, codigo, modo);
+    if (codigo.isEmpty()) return;
+    if (k.ConyugeVivo == -1 || k.ConyugeInformado == -1) {
+        if (!paso(ctx, kRutina, kDetalleRutina, [&] { pasada::LeerConyuge(ctx, lectura, modalidad, codigo); })) return;
+    }
+    if (!recorrerMiembros(ctx, lectura, modalidad, codigo)) return;
+    if (!recorrerConsultas(ctx, modalidad, codigo)) return;
     if (!paso(ctx, kRutina, kDetalleRutina, [&] { ctx.trabajadores.capital->CerrarCapitalInmobiliario(ctx); }))
         return;
 

@@ -43,119 +43,172 @@ int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
     return 0;
 }
 
-}  // namespace
+// One row of base reductions into its slot, in the order of its steps.
+class ReduccionesFila {
+public:
+    ReduccionesFila(EstadoCalculo& estado, const Fila& fila, int slotFila, double coeficienteFila)
+        : e(estado),
+          f(fila),
+          slot(slotFila),
+          coeficiente(coeficienteFila),
+          contador(f.entero(QStringLiteral("Contador"))) {}
 
-void CalcularReduccionesBase(EstadoCalculo& e, const Fila& f, int slot, double coeficiente) {
-    auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
-    auto parte = [&](const char* columna) { return Redondear2(coeficiente * f.moneda(QString::fromLatin1(columna))); };
-    const qint64 contador = f.entero(QStringLiteral("Contador"));
+    void calcular() {
+        anualidadesHijos();
+        anualidadConyuge();
+        planesConyuge();
+        const int m = aportacionesTitular();
+        if (m == 0) return;
+        aportacionesMiembro(m);
+        entidadPlan(m);
+        discapacidad(m);
+    }
+
+private:
+    Moneda& c(int n) { return e.Casillas(n, slot); }
+    // The row's amount of a column times the slot's share.
+    Moneda parte(const char* columna) { return Redondear2(coeficiente * f.moneda(QString::fromLatin1(columna))); }
 
     // 1. Annuities to the children: three lines, then the fourth takes every
     // further row, each row with its own keys and flags.
-    if (f.moneda(QStringLiteral("ImporteAnualidadHijos")) > 0) {
-        const Moneda a = parte("ImporteAnualidadHijos");
-        c(41) += a;
-        const LineaAnualidad* linea = &kLineasAnualidad[3];
-        for (int i = 0; i < 3; ++i)
-            if (c(kLineasAnualidad[i].importe).esCero()) {
-                linea = &kLineasAnualidad[i];
-                break;
-            }
-        const Moneda clave = NifAClave(f.texto(QStringLiteral("NifAnualidad")).trimmed());
-        const Moneda progenitor = NifAClave(f.texto(QStringLiteral("NifOtroProgenitor")).trimmed());
-        c(linea->importe) = a;
-        c(linea->clave) = clave;
-        c(linea->sinClave) = clave.esCero() ? 1 : 0;
-        c(linea->claveProgenitor) = progenitor;
-        c(linea->sinClaveProgenitor) = progenitor.esCero() ? 2 : 0;
+    void anualidadesHijos() {
+        if (f.moneda(QStringLiteral("ImporteAnualidadHijos")) > 0) {
+            const Moneda a = parte("ImporteAnualidadHijos");
+            c(41) += a;
+            const LineaAnualidad* linea = &kLineasAnualidad[3];
+            for (int i = 0; i < 3; ++i)
+                if (c(kLineasAnualidad[i].importe).esCero()) {
+                    linea = &kLineasAnualidad[i];
+                    break;
+                }
+            const Moneda clave = NifAClave(f.texto(QStringLiteral("NifAnualidad")).trimmed());
+            const Moneda progenitor = NifAClave(f.texto(QStringLiteral("NifOtroProgenitor")).trimmed());
+            c(linea->importe) = a;
+            c(linea->clave) = clave;
+            c(linea->sinClave) = clave.esCero() ? 1 : 0;
+            c(linea->claveProgenitor) = progenitor;
+            c(linea->sinClaveProgenitor) = progenitor.esCero() ? 2 : 0;
+        }
     }
 
     // 2. Compensatory annuity to the spouse: the first row on the first line,
     // every later one summed on the second.
-    const Moneda compensatoria = parte("ImporteAnualidadConyuge");
-    if (compensatoria > 0) {
-        c(685) += compensatoria;
-        const bool primera = c(821).esCero();
-        c(primera ? 821 : 822) += compensatoria;
-        c(primera ? 819 : 804) = contador;
-        if (!f.enBlanco(QStringLiteral("IdentificacionNoResidente"))) c(primera ? 820 : 803) = 1;
-        QString pagador = f.texto(QStringLiteral("Perceptor")).left(1);
-        if (pagador.trimmed().isEmpty() || !e.personaSlot(slot).isEmpty()) pagador = QStringLiteral("D");
-        Moneda codigo;
-        if (pagador == QLatin1String("D")) codigo = 1;
-        else if (pagador == QLatin1String("C")) codigo = 2;
-        else if (pagador[0].isDigit()) codigo = pagador[0].digitValue();
-        c(primera ? 1179 : 1180) = codigo;
+    void anualidadConyuge() {
+        const Moneda compensatoria = parte("ImporteAnualidadConyuge");
+        if (compensatoria > 0) {
+            c(685) += compensatoria;
+            const bool primera = c(821).esCero();
+            c(primera ? 821 : 822) += compensatoria;
+            c(primera ? 819 : 804) = contador;
+            if (!f.enBlanco(QStringLiteral("IdentificacionNoResidente"))) c(primera ? 820 : 803) = 1;
+            QString pagador = f.texto(QStringLiteral("Perceptor")).left(1);
+            if (pagador.trimmed().isEmpty() || !e.personaSlot(slot).isEmpty()) pagador = QStringLiteral("D");
+            Moneda codigo;
+            if (pagador == QLatin1String("D")) codigo = 1;
+            else if (pagador == QLatin1String("C")) codigo = 2;
+            else if (pagador[0].isDigit()) codigo = pagador[0].digitValue();
+            c(primera ? 1179 : 1180) = codigo;
+        }
     }
 
     // 3. The spouse's schemes.
-    c(512) += parte("AportacionesConyuge");
-    c(3024) += parte("AportacionesConyugePendiente");
-
-    // 4. The holder's contributions, for the pension-scheme reductions.
-    const Moneda personal = f.moneda(QStringLiteral("AportacionPersonal"));
-    const Moneda empresa = f.moneda(QStringLiteral("AportacionPersonalEmpresa"));
-    const Moneda deportistas = f.moneda(QStringLiteral("AportacionDeportistas"));
-    const Moneda promotor = f.moneda(QStringLiteral("AportacionPromotor"));
-    const Moneda minusvalido = f.moneda(QStringLiteral("AportacionMinusvalido"));
-    const Moneda protegido = f.moneda(QStringLiteral("AportacionPatrimonioProtegido"));
-    const bool aportaciones = personal > 0 || empresa > 0 || deportistas > 0 || promotor > 0 || minusvalido > 0 ||
-                              protegido > 0 || !f.enBlanco(QStringLiteral("NifMinusvalido"));
-    const QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
-    if (!aportaciones) return;
-    const int m = titular.trimmed().isEmpty() ? 0 : entradaMiembro(e, slot, titular);
-    if (m == 0) {
-        // Seven people already share the return's member entries.
-        if (!titular.trimmed().isEmpty())
-            DetenerCodigo(QStringLiteral("No hay sitio en la declaración para el titular de las aportaciones de la "
-                                         "fila %1 de %2.")
-                              .arg(contador)
-                              .arg(kTablaReducciones));
-        e.avisar(QStringLiteral("ATENCIÓN - Las aportaciones de la fila %1 de %2 no tienen titular y no se aplican.")
-                     .arg(contador)
-                     .arg(kTablaReducciones));
-        return;
+    void planesConyuge() {
+        c(512) += parte("AportacionesConyuge");
+        c(3024) += parte("AportacionesConyugePendiente");
     }
 
-    // 5.
-    e.AportacionPersonalMiembro(m, slot) += parte("AportacionPersonal");
-    e.AportacionPersonalEmpresaMiembro(m, slot) += parte("AportacionPersonalEmpresa");
-    e.AportacionDeportistasMiembro(m, slot) += parte("AportacionDeportistas");
-    e.AportacionPromotorMiembro(m, slot) += parte("AportacionPromotor");
+    // 4. The holder's contributions, for the pension-scheme reductions.
+    int aportacionesTitular() {
+        personal = f.moneda(QStringLiteral("AportacionPersonal"));
+        empresa = f.moneda(QStringLiteral("AportacionPersonalEmpresa"));
+        deportistas = f.moneda(QStringLiteral("AportacionDeportistas"));
+        promotor = f.moneda(QStringLiteral("AportacionPromotor"));
+        minusvalido = f.moneda(QStringLiteral("AportacionMinusvalido"));
+        protegido = f.moneda(QStringLiteral("AportacionPatrimonioProtegido"));
+        const bool aportaciones = personal > 0 || empresa > 0 || deportistas > 0 || promotor > 0 || minusvalido > 0 ||
+                                  protegido > 0 || !f.enBlanco(QStringLiteral("NifMinusvalido"));
+        const QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
+        if (!aportaciones) return 0;
+        const int m = titular.trimmed().isEmpty() ? 0 : entradaMiembro(e, slot, titular);
+        if (m == 0) {
+            // Seven people already share the return's member entries.
+            if (!titular.trimmed().isEmpty())
+                DetenerCodigo(QStringLiteral("No hay sitio en la declaración para el titular de las aportaciones de la "
+                                             "fila %1 de %2.")
+                                  .arg(contador)
+                                  .arg(kTablaReducciones));
+            e.avisar(QStringLiteral("ATENCIÓN - Las aportaciones de la fila %1 de %2 no tienen titular y no se aplican.")
+                         .arg(contador)
+                         .arg(kTablaReducciones));
+            return 0;
+        }
+        return m;
+    }
+
+    // 5. The holder's contributions, in the slot's share.
+    void aportacionesMiembro(int m) {
+        e.AportacionPersonalMiembro(m, slot) += parte("AportacionPersonal");
+        e.AportacionPersonalEmpresaMiembro(m, slot) += parte("AportacionPersonalEmpresa");
+        e.AportacionDeportistasMiembro(m, slot) += parte("AportacionDeportistas");
+        e.AportacionPromotorMiembro(m, slot) += parte("AportacionPromotor");
+    }
 
     // 6. The entity of the scheme, for the presentation file.
-    if ((personal > 0 && promotor > 0) || empresa > 0) {
-        const QString& quien = e.MiembrosDeclaracion(m, slot);
-        const bool declarante = quien == QLatin1String("D");
-        if (declarante || quien == QLatin1String("C")) {
-            ContextoContribuyente& cx = e.Contexto;
-            const QString nif = f.texto(QStringLiteral("NifEmpleador")).trimmed();
-            if (!nif.isEmpty())
-                (declarante ? cx.NifEmpleadorDeclarante : cx.NifEmpleadorConyuge) = nif;
-            else
-                (declarante ? cx.NoResidenteDeclarante : cx.NoResidenteConyuge) =
-                    f.texto(QStringLiteral("IdentificacionNoResidente"));
-            if (!f.enBlanco(QStringLiteral("DescripcionEntidad")))
-                (declarante ? cx.EntidadDeclarante : cx.EntidadConyuge) = f.texto(QStringLiteral("DescripcionEntidad"));
+    void entidadPlan(int m) {
+        if ((personal > 0 && promotor > 0) || empresa > 0) {
+            const QString& quien = e.MiembrosDeclaracion(m, slot);
+            const bool declarante = quien == QLatin1String("D");
+            if (declarante || quien == QLatin1String("C")) {
+                ContextoContribuyente& cx = e.Contexto;
+                const QString nif = f.texto(QStringLiteral("NifEmpleador")).trimmed();
+                if (!nif.isEmpty())
+                    (declarante ? cx.NifEmpleadorDeclarante : cx.NifEmpleadorConyuge) = nif;
+                else
+                    (declarante ? cx.NoResidenteDeclarante : cx.NoResidenteConyuge) =
+                        f.texto(QStringLiteral("IdentificacionNoResidente"));
+                if (!f.enBlanco(QStringLiteral("DescripcionEntidad")))
+                    (declarante ? cx.EntidadDeclarante : cx.EntidadConyuge) = f.texto(QStringLiteral("DescripcionEntidad"));
+            }
         }
     }
 
     // 7 to 9. Persons with disability: the first row is beneficiary 1, the
     // later ones beneficiary 2.
-    if (!f.enBlanco(QStringLiteral("NifMinusvalido"))) {
-        Moneda& primero = e.ContadorMinusvalidoMiembro(1, m, slot);
-        if (primero.esCero()) primero = contador;
-        else e.ContadorMinusvalidoMiembro(2, m, slot) = contador;
+    void discapacidad(int m) {
+        if (!f.enBlanco(QStringLiteral("NifMinusvalido"))) {
+            Moneda& primero = e.ContadorMinusvalidoMiembro(1, m, slot);
+            if (primero.esCero()) primero = contador;
+            else e.ContadorMinusvalidoMiembro(2, m, slot) = contador;
+        }
+        if (minusvalido > 0) {
+            Moneda& primero = e.AportacionMinusvalidoMiembro(1, m, slot);
+            (primero.esCero() ? primero : e.AportacionMinusvalidoMiembro(2, m, slot)) += parte("AportacionMinusvalido");
+        }
+        if (protegido > 0) {
+            Moneda& primero = e.AportacionPatrimonioProtegidoMiembro(1, m, slot);
+            (primero.esCero() ? primero : e.AportacionPatrimonioProtegidoMiembro(2, m, slot)) +=
+                parte("AportacionPatrimonioProtegido");
+        }
     }
-    if (minusvalido > 0) {
-        Moneda& primero = e.AportacionMinusvalidoMiembro(1, m, slot);
-        (primero.esCero() ? primero : e.AportacionMinusvalidoMiembro(2, m, slot)) += parte("AportacionMinusvalido");
-    }
-    if (protegido > 0) {
-        Moneda& primero = e.AportacionPatrimonioProtegidoMiembro(1, m, slot);
-        (primero.esCero() ? primero : e.AportacionPatrimonioProtegidoMiembro(2, m, slot)) +=
-            parte("AportacionPatrimonioProtegido");
-    }
+
+    EstadoCalculo& e;
+    const Fila& f;
+    const int slot;
+    const double coeficiente;
+    const qint64 contador;
+    // The holder's contributions as the row gives them (step 4 reads them).
+    Moneda personal;
+    Moneda empresa;
+    Moneda deportistas;
+    Moneda promotor;
+    Moneda minusvalido;
+    Moneda protegido;
+};
+
+}  // namespace
+
+void CalcularReduccionesBase(EstadoCalculo& e, const Fila& f, int slot, double coeficiente) {
+    ReduccionesFila(e, f, slot, coeficiente).calcular();
 }
 
 }  // namespace vex::calc

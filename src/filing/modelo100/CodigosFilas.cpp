@@ -219,7 +219,10 @@ void e012(CampoEspecial& c) {
     if (v.isEmpty() && columna == u"NifAnualidad" && (j == 19 || (j == 61 && (c.caja(820) == 1 || c.caja(803) == 1) &&
                                                                  !etiqueta.trimmed().isEmpty())))
         v = c.campo(QStringLiteral("IdentificacionNoResidente"));
-    if ((j == 86 || j == 122 || j == 163) && columna == u"nif" && v.isEmpty()) v = c.campo(QStringLiteral("NifPaisResidencia"));
+    // Pages 151 and 162 too: the Balearic and Valencian landlords abroad,
+    // whose mark says the NIF is of another country, are filed by that NIF.
+    if ((j == 86 || j == 122 || j == 151 || j == 162 || j == 163) && columna == u"nif" && v.isEmpty())
+        v = c.campo(QStringLiteral("NifPaisResidencia"));
     if (j == 34) {
         if ((etiqueta == u"TIPOPERA" || etiqueta == u"TIPOELE" || etiqueta == u"SITUREF") && v.size() > 1) v = v.left(1);
         if (etiqueta == u"NONIFADQ")

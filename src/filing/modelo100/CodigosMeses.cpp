@@ -57,10 +57,14 @@ QDate caducidadFamiliaNumerosa(const Documento& d) {
     return fechaColumna(d.tablas[slot::Contribuyentes], QStringLiteral("FechaCaducidadFamiliaNumerosa"));
 }
 
-// A column read as a number where an empty one reads 0.
+// A column read as a number, its text when not 0. An empty column (also a
+// null one: the months of a later registration are typed only for the
+// child whose mother had none at the birth) reads 0, so that no other
+// descendant stops the document.
 QString numeroOVacio(const db::Recordset& rs, const QString& columna) {
     QString v;
-    leerCampoNoNulo(rs, columna, v);
+    leerCampo(rs, columna, v);
+    if (v.trimmed().isEmpty()) return {};
     Moneda m;
     if (!leerMoneda(v.trimmed(), &m)) throw ErrorDocumento(QStringLiteral("«%1» no es un número.").arg(v.trimmed()));
     return m.esCero() ? QString() : v.trimmed();

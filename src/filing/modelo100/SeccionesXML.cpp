@@ -124,7 +124,8 @@ const PaginaAutonomica kAutonomicas[] = {
     {1, 116, "Andalucia", VEX_CAJAS(434), 148, VEX_CAJAS(434)},
     {2, 117, "Aragon", VEX_CAJAS(1527), 149, VEX_CAJAS(1527)},
     {3, 118, "Asturias", VEX_CAJAS(443, 2914), 150, VEX_CAJAS(443, 2914)},
-    {4, 119, "IBaleares", VEX_CAJAS(1479, 2511), 151, VEX_CAJAS(1479)},
+    // The birth deduction and its advance are filed even when they cancel out.
+    {4, 119, "IBaleares", VEX_CAJAS(1479, 2511), 151, VEX_CAJAS(1479, 3012, 3013)},
     {5, 120, "Canarias", VEX_CAJAS(1174), 152, VEX_CAJAS(1174)},
     {6, 121, "Cantabria", VEX_CAJAS(1597), 153, VEX_CAJAS(1597)},
     {7, 122, "CastillaLaMancha", VEX_CAJAS(152), 154, VEX_CAJAS(152)},

@@ -36,43 +36,80 @@ int marcaClases(const FilaAutonomica3& f) {
     return 1;
 }
 
-void filaAragon(FilaAutonomica3& f) {
-    const DeduccionesAragon& a = f.importes().aragon;
-    const ContextoContribuyente& k = f.contribuyente();
-    const QString persona = f.persona();
-    const bool conjuntaDeMatrimonio = persona.isEmpty() && k.ConyugeVivo != 0;
+// Shares of companies: the column, its deduction box, the total of its
+// detail and the detail's first and later entries (counter, amount).
+struct AccionesAragon {
+    const char* columna;
+    int casilla, total, contador1, importe1, contador2, importe2;
+};
+constexpr AccionesAragon kAccionesAragon[] = {
+    {"AccionesAragon", 1336, 2305, 2301, 2302, 2303, 2304},
+    {"AccionesNuevasAragon", 1860, 2299, 2295, 2296, 2297, 2298},
+};
 
-    if (f.positivo(q("HijosAragon"))) f.sumar(1463, f.importe(q("HijosAragon")));
+// Support and training lessons: the column, the box counting the rows, the
+// box of their sum and the first of three entries (amount, flag).
+struct ClasesAragon {
+    const char* columna;
+    int filas, suma, entrada1;
+};
+constexpr ClasesAragon kClasesAragon[] = {
+    {"ImporteClasesApoyoAragon", 3384, 3385, 3377},
+    {"ImporteClasesFormacionAragon", 3394, 3386, 3387},
+};
 
-    if (f.positivo(q("CuidadoPersonasAragon"))) {
+// Ecological donations and the dwelling of victims of terrorism.
+const Traspaso kDonacionesAragon[] = {{"DonacionesEcologicasAragon", 1124}, {"ViviendaTerrorismoAragon", 1127}};
+
+// The fields of a row of Autonomicas02, in this order.
+class EtapaFilaAragon : EtapaFila<FilaAutonomica3> {
+public:
+    explicit EtapaFilaAragon(FilaAutonomica3& fila)
+        : EtapaFila(fila),
+          a(f.importes().aragon),
+          k(f.contribuyente()),
+          persona(f.persona()),
+          conjuntaDeMatrimonio(persona.isEmpty() && k.ConyugeVivo != 0) {}
+
+    void calcular() {
+        if (f.positivo(q("HijosAragon"))) f.sumar(1463, f.importe(q("HijosAragon")));
+        cuidadoPersonas();
+        if (f.positivo(q("AdopcionInternacionalAragon")))
+            f.sumarCompartido(1464, f.importe(q("AdopcionInternacionalAragon")), a.importeAdopcionInternacional.d());
+        traspasar(f, kDonacionesAragon);
+        for (const AccionesAragon& x : kAccionesAragon) acciones(x);
+        viviendaRural();
+        arrendamiento();
+        if (f.positivo(q("ArrendamientoSocialAragon")))
+            f.sumarCompartido(1122, f.importe(q("ArrendamientoSocialAragon")));
+        libros();
+        hijosMunicipiosPequenos();
+        economiaSocial();
+        f.sumarCompartido(3358, f.importe(q("AyudasUcraniaAragon")));
+        for (const ClasesAragon& x : kClasesAragon) clases(x);
+    }
+
+private:
+    void cuidadoPersonas() {
+        if (!f.positivo(q("CuidadoPersonasAragon"))) return;
         const Moneda personas = f.importe(q("CuidadoPersonasAragon"));
         f.sumarSinRedondear(1907, personas);
         f.poner(1908, k.EstadoCivilDeclarante != QLatin1String("C") || f.deUnTitular() ? 1 : 2);
         f.sumarSinRedondear(1123, personas);
     }
 
-    if (f.positivo(q("AdopcionInternacionalAragon")))
-        f.sumarCompartido(1464, f.importe(q("AdopcionInternacionalAragon")), a.importeAdopcionInternacional.d());
-
-    f.sumarCompartido(1124, f.importe(q("DonacionesEcologicasAragon")));
-    f.sumarCompartido(1127, f.importe(q("ViviendaTerrorismoAragon")));
-
-    if (f.positivo(q("AccionesAragon"))) {
-        const Moneda v = f.compartido(f.importe(q("AccionesAragon")));
-        f.sumar(1336, v);
-        f.sumar(2305, v);
-        entradaInversion(f, v, 2301, 2302, 2303, 2304);
-    }
-    if (f.positivo(q("AccionesNuevasAragon"))) {
-        const Moneda v = f.compartido(f.importe(q("AccionesNuevasAragon")));
-        f.sumar(1860, v);
-        f.sumar(2299, v);
-        entradaInversion(f, v, 2295, 2296, 2297, 2298);
+    void acciones(const AccionesAragon& x) {
+        if (!f.positivo(q(x.columna))) return;
+        const Moneda v = f.compartido(f.importe(q(x.columna)));
+        f.sumar(x.casilla, v);
+        f.sumar(x.total, v);
+        entradaInversion(f, v, x.contador1, x.importe1, x.contador2, x.importe2);
     }
 
     // Rural dwelling of young people: the part of the slot's people of 35 or
     // less.
-    if (f.positivo(q("ViviendaRuralAragon"))) {
+    void viviendaRural() {
+        if (!f.positivo(q("ViviendaRuralAragon"))) return;
         const bool declaranteJoven = k.EdadDeclarante <= 35;
         const bool conyugeJoven = k.EdadConyuge <= 35;
         double factor = 0;
@@ -91,33 +128,34 @@ void filaAragon(FilaAutonomica3& f) {
         if (factor > 0) f.sumarCompartido(1861, f.importe(q("ViviendaRuralAragon")), factor);
     }
 
-    const Moneda alquiler = f.compartido(f.importe(q("ArrendamientoHabitualAragon")));
-    if (alquiler > 0) {
+    void arrendamiento() {
+        const Moneda alquiler = f.compartido(f.importe(q("ArrendamientoHabitualAragon")));
+        if (!(alquiler > 0)) return;
         f.sumar(1118, alquiler);
         f.ponerContador(1900);
         if (!f.texto(q("NifPaisResidencia")).trimmed().isEmpty()) f.poner(1901, 1);
         f.sumar(1902, alquiler);
     }
 
-    if (f.positivo(q("ArrendamientoSocialAragon"))) f.sumarCompartido(1122, f.importe(q("ArrendamientoSocialAragon")));
-
-    if (f.positivo(q("NumeroHijosLibrosAragon"))) {
+    void libros() {
+        if (!f.positivo(q("NumeroHijosLibrosAragon"))) return;
         f.sumarCompartido(1780, f.importe(q("LibrosTextoAragon")));
         f.poner(1781, f.importe(q("NumeroHijosLibrosAragon")));
         f.sumarCompartido(1782, f.importe(q("ImporteBecasAragon")));
     }
 
     // Children in small municipalities: the code's amount per child.
-    const QString codigo = f.texto(q("HijosMunicipiosPequenosAragon")).left(1);
-    Moneda porHijo;
-    if (codigo == QLatin1String("1")) {
-        porHijo = a.hijoMunicipioPequeno1;
-        f.poner(2472, 1);
-    } else if (codigo == QLatin1String("2")) {
-        porHijo = a.hijoMunicipioPequeno2;
-        f.poner(2473, 1);
-    }
-    if (porHijo > 0) {
+    void hijosMunicipiosPequenos() {
+        const QString codigo = f.texto(q("HijosMunicipiosPequenosAragon")).left(1);
+        Moneda porHijo;
+        if (codigo == QLatin1String("1")) {
+            porHijo = a.hijoMunicipioPequeno1;
+            f.poner(2472, 1);
+        } else if (codigo == QLatin1String("2")) {
+            porHijo = a.hijoMunicipioPequeno2;
+            f.poner(2473, 1);
+        }
+        if (!(porHijo > 0)) return;
         if (k.ConyugeVivo != 0 || k.EstadoCivilDeclarante == QLatin1String("P")) f.poner(2474, 2);
         if (letraEs(k.EstadoCivilDeclarante, {"S", "V"})) f.poner(2474, 1);
         if (f.deUnTitular()) f.poner(2474, 1);
@@ -125,8 +163,9 @@ void filaAragon(FilaAutonomica3& f) {
         f.sumarCompartido(2020, porHijo);
     }
 
-    const Moneda economiaSocial = f.compartido(f.importe(q("EconomiaSocialAragon")));
-    if (economiaSocial > 0) {
+    void economiaSocial() {
+        const Moneda economiaSocial = f.compartido(f.importe(q("EconomiaSocialAragon")));
+        if (!(economiaSocial > 0)) return;
         Moneda d = Redondear2(economiaSocial * a.porcentajeEconomiaSocial);
         if (d > a.maximaEconomiaSocial) d = a.maximaEconomiaSocial;
         f.sumar(2019, d);
@@ -136,28 +175,27 @@ void filaAragon(FilaAutonomica3& f) {
         entradaInversion(f, economiaSocial, 2466, 2467, 2468, 2469);
     }
 
-    f.sumarCompartido(3358, f.importe(q("AyudasUcraniaAragon")));
-
     // Support and training lessons: up to three entries each.
-    if (f.positivo(q("ImporteClasesApoyoAragon"))) {
+    void clases(const ClasesAragon& x) {
+        if (!f.positivo(q(x.columna))) return;
         const int g = marcaClases(f);
-        const Moneda v = f.compartido(f.importe(q("ImporteClasesApoyoAragon")));
-        f.sumar(3384, 1);
-        f.sumar(3385, v);
-        const int entrada = f.c(3377) == 0 ? 3377 : f.c(3379) == 0 ? 3379 : 3381;
+        const Moneda v = f.compartido(f.importe(q(x.columna)));
+        f.sumar(x.filas, 1);
+        f.sumar(x.suma, v);
+        const int entrada = f.c(x.entrada1) == 0       ? x.entrada1
+                            : f.c(x.entrada1 + 2) == 0 ? x.entrada1 + 2
+                                                       : x.entrada1 + 4;
         f.sumar(entrada, v);
         f.poner(entrada + 1, g);
     }
-    if (f.positivo(q("ImporteClasesFormacionAragon"))) {
-        const int g = marcaClases(f);
-        const Moneda v = f.compartido(f.importe(q("ImporteClasesFormacionAragon")));
-        f.sumar(3394, 1);
-        f.sumar(3386, v);
-        const int entrada = f.c(3387) == 0 ? 3387 : f.c(3389) == 0 ? 3389 : 3391;
-        f.sumar(entrada, v);
-        f.poner(entrada + 1, g);
-    }
-}
+
+    const DeduccionesAragon& a;
+    const ContextoContribuyente& k;
+    const QString persona;
+    const bool conjuntaDeMatrimonio;
+};
+
+void filaAragon(FilaAutonomica3& f) { EtapaFilaAragon(f).calcular(); }
 
 // The lessons' limit per row by box 190, and whether the large family gave it.
 Moneda limiteClases(LiquidacionAutonomica& l, bool& numerosa) {

@@ -25,21 +25,49 @@ void alquilerAsturias(FilaAsturias& f, const char* columna, int casilla, int cla
     f.RegistrarAlquiler(v);
 }
 
-void filaAsturias(FilaAsturias& f) {
-    const DeduccionesAsturias& a = f.importes().asturias;
-    ContextoContribuyente& k = f.estado().Contexto;
-    const double share = f.coeficiente();
-    const bool conyugeVivo = k.ConyugeVivo != 0;
+// The fields of a row of Autonomicas03, in this order.
+class EtapaFilaAsturias : EtapaFila<FilaAsturias> {
+public:
+    explicit EtapaFilaAsturias(FilaAsturias& fila)
+        : EtapaFila(fila),
+          a(f.importes().asturias),
+          k(f.estado().Contexto),
+          share(f.coeficiente()),
+          conyugeVivo(k.ConyugeVivo != 0) {}
 
-    if (f.positivo(q("AcogimientoAsturias"))) {
+    void calcular() {
+        acogimientoMenores();
+        f.sumarCompartido(436, f.importe(q("ViviendaContribuyenteAsturias")));
+        viviendaProtegida();
+        alquilerAsturias(f, "AlquilerViviendaAsturias", 439, 2);
+        alquilerAsturias(f, "AlquilerViviendaRuralAsturias", 425, 1);
+        adopcionInternacional();
+        partoMultiple();
+        acogimientoMayores();
+        gestionForestal();
+        if (f.si(q("AplicaMonoParenAsturias"))) f.poner(1445, 1);
+        hijosRurales();
+        if (f.si(q("InicioActividadAsturias"))) f.poner(771, a.inicioActividad);
+        transporte();
+        viviendaRuralDespoblada();
+        vehiculoElectrico();
+        f.sumarCompartido(3351, f.importe(q("GastosEmancipacionAsturias")));
+        gastosVitales();
+        arrendamientoViviendas();
+        categoriaFamiliaNumerosa();
+    }
+
+private:
+    void acogimientoMenores() {
+        if (!f.positivo(q("AcogimientoAsturias"))) return;
         f.poner(1973, 1);
         f.ponerCoeficiente(1972);
         f.sumarCompartido(435, f.importe(q("AcogimientoAsturias")), a.acogimientoMenor.d());
     }
 
-    f.sumarCompartido(436, f.importe(q("ViviendaContribuyenteAsturias")));
-
-    if (f.positivo(q("ViviendaProtegidaAsturias")) || f.positivo(q("ViviendaProtegidaPendienteAsturias"))) {
+    void viviendaProtegida() {
+        if (!f.positivo(q("ViviendaProtegidaAsturias")) && !f.positivo(q("ViviendaProtegidaPendienteAsturias")))
+            return;
         f.poner(1865, conyugeVivo ? 2 : 1);
         if (soltero(k)) f.poner(1865, 0);
         f.sumarCompartido(2912, f.importe(q("ViviendaProtegidaAsturias")));
@@ -48,52 +76,52 @@ void filaAsturias(FilaAsturias& f) {
         f.sumarCompartido(3086, f.importe(q("ViviendaProtegidaPendienteAsturias")));
     }
 
-    alquilerAsturias(f, "AlquilerViviendaAsturias", 439, 2);
-    alquilerAsturias(f, "AlquilerViviendaRuralAsturias", 425, 1);
-
-    if (f.positivo(q("AdopcionInternacionalAsturias"))) {
+    void adopcionInternacional() {
+        if (!f.positivo(q("AdopcionInternacionalAsturias"))) return;
         f.poner(2484, 1);
         f.ponerCoeficiente(2483);
         f.sumarCompartido(1703, f.importe(q("AdopcionInternacionalAsturias")), a.adopcionInternacional.d());
     }
 
-    if (f.positivo(q("NumeroHijosPartoMultipleAsturias"))) {
+    void partoMultiple() {
+        if (!f.positivo(q("NumeroHijosPartoMultipleAsturias"))) return;
         const Moneda hijos = f.importe(q("NumeroHijosPartoMultipleAsturias"));
         f.poner(2485, hijos);
         f.poner(2486, share == 0.5 ? 2 : 1);
         f.sumarCompartido(1704, hijos, a.partoMultiple.d());
     }
 
-    const Moneda dias = f.importe(q("DiasAcogimientoAsturias"));
-    if (dias > a.diasAcogimientoMayores) {
+    void acogimientoMayores() {
+        const Moneda dias = f.importe(q("DiasAcogimientoAsturias"));
+        if (!(dias > a.diasAcogimientoMayores)) return;
         if (conyugeVivo) f.sumar(2492, 1);
         const bool pleno = dias > a.diasAcogimientoMayoresPleno;
         f.sumar(pleno ? 2491 : 2490, Moneda(share));
         f.sumarCompartido(1734, pleno ? a.acogimientoMayores : a.acogimientoMayoresReducido);
     }
 
-    if (f.positivo(q("GestionForestalAsturias"))) {
+    void gestionForestal() {
+        if (!f.positivo(q("GestionForestalAsturias"))) return;
         f.poner(2494, 1);
         f.sumarCompartido(1337, f.importe(q("GestionForestalAsturias")));
     }
 
-    if (f.si(q("AplicaMonoParenAsturias"))) f.poner(1445, 1);
-
-    if (f.positivo(q("NumeroHijosRuralesAsturias"))) {
+    void hijosRurales() {
+        if (!f.positivo(q("NumeroHijosRuralesAsturias"))) return;
         const Moneda hijos = f.importe(q("NumeroHijosRuralesAsturias"));
         f.poner(2506, hijos);
         f.poner(2507, share == 0.5 ? 1 : 2);
         f.sumarCompartido(773, hijos, a.hijoRural.d());
     }
 
-    if (f.si(q("InicioActividadAsturias"))) f.poner(771, a.inicioActividad);
-
-    if (f.positivo(q("GastosTransporteAsturias"))) {
+    void transporte() {
+        if (!f.positivo(q("GastosTransporteAsturias"))) return;
         f.sumar(778, f.importe(q("GastosTransporteAsturias")));
         if (f.c(778) > a.maximaTransporte) f.poner(778, a.maximaTransporte);
     }
 
-    if (f.positivo(q("ViviendaRuralDespoblaAsturias"))) {
+    void viviendaRuralDespoblada() {
+        if (!f.positivo(q("ViviendaRuralDespoblaAsturias"))) return;
         const Moneda valor = f.importe(q("ViviendaRuralDespoblaAsturias"));
         if (f.conjuntaDeMatrimonio()) f.RepartirPorTitular(valor, FilaAsturias::Clase::Despoblado);
         else f.poner(2906, 1);
@@ -116,7 +144,8 @@ void filaAsturias(FilaAsturias& f) {
         if (jovenes != 0) f.poner(2915, a.porcentajeDespobladoJoven);
     }
 
-    if (f.positivo(q("ImporteVehiculoElecAsturias"))) {
+    void vehiculoElectrico() {
+        if (!f.positivo(q("ImporteVehiculoElecAsturias"))) return;
         f.ponerContador(2911);
         f.sumarCompartido(3092, f.importe(q("ImporteVehiculoElecAsturias")));
         const QString par = f.parPerceptores();
@@ -128,9 +157,8 @@ void filaAsturias(FilaAsturias& f) {
         if (f.c(3092) > limite) f.poner(3092, limite);
     }
 
-    f.sumarCompartido(3351, f.importe(q("GastosEmancipacionAsturias")));
-
-    if (f.positivo(q("GastosVitalesAsturias"))) {
+    void gastosVitales() {
+        if (!f.positivo(q("GastosVitalesAsturias"))) return;
         const Moneda gastos = f.importe(q("GastosVitalesAsturias"));
         const int edad = f.texto(q("Perceptor1")).startsWith(QLatin1Char('C')) ? k.EdadConyuge : k.EdadDeclarante;
         auto menor = [&](Moneda tope) { return gastos < tope ? gastos : tope; };
@@ -139,7 +167,8 @@ void filaAsturias(FilaAsturias& f) {
         else if (edad <= a.edadGastos3) f.poner(3451, menor(a.gastosVitales3));
     }
 
-    if (f.positivo(q("GastosArrViviendasAsturias"))) {
+    void arrendamientoViviendas() {
+        if (!f.positivo(q("GastosArrViviendasAsturias"))) return;
         Moneda tope = k.EstadoCivilDeclarante == QLatin1String("C") && !f.deUnTitular() ? a.arrendamientoViviendasConjunto
                                                                                        : a.arrendamientoViviendas;
         if (f.estado().ClasesDeclaracion[f.slot()] == QLatin1String("S")) tope = a.arrendamientoViviendas;
@@ -149,12 +178,21 @@ void filaAsturias(FilaAsturias& f) {
     }
 
     // The row's large-family category holds for the rest of the pass.
-    const QString categoria = f.texto(q("CategoriaFamiliaNumerosaAsturias"));
-    if (categoria.size() > 1) {
-        if (categoria.startsWith(QLatin1Char('G'))) k.CategoriaFamiliaNumerosaCalculo = 1;
-        else if (categoria.startsWith(QLatin1Char('E'))) k.CategoriaFamiliaNumerosaCalculo = 2;
+    void categoriaFamiliaNumerosa() {
+        const QString categoria = f.texto(q("CategoriaFamiliaNumerosaAsturias"));
+        if (categoria.size() > 1) {
+            if (categoria.startsWith(QLatin1Char('G'))) k.CategoriaFamiliaNumerosaCalculo = 1;
+            else if (categoria.startsWith(QLatin1Char('E'))) k.CategoriaFamiliaNumerosaCalculo = 2;
+        }
     }
-}
+
+    const DeduccionesAsturias& a;
+    ContextoContribuyente& k;
+    const double share;
+    const bool conyugeVivo;
+};
+
+void filaAsturias(FilaAsturias& f) { EtapaFilaAsturias(f).calcular(); }
 
 // The final stage of Asturias (community 03), after the clearing.
 class FinalAsturias : EtapaComunidad {

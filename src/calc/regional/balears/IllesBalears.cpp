@@ -449,14 +449,7 @@ private:
         }
         if (otraDeduccion) c(1863) = Moneda();
         if (c(1863) > 0) {
-            if (l_.esConjunta()) {
-                TotalPersona& d = l_.totales(1);
-                TotalPersona& s = l_.totales(2);
-                c(1128) = d.CopiaCasilla1128() + s.CopiaCasilla1128();
-                c(1434) = d.CopiaCasilla1434() + s.CopiaCasilla1434();
-                c(1414) = d.CopiaCasilla1414() + s.CopiaCasilla1414();
-                c(1428) = d.CopiaCasilla1428() + s.CopiaCasilla1428();
-            }
+            if (l_.esConjunta()) l_.SumarAlquileresConyuges();
             c(1428) = c(1414);
             c(1136) = std::min(Redondear2(c(1428) * porcentaje), maxima);
             c(1863) = c(1136);

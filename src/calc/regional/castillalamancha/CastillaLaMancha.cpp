@@ -321,12 +321,7 @@ private:
                 if (individual) {
                     if (l.modalidad() != QLatin1String("C") && c(marca) == 2) limite = a.baseMaximaAlquilerCompartido;
                 } else {
-                    TotalPersona& d = l.totales(1);
-                    TotalPersona& s = l.totales(2);
-                    c(1128) = d.CopiaCasilla1128() + s.CopiaCasilla1128();
-                    c(1434) = d.Casilla1434 + s.Casilla1434;
-                    c(1414) = d.CopiaCasilla1414() + s.CopiaCasilla1414();
-                    c(1428) = d.CopiaCasilla1428() + s.CopiaCasilla1428();
+                    l.SumarAlquileresConyuges();
                 }
                 c(1428) = std::min(c(1414), limite);
                 c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);

@@ -3,6 +3,7 @@
 #include "calc/common/CodigoNif.h"
 #include "calc/common/Fila.h"
 #include "calc/common/ParadasCalculo.h"
+#include "calc/regional/AutonomicasInt.h"
 
 #include <QDate>
 
@@ -67,16 +68,48 @@ Moneda familia(const FilaAutonomica& f, const DeduccionesCastillaLeon& x, Moneda
     return importe;
 }
 
+// Donations and restoration; the amounts pending of family deductions and
+// the rehabilitation for rent.
+const Traspaso kDonacionesLeon[] = {{"DonacionesLeon", 1482, 2806}, {"RestauracionLeon", 1483}};
+const Traspaso kPendientesLeon[] = {
+    {"RehabilitacionAlquilerLeon", 1784},
+    {"DedFamiliaresPendientes2Leon", 1783},
+    {"DedFamiliaresPendientes3Leon", 1800},
+};
+
 // The fields of a row of Autonomicas08, in this order.
-void filaCastillaLeon(FilaAutonomica2& f) {
-    const DeduccionesCastillaLeon& x = f.importes().castillaLeon;
-    const ContextoContribuyente& k = f.contribuyente();
-    auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
-    const bool conyugeVivo = k.ConyugeVivo != 0;
-    const QString codigo = f.CodigoPerceptores();
+class EtapaFilaCastillaLeon : EtapaFila<FilaAutonomica2> {
+public:
+    explicit EtapaFilaCastillaLeon(FilaAutonomica2& fila)
+        : EtapaFila(fila),
+          x(f.importes().castillaLeon),
+          k(f.contribuyente()),
+          conyugeVivo(k.ConyugeVivo != 0),
+          codigo(f.CodigoPerceptores()) {}
+
+    void calcular() {
+        familiaNumerosa();
+        municipioPequeno();
+        nacimientos();
+        adopcionesYPartosMultiples();
+        viviendaJovenes();
+        alquiler();
+        traspasar(f, kDonacionesLeon);
+        cuidadoHijos();
+        residenciasPublicas();
+        f.sumarCompartido(1735, F("EnergeticosCastillaLeon"));
+        viviendaNueva();
+        pendientesEInvestigacion();
+        movilidadSostenible();
+    }
+
+private:
+    Moneda F(const char* columna) const { return f.importe(QString::fromLatin1(columna)); }
 
     // 1. Large family; two ascendants halve the share of the rest of the row.
-    if (const Moneda miembros = F("FamiliaLeon"); miembros > 0) {
+    void familiaNumerosa() {
+        const Moneda miembros = F("FamiliaLeon");
+        if (!(miembros > 0)) return;
         const Moneda importe = familia(f, x, miembros);
         if (f.esConjunta() && conyugeVivo) {
             f.poner(2589, 1);
@@ -91,12 +124,16 @@ void filaCastillaLeon(FilaAutonomica2& f) {
         f.sumar(1440, Redondear2(importe * f.coeficiente()));
     }
 
-    const bool pequeno = f.si(QStringLiteral("Municipio5000Leon"));
-    if (pequeno) f.poner(2592, 2);
-    else if (f.texto(QStringLiteral("Municipio5000Leon")).trimmed() == QLatin1String("No")) f.poner(2592, 1);
+    void municipioPequeno() {
+        pequeno = f.si(QStringLiteral("Municipio5000Leon"));
+        if (pequeno) f.poner(2592, 2);
+        else if (f.texto(QStringLiteral("Municipio5000Leon")).trimmed() == QLatin1String("No")) f.poner(2592, 1);
+    }
 
     // 3. Births and adoptions by order.
-    if (const Moneda hijosFila = F("HijosLeon"); hijosFila > 0) {
+    void nacimientos() {
+        const Moneda hijosFila = F("HijosLeon");
+        if (!(hijosFila > 0)) return;
         f.poner(3341, f.si(QStringLiteral("BonoNacimientoHijosLeon")) ? 1 : 2);
         f.poner(1644, 0);
         int orden = static_cast<int>(F("NumeroOrdenLeon").d());
@@ -122,32 +159,38 @@ void filaCastillaLeon(FilaAutonomica2& f) {
         }
     }
 
-    if (const Moneda adopciones = F("AdopcionNacionalLeon"); adopciones > 0) {
-        f.sumarCompartido(745, adopciones, x.adopcionNacional.d());
-        if (codigo == QLatin1String("D.") || codigo == QLatin1String("C.") || !conyugeVivo) {
-            f.poner(3363, f.compartido(adopciones));
-            f.poner(3364, 1);
-        } else {
-            f.poner(3362, f.compartido(adopciones));
+    void adopcionesYPartosMultiples() {
+        if (const Moneda adopciones = F("AdopcionNacionalLeon"); adopciones > 0) {
+            f.sumarCompartido(745, adopciones, x.adopcionNacional.d());
+            if (codigo == QLatin1String("D.") || codigo == QLatin1String("C.") || !conyugeVivo) {
+                f.poner(3363, f.compartido(adopciones));
+                f.poner(3364, 1);
+            } else {
+                f.poner(3362, f.compartido(adopciones));
+            }
         }
-    }
-    if (const Moneda adopciones = F("AdopcionInternacionalCastillaLeon"); adopciones > 0)
-        f.sumarCompartido(1243, adopciones);
-    if (const Moneda hijos = F("NumeroHijosPartoMultipleLeon"); hijos > 0) f.sumar(746, Redondear2(hijos));
-    if (const Moneda cuotas = F("CuotasSSLeon"); cuotas > 0 && f.c(1789) > 0) {
-        f.sumarCompartido(1779, cuotas);
-        f.sumarCompartido(2599, cuotas);
-        f.ponerClaveNif(1778);
+        if (const Moneda adopciones = F("AdopcionInternacionalCastillaLeon"); adopciones > 0)
+            f.sumarCompartido(1243, adopciones);
+        if (const Moneda hijos = F("NumeroHijosPartoMultipleLeon"); hijos > 0) f.sumar(746, Redondear2(hijos));
+        if (const Moneda cuotas = F("CuotasSSLeon"); cuotas > 0 && f.c(1789) > 0) {
+            f.sumarCompartido(1779, cuotas);
+            f.sumarCompartido(2599, cuotas);
+            f.ponerClaveNif(1778);
+        }
     }
 
     // 8. Dwelling of young people.
-    if (Moneda vivienda = F("ViviendaCastillaLeon"); vivienda > 0) {
-        if (jovenes(f, x, vivienda, false)) f.sumar(1244, Redondear2(vivienda * f.coeficiente()));
+    void viviendaJovenes() {
+        if (Moneda vivienda = F("ViviendaCastillaLeon"); vivienda > 0) {
+            if (jovenes(f, x, vivienda, false)) f.sumar(1244, Redondear2(vivienda * f.coeficiente()));
+        }
     }
+
     // 9. Rent: only the 25 % column when it has an amount.
-    const Moneda alquiler20 = F("Alquiler20CastillaLeon");
-    const Moneda alquiler25 = F("Alquiler25CastillaLeon");
-    if (f.compartido(alquiler20) + f.compartido(alquiler25) > 0) {
+    void alquiler() {
+        const Moneda alquiler20 = F("Alquiler20CastillaLeon");
+        const Moneda alquiler25 = F("Alquiler25CastillaLeon");
+        if (!(f.compartido(alquiler20) + f.compartido(alquiler25) > 0)) return;
         const bool veinticinco = alquiler25 != 0;
         Moneda alquiler = veinticinco ? alquiler25 : alquiler20;
         if (jovenes(f, x, alquiler, true)) {
@@ -158,13 +201,10 @@ void filaCastillaLeon(FilaAutonomica2& f) {
         }
     }
 
-    const Moneda donaciones = F("DonacionesLeon");
-    f.sumarCompartido(1482, donaciones);
-    f.sumarCompartido(2806, donaciones);
-    f.sumarCompartido(1483, F("RestauracionLeon"));
-
     // 11. Child care.
-    if (const Moneda cuidado = F("CuidadoHijosLeon"); cuidado > 0 && f.c(1789) > 0) {
+    void cuidadoHijos() {
+        const Moneda cuidado = F("CuidadoHijosLeon");
+        if (!(cuidado > 0 && f.c(1789) > 0)) return;
         f.poner(2597, 0);
         if (f.texto(QStringLiteral("EmpleadaHogarLeon")).trimmed() == QLatin1String("No")) {
             f.poner(418, 1);
@@ -178,7 +218,8 @@ void filaCastillaLeon(FilaAutonomica2& f) {
     }
 
     // 12. Taxpayers living in public residences lose their age amounts.
-    if (f.c(1529) > 0 || f.c(744) > 0) {
+    void residenciasPublicas() {
+        if (!(f.c(1529) > 0 || f.c(744) > 0)) return;
         const bool residencia = f.si(QStringLiteral("ResidenciasPublicasContribuyenteLeon"));
         const QString persona = f.persona();
         if (persona.isEmpty()) {
@@ -204,10 +245,9 @@ void filaCastillaLeon(FilaAutonomica2& f) {
         if (f.c(1529) == 0 && f.c(744) == 0) f.poner(2583, 0);
     }
 
-    f.sumarCompartido(1735, F("EnergeticosCastillaLeon"));
-
     // 14. New dwelling of a project from 1-9-2011 to the end of 2012.
-    if (!f.texto(kFechaProyecto).trimmed().isEmpty()) {
+    void viviendaNueva() {
+        if (f.texto(kFechaProyecto).trimmed().isEmpty()) return;
         const QDate fecha = fechaProyecto(f);
         if (const Moneda compra = F("AdquisicionVivNuevaLeon");
             compra > 0 && fecha >= QDate(2011, 9, 1) && fecha.year() < 2013) {
@@ -218,20 +258,24 @@ void filaCastillaLeon(FilaAutonomica2& f) {
         }
     }
 
-    if (f.si(QStringLiteral("PartoMultipleEjerAnteriorLeon")))
-        f.sumar(1710, Redondear2(x.partoMultipleAnterior * f.coeficiente()));
-    f.sumarCompartido(1784, F("RehabilitacionAlquilerLeon"));
-    f.sumarCompartido(1783, F("DedFamiliaresPendientes2Leon"));
-    f.sumarCompartido(1800, F("DedFamiliaresPendientes3Leon"));
-    if (const Moneda fomento = F("FomentoEmprendimientoLeon"); fomento > 0) {
-        const Moneda importe = f.compartido(fomento);
-        f.sumar(1867, importe);
-        f.ParInversion(2295, importe);
+    // Earlier years' multiple births and family deductions pending, rehabilitation
+    // for rent, entrepreneurship and research.
+    void pendientesEInvestigacion() {
+        if (f.si(QStringLiteral("PartoMultipleEjerAnteriorLeon")))
+            f.sumar(1710, Redondear2(x.partoMultipleAnterior * f.coeficiente()));
+        traspasar(f, kPendientesLeon);
+        if (const Moneda fomento = F("FomentoEmprendimientoLeon"); fomento > 0) {
+            const Moneda importe = f.compartido(fomento);
+            f.sumar(1867, importe);
+            f.ParInversion(2295, importe);
+        }
+        f.sumarCompartido(1415, F("FomentoInvestigacionLeon"));
     }
-    f.sumarCompartido(1415, F("FomentoInvestigacionLeon"));
 
     // 19. Sustainable mobility: the whole expense, its limit shared by the holders.
-    if (const Moneda movilidad = F("MovilidadSostenibleLeon"); movilidad > 0) {
+    void movilidadSostenible() {
+        const Moneda movilidad = F("MovilidadSostenibleLeon");
+        if (!(movilidad > 0)) return;
         f.sumar(1409, movilidad);
         f.poner(2917, f.c(1409));
         f.ponerContador(2916);
@@ -239,7 +283,15 @@ void filaCastillaLeon(FilaAutonomica2& f) {
                          codigo == QLatin1String(".D") || codigo == QLatin1String(".C");
         f.poner(2918, uno || !conyugeVivo ? 1 : 2);
     }
-}
+
+    const DeduccionesCastillaLeon& x;
+    const ContextoContribuyente& k;
+    const bool conyugeVivo;
+    const QString codigo;
+    bool pequeno = false;
+};
+
+void filaCastillaLeon(FilaAutonomica2& f) { EtapaFilaCastillaLeon(f).calcular(); }
 
 // CalcularAutonomiasGeneral for code 08, after the clearing.
 class FinalCastillaLeon : EtapaComunidad {

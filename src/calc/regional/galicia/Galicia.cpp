@@ -8,44 +8,81 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-// The fields of a row of Autonomicas11, in this order.
-void filaGalicia(FilaAutonomica2& f) {
-    const DeduccionesGalicia& g = f.importes().galicia;
-    const ContextoContribuyente& k = f.contribuyente();
-    auto c = [&](int n) -> Moneda& { return f.c(n); };
-    const QString codigo = f.CodigoPerceptores();
-    const bool unTitular = codigo == QLatin1String("D.") || codigo == QLatin1String("C.");
+// Forest fires and the pyrotechnics of Tui.
+const Traspaso kIncendiosGalicia[] = {{"IncendiosGalicia", 1078}, {"PirotecnicoTuiGalicia", 1079}};
 
+// The fields of a row of Autonomicas11, in this order.
+class EtapaFilaGalicia : EtapaFila<FilaAutonomica2> {
+public:
+    explicit EtapaFilaGalicia(FilaAutonomica2& fila)
+        : EtapaFila(fila),
+          g(f.importes().galicia),
+          k(f.contribuyente()),
+          codigo(f.CodigoPerceptores()),
+          unTitular(codigo == QLatin1String("D.") || codigo == QLatin1String("C.")) {}
+
+    void calcular() {
+        cuidadoHijos();
+        nacimientos();
+        hijosYOrden();
+        alquiler();
+        if (c(1603) > 0) f.sumarCompartido(1601, f.importe(QStringLiteral("Ayuda3PersonasGalicia")));
+        nuevasTecnologias();
+        inversion("AccionesGalicia", 1831, 2307);
+        inversion("CreacionNuevaEmpresaGalicia", 716, 2295);
+        inversion("AccionesCotizanGalicia", 1832, 2301);
+        acogimiento();
+        donacionesInvestigacion();
+        climatizacion();
+        inversion("EmpresasAgrariasGalicia", 1077, 1559);
+        rehabilitacion();
+        traspasar(f, kIncendiosGalicia);
+        eficienciaEnergetica();
+        f.sumarCompartido(2634, f.importe(QStringLiteral("DeportistasGalicia")));
+        aldeas();
+        f.sumar(3285, f.importe(QStringLiteral("HijosFamiliaNumerosaGalicia")));
+    }
+
+private:
     // Child care: a row of one holder sets the holder's limit in every slot.
-    if (f.positivo(QStringLiteral("CuidadoHijosMenoresGalicia")) && c(161) > 0) {
-        f.sumarCompartido(1146, f.importe(QStringLiteral("CuidadoHijosMenoresGalicia")));
-        auto deUno = [&] {
-            c(1719) = c(673) > 1 ? g.limiteCuidadoVarios : g.limiteCuidado;
-            c(2591) = 1;
-        };
-        f.RepartirSegunPerceptores({deUno, deUno, {}});
+    void cuidadoHijos() {
+        if (f.positivo(QStringLiteral("CuidadoHijosMenoresGalicia")) && c(161) > 0) {
+            f.sumarCompartido(1146, f.importe(QStringLiteral("CuidadoHijosMenoresGalicia")));
+            auto deUno = [&] {
+                c(1719) = c(673) > 1 ? g.limiteCuidadoVarios : g.limiteCuidado;
+                c(2591) = 1;
+            };
+            f.RepartirSegunPerceptores({deUno, deUno, {}});
+        }
     }
 
     // Box 676: 1 a multiple birth, 3 a small municipality, 2 both.
-    if (f.si(QStringLiteral("MunicipioPequenoGalicia"))) {
-        if (c(676) == 0) c(676) = 3;
-        else if (c(676) == 1) c(676) = 2;
-    }
-    if (f.positivo(QStringLiteral("HijosGalicia"))) {
-        f.sumar(1465, f.importe(QStringLiteral("HijosGalicia")));
-        if (f.si(QStringLiteral("PartoMultipleGalicia"))) {
-            if (c(676) == 0) c(676) = 1;
-            else if (c(676) == 3) c(676) = 2;
+    void nacimientos() {
+        if (f.si(QStringLiteral("MunicipioPequenoGalicia"))) {
+            if (c(676) == 0) c(676) = 3;
+            else if (c(676) == 1) c(676) = 2;
+        }
+        if (f.positivo(QStringLiteral("HijosGalicia"))) {
+            f.sumar(1465, f.importe(QStringLiteral("HijosGalicia")));
+            if (f.si(QStringLiteral("PartoMultipleGalicia"))) {
+                if (c(676) == 0) c(676) = 1;
+                else if (c(676) == 3) c(676) = 2;
+            }
         }
     }
-    if (f.positivo(QStringLiteral("Hijos12Galicia"))) {
-        c(1245) = f.importe(QStringLiteral("Hijos12Galicia"));
-        c(1296) = c(1245);
-    }
-    if (f.positivo(QStringLiteral("NumeroOrdenGalicia"))) c(1619) = f.importe(QStringLiteral("NumeroOrdenGalicia"));
-    if (f.positivo(QStringLiteral("NumeroOrden2Galicia"))) c(1618) = f.importe(QStringLiteral("NumeroOrden2Galicia"));
 
-    if (f.positivo(QStringLiteral("AlquilerViviendaGalicia"))) {
+    // The children of the children deduction and the order of the first.
+    void hijosYOrden() {
+        if (f.positivo(QStringLiteral("Hijos12Galicia"))) {
+            c(1245) = f.importe(QStringLiteral("Hijos12Galicia"));
+            c(1296) = c(1245);
+        }
+        if (f.positivo(QStringLiteral("NumeroOrdenGalicia"))) c(1619) = f.importe(QStringLiteral("NumeroOrdenGalicia"));
+        if (f.positivo(QStringLiteral("NumeroOrden2Galicia"))) c(1618) = f.importe(QStringLiteral("NumeroOrden2Galicia"));
+    }
+
+    void alquiler() {
+        if (!f.positivo(QStringLiteral("AlquilerViviendaGalicia"))) return;
         const Moneda alquiler = f.compartido(f.importe(QStringLiteral("AlquilerViviendaGalicia")));
         f.RegistrarAlquiler(alquiler);
         int titulares = 2;
@@ -67,40 +104,39 @@ void filaGalicia(FilaAutonomica2& f) {
         if (f.FactorEdadAlquiler(g.edadJovenAlquiler) != 0) f.sumar(1505, alquiler);
     }
 
-    if (c(1603) > 0) f.sumarCompartido(1601, f.importe(QStringLiteral("Ayuda3PersonasGalicia")));
-
-    if (f.positivo(QStringLiteral("NuevasTecnologiasGalicia"))) {
+    void nuevasTecnologias() {
+        if (!f.positivo(QStringLiteral("NuevasTecnologiasGalicia"))) return;
         const Moneda gasto = f.importe(QStringLiteral("NuevasTecnologiasGalicia"));
         f.sumar(1602, gasto);
         f.sumar(2627, gasto);
         c(1614) = unTitular || k.ConyugeVivo == 0 ? 1 : 2;
     }
 
-    auto inversion = [&](const char* columna, int casilla, int par) {
+    void inversion(const char* columna, int casilla, int par) {
         const QString col = QString::fromLatin1(columna);
         if (!f.positivo(col)) return;
         const Moneda importe = f.compartido(f.importe(col));
         f.sumar(casilla, importe);
         f.ParInversion(par, importe);
-    };
-    inversion("AccionesGalicia", 1831, 2307);
-    inversion("CreacionNuevaEmpresaGalicia", 716, 2295);
-    inversion("AccionesCotizanGalicia", 1832, 2301);
+    }
 
-    if (f.positivo(QStringLiteral("HijosAcogimientoGalicia"))) {
+    void acogimiento() {
+        if (!f.positivo(QStringLiteral("HijosAcogimientoGalicia"))) return;
         const Moneda hijos = f.importe(QStringLiteral("HijosAcogimientoGalicia"));
         f.sumarCompartido(1833, hijos, g.importeAcogimiento.d());
         c(3354) = f.compartido(hijos);
         c(3356) = 1;
     }
 
-    if (f.positivo(QStringLiteral("DonacionesInvestigacionGalicia"))) {
+    void donacionesInvestigacion() {
+        if (!f.positivo(QStringLiteral("DonacionesInvestigacionGalicia"))) return;
         const Moneda donacion = f.compartido(f.importe(QStringLiteral("DonacionesInvestigacionGalicia")));
         f.sumar(1717, donacion);
         f.sumar(2819, donacion);
     }
 
-    if (f.positivo(QStringLiteral("InversionClimatizacionGalicia"))) {
+    void climatizacion() {
+        if (!f.positivo(QStringLiteral("InversionClimatizacionGalicia"))) return;
         f.sumarCompartido(1718, f.importe(QStringLiteral("InversionClimatizacionGalicia")));
         const QString clase = sinPuntos(codigo);
         if (clase == QLatin1String("DC") || clase == QLatin1String("CD") || clase.isEmpty()) c(2630) = 2;
@@ -108,19 +144,17 @@ void filaGalicia(FilaAutonomica2& f) {
         if (!f.texto(QStringLiteral("CodigoInstalacionGalicia")).trimmed().isEmpty()) f.ponerContador(1709);
     }
 
-    inversion("EmpresasAgrariasGalicia", 1077, 1559);
-
-    if (f.positivo(QStringLiteral("RehabilitacionInmueblesGalicia"))) {
+    void rehabilitacion() {
+        if (!f.positivo(QStringLiteral("RehabilitacionInmueblesGalicia"))) return;
         const Moneda obra = f.compartido(f.importe(QStringLiteral("RehabilitacionInmueblesGalicia")));
         f.sumar(1076, obra);
         f.sumar(2820, obra);
     }
 
-    f.sumarCompartido(1078, f.importe(QStringLiteral("IncendiosGalicia")));
-    f.sumarCompartido(1079, f.importe(QStringLiteral("PirotecnicoTuiGalicia")));
-
-    if (f.positivo(QStringLiteral("EficienciaEnergeticaGalicia")) ||
-        f.positivo(QStringLiteral("HonorariosEnergeticaGalicia"))) {
+    void eficienciaEnergetica() {
+        if (!f.positivo(QStringLiteral("EficienciaEnergeticaGalicia")) &&
+            !f.positivo(QStringLiteral("HonorariosEnergeticaGalicia")))
+            return;
         f.sumarCompartido(2632, f.importe(QStringLiteral("EficienciaEnergeticaGalicia")));
         f.sumarCompartido(2631, f.importe(QStringLiteral("HonorariosEnergeticaGalicia")));
         f.ponerContador(1869);
@@ -130,15 +164,19 @@ void filaGalicia(FilaAutonomica2& f) {
         if (k.ConyugeVivo == 0) c(2633) = Moneda(f.coeficiente() * 100);
     }
 
-    f.sumarCompartido(2634, f.importe(QStringLiteral("DeportistasGalicia")));
-
-    if (f.positivo(QStringLiteral("ProyectoAldeasGalicia"))) {
+    void aldeas() {
+        if (!f.positivo(QStringLiteral("ProyectoAldeasGalicia"))) return;
         f.sumarCompartido(1297, f.importe(QStringLiteral("ProyectoAldeasGalicia")));
         c(776) = 1;
     }
 
-    f.sumar(3285, f.importe(QStringLiteral("HijosFamiliaNumerosaGalicia")));
-}
+    const DeduccionesGalicia& g;
+    const ContextoContribuyente& k;
+    const QString codigo;
+    const bool unTitular;
+};
+
+void filaGalicia(FilaAutonomica2& f) { EtapaFilaGalicia(f).calcular(); }
 
 Moneda mitad(Moneda m) { return Redondear2(m.d() / 2); }
 

@@ -215,77 +215,110 @@ void nacimientosDelAnoMurcia(LiquidacionAutonomica& l, const DeduccionesMurcia& 
 }
 
 // The final rules, in the preliminary step after the common block.
-void previoMurcia(LiquidacionAutonomica& l) {
-    const DeduccionesMurcia& a = l.importes().murcia;
-    const ContextoContribuyente& k = l.contribuyente();
-    auto c = [&](int n) -> Moneda& { return l.c(n); };
-    const bool conjunta = l.esConjunta();
-    const int grado = k.CategoriaFamiliaNumerosaCalculo;
+class PrevioMurcia : EtapaComunidad {
+public:
+    explicit PrevioMurcia(LiquidacionAutonomica& liquidacion)
+        : EtapaComunidad(liquidacion),
+          a(l.importes().murcia),
+          conjunta(l.esConjunta()),
+          grado(l.contribuyente().CategoriaFamiliaNumerosaCalculo) {}
 
+    void calcular() {
+        vivienda();
+        donaciones();
+        nacimientos();
+        inversiones();
+        librosYMaterial();
+        conciliacion();
+        if (c(1450) != 0) vaciarAlquileresPersonas();
+        alquiler();
+        cuidadoHijos();
+        viviendaFamiliaNumerosa();
+        monoparentalYCuidado();
+        renovables();
+        c(221) = a.exentoPatrimonio;
+    }
+
+private:
     // Dwelling: what the state deduction leaves of the base, first to box
     // 1492 and then to box 1451.
-    c(2657) = c(1492) + c(1451);
-    Moneda resto = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
-    if (resto < c(1492)) {
-        c(1492) = resto;
-        resto = Moneda();
-    } else {
-        resto = resto - c(1492);
-    }
-    c(1450) = Redondear2(c(1492) * a.porcentajeVivienda);
-    l.limitar(1450, a.maximaVivienda);
-    if (resto < c(1451)) c(1451) = resto;
-    const bool incrementado =
-        c(185) - c(1726) < a.baseGeneralViviendaIncrementado && c(186) < a.baseAhorroViviendaIncrementado;
-    c(1451) = Redondear2(c(1451) * (incrementado ? a.porcentajeViviendaAntiguaIncrementado : a.porcentajeViviendaAntigua));
-    c(1450) += c(1451);
-    if (c(190) >= a.baseImponibleMaximaVivienda || c(186) > a.baseAhorroMaximaVivienda) c(1450) = Moneda();
-
-    c(1452) = Redondear2(c(1496) * a.porcentajeDonaciones);
-    // No stage fills box 1498: the common block's boxes end at 0.
-    if (c(1498) == 0)
-        for (int n : {1499, 1470, 1471, 1472}) c(n) = Moneda();
-    c(2666) = c(1825);
-    c(1825) = Redondear2(c(1825) * a.porcentajeDonaciones);
-
-    if (c(1824) == 0 && c(1467) > 0) nacimientosDelAnoMurcia(l, a);
-    if (!l.RentaPorDebajo(c(27) + c(246), a.rentaNacimientoIndividual, a.rentaNacimientoConjunta)) {
-        c(1509) = Moneda();
-        c(1824) = Moneda();
+    void vivienda() {
+        c(2657) = c(1492) + c(1451);
+        Moneda resto = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
+        if (resto < c(1492)) {
+            c(1492) = resto;
+            resto = Moneda();
+        } else {
+            resto = resto - c(1492);
+        }
+        c(1450) = Redondear2(c(1492) * a.porcentajeVivienda);
+        l.limitar(1450, a.maximaVivienda);
+        if (resto < c(1451)) c(1451) = resto;
+        const bool incrementado =
+            c(185) - c(1726) < a.baseGeneralViviendaIncrementado && c(186) < a.baseAhorroViviendaIncrementado;
+        c(1451) =
+            Redondear2(c(1451) * (incrementado ? a.porcentajeViviendaAntiguaIncrementado : a.porcentajeViviendaAntigua));
+        c(1450) += c(1451);
+        if (c(190) >= a.baseImponibleMaximaVivienda || c(186) > a.baseAhorroMaximaVivienda) c(1450) = Moneda();
     }
 
-    c(2662) = c(717);
-    c(717) = Redondear2(c(717) * a.porcentajeInversion);
-    c(1106) = Redondear2(c(1106) * a.porcentajeInversion);
-    l.limitar(1106, a.maximaAcciones);
-    c(2300) = c(1106);
-    c(1107) = Redondear2(c(1107) * a.porcentajeInversion);
-    l.limitar(1107, a.maximaCotizadas);
-    c(2306) = c(1107);
-    l.limitar(717, a.maximaAgua);
-
-    const bool librosEnRenta = grado > 0 ? l.RentaHasta(c(190), a.rentaLibrosNumerosaIndividual, a.rentaLibrosNumerosaConjunta)
-                                         : l.RentaHasta(c(190), a.rentaLibrosIndividual, a.rentaLibrosConjunta);
-    if (!librosEnRenta) c(1605) = Moneda();
-    if (l.RentaHasta(c(190), a.rentaMaterialIndividual, a.rentaMaterialConjunta))
-        c(1005) = Moneda(a.importeMaterial * c(427));
-
-    if (c(190) <= a.rentaConciliacion) {
-        c(2667) = c(2005);
-        c(2005) = Redondear2(c(2005) * a.porcentajeConciliacion);
-        l.limitar(2005, a.maximaConciliacion);
-    } else {
-        c(2005) = Moneda();
-    }
-    if (c(190) <= a.rentaConciliacion && c(3488) > 0 && c(63) > 0) {
-        c(3490) = Redondear2(c(3488) * a.porcentajeConciliacion);
-        l.limitar(3490, a.maximaConciliacion);
-    } else {
-        c(3488) = Moneda();
-        c(3489) = Moneda();
+    void donaciones() {
+        c(1452) = Redondear2(c(1496) * a.porcentajeDonaciones);
+        // No stage fills box 1498: the common block's boxes end at 0.
+        if (c(1498) == 0)
+            for (int n : {1499, 1470, 1471, 1472}) c(n) = Moneda();
+        c(2666) = c(1825);
+        c(1825) = Redondear2(c(1825) * a.porcentajeDonaciones);
     }
 
-    if (c(1450) != 0)
+    void nacimientos() {
+        if (c(1824) == 0 && c(1467) > 0) nacimientosDelAnoMurcia(l, a);
+        if (!l.RentaPorDebajo(c(27) + c(246), a.rentaNacimientoIndividual, a.rentaNacimientoConjunta)) {
+            c(1509) = Moneda();
+            c(1824) = Moneda();
+        }
+    }
+
+    void inversiones() {
+        c(2662) = c(717);
+        c(717) = Redondear2(c(717) * a.porcentajeInversion);
+        c(1106) = Redondear2(c(1106) * a.porcentajeInversion);
+        l.limitar(1106, a.maximaAcciones);
+        c(2300) = c(1106);
+        c(1107) = Redondear2(c(1107) * a.porcentajeInversion);
+        l.limitar(1107, a.maximaCotizadas);
+        c(2306) = c(1107);
+        l.limitar(717, a.maximaAgua);
+    }
+
+    void librosYMaterial() {
+        const bool librosEnRenta = grado > 0
+            ? l.RentaHasta(c(190), a.rentaLibrosNumerosaIndividual, a.rentaLibrosNumerosaConjunta)
+            : l.RentaHasta(c(190), a.rentaLibrosIndividual, a.rentaLibrosConjunta);
+        if (!librosEnRenta) c(1605) = Moneda();
+        if (l.RentaHasta(c(190), a.rentaMaterialIndividual, a.rentaMaterialConjunta))
+            c(1005) = Moneda(a.importeMaterial * c(427));
+    }
+
+    void conciliacion() {
+        if (c(190) <= a.rentaConciliacion) {
+            c(2667) = c(2005);
+            c(2005) = Redondear2(c(2005) * a.porcentajeConciliacion);
+            l.limitar(2005, a.maximaConciliacion);
+        } else {
+            c(2005) = Moneda();
+        }
+        if (c(190) <= a.rentaConciliacion && c(3488) > 0 && c(63) > 0) {
+            c(3490) = Redondear2(c(3488) * a.porcentajeConciliacion);
+            l.limitar(3490, a.maximaConciliacion);
+        } else {
+            c(3488) = Moneda();
+            c(3489) = Moneda();
+        }
+    }
+
+    // With a dwelling deduction the spouses' rent lines are emptied.
+    void vaciarAlquileresPersonas() {
         for (int r : {1, 2}) {
             TotalPersona& t = l.totales(r);
             t.CopiaCasilla1128() = Moneda();
@@ -293,73 +326,88 @@ void previoMurcia(LiquidacionAutonomica& l) {
             t.CopiaCasilla1414() = Moneda();
             t.CopiaCasilla1428() = Moneda();
         }
+    }
 
     // Rent. A rent of both spouses in an individual return (box 2552 = 2),
     // and any other holder kind, takes the lower maximum.
-    const Moneda rentaAlquiler = c(3491) == 1 ? a.rentaAlquilerJoven : a.rentaAlquiler;
-    if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
-        const Moneda maxima = conjunta || c(2552) == 1 ? a.maximaAlquiler : a.maximaAlquilerMitad;
-        c(1428) = std::min(c(1414), Moneda(maxima.d() / a.porcentajeAlquiler));
-        c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
-        c(1428) = c(1414);
-        c(3200) = c(1136);
-    } else {
-        c(3200) = Moneda();
+    void alquiler() {
+        const Moneda rentaAlquiler = c(3491) == 1 ? a.rentaAlquilerJoven : a.rentaAlquiler;
+        if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
+            const Moneda maxima = conjunta || c(2552) == 1 ? a.maximaAlquiler : a.maximaAlquilerMitad;
+            c(1428) = std::min(c(1414), Moneda(maxima.d() / a.porcentajeAlquiler));
+            c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
+            c(1428) = c(1414);
+            c(3200) = c(1136);
+        } else {
+            c(3200) = Moneda();
+        }
+        if (c(3200) == 0) l.LimpiarCasillasAutonomicas();
     }
-    if (c(3200) == 0) l.LimpiarCasillasAutonomicas();
 
     // Children under care, prorated by the days the mother worked.
-    if (!l.RentaHasta(c(190), a.rentaCuidadoIndividual, a.rentaCuidadoConjunta) || c(3208) <= 0) {
-        for (int n = 3201; n <= 3207; ++n) c(n) = Moneda();
-    } else {
-        if (c(3203) == 0 && c(3204) == 0) {
-            c(3202) = 1;
-            c(3203) = 2;
-            c(3201) = a.importeCuidado;
+    void cuidadoHijos() {
+        if (!l.RentaHasta(c(190), a.rentaCuidadoIndividual, a.rentaCuidadoConjunta) || c(3208) <= 0) {
+            for (int n = 3201; n <= 3207; ++n) c(n) = Moneda();
+        } else {
+            if (c(3203) == 0 && c(3204) == 0) {
+                c(3202) = 1;
+                c(3203) = 2;
+                c(3201) = a.importeCuidado;
+            }
+            if (c(3208) != a.diasAno) c(3201) = Redondear2(c(3201) * c(3208).d() / a.diasAno);
         }
-        if (c(3208) != a.diasAno) c(3201) = Redondear2(c(3201) * c(3208).d() / a.diasAno);
     }
 
-    if (c(3291) > 0 && grado > 0) {
-        c(2907) = grado;
-        const double porcentaje = grado == 1 ? a.porcentajeViviendaNumerosaGeneral : a.porcentajeViviendaNumerosaEspecial;
-        c(3292) = Redondear2(std::min(c(3291), a.baseMaximaViviendaNumerosa) * porcentaje);
-    } else {
-        c(3291) = Moneda();
+    void viviendaFamiliaNumerosa() {
+        if (c(3291) > 0 && grado > 0) {
+            c(2907) = grado;
+            const double porcentaje =
+                grado == 1 ? a.porcentajeViviendaNumerosaGeneral : a.porcentajeViviendaNumerosaEspecial;
+            c(3292) = Redondear2(std::min(c(3291), a.baseMaximaViviendaNumerosa) * porcentaje);
+        } else {
+            c(3291) = Moneda();
+        }
     }
 
-    if (c(190) < a.rentaMonoparental && c(3492) == 1) c(3493) = a.importeMonoparental;
-    if (!l.RentaHasta(c(190), a.rentaCuidadoIndividual, a.rentaCuidadoConjunta)) c(3498) = Moneda();
+    void monoparentalYCuidado() {
+        if (c(190) < a.rentaMonoparental && c(3492) == 1) c(3493) = a.importeMonoparental;
+        if (!l.RentaHasta(c(190), a.rentaCuidadoIndividual, a.rentaCuidadoConjunta)) c(3498) = Moneda();
+    }
 
     // Renewable energy, within the quota the other deductions leave.
-    if (c(1606) > 0) {
-        if (l.RentaPorDebajo(c(27) + c(246), a.rentaRenovablesIndividual, a.rentaRenovablesConjunta)) {
-            const Moneda tramo1 = conjunta ? a.renovablesConjuntaTramo1 : a.renovablesIndividualTramo1;
-            const Moneda tramo2 = conjunta ? a.renovablesConjuntaTramo2 : a.renovablesIndividualTramo2;
-            const double porcentaje = c(190) < tramo1   ? a.porcentajeRenovablesAlto
-                                      : c(190) > tramo2 ? a.porcentajeRenovablesBajo
-                                                        : a.porcentajeRenovablesMedio;
-            c(3504) = Redondear2(c(3424) * porcentaje);
-            l.limitar(3504, a.maximaRenovables);
-            Moneda cuota = c(48);
-            for (int n : {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1450, 1452, 1509, 717, 1106, 1107, 1605, 1825,
-                          1824, 1005, 2005, 3490, 3200, 3201, 3292, 3493, 3498, 3500})
-                cuota = cuota - c(n);
-            if (cuota < 0) cuota = Moneda();
-            if (cuota < c(3504)) {
-                c(3505) = c(3504) - cuota;
-                c(1606) = cuota;
-            } else {
-                c(1606) = c(3504);
-            }
-            c(3420) = c(1606);
-        } else {
+    void renovables() {
+        if (!(c(1606) > 0)) return;
+        if (!l.RentaPorDebajo(c(27) + c(246), a.rentaRenovablesIndividual, a.rentaRenovablesConjunta)) {
             c(1606) = Moneda();
+            return;
         }
+        const Moneda tramo1 = conjunta ? a.renovablesConjuntaTramo1 : a.renovablesIndividualTramo1;
+        const Moneda tramo2 = conjunta ? a.renovablesConjuntaTramo2 : a.renovablesIndividualTramo2;
+        const double porcentaje = c(190) < tramo1   ? a.porcentajeRenovablesAlto
+                                  : c(190) > tramo2 ? a.porcentajeRenovablesBajo
+                                                    : a.porcentajeRenovablesMedio;
+        c(3504) = Redondear2(c(3424) * porcentaje);
+        l.limitar(3504, a.maximaRenovables);
+        Moneda cuota = c(48);
+        for (int n : {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1450, 1452, 1509, 717, 1106, 1107, 1605, 1825,
+                      1824, 1005, 2005, 3490, 3200, 3201, 3292, 3493, 3498, 3500})
+            cuota = cuota - c(n);
+        if (cuota < 0) cuota = Moneda();
+        if (cuota < c(3504)) {
+            c(3505) = c(3504) - cuota;
+            c(1606) = cuota;
+        } else {
+            c(1606) = c(3504);
+        }
+        c(3420) = c(1606);
     }
 
-    c(221) = a.exentoPatrimonio;
-}
+    const DeduccionesMurcia& a;
+    const bool conjunta;
+    const int grado;
+};
+
+void previoMurcia(LiquidacionAutonomica& l) { PrevioMurcia(l).calcular(); }
 
 }  // namespace
 

@@ -368,85 +368,104 @@ Moneda deporteDe(LiquidacionAutonomica& l, const DeduccionesRioja& a, Moneda dec
 }
 
 // The final rules, in the preliminary step after the common block.
-void previoRioja(LiquidacionAutonomica& l) {
-    const DeduccionesRioja& a = l.importes().rioja;
-    const ContextoContribuyente& k = l.contribuyente();
-    EstadoCalculo& e = l.estado();
-    auto c = [&](int n) -> Moneda& { return l.c(n); };
-    const bool conjunta = l.esConjunta();
-    const QString persona = l.persona();
-    const Moneda topeGuarderia =
-        !conjunta && conyugeVivo(k) ? a.maximaGuarderiaMitad : a.maximaGuarderia;
+class PrevioRioja : EtapaComunidad {
+public:
+    explicit PrevioRioja(LiquidacionAutonomica& liquidacion)
+        : EtapaComunidad(liquidacion),
+          a(l.importes().rioja),
+          k(l.contribuyente()),
+          e(l.estado()),
+          conjunta(l.esConjunta()),
+          persona(l.persona()),
+          topeGuarderia(!conjunta && conyugeVivo(k) ? a.maximaGuarderiaMitad : a.maximaGuarderia),
+          d(l.totales(1)),
+          s(l.totales(2)) {}
 
-    // One dwelling base for the three items, in this order.
-    Moneda resto = a.baseMaximaVivienda;
-    for (int n : {1429, 446, 444}) {
-        if (resto < c(n)) {
-            c(n) = resto;
-            resto = Moneda();
-        } else {
-            resto = resto - c(n);
-        }
+    void calcular() {
+        baseVivienda();
+        if (c(1899) > 0)
+            c(1540) += guarderias(l, 1899, 2677, e.GuarderiasRioja[1][l.slot()], a.porcentajeGuarderia, topeGuarderia);
+        viviendaJovenes();
+        rehabilitacionYSegundaVivienda();
+        if (c(1298) == 0 && c(1467) > 0) nacimientosDelAnoRioja(l, a);
+        pequenosMunicipios();
+        guarderiasPequenos();
+        donaciones();
+        deporte();
+        intereses();
     }
 
-    if (c(1899) > 0)
-        c(1540) += guarderias(l, 1899, 2677, e.GuarderiasRioja[1][l.slot()], a.porcentajeGuarderia, topeGuarderia);
+private:
+    // One dwelling base for the three items, in this order.
+    void baseVivienda() {
+        Moneda resto = a.baseMaximaVivienda;
+        for (int n : {1429, 446, 444}) {
+            if (resto < c(n)) {
+                c(n) = resto;
+                resto = Moneda();
+            } else {
+                resto = resto - c(n);
+            }
+        }
+    }
 
     // The young people's dwelling.
-    if (l.RentaPorDebajo(c(32), a.rentaJovenIndividual, a.rentaJovenConjunta) && c(38) - c(18) < a.baseAhorroJoven) {
-        const Moneda estatal = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
-        if (estatal < c(444)) c(444) = estatal;
-        if (c(69) > 0) c(1868) = Moneda();
-        c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionJoven);
-        c(1712) = Redondear2(c(1712) * a.porcentajeRehabilitacionJoven);
-        if (conjunta && c(1868) > 0) {
-            TotalPersona& d = l.totales(1);
-            TotalPersona& s = l.totales(2);
-            c(1128) = d.CopiaCasilla1128() + s.CopiaCasilla1128();
-            c(1434) = d.Casilla1434 + s.Casilla1434;
-            c(1414) = d.CopiaCasilla1414() + s.CopiaCasilla1414();
-            c(1428) = d.CopiaCasilla1428() + s.CopiaCasilla1428();
+    void viviendaJovenes() {
+        if (l.RentaPorDebajo(c(32), a.rentaJovenIndividual, a.rentaJovenConjunta) && c(38) - c(18) < a.baseAhorroJoven) {
+            const Moneda estatal = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
+            if (estatal < c(444)) c(444) = estatal;
+            if (c(69) > 0) c(1868) = Moneda();
+            c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionJoven);
+            c(1712) = Redondear2(c(1712) * a.porcentajeRehabilitacionJoven);
+            if (conjunta && c(1868) > 0) l.SumarAlquileresConyuges();
+        } else {
+            c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionOtros);
+            c(1712) = Redondear2(c(1712) * a.porcentajeRehabilitacionOtros);
+            for (int n : {1588, 1586, 1587, 1899, 1544, 1817, 1545, 1818, 1546, 1868, 1873, 1540, 1541})
+                c(n) = Moneda();
         }
-    } else {
-        c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionOtros);
-        c(1712) = Redondear2(c(1712) * a.porcentajeRehabilitacionOtros);
-        for (int n : {1588, 1586, 1587, 1899, 1544, 1817, 1545, 1818, 1546, 1868, 1873, 1540, 1541}) c(n) = Moneda();
-    }
-    if (c(1868) == 0) {
-        l.LimpiarCasillasAutonomicas();
-        c(1873) = Moneda();
+        if (c(1868) == 0) {
+            l.LimpiarCasillasAutonomicas();
+            c(1873) = Moneda();
+        }
     }
 
-    c(1429) = Redondear2(c(1429) * a.porcentajeRehabilitacionDiscapacidad);
-    c(1449) = Redondear2(c(446) * a.porcentajeSegundaVivienda);
-    l.limitar(1449, a.maximaSegundaVivienda);
-    if (c(1449) == 0) c(1714) = Moneda();
-
-    if (c(1298) == 0 && c(1467) > 0) nacimientosDelAnoRioja(l, a);
-
-    l.limitar(1430, a.baseMaximaPequenosMunicipios);
-    c(1430) = Redondear2(c(1430) * a.porcentajePequenosMunicipios);
-
-    if (c(1588) > 0) {
-        c(1588) = Moneda();
-        c(1588) = guarderias(l, 1585, 2671, e.GuarderiasRioja[0][l.slot()], a.porcentajeGuarderiaPequenos, topeGuarderia);
+    void rehabilitacionYSegundaVivienda() {
+        c(1429) = Redondear2(c(1429) * a.porcentajeRehabilitacionDiscapacidad);
+        c(1449) = Redondear2(c(446) * a.porcentajeSegundaVivienda);
+        l.limitar(1449, a.maximaSegundaVivienda);
+        if (c(1449) == 0) c(1714) = Moneda();
     }
-    if (c(1789) == 0)
-        for (int n : {1586, 1587, 1588, 1540, 1541}) c(n) = Moneda();
-    c(1789) = Moneda();
+
+    void pequenosMunicipios() {
+        l.limitar(1430, a.baseMaximaPequenosMunicipios);
+        c(1430) = Redondear2(c(1430) * a.porcentajePequenosMunicipios);
+    }
+
+    void guarderiasPequenos() {
+        if (c(1588) > 0) {
+            c(1588) = Moneda();
+            c(1588) =
+                guarderias(l, 1585, 2671, e.GuarderiasRioja[0][l.slot()], a.porcentajeGuarderiaPequenos, topeGuarderia);
+        }
+        if (c(1789) == 0)
+            for (int n : {1586, 1587, 1588, 1540, 1541}) c(n) = Moneda();
+        c(1789) = Moneda();
+    }
 
     // Donations under one limit, the heritage first.
-    const Moneda limite = Redondear2(c(48) * a.parteCuotaDonaciones);
-    l.limitar(3237, limite);
-    l.limitar(3239, std::max(limite - c(3237), Moneda()));
+    void donaciones() {
+        const Moneda limite = Redondear2(c(48) * a.parteCuotaDonaciones);
+        l.limitar(3237, limite);
+        l.limitar(3239, std::max(limite - c(3237), Moneda()));
+    }
 
     // Sports and mortgage interest: per person, split between the couple's
     // returns by the taxation letter.
-    TotalPersona& d = l.totales(1);
-    TotalPersona& s = l.totales(2);
-    const bool casado = k.EstadoCivilDeclarante == QLatin1String("C");
-    const QString& letra = l.modalidad();
-    if (d.ImporteAutonomico1 > 0 || s.ImporteAutonomico1 > 0) {
+    void deporte() {
+        if (!(d.ImporteAutonomico1 > 0 || s.ImporteAutonomico1 > 0)) return;
+        const bool casado = k.EstadoCivilDeclarante == QLatin1String("C");
+        const QString& letra = l.modalidad();
         d.ImporteAutonomico1 = c(3508) + c(3510);
         s.ImporteAutonomico1 = c(3513) + c(3515);
         auto ponerLineas = [&](bool delConyuge) {
@@ -477,7 +496,8 @@ void previoRioja(LiquidacionAutonomica& l) {
         c(3517) = c(1074);
     }
 
-    if ((d.ImporteAutonomico2 > 0 || s.ImporteAutonomico2 > 0) && c(1546) == 0 && c(1430) == 0) {
+    void intereses() {
+        if (!((d.ImporteAutonomico2 > 0 || s.ImporteAutonomico2 > 0) && c(1546) == 0 && c(1430) == 0)) return;
         c(1874) = Moneda();
         c(3232) = s.ImporteAutonomico2 > 0 ? 2 : 1;
         const Moneda porPersona(a.baseMaximaIntereses / c(3232));
@@ -494,7 +514,18 @@ void previoRioja(LiquidacionAutonomica& l) {
         }
         if (c(1874) == 0) c(1874) = Redondear2(a.porcentajeIntereses * std::min(propio, porPersona).d());
     }
-}
+
+    const DeduccionesRioja& a;
+    const ContextoContribuyente& k;
+    EstadoCalculo& e;
+    const bool conjunta;
+    const QString persona;
+    const Moneda topeGuarderia;
+    TotalPersona& d;
+    TotalPersona& s;
+};
+
+void previoRioja(LiquidacionAutonomica& l) { PrevioRioja(l).calcular(); }
 
 }  // namespace
 
