@@ -38,6 +38,16 @@ void gananciaAtribuida(const prueba::HogarPrueba& h, const char* nif, double por
                                                      columnas));
 }
 
+// The document of `codigo`, whose filer is `nif`, as "vexcli presentar"
+// writes it, once the run succeeds and the schema accepts it ("" when none).
+QString presentado(const prueba::HogarPrueba& h, const char* codigo, const char* nif) {
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q(codigo)}, salida);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(prueba::errorEsquema(salida + q(nif) + q("0.xml")), QString());
+    return prueba::documento100(salida, nif);
+}
+
 // AT1, an employee (30000, 4000 withheld), partner of two entities:
 //   - E12121212 (50 %): other gains of 2000 and other losses of 600 of the
 //     general base, and listed shares bought in 2018 for 6000 and sold in
@@ -65,12 +75,8 @@ TEST(Modelo100Atribucion, GananciasYPerdidasDeLasEntidades) {
     const prueba::SalidaCalculo calculo = h.calcular({q("AT1")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
 
-    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("AT1")}, salida);
-    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
-    const QString xml = prueba::documento100(salida, "40404040D");
+    const QString xml = presentado(h, "AT1", "40404040D");
     ASSERT_FALSE(xml.isEmpty());
-    EXPECT_EQ(prueba::errorEsquema(salida + q("40404040D0.xml")), QString());
 
     // Each entity's items, its share of the row: the first one's other
     // gains 2000 x 50 % = 1000 [1584] and losses 600 x 50 % = 300 [1585],
@@ -126,12 +132,8 @@ TEST(Modelo100Atribucion, RendimientoGeneralConReduccion) {
     EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 12), q("2800.00"));
     EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 65), q("30800.00"));
 
-    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("AT2")}, salida);
-    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
-    const QString xml = prueba::documento100(salida, "41414141L");
+    const QString xml = presentado(h, "AT2", "41414141L");
     ASSERT_FALSE(xml.isEmpty());
-    EXPECT_EQ(prueba::errorEsquema(salida + q("41414141L0.xml")), QString());
     const struct {
         const char* elemento;
         const char* importe;
