@@ -183,6 +183,7 @@ PLANTILLAS = [
     Plantilla("Ascendiente", "/DatosIdentificativos/Ascendientes/Ascendiente", {4}, slots=set(range(1, 5))),
     Plantilla("AsignacionTributaria", "/AsignacionTributaria", {5}),
     Plantilla("Representante", "/Representante", {6}),
+    Plantilla("OtraDeclaracion", "/OtraDeclaracion", {7}),
     Plantilla("RendimientoTrabajo", TOMA + "/RdtoTrabajo/RendimientoTrabajo", {9}, slots=set(range(2, 10))),
     Plantilla("TotalesTrabajo", TOMA + "/RdtoTrabajo", {9}, slots={10}, envoltura=True,
               desde="RTADatosAdicionales", sangria=0),
@@ -233,6 +234,8 @@ PLANTILLAS = [
                                      "CValencianaRes"], start=148)
 ] + [
     Plantilla("SaldosNegGyPGeneralRes", RES + "/AnexoCRes/SaldosNegGyPGeneralRes", {169}, slots={1}),
+    Plantilla("SaldosNegGyPAhorroRes", RES + "/AnexoCRes/SaldosNegGyPAhorroRes", {171}, slots={1}),
+    Plantilla("RdtosCMNegativosRes", RES + "/AnexoCRes/RdtosCMNegativosRes", {173}, slots={1}),
     Plantilla("ExcesosSistemasPrevisionSocialRTRes", RES + "/AnexoCRes/ExcesosSistemasPrevisionSocialRTRes", {174}, slots={1}),
     Plantilla("BaseLiqNegRes", RES + "/AnexoCRes/BaseLiqNegRes", {186}, slots={1}),
     Plantilla("GanPerCuartas", RES + "/AnexoCRes/GanPerCuartas", {188}, slots={1}),
@@ -371,7 +374,8 @@ def comprobar_linea(l, rutas, diccionario):
     if l.especial and not ESPECIAL.match(l.especial):
         raise Fallo(f"{l.donde}: código especial desconocido ({l.especial!r})")
     codigo_b = f["codigob"].strip()
-    if codigo_b and not re.fullmatch(r"B0[0-3]\d", codigo_b):
+    # E074 takes column 14 as the number of the box that keeps its zero.
+    if codigo_b and not re.fullmatch(r"\d+" if l.especial == "E074" else r"B0[0-3]\d", codigo_b):
         raise Fallo(f"{l.donde}: código B mal escrito ({codigo_b!r})")
     if l.pagina < 1:
         raise Fallo(f"{l.donde}: una línea del diseño ha de estar en una página de 1 a {PAGINAS}")

@@ -35,6 +35,15 @@ QString descripcionFichero(Modelo modelo, const QString& persona) {
                                : QStringLiteral("patrimonio ") + titularFichero(persona);
 }
 
+// Navarra (14) and the Basque Country (15) tax their residents' income
+// under their own rules: their returns are filed with the foral treasury,
+// and the agency's modelo 100 has no code for them. "" for the others.
+QString comunidadForal(int comunidad) {
+    if (comunidad == 14) return QStringLiteral("Navarra");
+    if (comunidad == 15) return QStringLiteral("País Vasco");
+    return {};
+}
+
 bool esDebido(Modelo modelo, const std::vector<Moneda>& casillas, const QString& persona, const ValoresCalculo& valores) {
     if (modelo == Modelo::Patrimonio714) return casillas[136] == 1;
     const bool presentable = (casillas[199] == 1 || casillas[199] == 2) && casillas[135] == 1;
@@ -94,7 +103,7 @@ private:
             for (Modelo modelo : {Modelo::Renta100, Modelo::Patrimonio714}) {
                 if (opciones_.soloModelo && *opciones_.soloModelo != modelo) continue;
                 filasConsumidas_.clear();
-                for (const QString& persona : personas) generarDeclaracion(modelo, codigo, persona, valores);
+                for (const QString& persona : personas) generarDeclaracion(modelo, codigo, comunidad, persona, valores);
             }
             tablas_.cerrarAutonomicas();
         } catch (const std::exception& e) {
@@ -136,7 +145,8 @@ private:
         return personas;
     }
 
-    void generarDeclaracion(Modelo modelo, const QString& codigo, const QString& persona, const ValoresCalculo& valores) {
+    void generarDeclaracion(Modelo modelo, const QString& codigo, int comunidad, const QString& persona,
+                            const ValoresCalculo& valores) {
         db::Recordset& resultados = tablas_[slot::Resultados];
         if (!resultados.seek(QStringLiteral("="), {codigo, persona})) return;
         std::vector<Moneda> casillas = calc::LeerBloque(resultados.valor(QStringLiteral("Cantidad")).toByteArray());
@@ -146,6 +156,15 @@ private:
             return;
         }
         if (!esDebido(modelo, casillas, persona, valores)) return;
+        if (const QString foral = comunidadForal(comunidad); modelo == Modelo::Renta100 && !foral.isEmpty()) {
+            problema(codigo, QStringLiteral("No se ha generado el fichero de %1: la comunidad autónoma %2 (%3) tiene "
+                                            "régimen foral y su declaración se presenta en la Hacienda Foral, no con "
+                                            "el modelo 100 de la Agencia Tributaria.")
+                                 .arg(descripcionFichero(modelo, persona))
+                                 .arg(comunidad)
+                                 .arg(foral));
+            return;
+        }
         if (opciones_.preguntar && codigos_.size() == 1) {
             const QString pregunta = PreguntaFichero(modelo, persona);
             if (!pregunta.isEmpty() && !preguntarSiNo(pregunta, kTituloPregunta)) return;

@@ -12,7 +12,8 @@
 // model's layout from the program folder and hands the return to the
 // model's writer (Escritores.h). A code that cannot be written (not
 // calculated, not in the register, without community or returns) is named
-// and the run goes on with the next one.
+// and the run goes on with the next one; so is the modelo 100 of a
+// taxpayer of Navarra or the Basque Country, filed with its foral treasury.
 #pragma once
 
 #include "calc/run/CalculoRentas.h"

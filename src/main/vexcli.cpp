@@ -340,9 +340,17 @@ int ordenTomaDatos(const QStringList& args, Salidas& s) {
         if (!leerEntero(t, &casilla) || casilla < 0 || casilla >= vex::tomadatos::kCasillas) return uso();
         p.casillas.push_back(casilla);
     }
-    if ((o.contains(QStringLiteral("--autonomia")) && !leerEntero(o.value(QStringLiteral("--autonomia")), &p.comunidad)) ||
-        (o.contains(QStringLiteral("--copias")) && !leerEntero(o.value(QStringLiteral("--copias")), &p.copias)))
+    if (o.contains(QStringLiteral("--autonomia")) && !leerEntero(o.value(QStringLiteral("--autonomia")), &p.comunidad))
         return uso();
+    // As many copies as the window's field takes; 0 prints one, as there.
+    if (const QString copias = o.value(QStringLiteral("--copias"), QStringLiteral("1"));
+        !leerEntero(copias, &p.copias) || p.copias < 0 || p.copias > vex::tomadatos::kMaximoCopias) {
+        s.err << QStringLiteral("El número de copias «%1» no es válido: ha de ser un número entero de 0 a %2.")
+                     .arg(copias)
+                     .arg(vex::tomadatos::kMaximoCopias)
+              << '\n';
+        return 2;
+    }
     const QString salida = o.value(QStringLiteral("--salida"));
     QString error;
     if (!vex::tomadatos::GrabarTomaDatos(p, salida, QDate::currentDate(), &error)) {

@@ -24,6 +24,8 @@ namespace vex::tomadatos {
 
 inline constexpr int kCasillas = 15;
 inline constexpr int kCasillaAutonomica = 12;
+// The most copies the window's field takes (three digits).
+inline constexpr int kMaximoCopias = 999;
 
 // The caption of box `casilla` in the window ("Contribuyentes", "Unidad Familiar", ...).
 QString TituloCasilla(int casilla);

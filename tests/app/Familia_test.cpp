@@ -211,6 +211,33 @@ TEST(Familia, MiembroQueNoSePuedeLeer) {
     EXPECT_TRUE(s.lineas.isEmpty());
 }
 
+// Convivencia is the number of persons who share a descendant's minimum (a
+// field of two digits): a value that is no such number stops the code,
+// named for what it is, not as an amount.
+TEST(Familia, ConvivenciaQueNoEsUnNumeroDePersonas) {
+    const struct {
+        QVariant convivencia;
+        const char* motivo;
+    } casos[] = {
+        {q("dos"), "tiene «dos», que no es un número de personas."},
+        // Stored as a real number by another program, not as the screen keeps it.
+        {QVariant(2.5), "guarda el número de personas como un número con decimales («2.5»), que el programa no graba "
+                        "así: escriba el número de personas de nuevo en su pantalla."},
+    };
+    for (const auto& k : casos) {
+        HogarFamilia f("X4");
+        f.contribuyente("1980-05-10", "07", "S-Soltero");
+        f.miembro("Hijo/a", q("2015-06-10"), {{q("Convivencia"), k.convivencia}});
+        f.trabajo("D-Declarante", 20000);
+        const prueba::SalidaCalculo s = f.calcular();
+        EXPECT_EQ(s.estado, 1) << k.motivo;
+        EXPECT_TRUE(s.errores.contains(q("X4: La columna Convivencia de la tabla MiembrosUF (Contador 1) ") +
+                                       QString::fromUtf8(k.motivo)))
+            << s.errores.toStdString();
+        EXPECT_TRUE(s.lineas.isEmpty()) << k.motivo;
+    }
+}
+
 // A member whose kinship was never filled in is not lost: it is computed as
 // an ascendant (aged 84: 1150 + 1400, art. 59) and the user is told.
 TEST(Familia, MiembroSinParentesco) {

@@ -145,6 +145,37 @@ TEST(GenerarFicheros, CodigosQueNoSePuedenGenerar) {
                                         QStringLiteral("FALLO: El código no se ha podido calcular por lo que sea.")}));
 }
 
+// Navarra (14) and the Basque Country (15) are not among the agency's
+// community codes of the modelo 100 (tipo_CCAA of Renta2024.xsd: 01 to 13,
+// 16 to 20): their income-tax returns are refused before any document is
+// made, their wealth-tax file is still written, and the communities on
+// either side (13, 16) and the codes after them get their files.
+TEST(GenerarFicheros, ComunidadesForalesSinModelo100) {
+    prueba::Declaraciones d;
+    for (const auto& [codigo, comunidad] : {std::pair{"MUR", "13"}, {"NAV", "14"}, {"PV", "15"}, {"RIO", "16"}}) {
+        d.contribuyente(QString::fromLatin1(codigo), QString::fromLatin1(comunidad));
+        d.declaracion(QString::fromLatin1(codigo), QStringLiteral("A "), prueba::kRentaYPatrimonio);
+    }
+    d.declaracion(QStringLiteral("PV"), QStringLiteral("  "), prueba::kRentaDebida);
+    const ResultadoGeneracion r = d.generar(
+        {prueba::Declaraciones::calculado(QStringLiteral("MUR")), prueba::Declaraciones::calculado(QStringLiteral("NAV")),
+         prueba::Declaraciones::calculado(QStringLiteral("PV")), prueba::Declaraciones::calculado(QStringLiteral("RIO"))},
+        d.opciones());
+    EXPECT_EQ(prueba::listados(r.ficheros), QStringList({"MUR,MURAXXXXX0", "MUR,MURAXXXXX1", "NAV,NAVAXXXXX1",
+                                                         "PV,PVAXXXXXX1", "RIO,RIOAXXXXX0", "RIO,RIOAXXXXX1"}));
+    const QString foral = QStringLiteral("tiene régimen foral y su declaración se presenta en la Hacienda Foral, no con "
+                                         "el modelo 100 de la Agencia Tributaria.");
+    EXPECT_EQ(r.problemas,
+              QStringList({QStringLiteral("NAV: No se ha generado el fichero de renta individual del declarante: la "
+                                          "comunidad autónoma 14 (Navarra) ") + foral,
+                           QStringLiteral("PV: No se ha generado el fichero de renta conjunta: la comunidad autónoma 15 "
+                                          "(País Vasco) ") + foral,
+                           QStringLiteral("PV: No se ha generado el fichero de renta individual del declarante: la "
+                                          "comunidad autónoma 15 (País Vasco) ") + foral}));
+    for (const prueba::Encargado& e : d.encargados)
+        EXPECT_FALSE(e.modelo == Modelo::Renta100 && (e.codigo == u"NAV" || e.codigo == u"PV")) << e.codigo.toStdString();
+}
+
 // Only files that are there are listed; a return whose file was not written
 // is named with the writer's reason.
 TEST(GenerarFicheros, EscritorQueNoEscribe) {

@@ -15,6 +15,10 @@ namespace vex {
 
 namespace {
 
+// The auxiliary forms the main window opens (its options 5 and 24); the
+// engine knows others that no menu reaches.
+bool esImpresoDelPrograma(const QString& modelo) { return modelo == u"102" || modelo == u"108"; }
+
 QString motivoTipo(const QString& modelo) {
     return modelo == QLatin1String("102") ? QStringLiteral("- El titular ha de ser D, C o el número de un hijo.")
                                           : QStringLiteral("- El valor del trimestre ha de ser  1,2,3 ó 4.");
@@ -24,8 +28,10 @@ QString motivoTipo(const QString& modelo) {
 
 int ImpresoCarpeta(const PeticionImpreso& p, QTextStream& out, QTextStream& err) {
     MensajesConsola consola(err);
-    if (!impresos::ModeloAdmitido(p.modelo))
-        return FalloOrden(err, QStringLiteral("En esta versión no está disponible la impresión de los modelos en euros."));
+    if (!esImpresoDelPrograma(p.modelo))
+        return FalloOrden(err, QStringLiteral("El modelo «%1» no es uno de los impresos de este programa: ha de ser 102 o "
+                                              "108.")
+                                   .arg(p.modelo));
     if (!impresos::TipoAdmitido(p.modelo, p.tipo)) return FalloOrden(err, motivoTipo(p.modelo));
     CarpetaAbierta carpeta(p.carpetaDatos);
     if (!carpeta.abierta()) return FalloOrden(err, carpeta.problema());

@@ -302,8 +302,11 @@ private:
         if (fila.si(QStringLiteral("DerechosAutor"))) A(1565) = 1;
         if (!im.bruto.esCero() || !im.otrosGastos.esCero()) A(198) = marcaDetalle(columna);
         const Moneda neto = im.bruto - im.gastosAdministracion - im.otrosGastos;
-        R(12) += neto;
-        R(2068) += neto;
+        // The base takes the net less the reduction of irregular yields, as
+        // the reduced net of each line (box 412) and an entity's (box 363)
+        // do; the holders' split keeps the two apart.
+        R(12) += neto - im.reduccion;
+        R(2068) += neto - im.reduccion;
         return neto;
     }
 

@@ -6,7 +6,7 @@
 
 namespace vex::calc {
 
-Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& columna) {
+Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& columna, const QString& dato) {
     // The usual case: the amount as the database keeps it.
     if (const std::optional<Moneda> m = fila.monedaAlmacenada(columna)) return *m;
     QVariant v;
@@ -23,11 +23,11 @@ Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& column
     try {
         if (leerMoneda(texto, &m)) return m;
     } catch (const FueraDeRango&) {
-        DetenerCodigo(QStringLiteral("El importe de la columna «%1» (%2) está fuera del intervalo que admite el "
+        DetenerCodigo(QStringLiteral("El %1 de la columna «%2» (%3) está fuera del intervalo que admite el "
                                      "programa.")
-                          .arg(columna, texto));
+                          .arg(dato, columna, texto));
     }
-    DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es un importe").arg(texto));
+    DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es un %2").arg(texto, dato));
 }
 
 }  // namespace vex::calc

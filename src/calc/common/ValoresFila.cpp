@@ -46,6 +46,18 @@ void revisarInmueble(const Fila& fila) {
              "ImporteTransmisionViv - GastosTransmisionViv");
 }
 
+// What a number column holds, as its stops name it: a whole-number field a
+// number (Convivencia: the persons who share a member's minimum), a
+// percentage field a percentage, any other column an amount.
+QString datoColumna(const QString& tabla, const QString& columna) {
+    for (const ValorAdmitido& v : ValoresAdmitidos(tabla)) {
+        if (v.columna != columna) continue;
+        if (v.regla == ReglaValor::Porcentaje) return QStringLiteral("porcentaje");
+        return columna == u"Convivencia" ? QStringLiteral("número de personas") : QStringLiteral("número entero");
+    }
+    return QStringLiteral("importe");
+}
+
 }  // namespace
 
 RevisionValores::RevisionValores(QString tabla) : tabla_(std::move(tabla)) {}
@@ -60,14 +72,16 @@ RevisionValores::Disposicion& RevisionValores::disposicion(const db::FilaLeida& 
     for (int i = 0; i < n; ++i) {
         const QString tipo = f.tipo(i);
         if (tipo == QLatin1String("CURRENCY"))
-            d.columnas.push_back({i, Columna::Tipo::Importe});
+            d.columnas.push_back({i, Columna::Tipo::Importe, ReglaValor::NoNegativo, true, datoColumna(tabla_, f.nombre(i))});
         else if (tipo == QLatin1String("DATE"))
             d.columnas.push_back(
-                {i, delEjercicio(tabla_, f.nombre(i)) ? Columna::Tipo::FechaDelEjercicio : Columna::Tipo::Fecha});
+                {i, delEjercicio(tabla_, f.nombre(i)) ? Columna::Tipo::FechaDelEjercicio : Columna::Tipo::Fecha,
+                 ReglaValor::NoNegativo, false, QString()});
     }
     for (const ValorAdmitido& v : ValoresAdmitidos(tabla_))
         if (const int i = f.posicion(v.columna); i >= 0)
-            d.columnas.push_back({i, Columna::Tipo::Admitido, v.regla, f.tipo(i) == QLatin1String("CURRENCY")});
+            d.columnas.push_back(
+                {i, Columna::Tipo::Admitido, v.regla, f.tipo(i) == QLatin1String("CURRENCY"), datoColumna(tabla_, v.columna)});
     return d;
 }
 
@@ -101,12 +115,13 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
             // A real number where a whole one is stored: one with decimals (a
             // number beyond the range is the reader's to refuse as such).
             if (a.clase == Clase::Real && std::isfinite(a.real) && std::abs(a.real) < kMayorEntero)
-                detener(QStringLiteral("guarda el importe como un número con decimales («%1»), que el programa no graba "
-                                       "así: escriba el importe de nuevo en su pantalla")
+                detener(QStringLiteral("guarda el %1 como un número con decimales («%2»), que el programa no graba "
+                                       "así: escriba el %1 de nuevo en su pantalla")
+                            .arg(c.dato)
                             .arg(a.real, 0, 'g', 17));
             if (a.clase == Clase::Binario)
-                detener(QStringLiteral("guarda datos binarios donde va un importe: escriba el importe de nuevo en su "
-                                       "pantalla"));
+                detener(QStringLiteral("guarda datos binarios donde va un %1: escriba el %1 de nuevo en su pantalla")
+                            .arg(c.dato));
             break;
         case Columna::Tipo::Fecha:
         case Columna::Tipo::FechaDelEjercicio: {
@@ -124,7 +139,7 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
             if (a.clase == Clase::Real || a.clase == Clase::Binario) break;  // said as an amount
             // An amount as stored (an integer of ten-thousandths), or kept as text.
             const Moneda m = a.clase == Clase::Entero && c.almacenImporte ? Moneda::desdeRaw(a.entero)
-                                 : ImporteFila(fila, tabla_, f.nombre(c.posicion));
+                                 : ImporteFila(fila, tabla_, f.nombre(c.posicion), c.dato);
             if (c.regla == ReglaValor::NoNegativo && m < 0)
                 detener(QStringLiteral("tiene un valor negativo (%1), que su campo no admite").arg(formatearImporte(m, 2)));
             if (c.regla == ReglaValor::Porcentaje && (m < 0 || m > Moneda(100)))

@@ -43,6 +43,7 @@ private:
         enum class Tipo { Importe, Fecha, Admitido, FechaDelEjercicio } tipo;
         ReglaValor regla = ReglaValor::NoNegativo;
         bool almacenImporte = false;  // an amount column (stored in ten-thousandths)
+        QString dato;                 // what it holds, as a stop names it ("importe", "número entero"...)
     };
     // Where the columns of the rows of one query lie, and which of its rows
     // the code has had looked at.

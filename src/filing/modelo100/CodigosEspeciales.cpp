@@ -111,6 +111,12 @@ void e015(CampoEspecial& c) {
         const bool escrito = k(562) > 0 || k(3559) > 0 ? k(90) < 0 && k(171) < 0 && k(253) != 3
                                                        : k(90) < 0 && k(171).esCero() && k(253) != 3;
         if (escrito) v = titular();
+        // The schema lets the refund go without an account, but the agency
+        // could not pay it: the adviser is told.
+        if (escrito && v.isEmpty())
+            c.d.avisos << QStringLiteral("la cuenta bancaria de la devolución (%1): ni el contribuyente ni la "
+                                         "declaración tienen una.")
+                              .arg(l.EtiquetaXML);
     }
     c.escribir(v);
 }

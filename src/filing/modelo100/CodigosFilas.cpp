@@ -18,6 +18,7 @@ namespace {
 const QString kSaltoFilas = QString::fromLatin1(FinLinea);
 constexpr int kPaginaInmueblesFilas = 13;
 constexpr int kDeduccionTrabajo = 3340;  // the deduction the first large enough payer takes
+constexpr int kRetribucionEmergentes = 3333;  // the payment in kind of start-ups pending imputation
 
 // The holder of a row as the document names it.
 QString etiquetaTitular(const CampoEspecial& c, QString h) {
@@ -288,6 +289,9 @@ void e061(CampoEspecial& c) {
             QString totales = c.d.plantilla(QStringLiteral("TotalesTrabajo"));
             totales.remove(QStringLiteral("<TotalesTrabajo>") + kSaltoFilas);
             totales.remove(QStringLiteral("</TotalesTrabajo>"));
+            // The payment in kind of a start-up company left for later years
+            // names its holder, the person of the block.
+            if (!c.caja(kRetribucionEmergentes).esCero()) totales.replace(QStringLiteral("#C1REME#"), c.b.titular);
             s.slot(c.pagina, c.b.numero, 10) = totales;
         }
         s.slot(c.pagina, c.b.numero, l.Linea) = c.d.plantilla(QStringLiteral("RendimientoTrabajo"));

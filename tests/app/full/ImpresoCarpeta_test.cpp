@@ -132,8 +132,12 @@ TEST(VexcliImpreso, SinFormularioNoHayFichero) {
         // The program folder as shipped has no layout of any form.
         {{QStringLiteral("C1"), QStringLiteral("--modelo"), QStringLiteral("102"), QStringLiteral("--tipo"), QStringLiteral("D")},
          false, "No hay posiciones para el modelo 102E"},
+        // The forms of the main window's menu are 102 and 108: neither the
+        // return itself nor a model that does not exist is one.
         {{QStringLiteral("C1"), QStringLiteral("--modelo"), QStringLiteral("100"), QStringLiteral("--tipo"), QStringLiteral("D")},
-         true, "En esta versión no está disponible la impresión de los modelos en euros."},
+         true, "El modelo «100» no es uno de los impresos de este programa: ha de ser 102 o 108."},
+        {{QStringLiteral("C1"), QStringLiteral("--modelo"), QStringLiteral("999"), QStringLiteral("--tipo"), QStringLiteral("1")},
+         true, "El modelo «999» no es uno de los impresos de este programa: ha de ser 102 o 108."},
         {{QStringLiteral("NADIE"), QStringLiteral("--modelo"), QStringLiteral("102"), QStringLiteral("--tipo"), QStringLiteral("D")},
          true, "- No existe el código NADIE."},
         {{QStringLiteral("C1"), QStringLiteral("--modelo"), QStringLiteral("108"), QStringLiteral("--tipo"), QStringLiteral("5")},

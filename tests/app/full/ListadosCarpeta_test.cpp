@@ -152,4 +152,19 @@ TEST(VexcliListados, TomaDeDatos) {
         EXPECT_TRUE(o.err.contains(c.mensaje)) << o.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(pdf));
     }
+
+    // The window's copies field takes up to three digits: anything else is
+    // refused as a wrong argument (status 2), naming what was given.
+    for (const char* copias : {"-1", "1000", "dos", "2,5", "99999999999"}) {
+        const QString pdf = carpeta.ruta(QStringLiteral("copias.pdf"));
+        const prueba::Ejecucion o = prueba::ejecutarVexcli({QStringLiteral("tomadatos"), QStringLiteral("--pantallas"),
+                                                            QStringLiteral("2"), QStringLiteral("--copias"),
+                                                            QString::fromUtf8(copias), QStringLiteral("--salida"), pdf});
+        EXPECT_EQ(o.estado, 2) << copias;
+        EXPECT_TRUE(o.err.contains(QStringLiteral("El número de copias «%1» no es válido: ha de ser un número entero "
+                                                  "de 0 a 999.")
+                                       .arg(QString::fromUtf8(copias))))
+            << o.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << copias;
+    }
 }

@@ -88,8 +88,10 @@ TEST_F(CapitalMobiliario, SaldoDelAhorro) {
     }
 }
 
-// A general row: net = 1000 - 100 - 50 = 850 into boxes 12 and 2068, its
-// reduction of irregular yields apart; negative nets count as well.
+// A general row: net = 1000 - 100 - 50 = 850, less its reduction of
+// irregular yields (300) into boxes 12 and 2068, as the form's sum of reduced
+// nets takes it (the holders' split keeps net and reduction apart); negative
+// nets count as well.
 TEST_F(CapitalMobiliario, BaseGeneral) {
     calcular(fila("B-Rdtos. de arrendamiento de bienes muebles (B. General)", {{"IngresosIntegros", 1000},
                                                                                {"GastosAdministracion", 100},
@@ -103,8 +105,8 @@ TEST_F(CapitalMobiliario, BaseGeneral) {
     EXPECT_EQ(c(118), Moneda(50));
     EXPECT_EQ(c(108), Moneda(300));
     EXPECT_EQ(c(198), Moneda(2));
-    EXPECT_EQ(c(12), Moneda(850));
-    EXPECT_EQ(c(2068), Moneda(850));
+    EXPECT_EQ(c(12), Moneda(550));
+    EXPECT_EQ(c(2068), Moneda(550));
     EXPECT_EQ(c(91), Moneda(190));
     // Totals: 1626 = 1000; 1525 = 50 + 300; 1627 = 1000 - 50; 412 = 950 - 300.
     EXPECT_EQ(c(1626), Moneda(1000));
@@ -117,8 +119,8 @@ TEST_F(CapitalMobiliario, BaseGeneral) {
     EXPECT_EQ(e.ListaSaldos(1, 0).Clave, QString());  // no balance of the general base
 
     calcular(fila("5-Otros rendimientos del capital mobiliario (B. General)", {{"OtrosGastos", 50}}));
-    EXPECT_EQ(c(12), Moneda(800));
-    EXPECT_EQ(c(2068), Moneda(800));
+    EXPECT_EQ(c(12), Moneda(500));  // 550 - 50
+    EXPECT_EQ(c(2068), Moneda(500));
     EXPECT_EQ(c(599), Moneda(1));
 }
 

@@ -1,0 +1,145 @@
+// The modelo 100 documents of a partner of entities under income attribution
+// that attribute capital gains and losses (each entity's gains and losses in
+// its ENTIDADAR and their sums by base in the results), and of the holder
+// of a copyright whose yield has a reduction of irregular yields (the
+// reduced net is what the general base takes). Each household is calculated
+// with "vexcli calcular", filed with "vexcli presentar", accepted by the
+// agency's schema, and its elements carry the amounts worked out by hand
+// from the rows and the stored boxes.
+#include "support/ContenidosXML.h"
+#include "support/HogarPrueba.h"
+
+#include "filing/TextoXML.h"
+#include "CalculoPrueba.h"
+#include "Modelo100Prueba.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+namespace {
+
+// A row of "Ganancias Patrimoniales" of the declarant attributed by the
+// entity `nif`, in which the declarant holds `porcentaje`.
+void gananciaAtribuida(const prueba::HogarPrueba& h, const char* nif, double porcentaje,
+                       const prueba::Columnas& columnas) {
+    h.fila(q("Ganancias Patrimoniales"), prueba::con({{q("Codigo"), q("AT1")},
+                                                      {q("Perceptor1"), q("D-Declarante")},
+                                                      {q("Perceptor2"), q(".")},
+                                                      {q("AtribucionRentas"), prueba::kSi},
+                                                      {q("Nif"), q(nif)},
+                                                      {q("PorcentajeParticipacion"), importe(porcentaje)},
+                                                      {q("AplicaPerdidas"), prueba::kSi},
+                                                      {q("Calcular"), prueba::kSi}},
+                                                     columnas));
+}
+
+// The document of `codigo`, whose filer is `nif`, as "vexcli presentar"
+// writes it, once the run succeeds and the schema accepts it ("" when none).
+QString presentado(const prueba::HogarPrueba& h, const char* codigo, const char* nif) {
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q(codigo)}, salida);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(prueba::errorEsquema(salida + q(nif) + q("0.xml")), QString());
+    return prueba::documento100(salida, nif);
+}
+
+// AT1, an employee (30000, 4000 withheld), partner of two entities:
+//   - E12121212 (50 %): other gains of 2000 and other losses of 600 of the
+//     general base, and listed shares bought in 2018 for 6000 and sold in
+//     2024 for 10000;
+//   - E56565656 (100 %): listed shares bought in 2019 for 4500 and sold in
+//     2024 for 3000.
+// The first entity takes the return's own block of the page, the second a
+// line of its sheet.
+TEST(Modelo100Atribucion, GananciasYPerdidasDeLasEntidades) {
+    prueba::HogarPrueba h;
+    h.fila(q("Contribuyentes"), prueba::contribuyente("AT1", "40404040D", {}));
+    prueba::trabajo(h, "AT1", "D-Declarante", 30000, 4000);
+    gananciaAtribuida(h, "E12121212", 50, {{q("OtrasGanancias"), importe(2000)}, {q("OtrasPerdidas"), importe(600)}});
+    const char* cotizadas = "1-Acciones con cotización Ley 24/98";
+    gananciaAtribuida(h, "E12121212", 50, {{q("Clase"), q(cotizadas)},
+                                           {q("ValorAdquisicion"), importe(6000)},
+                                           {q("ValorTransmision"), importe(10000)},
+                                           {q("FechaAdquisicion"), q("2018-02-01")},
+                                           {q("FechaTransmision"), q("2024-04-10")}});
+    gananciaAtribuida(h, "E56565656", 100, {{q("Clase"), q(cotizadas)},
+                                            {q("ValorAdquisicion"), importe(4500)},
+                                            {q("ValorTransmision"), importe(3000)},
+                                            {q("FechaAdquisicion"), q("2019-05-06")},
+                                            {q("FechaTransmision"), q("2024-09-10")}});
+    const prueba::SalidaCalculo calculo = h.calcular({q("AT1")});
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+
+    const QString xml = presentado(h, "AT1", "40404040D");
+    ASSERT_FALSE(xml.isEmpty());
+
+    // Each entity's items, its share of the row: the first one's other
+    // gains 2000 x 50 % = 1000 [1584] and losses 600 x 50 % = 300 [1585],
+    // its shares' gain (10000 - 6000) x 50 % = 2000 [1586], not reduced
+    // (bought after 1994) and imputed whole to 2024 [1594], [1595]; the
+    // second one's loss 4500 - 3000 = 1500 [1596].
+    EXPECT_EQ(prueba::ContenidosXML(xml, q("F1NIFAR")), QStringList({q("E12121212"), q("E56565656")}));
+    EXPECT_EQ(prueba::ContenidosXML(xml, q("F1PCT")), QStringList({q("50.00"), q("100.00")}));
+    EXPECT_EQ(prueba::ContenidosXML(xml, q("F1EK")), QStringList{q("1000.00")});
+    EXPECT_EQ(prueba::ContenidosXML(xml, q("F1EL")), QStringList{q("300.00")});
+    EXPECT_EQ(prueba::ContenidosXML(xml, q("F1GAN")), QStringList{q("2000.00")});
+    EXPECT_EQ(prueba::ContenidosXML(xml, q("F1RED")), QStringList{q("2000.00")});
+    EXPECT_EQ(prueba::ContenidosXML(xml, q("F1EM")), QStringList{q("2000.00")});
+    EXPECT_EQ(prueba::ContenidosXML(xml, q("F1EN")), QStringList{q("1500.00")});
+
+    // The sums of the results, each over both entities, equal to the boxes
+    // the mapping table names: [1606] box 413, [1607] box 799, [1608] box
+    // 800, [1609] box 801.
+    const struct {
+        const char* elemento;
+        int casilla;
+        const char* importe;
+    } sumas[] = {{"F1GG", 413, "1000.00"}, {"F1PG", 799, "300.00"}, {"F1GAH", 800, "2000.00"}, {"F1PAH", 801, "1500.00"}};
+    for (const auto& k : sumas) {
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q(k.elemento)), q(k.importe)) << k.elemento;
+        EXPECT_EQ(calculo.casilla(q("AT1"), q("A_"), k.casilla), q(k.importe)) << k.casilla;
+    }
+    // The general base's gains balance [0420]: 1000 - 300.
+    EXPECT_EQ(presentacion::LeerValorXML(xml, q("GPGRALH")), q("700.00"));
+}
+
+// AT2, an employee (30000, 4000 withheld: 28000 net after the 2000 of other
+// expenses) who inherited a copyright and assigned it for five years: 5000
+// gross, 1000 of expenses and the 30 % reduction of a yield generated over
+// more than two years on the net 4000, 1200. The line's reduced net [0056] is 5000 - 1000 - 1200 = 2800,
+// the sum of the reduced nets [0060] the same, and the balance of yields of
+// the general base [0432] 28000 + 2800 = 30800.
+TEST(Modelo100Atribucion, RendimientoGeneralConReduccion) {
+    prueba::HogarPrueba h;
+    h.fila(q("Contribuyentes"), prueba::contribuyente("AT2", "41414141L", {}));
+    prueba::trabajo(h, "AT2", "D-Declarante", 30000, 4000);
+    h.fila(q("Capital Mobiliario"), {{q("Codigo"), q("AT2")},
+                                     {q("ClaseActivoRenta"), q("D-Rdtos. p. intelectual (contribuyente no es el autor) (B. General)")},
+                                     {q("Perceptor1"), q("D-Declarante")},
+                                     {q("Perceptor2"), q(".")},
+                                     {q("Titular"), q("P-Propietario")},
+                                     {q("IngresosIntegros"), importe(5000)},
+                                     {q("OtrosGastos"), importe(1000)},
+                                     {q("ImporteReduccion"), importe(1200)},
+                                     {q("Calcular"), prueba::kSi}});
+    const prueba::SalidaCalculo calculo = h.calcular({q("AT2")});
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 12), q("2800.00"));
+    EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 65), q("30800.00"));
+
+    const QString xml = presentado(h, "AT2", "41414141L");
+    ASSERT_FALSE(xml.isEmpty());
+    const struct {
+        const char* elemento;
+        const char* importe;
+    } casos[] = {{"B2II", "5000.00"},  {"B2GD", "1000.00"},     {"B2RN", "4000.00"},    {"B2RED", "1200.00"},
+                 {"B2RNR", "2800.00"}, {"SUMB2RNR", "2800.00"}, {"SUMARDTO", "30800.00"}};
+    for (const auto& k : casos) EXPECT_EQ(presentacion::LeerValorXML(xml, q(k.elemento)), q(k.importe)) << k.elemento;
+}
+
+}  // namespace
