@@ -6,9 +6,9 @@ ValoresCalculo ValoresCalculo::desde(const calc::ResultadoCodigo& codigo) {
     const calc::ContextoContribuyente& k = codigo.contexto;
     ValoresCalculo v;
     v.PendienteClaseX = codigo.pendienteClaseX;
-    v.HayConyuge = k.ConyugeVivo;
-    v.ConyugeRegistrado = k.ConyugeInformado;
-    v.HayCompensacionConyuges = k.CompensacionConyugesCalculo;
+    v.HayConyuge = k.ConyugeVivo ? -1 : 0;
+    v.ConyugeRegistrado = k.ConyugeInformado ? -1 : 0;
+    v.HayCompensacionConyuges = k.CompensacionConyugesCalculo ? -1 : 0;
     v.LetraEstadoCivil = k.EstadoCivilDeclarante;
     v.NifCalculoDeclarante = k.NifDeclaranteCalculo;
     v.NifCalculoConyuge = k.NifConyugeCalculo;

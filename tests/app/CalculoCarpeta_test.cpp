@@ -1,6 +1,7 @@
 // The calculation end to end: a data folder prepared as "vexcli init" does,
 // rows written into its tables, the real workers, the stored returns and
 // their lines; and the command-line program itself.
+#include "support/DeclaracionesPrueba.h"
 #include "calc/income/TrabajadoresIngresos.h"
 #include "app/CalculoCarpeta.h"
 #include "calc/run/CalculoCompleto.h"
@@ -357,7 +358,7 @@ struct LiquidacionEspia : calc::TrabajadoresLiquidacion {
     Moneda miembros0;
     void AcumularImportes(calc::ContextoCalculo& ctx, const QString&, QString& m, int&) override {
         modalidad = m;
-        clase0 = ctx.estado.ClasesDeclaracion[0];
+        clase0 = letraClasePrueba(ctx.estado.ClasesDeclaracion[0]);
         miembros0 = ctx.estado.Casillas(182, 0);
     }
 };

@@ -57,7 +57,7 @@ bool Inmueble::esTipo(std::initializer_list<const char*> tipos) const {
 }
 
 QString Inmueble::parTitulares() const {
-    return e.Contexto.ConyugeVivo == 0 ? QStringLiteral("D.") : letra1 + letra2;
+    return !e.Contexto.ConyugeVivo ? QStringLiteral("D.") : letra1 + letra2;
 }
 
 Moneda numeroFecha(const QDate& d) { return Moneda(d.year() * 10000 + d.month() * 100 + d.day()); }

@@ -100,7 +100,7 @@ struct Inmueble {
 
     bool esTipo(std::initializer_list<const char*> tipos) const;
     bool rustico() const { return tipo.startsWith(QLatin1Char('R')); }
-    bool individual() const { return !e.personaSlot(slotDeclaracion).isEmpty(); }
+    bool individual() const { return !e.personaSlot(slotDeclaracion).conjunta(); }
     // The holder pair of the line: "D." in a household without a living spouse.
     QString parTitulares() const;
 };

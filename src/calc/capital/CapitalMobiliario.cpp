@@ -76,7 +76,7 @@ void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion,
     } else if (clave == QLatin1String("C.") || clave == QLatin1String(".C")) {
         clave = QStringLiteral("C");
     }
-    if (!e.personaSlot(slotDeclaracion).isEmpty()) clave = QStringLiteral("D");
+    if (!e.personaSlot(slotDeclaracion).conjunta()) clave = QStringLiteral("D");
     int titular = 4;
     if (clave == QLatin1String("D")) titular = 2;
     else if (clave == QLatin1String("C")) titular = 3;

@@ -73,7 +73,7 @@ const Destino kGanancias[] = {
 Moneda reduccionProrrateada(const EstadoCalculo& e, int slotDeclaracion, Moneda& x) {
     int p = 2;
     if (e.esConjunta(slotDeclaracion)) p = 0;
-    else if (e.PersonasDeclaracion[slotDeclaracion] == QLatin1String("D")) p = 1;
+    else if (e.PersonasDeclaracion[slotDeclaracion] == Persona::Declarante) p = 1;
     const TotalPersona& t = e.TotalesPersona[p];
     const Moneda r = t.Casilla554 + t.Casilla556 + t.Casilla558;
     const Moneda positivos = t.RendimientosActividadPositivos;
@@ -111,10 +111,10 @@ public:
     void titularEntidad(const QString& titular) {
         letra = titular.trimmed().left(1);
         if (letra.isEmpty()) letra = QStringLiteral(".");
-        if (!e.personaSlot(slotDeclaracion).isEmpty()) letra = QStringLiteral("D");
+        if (!e.personaSlot(slotDeclaracion).conjunta()) letra = QStringLiteral("D");
         if (letra == QLatin1String("D")) codigoTitular = 2;
         else if (letra == QLatin1String("C")) codigoTitular = 3;
-        else if (letra == QLatin1String(".")) codigoTitular = e.Contexto.ConyugeVivo == -1 ? 4 : 2;
+        else if (letra == QLatin1String(".")) codigoTitular = e.Contexto.ConyugeVivo ? 4 : 2;
         else if (capital::titularConocido(letra)) codigoTitular = letra[0].digitValue() + 3;
     }
 

@@ -40,14 +40,16 @@ void lineaFondo(Ganancia& g) {
     if (g.atribucion) {
         std::vector<Moneda> v(14);
         v[0] = g.retencionFondos;
-        const int elementos[] = {8, 2, 4, 9, 10, 22, 13, 15, 16};
-        for (int i = 0; i < 9; ++i) v[static_cast<std::size_t>(3 + i)] = g.v[static_cast<std::size_t>(elementos[i])];
+        const vg::Valor elementos[] = {vg::GananciaBruta,        vg::ReinversionVitalicias, vg::TransmisionLimiteDT9,
+                                       vg::ExencionMitad,        vg::ExencionVitalicias,    vg::ExencionEmpresasNuevas,
+                                       vg::GananciaAnterior1995, vg::ReduccionDT9,          vg::GananciaReducida};
+        for (int i = 0; i < 9; ++i) v[static_cast<std::size_t>(3 + i)] = g.v[elementos[i]];
         if (g.D >= 0) {
-            v[12] = g.I != kSinImputacion ? g.I : g.v[17];
+            v[12] = g.I != kSinImputacion ? g.I : g.v[vg::GananciaReducidaCopia];
             g.saldo(-v[12]);
         } else {
             g.I = -g.I;
-            v[13] = g.I != kSinImputacion && g.I != -kSinImputacion ? g.I : g.v[7];
+            v[13] = g.I != kSinImputacion && g.I != -kSinImputacion ? g.I : g.v[vg::PerdidaCopia];
             g.saldo(v[13]);
         }
         g.registrarEntidad(v);
@@ -63,34 +65,34 @@ void lineaFondo(Ganancia& g) {
     }
     g.P(1976) = g.codigoTitular;
     g.P(1977) = g.fila.entero(QStringLiteral("Contador"));
-    g.P(1978) = g.v[1];
-    g.P(1979) = g.v[2];
-    g.P(1980) = g.v[4];
-    g.P(1981) = g.v[5];
+    g.P(1978) = g.v[vg::Transmision];
+    g.P(1979) = g.v[vg::ReinversionVitalicias];
+    g.P(1980) = g.v[vg::TransmisionLimiteDT9];
+    g.P(1981) = g.v[vg::Adquisicion];
     g.L(94) += g.retencionFondos;
     g.P(1989) = g.retencionFondos;
     if (g.L(1746).esCero() && g.limiteAgotado) {
         g.P(1745) = 1;
         g.L(1746) = 1;
     }
-    if (g.v[8] > 0) {
-        g.P(1982) = g.v[8];
-        g.P(1983) = g.v[10];
-        g.P(1984) = g.v[13];
-        g.P(1985) = g.v[15];
-        g.P(1986) = g.v[17];
-        g.L(791) += g.v[17];
-        g.saldo(-g.v[17]);
+    if (g.v[vg::GananciaBruta] > 0) {
+        g.P(1982) = g.v[vg::GananciaBruta];
+        g.P(1983) = g.v[vg::ExencionVitalicias];
+        g.P(1984) = g.v[vg::GananciaAnterior1995];
+        g.P(1985) = g.v[vg::ReduccionDT9];
+        g.P(1986) = g.v[vg::GananciaReducidaCopia];
+        g.L(791) += g.v[vg::GananciaReducidaCopia];
+        g.saldo(-g.v[vg::GananciaReducidaCopia]);
     } else {
-        g.P(1987) = g.v[6];
-        g.P(1988) = g.v[7];
-        g.L(792) += g.v[7];
-        g.saldo(g.v[7]);
+        g.P(1987) = g.v[vg::Perdida];
+        g.P(1988) = g.v[vg::PerdidaCopia];
+        g.L(792) += g.v[vg::PerdidaCopia];
+        g.saldo(g.v[vg::PerdidaCopia]);
     }
-    g.P(1990) = g.v[23];
-    g.P(1991) = g.v[24];
-    g.P(1975) = g.v[25];
-    if (!g.v[4].esCero()) g.P(1974) = g.v[26];
+    g.P(1990) = g.v[vg::VitaliciasAnterior];
+    g.P(1991) = g.v[vg::VitaliciasActual];
+    g.P(1975) = g.v[vg::RetencionVitalicias];
+    if (!g.v[vg::TransmisionLimiteDT9].esCero()) g.P(1974) = g.v[vg::Valor2005];
 }
 
 }  // namespace
@@ -122,7 +124,7 @@ void AsentarDiferimiento(Ganancia& g) {
 void AsentarTransmision(Ganancia& g) {
     if (g.perdidasNoAplicadas) {
         g.I = Moneda();
-        g.v[7] = Moneda();
+        g.v[vg::PerdidaCopia] = Moneda();
     }
     Moneda aRepartir;
     if (!g.origen.isEmpty()) {
@@ -148,8 +150,10 @@ void AsentarTransmision(Ganancia& g) {
         auto K = [&](int casilla) -> Moneda& { return g.t(casilla, destino); };
         K(1151) = codigo;
         K(814) += g.TV - amortizacion;
-        if (g.v[8] > 0 && g.v[9] > 0) K(815) += g.v[9];
-        else if (g.v[8] > 0) K(815) += g.v[8];
+        if (g.v[vg::GananciaBruta] > 0 && g.v[vg::ExencionMitad] > 0)
+            K(815) += g.v[vg::ExencionMitad];
+        else if (g.v[vg::GananciaBruta] > 0)
+            K(815) += g.v[vg::GananciaBruta];
         else K(815) += g.N;
         if (K(814) < g.CR) g.CR = K(814);
         K(816) += g.CR;
@@ -170,7 +174,7 @@ void AsentarTransmision(Ganancia& g) {
         }
         g.L(quien) = codigo;
         g.L(f) += g.TV - amortizacion;
-        g.L(f + 1) += g.v[8] > 0 ? g.v[8] : g.N;
+        g.L(f + 1) += g.v[vg::GananciaBruta] > 0 ? g.v[vg::GananciaBruta] : g.N;
         g.L(f + 2) += g.PA;
         g.L(f + 3) += g.PC;
         g.L(f + 4) += g.R("RetencionVitalicias");
@@ -191,7 +195,7 @@ void AsentarTransmision(Ganancia& g) {
         }
         g.L(quien) = codigo;
         g.L(f) += g.TV;
-        g.L(f + 1) += g.v[8] > 0 ? g.v[8] : g.N;
+        g.L(f + 1) += g.v[vg::GananciaBruta] > 0 ? g.v[vg::GananciaBruta] : g.N;
         g.L(f + 2) += g.PN;
         g.L(f + 3) += g.CN;
         g.L(f + 4) += g.X3;

@@ -66,7 +66,7 @@ ClaseGanancia claseDe(QChar letra) {
 }
 
 Ganancia::Ganancia(ContextoCalculo& c, const Fila& f, int& slot, int slotDeclaracion, Moneda& dt9, Moneda& vitalicias,
-                   const QString& p, const QString& m, const QString& cod)
+                   const TitularDeclaracion& p, const QString& m, const QString& cod)
     : ctx(c),
       e(c.estado),
       t(c.estado.Casillas),
@@ -78,6 +78,7 @@ Ganancia::Ganancia(ContextoCalculo& c, const Fila& f, int& slot, int slotDeclara
       limiteDT9(dt9),
       limiteVitalicias(vitalicias),
       persona(p),
+      clave(LetraTitular(p)),
       modo(m),
       codigo(cod) {}
 
@@ -88,7 +89,7 @@ Moneda Ganancia::bruto(const char* columna) const {
 Moneda Ganancia::R(const char* columna) const { return Redondear2(bruto(columna) * coeficiente); }
 
 void Ganancia::saldo(Moneda importe) {
-    AcumularSaldo(e, fila, declaracion, importe, QStringLiteral("I"), QStringLiteral("*"), modo, persona);
+    AcumularSaldo(e, fila, declaracion, importe, QStringLiteral("I"), QStringLiteral("*"), modo, clave);
 }
 
 void Ganancia::repartir(Moneda importe) {
@@ -98,7 +99,7 @@ void Ganancia::repartir(Moneda importe) {
 
 void Ganancia::registrarMiembro() {
     // An individual return is its filer's, whoever the dispatcher names.
-    const QString quien = e.personaSlot(declaracion).isEmpty() ? persona : e.personaSlot(declaracion);
+    const QString quien = e.personaSlot(declaracion).conjunta() ? clave : LetraTitular(e.personaSlot(declaracion));
     for (int m = 1; m <= 7; ++m) {
         QString& miembro = e.MiembrosDeclaracion(m, declaracion);
         if (miembro == quien) return;
@@ -130,9 +131,9 @@ void Ganancia::grabarLinea() {
 
 namespace {
 
-int codigoDe(const QString& persona) {
-    if (persona == QLatin1String("C")) return 3;
-    if (persona.size() == 1 && persona[0].isDigit()) return persona[0].digitValue() + 3;
+int codigoDe(const TitularDeclaracion& persona) {
+    if (persona == Persona::Conyuge) return 3;
+    if (persona == Persona::Miembro) return persona.digito() + 3;
     return 2;
 }
 
@@ -164,7 +165,7 @@ void avisarDetalleDistinto(Ganancia& g, Moneda transmision, Moneda adquisicion) 
 
 void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
                                    Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
-                                   const QString& persona, const QString& modo, const QString& codigo) {
+                                   const TitularDeclaracion& persona, const QString& modo, const QString& codigo) {
     using namespace ganancias;
     Ganancia g(ctx, fila, slot, slotDeclaracion, limiteDT9, limiteVitalicias, persona, modo, codigo);
 
@@ -191,12 +192,16 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
 
     g.TV = g.R("ValorTransmision");
     g.AV = g.R("ValorAdquisicion");
-    const char* vivienda[] = {"ImporteTransmisionViv", "GastosTransmisionViv", "ImporteAdqViv", "GastosAdqViv",
-                              "AmortizaAdqViv"};
-    for (int k = 0; k < 5; ++k) g.v[static_cast<std::size_t>(31 + k)] = g.R(vivienda[k]);
+    const std::pair<vg::Valor, const char*> vivienda[] = {{vg::TransmisionVivienda, "ImporteTransmisionViv"},
+                                                          {vg::GastosTransmisionVivienda, "GastosTransmisionViv"},
+                                                          {vg::AdquisicionVivienda, "ImporteAdqViv"},
+                                                          {vg::GastosAdquisicionVivienda, "GastosAdqViv"},
+                                                          {vg::AmortizacionVivienda, "AmortizaAdqViv"}};
+    for (const auto& [valor, columna] : vivienda) g.v[valor] = g.R(columna);
     if (g.clase.tipoReduccion == QLatin1Char('I')) {
-        const Moneda transmision = g.v[31] - g.v[32];
-        const Moneda adquisicion = g.v[33] + g.v[34] - g.v[35];
+        const Moneda transmision = g.v[vg::TransmisionVivienda] - g.v[vg::GastosTransmisionVivienda];
+        const Moneda adquisicion =
+            g.v[vg::AdquisicionVivienda] + g.v[vg::GastosAdquisicionVivienda] - g.v[vg::AmortizacionVivienda];
         if (transmision != g.TV || adquisicion != g.AV) avisarDetalleDistinto(g, transmision, adquisicion);
         g.TV = transmision;
         g.AV = adquisicion;

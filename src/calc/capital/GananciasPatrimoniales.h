@@ -17,7 +17,7 @@ namespace vex::calc {
 // and `limiteVitalicias`: the person's remaining transmission value with the
 // right to the transitional reduction and remaining reinvestment in life
 // annuities, lowered in place (the first one -1 once used up). `persona`:
-// "D", "C" or a member's digit, the person whose part this call computes.
+// the declarant, the spouse or a member, the person whose part this call computes.
 // `codigo`: the taxpayer code, for the lines the worker stores itself (those
 // of a deferral of business assets and every further aid line); any other
 // line it leaves pending in the scratch line, box 1200 of the return set.
@@ -25,6 +25,6 @@ namespace vex::calc {
 // of the key list stops the code's calculation naming the row.
 void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
                                    Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
-                                   const QString& persona, const QString& modo, const QString& codigo);
+                                   const TitularDeclaracion& persona, const QString& modo, const QString& codigo);
 
 }  // namespace vex::calc

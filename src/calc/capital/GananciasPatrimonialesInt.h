@@ -43,9 +43,53 @@ struct BaseForzada {
     Moneda valor;  // 0 for the marker
 };
 
+// The elements of a row's working vector (ValoresGanancia): the computation
+// of a transmission fills them and the posting stages read them.
+namespace vg {
+enum Valor : std::size_t {
+    SinUso = 0,                    // not used by the row: the entity's own vector has its first element
+    Transmision = 1,               // transmission value
+    ReinversionVitalicias = 2,     // earlier and current reinvestment in life annuities and their retention
+    TransmisionAmortizada = 3,     // transmission value less the pending amortisation, when any of the three counts
+    TransmisionLimiteDT9 = 4,      // transmission value counted against the transitional-reduction limit
+    Adquisicion = 5,               // acquisition value, after the update coefficient
+    Perdida = 6,                   // the loss, as a positive amount
+    PerdidaCopia = 7,              // the loss again, for the lines that read it here
+    GananciaBruta = 8,             // transmission value less acquisition value
+    ExencionMitad = 9,             // part exempt by the 50% exemption
+    ExencionVitalicias = 10,       // exemption by reinvestment in life annuities
+    ExencionVivienda = 11,         // exemption by reinvestment in the dwelling
+    GananciaExenta = 12,           // gain after the exemptions, at least 0
+    GananciaAnterior1995 = 13,     // part of the gain with a right to the transitional reduction
+    AniosReducibles = 14,          // years of holding above two, for the reduction
+    ReduccionDT9 = 15,             // transitional reduction
+    GananciaReducida = 16,         // gain after the reduction
+    GananciaReducidaCopia = 17,    // the same, for the lines that read it here
+    ParteReducidaAfecta = 18,      // business asset or taxi licence: the reduced part
+    ReduccionTaxi = 19,            // reduction of a taxi licence
+    GananciaNetaAfecta = 20,       // business asset or taxi licence: the net gain
+    GananciaNetaAfectaCopia = 21,  // the same, for the lines that read it here
+    ExencionEmpresasNuevas = 22,   // exemption by reinvestment in new companies
+    VitaliciasAnterior = 23,       // earlier reinvestment in life annuities
+    VitaliciasActual = 24,         // current reinvestment in life annuities
+    RetencionVitalicias = 25,      // retention of the life annuities
+    Valor2005 = 26,                // wealth value of 2005
+    Cobrado = 27,                  // amount collected
+    AmortizacionPendiente = 28,    // pending amortisation
+    ComprometidoReinvertir = 29,   // reinvestment committed
+    ValorReinversion = 30,         // reinvestment value
+    TransmisionVivienda = 31,      // ImporteTransmisionViv times the share
+    GastosTransmisionVivienda = 32,  // GastosTransmisionViv times the share
+    AdquisicionVivienda = 33,      // ImporteAdqViv times the share
+    GastosAdquisicionVivienda = 34,  // GastosAdqViv times the share
+    AmortizacionVivienda = 35,     // AmortizaAdqViv times the share
+    NumeroValores = 36
+};
+}  // namespace vg
+
 struct Ganancia {
     Ganancia(ContextoCalculo& ctx, const Fila& fila, int& detalle, int declaracion, Moneda& limiteDT9,
-             Moneda& limiteVitalicias, const QString& persona, const QString& modo, const QString& codigo);
+             Moneda& limiteVitalicias, const TitularDeclaracion& persona, const QString& modo, const QString& codigo);
 
     ContextoCalculo& ctx;
     EstadoCalculo& e;
@@ -57,7 +101,8 @@ struct Ganancia {
     const int detalleInicial;
     Moneda& limiteDT9;
     Moneda& limiteVitalicias;
-    const QString persona;   // "D", "C" or a member's digit
+    const TitularDeclaracion persona;  // the declarant, the spouse or a member
+    const QString clave;     // the person's letter, the key of its lines in the lists
     const QString modo;
     const QString codigo;
 
@@ -68,7 +113,7 @@ struct Ganancia {
     bool atribucion = false;  // under income attribution
     Moneda retencionFondos;
 
-    std::array<Moneda, 36> v{};  // ValoresGanancia
+    std::array<Moneda, vg::NumeroValores> v{};  // ValoresGanancia, by vg::Valor
     Moneda TV, AV;
     BaseForzada base;
 

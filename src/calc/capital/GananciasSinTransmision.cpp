@@ -115,9 +115,9 @@ bool OtrasGananciasYAyudas(Ganancia& g) {
     g.retencionFondos = Moneda();
 
     if (g.bruto("OtrasPerdidas") > 0)
-        AgregarFilaLista(g.e, g.declaracion, perdidas, QStringLiteral("*"), g.persona);
+        AgregarFilaLista(g.e, g.declaracion, perdidas, QStringLiteral("*"), g.clave);
     g.registrarMiembro();
-    AcumularImporteClave(g.e, g.declaracion, sumaG - perdidas, QStringLiteral("*"), g.persona, g.registro);
+    AcumularImporteClave(g.e, g.declaracion, sumaG - perdidas, QStringLiteral("*"), g.clave, g.registro);
     g.detalle = g.declaracion;
     return true;
 }

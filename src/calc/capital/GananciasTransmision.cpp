@@ -86,8 +86,9 @@ void fechasYActualizacion(Ganancia& g) {
 // within what is left of the person's limit of transmission values.
 void reduccionTransitoria(Ganancia& g) {
     const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
-    const Moneda v4 = noNegativo(g.v[1] - g.v[2] - g.R("ValorReinversion") - g.R("AmortizacionPendiente") - g.CR);
-    g.v[4] = v4;
+    const Moneda v4 = noNegativo(g.v[vg::Transmision] - g.v[vg::ReinversionVitalicias] - g.R("ValorReinversion") -
+                                 g.R("AmortizacionPendiente") - g.CR);
+    g.v[vg::TransmisionLimiteDT9] = v4;
     const int anosReducibles = g.Y96 - k.anosSinReduccion;
     Moneda p = g.tipo * anosReducibles;
 
@@ -105,7 +106,7 @@ void reduccionTransitoria(Ganancia& g) {
         pre = Redondear2(g.D * static_cast<double>(dp) / static_cast<double>(s));
     } else {
         const Moneda w = g.R("Patrimonio2005");
-        g.v[26] = w;
+        g.v[vg::Valor2005] = w;
         if (g.T >= corte && !(g.TV < w)) {
             pre = noNegativo(w - g.AV);
             post = noNegativo(g.TV - w);
@@ -121,7 +122,7 @@ void reduccionTransitoria(Ganancia& g) {
         Moneda& limite = g.limiteDT9;
         if (v4 > limite && limite > 0) {
             const Moneda reducible = Redondear2(pre * limite / v4);
-            g.v[4] = limite;
+            g.v[vg::TransmisionLimiteDT9] = limite;
             post = post + pre - reducible;
             pre = reducible;
             limite = -1;
@@ -129,7 +130,7 @@ void reduccionTransitoria(Ganancia& g) {
         } else if (v4 > limite) {
             post += pre;
             pre = Moneda();
-            g.v[4] = Moneda();
+            g.v[vg::TransmisionLimiteDT9] = Moneda();
             p = Moneda();
             limite = -1;
         } else if (limite > 0) {
@@ -137,10 +138,10 @@ void reduccionTransitoria(Ganancia& g) {
         }
     }
 
-    g.v[13] = pre;
-    g.v[14] = anosReducibles;
+    g.v[vg::GananciaAnterior1995] = pre;
+    g.v[vg::AniosReducibles] = anosReducibles;
     const Moneda reduccion = Redondear2(p * pre);
-    g.v[15] = reduccion;
+    g.v[vg::ReduccionDT9] = reduccion;
     g.N = Redondear2(pre - reduccion) + post;
 }
 
@@ -160,58 +161,65 @@ void taxis(Ganancia& g) {
         s = 1;
         dd = std::min(dd, s);
     }
-    g.v[18] = Redondear2(g.N * static_cast<double>(dd) / static_cast<double>(s));
-    g.v[19] = Redondear2(q * g.v[18]);
-    g.v[20] = g.v[12] - g.v[19];
-    g.N = g.v[20];
-    g.v[21] = g.N;
+    g.v[vg::ParteReducidaAfecta] = Redondear2(g.N * static_cast<double>(dd) / static_cast<double>(s));
+    g.v[vg::ReduccionTaxi] = Redondear2(q * g.v[vg::ParteReducidaAfecta]);
+    g.v[vg::GananciaNetaAfecta] = g.v[vg::GananciaExenta] - g.v[vg::ReduccionTaxi];
+    g.N = g.v[vg::GananciaNetaAfecta];
+    g.v[vg::GananciaNetaAfectaCopia] = g.N;
 }
 
-}  // namespace
+// The stages of a transmission, in the order CalcularTransmision takes them.
 
-bool CalcularTransmision(Ganancia& g) {
+// 1 to 3. The dates, the exempt half (urban property bought in the rest of
+// 2012 and not sold to a relative, sold in the year), years and update.
+void fechasTransmision(Ganancia& g) {
     const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
     g.A = fechaFila(g, QStringLiteral("FechaAdquisicion"));
     g.T = fechaFila(g, QStringLiteral("FechaTransmision"));
-    const bool fechas = g.A.isValid() && g.T.isValid();
-
-    // 1 and 2. The exempt half: urban property bought in the rest of 2012
-    // and not sold to a relative, sold in the year.
     g.exencionMitad = g.A.isValid() && g.fila.texto(QStringLiteral("Exencion50")) == QLatin1String("No") &&
                       NumeroFecha(g.A) >= k.inicioExencionMitad && g.A.year() <= k.anoExencionMitad;
-    // 3. Years and update.
-    if (fechas) fechasYActualizacion(g);
+    if (g.A.isValid() && g.T.isValid()) fechasYActualizacion(g);
+}
 
-    // 4. Elements.
+// 4. Elements.
+void elementosTransmision(Ganancia& g) {
     const Moneda amortizacion = g.R("AmortizacionPendiente");
     const Moneda reinversion = g.R("ValorReinversion");
-    g.v[1] = g.TV;
-    g.v[2] = g.R("ReinversionVitaliciasAnterior") + g.R("ReinversionVitaliciasActual") + g.R("RetencionVitalicias");
-    if (amortizacion + g.R("ComprometidoReinvertir") + reinversion > 0) g.v[3] = g.TV - amortizacion;
-    g.v[5] = g.AV;
+    g.v[vg::Transmision] = g.TV;
+    g.v[vg::ReinversionVitalicias] =
+        g.R("ReinversionVitaliciasAnterior") + g.R("ReinversionVitaliciasActual") + g.R("RetencionVitalicias");
+    if (amortizacion + g.R("ComprometidoReinvertir") + reinversion > 0)
+        g.v[vg::TransmisionAmortizada] = g.TV - amortizacion;
+    g.v[vg::Adquisicion] = g.AV;
+}
 
-    // 5. The gain; a deferral of business assets is posted on its own.
-    g.D = g.TV - g.AV;
-    if (g.clase.tipoReduccion == QLatin1Char('F')) return false;
-
-    // 6. Rate and exclusions.
+// 6. Rate and exclusions.
+void tipoYExclusiones(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
     g.tipo = tipoReduccion(k, g.clase.tipoReduccion, g.T.year());
     g.sinReduccion = g.fila.texto(QStringLiteral("NoReduccion")) == QLatin1String("No");
     if (g.clase.tipoReduccion == QLatin1Char('K') && g.AV > 0) g.sinReduccion = true;
     if (g.clase.grupo == 7) g.exencionMitad = false;
+}
 
-    // 7. The exempt half.
+// 7. The exempt half.
+void mitadExenta(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
     if (g.clase.tipoReduccion == QLatin1Char('I') && g.exencionMitad && g.D > 0) {
         g.D = Redondear2(g.D * k.exencionMitad);
-        g.v[9] = g.D;
+        g.v[vg::ExencionMitad] = g.D;
     }
+}
 
-    // 8. Reinvestment in the dwelling, in life annuities and in new companies.
+// 8. Reinvestment in the dwelling, in life annuities and in new companies.
+void exencionesReinversion(Ganancia& g) {
+    const Moneda amortizacion = g.R("AmortizacionPendiente");
+    const Moneda reinversion = g.R("ValorReinversion");
     g.CR = std::min(g.R("ComprometidoReinvertir"), g.TV);
     const Moneda b = noNegativo(g.TV - amortizacion);
-    g.v[28] = amortizacion;
-    g.v[29] = g.CR;
-    g.v[30] = reinversion;
+    g.v[vg::AmortizacionPendiente] = amortizacion;
+    g.v[vg::ComprometidoReinvertir] = g.CR;
+    g.v[vg::ValorReinversion] = reinversion;
     g.X1 = b > 0 ? Redondear2((g.CR + reinversion) * g.D / b) : Moneda();
     g.PA = g.R("ReinversionVitaliciasAnterior");
     g.PC = g.R("ReinversionVitaliciasActual");
@@ -236,11 +244,14 @@ bool CalcularTransmision(Ganancia& g) {
     }
     if (g.clase.tipoElemento != QLatin1Char('*')) g.X1 = Moneda();
     g.D = g.D - g.X2 - g.X1 - g.X3;
-    g.v[10] = g.X2;
-    g.v[11] = g.X1;
-    g.v[22] = g.X3;
+    g.v[vg::ExencionVitalicias] = g.X2;
+    g.v[vg::ExencionVivienda] = g.X1;
+    g.v[vg::ExencionEmpresasNuevas] = g.X3;
+}
 
-    // 9 and 10. The transitional reduction.
+// 9 and 10. The transitional reduction.
+void reduccionOPerdida(Ganancia& g) {
+    const GananciasEjercicio& k = g.e.Constantes.importes.ganancias;
     if (g.D > 0 && g.Y96 > k.anosSinReduccion && g.clase.tipoElemento == QLatin1Char('*') && g.Y > 1 &&
         !g.sinReduccion) {
         reduccionTransitoria(g);
@@ -249,41 +260,66 @@ bool CalcularTransmision(Ganancia& g) {
         if (g.D < 0 && g.fila.texto(QStringLiteral("AplicaPerdidas")) == QLatin1String("No"))
             g.perdidasNoAplicadas = true;
     }
+}
 
-    // 11. The gain's elements.
+// 11. The gain's elements.
+void elementosGanancia(Ganancia& g) {
     if (g.D >= 0) {
-        g.v[8] = g.v[1] - g.v[5];
-        g.v[12] = noNegativo(g.v[8] - g.v[9] - g.v[10] - g.v[11] - g.v[22]);
+        g.v[vg::GananciaBruta] = g.v[vg::Transmision] - g.v[vg::Adquisicion];
+        g.v[vg::GananciaExenta] =
+            noNegativo(g.v[vg::GananciaBruta] - g.v[vg::ExencionMitad] - g.v[vg::ExencionVitalicias] -
+                       g.v[vg::ExencionVivienda] - g.v[vg::ExencionEmpresasNuevas]);
         if (g.clase.tipoElemento == QLatin1Char('*')) {
-            g.v[16] = g.v[17] = g.v[12] - g.v[15];
+            g.v[vg::GananciaReducida] = g.v[vg::GananciaReducidaCopia] =
+                g.v[vg::GananciaExenta] - g.v[vg::ReduccionDT9];
         } else if (g.clase.tipoElemento == QLatin1Char('X')) {
-            g.v[18] = g.v[13];
-            g.v[20] = g.v[21] = g.v[12];
-            g.v[13] = Moneda();
+            g.v[vg::ParteReducidaAfecta] = g.v[vg::GananciaAnterior1995];
+            g.v[vg::GananciaNetaAfecta] = g.v[vg::GananciaNetaAfectaCopia] = g.v[vg::GananciaExenta];
+            g.v[vg::GananciaAnterior1995] = Moneda();
         }
     } else {
-        g.v[6] = g.v[7] = -g.D;
+        g.v[vg::Perdida] = g.v[vg::PerdidaCopia] = -g.D;
     }
+}
 
-    // 12. Taxi licences.
-    if (g.clase.tipoElemento == QLatin1Char('T') && g.clase.coeficiente) taxis(g);
-
-    // 13. The part of a deferred price imputed to the year.
+// 13. The part of a deferred price imputed to the year.
+void imputacionAplazada(Ganancia& g) {
     g.I = kSinImputacion;
     const Moneda cobrado = g.R("ImporteCobrado");
     const Moneda pendiente = g.R("PendienteCobro");
     if (cobrado + pendiente > 0) {
         const double proporcion = (g.N - g.R("IncrementoExento")) / (pendiente + cobrado).d();
         g.I = Redondear2(proporcion * cobrado.d());
-        g.v[27] = cobrado;
+        g.v[vg::Cobrado] = cobrado;
     }
+}
 
-    // 14. Reinvestment in life annuities on the line.
+// 14. Reinvestment in life annuities on the line.
+void vitaliciasLinea(Ganancia& g) {
     if ((g.PA > 0 || g.PC > 0) && g.clase.tipoElemento == QLatin1Char('*')) {
-        g.v[23] = g.PA;
-        g.v[24] = g.PC;
-        g.v[25] = g.R("RetencionVitalicias");
+        g.v[vg::VitaliciasAnterior] = g.PA;
+        g.v[vg::VitaliciasActual] = g.PC;
+        g.v[vg::RetencionVitalicias] = g.R("RetencionVitalicias");
     }
+}
+
+}  // namespace
+
+bool CalcularTransmision(Ganancia& g) {
+    fechasTransmision(g);
+    elementosTransmision(g);
+    // 5. The gain; a deferral of business assets is posted on its own.
+    g.D = g.TV - g.AV;
+    if (g.clase.tipoReduccion == QLatin1Char('F')) return false;
+    tipoYExclusiones(g);
+    mitadExenta(g);
+    exencionesReinversion(g);
+    reduccionOPerdida(g);
+    elementosGanancia(g);
+    // 12. Taxi licences.
+    if (g.clase.tipoElemento == QLatin1Char('T') && g.clase.coeficiente) taxis(g);
+    imputacionAplazada(g);
+    vitaliciasLinea(g);
     return true;
 }
 

@@ -48,11 +48,11 @@ int titularActividad(const Inmueble& m) {
         else if (par == QLatin1String("C.") || par == QLatin1String(".C")) codigo = 3;
     }
     const QString activo = m.fila.texto(QStringLiteral("ContribuyenteTitularAct")).trimmed();
-    if (m.e.Contexto.ConyugeVivo == -1 && activo != QLatin1String(".") && !activo.isEmpty()) {
-        const QString persona = m.e.personaSlot(m.slotDeclaracion);
-        const bool delDeclarante = persona.isEmpty() || persona == QLatin1String("D");
-        if (activo.startsWith(QLatin1Char('D'))) codigo = delDeclarante ? 2 : persona == QLatin1String("C") ? 3 : codigo;
-        else if (activo.startsWith(QLatin1Char('C'))) codigo = delDeclarante ? 3 : persona == QLatin1String("C") ? 2 : codigo;
+    if (m.e.Contexto.ConyugeVivo && activo != QLatin1String(".") && !activo.isEmpty()) {
+        const TitularDeclaracion persona = m.e.personaSlot(m.slotDeclaracion);
+        const bool delDeclarante = persona.conjunta() || persona == Persona::Declarante;
+        if (activo.startsWith(QLatin1Char('D'))) codigo = delDeclarante ? 2 : persona == Persona::Conyuge ? 3 : codigo;
+        else if (activo.startsWith(QLatin1Char('C'))) codigo = delDeclarante ? 3 : persona == Persona::Conyuge ? 2 : codigo;
     }
     return codigo;
 }
@@ -213,7 +213,7 @@ void LineasDetalle(Inmueble& m) {
         m.L(1924) = m.contador;
         m.L(1922) = m.R(1104) + 1;
         m.L(1923) = m.L(2331);
-        if (m.modalidad == QLatin1String("C") && m.e.PersonasDeclaracion[m.slotDeclaracion] == QLatin1String("C") &&
+        if (m.modalidad == QLatin1String("C") && m.e.PersonasDeclaracion[m.slotDeclaracion] == Persona::Conyuge &&
             m.L(2331) == 2)
             m.L(1923) = 3;
     }
@@ -240,7 +240,7 @@ void LineasDetalle(Inmueble& m) {
 namespace vex::calc {
 
 void CerrarCapitalInmobiliario(const EstadoCalculo& e) {
-    for (int s = 0; s <= UltimoSlotDeclaracion && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+    for (int s = 0; s <= UltimoSlotDeclaracion && e.hayDeclaracion(s); ++s) {
         const auto lineas = std::llround(e.Casillas(1104, s).d());
         if (lineas <= inmuebles::MaximoLineasHoja) continue;
         DetenerCodigo(QStringLiteral("La declaración tiene %1 inmuebles y su fichero de presentación admite %2: el "

@@ -34,9 +34,9 @@ public:
           conjunta_(modalidad == QLatin1String("C")), comunidad_(comunidad) {}
 
     void calcular(int forzarDeclarante, int forzarConyuge) {
-        const QString persona = e_.personaSlot(slot_);
-        if (forzarDeclarante > 0 && persona == QLatin1String("D")) c(136) = forzarDeclarante;
-        if (forzarConyuge > 0 && persona == QLatin1String("C")) c(136) = forzarConyuge;
+        const TitularDeclaracion persona = e_.personaSlot(slot_);
+        if (forzarDeclarante > 0 && persona == Persona::Declarante) c(136) = forzarDeclarante;
+        if (forzarConyuge > 0 && persona == Persona::Conyuge) c(136) = forzarConyuge;
 
         c(220) = c(218) - c(219);
         if (c(655) == 99) {
@@ -130,8 +130,8 @@ private:
             const Moneda cuotaRenta = de(49, 0);
             w = cuotaRenta;
             c(224) = cuotaRenta;
-            for (int i = 0; i <= UltimoSlotDeclaracion && !e_.ClasesDeclaracion[i].isEmpty(); ++i) {
-                if (e_.personaSlot(i).isEmpty()) continue;
+            for (int i = 0; i <= UltimoSlotDeclaracion && e_.hayDeclaracion(i); ++i) {
+                if (e_.personaSlot(i).conjunta()) continue;
                 if (slot_ == 1) {
                     w += de(225, i);
                     p += de(225, i);

@@ -32,7 +32,7 @@ void ObrasEnergeticas(FilaDeduccion& f) {
 
 void ObrasResidencial(FilaDeduccion& f) {
     EstadoCalculo& e = f.e;
-    const bool conyugeVivo = e.Contexto.ConyugeVivo == -1;
+    const bool conyugeVivo = e.Contexto.ConyugeVivo;
     QString titular = capital::letraTitular(f.fila, QStringLiteral("Perceptor1"));
     if (titular != QLatin1String(".") && capital::letraTitular(f.fila, QStringLiteral("Perceptor2")) != QLatin1String("."))
         titular = QStringLiteral(".");  // both spouses

@@ -44,10 +44,10 @@ std::vector<Moneda> inicioLinea(const Ganancia& g, std::size_t elementos) {
     std::vector<Moneda> x(elementos);
     x[1] = g.codigoTitular;
     x[2] = g.fila.entero(QStringLiteral("Contador"));
-    x[3] = g.v[1];
-    x[4] = g.v[2];
-    x[5] = g.v[4];
-    x[6] = g.v[5];
+    x[3] = g.v[vg::Transmision];
+    x[4] = g.v[vg::ReinversionVitalicias];
+    x[5] = g.v[vg::TransmisionLimiteDT9];
+    x[6] = g.v[vg::Adquisicion];
     return x;
 }
 
@@ -56,22 +56,24 @@ void atribucion(Ganancia& g) {
     const bool actividad = g.clase.grupo == 6 || g.clase.grupo == 7;
     const bool ganancia = g.D >= 0;
     if (!actividad) {
-        const int elementos[] = {8, 2, 4, 9, 10, 22, 13, 15, 16};
-        for (int i = 0; i < 9; ++i) x[static_cast<std::size_t>(3 + i)] = g.v[static_cast<std::size_t>(elementos[i])];
+        const vg::Valor elementos[] = {vg::GananciaBruta,        vg::ReinversionVitalicias, vg::TransmisionLimiteDT9,
+                                       vg::ExencionMitad,        vg::ExencionVitalicias,    vg::ExencionEmpresasNuevas,
+                                       vg::GananciaAnterior1995, vg::ReduccionDT9,          vg::GananciaReducida};
+        for (int i = 0; i < 9; ++i) x[static_cast<std::size_t>(3 + i)] = g.v[elementos[i]];
     } else {
-        x[3] = g.v[8];
+        x[3] = g.v[vg::GananciaBruta];
         if (ganancia) {
-            x[11] = g.v[20];
-            x[12] = g.v[21];
+            x[11] = g.v[vg::GananciaNetaAfecta];
+            x[12] = g.v[vg::GananciaNetaAfectaCopia];
         }
     }
     if (ganancia) {
-        x[12] = actividad ? g.v[21] : g.v[17];
+        x[12] = actividad ? g.v[vg::GananciaNetaAfectaCopia] : g.v[vg::GananciaReducidaCopia];
         if (g.I != kSinImputacion) x[12] = g.I;
         g.saldo(-x[12]);
     } else {
         g.I = -g.I;
-        x[13] = imputado(g.I) ? g.I : g.v[7];
+        x[13] = imputado(g.I) ? g.I : g.v[vg::PerdidaCopia];
         g.saldo(x[13]);
     }
     x[0] = g.retencionFondos;
@@ -81,8 +83,9 @@ void atribucion(Ganancia& g) {
 void acciones(Ganancia& g, int limiteDeclaracion) {
     std::vector<Moneda> x = inicioLinea(g, 29);
     if (g.D >= 0) {
-        const int elementos[] = {8, 10, 13, 15, 17};
-        for (int i = 0; i < 5; ++i) x[static_cast<std::size_t>(7 + i)] = g.v[static_cast<std::size_t>(elementos[i])];
+        const vg::Valor elementos[] = {vg::GananciaBruta, vg::ExencionVitalicias, vg::GananciaAnterior1995,
+                                       vg::ReduccionDT9, vg::GananciaReducidaCopia};
+        for (int i = 0; i < 5; ++i) x[static_cast<std::size_t>(7 + i)] = g.v[elementos[i]];
         if (g.I != kSinImputacion) {
             if (x[7].esCero()) x[7] = g.I;
             if (x[3].esCero()) x[3] = g.I;
@@ -92,8 +95,8 @@ void acciones(Ganancia& g, int limiteDeclaracion) {
         g.saldo(-x[11]);
     } else {
         g.I = -g.I;
-        x[12] = g.v[6];
-        x[13] = g.v[7];
+        x[12] = g.v[vg::Perdida];
+        x[13] = g.v[vg::PerdidaCopia];
         if (imputado(g.I)) {
             if (x[6].esCero()) x[6] = g.I;
             if (x[12].esCero()) x[12] = g.I;
@@ -113,15 +116,16 @@ void acciones(Ganancia& g, int limiteDeclaracion) {
 void derechos(Ganancia& g, int limiteDeclaracion) {
     std::vector<Moneda> x = inicioLinea(g, 28);
     if (g.D >= 0) {
-        const int elementos[] = {8, 10, 13, 15, 17};
-        for (int i = 0; i < 5; ++i) x[static_cast<std::size_t>(7 + i)] = g.v[static_cast<std::size_t>(elementos[i])];
+        const vg::Valor elementos[] = {vg::GananciaBruta, vg::ExencionVitalicias, vg::GananciaAnterior1995,
+                                       vg::ReduccionDT9, vg::GananciaReducidaCopia};
+        for (int i = 0; i < 5; ++i) x[static_cast<std::size_t>(7 + i)] = g.v[elementos[i]];
         if (g.I != kSinImputacion) x[7] = x[3] = x[11] = g.I;
         g.L(2126) += x[11];
         g.saldo(-x[11]);
     } else {
         g.I = -g.I;
-        x[12] = g.v[6];
-        x[13] = g.v[7];
+        x[12] = g.v[vg::Perdida];
+        x[13] = g.v[vg::PerdidaCopia];
         if (imputado(g.I)) {
             if (x[12].esCero()) x[12] = g.I;
             x[13] = g.I;
@@ -138,13 +142,13 @@ void monedasVirtuales(Ganancia& g, int limiteDeclaracion) {
     std::vector<Moneda> x(29);
     x[1] = g.codigoTitular;
     x[3] = g.fila.entero(QStringLiteral("Contador"));
-    x[4] = g.v[1];
-    x[5] = g.v[2];
-    x[6] = g.v[5];
+    x[4] = g.v[vg::Transmision];
+    x[5] = g.v[vg::ReinversionVitalicias];
+    x[6] = g.v[vg::Adquisicion];
     if (g.D < 0) {
         g.I = -g.I;
-        x[7] = g.v[6];
-        x[8] = g.v[7];
+        x[7] = g.v[vg::Perdida];
+        x[8] = g.v[vg::PerdidaCopia];
         if (!imputado(g.I)) {
             g.I = -x[7];
         } else {
@@ -154,8 +158,9 @@ void monedasVirtuales(Ganancia& g, int limiteDeclaracion) {
         g.L(3057) += x[7];
         g.saldo(x[7]);
     } else {
-        const int elementos[] = {8, 10, 16, 17};
-        for (int i = 0; i < 4; ++i) x[static_cast<std::size_t>(9 + i)] = g.v[static_cast<std::size_t>(elementos[i])];
+        const vg::Valor elementos[] = {vg::GananciaBruta, vg::ExencionVitalicias, vg::GananciaReducida,
+                                       vg::GananciaReducidaCopia};
+        for (int i = 0; i < 4; ++i) x[static_cast<std::size_t>(9 + i)] = g.v[elementos[i]];
         if (g.I != kSinImputacion) {
             if (x[9].esCero()) x[9] = g.I;
             if (x[4].esCero()) x[4] = g.I;
@@ -169,7 +174,7 @@ void monedasVirtuales(Ganancia& g, int limiteDeclaracion) {
             // the return's own line is another sale's.
             const int linea = g.t(3040, limiteDeclaracion) > 0 ? SlotAnexo : limiteDeclaracion;
             cobros(g, linea, 3058, x[11] - x[12], true);
-            g.t(3055, linea) = g.v[27];
+            g.t(3055, linea) = g.v[vg::Cobrado];
         }
     }
     for (int i = 23; i <= 25; ++i) x[static_cast<std::size_t>(i)] = g.v[static_cast<std::size_t>(i)];
@@ -182,13 +187,13 @@ void cambioResidencia(Ganancia& g, int limiteDeclaracion) {
     std::vector<Moneda> x(11);
     x[1] = g.codigoTitular;
     x[2] = g.fila.entero(QStringLiteral("Contador"));
-    x[3] = x[4] = g.v[1];
-    x[5] = g.v[4];
-    x[6] = g.v[5];
-    x[7] = g.v[8];
-    x[8] = g.v[13];
-    x[9] = g.v[15];
-    x[10] = g.I != kSinImputacion ? g.I : g.v[17];
+    x[3] = x[4] = g.v[vg::Transmision];
+    x[5] = g.v[vg::TransmisionLimiteDT9];
+    x[6] = g.v[vg::Adquisicion];
+    x[7] = g.v[vg::GananciaBruta];
+    x[8] = g.v[vg::GananciaAnterior1995];
+    x[9] = g.v[vg::ReduccionDT9];
+    x[10] = g.I != kSinImputacion ? g.I : g.v[vg::GananciaReducidaCopia];
     g.L(1316) += x[10];
     LineaAnexoGanancia(g.t, limiteDeclaracion, x, g.clase.letra);
 }
@@ -207,37 +212,37 @@ struct CasillasLinea {
 
 void gananciaLinea(Ganancia& g, const CasillasLinea& k) {
     if (g.clase.tipoElemento != QLatin1Char('*')) {
-        g.P(k.actividad) += g.v[18];
-        g.P(k.actividad + 1) += g.v[19];
-        g.P(k.actividad + 2) += g.v[20];
+        g.P(k.actividad) += g.v[vg::ParteReducidaAfecta];
+        g.P(k.actividad + 1) += g.v[vg::ReduccionTaxi];
+        g.P(k.actividad + 2) += g.v[vg::GananciaNetaAfecta];
         if (g.I != kSinImputacion) {
-            g.v[21] = g.I;
+            g.v[vg::GananciaNetaAfectaCopia] = g.I;
             g.N = g.I;
         }
-        g.P(k.actividad + 3) += g.v[21];
-        g.L(k.totalActividad) += g.v[21];
-        g.saldo(-g.v[21]);
+        g.P(k.actividad + 3) += g.v[vg::GananciaNetaAfectaCopia];
+        g.L(k.totalActividad) += g.v[vg::GananciaNetaAfectaCopia];
+        g.saldo(-g.v[vg::GananciaNetaAfectaCopia]);
         if (pendienteCobro(g)) {
             cobros(g, g.detalle, k.cobros, g.P(k.actividad + 2) - g.P(k.actividad + 3), true);
-            g.P(k.cobrado) = g.v[27];
+            g.P(k.cobrado) = g.v[vg::Cobrado];
         }
         return;
     }
-    g.P(k.ordinario) += g.v[13];
-    if (g.v[15].esCero()) g.v[14] = Moneda();
-    g.P(k.ordinario + 1) += g.v[14];
-    g.P(k.ordinario + 2) += g.v[15];
-    g.P(k.ordinario + 3) += g.v[16];
+    g.P(k.ordinario) += g.v[vg::GananciaAnterior1995];
+    if (g.v[vg::ReduccionDT9].esCero()) g.v[vg::AniosReducibles] = Moneda();
+    g.P(k.ordinario + 1) += g.v[vg::AniosReducibles];
+    g.P(k.ordinario + 2) += g.v[vg::ReduccionDT9];
+    g.P(k.ordinario + 3) += g.v[vg::GananciaReducida];
     if (g.I != kSinImputacion) {
-        g.v[17] = g.I;
+        g.v[vg::GananciaReducidaCopia] = g.I;
         g.N = g.I;
     }
-    g.P(k.ordinario + 4) += g.v[17];
-    g.L(k.totalOrdinario) += g.v[17];
-    g.saldo(-g.v[17]);
+    g.P(k.ordinario + 4) += g.v[vg::GananciaReducidaCopia];
+    g.L(k.totalOrdinario) += g.v[vg::GananciaReducidaCopia];
+    g.saldo(-g.v[vg::GananciaReducidaCopia]);
     if (pendienteCobro(g)) {
         cobros(g, g.detalle, k.cobros, g.P(k.ordinario + 3) - g.P(k.ordinario + 4), true);
-        g.P(k.cobrado) = g.v[27];
+        g.P(k.cobrado) = g.v[vg::Cobrado];
     }
     if (g.L(1746).esCero() && g.limiteAgotado) {
         g.P(999) = 1;
@@ -267,29 +272,29 @@ void otrosElementos(Ganancia& g) {
     case 7: g.P(3099) = 5; break;
     default: break;
     }
-    g.P(3103) += g.v[1];
-    g.P(3104) += g.v[2];
-    g.P(3105) += g.v[4];
-    g.P(3106) += g.v[5];
+    g.P(3103) += g.v[vg::Transmision];
+    g.P(3104) += g.v[vg::ReinversionVitalicias];
+    g.P(3105) += g.v[vg::TransmisionLimiteDT9];
+    g.P(3106) += g.v[vg::Adquisicion];
     if (g.D >= 0) {
-        g.P(3109) += g.v[8];
-        g.P(3111) += g.v[10];
-        g.P(3112) += g.v[22];
-        g.P(3113) += g.v[12];
+        g.P(3109) += g.v[vg::GananciaBruta];
+        g.P(3111) += g.v[vg::ExencionVitalicias];
+        g.P(3112) += g.v[vg::ExencionEmpresasNuevas];
+        g.P(3113) += g.v[vg::GananciaExenta];
         gananciaLinea(g, {3119, 3114, 3125, 3124, 3136, 3127});
     } else {
         g.I = -g.I;
         if (!lucrativa) {
-            g.P(3107) += g.v[6];
-            if (imputado(g.I)) g.v[7] = g.I;
-            g.P(3108) += g.v[7];
-            g.L(3123) += g.v[7];
-            g.saldo(g.v[7]);
+            g.P(3107) += g.v[vg::Perdida];
+            if (imputado(g.I)) g.v[vg::PerdidaCopia] = g.I;
+            g.P(3108) += g.v[vg::PerdidaCopia];
+            g.L(3123) += g.v[vg::PerdidaCopia];
+            g.saldo(g.v[vg::PerdidaCopia]);
         }
-        g.P(3127) = g.v[27];
+        g.P(3127) = g.v[vg::Cobrado];
         if (pendienteCobro(g)) cobros(g, g.detalle, 3136, g.P(3107) - g.P(3108), false);
     }
-    g.P(3128) = g.v[26];
+    g.P(3128) = g.v[vg::Valor2005];
 }
 
 // Real estate (classes 2, B and 5): a line of sheet 28.
@@ -331,23 +336,24 @@ void inmuebles(Ganancia& g) {
     if (g.D < 0) {
         g.I = -g.I;
         if (!lucrativa) {
-            g.P(1017) += g.v[6];
-            if (imputado(g.I)) g.v[7] = g.I;
-            g.P(1018) += g.v[7];
-            g.L(1082) += g.v[7];
-            g.saldo(g.v[7]);
+            g.P(1017) += g.v[vg::Perdida];
+            if (imputado(g.I)) g.v[vg::PerdidaCopia] = g.I;
+            g.P(1018) += g.v[vg::PerdidaCopia];
+            g.L(1082) += g.v[vg::PerdidaCopia];
+            g.saldo(g.v[vg::PerdidaCopia]);
         }
-        g.P(1007) = g.v[27];
+        g.P(1007) = g.v[vg::Cobrado];
         if (pendienteCobro(g)) cobros(g, g.detalle, 326, g.P(1017) - g.P(1018), false);
     } else {
-        const int elementos[] = {8, 9, 10, 11, 22, 12};
-        for (int i = 0; i < 6; ++i) g.P(1019 + i) += g.v[static_cast<std::size_t>(elementos[i])];
+        const vg::Valor elementos[] = {vg::GananciaBruta,    vg::ExencionMitad,          vg::ExencionVitalicias,
+                                       vg::ExencionVivienda, vg::ExencionEmpresasNuevas, vg::GananciaExenta};
+        for (int i = 0; i < 6; ++i) g.P(1019 + i) += g.v[elementos[i]];
         gananciaLinea(g, {1030, 1025, 1064, 1063, 326, 1007});
     }
-    g.P(1006) = g.v[28];
-    g.P(774) = g.v[29];
-    g.P(1235) = g.v[30];
-    g.P(1036) = g.v[26];
+    g.P(1006) = g.v[vg::AmortizacionPendiente];
+    g.P(774) = g.v[vg::ComprometidoReinvertir];
+    g.P(1235) = g.v[vg::ValorReinversion];
+    g.P(1036) = g.v[vg::Valor2005];
 }
 
 // Steps 1 to 3 of a line writer: the return's own line while it is free,

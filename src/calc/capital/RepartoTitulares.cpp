@@ -30,11 +30,11 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
                        QString& letra2, const QString& tipo, Moneda& tercero, const QString& registro) {
     if (letra1 == kNadie && letra2 == kNadie) {
         letra1 = QStringLiteral("D");
-        if (e.Contexto.ConyugeVivo == -1) letra2 = QStringLiteral("C");
+        if (e.Contexto.ConyugeVivo) letra2 = QStringLiteral("C");
     }
-    const QString persona = e.personaSlot(slot);
-    if (!persona.isEmpty()) {
-        letra1 = persona;
+    const TitularDeclaracion persona = e.personaSlot(slot);
+    if (!persona.conjunta()) {
+        letra1 = LetraTitular(persona);
         letra2 = kNadie;
     }
     if (letra1 == kNadie && letra2 != kNadie) {

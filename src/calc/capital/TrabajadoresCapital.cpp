@@ -27,7 +27,7 @@ public:
 
     void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
                                        Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
-                                       const QString& titular, const QString& modalidad,
+                                       const TitularDeclaracion& titular, const QString& modalidad,
                                        const QString& codigo) override {
         calc::CalculoGananciasPatrimoniales(ctx, fila, slot, coeficiente, limiteDT9, limiteVitalicias,
                                             slotDeclaracion, titular, modalidad, codigo);

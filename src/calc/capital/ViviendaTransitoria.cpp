@@ -46,9 +46,9 @@ void ViviendaHabitual(FilaDeduccion& f) {
         if (a == QLatin1String("C") || b == QLatin1String("C")) marcas.Conyuge = 1;
         if (a == QLatin1String(".")) marcas = MarcasPersona{1, 1};
     } else {
-        const QString persona = e.personaSlot(f.slot);
-        if (persona == QLatin1String("D")) marcas.Declarante = 1;
-        if (persona == QLatin1String("C")) marcas.Conyuge = 1;
+        const TitularDeclaracion persona = e.personaSlot(f.slot);
+        if (persona == Persona::Declarante) marcas.Declarante = 1;
+        if (persona == Persona::Conyuge) marcas.Conyuge = 1;
     }
     DeduccionViviendaAutonomica(f, compra, f.capital, f.intereses);
 }

@@ -19,21 +19,21 @@ ContextoCalculo::ContextoCalculo(EstadoCalculo& e, BasesCalculo b, Trabajadores 
 ContextoCalculo::~ContextoCalculo() = default;
 
 double CoeficientePerceptor(const EstadoCalculo& e, const QString& letra1, const QString& letra2, int slot) {
-    if (e.ClasesDeclaracion[slot] == QLatin1String("C")) return 1.0;
+    if (e.ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta) return 1.0;
     auto letra = [](const QString& l) {
         QString t = l.trimmed().left(1);
         return t.isEmpty() ? QStringLiteral(".") : t;
     };
     const QString a = letra(letra1);
     const QString b = letra(letra2);
-    const QString persona = e.PersonasDeclaracion[slot];
+    const TitularDeclaracion persona = e.PersonasDeclaracion[slot];
     if (a == QLatin1String(".") && b == QLatin1String(".")) {
-        if (e.Contexto.ConyugeVivo == 0 && persona == QLatin1String("D")) return 1.0;
-        if (e.Contexto.ConyugeVivo == -1 && (persona == QLatin1String("D") || persona == QLatin1String("C")))
+        if (!e.Contexto.ConyugeVivo && persona == Persona::Declarante) return 1.0;
+        if (e.Contexto.ConyugeVivo && (persona == Persona::Declarante || persona == Persona::Conyuge))
             return 0.5;
         return 0.0;
     }
-    if (persona == a || persona == b) {
+    if (LetraTitular(persona) == a || LetraTitular(persona) == b) {
         const bool unoSolo = (a == QLatin1String(".")) != (b == QLatin1String("."));
         return unoSolo ? 1.0 : 0.5;
     }

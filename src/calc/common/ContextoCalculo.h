@@ -41,7 +41,7 @@ public:
     virtual void CargarTablasConstantes(ContextoCalculo&) {}
     // Opens the person's return slots and fills its personal boxes. The
     // modality comes back changed when the worker settles it ("s" -> "I").
-    virtual void CalculoPContribuyentes(ContextoCalculo&, QString& /*modalidad*/, const QString& /*persona*/,
+    virtual void CalculoPContribuyentes(ContextoCalculo&, QString& /*modalidad*/, Persona /*persona*/,
                                         int /*anoNacimiento*/, int /*discapacidad*/,
                                         const QString& /*ayudaTercerasPersonas*/, const QString& /*marcaCumpleanos*/,
                                         int /*comunidad*/, const QString& /*normativa*/,
@@ -89,7 +89,7 @@ public:
     virtual void CerrarCapitalInmobiliario(ContextoCalculo&) {}
     virtual void CalculoGananciasPatrimoniales(ContextoCalculo&, const Fila&, int& /*slot*/, double /*coeficiente*/,
                                                Moneda& /*limiteDT9*/, Moneda& /*limiteVitalicias*/, int /*slot2*/,
-                                               const QString& /*titular*/, const QString& /*modalidad*/,
+                                               const TitularDeclaracion& /*titular*/, const QString& /*modalidad*/,
                                                const QString& /*codigo*/) {}
     virtual void CalculoDeduccionesCuota(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/,
                                          const QString& /*modalidad*/) {}

@@ -40,9 +40,9 @@ void TablaCasillas::copiar(int origen, int destino, int desde, int hasta) {
 EstadoCalculo::EstadoCalculo() { CargarTablasConstantes(Constantes); }
 
 void EstadoCalculo::DimensionarTablasCalculo() {
-    Contexto.TributaPatrimonioHogar = 0;
-    Contexto.TributaPatrimonioDeclarante = 0;
-    Contexto.TributaPatrimonioConyuge = 0;
+    Contexto.TributaPatrimonioHogar = false;
+    Contexto.TributaPatrimonioDeclarante = false;
+    Contexto.TributaPatrimonioConyuge = false;
     ListaMiembrosFamilia.vaciar();
     ListaSaldos.dimensionar(30);
     ListaFilasGanancias.dimensionar(30);

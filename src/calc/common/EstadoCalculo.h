@@ -9,6 +9,7 @@
 // Every table is guarded (see Tablas.h).
 #pragma once
 
+#include "calc/common/Persona.h"
 #include "calc/common/Tablas.h"
 #include "calc/common/TablasConstantes.h"
 #include "base/Moneda.h"
@@ -292,16 +293,16 @@ using TablaMiembroMonedaBenef = Tabla3<Moneda, 3, 8, 8>;
 // The taxpayer context, read at the start of every pass.
 struct ContextoContribuyente {
     int ComunidadCalculo = 0;               // CodigoComunidad
-    int ConyugeVivo = 0;                    // -1 a living spouse takes part
-    int ConyugeInformado = 0;               // -1 a spouse row takes part
+    bool ConyugeVivo = false;                   // a living spouse takes part
+    bool ConyugeInformado = false;              // a spouse row takes part
     QString NifDeclaranteCalculo;           // NifDeclarante
     QString NifConyugeCalculo;              // NifConyuge
     QString ConyugeSinNif;                  // "N" when the spouse has no NIF
     QString ConyugeNoContribuyenteMarca;    // "0" with ConyugeNoContribuyente "Sí"
     int DiscapacidadDeclarante = 0;
     int DiscapacidadConyuge = 0;
-    int MinusvaliaPsiquicaDeclarante = 0;   // -1 "Sí"
-    int MinusvaliaPsiquicaConyuge = 0;
+    bool MinusvaliaPsiquicaDeclarante = false;  // "Sí"
+    bool MinusvaliaPsiquicaConyuge = false;
     QString DedConyugeDiscapaDeclarante;
     QString DedConyugeDiscapaConyuge;
     QString ResidenteUEConyuge;
@@ -319,14 +320,14 @@ struct ContextoContribuyente {
     int Domiciliacion2Conyuge = 0;
     int ForzarPatrimonioDeclarante = 0;
     int ImprimePatrimonioConyuge = 0;       // ForzarPatrimonioConyuge
-    int TributaPatrimonioHogar = 0;
-    int TributaPatrimonioDeclarante = 0;
-    int TributaPatrimonioConyuge = 0;
-    int CompensacionConyugesCalculo = 0;    // HayCompensacionConyuges
+    bool TributaPatrimonioHogar = false;
+    bool TributaPatrimonioDeclarante = false;
+    bool TributaPatrimonioConyuge = false;
+    bool CompensacionConyugesCalculo = false;   // HayCompensacionConyuges
     int DiasPeriodo = 0;                    // DiasPeriodoImpositivo
     int PeriodoBaleares = 0;                // PeriodoCortoBaleares
     int ComunidadConyuge = 0;
-    int PartoMultiple = 0;                  // PartoMultipleEjercicio
+    bool PartoMultiple = false;                 // PartoMultipleEjercicio
     QString FechaUltimoHijo;
     int HayMenorEdad = 0;
     QString NifEmpleadorDeclarante;
@@ -338,7 +339,7 @@ struct ContextoContribuyente {
     int EdadDeclarante = 0;
     int EdadConyuge = 0;
     int SiguienteDeclaracion = 0;           // next free return slot (personal situation)
-    int AltoRiesgoAragon = 0;               // -1 the taxpayer record's AltoRiesgoAragon is "Sí"
+    bool AltoRiesgoAragon = false;              // the taxpayer record's AltoRiesgoAragon is "Sí"
     QString FechaCaducidadFamiliaNumerosa;  // the taxpayer record's, trimmed
 };
 
@@ -353,8 +354,8 @@ struct EstadoCalculo {
 
     // Box array and return slots.
     TablaCasillas Casillas;                    // TablaCasillas
-    Lista<QString, 10> ClasesDeclaracion;      // "C" joint, "S" individual, "" ends the list
-    Lista<QString, 8> PersonasDeclaracion;     // " " joint, "D", "C", member digit
+    Lista<std::optional<ClaseDeclaracion>, 10> ClasesDeclaracion;  // an empty slot ends the list
+    Lista<TitularDeclaracion, 8> PersonasDeclaracion;
     Lista<QString, 8> NifsDeclaracion;
     TablaMiembroTexto MiembrosDeclaracion;     // (member, slot); member 1 is the slot's own person
     TablaMiembroEntero DiscapacidadesDeclaracion;
@@ -493,12 +494,14 @@ struct EstadoCalculo {
     // Any other slot number is returned unchanged.
     int SlotDetalleConjunta(int slot) const {
         if (slot < 4 || slot > 6) return slot;
-        return ClasesDeclaracion[slot].isEmpty() ? slot : slot + 4;
+        return hayDeclaracion(slot) ? slot + 4 : slot;
     }
 
-    // Convenience: the slot's person trimmed ("" for the joint return).
-    QString personaSlot(int slot) const { return PersonasDeclaracion[slot].trimmed(); }
-    bool esConjunta(int slot) const { return ClasesDeclaracion[slot] == QLatin1String("C"); }
+    // Whether a return takes the slot: the slots in use come first.
+    bool hayDeclaracion(int slot) const { return ClasesDeclaracion[slot].has_value(); }
+    // The slot's person (nobody's own for the joint return).
+    const TitularDeclaracion& personaSlot(int slot) const { return PersonasDeclaracion[slot]; }
+    bool esConjunta(int slot) const { return ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta; }
 };
 
 }  // namespace vex::calc

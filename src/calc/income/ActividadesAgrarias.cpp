@@ -520,7 +520,7 @@ void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo)
     TablaCasillas& t = e.Casillas;
     const QString letra = titular(fila);
     const QString marca = letra.isEmpty() ? QStringLiteral(".") : letra;
-    for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         const double k = CoeficientePerceptor(e, marca, QStringLiteral("."), s);
         if (k <= 0) continue;
         std::vector<Moneda> v = ImportesAgrariosFila(e, fila);

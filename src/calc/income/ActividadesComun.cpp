@@ -17,7 +17,7 @@ int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra) {
 }
 
 int codigoTitular(const EstadoCalculo& e, int slot, const QString& letra, const QString& tabla, const Fila& f) {
-    if (!e.personaSlot(slot).isEmpty() || letra == QLatin1String("D")) return 1;
+    if (!e.personaSlot(slot).conjunta() || letra == QLatin1String("D")) return 1;
     if (letra == QLatin1String("C")) return 2;
     if (letra.size() == 1 && letra[0].isDigit()) return letra[0].digitValue() + 2;
     DetenerCodigo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene un perceptor válido («%3»): "

@@ -135,8 +135,8 @@ private:
         c(2805) += a[51];
         Moneda base;
         if (e.esConjunta(slot)) base = e.RendimientoActividadPrevio[0];
-        else if (persona == QLatin1String("D")) base = e.RendimientoActividadPrevio[1];
-        else if (persona == QLatin1String("C")) base = e.RendimientoActividadPrevio[2];
+        else if (persona == Persona::Declarante) base = e.RendimientoActividadPrevio[1];
+        else if (persona == Persona::Conyuge) base = e.RendimientoActividadPrevio[2];
         if (base.esCero()) base = dj.baseSinPasada;
         if (base > dj.umbralReparto) a[52] = Redondear2(Redondear2(dj.maxima * a[51]) / base);
         else a[52] = Redondear2(a[51] * dj.porcentaje);
@@ -164,14 +164,14 @@ private:
     void figurasPersona() {
         if (a[56] > 0) {
             if (e.esConjunta(slot)) e.TotalesPersona[1].RendimientosDirectaPositivos += a[56];
-            else if (persona == QLatin1String("D")) e.TotalesPersona[3].RendimientosDirectaPositivos += a[56];
-            else if (persona == QLatin1String("C")) e.TotalesPersona[4].RendimientosDirectaPositivos += a[56];
+            else if (persona == Persona::Declarante) e.TotalesPersona[3].RendimientosDirectaPositivos += a[56];
+            else if (persona == Persona::Conyuge) e.TotalesPersona[4].RendimientosDirectaPositivos += a[56];
         }
         if (fila.si(QStringLiteral("InicioActividad"))) {
             int p = 0;
             if (e.esConjunta(slot)) p = letra == QLatin1String("D") ? 1 : letra == QLatin1String("C") ? 2 : 0;
-            else if (persona == QLatin1String("D")) p = 3;
-            else if (persona == QLatin1String("C")) p = 4;
+            else if (persona == Persona::Declarante) p = 3;
+            else if (persona == Persona::Conyuge) p = 4;
             if (p > 0) e.TotalesPersona[p].RendimientosInicioActividad[1] += a[56];
         }
         if (redGeneral && !entidad && e.PasadaRedGeneral > 0 && m > 0) {
@@ -196,7 +196,7 @@ private:
     void entidadAtribucion() {
         a[0] = retenciones;
         c(96) += pagos;
-        const int p = e.esConjunta(slot) ? 0 : persona == QLatin1String("D") ? 1 : 2;
+        const int p = e.esConjunta(slot) ? 0 : persona == Persona::Declarante ? 1 : 2;
         const TotalPersona& tp = e.TotalesPersona[p];
         const Moneda r = tp.Casilla554 + tp.Casilla558 + tp.Casilla556;
         const Moneda total = tp.RendimientosActividadPositivos;
@@ -255,7 +255,7 @@ private:
     bool simplificada = false;
     bool redGeneral = false;
     QString letra;    // the holder
-    QString persona;  // the slot's person
+    TitularDeclaracion persona;  // the slot's person
     int m = 0;        // the holder's entry among the slot's members
 };
 

@@ -246,7 +246,7 @@ void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codig
     const Importes importe(fila, kTablaModulos);
     const QString letra = titular(fila);
     const QString marca = letra.isEmpty() ? QStringLiteral(".") : letra;
-    for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         const double k = CoeficientePerceptor(e, marca, QStringLiteral("."), s);
         if (k <= 0) continue;
         std::vector<Moneda> v = ImportesModulosFila(ctx, fila, discapacitado(e, letra));

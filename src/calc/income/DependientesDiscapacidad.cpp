@@ -41,11 +41,11 @@ public:
           cedente3(f.texto(QStringLiteral("Nif3Cedente")).trimmed()),
           nifD(estado.Contexto.NifDeclaranteCalculo.trimmed()),
           nifC(estado.Contexto.NifConyugeCalculo.trimmed()),
-          conyugeVivo(estado.Contexto.ConyugeVivo != 0),
+          conyugeVivo(estado.Contexto.ConyugeVivo),
           conjunta(estado.esConjunta(s)),
           persona(estado.personaSlot(s)),
-          deD(persona == QLatin1String("D")),
-          deC(persona == QLatin1String("C")),
+          deD(persona == Persona::Declarante),
+          deC(persona == Persona::Conyuge),
           l(d.descendiente ? kDescendiente : kAscendiente),
           cuota(fin.isValid() ? d.segundaCuota : d.cuota),
           cedente(f.texto(QStringLiteral("Nif1Cedente")).trimmed()),
@@ -104,7 +104,7 @@ private:
                 cuota = 0;
             }
         } else if (deD || deC) {
-            if (d.titular == persona && modo == 0) modo = 1;
+            if (d.titular == LetraTitular(persona) && modo == 0) modo = 1;
             cuota = 0;
             if (beneficiario == (deD ? nifD : nifC)) {
                 beneficiario.clear();
@@ -222,7 +222,7 @@ private:
     const QString nifC;
     const bool conyugeVivo;
     const bool conjunta;
-    const QString persona;
+    const TitularDeclaracion persona;
     const bool deD;
     const bool deC;
     const Linea& l;
@@ -240,9 +240,9 @@ private:
 }  // namespace
 
 void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& f, int slot, const DatosDependiente& d) {
-    const QDate inicio = familia::fecha(f, QStringLiteral("FechaInicioDiscapacidad"));
+    const QDate inicio = FechaMiembro(f, QStringLiteral("FechaInicioDiscapacidad"));
     if (!inicio.isValid()) return;
-    const QDate fin = familia::fecha(f, QStringLiteral("FechaFinDiscapacidad"));
+    const QDate fin = FechaMiembro(f, QStringLiteral("FechaFinDiscapacidad"));
     EtapaDependienteDiscapacidad(e, f, slot, d, inicio, fin).calcular();
 }
 

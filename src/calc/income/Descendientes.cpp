@@ -34,7 +34,7 @@ void AsignarDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int ed
 }
 
 void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const QString& titular) {
-    if (!titular.isEmpty() && titular != e.PersonasDeclaracion[slot]) return;
+    if (!titular.isEmpty() && titular.trimmed() != LetraTitular(e.PersonasDeclaracion[slot])) return;
     TablaCasillas& t = e.Casillas;
     int casilla = 1391;
     for (int c : {1233, 1234, 1390})
@@ -74,7 +74,7 @@ public:
           cx(e.Contexto),
           importes(e.Constantes.importes.familia),
           convivencia(familia::convivencia(f)),
-          conyugeVivo(cx.ConyugeVivo != 0) {}
+          conyugeVivo(cx.ConyugeVivo) {}
 
     void calcular() {
         menoresDeCuatro();
@@ -128,8 +128,8 @@ private:
             t(1093, slot) -= 1;
             importeEstatal = importes.descendientes.fallecido;
             importeRegional = importes.descendientes.fallecido;
-        } else if (familia::fecha(f, QStringLiteral("FechaAdopcion")).isValid()) {
-            const QDate nacimiento = familia::fecha(f, QStringLiteral("FechaNacimiento"));
+        } else if (FechaMiembro(f, QStringLiteral("FechaAdopcion")).isValid()) {
+            const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
             if (!familia::enTutela(f) && (EjercicioFiscal - nacimiento.year() < 18 || discapacidad == 99))
                 t(1157, slot) = 1;
         } else if (edad < 18 || discapacidad == 99) {
@@ -182,11 +182,11 @@ private:
         // The municipality indicator of the slot's person, as the liquidation
         // of the pass before left it: joint, declarant or spouse. A member's
         // own return has none.
-        const QString persona = e.personaSlot(slot);
+        const TitularDeclaracion persona = e.personaSlot(slot);
         int registro = -1;
         if (e.esConjunta(slot)) registro = 0;
-        else if (persona == QLatin1String("D")) registro = 1;
-        else if (persona == QLatin1String("C")) registro = 2;
+        else if (persona == Persona::Declarante) registro = 1;
+        else if (persona == Persona::Conyuge) registro = 2;
         t(2592, slot) = registro >= 0 ? e.TotalesPersona[registro].ImporteAutonomicoA : Moneda();
         const PartidasCastillaLeon& cyl = importes.castillaLeon;
         const auto& tabla = t(2592, slot) == 2 ? cyl.nacimientoMunicipioPequeno : cyl.nacimiento;

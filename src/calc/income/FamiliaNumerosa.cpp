@@ -57,7 +57,7 @@ protected:
           t(e.Casillas),
           cx(e.Contexto),
           imp(e.Constantes.importes.familia.deducciones),
-          conyugeVivo(cx.ConyugeVivo != 0) {}
+          conyugeVivo(cx.ConyugeVivo) {}
 
     EstadoCalculo& e;
     const int s;
@@ -108,10 +108,10 @@ private:
             return;
         }
         if (!cedente.isEmpty()) {
-            if (persona == QLatin1String("D") && cedente == nifD) {
+            if (persona == Persona::Declarante && cedente == nifD) {
                 cedente.clear();
                 if (!nifC.isEmpty()) beneficiario = nifC;
-            } else if (persona == QLatin1String("C") && cedente == nifC) {
+            } else if (persona == Persona::Conyuge && cedente == nifC) {
                 cedente.clear();
                 beneficiario = nifD;
             }
@@ -126,7 +126,7 @@ private:
                     cuota = 0;
                 }
             } else {
-                const bool declarante = persona == QLatin1String("D");
+                const bool declarante = persona == Persona::Declarante;
                 const QString& propio = declarante ? nifD : nifC;
                 const QString& otro = declarante ? nifC : nifD;
                 if (beneficiario != propio) {
@@ -170,7 +170,7 @@ private:
         if (dp.comunidad == 12 && (inicio.year() == EjercicioFiscal - 1 || inicio.year() == EjercicioFiscal)) {
             t(3215, s) = inicio.year() * 10000 + inicio.month() * 100 + inicio.day();
             const bool dosProgenitores = conyugeVivo &&
-                                         (v.modalidad == QLatin1String("C") || dp.persona == QLatin1String("C")) &&
+                                         (v.modalidad == QLatin1String("C") || dp.persona == Persona::Conyuge) &&
                                          ascendientes > 1;
             const bool especial = categoria == 2;
             t(dosProgenitores ? (especial ? 3288 : 3286) : (especial ? 3289 : 3287), s) = 1;
@@ -225,12 +225,12 @@ private:
         const Moneda fDA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaDeclarante"));
         const Moneda fC = ImporteFila(c, tabla, QStringLiteral("ForzarDedConyuge"));
         const Moneda fCA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaConyuge"));
-        if (persona == QLatin1String("D") || (conjunta && v.modalidad == QLatin1String("C"))) {
+        if (persona == Persona::Declarante || (conjunta && v.modalidad == QLatin1String("C"))) {
             propia = fD;
             propiaAnticipada = fDA;
             otraAnticipada = fCA;
             forzado = fD + fDA + fC + fCA;
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             propia = fC;
             propiaAnticipada = fCA;
             otraAnticipada = fDA;
@@ -259,7 +259,7 @@ private:
         if (!(anticipado > 0 || propias > 0 || forzado > 0)) return;
         if (t(2057, s) > 0) {
             t(2803, s) = t(2057, s);
-            if (!(cuota == 1 || (v.modalidad != QLatin1String("C") && cx.CompensacionConyugesCalculo == 0)))
+            if (!(cuota == 1 || (v.modalidad != QLatin1String("C") && !cx.CompensacionConyugesCalculo)))
                 t(2804, s) = t(2057, s);
         } else {
             t(2804, s) = anticipado;
@@ -285,7 +285,7 @@ private:
 
     const QString tabla = QStringLiteral("Contribuyentes");
     const bool conjunta;
-    const QString persona;
+    const TitularDeclaracion persona;
     const QString nifD;
     const QString nifC;
     const QString& ec;
@@ -320,7 +320,7 @@ public:
 private:
     // 1. Entry: the line of the other spouse's disability.
     bool entrada() {
-        if (dp.persona == QLatin1String("D")) {
+        if (dp.persona == Persona::Declarante) {
             if (cx.DedConyugeDiscapaConyuge != kSi) return false;
             if (!v.filas.conyuge)
                 throw ErrorCalculo(QStringLiteral("No se ha podido leer la fila del cónyuge para la deducción por "
@@ -335,7 +335,7 @@ private:
             discapacidad = cx.DiscapacidadConyuge;
             return true;
         }
-        if (dp.persona == QLatin1String("C")) {
+        if (dp.persona == Persona::Conyuge) {
             if (cx.DedConyugeDiscapaDeclarante != kSi) return false;
             tabla = QStringLiteral("Contribuyentes");
             fin = fechaRegistro(c, QStringLiteral("FechaFinDiscapacidad"), tabla);
@@ -364,7 +364,7 @@ private:
     // 3. A second line of the slot goes to the annex line.
     void lineaDelSlot() {
         ls = t(2008, s).esCero() ? s : SlotAnexo;
-        if (dp.persona == QLatin1String("D")) {
+        if (dp.persona == Persona::Declarante) {
             t(2008, ls) = fuente->entero(QStringLiteral("Contador"));
             t(1993, ls) = fuente->entero(QStringLiteral("Contador"));
         } else {

@@ -13,17 +13,17 @@ namespace {
 const QString kAvisoMaternidad = QStringLiteral("Atención : Revise si tiene derecho a la deducción por maternidad");
 
 // The month of a date column, 0 when blank.
-int mes(const Fila& f, const QString& columna) { return familia::fecha(f, columna).month(); }
+int mes(const Fila& f, const QString& columna) { return FechaMiembro(f, columna).month(); }
 
 }  // namespace
 
 void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
     TablaCasillas& t = e.Casillas;
     const DeduccionesFamilia& d = e.Constantes.importes.familia.deducciones;
-    const QString persona = e.personaSlot(slot);
+    const TitularDeclaracion persona = e.personaSlot(slot);
     const QString aplica = f.primeraLetra(QStringLiteral("AplicaMaternidad"));
-    const bool aplicaSlot = persona.isEmpty() || (persona == QLatin1String("D") && aplica == QLatin1String("D")) ||
-                            (persona == QLatin1String("C") && aplica == QLatin1String("C"));
+    const bool aplicaSlot = persona.conjunta() || (persona == Persona::Declarante && aplica == QLatin1String("D")) ||
+                            (persona == Persona::Conyuge && aplica == QLatin1String("C"));
     const Moneda importe = familia::importe(f, QStringLiteral("ImporteMaternidad"));
     const Moneda anticipo = familia::importe(f, QStringLiteral("AnticipoMaternidad"));
     const int meses = familia::entero(f, QStringLiteral("MesesMaternidad"));
@@ -45,8 +45,8 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
     if (edad < 4 && (importe > 0 || anticipo > 0 || meses > 0) && aplicaSlot) {
         if (t(2006, slot).esCero()) t(2006, slot) = meses;
         if (t(2006, slot) > 12) t(2006, slot) = 12;
-        if (e.Contexto.ConyugeVivo != 0 && t(2007, slot) < t(2006, slot)) t(2007, slot) = t(2006, slot);
-        const bool adoptado = familia::fecha(f, QStringLiteral("FechaAdopcion")).isValid();
+        if (e.Contexto.ConyugeVivo && t(2007, slot) < t(2006, slot)) t(2007, slot) = t(2006, slot);
+        const bool adoptado = FechaMiembro(f, QStringLiteral("FechaAdopcion")).isValid();
         auto porMeses = [&](int n) { return importe > 0 ? importe : Moneda(d.maternidadMensual * static_cast<double>(n)); };
         if (edad == 0) {
             const int llegada = mes(f, adoptado ? QStringLiteral("FechaAdopcion") : QStringLiteral("FechaNacimiento"));

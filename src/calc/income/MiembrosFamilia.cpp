@@ -11,8 +11,6 @@
 #include "calc/income/MiembrosFamiliaInt.h"
 #include "db/BaseDatos.h"
 
-#include <QStringList>
-
 #include <cmath>
 
 namespace vex::calc {
@@ -34,27 +32,6 @@ Moneda importe(const Fila& f, const QString& columna) { return ImporteFila(f, QS
 
 int entero(const Fila& f, const QString& columna) { return static_cast<int>(std::llround(importe(f, columna).d())); }
 
-QString nombre(const Fila& f) {
-    QStringList partes;
-    for (const char* c : {"Nombre", "Apellido1", "Apellido2"}) {
-        const QString t = f.texto(QString::fromLatin1(c)).trimmed();
-        if (!t.isEmpty()) partes << t;
-    }
-    const QString contador = QString::number(f.entero(QStringLiteral("Contador")));
-    if (partes.isEmpty()) return QStringLiteral("de la fila %1").arg(contador);
-    return QStringLiteral("«%1» (fila %2)").arg(partes.join(QLatin1Char(' ')), contador);
-}
-
-QDate fecha(const Fila& f, const QString& columna) {
-    if (f.enBlanco(columna)) return {};
-    const QDate d = f.fecha(columna);
-    if (!d.isValid())
-        DetenerCodigo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no "
-                                     "es una fecha: «%3».")
-                          .arg(columna, nombre(f), f.texto(columna)));
-    return d;
-}
-
 }  // namespace familia
 
 namespace {
@@ -72,10 +49,6 @@ struct Acumuladores {
     Moneda segundaCuota;         // the same for a disability that ended in the year
     int modoSolicitante = 0;
 };
-
-bool esDigitoMiembro(const QString& persona) {
-    return persona.size() == 1 && persona[0] >= QLatin1Char('1') && persona[0] <= QLatin1Char('9');
-}
 
 // Stores the key of a descendant's NIF in the first free of boxes 823 to 825,
 // else in 826.
@@ -105,13 +78,13 @@ public:
         conRentasBajas_ = rentas_ < rentasMaximas;
         conv_ = familia::convivencia(f);
         comunidad_ = e.Contexto.ComunidadCalculo;
-        conyugeVivo_ = e.Contexto.ConyugeVivo != 0;
-        for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s)
+        conyugeVivo_ = e.Contexto.ConyugeVivo;
+        for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
             if (e.esConjunta(s)) hayConjunta_ = true;
     }
 
     void calcular() {
-        for (int s = 0; s < NumeroSlots && !e_.ClasesDeclaracion[s].isEmpty(); ++s) {
+        for (int s = 0; s < NumeroSlots && e_.hayDeclaracion(s); ++s) {
             a_ = Acumuladores{};
             aplica_ = false;
             if (comunidad_ == 0) t_(137, s) = 1;
@@ -177,109 +150,125 @@ private:
 
     // B. An individual return takes a member by its holder.
     void individual(int s) {
-        const QString persona = e_.PersonasDeclaracion[s];
-        const bool deMiembro = esDigitoMiembro(persona);
-        double cuota = 0;
-        if (!deMiembro) {
-            if (persona == titular_ || (titular_ == QLatin1String(" ") && !conyugeVivo_)) cuota = 1;
-            else if (titular_ == QLatin1String(" ")) cuota = 0.5;
-        }
-
-        if (descendiente_ && !excluido_) {
-            // B1.
-            if (comunidad_ == 9) {
-                partidas(s, hayConjunta_ ? 1 : 0);
-                if (cuota > 0) {
-                    aplica_ = true;
-                    if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
-                }
-            } else if (cuota == 1) {
-                if (edad_ < 4) t_(1142, s) += 1;
-                if (recienLlegado()) t_(1789, s) += 1;
-                partidas(s, 1);
-                aplica_ = true;
-                if (t_(3006, s) != 1) t_(3006, s) = 2;
-            } else if (cuota == 0.5) {
-                t_(3006, s) = 1;
-                partidas(s, 0.5);
-                aplica_ = true;
-                if (edad_ < 4) t_(1142, s) += 0.5;
-                if (recienLlegado()) t_(1789, s) += 1;
-            }
-            a_.segundaCuota = comunidad_ == 9 ? Moneda(hayConjunta_ ? 1 : 0) : Moneda(cuota);
-            if (!(disc_ < 33 && edad_ > 24)) {
-                if (rentas_.esCero()) t_(1799, s) = 99999;
-                if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
-                if (cuota == 1) {
-                    if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2);
-                    t_(184, s) += 1;
-                    if (disc_ >= 65) t_(1125, s) += 2;
-                } else if (cuota == 0.5) {
-                    if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                    MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1);
-                    t_(184, s) += 1;
-                    if (disc_ >= 65) t_(1125, s) += 1;
-                } else if (e_.Contexto.CompensacionConyugesCalculo != 0 && persona != QLatin1String("1") &&
-                           persona != QLatin1String("2")) {
-                    AsignarDescendiente(e_, f_, s, edad_, disc_);
-                }
-                if (cuota > 0 && (disc_ > 32 || edad_ < 18)) t_(182, s) += 1;
-            }
-        } else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) {
-            // B2.
-            if (persona == titular_ || !conyugeVivo_) {
-                a_.segundaCuota = 1;
-                aplica_ = true;
-                // The return lists the ascendant whose minimum it applies,
-                // whoever the row names as its holder.
-                AsignarAscendiente(e_, f_, s, QString());
-                ascendiente(s, true);
-            } else if (e_.Contexto.CompensacionConyugesCalculo != 0) {
-                AsignarAscendiente(e_, f_, s, QString());
-            }
-        }
+        const TitularDeclaracion persona = e_.PersonasDeclaracion[s];
+        const double cuota = cuotaIndividual(persona);
+        if (descendiente_ && !excluido_) descendienteIndividual(s, persona, cuota);
+        else if (!descendiente_ && !excluido_ && (edad_ >= 65 || disc_ > 32)) ascendienteIndividual(s, persona);
 
         // B3. The member's own return: its own personal minimums.
-        if (digito_ > 0 && persona == QString::number(digito_)) propia(s);
+        if (digito_ > 0 && persona == TitularDeclaracion::miembro(digito_)) propia(s);
 
-        // B4. Disability in the declarant's or the spouse's return.
-        if ((persona == QLatin1String("D") || persona == QLatin1String("C")) && disc_ > 32) {
-            if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
-            if (cuota == 1) {
-                if (disc_ > 64) {
-                    a_.canarias = fam_.canarias.discapacidad;
-                    t_(181, s) += 1;
-                    t_(1139, s) += 1;
-                    if (f_.si(QStringLiteral("PresentaPatrimonio")) && (comunidad_ == 7 || comunidad_ == 10))
-                        t_(1139, s) -= 1;
-                    if (descendiente_) {
-                        t_(1299, s) += 1;
-                        t_(1381, s) += 1;
-                    }
-                }
-                discapacidad(false);
-                t_(1143, s) += comunidad_ == 1 && conv_ > 0 ? Moneda(0.5) : Moneda(1);
-                if (descendiente_) contarDiscapacidad(s, false);
-                a_.cuotaDiscapacidad = 1;
-            } else if (cuota == 0.5) {
-                a_.cuotaDiscapacidad = 0.5;
-                if (disc_ > 64) {
-                    if (comunidad_ == 5) a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
-                    t_(181, s) += 0.5;
-                    t_(1139, s) += 0.5;
-                    if (descendiente_) t_(1381, s) += 0.5;
-                }
-                discapacidad(true);
-                if (descendiente_) t_(1299, s) += 1;
-                t_(1143, s) += 0.5;
-                if (descendiente_) contarDiscapacidad(s, false);
-            }
-        }
+        if ((persona == Persona::Declarante || persona == Persona::Conyuge) && disc_ > 32)
+            discapacidadIndividual(s, cuota);
 
         // B5.
-        if (comunidad_ == 6 && (persona == QLatin1String("D") || persona == QLatin1String("C")) && cuota > 0)
+        if (comunidad_ == 6 && (persona == Persona::Declarante || persona == Persona::Conyuge) && cuota > 0)
             PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, cuota);
+    }
+
+    // The share of the member the person's return takes: whole when the row
+    // names the person (or names nobody and there is no spouse), half when it
+    // names nobody; a member's own return takes none.
+    double cuotaIndividual(const TitularDeclaracion& persona) const {
+        const bool deMiembro = persona == Persona::Miembro;
+        double cuota = 0;
+        if (!deMiembro) {
+            if (LetraTitular(persona) == titular_ || (titular_ == QLatin1String(" ") && !conyugeVivo_)) cuota = 1;
+            else if (titular_ == QLatin1String(" ")) cuota = 0.5;
+        }
+        return cuota;
+    }
+
+    // B1. A descendant, by the share the return takes of it.
+    void descendienteIndividual(int s, const TitularDeclaracion& persona, double cuota) {
+        if (comunidad_ == 9) {
+            partidas(s, hayConjunta_ ? 1 : 0);
+            if (cuota > 0) {
+                aplica_ = true;
+                if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
+            }
+        } else if (cuota == 1) {
+            if (edad_ < 4) t_(1142, s) += 1;
+            if (recienLlegado()) t_(1789, s) += 1;
+            partidas(s, 1);
+            aplica_ = true;
+            if (t_(3006, s) != 1) t_(3006, s) = 2;
+        } else if (cuota == 0.5) {
+            t_(3006, s) = 1;
+            partidas(s, 0.5);
+            aplica_ = true;
+            if (edad_ < 4) t_(1142, s) += 0.5;
+            if (recienLlegado()) t_(1789, s) += 1;
+        }
+        a_.segundaCuota = comunidad_ == 9 ? Moneda(hayConjunta_ ? 1 : 0) : Moneda(cuota);
+        if (!(disc_ < 33 && edad_ > 24)) {
+            if (rentas_.esCero()) t_(1799, s) = 99999;
+            if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
+            if (cuota == 1) {
+                if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2);
+                t_(184, s) += 1;
+                if (disc_ >= 65) t_(1125, s) += 2;
+            } else if (cuota == 0.5) {
+                if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1);
+                t_(184, s) += 1;
+                if (disc_ >= 65) t_(1125, s) += 1;
+            } else if (e_.Contexto.CompensacionConyugesCalculo && persona != TitularDeclaracion::miembro(1) &&
+                       persona != TitularDeclaracion::miembro(2)) {
+                AsignarDescendiente(e_, f_, s, edad_, disc_);
+            }
+            if (cuota > 0 && (disc_ > 32 || edad_ < 18)) t_(182, s) += 1;
+        }
+    }
+
+    // B2. An ascendant (or a member with a disability): whole in the holder's
+    // return, or in any return when there is no spouse.
+    void ascendienteIndividual(int s, const TitularDeclaracion& persona) {
+        if (LetraTitular(persona) == titular_ || !conyugeVivo_) {
+            a_.segundaCuota = 1;
+            aplica_ = true;
+            // The return lists the ascendant whose minimum it applies,
+            // whoever the row names as its holder.
+            AsignarAscendiente(e_, f_, s, QString());
+            ascendiente(s, true);
+        } else if (e_.Contexto.CompensacionConyugesCalculo) {
+            AsignarAscendiente(e_, f_, s, QString());
+        }
+    }
+
+    // B4. Disability in the declarant's or the spouse's return, by its share.
+    void discapacidadIndividual(int s, double cuota) {
+        if (!otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
+        if (cuota == 1) {
+            if (disc_ > 64) {
+                a_.canarias = fam_.canarias.discapacidad;
+                t_(181, s) += 1;
+                t_(1139, s) += 1;
+                if (f_.si(QStringLiteral("PresentaPatrimonio")) && (comunidad_ == 7 || comunidad_ == 10))
+                    t_(1139, s) -= 1;
+                if (descendiente_) {
+                    t_(1299, s) += 1;
+                    t_(1381, s) += 1;
+                }
+            }
+            discapacidad(false);
+            t_(1143, s) += comunidad_ == 1 && conv_ > 0 ? Moneda(0.5) : Moneda(1);
+            if (descendiente_) contarDiscapacidad(s, false);
+            a_.cuotaDiscapacidad = 1;
+        } else if (cuota == 0.5) {
+            a_.cuotaDiscapacidad = 0.5;
+            if (disc_ > 64) {
+                if (comunidad_ == 5) a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
+                t_(181, s) += 0.5;
+                t_(1139, s) += 0.5;
+                if (descendiente_) t_(1381, s) += 0.5;
+            }
+            discapacidad(true);
+            if (descendiente_) t_(1299, s) += 1;
+            t_(1143, s) += 0.5;
+            if (descendiente_) contarDiscapacidad(s, false);
+        }
     }
 
     // Steps 2 to 7 of an ascendant that the slot takes (A2, B2.1).
@@ -446,7 +435,7 @@ private:
         if (t_(1200, s) > 0) {
             const QString& m = entorno_.modalidad;
             const bool conjuntaPosible = m == QLatin1String("C") || m == QLatin1String(" ");
-            const bool deConjunta = e_.personaSlot(s).isEmpty();
+            const bool deConjunta = e_.personaSlot(s).conjunta();
             if (((deConjunta && conjuntaPosible) || (!deConjunta && m != QLatin1String("C"))) && entorno_.grabarAnexo)
                 entorno_.grabarAnexo(s);
             t_.limpiar(SlotAnexo, static_cast<int>(t_(1, SlotAnexo).d()), static_cast<int>(t_(2, SlotAnexo).d()));
@@ -495,8 +484,8 @@ private:
     // A child under 4 born or adopted recently (not fostered).
     bool recienLlegado() const {
         if (familia::enTutela(f_)) return false;
-        if (familia::fecha(f_, QStringLiteral("FechaAdopcion")).isValid())
-            return EjercicioFiscal - familia::fecha(f_, QStringLiteral("FechaNacimiento")).year() < 4;
+        if (FechaMiembro(f_, QStringLiteral("FechaAdopcion")).isValid())
+            return EjercicioFiscal - FechaMiembro(f_, QStringLiteral("FechaNacimiento")).year() < 4;
         return edad_ < 4;
     }
 
@@ -541,10 +530,10 @@ void CalculoMiembrosUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int ed
     if (parentesco.isEmpty() || !QStringLiteral("HNOPM").contains(clase))
         e.avisar(QStringLiteral("ATENCIÓN - El parentesco «%1» del miembro de la unidad familiar %2 no es conocido: se ha "
                                 "calculado como ascendiente.")
-                     .arg(parentesco, familia::nombre(miembro)));
+                     .arg(parentesco, NombreMiembro(miembro)));
     if (letra != QLatin1String("D") && letra != QLatin1String("C") && letra != QLatin1String(" "))
         e.avisar(QStringLiteral("ATENCIÓN - La filiación «%1» del miembro de la unidad familiar %2 no es conocida.")
-                     .arg(miembro.texto(QStringLiteral("Perceptor")), familia::nombre(miembro)));
+                     .arg(miembro.texto(QStringLiteral("Perceptor")), NombreMiembro(miembro)));
     Miembro(e, miembro, edad, letra, digitoMiembro, estadoCivil, fallecido, entorno).calcular();
 }
 
@@ -563,9 +552,9 @@ void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, in
 void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, const QString& titular) {
     const int disc = familia::entero(f, QStringLiteral("Discapacidad"));
     if (!familia::esDescendiente(f) || (edad > 24 && disc <= 32)) return;
-    const bool conyugeVivo = e.Contexto.ConyugeVivo != 0;
+    const bool conyugeVivo = e.Contexto.ConyugeVivo;
     TablaCasillas& t = e.Casillas;
-    for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         if (e.esConjunta(s)) {
             RegistrarMiembro(e, f, s, edad, disc);
             if (!f.enBlanco(QStringLiteral("NIF")) && familia::importe(f, QStringLiteral("RentasAnuales")) > 0 &&
@@ -573,9 +562,9 @@ void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, cons
                 guardarNif(t, f, s);
             continue;
         }
-        const QString persona = e.PersonasDeclaracion[s];
-        if (esDigitoMiembro(persona)) continue;
-        if (persona == titular || (titular == QLatin1String(" ") && !conyugeVivo)) RegistrarMiembro(e, f, s, edad, disc);
+        const TitularDeclaracion persona = e.PersonasDeclaracion[s];
+        if (persona == Persona::Miembro) continue;
+        if (LetraTitular(persona) == titular || (titular == QLatin1String(" ") && !conyugeVivo)) RegistrarMiembro(e, f, s, edad, disc);
     }
 }
 
@@ -585,9 +574,9 @@ void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& f) {
         f.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00")))
         return;
     int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
-    const QDate adopcion = familia::fecha(f, QStringLiteral("FechaAdopcion"));
+    const QDate adopcion = FechaMiembro(f, QStringLiteral("FechaAdopcion"));
     if (adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
-    const QDate muerte = familia::fecha(f, QStringLiteral("FechaFallecimiento"));
+    const QDate muerte = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
     if (muerte.isValid() && (muerte.year() != EjercicioFiscal || !familia::esDescendiente(f))) return;
     ContarMiembroUnidadFamiliar(e, f, edad, letraTitular(f.texto(QStringLiteral("Perceptor"))));
 }

@@ -3,6 +3,7 @@
 
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
+#include "calc/common/FilaMiembro.h"
 #include "calc/income/MiembrosFamilia.h"
 
 #include <QDate>
@@ -31,11 +32,6 @@ Moneda importe(const Fila& f, const QString& columna);
 // A whole number of the member row (degree, months, people), kept as an
 // amount and read the same way.
 int entero(const Fila& f, const QString& columna);
-// A date of the member row; an invalid date when blank. A text that is no
-// date stops the code, naming the member.
-QDate fecha(const Fila& f, const QString& columna);
-// How the user knows the member: its name, or its row number.
-QString nombre(const Fila& f);
 
 }  // namespace familia
 

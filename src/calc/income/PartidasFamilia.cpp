@@ -19,7 +19,7 @@ public:
         : e_(e), t_(e.Casillas), f_(f), s_(slot), d_(d), fam_(e.Constantes.importes.familia) {
         conv_ = familia::convivencia(f);
         compartido_ = conv_ > 1;
-        conyugeVivo_ = e.Contexto.ConyugeVivo != 0;
+        conyugeVivo_ = e.Contexto.ConyugeVivo;
         conjunta_ = e.esConjunta(slot);
         persona_ = e.personaSlot(slot);
         familiaNumerosa_ = e.Contexto.CategoriaFamiliaNumerosaCalculo > 0;
@@ -99,8 +99,8 @@ private:
     // The per-person record of the slot: 0 joint, 1 declarant, 2 spouse; -1 a member's.
     int registroSlot() const {
         if (conjunta_) return 0;
-        if (persona_ == QLatin1String("D")) return 1;
-        if (persona_ == QLatin1String("C")) return 2;
+        if (persona_ == Persona::Declarante) return 1;
+        if (persona_ == Persona::Conyuge) return 2;
         return -1;
     }
     bool sexoMujer(const QString& sexo) const { return sexo == QLatin1String("M"); }
@@ -111,8 +111,8 @@ private:
         const int disc = d_.discapacidad;
         auto en = [&](int casilla, int slot) -> Moneda& { return t_(casilla, slot); };
         // The declarant's and the spouse's individual returns, when they are.
-        const bool slot1 = e_.PersonasDeclaracion[1] == QLatin1String("D");
-        const bool slot2 = e_.PersonasDeclaracion[2] == QLatin1String("C");
+        const bool slot1 = e_.PersonasDeclaracion[1] == Persona::Declarante;
+        const bool slot2 = e_.PersonasDeclaracion[2] == Persona::Conyuge;
         if (edad > 64 && disc > 64) {
             t_(1530, s_) += k.mayor65DiscapacidadGrave;
             t_(2585, s_) += 1;
@@ -144,7 +144,7 @@ private:
         const int c = d_.comunidad;
         const int disc = d_.discapacidad;
         const double cuota = d_.cuota;
-        const bool partoMultiple = e_.Contexto.PartoMultiple != 0;
+        const bool partoMultiple = e_.Contexto.PartoMultiple;
         // 6. A deceased newborn of 11 counts for nothing here.
         if (!(d_.fallecido && c == 11)) {
             if (c == 17) {
@@ -254,8 +254,8 @@ private:
             const Moneda a = e_.TotalesPersona[1].ImporteAutonomicoC;
             const Moneda b = e_.TotalesPersona[2].ImporteAutonomicoC;
             const Moneda suma = a + b;
-            if (persona_ == QLatin1String("D") && b.esCero() && suma > 0) cuota = 1;
-            if (persona_ == QLatin1String("C") && a.esCero() && suma > 0) cuota = 1;
+            if (persona_ == Persona::Declarante && b.esCero() && suma > 0) cuota = 1;
+            if (persona_ == Persona::Conyuge && a.esCero() && suma > 0) cuota = 1;
         }
         t_(1509, s_) += std::min(importe, Moneda(k.limite * cuota));
     }
@@ -273,12 +273,12 @@ private:
         if (conjunta_) {
             if (mujerD || mujerC) {
                 const QString perceptor = f_.primeraLetra(QStringLiteral("Perceptor"));
-                if (perceptor == QLatin1String("D")) cuenta = e_.PersonasDeclaracion[1] == QLatin1String("D") && mujerD;
-                else if (perceptor == QLatin1String("C")) cuenta = e_.PersonasDeclaracion[2] == QLatin1String("C") && mujerC;
+                if (perceptor == QLatin1String("D")) cuenta = e_.PersonasDeclaracion[1] == Persona::Declarante && mujerD;
+                else if (perceptor == QLatin1String("C")) cuenta = e_.PersonasDeclaracion[2] == Persona::Conyuge && mujerC;
                 else cuenta = true;
             }
         } else {
-            cuenta = (persona_ == QLatin1String("D") && mujerD) || (persona_ == QLatin1String("C") && mujerC);
+            cuenta = (persona_ == Persona::Declarante && mujerD) || (persona_ == Persona::Conyuge && mujerC);
         }
         if (!cuenta) return;
         t_(3240, s_) += 1;
@@ -331,7 +331,7 @@ private:
         if (riesgo) t_(2913, s_) = 1;
         const Moneda importe = Redondear2(gasto * g.porcentaje);
         if (d_.edad == 3) {
-            const int mesNacimiento = familia::fecha(f_, QStringLiteral("FechaNacimiento")).month();
+            const int mesNacimiento = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month();
             t_(p + 2, s_) = mesNacimiento;
             limite = Redondear2(limite * mesNacimiento / 12.0);
         }
@@ -344,7 +344,7 @@ private:
         const bool propio = d_.titular != QLatin1String(" ") || !conyugeVivo_;
         if (d_.edad == 25) {
             // The months of the year before its 25th birthday.
-            const int meses = familia::fecha(f_, QStringLiteral("FechaNacimiento")).month() - 1;
+            const int meses = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month() - 1;
             if (meses < 1) return;
             t_(3321, s_) += meses;
             const Moneda importe = Redondear2(k.descendiente * cuota * meses / 12.0);
@@ -386,7 +386,7 @@ private:
         case 7:
             t_(1446, s_) += d_.cuota;
             if (conjunta_) t_(2579, s_) += 1;
-            else if (d_.cuota == 1 || (d_.modalidad == QLatin1String("I") && e_.Contexto.CompensacionConyugesCalculo == 0))
+            else if (d_.cuota == 1 || (d_.modalidad == QLatin1String("I") && !e_.Contexto.CompensacionConyugesCalculo))
                 t_(2580, s_) += 1;
             else t_(2579, s_) += 1;
             t_(749, s_) += Redondear2(entreConvivientes(m) * d_.cuota);
@@ -461,7 +461,7 @@ private:
                 limite = k.materialFamiliaNumerosaConjunta;
                 t_(2505, s_) = 1;
             }
-        } else if ((persona_ == QLatin1String("D") || persona_ == QLatin1String("C")) && b < k.baseMaterialIndividual) {
+        } else if ((persona_ == Persona::Declarante || persona_ == Persona::Conyuge) && b < k.baseMaterialIndividual) {
             limite = b < k.baseMaterialIndividualBaja ? k.materialIndividual[0]
                      : b > k.baseMaterialIndividualAlta ? k.materialIndividual[2]
                                                         : k.materialIndividual[1];
@@ -499,8 +499,8 @@ private:
                                     cx.EdadDeclarante < 30 || edadConyuge < 30 || discMiembro);
             else if (familiaNumerosa_ && b < k.baseMaterialConjuntaFamiliaNumerosa)
                 limite = k.materialEscolar;
-        } else if (persona_ == QLatin1String("D") || persona_ == QLatin1String("C")) {
-            const bool declarante = persona_ == QLatin1String("D");
+        } else if (persona_ == Persona::Declarante || persona_ == Persona::Conyuge) {
+            const bool declarante = persona_ == Persona::Declarante;
             const int disc = declarante ? cx.DiscapacidadDeclarante : cx.DiscapacidadConyuge;
             const int edad = declarante ? cx.EdadDeclarante : edadConyuge;
             if (!familiaNumerosa_ && b < k.baseMaterialIndividual)
@@ -515,7 +515,7 @@ private:
         const QString& ec = d_.estadoCivil;
         const bool pareja = ec == QLatin1String("C") || ec == QLatin1String("P");
         if (pareja && (compartido_ || conyugeVivo_)) {
-            if (cx.CompensacionConyugesCalculo != 0 || conjunta_ || d_.modalidad == QLatin1String("C")) {
+            if (cx.CompensacionConyugesCalculo || conjunta_ || d_.modalidad == QLatin1String("C")) {
                 if (d_.titular == QLatin1String(" ") && ec != QLatin1String("S") && ec != QLatin1String("D")) {
                     t_(2509, s_) += 1;
                 } else {
@@ -556,7 +556,7 @@ private:
         if (d_.edad != 1 && d_.edad != 2) return;
         const int n = static_cast<int>(t_(1296, s_).d());
         const bool solo = conv_ == 0 && !conyugeVivo_;
-        const Moneda w = conjunta_ || !conyugeVivo_ || persona_ == d_.titular ? Moneda(1) : Moneda(0.5);
+        const Moneda w = conjunta_ || !conyugeVivo_ || LetraTitular(persona_) == d_.titular ? Moneda(1) : Moneda(0.5);
         const bool disc = d_.discapacidad > 32;
         if (n == 1) {
             t_(2619, s_) += solo ? Moneda(1) : Moneda(0.5);
@@ -584,7 +584,7 @@ private:
         t_(2684, s_) += importe;
         importe = Redondear2(importe * k.porcentaje);
         if (d_.edad == 3) {
-            const int mesNacimiento = familia::fecha(f_, QStringLiteral("FechaNacimiento")).month();
+            const int mesNacimiento = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month();
             t_(p - 1, s_) = mesNacimiento;
             limite = Redondear2(limite * mesNacimiento / 12.0);
         }
@@ -601,7 +601,7 @@ private:
     bool compartido_ = false;
     bool conyugeVivo_ = false;
     bool conjunta_ = false;
-    QString persona_;
+    TitularDeclaracion persona_;
     bool familiaNumerosa_ = false;
 };
 

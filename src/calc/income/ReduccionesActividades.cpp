@@ -17,7 +17,7 @@ struct SumasActividad {
 
 // Sums over the members that count: the slot's person, or all in the
 // joint return.
-SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const QString& persona) {
+SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const TitularDeclaracion& persona) {
     const ReduccionActividades& r = e.Constantes.importes.actividades.reducciones;
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
     SumasActividad s;
@@ -25,7 +25,7 @@ SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const QS
     for (int m = 1; m <= 7; ++m) {
         const QString miembro = e.MiembrosDeclaracion(m, slot);
         if (miembro.isEmpty()) break;
-        if (!conjunta && miembro != persona) continue;
+        if (!conjunta && miembro != LetraTitular(persona)) continue;
         const Moneda reducido = e.RendimientoReducidoMiembro(m, slot) + e.ReduccionActividadMiembro(m, slot);
         const Moneda directa = e.RendimientoDirectaPropiaMiembro(m, slot);
         const Moneda trabajo = e.RendimientoTrabajoMiembro(m, slot);
@@ -88,7 +88,7 @@ bool reduccionDependiente(EstadoCalculo& e, int slot, const SumasActividad& s) {
 
 // Low incomes.
 void reduccionRentasBajas(EstadoCalculo& e, int slot, int casilla, const SumasActividad& s, bool conjunta,
-                          const QString& persona) {
+                          const TitularDeclaracion& persona) {
     const ReduccionActividades& r = e.Constantes.importes.actividades.reducciones;
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
     if (!(s.rentas < r.rentasBajasFin)) return;
@@ -111,7 +111,7 @@ void reduccionRentasBajas(EstadoCalculo& e, int slot, int casilla, const SumasAc
         c(554) = c(558) = c(556) = Moneda();
         return;
     }
-    const int registro = conjunta ? 0 : persona == QLatin1String("D") ? 1 : 2;
+    const int registro = conjunta ? 0 : persona == Persona::Declarante ? 1 : 2;
     const Moneda anexo = e.TotalesPersona[registro].ReduccionEntidadesAnexo;
     if (queda < c(554) + c(558) + c(556) + c(374) + c(376) + anexo && objetivo > queda) objetivo = queda;
 }
@@ -123,7 +123,7 @@ void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int sl
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
     const bool conjunta = e.esConjunta(slot);
     if (marcador == 1 && (c(554) + c(558) + c(556) + c(375) >= r.rentasBajas || conjunta)) return;
-    const QString persona = e.personaSlot(slot);
+    const TitularDeclaracion persona = e.personaSlot(slot);
     const SumasActividad s = sumasMiembros(e, slot, conjunta, persona);
     if (s.elegible > 0 && casilla == 554 && reduccionDependiente(e, slot, s)) return;
     marcador = 1;

@@ -41,7 +41,7 @@ public:
           disc(d.discapacidad),
           asistencia(d.ayudaTercerasPersonas == kSi),
           psiquica(d.minusvaliaPsiquica == kSi),
-          conyugeVivo(cx.ConyugeVivo != 0),
+          conyugeVivo(cx.ConyugeVivo),
           estadoCivil(cx.EstadoCivilDeclarante),
           sinPareja(!conyugeVivo && (estadoCivil == QLatin1String("S") || estadoCivil == QLatin1String("V") ||
                                      estadoCivil == QLatin1String("D"))),
@@ -55,7 +55,7 @@ public:
         edadPersona();
         // One visit of the family steps across every slot.
         visita.emplace(VisitaFamilia{filas, modalidad, 0});
-        for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+        for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
             Importes im = importesPersona();
             bool comun = true;
             if (e.esConjunta(s))
@@ -72,10 +72,10 @@ private:
     // 1. Return slots.
     void slotsDeclaracion() {
         if (modalidad == QLatin1String(" ") || modalidad == QLatin1String("C")) {
-            e.ClasesDeclaracion[0] = QStringLiteral("C");
-            e.PersonasDeclaracion[0] = QStringLiteral(" ");
-            e.ClasesDeclaracion[1] = QStringLiteral("S");
-            e.PersonasDeclaracion[1] = QStringLiteral("D");
+            e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+            e.PersonasDeclaracion[0] = TitularDeclaracion();
+            e.ClasesDeclaracion[1] = ClaseDeclaracion::Individual;
+            e.PersonasDeclaracion[1] = TitularDeclaracion::declarante();
             for (int s : {0, 1}) {
                 e.MiembrosDeclaracion(1, s) = QStringLiteral("D");
                 e.DiscapacidadesDeclaracion(1, s) = disc;
@@ -85,15 +85,15 @@ private:
             const int n = cx.SiguienteDeclaracion;
             // Slot 7 is the annex line: a return never takes it.
             if (n >= 0 && n <= UltimoSlotDeclaracion) {
-                e.ClasesDeclaracion[n] = QStringLiteral("S");
-                e.PersonasDeclaracion[n] = persona;
-                e.MiembrosDeclaracion(1, n) = persona;
+                e.ClasesDeclaracion[n] = ClaseDeclaracion::Individual;
+                e.PersonasDeclaracion[n] = TitularDePersona(persona);
+                e.MiembrosDeclaracion(1, n) = LetraTitular(TitularDePersona(persona));
                 e.DiscapacidadesDeclaracion(1, n) = disc;
                 if (modalidad == QLatin1String("I")) {
                     C(182, n) += 1;
                     if (conyugeVivo) C(182, n) += 1;
                 }
-                if (e.esConjunta(0) && persona == QLatin1String("C")) {
+                if (e.esConjunta(0) && persona == Persona::Conyuge) {
                     for (int s : {0, 1}) {
                         e.MiembrosDeclaracion(2, s) = QStringLiteral("C");
                         e.DiscapacidadesDeclaracion(2, s) = disc;
@@ -109,7 +109,7 @@ private:
     void edadPersona() {
         edad = EjercicioFiscal - d.anoNacimiento;
         if (d.marcaCumpleanos == QLatin1String("X")) edad -= 1;
-        if (persona == QLatin1String("D")) cx.EdadDeclarante = edad;
+        if (persona == Persona::Declarante) cx.EdadDeclarante = edad;
         else cx.EdadConyuge = edad;
         e65 = edad >= 65;
         e75 = edad >= 75;
@@ -172,7 +172,7 @@ private:
         C(62, s) = importes.reduccionConjunta.matrimonio;
         if (!conyugeVivo && sinPareja) C(62, s) = importes.reduccionConjunta.monoparental;
         if (!conyugeVivo && estadoCivil == QLatin1String("P")) C(62, s) = Moneda();
-        if (conyugeVivo || persona != QLatin1String("C")) {
+        if (conyugeVivo || persona != Persona::Conyuge) {
             if (e65) {
                 C(150, s) += 1;
                 incrementosEdad(im, true);
@@ -201,12 +201,12 @@ private:
 
     // Whether the slot is the person's own: only then does the common part follow.
     bool slotIndividual(int s, Importes& im) {
-        if (persona == QLatin1String("D") && cx.ConyugeNoContribuyenteMarca == QLatin1String("0"))
+        if (persona == Persona::Declarante && cx.ConyugeNoContribuyenteMarca == QLatin1String("0"))
             C(1110, s) = 1;
         // 6. Individual slot.
         const bool propio = e.PersonasDeclaracion[s] == persona;
         if (e65) {
-            if (persona == QLatin1String("D") && !conyugeVivo && estadoCivil == QLatin1String("V"))
+            if (persona == Persona::Declarante && !conyugeVivo && estadoCivil == QLatin1String("V"))
                 C(1501, s) = 2;
             incrementosEdad(im, false);
             if (propio) {
@@ -259,7 +259,7 @@ private:
         if (sinPareja) {
             C(708, s) = autonomicos.sinConyuge01;
             C(1576, s) = autonomicos.sinConyuge05;
-            if (persona == QLatin1String("C")) im = Importes{};
+            if (persona == Persona::Conyuge) im = Importes{};
         }
         // The personal minimum counts once; every spouse adds its increments.
         if (C(61, s) == 0) C(61, s) = im.personalEstatal;
@@ -269,7 +269,7 @@ private:
         C(21, s) += im.discapacidadEstatal + im.asistenciaEstatal;
         C(1725, s) += im.discapacidadAutonomico + im.asistenciaAutonomico;
 
-        const int casillaEdad = persona == QLatin1String("D") ? 1529 : 744;
+        const int casillaEdad = persona == Persona::Declarante ? 1529 : 744;
         if (edad >= 65) {
             if (edad >= 70) C(2018, s) += autonomicos.mayor70;
             if (d65) C(casillaEdad, s) += autonomicos.edadDiscapacidadGrave;
@@ -280,7 +280,7 @@ private:
             C(2583, s) = 1;
         }
         if (familia && cx.CategoriaFamiliaNumerosaCalculo > 0) familia->FamiliaNumerosa(e, s, d, edad, *visita);
-        if (persona == QLatin1String("D") && cx.ResidenteUEConyuge == kSi) C(1558, s) = 1;
+        if (persona == Persona::Declarante && cx.ResidenteUEConyuge == kSi) C(1558, s) = 1;
         if (familia) familia->ConyugeDiscapacitado(e, s, d, edad, *visita);
     }
 
@@ -294,7 +294,7 @@ private:
     const ImportesEjercicio& importes;
     const MinimosEjercicio& minimos;
     const ImportesPersonalesAutonomicos& autonomicos;
-    const QString& persona;
+    const Persona persona;
     const int disc;
     const bool asistencia;
     const bool psiquica;

@@ -4,6 +4,8 @@
 // counters and marks into the person's own slot and the joint slot.
 #pragma once
 
+#include "calc/common/Persona.h"
+
 #include <QString>
 
 namespace vex::calc {
@@ -12,7 +14,7 @@ struct EstadoCalculo;
 class Fila;
 
 struct DatosPersona {
-    QString persona;               // "D" declarant, "C" spouse
+    Persona persona = Persona::Declarante;  // the declarant or the spouse
     int anoNacimiento = 0;
     int discapacidad = 0;          // percent
     QString ayudaTercerasPersonas; // "Sí" counts

@@ -22,7 +22,7 @@ public:
 
     void CargarTablasConstantes(ContextoCalculo& ctx) override { calc::CargarTablasConstantes(ctx.estado.Constantes); }
 
-    void CalculoPContribuyentes(ContextoCalculo& ctx, QString& modalidad, const QString& persona,
+    void CalculoPContribuyentes(ContextoCalculo& ctx, QString& modalidad, Persona persona,
                                 int anoNacimiento, int discapacidad, const QString& ayudaTercerasPersonas,
                                 const QString& marcaCumpleanos, int comunidad, const QString& normativa,
                                 const QString& caracterPatrimonio, const QString& minusvaliaPsiquica) override {

@@ -60,9 +60,9 @@ private:
     void miembro(Moneda importeMiembro) {
         if (!sinTitular) {
             sumarMiembro(letra, importeMiembro);
-        } else if (!e.personaSlot(slot).isEmpty()) {
-            sumarMiembro(e.personaSlot(slot), importeMiembro);
-        } else if (e.Contexto.ConyugeVivo == -1) {
+        } else if (!e.personaSlot(slot).conjunta()) {
+            sumarMiembro(LetraTitular(e.personaSlot(slot)), importeMiembro);
+        } else if (e.Contexto.ConyugeVivo) {
             const Moneda mitad = Redondear2(importeMiembro / 2.0);
             sumarMiembro(QStringLiteral("D"), mitad);
             sumarMiembro(QStringLiteral("C"), importeMiembro - mitad);

@@ -119,22 +119,22 @@ private:
     // to keep it from becoming 2, 0 none.
     void regimenCataluna(double& regional, bool& incrementado) {
         const ContextoContribuyente& k = e_.Contexto;
-        const int a = k.ConyugeVivo == 0 ? 0 : (k.EdadConyuge == 0 ? kEdadSinConyuge : k.EdadConyuge);
+        const int a = !k.ConyugeVivo ? 0 : (k.EdadConyuge == 0 ? kEdadSinConyuge : k.EdadConyuge);
         const int joven = v_.edadJoven09;
         const int grave = v_.discapacidadGrave;
-        const QString persona = e_.personaSlot(slot_);
+        const TitularDeclaracion persona = e_.personaSlot(slot_);
         auto codigo = [&]() -> Moneda& { return c(1300); };
-        if (persona.isEmpty()) {
+        if (persona.conjunta()) {
             const bool declaranteJoven = k.EdadDeclarante < joven;
             const bool conyugeJoven = a < joven;
             if (declaranteJoven && conyugeJoven && codigo() != 2) codigo() = 3;
             if (declaranteJoven != conyugeJoven && codigo() != 1) codigo() = 3;
             if (k.DiscapacidadDeclarante >= grave && e_.ViviendaHabitual.Declarante == 1) codigo() = 1;
             if (k.DiscapacidadConyuge >= grave && e_.ViviendaHabitual.Conyuge == 1) codigo() = 1;
-        } else if (persona == QLatin1String("D")) {
+        } else if (persona == Persona::Declarante) {
             if (k.DiscapacidadDeclarante >= grave) codigo() = 1;
             if (k.EdadDeclarante < joven && codigo() != 1) codigo() = 3;
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             if (k.DiscapacidadConyuge >= grave) codigo() = 1;
             if (a < joven && codigo() != 1) codigo() = 3;
         }
@@ -143,7 +143,7 @@ private:
         const Moneda d = c(190) - c(64);
         if (d < v_.rentaMaxima09 && codigo() == 3) codigo() = 2;
 
-        if (persona.isEmpty()) {
+        if (persona.conjunta()) {
             auto renta = [&](int r) {
                 const TotalPersona& t = e_.TotalesPersona[r];
                 return t.Casilla190 - t.Casilla1726;
@@ -156,11 +156,11 @@ private:
         if (c(827) + c(828) + c(829) + c(831) + c(493) > 0) {
             MarcasPersona& m = e_.MarcasPersonaRepeticion;
             const bool propio = codigo() != 1 && codigo() != 2;
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 if (m.Declarante == 1 && m.Conyuge == 1) codigo() = 0;
-            } else if (persona == QLatin1String("D")) {
+            } else if (persona == Persona::Declarante) {
                 if (propio) m.Declarante = 1;
-            } else if (persona == QLatin1String("C")) {
+            } else if (persona == Persona::Conyuge) {
                 if (propio) m.Conyuge = 1;
             }
         }
@@ -177,7 +177,7 @@ private:
     // individual returns, or splits the capped base between the two rates.
     void conjuntaCataluna(Moneda v, bool incrementado) {
         const MarcasPersona& m = e_.MarcasPersonaRepeticion;
-        if (v < v_.baseMaximaGeneral || !incrementado || e_.Contexto.ConyugeVivo == 0) {
+        if (v < v_.baseMaximaGeneral || !incrementado || !e_.Contexto.ConyugeVivo) {
             const Moneda declarante = e_.TotalesPersona[1].Casilla1188;
             const Moneda conyuge = e_.TotalesPersona[2].Casilla1188;
             if (declarante != conyuge) c(1188) = declarante + conyuge;

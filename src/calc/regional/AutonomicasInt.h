@@ -31,7 +31,7 @@ inline QString q(const char* s) { return QString::fromUtf8(s); }
 // A holder pair or a code without its points ("D." gives "D").
 inline QString sinPuntos(QString texto) { return texto.remove(QLatin1Char('.')); }
 
-inline bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo != 0; }
+inline bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo; }
 
 // A plain item of a row: the column added into its box and, when `copia` is
 // not 0, into the box that copies it; the row's share of it, or the whole

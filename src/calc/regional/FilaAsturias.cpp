@@ -4,14 +4,14 @@
 
 namespace vex::calc::autonomicas {
 
-bool FilaAsturias::conjuntaDeMatrimonio() const { return persona().isEmpty() && contribuyente().ConyugeVivo != 0; }
+bool FilaAsturias::conjuntaDeMatrimonio() const { return persona().conjunta() && contribuyente().ConyugeVivo; }
 
 void FilaAsturias::RepartirPorTitular(Moneda s, Clase clase) {
     const ContextoContribuyente& k = contribuyente();
     const DeduccionesAsturias& a = importes().asturias;
     QString titular = sinPuntos(parPerceptores());
     if (titular.isEmpty()) titular = QStringLiteral("10");
-    if (k.ConyugeVivo == 0) titular = QStringLiteral("D");
+    if (!k.ConyugeVivo) titular = QStringLiteral("D");
     const bool numerosa = k.CategoriaFamiliaNumerosaCalculo > 0;
     auto porcentaje = [&](int edad) {
         return Moneda(numerosa || edad < a.edadJoven ? a.porcentajeDespobladoJoven : a.porcentajeDespoblado);
@@ -44,7 +44,7 @@ void FilaAsturias::ponerCodigoTitular() {
     int codigo = 2;
     if (par == QLatin1String("D.") || par == QLatin1String("C.")) codigo = 1;
     if (sinPuntos(par).isEmpty()) codigo = 2;
-    if (contribuyente().ConyugeVivo == 0) codigo = 1;
+    if (!contribuyente().ConyugeVivo) codigo = 1;
     poner(c(3084) == 0 ? 3084 : 3085, codigo);
 }
 

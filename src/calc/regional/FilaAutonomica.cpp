@@ -54,10 +54,10 @@ double FilaAutonomica::FactorEdadAlquiler(int limite, std::optional<AlternativaE
     };
     const bool declarante = k.EdadDeclarante < limite || otra(k.EdadDeclarante, k.DiscapacidadDeclarante);
     const bool conyuge = (k.EdadConyuge > 0 && k.EdadConyuge < limite) || otra(k.EdadConyuge, k.DiscapacidadConyuge);
-    const QString p = persona();
-    if (p.isEmpty()) return (declarante ? 0.5 : 0.0) + (conyuge ? 0.5 : 0.0);
-    if (p == QLatin1String("D")) return declarante ? 1.0 : 0.0;
-    if (p == QLatin1String("C"))
+    const TitularDeclaracion p = persona();
+    if (p.conjunta()) return (declarante ? 0.5 : 0.0) + (conyuge ? 0.5 : 0.0);
+    if (p == Persona::Declarante) return declarante ? 1.0 : 0.0;
+    if (p == Persona::Conyuge)
         return k.EdadConyuge < limite || otra(k.EdadConyuge, k.DiscapacidadConyuge) ? 1.0 : 0.0;
     return 0.0;
 }
@@ -108,7 +108,7 @@ void FilaAutonomica::RegistrarArrendador(Moneda importe) {
 }
 
 QString FilaAutonomica::ClasePerceptores() const {
-    if (e_.Contexto.ConyugeVivo == 0) return QStringLiteral("D");
+    if (!e_.Contexto.ConyugeVivo) return QStringLiteral("D");
     QString clase = letra(fila_, "Perceptor1") + letra(fila_, "Perceptor2");
     clase.remove(QLatin1Char('.'));
     return clase.isEmpty() ? QStringLiteral("10") : clase;
@@ -158,7 +158,7 @@ QString FilaAutonomica2::CodigoPerceptores() const { return letra(fila(), "Perce
 
 int FilaAutonomica2::EdadConyugeEfectiva() const {
     const ContextoContribuyente& k = contribuyente();
-    if (k.ConyugeVivo == 0) return 0;
+    if (!k.ConyugeVivo) return 0;
     return k.EdadConyuge == 0 ? kEdadSinConyuge : k.EdadConyuge;
 }
 

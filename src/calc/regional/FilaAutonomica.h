@@ -68,7 +68,7 @@ public:
     // The table the row comes from ("Autonomicas01").
     const QString& tabla() const { return tabla_; }
     // The slot's person: "" the joint return, "D", "C" or a member's digit.
-    QString persona() const { return e_.personaSlot(slot_); }
+    const TitularDeclaracion& persona() const { return e_.personaSlot(slot_); }
     bool esConjunta() const { return e_.esConjunta(slot_); }
     // Box `casilla` of the slot.
     Moneda& c(int casilla) { return e_.Casillas(casilla, slot_); }

@@ -40,7 +40,7 @@ public:
     const ContextoContribuyente& contribuyente() const { return e_.Contexto; }
     const ImportesAutonomicos& importes() const { return e_.Constantes.importes.autonomicos; }
     // The slot's person: "" the joint return, "D", "C" or a member's digit.
-    QString persona() const { return e_.personaSlot(slot_); }
+    const TitularDeclaracion& persona() const { return e_.personaSlot(slot_); }
     bool esConjunta() const { return e_.esConjunta(slot_); }
     // Box `casilla` of the slot.
     Moneda& c(int casilla) { return e_.Casillas(casilla, slot_); }

@@ -41,7 +41,7 @@ public:
                        QStringLiteral("es de una comunidad sin deducciones autonómicas propias y no se calcula."));
             return;
         }
-        for (int slot = 0; slot < NumeroSlots && !e.ClasesDeclaracion[slot].isEmpty(); ++slot) {
+        for (int slot = 0; slot < NumeroSlots && e.hayDeclaracion(slot); ++slot) {
             const double coeficiente = CoeficientePerceptor(e, letra1, letra2, slot);
             if (coeficiente > 0) c->fila(ctx, slot, fila, coeficiente, comunidad, modalidad);
         }

@@ -76,7 +76,7 @@ void CompensacionBasesNegativas::volcar() {
 void CompensacionBasesNegativas::calcular() {
     const bool conjuntaPosible = modalidad_ == QLatin1String("C") || modalidad_ == QLatin1String(" ");
     const bool conjuntaPareja =
-        slot_ == 0 && conjuntaPosible && e_.personaSlot(slot_).isEmpty() && e_.Contexto.ConyugeVivo == -1;
+        slot_ == 0 && conjuntaPosible && e_.personaSlot(slot_).conjunta() && e_.Contexto.ConyugeVivo;
     Moneda base = t_(125, slot_) < 0 ? Moneda() : t_(125, slot_);
     int persona = 2;
 

@@ -155,11 +155,11 @@ private:
 
 void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
-    const QString persona = e.PersonasDeclaracion[slot];
+    const TitularDeclaracion persona = e.PersonasDeclaracion[slot];
     ObrasSlot obras(e, slot);
-    if (persona == QLatin1String("D") || persona == QLatin1String("C"))
-        obras.individual(e.TotalesPersona[persona == QLatin1String("D") ? 1 : 2]);
-    else if (persona.trimmed().isEmpty())
+    if (persona == Persona::Declarante || persona == Persona::Conyuge)
+        obras.individual(e.TotalesPersona[persona == Persona::Declarante ? 1 : 2]);
+    else if (persona.conjunta())
         obras.conjunta(ctx, modalidad, codigo);
     e.Casillas(2899, slot) += e.Casillas(2897, slot);
 }

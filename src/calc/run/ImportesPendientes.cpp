@@ -180,7 +180,7 @@ private:
         const Moneda dt9 = f.moneda(QStringLiteral("ValorDT9Aplicado"));
         if (conTabla && dt9 > 0) {
             QString letra = f.texto(QStringLiteral("Perceptor1")).left(1);
-            if (letra.trimmed().isEmpty() || !e.personaSlot(slot).isEmpty()) letra = QStringLiteral("D");
+            if (letra.trimmed().isEmpty() || !e.personaSlot(slot).conjunta()) letra = QStringLiteral("D");
             if (letra == QLatin1String("D")) c(1815) = 2;
             else if (letra == QLatin1String("C")) c(1815) = 3;
             else if (letra[0].isDigit()) c(1815) = letra[0].digitValue();
@@ -330,7 +330,7 @@ private:
                 c(1878) = Moneda();
             }
             if (c(2006) < meses) c(2006) = meses;
-            if (e.Contexto.ConyugeVivo == -1 && c(2007) < meses) c(2007) = meses;
+            if (e.Contexto.ConyugeVivo && c(2007) < meses) c(2007) = meses;
         }
     }
 

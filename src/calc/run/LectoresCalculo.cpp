@@ -1,5 +1,6 @@
 // Readers of the taxpayer record, the spouse row and the family members at
 // the start of a pass.
+#include "calc/common/FilaMiembro.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
@@ -47,30 +48,6 @@ bool fechaEnBlanco(const Fila& f, const QString& col) {
     return !f.fecha(col).isValid() || f.texto(col).startsWith(QStringLiteral("00"));
 }
 
-// How the user knows a family member: its name, or its row number.
-QString nombreMiembro(const Fila& f) {
-    QStringList partes;
-    for (const char* c : {"Nombre", "Apellido1", "Apellido2"}) {
-        const QString t = f.texto(QString::fromLatin1(c)).trimmed();
-        if (!t.isEmpty()) partes << t;
-    }
-    const QString contador = QString::number(f.entero(QStringLiteral("Contador")));
-    if (partes.isEmpty()) return QStringLiteral("de la fila %1").arg(contador);
-    return QStringLiteral("«%1» (fila %2)").arg(partes.join(QLatin1Char(' ')), contador);
-}
-
-// A date of a member row; invalid when blank. A text that is no date stops
-// the code.
-QDate fechaMiembro(const Fila& f, const QString& col) {
-    if (f.enBlanco(col)) return {};
-    const QDate d = f.fecha(col);
-    if (!d.isValid())
-        DetenerCodigo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no es "
-                                     "una fecha: «%3».")
-                          .arg(col, nombreMiembro(f), f.texto(col)));
-    return d;
-}
-
 }  // namespace
 
 bool miembroLeido(const EstadoCalculo& e, const Fila& miembro) {
@@ -87,56 +64,58 @@ int valorNumerico(const QString& texto) {
     return n;
 }
 
-void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QString& codigo, const QString& modo) {
+namespace {
+
+// The stages of LeerContribuyente, in its order. Each that can stop the code
+// answers false, and the reader clears the code.
+
+// The taxpayer's row, or the code passed over when there is none.
+bool situarContribuyente(ContextoCalculo& ctx, Lectura& l, const QString& codigo, const QString& titulo) {
     EstadoCalculo& e = ctx.estado;
-    ContextoContribuyente& k = e.Contexto;
-    const QString titulo = QStringLiteral("Procedimiento de lectura de Contribuyentes");
-    k.SiguienteDeclaracion = 0;
     bool encontrado = false;
     if (!paso(ctx, titulo, QStringLiteral("Contribuyentes"), [&] {
             if (!ctx.RsContribuyentes) throw ErrorCalculo(QStringLiteral("La tabla Contribuyentes no está abierta."));
             encontrado = situar(*ctx.RsContribuyentes, QStringLiteral("Principal"), {codigo});
             if (encontrado) l.contribuyente = Fila::desde(*ctx.RsContribuyentes);
-        })) {
-        codigo.clear();
-        return;
-    }
+        }))
+        return false;
     if (!encontrado) {
         // A code that does not exist: nothing is computed nor stored.
         e.omitirCodigo(QStringLiteral("El contribuyente %1 no existe.").arg(codigo));
         e.CalculoCorrecto = 0;
-        codigo.clear();
-        return;
+        return false;
     }
-    const Fila& c = l.contribuyente;
+    return true;
+}
+
+// A code without its chosen taxation (in a listing) or without a birth date
+// of the year is passed over.
+bool contribuyenteCalculable(EstadoCalculo& e, const Fila& c, const QString& codigo, const QString& modo) {
     const QString tributacion = c.primeraLetra(QStringLiteral("TributacionIRPF"));
     if (modo == QLatin1String("E") && (tributacion.isEmpty() || tributacion == QLatin1String(".") ||
                                        tributacion == QLatin1String(" "))) {
         e.omitirCodigo(QStringLiteral("El contribuyente %1 no tiene elegida la tributación.").arg(codigo));
-        codigo.clear();
-        return;
+        return false;
     }
     if (fechaEnBlanco(c, QStringLiteral("FechaNacimiento"))) {
         e.omitirCodigo((c.enBlanco(QStringLiteral("FechaNacimiento"))
                             ? QStringLiteral("El contribuyente %1 no tiene fecha de nacimiento.")
                             : QStringLiteral("La fecha de nacimiento del contribuyente %1 no es válida."))
                            .arg(codigo));
-        codigo.clear();
-        return;
+        return false;
     }
     // Somebody born after the year has no return of that year: the date is a slip.
     if (c.fecha(QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
         e.omitirCodigo(QStringLiteral("La fecha de nacimiento del contribuyente %1 (%2) es posterior al ejercicio %3.")
                            .arg(codigo, formatearFecha(c.fecha(QStringLiteral("FechaNacimiento"))))
                            .arg(EjercicioFiscal));
-        codigo.clear();
-        return;
+        return false;
     }
-    if (!paso(ctx, titulo, QStringLiteral("Contribuyentes"),
-              [&] { ctx.revisionValores(QStringLiteral("Contribuyentes"))(c, e.CodigoEnCurso); })) {
-        codigo.clear();
-        return;
-    }
+    return true;
+}
+
+// The declarant's identification, payment and community.
+void identificacionDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.NifEmpleadorDeclarante.clear();
     k.NifEmpleadorConyuge.clear();
     k.NoResidenteDeclarante.clear();
@@ -149,27 +128,26 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     fraccionamiento(c, k.FraccionaPagoDeclarante, k.FormaPagoDeclarante);
     k.ComunidadConyuge = 0;
     k.ComunidadCalculo = valorNumerico(c.texto(QStringLiteral("ComunidadAutonoma")));
+}
 
+// The taxation the record chose becomes the pass's modality.
+void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, QString& modalidad) {
     if (modalidad == QLatin1String("I")) {
         // Stored only once the code's results are (PasadaCalculo): a code that
         // stops leaves the register as it was.
-        if (c.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I"))
+        if (l.contribuyente.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I"))
             ctx.TributacionPendiente = QStringLiteral("I");
         l.contribuyente.poner(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
     }
     const QString letra = l.contribuyente.primeraLetra(QStringLiteral("TributacionIRPF"));
     if (!letra.trimmed().isEmpty() && letra != QLatin1String(".")) modalidad = letra;
+}
 
-    k.EdadConyuge = 0;
-    if (!paso(ctx, titulo, QStringLiteral("Resultados"), [&] { BorrarResultadosCodigo(ctx, codigo); })) {
-        codigo.clear();
-        return;
-    }
-    k.ForzarPatrimonioDeclarante = c.si(QStringLiteral("ForzarImprimirPatrimonio")) ? 1 : 0;
-    k.CompensacionConyugesCalculo = c.si(QStringLiteral("CompensacionConyuges")) ? -1 : 0;
+// The tax period of a deceased taxpayer: its days, and "X" when the birthday
+// falls after its end.
+QString periodoImpositivo(ContextoContribuyente& k, const Fila& c) {
     k.DiasPeriodo = 0;
     k.PeriodoBaleares = 0;
-
     QString cumpleanos;
     const QDate nacimiento = c.fecha(QStringLiteral("FechaNacimiento"));
     int dia = 0, mes = 0;
@@ -179,27 +157,33 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
         k.DiasPeriodo = static_cast<int>(QDate(EjercicioFiscal, 1, 1).daysTo(QDate(EjercicioFiscal, mes, dia))) + 1;
         if (k.ComunidadCalculo == 4 && (mes < 11 || (mes == 12 && dia < 13))) k.PeriodoBaleares = -1;
     }
+    return cumpleanos;
+}
 
-    QString normativa = kSi;
-    QString caracter = QStringLiteral("0");
+// The wealth-tax choice of the record.
+void patrimonioDeclarante(ContextoContribuyente& k, const Fila& c, QString& normativa, QString& caracter) {
     if (!c.enBlanco(QStringLiteral("TributaPatrimonio"))) {
         normativa = c.texto(QStringLiteral("NormativaEstatal"));
         caracter = c.primeraLetra(QStringLiteral("TributaPatrimonio"));
         if (caracter == QLatin1String("1") || caracter == QLatin1String("2") || caracter == QLatin1String("4")) {
-            k.TributaPatrimonioDeclarante = -1;
-            k.TributaPatrimonioConyuge = -1;
-            k.TributaPatrimonioHogar = -1;
+            k.TributaPatrimonioDeclarante = true;
+            k.TributaPatrimonioConyuge = true;
+            k.TributaPatrimonioHogar = true;
         }
     }
+}
+
+// Disability, direct debit, civil status, large family and sex of the declarant.
+void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
-    k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica")) ? -1 : 0;
+    k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica"));
     k.DomiciliacionDeclarante = 2;
     k.Domiciliacion2Declarante = 2;
     if (c.si(QStringLiteral("DomiciliaPago"))) k.DomiciliacionDeclarante = 3;
     if (c.si(QStringLiteral("Domicilia2Pago"))) k.Domiciliacion2Declarante = 1;
     if (c.enBlanco(QStringLiteral("BancoEntidad2"))) k.DomiciliacionDeclarante = 1;
     k.EstadoCivilDeclarante = c.primeraLetra(QStringLiteral("EstadoCivil"));
-    k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon")) ? -1 : 0;
+    k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon"));
     k.FechaCaducidadFamiliaNumerosa = c.texto(QStringLiteral("FechaCaducidadFamiliaNumerosa")).trimmed();
     k.CategoriaFamiliaNumerosaCalculo = 0;
     const QString fn = c.texto(QStringLiteral("CategoriaFamiliaNumerosa"));
@@ -209,6 +193,37 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     }
     const QString sexo = c.primeraLetra(QStringLiteral("Sexo"));
     k.SexoDeclarante = sexo.trimmed().isEmpty() ? QString() : sexo;
+}
+
+}  // namespace
+
+void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QString& codigo, const QString& modo) {
+    EstadoCalculo& e = ctx.estado;
+    ContextoContribuyente& k = e.Contexto;
+    const QString titulo = QStringLiteral("Procedimiento de lectura de Contribuyentes");
+    k.SiguienteDeclaracion = 0;
+    const Fila& c = l.contribuyente;
+    if (!situarContribuyente(ctx, l, codigo, titulo) || !contribuyenteCalculable(e, c, codigo, modo) ||
+        !paso(ctx, titulo, QStringLiteral("Contribuyentes"),
+              [&] { ctx.revisionValores(QStringLiteral("Contribuyentes"))(c, e.CodigoEnCurso); })) {
+        codigo.clear();
+        return;
+    }
+    identificacionDeclarante(k, c);
+    modalidadDelRegistro(ctx, l, modalidad);
+    k.EdadConyuge = 0;
+    if (!paso(ctx, titulo, QStringLiteral("Resultados"), [&] { BorrarResultadosCodigo(ctx, codigo); })) {
+        codigo.clear();
+        return;
+    }
+    k.ForzarPatrimonioDeclarante = c.si(QStringLiteral("ForzarImprimirPatrimonio")) ? 1 : 0;
+    k.CompensacionConyugesCalculo = c.si(QStringLiteral("CompensacionConyuges"));
+    const QString cumpleanos = periodoImpositivo(k, c);
+    const QDate nacimiento = c.fecha(QStringLiteral("FechaNacimiento"));
+    QString normativa = kSi;
+    QString caracter = QStringLiteral("0");
+    patrimonioDeclarante(k, c, normativa, caracter);
+    datosPersonalesDeclarante(k, c);
 
     // The worker settles the pass's modality ("s" comes back as "I"); the
     // blank that stands in while a class-X row is pending is not the pass's.
@@ -217,7 +232,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
     // A failure of the worker stops the code, as one of the reader's own steps does.
     if (!paso(ctx, QStringLiteral("Procedimiento de P_contribuyentes"), QString(), [&] {
             ctx.trabajadores.renta->CalculoPContribuyentes(
-                ctx, mod, QStringLiteral("D"), nacimiento.year(), k.DiscapacidadDeclarante,
+                ctx, mod, Persona::Declarante, nacimiento.year(), k.DiscapacidadDeclarante,
                 c.texto(QStringLiteral("AyudaTercerasPersonas")), cumpleanos, k.ComunidadCalculo, normativa, caracter,
                 c.texto(QStringLiteral("MinusvaliaPsiquica")));
         }))
@@ -232,7 +247,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
     const QDate nacimiento = y.fecha(QStringLiteral("FechaNacimiento"));
     const bool fallecido = !y.enBlanco(QStringLiteral("FechaFallecimiento"));
     if (fallecido) {
-        k.ConyugeVivo = 0;
+        k.ConyugeVivo = false;
         if (nacimiento.month() > y.fecha(QStringLiteral("FechaFallecimiento")).month()) cumpleanos = QStringLiteral("X");
     }
     k.FormaPagoConyuge = 4;
@@ -251,11 +266,11 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
         normativa = y.texto(QStringLiteral("NormativaEstatal"));
         caracter = y.primeraLetra(QStringLiteral("TributaPatrimonio"));
         if (caracter == QLatin1String("1") || caracter == QLatin1String("2") || caracter == QLatin1String("4"))
-            k.TributaPatrimonioHogar = -1;
+            k.TributaPatrimonioHogar = true;
     }
     const int discapacidad = static_cast<int>(y.entero(QStringLiteral("Discapacidad")));
     k.DiscapacidadConyuge = discapacidad;
-    k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica")) ? -1 : 0;
+    k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica"));
 
     // A spouse beside a single, divorced or widowed declarant, unless the
     // spouse died in the year; the warnings before it stay.
@@ -267,7 +282,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
 
     const QString guardada = modalidad;
     QString individual = QStringLiteral("I");
-    ctx.trabajadores.renta->CalculoPContribuyentes(ctx, individual, QStringLiteral("C"), nacimiento.year(),
+    ctx.trabajadores.renta->CalculoPContribuyentes(ctx, individual, Persona::Conyuge, nacimiento.year(),
                                                    discapacidad, y.texto(QStringLiteral("AyudaTercerasPersonas")),
                                                    cumpleanos, k.ComunidadConyuge, normativa, caracter,
                                                    y.texto(QStringLiteral("MinusvaliaPsiquica")));
@@ -303,19 +318,19 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
         f.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00"))) {
         e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 no tiene fecha de nacimiento y no se ha "
                                 "tenido en cuenta.")
-                     .arg(nombreMiembro(f)));
+                     .arg(NombreMiembro(f)));
         return;
     }
     // Born after the year: not yet a member of the household in it.
-    if (fechaMiembro(f, QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
+    if (FechaMiembro(f, QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
         e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 nació después de %2 y no se ha tenido "
                                 "en cuenta.")
-                     .arg(nombreMiembro(f))
+                     .arg(NombreMiembro(f))
                      .arg(EjercicioFiscal));
         return;
     }
-    const QDate adopcion = fechaMiembro(f, QStringLiteral("FechaAdopcion"));
-    const QDate fallecimiento = fechaMiembro(f, QStringLiteral("FechaFallecimiento"));
+    const QDate adopcion = FechaMiembro(f, QStringLiteral("FechaAdopcion"));
+    const QDate fallecimiento = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
     const int anoNacimiento = static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
     int edad = EjercicioFiscal - anoNacimiento;
     if (edad < 19 && adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
@@ -323,7 +338,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     if (f.texto(QStringLiteral("Parentesco")).startsWith(QLatin1Char('H')) && edad == 0) {
         const QString fecha = f.enBlanco(QStringLiteral("FechaAdopcion")) ? f.texto(QStringLiteral("FechaNacimiento"))
                                                                           : f.texto(QStringLiteral("FechaAdopcion"));
-        if (!k.FechaUltimoHijo.isEmpty() && k.FechaUltimoHijo == fecha) k.PartoMultiple = -1;
+        if (!k.FechaUltimoHijo.isEmpty() && k.FechaUltimoHijo == fecha) k.PartoMultiple = true;
         k.FechaUltimoHijo = fecha;
     }
     int fallecido = 0;
@@ -331,7 +346,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
         if (fallecimiento.year() != EjercicioFiscal) {
             e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 falleció en %2 y no se ha tenido en "
                                     "cuenta.")
-                         .arg(nombreMiembro(f))
+                         .arg(NombreMiembro(f))
                          .arg(fallecimiento.year()));
             return;
         }
@@ -352,7 +367,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
             }
         int slot = -1;
         for (int s = 0; s <= UltimoSlotDeclaracion; ++s)
-            if (e.ClasesDeclaracion[s].isEmpty()) {
+            if (!e.hayDeclaracion(s)) {
                 slot = s;
                 break;
             }
@@ -361,8 +376,8 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
             e.avisar(QStringLiteral("ATENCIÓN - No hay sitio para la declaración del miembro %1.").arg(marcador));
         } else {
             TablaCasillas& t = e.Casillas;
-            e.ClasesDeclaracion[slot] = QStringLiteral("S");
-            e.PersonasDeclaracion[slot] = marcador;
+            e.ClasesDeclaracion[slot] = ClaseDeclaracion::Individual;
+            e.PersonasDeclaracion[slot] = TitularDeclaracion::miembro(digito);
             e.NifsDeclaracion[slot] = f.texto(QStringLiteral("Nif")).trimmed().toUpper();
             t(1000, slot) = f.entero(QStringLiteral("Contador"));
             e.MiembrosDeclaracion(1, slot) = QString::number(digito);

@@ -239,7 +239,7 @@ void LiquidacionSlot::obligacionDeclarar() {
 void LiquidacionSlot::deduccionesFamiliaAnticipadas() {
     const ContextoContribuyente& cx = e_.Contexto;
     if (c(2012) > 0) {
-        const QString persona = e_.personaSlot(slot_);
+        const TitularDeclaracion persona = e_.personaSlot(slot_);
         auto quitar = [&] {
             if (c(2327) == 0)
                 for (int n : {2008, 2009, 2010, 2011, 2012, 2326}) c(n) = Moneda();
@@ -247,10 +247,10 @@ void LiquidacionSlot::deduccionesFamiliaAnticipadas() {
                 for (int n : {2012, 2326}) c(n) = Moneda();
         };
         const Moneda rentasMaximas = e_.Constantes.importes.rentasMaximas.conyugeDiscapacidad;
-        if (persona == QLatin1String("D") && cx.DiscapacidadConyuge > 32 &&
+        if (persona == Persona::Declarante && cx.DiscapacidadConyuge > 32 &&
             e_.TotalesPersona[2].RentasAnuales > rentasMaximas)
             quitar();
-        else if (persona == QLatin1String("C") && cx.DiscapacidadDeclarante > 32 &&
+        else if (persona == Persona::Conyuge && cx.DiscapacidadDeclarante > 32 &&
                  e_.TotalesPersona[1].RentasAnuales > rentasMaximas)
             quitar();
         if (c(2012) == 0) {
@@ -310,14 +310,14 @@ void LiquidacionSlot::guardarConjunta(Moneda& cuotaConjuntaClaseX) {
     for (int n : {1301, 557, 555, 40})
         if (c(n) > 0) positivos += c(n);
     t.RendimientosActividadPositivos = positivos;
-    if (e_.PersonasDeclaracion[1] == QLatin1String("D")) e_.Casillas(182, 1) = c(182);
-    if (e_.PersonasDeclaracion[2] == QLatin1String("C")) e_.Casillas(182, 2) = c(182);
+    if (e_.PersonasDeclaracion[1] == Persona::Declarante) e_.Casillas(182, 1) = c(182);
+    if (e_.PersonasDeclaracion[2] == Persona::Conyuge) e_.Casillas(182, 2) = c(182);
     t.Casilla1121 = c(1121);
 }
 
 void LiquidacionSlot::guardarIndividual() {
-    const QString persona = e_.personaSlot(slot_);
-    const int p = persona == QLatin1String("D") ? 1 : persona == QLatin1String("C") ? 2 : 3;
+    const TitularDeclaracion persona = e_.personaSlot(slot_);
+    const int p = persona == Persona::Declarante ? 1 : persona == Persona::Conyuge ? 2 : 3;
     const bool primeraVez = e_.PeticionesRepeticion.Bandera1 == 0;
     auto suma = [&](std::initializer_list<int> cs) {
         Moneda s;
@@ -425,7 +425,7 @@ FinLiquidacion AcumularImportes(ContextoCalculo& ctx, EtapasLiquidacion& etapas,
     Moneda cuotaIntegra;
     Moneda cuotaConjuntaClaseX;
     try {
-        for (int slot = 0; slot < NumeroSlots && !e.ClasesDeclaracion[slot].isEmpty(); ++slot) {
+        for (int slot = 0; slot < NumeroSlots && e.hayDeclaracion(slot); ++slot) {
             LiquidacionSlot liq(ctx, protegidas, slot, codigo, modalidad, estadoPasada);
             liq.Bases();
             liq.Cuotas();

@@ -142,9 +142,9 @@ std::pair<Moneda, Moneda> NetearSaldosConyuges(EstadoCalculo& e, int slot, const
 // ---------------------------------------------------------------------------
 
 int LiquidacionSlot::personaTotales() const {
-    const QString p = e_.personaSlot(slot_);
-    if (p.isEmpty()) return 0;
-    return p == QLatin1String("D") ? 1 : 2;
+    const TitularDeclaracion p = e_.personaSlot(slot_);
+    if (p.conjunta()) return 0;
+    return p == Persona::Declarante ? 1 : 2;
 }
 
 void LiquidacionSlot::inicioActividad() {
@@ -152,8 +152,8 @@ void LiquidacionSlot::inicioActividad() {
         etapas_.ReduccionInicioActividad(ctx_, slot_, e_.PasadaRedGeneral);
         return;
     }
-    const QString persona = e_.personaSlot(slot_);
-    const int registro = persona == QLatin1String("D") ? 3 : persona == QLatin1String("C") ? 4 : -1;
+    const TitularDeclaracion persona = e_.personaSlot(slot_);
+    const int registro = persona == Persona::Declarante ? 3 : persona == Persona::Conyuge ? 4 : -1;
     const InicioActividad& inicio = e_.Constantes.importes.inicioActividad;
     if (registro > 0) {
         TotalPersona& t = e_.TotalesPersona[registro];
@@ -208,10 +208,10 @@ Moneda LiquidacionSlot::suma(std::initializer_list<int> casillas) {
 // Wealth-tax mark.
 void LiquidacionSlot::marcaPatrimonio() {
     const ContextoContribuyente& cx = e_.Contexto;
-    const QString persona = e_.personaSlot(slot_);
+    const TitularDeclaracion persona = e_.personaSlot(slot_);
     if (c(135) == 0) c(135) = 1;
-    if ((persona == QLatin1String("C") && cx.TributaPatrimonioConyuge == -1) ||
-        ((persona == QLatin1String("D") || persona.isEmpty()) && cx.TributaPatrimonioDeclarante == -1))
+    if ((persona == Persona::Conyuge && cx.TributaPatrimonioConyuge) ||
+        ((persona == Persona::Declarante || persona.conjunta()) && cx.TributaPatrimonioDeclarante))
         c(135) = 2;
 }
 
@@ -226,7 +226,7 @@ void LiquidacionSlot::saldoRendimientosAhorro() {
 
 // Members of the slot.
 void LiquidacionSlot::miembrosSlot(Moneda& otrasRentas, int& discapacidad, bool& asistencia, bool& movilidad) {
-    const QString persona = e_.personaSlot(slot_);
+    const TitularDeclaracion persona = e_.personaSlot(slot_);
     for (int m = 1; m <= 7; ++m) {
         const QString miembro = e_.MiembrosDeclaracion(m, slot_);
         if (miembro.isEmpty()) break;
@@ -234,7 +234,7 @@ void LiquidacionSlot::miembrosSlot(Moneda& otrasRentas, int& discapacidad, bool&
                                                   e_.ContribucionesSegurosMiembro(m, slot_) +
                                                   e_.DecisionTrabajadorMiembro(m, slot_);
         if (e_.RentasExentasMiembro(m, slot_) > 0) {
-            if (!persona.isEmpty()) {
+            if (!persona.conjunta()) {
                 c(355) = Moneda();
                 c(187) = Moneda();
             } else {
@@ -242,7 +242,7 @@ void LiquidacionSlot::miembrosSlot(Moneda& otrasRentas, int& discapacidad, bool&
                 if (c(187) > 0) c(187) -= 1;
             }
         }
-        if (miembro.trimmed() == persona || persona.isEmpty())
+        if (miembro.trimmed() == LetraTitular(persona) || persona.conjunta())
             otrasRentas += e_.RendimientoReducidoMiembro(m, slot_) + e_.ReduccionActividadMiembro(m, slot_);
         if (e_.RendimientoTrabajoMiembro(m, slot_) != 0) {
             if (e_.DiscapacidadesDeclaracion(m, slot_) > discapacidad && e_.ClasesPasivasMiembro(m, slot_) == 0)

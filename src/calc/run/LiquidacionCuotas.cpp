@@ -176,7 +176,7 @@ void LiquidacionSlot::Cuotas() {
 
     cuotasAhorro();
 
-    if (e_.Contexto.TributaPatrimonioHogar == -1) {
+    if (e_.Contexto.TributaPatrimonioHogar) {
         c(136) = 1;
         c(137) = 1;
     }

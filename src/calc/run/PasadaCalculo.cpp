@@ -182,7 +182,7 @@ void cerrarTrabajo(ContextoCalculo& ctx, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
     const int s4 = e.SlotDetalleConjunta(4), s5 = e.SlotDetalleConjunta(5), s6 = e.SlotDetalleConjunta(6);
-    if (e.ClasesDeclaracion[0] == QLatin1String("C")) {
+    if (e.ClasesDeclaracion[0] == ClaseDeclaracion::Conjunta) {
         for (int c : {3, 2082, 2083, 2084, 2085, 2086}) t(c, 0) = 0;
         for (int s : {0, s4, s5, s6}) {
             t(3, 0) += t(183, s);
@@ -267,7 +267,7 @@ void cerrarCapitalGeneral(ContextoCalculo& ctx, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
     const int s4 = e.SlotDetalleConjunta(4);
-    if (e.ClasesDeclaracion[0] == QLatin1String("C")) {
+    if (e.ClasesDeclaracion[0] == ClaseDeclaracion::Conjunta) {
         t(1525, 0) = 0;
         t(1526, 0) = 0;
         for (int s : {0, s4, e.SlotDetalleConjunta(5), e.SlotDetalleConjunta(6)}) {
@@ -328,8 +328,8 @@ void reiniciarTablasPasada(EstadoCalculo& e) {
 bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, QString& modalidad, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
-    k.ConyugeVivo = -1;
-    k.ConyugeInformado = -1;
+    k.ConyugeVivo = true;
+    k.ConyugeInformado = true;
     bool abandonar = false;
     QString motivoAbandono;
     bool sinConyuge = false;
@@ -371,7 +371,7 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, QString& 
         if (y.si(QStringLiteral("ConyugeNoContribuyente"))) k.ConyugeNoContribuyenteMarca = QStringLiteral("0");
         k.DedConyugeDiscapaConyuge = y.texto(QStringLiteral("AplicaDedConyugeDiscapa"));
         k.ResidenteUEConyuge = y.texto(QStringLiteral("RESIDENTEUE"));
-        if (!y.enBlanco(QStringLiteral("FechaFallecimiento"))) k.ConyugeVivo = 0;
+        if (!y.enBlanco(QStringLiteral("FechaFallecimiento"))) k.ConyugeVivo = false;
     }
     // The values of a spouse who takes part, as any row's.
     if (lectura.hayConyuge && !abandonar && !sinConyuge &&
@@ -386,8 +386,8 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, QString& 
     }
     if (sinConyuge) {
         pasada::HijosSinConyuge(ctx, modalidad, codigo);
-        k.ConyugeVivo = 0;
-        k.ConyugeInformado = 0;
+        k.ConyugeVivo = false;
+        k.ConyugeInformado = false;
     }
     return true;
 }
@@ -405,7 +405,7 @@ bool recorrerMiembros(ContextoCalculo& ctx, const pasada::Lectura& lectura, QStr
             pasada::LeerMiembroFamiliar(ctx, lectura, f, modalidad, codigo);
         }))
         return false;
-    if (k.ConyugeVivo == 0) {
+    if (!k.ConyugeVivo) {
         const OrdenMiembros orden = k.HayMenorEdad == 1 ? kMenorPrimero : kDiscapacidadPrimero;
         bool primera = true;
         if (!recorrer(ctx, kRutina, kDetalleRutina, consultaMiembros(orden), {codigo, kSi},
@@ -504,7 +504,7 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
 
     pasada::LeerContribuyente(ctx, lectura, modalidad, codigo, modo);
     if (codigo.isEmpty()) return;
-    if (k.ConyugeVivo == -1 || k.ConyugeInformado == -1) {
+    if (k.ConyugeVivo || k.ConyugeInformado) {
         if (!paso(ctx, kRutina, kDetalleRutina, [&] { pasada::LeerConyuge(ctx, lectura, modalidad, codigo); })) return;
     }
     if (!recorrerMiembros(ctx, lectura, modalidad, codigo)) return;

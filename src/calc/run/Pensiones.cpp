@@ -79,7 +79,7 @@ bool lineaAjena(const TablaCasillas& t, const LineaPension& l, int slot, Moneda 
 // Person code of a general-scheme or dependency line: by the member in the
 // joint return of a couple, 2 in any other return.
 Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, const QString& modalidad, const QString& miembro) {
-    const bool conjuntaPareja = slot == 0 && e.Contexto.ConyugeVivo == -1 && e.personaSlot(slot).isEmpty() &&
+    const bool conjuntaPareja = slot == 0 && e.Contexto.ConyugeVivo && e.personaSlot(slot).conjunta() &&
                                 (modalidad == QLatin1String("C") || modalidad == QLatin1String(" "));
     if (!conjuntaPareja) return 2;
     if (miembro == QLatin1String("C")) return 3;
@@ -92,7 +92,7 @@ Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, const QString& modal
 // joint return 2 the declarant, 3 the spouse, a member's digit plus 3 (plus
 // `masMiembro` more on the sportspeople's line).
 Moneda codigoDetalle(const EstadoCalculo& e, int slot, const QString& miembro, int masMiembro = 0) {
-    if (!e.personaSlot(slot).isEmpty()) return 2;
+    if (!e.personaSlot(slot).conjunta()) return 2;
     if (miembro == QLatin1String("C")) return 3;
     if (miembro.size() == 1 && miembro[0].isDigit()) return miembro[0].digitValue() + 3 + masMiembro;
     return 2;
@@ -217,12 +217,12 @@ void PensionesMiembro::calcular() {
 
     // Base free for the reductions.
     L_ = c(132);
-    if (e_.ClasesDeclaracion[slot_] != QLatin1String("S") && c(132) == c(28)) L_ = Moneda();
+    if (e_.ClasesDeclaracion[slot_] != ClaseDeclaracion::Individual && c(132) == c(28)) L_ = Moneda();
     L_ = noNegativo(L_);
 
     int d = e_.DiscapacidadesDeclaracion(j_, slot_);
-    if ((miembro_ == QLatin1String("D") && d > 32 && cx.MinusvaliaPsiquicaDeclarante == -1) ||
-        (miembro_ == QLatin1String("C") && d > 32 && cx.MinusvaliaPsiquicaConyuge == -1))
+    if ((miembro_ == QLatin1String("D") && d > 32 && cx.MinusvaliaPsiquicaDeclarante) ||
+        (miembro_ == QLatin1String("C") && d > 32 && cx.MinusvaliaPsiquicaConyuge))
         d = p_.discapacidadGrave;
     const bool discapacitado = d >= p_.discapacidadGrave;
     Moneda& propia = e_.AportacionPersonalMiembro(j_, slot_);
@@ -233,7 +233,7 @@ void PensionesMiembro::calcular() {
     const Moneda actividad = e_.RendimientoActividadMiembro(j_, slot_);
     const Moneda gastos = e_.GastosTrabajoMiembro(j_, slot_);
     Moneda k;
-    if (e_.ClasesDeclaracion[slot_] != QLatin1String("C") && modalidad_ != QLatin1String("C")) {
+    if (e_.ClasesDeclaracion[slot_] != ClaseDeclaracion::Conjunta && modalidad_ != QLatin1String("C")) {
         k = trabajo + actividad - c(164) - c(165) - c(166);
     } else {
         k = trabajo < gastos ? actividad : trabajo + actividad - gastos;

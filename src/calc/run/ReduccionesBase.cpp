@@ -102,7 +102,7 @@ private:
             c(primera ? 819 : 804) = contador;
             if (!f.enBlanco(QStringLiteral("IdentificacionNoResidente"))) c(primera ? 820 : 803) = 1;
             QString pagador = f.texto(QStringLiteral("Perceptor")).left(1);
-            if (pagador.trimmed().isEmpty() || !e.personaSlot(slot).isEmpty()) pagador = QStringLiteral("D");
+            if (pagador.trimmed().isEmpty() || !e.personaSlot(slot).conjunta()) pagador = QStringLiteral("D");
             Moneda codigo;
             if (pagador == QLatin1String("D")) codigo = 1;
             else if (pagador == QLatin1String("C")) codigo = 2;

@@ -35,7 +35,7 @@ enum class Titular {
 Titular titularDe(const EstadoCalculo& e, const QString& l) {
     if (l == QLatin1String(".")) return Titular::Nadie;
     if (l == QLatin1String("D")) return Titular::Presente;
-    if (l == QLatin1String("C")) return e.Contexto.ConyugeVivo == -1 ? Titular::Presente : Titular::Ausente;
+    if (l == QLatin1String("C")) return e.Contexto.ConyugeVivo ? Titular::Presente : Titular::Ausente;
     if (l.size() != 1 || l[0] < QLatin1Char('1') || l[0] > QLatin1Char('9')) return Titular::Desconocido;
     for (int i = 1; i < e.ListaMiembrosFamilia.tamano(); ++i)
         if (e.ListaMiembrosFamilia[i].Marcador == l) return Titular::Presente;
@@ -86,7 +86,7 @@ bool conjuntaPosible(const QString& modalidad) {
 // Every slot from 0 while the slot list goes on.
 template <class F>
 void porSlot(ContextoCalculo& ctx, F&& f) {
-    for (int s = 0; s < NumeroSlots && !ctx.estado.ClasesDeclaracion[s].isEmpty(); ++s) f(s);
+    for (int s = 0; s < NumeroSlots && ctx.estado.hayDeclaracion(s); ++s) f(s);
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
             return false;
         }
     }
-    const bool conjunta = e.ClasesDeclaracion[0] == QLatin1String("C");
+    const bool conjunta = e.ClasesDeclaracion[0] == ClaseDeclaracion::Conjunta;
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
         if (titulares[i] != Titular::Ausente && titulares[i] != Titular::Desconocido) continue;
         // What becomes of its share: the joint return takes every row whole.
@@ -158,9 +158,9 @@ void vaciarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo) {
 
 void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codigo, const QString& modalidad) {
     TablaCasillas& t = ctx.casillas();
-    const QString persona = ctx.estado.personaSlot(slot);
-    const bool grabar = (persona.isEmpty() && conjuntaPosible(modalidad)) ||
-                        (modalidad != QLatin1String("C") && !persona.isEmpty());
+    const TitularDeclaracion persona = ctx.estado.personaSlot(slot);
+    const bool grabar = (persona.conjunta() && conjuntaPosible(modalidad)) ||
+                        (modalidad != QLatin1String("C") && !persona.conjunta());
     if (grabar && t(1200, slot) > 0) GrabarHojaAuxiliar(ctx, slot, codigo);
     t.limpiar(SlotAnexo, entero(t(1, SlotAnexo)), entero(t(2, SlotAnexo)));
     t(1200, slot) = 0;
@@ -264,7 +264,7 @@ void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QSt
             int destino = slot;
             w.CalculoCapitalMobiliario(ctx, destino, coef, fila, slotFila, 0, titular);
         };
-        if (!entidad && s == 0 && e.personaSlot(0).isEmpty() && conjuntaPosible(modalidad)) {
+        if (!entidad && s == 0 && e.personaSlot(0).conjunta() && conjuntaPosible(modalidad)) {
             // Joint return: the detail of holders other than the declarant
             // goes to the scratch slots.
             if (clave == QLatin1String("D.") || clave == QLatin1String(".D")) {
@@ -276,7 +276,7 @@ void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QSt
                        clave[0] <= QLatin1Char('4')) {
                 detalleConjunta = std::min(clave[0].digitValue() + 4, 6);
                 trabajador(e.SlotDetalleConjunta(detalleConjunta), k, 0, QString::number(detalleConjunta));
-            } else if (e.Contexto.ConyugeVivo == -1) {
+            } else if (e.Contexto.ConyugeVivo) {
                 trabajador(0, k / 2, 0, QStringLiteral("D"));
                 detalleConjunta = 4;
                 trabajador(e.SlotDetalleConjunta(4), k / 2, 0, QStringLiteral("C"));
@@ -296,48 +296,50 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
     const QString b = letra(fila, QStringLiteral("Perceptor2"));
     const QString clave = a + b;
+    constexpr TitularDeclaracion declarante = TitularDeclaracion::declarante();
+    constexpr TitularDeclaracion conyuge = TitularDeclaracion::conyuge();
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(e, a, b, s);
         if (k <= 0) return;
-        auto trabajador = [&](double coef, Moneda& dt9, Moneda& vitalicias, const QString& titular) {
+        auto trabajador = [&](double coef, Moneda& dt9, Moneda& vitalicias, const TitularDeclaracion& titular) {
             int slot = s;
             w.CalculoGananciasPatrimoniales(ctx, fila, slot, coef, dt9, vitalicias, s, titular, modalidad, codigo);
         };
-        auto nuevos = [&](const QString& titular) {
+        auto nuevos = [&](const TitularDeclaracion& titular) {
             const LimitesGanancias& limites = e.Constantes.importes.limitesGanancias;
             Moneda dt9 = limites.reduccionTransitoria, vitalicias = limites.reinversionVitalicias;
             trabajador(k, dt9, vitalicias, titular);
         };
-        const QString persona = e.personaSlot(s);
-        const bool conjuntaViva = s == 0 && persona.isEmpty() && conjuntaPosible(modalidad) && e.Contexto.ConyugeVivo == -1;
+        const TitularDeclaracion persona = e.personaSlot(s);
+        const bool conjuntaViva = s == 0 && persona.conjunta() && conjuntaPosible(modalidad) && e.Contexto.ConyugeVivo;
         bool hecho = false;
         if (!conjuntaViva) {
-            if (persona == QLatin1String("D")) {
-                trabajador(k, e.LimitesPersona[1].DT9B, e.LimitesPersona[1].VitaliciasB, QStringLiteral("D"));
+            if (persona == Persona::Declarante) {
+                trabajador(k, e.LimitesPersona[1].DT9B, e.LimitesPersona[1].VitaliciasB, declarante);
                 hecho = true;
-            } else if (persona == QLatin1String("C")) {
-                trabajador(k, e.LimitesPersona[2].DT9B, e.LimitesPersona[2].VitaliciasB, QStringLiteral("D"));
+            } else if (persona == Persona::Conyuge) {
+                trabajador(k, e.LimitesPersona[2].DT9B, e.LimitesPersona[2].VitaliciasB, declarante);
                 if (modalidad == QLatin1String("C") && e.Casillas(1151, s) == 2) e.Casillas(1151, s) = 3;
                 hecho = true;
             } else if (a == QLatin1String(".") || b != QLatin1String(".")) {
-                nuevos(QStringLiteral("D"));
+                nuevos(declarante);
                 hecho = true;
             }
         }
         if (!hecho) {
             if (clave == QLatin1String("D.") || clave == QLatin1String(".D")) {
-                trabajador(k, e.LimitesPersona[1].DT9A, e.LimitesPersona[1].VitaliciasA, QStringLiteral("D"));
+                trabajador(k, e.LimitesPersona[1].DT9A, e.LimitesPersona[1].VitaliciasA, declarante);
             } else if (clave == QLatin1String("C.") || clave == QLatin1String(".C")) {
-                trabajador(k, e.LimitesPersona[2].DT9A, e.LimitesPersona[2].VitaliciasA, QStringLiteral("C"));
+                trabajador(k, e.LimitesPersona[2].DT9A, e.LimitesPersona[2].VitaliciasA, conyuge);
             } else if (clave == QLatin1String("1.") || clave == QLatin1String(".1") || clave == QLatin1String("2.") ||
                        clave == QLatin1String(".2") || clave == QLatin1String("3.") || clave == QLatin1String(".3")) {
-                nuevos(clave.at(clave[0] == QLatin1Char('.') ? 1 : 0));
+                nuevos(TitularDeclaracion::miembro(clave.at(clave[0] == QLatin1Char('.') ? 1 : 0).digitValue()));
             } else {
                 // Split between declarant and spouse, on copies of their limits.
                 for (int p = 1; p <= 2; ++p) {
                     Moneda dt9 = e.LimitesPersona[p].DT9A;
                     Moneda vitalicias = e.LimitesPersona[p].VitaliciasA;
-                    trabajador(k / 2, dt9, vitalicias, p == 1 ? QStringLiteral("D") : QStringLiteral("C"));
+                    trabajador(k / 2, dt9, vitalicias, p == 1 ? declarante : conyuge);
                     if (modalidad == QLatin1String("C")) {
                         e.LimitesPersona[p].DT9A = dt9;
                         e.LimitesPersona[p].VitaliciasA = vitalicias;

@@ -64,11 +64,11 @@ std::vector<Moneda> LeerBloque(const QByteArray& bloque) {
     return v;
 }
 
-QString CodigoPersona(const QString& persona) {
-    if (persona.trimmed().isEmpty()) return QStringLiteral("  ");
-    if (persona == QLatin1String("D")) return QStringLiteral("A ");
-    if (persona == QLatin1String("C")) return QStringLiteral("B ");
-    return QStringLiteral("H") + persona;
+QString CodigoPersona(const TitularDeclaracion& persona) {
+    if (persona.conjunta()) return QStringLiteral("  ");
+    if (persona == Persona::Declarante) return QStringLiteral("A ");
+    if (persona == Persona::Conyuge) return QStringLiteral("B ");
+    return QStringLiteral("H") + LetraTitular(persona);
 }
 
 bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, const QString&) {
@@ -182,7 +182,7 @@ void compensar(ContextoCalculo& ctx, int p, int d) {
         c(90, d) = 0;
         c(99, d) = 0;
         const bool conyuge = d == 1;
-        if (!conyuge || ctx.contribuyente().ConyugeVivo == -1) cuentaDevolucion(ctx, d, conyuge);
+        if (!conyuge || ctx.contribuyente().ConyugeVivo) cuentaDevolucion(ctx, d, conyuge);
     }
     c(1288, d) = c(1290, d) + c(1292, d);
     c(1289, d) = c(1293, d);
@@ -201,7 +201,8 @@ void fraccionar(EstadoCalculo& e, int s, Moneda importe, int& fracciona, int dom
 }
 
 // The member's row of ListaMiembrosFamilia (row 30 when none has its digit).
-const MiembroFamilia& filaMiembro(const EstadoCalculo& e, const QString& digito) {
+const MiembroFamilia& filaMiembro(const EstadoCalculo& e, const TitularDeclaracion& persona) {
+    const QString digito = LetraTitular(persona);
     for (int i = 0; i <= 30; ++i)
         if (e.ListaMiembrosFamilia[i].Marcador == digito) return e.ListaMiembrosFamilia[i];
     return e.ListaMiembrosFamilia[30];
@@ -212,9 +213,9 @@ void completarPagos(ContextoCalculo& ctx, int s) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
     TablaCasillas& c = e.Casillas;
-    const QString persona = e.personaSlot(s);
-    const bool esConyuge = persona == QLatin1String("C");
-    const bool esMiembro = !persona.isEmpty() && persona != QLatin1String("D") && !esConyuge;
+    const TitularDeclaracion persona = e.personaSlot(s);
+    const bool esConyuge = persona == Persona::Conyuge;
+    const bool esMiembro = persona == Persona::Miembro;
 
     if (c(90, s) < 0) c(99, s) = -c(90, s);
     const Moneda importe = c(169, s) > 0 ? c(171, s) : c(90, s);
@@ -263,25 +264,25 @@ void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
     EstadoCalculo& e = ctx.estado;
     if (!ctx.RsResultados) throw ErrorCalculo(QStringLiteral("La tabla Resultados no está abierta."));
     db::Recordset& rs = *ctx.RsResultados;
-    const QString persona = e.personaSlot(s);
+    const TitularDeclaracion persona = e.personaSlot(s);
     auto bloque = [&](int slot) { return BloqueCasillas(e.Casillas, slot); };
     db::Edicion fila(rs, db::Edicion::Clase::Nueva);
     rs.establecer(QStringLiteral("ClaveRenta"), codigo);
     rs.establecer(QStringLiteral("Persona"), CodigoPersona(e.PersonasDeclaracion[s]));
     rs.establecer(QStringLiteral("Cantidad"), bloque(s));
-    if (persona.isEmpty()) {
-        if (e.PersonasDeclaracion[s + 1] == QLatin1String("D"))
+    if (persona.conjunta()) {
+        if (e.PersonasDeclaracion[s + 1] == Persona::Declarante)
             rs.establecer(QStringLiteral("Cantidad2"), bloque(s + 1));
-        if (e.PersonasDeclaracion[s + 2] == QLatin1String("C"))
+        if (e.PersonasDeclaracion[s + 2] == Persona::Conyuge)
             rs.establecer(QStringLiteral("Cantidad3"), bloque(s + 2));
         // The members carried in the joint row: the first two member
         // slots after the joint, declarant's and spouse's (a deceased
         // spouse's own slot is not taken for a member's).
-        const bool vivo = e.Contexto.ConyugeVivo == -1;
+        const bool vivo = e.Contexto.ConyugeVivo;
         int n = 0;
         for (int m = s + (vivo ? 3 : 2); m <= s + 4 && m < NumeroSlots && n < 2; ++m) {
-            const QString pm = e.PersonasDeclaracion[m].trimmed();
-            if (pm.isEmpty() || pm == QLatin1String("C") || pm == QLatin1String("D")) continue;
+            if (e.PersonasDeclaracion[m] != Persona::Miembro) continue;
+            const QString pm = LetraTitular(e.PersonasDeclaracion[m]);
             ++n;
             const QString sufijo = QString::number(n);
             rs.establecer(QStringLiteral("CantidadH") + sufijo, bloque(m));
@@ -289,9 +290,9 @@ void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
                           (n == 2 && vivo) ? pm : QStringLiteral("H") + pm);
             rs.establecer(QStringLiteral("NifHijo") + sufijo, e.NifsDeclaracion[m]);
         }
-    } else if (persona == QLatin1String("D") && e.PersonasDeclaracion[s + 1] == QLatin1String("C")) {
+    } else if (persona == Persona::Declarante && e.PersonasDeclaracion[s + 1] == Persona::Conyuge) {
         rs.establecer(QStringLiteral("Cantidad2"), bloque(s + 1));
-    } else if (persona == QLatin1String("C") && s > 0 && e.PersonasDeclaracion[s - 1] == QLatin1String("D")) {
+    } else if (persona == Persona::Conyuge && s > 0 && e.PersonasDeclaracion[s - 1] == Persona::Declarante) {
         rs.establecer(QStringLiteral("Cantidad2"), bloque(s - 1));
     }
     fila.actualizar();
@@ -304,7 +305,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& c = e.Casillas;
     ContextoContribuyente& k = e.Contexto;
-    for (int s = 0; s < NumeroSlots && !e.ClasesDeclaracion[s].isEmpty(); ++s) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         int respuesta = -1;
         const QString procedimiento = QStringLiteral("Procedimiento de Grabación de Datos");
         bool ok = ConReintentoCalculo(QString(), procedimiento, QString(), [&] {
@@ -320,22 +321,22 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
                                                                 k.ImprimePatrimonioConyuge, cuotaIntegra, bandera,
                                                                 modalidad, comunidad);
             }
-            const QString persona = e.personaSlot(s);
+            const TitularDeclaracion persona = e.personaSlot(s);
             const LimitePersona& d = e.LimitesPersona[1];
             const LimitePersona& y = e.LimitesPersona[2];
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 if (d.DT9A >= 0) c(2060, s) = d.DT9A;
                 if (y.DT9A >= 0) c(2061, s) = y.DT9A;
                 c(2062, s) = d.VitaliciasA;
                 c(2063, s) = y.VitaliciasA;
-            } else if (persona == QLatin1String("D")) {
+            } else if (persona == Persona::Declarante) {
                 if (d.DT9B >= 0) c(2060, s) = d.DT9B;
                 c(2062, s) = d.VitaliciasB;
-            } else if (persona == QLatin1String("C")) {
+            } else if (persona == Persona::Conyuge) {
                 if (y.DT9B >= 0) c(2061, s) = y.DT9B;
                 c(2063, s) = e.Constantes.importes.limitesGanancias.reinversionVitalicias - y.VitaliciasB;
             }
-            if (s == 0 && modalidad == QLatin1String("I") && c(169, 0) == 0 && k.CompensacionConyugesCalculo == -1) {
+            if (s == 0 && modalidad == QLatin1String("I") && c(169, 0) == 0 && k.CompensacionConyugesCalculo) {
                 if (c(98, 0) > 0 && c(98, 1) < 0)
                     compensar(ctx, 0, 1);
                 else if (c(98, 0) < 0 && c(98, 1) > 0)
@@ -344,7 +345,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
             completarPagos(ctx, s);
         }, &respuesta);
         // The spouse's slot is not stored when the spouse is not alive.
-        const bool grabar = !(e.personaSlot(s) == QLatin1String("C") && k.ConyugeVivo == 0);
+        const bool grabar = !(e.personaSlot(s) == Persona::Conyuge && !k.ConyugeVivo);
         if (ok && grabar) {
             if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
             respuesta = -1;

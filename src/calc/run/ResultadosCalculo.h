@@ -26,7 +26,7 @@ QByteArray BloqueCasillas(const TablaCasillas& casillas, int slot);
 std::vector<Moneda> LeerBloque(const QByteArray& bloque);
 
 // "  " joint return, "A " declarant, "B " spouse, "H" + digit a member.
-QString CodigoPersona(const QString& persona);
+QString CodigoPersona(const TitularDeclaracion& persona);
 
 // Stores the annex line of `slot` (box 1200 the sheet kind, 1201 its number).
 // The third argument is not used. False when the line was not stored (the

@@ -43,8 +43,8 @@ public:
           codigo_(codigo),
           repartidos_(repartidos) {
         conjunta_ = slot == 0 && (modalidad == QLatin1String("C") || modalidad == QLatin1String(" ")) &&
-                    e_.personaSlot(slot).isEmpty();
-        conyugeVivo_ = e_.Contexto.ConyugeVivo == -1;
+                    e_.personaSlot(slot).conjunta();
+        conyugeVivo_ = e_.Contexto.ConyugeVivo;
     }
 
     void grupo(const Grupo& g);

@@ -169,7 +169,7 @@ TEST_F(CapitalInmobiliario, TitularYPorcentajes) {
         SCOPED_TRACE(k.caso);
         nuevo();
         if (k.pareja) conjunta();
-        if (QLatin1String(k.caso) == QLatin1String("sin conyuge vivo")) e.Contexto.ConyugeVivo = 0;
+        if (QLatin1String(k.caso) == QLatin1String("sin conyuge vivo")) e.Contexto.ConyugeVivo = false;
         calcular(inmueble("OV", {{"ValorCatastral", 1000},
                                  {"Perceptor1", QString::fromUtf8(k.perceptor1)},
                                  {"Perceptor2", QString::fromUtf8(k.perceptor2)}}),

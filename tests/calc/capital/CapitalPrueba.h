@@ -3,6 +3,7 @@
 // column name (numbers become amounts, as the databases hand them).
 #pragma once
 
+#include "support/DeclaracionesPrueba.h"
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
 
@@ -40,20 +41,20 @@ protected:
         e = EstadoCalculo{};
         e.DimensionarTablasCalculo();
         e.EntidadesAtribucion.dimensionar(50);
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
         individual(0, "D");
     }
     void individual(int s, const char* persona) {
-        e.ClasesDeclaracion[s] = QStringLiteral("S");
-        e.PersonasDeclaracion[s] = QString::fromLatin1(persona);
+        e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
+        e.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(persona));
         e.MiembrosDeclaracion(1, s) = QString::fromLatin1(persona);
     }
     // The household of a couple: the joint return in slot 0, then the
     // declarant's and the spouse's.
     void conjunta() {
-        e.Contexto.ConyugeVivo = -1;
-        e.ClasesDeclaracion[0] = QStringLiteral("C");
-        e.PersonasDeclaracion[0] = QStringLiteral(" ");
+        e.Contexto.ConyugeVivo = true;
+        e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+        e.PersonasDeclaracion[0] = TitularDeclaracion();
         e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
         e.MiembrosDeclaracion(2, 0) = QStringLiteral("C");
         individual(1, "D");

@@ -58,13 +58,15 @@ protected:
         ctx = std::make_unique<ContextoCalculo>(e, BasesCalculo{}, t);
     }
     // One call of the worker as the dispatcher makes it.
-    void calcular(const Fila& f, int s = 0, double share = 1, const char* persona = "D") {
+    void calcular(const Fila& f, int s = 0, double share = 1,
+                  const TitularDeclaracion& persona = TitularDeclaracion::declarante()) {
         int slot = s;
-        CalculoGananciasPatrimoniales(*ctx, f, slot, share, dt9, vitalicias, s, QString::fromLatin1(persona),
+        CalculoGananciasPatrimoniales(*ctx, f, slot, share, dt9, vitalicias, s, persona,
                                       QStringLiteral("I"), QStringLiteral("G1"));
     }
     // ... and the pending line stored after it.
-    void calcularYGrabar(const Fila& f, int s = 0, double share = 1, const char* persona = "D") {
+    void calcularYGrabar(const Fila& f, int s = 0, double share = 1,
+                         const TitularDeclaracion& persona = TitularDeclaracion::declarante()) {
         calcular(f, s, share, persona);
         if (c(1200, s) > 0) {
             espia->GrabarHojaAuxiliar(*ctx, s, QStringLiteral("G1"));
@@ -613,14 +615,14 @@ TEST_F(Ganancias, DiferimientoPorReinversion) {
                      {"ValorAdquisicion", 10000.0},
                      {"BaseEspecial", base}});
     };
-    calcularYGrabar(fila_(15000), 0, 1, "D");
+    calcularYGrabar(fila_(15000), 0, 1, TitularDeclaracion::declarante());
     EXPECT_EQ(d(1001), 2);
     EXPECT_EQ(d(1002), 5000);
     EXPECT_EQ(d(1004), 5000);
     EXPECT_EQ(d(199), 1);
     EXPECT_TRUE(espia->lineas.empty());
 
-    calcularYGrabar(fila_(13000), 0, 1, "C");
+    calcularYGrabar(fila_(13000), 0, 1, TitularDeclaracion::conyuge());
     ASSERT_EQ(espia->lineas.size(), 1u);
     EXPECT_EQ(espia->lineas[0].hoja, 30);
     EXPECT_EQ(espia->lineas[0].numero, 1);
@@ -631,7 +633,7 @@ TEST_F(Ganancias, DiferimientoPorReinversion) {
     EXPECT_EQ(d(1200), 0);
     EXPECT_EQ(d(1002, 7), 0);
 
-    calcularYGrabar(fila_(20000, 999999999), 0, 1, "D");
+    calcularYGrabar(fila_(20000, 999999999), 0, 1, TitularDeclaracion::declarante());
     EXPECT_EQ(d(1002), 5000);
     EXPECT_EQ(d(1004), 8000);
 }
@@ -820,7 +822,7 @@ TEST_F(Ganancias, FilasQueNoSePuedenCalcular) {
                        {"Perceptor1", QStringLiteral("9-Hijo")},
                        {"ValorTransmision", 1000.0},
                        {"ValorAdquisicion", 400.0}}),
-                 0, 1, "9");
+                 0, 1, TitularDeclaracion::miembro(8));
         ADD_FAILURE() << "the return has no member position left";
     } catch (const ErrorCalculo& error) {
         EXPECT_TRUE(error.motivo().contains(QStringLiteral("Ganancias Patrimoniales, registro 82"))) << error.what();

@@ -1,3 +1,4 @@
+#include "support/DeclaracionesPrueba.h"
 #include "calc/common/EstadoCalculo.h"
 
 #include <gtest/gtest.h>
@@ -60,14 +61,14 @@ TEST(TablaCasillas, CopiarYLimpiarRecortanAlRango) {
 
 TEST(EstadoCalculo, ListasGuardadasYFinDeLaListaDeSlots) {
     EstadoCalculo e;
-    for (int s = 0; s < 8; ++s) e.ClasesDeclaracion[s] = "S";
+    for (int s = 0; s < 8; ++s) e.ClasesDeclaracion[s] = vex::clasePrueba("S");
     int n = 0;
-    while (!e.ClasesDeclaracion[n].isEmpty()) ++n;  // entries 8 and 9 always end it
+    while (e.hayDeclaracion(n)) ++n;  // entries 8 and 9 always end it
     EXPECT_EQ(n, 8);
     // Writes past the end stop the calculation; reads of the finished state
     // give the empty value.
-    EXPECT_THROW(e.PersonasDeclaracion[8] = "X", ErrorCalculo);  // slots 0..7
-    EXPECT_EQ(std::as_const(e).PersonasDeclaracion[8], QString());
+    EXPECT_THROW(e.PersonasDeclaracion[8] = TitularDeclaracion::declarante(), ErrorCalculo);  // slots 0..7
+    EXPECT_TRUE(std::as_const(e).PersonasDeclaracion[8].conjunta());
     EXPECT_THROW(e.MiembrosDeclaracion(8, 0) = "1", ErrorCalculo);  // members 0..7
     EXPECT_EQ(std::as_const(e).MiembrosDeclaracion(8, 0), QString());
     EXPECT_THROW(e.TotalesPersona[5].Casilla190 = 10, ErrorCalculo);  // records 0..4 only
@@ -80,7 +81,7 @@ TEST(EstadoCalculo, ListasGuardadasYFinDeLaListaDeSlots) {
 TEST(EstadoCalculo, DosPasadasEmpiezanVacias) {
     EstadoCalculo e;
     e.Casillas(190, 1) = 1000;
-    e.ClasesDeclaracion[0] = "C";
+    e.ClasesDeclaracion[0] = vex::clasePrueba("C");
     e.MiembrosDeclaracion(1, 0) = "D";
     e.RendimientoTrabajoMiembro(1, 0) = 50;
     e.ListaSaldos(3, 2).Importe = 4;
@@ -88,7 +89,7 @@ TEST(EstadoCalculo, DosPasadasEmpiezanVacias) {
     e.TotalesPersona[1].Casilla190 = 1000;
     e.DimensionarTablasCalculo();
     EXPECT_EQ(e.Casillas(190, 1), Moneda());
-    EXPECT_TRUE(e.ClasesDeclaracion[0].isEmpty());
+    EXPECT_TRUE(!e.hayDeclaracion(0));
     EXPECT_TRUE(e.MiembrosDeclaracion(1, 0).isEmpty());
     EXPECT_EQ(e.RendimientoTrabajoMiembro(1, 0), Moneda());
     EXPECT_EQ(e.ListaSaldos(3, 2).Importe, Moneda());

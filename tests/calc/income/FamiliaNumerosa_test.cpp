@@ -27,7 +27,7 @@ protected:
         e.DimensionarTablasCalculo();
         e.vaciarTotalesPersona();
         e.Contexto.ComunidadCalculo = 7;
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
         e.Contexto.NifDeclaranteCalculo = kNifD;
         e.Contexto.NifConyugeCalculo = kNifC;
@@ -42,9 +42,9 @@ protected:
         e.Contexto.DiscapacidadConyuge = grado;
         e.Contexto.DedConyugeDiscapaConyuge = QStringLiteral("Sí");
     }
-    DatosPersona persona(const char* quien, int nacimiento) {
+    DatosPersona persona(Persona quien, int nacimiento) {
         DatosPersona d;
-        d.persona = QString::fromLatin1(quien);
+        d.persona = quien;
         d.anoNacimiento = nacimiento;
         d.comunidad = e.Contexto.ComunidadCalculo;
         d.normativaEstatal = QStringLiteral("Sí");
@@ -55,10 +55,10 @@ protected:
     void calcular(bool conConyuge = true) {
         FilasHogar filas{&contribuyente, &conyuge};
         QString modalidad = QStringLiteral(" ");
-        CalculoPContribuyentes(e, modalidad, persona("D", 1980), QString(), familia.get(), filas);
+        CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980), QString(), familia.get(), filas);
         if (!conConyuge) return;
         QString individual = QStringLiteral("I");
-        CalculoPContribuyentes(e, individual, persona("C", 1982), QString(), familia.get(), filas);
+        CalculoPContribuyentes(e, individual, persona(Persona::Conyuge, 1982), QString(), familia.get(), filas);
     }
     Moneda c(int casilla, int s) const { return e.Casillas(casilla, s); }
 
@@ -126,7 +126,7 @@ TEST_F(FamiliaNumerosa, DeduccionForzadaSinFamiliaNumerosa) {
 // A divorced parent with two ascendants on the title: half in every return,
 // the month count doubled to at most 12.
 TEST_F(FamiliaNumerosa, ProgenitorDivorciado) {
-    e.Contexto.ConyugeVivo = 0;
+    e.Contexto.ConyugeVivo = false;
     e.Contexto.NifConyugeCalculo.clear();
     e.Contexto.EstadoCivilDeclarante = QStringLiteral("D");
     familiaNumerosa();

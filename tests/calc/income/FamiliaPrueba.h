@@ -4,6 +4,7 @@
 // the member worker stores kept in memory.
 #pragma once
 
+#include "support/DeclaracionesPrueba.h"
 #include "calc/income/MiembrosFamiliaInt.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
         e.vaciarTotalesPersona();
         e.Contexto = ContextoContribuyente{};
         e.Contexto.ComunidadCalculo = comunidad;
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
         e.Contexto.NifDeclaranteCalculo = QStringLiteral("11111111H");
         e.Contexto.NifConyugeCalculo = QStringLiteral("22222222J");
@@ -64,23 +65,23 @@ protected:
         };
     }
     void abrir(int s, const char* clase, const char* persona) {
-        e.ClasesDeclaracion[s] = QString::fromLatin1(clase);
-        e.PersonasDeclaracion[s] = QString::fromLatin1(persona);
+        e.ClasesDeclaracion[s] = vex::clasePrueba(QString::fromLatin1(clase));
+        e.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(persona));
     }
     // A declarant without spouse: joint slot 0 and the declarant's slot 1.
     void sinConyuge(const char* estadoCivil = "S") {
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
         e.Contexto.NifConyugeCalculo.clear();
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(estadoCivil);
-        e.ClasesDeclaracion[2].clear();
-        e.PersonasDeclaracion[2].clear();
+        e.ClasesDeclaracion[2].reset();
+        e.PersonasDeclaracion[2] = {};
     }
     // Individual returns only: the declarant's slot 0 and the spouse's slot 1.
     void soloIndividuales() {
         abrir(0, "S", "D");
         abrir(1, "S", "C");
-        e.ClasesDeclaracion[2].clear();
-        e.PersonasDeclaracion[2].clear();
+        e.ClasesDeclaracion[2].reset();
+        e.PersonasDeclaracion[2] = {};
     }
 
     void calcular(const Fila& f, int edad, const char* titular = " ", int digito = 0, int fallecido = 0) {

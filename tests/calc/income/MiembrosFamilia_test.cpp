@@ -37,7 +37,7 @@ TEST_F(MiembrosFamilia, ElHijoSegunSuFiliacion) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.titular) + (k.compensacion ? " con compensación" : ""));
         reiniciar();
-        e.Contexto.CompensacionConyugesCalculo = k.compensacion ? -1 : 0;
+        e.Contexto.CompensacionConyugesCalculo = k.compensacion;
         calcular(miembro({{"FechaNacimiento", kNacido2015}}, 7), 9, k.titular);
         EXPECT_EQ(c(60, 0), Moneda(k.conjunta));
         EXPECT_EQ(c(60, 1), Moneda(k.declarante));

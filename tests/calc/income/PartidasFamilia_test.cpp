@@ -127,7 +127,7 @@ TEST_F(PartidasFamilia, PartoMultipleEnAndalucia) {
     const Fila segundo = miembro({{"FechaNacimiento", QStringLiteral("2024-03-03")}}, 2);
     partidas(primero, 0);
     EXPECT_EQ(c(784, 0), Moneda(200));
-    e.Contexto.PartoMultiple = -1;
+    e.Contexto.PartoMultiple = true;
     partidas(segundo, 0);
     EXPECT_EQ(c(784, 0), Moneda(800));
     EXPECT_EQ(c(2796, 0), Moneda(2));

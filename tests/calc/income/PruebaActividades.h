@@ -3,6 +3,7 @@
 // store record what they are handed.
 #pragma once
 
+#include "support/DeclaracionesPrueba.h"
 #include "calc/common/ContextoCalculo.h"
 
 #include <gtest/gtest.h>
@@ -47,18 +48,18 @@ protected:
         e.DimensionarTablasCalculo();
         e.vaciarTotalesPersona();
         individual(0, QStringLiteral("D"));
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
     }
     void individual(int s, const QString& persona) {
-        e.ClasesDeclaracion[s] = QStringLiteral("S");
-        e.PersonasDeclaracion[s] = persona;
+        e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
+        e.PersonasDeclaracion[s] = vex::titularPrueba(persona);
         e.MiembrosDeclaracion(1, s) = persona;
     }
     // Joint return in 0, the declarant's in 1 and the spouse's in 2.
     void conjunta() {
-        e.Contexto.ConyugeVivo = -1;
-        e.ClasesDeclaracion[0] = QStringLiteral("C");
-        e.PersonasDeclaracion[0] = QStringLiteral(" ");
+        e.Contexto.ConyugeVivo = true;
+        e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+        e.PersonasDeclaracion[0] = TitularDeclaracion();
         e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
         e.MiembrosDeclaracion(2, 0) = QStringLiteral("C");
         individual(1, QStringLiteral("D"));

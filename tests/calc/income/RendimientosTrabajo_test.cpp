@@ -1,3 +1,4 @@
+#include "support/DeclaracionesPrueba.h"
 #include "calc/income/RendimientosTrabajo.h"
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
@@ -22,13 +23,13 @@ protected:
         individual(0, "D");
     }
     void individual(int s, const char* persona) {
-        e.ClasesDeclaracion[s] = QStringLiteral("S");
-        e.PersonasDeclaracion[s] = QString::fromLatin1(persona);
+        e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
+        e.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(persona));
         e.MiembrosDeclaracion(1, s) = QString::fromLatin1(persona);
     }
     void conjunta() {
-        e.ClasesDeclaracion[0] = QStringLiteral("C");
-        e.PersonasDeclaracion[0] = QStringLiteral(" ");
+        e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+        e.PersonasDeclaracion[0] = TitularDeclaracion();
         e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
         individual(1, "D");
         individual(2, "C");

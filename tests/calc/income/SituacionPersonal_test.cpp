@@ -16,12 +16,12 @@ protected:
     virtual void nuevo() {
         e.DimensionarTablasCalculo();
         e.Contexto.SiguienteDeclaracion = 0;
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
     }
-    DatosPersona persona(const char* quien, int nacimiento, int comunidad, int discapacidad = 0) {
+    DatosPersona persona(Persona quien, int nacimiento, int comunidad, int discapacidad = 0) {
         DatosPersona d;
-        d.persona = QString::fromLatin1(quien);
+        d.persona = quien;
         d.anoNacimiento = nacimiento;
         d.discapacidad = discapacidad;
         d.comunidad = comunidad;
@@ -44,10 +44,10 @@ protected:
 }  // namespace
 
 TEST_F(SituacionPersonal, ParejaDe80Y78EnLaComunitatValenciana) {
-    pareja(persona("D", 1944, 17), persona("C", 1946, 17));
-    EXPECT_EQ(e.ClasesDeclaracion[0], QStringLiteral("C"));
-    EXPECT_EQ(e.PersonasDeclaracion[1], QStringLiteral("D"));
-    EXPECT_EQ(e.PersonasDeclaracion[2], QStringLiteral("C"));
+    pareja(persona(Persona::Declarante, 1944, 17), persona(Persona::Conyuge, 1946, 17));
+    EXPECT_EQ(e.ClasesDeclaracion[0], ClaseDeclaracion::Conjunta);
+    EXPECT_EQ(e.PersonasDeclaracion[1], Persona::Declarante);
+    EXPECT_EQ(e.PersonasDeclaracion[2], Persona::Conyuge);
     EXPECT_EQ(e.MiembrosDeclaracion(2, 0), QStringLiteral("C"));
     EXPECT_EQ(e.Contexto.EdadDeclarante, 80);
     EXPECT_EQ(e.Contexto.EdadConyuge, 78);
@@ -70,7 +70,7 @@ TEST_F(SituacionPersonal, ParejaDe80Y78EnLaComunitatValenciana) {
 
 TEST_F(SituacionPersonal, IllesBalearsEnLaConjunta) {
     // Spouse aged 66: the joint slot takes 6105 and 1265, her own slot 5550 and 1820.
-    pareja(persona("D", 1974, 4), persona("C", 1958, 4));
+    pareja(persona(Persona::Declarante, 1974, 4), persona(Persona::Conyuge, 1958, 4));
     EXPECT_EQ(c(1722, 0), Moneda(6105 + 1265));
     EXPECT_EQ(c(1722, 2), Moneda(5550 + 1820));
     EXPECT_EQ(c(61, 0), Moneda(5550 + 1150));
@@ -78,10 +78,10 @@ TEST_F(SituacionPersonal, IllesBalearsEnLaConjunta) {
 }
 
 TEST_F(SituacionPersonal, CumpleanosTrasElFinDelPeriodo) {
-    DatosPersona d = persona("D", 1959, 7);
+    DatosPersona d = persona(Persona::Declarante, 1959, 7);
     d.marcaCumpleanos = QStringLiteral("X");
     QString modalidad = QStringLiteral("I");
-    e.Contexto.ConyugeVivo = 0;
+    e.Contexto.ConyugeVivo = false;
     CalculoPContribuyentes(e, modalidad, d, QString());
     EXPECT_EQ(e.Contexto.EdadDeclarante, 64);
     EXPECT_EQ(c(61, 0), Moneda(5550));
@@ -103,7 +103,7 @@ TEST_F(SituacionPersonal, MinimosPorDiscapacidad) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
-        DatosPersona d = persona("D", 1980, 7, k.grado);
+        DatosPersona d = persona(Persona::Declarante, 1980, 7, k.grado);
         d.ayudaTercerasPersonas = QString::fromUtf8(k.ayuda);
         QString modalidad = QStringLiteral("I");
         CalculoPContribuyentes(e, modalidad, d, QString());
@@ -121,10 +121,10 @@ TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.estadoCivil);
         nuevo();
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.estadoCivil);
         QString modalidad = QStringLiteral(" ");
-        CalculoPContribuyentes(e, modalidad, persona("D", 1980, 7), QString());
+        CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980, 7), QString());
         EXPECT_EQ(c(62, 0), Moneda(k.reduccion));
         EXPECT_EQ(c(708, 0), Moneda(k.casilla708));
         EXPECT_EQ(c(1576, 0), Moneda(k.casilla708 > 0 ? 133 : 0));
@@ -132,21 +132,21 @@ TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
 }
 
 TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
-    e.Contexto.ConyugeVivo = 0;
+    e.Contexto.ConyugeVivo = false;
     e.Contexto.EstadoCivilDeclarante = QStringLiteral("V");
     QString modalidad = QStringLiteral("I");
-    CalculoPContribuyentes(e, modalidad, persona("D", 1954, 7), QString());
+    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1954, 7), QString());
     EXPECT_EQ(c(1501, 0), Moneda(2));
     EXPECT_EQ(c(2018, 0), Moneda(75));
     EXPECT_EQ(c(2583, 0), Moneda(1));
 }
 
 TEST_F(SituacionPersonal, ModalidadSoloHijosMayores) {
-    e.Contexto.ConyugeVivo = 0;
+    e.Contexto.ConyugeVivo = false;
     QString modalidad = QStringLiteral("s");
-    CalculoPContribuyentes(e, modalidad, persona("D", 1970, 7), QString());
+    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1970, 7), QString());
     EXPECT_EQ(modalidad, QStringLiteral("I"));
-    EXPECT_EQ(e.ClasesDeclaracion[0], QStringLiteral("S"));
+    EXPECT_EQ(e.ClasesDeclaracion[0], ClaseDeclaracion::Individual);
     EXPECT_EQ(c(182, 0), Moneda(0));
 }
 
@@ -167,7 +167,7 @@ TEST_F(SituacionPersonal, ComunidadDelPatrimonio) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caracter);
         nuevo();
-        DatosPersona d = persona("D", 1980, 7);
+        DatosPersona d = persona(Persona::Declarante, 1980, 7);
         d.caracterPatrimonio = QString::fromLatin1(k.caracter);
         d.normativaEstatal = QString::fromUtf8(k.normativa);
         QString modalidad = QStringLiteral("I");

@@ -196,9 +196,9 @@ TEST_F(Andalucia, PartoMultipleYAltoRiesgo) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.estadoCivil);
         nuevo();
-        e.Contexto.PartoMultiple = -1;
+        e.Contexto.PartoMultiple = true;
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.estadoCivil);
-        e.Contexto.AltoRiesgoAragon = k.altoRiesgo ? -1 : 0;
+        e.Contexto.AltoRiesgoAragon = k.altoRiesgo;
         c(190) = 20000;
         c(428) = 200;
         trabajador->CalcularAutonomiaAndalucia(ctx, 0, 1, 0, QStringLiteral("I"));

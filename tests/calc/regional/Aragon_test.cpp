@@ -156,7 +156,7 @@ TEST_F(Aragon, EtapaFinal) {
         if (k.conjunta) conjunta();
         e.Contexto.ComunidadCalculo = 2;
         e.Contexto.EstadoCivilDeclarante = k.conjunta ? QStringLiteral("C") : QStringLiteral("S");
-        e.Contexto.AltoRiesgoAragon = k.altoRiesgo ? -1 : 0;
+        e.Contexto.AltoRiesgoAragon = k.altoRiesgo;
         e.PeticionesRepeticion.Bandera1 = k.repeticion;
         trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, QStringLiteral("C"));
     });

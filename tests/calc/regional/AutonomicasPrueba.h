@@ -6,6 +6,7 @@
 // seeded by the tests themselves.
 #pragma once
 
+#include "support/DeclaracionesPrueba.h"
 #include "calc/common/ContextoCalculo.h"
 #include "calc/regional/TrabajadoresAutonomicos.h"
 
@@ -65,24 +66,24 @@ protected:
         e = EstadoCalculo{};
         e.DimensionarTablasCalculo();
         e.vaciarTotalesPersona();
-        e.Contexto.ConyugeVivo = 0;
+        e.Contexto.ConyugeVivo = false;
         e.Contexto.ComunidadCalculo = 1;
         e.Contexto.EdadDeclarante = 40;
         individual(0, "D");
     }
     void individual(int s, const char* persona) {
-        e.ClasesDeclaracion[s] = QStringLiteral("S");
-        e.PersonasDeclaracion[s] = QString::fromLatin1(persona);
+        e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
+        e.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(persona));
         e.MiembrosDeclaracion(1, s) = QString::fromLatin1(persona);
     }
     // A couple: the joint return in slot 0, then the declarant's and the
     // spouse's.
     void conjunta(int edadDeclarante = 40, int edadConyuge = 40) {
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.Contexto.EdadDeclarante = edadDeclarante;
         e.Contexto.EdadConyuge = edadConyuge;
-        e.ClasesDeclaracion[0] = QStringLiteral("C");
-        e.PersonasDeclaracion[0] = QStringLiteral(" ");
+        e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+        e.PersonasDeclaracion[0] = TitularDeclaracion();
         e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
         e.MiembrosDeclaracion(2, 0) = QStringLiteral("C");
         individual(1, "D");

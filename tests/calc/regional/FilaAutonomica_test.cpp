@@ -2,6 +2,7 @@
 // and landlord lines, the young-age factor, the split into the per-person
 // totals by holders and the investment pair. Expected values worked by hand
 // from the per-row worker's rules and their edge cases.
+#include "support/DeclaracionesPrueba.h"
 #include "AutonomicasPrueba.h"
 
 #include "calc/common/ErrorCalculo.h"
@@ -126,8 +127,8 @@ TEST_F(FilaAutonomicaPrueba, FactorEdadAlquiler) {
         nuevo();
         if (k.conyuge) conjunta(k.edadD, k.edadC);
         else {
-            e.ClasesDeclaracion[0] = QStringLiteral("C");
-            e.PersonasDeclaracion[0] = QStringLiteral(" ");
+            e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+            e.PersonasDeclaracion[0] = TitularDeclaracion();
             e.Contexto.EdadDeclarante = k.edadD;
         }
         individual(3, "1");
@@ -159,7 +160,7 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
-        e.Contexto.ConyugeVivo = k.conyugeVivo ? -1 : 0;
+        e.Contexto.ConyugeVivo = k.conyugeVivo;
         const Fila f = prueba::fila({{"Contador", 9},
                                      {"Perceptor1", QString::fromUtf8(k.p1)},
                                      {"Perceptor2", QString::fromUtf8(k.p2)}});
@@ -174,7 +175,7 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
 }
 
 TEST_F(FilaAutonomicaPrueba, RepartirPorClaseListasYContador) {
-    e.Contexto.ConyugeVivo = -1;
+    e.Contexto.ConyugeVivo = true;
     const Fila f = prueba::fila({{"Contador", 9}, {"Perceptor1", QStringLiteral("D-Declarante")},
                                  {"Perceptor2", QStringLiteral("C-Cónyuge")}});
     FilaAutonomica fa(ctx, 0, f, 1, 4, QStringLiteral(" "));

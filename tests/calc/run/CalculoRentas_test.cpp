@@ -1,3 +1,4 @@
+#include "support/DeclaracionesPrueba.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/ResultadosCalculo.h"
 
@@ -37,19 +38,19 @@ struct RentaPrueba : TrabajadoresRenta {
         }
         if (e.CalcularEntidades == 1) aptoFinal = e.AptoRedGeneral(1, slot);
     }
-    void CalculoPContribuyentes(ContextoCalculo& ctx, QString& modalidad, const QString& persona, int, int,
+    void CalculoPContribuyentes(ContextoCalculo& ctx, QString& modalidad, Persona persona, int, int,
                                 const QString&, const QString&, int, const QString&, const QString&,
                                 const QString&) override {
         EstadoCalculo& e = ctx.estado;
         int& s = e.Contexto.SiguienteDeclaracion;
-        if (persona == QLatin1String("D") && (modalidad == QLatin1String(" ") || modalidad == QLatin1String("C"))) {
-            e.ClasesDeclaracion[s] = QStringLiteral("C");
-            e.PersonasDeclaracion[s] = QStringLiteral(" ");
+        if (persona == Persona::Declarante && (modalidad == QLatin1String(" ") || modalidad == QLatin1String("C"))) {
+            e.ClasesDeclaracion[s] = ClaseDeclaracion::Conjunta;
+            e.PersonasDeclaracion[s] = TitularDeclaracion();
             ++s;
         }
-        e.ClasesDeclaracion[s] = QStringLiteral("S");
-        e.PersonasDeclaracion[s] = persona;
-        e.MiembrosDeclaracion(1, s) = persona;
+        e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
+        e.PersonasDeclaracion[s] = TitularDePersona(persona);
+        e.MiembrosDeclaracion(1, s) = LetraTitular(TitularDePersona(persona));
         ++s;
     }
     // Employment: in the joint return the spouse's rows go to the scratch

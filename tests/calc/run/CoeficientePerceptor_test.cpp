@@ -1,3 +1,4 @@
+#include "support/DeclaracionesPrueba.h"
 #include "calc/common/ContextoCalculo.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@ EstadoCalculo hogar(int conyugeVivo) {
     const char* clases[] = {"C", "S", "S", "S"};
     const char* personas[] = {" ", "D", "C", "2"};
     for (int s = 0; s < 4; ++s) {
-        e.ClasesDeclaracion[s] = QString::fromLatin1(clases[s]);
-        e.PersonasDeclaracion[s] = QString::fromLatin1(personas[s]);
+        e.ClasesDeclaracion[s] = vex::clasePrueba(QString::fromLatin1(clases[s]));
+        e.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(personas[s]));
     }
     e.Contexto.ConyugeVivo = conyugeVivo;
     return e;

@@ -47,7 +47,7 @@ protected:
     // The joint return of a couple (slot 0) with both individual returns.
     void pareja() {
         conjunta();
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
     }
 
     static Fila fila(const Columnas& columnas) {

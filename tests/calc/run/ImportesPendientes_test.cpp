@@ -175,7 +175,7 @@ TEST_F(FilaPendientes, AscendientesSeparadosPorMeses) {
     } casos[] = {{300, 1, 3, 3}, {1100, 1, 11, 11}, {1200, 0, 0, 12}, {250, 0, 0, 12}};
     for (const Caso& k : casos) {
         nuevo();
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         pendientes({{QStringLiteral("DedAscendientesSeparados"), importe(k.importe)}});
         EXPECT_EQ(c(414), Moneda(k.importe)) << k.importe;
         EXPECT_EQ(c(1876), Moneda(1)) << k.importe;

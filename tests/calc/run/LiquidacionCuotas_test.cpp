@@ -144,7 +144,7 @@ TEST_F(LiquidacionCuotas, CuotasDelAhorro) {
 }
 
 TEST_F(LiquidacionCuotas, MarcasDelPatrimonio) {
-    e.Contexto.TributaPatrimonioHogar = -1;
+    e.Contexto.TributaPatrimonioHogar = true;
     e.Contexto.ComunidadCalculo = 9;
     c(571) = 5;
     c(38) = -10;

@@ -2,6 +2,7 @@
 // return of the declarant in slot 0, community 07, and stages that add nothing.
 #pragma once
 
+#include "support/DeclaracionesPrueba.h"
 #include "calc/run/LiquidacionInt.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,13 @@ protected:
         individual(0, QStringLiteral("D"));
     }
     void individual(int s, const QString& persona) {
-        e.ClasesDeclaracion[s] = QStringLiteral("S");
-        e.PersonasDeclaracion[s] = persona;
+        e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
+        e.PersonasDeclaracion[s] = vex::titularPrueba(persona);
         e.MiembrosDeclaracion(1, s) = persona;
     }
     void conjunta() {
-        e.ClasesDeclaracion[0] = QStringLiteral("C");
-        e.PersonasDeclaracion[0] = QStringLiteral(" ");
+        e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+        e.PersonasDeclaracion[0] = TitularDeclaracion();
         e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
         e.MiembrosDeclaracion(2, 0) = QStringLiteral("C");
         individual(1, QStringLiteral("D"));

@@ -1,3 +1,4 @@
+#include "support/DeclaracionesPrueba.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/PasadaInt.h"
 
@@ -23,8 +24,8 @@ struct CapitalEspia : TrabajadoresCapital {
         llamadas.push_back({slot, k, titular});
     }
     void CalculoGananciasPatrimoniales(ContextoCalculo&, const Fila&, int& slot, double k, Moneda& dt9, Moneda&, int,
-                                       const QString& titular, const QString&, const QString&) override {
-        llamadas.push_back({slot, k, titular});
+                                       const TitularDeclaracion& titular, const QString&, const QString&) override {
+        llamadas.push_back({slot, k, LetraTitular(titular)});
         dt9 = dt9 - 1000;  // the worker uses part of the limit it is handed
     }
 };
@@ -40,15 +41,15 @@ struct Hogar {
         ctx = std::make_unique<ContextoCalculo>(e, BasesCalculo{}, t);
         const char* personas[] = {" ", "D", "C"};
         for (int s = 0; s < 3; ++s) {
-            e.ClasesDeclaracion[s] = s == 0 ? QStringLiteral("C") : QStringLiteral("S");
-            e.PersonasDeclaracion[s] = QString::fromLatin1(personas[s]);
+            e.ClasesDeclaracion[s] = vex::clasePrueba(s == 0 ? QStringLiteral("C") : QStringLiteral("S"));
+            e.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(personas[s]));
         }
         int s = 3;
         for (const char* m : miembros) {
-            e.ClasesDeclaracion[s] = QStringLiteral("S");
-            e.PersonasDeclaracion[s++] = QString::fromLatin1(m);
+            e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
+            e.PersonasDeclaracion[s++] = vex::titularPrueba(QString::fromLatin1(m));
         }
-        e.Contexto.ConyugeVivo = -1;
+        e.Contexto.ConyugeVivo = true;
         e.iniciarLimites();
     }
 };
@@ -176,20 +177,20 @@ TEST(RevisarFila, TitularesQueNoEstanEnLaUnidadFamiliar) {
         EstadoCalculo e;
         ContextoCalculo ctx(e, BasesCalculo{}, Trabajadores{});
         if (k.conjunta) {
-            e.ClasesDeclaracion[0] = QStringLiteral("C");
-            e.PersonasDeclaracion[0] = QStringLiteral(" ");
-            e.ClasesDeclaracion[1] = QStringLiteral("S");
-            e.PersonasDeclaracion[1] = QStringLiteral("D");
-            e.ClasesDeclaracion[2] = QStringLiteral("S");
-            e.PersonasDeclaracion[2] = QStringLiteral("C");
-            e.Contexto.ConyugeVivo = -1;
+            e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
+            e.PersonasDeclaracion[0] = TitularDeclaracion();
+            e.ClasesDeclaracion[1] = ClaseDeclaracion::Individual;
+            e.PersonasDeclaracion[1] = TitularDeclaracion::declarante();
+            e.ClasesDeclaracion[2] = ClaseDeclaracion::Individual;
+            e.PersonasDeclaracion[2] = TitularDeclaracion::conyuge();
+            e.Contexto.ConyugeVivo = true;
         } else {
-            e.ClasesDeclaracion[0] = QStringLiteral("S");
-            e.PersonasDeclaracion[0] = QStringLiteral("D");
-            e.ClasesDeclaracion[1] = QStringLiteral("S");
-            e.PersonasDeclaracion[1] = QStringLiteral("1");
+            e.ClasesDeclaracion[0] = ClaseDeclaracion::Individual;
+            e.PersonasDeclaracion[0] = TitularDeclaracion::declarante();
+            e.ClasesDeclaracion[1] = ClaseDeclaracion::Individual;
+            e.PersonasDeclaracion[1] = vex::titularPrueba(QStringLiteral("1"));
             e.ListaMiembrosFamilia[1].Marcador = QStringLiteral("1");
-            e.Contexto.ConyugeVivo = 0;
+            e.Contexto.ConyugeVivo = false;
         }
         Fila f;
         f.poner(QStringLiteral("Contador"), 5);
@@ -225,8 +226,8 @@ TEST(RevisarFila, ImportesNegativosDeUnaDeduccion) {
         SCOPED_TRACE(k.tabla);
         EstadoCalculo e;
         ContextoCalculo ctx(e, BasesCalculo{}, Trabajadores{});
-        e.ClasesDeclaracion[0] = QStringLiteral("S");
-        e.PersonasDeclaracion[0] = QStringLiteral("D");
+        e.ClasesDeclaracion[0] = ClaseDeclaracion::Individual;
+        e.PersonasDeclaracion[0] = TitularDeclaracion::declarante();
         Fila f;
         f.poner(QStringLiteral("Contador"), 5);
         f.poner(QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante"));

@@ -1,3 +1,4 @@
+#include "support/DeclaracionesPrueba.h"
 #include "calc/run/ResultadosCalculo.h"
 
 #include "calc/common/ErrorCalculo.h"
@@ -39,10 +40,10 @@ TEST(BloqueCasillas, IdaYVuelta) {
 }
 
 TEST(CodigoPersona, Tabla) {
-    EXPECT_EQ(CodigoPersona(QStringLiteral(" ")), QStringLiteral("  "));
-    EXPECT_EQ(CodigoPersona(QStringLiteral("D")), QStringLiteral("A "));
-    EXPECT_EQ(CodigoPersona(QStringLiteral("C")), QStringLiteral("B "));
-    EXPECT_EQ(CodigoPersona(QStringLiteral("3")), QStringLiteral("H3"));
+    EXPECT_EQ(CodigoPersona(TitularDeclaracion()), QStringLiteral("  "));
+    EXPECT_EQ(CodigoPersona(TitularDeclaracion::declarante()), QStringLiteral("A "));
+    EXPECT_EQ(CodigoPersona(TitularDeclaracion::conyuge()), QStringLiteral("B "));
+    EXPECT_EQ(CodigoPersona(vex::titularPrueba(QStringLiteral("3"))), QStringLiteral("H3"));
 }
 
 namespace {
@@ -67,8 +68,8 @@ struct Almacen {
     void ponerSlots(std::initializer_list<std::pair<const char*, const char*>> l) {
         int s = 0;
         for (auto [clase, persona] : l) {
-            estado.ClasesDeclaracion[s] = QString::fromLatin1(clase);
-            estado.PersonasDeclaracion[s] = QString::fromLatin1(persona);
+            estado.ClasesDeclaracion[s] = vex::clasePrueba(QString::fromLatin1(clase));
+            estado.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(persona));
             ++s;
         }
     }
@@ -87,8 +88,8 @@ TEST(GrabarResultados, CompensacionEntreConyuges) {
     Almacen a;
     a.ponerSlots({{"S", "D"}, {"S", "C"}});
     ContextoContribuyente& k = a.estado.Contexto;
-    k.ConyugeVivo = -1;
-    k.CompensacionConyugesCalculo = -1;
+    k.ConyugeVivo = true;
+    k.CompensacionConyugesCalculo = true;
     TablaCasillas& c = a.estado.Casillas;
     c(98, 0) = 500;
     c(90, 0) = 500;
@@ -135,7 +136,7 @@ TEST(GrabarResultados, PagosYFraccionamiento) {
         Almacen a;
         a.ponerSlots({{"S", "D"}});
         ContextoContribuyente& k = a.estado.Contexto;
-        k.ConyugeVivo = 0;
+        k.ConyugeVivo = false;
         k.FormaPagoDeclarante = 4;
         k.FraccionaPagoDeclarante = x.fracciona;
         k.DomiciliacionDeclarante = 3;
@@ -156,7 +157,7 @@ TEST(GrabarResultados, PagosYFraccionamiento) {
 TEST(GrabarResultados, CompanerasDeLaConjunta) {
     Almacen a;
     a.ponerSlots({{"C", " "}, {"S", "D"}, {"S", "C"}, {"S", "2"}});
-    a.estado.Contexto.ConyugeVivo = -1;
+    a.estado.Contexto.ConyugeVivo = true;
     a.estado.NifsDeclaracion[3] = QStringLiteral("12345678Z");
     a.estado.Casillas(5, 3) = 33;
     a.estado.Casillas(5, 2) = 22;
@@ -173,7 +174,7 @@ TEST(GrabarResultados, CompanerasDeLaConjunta) {
 
     Almacen b;
     b.ponerSlots({{"S", "D"}, {"S", "C"}});
-    b.estado.Contexto.ConyugeVivo = 0;
+    b.estado.Contexto.ConyugeVivo = false;
     ASSERT_TRUE(GrabarResultados(*b.ctx, QStringLiteral("C1"), QStringLiteral("I"), bandera, Moneda()));
     EXPECT_EQ(b.temporal.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Resultados\"")).toInt(), 1);
 }

@@ -178,7 +178,7 @@ TEST(Documento100, FormasDelDocumento) {
         for (const auto& [nombre, n] : c.bloques) bloques[nombre] = casillas(trabajo, n, nombre == u"Cantidad" ? c.mas : Casillas{});
         d.resultado(QString::fromLatin1(c.persona), bloques, c.textos);
         calc::ResultadoCodigo r = Documento100::calculo(QString::fromLatin1(c.claseX));
-        r.contexto.ConyugeVivo = c.conConyuge ? -1 : 0;
+        r.contexto.ConyugeVivo = c.conConyuge;
         r.contexto.ConyugeInformado = r.contexto.ConyugeVivo;
         const Documento100::Salida s = d.generar(r);
         ASSERT_TRUE(s.r.problemas.isEmpty()) << c.por << ": " << s.r.problemas.join(u'\n').toStdString();
@@ -270,7 +270,7 @@ TEST(Documento100, TextoEscapadoYNifComprobado) {
                                        {QStringLiteral("Cantidad2"), Documento100::casillasEmpleado(t)},
                                        {QStringLiteral("Cantidad3"), Documento100::casillasEmpleado(t)}});
     calc::ResultadoCodigo r = Documento100::calculo();
-    r.contexto.ConyugeVivo = -1;
+    r.contexto.ConyugeVivo = true;
     MensajesGuionizados guion;
     const Documento100::Salida n = j.generar(r);
     EXPECT_TRUE(n.r.ficheros.vacia());

@@ -34,8 +34,8 @@ calc::ResultadoCodigo conConyuge(Documento100& d, const Casillas& conjunta) {
                                        {QStringLiteral("Cantidad2"), individual},
                                        {QStringLiteral("Cantidad3"), individual}});
     calc::ResultadoCodigo r = Documento100::calculo();
-    r.contexto.ConyugeVivo = -1;
-    r.contexto.ConyugeInformado = -1;
+    r.contexto.ConyugeVivo = true;
+    r.contexto.ConyugeInformado = true;
     return r;
 }
 

@@ -19,7 +19,7 @@ void filaAndalucia(FilaAutonomica& f) {
         // with a living spouse.
         const QString titular = f.texto(QStringLiteral("Perceptor1"));
         const bool deUnConyuge = titular.startsWith(QLatin1Char('D')) || titular.startsWith(QLatin1Char('C'));
-        f.poner(3129, deUnConyuge || k.ConyugeVivo == 0 ? 0 : 1);
+        f.poner(3129, deUnConyuge || !k.ConyugeVivo ? 0 : 1);
     }
 
     if (f.positivo(QStringLiteral("AlquilerAndalucia"))) {
@@ -69,10 +69,10 @@ void filaAndalucia(FilaAutonomica& f) {
 
     if (f.si(QStringLiteral("ConyugeDiscapacitadoAndalucia"))) {
         f.poner(1859, a.importeConyugeDiscapacitado);
-        const QString p = f.persona();
+        const TitularDeclaracion p = f.persona();
         const bool conyugeDiscapacitado = k.DiscapacidadConyuge >= a.discapacidad;
-        if ((p.isEmpty() && k.ConyugeVivo == -1 && conyugeDiscapacitado) ||
-            (p == QLatin1String("D") && conyugeDiscapacitado) || p == QLatin1String("C"))
+        if ((p.conjunta() && k.ConyugeVivo && conyugeDiscapacitado) ||
+            (p == Persona::Declarante && conyugeDiscapacitado) || p == Persona::Conyuge)
             f.poner(1859, 0);
     }
 
@@ -121,7 +121,7 @@ private:
         if (c(428) > 0) {
             c(784) = c(428);
             c(428) = Moneda();
-            if (k.PartoMultiple == -1) c(784) += c(784);
+            if (k.PartoMultiple) c(784) += c(784);
         }
     }
 
@@ -155,16 +155,16 @@ private:
             };
             const bool declaranteJoven = k.EdadDeclarante < a.edadJovenVivienda;
             const bool conyugeJoven = k.EdadConyuge < a.edadJovenVivienda;
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 if ((declaranteJoven || conyugeJoven) && c(1232) == 0) {
                     if (!(declaranteJoven && conyugeJoven)) w = Moneda(w.d() / 2);
                     reglaA();
                 } else {
                     segunEdad(false);
                 }
-            } else if (persona == QLatin1String("D")) {
+            } else if (persona == Persona::Declarante) {
                 segunEdad(declaranteJoven);
-            } else if (persona == QLatin1String("C")) {
+            } else if (persona == Persona::Conyuge) {
                 segunEdad(conyugeJoven);
             }
         } else {
@@ -193,11 +193,11 @@ private:
                 c(2449) = 2;
                 c(2450) = 2;
             }
-            if (k.PartoMultiple == -1) {
+            if (k.PartoMultiple) {
                 c(2449) = 2;
                 c(2450) = k.EstadoCivilDeclarante == kSoltero ? 1 : 2;
             }
-            if (k.AltoRiesgoAragon == -1) {
+            if (k.AltoRiesgoAragon) {
                 c(784) += c(784);
                 c(3577) = 1;
             }
@@ -245,8 +245,8 @@ private:
             const bool declarante = k.DiscapacidadDeclarante >= a.discapacidad;
             const bool conyuge = k.DiscapacidadConyuge >= a.discapacidad;
             const bool discapacidad = (l.esConjunta() && (declarante || conyuge)) ||
-                                      (persona == QLatin1String("D") && declarante) ||
-                                      (persona == QLatin1String("C") && conyuge);
+                                      (persona == Persona::Declarante && declarante) ||
+                                      (persona == Persona::Conyuge && conyuge);
             c(1428) = c(1414);
             l.limitar(1428, discapacidad ? a.baseMaximaAlquilerDiscapacidad : a.baseMaximaAlquiler);
             c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
@@ -280,7 +280,7 @@ private:
             for (int n : {419, 420, 2457}) c(n) = Moneda();
         } else {
             const EstadoCalculo& e = l.estado();
-            if (k.ConyugeVivo == -1 && !trabaja(e, QStringLiteral("D")) && !trabaja(e, QStringLiteral("C")))
+            if (k.ConyugeVivo && !trabaja(e, QStringLiteral("D")) && !trabaja(e, QStringLiteral("C")))
                 for (int n : {419, 420, 2457}) c(n) = Moneda();
             c(419) = Redondear2(c(419) * a.porcentajeAyudaDomestica);
             l.limitar(419, a.maximaAyudaDomestica);
@@ -316,8 +316,8 @@ private:
 
     // Wealth-tax exempt amount of a taxpayer with a disability.
     void exentoPatrimonio() {
-        if (persona == QLatin1String("D") || persona == QLatin1String("C")) {
-            const int grado = persona == QLatin1String("D") ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+        if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+            const int grado = persona == Persona::Declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
             if (grado >= a.discapacidad) {
                 c(1150) = grado;
                 c(221) = a.exentoPatrimonioDiscapacidad;
@@ -328,7 +328,7 @@ private:
 
     const DeduccionesAndalucia& a;
     const ContextoContribuyente& k;
-    const QString persona;
+    const TitularDeclaracion persona;
     // The liquidation's ImporteTrabajo, which the steps reuse.
     Moneda& w;
 };

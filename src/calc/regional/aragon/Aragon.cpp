@@ -30,7 +30,7 @@ void entradaInversion(FilaAutonomica3& f, Moneda a, int contador1, int importe1,
 // The flag of a lessons entry: 1 for a couple's row in a joint taxation.
 int marcaClases(const FilaAutonomica3& f) {
     const ContextoContribuyente& k = f.contribuyente();
-    if (letraEs(k.EstadoCivilDeclarante, {"S", "V"}) || f.deUnTitular() || k.ConyugeVivo == 0 ||
+    if (letraEs(k.EstadoCivilDeclarante, {"S", "V"}) || f.deUnTitular() || !k.ConyugeVivo ||
         f.modalidad() == QLatin1String("I"))
         return 0;
     return 1;
@@ -69,7 +69,7 @@ public:
           a(f.importes().aragon),
           k(f.contribuyente()),
           persona(f.persona()),
-          conjuntaDeMatrimonio(persona.isEmpty() && k.ConyugeVivo != 0) {}
+          conjuntaDeMatrimonio(persona.conjunta() && k.ConyugeVivo) {}
 
     void calcular() {
         if (f.positivo(q("HijosAragon"))) f.sumar(1463, f.importe(q("HijosAragon")));
@@ -120,9 +120,9 @@ private:
                 if (titular == QLatin1String("D")) factor = declaranteJoven ? 1 : 0;
                 else if (titular == QLatin1String("C")) factor = conyugeJoven ? 1 : 0;
             }
-        } else if (persona.isEmpty() || persona == QLatin1String("D")) {
+        } else if (persona.conjunta() || persona == Persona::Declarante) {
             factor = declaranteJoven ? 1 : 0;
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             factor = conyugeJoven ? 1 : 0;
         }
         if (factor > 0) f.sumarCompartido(1861, f.importe(q("ViviendaRuralAragon")), factor);
@@ -156,7 +156,7 @@ private:
             f.poner(2473, 1);
         }
         if (!(porHijo > 0)) return;
-        if (k.ConyugeVivo != 0 || k.EstadoCivilDeclarante == QLatin1String("P")) f.poner(2474, 2);
+        if (k.ConyugeVivo || k.EstadoCivilDeclarante == QLatin1String("P")) f.poner(2474, 2);
         if (letraEs(k.EstadoCivilDeclarante, {"S", "V"})) f.poner(2474, 1);
         if (f.deUnTitular()) f.poner(2474, 1);
         if (f.c(2474) == 0) f.poner(2474, 2);
@@ -191,7 +191,7 @@ private:
 
     const DeduccionesAragon& a;
     const ContextoContribuyente& k;
-    const QString persona;
+    const TitularDeclaracion persona;
     const bool conjuntaDeMatrimonio;
 };
 
@@ -232,8 +232,8 @@ public:
         : EtapaComunidad(liquidacion),
           a(l.importes().aragon),
           k(l.contribuyente()),
-          altoRiesgo(k.AltoRiesgoAragon == -1),
-          conyugeVivo(k.ConyugeVivo != 0),
+          altoRiesgo(k.AltoRiesgoAragon),
+          conyugeVivo(k.ConyugeVivo),
           grado(k.CategoriaFamiliaNumerosaCalculo) {}
 
     void calcular() {
@@ -389,7 +389,7 @@ private:
                 if (codigo > 0)
                     for (int i = 0; i < hijos; ++i) c(3578 + i) = codigo;
             }
-            const bool conjuntaTipo = l.estado().ClasesDeclaracion[l.slot()] != QLatin1String("S");
+            const bool conjuntaTipo = l.estado().ClasesDeclaracion[l.slot()] != ClaseDeclaracion::Individual;
             Moneda limite;
             if (conjuntaTipo) {
                 if (grado < 1) {

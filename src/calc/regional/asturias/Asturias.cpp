@@ -33,7 +33,7 @@ public:
           a(f.importes().asturias),
           k(f.estado().Contexto),
           share(f.coeficiente()),
-          conyugeVivo(k.ConyugeVivo != 0) {}
+          conyugeVivo(k.ConyugeVivo) {}
 
     void calcular() {
         acogimientoMenores();
@@ -125,13 +125,13 @@ private:
         const Moneda valor = f.importe(q("ViviendaRuralDespoblaAsturias"));
         if (f.conjuntaDeMatrimonio()) f.RepartirPorTitular(valor, FilaAsturias::Clase::Despoblado);
         else f.poner(2906, 1);
-        const QString p = f.persona();
+        const TitularDeclaracion p = f.persona();
         const bool declaranteJoven = k.EdadDeclarante < a.edadJoven;
         const bool conyugeJoven = k.EdadConyuge < a.edadJoven;
         int jovenes = 0;
-        if (p.isEmpty()) jovenes = (declaranteJoven ? 1 : 0) + (conyugeJoven ? 1 : 0);
-        else if (p == QLatin1String("D")) jovenes = declaranteJoven ? 1 : 0;
-        else if (p == QLatin1String("C")) jovenes = conyugeJoven ? 1 : 0;
+        if (p.conjunta()) jovenes = (declaranteJoven ? 1 : 0) + (conyugeJoven ? 1 : 0);
+        else if (p == Persona::Declarante) jovenes = declaranteJoven ? 1 : 0;
+        else if (p == Persona::Conyuge) jovenes = conyugeJoven ? 1 : 0;
         if (f.modalidad() == QLatin1String("C") && jovenes == 1 && share == 1)
             f.sumar(2905, Redondear2(valor * 0.5));
         else f.sumarCompartido(2905, valor);
@@ -171,7 +171,7 @@ private:
         if (!f.positivo(q("GastosArrViviendasAsturias"))) return;
         Moneda tope = k.EstadoCivilDeclarante == QLatin1String("C") && !f.deUnTitular() ? a.arrendamientoViviendasConjunto
                                                                                        : a.arrendamientoViviendas;
-        if (f.estado().ClasesDeclaracion[f.slot()] == QLatin1String("S")) tope = a.arrendamientoViviendas;
+        if (f.estado().ClasesDeclaracion[f.slot()] == ClaseDeclaracion::Individual) tope = a.arrendamientoViviendas;
         const Moneda d = f.compartido(f.importe(q("GastosArrViviendasAsturias")));
         f.sumar(3455, d);
         f.sumar(3456, d < tope ? d : tope);
@@ -201,7 +201,7 @@ public:
         : EtapaComunidad(liquidacion),
           a(l.importes().asturias),
           k(l.contribuyente()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           letraC(l.modalidad() == QLatin1String("C")),
           persona(l.persona()),
           grado(k.CategoriaFamiliaNumerosaCalculo),
@@ -279,9 +279,9 @@ private:
     void viviendaDiscapacidad() {
         const bool declarante = k.DiscapacidadDeclarante > a.discapacidadVivienda;
         const bool conyuge = k.DiscapacidadConyuge > a.discapacidadVivienda;
-        if ((declarante && (persona == QLatin1String("D") || persona.isEmpty())) ||
-            (conyuge && (persona == QLatin1String("C") || persona.isEmpty()))) {
-            if (persona.isEmpty() && conyugeVivo && (!declarante || !conyuge)) c(436) = Moneda(c(436) / 2);
+        if ((declarante && (persona == Persona::Declarante || persona.conjunta())) ||
+            (conyuge && (persona == Persona::Conyuge || persona.conjunta()))) {
+            if (persona.conjunta() && conyugeVivo && (!declarante || !conyuge)) c(436) = Moneda(c(436) / 2);
             l.limitar(436, a.baseMaximaViviendaDiscapacidad);
             c(2124) = c(436);
             c(436) = Redondear2(c(436) * a.porcentajeViviendaDiscapacidad);
@@ -377,7 +377,7 @@ private:
     const ContextoContribuyente& k;
     const bool conyugeVivo;
     const bool letraC;
-    const QString persona;
+    const TitularDeclaracion persona;
     const int grado;
     Moneda& base1;
     Moneda& base2;

@@ -47,7 +47,7 @@ void idiomas(FilaAutonomica& f, const Importes& b) {
     const ContextoContribuyente& k = f.contribuyente();
     const Moneda n = f.importe(QStringLiteral("NumeroHijosIdiomasBaleares"));
     const bool pareja = parejaDeHecho(k);
-    if (k.ConyugeVivo == 0 && !pareja) {
+    if (!k.ConyugeVivo && !pareja) {
         f.sumar(2513, n);
         f.poner(2514, 2);
         f.poner(764, b.maximaIdiomasHijo);
@@ -61,7 +61,7 @@ void idiomas(FilaAutonomica& f, const Importes& b) {
             } else {
                 f.sumar(2512, n);
                 f.poner(764, b.maximaIdiomasHijo);
-                if (!f.esConjunta() || k.CompensacionConyugesCalculo != 0) f.poner(764, b.maximaIdiomasHijoMitad);
+                if (!f.esConjunta() || k.CompensacionConyugesCalculo) f.poner(764, b.maximaIdiomasHijoMitad);
             }
         } else {
             f.poner(764, b.maximaIdiomasUnTitular);
@@ -95,7 +95,7 @@ void mejoraVivienda(FilaAutonomica& f) {
 // (`intereses`, the amount the interest steps of the row left).
 void alquilerVivienda(FilaAutonomica& f, const Importes& b, Moneda intereses) {
     const ContextoContribuyente& k = f.contribuyente();
-    const QString p = f.persona();
+    const TitularDeclaracion p = f.persona();
     auto marcar = [&] { f.poner(1679, 1); };
     if (periodoCorto(k)) {
         auto pasa = [&](int edad, int discapacidad) {
@@ -103,8 +103,8 @@ void alquilerVivienda(FilaAutonomica& f, const Importes& b, Moneda intereses) {
         };
         const bool declarante = pasa(k.EdadDeclarante, k.DiscapacidadDeclarante);
         const bool conyuge = pasa(k.EdadConyuge, k.DiscapacidadConyuge);
-        if ((p.isEmpty() && (declarante || (k.ConyugeVivo != 0 && conyuge))) ||
-            (p == QLatin1String("D") && declarante) || (p == QLatin1String("C") && conyuge))
+        if ((p.conjunta() && (declarante || (k.ConyugeVivo && conyuge))) ||
+            (p == Persona::Declarante && declarante) || (p == Persona::Conyuge && conyuge))
             marcar();
     } else {
         auto prueba = [&](int edad, int discapacidad, bool conDiscapacidad, bool conMinimo) {
@@ -116,14 +116,14 @@ void alquilerVivienda(FilaAutonomica& f, const Importes& b, Moneda intereses) {
                 marcar();
             }
         };
-        if (p.isEmpty() && k.ConyugeVivo != 0) {
+        if (p.conjunta() && k.ConyugeVivo) {
             prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, true, true);
             prueba(k.EdadConyuge, k.DiscapacidadConyuge, true, false);
-        } else if (p.isEmpty()) {
+        } else if (p.conjunta()) {
             prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, false, true);
-        } else if (p == QLatin1String("D")) {
+        } else if (p == Persona::Declarante) {
             prueba(k.EdadDeclarante, k.DiscapacidadDeclarante, true, true);
-        } else if (p == QLatin1String("C")) {
+        } else if (p == Persona::Conyuge) {
             prueba(k.EdadConyuge, k.DiscapacidadConyuge, true, true);
         }
     }
@@ -195,7 +195,7 @@ void cuidadoMayores(FilaAutonomica& f) {
         return;
     }
     const int clase = clasePersona(f, "PerceptorMayores65Baleares");
-    if (f.persona().isEmpty()) f.RepartirPorClase(QLatin1Char('O'), gasto, {}, clase);
+    if (f.persona().conjunta()) f.RepartirPorClase(QLatin1Char('O'), gasto, {}, clase);
     const Moneda paso = f.compartido(gasto);
     switch (clase) {
     case 2:
@@ -223,7 +223,7 @@ void cuidadoMayores(FilaAutonomica& f) {
 void cuidadoEnfermedad(FilaAutonomica& f) {
     const Moneda gasto = f.importe(QStringLiteral("GastoELABaleares"));
     const int clase = clasePersona(f, "PerceptorELABaleares");
-    if (f.persona().isEmpty()) f.RepartirPorClase(QLatin1Char('R'), gasto, {}, clase);
+    if (f.persona().conjunta()) f.RepartirPorClase(QLatin1Char('R'), gasto, {}, clase);
     int marca = titularUnico(f).isEmpty() ? 2 : 1;
     if (solteroOViudo(f.contribuyente())) marca = 1;
     const Moneda paso = f.compartido(gasto);
@@ -281,7 +281,7 @@ void filaIllesBalears(FilaAutonomica& f) {
         const Moneda interesesAnterior = f.compartido(anterior);
         f.sumar(3187, intereses);
         f.sumar(3188, interesesAnterior);
-        if (f.persona().isEmpty()) f.RepartirPorClase(QLatin1Char('A'), intereses, interesesAnterior);
+        if (f.persona().conjunta()) f.RepartirPorClase(QLatin1Char('A'), intereses, interesesAnterior);
     }
 
     if (const Moneda acogidos = F("DescendientesAcogidosBaleares"); acogidos > 0) {
@@ -375,7 +375,7 @@ private:
     bool pruebaB(Moneda i) {
         if (l_.RentaHasta(i, b_.rentaB.individual, b_.rentaB.conjunta)) return true;
         cero({1582, 1584, 1580, 1581, 2528, 1443});
-        if (k_.ConyugeVivo == 0) cero({2508, 2509, 2510});
+        if (!k_.ConyugeVivo) cero({2508, 2509, 2510});
         cero({1583, 3397});
         return false;
     }
@@ -433,14 +433,14 @@ private:
             if (!porDebajo(i, b_.rentaA)) c(1863) = Moneda();
         } else {
             if (c(1679) == 0) c(1863) = Moneda();
-            const QString p = l_.persona();
+            const TitularDeclaracion p = l_.persona();
             const int edad = b_.edadAlquilerJoven;
             // No spouse's age (0) is no young spouse.
             const int edadConyuge = k_.EdadConyuge == 0 ? 99 : k_.EdadConyuge;
             const bool joven = k_.CategoriaFamiliaNumerosaCalculo > 0 || c(21) > 0 ||
-                               (p.isEmpty() && (k_.EdadDeclarante < edad || edadConyuge < edad)) ||
-                               (p == QLatin1String("D") && k_.EdadDeclarante < edad) ||
-                               (p == QLatin1String("C") && edadConyuge < edad);
+                               (p.conjunta() && (k_.EdadDeclarante < edad || edadConyuge < edad)) ||
+                               (p == Persona::Declarante && k_.EdadDeclarante < edad) ||
+                               (p == Persona::Conyuge && edadConyuge < edad);
             // Above its limits the rent is lost; the other items keep their
             // own income tests.
             if (!porDebajo(i, joven ? b_.rentaAlquilerJoven : b_.rentaA)) c(1863) = Moneda();
@@ -526,7 +526,7 @@ private:
             c(3397) = std::min(Redondear2(c(3397) * b_.porcentajeOtrosAlquileres), tope);
         }
         // Care: the joint return takes each spouse's amounts by kind of person.
-        if (l_.persona().isEmpty()) {
+        if (l_.persona().conjunta()) {
             for (int p : {1, 2})
                 for (int j = 1; j <= 4; ++j)
                     if (const Moneda x = l_.totales(p).ListaAutonomica1[j]; x > 0)
@@ -557,7 +557,7 @@ private:
         }
         if (c(1584) > 0) {
             pruebaB(i);
-            const Moneda tope = l_.esConjunta() && k_.ConyugeVivo != 0 ? b_.maximaTrasladoConjunta : b_.maximaTraslado;
+            const Moneda tope = l_.esConjunta() && k_.ConyugeVivo ? b_.maximaTrasladoConjunta : b_.maximaTraslado;
             c(2527) = c(1584);
             c(1584) = std::min(Redondear2(c(1584) * b_.porcentajeTraslado), tope);
         }
@@ -579,7 +579,7 @@ private:
     void interesesVivienda(Moneda i) {
         const Moneda tope = corto_ ? b_.maximaInteresesPeriodoCorto : b_.maximaIntereses;
         if (!(c(3187) > 0 && c(3188) > 0 && c(69) == 0 && porDebajo(i, b_.rentaIntereses))) return;
-        if (l_.persona().isEmpty() || l_.modalidad() == QLatin1String("C")) {
+        if (l_.persona().conjunta() || l_.modalidad() == QLatin1String("C")) {
             const Moneda d1 = l_.totales(1).ImporteAutonomico1 - l_.totales(1).ImporteAutonomico2;
             if (d1 > 0) c(3189) = std::min(d1, tope);
             const Moneda d2 = l_.totales(2).ImporteAutonomico1 - l_.totales(2).ImporteAutonomico2;
@@ -599,15 +599,15 @@ private:
         Limites limites = b_.rentaA;
         double porcentaje = b_.porcentajeAcogimiento;
         Moneda tope = b_.maximaAcogimiento;
-        const QString p = l_.persona();
+        const TitularDeclaracion p = l_.persona();
         const int edad = b_.edadJoven;
         const int grado = b_.discapacidad;
         const bool declarante = k_.EdadDeclarante < edad || k_.DiscapacidadDeclarante >= grado;
         const bool conyuge = k_.EdadConyuge < edad || k_.DiscapacidadConyuge >= grado;
-        const bool propio = p.isEmpty() ? declarante || conyuge
-                            : p == QLatin1String("D") ? declarante
-                            : p == QLatin1String("C") && conyuge;
-        const bool conyuges = p.isEmpty() || p == QLatin1String("D") || p == QLatin1String("C");
+        const bool propio = p.conjunta() ? declarante || conyuge
+                            : p == Persona::Declarante ? declarante
+                            : p == Persona::Conyuge && conyuge;
+        const bool conyuges = p.conjunta() || p == Persona::Declarante || p == Persona::Conyuge;
         auto elevar = [&] {
             porcentaje = b_.porcentajeAcogimientoJoven;
             tope = b_.maximaAcogimientoJoven;
@@ -623,11 +623,11 @@ private:
             elevar();
             c(679) = 1;
         }
-        if (!l_.esConjunta() && k_.ConyugeVivo != 0) {
+        if (!l_.esConjunta() && k_.ConyugeVivo) {
             tope = Moneda(tope / 2.0);
             c(2531) = 2;
-            if ((p == QLatin1String("D") && l_.totales(2).ImporteAutonomicoIndividual() == 0) ||
-                (p == QLatin1String("C") && l_.totales(1).ImporteAutonomicoIndividual() == 0)) {
+            if ((p == Persona::Declarante && l_.totales(2).ImporteAutonomicoIndividual() == 0) ||
+                (p == Persona::Conyuge && l_.totales(1).ImporteAutonomicoIndividual() == 0)) {
                 tope = tope + tope;
                 c(2531) = 1;
             }

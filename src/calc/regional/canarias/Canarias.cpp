@@ -39,7 +39,7 @@ QString titularHogar(FilaAutonomica3& f) {
 
 // The holder for the rent items: "D" without a living spouse.
 QString titularAlquiler(const FilaAutonomica3& f) {
-    return f.contribuyente().ConyugeVivo == 0 ? QStringLiteral("D") : titularAjustado(f);
+    return !f.contribuyente().ConyugeVivo ? QStringLiteral("D") : titularAjustado(f);
 }
 
 bool referencia(const FilaAutonomica3& f, const char* columna) { return !f.texto(q(columna)).trimmed().isEmpty(); }
@@ -316,7 +316,7 @@ private:
         if (!(alquiler > 0)) return;
         f.sumar(714, alquiler);
         f.RegistrarAlquiler(alquiler);
-        if (f.estado().ClasesDeclaracion[f.slot()].trimmed() == QLatin1String("C")) {
+        if (f.estado().ClasesDeclaracion[f.slot()] == ClaseDeclaracion::Conjunta) {
             const QString titular = titularAlquiler(f);
             TotalPersona& d = f.estado().TotalesPersona[1];
             TotalPersona& c = f.estado().TotalesPersona[2];
@@ -342,7 +342,7 @@ private:
     // Unemployment of the declarant or the spouse.
     void desempleo() {
         const QString parado = f.texto(q("DesempleadosCanarias")).left(1);
-        if ((parado == QLatin1String("D") || parado == QLatin1String("C")) && (persona.isEmpty() || persona == parado))
+        if ((parado == QLatin1String("D") || parado == QLatin1String("C")) && (persona.conjunta() || LetraTitular(persona) == parado))
             f.sumar(1713, a.desempleo);
     }
 
@@ -379,7 +379,7 @@ private:
         f.sumar(3543, w);
         f.poner(3544, Moneda(share * 100));
         f.poner(3545, f.importe(q("PorAdecuacionArrCanarias")));
-        if (persona.isEmpty()) {
+        if (persona.conjunta()) {
             const QString titular = titularAlquiler(f);
             if (titular == QLatin1String("D")) {
                 entradaPersona(f, 3530, codigoPersona(f, 2), w);
@@ -390,9 +390,9 @@ private:
                 entradaPersona(f, 3530, codigoPersona(f, 2), w);
                 entradaPersona(f, 3530, codigoPersona(f, 3), w);
             }
-        } else if (persona == QLatin1String("D")) {
+        } else if (persona == Persona::Declarante) {
             entradaPersona(f, 3530, codigoPersona(f, 2), w);
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             entradaPersona(f, 3530, codigoPersona(f, 3), w);
         }
         if (f.c(3546) == 0) {
@@ -408,7 +408,7 @@ private:
     FilaAutonomica3& f;
     const DeduccionesAutonomicasCanarias& a;
     const double share;
-    const QString persona;
+    const TitularDeclaracion persona;
 };
 
 void filaCanarias(FilaAutonomica3& f) { FilaCanarias(f).aplicar(); }
@@ -440,9 +440,9 @@ public:
           a(l.importes().canarias),
           k(l.contribuyente()),
           e(l.estado()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           persona(l.persona()),
-          individual(e.ClasesDeclaracion[l.slot()] == QLatin1String("S")),
+          individual(e.ClasesDeclaracion[l.slot()] == ClaseDeclaracion::Individual),
           renta(c(185) + c(186)),
           pasa(l.RentaPorDebajo(renta, a.renta.individual, a.renta.conjunta)),
           declarante(l.totales(1)),
@@ -616,8 +616,8 @@ private:
         c(2540) = 2;
         if (individual && (conyugeVivo || c(1839) == 1)) {
             factor = 0.5;
-            if ((persona == QLatin1String("D") && conyuge.ImporteAutonomicoIndividual() == 0) ||
-                (persona == QLatin1String("C") && declarante.ImporteAutonomicoIndividual() == 0)) {
+            if ((persona == Persona::Declarante && conyuge.ImporteAutonomicoIndividual() == 0) ||
+                (persona == Persona::Conyuge && declarante.ImporteAutonomicoIndividual() == 0)) {
                 factor = 1;
                 c(2540) = 1;
             }
@@ -668,7 +668,7 @@ private:
     void alquiler() {
         if (pasa && Redondear2(c(185) * a.baseMinimaAlquiler) < c(714)) {
             c(1428) = c(1414);
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 auto deducir = [&](Moneda& parte, Moneda tope) {
                     if (parte > tope) parte = tope;
                     parte = Redondear2(parte * a.porcentajeAlquiler);
@@ -678,8 +678,8 @@ private:
                         conyugeVivo ? topeAlquiler(k.EdadConyuge) : a.baseMaximaAlquiler);
                 c(714) = declarante.AlquilerPersona + conyuge.AlquilerPersona;
                 c(1428) = c(1414);
-            } else if (persona == QLatin1String("D") || persona == QLatin1String("C")) {
-                const int edad = persona == QLatin1String("D") ? k.EdadDeclarante : k.EdadConyuge;
+            } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+                const int edad = persona == Persona::Declarante ? k.EdadDeclarante : k.EdadConyuge;
                 l.limitar(1428, topeAlquiler(edad));
                 c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
                 c(1428) = c(1414);
@@ -706,7 +706,7 @@ private:
                 return Redondear2(std::min(base, a.baseMaximaObras) * porcentaje);
             };
             double porcentaje = tipo(renta);
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 double pd = tipo(declarante.BaseImponibleDeclaracion());
                 if (k.EdadDeclarante < a.edadObrasJoven) pd += a.incrementoObrasJoven;
                 c(752) = deduccion(declarante.BaseDeduccionPersona(5), pd);
@@ -714,8 +714,8 @@ private:
                 if (conyugeVivo && k.EdadConyuge < a.edadObrasJoven) pc += a.incrementoObrasJoven;
                 c(752) += deduccion(conyuge.BaseDeduccionPersona(5), pc);
             } else {
-                if ((persona == QLatin1String("D") && k.EdadDeclarante < a.edadObrasJoven) ||
-                    (persona == QLatin1String("C") && k.EdadConyuge < a.edadObrasJoven))
+                if ((persona == Persona::Declarante && k.EdadDeclarante < a.edadObrasJoven) ||
+                    (persona == Persona::Conyuge && k.EdadConyuge < a.edadObrasJoven))
                     porcentaje += a.incrementoObrasJoven;
                 c(752) = deduccion(c(827), porcentaje);
             }
@@ -727,9 +727,9 @@ private:
     // Investment in the dwelling.
     void inversionVivienda() {
         const int edad = a.edadInversionVivienda;
-        const bool mayor = (persona.isEmpty() && (k.EdadDeclarante > edad || (conyugeVivo && k.EdadConyuge > edad))) ||
-                           (persona == QLatin1String("D") && k.EdadDeclarante > edad) ||
-                           (persona == QLatin1String("C") && k.EdadConyuge > edad);
+        const bool mayor = (persona.conjunta() && (k.EdadDeclarante > edad || (conyugeVivo && k.EdadConyuge > edad))) ||
+                           (persona == Persona::Declarante && k.EdadDeclarante > edad) ||
+                           (persona == Persona::Conyuge && k.EdadConyuge > edad);
         const double porcentaje = mayor ? a.porcentajeInversionViviendaMayor : a.porcentajeInversionVivienda;
         c(753) = Redondear2(std::min(c(154), a.baseMaximaInversionVivienda) * porcentaje);
     }
@@ -791,9 +791,9 @@ private:
             if (individual) {
                 tope = a.maximaEnfermedad;
                 const bool mayor =
-                    (persona == QLatin1String("D") &&
+                    (persona == Persona::Declarante &&
                      (k.DiscapacidadDeclarante > a.edadEnfermedad || k.EdadDeclarante > a.edadEnfermedad)) ||
-                    (persona == QLatin1String("C") &&
+                    (persona == Persona::Conyuge &&
                      (k.DiscapacidadConyuge > a.edadEnfermedad || k.EdadConyuge > a.edadEnfermedad));
                 if (mayor) tope += a.incrementoEnfermedad;
             }
@@ -851,11 +851,11 @@ private:
         } else if (c(1578) == 0 && letraC) {
             auto c0 = [&](int n) -> Moneda& { return e.Casillas(n, 0); };
             const Moneda codigo1 = c0(3433);
-            if ((persona == QLatin1String("C") && codigo1 == 3) || (persona == QLatin1String("D") && codigo1 == 2) ||
-                (persona.isEmpty() && codigo1 == 2))
+            if ((persona == Persona::Conyuge && codigo1 == 3) || (persona == Persona::Declarante && codigo1 == 2) ||
+                (persona.conjunta() && codigo1 == 2))
                 for (int n = 3433; n <= 3437; ++n) c0(n) = Moneda();
             const Moneda codigo2 = c0(3438);
-            if ((persona == QLatin1String("C") && codigo2 == 3) || (persona == QLatin1String("D") && codigo2 == 2))
+            if ((persona == Persona::Conyuge && codigo2 == 3) || (persona == Persona::Declarante && codigo2 == 2))
                 for (int n = 3438; n <= 3442; ++n) c0(n) = Moneda();
             cero({3558, 3443});
         }
@@ -876,7 +876,7 @@ private:
     const ContextoContribuyente& k;
     EstadoCalculo& e;
     const bool conyugeVivo;
-    const QString persona;
+    const TitularDeclaracion persona;
     const bool individual;
     const Moneda renta;
     const bool pasa;

@@ -16,16 +16,16 @@ void alquilerCantabria(FilaAutonomica& f, const DeduccionesCantabria& a) {
     const ContextoContribuyente& k = f.contribuyente();
     const bool declarante = califica(a, k.EdadDeclarante, k.DiscapacidadDeclarante);
     const bool conyuge = califica(a, k.EdadConyuge, k.DiscapacidadConyuge);
-    const QString p = f.persona();
+    const TitularDeclaracion p = f.persona();
     bool alguno = false;
-    if (p.isEmpty()) {
-        const bool conConyuge = k.ConyugeVivo != 0;
+    if (p.conjunta()) {
+        const bool conConyuge = k.ConyugeVivo;
         alguno = declarante || (conConyuge && conyuge);
         // Unrounded: the half stays at four decimals.
         if (conConyuge && declarante != conyuge) importe = Moneda(importe.d() / 2);
-    } else if (p == QLatin1String("D")) {
+    } else if (p == Persona::Declarante) {
         alguno = declarante;
-    } else if (p == QLatin1String("C")) {
+    } else if (p == Persona::Conyuge) {
         alguno = conyuge;
     }
     if (!alguno) return;
@@ -106,8 +106,8 @@ Moneda limiteConDiscapacidad(LiquidacionAutonomica& l, Moneda individual, Moneda
     const bool declarante = k.DiscapacidadDeclarante > a.discapacidad;
     const bool conyuge = k.DiscapacidadConyuge > a.discapacidad;
     if (l.esConjunta()) return conjunta + (declarante ? incremento : Moneda()) + (conyuge ? incremento : Moneda());
-    const QString p = l.persona();
-    const bool sube = (p == QLatin1String("D") && declarante) || (p == QLatin1String("C") && conyuge);
+    const TitularDeclaracion p = l.persona();
+    const bool sube = (p == Persona::Declarante && declarante) || (p == Persona::Conyuge && conyuge);
     return individual + (sube ? incremento : Moneda());
 }
 

@@ -62,11 +62,11 @@ void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int 
         const ContextoContribuyente& k = f.contribuyente();
         const bool declarante = k.DiscapacidadDeclarante >= a.discapacidadGrupo;
         const bool conyuge = k.DiscapacidadConyuge >= a.discapacidadGrupo;
-        const QString p = f.persona();
+        const TitularDeclaracion p = f.persona();
         bool grupo = false;
-        if (p.isEmpty()) grupo = conyugeVivo(k) ? declarante || conyuge : declarante;
-        else if (p == QLatin1String("D")) grupo = declarante;
-        else if (p == QLatin1String("C")) grupo = conyuge;
+        if (p.conjunta()) grupo = conyugeVivo(k) ? declarante || conyuge : declarante;
+        else if (p == Persona::Declarante) grupo = declarante;
+        else if (p == Persona::Conyuge) grupo = conyuge;
         if (!grupo) return;
     }
     const QString p1 = f.texto(QStringLiteral("Perceptor1")).left(1);
@@ -95,9 +95,9 @@ void filaCastillaLaMancha(FilaAutonomica& f) {
         f.sumarCompartido(146, importeHijos(a, f.importe(QStringLiteral("HijosMancha"))));
 
     const Moneda minusvalidos = f.importe(QStringLiteral("ContribuyenteMinusvalidoMancha"));
-    const QString p = f.persona();
-    if (p.isEmpty()) f.sumar(147, Moneda(std::round(minusvalidos.d())));
-    else if ((p == QLatin1String("D") || p == QLatin1String("C")) && minusvalidos > 0) f.sumar(147, 1);
+    const TitularDeclaracion p = f.persona();
+    if (p.conjunta()) f.sumar(147, Moneda(std::round(minusvalidos.d())));
+    else if ((p == Persona::Declarante || p == Persona::Conyuge) && minusvalidos > 0) f.sumar(147, 1);
 
     f.sumarCompartido(148, f.importe(QStringLiteral("DiscapacitadosMancha")), a.importeDiscapacitado.d());
 
@@ -262,7 +262,7 @@ private:
     void educacion() {
         w = c(185) + c(186) - c(1723);
         if (c(699) > 0 || c(1446) > 0) {
-            const Moneda porHijo = educacionPorHijo(a, l.estado().ClasesDeclaracion[l.slot()] == QLatin1String("S"), grado >= 1, w);
+            const Moneda porHijo = educacionPorHijo(a, l.estado().ClasesDeclaracion[l.slot()] == ClaseDeclaracion::Individual, grado >= 1, w);
             if (c(699) != 0) {
                 if (c(2579) == 0) c(2579) = c(699);
                 if (l.modalidad() == QLatin1String("I")) {
@@ -385,12 +385,12 @@ private:
             Moneda limite = rentaAlquiler(w) ? a.interesesMaximoRentaBaja : a.interesesMaximo;
             const bool declaranteJoven = k.EdadDeclarante < a.edadJovenIntereses;
             const bool conyugeJoven = vivo && k.EdadConyuge < a.edadJovenIntereses;
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 if (declaranteJoven && conyugeJoven) limite = Moneda(2 * limite.d());
                 if (!declaranteJoven && !conyugeJoven) limite = Moneda();
-            } else if (persona == QLatin1String("D")) {
+            } else if (persona == Persona::Declarante) {
                 if (!declaranteJoven) limite = Moneda();
-            } else if (persona == QLatin1String("C")) {
+            } else if (persona == Persona::Conyuge) {
                 if (k.EdadConyuge >= a.edadJovenIntereses) limite = Moneda();
             }
             c(3214) = std::min(c(3213), limite);
@@ -402,7 +402,7 @@ private:
     const int grado;
     const bool vivo;
     const bool individual;
-    const QString persona;
+    const TitularDeclaracion persona;
     const QString estadoCivil;
     // The income tested: the education's base, then the foster care's.
     Moneda w;

@@ -20,17 +20,17 @@ const QString kFechaProyecto = QStringLiteral("FechaProyectoViviendaLeon");
 // halves the amount `k`.
 bool jovenes(FilaAutonomica2& f, const DeduccionesCastillaLeon& x, Moneda& k, bool alquiler) {
     const ContextoContribuyente& c = f.contribuyente();
-    QString persona = f.persona();
+    TitularDeclaracion persona = f.persona();
     int edadConyuge = c.EdadConyuge;
-    if (c.ConyugeVivo == 0) {
+    if (!c.ConyugeVivo) {
         edadConyuge = 0;
-        persona = QStringLiteral("D");
+        persona = TitularDeclaracion::declarante();
     }
     const bool declarante = c.EdadDeclarante < x.edadJoven;
     const bool conyuge = edadConyuge < x.edadJoven;
-    if (persona == QLatin1String("D")) return declarante;
-    if (persona == QLatin1String("C")) return conyuge;
-    if (!persona.isEmpty()) return false;
+    if (persona == Persona::Declarante) return declarante;
+    if (persona == Persona::Conyuge) return conyuge;
+    if (!persona.conjunta()) return false;
     bool elegible = false;
     f.RepartirSegunPerceptores({[&] { elegible = declarante; },
                                 [&] { elegible = alquiler ? conyuge : c.EdadConyuge < x.edadJoven; },
@@ -84,7 +84,7 @@ public:
         : EtapaFila(fila),
           x(f.importes().castillaLeon),
           k(f.contribuyente()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           codigo(f.CodigoPerceptores()) {}
 
     void calcular() {
@@ -151,7 +151,7 @@ private:
             ++orden;
             hijos -= 1;
         }
-        if (k.PartoMultiple != 0 && f.c(2593) == 3) f.poner(2593, 2);
+        if (k.PartoMultiple && f.c(2593) == 3) f.poner(2593, 2);
         f.sumar(153, Redondear2(total * f.coeficiente()));
         if (f.c(1469) < f.c(2593)) {
             f.poner(2827, f.c(2593));
@@ -221,8 +221,8 @@ private:
     void residenciasPublicas() {
         if (!(f.c(1529) > 0 || f.c(744) > 0)) return;
         const bool residencia = f.si(QStringLiteral("ResidenciasPublicasContribuyenteLeon"));
-        const QString persona = f.persona();
-        if (persona.isEmpty()) {
+        const TitularDeclaracion persona = f.persona();
+        if (persona.conjunta()) {
             f.RepartirSegunPerceptores({[&] {
                                             if (residencia) f.poner(1529, 0);
                                         },
@@ -237,9 +237,9 @@ private:
                                         }});
             f.sumar(1529, f.c(744));
             f.poner(744, 0);
-        } else if (persona == QLatin1String("D")) {
+        } else if (persona == Persona::Declarante) {
             if (residencia) f.poner(1529, 0);
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             if (residencia) f.poner(744, 0);
         }
         if (f.c(1529) == 0 && f.c(744) == 0) f.poner(2583, 0);
@@ -300,7 +300,7 @@ public:
         : EtapaComunidad(liquidacion),
           x(l.importes().castillaLeon),
           k(l.contribuyente()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           w(l.ImporteTrabajo) {}
 
     void calcular() {
@@ -364,9 +364,9 @@ private:
                     c(743) = Moneda();
                 }
                 if (l.modalidad() == QLatin1String("C") && conyugeVivo && c(1500) > 0) {
-                    const QString persona = l.persona();
-                    if (persona == QLatin1String("D")) c(3327) = NifAClave(k.NifConyugeCalculo);
-                    else if (persona == QLatin1String("C")) c(3327) = NifAClave(k.NifDeclaranteCalculo);
+                    const TitularDeclaracion persona = l.persona();
+                    if (persona == Persona::Declarante) c(3327) = NifAClave(k.NifConyugeCalculo);
+                    else if (persona == Persona::Conyuge) c(3327) = NifAClave(k.NifDeclaranteCalculo);
                     c(3328) = c(2596);
                 }
             } else {

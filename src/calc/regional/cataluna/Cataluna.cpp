@@ -65,7 +65,7 @@ public:
         : EtapaComunidad(liquidacion),
           a(l.importes().cataluna),
           k(l.contribuyente()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           estadoCivil(k.EstadoCivilDeclarante) {}
 
     void calcular() {
@@ -139,13 +139,13 @@ private:
     void codigoSituacion() {
         const int edadConyuge = !conyugeVivo ? 0 : (k.EdadConyuge == 0 ? 88 : k.EdadConyuge);
         if (!l.esConjunta()) c(221) = a.exentoPatrimonio;
-        const QString persona = l.persona();
+        const TitularDeclaracion persona = l.persona();
         std::optional<bool> joven;
-        if (persona.isEmpty()) {
+        if (persona.conjunta()) {
             if (k.EdadDeclarante < a.edadJoven && edadConyuge < a.edadJoven && c(1300) != 2) c(1300) = 2;
             joven = (k.EdadDeclarante < a.edadJoven) != (edadConyuge < a.edadJoven);
-        } else if (persona == QLatin1String("D") || persona == QLatin1String("C")) {
-            const bool declarante = persona == QLatin1String("D");
+        } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+            const bool declarante = persona == Persona::Declarante;
             const int grado = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
             if (grado > a.discapacidadGrave) c(1300) = 1;
             if (grado > a.discapacidad) c(1150) = grado;

@@ -20,19 +20,19 @@ void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, in
         k.DiscapacidadConyuge >= x.discapacidadAlquiler || edadConyuge < x.edadJovenAlquiler || numerosa > 0;
     TotalPersona& d = f.estado().TotalesPersona[1];
     TotalPersona& c = f.estado().TotalesPersona[2];
-    const QString persona = f.persona();
+    const TitularDeclaracion persona = f.persona();
     bool elegible = false;
-    if (persona == QLatin1String("D")) {
+    if (persona == Persona::Declarante) {
         if (declarante) {
             d.AlquilerPersona = l;
             elegible = true;
         }
-    } else if (persona == QLatin1String("C")) {
+    } else if (persona == Persona::Conyuge) {
         if (conyuge) {
             elegible = true;
-            if (k.ConyugeVivo != 0) c.AlquilerPersona = l;
+            if (k.ConyugeVivo) c.AlquilerPersona = l;
         }
-    } else if (persona.isEmpty()) {
+    } else if (persona.conjunta()) {
         const Moneda mitad = Redondear2(l.d() / 2);
         f.RepartirSegunPerceptores({[&] {
                                         if (declarante) d.AlquilerPersona = l;
@@ -54,7 +54,7 @@ void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, in
     f.poner(f.c(1610) == 0 ? 1610 : 1611, normal ? 2 : 1);
     if (f.c(679) == 0) f.poner(679, 2);
     const QString codigo = f.CodigoPerceptores();
-    const int marca = codigo == QLatin1String("D.") || codigo == QLatin1String("C.") || k.ConyugeVivo == 0 ? 1 : 2;
+    const int marca = codigo == QLatin1String("D.") || codigo == QLatin1String("C.") || !k.ConyugeVivo ? 1 : 2;
     f.poner(f.c(2552) == 0 ? 2552 : 2562, marca);
     f.RegistrarAlquiler(l);
 }
@@ -65,20 +65,20 @@ void filaExtremadura(FilaAutonomica2& f) {
     const ContextoContribuyente& k = f.contribuyente();
     auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
     const int a = f.EdadConyugeEfectiva();
-    const QString persona = f.persona();
-    const bool conyugeVivo = k.ConyugeVivo != 0;
+    const TitularDeclaracion persona = f.persona();
+    const bool conyugeVivo = k.ConyugeVivo;
 
     // 1. Dwelling of young people.
     const Moneda vivienda = f.compartido(F("ViviendaExtremadura"));
     double g = 0;
-    if (persona.isEmpty()) {
+    if (persona.conjunta()) {
         const bool declaranteJoven = k.EdadDeclarante <= x.edadJoven;
         const bool conyugeJoven = a <= x.edadJoven;
         if (declaranteJoven && conyugeJoven) g = 1;
         else if (declaranteJoven != conyugeJoven) g = 0.5;
-    } else if (persona == QLatin1String("D")) {
+    } else if (persona == Persona::Declarante) {
         g = k.EdadDeclarante <= x.edadJoven ? 1 : 0;
-    } else if (persona == QLatin1String("C")) {
+    } else if (persona == Persona::Conyuge) {
         g = a <= x.edadJoven ? 1 : 0;
     }
     if (g != 0) {
@@ -121,11 +121,11 @@ void filaExtremadura(FilaAutonomica2& f) {
 
     // 9. Interest of the loan for a young person's dwelling.
     if (const Moneda intereses = F("InteresesVivHabiJovenesExtremadura"); intereses > 0) {
-        if (persona.isEmpty()) {
+        if (persona.conjunta()) {
             auto entero = [&] { f.sumar(3195, intereses); };
             f.RepartirSegunPerceptores({entero, entero, [&] { f.sumar(3195, Moneda(intereses.d() / 2)); }});
-        } else if (persona == QLatin1String("D") || persona == QLatin1String("C")) {
-            const bool declarante = persona == QLatin1String("D");
+        } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+            const bool declarante = persona == Persona::Declarante;
             const int propia = declarante ? k.EdadDeclarante : a;
             const int otra = declarante ? a : k.EdadDeclarante;
             if (propia <= x.edadJoven)
@@ -210,7 +210,7 @@ private:
                 const Moneda dc = cy.ImporteAutonomicoIndividual();
                 limite = de + dc;
                 if (limite > x.maximaCuidado) limite = x.maximaCuidadoCompartida;
-                if ((persona == QLatin1String("D") && dc == 0) || (persona == QLatin1String("C") && de == 0))
+                if ((persona == Persona::Declarante && dc == 0) || (persona == Persona::Conyuge && de == 0))
                     limite = x.maximaCuidado;
             }
             l.limitar(1798, limite);
@@ -222,7 +222,7 @@ private:
     // 7. A part of the quota in a small municipality.
     void municipioPequeno() {
         if (c(3192) == 1 && c(48) > 0) {
-            if (!persona.isEmpty()) {
+            if (!persona.conjunta()) {
                 c(3192) = Redondear2(c(48) * x.porcentajeViviendaPequena);
             } else {
                 Moneda t1, t2;
@@ -293,8 +293,8 @@ private:
             if (!conjunta) {
                 u = x.alquilerIndividual;
                 c(2552) = 2;
-                if ((persona == QLatin1String("D") && cy.AlquilerPersona == 0) ||
-                    (persona == QLatin1String("C") && d.AlquilerPersona == 0)) {
+                if ((persona == Persona::Declarante && cy.AlquilerPersona == 0) ||
+                    (persona == Persona::Conyuge && d.AlquilerPersona == 0)) {
                     u = x.alquilerConjunta;
                     c(2552) = 1;
                 }
@@ -312,8 +312,8 @@ private:
 
     // 12. Wealth-tax exempt amount of an individual return.
     void exentoPatrimonio() {
-        if (!conjunta && (persona == QLatin1String("D") || persona == QLatin1String("C"))) {
-            const int grado = persona == QLatin1String("D") ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+        if (!conjunta && (persona == Persona::Declarante || persona == Persona::Conyuge)) {
+            const int grado = persona == Persona::Declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
             c(221) = x.exentoPatrimonio;
             if (grado >= x.discapacidad) {
                 c(1150) = grado;
@@ -353,7 +353,7 @@ private:
     const ContextoContribuyente& k;
     const int numerosa;
     const Moneda ingresos;
-    const QString persona;
+    const TitularDeclaracion persona;
     const bool conjunta;
     TotalPersona& d;
     TotalPersona& cy;

@@ -92,7 +92,7 @@ private:
             c(2628) = 0;
             titulares = 1;
         }
-        if (k.ConyugeVivo == 0 || f.modalidad() == QLatin1String("I")) {
+        if (!k.ConyugeVivo || f.modalidad() == QLatin1String("I")) {
             c(2629) = 1;
             c(2628) = 0;
         }
@@ -109,7 +109,7 @@ private:
         const Moneda gasto = f.importe(QStringLiteral("NuevasTecnologiasGalicia"));
         f.sumar(1602, gasto);
         f.sumar(2627, gasto);
-        c(1614) = unTitular || k.ConyugeVivo == 0 ? 1 : 2;
+        c(1614) = unTitular || !k.ConyugeVivo ? 1 : 2;
     }
 
     void inversion(const char* columna, int casilla, int par) {
@@ -140,7 +140,7 @@ private:
         f.sumarCompartido(1718, f.importe(QStringLiteral("InversionClimatizacionGalicia")));
         const QString clase = sinPuntos(codigo);
         if (clase == QLatin1String("DC") || clase == QLatin1String("CD") || clase.isEmpty()) c(2630) = 2;
-        if (k.ConyugeVivo == 0) c(2630) = 1;
+        if (!k.ConyugeVivo) c(2630) = 1;
         if (!f.texto(QStringLiteral("CodigoInstalacionGalicia")).trimmed().isEmpty()) f.ponerContador(1709);
     }
 
@@ -161,7 +161,7 @@ private:
         // Percentage of the holders: 50 a shared row, 100 a single holder.
         const bool ambos = codigo == QLatin1String("DC") || codigo == QLatin1String("CD");
         c(2633) = ambos || sinPuntos(codigo).isEmpty() ? 50 : 100;
-        if (k.ConyugeVivo == 0) c(2633) = Moneda(f.coeficiente() * 100);
+        if (!k.ConyugeVivo) c(2633) = Moneda(f.coeficiente() * 100);
     }
 
     void aldeas() {
@@ -192,7 +192,7 @@ public:
           e(l.estado()),
           persona(l.persona()),
           conjunta(l.esConjunta()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           individualConConyuge(!conjunta && conyugeVivo),
           pareja(k.EstadoCivilDeclarante == QLatin1String("P")),
           modalidad(l.modalidad()),
@@ -401,10 +401,10 @@ private:
                 limite *= 2;
                 tipo *= 2;
             };
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 if (discD || discC) doblar();
-            } else if (persona == kDeclarante || persona == kConyuge) {
-                const bool declarante = persona == kDeclarante;
+            } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+                const bool declarante = persona == Persona::Declarante;
                 if (declarante ? discD : discC) doblar();
                 // The other spouse's return also rents, or the row has two holders.
                 const int otro = declarante ? l.slot() + 1 : l.slot() - 1;
@@ -464,7 +464,7 @@ private:
     // Large family, while its title has not expired.
     void familiaNumerosa() {
         if (categoria > 0 && k.FechaCaducidadFamiliaNumerosa.trimmed().isEmpty()) {
-            const bool conyugeSinAnterior = persona == kConyuge && otroSlot(1295, l.slot() - 1) == 0;
+            const bool conyugeSinAnterior = persona == Persona::Conyuge && otroSlot(1295, l.slot() - 1) == 0;
             double factor = 1;
             if (individualConConyuge) factor = 0.5;
             if (pareja || (modalidad == QLatin1String("I") && c(2050) == 2)) factor = 0.5;
@@ -486,7 +486,7 @@ private:
             if (hijos > 2) importe += g.familiaNumerosaHijoAdicional.d() * (hijos.d() - 2);
             const bool casados = k.EstadoCivilDeclarante == QLatin1String("C");
             const bool especial = categoria == 2;
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 if (k.DiscapacidadDeclarante > g.discapacidadGrave || c(1381) > 0 ||
                     k.DiscapacidadConyuge > g.discapacidadGrave) {
                     importe *= 2;
@@ -497,8 +497,8 @@ private:
                     }
                 }
                 if (especial) c(3281) = 1;
-            } else if (persona == kDeclarante || persona == kConyuge) {
-                const int grado = persona == kDeclarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+            } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+                const int grado = persona == Persona::Declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
                 const bool conjuntaCasados = modalidad == QLatin1String("C") && casados;
                 if (c(1381) > 0 || grado > g.discapacidadGrave) {
                     importe *= 2;
@@ -532,14 +532,14 @@ private:
             const bool discD = k.DiscapacidadDeclarante > g.discapacidadGrave;
             const bool discC = k.DiscapacidadConyuge > g.discapacidadGrave;
             const bool descendiente = c(1381) > 0;
-            const bool doble = (persona.isEmpty() && (discD || descendiente || discC)) ||
-                               (persona == kDeclarante && (descendiente || discD)) ||
-                               (persona == kConyuge && (descendiente || discC));
+            const bool doble = (persona.conjunta() && (discD || descendiente || discC)) ||
+                               (persona == Persona::Declarante && (descendiente || discD)) ||
+                               (persona == Persona::Conyuge && (descendiente || discC));
             Moneda importe = doble ? 2 * g.importeDosDescendientes : g.importeDosDescendientes;
             if (!conyugeVivo) c(3006) = 2;
             if ((!conjunta || c(3350) == 1) && (c(3006) != 2 || c(3350) == 1)) {
                 const QString& ec = k.EstadoCivilDeclarante;
-                if (ec == QLatin1String("C") || pareja || c(3350) == 1 || k.CompensacionConyugesCalculo == -1) {
+                if (ec == QLatin1String("C") || pareja || c(3350) == 1 || k.CompensacionConyugesCalculo) {
                     importe = Moneda(importe.d() / 2);
                     c(3006) = 1;
                 }
@@ -588,7 +588,7 @@ private:
     const DeduccionesGalicia& g;
     const ContextoContribuyente& k;
     EstadoCalculo& e;
-    const QString persona;
+    const TitularDeclaracion persona;
     const bool conjunta;
     const bool conyugeVivo;
     const bool individualConConyuge;

@@ -11,7 +11,7 @@ namespace {
 // The holders of rows 4 and 24: one when a spouse holds the row alone or
 // there is no living spouse, else two.
 int numeroTitulares(const FilaAutonomica& f) {
-    return f.contribuyente().ConyugeVivo == 0 || f.ClasePerceptores().size() == 1 ? 1 : 2;
+    return !f.contribuyente().ConyugeVivo || f.ClasePerceptores().size() == 1 ? 1 : 2;
 }
 
 void educacion(FilaAutonomica& f, const DeduccionesMadrid& m) {
@@ -69,7 +69,7 @@ void interesesJovenes(FilaAutonomica& f, const DeduccionesMadrid& m) {
     }
     const ContextoContribuyente& k = f.contribuyente();
     const QString clase = f.ClasePerceptores();
-    if (k.ConyugeVivo == 0 || clase == QLatin1String("D"))
+    if (!k.ConyugeVivo || clase == QLatin1String("D"))
         factor = k.EdadDeclarante < m.edadInteresesJovenes ? 1 : 0;
     else if (clase == QLatin1String("C"))
         factor = k.EdadConyuge > 0 && k.EdadConyuge < m.edadInteresesJovenes ? 1 : 0;
@@ -194,11 +194,11 @@ public:
         : EtapaComunidad(liquidacion),
           m(l.importes().madrid),
           k(l.contribuyente()),
-          conjunta(l.persona().trimmed().isEmpty()),
+          conjunta(l.persona().conjunta()),
           soltero(k.EstadoCivilDeclarante == QLatin1String("P")),
           basesHogar(l.totales(1).BaseImponibleDeclaracion() + l.totales(2).BaseImponibleDeclaracion()),
           hogar(conjunta ? c(190) : basesHogar),
-          miembros(c(184).d() + 1 + (k.ConyugeVivo != 0 ? 1 : 0)),
+          miembros(c(184).d() + 1 + (k.ConyugeVivo ? 1 : 0)),
           y(c(190)) {}
 
     void calcular() {
@@ -296,7 +296,7 @@ private:
     // 6. Education.
     void educacion() {
         if (c(1834) > 0 || c(1835) > 0 || c(1836) > 0) {
-            if (k.EstadoCivilDeclarante == QLatin1String("C") || k.ConyugeVivo == 0) c(2655) = c(182);
+            if (k.EstadoCivilDeclarante == QLatin1String("C") || !k.ConyugeVivo) c(2655) = c(182);
             if (hogar > limiteHogar(miembros))
                 for (int n : {1834, 1835, 1836}) c(n) = Moneda();
             c(1242) = c(1834) + c(1835) + c(1836);
@@ -403,13 +403,13 @@ private:
     // 16. Depopulated areas.
     void despoblacion() {
         double g = 0;
-        const QString persona = l.persona().trimmed();
+        const TitularDeclaracion persona = l.persona();
         if (conjunta) {
             if (k.EdadDeclarante < m.edadDespoblacion) g += 0.5;
             if (k.EdadConyuge > 0 && k.EdadConyuge < m.edadDespoblacion) g += 0.5;
-        } else if (persona == QLatin1String("D")) {
+        } else if (persona == Persona::Declarante) {
             g = k.EdadDeclarante < m.edadDespoblacion ? 1 : 0;
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             g = k.EdadConyuge < m.edadDespoblacion ? 1 : 0;
         }
         if (c(3479) > 0) {

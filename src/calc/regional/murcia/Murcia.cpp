@@ -38,18 +38,18 @@ void viviendaJovenMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
     f.poner(3487, ejercicio > 0 && ejercicio < a.ejercicioViviendaTransitoria ? 3 : 1);
     const ContextoContribuyente& k = f.contribuyente();
     const bool vivo = conyugeVivo(k);
-    const QString p = vivo ? f.persona() : QStringLiteral("D");
+    const TitularDeclaracion p = vivo ? f.persona() : TitularDeclaracion::declarante();
     const int edadConyuge = vivo ? k.EdadConyuge : 0;
     const bool declarante = k.EdadDeclarante < a.edadJovenVivienda;
     const bool conyuge = edadConyuge < a.edadJovenVivienda;
     Moneda base = importe;
     bool cualifica = false;
-    if (p.isEmpty()) {
+    if (p.conjunta()) {
         cualifica = declarante || conyuge;
         if (declarante != conyuge) base = Redondear2(importe.d() / 2);
-    } else if (p == QLatin1String("D")) {
+    } else if (p == Persona::Declarante) {
         cualifica = declarante;
-    } else if (p == QLatin1String("C")) {
+    } else if (p == Persona::Conyuge) {
         cualifica = conyuge;
     }
     if (cualifica) f.sumarCompartido(1492, base);
@@ -71,7 +71,7 @@ void renovables(FilaAutonomica& f) {
 void libros(FilaAutonomica& f, const DeduccionesMurcia& a) {
     const ContextoContribuyente& k = f.contribuyente();
     const bool separado = estadoEn(k, {"P"});
-    const bool mitad = separado || (f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().isEmpty());
+    const bool mitad = separado || (f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().conjunta());
     const Moneda importe = mitad ? a.importeLibrosMitad : a.importeLibros;
     f.sumar(1605, importe);
     f.poner(2665, f.c(679));
@@ -106,15 +106,15 @@ void alquilerMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
     const bool declarante = declaranteJoven || k.DiscapacidadDeclarante > a.discapacidad || numerosa;
     const bool conyuge = conyugeJoven || k.DiscapacidadConyuge > a.discapacidad;
     f.poner(1679, 0);
-    const QString p = f.persona();
-    if (p.isEmpty() && conyugeVivo(k)) {
+    const TitularDeclaracion p = f.persona();
+    if (p.conjunta() && conyugeVivo(k)) {
         if (declaranteJoven || conyugeJoven) f.poner(3491, 1);
         if (declarante) f.poner(1679, 1);
         if (conyuge) f.sumar(1679, 1);
-    } else if (p.isEmpty() || p == QLatin1String("D")) {
+    } else if (p.conjunta() || p == Persona::Declarante) {
         if (declarante) f.poner(1679, 1);
         if (declaranteJoven) f.poner(3491, 1);
-    } else if (p == QLatin1String("C")) {
+    } else if (p == Persona::Conyuge) {
         if (conyuge || numerosa) f.poner(1679, 1);
         if (conyugeJoven) f.poner(3491, 1);
     }

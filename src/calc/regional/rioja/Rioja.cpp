@@ -28,12 +28,12 @@ enum class Joven { Si, No, Mixto };
 Joven pruebaJoven(const FilaAutonomica& f, const DeduccionesRioja& a) {
     const ContextoContribuyente& k = f.contribuyente();
     const bool vivo = conyugeVivo(k);
-    const QString p = vivo ? f.persona() : QStringLiteral("D");
+    const TitularDeclaracion p = vivo ? f.persona() : TitularDeclaracion::declarante();
     const bool declarante = k.EdadDeclarante < a.edadJoven;
     const bool conyuge = (vivo ? k.EdadConyuge : 0) < a.edadJoven;
-    if (p.isEmpty()) return declarante && conyuge ? Joven::Si : declarante || conyuge ? Joven::Mixto : Joven::No;
-    if (p == QLatin1String("D")) return declarante ? Joven::Si : Joven::No;
-    if (p == QLatin1String("C")) return conyuge ? Joven::Si : Joven::No;
+    if (p.conjunta()) return declarante && conyuge ? Joven::Si : declarante || conyuge ? Joven::Mixto : Joven::No;
+    if (p == Persona::Declarante) return declarante ? Joven::Si : Joven::No;
+    if (p == Persona::Conyuge) return conyuge ? Joven::Si : Joven::No;
     return Joven::No;
 }
 
@@ -229,7 +229,7 @@ void mesesHijos(FilaAutonomica& f, const DeduccionesRioja& a) {
     f.poner(3253, f.importe(QStringLiteral("CodigoMunicipioRioja")));
     Moneda cuenta = meses;
     if (conyugeVivo(f.contribuyente()) && deAmbosONadie(titularesRioja(f))) {
-        if (f.estado().ClasesDeclaracion[f.slot()] == QLatin1String("S")) cuenta = Moneda(meses.d() / 2);
+        if (f.estado().ClasesDeclaracion[f.slot()] == ClaseDeclaracion::Individual) cuenta = Moneda(meses.d() / 2);
         f.poner(f.c(3254) == 0 ? 3254 : 3255, meses);
     } else {
         f.poner(f.c(3256) == 0 ? 3256 : 3257, meses);
@@ -476,9 +476,9 @@ private:
             if (conjunta || letra == QLatin1String("I")) {
                 c(1074) = deporteDe(l, a, d.ImporteAutonomico1, s.ImporteAutonomico1);
                 if (letra == QLatin1String("I")) {
-                    if (persona == QLatin1String("D")) {
+                    if (persona == Persona::Declarante) {
                         ponerLineas(false);
-                    } else if (persona == QLatin1String("C")) {
+                    } else if (persona == Persona::Conyuge) {
                         c(1074) = e.Casillas(1074, 0);
                         ponerLineas(true);
                     }
@@ -486,8 +486,8 @@ private:
                 }
             } else {
                 c(1074) = mitadDe(e.Casillas(1074, 0));
-                if (persona == QLatin1String("D")) ponerLineas(false);
-                else if (persona == QLatin1String("C")) ponerLineas(true);
+                if (persona == Persona::Declarante) ponerLineas(false);
+                else if (persona == Persona::Conyuge) ponerLineas(true);
             }
         } else {
             c(1074) = deporteDe(l, a, d.ImporteAutonomico1, s.ImporteAutonomico1);
@@ -502,13 +502,13 @@ private:
         c(3232) = s.ImporteAutonomico2 > 0 ? 2 : 1;
         const Moneda porPersona(a.baseMaximaIntereses / c(3232));
         Moneda propio;
-        if (persona.isEmpty()) {
+        if (persona.conjunta()) {
             c(1874) = std::min(d.ImporteAutonomico2, porPersona) + std::min(s.ImporteAutonomico2, porPersona);
             c(1874) = Redondear2(c(1874) * a.porcentajeIntereses);
-        } else if (persona == QLatin1String("D")) {
+        } else if (persona == Persona::Declarante) {
             c(3231) = d.ImporteAutonomico2;
             propio = d.ImporteAutonomico2;
-        } else if (persona == QLatin1String("C")) {
+        } else if (persona == Persona::Conyuge) {
             c(3231) = s.ImporteAutonomico2;
             propio = s.ImporteAutonomico2;
         }
@@ -519,7 +519,7 @@ private:
     const ContextoContribuyente& k;
     EstadoCalculo& e;
     const bool conjunta;
-    const QString persona;
+    const TitularDeclaracion persona;
     const Moneda topeGuarderia;
     TotalPersona& d;
     TotalPersona& s;

@@ -88,7 +88,7 @@ public:
           v(f.importes().valencia),
           k(f.contribuyente()),
           e(f.estado()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           persona(f.persona()),
           conjunta(f.esConjunta()),
           individual(f.modalidad() == kIndividual),
@@ -178,8 +178,8 @@ private:
             Moneda base = F("ViviendaValencia");
             if (conjunta) {
                 f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& { return t.BaseDeduccionPersona(17); });
-            } else if ((persona == kDeclarante && k.EdadDeclarante <= v.edadJoven) ||
-                       (persona == kConyuge && f.EdadConyugeEfectiva() <= v.edadJoven)) {
+            } else if ((persona == Persona::Declarante && k.EdadDeclarante <= v.edadJoven) ||
+                       (persona == Persona::Conyuge && f.EdadConyugeEfectiva() <= v.edadJoven)) {
                 if (conyugeVivo) base = f.compartido(base);
                 f.sumar(1455, base);
                 f.sumar(2739, base);
@@ -194,12 +194,12 @@ private:
             if (conjunta) {
                 f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });
                 c(2741) = Moneda();
-            } else if (persona == kDeclarante || persona == kConyuge) {
-                const bool declarante = persona == kDeclarante;
+            } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+                const bool declarante = persona == Persona::Declarante;
                 const int grado = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
-                const int psiquica = declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge;
+                const bool psiquica = declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge;
                 if (conyugeVivo) base = f.compartido(base);
-                if (psiquica != 0) c(2741) = 1;
+                if (psiquica) c(2741) = 1;
                 if (grado >= v.discapacidadVivienda) {
                     f.sumar(1147, base);
                     f.sumar(2740, base);
@@ -245,7 +245,7 @@ private:
         const bool casados = enEstadoCivil(k, {"C", "P"}) && f.modalidad() == kConjunta;
         int b = 2742;
         if (c(2742) == 0) {
-            c(2745) = casados || k.CompensacionConyugesCalculo != 0 ? 2 : 0;
+            c(2745) = casados || k.CompensacionConyugesCalculo ? 2 : 0;
         } else {
             b = 2808;
             c(2807) = casados ? 2 : 0;
@@ -278,9 +278,9 @@ private:
             p.LimiteAlquilerPersona = diasPersona == dias ? t.limite : Redondear2(t.limite * diasPersona / dias);
             return t.codigo;
         };
-        if (persona == kDeclarante) {
+        if (persona == Persona::Declarante) {
             propio(k.DiscapacidadDeclarante, k.EdadDeclarante);
-        } else if (persona == kConyuge) {
+        } else if (persona == Persona::Conyuge) {
             propio(k.DiscapacidadConyuge, k.EdadConyuge);
         } else if (conjunta) {
             f.RepartirSegunPerceptores(
@@ -393,7 +393,7 @@ private:
         if (!positivo("GuarderiaValencia")) return;
         const int b = c(2713) != 0 ? 2716 : 2712;
         c(b) = 2;
-        if (!conyugeVivo || (individual && k.CompensacionConyugesCalculo == 0)) c(b) = Moneda();
+        if (!conyugeVivo || (individual && !k.CompensacionConyugesCalculo)) c(b) = Moneda();
         double limite = v.limiteGuarderia.d();
         if (individual && conyugeVivo) limite /= 2;
         if (share == 1) limite = v.limiteGuarderia.d();
@@ -405,7 +405,7 @@ private:
         } else {
             c(b + 1) = dias;
         }
-        const int registro = conjunta ? 0 : persona == kDeclarante ? 1 : persona == kConyuge ? 2 : -1;
+        const int registro = conjunta ? 0 : persona == Persona::Declarante ? 1 : persona == Persona::Conyuge ? 2 : -1;
         if (registro >= 0 && e.TotalesPersona[registro].CoeficienteRentaValencia != 0)
             limite = Redondear2(e.TotalesPersona[registro].CoeficienteRentaValencia * limite).d();
         Moneda gasto = f.compartido(F("GuarderiaValencia"));
@@ -526,8 +526,7 @@ private:
         const QString codigo = f.CodigoPerceptores();
         if (enEstadoCivil(k, {"S", "V", "D"}) || codigo == QLatin1String("D.") || codigo == QLatin1String("C."))
             c(3523) = 1;
-        const QString& clase = e.ClasesDeclaracion[f.slot()];
-        if (clase == QLatin1String("C") || clase == QLatin1String(" ")) c(3523) = 1;
+        if (e.esConjunta(f.slot())) c(3523) = 1;
         if (c(3523) == 0) c(3523) = 2;
         f.sumar(3522, F("TemporalDANAValencia"));
     }
@@ -537,7 +536,7 @@ private:
     const ContextoContribuyente& k;
     EstadoCalculo& e;
     const bool conyugeVivo;
-    const QString persona;
+    const TitularDeclaracion persona;
     const bool conjunta;
     const bool individual;  // the modality of the calculation is "I"
     const double share;
@@ -560,9 +559,8 @@ double factorRenta(const LiquidacionAutonomica& l, Moneda renta, const Deduccion
 }
 
 bool individualOConjunta(const LiquidacionAutonomica& l, bool& conjunta) {
-    const QString& clase = l.estado().ClasesDeclaracion[l.slot()];
-    conjunta = clase == QLatin1String("C");
-    return conjunta || clase == QLatin1String("S");
+    conjunta = l.esConjunta();
+    return l.estado().hayDeclaracion(l.slot());
 }
 
 // Scale Q of the ecological and heritage items and of the language donations.
@@ -582,7 +580,7 @@ public:
           k(l.contribuyente()),
           e(l.estado()),
           persona(l.persona()),
-          conyugeVivo(k.ConyugeVivo != 0),
+          conyugeVivo(k.ConyugeVivo),
           d(e.TotalesPersona[1]),
           s(e.TotalesPersona[2]),
           renta(c(125) + c(38)) {
@@ -703,8 +701,8 @@ private:
     void fertilidad() {
         const bool mujerD = k.SexoDeclarante == QLatin1String("M");
         const bool mujerC = k.SexoConyuge == QLatin1String("M");
-        const bool slot = (persona.isEmpty() && (mujerD || mujerC)) || (persona == kDeclarante && mujerD) ||
-                          (persona == kConyuge && mujerC);
+        const bool slot = (persona.conjunta() && (mujerD || mujerC)) || (persona == Persona::Declarante && mujerD) ||
+                          (persona == Persona::Conyuge && mujerC);
         auto enEdad = [&](int edad) { return edad >= v.edadFertilidadDesde && edad <= v.edadFertilidadHasta; };
         const bool edad = (mujerD && enEdad(k.EdadDeclarante)) || (mujerC && enEdad(k.EdadConyuge));
         c(3209) = c(3209) > 0 && slot && edad ? v.fertilidad : Moneda();
@@ -731,7 +729,7 @@ private:
             if (tipo <= 2) c(3300) += minimo(g, maximaTipo12);
             else c(3300) += minimo(porcentual(g), tipo == 5 ? maximaTipo5 : maximaTipo34);
         };
-        if (persona.isEmpty()) {
+        if (persona.conjunta()) {
             for (TotalPersona* t : {&d, &s})
                 for (int tipo = 1; tipo <= 5; ++tipo) {
                     const Moneda g = t->GastosSaludPersona[tipo];
@@ -739,7 +737,7 @@ private:
                     c(3293 + tipo) += g;
                     gasto(tipo, g);
                 }
-        } else if (persona == kDeclarante || persona == kConyuge) {
+        } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
             for (int tipo = 1; tipo <= 5; ++tipo) gasto(tipo, c(3293 + tipo));
         }
     }
@@ -758,11 +756,11 @@ private:
             const double tipoD = tipo(k.EdadDeclarante, k.DiscapacidadDeclarante);
             const double tipoC = tipo(k.EdadConyuge, k.DiscapacidadConyuge);
             const Moneda maxima = Redondear2(v.maximaDeporte * f2);
-            if (persona.isEmpty()) {
+            if (persona.conjunta()) {
                 c(3302) += minimo(maxima, Redondear2(d.GastosDeportePersona * tipoD));
                 c(3302) += minimo(maxima, Redondear2(s.GastosDeportePersona * tipoC));
-            } else if (persona == kDeclarante || persona == kConyuge) {
-                c(3302) += minimo(maxima, Redondear2(c(3301) * (persona == kDeclarante ? tipoD : tipoC)));
+            } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+                c(3302) += minimo(maxima, Redondear2(c(3301) * (persona == Persona::Declarante ? tipoD : tipoC)));
             }
             c(3517) = c(3302);
         }
@@ -773,7 +771,7 @@ private:
     const DeduccionesValencia& v;
     const ContextoContribuyente& k;
     EstadoCalculo& e;
-    const QString persona;
+    const TitularDeclaracion persona;
     const bool conyugeVivo;
     TotalPersona& d;
     TotalPersona& s;
@@ -809,10 +807,10 @@ public:
           persona(l.persona()),
           conjunta(l.esConjunta()),
           individual(!conjunta),
-          conyugeVivo(k.ConyugeVivo == -1),
+          conyugeVivo(k.ConyugeVivo),
           casados(enEstadoCivil(k, {"C", "P"})),
-          repetida((e.PeticionesRepeticion.Contador == 1 && persona == kDeclarante) ||
-                   (e.PeticionesRepeticion.Contador == 2 && persona == kConyuge)),
+          repetida((e.PeticionesRepeticion.Contador == 1 && persona == Persona::Declarante) ||
+                   (e.PeticionesRepeticion.Contador == 2 && persona == Persona::Conyuge)),
           renta(c(125) + c(38)),
           dias(v.diasEjercicio),
           r1(e.TotalesPersona[1]),
@@ -856,7 +854,7 @@ private:
     // spouse's return has none of it.
     Moneda limiteIndividual(Moneda conjunto, Moneda delDeclarante, Moneda delConyuge) const {
         if (conjunta) return conjunto;
-        if ((persona == kDeclarante && delConyuge == 0) || (persona == kConyuge && delDeclarante == 0))
+        if ((persona == Persona::Declarante && delConyuge == 0) || (persona == Persona::Conyuge && delDeclarante == 0))
             return conjunto;
         return Moneda(conjunto.d() / 2);
     }
@@ -867,7 +865,7 @@ private:
             c(2704) = 1;
             c(1453) = Redondear2(v.nacimiento * c(354));
             if (individual && c(354) != 0.5) c(1453) = Redondear2(c(1453).d() / 2);
-            if (k.PartoMultiple == -1) {
+            if (k.PartoMultiple) {
                 c(2702) = c(354);
                 if (casados) c(2704) = 2;
             }
@@ -887,7 +885,7 @@ private:
     void partoMultiple() {
         if (c(1510) == kMarcaSinParto) {
             c(1510) = Moneda();
-        } else if (c(1510) == 0 && k.PartoMultiple == -1) {
+        } else if (c(1510) == 0 && k.PartoMultiple) {
             c(1510) = !conyugeVivo || conjunta ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
         }
         if (c(1510) > 0) {
@@ -960,7 +958,7 @@ private:
         double p = 1;
         if (individual && conyugeVivo) {
             p = 0.5;
-            if ((persona == kDeclarante && copia2 == 0) || (persona == kConyuge && copia1 == 0)) p = 1;
+            if ((persona == Persona::Declarante && copia2 == 0) || (persona == Persona::Conyuge && copia1 == 0)) p = 1;
         } else if (l.modalidad() == kConjunta) {
             p = 0.5;
             if (copia1 != 0 || copia2 != 0 || (!conyugeVivo && copia0 > 0)) p = 1;
@@ -987,7 +985,7 @@ private:
             for (int m = 1; m <= 6; ++m) {
                 const QString& codigo = e.MiembrosDeclaracion(m, l.slot());
                 if (codigo.trimmed().isEmpty()) break;
-                if (conjunta || ((persona == kDeclarante || persona == kConyuge) && codigo.trimmed() == persona))
+                if (conjunta || ((persona == Persona::Declarante || persona == Persona::Conyuge) && codigo.trimmed() == LetraTitular(persona)))
                     r += e.RendimientoTrabajoMiembro(m, l.slot()) + e.RendimientoActividadMiembro(m, l.slot());
             }
             if (r == 0) c(751) = Moneda();
@@ -1005,7 +1003,7 @@ private:
         if (pasaFI() && !l.RentaPorDebajo(renta, v.desdeFI.individual, v.desdeFI.conjunta)) {
             const Moneda inicio = (conjunta ? v.desdeFI.conjunta : v.desdeFI.individual) - Moneda(0.01);
             fi = 1 - (renta - inicio).d() / v.tramo.d();
-            const int registro = persona.isEmpty() ? 0 : persona == kDeclarante ? 1 : persona == kConyuge ? 2 : -1;
+            const int registro = persona.conjunta() ? 0 : persona == Persona::Declarante ? 1 : persona == Persona::Conyuge ? 2 : -1;
             if (registro >= 0) e.TotalesPersona[registro].CoeficienteRentaValencia = fi;
         }
     }
@@ -1063,8 +1061,8 @@ private:
     void viviendaActividad() {
         if (individual) {
             Moneda limite = v.ayudasVivienda;
-            if ((persona == kDeclarante && r2.ImporteViviendaIndividual() == 0) ||
-                (persona == kConyuge && r1.ImporteViviendaIndividual() == 0))
+            if ((persona == Persona::Declarante && r2.ImporteViviendaIndividual() == 0) ||
+                (persona == Persona::Conyuge && r1.ImporteViviendaIndividual() == 0))
                 limite = 2 * v.ayudasVivienda;
             c(1138) = Redondear2(c(1138) * v.porcentajeAlquilerActividad);
             c(1138) = minimo(c(1138), prorrata(limite, c(2747)));
@@ -1103,7 +1101,7 @@ private:
             const Moneda b1 = r1.SegundoImporteAutonomicoIndividual();
             const Moneda b2 = r2.SegundoImporteAutonomicoIndividual();
             if (individual) {
-                if ((persona == kDeclarante && b1 == 0) || (persona == kConyuge && b2 == 0)) c(1608) = Moneda();
+                if ((persona == Persona::Declarante && b1 == 0) || (persona == Persona::Conyuge && b2 == 0)) c(1608) = Moneda();
             } else if (b1 == 0 || (conyugeVivo && b2 == 0)) {
                 c(1608) = Moneda();
             }
@@ -1173,8 +1171,8 @@ private:
     void exentoPatrimonio() {
         if (individual) {
             c(221) = v.exentoPatrimonio;
-            if (persona == kDeclarante || persona == kConyuge) {
-                const int grado = persona == kDeclarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+            if (persona == Persona::Declarante || persona == Persona::Conyuge) {
+                const int grado = persona == Persona::Declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
                 if (grado > v.discapacidadPatrimonio || c(408) == 2) c(221) = v.exentoPatrimonioDiscapacidad;
                 if (grado > v.discapacidadMarca) c(1150) = grado;
             }
@@ -1280,7 +1278,7 @@ private:
     const DeduccionesValencia& v;
     const ContextoContribuyente& k;
     EstadoCalculo& e;
-    const QString persona;
+    const TitularDeclaracion persona;
     const bool conjunta;
     const bool individual;
     const bool conyugeVivo;

@@ -1,0 +1,65 @@
+// Whose return a slot holds and what kind of return it is. The run's state
+// and its workers hold these kinds; the one-letter codes ("D", "C", a
+// member's digit; "C" joint, "S" individual) live only where rows are read
+// and results written, through the conversions below.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace vex::calc {
+
+enum class Persona : std::uint8_t {
+    Declarante,  // "D"
+    Conyuge,     // "C"
+    Miembro,     // another member of the household, named by its digit "1".."8"
+};
+
+enum class ClaseDeclaracion : std::uint8_t {
+    Conjunta,    // "C"
+    Individual,  // "S"
+};
+
+// The person a return slot belongs to: nobody for the joint return (the
+// default); a member's return keeps the member's digit, as its rows name it.
+class TitularDeclaracion {
+public:
+    constexpr TitularDeclaracion() = default;
+    static constexpr TitularDeclaracion declarante() { return TitularDeclaracion(Persona::Declarante, 0); }
+    static constexpr TitularDeclaracion conyuge() { return TitularDeclaracion(Persona::Conyuge, 0); }
+    static constexpr TitularDeclaracion miembro(int digito) { return TitularDeclaracion(Persona::Miembro, digito); }
+
+    // The joint return: no single person's own.
+    constexpr bool conjunta() const { return !persona_.has_value(); }
+    constexpr std::optional<Persona> persona() const { return persona_; }
+    // The member's digit (1..8); 0 for anyone else.
+    constexpr int digito() const { return digito_; }
+
+    constexpr bool operator==(Persona p) const { return persona_ == p; }
+    constexpr bool operator==(const TitularDeclaracion&) const = default;
+
+private:
+    constexpr TitularDeclaracion(Persona p, int digito) : persona_(p), digito_(digito) {}
+    std::optional<Persona> persona_;
+    int digito_ = 0;
+};
+
+// The own return of the declarant or of the spouse.
+constexpr TitularDeclaracion TitularDePersona(Persona p) {
+    return p == Persona::Conyuge ? TitularDeclaracion::conyuge() : TitularDeclaracion::declarante();
+}
+
+// The slot's person as the rows name it: "D", "C", the member's digit, and ""
+// for the joint return.
+QString LetraTitular(const TitularDeclaracion& t);
+// The person of a row's letter ("D", "C" or a member's digit 1..8, blanks
+// around it ignored; blank is the joint return). Any other letter stops the
+// code's calculation naming it.
+TitularDeclaracion TitularDeLetra(const QString& letra);
+
+// "C" joint, "S" individual.
+QString LetraClase(ClaseDeclaracion c);
+
+}  // namespace vex::calc
