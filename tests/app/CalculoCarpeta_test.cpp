@@ -353,10 +353,10 @@ TEST(CalcularCarpeta, LineasPorPersonaYCasillaSinLasCasillasACero) {
 // The modality of the pass as the personal-situation worker settles it.
 
 struct LiquidacionEspia : calc::TrabajadoresLiquidacion {
-    QString modalidad;
+    calc::Modalidad modalidad = calc::Modalidad::SinDefinir;
     QString clase0;
     Moneda miembros0;
-    void AcumularImportes(calc::ContextoCalculo& ctx, const QString&, QString& m, int&) override {
+    void AcumularImportes(calc::ContextoCalculo& ctx, const QString&, calc::Modalidad m, int&) override {
         modalidad = m;
         clase0 = letraClasePrueba(ctx.estado.ClasesDeclaracion[0]);
         miembros0 = ctx.estado.Casillas(182, 0);
@@ -366,15 +366,15 @@ struct LiquidacionEspia : calc::TrabajadoresLiquidacion {
 TEST(CalcularCarpeta, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
     struct Caso {
         const char* nacimientoHijo;
-        const char* modalidad;
+        calc::Modalidad modalidad;
         const char* clase0;
     } casos[] = {
         // Only adult children without disability: "s", returned as "I" by the
         // declarant's personal situation; an individual return without the
         // household count of box 182.
-        {"1990-03-01", "I", "S"},
+        {"1990-03-01", calc::Modalidad::Individual, "S"},
         // A minor child: a one-parent joint return is possible.
-        {"2012-03-01", " ", "C"},
+        {"2012-03-01", calc::Modalidad::SinDefinir, "C"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nacimientoHijo);
@@ -397,9 +397,9 @@ TEST(CalcularCarpeta, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
         const auto r = calc::CalcularRentas(ctx, QStringLiteral("P1"), ok);
         ASSERT_EQ(r.size(), 1u);
         EXPECT_TRUE(r[0].calculado) << r[0].motivo.toStdString();
-        EXPECT_EQ(espia->modalidad, QLatin1String(k.modalidad));
+        EXPECT_EQ(espia->modalidad, k.modalidad);
         EXPECT_EQ(espia->clase0, QLatin1String(k.clase0));
-        if (QLatin1String(k.modalidad) == QLatin1String("I")) {
+        if (k.modalidad == calc::Modalidad::Individual) {
             EXPECT_TRUE(espia->miembros0.esCero());
         }
         // The taxpayer's chosen taxation is left as it was.

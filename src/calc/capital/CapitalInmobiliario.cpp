@@ -17,7 +17,7 @@ namespace vex::calc {
 
 namespace inmuebles {
 
-Inmueble::Inmueble(ContextoCalculo& c, int slot, double k, const Fila& f, const QString& modo)
+Inmueble::Inmueble(ContextoCalculo& c, int slot, double k, const Fila& f, Modalidad modo)
     : ctx(c),
       e(c.estado),
       fila(f),
@@ -327,7 +327,7 @@ const QString kTitulo = QStringLiteral("Procedimiento de Capital Inmobiliario");
 }  // namespace
 
 void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double& coeficiente, const Fila& fila,
-                                const QString& modalidad) {
+                                Modalidad modalidad) {
     inmuebles::Inmueble m(ctx, slot, coeficiente, fila, modalidad);
     try {
         inmuebles::calcular(m);

@@ -21,7 +21,7 @@ namespace vex::calc {
 // A column that cannot be read, or a date that is not a date, stops the
 // code's calculation with the reason.
 void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double& coeficiente, const Fila& fila,
-                                const QString& modalidad);
+                                Modalidad modalidad);
 
 // Once every property row of the pass is read: a return with more
 // properties than its presentation file can hold (its own and 90 lines of

@@ -38,13 +38,13 @@ enum Uso {
 enum class ModoImputacion { NoArrendado, Arrendado, Familiar };
 
 struct Inmueble {
-    Inmueble(ContextoCalculo& ctx, int slot, double coeficiente, const Fila& fila, const QString& modalidad);
+    Inmueble(ContextoCalculo& ctx, int slot, double coeficiente, const Fila& fila, Modalidad modalidad);
 
     ContextoCalculo& ctx;
     EstadoCalculo& e;
     const Fila& fila;
     const CapitalInmobiliarioEjercicio& ley;
-    const QString modalidad;
+    const Modalidad modalidad;
     const QString registro;  // "Capital Inmobiliario, registro 12"
     const qint64 contador;
 

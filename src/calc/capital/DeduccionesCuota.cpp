@@ -107,7 +107,7 @@ void ResidenteUnionEuropea(FilaDeduccion& f) {
 }  // namespace
 
 void CalculoDeduccionesCuota(EstadoCalculo& e, const Fila& fila, int slot, double coeficiente,
-                             const QString& modalidad) {
+                             Modalidad modalidad) {
     if (fila.si(QStringLiteral("ParadoCatalunya"))) e.Casillas(1801, slot) = 1;
     if (sinImportes(fila)) return;
 

@@ -21,6 +21,6 @@ namespace vex::calc {
 // date, a vehicle category that is no number) stops the code's calculation
 // naming its class and Contador.
 void CalculoDeduccionesCuota(EstadoCalculo& e, const Fila& fila, int slot, double coeficiente,
-                             const QString& modalidad);
+                             Modalidad modalidad);
 
 }  // namespace vex::calc

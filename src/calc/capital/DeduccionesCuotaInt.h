@@ -14,14 +14,14 @@ namespace vex::calc::cuota {
 QString tabla();  // "Deducciones Cuota"
 
 struct FilaDeduccion {
-    FilaDeduccion(EstadoCalculo& estado, const Fila& f, int s, double k, const QString& m, QChar letra)
+    FilaDeduccion(EstadoCalculo& estado, const Fila& f, int s, double k, Modalidad m, QChar letra)
         : e(estado), fila(f), slot(s), coeficiente(k), modalidad(m), clase(letra) {}
 
     EstadoCalculo& e;
     const Fila& fila;
     int slot = 0;
     double coeficiente = 0;  // the share, scaled by PorcentajeParticipacion
-    QString modalidad;
+    Modalidad modalidad;
     QChar clase;
     bool discapacitado = false;  // ContribuyenteMinusvalido
     Moneda gasto;                // the row amount: share x ImporteGasto

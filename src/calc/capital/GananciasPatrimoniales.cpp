@@ -66,7 +66,7 @@ ClaseGanancia claseDe(QChar letra) {
 }
 
 Ganancia::Ganancia(ContextoCalculo& c, const Fila& f, int& slot, int slotDeclaracion, Moneda& dt9, Moneda& vitalicias,
-                   const TitularDeclaracion& p, const QString& m, const QString& cod)
+                   const TitularDeclaracion& p, const QString& cod)
     : ctx(c),
       e(c.estado),
       t(c.estado.Casillas),
@@ -79,7 +79,6 @@ Ganancia::Ganancia(ContextoCalculo& c, const Fila& f, int& slot, int slotDeclara
       limiteVitalicias(vitalicias),
       persona(p),
       clave(LetraTitular(p)),
-      modo(m),
       codigo(cod) {}
 
 Moneda Ganancia::bruto(const char* columna) const {
@@ -89,7 +88,7 @@ Moneda Ganancia::bruto(const char* columna) const {
 Moneda Ganancia::R(const char* columna) const { return Redondear2(bruto(columna) * coeficiente); }
 
 void Ganancia::saldo(Moneda importe) {
-    AcumularSaldo(e, fila, declaracion, importe, QStringLiteral("I"), QStringLiteral("*"), modo, clave);
+    AcumularSaldo(e, fila, declaracion, importe, QStringLiteral("I"), QStringLiteral("*"), clave);
 }
 
 void Ganancia::repartir(Moneda importe) {
@@ -165,9 +164,9 @@ void avisarDetalleDistinto(Ganancia& g, Moneda transmision, Moneda adquisicion) 
 
 void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
                                    Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
-                                   const TitularDeclaracion& persona, const QString& modo, const QString& codigo) {
+                                   const TitularDeclaracion& persona, const QString& codigo) {
     using namespace ganancias;
-    Ganancia g(ctx, fila, slot, slotDeclaracion, limiteDT9, limiteVitalicias, persona, modo, codigo);
+    Ganancia g(ctx, fila, slot, slotDeclaracion, limiteDT9, limiteVitalicias, persona, codigo);
 
     // The share in the entity: its percentage as a factor of four decimals.
     const Moneda porcentaje = capital::importe(fila, QStringLiteral("PorcentajeParticipacion"), kTabla);

@@ -25,6 +25,6 @@ namespace vex::calc {
 // of the key list stops the code's calculation naming the row.
 void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
                                    Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
-                                   const TitularDeclaracion& persona, const QString& modo, const QString& codigo);
+                                   const TitularDeclaracion& persona, const QString& codigo);
 
 }  // namespace vex::calc

@@ -89,7 +89,7 @@ enum Valor : std::size_t {
 
 struct Ganancia {
     Ganancia(ContextoCalculo& ctx, const Fila& fila, int& detalle, int declaracion, Moneda& limiteDT9,
-             Moneda& limiteVitalicias, const TitularDeclaracion& persona, const QString& modo, const QString& codigo);
+             Moneda& limiteVitalicias, const TitularDeclaracion& persona, const QString& codigo);
 
     ContextoCalculo& ctx;
     EstadoCalculo& e;
@@ -103,7 +103,6 @@ struct Ganancia {
     Moneda& limiteVitalicias;
     const TitularDeclaracion persona;  // the declarant, the spouse or a member
     const QString clave;     // the person's letter, the key of its lines in the lists
-    const QString modo;
     const QString codigo;
 
     double coeficiente = 0;  // the share after the participation factor

@@ -213,7 +213,7 @@ void LineasDetalle(Inmueble& m) {
         m.L(1924) = m.contador;
         m.L(1922) = m.R(1104) + 1;
         m.L(1923) = m.L(2331);
-        if (m.modalidad == QLatin1String("C") && m.e.PersonasDeclaracion[m.slotDeclaracion] == Persona::Conyuge &&
+        if (m.modalidad == Modalidad::Conjunta && m.e.PersonasDeclaracion[m.slotDeclaracion] == Persona::Conyuge &&
             m.L(2331) == 2)
             m.L(1923) = 3;
     }

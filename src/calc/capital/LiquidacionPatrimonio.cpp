@@ -29,9 +29,9 @@ const TramoPatrimonio& tramoPatrimonio(const Escalas& escalas, double importe, i
 
 class Liquidacion714 {
 public:
-    Liquidacion714(EstadoCalculo& e, int slot, const QString& modo, const QString& modalidad, int comunidad)
+    Liquidacion714(EstadoCalculo& e, int slot, const QString& modo, Modalidad modalidad, int comunidad)
         : e_(e), t_(e.Casillas), im_(e.Constantes.importes.patrimonio), slot_(slot), modo_(modo),
-          conjunta_(modalidad == QLatin1String("C")), comunidad_(comunidad) {}
+          conjunta_(modalidad == Modalidad::Conjunta), comunidad_(comunidad) {}
 
     void calcular(int forzarDeclarante, int forzarConyuge) {
         const TitularDeclaracion persona = e_.personaSlot(slot_);
@@ -283,7 +283,7 @@ private:
 }  // namespace
 
 void LiquidacionPatrimonio(EstadoCalculo& e, int slot, int forzarDeclarante, int forzarConyuge, const QString& modo,
-                           const QString& modalidad, int comunidad) {
+                           Modalidad modalidad, int comunidad) {
     Liquidacion714(e, slot, modo, modalidad, comunidad).calcular(forzarDeclarante, forzarConyuge);
 }
 

@@ -66,10 +66,10 @@ void ObrasResidencial(FilaDeduccion& f) {
         } else {
             f.c(3219) = 1;
             // Both spouses filed the same joint return: each takes half.
-            if (f.fila.si(QStringLiteral("MismosConyugesConjunta")) && f.modalidad == QLatin1String("C") && conyugeVivo)
+            if (f.fila.si(QStringLiteral("MismosConyugesConjunta")) && f.modalidad == Modalidad::Conjunta && conyugeVivo)
                 f.c(3217) = Redondear2(base.d() / 2);
         }
-        if (f.c(3217) > baseAnual && f.modalidad == QLatin1String("I")) f.c(3217) = baseAnual;
+        if (f.c(3217) > baseAnual && f.modalidad == Modalidad::Individual) f.c(3217) = baseAnual;
         if (f.texto("MismosConyugesConjunta") == QLatin1String("No")) f.c(3220) = 1;
         f.c(3221) += f.parte("ExcesoEjerAnterior");
     }

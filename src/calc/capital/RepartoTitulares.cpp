@@ -57,7 +57,7 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
 }
 
 void AcumularSaldo(EstadoCalculo& e, const Fila& /*fila*/, int slot, Moneda importe, const QString& tipo,
-                   const QString& marca, const QString& /*modo*/, const QString& titular) {
+                   const QString& marca, const QString& titular) {
     int f = 8;
     for (int i = 1; i <= 7; ++i) {
         const FilaSaldo& s = e.ListaSaldos(i, slot);

@@ -29,8 +29,8 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
 
 // Adds `importe` to the row of `titular` and `tipo` among rows 1 to 7 of the
 // slot, or to the first free one; row 8 takes every pair that finds no place.
-// The row and the mode are accepted as the callers hand them and not read.
+// The row is accepted as the callers hand it and not read.
 void AcumularSaldo(EstadoCalculo& e, const Fila& fila, int slot, Moneda importe, const QString& tipo,
-                   const QString& marca, const QString& modo, const QString& titular);
+                   const QString& marca, const QString& titular);
 
 }  // namespace vex::calc

@@ -20,21 +20,21 @@ public:
     }
 
     void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double coeficiente, const Fila& fila,
-                                    const QString& modalidad) override {
+                                    Modalidad modalidad) override {
         calc::CalculoCapitalInmobiliario(ctx, slot, coeficiente, fila, modalidad);
     }
     void CerrarCapitalInmobiliario(ContextoCalculo& ctx) override { calc::CerrarCapitalInmobiliario(ctx.estado); }
 
     void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
                                        Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
-                                       const TitularDeclaracion& titular, const QString& modalidad,
+                                       const TitularDeclaracion& titular, Modalidad /*modalidad*/,
                                        const QString& codigo) override {
         calc::CalculoGananciasPatrimoniales(ctx, fila, slot, coeficiente, limiteDT9, limiteVitalicias,
-                                            slotDeclaracion, titular, modalidad, codigo);
+                                            slotDeclaracion, titular, codigo);
     }
 
     void CalculoDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente,
-                                 const QString& modalidad) override {
+                                 Modalidad modalidad) override {
         calc::CalculoDeduccionesCuota(ctx.estado, fila, slot, coeficiente, modalidad);
     }
 
@@ -52,7 +52,7 @@ public:
 
     void LiquidacionPatrimonio(ContextoCalculo& ctx, int& slot, int forzarPatrimonioDeclarante,
                                int imprimePatrimonioConyuge, Moneda /*cuotaIntegra*/, QString& bandera,
-                               const QString& modalidad, int& comunidad) override {
+                               Modalidad modalidad, int& comunidad) override {
         calc::LiquidacionPatrimonio(ctx.estado, slot, forzarPatrimonioDeclarante, imprimePatrimonioConyuge, bandera,
                                     modalidad, comunidad);
     }

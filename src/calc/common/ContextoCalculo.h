@@ -41,24 +41,24 @@ public:
     virtual void CargarTablasConstantes(ContextoCalculo&) {}
     // Opens the person's return slots and fills its personal boxes. The
     // modality comes back changed when the worker settles it ("s" -> "I").
-    virtual void CalculoPContribuyentes(ContextoCalculo&, QString& /*modalidad*/, Persona /*persona*/,
+    virtual void CalculoPContribuyentes(ContextoCalculo&, Modalidad& /*modalidad*/, Persona /*persona*/,
                                         int /*anoNacimiento*/, int /*discapacidad*/,
                                         const QString& /*ayudaTercerasPersonas*/, const QString& /*marcaCumpleanos*/,
                                         int /*comunidad*/, const QString& /*normativa*/,
                                         const QString& /*caracterPatrimonio*/, const QString& /*minusvaliaPsiquica*/) {}
     virtual void CalculoMiembrosUnidadFamiliar(ContextoCalculo&, const Fila&, int /*edad*/, const QString& /*titular*/,
                                                int /*digitoMiembro*/, int /*slot*/, const QString& /*estadoCivil*/,
-                                               int /*fallecido*/, const QString& /*codigo*/, QString& /*modalidad*/) {}
-    virtual void LeerOtrosMiembrosUF(ContextoCalculo&, const Fila&, QString& /*modalidad*/) {}
+                                               int /*fallecido*/, const QString& /*codigo*/, Modalidad /*modalidad*/) {}
+    virtual void LeerOtrosMiembrosUF(ContextoCalculo&, const Fila&, Modalidad /*modalidad*/) {}
     // Employment income: may move a joint row to a scratch slot (4 to 6),
     // raising the joint-detail flag; gives the slot back unchanged.
     virtual void CalculoRendimientosTrabajo(ContextoCalculo&, int& /*slot*/, double /*coeficiente*/, const Fila&,
                                             int& /*detalleConjunta*/) {}
     virtual void CalculoTransparenciaFiscal(ContextoCalculo&, const Fila&, int& /*slot*/, double /*coeficiente*/) {}
     virtual void CalculoActDirectas(ContextoCalculo&, const Fila&, int& /*slot*/, double /*coeficiente*/,
-                                    const QString& /*modalidad*/) {}
-    virtual void LeerActModulos(ContextoCalculo&, const Fila&, const QString& /*codigo*/, QString& /*modalidad*/) {}
-    virtual void LeerAgrarias(ContextoCalculo&, const Fila&, const QString& /*codigo*/, QString& /*modalidad*/) {}
+                                    Modalidad /*modalidad*/) {}
+    virtual void LeerActModulos(ContextoCalculo&, const Fila&, const QString& /*codigo*/, Modalidad /*modalidad*/) {}
+    virtual void LeerAgrarias(ContextoCalculo&, const Fila&, const QString& /*codigo*/, Modalidad /*modalidad*/) {}
 };
 
 // The liquidation of a code and the row workers of the run's own subsystem.
@@ -67,7 +67,7 @@ public:
     virtual ~TrabajadoresLiquidacion() = default;
     // Liquidates every slot; stores the returns (GrabarResultados) unless it
     // asks for a further pass.
-    virtual void AcumularImportes(ContextoCalculo&, const QString& /*codigo*/, QString& /*modalidad*/,
+    virtual void AcumularImportes(ContextoCalculo&, const QString& /*codigo*/, Modalidad /*modalidad*/,
                                   int& /*estado*/) {}
     virtual void CalcularReduccionesBase(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/) {}
     virtual void CalcularPendientes(ContextoCalculo&, const Fila&, int /*slot*/, const QString& /*perceptor*/) {}
@@ -84,19 +84,19 @@ public:
     virtual void CalculoCapitalMobiliario(ContextoCalculo&, int& /*slotDestino*/, double /*coeficiente*/, const Fila&,
                                           int /*slotFila*/, int /*cero*/, const QString& /*titular*/) {}
     virtual void CalculoCapitalInmobiliario(ContextoCalculo&, int& /*slot*/, double /*coeficiente*/, const Fila&,
-                                            const QString& /*modalidad*/) {}
+                                            Modalidad /*modalidad*/) {}
     // After the last row of the category queries of a pass.
     virtual void CerrarCapitalInmobiliario(ContextoCalculo&) {}
     virtual void CalculoGananciasPatrimoniales(ContextoCalculo&, const Fila&, int& /*slot*/, double /*coeficiente*/,
                                                Moneda& /*limiteDT9*/, Moneda& /*limiteVitalicias*/, int /*slot2*/,
-                                               const TitularDeclaracion& /*titular*/, const QString& /*modalidad*/,
+                                               const TitularDeclaracion& /*titular*/, Modalidad /*modalidad*/,
                                                const QString& /*codigo*/) {}
     virtual void CalculoDeduccionesCuota(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/,
-                                         const QString& /*modalidad*/) {}
+                                         Modalidad /*modalidad*/) {}
     virtual void CalculoOtrosDatosPatrimonio(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/) {}
     virtual void LiquidacionPatrimonio(ContextoCalculo&, int& /*slot*/, int /*forzarPatrimonioDeclarante*/,
                                        int /*imprimePatrimonioConyuge*/, Moneda /*cuotaIntegra*/,
-                                       QString& /*bandera*/, const QString& /*modalidad*/, int& /*comunidad*/) {}
+                                       QString& /*bandera*/, Modalidad /*modalidad*/, int& /*comunidad*/) {}
     // A row of an entity under income attribution (kind "M", "I", "G", "A",
     // "B", "DN" or "DS"): the entity is registered in the return of
     // `slotDeclaracion` and the row's `importes` posted to the return's entity
@@ -114,18 +114,18 @@ class TrabajadoresAutonomicos {
 public:
     virtual ~TrabajadoresAutonomicos() = default;
     // One row of the community's Autonomicas table, for every slot it shares in.
-    virtual void RepartirDeduccionesAutonomicas(ContextoCalculo&, const Fila&, const QString& /*modalidad*/) {}
-    virtual void AjustesComunidad(ContextoCalculo&, int& /*slot*/, int /*comunidad*/, const QString& /*modalidad*/) {}
+    virtual void RepartirDeduccionesAutonomicas(ContextoCalculo&, const Fila&, Modalidad /*modalidad*/) {}
+    virtual void AjustesComunidad(ContextoCalculo&, int& /*slot*/, int /*comunidad*/, Modalidad /*modalidad*/) {}
     virtual void CalcularAutonomiasPrevio(ContextoCalculo&, int /*slot*/, int /*comunidad*/,
-                                          const QString& /*modalidad*/) {}
+                                          Modalidad /*modalidad*/) {}
     virtual void CalcularAutonomiaAndalucia(ContextoCalculo&, int /*slot*/, int /*comunidad*/, int /*estado*/,
-                                            const QString& /*modalidad*/) {}
+                                            Modalidad /*modalidad*/) {}
     virtual void CalcularAutonomiaIllesBalears(ContextoCalculo&, int /*slot*/, int /*comunidad*/, int /*estado*/,
-                                               const QString& /*modalidad*/) {}
+                                               Modalidad /*modalidad*/) {}
     virtual void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo&, int /*slot*/, int /*comunidad*/,
-                                                         const QString& /*modalidad*/) {}
+                                                         Modalidad /*modalidad*/) {}
     virtual void CalcularAutonomiasGeneral(ContextoCalculo&, int /*slot*/, int /*comunidad*/, int /*estado*/,
-                                           const QString& /*modalidad*/) {}
+                                           Modalidad /*modalidad*/) {}
 };
 
 // The workers of a run; any left empty is replaced by one that adds nothing.

@@ -25,4 +25,12 @@ TitularDeclaracion TitularDeLetra(const QString& letra) {
                       .arg(letra));
 }
 
+Modalidad ModalidadDeLetra(const QString& letra) {
+    if (letra == QLatin1String(" ")) return Modalidad::SinDefinir;
+    if (letra == QLatin1String("C")) return Modalidad::Conjunta;
+    if (letra == QLatin1String("I")) return Modalidad::Individual;
+    if (letra == QLatin1String("s")) return Modalidad::HijosMayores;
+    return Modalidad::Otra;
+}
+
 }  // namespace vex::calc

@@ -1,7 +1,8 @@
-// Whose return a slot holds and what kind of return it is. The run's state
-// and its workers hold these kinds; the one-letter codes ("D", "C", a
-// member's digit; "C" joint, "S" individual) live only where rows are read
-// and results written, through the conversions below.
+// Whose return a slot holds, what kind of return it is and the taxation a
+// pass calculates. The run's state and its workers hold these kinds; the
+// one-letter codes ("D", "C", a member's digit; "C" joint, "S" individual;
+// the record's taxation letter) live only where rows are read and results
+// written, through the conversions below.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,16 @@ enum class Persona : std::uint8_t {
 enum class ClaseDeclaracion : std::uint8_t {
     Conjunta,    // "C"
     Individual,  // "S"
+};
+
+// The taxation a pass calculates, as the taxpayer's record and the pass's
+// readers settle it; its letter is only read from the record.
+enum class Modalidad : std::uint8_t {
+    SinDefinir,   // " ": the record names none (blank or ".") and nothing set it yet
+    Conjunta,     // "C"
+    Individual,   // "I"
+    HijosMayores, // "s": no spouse and only adult children without disability; individual once counted
+    Otra,         // any other letter the record holds: none of the above
 };
 
 // The person a return slot belongs to: nobody for the joint return (the
@@ -61,5 +72,9 @@ TitularDeclaracion TitularDeLetra(const QString& letra);
 
 // "C" joint, "S" individual.
 QString LetraClase(ClaseDeclaracion c);
+
+// The modality of the taxpayer record's letter ("C", "I"; " " and "s" as the
+// pass's own letters; any other is Otra).
+Modalidad ModalidadDeLetra(const QString& letra);
 
 }  // namespace vex::calc

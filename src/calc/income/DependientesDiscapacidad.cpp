@@ -150,7 +150,7 @@ private:
             else if (modo == 3) cuota = 0.3333;
             t(2041, ls) = cedente.isEmpty() ? 2 : 1;
         }
-        if (d.modalidad != QLatin1String("C")) {
+        if (d.modalidad != Modalidad::Conjunta) {
             auto clave = [&](int casilla, const QString& nif) {
                 if (!nif.isEmpty()) t(casilla, ls) = NifAClave(nif);
             };

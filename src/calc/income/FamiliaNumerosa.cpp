@@ -170,7 +170,7 @@ private:
         if (dp.comunidad == 12 && (inicio.year() == EjercicioFiscal - 1 || inicio.year() == EjercicioFiscal)) {
             t(3215, s) = inicio.year() * 10000 + inicio.month() * 100 + inicio.day();
             const bool dosProgenitores = conyugeVivo &&
-                                         (v.modalidad == QLatin1String("C") || dp.persona == Persona::Conyuge) &&
+                                         (v.modalidad == Modalidad::Conjunta || dp.persona == Persona::Conyuge) &&
                                          ascendientes > 1;
             const bool especial = categoria == 2;
             t(dosProgenitores ? (especial ? 3288 : 3286) : (especial ? 3289 : 3287), s) = 1;
@@ -225,7 +225,7 @@ private:
         const Moneda fDA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaDeclarante"));
         const Moneda fC = ImporteFila(c, tabla, QStringLiteral("ForzarDedConyuge"));
         const Moneda fCA = ImporteFila(c, tabla, QStringLiteral("ForzarDedAnticipadaConyuge"));
-        if (persona == Persona::Declarante || (conjunta && v.modalidad == QLatin1String("C"))) {
+        if (persona == Persona::Declarante || (conjunta && v.modalidad == Modalidad::Conjunta)) {
             propia = fD;
             propiaAnticipada = fDA;
             otraAnticipada = fCA;
@@ -259,7 +259,7 @@ private:
         if (!(anticipado > 0 || propias > 0 || forzado > 0)) return;
         if (t(2057, s) > 0) {
             t(2803, s) = t(2057, s);
-            if (!(cuota == 1 || (v.modalidad != QLatin1String("C") && !cx.CompensacionConyugesCalculo)))
+            if (!(cuota == 1 || (v.modalidad != Modalidad::Conjunta && !cx.CompensacionConyugesCalculo)))
                 t(2804, s) = t(2057, s);
         } else {
             t(2804, s) = anticipado;

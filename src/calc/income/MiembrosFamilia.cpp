@@ -433,10 +433,10 @@ private:
         // An annex line of the slot is stored for the returns the modality
         // files; it is cleared in any case.
         if (t_(1200, s) > 0) {
-            const QString& m = entorno_.modalidad;
-            const bool conjuntaPosible = m == QLatin1String("C") || m == QLatin1String(" ");
+            const Modalidad m = entorno_.modalidad;
+            const bool conjuntaPosible = m == Modalidad::Conjunta || m == Modalidad::SinDefinir;
             const bool deConjunta = e_.personaSlot(s).conjunta();
-            if (((deConjunta && conjuntaPosible) || (!deConjunta && m != QLatin1String("C"))) && entorno_.grabarAnexo)
+            if (((deConjunta && conjuntaPosible) || (!deConjunta && m != Modalidad::Conjunta)) && entorno_.grabarAnexo)
                 entorno_.grabarAnexo(s);
             t_.limpiar(SlotAnexo, static_cast<int>(t_(1, SlotAnexo).d()), static_cast<int>(t_(2, SlotAnexo).d()));
             t_(1200, s) = 0;
@@ -539,7 +539,7 @@ void CalculoMiembrosUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int ed
 
 void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, int edad, const QString& titular,
                                    int digitoMiembro, const QString& estadoCivil, int fallecido, const QString& codigo,
-                                   const QString& modalidad) {
+                                   Modalidad modalidad) {
     const db::Recordset* rs = ctx.RsContribuyentes.get();
     EntornoMiembro entorno;
     entorno.modalidad = modalidad;

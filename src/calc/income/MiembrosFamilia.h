@@ -20,7 +20,7 @@ class Fila;
 
 // What the member worker needs besides the state and the member row.
 struct EntornoMiembro {
-    QString modalidad;              // the pass's modality
+    Modalidad modalidad;              // the pass's modality
     bool altoRiesgoAragon = false;  // AltoRiesgoAragon of the taxpayer record is "Sí"
     // Stores the annex line waiting in slot 7 for the slot (box 1200 of the
     // slot the sheet kind) among the code's auxiliary sheets.
@@ -40,7 +40,7 @@ void CalculoMiembrosUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int ed
 // context, the code and the pass's modality.
 void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, int edad, const QString& titular,
                                    int digitoMiembro, const QString& estadoCivil, int fallecido, const QString& codigo,
-                                   const QString& modalidad);
+                                   Modalidad modalidad);
 
 // One row of the extra member pass of a household without a living spouse:
 // registers the descendants of the one-parent family unit.

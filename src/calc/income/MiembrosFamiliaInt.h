@@ -57,7 +57,7 @@ struct DatosPartidas {
     QString titular;          // "D", "C", " " both
     int comunidad = 0;
     QString estadoCivil;
-    QString modalidad;
+    Modalidad modalidad;
     bool altoRiesgoAragon = false;
     bool fallecido = false;   // died in the year
 };
@@ -79,7 +79,7 @@ struct DatosDependiente {
     Moneda segundaCuota;      // the slot's share, the same way, for a disability that ended in the year
     int modoSolicitante = 0;  // 0, or the member's Convivencia
     QString estadoCivil;
-    QString modalidad;
+    Modalidad modalidad;
 };
 
 // The deduction for a descendant or ascendant with disability in one slot:

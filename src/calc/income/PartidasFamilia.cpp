@@ -212,7 +212,7 @@ private:
             const PartidasCastillaLaMancha& k = fam_.castillaLaMancha;
             t_(p + 1, s_) = conyugeVivo_ ? 1 : 2;
             t_(p + 3, s_) = f_.entero(QStringLiteral("Contador"));
-            if (t_(2930, s_).esCero() && !(conyugeVivo_ && d_.modalidad != QLatin1String("I")))
+            if (t_(2930, s_).esCero() && !(conyugeVivo_ && d_.modalidad != Modalidad::Individual))
                 t_(2930, s_) = f_.entero(QStringLiteral("Contador"));
             Moneda importe = Redondear2(t_(p, s_) * k.guarderia.porcentaje);
             if (d_.edad == 3) {
@@ -386,7 +386,7 @@ private:
         case 7:
             t_(1446, s_) += d_.cuota;
             if (conjunta_) t_(2579, s_) += 1;
-            else if (d_.cuota == 1 || (d_.modalidad == QLatin1String("I") && !e_.Contexto.CompensacionConyugesCalculo))
+            else if (d_.cuota == 1 || (d_.modalidad == Modalidad::Individual && !e_.Contexto.CompensacionConyugesCalculo))
                 t_(2580, s_) += 1;
             else t_(2579, s_) += 1;
             t_(749, s_) += Redondear2(entreConvivientes(m) * d_.cuota);
@@ -479,7 +479,7 @@ private:
         t_(p, s_) = importe;
         if (!conyugeVivo_ || d_.titular != QLatin1String(" ")) t_(p + 1, s_) = 2;
         else if (t_(p + 1, s_).esCero()) t_(p + 1, s_) = 1;
-        if (d_.modalidad == QLatin1String("I") || !conyugeVivo_) t_(p + 1, s_) = 0;
+        if (d_.modalidad == Modalidad::Individual || !conyugeVivo_) t_(p + 1, s_) = 0;
         t_(417, s_) += std::min(importe, limite);
     }
 
@@ -515,7 +515,7 @@ private:
         const QString& ec = d_.estadoCivil;
         const bool pareja = ec == QLatin1String("C") || ec == QLatin1String("P");
         if (pareja && (compartido_ || conyugeVivo_)) {
-            if (cx.CompensacionConyugesCalculo || conjunta_ || d_.modalidad == QLatin1String("C")) {
+            if (cx.CompensacionConyugesCalculo || conjunta_ || d_.modalidad == Modalidad::Conjunta) {
                 if (d_.titular == QLatin1String(" ") && ec != QLatin1String("S") && ec != QLatin1String("D")) {
                     t_(2509, s_) += 1;
                 } else {
@@ -526,7 +526,7 @@ private:
             } else {
                 t_(2510, s_) += 1;
                 t_(3130, s_) = 1;
-                if (d_.modalidad == QLatin1String("I") && d_.titular != QLatin1String(" ") && !conjunta_) t_(3130, s_) = 2;
+                if (d_.modalidad == Modalidad::Individual && d_.titular != QLatin1String(" ") && !conjunta_) t_(3130, s_) = 2;
                 if (ec == QLatin1String("P")) t_(3130, s_) = 1;
             }
         } else {
@@ -541,7 +541,7 @@ private:
         const Moneda r0 = e_.TotalesPersona[0].Casilla1121;
         const Moneda r1 = e_.TotalesPersona[1].Casilla1121;
         const Moneda r2 = e_.TotalesPersona[2].Casilla1121;
-        if (d_.modalidad != QLatin1String("I") && conjunta_ && r1 + r2 > 0) {
+        if (d_.modalidad != Modalidad::Individual && conjunta_ && r1 + r2 > 0) {
             t_(1121, s_) = r1 + r2;
             if ((r1.esCero() || r2.esCero()) && t_(1121, s_) < r0) t_(1121, s_) = r0;
         }

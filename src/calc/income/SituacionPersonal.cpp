@@ -25,7 +25,7 @@ struct Importes {
 // the person opens, the age, then what each slot gets of the person.
 class SituacionPersona {
 public:
-    SituacionPersona(EstadoCalculo& estado, QString& modalidadLlamada, const DatosPersona& datos,
+    SituacionPersona(EstadoCalculo& estado, Modalidad& modalidadLlamada, const DatosPersona& datos,
                      const QString& tributacion, DeduccionesFamiliaPersona* deducciones, const FilasHogar& hogar)
         : e(estado),
           modalidad(modalidadLlamada),
@@ -71,7 +71,7 @@ private:
 
     // 1. Return slots.
     void slotsDeclaracion() {
-        if (modalidad == QLatin1String(" ") || modalidad == QLatin1String("C")) {
+        if (modalidad == Modalidad::SinDefinir || modalidad == Modalidad::Conjunta) {
             e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
             e.PersonasDeclaracion[0] = TitularDeclaracion();
             e.ClasesDeclaracion[1] = ClaseDeclaracion::Individual;
@@ -81,7 +81,7 @@ private:
                 e.DiscapacidadesDeclaracion(1, s) = disc;
             }
             cx.SiguienteDeclaracion = 2;
-        } else if (modalidad == QLatin1String("I") || modalidad == QLatin1String("s")) {
+        } else if (modalidad == Modalidad::Individual || modalidad == Modalidad::HijosMayores) {
             const int n = cx.SiguienteDeclaracion;
             // Slot 7 is the annex line: a return never takes it.
             if (n >= 0 && n <= UltimoSlotDeclaracion) {
@@ -89,7 +89,7 @@ private:
                 e.PersonasDeclaracion[n] = TitularDePersona(persona);
                 e.MiembrosDeclaracion(1, n) = LetraTitular(TitularDePersona(persona));
                 e.DiscapacidadesDeclaracion(1, n) = disc;
-                if (modalidad == QLatin1String("I")) {
+                if (modalidad == Modalidad::Individual) {
                     C(182, n) += 1;
                     if (conyugeVivo) C(182, n) += 1;
                 }
@@ -101,7 +101,7 @@ private:
                 }
                 cx.SiguienteDeclaracion = n + 1;
             }
-            if (modalidad == QLatin1String("s")) modalidad = QStringLiteral("I");
+            if (modalidad == Modalidad::HijosMayores) modalidad = Modalidad::Individual;
         }
     }
 
@@ -285,7 +285,7 @@ private:
     }
 
     EstadoCalculo& e;
-    QString& modalidad;
+    Modalidad& modalidad;
     const DatosPersona& d;
     const QString& tributacionIRPF;
     DeduccionesFamiliaPersona* familia;
@@ -313,7 +313,7 @@ private:
 
 }  // namespace
 
-void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPersona& d,
+void CalculoPContribuyentes(EstadoCalculo& e, Modalidad& modalidad, const DatosPersona& d,
                             const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia,
                             const FilasHogar& filas) {
     SituacionPersona(e, modalidad, d, tributacionIRPF, familia, filas).calcular();

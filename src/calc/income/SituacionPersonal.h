@@ -35,7 +35,7 @@ struct FilasHogar {
 // What the family steps of one call share from slot visit to slot visit.
 struct VisitaFamilia {
     FilasHogar filas;
-    QString modalidad;  // the call's modality
+    Modalidad modalidad;  // the call's modality
     int meses = 0;      // month count of the family deductions, 0 when the call starts
 };
 
@@ -54,7 +54,7 @@ public:
 // 182, and comes back as "I"; anything else opens nothing.
 // `tributacionIRPF` is the taxpayer record's chosen taxation; `filas` go to
 // the family steps.
-void CalculoPContribuyentes(EstadoCalculo& e, QString& modalidad, const DatosPersona& datos,
+void CalculoPContribuyentes(EstadoCalculo& e, Modalidad& modalidad, const DatosPersona& datos,
                             const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia = nullptr,
                             const FilasHogar& filas = {});
 

@@ -22,7 +22,7 @@ public:
 
     void CargarTablasConstantes(ContextoCalculo& ctx) override { calc::CargarTablasConstantes(ctx.estado.Constantes); }
 
-    void CalculoPContribuyentes(ContextoCalculo& ctx, QString& modalidad, Persona persona,
+    void CalculoPContribuyentes(ContextoCalculo& ctx, Modalidad& modalidad, Persona persona,
                                 int anoNacimiento, int discapacidad, const QString& ayudaTercerasPersonas,
                                 const QString& marcaCumpleanos, int comunidad, const QString& normativa,
                                 const QString& caracterPatrimonio, const QString& minusvaliaPsiquica) override {
@@ -47,12 +47,12 @@ public:
 
     void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& fila, int edad, const QString& titular,
                                        int digitoMiembro, int, const QString& estadoCivil, int fallecido,
-                                       const QString& codigo, QString& modalidad) override {
+                                       const QString& codigo, Modalidad modalidad) override {
         calc::CalculoMiembrosUnidadFamiliar(ctx, fila, edad, titular, digitoMiembro, estadoCivil, fallecido, codigo,
                                             modalidad);
     }
 
-    void LeerOtrosMiembrosUF(ContextoCalculo& ctx, const Fila& fila, QString&) override {
+    void LeerOtrosMiembrosUF(ContextoCalculo& ctx, const Fila& fila, Modalidad) override {
         calc::LeerOtrosMiembrosUF(ctx.estado, fila);
     }
 
@@ -66,15 +66,15 @@ public:
     }
 
     void CalculoActDirectas(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
-                            const QString&) override {
+                            Modalidad) override {
         calc::CalculoActDirectas(ctx, fila, slot, coeficiente);
     }
 
-    void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, QString&) override {
+    void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad) override {
         calc::LeerActModulos(ctx, fila, codigo);
     }
 
-    void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, QString&) override {
+    void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad) override {
         calc::LeerAgrarias(ctx, fila, codigo);
     }
 

@@ -43,7 +43,7 @@ using BloqueLiquidacion = std::function<void(LiquidacionAutonomica&)>;
 // A per-row block with the arguments the dispatcher hands it: the slot, the
 // row, its share, the community code and the modality.
 using BloqueFilaGenerico =
-    std::function<void(ContextoCalculo&, int, const Fila&, double, int, const QString&)>;
+    std::function<void(ContextoCalculo&, int, const Fila&, double, int, Modalidad)>;
 
 struct Comunidad {
     explicit Comunidad(int codigo) : codigo(codigo) {}
@@ -57,7 +57,7 @@ struct Comunidad {
     Comunidad& conFilaEnMarco(std::function<void(Marco&)> bloque) {
         if (fila) dosBloquesPorFila();
         fila = [b = std::move(bloque)](ContextoCalculo& ctx, int slot, const Fila& f, double coeficiente,
-                                       int comunidad, const QString& modalidad) {
+                                       int comunidad, Modalidad modalidad) {
             Marco marco(ctx, slot, f, coeficiente, comunidad, modalidad);
             b(marco);
         };

@@ -21,7 +21,7 @@ QString letra(const Fila& f, const char* columna) {
 }  // namespace
 
 FilaAutonomica::FilaAutonomica(ContextoCalculo& ctx, int slot, const Fila& fila, double coeficiente, int comunidad,
-                               const QString& modalidad)
+                               Modalidad modalidad)
     : ctx_(ctx),
       e_(ctx.estado),
       slot_(slot),

@@ -45,7 +45,7 @@ namespace vex::calc::autonomicas {
 class FilaAutonomica {
 public:
     FilaAutonomica(ContextoCalculo& ctx, int slot, const Fila& fila, double coeficiente, int comunidad,
-                   const QString& modalidad);
+                   Modalidad modalidad);
     FilaAutonomica(const FilaAutonomica&) = delete;
     FilaAutonomica& operator=(const FilaAutonomica&) = delete;
 
@@ -59,7 +59,7 @@ public:
     // dispatcher computes it again for the next slot.
     void cambiarCoeficiente(double coeficiente) { coeficiente_ = coeficiente; }
     int comunidad() const { return comunidad_; }
-    const QString& modalidad() const { return modalidad_; }
+    Modalidad modalidad() const { return modalidad_; }
 
     ContextoCalculo& contexto() const { return ctx_; }
     EstadoCalculo& estado() const { return e_; }
@@ -154,7 +154,7 @@ private:
     const Fila& fila_;
     double coeficiente_;
     int comunidad_;
-    QString modalidad_;
+    Modalidad modalidad_;
     QString tabla_;
 };
 

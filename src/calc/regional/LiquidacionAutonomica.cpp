@@ -34,7 +34,7 @@ const CasillasComunidad kCasillasPropias[] = {
 }  // namespace
 
 LiquidacionAutonomica::LiquidacionAutonomica(ContextoCalculo& ctx, int slot, int comunidad, int estadoPasada,
-                                             const QString& modalidad)
+                                             Modalidad modalidad)
     : ctx_(ctx), e_(ctx.estado), slot_(slot), comunidad_(comunidad), estadoPasada_(estadoPasada), modalidad_(modalidad) {}
 
 bool LiquidacionAutonomica::RentaPorDebajo(Moneda importe, Moneda individual, Moneda conjunta) const {

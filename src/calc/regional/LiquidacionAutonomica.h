@@ -23,7 +23,7 @@ namespace vex::calc::autonomicas {
 
 class LiquidacionAutonomica {
 public:
-    LiquidacionAutonomica(ContextoCalculo& ctx, int slot, int comunidad, int estadoPasada, const QString& modalidad);
+    LiquidacionAutonomica(ContextoCalculo& ctx, int slot, int comunidad, int estadoPasada, Modalidad modalidad);
     LiquidacionAutonomica(const LiquidacionAutonomica&) = delete;
     LiquidacionAutonomica& operator=(const LiquidacionAutonomica&) = delete;
 
@@ -33,7 +33,7 @@ public:
     int slot() const { return slot_; }
     int comunidad() const { return comunidad_; }
     int estadoPasada() const { return estadoPasada_; }
-    const QString& modalidad() const { return modalidad_; }
+    Modalidad modalidad() const { return modalidad_; }
 
     ContextoCalculo& contexto() const { return ctx_; }
     EstadoCalculo& estado() const { return e_; }
@@ -72,7 +72,7 @@ private:
     int slot_;
     int comunidad_;
     int estadoPasada_;
-    QString modalidad_;
+    Modalidad modalidad_;
 };
 
 // Boxes 713, 1433, 1128, 1598, 665, 1434, 1414, 1428 and 1136 of the slot set

@@ -30,7 +30,7 @@ class DeduccionesAutonomicas : public TrabajadoresAutonomicos {
 public:
     explicit DeduccionesAutonomicas(RegistroComunidades registro) : registro_(std::move(registro)) {}
 
-    void RepartirDeduccionesAutonomicas(ContextoCalculo& ctx, const Fila& fila, const QString& modalidad) override {
+    void RepartirDeduccionesAutonomicas(ContextoCalculo& ctx, const Fila& fila, Modalidad modalidad) override {
         EstadoCalculo& e = ctx.estado;
         const int comunidad = e.Contexto.ComunidadCalculo;
         const QString letra1 = letraTitular(fila, QStringLiteral("Perceptor1"));
@@ -47,30 +47,30 @@ public:
         }
     }
 
-    void AjustesComunidad(ContextoCalculo& ctx, int& slot, int comunidad, const QString& /*modalidad*/) override {
+    void AjustesComunidad(ContextoCalculo& ctx, int& slot, int comunidad, Modalidad /*modalidad*/) override {
         autonomicas::AjustesComunidad(ctx.estado, slot, comunidad);
     }
 
-    void CalcularAutonomiasPrevio(ContextoCalculo& ctx, int slot, int comunidad, const QString& modalidad) override {
+    void CalcularAutonomiasPrevio(ContextoCalculo& ctx, int slot, int comunidad, Modalidad modalidad) override {
         LiquidacionAutonomica l(ctx, slot, comunidad, 0, modalidad);
         if (conBloqueComunPrevio(comunidad)) bloqueComunPrevio(l);
         if (const Comunidad* c = registro_.buscar(comunidad); c && c->previo) c->previo(l);
     }
 
     void CalcularAutonomiaAndalucia(ContextoCalculo& ctx, int slot, int comunidad, int estado,
-                                    const QString& modalidad) override {
+                                    Modalidad modalidad) override {
         etapaFinal(RutinaFinal::Andalucia, ctx, slot, comunidad, estado, modalidad);
     }
     void CalcularAutonomiaIllesBalears(ContextoCalculo& ctx, int slot, int comunidad, int estado,
-                                       const QString& modalidad) override {
+                                       Modalidad modalidad) override {
         etapaFinal(RutinaFinal::IllesBalears, ctx, slot, comunidad, estado, modalidad);
     }
     void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo& ctx, int slot, int comunidad,
-                                                 const QString& modalidad) override {
+                                                 Modalidad modalidad) override {
         etapaFinal(RutinaFinal::AragonAsturiasCanarias, ctx, slot, comunidad, 0, modalidad);
     }
     void CalcularAutonomiasGeneral(ContextoCalculo& ctx, int slot, int comunidad, int estado,
-                                   const QString& modalidad) override {
+                                   Modalidad modalidad) override {
         etapaFinal(RutinaFinal::General, ctx, slot, comunidad, estado, modalidad);
     }
 
@@ -78,7 +78,7 @@ private:
     // A final-stage routine: the clearing, then, when the community's rules
     // belong to this routine, its registered block.
     void etapaFinal(RutinaFinal rutina, ContextoCalculo& ctx, int slot, int comunidad, int estado,
-                    const QString& modalidad) {
+                    Modalidad modalidad) {
         LimpiarOtrasComunidades(ctx.estado, slot, comunidad);
         if (RutinaFinalDe(comunidad) != rutina) return;
         const Comunidad* c = registro_.buscar(comunidad);

@@ -49,14 +49,14 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
 
 // The dispatchers of the pass (the row of the pass's query, the pass's code and modality).
 void RepartirRendimientosTrabajo(ContextoCalculo& ctx, const Fila& fila, int& detalleConjunta);
-void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad,
+void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad,
                                int& detalleConjunta);
-void RepartirCapitalInmobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad);
-void RepartirTransparenciaFiscal(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad);
-void RepartirActividadesDirectas(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad);
-void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad);
-void RepartirDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad);
-void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad);
+void RepartirCapitalInmobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad);
+void RepartirTransparenciaFiscal(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad);
+void RepartirActividadesDirectas(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad);
+void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad);
+void RepartirDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad);
+void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad);
 void RepartirReduccionesBase(ContextoCalculo& ctx, const Fila& fila);
 void RepartirDatosPatrimoniales(ContextoCalculo& ctx, const Fila& fila);
 

@@ -31,7 +31,7 @@ constexpr CasillasBase kAnos[] = {
 
 class CompensacionBasesNegativas {
 public:
-    CompensacionBasesNegativas(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo)
+    CompensacionBasesNegativas(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo)
         : ctx_(ctx), e_(ctx.estado), t_(ctx.estado.Casillas), slot_(slot), modalidad_(modalidad), codigo_(codigo) {}
 
     void calcular();
@@ -49,7 +49,7 @@ private:
     EstadoCalculo& e_;
     TablaCasillas& t_;
     int slot_;
-    QString modalidad_;
+    Modalidad modalidad_;
     QString codigo_;
 };
 
@@ -74,7 +74,7 @@ void CompensacionBasesNegativas::volcar() {
 }
 
 void CompensacionBasesNegativas::calcular() {
-    const bool conjuntaPosible = modalidad_ == QLatin1String("C") || modalidad_ == QLatin1String(" ");
+    const bool conjuntaPosible = modalidad_ == Modalidad::Conjunta || modalidad_ == Modalidad::SinDefinir;
     const bool conjuntaPareja =
         slot_ == 0 && conjuntaPosible && e_.personaSlot(slot_).conjunta() && e_.Contexto.ConyugeVivo;
     Moneda base = t_(125, slot_) < 0 ? Moneda() : t_(125, slot_);
@@ -117,7 +117,7 @@ void CompensacionBasesNegativas::calcular() {
     // This year's negative base, of whoever it belongs to.
     if (t_(200, slot_) > 0) {
         const Moneda negativa = t_(200, slot_);
-        if (slot_ == 0 && modalidad_ != QLatin1String("I")) {
+        if (slot_ == 0 && modalidad_ != Modalidad::Individual) {
             const Moneda d = e_.ArrastresPasada[2][1];
             const Moneda c = e_.ArrastresPasada[2][2];
             const bool hayD = d != SinValorArrastre;
@@ -137,7 +137,7 @@ void CompensacionBasesNegativas::calcular() {
 
 }  // namespace
 
-void CompensarBases(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) {
+void CompensarBases(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) {
     CompensacionBasesNegativas(ctx, slot, modalidad, codigo).calcular();
 }
 

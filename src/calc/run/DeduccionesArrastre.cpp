@@ -65,7 +65,7 @@ public:
 
     // Joint return: both spouses' figures; the spouse's detail goes to a
     // line of sheet 187.
-    void conjunta(ContextoCalculo& ctx, const QString& modalidad, const QString& codigo) {
+    void conjunta(ContextoCalculo& ctx, Modalidad modalidad, const QString& codigo) {
         const TotalPersona& d = e.TotalesPersona[1];
         const TotalPersona& y = e.TotalesPersona[2];
         const Moneda usada = minimo(d.BaseObrasPersona + y.BaseObrasPersona, legal.baseAnualMaxima);
@@ -153,7 +153,7 @@ private:
 
 }  // namespace
 
-void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) {
+void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     const TitularDeclaracion persona = e.PersonasDeclaracion[slot];
     ObrasSlot obras(e, slot);

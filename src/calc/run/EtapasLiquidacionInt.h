@@ -27,10 +27,10 @@ void CalcularReduccionesBase(EstadoCalculo& e, const Fila& fila, int slot, doubl
 
 // Negative general bases of 2020 to 2023 against box 125, into box 511, and
 // the detail line 2281..2293 (a second holder's line as sheet 186).
-void CompensarBases(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo);
+void CompensarBases(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo);
 
 // Pension-scheme reductions of every member of the slot.
-void CalcularPensiones(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo);
+void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo);
 
 // Per-year amounts of a general-scheme ("PLA") or dependency-insurance ("PLS")
 // line: entries 1..5 the years 2019..2023, 6 this year, 7 this year's amount
@@ -41,7 +41,7 @@ using AportacionesPorAno = std::array<Moneda, 8>;
 // they reduce (box 28) and this year's part carried forward. `total` and
 // `margen` come back lowered by what is applied.
 void CalcularExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, AportacionesPorAno& a,
-                              const QString& modalidad, Moneda& total, const QString& tipo, int casillaListado,
+                              Modalidad modalidad, Moneda& total, const QString& tipo, int casillaListado,
                               Moneda& margen);
 
 // One amount of one kind ("PLB", "PLM", "PLMA", "PLP", "PLPA", "PLD") against
@@ -61,12 +61,12 @@ void AplicarExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, int pu
 
 // Stores the kind's line waiting in the scratch line, if any, as an annex row
 // of the slot (when the return matches the modality) and clears it.
-void CerrarLineaPension(ContextoCalculo& ctx, int slot, const QString& tipo, const QString& modalidad,
+void CerrarLineaPension(ContextoCalculo& ctx, int slot, const QString& tipo, Modalidad modalidad,
                         const QString& codigo);
 
 // State deduction for improvement works with carry-forward (boxes 2896 to
 // 2898, 3222 to 3228; the spouse's line of the joint return as sheet 187).
-void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo);
+void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo);
 
 // One business-investment item of ListaInversionesEmpresariales.
 void AplicarDeduccionInversion(EstadoCalculo& e, int slot, Moneda cuotaIntegra, int fila, Moneda& acumuladoGrupo,
@@ -80,12 +80,12 @@ Moneda CortarTipo(double tipo, bool simple);
 
 // Result of a complementary or rectifying return (boxes 168, 171, 1204, 1604,
 // 1871, 3131 and the causes).
-void CalcularResultadoDeclaracion(EstadoCalculo& e, int slot, const QString& modalidad);
+void CalcularResultadoDeclaracion(EstadoCalculo& e, int slot, Modalidad modalidad);
 // The boxes of the causes of a complementary return (cause 111 in box 553).
 const std::array<int, 14>& CasillasCausasComplementaria();
 
 // Detail lines of the negative balances pending (groups DP1, DP2, MOR).
-void DetallarSaldosNegativos(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo,
+void DetallarSaldosNegativos(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo,
                              int saldosConjuntaRepartidos);
 
 }  // namespace vex::calc

@@ -17,13 +17,13 @@ public:
     void ReduccionInicioActividad(ContextoCalculo& ctx, int slot, int pasadaRedGeneral) override {
         calc::ReduccionInicioActividad(ctx.estado, slot, pasadaRedGeneral);
     }
-    void CalcularPensiones(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) override {
+    void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) override {
         calc::CalcularPensiones(ctx, slot, modalidad, codigo);
     }
-    void CompensarBases(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) override {
+    void CompensarBases(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) override {
         calc::CompensarBases(ctx, slot, modalidad, codigo);
     }
-    void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, const QString& modalidad,
+    void DeduccionEstatalArrastre(ContextoCalculo& ctx, int slot, Modalidad modalidad,
                                   const QString& codigo) override {
         calc::DeduccionEstatalArrastre(ctx, slot, modalidad, codigo);
     }
@@ -32,10 +32,10 @@ public:
         calc::AplicarDeduccionInversion(ctx.estado, slot, cuotaIntegra, fila, acumuladoGrupo, casillaTotal);
     }
     void LimiteTipoMedio(ContextoCalculo& ctx, int slot) override { calc::LimiteTipoMedio(ctx.estado, slot); }
-    void CalcularResultadoDeclaracion(ContextoCalculo& ctx, int slot, const QString& modalidad) override {
+    void CalcularResultadoDeclaracion(ContextoCalculo& ctx, int slot, Modalidad modalidad) override {
         calc::CalcularResultadoDeclaracion(ctx.estado, slot, modalidad);
     }
-    void DetallarSaldosNegativos(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo,
+    void DetallarSaldosNegativos(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo,
                                  int saldosConjuntaRepartidos) override {
         calc::DetallarSaldosNegativos(ctx, slot, modalidad, codigo, saldosConjuntaRepartidos);
     }

@@ -131,8 +131,8 @@ void identificacionDeclarante(ContextoContribuyente& k, const Fila& c) {
 }
 
 // The taxation the record chose becomes the pass's modality.
-void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, QString& modalidad) {
-    if (modalidad == QLatin1String("I")) {
+void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad) {
+    if (modalidad == Modalidad::Individual) {
         // Stored only once the code's results are (PasadaCalculo): a code that
         // stops leaves the register as it was.
         if (l.contribuyente.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I"))
@@ -140,7 +140,7 @@ void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, QString& modalidad) 
         l.contribuyente.poner(QStringLiteral("TributacionIRPF"), QStringLiteral("I"));
     }
     const QString letra = l.contribuyente.primeraLetra(QStringLiteral("TributacionIRPF"));
-    if (!letra.trimmed().isEmpty() && letra != QLatin1String(".")) modalidad = letra;
+    if (!letra.trimmed().isEmpty() && letra != QLatin1String(".")) modalidad = ModalidadDeLetra(letra);
 }
 
 // The tax period of a deceased taxpayer: its days, and "X" when the birthday
@@ -197,7 +197,7 @@ void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
 
 }  // namespace
 
-void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QString& codigo, const QString& modo) {
+void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, QString& codigo, const QString& modo) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
     const QString titulo = QStringLiteral("Procedimiento de lectura de Contribuyentes");
@@ -227,8 +227,8 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
 
     // The worker settles the pass's modality ("s" comes back as "I"); the
     // blank that stands in while a class-X row is pending is not the pass's.
-    QString enBlanco = QStringLiteral(" ");
-    QString& mod = e.PendienteClaseX.isEmpty() ? modalidad : enBlanco;
+    Modalidad enBlanco = Modalidad::SinDefinir;
+    Modalidad& mod = e.PendienteClaseX.isEmpty() ? modalidad : enBlanco;
     // A failure of the worker stops the code, as one of the reader's own steps does.
     if (!paso(ctx, QStringLiteral("Procedimiento de P_contribuyentes"), QString(), [&] {
             ctx.trabajadores.renta->CalculoPContribuyentes(
@@ -239,7 +239,7 @@ void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QSt
         codigo.clear();
 }
 
-void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QString& codigo) {
+void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
     const Fila& y = l.conyuge;
@@ -280,8 +280,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
          estadoCivil.startsWith(QLatin1Char('V'))))
         e.avisar(QStringLiteral("ATENCIÓN - Ha informado un conyuge cuando el estado civil es ") + estadoCivil);
 
-    const QString guardada = modalidad;
-    QString individual = QStringLiteral("I");
+    Modalidad individual = Modalidad::Individual;
     ctx.trabajadores.renta->CalculoPContribuyentes(ctx, individual, Persona::Conyuge, nacimiento.year(),
                                                    discapacidad, y.texto(QStringLiteral("AyudaTercerasPersonas")),
                                                    cumpleanos, k.ComunidadConyuge, normativa, caracter,
@@ -302,10 +301,9 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QSt
         t.limpiar(SlotAnexo, 1992, 2327);
         t(1200, 0) = 0;
     }
-    modalidad = guardada;
 }
 
-void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, QString& modalidad,
+void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, Modalidad modalidad,
                          const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
@@ -406,10 +404,10 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
                                                           fallecido, codigo, modalidad);
 }
 
-void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& codigo) {
+void HijosSinConyuge(ContextoCalculo& ctx, Modalidad& modalidad, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     e.PendienteClaseX.clear();
-    modalidad = QStringLiteral("I");
+    modalidad = Modalidad::Individual;
     const QString sql = QStringLiteral(
         "SELECT \"FechaNacimiento\", CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\", "
         "\"Discapacidad\", \"FechaFallecimiento\", \"NifOtroPadre\", \"ApeNomOtroPadre\", \"NifGuarderia\", "
@@ -417,21 +415,21 @@ void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& co
         "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND substr(\"Parentesco\", 1, 1) = 'H' ORDER BY \"Contador\"");
     // Any end but a retried lock or a stop of the code keeps the modality reached.
     ConReintentoCalculo(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
-        modalidad = QStringLiteral("I");
+        modalidad = Modalidad::Individual;
         std::vector<Fila> hijos;
         for (const db::FilaLeida& leida : leerFilasCodigo(ctx, sql, {codigo}))
             if (Fila f = Fila::desde(leida); miembroLeido(e, f)) hijos.push_back(std::move(f));
         if (hijos.empty()) return;
-        modalidad = QStringLiteral(" ");
+        modalidad = Modalidad::SinDefinir;
         for (const Fila& f : hijos) {
             const QString fecha = f.texto(QStringLiteral("FechaNacimiento"));
             if (f.enBlanco(QStringLiteral("FechaNacimiento")) || fecha.startsWith(QStringLiteral("00"))) continue;
             if (f.entero(QStringLiteral("AñoNacimiento")) > EjercicioFiscal) continue;  // not yet born in the year
             const int edad = EjercicioFiscal - static_cast<int>(f.entero(QStringLiteral("AñoNacimiento")));
             if (f.entero(QStringLiteral("Discapacidad")) < 32 && edad > 17) {
-                modalidad = QStringLiteral("s");
+                modalidad = Modalidad::HijosMayores;
             } else {
-                modalidad = QStringLiteral(" ");
+                modalidad = Modalidad::SinDefinir;
                 break;
             }
         }

@@ -110,9 +110,9 @@ const std::array<int, 14>& CasillasCausasComplementaria() {
     return causas;
 }
 
-void CalcularResultadoDeclaracion(EstadoCalculo& e, int slot, const QString& modalidad) {
+void CalcularResultadoDeclaracion(EstadoCalculo& e, int slot, Modalidad modalidad) {
     // Under joint taxation only the joint return carries these amounts.
-    if (modalidad == QLatin1String("C") && slot != 0) return;
+    if (modalidad == Modalidad::Conjunta && slot != 0) return;
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
 
     if (c(3559) != 1) {

@@ -49,13 +49,13 @@ public:
     void ReduccionInicioActividad(ContextoCalculo& c, int s, int p) override {
         llamar(e_, [&] { base_.ReduccionInicioActividad(c, s, p); });
     }
-    void CalcularPensiones(ContextoCalculo& c, int s, const QString& m, const QString& k) override {
+    void CalcularPensiones(ContextoCalculo& c, int s, Modalidad m, const QString& k) override {
         llamar(e_, [&] { base_.CalcularPensiones(c, s, m, k); });
     }
-    void CompensarBases(ContextoCalculo& c, int s, const QString& m, const QString& k) override {
+    void CompensarBases(ContextoCalculo& c, int s, Modalidad m, const QString& k) override {
         llamar(e_, [&] { base_.CompensarBases(c, s, m, k); });
     }
-    void DeduccionEstatalArrastre(ContextoCalculo& c, int s, const QString& m, const QString& k) override {
+    void DeduccionEstatalArrastre(ContextoCalculo& c, int s, Modalidad m, const QString& k) override {
         llamar(e_, [&] { base_.DeduccionEstatalArrastre(c, s, m, k); });
     }
     void AplicarDeduccionInversion(ContextoCalculo& c, int s, Moneda q, int f, Moneda& a, int t) override {
@@ -64,10 +64,10 @@ public:
     void LimiteTipoMedio(ContextoCalculo& c, int s) override {
         llamar(e_, [&] { base_.LimiteTipoMedio(c, s); });
     }
-    void CalcularResultadoDeclaracion(ContextoCalculo& c, int s, const QString& m) override {
+    void CalcularResultadoDeclaracion(ContextoCalculo& c, int s, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularResultadoDeclaracion(c, s, m); });
     }
-    void DetallarSaldosNegativos(ContextoCalculo& c, int s, const QString& m, const QString& k, int r) override {
+    void DetallarSaldosNegativos(ContextoCalculo& c, int s, Modalidad m, const QString& k, int r) override {
         llamar(e_, [&] { base_.DetallarSaldosNegativos(c, s, m, k, r); });
     }
 
@@ -80,25 +80,25 @@ private:
 class AutonomicosProtegidos : public TrabajadoresAutonomicos {
 public:
     AutonomicosProtegidos(EstadoCalculo& e, TrabajadoresAutonomicos& base) : e_(e), base_(base) {}
-    void RepartirDeduccionesAutonomicas(ContextoCalculo& c, const Fila& f, const QString& m) override {
+    void RepartirDeduccionesAutonomicas(ContextoCalculo& c, const Fila& f, Modalidad m) override {
         base_.RepartirDeduccionesAutonomicas(c, f, m);
     }
-    void AjustesComunidad(ContextoCalculo& c, int& s, int k, const QString& m) override {
+    void AjustesComunidad(ContextoCalculo& c, int& s, int k, Modalidad m) override {
         llamar(e_, [&] { base_.AjustesComunidad(c, s, k, m); });
     }
-    void CalcularAutonomiasPrevio(ContextoCalculo& c, int s, int k, const QString& m) override {
+    void CalcularAutonomiasPrevio(ContextoCalculo& c, int s, int k, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiasPrevio(c, s, k, m); });
     }
-    void CalcularAutonomiaAndalucia(ContextoCalculo& c, int s, int k, int p, const QString& m) override {
+    void CalcularAutonomiaAndalucia(ContextoCalculo& c, int s, int k, int p, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiaAndalucia(c, s, k, p, m); });
     }
-    void CalcularAutonomiaIllesBalears(ContextoCalculo& c, int s, int k, int p, const QString& m) override {
+    void CalcularAutonomiaIllesBalears(ContextoCalculo& c, int s, int k, int p, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiaIllesBalears(c, s, k, p, m); });
     }
-    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo& c, int s, int k, const QString& m) override {
+    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo& c, int s, int k, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiaAragonAsturiasCanarias(c, s, k, m); });
     }
-    void CalcularAutonomiasGeneral(ContextoCalculo& c, int s, int k, int p, const QString& m) override {
+    void CalcularAutonomiasGeneral(ContextoCalculo& c, int s, int k, int p, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiasGeneral(c, s, k, p, m); });
     }
 
@@ -110,7 +110,7 @@ private:
 class Liquidacion : public TrabajadoresLiquidacion {
 public:
     explicit Liquidacion(std::shared_ptr<EtapasLiquidacion> etapas) : etapas_(std::move(etapas)) {}
-    void AcumularImportes(ContextoCalculo& ctx, const QString& codigo, QString& modalidad, int& estado) override {
+    void AcumularImportes(ContextoCalculo& ctx, const QString& codigo, Modalidad modalidad, int& estado) override {
         const FinLiquidacion fin =
             calc::AcumularImportes(ctx, etapas_ ? *etapas_ : etapasVacias(), codigo, modalidad, estado);
         if (fin == FinLiquidacion::Abandonada)
@@ -139,7 +139,7 @@ bool enLista(int valor, std::initializer_list<int> lista) {
 }  // namespace
 
 LiquidacionSlot::LiquidacionSlot(ContextoCalculo& ctx, EtapasLiquidacion& etapas, int slot,
-                                 const QString& codigo, const QString& modalidad, int& estadoPasada)
+                                 const QString& codigo, Modalidad modalidad, int& estadoPasada)
     : ctx_(ctx),
       e_(ctx.estado),
       etapas_(etapas),
@@ -334,7 +334,7 @@ void LiquidacionSlot::guardarIndividual() {
 
     e_.RendimientoActividadPrevio[p] = c(2805);
     // Only the declarant and the spouse carry amounts into the next pass.
-    if (p <= 2 && modalidad_ != QLatin1String("I")) {
+    if (p <= 2 && modalidad_ != Modalidad::Individual) {
         if (c(32) <= 0 && suma({604, 613, 1630, 1513}) > 0) {
             e_.ArrastresPasada[0][p] = c(132);
             e_.ArrastresPasada[1][p] = c(695);
@@ -408,7 +408,7 @@ void LiquidacionSlot::guardarIndividual() {
 // ---------------------------------------------------------------------------
 
 FinLiquidacion AcumularImportes(ContextoCalculo& ctx, EtapasLiquidacion& etapas, const QString& codigo,
-                                const QString& modalidad, int& estadoPasada) {
+                                Modalidad modalidad, int& estadoPasada) {
     EstadoCalculo& e = ctx.estado;
     EtapasProtegidas protegidas(e, etapas);
     // The regional stages are run through the same handler for the length of

@@ -23,7 +23,7 @@ enum class FinLiquidacion {
 // Liquidates every slot of the code (the walk stops at the first empty
 // ClasesDeclaracion). `estadoPasada` is handed to the final regional stage.
 FinLiquidacion AcumularImportes(ContextoCalculo& ctx, EtapasLiquidacion& etapas, const QString& codigo,
-                                const QString& modalidad, int& estadoPasada);
+                                Modalidad modalidad, int& estadoPasada);
 
 // The liquidation worker of a run, with the stages of `etapas` (or stages
 // that add nothing).

@@ -25,11 +25,11 @@ public:
                                                   int /*casilla*/) {}
     // Start-of-activity reduction of the joint return.
     virtual void ReduccionInicioActividad(ContextoCalculo&, int /*slot*/, int /*pasadaRedGeneral*/) {}
-    virtual void CalcularPensiones(ContextoCalculo&, int /*slot*/, const QString& /*modalidad*/,
+    virtual void CalcularPensiones(ContextoCalculo&, int /*slot*/, Modalidad /*modalidad*/,
                                    const QString& /*codigo*/) {}
-    virtual void CompensarBases(ContextoCalculo&, int /*slot*/, const QString& /*modalidad*/,
+    virtual void CompensarBases(ContextoCalculo&, int /*slot*/, Modalidad /*modalidad*/,
                                 const QString& /*codigo*/) {}
-    virtual void DeduccionEstatalArrastre(ContextoCalculo&, int /*slot*/, const QString& /*modalidad*/,
+    virtual void DeduccionEstatalArrastre(ContextoCalculo&, int /*slot*/, Modalidad /*modalidad*/,
                                           const QString& /*codigo*/) {}
     // One item of ListaInversionesEmpresariales; adds what it applies to the
     // group total and to `casillaTotal` (501).
@@ -37,10 +37,10 @@ public:
                                            Moneda& /*acumuladoGrupo*/, int /*casillaTotal*/) {}
     // Adds to box 85 the deductions limited by the average rate.
     virtual void LimiteTipoMedio(ContextoCalculo&, int /*slot*/) {}
-    virtual void CalcularResultadoDeclaracion(ContextoCalculo&, int /*slot*/, const QString& /*modalidad*/) {}
+    virtual void CalcularResultadoDeclaracion(ContextoCalculo&, int /*slot*/, Modalidad /*modalidad*/) {}
     // `saldosConjuntaRepartidos` is 1 when the joint balances were reduced
     // proportionally in this slot.
-    virtual void DetallarSaldosNegativos(ContextoCalculo&, int /*slot*/, const QString& /*modalidad*/,
+    virtual void DetallarSaldosNegativos(ContextoCalculo&, int /*slot*/, Modalidad /*modalidad*/,
                                          const QString& /*codigo*/, int /*saldosConjuntaRepartidos*/) {}
 };
 

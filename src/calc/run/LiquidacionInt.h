@@ -37,7 +37,7 @@ std::pair<Moneda, Moneda> NetearSaldosConyuges(EstadoCalculo& e, int slot, const
 class LiquidacionSlot {
 public:
     LiquidacionSlot(ContextoCalculo& ctx, EtapasLiquidacion& etapas, int slot, const QString& codigo,
-                    const QString& modalidad, int& estadoPasada);
+                    Modalidad modalidad, int& estadoPasada);
 
     void Bases();             // bases, reductions and minimums
     void Cuotas();            // scales, full quotas of both bases, total quotas
@@ -118,7 +118,7 @@ private:
     EtapasLiquidacion& etapas_;
     int slot_;
     QString codigo_;
-    QString modalidad_;
+    Modalidad modalidad_;
     int& estadoPasada_;
     int comunidad_;
 };

@@ -325,7 +325,7 @@ void reiniciarTablasPasada(EstadoCalculo& e) {
 }
 
 // The spouse.
-bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, QString& modalidad, const QString& codigo) {
+bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad& modalidad, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
     k.ConyugeVivo = true;
@@ -393,7 +393,7 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, QString& 
 }
 
 // Query 0: the family members, then the extra member pass without a living spouse.
-bool recorrerMiembros(ContextoCalculo& ctx, const pasada::Lectura& lectura, QString& modalidad, const QString& codigo) {
+bool recorrerMiembros(ContextoCalculo& ctx, const pasada::Lectura& lectura, Modalidad modalidad, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
     TablaCasillas& t = e.Casillas;
@@ -428,7 +428,7 @@ bool recorrerMiembros(ContextoCalculo& ctx, const pasada::Lectura& lectura, QStr
 
 // Queries 1 to 14: every row is reviewed (pasada::RevisionFilas), then
 // handed to its dispatcher.
-bool recorrerConsultas(ContextoCalculo& ctx, QString& modalidad, const QString& codigo) {
+bool recorrerConsultas(ContextoCalculo& ctx, Modalidad modalidad, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
     const QVariantList claves = {codigo, kSi};
@@ -498,14 +498,14 @@ void RutinaPrincipal(ContextoCalculo& ctx, QString& codigo, int& estado, const Q
     e.reiniciarContribuyente();
     if (!descontarLimitesUsados(ctx, codigo)) return;
     reiniciarTablasPasada(e);
-    QString modalidad = QStringLiteral(" ");
+    Modalidad modalidad = Modalidad::SinDefinir;
     pasada::Lectura lectura;
     if (!leerConyugePasada(ctx, lectura, modalidad, codigo)) return;
 
     pasada::LeerContribuyente(ctx, lectura, modalidad, codigo, modo);
     if (codigo.isEmpty()) return;
     if (k.ConyugeVivo || k.ConyugeInformado) {
-        if (!paso(ctx, kRutina, kDetalleRutina, [&] { pasada::LeerConyuge(ctx, lectura, modalidad, codigo); })) return;
+        if (!paso(ctx, kRutina, kDetalleRutina, [&] { pasada::LeerConyuge(ctx, lectura, codigo); })) return;
     }
     if (!recorrerMiembros(ctx, lectura, modalidad, codigo)) return;
     if (!recorrerConsultas(ctx, modalidad, codigo)) return;

@@ -85,7 +85,7 @@ private:
 void vaciarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo);
 // Same, storing only when the slot and modality call for it (pending amounts
 // and the first half of a split gains row); cleared in any case.
-void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codigo, const QString& modalidad);
+void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codigo, Modalidad modalidad);
 
 // Seeks `claves` with "=" on the index `indice` of a table recordset of the
 // run. The recordset is put on the index only when it is on another: putting
@@ -99,11 +99,11 @@ struct Lectura {
     Fila conyuge;
     bool hayConyuge = false;
 };
-void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, QString& modalidad, QString& codigo, const QString& modo);
-void LeerConyuge(ContextoCalculo& ctx, Lectura& l, QString& modalidad, const QString& codigo);
-void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& fila, QString& modalidad,
+void LeerContribuyente(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad, QString& codigo, const QString& modo);
+void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo);
+void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& fila, Modalidad modalidad,
                          const QString& codigo);
-void HijosSinConyuge(ContextoCalculo& ctx, QString& modalidad, const QString& codigo);
+void HijosSinConyuge(ContextoCalculo& ctx, Modalidad& modalidad, const QString& codigo);
 
 // An amount as its stored integer (x 10000), for comparisons in SQL.
 inline qint64 sqlImporte(double v) { return Moneda(v).raw(); }

@@ -78,9 +78,9 @@ bool lineaAjena(const TablaCasillas& t, const LineaPension& l, int slot, Moneda 
 
 // Person code of a general-scheme or dependency line: by the member in the
 // joint return of a couple, 2 in any other return.
-Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, const QString& modalidad, const QString& miembro) {
+Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, Modalidad modalidad, const QString& miembro) {
     const bool conjuntaPareja = slot == 0 && e.Contexto.ConyugeVivo && e.personaSlot(slot).conjunta() &&
-                                (modalidad == QLatin1String("C") || modalidad == QLatin1String(" "));
+                                (modalidad == Modalidad::Conjunta || modalidad == Modalidad::SinDefinir);
     if (!conjuntaPareja) return 2;
     if (miembro == QLatin1String("C")) return 3;
     if (miembro == QLatin1String("1")) return 4;
@@ -134,7 +134,7 @@ int punteroDe(const QString& tipo, int puntero) {
 // The whole of one member of one slot.
 class PensionesMiembro {
 public:
-    PensionesMiembro(ContextoCalculo& ctx, int slot, int j, const QString& modalidad, const QString& codigo)
+    PensionesMiembro(ContextoCalculo& ctx, int slot, int j, Modalidad modalidad, const QString& codigo)
         : ctx_(ctx),
           e_(ctx.estado),
           p_(ctx.estado.Constantes.importes.prevision),
@@ -170,7 +170,7 @@ private:
     int slot_;
     int j_;
     QString miembro_;
-    QString modalidad_;
+    Modalidad modalidad_;
     QString codigo_;
 
     Moneda L_;   // base still free for these reductions
@@ -233,11 +233,11 @@ void PensionesMiembro::calcular() {
     const Moneda actividad = e_.RendimientoActividadMiembro(j_, slot_);
     const Moneda gastos = e_.GastosTrabajoMiembro(j_, slot_);
     Moneda k;
-    if (e_.ClasesDeclaracion[slot_] != ClaseDeclaracion::Conjunta && modalidad_ != QLatin1String("C")) {
+    if (e_.ClasesDeclaracion[slot_] != ClaseDeclaracion::Conjunta && modalidad_ != Modalidad::Conjunta) {
         k = trabajo + actividad - c(164) - c(165) - c(166);
     } else {
         k = trabajo < gastos ? actividad : trabajo + actividad - gastos;
-        if (modalidad_ == QLatin1String("C")) {
+        if (modalidad_ == Modalidad::Conjunta) {
             if (miembro_ == QLatin1String("D") && e_.TotalesPersona[1].RendimientosTotales > 0)
                 k = e_.TotalesPersona[1].RendimientosTotales;
             if (miembro_ == QLatin1String("C") && e_.TotalesPersona[2].RendimientosTotales > 0)
@@ -530,7 +530,7 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
         bandera = 0;
         aplicar(n, 42, PLB, puntero, bandera);
         if (n > 0 && a1 > 0) {
-            if (modalidad_ == QLatin1String("C") && e_.TotalesPersona[0].Casilla684 > 0) n = c(684);
+            if (modalidad_ == Modalidad::Conjunta && e_.TotalesPersona[0].Casilla684 > 0) n = c(684);
             n = minimo(n, a1);
             c(puntero + 1) += n;
         }
@@ -543,7 +543,7 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
 
 // ---------------------------------------------------------------------------
 
-void CalcularPensiones(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo) {
+void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) {
     for (int j = 1; j <= 7 && !ctx.estado.MiembrosDeclaracion(j, slot).isEmpty(); ++j)
         PensionesMiembro(ctx, slot, j, modalidad, codigo).calcular();
 }
@@ -660,7 +660,7 @@ void AplicarExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, int pu
 }
 
 void CalcularExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, AportacionesPorAno& a,
-                              const QString& modalidad, Moneda& total, const QString& tipo, int casillaListado,
+                              Modalidad modalidad, Moneda& total, const QString& tipo, int casillaListado,
                               Moneda& margen) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
@@ -715,7 +715,7 @@ void CalcularExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, Aport
     }
 }
 
-void CerrarLineaPension(ContextoCalculo& ctx, int slot, const QString& tipo, const QString& modalidad,
+void CerrarLineaPension(ContextoCalculo& ctx, int slot, const QString& tipo, Modalidad modalidad,
                         const QString& codigo) {
     TablaCasillas& t = ctx.casillas();
     const LineaPension& l = lineaDe(tipo);

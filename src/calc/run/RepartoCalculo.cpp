@@ -79,8 +79,8 @@ const ColumnasTitular* columnasTitular(const QString& tabla) {
     return nullptr;
 }
 
-bool conjuntaPosible(const QString& modalidad) {
-    return modalidad == QLatin1String("C") || modalidad == QLatin1String(" ");
+bool conjuntaPosible(Modalidad modalidad) {
+    return modalidad == Modalidad::Conjunta || modalidad == Modalidad::SinDefinir;
 }
 
 // Every slot from 0 while the slot list goes on.
@@ -156,11 +156,11 @@ void vaciarAnexo(ContextoCalculo& ctx, int slot, const QString& codigo) {
     }
 }
 
-void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codigo, const QString& modalidad) {
+void vaciarAnexoCondicional(ContextoCalculo& ctx, int slot, const QString& codigo, Modalidad modalidad) {
     TablaCasillas& t = ctx.casillas();
     const TitularDeclaracion persona = ctx.estado.personaSlot(slot);
     const bool grabar = (persona.conjunta() && conjuntaPosible(modalidad)) ||
-                        (modalidad != QLatin1String("C") && !persona.conjunta());
+                        (modalidad != Modalidad::Conjunta && !persona.conjunta());
     if (grabar && t(1200, slot) > 0) GrabarHojaAuxiliar(ctx, slot, codigo);
     t.limpiar(SlotAnexo, entero(t(1, SlotAnexo)), entero(t(2, SlotAnexo)));
     t(1200, slot) = 0;
@@ -195,7 +195,7 @@ void RepartirDatosPatrimoniales(ContextoCalculo& ctx, const Fila& fila) {
     });
 }
 
-void RepartirActividadesDirectas(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+void RepartirActividadesDirectas(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad) {
     const QString a = letra(fila, QStringLiteral("Perceptor"));
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
@@ -206,7 +206,7 @@ void RepartirActividadesDirectas(ContextoCalculo& ctx, const Fila& fila, const Q
     });
 }
 
-void RepartirTransparenciaFiscal(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString&) {
+void RepartirTransparenciaFiscal(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad) {
     const QString a = letra(fila, QStringLiteral("Perceptor"));
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
@@ -217,7 +217,7 @@ void RepartirTransparenciaFiscal(ContextoCalculo& ctx, const Fila& fila, const Q
     });
 }
 
-void RepartirCapitalInmobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+void RepartirCapitalInmobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad) {
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
     const QString b = letra(fila, QStringLiteral("Perceptor2"));
     porSlot(ctx, [&](int s) {
@@ -229,7 +229,7 @@ void RepartirCapitalInmobiliario(ContextoCalculo& ctx, const Fila& fila, const Q
     });
 }
 
-void RepartirDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+void RepartirDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad) {
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
     const QString b = letra(fila, QStringLiteral("Perceptor2"));
     porSlot(ctx, [&](int s) {
@@ -239,7 +239,7 @@ void RepartirDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, const QStr
     });
 }
 
-void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad) {
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
@@ -248,7 +248,7 @@ void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QS
     });
 }
 
-void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad,
+void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad,
                                int& detalleConjunta) {
     EstadoCalculo& e = ctx.estado;
     TrabajadoresCapital& w = *ctx.trabajadores.capital;
@@ -290,7 +290,7 @@ void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QSt
     });
 }
 
-void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, const QString& modalidad) {
+void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad) {
     EstadoCalculo& e = ctx.estado;
     TrabajadoresCapital& w = *ctx.trabajadores.capital;
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
@@ -319,7 +319,7 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
                 hecho = true;
             } else if (persona == Persona::Conyuge) {
                 trabajador(k, e.LimitesPersona[2].DT9B, e.LimitesPersona[2].VitaliciasB, declarante);
-                if (modalidad == QLatin1String("C") && e.Casillas(1151, s) == 2) e.Casillas(1151, s) = 3;
+                if (modalidad == Modalidad::Conjunta && e.Casillas(1151, s) == 2) e.Casillas(1151, s) = 3;
                 hecho = true;
             } else if (a == QLatin1String(".") || b != QLatin1String(".")) {
                 nuevos(declarante);
@@ -340,7 +340,7 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
                     Moneda dt9 = e.LimitesPersona[p].DT9A;
                     Moneda vitalicias = e.LimitesPersona[p].VitaliciasA;
                     trabajador(k / 2, dt9, vitalicias, p == 1 ? declarante : conyuge);
-                    if (modalidad == QLatin1String("C")) {
+                    if (modalidad == Modalidad::Conjunta) {
                         e.LimitesPersona[p].DT9A = dt9;
                         e.LimitesPersona[p].VitaliciasA = vitalicias;
                     }

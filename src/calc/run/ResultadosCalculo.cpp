@@ -300,7 +300,7 @@ void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
 
 }  // namespace
 
-bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString& modalidad, QString& bandera,
+bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad modalidad, QString& bandera,
                       Moneda cuotaIntegra, int) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& c = e.Casillas;
@@ -309,7 +309,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
         int respuesta = -1;
         const QString procedimiento = QStringLiteral("Procedimiento de Grabación de Datos");
         bool ok = ConReintentoCalculo(QString(), procedimiento, QString(), [&] {
-            if (modalidad == QLatin1String("C") && s >= 1) {
+            if (modalidad == Modalidad::Conjunta && s >= 1) {
                 c(98, s) = 0;
                 c(90, s) = 0;
                 c(199, s) = 0;
@@ -336,7 +336,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString
                 if (y.DT9B >= 0) c(2061, s) = y.DT9B;
                 c(2063, s) = e.Constantes.importes.limitesGanancias.reinversionVitalicias - y.VitaliciasB;
             }
-            if (s == 0 && modalidad == QLatin1String("I") && c(169, 0) == 0 && k.CompensacionConyugesCalculo) {
+            if (s == 0 && modalidad == Modalidad::Individual && c(169, 0) == 0 && k.CompensacionConyugesCalculo) {
                 if (c(98, 0) > 0 && c(98, 1) < 0)
                     compensar(ctx, 0, 1);
                 else if (c(98, 0) < 0 && c(98, 1) > 0)

@@ -37,7 +37,7 @@ bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, c
 // Completes and stores every return slot of the code. The flag and the full
 // quota go to the wealth-tax liquidation; the community is not used. False
 // when the storing gave up (the code then counts as not calculated).
-bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, const QString& modalidad, QString& bandera,
+bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad modalidad, QString& bandera,
                       Moneda cuotaIntegra, int comunidad = 0);
 
 // Deletes the code's rows of `Resultados` and `OtrosResultados`.

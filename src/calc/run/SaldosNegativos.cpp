@@ -34,7 +34,7 @@ int codigoTitular(const QString& letra) {
 
 class Detalle {
 public:
-    Detalle(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo, int repartidos)
+    Detalle(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo, int repartidos)
         : ctx_(ctx),
           e_(ctx.estado),
           t_(ctx.estado.Casillas),
@@ -42,7 +42,7 @@ public:
           modalidad_(modalidad),
           codigo_(codigo),
           repartidos_(repartidos) {
-        conjunta_ = slot == 0 && (modalidad == QLatin1String("C") || modalidad == QLatin1String(" ")) &&
+        conjunta_ = slot == 0 && (modalidad == Modalidad::Conjunta || modalidad == Modalidad::SinDefinir) &&
                     e_.personaSlot(slot).conjunta();
         conyugeVivo_ = e_.Contexto.ConyugeVivo;
     }
@@ -73,7 +73,7 @@ private:
     EstadoCalculo& e_;
     TablaCasillas& t_;
     int slot_;
-    QString modalidad_;
+    Modalidad modalidad_;
     QString codigo_;
     int repartidos_;
     bool conjunta_ = false;
@@ -190,7 +190,7 @@ void Detalle::grupo(const Grupo& g) {
 
 }  // namespace
 
-void DetallarSaldosNegativos(ContextoCalculo& ctx, int slot, const QString& modalidad, const QString& codigo,
+void DetallarSaldosNegativos(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo,
                              int saldosConjuntaRepartidos) {
     Detalle detalle(ctx, slot, modalidad, codigo, saldosConjuntaRepartidos);
     for (const Grupo& g : kGrupos) detalle.grupo(g);

@@ -57,7 +57,7 @@ QString claseDeLista(const char* letra) {
 class FilaDeduccionCuota : public CapitalPrueba {
 protected:
     void aplicar(const Fila& f, int slot = 0, double coeficiente = 1, const char* modalidad = "I") {
-        CalculoDeduccionesCuota(e, f, slot, coeficiente, QString::fromLatin1(modalidad));
+        CalculoDeduccionesCuota(e, f, slot, coeficiente, ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
     // The motive with which the row stops the code's calculation ("" none).
     QString motivo(const Fila& f, int slot = 0) {

@@ -61,8 +61,7 @@ protected:
     void calcular(const Fila& f, int s = 0, double share = 1,
                   const TitularDeclaracion& persona = TitularDeclaracion::declarante()) {
         int slot = s;
-        CalculoGananciasPatrimoniales(*ctx, f, slot, share, dt9, vitalicias, s, persona,
-                                      QStringLiteral("I"), QStringLiteral("G1"));
+        CalculoGananciasPatrimoniales(*ctx, f, slot, share, dt9, vitalicias, s, persona, QStringLiteral("G1"));
     }
     // ... and the pending line stored after it.
     void calcularYGrabar(const Fila& f, int s = 0, double share = 1,

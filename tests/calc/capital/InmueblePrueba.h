@@ -65,7 +65,7 @@ protected:
     void calcular(const Fila& f, double coeficiente = 1, int slot = 0, const char* modalidad = "I") {
         int s = slot;
         double k = coeficiente;
-        CalculoCapitalInmobiliario(ctx, s, k, f, QString::fromLatin1(modalidad));
+        CalculoCapitalInmobiliario(ctx, s, k, f, ModalidadDeLetra(QString::fromLatin1(modalidad)));
         if (c(1200, slot) > 0) {
             // What the line held before the store clears it.
             pendiente.clear();

@@ -41,7 +41,7 @@ protected:
     }
     void liquidar(int comunidad = 7, int s = 0, const char* modo = "N", const char* modalidad = "I",
                   int forzarDeclarante = 0) {
-        LiquidacionPatrimonio(e, s, forzarDeclarante, 0, QString::fromLatin1(modo), QString::fromLatin1(modalidad),
+        LiquidacionPatrimonio(e, s, forzarDeclarante, 0, QString::fromLatin1(modo), ModalidadDeLetra(QString::fromLatin1(modalidad)),
                               comunidad);
     }
 };

@@ -36,3 +36,18 @@ TEST(Persona, LetraDesconocidaDetieneElCodigo) {
     for (const char* letra : {"X", "0", "9", "DC", "."})
         EXPECT_THROW(TitularDeLetra(QString::fromLatin1(letra)), ParadaCalculo) << letra;
 }
+
+// The taxpayer record's taxation letter: "C" joint and "I" individual, exactly
+// as written; the pass's own blank and "s" keep their kinds, and any other
+// letter (the results' "S", a lower-case "c") is none of them.
+TEST(Persona, LetraDeTributacionEnModalidad) {
+    const struct {
+        const char* letra;
+        Modalidad modalidad;
+    } casos[] = {
+        {"C", Modalidad::Conjunta},   {"I", Modalidad::Individual}, {" ", Modalidad::SinDefinir},
+        {"s", Modalidad::HijosMayores}, {"S", Modalidad::Otra},     {"c", Modalidad::Otra},
+        {"X", Modalidad::Otra},
+    };
+    for (const auto& k : casos) EXPECT_EQ(ModalidadDeLetra(QString::fromLatin1(k.letra)), k.modalidad) << k.letra;
+}

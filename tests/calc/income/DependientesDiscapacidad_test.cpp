@@ -102,7 +102,7 @@ TEST_F(DependientesDiscapacidad, ClavesDeLosCedentes) {
     for (const char* modalidad : {" ", "C"}) {
         SCOPED_TRACE(modalidad);
         reiniciar();
-        entorno.modalidad = QString::fromLatin1(modalidad);
+        entorno.modalidad = ModalidadDeLetra(QString::fromLatin1(modalidad));
         deduccion(miembro({{"FechaInicioDiscapacidad", kDesde2019}, {"Nif1Cedente", otro}}), 0, 1);
         EXPECT_EQ(c(2035, 0), *modalidad == 'C' ? Moneda() : NifAClave(otro));
         EXPECT_EQ(c(2037, 0), Moneda(1200));
@@ -120,7 +120,7 @@ TEST_F(DependientesDiscapacidad, SegundoHijoEnLineaAnexa) {
     for (const char* modalidad : {" ", "C"}) {
         SCOPED_TRACE(modalidad);
         reiniciar();
-        entorno.modalidad = QString::fromLatin1(modalidad);
+        entorno.modalidad = ModalidadDeLetra(QString::fromLatin1(modalidad));
         for (int i = 1; i <= 2; ++i)
             calcular(miembro({{"FechaNacimiento", QStringLiteral("2015-01-01")},
                               {"Discapacidad", 40},

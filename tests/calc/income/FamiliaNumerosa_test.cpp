@@ -54,10 +54,10 @@ protected:
     // The declarant's call with a joint return possible, then the spouse's.
     void calcular(bool conConyuge = true) {
         FilasHogar filas{&contribuyente, &conyuge};
-        QString modalidad = QStringLiteral(" ");
+        Modalidad modalidad = Modalidad::SinDefinir;
         CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980), QString(), familia.get(), filas);
         if (!conConyuge) return;
-        QString individual = QStringLiteral("I");
+        Modalidad individual = Modalidad::Individual;
         CalculoPContribuyentes(e, individual, persona(Persona::Conyuge, 1982), QString(), familia.get(), filas);
     }
     Moneda c(int casilla, int s) const { return e.Casillas(casilla, s); }

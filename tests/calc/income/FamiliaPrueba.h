@@ -52,7 +52,7 @@ protected:
         abrir(2, "S", "C");
         anexos.clear();
         entorno = EntornoMiembro{};
-        entorno.modalidad = QStringLiteral(" ");
+        entorno.modalidad = Modalidad::SinDefinir;
         entorno.grabarAnexo = [this](int s) {
             LineaAnexo l;
             l.slot = s;

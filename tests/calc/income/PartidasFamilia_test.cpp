@@ -22,7 +22,7 @@ protected:
         d.titular = QStringLiteral(" ");
         d.comunidad = e.Contexto.ComunidadCalculo;
         d.estadoCivil = e.Contexto.EstadoCivilDeclarante;
-        d.modalidad = QStringLiteral(" ");
+        d.modalidad = Modalidad::SinDefinir;
         PartidasFamiliaDescendiente(e, f, slot, d);
     }
 };

@@ -31,9 +31,9 @@ protected:
     }
     // The declarant with a joint return possible, then the spouse.
     void pareja(const DatosPersona& declarante, const DatosPersona& conyuge) {
-        QString modalidad = QStringLiteral(" ");
+        Modalidad modalidad = Modalidad::SinDefinir;
         CalculoPContribuyentes(e, modalidad, declarante, QString());
-        QString individual = QStringLiteral("I");
+        Modalidad individual = Modalidad::Individual;
         CalculoPContribuyentes(e, individual, conyuge, QString());
     }
     Moneda c(int casilla, int s) { return e.Casillas(casilla, s); }
@@ -80,7 +80,7 @@ TEST_F(SituacionPersonal, IllesBalearsEnLaConjunta) {
 TEST_F(SituacionPersonal, CumpleanosTrasElFinDelPeriodo) {
     DatosPersona d = persona(Persona::Declarante, 1959, 7);
     d.marcaCumpleanos = QStringLiteral("X");
-    QString modalidad = QStringLiteral("I");
+    Modalidad modalidad = Modalidad::Individual;
     e.Contexto.ConyugeVivo = false;
     CalculoPContribuyentes(e, modalidad, d, QString());
     EXPECT_EQ(e.Contexto.EdadDeclarante, 64);
@@ -105,7 +105,7 @@ TEST_F(SituacionPersonal, MinimosPorDiscapacidad) {
         nuevo();
         DatosPersona d = persona(Persona::Declarante, 1980, 7, k.grado);
         d.ayudaTercerasPersonas = QString::fromUtf8(k.ayuda);
-        QString modalidad = QStringLiteral("I");
+        Modalidad modalidad = Modalidad::Individual;
         CalculoPContribuyentes(e, modalidad, d, QString());
         EXPECT_EQ(c(21, 0), Moneda(k.estatal));
         EXPECT_EQ(c(1725, 0), Moneda(k.estatal));
@@ -123,7 +123,7 @@ TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
         nuevo();
         e.Contexto.ConyugeVivo = false;
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.estadoCivil);
-        QString modalidad = QStringLiteral(" ");
+        Modalidad modalidad = Modalidad::SinDefinir;
         CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980, 7), QString());
         EXPECT_EQ(c(62, 0), Moneda(k.reduccion));
         EXPECT_EQ(c(708, 0), Moneda(k.casilla708));
@@ -134,7 +134,7 @@ TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
 TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
     e.Contexto.ConyugeVivo = false;
     e.Contexto.EstadoCivilDeclarante = QStringLiteral("V");
-    QString modalidad = QStringLiteral("I");
+    Modalidad modalidad = Modalidad::Individual;
     CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1954, 7), QString());
     EXPECT_EQ(c(1501, 0), Moneda(2));
     EXPECT_EQ(c(2018, 0), Moneda(75));
@@ -143,9 +143,9 @@ TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
 
 TEST_F(SituacionPersonal, ModalidadSoloHijosMayores) {
     e.Contexto.ConyugeVivo = false;
-    QString modalidad = QStringLiteral("s");
+    Modalidad modalidad = Modalidad::HijosMayores;
     CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1970, 7), QString());
-    EXPECT_EQ(modalidad, QStringLiteral("I"));
+    EXPECT_EQ(modalidad, Modalidad::Individual);
     EXPECT_EQ(e.ClasesDeclaracion[0], ClaseDeclaracion::Individual);
     EXPECT_EQ(c(182, 0), Moneda(0));
 }
@@ -170,7 +170,7 @@ TEST_F(SituacionPersonal, ComunidadDelPatrimonio) {
         DatosPersona d = persona(Persona::Declarante, 1980, 7);
         d.caracterPatrimonio = QString::fromLatin1(k.caracter);
         d.normativaEstatal = QString::fromUtf8(k.normativa);
-        QString modalidad = QStringLiteral("I");
+        Modalidad modalidad = Modalidad::Individual;
         CalculoPContribuyentes(e, modalidad, d, QString());
         EXPECT_EQ(c(409, 0), Moneda(k.c409));
         EXPECT_EQ(c(655, 0), Moneda(k.c655));

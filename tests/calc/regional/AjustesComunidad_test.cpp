@@ -48,7 +48,7 @@ TEST_F(AjustesComunidad, GruposGeneralYDeDiscapacidad) {
         nuevo();
         for (const Casilla& b : k.bases) c(b.casilla) = b.valor;
         int slot = 0;
-        trabajador->AjustesComunidad(ctx, slot, k.comunidad, QStringLiteral("I"));
+        trabajador->AjustesComunidad(ctx, slot, k.comunidad, Modalidad::Individual);
         for (const Casilla& x : k.esperados) EXPECT_EQ(c(x.casilla), Moneda(x.valor)) << x.casilla;
         // Every item is spent.
         for (int i = 1; i <= 5; ++i) EXPECT_TRUE(e.PartidasDeduccion(i, 0).ClasePartida.isEmpty()) << i;
@@ -84,7 +84,7 @@ TEST_F(AjustesComunidad, CodigoDeRegimenDeCataluna) {
         c(808) = k.b808;
         c(828) = 1000;
         int slot = 0;
-        trabajador->AjustesComunidad(ctx, slot, 9, QStringLiteral("C"));
+        trabajador->AjustesComunidad(ctx, slot, 9, Modalidad::Conjunta);
         EXPECT_EQ(c(1300), Moneda(k.codigo));
         EXPECT_EQ(c(508), Moneda(75));
         EXPECT_EQ(c(1187), Moneda(k.regional));
@@ -101,7 +101,7 @@ TEST_F(AjustesComunidad, MarcaDeViviendaEnLaDeclaracionIndividual) {
     c(828, 1) = 1000;
     c(190, 1) = 20000;
     int slot = 1;
-    trabajador->AjustesComunidad(ctx, slot, 9, QStringLiteral("C"));
+    trabajador->AjustesComunidad(ctx, slot, 9, Modalidad::Conjunta);
     EXPECT_EQ(c(1300, 1), Moneda(0));
     EXPECT_EQ(e.MarcasPersonaRepeticion.Declarante, 1);
     EXPECT_EQ(e.MarcasPersonaRepeticion.Conyuge, 99);
@@ -116,7 +116,7 @@ TEST_F(AjustesComunidad, ConjuntaDeCatalunaRepartidaEntreLosDosTipos) {
     c(190) = 20000;
     c(828) = 10000;
     int slot = 0;
-    trabajador->AjustesComunidad(ctx, slot, 9, QStringLiteral("C"));
+    trabajador->AjustesComunidad(ctx, slot, 9, Modalidad::Conjunta);
     EXPECT_EQ(c(1300), Moneda(2));
     EXPECT_EQ(c(1188), Moneda(303 + 450));
     EXPECT_EQ(c(68), Moneda(678));  // 9040 x 7.5 %
@@ -131,7 +131,7 @@ TEST_F(AjustesComunidad, ConjuntaDeCatalunaConLasPartesIndividuales) {
     for (int r : {1, 2}) e.TotalesPersona[r].Casilla190 = 20000;
     c(828) = 2000;
     int slot = 0;
-    trabajador->AjustesComunidad(ctx, slot, 9, QStringLiteral("C"));
+    trabajador->AjustesComunidad(ctx, slot, 9, Modalidad::Conjunta);
     EXPECT_EQ(c(1188), Moneda(200));
     EXPECT_EQ(c(1183), Moneda(200));
 }

@@ -25,7 +25,7 @@ TEST_F(Andalucia, HijosDeLosDosConyuges) {
     conjunta();
     trabajador->RepartirDeduccionesAutonomicas(
         ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NumeroHijosAyudaAndalucia", 2}}),
-        QStringLiteral(" "));
+        Modalidad::SinDefinir);
     EXPECT_EQ(c(428, 0), Moneda(400));
     EXPECT_EQ(c(428, 1), Moneda(200));
     EXPECT_EQ(c(428, 2), Moneda(200));
@@ -50,7 +50,7 @@ TEST_F(Andalucia, AlquilerSegunLaEdad) {
         trabajador->RepartirDeduccionesAutonomicas(
             ctx,
             prueba::fila({{"Contador", 5}, {"Perceptor1", QStringLiteral("1-Hijo")}, {"AlquilerAndalucia", 6000}}),
-            QStringLiteral(" "));
+            Modalidad::SinDefinir);
         const double alquiler = k.deduce ? 6000 : 0;
         EXPECT_EQ(c(431), Moneda(alquiler));
         EXPECT_EQ(c(1414), Moneda(alquiler));
@@ -77,7 +77,7 @@ TEST_F(Andalucia, CampoPorCampo) {
                                  {"ConyugeDiscapacitadoAndalucia", QStringLiteral("Sí")},
                                  {"AplicaMonoParentalAndalucia", QStringLiteral("Sí")},
                                  {"DonacionEcologicaAndalucia", 300}});
-    trabajador->RepartirDeduccionesAutonomicas(ctx, f, QStringLiteral(" "));
+    trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::SinDefinir);
     const Esperado esperados[] = {
         {430, 0, 3000}, {430, 1, 1500}, {3129, 0, 0},  // held by a spouse: no joint-holding mark
         {1232, 1, 1},
@@ -98,7 +98,7 @@ TEST_F(Andalucia, MarcasDeViviendaYConyugeDiscapacitado) {
     const Fila f = prueba::fila({{"Perceptor1", QStringLiteral("1-Hijo")},
                                  {"ViviendaAndalucia", 100},
                                  {"ConyugeDiscapacitadoAndalucia", QStringLiteral("Sí")}});
-    trabajador->RepartirDeduccionesAutonomicas(ctx, f, QStringLiteral(" "));
+    trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::SinDefinir);
     EXPECT_EQ(c(3129), Moneda(1));   // names neither spouse, spouse alive
     EXPECT_EQ(c(1859), Moneda(100));  // spouse's recorded disability 0
 }
@@ -106,7 +106,7 @@ TEST_F(Andalucia, MarcasDeViviendaYConyugeDiscapacitado) {
 TEST_F(Andalucia, UnImporteIlegibleParaElCodigo) {
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
                      ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"AlquilerAndalucia", QStringLiteral("mil")}}),
-                     QStringLiteral(" ")),
+                     Modalidad::SinDefinir),
                  ErrorCalculo);
 }
 
@@ -177,7 +177,7 @@ TEST_F(Andalucia, EtapaFinal) {
         e.Contexto.DiscapacidadDeclarante = k.hogar.discD;
         e.Contexto.DiscapacidadConyuge = k.hogar.discC;
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.hogar.categoriaFamiliaNumerosa;
-        trabajador->CalcularAutonomiaAndalucia(ctx, k.hogar.slot, 1, 0, QStringLiteral("C"));
+        trabajador->CalcularAutonomiaAndalucia(ctx, k.hogar.slot, 1, 0, Modalidad::Conjunta);
     });
 }
 
@@ -201,7 +201,7 @@ TEST_F(Andalucia, PartoMultipleYAltoRiesgo) {
         e.Contexto.AltoRiesgoAragon = k.altoRiesgo;
         c(190) = 20000;
         c(428) = 200;
-        trabajador->CalcularAutonomiaAndalucia(ctx, 0, 1, 0, QStringLiteral("I"));
+        trabajador->CalcularAutonomiaAndalucia(ctx, 0, 1, 0, Modalidad::Individual);
         EXPECT_EQ(c(784), Moneda(k.b784));
         EXPECT_EQ(c(2449), Moneda(2));
         EXPECT_EQ(c(2450), Moneda(k.b2450));
@@ -221,7 +221,7 @@ TEST_F(Andalucia, AyudaDomestica) {
         c(5) = 20000;
         c(419) = 3000;
         if (k.trabajaDeclarante) e.RendimientoTrabajoMiembro(1, 1) = 15000;
-        trabajador->CalcularAutonomiaAndalucia(ctx, 0, 1, 0, QStringLiteral("C"));
+        trabajador->CalcularAutonomiaAndalucia(ctx, 0, 1, 0, Modalidad::Conjunta);
         EXPECT_EQ(c(419), Moneda(k.b419));
     }
 }

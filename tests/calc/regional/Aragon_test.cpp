@@ -71,7 +71,7 @@ TEST_F(Aragon, FilasDeUnMatrimonio) {
         conjunta(40, 35);
         e.Contexto.ComunidadCalculo = 2;
         e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
-        for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, QStringLiteral("C"));
+        for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::Conjunta);
     });
 }
 
@@ -79,7 +79,7 @@ TEST_F(Aragon, UnImporteIlegibleParaElCodigo) {
     e.Contexto.ComunidadCalculo = 2;
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
                      ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"AccionesAragon", QStringLiteral("mil")}}),
-                     QStringLiteral("I")),
+                     Modalidad::Individual),
                  ErrorCalculo);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Aragon, EtapaFinal) {
         e.Contexto.EstadoCivilDeclarante = k.conjunta ? QStringLiteral("C") : QStringLiteral("S");
         e.Contexto.AltoRiesgoAragon = k.altoRiesgo;
         e.PeticionesRepeticion.Bandera1 = k.repeticion;
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, QStringLiteral("C"));
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, Modalidad::Conjunta);
     });
 }
 
@@ -174,7 +174,7 @@ TEST_F(Aragon, LibrosDeTextoEnLaConjunta) {
     c(1780) = 500;
     c(1781) = 2;
     c(1782) = 50;
-    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, QStringLiteral("C"));
+    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, Modalidad::Conjunta);
     EXPECT_EQ(c(2458), Moneda(250));
     EXPECT_EQ(c(2460), Moneda(250));
     EXPECT_EQ(c(2459), Moneda(25));
@@ -193,6 +193,6 @@ TEST_F(Aragon, ImporteDeLaConjuntaPorConyuge) {
     e.TotalesPersona[2].ImporteAutonomicoIndividual() = 75;
     c(190) = 20000;
     c(2018) = 500;
-    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, QStringLiteral("C"));
+    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, Modalidad::Conjunta);
     EXPECT_EQ(c(2018), Moneda(150));
 }

@@ -31,7 +31,7 @@ TEST_F(Asturias, ViviendaProtegidaDeUnSoltero) {
                                                              {"Perceptor2", kNadie},
                                                              {"ViviendaProtegidaAsturias", 3000},
                                                              {"ViviendaProtegidaPendienteAsturias", 700}}),
-                                               QStringLiteral("I"));
+                                               Modalidad::Individual);
     EXPECT_EQ(c(1865), Moneda(0));
     EXPECT_EQ(c(2912), Moneda(0));  // capped at 5000 x 0
     EXPECT_EQ(c(3086), Moneda(700));
@@ -69,7 +69,7 @@ TEST_F(Asturias, FilasDeUnMatrimonio) {
         conjunta(26, 37);
         e.Contexto.ComunidadCalculo = 3;
         e.Contexto.EstadoCivilDeclarante = QStringLiteral("C");
-        for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, QStringLiteral("C"));
+        for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::Conjunta);
     });
 }
 
@@ -78,11 +78,11 @@ TEST_F(Asturias, AlquilerDeAmbosEnLaConjunta) {
     e.Contexto.ComunidadCalculo = 3;
     trabajador->RepartirDeduccionesAutonomicas(
         ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}}),
-        QStringLiteral("C"));
+        Modalidad::Conjunta);
     EXPECT_EQ(e.TotalesPersona[1].BaseDeduccionPersona(3), Moneda(3000));
     EXPECT_EQ(e.TotalesPersona[2].BaseDeduccionPersona(3), Moneda(3000));
     c(190) = 30000;
-    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 3, QStringLiteral("C"));
+    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 3, Modalidad::Conjunta);
     // Both spouses hold a base: 2500 each, 10 %.
     EXPECT_EQ(c(439), Moneda(500));
     EXPECT_EQ(c(3084), Moneda(2));
@@ -104,7 +104,7 @@ TEST_F(Asturias, CategoriaDeFamiliaNumerosa) {
         trabajador->RepartirDeduccionesAutonomicas(
             ctx,
             prueba::fila({{"Perceptor1", kDeclarante}, {"CategoriaFamiliaNumerosaAsturias", QString::fromLatin1(k.categoria)}}),
-            QStringLiteral("I"));
+            Modalidad::Individual);
         EXPECT_EQ(e.Contexto.CategoriaFamiliaNumerosaCalculo, k.grado);
     }
 }
@@ -114,7 +114,7 @@ TEST_F(Asturias, UnImporteIlegibleParaElCodigo) {
     e.Contexto.ComunidadCalculo = 3;
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
                      ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"GastosTransporteAsturias", QStringLiteral("x")}}),
-                     QStringLiteral("I")),
+                     Modalidad::Individual),
                  ErrorCalculo);
 }
 
@@ -150,6 +150,6 @@ TEST_F(Asturias, EtapaFinal) {
     comprobar(casos, [&](const Caso& k) {
         e.Contexto.ComunidadCalculo = 3;
         e.Contexto.EstadoCivilDeclarante = QStringLiteral("S");
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 3, QStringLiteral("I"));
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 3, Modalidad::Individual);
     });
 }

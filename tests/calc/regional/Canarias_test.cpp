@@ -83,7 +83,7 @@ TEST_F(Canarias, Filas) {
     comprobar(casos, [&](const Caso& k) {
         if (k.matrimonio) conjunta();
         e.Contexto.ComunidadCalculo = 5;
-        for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, QStringLiteral("I"));
+        for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::Individual);
     });
 }
 
@@ -92,7 +92,7 @@ TEST_F(Canarias, AlquilerSinTitularesEnLaConjunta) {
     e.Contexto.ComunidadCalculo = 5;
     trabajador->RepartirDeduccionesAutonomicas(
         ctx, prueba::fila({{"Perceptor1", kNadie}, {"Perceptor2", kNadie}, {"AlquilerCanarias", 1000.01}}),
-        QStringLiteral("C"));
+        Modalidad::Conjunta);
     EXPECT_EQ(e.TotalesPersona[1].AlquilerPersona, Moneda(500.01));  // Redondear2(500.005)
     EXPECT_EQ(e.TotalesPersona[2].AlquilerPersona, Moneda(500.01));
 }
@@ -123,7 +123,7 @@ TEST_F(Canarias, PartidasDeDonativos) {
         nuevo();
         e.Contexto.ComunidadCalculo = 5;
         for (const auto& [importe, primera] : k.donativos)
-            trabajador->RepartirDeduccionesAutonomicas(ctx, donativo(importe, primera), QStringLiteral("I"));
+            trabajador->RepartirDeduccionesAutonomicas(ctx, donativo(importe, primera), Modalidad::Individual);
         for (const auto& [fila, clase, importe] : k.partidas) {
             EXPECT_EQ(e.PartidasDeduccion(fila, 0).ClasePartida, QString::fromLatin1(clase)) << fila;
             EXPECT_EQ(e.PartidasDeduccion(fila, 0).ImportePartida, Moneda(importe)) << fila;
@@ -152,11 +152,11 @@ TEST_F(Canarias, DeduccionPorDonativos) {
         nuevo();
         e.Contexto.ComunidadCalculo = 5;
         for (const auto& [importe, primera] : k.donativos)
-            trabajador->RepartirDeduccionesAutonomicas(ctx, donativo(importe, primera), QStringLiteral("I"));
+            trabajador->RepartirDeduccionesAutonomicas(ctx, donativo(importe, primera), Modalidad::Individual);
         c(48) = 5000;
         c(167) = k.casilla167;
         c(185) = 20000;
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 5, QStringLiteral("I"));
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 5, Modalidad::Individual);
         EXPECT_EQ(c(1573), Moneda(k.deduccion));
         EXPECT_EQ(e.PartidasDeduccion(89, 0).ClasePartida, QString());  // the items are spent
     }
@@ -206,7 +206,7 @@ TEST_F(Canarias, EtapaFinal) {
             e.Contexto.EdadDeclarante = k.edad;
         }
         e.Contexto.ComunidadCalculo = 5;
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 5, QStringLiteral("I"));
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 5, Modalidad::Individual);
     });
 }
 
@@ -216,12 +216,12 @@ TEST_F(Canarias, EtapaFinal) {
 // 821.25, so the insurance keeps its 150.
 TEST_F(Canarias, SeguroDeCreditoTrasLosDonativos) {
     e.Contexto.ComunidadCalculo = 5;
-    trabajador->RepartirDeduccionesAutonomicas(ctx, donativo(1000, false), QStringLiteral("I"));
+    trabajador->RepartirDeduccionesAutonomicas(ctx, donativo(1000, false), Modalidad::Individual);
     c(48) = 1000;
     c(185) = 20000;
     c(167) = 100000;
     c(1075) = 200;
-    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 5, QStringLiteral("I"));
+    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 5, Modalidad::Individual);
     EXPECT_EQ(c(1573), Moneda(178.75));
     EXPECT_EQ(c(1075), Moneda(150));
     EXPECT_EQ(c(2113), Moneda(150));

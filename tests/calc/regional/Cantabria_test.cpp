@@ -24,10 +24,10 @@ protected:
         e.Contexto.ComunidadCalculo = 6;
     }
     void fila(std::initializer_list<prueba::Columna> columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
     }
-    void previo(int slot) { trabajador->CalcularAutonomiasPrevio(ctx, slot, 6, QStringLiteral("I")); }
-    void final(int slot) { trabajador->CalcularAutonomiasGeneral(ctx, slot, 6, 0, QStringLiteral("I")); }
+    void previo(int slot) { trabajador->CalcularAutonomiasPrevio(ctx, slot, 6, Modalidad::Individual); }
+    void final(int slot) { trabajador->CalcularAutonomiasGeneral(ctx, slot, 6, 0, Modalidad::Individual); }
 };
 
 }  // namespace

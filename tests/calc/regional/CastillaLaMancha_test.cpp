@@ -22,10 +22,10 @@ protected:
         e.Contexto.ComunidadCalculo = 7;
     }
     void fila(std::initializer_list<prueba::Columna> columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void final(int slot, const char* letra = "I") {
-        trabajador->CalcularAutonomiasGeneral(ctx, slot, 7, 0, QString::fromLatin1(letra));
+        trabajador->CalcularAutonomiasGeneral(ctx, slot, 7, 0, ModalidadDeLetra(QString::fromLatin1(letra)));
     }
 };
 

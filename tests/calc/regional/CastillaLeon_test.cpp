@@ -26,7 +26,7 @@ protected:
         e.Contexto.ComunidadCalculo = 8;
     }
     void repartir(const std::vector<prueba::Columna>& columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
     }
 };
 
@@ -125,6 +125,6 @@ TEST_F(CastillaLeon, EtapaFinal) {
     comprobar(casos, [&](const Caso& k) {
         if (k.conjunta) conjunta();
         e.Contexto.SexoDeclarante = QString::fromLatin1(k.sexo);
-        trabajador->CalcularAutonomiasGeneral(ctx, 0, 8, 0, QStringLiteral("I"));
+        trabajador->CalcularAutonomiasGeneral(ctx, 0, 8, 0, Modalidad::Individual);
     });
 }

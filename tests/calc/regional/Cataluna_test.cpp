@@ -52,14 +52,14 @@ TEST_F(Cataluna, Filas) {
     };
     comprobar(casos, [&](const Caso& k) {
         conjunta(k.edadD, k.edadC);
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(k.fila), QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(k.fila), Modalidad::SinDefinir);
     });
 }
 
 TEST_F(Cataluna, UnImporteIlegibleParaElCodigo) {
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
                      ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"AlquilerCatalunya", QStringLiteral("x")}}),
-                     QStringLiteral(" ")),
+                     Modalidad::SinDefinir),
                  ErrorCalculo);
 }
 
@@ -99,6 +99,6 @@ TEST_F(Cataluna, EtapaFinal) {
         else e.Contexto.EdadDeclarante = k.edad;
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.familiaNumerosa;
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.estadoCivil);
-        trabajador->CalcularAutonomiasGeneral(ctx, 0, 9, 0, QStringLiteral("C"));
+        trabajador->CalcularAutonomiasGeneral(ctx, 0, 9, 0, Modalidad::Conjunta);
     });
 }

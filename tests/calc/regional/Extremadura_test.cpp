@@ -25,7 +25,7 @@ protected:
         e.Contexto.ComunidadCalculo = 10;
     }
     void repartir(const std::vector<prueba::Columna>& columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
     }
 };
 
@@ -103,7 +103,7 @@ TEST_F(Extremadura, ReglasFinales) {
     };
     comprobar(casos, [&](const Caso& k) {
         e.Contexto.DiscapacidadDeclarante = k.discapacidad;
-        trabajador->CalcularAutonomiasPrevio(ctx, 0, 10, QStringLiteral("I"));
+        trabajador->CalcularAutonomiasPrevio(ctx, 0, 10, Modalidad::Individual);
     });
 }
 
@@ -116,7 +116,7 @@ TEST_F(Extremadura, EmpleadosDeRentasBajas) {
         nuevo();
         e.IngresosTrabajoMiembro(1, 0) = k.trabajo;
         e.OtrasRentasMiembro(1, 0) = k.otras;
-        trabajador->CalcularAutonomiasPrevio(ctx, 0, 10, QStringLiteral("I"));
+        trabajador->CalcularAutonomiasPrevio(ctx, 0, 10, Modalidad::Individual);
         EXPECT_EQ(c(1116), Moneda(k.casilla1116)) << k.trabajo << " / " << k.otras;
     }
 }

@@ -31,7 +31,7 @@ Fila alquiler(int contador, const char* extranjero = "") {
 // k multiplies before rounding; a Spanish text is read as the amount it says.
 TEST_F(FilaAutonomicaPrueba, FormasDeUnPaso) {
     const Fila f = alquiler(3);
-    FilaAutonomica fa(ctx, 0, f, 0.5, 1, QStringLiteral(" "));
+    FilaAutonomica fa(ctx, 0, f, 0.5, 1, Modalidad::SinDefinir);
     fa.sumarCompartido(10, fa.importe(QStringLiteral("Importe")));
     fa.sumarSinRedondear(11, fa.importe(QStringLiteral("Importe")));
     fa.sumarCompartido(12, fa.importe(QStringLiteral("Texto")), 200);
@@ -63,9 +63,9 @@ TEST_F(FilaAutonomicaPrueba, TresAlquileresEnDosLineas) {
         SCOPED_TRACE(comunidad);
         nuevo();
         const Fila f1 = alquiler(21), f2 = alquiler(22, "FR123"), f3 = alquiler(23);
-        FilaAutonomica(ctx, 0, f1, 1, comunidad, QStringLiteral(" ")).RegistrarAlquiler(100);
-        FilaAutonomica(ctx, 0, f2, 1, comunidad, QStringLiteral(" ")).RegistrarAlquiler(200);
-        FilaAutonomica(ctx, 0, f3, 1, comunidad, QStringLiteral(" ")).RegistrarAlquiler(300);
+        FilaAutonomica(ctx, 0, f1, 1, comunidad, Modalidad::SinDefinir).RegistrarAlquiler(100);
+        FilaAutonomica(ctx, 0, f2, 1, comunidad, Modalidad::SinDefinir).RegistrarAlquiler(200);
+        FilaAutonomica(ctx, 0, f3, 1, comunidad, Modalidad::SinDefinir).RegistrarAlquiler(300);
         const struct {
             int casilla;
             double valor;
@@ -87,13 +87,13 @@ TEST_F(FilaAutonomicaPrueba, TresAlquileresEnDosLineas) {
 // rent registered after it finds the first line taken (box 1994).
 TEST_F(FilaAutonomicaPrueba, ArrendadorYLuegoAlquiler) {
     const Fila f1 = alquiler(31, "PT9"), f2 = alquiler(32);
-    FilaAutonomica(ctx, 0, f1, 1, 1, QStringLiteral(" ")).RegistrarArrendador(400);
+    FilaAutonomica(ctx, 0, f1, 1, 1, Modalidad::SinDefinir).RegistrarArrendador(400);
     EXPECT_EQ(c(1994), Moneda(31));
     EXPECT_EQ(c(1996), Moneda(400));
     EXPECT_EQ(c(1995), Moneda(1));
     EXPECT_EQ(c(713), Moneda(0));
     EXPECT_EQ(c(1414), Moneda(0));
-    FilaAutonomica(ctx, 0, f2, 1, 1, QStringLiteral(" ")).RegistrarAlquiler(250);
+    FilaAutonomica(ctx, 0, f2, 1, 1, Modalidad::SinDefinir).RegistrarAlquiler(250);
     EXPECT_EQ(c(1598), Moneda(32));
     EXPECT_EQ(c(1997), Moneda(32));
     EXPECT_EQ(c(1434), Moneda(250));
@@ -134,7 +134,7 @@ TEST_F(FilaAutonomicaPrueba, FactorEdadAlquiler) {
         individual(3, "1");
         e.Contexto.DiscapacidadDeclarante = k.discD;
         const Fila f;
-        FilaAutonomica fa(ctx, k.slot, f, 1, 1, QStringLiteral(" "));
+        FilaAutonomica fa(ctx, k.slot, f, 1, 1, Modalidad::SinDefinir);
         const auto alt = k.alternativa ? std::optional<Alt>(Alt{66, 33}) : std::nullopt;
         EXPECT_EQ(fa.FactorEdadAlquiler(35, alt), k.factor);
     }
@@ -164,7 +164,7 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
         const Fila f = prueba::fila({{"Contador", 9},
                                      {"Perceptor1", QString::fromUtf8(k.p1)},
                                      {"Perceptor2", QString::fromUtf8(k.p2)}});
-        FilaAutonomica(ctx, 0, f, 1, 16, QStringLiteral(" ")).RepartirPorClase(QLatin1Char('A'), 100, 60.01);
+        FilaAutonomica(ctx, 0, f, 1, 16, Modalidad::SinDefinir).RepartirPorClase(QLatin1Char('A'), 100, 60.01);
         EXPECT_EQ(e.TotalesPersona[1].ImporteAutonomico1, Moneda(k.declarante));
         EXPECT_EQ(e.TotalesPersona[2].ImporteAutonomico1, Moneda(k.conyuge));
         // 60.01 / 2 = 30.005, 30.01 rounded to cents.
@@ -178,7 +178,7 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClaseListasYContador) {
     e.Contexto.ConyugeVivo = true;
     const Fila f = prueba::fila({{"Contador", 9}, {"Perceptor1", QStringLiteral("D-Declarante")},
                                  {"Perceptor2", QStringLiteral("C-Cónyuge")}});
-    FilaAutonomica fa(ctx, 0, f, 1, 4, QStringLiteral(" "));
+    FilaAutonomica fa(ctx, 0, f, 1, 4, Modalidad::SinDefinir);
     fa.RepartirPorClase(QLatin1Char('O'), 300, {}, 3);
     fa.RepartirPorClase(QLatin1Char('R'), 80, {}, 2);
     fa.RepartirPorClase(QLatin1Char('Q'), 40);
@@ -197,9 +197,9 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClaseListasYContador) {
 // amount and replaces its counter; the fifth box totals them.
 TEST_F(FilaAutonomicaPrueba, ParDeInversion) {
     const Fila f1 = alquiler(41), f2 = alquiler(42), f3 = alquiler(43);
-    FilaAutonomica(ctx, 0, f1, 1, 1, QStringLiteral(" ")).ParInversion(2295, 1000);
-    FilaAutonomica(ctx, 0, f2, 1, 1, QStringLiteral(" ")).ParInversion(2295, 200);
-    FilaAutonomica(ctx, 0, f3, 1, 1, QStringLiteral(" ")).ParInversion(2295, 30);
+    FilaAutonomica(ctx, 0, f1, 1, 1, Modalidad::SinDefinir).ParInversion(2295, 1000);
+    FilaAutonomica(ctx, 0, f2, 1, 1, Modalidad::SinDefinir).ParInversion(2295, 200);
+    FilaAutonomica(ctx, 0, f3, 1, 1, Modalidad::SinDefinir).ParInversion(2295, 30);
     EXPECT_EQ(c(2295), Moneda(41));
     EXPECT_EQ(c(2296), Moneda(1000));
     EXPECT_EQ(c(2297), Moneda(43));
@@ -217,7 +217,7 @@ TEST_F(FilaAutonomicaPrueba, MarcoDelSegundoTrabajador) {
         e.Contexto.ConyugeVivo = k.conyugeVivo;
         e.Contexto.EdadConyuge = k.edadConyuge;
         const Fila f;
-        EXPECT_EQ(FilaAutonomica2(ctx, 0, f, 1, 9, QStringLiteral(" ")).EdadConyugeEfectiva(), k.efectiva);
+        EXPECT_EQ(FilaAutonomica2(ctx, 0, f, 1, 9, Modalidad::SinDefinir).EdadConyugeEfectiva(), k.efectiva);
     }
 
     struct Reparto {
@@ -239,7 +239,7 @@ TEST_F(FilaAutonomicaPrueba, MarcoDelSegundoTrabajador) {
         nuevo();
         e.Contexto.ConyugeVivo = k.conyugeVivo;
         const Fila f = prueba::fila({{"Perceptor1", QString::fromUtf8(k.p1)}, {"Perceptor2", QString::fromUtf8(k.p2)}});
-        FilaAutonomica2 fa(ctx, 0, f, 1, 17, QStringLiteral("C"));
+        FilaAutonomica2 fa(ctx, 0, f, 1, 17, Modalidad::Conjunta);
         EXPECT_EQ(fa.CodigoPerceptores(), QString::fromUtf8(k.codigo));
         EXPECT_EQ(fa.ClasePerceptores(), QString::fromUtf8(k.clase));
         fa.RepartirMitades(7000, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });

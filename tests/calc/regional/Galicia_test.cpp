@@ -26,10 +26,10 @@ protected:
     }
     void filas(std::initializer_list<Fila> fs, const char* modalidad = " ") {
         for (const Fila& f : fs)
-            trabajador->RepartirDeduccionesAutonomicas(ctx, f, QString::fromLatin1(modalidad));
+            trabajador->RepartirDeduccionesAutonomicas(ctx, f, ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
     void final(int slot, const char* modalidad = "C") {
-        trabajador->CalcularAutonomiasGeneral(ctx, slot, 11, 0, QString::fromLatin1(modalidad));
+        trabajador->CalcularAutonomiasGeneral(ctx, slot, 11, 0, ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
 };
 

@@ -29,7 +29,7 @@ protected:
         e.Contexto.ComunidadCalculo = 4;
     }
     void repartir(const std::vector<prueba::Columna>& columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
     }
     // A row of both spouses, or of the declarant alone.
     static std::vector<prueba::Columna> deAmbos(std::vector<prueba::Columna> columnas) {
@@ -241,6 +241,6 @@ TEST_F(IllesBalears, EtapaFinal) {
         e.Contexto.PeriodoBaleares = k.periodoCorto ? -1 : 0;
         if (k.porPersona) k.porPersona(e);
         // The taxation letter: joint for a couple, individual for the single.
-        trabajador->CalcularAutonomiaIllesBalears(ctx, k.slot, 4, 0, k.conjunta ? QStringLiteral("C") : QStringLiteral("I"));
+        trabajador->CalcularAutonomiaIllesBalears(ctx, k.slot, 4, 0, k.conjunta ? Modalidad::Conjunta : Modalidad::Individual);
     });
 }

@@ -27,10 +27,10 @@ protected:
         e.Contexto.ComunidadCalculo = 12;
     }
     void repartir(const std::vector<prueba::Columna>& columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void etapaFinal(int slot, const char* modalidad = "C") {
-        trabajador->CalcularAutonomiasGeneral(ctx, slot, 12, 0, QString::fromLatin1(modalidad));
+        trabajador->CalcularAutonomiasGeneral(ctx, slot, 12, 0, ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
 };
 

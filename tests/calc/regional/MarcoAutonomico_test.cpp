@@ -20,7 +20,7 @@ struct Llamada {
     int slot;
     double coeficiente;
     int comunidad;
-    QString modalidad;
+    Modalidad modalidad;
     bool operator==(const Llamada&) const = default;
 };
 
@@ -61,7 +61,7 @@ using MarcoAutonomico = prueba::AutonomicasPrueba;
 // Each slot of a positive share, with its share, a copy of the code and the
 // modality as the run hands it.
 TEST_F(MarcoAutonomico, CadaFilaLlegaALosSlotsDeSuCuota) {
-    const QString m = QStringLiteral(" ");
+    const Modalidad m = Modalidad::SinDefinir;
     struct Caso {
         bool pareja;
         const char* perceptor1;
@@ -100,9 +100,9 @@ TEST_F(MarcoAutonomico, LaModalidadLlegaTalCual) {
     Anotada anotada;
     crearTrabajadoresAutonomicos(anotada.registro())
         ->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
-                                         QStringLiteral("C"));
+                                         Modalidad::Conjunta);
     ASSERT_EQ(anotada.filas.size(), 1u);
-    EXPECT_EQ(anotada.filas[0].modalidad, QStringLiteral("C"));
+    EXPECT_EQ(anotada.filas[0].modalidad, Modalidad::Conjunta);
 }
 
 // A row of code 14 (no regional deductions), or of a code that is no
@@ -119,7 +119,7 @@ TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
             ctx,
             prueba::fila(
                 {{"Contador", 3}, {"Perceptor1", QStringLiteral("D-Declarante")}, {"NumeroHijosAyudaAndalucia", 2}}),
-            QStringLiteral(" "));
+            Modalidad::SinDefinir);
         EXPECT_TRUE(foto(e) == antes);
         if (comunidad == 14) {
             EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - La fila 3 de Autonomicas14 es de una comunidad sin "
@@ -137,17 +137,17 @@ TEST_F(MarcoAutonomico, UnaComunidadRegistradaLlegaALasTresEtapas) {
     Anotada anotada;
     auto t = crearTrabajadoresAutonomicos(anotada.registro());
     t->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
-                                      QStringLiteral(" "));
+                                      Modalidad::SinDefinir);
     EXPECT_EQ(anotada.filas.size(), 1u);
 
     c(167) = 20000;  // 10 % = 2000, less 834 + 835 = 1500
     c(834) = 500;
     c(835) = 1000;
-    t->CalcularAutonomiasPrevio(ctx, 0, 13, QStringLiteral("I"));
+    t->CalcularAutonomiasPrevio(ctx, 0, 13, Modalidad::Individual);
     c(190) = 31000;
     c(708) = 100;
-    t->CalcularAutonomiaAndalucia(ctx, 0, 13, 0, QStringLiteral("I"));
-    t->CalcularAutonomiasGeneral(ctx, 0, 13, 0, QStringLiteral("I"));
+    t->CalcularAutonomiaAndalucia(ctx, 0, 13, 0, Modalidad::Individual);
+    t->CalcularAutonomiasGeneral(ctx, 0, 13, 0, Modalidad::Individual);
     EXPECT_EQ(anotada.etapas, (std::vector<QString>{QStringLiteral("previo 500"), QStringLiteral("final")}));
     EXPECT_EQ(anotada.trabajoFinal, Moneda(31000));
     EXPECT_EQ(c(708), Moneda(0));
@@ -164,7 +164,7 @@ TEST_F(MarcoAutonomico, UnBloqueEnElMarcoDelSegundoTrabajador) {
         llamadas.push_back(QStringLiteral("%1 %2").arg(f.slot()).arg(f.CodigoPerceptores()));
     })});
     t->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
-                                      QStringLiteral(" "));
+                                      Modalidad::SinDefinir);
     EXPECT_EQ(llamadas, (std::vector<QString>{QStringLiteral("0 D."), QStringLiteral("1 D.")}));
 }
 
@@ -192,7 +192,7 @@ TEST_F(MarcoAutonomico, BloqueComunDelPasoPrevio) {
         c(835) = k.b835;
         // The block alone: Murcia's own rules clear these boxes afterwards.
         crearTrabajadoresAutonomicos(autonomicas::RegistroComunidades{})
-            ->CalcularAutonomiasPrevio(ctx, 0, k.comunidad, QStringLiteral("I"));
+            ->CalcularAutonomiasPrevio(ctx, 0, k.comunidad, Modalidad::Individual);
         EXPECT_EQ(c(1470), Moneda(k.b1470));
         EXPECT_EQ(c(1471), Moneda(k.b1471));
         EXPECT_EQ(c(1472), Moneda(k.b1472));
@@ -250,7 +250,7 @@ TEST_F(MarcoAutonomico, LaLimpiezaDeLasOtrasComunidades) {
             for (int n : casillas) c(n) = 7;
         for (int n : kSinLimpiar) c(n) = 7;
         c(433) = 1000;  // halved only by the Andalusian rules
-        const QString m = QStringLiteral("I");
+        const Modalidad m = Modalidad::Individual;
         switch (k.rutina) {
         case 0: trabajador->CalcularAutonomiasGeneral(ctx, 0, k.comunidad, 0, m); break;
         case 1: trabajador->CalcularAutonomiaAndalucia(ctx, 0, k.comunidad, 0, m); break;

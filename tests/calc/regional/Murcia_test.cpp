@@ -22,9 +22,9 @@ protected:
         e.Contexto.ComunidadCalculo = 13;
     }
     void fila(std::initializer_list<prueba::Columna> columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
     }
-    void previo(int slot) { trabajador->CalcularAutonomiasPrevio(ctx, slot, 13, QStringLiteral("C")); }
+    void previo(int slot) { trabajador->CalcularAutonomiasPrevio(ctx, slot, 13, Modalidad::Conjunta); }
 };
 
 }  // namespace

@@ -22,10 +22,10 @@ protected:
         e.Contexto.ComunidadCalculo = 16;
     }
     void fila(std::initializer_list<prueba::Columna> columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void previo(int slot, const char* letra = "C") {
-        trabajador->CalcularAutonomiasPrevio(ctx, slot, 16, QString::fromLatin1(letra));
+        trabajador->CalcularAutonomiasPrevio(ctx, slot, 16, ModalidadDeLetra(QString::fromLatin1(letra)));
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(Rioja, CamposDeLaFila) {
             const bool numero = col.second.typeId() == QMetaType::Int || col.second.typeId() == QMetaType::Double;
             f.poner(QString::fromUtf8(col.first), numero ? QVariant::fromValue(Moneda(col.second.toDouble())) : col.second);
         }
-        trabajador->RepartirDeduccionesAutonomicas(ctx, f, QStringLiteral(" "));
+        trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::SinDefinir);
     });
 }
 

@@ -31,13 +31,13 @@ protected:
     }
     void filas(std::initializer_list<Fila> fs, const char* modalidad = "C") {
         for (const Fila& f : fs)
-            trabajador->RepartirDeduccionesAutonomicas(ctx, f, QString::fromLatin1(modalidad));
+            trabajador->RepartirDeduccionesAutonomicas(ctx, f, ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
     void previo(int slot, const char* modalidad = "C") {
-        trabajador->CalcularAutonomiasPrevio(ctx, slot, 17, QString::fromLatin1(modalidad));
+        trabajador->CalcularAutonomiasPrevio(ctx, slot, 17, ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
     void final(int slot, const char* modalidad = "C") {
-        trabajador->CalcularAutonomiasGeneral(ctx, slot, 17, 0, QString::fromLatin1(modalidad));
+        trabajador->CalcularAutonomiasGeneral(ctx, slot, 17, 0, ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
     TotalPersona& t(int registro) { return e.TotalesPersona[registro]; }
 };

@@ -25,10 +25,10 @@ struct RentaPrueba : TrabajadoresRenta {
     double neto1 = 0, neto2 = 0, ingresos2 = 0, gastos2 = 0;
     QString aptoFinal;
     std::vector<int> otrosMiembros;  // disability of the rows of the extra member pass
-    void LeerOtrosMiembrosUF(ContextoCalculo&, const Fila& f, QString&) override {
+    void LeerOtrosMiembrosUF(ContextoCalculo&, const Fila& f, Modalidad) override {
         otrosMiembros.push_back(static_cast<int>(f.entero(QStringLiteral("Discapacidad"))));
     }
-    void CalculoActDirectas(ContextoCalculo& ctx, const Fila&, int& slot, double, const QString&) override {
+    void CalculoActDirectas(ContextoCalculo& ctx, const Fila&, int& slot, double, Modalidad) override {
         EstadoCalculo& e = ctx.estado;
         if (e.PasadaRedGeneral == 1) e.SumasRedGeneral.RendimientoNeto(1, 1, slot) = neto1;
         if (e.PasadaRedGeneral == 2) {
@@ -38,12 +38,12 @@ struct RentaPrueba : TrabajadoresRenta {
         }
         if (e.CalcularEntidades == 1) aptoFinal = e.AptoRedGeneral(1, slot);
     }
-    void CalculoPContribuyentes(ContextoCalculo& ctx, QString& modalidad, Persona persona, int, int,
+    void CalculoPContribuyentes(ContextoCalculo& ctx, Modalidad& modalidad, Persona persona, int, int,
                                 const QString&, const QString&, int, const QString&, const QString&,
                                 const QString&) override {
         EstadoCalculo& e = ctx.estado;
         int& s = e.Contexto.SiguienteDeclaracion;
-        if (persona == Persona::Declarante && (modalidad == QLatin1String(" ") || modalidad == QLatin1String("C"))) {
+        if (persona == Persona::Declarante && (modalidad == Modalidad::SinDefinir || modalidad == Modalidad::Conjunta)) {
             e.ClasesDeclaracion[s] = ClaseDeclaracion::Conjunta;
             e.PersonasDeclaracion[s] = TitularDeclaracion();
             ++s;
@@ -80,7 +80,7 @@ struct LiquidacionAnotada : TrabajadoresLiquidacion {
     QString fallarEn;      // code whose liquidation fails
     QString fueraEn;       // code whose liquidation writes past the last box
     int repetirEn = 0;     // call that asks for another pass
-    void AcumularImportes(ContextoCalculo& ctx, const QString& codigo, QString& modalidad, int&) override {
+    void AcumularImportes(ContextoCalculo& ctx, const QString& codigo, Modalidad modalidad, int&) override {
         ++llamadas;
         if (codigo == fallarEn) throw ErrorCalculo(QStringLiteral("Fallo de prueba"));
         if (codigo == fueraEn) ctx.estado.Casillas(UltimaCasilla + 1, 0) = 1;

@@ -21,10 +21,10 @@ protected:
         t(f, s) = FilaPendiente{titular, tipo, Moneda(importe), Moneda(pendiente), QStringLiteral("*")};
         return t(f, s);
     }
-    void compensar(int s = 0, const QString& modalidad = QStringLiteral("I")) {
+    void compensar(int s = 0, Modalidad modalidad = Modalidad::Individual) {
         CompensarBases(ctx, s, modalidad, QStringLiteral("X1"));
     }
-    void detallar(int s = 0, const QString& modalidad = QStringLiteral("I"), int repartidos = 0) {
+    void detallar(int s = 0, Modalidad modalidad = Modalidad::Individual, int repartidos = 0) {
         DetallarSaldosNegativos(ctx, s, modalidad, QStringLiteral("X1"), repartidos);
     }
 };
@@ -66,7 +66,7 @@ TEST_F(CompensarBasesNegativas, DelMasAntiguoYProporcionalEnCadaAno) {
     c(200, 3) = 500;
     e.ArrastresPasada[2][1] = 300;
     e.ArrastresPasada[2][2] = 200;
-    compensar(3, QStringLiteral(" "));
+    compensar(3, Modalidad::SinDefinir);
     EXPECT_EQ(c(2281, 3), Moneda(500));
     EXPECT_EQ(c(2282, 3), Moneda(2));
 }
@@ -80,7 +80,7 @@ TEST_F(CompensarBasesNegativas, SegundoConyugeEnLaHoja186) {
     anterior(2020, QStringLiteral("D"), QStringLiteral("BLR"), 1000, 1000);
     anterior(2021, QStringLiteral("C"), QStringLiteral("BLR"), 700, 700);
     anterior(2021, QStringLiteral("D"), QStringLiteral("BLR"), 500, 500);
-    compensar(0, QStringLiteral(" "));
+    compensar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(511), Moneda(2200));
     EXPECT_EQ(c(2282), Moneda(2));
     EXPECT_EQ(c(2283), Moneda(1000));
@@ -105,7 +105,7 @@ TEST_F(CompensarBasesNegativas, NegativaDelAnoRepartidaEntreConyuges) {
     c(200) = 900;
     e.ArrastresPasada[2][1] = 600;
     e.ArrastresPasada[2][2] = 300;
-    compensar(0, QStringLiteral("C"));
+    compensar(0, Modalidad::Conjunta);
     EXPECT_EQ(c(2281), Moneda(600));
     EXPECT_EQ(c(2282), Moneda(2));
     const auto lineas = anexos(186);
@@ -118,7 +118,7 @@ TEST_F(CompensarBasesNegativas, NegativaDelAnoRepartidaEntreConyuges) {
     pareja();
     c(200) = 400;
     e.ArrastresPasada[2][2] = 400;
-    compensar(0, QStringLiteral("C"));
+    compensar(0, Modalidad::Conjunta);
     EXPECT_EQ(c(2281), Moneda(400));
     EXPECT_EQ(c(2282), Moneda(3));
     EXPECT_TRUE(anexos(186).empty());
@@ -152,7 +152,7 @@ TEST_F(SaldosNegativosPendientes, ConyugesEnLineasDistintas) {
     pareja();
     anterior(2022, QStringLiteral("C"), QStringLiteral("DP2"), 800, 800);
     anterior(2022, QStringLiteral("D"), QStringLiteral("DP2"), 500, 200);
-    detallar(0, QStringLiteral(" "));
+    detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2157), Moneda(3));
     EXPECT_EQ(c(2163), Moneda(800));
     EXPECT_EQ(c(2165), Moneda(800));
@@ -168,7 +168,7 @@ TEST_F(SaldosNegativosPendientes, ConyugesEnLineasDistintas) {
     pareja();
     for (const char* t : {"D", "C", "1"})
         anterior(2021, QString::fromLatin1(t), QStringLiteral("DP1"), 100, 100);
-    detallar(0, QStringLiteral(" "));
+    detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2144), Moneda(2));
     EXPECT_EQ(c(2320), Moneda(2));
     const auto dos = anexos(169);
@@ -184,7 +184,7 @@ TEST_F(SaldosNegativosPendientes, SaldoDelAnoEnLaConjunta) {
     c(894) = 800;
     e.ListaSaldos(1, 0) = FilaSaldo{QStringLiteral("D"), Moneda(1000), QStringLiteral("I"), QStringLiteral("*")};
     e.ListaSaldos(2, 0) = FilaSaldo{QStringLiteral("C"), Moneda(-200), QStringLiteral("I"), QStringLiteral("*")};
-    detallar(0, QStringLiteral(" "));
+    detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2156), Moneda(800));
     EXPECT_EQ(c(2157), Moneda(2));
     EXPECT_TRUE(anexos(171).empty());
@@ -196,7 +196,7 @@ TEST_F(SaldosNegativosPendientes, SaldoDelAnoEnLaConjunta) {
     c(129) = 2000;
     e.ListaImportesClave(1, 0) = FilaImporteClave{QStringLiteral("D"), Moneda(3000), {}};
     e.ListaImportesClave(2, 0) = FilaImporteClave{QStringLiteral("C"), Moneda(1000), {}};
-    detallar(0, QStringLiteral(" "));
+    detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2143), Moneda(1500));
     EXPECT_EQ(c(2144), Moneda(2));
     const auto lineas = anexos(169);
@@ -215,7 +215,7 @@ TEST_F(SaldosNegativosPendientes, SaldoDelAnoEnLaConjunta) {
     e.TotalesPersona[2].Casilla1809 = 1;
     e.ListaSaldos(1, 0) = FilaSaldo{QStringLiteral("D"), Moneda(800), QStringLiteral("M"), QStringLiteral("*")};
     e.ListaSaldos(2, 0) = FilaSaldo{QStringLiteral("C"), Moneda(400), QStringLiteral("M"), QStringLiteral("*")};
-    detallar(0, QStringLiteral(" "));
+    detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2169), Moneda(600));  // 800 - 200
     const auto mor = anexos(173);
     ASSERT_EQ(mor.size(), 1u);

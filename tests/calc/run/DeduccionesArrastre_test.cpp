@@ -18,7 +18,7 @@ protected:
         t.ObrasResidencialBaseAplicada() = baseAplicada;
         t.ObrasResidencialExceso() = exceso;
     }
-    void arrastre(int s = 0, const QString& modalidad = QStringLiteral("I")) {
+    void arrastre(int s = 0, Modalidad modalidad = Modalidad::Individual) {
         DeduccionEstatalArrastre(ctx, s, modalidad, QStringLiteral("X1"));
     }
     // An item of the slot's list: its triple's first box, amount, part asked
@@ -81,7 +81,7 @@ TEST_F(ObrasConArrastre, ConjuntaConLineaDelConyuge) {
     pareja();
     obras(1, 6000);
     obras(2, 4000);
-    arrastre(0, QStringLiteral(" "));
+    arrastre(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2896), Moneda(5000));
     EXPECT_EQ(c(2897), Moneda(3000));
     EXPECT_EQ(c(3222), Moneda(10000));

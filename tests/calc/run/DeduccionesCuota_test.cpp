@@ -12,17 +12,17 @@ namespace {
 class AutonomicosAnotados : public TrabajadoresAutonomicos {
 public:
     std::vector<QString> llamadas;
-    void CalcularAutonomiasPrevio(ContextoCalculo&, int, int, const QString&) override { llamadas.push_back("Previo"); }
-    void CalcularAutonomiaAndalucia(ContextoCalculo&, int, int, int, const QString&) override {
+    void CalcularAutonomiasPrevio(ContextoCalculo&, int, int, Modalidad) override { llamadas.push_back("Previo"); }
+    void CalcularAutonomiaAndalucia(ContextoCalculo&, int, int, int, Modalidad) override {
         llamadas.push_back("Andalucia");
     }
-    void CalcularAutonomiaIllesBalears(ContextoCalculo&, int, int, int, const QString&) override {
+    void CalcularAutonomiaIllesBalears(ContextoCalculo&, int, int, int, Modalidad) override {
         llamadas.push_back("IllesBalears");
     }
-    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo&, int, int, const QString&) override {
+    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo&, int, int, Modalidad) override {
         llamadas.push_back("AragonAsturiasCanarias");
     }
-    void CalcularAutonomiasGeneral(ContextoCalculo&, int, int, int, const QString&) override {
+    void CalcularAutonomiasGeneral(ContextoCalculo&, int, int, int, Modalidad) override {
         llamadas.push_back("General");
     }
 };
@@ -173,7 +173,7 @@ TEST_F(DeduccionesCuota, InversionesEmpresarialesPorGrupo) {
     lista(4, 0) = InversionEmpresarial{"D", 2019, "AF2018", 453, Moneda(0.25), {}, {}, {}};
     lista(5, 0) = InversionEmpresarial{"D", 2024, "IT2024", 872, Moneda(0.25), {}, {}, {}};
     c(1384) = 5000;  // above 10 % of the full quota: limit 50 %
-    LiquidacionSlot liq(ctx, anotadas, 0, QStringLiteral("X1"), QStringLiteral("I"), estadoPasada);
+    LiquidacionSlot liq(ctx, anotadas, 0, QStringLiteral("X1"), Modalidad::Individual, estadoPasada);
     liq.cuotaIntegra = 20000;
     liq.DeduccionesCuota();
     EXPECT_EQ(c(1384), Moneda(0.5));

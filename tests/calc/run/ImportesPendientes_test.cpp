@@ -249,7 +249,7 @@ TEST_F(FilaPendientes, RegularizacionesEnLineasDeAnexo) {
                        {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
                        {QStringLiteral("RegularizacionDescendiente"), importe(importeRegularizado)},
                        {QStringLiteral("NifMinusvalidos"), QStringLiteral("12345678Z")}});
-        RepartirImportesPendientes(ctx, f, QStringLiteral("X1"), QStringLiteral("I"));
+        RepartirImportesPendientes(ctx, f, QStringLiteral("X1"), Modalidad::Individual);
     }
     EXPECT_EQ(c(1646), Moneda(100));
     EXPECT_EQ(c(1647), NifAClave(QStringLiteral("12345678Z")));
@@ -272,7 +272,7 @@ TEST_F(FilaPendientes, TitularDesconocidoYEjercicioQueNoEsUnAno) {
                                    {QStringLiteral("Ejercicio"), 2021},
                                    {QStringLiteral("BasesNegativa"), importe(100)}});
     if (pasada::RevisionFilas(QStringLiteral("Importes Pendientes"))(ctx, desconocido))
-        RepartirImportesPendientes(ctx, desconocido, QStringLiteral("X1"), QStringLiteral("I"));
+        RepartirImportesPendientes(ctx, desconocido, QStringLiteral("X1"), Modalidad::Individual);
     EXPECT_TRUE(filas(2021).empty());
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 4 de Importes Pendientes"))) << e.AvisoCalculo.toStdString();
 

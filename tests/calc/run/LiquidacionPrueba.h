@@ -34,7 +34,7 @@ protected:
         individual(1, QStringLiteral("D"));
         individual(2, QStringLiteral("C"));
     }
-    LiquidacionSlot slot(int s = 0, const QString& modalidad = QStringLiteral("I")) {
+    LiquidacionSlot slot(int s = 0, Modalidad modalidad = Modalidad::Individual) {
         return LiquidacionSlot(ctx, etapas, s, QStringLiteral("X1"), modalidad, estadoPasada);
     }
     Moneda& c(int casilla, int s = 0) { return e.Casillas(casilla, s); }

@@ -21,7 +21,7 @@ class PatrimonioAnotado : public TrabajadoresCapital {
 public:
     std::vector<int> vistos;
     std::vector<int> comunidades;
-    void LiquidacionPatrimonio(ContextoCalculo&, int& slot, int, int, Moneda, QString& bandera, const QString&,
+    void LiquidacionPatrimonio(ContextoCalculo&, int& slot, int, int, Moneda, QString& bandera, Modalidad,
                                int& comunidad) override {
         EXPECT_EQ(bandera, QStringLiteral("N"));
         vistos.push_back(slot);
@@ -78,7 +78,7 @@ TEST_F(LiquidacionResultado, LimiteDelTipoMedioNuncaSuperaLaCuota) {
     limite.limite = 5000;
     c(43) = 1000;
     Moneda conjunta;
-    LiquidacionSlot(ctx, limite, 0, QStringLiteral("X1"), QStringLiteral("I"), estadoPasada).CuotaLiquida(conjunta);
+    LiquidacionSlot(ctx, limite, 0, QStringLiteral("X1"), Modalidad::Individual, estadoPasada).CuotaLiquida(conjunta);
     EXPECT_EQ(c(85), Moneda(1000));
     EXPECT_EQ(c(88), Moneda(0));
 }
@@ -119,7 +119,7 @@ TEST_F(LiquidacionResultado, ConjuntaYPatrimonioDeLasIndividuales) {
     c(409, 1) = 7;
     c(409, 2) = 7;
     c(655, 2) = 99;
-    QString modalidad = QStringLiteral(" ");
+    Modalidad modalidad = Modalidad::SinDefinir;
     // Community 07 asks for a further pass in the first final pass.
     EXPECT_EQ(AcumularImportes(ctx, etapas, QStringLiteral("X1"), modalidad, estadoPasada),
               FinLiquidacion::Repeticion);
@@ -139,7 +139,7 @@ TEST_F(LiquidacionResultado, ArrastresPidenOtraPasada) {
     e.Contexto.ComunidadCalculo = 14;
     conjunta();
     c(604, 1) = 100;  // the declarant's return has no general base and has contributions
-    QString modalidad = QStringLiteral(" ");
+    Modalidad modalidad = Modalidad::SinDefinir;
     EXPECT_EQ(AcumularImportes(ctx, etapas, QStringLiteral("X1"), modalidad, estadoPasada),
               FinLiquidacion::Repeticion);
     EXPECT_EQ(e.ArrastresPasada[0][1], Moneda(0));
@@ -150,11 +150,11 @@ TEST_F(LiquidacionResultado, ArrastresPidenOtraPasada) {
 TEST_F(LiquidacionResultado, UnFalloDeUnaEtapaAbandonaSinGrabar) {
     class Fallida : public EtapasLiquidacion {
     public:
-        void CalcularPensiones(ContextoCalculo&, int, const QString&, const QString&) override {
+        void CalcularPensiones(ContextoCalculo&, int, Modalidad, const QString&) override {
             throw ErrorCalculo(QStringLiteral("fallo de prueba"));
         }
     } fallida;
-    QString modalidad = QStringLiteral("I");
+    Modalidad modalidad = Modalidad::Individual;
     EXPECT_EQ(AcumularImportes(ctx, fallida, QStringLiteral("X1"), modalidad, estadoPasada),
               FinLiquidacion::Abandonada);
     EXPECT_EQ(c(199), Moneda(0));

@@ -25,7 +25,7 @@ protected:
         while (t(f, s).Marca == QLatin1String("*")) ++f;
         t(f, s) = FilaPendiente{titular, tipo, Moneda(importe), Moneda(importe), QStringLiteral("*")};
     }
-    void pensiones(int s = 0, const QString& modalidad = QStringLiteral("I")) {
+    void pensiones(int s = 0, Modalidad modalidad = Modalidad::Individual) {
         CalcularPensiones(ctx, s, modalidad, QStringLiteral("X1"));
     }
 };
@@ -126,7 +126,7 @@ TEST_F(Pensiones, LineaDeOtroMiembroAlAnexo) {
     c(132) = 50000;
     anterior(2022, QStringLiteral("D"), QStringLiteral("PLA"), 1000);
     anterior(2021, QStringLiteral("C"), QStringLiteral("PLA"), 500);
-    pensiones(0, QStringLiteral(" "));
+    pensiones(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(28), Moneda(1500));
     EXPECT_EQ(c(2183), Moneda(2));
     EXPECT_EQ(c(2192), Moneda(1000));
@@ -147,7 +147,7 @@ TEST_F(Pensiones, LineaDeOtroMiembroAlAnexo) {
     nuevo();
     c(2183, SlotAnexo) = 3;
     c(2189, SlotAnexo) = 500;
-    CerrarLineaPension(ctx, 0, QStringLiteral("PLA"), QStringLiteral("C"), QStringLiteral("X1"));
+    CerrarLineaPension(ctx, 0, QStringLiteral("PLA"), Modalidad::Conjunta, QStringLiteral("X1"));
     EXPECT_TRUE(anexos(174).empty());
     EXPECT_EQ(c(2189, SlotAnexo), Moneda(0));
     EXPECT_EQ(c(1200), Moneda(0));
@@ -165,7 +165,7 @@ TEST_F(Pensiones, SeguroDeDependenciaDeDosMiembros) {
     e.ContribucionesSegurosMiembro(2, 0) = 200;
     anterior(2022, QStringLiteral("D"), QStringLiteral("PLS"), 300);
     anterior(2023, QStringLiteral("C"), QStringLiteral("PLS"), 400);
-    pensiones(0, QStringLiteral(" "));
+    pensiones(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(28), Moneda(300));
     EXPECT_EQ(c(608), Moneda(300));
     EXPECT_EQ(c(606), Moneda(700));
@@ -195,7 +195,7 @@ TEST_F(Pensiones, LineaDeDiscapacidadJuntoALaDeDependencia) {
     anterior(2023, QStringLiteral("D"), QStringLiteral("PLS"), 400);
     e.DiscapacidadesDeclaracion(2, 0) = 65;
     e.AportacionPersonalMiembro(2, 0) = 30000;
-    pensiones(0, QStringLiteral(" "));
+    pensiones(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2214), Moneda(400));
     EXPECT_EQ(c(1821), Moneda(30000));
     EXPECT_EQ(c(1513), Moneda(3));
@@ -221,7 +221,7 @@ TEST_F(Pensiones, LineaDeDiscapacidadDeOtroMiembro) {
         e.DiscapacidadesDeclaracion(j, 0) = 65;
         e.AportacionPersonalMiembro(j, 0) = 30000;
     }
-    pensiones(0, QStringLiteral(" "));
+    pensiones(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(1513), Moneda(2));
     EXPECT_EQ(c(1519), Moneda(4250));
     EXPECT_EQ(c(1214), Moneda(3));
@@ -255,7 +255,7 @@ TEST_F(Pensiones, ConyugeYPatrimonioProtegido) {
         c(132) = 50000;
         c(512) = 1200;
         c(3024) = 300;
-        pensiones(0, QStringLiteral(" "));
+        pensiones(0, Modalidad::SinDefinir);
         const bool cabe = rendimientoConyuge < 10000;
         EXPECT_EQ(c(195), Moneda(cabe ? 1000 : 0)) << rendimientoConyuge;
         EXPECT_EQ(c(683), c(195));

@@ -44,7 +44,7 @@ TEST_F(ResultadoComplementaria, CasosDeLaRegla) {
         c(432, s) = 1;  // a cause of the complementary return
         c(2315, s) = 1;
         c(532, s) = 7;  // not a cause: never cleared
-        CalcularResultadoDeclaracion(e, s, QString::fromLatin1(k.modalidad));
+        CalcularResultadoDeclaracion(e, s, ModalidadDeLetra(QString::fromLatin1(k.modalidad)));
         EXPECT_EQ(c(168, s), Moneda(k.c168)) << k.nombre;
         EXPECT_EQ(c(1204, s), Moneda(k.c1204)) << k.nombre;
         EXPECT_EQ(c(171, s), Moneda(k.c171)) << k.nombre;
@@ -63,7 +63,7 @@ TEST_F(ResultadoComplementaria, SinCausaYDeudaPendiente) {
     c(2015) = 600;
     c(2016) = 400;
     c(98) = 500;
-    CalcularResultadoDeclaracion(e, 0, QStringLiteral("I"));
+    CalcularResultadoDeclaracion(e, 0, Modalidad::Individual);
     EXPECT_EQ(c(1604), Moneda(1));
     EXPECT_EQ(c(3131), Moneda(1));
     EXPECT_EQ(c(168), Moneda(600));

@@ -96,7 +96,7 @@ TEST(GrabarResultados, CompensacionEntreConyuges) {
     c(98, 1) = -300;
     c(90, 1) = -300;
     QString bandera;
-    ASSERT_TRUE(GrabarResultados(*a.ctx, QStringLiteral("C1"), QStringLiteral("I"), bandera, Moneda()));
+    ASSERT_TRUE(GrabarResultados(*a.ctx, QStringLiteral("C1"), Modalidad::Individual, bandera, Moneda()));
     EXPECT_EQ(c(1284, 0), Moneda(300));
     EXPECT_EQ(c(1285, 0), Moneda(200));
     EXPECT_EQ(c(90, 0), Moneda(200));
@@ -144,7 +144,7 @@ TEST(GrabarResultados, PagosYFraccionamiento) {
         TablaCasillas& c = a.estado.Casillas;
         c(90, 0) = x.resultado;
         QString bandera;
-        ASSERT_TRUE(GrabarResultados(*a.ctx, QStringLiteral("C1"), QStringLiteral("I"), bandera, Moneda()));
+        ASSERT_TRUE(GrabarResultados(*a.ctx, QStringLiteral("C1"), Modalidad::Individual, bandera, Moneda()));
         EXPECT_EQ(c(99, 0), Moneda(x.b99)) << x.resultado;
         EXPECT_EQ(c(251, 0), Moneda(x.b251)) << x.resultado;
         EXPECT_EQ(c(172, 0), Moneda(x.b172)) << x.resultado;
@@ -162,7 +162,7 @@ TEST(GrabarResultados, CompanerasDeLaConjunta) {
     a.estado.Casillas(5, 3) = 33;
     a.estado.Casillas(5, 2) = 22;
     QString bandera;
-    ASSERT_TRUE(GrabarResultados(*a.ctx, QStringLiteral("C1"), QStringLiteral("C"), bandera, Moneda()));
+    ASSERT_TRUE(GrabarResultados(*a.ctx, QStringLiteral("C1"), Modalidad::Conjunta, bandera, Moneda()));
     db::Recordset rs = db::abrirDynaset(a.temporal, QStringLiteral("SELECT * FROM \"Resultados\" WHERE \"Persona\" = '  '"));
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.texto(QStringLiteral("NumHijo1")), QStringLiteral("H2"));
@@ -175,7 +175,7 @@ TEST(GrabarResultados, CompanerasDeLaConjunta) {
     Almacen b;
     b.ponerSlots({{"S", "D"}, {"S", "C"}});
     b.estado.Contexto.ConyugeVivo = false;
-    ASSERT_TRUE(GrabarResultados(*b.ctx, QStringLiteral("C1"), QStringLiteral("I"), bandera, Moneda()));
+    ASSERT_TRUE(GrabarResultados(*b.ctx, QStringLiteral("C1"), Modalidad::Individual, bandera, Moneda()));
     EXPECT_EQ(b.temporal.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Resultados\"")).toInt(), 1);
 }
 

@@ -295,7 +295,7 @@ private:
             if (l.RentaPorDebajo(w, a.rentaIndividualNumerosa, a.rentaConjuntaNumerosa)) {
                 const bool general = categoria == 1;
                 Moneda importe = general ? a.familiaNumerosaGeneral : a.familiaNumerosaEspecial;
-                if (l.modalidad() == QLatin1String("C")) c(general ? 2900 : 2902) = 1;
+                if (l.modalidad() == Modalidad::Conjunta) c(general ? 2900 : 2902) = 1;
                 else c(general ? 2901 : 2903) = 1;
                 c(2904) = c(2050);
                 if (c(2050) > 0) importe = Moneda(importe / c(2050));

@@ -31,7 +31,7 @@ void entradaInversion(FilaAutonomica3& f, Moneda a, int contador1, int importe1,
 int marcaClases(const FilaAutonomica3& f) {
     const ContextoContribuyente& k = f.contribuyente();
     if (letraEs(k.EstadoCivilDeclarante, {"S", "V"}) || f.deUnTitular() || !k.ConyugeVivo ||
-        f.modalidad() == QLatin1String("I"))
+        f.modalidad() == Modalidad::Individual)
         return 0;
     return 1;
 }

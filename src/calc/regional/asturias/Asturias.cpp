@@ -132,7 +132,7 @@ private:
         if (p.conjunta()) jovenes = (declaranteJoven ? 1 : 0) + (conyugeJoven ? 1 : 0);
         else if (p == Persona::Declarante) jovenes = declaranteJoven ? 1 : 0;
         else if (p == Persona::Conyuge) jovenes = conyugeJoven ? 1 : 0;
-        if (f.modalidad() == QLatin1String("C") && jovenes == 1 && share == 1)
+        if (f.modalidad() == Modalidad::Conjunta && jovenes == 1 && share == 1)
             f.sumar(2905, Redondear2(valor * 0.5));
         else f.sumarCompartido(2905, valor);
         f.poner(3447, 1);
@@ -202,7 +202,7 @@ public:
           a(l.importes().asturias),
           k(l.contribuyente()),
           conyugeVivo(k.ConyugeVivo),
-          letraC(l.modalidad() == QLatin1String("C")),
+          letraC(l.modalidad() == Modalidad::Conjunta),
           persona(l.persona()),
           grado(k.CategoriaFamiliaNumerosaCalculo),
           base1(l.totales(1).BaseDeduccionPersona(l.comunidad())),

@@ -579,7 +579,7 @@ private:
     void interesesVivienda(Moneda i) {
         const Moneda tope = corto_ ? b_.maximaInteresesPeriodoCorto : b_.maximaIntereses;
         if (!(c(3187) > 0 && c(3188) > 0 && c(69) == 0 && porDebajo(i, b_.rentaIntereses))) return;
-        if (l_.persona().conjunta() || l_.modalidad() == QLatin1String("C")) {
+        if (l_.persona().conjunta() || l_.modalidad() == Modalidad::Conjunta) {
             const Moneda d1 = l_.totales(1).ImporteAutonomico1 - l_.totales(1).ImporteAutonomico2;
             if (d1 > 0) c(3189) = std::min(d1, tope);
             const Moneda d2 = l_.totales(2).ImporteAutonomico1 - l_.totales(2).ImporteAutonomico2;

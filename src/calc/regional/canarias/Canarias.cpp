@@ -45,7 +45,7 @@ QString titularAlquiler(const FilaAutonomica3& f) {
 bool referencia(const FilaAutonomica3& f, const char* columna) { return !f.texto(q(columna)).trimmed().isEmpty(); }
 
 // The person code of a detail entry: `codigo` under joint taxation, else 2.
-int codigoPersona(const FilaAutonomica3& f, int codigo) { return f.modalidad() == QLatin1String("C") ? codigo : 2; }
+int codigoPersona(const FilaAutonomica3& f, int codigo) { return f.modalidad() == Modalidad::Conjunta ? codigo : 2; }
 
 // A donation to a non-profit entity as an item of PartidasDeduccion: "Y" in
 // the first free row from 81, "Z" from 86 and then the highest free row
@@ -845,8 +845,8 @@ private:
     // Illness detail of the joint return kept only for the person who keeps
     // the deduction.
     void detalleEnfermedad() {
-        const bool letraC = l.modalidad() == QLatin1String("C");
-        if (c(1578) == 0 && l.modalidad() == QLatin1String("I")) {
+        const bool letraC = l.modalidad() == Modalidad::Conjunta;
+        if (c(1578) == 0 && l.modalidad() == Modalidad::Individual) {
             cero({3558, 3443, 3433, 3434, 3435, 3436, 3437});
         } else if (c(1578) == 0 && letraC) {
             auto c0 = [&](int n) -> Moneda& { return e.Casillas(n, 0); };

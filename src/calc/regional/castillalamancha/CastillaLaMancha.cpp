@@ -265,7 +265,7 @@ private:
             const Moneda porHijo = educacionPorHijo(a, l.estado().ClasesDeclaracion[l.slot()] == ClaseDeclaracion::Individual, grado >= 1, w);
             if (c(699) != 0) {
                 if (c(2579) == 0) c(2579) = c(699);
-                if (l.modalidad() == QLatin1String("I")) {
+                if (l.modalidad() == Modalidad::Individual) {
                     c(2580) = c(699);
                     c(2579) = Moneda();
                 }
@@ -319,7 +319,7 @@ private:
             if (rentaAlquiler(base)) {
                 Moneda limite = a.baseMaximaAlquiler;
                 if (individual) {
-                    if (l.modalidad() != QLatin1String("C") && c(marca) == 2) limite = a.baseMaximaAlquilerCompartido;
+                    if (l.modalidad() != Modalidad::Conjunta && c(marca) == 2) limite = a.baseMaximaAlquilerCompartido;
                 } else {
                     l.SumarAlquileresConyuges();
                 }

@@ -363,7 +363,7 @@ private:
                     c(1500) = Moneda();
                     c(743) = Moneda();
                 }
-                if (l.modalidad() == QLatin1String("C") && conyugeVivo && c(1500) > 0) {
+                if (l.modalidad() == Modalidad::Conjunta && conyugeVivo && c(1500) > 0) {
                     const TitularDeclaracion persona = l.persona();
                     if (persona == Persona::Declarante) c(3327) = NifAClave(k.NifConyugeCalculo);
                     else if (persona == Persona::Conyuge) c(3327) = NifAClave(k.NifDeclaranteCalculo);

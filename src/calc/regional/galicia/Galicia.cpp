@@ -92,7 +92,7 @@ private:
             c(2628) = 0;
             titulares = 1;
         }
-        if (!k.ConyugeVivo || f.modalidad() == QLatin1String("I")) {
+        if (!k.ConyugeVivo || f.modalidad() == Modalidad::Individual) {
             c(2629) = 1;
             c(2628) = 0;
         }
@@ -322,7 +322,7 @@ private:
                 } else {
                     c(1146) = minimo(c(1146), limite);
                 }
-                if (modalidad == QLatin1String("C") && conyugeVivo) {
+                if (modalidad == Modalidad::Conjunta && conyugeVivo) {
                     c(2833) = 1;
                     c(673) = Moneda();
                 }
@@ -467,7 +467,7 @@ private:
             const bool conyugeSinAnterior = persona == Persona::Conyuge && otroSlot(1295, l.slot() - 1) == 0;
             double factor = 1;
             if (individualConConyuge) factor = 0.5;
-            if (pareja || (modalidad == QLatin1String("I") && c(2050) == 2)) factor = 0.5;
+            if (pareja || (modalidad == Modalidad::Individual && c(2050) == 2)) factor = 0.5;
             if (conyugeSinAnterior) factor = 1;
             const Moneda hijos = c(3285) > 0 ? c(3285) : c(1093);
             int cuenta = 2845;
@@ -478,7 +478,7 @@ private:
                 if (k.EstadoCivilDeclarante == QLatin1String("S")) c(2846) = 2;
                 if (conyugeSinAnterior) c(2846) = 2;
                 if (c(3350) == 1) c(2846) = 1;
-                if (modalidad != QLatin1String("I") && conyugeVivo) cuenta = 2844;
+                if (modalidad != Modalidad::Individual && conyugeVivo) cuenta = 2844;
             }
             c(cuenta) = hijos;
             const Moneda base = categoria > 1 ? g.familiaNumerosaEspecial : g.familiaNumerosaGeneral;
@@ -499,7 +499,7 @@ private:
                 if (especial) c(3281) = 1;
             } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
                 const int grado = persona == Persona::Declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
-                const bool conjuntaCasados = modalidad == QLatin1String("C") && casados;
+                const bool conjuntaCasados = modalidad == Modalidad::Conjunta && casados;
                 if (c(1381) > 0 || grado > g.discapacidadGrave) {
                     importe *= 2;
                     if (c(2050) != 2) {
@@ -593,7 +593,7 @@ private:
     const bool conyugeVivo;
     const bool individualConConyuge;
     const bool pareja;
-    const QString& modalidad;
+    Modalidad modalidad;
     const int categoria;
     const Moneda w;
     const bool deFamilia;

@@ -272,7 +272,7 @@ private:
 
     // 4.
     void marcasSinHijos() {
-        if (l.modalidad() == QLatin1String("I") && c(1459) == 0)
+        if (l.modalidad() == Modalidad::Individual && c(1459) == 0)
             for (int n : {2635, 2636, 2637, 2638, 2639, 2661}) c(n) = Moneda();
     }
 
@@ -423,7 +423,7 @@ private:
         if (c(3482) > 0) {
             if (hogar < limiteHogar(c(3484).d()) && g > 0) {
                 c(3486) = m.ejercicio;
-                if (l.modalidad() == QLatin1String("C") && g == 0.5) {
+                if (l.modalidad() == Modalidad::Conjunta && g == 0.5) {
                     c(3482) = Moneda(c(3482) / 2);
                     c(3486) = Moneda();
                 }

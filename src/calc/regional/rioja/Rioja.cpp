@@ -465,7 +465,7 @@ private:
     void deporte() {
         if (!(d.ImporteAutonomico1 > 0 || s.ImporteAutonomico1 > 0)) return;
         const bool casado = k.EstadoCivilDeclarante == QLatin1String("C");
-        const QString& letra = l.modalidad();
+        const Modalidad modalidad = l.modalidad();
         d.ImporteAutonomico1 = c(3508) + c(3510);
         s.ImporteAutonomico1 = c(3513) + c(3515);
         auto ponerLineas = [&](bool delConyuge) {
@@ -473,9 +473,9 @@ private:
             c(3234) = delConyuge ? d.ImporteAutonomico1 : s.ImporteAutonomico1;
         };
         if (casado) {
-            if (conjunta || letra == QLatin1String("I")) {
+            if (conjunta || modalidad == Modalidad::Individual) {
                 c(1074) = deporteDe(l, a, d.ImporteAutonomico1, s.ImporteAutonomico1);
-                if (letra == QLatin1String("I")) {
+                if (modalidad == Modalidad::Individual) {
                     if (persona == Persona::Declarante) {
                         ponerLineas(false);
                     } else if (persona == Persona::Conyuge) {

@@ -14,8 +14,6 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-const QLatin1String kIndividual("I");
-const QLatin1String kConjunta("C");
 // Markers the rows leave for the final stage: a row that claims no multiple
 // birth (box 1510) and a taxpayer count that is no count (box 355).
 constexpr int kMarcaSinParto = 9999;
@@ -91,7 +89,7 @@ public:
           conyugeVivo(k.ConyugeVivo),
           persona(f.persona()),
           conjunta(f.esConjunta()),
-          individual(f.modalidad() == kIndividual),
+          individual(f.modalidad() == Modalidad::Individual),
           share(f.coeficiente()),
           dias(v.diasEjercicio) {}
 
@@ -242,7 +240,7 @@ private:
         f.RegistrarAlquiler(renta);
         c(1720) = v.porcentajeAlquiler;
         c(1721) = v.limiteAlquiler;
-        const bool casados = enEstadoCivil(k, {"C", "P"}) && f.modalidad() == kConjunta;
+        const bool casados = enEstadoCivil(k, {"C", "P"}) && f.modalidad() == Modalidad::Conjunta;
         int b = 2742;
         if (c(2742) == 0) {
             c(2745) = casados || k.CompensacionConyugesCalculo ? 2 : 0;
@@ -300,7 +298,7 @@ private:
                  }});
         }
 
-        if (f.modalidad() == kConjunta && conyugeVivo && share != 1) {
+        if (f.modalidad() == Modalidad::Conjunta && conyugeVivo && share != 1) {
             c(b + 2) = 2;
         } else {
             c(b + 2) = enEstadoCivil(k, {"S", "D"}) || share == 1 ? 1 : 2;
@@ -435,7 +433,7 @@ private:
         if (!positivo("TipoVehiculoElectricoValencia")) return;
         const Moneda importe = f.compartido(F("ElectrificacionBicisValencia"));
         c(2922) = 1;
-        if (f.modalidad() == kConjunta) {
+        if (f.modalidad() == Modalidad::Conjunta) {
             if (titularesSinPuntos(f).isEmpty()) c(2922) = 2;
             if (!conyugeVivo) c(2922) = 1;
         }
@@ -499,7 +497,7 @@ private:
         c(3516) += s;
         const QString titular = f.texto(QStringLiteral("Perceptor1")).left(1);
         int h = titular == kDeclarante ? 2 : titular == kConyuge ? 3 : 4;
-        if (f.modalidad() != kConjunta) h = 2;
+        if (f.modalidad() != Modalidad::Conjunta) h = 2;
         const int primera = c(3506) == 0 || c(3506) == h ? 3506 : 3511;
         c(primera) = h;
         if (c(primera + 1) == 0) {
@@ -959,7 +957,7 @@ private:
         if (individual && conyugeVivo) {
             p = 0.5;
             if ((persona == Persona::Declarante && copia2 == 0) || (persona == Persona::Conyuge && copia1 == 0)) p = 1;
-        } else if (l.modalidad() == kConjunta) {
+        } else if (l.modalidad() == Modalidad::Conjunta) {
             p = 0.5;
             if (copia1 != 0 || copia2 != 0 || (!conyugeVivo && copia0 > 0)) p = 1;
         }
@@ -972,7 +970,7 @@ private:
             // Half the general amount only comes from a share of 0.5, which
             // gives 2 by itself; the rules test it all the same.
             const bool mitadGeneral = c(1441) == v.mitadFamiliaGeneralAnterior || c(1441) == v.mitadFamiliaGeneral;
-            const bool dos = l.modalidad() != kConjunta ? (mitadGeneral && conyugeVivo) || p == 0.5
+            const bool dos = l.modalidad() != Modalidad::Conjunta ? (mitadGeneral && conyugeVivo) || p == 0.5
                                                         : conyugeVivo || p == 0.5;
             c(2489) = dos ? 2 : 1;
         }
