@@ -25,6 +25,24 @@ TitularDeclaracion TitularDeLetra(const QString& letra) {
                       .arg(letra));
 }
 
+PersonaFila PersonaFila::deLetra(const QString& letra) {
+    PersonaFila p;
+    p.letra_ = letra;
+    if (letra == QLatin1String("D")) p.persona_ = Persona::Declarante;
+    else if (letra == QLatin1String("C")) p.persona_ = Persona::Conyuge;
+    else if (letra.size() == 1 && letra[0] >= QLatin1Char('0') && letra[0] <= QLatin1Char('9'))
+        p.persona_ = Persona::Miembro;
+    return p;
+}
+
+PersonaFila PersonaFila::declarante() { return deLetra(QStringLiteral("D")); }
+PersonaFila PersonaFila::conyuge() { return deLetra(QStringLiteral("C")); }
+PersonaFila PersonaFila::miembro(int digito) { return deLetra(QString::number(digito)); }
+PersonaFila PersonaFila::de(const TitularDeclaracion& t) { return deLetra(LetraTitular(t)); }
+PersonaFila PersonaFila::de(Persona p) { return p == Persona::Conyuge ? conyuge() : declarante(); }
+
+int PersonaFila::digito() const { return persona_ == Persona::Miembro ? letra_[0].digitValue() : -1; }
+
 Modalidad ModalidadDeLetra(const QString& letra) {
     if (letra == QLatin1String(" ")) return Modalidad::SinDefinir;
     if (letra == QLatin1String("C")) return Modalidad::Conjunta;

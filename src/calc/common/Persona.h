@@ -57,6 +57,38 @@ private:
     int digito_ = 0;
 };
 
+// A person as a row or the run's state names one: the declarant "D", the
+// spouse "C", a member's digit, nobody (blank), or a mark the program does
+// not know. The letter is kept exactly as read, so two marks are the same
+// person exactly when their letters are equal (an unknown mark still tells
+// rows apart, as it always did); the kind is what the workers ask.
+class PersonaFila {
+public:
+    PersonaFila() = default;  // nobody
+    // The letter as the row holds it, never trimmed nor refused.
+    static PersonaFila deLetra(const QString& letra);
+    static PersonaFila declarante();
+    static PersonaFila conyuge();
+    static PersonaFila miembro(int digito);
+    static PersonaFila de(const TitularDeclaracion& t);
+    static PersonaFila de(Persona p);  // Declarante or Conyuge
+
+    bool vacia() const { return letra_.isEmpty(); }
+    // Declarante, Conyuge, or Miembro for a single digit "0".."9"; none for a
+    // blank or unknown mark.
+    std::optional<Persona> persona() const { return persona_; }
+    bool operator==(Persona p) const { return persona_ == p; }
+    // The member's digit; -1 for anyone else.
+    int digito() const;
+    // The letter to write back, as it was read.
+    const QString& letra() const { return letra_; }
+    bool operator==(const PersonaFila& o) const { return letra_ == o.letra_; }
+
+private:
+    QString letra_;
+    std::optional<Persona> persona_;
+};
+
 // The own return of the declarant or of the spouse.
 constexpr TitularDeclaracion TitularDePersona(Persona p) {
     return p == Persona::Conyuge ? TitularDeclaracion::conyuge() : TitularDeclaracion::declarante();

@@ -51,3 +51,30 @@ TEST(Persona, LetraDeTributacionEnModalidad) {
     };
     for (const auto& k : casos) EXPECT_EQ(ModalidadDeLetra(QString::fromLatin1(k.letra)), k.modalidad) << k.letra;
 }
+
+// A person as rows and the run's state name one: the kind is read from the
+// exact letter, never trimmed, and an unknown mark keeps its letter so that it
+// is still the same person only as itself.
+TEST(Persona, PersonaDeFilaGuardaSuLetra) {
+    const struct {
+        const char* letra;
+        std::optional<Persona> persona;
+        int digito;
+    } casos[] = {
+        {"D", Persona::Declarante, -1}, {"C", Persona::Conyuge, -1}, {"3", Persona::Miembro, 3},
+        {"9", Persona::Miembro, 9},     {"0", Persona::Miembro, 0},  {" D", std::nullopt, -1},
+        {"X", std::nullopt, -1},        {"10", std::nullopt, -1},    {"", std::nullopt, -1},
+    };
+    for (const auto& k : casos) {
+        const PersonaFila p = PersonaFila::deLetra(QString::fromLatin1(k.letra));
+        EXPECT_EQ(p.persona(), k.persona) << k.letra;
+        EXPECT_EQ(p.digito(), k.digito) << k.letra;
+        EXPECT_EQ(p.letra(), QString::fromLatin1(k.letra)) << k.letra;
+    }
+    EXPECT_TRUE(PersonaFila().vacia());
+    EXPECT_EQ(PersonaFila::deLetra(QStringLiteral("X")), PersonaFila::deLetra(QStringLiteral("X")));
+    EXPECT_FALSE(PersonaFila::deLetra(QStringLiteral("X")) == PersonaFila::deLetra(QStringLiteral("Y")));
+    EXPECT_EQ(PersonaFila::de(TitularDeclaracion::miembro(4)), PersonaFila::miembro(4));
+    EXPECT_EQ(PersonaFila::de(TitularDeclaracion()), PersonaFila());
+    EXPECT_EQ(PersonaFila::de(Persona::Conyuge), Persona::Conyuge);
+}
