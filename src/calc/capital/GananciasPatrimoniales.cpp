@@ -93,7 +93,7 @@ void Ganancia::saldo(Moneda importe) {
 
 void Ganancia::repartir(Moneda importe) {
     Moneda cero;
-    RepartirTitulares(e, declaracion, importe, cero, letra1, letra2, QStringLiteral("G"), importe, registro);
+    RepartirTitulares(e, declaracion, importe, cero, titular1, titular2, QStringLiteral("G"), importe, registro);
 }
 
 void Ganancia::registrarMiembro() {
@@ -175,8 +175,8 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
     g.atribucion = fila.si(QStringLiteral("AtribucionRentas")) && porcentaje > 0;
     g.retencionFondos = g.R("RetencionFondos");
 
-    g.letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
-    g.letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
+    g.titular1 = capital::titularFila(fila, QStringLiteral("Perceptor1"));
+    g.titular2 = capital::titularFila(fila, QStringLiteral("Perceptor2"));
 
     const QString clase = fila.texto(QStringLiteral("Clase")).trimmed();
     g.clase = claseDe(letraClase(clase));

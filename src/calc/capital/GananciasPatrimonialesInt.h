@@ -107,7 +107,7 @@ struct Ganancia {
 
     double coeficiente = 0;  // the share after the participation factor
     int codigoTitular = 0;
-    QString letra1, letra2;  // first characters of Perceptor1 and Perceptor2, normalised by the split
+    PersonaFila titular1, titular2;  // Perceptor1 and Perceptor2, normalised by the split
     ClaseGanancia clase;
     bool atribucion = false;  // under income attribution
     Moneda retencionFondos;
