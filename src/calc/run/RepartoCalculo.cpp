@@ -243,7 +243,9 @@ void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QS
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
-        if (k > 0) ctx.trabajadores.liquidacion->CalcularPendientes(ctx, fila, s, fila.texto(QStringLiteral("Perceptor1")).left(1));
+        if (k > 0)
+            ctx.trabajadores.liquidacion->CalcularPendientes(
+                ctx, fila, s, PersonaFila::deLetra(fila.texto(QStringLiteral("Perceptor1")).left(1)));
         pasada::vaciarAnexoCondicional(ctx, s, codigo, modalidad);
     });
 }

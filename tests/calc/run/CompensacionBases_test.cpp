@@ -18,7 +18,7 @@ protected:
         auto& t = e.pendientes(anyo);
         int f = 1;
         while (t(f, s).Marca == QLatin1String("*")) ++f;
-        t(f, s) = FilaPendiente{titular, tipo, Moneda(importe), Moneda(pendiente), QStringLiteral("*")};
+        t(f, s) = FilaPendiente{PersonaFila::deLetra(titular), tipo, Moneda(importe), Moneda(pendiente), QStringLiteral("*")};
         return t(f, s);
     }
     void compensar(int s = 0, Modalidad modalidad = Modalidad::Individual) {
@@ -182,8 +182,8 @@ TEST_F(SaldosNegativosPendientes, SaldoDelAnoEnLaConjunta) {
     // line 800 and no spouse's line.
     pareja();
     c(894) = 800;
-    e.ListaSaldos(1, 0) = FilaSaldo{QStringLiteral("D"), Moneda(1000), QStringLiteral("I"), QStringLiteral("*")};
-    e.ListaSaldos(2, 0) = FilaSaldo{QStringLiteral("C"), Moneda(-200), QStringLiteral("I"), QStringLiteral("*")};
+    e.ListaSaldos(1, 0) = FilaSaldo{PersonaFila::declarante(), Moneda(1000), QStringLiteral("I"), QStringLiteral("*")};
+    e.ListaSaldos(2, 0) = FilaSaldo{PersonaFila::conyuge(), Moneda(-200), QStringLiteral("I"), QStringLiteral("*")};
     detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2156), Moneda(800));
     EXPECT_EQ(c(2157), Moneda(2));
@@ -194,8 +194,8 @@ TEST_F(SaldosNegativosPendientes, SaldoDelAnoEnLaConjunta) {
     nuevo();
     pareja();
     c(129) = 2000;
-    e.ListaImportesClave(1, 0) = FilaImporteClave{QStringLiteral("D"), Moneda(3000), {}};
-    e.ListaImportesClave(2, 0) = FilaImporteClave{QStringLiteral("C"), Moneda(1000), {}};
+    e.ListaImportesClave(1, 0) = FilaImporteClave{PersonaFila::declarante(), Moneda(3000), {}};
+    e.ListaImportesClave(2, 0) = FilaImporteClave{PersonaFila::conyuge(), Moneda(1000), {}};
     detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2143), Moneda(1500));
     EXPECT_EQ(c(2144), Moneda(2));
@@ -213,8 +213,8 @@ TEST_F(SaldosNegativosPendientes, SaldoDelAnoEnLaConjunta) {
     c(1804) = 300;
     e.TotalesPersona[1].Casilla1809 = 1;
     e.TotalesPersona[2].Casilla1809 = 1;
-    e.ListaSaldos(1, 0) = FilaSaldo{QStringLiteral("D"), Moneda(800), QStringLiteral("M"), QStringLiteral("*")};
-    e.ListaSaldos(2, 0) = FilaSaldo{QStringLiteral("C"), Moneda(400), QStringLiteral("M"), QStringLiteral("*")};
+    e.ListaSaldos(1, 0) = FilaSaldo{PersonaFila::declarante(), Moneda(800), QStringLiteral("M"), QStringLiteral("*")};
+    e.ListaSaldos(2, 0) = FilaSaldo{PersonaFila::conyuge(), Moneda(400), QStringLiteral("M"), QStringLiteral("*")};
     detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2169), Moneda(600));  // 800 - 200
     const auto mor = anexos(173);
