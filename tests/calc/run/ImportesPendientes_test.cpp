@@ -97,7 +97,8 @@ TEST_F(FilaPendientes, VeinteFilasDeUnEjercicioEnLaConjunta) {
     // Placed in the fixed order of the kinds, the declarant's first.
     const QStringList orden = {"PLA", "DP1", "DP2", "BLR", "PLB", "PLM", "PLP", "PLD", "MOR", "PLS"};
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(v[static_cast<std::size_t>(i)].Perceptor.letra(), i < 10 ? QStringLiteral("D") : QStringLiteral("C")) << i;
+        EXPECT_EQ(v[static_cast<std::size_t>(i)].Perceptor.letra(), i < 10 ? QStringLiteral("D") : QStringLiteral("C"))
+            << i;
         EXPECT_EQ(v[static_cast<std::size_t>(i)].Tipo, orden[i % 10]) << i;
     }
 }
