@@ -246,6 +246,7 @@ struct Hogares {
                                                       {q("NetoModulo3"), importe(14530.89)},
                                                       {q("IncrePerAsa"), q("NO")},
                                                       {q("UnSoloLocal"), q("SI")},
+                                                      {q("NumDiasAct"), importe(366)},  // the screen's whole year
                                                       {q("Calcular"), prueba::kSi}});
         h.fila(q("Contribuyentes"), contribuyente("E12", "45645645Y", {}));
         trabajo(h, "E12", "D-Declarante", 20000, 2000);
@@ -541,6 +542,9 @@ TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
     EXPECT_EQ(presentacion::LeerValorXML(e11, q("E4AF")), q("726.54"));
     EXPECT_EQ(presentacion::LeerValorXML(e11, q("E4AR")), q("13804.35"));
     EXPECT_EQ(presentacion::LeerValorXML(e11, q("E4TOTAL")), q("13804.35"));
+    // A whole year of activity (2024 has 366 days) files no days: the
+    // agency's element takes 1 to 365, the days of part of the year.
+    EXPECT_FALSE(e11.contains(q("NDIAS0"))) << e11.toStdString();
 
     // E12: the flat as the row gives it (a property of situation 1, sold for
     // a price on 10-05-2024 for 152000 - 2000, bought on 01-03-1990 for 28000
