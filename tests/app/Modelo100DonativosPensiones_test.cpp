@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace vex;
 using prueba::importe;
 using prueba::q;
@@ -54,10 +56,11 @@ const char* const kLey49 = "D-Donaciones a entidades Ley 49/2002";
 //      activities 200 with and 100 without, 900 of dues to a political party
 //      and 300 to a foundation outside the law;
 //   P3 1200 of her own to a pension plan and 400 that her employer
-//      contributed (the employment row);
-//   P4 2500 of her own to a pension plan, nothing from the employer.
+//      contributed (the employment row, the employer's NIF B12345674);
+//   P4 2500 of her own to a pension plan, nothing from the employer;
+//   P5 100 that her employer paid for a collective dependency insurance.
 struct Hogares {
-    const QStringList codigos = {q("P1"), q("P2"), q("P3"), q("P4")};
+    const QStringList codigos = {q("P1"), q("P2"), q("P3"), q("P4"), q("P5")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -66,10 +69,11 @@ struct Hogares {
         const struct {
             const char* codigo;
             const char* nif;
-        } personas[] = {{"P1", "51515151G"}, {"P2", "52525252Z"}, {"P3", "53535353R"}, {"P4", "54545454B"}};
+        } personas[] = {{"P1", "51515151G"}, {"P2", "52525252Z"}, {"P3", "53535353R"}, {"P4", "54545454B"}, {"P5", "55555555K"}};
         for (const auto& p : personas) {
             h.fila(q("Contribuyentes"), prueba::contribuyente(p.codigo, p.nif, {}));
-            if (p.codigo != std::string("P3")) prueba::trabajo(h, p.codigo, "D-Declarante", 30000, 4000);
+            if (p.codigo == std::string("P1") || p.codigo == std::string("P2") || p.codigo == std::string("P4"))
+                prueba::trabajo(h, p.codigo, "D-Declarante", 30000, 4000);
         }
         donativo(h, "P1", kLey49, 1000, false);
 
@@ -80,12 +84,15 @@ struct Hogares {
         donativo(h, "P2", "P-Cuotas afiliación partidos politicos", 900, false);
         donativo(h, "P2", "B-Donaciones a fundaciones(10%)", 300, false);
 
-        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("P3")},
-                                           {q("Perceptor"), q("D-Declarante")},
-                                           {q("Ingresos"), importe(30000)},
-                                           {q("Retencion"), importe(4000)},
-                                           {q("PlanesPensionEmpresarial"), importe(400)},
-                                           {q("Calcular"), prueba::kSi}});
+        for (const auto& [codigo, empresa] : {std::pair{"P3", prueba::Columnas{{q("PlanesPensionEmpresarial"), importe(400)},
+                                                                                {q("NifEmpleador"), q("B12345674")}}},
+                                              std::pair{"P5", prueba::Columnas{{q("ContribucionesSeguros"), importe(100)}}}})
+            h.fila(q("Rendimientos Trabajo"), prueba::con({{q("Codigo"), q(codigo)},
+                                                           {q("Perceptor"), q("D-Declarante")},
+                                                           {q("Ingresos"), importe(30000)},
+                                                           {q("Retencion"), importe(4000)},
+                                                           {q("Calcular"), prueba::kSi}},
+                                                          empresa));
         plan(h, "P3", 1200);
         plan(h, "P4", 2500);
         calculo = h.calcular(codigos);
@@ -209,6 +216,25 @@ TEST(Modelo100DonativosPensiones, PlanesDePensiones) {
                {"RGTOT", 682, "1500.00"},
                {"JREDU12", 28, "1500.00"},
                {"C2ENPFEM0", 2198, ""}});
+    // P5: the employer's 100 to dependency insurance, within their own 5000
+    // and 30 % of her yields.
+    comprobar(c, "P5", "55555555K",
+              {{"SPPRIMA", 608, "100.00"},
+               {"RGAP", 603, ""},
+               {"RSUMAD", 609, "100.00"},
+               {"RGTOT", 682, "100.00"},
+               {"JREDU12", 28, "100.00"}});
+
+    // The employer of the contributions, with a NIF: no mark of one without.
+    const struct {
+        const char* nif;
+        const char* empleador;
+    } empleadores[] = {{"53535353R", "B12345674"}, {"54545454B", ""}, {"55555555K", ""}};
+    for (const auto& k : empleadores) {
+        const QString xml = c.documento(k.nif);
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("NIFEMPSPS")), q(k.empleador)) << k.nif;
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("NONIFEMPSPS")), QString()) << k.nif;
+    }
 }
 
 }  // namespace
