@@ -113,23 +113,7 @@ void presentados(const Hogares& c) {
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 }
 
-struct Caso {
-    const char* elemento;
-    int casilla;        // the stored box the element files
-    const char* valor;  // worked out by hand ("" when the element is absent)
-};
-
-void comprobar(const Hogares& c, const char* codigo, const char* nif, std::initializer_list<Caso> casos) {
-    SCOPED_TRACE(codigo);
-    const QString xml = c.documento(nif);
-    ASSERT_FALSE(xml.isEmpty());
-    EXPECT_EQ(prueba::errorEsquema(c.salida + q(nif) + q("0.xml")), QString());
-    for (const Caso& k : casos) {
-        const QString valor = presentacion::LeerValorXML(xml, q(k.elemento));
-        EXPECT_EQ(valor, c.calculo.casilla(q(codigo), q("A_"), k.casilla)) << k.elemento;
-        EXPECT_EQ(valor, q(k.valor)) << k.elemento;
-    }
-}
+using prueba::comprobarElementos;
 
 // Annex A.1: for entities of Ley 49/2002 80 % of the first 250 given in the
 // year and 40 % of the rest, 45 % with donations of at least as much to the
@@ -144,7 +128,7 @@ TEST(Modelo100DonativosPensiones, DonativosPorClase) {
     const Hogares& c = hogares();
     ASSERT_NO_FATAL_FAILURE(presentados(c));
 
-    comprobar(c, "P1", "51515151G",
+    comprobarElementos(c, "P1", "51515151G",
               {// As given, none the two years before.
                {"IMP1L49", 1539, "1000.00"},
                {"IMP2L49", 1538, ""},
@@ -167,7 +151,7 @@ TEST(Modelo100DonativosPensiones, DonativosPorClase) {
     // (150 of the first 250 left) and the 100 with them 100 x 80 % = 80 (50
     // left); priority activities without 50 x 85 % + 50 x 45 % = 65 and with
     // 200 x 50 % = 100. Half of 30 + 120 + 160 + 165 = 475 is 237.50.
-    comprobar(c, "P2", "52525252Z",
+    comprobarElementos(c, "P2", "52525252Z",
               {{"IMP1APM", 1156, "100.00"},
                {"IMP2APM", 1155, "200.00"},
                {"IMP1L49", 1539, "100.00"},
@@ -197,7 +181,7 @@ TEST(Modelo100DonativosPensiones, PlanesDePensiones) {
 
     // P3: 1200 of her own (within 1500) and 400 of the employer, 1600 in
     // all, far below 30 % of her yields (at least 8400).
-    comprobar(c, "P3", "53535353R",
+    comprobarElementos(c, "P3", "53535353R",
               {{"RGAP", 603, "1200.00"},
                {"RGCONT", 2996, "400.00"},
                {"RGEDT", 2994, ""},
@@ -209,7 +193,7 @@ TEST(Modelo100DonativosPensiones, PlanesDePensiones) {
     // P4: of 2500 of her own 1500 have a right to the reduction; what is
     // above gives none and is not carried forward, and the calculation keeps
     // her contributions so cut.
-    comprobar(c, "P4", "54545454B",
+    comprobarElementos(c, "P4", "54545454B",
               {{"RGAP", 603, "1500.00"},
                {"RGCONT", 2996, ""},
                {"RSUMAD", 609, "1500.00"},
@@ -218,7 +202,7 @@ TEST(Modelo100DonativosPensiones, PlanesDePensiones) {
                {"C2ENPFEM0", 2198, ""}});
     // P5: the employer's 100 to dependency insurance, within their own 5000
     // and 30 % of her yields.
-    comprobar(c, "P5", "55555555K",
+    comprobarElementos(c, "P5", "55555555K",
               {{"SPPRIMA", 608, "100.00"},
                {"RGAP", 603, ""},
                {"RSUMAD", 609, "100.00"},
