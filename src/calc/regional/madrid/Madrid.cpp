@@ -68,12 +68,12 @@ void interesesJovenes(FilaAutonomica& f, const DeduccionesMadrid& m) {
         return;
     }
     const ContextoContribuyente& k = f.contribuyente();
-    const QString clase = f.ClasePerceptores();
-    if (!k.ConyugeVivo || clase == QLatin1String("D"))
+    const PersonaFila titular = f.titularPerceptores();
+    if (!k.ConyugeVivo || titular == Persona::Declarante)
         factor = k.EdadDeclarante < m.edadInteresesJovenes ? 1 : 0;
-    else if (clase == QLatin1String("C"))
+    else if (titular == Persona::Conyuge)
         factor = k.EdadConyuge > 0 && k.EdadConyuge < m.edadInteresesJovenes ? 1 : 0;
-    else if (clase.size() == 1)
+    else if (titular.letra().size() == 1)  // a member alone, or one mark the program does not know
         factor = 1;
     f.sumar(2852, Redondear2(intereses * factor));
 }
