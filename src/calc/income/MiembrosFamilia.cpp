@@ -126,7 +126,7 @@ private:
             if (edad_ < 4) t_(1142, s) += 1;
             if (recienLlegado()) t_(1789, s) += 1;
         } else if (edad_ >= 65 || disc_ > 32) {
-            AsignarAscendiente(e_, f_, s, QString());
+            AsignarAscendiente(e_, f_, s, PersonaFila());
             ascendiente(s, false);
         }
         // A3. Disability of either class.
@@ -230,10 +230,10 @@ private:
             aplica_ = true;
             // The return lists the ascendant whose minimum it applies,
             // whoever the row names as its holder.
-            AsignarAscendiente(e_, f_, s, QString());
+            AsignarAscendiente(e_, f_, s, PersonaFila());
             ascendiente(s, true);
         } else if (e_.Contexto.CompensacionConyugesCalculo) {
-            AsignarAscendiente(e_, f_, s, QString());
+            AsignarAscendiente(e_, f_, s, PersonaFila());
         }
     }
 

@@ -43,8 +43,8 @@ inline bool nombraA(const PersonaFila& titular, const TitularDeclaracion& person
 
 // Places of the return's descendants and ascendants (the Contador of the row).
 void AsignarDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int discapacidad);
-// Placed when `titular` is empty or the slot's person.
-void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const QString& titular);
+// Placed when `titular` names nobody or the slot's person.
+void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const PersonaFila& titular);
 // Places a descendant and counts it (boxes 1092 and 1093).
 void RegistrarMiembro(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int discapacidad);
 // The other parent of a descendant: nothing is done with it.

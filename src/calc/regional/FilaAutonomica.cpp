@@ -169,9 +169,9 @@ int FilaAutonomica2::EdadConyugeEfectiva() const {
 }
 
 void FilaAutonomica2::RepartirSegunPerceptores(const Reparto& acciones) const {
-    const QString clase = ClasePerceptores();
-    const std::function<void()>& accion = clase == QLatin1String("D")   ? acciones.declarante
-                                          : clase == QLatin1String("C") ? acciones.conyuge
+    const PersonaFila titular = titularPerceptores();
+    const std::function<void()>& accion = titular == Persona::Declarante ? acciones.declarante
+                                          : titular == Persona::Conyuge  ? acciones.conyuge
                                                                          : acciones.compartida;
     if (accion) accion();
 }

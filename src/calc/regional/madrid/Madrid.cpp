@@ -46,12 +46,11 @@ bool pasaAutoempleo(const FilaAutonomica& f, const DeduccionesMadrid& m) {
     if (f.esConjunta() && !titular.isEmpty()) {
         const bool declarante = k.EdadDeclarante < m.edadAutoempleo;
         const bool conyuge = k.EdadConyuge > 0 && k.EdadConyuge < m.edadAutoempleo;
-        switch (titular.at(0).unicode()) {
-        case 'D': return declarante;
-        case 'C': return conyuge;
-        case '.': return declarante || conyuge;
-        default: return false;
-        }
+        // The holder's first letter once trimmed; "." names nobody: either spouse's age.
+        const PersonaFila primero = PersonaFila::deLetra(titular.left(1));
+        if (primero == Persona::Declarante) return declarante;
+        if (primero == Persona::Conyuge) return conyuge;
+        return titular.startsWith(QLatin1Char('.')) && (declarante || conyuge);
     }
     return f.FactorEdadAlquiler(m.edadAutoempleo) != 0;
 }
