@@ -105,7 +105,7 @@ void filasMiembro(EstadoCalculo& e, int indiceAno, int slot, const QString& miem
     for (int f = 1; f < tabla.filas(); ++f) {
         FilaPendiente& fila = tabla(f, slot);
         if (fila.Marca != kAsterisco) break;
-        if (fila.Perceptor == miembro && fila.Tipo == tipo) hacer(fila);
+        if (fila.Perceptor.letra() == miembro && fila.Tipo == tipo) hacer(fila);
     }
 }
 
@@ -191,7 +191,7 @@ void PensionesMiembro::anteriores() {
         for (int f = 1; f < tabla.filas(); ++f) {
             FilaPendiente& fila = tabla(f, slot_);
             if (fila.Marca != kAsterisco) break;
-            if (fila.Perceptor != miembro_) continue;
+            if (fila.Perceptor.letra() != miembro_) continue;
             if (fila.Tipo == PLA) {
                 Moneda& a = A_[static_cast<std::size_t>(y + 1)];
                 a += fila.Pendiente;
