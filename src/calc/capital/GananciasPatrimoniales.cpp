@@ -98,18 +98,19 @@ void Ganancia::repartir(Moneda importe) {
 
 void Ganancia::registrarMiembro() {
     // An individual return is its filer's, whoever the dispatcher names.
-    const QString quien = e.personaSlot(declaracion).conjunta() ? clave : LetraTitular(e.personaSlot(declaracion));
+    const PersonaFila quien = e.personaSlot(declaracion).conjunta() ? PersonaFila::deLetra(clave)
+                                                                    : PersonaFila::de(e.personaSlot(declaracion));
     for (int m = 1; m <= 7; ++m) {
-        QString& miembro = e.MiembrosDeclaracion(m, declaracion);
+        PersonaFila& miembro = e.MiembrosDeclaracion(m, declaracion);
         if (miembro == quien) return;
-        if (miembro.isEmpty()) {
+        if (miembro.vacia()) {
             miembro = quien;
             return;
         }
     }
     DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite a «%2» (%3).")
                       .arg(declaracion)
-                      .arg(quien, registro));
+                      .arg(quien.letra(), registro));
 }
 
 void Ganancia::registrarEntidad(std::vector<Moneda>& importes) {

@@ -11,11 +11,12 @@ const QString kNadie = QStringLiteral(".");
 // The holder's position among members 1 to 7 of the slot; a holder who is not
 // yet a member of the return takes the first empty position.
 int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra, const QString& registro) {
+    const PersonaFila persona = PersonaFila::deLetra(letra);
     for (int m = 1; m <= 7; ++m) {
-        QString& miembro = e.MiembrosDeclaracion(m, slot);
-        if (miembro == letra) return m;
-        if (miembro.isEmpty()) {
-            miembro = letra;
+        PersonaFila& miembro = e.MiembrosDeclaracion(m, slot);
+        if (miembro == persona) return m;
+        if (miembro.vacia()) {
+            miembro = persona;
             return m;
         }
     }

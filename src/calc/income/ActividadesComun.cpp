@@ -5,11 +5,12 @@
 namespace vex::calc::actividades {
 
 int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra) {
+    const PersonaFila persona = PersonaFila::deLetra(letra);
     for (int m = 1; m <= 7; ++m) {
-        QString& miembro = e.MiembrosDeclaracion(m, slot);
-        if (miembro == letra) return m;
-        if (miembro.isEmpty()) {
-            miembro = letra;
+        PersonaFila& miembro = e.MiembrosDeclaracion(m, slot);
+        if (miembro == persona) return m;
+        if (miembro.vacia()) {
+            miembro = persona;
             return m;
         }
     }

@@ -16,11 +16,12 @@ Moneda importeTrabajo(const Fila& fila, const QString& columna) {
 // The holder's entry among members 1..7 of the slot, taking the first empty
 // one for a new holder; 0 when all seven belong to other people.
 int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
+    const PersonaFila persona = PersonaFila::deLetra(titular);
     for (int m = 1; m <= 7; ++m)
-        if (e.MiembrosDeclaracion(m, slot) == titular) return m;
+        if (e.MiembrosDeclaracion(m, slot) == persona) return m;
     for (int m = 1; m <= 7; ++m) {
-        if (e.MiembrosDeclaracion(m, slot).isEmpty()) {
-            e.MiembrosDeclaracion(m, slot) = titular;
+        if (e.MiembrosDeclaracion(m, slot).vacia()) {
+            e.MiembrosDeclaracion(m, slot) = persona;
             return m;
         }
     }

@@ -32,11 +32,12 @@ constexpr LineaAnualidad kLineasAnualidad[] = {
 // slot), taking the first empty one; 0 when seven other people hold them.
 int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
     if (slot == SlotAnexo) return 1;
+    const PersonaFila persona = PersonaFila::deLetra(titular);
     for (int m = 1; m <= 7; ++m) {
-        QString& miembro = e.MiembrosDeclaracion(m, slot);
-        if (miembro == titular) return m;
-        if (miembro.isEmpty()) {
-            miembro = titular;
+        PersonaFila& miembro = e.MiembrosDeclaracion(m, slot);
+        if (miembro == persona) return m;
+        if (miembro.vacia()) {
+            miembro = persona;
             return m;
         }
     }
@@ -156,9 +157,9 @@ private:
     // 6. The entity of the scheme, for the presentation file.
     void entidadPlan(int m) {
         if ((personal > 0 && promotor > 0) || empresa > 0) {
-            const QString& quien = e.MiembrosDeclaracion(m, slot);
-            const bool declarante = quien == QLatin1String("D");
-            if (declarante || quien == QLatin1String("C")) {
+            const PersonaFila& quien = e.MiembrosDeclaracion(m, slot);
+            const bool declarante = quien == Persona::Declarante;
+            if (declarante || quien == Persona::Conyuge) {
                 ContextoContribuyente& cx = e.Contexto;
                 const QString nif = f.texto(QStringLiteral("NifEmpleador")).trimmed();
                 if (!nif.isEmpty())
