@@ -1,20 +1,12 @@
 #include "calc/income/ActividadesInt.h"
 
+#include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc::actividades {
 
 int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra) {
-    const PersonaFila persona = PersonaFila::deLetra(letra);
-    for (int m = 1; m <= 7; ++m) {
-        PersonaFila& miembro = e.MiembrosDeclaracion(m, slot);
-        if (miembro == persona) return m;
-        if (miembro.vacia()) {
-            miembro = persona;
-            return m;
-        }
-    }
-    return 0;
+    return PosicionMiembro(e, slot, PersonaFila::deLetra(letra));
 }
 
 int codigoTitular(const EstadoCalculo& e, int slot, const QString& letra, const QString& tabla, const Fila& f) {

@@ -3,6 +3,7 @@
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
 #include "calc/common/ImporteFila.h"
+#include "calc/common/MiembrosSlot.h"
 
 namespace vex::calc {
 
@@ -11,21 +12,6 @@ namespace {
 // An amount of the row: a text that is not a Spanish amount stops the code.
 Moneda importeTrabajo(const Fila& fila, const QString& columna) {
     return ImporteFila(fila, QStringLiteral("Rendimientos Trabajo"), columna);
-}
-
-// The holder's entry among members 1..7 of the slot, taking the first empty
-// one for a new holder; 0 when all seven belong to other people.
-int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
-    const PersonaFila persona = PersonaFila::deLetra(titular);
-    for (int m = 1; m <= 7; ++m)
-        if (e.MiembrosDeclaracion(m, slot) == persona) return m;
-    for (int m = 1; m <= 7; ++m) {
-        if (e.MiembrosDeclaracion(m, slot).vacia()) {
-            e.MiembrosDeclaracion(m, slot) = persona;
-            return m;
-        }
-    }
-    return 0;
 }
 
 // One employment row into the earner's column of the slot, in the order of
@@ -142,7 +128,7 @@ private:
     void aportacionesMiembro() {
         contribuciones = importeTrabajo(fila, QStringLiteral("ContribucionesSeguros"));
         decision = importeTrabajo(fila, QStringLiteral("DecisionTrabajador"));
-        m = entradaMiembro(e, real, titular);
+        m = PosicionMiembro(e, real, PersonaFila::deLetra(titular));
         if (m > 0) {
             e.RentasExentasMiembro(m, real) += importeTrabajo(fila, QStringLiteral("RentasExentas"));
             e.PlanesPensionMiembro(m, real) += planesPension;

@@ -4,6 +4,7 @@
 #include "calc/run/EtapasLiquidacionInt.h"
 
 #include "calc/common/CodigoNif.h"
+#include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc {
@@ -29,19 +30,9 @@ constexpr LineaAnualidad kLineasAnualidad[] = {
 };
 
 // The holder's entry among members 1..7 of the slot (entry 1 in the scratch
-// slot), taking the first empty one; 0 when seven other people hold them.
-int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
-    if (slot == SlotAnexo) return 1;
-    const PersonaFila persona = PersonaFila::deLetra(titular);
-    for (int m = 1; m <= 7; ++m) {
-        PersonaFila& miembro = e.MiembrosDeclaracion(m, slot);
-        if (miembro == persona) return m;
-        if (miembro.vacia()) {
-            miembro = persona;
-            return m;
-        }
-    }
-    return 0;
+// slot); 0 when seven other people hold them.
+int entradaMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular) {
+    return slot == SlotAnexo ? 1 : PosicionMiembro(e, slot, titular);
 }
 
 // One row of base reductions into its slot, in the order of its steps.
@@ -130,7 +121,7 @@ private:
                                   protegido > 0 || !f.enBlanco(QStringLiteral("NifMinusvalido"));
         const QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
         if (!aportaciones) return 0;
-        const int m = titular.trimmed().isEmpty() ? 0 : entradaMiembro(e, slot, titular);
+        const int m = titular.trimmed().isEmpty() ? 0 : entradaMiembro(e, slot, PersonaFila::deLetra(titular));
         if (m == 0) {
             // Seven people already share the return's member entries.
             if (!titular.trimmed().isEmpty())
