@@ -93,12 +93,14 @@ private:
             c(primera ? 821 : 822) += compensatoria;
             c(primera ? 819 : 804) = contador;
             if (!f.enBlanco(QStringLiteral("IdentificacionNoResidente"))) c(primera ? 820 : 803) = 1;
-            QString pagador = f.texto(QStringLiteral("Perceptor")).left(1);
-            if (pagador.trimmed().isEmpty() || !e.personaSlot(slot).conjunta()) pagador = QStringLiteral("D");
+            const QString letra = f.texto(QStringLiteral("Perceptor")).left(1);
+            const PersonaFila pagador = letra.trimmed().isEmpty() || !e.personaSlot(slot).conjunta()
+                                            ? PersonaFila::declarante()
+                                            : PersonaFila::deLetra(letra);
             Moneda codigo;
-            if (pagador == QLatin1String("D")) codigo = 1;
-            else if (pagador == QLatin1String("C")) codigo = 2;
-            else if (pagador[0].isDigit()) codigo = pagador[0].digitValue();
+            if (pagador == Persona::Declarante) codigo = 1;
+            else if (pagador == Persona::Conyuge) codigo = 2;
+            else if (pagador == Persona::Miembro) codigo = pagador.digito();
             c(primera ? 1179 : 1180) = codigo;
         }
     }
@@ -119,12 +121,13 @@ private:
         protegido = f.moneda(QStringLiteral("AportacionPatrimonioProtegido"));
         const bool aportaciones = personal > 0 || empresa > 0 || deportistas > 0 || promotor > 0 || minusvalido > 0 ||
                                   protegido > 0 || !f.enBlanco(QStringLiteral("NifMinusvalido"));
-        const QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
+        const QString letra = f.texto(QStringLiteral("Perceptor")).left(1);
         if (!aportaciones) return 0;
-        const int m = titular.trimmed().isEmpty() ? 0 : entradaMiembro(e, slot, PersonaFila::deLetra(titular));
+        const bool sinTitular = letra.trimmed().isEmpty();
+        const int m = sinTitular ? 0 : entradaMiembro(e, slot, PersonaFila::deLetra(letra));
         if (m == 0) {
             // Seven people already share the return's member entries.
-            if (!titular.trimmed().isEmpty())
+            if (!sinTitular)
                 DetenerCodigo(QStringLiteral("No hay sitio en la declaración para el titular de las aportaciones de la "
                                              "fila %1 de %2.")
                                   .arg(contador)
