@@ -291,7 +291,8 @@ private:
         neto -= segundaDeduccion;
         if (neto > 0) R(2114) += neto;
         // Every savings row leaves its negated net in the holder's balance.
-        AcumularSaldo(e, fila, slotDeclaracion, -neto, QStringLiteral("M"), QStringLiteral("*"), titular);
+        AcumularSaldo(e, fila, slotDeclaracion, -neto, QStringLiteral("M"), QStringLiteral("*"),
+                      PersonaFila::deLetra(titular));
         return neto;
     }
 

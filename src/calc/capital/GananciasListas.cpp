@@ -55,11 +55,11 @@ void AjustarSignosGanancia(Ganancia& g, Moneda& aRepartir) {
     else anotar(g.t, g.detalle, kPerdidas, 1084, a);
 }
 
-void AcumularImporteClave(EstadoCalculo& e, int slot, Moneda importe, const QString& texto, const QString& clave,
+void AcumularImporteClave(EstadoCalculo& e, int slot, Moneda importe, const QString& texto, const PersonaFila& clave,
                           const QString& registro) {
     for (int f = 1; f <= FilasImportesClave; ++f) {
         FilaImporteClave& fila = e.ListaImportesClave(f, slot);
-        if (fila.Clave == clave || fila.Clave.isEmpty()) {
+        if (fila.Clave == clave || fila.Clave.vacia()) {
             fila.Clave = clave;
             fila.Importe += importe;
             fila.Texto = texto;
@@ -70,10 +70,10 @@ void AcumularImporteClave(EstadoCalculo& e, int slot, Moneda importe, const QStr
                                  "la «%3» de %4 sería una más.")
                       .arg(slot)
                       .arg(FilasImportesClave)
-                      .arg(clave, registro));
+                      .arg(clave.letra(), registro));
 }
 
-void AgregarFilaLista(EstadoCalculo& e, int slot, Moneda importe, const QString& marca, const QString& titular) {
+void AgregarFilaLista(EstadoCalculo& e, int slot, Moneda importe, const QString& marca, const PersonaFila& titular) {
     auto& lista = e.ListaFilasGanancias;
     for (int f = 1;; ++f) {
         // There is always a row after the one examined.

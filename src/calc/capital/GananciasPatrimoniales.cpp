@@ -89,7 +89,7 @@ Moneda Ganancia::bruto(const char* columna) const {
 Moneda Ganancia::R(const char* columna) const { return Redondear2(bruto(columna) * coeficiente); }
 
 void Ganancia::saldo(Moneda importe) {
-    AcumularSaldo(e, fila, declaracion, importe, QStringLiteral("I"), QStringLiteral("*"), clave);
+    AcumularSaldo(e, fila, declaracion, importe, QStringLiteral("I"), QStringLiteral("*"), PersonaFila::deLetra(clave));
 }
 
 void Ganancia::repartir(Moneda importe) {

@@ -182,9 +182,9 @@ void LineaAnexoGanancia(TablaCasillas& t, int slot, const std::vector<Moneda>& v
 void AjustarSignosGanancia(Ganancia& g, Moneda& aRepartir);
 // Adds `importe` under `clave` in ListaImportesClave of the slot (rows 1 to
 // 30); a 31st key stops the code's calculation naming `registro`.
-void AcumularImporteClave(EstadoCalculo& e, int slot, Moneda importe, const QString& texto, const QString& clave,
+void AcumularImporteClave(EstadoCalculo& e, int slot, Moneda importe, const QString& texto, const PersonaFila& clave,
                           const QString& registro);
 // Appends a row to ListaOtrasPerdidas of the slot, which grows as needed.
-void AgregarFilaLista(EstadoCalculo& e, int slot, Moneda importe, const QString& marca, const QString& titular);
+void AgregarFilaLista(EstadoCalculo& e, int slot, Moneda importe, const QString& marca, const PersonaFila& titular);
 
 }  // namespace vex::calc::ganancias

@@ -115,9 +115,10 @@ bool OtrasGananciasYAyudas(Ganancia& g) {
     g.retencionFondos = Moneda();
 
     if (g.bruto("OtrasPerdidas") > 0)
-        AgregarFilaLista(g.e, g.declaracion, perdidas, QStringLiteral("*"), g.clave);
+        AgregarFilaLista(g.e, g.declaracion, perdidas, QStringLiteral("*"), PersonaFila::deLetra(g.clave));
     g.registrarMiembro();
-    AcumularImporteClave(g.e, g.declaracion, sumaG - perdidas, QStringLiteral("*"), g.clave, g.registro);
+    AcumularImporteClave(g.e, g.declaracion, sumaG - perdidas, QStringLiteral("*"), PersonaFila::deLetra(g.clave),
+                         g.registro);
     g.detalle = g.declaracion;
     return true;
 }

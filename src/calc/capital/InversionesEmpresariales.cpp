@@ -92,7 +92,7 @@ void CalculoInvEmpresariales(FilaDeduccion& f) {
         f.c(1384) += deduccion;
 
     InversionEmpresarial& item = lista(n, f.slot);
-    item.Titular = f.fila.texto(QStringLiteral("Perceptor1")).left(1);
+    item.Titular = PersonaFila::deLetra(f.fila.texto(QStringLiteral("Perceptor1")).left(1));
     item.Ejercicio = ano;
     item.Clave = codigo;
     item.Casilla = linea.casilla;

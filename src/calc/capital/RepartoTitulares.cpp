@@ -51,11 +51,11 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
 }
 
 void AcumularSaldo(EstadoCalculo& e, const Fila& /*fila*/, int slot, Moneda importe, const QString& tipo,
-                   const QString& marca, const QString& titular) {
+                   const QString& marca, const PersonaFila& titular) {
     int f = 8;
     for (int i = 1; i <= 7; ++i) {
         const FilaSaldo& s = e.ListaSaldos(i, slot);
-        if (s.Clave.isEmpty() || (s.Clave == titular && s.Tipo == tipo)) {
+        if (s.Clave.vacia() || (s.Clave == titular && s.Tipo == tipo)) {
             f = i;
             break;
         }

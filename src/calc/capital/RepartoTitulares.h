@@ -31,6 +31,6 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
 // slot, or to the first free one; row 8 takes every pair that finds no place.
 // The row is accepted as the callers hand it and not read.
 void AcumularSaldo(EstadoCalculo& e, const Fila& fila, int slot, Moneda importe, const QString& tipo,
-                   const QString& marca, const QString& titular);
+                   const QString& marca, const PersonaFila& titular);
 
 }  // namespace vex::calc

@@ -70,7 +70,7 @@ public:
     virtual void AcumularImportes(ContextoCalculo&, const QString& /*codigo*/, Modalidad /*modalidad*/,
                                   int& /*estado*/) {}
     virtual void CalcularReduccionesBase(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/) {}
-    virtual void CalcularPendientes(ContextoCalculo&, const Fila&, int /*slot*/, const QString& /*perceptor*/) {}
+    virtual void CalcularPendientes(ContextoCalculo&, const Fila&, int /*slot*/, const PersonaFila& /*perceptor*/) {}
     // Stores the annex line that `slot` announces in its box 1200 (the
     // result store's GrabarHojaAuxiliar), for the row readers that walk the
     // slots themselves.

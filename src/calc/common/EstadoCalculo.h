@@ -89,7 +89,7 @@ struct MiembroFamilia {
 
 // ListaSaldos row (AcumularSaldo).
 struct FilaSaldo {
-    QString Clave;   // holder letter for kinds "I" and "M"
+    PersonaFila Clave;  // the holder, for kinds "I" and "M"; nobody on a free row
     Moneda Importe;
     QString Tipo;    // "I" gains-and-losses balance, "M" movable-capital yields, ...
     QString Marca;   // "*" in use
@@ -97,7 +97,7 @@ struct FilaSaldo {
 
 // ListaFilasGanancias row (alias ListaOtrasPerdidas; AgregarFilaLista).
 struct FilaGanancia {
-    QString Clave;
+    PersonaFila Clave;  // the holder
     Moneda Importe;
     QString Texto;
     QString Marca;   // "*" in use
@@ -105,14 +105,14 @@ struct FilaGanancia {
 
 // ListaImportesClave row.
 struct FilaImporteClave {
-    QString Clave;
+    PersonaFila Clave;  // the holder; nobody on a free row
     Moneda Importe;
     QString Texto;
 };
 
 // ListaInversionesEmpresariales item (aliases of the worker's own names beside).
 struct InversionEmpresarial {
-    QString Titular;            // TitularInversion
+    PersonaFila Titular;        // TitularInversion: the first letter of the row's Perceptor1
     int Ejercicio = 0;          // AnoInversion
     QString Clave;              // ClaveInversion; empty for a free row
     int Casilla = 0;            // CasillaInversion: first box of the triple
@@ -139,7 +139,7 @@ struct EntidadAtribucion {
 
 // PendientesEjercicio row.
 struct FilaPendiente {
-    QString Perceptor;  // first letter of the row's Perceptor1
+    PersonaFila Perceptor;  // the first letter of the row's Perceptor1, as read
     QString Tipo;       // "PLA", "DP1", "DP2", "BLR", ...
     Moneda Importe;     // only ever increased
     Moneda Pendiente;   // still to apply

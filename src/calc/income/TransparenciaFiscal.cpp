@@ -36,22 +36,24 @@ public:
 
 private:
     Moneda parte(const char* columna) const { return importe.parte(columna, coeficiente); }
-    Moneda codigo() const { return sinTitular ? 1 : codigoTitular(e, slot, letra, kTablaTransparencia, fila); }
+    Moneda codigo() const {
+        return sinTitular ? 1 : codigoTitular(e, slot, persona.letra(), kTablaTransparencia, fila);
+    }
 
     // The holder and the tax period of the row.
     void titularYPeriodo() {
-        letra = titular(fila);
+        persona = PersonaFila::deLetra(titular(fila));
         const QString periodo = fila.texto(QStringLiteral("PeriodoImpositivo")).trimmed().left(1);
         digitoPeriodo = periodo.size() == 1 && periodo[0].isDigit() ? periodo[0].digitValue() : 0;
         // A row without holder is the declarant's and the living spouse's alike
         // (the dispatcher gives each individual return its half): on a detail
         // line it stands as the declarant's, and in the joint return each
         // spouse's member entry takes half of it.
-        sinTitular = letra.isEmpty() || letra == QLatin1String(".");
+        sinTitular = persona.vacia() || persona.letra() == QLatin1String(".");
     }
 
-    void sumarMiembro(const QString& quien, Moneda importeMiembro) {
-        const int m = posicionMiembro(e, slot, quien);
+    void sumarMiembro(const PersonaFila& quien, Moneda importeMiembro) {
+        const int m = posicionMiembro(e, slot, quien.letra());
         if (m == 0) return;
         e.RendimientoReducidoMiembro(m, slot) += importeMiembro;
         e.RendimientoActividadTotalMiembro(m, slot) += importeMiembro;
@@ -59,15 +61,15 @@ private:
 
     void miembro(Moneda importeMiembro) {
         if (!sinTitular) {
-            sumarMiembro(letra, importeMiembro);
+            sumarMiembro(persona, importeMiembro);
         } else if (!e.personaSlot(slot).conjunta()) {
-            sumarMiembro(LetraTitular(e.personaSlot(slot)), importeMiembro);
+            sumarMiembro(PersonaFila::de(e.personaSlot(slot)), importeMiembro);
         } else if (e.Contexto.ConyugeVivo) {
             const Moneda mitad = Redondear2(importeMiembro / 2.0);
-            sumarMiembro(QStringLiteral("D"), mitad);
-            sumarMiembro(QStringLiteral("C"), importeMiembro - mitad);
+            sumarMiembro(PersonaFila::declarante(), mitad);
+            sumarMiembro(PersonaFila::conyuge(), importeMiembro - mitad);
         } else {
-            sumarMiembro(QStringLiteral("D"), importeMiembro);
+            sumarMiembro(PersonaFila::declarante(), importeMiembro);
         }
     }
 
@@ -163,7 +165,7 @@ private:
     const int slot;
     double coeficiente;
     const Importes importe;
-    QString letra;  // the holder
+    PersonaFila persona;  // the holder
     Moneda digitoPeriodo;
     bool sinTitular = false;
 };

@@ -96,8 +96,8 @@ void CompensacionBasesNegativas::calcular() {
         const double ratio = base < total ? base / total : 1.0;
         filas([&](FilaPendiente& f) {
             if (conjuntaPareja) {
-                if (f.Perceptor == QLatin1String("D")) persona = 2;
-                else if (f.Perceptor == QLatin1String("C")) persona = 3;
+                if (f.Perceptor == Persona::Declarante) persona = 2;
+                else if (f.Perceptor == Persona::Conyuge) persona = 3;
             }
             // Each row on its own person's line, whatever the order of the rows.
             const int l = linea(persona);

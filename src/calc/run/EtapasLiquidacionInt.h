@@ -16,7 +16,7 @@ namespace vex::calc {
 // 2019 to 2023 into PendientesEjercicio, the rest into boxes. `titular` is the
 // first letter of the row's Perceptor1. A second regularisation line is left
 // in the scratch line (box 1200 of the slot set) for the dispatcher.
-void CalcularPendientes(EstadoCalculo& e, const Fila& fila, int slot, const QString& titular);
+void CalcularPendientes(EstadoCalculo& e, const Fila& fila, int slot, const PersonaFila& titular);
 
 // One row of `Reducciones Base`, times its share, into the slot's boxes and
 // the member arrays of the pension-scheme reductions.

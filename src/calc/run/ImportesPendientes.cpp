@@ -84,7 +84,7 @@ int ejercicioDe(const Fila& f) {
 // Adds `importe` of `tipo` to the holder's row of the year's table in the
 // slot, taking the first free row when there is none; the table grows so
 // that a free row always follows the rows in use.
-void acumular(TablaCreciente<FilaPendiente, 8>& tabla, int slot, const QString& titular, const QString& tipo,
+void acumular(TablaCreciente<FilaPendiente, 8>& tabla, int slot, const PersonaFila& titular, const QString& tipo,
               Moneda importe) {
     int f = 1;
     while (f < tabla.filas()) {
@@ -102,7 +102,7 @@ void acumular(TablaCreciente<FilaPendiente, 8>& tabla, int slot, const QString& 
 }
 
 // The carry-forward tables of the earlier years.
-void arrastres(EstadoCalculo& e, const Fila& f, int slot, const QString& titular, int anyo) {
+void arrastres(EstadoCalculo& e, const Fila& f, int slot, const PersonaFila& titular, int anyo) {
     auto& tabla = e.pendientes(anyo);
     bool pensiones = false;
     for (const ClaseArrastre& k : kClases) {
@@ -117,7 +117,7 @@ void arrastres(EstadoCalculo& e, const Fila& f, int slot, const QString& titular
     }
     // The pension-scheme excesses belong to a person: without one nobody
     // would ever apply them.
-    if (pensiones && titular.trimmed().isEmpty())
+    if (pensiones && titular.letra().trimmed().isEmpty())
         e.avisar(QStringLiteral("ATENCIÓN - Los excesos de planes de pensiones de la fila %1 de %2 no tienen "
                                 "titular y no se aplican.")
                      .arg(f.entero(QStringLiteral("Contador")))
@@ -134,7 +134,7 @@ bool hayArrastres(const Fila& f) {
 // One row of amounts pending into its slot, in the order of its steps.
 class PendientesFila {
 public:
-    PendientesFila(EstadoCalculo& estado, const Fila& fila, int slotFila, const QString& titularFila)
+    PendientesFila(EstadoCalculo& estado, const Fila& fila, int slotFila, const PersonaFila& titularFila)
         : e(estado),
           f(fila),
           slot(slotFila),
@@ -179,11 +179,12 @@ private:
     void reduccionTransitoriaAplicada() {
         const Moneda dt9 = f.moneda(QStringLiteral("ValorDT9Aplicado"));
         if (conTabla && dt9 > 0) {
-            QString letra = f.texto(QStringLiteral("Perceptor1")).left(1);
-            if (letra.trimmed().isEmpty() || !e.personaSlot(slot).conjunta()) letra = QStringLiteral("D");
-            if (letra == QLatin1String("D")) c(1815) = 2;
-            else if (letra == QLatin1String("C")) c(1815) = 3;
-            else if (letra[0].isDigit()) c(1815) = letra[0].digitValue();
+            // A row without holder, and any row of an individual return, is the declarant's.
+            const bool declarante = titular.letra().trimmed().isEmpty() || !e.personaSlot(slot).conjunta();
+            const PersonaFila quien = declarante ? PersonaFila::declarante() : titular;
+            if (quien == Persona::Declarante) c(1815) = 2;
+            else if (quien == Persona::Conyuge) c(1815) = 3;
+            else if (quien == Persona::Miembro) c(1815) = quien.digito();
             c(1816) += dt9;
         }
     }
@@ -370,7 +371,7 @@ private:
     EstadoCalculo& e;
     const Fila& f;
     const int slot;
-    const QString& titular;
+    const PersonaFila& titular;
     const ImportesEjercicio& legal;
     const int anyo;
     const int primero;
@@ -383,7 +384,7 @@ private:
 
 }  // namespace
 
-void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const QString& titular) {
+void CalcularPendientes(EstadoCalculo& e, const Fila& f, int slot, const PersonaFila& titular) {
     PendientesFila(e, f, slot, titular).calcular();
 }
 

@@ -119,7 +119,7 @@ public:
     void CalcularReduccionesBase(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente) override {
         calc::CalcularReduccionesBase(ctx.estado, fila, slot, coeficiente);
     }
-    void CalcularPendientes(ContextoCalculo& ctx, const Fila& fila, int slot, const QString& titular) override {
+    void CalcularPendientes(ContextoCalculo& ctx, const Fila& fila, int slot, const PersonaFila& titular) override {
         calc::CalcularPendientes(ctx.estado, fila, slot, titular);
     }
     void GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo) override {

@@ -119,19 +119,19 @@ std::pair<Moneda, Moneda> NetearSaldosConyuges(EstadoCalculo& e, int slot, const
     Moneda d;
     Moneda cy;
     filas([&](FilaSaldo& f) {
-        if (f.Clave == QLatin1String("D")) d += f.Importe;
-        else if (f.Clave == QLatin1String("C")) cy += f.Importe;
+        if (f.Clave == Persona::Declarante) d += f.Importe;
+        else if (f.Clave == Persona::Conyuge) cy += f.Importe;
     });
     if (d < 0 && cy > 0) {
         filas([&](FilaSaldo& f) {
-            if (f.Clave == QLatin1String("D")) f.Importe = Moneda();
-            else if (f.Clave == QLatin1String("C")) f.Importe += d;
+            if (f.Clave == Persona::Declarante) f.Importe = Moneda();
+            else if (f.Clave == Persona::Conyuge) f.Importe += d;
         });
     } else if (cy < 0 && d > 0) {
         filas([&](FilaSaldo& f) {
-            if (f.Clave == QLatin1String("C")) {
+            if (f.Clave == Persona::Conyuge) {
                 if (cy + Moneda::desdeRaw(100) < d) f.Importe = Moneda();
-            } else if (f.Clave == QLatin1String("D")) {
+            } else if (f.Clave == Persona::Declarante) {
                 f.Importe += cy;
             }
         });

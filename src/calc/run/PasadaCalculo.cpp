@@ -300,8 +300,8 @@ bool descontarLimitesUsados(ContextoCalculo& ctx, const QString& codigo) {
                                  "ORDER BY \"Contador\""),
                   {codigo, kSi, sqlImporte(e.Constantes.importes.limitesGanancias.primerEjercicio)},
                   [&](const Fila& f) {
-                      const QString p = f.texto(QStringLiteral("Perceptor1")).left(1);
-                      const int i = p == QLatin1String("D") ? 1 : (p == QLatin1String("C") ? 2 : 0);
+                      const PersonaFila p = PersonaFila::deLetra(f.texto(QStringLiteral("Perceptor1")).left(1));
+                      const int i = p == Persona::Declarante ? 1 : (p == Persona::Conyuge ? 2 : 0);
                       if (i == 0) return;
                       LimitePersona& l = e.LimitesPersona[i];
                       const Moneda dt9 = f.moneda(QStringLiteral("ValorDT9Aplicado"));

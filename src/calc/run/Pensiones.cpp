@@ -109,7 +109,7 @@ void filasMiembro(EstadoCalculo& e, int indiceAno, int slot, const PersonaFila& 
     for (int f = 1; f < tabla.filas(); ++f) {
         FilaPendiente& fila = tabla(f, slot);
         if (fila.Marca != kAsterisco) break;
-        if (fila.Perceptor == miembro.letra() && fila.Tipo == tipo) hacer(fila);
+        if (fila.Perceptor == miembro && fila.Tipo == tipo) hacer(fila);
     }
 }
 
@@ -195,7 +195,7 @@ void PensionesMiembro::anteriores() {
         for (int f = 1; f < tabla.filas(); ++f) {
             FilaPendiente& fila = tabla(f, slot_);
             if (fila.Marca != kAsterisco) break;
-            if (fila.Perceptor != miembro_.letra()) continue;
+            if (fila.Perceptor != miembro_) continue;
             if (fila.Tipo == PLA) {
                 Moneda& a = A_[static_cast<std::size_t>(y + 1)];
                 a += fila.Pendiente;

@@ -32,13 +32,13 @@ enum class Titular {
     Desconocido,  // any other letter
 };
 
-Titular titularDe(const EstadoCalculo& e, const QString& l) {
-    if (l == QLatin1String(".")) return Titular::Nadie;
-    if (l == QLatin1String("D")) return Titular::Presente;
-    if (l == QLatin1String("C")) return e.Contexto.ConyugeVivo ? Titular::Presente : Titular::Ausente;
-    if (l.size() != 1 || l[0] < QLatin1Char('1') || l[0] > QLatin1Char('9')) return Titular::Desconocido;
+Titular titularDe(const EstadoCalculo& e, const PersonaFila& p) {
+    if (p.letra() == QLatin1String(".")) return Titular::Nadie;
+    if (p == Persona::Declarante) return Titular::Presente;
+    if (p == Persona::Conyuge) return e.Contexto.ConyugeVivo ? Titular::Presente : Titular::Ausente;
+    if (p != Persona::Miembro || p.digito() == 0) return Titular::Desconocido;
     for (int i = 1; i < e.ListaMiembrosFamilia.tamano(); ++i)
-        if (e.ListaMiembrosFamilia[i].Marcador == l) return Titular::Presente;
+        if (e.ListaMiembrosFamilia[i].Marcador == p.letra()) return Titular::Presente;
     return Titular::Ausente;
 }
 
@@ -124,7 +124,7 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
     std::array<Titular, 2> titulares{};
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
         letras[i] = letra(fila, columnas_[i]);
-        titulares[i] = titularDe(e, letras[i]);
+        titulares[i] = titularDe(e, PersonaFila::deLetra(letras[i]));
         if (omitirDesconocido_ && titulares[i] == Titular::Desconocido) {
             AvisarFila(e, fila, tabla_, QStringLiteral("tiene un titular desconocido («%1») y no se calcula.")
                                             .arg(fila.texto(columnas_[i]).trimmed()));
@@ -243,7 +243,9 @@ void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QS
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
-        if (k > 0) ctx.trabajadores.liquidacion->CalcularPendientes(ctx, fila, s, fila.texto(QStringLiteral("Perceptor1")).left(1));
+        if (k > 0)
+            ctx.trabajadores.liquidacion->CalcularPendientes(
+                ctx, fila, s, PersonaFila::deLetra(fila.texto(QStringLiteral("Perceptor1")).left(1)));
         pasada::vaciarAnexoCondicional(ctx, s, codigo, modalidad);
     });
 }
@@ -260,31 +262,31 @@ void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QSt
     porSlot(ctx, [&](int s) {
         const double k = CoeficientePerceptor(e, a, b, s);
         if (k <= 0) return;
-        auto trabajador = [&](int slot, double coef, int slotFila, const QString& titular) {
+        auto trabajador = [&](int slot, double coef, int slotFila, const PersonaFila& titular) {
             int destino = slot;
-            w.CalculoCapitalMobiliario(ctx, destino, coef, fila, slotFila, 0, titular);
+            w.CalculoCapitalMobiliario(ctx, destino, coef, fila, slotFila, 0, titular.letra());
         };
         if (!entidad && s == 0 && e.personaSlot(0).conjunta() && conjuntaPosible(modalidad)) {
             // Joint return: the detail of holders other than the declarant
             // goes to the scratch slots.
             if (clave == QLatin1String("D.") || clave == QLatin1String(".D")) {
-                trabajador(0, k, 0, QStringLiteral("D"));
+                trabajador(0, k, 0, PersonaFila::declarante());
             } else if (clave == QLatin1String("C.") || clave == QLatin1String(".C")) {
                 detalleConjunta = 4;
-                trabajador(e.SlotDetalleConjunta(4), k, 0, QStringLiteral("C"));
+                trabajador(e.SlotDetalleConjunta(4), k, 0, PersonaFila::conyuge());
             } else if (clave.size() == 2 && clave[1] == QLatin1Char('.') && clave[0] >= QLatin1Char('1') &&
                        clave[0] <= QLatin1Char('4')) {
                 detalleConjunta = std::min(clave[0].digitValue() + 4, 6);
-                trabajador(e.SlotDetalleConjunta(detalleConjunta), k, 0, QString::number(detalleConjunta));
+                trabajador(e.SlotDetalleConjunta(detalleConjunta), k, 0, PersonaFila::miembro(detalleConjunta));
             } else if (e.Contexto.ConyugeVivo) {
-                trabajador(0, k / 2, 0, QStringLiteral("D"));
+                trabajador(0, k / 2, 0, PersonaFila::declarante());
                 detalleConjunta = 4;
-                trabajador(e.SlotDetalleConjunta(4), k / 2, 0, QStringLiteral("C"));
+                trabajador(e.SlotDetalleConjunta(4), k / 2, 0, PersonaFila::conyuge());
             } else {
-                trabajador(0, k, 0, QStringLiteral("D"));
+                trabajador(0, k, 0, PersonaFila::declarante());
             }
         } else if (s <= 3) {
-            trabajador(s, k, s, QStringLiteral("D"));
+            trabajador(s, k, s, PersonaFila::declarante());
         }
         pasada::vaciarAnexo(ctx, s, codigo);
     });

@@ -25,12 +25,15 @@ constexpr Grupo kGrupos[] = {
 };
 
 // 2 declarant, 3 spouse, 4 and 5 the members "1" and "2"; 2 for anybody else.
-int codigoTitular(const QString& letra) {
-    if (letra == QLatin1String("C")) return 3;
-    if (letra == QLatin1String("1")) return 4;
-    if (letra == QLatin1String("2")) return 5;
+int codigoTitular(const PersonaFila& titular) {
+    if (titular == Persona::Conyuge) return 3;
+    if (titular.digito() == 1) return 4;
+    if (titular.digito() == 2) return 5;
     return 2;
 }
+
+// A key of the amounts per person names its holder by its first letter.
+PersonaFila titularDeClave(const FilaImporteClave& k) { return PersonaFila::deLetra(k.Clave.letra().left(1)); }
 
 class Detalle {
 public:
@@ -59,13 +62,13 @@ private:
         if (!anexo.esCero() && anexo != codigo) volcar();
         return SlotAnexo;
     }
-    int colocar(const QString& letra) {
-        const int codigo = codigoTitular(letra);
+    int colocar(const PersonaFila& titular) {
+        const int codigo = codigoTitular(titular);
         const int l = linea(codigo);
         t_(g_->primera + 1, l) = codigo;
         return l;
     }
-    void esteAno(const QString& letra, Moneda importe) { t_(g_->primera, colocar(letra)) = importe; }
+    void esteAno(const PersonaFila& titular, Moneda importe) { t_(g_->primera, colocar(titular)) = importe; }
     void porSaldos(const QString& tipoSaldo, bool proporcional, Moneda usado, Moneda total);
     void volcar();
 
@@ -110,13 +113,13 @@ void Detalle::porSaldos(const QString& tipoSaldo, bool proporcional, Moneda usad
     }
     Moneda d, c, u;
     filas([&](const FilaSaldo& f) {
-        if (f.Clave == QLatin1String("D")) d += f.Importe;
-        else if (f.Clave == QLatin1String("C")) c += f.Importe;
-        else if (f.Clave == QLatin1String("1") && tipoSaldo == QLatin1String("I")) u += f.Importe;
+        if (f.Clave == Persona::Declarante) d += f.Importe;
+        else if (f.Clave == Persona::Conyuge) c += f.Importe;
+        else if (f.Clave.digito() == 1 && tipoSaldo == QLatin1String("I")) u += f.Importe;
     });
-    if (d > 0) esteAno(QStringLiteral("D"), c < 0 ? d + c : d);
-    if (c > 0) esteAno(QStringLiteral("C"), d < 0 ? c + d : c);
-    if (u > 0) esteAno(QStringLiteral("1"), u);
+    if (d > 0) esteAno(PersonaFila::declarante(), c < 0 ? d + c : d);
+    if (c > 0) esteAno(PersonaFila::conyuge(), d < 0 ? c + d : c);
+    if (u > 0) esteAno(PersonaFila::miembro(1), u);
 }
 
 void Detalle::grupo(const Grupo& g) {
@@ -137,7 +140,7 @@ void Detalle::grupo(const Grupo& g) {
             const FilaPendiente& fila = tabla(f, slot_);
             if (fila.Marca != kAsterisco) break;
             if (fila.Tipo != tipo) continue;
-            const int l = colocar(conjunta_ && conyugeVivo_ ? fila.Perceptor : QStringLiteral("D"));
+            const int l = colocar(conjunta_ && conyugeVivo_ ? fila.Perceptor : PersonaFila::declarante());
             t_(b + a.desplazamiento, l) = fila.Importe;
             t_(b + a.desplazamiento + 1, l) = fila.Importe - fila.Pendiente;
             if (a.conPendiente) t_(b + a.desplazamiento + 2, l) = fila.Pendiente;
@@ -151,25 +154,25 @@ void Detalle::grupo(const Grupo& g) {
         const TotalPersona& c = e_.TotalesPersona[2];
         if (g.casillaAno == 129) {
             if (!(conjunta_ && conyugeVivo_)) {
-                esteAno(QStringLiteral("D"), saldo);
+                esteAno(PersonaFila::declarante(), saldo);
             } else {
                 const FilaImporteClave& k1 = e_.ListaImportesClave(1, slot_);
                 const FilaImporteClave& k2 = e_.ListaImportesClave(2, slot_);
                 if (k1.Importe > 0 && k2.Importe > 0) {
                     const Moneda primero = Redondear2(k1.Importe * saldo / (k1.Importe + k2.Importe));
-                    esteAno(k1.Clave.left(1), primero);
-                    esteAno(k2.Clave.left(1), saldo - primero);
+                    esteAno(titularDeClave(k1), primero);
+                    esteAno(titularDeClave(k2), saldo - primero);
                 } else if (repartidos_ == 0 && d.Casilla129 > 0 && !(c.Casilla129 > 0)) {
-                    esteAno(QStringLiteral("D"), saldo);
+                    esteAno(PersonaFila::declarante(), saldo);
                 } else if (repartidos_ == 0 && c.Casilla129 > 0 && !(d.Casilla129 > 0)) {
-                    esteAno(QStringLiteral("C"), saldo);
+                    esteAno(PersonaFila::conyuge(), saldo);
                 } else if (t_(2144, slot_).esCero()) {
-                    esteAno(QStringLiteral("D"), saldo);
+                    esteAno(PersonaFila::declarante(), saldo);
                 }
             }
         } else if (g.casillaAno == 894) {
             if (!conjunta_) {
-                esteAno(QStringLiteral("D"), saldo);
+                esteAno(PersonaFila::declarante(), saldo);
             } else {
                 const bool proporcional = d.Casilla894 > 0 && c.Casilla894 > 0 && t_(1090, slot_) > 0 &&
                                           t_(1807, slot_) > 0 && repartidos_ == 0;
@@ -177,7 +180,7 @@ void Detalle::grupo(const Grupo& g) {
             }
         } else {
             if (!(conjunta_ && conyugeVivo_)) {
-                esteAno(QStringLiteral("D"), saldo);
+                esteAno(PersonaFila::declarante(), saldo);
             } else {
                 const bool proporcional =
                     d.Casilla1809 > 0 && c.Casilla1809 > 0 && t_(131, slot_) > 0 && t_(1804, slot_) > 0;

@@ -80,7 +80,7 @@ TEST_F(CapitalMobiliario, SaldoDelAhorro) {
         EXPECT_EQ(c(13), Moneda(k.casilla13));
         EXPECT_EQ(c(2114), Moneda(k.casilla2114));
         const FilaSaldo& s = e.ListaSaldos(1, 0);
-        EXPECT_EQ(s.Clave, QLatin1String("D"));
+        EXPECT_EQ(s.Clave.letra(), QLatin1String("D"));
         EXPECT_EQ(s.Tipo, QLatin1String("M"));
         EXPECT_EQ(s.Marca, QLatin1String("*"));
         EXPECT_EQ(s.Importe, Moneda(k.saldo));
@@ -116,7 +116,7 @@ TEST_F(CapitalMobiliario, BaseGeneral) {
     EXPECT_EQ(c(412), Moneda(650));
     EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(850));
     EXPECT_EQ(e.ReduccionMiembro()(1, 0), Moneda(300));
-    EXPECT_EQ(e.ListaSaldos(1, 0).Clave, QString());  // no balance of the general base
+    EXPECT_EQ(e.ListaSaldos(1, 0).Clave.letra(), QString());  // no balance of the general base
 
     calcular(fila("5-Otros rendimientos del capital mobiliario (B. General)", {{"OtrosGastos", 50}}));
     EXPECT_EQ(c(12), Moneda(500));  // 550 - 50
@@ -171,7 +171,7 @@ TEST_F(CapitalMobiliario, ColumnaDelConyugeEnLaConjunta) {
         EXPECT_EQ(c(13, 0), Moneda(1000));
         EXPECT_EQ(c(2114, 0), Moneda(1000));
         EXPECT_EQ(c(112, 0), Moneda(0));
-        EXPECT_EQ(e.ListaSaldos(1, 0).Clave, QLatin1String("C"));
+        EXPECT_EQ(e.ListaSaldos(1, 0).Clave.letra(), QLatin1String("C"));
         EXPECT_EQ(e.RendimientoNetoMiembro()(2, 0), Moneda(1000));
     }
 }
@@ -250,7 +250,7 @@ TEST_F(CapitalMobiliario, FilaDeEntidadDelAhorro) {
     EXPECT_EQ(c(363), Moneda(0));
     for (int casilla : {112, 13, 91, 574, 575, 100})
         EXPECT_EQ(c(casilla), Moneda(0)) << casilla;
-    EXPECT_EQ(e.ListaSaldos(1, 0).Clave, QString());
+    EXPECT_EQ(e.ListaSaldos(1, 0).Clave.letra(), QString());
     EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(490));
 }
 

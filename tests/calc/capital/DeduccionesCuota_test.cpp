@@ -571,7 +571,7 @@ TEST_F(FilaDeduccionCuota, InversionesEmpresariales) {
                 0, k.coeficiente);
         const InversionEmpresarial& i = e.ListaInversionesEmpresariales(k.fila, 0);
         EXPECT_EQ(i.Clave, QString::fromLatin1(k.tipo).left(2));
-        EXPECT_EQ(i.Titular, QStringLiteral("D"));
+        EXPECT_EQ(i.Titular.letra(), QStringLiteral("D"));
         EXPECT_EQ(i.Ejercicio, k.ejercicio.isNull() ? 2024 : k.ejercicio.toInt());
         EXPECT_EQ(i.Casilla, k.casilla);
         EXPECT_EQ(i.LimiteCuota, Moneda(k.limite));

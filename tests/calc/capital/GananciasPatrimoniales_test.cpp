@@ -528,8 +528,8 @@ TEST_F(Ganancias, OtrasGananciasYPerdidas) {
     EXPECT_EQ(d(1335), 300);
     EXPECT_EQ(e.ListaFilasGanancias(1, 0).Importe.d(), 300);
     EXPECT_EQ(e.ListaFilasGanancias(1, 0).Marca, QStringLiteral("*"));
-    EXPECT_EQ(e.ListaFilasGanancias(1, 0).Clave, QStringLiteral("D"));
-    EXPECT_EQ(e.ListaImportesClave(1, 0).Clave, QStringLiteral("D"));
+    EXPECT_EQ(e.ListaFilasGanancias(1, 0).Clave.letra(), QStringLiteral("D"));
+    EXPECT_EQ(e.ListaImportesClave(1, 0).Clave.letra(), QStringLiteral("D"));
     EXPECT_EQ(e.ListaImportesClave(1, 0).Importe.d(), -300);
 
     nuevo();
@@ -547,15 +547,15 @@ TEST_F(Ganancias, OtrasGananciasYPerdidas) {
 // for a new one; 30 keys fill it and a 31st stops the code naming the row.
 // The list of other losses grows as rows come.
 TEST_F(Ganancias, ListasDeLaLiquidacion) {
-    ganancias::AcumularImporteClave(e, 0, 100, QStringLiteral("*"), QStringLiteral("D"), QStringLiteral("fila"));
-    ganancias::AcumularImporteClave(e, 0, 50, QStringLiteral("*"), QStringLiteral("C"), QStringLiteral("fila"));
-    ganancias::AcumularImporteClave(e, 0, -30, QStringLiteral("*"), QStringLiteral("D"), QStringLiteral("fila"));
+    ganancias::AcumularImporteClave(e, 0, 100, QStringLiteral("*"), PersonaFila::declarante(), QStringLiteral("fila"));
+    ganancias::AcumularImporteClave(e, 0, 50, QStringLiteral("*"), PersonaFila::conyuge(), QStringLiteral("fila"));
+    ganancias::AcumularImporteClave(e, 0, -30, QStringLiteral("*"), PersonaFila::declarante(), QStringLiteral("fila"));
     EXPECT_EQ(e.ListaImportesClave(1, 0).Importe.d(), 70);
-    EXPECT_EQ(e.ListaImportesClave(2, 0).Clave, QStringLiteral("C"));
+    EXPECT_EQ(e.ListaImportesClave(2, 0).Clave.letra(), QStringLiteral("C"));
     for (int i = 3; i <= 30; ++i)
-        ganancias::AcumularImporteClave(e, 0, 1, QStringLiteral("*"), QString::number(i), QStringLiteral("fila"));
+        ganancias::AcumularImporteClave(e, 0, 1, QStringLiteral("*"), PersonaFila::miembro(i), QStringLiteral("fila"));
     try {
-        ganancias::AcumularImporteClave(e, 0, 1, QStringLiteral("*"), QStringLiteral("X"),
+        ganancias::AcumularImporteClave(e, 0, 1, QStringLiteral("*"), PersonaFila::deLetra(QStringLiteral("X")),
                                         QStringLiteral("Ganancias Patrimoniales, registro 9"));
         ADD_FAILURE() << "a 31st key has no row";
     } catch (const ErrorCalculo& error) {
@@ -564,7 +564,7 @@ TEST_F(Ganancias, ListasDeLaLiquidacion) {
     }
 
     for (int i = 1; i <= 40; ++i)
-        ganancias::AgregarFilaLista(e, 3, i, QStringLiteral("*"), QStringLiteral("C"));
+        ganancias::AgregarFilaLista(e, 3, i, QStringLiteral("*"), PersonaFila::conyuge());
     for (int i = 1; i <= 40; ++i) {
         EXPECT_EQ(e.ListaFilasGanancias(i, 3).Marca, QStringLiteral("*")) << i;
         EXPECT_EQ(e.ListaFilasGanancias(i, 3).Importe.d(), i) << i;

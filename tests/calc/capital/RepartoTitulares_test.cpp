@@ -99,20 +99,20 @@ TEST_F(RepartoTitulares, SinPosicionLibreElCalculoSeDetiene) {
 
 TEST_F(RepartoTitulares, SaldosPorTitularYTipo) {
     const Fila f;
-    AcumularSaldo(e, f, 0, Moneda(-100), QStringLiteral("M"), QStringLiteral("*"), QStringLiteral("D"));
-    AcumularSaldo(e, f, 0, Moneda(-50), QStringLiteral("M"), QStringLiteral("*"), QStringLiteral("D"));
+    AcumularSaldo(e, f, 0, Moneda(-100), QStringLiteral("M"), QStringLiteral("*"), PersonaFila::declarante());
+    AcumularSaldo(e, f, 0, Moneda(-50), QStringLiteral("M"), QStringLiteral("*"), PersonaFila::declarante());
     EXPECT_EQ(e.ListaSaldos(1, 0).Importe, Moneda(-150));  // the same pair adds in one row
-    EXPECT_TRUE(e.ListaSaldos(2, 0).Clave.isEmpty());
+    EXPECT_TRUE(e.ListaSaldos(2, 0).Clave.vacia());
     // Seven more pairs: rows 2 to 7 take six, row 8 every one that finds no place.
     const char* titulares[] = {"C", "1", "2", "3", "4", "5", "6"};
     for (int i = 0; i < 7; ++i)
         AcumularSaldo(e, f, 0, Moneda(i + 1), QStringLiteral("M"), QStringLiteral("*"),
-                      QString::fromLatin1(titulares[i]));
-    AcumularSaldo(e, f, 0, Moneda(10), QStringLiteral("I"), QStringLiteral("*"), QStringLiteral("D"));
-    EXPECT_EQ(e.ListaSaldos(7, 0).Clave, QLatin1String("5"));
+                      PersonaFila::deLetra(QString::fromLatin1(titulares[i])));
+    AcumularSaldo(e, f, 0, Moneda(10), QStringLiteral("I"), QStringLiteral("*"), PersonaFila::declarante());
+    EXPECT_EQ(e.ListaSaldos(7, 0).Clave.letra(), QLatin1String("5"));
     const FilaSaldo& octava = e.ListaSaldos(8, 0);
     EXPECT_EQ(octava.Importe, Moneda(7 + 10));  // member "6" and then ("D", "I")
-    EXPECT_EQ(octava.Clave, QLatin1String("D"));
+    EXPECT_EQ(octava.Clave.letra(), QLatin1String("D"));
     EXPECT_EQ(octava.Tipo, QLatin1String("I"));
     EXPECT_EQ(octava.Marca, QLatin1String("*"));
 }

@@ -102,11 +102,11 @@ TEST(EstadoCalculo, DosPasadasEmpiezanVacias) {
 
 TEST(EstadoCalculo, TablaCrecienteConservaAlCrecer) {
     TablaCreciente<FilaSaldo, 8> t(30);
-    t(30, 7).Clave = "D";
-    EXPECT_THROW(t(31, 7).Clave = "X", ErrorCalculo);  // beyond the rows 0..30
-    EXPECT_THROW(t(30, 8).Clave = "X", ErrorCalculo);  // slots 0..7
+    t(30, 7).Clave = PersonaFila::declarante();
+    EXPECT_THROW(t(31, 7).Clave = PersonaFila::conyuge(), ErrorCalculo);  // beyond the rows 0..30
+    EXPECT_THROW(t(30, 8).Clave = PersonaFila::conyuge(), ErrorCalculo);  // slots 0..7
     t.crecer(40);
-    EXPECT_EQ(t(30, 7).Clave, "D");
-    EXPECT_TRUE(t(31, 7).Clave.isEmpty());
+    EXPECT_EQ(t(30, 7).Clave, Persona::Declarante);
+    EXPECT_TRUE(t(31, 7).Clave.vacia());
     EXPECT_EQ(t.filas(), 41);
 }

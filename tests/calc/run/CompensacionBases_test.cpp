@@ -18,7 +18,8 @@ protected:
         auto& t = e.pendientes(anyo);
         int f = 1;
         while (t(f, s).Marca == QLatin1String("*")) ++f;
-        t(f, s) = FilaPendiente{titular, tipo, Moneda(importe), Moneda(pendiente), QStringLiteral("*")};
+        t(f, s) = FilaPendiente{PersonaFila::deLetra(titular), tipo, Moneda(importe), Moneda(pendiente),
+                                QStringLiteral("*")};
         return t(f, s);
     }
     void compensar(int s = 0, Modalidad modalidad = Modalidad::Individual) {
@@ -94,6 +95,43 @@ TEST_F(CompensarBasesNegativas, SegundoConyugeEnLaHoja186) {
     const std::map<int, Moneda> esperada = {{2282, 3}, {2285, 700}, {2286, 700}};
     EXPECT_EQ(lineas[0].casillas, esperada);
     EXPECT_EQ(c(2285, SlotAnexo), Moneda(0));
+}
+
+// In the joint return of a couple only "D" and "C" change the line's person
+// code (2 and 3); a row of any other holder keeps the code of the row before
+// it, exactly as its letter reads ("d", a blank, "."). Box 125 = 1000 covers
+// the 2020 rows C 100 and then X 50 (ratio 1): on the spouse's line, 2283
+// takes X's 50 and 2284 adds both to 150; "D" opens the declarant's line on
+// sheet 186 instead, with 50 of origin and 50 applied.
+TEST_F(CompensarBasesNegativas, TitularDeOtraLetraSigueEnLaLineaAnterior) {
+    const struct {
+        const char* letra;
+        double origen;    // 2283 of the slot's line
+        double aplicado;  // 2284 of the slot's line
+        bool hoja;        // a line of sheet 186 for the second row
+    } casos[] = {
+        {"1", 50, 150, false}, {"d", 50, 150, false}, {" ", 50, 150, false},
+        {".", 50, 150, false}, {"D", 100, 100, true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.letra);
+        nuevo();
+        pareja();
+        c(125) = 1000;
+        anterior(2020, QStringLiteral("C"), QStringLiteral("BLR"), 100, 100);
+        anterior(2020, QString::fromLatin1(k.letra), QStringLiteral("BLR"), 50, 50);
+        compensar(0, Modalidad::SinDefinir);
+        EXPECT_EQ(c(511), Moneda(150));
+        EXPECT_EQ(c(2282), Moneda(3));
+        EXPECT_EQ(c(2283), Moneda(k.origen));
+        EXPECT_EQ(c(2284), Moneda(k.aplicado));
+        const auto lineas = anexos(186);
+        ASSERT_EQ(lineas.size(), k.hoja ? 1u : 0u);
+        if (k.hoja) {
+            const std::map<int, Moneda> esperada = {{2282, 2}, {2283, 50}, {2284, 50}};
+            EXPECT_EQ(lineas[0].casillas, esperada);
+        }
+    }
 }
 
 TEST_F(CompensarBasesNegativas, NegativaDelAnoRepartidaEntreConyuges) {
@@ -177,13 +215,36 @@ TEST_F(SaldosNegativosPendientes, ConyugesEnLineasDistintas) {
     EXPECT_EQ(dos[1].casillas.at(2144), Moneda(4));
 }
 
+// The holder code of a line from a pending row's letter as the row gives it
+// (the first character of Perceptor1, untrimmed), in the joint return of a
+// couple: 2 declarant "D", 3 spouse "C", 4 for "1", 5 for "2", and 2 for any
+// other letter: another member, a lower-case letter, a blank or "." (box
+// b + 1 of the DP1 group, 2144).
+TEST_F(SaldosNegativosPendientes, CodigoDelTitularSegunSuLetra) {
+    const struct {
+        const char* letra;
+        double codigo;
+    } casos[] = {
+        {"D", 2}, {"C", 3}, {"1", 4}, {"2", 5}, {"3", 2}, {"c", 2}, {" ", 2}, {".", 2}, {"", 2},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.letra);
+        nuevo();
+        pareja();
+        anterior(2021, QString::fromLatin1(k.letra), QStringLiteral("DP1"), 100, 100);
+        detallar(0, Modalidad::SinDefinir);
+        EXPECT_EQ(c(2144), Moneda(k.codigo));
+        EXPECT_EQ(c(2147), Moneda(100));
+    }
+}
+
 TEST_F(SaldosNegativosPendientes, SaldoDelAnoEnLaConjunta) {
     // Group 2, summed by person: D = 1000 and C = -200 give the declarant's
     // line 800 and no spouse's line.
     pareja();
     c(894) = 800;
-    e.ListaSaldos(1, 0) = FilaSaldo{QStringLiteral("D"), Moneda(1000), QStringLiteral("I"), QStringLiteral("*")};
-    e.ListaSaldos(2, 0) = FilaSaldo{QStringLiteral("C"), Moneda(-200), QStringLiteral("I"), QStringLiteral("*")};
+    e.ListaSaldos(1, 0) = FilaSaldo{PersonaFila::declarante(), Moneda(1000), QStringLiteral("I"), QStringLiteral("*")};
+    e.ListaSaldos(2, 0) = FilaSaldo{PersonaFila::conyuge(), Moneda(-200), QStringLiteral("I"), QStringLiteral("*")};
     detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2156), Moneda(800));
     EXPECT_EQ(c(2157), Moneda(2));
@@ -194,8 +255,8 @@ TEST_F(SaldosNegativosPendientes, SaldoDelAnoEnLaConjunta) {
     nuevo();
     pareja();
     c(129) = 2000;
-    e.ListaImportesClave(1, 0) = FilaImporteClave{QStringLiteral("D"), Moneda(3000), {}};
-    e.ListaImportesClave(2, 0) = FilaImporteClave{QStringLiteral("C"), Moneda(1000), {}};
+    e.ListaImportesClave(1, 0) = FilaImporteClave{PersonaFila::declarante(), Moneda(3000), {}};
+    e.ListaImportesClave(2, 0) = FilaImporteClave{PersonaFila::conyuge(), Moneda(1000), {}};
     detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2143), Moneda(1500));
     EXPECT_EQ(c(2144), Moneda(2));
@@ -213,8 +274,8 @@ TEST_F(SaldosNegativosPendientes, SaldoDelAnoEnLaConjunta) {
     c(1804) = 300;
     e.TotalesPersona[1].Casilla1809 = 1;
     e.TotalesPersona[2].Casilla1809 = 1;
-    e.ListaSaldos(1, 0) = FilaSaldo{QStringLiteral("D"), Moneda(800), QStringLiteral("M"), QStringLiteral("*")};
-    e.ListaSaldos(2, 0) = FilaSaldo{QStringLiteral("C"), Moneda(400), QStringLiteral("M"), QStringLiteral("*")};
+    e.ListaSaldos(1, 0) = FilaSaldo{PersonaFila::declarante(), Moneda(800), QStringLiteral("M"), QStringLiteral("*")};
+    e.ListaSaldos(2, 0) = FilaSaldo{PersonaFila::conyuge(), Moneda(400), QStringLiteral("M"), QStringLiteral("*")};
     detallar(0, Modalidad::SinDefinir);
     EXPECT_EQ(c(2169), Moneda(600));  // 800 - 200
     const auto mor = anexos(173);

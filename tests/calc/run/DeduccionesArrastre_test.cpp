@@ -25,7 +25,7 @@ protected:
     // for and limit of the quota.
     InversionEmpresarial& item(int fila, int casilla, double pendiente, double solicitado, double limite) {
         InversionEmpresarial& i = e.ListaInversionesEmpresariales(fila, 0);
-        i = InversionEmpresarial{QStringLiteral("D"), 2024, QStringLiteral("IT2024"), casilla, Moneda(limite),
+        i = InversionEmpresarial{PersonaFila::declarante(), 2024, QStringLiteral("IT2024"), casilla, Moneda(limite),
                                  Moneda(pendiente), Moneda(solicitado), Moneda()};
         return i;
     }

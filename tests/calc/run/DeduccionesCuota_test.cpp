@@ -167,11 +167,11 @@ TEST_F(DeduccionesCuota, EtapaAutonomicaFinalPorComunidad) {
 TEST_F(DeduccionesCuota, InversionesEmpresarialesPorGrupo) {
     InversionesAnotadas anotadas;
     auto& lista = e.ListaInversionesEmpresariales;
-    lista(1, 0) = InversionEmpresarial{"D", 2024, "AO2024", 1700, Moneda(0.25), {}, {}, {}};
-    lista(2, 0) = InversionEmpresarial{"D", 2020, "IT2019", 471, Moneda(0.25), {}, {}, {}};
-    lista(3, 0) = InversionEmpresarial{"D", 2024, "XX2024", 0, Moneda(0.25), {}, {}, {}};
-    lista(4, 0) = InversionEmpresarial{"D", 2019, "AF2018", 453, Moneda(0.25), {}, {}, {}};
-    lista(5, 0) = InversionEmpresarial{"D", 2024, "IT2024", 872, Moneda(0.25), {}, {}, {}};
+    lista(1, 0) = InversionEmpresarial{PersonaFila::declarante(), 2024, "AO2024", 1700, Moneda(0.25), {}, {}, {}};
+    lista(2, 0) = InversionEmpresarial{PersonaFila::declarante(), 2020, "IT2019", 471, Moneda(0.25), {}, {}, {}};
+    lista(3, 0) = InversionEmpresarial{PersonaFila::declarante(), 2024, "XX2024", 0, Moneda(0.25), {}, {}, {}};
+    lista(4, 0) = InversionEmpresarial{PersonaFila::declarante(), 2019, "AF2018", 453, Moneda(0.25), {}, {}, {}};
+    lista(5, 0) = InversionEmpresarial{PersonaFila::declarante(), 2024, "IT2024", 872, Moneda(0.25), {}, {}, {}};
     c(1384) = 5000;  // above 10 % of the full quota: limit 50 %
     LiquidacionSlot liq(ctx, anotadas, 0, QStringLiteral("X1"), Modalidad::Individual, estadoPasada);
     liq.cuotaIntegra = 20000;

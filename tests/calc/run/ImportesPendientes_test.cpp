@@ -22,7 +22,7 @@ protected:
     void pendientes(const Columnas& c, int slot = 0, const QString& titular = QStringLiteral("D")) {
         Columnas todas = {{QStringLiteral("Contador"), 7}, {QStringLiteral("Perceptor1"), titular + QStringLiteral("-")}};
         todas.insert(todas.end(), c.begin(), c.end());
-        CalcularPendientes(e, fila(todas), slot, titular);
+        CalcularPendientes(e, fila(todas), slot, PersonaFila::deLetra(titular));
     }
     // The rows in use of a year in a slot.
     std::vector<FilaPendiente> filas(int anyo, int slot = 0) {
@@ -97,7 +97,8 @@ TEST_F(FilaPendientes, VeinteFilasDeUnEjercicioEnLaConjunta) {
     // Placed in the fixed order of the kinds, the declarant's first.
     const QStringList orden = {"PLA", "DP1", "DP2", "BLR", "PLB", "PLM", "PLP", "PLD", "MOR", "PLS"};
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(v[static_cast<std::size_t>(i)].Perceptor, i < 10 ? QStringLiteral("D") : QStringLiteral("C")) << i;
+        EXPECT_EQ(v[static_cast<std::size_t>(i)].Perceptor.letra(), i < 10 ? QStringLiteral("D") : QStringLiteral("C"))
+            << i;
         EXPECT_EQ(v[static_cast<std::size_t>(i)].Tipo, orden[i % 10]) << i;
     }
 }

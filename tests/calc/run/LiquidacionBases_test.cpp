@@ -238,10 +238,11 @@ TEST_F(ImportesPendientes, OtrasClasesYFilasTrasLaMarcaNoSeTocan) {
 
 TEST_F(ImportesPendientes, PerdidasContraElCuartoDeLosRendimientos) {
     // Box 65 = 4000 (limit 1000), DP1 rows of 600 (2020) and 800 (2022).
+    const PersonaFila k = PersonaFila::deLetra(QStringLiteral("K"));  // any holder
     c(65) = 4000;
     FilaPendiente& a = pendiente(2020, 1, QStringLiteral("DP1"), 600);
     FilaPendiente& b = pendiente(2022, 1, QStringLiteral("DP1"), 800);
-    e.ListaFilasGanancias(1, 0) = FilaGanancia{QStringLiteral("K"), Moneda(300), {}, QStringLiteral("*")};
+    e.ListaFilasGanancias(1, 0) = FilaGanancia{k, Moneda(300), {}, QStringLiteral("*")};
     CompensarPerdidasPendientes(e, 0);
     EXPECT_EQ(c(25), Moneda(1000));
     EXPECT_EQ(a.Pendiente, Moneda(0));
@@ -252,9 +253,9 @@ TEST_F(ImportesPendientes, PerdidasContraElCuartoDeLosRendimientos) {
     // No DP1 rows: the year's listed losses of 300 and 900 take the 1000.
     nuevo();
     c(65) = 4000;
-    e.ListaFilasGanancias(1, 0) = FilaGanancia{QStringLiteral("K"), Moneda(300), {}, QStringLiteral("*")};
-    e.ListaFilasGanancias(2, 0) = FilaGanancia{QStringLiteral("K"), Moneda(50), {}, QStringLiteral("+")};
-    e.ListaFilasGanancias(3, 0) = FilaGanancia{QStringLiteral("K"), Moneda(900), {}, QStringLiteral("*")};
+    e.ListaFilasGanancias(1, 0) = FilaGanancia{k, Moneda(300), {}, QStringLiteral("*")};
+    e.ListaFilasGanancias(2, 0) = FilaGanancia{k, Moneda(50), {}, QStringLiteral("+")};
+    e.ListaFilasGanancias(3, 0) = FilaGanancia{k, Moneda(900), {}, QStringLiteral("*")};
     CompensarPerdidasPendientes(e, 0);
     EXPECT_EQ(c(258), Moneda(1000));
     EXPECT_EQ(e.ListaFilasGanancias(1, 0).Importe, Moneda(0));
@@ -265,7 +266,8 @@ TEST_F(ImportesPendientes, PerdidasContraElCuartoDeLosRendimientos) {
 TEST_F(ImportesPendientes, NeteoDeSaldosDeLosConyuges) {
     auto saldo = [&](int fila, const char* clave, double importe) {
         e.ListaSaldos(fila, 0) =
-            FilaSaldo{QString::fromLatin1(clave), Moneda(importe), QStringLiteral("M"), QStringLiteral("*")};
+            FilaSaldo{PersonaFila::deLetra(QString::fromLatin1(clave)), Moneda(importe), QStringLiteral("M"),
+                      QStringLiteral("*")};
     };
     saldo(1, "D", -300);
     saldo(2, "C", 600);

@@ -40,7 +40,7 @@ protected:
     Moneda& c(int casilla, int s = 0) { return e.Casillas(casilla, s); }
     FilaPendiente& pendiente(int anyo, int fila, const QString& tipo, double importe, int s = 0) {
         FilaPendiente& f = e.pendientes(anyo)(fila, s);
-        f = FilaPendiente{QStringLiteral("D"), tipo, Moneda(importe), Moneda(importe), QStringLiteral("*")};
+        f = FilaPendiente{PersonaFila::declarante(), tipo, Moneda(importe), Moneda(importe), QStringLiteral("*")};
         return f;
     }
 

@@ -23,7 +23,8 @@ protected:
         auto& t = e.pendientes(anyo);
         int f = 1;
         while (t(f, s).Marca == QLatin1String("*")) ++f;
-        t(f, s) = FilaPendiente{titular, tipo, Moneda(importe), Moneda(importe), QStringLiteral("*")};
+        t(f, s) =
+            FilaPendiente{PersonaFila::deLetra(titular), tipo, Moneda(importe), Moneda(importe), QStringLiteral("*")};
     }
     void pensiones(int s = 0, Modalidad modalidad = Modalidad::Individual) {
         CalcularPensiones(ctx, s, modalidad, QStringLiteral("X1"));
