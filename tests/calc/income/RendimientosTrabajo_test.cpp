@@ -104,6 +104,26 @@ TEST_F(RendimientosTrabajo, ColumnasDeLaConjunta) {
     EXPECT_EQ(e.MiembrosDeclaracion(3, 0), PersonaFila::miembro(1));
 }
 
+// The earner's code in the joint return: 1 the declarant, 2 the spouse, a
+// member's digit plus 2; a holder the row review lets through as nobody
+// ("." or a letter after a blank, which the row's first character leaves
+// blank) is 2, in the members' column.
+TEST_F(RendimientosTrabajo, CodigoDelPerceptorEnLaConjunta) {
+    const struct {
+        const char* perceptor;
+        int columna;
+        int codigo;
+    } casos[] = {
+        {"D", 0, 1}, {"C", 4, 2}, {"7", 5, 9}, {".", 5, 2}, {" D", 5, 2},
+    };
+    for (const auto& k : casos) {
+        nuevo();
+        conjunta();
+        anadir(0, fila(k.perceptor, {{"Ingresos", 1000.0}}));
+        EXPECT_EQ(c(45, k.columna), Moneda(k.codigo)) << "«" << k.perceptor << "»";
+    }
+}
+
 TEST_F(RendimientosTrabajo, ColumnaDelConyugeNoPisaLaDeclaracionDeUnMiembro) {
     conjunta();
     // A family member's own return takes slot 4.
