@@ -78,34 +78,38 @@ bool lineaAjena(const TablaCasillas& t, const LineaPension& l, int slot, Moneda 
 
 // Person code of a general-scheme or dependency line: by the member in the
 // joint return of a couple, 2 in any other return.
-Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, Modalidad modalidad, const QString& miembro) {
+Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, Modalidad modalidad, const PersonaFila& miembro) {
     const bool conjuntaPareja = slot == 0 && e.Contexto.ConyugeVivo && e.personaSlot(slot).conjunta() &&
                                 (modalidad == Modalidad::Conjunta || modalidad == Modalidad::SinDefinir);
     if (!conjuntaPareja) return 2;
-    if (miembro == QLatin1String("C")) return 3;
-    if (miembro == QLatin1String("1")) return 4;
-    if (miembro == QLatin1String("2")) return 5;
+    if (miembro == Persona::Conyuge) return 3;
+    if (miembro.digito() == 1) return 4;
+    if (miembro.digito() == 2) return 5;
     return 2;
 }
 
 // Person code of a member's detail line: 2 in an individual return; in the
 // joint return 2 the declarant, 3 the spouse, a member's digit plus 3 (plus
 // `masMiembro` more on the sportspeople's line).
-Moneda codigoDetalle(const EstadoCalculo& e, int slot, const QString& miembro, int masMiembro = 0) {
+Moneda codigoDetalle(const EstadoCalculo& e, int slot, const PersonaFila& miembro, int masMiembro = 0) {
     if (!e.personaSlot(slot).conjunta()) return 2;
-    if (miembro == QLatin1String("C")) return 3;
-    if (miembro.size() == 1 && miembro[0].isDigit()) return miembro[0].digitValue() + 3 + masMiembro;
+    if (miembro == Persona::Conyuge) return 3;
+    // A capital row's holder reaches the list unchecked: any decimal digit
+    // the user typed counts as the member of that number.
+    const QString& letra = miembro.letra();
+    if (letra.size() == 1 && letra[0].isDigit()) return letra[0].digitValue() + 3 + masMiembro;
     return 2;
 }
 
 // The member's rows of `tipo` of one earlier year, in row order.
 template <class F>
-void filasMiembro(EstadoCalculo& e, int indiceAno, int slot, const QString& miembro, const QString& tipo, F&& hacer) {
+void filasMiembro(EstadoCalculo& e, int indiceAno, int slot, const PersonaFila& miembro, const QString& tipo,
+                  F&& hacer) {
     auto& tabla = e.PendientesEjercicio[static_cast<std::size_t>(indiceAno)];
     for (int f = 1; f < tabla.filas(); ++f) {
         FilaPendiente& fila = tabla(f, slot);
         if (fila.Marca != kAsterisco) break;
-        if (fila.Perceptor.letra() == miembro && fila.Tipo == tipo) hacer(fila);
+        if (fila.Perceptor == miembro && fila.Tipo == tipo) hacer(fila);
     }
 }
 
@@ -171,7 +175,7 @@ private:
     const ReduccionesPrevision& p_;
     int slot_;
     int j_;
-    QString miembro_;
+    PersonaFila miembro_;
     Modalidad modalidad_;
     QString codigo_;
 
@@ -223,7 +227,7 @@ void PensionesMiembro::anteriores() {
         for (int f = 1; f < tabla.filas(); ++f) {
             FilaPendiente& fila = tabla(f, slot_);
             if (fila.Marca != kAsterisco) break;
-            if (fila.Perceptor.letra() != miembro_) continue;
+            if (fila.Perceptor != miembro_) continue;
             if (fila.Tipo == PLA) {
                 Moneda& a = A_[static_cast<std::size_t>(y + 1)];
                 a += fila.Pendiente;
@@ -253,8 +257,8 @@ void PensionesMiembro::calcular() {
     L_ = noNegativo(L_);
 
     int d = e_.DiscapacidadesDeclaracion(j_, slot_);
-    if ((miembro_ == QLatin1String("D") && d > 32 && cx.MinusvaliaPsiquicaDeclarante) ||
-        (miembro_ == QLatin1String("C") && d > 32 && cx.MinusvaliaPsiquicaConyuge))
+    if ((miembro_ == Persona::Declarante && d > 32 && cx.MinusvaliaPsiquicaDeclarante) ||
+        (miembro_ == Persona::Conyuge && d > 32 && cx.MinusvaliaPsiquicaConyuge))
         d = p_.discapacidadGrave;
     const bool discapacitado = d >= p_.discapacidadGrave;
     Moneda& propia = e_.AportacionPersonalMiembro(j_, slot_);
@@ -270,9 +274,9 @@ void PensionesMiembro::calcular() {
     } else {
         k = trabajo < gastos ? actividad : trabajo + actividad - gastos;
         if (modalidad_ == Modalidad::Conjunta) {
-            if (miembro_ == QLatin1String("D") && e_.TotalesPersona[1].RendimientosTotales > 0)
+            if (miembro_ == Persona::Declarante && e_.TotalesPersona[1].RendimientosTotales > 0)
                 k = e_.TotalesPersona[1].RendimientosTotales;
-            if (miembro_ == QLatin1String("C") && e_.TotalesPersona[2].RendimientosTotales > 0)
+            if (miembro_ == Persona::Conyuge && e_.TotalesPersona[2].RendimientosTotales > 0)
                 k = e_.TotalesPersona[2].RendimientosTotales;
         }
     }
@@ -308,7 +312,7 @@ void PensionesMiembro::regimenesGenerales() {
     // The worker's contributions beyond the own limit, by the employer's.
     if (empresa) {
         int propio = slot_;
-        if (e_.esConjunta(slot_)) propio = miembro_ == QLatin1String("D") ? 1 : 2;
+        if (e_.esConjunta(slot_)) propio = miembro_ == Persona::Declarante ? 1 : 2;
         const Moneda integros = e_.Casillas(1620, propio);
         if (integros < p_.rendimientoIntegroCoeficiente) {
             c(3335) = 1;
@@ -378,12 +382,12 @@ void PensionesMiembro::regimenesGenerales() {
 }
 
 void PensionesMiembro::conyuge() {
-    if (!(c(512) + c(3024) > 0) || miembro_ != QLatin1String("D")) return;
+    if (!(c(512) + c(3024) > 0) || miembro_ != Persona::Declarante) return;
     Moneda y;
     for (int m = 1; m <= 7; ++m) {
-        const QString otro = e_.MiembrosDeclaracion(m, slot_);
-        if (otro.isEmpty()) break;
-        if (otro == QLatin1String("C")) {
+        const PersonaFila& otro = e_.MiembrosDeclaracion(m, slot_);
+        if (otro.vacia()) break;
+        if (otro == Persona::Conyuge) {
             y = e_.RendimientoTrabajoMiembro(m, slot_) + e_.RendimientoActividadMiembro(m, slot_) -
                 e_.GastosTrabajoMiembro(m, slot_);
             break;
@@ -579,7 +583,7 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
 // ---------------------------------------------------------------------------
 
 void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) {
-    for (int j = 1; j <= 7 && !ctx.estado.MiembrosDeclaracion(j, slot).isEmpty(); ++j)
+    for (int j = 1; j <= 7 && !ctx.estado.MiembrosDeclaracion(j, slot).vacia(); ++j)
         PensionesMiembro(ctx, slot, j, modalidad, codigo).calcular();
 }
 
@@ -635,13 +639,13 @@ void AplicarExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, int pu
     const LineaPension& l = lineaDe(tipo);
     const Moneda codigo = t(puntero - 5, slot);
     const int s = lineaAjena(t, l, slot, codigo) ? static_cast<int>(SlotAnexo) : slot;
-    const QString letra = e.MiembrosDeclaracion(miembro, slot);
+    const PersonaFila persona = e.MiembrosDeclaracion(miembro, slot);
 
     // Earlier years, oldest first (no rows of this year's kinds exist).
     if (tipo != PLMA && tipo != PLPA) {
         for (int y = 0; y < kAnosAnteriores; ++y) {
             const CasillasAno& b = l.anos[static_cast<std::size_t>(y)];
-            filasMiembro(e, y, slot, letra, tipo, [&](const FilaPendiente& fila) {
+            filasMiembro(e, y, slot, persona, tipo, [&](const FilaPendiente& fila) {
                 if (t(b.importe, s) == fila.Importe) return;  // listed by an earlier call
                 t(l.persona, s) = codigo;
                 t(b.importe, s) = fila.Importe;
@@ -700,15 +704,15 @@ void CalcularExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, Aport
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
     const LineaPension& l = lineaDe(tipo);
-    const QString letra = e.MiembrosDeclaracion(miembro, slot);
-    const Moneda codigo = codigoLineaGeneral(e, slot, modalidad, letra);
+    const PersonaFila persona = e.MiembrosDeclaracion(miembro, slot);
+    const Moneda codigo = codigoLineaGeneral(e, slot, modalidad, persona);
     int s = lineaAjena(t, l, slot, codigo) ? static_cast<int>(SlotAnexo) : slot;
     t(604, slot) = codigo;
 
     for (int y = 0; y < kAnosAnteriores; ++y) {
         const CasillasAno& b = l.anos[static_cast<std::size_t>(y)];
         Moneda& ay = a[static_cast<std::size_t>(y + 1)];
-        filasMiembro(e, y, slot, letra, tipo, [&](const FilaPendiente& fila) {
+        filasMiembro(e, y, slot, persona, tipo, [&](const FilaPendiente& fila) {
             if (!(fila.Importe > 0)) return;
             t(casillaListado, slot) += fila.Importe;
             if (margen < ay) {
