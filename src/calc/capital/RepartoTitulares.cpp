@@ -11,11 +11,11 @@ namespace {
 
 // The holder's position among members 1 to 7 of the slot; a holder who is not
 // yet a member of the return takes the first empty position.
-int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra, const QString& registro) {
-    if (const int m = PosicionMiembro(e, slot, PersonaFila::deLetra(letra))) return m;
+int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& registro) {
+    if (const int m = PosicionMiembro(e, slot, titular)) return m;
     DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite al titular «%2» (%3).")
                       .arg(slot)
-                      .arg(letra, registro));
+                      .arg(titular.letra(), registro));
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
     const bool otrasRentas = tipo == QLatin1String("I") || tipo == QLatin1String("M") || tipo == QLatin1String("G");
     for (const PersonaFila* titular : {&titular1, &titular2}) {
         if (titular->vacia()) break;
-        const int m = posicionMiembro(e, slot, titular->letra(), registro);
+        const int m = posicionMiembro(e, slot, *titular, registro);
         e.RendimientoNetoMiembro()(m, slot) += primero;
         e.ReduccionMiembro()(m, slot) += segundo;
         if (otrasRentas) e.OtrasRentasMiembro(m, slot) += tercero;
