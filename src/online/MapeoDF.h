@@ -44,6 +44,7 @@ struct ResultadoMapeo {
     bool avisoHijoGuarderia = false;  // a nursery record added a child that was no member
     QString nombreHijoGuarderia;
     bool avisoConyugeNoCasado = false;  // a spouse's data were imported, the agency shows none
+    QStringList noImportados;           // records left out because their line was cut short, one message each
 };
 
 struct BasesMapeo {
