@@ -156,6 +156,8 @@ private:
         AplicarExcesosPensiones(ctx_, slot_, j_, puntero, importe, tipo, L_);
     }
     Moneda coeficienteEmpresarial(Moneda empresarial) const;
+    Moneda incrementoEmpresarial(Moneda empresarial, Moneda trabajador);
+    void dentroDelLimiteDelAno(Moneda incremento);
     void anteriores();
     void regimenesGenerales();
     void conyuge();
@@ -183,6 +185,36 @@ private:
 Moneda PensionesMiembro::coeficienteEmpresarial(Moneda empresarial) const {
     if (empresarial < p_.empresarialPrimerTramo) return Redondear2(empresarial * p_.coeficientePrimerTramo);
     return p_.importeSegundoTramo + Redondear2(p_.coeficienteSegundoTramo * (empresarial - p_.inicioSegundoTramo));
+}
+
+// What raises the general limit of the year: the employer's contributions
+// and the worker's ones to the employer's scheme up to what the employer's
+// allow (the coefficient below 60000 of gross employment income, as much as
+// the employer's otherwise).
+Moneda PensionesMiembro::incrementoEmpresarial(Moneda empresarial, Moneda trabajador) {
+    const Moneda admitido = c(3335) == 1 && empresarial < p_.empresarialCoeficienteMaximo
+                                ? coeficienteEmpresarial(empresarial)
+                                : empresarial;
+    return empresarial + minimo(trabajador, admitido);
+}
+
+// The earlier years' excesses and this year's contributions share the
+// general limit of the year (1500, raised by `incremento` up to 10000 in
+// all), the earlier years first, the oldest first. An earlier year's part
+// left out stays pending on the line for its remaining years; this year's
+// part beyond the limit is no excess and is not carried forward, so it goes
+// before the yield limit cuts what is carried.
+void PensionesMiembro::dentroDelLimiteDelAno(Moneda incremento) {
+    Moneda queda = minimo(p_.aportacionPropiaMaxima + incremento, p_.limiteConjunto);
+    // This year's contributions as admitted above are never cut on their own.
+    if (queda < A_[6]) queda = A_[6];
+    for (int y = 1; y <= 6; ++y) {
+        Moneda& a = A_[static_cast<std::size_t>(y)];
+        const Moneda cabe = minimo(a, queda);
+        M_ -= a - cabe;
+        a = cabe;
+        queda -= cabe;
+    }
 }
 
 void PensionesMiembro::anteriores() {
@@ -294,6 +326,8 @@ void PensionesMiembro::regimenesGenerales() {
         trabajadorEmpresa - empresarial > margenTrabajador())
         trabajadorEmpresa = empresarial + margenTrabajador();
 
+    const Moneda incremento = promotor + incrementoEmpresarial(empresarial, trabajadorEmpresa + dw);
+
     // This year's contributions.
     Moneda& a6 = A_[6];
     if (empresa) {
@@ -309,14 +343,15 @@ void PensionesMiembro::regimenesGenerales() {
         a6 = propia + empresarial;
     }
     c(607) += promotor;
-    M_ += dw + a6;
+    a6 += dw;
+    M_ += a6;
+    dentroDelLimiteDelAno(incremento);
 
-    // Within the general limit, oldest year first.
+    // Within the yield limit, oldest year first.
     if (M_ > 0 || seguros > 0) {
         Moneda z = M_ + seguros;
         c(609) = z > 0 && K0_ > 0 ? minimo(z, K0_) : Moneda();
         c(682) += c(609);
-        a6 += dw;
         for (int y = 1; y <= 6; ++y) A_[static_cast<std::size_t>(y)] = minimo(A_[static_cast<std::size_t>(y)], p_.limiteConjunto);
         z = minimo(z, K_);
         for (int y = 1; y <= 6; ++y) {

@@ -495,8 +495,7 @@ private:
             c(3521) += s;
         }
         c(3516) += s;
-        const QString titular = f.texto(QStringLiteral("Perceptor1")).left(1);
-        int h = titular == kDeclarante ? 2 : titular == kConyuge ? 3 : 4;
+        int h = codigoPersonaDetalle(f.primerPerceptor());
         if (f.modalidad() != Modalidad::Conjunta) h = 2;
         const int primera = c(3506) == 0 || c(3506) == h ? 3506 : 3511;
         c(primera) = h;
