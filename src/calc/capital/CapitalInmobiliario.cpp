@@ -31,8 +31,7 @@ Inmueble::Inmueble(ContextoCalculo& c, int slot, double k, const Fila& f, Modali
       coeficiente(k) {
     tipo = fila.texto(QStringLiteral("TipoInmueble")).left(2).trimmed();
     titular = fila.primeraLetra(QStringLiteral("Titular"));
-    letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
-    letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
+    perceptores = capital::titularesFila(fila);
     accesorio = fila.si(QStringLiteral("InmuebleAccesorio"));
 }
 
@@ -56,8 +55,8 @@ bool Inmueble::esTipo(std::initializer_list<const char*> tipos) const {
     return false;
 }
 
-QString Inmueble::parTitulares() const {
-    return !e.Contexto.ConyugeVivo ? QStringLiteral("D.") : letra1 + letra2;
+capital::Titulares Inmueble::titulares() const {
+    return !e.Contexto.ConyugeVivo ? capital::Titulares{PersonaFila::declarante(), PersonaFila()} : perceptores;
 }
 
 Moneda numeroFecha(const QDate& d) { return Moneda(d.year() * 10000 + d.month() * 100 + d.day()); }
@@ -144,21 +143,21 @@ void repartir(Inmueble& m) {
     const Moneda rendimiento = m.L(2414) + m.L(2356);
     Moneda tercero = rendimiento;
     if (m.e.esConjunta(m.slotDeclaracion)) {
-        const QString par = m.parTitulares();
-        if (par == QLatin1String("DC") || par == QLatin1String("CD") || par == QLatin1String(".."))
-            tercero = Redondear2(rendimiento / 2.0);
-        else if (!(par == QLatin1String("D.") || par == QLatin1String(".D") || par == QLatin1String("C.") ||
-                   par == QLatin1String(".C")))
-            tercero = Moneda();
+        switch (m.titulares().par()) {
+        case capital::Titulares::Par::Ambos: tercero = Redondear2(rendimiento / 2.0); break;
+        case capital::Titulares::Par::Declarante:
+        case capital::Titulares::Par::Conyuge: break;
+        case capital::Titulares::Par::Otro: tercero = Moneda(); break;
+        }
     }
     if (m.tipo == QLatin1String("AF") && tercero < neto) tercero = neto;
     // The reductions of a net income that the relative's minimum replaced
     // are not the holders'.
     Moneda reducciones = m.minimoFamiliar ? Moneda() : m.L(2415) + m.L(2416);
     m.R(779) += m.L(2415) + m.L(2416);
-    QString l1 = m.letra1;
-    QString l2 = m.letra2;
-    RepartirTitulares(m.e, m.slotDeclaracion, neto, reducciones, l1, l2, QStringLiteral("I"), tercero, m.registro);
+    capital::Titulares reparto = m.perceptores;
+    RepartirTitulares(m.e, m.slotDeclaracion, neto, reducciones, reparto.primero, reparto.segundo, QStringLiteral("I"),
+                      tercero, m.registro);
 }
 
 // The holder's share and the entity's attribution of the row.

@@ -3,6 +3,7 @@
 // working amounts and the state that one call carries from step to step.
 #pragma once
 
+#include "calc/capital/FilaCapitalInt.h"
 #include "calc/common/ContextoCalculo.h"
 #include "calc/common/ImportesEjercicio.h"
 
@@ -55,8 +56,7 @@ struct Inmueble {
 
     QString tipo;     // kind code: "VH", "OV", "VA", ...
     QString titular;  // "P", "N", "U", "M", "A", "O"
-    QString letra1;   // first characters of Perceptor1 and Perceptor2, "." for nobody
-    QString letra2;
+    capital::Titulares perceptores;  // Perceptor1 and Perceptor2
     bool accesorio = false;
     Moneda porcentajeAtribucion;
     int estado = Ordinario;
@@ -101,8 +101,9 @@ struct Inmueble {
     bool esTipo(std::initializer_list<const char*> tipos) const;
     bool rustico() const { return tipo.startsWith(QLatin1Char('R')); }
     bool individual() const { return !e.personaSlot(slotDeclaracion).conjunta(); }
-    // The holder pair of the line: "D." in a household without a living spouse.
-    QString parTitulares() const;
+    // The holders of the line: the declarant alone in a household without a
+    // living spouse.
+    capital::Titulares titulares() const;
 };
 
 // A date as the number yyyymmdd of a box.

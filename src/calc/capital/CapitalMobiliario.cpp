@@ -51,11 +51,32 @@ int columnaConjunta(int slot, int slotDeclaracion) {
 // Boxes 100 and 198: who the detail of the slot belongs to.
 int marcaDetalle(int columna) { return columna == 0 ? 2 : columna - 1; }
 
+// Holder code of the insured capital: 2 the declarant, 3 the spouse, 5 both
+// or nobody named, 4 anyone else; an individual return's is its filer's, and
+// the column of a joint return's stand-in decides over the row.
+int titularSeguro(const EstadoCalculo& e, int slotDeclaracion, int columna, const capital::Titulares& titulares) {
+    int titular = 4;
+    switch (titulares.par()) {
+    case capital::Titulares::Par::Ambos: titular = 5; break;
+    case capital::Titulares::Par::Declarante: titular = 2; break;
+    case capital::Titulares::Par::Conyuge: titular = 3; break;
+    case capital::Titulares::Par::Otro:
+        // Member 1 beside a "0" reads as the couple's code, as the two
+        // letters side by side ("10") always did.
+        if (titulares.primero.digito() == 1 && titulares.segundo.digito() == 0) titular = 5;
+        break;
+    }
+    if (!e.personaSlot(slotDeclaracion).conjunta()) titular = 2;
+    if (columna == 4) titular = 3;
+    else if (columna == 5 || columna == 6) titular = 4;
+    return titular;
+}
+
 // Life insurance under the transitional regime (class 8): the reduction
 // scaled to the part of the year's capital that still fits under the
 // ceiling, and the capital of the holder in one of the two detail groups.
-void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion, int columna, const QString& letra1,
-                                const QString& letra2, Importes& im) {
+void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion, int columna,
+                                const capital::Titulares& titulares, Importes& im) {
     TablaCasillas& t = e.Casillas;
     const Moneda limite = e.Constantes.importes.capitalMobiliario.limiteSegurosTransitorio;
     Moneda& anterior = im.capitalAnterior;
@@ -68,22 +89,7 @@ void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion,
     t(109, slot) += im.reduccionSeguro;
     if (ejercicio.esCero() && anterior.esCero()) return;
 
-    QString clave = letra1 + letra2;
-    if (clave == QLatin1String("DC") || clave == QLatin1String("CD") || clave == QLatin1String("..")) {
-        clave = QStringLiteral("10");
-    } else if (clave == QLatin1String("D.") || clave == QLatin1String(".D")) {
-        clave = QStringLiteral("D");
-    } else if (clave == QLatin1String("C.") || clave == QLatin1String(".C")) {
-        clave = QStringLiteral("C");
-    }
-    if (!e.personaSlot(slotDeclaracion).conjunta()) clave = QStringLiteral("D");
-    int titular = 4;
-    if (clave == QLatin1String("D")) titular = 2;
-    else if (clave == QLatin1String("C")) titular = 3;
-    else if (clave == QLatin1String("10")) titular = 5;
-    if (columna == 4) titular = 3;
-    else if (columna == 5 || columna == 6) titular = 4;
-
+    const int titular = titularSeguro(e, slotDeclaracion, columna, titulares);
     int grupo = 1484;
     if (!(t(1484, slotDeclaracion).esCero() || t(1484, slotDeclaracion) == titular)) {
         grupo = 1916;
@@ -96,13 +102,13 @@ void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion,
 
 // A row of an entity under income attribution: the net, split between the
 // holders, goes to the entity's block or line and nowhere else.
-void filaEntidad(EstadoCalculo& e, int slot, const Fila& fila, bool ahorro, char clase, QString letra1,
-                 QString letra2, const Importes& im, Moneda porcentaje) {
+void filaEntidad(EstadoCalculo& e, int slot, const Fila& fila, bool ahorro, char clase, capital::Titulares titulares,
+                 const Importes& im, Moneda porcentaje) {
     std::vector<Moneda> v(7);
     v[1] = im.bruto - im.gastosAdministracion - im.otrosGastos - im.deduccionBruto;
     v[3] = im.reduccion;
     v[4] = v[1] - v[3];
-    RepartirTitulares(e, slot, v[4], v[3], letra1, letra2, QStringLiteral("M"), v[4],
+    RepartirTitulares(e, slot, v[4], v[3], titulares.primero, titulares.segundo, QStringLiteral("M"), v[4],
                       capital::registro(kTablaMobiliario, fila));
     v[0] = im.retencion;
     if (ahorro) {
@@ -142,15 +148,15 @@ public:
         if (!entidad) casillasClase();
         claseRenta();
         if (conNif && porcentaje > 0 && !im.bruto.esCero()) {
-            filaEntidad(e, slot, fila, ahorro, clase, letra1, letra2, im, porcentaje);
+            filaEntidad(e, slot, fila, ahorro, clase, titulares, im, porcentaje);
             patrimonio();
             return;
         }
         Moneda neto = rendimientoNeto();
         totalesSlot();
-        QString l1 = letra1;
-        QString l2 = letra2;
-        RepartirTitulares(e, slotDeclaracion, neto, im.reduccion, l1, l2, QStringLiteral("M"), neto, registro);
+        capital::Titulares reparto = titulares;
+        RepartirTitulares(e, slotDeclaracion, neto, im.reduccion, reparto.primero, reparto.segundo, QStringLiteral("M"),
+                          neto, registro);
         patrimonio();
     }
 
@@ -184,8 +190,7 @@ private:
 
     // The row's amounts in the share, its class and whether it is an entity's.
     void importesFila() {
-        letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
-        letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
+        titulares = capital::titularesFila(fila);
         im.bruto = parte("IngresosIntegros");
         im.retencion = parte("Retencion");
         im.gastosAdministracion = parte("GastosAdministracion");
@@ -280,7 +285,7 @@ private:
         im.otrosGastos = Moneda();
         if (clase == '8') {
             if (im.reduccionSeguro > 0)
-                reduccionSeguroTransitoria(e, slot, slotDeclaracion, columna, letra1, letra2, im);
+                reduccionSeguroTransitoria(e, slot, slotDeclaracion, columna, titulares, im);
         } else {
             im.reduccionSeguro = Moneda();
         }
@@ -333,8 +338,7 @@ private:
     const QString registro;
     const double coeficientePatrimonio;
     Moneda porcentaje;
-    QString letra1;
-    QString letra2;
+    capital::Titulares titulares;  // Perceptor1 and Perceptor2
     Importes im;
     char clase = ' ';
     bool conNif = false;

@@ -109,13 +109,12 @@ public:
 
     // The holder: in an individual return, its filer.
     void titularEntidad(const QString& titular) {
-        letra = titular.trimmed().left(1);
-        if (letra.isEmpty()) letra = QStringLiteral(".");
-        if (!e.personaSlot(slotDeclaracion).conjunta()) letra = QStringLiteral("D");
-        if (letra == QLatin1String("D")) codigoTitular = 2;
-        else if (letra == QLatin1String("C")) codigoTitular = 3;
-        else if (letra == QLatin1String(".")) codigoTitular = e.Contexto.ConyugeVivo ? 4 : 2;
-        else if (capital::titularConocido(letra)) codigoTitular = letra[0].digitValue() + 3;
+        quien = capital::titularDeTexto(titular);
+        if (!e.personaSlot(slotDeclaracion).conjunta()) quien = PersonaFila::declarante();
+        if (quien == Persona::Declarante) codigoTitular = 2;
+        else if (quien == Persona::Conyuge) codigoTitular = 3;
+        else if (quien.vacia()) codigoTitular = e.Contexto.ConyugeVivo ? 4 : 2;
+        else if (quien.digito() >= 1) codigoTitular = quien.digito() + 3;
     }
 
     // The entity's entry in the return: the block is the first entity's, the
@@ -127,14 +126,14 @@ public:
         bool bloqueOcupado = false;
         for (int i = 1; i <= MaximoEntidades; ++i) {
             EntidadAtribucion& en = e.EntidadesAtribucion(i, slotDeclaracion);
-            if (en.Titular.isEmpty()) {
-                en.Titular = letra;
+            if (en.Marca == 0) {
+                en.Titular = quien;
                 en.Nif = nifEntidad;
                 en.Marca = bloqueOcupado ? MarcaLinea : MarcaBloque;
                 entrada = i;
                 break;
             }
-            if (en.Titular == letra && en.Nif == nifEntidad) {
+            if (en.Titular == quien && en.Nif == nifEntidad) {
                 entrada = i;
                 break;
             }
@@ -284,7 +283,7 @@ private:
     const int slotDeclaracion;
     const Fila& fila;
     Elementos v;
-    QString letra;
+    PersonaFila quien;  // the holder
     int codigoTitular = 0;
 };
 

@@ -19,14 +19,30 @@ Moneda importe(const Fila& fila, const QString& columna, const QString& tabla) {
                       .arg(t, columna, registro(tabla, fila)));
 }
 
-QString letraTitular(const Fila& fila, const QString& columna) {
-    const QString l = fila.texto(columna).trimmed().left(1);
-    return l.isEmpty() ? QStringLiteral(".") : l;
+PersonaFila titularFila(const Fila& fila, const QString& columna) {
+    return titularDeTexto(fila.texto(columna));
 }
 
-bool titularConocido(const QString& letra) {
-    if (letra == QLatin1String("D") || letra == QLatin1String("C") || letra == QLatin1String(".")) return true;
-    return letra.size() == 1 && letra[0] >= QLatin1Char('1') && letra[0] <= QLatin1Char('9');
+PersonaFila titularDeTexto(const QString& texto) {
+    const QString l = texto.trimmed().left(1);
+    return l == QLatin1String(".") ? PersonaFila() : PersonaFila::deLetra(l);
+}
+
+Titulares titularesFila(const Fila& fila) {
+    return {titularFila(fila, QStringLiteral("Perceptor1")), titularFila(fila, QStringLiteral("Perceptor2"))};
+}
+
+Titulares::Par Titulares::par() const {
+    if (primero.vacia() && segundo.vacia()) return Par::Ambos;
+    if ((primero == Persona::Declarante && segundo == Persona::Conyuge) ||
+        (primero == Persona::Conyuge && segundo == Persona::Declarante))
+        return Par::Ambos;
+    if (primero.vacia() != segundo.vacia()) {
+        const PersonaFila& solo = primero.vacia() ? segundo : primero;
+        if (solo == Persona::Declarante) return Par::Declarante;
+        if (solo == Persona::Conyuge) return Par::Conyuge;
+    }
+    return Par::Otro;
 }
 
 }  // namespace vex::calc::capital

@@ -3,6 +3,7 @@
 
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
+#include "calc/common/Persona.h"
 
 #include <QString>
 
@@ -16,9 +17,23 @@ QString registro(const QString& tabla, const Fila& fila);
 // naming the table, the column and the row.
 Moneda importe(const Fila& fila, const QString& columna, const QString& tabla);
 
-// The first character of a holder column; "." (nobody) when it is blank.
-QString letraTitular(const Fila& fila, const QString& columna);
-// "D", "C", a member's digit or "." (nobody).
-bool titularConocido(const QString& letra);
+// The holder a holder column names: its first character, blanks around it
+// ignored; blank or "." is nobody (an empty person).
+PersonaFila titularFila(const Fila& fila, const QString& columna);
+// The same of a holder column's text already read.
+PersonaFila titularDeTexto(const QString& texto);
+
+// The row's two holders, Perceptor1 and Perceptor2.
+struct Titulares {
+    PersonaFila primero;
+    PersonaFila segundo;
+
+    // The two read as one holder: the declarant and the spouse in either
+    // order, or nobody in both, are the couple; one spouse beside nobody, in
+    // either column, is that spouse alone; anything else is another pair.
+    enum class Par { Ambos, Declarante, Conyuge, Otro };
+    Par par() const;
+};
+Titulares titularesFila(const Fila& fila);
 
 }  // namespace vex::calc::capital

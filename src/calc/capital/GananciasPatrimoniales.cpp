@@ -94,7 +94,8 @@ void Ganancia::saldo(Moneda importe) {
 
 void Ganancia::repartir(Moneda importe) {
     Moneda cero;
-    RepartirTitulares(e, declaracion, importe, cero, letra1, letra2, QStringLiteral("G"), importe, registro);
+    RepartirTitulares(e, declaracion, importe, cero, titulares.primero, titulares.segundo, QStringLiteral("G"), importe,
+                      registro);
 }
 
 void Ganancia::registrarMiembro() {
@@ -170,8 +171,7 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
     g.atribucion = fila.si(QStringLiteral("AtribucionRentas")) && porcentaje > 0;
     g.retencionFondos = g.R("RetencionFondos");
 
-    g.letra1 = capital::letraTitular(fila, QStringLiteral("Perceptor1"));
-    g.letra2 = capital::letraTitular(fila, QStringLiteral("Perceptor2"));
+    g.titulares = capital::titularesFila(fila);
 
     const QString clase = fila.texto(QStringLiteral("Clase")).trimmed();
     g.clase = claseDe(letraClase(clase));

@@ -5,6 +5,7 @@
 // the two per-return lists of the liquidation.
 #pragma once
 
+#include "calc/capital/FilaCapitalInt.h"
 #include "calc/common/ContextoCalculo.h"
 
 #include <QDate>
@@ -107,7 +108,7 @@ struct Ganancia {
 
     double coeficiente = 0;  // the share after the participation factor
     int codigoTitular = 0;
-    QString letra1, letra2;  // first characters of Perceptor1 and Perceptor2, normalised by the split
+    capital::Titulares titulares;  // Perceptor1 and Perceptor2, normalised by the split
     ClaseGanancia clase;
     bool atribucion = false;  // under income attribution
     Moneda retencionFondos;

@@ -71,11 +71,11 @@ void InmuebleAtribuido(Inmueble& m) {
         descartarLinea(m);
     }
 
-    QString l1 = m.letra1;
-    QString l2 = m.letra2;
+    capital::Titulares reparto = m.perceptores;
     Moneda reducciones = v[2] + v[5];
     Moneda tercero = v[1];
-    RepartirTitulares(m.e, m.slotDeclaracion, v[3], reducciones, l1, l2, QStringLiteral("I"), tercero, m.registro);
+    RepartirTitulares(m.e, m.slotDeclaracion, v[3], reducciones, reparto.primero, reparto.segundo, QStringLiteral("I"),
+                      tercero, m.registro);
 }
 
 }  // namespace vex::calc::inmuebles

@@ -19,22 +19,20 @@ constexpr int HojaInmuebles = 13;
 // The presentation file takes at most 90 lines of the properties sheet.
 constexpr int MaximoLineasHoja = 90;
 
-// Holder code of the line: 2 declarant (or both spouses), 3 spouse, 4 to 6
-// members 1 to 3, 0 any other pair.
+// Holder code of the line: 2 declarant (or both spouses, or nobody named), 3
+// spouse, 4 to 6 members 1 to 3 named alone in the first holder column, 0
+// any other pair.
 int codigoTitular(const Inmueble& m) {
-    QString clave;
-    const QString par = m.parTitulares();
-    if (par == QLatin1String("DC") || par == QLatin1String("CD") || par == QLatin1String("..")) clave = QStringLiteral("10");
-    else if (par == QLatin1String("D.") || par == QLatin1String(".D")) clave = QStringLiteral("D");
-    else if (par == QLatin1String("C.") || par == QLatin1String(".C")) clave = QStringLiteral("C");
-    else if (par == QLatin1String("1.") || par == QLatin1String("2.") || par == QLatin1String("3.")) clave = par.left(1);
-    if (m.individual()) clave = QStringLiteral("D");
-    if (clave == QLatin1String("D") || clave == QLatin1String("10")) return 2;
-    if (clave == QLatin1String("C")) return 3;
-    if (clave == QLatin1String("1")) return 4;
-    if (clave == QLatin1String("2")) return 5;
-    if (clave == QLatin1String("3")) return 6;
-    return 0;
+    if (m.individual()) return 2;
+    const capital::Titulares titulares = m.titulares();
+    switch (titulares.par()) {
+    case capital::Titulares::Par::Ambos:
+    case capital::Titulares::Par::Declarante: return 2;
+    case capital::Titulares::Par::Conyuge: return 3;
+    case capital::Titulares::Par::Otro: break;
+    }
+    const int miembro = titulares.primero.digito();
+    return titulares.segundo.vacia() && miembro >= 1 && miembro <= 3 ? miembro + 3 : 0;
 }
 
 // Holder code of an activity property: 10 both spouses, 3 the spouse, 2 the
@@ -42,17 +40,17 @@ int codigoTitular(const Inmueble& m) {
 // by the person of the return.
 int titularActividad(const Inmueble& m) {
     int codigo = 2;
-    const QString par = m.parTitulares();
     if (!m.individual()) {
-        if (par == QLatin1String("DC") || par == QLatin1String("CD") || par == QLatin1String("..")) codigo = 10;
-        else if (par == QLatin1String("C.") || par == QLatin1String(".C")) codigo = 3;
+        const capital::Titulares::Par par = m.titulares().par();
+        if (par == capital::Titulares::Par::Ambos) codigo = 10;
+        else if (par == capital::Titulares::Par::Conyuge) codigo = 3;
     }
-    const QString activo = m.fila.texto(QStringLiteral("ContribuyenteTitularAct")).trimmed();
-    if (m.e.Contexto.ConyugeVivo && activo != QLatin1String(".") && !activo.isEmpty()) {
+    const PersonaFila activo = capital::titularFila(m.fila, QStringLiteral("ContribuyenteTitularAct"));
+    if (m.e.Contexto.ConyugeVivo) {
         const TitularDeclaracion persona = m.e.personaSlot(m.slotDeclaracion);
         const bool delDeclarante = persona.conjunta() || persona == Persona::Declarante;
-        if (activo.startsWith(QLatin1Char('D'))) codigo = delDeclarante ? 2 : persona == Persona::Conyuge ? 3 : codigo;
-        else if (activo.startsWith(QLatin1Char('C'))) codigo = delDeclarante ? 3 : persona == Persona::Conyuge ? 2 : codigo;
+        if (activo == Persona::Declarante) codigo = delDeclarante ? 2 : persona == Persona::Conyuge ? 3 : codigo;
+        else if (activo == Persona::Conyuge) codigo = delDeclarante ? 3 : persona == Persona::Conyuge ? 2 : codigo;
     }
     return codigo;
 }

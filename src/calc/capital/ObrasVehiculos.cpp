@@ -33,10 +33,10 @@ void ObrasEnergeticas(FilaDeduccion& f) {
 void ObrasResidencial(FilaDeduccion& f) {
     EstadoCalculo& e = f.e;
     const bool conyugeVivo = e.Contexto.ConyugeVivo;
-    QString titular = capital::letraTitular(f.fila, QStringLiteral("Perceptor1"));
-    if (titular != QLatin1String(".") && capital::letraTitular(f.fila, QStringLiteral("Perceptor2")) != QLatin1String("."))
-        titular = QStringLiteral(".");  // both spouses
-    if (!conyugeVivo) titular = QStringLiteral("D");
+    const capital::Titulares titulares = capital::titularesFila(f.fila);
+    PersonaFila titular = titulares.primero;
+    if (!titulares.primero.vacia() && !titulares.segundo.vacia()) titular = PersonaFila();  // both spouses
+    if (!conyugeVivo) titular = PersonaFila::declarante();
 
     // The person's bases for the carry-forward deduction, the columns whole.
     const Moneda obras = f.columna("ImporteObras");
@@ -48,9 +48,9 @@ void ObrasResidencial(FilaDeduccion& f) {
         p.BaseObrasPersona = b;
         p.ExcesoObrasPersona = x;
     };
-    if (titular == QLatin1String("D")) {
+    if (titular == Persona::Declarante) {
         poner(1, obras, base, exceso);
-    } else if (titular == QLatin1String("C")) {
+    } else if (titular == Persona::Conyuge) {
         poner(2, obras, base, exceso);
     } else {
         const Moneda o(obras.d() / 2), b(base.d() / 2), x(exceso.d() / 2);
@@ -61,7 +61,7 @@ void ObrasResidencial(FilaDeduccion& f) {
     if (base > 0 && exceso > 0) {
         const Moneda baseAnual = e.Constantes.importes.obrasResidencial.baseAnualMaxima;
         f.c(3217) += f.parte("BaseAplicada");
-        if (f.texto("TipoTributacion").left(1) != QLatin1String("C")) {
+        if (ModalidadDeLetra(f.texto("TipoTributacion").left(1)) != Modalidad::Conjunta) {
             f.c(3218) = 1;
         } else {
             f.c(3219) = 1;

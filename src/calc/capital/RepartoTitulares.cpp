@@ -3,47 +3,44 @@
 #include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
 
+#include <utility>
+
 namespace vex::calc {
 
 namespace {
 
-const QString kNadie = QStringLiteral(".");
-
 // The holder's position among members 1 to 7 of the slot; a holder who is not
 // yet a member of the return takes the first empty position.
-int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra, const QString& registro) {
-    if (const int m = PosicionMiembro(e, slot, PersonaFila::deLetra(letra))) return m;
+int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& registro) {
+    if (const int m = PosicionMiembro(e, slot, titular)) return m;
     DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite al titular «%2» (%3).")
                       .arg(slot)
-                      .arg(letra, registro));
+                      .arg(titular.letra(), registro));
 }
 
 }  // namespace
 
-void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, QString& letra1,
-                       QString& letra2, const QString& tipo, Moneda& tercero, const QString& registro) {
-    if (letra1 == kNadie && letra2 == kNadie) {
-        letra1 = QStringLiteral("D");
-        if (e.Contexto.ConyugeVivo) letra2 = QStringLiteral("C");
+void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, PersonaFila& titular1,
+                       PersonaFila& titular2, const QString& tipo, Moneda& tercero, const QString& registro) {
+    if (titular1.vacia() && titular2.vacia()) {
+        titular1 = PersonaFila::declarante();
+        if (e.Contexto.ConyugeVivo) titular2 = PersonaFila::conyuge();
     }
     const TitularDeclaracion persona = e.personaSlot(slot);
     if (!persona.conjunta()) {
-        letra1 = LetraTitular(persona);
-        letra2 = kNadie;
+        titular1 = PersonaFila::de(persona);
+        titular2 = PersonaFila();
     }
-    if (letra1 == kNadie && letra2 != kNadie) {
-        letra1 = letra2;
-        letra2 = kNadie;
-    }
-    const int titulares = (letra1 != kNadie) + (letra2 != kNadie);
+    if (titular1.vacia() && !titular2.vacia()) std::swap(titular1, titular2);
+    const int titulares = !titular1.vacia() + !titular2.vacia();
     if (titulares == 0) return;
     // Each part rounded on its own: the two halves are not balanced against the whole.
     primero = Redondear2(primero / static_cast<double>(titulares));
     segundo = Redondear2(segundo / static_cast<double>(titulares));
     const bool otrasRentas = tipo == QLatin1String("I") || tipo == QLatin1String("M") || tipo == QLatin1String("G");
-    for (const QString* letra : {&letra1, &letra2}) {
-        if (*letra == kNadie) break;
-        const int m = posicionMiembro(e, slot, *letra, registro);
+    for (const PersonaFila* titular : {&titular1, &titular2}) {
+        if (titular->vacia()) break;
+        const int m = posicionMiembro(e, slot, *titular, registro);
         e.RendimientoNetoMiembro()(m, slot) += primero;
         e.ReduccionMiembro()(m, slot) += segundo;
         if (otrasRentas) e.OtrasRentasMiembro(m, slot) += tercero;

@@ -12,20 +12,22 @@
 
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
+#include "calc/common/Persona.h"
 
 #include <QString>
 
 namespace vex::calc {
 
-// `letra1` and `letra2` are the first characters of the row's Perceptor1 and
-// Perceptor2, "." for nobody; they come back normalised (an individual
-// return takes the whole row for its filer). `primero` and `segundo` come
+// `titular1` and `titular2` are the row's holders (Perceptor1 and
+// Perceptor2), empty for nobody; they come back normalised (nobody named is
+// the declarant, and the spouse beside him while alive; an individual return
+// takes the whole row for its filer). `primero` and `segundo` come
 // back as each holder's part; `tercero` is added undivided for the kinds "I",
 // "M" and "G" (callers pass `primero` itself to add the divided part).
 // `registro` names the row in the reason when the return has no member
 // position left for a holder, which stops the code's calculation.
-void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, QString& letra1,
-                       QString& letra2, const QString& tipo, Moneda& tercero, const QString& registro);
+void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, PersonaFila& titular1,
+                       PersonaFila& titular2, const QString& tipo, Moneda& tercero, const QString& registro);
 
 // Adds `importe` to the row of `titular` and `tipo` among rows 1 to 7 of the
 // slot, or to the first free one; row 8 takes every pair that finds no place.

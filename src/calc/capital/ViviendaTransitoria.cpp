@@ -40,11 +40,10 @@ void ViviendaHabitual(FilaDeduccion& f) {
     EstadoCalculo& e = f.e;
     MarcasPersona& marcas = e.ViviendaHabitual;
     if (e.esConjunta(f.slot)) {
-        const QString a = capital::letraTitular(f.fila, QStringLiteral("Perceptor1"));
-        const QString b = capital::letraTitular(f.fila, QStringLiteral("Perceptor2"));
-        if (a == QLatin1String("D") || b == QLatin1String("D")) marcas.Declarante = 1;
-        if (a == QLatin1String("C") || b == QLatin1String("C")) marcas.Conyuge = 1;
-        if (a == QLatin1String(".")) marcas = MarcasPersona{1, 1};
+        const capital::Titulares t = capital::titularesFila(f.fila);
+        if (t.primero == Persona::Declarante || t.segundo == Persona::Declarante) marcas.Declarante = 1;
+        if (t.primero == Persona::Conyuge || t.segundo == Persona::Conyuge) marcas.Conyuge = 1;
+        if (t.primero.vacia()) marcas = MarcasPersona{1, 1};
     } else {
         const TitularDeclaracion persona = e.personaSlot(f.slot);
         if (persona == Persona::Declarante) marcas.Declarante = 1;

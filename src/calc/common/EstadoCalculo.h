@@ -132,9 +132,9 @@ struct PartidaDeduccion {
 
 // EntidadesAtribucion entry (alias ListaEntidadesAtribucion).
 struct EntidadAtribucion {
-    QString Titular;  // holder letter
+    PersonaFila Titular;  // the rows' holder; empty for nobody
     QString Nif;
-    int Marca = 0;
+    int Marca = 0;  // 0 while the entry is free
 };
 
 // PendientesEjercicio row.

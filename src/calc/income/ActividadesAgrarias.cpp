@@ -260,7 +260,7 @@ private:
 
     // 15. Small company.
     void pequenaEmpresa() {
-        const int persona = titular == QLatin1String("C") ? 2 : 1;
+        const int persona = PersonaFila::deLetra(titular) == Persona::Conyuge ? 2 : 1;
         const bool pequena = v[kJovenes].esCero() && !v[kPequenaEmpresa].esCero() &&
                              ((v[kPrevio] > 0 && v[kPrevio] < p.pequenaEmpresaMaximo) ||
                               (e.TotalesPersona[persona].Casilla556 > 0 && v[kPrevio] < 0));

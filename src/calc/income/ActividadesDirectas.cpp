@@ -169,7 +169,8 @@ private:
         }
         if (fila.si(QStringLiteral("InicioActividad"))) {
             int p = 0;
-            if (e.esConjunta(slot)) p = letra == QLatin1String("D") ? 1 : letra == QLatin1String("C") ? 2 : 0;
+            const PersonaFila perceptor = PersonaFila::deLetra(letra);
+            if (e.esConjunta(slot)) p = perceptor == Persona::Declarante ? 1 : perceptor == Persona::Conyuge ? 2 : 0;
             else if (persona == Persona::Declarante) p = 3;
             else if (persona == Persona::Conyuge) p = 4;
             if (p > 0) e.TotalesPersona[p].RendimientosInicioActividad[1] += a[56];

@@ -24,8 +24,9 @@ int digito(const Fila& f, const char* columna) {
 
 // Whether the holder has a disability of 33 or more, for the start index.
 bool discapacitado(const EstadoCalculo& e, const QString& letra) {
-    if (letra == QLatin1String("D")) return e.Contexto.DiscapacidadDeclarante > 32;
-    if (letra == QLatin1String("C")) return e.Contexto.DiscapacidadConyuge > 32;
+    const PersonaFila quien = PersonaFila::deLetra(letra);
+    if (quien == Persona::Declarante) return e.Contexto.DiscapacidadDeclarante > 32;
+    if (quien == Persona::Conyuge) return e.Contexto.DiscapacidadConyuge > 32;
     return false;
 }
 

@@ -162,6 +162,13 @@ TEST_F(CapitalInmobiliario, TitularYPorcentajes) {
         {"ambos en la conjunta", true, 0, "D-Declarante", "C-Cónyuge", 1, 2},
         {"conyuge en la conjunta", true, 0, "C-Cónyuge", ".", 1, 3},
         {"hijo en la conjunta", true, 0, "1-Hijo", ".", 1, 4},
+        {"hijo 3 en la conjunta", true, 0, " 3-Hijo", ".", 1, 6},
+        // Only members 1 to 3 alone in the first column have a code.
+        {"hijo 4 en la conjunta", true, 0, "4-Hijo", ".", 1, 0},
+        {"hijo en la segunda columna", true, 0, ".", "1-Hijo", 1, 0},
+        {"nadie en la conjunta", true, 0, ".", " ", 1, 2},
+        {"conyuge en la segunda columna", true, 0, "", "C-Cónyuge", 1, 3},
+        {"letra desconocida", true, 0, "d", ".", 1, 0},
         {"declarante e hijo", true, 0, "D-Declarante", "1-Hijo", 1, 0},
         {"conyuge en su individual", true, 2, "C-Cónyuge", ".", 1, 2},
     };

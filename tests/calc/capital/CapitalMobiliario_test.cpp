@@ -210,6 +210,30 @@ TEST_F(CapitalMobiliario, ReduccionTransitoriaDeSeguros) {
     EXPECT_EQ(c(109), Moneda(0));
 }
 
+// The holder code of the first detail group in the joint return read from
+// both holder columns: declarant 2, spouse 3, both or nobody 5, anyone else 4.
+TEST_F(CapitalMobiliario, TitularDelGrupoDeLaReduccionTransitoria) {
+    const struct {
+        const char* perceptor1;
+        const char* perceptor2;
+        int casilla1484;
+    } casos[] = {
+        {"C-Cónyuge", ".", 3}, {".", "C-Cónyuge", 3}, {" C", "", 3},        {".", ".", 5},
+        {"C-Cónyuge", "D", 5}, {"1-Hijo", ".", 4},    {"D", "D", 4},        {"X", ".", 4},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.perceptor1) + "|" + k.perceptor2);
+        nuevo();
+        conjunta();
+        calcular(fila("8-Seguros", {{"IngresosIntegros", 100},
+                                    {"ReduccionSeguro", 10},
+                                    {"ImporteDT4Actual", 1000},
+                                    {"Perceptor1", QString::fromUtf8(k.perceptor1)},
+                                    {"Perceptor2", QString::fromUtf8(k.perceptor2)}}));
+        EXPECT_EQ(c(1484), Moneda(k.casilla1484));
+    }
+}
+
 // Holders of the detail groups in the joint return: declarant 2, spouse's
 // column 3, both spouses 5; the first code takes the first group, the others
 // the second, whose holder box keeps the last.

@@ -109,6 +109,10 @@ TEST_F(EntidadesAtribucion, CodigoDelTitular) {
         {".", true, 0, 2, "nobody, without one"},
         {"1", true, -1, 4, "member 1: its digit plus 3"},
         {"2", true, -1, 5, "member 2"},
+        {"9-Otro", true, -1, 12, "member 9"},
+        {" ", true, -1, 4, "blank is nobody"},
+        {"0", true, -1, 0, "a 0 is no member: no code"},
+        {"X", true, -1, 0, "an unknown mark: no code"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
@@ -119,6 +123,21 @@ TEST_F(EntidadesAtribucion, CodigoDelTitular) {
         registrar(0, k.titular, "B1", "M", v, 5);
         EXPECT_EQ(c(762), Moneda(k.codigo));
     }
+}
+
+// An entity is known by its holder and NIF: a blank holder and "." are both
+// nobody, the same entity; an unknown mark is a holder of its own, so its
+// entity is another one and takes a line.
+TEST_F(EntidadesAtribucion, ElTitularSinNadieEsUnoSolo) {
+    conjunta();
+    auto v = mobiliario(100);
+    EXPECT_EQ(registrar(0, ".", "B1", "M", v, 1), 0);
+    EXPECT_EQ(registrar(0, "", "B1", "M", v, 2), 0);
+    EXPECT_EQ(registrar(0, "X", "B1", "M", v, 3), SlotAnexo);
+    EXPECT_EQ(registrar(0, "Y", "B1", "M", v, 4), SlotAnexo);
+    EXPECT_EQ(e.EntidadesAtribucion(2, 0).Titular, PersonaFila::deLetra(QStringLiteral("X")));
+    EXPECT_EQ(e.EntidadesAtribucion(3, 0).Titular, PersonaFila::deLetra(QStringLiteral("Y")));
+    EXPECT_EQ(e.EntidadesAtribucion(4, 0).Marca, 0);  // still free
 }
 
 // An entity known only by a non-resident identification has it as its NIF,

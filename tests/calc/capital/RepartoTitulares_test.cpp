@@ -2,13 +2,61 @@
 // from the edge cases of the holder-split rules, worked by hand.
 #include "calc/capital/RepartoTitulares.h"
 
+#include "calc/capital/FilaCapitalInt.h"
+
 #include "CapitalPrueba.h"
+
+#include <optional>
 
 using namespace vex;
 using namespace vex::calc;
 using vex::calc::prueba::CapitalPrueba;
 
 using RepartoTitulares = CapitalPrueba;
+
+namespace {
+// A holder as the row's column gives it ("." nobody).
+PersonaFila titular(const char* columna) { return capital::titularDeTexto(QString::fromLatin1(columna)); }
+}  // namespace
+
+// A holder column reads as its first character, blanks around it ignored;
+// blank and "." are nobody. Any other mark is kept as read: only "D", "C"
+// and a digit name a person.
+TEST(TitularesFila, LaColumnaDeTitularYElPar) {
+    const struct {
+        const char* columna;
+        std::optional<Persona> persona;
+        const char* letra;
+    } columnas[] = {
+        {" D-Declarante ", Persona::Declarante, "D"}, {"C-Cónyuge", Persona::Conyuge, "C"},
+        {"9-Otro", Persona::Miembro, "9"},          {"10", Persona::Miembro, "1"},
+        {".", std::nullopt, ""},                    {".D", std::nullopt, ""},
+        {"", std::nullopt, ""},                     {"   ", std::nullopt, ""},
+        {"d", std::nullopt, "d"},                   {"X-Otro", std::nullopt, "X"},
+    };
+    for (const auto& k : columnas) {
+        const PersonaFila p = titular(k.columna);
+        EXPECT_EQ(p.persona(), k.persona) << k.columna;
+        EXPECT_EQ(p.letra(), QString::fromLatin1(k.letra)) << k.columna;
+    }
+
+    // The pair: both spouses in either order or nobody at all is the couple;
+    // one spouse beside nobody, in either column, that spouse alone.
+    using Par = capital::Titulares::Par;
+    const struct {
+        const char* primero;
+        const char* segundo;
+        Par par;
+    } pares[] = {
+        {"D", "C", Par::Ambos},      {"C", "D", Par::Ambos},      {".", "", Par::Ambos},
+        {"D", ".", Par::Declarante}, {".", "D", Par::Declarante}, {".", "C", Par::Conyuge},
+        {"C", " ", Par::Conyuge},    {"D", "D", Par::Otro},       {"C", "C", Par::Otro},
+        {"D", "1", Par::Otro},       {"1", ".", Par::Otro},       {"d", ".", Par::Otro},
+    };
+    for (const auto& k : pares)
+        EXPECT_EQ((capital::Titulares{titular(k.primero), titular(k.segundo)}.par()), k.par)
+            << k.primero << "|" << k.segundo;
+}
 
 TEST_F(RepartoTitulares, CadaTitularRecibeSuParteEnSuPosicionDeMiembro) {
     struct Caso {
@@ -39,7 +87,7 @@ TEST_F(RepartoTitulares, CadaTitularRecibeSuParteEnSuPosicionDeMiembro) {
         conjunta();
         e.Contexto.ConyugeVivo = k.conyugeVivo;
         Moneda neto(k.neto), reduccion(k.reduccion);
-        QString l1 = QString::fromLatin1(k.letra1), l2 = QString::fromLatin1(k.letra2);
+        PersonaFila l1 = titular(k.letra1), l2 = titular(k.letra2);
         RepartirTitulares(e, k.slot, neto, reduccion, l1, l2, QStringLiteral("M"), neto, QStringLiteral("fila"));
         EXPECT_EQ(e.MiembrosDeclaracion(1, k.slot).letra(), QLatin1String(k.miembro1));
         EXPECT_EQ(e.MiembrosDeclaracion(2, k.slot).letra(), QLatin1String(k.miembro2));
@@ -61,7 +109,7 @@ TEST_F(RepartoTitulares, CadaTitularRecibeSuParteEnSuPosicionDeMiembro) {
 // what the split adds is what the 6500 test of the employment reduction reads.
 TEST_F(RepartoTitulares, LasTablasSonLasDeLasOtrasRentasDeLaLiquidacion) {
     Moneda neto(6500), reduccion(10);
-    QString l1 = QStringLiteral("D"), l2 = QStringLiteral(".");
+    PersonaFila l1 = PersonaFila::declarante(), l2;
     RepartirTitulares(e, 0, neto, reduccion, l1, l2, QStringLiteral("M"), neto, QStringLiteral("fila"));
     EXPECT_EQ(e.RendimientoReducidoMiembro(1, 0), Moneda(6500));
     EXPECT_EQ(e.ReduccionActividadMiembro(1, 0), Moneda(10));
@@ -72,7 +120,7 @@ TEST_F(RepartoTitulares, SoloLosTiposIMyGLlevanOtrasRentas) {
         SCOPED_TRACE(tipo);
         nuevo();
         Moneda neto(100), reduccion, tercero(40);
-        QString l1 = QStringLiteral("D"), l2 = QStringLiteral(".");
+        PersonaFila l1 = PersonaFila::declarante(), l2;
         RepartirTitulares(e, 0, neto, reduccion, l1, l2, QString::fromLatin1(tipo), tercero, QStringLiteral("fila"));
         const bool lleva = QByteArray("IMG").contains(tipo);
         // A third amount of its own is added undivided.
@@ -87,7 +135,7 @@ TEST_F(RepartoTitulares, SinPosicionLibreElCalculoSeDetiene) {
     conjunta();
     for (int m = 1; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = PersonaFila::miembro(m);
     Moneda neto(100), reduccion;
-    QString l1 = QStringLiteral("D"), l2 = QStringLiteral(".");
+    PersonaFila l1 = PersonaFila::declarante(), l2;
     try {
         RepartirTitulares(e, 0, neto, reduccion, l1, l2, QStringLiteral("M"), neto,
                           QStringLiteral("Capital Mobiliario, registro 12"));
