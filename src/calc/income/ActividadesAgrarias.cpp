@@ -105,7 +105,7 @@ namespace {
 class RendimientoAgrario {
 public:
     RendimientoAgrario(const EstadoCalculo& estado, double coeficiente, std::vector<Moneda>& elementos,
-                       const QString& titularFila)
+                       const PersonaFila& titularFila)
         : e(estado),
           p(estado.Constantes.importes.actividades.agrarias),
           k(coeficiente),
@@ -260,7 +260,7 @@ private:
 
     // 15. Small company.
     void pequenaEmpresa() {
-        const int persona = PersonaFila::deLetra(titular) == Persona::Conyuge ? 2 : 1;
+        const int persona = titular == Persona::Conyuge ? 2 : 1;
         const bool pequena = v[kJovenes].esCero() && !v[kPequenaEmpresa].esCero() &&
                              ((v[kPrevio] > 0 && v[kPrevio] < p.pequenaEmpresaMaximo) ||
                               (e.TotalesPersona[persona].Casilla556 > 0 && v[kPrevio] < 0));
@@ -304,7 +304,7 @@ private:
     const ParametrosAgrarios& p;
     const double k;
     std::vector<Moneda>& v;
-    const QString& titular;
+    const PersonaFila& titular;
     Moneda& corriente;  // the running yield
     // The groups' yields.
     Moneda ganado;
@@ -317,7 +317,7 @@ private:
 
 }  // namespace
 
-void RendimientoAgrarioGanadero(const EstadoCalculo& e, double k, std::vector<Moneda>& v, const QString& titular) {
+void RendimientoAgrarioGanadero(const EstadoCalculo& e, double k, std::vector<Moneda>& v, const PersonaFila& titular) {
     RendimientoAgrario(e, k, v, titular).calcular();
 }
 
@@ -499,7 +499,7 @@ private:
     const double k;
     std::vector<Moneda>& v;
     const Importes importe;
-    const QString letra;  // the holder
+    const PersonaFila letra;  // the holder
     Moneda participacion;
     bool entidad = false;
     // Income and yield by product (1 to 16) and the row's income.
@@ -518,8 +518,8 @@ void CalculoActAgrarias(ContextoCalculo& ctx, const Fila& fila, int& slot, doubl
 void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
-    const QString letra = titular(fila);
-    const QString marca = letra.isEmpty() ? QStringLiteral(".") : letra;
+    const PersonaFila quien = titular(fila);
+    const QString marca = quien.vacia() ? QStringLiteral(".") : quien.letra();
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         const double k = CoeficientePerceptor(e, marca, QStringLiteral("."), s);
         if (k <= 0) continue;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/Persona.h"
 
 #include <QString>
 
@@ -30,7 +31,7 @@ std::vector<Moneda> ImportesAgrariosFila(const EstadoCalculo& e, const Fila& fil
 
 // Completes the vector for the share; `titular` is the row's holder letter.
 void RendimientoAgrarioGanadero(const EstadoCalculo& e, double coeficiente, std::vector<Moneda>& importes,
-                                const QString& titular);
+                                const PersonaFila& titular);
 
 // Posts the row into `slot` (which comes back as 7 when the entity register
 // wrote an annex line).

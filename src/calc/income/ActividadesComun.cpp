@@ -5,12 +5,12 @@
 
 namespace vex::calc::actividades {
 
-int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra) {
-    return PosicionMiembro(e, slot, PersonaFila::deLetra(letra));
+int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular) {
+    return PosicionMiembro(e, slot, titular);
 }
 
-int codigoTitular(const EstadoCalculo& e, int slot, const QString& letra, const QString& tabla, const Fila& f) {
-    const PersonaFila titular = PersonaFila::deLetra(letra);
+int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& tabla, const Fila& f) {
+    const QString& letra = titular.letra();
     if (!e.personaSlot(slot).conjunta() || titular == Persona::Declarante) return 1;
     if (titular == Persona::Conyuge) return 2;
     // An activity's holder reaches here unchecked: any decimal digit the user

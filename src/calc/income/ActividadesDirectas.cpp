@@ -47,7 +47,7 @@ public:
         gastos();
         rendimientoNeto();
         if (!reduccionYTotales()) return std::move(a);
-        m = posicionMiembro(e, slot, letra);
+        m = posicionMiembro(e, slot, perceptor);
         figurasPersona();
         sumasMiembro();
         if (entidad && e.CalcularEntidades == 0) {
@@ -109,7 +109,7 @@ private:
     void rendimientoNeto() {
         simplificada = fila.primeraLetra(QStringLiteral("Modalidad")) == QLatin1String("S");
         redGeneral = fila.si(QStringLiteral("RedGeneral"));
-        letra = titular(fila);
+        perceptor = titular(fila);
         persona = e.personaSlot(slot);
         if (!simplificada) {
             a[49] = parte("Provisiones");
@@ -118,7 +118,7 @@ private:
         } else {
             a[51] = a[10] - a[48];
             if (a[51] > 0) dificilJustificacion();
-            m = posicionMiembro(e, slot, letra);
+            m = posicionMiembro(e, slot, perceptor);
             // The reduction test: a row that asks for it loses the allowance in
             // its second preliminary pass and wherever its holder qualified.
             if (redGeneral && (e.PasadaRedGeneral == 2 || (m > 0 && e.AptoRedGeneral(m, slot))))
@@ -169,7 +169,6 @@ private:
         }
         if (fila.si(QStringLiteral("InicioActividad"))) {
             int p = 0;
-            const PersonaFila perceptor = PersonaFila::deLetra(letra);
             if (e.esConjunta(slot)) p = perceptor == Persona::Declarante ? 1 : perceptor == Persona::Conyuge ? 2 : 0;
             else if (persona == Persona::Declarante) p = 3;
             else if (persona == Persona::Conyuge) p = 4;
@@ -231,7 +230,7 @@ private:
         auto d = [&](int casilla) -> Moneda& { return t(casilla, destino); };
         d(323) += retenciones;
         if (fila.si(QStringLiteral("InicioActividad"))) d(777) = 1;
-        d(260) = codigoTitular(e, slot, letra, kTablaDirectas, fila);
+        d(260) = codigoTitular(e, slot, perceptor, kTablaDirectas, fila);
         d(261) = 0;
         d(262) = simplificada ? 2 : 1;
         d(263) = contador(fila);
@@ -255,7 +254,7 @@ private:
     Moneda retenciones;
     bool simplificada = false;
     bool redGeneral = false;
-    QString letra;    // the holder
+    PersonaFila perceptor;  // the holder
     TitularDeclaracion persona;  // the slot's person
     int m = 0;        // the holder's entry among the slot's members
 };

@@ -6,23 +6,26 @@
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
 #include "calc/common/ImporteFila.h"
+#include "calc/common/Persona.h"
 
 #include <QString>
 
 namespace vex::calc::actividades {
 
-// The holder letter of a row (first character of `Perceptor`, "" when blank).
-inline QString titular(const Fila& f) { return f.texto(QStringLiteral("Perceptor")).trimmed().left(1); }
+// The holder of a row: the first character of `Perceptor`, nobody when blank.
+inline PersonaFila titular(const Fila& f) {
+    return PersonaFila::deLetra(f.texto(QStringLiteral("Perceptor")).trimmed().left(1));
+}
 
 // The holder's position among members 1..7 of the slot: the first that holds
-// the letter or is empty (an empty one takes the letter); 0 when the seven
+// the person or is empty (an empty one takes the person); 0 when the seven
 // belong to other people.
-int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra);
+int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular);
 
 // Holder code of a detail line: 1 in an individual return or for the
 // declarant, 2 for the spouse, a member's digit + 2. Any other holder cannot
 // be told on the line and stops the calculation naming the row.
-int codigoTitular(const EstadoCalculo& e, int slot, const QString& letra, const QString& tabla, const Fila& f);
+int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& tabla, const Fila& f);
 
 // Amounts of the row of `tabla`.
 class Importes {

@@ -23,8 +23,7 @@ int digito(const Fila& f, const char* columna) {
 }
 
 // Whether the holder has a disability of 33 or more, for the start index.
-bool discapacitado(const EstadoCalculo& e, const QString& letra) {
-    const PersonaFila quien = PersonaFila::deLetra(letra);
+bool discapacitado(const EstadoCalculo& e, const PersonaFila& quien) {
     if (quien == Persona::Declarante) return e.Contexto.DiscapacidadDeclarante > 32;
     if (quien == Persona::Conyuge) return e.Contexto.DiscapacidadConyuge > 32;
     return false;
@@ -162,8 +161,8 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
     c(96) += pagos;
     c(14) += v[52];
 
-    const QString letra = titular(fila);
-    const int m = posicionMiembro(e, slot, letra);
+    const PersonaFila quien = titular(fila);
+    const int m = posicionMiembro(e, slot, quien);
     c(2818) += v[45];
     if (m > 0) {
         e.RendimientoActividadMiembro(m, slot) += v[52] + v[45];
@@ -215,7 +214,7 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
         t(2, SlotAnexo) = 991;
     }
     auto o = [&](int casilla) -> Moneda& { return t(casilla, destino); };
-    o(517) = codigoTitular(e, slot, letra, kTablaModulos, fila);
+    o(517) = codigoTitular(e, slot, quien, kTablaModulos, fila);
     o(991) = contador(fila);
     if (fila.si(QStringLiteral("CriterioCobrosPagos"))) o(549) = 1;
     o(550) = importe("Retencion");
@@ -245,12 +244,12 @@ void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codig
                                 .arg(EjercicioFiscal)
                                 .arg(fila.texto(QStringLiteral("Contador")), kTablaModulos));
     const Importes importe(fila, kTablaModulos);
-    const QString letra = titular(fila);
-    const QString marca = letra.isEmpty() ? QStringLiteral(".") : letra;
+    const PersonaFila quien = titular(fila);
+    const QString marca = quien.vacia() ? QStringLiteral(".") : quien.letra();
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         const double k = CoeficientePerceptor(e, marca, QStringLiteral("."), s);
         if (k <= 0) continue;
-        std::vector<Moneda> v = ImportesModulosFila(ctx, fila, discapacitado(e, letra));
+        std::vector<Moneda> v = ImportesModulosFila(ctx, fila, discapacitado(e, quien));
         Moneda unidades;
         for (int i = 0; i <= 6; ++i) unidades += v[i];
         if (importe("PagosFraccionados") + importe("Retencion") + importe("NetoAtribucion") + unidades > 0) {

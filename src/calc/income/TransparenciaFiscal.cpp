@@ -37,12 +37,12 @@ public:
 private:
     Moneda parte(const char* columna) const { return importe.parte(columna, coeficiente); }
     Moneda codigo() const {
-        return sinTitular ? 1 : codigoTitular(e, slot, persona.letra(), kTablaTransparencia, fila);
+        return sinTitular ? 1 : codigoTitular(e, slot, persona, kTablaTransparencia, fila);
     }
 
     // The holder and the tax period of the row.
     void titularYPeriodo() {
-        persona = PersonaFila::deLetra(titular(fila));
+        persona = titular(fila);
         const QString periodo = fila.texto(QStringLiteral("PeriodoImpositivo")).trimmed().left(1);
         digitoPeriodo = periodo.size() == 1 && periodo[0].isDigit() ? periodo[0].digitValue() : 0;
         // A row without holder is the declarant's and the living spouse's alike
@@ -53,7 +53,7 @@ private:
     }
 
     void sumarMiembro(const PersonaFila& quien, Moneda importeMiembro) {
-        const int m = posicionMiembro(e, slot, quien.letra());
+        const int m = posicionMiembro(e, slot, quien);
         if (m == 0) return;
         e.RendimientoReducidoMiembro(m, slot) += importeMiembro;
         e.RendimientoActividadTotalMiembro(m, slot) += importeMiembro;
