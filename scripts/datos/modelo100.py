@@ -211,6 +211,7 @@ PLANTILLAS = [
     Plantilla("GPOtrasGananciasEjerAnt", TOMA + "/GPOtrasGananciasEjerAnt", {31}),
     Plantilla("GPReinversion", TOMA + "/GPReinversion", {32}),
     Plantilla("G4RE", TOMA + "/GCambioResidenciaExt/G4RE", {33}, slots={1}),
+    Plantilla("RedBaseImponible", TOMA + "/RedBaseImponible", {61}),
     Plantilla("DatosAdicionales", TOMA + "/DatosAdicionales", {63}),
     Plantilla("Gravamenes", TOMA + "/CalculoImpuesto/Gravamenes", {64}),
     Plantilla("CuotaAutoliquidacion", TOMA + "/CalculoImpuesto/CuotaAutoliquidacion", {65}),
@@ -226,6 +227,7 @@ PLANTILLAS = [
     Plantilla("DeducFamiliaNumerosaRes", RES + "/CalculoImpuestoRes/DeducFamiliaNumerosaRes", {144}),
     Plantilla("RestoRes", RES + "/CalculoImpuestoRes", {145}, envoltura=True, desde="DeducMonoparentalRes"),
     Plantilla("Resto84", RES, {146}, envoltura=True, desde="IrpfCCAARes", hasta="CompensacionConyugesRes"),
+    Plantilla("AnexoARes", RES + "/AnexoARes", {147}),
 ] + [
     Plantilla(nombre, RES + "/DeduccionAutonomicaRes/" + nombre, {pagina})
     for pagina, nombre in enumerate(["AndaluciaRes", "AragonRes", "AsturiasRes", "IBalearesRes", "CanariasRes",

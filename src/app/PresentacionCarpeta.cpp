@@ -56,8 +56,10 @@ int PresentarCarpeta(const PedidoPresentacion& pedido, QTextStream& out, QTextSt
         out << salida << f.nombreBase << presentacion::ExtensionFichero(pedido.modelo) << '\n';
     for (const QString& p : r.problemas) err << QString(p).replace(u'\n', u' ').simplified() << '\n';
     for (const QString& a : r.avisos) err << a << '\n';
-    // A code that was not calculated is among the problems.
-    if (!r.problemas.isEmpty()) todos = false;
+    for (const QString& s : r.sinFichero) err << s << '\n';
+    // A code that was not calculated is among the problems; a code without
+    // a file, even one that owes none, is not a success either.
+    if (!r.problemas.isEmpty() || !r.sinFichero.isEmpty()) todos = false;
     return terminar(todos ? 0 : 1);
 }
 

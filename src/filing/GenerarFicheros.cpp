@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -44,11 +45,22 @@ QString comunidadForal(int comunidad) {
     return {};
 }
 
-bool esDebido(Modelo modelo, const std::vector<Moneda>& casillas, const QString& persona, const ValoresCalculo& valores) {
-    if (modelo == Modelo::Patrimonio714) return casillas[136] == 1;
-    const bool presentable = (casillas[199] == 1 || casillas[199] == 2) && casillas[135] == 1;
-    // The joint return waits while a class-X deduction has no quota yet.
-    return presentable && !(esConjunta(persona) && !valores.PendienteClaseX.isEmpty());
+// Whether a return's file is due: its model's boxes say so, and the joint
+// return's modelo 100 waits while a class-X deduction has no quota yet.
+enum class Debido { No, EsperaClaseX, Si };
+
+Debido debido(Modelo modelo, const std::vector<Moneda>& casillas, const QString& persona, const ValoresCalculo& valores) {
+    if (modelo == Modelo::Patrimonio714) return casillas[136] == 1 ? Debido::Si : Debido::No;
+    if (!((casillas[199] == 1 || casillas[199] == 2) && casillas[135] == 1)) return Debido::No;
+    return esConjunta(persona) && !valores.PendienteClaseX.isEmpty() ? Debido::EsperaClaseX : Debido::Si;
+}
+
+// Why a code gets no file of the model, when none of its returns has it due.
+QString motivoSinFichero(Modelo modelo, Debido d) {
+    if (modelo == Modelo::Patrimonio714) return QStringLiteral("no está obligado a presentar el modelo 714");
+    if (d == Debido::EsperaClaseX)
+        return QStringLiteral("la declaración conjunta espera la cuota de la deducción de residentes en la Unión Europea");
+    return QStringLiteral("ninguna de sus declaraciones se presenta con el modelo 100");
 }
 
 // A model's layout (and the modelo 100's skeleton and schema), read once per run.
@@ -103,7 +115,17 @@ private:
             for (Modelo modelo : {Modelo::Renta100, Modelo::Patrimonio714}) {
                 if (opciones_.soloModelo && *opciones_.soloModelo != modelo) continue;
                 filasConsumidas_.clear();
-                for (const QString& persona : personas) generarDeclaracion(modelo, codigo, comunidad, persona, valores);
+                Debido delCodigo = Debido::No;
+                for (const QString& persona : personas) {
+                    std::vector<Moneda> casillas;
+                    const Debido d = situarDeclaracion(modelo, codigo, persona, valores, casillas);
+                    delCodigo = std::max(delCodigo, d);
+                    if (d == Debido::Si && !casillas.empty())
+                        generarDeclaracion(modelo, codigo, comunidad, persona, valores, std::move(casillas));
+                }
+                if (delCodigo != Debido::Si)
+                    resultado_.sinFichero << codigo + QStringLiteral(": ") + motivoSinFichero(modelo, delCodigo) +
+                                                 QStringLiteral("; no se genera fichero.");
             }
             tablas_.cerrarAutonomicas();
         } catch (const std::exception& e) {
@@ -145,17 +167,25 @@ private:
         return personas;
     }
 
-    void generarDeclaracion(Modelo modelo, const QString& codigo, int comunidad, const QString& persona,
-                            const ValoresCalculo& valores) {
+    // Positions the results on `persona`'s stored return and reads its
+    // boxes; says whether its file of the model is due. A damaged return is
+    // named, counts as due and leaves no boxes.
+    Debido situarDeclaracion(Modelo modelo, const QString& codigo, const QString& persona, const ValoresCalculo& valores,
+                             std::vector<Moneda>& casillas) {
         db::Recordset& resultados = tablas_[slot::Resultados];
-        if (!resultados.seek(QStringLiteral("="), {codigo, persona})) return;
-        std::vector<Moneda> casillas = calc::LeerBloque(resultados.valor(QStringLiteral("Cantidad")).toByteArray());
+        if (!resultados.seek(QStringLiteral("="), {codigo, persona})) return Debido::No;
+        casillas = calc::LeerBloque(resultados.valor(QStringLiteral("Cantidad")).toByteArray());
         if (casillas.empty()) {
             problema(codigo, QStringLiteral("La declaración de %1 está dañada: calcule el código de nuevo.")
                                  .arg(descripcionFichero(modelo, persona)));
-            return;
+            return Debido::Si;
         }
-        if (!esDebido(modelo, casillas, persona, valores)) return;
+        return debido(modelo, casillas, persona, valores);
+    }
+
+    // The file of a due return, the results positioned on it.
+    void generarDeclaracion(Modelo modelo, const QString& codigo, int comunidad, const QString& persona,
+                            const ValoresCalculo& valores, std::vector<Moneda> casillas) {
         if (const QString foral = comunidadForal(comunidad); modelo == Modelo::Renta100 && !foral.isEmpty()) {
             problema(codigo, QStringLiteral("No se ha generado el fichero de %1: la comunidad autónoma %2 (%3) tiene "
                                             "régimen foral y su declaración se presenta en la Hacienda Foral, no con "

@@ -46,6 +46,11 @@ struct ResultadoGeneracion {
     QStringList problemas;
     // What a file that was made left out, and why ("E1: ...").
     QStringList avisos;
+    // One line per code and model of the run none of whose returns has the
+    // file due ("E1: no está obligado a presentar el modelo 714; no se
+    // genera fichero."); the generation dialog, which runs both models, does
+    // not show them.
+    QStringList sinFichero;
 };
 
 // Writes the due files of `codigos`, as the calculation run answered for

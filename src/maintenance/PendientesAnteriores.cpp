@@ -25,37 +25,35 @@ struct AnyoCasilla {
 };
 
 // The kinds of a joint return. A kind is there when its holder box is above
-// 0; the box then names the holder by the codes of the spouse and the first
-// two members (0 when the kind has none), any other positive value being the
-// declarant. Each year box above 0 gives one row of the kind's amount.
+// 0; each year box above 0 then gives one row of the kind's amount.
 struct ClaseConjunta {
     const char* campo;
     int titular;
-    int conyuge, miembro1, miembro2;
     std::array<AnyoCasilla, 5> anyos;  // earliest first
     const char* descripcion;           // followed by the year
     const char* descripcion2023;
 };
 constexpr ClaseConjunta kClasesConjunta[] = {
-    {"PerdidasInferior", 2144, 2, 0, 0, {{{2020, 2149}, {2021, 2152}, {2022, 2155}, {2023, 2143}}},
+    {"PerdidasInferior", 2144, {{{2020, 2149}, {2021, 2152}, {2022, 2155}, {2023, 2143}}},
      "Perdida patrimonial B.General ", "Perdida patrimonial B.General 2023"},
-    {"PerdidasSuperior", 2157, 2, 3, 4, {{{2020, 2162}, {2021, 2165}, {2022, 2168}, {2023, 2156}}},
+    {"PerdidasSuperior", 2157, {{{2020, 2162}, {2021, 2165}, {2022, 2168}, {2023, 2156}}},
      "Perdida patrimonial B.Ahorro ", "Perdida patrimonial B.Ahorro 2023"},
-    {"MobiliarioResto", 2170, 2, 3, 4, {{{2020, 2175}, {2021, 2178}, {2022, 2181}, {2023, 2169}}},
+    {"MobiliarioResto", 2170, {{{2020, 2175}, {2021, 2178}, {2022, 2181}, {2023, 2169}}},
      "Rdtos. C.Mobiliario pendientes ", "Rdtos. C.Mobiliario pendientes 2023"},
-    {"PlanPension", 2183, 3, 4, 5, {{{2019, 2188}, {2020, 2191}, {2021, 2194}, {2022, 2197}, {2023, 2198}}},
+    {"PlanPension", 2183, {{{2019, 2188}, {2020, 2191}, {2021, 2194}, {2022, 2197}, {2023, 2198}}},
      "Plan de pesnión pendientes ", "Plan de pesnión pendientes 2023 "},
-    {"PlanPensionMinusvalidos", 2215, 3, 4, 5, {{{2019, 2220}, {2020, 2223}, {2021, 2226}, {2022, 2229}, {2023, 2230}}},
+    {"PlanPensionMinusvalidos", 2215, {{{2019, 2220}, {2020, 2223}, {2021, 2226}, {2022, 2229}, {2023, 2230}}},
      "P. pensión discapacitados ", "P. pensión discapacitados del 2023"},
-    {"PlanPensionParientes", 2232, 2, 3, 4, {{{2019, 2238}, {2020, 2241}, {2021, 2244}, {2022, 2247}, {2023, 2248}}},
+    {"PlanPensionParientes", 2232, {{{2019, 2238}, {2020, 2241}, {2021, 2244}, {2022, 2247}, {2023, 2248}}},
      "P. pensión discapacitados ", "P. pensión discapacitados del 2023"},
-    {"PlanPensionPatrimonioProtegido", 2250, 2, 3, 4, {{{2020, 2256}, {2021, 2259}, {2022, 2262}, {2023, 2263}}},
+    {"PlanPensionPatrimonioProtegido", 2250, {{{2020, 2256}, {2021, 2259}, {2022, 2262}, {2023, 2263}}},
      "P. pensión P.Protegido ", "P. pensión P.Protegido 2023"},
-    {"BasesNegativa", 2282, 2, 3, 4, {{{2020, 2287}, {2021, 2290}, {2022, 2293}, {2023, 2281}}},
+    {"BasesNegativa", 2282, {{{2020, 2287}, {2021, 2290}, {2022, 2293}, {2023, 2281}}},
      "B. liquidable neg. ", "B. liquidable neg. 2023"},
 };
 
-// The rows of individual returns: one per year, every amount from its box.
+// The rows of individual returns: one per year, every amount from its box
+// (0: the year has no amount of that kind).
 constexpr const char* kCamposIndividual[] = {"PerdidasInferior",        "PerdidasSuperior",
                                              "MobiliarioResto",         "PlanPension",
                                              "PlanPensionMinusvalidos", "PlanPensionParientes",
@@ -65,6 +63,10 @@ struct AnyoIndividual {
     std::array<int, 8> casillas;  // in the order of kCamposIndividual
 };
 constexpr AnyoIndividual kAnyosIndividual[] = {
+    // A contribution above the limits may still be reduced in the five
+    // following years (Ley 35/2006, art. 52.2): the pension amounts of 2019
+    // are carried for individual returns as for joint ones.
+    {2019, {0, 0, 0, 2188, 2220, 2238, 0, 0}},
     {2020, {2149, 2162, 2175, 2191, 2223, 2241, 2256, 2287}},
     {2021, {2152, 2165, 2178, 2194, 2226, 2244, 2259, 2290}},
     {2022, {2155, 2168, 2181, 2197, 2229, 2247, 2262, 2293}},
@@ -79,10 +81,14 @@ struct PersonaIndividual {
 constexpr PersonaIndividual kPersonas[] = {
     {"A ", "D-Declarante"}, {"B ", "C-Cónyuge"}, {"H1", "1-Hijo"}, {"H2", "2-Hijo"}};
 
-QString titularConjunta(const ClaseConjunta& k, Moneda codigo) {
-    if (k.conyuge && codigo == k.conyuge) return QStringLiteral("C-Cónyuge");
-    if (k.miembro1 && codigo == k.miembro1) return QStringLiteral("1-Hijo");
-    if (k.miembro2 && codigo == k.miembro2) return QStringLiteral("2-Hijo");
+// The holder box of a joint return's line holds the person code the
+// calculation writes into every such line: 2 the declarant, 3 the spouse,
+// 4 and 5 the first and the second member; any other value is taken as the
+// declarant's.
+QString titularConjunta(Moneda codigo) {
+    if (codigo == 3) return QStringLiteral("C-Cónyuge");
+    if (codigo == 4) return QStringLiteral("1-Hijo");
+    if (codigo == 5) return QStringLiteral("2-Hijo");
     return QStringLiteral("D-Declarante");
 }
 
@@ -99,7 +105,7 @@ std::vector<FilaPendiente> filasConjunta(const Casillas& c) {
     std::vector<FilaPendiente> r;
     for (const ClaseConjunta& k : kClasesConjunta) {
         if (c[k.titular] <= 0) continue;
-        const QString titular = titularConjunta(k, c[k.titular]);
+        const QString titular = titularConjunta(c[k.titular]);
         for (const AnyoCasilla& a : k.anyos) {
             if (a.casilla == 0 || c[a.casilla] <= 0) continue;
             const QString descripcion = a.anyo == 2023 ? QString::fromUtf8(k.descripcion2023)
@@ -114,10 +120,11 @@ std::vector<FilaPendiente> filasIndividual(const Casillas& c, const QString& tit
     std::vector<FilaPendiente> r;
     for (const AnyoIndividual& a : kAnyosIndividual) {
         bool hay = false;
-        for (int n : a.casillas) hay = hay || c[n] > 0;
+        for (int n : a.casillas) hay = hay || (n != 0 && c[n] > 0);
         if (!hay) continue;
         FilaPendiente f{titular, QStringLiteral("Importe pendiente del %1").arg(a.anyo), a.anyo, {}};
-        for (std::size_t i = 0; i < a.casillas.size(); ++i) f.importes.emplace_back(kCamposIndividual[i], c[a.casillas[i]]);
+        for (std::size_t i = 0; i < a.casillas.size(); ++i)
+            if (a.casillas[i] != 0) f.importes.emplace_back(kCamposIndividual[i], c[a.casillas[i]]);
         r.push_back(std::move(f));
     }
     return r;

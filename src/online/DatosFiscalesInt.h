@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Textos.h"
+#include "online/RegistrosDF.h"
 
 #include <QString>
 
@@ -27,6 +28,15 @@ inline bool enLista(const QString& codigo, std::initializer_list<const char*> li
     for (const char* c : lista)
         if (codigo == QLatin1String(c)) return true;
     return false;
+}
+
+// A line of a person's file that was not imported, for the user:
+// "Datos fiscales del declarante, línea 7: " + why.
+inline QString avisoLinea(PersonaDF persona, int linea, const QString& motivo) {
+    return QStringLiteral("Datos fiscales %1, línea %2: %3")
+        .arg(persona == PersonaDF::Declarante ? QStringLiteral("del declarante") : QStringLiteral("del cónyuge"))
+        .arg(linea)
+        .arg(motivo);
 }
 
 }  // namespace vex::datosfiscales

@@ -130,7 +130,28 @@ int ImportacionDF::cargar(const FicherosDF& ficheros, db::BaseDatos& aplicacion)
         }
     }
     DF_Presentar({d_->aplicacionDF, d_->generalDF, aplicacion}, v_, carga_, &resultado_);
+    listarMiembrosTecleadosSustituidos(aplicacion);
     return static_cast<int>(carga_.registros.size());
+}
+
+// The typed members that the transfer will replace are said on the list,
+// so that the user sees them before transferring.
+void ImportacionDF::listarMiembrosTecleadosSustituidos(db::BaseDatos& aplicacion) {
+    if (!importaDeclarante() || !resultado_.tablas.contains(QStringLiteral("MiembrosUF"))) return;
+    std::vector<MiembroSustituido> miembros;
+    if (!conReintento(kVentana, QStringLiteral("DF_Presentar()"), QStringLiteral("MiembrosUF"), [&] {
+            miembros = MiembrosSustituidos(d_->aplicacionDF, aplicacion, db::BaseDatos::citar(QStringLiteral("MiembrosUF")),
+                                           v_.codigo, resultado_.borrarHijos);
+        }))
+        return;
+    for (const MiembroSustituido& m : miembros)
+        if (m.tecleado)
+            resultado_.lineas.push_back({PersonaDF::Declarante, QStringLiteral("Miembro tecleado sustituido"),
+                                         m.parentesco + QStringLiteral(" - ") + m.nombre});
+}
+
+bool ImportacionDF::importaDeclarante() const {
+    return !ficheros_.declarante.isEmpty() && QFileInfo::exists(ficheros_.declarante);
 }
 
 bool ImportacionDF::traspasar(db::BaseDatos& general, db::BaseDatos& aplicacion, bool soloAeat) {
@@ -154,7 +175,7 @@ bool ImportacionDF::traspasar(db::BaseDatos& general, db::BaseDatos& aplicacion,
     datos.codigo = v_.codigo;
     // A person's earlier imported rows go only when that person's file was
     // imported now.
-    datos.declarante = !ficheros_.declarante.isEmpty() && QFileInfo::exists(ficheros_.declarante);
+    datos.declarante = importaDeclarante();
     datos.conyuge = !ficheros_.conyuge.isEmpty() && QFileInfo::exists(ficheros_.conyuge);
     datos.nuevoDeclarante = v_.desdePrincipal;
     datos.borrarHijos = resultado_.borrarHijos;

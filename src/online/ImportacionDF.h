@@ -46,6 +46,9 @@ public:
     // else that there are no records to transfer.
     QString motivoSinRegistros() const;
     const ResultadoMapeo& resultado() const { return resultado_; }
+    // The lines of the files left out as unreadable, of an unknown type or
+    // cut short, one message each naming the file and the line.
+    QStringList registrosNoImportados() const { return carga_.noImportados + resultado_.noImportados; }
 
     // "&Traspasar": the transfer in one transaction. False after telling the
     // user why (nothing changed then).
@@ -59,6 +62,9 @@ public:
     QString grabarDatosFiscales() const;
 
 private:
+    bool importaDeclarante() const;
+    void listarMiembrosTecleadosSustituidos(db::BaseDatos& aplicacion);
+
     ValoresImportacion v_;
     struct Datos;
     std::unique_ptr<Datos> d_;

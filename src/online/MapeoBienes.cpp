@@ -420,10 +420,12 @@ void Mapeo::pendientes() {
     const QString categoria = QString::fromUtf8(tipo->categoria);
     const bool conNif = enLista(registro_->tipo, {"PDH", "PDI"});
     TablaDF& t = tabla(7);
+    std::vector<Moneda> importes;
+    for (int i = 0; i < tipo->anos; ++i)
+        importes.push_back(importe(tipo->primeraPosicion + 13 * i, tipo->primeraPosicion + 13 * i + 12));
     // One row per year with an amount.
     for (int i = 0; i < tipo->anos; ++i) {
-        const int p = tipo->primeraPosicion + 13 * i;
-        const Moneda m = importe(p, p + 12);
+        const Moneda m = importes[static_cast<std::size_t>(i)];
         if (m.esCero()) continue;
         t.nueva(v_.codigo);
         t.poner(QStringLiteral("Ejercicio"), valor(Moneda(tipo->primerAno + i)));

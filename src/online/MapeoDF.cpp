@@ -221,9 +221,46 @@ void Mapeo::pasada(bool claseTres) {
         registro_ = &r;
         linea_ = r.linea;
         descripcion_ = r.descripcion;
-        mapear(r, indice);
+        mapearEntero(r, indice);
     }
     registro_ = nullptr;
+}
+
+// A record is mapped whole or not at all: one whose line was cut short
+// inside a field it reads leaves no pending row, no list line and no mark
+// on the run, and is named to the user. (The types read their fields
+// before they save a row.)
+void Mapeo::mapearEntero(const RegistroDF& r, int indice) {
+    const auto empleos = empleos_;
+    const qint64 empleoActual = empleoActual_, primerC = primerC_, conyuge = conyuge_, copiaConyuge = copiaConyuge_;
+    const auto nif = nif_;
+    // The list lines are many; the rest of the result is small.
+    const std::size_t lineas = r_.lineas.size();
+    std::vector<LineaDF> hechas = std::move(r_.lineas);
+    const ResultadoMapeo antes = r_;
+    r_.lineas = std::move(hechas);
+    try {
+        mapear(r, indice);
+    } catch (const RegistroCortado& c) {
+        for (TablaDF& t : tablas_) t.descartar();
+        empleos_ = empleos;
+        empleoActual_ = empleoActual;
+        primerC_ = primerC;
+        conyuge_ = conyuge;
+        copiaConyuge_ = copiaConyuge;
+        nif_ = nif;
+        hechas = std::move(r_.lineas);
+        hechas.resize(lineas);
+        r_ = antes;
+        r_.lineas = std::move(hechas);
+        r_.noImportados << avisoLinea(r.persona, r.numeroLinea,
+                                      QStringLiteral("el registro %1 está cortado: la línea acaba en la posición %2, "
+                                                     "dentro del campo %3-%4; no se ha importado.")
+                                          .arg(r.clave())
+                                          .arg(r.linea.size())
+                                          .arg(c.p)
+                                          .arg(c.q));
+    }
 }
 
 void Mapeo::mapear(const RegistroDF& r, int indice) {
@@ -296,11 +333,26 @@ void Mapeo::lineaLista(int indice, const QString& categoria, const QString& desc
     r_.lineas.push_back({registro_ ? registro_->persona : PersonaDF::Declarante, categoria, descripcion});
 }
 
-Moneda Mapeo::importe(int p, int q) const { return AeatNum(pos(p, q), true, registro_->clave()); }
+void Mapeo::comprobarCampo(int p, int q) const {
+    if (linea_.size() >= p && linea_.size() < q) throw RegistroCortado{p, q};
+}
+
+QString Mapeo::fecha(int p, int q) const {
+    comprobarCampo(p, q);
+    return txt(p, q);
+}
+
+Moneda Mapeo::importe(int p, int q) const {
+    comprobarCampo(p, q);
+    return AeatNum(pos(p, q), true, registro_->clave());
+}
 Moneda Mapeo::importeDe(const QString& linea, int p, int q) const {
     return AeatNum(posiciones(linea, p, q), true, registro_->clave());
 }
-Moneda Mapeo::entero(int p, int q) const { return AeatNum(pos(p, q), false, registro_->clave()); }
+Moneda Mapeo::entero(int p, int q) const {
+    comprobarCampo(p, q);
+    return AeatNum(pos(p, q), false, registro_->clave());
+}
 
 int numeroPequeno(const QString& texto) {
     int n = 0;

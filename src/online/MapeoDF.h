@@ -39,11 +39,12 @@ struct LineaDF {
 struct ResultadoMapeo {
     std::vector<LineaDF> lineas;
     QStringList tablas;               // ListaFicherosDF: the scratch tables that received rows
-    bool borrarHijos = false;         // a DE record added a child: the transfer replaces every member
+    bool borrarHijos = false;         // a DE record added a child: the transfer replaces the children
     bool avisoVivienda = false;       // a home loan was imported: its purchase date is missing
     bool avisoHijoGuarderia = false;  // a nursery record added a child that was no member
     QString nombreHijoGuarderia;
     bool avisoConyugeNoCasado = false;  // a spouse's data were imported, the agency shows none
+    QStringList noImportados;           // records left out because their line was cut short, one message each
 };
 
 struct BasesMapeo {

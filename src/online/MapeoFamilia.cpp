@@ -218,6 +218,12 @@ void Mapeo::guarderia() {
 
 void Mapeo::abonosAnticipados() {
     enum class Clase { Declarante, Conyuge, Cotizaciones };
+    std::array<Moneda, 12> meses{};
+    Moneda total;
+    for (int k = 0; k < 12; ++k) {
+        meses[static_cast<std::size_t>(k)] = importe(77 + 24 * k, 84 + 24 * k);
+        total += meses[static_cast<std::size_t>(k)];
+    }
     const QString nif = Recortar(pos(9, 17));
     Clase clase = Clase::Conyuge;
     if (!nif.isEmpty() && nif == Recortar(nif_[0])) {
@@ -233,13 +239,6 @@ void Mapeo::abonosAnticipados() {
                 lineaLista(11, QStringLiteral("Datos del titular: Cónyuge"), descripcion_);
             }
         }
-    }
-
-    std::array<Moneda, 12> meses{};
-    Moneda total;
-    for (int k = 0; k < 12; ++k) {
-        meses[static_cast<std::size_t>(k)] = importe(77 + 24 * k, 84 + 24 * k);
-        total += meses[static_cast<std::size_t>(k)];
     }
     if (total.esCero()) {
         // Nothing advanced: the person's own contributions instead.
@@ -264,9 +263,10 @@ void Mapeo::abonosAnticipados() {
         break;
     }
     case Clase::Conyuge: {
+        const QString inicioDiscapacidad = fecha(61, 68);
         TablaDF& t = tabla(11);
         if (conyuge_ == 0 || !t.editar({v_.codigo, conyuge_})) return;
-        t.ponerFecha(QStringLiteral("FechaInicioDiscapacidad"), fecha(61, 68));
+        t.ponerFecha(QStringLiteral("FechaInicioDiscapacidad"), inicioDiscapacidad);
         t.poner(QStringLiteral("ImporteAnticipado"), QVariant::fromValue(total));
         t.guardar();
         break;

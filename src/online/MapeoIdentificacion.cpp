@@ -27,7 +27,13 @@ void Mapeo::guardarContribuyente(bool creada) {
 }
 
 void Mapeo::titular() {
-    const bool conyuge = pos(4, 8) != QLatin1String("00001");
+    // The sequence 00001 is the declarant's; but the spouse's own file may
+    // number her record 00001 too, and never speaks for the declarant: its
+    // record of the declarant himself is passed over.
+    const bool delConyuge = registro_->persona == PersonaDF::Conyuge;
+    if (delConyuge && !Recortar(nif_[0]).isEmpty() && Recortar(pos(20, 28)).toUpper() == Recortar(nif_[0]).toUpper())
+        return;
+    const bool conyuge = delConyuge || pos(4, 8) != QLatin1String("00001");
     const QString cuenta = txt(111, 144);
     if (!conyuge) {
         const bool creada = filaContribuyente();

@@ -48,6 +48,12 @@ inline constexpr int kContribuyentes = 10;
 // The user gave up after a reported failure: the mapping ends.
 struct MapeoInterrumpido {};
 
+// The record's line ends inside the amount or date field p-q: the record was
+// cut short, and is left out whole.
+struct RegistroCortado {
+    int p, q;
+};
+
 // Runs one database step of the mapping, reporting a failure as
 // "DF_Presentar()" and repeating it while the user asks to; throws
 // MapeoInterrumpido when the user gives up.
@@ -123,6 +129,7 @@ private:
     void abrirTablas();
     void pasada(bool claseTres);
     void mapear(const RegistroDF& r, int indice);
+    void mapearEntero(const RegistroDF& r, int indice);
     bool generica(const QString& tipo, TablaDF& t, QString& categoria);
     void lineaLista(int indice, const QString& categoria, const QString& descripcion);
     qint64 copiarConyugeDeAplicacion();
@@ -141,7 +148,9 @@ private:
     Moneda importeDe(const QString& linea, int p, int q) const;
     Moneda entero(int p, int q) const;
     int pequeno(int p, int q) const;
-    QString fecha(int p, int q) const { return txt(p, q); }
+    QString fecha(int p, int q) const;
+    // Throws RegistroCortado when the line ends inside the field p-q.
+    void comprobarCampo(int p, int q) const;
     QString persona() const { return textoPersona(registro_->persona); }
     QChar letra() const { return letraPersona(registro_->persona); }
     int indice() const { return indicePersona(registro_->persona); }

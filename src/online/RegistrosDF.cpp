@@ -87,8 +87,13 @@ int mesesYDM(const QString& linea) {
     return meses;
 }
 
+// A type the import knows although it maps no row of its own: the lines
+// that feed other records' mapping or the maternity months.
+bool tipoConocido(const QString& tipo) { return NumeroFichero(tipo) != 0 || tipo == QLatin1String("YDM"); }
+
 // Steps of one line of a person's file; false when it is not imported.
-bool cargarLinea(QString linea, PersonaDF persona, bool desdePrincipal, CargaDF& c, QString& ar, QString& at) {
+bool cargarLinea(QString linea, int numero, PersonaDF persona, bool desdePrincipal, CargaDF& c, QString& ar,
+                 QString& at) {
     linea = Recortar(linea);
     // DDM and DGJ are read as YDM and YGJ, so that they are not taken for
     // the DD and DG families.
@@ -96,6 +101,14 @@ bool cargarLinea(QString linea, PersonaDF persona, bool desdePrincipal, CargaDF&
     if (tres == QLatin1String("DDM") || tres == QLatin1String("DGJ"))
         linea.replace(1, 2, tres == QLatin1String("DDM") ? QStringLiteral("YD") : QStringLiteral("YG"));
     if (!linea.startsWith(u'2') && !linea.startsWith(u'3')) return false;
+    // Class, type and order number: positions 1 to 8.
+    if (linea.size() < 8) {
+        c.noImportados << avisoLinea(persona, numero,
+                                     QStringLiteral("el registro \"%1\" está incompleto (no llega a la posición 8, "
+                                                    "fin de su clave); no se ha importado.")
+                                         .arg(linea));
+        return false;
+    }
     const QString dos = posiciones(linea, 2, 3).toUpper();
     const QString codigo = posiciones(linea, 2, 4).toUpper();
     const int p = indicePersona(persona);
@@ -103,9 +116,15 @@ bool cargarLinea(QString linea, PersonaDF persona, bool desdePrincipal, CargaDF&
     if (tipo == QLatin1String("TI")) c.lineasTI[p] << linea;
     if (excluidoSiempre(dos, codigo) || excluidoIdentificacion(linea, persona, desdePrincipal)) return false;
 
+    if (!tipoConocido(tipo))
+        c.noImportados << avisoLinea(persona, numero,
+                                     QStringLiteral("el registro %1 es de un tipo desconocido (%2); no se ha importado.")
+                                         .arg(posiciones(linea, 2, 8), tipo));
+
     RegistroDF r;
     r.persona = persona;
     r.linea = linea;
+    r.numeroLinea = numero;
     r.tipo = tipo;
     r.descripcion = descripcionDe(r.tipo, linea);
     if (persona == PersonaDF::Declarante && posiciones(linea, 2, 8).toUpper() == QLatin1String("TI00001"))
@@ -132,9 +151,10 @@ bool cargarFichero(const QString& ruta, PersonaDF persona, bool desdePrincipal, 
         return false;
     }
     QString ar, at;
+    int numero = 0;
     for (QString linea : AnsiATexto(bytes).split(u'\n')) {
         if (linea.endsWith(u'\r')) linea.chop(1);
-        cargarLinea(linea, persona, desdePrincipal, c, ar, at);
+        cargarLinea(linea, ++numero, persona, desdePrincipal, c, ar, at);
     }
     const int p = indicePersona(persona);
     if (!ar.isEmpty()) c.lineasAR[p] = ar.mid(1);

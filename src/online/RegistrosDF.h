@@ -35,6 +35,7 @@ struct RegistroDF {
     QString tipo;         // the record type, normalised (TVD read as ZTV, DMG as ZDM, ATR as YTR, TIU as ZTI)
     QString descripcion;  // the text the window's list shows for it
     QString linea;        // the trimmed line (DDM and DGJ rewritten as YDM and YGJ)
+    int numeroLinea = 0;  // its line number in the person's file, from 1
 
     QChar clase() const { return linea.isEmpty() ? QChar() : linea.at(0); }
     // Positions 2-8: the type and the record's order number ("TI00001").
@@ -53,6 +54,10 @@ struct CargaDF {
     // By person: the file's identification (TI) lines in file order, kept
     // also when the record itself is not imported; they name whose the file is.
     std::array<QStringList, 2> lineasTI;
+    // The lines of class 2 or 3 left out because no record can be read from
+    // them (too short to hold a record key) or because their type is none
+    // the import knows, one message each, naming the file and line.
+    QStringList noImportados;
 };
 
 struct FicherosDF {

@@ -7,6 +7,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <array>
+
 namespace vex::datosfiscales {
 
 namespace {
@@ -28,14 +31,11 @@ struct Condicion {
 
 const QString kImportada = QStringLiteral(" AND COALESCE(\"AEAT\", 0) <> 0");
 
-// The earlier rows of the declarant that the import replaces.
-Condicion filasDeclarante(const QString& tabla, bool borrarHijos) {
+// The earlier rows of the declarant that the import replaces (MiembrosUF
+// goes by MiembrosSustituidos).
+Condicion filasDeclarante(const QString& tabla) {
     if (conPerceptor1(tabla)) return {kImportada + QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("D%")}};
     if (autonomica(tabla)) return {QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("D%")}};
-    if (tabla == QLatin1String("MiembrosUF")) {
-        if (borrarHijos) return {};
-        return {QStringLiteral(" AND COALESCE(\"Parentesco\", '') <> ?"), {QStringLiteral("Hijo/a")}};
-    }
     if (tabla == QLatin1String("Cotizaciones")) return {};
     return {kImportada + QStringLiteral(" AND \"Perceptor\" LIKE ?"), {QStringLiteral("D%")}};
 }
@@ -62,7 +62,10 @@ public:
         for (const QString& tabla : d_.tablas) {
             if (tabla.compare(QLatin1String("Contribuyentes"), Qt::CaseInsensitive) == 0) continue;
             detalle = tabla;
-            if (d_.declarante) borrar(tabla, filasDeclarante(tabla, d_.borrarHijos));
+            if (d_.declarante && tabla == QLatin1String("MiembrosUF"))
+                borrarMiembros();
+            else if (d_.declarante)
+                borrar(tabla, filasDeclarante(tabla));
             if (d_.conyuge) borrar(tabla, filasConyuge(tabla));
             copiarFilas(b_.aplicacionDF, tabla, prefijo(), b_.aplicacion);
         }
@@ -80,6 +83,13 @@ private:
         b_.general.ejecutar(QStringLiteral("DELETE FROM ") + prefijo() + db::BaseDatos::citar(tabla) +
                                 QStringLiteral(" WHERE \"Codigo\" = ?") + c.sql,
                             params);
+    }
+
+    void borrarMiembros() {
+        const QString tabla = prefijo() + db::BaseDatos::citar(QStringLiteral("MiembrosUF"));
+        for (const MiembroSustituido& m : MiembrosSustituidos(b_.aplicacionDF, b_.general, tabla, d_.codigo, d_.borrarHijos))
+            b_.general.ejecutar(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE \"Contador\" = ?"),
+                                {m.contador});
     }
 
     // TraspasoCampos for every scratch row: the columns that hold a value
@@ -139,7 +149,62 @@ private:
     const DatosTraspaso& d_;
 };
 
+enum class ClaseMiembro { Hijo, Conyuge, Otro };
+
+ClaseMiembro claseMiembro(const QString& parentesco) {
+    const QString p = Recortar(parentesco);
+    if (p == QLatin1String("Hijo/a")) return ClaseMiembro::Hijo;
+    if (p == QStringLiteral("Cónyuge")) return ClaseMiembro::Conyuge;
+    return ClaseMiembro::Otro;
+}
+
+// Who a member row is: its NIF and its surnames and name joined.
+struct QuienEs {
+    QString nif, nombre;
+};
+QuienEs personaDe(const db::FilaLeida& f) {
+    const auto t = [&f](int i) { return Recortar(f.valor(i).toString()).toUpper(); };
+    return {t(2), t(3) + t(4) + t(5)};
+}
+
+const QString kColumnasMiembro =
+    QStringLiteral("\"Contador\", \"Parentesco\", \"NIF\", \"Apellido1\", \"Apellido2\", \"Nombre\", \"AEAT\"");
+
 }  // namespace
+
+std::vector<MiembroSustituido> MiembrosSustituidos(db::BaseDatos& scratch, db::BaseDatos& real,
+                                                   const QString& tablaMiembros, const QString& codigo,
+                                                   bool conHijos) {
+    // The people the import brings, by kind.
+    std::array<std::vector<QuienEs>, 3> traidos;
+    std::array<bool, 3> trae{conHijos, false, false};
+    for (const db::FilaLeida& f :
+         db::leerFilas(scratch, QStringLiteral("SELECT %1 FROM \"MiembrosUF\" WHERE \"Codigo\" = ?").arg(kColumnasMiembro),
+                       {codigo})) {
+        const auto clase = static_cast<std::size_t>(claseMiembro(f.valor(1).toString()));
+        traidos[clase].push_back(personaDe(f));
+        if (clase != static_cast<std::size_t>(ClaseMiembro::Hijo)) trae[clase] = true;
+    }
+    std::vector<MiembroSustituido> sustituidos;
+    for (const db::FilaLeida& f : db::leerFilas(
+             real, QStringLiteral("SELECT %1 FROM %2 WHERE \"Codigo\" = ? ORDER BY \"Contador\"").arg(kColumnasMiembro, tablaMiembros),
+             {codigo})) {
+        const ClaseMiembro clase = claseMiembro(f.valor(1).toString());
+        const auto i = static_cast<std::size_t>(clase);
+        if (!trae[i]) continue;
+        const bool tecleado = f.valor(6).toLongLong() == 0;
+        const QuienEs p = personaDe(f);
+        const bool mismaPersona = std::any_of(traidos[i].cbegin(), traidos[i].cend(), [&p](const QuienEs& t) {
+            return (!p.nif.isEmpty() && p.nif == t.nif) || (!p.nombre.isEmpty() && p.nombre == t.nombre);
+        });
+        if (tecleado && clase != ClaseMiembro::Conyuge && !mismaPersona) continue;
+        QStringList nombre;
+        for (int c = 3; c <= 5; ++c)
+            if (const QString parte = Recortar(f.valor(c).toString()); !parte.isEmpty()) nombre << parte;
+        sustituidos.push_back({f.valor(0).toLongLong(), tecleado, Recortar(f.valor(1).toString()), nombre.join(u' ')});
+    }
+    return sustituidos;
+}
 
 bool TraspasarDatosFiscales(const BasesTraspaso& bases, const DatosTraspaso& datos) {
     QString detalle = bases.aplicacion.ruta();

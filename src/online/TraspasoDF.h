@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace vex::db { class BaseDatos; }
 
 namespace vex::datosfiscales {
@@ -27,10 +29,29 @@ struct DatosTraspaso {
     bool declarante = false;       // the declarant's file was imported: his earlier imported rows go
     bool conyuge = false;          // the same for the spouse
     bool nuevoDeclarante = false;  // the taxpayer row comes from the scratch general database
-    bool borrarHijos = false;      // the import brought children: every member row is replaced
+    bool borrarHijos = false;      // the import brought children (DE records)
     QStringList tablas;            // the scratch tables that received rows (ListaFicherosDF)
     bool soloAeat = false;         // "Sólo actúan los registros importados de la AEAT"
 };
+
+// A member row of the code that the declarant's import replaces.
+struct MiembroSustituido {
+    qint64 contador = 0;
+    bool tecleado = false;  // the user typed it (AEAT 0)
+    QString parentesco, nombre;
+};
+
+// The code's rows of `tablaMiembros` (the user's MiembrosUF, read through
+// `real`) that the declarant's import replaces. Only the kinds of member the
+// import carries are replaced: children when it brought children, the
+// spouse when the scratch MiembrosUF of `scratch` holds one (one spouse per
+// code), ascendants and other relatives when it holds any. Of a carried
+// kind the earlier imported rows go, and a typed row only when an imported
+// row of its kind is the same person (same NIF, or same surnames and name);
+// the rest of the typed rows stay.
+std::vector<MiembroSustituido> MiembrosSustituidos(db::BaseDatos& scratch, db::BaseDatos& real,
+                                                   const QString& tablaMiembros, const QString& codigo,
+                                                   bool conHijos);
 
 // DF_TraspasarContribuyente, DF_Traspasar and ActivarSoloRegAEAT as one
 // transaction. False after a reported failure ("DF_Traspasar()"), with

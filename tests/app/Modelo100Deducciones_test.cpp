@@ -256,23 +256,7 @@ const Hogares& hogares() {
     return c;
 }
 
-struct Caso {
-    const char* elemento;
-    int casilla;        // the stored box the element files
-    const char* valor;  // worked out by hand ("" when the element is absent)
-};
-
-void comprobar(const Hogares& c, const char* codigo, const char* nif, std::initializer_list<Caso> casos) {
-    SCOPED_TRACE(codigo);
-    const QString xml = c.documento(nif);
-    ASSERT_FALSE(xml.isEmpty());
-    EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString());
-    for (const Caso& k : casos) {
-        const QString valor = presentacion::LeerValorXML(xml, q(k.elemento));
-        EXPECT_EQ(valor, c.calculo.casilla(q(codigo), q("A_"), k.casilla)) << k.elemento;
-        EXPECT_EQ(valor, q(k.valor)) << k.elemento;
-    }
-}
+using prueba::comprobarElementos;
 
 void presentados(const Hogares& c) {
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
@@ -284,7 +268,7 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
     const Hogares& c = hogares();
     ASSERT_NO_FATAL_FAILURE(presentados(c));
 
-    comprobar(c, "D1", "31313131B",
+    comprobarElementos(c, "D1", "31313131B",
               {// New companies: half of the 2000 invested (at most 100000), state only.
                {"DED0E", 71, "1000.00"},
                // Works of class O: 6000 held to 5000, at 20 %; no residential works carried.
@@ -332,13 +316,13 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
     // The birth deduction of the Illes Balears: 800 for the first child. With
     // 300 received in advance the community's sum holds 800 - 300 = 500, as
     // the form adds [1718] - [1719]; nothing is paid back.
-    comprobar(c, "D2", "32323232K",
+    comprobarElementos(c, "D2", "32323232K",
               {{"IB22", 3012, "800.00"}, {"PAGOIB22", 3013, "300.00"}, {"DEDAUTIB22", 3010, ""},
                {"DEDAUTIB", 1479, "500.00"}, {"SUMADEDAUT", 188, "500.00"}});
     // With 1000 in advance the 200 above the deduction is paid back ([0504])
     // and the community's sum is 0 (800 - 1000 + 200): the page still files
     // the deduction and the advance.
-    comprobar(c, "D3", "33434343W",
+    comprobarElementos(c, "D3", "33434343W",
               {{"IB22", 3012, "800.00"}, {"PAGOIB22", 3013, "1000.00"}, {"DEDAUTIB22", 3010, "200.00"},
                {"DEDAUTIB", 1479, ""}});
 }

@@ -246,6 +246,7 @@ struct Hogares {
                                                       {q("NetoModulo3"), importe(14530.89)},
                                                       {q("IncrePerAsa"), q("NO")},
                                                       {q("UnSoloLocal"), q("SI")},
+                                                      {q("NumDiasAct"), importe(366)},  // the screen's whole year
                                                       {q("Calcular"), prueba::kSi}});
         h.fila(q("Contribuyentes"), contribuyente("E12", "45645645Y", {}));
         trabajo(h, "E12", "D-Declarante", 20000, 2000);
@@ -541,6 +542,9 @@ TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
     EXPECT_EQ(presentacion::LeerValorXML(e11, q("E4AF")), q("726.54"));
     EXPECT_EQ(presentacion::LeerValorXML(e11, q("E4AR")), q("13804.35"));
     EXPECT_EQ(presentacion::LeerValorXML(e11, q("E4TOTAL")), q("13804.35"));
+    // A whole year of activity (2024 has 366 days) files no days: the
+    // agency's element takes 1 to 365, the days of part of the year.
+    EXPECT_FALSE(e11.contains(q("NDIAS0"))) << e11.toStdString();
 
     // E12: the flat as the row gives it (a property of situation 1, sold for
     // a price on 10-05-2024 for 152000 - 2000, bought on 01-03-1990 for 28000
@@ -697,16 +701,18 @@ TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
 
     // E18: a net yield of 28000; the loss of 2021 (3000) fits within 25 % of
     // it (7000) and is applied whole, leaving a general base of 25000; the
-    // contribution and the excess of 2022 (1000 + 600, within 30 % of 28000)
-    // reduce it to 23400, which takes the negative base of 2021 (2000)
-    // whole: 21400 liquidable. Annex C lists the three by year, the
-    // declarant's (holder 2), nothing left pending.
+    // excess of 2022 (600) and then 900 of the contribution of 1000 fill the
+    // year's limit of 1500 (art. 52.1.b LIRPF, earlier years first: art. 51
+    // RIRPF; 30 % of 28000 is more) and reduce it to 23500, which takes the
+    // negative base of 2021 (2000) whole: 21500 liquidable. Annex C lists the
+    // three by year, the declarant's (holder 2), nothing left pending (the
+    // 100 of the contribution beyond the limit is not carried forward).
     const QString e18 = c.documento("18181818L");
     const struct {
         const char* elemento;
         const char* valor;
-    } pendientes[] = {{"HSALDO2", "3000.00"}, {"JCOMPE", "2000.00"},  {"BLGGRAV", "21400.00"},
-                      {"JREDU12", "1600.00"}, {"C2ENT", "2"},          {"C2ENPEM2", "600.00"},
+    } pendientes[] = {{"HSALDO2", "3000.00"}, {"JCOMPE", "2000.00"},  {"BLGGRAV", "21500.00"},
+                      {"JREDU12", "1500.00"}, {"C2ENT", "2"},          {"C2ENPEM2", "600.00"},
                       {"C2ENAEM2", "600.00"},
                       {"C2PPPT", "2"},         {"C2PPPEM3", "3000.00"}, {"C2PPAEM3", "3000.00"},
                       {"C3BLT", "2"},          {"C3BLPEM3", "2000.00"}, {"C3BLAEM3", "2000.00"}};

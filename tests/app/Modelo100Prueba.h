@@ -8,6 +8,7 @@
 #include "support/VexcliPrueba.h"
 
 #include "base/Textos.h"
+#include "filing/TextoXML.h"
 #include "CalculoPrueba.h"
 
 #include <QFile>
@@ -15,7 +16,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
 
 namespace vex::prueba {
 
@@ -72,6 +76,31 @@ inline QString errorEsquema(const QString& fichero) {
                    carpetaFixtures() + QStringLiteral("/../../datos/fuentes/Renta2024.xsd"), fichero});
     if (!xmllint.waitForFinished(60000)) return QStringLiteral("xmllint (libxml2-utils) no termina");
     return xmllint.exitCode() == 0 ? QString() : QString::fromUtf8(xmllint.readAllStandardError());
+}
+
+// An element of a filed document: the stored box it files and its value
+// worked out by hand ("" when the element is absent).
+struct ElementoEsperado {
+    const char* elemento;
+    int casilla;
+    const char* valor;
+};
+
+// The document of `nif` that the households `c` filed (its `salida`,
+// `calculo` and `documento`) passes the agency's schema, and each element
+// holds both the stored box of the return "A_" of `codigo` and its value.
+template <class Hogares>
+void comprobarElementos(const Hogares& c, const char* codigo, const char* nif,
+                        std::initializer_list<ElementoEsperado> casos) {
+    SCOPED_TRACE(codigo);
+    const QString xml = c.documento(nif);
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString());
+    for (const ElementoEsperado& k : casos) {
+        const QString valor = presentacion::LeerValorXML(xml, q(k.elemento));
+        EXPECT_EQ(valor, c.calculo.casilla(q(codigo), q("A_"), k.casilla)) << k.elemento;
+        EXPECT_EQ(valor, q(k.valor)) << k.elemento;
+    }
 }
 
 }  // namespace vex::prueba

@@ -17,24 +17,32 @@ using prueba::Casillas;
 
 namespace {
 
-// The due rules on boxes 199, 135 and 136 of the generation run.
+// The due rules on boxes 199, 135 and 136 of the generation run. A model
+// none of whose returns is due is named for the code, so that a run that
+// writes nothing says why.
 TEST(GenerarFicheros, FicherosDebidos) {
+    const char* const sin100 = "E1: ninguna de sus declaraciones se presenta con el modelo 100; no se genera fichero.";
+    const char* const sin714 = "E1: no está obligado a presentar el modelo 714; no se genera fichero.";
+    const char* const esperaX = "E1: la declaración conjunta espera la cuota de la deducción de residentes en la "
+                                "Unión Europea; no se genera fichero.";
     const struct {
         const char* persona;
         Casillas casillas;
         const char* claseX;
         bool renta, patrimonio;
+        QStringList sinFichero;
         const char* por;
     } casos[] = {
-        {"A ", {{199, Moneda(1)}, {135, Moneda(1)}}, "", true, false, "ordinary, to be presented"},
-        {"A ", {{199, Moneda(2)}, {135, Moneda(1)}}, "", true, false, "simplified, to be presented"},
-        {"A ", {{199, Moneda(3)}, {135, Moneda(1)}}, "", false, false, "199 = 3 is no modality"},
-        {"A ", {{199, Moneda(1)}, {135, Moneda(2)}}, "", false, false, "not to be presented"},
-        {"A ", {{199, Moneda(0)}, {135, Moneda(1)}, {136, Moneda(1)}}, "", false, true, "wealth tax alone"},
-        {"A ", {{136, Moneda(2)}}, "", false, false, "136 = 2: no wealth-tax return"},
-        {"  ", {{199, Moneda(1)}, {135, Moneda(1)}}, "X", false, false, "joint return waits for its class-X quota"},
-        {"A ", {{199, Moneda(1)}, {135, Moneda(1)}}, "X", true, false, "the mark holds the joint return only"},
-        {"  ", {{136, Moneda(1)}}, "X", false, true, "the mark does not hold back the wealth-tax file"},
+        {"A ", {{199, Moneda(1)}, {135, Moneda(1)}}, "", true, false, {sin714}, "ordinary, to be presented"},
+        {"A ", {{199, Moneda(2)}, {135, Moneda(1)}}, "", true, false, {sin714}, "simplified, to be presented"},
+        {"A ", {{199, Moneda(3)}, {135, Moneda(1)}}, "", false, false, {sin100, sin714}, "199 = 3 is no modality"},
+        {"A ", {{199, Moneda(1)}, {135, Moneda(2)}}, "", false, false, {sin100, sin714}, "not to be presented"},
+        {"A ", {{199, Moneda(0)}, {135, Moneda(1)}, {136, Moneda(1)}}, "", false, true, {sin100}, "wealth tax alone"},
+        {"A ", {{136, Moneda(2)}}, "", false, false, {sin100, sin714}, "136 = 2: no wealth-tax return"},
+        {"  ", {{199, Moneda(1)}, {135, Moneda(1)}}, "X", false, false, {esperaX, sin714},
+         "joint return waits for its class-X quota"},
+        {"A ", {{199, Moneda(1)}, {135, Moneda(1)}}, "X", true, false, {sin714}, "the mark holds the joint return only"},
+        {"  ", {{136, Moneda(1)}}, "X", false, true, {sin100}, "the mark does not hold back the wealth-tax file"},
     };
     for (const auto& c : casos) {
         prueba::Declaraciones d;
@@ -46,8 +54,22 @@ TEST(GenerarFicheros, FicherosDebidos) {
         for (const prueba::Encargado& e : d.encargados) (e.modelo == Modelo::Renta100 ? renta : patrimonio)++;
         EXPECT_EQ(renta, c.renta ? 1 : 0) << c.por;
         EXPECT_EQ(patrimonio, c.patrimonio ? 1 : 0) << c.por;
+        EXPECT_EQ(r.sinFichero, c.sinFichero) << c.por;
         EXPECT_TRUE(r.problemas.isEmpty()) << c.por << ": " << r.problemas.join(u'\n').toStdString();
     }
+
+    // One due return is enough: the joint return owes no wealth tax (136 =
+    // 2), the declarant does; and with one model asked the other is not
+    // looked at.
+    prueba::Declaraciones d;
+    d.contribuyente(QStringLiteral("E1"));
+    d.declaracion(QStringLiteral("E1"), QStringLiteral("  "), {{136, Moneda(2)}});
+    d.declaracion(QStringLiteral("E1"), QStringLiteral("A "), {{136, Moneda(1)}});
+    OpcionesGeneracion o = d.opciones();
+    o.soloModelo = Modelo::Patrimonio714;
+    const ResultadoGeneracion r = d.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"))}, o);
+    ASSERT_EQ(d.encargados.size(), 1u);
+    EXPECT_TRUE(r.sinFichero.isEmpty()) << r.sinFichero.join(u'\n').toStdString();
 }
 
 TEST(GenerarFicheros, UnCodigoPreguntaCadaFichero) {
@@ -79,6 +101,7 @@ TEST(GenerarFicheros, UnCodigoPreguntaCadaFichero) {
     EXPECT_EQ(prueba::listados(r.ficheros),
               QStringList({"E1,E1XXXXXXX0", "E1,E1AXXXXXX0", "E1,E1XXXXXXX1", "E1,E1AXXXXXX1", "E1,E1BXXXXXX1"}));
     EXPECT_TRUE(r.problemas.isEmpty());
+    EXPECT_TRUE(r.sinFichero.isEmpty());  // a file declined was due all the same
     // Each writer found the results recordset on its own return, and was
     // given the model's layout and the declaration date.
     for (const prueba::Encargado& e : d.encargados) {

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 using namespace vex;
 using prueba::euros;
 
@@ -99,47 +102,76 @@ TEST_F(Pendientes, SinTributacionElegidaSoloBorra) {
     EXPECT_TRUE(filas().empty());
 }
 
-TEST_F(Pendientes, PerdidaDelConyugeEnLaConjunta) {
-    declaracion("  ", {{2144, Moneda(2)}, {2152, Moneda(500)}});
+// The holder box of a joint return's line holds the code the calculation
+// gives the person of every such line: 2 the declarant, 3 the spouse, 4 the
+// first member, 5 the second (detail of negative balances, boxes 2144, 2157,
+// 2170; pension lines 2183, 2215, 2232, 2250, the person of the line of
+// persons with disability or protected assets; negative bases 2282, 2 and 3
+// only). The tester's household: the declarant's savings loss of 2022, 5000,
+// in the return's own line (2157 = 2, 2022 in box 2168); the spouse's, 3000,
+// in a sheet line.
+TEST_F(Pendientes, PerdidaDelDeclaranteYDelConyugeEnLaConjunta) {
+    declaracion("  ", {{2157, Moneda(2)}, {2168, Moneda(5000)}});
+    hoja(1, {{2157, Moneda(3)}, {2168, Moneda(3000)}});
+    hoja(2, {{2282, Moneda(3)}, {2281, Moneda(1200)}});
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
-    EXPECT_EQ(filas(), std::vector<Fila>({{q("C-Cónyuge"), 2021, q("Perdida patrimonial B.General 2021"),
-                                           {{QStringLiteral("PerdidasInferior"), Moneda(500)}}}}));
+    EXPECT_EQ(filas(), std::vector<Fila>({
+                           {q("D-Declarante"), 2022, q("Perdida patrimonial B.Ahorro 2022"),
+                            {{QStringLiteral("PerdidasSuperior"), Moneda(5000)}}},
+                           {q("C-Cónyuge"), 2022, q("Perdida patrimonial B.Ahorro 2022"),
+                            {{QStringLiteral("PerdidasSuperior"), Moneda(3000)}}},
+                           {q("C-Cónyuge"), 2023, q("B. liquidable neg. 2023"), {{QStringLiteral("BasesNegativa"), Moneda(1200)}}},
+                       }));
     EXPECT_TRUE(guion.informes.empty());
 }
 
-// The holder box names the holder by the codes of its kind's column.
+// Every kind with every person code the calculation writes into its line,
+// each in a return or sheet line of its own (the line's amount of 2023).
 TEST_F(Pendientes, TitularesDeLaConjunta) {
-    declaracion("  ", {
-                          {2144, Moneda(3)},  {2143, Moneda(10)},  // kind 1: no member, 3 is the declarant
-                          {2157, Moneda(3)},  {2156, Moneda(20)},  // kind 2: 3 the first member
-                          {2170, Moneda(4)},  {2169, Moneda(30)},  // kind 3: 4 the second member
-                          {2183, Moneda(2)},  {2198, Moneda(40)},  // kind 4: 2 is the declarant, 3 the spouse
-                          {2215, Moneda(3)},  {2230, Moneda(50)},  // kind 5: 3 the spouse
-                          {2232, Moneda(1)},  {2248, Moneda(60)},  // kind 6: 1 the declarant
-                          {2250, Moneda(4)},  {2263, Moneda(70)},  // kind 7: 4 the second member
-                          {2282, Moneda(9)},  {2281, Moneda(80)},  // kind 8: any other code is the declarant
-                          {2263 + 1, Moneda(5)},                   // a box of no kind
-                      });
-    ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
-    const std::vector<Fila> esperado = {
-        {q("D-Declarante"), 2023, q("Perdida patrimonial B.General 2023"), {{QStringLiteral("PerdidasInferior"), Moneda(10)}}},
-        {q("1-Hijo"), 2023, q("Perdida patrimonial B.Ahorro 2023"), {{QStringLiteral("PerdidasSuperior"), Moneda(20)}}},
-        {q("2-Hijo"), 2023, q("Rdtos. C.Mobiliario pendientes 2023"), {{QStringLiteral("MobiliarioResto"), Moneda(30)}}},
-        {q("D-Declarante"), 2023, q("Plan de pesnión pendientes 2023 "), {{QStringLiteral("PlanPension"), Moneda(40)}}},
-        {q("C-Cónyuge"), 2023, q("P. pensión discapacitados del 2023"),
-         {{QStringLiteral("PlanPensionMinusvalidos"), Moneda(50)}}},
-        {q("D-Declarante"), 2023, q("P. pensión discapacitados del 2023"),
-         {{QStringLiteral("PlanPensionParientes"), Moneda(60)}}},
-        {q("2-Hijo"), 2023, q("P. pensión P.Protegido 2023"),
-         {{QStringLiteral("PlanPensionPatrimonioProtegido"), Moneda(70)}}},
-        {q("D-Declarante"), 2023, q("B. liquidable neg. 2023"), {{QStringLiteral("BasesNegativa"), Moneda(80)}}},
+    struct Clase {
+        int titular, casilla2023;
+        const char* campo;
+        const char* descripcion;
+        std::vector<int> codigos;  // the person codes its line takes
     };
+    const Clase clases[] = {
+        {2144, 2143, "PerdidasInferior", "Perdida patrimonial B.General 2023", {2, 3, 4, 5}},
+        {2157, 2156, "PerdidasSuperior", "Perdida patrimonial B.Ahorro 2023", {2, 3, 4, 5}},
+        {2170, 2169, "MobiliarioResto", "Rdtos. C.Mobiliario pendientes 2023", {2, 3, 4, 5}},
+        {2183, 2198, "PlanPension", "Plan de pesnión pendientes 2023 ", {2, 3, 4, 5}},
+        {2215, 2230, "PlanPensionMinusvalidos", "P. pensión discapacitados del 2023", {2, 3, 4, 5}},
+        {2232, 2248, "PlanPensionParientes", "P. pensión discapacitados del 2023", {2, 3, 4, 5}},
+        {2250, 2263, "PlanPensionPatrimonioProtegido", "P. pensión P.Protegido 2023", {2, 3, 4, 5}},
+        {2282, 2281, "BasesNegativa", "B. liquidable neg. 2023", {2, 3}},
+    };
+    const std::map<int, QString> titulares = {
+        {2, q("D-Declarante")}, {3, q("C-Cónyuge")}, {4, q("1-Hijo")}, {5, q("2-Hijo")}};
+    std::vector<Fila> esperado;
+    int linea = 0;
+    for (const Clase& k : clases)
+        for (int codigo : k.codigos) {
+            const Moneda importe(100 * (linea + 1));
+            hoja(++linea, {{k.titular, Moneda(codigo)}, {k.casilla2023, importe}});
+            esperado.push_back({titulares.at(codigo), 2023, q(k.descripcion), {{QString::fromLatin1(k.campo), importe}}});
+        }
+    ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
     EXPECT_EQ(filas(), esperado);
 }
 
-// The years of a kind, earliest first; 2019 only for pension plans, which an
-// individual return does not carry.
-TEST_F(Pendientes, AnyosDeUnaClaseY2019SoloEnLaConjunta) {
+// A holder code the calculation never writes is the declarant's.
+TEST_F(Pendientes, OtroCodigoDeTitularEsElDeclarante) {
+    declaracion("  ", {{2144, Moneda(1)}, {2143, Moneda(10)}, {2282, Moneda(9)}, {2281, Moneda(80)},
+                       {2263 + 1, Moneda(5)}});  // a box of no kind
+    ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
+    EXPECT_EQ(filas(), std::vector<Fila>({
+                           {q("D-Declarante"), 2023, q("Perdida patrimonial B.General 2023"),
+                            {{QStringLiteral("PerdidasInferior"), Moneda(10)}}},
+                           {q("D-Declarante"), 2023, q("B. liquidable neg. 2023"), {{QStringLiteral("BasesNegativa"), Moneda(80)}}},
+                       }));
+}
+
+// The years of a kind, earliest first; 2019 only for pension plans.
+TEST_F(Pendientes, AnyosDeUnaClaseDesde2019) {
     declaracion("  ", {{2183, Moneda(3)}, {2198, Moneda(4)}, {2188, Moneda(1)}, {2194, Moneda(3)}, {2191, Moneda(-2)}});
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
     EXPECT_EQ(filas(), std::vector<Fila>({
@@ -147,10 +179,30 @@ TEST_F(Pendientes, AnyosDeUnaClaseY2019SoloEnLaConjunta) {
                            {q("C-Cónyuge"), 2021, q("Plan de pesnión pendientes 2021"), {{QStringLiteral("PlanPension"), Moneda(3)}}},
                            {q("C-Cónyuge"), 2023, q("Plan de pesnión pendientes 2023 "), {{QStringLiteral("PlanPension"), Moneda(4)}}},
                        }));
+}
 
-    declaracion("A ", {{2188, Moneda(1)}, {2220, Moneda(1)}, {2238, Moneda(1)}});
+// An excess contribution of 2019 may still be reduced in 2024, the fifth
+// year after it (Ley 35/2006, art. 52.2): an individual return carries its
+// three pension amounts of 2019 (general schemes 2188, own schemes of a
+// person with disability 2220, relatives' contributions 2238) in a row of
+// 2019, which no other amount of the year fills.
+TEST_F(Pendientes, PensionesDe2019EnLaIndividual) {
+    declaracion("A ", {{2188, Moneda(1500)}, {2220, Moneda(700)}, {2238, Moneda(300)}, {2191, Moneda(200)}});
+    declaracion("B ", {{2220, Moneda(50)}});
+    declaracion("H1", {{2149, Moneda(9)}});  // a loss of 2020: no row of 2019
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'I'));
-    EXPECT_TRUE(filas().empty());
+    EXPECT_EQ(filas(), std::vector<Fila>({
+                           {q("D-Declarante"), 2019, q("Importe pendiente del 2019"),
+                            {{QStringLiteral("PlanPension"), Moneda(1500)},
+                             {QStringLiteral("PlanPensionMinusvalidos"), Moneda(700)},
+                             {QStringLiteral("PlanPensionParientes"), Moneda(300)}}},
+                           {q("D-Declarante"), 2020, q("Importe pendiente del 2020"),
+                            {{QStringLiteral("PlanPension"), Moneda(200)}}},
+                           {q("C-Cónyuge"), 2019, q("Importe pendiente del 2019"),
+                            {{QStringLiteral("PlanPensionMinusvalidos"), Moneda(50)}}},
+                           {q("1-Hijo"), 2020, q("Importe pendiente del 2020"),
+                            {{QStringLiteral("PerdidasInferior"), Moneda(9)}}},
+                       }));
 }
 
 TEST_F(Pendientes, MismaClaseEnLaDeclaracionYEnUnaHoja) {

@@ -92,6 +92,40 @@ TEST(MapeoTrabajo, CincoFilasPorPersonaYLaQuintaSumaElResto) {
     EXPECT_EQ(im.resultado.tablas, QStringList{QStringLiteral("Rendimientos Trabajo")});
 }
 
+TEST(MapeoDF, UnRegistroCortadoDentroDeUnCampoNoSeImportaYSeDice) {
+    // A line that ends inside an amount or date field it needs was cut
+    // short: the record leaves no row, no list line, no mark on the run
+    // (the next employment record is still the second row), and is named
+    // with its line. A line that ends where a field ends is whole: the
+    // blanks after it were trimmed.
+    prueba::Importacion im;
+    const QStringList declarante = {
+        rta(1, QStringLiteral("B00000001"), QStringLiteral("PAGADOR 1"), 100000, 10000),
+        // Income 60-72 cut after "000001500" (position 68).
+        Registro("2RTA0003").en(9, QStringLiteral("A06000005")).en(18, QStringLiteral("PAGADOR CORTO"))
+            .en(58, QStringLiteral("A")).en(60, QStringLiteral("000001500")),
+        // Ends at 72, the end of the income field: 2500.00.
+        Registro("2RTA0004").en(18, QStringLiteral("PAGADOR ENTERO")).en(58, QStringLiteral("A")).importe(60, 72, 250000),
+        // A child whose birth date 92-99 stops after the year (position 95).
+        Registro("2DE00001").en(21, QStringLiteral("07000015B")).en(30, QStringLiteral("SANCHEZ DIAZ MARIO"))
+            .en(92, QStringLiteral("2015")),
+    };
+    ASSERT_TRUE(im.mapear(declarante));
+    const auto filas = im.filas(QStringLiteral("Rendimientos Trabajo"));
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(texto(filas[1], "EntidadPagadora"), QStringLiteral("PAGADOR ENTERO"));
+    EXPECT_EQ(importe(filas[1], "Ingresos"), 2500.0);
+    EXPECT_TRUE(im.filas(QStringLiteral("MiembrosUF")).empty());
+    EXPECT_FALSE(im.resultado.borrarHijos);
+    EXPECT_EQ(im.lineas(), (QStringList{QStringLiteral("D|Rendimientos del trabajo|PAGADOR 1"),
+                                        QStringLiteral("D|Rendimientos del trabajo|PAGADOR ENTERO")}));
+    EXPECT_EQ(im.resultado.noImportados,
+              (QStringList{q("Datos fiscales del declarante, línea 2: el registro RTA0003 está cortado: la línea acaba "
+                             "en la posición 68, dentro del campo 60-72; no se ha importado."),
+                           q("Datos fiscales del declarante, línea 4: el registro DE00001 está cortado: la línea acaba "
+                             "en la posición 95, dentro del campo 92-99; no se ha importado.")}));
+}
+
 TEST(MapeoInmuebles, RentasDeLosPagadoresElevadasAlInmuebleEntero) {
     prueba::Importacion im;
     const auto ur = [](const char* ref, qint64 porcentaje) {

@@ -123,6 +123,40 @@ TEST(MapeoIdentificacion, ElConyugeSegunSuFechaDeFallecimiento) {
     }
 }
 
+TEST(MapeoIdentificacion, ElFicheroDelConyugeNuncaEsElDelDeclarante) {
+    // The spouse's own file may number her identification record 00001, as
+    // the holder of that file, and may name the declarant too: it still
+    // gives the spouse's row only, never the declarant's identity.
+    const QString rosa = ti("2TI00001", "87654321X", "DIAZ PAZ ROSA", "19770101");
+    const struct {
+        const char* inicio;
+        QStringList conyuge;
+    } casos[] = {
+        {"00001", {rosa}},
+        {"00002", {ti("2TI00002", "87654321X", "DIAZ PAZ ROSA", "19770101")}},
+        {"00001 y el declarante", {rosa, ti("2TI00002", "12345678Z", "SANCHEZ DEL RIO PEREZ ANTONIO", "19900310")}},
+    };
+    for (const auto& [inicio, conyuge] : casos) {
+        prueba::Importacion im;
+        im.valores.desdePrincipal = true;
+        im.valores.hayConyuge = true;
+        ASSERT_TRUE(im.mapear({ti("2TI00001", "12345678Z", "SANCHEZ DEL RIO PEREZ ANTONIO", "19900310")}, conyuge));
+        const auto contribuyente = im.filas(QStringLiteral("Contribuyentes"));
+        ASSERT_EQ(contribuyente.size(), 1u) << inicio;
+        EXPECT_EQ(texto(contribuyente[0], "Nif"), QStringLiteral("12345678Z")) << inicio;
+        EXPECT_EQ(texto(contribuyente[0], "Nombre"), QStringLiteral("ANTONIO")) << inicio;
+        const auto miembros = im.filas(QStringLiteral("MiembrosUF"));
+        ASSERT_EQ(miembros.size(), 1u) << inicio;
+        EXPECT_EQ(texto(miembros[0], "Parentesco"), q("Cónyuge")) << inicio;
+        EXPECT_EQ(texto(miembros[0], "Nif"), QStringLiteral("87654321X")) << inicio;
+        EXPECT_EQ(texto(miembros[0], "Nombre"), QStringLiteral("ROSA")) << inicio;
+        EXPECT_FALSE(im.resultado.avisoConyugeNoCasado) << inicio;
+        EXPECT_EQ(im.lineas(), (QStringList{QStringLiteral("D|Datos del titular: Contribuyente|SANCHEZ DEL RIO PEREZ ANTONIO"),
+                                            q("C|Datos del titular: Cónyuge|DIAZ PAZ ROSA")}))
+            << inicio;
+    }
+}
+
 TEST(MapeoIdentificacion, ElConyugeRegistradoSeCopiaCuandoLaAgenciaNoTraeNinguno) {
     prueba::Importacion im;
     im.valores.hayConyuge = true;

@@ -10,6 +10,7 @@
 using namespace vex;
 using namespace vex::datosfiscales;
 using prueba::Registro;
+using prueba::q;
 
 namespace {
 
@@ -95,6 +96,37 @@ TEST(DF_Cargar, SoloLasClasesDosYTresConSusTiposYTextos) {
     EXPECT_EQ(r[3].descripcion, QStringLiteral("1234567AB1234C0001XY - MADRID"));
     EXPECT_EQ(r[4].descripcion, QStringLiteral("LOTERIAS"));
     for (const RegistroDF& x : r) EXPECT_EQ(x.persona, PersonaDF::Declarante);
+}
+
+TEST(DF_Cargar, LineasIlegiblesOTiposDesconocidosSeDicenConSuLinea) {
+    // Every line of class 2 or 3 that no record can come from is named, with
+    // its file and line; the types the import knows without a row of their
+    // own (CTP, AR, YDM...) and those it always leaves out (PF) are not.
+    prueba::Importacion im;
+    ASSERT_TRUE(im.cargar(
+        {
+            QStringLiteral("0DDFF2025"),
+            QStringLiteral("2RT"),
+            QStringLiteral("2"),
+            QStringLiteral("2ZZ00001A06000003REGISTRO DE TIPO DESCONOCIDO              0000000123400"),
+            Registro("2CTP00001").importe(9, 17, 10000),
+            Registro("2AR00001").en(18, QStringLiteral("INQUILINO SL")),
+            Registro("2DDM00001").en(18, QStringLiteral("MATERNIDAD")),
+            Registro("3PF00001").en(18, QStringLiteral("MODELO")),
+            QStringLiteral("999"),
+        },
+        {Registro("3QQ00001").en(18, QStringLiteral("OTRO"))}));
+    EXPECT_EQ(im.carga.noImportados,
+              (QStringList{
+                  q("Datos fiscales del declarante, línea 2: el registro \"2RT\" está incompleto (no llega a la "
+                    "posición 8, fin de su clave); no se ha importado."),
+                  q("Datos fiscales del declarante, línea 3: el registro \"2\" está incompleto (no llega a la "
+                    "posición 8, fin de su clave); no se ha importado."),
+                  q("Datos fiscales del declarante, línea 4: el registro ZZ00001 es de un tipo desconocido (ZZ); no se "
+                    "ha importado."),
+                  q("Datos fiscales del cónyuge, línea 1: el registro QQ00001 es de un tipo desconocido (QQ); no se ha "
+                    "importado."),
+              }));
 }
 
 TEST(DF_Cargar, LineasAcabadasEnLFYEnCRLFDanLoMismo) {

@@ -85,31 +85,63 @@ TEST(TraspasoDF, SustituyeLasFilasImportadasDeLaPersonaImportada) {
     EXPECT_EQ(prueba::columna(im.filas(QStringLiteral("Contribuyentes"), true).at(0), "AEAT").toInt(), 1);
 }
 
-TEST(TraspasoDF, MiembrosSustituidosSegunTraigaHijosOSeaElConyuge) {
+TEST(TraspasoDF, MiembrosSustituidosSoloDeLasClasesQueTraeLaImportacion) {
+    // A household typed by the user, with one child of an earlier import.
+    // Only the kinds of member the import brings are replaced: children by
+    // DE records, the spouse, ascendants; a typed row goes only when the
+    // import brings the same person (same NIF or same surnames and name),
+    // and is named in the import's list.
+    struct Miembro {
+        const char* parentesco;
+        const char* nombre;
+        const char* nif;
+    };
     const struct {
-        bool declarante, conyuge, borrarHijos;
-        QStringList quedan;
+        const char* caso;
+        bool declarante, conyuge, hijos;
+        Miembro traido;
+        QStringList tecleadosSustituidos, quedan;
     } casos[] = {
-        // The declarant's import without children keeps the typed children.
-        {true, false, false, {"HIJO TECLEADO", "NUEVO"}},
-        // With children every member of the code is replaced.
-        {true, false, true, {"NUEVO"}},
-        // The spouse's import takes only imported rows of holder C or none.
-        {false, true, false, {"HIJO TECLEADO", "PADRE TECLEADO", "NUEVO"}},
+        {"DE del hijo tecleado (mismo NIF)", true, false, true, {"Hijo/a", "MARIO AEAT", "07000015B"},
+         {"Hijo/a - MARIO"}, {"LUCIA", "ROSA", "CARMEN", "MARIO AEAT"}},
+        {"DE de la hija tecleada sin NIF (mismo nombre)", true, false, true, {"Hijo/a", "LUCIA", ""},
+         {"Hijo/a - LUCIA"}, {"MARIO", "ROSA", "CARMEN", "LUCIA"}},
+        {"AS de la madre tecleada", true, false, false, {"Padre", "CARMEN AEAT", "07000016N"},
+         {"Madre - CARMEN"}, {"MARIO", "LUCIA", "VIEJO", "ROSA", "CARMEN AEAT"}},
+        {"TI del cónyuge: uno por código", true, false, false, {"Cónyuge", "ROSA AEAT", "07000005R"},
+         {"Cónyuge - ROSA"}, {"MARIO", "LUCIA", "VIEJO", "CARMEN", "ROSA AEAT"}},
+        {"ZDM sin DE: los hijos quedan", true, false, false, {"Hijo/a", "MARIO", "07000015B"},
+         {}, {"MARIO", "LUCIA", "VIEJO", "ROSA", "CARMEN", "MARIO"}},
+        {"fichero del cónyuge: solo lo importado de titular C o ninguno", false, true, true,
+         {"Hijo/a", "MARIO AEAT", "07000015B"}, {}, {"MARIO", "LUCIA", "ROSA", "CARMEN", "MARIO AEAT"}},
     };
     for (const auto& c : casos) {
         prueba::Importacion im;
-        insertar(im.aplicacion, "MiembrosUF",
-                 {{"Codigo", QStringLiteral("C1")}, {"Parentesco", QStringLiteral("Hijo/a")}, {"Nombre", QStringLiteral("HIJO TECLEADO")}, {"AEAT", 0}, {"Perceptor", QStringLiteral(".")}});
-        insertar(im.aplicacion, "MiembrosUF",
-                 {{"Codigo", QStringLiteral("C1")}, {"Parentesco", q("Cónyuge")}, {"Nombre", QStringLiteral("CONYUGE IMPORTADO")}, {"AEAT", 1}, {"Perceptor", QStringLiteral(".")}});
-        insertar(im.aplicacion, "MiembrosUF",
-                 {{"Codigo", QStringLiteral("C1")}, {"Parentesco", QStringLiteral("Padre")}, {"Nombre", QStringLiteral("PADRE TECLEADO")}, {"AEAT", 0}, {"Perceptor", QStringLiteral("D-Declarante")}});
-        insertar(im.aplicacionDF, "MiembrosUF", {{"Codigo", QStringLiteral("C1")}, {"Nombre", QStringLiteral("NUEVO")}});
+        const auto miembro = [](db::BaseDatos& bd, const char* parentesco, const char* nombre, const char* nif, int aeat,
+                                const char* perceptor) {
+            insertar(bd, "MiembrosUF",
+                     {{"Codigo", QStringLiteral("C1")}, {"Parentesco", q(parentesco)}, {"Nombre", q(nombre)},
+                      {"NIF", q(nif)}, {"AEAT", aeat}, {"Perceptor", q(perceptor)}});
+        };
+        miembro(im.aplicacion, "Hijo/a", "MARIO", "07000015B", 0, "D-Declarante");
+        miembro(im.aplicacion, "Hijo/a", "LUCIA", "", 0, "D-Declarante");
+        miembro(im.aplicacion, "Hijo/a", "VIEJO", "", 1, ".");
+        miembro(im.aplicacion, "Cónyuge", "ROSA", "07000005R", 0, ".");
+        miembro(im.aplicacion, "Madre", "CARMEN", "07000016N", 0, "D-Declarante");
+        miembro(im.aplicacionDF, c.traido.parentesco, c.traido.nombre, c.traido.nif, 0, "D-Declarante");
+
+        QStringList tecleados;
+        for (const MiembroSustituido& m : MiembrosSustituidos(im.aplicacionDF, im.aplicacion, QStringLiteral("\"MiembrosUF\""),
+                                                              QStringLiteral("C1"), c.hijos))
+            if (m.tecleado) tecleados << m.parentesco + QStringLiteral(" - ") + m.nombre;
+        if (c.declarante) {
+            EXPECT_EQ(tecleados, c.tecleadosSustituidos) << c.caso;
+        }
+
         DatosTraspaso d = datos({QStringLiteral("MiembrosUF")}, c.declarante, c.conyuge);
-        d.borrarHijos = c.borrarHijos;
+        d.borrarHijos = c.hijos;
         ASSERT_TRUE(traspasar(im, d));
-        EXPECT_EQ(descripciones(im, "MiembrosUF", "Nombre"), c.quedan) << c.declarante << c.borrarHijos;
+        EXPECT_EQ(descripciones(im, "MiembrosUF", "Nombre"), c.quedan) << c.caso;
     }
 }
 

@@ -241,3 +241,94 @@ TEST(VexcliDatosFiscales, UnImporteNoNumericoSeAvisaYCuentaCero) {
     EXPECT_EQ(prueba::importe(trabajo[0], "Ingresos"), 0.0);
     EXPECT_EQ(prueba::importe(trabajo[0], "Retencion"), 3000.0);  // the import went on
 }
+
+// A married couple filing jointly, typed by hand: the spouse, the mother
+// (84, disability 65 %) and a child of 9. The declarant's file brings the
+// same child: the typed child is replaced (and said so on the list), the
+// spouse and the mother, whom the file does not carry, stay; the personal
+// and family minimum is the same before and after.
+TEST(VexcliDatosFiscales, LosMiembrosQueElFicheroNoTraeSeConservan) {
+    Carpeta c;
+    const QString codigo = QStringLiteral("EX1");
+    ASSERT_EQ(vexcli({QStringLiteral("datosfiscales"), c.datos, codigo, c.fichero(QStringLiteral("1.VEX"), kEmpleado)}).estado, 0);
+    {
+        db::BaseDatos general = c.abrir("GEN25.MDB");
+        general.ejecutar(QStringLiteral("UPDATE Contribuyentes SET EstadoCivil = 'C-Casado', TributacionIRPF = 'C-Conjunta', "
+                                        "RegimenEconomico = 'G-Gananciales' WHERE Codigo = 'EX1'"));
+        db::BaseDatos aplicacion = c.abrir("VEX25.MDB");
+        const auto miembro = [&](const char* parentesco, const char* nif, const char* apellidos, const char* nombre,
+                                 QDate nacimiento, const char* sexo, int discapacidad) {
+            const QStringList a = QString::fromUtf8(apellidos).split(u' ');
+            prueba::insertar(aplicacion, "MiembrosUF",
+                             {{"Codigo", codigo}, {"Parentesco", q(parentesco)}, {"NIF", q(nif)}, {"Apellido1", a[0]},
+                              {"Apellido2", a[1]}, {"Nombre", q(nombre)}, {"FechaNacimiento", nacimiento},
+                              {"Sexo", q(sexo)}, {"Discapacidad", QVariant::fromValue(Moneda(discapacidad))},
+                              {"Convivencia", QVariant::fromValue(Moneda(discapacidad ? 1 : 0))},
+                              {"Calcular", q("Sí")}, {"AEAT", 0}});
+        };
+        miembro("Cónyuge", "07000005R", "DIAZ PAZ", "ROSA", QDate(1977, 1, 1), "M-Mujer", 0);
+        miembro("Madre", "07000016N", "PEREZ GIL", "CARMEN", QDate(1940, 1, 1), "M-Mujer", 65);
+        miembro("Hijo/a", "07000015B", "SANCHEZ DIAZ", "MARIO", QDate(2015, 6, 1), "H-Hombre", 0);
+    }
+    // Minimum of the joint return (box 64): the declarant 5550, the first
+    // child 2400, the mother 1150 + 1400 (over 75) + 9000 (disability of 65 %)
+    // + 3000 (assistance, 65 % or more) = 22500.00.
+    const auto minimo = [&] {
+        for (const QString& l : vexcli({QStringLiteral("calcular"), c.datos, codigo}).out.split(u'\n')) {
+            const QStringList f = l.split(u'\t');
+            if (f.size() == 4 && f[1] == QLatin1String("__") && f[2] == QLatin1String("64")) return f[3];
+        }
+        return QString();
+    };
+    ASSERT_EQ(minimo(), QStringLiteral("22500.00"));
+
+    QStringList conHijo = kEmpleado;
+    conHijo.insert(2, Registro("2DE00001")
+                          .en(21, QStringLiteral("07000015B"))
+                          .en(30, QStringLiteral("SANCHEZ DIAZ MARIO"))
+                          .en(90, QStringLiteral("0"))
+                          .en(92, QStringLiteral("20150601"))
+                          .en(116, QStringLiteral("B"))
+                          .en(155, QStringLiteral("H")));
+    const Salida s = vexcli({QStringLiteral("datosfiscales"), c.datos, codigo, c.fichero(QStringLiteral("2.VEX"), conHijo)});
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.out.split(u'\n').contains(QStringLiteral("D\tMiembro tecleado sustituido\tHijo/a - SANCHEZ DIAZ MARIO")))
+        << s.out.toStdString();
+    QStringList miembros;
+    for (const auto& f : c.filas("VEX25.MDB", "MiembrosUF", codigo))
+        miembros << prueba::texto(f, "Parentesco") + u' ' + prueba::texto(f, "Nombre") + u' ' +
+                        prueba::texto(f, "AEAT");
+    EXPECT_EQ(miembros, (QStringList{q("Cónyuge ROSA 0"), q("Madre CARMEN 0"), q("Hijo/a MARIO 1")}));
+    EXPECT_EQ(minimo(), QStringLiteral("22500.00"));
+}
+
+// Lines that give no record are named on standard error with their line,
+// and the rest is imported (exit 0): an unknown type, lines too short for a
+// record key, an employment record cut inside its income field.
+TEST(VexcliDatosFiscales, LasLineasQueNoSeImportanSeDicenEnLaSalidaDeErrores) {
+    Carpeta c;
+    QStringList lineas = kEmpleado;
+    lineas.insert(3, QStringLiteral("2RTA0003A06000005PAGADOR CORTO                           A 000001500"));
+    lineas.insert(4, QStringLiteral("2RT"));
+    lineas.insert(5, QStringLiteral("2"));
+    lineas.insert(7, QStringLiteral("2ZZ00001A06000003REGISTRO DE TIPO DESCONOCIDO              0000000123400"));
+    const Salida s = vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("C1"),
+                             c.fichero(QStringLiteral("C1_D.VEX"), lineas)});
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(s.err.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{
+                  q("Datos fiscales del declarante, línea 5: el registro \"2RT\" está incompleto (no llega a la "
+                    "posición 8, fin de su clave); no se ha importado."),
+                  q("Datos fiscales del declarante, línea 6: el registro \"2\" está incompleto (no llega a la "
+                    "posición 8, fin de su clave); no se ha importado."),
+                  q("Datos fiscales del declarante, línea 8: el registro ZZ00001 es de un tipo desconocido (ZZ); no se "
+                    "ha importado."),
+                  q("Datos fiscales del declarante, línea 4: el registro RTA0003 está cortado: la línea acaba en la "
+                    "posición 68, dentro del campo 60-72; no se ha importado."),
+              }));
+    EXPECT_FALSE(s.out.contains(QStringLiteral("PAGADOR CORTO")));
+    QStringList pagadores;
+    for (const auto& f : c.filas("VEX25.MDB", "Rendimientos Trabajo", QStringLiteral("C1")))
+        pagadores << prueba::texto(f, "EntidadPagadora");
+    EXPECT_EQ(pagadores, (QStringList{QStringLiteral("EMPRESA UNO SA"), QStringLiteral("EMPRESA DOS SL")}));
+}

@@ -60,8 +60,10 @@ int ImportarDatosFiscalesCarpeta(const PeticionDatosFiscales& p, QTextStream& ou
     datosfiscales::ImportacionDF importacion(valores);
     QString error;
     if (!importacion.preparar(PathAplicacion() + QLatin1String(CarpetaEjercicio), &error)) return FalloOrden(err, error);
-    if (importacion.cargar({p.ficheroDeclarante, p.ficheroConyuge}, BDAplicacion()) == 0)
-        return FalloOrden(err, importacion.motivoSinRegistros());
+    const int registros = importacion.cargar({p.ficheroDeclarante, p.ficheroConyuge}, BDAplicacion());
+    for (const QString& aviso : importacion.registrosNoImportados()) err << aviso << '\n';
+    err.flush();
+    if (registros == 0) return FalloOrden(err, importacion.motivoSinRegistros());
     if (!importacion.traspasar(BDGeneral(), BDAplicacion(), p.soloAeat))
         return FalloOrden(err, QStringLiteral("No se ha traspasado ningún dato fiscal del código %1.").arg(p.codigo));
     for (const datosfiscales::LineaDF& l : importacion.resultado().lineas)

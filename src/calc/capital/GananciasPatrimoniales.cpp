@@ -5,6 +5,7 @@
 #include "calc/capital/GananciasPatrimonialesInt.h"
 #include "calc/capital/RepartoTitulares.h"
 #include "base/FormatoEs.h"
+#include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
 #include "datamodel/ValoresAdmitidos.h"
 
@@ -98,18 +99,12 @@ void Ganancia::repartir(Moneda importe) {
 
 void Ganancia::registrarMiembro() {
     // An individual return is its filer's, whoever the dispatcher names.
-    const QString quien = e.personaSlot(declaracion).conjunta() ? clave : LetraTitular(e.personaSlot(declaracion));
-    for (int m = 1; m <= 7; ++m) {
-        QString& miembro = e.MiembrosDeclaracion(m, declaracion);
-        if (miembro == quien) return;
-        if (miembro.isEmpty()) {
-            miembro = quien;
-            return;
-        }
-    }
+    const PersonaFila quien = e.personaSlot(declaracion).conjunta() ? PersonaFila::deLetra(clave)
+                                                                    : PersonaFila::de(e.personaSlot(declaracion));
+    if (PosicionMiembro(e, declaracion, quien) > 0) return;
     DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite a «%2» (%3).")
                       .arg(declaracion)
-                      .arg(quien, registro));
+                      .arg(quien.letra(), registro));
 }
 
 void Ganancia::registrarEntidad(std::vector<Moneda>& importes) {

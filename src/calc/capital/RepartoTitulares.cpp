@@ -1,5 +1,6 @@
 #include "calc/capital/RepartoTitulares.h"
 
+#include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc {
@@ -11,14 +12,7 @@ const QString kNadie = QStringLiteral(".");
 // The holder's position among members 1 to 7 of the slot; a holder who is not
 // yet a member of the return takes the first empty position.
 int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra, const QString& registro) {
-    for (int m = 1; m <= 7; ++m) {
-        QString& miembro = e.MiembrosDeclaracion(m, slot);
-        if (miembro == letra) return m;
-        if (miembro.isEmpty()) {
-            miembro = letra;
-            return m;
-        }
-    }
+    if (const int m = PosicionMiembro(e, slot, PersonaFila::deLetra(letra))) return m;
     DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite al titular «%2» (%3).")
                       .arg(slot)
                       .arg(letra, registro));

@@ -285,7 +285,8 @@ struct SumasRedGeneralTabla {
 // Per-member tables: member 0..7 by slot 0..7.
 using TablaMiembroMoneda = Tabla2<Moneda, 8, 8>;
 using TablaMiembroEntero = Tabla2<int, 8, 8>;
-using TablaMiembroTexto = Tabla2<QString, 8, 8>;
+using TablaMiembroPersona = Tabla2<PersonaFila, 8, 8>;
+using TablaMiembroMarca = Tabla2<bool, 8, 8>;
 // The deep ones: beneficiary 0..2 by member 0..7 by slot 0..7.
 using TablaMiembroMonedaBenef = Tabla3<Moneda, 3, 8, 8>;
 
@@ -357,7 +358,7 @@ struct EstadoCalculo {
     Lista<std::optional<ClaseDeclaracion>, 10> ClasesDeclaracion;  // an empty slot ends the list
     Lista<TitularDeclaracion, 8> PersonasDeclaracion;
     Lista<QString, 8> NifsDeclaracion;
-    TablaMiembroTexto MiembrosDeclaracion;     // (member, slot); member 1 is the slot's own person
+    TablaMiembroPersona MiembrosDeclaracion;   // (member, slot); member 1 is the slot's own person
     TablaMiembroEntero DiscapacidadesDeclaracion;
 
     // Per-member tables (member, slot).
@@ -458,7 +459,7 @@ struct EstadoCalculo {
     MarcasPersona MarcasPersonaRepeticion;      // MarcaViviendaDeclarante / MarcaViviendaConyuge
     MarcasPersona ViviendaHabitual;             // ViviendaHabitualDeclarante / ViviendaHabitualConyuge
     Lista<Lista<Moneda, 3>, 3> ArrastresPasada;
-    TablaMiembroTexto AptoRedGeneral;           // (member, slot): "S" eligible
+    TablaMiembroMarca AptoRedGeneral;           // (member, slot): eligible for the activities reduction
     SumasRedGeneralTabla SumasRedGeneral;
     QString PendienteClaseX;
     QString AvisoCalculo;

@@ -404,7 +404,9 @@ struct ImportesFamilia {
 // Reductions of the general base for contributions to social-welfare
 // schemes (arts. 51 to 54 and additional provision 11).
 struct ReduccionesPrevision {
-    Moneda aportacionPropiaMaxima;     // own contributions to the general schemes
+    // Own contributions to the general schemes, and the year's general limit
+    // before the employer's side raises it.
+    Moneda aportacionPropiaMaxima;
     Moneda limiteConjunto;             // the general schemes together, with the excesses of earlier years
     double porcentajeRendimientos = 0;  // share of the net employment and activity yields they may take
     // Worker's contributions to the employer's scheme beyond the own limit:

@@ -1,24 +1,20 @@
 #include "calc/income/ActividadesInt.h"
 
+#include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc::actividades {
 
 int posicionMiembro(EstadoCalculo& e, int slot, const QString& letra) {
-    for (int m = 1; m <= 7; ++m) {
-        QString& miembro = e.MiembrosDeclaracion(m, slot);
-        if (miembro == letra) return m;
-        if (miembro.isEmpty()) {
-            miembro = letra;
-            return m;
-        }
-    }
-    return 0;
+    return PosicionMiembro(e, slot, PersonaFila::deLetra(letra));
 }
 
 int codigoTitular(const EstadoCalculo& e, int slot, const QString& letra, const QString& tabla, const Fila& f) {
-    if (!e.personaSlot(slot).conjunta() || letra == QLatin1String("D")) return 1;
-    if (letra == QLatin1String("C")) return 2;
+    const PersonaFila titular = PersonaFila::deLetra(letra);
+    if (!e.personaSlot(slot).conjunta() || titular == Persona::Declarante) return 1;
+    if (titular == Persona::Conyuge) return 2;
+    // An activity's holder reaches here unchecked: any decimal digit the user
+    // typed counts as the member of that number.
     if (letra.size() == 1 && letra[0].isDigit()) return letra[0].digitValue() + 2;
     DetenerCodigo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene un perceptor válido («%3»): "
                                  "debe ser el declarante, el cónyuge o un miembro de la familia.")

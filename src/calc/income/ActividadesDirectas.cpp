@@ -121,7 +121,7 @@ private:
             m = posicionMiembro(e, slot, letra);
             // The reduction test: a row that asks for it loses the allowance in
             // its second preliminary pass and wherever its holder qualified.
-            if (redGeneral && (e.PasadaRedGeneral == 2 || (m > 0 && e.AptoRedGeneral(m, slot) == QLatin1String("S"))))
+            if (redGeneral && (e.PasadaRedGeneral == 2 || (m > 0 && e.AptoRedGeneral(m, slot))))
                 a[52] = Moneda();
             a[53] = a[48] + a[52];
             a[54] = a[10] - a[53];

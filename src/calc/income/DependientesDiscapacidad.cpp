@@ -71,22 +71,22 @@ private:
         if (conjunta) {
             cuota = 1;
         } else if (deD) {
-            if (!nifC.isEmpty() && cedente != nifD && cedente != nifC && d.titular != QLatin1String("D") &&
+            if (!nifC.isEmpty() && cedente != nifD && cedente != nifC && d.titular != Persona::Declarante &&
                 d.estadoCivil != QLatin1String("P"))
                 return false;
             if (cedente == nifD) {
                 cedente.clear();
                 beneficiario = nifC;
             }
-            if (d.titular == QLatin1String("D") && modo == 0) modo = 1;
+            if (d.titular == Persona::Declarante && modo == 0) modo = 1;
             cuota = 1;
         } else if (deC) {
-            if (cedente != nifD && cedente != nifC && d.titular != QLatin1String("C")) return false;
+            if (cedente != nifD && cedente != nifC && d.titular != Persona::Conyuge) return false;
             if (cedente == nifC) {
                 cedente.clear();
                 beneficiario = nifD;
             }
-            if (d.titular == QLatin1String("C") && modo == 0) modo = 1;
+            if (d.titular == Persona::Conyuge && modo == 0) modo = 1;
             cuota = 1;
         }
         return true;
@@ -104,7 +104,7 @@ private:
                 cuota = 0;
             }
         } else if (deD || deC) {
-            if (d.titular == LetraTitular(persona) && modo == 0) modo = 1;
+            if (familia::nombraA(d.titular, persona) && modo == 0) modo = 1;
             cuota = 0;
             if (beneficiario == (deD ? nifD : nifC)) {
                 beneficiario.clear();
@@ -117,7 +117,7 @@ private:
 
     // A forced "no deduction" leaves no line, not even an empty annex line.
     bool forzadoConDeduccion() {
-        if (d.descendiente && conyugeVivo && d.titular == QLatin1String(" ")) {
+        if (d.descendiente && conyugeVivo && d.titular.vacia()) {
             if (deD) forzado = familia::importe(f, QStringLiteral("ForzarDedDeclarante"));
             if (deC) forzado = familia::importe(f, QStringLiteral("ForzarDedConyuge"));
         }
@@ -141,7 +141,7 @@ private:
     // The line.
     void linea() {
         t(l.primera, ls) = f.entero(QStringLiteral("Contador"));
-        if ((d.titular == QLatin1String("D") || d.titular == QLatin1String("C")) && modo == 0) modo = 1;
+        if ((d.titular == Persona::Declarante || d.titular == Persona::Conyuge) && modo == 0) modo = 1;
         else if (conyugeVivo && modo == 0) modo = 2;
         else if (modo == 0) modo = 1;
         t(l.primera + 1, ls) = modo;

@@ -33,8 +33,8 @@ void AsignarDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int ed
     t(casilla, slot) = contador(miembro);
 }
 
-void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const QString& titular) {
-    if (!titular.isEmpty() && titular.trimmed() != LetraTitular(e.PersonasDeclaracion[slot])) return;
+void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const PersonaFila& titular) {
+    if (!titular.vacia() && titular != PersonaFila::de(e.PersonasDeclaracion[slot])) return;
     TablaCasillas& t = e.Casillas;
     int casilla = 1391;
     for (int c : {1233, 1234, 1390})

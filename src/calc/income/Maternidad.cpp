@@ -21,9 +21,9 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
     TablaCasillas& t = e.Casillas;
     const DeduccionesFamilia& d = e.Constantes.importes.familia.deducciones;
     const TitularDeclaracion persona = e.personaSlot(slot);
-    const QString aplica = f.primeraLetra(QStringLiteral("AplicaMaternidad"));
-    const bool aplicaSlot = persona.conjunta() || (persona == Persona::Declarante && aplica == QLatin1String("D")) ||
-                            (persona == Persona::Conyuge && aplica == QLatin1String("C"));
+    const PersonaFila aplica = PersonaFila::deLetra(f.primeraLetra(QStringLiteral("AplicaMaternidad")));
+    const bool aplicaSlot = persona.conjunta() || (persona == Persona::Declarante && aplica == Persona::Declarante) ||
+                            (persona == Persona::Conyuge && aplica == Persona::Conyuge);
     const Moneda importe = familia::importe(f, QStringLiteral("ImporteMaternidad"));
     const Moneda anticipo = familia::importe(f, QStringLiteral("AnticipoMaternidad"));
     const int meses = familia::entero(f, QStringLiteral("MesesMaternidad"));

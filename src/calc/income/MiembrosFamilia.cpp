@@ -64,7 +64,7 @@ void guardarNif(TablaCasillas& t, const Fila& f, int slot) {
 
 class Miembro {
 public:
-    Miembro(EstadoCalculo& e, const Fila& f, int edad, const QString& titular, int digito, const QString& estadoCivil,
+    Miembro(EstadoCalculo& e, const Fila& f, int edad, const PersonaFila& titular, int digito, const QString& estadoCivil,
             int fallecido, const EntornoMiembro& entorno)
         : e_(e), t_(e.Casillas), f_(f), fam_(e.Constantes.importes.familia), entorno_(entorno), edad_(edad),
           titular_(titular), digito_(digito), estadoCivil_(estadoCivil), fallecido_(fallecido != 0) {
@@ -120,13 +120,13 @@ private:
             }
             partidas(s, 1);
             if (comunidad_ == 9) {
-                aplica_ = titular_ == QLatin1String(" ");
+                aplica_ = titular_.vacia();
                 if (aplica_ && !otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
             }
             if (edad_ < 4) t_(1142, s) += 1;
             if (recienLlegado()) t_(1789, s) += 1;
         } else if (edad_ >= 65 || disc_ > 32) {
-            AsignarAscendiente(e_, f_, s, QString());
+            AsignarAscendiente(e_, f_, s, PersonaFila());
             ascendiente(s, false);
         }
         // A3. Disability of either class.
@@ -173,8 +173,8 @@ private:
         const bool deMiembro = persona == Persona::Miembro;
         double cuota = 0;
         if (!deMiembro) {
-            if (LetraTitular(persona) == titular_ || (titular_ == QLatin1String(" ") && !conyugeVivo_)) cuota = 1;
-            else if (titular_ == QLatin1String(" ")) cuota = 0.5;
+            if (familia::nombraA(titular_, persona) || (titular_.vacia() && !conyugeVivo_)) cuota = 1;
+            else if (titular_.vacia()) cuota = 0.5;
         }
         return cuota;
     }
@@ -225,15 +225,15 @@ private:
     // B2. An ascendant (or a member with a disability): whole in the holder's
     // return, or in any return when there is no spouse.
     void ascendienteIndividual(int s, const TitularDeclaracion& persona) {
-        if (LetraTitular(persona) == titular_ || !conyugeVivo_) {
+        if (familia::nombraA(titular_, persona) || !conyugeVivo_) {
             a_.segundaCuota = 1;
             aplica_ = true;
             // The return lists the ascendant whose minimum it applies,
             // whoever the row names as its holder.
-            AsignarAscendiente(e_, f_, s, QString());
+            AsignarAscendiente(e_, f_, s, PersonaFila());
             ascendiente(s, true);
         } else if (e_.Contexto.CompensacionConyugesCalculo) {
-            AsignarAscendiente(e_, f_, s, QString());
+            AsignarAscendiente(e_, f_, s, PersonaFila());
         }
     }
 
@@ -495,7 +495,7 @@ private:
     const ImportesFamilia& fam_;
     const EntornoMiembro& entorno_;
     int edad_;
-    QString titular_;
+    PersonaFila titular_;
     int digito_;
     QString estadoCivil_;
     bool fallecido_;
@@ -513,10 +513,11 @@ private:
     bool aplica_ = false;
 };
 
-// The holder letter of a member: "D", "C", or " " for both ("." or blank).
-QString letraTitular(const QString& titular) {
-    const QString t = titular.left(1);
-    return t.trimmed().isEmpty() || t == QLatin1String(".") ? QStringLiteral(" ") : t;
+// The holder of a member: the first letter of its column as typed; blank or
+// "." names nobody, a member of both spouses.
+PersonaFila titularMiembro(const QString& perceptor) {
+    const QString t = perceptor.left(1);
+    return t.trimmed().isEmpty() || t == QLatin1String(".") ? PersonaFila() : PersonaFila::deLetra(t);
 }
 
 }  // namespace
@@ -524,17 +525,17 @@ QString letraTitular(const QString& titular) {
 void CalculoMiembrosUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int edad, const QString& titular,
                                    int digitoMiembro, const QString& estadoCivil, int fallecido,
                                    const EntornoMiembro& entorno) {
-    const QString letra = letraTitular(titular);
+    const PersonaFila deQuien = titularMiembro(titular);
     const QString parentesco = miembro.texto(QStringLiteral("Parentesco")).trimmed();
     const QString clase = parentesco.left(1);
     if (parentesco.isEmpty() || !QStringLiteral("HNOPM").contains(clase))
         e.avisar(QStringLiteral("ATENCIÓN - El parentesco «%1» del miembro de la unidad familiar %2 no es conocido: se ha "
                                 "calculado como ascendiente.")
                      .arg(parentesco, NombreMiembro(miembro)));
-    if (letra != QLatin1String("D") && letra != QLatin1String("C") && letra != QLatin1String(" "))
+    if (deQuien != Persona::Declarante && deQuien != Persona::Conyuge && !deQuien.vacia())
         e.avisar(QStringLiteral("ATENCIÓN - La filiación «%1» del miembro de la unidad familiar %2 no es conocida.")
                      .arg(miembro.texto(QStringLiteral("Perceptor")), NombreMiembro(miembro)));
-    Miembro(e, miembro, edad, letra, digitoMiembro, estadoCivil, fallecido, entorno).calcular();
+    Miembro(e, miembro, edad, deQuien, digitoMiembro, estadoCivil, fallecido, entorno).calcular();
 }
 
 void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, int edad, const QString& titular,
@@ -549,7 +550,7 @@ void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, in
     CalculoMiembrosUnidadFamiliar(ctx.estado, miembro, edad, titular, digitoMiembro, estadoCivil, fallecido, entorno);
 }
 
-void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, const QString& titular) {
+void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, const PersonaFila& titular) {
     const int disc = familia::entero(f, QStringLiteral("Discapacidad"));
     if (!familia::esDescendiente(f) || (edad > 24 && disc <= 32)) return;
     const bool conyugeVivo = e.Contexto.ConyugeVivo;
@@ -564,7 +565,7 @@ void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, cons
         }
         const TitularDeclaracion persona = e.PersonasDeclaracion[s];
         if (persona == Persona::Miembro) continue;
-        if (LetraTitular(persona) == titular || (titular == QLatin1String(" ") && !conyugeVivo)) RegistrarMiembro(e, f, s, edad, disc);
+        if (familia::nombraA(titular, persona) || (titular.vacia() && !conyugeVivo)) RegistrarMiembro(e, f, s, edad, disc);
     }
 }
 
@@ -578,7 +579,7 @@ void LeerOtrosMiembrosUF(EstadoCalculo& e, const Fila& f) {
     if (adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
     const QDate muerte = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
     if (muerte.isValid() && (muerte.year() != EjercicioFiscal || !familia::esDescendiente(f))) return;
-    ContarMiembroUnidadFamiliar(e, f, edad, letraTitular(f.texto(QStringLiteral("Perceptor"))));
+    ContarMiembroUnidadFamiliar(e, f, edad, titularMiembro(f.texto(QStringLiteral("Perceptor"))));
 }
 
 }  // namespace vex::calc

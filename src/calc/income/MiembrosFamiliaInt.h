@@ -33,12 +33,18 @@ Moneda importe(const Fila& f, const QString& columna);
 // amount and read the same way.
 int entero(const Fila& f, const QString& columna);
 
+// The member's holder names the slot's own person: the declarant's, the
+// spouse's or a member's return, never the joint one.
+inline bool nombraA(const PersonaFila& titular, const TitularDeclaracion& persona) {
+    return !titular.vacia() && titular == PersonaFila::de(persona);
+}
+
 }  // namespace familia
 
 // Places of the return's descendants and ascendants (the Contador of the row).
 void AsignarDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int discapacidad);
-// Placed when `titular` is empty or the slot's person.
-void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const QString& titular);
+// Placed when `titular` names nobody or the slot's person.
+void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const PersonaFila& titular);
 // Places a descendant and counts it (boxes 1092 and 1093).
 void RegistrarMiembro(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int discapacidad);
 // The other parent of a descendant: nothing is done with it.
@@ -54,7 +60,7 @@ struct DatosPartidas {
     int edad = 0;
     int discapacidad = 0;
     double cuota = 1;         // the slot's share: 1 whole, 0.5 half
-    QString titular;          // "D", "C", " " both
+    PersonaFila titular;      // the member's holder; nobody named (vacia) is both spouses
     int comunidad = 0;
     QString estadoCivil;
     Modalidad modalidad;
@@ -74,7 +80,7 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& miembro, int slot, int ed
 // What the deduction for dependants with disability reads besides the row.
 struct DatosDependiente {
     bool descendiente = true;
-    QString titular;          // "D", "C", " "
+    PersonaFila titular;      // the member's holder; nobody named (vacia) is both spouses
     Moneda cuota;             // the member's share, already divided among those who live with it
     Moneda segundaCuota;      // the slot's share, the same way, for a disability that ended in the year
     int modoSolicitante = 0;  // 0, or the member's Convivencia
@@ -88,6 +94,6 @@ struct DatosDependiente {
 void DeduccionDependienteDiscapacidad(EstadoCalculo& e, const Fila& miembro, int slot, const DatosDependiente& d);
 
 // The counting of the extra member pass, for every slot.
-void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int edad, const QString& titular);
+void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int edad, const PersonaFila& titular);
 
 }  // namespace vex::calc

@@ -272,9 +272,9 @@ private:
         bool cuenta = false;
         if (conjunta_) {
             if (mujerD || mujerC) {
-                const QString perceptor = f_.primeraLetra(QStringLiteral("Perceptor"));
-                if (perceptor == QLatin1String("D")) cuenta = e_.PersonasDeclaracion[1] == Persona::Declarante && mujerD;
-                else if (perceptor == QLatin1String("C")) cuenta = e_.PersonasDeclaracion[2] == Persona::Conyuge && mujerC;
+                const PersonaFila perceptor = PersonaFila::deLetra(f_.primeraLetra(QStringLiteral("Perceptor")));
+                if (perceptor == Persona::Declarante) cuenta = e_.PersonasDeclaracion[1] == Persona::Declarante && mujerD;
+                else if (perceptor == Persona::Conyuge) cuenta = e_.PersonasDeclaracion[2] == Persona::Conyuge && mujerC;
                 else cuenta = true;
             }
         } else {
@@ -306,7 +306,7 @@ private:
         const Moneda gasto = entreConvivientes(Redondear2(guarderias * cuota));
         const int p = plaza(2961, 2964);
         t_(p, s_) = gasto;
-        t_(p + 1, s_) = conyugeVivo_ && d_.titular == QLatin1String(" ") ? 1 : 2;
+        t_(p + 1, s_) = conyugeVivo_ && d_.titular.vacia() ? 1 : 2;
         if (t_(p + 1, s_) == 1) t_(p + 2, s_) += gasto;
         if (riesgo) t_(656, s_) = 1;
         const Moneda importe = std::min(Redondear2(gasto * g.porcentaje), Moneda(g.limite * cuota));
@@ -326,7 +326,7 @@ private:
             t_(p + 1, s_) = 2;
         }
         t_(p, s_) = gasto;
-        if (!conyugeVivo_ || d_.titular != QLatin1String(" ")) t_(p + 1, s_) = 2;
+        if (!conyugeVivo_ || !d_.titular.vacia()) t_(p + 1, s_) = 2;
         else if (t_(p + 1, s_).esCero()) t_(p + 1, s_) = 1;
         if (riesgo) t_(2913, s_) = 1;
         const Moneda importe = Redondear2(gasto * g.porcentaje);
@@ -341,7 +341,7 @@ private:
     void descendienteAsturias() {
         const PartidasAsturias& k = fam_.asturias;
         const double cuota = d_.cuota;
-        const bool propio = d_.titular != QLatin1String(" ") || !conyugeVivo_;
+        const bool propio = !d_.titular.vacia() || !conyugeVivo_;
         if (d_.edad == 25) {
             // The months of the year before its 25th birthday.
             const int meses = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month() - 1;
@@ -477,7 +477,7 @@ private:
             t_(p + 1, s_) = 2;
         }
         t_(p, s_) = importe;
-        if (!conyugeVivo_ || d_.titular != QLatin1String(" ")) t_(p + 1, s_) = 2;
+        if (!conyugeVivo_ || !d_.titular.vacia()) t_(p + 1, s_) = 2;
         else if (t_(p + 1, s_).esCero()) t_(p + 1, s_) = 1;
         if (d_.modalidad == Modalidad::Individual || !conyugeVivo_) t_(p + 1, s_) = 0;
         t_(417, s_) += std::min(importe, limite);
@@ -516,7 +516,7 @@ private:
         const bool pareja = ec == QLatin1String("C") || ec == QLatin1String("P");
         if (pareja && (compartido_ || conyugeVivo_)) {
             if (cx.CompensacionConyugesCalculo || conjunta_ || d_.modalidad == Modalidad::Conjunta) {
-                if (d_.titular == QLatin1String(" ") && ec != QLatin1String("S") && ec != QLatin1String("D")) {
+                if (d_.titular.vacia() && ec != QLatin1String("S") && ec != QLatin1String("D")) {
                     t_(2509, s_) += 1;
                 } else {
                     t_(2510, s_) += 1;
@@ -526,7 +526,7 @@ private:
             } else {
                 t_(2510, s_) += 1;
                 t_(3130, s_) = 1;
-                if (d_.modalidad == Modalidad::Individual && d_.titular != QLatin1String(" ") && !conjunta_) t_(3130, s_) = 2;
+                if (d_.modalidad == Modalidad::Individual && !d_.titular.vacia() && !conjunta_) t_(3130, s_) = 2;
                 if (ec == QLatin1String("P")) t_(3130, s_) = 1;
             }
         } else {
@@ -556,7 +556,7 @@ private:
         if (d_.edad != 1 && d_.edad != 2) return;
         const int n = static_cast<int>(t_(1296, s_).d());
         const bool solo = conv_ == 0 && !conyugeVivo_;
-        const Moneda w = conjunta_ || !conyugeVivo_ || LetraTitular(persona_) == d_.titular ? Moneda(1) : Moneda(0.5);
+        const Moneda w = conjunta_ || !conyugeVivo_ || familia::nombraA(d_.titular, persona_) ? Moneda(1) : Moneda(0.5);
         const bool disc = d_.discapacidad > 32;
         if (n == 1) {
             t_(2619, s_) += solo ? Moneda(1) : Moneda(0.5);

@@ -22,16 +22,17 @@ SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const Ti
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
     SumasActividad s;
     Moneda franquicia = r.gastosTrabajoConjunta;
+    const PersonaFila propia = PersonaFila::de(persona);
     for (int m = 1; m <= 7; ++m) {
-        const QString miembro = e.MiembrosDeclaracion(m, slot);
-        if (miembro.isEmpty()) break;
-        if (!conjunta && miembro != LetraTitular(persona)) continue;
+        const PersonaFila& miembro = e.MiembrosDeclaracion(m, slot);
+        if (miembro.vacia()) break;
+        if (!conjunta && miembro != propia) continue;
         const Moneda reducido = e.RendimientoReducidoMiembro(m, slot) + e.ReduccionActividadMiembro(m, slot);
         const Moneda directa = e.RendimientoDirectaPropiaMiembro(m, slot);
         const Moneda trabajo = e.RendimientoTrabajoMiembro(m, slot);
         s.otrasRentas += reducido - directa;
         if (conjunta && !(trabajo >= 0 && trabajo < e.GastosTrabajoMiembro(m, slot))) s.otrasRentas += trabajo;
-        if (directa != 0 && (e.AptoRedGeneral(m, slot) == QLatin1String("S") || e.PasadaRedGeneral == 2) &&
+        if (directa != 0 && (e.AptoRedGeneral(m, slot) || e.PasadaRedGeneral == 2) &&
             e.IngresosTrabajoMiembro(m, slot) < r.ingresosTrabajoMaximo)
             s.elegible += directa;
         s.rentas += reducido;

@@ -3,6 +3,7 @@
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
 #include "calc/common/ImporteFila.h"
+#include "calc/common/MiembrosSlot.h"
 
 namespace vex::calc {
 
@@ -11,20 +12,6 @@ namespace {
 // An amount of the row: a text that is not a Spanish amount stops the code.
 Moneda importeTrabajo(const Fila& fila, const QString& columna) {
     return ImporteFila(fila, QStringLiteral("Rendimientos Trabajo"), columna);
-}
-
-// The holder's entry among members 1..7 of the slot, taking the first empty
-// one for a new holder; 0 when all seven belong to other people.
-int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
-    for (int m = 1; m <= 7; ++m)
-        if (e.MiembrosDeclaracion(m, slot) == titular) return m;
-    for (int m = 1; m <= 7; ++m) {
-        if (e.MiembrosDeclaracion(m, slot).isEmpty()) {
-            e.MiembrosDeclaracion(m, slot) = titular;
-            return m;
-        }
-    }
-    return 0;
 }
 
 // One employment row into the earner's column of the slot, in the order of
@@ -83,10 +70,10 @@ private:
     // members' have their own) and their disability.
     void perceptor() {
         conjunta = e.esConjunta(real);
-        titular = fila.primeraLetra(QStringLiteral("Perceptor"));
-        if (titular == QLatin1String("D")) {
+        titular = PersonaFila::deLetra(fila.primeraLetra(QStringLiteral("Perceptor")));
+        if (titular == Persona::Declarante) {
             discapacidad = cx.DiscapacidadDeclarante;
-        } else if (titular == QLatin1String("C")) {
+        } else if (titular == Persona::Conyuge) {
             discapacidad = cx.DiscapacidadConyuge;
             if (conjunta) {
                 trabajo = e.SlotDetalleConjunta(4);
@@ -99,7 +86,7 @@ private:
             }
             int fm = 30;
             for (int i = 1; i <= 30; ++i) {
-                if (e.ListaMiembrosFamilia[i].Marcador == titular) {
+                if (e.ListaMiembrosFamilia[i].Marcador == titular.letra()) {
                     fm = i;
                     break;
                 }
@@ -108,12 +95,13 @@ private:
         }
     }
 
-    // Earner code.
+    // Earner code: 1 the declarant (and anyone in an individual return), 2
+    // the spouse, a member's digit plus 2; a holder the row review let
+    // through as no one (blank, ".") counts as 2.
     void codigoPerceptor() {
-        if (!conjunta) W(45) = 1;
-        else if (titular == QLatin1String("D")) W(45) = 1;
-        else if (titular == QLatin1String("C")) W(45) = 2;
-        else W(45) = titular.toInt() + 2;
+        if (!conjunta || titular == Persona::Declarante) W(45) = 1;
+        else if (titular == Persona::Conyuge) W(45) = 2;
+        else W(45) = (titular == Persona::Miembro ? titular.digito() : 0) + 2;
     }
 
     // Income in kind, and that of shares of start-up companies.
@@ -141,7 +129,7 @@ private:
     void aportacionesMiembro() {
         contribuciones = importeTrabajo(fila, QStringLiteral("ContribucionesSeguros"));
         decision = importeTrabajo(fila, QStringLiteral("DecisionTrabajador"));
-        m = entradaMiembro(e, real, titular);
+        m = PosicionMiembro(e, real, titular);
         if (m > 0) {
             e.RentasExentasMiembro(m, real) += importeTrabajo(fila, QStringLiteral("RentasExentas"));
             e.PlanesPensionMiembro(m, real) += planesPension;
@@ -153,8 +141,8 @@ private:
     // Employer and entity of the contributions, for the presentation file.
     void entidadesAportaciones() {
         if (planesPension > 0 || contribuciones > 0 || decision > 0) {
-            const bool declarante = titular == QLatin1String("D");
-            const bool conyuge = titular == QLatin1String("C");
+            const bool declarante = titular == Persona::Declarante;
+            const bool conyuge = titular == Persona::Conyuge;
             if (declarante || conyuge) {
                 const QString nif = fila.texto(QStringLiteral("NifEmpleador")).trimmed();
                 if (!nif.isEmpty()) (declarante ? cx.NifEmpleadorDeclarante : cx.NifEmpleadorConyuge) = nif;
@@ -300,7 +288,7 @@ private:
     const int real;   // the return's slot
     int trabajo;      // the earner's column
     bool conjunta = false;
-    QString titular;
+    PersonaFila titular;
     int discapacidad = 0;
     int m = 0;  // the earner's entry among the slot's members (0: none)
     Moneda ingresos;

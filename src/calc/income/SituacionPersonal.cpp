@@ -77,7 +77,7 @@ private:
             e.ClasesDeclaracion[1] = ClaseDeclaracion::Individual;
             e.PersonasDeclaracion[1] = TitularDeclaracion::declarante();
             for (int s : {0, 1}) {
-                e.MiembrosDeclaracion(1, s) = QStringLiteral("D");
+                e.MiembrosDeclaracion(1, s) = PersonaFila::declarante();
                 e.DiscapacidadesDeclaracion(1, s) = disc;
             }
             cx.SiguienteDeclaracion = 2;
@@ -87,7 +87,7 @@ private:
             if (n >= 0 && n <= UltimoSlotDeclaracion) {
                 e.ClasesDeclaracion[n] = ClaseDeclaracion::Individual;
                 e.PersonasDeclaracion[n] = TitularDePersona(persona);
-                e.MiembrosDeclaracion(1, n) = LetraTitular(TitularDePersona(persona));
+                e.MiembrosDeclaracion(1, n) = PersonaFila::de(persona);
                 e.DiscapacidadesDeclaracion(1, n) = disc;
                 if (modalidad == Modalidad::Individual) {
                     C(182, n) += 1;
@@ -95,7 +95,7 @@ private:
                 }
                 if (e.esConjunta(0) && persona == Persona::Conyuge) {
                     for (int s : {0, 1}) {
-                        e.MiembrosDeclaracion(2, s) = QStringLiteral("C");
+                        e.MiembrosDeclaracion(2, s) = PersonaFila::conyuge();
                         e.DiscapacidadesDeclaracion(2, s) = disc;
                     }
                 }

@@ -6,17 +6,12 @@
 #include "calc/regional/FilaAutonomica.h"
 #include "calc/regional/LiquidacionAutonomica.h"
 
-#include <QLatin1String>
 #include <QString>
 
 #include <initializer_list>
 #include <span>
 
 namespace vex::calc::autonomicas {
-
-// The holder letters of the declarant and the spouse.
-inline const QLatin1String kDeclarante("D");
-inline const QLatin1String kConyuge("C");
 
 // A ticked yes/no column.
 inline const QString kSi = QStringLiteral("Sí");
@@ -32,6 +27,14 @@ inline QString q(const char* s) { return QString::fromUtf8(s); }
 inline QString sinPuntos(QString texto) { return texto.remove(QLatin1Char('.')); }
 
 inline bool conyugeVivo(const ContextoContribuyente& k) { return k.ConyugeVivo; }
+
+// The person code of a detail entry for the row's holder: 2 the declarant,
+// 3 the spouse, 4 anyone else.
+inline int codigoPersonaDetalle(const PersonaFila& titular) {
+    if (titular == Persona::Declarante) return 2;
+    if (titular == Persona::Conyuge) return 3;
+    return 4;
+}
 
 // A plain item of a row: the column added into its box and, when `copia` is
 // not 0, into the box that copies it; the row's share of it, or the whole

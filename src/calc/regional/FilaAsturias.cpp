@@ -9,9 +9,7 @@ bool FilaAsturias::conjuntaDeMatrimonio() const { return persona().conjunta() &&
 void FilaAsturias::RepartirPorTitular(Moneda s, Clase clase) {
     const ContextoContribuyente& k = contribuyente();
     const DeduccionesAsturias& a = importes().asturias;
-    QString titular = sinPuntos(parPerceptores());
-    if (titular.isEmpty()) titular = QStringLiteral("10");
-    if (!k.ConyugeVivo) titular = QStringLiteral("D");
+    const PersonaFila titular = titularPerceptores();
     const bool numerosa = k.CategoriaFamiliaNumerosaCalculo > 0;
     auto porcentaje = [&](int edad) {
         return Moneda(numerosa || edad < a.edadJoven ? a.porcentajeDespobladoJoven : a.porcentajeDespoblado);
@@ -19,8 +17,8 @@ void FilaAsturias::RepartirPorTitular(Moneda s, Clase clase) {
     TotalPersona& declarante = estado().TotalesPersona[1];
     TotalPersona& conyuge = estado().TotalesPersona[2];
     const bool despoblado = clase == Clase::Despoblado;
-    if (titular == QLatin1String("D") || titular == QLatin1String("C")) {
-        const bool esDeclarante = titular == QLatin1String("D");
+    if (titular == Persona::Declarante || titular == Persona::Conyuge) {
+        const bool esDeclarante = titular == Persona::Declarante;
         TotalPersona& t = esDeclarante ? declarante : conyuge;
         t.BaseDeduccionPersona(comunidad()) = s;
         if (despoblado) {
@@ -40,10 +38,7 @@ void FilaAsturias::RepartirPorTitular(Moneda s, Clase clase) {
 }
 
 void FilaAsturias::ponerCodigoTitular() {
-    const QString par = parPerceptores();
-    int codigo = 2;
-    if (par == QLatin1String("D.") || par == QLatin1String("C.")) codigo = 1;
-    if (sinPuntos(par).isEmpty()) codigo = 2;
+    int codigo = deUnTitular() ? 1 : 2;
     if (!contribuyente().ConyugeVivo) codigo = 1;
     poner(c(3084) == 0 ? 3084 : 3085, codigo);
 }

@@ -114,9 +114,15 @@ QString FilaAutonomica::ClasePerceptores() const {
     return clase.isEmpty() ? QStringLiteral("10") : clase;
 }
 
+PersonaFila FilaAutonomica::titularPerceptores() const { return PersonaFila::deLetra(ClasePerceptores()); }
+
+PersonaFila FilaAutonomica::primerPerceptor() const {
+    return PersonaFila::deLetra(fila_.texto(QStringLiteral("Perceptor1")).left(1));
+}
+
 void FilaAutonomica::RepartirPorClase(QChar clase, Moneda importe, Moneda importe2, int indice) {
-    const QString titular = ClasePerceptores();
-    const bool compartida = titular != QLatin1String("D") && titular != QLatin1String("C");
+    const PersonaFila titular = titularPerceptores();
+    const bool compartida = titular != Persona::Declarante && titular != Persona::Conyuge;
     auto poner = [&](TotalPersona& t, Moneda a, Moneda b) {
         switch (clase.unicode()) {
         case 'A':
@@ -134,7 +140,7 @@ void FilaAutonomica::RepartirPorClase(QChar clase, Moneda importe, Moneda import
         }
     };
     if (!compartida) {
-        poner(e_.TotalesPersona[titular == QLatin1String("D") ? 1 : 2], importe, importe2);
+        poner(e_.TotalesPersona[titular == Persona::Declarante ? 1 : 2], importe, importe2);
         return;
     }
     const Moneda a = Redondear2(importe.d() / 2);
@@ -163,9 +169,9 @@ int FilaAutonomica2::EdadConyugeEfectiva() const {
 }
 
 void FilaAutonomica2::RepartirSegunPerceptores(const Reparto& acciones) const {
-    const QString clase = ClasePerceptores();
-    const std::function<void()>& accion = clase == QLatin1String("D")   ? acciones.declarante
-                                          : clase == QLatin1String("C") ? acciones.conyuge
+    const PersonaFila titular = titularPerceptores();
+    const std::function<void()>& accion = titular == Persona::Declarante ? acciones.declarante
+                                          : titular == Persona::Conyuge  ? acciones.conyuge
                                                                          : acciones.compartida;
     if (accion) accion();
 }

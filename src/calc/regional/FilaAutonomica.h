@@ -129,6 +129,12 @@ public:
     // when there is no living spouse. "D" is the declarant only, "C" the
     // spouse only, anything else shared by both.
     QString ClasePerceptores() const;
+    // ClasePerceptores as a person: the declarant or the spouse for a row of
+    // theirs alone; any other class (both, nobody, a member) is shared.
+    PersonaFila titularPerceptores() const;
+    // The first character of Perceptor1 as the row holds it (blank, "." or
+    // any mark kept as read).
+    PersonaFila primerPerceptor() const;
 
     // RepartirPorClase: amounts of the row into the per-person totals of the
     // declarant (record 1) and the spouse (record 2) by ClasePerceptores: the

@@ -358,8 +358,8 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
         digito = marcador.toInt();
         const int discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
         for (int m = 1; m <= 7; ++m)
-            if (e.MiembrosDeclaracion(m, 0).isEmpty()) {
-                e.MiembrosDeclaracion(m, 0) = QString::number(digito);
+            if (e.MiembrosDeclaracion(m, 0).vacia()) {
+                e.MiembrosDeclaracion(m, 0) = PersonaFila::miembro(digito);
                 e.DiscapacidadesDeclaracion(m, 0) = discapacidad;
                 break;
             }
@@ -378,7 +378,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
             e.PersonasDeclaracion[slot] = TitularDeclaracion::miembro(digito);
             e.NifsDeclaracion[slot] = f.texto(QStringLiteral("Nif")).trimmed().toUpper();
             t(1000, slot) = f.entero(QStringLiteral("Contador"));
-            e.MiembrosDeclaracion(1, slot) = QString::number(digito);
+            e.MiembrosDeclaracion(1, slot) = PersonaFila::miembro(digito);
             e.DiscapacidadesDeclaracion(1, slot) = discapacidad;
             if (f.si(QStringLiteral("ImprimePatrimonio"))) t(136, slot) = 1;
             const QString comunidad = l.contribuyente.texto(QStringLiteral("ComunidadAutonoma"));

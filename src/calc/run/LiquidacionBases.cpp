@@ -227,9 +227,10 @@ void LiquidacionSlot::saldoRendimientosAhorro() {
 // Members of the slot.
 void LiquidacionSlot::miembrosSlot(Moneda& otrasRentas, int& discapacidad, bool& asistencia, bool& movilidad) {
     const TitularDeclaracion persona = e_.personaSlot(slot_);
+    const PersonaFila propia = PersonaFila::de(persona);
     for (int m = 1; m <= 7; ++m) {
-        const QString miembro = e_.MiembrosDeclaracion(m, slot_);
-        if (miembro.isEmpty()) break;
+        const PersonaFila& miembro = e_.MiembrosDeclaracion(m, slot_);
+        if (miembro.vacia()) break;
         e_.RendimientoTrabajoMiembro(m, slot_) += e_.PlanesPensionMiembro(m, slot_) +
                                                   e_.ContribucionesSegurosMiembro(m, slot_) +
                                                   e_.DecisionTrabajadorMiembro(m, slot_);
@@ -242,7 +243,7 @@ void LiquidacionSlot::miembrosSlot(Moneda& otrasRentas, int& discapacidad, bool&
                 if (c(187) > 0) c(187) -= 1;
             }
         }
-        if (miembro.trimmed() == LetraTitular(persona) || persona.conjunta())
+        if (persona.conjunta() || miembro == propia)
             otrasRentas += e_.RendimientoReducidoMiembro(m, slot_) + e_.ReduccionActividadMiembro(m, slot_);
         if (e_.RendimientoTrabajoMiembro(m, slot_) != 0) {
             if (e_.DiscapacidadesDeclaracion(m, slot_) > discapacidad && e_.ClasesPasivasMiembro(m, slot_) == 0)

@@ -777,12 +777,12 @@ void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& 
         if (!seguir(e)) return;
         const auto& sumas = e.SumasRedGeneral;
         for (int s = 0; s <= UltimoSlotDeclaracion; ++s)
-            for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).isEmpty(); ++m) {
+            for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m) {
                 if (sumas.IngresosIntegros(2, m, s) != 0 &&
                     sumas.RendimientoNeto(2, 1, s) < sumas.RendimientoNeto(1, 1, s))
-                    e.AptoRedGeneral(m, s) = QStringLiteral("S");
+                    e.AptoRedGeneral(m, s) = true;
                 const Moneda limite = Redondear2(sumas.IngresosIntegros(2, m, s) * 0.3);
-                if (sumas.GastosDeducibles(2, m, s) > limite) e.AptoRedGeneral(m, s).clear();
+                if (sumas.GastosDeducibles(2, m, s) > limite) e.AptoRedGeneral(m, s) = false;
             }
         e.PasadaRedGeneral = 0;
     }

@@ -78,34 +78,38 @@ bool lineaAjena(const TablaCasillas& t, const LineaPension& l, int slot, Moneda 
 
 // Person code of a general-scheme or dependency line: by the member in the
 // joint return of a couple, 2 in any other return.
-Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, Modalidad modalidad, const QString& miembro) {
+Moneda codigoLineaGeneral(const EstadoCalculo& e, int slot, Modalidad modalidad, const PersonaFila& miembro) {
     const bool conjuntaPareja = slot == 0 && e.Contexto.ConyugeVivo && e.personaSlot(slot).conjunta() &&
                                 (modalidad == Modalidad::Conjunta || modalidad == Modalidad::SinDefinir);
     if (!conjuntaPareja) return 2;
-    if (miembro == QLatin1String("C")) return 3;
-    if (miembro == QLatin1String("1")) return 4;
-    if (miembro == QLatin1String("2")) return 5;
+    if (miembro == Persona::Conyuge) return 3;
+    if (miembro.digito() == 1) return 4;
+    if (miembro.digito() == 2) return 5;
     return 2;
 }
 
 // Person code of a member's detail line: 2 in an individual return; in the
 // joint return 2 the declarant, 3 the spouse, a member's digit plus 3 (plus
 // `masMiembro` more on the sportspeople's line).
-Moneda codigoDetalle(const EstadoCalculo& e, int slot, const QString& miembro, int masMiembro = 0) {
+Moneda codigoDetalle(const EstadoCalculo& e, int slot, const PersonaFila& miembro, int masMiembro = 0) {
     if (!e.personaSlot(slot).conjunta()) return 2;
-    if (miembro == QLatin1String("C")) return 3;
-    if (miembro.size() == 1 && miembro[0].isDigit()) return miembro[0].digitValue() + 3 + masMiembro;
+    if (miembro == Persona::Conyuge) return 3;
+    // A capital row's holder reaches the list unchecked: any decimal digit
+    // the user typed counts as the member of that number.
+    const QString& letra = miembro.letra();
+    if (letra.size() == 1 && letra[0].isDigit()) return letra[0].digitValue() + 3 + masMiembro;
     return 2;
 }
 
 // The member's rows of `tipo` of one earlier year, in row order.
 template <class F>
-void filasMiembro(EstadoCalculo& e, int indiceAno, int slot, const QString& miembro, const QString& tipo, F&& hacer) {
+void filasMiembro(EstadoCalculo& e, int indiceAno, int slot, const PersonaFila& miembro, const QString& tipo,
+                  F&& hacer) {
     auto& tabla = e.PendientesEjercicio[static_cast<std::size_t>(indiceAno)];
     for (int f = 1; f < tabla.filas(); ++f) {
         FilaPendiente& fila = tabla(f, slot);
         if (fila.Marca != kAsterisco) break;
-        if (fila.Perceptor.letra() == miembro && fila.Tipo == tipo) hacer(fila);
+        if (fila.Perceptor == miembro && fila.Tipo == tipo) hacer(fila);
     }
 }
 
@@ -156,6 +160,8 @@ private:
         AplicarExcesosPensiones(ctx_, slot_, j_, puntero, importe, tipo, L_);
     }
     Moneda coeficienteEmpresarial(Moneda empresarial) const;
+    Moneda incrementoEmpresarial(Moneda empresarial, Moneda trabajador);
+    void dentroDelLimiteDelAno(Moneda incremento);
     void anteriores();
     void regimenesGenerales();
     void conyuge();
@@ -169,7 +175,7 @@ private:
     const ReduccionesPrevision& p_;
     int slot_;
     int j_;
-    QString miembro_;
+    PersonaFila miembro_;
     Modalidad modalidad_;
     QString codigo_;
 
@@ -185,13 +191,43 @@ Moneda PensionesMiembro::coeficienteEmpresarial(Moneda empresarial) const {
     return p_.importeSegundoTramo + Redondear2(p_.coeficienteSegundoTramo * (empresarial - p_.inicioSegundoTramo));
 }
 
+// What raises the general limit of the year: the employer's contributions
+// and the worker's ones to the employer's scheme up to what the employer's
+// allow (the coefficient below 60000 of gross employment income, as much as
+// the employer's otherwise).
+Moneda PensionesMiembro::incrementoEmpresarial(Moneda empresarial, Moneda trabajador) {
+    const Moneda admitido = c(3335) == 1 && empresarial < p_.empresarialCoeficienteMaximo
+                                ? coeficienteEmpresarial(empresarial)
+                                : empresarial;
+    return empresarial + minimo(trabajador, admitido);
+}
+
+// The earlier years' excesses and this year's contributions share the
+// general limit of the year (1500, raised by `incremento` up to 10000 in
+// all), the earlier years first, the oldest first. An earlier year's part
+// left out stays pending on the line for its remaining years; this year's
+// part beyond the limit is no excess and is not carried forward, so it goes
+// before the yield limit cuts what is carried.
+void PensionesMiembro::dentroDelLimiteDelAno(Moneda incremento) {
+    Moneda queda = minimo(p_.aportacionPropiaMaxima + incremento, p_.limiteConjunto);
+    // This year's contributions as admitted above are never cut on their own.
+    if (queda < A_[6]) queda = A_[6];
+    for (int y = 1; y <= 6; ++y) {
+        Moneda& a = A_[static_cast<std::size_t>(y)];
+        const Moneda cabe = minimo(a, queda);
+        M_ -= a - cabe;
+        a = cabe;
+        queda -= cabe;
+    }
+}
+
 void PensionesMiembro::anteriores() {
     for (int y = 0; y < kAnosAnteriores; ++y) {
         auto& tabla = e_.PendientesEjercicio[static_cast<std::size_t>(y)];
         for (int f = 1; f < tabla.filas(); ++f) {
             FilaPendiente& fila = tabla(f, slot_);
             if (fila.Marca != kAsterisco) break;
-            if (fila.Perceptor.letra() != miembro_) continue;
+            if (fila.Perceptor != miembro_) continue;
             if (fila.Tipo == PLA) {
                 Moneda& a = A_[static_cast<std::size_t>(y + 1)];
                 a += fila.Pendiente;
@@ -221,8 +257,8 @@ void PensionesMiembro::calcular() {
     L_ = noNegativo(L_);
 
     int d = e_.DiscapacidadesDeclaracion(j_, slot_);
-    if ((miembro_ == QLatin1String("D") && d > 32 && cx.MinusvaliaPsiquicaDeclarante) ||
-        (miembro_ == QLatin1String("C") && d > 32 && cx.MinusvaliaPsiquicaConyuge))
+    if ((miembro_ == Persona::Declarante && d > 32 && cx.MinusvaliaPsiquicaDeclarante) ||
+        (miembro_ == Persona::Conyuge && d > 32 && cx.MinusvaliaPsiquicaConyuge))
         d = p_.discapacidadGrave;
     const bool discapacitado = d >= p_.discapacidadGrave;
     Moneda& propia = e_.AportacionPersonalMiembro(j_, slot_);
@@ -238,9 +274,9 @@ void PensionesMiembro::calcular() {
     } else {
         k = trabajo < gastos ? actividad : trabajo + actividad - gastos;
         if (modalidad_ == Modalidad::Conjunta) {
-            if (miembro_ == QLatin1String("D") && e_.TotalesPersona[1].RendimientosTotales > 0)
+            if (miembro_ == Persona::Declarante && e_.TotalesPersona[1].RendimientosTotales > 0)
                 k = e_.TotalesPersona[1].RendimientosTotales;
-            if (miembro_ == QLatin1String("C") && e_.TotalesPersona[2].RendimientosTotales > 0)
+            if (miembro_ == Persona::Conyuge && e_.TotalesPersona[2].RendimientosTotales > 0)
                 k = e_.TotalesPersona[2].RendimientosTotales;
         }
     }
@@ -276,7 +312,7 @@ void PensionesMiembro::regimenesGenerales() {
     // The worker's contributions beyond the own limit, by the employer's.
     if (empresa) {
         int propio = slot_;
-        if (e_.esConjunta(slot_)) propio = miembro_ == QLatin1String("D") ? 1 : 2;
+        if (e_.esConjunta(slot_)) propio = miembro_ == Persona::Declarante ? 1 : 2;
         const Moneda integros = e_.Casillas(1620, propio);
         if (integros < p_.rendimientoIntegroCoeficiente) {
             c(3335) = 1;
@@ -294,6 +330,8 @@ void PensionesMiembro::regimenesGenerales() {
         trabajadorEmpresa - empresarial > margenTrabajador())
         trabajadorEmpresa = empresarial + margenTrabajador();
 
+    const Moneda incremento = promotor + incrementoEmpresarial(empresarial, trabajadorEmpresa + dw);
+
     // This year's contributions.
     Moneda& a6 = A_[6];
     if (empresa) {
@@ -309,14 +347,15 @@ void PensionesMiembro::regimenesGenerales() {
         a6 = propia + empresarial;
     }
     c(607) += promotor;
-    M_ += dw + a6;
+    a6 += dw;
+    M_ += a6;
+    dentroDelLimiteDelAno(incremento);
 
-    // Within the general limit, oldest year first.
+    // Within the yield limit, oldest year first.
     if (M_ > 0 || seguros > 0) {
         Moneda z = M_ + seguros;
         c(609) = z > 0 && K0_ > 0 ? minimo(z, K0_) : Moneda();
         c(682) += c(609);
-        a6 += dw;
         for (int y = 1; y <= 6; ++y) A_[static_cast<std::size_t>(y)] = minimo(A_[static_cast<std::size_t>(y)], p_.limiteConjunto);
         z = minimo(z, K_);
         for (int y = 1; y <= 6; ++y) {
@@ -343,12 +382,12 @@ void PensionesMiembro::regimenesGenerales() {
 }
 
 void PensionesMiembro::conyuge() {
-    if (!(c(512) + c(3024) > 0) || miembro_ != QLatin1String("D")) return;
+    if (!(c(512) + c(3024) > 0) || miembro_ != Persona::Declarante) return;
     Moneda y;
     for (int m = 1; m <= 7; ++m) {
-        const QString otro = e_.MiembrosDeclaracion(m, slot_);
-        if (otro.isEmpty()) break;
-        if (otro == QLatin1String("C")) {
+        const PersonaFila& otro = e_.MiembrosDeclaracion(m, slot_);
+        if (otro.vacia()) break;
+        if (otro == Persona::Conyuge) {
             y = e_.RendimientoTrabajoMiembro(m, slot_) + e_.RendimientoActividadMiembro(m, slot_) -
                 e_.GastosTrabajoMiembro(m, slot_);
             break;
@@ -544,7 +583,7 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
 // ---------------------------------------------------------------------------
 
 void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) {
-    for (int j = 1; j <= 7 && !ctx.estado.MiembrosDeclaracion(j, slot).isEmpty(); ++j)
+    for (int j = 1; j <= 7 && !ctx.estado.MiembrosDeclaracion(j, slot).vacia(); ++j)
         PensionesMiembro(ctx, slot, j, modalidad, codigo).calcular();
 }
 
@@ -600,13 +639,13 @@ void AplicarExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, int pu
     const LineaPension& l = lineaDe(tipo);
     const Moneda codigo = t(puntero - 5, slot);
     const int s = lineaAjena(t, l, slot, codigo) ? static_cast<int>(SlotAnexo) : slot;
-    const QString letra = e.MiembrosDeclaracion(miembro, slot);
+    const PersonaFila persona = e.MiembrosDeclaracion(miembro, slot);
 
     // Earlier years, oldest first (no rows of this year's kinds exist).
     if (tipo != PLMA && tipo != PLPA) {
         for (int y = 0; y < kAnosAnteriores; ++y) {
             const CasillasAno& b = l.anos[static_cast<std::size_t>(y)];
-            filasMiembro(e, y, slot, letra, tipo, [&](const FilaPendiente& fila) {
+            filasMiembro(e, y, slot, persona, tipo, [&](const FilaPendiente& fila) {
                 if (t(b.importe, s) == fila.Importe) return;  // listed by an earlier call
                 t(l.persona, s) = codigo;
                 t(b.importe, s) = fila.Importe;
@@ -665,15 +704,15 @@ void CalcularExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, Aport
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& t = e.Casillas;
     const LineaPension& l = lineaDe(tipo);
-    const QString letra = e.MiembrosDeclaracion(miembro, slot);
-    const Moneda codigo = codigoLineaGeneral(e, slot, modalidad, letra);
+    const PersonaFila persona = e.MiembrosDeclaracion(miembro, slot);
+    const Moneda codigo = codigoLineaGeneral(e, slot, modalidad, persona);
     int s = lineaAjena(t, l, slot, codigo) ? static_cast<int>(SlotAnexo) : slot;
     t(604, slot) = codigo;
 
     for (int y = 0; y < kAnosAnteriores; ++y) {
         const CasillasAno& b = l.anos[static_cast<std::size_t>(y)];
         Moneda& ay = a[static_cast<std::size_t>(y + 1)];
-        filasMiembro(e, y, slot, letra, tipo, [&](const FilaPendiente& fila) {
+        filasMiembro(e, y, slot, persona, tipo, [&](const FilaPendiente& fila) {
             if (!(fila.Importe > 0)) return;
             t(casillaListado, slot) += fila.Importe;
             if (margen < ay) {

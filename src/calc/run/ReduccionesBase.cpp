@@ -4,6 +4,7 @@
 #include "calc/run/EtapasLiquidacionInt.h"
 
 #include "calc/common/CodigoNif.h"
+#include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc {
@@ -29,18 +30,9 @@ constexpr LineaAnualidad kLineasAnualidad[] = {
 };
 
 // The holder's entry among members 1..7 of the slot (entry 1 in the scratch
-// slot), taking the first empty one; 0 when seven other people hold them.
-int entradaMiembro(EstadoCalculo& e, int slot, const QString& titular) {
-    if (slot == SlotAnexo) return 1;
-    for (int m = 1; m <= 7; ++m) {
-        QString& miembro = e.MiembrosDeclaracion(m, slot);
-        if (miembro == titular) return m;
-        if (miembro.isEmpty()) {
-            miembro = titular;
-            return m;
-        }
-    }
-    return 0;
+// slot); 0 when seven other people hold them.
+int entradaMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular) {
+    return slot == SlotAnexo ? 1 : PosicionMiembro(e, slot, titular);
 }
 
 // One row of base reductions into its slot, in the order of its steps.
@@ -101,12 +93,14 @@ private:
             c(primera ? 821 : 822) += compensatoria;
             c(primera ? 819 : 804) = contador;
             if (!f.enBlanco(QStringLiteral("IdentificacionNoResidente"))) c(primera ? 820 : 803) = 1;
-            QString pagador = f.texto(QStringLiteral("Perceptor")).left(1);
-            if (pagador.trimmed().isEmpty() || !e.personaSlot(slot).conjunta()) pagador = QStringLiteral("D");
+            const QString letra = f.texto(QStringLiteral("Perceptor")).left(1);
+            const PersonaFila pagador = letra.trimmed().isEmpty() || !e.personaSlot(slot).conjunta()
+                                            ? PersonaFila::declarante()
+                                            : PersonaFila::deLetra(letra);
             Moneda codigo;
-            if (pagador == QLatin1String("D")) codigo = 1;
-            else if (pagador == QLatin1String("C")) codigo = 2;
-            else if (pagador[0].isDigit()) codigo = pagador[0].digitValue();
+            if (pagador == Persona::Declarante) codigo = 1;
+            else if (pagador == Persona::Conyuge) codigo = 2;
+            else if (pagador == Persona::Miembro) codigo = pagador.digito();
             c(primera ? 1179 : 1180) = codigo;
         }
     }
@@ -127,12 +121,13 @@ private:
         protegido = f.moneda(QStringLiteral("AportacionPatrimonioProtegido"));
         const bool aportaciones = personal > 0 || empresa > 0 || deportistas > 0 || promotor > 0 || minusvalido > 0 ||
                                   protegido > 0 || !f.enBlanco(QStringLiteral("NifMinusvalido"));
-        const QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
+        const QString letra = f.texto(QStringLiteral("Perceptor")).left(1);
         if (!aportaciones) return 0;
-        const int m = titular.trimmed().isEmpty() ? 0 : entradaMiembro(e, slot, titular);
+        const bool sinTitular = letra.trimmed().isEmpty();
+        const int m = sinTitular ? 0 : entradaMiembro(e, slot, PersonaFila::deLetra(letra));
         if (m == 0) {
             // Seven people already share the return's member entries.
-            if (!titular.trimmed().isEmpty())
+            if (!sinTitular)
                 DetenerCodigo(QStringLiteral("No hay sitio en la declaración para el titular de las aportaciones de la "
                                              "fila %1 de %2.")
                                   .arg(contador)
@@ -156,9 +151,9 @@ private:
     // 6. The entity of the scheme, for the presentation file.
     void entidadPlan(int m) {
         if ((personal > 0 && promotor > 0) || empresa > 0) {
-            const QString& quien = e.MiembrosDeclaracion(m, slot);
-            const bool declarante = quien == QLatin1String("D");
-            if (declarante || quien == QLatin1String("C")) {
+            const PersonaFila& quien = e.MiembrosDeclaracion(m, slot);
+            const bool declarante = quien == Persona::Declarante;
+            if (declarante || quien == Persona::Conyuge) {
                 ContextoContribuyente& cx = e.Contexto;
                 const QString nif = f.texto(QStringLiteral("NifEmpleador")).trimmed();
                 if (!nif.isEmpty())

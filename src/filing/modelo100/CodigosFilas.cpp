@@ -115,6 +115,12 @@ void e008(CampoEspecial& c) {
     c.escribir(v);
 }
 
+// 2024 is a leap year: the screen keeps a whole year of activity as 366 days,
+// and the agency's element holds only the days of part of a year (1 to 365).
+constexpr int kDiasEjercicio = 366;
+
+QString diasParteDelAno(const QString& dias) { return dias.toInt() >= kDiasEjercicio ? QString() : dias; }
+
 // E010: the modules of an activity in objective estimation, from LegalRenta.
 void e010(CampoEspecial& c) {
     if (c.caja5() <= 0) {
@@ -157,7 +163,10 @@ void e010(CampoEspecial& c) {
     case 9:
         if (!c.buscar(c.caja5())) return;
         [[fallthrough]];
-    case 8: c.escribir(c.campo(columna).trimmed()); return;
+    case 8:
+        if (columna == u"NumDiasAct") c.escribir(diasParteDelAno(c.campo(columna).trimmed()));
+        else c.escribir(c.campo(columna).trimmed());
+        return;
     case 10: c.escribir(c.campo(columna).trimmed() == u"1" ? QStringLiteral("SI") : QStringLiteral("NO")); return;
     case 11: c.escribir(leerNumero(c.rs(), QStringLiteral("Temporada")) > 0 ? c.campo(columna).trimmed() : QString()); return;
     default: c.escribir(QString()); return;

@@ -156,7 +156,9 @@ bool VentanaDatosFiscales::activar() {
     if (registros == 0) {
         chSoloAeat_->setEnabled(false);
         lsFichDF_->setEnabled(false);
-        avisar(importacion_->motivoSinRegistros(), kInformacion);
+        QString motivo = importacion_->motivoSinRegistros();
+        for (const QString& aviso : importacion_->registrosNoImportados()) motivo += u'\n' + aviso;
+        avisar(motivo, kInformacion);
         return false;
     }
     presentar();
@@ -169,6 +171,8 @@ void VentanaDatosFiscales::presentar() {
     for (const datosfiscales::LineaDF& l : importacion_->resultado().lineas)
         new QTreeWidgetItem(lsDF_, {QStringLiteral("   ") + datosfiscales::letraPersona(l.persona), l.categoria,
                                     l.descripcion});
+    for (const QString& aviso : importacion_->registrosNoImportados())
+        new QTreeWidgetItem(lsDF_, {QString(), QStringLiteral("Registro no importado"), aviso});
     lsFichDF_->clear();
     lsFichDF_->addItems(importacion_->resultado().tablas);
 }

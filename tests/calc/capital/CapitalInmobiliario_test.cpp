@@ -45,7 +45,7 @@ TEST_F(CapitalInmobiliario, FilasQueNoEscribenNada) {
         nuevo();
         calcular(inmueble(k.tipo, {{"Titular", QString::fromUtf8(k.titular)}, {"ValorCatastral", k.catastral}}));
         for (int casilla : {2330, 2337, 218, 242, 201}) EXPECT_EQ(c(casilla), Moneda(0)) << casilla;
-        EXPECT_EQ(e.MiembrosDeclaracion(2, 0), QString());
+        EXPECT_TRUE(e.MiembrosDeclaracion(2, 0).vacia());
     }
 }
 

@@ -310,6 +310,6 @@ TEST_F(CapitalMobiliario, SegundoTitularEnBlanco) {
     conjunta();
     calcular(fila("1-Intereses", {{"IngresosIntegros", 1000}, {"Perceptor2", QString()}}));
     EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(1000));
-    EXPECT_EQ(e.MiembrosDeclaracion(3, 0), QString());
+    EXPECT_TRUE(e.MiembrosDeclaracion(3, 0).vacia());
     EXPECT_TRUE(e.AvisoCalculo.isEmpty()) << e.AvisoCalculo.toStdString();
 }

@@ -47,7 +47,7 @@ protected:
     void individual(int s, const char* persona) {
         e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
         e.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(persona));
-        e.MiembrosDeclaracion(1, s) = QString::fromLatin1(persona);
+        e.MiembrosDeclaracion(1, s) = PersonaFila::deLetra(QString::fromLatin1(persona));
     }
     // The household of a couple: the joint return in slot 0, then the
     // declarant's and the spouse's.
@@ -55,8 +55,8 @@ protected:
         e.Contexto.ConyugeVivo = true;
         e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
         e.PersonasDeclaracion[0] = TitularDeclaracion();
-        e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
-        e.MiembrosDeclaracion(2, 0) = QStringLiteral("C");
+        e.MiembrosDeclaracion(1, 0) = PersonaFila::declarante();
+        e.MiembrosDeclaracion(2, 0) = PersonaFila::conyuge();
         individual(1, "D");
         individual(2, "C");
     }

@@ -814,7 +814,7 @@ TEST_F(Ganancias, FilasQueNoSePuedenCalcular) {
 
     nuevo();
     conjunta();
-    for (int m = 3; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = QString::number(m);
+    for (int m = 3; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = PersonaFila::miembro(m);
     try {
         calcular(fila({{"Clase", QStringLiteral("E-Otros elementos patrimoniales")},
                        {"Contador", contador(82)},

@@ -41,8 +41,8 @@ TEST_F(RepartoTitulares, CadaTitularRecibeSuParteEnSuPosicionDeMiembro) {
         Moneda neto(k.neto), reduccion(k.reduccion);
         QString l1 = QString::fromLatin1(k.letra1), l2 = QString::fromLatin1(k.letra2);
         RepartirTitulares(e, k.slot, neto, reduccion, l1, l2, QStringLiteral("M"), neto, QStringLiteral("fila"));
-        EXPECT_EQ(e.MiembrosDeclaracion(1, k.slot), QLatin1String(k.miembro1));
-        EXPECT_EQ(e.MiembrosDeclaracion(2, k.slot), QLatin1String(k.miembro2));
+        EXPECT_EQ(e.MiembrosDeclaracion(1, k.slot).letra(), QLatin1String(k.miembro1));
+        EXPECT_EQ(e.MiembrosDeclaracion(2, k.slot).letra(), QLatin1String(k.miembro2));
         EXPECT_EQ(e.RendimientoNetoMiembro()(1, k.slot), Moneda(k.neto1));
         EXPECT_EQ(e.ReduccionMiembro()(1, k.slot), Moneda(k.reduccion1));
         EXPECT_EQ(e.RendimientoNetoMiembro()(2, k.slot), Moneda(k.neto2));
@@ -53,7 +53,7 @@ TEST_F(RepartoTitulares, CadaTitularRecibeSuParteEnSuPosicionDeMiembro) {
     }
     // The family member of the last case became a member of the return in
     // the first empty position.
-    EXPECT_EQ(e.MiembrosDeclaracion(3, 0), QLatin1String("2"));
+    EXPECT_EQ(e.MiembrosDeclaracion(3, 0), PersonaFila::miembro(2));
     EXPECT_EQ(e.RendimientoNetoMiembro()(3, 0), Moneda(70));
 }
 
@@ -85,7 +85,7 @@ TEST_F(RepartoTitulares, SoloLosTiposIMyGLlevanOtrasRentas) {
 // another holder: the code stops, naming the row, instead of losing the part.
 TEST_F(RepartoTitulares, SinPosicionLibreElCalculoSeDetiene) {
     conjunta();
-    for (int m = 1; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = QString::number(m);
+    for (int m = 1; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = PersonaFila::miembro(m);
     Moneda neto(100), reduccion;
     QString l1 = QStringLiteral("D"), l2 = QStringLiteral(".");
     try {

@@ -69,8 +69,8 @@ TEST(EstadoCalculo, ListasGuardadasYFinDeLaListaDeSlots) {
     // give the empty value.
     EXPECT_THROW(e.PersonasDeclaracion[8] = TitularDeclaracion::declarante(), ErrorCalculo);  // slots 0..7
     EXPECT_TRUE(std::as_const(e).PersonasDeclaracion[8].conjunta());
-    EXPECT_THROW(e.MiembrosDeclaracion(8, 0) = "1", ErrorCalculo);  // members 0..7
-    EXPECT_EQ(std::as_const(e).MiembrosDeclaracion(8, 0), QString());
+    EXPECT_THROW(e.MiembrosDeclaracion(8, 0) = PersonaFila::miembro(1), ErrorCalculo);  // members 0..7
+    EXPECT_TRUE(std::as_const(e).MiembrosDeclaracion(8, 0).vacia());
     EXPECT_THROW(e.TotalesPersona[5].Casilla190 = 10, ErrorCalculo);  // records 0..4 only
     EXPECT_THROW(e.pendientes(2018), ErrorCalculo);  // years 2019..2023 have a table
     EXPECT_THROW(e.pendientes(2024), ErrorCalculo);
@@ -82,7 +82,7 @@ TEST(EstadoCalculo, DosPasadasEmpiezanVacias) {
     EstadoCalculo e;
     e.Casillas(190, 1) = 1000;
     e.ClasesDeclaracion[0] = vex::clasePrueba("C");
-    e.MiembrosDeclaracion(1, 0) = "D";
+    e.MiembrosDeclaracion(1, 0) = PersonaFila::declarante();
     e.RendimientoTrabajoMiembro(1, 0) = 50;
     e.ListaSaldos(3, 2).Importe = 4;
     e.ListaInversionesEmpresariales.crecer(90);
@@ -90,7 +90,7 @@ TEST(EstadoCalculo, DosPasadasEmpiezanVacias) {
     e.DimensionarTablasCalculo();
     EXPECT_EQ(e.Casillas(190, 1), Moneda());
     EXPECT_TRUE(!e.hayDeclaracion(0));
-    EXPECT_TRUE(e.MiembrosDeclaracion(1, 0).isEmpty());
+    EXPECT_TRUE(e.MiembrosDeclaracion(1, 0).vacia());
     EXPECT_EQ(e.RendimientoTrabajoMiembro(1, 0), Moneda());
     EXPECT_EQ(e.ListaSaldos(3, 2).Importe, Moneda());
     EXPECT_EQ(e.ListaInversionesEmpresariales.filas(), 81);

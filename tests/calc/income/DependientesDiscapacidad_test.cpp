@@ -16,10 +16,10 @@ namespace {
 class DependientesDiscapacidad : public FamiliaPrueba {
 protected:
     void deduccion(const Fila& f, int slot, double cuota, bool descendiente = true, int modo = 0,
-                   const char* titular = " ") {
+                   const PersonaFila& titular = PersonaFila()) {
         DatosDependiente d;
         d.descendiente = descendiente;
-        d.titular = QString::fromLatin1(titular);
+        d.titular = titular;
         d.cuota = Moneda(cuota);
         d.segundaCuota = Moneda(cuota);
         d.modoSolicitante = modo;

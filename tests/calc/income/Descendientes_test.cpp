@@ -166,13 +166,13 @@ TEST_F(Descendientes, PlazasDeLaDeclaracion) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(c(plazas[i], 0), Moneda(i + 1)) << plazas[i];
     EXPECT_EQ(c(3241, 0), Moneda(12));
 
-    for (int i = 1; i <= 5; ++i) AsignarAscendiente(e, miembro({}, 20 + i), 0, QString());
+    for (int i = 1; i <= 5; ++i) AsignarAscendiente(e, miembro({}, 20 + i), 0, PersonaFila());
     EXPECT_EQ(c(1233, 0), Moneda(21));
     EXPECT_EQ(c(1390, 0), Moneda(23));
     EXPECT_EQ(c(1391, 0), Moneda(25));
 
     // An ascendant of the spouse is not placed in the declarant's return.
-    AsignarAscendiente(e, miembro({}, 30), 1, QStringLiteral("C"));
+    AsignarAscendiente(e, miembro({}, 30), 1, PersonaFila::conyuge());
     EXPECT_EQ(c(1233, 1), Moneda());
 
     // Aged 25 with a disability of 32: not placed, yet counted.

@@ -19,7 +19,7 @@ protected:
         d.edad = edad;
         d.discapacidad = discapacidad;
         d.cuota = cuota;
-        d.titular = QStringLiteral(" ");
+        d.titular = PersonaFila();  // nobody named: a child of both
         d.comunidad = e.Contexto.ComunidadCalculo;
         d.estadoCivil = e.Contexto.EstadoCivilDeclarante;
         d.modalidad = Modalidad::SinDefinir;

@@ -53,15 +53,15 @@ protected:
     void individual(int s, const QString& persona) {
         e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
         e.PersonasDeclaracion[s] = vex::titularPrueba(persona);
-        e.MiembrosDeclaracion(1, s) = persona;
+        e.MiembrosDeclaracion(1, s) = PersonaFila::deLetra(persona);
     }
     // Joint return in 0, the declarant's in 1 and the spouse's in 2.
     void conjunta() {
         e.Contexto.ConyugeVivo = true;
         e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
         e.PersonasDeclaracion[0] = TitularDeclaracion();
-        e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
-        e.MiembrosDeclaracion(2, 0) = QStringLiteral("C");
+        e.MiembrosDeclaracion(1, 0) = PersonaFila::declarante();
+        e.MiembrosDeclaracion(2, 0) = PersonaFila::conyuge();
         individual(1, QStringLiteral("D"));
         individual(2, QStringLiteral("C"));
     }

@@ -20,7 +20,7 @@ protected:
         e.RendimientoReducidoMiembro(1, 0) = directa;
         e.RendimientoActividadMiembro(1, 0) = directa;
         c(123) = otras;
-        if (apto) e.AptoRedGeneral(1, 0) = QStringLiteral("S");
+        if (apto) e.AptoRedGeneral(1, 0) = true;
     }
     Moneda marcador;
 };
@@ -121,7 +121,7 @@ TEST_F(Reducciones, ConjuntaSumaLosMiembrosConLaFranquiciaDelTrabajo) {
     e.RendimientoActividadMiembro(1, 0) = 6000;
     e.RendimientoTrabajoMiembro(2, 0) = 1500;
     e.GastosTrabajoMiembro(2, 0) = 2000;
-    e.MiembrosDeclaracion(3, 0) = QStringLiteral("1");
+    e.MiembrosDeclaracion(3, 0) = PersonaFila::miembro(1);
     e.RendimientoTrabajoMiembro(3, 0) = 5500;
     e.GastosTrabajoMiembro(3, 0) = 2000;
     ReduccionRendimientosActividades(e, marcador, 0, 554);

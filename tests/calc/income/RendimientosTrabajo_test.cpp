@@ -25,12 +25,12 @@ protected:
     void individual(int s, const char* persona) {
         e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
         e.PersonasDeclaracion[s] = vex::titularPrueba(QString::fromLatin1(persona));
-        e.MiembrosDeclaracion(1, s) = QString::fromLatin1(persona);
+        e.MiembrosDeclaracion(1, s) = PersonaFila::deLetra(QString::fromLatin1(persona));
     }
     void conjunta() {
         e.ClasesDeclaracion[0] = ClaseDeclaracion::Conjunta;
         e.PersonasDeclaracion[0] = TitularDeclaracion();
-        e.MiembrosDeclaracion(1, 0) = QStringLiteral("D");
+        e.MiembrosDeclaracion(1, 0) = PersonaFila::declarante();
         individual(1, "D");
         individual(2, "C");
     }
@@ -101,7 +101,27 @@ TEST_F(RendimientosTrabajo, ColumnasDeLaConjunta) {
     EXPECT_EQ(c(1, 5), Moneda(3000));
     EXPECT_EQ(c(45, 5), Moneda(3));
     EXPECT_EQ(c(772, 5), Moneda(1));  // the member's disability from the family list
-    EXPECT_EQ(e.MiembrosDeclaracion(3, 0), QStringLiteral("1"));
+    EXPECT_EQ(e.MiembrosDeclaracion(3, 0), PersonaFila::miembro(1));
+}
+
+// The earner's code in the joint return: 1 the declarant, 2 the spouse, a
+// member's digit plus 2; a holder the row review lets through as nobody
+// ("." or a letter after a blank, which the row's first character leaves
+// blank) is 2, in the members' column.
+TEST_F(RendimientosTrabajo, CodigoDelPerceptorEnLaConjunta) {
+    const struct {
+        const char* perceptor;
+        int columna;
+        int codigo;
+    } casos[] = {
+        {"D", 0, 1}, {"C", 4, 2}, {"7", 5, 9}, {".", 5, 2}, {" D", 5, 2},
+    };
+    for (const auto& k : casos) {
+        nuevo();
+        conjunta();
+        anadir(0, fila(k.perceptor, {{"Ingresos", 1000.0}}));
+        EXPECT_EQ(c(45, k.columna), Moneda(k.codigo)) << "«" << k.perceptor << "»";
+    }
 }
 
 TEST_F(RendimientosTrabajo, ColumnaDelConyugeNoPisaLaDeclaracionDeUnMiembro) {

@@ -48,7 +48,7 @@ TEST_F(SituacionPersonal, ParejaDe80Y78EnLaComunitatValenciana) {
     EXPECT_EQ(e.ClasesDeclaracion[0], ClaseDeclaracion::Conjunta);
     EXPECT_EQ(e.PersonasDeclaracion[1], Persona::Declarante);
     EXPECT_EQ(e.PersonasDeclaracion[2], Persona::Conyuge);
-    EXPECT_EQ(e.MiembrosDeclaracion(2, 0), QStringLiteral("C"));
+    EXPECT_EQ(e.MiembrosDeclaracion(2, 0), Persona::Conyuge);
     EXPECT_EQ(e.Contexto.EdadDeclarante, 80);
     EXPECT_EQ(e.Contexto.EdadConyuge, 78);
     // Joint slot: one personal minimum and both persons' age increments.

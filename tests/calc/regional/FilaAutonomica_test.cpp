@@ -250,3 +250,34 @@ TEST_F(FilaAutonomicaPrueba, MarcoDelSegundoTrabajador) {
         EXPECT_EQ(llamadas, QString::fromUtf8(k.clase).size() > 1 ? 1 : 0);
     }
 }
+
+// Holders as users type them: only the exact letters "D" and "C" name one
+// spouse alone. A lower-case letter, a member's digit, a holder written twice
+// or a blank with a letter after it is a shared row, each spouse taking half
+// of 7000 (3500); the first holder is read as its first character, untrimmed.
+TEST_F(FilaAutonomicaPrueba, TitularesTecleadosSinRecortar) {
+    struct Caso {
+        const char* p1;
+        const char* p2;
+        double declarante, conyuge;
+        std::optional<Persona> primero;
+    } casos[] = {
+        {"d", ".", 3500, 3500, std::nullopt},
+        {"1-Hijo", "", 3500, 3500, Persona::Miembro},
+        {"D", "D", 3500, 3500, Persona::Declarante},
+        {" D", ".", 3500, 3500, std::nullopt},
+        {"C.", "", 0, 7000, Persona::Conyuge},
+        {"", "D-Declarante", 7000, 0, std::nullopt},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.p1) + "|" + k.p2);
+        nuevo();
+        e.Contexto.ConyugeVivo = true;
+        const Fila f = prueba::fila({{"Perceptor1", QString::fromUtf8(k.p1)}, {"Perceptor2", QString::fromUtf8(k.p2)}});
+        FilaAutonomica2 fa(ctx, 0, f, 1, 17, Modalidad::Conjunta);
+        fa.RepartirMitades(7000, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });
+        EXPECT_EQ(e.TotalesPersona[1].ViviendaDiscapacidadPersona, Moneda(k.declarante));
+        EXPECT_EQ(e.TotalesPersona[2].ViviendaDiscapacidadPersona, Moneda(k.conyuge));
+        EXPECT_EQ(fa.primerPerceptor().persona(), k.primero);
+    }
+}

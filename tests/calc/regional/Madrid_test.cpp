@@ -74,6 +74,30 @@ TEST_F(Madrid, Filas) {
     });
 }
 
+// Self-employment of the young (1031 under 35) in the joint return: the first
+// holder, trimmed, says whose age counts; "." lets either spouse's do, and a
+// lower-case or unknown holder is nobody's. Declarant 45, spouse 25.
+TEST_F(Madrid, AutoempleoSegunElTitularTecleado) {
+    const QString si = QStringLiteral("Sí");
+    struct Caso {
+        std::vector<prueba::Columna> fila;
+        std::vector<Esperado> esperado;
+        const char* fuente;
+    } casos[] = {
+        {{{"Perceptor1", kDeclarante}, {"AutoEmpleoMadrid", si}}, {{1740, 0, 0}}, "the declarant of 45: nothing"},
+        {{{"Perceptor1", QStringLiteral(" C-Cónyuge")}, {"AutoEmpleoMadrid", si}}, {{1740, 0, 1031}},
+         "the spouse of 25, typed after a blank: 1031"},
+        {{{"Perceptor1", QStringLiteral(".")}, {"AutoEmpleoMadrid", si}}, {{1740, 0, 1031}},
+         "nobody named: the spouse of 25 is enough"},
+        {{{"Perceptor1", QStringLiteral("c")}, {"AutoEmpleoMadrid", si}}, {{1740, 0, 0}},
+         "a lower-case holder is no spouse: nothing"},
+    };
+    comprobar(casos, [&](const Caso& k) {
+        conjunta(45, 25);
+        repartir(k.fila);
+    });
+}
+
 TEST_F(Madrid, UnImporteIlegibleParaElCodigo) {
     EXPECT_THROW(repartir({{"Perceptor1", kDeclarante}, {"DonativosClubsMadrid", QStringLiteral("cien")}}), ErrorCalculo);
 }

@@ -23,7 +23,7 @@ struct RentaPrueba : TrabajadoresRenta {
     // Activities test: net yield of member 1 of slot 0 in passes 1 and 2,
     // gross income and expenses of pass 2.
     double neto1 = 0, neto2 = 0, ingresos2 = 0, gastos2 = 0;
-    QString aptoFinal;
+    bool aptoFinal = false;
     std::vector<int> otrosMiembros;  // disability of the rows of the extra member pass
     void LeerOtrosMiembrosUF(ContextoCalculo&, const Fila& f, Modalidad) override {
         otrosMiembros.push_back(static_cast<int>(f.entero(QStringLiteral("Discapacidad"))));
@@ -50,7 +50,7 @@ struct RentaPrueba : TrabajadoresRenta {
         }
         e.ClasesDeclaracion[s] = ClaseDeclaracion::Individual;
         e.PersonasDeclaracion[s] = TitularDePersona(persona);
-        e.MiembrosDeclaracion(1, s) = LetraTitular(TitularDePersona(persona));
+        e.MiembrosDeclaracion(1, s) = PersonaFila::de(persona);
         ++s;
     }
     // Employment: in the joint return the spouse's rows go to the scratch
@@ -278,11 +278,11 @@ TEST(CalcularRentas, UnaPasadaQuePideOtraSeRepite) {
 TEST(CalcularRentas, PruebaDeLaReduccionDeActividades) {
     struct Caso {
         double neto1, neto2, gastos;
-        const char* apto;
+        bool apto;
     } casos[] = {
-        {1000, 500, 300, "S"},
-        {1000, 500, 300.01, ""},
-        {500, 1000, 0, ""},  // the net yield did not fall
+        {1000, 500, 300, true},
+        {1000, 500, 300.01, false},
+        {500, 1000, 0, false},  // the net yield did not fall
     };
     for (const Caso& c : casos) {
         Datos d;
@@ -297,7 +297,7 @@ TEST(CalcularRentas, PruebaDeLaReduccionDeActividades) {
         auto r = CalcularRentas(*d.ctx, QStringLiteral("C1"), ok);
         ASSERT_TRUE(r[0].calculado);
         EXPECT_EQ(d.liquidacion->llamadas, 5);  // two test passes, one preliminary, two final
-        EXPECT_EQ(d.renta->aptoFinal, QString::fromLatin1(c.apto)) << c.gastos;
+        EXPECT_EQ(d.renta->aptoFinal, c.apto) << c.gastos;
     }
 }
 

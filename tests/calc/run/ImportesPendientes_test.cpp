@@ -377,7 +377,7 @@ TEST_F(FilaReducciones, AportacionesDeLosMiembros) {
     EXPECT_EQ(e.Contexto.EntidadConyuge, QStringLiteral("Plan B"));
     // A child's row takes the next entry of the joint return.
     aportar(QStringLiteral("1-Hijo"), {{QStringLiteral("AportacionDeportistas"), importe(700)}});
-    EXPECT_EQ(e.MiembrosDeclaracion(3, 0), QStringLiteral("1"));
+    EXPECT_EQ(e.MiembrosDeclaracion(3, 0), PersonaFila::miembro(1));
     EXPECT_EQ(e.AportacionDeportistasMiembro(3, 0), Moneda(700));
     // Disability schemes: the first row to beneficiary 1, every later one to 2.
     for (double a : {1000.0, 2000.0, 3000.0})
@@ -395,13 +395,13 @@ TEST_F(FilaReducciones, TitularEnBlancoOMiembroSinSitio) {
                             fila({{QStringLiteral("Contador"), 3},
                                   {QStringLiteral("AportacionPersonal"), importe(100)}}),
                             0, 1.0);
-    EXPECT_EQ(e.MiembrosDeclaracion(2, 0), QString());
+    EXPECT_TRUE(e.MiembrosDeclaracion(2, 0).vacia());
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 3 de Reducciones Base"))) << e.AvisoCalculo.toStdString();
 
     // Seven other people in the return: the contributions have no place to
     // go, and the code stops naming the row rather than leave them out.
     nuevo();
-    for (int m = 1; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = QString::number(m);
+    for (int m = 1; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = PersonaFila::miembro(m);
     try {
         CalcularReduccionesBase(e,
                                 fila({{QStringLiteral("Contador"), 5},

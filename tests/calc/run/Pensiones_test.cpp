@@ -95,26 +95,95 @@ TEST_F(Pensiones, AportacionesDelTrabajadorAlPlanDeLaEmpresa) {
 }
 
 TEST_F(Pensiones, ExcesosAnterioresDeRegimenesGenerales) {
-    // "PLA" of 6000 (2019) and 7000 (2020): A(1) = 6000, A(2) = 4000 within
-    // the 10000; the 2020 row keeps its pending amount. Yields of 100000
-    // give a limit of 10000 and the base is ample.
+    // "PLA" of 6000 (2019) and 7000 (2020), nothing contributed this year:
+    // the rows are gathered within the 10000 (the 2020 row keeps its pending
+    // amount), but without employer's contributions the year's limit is 1500
+    // (art. 52.1.b LIRPF), which 2019 takes first (art. 51 RIRPF). Yields of
+    // 100000 give a yield limit of 10000 and the base is ample.
     trabajo(1, 0, 100000);
     c(132) = 100000;
     anterior(2019, QStringLiteral("D"), QStringLiteral("PLA"), 6000);
     anterior(2020, QStringLiteral("D"), QStringLiteral("PLA"), 7000);
     pensiones();
-    EXPECT_EQ(c(28), Moneda(10000));
+    EXPECT_EQ(c(28), Moneda(1500));
     EXPECT_EQ(c(605), Moneda(13000));
     EXPECT_EQ(c(604), Moneda(2));
-    // The line: 2019 amount and applied; 2020 amount, applied, left.
+    // The line: 2019 amount and applied (its fifth year: the rest expires);
+    // 2020 amount, applied, left.
     EXPECT_EQ(c(2183), Moneda(2));
     EXPECT_EQ(c(2184), Moneda(6000));
-    EXPECT_EQ(c(2185), Moneda(6000));
+    EXPECT_EQ(c(2185), Moneda(1500));
     EXPECT_EQ(c(2186), Moneda(7000));
-    EXPECT_EQ(c(2187), Moneda(4000));
-    EXPECT_EQ(c(2188), Moneda(3000));
+    EXPECT_EQ(c(2187), Moneda(0));
+    EXPECT_EQ(c(2188), Moneda(7000));
     EXPECT_EQ(e.pendientes(2019)(1, 0).Pendiente, Moneda(0));
     EXPECT_EQ(e.pendientes(2020)(1, 0).Pendiente, Moneda(7000));
+}
+
+TEST_F(Pensiones, ExcesosAnterioresDentroDelLimiteDelAno) {
+    // The earlier years' excesses and this year's contributions share one
+    // general limit: 1500, raised by the employer's contributions and the
+    // worker's ones to the employer's scheme within the coefficient (art.
+    // 52.1.b LIRPF), at most 10000; the earlier years go first, the oldest
+    // first (art. 52.2 LIRPF, art. 51 RIRPF). What an earlier year cannot
+    // take stays pending on the line; this year's part beyond the limit is
+    // lost, and only what the 30 % limit leaves is carried forward (2198).
+    // Base ample; yields less the 2000 allowance: 0.3 x 48000 = 14400, so
+    // the yield limit is 10000, unless said.
+    struct Caso {
+        const char* nombre;
+        double propia, empresa, trabajador, rendimiento;
+        int anyo1;
+        double importe1;
+        int anyo2;
+        double importe2;
+        double c28, c609, aplicado1, pendiente1, aplicado2, pendiente2, c2198;
+    } casos[] = {
+        // 800 own with 1000 of 2022: 1000 of 2022, then 500 of the 800.
+        {"propia y 2022", 800, 0, 0, 50000, 2022, 1000, 0, 0, 1500, 1500, 1000, 0, 0, 0, 0},
+        // 400 of the employer's and 1000 of the worker's to that scheme
+        // (within 2.5 x 400 = 1000, gross income 30000): 1500 + 400 + 1000 =
+        // 2900; 1000 of 2022, then 1900 of this year's 2200.
+        {"con la empresa", 800, 400, 1000, 50000, 2022, 1000, 0, 0, 2900, 2900, 1000, 0, 0, 0, 0},
+        // 2000 of 2021 and 1000 of 2023 against 1500: 2021 takes 1500 and
+        // keeps 500 pending, 2023 keeps its 1000, this year's 800 is lost.
+        {"anteriores sobre el limite", 800, 0, 0, 50000, 2021, 2000, 2023, 1000, 1500, 1500, 1500, 500, 0, 1000, 0},
+        // No earlier excess: this year's 800 as before.
+        {"sin anteriores", 800, 0, 0, 50000, 0, 0, 0, 0, 800, 800, 0, 0, 0, 0, 0},
+        // Yields of 5000: yield limit 0.3 x 3000 = 900. Within the 1500: 1000
+        // of 2022 and 500 of this year's 1500 (the other 1000 lost); the 900
+        // go to 2022 (100 left), and this year's 500 are carried forward.
+        {"con el 30 %", 1500, 0, 0, 5000, 2022, 1000, 0, 0, 900, 900, 900, 100, 0, 0, 500},
+    };
+    // First box (amount) of a year's group on the line; applied and left follow.
+    auto casillaAno = [](int anyo) { return 2183 + 3 * (anyo - 2019) + (anyo > 2019 ? 0 : 1); };
+    for (const Caso& k : casos) {
+        nuevo();
+        trabajo(1, 0, k.rendimiento);
+        c(132) = 100000;
+        c(1620) = 30000;
+        e.AportacionPersonalMiembro(1, 0) = k.propia;
+        e.PlanesPensionMiembro(1, 0) = k.empresa;
+        e.AportacionPersonalEmpresaMiembro(1, 0) = k.trabajador;
+        if (k.anyo1) anterior(k.anyo1, QStringLiteral("D"), QStringLiteral("PLA"), k.importe1);
+        if (k.anyo2) anterior(k.anyo2, QStringLiteral("D"), QStringLiteral("PLA"), k.importe2);
+        pensiones();
+        EXPECT_EQ(c(28), Moneda(k.c28)) << k.nombre;
+        EXPECT_EQ(c(609), Moneda(k.c609)) << k.nombre;
+        EXPECT_EQ(c(2198), Moneda(k.c2198)) << k.nombre;
+        EXPECT_EQ(c(2183), Moneda(k.anyo1 || k.c2198 > 0 ? 2 : 0)) << k.nombre;
+        const int anyos[] = {k.anyo1, k.anyo2};
+        const double importes[] = {k.importe1, k.importe2};
+        const double aplicados[] = {k.aplicado1, k.aplicado2};
+        const double pendientes[] = {k.pendiente1, k.pendiente2};
+        for (int i = 0; i < 2; ++i) {
+            if (!anyos[i]) continue;
+            const int b = casillaAno(anyos[i]);
+            EXPECT_EQ(c(b), Moneda(importes[i])) << k.nombre << " " << anyos[i];
+            EXPECT_EQ(c(b + 1), Moneda(aplicados[i])) << k.nombre << " " << anyos[i];
+            EXPECT_EQ(c(b + 2), Moneda(pendientes[i])) << k.nombre << " " << anyos[i];
+        }
+    }
 }
 
 TEST_F(Pensiones, LineaDeOtroMiembroAlAnexo) {

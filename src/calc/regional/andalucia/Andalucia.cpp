@@ -82,12 +82,12 @@ void filaAndalucia(FilaAutonomica& f) {
         f.sumarCompartido(3176, f.importe(QStringLiteral("DonacionEcologicaAndalucia")));
 }
 
-// True when the person `codigo` ("D" or "C") has employment or activity
-// income of its own in the joint return or in one of the spouses' returns.
-bool trabaja(const EstadoCalculo& e, const QString& codigo) {
+// True when the declarant or the spouse has employment or activity income of
+// its own in the joint return or in one of the spouses' returns.
+bool trabaja(const EstadoCalculo& e, Persona persona) {
     for (int s = 0; s <= 2; ++s)
-        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).isEmpty(); ++m)
-            if (e.MiembrosDeclaracion(m, s) == codigo &&
+        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m)
+            if (e.MiembrosDeclaracion(m, s) == persona &&
                 e.RendimientoTrabajoMiembro(m, s) + e.RendimientoActividadMiembro(m, s) > 0)
                 return true;
     return false;
@@ -280,7 +280,7 @@ private:
             for (int n : {419, 420, 2457}) c(n) = Moneda();
         } else {
             const EstadoCalculo& e = l.estado();
-            if (k.ConyugeVivo && !trabaja(e, QStringLiteral("D")) && !trabaja(e, QStringLiteral("C")))
+            if (k.ConyugeVivo && !trabaja(e, Persona::Declarante) && !trabaja(e, Persona::Conyuge))
                 for (int n : {419, 420, 2457}) c(n) = Moneda();
             c(419) = Redondear2(c(419) * a.porcentajeAyudaDomestica);
             l.limitar(419, a.maximaAyudaDomestica);

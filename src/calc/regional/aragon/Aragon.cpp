@@ -116,9 +116,9 @@ private:
         if (conjuntaDeMatrimonio) {
             factor = (declaranteJoven ? 0.5 : 0.0) + (conyugeJoven ? 0.5 : 0.0);
             if (factor == 0.5 && f.coeficiente() == 1) {
-                const QString titular = f.texto(q("Perceptor1")).left(1);
-                if (titular == QLatin1String("D")) factor = declaranteJoven ? 1 : 0;
-                else if (titular == QLatin1String("C")) factor = conyugeJoven ? 1 : 0;
+                const PersonaFila titular = f.primerPerceptor();
+                if (titular == Persona::Declarante) factor = declaranteJoven ? 1 : 0;
+                else if (titular == Persona::Conyuge) factor = conyugeJoven ? 1 : 0;
             }
         } else if (persona.conjunta() || persona == Persona::Declarante) {
             factor = declaranteJoven ? 1 : 0;

@@ -160,7 +160,7 @@ private:
     void gastosVitales() {
         if (!f.positivo(q("GastosVitalesAsturias"))) return;
         const Moneda gastos = f.importe(q("GastosVitalesAsturias"));
-        const int edad = f.texto(q("Perceptor1")).startsWith(QLatin1Char('C')) ? k.EdadConyuge : k.EdadDeclarante;
+        const int edad = f.primerPerceptor() == Persona::Conyuge ? k.EdadConyuge : k.EdadDeclarante;
         auto menor = [&](Moneda tope) { return gastos < tope ? gastos : tope; };
         if (edad <= a.edadGastos1) f.poner(3449, menor(a.gastosVitales1));
         else if (edad <= a.edadGastos2) f.poner(3450, menor(a.gastosVitales2));

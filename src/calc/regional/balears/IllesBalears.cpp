@@ -158,11 +158,13 @@ struct Hijos {
 
 void hijos(FilaAutonomica& f, const Importes& b, const Hijos& h) {
     const ContextoContribuyente& k = f.contribuyente();
-    QString titular = titularUnico(f);
-    if (titular.isEmpty()) titular = QStringLiteral("DC");
-    if (solteroOViudo(k)) titular = QStringLiteral("D");
-    if (h.nacimientos && f.c(3350) == 1) titular = QStringLiteral("DC");
-    const bool compartida = titular.size() > 1;
+    // Shared by both parents unless the row names one holder alone or the
+    // declarant is single or widowed; births of a household flagged in box
+    // 3350 are always shared.
+    const QString unico = titularUnico(f);
+    bool compartida = unico.isEmpty() || unico.size() > 1;
+    if (solteroOViudo(k)) compartida = false;
+    if (h.nacimientos && f.c(3350) == 1) compartida = true;
 
     int orden = static_cast<int>(f.importe(QString::fromLatin1(h.orden)).d());
     double porContar = f.importe(QString::fromLatin1(h.numero)).d();

@@ -27,19 +27,19 @@ QString titularAjustado(const FilaAutonomica3& f) {
     return t.isEmpty() ? QStringLiteral("10") : t;
 }
 
-// The holder for the household's items: a single or widowed declarant is
-// "D", a household flagged in box 3350 "10".
-QString titularHogar(FilaAutonomica3& f) {
-    QString t = titularAjustado(f);
+// The holders of the household's items, 1 or 2: a household flagged in box
+// 3350 has two, a single or widowed declarant one, any other row as many as
+// its adjusted holder letters.
+int titularesHogar(FilaAutonomica3& f) {
+    if (f.c(3350) == 1) return 2;
     const QString ec = f.contribuyente().EstadoCivilDeclarante;
-    if (ec == QLatin1String("S") || ec == QLatin1String("V")) t = QStringLiteral("D");
-    if (f.c(3350) == 1) t = QStringLiteral("10");
-    return t;
+    if (ec == QLatin1String("S") || ec == QLatin1String("V")) return 1;
+    return titularAjustado(f).size() == 2 ? 2 : 1;
 }
 
-// The holder for the rent items: "D" without a living spouse.
-QString titularAlquiler(const FilaAutonomica3& f) {
-    return !f.contribuyente().ConyugeVivo ? QStringLiteral("D") : titularAjustado(f);
+// The holder for the rent items: the declarant without a living spouse.
+PersonaFila titularAlquiler(const FilaAutonomica3& f) {
+    return !f.contribuyente().ConyugeVivo ? PersonaFila::declarante() : PersonaFila::deLetra(titularAjustado(f));
 }
 
 bool referencia(const FilaAutonomica3& f, const char* columna) { return !f.texto(q(columna)).trimmed().isEmpty(); }
@@ -151,8 +151,7 @@ private:
         f.sumar(1578, enfermedad + gafas);
         f.sumar(3443, enfermedad + gafas);
         if (enfermedad > 0) {
-            const QString titular = f.texto(q("Perceptor1")).left(1);
-            const int cp = codigoPersona(f, titular == QLatin1String("D") ? 2 : titular == QLatin1String("C") ? 3 : 4);
+            const int cp = codigoPersona(f, codigoPersonaDetalle(f.primerPerceptor()));
             if (f.c(3433) == 0 || f.c(3433) == cp) {
                 f.poner(3433, cp);
                 if (f.c(3434) == 0) {
@@ -199,7 +198,7 @@ private:
     void educacionInfantil() {
         if (!f.positivo(q("GastosEducacionInfantilCanarias"))) return;
         const Moneda gasto = f.importe(q("GastosEducacionInfantilCanarias"));
-        const int t = titularHogar(f).size() == 2 ? 2 : 1;
+        const int t = titularesHogar(f);
         f.sumarCompartido(1574, gasto);
         if (f.c(2823) == 0) {
             f.poner(2823, gasto);
@@ -259,7 +258,7 @@ private:
     void estudiosEnCanarias() {
         if (!f.positivo(q("EstudiosEnCanarias"))) return;
         f.sumarCompartido(3425, f.importe(q("EstudiosEnCanarias")));
-        f.poner(3426, titularHogar(f).size() == 2 ? 2 : 1);
+        f.poner(3426, titularesHogar(f));
         if (f.texto(q("NIF")).trimmed().isEmpty()) f.poner(3428, 1);
         else f.ponerContador(3427);
         if (!referencia(f, "RefCatastralEstudiosCanarias")) f.poner(3430, 1);
@@ -317,11 +316,11 @@ private:
         f.sumar(714, alquiler);
         f.RegistrarAlquiler(alquiler);
         if (f.estado().ClasesDeclaracion[f.slot()] == ClaseDeclaracion::Conjunta) {
-            const QString titular = titularAlquiler(f);
+            const PersonaFila titular = titularAlquiler(f);
             TotalPersona& d = f.estado().TotalesPersona[1];
             TotalPersona& c = f.estado().TotalesPersona[2];
-            if (titular == QLatin1String("D")) d.AlquilerPersona = alquiler;
-            else if (titular == QLatin1String("C")) c.AlquilerPersona = alquiler;
+            if (titular == Persona::Declarante) d.AlquilerPersona = alquiler;
+            else if (titular == Persona::Conyuge) c.AlquilerPersona = alquiler;
             else d.AlquilerPersona = c.AlquilerPersona = Redondear2(alquiler / 2);
         }
         const bool ref = referencia(f, "RefCatastralCanarias");
@@ -341,8 +340,9 @@ private:
 
     // Unemployment of the declarant or the spouse.
     void desempleo() {
-        const QString parado = f.texto(q("DesempleadosCanarias")).left(1);
-        if ((parado == QLatin1String("D") || parado == QLatin1String("C")) && (persona.conjunta() || LetraTitular(persona) == parado))
+        const PersonaFila parado = PersonaFila::deLetra(f.texto(q("DesempleadosCanarias")).left(1));
+        if ((parado == Persona::Declarante || parado == Persona::Conyuge) &&
+            (persona.conjunta() || persona.persona() == parado.persona()))
             f.sumar(1713, a.desempleo);
     }
 
@@ -380,10 +380,10 @@ private:
         f.poner(3544, Moneda(share * 100));
         f.poner(3545, f.importe(q("PorAdecuacionArrCanarias")));
         if (persona.conjunta()) {
-            const QString titular = titularAlquiler(f);
-            if (titular == QLatin1String("D")) {
+            const PersonaFila titular = titularAlquiler(f);
+            if (titular == Persona::Declarante) {
                 entradaPersona(f, 3530, codigoPersona(f, 2), w);
-            } else if (titular == QLatin1String("C")) {
+            } else if (titular == Persona::Conyuge) {
                 entradaPersona(f, 3530, codigoPersona(f, 3), w);
             } else {
                 w = Redondear2(w / 2);

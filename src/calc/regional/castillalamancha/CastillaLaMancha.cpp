@@ -69,9 +69,9 @@ void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int 
         else if (p == Persona::Conyuge) grupo = conyuge;
         if (!grupo) return;
     }
-    const QString p1 = f.texto(QStringLiteral("Perceptor1")).left(1);
+    const PersonaFila p1 = f.primerPerceptor();
     const QString p2 = f.texto(QStringLiteral("Perceptor2")).left(1);
-    const bool unTitular = (p1 == QLatin1String("D") || p1 == QLatin1String("C")) &&
+    const bool unTitular = (p1 == Persona::Declarante || p1 == Persona::Conyuge) &&
                            (p2.trimmed().isEmpty() || p2 == QLatin1String("."));
     f.poner(g, importe);
     f.poner(g + 1, 366);

@@ -191,7 +191,7 @@ private:
     // 4. Employees of low income among the slot's members.
     void empleadosRentaBaja() {
         const EstadoCalculo& e = l.estado();
-        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, l.slot()).isEmpty(); ++m) {
+        for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, l.slot()).vacia(); ++m) {
             const Moneda trabajo = e.IngresosTrabajoMiembro(m, l.slot());
             if (trabajo > 0 && trabajo <= x.trabajoMaximoEmpleado &&
                 e.OtrasRentasMiembro(m, l.slot()) <= x.otrasRentasMaximaEmpleado)

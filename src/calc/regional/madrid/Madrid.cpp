@@ -46,12 +46,11 @@ bool pasaAutoempleo(const FilaAutonomica& f, const DeduccionesMadrid& m) {
     if (f.esConjunta() && !titular.isEmpty()) {
         const bool declarante = k.EdadDeclarante < m.edadAutoempleo;
         const bool conyuge = k.EdadConyuge > 0 && k.EdadConyuge < m.edadAutoempleo;
-        switch (titular.at(0).unicode()) {
-        case 'D': return declarante;
-        case 'C': return conyuge;
-        case '.': return declarante || conyuge;
-        default: return false;
-        }
+        // The holder's first letter once trimmed; "." names nobody: either spouse's age.
+        const PersonaFila primero = PersonaFila::deLetra(titular.left(1));
+        if (primero == Persona::Declarante) return declarante;
+        if (primero == Persona::Conyuge) return conyuge;
+        return titular.startsWith(QLatin1Char('.')) && (declarante || conyuge);
     }
     return f.FactorEdadAlquiler(m.edadAutoempleo) != 0;
 }
@@ -68,12 +67,12 @@ void interesesJovenes(FilaAutonomica& f, const DeduccionesMadrid& m) {
         return;
     }
     const ContextoContribuyente& k = f.contribuyente();
-    const QString clase = f.ClasePerceptores();
-    if (!k.ConyugeVivo || clase == QLatin1String("D"))
+    const PersonaFila titular = f.titularPerceptores();
+    if (!k.ConyugeVivo || titular == Persona::Declarante)
         factor = k.EdadDeclarante < m.edadInteresesJovenes ? 1 : 0;
-    else if (clase == QLatin1String("C"))
+    else if (titular == Persona::Conyuge)
         factor = k.EdadConyuge > 0 && k.EdadConyuge < m.edadInteresesJovenes ? 1 : 0;
-    else if (clase.size() == 1)
+    else if (titular.letra().size() == 1)  // a member alone, or one mark the program does not know
         factor = 1;
     f.sumar(2852, Redondear2(intereses * factor));
 }

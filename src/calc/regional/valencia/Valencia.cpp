@@ -495,8 +495,7 @@ private:
             c(3521) += s;
         }
         c(3516) += s;
-        const QString titular = f.texto(QStringLiteral("Perceptor1")).left(1);
-        int h = titular == kDeclarante ? 2 : titular == kConyuge ? 3 : 4;
+        int h = codigoPersonaDetalle(f.primerPerceptor());
         if (f.modalidad() != Modalidad::Conjunta) h = 2;
         const int primera = c(3506) == 0 || c(3506) == h ? 3506 : 3511;
         c(primera) = h;
@@ -981,9 +980,10 @@ private:
         if (c(751) > 0 && c(2720) > 0) {
             Moneda r;
             for (int m = 1; m <= 6; ++m) {
-                const QString& codigo = e.MiembrosDeclaracion(m, l.slot());
-                if (codigo.trimmed().isEmpty()) break;
-                if (conjunta || ((persona == Persona::Declarante || persona == Persona::Conyuge) && codigo.trimmed() == LetraTitular(persona)))
+                const PersonaFila& miembro = e.MiembrosDeclaracion(m, l.slot());
+                if (miembro.letra().trimmed().isEmpty()) break;
+                if (conjunta || ((persona == Persona::Declarante || persona == Persona::Conyuge) &&
+                                 miembro.persona() == persona.persona()))
                     r += e.RendimientoTrabajoMiembro(m, l.slot()) + e.RendimientoActividadMiembro(m, l.slot());
             }
             if (r == 0) c(751) = Moneda();
