@@ -71,7 +71,9 @@ int TraspasarCarpeta(const QString& anterior, const QString& carpetaDatos, const
     TraspasoEjercicio::Opciones opciones;
     opciones.modo = modo;
     opciones.avisarRepetidos = noRepetir;
-    opciones.preguntar = [](const QString&) { return Respuesta::No; };
+    // Every question (a code carried before, a code with data of this year)
+    // has the option's answer.
+    opciones.preguntar = [noRepetir](const QString&) { return noRepetir ? Respuesta::No : Respuesta::Si; };
     const TraspasoEjercicio::Resultado r = traspaso.traspasar(pedidos, opciones);
 
     for (const QString& c : r.traspasados) out << c << '\n';
@@ -86,8 +88,18 @@ int TraspasarCarpeta(const QString& anterior, const QString& carpetaDatos, const
                               "datos de este ejercicio.")
                    .arg(c)
             << '\n';
+    for (const QString& c : r.sustituidos)
+        err << QStringLiteral("El código %1 tenía datos de este ejercicio que no procedían de ningún traspaso: se ha "
+                              "traspasado y se han sustituido sus datos de este ejercicio.")
+                   .arg(c)
+            << '\n';
     for (const QString& c : r.noRepetidos)
         err << QStringLiteral("El código %1 ya se había traspasado y no se repite.").arg(c) << '\n';
+    for (const QString& c : r.conservados)
+        err << QStringLiteral("El código %1 tiene datos de este ejercicio que no proceden de ningún traspaso y no se "
+                              "traspasa.")
+                   .arg(c)
+            << '\n';
     for (const QString& c : r.fallidos) err << QStringLiteral("No se ha podido traspasar el código %1.").arg(c) << '\n';
     err.flush();
     return r.terminado && r.fallidos.isEmpty() && desconocidos.isEmpty() ? 0 : 1;

@@ -17,9 +17,9 @@ namespace vex {
 // every code of this application) from last year's GEN24.MDB and VEX24.MDB
 // in `anterior`, with last year's results from there or else from the
 // private temporary folder, into the data folder `carpetaDatos`. With
-// `noRepetir` a code carried before is not carried again; without it, such
-// a code is carried again and `err` says that this year's data of the code
-// were replaced.
+// `noRepetir` a code that already has data of this year (carried before, or
+// typed or imported this year) is left as it is; without it, such a code is
+// carried, replacing them. Either way `err` names the code.
 int TraspasarCarpeta(const QString& anterior, const QString& carpetaDatos, const QStringList& codigos,
                      ModoTraspaso modo, bool noRepetir, QTextStream& out, QTextStream& err);
 

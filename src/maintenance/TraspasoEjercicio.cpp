@@ -65,6 +65,12 @@ QString PreguntaTraspasoRepetido(const QString& codigo, const QString& diaHora) 
            QStringLiteral("\r\r¿Desea traspasarlo otra vez?");
 }
 
+QString PreguntaDatosDelEjercicio(const QString& codigo) {
+    return QStringLiteral("El código ") + codigo +
+           QStringLiteral(" ya existe y tiene datos de este ejercicio que no proceden de ningún traspaso.\r"
+                          "Si lo traspasa, se sustituirán por los del ejercicio anterior.\r\r¿Desea traspasarlo?");
+}
+
 TraspasoEjercicio::TraspasoEjercicio(FicherosTraspaso ficheros) : ficheros_(std::move(ficheros)) {}
 
 TraspasoEjercicio::~TraspasoEjercicio() { cerrar(); }
@@ -164,13 +170,18 @@ TraspasoEjercicio::Resultado TraspasoEjercicio::traspasar(const QStringList& cod
             continue;
         }
         if (o.alCodigo) o.alCodigo(codigo);
-        bool copiar = true;
         QString diaHora;
-        if (!conReintento(kTituloTraspaso, QStringLiteral("OpTraspaso()"), codigo,
-                          [&] { diaHora = diaHoraTraspaso(codigo); }))
+        bool delEjercicio = false;
+        if (!conReintento(kTituloTraspaso, QStringLiteral("OpTraspaso()"), codigo, [&] {
+                diaHora = diaHoraTraspaso(codigo);
+                delEjercicio = diaHora.isEmpty() && TieneDatosDelEjercicio(bd_->actual, codigo, bd_->hayTemporal);
+            }))
             return r;
-        if (o.avisarRepetidos && !diaHora.isEmpty()) {
-            const QString pregunta = PreguntaTraspasoRepetido(codigo, diaHora);
+        QString pregunta;
+        if (delEjercicio) pregunta = PreguntaDatosDelEjercicio(codigo);
+        else if (o.avisarRepetidos && !diaHora.isEmpty()) pregunta = PreguntaTraspasoRepetido(codigo, diaHora);
+        bool copiar = true;
+        if (!pregunta.isEmpty()) {
             const Respuesta respuesta =
                 o.preguntar ? o.preguntar(pregunta)
                             : mensajes().mensaje(pregunta, Botones::SiNoCancelar, Icono::Pregunta, kInformacionTraspaso);
@@ -181,10 +192,17 @@ TraspasoEjercicio::Resultado TraspasoEjercicio::traspasar(const QStringList& cod
             }
             copiar = respuesta == Respuesta::Si;
         }
+        // Left, a code never carried is not marked as carried, and what was
+        // typed this year (its change of address too) stays as it is.
+        if (delEjercicio && !copiar) {
+            r.conservados << codigo;
+            continue;
+        }
         switch (unCodigo(codigo, copiar, o)) {
         case Paso::Hecho:
             (copiar ? r.traspasados : r.noRepetidos) << codigo;
             if (copiar && !diaHora.isEmpty()) r.repetidos << codigo;
+            if (delEjercicio) r.sustituidos << codigo;
             break;
         case Paso::Fallido: r.fallidos << codigo; break;
         case Paso::Fin: r.fallidos << codigo; return r;

@@ -9,7 +9,9 @@
 // transaction over this year's two databases (TraspasoTablas.h), marked in
 // `CodigosTraspasados` with the day and hour of its first carry-over, and
 // gets `CambioDomicilio` = "No"; a failure leaves the code as it was and
-// the run goes on with the next one.
+// the run goes on with the next one. A code never carried that already has
+// data of this year is carried only when the user says so; left, it stays
+// exactly as it was.
 #pragma once
 
 #include "maintenance/TraspasoTablas.h"
@@ -46,6 +48,9 @@ QString DiaHora(const QDateTime& momento);
 
 // The question asked before a code is carried again.
 QString PreguntaTraspasoRepetido(const QString& codigo, const QString& diaHora);
+// The question asked before last year's data replace those that a code
+// never carried already has this year (typed, imported), whatever the box.
+QString PreguntaDatosDelEjercicio(const QString& codigo);
 
 class TraspasoEjercicio {
 public:
@@ -59,6 +64,7 @@ public:
         ModoTraspaso modo = ModoTraspaso::TodoExceptoImportes;
         // "Avisar si un código ya ha sido traspasado": a code already carried
         // is asked about (Yes carries it again, No leaves it, Cancel ends).
+        // A code never carried with data of this year is always asked about.
         bool avisarRepetidos = false;
         // Answers the question; the message service when not given.
         std::function<Respuesta(const QString& pregunta)> preguntar;
@@ -72,6 +78,8 @@ public:
         QStringList traspasados;  // carried
         QStringList repetidos;    // of those, carried before: this year's rows replaced again
         QStringList noRepetidos;  // already carried and not carried again
+        QStringList sustituidos;  // of those carried, never carried before: their data of this year replaced
+        QStringList conservados;  // never carried, with data of this year: left as they were
         QStringList omitidos;     // codes that are no valid code of this program
         QStringList fallidos;     // failed (reported) and left as they were
         bool cancelado = false;   // Cancel to the question

@@ -356,6 +356,32 @@ bool CampoAceptadoTE(const QString& tabla, const QString& campo) {
     return false;
 }
 
+bool TieneDatosDelEjercicio(db::BaseDatos& actual, const QString& codigo, bool rehacePendientes) {
+    auto hayFilas = [&](const QString& tabla, const QString& condicion) {
+        const QVariant v = actual.valorEscalar(QStringLiteral("SELECT 1 FROM ") + tabla +
+                                                   QStringLiteral(" WHERE \"Codigo\" = ?") + condicion +
+                                                   QStringLiteral(" LIMIT 1"),
+                                               {codigo});
+        return v.isValid() && !v.isNull();
+    };
+    if (hayFilas(db::BaseDatos::citar(kAliasGeneral) + QStringLiteral(".\"Contribuyentes\""),
+                 QStringLiteral(" AND \"Apl2\" = 1")))
+        return true;
+    // Every table that either mode replaces or empties (the representatives
+    // belong to no code), and the pending amounts when they are rebuilt.
+    for (const QString& tabla : actual.tablas()) {
+        const bool reescrita = (rehacePendientes &&
+                                tabla.compare(QLatin1String("Importes Pendientes"), Qt::CaseInsensitive) == 0) ||
+                               (TablaTraspasable(tabla, ModoTraspaso::TodoExceptoImportes) == DestinoTabla::Traspasar &&
+                                tabla.compare(kContribuyentes, Qt::CaseInsensitive) != 0 &&
+                                tabla.compare(QLatin1String("Representantes"), Qt::CaseInsensitive) != 0);
+        if (reescrita && actual.existeColumna(tabla, QStringLiteral("Codigo")) &&
+            hayFilas(db::BaseDatos::citar(tabla), QString()))
+            return true;
+    }
+    return false;
+}
+
 bool TraspasarFicheros(const BasesTraspaso& bases, const QString& codigo, ModoTraspaso modo) {
     return TraspasoCodigo(bases, codigo, modo).traspasar();
 }

@@ -43,6 +43,12 @@ struct BasesTraspaso {
     QString rutaAplicacion;  // this year's application database, as messages name it
 };
 
+// True when this year's databases already hold data of `codigo` that a
+// carry-over would replace or delete: its taxpayer row registered for this
+// application, rows of a table the carry-over rewrites, or pending amounts
+// when `rehacePendientes` (last year's results rebuild them).
+bool TieneDatosDelEjercicio(db::BaseDatos& actual, const QString& codigo, bool rehacePendientes);
+
 // Carries `codigo` inside the caller's transaction on `bases.actual`. False
 // after a reported failure (the caller undoes the transaction).
 bool TraspasarFicheros(const BasesTraspaso& bases, const QString& codigo, ModoTraspaso modo);

@@ -105,6 +105,102 @@ TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
     EXPECT_EQ(nada.err.trimmed(), QStringLiteral("No es necesario realizar el traspaso de datos."));
 }
 
+// Last year's T1 (joint taxation, a salary of 30000) carried by the order,
+// by option and by what this year holds of it: nothing (new), the carry-over
+// of a day in March with this year's salary of 35000 and individual taxation
+// typed since (carried before), or the same typed this year without any
+// carry-over. This year's data go only without --no-repetir ("Todo excepto
+// importes": last year's salary with its amount 0; "Sólo datos
+// identificativos": no salary at all) and the taxation becomes "."; every
+// code that had such data is named on standard error; a code left is not
+// marked as carried.
+TEST(VexcliTraspasar, DatosDelEjercicioSegunLaOpcion) {
+    enum class Estado { Nuevo, Traspasado, Tecleado };
+    const QString repetido = q("El código T1 ya se había traspasado: se ha traspasado otra vez y se han sustituido "
+                               "sus datos de este ejercicio.");
+    const QString noRepetido = q("El código T1 ya se había traspasado y no se repite.");
+    const QString sustituido = q("El código T1 tenía datos de este ejercicio que no procedían de ningún traspaso: se "
+                                 "ha traspasado y se han sustituido sus datos de este ejercicio.");
+    const QString conservado =
+        q("El código T1 tiene datos de este ejercicio que no proceden de ningún traspaso y no se traspasa.");
+    const QString ninguno;
+    struct Salario {
+        const char* entidad;  // nullptr: no salary row
+        double ingresos;
+    };
+    const Salario anterior{"ANTERIOR SA", 0}, tecleado{"NUEVA 2024", 35000}, ninguna{nullptr, 0};
+    const struct {
+        const char* opciones;
+        Estado estado;
+        bool traspasado;
+        const QString& aviso;
+        Salario salario;
+        const char* tributacion;
+        bool marcado;  // in CodigosTraspasados afterwards
+    } casos[] = {
+        {"", Estado::Nuevo, true, ninguno, anterior, ".", true},
+        {"", Estado::Traspasado, true, repetido, anterior, ".", true},
+        {"", Estado::Tecleado, true, sustituido, anterior, ".", true},
+        {"--no-repetir", Estado::Nuevo, true, ninguno, anterior, ".", true},
+        {"--no-repetir", Estado::Traspasado, false, noRepetido, tecleado, "I-Individual", true},
+        {"--no-repetir", Estado::Tecleado, false, conservado, tecleado, "I-Individual", false},
+        {"--solo-identificativos", Estado::Nuevo, true, ninguno, ninguna, ".", true},
+        {"--solo-identificativos", Estado::Traspasado, true, repetido, ninguna, ".", true},
+        {"--solo-identificativos", Estado::Tecleado, true, sustituido, ninguna, ".", true},
+        {"--solo-identificativos --no-repetir", Estado::Nuevo, true, ninguno, ninguna, ".", true},
+        {"--solo-identificativos --no-repetir", Estado::Traspasado, false, noRepetido, tecleado, "I-Individual", true},
+        {"--solo-identificativos --no-repetir", Estado::Tecleado, false, conservado, tecleado, "I-Individual", false},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.opciones) + " / " + std::to_string(static_cast<int>(c.estado));
+        prueba::Ejercicios e(false);
+        e.contribuyenteAnterior(QStringLiteral("T1"), {{QStringLiteral("TributacionIRPF"), QStringLiteral("C-Conjunta")}});
+        prueba::insertar(e.anterior(QStringLiteral("VEX24.MDB")), QStringLiteral("Rendimientos Trabajo"),
+                         {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                          {QStringLiteral("EntidadPagadora"), QStringLiteral("ANTERIOR SA")},
+                          {QStringLiteral("Ingresos"), euros(30000)}});
+        if (c.estado != Estado::Nuevo) {
+            prueba::insertar(e.datos(QStringLiteral("GEN25.MDB")), QStringLiteral("Contribuyentes"),
+                             {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                              {QStringLiteral("Apl2"), 1},
+                              {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")}});
+            prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Rendimientos Trabajo"),
+                             {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                              {QStringLiteral("EntidadPagadora"), QStringLiteral("NUEVA 2024")},
+                              {QStringLiteral("Ingresos"), euros(35000)}});
+        }
+        if (c.estado == Estado::Traspasado)
+            prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("CodigosTraspasados"),
+                             {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                              {QStringLiteral("DiaHora"), QStringLiteral("3 de marzo de 2025 a las 09:00")}});
+
+        QStringList args{QStringLiteral("traspasar"), e.carpeta.ruta(QStringLiteral("Anterior")),
+                         e.carpeta.ruta(QStringLiteral("Datos"))};
+        args << QString::fromLatin1(c.opciones).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const Ejecucion t = ejecutar(args);
+        EXPECT_EQ(t.estado, 0) << caso << t.err.toStdString();
+        EXPECT_EQ(lineas(t), c.traspasado ? QStringList({QStringLiteral("T1")}) : QStringList()) << caso;
+        EXPECT_EQ(t.err.trimmed(), c.aviso) << caso;
+
+        const auto salario = prueba::consultar(e.datos(QStringLiteral("VEX25.MDB")),
+                                               QStringLiteral("SELECT * FROM \"Rendimientos Trabajo\""));
+        ASSERT_EQ(salario.size(), c.salario.entidad ? 1u : 0u) << caso;
+        if (c.salario.entidad) {
+            EXPECT_EQ(prueba::valorDe(salario[0], "EntidadPagadora").toString(), q(c.salario.entidad)) << caso;
+            EXPECT_EQ(prueba::valorDe(salario[0], "Ingresos").value<Moneda>(), Moneda(c.salario.ingresos)) << caso;
+        }
+        const auto contribuyente = prueba::consultar(e.datos(QStringLiteral("GEN25.MDB")),
+                                                     QStringLiteral("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\""));
+        ASSERT_EQ(contribuyente.size(), 1u) << caso;
+        EXPECT_EQ(contribuyente[0].valor(0).toString(), q(c.tributacion)) << caso;
+        EXPECT_EQ(prueba::consultar(e.datos(QStringLiteral("VEX25.MDB")),
+                                    QStringLiteral("SELECT * FROM \"CodigosTraspasados\""))
+                      .size(),
+                  c.marcado ? 1u : 0u)
+            << caso;
+    }
+}
+
 TEST(VexcliMantener, AnalizarRepararYCompactar) {
     prueba::CarpetaPrueba carpeta;
     const QString datos = carpeta.ruta(QStringLiteral("Datos"));

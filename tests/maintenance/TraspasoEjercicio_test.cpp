@@ -92,7 +92,9 @@ protected:
                                                           {QStringLiteral("Ingresos"), euros(30000)},
                                                           {QStringLiteral("Retencion"), euros(4000)},
                                                           {QStringLiteral("Calcular"), q("Sí")}});
-        // This year's rows of the code before the carry-over.
+        // This year's rows of the code before the carry-over, which was never
+        // carried: asked before they are replaced, the message service says
+        // Sí (its first button) unless a test scripts another answer.
         actual(QStringLiteral("Rendimientos Trabajo"),
                {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("EntidadPagadora"), QStringLiteral("NUEVA")}});
         actual(QStringLiteral("Ganancias Patrimoniales"),
@@ -231,6 +233,10 @@ TEST_F(TraspasoDeUnCodigo, CodigoYaTraspasadoConservaSuPrimeraFecha) {
     const auto primero = traspasar(ModoTraspaso::TodoExceptoImportes);
     ASSERT_EQ(primero.traspasados.size(), 1);
     EXPECT_TRUE(primero.repetidos.isEmpty());
+    // Its row typed before that first carry-over was asked about and replaced.
+    EXPECT_EQ(primero.sustituidos, QStringList({QStringLiteral("T1")}));
+    EXPECT_EQ(guion.mostrados.size(), 1u);
+    guion.mostrados.clear();
     // Changed this year afterwards, then carried again without the question:
     // the row typed this year is gone, and the result says the code was repeated.
     prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Rendimientos Trabajo"),
@@ -343,9 +349,117 @@ TEST_F(TraspasoDeUnCodigo, TablaQueEsteAnyoNoTiene) {
     }
     e.contribuyenteAnterior(QStringLiteral("T2"));
     ASSERT_EQ(traspasar(ModoTraspaso::TodoExceptoImportes, {QStringLiteral("T1"), QStringLiteral("T2")}).traspasados.size(), 2);
-    ASSERT_EQ(guion.mostrados.size(), 2u);
-    EXPECT_EQ(guion.mostrados[0].texto,
-              QStringLiteral("No existe la tabla 'Extra' en la base de datos ") + e.datos(QStringLiteral("VEX25.MDB")));
+    // After the question about T1's rows of this year, one message per code.
+    ASSERT_EQ(guion.mostrados.size(), 3u);
+    EXPECT_EQ(guion.mostrados[0].texto, PreguntaDatosDelEjercicio(QStringLiteral("T1")));
+    const QString falta =
+        QStringLiteral("No existe la tabla 'Extra' en la base de datos ") + e.datos(QStringLiteral("VEX25.MDB"));
+    EXPECT_EQ(guion.mostrados[1].texto, falta);
+    EXPECT_EQ(guion.mostrados[2].texto, falta);
+}
+
+// A code never carried that already has data of this year is asked about
+// whether or not the box is ticked. No leaves it exactly as it was: rows,
+// taxation, change of address, and not marked as carried; Cancel ends the
+// run; Sí replaces its data as the carry-over of any code does.
+TEST_F(TraspasoDeUnCodigo, DatosDelEjercicioSoloSeSustituyenSiSeQuiere) {
+    prueba::insertar(e.datos(QStringLiteral("GEN25.MDB")), QStringLiteral("Contribuyentes"),
+                     {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                      {QStringLiteral("Apl2"), 1},
+                      {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")},
+                      {QStringLiteral("CambioDomicilio"), q("Sí")}});
+    auto comoEstaba = [&](const char* caso) {
+        const auto t = filas(QStringLiteral("Rendimientos Trabajo"));
+        ASSERT_EQ(t.size(), 1u) << caso;
+        EXPECT_EQ(prueba::valorDe(t[0], "EntidadPagadora").toString(), QStringLiteral("NUEVA")) << caso;
+        const auto c = filas(QStringLiteral("Contribuyentes"));
+        ASSERT_EQ(c.size(), 1u) << caso;
+        EXPECT_EQ(prueba::valorDe(c[0], "TributacionIRPF").toString(), QStringLiteral("I-Individual")) << caso;
+        EXPECT_EQ(prueba::valorDe(c[0], "CambioDomicilio").toString(), q("Sí")) << caso;
+        EXPECT_TRUE(filas(QStringLiteral("CodigosTraspasados")).empty()) << caso;
+        EXPECT_EQ(filas(QStringLiteral("Importes Pendientes")).size(), 1u) << caso;
+    };
+    const struct {
+        const char* caso;
+        ModoTraspaso modo;
+        bool avisar;
+        Respuesta respuesta;
+    } dejados[] = {
+        {"identificativos, No", ModoTraspaso::SoloIdentificativos, false, Respuesta::No},
+        {"todo, casilla marcada, No", ModoTraspaso::TodoExceptoImportes, true, Respuesta::No},
+        {"todo, Cancelar", ModoTraspaso::TodoExceptoImportes, false, Respuesta::Cancelar},
+    };
+    for (const auto& d : dejados) {
+        guion.mostrados.clear();
+        guion.respuestas = {d.respuesta};
+        const auto r = traspasar(d.modo, {QStringLiteral("T1")}, d.avisar);
+        EXPECT_TRUE(r.traspasados.isEmpty()) << d.caso;
+        EXPECT_EQ(r.conservados, d.respuesta == Respuesta::No ? QStringList({QStringLiteral("T1")}) : QStringList())
+            << d.caso;
+        EXPECT_EQ(r.cancelado, d.respuesta == Respuesta::Cancelar) << d.caso;
+        ASSERT_EQ(guion.mostrados.size(), 1u) << d.caso;
+        EXPECT_EQ(guion.mostrados[0].texto,
+                  q("El código T1 ya existe y tiene datos de este ejercicio que no proceden de ningún traspaso.\r"
+                    "Si lo traspasa, se sustituirán por los del ejercicio anterior.\r\r¿Desea traspasarlo?"))
+            << d.caso;
+        EXPECT_EQ(guion.mostrados[0].botones, Botones::SiNoCancelar) << d.caso;
+        comoEstaba(d.caso);
+    }
+
+    guion.respuestas = {Respuesta::Si};
+    const auto r = traspasar(ModoTraspaso::TodoExceptoImportes);
+    EXPECT_EQ(r.traspasados, QStringList({QStringLiteral("T1")}));
+    EXPECT_EQ(r.sustituidos, QStringList({QStringLiteral("T1")}));
+    EXPECT_TRUE(r.repetidos.isEmpty());
+    const auto t = filas(QStringLiteral("Rendimientos Trabajo"));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(prueba::valorDe(t[0], "EntidadPagadora").toString(), QStringLiteral("ACME SA"));
+    EXPECT_EQ(prueba::valorDe(filas(QStringLiteral("Contribuyentes"))[0], "TributacionIRPF").toString(),
+              QStringLiteral("."));
+    EXPECT_EQ(filas(QStringLiteral("CodigosTraspasados")).size(), 1u);
+}
+
+// Which data of this year make a code never carried one to ask about: those
+// the carry-over would replace or delete. Each case is a fresh data folder
+// with one row of T1 this year, carried with the answer No.
+TEST(TraspasoEjercicio, DatosDelEjercicioQueSePreguntan) {
+    const struct {
+        const char* base;
+        const char* tabla;
+        prueba::Valores valores;
+        bool preguntado;
+        bool conResultados = true;  // last year's results database, which rebuilds the pending amounts
+    } casos[] = {
+        {"", "", {}, false},  // nothing of T1 this year
+        {"GEN25.MDB", "Contribuyentes", {{QStringLiteral("Apl2"), 1}}, true},
+        // Registered by another application only: carried, keeping its name.
+        {"GEN25.MDB", "Contribuyentes", {{QStringLiteral("Apl1"), 1}, {QStringLiteral("Apl2"), 0}}, false},
+        {"VEX25.MDB", "MiembrosUF", {{QStringLiteral("Nombre"), QStringLiteral("LUIS")}}, true},
+        {"VEX25.MDB", "Capital Mobiliario", {{QStringLiteral("Entidad"), QStringLiteral("BANCO")}}, true},
+        {"VEX25.MDB", "Importes Pendientes", {{QStringLiteral("BasesNegativa"), euros(77)}}, true},
+        {"VEX25.MDB", "Importes Pendientes", {{QStringLiteral("BasesNegativa"), euros(77)}}, false, false},
+        // Tables the carry-over never touches.
+        {"VEX25.MDB", "Ganancias Patrimoniales", {{QStringLiteral("Descripcion"), QStringLiteral("VENTA")}}, false},
+        {"VEX25.MDB", "Cotizaciones", {}, false},
+    };
+    for (const auto& c : casos) {
+        prueba::Ejercicios e(c.conResultados);
+        e.contribuyenteAnterior(QStringLiteral("T1"));
+        if (*c.base) {
+            prueba::Valores v = c.valores;
+            v.insert(v.begin(), {QStringLiteral("Codigo"), QStringLiteral("T1")});
+            prueba::insertar(e.datos(q(c.base)), q(c.tabla), v);
+        }
+        MensajesGuionizados guion;
+        guion.respuestas = {Respuesta::No};
+        TraspasoEjercicio t(e.ficheros());
+        ASSERT_EQ(t.abrir(), TraspasoEjercicio::Apertura::Abierta);
+        const auto r = t.traspasar({QStringLiteral("T1")}, {});
+        const std::string caso = std::string(c.tabla) + (c.conResultados ? "" : " (sin resultados)");
+        EXPECT_EQ(r.conservados.size(), c.preguntado ? 1 : 0) << caso;
+        EXPECT_EQ(r.traspasados.size(), c.preguntado ? 0 : 1) << caso;
+        EXPECT_EQ(guion.mostrados.size(), c.preguntado ? 1u : 0u) << caso;
+    }
 }
 
 TEST(TraspasoEjercicio, CodigosDeLaAplicacionEntreLimites) {
