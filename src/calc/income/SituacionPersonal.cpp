@@ -26,11 +26,11 @@ struct Importes {
 class SituacionPersona {
 public:
     SituacionPersona(EstadoCalculo& estado, Modalidad& modalidadLlamada, const DatosPersona& datos,
-                     const QString& tributacion, DeduccionesFamiliaPersona* deducciones, const FilasHogar& hogar)
+                     bool conjuntaElegida, DeduccionesFamiliaPersona* deducciones, const FilasHogar& hogar)
         : e(estado),
           modalidad(modalidadLlamada),
           d(datos),
-          tributacionIRPF(tributacion),
+          tributacionConjunta(conjuntaElegida),
           familia(deducciones),
           filas(hogar),
           cx(e.Contexto),
@@ -120,7 +120,7 @@ private:
         if (d65 || psiquica) {
             C(1593, s) += autonomicos.discapacidadGrave;
             C(2519, s) += 1;
-            if (tributacionIRPF.startsWith(QLatin1Char('C'))) {
+            if (tributacionConjunta) {
                 if (cx.DiscapacidadDeclarante >= 65) C(2521, s) += 1;
                 if (cx.DiscapacidadConyuge >= 65) C(2521, s) += 1;
             } else if (s >= 1 && e.esConjunta(s - 1)) {
@@ -287,7 +287,7 @@ private:
     EstadoCalculo& e;
     Modalidad& modalidad;
     const DatosPersona& d;
-    const QString& tributacionIRPF;
+    const bool tributacionConjunta;  // the taxpayer record chose joint taxation
     DeduccionesFamiliaPersona* familia;
     const FilasHogar& filas;
     ContextoContribuyente& cx;
@@ -314,9 +314,9 @@ private:
 }  // namespace
 
 void CalculoPContribuyentes(EstadoCalculo& e, Modalidad& modalidad, const DatosPersona& d,
-                            const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia,
+                            bool tributacionConjunta, DeduccionesFamiliaPersona* familia,
                             const FilasHogar& filas) {
-    SituacionPersona(e, modalidad, d, tributacionIRPF, familia, filas).calcular();
+    SituacionPersona(e, modalidad, d, tributacionConjunta, familia, filas).calcular();
 }
 
 }  // namespace vex::calc

@@ -52,10 +52,10 @@ public:
 // `modalidad`: " " or "C" opens the joint slot and the declarant's; "I" the
 // person's individual slot; "s" as "I" without counting the members in box
 // 182, and comes back as "I"; anything else opens nothing.
-// `tributacionIRPF` is the taxpayer record's chosen taxation; `filas` go to
-// the family steps.
+// `tributacionConjunta`: the taxpayer record chose joint taxation; `filas` go
+// to the family steps.
 void CalculoPContribuyentes(EstadoCalculo& e, Modalidad& modalidad, const DatosPersona& datos,
-                            const QString& tributacionIRPF, DeduccionesFamiliaPersona* familia = nullptr,
+                            bool tributacionConjunta, DeduccionesFamiliaPersona* familia = nullptr,
                             const FilasHogar& filas = {});
 
 }  // namespace vex::calc

@@ -42,7 +42,8 @@ public:
             tributacion = ctx.RsContribuyentes->texto(QStringLiteral("TributacionIRPF"));
         Fila contribuyente, conyuge;
         const FilasHogar filas = familia_ ? FilasDelHogar(ctx, contribuyente, conyuge) : FilasHogar{};
-        calc::CalculoPContribuyentes(ctx.estado, modalidad, d, tributacion, familia_.get(), filas);
+        const bool conjunta = tributacion.startsWith(QLatin1Char('C'));
+        calc::CalculoPContribuyentes(ctx.estado, modalidad, d, conjunta, familia_.get(), filas);
     }
 
     void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& fila, int edad, const QString& titular,

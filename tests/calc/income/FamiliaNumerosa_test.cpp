@@ -55,10 +55,10 @@ protected:
     void calcular(bool conConyuge = true) {
         FilasHogar filas{&contribuyente, &conyuge};
         Modalidad modalidad = Modalidad::SinDefinir;
-        CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980), QString(), familia.get(), filas);
+        CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980), false, familia.get(), filas);
         if (!conConyuge) return;
         Modalidad individual = Modalidad::Individual;
-        CalculoPContribuyentes(e, individual, persona(Persona::Conyuge, 1982), QString(), familia.get(), filas);
+        CalculoPContribuyentes(e, individual, persona(Persona::Conyuge, 1982), false, familia.get(), filas);
     }
     Moneda c(int casilla, int s) const { return e.Casillas(casilla, s); }
 

@@ -32,9 +32,9 @@ protected:
     // The declarant with a joint return possible, then the spouse.
     void pareja(const DatosPersona& declarante, const DatosPersona& conyuge) {
         Modalidad modalidad = Modalidad::SinDefinir;
-        CalculoPContribuyentes(e, modalidad, declarante, QString());
+        CalculoPContribuyentes(e, modalidad, declarante, false);
         Modalidad individual = Modalidad::Individual;
-        CalculoPContribuyentes(e, individual, conyuge, QString());
+        CalculoPContribuyentes(e, individual, conyuge, false);
     }
     Moneda c(int casilla, int s) { return e.Casillas(casilla, s); }
 
@@ -82,7 +82,7 @@ TEST_F(SituacionPersonal, CumpleanosTrasElFinDelPeriodo) {
     d.marcaCumpleanos = QStringLiteral("X");
     Modalidad modalidad = Modalidad::Individual;
     e.Contexto.ConyugeVivo = false;
-    CalculoPContribuyentes(e, modalidad, d, QString());
+    CalculoPContribuyentes(e, modalidad, d, false);
     EXPECT_EQ(e.Contexto.EdadDeclarante, 64);
     EXPECT_EQ(c(61, 0), Moneda(5550));
     EXPECT_EQ(c(150, 0), Moneda(0));
@@ -106,7 +106,7 @@ TEST_F(SituacionPersonal, MinimosPorDiscapacidad) {
         DatosPersona d = persona(Persona::Declarante, 1980, 7, k.grado);
         d.ayudaTercerasPersonas = QString::fromUtf8(k.ayuda);
         Modalidad modalidad = Modalidad::Individual;
-        CalculoPContribuyentes(e, modalidad, d, QString());
+        CalculoPContribuyentes(e, modalidad, d, false);
         EXPECT_EQ(c(21, 0), Moneda(k.estatal));
         EXPECT_EQ(c(1725, 0), Moneda(k.estatal));
     }
@@ -124,7 +124,7 @@ TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
         e.Contexto.ConyugeVivo = false;
         e.Contexto.EstadoCivilDeclarante = QString::fromLatin1(k.estadoCivil);
         Modalidad modalidad = Modalidad::SinDefinir;
-        CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980, 7), QString());
+        CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980, 7), false);
         EXPECT_EQ(c(62, 0), Moneda(k.reduccion));
         EXPECT_EQ(c(708, 0), Moneda(k.casilla708));
         EXPECT_EQ(c(1576, 0), Moneda(k.casilla708 > 0 ? 133 : 0));
@@ -135,7 +135,7 @@ TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
     e.Contexto.ConyugeVivo = false;
     e.Contexto.EstadoCivilDeclarante = QStringLiteral("V");
     Modalidad modalidad = Modalidad::Individual;
-    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1954, 7), QString());
+    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1954, 7), false);
     EXPECT_EQ(c(1501, 0), Moneda(2));
     EXPECT_EQ(c(2018, 0), Moneda(75));
     EXPECT_EQ(c(2583, 0), Moneda(1));
@@ -144,7 +144,7 @@ TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
 TEST_F(SituacionPersonal, ModalidadSoloHijosMayores) {
     e.Contexto.ConyugeVivo = false;
     Modalidad modalidad = Modalidad::HijosMayores;
-    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1970, 7), QString());
+    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1970, 7), false);
     EXPECT_EQ(modalidad, Modalidad::Individual);
     EXPECT_EQ(e.ClasesDeclaracion[0], ClaseDeclaracion::Individual);
     EXPECT_EQ(c(182, 0), Moneda(0));
@@ -171,7 +171,7 @@ TEST_F(SituacionPersonal, ComunidadDelPatrimonio) {
         d.caracterPatrimonio = QString::fromLatin1(k.caracter);
         d.normativaEstatal = QString::fromUtf8(k.normativa);
         Modalidad modalidad = Modalidad::Individual;
-        CalculoPContribuyentes(e, modalidad, d, QString());
+        CalculoPContribuyentes(e, modalidad, d, false);
         EXPECT_EQ(c(409, 0), Moneda(k.c409));
         EXPECT_EQ(c(655, 0), Moneda(k.c655));
         EXPECT_EQ(c(138, 0), Moneda(k.c138));

@@ -17,8 +17,8 @@ void filaAndalucia(FilaAutonomica& f) {
         f.sumarCompartido(430, f.importe(QStringLiteral("ViviendaAndalucia")));
         // A dwelling that names neither spouse as first holder, in a household
         // with a living spouse.
-        const QString titular = f.texto(QStringLiteral("Perceptor1"));
-        const bool deUnConyuge = titular.startsWith(QLatin1Char('D')) || titular.startsWith(QLatin1Char('C'));
+        const PersonaFila titular = f.primerPerceptor();
+        const bool deUnConyuge = titular == Persona::Declarante || titular == Persona::Conyuge;
         f.poner(3129, deUnConyuge || !k.ConyugeVivo ? 0 : 1);
     }
 
