@@ -30,15 +30,14 @@ ImportesEjercicio ImportesDelEjercicio() {
     i.minimos.estatal = {5550, 1150, 1150 + 1400, 3000, 9000, 3000};
     i.minimos.autonomicos = {
         {1, {5790, 1200, 2660, 3130, 9390, 3130}},
-        {4, {5550, 1820, 1820 + 1540, 3300, 9900, 3300}},
+        // Illes Balears, Decreto Legislativo 1/2014 art. 2: 6105, 1265 from 65
+        // and 1540 more from 75, in every return.
+        {4, {6105, 1265, 1265 + 1540, 3300, 9900, 3300}},
         {5, {5606, 1162, 2576, 3030, 9090, 3030}},
         {11, {5789, 1199, 2659, 3129, 9387, 3129}},
         {12, {5956.65, 1234.26, Moneda(1234.26) + Moneda(1502.58), 3219.81, 9659.44, 3219.81}},
         {17, {6105, 1265, 1265 + 1540, 3300, 9900, 3300}},
     };
-    i.minimos.personalConjunta04 = 6105;
-    i.minimos.edad65Conjunta04 = 1265;
-    i.minimos.edad75Conjunta04 = 1265 + 1540;
 
     // Reduction for joint taxation (art. 84.2, rules 3 and 4).
     i.reduccionConjunta = {3400, 2150};

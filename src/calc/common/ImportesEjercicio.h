@@ -38,11 +38,6 @@ struct MinimosEjercicio {
     MinimosPersona estatal;
     // The communities with amounts of their own; any other takes the state ones.
     std::vector<MinimosComunidad> autonomicos;
-    // Community 04 in the joint return: its personal minimum and its age
-    // increments from 65 and, whole, from 75.
-    Moneda personalConjunta04;
-    Moneda edad65Conjunta04;
-    Moneda edad75Conjunta04;
 
     const MinimosPersona& deComunidad(int comunidad) const;
 };

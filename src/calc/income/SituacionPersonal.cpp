@@ -156,14 +156,9 @@ private:
         return im;
     }
 
-    void incrementosEdad(Importes& im, bool conjunta) {
+    void incrementosEdad(Importes& im) {
         im.edadEstatal = e75 ? me.edad75 : me.edad65;
-        if (conjunta && d.comunidad == 4) {
-            im.edadAutonomico = e75 ? minimos.edad75Conjunta04 : minimos.edad65Conjunta04;
-            im.personalAutonomico = minimos.personalConjunta04;
-        } else {
-            im.edadAutonomico = e75 ? ma.edad75 : ma.edad65;
-        }
+        im.edadAutonomico = e75 ? ma.edad75 : ma.edad65;
     }
 
     void slotConjunto(int s, Importes& im) {
@@ -175,7 +170,7 @@ private:
         if (conyugeVivo || persona != Persona::Conyuge) {
             if (e65) {
                 C(150, s) += 1;
-                incrementosEdad(im, true);
+                incrementosEdad(im);
                 if (e75 && disc <= 64) {
                     C(1411, s) += autonomicos.mayor75;
                     C(2798, s) = 1;
@@ -208,7 +203,7 @@ private:
         if (e65) {
             if (persona == Persona::Declarante && !conyugeVivo && estadoCivil == QLatin1String("V"))
                 C(1501, s) = 2;
-            incrementosEdad(im, false);
+            incrementosEdad(im);
             if (propio) {
                 C(150, s) += 1;
                 if (e75 && disc <= 64) {

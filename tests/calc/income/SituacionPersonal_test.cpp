@@ -69,12 +69,13 @@ TEST_F(SituacionPersonal, ParejaDe80Y78EnLaComunitatValenciana) {
 }
 
 TEST_F(SituacionPersonal, IllesBalearsEnLaConjunta) {
-    // Spouse aged 66: the joint slot takes 6105 and 1265, her own slot 5550 and 1820.
+    // Illes Balears (Decreto Legislativo 1/2014 art. 2): 6105, and 1265 from
+    // 65, in the joint return and in each individual one alike. Spouse aged 66.
     pareja(persona(Persona::Declarante, 1974, 4), persona(Persona::Conyuge, 1958, 4));
     EXPECT_EQ(c(1722, 0), Moneda(6105 + 1265));
-    EXPECT_EQ(c(1722, 2), Moneda(5550 + 1820));
+    EXPECT_EQ(c(1722, 2), Moneda(6105 + 1265));
     EXPECT_EQ(c(61, 0), Moneda(5550 + 1150));
-    EXPECT_EQ(c(1722, 1), Moneda(5550));
+    EXPECT_EQ(c(1722, 1), Moneda(6105));  // the declarant, 50, on his own
 }
 
 TEST_F(SituacionPersonal, CumpleanosTrasElFinDelPeriodo) {
