@@ -1,7 +1,7 @@
-// The donations of annex A and the general social welfare schemes in the
-// modelo 100 document: what was given of each kind, the base and the
-// deduction of each line of the form, and the contributions of the year with
-// the amount that has a right to the reduction. Each household is calculated
+// The donations and the habitual dwelling of annex A and the general social
+// welfare schemes in the modelo 100 document: what was given of each kind,
+// the base and the deduction of each line of the form, and the contributions
+// of the year with the amount that has a right to the reduction. Each household is calculated
 // and filed with vexcli, the document is checked against the agency's schema
 // (xmllint, the checked copy), and each element carries the stored box and
 // the value worked out by hand.
@@ -44,6 +44,16 @@ void plan(const prueba::HogarPrueba& h, const char* codigo, double aportacion) {
                                    {q("Calcular"), prueba::kSi}});
 }
 
+// A row of "Deducciones Cuota" of the declarant for the habitual dwelling.
+void vivienda(const prueba::HogarPrueba& h, const char* codigo, const char* clase, const prueba::Columnas& mas) {
+    h.fila(q("Deducciones Cuota"), prueba::con({{q("Codigo"), q(codigo)},
+                                                {q("ClaseDeduccion"), q(clase)},
+                                                {q("Perceptor1"), q("D-Declarante")},
+                                                {q("Perceptor2"), q(".")},
+                                                {q("Calcular"), prueba::kSi}},
+                                               mas));
+}
+
 const char* const kLey49 = "D-Donaciones a entidades Ley 49/2002";
 
 // The households of this file, each an employee of Castilla-La Mancha
@@ -58,9 +68,17 @@ const char* const kLey49 = "D-Donaciones a entidades Ley 49/2002";
 //   P3 1200 of her own to a pension plan and 400 that her employer
 //      contributed (the employment row, the employer's NIF B12345674);
 //   P4 2500 of her own to a pension plan, nothing from the employer;
-//   P5 100 that her employer paid for a collective dependency insurance.
+//   P5 100 that her employer paid for a collective dependency insurance;
+//   P6 a married couple of Madrid (community 12) filing jointly, 30000 and
+//      20000 of salary: the declarant repaid 3000 of the loan of the dwelling
+//      bought on 1-6-2010 and paid 1000 of interest, and paid 2000 for its
+//      enlargement;
+//   P7 40000 of salary; 10000 of capital and 2000 of interest of the loan of
+//      the dwelling bought on 1-3-2008;
+//   P8 a taxpayer with a disability, 30000 of salary; 1500 of capital and 500
+//      of interest for the dwelling bought on 1-3-2009.
 struct Hogares {
-    const QStringList codigos = {q("P1"), q("P2"), q("P3"), q("P4"), q("P5")};
+    const QStringList codigos = {q("P1"), q("P2"), q("P3"), q("P4"), q("P5"), q("P6"), q("P7"), q("P8")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -95,6 +113,38 @@ struct Hogares {
                                                           empresa));
         plan(h, "P3", 1200);
         plan(h, "P4", 2500);
+
+        h.fila(q("Contribuyentes"), prueba::contribuyente("P6", "56565656P", {{q("Sexo"), q("H-Hombre")},
+                                                                            {q("EstadoCivil"), q("C-Casado")},
+                                                                            {q("ComunidadAutonoma"), q("12")},
+                                                                            {q("TributacionIRPF"), q("C-Conjunta")}}));
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q("P6")},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("Nif"), q("57575757H")},
+                                 {q("Apellido1"), q("Sanz")},
+                                 {q("Nombre"), q("Eva")},
+                                 {q("Sexo"), q("M-Mujer")},
+                                 {q("FechaNacimiento"), q("1972-03-04")},
+                                 {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("RentasAnuales"), importe(0)},
+                                 {q("Calcular"), prueba::kSi}});
+        prueba::trabajo(h, "P6", "D-Declarante", 30000, 4000);
+        prueba::trabajo(h, "P6", "C-Cónyuge", 20000, 2000);
+        vivienda(h, "P6", "E-Vivienda habitual",
+                 {{q("Capital"), importe(3000)}, {q("Intereses"), importe(1000)}, {q("FechaCompra"), q("2010-06-01")}});
+        vivienda(h, "P6", "W-Rehabilitación/Ampliación viv.habitual", {{q("ImporteRehabilitacion"), importe(2000)}});
+
+        h.fila(q("Contribuyentes"), prueba::contribuyente("P7", "58585858M", {}));
+        prueba::trabajo(h, "P7", "D-Declarante", 40000, 7000);
+        vivienda(h, "P7", "E-Vivienda habitual",
+                 {{q("Capital"), importe(10000)}, {q("Intereses"), importe(2000)}, {q("FechaCompra"), q("2008-03-01")}});
+
+        h.fila(q("Contribuyentes"), prueba::contribuyente("P8", "59595959S", {}));
+        prueba::trabajo(h, "P8", "D-Declarante", 30000, 4000);
+        vivienda(h, "P8", "E-Vivienda habitual",
+                 {{q("Capital"), importe(1500)}, {q("Intereses"), importe(500)}, {q("FechaCompra"), q("2009-03-01")},
+                  {q("ContribuyenteMinusvalido"), prueba::kSi}});
         calculo = h.calcular(codigos);
     }
 
@@ -168,6 +218,53 @@ TEST(Modelo100DonativosPensiones, DonativosPorClase) {
                {"DEDPPOL", 561, "120.00"},
                {"DED3E", 1193, "237.50"},
                {"DED3A", 1195, "237.50"}});
+}
+
+// The habitual dwelling bought before 2013 keeps the deduction of the
+// transitional regime (eighteenth transitory provision of the income-tax law,
+// with its art. 68.1 as worded on 31-12-2012): 15 % of what was paid in the
+// year, 7.5 % the state part and 7.5 % the regional one, on a base of at most
+// 9040 for the purchase and the rehabilitation or enlargement together; the
+// works for a disability 20 %, 10 % each part, within 12080. Annex A.1 files
+// each line's base and its two halves; [0547] and [0548], the dwelling
+// deduction of the quota, are the sum of the lines.
+TEST(Modelo100DonativosPensiones, ViviendaHabitual) {
+    const Hogares& c = hogares();
+    ASSERT_NO_FATAL_FAILURE(presentados(c));
+
+    // P6: 3000 + 1000 bought and 2000 of enlargement, 6000 within 9040:
+    // 4000 x 7.5 % = 300 and 2000 x 7.5 % = 150 a part, 450 in all.
+    comprobarElementos(c, "P6", "56565656P",
+              {{"VHADQ", 827, "4000.00"},
+               {"ADQE", 68, "300.00"},
+               {"ADQA", 1188, "300.00"},
+               {"VHREHB", 493, "2000.00"},
+               {"REHBE", 494, "150.00"},
+               {"REHBA", 495, "150.00"},
+               {"VHDIS", 154, ""},
+               {"DISE", 67, ""},
+               {"DISA", 1190, ""},
+               {"DED1E", 69, "450.00"},
+               {"DED1A", 1183, "450.00"}});
+    // P7: 10000 + 2000 cut to 9040; 9040 x 7.5 % = 678 a part.
+    comprobarElementos(c, "P7", "58585858M",
+              {{"VHADQ", 827, "9040.00"},
+               {"ADQE", 68, "678.00"},
+               {"ADQA", 1188, "678.00"},
+               {"VHREHB", 493, ""},
+               {"REHBE", 494, ""},
+               {"DED1E", 69, "678.00"},
+               {"DED1A", 1183, "678.00"}});
+    // P8: 1500 + 500 paid by a taxpayer with a disability, within 12080:
+    // 2000 x 10 % = 200 a part.
+    comprobarElementos(c, "P8", "59595959S",
+              {{"VHADQ", 827, ""},
+               {"ADQE", 68, ""},
+               {"VHDIS", 154, "2000.00"},
+               {"DISE", 67, "200.00"},
+               {"DISA", 1190, "200.00"},
+               {"DED1E", 69, "200.00"},
+               {"DED1A", 1183, "200.00"}});
 }
 
 // The general schemes (art. 51 and 52 of the income-tax law): the reduction
