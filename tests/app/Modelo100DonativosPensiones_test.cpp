@@ -70,11 +70,12 @@ const char* const kLey49 = "D-Donaciones a entidades Ley 49/2002";
 //   P4 2500 of her own to a pension plan, nothing from the employer;
 //   P5 100 that her employer paid for a collective dependency insurance;
 //   P6 a married couple of Madrid (community 12) filing jointly, 30000 and
-//      20000 of salary: the declarant repaid 3000 of the loan of the dwelling
-//      bought on 1-6-2010 and paid 1000 of interest, and paid 2000 for its
-//      enlargement;
-//   P7 40000 of salary; 10000 of capital and 2000 of interest of the loan of
-//      the dwelling bought on 1-3-2008;
+//      20000 of salary: the declarant repaid 3000 of the loan HIP-2010-0042 of
+//      the dwelling bought on 1-6-2010, no share of the loan given, and paid
+//      1000 of interest, and paid 2000 for its enlargement;
+//   P7 40000 of salary; 10000 of capital and 2000 of interest of the loan
+//      0049-1500-77 of the dwelling bought on 1-3-2008, 60 % of it spent on
+//      the dwelling;
 //   P8 a taxpayer with a disability, 30000 of salary; 1500 of capital and 500
 //      of interest for the dwelling bought on 1-3-2009.
 struct Hogares {
@@ -132,13 +133,15 @@ struct Hogares {
         prueba::trabajo(h, "P6", "D-Declarante", 30000, 4000);
         prueba::trabajo(h, "P6", "C-Cónyuge", 20000, 2000);
         vivienda(h, "P6", "E-Vivienda habitual",
-                 {{q("Capital"), importe(3000)}, {q("Intereses"), importe(1000)}, {q("FechaCompra"), q("2010-06-01")}});
+                 {{q("Capital"), importe(3000)}, {q("Intereses"), importe(1000)}, {q("FechaCompra"), q("2010-06-01")},
+                  {q("IdentificacionPrestamo"), q("HIP-2010-0042")}});
         vivienda(h, "P6", "W-Rehabilitación/Ampliación viv.habitual", {{q("ImporteRehabilitacion"), importe(2000)}});
 
         h.fila(q("Contribuyentes"), prueba::contribuyente("P7", "58585858M", {}));
         prueba::trabajo(h, "P7", "D-Declarante", 40000, 7000);
         vivienda(h, "P7", "E-Vivienda habitual",
-                 {{q("Capital"), importe(10000)}, {q("Intereses"), importe(2000)}, {q("FechaCompra"), q("2008-03-01")}});
+                 {{q("Capital"), importe(10000)}, {q("Intereses"), importe(2000)}, {q("FechaCompra"), q("2008-03-01")},
+                  {q("IdentificacionPrestamo"), q("0049-1500-77")}, {q("PorcentajePrestamo"), importe(60)}});
 
         h.fila(q("Contribuyentes"), prueba::contribuyente("P8", "59595959S", {}));
         prueba::trabajo(h, "P8", "D-Declarante", 30000, 4000);
@@ -265,6 +268,26 @@ TEST(Modelo100DonativosPensiones, ViviendaHabitual) {
                {"DISA", 1190, "200.00"},
                {"DED1E", 69, "200.00"},
                {"DED1A", 1183, "200.00"}});
+
+    // The dwelling bought with a loan: its purchase date in the agency's
+    // day/month/year, the loan's number as entered and the share of the loan
+    // spent on the dwelling, 100 when a loan is given without a share. P8
+    // gave no loan: nothing of it is filed, the date neither.
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* fecha;
+        const char* prestamo;
+        const char* porcentaje;
+    } prestamos[] = {{"P6", "56565656P", "01/06/2010", "HIP-2010-0042", "100.00"},
+                     {"P7", "58585858M", "01/03/2008", "0049-1500-77", "60.00"},
+                     {"P8", "59595959S", "", "", ""}};
+    for (const auto& k : prestamos) {
+        comprobarElementos(c, k.codigo, k.nif, {{"VIVPORC", 1148, k.porcentaje}});
+        const QString xml = c.documento(k.nif);
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("VIVFA")), q(k.fecha)) << k.codigo;
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("VIVNIPH")), q(k.prestamo)) << k.codigo;
+    }
 }
 
 // The general schemes (art. 51 and 52 of the income-tax law): the reduction
