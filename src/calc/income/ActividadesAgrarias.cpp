@@ -387,7 +387,7 @@ private:
 
     // Member sums.
     void sumasMiembro() {
-        const int m = posicionMiembro(e, slot, letra);
+        const int m = PosicionMiembro(e, slot, letra);
         c(2818) += v[kOpcional];
         if (m > 0) {
             e.RendimientoActividadMiembro(m, slot) += v[kNeto] + v[kOpcional];

@@ -1,13 +1,8 @@
 #include "calc/income/ActividadesInt.h"
 
-#include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc::actividades {
-
-int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular) {
-    return PosicionMiembro(e, slot, titular);
-}
 
 int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& tabla, const Fila& f) {
     const QString& letra = titular.letra();

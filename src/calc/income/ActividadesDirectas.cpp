@@ -47,7 +47,7 @@ public:
         gastos();
         rendimientoNeto();
         if (!reduccionYTotales()) return std::move(a);
-        m = posicionMiembro(e, slot, perceptor);
+        m = PosicionMiembro(e, slot, perceptor);
         figurasPersona();
         sumasMiembro();
         if (entidad && e.CalcularEntidades == 0) {
@@ -118,7 +118,7 @@ private:
         } else {
             a[51] = a[10] - a[48];
             if (a[51] > 0) dificilJustificacion();
-            m = posicionMiembro(e, slot, perceptor);
+            m = PosicionMiembro(e, slot, perceptor);
             // The reduction test: a row that asks for it loses the allowance in
             // its second preliminary pass and wherever its holder qualified.
             if (redGeneral && (e.PasadaRedGeneral == 2 || (m > 0 && e.AptoRedGeneral(m, slot))))

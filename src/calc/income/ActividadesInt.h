@@ -1,11 +1,12 @@
-// What the workers of economic activities and imputed income share: the
-// holder's place among the members of a slot, the holder code of a detail
-// line and the reading of a row's amounts.
+// What the workers of economic activities and imputed income share: a row's
+// holder, the holder code of a detail line and the reading of a row's
+// amounts (a holder's place among a slot's members is `PosicionMiembro`).
 #pragma once
 
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
 #include "calc/common/ImporteFila.h"
+#include "calc/common/MiembrosSlot.h"
 #include "calc/common/Persona.h"
 
 #include <QString>
@@ -16,11 +17,6 @@ namespace vex::calc::actividades {
 inline PersonaFila titular(const Fila& f) {
     return PersonaFila::deLetra(f.texto(QStringLiteral("Perceptor")).trimmed().left(1));
 }
-
-// The holder's position among members 1..7 of the slot: the first that holds
-// the person or is empty (an empty one takes the person); 0 when the seven
-// belong to other people.
-int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular);
 
 // Holder code of a detail line: 1 in an individual return or for the
 // declarant, 2 for the spouse, a member's digit + 2. Any other holder cannot

@@ -162,7 +162,7 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
     c(14) += v[52];
 
     const PersonaFila quien = titular(fila);
-    const int m = posicionMiembro(e, slot, quien);
+    const int m = PosicionMiembro(e, slot, quien);
     c(2818) += v[45];
     if (m > 0) {
         e.RendimientoActividadMiembro(m, slot) += v[52] + v[45];

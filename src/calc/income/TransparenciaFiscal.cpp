@@ -53,7 +53,7 @@ private:
     }
 
     void sumarMiembro(const PersonaFila& quien, Moneda importeMiembro) {
-        const int m = posicionMiembro(e, slot, quien);
+        const int m = PosicionMiembro(e, slot, quien);
         if (m == 0) return;
         e.RendimientoReducidoMiembro(m, slot) += importeMiembro;
         e.RendimientoActividadTotalMiembro(m, slot) += importeMiembro;
