@@ -123,6 +123,57 @@ Casillas CasillasDeFila(const QString& codigo, const QString& clave, const QVari
     return LecturaFila::leer(codigo, clave, leido, EjercicioBloque::Actual).casillas();
 }
 
+namespace {
+
+// The boxes of one stored sheet line: pairs Casilla n / Cantidad n (n from
+// 1 to 100) up to the first without a box. A damaged pair throws
+// BloqueDanado saying what the line has ("tiene la casilla 5000, ...").
+Casillas casillasDeLinea(const db::FilaLeida& f, EjercicioBloque ejercicio) {
+    Casillas c(static_cast<std::size_t>(ejercicio == EjercicioBloque::Anterior ? CasillasBloqueAnterior : CasillasBloque));
+    for (int n = 1;; ++n) {
+        const int pc = f.posicion(QStringLiteral("Casilla%1").arg(n));
+        if (pc < 0) break;
+        const QVariant casilla = f.valor(pc);
+        const qlonglong caja = casilla.isValid() && !casilla.isNull() ? casilla.toLongLong() : 0;
+        if (caja == 0) break;
+        if (caja < 0 || caja >= static_cast<qlonglong>(c.size()))
+            throw BloqueDanado(QStringLiteral("tiene la casilla %1, que no existe en el modelo").arg(caja).toStdString());
+        const QVariant importe = f.valor(f.posicion(QStringLiteral("Cantidad%1").arg(n)));
+        if (importe.metaType() != QMetaType::fromType<Moneda>())
+            throw BloqueDanado(QStringLiteral("no tiene importe en la casilla %1").arg(caja).toStdString());
+        c[static_cast<std::size_t>(caja)] = importe.value<Moneda>();
+    }
+    return c;
+}
+
+}  // namespace
+
+std::vector<LineaHoja> LineasHojas(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
+                                   EjercicioBloque ejercicio) {
+    std::vector<LineaHoja> v;
+    for (const db::FilaLeida& f :
+         db::leerFilas(bd,
+                       QStringLiteral("SELECT * FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? AND \"Persona\" = ? "
+                                      "ORDER BY \"Contador\""),
+                       {codigo, calc::CodigoPersona(titular)})) {
+        LineaHoja l;
+        l.hoja = f.valor(f.posicion(QStringLiteral("Campo1"))).toInt();
+        l.linea = f.valor(f.posicion(QStringLiteral("Campo2"))).toInt();
+        try {
+            l.casillas = casillasDeLinea(f, ejercicio);
+        } catch (const BloqueDanado& e) {
+            throw DeclaracionDanada(mensajeDano(NombreDeclaracion(titular), codigo, ejercicio,
+                                                QStringLiteral("la línea %1 de su hoja auxiliar %2 %3")
+                                                    .arg(l.linea)
+                                                    .arg(l.hoja)
+                                                    .arg(QString::fromUtf8(e.what())))
+                                        .toStdString());
+        }
+        v.push_back(std::move(l));
+    }
+    return v;
+}
+
 QString NombreDeclaracion(const calc::TitularDeclaracion& titular) {
     if (titular.conjunta()) return QStringLiteral("conjunta");
     switch (*titular.persona()) {

@@ -76,6 +76,23 @@ std::vector<DeclaracionGuardada> DeclaracionesRango(db::BaseDatos& bd, const std
 // Throws DeclaracionDanada as the readers above.
 Casillas CasillasDeFila(const QString& codigo, const QString& clave, const QVariant& bloque);
 
+// One auxiliary-sheet line of a stored return (`OtrosResultados`, which the
+// calculation's GrabarHojaAuxiliar writes): its sheet (Campo1), its number
+// on the sheet (Campo2) and its boxes, zero but for its pairs.
+struct LineaHoja {
+    int hoja = 0;
+    int linea = 0;
+    Casillas casillas;
+};
+
+// The sheet lines of `codigo`'s return of `titular`, in the order they were
+// stored. A line's pairs run up to the first without a box number (Null or
+// 0); a box outside the year's block, or a box without an amount, makes the
+// line damaged and throws DeclaracionDanada naming the code, the holder, the
+// sheet and the line. Throws db::ErrorBD when the table cannot be read.
+std::vector<LineaHoja> LineasHojas(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
+                                   EjercicioBloque ejercicio = EjercicioBloque::Actual);
+
 // How a message names the holder's return: "conjunta", "del declarante",
 // "del cónyuge", "del hijo 1".
 QString NombreDeclaracion(const calc::TitularDeclaracion& titular);
