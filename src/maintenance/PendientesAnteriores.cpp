@@ -139,8 +139,8 @@ std::optional<Casillas> declaracion(db::BaseDatos& anterior, const QString& codi
 // The sheet lines of last year's joint return, each as a box array of its own.
 std::vector<Casillas> hojas(db::BaseDatos& anterior, const QString& codigo) {
     std::vector<Casillas> r;
-    for (resultados::LineaHoja& l :
-         resultados::LineasHojas(anterior, codigo, calc::TitularDeclaracion(), EjercicioBloque::Anterior))
+    for (resultados::LineaHojaAuxiliar& l :
+         resultados::LineasHojasAuxiliares(anterior, codigo, calc::TitularDeclaracion(), EjercicioBloque::Anterior))
         r.push_back(std::move(l.casillas));
     return r;
 }

@@ -238,12 +238,12 @@ private:
 
 // The annex lines of a return by sheet and line, each as a box array of its own.
 std::vector<Casillas> lineasAnexas(db::BaseDatos& temporal, const Declaracion& d) {
-    std::vector<resultados::LineaHoja> lineas = resultados::LineasHojas(temporal, d.codigo, d.titular);
-    std::stable_sort(lineas.begin(), lineas.end(), [](const resultados::LineaHoja& a, const resultados::LineaHoja& b) {
+    std::vector<resultados::LineaHojaAuxiliar> lineas = resultados::LineasHojasAuxiliares(temporal, d.codigo, d.titular);
+    std::stable_sort(lineas.begin(), lineas.end(), [](const resultados::LineaHojaAuxiliar& a, const resultados::LineaHojaAuxiliar& b) {
         return std::pair(a.hoja, a.linea) < std::pair(b.hoja, b.linea);
     });
     std::vector<Casillas> v;
-    for (resultados::LineaHoja& l : lineas) v.push_back(std::move(l.casillas));
+    for (resultados::LineaHojaAuxiliar& l : lineas) v.push_back(std::move(l.casillas));
     return v;
 }
 

@@ -148,15 +148,15 @@ Casillas casillasDeLinea(const db::FilaLeida& f, EjercicioBloque ejercicio) {
 
 }  // namespace
 
-std::vector<LineaHoja> LineasHojas(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
+std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
                                    EjercicioBloque ejercicio) {
-    std::vector<LineaHoja> v;
+    std::vector<LineaHojaAuxiliar> v;
     for (const db::FilaLeida& f :
          db::leerFilas(bd,
                        QStringLiteral("SELECT * FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? AND \"Persona\" = ? "
                                       "ORDER BY \"Contador\""),
                        {codigo, calc::CodigoPersona(titular)})) {
-        LineaHoja l;
+        LineaHojaAuxiliar l;
         l.hoja = f.valor(f.posicion(QStringLiteral("Campo1"))).toInt();
         l.linea = f.valor(f.posicion(QStringLiteral("Campo2"))).toInt();
         try {

@@ -79,7 +79,7 @@ Casillas CasillasDeFila(const QString& codigo, const QString& clave, const QVari
 // One auxiliary-sheet line of a stored return (`OtrosResultados`, which the
 // calculation's GrabarHojaAuxiliar writes): its sheet (Campo1), its number
 // on the sheet (Campo2) and its boxes, zero but for its pairs.
-struct LineaHoja {
+struct LineaHojaAuxiliar {
     int hoja = 0;
     int linea = 0;
     Casillas casillas;
@@ -90,7 +90,7 @@ struct LineaHoja {
 // 0); a box outside the year's block, or a box without an amount, makes the
 // line damaged and throws DeclaracionDanada naming the code, the holder, the
 // sheet and the line. Throws db::ErrorBD when the table cannot be read.
-std::vector<LineaHoja> LineasHojas(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
+std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
                                    EjercicioBloque ejercicio = EjercicioBloque::Actual);
 
 // How a message names the holder's return: "conjunta", "del declarante",

@@ -182,7 +182,7 @@ TEST(LecturaResultados, LineasDeLasHojasAuxiliares) {
     Base::linea(b.temporal, c1, QStringLiteral("  "), 9, 1, {{45, importe(2)}, {0, importe(5)}, {46, importe(6)}});
     Base::linea(b.anterior, c1, QStringLiteral("  "), 3, 1, {{3400, importe(12.5)}});
 
-    const std::vector<LineaHoja> v = LineasHojas(b.temporal, c1, TitularDeclaracion());
+    const std::vector<LineaHojaAuxiliar> v = LineasHojasAuxiliares(b.temporal, c1, TitularDeclaracion());
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(std::pair(v[0].hoja, v[0].linea), std::pair(14, 2));
     EXPECT_EQ(std::pair(v[1].hoja, v[1].linea), std::pair(9, 1));
@@ -192,12 +192,12 @@ TEST(LecturaResultados, LineasDeLasHojasAuxiliares) {
     EXPECT_EQ(v[1].casillas[45], Moneda(2));
     EXPECT_EQ(v[1].casillas[46], Moneda(0));  // after the pair without a box
     EXPECT_EQ(v[1].casillas[0], Moneda(0));
-    const std::vector<LineaHoja> d = LineasHojas(b.temporal, c1, TitularDeclaracion::declarante());
+    const std::vector<LineaHojaAuxiliar> d = LineasHojasAuxiliares(b.temporal, c1, TitularDeclaracion::declarante());
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].casillas[260], Moneda(2));
-    EXPECT_TRUE(LineasHojas(b.temporal, c1, TitularDeclaracion::conyuge()).empty());
+    EXPECT_TRUE(LineasHojasAuxiliares(b.temporal, c1, TitularDeclaracion::conyuge()).empty());
 
-    const std::vector<LineaHoja> a = LineasHojas(b.anterior, c1, TitularDeclaracion(), EjercicioBloque::Anterior);
+    const std::vector<LineaHojaAuxiliar> a = LineasHojasAuxiliares(b.anterior, c1, TitularDeclaracion(), EjercicioBloque::Anterior);
     ASSERT_EQ(a.size(), 1u);
     ASSERT_EQ(a[0].casillas.size(), std::size_t(CasillasBloqueAnterior));
     EXPECT_EQ(a[0].casillas[3400], Moneda(12.5));
@@ -234,7 +234,7 @@ TEST(LecturaResultados, UnaLineaDeHojaDanadaSeNombra) {
         Base::linea(bd, QStringLiteral("C1"), persona, 14, 2, {{260, importe(1)}});
         Base::linea(bd, QStringLiteral("C1"), persona, 14, 3, c.pares);
         const TitularDeclaracion titular = *calc::TitularDeCodigoPersona(persona);
-        EXPECT_EQ(mensaje([&] { LineasHojas(bd, QStringLiteral("C1"), titular, c.ejercicio); }), c.mensaje);
+        EXPECT_EQ(mensaje([&] { LineasHojasAuxiliares(bd, QStringLiteral("C1"), titular, c.ejercicio); }), c.mensaje);
     }
 }
 
