@@ -113,16 +113,6 @@ std::vector<DeclaracionGuardada> DeclaracionesRango(db::BaseDatos& bd, const std
     return leer(bd, sql, params, EjercicioBloque::Actual);
 }
 
-Casillas CasillasDeFila(const QString& codigo, const QString& clave, const QVariant& bloque) {
-    const bool nulo = !bloque.isValid() || bloque.isNull();
-    const bool esBloque = bloque.metaType() == QMetaType::fromType<QByteArray>() ||
-                          bloque.metaType() == QMetaType::fromType<QString>();
-    const QByteArray bytes = esBloque ? bloque.toByteArray() : QByteArray();
-    const BloqueLeido leido{nulo ? BloqueLeido::Clase::Nulo : esBloque ? BloqueLeido::Clase::Bloque : BloqueLeido::Clase::Otro,
-                            bytes};
-    return LecturaFila::leer(codigo, clave, leido, EjercicioBloque::Actual).casillas();
-}
-
 namespace {
 
 // The boxes of one stored sheet line: pairs Casilla n / Cantidad n (n from

@@ -71,11 +71,6 @@ std::vector<DeclaracionGuardada> DeclaracionesCodigo(db::BaseDatos& bd, const QS
 std::vector<DeclaracionGuardada> DeclaracionesRango(db::BaseDatos& bd, const std::optional<RangoCodigos>& rango,
                                                     const QString& tabla = QStringLiteral("Resultados"));
 
-// The boxes of this year's return of `codigo` stored under the key `clave`,
-// from a block its caller read itself (the filing walks the table by key).
-// Throws DeclaracionDanada as the readers above.
-Casillas CasillasDeFila(const QString& codigo, const QString& clave, const QVariant& bloque);
-
 // One auxiliary-sheet line of a stored return (`OtrosResultados`, which the
 // calculation's GrabarHojaAuxiliar writes): its sheet (Campo1), its number
 // on the sheet (Campo2) and its boxes, zero but for its pairs.

@@ -157,10 +157,6 @@ TEST(LecturaResultados, UnaDeclaracionDanadaSeNombra) {
         EXPECT_EQ(mensaje([&] { danada.titular(); }), c.mensaje);
         EXPECT_EQ(mensaje([&] { buena.casillas(); }), "");
 
-        // The filing reads the block of its own positioned row: the same answer.
-        if (c.ejercicio == EjercicioBloque::Actual) {
-            EXPECT_EQ(mensaje([&] { CasillasDeFila(QStringLiteral("C1"), persona, c.bloque); }), c.mensaje);
-        }
         if (const std::optional<TitularDeclaracion> t = calc::TitularDeCodigoPersona(persona)) {
             EXPECT_EQ(mensaje([&] { CasillasDeclaracion(bd, QStringLiteral("C1"), *t, c.ejercicio); }), c.mensaje);
         }
