@@ -136,12 +136,19 @@ std::optional<Casillas> declaracion(db::BaseDatos& anterior, const QString& codi
     return resultados::CasillasDeclaracion(anterior, codigo, persona, EjercicioBloque::Anterior);
 }
 
-// The sheet lines of last year's joint return, each as a box array of its own.
+// The sheet lines of last year's joint return, each as a box array of its
+// own: zero but for its pairs, up to the first whose box number is below 1.
 std::vector<Casillas> hojas(db::BaseDatos& anterior, const QString& codigo) {
     std::vector<Casillas> r;
-    for (resultados::LineaHojaAuxiliar& l :
-         resultados::LineasHojasAuxiliares(anterior, codigo, calc::TitularDeclaracion(), EjercicioBloque::Anterior))
-        r.push_back(std::move(l.casillas));
+    for (const resultados::LineaHojaAuxiliar& l :
+         resultados::LineasHojasAuxiliares(anterior, codigo, calc::TitularDeclaracion(), EjercicioBloque::Anterior)) {
+        Casillas c(CasillasBloqueAnterior);
+        for (const auto& [casilla, importe] : l.pares) {
+            if (casilla < 1) break;
+            c[static_cast<std::size_t>(casilla)] = importe;
+        }
+        r.push_back(std::move(c));
+    }
     return r;
 }
 

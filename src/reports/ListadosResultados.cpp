@@ -236,14 +236,20 @@ private:
     Personas& personas_;
 };
 
-// The annex lines of a return by sheet and line, each as a box array of its own.
+// The annex lines of a return by sheet and line, each as a fresh box array
+// of its pairs; a pair of a negative box is passed over.
 std::vector<Casillas> lineasAnexas(db::BaseDatos& temporal, const Declaracion& d) {
     std::vector<resultados::LineaHojaAuxiliar> lineas = resultados::LineasHojasAuxiliares(temporal, d.codigo, d.titular);
-    std::stable_sort(lineas.begin(), lineas.end(), [](const resultados::LineaHojaAuxiliar& a, const resultados::LineaHojaAuxiliar& b) {
+    std::stable_sort(lineas.begin(), lineas.end(), [](const auto& a, const auto& b) {
         return std::pair(a.hoja, a.linea) < std::pair(b.hoja, b.linea);
     });
     std::vector<Casillas> v;
-    for (resultados::LineaHojaAuxiliar& l : lineas) v.push_back(std::move(l.casillas));
+    for (const resultados::LineaHojaAuxiliar& l : lineas) {
+        Casillas c(CasillasBloque);
+        for (const auto& [casilla, importe] : l.pares)
+            if (casilla > 0) c[static_cast<std::size_t>(casilla)] = importe;
+        v.push_back(std::move(c));
+    }
     return v;
 }
 

@@ -115,25 +115,26 @@ std::vector<DeclaracionGuardada> DeclaracionesRango(db::BaseDatos& bd, const std
 
 namespace {
 
-// The boxes of one stored sheet line: pairs Casilla n / Cantidad n (n from
-// 1 to 100) up to the first without a box. A damaged pair throws
-// BloqueDanado saying what the line has ("tiene la casilla 5000, ...").
-Casillas casillasDeLinea(const db::FilaLeida& f, EjercicioBloque ejercicio) {
-    Casillas c(static_cast<std::size_t>(ejercicio == EjercicioBloque::Anterior ? CasillasBloqueAnterior : CasillasBloque));
+// The pairs of one stored sheet line, Casilla n / Cantidad n from n = 1,
+// up to the first without a box number. A damaged pair throws BloqueDanado
+// saying what the line has ("tiene la casilla 5000, ...").
+std::vector<std::pair<int, Moneda>> paresDeLinea(const db::FilaLeida& f, EjercicioBloque ejercicio) {
+    const qlonglong ultima = (ejercicio == EjercicioBloque::Anterior ? CasillasBloqueAnterior : CasillasBloque) - 1;
+    std::vector<std::pair<int, Moneda>> pares;
     for (int n = 1;; ++n) {
         const int pc = f.posicion(QStringLiteral("Casilla%1").arg(n));
         if (pc < 0) break;
         const QVariant casilla = f.valor(pc);
         const qlonglong caja = casilla.isValid() && !casilla.isNull() ? casilla.toLongLong() : 0;
         if (caja == 0) break;
-        if (caja < 0 || caja >= static_cast<qlonglong>(c.size()))
+        if (caja > ultima)
             throw BloqueDanado(QStringLiteral("tiene la casilla %1, que no existe en el modelo").arg(caja).toStdString());
         const QVariant importe = f.valor(f.posicion(QStringLiteral("Cantidad%1").arg(n)));
         if (importe.metaType() != QMetaType::fromType<Moneda>())
             throw BloqueDanado(QStringLiteral("no tiene importe en la casilla %1").arg(caja).toStdString());
-        c[static_cast<std::size_t>(caja)] = importe.value<Moneda>();
+        pares.emplace_back(static_cast<int>(caja), importe.value<Moneda>());
     }
-    return c;
+    return pares;
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QS
         l.hoja = f.valor(f.posicion(QStringLiteral("Campo1"))).toInt();
         l.linea = f.valor(f.posicion(QStringLiteral("Campo2"))).toInt();
         try {
-            l.casillas = casillasDeLinea(f, ejercicio);
+            l.pares = paresDeLinea(f, ejercicio);
         } catch (const BloqueDanado& e) {
             throw DeclaracionDanada(mensajeDano(NombreDeclaracion(titular), codigo, ejercicio,
                                                 QStringLiteral("la línea %1 de su hoja auxiliar %2 %3")

@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vex::db { class BaseDatos; }
@@ -73,18 +74,21 @@ std::vector<DeclaracionGuardada> DeclaracionesRango(db::BaseDatos& bd, const std
 
 // One auxiliary-sheet line of a stored return (`OtrosResultados`, which the
 // calculation's GrabarHojaAuxiliar writes): its sheet (Campo1), its number
-// on the sheet (Campo2) and its boxes, zero but for its pairs.
+// on the sheet (Campo2) and its pairs of box and amount, up to the first
+// pair without a box number (Null or 0). A negative box number, which the
+// calculation never writes, is kept as stored: each reader has its own rule
+// for it.
 struct LineaHojaAuxiliar {
     int hoja = 0;
     int linea = 0;
-    Casillas casillas;
+    std::vector<std::pair<int, Moneda>> pares;
 };
 
 // The sheet lines of `codigo`'s return of `titular`, in the order they were
-// stored. A line's pairs run up to the first without a box number (Null or
-// 0); a box outside the year's block, or a box without an amount, makes the
-// line damaged and throws DeclaracionDanada naming the code, the holder, the
-// sheet and the line. Throws db::ErrorBD when the table cannot be read.
+// stored. A box past the year's block (this year's 3800, last year's 3400)
+// or a box without an amount makes the line damaged and throws
+// DeclaracionDanada naming the code, the holder, the sheet and the line.
+// Throws db::ErrorBD when the table cannot be read.
 std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
                                    EjercicioBloque ejercicio = EjercicioBloque::Actual);
 

@@ -135,7 +135,7 @@ TEST(ValorCampoImpreso, AnticiposCompartidos) {
     Familia f;
     ValoresCalculo conConyuge;
     conConyuge.HayConyuge = -1;
-    const DocumentoCampos doc{true, QStringLiteral("11111111H"), QStringLiteral("22222222J")};
+    const DocumentoCampos doc{true, QStringLiteral("11111111H"), QStringLiteral("22222222J"), {}};
     f.casillas[2033] = Moneda(1);
 
     // Type 21: living spouse, 300 advanced, no beneficiary or cedent, the
