@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -146,3 +147,5 @@ TEST(IndiceSignoModulos, NombresDeLosSignos) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

@@ -13,7 +13,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::prueba;
+
+namespace vex::prueba {
 
 namespace {
 
@@ -430,3 +431,5 @@ TEST(Documento100, DocumentoNoEscrito) {
 }
 
 }  // namespace
+
+}  // namespace vex::prueba

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
-using namespace vex::presentacion::patrimonio;
+
+namespace vex::presentacion::patrimonio {
 
 namespace {
 
@@ -130,3 +130,5 @@ TEST(PersonasPatrimonio, FilaQueFalta) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion::patrimonio
