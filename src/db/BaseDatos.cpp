@@ -46,7 +46,17 @@ namespace {
 using detalle::Conexion;
 using detalle::Sentencia;
 
+// How long a statement waits for a lock another connection holds before it
+// fails as locked (the caller then retries a bounded number of times). The
+// tests that hold a lock on purpose shorten it with the variable
+// VEX_ESPERA_BLOQUEO (milliseconds).
 constexpr int kEsperaBloqueoMs = 250;
+
+int esperaBloqueoMs() {
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VEX_ESPERA_BLOQUEO", &ok);
+    return ok && ms > 0 ? ms : kEsperaBloqueoMs;
+}
 
 sqlite3* manejador(const std::shared_ptr<Conexion>& con) {
     if (!con || !con->db) detalle::fallar(QStringLiteral("La base de datos no está abierta."));
@@ -127,7 +137,7 @@ void sincronizar(const QString& ruta) {
 
 void prepararConexion(sqlite3* db, Modo modo, const QString& ruta) {
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kEsperaBloqueoMs);
+    sqlite3_busy_timeout(db, esperaBloqueoMs());
     sqlite3_create_collation_v2(db, "VEXES", SQLITE_UTF8, nullptr, &compararVexes, nullptr);
     const QString contexto = QStringLiteral("Error al abrir ") + nombreFichero(ruta);
     if (modo == Modo::Exclusiva) ejecutarSimple(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"), contexto);
@@ -321,7 +331,7 @@ bool nombraSoloDiariosPropios(const QString& ruta, const QSet<QByteArray>& propi
 bool bloquearSinEsperar(sqlite3* db) {
     sqlite3_busy_timeout(db, 0);
     const bool bloqueados = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_busy_timeout(db, kEsperaBloqueoMs);
+    sqlite3_busy_timeout(db, esperaBloqueoMs());
     return bloqueados;
 }
 

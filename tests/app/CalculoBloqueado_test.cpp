@@ -6,13 +6,14 @@
 // general database held: the codes are calculated, and the run stops
 // storing their taxation after one bounded wait, saying so once.
 #include "db/BaseDatos.h"
+#include "db/ReportarError.h"
 #include "platform/Rutas.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <atomic>
 #include <chrono>
@@ -24,6 +25,23 @@ using namespace vex;
 using prueba::vexcli;
 
 namespace {
+
+// The runs started here wait 50 ms for a lock before each retry, not the
+// program's 250 ms, so that the bounded wait they reach on purpose (the
+// first try and MaxReintentos retries) lasts about a second, not five. This
+// process's own connections keep the program's wait.
+constexpr int kEsperaBloqueoMs = 50;
+constexpr int kEsperaAcotadaMs = (respuesta_error::MaxReintentos + 1) * kEsperaBloqueoMs;
+
+QProcessEnvironment conEsperaCorta() {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("VEX_ESPERA_BLOQUEO"), QString::number(kEsperaBloqueoMs));
+    return entorno;
+}
+
+prueba::Ejecucion calcularEsperandoPoco(const QStringList& orden) {
+    return prueba::ejecutarVexcli(orden, vexcli(), conEsperaCorta());
+}
 
 // `n` single taxpayers of community 01 with one employment row each. An
 // empty taxation is left to the calculation, which stores "I" in the register.
@@ -59,29 +77,20 @@ TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
     const QStringList orden = QStringList{QStringLiteral("calcular"), datos} + codigos;
 
     // A first run makes the results database; then this test holds its write lock.
-    auto ejecutar = [&](QByteArray* err) {
-        QProcess p;
-        p.start(vexcli(), orden);
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            return -1;
-        }
-        if (err) *err = p.readAllStandardError();
-        return p.exitCode();
-    };
-    ASSERT_EQ(ejecutar(nullptr), 0);
+    ASSERT_EQ(calcularEsperandoPoco(orden).estado, 0);
     db::BaseDatos otro;
     otro.abrir(rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"));
     otro.iniciarTransaccionEscritura();
 
     QElapsedTimer reloj;
     reloj.start();
-    QByteArray err;
-    EXPECT_EQ(ejecutar(&err), 1);
-    // One retry period is some seconds; fifty of them, as before, minutes.
+    const prueba::Ejecucion bloqueada = calcularEsperandoPoco(orden);
+    EXPECT_EQ(bloqueada.estado, 1);
+    // One bounded wait is about a second; fifty of them, as before, nearly a
+    // minute.
     EXPECT_LT(reloj.elapsed(), 20000);
-    const QString texto = QString::fromUtf8(err);
+    static_assert(50 * kEsperaAcotadaMs > 2 * 20000);
+    const QString& texto = bloqueada.err;
     for (const QString& c : codigos)
         EXPECT_TRUE(texto.contains(c + QStringLiteral(": La base de datos de resultados "))) << c.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("QDVTemp25.Mdb sigue bloqueada"))) << texto.toStdString();
@@ -89,20 +98,20 @@ TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
     // Once the other program lets go, the next run works.
     otro.deshacerTransaccion();
     otro.cerrar();
-    EXPECT_EQ(ejecutar(nullptr), 0);
+    EXPECT_EQ(calcularEsperandoPoco(orden).estado, 0);
 }
 
 // Another batch over the same folder keeps the results database busy: it
 // takes the write lock again the moment it commits, for longer than the
-// bounded wait of about five seconds (here a writer that commits every 0.2 s
-// for 7 s). The run waits while that writer moves on, then calculates every
-// code.
+// bounded wait (here a writer that commits every 50 ms for 2.5 s, against a
+// bounded wait of about a second). The run waits while that writer moves
+// on, then calculates every code.
 TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
     ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
     prueba::HogarPrueba hogar;
     const QStringList codigos = empleados(hogar.datos(), 3);
     const QStringList orden = QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos;
-    ASSERT_EQ(prueba::ejecutarVexcli(orden).estado, 0);  // makes the results database
+    ASSERT_EQ(calcularEsperandoPoco(orden).estado, 0);  // makes the results database
 
     db::BaseDatos otro;
     otro.abrir(rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"));
@@ -110,11 +119,12 @@ TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
     otro.ejecutar(QStringLiteral("INSERT INTO \"Avance\" VALUES (0)"));
     std::atomic<bool> dentro{false};
     std::thread escritor([&] {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(7);
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+        static_assert(2500 > 2 * kEsperaAcotadaMs);
         otro.iniciarTransaccionEscritura();
         dentro = true;
         while (std::chrono::steady_clock::now() < fin) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(kEsperaBloqueoMs));
             otro.ejecutar(QStringLiteral("UPDATE \"Avance\" SET \"n\" = \"n\" + 1"));
             otro.confirmarTransaccion();
             otro.iniciarTransaccionEscritura();
@@ -122,7 +132,7 @@ TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
         otro.deshacerTransaccion();
     });
     while (!dentro) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const prueba::Ejecucion e = prueba::ejecutarVexcli(orden);
+    const prueba::Ejecucion e = calcularEsperandoPoco(orden);
     escritor.join();
     EXPECT_EQ(e.estado, 0) << e.err.toStdString();
     for (const QString& c : codigos) EXPECT_TRUE(e.out.contains(c + QStringLiteral("\tA_\t"))) << c.toStdString();
@@ -130,7 +140,7 @@ TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
 
 // Another program holds the general database: the taxation the run stores
 // in the register of each code (here "I", as none was chosen) is waited for
-// once, about five seconds, not once per code; the codes are calculated, the
+// once, one bounded wait, not once per code; the codes are calculated, the
 // register keeps its values, and the first code that could not store it
 // says so naming the file.
 TEST(CalculoBloqueado, UnaBaseGeneralBloqueadaNoDetieneElCalculo) {
@@ -143,8 +153,10 @@ TEST(CalculoBloqueado, UnaBaseGeneralBloqueadaNoDetieneElCalculo) {
 
     QElapsedTimer reloj;
     reloj.start();
-    const prueba::Ejecucion e = prueba::ejecutarVexcli(QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos);
-    EXPECT_LT(reloj.elapsed(), 20000);  // a wait per code would be five of them, 26 seconds
+    const prueba::Ejecucion e =
+        calcularEsperandoPoco(QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos);
+    // A wait per code would take five bounded waits at the least.
+    EXPECT_LT(reloj.elapsed(), codigos.size() * kEsperaAcotadaMs);
     EXPECT_EQ(e.estado, 0) << e.err.toStdString();
     for (const QString& c : codigos) EXPECT_TRUE(e.out.contains(c + QStringLiteral("\tA_\t32\t")));
     EXPECT_EQ(e.err.count(QStringLiteral("GEN25.MDB sigue bloqueada por otro programa")), 1) << e.err.toStdString();

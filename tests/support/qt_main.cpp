@@ -9,10 +9,33 @@
 #endif
 #include <gtest/gtest.h>
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdlib>
 
+namespace {
+
+// The tests' scratch folders (QTemporaryDir, under TMPDIR) go to the
+// system's memory file system when it has room and lets programs run from
+// it: the databases the tests make are written through to the disk at every
+// commit, and on a disk other work shares those waits were most of the
+// suite's time. A TMPDIR of the caller is kept.
+void carpetasDePruebaEnMemoria() {
+    constexpr const char* kMemoria = "/dev/shm";
+    constexpr unsigned long long kHuecoMinimo = 2ULL << 30;
+    if (std::getenv("TMPDIR") || ::access(kMemoria, W_OK | X_OK) != 0) return;
+    struct statvfs fs {};
+    if (::statvfs(kMemoria, &fs) != 0 || (fs.f_flag & (ST_RDONLY | ST_NOEXEC)) != 0) return;
+    if (static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < kHuecoMinimo) return;
+    setenv("TMPDIR", kMemoria, 0);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    carpetasDePruebaEnMemoria();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VEX_PROGRAMA", VEX_TEST_PROGRAMA, 0);
     setenv("VEX_TEST_FIXTURES", VEX_TEST_FIXTURES_DIR, 0);
