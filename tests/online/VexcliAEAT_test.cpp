@@ -74,16 +74,17 @@ TEST(VexcliAEAT, ValidarSinRespuestaEnteraNoEscribeNada) {
         QByteArray cuerpo;
         Envio envio;
         const char* motivo;
+        qint64 espacios = 0;  // after the body, made by the server as they go out
     } casos[] = {
         {"cortada antes de su Content-Length", 200, pdf, Envio::Cortada, "se ha cortado antes de llegar entera"},
         {"cortada dentro de un trozo", 200, pdf, Envio::TrozosCortada, "se ha cortado antes de llegar entera"},
         {"error del servidor", 500, "<html>error interno</html>", Envio::Entera, "ha respondido con el estado HTTP 500"},
         // The largest answer taken in memory is 64 MB (64 × 2^20 bytes).
-        {"un byte por encima del máximo", 200, pdf + QByteArray(https::MaximoEnMemoria - pdf.size() + 1, ' '),
-         Envio::Entera, "supera el tamaño máximo admitido (64 MB)"},
+        {"un byte por encima del máximo", 200, pdf, Envio::Entera, "supera el tamaño máximo admitido (64 MB)",
+         https::MaximoEnMemoria - pdf.size() + 1},
     };
     for (const auto& c : casos) {
-        agencia.validacion.responder(c.estado, c.cuerpo, "application/pdf", c.envio);
+        agencia.validacion.responder(c.estado, c.cuerpo, "application/pdf", c.envio, c.espacios);
         const Orden s = orden({QStringLiteral("validar"), renta, QStringLiteral("--salida"), salida});
         EXPECT_EQ(s.estado, 1) << c.caso;
         EXPECT_EQ(s.out, QString()) << c.caso;

@@ -44,12 +44,16 @@ TEST(Procesos, TiempoCeroEsperaYNegativoNoIniciaNada) {
         bool esperarInactivo;
         bool respuesta;
         bool iniciado;
+        const char* segundos;  // how long the program takes before writing its mark
     };
+    // A program of half a second: 0 taken as a time-out of 0 ms would not
+    // wait for it. Where nothing may start, the program writes its mark at
+    // once, so that one started by mistake is seen without a long wait.
     const Caso casos[] = {
-        {SinLimiteDeTiempo, false, true, true},
-        {-1, false, false, false},
-        {-1, true, false, false},
-        {std::numeric_limits<int>::min(), false, false, false},
+        {SinLimiteDeTiempo, false, true, true, "0.5"},
+        {-1, false, false, false, "0"},
+        {-1, true, false, false, "0"},
+        {std::numeric_limits<int>::min(), false, false, false, "0"},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -57,15 +61,16 @@ TEST(Procesos, TiempoCeroEsperaYNegativoNoIniciaNada) {
         const QString marca = tmp.ruta(QStringLiteral("marca%1").arg(n++));
         QElapsedTimer t;
         t.start();
-        // A program of one second: 0 taken as a time-out of 0 ms would not wait for it.
-        EXPECT_EQ(EjecutarYEsperar("/bin/sh", {"-c", "sleep 1; touch \"$0\"", marca}, c.milisegundos,
-                                   c.esperarInactivo),
+        EXPECT_EQ(EjecutarYEsperar("/bin/sh", {"-c", "sleep \"$1\"; touch \"$0\"", marca, QString::fromLatin1(c.segundos)},
+                                   c.milisegundos, c.esperarInactivo),
                   c.respuesta);
-        if (!c.iniciado) {
+        if (c.iniciado) {
+            EXPECT_GE(t.elapsed(), 450);
+        } else {
             EXPECT_LT(t.elapsed(), 500);
         }
     }
-    Esperar(1.5);  // a program started by mistake has written its mark by now
+    Esperar(0.5);  // a program started by mistake has written its mark by now
     for (int k = 0; k < n; ++k)
         EXPECT_EQ(QFileInfo::exists(tmp.ruta(QStringLiteral("marca%1").arg(k))), casos[k].iniciado) << k;
 }

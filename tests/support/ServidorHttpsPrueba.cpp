@@ -12,6 +12,9 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <algorithm>
+#include <memory>
+
 namespace vex::prueba {
 
 class ServidorHttpsPrueba::Trabajo {
@@ -25,6 +28,7 @@ public:
         int estado = 200;
         QByteArray cuerpo, tipo = QByteArrayLiteral("text/html"), cabeceras;
         Envio envio = Envio::Entera;
+        qint64 espacios = 0;
     };
 
     mutable QMutex m;
@@ -62,16 +66,18 @@ QByteArray trozo(const QByteArray& datos) { return QByteArray::number(datos.size
 
 // The headers and body of an answer sent as `envio` asks (a HEAD answer
 // tells the length of what GET would send, and sends nothing), with
-// `cabeceras` ("Name: value" lines ended by CR LF) among its headers.
+// `cabeceras` ("Name: value" lines ended by CR LF) among its headers and
+// `espacios` spaces after the body counted in its length (sent by
+// enviarPorPartes).
 QByteArray respuestaHttp(int estado, const QByteArray& tipo, const QByteArray& cuerpo, ServidorHttpsPrueba::Envio envio,
-                         bool head, const QByteArray& cabeceras) {
+                         bool head, const QByteArray& cabeceras, qint64 espacios) {
     using Envio = ServidorHttpsPrueba::Envio;
     if (envio == Envio::Ninguna) return {};
     const bool trozos = envio == Envio::Trozos || envio == Envio::TrozosCortada;
     QByteArray r = "HTTP/1.1 " + QByteArray::number(estado) + " Respuesta\r\n" + cabeceras + "Content-Type: " + tipo +
                    "\r\n" +
                    (trozos ? QByteArray("Transfer-Encoding: chunked\r\n")
-                           : "Content-Length: " + QByteArray::number(cuerpo.size()) + "\r\n") +
+                           : "Content-Length: " + QByteArray::number(cuerpo.size() + espacios) + "\r\n") +
                    "Connection: close\r\n\r\n";
     if (head) return r;
     const qsizetype mitad = cuerpo.size() / 2;
@@ -83,6 +89,42 @@ QByteArray respuestaHttp(int estado, const QByteArray& tipo, const QByteArray& c
     case Envio::Ninguna: return {};
     }
     return r;
+}
+
+// The answer goes out a piece at a time, each when the one before has left,
+// as from a real server: a client that stops reading (it refused an answer
+// too large by its headers) is not sent the rest, which could be megabytes
+// encrypted for nobody.
+// The `espacios` spaces that follow it are made as they go, so that an
+// answer of many megabytes is never held in memory.
+constexpr qsizetype kParte = qsizetype{256} << 10;
+
+void enviarPorPartes(QSslSocket* s, QByteArray respuesta, qint64 espacios) {
+    struct Pendiente {
+        QByteArray datos;
+        qint64 espacios;
+        qsizetype enviados = 0;
+        bool cerrado = false;
+    };
+    auto e = std::make_shared<Pendiente>(Pendiente{std::move(respuesta), espacios});
+    const auto siguiente = [s, e] {
+        if (e->cerrado || s->encryptedBytesToWrite() > kParte) return;
+        if (e->enviados < e->datos.size()) {
+            const qsizetype n = std::min(kParte, e->datos.size() - e->enviados);
+            s->write(e->datos.constData() + e->enviados, n);
+            e->enviados += n;
+        } else if (e->espacios > 0) {
+            static const QByteArray blancos(kParte, ' ');
+            const qint64 n = std::min<qint64>(kParte, e->espacios);
+            s->write(blancos.constData(), n);
+            e->espacios -= n;
+        }
+        if (e->enviados < e->datos.size() || e->espacios > 0) return;
+        e->cerrado = true;
+        s->disconnectFromHost();
+    };
+    QObject::connect(s, &QSslSocket::encryptedBytesWritten, s, siguiente);
+    siguiente();
 }
 
 class ServidorTcp : public QTcpServer {
@@ -139,6 +181,7 @@ void ServidorHttpsPrueba::Trabajo::atender(QSslSocket* s, const QByteArray& dato
     p.cuerpo = datos.mid(finCabeceras + 4);
     p.cliente = s->peerCertificate().subjectInfo(QSslCertificate::CommonName).join(u' ');
     QByteArray respuesta;
+    qint64 espacios = 0;
     {
         QMutexLocker l(&m);
         recibidas.push_back(p);
@@ -162,11 +205,12 @@ void ServidorHttpsPrueba::Trabajo::atender(QSslSocket* s, const QByteArray& dato
                 c = "no encontrado";
             }
         }
-        respuesta = respuestaHttp(e, t, c, forma, p.metodo == "HEAD", dada.cabeceras);
+        if (forma == Envio::Entera && !almacen) espacios = dada.espacios;
+        respuesta = respuestaHttp(e, t, c, forma, p.metodo == "HEAD", dada.cabeceras, espacios);
+        if (p.metodo == "HEAD") espacios = 0;
     }
     if (mudo) return;
-    s->write(respuesta);
-    s->disconnectFromHost();
+    enviarPorPartes(s, std::move(respuesta), espacios);
 }
 
 ServidorHttpsPrueba::ServidorHttpsPrueba(const Opciones& o) : trabajo_(std::make_unique<Trabajo>()) {
@@ -200,9 +244,10 @@ QString ServidorHttpsPrueba::direccion() const {
     return trabajo_->puerto ? QStringLiteral("https://127.0.0.1:%1").arg(trabajo_->puerto) : QString();
 }
 
-void ServidorHttpsPrueba::responder(int estado, const QByteArray& cuerpo, const QByteArray& tipo, Envio envio) {
+void ServidorHttpsPrueba::responder(int estado, const QByteArray& cuerpo, const QByteArray& tipo, Envio envio,
+                                    qint64 espacios) {
     QMutexLocker l(&trabajo_->m);
-    trabajo_->general = {estado, cuerpo, tipo, {}, envio};
+    trabajo_->general = {estado, cuerpo, tipo, {}, envio, espacios};
 }
 
 void ServidorHttpsPrueba::responderEn(const QByteArray& ruta, int estado, const QByteArray& cuerpo,

@@ -45,9 +45,12 @@ public:
 
     // "https://127.0.0.1:PORT"; "" when it could not listen.
     QString direccion() const;
-    // The answer to every request from now on.
+    // The answer to every request from now on. Sent whole (Envio::Entera),
+    // the body may be followed by `espacios` spaces, counted in its length
+    // and made as they go out: an answer of many megabytes that a client
+    // refuses by its headers costs neither memory nor sending.
     void responder(int estado, const QByteArray& cuerpo, const QByteArray& tipo = QByteArrayLiteral("text/html"),
-                   Envio envio = Envio::Entera);
+                   Envio envio = Envio::Entera, qint64 espacios = 0);
     // The answer to every request of `ruta` (the path without its query)
     // from now on, with `cabeceras` ("Name: value" lines, each ended by CR
     // LF) among its headers.

@@ -25,13 +25,13 @@ QString identificacion(const CampoEspecial& c, bool conPareja) {
 }
 
 // E000: a run of blanks or zeros as long as column 5 says.
-void e000(CampoEspecial& c) {
+void relleno(CampoEspecial& c) {
     const int n = qMax(0, c.l().Casilla);
     c.escribir(QString(n, c.l().Formato == FormatoLinea::Texto ? u' ' : u'0'));
 }
 
 // E001: a date of the person, of the fiscal year on the spouses' returns.
-void e001(CampoEspecial& c) {
+void fechaPersona(CampoEspecial& c) {
     QString v;
     leerCampo(c.d.esConyuge() ? c.d.tablas[slot::ConyugeMiembros] : c.rs(), c.l().Campo, v);
     if (c.d.esConjunta() || v.trimmed().isEmpty()) {
@@ -47,14 +47,15 @@ void e001(CampoEspecial& c) {
 }
 
 // E007: the identification text; a lone "," is not written.
-void e007(CampoEspecial& c) {
+void textoIdentificacion(CampoEspecial& c) {
     if (c.l().Tabla < 0 || c.l().Tabla >= static_cast<int>(c.d.identificacion.size()))
         throw ErrorDocumento(QStringLiteral("La declaración no tiene la fila de identificación %1.").arg(c.l().Tabla));
     const QString v = identificacion(c, false).trimmed();
     if (v != u",") c.escribir(v);
 }
 
-void e009(CampoEspecial& c) {
+// E009: who the box names: declarant, spouse, child or common.
+void parentescoDeCasilla(CampoEspecial& c) {
     const Moneda m = c.caja5();
     QString v;
     if (m == 2) v = QStringLiteral("DECLARANTE");
@@ -65,7 +66,7 @@ void e009(CampoEspecial& c) {
 }
 
 // E015: the payment and the refund of the result.
-void e015(CampoEspecial& c) {
+void pagoYDevolucion(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     QString reserva;
     if (c.d.esMiembro() && !l.Campo.isEmpty() && c.d.hayIdentificacion(l.Tabla))
@@ -122,7 +123,7 @@ void e015(CampoEspecial& c) {
 }
 
 // E016: a mark from a box, in the form the element takes (1/2, SI/NO).
-void e016(CampoEspecial& c) {
+void marcaDeCasilla(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     const Moneda m = c.caja5();
     QString v;
@@ -143,7 +144,7 @@ void e016(CampoEspecial& c) {
 }
 
 // E018: the letter of the result (to pay, direct debit, nil, refund, waived).
-void e018(CampoEspecial& c) {
+void letraResultado(CampoEspecial& c) {
     QString v;
     if (c.l().Casilla == 90) {
         if (c.caja(171) > 0) v = QStringLiteral("I");
@@ -157,7 +158,8 @@ void e018(CampoEspecial& c) {
     c.escribir(v);
 }
 
-void e019(CampoEspecial& c) {
+// E019: "X" for the line of the return's taxation (joint or individual).
+void marcaTributacion(CampoEspecial& c) {
     const bool x = c.d.esConjunta() ? c.l().Casilla == 2 : c.l().Casilla == 1;
     c.escribir(x ? QStringLiteral("X") : QString());
 }
@@ -167,7 +169,7 @@ bool esTelefono(const QString& columna) {
 }
 
 // E021: an identification text, with a choice for the church's allocation.
-void e021(CampoEspecial& c) {
+void identificacionConAsignacion(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     QString v = c.d.esMiembro() && l.Tabla != 0 ? QString() : identificacion(c, true);
     if (l.Campo == u"Iglesia") {
@@ -183,8 +185,11 @@ void e021(CampoEspecial& c) {
     c.escribir(v);
 }
 
+// E022: "1" when the box holds more than 0, else "0".
+void indicadorDeCasilla(CampoEspecial& c) { c.escribir(c.caja5() > 0 ? QStringLiteral("1") : QStringLiteral("0")); }
+
 // E023: a person's code letter (civil status, regime, community...).
-void e023(CampoEspecial& c) {
+void letraDePersona(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     QString v;
     leerCampoNoNulo(c.rs(), l.Campo, v);
@@ -213,7 +218,7 @@ void e023(CampoEspecial& c) {
 }
 
 // E024: an identification text unless the refund goes elsewhere (box 1210).
-void e024(CampoEspecial& c) {
+void identificacionSegunDevolucion(CampoEspecial& c) {
     const Moneda m = c.caja(1210);
     if (m == 0 || m == 1 || m == 2) {
         c.escribir(QString());
@@ -230,8 +235,11 @@ void e024(CampoEspecial& c) {
     if (!v.isEmpty()) c.escribir(v);
 }
 
+// E025: the fiscal year as the agency writes a period.
+void periodoEjercicio(CampoEspecial& c) { c.escribir(kPeriodo); }
+
 // E026: an activity heading held in a box.
-void e026(CampoEspecial& c) {
+void epigrafeDeCasilla(CampoEspecial& c) {
     if (c.caja5() <= 0) {
         c.escribir(QString());
         return;
@@ -254,7 +262,8 @@ void e026(CampoEspecial& c) {
     c.l().Longitud = longitud;
 }
 
-void e027(CampoEspecial& c) {
+// E027: the sum of the boxes of columns 5 and 9.
+void sumaDeCasillas(CampoEspecial& c) {
     Moneda suma = c.caja5() + c.caja9();
     if (c.l().Formato == FormatoLinea::Decimal) suma = Moneda(suma * 100.0);
     c.escribir(importeAlineado(suma));
@@ -262,7 +271,7 @@ void e027(CampoEspecial& c) {
 
 // E029: the personal data of a person block, with the other persons' rows
 // standing in for a missing value.
-void e029(CampoEspecial& c) {
+void datosPersonales(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     const int s = l.Tabla;
     QString v = l.Formato == FormatoLinea::Numero || l.Formato == FormatoLinea::Fecha ? QStringLiteral("0") : QString();
@@ -313,13 +322,14 @@ void e029(CampoEspecial& c) {
     c.escribir(v);
 }
 
-void e030(CampoEspecial& c) {
+// E030: the box of column 9 less that of column 5, when not 0.
+void diferenciaDeCasillas(CampoEspecial& c) {
     const Moneda diferencia = c.caja9() - c.caja5();
     if (!diferencia.esCero()) c.escribir(importeAlineado(diferencia));
 }
 
 // E031: the residence of the declarant or the spouse.
-void e031(CampoEspecial& c) {
+void residenciaPersona(CampoEspecial& c) {
     if (!c.d.esDeclarante() && !c.d.esConyuge()) {
         c.escribir(QString());
         return;
@@ -342,7 +352,7 @@ void e031(CampoEspecial& c) {
 }
 
 // E032: the filer's bank account, where the result uses one.
-void e032(CampoEspecial& c) {
+void cuentaDelResultado(CampoEspecial& c) {
     if ((c.caja(90) < 0 && c.caja(253) == 3) || (c.caja(90).esCero() && c.caja(1793).esCero())) {
         c.escribir(QString());
         return;
@@ -355,10 +365,13 @@ void e032(CampoEspecial& c) {
     c.escribir(v);
 }
 
-void e033(CampoEspecial& c) { c.escribir(importeAlineado(c.caja9().esCero() ? c.caja5() : c.caja9())); }
+// E033: the box of column 9, or that of column 5 when the first is 0.
+void importeSegundaCasillaOPrimera(CampoEspecial& c) {
+    c.escribir(importeAlineado(c.caja9().esCero() ? c.caja5() : c.caja9()));
+}
 
 // E050: a NIF kept in a box.
-void e050(CampoEspecial& c) {
+void nifDeCasilla(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     if (l.LongitudMaxima > 0) {
         c.escribir(QString());
@@ -371,19 +384,22 @@ void e050(CampoEspecial& c) {
     c.escribir(v);
 }
 
-void e053(CampoEspecial& c) { c.escribir(c.caja5() > 0 ? c.l().ValorComparar : QString()); }
+// E053: column 11 when the box holds more than 0.
+void textoSiCasilla(CampoEspecial& c) { c.escribir(c.caja5() > 0 ? c.l().ValorComparar : QString()); }
 
-void e054(CampoEspecial& c) {
+// E054: "1" when the box equals column 11.
+void marcaSiCasillaIgual(CampoEspecial& c) {
     c.escribir(c.caja5() == c.l().ValorComparar.trimmed().toInt() ? QStringLiteral("1") : QString());
 }
 
-void e056(CampoEspecial& c) {
+// E056: the kind of a property sold (box 1035): "I" owned, "O" another right on it.
+void claveTipoInmueble(CampoEspecial& c) {
     const Moneda m = c.caja(1035);
     c.escribir(m > 0 ? (m == 2 ? QStringLiteral("O") : QStringLiteral("I")) : QString());
 }
 
 // E058: the bank account as the agency writes it, from the boxes that hold its parts.
-void e058(CampoEspecial& c) {
+void ibanDeCasillas(CampoEspecial& c) {
     if (!(c.caja5() > 0 || c.caja(1793) > 0)) {
         c.escribir(QString());
         return;
@@ -394,7 +410,7 @@ void e058(CampoEspecial& c) {
 }
 
 // E059: the marks of amounts ceded between the parents.
-void e059(CampoEspecial& c) {
+void marcasCesionHijos(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     const EstadoCivil estado = c.d.valores.LetraEstadoCivil;
     QString v = QStringLiteral("0");
@@ -416,7 +432,7 @@ void e059(CampoEspecial& c) {
 }
 
 // E060: the large-family data of the taxpayer's record.
-void e060(CampoEspecial& c) {
+void datosFamiliaNumerosa(CampoEspecial& c) {
     QString v;
     if (!c.caja5().esCero() || !c.caja9().esCero()) {
         leerCampo(c.d.tablas[slot::Contribuyentes], c.l().Campo, v);
@@ -426,9 +442,11 @@ void e060(CampoEspecial& c) {
     c.escribir(v);
 }
 
-void e063(CampoEspecial& c) { c.escribir(c.caja5() > 0 ? siNo(c.caja5() == 1) : QString()); }
+// E063: "SI" when the box is 1, "NO" for another value above 0.
+void siNoDeCasilla(CampoEspecial& c) { c.escribir(c.caja5() > 0 ? siNo(c.caja5() == 1) : QString()); }
 
-void e066(CampoEspecial& c) {
+// E066: "N", "S" or "EO" from the box ("EDN" and "EDS" on page 17).
+void claveNSEO(CampoEspecial& c) {
     const Moneda m = c.caja5();
     QString v = m == 1 ? QStringLiteral("N") : m == 2 ? QStringLiteral("S") : m == 3 ? QStringLiteral("EO") : QString();
     if (c.pagina == 17 && (v == u"N" || v == u"S")) v.prepend(QStringLiteral("ED"));
@@ -447,8 +465,12 @@ void siNoConyuge(CampoEspecial& c, bool porColumna9) {
     c.escribir(v);
 }
 
+// E070: the yes or no of column 9; E079: that of the box.
+void siNoPorColumna9(CampoEspecial& c) { siNoConyuge(c, true); }
+void siNoPorCasilla(CampoEspecial& c) { siNoConyuge(c, false); }
+
 // E071: whether an accessory of a property has the same reference.
-void e071(CampoEspecial& c) {
+void accesorioMismaReferencia(CampoEspecial& c) {
     const int n = c.l().Casilla;
     QString v;
     if (c.caja(2335) > 0 && (n == 2402 || n == 2423 || n == 2437)) {
@@ -461,7 +483,7 @@ void e071(CampoEspecial& c) {
 }
 
 // E073: box 630 straight into its placeholder.
-void e073(CampoEspecial& c) {
+void abonoAnticipadoMaternidad(CampoEspecial& c) {
     QString v;
     if (c.caja(630) > 0) {
         c.marcarPagina();
@@ -471,7 +493,7 @@ void e073(CampoEspecial& c) {
 }
 
 // E074: a box kept even at 0 when the box that column 14 names has a value.
-void e074(CampoEspecial& c) {
+void importeConCasillaAsociada(CampoEspecial& c) {
     LineaDiseno& l = c.l();
     bool ok = false;
     const int otra = l.CodigoB.trimmed().toInt(&ok);
@@ -484,13 +506,15 @@ void e074(CampoEspecial& c) {
     c.escribir(v);
 }
 
-void e076(CampoEspecial& c) {
+// E076: the box of column 9 when it and that of column 5 hold more than 0.
+void importeSiAmbasCasillas(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     c.escribir(c.caja5() > 0 && c.caja9() > 0 ? FormatearCampoXML(TextoImporte(c.caja9()), l.Formato, l.Longitud, 0).trimmed()
                                               : QString());
 }
 
-void e077(CampoEspecial& c) {
+// E077: "I" or "D" from the box.
+void claveIoD(CampoEspecial& c) {
     c.escribir(c.caja5() == 1 ? QStringLiteral("I") : c.caja5() == 2 ? QStringLiteral("D") : QString());
 }
 
@@ -507,42 +531,42 @@ void fecha(CampoEspecial& c) {
 using Codigo = void (*)(CampoEspecial&);
 const std::map<QString, Codigo>& codigos() {
     static const std::map<QString, Codigo> tabla = {
-        {QStringLiteral("E000"), e000},
-        {QStringLiteral("E001"), e001},
-        {QStringLiteral("E007"), e007},
-        {QStringLiteral("E009"), e009},
-        {QStringLiteral("E015"), e015},
-        {QStringLiteral("E016"), e016},
-        {QStringLiteral("E018"), e018},
-        {QStringLiteral("E019"), e019},
-        {QStringLiteral("E021"), e021},
-        {QStringLiteral("E022"), [](CampoEspecial& c) { c.escribir(c.caja5() > 0 ? QStringLiteral("1") : QStringLiteral("0")); }},
-        {QStringLiteral("E023"), e023},
-        {QStringLiteral("E024"), e024},
-        {QStringLiteral("E025"), [](CampoEspecial& c) { c.escribir(kPeriodo); }},
-        {QStringLiteral("E026"), e026},
-        {QStringLiteral("E027"), e027},
-        {QStringLiteral("E029"), e029},
-        {QStringLiteral("E030"), e030},
-        {QStringLiteral("E031"), e031},
-        {QStringLiteral("E032"), e032},
-        {QStringLiteral("E033"), e033},
-        {QStringLiteral("E050"), e050},
-        {QStringLiteral("E053"), e053},
-        {QStringLiteral("E054"), e054},
-        {QStringLiteral("E056"), e056},
-        {QStringLiteral("E058"), e058},
-        {QStringLiteral("E059"), e059},
-        {QStringLiteral("E060"), e060},
-        {QStringLiteral("E063"), e063},
-        {QStringLiteral("E066"), e066},
-        {QStringLiteral("E070"), [](CampoEspecial& c) { siNoConyuge(c, true); }},
-        {QStringLiteral("E071"), e071},
-        {QStringLiteral("E073"), e073},
-        {QStringLiteral("E074"), e074},
-        {QStringLiteral("E076"), e076},
-        {QStringLiteral("E077"), e077},
-        {QStringLiteral("E079"), [](CampoEspecial& c) { siNoConyuge(c, false); }},
+        {QStringLiteral("E000"), relleno},
+        {QStringLiteral("E001"), fechaPersona},
+        {QStringLiteral("E007"), textoIdentificacion},
+        {QStringLiteral("E009"), parentescoDeCasilla},
+        {QStringLiteral("E015"), pagoYDevolucion},
+        {QStringLiteral("E016"), marcaDeCasilla},
+        {QStringLiteral("E018"), letraResultado},
+        {QStringLiteral("E019"), marcaTributacion},
+        {QStringLiteral("E021"), identificacionConAsignacion},
+        {QStringLiteral("E022"), indicadorDeCasilla},
+        {QStringLiteral("E023"), letraDePersona},
+        {QStringLiteral("E024"), identificacionSegunDevolucion},
+        {QStringLiteral("E025"), periodoEjercicio},
+        {QStringLiteral("E026"), epigrafeDeCasilla},
+        {QStringLiteral("E027"), sumaDeCasillas},
+        {QStringLiteral("E029"), datosPersonales},
+        {QStringLiteral("E030"), diferenciaDeCasillas},
+        {QStringLiteral("E031"), residenciaPersona},
+        {QStringLiteral("E032"), cuentaDelResultado},
+        {QStringLiteral("E033"), importeSegundaCasillaOPrimera},
+        {QStringLiteral("E050"), nifDeCasilla},
+        {QStringLiteral("E053"), textoSiCasilla},
+        {QStringLiteral("E054"), marcaSiCasillaIgual},
+        {QStringLiteral("E056"), claveTipoInmueble},
+        {QStringLiteral("E058"), ibanDeCasillas},
+        {QStringLiteral("E059"), marcasCesionHijos},
+        {QStringLiteral("E060"), datosFamiliaNumerosa},
+        {QStringLiteral("E063"), siNoDeCasilla},
+        {QStringLiteral("E066"), claveNSEO},
+        {QStringLiteral("E070"), siNoPorColumna9},
+        {QStringLiteral("E071"), accesorioMismaReferencia},
+        {QStringLiteral("E073"), abonoAnticipadoMaternidad},
+        {QStringLiteral("E074"), importeConCasillaAsociada},
+        {QStringLiteral("E076"), importeSiAmbasCasillas},
+        {QStringLiteral("E077"), claveIoD},
+        {QStringLiteral("E079"), siNoPorCasilla},
         {QStringLiteral("Fech"), fecha},
     };
     return tabla;

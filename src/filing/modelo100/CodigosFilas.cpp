@@ -46,11 +46,14 @@ QString fechaTexto(const QString& v) {
     return f.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void e005(CampoEspecial& c) {
+// E005: the holder of the row the box finds.
+void titularDeFila(CampoEspecial& c) {
     if (buscarFila(c)) c.escribir(etiquetaTitular(c, c.campo()));
 }
 
-void e006(CampoEspecial& c) {
+// E006: the holder of the row found by the box and column 11; without
+// a row the box is emptied and column 11 written.
+void titularDeFilaConClave(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     if (c.caja5() <= 0) {
         c.escribir(QString());
@@ -75,7 +78,8 @@ QString epigrafe(QString v, bool cortarTodos) {
     return v;
 }
 
-void e008(CampoEspecial& c) {
+// E008: a value of an activity, annuity or other row, by the kind column 11 names.
+void datoDeFila(CampoEspecial& c) {
     if (!buscarFila(c)) return;
     LineaDiseno& l = c.l();
     const QString tipo = l.ValorComparar;
@@ -122,7 +126,7 @@ constexpr int kDiasEjercicio = 366;
 QString diasParteDelAno(const QString& dias) { return dias.toInt() >= kDiasEjercicio ? QString() : dias; }
 
 // E010: the modules of an activity in objective estimation, from LegalRenta.
-void e010(CampoEspecial& c) {
+void modulosActividad(CampoEspecial& c) {
     if (c.caja5() <= 0) {
         c.escribir(QString());
         return;
@@ -198,7 +202,7 @@ int accesorios(CampoEspecial& c) {
 
 // E012: a row's value with the rules of properties, regional tables,
 // annuities and share exchanges.
-void e012(CampoEspecial& c) {
+void valorDeFila(CampoEspecial& c) {
     if (!buscarFila(c)) return;
     const LineaDiseno& l = c.l();
     const int j = c.pagina;
@@ -244,12 +248,14 @@ void e012(CampoEspecial& c) {
     c.escribir(v);
 }
 
-void e014(CampoEspecial& c) {
+// E014: a text of the row (the NIF of the country of residence on page 34).
+void textoDeFila(CampoEspecial& c) {
     if (!buscarFila(c)) return;
     c.escribir((c.pagina == 34 ? c.campo(QStringLiteral("NifPaisResidencia")) : c.campo()).trimmed());
 }
 
-void e020(CampoEspecial& c) {
+// E020: a value worked out of the row found (ValorCampoImpreso).
+void valorCalculadoDeFila(CampoEspecial& c) {
     if (c.caja5() <= 0) {
         c.escribir(QString());
         return;
@@ -261,7 +267,7 @@ void e020(CampoEspecial& c) {
 // E057: the NIF of a row of the table whose slot column 9's box holds. A
 // property's own Nif is its tenant's: the entity that attributes its income
 // is NifAtribucion, as the calculation registers it.
-void e057(CampoEspecial& c) {
+void nifDeFilaDeTabla(CampoEspecial& c) {
     if (c.caja5() <= 0) {
         c.escribir(QString());
         return;
@@ -281,7 +287,7 @@ void e057(CampoEspecial& c) {
 
 // E061: a payer of work income, the first one opening the group; the work
 // deduction of box 3340 is taken by the first payer large enough.
-void e061(CampoEspecial& c) {
+void pagadorTrabajo(CampoEspecial& c) {
     const Moneda clave = c.caja9();
     if (clave <= 0) return;
     LineaDiseno& l = c.l();
@@ -335,7 +341,7 @@ void e061(CampoEspecial& c) {
 }
 
 // E064: a row's value, or the amounts of another block of the document.
-void e064(CampoEspecial& c) {
+void valorDeFilaOBloque(CampoEspecial& c) {
     const Moneda clave = c.caja9();
     if (clave <= 0) {
         c.escribir(QString());
@@ -353,7 +359,8 @@ void e064(CampoEspecial& c) {
     c.escribir(v);
 }
 
-void e065(CampoEspecial& c) {
+// E065: the NIF of the row found, or whether it has one.
+void nifOIndicadorDeFila(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     if (c.caja5() <= 0) {
         c.escribir(l.Casilla2 == 2 ? QStringLiteral("0") : QString());
@@ -370,10 +377,17 @@ void e065(CampoEspecial& c) {
 using Codigo = void (*)(CampoEspecial&);
 const std::map<QString, Codigo>& codigosFila() {
     static const std::map<QString, Codigo> tabla = {
-        {QStringLiteral("E005"), e005}, {QStringLiteral("E006"), e006}, {QStringLiteral("E008"), e008},
-        {QStringLiteral("E010"), e010}, {QStringLiteral("E012"), e012}, {QStringLiteral("E014"), e014},
-        {QStringLiteral("E020"), e020}, {QStringLiteral("E057"), e057}, {QStringLiteral("E061"), e061},
-        {QStringLiteral("E064"), e064}, {QStringLiteral("E065"), e065},
+        {QStringLiteral("E005"), titularDeFila},
+        {QStringLiteral("E006"), titularDeFilaConClave},
+        {QStringLiteral("E008"), datoDeFila},
+        {QStringLiteral("E010"), modulosActividad},
+        {QStringLiteral("E012"), valorDeFila},
+        {QStringLiteral("E014"), textoDeFila},
+        {QStringLiteral("E020"), valorCalculadoDeFila},
+        {QStringLiteral("E057"), nifDeFilaDeTabla},
+        {QStringLiteral("E061"), pagadorTrabajo},
+        {QStringLiteral("E064"), valorDeFilaOBloque},
+        {QStringLiteral("E065"), nifOIndicadorDeFila},
     };
     return tabla;
 }

@@ -76,7 +76,7 @@ bool porTipo(CampoEspecial& c, const Ganancia& g, bool doble, QString& v) {
 }
 
 // E068: the gains of the kinds of box 1010.
-void e068(CampoEspecial& c) {
+void gananciaPorClase(CampoEspecial& c) {
     if (c.caja5() <= 0) {
         c.escribir(QString());
         return;
@@ -121,7 +121,7 @@ void e068(CampoEspecial& c) {
 }
 
 // E078: the gains with deferred price, by the kind of box 3099.
-void e078(CampoEspecial& c) {
+void gananciaAplazada(CampoEspecial& c) {
     if (c.caja5() <= 0) {
         c.escribir(QString());
         return;
@@ -156,7 +156,7 @@ void e078(CampoEspecial& c) {
 }
 
 // E067: the code of the year an asset was bought.
-void e067(CampoEspecial& c) {
+void claveAnoAdquisicion(CampoEspecial& c) {
     QString v;
     if (c.caja5() > 0 && c.caja9() > 0) {
         v = c.campo().trimmed();
@@ -172,7 +172,7 @@ void e067(CampoEspecial& c) {
 }
 
 // E069: the marks of losses not applied and of exempt gains.
-void e069(CampoEspecial& c) {
+void marcasPerdidasYExentas(CampoEspecial& c) {
     const QString& e = c.l().EtiquetaXML;
     const int j = c.pagina;
     bool marca = false;
@@ -187,10 +187,10 @@ void e069(CampoEspecial& c) {
 
 bool CodigoGanancia(Documento& d, Bloque& b, int pagina, int linea) {
     const QString& codigo = d.linea(pagina, linea).CodigoEspecial;
-    void (*accion)(CampoEspecial&) = codigo == u"E067"   ? e067
-                                     : codigo == u"E068" ? e068
-                                     : codigo == u"E069" ? e069
-                                     : codigo == u"E078" ? e078
+    void (*accion)(CampoEspecial&) = codigo == u"E067"   ? claveAnoAdquisicion
+                                     : codigo == u"E068" ? gananciaPorClase
+                                     : codigo == u"E069" ? marcasPerdidasYExentas
+                                     : codigo == u"E078" ? gananciaAplazada
                                                          : nullptr;
     if (!accion) return false;
     CampoEspecial c{d, b, pagina, linea};

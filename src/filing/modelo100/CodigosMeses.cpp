@@ -181,13 +181,14 @@ void mesesMaternidad(CampoEspecial& c) {
     }
 }
 
-void e072(CampoEspecial& c) {
+// E072: the months of the nursery and of the maternity deduction.
+void guarderiaYMaternidad(CampoEspecial& c) {
     guarderia(c);
     mesesMaternidad(c);
 }
 
 // E075: the children above the large family's minimum, month by month.
-void e075(CampoEspecial& c) {
+void hijosExcedentesPorMes(CampoEspecial& c) {
     Documento& d = c.d;
     Meses meses{};
     Moneda n;
@@ -244,7 +245,7 @@ void tomarCotizacion(Documento& d, const Cotizacion& r, int& meses) {
 }
 
 // E028: the months of Social Security contribution of declarant and spouse.
-void e028(CampoEspecial& c) {
+void mesesCotizacion(CampoEspecial& c) {
     Documento& d = c.d;
     c.marcarPagina();
     const auto B = [&](int n) { return c.caja(n); };
@@ -309,7 +310,10 @@ void actividadMadre(CampoEspecial& c, const QString& quien) {
 
 bool CodigoMeses(Documento& d, Bloque& b, int pagina, int linea) {
     const QString& codigo = d.linea(pagina, linea).CodigoEspecial;
-    void (*accion)(CampoEspecial&) = codigo == u"E028" ? e028 : codigo == u"E072" ? e072 : codigo == u"E075" ? e075 : nullptr;
+    void (*accion)(CampoEspecial&) = codigo == u"E028"   ? mesesCotizacion
+                                     : codigo == u"E072" ? guarderiaYMaternidad
+                                     : codigo == u"E075" ? hijosExcedentesPorMes
+                                                         : nullptr;
     if (!accion) return false;
     CampoEspecial c{d, b, pagina, linea};
     accion(c);

@@ -18,19 +18,24 @@ namespace vex::https {
 
 namespace {
 
-// The system's authorities, and the test authority when the tests name one.
-QList<QSslCertificate> autoridades() {
-    QList<QSslCertificate> lista = QSslConfiguration::systemCaCertificates();
+// The authorities a server's certificate is checked against. The default
+// configuration has the system's, which the TLS library reads one by one as
+// a certificate names them; a list given instead takes their place, so the
+// test authority, when the tests name one, goes in a list with all of the
+// system's. Reading those (some three hundred files) costs a fifth of a
+// second, once per process.
+void ponerAutoridades(QSslConfiguration& c) {
     const QString pruebas = qEnvironmentVariable("VEX_AUTORIDAD_PRUEBAS");
-    if (!pruebas.isEmpty()) lista += QSslCertificate::fromPath(pruebas, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
-    return lista;
+    if (pruebas.isEmpty()) return;
+    static const QList<QSslCertificate> sistema = QSslConfiguration::systemCaCertificates();
+    c.setCaCertificates(sistema + QSslCertificate::fromPath(pruebas, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString));
 }
 
 QSslConfiguration configuracionTls(const IdentidadCliente* identidad) {
     QSslConfiguration c = QSslConfiguration::defaultConfiguration();
     c.setProtocol(QSsl::TlsV1_2OrLater);
     c.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    c.setCaCertificates(autoridades());
+    ponerAutoridades(c);
     if (identidad && identidad->valida()) {
         c.setLocalCertificate(identidad->certificado);
         c.setPrivateKey(identidad->clave);

@@ -66,6 +66,27 @@ TEST(ClienteHttps, EnviaElCuerpoYDevuelveLaRespuestaConSuEstado) {
     EXPECT_EQ(recibidas[0].cliente, QString());  // no client certificate unless given
 }
 
+// An answer of several pieces of the test server (the spaces after its
+// body made as they go out) arrives whole, in memory and at a destination.
+TEST(ClienteHttps, UnaRespuestaDeVariasPartesLlegaEntera) {
+    prueba::AutoridadPrueba autoridad;
+    ServidorHttpsPrueba servidor(servidorBueno());
+    const qint64 espacios = 700000;  // the server sends 256 KiB at a time
+    servidor.responder(200, "%PDF", "application/pdf", ServidorHttpsPrueba::Envio::Entera, espacios);
+    const QByteArray esperado = "%PDF" + QByteArray(espacios, ' ');
+    https::RespuestaHttps r = https::Enviar(peticion(servidor.direccion()));
+    ASSERT_TRUE(r.correcta()) << r.error.toStdString();
+    EXPECT_EQ(r.longitud, esperado.size());
+    EXPECT_EQ(r.cuerpo, esperado);
+    QBuffer destino;
+    destino.open(QIODevice::WriteOnly);
+    https::Peticion p = peticion(servidor.direccion());
+    p.destino = &destino;
+    r = https::Enviar(p);
+    ASSERT_TRUE(r.correcta()) << r.error.toStdString();
+    EXPECT_EQ(destino.data(), esperado);
+}
+
 // PUT stores, HEAD tells the length without a body, GET writes into the
 // caller's destination; a destination that cannot be written is a failure.
 TEST(ClienteHttps, SubirConsultarYDescargarAUnDestino) {
