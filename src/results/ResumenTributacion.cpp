@@ -1,6 +1,7 @@
 #include "results/ResumenTributacion.h"
 
 #include "base/FormatoEs.h"
+#include "datamodel/EstadoCivil.h"
 #include "platform/ServicioMensajes.h"
 #include "results/ContribuyenteResultados.h"
 
@@ -105,7 +106,7 @@ bool AceptarTributacion(ContribuyenteResultados& c, bool conjunta, const QString
         return false;
     }
     c.ponerTexto(campo::Compensacion, QStringLiteral("No"));
-    if (!conjunta && c.texto(campo::EstadoCivil).trimmed() == QLatin1String("Casado")) {
+    if (!conjunta && LeerEstadoCivil(c.texto(campo::EstadoCivil)) == EstadoCivil::Casado) {
         const Moneda declarante = ImporteCampo(campos, NumeroItemsResumen + kResultado);
         const Moneda conyuge = ImporteCampo(campos, 2 * NumeroItemsResumen + kResultado);
         if ((declarante < 0 && conyuge > 0) || (declarante > 0 && conyuge < 0)) {

@@ -132,6 +132,7 @@ TEST(ResumenTributacion, AceptarYRechazar) {
         QStringList preguntas;
         const char* tributacion;
         const char* compensa;
+        const char* estadoCivil = "Casado";  // as the taxpayer screen shows it
     };
     const Caso casos[] = {
         {"declined: every field as it was, nothing saved", false, -300, 200, {Respuesta::No}, true, false,
@@ -146,6 +147,9 @@ TEST(ResumenTributacion, AceptarYRechazar) {
          {pregunta + "INDIVIDUAL"}, "Individual", "No"},
         {"the save fails: every field as it was", false, 0, 200, {Respuesta::Si}, false, false,
          {pregunta + "INDIVIDUAL"}, "Conjunta", "Sí"},
+        // Compensation is offered between married spouses only, not to an unmarried couple.
+        {"unmarried couple, individual, opposite signs: not asked", false, -300, 200, {Respuesta::Si}, true, true,
+         {pregunta + "INDIVIDUAL"}, "Individual", "No", "Pareja de hecho"},
     };
     for (const Caso& c : casos) {
         MensajesGuionizados guion;
@@ -155,7 +159,7 @@ TEST(ResumenTributacion, AceptarYRechazar) {
         f.campos = {{campo::EstadoDeclaracion, QStringLiteral("Listada")},
                     {campo::Tributacion, QStringLiteral("Conjunta")},
                     {campo::Compensacion, QStringLiteral("Sí")},
-                    {campo::EstadoCivil, QStringLiteral("Casado")}};
+                    {campo::EstadoCivil, QString::fromUtf8(c.estadoCivil)}};
         const QStringList campos = CamposResumen(TextoResumen(filas({100, c.declarante, c.conyuge})));
         EXPECT_EQ(AceptarTributacion(f, c.conjunta, campos), c.guardada) << c.porque;
         QStringList preguntas;

@@ -38,8 +38,9 @@ void poner(Impreso& im, int indice, const QString& texto) {
         if (CasillaImpreso* c = h->porIndice(indice)) AsignarValorCasilla(*c, texto);
 }
 
-// The stored return the form takes its amount from: "  " joint, "A "
-// declarant, "B " spouse, "H" + digit a member; "" when no taxation is chosen.
+// The stored return the form takes its amount from: the joint one, or with
+// individual taxation the one of the form's holder (declarant "D", spouse
+// "C", a member's digit); nothing when no taxation is chosen.
 std::optional<calc::TitularDeclaracion> personaDeclaracion(const QString& tributacion, const QString& titular) {
     // Built in place: a copy of the joint holder puzzles GCC's uninitialised-use warning.
     const std::optional<calc::TitularDeclaracion> conjunta(std::in_place);
