@@ -14,6 +14,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/Persona.h"
 #include "filing/DisenoImpreso.h"
 #include "filing/EsquemaXML.h"
 #include "filing/FicherosPresentacion.h"
@@ -34,8 +35,8 @@ namespace vex::presentacion {
 
 struct EncargoFichero {
     // Open for the run; slot 18 (Resultados) stands on the return's row,
-    // which the writer reads (ClaveRenta, Persona, the companion blocks) and
-    // must not move; slot 19 is the code's regional table.
+    // which the writer reads (ClaveRenta, the companion blocks) and must not
+    // move; slot 19 is the code's regional table.
     TablasDeclaracion& tablas;
     // The layout as loaded: the writer works on a copy, and takes a fresh
     // copy where the model reloads it. The modelo 100's XML skeleton.
@@ -52,7 +53,7 @@ struct EncargoFichero {
     FilasConsumidas& filasConsumidas;
 
     QString codigo;    // ClaveRenta, as the register holds it
-    QString persona;   // Persona: "  " joint, "A " declarant, "B " spouse, "H1"... a member
+    calc::TitularDeclaracion titular;  // whose return: the joint one, the declarant's, the spouse's, a member's
     std::vector<Moneda> casillas;    // the return's boxes 0 to 3800 (its Cantidad block)
     std::vector<Moneda> companeras;  // 3801 zeros, for the modelo 100's companion boxes
     ValoresCalculo valores;          // the code's calculation values (a copy)

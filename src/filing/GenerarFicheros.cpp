@@ -25,35 +25,35 @@ namespace {
 
 const QString kTituloPregunta = QStringLiteral("Información");
 
-bool esConjunta(const QString& persona) { return persona.trimmed().isEmpty(); }
+using calc::Persona;
+using calc::TitularDeclaracion;
+using Titulares = std::vector<TitularDeclaracion>;
 
-// Whose return it is, as the questions and the messages name it.
-QString titularFichero(const QString& persona) {
-    if (persona == u"A ") return QStringLiteral("del declarante");
-    if (persona == u"B ") return QStringLiteral("del cónyuge");
-    return QStringLiteral("del hijo ") + persona.right(1);
-}
+// Whose return it is, as the questions and the messages name it: "del
+// declarante", "del cónyuge", "del hijo 1"; the joint return is described
+// apart.
+QString titularFichero(const TitularDeclaracion& titular) { return resultados::NombreDeclaracion(titular); }
 
-QString descripcionFichero(Modelo modelo, const QString& persona) {
+QString descripcionFichero(Modelo modelo, const TitularDeclaracion& titular) {
     if (modelo == Modelo::Renta100)
-        return esConjunta(persona) ? QStringLiteral("renta conjunta") : QStringLiteral("renta individual ") + titularFichero(persona);
-    return esConjunta(persona) ? QStringLiteral("patrimonio de la declaración conjunta")
-                               : QStringLiteral("patrimonio ") + titularFichero(persona);
+        return titular.conjunta() ? QStringLiteral("renta conjunta") : QStringLiteral("renta individual ") + titularFichero(titular);
+    return titular.conjunta() ? QStringLiteral("patrimonio de la declaración conjunta")
+                              : QStringLiteral("patrimonio ") + titularFichero(titular);
 }
 
 // Who is in a return, as the reasons name them.
-QString quienEs(const QString& persona) {
-    if (persona == u"A ") return QStringLiteral("el declarante");
-    if (persona == u"B ") return QStringLiteral("el cónyuge");
-    return QStringLiteral("el hijo ") + persona.right(1);
+QString quienEs(const TitularDeclaracion& titular) {
+    if (titular == Persona::Declarante) return QStringLiteral("el declarante");
+    if (titular == Persona::Conyuge) return QStringLiteral("el cónyuge");
+    return QStringLiteral("el hijo %1").arg(titular.digito());
 }
 
-// The returns whose persons a file of `persona`'s return holds: the joint
-// modelo 100 every member of the household (`personas`, the code's
+// The returns whose persons a file of `titular`'s return holds: the joint
+// modelo 100 every member of the household (`titulares`, the code's
 // returns), the joint modelo 714 the declarant's; any other its own.
-QStringList personasDelFichero(Modelo modelo, const QString& persona, const QStringList& personas) {
-    if (!esConjunta(persona)) return {persona};
-    return modelo == Modelo::Renta100 ? personas : QStringList{persona, QStringLiteral("A ")};
+Titulares titularesDelFichero(Modelo modelo, const TitularDeclaracion& titular, const Titulares& titulares) {
+    if (!titular.conjunta()) return {titular};
+    return modelo == Modelo::Renta100 ? titulares : Titulares{titular, TitularDeclaracion::declarante()};
 }
 
 // The taxation the taxpayer chose (TributacionIRPF); "." or blank is none.
@@ -78,10 +78,11 @@ QString comunidadForal(int comunidad) {
 // return's modelo 100 waits while a class-X deduction has no quota yet.
 enum class Debido { No, EsperaClaseX, Si };
 
-Debido debido(Modelo modelo, const std::vector<Moneda>& casillas, const QString& persona, const ValoresCalculo& valores) {
+Debido debido(Modelo modelo, const std::vector<Moneda>& casillas, const TitularDeclaracion& titular,
+              const ValoresCalculo& valores) {
     if (modelo == Modelo::Patrimonio714) return casillas[136] == 1 ? Debido::Si : Debido::No;
     if (!((casillas[199] == 1 || casillas[199] == 2) && casillas[135] == 1)) return Debido::No;
-    return esConjunta(persona) && !valores.PendienteClaseX.isEmpty() ? Debido::EsperaClaseX : Debido::Si;
+    return titular.conjunta() && !valores.PendienteClaseX.isEmpty() ? Debido::EsperaClaseX : Debido::Si;
 }
 
 // Why a code gets no file of the model, when none of its returns has it due.
@@ -191,8 +192,9 @@ private:
             int comunidad = 0;
             if (!situarContribuyente(codigo, comunidad)) return;
             const QString tributacion = tablas_[slot::Contribuyentes].texto(QStringLiteral("TributacionIRPF")).trimmed();
-            const QStringList personas = personasDelCodigo(codigo);
-            if (personas.isEmpty()) {
+            const std::vector<resultados::DeclaracionGuardada> declaraciones =
+                resultados::DeclaracionesCodigo(*tablas_.bases().temporal, codigo);
+            if (declaraciones.empty()) {
                 problema(codigo, QStringLiteral("No tiene declaraciones calculadas."));
                 return;
             }
@@ -203,7 +205,7 @@ private:
             const ValoresCalculo valores = ValoresCalculo::desde(c);
             for (Modelo modelo : {Modelo::Renta100, Modelo::Patrimonio714}) {
                 if (opciones_.soloModelo && *opciones_.soloModelo != modelo) continue;
-                generarModelo(modelo, codigo, comunidad, tributacion, personas, valores);
+                generarModelo(modelo, codigo, comunidad, tributacion, declaraciones, valores);
             }
             tablas_.cerrarAutonomicas();
         } catch (const std::exception& e) {
@@ -218,14 +220,21 @@ private:
     // wealth-tax file stays apart from the joint one only when it is not the
     // declarant's).
     void generarModelo(Modelo modelo, const QString& codigo, int comunidad, const QString& tributacion,
-                       const QStringList& personas, const ValoresCalculo& valores) {
+                       const std::vector<resultados::DeclaracionGuardada>& declaraciones, const ValoresCalculo& valores) {
         Debido delCodigo = Debido::No;
-        std::vector<std::pair<QString, std::vector<Moneda>>> debidas;
-        for (const QString& persona : personas) {
-            std::vector<Moneda> casillas;
-            const Debido d = situarDeclaracion(modelo, codigo, persona, valores, casillas);
+        Titulares titulares;
+        std::vector<std::pair<TitularDeclaracion, std::vector<Moneda>>> debidas;
+        for (const resultados::DeclaracionGuardada& g : declaraciones) {
+            // A damaged return is named and counts as due; it has no file.
+            if (g.danada()) {
+                problema(codigo, mensajeDano(g));
+                delCodigo = Debido::Si;
+                continue;
+            }
+            titulares.push_back(g.titular());
+            const Debido d = debido(modelo, g.casillas(), g.titular(), valores);
             delCodigo = std::max(delCodigo, d);
-            if (d == Debido::Si && !casillas.empty()) debidas.emplace_back(persona, std::move(casillas));
+            if (d == Debido::Si) debidas.emplace_back(g.titular(), g.casillas());
         }
         if (const QString foral = comunidadForal(comunidad); modelo == Modelo::Renta100 && !foral.isEmpty()) {
             for (const auto& d : debidas)
@@ -238,18 +247,21 @@ private:
             return;
         }
         if (modelo == Modelo::Renta100 && !segunTributacion(codigo, tributacion, debidas)) return;
-        std::map<QString, QString> incluidas;  // Persona -> the file that holds it
-        for (auto& [persona, casillas] : debidas) {
-            if (const auto i = incluidas.find(persona); i != incluidas.end()) {
+        std::vector<std::pair<TitularDeclaracion, QString>> incluidas;  // a person's return and the file that holds it
+        for (auto& [titular, casillas] : debidas) {
+            const auto i = std::find_if(incluidas.begin(), incluidas.end(), [&](const auto& x) { return x.first == titular; });
+            if (i != incluidas.end()) {
                 problema(codigo, QStringLiteral("No se ha generado el fichero de %1: %2 ya está en el fichero %3 de "
                                                 "este código, y nadie figura en dos declaraciones del mismo modelo.")
-                                     .arg(descripcionFichero(modelo, persona), quienEs(persona), i->second));
+                                     .arg(descripcionFichero(modelo, titular), quienEs(titular), i->second));
                 continue;
             }
-            tablas_[slot::Resultados].seek(QStringLiteral("="), {codigo, persona});
-            const QString fichero = generarDeclaracion(modelo, codigo, persona, valores, std::move(casillas));
+            tablas_[slot::Resultados].seek(QStringLiteral("="), {codigo, calc::CodigoPersona(titular)});
+            const QString fichero = generarDeclaracion(modelo, codigo, titular, valores, std::move(casillas));
             if (fichero.isEmpty()) continue;
-            for (const QString& otra : personasDelFichero(modelo, persona, personas)) incluidas.emplace(otra, fichero);
+            for (const TitularDeclaracion& otro : titularesDelFichero(modelo, titular, titulares))
+                if (std::none_of(incluidas.begin(), incluidas.end(), [&](const auto& x) { return x.first == otro; }))
+                    incluidas.emplace_back(otro, fichero);
         }
         if (delCodigo != Debido::Si)
             resultado_.sinFichero << codigo + QStringLiteral(": ") + motivoSinFichero(modelo, delCodigo) +
@@ -261,8 +273,8 @@ private:
     // is not written without asking: one file would tax the other's income
     // twice. False when nothing of the model is to be written.
     bool segunTributacion(const QString& codigo, const QString& valorTributacion,
-                          std::vector<std::pair<QString, std::vector<Moneda>>>& debidas) {
-        const auto conjunta = [](const auto& d) { return esConjunta(d.first); };
+                          std::vector<std::pair<TitularDeclaracion, std::vector<Moneda>>>& debidas) {
+        const auto conjunta = [](const auto& d) { return d.first.conjunta(); };
         if (std::none_of(debidas.begin(), debidas.end(), conjunta) || std::all_of(debidas.begin(), debidas.end(), conjunta))
             return true;
         const Tributacion tributacion = TributacionElegida(valorTributacion);
@@ -303,39 +315,22 @@ private:
         return true;
     }
 
-    // The Persona of each stored return of the code, in key order.
-    QStringList personasDelCodigo(const QString& codigo) {
-        db::Recordset& rs = tablas_[slot::Resultados];
-        QStringList personas;
-        if (!rs.seek(QStringLiteral(">="), {codigo, QString()})) return personas;
-        for (; !rs.eof() && rs.texto(QStringLiteral("ClaveRenta")) == codigo; rs.moverSiguiente())
-            personas << rs.texto(QStringLiteral("Persona"));
-        return personas;
-    }
-
-    // Positions the results on `persona`'s stored return and reads its
-    // boxes; says whether its file of the model is due. A damaged return is
-    // named, counts as due and leaves no boxes.
-    Debido situarDeclaracion(Modelo modelo, const QString& codigo, const QString& persona, const ValoresCalculo& valores,
-                             std::vector<Moneda>& casillas) {
-        db::Recordset& resultados = tablas_[slot::Resultados];
-        if (!resultados.seek(QStringLiteral("="), {codigo, persona})) return Debido::No;
+    // The message of a damaged stored return.
+    static QString mensajeDano(const resultados::DeclaracionGuardada& g) {
         try {
-            casillas = vex::resultados::CasillasDeFila(codigo, persona, resultados.valor(QStringLiteral("Cantidad")));
-        } catch (const vex::resultados::DeclaracionDanada& e) {
-            problema(codigo, QString::fromUtf8(e.what()));
-            casillas.clear();
-            return Debido::Si;
+            g.casillas();
+        } catch (const resultados::DeclaracionDanada& e) {
+            return QString::fromUtf8(e.what());
         }
-        return debido(modelo, casillas, persona, valores);
+        return {};
     }
 
     // The file of a due return, the results positioned on it; its name, ""
     // when none was written.
-    QString generarDeclaracion(Modelo modelo, const QString& codigo, const QString& persona,
+    QString generarDeclaracion(Modelo modelo, const QString& codigo, const TitularDeclaracion& titular,
                                const ValoresCalculo& valores, std::vector<Moneda> casillas) {
         if (opciones_.preguntar && codigos_.size() == 1) {
-            const QString pregunta = PreguntaFichero(modelo, persona);
+            const QString pregunta = PreguntaFichero(modelo, titular);
             if (!pregunta.isEmpty() && !preguntarSiNo(pregunta, kTituloPregunta)) return {};
         }
         DisenoModelo* diseno = disenoDe(modelo);
@@ -350,7 +345,7 @@ private:
                                .esquema = diseno->esquema.get(),
                                .filasConsumidas = filasConsumidas_,
                                .codigo = codigo,
-                               .persona = persona,
+                               .titular = titular,
                                .casillas = std::move(casillas),
                                .companeras = std::vector<Moneda>(calc::UltimaCasilla + 1),
                                .valores = valores,
@@ -382,11 +377,11 @@ private:
                                                              "%2 no tiene rentas ni otros datos que declarar; no se "
                                                              "genera fichero.")
                                                   .arg(modelo == Modelo::Renta100 ? 100 : 714)
-                                                  .arg(descripcionFichero(modelo, persona));
+                                                  .arg(descripcionFichero(modelo, titular));
             return {};
         }
         problema(codigo, QStringLiteral("No se ha generado el fichero de %1%2")
-                             .arg(descripcionFichero(modelo, persona),
+                             .arg(descripcionFichero(modelo, titular),
                                   encargo.motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + encargo.motivo));
         return {};
     }
@@ -441,17 +436,17 @@ private:
 
 }  // namespace
 
-QString PreguntaFichero(Modelo modelo, const QString& persona) {
+QString PreguntaFichero(Modelo modelo, const TitularDeclaracion& titular) {
     if (modelo == Modelo::Renta100) {
-        if (esConjunta(persona)) return QStringLiteral("¿Desea generar el fichero de renta conjunta?.");
-        if (persona == u"A ") return QStringLiteral("¿Desea generar el fichero de renta individual del declarante?.");
-        if (persona == u"B ") return QStringLiteral("¿Desea generar el fichero de renta individual del cónyuge?.");
-        return QStringLiteral("¿Desea generar el fichero de renta individual del hijo ") + persona.right(1);
+        if (titular.conjunta()) return QStringLiteral("¿Desea generar el fichero de renta conjunta?.");
+        if (titular == Persona::Declarante) return QStringLiteral("¿Desea generar el fichero de renta individual del declarante?.");
+        if (titular == Persona::Conyuge) return QStringLiteral("¿Desea generar el fichero de renta individual del cónyuge?.");
+        return QStringLiteral("¿Desea generar el fichero de renta individual del hijo %1").arg(titular.digito());
     }
-    if (esConjunta(persona)) return {};
-    if (persona == u"A ") return QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?.");
-    if (persona == u"B ") return QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?.");
-    return QStringLiteral("¿Desea generar el fichero de patrimonio del hijo ") + persona.right(1);
+    if (titular.conjunta()) return {};
+    if (titular == Persona::Declarante) return QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?.");
+    if (titular == Persona::Conyuge) return QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?.");
+    return QStringLiteral("¿Desea generar el fichero de patrimonio del hijo %1").arg(titular.digito());
 }
 
 bool GrabarFicheroEncargo(EncargoFichero& encargo, Modelo modelo, const QByteArray& contenido) {
@@ -473,7 +468,7 @@ bool GrabarFicheroEncargo(EncargoFichero& encargo, Modelo modelo, const QByteArr
 QString NombreBaseTitular(const EncargoFichero& encargo, const QString& nif, Modelo modelo, QString* motivo) {
     const QString nombre = NombreBaseFichero(nif, modelo, motivo);
     if (nombre.isEmpty() && motivo) {
-        const bool contribuyente = esConjunta(encargo.persona) || encargo.persona == u"A ";
+        const bool contribuyente = encargo.titular.conjunta() || encargo.titular == Persona::Declarante;
         *motivo += QStringLiteral(" Corrija %1.").arg(
             CampoEnPantalla(contribuyente ? QStringLiteral("Contribuyentes") : QStringLiteral("MiembrosUF"), QStringLiteral("Nif")));
     }

@@ -1,8 +1,9 @@
 // GenerarFicheros: the generation run, which turns the stored returns of
 // calculated taxpayer codes into presentation files. For each code, first
 // for the modelo 100 and then for the modelo 714, and for each of the
-// code's stored returns in key order (joint "  ", declarant "A ", spouse
-// "B ", members "H1"...), it decides whether the file is due:
+// code's stored returns as results/LecturaResultados.h gives them (the joint
+// one, the declarant's, the spouse's, the members'), it decides whether the
+// file is due:
 //
 //   modelo 100  box 199 is 1 or 2 and box 135 is 1; never the joint
 //               return while the code's class-X deduction waits (PendienteClaseX)
@@ -59,8 +60,8 @@ struct ResultadoGeneracion {
 ResultadoGeneracion GenerarFicheros(const calc::BasesCalculo& bases, const std::vector<calc::ResultadoCodigo>& codigos,
                                     const OpcionesGeneracion& opciones);
 
-// The question asked before the file of `persona`'s return; "" when none is
+// The question asked before the file of `titular`'s return; "" when none is
 // asked (the joint return's modelo 714, written without asking).
-QString PreguntaFichero(Modelo modelo, const QString& persona);
+QString PreguntaFichero(Modelo modelo, const calc::TitularDeclaracion& titular);
 
 }  // namespace vex::presentacion

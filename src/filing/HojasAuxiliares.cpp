@@ -1,6 +1,7 @@
 #include "filing/HojasAuxiliares.h"
 
 #include "calc/common/EstadoCalculo.h"
+#include "calc/run/ResultadosCalculo.h"
 #include "db/BaseDatos.h"
 #include "filing/TablasDeclaracion.h"
 
@@ -16,17 +17,23 @@ constexpr qint64 kLineaTomada = 99;
 
 bool esPaginaActividades(int pagina) { return pagina >= 14 && pagina <= 17; }
 
+using calc::TitularDeclaracion;
+
 // Whether the joint return's activity line whose holder box reads `titularLinea`
-// belongs to the block of `titular`.
-bool esDelTitular(int pagina, Moneda titularLinea, const QString& titular, EstadoCivil estadoCivil) {
-    if (pagina == 17) {
-        const QString t = titular.trimmed();
-        return (titularLinea == 2 && t == u"A") || (titularLinea == 3 && t == u"B") ||
-               (titularLinea == 4 && t == u"H1") || (titularLinea == 5 && t == u"H2");
-    }
-    return (titularLinea == 1 && (titular.trimmed().isEmpty() || titular == u"A" || estadoCivil == EstadoCivil::ParejaDeHecho)) ||
-           (titularLinea == 2 && titular == u"B") || (titularLinea == 3 && titular == u"H1") ||
-           (titularLinea == 4 && titular == u"H2");
+// belongs to the block of `titular` (none: a block named after no stored return).
+bool esDelTitular(int pagina, Moneda titularLinea, const std::optional<TitularDeclaracion>& titular,
+                  EstadoCivil estadoCivil) {
+    const auto es = [&](const TitularDeclaracion& t) { return titular == t; };
+    if (pagina == 17)
+        return (titularLinea == 2 && es(TitularDeclaracion::declarante())) ||
+               (titularLinea == 3 && es(TitularDeclaracion::conyuge())) ||
+               (titularLinea == 4 && es(TitularDeclaracion::miembro(1))) ||
+               (titularLinea == 5 && es(TitularDeclaracion::miembro(2)));
+    return (titularLinea == 1 && (es(TitularDeclaracion()) || es(TitularDeclaracion::declarante()) ||
+                                  estadoCivil == EstadoCivil::ParejaDeHecho)) ||
+           (titularLinea == 2 && es(TitularDeclaracion::conyuge())) ||
+           (titularLinea == 3 && es(TitularDeclaracion::miembro(1))) ||
+           (titularLinea == 4 && es(TitularDeclaracion::miembro(2)));
 }
 
 // The box that holds the holder of a joint activity line, by page.
@@ -88,16 +95,16 @@ const std::array<const char*, 62> kSignos = [] {
 }  // namespace
 
 bool CargarOtrosResultados(TablasDeclaracion& tablas, FilasConsumidas& consumidas, EstadoCivil estadoCivil,
-                           int& pagina, std::vector<Moneda>& casillas, const QString& persona, const QString& titular) {
+                           int& pagina, std::vector<Moneda>& casillas, const std::optional<TitularDeclaracion>& persona,
+                           const std::optional<TitularDeclaracion>& titular) {
+    if (!persona) return false;
     db::Recordset& resultados = tablas[slot::Resultados];
     db::Recordset& hojas = tablas[slot::OtrosResultados];
     const QString codigo = resultados.texto(QStringLiteral("ClaveRenta"));
-    const QString personaBuscada = persona.trimmed();
-    // Persona is stored in two places ("A ", "  "): a shorter key would sort
-    // before the code's own lines.
-    if (!hojas.seek(QStringLiteral(">"), {codigo, persona.leftJustified(2, u' '), pagina, 0, 0})) return false;
+    const QString clave = calc::CodigoPersona(*persona);
+    if (!hojas.seek(QStringLiteral(">"), {codigo, clave, pagina, 0, 0})) return false;
 
-    const bool conjuntaActividades = personaBuscada.isEmpty() && esPaginaActividades(pagina);
+    const bool conjuntaActividades = persona->conjunta() && esPaginaActividades(pagina);
     enum class Fin { Tabla, Codigo, Otro } fin = Fin::Tabla;
     bool cargada = false;
     qint64 linea = 0;
@@ -108,7 +115,7 @@ bool CargarOtrosResultados(TablasDeclaracion& tablas, FilasConsumidas& consumida
             fin = Fin::Codigo;
             break;
         }
-        if (hojas.texto(QStringLiteral("Persona")).trimmed() != personaBuscada ||
+        if (hojas.texto(QStringLiteral("Persona")).trimmed() != clave.trimmed() ||
             hojas.entero(QStringLiteral("Campo1")) != pagina) {
             fin = Fin::Otro;
             break;
@@ -134,8 +141,8 @@ bool CargarOtrosResultados(TablasDeclaracion& tablas, FilasConsumidas& consumida
     }
     // The code's lines ended on a line of another holder: the page is not
     // visited again for it.
-    if (fin == Fin::Codigo && conjuntaActividades && resultados.texto(QStringLiteral("Persona")).trimmed().isEmpty() &&
-        linea != kLineaTomada)
+    const std::optional<TitularDeclaracion> deLaFila = calc::TitularDeCodigoPersona(resultados.texto(QStringLiteral("Persona")));
+    if (fin == Fin::Codigo && conjuntaActividades && deLaFila && deLaFila->conjunta() && linea != kLineaTomada)
         return cargada;
     if (cargada) --pagina;
     return cargada;

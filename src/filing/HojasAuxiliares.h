@@ -10,10 +10,12 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/Persona.h"
 #include "datamodel/EstadoCivil.h"
 
 #include <QString>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -26,23 +28,27 @@ class TablasDeclaracion;
 // rows themselves are never changed.
 using FilasConsumidas = std::set<qint64>;
 
-// Puts the next unused sheet line of page `pagina` of `persona` ("  " the
-// joint return's sheets, else the block's person letter) of the code of
-// the current `Resultados` row (slot 18) into `casillas` (every other box
+// Puts the next unused sheet line of page `pagina` of the return of
+// `persona` (the joint return's sheets, or the block's person's) of the code
+// of the current `Resultados` row (slot 18) into `casillas` (every other box
 // set to 0), uses it up and lowers `pagina` by one, so that the caller,
 // which adds one, visits the page again. True when a line was loaded;
-// false, with `pagina` and `casillas` as they were, when there is none.
+// false, with `pagina` and `casillas` as they were, when there is none (and
+// always for a block named after no stored return: `persona` empty).
 //
 // On the joint return's activity pages (14 to 17) a line is used up only by
-// the block of its holder (`titular`: the block's person letter, "A " or
-// empty; a declarant in an unmarried couple gives the declarant's lines to any block);
-// another holder's line is loaded but left for its own block, and when the
-// code's lines end with such a line the page is not visited again.
+// the block of its holder (`titular`: the block's person, the declarant, or
+// none for a block named after no stored return; a declarant in an unmarried
+// couple gives the declarant's lines to any block); another holder's line is
+// loaded but left for its own block, and when the code's lines end with such
+// a line the page is not visited again.
 //
 // A failed read throws db::ErrorBD: a sheet line must never drop out of a
 // filed return unnoticed.
 bool CargarOtrosResultados(TablasDeclaracion& tablas, FilasConsumidas& consumidas, EstadoCivil estadoCivil,
-                           int& pagina, std::vector<Moneda>& casillas, const QString& persona, const QString& titular);
+                           int& pagina, std::vector<Moneda>& casillas,
+                           const std::optional<calc::TitularDeclaracion>& persona,
+                           const std::optional<calc::TitularDeclaracion>& titular);
 
 // The boxes of every auxiliary-sheet line stored for the return of the
 // current `Resultados` row (slot 18), used up or not, in index order; those

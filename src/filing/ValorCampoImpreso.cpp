@@ -47,7 +47,6 @@ public:
     QString valor() {
         filaPropia_ = linea_.Casilla == kCasillaFilaPropia && casilla(kCasillaFilaPropia) == 999;
         rs_ = &tablas_[filaPropia_ ? slot::Contribuyentes : linea_.Tabla];
-        persona_ = tablas_[slot::Resultados].texto(QStringLiteral("Persona")).trimmed();
         bool ok = false;
         const int tipo = linea_.ValorComparar.trimmed().toInt(&ok);
         if (!ok) return porDefecto();
@@ -96,7 +95,9 @@ private:
         Moneda m;
         return leerMoneda(v.toString(), &m) ? m : Moneda();
     }
-    bool documentoDelConyuge() const { return persona_.startsWith(u'B'); }
+    bool documentoDelConyuge() const { return doc_.titular == calc::Persona::Conyuge; }
+    bool documentoConjunto() const { return doc_.titular.conjunta(); }
+    bool documentoDelDeclarante() const { return doc_.titular == calc::Persona::Declarante; }
     QString apellidosYNombre() const {
         return texto(QStringLiteral("Apellido1")).trimmed() + u' ' + texto(QStringLiteral("Apellido2")).trimmed() + u' ' +
                texto(QStringLiteral("Nombre")).trimmed();
@@ -237,7 +238,7 @@ private:
         const Moneda n = convivencia();
         if (divisor != 1 && n > 0) importe = Moneda(importe / n);
         const QString perceptor = texto(QStringLiteral("Perceptor")).left(1);
-        if (perceptor == u"C" && persona_.isEmpty()) importe = Moneda();
+        if (perceptor == u"C" && documentoConjunto()) importe = Moneda();
         if (!(perceptor == u"C" || perceptor == u"D" || valores_.HayConyuge == 0)) importe = Moneda(importe / divisor);
         return importe;
     }
@@ -254,22 +255,22 @@ private:
         Moneda importe;
         int divisor = 2;
         if (c.isEmpty() && b.isEmpty()) {
-            const bool propio = (perceptor == u"D" && persona_ == u"A") || (perceptor == u"C" && persona_ == u"B");
+            const bool propio = (perceptor == u"D" && documentoDelDeclarante()) || (perceptor == u"C" && documentoDelConyuge());
             divisor = propio ? 1 : 2;
             importe = propio ? Moneda() : a;
         }
         if (!b.isEmpty() && b == p &&
-            (persona_ == u"A" || persona_.isEmpty() || valores_.HayCompensacionConyuges == -1)) {
+            (documentoDelDeclarante() || documentoConjunto() || valores_.HayCompensacionConyuges == -1)) {
             importe = a;
             divisor = 1;
         }
-        if (!c.isEmpty() && c == f && (persona_ == u"B" || persona_.isEmpty())) {
+        if (!c.isEmpty() && c == f && (documentoDelConyuge() || documentoConjunto())) {
             importe = a;
             divisor = 1;
         }
         const Moneda n = convivencia();
         if (n > 0) importe = Moneda(importe / n);
-        if (perceptor == u"D" && persona_.isEmpty()) importe = Moneda();
+        if (perceptor == u"D" && documentoConjunto()) importe = Moneda();
         const bool sinDividir = soloCompensacion ? (perceptor == u"C" || perceptor == u"D") : perceptor == u"C";
         if (!sinDividir) importe = Moneda(importe / divisor);
         return importe;
@@ -283,7 +284,6 @@ private:
     const DocumentoCampos& doc_;
     db::Recordset* rs_ = nullptr;
     bool filaPropia_ = false;
-    QString persona_;  // the trimmed Persona of the return being written
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/Persona.h"
 #include "filing/DisenoImpreso.h"
 #include "filing/ValoresCalculo.h"
 
@@ -25,6 +26,7 @@ struct DocumentoCampos {
     bool conyugeParticipa = false;  // a spouse takes part in the document
     QString nifTitular;             // the filer's NIF (F)
     QString nifPareja;              // the partner's NIF (P)
+    calc::TitularDeclaracion titular;  // whose return the document is
 };
 
 // The value as text: amounts as plain numbers with the decimal comma. A

@@ -1,9 +1,7 @@
 #include "maintenance/PendientesAnteriores.h"
 
-#include "calc/run/ResultadosCalculo.h"
 #include "datamodel/BloquesResultados.h"
 #include "db/BaseDatos.h"
-#include "db/FilaLeida.h"
 #include "db/ReportarError.h"
 #include "maintenance/TraspasoEjercicioInt.h"
 #include "results/LecturaResultados.h"
@@ -138,26 +136,16 @@ std::optional<Casillas> declaracion(db::BaseDatos& anterior, const QString& codi
     return resultados::CasillasDeclaracion(anterior, codigo, persona, EjercicioBloque::Anterior);
 }
 
-// The sheet rows of the joint return, each as a box array of its own: zero
-// but for the pairs Casilla n / Cantidad n up to the first empty box number.
-// Boxes outside last year's layout are not looked at.
+// The sheet lines of last year's joint return, each as a box array of its
+// own: zero but for its pairs, up to the first whose box number is below 1.
 std::vector<Casillas> hojas(db::BaseDatos& anterior, const QString& codigo) {
     std::vector<Casillas> r;
-    for (const db::FilaLeida& f :
-         db::leerFilas(anterior,
-                       QStringLiteral("SELECT * FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? AND \"Persona\" = ? "
-                                      "ORDER BY \"Contador\""),
-                       {codigo, calc::CodigoPersona(calc::TitularDeclaracion())})) {
+    for (const resultados::LineaHojaAuxiliar& l :
+         resultados::LineasHojasAuxiliares(anterior, codigo, calc::TitularDeclaracion(), EjercicioBloque::Anterior)) {
         Casillas c(CasillasBloqueAnterior);
-        for (int n = 1;; ++n) {
-            const int pc = f.posicion(QStringLiteral("Casilla%1").arg(n));
-            if (pc < 0) break;
-            const QVariant casilla = f.valor(pc);
-            if (!casilla.isValid() || casilla.isNull() || casilla.toLongLong() < 1) break;
-            const qlonglong numero = casilla.toLongLong();
-            const QVariant importe = f.valor(f.posicion(QStringLiteral("Cantidad%1").arg(n)));
-            if (numero < CasillasBloqueAnterior && importe.metaType() == QMetaType::fromType<Moneda>())
-                c[static_cast<std::size_t>(numero)] = importe.value<Moneda>();
+        for (const auto& [casilla, importe] : l.pares) {
+            if (casilla < 1) break;
+            c[static_cast<std::size_t>(casilla)] = importe;
         }
         r.push_back(std::move(c));
     }

@@ -1,11 +1,11 @@
 #include "reports/ListadosResultados.h"
 
-#include "calc/run/ResultadosCalculo.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 #include "db/ReportarError.h"
 #include "results/LecturaResultados.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -236,26 +236,18 @@ private:
     Personas& personas_;
 };
 
-// The annex lines of a return, each as a fresh box array of its pairs; a
-// pair of box 0 (or none) ends a line, one of a negative box is passed over.
+// The annex lines of a return by sheet and line, each as a fresh box array
+// of its pairs; a pair of a negative box is passed over.
 std::vector<Casillas> lineasAnexas(db::BaseDatos& temporal, const Declaracion& d) {
-    QString columnas;
-    for (int n = 1; n <= 100; ++n) columnas += QStringLiteral(", \"Casilla%1\", \"Cantidad%1\"").arg(n);
+    std::vector<resultados::LineaHojaAuxiliar> lineas = resultados::LineasHojasAuxiliares(temporal, d.codigo, d.titular);
+    std::stable_sort(lineas.begin(), lineas.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.hoja, a.linea) < std::pair(b.hoja, b.linea);
+    });
     std::vector<Casillas> v;
-    for (const db::FilaLeida& f :
-         db::leerFilas(temporal,
-                       QStringLiteral("SELECT \"Contador\"") + columnas +
-                           QStringLiteral(" FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? COLLATE VEXES AND "
-                                          "\"Persona\" = ? ORDER BY \"Campo1\", \"Campo2\", \"Contador\""),
-                       {d.codigo, calc::CodigoPersona(d.titular)})) {
-        Casillas c(calc::UltimaCasilla + 1);
-        for (int n = 1; n <= 100; ++n) {
-            const qint64 casilla = f.valor(2 * n - 1).toLongLong();
-            if (casilla == 0) break;
-            if (casilla < 0 || casilla > calc::UltimaCasilla) continue;
-            const QVariant importe = f.valor(2 * n);
-            c[static_cast<std::size_t>(casilla)] = importe.canConvert<Moneda>() ? importe.value<Moneda>() : Moneda(0);
-        }
+    for (const resultados::LineaHojaAuxiliar& l : lineas) {
+        Casillas c(CasillasBloque);
+        for (const auto& [casilla, importe] : l.pares)
+            if (casilla > 0) c[static_cast<std::size_t>(casilla)] = importe;
         v.push_back(std::move(c));
     }
     return v;

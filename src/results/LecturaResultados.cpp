@@ -113,14 +113,56 @@ std::vector<DeclaracionGuardada> DeclaracionesRango(db::BaseDatos& bd, const std
     return leer(bd, sql, params, EjercicioBloque::Actual);
 }
 
-Casillas CasillasDeFila(const QString& codigo, const QString& clave, const QVariant& bloque) {
-    const bool nulo = !bloque.isValid() || bloque.isNull();
-    const bool esBloque = bloque.metaType() == QMetaType::fromType<QByteArray>() ||
-                          bloque.metaType() == QMetaType::fromType<QString>();
-    const QByteArray bytes = esBloque ? bloque.toByteArray() : QByteArray();
-    const BloqueLeido leido{nulo ? BloqueLeido::Clase::Nulo : esBloque ? BloqueLeido::Clase::Bloque : BloqueLeido::Clase::Otro,
-                            bytes};
-    return LecturaFila::leer(codigo, clave, leido, EjercicioBloque::Actual).casillas();
+namespace {
+
+// The pairs of one stored sheet line, Casilla n / Cantidad n from n = 1,
+// up to the first without a box number. A damaged pair throws BloqueDanado
+// saying what the line has ("tiene la casilla 5000, ...").
+std::vector<std::pair<int, Moneda>> paresDeLinea(const db::FilaLeida& f, EjercicioBloque ejercicio) {
+    const qlonglong ultima = (ejercicio == EjercicioBloque::Anterior ? CasillasBloqueAnterior : CasillasBloque) - 1;
+    std::vector<std::pair<int, Moneda>> pares;
+    for (int n = 1;; ++n) {
+        const int pc = f.posicion(QStringLiteral("Casilla%1").arg(n));
+        if (pc < 0) break;
+        const QVariant casilla = f.valor(pc);
+        const qlonglong caja = casilla.isValid() && !casilla.isNull() ? casilla.toLongLong() : 0;
+        if (caja == 0) break;
+        if (caja > ultima)
+            throw BloqueDanado(QStringLiteral("tiene la casilla %1, que no existe en el modelo").arg(caja).toStdString());
+        const QVariant importe = f.valor(f.posicion(QStringLiteral("Cantidad%1").arg(n)));
+        if (importe.metaType() != QMetaType::fromType<Moneda>())
+            throw BloqueDanado(QStringLiteral("no tiene importe en la casilla %1").arg(caja).toStdString());
+        pares.emplace_back(static_cast<int>(caja), importe.value<Moneda>());
+    }
+    return pares;
+}
+
+}  // namespace
+
+std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
+                                   EjercicioBloque ejercicio) {
+    std::vector<LineaHojaAuxiliar> v;
+    for (const db::FilaLeida& f :
+         db::leerFilas(bd,
+                       QStringLiteral("SELECT * FROM \"OtrosResultados\" WHERE \"ClaveRenta\" = ? AND \"Persona\" = ? "
+                                      "ORDER BY \"Contador\""),
+                       {codigo, calc::CodigoPersona(titular)})) {
+        LineaHojaAuxiliar l;
+        l.hoja = f.valor(f.posicion(QStringLiteral("Campo1"))).toInt();
+        l.linea = f.valor(f.posicion(QStringLiteral("Campo2"))).toInt();
+        try {
+            l.pares = paresDeLinea(f, ejercicio);
+        } catch (const BloqueDanado& e) {
+            throw DeclaracionDanada(mensajeDano(NombreDeclaracion(titular), codigo, ejercicio,
+                                                QStringLiteral("la línea %1 de su hoja auxiliar %2 %3")
+                                                    .arg(l.linea)
+                                                    .arg(l.hoja)
+                                                    .arg(QString::fromUtf8(e.what())))
+                                        .toStdString());
+        }
+        v.push_back(std::move(l));
+    }
+    return v;
 }
 
 QString NombreDeclaracion(const calc::TitularDeclaracion& titular) {

@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vex::db { class BaseDatos; }
@@ -71,10 +72,25 @@ std::vector<DeclaracionGuardada> DeclaracionesCodigo(db::BaseDatos& bd, const QS
 std::vector<DeclaracionGuardada> DeclaracionesRango(db::BaseDatos& bd, const std::optional<RangoCodigos>& rango,
                                                     const QString& tabla = QStringLiteral("Resultados"));
 
-// The boxes of this year's return of `codigo` stored under the key `clave`,
-// from a block its caller read itself (the filing walks the table by key).
-// Throws DeclaracionDanada as the readers above.
-Casillas CasillasDeFila(const QString& codigo, const QString& clave, const QVariant& bloque);
+// One auxiliary-sheet line of a stored return (`OtrosResultados`, which the
+// calculation's GrabarHojaAuxiliar writes): its sheet (Campo1), its number
+// on the sheet (Campo2) and its pairs of box and amount, up to the first
+// pair without a box number (Null or 0). A negative box number, which the
+// calculation never writes, is kept as stored: each reader has its own rule
+// for it.
+struct LineaHojaAuxiliar {
+    int hoja = 0;
+    int linea = 0;
+    std::vector<std::pair<int, Moneda>> pares;
+};
+
+// The sheet lines of `codigo`'s return of `titular`, in the order they were
+// stored. A box past the year's block (this year's 3800, last year's 3400)
+// or a box without an amount makes the line damaged and throws
+// DeclaracionDanada naming the code, the holder, the sheet and the line.
+// Throws db::ErrorBD when the table cannot be read.
+std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
+                                   EjercicioBloque ejercicio = EjercicioBloque::Actual);
 
 // How a message names the holder's return: "conjunta", "del declarante",
 // "del cónyuge", "del hijo 1".

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calc/run/CalculoRentas.h"
+#include "calc/run/ResultadosCalculo.h"
 #include "db/BaseDatos.h"
 #include "filing/Escritores.h"
 #include "filing/FicherosPresentacion.h"
@@ -119,11 +120,12 @@ struct Declaraciones {
     // A writer that records its call and writes "<code><person>..." + digit.
     presentacion::Escritor escritor(presentacion::Modelo modelo) {
         return [this, modelo](presentacion::EncargoFichero& e) {
-            encargados.push_back({modelo, e.codigo, e.persona,
+            const QString persona = calc::CodigoPersona(e.titular);
+            encargados.push_back({modelo, e.codigo, persona,
                                   e.tablas[presentacion::slot::Resultados].texto(QStringLiteral("Persona")),
                                   e.casillas.at(199), e.valores.PendienteClaseX, e.fechaDeclaracion,
                                   static_cast<int>(e.diseno.pagina(1).size())});
-            const QString nif = (e.codigo + e.persona.trimmed()).leftJustified(9, u'X');
+            const QString nif = (e.codigo + persona.trimmed()).leftJustified(9, u'X');
             e.nombreBase = presentacion::NombreBaseFichero(nif, modelo, &e.motivo);
             return presentacion::GrabarFicheroEncargo(e, modelo, "x");
         };

@@ -112,9 +112,9 @@ TEST(GenerarFicheros, UnCodigoPreguntaCadaFichero) {
     EXPECT_TRUE(QFileInfo::exists(d.salida + QStringLiteral("E1BXXXXXX1.714")));
     EXPECT_FALSE(QFileInfo::exists(d.salida + QStringLiteral("E1BXXXXXX0.xml")));
     // A member's questions end with the member's digit.
-    EXPECT_EQ(PreguntaFichero(Modelo::Renta100, QStringLiteral("H2")),
+    EXPECT_EQ(PreguntaFichero(Modelo::Renta100, calc::TitularDeclaracion::miembro(2)),
               QStringLiteral("¿Desea generar el fichero de renta individual del hijo 2"));
-    EXPECT_EQ(PreguntaFichero(Modelo::Patrimonio714, QStringLiteral("H1")),
+    EXPECT_EQ(PreguntaFichero(Modelo::Patrimonio714, calc::TitularDeclaracion::miembro(1)),
               QStringLiteral("¿Desea generar el fichero de patrimonio del hijo 1"));
 }
 

@@ -3,6 +3,7 @@
 // modules.
 #include "DeclaracionesPrueba.h"
 
+#include "calc/run/ResultadosCalculo.h"
 #include "filing/HojasAuxiliares.h"
 #include "filing/TablasDeclaracion.h"
 
@@ -41,8 +42,12 @@ struct Hojas : prueba::Declaraciones {
         ASSERT_TRUE(tablas->abrir());
         ASSERT_TRUE((*tablas)[slot::Resultados].seek(QStringLiteral("="), {QStringLiteral("E1"), persona}));
     }
+    // The block's return and the lines' holder by their stored keys ("A" the
+    // declarant's, "  " the joint return's; no holder: none).
     bool cargar(int& pagina, std::vector<Moneda>& casillas, const QString& persona, const QString& titular = {}) {
-        return CargarOtrosResultados(*tablas, consumidas, EstadoCivil::Casado, pagina, casillas, persona, titular);
+        return CargarOtrosResultados(*tablas, consumidas, EstadoCivil::Casado, pagina, casillas,
+                                     calc::TitularDeCodigoPersona(persona),
+                                     titular.isEmpty() ? std::nullopt : calc::TitularDeCodigoPersona(titular));
     }
 };
 
@@ -120,6 +125,26 @@ TEST(CargarOtrosResultados, ActividadesDeLaDeclaracionConjunta) {
     pagina = 14;
     ASSERT_TRUE(h.cargar(pagina, casillas, QStringLiteral("  "), QStringLiteral("B")));
     EXPECT_EQ(casillas[261], Moneda(500));
+}
+
+// A block named after no stored return (a member the joint row carries as
+// "3") takes no sheet line, not even its member's: nothing loaded, nothing
+// used up, the page as it was.
+TEST(CargarOtrosResultados, BloqueSinDeclaracionNoTomaLineas) {
+    Hojas h;
+    h.declaracion(QStringLiteral("E1"), QStringLiteral("H3"), {});
+    h.linea(QStringLiteral("H3"), 13, 1, {{20, 100}});
+    h.situar(QStringLiteral("  "));
+    std::vector<Moneda> casillas(3801);
+    int pagina = 13;
+    EXPECT_FALSE(CargarOtrosResultados(*h.tablas, h.consumidas, EstadoCivil::Casado, pagina, casillas, std::nullopt,
+                                       std::nullopt));
+    EXPECT_EQ(pagina, 13);
+    EXPECT_EQ(casillas[20], Moneda());
+    EXPECT_TRUE(h.consumidas.empty());
+    // The member's own return takes it.
+    EXPECT_TRUE(h.cargar(pagina, casillas, QStringLiteral("H3")));
+    EXPECT_EQ(casillas[20], Moneda(100));
 }
 
 // A sheet line that cannot be read stops the document instead of dropping

@@ -20,6 +20,7 @@ namespace {
 struct Familia : prueba::Declaraciones {
     std::unique_ptr<TablasDeclaracion> tablas;
     std::vector<Moneda> casillas = std::vector<Moneda>(3801);
+    calc::TitularDeclaracion titular;  // whose document, as situar() chose
 
     Familia() {
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"ComunidadAutonoma\", \"Nombre\", "
@@ -47,6 +48,7 @@ struct Familia : prueba::Declaraciones {
             ASSERT_TRUE(tablas->abrir());
         }
         ASSERT_TRUE((*tablas)[slot::Resultados].seek(QStringLiteral("="), {QStringLiteral("E1"), persona}));
+        titular = *calc::TitularDeCodigoPersona(persona);
         ASSERT_TRUE((*tablas)[slot::Miembros].seek(QStringLiteral("="), {QStringLiteral("E1"), contador}));
     }
     QString valor(const QString& tipo, const QString& campo, int pagina = 1, int casilla = 0,
@@ -57,7 +59,9 @@ struct Familia : prueba::Declaraciones {
         l.ValorComparar = tipo;
         l.Campo = campo;
         l.Casilla = casilla;
-        return ValorCampoImpreso(*tablas, l, pagina, casillas, valores, doc);
+        DocumentoCampos documento = doc;
+        documento.titular = titular;
+        return ValorCampoImpreso(*tablas, l, pagina, casillas, valores, documento);
     }
 };
 
@@ -131,7 +135,7 @@ TEST(ValorCampoImpreso, AnticiposCompartidos) {
     Familia f;
     ValoresCalculo conConyuge;
     conConyuge.HayConyuge = -1;
-    const DocumentoCampos doc{true, QStringLiteral("11111111H"), QStringLiteral("22222222J")};
+    const DocumentoCampos doc{true, QStringLiteral("11111111H"), QStringLiteral("22222222J"), {}};
     f.casillas[2033] = Moneda(1);
 
     // Type 21: living spouse, 300 advanced, no beneficiary or cedent, the

@@ -207,9 +207,8 @@ TEST_F(Pendientes, PensionesDe2019EnLaIndividual) {
 
 TEST_F(Pendientes, MismaClaseEnLaDeclaracionYEnUnaHoja) {
     declaracion("  ", {{2282, Moneda(1)}, {2290, Moneda(100)}});
-    // The sheet stops at its first empty box number; a box past last year's
-    // 3400 is not looked at.
-    hoja(1, {{2282, Moneda(1)}, {2293, Moneda(200)}, {3500, Moneda(9)}, {0, Moneda(0)}, {2287, Moneda(300)}});
+    // The sheet stops at its first empty box number.
+    hoja(1, {{2282, Moneda(1)}, {2293, Moneda(200)}, {0, Moneda(0)}, {2287, Moneda(300)}});
     hoja(2, {{2290, Moneda(400)}});  // no holder: no kind
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
     EXPECT_EQ(filas(), std::vector<Fila>({
@@ -230,6 +229,24 @@ TEST_F(Pendientes, DeclaracionesIndividuales) {
                             {{QStringLiteral("PerdidasInferior"), Moneda(-3)}, {QStringLiteral("PerdidasSuperior"), Moneda(7)}}},
                            {q("1-Hijo"), 2023, q("Importe pendiente del 2023"), {{QStringLiteral("PlanPension"), Moneda(40)}}},
                        }));
+}
+
+// A sheet line naming a box past last year's 3400, or a box below 1 ending
+// it early: the first is damage, named in the report and nothing is carried;
+// the second ends the line's pairs (its later pairs are not read).
+TEST_F(Pendientes, HojasDanadasYCortas) {
+    declaracion("  ", {});
+    hoja(1, {{2282, Moneda(1)}, {-1, Moneda(0)}, {2293, Moneda(200)}});
+    ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
+    EXPECT_TRUE(filas().empty());
+
+    hoja(2, {{2282, Moneda(1)}, {3500, Moneda(9)}});
+    EXPECT_FALSE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
+    ASSERT_EQ(guion.informes.size(), 1u);
+    EXPECT_TRUE(guion.informes[0].texto.contains(
+        QStringLiteral("La declaración conjunta del código P1 del ejercicio anterior está dañada: la línea 2 de su hoja "
+                       "auxiliar 1 tiene la casilla 3500, que no existe en el modelo.")))
+        << guion.informes[0].texto.toStdString();
 }
 
 TEST_F(Pendientes, BloqueCortoEsUnFallo) {

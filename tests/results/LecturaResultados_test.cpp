@@ -29,6 +29,20 @@ struct Base {
         bd.ejecutar(QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES (?, ?, ?)"),
                     {codigo, persona, bloque});
     }
+    // A sheet line of `OtrosResultados`: sheet, line and its pairs (box, amount;
+    // an invalid amount is stored as Null).
+    static void linea(db::BaseDatos& bd, const QString& codigo, const QString& persona, int hoja, int numero,
+                      const std::vector<std::pair<int, QVariant>>& pares) {
+        prueba::ColumnasFila c = {{QStringLiteral("ClaveRenta"), codigo},
+                                  {QStringLiteral("Persona"), persona},
+                                  {QStringLiteral("Campo1"), hoja},
+                                  {QStringLiteral("Campo2"), numero}};
+        for (std::size_t i = 0; i < pares.size(); ++i) {
+            c.emplace_back(QStringLiteral("Casilla%1").arg(i + 1), pares[i].first);
+            c.emplace_back(QStringLiteral("Cantidad%1").arg(i + 1), pares[i].second);
+        }
+        prueba::insertarFila(bd, QStringLiteral("OtrosResultados"), c);
+    }
     // A whole block of this year with box 98 holding `importe`.
     static QByteArray bloque(double importe) { return prueba::bloque(CasillasBloque, {{98, Moneda(importe)}}); }
 };
@@ -143,13 +157,78 @@ TEST(LecturaResultados, UnaDeclaracionDanadaSeNombra) {
         EXPECT_EQ(mensaje([&] { danada.titular(); }), c.mensaje);
         EXPECT_EQ(mensaje([&] { buena.casillas(); }), "");
 
-        // The filing reads the block of its own positioned row: the same answer.
-        if (c.ejercicio == EjercicioBloque::Actual) {
-            EXPECT_EQ(mensaje([&] { CasillasDeFila(QStringLiteral("C1"), persona, c.bloque); }), c.mensaje);
-        }
         if (const std::optional<TitularDeclaracion> t = calc::TitularDeCodigoPersona(persona)) {
             EXPECT_EQ(mensaje([&] { CasillasDeclaracion(bd, QStringLiteral("C1"), *t, c.ejercicio); }), c.mensaje);
         }
+    }
+}
+
+QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
+
+// The sheet lines of a return: only the code's and the holder's, in the order
+// stored, each with its sheet and number; a line's pairs end at the first
+// without a box (box 0), and a negative box is kept as stored. Last year's
+// lines take boxes up to 3400, this year's up to 3800 (BloquesResultados.h).
+TEST(LecturaResultados, LineasDeLasHojasAuxiliares) {
+    using Pares = std::vector<std::pair<int, Moneda>>;
+    Base b;
+    const QString c1 = QStringLiteral("C1");
+    Base::linea(b.temporal, c1, QStringLiteral("  "), 14, 2, {{260, importe(1)}, {3800, importe(-7.25)}});
+    Base::linea(b.temporal, c1, QStringLiteral("A "), 14, 1, {{260, importe(2)}});
+    Base::linea(b.temporal, QStringLiteral("C2"), QStringLiteral("  "), 14, 1, {{260, importe(3)}});
+    Base::linea(b.temporal, c1, QStringLiteral("  "), 9, 1,
+                {{45, importe(2)}, {-4, importe(9)}, {0, importe(5)}, {46, importe(6)}});
+    Base::linea(b.anterior, c1, QStringLiteral("  "), 3, 1, {{3400, importe(12.5)}});
+
+    const std::vector<LineaHojaAuxiliar> v = LineasHojasAuxiliares(b.temporal, c1, TitularDeclaracion());
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(std::pair(v[0].hoja, v[0].linea), std::pair(14, 2));
+    EXPECT_EQ(v[0].pares, (Pares{{260, Moneda(1)}, {3800, Moneda(-7.25)}}));
+    EXPECT_EQ(std::pair(v[1].hoja, v[1].linea), std::pair(9, 1));
+    EXPECT_EQ(v[1].pares, (Pares{{45, Moneda(2)}, {-4, Moneda(9)}}));
+    const std::vector<LineaHojaAuxiliar> d = LineasHojasAuxiliares(b.temporal, c1, TitularDeclaracion::declarante());
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].pares, (Pares{{260, Moneda(2)}}));
+    EXPECT_TRUE(LineasHojasAuxiliares(b.temporal, c1, TitularDeclaracion::conyuge()).empty());
+
+    const std::vector<LineaHojaAuxiliar> a =
+        LineasHojasAuxiliares(b.anterior, c1, TitularDeclaracion(), EjercicioBloque::Anterior);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].pares, (Pares{{3400, Moneda(12.5)}}));
+}
+
+// A damaged sheet line is named with its code, holder, sheet and line, never
+// passed over: a box past the year's block (this year's 3800, last year's
+// 3400) or a box without an amount.
+TEST(LecturaResultados, UnaLineaDeHojaDanadaSeNombra) {
+    const char* const recalcular = " Calcule el código de nuevo.";
+    const struct Caso {
+        const char* persona;
+        std::vector<std::pair<int, QVariant>> pares;
+        EjercicioBloque ejercicio;
+        std::string mensaje;
+    } casos[] = {
+        {"  ", {{260, importe(1)}, {3801, importe(2)}}, EjercicioBloque::Actual,
+         std::string("La declaración conjunta del código C1 está dañada: la línea 3 de su hoja auxiliar 14 tiene la "
+                     "casilla 3801, que no existe en el modelo.") + recalcular},
+        {"B ", {{5000, importe(2)}}, EjercicioBloque::Actual,
+         std::string("La declaración del cónyuge del código C1 está dañada: la línea 3 de su hoja auxiliar 14 tiene "
+                     "la casilla 5000, que no existe en el modelo.") + recalcular},
+        {"H1", {{98, QVariant()}}, EjercicioBloque::Actual,
+         std::string("La declaración del hijo 1 del código C1 está dañada: la línea 3 de su hoja auxiliar 14 no tiene "
+                     "importe en la casilla 98.") + recalcular},
+        {"  ", {{3401, importe(2)}}, EjercicioBloque::Anterior,
+         "La declaración conjunta del código C1 del ejercicio anterior está dañada: la línea 3 de su hoja auxiliar 14 "
+         "tiene la casilla 3401, que no existe en el modelo."},
+    };
+    for (const Caso& c : casos) {
+        Base b;
+        db::BaseDatos& bd = c.ejercicio == EjercicioBloque::Anterior ? b.anterior : b.temporal;
+        const QString persona = QString::fromLatin1(c.persona);
+        Base::linea(bd, QStringLiteral("C1"), persona, 14, 2, {{260, importe(1)}});
+        Base::linea(bd, QStringLiteral("C1"), persona, 14, 3, c.pares);
+        const TitularDeclaracion titular = *calc::TitularDeCodigoPersona(persona);
+        EXPECT_EQ(mensaje([&] { LineasHojasAuxiliares(bd, QStringLiteral("C1"), titular, c.ejercicio); }), c.mensaje);
     }
 }
 

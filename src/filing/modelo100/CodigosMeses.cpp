@@ -250,10 +250,15 @@ void mesesCotizacion(CampoEspecial& c) {
     c.marcarPagina();
     const auto B = [&](int n) { return c.caja(n); };
     const auto K = [&](int n) { return casilla(c.b.companeras, n); };
-    const QString letra = c.b.letra.trimmed();
+    // The block's return: the joint one, the declarant's, the spouse's (none
+    // for a member's block).
+    const std::optional<calc::TitularDeclaracion> titular = c.b.persona.declaracion();
+    const bool delDeclarante = titular == calc::TitularDeclaracion::declarante();
+    const bool delConyuge = titular == calc::TitularDeclaracion::conyuge();
+    const bool deLaConjunta = titular && titular->conjunta();
     Moneda dec, con, detalle;
     if (d.esConjunta() || B(1101) > 0) {
-        if (letra == u"A") {
+        if (delDeclarante) {
             dec = K(2006), con = B(2007), detalle = K(2800);
         } else {
             dec = B(2006), con = K(2007), detalle = B(2800);
@@ -263,7 +268,7 @@ void mesesCotizacion(CampoEspecial& c) {
             if (B(2007) > 0) dec = con = B(2007);
             if (B(2800) > 0) detalle = B(2800);
         }
-    } else if (letra == u"B") {
+    } else if (delConyuge) {
         dec = B(2007), con = B(2006), detalle = B(2800);
     } else {
         dec = B(2006), con = B(2007), detalle = B(2800);
@@ -274,8 +279,8 @@ void mesesCotizacion(CampoEspecial& c) {
     // The record of the block's person, found by the NIF of the calculation
     // (the spouse's record wins when both match).
     int usado = 0;
-    if (letra == u"A" || letra.isEmpty() || letra == u"B") {
-        const QString& nif = letra == u"B" ? d.valores.NifCalculoConyuge : d.valores.NifCalculoDeclarante;
+    if (delDeclarante || deLaConjunta || delConyuge) {
+        const QString& nif = delConyuge ? d.valores.NifCalculoConyuge : d.valores.NifCalculoDeclarante;
         for (int r = 1; r <= 2; ++r)
             if (!nif.isEmpty() && d.cotizaciones[static_cast<std::size_t>(r)].Nif == nif) usado = r;
         if (usado && !conDatos(d.cotizaciones[static_cast<std::size_t>(usado)])) usado = 0;

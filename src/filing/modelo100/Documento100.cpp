@@ -215,7 +215,7 @@ void SeccionesXML::ponerValor(int p, int b, int s, const QString& marcador, cons
 }
 
 Documento::Documento(TablasDeclaracion& t, FilasConsumidas& c, const DisenoImpreso& cargado, DisenoImpreso* trabajo,
-                     const EsqueletoXML& e, const ValoresCalculo& v, const QString& p)
+                     const EsqueletoXML& e, const ValoresCalculo& v, const calc::TitularDeclaracion& p)
     : tablas(t),
       consumidas(c),
       disenoCargado(cargado),
@@ -223,8 +223,22 @@ Documento::Documento(TablasDeclaracion& t, FilasConsumidas& c, const DisenoImpre
       diseno(trabajo ? *trabajo : *disenoPropio),
       esqueleto(e),
       valores(v),
-      persona(p) {
+      titular(p) {
     if (trabajo) trabajo->restaurar(cargado);
+}
+
+TitularBloque TitularDeNumHijo(const QString& numHijo) {
+    const QString n = numHijo.trimmed();
+    if (const std::optional<calc::TitularDeclaracion> t = calc::TitularDeCodigoPersona(n); t && *t == calc::Persona::Miembro)
+        return {*t};
+    // The person's letter alone, or after an "H" that names no member's return.
+    const calc::PersonaFila p = calc::PersonaFila::deLetra(n.startsWith(u'H') ? n.mid(1) : n);
+    if (p == calc::Persona::Conyuge) return {calc::TitularDeclaracion::conyuge(), false};
+    if (p == calc::Persona::Miembro && p.digito() >= 1 && p.digito() <= 8)
+        return {calc::TitularDeclaracion::miembro(p.digito()), false};
+    throw ErrorDocumento(QStringLiteral("la declaración conjunta lleva un miembro de la familia guardado como «%1», que no "
+                                        "es ninguna persona de la unidad familiar. Calcule el código de nuevo.")
+                             .arg(numHijo));
 }
 
 QString Documento::plantilla(const QString& elemento, const QString& atributos) const {

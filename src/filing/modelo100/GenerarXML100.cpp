@@ -132,7 +132,7 @@ struct Paso {
     int ultima;
     QString casillas;    // the Resultados block of the boxes
     QString companeras;  // ... of the companion boxes; "" keeps the previous step's
-    QString letra;
+    m100::TitularBloque persona;
     QString titular;
     bool recargar = false;
 };
@@ -140,7 +140,7 @@ struct Paso {
 class EscritorXML100 {
 public:
     explicit EscritorXML100(EncargoFichero& e)
-        : e_(e), d_(e.tablas, e.filasConsumidas, e.diseno, e.disenoTrabajo, e.esqueleto, e.valores, e.persona) {}
+        : e_(e), d_(e.tablas, e.filasConsumidas, e.diseno, e.disenoTrabajo, e.esqueleto, e.valores, e.titular) {}
 
     bool escribir() {
         QByteArray contenido;
@@ -347,12 +347,12 @@ private:
             if (p.recargar) d_.recargarDiseno();
             Bloque b;
             b.numero = p.bloque;
-            b.letra = p.letra;
+            b.persona = p.persona;
             b.titular = p.titular;
             if (!paso(p.primera, QStringLiteral("páginas %1 a %2 del bloque %3").arg(p.primera).arg(p.ultima).arg(p.bloque), [&] {
                     b.casillas = m100::BloqueResultados(d_, p.casillas);
                     if (d_.esConjunta() && p.primera <= kPaginaTrabajo && p.ultima >= kPaginaTrabajo)
-                        trabajoDeLaConjunta(b.casillas, p.letra);
+                        trabajoDeLaConjunta(b.casillas, p.persona.titular);
                     if (!p.companeras.isEmpty()) companeras = m100::BloqueResultados(d_, p.companeras);
                     b.companeras = companeras;
                     m100::GenerarSeccionesXML(d_, p.primera, p.ultima, b);
@@ -392,12 +392,13 @@ private:
         for (const Paso& p : pasos) {
             if (p.primera > kPaginaTrabajo || p.ultima < kPaginaTrabajo) continue;
             if (m100::casilla(m100::BloqueResultados(d_, p.casillas), kCasillaSextoTrabajo) <= 0) continue;
-            const QString letra = p.letra.trimmed();
-            const QString perceptor = letra == u"B" ? QStringLiteral("C") : letra.isEmpty() || letra == u"A" ? QStringLiteral("D") : letra.right(1);
-            const QString quien = perceptor == u"D" ? QStringLiteral("el declarante")
-                                  : perceptor == u"C" ? QStringLiteral("el cónyuge")
-                                                      : QStringLiteral("el hijo ") + perceptor;
-            const QStringList filas = filasTrabajo(perceptor);
+            // The joint return's own column is the declarant's.
+            const calc::TitularDeclaracion t =
+                p.persona.titular.conjunta() ? calc::TitularDeclaracion::declarante() : p.persona.titular;
+            const QString quien = t == calc::Persona::Declarante ? QStringLiteral("el declarante")
+                                  : t == calc::Persona::Conyuge  ? QStringLiteral("el cónyuge")
+                                                                 : QStringLiteral("el hijo %1").arg(t.digito());
+            const QStringList filas = filasTrabajo(calc::LetraTitular(t));
             throw m100::ErrorDocumento(
                 QStringLiteral("%1 tiene %2 rendimientos del trabajo en la pantalla «Rendimientos del Trabajo» (%3) y el "
                                "modelo 100 admite %4 por persona: agrúpelos en %4 filas como máximo y calcule de nuevo.")
@@ -433,10 +434,11 @@ private:
     // for the person alone. The joint return keeps the first earner's column
     // in its own boxes and the others' in lines of sheet 9, each naming its
     // earner in box 45 (1 the declarant, 2 the spouse, a member's digit + 2).
-    void trabajoDeLaConjunta(std::vector<Moneda>& casillas, const QString& letra) {
-        const QString l = letra.trimmed();
-        if (l.isEmpty()) return;
-        const int perceptor = l == u"A" ? 1 : l == u"B" ? 2 : l.right(1).toInt() + 2;
+    void trabajoDeLaConjunta(std::vector<Moneda>& casillas, const calc::TitularDeclaracion& titular) {
+        if (titular.conjunta()) return;
+        const int perceptor = titular == calc::Persona::Declarante ? 1
+                              : titular == calc::Persona::Conyuge  ? 2
+                                                                   : titular.digito() + 2;
         std::vector<Moneda> columna = m100::BloqueResultados(d_, QStringLiteral("Cantidad"));
         if (m100::casilla(columna, kCasillaPerceptorTrabajo) != perceptor) {
             columna.clear();
@@ -454,18 +456,12 @@ private:
     std::vector<Paso> documentoIndividual() {
         const bool conyuge = (d_.esDeclarante() || d_.esConyuge()) &&
                              (e_.valores.ConyugeRegistrado != 0 || e_.valores.HayConyuge != 0);
-        QString letra = d_.persona.trimmed();
-        if (d_.esDeclarante()) letra = QStringLiteral("A");
-        if (d_.esConyuge()) letra = QStringLiteral("B");
-        if (d_.esConjunta()) {
-            letra = QStringLiteral(" ");
-            d_.bloqueConjunto = true;
-        }
+        if (d_.esConjunta()) d_.bloqueConjunto = true;
         if (d_.esConyuge()) std::swap(d_.valores.EntidadDeclarante, d_.valores.EntidadConyuge);
         cerrarImpuesto(1);
         cierrePersona(1, kCierrePersona + kAperturaResultados);
         return {{1, 1, kUltimaPagina, QStringLiteral("Cantidad"), conyuge ? QStringLiteral("Cantidad2") : QStringLiteral("Cantidad"),
-                 letra, QStringLiteral("2")}};
+                 {d_.titular}, QStringLiteral("2")}};
     }
 
     // The joint return with a block per member who files and the results
@@ -481,19 +477,21 @@ private:
         std::vector<Paso> p;
         std::vector<int> personas = {1};
         cerrarImpuesto(1);
-        p.push_back({1, 1, 8, cantidad, {}, QString(), QStringLiteral("2")});
-        p.push_back({1, 9, 13, QStringLiteral("Cantidad2"), companeraDeclarante, QStringLiteral("A"), QStringLiteral("2")});
-        p.push_back({1, 14, 17, cantidad, {}, QStringLiteral("A"), QStringLiteral("2")});
-        p.push_back({1, 18, kUltimaPaginaPersona, QStringLiteral("Cantidad2"), companeraDeclarante, QStringLiteral("A"),
+        const m100::TitularBloque conjunta{}, declarante{calc::TitularDeclaracion::declarante()},
+            conyuge{calc::TitularDeclaracion::conyuge()};
+        p.push_back({1, 1, 8, cantidad, {}, conjunta, QStringLiteral("2")});
+        p.push_back({1, 9, 13, QStringLiteral("Cantidad2"), companeraDeclarante, declarante, QStringLiteral("2")});
+        p.push_back({1, 14, 17, cantidad, {}, declarante, QStringLiteral("2")});
+        p.push_back({1, 18, kUltimaPaginaPersona, QStringLiteral("Cantidad2"), companeraDeclarante, declarante,
                      QStringLiteral("2")});
         if (vivo) {
             abrirBloque(2, QStringLiteral("3"), tabla(slot::ConyugeMiembros).texto(QStringLiteral("Nif")),
                         QStringLiteral("del cónyuge"));
             personas.push_back(2);
             const QString c2 = QStringLiteral("Cantidad2");
-            p.push_back({2, 9, 13, QStringLiteral("Cantidad3"), c2, QStringLiteral("B"), QStringLiteral("3"), true});
-            p.push_back({2, 14, 17, cantidad, c2, QStringLiteral("B"), QStringLiteral("3")});
-            p.push_back({2, 18, kUltimaPaginaPersona, QStringLiteral("Cantidad3"), c2, QStringLiteral("B"), QStringLiteral("3")});
+            p.push_back({2, 9, 13, QStringLiteral("Cantidad3"), c2, conyuge, QStringLiteral("3"), true});
+            p.push_back({2, 14, 17, cantidad, c2, conyuge, QStringLiteral("3")});
+            p.push_back({2, 18, kUltimaPaginaPersona, QStringLiteral("Cantidad3"), c2, conyuge, QStringLiteral("3")});
         }
         int siguiente = vivo ? 3 : 2;
         const struct {
@@ -505,13 +503,14 @@ private:
             const int b = siguiente++;
             abrirBloque(b, m.titular, m.nif, QStringLiteral("del miembro %1").arg(m.letra));
             personas.push_back(b);
-            p.push_back({b, 9, 16, m.bloque, m.bloque, m.letra, m.titular, true});
-            p.push_back({b, 17, 17, cantidad, m.bloque, m.letra, m.titular});
-            p.push_back({b, 18, kUltimaPaginaPersona, m.bloque, m.bloque, m.letra, m.titular});
+            const m100::TitularBloque miembro = m100::TitularDeNumHijo(m.letra);
+            p.push_back({b, 9, 16, m.bloque, m.bloque, miembro, m.titular, true});
+            p.push_back({b, 17, 17, cantidad, m.bloque, miembro, m.titular});
+            p.push_back({b, 18, kUltimaPaginaPersona, m.bloque, m.bloque, miembro, m.titular});
         }
         const bool conMiembros = personas.back() > (vivo ? 2 : 1);
-        p.push_back({siguiente, kPrimeraPaginaResultados, kUltimaPagina, cantidad, {}, QStringLiteral(" "),
-                     p.back().titular, conMiembros});
+        p.push_back({siguiente, kPrimeraPaginaResultados, kUltimaPagina, cantidad, {}, conjunta, p.back().titular,
+                     conMiembros});
         for (std::size_t i = 0; i < personas.size(); ++i) {
             const int b = personas[i];
             QString t = kCierrePersona;
@@ -526,8 +525,10 @@ private:
     // the results in the second.
     std::vector<Paso> documentoCompensacion() {
         d_.compensacion = true;
-        const QString propia = d_.esConyuge() ? QStringLiteral("B") : QStringLiteral("A");
-        const QString otra = d_.esConyuge() ? QStringLiteral("A") : QStringLiteral("B");
+        const m100::TitularBloque propia{d_.esConyuge() ? calc::TitularDeclaracion::conyuge()
+                                                        : calc::TitularDeclaracion::declarante()};
+        const m100::TitularBloque otra{d_.esConyuge() ? calc::TitularDeclaracion::declarante()
+                                                      : calc::TitularDeclaracion::conyuge()};
         if (d_.esConyuge()) {
             e_.filasConsumidas.clear();
             std::swap(d_.valores.EntidadDeclarante, d_.valores.EntidadConyuge);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/Persona.h"
 #include "db/BaseDatos.h"
 #include "filing/DisenoImpreso.h"
 #include "filing/HojasAuxiliares.h"
@@ -110,7 +111,7 @@ struct Documento {
     // document makes its own).
     Documento(TablasDeclaracion& tablas, FilasConsumidas& consumidas, const DisenoImpreso& diseno,
               DisenoImpreso* trabajo, const EsqueletoXML& esqueleto, const ValoresCalculo& valores,
-              const QString& persona);
+              const calc::TitularDeclaracion& titular);
 
     TablasDeclaracion& tablas;
     FilasConsumidas& consumidas;
@@ -121,7 +122,7 @@ struct Documento {
     // The code's calculation values, with the spouses' entity data (and on
     // the spouse's compensation document their NIFs) arranged for it.
     ValoresCalculo valores;
-    QString persona;  // Persona of the Resultados row: "  ", "A ", "B ", "H1"...
+    calc::TitularDeclaracion titular;  // whose return the Resultados row is
 
     SeccionesXML secciones;
     // Slot 0 the filer's row, slot 1 the partner's (a member's document has
@@ -158,10 +159,10 @@ struct Documento {
     // every "#INDIVI#" of the skeleton (the first time only).
     void indicarIndividual(const QString& valor);
 
-    bool esConjunta() const { return persona.trimmed().isEmpty(); }
-    bool esDeclarante() const { return persona == u"A "; }
-    bool esConyuge() const { return persona.startsWith(u'B'); }
-    bool esMiembro() const { return persona.startsWith(u'H'); }
+    bool esConjunta() const { return titular.conjunta(); }
+    bool esDeclarante() const { return titular == calc::Persona::Declarante; }
+    bool esConyuge() const { return titular == calc::Persona::Conyuge; }
+    bool esMiembro() const { return titular == calc::Persona::Miembro; }
 
     // The identification row of `slot` when there is one with a row.
     bool hayIdentificacion(int slot) const;
@@ -171,10 +172,31 @@ struct Documento {
     QString valorIdentificacion(int slot, const QString& columna, bool conPareja) const;
 };
 
+// Whose boxes a block of the document writes: the joint return's results,
+// the declarant, the spouse, a member. A member carried in the joint row is
+// named by its NumHijo: "H" and the member's digit, as the member's own
+// return is stored; but the calculation stores the second member of a
+// household with a living spouse as the digit alone (and a deceased
+// spouse's slot would be "HC"). Such a block writes that person's boxes
+// and employment, yet no stored return is named by it (`porClave` false):
+// it takes no sheet lines nor activities as a return's own.
+struct TitularBloque {
+    calc::TitularDeclaracion titular;
+    bool porClave = true;
+    // The stored return the block is named after; nothing when none is.
+    std::optional<calc::TitularDeclaracion> declaracion() const {
+        return porClave ? std::optional(titular) : std::nullopt;
+    }
+};
+
+// The holder of a member block of the joint return from its NumHijo;
+// throws ErrorDocumento for a value that names no person.
+TitularBloque TitularDeNumHijo(const QString& numHijo);
+
 // One call of the sections: a range of pages of one block of the document.
 struct Bloque {
     int numero = 1;           // changed by the pages that write into another block
-    QString letra;            // "A" declarant, "B" spouse, " " joint return, a member's letter
+    TitularBloque persona;    // whose boxes
     QString titular;          // "2" main filer, "3" other spouse, "4" and "5" members
     std::vector<Moneda> casillas;
     std::vector<Moneda> companeras;

@@ -86,7 +86,7 @@ const PaginaGrupo kPaginasGrupo[] = {
 };
 
 // The activity pages: key box, holder box, group, item, and the holder
-// values of the blocks of "A", "B", "H1" and "H2".
+// values of the blocks of the declarant, the spouse, and the members 1 and 2.
 struct PaginaActividad {
     int pagina;
     int clave;
@@ -101,6 +101,15 @@ const PaginaActividad kActividades[] = {
     {16, 990, 905, "RegEstimaObjAgricola", "ActividadAgr", {1, 2, 3, 4}},
     {17, 359, 762, "REAtRentas", "ENTIDADAR", {2, 3, 4, 5}},
 };
+
+// The index of a block's holder in PaginaActividad::titulares; -1 for the
+// joint return, the other members and a block named after no return.
+int indiceTitular(const std::optional<calc::TitularDeclaracion>& t) {
+    if (!t || t->conjunta()) return -1;
+    if (*t == calc::Persona::Declarante) return 0;
+    if (*t == calc::Persona::Conyuge) return 1;
+    return t->digito() == 1 ? 2 : t->digito() == 2 ? 3 : -1;
+}
 
 // The regional deduction of each community: the page of the liquidation
 // and of the results annex, the template, and when each is written.
@@ -470,8 +479,7 @@ private:
 
     bool deEsteBloque(const PaginaActividad& p) const {
         if (d_.bloqueConjunto || !d_.esConjunta()) return true;
-        const QString letra = b_.letra.trimmed();
-        const int i = letra == u"A" ? 0 : letra == u"B" ? 1 : letra == u"H1" ? 2 : letra == u"H2" ? 3 : -1;
+        const int i = indiceTitular(b_.persona.declaracion());
         return i >= 0 && c(p.casillaTitular) == p.titulares[i];
     }
 
@@ -538,20 +546,19 @@ private:
     // After a sheet line, the boxes of the block's return come back from
     // the Resultados row.
     void restaurarCasillas(int j) {
-        const QString p = d_.persona.trimmed();
         const bool temprana = j < kPrimeraPaginaTardia;
         const bool conConyuge = d_.valores.HayConyuge != 0;
         const int n = b_.numero;
         const auto cargar = [&](const char* bloque) { b_.casillas = BloqueResultados(d_, QString::fromLatin1(bloque)); };
         if (d_.compensacion) {
-            if (temprana && conConyuge && (p == u"A" || p == u"B")) {
+            if (temprana && conConyuge && (d_.esDeclarante() || d_.esConyuge())) {
                 if (n == 1) cargar("Cantidad");
                 if (n == 2) cargar("Cantidad2");
             }
         } else {
             cargar("Cantidad");
         }
-        if (temprana && conConyuge && p.isEmpty()) {
+        if (temprana && conConyuge && d_.esConjunta()) {
             if (j < 14 || j > 16) {
                 if (n == 1) cargar("Cantidad2");
                 if (n == 2) cargar("Cantidad3");
@@ -559,10 +566,10 @@ private:
             if (n == 3) cargar("CantidadH1");
             if (n == 4) cargar("CantidadH2");
         }
-        if (temprana && p.isEmpty()) {
-            const QString letra = b_.letra.trimmed();
-            if (n == 3 || letra == u"H1") cargar("CantidadH1");
-            if (n == 4 || letra == u"H2") cargar("CantidadH2");
+        if (temprana && d_.esConjunta()) {
+            const std::optional<calc::TitularDeclaracion> t = b_.persona.declaracion();
+            if (n == 3 || t == calc::TitularDeclaracion::miembro(1)) cargar("CantidadH1");
+            if (n == 4 || t == calc::TitularDeclaracion::miembro(2)) cargar("CantidadH2");
         }
     }
 
@@ -574,14 +581,16 @@ private:
                                          .arg(cuentas_[j])
                                          .arg(kMaximoInmuebles));
             if (j == kPaginaInmuebles) inmueblesComprobados_ = true;
-            QString clave = b_.letra;
-            QString titular;
+            // The block's own lines; on the joint return's activity pages
+            // the joint lines, taken by the block of their holder.
+            std::optional<calc::TitularDeclaracion> clave = b_.persona.declaracion();
+            std::optional<calc::TitularDeclaracion> titular;
             const bool actividades = j >= 14 && j <= 17;
             if (actividades && d_.esConjunta() && (j < 17 || !d_.bloqueConjunto)) {
-                clave = QStringLiteral("  ");
-                titular = b_.letra;
+                clave = calc::TitularDeclaracion();
+                titular = b_.persona.declaracion();
             } else if (actividades) {
-                titular = QStringLiteral("A ");
+                titular = calc::TitularDeclaracion::declarante();
             }
             hojaCargada_ = CargarOtrosResultados(d_.tablas, d_.consumidas, d_.valores.LetraEstadoCivil, j, b_.casillas,
                                                  clave, titular);

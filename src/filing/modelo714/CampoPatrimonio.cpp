@@ -258,9 +258,9 @@ bool CampoPatrimonio::aplicarCodigoB(QString& valor) {
     const QString& b = l.CodigoB;
     if (b.isEmpty()) return true;
     if (b == u"B001") {
-        valor = f_.titular == Titular::Miembro ? QStringLiteral("1") : ClaveEstadoCivil(Recortar(valor));
+        valor = f_.titular == calc::Persona::Miembro ? QStringLiteral("1") : ClaveEstadoCivil(Recortar(valor));
     } else if (b == u"B002") {
-        valor = f_.titular == Titular::Conjunta ? QStringLiteral("2") : QStringLiteral("1");
+        valor = f_.titular.conjunta() ? QStringLiteral("2") : QStringLiteral("1");
     } else if (b == u"B003") {
         l.Formato = FormatoLinea::Texto;
         QString v;
@@ -303,7 +303,7 @@ bool CampoPatrimonio::aplicarCodigoB(QString& valor) {
         }
     } else if (b == u"B013") {
         const Moneda c = c5();
-        if (f_.titular != Titular::Conjunta && c > 0) valor = QStringLiteral("X ");
+        if (!f_.titular.conjunta() && c > 0) valor = QStringLiteral("X ");
         else if (c == 1) valor = QStringLiteral("X ");
         else if (c == 2) valor = QStringLiteral(" X");
         else if (c == 3) valor = QStringLiteral("XX");
@@ -313,7 +313,7 @@ bool CampoPatrimonio::aplicarCodigoB(QString& valor) {
     } else if (b == u"B015") {
         valor = c9() > 0 ? QStringLiteral("2") : c5() > 0 ? QStringLiteral("1") : QString();
     } else if (b == u"B017") {
-        if (f_.titular == Titular::Miembro || f_.personas.pareja == 0) return false;
+        if (f_.titular == calc::Persona::Miembro || f_.personas.pareja == 0) return false;
         QString v;
         if (leer(tablaLinea(), l.Campo, v)) {
             const QChar c = v.isEmpty() ? QChar() : v.at(0);

@@ -89,7 +89,7 @@ void CampoPatrimonio::especial() {
     else if (codigo == u"E005") titularBuscado(false);
     else if (codigo == u"E006") titularBuscado(true);
     else if (codigo == u"E019")
-        colocar((f_.titular == Titular::Conjunta ? l.Casilla == 2 : l.Casilla == 1) ? QStringLiteral("X") : QString());
+        colocar((f_.titular.conjunta() ? l.Casilla == 2 : l.Casilla == 1) ? QStringLiteral("X") : QString());
     else if (codigo == u"E022" || codigo == u"E028") colocar(c > 0 ? QStringLiteral("1") : QStringLiteral("0"));
     else if (codigo == u"E025") colocar(QString::number(EjercicioFiscal) + QStringLiteral("0A"));
     else if (codigo == u"E033") colocar(textoImporte(c9().esCero() ? c : c9()));
@@ -113,12 +113,12 @@ void CampoPatrimonio::especial() {
 }
 
 void CampoPatrimonio::fechaDigitos() {
-    const db::Recordset& rs = f_.titular == Titular::Conyuge ? tabla(slot::ConyugeMiembros) : tablaLinea();
+    const db::Recordset& rs = f_.titular == calc::Persona::Conyuge ? tabla(slot::ConyugeMiembros) : tablaLinea();
     QString v;
     leer(rs, linea().Campo, v);
-    if (f_.titular == Titular::Conjunta || Recortar(v).isEmpty()) {
+    if (f_.titular.conjunta() || Recortar(v).isEmpty()) {
         v = QStringLiteral("0");
-    } else if (f_.titular == Titular::Miembro) {
+    } else if (f_.titular == calc::Persona::Miembro) {
         return;
     } else {
         const QDate d = leerFecha(v);
@@ -140,7 +140,7 @@ QString CampoPatrimonio::etiquetaTitular(QString valor) {
     auxiliar_.clear();
     if (valor.size() > 1) valor = valor.left(1);
     // The filer of an individual return is its declarant.
-    if (f_.titular != Titular::Conjunta) valor = QStringLiteral("D");
+    if (!f_.titular.conjunta()) valor = QStringLiteral("D");
     if (valor == u"D") {
         auxiliar_ = QStringLiteral("2");
         return QStringLiteral("DECLARANTE");
@@ -267,7 +267,7 @@ void CampoPatrimonio::indicadorBuscado() {
 
 void CampoPatrimonio::importesResultado() {
     const LineaDiseno& l = linea();
-    if (f_.titular == Titular::Miembro && !l.Campo.isEmpty()) leerPersona(l.Tabla, auxiliar_, true);
+    if (f_.titular == calc::Persona::Miembro && !l.Campo.isEmpty()) leerPersona(l.Tabla, auxiliar_, true);
     const auto caso1 = [&](bool conFraccion) {
         Moneda a = casilla(171);
         if (a.esCero()) a = casilla(251);
@@ -326,7 +326,7 @@ void CampoPatrimonio::importesResultado() {
     case 8: {
         if (!conFilas) return colocarVacio();
         const QString v = textoPersonaOAuxiliar(true);
-        if (f_.titular == Titular::Conjunta) colocar(v);
+        if (f_.titular.conjunta()) colocar(v);
         return;
     }
     default: return escribirImporte(Moneda());
@@ -373,7 +373,7 @@ void CampoPatrimonio::datosPersona() {
     // Box 2008 holding 999 names the taxpayer's own row.
     const bool propia = l.Casilla == 2008 && c == 999;
     db::Recordset& rs = tabla(propia ? slot::Contribuyentes : l.Tabla);
-    const bool conyuge = f_.titular == Titular::Conyuge;
+    const bool conyuge = f_.titular == calc::Persona::Conyuge;
     const auto texto = [&](const QString& columna, bool sinNulo = false) {
         QString v;
         leer(rs, columna, v, sinNulo);
@@ -439,7 +439,7 @@ void CampoPatrimonio::textoPersonaIglesia() {
     const LineaDiseno& l = linea();
     const int slot = l.Tabla;
     QString v;
-    if (!(f_.titular == Titular::Miembro && slot != 0)) leerPersona(slot, v);
+    if (!(f_.titular == calc::Persona::Miembro && slot != 0)) leerPersona(slot, v);
     if (Recortar(v).isEmpty() && slot == 0 && f_.personas.pareja == 1) leerPersona(1, v);
     if (l.Campo == u"Iglesia") {
         v = v.left(1);
@@ -472,13 +472,13 @@ void CampoPatrimonio::comunidadEstadoCivil() {
     } else {
         v = v.isEmpty() ? QStringLiteral("S") : v.left(1);
     }
-    if (f_.titular == Titular::Miembro) {
+    if (f_.titular == calc::Persona::Miembro) {
         if (!f_.personas.fila(slot) || l.Campo == u"RegimenEconomico") return;
         leerPersona(slot, auxiliar_);
         if (!Recortar(auxiliar_).isEmpty()) v = auxiliar_;
         if (Recortar(v).isEmpty() && slot == 0 && f_.personas.pareja == 1) leerPersona(1, v);
     }
-    if (l.Campo == u"EstadoCivil" && f_.titular == Titular::Conyuge) {
+    if (l.Campo == u"EstadoCivil" && f_.titular == calc::Persona::Conyuge) {
         QString periodo;
         if (leer(tabla(slot::ConyugeMiembros), QStringLiteral("PeriodoImpositivo"), periodo) && !Recortar(periodo).isEmpty())
             v = QStringLiteral("C");
@@ -548,7 +548,7 @@ void CampoPatrimonio::identificacion() {
             leerPersona(0, v);
         } else if (f_.personas.tiene(slot + 1)) {
             leerPersona(slot + 1, v);
-        } else if (f_.titular == Titular::Miembro) {
+        } else if (f_.titular == calc::Persona::Miembro) {
             // A member's own row lacks what the taxpayer's record gives.
             db::Recordset& rs = tablaLinea();
             if (campo == u"CodigoProvincia") {
@@ -600,7 +600,7 @@ void CampoPatrimonio::diferencia() {
 void CampoPatrimonio::paisResidencia() {
     const LineaDiseno& l = linea();
     QString v;
-    if (f_.titular == Titular::Declarante || f_.titular == Titular::Conyuge) {
+    if (f_.titular == calc::Persona::Declarante || f_.titular == calc::Persona::Conyuge) {
         db::Recordset& rs = tablaLinea();
         leer(rs, l.Campo, v);
         v = Recortar(v);

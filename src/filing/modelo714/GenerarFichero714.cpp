@@ -115,8 +115,7 @@ public:
              .casillas = e.casillas,
              .fecha = e.fechaDeclaracion,
              .codigo = e.codigo,
-             .persona = e.persona,
-             .titular = TitularDe(e.persona),
+             .titular = e.titular,
              .fallo = false,
              .motivo = {}} {}
 
@@ -137,7 +136,7 @@ private:
         QString motivo;
         bool hallado = false;
         const bool leido = conReintento(QString(), QStringLiteral("Generando PDF"), QString(), [&] {
-            hallado = AbrirPersonas(f_.tablas, f_.codigo, f_.persona, f_.casillas, f_.personas, &motivo);
+            hallado = AbrirPersonas(f_.tablas, f_.codigo, f_.titular, f_.casillas, f_.personas, &motivo);
         });
         if (!leido) motivo = QStringLiteral("No se han podido leer los datos de identificación.");
         if (!leido || !hallado) e_.motivo = motivo;
@@ -301,7 +300,7 @@ private:
 
     void marcarListada() {
         if (!e_.pantalla) return;
-        if (f_.titular == Titular::Conjunta || f_.titular == Titular::Declarante)
+        if (f_.titular.conjunta() || f_.titular == calc::Persona::Declarante)
             e_.pantalla->ponerTexto(resultados::campo::EstadoDeclaracion, QStringLiteral("2-Listada"));
     }
 

@@ -275,7 +275,7 @@ private:
     }
 
     void fila(Fuente fuente, const db::Recordset& rs) {
-        const double parte = ParteTitularPatrimonio(f_.persona, titulares(rs), f_.personas.pareja);
+        const double parte = ParteTitularPatrimonio(f_.titular, titulares(rs), f_.personas.pareja);
         if (parte == 0) return;
         escritoEnFila_ = false;
         sinValor_ = false;
@@ -473,13 +473,10 @@ void EstadoListas::dimensionar(int n) {
 
 void BlanquearImagen(ImagenPagina& imagen) { imagen.fill(QString(AnchoImagen, u' ')); }
 
-double ParteTitularPatrimonio(const QString& persona, const QString& titulares, int pareja) {
-    const Titular t = TitularDe(persona);
-    if (t == Titular::Conjunta) return 1;
-    const QChar letra = t == Titular::Declarante ? u'D'
-                        : t == Titular::Conyuge  ? u'C'
-                        : persona.size() > 1     ? persona.at(1)
-                                                 : QChar();
+double ParteTitularPatrimonio(const calc::TitularDeclaracion& titular, const QString& titulares, int pareja) {
+    if (titular.conjunta()) return 1;
+    // The holder as the rows' Perceptor names it: "D", "C", a member's digit.
+    const QChar letra = calc::LetraTitular(titular).at(0);
     const QString h = titulares.leftJustified(2, u'.');
     if (h.left(2) == u"..") {
         if (pareja == 0 && letra == u'D') return 1;

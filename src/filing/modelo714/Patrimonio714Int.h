@@ -13,6 +13,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/Persona.h"
 #include "db/BaseDatos.h"
 #include "filing/DisenoImpreso.h"
 #include "filing/TablasDeclaracion.h"
@@ -33,10 +34,6 @@ inline constexpr int AnchoImagen = 180;
 inline constexpr int LineasBloque = 70;
 inline constexpr int AnchoFilaLista = 190;
 inline constexpr int EjercicioFiscal = 2024;
-
-// Whose return the file is.
-enum class Titular { Conjunta, Declarante, Conyuge, Miembro };
-Titular TitularDe(const QString& persona);
 
 // The length of every record of page 1 to 11.
 int LongitudPagina(int pagina);
@@ -70,10 +67,10 @@ struct PersonasFichero {
     const db::Recordset* filaCuenta(int slot) const;
 };
 
-// Opens the person rows of the return `persona` of `codigo` (its box 1000
+// Opens the person rows of the return of `titular` of `codigo` (its box 1000
 // names a member's row). False with `motivo` when the taxpayer, the spouse or
 // the member is not there.
-bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const QString& persona,
+bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const calc::TitularDeclaracion& titular,
                    const std::vector<Moneda>& casillas, PersonasFichero& personas, QString* motivo);
 
 // The file being built, as the page fields and the asset lists see it.
@@ -84,8 +81,7 @@ struct Fichero714 {
     std::vector<Moneda>& casillas;
     QString fecha;    // declaration date, "dd/mm/yyyy"
     QString codigo;   // ClaveRenta
-    QString persona;  // Persona of the return
-    Titular titular = Titular::Conjunta;
+    calc::TitularDeclaracion titular;  // whose return the file is
     // Set when a field or a list could not be made and the user did not
     // retry: the file is not written, for `motivo`.
     bool fallo = false;
@@ -130,7 +126,7 @@ void GenerarListasPatrimonio(Fichero714& f, int pagina, int primera, int ultima,
 
 // The share of an asset row for the person of the file: 1, 0.5 or 0.
 // `titulares`: the first characters of Perceptor1 and Perceptor2.
-double ParteTitularPatrimonio(const QString& persona, const QString& titulares, int pareja);
+double ParteTitularPatrimonio(const calc::TitularDeclaracion& titular, const QString& titulares, int pareja);
 
 // The value `v` of an asset held in usufruct ('U') or bare ownership ('N')
 // by a usufructuary born in `anoNacimiento` (percentage 89 - age, from 10 to

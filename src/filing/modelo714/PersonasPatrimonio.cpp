@@ -5,6 +5,7 @@
 // "Extranjero" and leaves the home-address columns empty, for every person
 // of the file. Every person lives in the household's community, the
 // declarant's: a family row keeps none of its own that a screen fills.
+#include "calc/run/ResultadosCalculo.h"
 #include "datamodel/EstadoCivil.h"
 #include "filing/modelo714/Patrimonio714Int.h"
 
@@ -146,15 +147,7 @@ const db::Recordset* PersonasFichero::filaCuenta(int slot) const {
     return slot == 0 && pareja == 1 ? conCuenta(fila(1)) : nullptr;
 }
 
-Titular TitularDe(const QString& persona) {
-    const QString p = persona.trimmed();
-    if (p.isEmpty()) return Titular::Conjunta;
-    if (p == u"A") return Titular::Declarante;
-    if (p == u"B") return Titular::Conyuge;
-    return Titular::Miembro;
-}
-
-bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const QString& persona,
+bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const calc::TitularDeclaracion& titular,
                    const std::vector<Moneda>& casillas, PersonasFichero& personas, QString* motivo) {
     const auto falta = [&](const QString& texto) {
         if (motivo) *motivo = texto;
@@ -171,9 +164,7 @@ bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const QStri
     const Variante declarante = cambiada ? Dc : D, conyuge = cambiada ? Sc : S, miembro = cambiada ? Mc : M;
     const QString comunidad = contribuyentes.texto(QStringLiteral("ComunidadAutonoma"));
 
-    switch (TitularDe(persona)) {
-    case Titular::Conjunta:
-    case Titular::Declarante: {
+    if (titular.conjunta() || titular == calc::Persona::Declarante) {
         personas.nif = contribuyentes.texto(QStringLiteral("Nif"));
         const bool hayConyuge = conyuges.seek(QStringLiteral("="), {codigo, kConyuge});
         personas.pareja = hayConyuge && conyuges.texto(QStringLiteral("Calcular")) != u"No" ? 1 : 0;
@@ -184,7 +175,7 @@ bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const QStri
                                            : fila(consultar(bases.aplicacion, conyuge, kConyuges, {codigo}, comunidad)));
         return true;
     }
-    case Titular::Conyuge:
+    if (titular == calc::Persona::Conyuge) {
         personas.pareja = 1;
         if (!conyuges.seek(QStringLiteral("="), {codigo, kConyuge}))
             return falta(QStringLiteral("No existe el cónyuge del contribuyente %1.").arg(codigo));
@@ -192,17 +183,14 @@ bool AbrirPersonas(TablasDeclaracion& tablas, const QString& codigo, const QStri
         personas.filas.push_back(fila(consultar(bases.aplicacion, conyuge, kConyuges, {codigo}, comunidad)));
         personas.filas.push_back(fila(consultar(bases.general, declarante, kDeclarante, {codigo}, comunidad)));
         return true;
-    case Titular::Miembro: {
-        const qint64 contador = std::llround(casillas.at(1000).d());
-        if (!miembros.seek(QStringLiteral("="), {codigo, contador}))
-            return falta(QStringLiteral("No existe el miembro de la familia %1 del contribuyente %2.")
-                             .arg(persona.trimmed(), codigo));
-        personas.nif = miembros.texto(QStringLiteral("Nif"));
-        personas.filas.push_back(fila(consultar(bases.aplicacion, miembro, kMiembro, {codigo, contador}, comunidad)));
-        return true;
     }
-    }
-    return false;
+    const qint64 contador = std::llround(casillas.at(1000).d());
+    if (!miembros.seek(QStringLiteral("="), {codigo, contador}))
+        return falta(QStringLiteral("No existe el miembro de la familia %1 del contribuyente %2.")
+                         .arg(calc::CodigoPersona(titular), codigo));
+    personas.nif = miembros.texto(QStringLiteral("Nif"));
+    personas.filas.push_back(fila(consultar(bases.aplicacion, miembro, kMiembro, {codigo, contador}, comunidad)));
+    return true;
 }
 
 }  // namespace vex::presentacion::patrimonio

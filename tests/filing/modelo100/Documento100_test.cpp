@@ -3,6 +3,7 @@
 // the file itself, and the documents it refuses to write.
 #include "Documento100Prueba.h"
 
+#include "filing/modelo100/Modelo100Int.h"
 #include "platform/Ini.h"
 #include "support/ContenidosXML.h"
 #include "support/MensajesGuionizados.h"
@@ -39,6 +40,34 @@ QStringList personas(const QString& xml) {
         r << m.captured(1) + u' ' + m.captured(2);
     }
     return r;
+}
+
+// A member block of the joint return is named by its NumHijo as the
+// calculation's writer stores it (calc/run/ResultadosCalculo.cpp): "H" and
+// the member's digit, which is also the key of the member's own return, but
+// the digit alone for the second member of a household with a living
+// spouse, and "HC" would be a deceased spouse's slot: those write the
+// person's boxes yet name no stored return. Anything else names no person.
+TEST(Documento100, MiembroDeLaConjuntaPorSuNumHijo) {
+    using calc::TitularDeclaracion;
+    const struct {
+        const char* numHijo;
+        TitularDeclaracion titular;
+        bool porClave;
+    } casos[] = {
+        {"H1", TitularDeclaracion::miembro(1), true},  {"H8", TitularDeclaracion::miembro(8), true},
+        {"H2 ", TitularDeclaracion::miembro(2), true}, {"3", TitularDeclaracion::miembro(3), false},
+        {"HC", TitularDeclaracion::conyuge(), false},
+    };
+    for (const auto& c : casos) {
+        const presentacion::m100::TitularBloque t = presentacion::m100::TitularDeNumHijo(QString::fromLatin1(c.numHijo));
+        EXPECT_EQ(t.titular, c.titular) << c.numHijo;
+        EXPECT_EQ(t.porClave, c.porClave) << c.numHijo;
+        EXPECT_EQ(t.declaracion().has_value(), c.porClave) << c.numHijo;
+    }
+    for (const char* otro : {"", "H9", "A", "D", "H", "X1"})
+        EXPECT_THROW(presentacion::m100::TitularDeNumHijo(QString::fromLatin1(otro)), presentacion::m100::ErrorDocumento)
+            << otro;
 }
 
 TEST(Documento100, EmpleadoDeUnBloque) {

@@ -33,7 +33,8 @@ TEST(ListasPatrimonio, ParteTitular) {
         {"H2", "1.", 0, 0},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(ParteTitularPatrimonio(QString::fromLatin1(c.persona), QString::fromLatin1(c.titulares), c.pareja), c.parte)
+        EXPECT_EQ(ParteTitularPatrimonio(*calc::TitularDeCodigoPersona(QString::fromLatin1(c.persona)),
+                                         QString::fromLatin1(c.titulares), c.pareja), c.parte)
             << c.persona << c.titulares << c.pareja;
 }
 

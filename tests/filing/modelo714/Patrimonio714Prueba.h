@@ -175,12 +175,12 @@ struct Fichero714Prueba {
         : tablas({&p.general, &p.aplicacion, &p.temporal, &p.legal}),
           casillas(3801),
           f{.tablas = tablas, .diseno = d, .personas = {}, .casillas = casillas, .fecha = QStringLiteral("30/06/2025"),
-            .codigo = QStringLiteral("T1"), .persona = persona,
-            .titular = presentacion::patrimonio::TitularDe(persona), .fallo = false, .motivo = {}} {
+            .codigo = QStringLiteral("T1"), .titular = *calc::TitularDeCodigoPersona(persona), .fallo = false,
+            .motivo = {}} {
         for (const auto& [n, v] : c) casillas[static_cast<std::size_t>(n)] = v;
         EXPECT_TRUE(tablas.abrir());
         QString motivo;
-        EXPECT_TRUE(presentacion::patrimonio::AbrirPersonas(tablas, f.codigo, persona, casillas, f.personas, &motivo))
+        EXPECT_TRUE(presentacion::patrimonio::AbrirPersonas(tablas, f.codigo, f.titular, casillas, f.personas, &motivo))
             << motivo.toStdString();
     }
     // Line `indice` of page `pagina` into a blank record of 30 characters.

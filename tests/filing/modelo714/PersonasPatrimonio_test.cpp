@@ -123,7 +123,8 @@ TEST(PersonasPatrimonio, FilaQueFalta) {
     for (const char* persona : {"B ", "H1"}) {
         PersonasFichero per;
         QString motivo;
-        EXPECT_FALSE(AbrirPersonas(tablas, QStringLiteral("T1"), QString::fromLatin1(persona), casillas, per, &motivo))
+        EXPECT_FALSE(AbrirPersonas(tablas, QStringLiteral("T1"), *calc::TitularDeCodigoPersona(QString::fromLatin1(persona)), casillas,
+                                   per, &motivo))
             << persona;
         EXPECT_FALSE(motivo.isEmpty()) << persona;
     }
