@@ -139,8 +139,9 @@ std::vector<std::pair<int, Moneda>> paresDeLinea(const db::FilaLeida& f, Ejercic
 
 }  // namespace
 
-std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
-                                   EjercicioBloque ejercicio) {
+std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QString& codigo,
+                                                     const calc::TitularDeclaracion& titular,
+                                                     EjercicioBloque ejercicio) {
     std::vector<LineaHojaAuxiliar> v;
     for (const db::FilaLeida& f :
          db::leerFilas(bd,

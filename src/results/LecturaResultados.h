@@ -89,8 +89,9 @@ struct LineaHojaAuxiliar {
 // or a box without an amount makes the line damaged and throws
 // DeclaracionDanada naming the code, the holder, the sheet and the line.
 // Throws db::ErrorBD when the table cannot be read.
-std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QString& codigo, const calc::TitularDeclaracion& titular,
-                                   EjercicioBloque ejercicio = EjercicioBloque::Actual);
+std::vector<LineaHojaAuxiliar> LineasHojasAuxiliares(db::BaseDatos& bd, const QString& codigo,
+                                                     const calc::TitularDeclaracion& titular,
+                                                     EjercicioBloque ejercicio = EjercicioBloque::Actual);
 
 // How a message names the holder's return: "conjunta", "del declarante",
 // "del cónyuge", "del hijo 1".

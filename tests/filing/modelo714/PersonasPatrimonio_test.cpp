@@ -123,8 +123,8 @@ TEST(PersonasPatrimonio, FilaQueFalta) {
     for (const char* persona : {"B ", "H1"}) {
         PersonasFichero per;
         QString motivo;
-        EXPECT_FALSE(AbrirPersonas(tablas, QStringLiteral("T1"), *calc::TitularDeCodigoPersona(QString::fromLatin1(persona)), casillas,
-                                   per, &motivo))
+        const calc::TitularDeclaracion titular = *calc::TitularDeCodigoPersona(QString::fromLatin1(persona));
+        EXPECT_FALSE(AbrirPersonas(tablas, QStringLiteral("T1"), titular, casillas, per, &motivo))
             << persona;
         EXPECT_FALSE(motivo.isEmpty()) << persona;
     }
