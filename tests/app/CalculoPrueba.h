@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Rutas.h"
+#include "support/DatosPrueba.h"
 #include "support/ResultadosGuardados.h"
 #include "support/VexcliPrueba.h"
 
@@ -18,9 +19,6 @@ namespace vex::prueba {
 
 // "Sí", as the Calcular column and the other yes/no columns hold it.
 inline const QString kSi = QStringLiteral("Sí");
-
-// A text of the test's source (UTF-8).
-inline QString q(const char* s) { return QString::fromUtf8(s); }
 
 // The user's results database, which every run of the calculation shares.
 inline QString ficheroBDTemporal() { return rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"); }

@@ -71,7 +71,7 @@ void comprobarIndependientes(const QString& datos, const QStringList& codigos) {
 }
 
 // A taxpayer of Murcia (13) with a child under 18 and a joint return.
-void contribuyente(const prueba::HogarPrueba& h, const char* codigo, const char* sexo, const char* estadoCivil) {
+void contribuyenteIndependiente(const prueba::HogarPrueba& h, const char* codigo, const char* sexo, const char* estadoCivil) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
                                  {q("FechaNacimiento"), q("1980-05-10")},
                                  {q("ComunidadAutonoma"), q("13")},
@@ -109,15 +109,15 @@ void miembro(const prueba::HogarPrueba& h, const char* codigo, const char* paren
 // employment row is not raised for one.
 TEST(CodigosIndependientes, ElConyugeDeUnCodigoNoPasaAlSiguiente) {
     prueba::HogarPrueba h;
-    contribuyente(h, "S1", "H-Hombre", "C-Casado");
+    contribuyenteIndependiente(h, "S1", "H-Hombre", "C-Casado");
     miembro(h, "S1", "Cónyuge", "1982-03-03", {{q("NIF"), q("22222222J")}, {q("Sexo"), q("M-Mujer")}});
     miembro(h, "S1", "Hijo/a", "2015-06-10");
-    contribuyente(h, "S2", "H-Hombre", "S-Soltero");
+    contribuyenteIndependiente(h, "S2", "H-Hombre", "S-Soltero");
     miembro(h, "S2", "Hijo/a", "2016-09-01");
 
-    contribuyente(h, "D1", "H-Hombre", "C-Casado");
+    contribuyenteIndependiente(h, "D1", "H-Hombre", "C-Casado");
     miembro(h, "D1", "Cónyuge", "1982-03-03", {{q("NIF"), q("22222222J")}, {q("Discapacidad"), importe(65)}});
-    contribuyente(h, "D2", "H-Hombre", "C-Casado");
+    contribuyenteIndependiente(h, "D2", "H-Hombre", "C-Casado");
     miembro(h, "D2", "Cónyuge", "1982-03-03", {{q("NIF"), q("33333333P")}, {q("Calcular"), q("No")}});
     miembro(h, "D2", "Hijo/a", "2016-09-01");
     for (const char* c : {"D1", "D2"})

@@ -18,19 +18,19 @@ using prueba::kSi;
 
 namespace {
 
-prueba::Columnas con(const QString& codigo, prueba::Columnas columnas) {
+prueba::Columnas conCodigo(const QString& codigo, prueba::Columnas columnas) {
     columnas.emplace_back(QStringLiteral("Codigo"), codigo);
     columnas.emplace_back(QStringLiteral("Calcular"), kSi);
     return columnas;
 }
 
 // An employee of community 07 with a yearly income.
-void empleado(const prueba::HogarPrueba& h, const QString& codigo, double ingresos, const QString& tributacion) {
+void empleadoArrastres(const prueba::HogarPrueba& h, const QString& codigo, double ingresos, const QString& tributacion) {
     h.fila(QStringLiteral("Contribuyentes"), {{QStringLiteral("Codigo"), codigo},
                                               {QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
                                               {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
                                               {QStringLiteral("TributacionIRPF"), tributacion}});
-    h.fila(QStringLiteral("Rendimientos Trabajo"), con(codigo, {{QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
+    h.fila(QStringLiteral("Rendimientos Trabajo"), conCodigo(codigo, {{QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
                                                                  {QStringLiteral("Ingresos"), prueba::importe(ingresos)}}));
 }
 
@@ -67,15 +67,15 @@ TEST(LiquidacionArrastres, EmpleadoConPlanDePensionesYBasesNegativas) {
     // bases of 2021 (2000) and 2023 (1500) whole: box 511 = 3500, box 32 =
     // 23000.
     prueba::HogarPrueba h;
-    empleado(h, QStringLiteral("E1"), 30000, QStringLiteral("I-Individual"));
-    h.fila(QStringLiteral("Reducciones Base"), con(QStringLiteral("E1"), {{QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
+    empleadoArrastres(h, QStringLiteral("E1"), 30000, QStringLiteral("I-Individual"));
+    h.fila(QStringLiteral("Reducciones Base"), conCodigo(QStringLiteral("E1"), {{QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
                                                                          {QStringLiteral("AportacionPersonal"), prueba::importe(1000)}}));
     const std::pair<int, double> pendientes[] = {{2022, 0}, {2021, 2000}, {2023, 1500}};
     for (auto [anyo, base] : pendientes) {
         prueba::Columnas c = {{QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")}, {QStringLiteral("Ejercicio"), prueba::importe(anyo)}};
         if (anyo == 2022) c.emplace_back(QStringLiteral("PlanPension"), prueba::importe(600));
         else c.emplace_back(QStringLiteral("BasesNegativa"), prueba::importe(base));
-        h.fila(QStringLiteral("Importes Pendientes"), con(QStringLiteral("E1"), c));
+        h.fila(QStringLiteral("Importes Pendientes"), conCodigo(QStringLiteral("E1"), c));
     }
     const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -94,14 +94,14 @@ TEST(LiquidacionArrastres, ParejaConBasesNegativasDeAmbos) {
     // sheet 186. The base (20000 - 2000 - 3400 of the joint reduction) takes
     // both: box 511 = 1800.
     prueba::HogarPrueba h;
-    empleado(h, QStringLiteral("P1"), 20000, QString());
-    h.fila(QStringLiteral("MiembrosUF"), con(QStringLiteral("P1"), {{QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
+    empleadoArrastres(h, QStringLiteral("P1"), 20000, QString());
+    h.fila(QStringLiteral("MiembrosUF"), conCodigo(QStringLiteral("P1"), {{QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
                                                                    {QStringLiteral("FechaNacimiento"), QStringLiteral("1982-03-04")},
                                                                    {QStringLiteral("NIF"), QStringLiteral("12345678Z")}}));
-    h.fila(QStringLiteral("Importes Pendientes"), con(QStringLiteral("P1"), {{QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+    h.fila(QStringLiteral("Importes Pendientes"), conCodigo(QStringLiteral("P1"), {{QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
                                                                             {QStringLiteral("Ejercicio"), prueba::importe(2021)},
                                                                             {QStringLiteral("BasesNegativa"), prueba::importe(1000)}}));
-    h.fila(QStringLiteral("Importes Pendientes"), con(QStringLiteral("P1"), {{QStringLiteral("Perceptor1"), QStringLiteral("C-Cónyuge")},
+    h.fila(QStringLiteral("Importes Pendientes"), conCodigo(QStringLiteral("P1"), {{QStringLiteral("Perceptor1"), QStringLiteral("C-Cónyuge")},
                                                                             {QStringLiteral("Ejercicio"), prueba::importe(2022)},
                                                                             {QStringLiteral("BasesNegativa"), prueba::importe(800)}}));
     const prueba::SalidaCalculo s = h.calcular({QStringLiteral("P1")});
@@ -128,8 +128,8 @@ TEST(LiquidacionArrastres, AnualidadALosHijos) {
     // 2112.75 + 4800 x 15 % = 2832.75; minimum (5550 + 1980) x 9.5 % =
     // 715.35; quota of the general base 285 + 2832.75 - 715.35 = 2402.40.
     prueba::HogarPrueba h;
-    empleado(h, QStringLiteral("A1"), 30000, QStringLiteral("I-Individual"));
-    h.fila(QStringLiteral("Reducciones Base"), con(QStringLiteral("A1"), {{QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
+    empleadoArrastres(h, QStringLiteral("A1"), 30000, QStringLiteral("I-Individual"));
+    h.fila(QStringLiteral("Reducciones Base"), conCodigo(QStringLiteral("A1"), {{QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
                                                                          {QStringLiteral("ImporteAnualidadHijos"), prueba::importe(3000)}}));
     const prueba::SalidaCalculo s = h.calcular({QStringLiteral("A1")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -148,12 +148,12 @@ TEST(LiquidacionArrastres, DatosQueNoSeLeen) {
     // and 50.00 regional, the interest 20 in halves; the date of its payment
     // (31 February) is no date, the rest of its details stay.
     prueba::HogarPrueba h;
-    empleado(h, QStringLiteral("E2"), 30000, QStringLiteral("I-Individual"));
-    h.fila(QStringLiteral("Importes Pendientes"), con(QStringLiteral("E2"), {{QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+    empleadoArrastres(h, QStringLiteral("E2"), 30000, QStringLiteral("I-Individual"));
+    h.fila(QStringLiteral("Importes Pendientes"), conCodigo(QStringLiteral("E2"), {{QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
                                                                             {QStringLiteral("Ejercicio"), prueba::importe(2020)},
                                                                             {QStringLiteral("BasesNegativa"), QVariant()}}));
     h.fila(QStringLiteral("Importes Pendientes"),
-           con(QStringLiteral("E2"), {{QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+           conCodigo(QStringLiteral("E2"), {{QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
                                       {QStringLiteral("Ejercicio"), prueba::importe(2015)},
                                       {QStringLiteral("DeduccionesIndebidasEstatal"), prueba::importe(100.01)},
                                       {QStringLiteral("InteresesDemoraEstatal"), prueba::importe(20)},
@@ -175,9 +175,9 @@ TEST(LiquidacionArrastres, UnaFilaQueNoSePuedeCalcular) {
     // A year that is not one (2021.5) stops the code: no results for it and
     // the reason, in Spanish, on standard error; the other code is calculated.
     prueba::HogarPrueba h;
-    empleado(h, QStringLiteral("M1"), 30000, QStringLiteral("I-Individual"));
-    empleado(h, QStringLiteral("B1"), 30000, QStringLiteral("I-Individual"));
-    h.fila(QStringLiteral("Importes Pendientes"), con(QStringLiteral("M1"), {{QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+    empleadoArrastres(h, QStringLiteral("M1"), 30000, QStringLiteral("I-Individual"));
+    empleadoArrastres(h, QStringLiteral("B1"), 30000, QStringLiteral("I-Individual"));
+    h.fila(QStringLiteral("Importes Pendientes"), conCodigo(QStringLiteral("M1"), {{QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
                                                                             {QStringLiteral("Ejercicio"), prueba::importe(2021.5)},
                                                                             {QStringLiteral("BasesNegativa"), prueba::importe(100)}}));
     const prueba::SalidaCalculo s = h.calcular({QStringLiteral("M1"), QStringLiteral("B1")});

@@ -40,13 +40,13 @@ namespace {
 //      the tenant's NIF;
 //   F7 a married couple filing jointly: the husband breeds pigs, the wife
 //      is a partner of an entity that earns interest.
-struct Hogares {
+struct HogaresActividades {
     const QStringList codigos = {q("F1"), q("F2"), q("F3"), q("F4"), q("F5"), q("F7")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
-    Hogares() {
+    HogaresActividades() {
         for (const auto& [codigo, nif] : {std::pair{"F1", "31313131B"}, std::pair{"F2", "32323232K"},
                                           std::pair{"F3", "34343434H"}, std::pair{"F4", "35353535M"},
                                           std::pair{"F5", "36363636S"}}) {
@@ -193,7 +193,7 @@ QStringList atributos(const QString& xml, const char* etiqueta, const char* atri
 }
 
 TEST(Modelo100Actividades, DocumentosQueElEsquemaAcepta) {
-    Hogares c;
+    HogaresActividades c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), c.codigos, c.salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();

@@ -31,7 +31,7 @@ namespace {
 // An employee (30000, 4000 withheld) of `comunidad`, single, filing alone:
 // the net yield is 30000 - 2000 = 28000 and so is the general liquidable
 // base; the state scale of 2024 gives 3282.75 - 527.25 = 2755.50 on it.
-void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif, const char* comunidad,
+void empleadoDeducciones(const prueba::HogarPrueba& h, const char* codigo, const char* nif, const char* comunidad,
               const prueba::Columnas& mas = {}) {
     prueba::Columnas c = {{q("Codigo"), q(codigo)},
                           {q("Nif"), q(nif)},
@@ -51,7 +51,7 @@ void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif,
                                        {q("Calcular"), prueba::kSi}});
 }
 
-void deduccion(const prueba::HogarPrueba& h, const char* codigo, const char* clase, const prueba::Columnas& mas) {
+void anotarDeduccion(const prueba::HogarPrueba& h, const char* codigo, const char* clase, const prueba::Columnas& mas) {
     prueba::Columnas c = {{q("Codigo"), q(codigo)},
                           {q("ClaseDeduccion"), q(clase)},
                           {q("Perceptor1"), q("D-Declarante")},
@@ -142,21 +142,21 @@ void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimien
 //   D14 an employee (30000) of Cataluña paying the interest (300) of a loan
 //      for a master's degree (PR-2019-77) and a donation of 100 for the
 //      Catalan language.
-struct Hogares {
+struct HogaresDeducciones {
     const QStringList codigos = {q("D1"), q("D2"), q("D3"), q("D4"),  q("D5"), q("D6"),
                                  q("D7"), q("D8"), q("D9"), q("D10"), q("D11"), q("D12"), q("D13"), q("D14")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
-    Hogares() {
-        empleado(h, "D1", "31313131B", "07");
-        deduccion(h, "D1", "H-Empresas de nueva/reciente creación", {{q("ImporteGasto"), importe(2000)}});
-        deduccion(h, "D1", "O-Obras de mejora (reducción demanda de calefacción/refrigeración)",
+    HogaresDeducciones() {
+        empleadoDeducciones(h, "D1", "31313131B", "07");
+        anotarDeduccion(h, "D1", "H-Empresas de nueva/reciente creación", {{q("ImporteGasto"), importe(2000)}});
+        anotarDeduccion(h, "D1", "O-Obras de mejora (reducción demanda de calefacción/refrigeración)",
                   {{q("ImporteObras"), importe(6000)},
                    {q("SituacionClaveObras"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")}});
-        deduccion(h, "D1", "I-Venta de bienes corporales Illes Balears", {{q("ImporteGasto"), importe(7000)}});
-        deduccion(h, "D1", "T-Doble imposición internacional",
+        anotarDeduccion(h, "D1", "I-Venta de bienes corporales Illes Balears", {{q("ImporteGasto"), importe(7000)}});
+        anotarDeduccion(h, "D1", "T-Doble imposición internacional",
                   {{q("ImporteExtranjeroGeneral"), importe(50)},
                    {q("RendimientoGeneral"), importe(1000)},
                    {q("TipoBaseGeneral"), q("T-Trabajo")}});
@@ -164,12 +164,12 @@ struct Hogares {
                 {{q("ClausulaSueloGeneral"), prueba::kSi}, {q("ClausulaSueloAutonomica"), prueba::kSi}});
         perdida(h, "D1", 1995, 50, 5, 0, 0);
 
-        empleado(h, "D2", "32323232K", "04");
+        empleadoDeducciones(h, "D2", "32323232K", "04");
         nacimientoBaleares(h, "D2", 300);
-        empleado(h, "D3", "33434343W", "04");
+        empleadoDeducciones(h, "D3", "33434343W", "04");
         nacimientoBaleares(h, "D3", 1000);
 
-        empleado(h, "D4", "34343434H", "07");
+        empleadoDeducciones(h, "D4", "34343434H", "07");
         hijo(h, "D4", "2015-03-01", {});
         prueba::Columnas bebe = {{q("MesesMaternidad"), importe(9)},
                                  {q("AplicaMaternidad"), q("D-Declarante")},
@@ -178,14 +178,14 @@ struct Hogares {
                                  {q("MesesGuarderia"), importe(6)}};
         for (int m = 4; m <= 9; ++m) bebe.emplace_back(QStringLiteral("MesGuarderia%1").arg(m, 2, 10, QLatin1Char('0')), importe(1));
         hijo(h, "D4", "2024-04-10", bebe);
-        empleado(h, "D5", "35353535M", "07",
+        empleadoDeducciones(h, "D5", "35353535M", "07",
                  {{q("NumeroFamiliaNumerosa"), q("45/000123")},
                   {q("CategoriaFamiliaNumerosa"), q("G-General")},
                   {q("ExcesoFamiliaNumerosa"), importe(600)},
                   {q("HijosExcedenFamNum"), importe(1)}});
         for (const char* nacimiento : {"2010-03-01", "2012-05-01", "2014-09-01", "2017-11-01"})
             hijo(h, "D5", nacimiento, {});
-        empleado(h, "D6", "36363636S", "07");
+        empleadoDeducciones(h, "D6", "36363636S", "07");
         hijo(h, "D6", "2024-04-20",
              {{q("MesesMaternidad"), importe(9)}, {q("AplicaMaternidad"), q("D-Declarante")}, {q("AltaSegSoc"), importe(1)}});
         prueba::Columnas cotizaciones = {
@@ -226,7 +226,7 @@ struct Hogares {
               {{q("DonacionLenguaCatalana"), importe(100)}}}},
         };
         for (const auto& d : detalle) {
-            empleado(h, d.codigo, d.nif, d.comunidad,
+            empleadoDeducciones(h, d.codigo, d.nif, d.comunidad,
                      d.comunidad == std::string("05") ? prueba::Columnas{{q("FechaNacimiento"), q("1950-01-01")}}
                                                       : prueba::Columnas{});
             for (const prueba::Columnas& fila : d.filas) {
@@ -251,22 +251,22 @@ struct Hogares {
 using prueba::errorEsquema;
 
 // The households calculated and filed once for the tests of this file.
-const Hogares& hogares() {
-    static const Hogares c;
+const HogaresDeducciones& hogaresDeducciones() {
+    static const HogaresDeducciones c;
     return c;
 }
 
 using prueba::comprobarElementos;
 
-void presentados(const Hogares& c) {
+void presentadosDeducciones(const HogaresDeducciones& c) {
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     static const prueba::Ejecucion s = c.presentar();
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 }
 
 TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
-    const Hogares& c = hogares();
-    ASSERT_NO_FATAL_FAILURE(presentados(c));
+    const HogaresDeducciones& c = hogaresDeducciones();
+    ASSERT_NO_FATAL_FAILURE(presentadosDeducciones(c));
 
     comprobarElementos(c, "D1", "31313131B",
               {// New companies: half of the 2000 invested (at most 100000), state only.
@@ -330,8 +330,8 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
 // The detail that goes with the communities' deductions, from the rows the
 // boxes point at (by Contador) or the NIFs they keep (as keys).
 TEST(Modelo100Deducciones, DetalleDeLasComunidades) {
-    const Hogares& c = hogares();
-    ASSERT_NO_FATAL_FAILURE(presentados(c));
+    const HogaresDeducciones& c = hogaresDeducciones();
+    ASSERT_NO_FATAL_FAILURE(presentadosDeducciones(c));
     for (const char* nif : {"37373737W", "38838838A", "39939939W", "40040040F", "41041041W", "42042042C", "43043043S",
                             "44044044X"})
         EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString()) << nif;
@@ -386,8 +386,8 @@ TEST(Modelo100Deducciones, DetalleDeLasComunidades) {
 // in April, so the maternity deduction pays April to December (9 months,
 // box 496 at 900: the limit is 9 and the count runs out in December).
 TEST(Modelo100Deducciones, MesesDeLaFamilia) {
-    const Hogares& c = hogares();
-    ASSERT_NO_FATAL_FAILURE(presentados(c));
+    const HogaresDeducciones& c = hogaresDeducciones();
+    ASSERT_NO_FATAL_FAILURE(presentadosDeducciones(c));
     for (const char* nif : {"34343434H", "35353535M", "36363636S"}) EXPECT_EQ(errorEsquema(c.salida + q(nif) + q("0.xml")), QString());
     const QString d4 = c.documento("34343434H");
     ASSERT_FALSE(d4.isEmpty());

@@ -78,13 +78,13 @@ const char* const kLey49 = "D-Donaciones a entidades Ley 49/2002";
 //      the dwelling;
 //   P8 a taxpayer with a disability, 30000 of salary; 1500 of capital and 500
 //      of interest for the dwelling bought on 1-3-2009.
-struct Hogares {
+struct HogaresDonativos {
     const QStringList codigos = {q("P1"), q("P2"), q("P3"), q("P4"), q("P5"), q("P6"), q("P7"), q("P8")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
-    Hogares() {
+    HogaresDonativos() {
         const struct {
             const char* codigo;
             const char* nif;
@@ -155,12 +155,12 @@ struct Hogares {
     QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
 };
 
-const Hogares& hogares() {
-    static const Hogares c;
+const HogaresDonativos& hogaresDonativos() {
+    static const HogaresDonativos c;
     return c;
 }
 
-void presentados(const Hogares& c) {
+void presentadosDonativos(const HogaresDonativos& c) {
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     static const prueba::Ejecucion s = c.presentar();
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
@@ -178,8 +178,8 @@ using prueba::comprobarElementos;
 // last kind of the list of items back to the first. Each deduction is halved
 // between the state [0552] and the community [0553].
 TEST(Modelo100DonativosPensiones, DonativosPorClase) {
-    const Hogares& c = hogares();
-    ASSERT_NO_FATAL_FAILURE(presentados(c));
+    const HogaresDonativos& c = hogaresDonativos();
+    ASSERT_NO_FATAL_FAILURE(presentadosDonativos(c));
 
     comprobarElementos(c, "P1", "51515151G",
               {// As given, none the two years before.
@@ -232,8 +232,8 @@ TEST(Modelo100DonativosPensiones, DonativosPorClase) {
 // each line's base and its two halves; [0547] and [0548], the dwelling
 // deduction of the quota, are the sum of the lines.
 TEST(Modelo100DonativosPensiones, ViviendaHabitual) {
-    const Hogares& c = hogares();
-    ASSERT_NO_FATAL_FAILURE(presentados(c));
+    const HogaresDonativos& c = hogaresDonativos();
+    ASSERT_NO_FATAL_FAILURE(presentadosDonativos(c));
 
     // P6: 3000 + 1000 bought and 2000 of enlargement, 6000 within 9040:
     // 4000 x 7.5 % = 300 and 2000 x 7.5 % = 150 a part, 450 in all.
@@ -296,8 +296,8 @@ TEST(Modelo100DonativosPensiones, ViviendaHabitual) {
 // base leaves room for it all here. [0467] is what of [0463] to [0466] has a
 // right to the reduction, [0468] the same of the return, [0492] the reduction.
 TEST(Modelo100DonativosPensiones, PlanesDePensiones) {
-    const Hogares& c = hogares();
-    ASSERT_NO_FATAL_FAILURE(presentados(c));
+    const HogaresDonativos& c = hogaresDonativos();
+    ASSERT_NO_FATAL_FAILURE(presentadosDonativos(c));
 
     // P3: 1200 of her own (within 1500) and 400 of the employer, 1600 in
     // all, far below 30 % of her yields (at least 8400).

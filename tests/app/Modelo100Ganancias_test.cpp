@@ -28,7 +28,7 @@ namespace {
 
 // An employee of community 07 (20000, 2000 withheld), single or married
 // filing jointly.
-void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif, bool conjunta = false) {
+void empleadoGanancias(const prueba::HogarPrueba& h, const char* codigo, const char* nif, bool conjunta = false) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
                                  {q("Nif"), q(nif)},
                                  {q("Apellido1"), q("Gil")},
@@ -46,7 +46,7 @@ void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif,
 }
 
 // A row of "Ganancias Patrimoniales" of the declarant alone.
-void ganancia(const prueba::HogarPrueba& h, const char* codigo, const prueba::Columnas& columnas) {
+void anotarGanancia(const prueba::HogarPrueba& h, const char* codigo, const prueba::Columnas& columnas) {
     prueba::Columnas c = {{q("Codigo"), q(codigo)},
                           {q("Perceptor1"), q("D-Declarante")},
                           {q("Perceptor2"), q(".")},
@@ -71,61 +71,61 @@ void ganancia(const prueba::HogarPrueba& h, const char* codigo, const prueba::Co
 //   part in 2024 (20000 of 60000): two with gains, sold for 59000 and 56000,
 //   one with a loss, sold for 44000; and a business asset sold for 12000
 //   (bought for 8000) whose gain was deferred by reinvestment.
-struct Hogares {
+struct HogaresGanancias {
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
-    Hogares() {
-        empleado(h, "G1", "30303030R");
-        ganancia(h, "G1", {{q("TipoPremio"), q("1-Obtenidos sin fines publicitarios")},
+    HogaresGanancias() {
+        empleadoGanancias(h, "G1", "30303030R");
+        anotarGanancia(h, "G1", {{q("TipoPremio"), q("1-Obtenidos sin fines publicitarios")},
                            {q("Valoracion"), importe(1000)},
                            {q("IngresoCuenta"), importe(190)},
                            {q("PerdidaJuego"), importe(400)}});
-        ganancia(h, "G1", {{q("TipoPremio"), q("2-Obtenidos con fines publicitarios")}, {q("PremioMetalico"), importe(500)}});
-        ganancia(h, "G1", {{q("Ayuda200"), importe(200)}, {q("OtrasGanancias"), importe(300)}, {q("OtrasPerdidas"), importe(100)}});
-        ganancia(h, "G1", {{q("SubvencionesProteccionOficial"), importe(2500)},
+        anotarGanancia(h, "G1", {{q("TipoPremio"), q("2-Obtenidos con fines publicitarios")}, {q("PremioMetalico"), importe(500)}});
+        anotarGanancia(h, "G1", {{q("Ayuda200"), importe(200)}, {q("OtrasGanancias"), importe(300)}, {q("OtrasPerdidas"), importe(100)}});
+        anotarGanancia(h, "G1", {{q("SubvencionesProteccionOficial"), importe(2500)},
                            {QString::fromUtf8("AñoAyudaPublica"), importe(2022)},
                            {q("ImporteTotalAyuda"), importe(10000)},
                            {q("ImportePendienteAyuda"), importe(5000)}});
 
-        empleado(h, "G2", "31313131B");
-        ganancia(h, "G2", {{q("OtrasGananciasAhorro"), importe(600)}});
+        empleadoGanancias(h, "G2", "31313131B");
+        anotarGanancia(h, "G2", {{q("OtrasGananciasAhorro"), importe(600)}});
         h.fila(q("Importes Pendientes"), {{q("Codigo"), q("G2")},
                                           {q("Perceptor1"), q("D-Declarante")},
                                           {q("Ejercicio"), importe(2022)},
                                           {q("ValorDT9Aplicado"), importe(150000)},
                                           {q("Calcular"), prueba::kSi}});
-        ganancia(h, "G2", {{q("Clase"), q("K-Transmisión derechos de suscripción")},
+        anotarGanancia(h, "G2", {{q("Clase"), q("K-Transmisión derechos de suscripción")},
                            {q("Descripcion"), q("Derechos Norte")},
                            {q("ValorAdquisicion"), importe(100)},
                            {q("ValorTransmision"), importe(800)},
                            {q("FechaAdquisicion"), q("2024-03-01")},
                            {q("FechaTransmision"), q("2024-03-15")}});
-        ganancia(h, "G2", {{q("Clase"), q("V-Monedas virtuales")},
+        anotarGanancia(h, "G2", {{q("Clase"), q("V-Monedas virtuales")},
                            {q("Descripcion"), q("Bitcoin")},
                            {q("MVirtualContraprestacion"), q("F")},
                            {q("ValorAdquisicion"), importe(5000)},
                            {q("ValorTransmision"), importe(3000)},
                            {q("FechaAdquisicion"), q("2021-01-10")},
                            {q("FechaTransmision"), q("2024-06-01")}});
-        ganancia(h, "G2", {{q("Clase"), q("I-Cambio residencia fuera del territorio español intervivos")},
+        anotarGanancia(h, "G2", {{q("Clase"), q("I-Cambio residencia fuera del territorio español intervivos")},
                            {q("Nif"), q("A12345678")},
                            {q("ValorAdquisicion"), importe(20000)},
                            {q("ValorTransmision"), importe(50000)},
                            {q("FechaAdquisicion"), q("2010-01-01")},
                            {q("FechaTransmision"), q("2024-07-01")}});
 
-        empleado(h, "G3", "32323232K");
+        empleadoGanancias(h, "G3", "32323232K");
         for (double transmision : {59000.0, 56000.0, 44000.0})
-            ganancia(h, "G3", {{q("Clase"), q("C-Acciones no neg. Directiva CEE")},
+            anotarGanancia(h, "G3", {{q("Clase"), q("C-Acciones no neg. Directiva CEE")},
                                {q("ValorAdquisicion"), importe(50000)},
                                {q("ValorTransmision"), importe(transmision)},
                                {q("FechaAdquisicion"), q("2010-01-01")},
                                {q("FechaTransmision"), q("2015-03-01")},
                                {q("ImporteCobrado"), importe(20000)},
                                {q("PendienteCobro"), importe(40000)}});
-        ganancia(h, "G3", {{q("Clase"), q("F-Diferimiento por reinversión (Bienes afectos)")},
+        anotarGanancia(h, "G3", {{q("Clase"), q("F-Diferimiento por reinversión (Bienes afectos)")},
                            {q("ValorAdquisicion"), importe(8000)},
                            {q("ValorTransmision"), importe(12000)},
                            {q("FechaAdquisicion"), q("2020-01-01")},
@@ -142,7 +142,7 @@ struct Elemento {
 };
 
 TEST(Modelo100Ganancias, DocumentosQueElEsquemaAcepta) {
-    Hogares c;
+    HogaresGanancias c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), {q("G1"), q("G2"), q("G3")}, c.salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
@@ -218,7 +218,7 @@ TEST(Modelo100Ganancias, DocumentosQueElEsquemaAcepta) {
 // block of the document, their sums once in the results.
 TEST(Modelo100Ganancias, CadaConyugeEnSuBloque) {
     prueba::HogarPrueba h;
-    empleado(h, "G5", "35353535M", true);
+    empleadoGanancias(h, "G5", "35353535M", true);
     h.fila(q("MiembrosUF"), {{q("Codigo"), q("G5")},
                              {q("Parentesco"), q("Cónyuge")},
                              {q("Nif"), q("36363636S")},
@@ -230,7 +230,7 @@ TEST(Modelo100Ganancias, CadaConyugeEnSuBloque) {
                              {q("ImprimeRenta"), q(".")},
                              {q("RentasAnuales"), importe(0)},
                              {q("Calcular"), prueba::kSi}});
-    ganancia(h, "G5", {{q("OtrasGananciasAhorro"), importe(600)}});
+    anotarGanancia(h, "G5", {{q("OtrasGananciasAhorro"), importe(600)}});
     h.fila(q("Ganancias Patrimoniales"), {{q("Codigo"), q("G5")},
                                           {q("Perceptor1"), q("C-Cónyuge")},
                                           {q("Perceptor2"), q(".")},
@@ -257,9 +257,9 @@ TEST(Modelo100Ganancias, CadaConyugeEnSuBloque) {
 // document, so the return is refused naming the box.
 TEST(Modelo100Ganancias, SegundoCambioDeResidenciaRechazado) {
     prueba::HogarPrueba h;
-    empleado(h, "G4", "34343434H");
+    empleadoGanancias(h, "G4", "34343434H");
     for (double transmision : {30000.0, 40000.0})
-        ganancia(h, "G4", {{q("Clase"), q("H-Cambio residencia fuera del territorio español")},
+        anotarGanancia(h, "G4", {{q("Clase"), q("H-Cambio residencia fuera del territorio español")},
                            {q("Nif"), q("A12345678")},
                            {q("ValorAdquisicion"), importe(10000)},
                            {q("ValorTransmision"), importe(transmision)},

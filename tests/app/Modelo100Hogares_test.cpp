@@ -31,7 +31,7 @@ using prueba::trabajo;
 
 namespace {
 
-void miembro(const prueba::HogarPrueba& h, const char* codigo, const char* parentesco, const prueba::Columnas& mas) {
+void miembroHogar(const prueba::HogarPrueba& h, const char* codigo, const char* parentesco, const prueba::Columnas& mas) {
     h.fila(q("MiembrosUF"), con({{q("Codigo"), q(codigo)},
                                  {q("Parentesco"), q(parentesco)},
                                  {q("Perceptor"), q(".")},
@@ -42,7 +42,7 @@ void miembro(const prueba::HogarPrueba& h, const char* codigo, const char* paren
 }
 
 // A property of the declarant in full ownership.
-void inmueble(const prueba::HogarPrueba& h, const char* codigo, const char* tipo, const prueba::Columnas& mas) {
+void inmuebleHogar(const prueba::HogarPrueba& h, const char* codigo, const char* tipo, const prueba::Columnas& mas) {
     h.fila(q("Capital Inmobiliario"),
            con({{q("Codigo"), q(codigo)},
                 {q("TipoInmueble"), q(tipo)},
@@ -61,7 +61,7 @@ void actividad(const prueba::HogarPrueba& h, const char* codigo, const prueba::C
 }
 
 // A sale of listed shares of the declarant, bought in 2018.
-void venta(const prueba::HogarPrueba& h, const char* codigo, const char* emisora, double adquisicion, double transmision) {
+void ventaAcciones(const prueba::HogarPrueba& h, const char* codigo, const char* emisora, double adquisicion, double transmision) {
     h.fila(q("Ganancias Patrimoniales"), {{q("Codigo"), q(codigo)},
                                           {q("Descripcion"), q(emisora)},
                                           {q("Clase"), q("1-Acciones con cotización Ley 24/98")},
@@ -75,7 +75,7 @@ void venta(const prueba::HogarPrueba& h, const char* codigo, const char* emisora
 }
 
 // A row of the quota deductions of the declarant.
-void deduccion(const prueba::HogarPrueba& h, const char* codigo, const char* clase, const prueba::Columnas& mas) {
+void deduccionHogar(const prueba::HogarPrueba& h, const char* codigo, const char* clase, const prueba::Columnas& mas) {
     h.fila(q("Deducciones Cuota"), con({{q("Codigo"), q(codigo)},
                                         {q("ClaseDeduccion"), q(clase)},
                                         {q("Perceptor1"), q("D-Declarante")},
@@ -131,7 +131,7 @@ void autonomica(const prueba::HogarPrueba& h, const char* codigo, const char* ta
 //       aged 80 and disabled since 2010;
 //   E25 an employee (20000) who sold in 2024 shares of an unlisted company
 //       with a gain and a painting with a loss (two lines of other assets).
-struct Hogares {
+struct HogaresModelo100 {
     const QStringList codigos = {q("E1"),  q("E2"),  q("E3"),  q("E4"),  q("E5"),  q("E6"),  q("E7"),  q("E10"),
                                  q("E11"), q("E12"), q("E13"), q("E14"), q("E15"), q("E16"), q("E17"), q("E18"),
                                  q("E19"), q("E20"), q("E21"), q("E22"), q("E23"), q("E24"), q("E25")};
@@ -139,7 +139,7 @@ struct Hogares {
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
-    Hogares() {
+    HogaresModelo100() {
         h.fila(q("Contribuyentes"), contribuyente("E1", "00000000T", {{q("BancoIBAN2"), q("ES91")},
                                                                       {q("BancoEntidad2"), q("2100")},
                                                                       {q("BancoOficina2"), q("0418")},
@@ -151,10 +151,10 @@ struct Hogares {
                                                                       {q("Sexo"), q("H-Hombre")},
                                                                       {q("EstadoCivil"), q("C-Casado")},
                                                                       {q("TributacionIRPF"), q("C-Conjunta")}}));
-        miembro(h, "E2", "Cónyuge", {{q("Nif"), q("22222222J")}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")},
+        miembroHogar(h, "E2", "Cónyuge", {{q("Nif"), q("22222222J")}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")},
                                      {q("Sexo"), q("M-Mujer")}, {q("FechaNacimiento"), q("1977-03-04")}});
         for (const char* nacimiento : {"2012-06-15", "2016-09-20"})
-            miembro(h, "E2", "Hijo/a", {{q("Apellido1"), q("Ruiz")}, {q("Nombre"), q("Luis")},
+            miembroHogar(h, "E2", "Hijo/a", {{q("Apellido1"), q("Ruiz")}, {q("Nombre"), q("Luis")},
                                         {q("Sexo"), q("H-Hombre")}, {q("FechaNacimiento"), q(nacimiento)}});
         trabajo(h, "E2", "D-Declarante", 40000, 6000);
         trabajo(h, "E2", "C-Cónyuge", 5000, 200);
@@ -172,15 +172,15 @@ struct Hogares {
 
         h.fila(q("Contribuyentes"), contribuyente("E3", "33333333P", {}));
         trabajo(h, "E3", "D-Declarante", 30000, 4500);
-        inmueble(h, "E3", "VA-Vivienda arrendada (con reducción)",
+        inmuebleHogar(h, "E3", "VA-Vivienda arrendada (con reducción)",
                  {{q("Domicilio"), q("C/ Mayor 1")}, {q("Municipio"), q("Toledo")}, {q("Provincia"), q("Toledo")},
                   {q("ReferenciaCatastral"), q("1234567VK1234S0001AB")}, {q("IngresoIntegro"), importe(12000)},
                   {q("IBI"), importe(500)}, {q("GastosComunidad"), importe(700)}, {q("Nif"), q("12345678Z")},
                   {q("FechaContrato1"), q("2022-03-01")}});
-        inmueble(h, "E3", "VH-Vivienda habitual",
+        inmuebleHogar(h, "E3", "VH-Vivienda habitual",
                  {{q("Domicilio"), q("C/ Ancha 2")}, {q("ReferenciaCatastral"), q("7654321VK1234S0001CD")},
                   {q("ValorCatastral"), importe(90000)}});
-        inmueble(h, "E3", "OV-Otros inmuebles",
+        inmuebleHogar(h, "E3", "OV-Otros inmuebles",
                  {{q("Domicilio"), q("Playa 3")}, {q("ReferenciaCatastral"), q("1111111VK1234S0001EF")},
                   {q("ValorCatastral"), importe(60000)}, {q("CatastroRevisado"), prueba::kSi}});
 
@@ -200,7 +200,7 @@ struct Hogares {
         h.fila(q("Contribuyentes"), contribuyente("E5", "77777777B", {{q("Nombre"), q("Pedro")},
                                                                       {q("Sexo"), q("H-Hombre")},
                                                                       {q("EstadoCivil"), q("C-Casado")}}));
-        miembro(h, "E5", "Cónyuge", {{q("Nif"), q("88888888Y")}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")},
+        miembroHogar(h, "E5", "Cónyuge", {{q("Nif"), q("88888888Y")}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")},
                                      {q("Sexo"), q("M-Mujer")}, {q("FechaNacimiento"), q("1977-03-04")}});
         trabajo(h, "E5", "D-Declarante", 40000, 6000);
         trabajo(h, "E5", "C-Cónyuge", 25000, 3000);
@@ -221,11 +221,11 @@ struct Hogares {
 
         h.fila(q("Contribuyentes"), contribuyente("E7", "87654321X", {}));
         trabajo(h, "E7", "D-Declarante", 20000, 2000);
-        venta(h, "E7", "Telefonica", 10000, 13000);
-        venta(h, "E7", "Banco Sur", 5000, 4000);
+        ventaAcciones(h, "E7", "Telefonica", 10000, 13000);
+        ventaAcciones(h, "E7", "Banco Sur", 5000, 4000);
         h.fila(q("Contribuyentes"), contribuyente("E10", "99999999R", {}));
         trabajo(h, "E10", "D-Declarante", 20000, 2000);
-        venta(h, "E10", "Naviera", 10000, 4000);
+        ventaAcciones(h, "E10", "Naviera", 10000, 4000);
         h.fila(q("Ganancias Patrimoniales"), {{q("Codigo"), q("E10")},
                                               {q("Descripcion"), q("Fondo Global")},
                                               {q("Nif"), q("V12345678")},
@@ -269,10 +269,10 @@ struct Hogares {
                 {q("Calcular"), prueba::kSi}});
         h.fila(q("Contribuyentes"), contribuyente("E13", "13131313S", {}));
         trabajo(h, "E13", "D-Declarante", 22000, 3000);
-        deduccion(h, "E13", "D-Donaciones a entidades Ley 49/2002",
+        deduccionHogar(h, "E13", "D-Donaciones a entidades Ley 49/2002",
                   {{q("ImporteGasto"), importe(300)}, {q("DonacionesEjerAnterior"), q("No")}});
-        deduccion(h, "E13", "P-Cuotas afiliación partidos politicos", {{q("ImporteGasto"), importe(200)}});
-        deduccion(h, "E13", "E-Vivienda habitual",
+        deduccionHogar(h, "E13", "P-Cuotas afiliación partidos politicos", {{q("ImporteGasto"), importe(200)}});
+        deduccionHogar(h, "E13", "E-Vivienda habitual",
                   {{q("Capital"), importe(1000)}, {q("Intereses"), importe(500)}, {q("FechaCompra"), q("2005-06-01")}});
         for (const auto& [codigo, nif, comunidad, tabla, columna, importe_] :
              {std::tuple{"E14", "14141414W", "12", "Autonomicas12", "DonativosClubsMadrid", 1000.0},
@@ -297,14 +297,14 @@ struct Hogares {
         trabajo(h, "E23", "D-Declarante", 30000, 4000);
         h.fila(q("Contribuyentes"), contribuyente("E24", "26262626F", {}));
         trabajo(h, "E24", "D-Declarante", 30000, 4000);
-        miembro(h, "E24", "Hijo/a", {{q("Nombre"), q("Lía")}, {q("FechaNacimiento"), q("2024-04-10")},
+        miembroHogar(h, "E24", "Hijo/a", {{q("Nombre"), q("Lía")}, {q("FechaNacimiento"), q("2024-04-10")},
                                      {q("Perceptor"), q("D-Declarante")}, {q("MesesMaternidad"), importe(9)},
                                      {q("AplicaMaternidad"), q("D-Declarante")},
                                      {q("GuarderiasMaternidad"), importe(600)}, {q("MesesGuarderia"), importe(6)}});
-        miembro(h, "E24", "Hijo/a", {{q("Nif"), q("25252525C")}, {q("Nombre"), q("Luis")},
+        miembroHogar(h, "E24", "Hijo/a", {{q("Nif"), q("25252525C")}, {q("Nombre"), q("Luis")},
                                      {q("FechaNacimiento"), q("2015-06-10")}, {q("Perceptor"), q("D-Declarante")},
                                      {q("Discapacidad"), importe(40)}, {q("FechaInicioDiscapacidad"), q("2019-01-01")}});
-        miembro(h, "E24", "Madre", {{q("Nif"), q("28282828G")}, {q("Nombre"), q("Rosa")}, {q("FechaNacimiento"), q("1944-02-02")},
+        miembroHogar(h, "E24", "Madre", {{q("Nif"), q("28282828G")}, {q("Nombre"), q("Rosa")}, {q("FechaNacimiento"), q("1944-02-02")},
                                     {q("Perceptor"), q("D-Declarante")}, {q("RentasAnuales"), importe(5000)},
                                     {q("Discapacidad"), importe(40)}, {q("FechaInicioDiscapacidad"), q("2010-01-01")}});
         h.fila(q("Contribuyentes"), contribuyente("E25", "29292929Z", {}));
@@ -338,11 +338,11 @@ struct Hogares {
                                                                       {q("ComunidadAutonoma"), q("09")},
                                                                       {q("NumeroFamiliaNumerosa"), q("07/123456")},
                                                                       {q("CategoriaFamiliaNumerosa"), q("G-General")}}));
-        miembro(h, "E17", "Cónyuge", {{q("Nif"), q("27272727V")}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")},
+        miembroHogar(h, "E17", "Cónyuge", {{q("Nif"), q("27272727V")}, {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")},
                                       {q("Sexo"), q("M-Mujer")}, {q("FechaNacimiento"), q("1977-03-04")},
                                       {q("Discapacidad"), importe(45)}, {q("AplicaDedConyugeDiscapa"), q("Sí")}});
         for (const char* nacimiento : {"2010-01-01", "2012-01-01", "2014-01-01"})
-            miembro(h, "E17", "Hijo/a", {{q("Apellido1"), q("Ruiz")}, {q("Nombre"), q("Luis")},
+            miembroHogar(h, "E17", "Hijo/a", {{q("Apellido1"), q("Ruiz")}, {q("Nombre"), q("Luis")},
                                          {q("Sexo"), q("H-Hombre")}, {q("FechaNacimiento"), q(nacimiento)}});
         trabajo(h, "E17", "D-Declarante", 40000, 6000);
         h.fila(q("Contribuyentes"), contribuyente("E18", "18181818L", {}));
@@ -376,7 +376,7 @@ struct Hogares {
 };
 
 TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
-    Hogares c;
+    HogaresModelo100 c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = c.presentar(c.codigos);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
@@ -558,7 +558,7 @@ TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
     const struct {
         const char* elemento;
         QString valor;
-    } inmueble[] = {
+    } inmuebleHogar[] = {
         {"EP1", q("1")},
         {"TIPOIN1", q("1")},
         {"CLAVEIN", q("1")},
@@ -577,7 +577,7 @@ TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
         {"G2DINML", c.calculo.casilla(q("E12"), q("A_"), 1027)},
         {"G2DINMP", c.calculo.casilla(q("E12"), q("A_"), 1029)},
     };
-    for (const auto& k : inmueble) EXPECT_EQ(presentacion::LeerValorXML(e12, q(k.elemento)), k.valor) << k.elemento;
+    for (const auto& k : inmuebleHogar) EXPECT_EQ(presentacion::LeerValorXML(e12, q(k.elemento)), k.valor) << k.elemento;
     EXPECT_FALSE(presentacion::LeerValorXML(e12, q("G2DINML")).isEmpty());
 
     // E13: 80 % of the first 250 of the donation and 40 % of the other 50
@@ -752,11 +752,11 @@ TEST(Modelo100Hogares, ImportesConCuatroDecimales) {
 // A return the document cannot hold is named with its reason and writes no
 // file; the other codes of the run are still written.
 TEST(Modelo100Hogares, DeclaracionesQueNoSeEscriben) {
-    Hogares c;
+    HogaresModelo100 c;
     // E8: a descendant whose NIF has seven characters, which the schema refuses.
     c.h.fila(q("Contribuyentes"), contribuyente("E8", "55555555K", {}));
     trabajo(c.h, "E8", "D-Declarante", 20000, 0);
-    miembro(c.h, "E8", "Hijo/a", {{q("Nif"), q("1234567")}, {q("Apellido1"), q("Mora")}, {q("Nombre"), q("Leo")},
+    miembroHogar(c.h, "E8", "Hijo/a", {{q("Nif"), q("1234567")}, {q("Apellido1"), q("Mora")}, {q("Nombre"), q("Leo")},
                                   {q("FechaNacimiento"), q("2014-01-01")}, {q("Perceptor"), q("D-Declarante")}});
     // E9: a baker in modules with the Lorca reduction, whose box (543) does
     // not say which catastrophe it is for.

@@ -41,7 +41,7 @@ void conyuge(const prueba::HogarPrueba& h, const char* codigo, const char* nif) 
 }
 
 // A property at its holder's disposal all year, of a revised cadastral value.
-void inmueble(const prueba::HogarPrueba& h, const char* codigo, const char* perceptor, const char* referencia,
+void inmueblePersona(const prueba::HogarPrueba& h, const char* codigo, const char* perceptor, const char* referencia,
               double catastral) {
     h.fila(q("Capital Inmobiliario"),
            {{q("Codigo"), q(codigo)},
@@ -67,11 +67,11 @@ void matrimonio(const prueba::HogarPrueba& h, const char* codigo, const char* ni
     conyuge(h, codigo, nifConyuge);
     prueba::trabajo(h, codigo, "D-Declarante", 30000, 3000);
     prueba::trabajo(h, codigo, "C-Cónyuge", 20000, 2000);
-    inmueble(h, codigo, "D-Declarante", "1111111VK1234S0001EF", 60000);
-    inmueble(h, codigo, "D-Declarante", "2222222VK1234S0001EF", 70000);
-    inmueble(h, codigo, "C-Cónyuge", "3333333VK1234S0001EF", 80000);
-    inmueble(h, codigo, "C-Cónyuge", "4444444VK1234S0001EF", 90000);
-    inmueble(h, codigo, "C-Cónyuge", "5555555VK1234S0001EF", 100000);
+    inmueblePersona(h, codigo, "D-Declarante", "1111111VK1234S0001EF", 60000);
+    inmueblePersona(h, codigo, "D-Declarante", "2222222VK1234S0001EF", 70000);
+    inmueblePersona(h, codigo, "C-Cónyuge", "3333333VK1234S0001EF", 80000);
+    inmueblePersona(h, codigo, "C-Cónyuge", "4444444VK1234S0001EF", 90000);
+    inmueblePersona(h, codigo, "C-Cónyuge", "5555555VK1234S0001EF", 100000);
 }
 
 // The cadastral references of the properties of a document, in order.
@@ -82,12 +82,12 @@ QStringList referencias(const QString& xml) {
     return r;
 }
 
-struct Hogares {
+struct HogaresPersonas {
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
-    Hogares() {
+    HogaresPersonas() {
         // A couple for each value of the taxation; the new taxpayer row of the
         // program holds "." until a taxation is chosen.
         matrimonio(h, "SE", "11111111H", "22222222J", ".");
@@ -117,7 +117,7 @@ struct Hogares {
 // (titular 2 and 3), SI's two documents one person each, the spouse's with
 // her three properties, though the declarant's document was written before.
 TEST(Modelo100Personas, FicherosSegunLaTributacion) {
-    Hogares c;
+    HogaresPersonas c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = c.presentar({q("SC"), q("SI")});
     EXPECT_EQ(s.estado, 0) << s.err.toStdString();
@@ -150,7 +150,7 @@ TEST(Modelo100Personas, FicherosSegunLaTributacion) {
 // salaries of one person are more than the agency's five: refused, naming
 // the rows. Both are failures of the run; the codes beside them are written.
 TEST(Modelo100Personas, RechazosQueDicenQueHacer) {
-    Hogares c;
+    HogaresPersonas c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = c.presentar({q("SE"), q("S7"), q("SC")});
     EXPECT_EQ(s.estado, 1);
@@ -172,7 +172,7 @@ TEST(Modelo100Personas, RechazosQueDicenQueHacer) {
 // without a person's block, which the agency's schema refuses: it owes no
 // file, which is said, and the run is a success.
 TEST(Modelo100Personas, SinNadaQuePresentar) {
-    Hogares c;
+    HogaresPersonas c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = c.presentar({q("N0")});
     EXPECT_EQ(s.estado, 0) << s.err.toStdString();

@@ -30,7 +30,7 @@ namespace resultado100 {
 // state scale of 2024 on it (3282.75) less that on the minimum of 5550
 // (527.25) is 2755.50, the same in the community's half, so 5511 - 4000
 // leaves a result of 1511.
-void empleado(const prueba::HogarPrueba& h, const char* codigo, const char* nif, double salario = 30000,
+void empleadoResultado(const prueba::HogarPrueba& h, const char* codigo, const char* nif, double salario = 30000,
               double retencion = 4000, const prueba::Columnas& mas = {}, const prueba::Columnas& trabajo = {}) {
     prueba::Columnas c = {{q("Codigo"), q(codigo)},
                           {q("Nif"), q(nif)},
@@ -84,14 +84,14 @@ void pendiente(const prueba::HogarPrueba& h, const char* codigo, int ejercicio, 
 //   R6 the same, who renounces the refund;
 //   R8 an employee (30000, 4000 withheld: 1511 to pay) who pays in two
 //      instalments, both by direct debit from her account.
-struct Hogares {
+struct HogaresResultado {
     const QStringList codigos = {q("R1"), q("R2"), q("R3"), q("R4"), q("R5"), q("R6"), q("R7"), q("R8")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
-    Hogares() {
-        empleado(h, "R1", "31313131B");
+    HogaresResultado() {
+        empleadoResultado(h, "R1", "31313131B");
         h.fila(q("Ganancias Patrimoniales"), {{q("Codigo"), q("R1")},
                                               {q("Descripcion"), q("Telefónica")},
                                               {q("Clase"), q("1-Acciones con cotización Ley 24/98")},
@@ -105,7 +105,7 @@ struct Hogares {
         pendiente(h, "R1", 2021, {{q("PerdidasSuperior"), importe(1000)}});
         pendiente(h, "R1", 2022, {{q("MobiliarioResto"), importe(800)}});
 
-        empleado(h, "R2", "32323232K");
+        empleadoResultado(h, "R2", "32323232K");
         pendiente(h, "R2", 2024, {{q("JustificanteSustitutiva"), q("1001234567890")},
                                   {q("ResAIngresar"), importe(1000)},
                                   {q("ResEfectivamenteIngresado"), importe(1000)},
@@ -114,12 +114,12 @@ struct Hogares {
         pendiente(h, "R2", 2024,
                   {{q("RegularizacionDescendiente"), importe(200)}, {q("NifMinusvalidos"), q("12345678Z")}});
 
-        empleado(h, "R7", "39393939E");
+        empleadoResultado(h, "R7", "39393939E");
         pendiente(h, "R7", 2024, {{q("JustificanteSustitutiva"), q("1001234567891")},
                                   {q("ResAIngresar"), importe(2000)},
                                   {q("ResEfectivamenteIngresado"), importe(2000)}});
 
-        empleado(h, "R3", "34343434H", 30000, 4000, {},
+        empleadoResultado(h, "R3", "34343434H", 30000, 4000, {},
                  {{q("ValoracionA"), importe(5000)}, {q("IngresoCuentaA"), importe(300)}});
         h.fila(q("Reducciones Base"), {{q("Codigo"), q("R3")},
                                        {q("Perceptor"), q("D-Declarante")},
@@ -127,7 +127,7 @@ struct Hogares {
                                        {q("NifAnualidad"), q("12345678Z")},
                                        {q("Calcular"), prueba::kSi}});
 
-        empleado(h, "R4", "35353535M", 30000, 4000,
+        empleadoResultado(h, "R4", "35353535M", 30000, 4000,
                  {{q("EstadoCivil"), q("C-Casado")}, {q("CompensacionConyuges"), q("Sí")}});
         h.fila(q("MiembrosUF"), {{q("Codigo"), q("R4")},
                                                         {q("Parentesco"), q("Cónyuge")},
@@ -146,9 +146,9 @@ struct Hogares {
                                            {q("Retencion"), importe(1500)},
                                            {q("Calcular"), prueba::kSi}});
 
-        empleado(h, "R5", "37373737W", 10000, 1500);
-        empleado(h, "R6", "38383838N", 10000, 1500, {{q("FraccionaPago"), q("3-Renuncia a la devolución")}});
-        empleado(h, "R8", "40404040D", 30000, 4000,
+        empleadoResultado(h, "R5", "37373737W", 10000, 1500);
+        empleadoResultado(h, "R6", "38383838N", 10000, 1500, {{q("FraccionaPago"), q("3-Renuncia a la devolución")}});
+        empleadoResultado(h, "R8", "40404040D", 30000, 4000,
                  {{q("FraccionaPago"), q("1-Fracciona")}, {q("DomiciliaPago"), q("Sí")},
                   {q("Domicilia2Pago"), q("Sí")},
                   {q("BancoIBAN2"), q("ES91")}, {q("BancoEntidad2"), q("2100")}, {q("BancoOficina2"), q("0418")},
@@ -160,7 +160,7 @@ struct Hogares {
 };
 
 TEST(Modelo100Resultado, DocumentosQueElEsquemaAcepta) {
-    Hogares c;
+    HogaresResultado c;
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), c.codigos, c.salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();

@@ -30,7 +30,7 @@ void contribuyenteConTributacion(const prueba::HogarPrueba& h, const char* codig
                                  {q("TributacionIRPF"), q(tributacion)}});
 }
 
-void trabajo(const prueba::HogarPrueba& h, const char* codigo, const QVariant& ingresos) {
+void trabajoRegistrado(const prueba::HogarPrueba& h, const char* codigo, const QVariant& ingresos) {
     h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
                                        {q("Perceptor"), q("D-Declarante")},
                                        {q("Ingresos"), ingresos},
@@ -84,10 +84,10 @@ TEST(RegistroContribuyentes, SoloUnCodigoCalculadoGuardaSuTributacion) {
     for (const Caso& c : casos) {
         contribuyenteConTributacion(h, c.codigo, c.antes);
         if (c.importeValido) {
-            trabajo(h, c.codigo, importe(30000));
+            trabajoRegistrado(h, c.codigo, importe(30000));
         } else {
-            trabajo(h, c.codigo, importe(9e14));
-            trabajo(h, c.codigo, importe(9e14));
+            trabajoRegistrado(h, c.codigo, importe(9e14));
+            trabajoRegistrado(h, c.codigo, importe(9e14));
         }
         if (c.hijoMenor)
             h.fila(q("MiembrosUF"), {{q("Codigo"), q(c.codigo)},
@@ -114,7 +114,7 @@ TEST(RegistroContribuyentes, SoloUnCodigoCalculadoGuardaSuTributacion) {
 TEST(RegistroContribuyentes, RegistroDanadoNoSeEscribe) {
     prueba::HogarPrueba h;
     contribuyenteConTributacion(h, "D1", ".");
-    trabajo(h, "D1", importe(30000));
+    trabajoRegistrado(h, "D1", importe(30000));
     const QString general = h.datos() + q("GEN25.MDB");
     qint64 pagina = 0;
     {
@@ -153,7 +153,7 @@ TEST(RegistroContribuyentes, CarpetaDeSoloLecturaSeCalcula) {
 
     prueba::HogarPrueba h;
     contribuyenteConTributacion(h, "L1", ".");
-    trabajo(h, "L1", importe(30000));
+    trabajoRegistrado(h, "L1", importe(30000));
     const QString carpeta = h.datos();
     const QString raiz = QDir::cleanPath(carpeta + q("/.."));
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();

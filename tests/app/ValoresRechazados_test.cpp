@@ -59,7 +59,7 @@ struct Caso {
     const char* error;  // the line of standard error after "V1: "
 };
 
-prueba::Ejecucion calcular(const prueba::HogarPrueba& h) {
+prueba::Ejecucion calcularRechazos(const prueba::HogarPrueba& h) {
     return prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo});
 }
 
@@ -69,7 +69,7 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
     ASSERT_TRUE(QFileInfo(prueba::vexcli()).isExecutable()) << "falta " << prueba::vexcli().toStdString();
     prueba::HogarPrueba sano;
     base(sano);
-    const prueba::Ejecucion referencia = calcular(sano);
+    const prueba::Ejecucion referencia = calcularRechazos(sano);
     ASSERT_EQ(referencia.estado, 0) << referencia.err.toStdString();
     ASSERT_TRUE(referencia.out.contains(q("V1\tA_\t3\t30000.00\n"))) << referencia.out.toStdString();
 
@@ -209,7 +209,7 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
         prueba::HogarPrueba h;
         base(h);
         k.absurdo(h);
-        const prueba::Ejecucion e = calcular(h);
+        const prueba::Ejecucion e = calcularRechazos(h);
         EXPECT_EQ(e.estado, k.estado);
         EXPECT_EQ(e.err, kCodigo + q(": ") + q(k.error) + q("\n"));
         // Stopped, nothing of the code; warned, the return as without the row.
@@ -227,7 +227,7 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
         prueba::HogarPrueba h;
         base(h);
         escribir(h, fichero, sql);
-        const prueba::Ejecucion e = calcular(h);
+        const prueba::Ejecucion e = calcularRechazos(h);
         EXPECT_EQ(e.estado, 0);
         EXPECT_EQ(e.err, QString());
     }
@@ -256,7 +256,7 @@ prueba::Ejecucion calcularGanancia(const char* clase, const prueba::Columnas& ma
     prueba::HogarPrueba h;
     base(h);
     ganancia(h, clase, mas);
-    return calcular(h);
+    return calcularRechazos(h);
 }
 
 const prueba::Columnas kInmuebleEnEspana = {

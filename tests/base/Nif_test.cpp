@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace Qt::StringLiterals;
+using Qt::StringLiterals::operator""_s;
 
 namespace {
 

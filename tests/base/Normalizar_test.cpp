@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace Qt::StringLiterals;
+using Qt::StringLiterals::operator""_s;
 
 TEST(NormalizarTexto, Casos) {
     struct Caso { QString texto; QString esperado; const char* deDonde; } casos[] = {

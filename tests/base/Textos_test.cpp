@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace Qt::StringLiterals;
+using Qt::StringLiterals::operator""_s;
 
 TEST(Recortar, SoloBlancos) {
     EXPECT_EQ(Recortar(u"  a b  "_s), "a b");

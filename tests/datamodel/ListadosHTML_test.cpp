@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::listadoshtml;
+
+namespace vex::listadoshtml {
 
 // The blocks the program ships: one per marker of the page, in order.
 TEST(ListadosHTML, FicheroDelPrograma) {
@@ -41,3 +42,5 @@ TEST(ListadosHTML, FicheroMalFormado) {
                                   &filas, &error));
     EXPECT_FALSE(leerListadosHTML(c.ruta(QStringLiteral("no-existe.json")), &filas, &error));
 }
+
+}  // namespace vex::listadoshtml

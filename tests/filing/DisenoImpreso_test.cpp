@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -238,3 +239,5 @@ TEST(DisenoImpreso, FicheroQueNoSePuedeUsar) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -100,3 +101,5 @@ TEST(EsquemaXML, EsquemaQueNoSePuedeUsar) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace vex::presentacion;
+using namespace vex;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -135,3 +137,5 @@ TEST(FormatosAEAT, NumeroQueNoCabeEnSuCampo) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

@@ -12,8 +12,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
 using prueba::Casillas;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -381,3 +382,5 @@ TEST(FicherosGenerados, NifQueNombraElFichero) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

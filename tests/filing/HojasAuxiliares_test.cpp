@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -171,3 +172,5 @@ TEST(IndiceSignoModulos, NombresDeLosSignos) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

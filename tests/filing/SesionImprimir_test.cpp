@@ -15,7 +15,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -117,3 +118,5 @@ TEST(SesionImprimir, SinVentanaDeValidacionSeMuestraLaLista) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace vex::presentacion;
+using namespace vex;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -88,3 +90,5 @@ TEST(TextoXML, DividirCadena) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

@@ -10,8 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
 using prueba::Casillas;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -192,3 +193,5 @@ TEST(ValoresPresentacion, ImportesComoTexto) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

@@ -14,12 +14,11 @@
 
 using namespace vex;
 using prueba::columna;
+using prueba::q;
 
 namespace {
 
 qint64 mucho(const QString&) { return qint64(1) << 40; }
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // The user's two databases copied from the program's templates, which are
 // also the references.

@@ -12,7 +12,8 @@
 #include <set>
 
 using namespace vex;
-using namespace vex::intercambio;
+
+namespace vex::intercambio {
 
 TEST(FicheroIntercambio, CabeceraEnWindows1252) {
     // Five plain lines: "[Control]", the identifier of this program and year,
@@ -155,3 +156,5 @@ TEST(FicheroIntercambio, LecturaYRechazos) {
         EXPECT_EQ(error, QString::fromUtf8(k.error));
     }
 }
+
+}  // namespace vex::intercambio

@@ -13,10 +13,9 @@
 
 using namespace vex;
 using prueba::euros;
+using prueba::q;
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 using prueba::Ejecucion;
 using prueba::vexcli;

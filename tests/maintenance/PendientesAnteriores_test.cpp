@@ -15,10 +15,9 @@
 
 using namespace vex;
 using prueba::euros;
+using prueba::q;
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 // A row of Importes Pendientes as read back: holder, year, description and
 // the amounts that are not 0.

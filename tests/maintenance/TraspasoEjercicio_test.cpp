@@ -10,10 +10,9 @@
 
 using namespace vex;
 using prueba::euros;
+using prueba::q;
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 const QDateTime kMomento(QDate(2025, 12, 15), QTime(10, 30));
 

@@ -7,7 +7,8 @@
 #include "support/MensajesGuionizados.h"
 
 using namespace vex;
-using namespace vex::aeat;
+
+namespace vex::aeat {
 
 TEST(Certificados, TitularDelNombre) {
     const struct {
@@ -77,3 +78,5 @@ TEST(Certificados, SeEncuentraPorSuHuella) {
     EXPECT_FALSE(BuscarCertificado(dir, huella, QStringLiteral("ACME"), hallada));
     EXPECT_EQ(guion.mostrados.size(), vistos + 1);  // only the question
 }
+
+}  // namespace vex::aeat

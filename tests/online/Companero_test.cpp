@@ -12,9 +12,10 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::companero;
 using datosfiscales::PersonaDF;
 using prueba::CompaneroFalso;
+
+namespace vex::companero {
 
 
 TEST(Companero, ArgumentosYEntradaDeCadaModo) {
@@ -238,3 +239,5 @@ TEST(Companero, ArgumentosQueElCompaneroAdmiteYRechaza) {
         EXPECT_EQ(error, prueba::q(r.error));
     }
 }
+
+}  // namespace vex::companero

@@ -56,8 +56,6 @@ inline QByteArray fichero(const QStringList& lineas, const char* fin = "\r\n") {
     return b;
 }
 
-inline QString q(const char* s) { return QString::fromUtf8(s); }
-
 // The databases of one import: the scratch copies of the templates and the
 // user's application database, with the records of both persons' files.
 struct Importacion {

@@ -10,10 +10,11 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::datosfiscales;
 using prueba::AgenciaDescarga;
 using prueba::q;
 using prueba::kAccesoAceptado;
+
+namespace vex::datosfiscales {
 
 namespace {
 
@@ -186,3 +187,5 @@ TEST(DescargaDF, SinRespuestaTerminaEnElLimiteDeTiempo) {
         EXPECT_GT(d.error.size(), kSinDescarga.size());
     }
 }
+
+}  // namespace vex::datosfiscales

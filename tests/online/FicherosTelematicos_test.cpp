@@ -11,7 +11,8 @@
 #include <QDate>
 
 using namespace vex;
-using namespace vex::aeat;
+
+namespace vex::aeat {
 
 TEST(FicherosTelematicos, LineaDeLaLista) {
     FicheroTelematico f{QStringLiteral("AB1"), QStringLiteral("00000000T0.xml"), QStringLiteral("RUIZ SOTO EVA")};
@@ -319,3 +320,5 @@ TEST(FicherosTelematicos, DirectaFirmaConElCertificadoDeLosAjustes) {
     EXPECT_EQ(v.agencia.servicios.peticiones()[0].cliente, a.titular);
     EXPECT_EQ(db::leerFilas(v.aplicacion, QStringLiteral("SELECT \"Codigo\" FROM \"ModelosPresentados\"")).size(), 1u);
 }
+
+}  // namespace vex::aeat

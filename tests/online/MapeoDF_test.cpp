@@ -9,11 +9,12 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::datosfiscales;
 using prueba::importe;
 using prueba::q;
 using prueba::Registro;
 using prueba::texto;
+
+namespace vex::datosfiscales {
 
 namespace {
 
@@ -383,3 +384,5 @@ TEST(MapeoDF, UnaCopiaQueNoSeGuardaNoDejaNadaQueTraspasar) {
     EXPECT_TRUE(mensajes.mostrados[0].texto.contains(QStringLiteral("VEX25DF.MDB")));
     EXPECT_TRUE(mensajes.mostrados[0].texto.endsWith(QStringLiteral("bloqueado(a) en estos momentos.")));
 }
+
+}  // namespace vex::datosfiscales

@@ -8,11 +8,12 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::datosfiscales;
 using prueba::importe;
 using prueba::q;
 using prueba::Registro;
 using prueba::texto;
+
+namespace vex::datosfiscales {
 
 namespace {
 
@@ -326,3 +327,5 @@ TEST(MapeoFamilia, ElConyugeNoRepiteLosHijosQueTrajoElDeclarante) {
     EXPECT_EQ(texto(hijos[0], "Apellido1"), QStringLiteral("O'NEILL"));
     EXPECT_EQ(texto(hijos[1], "Nombre"), QStringLiteral("ROSA"));
 }
+
+}  // namespace vex::datosfiscales

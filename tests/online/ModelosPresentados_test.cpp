@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::aeat;
+
+namespace vex::aeat {
 
 TEST(ModelosPresentados, ValorPorNombreAlPrincipioDeLinea) {
     // A warning that holds "Fecha=" before the real date line does not supply the date.
@@ -51,3 +52,5 @@ TEST(ModelosPresentados, FilasDelCodigoEnSuOrden) {
     EXPECT_TRUE(CargarModelosPresentados(bd, QStringLiteral("C9")).empty());
     EXPECT_TRUE(guion.mostrados.empty());
 }
+
+}  // namespace vex::aeat

@@ -14,7 +14,8 @@
 #include <QDate>
 
 using namespace vex;
-using namespace vex::aeat;
+
+namespace vex::aeat {
 
 namespace {
 
@@ -194,3 +195,5 @@ TEST(NumeroReferencia, ConsultaDelEstado) {
     EXPECT_EQ(c.companero.leido("args.txt"), (QStringList{"/Z=4", "/E=24", "/C=C"}));
     EXPECT_EQ(c.companero.leido("entrada.txt"), (QStringList{"N=X1234567L", "R="}));
 }
+
+}  // namespace vex::aeat

@@ -13,7 +13,8 @@
 #include <QFileInfo>
 
 using namespace vex;
-using namespace vex::aeat;
+
+namespace vex::aeat {
 
 namespace {
 
@@ -317,3 +318,5 @@ TEST(PresentacionDirecta, UnJustificanteDeOtroServidorNoSeAbre) {
     ASSERT_EQ(p.guion.mostrados.size(), 1u);
     EXPECT_TRUE(p.guion.mostrados[0].texto.contains(QStringLiteral("http://otro.invalid/j.pdf")));
 }
+
+}  // namespace vex::aeat

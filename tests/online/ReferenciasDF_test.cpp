@@ -10,8 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::datosfiscales;
 using prueba::q;
+
+namespace vex::datosfiscales {
 
 TEST(ReferenciasDF, ComprobacionesDelNuevoDeclarante) {
     // Fields: code, declarant's NIF, surname, reference, spouse's NIF, surname, reference.
@@ -104,3 +105,5 @@ TEST(ImportacionDF, SusFicherosSeBorranAlAcabar) {
     EXPECT_FALSE(malo.preparar(prueba::carpetaPlantillas(), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+}  // namespace vex::datosfiscales

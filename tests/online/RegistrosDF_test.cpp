@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::datosfiscales;
 using prueba::Registro;
 using prueba::q;
+
+namespace vex::datosfiscales {
 
 namespace {
 
@@ -216,3 +217,5 @@ TEST(DF_Cargar, SinFicherosNoHayRegistros) {
     EXPECT_TRUE(DF_Cargar({QStringLiteral("/no/existe_D.VEX"), {}}, true, &c));
     EXPECT_TRUE(c.registros.empty());
 }
+
+}  // namespace vex::datosfiscales

@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::datosfiscales;
 using prueba::q;
 using prueba::insertar;
 using prueba::texto;
+
+namespace vex::datosfiscales {
 
 namespace {
 
@@ -211,3 +212,5 @@ TEST(TraspasoDF, ElNuevoDeclaranteSeAnadeMarcadoComoImportado) {
     EXPECT_EQ(prueba::columna(c[0], "AEAT").toInt(), 1);
     EXPECT_EQ(prueba::columna(c[0], "Apl2").toInt(), 1);
 }
+
+}  // namespace vex::datosfiscales

@@ -9,7 +9,8 @@
 #include <QTcpServer>
 
 using namespace vex;
-using namespace vex::aeat;
+
+namespace vex::aeat {
 
 TEST(Validacion, CuerpoDeLaPeticion) {
     // The form fields of the validation service, each value in CodificarURL's form
@@ -167,3 +168,5 @@ TEST(Validacion, SinServidorNadaSeEnviaYSeDicePorQue) {
         QStringLiteral("No se ha podido acceder a https://127.0.0.1:%1/wlpl/PFTW-PICW/ServVali").arg(puerto)));
     EXPECT_TRUE(agencia.validacion.peticiones().empty());
 }
+
+}  // namespace vex::aeat

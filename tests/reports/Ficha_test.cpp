@@ -11,7 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::ficha;
+
+namespace vex::ficha {
 
 namespace {
 
@@ -146,3 +147,5 @@ TEST(Ficha, FichaCompuestaConApartadoFallido) {
     EXPECT_TRUE(f.paginas[0].textos().contains(QStringLiteral("Código  F1")));
     EXPECT_TRUE(f.paginas[1].textos().contains(QStringLiteral("F1 - LOPEZ  EVA")));
 }
+
+}  // namespace vex::ficha

@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::impresion;
+
+namespace vex::impresion {
 
 namespace {
 
@@ -20,7 +21,7 @@ QStringList textos(const informes::Informe& i) {
     return t;
 }
 
-int lineas(const informes::Informe& i) {
+int contarLineas(const informes::Informe& i) {
     int n = 0;
     for (const informes::PaginaInforme& p : informes::Maquetar(i, {}, QDate(2025, 4, 15)))
         for (const informes::Trazo& t : p.trazos) n += t.clase == informes::Trazo::Clase::Linea;
@@ -81,7 +82,7 @@ TEST(ImpresionResultados, HojaDeRentaConSuCabecera) {
                                  QString::number(k + 1), total, QStringLiteral("de")})
             EXPECT_TRUE(p.contains(e)) << k << " " << e.toStdString();
     }
-    EXPECT_EQ(lineas(i), 1 + static_cast<int>(paginas.size()));  // the cell's and one footer line a page
+    EXPECT_EQ(contarLineas(i), 1 + static_cast<int>(paginas.size()));  // the cell's and one footer line a page
 }
 
 // The wealth tab keeps "Renta" and the "Renta" list's entry; its rate
@@ -116,9 +117,11 @@ TEST(ImpresionResultados, Resumen) {
                           "       150,00", "       100,00", "La tributación más aconsejable es la ...",
                           "I N D I V I D U A L"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e;
-    EXPECT_EQ(lineas(i), 1);  // no line under the amounts
+    EXPECT_EQ(contarLineas(i), 1);  // no line under the amounts
 
     // More returns than six lie across the sheet.
     std::vector<resultados::ItemsResumen> muchas(7);
     EXPECT_TRUE(InformeResumen({resultados::CamposResumen(resultados::TextoResumen(muchas)), {}, {}, {}}).horizontal);
 }
+
+}  // namespace vex::impresion

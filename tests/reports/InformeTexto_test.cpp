@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace vex::informes;
+using namespace vex;
+
+namespace vex::informes {
 
 // The caption in Arial 11 bold behind five blanks, the lines in Arial 9 as
 // they stand (their own leading blanks kept), one row per line: a final line
@@ -44,3 +46,5 @@ TEST(InformeTexto, TextoLargoSigueEnLasPaginas) {
     QStringList todas = paginas[0].textos().mid(1) + paginas[1].textos();
     for (int i = 0; i < 100; ++i) EXPECT_EQ(todas[i], QStringLiteral("     línea %1").arg(i + 1));
 }
+
+}  // namespace vex::informes

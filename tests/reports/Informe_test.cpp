@@ -11,7 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::informes;
+
+namespace vex::informes {
 
 namespace {
 
@@ -224,3 +225,5 @@ TEST(Exportacion, HtmlConTablaYTextosEscapados) {
     EXPECT_TRUE(html.contains(QStringLiteral("<tr><td>A&lt;B&amp;C</td><td>1,00</td></tr>"))) << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("<!--MSDBRPT")));
 }
+
+}  // namespace vex::informes

@@ -16,7 +16,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::maestro;
+
+namespace vex::maestro {
 
 namespace {
 
@@ -163,3 +164,5 @@ TEST(ListadoMaestro, FicheroEscritoYAbierto) {
     EXPECT_EQ(GrabarListadoMaestro(m.general, m.aplicacion, m.legal, QStringLiteral("NADIE"), carpeta), QString());
     EXPECT_EQ(m.mensajes.abiertos.size(), 2);
 }
+
+}  // namespace vex::maestro

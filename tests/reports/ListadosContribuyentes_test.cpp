@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::listados;
+
+namespace vex::listados {
 
 namespace {
 
@@ -105,3 +106,5 @@ TEST(ListadoMaternidad, MiembrosDesdeElAnio) {
     EXPECT_TRUE(MiembrosMaternidad(r.general, r.aplicacion, r.temporal, {QStringLiteral("B"), QStringLiteral("C"), 2014})
                     .filas.empty());
 }
+
+}  // namespace vex::listados

@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::listados;
+
+namespace vex::listados {
 
 namespace {
 
@@ -301,3 +302,5 @@ TEST(TablaListado, NoPoderVaciarlaAlTerminarSeInforma) {
     EXPECT_TRUE(b.mensajes.informes[0].texto.contains(QStringLiteral("~TablaListado()")));
     EXPECT_TRUE(b.mensajes.informes[0].texto.contains(QStringLiteral("ResultadosDeclaraciones")));
 }
+
+}  // namespace vex::listados

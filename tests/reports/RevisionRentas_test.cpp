@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::listados;
+
+namespace vex::listados {
 
 namespace {
 
@@ -170,3 +171,5 @@ TEST(RevisionRentas, SinDeclaracionesPresentadas) {
     EXPECT_EQ(RevisarRentas(r.bases, r.calculo()).fin, RevisionHecha::Fin::SinPresentadas);
     EXPECT_TRUE(r.calculados.isEmpty());
 }
+
+}  // namespace vex::listados

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::tomadatos;
+
+namespace vex::tomadatos {
 
 namespace {
 
@@ -18,7 +19,7 @@ QStringList titulos(const HojaPantalla& h) {
     return r;
 }
 
-const CajaHoja* caja(const HojaPantalla& h, const QString& titulo) {
+const CajaHoja* cajaTitulada(const HojaPantalla& h, const QString& titulo) {
     for (const GrupoHoja& g : h.grupos) {
         for (const CajaHoja& c : g.cajas)
             if (c.titulo == titulo) return &c;
@@ -63,14 +64,14 @@ TEST(TomaDatos, ListasNumeradasEnOrdenDeAparicion) {
     EXPECT_EQ(h.listas[0].opciones, QStringList({"Declarante", "Cónyuge", "Hijo 1", "Hijo 2"}));
     EXPECT_EQ(h.listas[1].opciones, QStringList({"No", "Sí"}));
     EXPECT_EQ(h.listas[2].opciones, QStringList({"No aplica", "Sí aplica"}));
-    EXPECT_EQ(caja(h, "Titular")->lista, 0);
-    EXPECT_EQ(caja(h, "Interviene en cálculo")->lista, 1);
-    EXPECT_EQ(caja(h, "Desplaza")->lista, 1);
-    EXPECT_EQ(caja(h, "Movilidad geográfica")->lista, 1);
-    EXPECT_EQ(caja(h, "Reducción por discapacidad")->lista, 2);
-    EXPECT_EQ(caja(h, "Entidad")->lista, -1);
-    EXPECT_EQ(caja(h, "Entidad")->ancho, 30);             // A40: at most 30
-    EXPECT_EQ(caja(h, "Nif del empleador")->ancho, 9);    // A09
+    EXPECT_EQ(cajaTitulada(h, "Titular")->lista, 0);
+    EXPECT_EQ(cajaTitulada(h, "Interviene en cálculo")->lista, 1);
+    EXPECT_EQ(cajaTitulada(h, "Desplaza")->lista, 1);
+    EXPECT_EQ(cajaTitulada(h, "Movilidad geográfica")->lista, 1);
+    EXPECT_EQ(cajaTitulada(h, "Reducción por discapacidad")->lista, 2);
+    EXPECT_EQ(cajaTitulada(h, "Entidad")->lista, -1);
+    EXPECT_EQ(cajaTitulada(h, "Entidad")->ancho, 30);             // A40: at most 30
+    EXPECT_EQ(cajaTitulada(h, "Nif del empleador")->ancho, 9);    // A09
     EXPECT_EQ(titulos(h).front(), "Pagador");
 }
 
@@ -80,8 +81,8 @@ TEST(TomaDatos, ListasNumeradasEnOrdenDeAparicion) {
 TEST(TomaDatos, SinCamposOcultos) {
     const HojaPantalla mobiliario = HojaDeCasilla(4);
     EXPECT_EQ(mobiliario.titulo, "Rendimientos del Capital Mobiliario");
-    EXPECT_EQ(caja(mobiliario, "Deuda púb."), nullptr);
-    EXPECT_NE(caja(mobiliario, "Entidad"), nullptr);
+    EXPECT_EQ(cajaTitulada(mobiliario, "Deuda púb."), nullptr);
+    EXPECT_NE(cajaTitulada(mobiliario, "Entidad"), nullptr);
     const HojaPantalla modulos = HojaDeCasilla(6);
     EXPECT_FALSE(titulos(modulos).contains("Personal asalariado"));
     EXPECT_TRUE(titulos(modulos).contains("Módulos"));
@@ -94,7 +95,7 @@ TEST(TomaDatos, DeduccionesConElPanelDeVivienda) {
     const HojaPantalla h = HojaDeCasilla(11);
     EXPECT_EQ(h.titulo, "Deducciones Generales de la Cuota");
     EXPECT_EQ(titulos(h), QStringList({"Deducción", "Inversión vivienda habitual"}));
-    const CajaHoja* clase = caja(h, "Clase");
+    const CajaHoja* clase = cajaTitulada(h, "Clase");
     ASSERT_NE(clase, nullptr);
     const QStringList& opciones = h.listas.at(static_cast<size_t>(clase->lista)).opciones;
     EXPECT_EQ(opciones.size(), 26);
@@ -112,7 +113,7 @@ TEST(TomaDatos, AutonomicaConSuMarco) {
     EXPECT_EQ(g.front(), "Deducción");
     EXPECT_TRUE(g.contains("Comunitat Valenciana: familia"));
     for (const QString& t : g) EXPECT_TRUE(t == "Deducción" || t.startsWith("Comunitat Valenciana")) << t.toStdString();
-    EXPECT_NE(caja(h, "Meses cotización"), nullptr);
+    EXPECT_NE(cajaTitulada(h, "Meses cotización"), nullptr);
     EXPECT_EQ(HojaDeCasilla(12, 9).marco, " C A T A L U N Y A ");
 }
 
@@ -149,3 +150,5 @@ TEST(TomaDatos, PaginasDeLasHojas) {
     EXPECT_EQ(cuantas(0), paginas.size());
     EXPECT_TRUE(InformeHoja(HojaDeCasilla(2)).horizontal);
 }
+
+}  // namespace vex::tomadatos

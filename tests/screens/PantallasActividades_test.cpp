@@ -7,7 +7,8 @@
 #include "screens/Regularizacion.h"
 
 using namespace vex;
-using namespace vex::prueba;
+
+namespace vex::prueba {
 
 namespace {
 
@@ -440,3 +441,5 @@ TEST_F(Actividades, AgrariasTecleoCondicionado) {
     m.ponerTexto(16, "No");
     EXPECT_FALSE(s.tecla(9, kTeclaCinco).consumida);
 }
+
+}  // namespace vex::prueba

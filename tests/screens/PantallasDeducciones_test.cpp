@@ -8,7 +8,8 @@
 #include "screens/ModeloPrueba.h"
 
 using namespace vex;
-using namespace vex::prueba;
+
+namespace vex::prueba {
 
 namespace {
 
@@ -300,3 +301,5 @@ TEST_F(Deducciones, MesesValencianosVuelvenALaFila) {
     EXPECT_EQ(t.moneda("MesesConciliTrabaValencia03"), Moneda(0));
     EXPECT_EQ(t.moneda("MesesConciliTrabaValencia12"), Moneda(1));
 }
+
+}  // namespace vex::prueba

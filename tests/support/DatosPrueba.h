@@ -17,6 +17,9 @@ namespace vex::prueba {
 
 class CarpetaPrueba;
 
+// A text of the test's source (UTF-8).
+inline QString q(const char* s) { return QString::fromUtf8(s); }
+
 // Creates `nombre` in `carpeta` with the tables of `base`. Gives what the
 // creation of the file gave; the tables are only made on a file created.
 bool crearBase(db::BaseDatos& bd, const CarpetaPrueba& carpeta, const QString& nombre, BaseEsquema base);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace vex;
 using namespace vex::calc;
 
 // A joint return of declarant, spouse and member 1 (positions 1 to 3): a

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace vex;
 using namespace vex::calc;
 
 // The letters of the person rows and of the stored results ("D", "C", the

@@ -10,7 +10,8 @@
 
 using namespace vex;
 using namespace vex::calc;
-using namespace vex::calc::autonomicas;
+
+namespace vex::calc::autonomicas {
 
 using FilaAutonomicaPrueba = prueba::AutonomicasPrueba;
 
@@ -281,3 +282,5 @@ TEST_F(FilaAutonomicaPrueba, TitularesTecleadosSinRecortar) {
         EXPECT_EQ(fa.primerPerceptor().persona(), k.primero);
     }
 }
+
+}  // namespace vex::calc::autonomicas

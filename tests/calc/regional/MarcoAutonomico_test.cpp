@@ -12,7 +12,8 @@
 
 using namespace vex;
 using namespace vex::calc;
-using namespace vex::calc::autonomicas;
+
+namespace vex::calc::autonomicas {
 
 namespace {
 
@@ -275,3 +276,5 @@ TEST_F(MarcoAutonomico, LimpiarCasillasAutonomicasDejaLasNueveACero) {
     for (int n : nueve) EXPECT_EQ(c(n), Moneda(0)) << n;
     EXPECT_EQ(c(1994), Moneda(5));
 }
+
+}  // namespace vex::calc::autonomicas

@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::prueba;
+
+namespace vex::prueba {
 
 namespace {
 
@@ -284,3 +285,5 @@ TEST(Campos100, MesesFamiliaresYCotizaciones) {
 }
 
 }  // namespace
+
+}  // namespace vex::prueba

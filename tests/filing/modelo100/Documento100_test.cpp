@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::prueba;
+
+namespace vex::prueba {
 
 namespace {
 
@@ -459,3 +460,5 @@ TEST(Documento100, DocumentoNoEscrito) {
 }
 
 }  // namespace
+
+}  // namespace vex::prueba

@@ -11,7 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::prueba;
+
+namespace vex::prueba {
 
 namespace {
 
@@ -156,3 +157,5 @@ TEST(PresentarModelo100, EmpleadoYMatrimonioConjunto) {
 }
 
 }  // namespace
+
+}  // namespace vex::prueba

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::prueba;
+
+namespace vex::prueba {
 
 namespace {
 
@@ -209,3 +210,5 @@ TEST(Secciones100, ConyugeEHijos) {
 }
 
 }  // namespace
+
+}  // namespace vex::prueba

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
-using namespace vex::presentacion::patrimonio;
 using prueba::Linea714;
+
+namespace vex::presentacion::patrimonio {
 
 namespace {
 
@@ -132,3 +132,5 @@ TEST(CampoPatrimonio, ValorQueNoCabe) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion::patrimonio

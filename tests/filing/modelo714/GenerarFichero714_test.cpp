@@ -13,10 +13,11 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
 using prueba::Linea714;
 using prueba::Registro;
 using prueba::registros;
+
+namespace vex::presentacion {
 
 namespace {
 
@@ -223,3 +224,5 @@ TEST(GenerarFichero714, SinFichero) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
-using namespace vex::presentacion::patrimonio;
 using prueba::Linea714;
+
+namespace vex::presentacion::patrimonio {
 
 namespace {
 
@@ -413,3 +413,5 @@ TEST(ListasPatrimonio, BloquesDeContinuacion) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion::patrimonio

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::presentacion;
-using namespace vex::presentacion::patrimonio;
+
+namespace vex::presentacion::patrimonio {
 
 namespace {
 
@@ -131,3 +131,5 @@ TEST(PersonasPatrimonio, FilaQueFalta) {
 }
 
 }  // namespace
+
+}  // namespace vex::presentacion::patrimonio

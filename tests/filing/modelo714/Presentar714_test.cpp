@@ -16,7 +16,7 @@ using prueba::Linea714;
 
 namespace {
 
-void insertarFila(const QString& fichero, const QString& tabla, const std::map<QString, QVariant>& columnas) {
+void insertarEn(const QString& fichero, const QString& tabla, const std::map<QString, QVariant>& columnas) {
     db::BaseDatos bd;
     bd.abrir(fichero);
     prueba::Patrimonio714::fila(bd, tabla, columnas);
@@ -42,16 +42,16 @@ struct Calculado {
 
     Calculado() {
         EXPECT_EQ(prueba::ejecutarVexcli({QStringLiteral("init"), datos}).estado, 0);
-        insertarFila(datos + QStringLiteral("/GEN25.MDB"), QStringLiteral("Contribuyentes"),
+        insertarEn(datos + QStringLiteral("/GEN25.MDB"), QStringLiteral("Contribuyentes"),
                      {{"Codigo", "T1"}, {"Nif", "12345678Z"}, {"Apellido1", "GARCIA"}, {"Apellido2", "LOPEZ"}, {"Nombre", "ANA"},
                       {"FechaNacimiento", QDate(1960, 3, 15)}, {"ComunidadAutonoma", "07"}, {"TributacionIRPF", "I-Individual"},
                       {"EstadoCivil", "S-Soltero"}, {"RegimenEconomico", "."}, {"CambioDomicilio", "No"}, {"Sexo", "M-Mujer"}});
         for (int i = 1; i <= 4; ++i)
-            insertarFila(datos + QStringLiteral("/VEX25.MDB"), QStringLiteral("Datos Patrimoniales"),
+            insertarEn(datos + QStringLiteral("/VEX25.MDB"), QStringLiteral("Datos Patrimoniales"),
                          {{"Codigo", "T1"}, {"Calcular", "Sí"}, {"Apartado", "Q -Demás bienes de contenido económico"},
                           {"Titular", "P-Propietario"}, {"Perceptor1", "D-Declarante"}, {"Descripcion", QStringLiteral("BIEN %1").arg(i)},
                           {"ValorPatrimonial", prueba::cantidad(600000)}});
-        insertarFila(datos + QStringLiteral("/VEX25.MDB"), QStringLiteral("Datos Patrimoniales"),
+        insertarEn(datos + QStringLiteral("/VEX25.MDB"), QStringLiteral("Datos Patrimoniales"),
                      {{"Codigo", "T1"}, {"Calcular", "Sí"}, {"Apartado", "DE-Deudas"}, {"Perceptor1", "D-Declarante"},
                       {"Descripcion", "PRESTAMO"}, {"NifEmisora", "A12345678"}, {"ValorPatrimonial", prueba::cantidad(100000)}});
         calculo = prueba::ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("T1")});
@@ -77,7 +77,7 @@ struct Campo {
     int posicion;  // from 1
     QString esperado;
 };
-void comprobar(std::initializer_list<Campo> campos) {
+void comprobarCampos(std::initializer_list<Campo> campos) {
     for (const Campo& c : campos)
         EXPECT_EQ(c.registro.mid(c.posicion - 1, c.esperado.size()), c.esperado)
             << c.registro.left(11).toStdString() << " " << c.posicion;
@@ -125,7 +125,7 @@ TEST(Presentar714, DatosCalculadosYFichero) {
     const QString p9 = t.mid(5828, 600), p10 = t.mid(6428, 500), p11 = t.mid(6928, 451);
     EXPECT_EQ(p1.mid(13, 9 + 16), QStringLiteral("12345678ZGARCIA LOPEZ ANA"));
     const QString valor = QStringLiteral("0000060000000"), deuda = QStringLiteral("0000010000000");
-    comprobar({
+    comprobarCampos({
         {p8, 1, QStringLiteral("<T71408000> 0")},  // 13: the agency's, "0" (DR714_2024, 714-08, field 6)
         {p8, 14, QStringLiteral("BIEN 1              ") + valor + QStringLiteral("BIEN 2              ") + valor},
         {p8, 100, c.casilla(217)},
@@ -157,7 +157,7 @@ TEST(Presentar714, DisenoDelPrograma) {
     const QString p1 = t.mid(328, 1100), p8 = t.mid(1428, 2200);
     const QString p9 = t.mid(3628, 600), p10 = t.mid(4228, 500), p11 = t.mid(4728, 451);
     const QString valor = QStringLiteral("0000060000000");
-    comprobar({
+    comprobarCampos({
         {p1, 1, QStringLiteral("<T71401000> I12345678ZGARCIA LOPEZ ANA ")},  // to pay: "I" at 13
         {p1, 103, QStringLiteral("20240AM115031960")},  // year, period, sex, single ("1"), birth date
         {p1, 702, QStringLiteral("070")},               // community 07, not complementary

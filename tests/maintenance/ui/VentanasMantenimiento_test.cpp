@@ -20,10 +20,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using prueba::q;
 
 namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 qint64 contar(const QString& fichero, const QString& sql) {
     const auto f = prueba::consultar(fichero, sql);

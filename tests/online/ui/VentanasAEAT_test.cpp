@@ -27,7 +27,8 @@
 #include <QToolButton>
 
 using namespace vex;
-using namespace vex::aeat;
+
+namespace vex::aeat {
 
 namespace {
 
@@ -271,3 +272,5 @@ TEST(ConsultasAEAT, SinReferenciaPasaAPedirLaFecha) {
               QStringLiteral("Verificar los siguientes datos:\n\n=> Se ha de informar la Fecha validez del NIF del "
                              "declarante.\n"));
 }
+
+}  // namespace vex::aeat

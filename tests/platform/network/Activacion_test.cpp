@@ -39,7 +39,7 @@ QByteArray escuchar(QProcess& p, const QString& titulo, const QString& activacio
     return p.readLine().trimmed();
 }
 
-QByteArray leer(const QString& ruta) {
+QByteArray leerFichero(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -59,7 +59,7 @@ TEST(Activacion, ProgramaEnMarchaAlFrenteSinSegundaCopia) {
     QProcess enMarcha;
     ASSERT_EQ(escuchar(enMarcha, kTitulo, activaciones), QByteArray("ESCUCHANDO"));
     EXPECT_TRUE(EjecutarAplicacion(kTitulo, programa));
-    EXPECT_EQ(leer(activaciones), QByteArray("ACTIVADA\n"));
+    EXPECT_EQ(leerFichero(activaciones), QByteArray("ACTIVADA\n"));
     QTest::qWait(300);
     EXPECT_FALSE(QFileInfo::exists(marca));
     EXPECT_TRUE(mensajes.mostrados.empty());
@@ -89,8 +89,8 @@ TEST(Activacion, ProgramaParadoSeIniciaYElQueFaltaSeAvisa) {
     const QString programa = programaQueDejaMarca(carpeta, marca);
 
     EXPECT_TRUE(EjecutarAplicacion(kTitulo, programa, {QStringLiteral("2,/datos/GEN25.MDB"), QStringLiteral("; x")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return leer(marca).endsWith('\n'); }, 5000));
-    EXPECT_EQ(leer(marca), QByteArray("2,/datos/GEN25.MDB ; x\n"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leerFichero(marca).endsWith('\n'); }, 5000));
+    EXPECT_EQ(leerFichero(marca), QByteArray("2,/datos/GEN25.MDB ; x\n"));
     EXPECT_TRUE(mensajes.mostrados.empty());
 
     const QString falta = carpeta.ruta(QStringLiteral("vex2022"));

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::impresos;
+
+namespace vex::impresos {
 
 namespace {
 
@@ -138,3 +139,5 @@ TEST(AlmacenImpreso, ModelosYTiposAdmitidos) {
     EXPECT_FALSE(TipoAdmitido(QStringLiteral("108"), QStringLiteral("5")));
     EXPECT_FALSE(TipoAdmitido(QStringLiteral("108"), QStringLiteral("D")));
 }
+
+}  // namespace vex::impresos

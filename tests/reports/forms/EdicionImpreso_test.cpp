@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::impresos;
+
+namespace vex::impresos {
 
 namespace {
 
@@ -175,3 +176,5 @@ TEST(EdicionImpreso, TituloDeLaHoja) {
     EXPECT_EQ(TituloHoja(QStringLiteral("Modelo 102"), QStringLiteral("3"), 1),
               QStringLiteral("Modelo 102 - U.Familiar Hijo 3, hoja 1"));
 }
+
+}  // namespace vex::impresos

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::impresos;
+
+namespace vex::impresos {
 
 namespace {
 
@@ -284,3 +285,5 @@ TEST(FormulasImpreso, TextoDelCuadroDeEdicion) {
     EXPECT_EQ(TextoEdicion(m.im, importe, false), QStringLiteral("1234,50"));
     EXPECT_EQ(TextoEdicion(m.im, calculada, false), QStringLiteral("1.234,50"));
 }
+
+}  // namespace vex::impresos

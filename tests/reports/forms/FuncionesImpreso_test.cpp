@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::impresos;
+
+namespace vex::impresos {
 
 namespace {
 
@@ -123,3 +124,5 @@ TEST(FuncionesImpreso, BuscarEscala) {
     EXPECT_EQ(bajo->porcentaje, Moneda(0));
     EXPECT_EQ(BuscarEscala({}, Moneda(50))->cuota, Moneda(0));
 }
+
+}  // namespace vex::impresos

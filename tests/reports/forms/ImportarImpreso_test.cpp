@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::impresos;
+
+namespace vex::impresos {
 
 namespace {
 
@@ -55,7 +56,7 @@ struct Importacion : prueba::PersonasPrueba {
     }
 };
 
-const CasillaImpreso& casilla(const Impreso& im, int indice) { return *im.hoja(1)->porIndice(indice); }
+const CasillaImpreso& casillaImportada(const Impreso& im, int indice) { return *im.hoja(1)->porIndice(indice); }
 
 }  // namespace
 
@@ -72,21 +73,21 @@ TEST(ImportarImpreso, Conjunta) {
     i.mensajes.respuestas = {Respuesta::Si, Respuesta::Si};
     ASSERT_TRUE(ImportarImpreso(i.bases(), im));
     EXPECT_EQ(i.mensajes.mostrados.at(0).texto, QStringLiteral("Con la importación se inicializarán todos los campos. ¿Continuar?"));
-    EXPECT_EQ(casilla(im, 3).texto, QStringLiteral("87654321X"));
-    EXPECT_EQ(casilla(im, 4).texto, QStringLiteral("PEREZ RUIZ JUAN"));
-    EXPECT_EQ(casilla(im, 11).texto, kCuentaSegunda);
-    EXPECT_EQ(casilla(im, 5).numero, 345.67);
-    EXPECT_EQ(casilla(im, 8).texto, QStringLiteral("X"));
+    EXPECT_EQ(casillaImportada(im, 3).texto, QStringLiteral("87654321X"));
+    EXPECT_EQ(casillaImportada(im, 4).texto, QStringLiteral("PEREZ RUIZ JUAN"));
+    EXPECT_EQ(casillaImportada(im, 11).texto, kCuentaSegunda);
+    EXPECT_EQ(casillaImportada(im, 5).numero, 345.67);
+    EXPECT_EQ(casillaImportada(im, 8).texto, QStringLiteral("X"));
     EXPECT_EQ(im.hoja(2)->porIndice(21)->numero, 345.67);
-    EXPECT_EQ(casilla(im, 30).numero, 0);
-    EXPECT_EQ(casilla(im, 50).texto, QStringLiteral("nota"));
-    EXPECT_EQ(casilla(im, 1).texto, QStringLiteral("12345678Z"));  // the holder's own boxes are not touched
+    EXPECT_EQ(casillaImportada(im, 30).numero, 0);
+    EXPECT_EQ(casillaImportada(im, 50).texto, QStringLiteral("nota"));
+    EXPECT_EQ(casillaImportada(im, 1).texto, QStringLiteral("12345678Z"));  // the holder's own boxes are not touched
 
     const Impreso antes = im;
     ASSERT_TRUE(ImportarImpreso(i.bases(), im));
     for (const int n : {3, 4, 5, 8, 11}) {
-        EXPECT_EQ(casilla(im, n).texto, casilla(antes, n).texto) << n;
-        EXPECT_EQ(casilla(im, n).numero, casilla(antes, n).numero) << n;
+        EXPECT_EQ(casillaImportada(im, n).texto, casillaImportada(antes, n).texto) << n;
+        EXPECT_EQ(casillaImportada(im, n).numero, casillaImportada(antes, n).numero) << n;
     }
     EXPECT_EQ(i.textos().size(), 2);  // only the two questions
 }
@@ -101,12 +102,12 @@ TEST(ImportarImpreso, FormularioDelConyuge) {
     Impreso im = i.abrir(QStringLiteral("C"));
     i.mensajes.respuestas = {Respuesta::Si};
     ASSERT_TRUE(ImportarImpreso(i.bases(), im));
-    EXPECT_EQ(casilla(im, 1).texto, QStringLiteral("87654321X"));
-    EXPECT_EQ(casilla(im, 2).texto, QStringLiteral("PEREZ RUIZ JUAN"));
-    EXPECT_EQ(casilla(im, 3).texto, QStringLiteral("12345678Z"));
-    EXPECT_EQ(casilla(im, 4).texto, QStringLiteral("GARCIA LOPEZ ANA"));
-    EXPECT_EQ(casilla(im, 11).texto, QStringLiteral("ES12 0049 1500 05 1234567890"));
-    EXPECT_EQ(casilla(im, 5).numero, 80);
+    EXPECT_EQ(casillaImportada(im, 1).texto, QStringLiteral("87654321X"));
+    EXPECT_EQ(casillaImportada(im, 2).texto, QStringLiteral("PEREZ RUIZ JUAN"));
+    EXPECT_EQ(casillaImportada(im, 3).texto, QStringLiteral("12345678Z"));
+    EXPECT_EQ(casillaImportada(im, 4).texto, QStringLiteral("GARCIA LOPEZ ANA"));
+    EXPECT_EQ(casillaImportada(im, 11).texto, QStringLiteral("ES12 0049 1500 05 1234567890"));
+    EXPECT_EQ(casillaImportada(im, 5).numero, 80);
 }
 
 TEST(ImportarImpreso, SinImportesQueTraspasar) {
@@ -128,8 +129,8 @@ TEST(ImportarImpreso, SinImportesQueTraspasar) {
         i.mensajes.respuestas = {Respuesta::Si};
         ASSERT_TRUE(ImportarImpreso(i.bases(), im));
         EXPECT_EQ(i.textos().contains(kSinImportes), c.aviso) << c.tributacion << c.persona;
-        EXPECT_EQ(casilla(im, 11).texto, QString::fromLatin1(c.cuenta)) << c.tributacion << c.persona;
-        EXPECT_EQ(casilla(im, 5).numero, 0) << c.tributacion << c.persona;
+        EXPECT_EQ(casillaImportada(im, 11).texto, QString::fromLatin1(c.cuenta)) << c.tributacion << c.persona;
+        EXPECT_EQ(casillaImportada(im, 5).numero, 0) << c.tributacion << c.persona;
     }
 }
 
@@ -139,10 +140,12 @@ TEST(ImportarImpreso, SoloElModelo102YSiSeConfirma) {
     im.hoja(1)->porIndice(30)->numero = 99;
     i.mensajes.respuestas = {Respuesta::No};
     EXPECT_FALSE(ImportarImpreso(i.bases(), im));
-    EXPECT_EQ(casilla(im, 30).numero, 99);
+    EXPECT_EQ(casillaImportada(im, 30).numero, 99);
 
     im.modelo = QStringLiteral("108");
     EXPECT_FALSE(ImportarImpreso(i.bases(), im));
     EXPECT_EQ(i.textos().last(), QStringLiteral("No existen datos para realizar la importación"));
     EXPECT_EQ(i.mensajes.mostrados.back().titulo, QStringLiteral("Importación"));
 }
+
+}  // namespace vex::impresos

@@ -15,7 +15,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::impresos;
+
+namespace vex::impresos {
 
 namespace {
 
@@ -265,3 +266,5 @@ TEST(ImpresionImpreso, HojasSobreSusImagenes) {
     EXPECT_EQ(t[1].alineacion, informes::Alineacion::Derecha);
     EXPECT_EQ(t[2].tinta, informes::Tinta::Azul);
 }
+
+}  // namespace vex::impresos

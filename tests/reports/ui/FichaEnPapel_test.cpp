@@ -16,7 +16,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::ficha;
+
+namespace vex::ficha {
 
 namespace {
 
@@ -149,3 +150,5 @@ TEST(FichaEnPapel, CadaTextoCabeEnSuCaja) {
                 EXPECT_LE(lineas.size() * m.lineSpacing(), t.caja.height() + 1) << donde;
             }
 }
+
+}  // namespace vex::ficha

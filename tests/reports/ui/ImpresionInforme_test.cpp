@@ -17,7 +17,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::informes;
+
+namespace vex::informes {
 
 namespace {
 
@@ -133,3 +134,5 @@ TEST(ImpresionInforme, VistaPreviaExportaYGuarda) {
     EXPECT_FALSE(vista.exportar(FormatoExportacion::Excel));
     EXPECT_TRUE(mensajes.mostrados.empty());
 }
+
+}  // namespace vex::informes

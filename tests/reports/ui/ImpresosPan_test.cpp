@@ -25,7 +25,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::impresos;
+
+namespace vex::impresos {
 
 namespace {
 
@@ -454,3 +455,5 @@ TEST(ImpresosPan, Capturas) {
     QTest::qWait(50);
     EXPECT_TRUE(w.v->grab().save(QDir(carpeta).filePath(QStringLiteral("impreso-102.png"))));
 }
+
+}  // namespace vex::impresos

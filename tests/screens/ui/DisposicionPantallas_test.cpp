@@ -46,16 +46,11 @@
 #include <set>
 
 using namespace vex;
+using vex::prueba::asentar;
 
 namespace {
 
 const QSize kPortatil(1366, 768);
-
-// Size changes climb from a field to its group and to the form one posted
-// event at a time.
-void asentar() {
-    for (int k = 0; k < 6; ++k) QApplication::processEvents();
-}
 
 void mostrar(QWidget& v, QSize tamano = kPortatil) {
     v.resize(tamano);

@@ -31,20 +31,13 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::activa;
 using vex::prueba::alAbrir;
+using vex::prueba::asentar;
 
 namespace {
 
 const QString kDemasiadoGrande = QStringLiteral("El valor numérico para este campo es demasiado grande.");
-
-void asentar() {
-    for (int k = 0; k < 6; ++k) QApplication::processEvents();
-}
-
-void activa(QWidget& w) {
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
 
 // A value typed into a field as a person does: a click (which takes the
 // field's text whole) and the keys.

@@ -1,10 +1,14 @@
-// alAbrir: acts on a modal window from the test that opens it, which blocks
-// in exec() until the window closes.
+// Helpers of the window tests: alAbrir acts on a modal window from the test
+// that opens it, which blocks in exec() until the window closes; asentar
+// lets the events a change posted run; activa makes a window the active one.
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -17,6 +21,18 @@ void alAbrir(std::function<void(W&)> f, int intentos = 50) {
         if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) f(*w);
         else if (intentos > 0) alAbrir<W>(f, intentos - 1);
     });
+}
+
+// Size changes climb from a field to its group and to the form one posted
+// event at a time.
+inline void asentar() {
+    for (int k = 0; k < 6; ++k) QApplication::processEvents();
+}
+
+// Keys and clicks reach the window's fields once it is the active one.
+inline void activa(QWidget& w) {
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
 }  // namespace vex::prueba

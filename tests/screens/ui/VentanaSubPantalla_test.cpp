@@ -39,17 +39,12 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
+using vex::prueba::activa;
 using vex::prueba::alAbrir;
 
 namespace {
 
 const QString kDirectas = QStringLiteral("\"Actividades Directas\"");
-
-// Keys and clicks reach the window's fields once it is the active one.
-void activa(QWidget& w) {
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
 
 class Subpantallas : public ::testing::Test {
 protected:

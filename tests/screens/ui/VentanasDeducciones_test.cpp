@@ -31,12 +31,9 @@
 
 using namespace vex;
 using vex::prueba::alAbrir;
+using vex::prueba::asentar;
 
 namespace {
-
-void asentar() {
-    for (int k = 0; k < 6; ++k) QApplication::processEvents();
-}
 
 class VentanasDeducciones : public ::testing::Test {
 protected:
