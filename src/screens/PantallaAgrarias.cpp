@@ -33,7 +33,7 @@ std::vector<Linea> lineas() {
     return r;
 }
 
-std::optional<Linea> lineaDe(int campo) {
+std::optional<Linea> lineaAgraria(int campo) {
     for (const Linea& l : lineas())
         if (campo == l.ingreso || campo == l.indice || campo == l.rendimiento) return l;
     return std::nullopt;
@@ -122,7 +122,7 @@ private:
     // CalRdtoModulo: the line's yield, income × index (the currency product);
     // a yield its field cannot hold refuses the value typed.
     static void calRdtoModulo(ModeloPantalla& m, int campo) {
-        const std::optional<Linea> l = lineaDe(campo);
+        const std::optional<Linea> l = lineaAgraria(campo);
         if (!l) return;
         const Moneda producto(MonedaCampo(m.texto(l->ingreso)) * MonedaCampo(m.texto(l->indice)));
         m.ponerTexto(l->rendimiento, formatearImporte(m.importeQueCabe(l->rendimiento, producto), 2));
