@@ -282,7 +282,7 @@ TEST(VexcliTraspasar, DiarioMaestroQueDejoUnTraspasoInterrumpido) {
 TEST(VexcliMantener, AnalizarRepararYCompactar) {
     prueba::CarpetaPrueba carpeta;
     const QString datos = carpeta.ruta(QStringLiteral("Datos"));
-    ASSERT_EQ(ejecutar({QStringLiteral("init"), datos}).estado, 0);
+    ASSERT_EQ(prueba::iniciarCarpeta(datos), 0);
     const QString gen = datos + QStringLiteral("/GEN25.MDB");
     const QString vex = datos + QStringLiteral("/VEX25.MDB");
 
@@ -313,7 +313,7 @@ TEST(VexcliMantener, AnalizarRepararYCompactar) {
 TEST(VexcliMantener, CompactacionInterrumpidaDejaElOriginalEntero) {
     prueba::CarpetaPrueba carpeta;
     const QString datos = carpeta.ruta(QStringLiteral("Datos"));
-    ASSERT_EQ(ejecutar({QStringLiteral("init"), datos}).estado, 0);
+    ASSERT_EQ(prueba::iniciarCarpeta(datos), 0);
     const QString vex = datos + QStringLiteral("/VEX25.MDB");
     constexpr int kFilas = 12000;
     {

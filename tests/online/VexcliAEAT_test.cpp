@@ -5,6 +5,7 @@
 
 #include "db/FilaLeida.h"
 #include "platform/network/ClienteHttps.h"
+#include "support/VexcliPrueba.h"
 
 #include <QProcess>
 
@@ -104,7 +105,7 @@ struct Envio {
     QString certificado = prueba::certificadosPrueba().cliente;
 
     explicit Envio(const char* tipo = "U") {
-        EXPECT_EQ(orden({QStringLiteral("init"), datos}).estado, 0);
+        EXPECT_EQ(prueba::iniciarCarpeta(datos), 0);
         db::BaseDatos general;
         general.abrir(datos + QStringLiteral("/GEN25.MDB"));
         prueba::insertar(general, "Contribuyentes", {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")}});

@@ -5,6 +5,7 @@
 #include "datamodel/CodigosContribuyente.h"
 #include "online/DatosFiscalesPrueba.h"
 #include "online/DescargaPrueba.h"
+#include "support/VexcliPrueba.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -58,7 +59,7 @@ QString empleo(int orden, const char* nif, const char* pagador, qint64 ingresos,
 struct Carpeta {
     prueba::CarpetaPrueba carpeta;
     QString datos = carpeta.ruta(QStringLiteral("Datos"));
-    Carpeta() { EXPECT_EQ(vexcli({QStringLiteral("init"), datos}).estado, 0); }
+    Carpeta() { EXPECT_EQ(prueba::iniciarCarpeta(datos), 0); }
     QString fichero(const QString& nombre, const QStringList& lineas) const {
         return carpeta.escribir(nombre, prueba::fichero(lineas));
     }

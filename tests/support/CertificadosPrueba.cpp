@@ -1,7 +1,9 @@
 #include "support/CertificadosPrueba.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -98,14 +100,12 @@ private:
     int serie_ = 1000;
 };
 
-CertificadosPrueba fabricar(const QString& carpeta) {
-    CertificadosPrueba c;
+// Makes the certificates in `carpeta`; why they could not be made ("" when they were).
+QString fabricar(const QString& carpeta) {
     Fabrica f(carpeta);
     QFile cnf(f.ruta(QStringLiteral("c.cnf")));
-    if (!cnf.open(QIODevice::WriteOnly) || cnf.write(kConfiguracion) < 0) {
-        c.error = QStringLiteral("no se puede escribir la configuración de openssl");
-        return c;
-    }
+    if (!cnf.open(QIODevice::WriteOnly) || cnf.write(kConfiguracion) < 0)
+        return QStringLiteral("no se puede escribir la configuración de openssl");
     cnf.close();
     f.autoridad(QStringLiteral("autoridad"), QStringLiteral("Autoridad de pruebas"));
     f.autoridad(QStringLiteral("ajena"), QStringLiteral("Autoridad desconocida"));
@@ -121,7 +121,13 @@ CertificadosPrueba fabricar(const QString& carpeta) {
     f.claveFirma(QStringLiteral("firma"), false, true);
     f.claveFirma(QStringLiteral("firmarsa"), true, true);
     f.claveFirma(QStringLiteral("firmaajena"), false, false);
-    c.error = f.error();
+    return f.error();
+}
+
+// The certificates made in `carpeta`.
+CertificadosPrueba rutas(const QString& carpeta) {
+    CertificadosPrueba c;
+    const Fabrica f(carpeta);
     c.autoridad = f.ruta(QStringLiteral("autoridad.pem"));
     c.servidor = f.ruta(QStringLiteral("servidor.pem"));
     c.claveServidor = f.ruta(QStringLiteral("servidor.key"));
@@ -139,11 +145,60 @@ CertificadosPrueba fabricar(const QString& carpeta) {
     return c;
 }
 
+QString nombreDia(const QDate& dia) { return dia.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// The folder of the build where today's certificates are kept for every
+// test program: making them runs openssl some twenty times, about a second
+// of every test program that speaks HTTPS. They are made every day because
+// the tests count their validity from the day they were made.
+QString carpetaComun() {
+    const QString programas = qEnvironmentVariable("VEX_TEST_BIN");
+    if (programas.isEmpty()) return {};
+    return QDir::cleanPath(programas + QStringLiteral("/../certificados-prueba/") + nombreDia(QDate::currentDate()));
+}
+
+// Those of the days before yesterday, which no test program uses any more.
+void borrarViejos(const QString& padre) {
+    const QString ayer = nombreDia(QDate::currentDate().addDays(-1));
+    for (const QFileInfo& dia : QDir(padre).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (dia.fileName() < ayer) QDir(dia.filePath()).removeRecursively();
+}
+
+CertificadosPrueba fallidos(const QString& error) {
+    CertificadosPrueba c;
+    c.error = error;
+    return c;
+}
+
+// Made in a private scratch folder beside the common one and renamed into
+// place whole, so that no test program sees them half made; when another
+// program renamed its own first, those are taken.
+CertificadosPrueba comunes(const QString& comun) {
+    if (QFileInfo(comun).isDir()) return rutas(comun);
+    const QString padre = QFileInfo(comun).path();
+    QDir().mkpath(padre);
+    QTemporaryDir nueva(padre + QStringLiteral("/nueva-XXXXXX"));
+    if (!nueva.isValid()) return fallidos(QStringLiteral("no se puede crear una carpeta en %1").arg(padre));
+    if (const QString error = fabricar(nueva.path()); !error.isEmpty()) return fallidos(error);
+    if (QDir().rename(nueva.path(), comun)) {
+        nueva.setAutoRemove(false);
+        borrarViejos(padre);
+    }
+    return rutas(comun);
+}
+
+// A test program run outside the test environment makes its own, kept
+// until it ends.
+CertificadosPrueba propios() {
+    static QTemporaryDir carpeta;
+    if (const QString error = fabricar(carpeta.path()); !error.isEmpty()) return fallidos(error);
+    return rutas(carpeta.path());
+}
+
 }  // namespace
 
 const CertificadosPrueba& certificadosPrueba() {
-    static QTemporaryDir carpeta;
-    static const CertificadosPrueba c = fabricar(carpeta.path());
+    static const CertificadosPrueba c = carpetaComun().isEmpty() ? propios() : comunes(carpetaComun());
     return c;
 }
 

@@ -1,8 +1,8 @@
 // CertificadosPrueba: the certificates of the tests that speak HTTPS, made
 // by the system's "openssl" the first time a test asks for them and kept in
-// a private folder until the test program ends. Nothing of them is
-// committed, and nothing trusts them but the tests that name the test
-// authority in VEX_AUTORIDAD_PRUEBAS.
+// a private folder of the build (certificados-prueba/, one per day) for its
+// other test programs. Nothing of them is committed, and nothing trusts
+// them but the tests that name the test authority in VEX_AUTORIDAD_PRUEBAS.
 #pragma once
 
 #include <QByteArray>
@@ -25,7 +25,7 @@ struct CertificadosPrueba {
 
 inline const QByteArray kContrasenaCliente = QByteArrayLiteral("clave de prueba ñ");
 
-// The certificates, made once per test program.
+// The certificates, made once per build and day.
 const CertificadosPrueba& certificadosPrueba();
 
 // The SHA-256 signature of `datos` by the private key `clave` (PEM), as the

@@ -1,10 +1,13 @@
 // The command-line program built beside the test programs, run as a process.
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace vex::prueba {
 
@@ -33,6 +36,22 @@ inline Ejecucion ejecutarVexcli(const QStringList& args, const QString& programa
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+// Makes `carpeta` a data folder as "vexcli init" makes it, by copying the
+// one a single run of it made for the test program: its databases are the
+// same every time, and a run of the program costs a tenth of a second. The
+// exit status of that run (0 when the folder was made), -3 when a copy
+// failed.
+inline int iniciarCarpeta(const QString& carpeta) {
+    static QTemporaryDir modelo;
+    static const QString datos = modelo.filePath(QStringLiteral("Datos"));
+    static const int estado = ejecutarVexcli({QStringLiteral("init"), datos}).estado;
+    if (estado != 0) return estado;
+    QDir().mkpath(carpeta);
+    for (const QString& f : QDir(datos).entryList(QDir::Files))
+        if (!QFile::copy(datos + u'/' + f, QDir(carpeta).filePath(f))) return -3;
+    return 0;
 }
 
 }  // namespace vex::prueba

@@ -20,7 +20,7 @@ struct CarpetaEmpleados {
     prueba::CarpetaPrueba carpeta;
     QString datos = carpeta.ruta(QStringLiteral("Datos/"));
 
-    CarpetaEmpleados() { EXPECT_EQ(prueba::ejecutarVexcli({QStringLiteral("init"), datos}).estado, 0); }
+    CarpetaEmpleados() { EXPECT_EQ(prueba::iniciarCarpeta(datos), 0); }
     void ejecutar(const QString& fichero, const QString& sql, const QVariantList& p) const {
         db::BaseDatos bd;
         bd.abrir(datos + fichero);
