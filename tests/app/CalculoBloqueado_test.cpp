@@ -6,14 +6,13 @@
 // general database held: the codes are calculated, and the run stops
 // storing their taxation after one bounded wait, saying so once.
 #include "db/BaseDatos.h"
-#include "db/ReportarError.h"
 #include "platform/Rutas.h"
+#include "support/EsperaBloqueoPrueba.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 #include <atomic>
 #include <chrono>
@@ -26,21 +25,11 @@ using prueba::vexcli;
 
 namespace {
 
-// The runs started here wait 50 ms for a lock before each retry, not the
-// program's 250 ms, so that the bounded wait they reach on purpose (the
-// first try and MaxReintentos retries) lasts about a second, not five. This
-// process's own connections keep the program's wait.
-constexpr int kEsperaBloqueoMs = 50;
-constexpr int kEsperaAcotadaMs = (respuesta_error::MaxReintentos + 1) * kEsperaBloqueoMs;
-
-QProcessEnvironment conEsperaCorta() {
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("VEX_ESPERA_BLOQUEO"), QString::number(kEsperaBloqueoMs));
-    return entorno;
-}
-
+// The runs started here wait a short while for a lock before each retry
+// (EsperaBloqueoPrueba.h); this process's own connections keep the
+// program's wait.
 prueba::Ejecucion calcularEsperandoPoco(const QStringList& orden) {
-    return prueba::ejecutarVexcli(orden, vexcli(), conEsperaCorta());
+    return prueba::ejecutarVexcli(orden, vexcli(), prueba::entornoEsperaCorta());
 }
 
 // `n` single taxpayers of community 01 with one employment row each. An
@@ -89,7 +78,7 @@ TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
     // One bounded wait is about a second; fifty of them, as before, nearly a
     // minute.
     EXPECT_LT(reloj.elapsed(), 20000);
-    static_assert(50 * kEsperaAcotadaMs > 2 * 20000);
+    static_assert(50 * prueba::kEsperaAcotadaMs > 2 * 20000);
     const QString& texto = bloqueada.err;
     for (const QString& c : codigos)
         EXPECT_TRUE(texto.contains(c + QStringLiteral(": La base de datos de resultados "))) << c.toStdString();
@@ -120,11 +109,11 @@ TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
     std::atomic<bool> dentro{false};
     std::thread escritor([&] {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
-        static_assert(2500 > 2 * kEsperaAcotadaMs);
+        static_assert(2500 > 2 * prueba::kEsperaAcotadaMs);
         otro.iniciarTransaccionEscritura();
         dentro = true;
         while (std::chrono::steady_clock::now() < fin) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kEsperaBloqueoMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(prueba::kEsperaBloqueoMs));
             otro.ejecutar(QStringLiteral("UPDATE \"Avance\" SET \"n\" = \"n\" + 1"));
             otro.confirmarTransaccion();
             otro.iniciarTransaccionEscritura();
@@ -156,7 +145,7 @@ TEST(CalculoBloqueado, UnaBaseGeneralBloqueadaNoDetieneElCalculo) {
     const prueba::Ejecucion e =
         calcularEsperandoPoco(QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos);
     // A wait per code would take five bounded waits at the least.
-    EXPECT_LT(reloj.elapsed(), codigos.size() * kEsperaAcotadaMs);
+    EXPECT_LT(reloj.elapsed(), codigos.size() * prueba::kEsperaAcotadaMs);
     EXPECT_EQ(e.estado, 0) << e.err.toStdString();
     for (const QString& c : codigos) EXPECT_TRUE(e.out.contains(c + QStringLiteral("\tA_\t32\t")));
     EXPECT_EQ(e.err.count(QStringLiteral("GEN25.MDB sigue bloqueada por otro programa")), 1) << e.err.toStdString();

@@ -15,6 +15,7 @@
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
+#include "support/EsperaBloqueoPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <QDir>
@@ -275,6 +276,7 @@ TEST(CalcularCarpeta, UnBloqueoQueNoCedeTerminaSinColgarse) {
     bloqueo.ejecutar(QStringLiteral("INSERT INTO \"ResultadosDeclaraciones\" (\"Codigo\") VALUES ('X')"));
 
     MensajesGuionizados guion;  // answers Retry to every lock question
+    const prueba::EsperaBloqueoCorta corta;  // for the run's connections: a second of retries, not five
     QElapsedTimer reloj;
     reloj.start();
     const SalidaCarpeta s = c.calcular({QStringLiteral("E1")});

@@ -26,6 +26,7 @@ namespace {
 
 int calcular(const QString& datos, const QStringList& codigos) {
     QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());  // the boxes of every code: the database is what counts
     p.start(vexcli(), QStringList{QStringLiteral("calcular"), datos} + codigos);
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -101,6 +102,7 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
         // Killed once some codes are stored anew (their rows come after the
         // old ones) and the others are not yet.
         QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
         p.start(vexcli(), QStringList{QStringLiteral("calcular"), datos} + codigos);
         ASSERT_TRUE(p.waitForStarted());
         QElapsedTimer reloj;

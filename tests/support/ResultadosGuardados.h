@@ -24,7 +24,10 @@ inline std::map<QString, QByteArray> ResultadosGuardados(const QString& fichero)
         for (const db::FilaLeida& f : db::leerFilas(bd, QString::fromLatin1(sql))) {
             QByteArray& b = r[f.valor(0).toString()];
             for (int i = 1; i < f.numeroColumnas(); ++i)
-                if (f.nombre(i) != QLatin1String("Contador")) b += f.valor(i).toByteArray() + '|';
+                if (f.nombre(i) != QLatin1String("Contador")) {
+                    b += f.valor(i).toByteArray();
+                    b += '|';
+                }
             b += '\n';
         }
     return r;
