@@ -12,8 +12,9 @@
 # that define the same name at file level (a constant or a helper in an
 # anonymous namespace, a struct, a macro: what starts a line at column 0)
 # never share a group, nor a source that brings a name in with a
-# using-declaration at file level and one that defines it, nor two sources
-# whose using-directives at file level differ, so each source keeps its own
+# using-declaration at file level and one that defines it or brings the same
+# name in from another namespace, nor two sources whose using-directives at
+# file level differ, so each source keeps its own
 # file-local names; a source left alone by such a clash is named when CMake
 # runs with --log-level=VERBOSE.
 # A clash the scan does not see shows as a redefinition or an ambiguous name
@@ -24,7 +25,8 @@ option(VEX_UNITY "Compile the sources of a target a few at a time in one transla
 set(VEX_UNIDAD_FUENTES 32 CACHE STRING "Sources per translation unit of a unity build")
 
 # The names a source defines at file level, as the list `out`, those it
-# brings in with a using-declaration ("using a::b;"), as the list `traidos`,
+# brings in with a using-declaration ("using a::b;"), as the list `traidos`
+# (qualified, "a::b"),
 # and its using-directives at file level, as the list `directivas`.
 function(_vex_nombres_locales fuente out traidos directivas)
   file(STRINGS ${fuente} lineas ENCODING UTF-8 REGEX "^([A-Za-z_]|#define)")
@@ -35,7 +37,7 @@ function(_vex_nombres_locales fuente out traidos directivas)
     set(n "")
     if(l MATCHES "^using namespace ")
       list(APPEND usando "${l}")
-    elseif(l MATCHES "^using[ \t]+[A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*)[ \t]*;")
+    elseif(l MATCHES "^using[ \t]+([A-Za-z0-9_:]*::[A-Za-z_][A-Za-z0-9_]*)[ \t]*;")
       list(APPEND usados ${CMAKE_MATCH_1})
     elseif(l MATCHES "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
       set(n ${CMAKE_MATCH_1})
@@ -105,6 +107,7 @@ function(vex_unidad tgt)
     math(EXPR cupo "(${_total_${clave}} + ${cuantos} - 1) / ${cuantos}")
     set(nombres ${_nombres_de_${f}})
     set(traidos ${_traidos_de_${f}})
+    list(TRANSFORM traidos REPLACE ".*::" "" OUTPUT_VARIABLE traidosn)
     # First a group under the even room; failing that, a new group while the
     # key has fewer than it needs; failing that, a group under the full room
     # (clashes can leave the even groups short); failing that, a new group.
@@ -124,14 +127,15 @@ function(vex_unidad tgt)
         endif()
         set(choque "")
         foreach(n IN LISTS nombres)
-          if(n IN_LIST _nombres_${h} OR n IN_LIST _traidos_${h})
+          if(n IN_LIST _nombres_${h} OR n IN_LIST _traidosn_${h})
             set(choque ${n})
             break()
           endif()
         endforeach()
         if(choque STREQUAL "")
-          foreach(n IN LISTS traidos)
-            if(n IN_LIST _nombres_${h})
+          # The same name brought in from another namespace clashes too.
+          foreach(n q IN ZIP_LISTS traidosn traidos)
+            if(n IN_LIST _nombres_${h} OR (n IN_LIST _traidosn_${h} AND NOT q IN_LIST _traidos_${h}))
               set(choque ${n})
               break()
             endif()
@@ -155,10 +159,12 @@ function(vex_unidad tgt)
       set(_n_${g} 0)
       set(_nombres_${g} "")
       set(_traidos_${g} "")
+      set(_traidosn_${g} "")
     endif()
     math(EXPR _n_${g} "${_n_${g}} + 1")
     list(APPEND _nombres_${g} ${nombres})
     list(APPEND _traidos_${g} ${traidos})
+    list(APPEND _traidosn_${g} ${traidosn})
     list(APPEND asignados ${g})
     list(APPEND choques ${primero})
   endforeach()

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "base/Moneda.h"
-#include "calc/run/CalculoRentas.h"
+#include "calc/run/ResultadoCodigo.h"
 
 #include <QString>
 #include <QStringList>

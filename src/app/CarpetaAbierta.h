@@ -10,7 +10,7 @@
 // without windows can still say what went wrong.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 
 #include <QString>
 #include <QStringList>

@@ -17,7 +17,8 @@
 // taxpayer of Navarra or the Basque Country, filed with its foral treasury.
 #pragma once
 
-#include "calc/run/CalculoRentas.h"
+#include "calc/common/BasesCalculo.h"
+#include "calc/run/ResultadoCodigo.h"
 #include "filing/Escritores.h"
 #include "filing/FicherosPresentacion.h"
 

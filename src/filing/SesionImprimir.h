@@ -7,7 +7,8 @@
 // presentation window.
 #pragma once
 
-#include "calc/run/CalculoRentas.h"
+#include "calc/common/BasesCalculo.h"
+#include "calc/run/ResultadoCodigo.h"
 #include "filing/Escritores.h"
 
 #include <QString>

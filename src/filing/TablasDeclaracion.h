@@ -7,7 +7,7 @@
 // (Recordset::noEncontrado()).
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 #include "db/BaseDatos.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // writes each code's files with that code's own values.
 #pragma once
 
-#include "calc/run/CalculoRentas.h"
+#include "calc/run/ResultadoCodigo.h"
 #include "datamodel/EstadoCivil.h"
 
 #include <QString>

@@ -117,7 +117,7 @@ bool esNumerico(const QString& tipo) {
     return false;
 }
 
-bool esTexto(const QString& tipo) { return tipo == QLatin1String("TEXT") || tipo == QLatin1String("MEMO"); }
+bool esColumnaTexto(const QString& tipo) { return tipo == QLatin1String("TEXT") || tipo == QLatin1String("MEMO"); }
 
 template <std::size_t N>
 bool enLista(const QString& mayusculas, const char* const (&lista)[N]) {
@@ -143,7 +143,7 @@ public:
         const QString c = columna(nombre);
         if (c.isEmpty()) return;
         // An empty text is no value for a number or date column.
-        if (v.typeId() == QMetaType::QString && v.toString().isEmpty() && !esTexto(tipo(nombre))) return;
+        if (v.typeId() == QMetaType::QString && v.toString().isEmpty() && !esColumnaTexto(tipo(nombre))) return;
         try {
             rs_.establecer(c, v);
         } catch (const db::ErrorBD& e) {
@@ -178,7 +178,7 @@ void copiarFila(const db::FilaLeida& f, Destino& d, const QString& tabla, ModoTr
 void copiarModulos(const db::FilaLeida& f, Destino& d) {
     for (const char* c : kIdentidadModulos) {
         QVariant v = valorDe(f, c);
-        if (esNulo(v) && esTexto(d.tipo(QString::fromLatin1(c)))) v = QString();
+        if (esNulo(v) && esColumnaTexto(d.tipo(QString::fromLatin1(c)))) v = QString();
         if (!esNulo(v)) d.establecer(QString::fromLatin1(c), v);
     }
 }

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "base/Moneda.h"
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 #include "calc/common/EjercicioFiscal.h"
-#include "calc/run/CalculoRentas.h"
+#include "calc/run/ResultadoCodigo.h"
 #include "reports/Informe.h"
 
 #include <QString>

@@ -4,8 +4,8 @@
 // summary its text.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
-#include "calc/run/CalculoRentas.h"
+#include "calc/common/BasesCalculo.h"
+#include "calc/run/ResultadoCodigo.h"
 #include "results/CargaResultados.h"
 
 #include <QString>

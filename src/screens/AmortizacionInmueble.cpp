@@ -11,8 +11,12 @@ namespace vex {
 
 namespace {
 
-using namespace inmobiliario;
-using namespace subpantallas;
+using inmobiliario::kComprobado;
+using inmobiliario::kDias;
+using inmobiliario::kPorcentajeUsufructo;
+using inmobiliario::kTipo;
+using inmobiliario::kTipoAdquisicion;
+using subpantallas::kSinLista;
 
 const QString kAmbas = QStringLiteral("Ambas");
 const QString kUsufructuario = QStringLiteral("Usufructuario");
@@ -190,7 +194,7 @@ DefinicionSubPantalla DefinicionAmortizacion() {
     });
     QStringList columnas;
     for (const BloqueVentana& b : kBloques) columnas << QString::fromUtf8(b.nombre);
-    d.disposicion = {d.nombre, {tabla(d, d.titulo, columnas, std::move(filas))}, {}};
+    d.disposicion = {d.nombre, {subpantallas::tabla(d, d.titulo, columnas, std::move(filas))}, {}};
     d.variantes.bajaEsIntro = true;
     return d;
 }
@@ -214,7 +218,7 @@ std::optional<DefinicionSubPantalla> DefinicionMejorasAmortizacion(const QString
         d.campos.push_back({k, QString::fromUtf8(titulos[k]), QString::fromLatin1(kDetalleMejora[k]),
                             QString::fromLatin1(kFormatoMejora[k]), kSinLista, b.aqui.mejora + k});
     d.disposicion = {d.nombre,
-                     {tabla(d, QStringLiteral("Mejoras de 2024"),
+                     {subpantallas::tabla(d, QStringLiteral("Mejoras de 2024"),
                             {QStringLiteral("Fecha "), QStringLiteral("NIF"), QStringLiteral("Importe")},
                             {{QStringLiteral("Mejora 1"), {0, 1, 2}},
                              {QStringLiteral("Mejora 2"), {3, 4, 5}},
@@ -243,7 +247,7 @@ void SesionAmortizacion::activar() {
     ModeloPantalla& m = modelo();
     const ModeloPantalla& p = padre();
     diasInmueble_ = ImporteCampo(p.texto(kDias));
-    const bool usufructo = p.texto(kTitular) == kUsufructuario || p.texto(kTipoAdquisicion) == kAmbas ||
+    const bool usufructo = p.texto(inmobiliario::kTitular) == kUsufructuario || p.texto(kTipoAdquisicion) == kAmbas ||
                            ImporteCampo(p.texto(kPorcentajeUsufructo)) > 0;
     if (usufructo) {
         // Held in usufruct: only the special amortisation of the building counts.
@@ -362,7 +366,7 @@ void SesionAmortizacion::cambio(int indice) {
     // ("Ambas") or held by one, the building keeps only its special amount.
     if (indice != 0 || !activada()) return;
     ModeloPantalla& m = modelo();
-    const bool propio = m.texto(0) != kAmbas && padre().texto(kTitular) != kUsufructuario;
+    const bool propio = m.texto(0) != kAmbas && padre().texto(inmobiliario::kTitular) != kUsufructuario;
     if (!propio) {
         m.ponerTexto(1, QString());
         m.ponerTexto(2, QString());
@@ -426,7 +430,7 @@ bool SesionAmortizacion::aceptar() {
     ModeloPantalla& m = modelo();
     ModeloPantalla& p = padre();
     if (m.campoConFoco() >= 0) m.salirCampo(m.campoConFoco());
-    if (p.texto(kTitular) != kUsufructuario) {
+    if (p.texto(inmobiliario::kTitular) != kUsufructuario) {
         LineasValidacion lineas;
         reglasAmortizacion(m, lineas, diasInmueble_);
         if (!lineas.mostrar(m)) return false;
@@ -438,7 +442,7 @@ bool SesionAmortizacion::aceptar() {
 void SesionAmortizacion::devolverAlPadre() {
     ModeloPantalla& m = modelo();
     ModeloPantalla& p = padre();
-    if (p.texto(kTitular) != kUsufructuario) {
+    if (p.texto(inmobiliario::kTitular) != kUsufructuario) {
         for (int k = 1; k <= 3; ++k) {
             // An accessory with nothing to amortise is no accessory of the row.
             const Valores& v = kBloques[k].aqui;

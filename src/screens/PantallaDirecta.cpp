@@ -8,8 +8,6 @@ namespace vex {
 
 namespace {
 
-using namespace subpantallas;
-
 // A total and the hidden detail fields it sums, in their order.
 struct TotalDirecta {
     TotalPantalla total;

@@ -18,7 +18,19 @@ namespace vex {
 
 namespace {
 
-using namespace inmobiliario;
+using inmobiliario::kAccesorio;
+using inmobiliario::kAmortizacion;
+using inmobiliario::kFechaContrato;
+using inmobiliario::kIngreso;
+using inmobiliario::kIntereses;
+using inmobiliario::kNifAtribucion;
+using inmobiliario::kPorcentajeAtribucion;
+using inmobiliario::kReduccionEspecial;
+using inmobiliario::kReferencia;
+using inmobiliario::kReparacion;
+using inmobiliario::kSegundoTitular;
+using inmobiliario::kTipo;
+using inmobiliario::kVinculado;
 
 const QString kInformacion = QStringLiteral("Información");
 const QString kSi = QStringLiteral("Sí");
@@ -43,7 +55,7 @@ struct Detalle {
     const char* ayuda;
 };
 const Detalle kDetalles[] = {
-    {"ImSel0", kNif, "MasDatosInm_Arrendatarios", "", " Más arrendatarios "},
+    {"ImSel0", inmobiliario::kNif, "MasDatosInm_Arrendatarios", "", " Más arrendatarios "},
     {"ImSel1", kReparacion, "MasDatosInm_Reparacion", "", " Gastos de reparación y conservación "},
     {"ImSel2", 40, "MasDatosInm_Otros", "P", " Gastos por servicios personales "},
     {"ImSel3", kAmortizacion, "MasDatosInm_Amortizacion", "", " Amortización de inmuebles "},
@@ -82,7 +94,7 @@ public:
         agregarImagen(QStringLiteral("Im0"), QStringLiteral("..."), QStringLiteral(" Inmueble principal vinculado "),
                       {kVinculado});
         agregarImagen(QStringLiteral("ImBrw"), QStringLiteral("..."), QStringLiteral(" Ctrl+L  Lista de Países "),
-                      {kPais}, true);
+                      {inmobiliario::kPais}, true);
         agregarImagen(QStringLiteral("ImRegula0"), QStringLiteral("Catastro"),
                       QStringLiteral(" Sede electrónica del Catastro "), {kReferencia});
     }
@@ -127,13 +139,14 @@ public:
     }
 
     RespuestaTecla tecla(ModeloPantalla& m, int indice, const PulsacionTecla& p) override {
-        if (esIntroSolo(p) && (indice == kNif || indice == kNifAtribucion)) validarNifCampo(m, indice);
-        if (indice == kPais && esControlL(p)) return {true, paises()};
+        if (esIntroSolo(p) && (indice == inmobiliario::kNif || indice == kNifAtribucion)) validarNifCampo(m, indice);
+        if (indice == inmobiliario::kPais && esControlL(p)) return {true, paises()};
         return {};
     }
 
     PeticionPantalla pulsarImagen(ModeloPantalla& m, const QString& nombre) override {
-        if (nombre == QLatin1String("ImBrw")) return imagenEn(nombre) == kPais ? paises() : PeticionPantalla{};
+        if (nombre == QLatin1String("ImBrw"))
+            return imagenEn(nombre) == inmobiliario::kPais ? paises() : PeticionPantalla{};
         if (nombre == QLatin1String("Im0")) {
             inmueblePrincipal(m);
             return {};

@@ -14,7 +14,18 @@ namespace vex {
 
 namespace {
 
-using namespace pendientes;
+using pendientes::kCompensacion;
+using pendientes::kConjuntaAIndividual;
+using pendientes::kDeduccionesIndebidas;
+using pendientes::kDeuda;
+using pendientes::kIndividualAConjunta;
+using pendientes::kIngresado;
+using pendientes::kInteresesDemora;
+using pendientes::kJustificante;
+using pendientes::kNifMinusvalido;
+using pendientes::kResultado;
+using pendientes::kTributacion;
+using pendientes::RectificativaPendientes;
 
 const QString kInformacionP = QStringLiteral("Información");
 
@@ -119,11 +130,11 @@ private:
 
     // LlamarInteresesDemora: the calculator of the row's year.
     static PeticionPantalla interesesDemora(ModeloPantalla& m, int campo) {
-        const int ano = EnteroCampo(m.texto(kEjercicio));
+        const int ano = EnteroCampo(m.texto(pendientes::kEjercicio));
         if (ano < 2019 || ano > 2023) {
             avisar(QStringLiteral("El ejercicio para calcular los intereses ha de estar entre el 2019 y el 2023."),
                    kInformacionP);
-            m.pedirFoco(kEjercicio);
+            m.pedirFoco(pendientes::kEjercicio);
             return {};
         }
         return PeticionPantalla::subPantalla(QStringLiteral("InteresesDemora"), campo, QString::number(ano));

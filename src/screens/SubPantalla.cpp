@@ -39,9 +39,9 @@ const CampoSubPantalla* DefinicionSubPantalla::campo(int indice) const {
 
 std::optional<DefinicionSubPantalla> DefinicionSubpantalla(const QString& nombre, const QString& etiqueta) {
     if (auto d = subpantallas::directa(nombre)) return d;
-    if (auto d = subpantallas::inmobiliario(nombre, etiqueta)) return d;
+    if (auto d = subpantallas::deInmobiliario(nombre, etiqueta)) return d;
     if (auto d = subpantallas::increPat(nombre, etiqueta)) return d;
-    if (auto d = subpantallas::pendientes(nombre, etiqueta)) return d;
+    if (auto d = subpantallas::dePendientes(nombre, etiqueta)) return d;
     return subpantallas::familia(nombre, etiqueta);
 }
 

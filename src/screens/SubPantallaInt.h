@@ -13,11 +13,11 @@ std::optional<DefinicionSubPantalla> directa(const QString& nombre);
 // The family sub-screens (SubpantallasFamilia.cpp).
 std::optional<DefinicionSubPantalla> familia(const QString& nombre, const QString& etiqueta);
 // The tenants and expenses of the real-estate screen (SubpantallasInmobiliario.cpp).
-std::optional<DefinicionSubPantalla> inmobiliario(const QString& nombre, const QString& etiqueta);
+std::optional<DefinicionSubPantalla> deInmobiliario(const QString& nombre, const QString& etiqueta);
 // The detail of the capital-gains screen (SubpantallasIncrePat.cpp).
 std::optional<DefinicionSubPantalla> increPat(const QString& nombre, const QString& etiqueta);
 // The further amounts and rectifications of the pending-amounts screen (SubpantallasPendientes.cpp).
-std::optional<DefinicionSubPantalla> pendientes(const QString& nombre, const QString& etiqueta);
+std::optional<DefinicionSubPantalla> dePendientes(const QString& nombre, const QString& etiqueta);
 
 // A group of the window's layout: the fields in focus order, captioned as
 // their definitions say, in `columnas` pairs of caption and field per line.

@@ -134,7 +134,7 @@ std::optional<DefinicionSubPantalla> otros(const QString& etiqueta) {
 
 }  // namespace
 
-std::optional<DefinicionSubPantalla> inmobiliario(const QString& nombre, const QString& etiqueta) {
+std::optional<DefinicionSubPantalla> deInmobiliario(const QString& nombre, const QString& etiqueta) {
     if (nombre == QLatin1String("MasDatosInm_Arrendatarios")) return arrendatarios();
     if (nombre == QLatin1String("MasDatosInm_Reparacion")) return reparacion();
     if (nombre == QLatin1String("MasDatosInm_Otros")) return otros(etiqueta);

@@ -176,7 +176,7 @@ DefinicionSubPantalla individualAConjunta(bool compensacion) {
 
 }  // namespace
 
-std::optional<DefinicionSubPantalla> pendientes(const QString& nombre, const QString& etiqueta) {
+std::optional<DefinicionSubPantalla> dePendientes(const QString& nombre, const QString& etiqueta) {
     // The tag says whether the spouses compensate ("S").
     const bool compensacion = etiqueta == QLatin1String("S");
     if (nombre == QLatin1String("MasDatosPendientes")) return masImportes();

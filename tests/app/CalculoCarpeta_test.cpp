@@ -5,6 +5,7 @@
 #include "calc/income/TrabajadoresIngresos.h"
 #include "app/CalculoCarpeta.h"
 #include "calc/run/CalculoCompleto.h"
+#include "calc/run/CalculoRentas.h"
 #include "calc/run/ResultadosCalculo.h"
 
 #include "db/BaseDatos.h"

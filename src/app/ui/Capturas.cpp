@@ -39,10 +39,12 @@
 
 namespace vex {
 
-namespace capturas {
+// Defined by their qualified names, not inside the namespace: a source that
+// brings them in with a using-declaration can then share a unity group with
+// this one.
 
 // The fields of the sample taxpayer that the category screens read.
-std::optional<QString> campoMuestra(int indice, const QString& comunidad) {
+std::optional<QString> capturas::campoMuestra(int indice, const QString& comunidad) {
     switch (indice) {
     case 0: return kCodigo;
     case 1: return QStringLiteral("GARCIA");
@@ -58,7 +60,7 @@ std::optional<QString> campoMuestra(int indice, const QString& comunidad) {
     }
 }
 
-void mostrarA(QWidget& w, QSize tamano) {
+void capturas::mostrarA(QWidget& w, QSize tamano) {
     w.setWindowState(Qt::WindowNoState);
     w.resize(tamano);
     // A change of size climbs from a field to its group and to the form one
@@ -66,15 +68,16 @@ void mostrarA(QWidget& w, QSize tamano) {
     for (int k = 0; k < 6; ++k) QApplication::processEvents();
 }
 
-QString nombrePantalla(int numero) {
+QString capturas::nombrePantalla(int numero) {
     return QStringLiteral("%1-%2").arg(numero + 1, 2, 10, QLatin1Char('0')).arg(PantallaDeCarpeta(numero));
 }
 
-}  // namespace capturas
-
 namespace {
 
-using namespace capturas;
+using capturas::campoMuestra;
+using capturas::kCodigo;
+using capturas::mostrarA;
+using capturas::nombrePantalla;
 
 // A value that fits a field's format code: a plausible text, amount, date or
 // the first label of its list.

@@ -34,8 +34,15 @@ namespace vex {
 
 namespace {
 
-using namespace capturas;
-using namespace guion;
+using capturas::campoMuestra;
+using capturas::kCodigo;
+using capturas::mostrarA;
+using guion::activar;
+using guion::conVentana;
+using guion::intro;
+using guion::pulsar;
+using guion::rellenar;
+using guion::tecla;
 
 // Answers every box as the service it stands in for does (the silent one:
 // Yes to "¿ Grabar antes de Salir ?"), and tells on standard error what

@@ -10,6 +10,7 @@
 // otherwise stops the code's calculation and marks it not calculated.
 #pragma once
 
+#include "calc/common/BasesCalculo.h"
 #include "calc/common/ErrorCalculo.h"
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
@@ -23,7 +24,6 @@
 #include <vector>
 
 namespace vex::db {
-class BaseDatos;
 class Recordset;
 }  // namespace vex::db
 
@@ -136,14 +136,6 @@ struct Trabajadores {
     std::shared_ptr<TrabajadoresAutonomicos> autonomicos;
     // Fills the empty ones with the do-nothing workers.
     void completar();
-};
-
-// The databases a run works on (owned by the caller, open).
-struct BasesCalculo {
-    db::BaseDatos* general = nullptr;     // Contribuyentes
-    db::BaseDatos* aplicacion = nullptr;  // category tables, MiembrosUF, Importes Pendientes, Autonomicas01..20
-    db::BaseDatos* temporal = nullptr;    // Resultados, OtrosResultados, ...
-    db::BaseDatos* legal = nullptr;       // LegalRenta (read only)
 };
 
 struct ContextoCalculo {

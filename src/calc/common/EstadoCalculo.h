@@ -9,11 +9,11 @@
 // Every table is guarded (see Tablas.h).
 #pragma once
 
+#include "calc/common/ContextoContribuyente.h"
 #include "calc/common/Persona.h"
 #include "calc/common/Tablas.h"
 #include "calc/common/TablasConstantes.h"
 #include "base/Moneda.h"
-#include "datamodel/EstadoCivil.h"
 
 #include <QString>
 
@@ -290,60 +290,6 @@ using TablaMiembroPersona = Tabla2<PersonaFila, 8, 8>;
 using TablaMiembroMarca = Tabla2<bool, 8, 8>;
 // The deep ones: beneficiary 0..2 by member 0..7 by slot 0..7.
 using TablaMiembroMonedaBenef = Tabla3<Moneda, 3, 8, 8>;
-
-// ---------------------------------------------------------------------------
-// The taxpayer context, read at the start of every pass.
-struct ContextoContribuyente {
-    int ComunidadCalculo = 0;               // CodigoComunidad
-    bool ConyugeVivo = false;                   // a living spouse takes part
-    bool ConyugeInformado = false;              // a spouse row takes part
-    QString NifDeclaranteCalculo;           // NifDeclarante
-    QString NifConyugeCalculo;              // NifConyuge
-    QString ConyugeSinNif;                  // "N" when the spouse has no NIF
-    QString ConyugeNoContribuyenteMarca;    // "0" with ConyugeNoContribuyente "Sí"
-    int DiscapacidadDeclarante = 0;
-    int DiscapacidadConyuge = 0;
-    bool MinusvaliaPsiquicaDeclarante = false;  // "Sí"
-    bool MinusvaliaPsiquicaConyuge = false;
-    QString DedConyugeDiscapaDeclarante;
-    QString DedConyugeDiscapaConyuge;
-    QString ResidenteUEConyuge;
-    EstadoCivil EstadoCivilDeclarante = EstadoCivil::Desconocido;  // LetraEstadoCivil
-    QString SexoDeclarante;
-    QString SexoConyuge;
-    int CategoriaFamiliaNumerosaCalculo = 0;  // GradoFamiliaNumerosa: 0, 1 "G", 2 "E"
-    int FraccionaPagoDeclarante = 0;
-    int FraccionaPagoConyuge = 0;
-    int FormaPagoDeclarante = 0;
-    int FormaPagoConyuge = 0;
-    int DomiciliacionDeclarante = 0;
-    int DomiciliacionConyuge = 0;
-    int Domiciliacion2Declarante = 0;
-    int Domiciliacion2Conyuge = 0;
-    int ForzarPatrimonioDeclarante = 0;
-    int ImprimePatrimonioConyuge = 0;       // ForzarPatrimonioConyuge
-    bool TributaPatrimonioHogar = false;
-    bool TributaPatrimonioDeclarante = false;
-    bool TributaPatrimonioConyuge = false;
-    bool CompensacionConyugesCalculo = false;   // HayCompensacionConyuges
-    int DiasPeriodo = 0;                    // DiasPeriodoImpositivo
-    int PeriodoBaleares = 0;                // PeriodoCortoBaleares
-    int ComunidadConyuge = 0;
-    bool PartoMultiple = false;                 // PartoMultipleEjercicio
-    QString FechaUltimoHijo;
-    int HayMenorEdad = 0;
-    QString NifEmpleadorDeclarante;
-    QString NifEmpleadorConyuge;
-    QString NoResidenteDeclarante;
-    QString NoResidenteConyuge;
-    QString EntidadDeclarante;
-    QString EntidadConyuge;
-    int EdadDeclarante = 0;
-    int EdadConyuge = 0;
-    int SiguienteDeclaracion = 0;           // next free return slot (personal situation)
-    bool AltoRiesgoAragon = false;              // the taxpayer record's AltoRiesgoAragon is "Sí"
-    QString FechaCaducidadFamiliaNumerosa;  // the taxpayer record's, trimmed
-};
 
 // ---------------------------------------------------------------------------
 struct EstadoCalculo {

@@ -4,6 +4,7 @@
 #include "calc/income/FamiliaNumerosa.h"
 #include "calc/income/TrabajadoresIngresos.h"
 #include "calc/regional/TrabajadoresAutonomicos.h"
+#include "calc/run/CalculoRentas.h"
 #include "calc/run/EtapasLiquidacionReales.h"
 #include "calc/run/Liquidacion.h"
 

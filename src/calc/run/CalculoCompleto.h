@@ -4,13 +4,18 @@
 // screen and the command line both calculate through here.
 #pragma once
 
-#include "calc/run/CalculoRentas.h"
+#include "calc/common/BasesCalculo.h"
+#include "calc/run/ResultadoCodigo.h"
 
+#include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace vex::calc {
+
+struct Trabajadores;  // calc/common/ContextoCalculo.h
 
 // The workers of a run: personal situation, employment and activity income,
 // the liquidation with its stages, capital income and wealth, and the

@@ -10,7 +10,7 @@
 // uses; a lock may be retried. Messages go through the message service.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 #include "reports/forms/Impreso.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 // calculated before: nothing here calculates.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 #include "reports/forms/Impreso.h"
 
 namespace vex::impresos {

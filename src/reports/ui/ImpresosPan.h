@@ -10,7 +10,7 @@
 // and holder or quarter and loads the form; exec() when it answers true.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 #include "records/ui/DialogosCodigo.h"
 #include "reports/Informe.h"
 #include "reports/forms/EdicionImpreso.h"

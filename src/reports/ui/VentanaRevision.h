@@ -5,7 +5,7 @@
 // close it.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 // preview of each report.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 #include "records/ui/DialogosCodigo.h"
 
 class QWidget;

@@ -6,7 +6,7 @@
 // generic shell over the catalogue, the record cycle and the rules.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 #include "screens/ContribuyentesPantallas.h"
 #include "records/Busqueda.h"
 #include "screens/PantallaCategoria.h"

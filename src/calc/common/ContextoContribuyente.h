@@ -1,0 +1,65 @@
+// The taxpayer context of a calculation pass: the personal data of the
+// taxpayer and the spouse that every routine reads, read at the start of
+// every pass. The run hands what the last pass left of it back with each
+// calculated code (ResultadoCodigo), for the presentation files.
+#pragma once
+
+#include "datamodel/EstadoCivil.h"
+
+#include <QString>
+
+namespace vex::calc {
+
+struct ContextoContribuyente {
+    int ComunidadCalculo = 0;               // CodigoComunidad
+    bool ConyugeVivo = false;                   // a living spouse takes part
+    bool ConyugeInformado = false;              // a spouse row takes part
+    QString NifDeclaranteCalculo;           // NifDeclarante
+    QString NifConyugeCalculo;              // NifConyuge
+    QString ConyugeSinNif;                  // "N" when the spouse has no NIF
+    QString ConyugeNoContribuyenteMarca;    // "0" with ConyugeNoContribuyente "Sí"
+    int DiscapacidadDeclarante = 0;
+    int DiscapacidadConyuge = 0;
+    bool MinusvaliaPsiquicaDeclarante = false;  // "Sí"
+    bool MinusvaliaPsiquicaConyuge = false;
+    QString DedConyugeDiscapaDeclarante;
+    QString DedConyugeDiscapaConyuge;
+    QString ResidenteUEConyuge;
+    EstadoCivil EstadoCivilDeclarante = EstadoCivil::Desconocido;  // LetraEstadoCivil
+    QString SexoDeclarante;
+    QString SexoConyuge;
+    int CategoriaFamiliaNumerosaCalculo = 0;  // GradoFamiliaNumerosa: 0, 1 "G", 2 "E"
+    int FraccionaPagoDeclarante = 0;
+    int FraccionaPagoConyuge = 0;
+    int FormaPagoDeclarante = 0;
+    int FormaPagoConyuge = 0;
+    int DomiciliacionDeclarante = 0;
+    int DomiciliacionConyuge = 0;
+    int Domiciliacion2Declarante = 0;
+    int Domiciliacion2Conyuge = 0;
+    int ForzarPatrimonioDeclarante = 0;
+    int ImprimePatrimonioConyuge = 0;       // ForzarPatrimonioConyuge
+    bool TributaPatrimonioHogar = false;
+    bool TributaPatrimonioDeclarante = false;
+    bool TributaPatrimonioConyuge = false;
+    bool CompensacionConyugesCalculo = false;   // HayCompensacionConyuges
+    int DiasPeriodo = 0;                    // DiasPeriodoImpositivo
+    int PeriodoBaleares = 0;                // PeriodoCortoBaleares
+    int ComunidadConyuge = 0;
+    bool PartoMultiple = false;                 // PartoMultipleEjercicio
+    QString FechaUltimoHijo;
+    int HayMenorEdad = 0;
+    QString NifEmpleadorDeclarante;
+    QString NifEmpleadorConyuge;
+    QString NoResidenteDeclarante;
+    QString NoResidenteConyuge;
+    QString EntidadDeclarante;
+    QString EntidadConyuge;
+    int EdadDeclarante = 0;
+    int EdadConyuge = 0;
+    int SiguienteDeclaracion = 0;           // next free return slot (personal situation)
+    bool AltoRiesgoAragon = false;              // the taxpayer record's AltoRiesgoAragon is "Sí"
+    QString FechaCaducidadFamiliaNumerosa;  // the taxpayer record's, trimmed
+};
+
+}  // namespace vex::calc

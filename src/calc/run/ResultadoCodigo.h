@@ -1,0 +1,31 @@
+// ResultadoCodigo: how the calculation of one taxpayer code ended, as a run
+// hands it back to the layers above (results, presentation files, listings).
+#pragma once
+
+#include "calc/common/ContextoContribuyente.h"
+
+#include <QString>
+
+namespace vex::calc {
+
+// How a code of the list ended.
+struct ResultadoCodigo {
+    QString codigo;  // as Contribuyentes holds it (typed in any case), the key of its results
+    bool calculado = false;
+    QString motivo;  // why it was not calculated
+    // Passed over (no birth date, no such taxpayer): nothing reported it to
+    // the user yet, unlike a failure, which the run has reported.
+    bool omitido = false;
+    // Stopped by a value of its data that the calculation cannot take: a
+    // failure, but one that nothing reported to the user yet either.
+    bool detenido = false;
+    // The warnings of the code's last pass, for the user to see.
+    QString avisoCalculo;
+    QString avisoMaternidad;
+    // What the code's last pass left of the taxpayer and its class-X mark,
+    // which the presentation files read after the whole run.
+    ContextoContribuyente contexto;
+    QString pendienteClaseX;
+};
+
+}  // namespace vex::calc
