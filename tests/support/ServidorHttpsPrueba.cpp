@@ -91,13 +91,14 @@ QByteArray respuestaHttp(int estado, const QByteArray& tipo, const QByteArray& c
     return r;
 }
 
-// The answer goes out a piece at a time, each when the one before has left,
-// as from a real server: a client that stops reading (it refused an answer
-// too large by its headers) is not sent the rest, which could be megabytes
-// encrypted for nobody.
-// The `espacios` spaces that follow it are made as they go, so that an
-// answer of many megabytes is never held in memory.
 constexpr qsizetype kParte = qsizetype{256} << 10;
+
+// The answer goes out kParte bytes at a time, each write when the one
+// before has left, as from a real server: a client that stops reading (it
+// refused an answer too large by its headers) is not sent the rest, which
+// could be megabytes encrypted for nobody. The `espacios` spaces that
+// follow it are made as they go, so that an answer of many megabytes is
+// never held in memory.
 
 void enviarPorPartes(QSslSocket* s, QByteArray respuesta, qint64 espacios) {
     struct Pendiente {

@@ -66,8 +66,9 @@ TEST(ClienteHttps, EnviaElCuerpoYDevuelveLaRespuestaConSuEstado) {
     EXPECT_EQ(recibidas[0].cliente, QString());  // no client certificate unless given
 }
 
-// An answer of several pieces of the test server (the spaces after its
-// body made as they go out) arrives whole, in memory and at a destination.
+// An answer that the test server sends in several writes (the spaces after
+// its body made as they go out) arrives whole, in memory and at a
+// destination.
 TEST(ClienteHttps, UnaRespuestaDeVariasPartesLlegaEntera) {
     prueba::AutoridadPrueba autoridad;
     ServidorHttpsPrueba servidor(servidorBueno());
