@@ -71,7 +71,8 @@ void comprobarIndependientes(const QString& datos, const QStringList& codigos) {
 }
 
 // A taxpayer of Murcia (13) with a child under 18 and a joint return.
-void contribuyenteIndependiente(const prueba::HogarPrueba& h, const char* codigo, const char* sexo, const char* estadoCivil) {
+void contribuyenteIndependiente(const prueba::HogarPrueba& h, const char* codigo, const char* sexo,
+                                const char* estadoCivil) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
                                  {q("FechaNacimiento"), q("1980-05-10")},
                                  {q("ComunidadAutonoma"), q("13")},

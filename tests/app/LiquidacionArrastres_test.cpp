@@ -25,7 +25,8 @@ prueba::Columnas conCodigo(const QString& codigo, prueba::Columnas columnas) {
 }
 
 // An employee of community 07 with a yearly income.
-void empleadoArrastres(const prueba::HogarPrueba& h, const QString& codigo, double ingresos, const QString& tributacion) {
+void empleadoArrastres(const prueba::HogarPrueba& h, const QString& codigo, double ingresos,
+                       const QString& tributacion) {
     h.fila(QStringLiteral("Contribuyentes"), {{QStringLiteral("Codigo"), codigo},
                                               {QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
                                               {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},

@@ -14,7 +14,7 @@
 
 using namespace vex;
 
-using vex::prueba::esPdf;
+using prueba::esPdf;
 
 // The community is asked only while the regional sheet is ticked; unticked,
 // it goes back to 0.
