@@ -4,6 +4,7 @@
 // test's.
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
+#include "support/VexcliPrueba.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,8 +51,7 @@ struct Carpeta {
     QString salida = carpeta.ruta(QStringLiteral("Salida"));
 
     Carpeta() {
-        const Salida init = vexcli({QStringLiteral("init"), datos});
-        EXPECT_EQ(init.estado, 0) << init.err.toStdString();
+        EXPECT_EQ(prueba::iniciarCarpeta(datos), 0);
         insertar(datos + QStringLiteral("/GEN25.MDB"),
                  QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
                                 "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', '1980-05-10', "

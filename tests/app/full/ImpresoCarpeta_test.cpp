@@ -42,7 +42,7 @@ struct CarpetaImpresos {
         prueba::ImagenPrueba(anio, QStringLiteral("102E101.JPG"));
         prueba::ImagenPrueba(anio, QStringLiteral("102E102.JPG"));
 
-        EXPECT_EQ(vexcli({QStringLiteral("init"), datos}).estado, 0);
+        EXPECT_EQ(prueba::iniciarCarpeta(datos), 0);
         db::BaseDatos general, aplicacion;
         general.abrir(datos + QStringLiteral("GEN25.MDB"));
         aplicacion.abrir(datos + QStringLiteral("VEX25.MDB"));

@@ -40,7 +40,7 @@ struct CarpetaReal {
     QString calculo;  // what "vexcli calcular" printed
 
     CarpetaReal() {
-        EXPECT_EQ(ejecutarVexcli({QStringLiteral("init"), datos}).estado, 0);
+        EXPECT_EQ(iniciarCarpeta(datos), 0);
         const QString instalado = qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025/");
         carpeta.escribir(QStringLiteral("Programa/2025/100_Mat"), textoDiseno(disenoReal()));
         carpeta.escribir(QStringLiteral("Programa/2025/Renta25.XML"),

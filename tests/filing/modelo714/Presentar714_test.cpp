@@ -41,7 +41,7 @@ struct Calculado {
     prueba::Ejecucion calculo;
 
     Calculado() {
-        EXPECT_EQ(prueba::ejecutarVexcli({QStringLiteral("init"), datos}).estado, 0);
+        EXPECT_EQ(prueba::iniciarCarpeta(datos), 0);
         insertarEn(datos + QStringLiteral("/GEN25.MDB"), QStringLiteral("Contribuyentes"),
                      {{"Codigo", "T1"}, {"Nif", "12345678Z"}, {"Apellido1", "GARCIA"}, {"Apellido2", "LOPEZ"}, {"Nombre", "ANA"},
                       {"FechaNacimiento", QDate(1960, 3, 15)}, {"ComunidadAutonoma", "07"}, {"TributacionIRPF", "I-Individual"},
