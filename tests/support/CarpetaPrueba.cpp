@@ -8,19 +8,19 @@
 
 namespace vex::prueba {
 
-CarpetaPrueba::CarpetaPrueba()
-    : viejoConfig_(qgetenv("VEX_CONFIG")), viejoTemp_(qgetenv("VEX_TEMP")),
-      habiaConfig_(qEnvironmentVariableIsSet("VEX_CONFIG")), habiaTemp_(qEnvironmentVariableIsSet("VEX_TEMP")) {
-    QDir().mkpath(ruta("config"));
-    QDir().mkpath(ruta("temp"));
-    qputenv("VEX_CONFIG", ruta("config").toUtf8());
-    qputenv("VEX_TEMP", ruta("temp").toUtf8());
+namespace {
+
+// A folder made inside the scratch folder, as the value of a variable.
+QByteArray subcarpeta(const QTemporaryDir& dir, const char* nombre) {
+    const QString ruta = dir.filePath(QString::fromLatin1(nombre));
+    QDir().mkpath(ruta);
+    return ruta.toUtf8();
 }
 
-CarpetaPrueba::~CarpetaPrueba() {
-    if (habiaConfig_) qputenv("VEX_CONFIG", viejoConfig_); else qunsetenv("VEX_CONFIG");
-    if (habiaTemp_) qputenv("VEX_TEMP", viejoTemp_); else qunsetenv("VEX_TEMP");
-}
+}  // namespace
+
+CarpetaPrueba::CarpetaPrueba()
+    : config_("VEX_CONFIG", subcarpeta(dir_, "config")), temp_("VEX_TEMP", subcarpeta(dir_, "temp")) {}
 
 QString CarpetaPrueba::ruta(const QString& relativa) const {
     return relativa.isEmpty() ? dir_.path() + QLatin1Char('/') : dir_.filePath(relativa);

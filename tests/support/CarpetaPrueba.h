@@ -3,6 +3,8 @@
 // or temporary folder. Removed with everything in it at the end of the test.
 #pragma once
 
+#include "support/EntornoPrueba.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -12,7 +14,6 @@ namespace vex::prueba {
 class CarpetaPrueba {
 public:
     CarpetaPrueba();
-    ~CarpetaPrueba();
     CarpetaPrueba(const CarpetaPrueba&) = delete;
     CarpetaPrueba& operator=(const CarpetaPrueba&) = delete;
 
@@ -25,8 +26,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QByteArray viejoConfig_, viejoTemp_;
-    bool habiaConfig_, habiaTemp_;
+    VariableEntorno config_, temp_;
 };
 
 // The folder of the committed test fixtures (tests/fixtures).

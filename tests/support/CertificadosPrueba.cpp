@@ -212,14 +212,6 @@ QByteArray Firmar(const QString& clave, const QByteArray& datos) {
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray();
 }
 
-AutoridadPrueba::AutoridadPrueba()
-    : anterior_(qgetenv("VEX_AUTORIDAD_PRUEBAS")), habia_(qEnvironmentVariableIsSet("VEX_AUTORIDAD_PRUEBAS")) {
-    qputenv("VEX_AUTORIDAD_PRUEBAS", certificadosPrueba().autoridad.toUtf8());
-}
-
-AutoridadPrueba::~AutoridadPrueba() {
-    if (habia_) qputenv("VEX_AUTORIDAD_PRUEBAS", anterior_);
-    else qunsetenv("VEX_AUTORIDAD_PRUEBAS");
-}
+AutoridadPrueba::AutoridadPrueba() : variable_("VEX_AUTORIDAD_PRUEBAS", certificadosPrueba().autoridad.toUtf8()) {}
 
 }  // namespace vex::prueba

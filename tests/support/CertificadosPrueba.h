@@ -5,6 +5,8 @@
 // them but the tests that name the test authority in VEX_AUTORIDAD_PRUEBAS.
 #pragma once
 
+#include "support/EntornoPrueba.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,13 +38,9 @@ QByteArray Firmar(const QString& clave, const QByteArray& datos);
 class AutoridadPrueba {
 public:
     AutoridadPrueba();
-    ~AutoridadPrueba();
-    AutoridadPrueba(const AutoridadPrueba&) = delete;
-    AutoridadPrueba& operator=(const AutoridadPrueba&) = delete;
 
 private:
-    QByteArray anterior_;
-    bool habia_;
+    VariableEntorno variable_;
 };
 
 }  // namespace vex::prueba

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "db/ReportarError.h"
+#include "support/EntornoPrueba.h"
 
 #include <QByteArray>
 #include <QProcessEnvironment>
@@ -32,20 +33,10 @@ inline QProcessEnvironment entornoEsperaCorta() {
 // The short wait for the connections this process opens while it lives.
 class EsperaBloqueoCorta {
 public:
-    EsperaBloqueoCorta()
-        : anterior_(qgetenv(kVariableEsperaBloqueo)), habia_(qEnvironmentVariableIsSet(kVariableEsperaBloqueo)) {
-        qputenv(kVariableEsperaBloqueo, QByteArray::number(kEsperaBloqueoMs));
-    }
-    ~EsperaBloqueoCorta() {
-        if (habia_) qputenv(kVariableEsperaBloqueo, anterior_);
-        else qunsetenv(kVariableEsperaBloqueo);
-    }
-    EsperaBloqueoCorta(const EsperaBloqueoCorta&) = delete;
-    EsperaBloqueoCorta& operator=(const EsperaBloqueoCorta&) = delete;
+    EsperaBloqueoCorta() : variable_(kVariableEsperaBloqueo, QByteArray::number(kEsperaBloqueoMs)) {}
 
 private:
-    QByteArray anterior_;
-    bool habia_;
+    VariableEntorno variable_;
 };
 
 }  // namespace vex::prueba

@@ -398,7 +398,8 @@ void claveTipoInmueble(CampoEspecial& c) {
     c.escribir(m > 0 ? (m == 2 ? QStringLiteral("O") : QStringLiteral("I")) : QString());
 }
 
-// E058: the bank account as the agency writes it, from the boxes that hold its parts.
+// E058: the bank account as the agency writes it, from the boxes of its check digits, bank, branch,
+// control digits and number.
 void ibanDeCasillas(CampoEspecial& c) {
     if (!(c.caja5() > 0 || c.caja(1793) > 0)) {
         c.escribir(QString());
