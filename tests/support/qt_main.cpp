@@ -7,6 +7,7 @@
 #else
 #include <QCoreApplication>
 #endif
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/statvfs.h>
@@ -32,10 +33,19 @@ void carpetasDePruebaEnMemoria() {
     setenv("TMPDIR", kMemoria, 0);
 }
 
+// The program keeps its settings (QDV.INI) and Qt its own under the user's
+// configuration folder: each test program gets one of its own, so that no
+// test reads what another left there, nor writes the user's.
+void configuracionPropia(const QTemporaryDir& carpeta) {
+    if (carpeta.isValid()) setenv("XDG_CONFIG_HOME", carpeta.path().toLocal8Bit().constData(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     carpetasDePruebaEnMemoria();
+    const QTemporaryDir configuracion;
+    configuracionPropia(configuracion);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VEX_PROGRAMA", VEX_TEST_PROGRAMA, 0);
     setenv("VEX_TEST_FIXTURES", VEX_TEST_FIXTURES_DIR, 0);

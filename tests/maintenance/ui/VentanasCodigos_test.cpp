@@ -142,6 +142,10 @@ TEST_F(Ventanas, ExportarSinContribuyentes) {
     d.general.ejecutar("DELETE FROM Contribuyentes");
     contribuyentes = db::abrirTabla(d.general, "Contribuyentes");
     VentanaIntercambioCodigos ventana(OperacionIntercambio::Exportar, d.bases(), contexto(), d.carpeta);
+    // The scratch folder, not the user's default one: whether that exists
+    // would decide whether a question is asked.
+    ventana.campo(1)->setText(intercambio);
+    ventana.espacioLibre = &prueba::espacioDeSobra;
     bool pedido = false;
     ventana.pedirLimites = [&] {
         pedido = true;
