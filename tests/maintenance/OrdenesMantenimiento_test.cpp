@@ -1,6 +1,10 @@
 // The command line's carry-over and maintenance, run as a user runs them:
 // "vexcli traspasar", "vexcli mantener" and, after the carry-over, the
-// calculation of the data folder.
+// calculation of the data folder. Where a table has many cases of one
+// order, the program runs those that read its options and the rest call the
+// order's function in this process, which answers the same for a fraction
+// of a program's start.
+#include "maintenance/OrdenesMantenimiento.h"
 #include "maintenance/TraspasoEjercicioPrueba.h"
 #include "support/BloquesPrueba.h"
 #include "support/VexcliPrueba.h"
@@ -21,6 +25,21 @@ using prueba::Ejecucion;
 using prueba::vexcli;
 
 Ejecucion ejecutar(const QStringList& args) { return prueba::ejecutarVexcli(args); }
+
+// "traspasar ANTERIOR CARPETA [CODIGO...] [opciones]" (`args` without the
+// order's name) by the order's function in this process, given what vexcli
+// reads of those arguments.
+Ejecucion traspasarAqui(const QStringList& args) {
+    QStringList posicionales, opciones;
+    for (const QString& a : args) (a.startsWith(QLatin1String("--")) ? opciones : posicionales) << a;
+    const ModoTraspasoEjercicio modo = opciones.contains(QStringLiteral("--solo-identificativos"))
+                                           ? ModoTraspasoEjercicio::SoloIdentificativos
+                                           : ModoTraspasoEjercicio::TodoExceptoImportes;
+    const bool reemplazar = opciones.contains(QStringLiteral("--reemplazar"));
+    return prueba::ejecutarAqui([&](QTextStream& out, QTextStream& err) {
+        return TraspasarCarpeta(posicionales.at(0), posicionales.at(1), posicionales.mid(2), modo, reemplazar, out, err);
+    });
+}
 
 QStringList lineas(const Ejecucion& e) { return e.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
@@ -79,8 +98,7 @@ TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
     // rest, and the order says so.
     prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Rendimientos Trabajo"),
                      {{QStringLiteral("Codigo"), QStringLiteral("B2")}, {QStringLiteral("Ingresos"), euros(40000)}});
-    const Ejecucion repetida =
-        ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("B2"), QStringLiteral("--reemplazar")});
+    const Ejecucion repetida = traspasarAqui({anterior, datos, QStringLiteral("B2"), QStringLiteral("--reemplazar")});
     ASSERT_EQ(repetida.estado, 0) << repetida.err.toStdString();
     EXPECT_EQ(lineas(repetida), QStringList({QStringLiteral("B2")}));
     EXPECT_EQ(repetida.err.trimmed(), q("El código B2 ya se había traspasado: se ha traspasado otra vez y se han "
@@ -91,20 +109,21 @@ TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
               0u);
 
     // Not carried again; a code last year's file does not have is a failure.
-    const Ejecucion otra = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("--solo-identificativos")});
+    const Ejecucion otra = traspasarAqui({anterior, datos, QStringLiteral("--solo-identificativos")});
     EXPECT_EQ(otra.estado, 0) << otra.err.toStdString();
     EXPECT_EQ(lineas(otra), QStringList({QStringLiteral("A1")}));
     EXPECT_TRUE(otra.err.contains(QStringLiteral("El código B2 ya se había traspasado y no se repite"))) << otra.err.toStdString();
-    // The option of old is gone: --reemplazar took its place.
+    // The option of old is gone: --reemplazar took its place (the program
+    // reads the options).
     const Ejecucion vieja = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("--no-repetir")});
     EXPECT_EQ(vieja.estado, 2);
     EXPECT_TRUE(vieja.err.contains(QStringLiteral("[--reemplazar]"))) << vieja.err.toStdString();
-    const Ejecucion falta = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("C3")});
+    const Ejecucion falta = traspasarAqui({anterior, datos, QStringLiteral("C3")});
     EXPECT_EQ(falta.estado, 1);
     EXPECT_TRUE(falta.err.contains(q("El código C3 no es de esta aplicación en el ejercicio anterior.")));
 
     QFile::remove(e.anterior(QStringLiteral("VEX24.MDB")));
-    const Ejecucion nada = ejecutar({QStringLiteral("traspasar"), anterior, datos});
+    const Ejecucion nada = traspasarAqui({anterior, datos});
     EXPECT_EQ(nada.estado, 1);
     EXPECT_TRUE(nada.err.startsWith(QStringLiteral("No es necesario realizar el traspaso de datos.\n\nSe han buscado")))
         << nada.err.toStdString();
@@ -184,10 +203,11 @@ TEST(VexcliTraspasar, DatosDelEjercicioSegunLaOpcion) {
                              {{QStringLiteral("Codigo"), QStringLiteral("T1")},
                               {QStringLiteral("DiaHora"), QStringLiteral("3 de marzo de 2025 a las 09:00")}});
 
-        QStringList args{QStringLiteral("traspasar"), e.carpeta.ruta(QStringLiteral("Anterior")),
-                         e.carpeta.ruta(QStringLiteral("Datos"))};
+        QStringList args{e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos"))};
         args << QString::fromLatin1(c.opciones).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const Ejecucion t = ejecutar(args);
+        // The program reads each set of options once, in its first state.
+        const Ejecucion t =
+            c.estado == Estado::Nuevo ? ejecutar(QStringList{QStringLiteral("traspasar")} + args) : traspasarAqui(args);
         EXPECT_EQ(t.estado, 0) << caso << t.err.toStdString();
         EXPECT_EQ(lineas(t), c.traspasado ? QStringList({QStringLiteral("T1")}) : QStringList()) << caso;
         EXPECT_EQ(t.err.trimmed(), c.aviso) << caso;
@@ -244,8 +264,10 @@ TEST(VexcliTraspasar, SinUnaTablaDelAnyoAnteriorNoSeTraspasaNada) {
             bd.abrir(fichero);
             for (const QString& sql : QString::fromLatin1(c.sql).split(QStringLiteral("; "))) bd.ejecutar(sql);
         }
+        // The program itself runs the first case.
+        const QStringList args{e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos"))};
         const Ejecucion t =
-            ejecutar({QStringLiteral("traspasar"), e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos"))});
+            &c == casos ? ejecutar(QStringList{QStringLiteral("traspasar")} + args) : traspasarAqui(args);
         EXPECT_EQ(t.estado, 1);
         EXPECT_TRUE(t.out.isEmpty()) << t.out.toStdString();
         EXPECT_TRUE(t.err.contains(q("La base de datos del ejercicio anterior ") + fichero +

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 namespace vex::prueba {
 
@@ -52,6 +53,21 @@ inline int iniciarCarpeta(const QString& carpeta) {
     for (const QString& f : QDir(datos).entryList(QDir::Files))
         if (!QFile::copy(datos + u'/' + f, QDir(carpeta).filePath(f))) return -3;
     return 0;
+}
+
+// An order's own function (the one its line of vexcli calls with the
+// arguments read) run in this process: its status and what it wrote on each
+// channel, as a run of the program gives them, without a program's start.
+// `orden` is called with the two streams.
+template <class Orden>
+Ejecucion ejecutarAqui(Orden&& orden) {
+    QString out, err;
+    int estado;
+    {
+        QTextStream o(&out), e(&err);
+        estado = orden(o, e);
+    }
+    return {estado, out, err};
 }
 
 }  // namespace vex::prueba

@@ -1,11 +1,16 @@
 // "vexcli impreso" end to end: a copy of the program folder given the test
 // form of tests/support/ImpresoPrueba.h as model 102 (no official layout
 // is shipped), a data folder made and calculated by vexcli, the sheets
-// written as PDF and their text read back.
+// written as PDF and their text read back. The calculation before and the
+// cases refused before anything is painted call the orders' functions in
+// this process; the program writes every file and reads the arguments.
+#include "app/CalculoCarpeta.h"
 #include "app/CalculoPrueba.h"
+#include "app/full/ImpresoCarpeta.h"
 
 #include "base/Moneda.h"
 #include "db/BaseDatos.h"
+#include "platform/Rutas.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/ImpresoPrueba.h"
@@ -23,13 +28,13 @@ namespace {
 // GARCIA LOPEZ, ANA (code C1), married and filing jointly, with a second
 // bank account and her spouse's row; her form 102 of holder "D" keeps 200
 // and 21 in boxes 30 and 31 and 1500 in box 40.
-struct CarpetaImpresos {
-    prueba::CarpetaPrueba carpeta;
-    QString programa = carpeta.ruta(QStringLiteral("programa/"));
-    QString datos = carpeta.ruta(QStringLiteral("Datos/"));
-
-    CarpetaImpresos() {
-        const QString anio = programa + QStringLiteral("2025/");
+// The program folder with the test form, made once for the test program:
+// the orders only read it.
+QString programaConImpreso() {
+    static QTemporaryDir carpeta;
+    static const QString programa = [] {
+        const QString p = carpeta.filePath(QStringLiteral("programa/"));
+        const QString anio = p + QStringLiteral("2025/");
         QDir().mkpath(anio);
         const QDir origen(qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025"));
         for (const QString& f : origen.entryList(QDir::Files)) QFile::copy(origen.filePath(f), anio + f);
@@ -41,7 +46,17 @@ struct CarpetaImpresos {
         }
         prueba::ImagenPrueba(anio, QStringLiteral("102E101.JPG"));
         prueba::ImagenPrueba(anio, QStringLiteral("102E102.JPG"));
+        return p;
+    }();
+    return programa;
+}
 
+struct CarpetaImpresos {
+    prueba::CarpetaPrueba carpeta;
+    QString programa = programaConImpreso();
+    QString datos = carpeta.ruta(QStringLiteral("Datos/"));
+
+    CarpetaImpresos() {
         EXPECT_EQ(prueba::iniciarCarpeta(datos), 0);
         db::BaseDatos general, aplicacion;
         general.abrir(datos + QStringLiteral("GEN25.MDB"));
@@ -76,6 +91,21 @@ struct CarpetaImpresos {
     prueba::Ejecucion vexcli(QStringList args) const {
         return prueba::ejecutarVexcli(QStringList{QStringLiteral("--programa"), programa} + args);
     }
+    // An order's function in this process, on the program folder "--programa"
+    // names (`propio`) or else the one of the environment.
+    template <class Orden>
+    prueba::Ejecucion aqui(Orden&& orden, bool propio = true) const {
+        if (propio) rutas::establecerCarpetaPrograma(programa);
+        const prueba::Ejecucion e = prueba::ejecutarAqui(orden);
+        rutas::establecerCarpetaPrograma(QString());
+        return e;
+    }
+    // "vexcli --programa ... calcular" of C1.
+    int calcular() const {
+        return aqui([&](QTextStream& out, QTextStream& err) {
+                   return calc::CalcularCarpeta(datos, {QStringLiteral("C1")}, out, err);
+               }).estado;
+    }
     prueba::Ejecucion impreso(const QString& pdf, const QStringList& mas = {}) const {
         return vexcli(QStringList{QStringLiteral("impreso"), datos, QStringLiteral("C1"), QStringLiteral("--modelo"),
                                   QStringLiteral("102"), QStringLiteral("--tipo"), QStringLiteral("D"), QStringLiteral("--salida"),
@@ -90,7 +120,7 @@ struct CarpetaImpresos {
 // 1500: base 1000, quota 150, rest 500, rate 20 %, 500 x 20 % = 100.
 TEST(VexcliImpreso, HojasConSusImportes) {
     CarpetaImpresos c;
-    ASSERT_EQ(c.vexcli({QStringLiteral("calcular"), c.datos, QStringLiteral("C1")}).estado, 0);
+    ASSERT_EQ(c.calcular(), 0);
     const QString pdf = c.carpeta.ruta(QStringLiteral("102.pdf"));
     const prueba::Ejecucion e = c.impreso(pdf);
     ASSERT_EQ(e.estado, 0) << e.err.toStdString();
@@ -110,7 +140,7 @@ TEST(VexcliImpreso, HojasConSusImportes) {
 
 TEST(VexcliImpreso, ConImportacion) {
     CarpetaImpresos c;
-    ASSERT_EQ(c.vexcli({QStringLiteral("calcular"), c.datos, QStringLiteral("C1")}).estado, 0);
+    ASSERT_EQ(c.calcular(), 0);
     const QString pdf = c.carpeta.ruta(QStringLiteral("102i.pdf"));
     const prueba::Ejecucion e = c.impreso(pdf, {QStringLiteral("--importar")});
     ASSERT_EQ(e.estado, 0) << e.err.toStdString();
@@ -124,32 +154,32 @@ TEST(VexcliImpreso, ConImportacion) {
 TEST(VexcliImpreso, SinFormularioNoHayFichero) {
     CarpetaImpresos c;
     const QString pdf = c.carpeta.ruta(QStringLiteral("no.pdf"));
+    // "impreso DATOS CODIGO --modelo M --tipo T --salida PDF", each refused
+    // before anything is painted.
     struct Caso {
-        QStringList args;
+        const char* codigo;
+        const char* modelo;
+        const char* tipo;
         bool programaPropio;
         const char* motivo;
     } casos[] = {
         // The program folder as shipped has no layout of any form.
-        {{QStringLiteral("C1"), QStringLiteral("--modelo"), QStringLiteral("102"), QStringLiteral("--tipo"), QStringLiteral("D")},
-         false, "No hay posiciones para el modelo 102E"},
+        {"C1", "102", "D", false, "No hay posiciones para el modelo 102E"},
         // A model the form window does not print gets the window's own
         // message (neither the return itself nor a model that does not
         // exist); of those it prints, the main window's menu opens 102 and
         // 108 only.
-        {{QStringLiteral("C1"), QStringLiteral("--modelo"), QStringLiteral("100"), QStringLiteral("--tipo"), QStringLiteral("D")},
-         true, "En esta versión no está disponible la impresión de los modelos en euros."},
-        {{QStringLiteral("C1"), QStringLiteral("--modelo"), QStringLiteral("999"), QStringLiteral("--tipo"), QStringLiteral("1")},
-         true, "En esta versión no está disponible la impresión de los modelos en euros."},
-        {{QStringLiteral("C1"), QStringLiteral("--modelo"), QStringLiteral("105"), QStringLiteral("--tipo"), QStringLiteral("1")},
-         true, "El modelo «105» no es uno de los impresos de este programa: ha de ser 102 o 108."},
-        {{QStringLiteral("NADIE"), QStringLiteral("--modelo"), QStringLiteral("102"), QStringLiteral("--tipo"), QStringLiteral("D")},
-         true, "- No existe el código NADIE."},
-        {{QStringLiteral("C1"), QStringLiteral("--modelo"), QStringLiteral("108"), QStringLiteral("--tipo"), QStringLiteral("5")},
-         true, "- El valor del trimestre ha de ser  1,2,3 ó 4."},
+        {"C1", "100", "D", true, "En esta versión no está disponible la impresión de los modelos en euros."},
+        {"C1", "999", "1", true, "En esta versión no está disponible la impresión de los modelos en euros."},
+        {"C1", "105", "1", true, "El modelo «105» no es uno de los impresos de este programa: ha de ser 102 o 108."},
+        {"NADIE", "102", "D", true, "- No existe el código NADIE."},
+        {"C1", "108", "5", true, "- El valor del trimestre ha de ser  1,2,3 ó 4."},
     };
     for (const Caso& k : casos) {
-        const QStringList args = QStringList{QStringLiteral("impreso"), c.datos} + k.args + QStringList{QStringLiteral("--salida"), pdf};
-        const prueba::Ejecucion e = k.programaPropio ? c.vexcli(args) : prueba::ejecutarVexcli(args);
+        const PeticionImpreso p{c.datos, QString::fromUtf8(k.codigo), QString::fromUtf8(k.modelo), QString::fromUtf8(k.tipo),
+                                false, pdf};
+        const prueba::Ejecucion e =
+            c.aqui([&](QTextStream& out, QTextStream& err) { return ImpresoCarpeta(p, out, err); }, k.programaPropio);
         EXPECT_EQ(e.estado, 1) << k.motivo;
         EXPECT_TRUE(e.err.contains(QString::fromUtf8(k.motivo))) << k.motivo << "\n" << e.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(pdf)) << k.motivo;

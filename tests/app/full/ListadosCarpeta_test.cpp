@@ -1,6 +1,12 @@
-// The listings of vexcli end to end: a data folder prepared and calculated
-// by vexcli itself, the listing written as PDF, its text read back.
+// The listings of vexcli end to end: a data folder prepared by vexcli
+// itself, the listing written as PDF, its text read back. What ends before
+// anything is painted (nothing to list, a code that does not exist) and
+// the calculation before a listing call the orders' functions in this
+// process; the program runs every order that writes a file, and reads the
+// arguments of each.
+#include "app/CalculoCarpeta.h"
 #include "app/CalculoPrueba.h"
+#include "app/full/ListadosCarpeta.h"
 
 #include "base/Moneda.h"
 #include "db/BaseDatos.h"
@@ -39,6 +45,17 @@ struct CarpetaEmpleados {
                  {codigo, QVariant::fromValue(Moneda(ingresos)), QVariant::fromValue(Moneda(ss)),
                   QVariant::fromValue(Moneda(retencion))});
     }
+    // "vexcli calcular" of the folder, by its function in this process.
+    int calcular(const QStringList& codigos) const {
+        return prueba::ejecutarAqui([&](QTextStream& out, QTextStream& err) {
+                   return calc::CalcularCarpeta(datos, codigos, out, err);
+               }).estado;
+    }
+    // "vexcli ficha" of a code, by its function in this process.
+    prueba::Ejecucion ficha(const QString& codigo, const QString& pdf) const {
+        return prueba::ejecutarAqui(
+            [&](QTextStream& out, QTextStream& err) { return FichaCarpeta(datos, codigo, pdf, out, err); });
+    }
 };
 
 }  // namespace
@@ -50,10 +67,7 @@ TEST(VexcliListados, ListadoDeResultados) {
     c.empleado(QStringLiteral("E1"), QStringLiteral("PEREZ"), 30000, 1905, 4000);
     c.empleado(QStringLiteral("E2"), QStringLiteral("SANZ"), 16052, 1000, 500);
     c.empleado(QStringLiteral("E3"), QStringLiteral("ROCA"), 20000, 0, 0);
-    ASSERT_EQ(prueba::ejecutarVexcli({QStringLiteral("calcular"), c.datos, QStringLiteral("E1"), QStringLiteral("E2"),
-                              QStringLiteral("E3")})
-                  .estado,
-              0);
+    ASSERT_EQ(c.calcular({QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")}), 0);
 
     const QString pdf = c.carpeta.ruta(QStringLiteral("listado.pdf"));
     const prueba::Ejecucion o = prueba::ejecutarVexcli(
@@ -73,14 +87,15 @@ TEST(VexcliListados, ListadoDeResultados) {
 TEST(VexcliListados, NadaQueListarNoDejaFichero) {
     CarpetaEmpleados c;
     const QString pdf = c.carpeta.ruta(QStringLiteral("vacio.pdf"));
-    const prueba::Ejecucion l = prueba::ejecutarVexcli(
-        {QStringLiteral("listado"), c.datos, QStringLiteral("--desde"), QStringLiteral("A"), QStringLiteral("--hasta"),
-         QStringLiteral("B"), QStringLiteral("--salida"), pdf});
+    const prueba::Ejecucion l = prueba::ejecutarAqui([&](QTextStream& out, QTextStream& err) {
+        return ListadoCarpeta(c.datos, QStringLiteral("A"), QStringLiteral("B"), pdf, out, err);
+    });
     EXPECT_EQ(l.estado, 1);
     EXPECT_TRUE(l.err.contains(QStringLiteral("No existen registros entre los límites seleccionados."))) << l.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
-    const prueba::Ejecucion p = prueba::ejecutarVexcli({QStringLiteral("pendientes"), c.datos, QStringLiteral("--salida"), pdf});
+    const prueba::Ejecucion p = prueba::ejecutarAqui(
+        [&](QTextStream& out, QTextStream& err) { return PendientesCarpeta(c.datos, pdf, out, err); });
     EXPECT_EQ(p.estado, 1);
     EXPECT_TRUE(p.err.contains(QStringLiteral("No existen importes pendientes de compensar."))) << p.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
@@ -122,8 +137,7 @@ TEST(VexcliListados, UnCodigoAbandonadoTerminaConEstado1) {
         EXPECT_EQ(QFileInfo::exists(pdf), k.escrito) << orden;
         EXPECT_EQ(o.out.trimmed(), k.escrito ? pdf : QString()) << orden;
     }
-    const prueba::Ejecucion nadie =
-        prueba::ejecutarVexcli({QStringLiteral("ficha"), c.datos, QStringLiteral("NADIE"), QStringLiteral("--salida"), pdf});
+    const prueba::Ejecucion nadie = c.ficha(QStringLiteral("NADIE"), pdf);
     EXPECT_EQ(nadie.err.trimmed(), QStringLiteral("El contribuyente NADIE no existe."));
 }
 
@@ -153,8 +167,7 @@ TEST(VexcliListados, FichaDelContribuyente) {
     EXPECT_TRUE(texto.contains(QStringLiteral("GUARDERIA")));
 
     const QString otro = c.carpeta.ruta(QStringLiteral("otro.pdf"));
-    const prueba::Ejecucion x = prueba::ejecutarVexcli(
-        {QStringLiteral("ficha"), c.datos, QStringLiteral("NADIE"), QStringLiteral("--salida"), otro});
+    const prueba::Ejecucion x = c.ficha(QStringLiteral("NADIE"), otro);
     EXPECT_EQ(x.estado, 1);
     EXPECT_TRUE(x.err.contains(QStringLiteral("El contribuyente NADIE no existe."))) << x.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(otro));
