@@ -46,7 +46,13 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
     // Enough employees for the run to last a while. Every fourth is a married
     // couple with a bank account: several returns (each spouse's and the
     // joint one) and detail lines, all of which must go or stay together.
-    constexpr int kCodigos = 400;
+    // Each code is a transaction of its own, so whether one stays whole does
+    // not depend on how many there are: the count only gives the run time to
+    // be stopped halfway. A hundred codes keep it going for a hundred
+    // milliseconds or more past the last stop below (half of them still to
+    // store), against a look every few milliseconds and a kill at most 3 ms
+    // after it; more codes only made every round slower.
+    constexpr int kCodigos = 100;
     QStringList codigos;
     {
         db::BaseDatos general, aplicacion;

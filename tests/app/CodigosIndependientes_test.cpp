@@ -6,6 +6,7 @@
 #include "app/CarpetaAbierta.h"
 #include "bench/Generador.h"
 #include "calc/run/CalculoCompleto.h"
+#include "db/BaseDatos.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
 
@@ -132,9 +133,57 @@ TEST(CodigosIndependientes, ElConyugeDeUnCodigoNoPasaAlSiguiente) {
 // The benchmark's households (single employees, pensioners, couples, single
 // parents, activities, capital, regional deductions...): each the same alone
 // as after every other, in either order.
+//
+// A leak shows on a code calculated after one that has what it lacks, so
+// what counts is that every sort of household, member and row is there,
+// each both before and after the others; not how many copies of each. The
+// first hundred of the generator's sequence (the same households as the
+// first hundred of any longer run of seed 1) already hold all of them,
+// which the table below checks; three hundred only repeated them at three
+// times the cost.
 TEST(CodigosIndependientes, CadaHogarGeneradoIgualSoloQueEnLote) {
     prueba::HogarPrueba h;
-    const bench::Generados g = bench::generar(h.datos(), 300, 1, bench::Mezcla::Todos);
-    ASSERT_EQ(g.codigos.size(), 300);
+    const bench::Generados g = bench::generar(h.datos(), 100, 1, bench::Mezcla::Todos);
+    ASSERT_EQ(g.codigos.size(), 100);
+    db::BaseDatos general, aplicacion;
+    general.abrir(h.datos() + q("GEN25.MDB"), db::Modo::SoloLectura);
+    aplicacion.abrir(h.datos() + q("VEX25.MDB"), db::Modo::SoloLectura);
+    const struct {
+        const char* que;
+        db::BaseDatos& base;
+        const char* sql;
+        int esperado;  // counted in the generator's kinds (bench/Generador.cpp)
+    } variedad[] = {
+        {"estados civiles: soltero, casado, divorciado, viudo", general,
+         "SELECT count(DISTINCT \"EstadoCivil\") FROM \"Contribuyentes\"", 4},
+        {"comunidades del régimen común", general,
+         "SELECT count(DISTINCT \"ComunidadAutonoma\") FROM \"Contribuyentes\"", 17},
+        {"declarantes con discapacidad", general,
+         "SELECT min(count(*), 1) FROM \"Contribuyentes\" WHERE \"Discapacidad\" > 0", 1},
+        {"parentescos: cónyuge, hijo, madre, padre", aplicacion,
+         "SELECT count(DISTINCT \"Parentesco\") FROM \"MiembrosUF\"", 4},
+        {"grados de discapacidad de los miembros: 33 y 65", aplicacion,
+         "SELECT count(DISTINCT \"Discapacidad\") FROM \"MiembrosUF\" WHERE \"Discapacidad\" > 0", 2},
+        {"ascendientes propios y compartidos", aplicacion,
+         "SELECT count(DISTINCT \"Convivencia\") FROM \"MiembrosUF\" WHERE \"Parentesco\" IN ('Madre', 'Padre')", 2},
+        {"hogares de cero a tres hijos", aplicacion,
+         "SELECT count(DISTINCT n) FROM (SELECT c.\"Codigo\", (SELECT count(*) FROM \"MiembrosUF\" m WHERE "
+         "m.\"Codigo\" = c.\"Codigo\" AND m.\"Parentesco\" = 'Hijo/a') AS n FROM (SELECT DISTINCT \"Codigo\" "
+         "FROM \"Rendimientos Trabajo\") c)",
+         4},
+        {"sueldos y pensiones de cada perceptor", aplicacion,
+         "SELECT count(DISTINCT \"Perceptor\" || (\"EntidadPagadora\" = 'PENSIONES PUBLICAS')) FROM "
+         "\"Rendimientos Trabajo\"",
+         4},
+        {"clases pasivas, cuota sindical y planes de empresa", aplicacion,
+         "SELECT min(count(CASE WHEN \"ClasesPasivas\" LIKE '0%' THEN 1 END), 1) + "
+         "min(count(CASE WHEN \"CuotaSindical\" > 0 THEN 1 END), 1) + "
+         "min(count(CASE WHEN \"PlanesPensionEmpresarial\" > 0 THEN 1 END), 1) FROM \"Rendimientos Trabajo\"",
+         3},
+    };
+    for (const auto& v : variedad)
+        EXPECT_EQ(v.base.valorEscalar(q(v.sql)).toInt(), v.esperado) << v.que;
+    general.cerrar();
+    aplicacion.cerrar();
     comprobarIndependientes(h.datos(), g.codigos);
 }
