@@ -87,7 +87,8 @@ TEST_F(CamposEsquema, AnadirYEliminar) {
 
 // The changes of type that would lose values, as the user is told of them
 // (each text as the schema-upgrade check words it; the types by number).
-TEST(CampoCompatible, CambiosRechazados) {
+// In the fixture's suite, which it does not use, to share its program start.
+TEST_F(CamposEsquema, CampoCompatibleCambiosRechazados) {
     const struct {
         int actual, nuevo;
         const char* fin;  // "" allowed

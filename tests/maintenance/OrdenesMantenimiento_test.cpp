@@ -339,14 +339,13 @@ TEST(VexcliMantener, CompactacionInterrumpidaDejaElOriginalEntero) {
     const QString vex = datos + QStringLiteral("/VEX25.MDB");
     constexpr int kFilas = 12000;
     {
+        // Rows C0 to C11999, each with an answer of 2000 characters, written
+        // by one statement.
         db::BaseDatos bd;
         bd.abrir(vex);
-        bd.iniciarTransaccion();
-        const QString respuesta(2000, QLatin1Char('r'));
-        for (int i = 0; i < kFilas; ++i)
-            bd.ejecutar(QStringLiteral("INSERT INTO \"ModelosPresentados\" (\"Codigo\", \"Respuesta\") VALUES (?, ?)"),
-                        {QStringLiteral("C%1").arg(i), respuesta});
-        bd.confirmarTransaccion();
+        bd.ejecutar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+                                   "INSERT INTO \"ModelosPresentados\" (\"Codigo\", \"Respuesta\") SELECT 'C' || i, ? FROM n"),
+                    {kFilas, QString(2000, QLatin1Char('r'))});
     }
     auto entera = [&] {
         db::BaseDatos bd;

@@ -1,4 +1,5 @@
-// Repair and compaction of a database file.
+// Repair and compaction of a database file. One suite, so that its few
+// quick tests share one start of the test program.
 #include "maintenance/ReparacionBD.h"
 
 #include "db/BaseDatos.h"
@@ -50,7 +51,7 @@ qint64 filas(const QString& ruta) {
     return bd.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Datos\" WHERE \"Codigo\" >= 'C'")).toLongLong();
 }
 
-TEST(RepararBD, IndiceQueNoTieneTodasLasFilas) {
+TEST(ReparacionBD, RepararIndiceQueNoTieneTodasLasFilas) {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados guion;
     const QString ruta = crearBase(carpeta, 5, true);
@@ -63,7 +64,7 @@ TEST(RepararBD, IndiceQueNoTieneTodasLasFilas) {
     EXPECT_TRUE(guion.mostrados.empty());
 }
 
-TEST(RepararBD, DatosDanadosNoSeAdivinan) {
+TEST(ReparacionBD, RepararDatosDanadosNoSeAdivinan) {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados guion;
     const QString ruta = crearBase(carpeta, 200);
@@ -87,7 +88,7 @@ TEST(RepararBD, DatosDanadosNoSeAdivinan) {
 
 // The free space must exceed twice the file's length plus 1000000 bytes (an
 // unknown free space is none); refused, the damaged index stays as it was.
-TEST(RepararCompactarBD, EspacioLibreJusto) {
+TEST(ReparacionBD, RepararCompactarEspacioLibreJusto) {
     prueba::CarpetaPrueba carpeta;
     const QString ruta = crearBase(carpeta, 5, true);
     const qint64 largo = QFileInfo(ruta).size();
@@ -117,7 +118,7 @@ TEST(RepararCompactarBD, EspacioLibreJusto) {
     }
 }
 
-TEST(CompactarBD, CopiaDejadaPorUnaCompactacionInterrumpida) {
+TEST(ReparacionBD, CompactarCopiaDejadaPorUnaCompactacionInterrumpida) {
     prueba::CarpetaPrueba carpeta;
     const QString ruta = crearBase(carpeta, 50);
     const QString resto = ruta + QStringLiteral(".compactando");
@@ -128,7 +129,7 @@ TEST(CompactarBD, CopiaDejadaPorUnaCompactacionInterrumpida) {
     EXPECT_EQ(QFileInfo(ruta).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
-TEST(RepararBDElegida, FicheroQueNoExisteOQueOtroTieneAbierto) {
+TEST(ReparacionBD, RepararElegidaFicheroQueNoExisteOQueOtroTieneAbierto) {
     prueba::CarpetaPrueba carpeta;
     const QString titulo = QString::fromUtf8("QDV Informática - Reparar Bases de Datos");
     {

@@ -1,5 +1,6 @@
 // The carry-over from last year's databases: the per-table rules, the run
-// over codes and what one code's transaction leaves.
+// over codes and what one code's transaction leaves. The tests without a
+// fixture are one suite, so that they share one start of the test program.
 #include "maintenance/TraspasoEjercicio.h"
 
 #include "maintenance/TraspasoEjercicioPrueba.h"
@@ -16,7 +17,7 @@ namespace {
 
 const QDateTime kMomento(QDate(2025, 12, 15), QTime(10, 30));
 
-TEST(TablaTraspasable, SegunElModo) {
+TEST(TraspasoEjercicio, TablaTraspasableSegunElModo) {
     using D = DestinoTabla;
     const struct {
         const char* tabla;
@@ -44,7 +45,7 @@ TEST(TablaTraspasable, SegunElModo) {
     }
 }
 
-TEST(CampoAceptadoTE, NumerosQueSeConservan) {
+TEST(TraspasoEjercicio, CampoAceptadoNumerosQueSeConservan) {
     const struct {
         const char* tabla;
         const char* campo;
@@ -60,7 +61,7 @@ TEST(CampoAceptadoTE, NumerosQueSeConservan) {
     for (const auto& c : casos) EXPECT_EQ(CampoAceptadoTE(q(c.tabla), q(c.campo)), c.conserva) << c.tabla << "." << c.campo;
 }
 
-TEST(DiaHora, FechaLargaYHora) {
+TEST(TraspasoEjercicio, DiaHoraFechaLargaYHora) {
     EXPECT_EQ(DiaHora(kMomento), QStringLiteral("15 de diciembre de 2025 a las 10:30"));
     EXPECT_EQ(DiaHora(QDateTime(QDate(2025, 3, 1), QTime(9, 5))), QStringLiteral("1 de marzo de 2025 a las 09:05"));
 }
