@@ -65,8 +65,9 @@ TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
     const QStringList codigos = empleados(datos, 50);
     const QStringList orden = QStringList{QStringLiteral("calcular"), datos} + codigos;
 
-    // A first run makes the results database; then this test holds its write lock.
-    ASSERT_EQ(calcularEsperandoPoco(orden).estado, 0);
+    // A first run makes the results database (the calculation of "vexcli
+    // calcular" in this process); then this test holds its write lock.
+    ASSERT_EQ(hogar.calcular(codigos).estado, 0);
     db::BaseDatos otro;
     otro.abrir(rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"));
     otro.iniciarTransaccionEscritura();
@@ -100,7 +101,7 @@ TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
     prueba::HogarPrueba hogar;
     const QStringList codigos = empleados(hogar.datos(), 3);
     const QStringList orden = QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos;
-    ASSERT_EQ(calcularEsperandoPoco(orden).estado, 0);  // makes the results database
+    ASSERT_EQ(hogar.calcular(codigos).estado, 0);  // makes the results database, in this process
 
     db::BaseDatos otro;
     otro.abrir(rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"));

@@ -88,7 +88,10 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
         general.confirmarTransaccion();
         aplicacion.confirmarTransaccion();
     }
-    ASSERT_EQ(calcular(datos, codigos), 0);
+    // The first results, by the calculation of "vexcli calcular" run in this
+    // process: only the runs to be stopped, and the one after the last stop,
+    // need to be the program itself.
+    ASSERT_EQ(hogar.calcular(codigos).estado, 0);
     std::map<QString, QByteArray> viejos = resultadosBDTemporal();
     ASSERT_EQ(viejos.size(), static_cast<size_t>(kCodigos));
 
@@ -136,9 +139,12 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
         ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << "the run ended before it could be stopped";
         const std::map<QString, QByteArray> interrumpidos = resultadosBDTemporal();
 
-        // The next run works and leaves the new results of every code.
+        // The next run works and leaves the new results of every code: the
+        // program after the last stop; after the others the same calculation
+        // in this process, which opens the files a killed run left just as
+        // the program does.
         reloj.restart();
-        ASSERT_EQ(calcular(datos, codigos), 0);
+        ASSERT_EQ(ronda == 3 ? calcular(datos, codigos) : hogar.calcular(codigos).estado, 0);
         EXPECT_LT(reloj.elapsed(), 30000);
         const std::map<QString, QByteArray> nuevos = resultadosBDTemporal();
         ASSERT_EQ(nuevos.size(), static_cast<size_t>(kCodigos));

@@ -74,12 +74,15 @@ TEST(CalculoSimultaneo, DosEjecucionesNoSePisan) {
     }
     const QStringList orden = QStringList{QStringLiteral("calcular"), datos} + codigos;
 
-    // The reference: one run alone.
+    // The reference: one run alone, the calculation of "vexcli calcular" in
+    // this process (the program prints its lines, one per line, as they come
+    // here); the runs at once are the program's.
     SalidaProceso sola;
     {
-        QProcess p;
-        p.start(vexcli(), orden);
-        sola = esperar(p);
+        const prueba::SalidaCalculo s = hogar.calcular(codigos);
+        sola.codigo = s.estado;
+        sola.out = (s.lineas.join(u'\n') + u'\n').toUtf8();
+        sola.err = s.errores.toUtf8();
     }
     ASSERT_EQ(sola.codigo, 0) << sola.err.toStdString();
     ASSERT_FALSE(sola.out.isEmpty());
