@@ -7,9 +7,6 @@
 #include "db/BaseDatos.h"
 #include "CalculoPrueba.h"
 
-#include <QFileInfo>
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -286,11 +283,12 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
 }
 
 // An activity in modules whose epigraph the year's table lacks (652.1, which
-// the Order of modules does not list), through the
-// command-line program: exit status 1, the reason names the epigraph, nothing
-// of that code is stored, and the next code of the list is calculated.
+// the Order of modules does not list), through the calculation of "vexcli
+// calcular" (the program's exit status is what it returns; the Vexcli and
+// CalculoBloqueado tests run the program itself): exit status 1, the reason
+// names the epigraph, nothing of that code is stored, and the next code of
+// the list is calculated.
 TEST(FilasQueCuentan, UnEpigrafeSinModulosDetieneSoloSuCodigo) {
-    ASSERT_TRUE(QFileInfo(prueba::vexcli()).isExecutable()) << "falta " << prueba::vexcli().toStdString();
     prueba::HogarPrueba h;
     for (const char* codigo : {"M1", "M2"}) {
         h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
@@ -308,12 +306,10 @@ TEST(FilasQueCuentan, UnEpigrafeSinModulosDetieneSoloSuCodigo) {
                                                   {q("NumeroUnidades1"), importe(1)},
                                                   {q("NetoModulo1"), importe(9000)},
                                                   {q("Calcular"), prueba::kSi}});
-    QProcess p;
-    p.start(prueba::vexcli(), {q("calcular"), h.datos(), q("M1"), q("M2")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    EXPECT_EQ(p.exitCode(), 1);
+    const prueba::SalidaCalculo s = h.calcular({q("M1"), q("M2")});
+    const QString out = s.lineas.join(u'\n') + u'\n';  // as the program prints them
+    const QString& err = s.errores;
+    EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(err, q("M1: El epígrafe 6521 no está en la tabla de módulos de 2024 (fila 1 de Actividades Estimacion "
                      "Objetiva).\n"));
     EXPECT_FALSE(out.contains(q("M1\t"))) << out.toStdString();
