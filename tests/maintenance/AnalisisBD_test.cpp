@@ -4,6 +4,7 @@
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
+#include "support/EsperaBloqueoPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <QDate>
@@ -252,6 +253,7 @@ TEST(AnalisisBD, BaseEnUsoNoEmpiezaElAnalisis) {
     Carpeta c;
     db::BaseDatos otro;
     otro.abrir(c.bases.aplicacion, db::Modo::Exclusiva);
+    const prueba::EsperaBloqueoCorta corta;  // the lock is told after one short wait
     MensajesGuionizados guion;
     guion.respuestas = {Respuesta::Cancelar};
     AnalisisBD a(nullptr, nullptr, mucho);

@@ -7,6 +7,7 @@
 #include "maintenance/OrdenesMantenimiento.h"
 #include "maintenance/TraspasoEjercicioPrueba.h"
 #include "support/BloquesPrueba.h"
+#include "support/EsperaBloqueoPrueba.h"
 #include "support/VexcliPrueba.h"
 
 #include <QFileInfo>
@@ -324,7 +325,8 @@ TEST(VexcliMantener, AnalizarRepararYCompactar) {
     // A database another program holds is named and left alone.
     db::BaseDatos otro;
     otro.abrir(vex, db::Modo::Exclusiva);
-    const Ejecucion r = ejecutar({QStringLiteral("mantener"), datos, QStringLiteral("--compactar")});
+    const Ejecucion r = prueba::ejecutarVexcli({QStringLiteral("mantener"), datos, QStringLiteral("--compactar")},
+                                               vexcli(), prueba::entornoEsperaCorta());
     EXPECT_EQ(r.estado, 1);
     EXPECT_TRUE(r.err.contains(vex)) << r.err.toStdString();
     EXPECT_EQ(ejecutar({QStringLiteral("mantener"), datos}).estado, 2);

@@ -5,6 +5,7 @@
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
+#include "support/EsperaBloqueoPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <QFile>
@@ -147,6 +148,7 @@ TEST(ReparacionBD, RepararElegidaFicheroQueNoExisteOQueOtroTieneAbierto) {
         // Another program holds the file: told, and nothing changes.
         db::BaseDatos otro;
         otro.abrir(ruta, db::Modo::Exclusiva);
+        const prueba::EsperaBloqueoCorta corta;  // the lock is told after one short wait
         MensajesGuionizados guion;
         EXPECT_FALSE(RepararBDElegida(ruta, titulo, [](const QString&) {}));
         ASSERT_EQ(guion.mostrados.size(), 1u);
