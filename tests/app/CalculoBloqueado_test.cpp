@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <atomic>
 #include <chrono>
@@ -30,6 +31,18 @@ namespace {
 // program's wait.
 prueba::Ejecucion calcularEsperandoPoco(const QStringList& orden) {
     return prueba::ejecutarVexcli(orden, vexcli(), prueba::entornoEsperaCorta());
+}
+
+// The first two tests below show how waits compare (one bounded wait against
+// one per code; a writer that goes on for over two bounded waits), not how
+// long each is: their runs wait half as long as the others, 25 ms a try.
+constexpr int kEsperaMitadMs = prueba::kEsperaBloqueoMs / 2;
+constexpr int kEsperaAcotadaMitadMs = (respuesta_error::MaxReintentos + 1) * kEsperaMitadMs;
+
+prueba::Ejecucion calcularEsperandoMenos(const QStringList& orden) {
+    QProcessEnvironment entorno = prueba::entornoEsperaCorta();
+    entorno.insert(QString::fromLatin1(prueba::kVariableEsperaBloqueo), QString::number(kEsperaMitadMs));
+    return prueba::ejecutarVexcli(orden, vexcli(), entorno);
 }
 
 // `n` single taxpayers of community 01 with one employment row each. An
@@ -74,12 +87,12 @@ TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
 
     QElapsedTimer reloj;
     reloj.start();
-    const prueba::Ejecucion bloqueada = calcularEsperandoPoco(orden);
+    const prueba::Ejecucion bloqueada = calcularEsperandoMenos(orden);
     EXPECT_EQ(bloqueada.estado, 1);
-    // One bounded wait is about a second; fifty of them, as before, nearly a
-    // minute.
-    EXPECT_LT(reloj.elapsed(), 20000);
-    static_assert(50 * prueba::kEsperaAcotadaMs > 2 * 20000);
+    // One bounded wait is about half a second; fifty of them, as before,
+    // nearly half a minute.
+    EXPECT_LT(reloj.elapsed(), 10000);
+    static_assert(50 * kEsperaAcotadaMitadMs > 2 * 10000);
     const QString& texto = bloqueada.err;
     for (const QString& c : codigos)
         EXPECT_TRUE(texto.contains(c + QStringLiteral(": La base de datos de resultados "))) << c.toStdString();
@@ -88,13 +101,13 @@ TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
     // Once the other program lets go, the next run works.
     otro.deshacerTransaccion();
     otro.cerrar();
-    EXPECT_EQ(calcularEsperandoPoco(orden).estado, 0);
+    EXPECT_EQ(calcularEsperandoMenos(orden).estado, 0);
 }
 
 // Another batch over the same folder keeps the results database busy: it
 // takes the write lock again the moment it commits, for longer than the
-// bounded wait (here a writer that commits every 50 ms for 2.5 s, against a
-// bounded wait of about a second). The run waits while that writer moves
+// bounded wait (here a writer that commits every 25 ms for 1.25 s, against a
+// bounded wait of about half a second). The run waits while that writer moves
 // on, then calculates every code.
 TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
     ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
@@ -109,12 +122,12 @@ TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
     otro.ejecutar(QStringLiteral("INSERT INTO \"Avance\" VALUES (0)"));
     std::atomic<bool> dentro{false};
     std::thread escritor([&] {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
-        static_assert(2500 > 2 * prueba::kEsperaAcotadaMs);
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(1250);
+        static_assert(1250 > 2 * kEsperaAcotadaMitadMs);
         otro.iniciarTransaccionEscritura();
         dentro = true;
         while (std::chrono::steady_clock::now() < fin) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(prueba::kEsperaBloqueoMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(kEsperaMitadMs));
             otro.ejecutar(QStringLiteral("UPDATE \"Avance\" SET \"n\" = \"n\" + 1"));
             otro.confirmarTransaccion();
             otro.iniciarTransaccionEscritura();
@@ -122,7 +135,7 @@ TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
         otro.deshacerTransaccion();
     });
     while (!dentro) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const prueba::Ejecucion e = calcularEsperandoPoco(orden);
+    const prueba::Ejecucion e = calcularEsperandoMenos(orden);
     escritor.join();
     EXPECT_EQ(e.estado, 0) << e.err.toStdString();
     for (const QString& c : codigos) EXPECT_TRUE(e.out.contains(c + QStringLiteral("\tA_\t"))) << c.toStdString();
