@@ -22,8 +22,8 @@
 namespace vex::prueba {
 
 // Appends a row of the named columns to `tabla`.
-using Columnas = std::vector<std::pair<const char*, QVariant>>;
-inline void insertar(db::BaseDatos& bd, const char* tabla, const Columnas& columnas) {
+using ColumnasDF = std::vector<std::pair<const char*, QVariant>>;
+inline void insertar(db::BaseDatos& bd, const char* tabla, const ColumnasDF& columnas) {
     ColumnasFila fila;
     for (const auto& [c, v] : columnas) fila.emplace_back(QString::fromUtf8(c), v);
     insertarFila(bd, QString::fromUtf8(tabla), fila);

@@ -1,7 +1,11 @@
-// "vexcli datosfiscales" end to end: a new declarant's file imported into a
-// data folder made by "vexcli init", calculated as the same employee typed
-// by hand; an existing taxpayer's second import; and the bad input that
-// writes nothing.
+// "vexcli datosfiscales": a new declarant's file imported into a data folder
+// made by "vexcli init", calculated as the same employee typed by hand; an
+// existing taxpayer's second import; and the bad input that writes nothing.
+// The order runs end to end as a program for a new declarant and for each
+// of its options; the other cases call the order's function in this
+// process (app/full/OrdenEnProceso.h).
+#include "app/full/DatosFiscalesCarpeta.h"
+#include "app/full/OrdenEnProceso.h"
 #include "datamodel/CodigosContribuyente.h"
 #include "online/DatosFiscalesPrueba.h"
 #include "online/DescargaPrueba.h"
@@ -34,6 +38,17 @@ Salida ejecutar(const QString& programa, const QStringList& args, const QByteArr
 }
 
 Salida vexcli(const QStringList& args) { return ejecutar(qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"), args); }
+
+// "vexcli datosfiscales DATOS CODIGO DECLARANTE [--conyuge CONYUGE]" in this process.
+Salida importar(const QString& datos, const QString& codigo, const QString& declarante, const QString& conyuge = {}) {
+    PeticionDatosFiscales p;
+    p.carpetaDatos = datos;
+    p.codigo = codigo;
+    p.ficheroDeclarante = declarante;
+    p.ficheroConyuge = conyuge;
+    const prueba::Ejecucion e = prueba::ordenEnProceso(&ImportarDatosFiscalesCarpeta, p);
+    return {e.estado, e.out, e.err};
+}
 
 // The browser companion the build installs, downloading the declarant's file
 // into `fichero` as the import window starts it.
@@ -155,7 +170,7 @@ TEST(VexcliDatosFiscales, ElFicheroQueDescargaElCompaneroSeTraspasa) {
     Salida s = descargar(fichero);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
     EXPECT_EQ(agencia.servidor.peticiones().size(), 2u);
-    s = vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("NUEVO"), fichero});
+    s = importar(c.datos, QStringLiteral("NUEVO"), fichero);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
     EXPECT_EQ(c.filas("VEX25.MDB", "Rendimientos Trabajo", QStringLiteral("NUEVO")).size(), 2u);
 
@@ -172,7 +187,7 @@ TEST(VexcliDatosFiscales, ElFicheroQueDescargaElCompaneroSeTraspasa) {
 TEST(VexcliDatosFiscales, UnSegundoTraspasoSustituyeLoImportadoYConservaLoTecleado) {
     Carpeta c;
     const QString fichero = c.fichero(QStringLiteral("C_D.VEX"), kEmpleado);
-    ASSERT_EQ(vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("C2"), fichero}).estado, 0);
+    ASSERT_EQ(importar(c.datos, QStringLiteral("C2"), fichero).estado, 0);
     {
         db::BaseDatos aplicacion = c.abrir("VEX25.MDB");
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (Codigo, Perceptor, EntidadPagadora, AEAT, "
@@ -197,18 +212,21 @@ TEST(VexcliDatosFiscales, EntradasQueNoTraspasanNada) {
     const QString sinRegistros = c.fichero(QStringLiteral("S.VEX"), {QStringLiteral("0DDFF2025"), QStringLiteral("1XX00001"),
                                                                      QStringLiteral("999")});
     const struct {
-        QStringList args;
+        QString codigo, declarante, conyuge;  // no spouse's file when empty
         const char* motivo;
     } casos[] = {
-        {{QStringLiteral("C1"), c.carpeta.ruta(QStringLiteral("no-existe.VEX"))}, "No se encuentra el fichero"},
-        {{QStringLiteral("A/B"), valido}, "no puede contener"},
-        {{QStringLiteral("C1"), sinRegistros},
+        {QStringLiteral("C1"), c.carpeta.ruta(QStringLiteral("no-existe.VEX")), {}, "No se encuentra el fichero"},
+        {QStringLiteral("A/B"), valido, {}, "no puede contener"},
+        {QStringLiteral("C1"), sinRegistros, {},
          "No existen registros para poder realizar el traspaso de datos fiscales desde la AEAT."},
-        {{QStringLiteral("C1"), valido, QStringLiteral("--conyuge"), c.carpeta.ruta(QStringLiteral("falta.VEX"))},
-         "No se encuentra el fichero"},
+        {QStringLiteral("C1"), valido, c.carpeta.ruta(QStringLiteral("falta.VEX")), "No se encuentra el fichero"},
     };
     for (const auto& k : casos) {
-        const Salida s = vexcli(QStringList{QStringLiteral("datosfiscales"), c.datos} + k.args);
+        // The spouse's file is named through the program's option.
+        const Salida s = k.conyuge.isEmpty()
+                             ? importar(c.datos, k.codigo, k.declarante)
+                             : vexcli({QStringLiteral("datosfiscales"), c.datos, k.codigo, k.declarante,
+                                       QStringLiteral("--conyuge"), k.conyuge});
         EXPECT_EQ(s.estado, 1) << k.motivo;
         EXPECT_TRUE(s.err.contains(q(k.motivo))) << s.err.toStdString();
     }
@@ -240,8 +258,7 @@ TEST(VexcliDatosFiscales, SinNadaQueImportarNoSeMarcaElCodigo) {
         {"solo su registro de identificación", {kEmpleado[0], kEmpleado[1], QStringLiteral("999")}},
     };
     for (const auto& k : casos) {
-        const Salida s = vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("R1"),
-                                 c.fichero(QStringLiteral("R1_D.VEX"), k.lineas)});
+        const Salida s = importar(c.datos, QStringLiteral("R1"), c.fichero(QStringLiteral("R1_D.VEX"), k.lineas));
         EXPECT_EQ(s.estado, 1) << k.caso;
         EXPECT_TRUE(s.err.contains(q("No existen registros para poder realizar el traspaso de datos fiscales desde la AEAT.")))
             << k.caso << ": " << s.err.toStdString();
@@ -258,8 +275,7 @@ TEST(VexcliDatosFiscales, SinNadaQueImportarNoSeMarcaElCodigo) {
 TEST(VexcliDatosFiscales, ElFicheroDeOtraPersonaSeRechaza) {
     Carpeta c;
     const QString codigo = QStringLiteral("S1");
-    ASSERT_EQ(vexcli({QStringLiteral("datosfiscales"), c.datos, codigo, c.fichero(QStringLiteral("S1.VEX"), kEmpleado)}).estado,
-              0);  // the declarant: 12345678Z
+    ASSERT_EQ(importar(c.datos, codigo, c.fichero(QStringLiteral("S1.VEX"), kEmpleado)).estado, 0);  // the declarant: 12345678Z
     c.abrir("VEX25.MDB").ejecutar(
         QStringLiteral("INSERT INTO MiembrosUF (Codigo, Parentesco, NIF) VALUES ('S1', ?, '87654321X')"), {q("Cónyuge")});
     const auto fichero = [](std::initializer_list<std::pair<const char*, const char*>> titulares) {
@@ -288,9 +304,8 @@ TEST(VexcliDatosFiscales, ElFicheroDeOtraPersonaSeRechaza) {
     };
     for (const auto& k : casos) {
         const std::size_t antes = c.filas("VEX25.MDB", "Rendimientos Trabajo", codigo).size();
-        QStringList args{QStringLiteral("datosfiscales"), c.datos, codigo, c.fichero(QStringLiteral("D.VEX"), k.declarante)};
-        if (!k.conyuge.isEmpty()) args << QStringLiteral("--conyuge") << c.fichero(QStringLiteral("C.VEX"), k.conyuge);
-        const Salida s = vexcli(args);
+        const Salida s = importar(c.datos, codigo, c.fichero(QStringLiteral("D.VEX"), k.declarante),
+                                  k.conyuge.isEmpty() ? QString() : c.fichero(QStringLiteral("C.VEX"), k.conyuge));
         if (!k.motivo) {
             EXPECT_EQ(s.estado, 0) << s.err.toStdString();
             continue;
@@ -305,8 +320,7 @@ TEST(VexcliDatosFiscales, UnImporteNoNumericoSeAvisaYCuentaCero) {
     Carpeta c;
     QStringList lineas = kEmpleado;
     lineas[2] = Registro(lineas[2]).en(60, QStringLiteral("00000012A4500"));
-    const Salida s = vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("C1"),
-                             c.fichero(QStringLiteral("C1_D.VEX"), lineas)});
+    const Salida s = importar(c.datos, QStringLiteral("C1"), c.fichero(QStringLiteral("C1_D.VEX"), lineas));
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(q("El valor '00000012A4500' no es numérico."))) << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(QStringLiteral("Registro  RTA0000"))) << s.err.toStdString();
@@ -326,7 +340,7 @@ TEST(VexcliDatosFiscales, UnImporteNoNumericoSeAvisaYCuentaCero) {
 TEST(VexcliDatosFiscales, LosMiembrosQueElFicheroNoTraeSeConservan) {
     Carpeta c;
     const QString codigo = QStringLiteral("EX1");
-    ASSERT_EQ(vexcli({QStringLiteral("datosfiscales"), c.datos, codigo, c.fichero(QStringLiteral("1.VEX"), kEmpleado)}).estado, 0);
+    ASSERT_EQ(importar(c.datos, codigo, c.fichero(QStringLiteral("1.VEX"), kEmpleado)).estado, 0);
     {
         db::BaseDatos general = c.abrir("GEN25.MDB");
         general.ejecutar(QStringLiteral("UPDATE Contribuyentes SET EstadoCivil = 'C-Casado', TributacionIRPF = 'C-Conjunta', "
@@ -366,7 +380,7 @@ TEST(VexcliDatosFiscales, LosMiembrosQueElFicheroNoTraeSeConservan) {
                           .en(92, QStringLiteral("20150601"))
                           .en(116, QStringLiteral("B"))
                           .en(155, QStringLiteral("H")));
-    const Salida s = vexcli({QStringLiteral("datosfiscales"), c.datos, codigo, c.fichero(QStringLiteral("2.VEX"), conHijo)});
+    const Salida s = importar(c.datos, codigo, c.fichero(QStringLiteral("2.VEX"), conHijo));
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
     EXPECT_TRUE(
         s.out.split(u'\n').contains(QStringLiteral("D\tMiembro tecleado sustituido\tHijo/a - SANCHEZ DIAZ MARIO ALBERTO")))
@@ -390,8 +404,7 @@ TEST(VexcliDatosFiscales, LasLineasQueNoSeImportanSeDicenEnLaSalidaDeErrores) {
     lineas.insert(4, QStringLiteral("2RT"));
     lineas.insert(5, QStringLiteral("2"));
     lineas.insert(7, QStringLiteral("2ZZ00001A06000003REGISTRO DE TIPO DESCONOCIDO              0000000123400"));
-    const Salida s = vexcli({QStringLiteral("datosfiscales"), c.datos, QStringLiteral("C1"),
-                             c.fichero(QStringLiteral("C1_D.VEX"), lineas)});
+    const Salida s = importar(c.datos, QStringLiteral("C1"), c.fichero(QStringLiteral("C1_D.VEX"), lineas));
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
     EXPECT_EQ(s.err.split(u'\n', Qt::SkipEmptyParts),
               (QStringList{

@@ -1,6 +1,11 @@
-// "vexcli validar" and "vexcli enviar" end to end against the test agency:
-// the answer files written and printed, the presented return logged in a
-// data folder made by "vexcli init", and the bad input that sends nothing.
+// "vexcli validar" and "vexcli enviar" against the test agency: the answer
+// files written and printed, the presented return logged in a data folder
+// made by "vexcli init", and the bad input that sends nothing. Each order
+// runs end to end as a program, with its options and its passphrase on
+// standard input, and its argument checks; the other cases call the order's
+// function in this process (app/full/OrdenEnProceso.h).
+#include "app/full/OrdenEnProceso.h"
+#include "app/full/ServiciosAEATCarpeta.h"
 #include "online/ServiciosPrueba.h"
 
 #include "db/FilaLeida.h"
@@ -13,12 +18,9 @@ using namespace vex;
 
 namespace {
 
-// A run of vexcli with `entrada` on its standard input.
-struct Orden {
-    int estado = -1;
-    QString out, err;
-};
+using Orden = prueba::Ejecucion;
 
+// A run of vexcli with `entrada` on its standard input.
 Orden orden(const QStringList& args, const QByteArray& entrada = {}) {
     QProcess p;
     p.start(qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexcli"), args);
@@ -27,6 +29,15 @@ Orden orden(const QStringList& args, const QByteArray& entrada = {}) {
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+// "vexcli validar FICHERO --salida SALIDA [--idioma IDIOMA]" in this process.
+Orden validar(const QString& fichero, const QString& salida, const QString& idioma = {}) {
+    PedidoValidacion p;
+    p.fichero = fichero;
+    p.carpetaSalida = salida;
+    p.idioma = idioma;
+    return prueba::ordenEnProceso(&ValidarFicheroAEAT, p);
 }
 
 }  // namespace
@@ -47,16 +58,13 @@ TEST(VexcliAEAT, ValidarEscribeLaRespuesta) {
     // An error page is written too, but the order fails.
     agencia.validacion.responder(200, "<html>errores</html>");
     const QString patrimonio = agencia.carpeta.escribir(QStringLiteral("00000000T1.714"), "<T71411000>");
-    s = orden({QStringLiteral("validar"), patrimonio, QStringLiteral("--salida"), salida});
+    s = validar(patrimonio, salida);
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.out, salida + QStringLiteral("/Errores.htm\n"));
     EXPECT_TRUE(agencia.validacion.peticiones()[1].cuerpo.endsWith("&IDI=ES"));  // LenguajePDF unset: Spanish
 
     // Bad input sends nothing.
-    EXPECT_EQ(orden({QStringLiteral("validar"), renta, QStringLiteral("--salida"), salida, QStringLiteral("--idioma"),
-                      QStringLiteral("FR")})
-                  .estado,
-              1);
+    EXPECT_EQ(validar(renta, salida, QStringLiteral("FR")).estado, 1);
     EXPECT_EQ(orden({QStringLiteral("validar"), renta}).estado, 2);
     EXPECT_EQ(agencia.validacion.peticiones().size(), 2u);
 }
@@ -86,7 +94,7 @@ TEST(VexcliAEAT, ValidarSinRespuestaEnteraNoEscribeNada) {
     };
     for (const auto& c : casos) {
         agencia.validacion.responder(c.estado, c.cuerpo, "application/pdf", c.envio, c.espacios);
-        const Orden s = orden({QStringLiteral("validar"), renta, QStringLiteral("--salida"), salida});
+        const Orden s = validar(renta, salida);
         EXPECT_EQ(s.estado, 1) << c.caso;
         EXPECT_EQ(s.out, QString()) << c.caso;
         EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.motivo))) << c.caso << ": " << s.err.toStdString();
@@ -115,11 +123,24 @@ struct Envio {
                 "</TIPODECLARACION></DECLARACION>\r\n");
         agencia.validacion.responder(200, "%PDF-1.7");
     }
-    Orden enviar(const QByteArray& contrasena, const QStringList& mas = {}) const {
+    // "vexcli enviar DATOS CODIGO FICHERO --certificado CERTIFICADO" and
+    // `mas`, the passphrase on standard input.
+    Orden enviarConVexcli(const QByteArray& contrasena, const QStringList& mas = {}) const {
         return orden(QStringList{QStringLiteral("enviar"), datos, QStringLiteral("C1"), fichero,
                                   QStringLiteral("--certificado"), certificado} +
                           mas,
                       contrasena + '\n');
+    }
+    // The same order in this process, of `codigo` with `ficheroEnviado`
+    // (this one's when empty).
+    Orden enviar(const QByteArray& contrasena, const QString& codigo = QStringLiteral("C1"),
+                 const QString& ficheroEnviado = {}) const {
+        PedidoEnvio p;
+        p.carpetaDatos = datos;
+        p.codigo = codigo;
+        p.fichero = ficheroEnviado.isEmpty() ? fichero : ficheroEnviado;
+        p.certificado = certificado;
+        return prueba::ordenEnProceso(&EnviarDeclaracion, p, contrasena + '\n');
     }
     std::vector<db::FilaLeida> registro() const {
         db::BaseDatos aplicacion;
@@ -136,7 +157,7 @@ TEST(VexcliAEAT, EnviarGuardaLaRespuestaAceptada) {
     e.agencia.servicios.responder(
         200, R"({"respuesta":{"correcta":{"Fecha":"02/05/2025","Justificante":"1001","avisos":["a","b"]}}})",
         "application/json");
-    const Orden s = e.enviar(prueba::kContrasenaCliente);
+    const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
     EXPECT_EQ(s.estado, 0) << s.err.toStdString();
     const QString respuesta = QStringLiteral("Fecha=02/05/2025\r\nJustificante=1001\r\navisos=a||b||");
     EXPECT_EQ(s.out, respuesta + u'\n');
@@ -219,9 +240,7 @@ TEST(VexcliAEAT, EnviarNoMandaNadaAnteUnaEntradaMala) {
     };
     for (const auto& c : casos) {
         Envio e(c.tipo);
-        const Orden s = orden({QStringLiteral("enviar"), e.datos, QString::fromLatin1(c.codigo), e.fichero,
-                                 QStringLiteral("--certificado"), e.certificado},
-                                c.contrasena + '\n');
+        const Orden s = e.enviar(c.contrasena, QString::fromLatin1(c.codigo));
         EXPECT_EQ(s.estado, 1) << c.caso;
         EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.mensaje))) << c.caso << ": " << s.err.toStdString();
         EXPECT_TRUE(e.agencia.validacion.peticiones().empty()) << c.caso;
@@ -231,7 +250,7 @@ TEST(VexcliAEAT, EnviarNoMandaNadaAnteUnaEntradaMala) {
     // With the NRC a payment into the account is presented.
     Envio e("I");
     e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"NRCPago":"NRC99"}}})");
-    EXPECT_EQ(e.enviar(prueba::kContrasenaCliente, {QStringLiteral("--nrc"), QStringLiteral("NRC99")}).estado, 0);
+    EXPECT_EQ(e.enviarConVexcli(prueba::kContrasenaCliente, {QStringLiteral("--nrc"), QStringLiteral("NRC99")}).estado, 0);
     EXPECT_TRUE(e.agencia.servicios.peticiones().at(0).cuerpo.contains(R"("NRC":"NRC99")"));
 }
 
@@ -241,9 +260,7 @@ TEST(VexcliAEAT, EnviarElFicheroDeOtroContribuyenteNoMandaNada) {
     Envio e;
     const QString ajeno = e.agencia.carpeta.escribir(QStringLiteral("33333333P0.xml"),
                                                      "<DECLARACION><DPNIF_D>33333333P</DPNIF_D></DECLARACION>");
-    const Orden s = orden({QStringLiteral("enviar"), e.datos, QStringLiteral("C1"), ajeno, QStringLiteral("--certificado"),
-                           e.certificado},
-                          prueba::kContrasenaCliente + '\n');
+    const Orden s = e.enviar(prueba::kContrasenaCliente, QStringLiteral("C1"), ajeno);
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.err.contains(QStringLiteral("El fichero 33333333P0.xml es la declaración del NIF 33333333P, que no es "
                                               "del código C1 (NIF 00000000T): no se ha enviado.")))
