@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -20,22 +21,33 @@ namespace {
 
 // The authorities a server's certificate is checked against. The default
 // configuration has the system's, which the TLS library reads one by one as
-// a certificate names them; a list given instead takes their place, so the
-// test authority, when the tests name one, goes in a list with all of the
-// system's. Reading those (some three hundred files) costs a fifth of a
-// second, once per process.
-void ponerAutoridades(QSslConfiguration& c) {
-    const QString pruebas = qEnvironmentVariable("VEX_AUTORIDAD_PRUEBAS");
-    if (pruebas.isEmpty()) return;
-    static const QList<QSslCertificate> sistema = QSslConfiguration::systemCaCertificates();
-    c.setCaCertificates(sistema + QSslCertificate::fromPath(pruebas, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString));
+// a certificate names them; a list given instead takes their place. The test
+// authority, when the tests name one, is the only one trusted for a server
+// on this machine (the tests' own servers: reading the system's some three
+// hundred files costs a fifth of a second per process), and goes in a list
+// with all of the system's for any other server.
+bool enEstaMaquina(const QUrl& direccion) {
+    const QString servidor = direccion.host();
+    return servidor.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(servidor).isLoopback();
 }
 
-QSslConfiguration configuracionTls(const IdentidadCliente* identidad) {
+void ponerAutoridades(QSslConfiguration& c, const QUrl& direccion) {
+    const QString pruebas = qEnvironmentVariable("VEX_AUTORIDAD_PRUEBAS");
+    if (pruebas.isEmpty()) return;
+    const QList<QSslCertificate> propia = QSslCertificate::fromPath(pruebas, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    if (enEstaMaquina(direccion)) {
+        c.setCaCertificates(propia);
+        return;
+    }
+    static const QList<QSslCertificate> sistema = QSslConfiguration::systemCaCertificates();
+    c.setCaCertificates(sistema + propia);
+}
+
+QSslConfiguration configuracionTls(const QUrl& direccion, const IdentidadCliente* identidad) {
     QSslConfiguration c = QSslConfiguration::defaultConfiguration();
     c.setProtocol(QSsl::TlsV1_2OrLater);
     c.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    ponerAutoridades(c);
+    ponerAutoridades(c, direccion);
     if (identidad && identidad->valida()) {
         c.setLocalCertificate(identidad->certificado);
         c.setPrivateKey(identidad->clave);
@@ -46,7 +58,7 @@ QSslConfiguration configuracionTls(const IdentidadCliente* identidad) {
 
 QNetworkRequest preparar(const Peticion& p) {
     QNetworkRequest r(p.direccion);
-    r.setSslConfiguration(configuracionTls(p.identidad));
+    r.setSslConfiguration(configuracionTls(p.direccion, p.identidad));
     if (!p.tipoContenido.isEmpty()) r.setHeader(QNetworkRequest::ContentTypeHeader, p.tipoContenido);
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);

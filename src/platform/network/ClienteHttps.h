@@ -4,8 +4,9 @@
 // Only "https://" addresses are sent. The connection speaks TLS 1.2 or later
 // and the server's certificate and host name are always checked against the
 // system's authorities; there is no way to skip that check. Tests add their
-// own authority through the variable VEX_AUTORIDAD_PRUEBAS (a PEM file),
-// which is added to the system's, never put in its place. Redirects are not
+// own authority through the variable VEX_AUTORIDAD_PRUEBAS (a PEM file):
+// for a server on this machine it is the one authority trusted, for any
+// other it is added to the system's, never put in their place. Redirects are not
 // followed (an answer that redirects is an answer like any other), so a
 // client certificate given for one server never reaches another. Each try
 // has a time limit; only failures to connect are tried again, and a request
