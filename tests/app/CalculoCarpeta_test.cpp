@@ -277,7 +277,11 @@ TEST(CalcularCarpeta, UnBloqueoQueNoCedeTerminaSinColgarse) {
     bloqueo.ejecutar(QStringLiteral("INSERT INTO \"ResultadosDeclaraciones\" (\"Codigo\") VALUES ('X')"));
 
     MensajesGuionizados guion;  // answers Retry to every lock question
-    const prueba::EsperaBloqueoCorta corta;  // for the run's connections: a second of retries, not five
+    // For the run's connections 25 ms a try, half the tests' short wait: half
+    // a second of retries, not five. The count of questions is what shows
+    // that they come to an end, whatever each wait lasts.
+    const prueba::VariableEntorno corta(prueba::kVariableEsperaBloqueo,
+                                        QByteArray::number(prueba::kEsperaBloqueoMs / 2));
     QElapsedTimer reloj;
     reloj.start();
     const SalidaCarpeta s = c.calcular({QStringLiteral("E1")});
