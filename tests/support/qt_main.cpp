@@ -4,6 +4,7 @@
 // the logic needs no window system.
 #ifdef VEX_PRUEBAS_VENTANAS
 #include <QApplication>
+#include <QWidget>
 #else
 #include <QCoreApplication>
 #endif
@@ -40,6 +41,25 @@ void configuracionPropia(const QTemporaryDir& carpeta) {
     if (carpeta.isValid()) setenv("XDG_CONFIG_HOME", carpeta.path().toLocal8Bit().constData(), 1);
 }
 
+#ifdef VEX_PRUEBAS_VENTANAS
+// The tests of windows look at what windows hold and where their widgets
+// stand, never at their pixels; painting every window into its offscreen
+// buffer at each show and change was up to a third of their time. Windows
+// are still painted where a test asks for a picture (grab, render), and all
+// of them when VEX_CAPTURAS asks for pictures to look at.
+class SinPintarVentanas : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        return (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest) && esVentana(o);
+    }
+
+private:
+    static bool esVentana(const QObject* o) {
+        return o->isWindowType() || (o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow());
+    }
+};
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +72,8 @@ int main(int argc, char** argv) {
     setenv("VEX_TEST_BIN", VEX_TEST_BIN_DIR, 0);
 #ifdef VEX_PRUEBAS_VENTANAS
     QApplication app(argc, argv);
+    SinPintarVentanas sinPintar;
+    if (qEnvironmentVariableIsEmpty("VEX_CAPTURAS")) app.installEventFilter(&sinPintar);
 #else
     QCoreApplication app(argc, argv);
 #endif

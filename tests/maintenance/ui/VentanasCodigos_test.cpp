@@ -1,8 +1,8 @@
 // The windows of the code management and of the folders on the offscreen
 // platform, over real databases: change and duplicate of a code, the
 // exchange window's export and import with its dialogs scripted, the
-// exchange-file chooser and the folders window. Each is grabbed to a PNG in
-// the scratch folder (and into VEX_CAPTURAS when set) for a person to look at.
+// exchange-file chooser and the folders window. Each is grabbed to a picture,
+// written to VEX_CAPTURAS when set for a person to look at.
 #include "maintenance/ui/VentanaCambioCodigo.h"
 #include "maintenance/ui/VentanaDirectorios.h"
 #include "maintenance/ui/VentanaSeleccionCodigos.h"
@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -47,8 +48,11 @@ protected:
     void grabar(QWidget& w, const char* nombre) {
         w.show();
         QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(carpeta.ruta(QString(nombre) + ".png")));
-        if (const char* dir = getenv("VEX_CAPTURAS")) w.grab().save(QString(dir) + "/" + nombre + ".png");
+        // The window paints a picture of its own size; written out only when asked.
+        const QPixmap imagen = w.grab();
+        EXPECT_FALSE(imagen.isNull()) << nombre;
+        EXPECT_EQ(imagen.deviceIndependentSize().toSize(), w.size()) << nombre;
+        if (const char* dir = getenv("VEX_CAPTURAS")) imagen.save(QString(dir) + "/" + nombre + ".png");
     }
     ContextoDialogosCodigo contexto() {
         return {&contribuyentes, &d.general, [](const PeticionBusqueda&) { return QString("B20"); }};

@@ -1,8 +1,8 @@
 // The finding windows on the offscreen platform: the browse window (sorting
 // by a header, the search box, the wheel, Enter and Esc), the pick window of
 // the municipalities, the code dialogs' answers, and the overview and
-// preview browsers' answers. Each test also grabs the window to a PNG under
-// the scratch folder, as a person would look at it.
+// preview browsers' answers. Each test also grabs the window to a picture,
+// as a person would look at it, written to VEX_CAPTURAS when set.
 #include "records/ui/DialogosCodigo.h"
 #include "records/ui/VentanaBusqueda.h"
 #include "records/ui/VentanaSeleccion.h"
@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QHeaderView>
@@ -51,8 +52,11 @@ protected:
     void grabar(QWidget& w, const char* nombre) {
         w.show();
         QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(carpeta.ruta(QString(nombre) + ".png")));
-        if (const char* d = getenv("VEX_CAPTURAS")) w.grab().save(QString(d) + "/" + nombre + ".png");
+        // The window paints a picture of its own size; written out only when asked.
+        const QPixmap imagen = w.grab();
+        EXPECT_FALSE(imagen.isNull()) << nombre;
+        EXPECT_EQ(imagen.deviceIndependentSize().toSize(), w.size()) << nombre;
+        if (const char* d = getenv("VEX_CAPTURAS")) imagen.save(QString(d) + "/" + nombre + ".png");
     }
     static void rueda(QWidget* w, int giro) {
         QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, giro), Qt::NoButton,
