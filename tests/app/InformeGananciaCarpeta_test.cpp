@@ -1,8 +1,10 @@
 // "vexcli informeganancia": the report of one capital-gains row of a data
 // folder written into the file given, or nothing and the reason when the row
-// has no report.
+// has no report. The first report is asked of the program; the rest of the
+// order in the test program (OrdenesEnProceso.h).
 #include "support/HogarPrueba.h"
 #include "support/VexcliPrueba.h"
+#include "OrdenesEnProceso.h"
 
 #include <QDate>
 #include <QFile>
@@ -61,7 +63,7 @@ TEST(InformeGananciaCarpeta, EscribeElInformeDeLaFila) {
         EXPECT_TRUE(texto.contains(celda)) << celda;
     EXPECT_FALSE(texto.contains("[C"));
 
-    const auto r4 = ejecutarVexcli({"informeganancia", h.datos(), "MUESTRA", QString::number(mas), "--salida", salida});
+    const auto r4 = prueba::informeGananciaEnProceso(h.datos(), "MUESTRA", QString::number(mas), salida);
     ASSERT_EQ(r4.estado, 0) << r4.err.toStdString();
     QFile f4(salida);
     ASSERT_TRUE(f4.open(QIODevice::ReadOnly));
@@ -79,7 +81,7 @@ TEST(InformeGananciaCarpeta, SinInformeNoEscribeNada) {
                                   {"FechaAdquisicion", QDate(1990, 3, 15)}, {"FechaTransmision", QDate(2024, 6, 10)}});
     const QString salida = h.datos() + "informe.rtf";
     for (const QString& contador : {QString::number(premio), QString::number(premio + 7)}) {
-        const auto r = ejecutarVexcli({"informeganancia", h.datos(), "MUESTRA", contador, "--salida", salida});
+        const auto r = prueba::informeGananciaEnProceso(h.datos(), "MUESTRA", contador, salida);
         EXPECT_EQ(r.estado, 1) << contador.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(
             "Para esta ganancia/pérdida patrimonial no se presenta informe del cálculo.")))
@@ -104,7 +106,7 @@ TEST(InformeGananciaCarpeta, PeticionQueNoSirve) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.motivo.toStdString());
-        const auto r = ejecutarVexcli({"informeganancia", h.datos(), c.codigo, c.contador, "--salida", c.salida});
+        const auto r = prueba::informeGananciaEnProceso(h.datos(), c.codigo, c.contador, c.salida);
         EXPECT_EQ(r.estado, 1);
         EXPECT_EQ(r.err.trimmed(), c.motivo);
         EXPECT_TRUE(r.out.isEmpty());
@@ -145,7 +147,7 @@ TEST(InformeGananciaCarpeta, ValoresQueElCalculoRechaza) {
         const qint64 fila = venta(h, 300000, "PISO", k.cambios);
         ASSERT_EQ(fila, 1);
         const QString salida = h.datos() + "informe.rtf";
-        const auto r = ejecutarVexcli({"informeganancia", h.datos(), "MUESTRA", "1", "--salida", salida});
+        const auto r = prueba::informeGananciaEnProceso(h.datos(), "MUESTRA", "1", salida);
         EXPECT_EQ(r.estado, 1);
         EXPECT_TRUE(r.err.contains(QString::fromUtf8("La columna ") + QString::fromUtf8(k.motivo))) << r.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(salida));

@@ -9,6 +9,7 @@
 #include "db/BaseDatos.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
+#include "OrdenesEnProceso.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -111,8 +112,8 @@ TEST(IntercambioCarpeta, UnContribuyenteDeUnaCarpetaAOtra) {
     EXPECT_EQ(filas(b.datos(), "Rendimientos Trabajo", "OTRO"), otroAntes);
     EXPECT_EQ(filas(b.datos(), "Contribuyentes", "OTRO").size(), 1u);
 
-    const prueba::Ejecucion calcA = ejecutarVexcli({"calcular", a.datos(), codigo});
-    const prueba::Ejecucion calcB = ejecutarVexcli({"calcular", b.datos(), codigo});
+    const prueba::Ejecucion calcA = prueba::calcularEnProceso(a.datos(), {codigo});
+    const prueba::Ejecucion calcB = prueba::calcularEnProceso(b.datos(), {codigo});
     ASSERT_EQ(calcA.estado, 0) << calcA.err.toStdString();
     ASSERT_EQ(calcB.estado, 0) << calcB.err.toStdString();
     EXPECT_TRUE(calcA.out.contains(codigo + "\tA_\t"));
@@ -129,28 +130,30 @@ TEST(IntercambioCarpeta, UnContribuyenteDeUnaCarpetaAOtra) {
     EXPECT_TRUE(calcB.out.contains(codigo + "\tA_\t2119\t3.00\n")) << "tras las dos filas que B ya tenía";
 }
 
+// The orders' answers, called in the test program (the test above starts
+// the program for both).
 TEST(IntercambioCarpeta, VariosCodigosYRechazos) {
     prueba::HogarPrueba a;
     for (const char* c : {"C1", "C2"}) a.fila("Contribuyentes", {{"Codigo", c}, {"Apl2", 1}});
     // With several codes the destination is a folder, made when missing.
     const QString carpeta = a.datos() + "salida/";
-    prueba::Ejecucion e = ejecutarVexcli({"exportar", a.datos(), "C1", "C2", "--salida", carpeta});
+    prueba::Ejecucion e = prueba::exportarEnProceso(a.datos(), {"C1", "C2"}, carpeta);
     ASSERT_EQ(e.estado, 0) << e.err.toStdString();
     EXPECT_EQ(e.out, carpeta + "C1.VEX\n" + carpeta + "C2.VEX\n");
     // One code into a file of a folder that does not exist: the folder is made as well.
     const QString fichero = a.datos() + "nueva/sub/C1.VEX";
-    e = ejecutarVexcli({"exportar", a.datos(), "C1", "--salida", fichero});
+    e = prueba::exportarEnProceso(a.datos(), {"C1"}, fichero);
     ASSERT_EQ(e.estado, 0) << e.err.toStdString();
     EXPECT_EQ(e.out, fichero + "\n");
     EXPECT_TRUE(QFileInfo(fichero).isFile());
     // A folder that cannot be made (a file stands where it would go): the reason, exit 1.
-    e = ejecutarVexcli({"exportar", a.datos(), "C1", "--salida", fichero + "/C1.VEX"});
+    e = prueba::exportarEnProceso(a.datos(), {"C1"}, fichero + "/C1.VEX");
     EXPECT_EQ(e.estado, 1);
     EXPECT_TRUE(e.err.contains("Se ha producido un error al intentar crear el directorio:")) << e.err.toStdString();
     EXPECT_TRUE(e.err.contains(fichero + "/")) << e.err.toStdString();
     EXPECT_FALSE(e.err.contains(q("Se ha detectado algún problema"))) << e.err.toStdString();
     // A code the folder lacks, and a file of another year: exit 1 with the reason.
-    e = ejecutarVexcli({"exportar", a.datos(), "NADIE", "--salida", carpeta + "N.VEX"});
+    e = prueba::exportarEnProceso(a.datos(), {"NADIE"}, carpeta + "N.VEX");
     EXPECT_EQ(e.estado, 1);
     EXPECT_EQ(e.err, "No existe el código NADIE.\n");
     QFile f(carpeta + "C1.VEX");
@@ -160,7 +163,7 @@ TEST(IntercambioCarpeta, VariosCodigosYRechazos) {
     ASSERT_TRUE(otro.open(QIODevice::WriteOnly));
     otro.write(bytes);
     otro.close();
-    e = ejecutarVexcli({"importar", a.datos(), carpeta + "OTRO.VEX"});
+    e = prueba::importarEnProceso(a.datos(), carpeta + "OTRO.VEX");
     EXPECT_EQ(e.estado, 1);
     EXPECT_TRUE(e.out.isEmpty());
     EXPECT_TRUE(e.err.contains("El fichero no es un fichero de intercambio de este programa y ejercicio."))
@@ -175,7 +178,7 @@ TEST(IntercambioCarpeta, FicheroCortadoOFilaRepetida) {
     prueba::HogarPrueba a;
     a.fila("Contribuyentes", {{"Codigo", "C1"}, {"Apl2", 1}, {"Apellido1", "PRIMERO"}});
     const QString fichero = a.datos() + "C1.VEX";
-    ASSERT_EQ(ejecutarVexcli({"exportar", a.datos(), "C1", "--salida", fichero}).estado, 0);
+    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"C1"}, fichero).estado, 0);
     QFile f(fichero);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lineas = f.readAll().split('\n');
@@ -203,7 +206,7 @@ TEST(IntercambioCarpeta, FicheroCortadoOFilaRepetida) {
         ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
         g.write(c.bytes);
         g.close();
-        const prueba::Ejecucion e = ejecutarVexcli({"importar", a.datos(), fichero});
+        const prueba::Ejecucion e = prueba::importarEnProceso(a.datos(), fichero);
         EXPECT_EQ(e.estado, 1);
         EXPECT_TRUE(e.err.contains(q(c.motivo))) << e.err.toStdString();
         const Filas c1 = filas(a.datos(), "Contribuyentes", "C1");

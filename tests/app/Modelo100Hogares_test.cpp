@@ -131,15 +131,17 @@ void autonomica(const prueba::HogarPrueba& h, const char* codigo, const char* ta
 //       aged 80 and disabled since 2010;
 //   E25 an employee (20000) who sold in 2024 shares of an unlisted company
 //       with a gain and a painting with a loss (two lines of other assets).
-struct HogaresModelo100 {
+// They are calculated once for the tests of this file, each of which files
+// them into an output folder of its own. E8 and E9, which are not calculated
+// here, are DeclaracionesQueNoSeEscriben's.
+struct CalculadosModelo100 {
     const QStringList codigos = {q("E1"),  q("E2"),  q("E3"),  q("E4"),  q("E5"),  q("E6"),  q("E7"),  q("E10"),
                                  q("E11"), q("E12"), q("E13"), q("E14"), q("E15"), q("E16"), q("E17"), q("E18"),
                                  q("E19"), q("E20"), q("E21"), q("E22"), q("E23"), q("E24"), q("E25")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
-    QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
-    HogaresModelo100() {
+    CalculadosModelo100() {
         h.fila(q("Contribuyentes"), contribuyente("E1", "00000000T", {{q("BancoIBAN2"), q("ES91")},
                                                                       {q("BancoEntidad2"), q("2100")},
                                                                       {q("BancoOficina2"), q("0418")},
@@ -362,13 +364,44 @@ struct HogaresModelo100 {
                                        {q("Perceptor"), q("D-Declarante")},
                                        {q("AportacionPersonal"), importe(1000)},
                                        {q("Calcular"), prueba::kSi}});
+        // E8: a descendant whose NIF has seven characters, which the schema refuses.
+        h.fila(q("Contribuyentes"), contribuyente("E8", "55555555K", {}));
+        trabajo(h, "E8", "D-Declarante", 20000, 0);
+        miembroHogar(h, "E8", "Hijo/a", {{q("Nif"), q("1234567")}, {q("Apellido1"), q("Mora")}, {q("Nombre"), q("Leo")},
+                                        {q("FechaNacimiento"), q("2014-01-01")}, {q("Perceptor"), q("D-Declarante")}});
+        // E9: a baker in modules with the Lorca reduction, whose box (543) does
+        // not say which catastrophe it is for.
+        h.fila(q("Contribuyentes"), contribuyente("E9", "66666666Q", {}));
+        h.fila(q("Actividades Estimacion Objetiva"), {{q("Codigo"), q("E9")},
+                                                      {q("Perceptor"), q("D-Declarante")},
+                                                      {q("Epigrafe"), q("6441")},
+                                                      {q("NumeroUnidades3"), importe(1)},
+                                                      {q("NetoModulo3"), importe(14530.89)},
+                                                      {q("ReduccionLorca"), prueba::kSi},
+                                                      {q("Calcular"), prueba::kSi}});
         calculo = h.calcular(codigos);
     }
+};
 
-    prueba::Ejecucion presentar(const QStringList& cuales) const {
+struct HogaresModelo100 {
+    static const CalculadosModelo100& calculados() {
+        static const CalculadosModelo100 c;
+        return c;
+    }
+    const QStringList& codigos = calculados().codigos;
+    const prueba::HogarPrueba& h = calculados().h;
+    const prueba::SalidaCalculo& calculo = calculados().calculo;
+    const QString salida;
+
+    explicit HogaresModelo100(const char* carpeta)
+        : salida(QDir::cleanPath(h.datos() + QStringLiteral("../") + QLatin1String(carpeta)) + u'/') {}
+
+    // Through the program itself: the documents of every household end to end.
+    prueba::Ejecucion presentarConVexcli(const QStringList& cuales) const {
         return prueba::ejecutarVexcli(QStringList{q("presentar"), h.datos()} + cuales +
                                       QStringList{q("--modelo"), q("100"), q("--salida"), salida});
     }
+    prueba::Ejecucion presentar(const QStringList& cuales) const { return prueba::presentar100(h.datos(), cuales, salida); }
     QString documento(const char* nif) const {
         QFile f(salida + q(nif) + q("0.xml"));
         return f.open(QIODevice::ReadOnly) ? AnsiATexto(f.readAll()) : QString();
@@ -376,9 +409,9 @@ struct HogaresModelo100 {
 };
 
 TEST(Modelo100Hogares, DocumentosQueElEsquemaAcepta) {
-    HogaresModelo100 c;
+    HogaresModelo100 c("salida");
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
-    const prueba::Ejecucion s = c.presentar(c.codigos);
+    const prueba::Ejecucion s = c.presentarConVexcli(c.codigos);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 
     const struct {
@@ -735,8 +768,7 @@ TEST(Modelo100Hogares, ImportesConCuatroDecimales) {
     const prueba::SalidaCalculo calculo = h.calcular({q("E20")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s = prueba::ejecutarVexcli(
-        {q("presentar"), h.datos(), q("E20"), q("--modelo"), q("100"), q("--salida"), salida});
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("E20")}, salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
     const QString fichero = salida + q("20202020Q0.xml");
     EXPECT_EQ(errorEsquema(fichero), QString());
@@ -752,22 +784,8 @@ TEST(Modelo100Hogares, ImportesConCuatroDecimales) {
 // A return the document cannot hold is named with its reason and writes no
 // file; the other codes of the run are still written.
 TEST(Modelo100Hogares, DeclaracionesQueNoSeEscriben) {
-    HogaresModelo100 c;
-    // E8: a descendant whose NIF has seven characters, which the schema refuses.
-    c.h.fila(q("Contribuyentes"), contribuyente("E8", "55555555K", {}));
-    trabajo(c.h, "E8", "D-Declarante", 20000, 0);
-    miembroHogar(c.h, "E8", "Hijo/a", {{q("Nif"), q("1234567")}, {q("Apellido1"), q("Mora")}, {q("Nombre"), q("Leo")},
-                                  {q("FechaNacimiento"), q("2014-01-01")}, {q("Perceptor"), q("D-Declarante")}});
-    // E9: a baker in modules with the Lorca reduction, whose box (543) does
-    // not say which catastrophe it is for.
-    c.h.fila(q("Contribuyentes"), contribuyente("E9", "66666666Q", {}));
-    c.h.fila(q("Actividades Estimacion Objetiva"), {{q("Codigo"), q("E9")},
-                                                    {q("Perceptor"), q("D-Declarante")},
-                                                    {q("Epigrafe"), q("6441")},
-                                                    {q("NumeroUnidades3"), importe(1)},
-                                                    {q("NetoModulo3"), importe(14530.89)},
-                                                    {q("ReduccionLorca"), prueba::kSi},
-                                                    {q("Calcular"), prueba::kSi}});
+    // E8 and E9 of the households above, not calculated before.
+    HogaresModelo100 c("salida-rechazos");
     const prueba::Ejecucion s = c.presentar({q("E8"), q("E9"), q("E1")});
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.out.split(u'\n', Qt::SkipEmptyParts), QStringList{c.salida + q("00000000T0.xml")});

@@ -82,12 +82,13 @@ QStringList referencias(const QString& xml) {
     return r;
 }
 
-struct HogaresPersonas {
+// The households of this file, calculated once for its tests; each test
+// files them into an output folder of its own.
+struct CalculadosPersonas {
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
-    QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
 
-    HogaresPersonas() {
+    CalculadosPersonas() {
         // A couple for each value of the taxation; the new taxpayer row of the
         // program holds "." until a taxation is chosen.
         matrimonio(h, "SE", "11111111H", "22222222J", ".");
@@ -106,6 +107,19 @@ struct HogaresPersonas {
         h.fila(q("Contribuyentes"), contribuyente("N0", "87654321X", {}));
         calculo = h.calcular({q("SE"), q("SC"), q("SI"), q("S7"), q("N0")});
     }
+};
+
+struct HogaresPersonas {
+    static const CalculadosPersonas& calculados() {
+        static const CalculadosPersonas c;
+        return c;
+    }
+    const prueba::HogarPrueba& h = calculados().h;
+    const prueba::SalidaCalculo& calculo = calculados().calculo;
+    const QString salida;
+
+    explicit HogaresPersonas(const char* carpeta)
+        : salida(QDir::cleanPath(h.datos() + QStringLiteral("../") + QLatin1String(carpeta)) + u'/') {}
 
     prueba::Ejecucion presentar(const QStringList& codigos) const { return prueba::presentar100(h.datos(), codigos, salida); }
     QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
@@ -117,7 +131,7 @@ struct HogaresPersonas {
 // (titular 2 and 3), SI's two documents one person each, the spouse's with
 // her three properties, though the declarant's document was written before.
 TEST(Modelo100Personas, FicherosSegunLaTributacion) {
-    HogaresPersonas c;
+    HogaresPersonas c("salida-tributacion");
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = c.presentar({q("SC"), q("SI")});
     EXPECT_EQ(s.estado, 0) << s.err.toStdString();
@@ -150,7 +164,7 @@ TEST(Modelo100Personas, FicherosSegunLaTributacion) {
 // salaries of one person are more than the agency's five: refused, naming
 // the rows. Both are failures of the run; the codes beside them are written.
 TEST(Modelo100Personas, RechazosQueDicenQueHacer) {
-    HogaresPersonas c;
+    HogaresPersonas c("salida-rechazos");
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = c.presentar({q("SE"), q("S7"), q("SC")});
     EXPECT_EQ(s.estado, 1);
@@ -172,7 +186,7 @@ TEST(Modelo100Personas, RechazosQueDicenQueHacer) {
 // without a person's block, which the agency's schema refuses: it owes no
 // file, which is said, and the run is a success.
 TEST(Modelo100Personas, SinNadaQuePresentar) {
-    HogaresPersonas c;
+    HogaresPersonas c("salida-sin-nada");
     ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
     const prueba::Ejecucion s = c.presentar({q("N0")});
     EXPECT_EQ(s.estado, 0) << s.err.toStdString();

@@ -10,6 +10,7 @@
 #include "base/Textos.h"
 #include "filing/TextoXML.h"
 #include "CalculoPrueba.h"
+#include "OrdenesEnProceso.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -59,10 +60,10 @@ inline void trabajo(const HogarPrueba& h, const char* codigo, const char* percep
                                        {q("Calcular"), kSi}});
 }
 
-// "vexcli presentar" of `codigos` of the data folder `datos` into `salida`.
+// "vexcli presentar" of `codigos` of the data folder `datos` into `salida`,
+// in the test program (Modelo100Hogares starts the program itself).
 inline Ejecucion presentar100(const QString& datos, const QStringList& codigos, const QString& salida) {
-    return ejecutarVexcli(QStringList{QStringLiteral("presentar"), datos} + codigos +
-                          QStringList{QStringLiteral("--modelo"), QStringLiteral("100"), QStringLiteral("--salida"), salida});
+    return presentar100EnProceso(datos, codigos, salida);
 }
 
 // The document of `nif` in `salida`; "" when there is none.

@@ -3,6 +3,7 @@
 // one run of "presentar" never replaces a file it wrote before.
 #include "support/HogarPrueba.h"
 #include "support/VexcliPrueba.h"
+#include "OrdenesEnProceso.h"
 
 #include <QDate>
 #include <QDir>
@@ -10,6 +11,9 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -58,17 +62,20 @@ TEST(SalidasOrdenes, SalidaQueNoEsUnFicheroSeRechaza) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
     const QString rechazo =
         QStringLiteral("No se escribe en %1: es una tubería (FIFO), no un fichero ordinario.").arg(tubo);
-    const QStringList ordenes[] = {
-        {"listado", h.datos(), "--salida", tubo},
-        {"pendientes", h.datos(), "--salida", tubo},
-        {"ficha", h.datos(), "E1", "--salida", tubo},
-        {"tomadatos", "--pantallas", "2", "--salida", tubo},
-        {"informeganancia", h.datos(), "E1", QString::number(venta), "--salida", tubo},
-        {"exportar", h.datos(), "E1", "--salida", tubo},
+    // The orders of vexcli-completo through the program; those of vexcli's
+    // own libraries in the test program (their tests start the program).
+    const std::pair<const char*, std::function<prueba::Ejecucion()>> ordenes[] = {
+        {"listado", [&] { return ejecutarVexcli({"listado", h.datos(), "--salida", tubo}); }},
+        {"pendientes", [&] { return ejecutarVexcli({"pendientes", h.datos(), "--salida", tubo}); }},
+        {"ficha", [&] { return ejecutarVexcli({"ficha", h.datos(), "E1", "--salida", tubo}); }},
+        {"tomadatos", [&] { return ejecutarVexcli({"tomadatos", "--pantallas", "2", "--salida", tubo}); }},
+        {"informeganancia",
+         [&] { return prueba::informeGananciaEnProceso(h.datos(), "E1", QString::number(venta), tubo); }},
+        {"exportar", [&] { return prueba::exportarEnProceso(h.datos(), {"E1"}, tubo); }},
     };
-    for (const QStringList& orden : ordenes) {
-        SCOPED_TRACE(orden.first().toStdString());
-        const prueba::Ejecucion r = ejecutarVexcli(orden);
+    for (const auto& [nombre, orden] : ordenes) {
+        SCOPED_TRACE(nombre);
+        const prueba::Ejecucion r = orden();
         EXPECT_EQ(r.estado, 1);
         EXPECT_TRUE(r.err.contains(rechazo)) << r.err.toStdString();
         EXPECT_FALSE(r.out.contains(tubo)) << r.out.toStdString();
@@ -78,7 +85,7 @@ TEST(SalidasOrdenes, SalidaQueNoEsUnFicheroSeRechaza) {
     // presentar: its file's name taken by a folder.
     const QString salida = h.datos() + "presentacion/";
     ASSERT_TRUE(QDir().mkpath(salida + "00000000T0.xml"));
-    const prueba::Ejecucion p = ejecutarVexcli({"presentar", h.datos(), "E1", "--modelo", "100", "--salida", salida});
+    const prueba::Ejecucion p = prueba::presentar100EnProceso(h.datos(), {"E1"}, salida);
     EXPECT_EQ(p.estado, 1);
     EXPECT_TRUE(p.err.contains(QStringLiteral("No se escribe en %1: es una carpeta").arg(salida + "00000000T0.xml")))
         << p.err.toStdString();
@@ -95,8 +102,7 @@ TEST(SalidasOrdenes, MismoNifEnUnaPresentacion) {
     empleadoConNif(h, "R2", "00000000T", 25000);
     ASSERT_EQ(h.calcular({"R1", "R1B", "R2"}).estado, 0);
     const QString salida = h.datos() + "presentacion/";
-    const prueba::Ejecucion p =
-        ejecutarVexcli({"presentar", h.datos(), "R1", "R1B", "R2", "--modelo", "100", "--salida", salida});
+    const prueba::Ejecucion p = prueba::presentar100EnProceso(h.datos(), {"R1", "R1B", "R2"}, salida);
     EXPECT_EQ(p.estado, 1);
     EXPECT_EQ(p.out, salida + "44444444A0.xml\n" + salida + "00000000T0.xml\n") << "a code after it still runs";
     EXPECT_TRUE(p.err.contains(QStringLiteral("R1B: ")) && p.err.contains(QStringLiteral(

@@ -7,6 +7,7 @@
 #include "db/BaseDatos.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
+#include "OrdenesEnProceso.h"
 
 #include <QFileInfo>
 
@@ -59,8 +60,10 @@ struct Caso {
     const char* error;  // the line of standard error after "V1: "
 };
 
+// "vexcli calcular" of V1, in the test program: the reference run below
+// starts the program itself and gets the same output.
 prueba::Ejecucion calcularRechazos(const prueba::HogarPrueba& h) {
-    return prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo});
+    return prueba::calcularEnProceso(h.datos(), {kCodigo});
 }
 
 }  // namespace
@@ -69,9 +72,13 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
     ASSERT_TRUE(QFileInfo(prueba::vexcli()).isExecutable()) << "falta " << prueba::vexcli().toStdString();
     prueba::HogarPrueba sano;
     base(sano);
-    const prueba::Ejecucion referencia = calcularRechazos(sano);
+    const prueba::Ejecucion referencia = prueba::ejecutarVexcli({q("calcular"), sano.datos(), kCodigo});
     ASSERT_EQ(referencia.estado, 0) << referencia.err.toStdString();
     ASSERT_TRUE(referencia.out.contains(q("V1\tA_\t3\t30000.00\n"))) << referencia.out.toStdString();
+    const prueba::Ejecucion dentro = calcularRechazos(sano);
+    EXPECT_EQ(dentro.estado, referencia.estado);
+    EXPECT_EQ(dentro.out, referencia.out);
+    EXPECT_EQ(dentro.err, referencia.err);
 
     const Caso casos[] = {
         // "n" fields take only digits (the degree of disability, the days of a property's use).
@@ -209,7 +216,9 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
         prueba::HogarPrueba h;
         base(h);
         k.absurdo(h);
-        const prueba::Ejecucion e = calcularRechazos(h);
+        // The first case also through the program: a stopped code ends it with 1.
+        const prueba::Ejecucion e = &k == casos ? prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo})
+                                                : calcularRechazos(h);
         EXPECT_EQ(e.estado, k.estado);
         EXPECT_EQ(e.err, kCodigo + q(": ") + q(k.error) + q("\n"));
         // Stopped, nothing of the code; warned, the return as without the row.
