@@ -1,12 +1,16 @@
 #include "filing/EsquemaXML.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
+
+#include <mutex>
 
 namespace vex::presentacion {
 
@@ -158,15 +162,69 @@ struct PrimerError {
 
 }  // namespace
 
-struct EsquemaXML::Datos {
+// A schema as libxml2 compiled it, freed when neither a run nor the copy
+// kept for the next one holds it.
+struct EsquemaCompilado {
     xmlSchemaPtr esquema = nullptr;
+    ~EsquemaCompilado() {
+        if (esquema) xmlSchemaFree(esquema);
+    }
+};
+
+namespace {
+
+// The file of a schema as it was read: another file, or the same one
+// rewritten (even within the same second and to the same size), is read again.
+struct FicheroLeido {
+    QString ruta;
+    QByteArray resumen;  // of its contents
+    bool operator==(const FicheroLeido&) const = default;
+};
+
+FicheroLeido ficheroDe(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return {QFileInfo(ruta).canonicalFilePath(), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)};
+}
+
+// Reading the agency's schema costs a quarter of a second, more than writing
+// a document: the one read last stays for the next run of the process while
+// its file is unchanged (the agency's includes no other file). libxml2 only
+// reads a compiled schema while it validates, so runs share it, each with
+// its own validator.
+class EsquemaGuardado {
+public:
+    std::shared_ptr<const EsquemaCompilado> buscar(const FicheroLeido& f) {
+        const std::lock_guard<std::mutex> cierre(cierre_);
+        return !f.resumen.isEmpty() && f == fichero_ ? esquema_ : nullptr;
+    }
+    void guardar(const FicheroLeido& f, std::shared_ptr<const EsquemaCompilado> esquema) {
+        const std::lock_guard<std::mutex> cierre(cierre_);
+        fichero_ = f;
+        esquema_ = std::move(esquema);
+    }
+
+private:
+    std::mutex cierre_;
+    FicheroLeido fichero_;
+    std::shared_ptr<const EsquemaCompilado> esquema_;
+};
+
+EsquemaGuardado& esquemaGuardado() {
+    static EsquemaGuardado g;
+    return g;
+}
+
+}  // namespace
+
+struct EsquemaXML::Datos {
+    std::shared_ptr<const EsquemaCompilado> compilado;
     // The reader and the validator of the documents, made once for all of them.
     xmlParserCtxtPtr lector = nullptr;
     xmlSchemaValidCtxtPtr validador = nullptr;
     ~Datos() {
         if (validador) xmlSchemaFreeValidCtxt(validador);
         if (lector) xmlFreeParserCtxt(lector);
-        if (esquema) xmlSchemaFree(esquema);
     }
 };
 
@@ -180,6 +238,11 @@ std::unique_ptr<EsquemaXML> EsquemaXML::Cargar(const QString& ruta, QString* err
         if (error) *error = QStringLiteral("No existe.");
         return nullptr;
     }
+    auto datos = std::make_unique<Datos>();
+    const FicheroLeido fichero = ficheroDe(ruta);
+    datos->compilado = esquemaGuardado().buscar(fichero);
+    if (datos->compilado) return std::unique_ptr<EsquemaXML>(new EsquemaXML(std::move(datos)));
+
     PrimerError primero;
     const QByteArray nombre = QFile::encodeName(ruta);
     xmlSchemaParserCtxtPtr lector = xmlSchemaNewParserCtxt(nombre.constData());
@@ -190,14 +253,16 @@ std::unique_ptr<EsquemaXML> EsquemaXML::Cargar(const QString& ruta, QString* err
     xmlSchemaSetParserStructuredErrors(lector, &PrimerError::recoger, &primero);
     // The reading of the file itself reports to the thread's handler.
     xmlSetStructuredErrorFunc(&primero, &PrimerError::recoger);
-    auto datos = std::make_unique<Datos>();
-    datos->esquema = xmlSchemaParse(lector);
+    auto compilado = std::make_shared<EsquemaCompilado>();
+    compilado->esquema = xmlSchemaParse(lector);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     xmlSchemaFreeParserCtxt(lector);
-    if (!datos->esquema) {
+    if (!compilado->esquema) {
         if (error) *error = QStringLiteral("No es un esquema XML válido: %1").arg(primero.texto);
         return nullptr;
     }
+    datos->compilado = compilado;
+    esquemaGuardado().guardar(fichero, std::move(compilado));
     return std::unique_ptr<EsquemaXML>(new EsquemaXML(std::move(datos)));
 }
 
@@ -213,7 +278,7 @@ QString EsquemaXML::Comprobar(const QByteArray& documento, Fallo* fallo) const {
                                                    "documento.xml", nullptr, opciones);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (!doc) return primero.texto.isEmpty() ? QStringLiteral("el documento no es XML.") : primero.texto;
-    if (!datos_->validador) datos_->validador = xmlSchemaNewValidCtxt(datos_->esquema);
+    if (!datos_->validador) datos_->validador = xmlSchemaNewValidCtxt(datos_->compilado->esquema);
     int resultado = -1;
     if (datos_->validador) {
         xmlSchemaSetValidStructuredErrors(datos_->validador, &PrimerError::recoger, &primero);

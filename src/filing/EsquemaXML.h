@@ -1,5 +1,6 @@
 // EsquemaXML: the tax agency's XML schema of a presentation document, read
-// once for a generation run, and the check of each document against it
+// once for a generation run (and kept for the next run of the process while
+// its file is unchanged), and the check of each document against it
 // before the document is written: a value the schema's types cannot hold
 // (length, pattern, decimals), a group without a value it requires, is
 // reported and no file the agency would refuse leaves the program.

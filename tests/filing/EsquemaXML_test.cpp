@@ -100,6 +100,29 @@ TEST(EsquemaXML, EsquemaQueNoSePuedeUsar) {
     EXPECT_TRUE(error.startsWith(QStringLiteral("No es un esquema XML válido"))) << error.toStdString();
 }
 
+// A schema read once stays for the next run of the process, but never in
+// place of the file as it is now: the same path rewritten with a NIF of
+// eight characters is read again, while a run still using the first keeps it.
+TEST(EsquemaXML, EsquemaReescritoSeLeeDeNuevo) {
+    prueba::CarpetaPrueba carpeta;
+    const std::unique_ptr<EsquemaXML> nueve = esquema(carpeta);
+    ASSERT_TRUE(nueve);
+    const QByteArray ocho = QByteArray(kEsquema).replace("length value=\"9\"", "length value=\"8\"").replace("{9}", "{8}");
+    QString error;
+    const std::unique_ptr<EsquemaXML> reescrito = EsquemaXML::Cargar(carpeta.escribir(QStringLiteral("e.xsd"), ocho), &error);
+    ASSERT_TRUE(reescrito) << error.toStdString();
+    const std::unique_ptr<EsquemaXML> otraVez = esquema(carpeta);
+    ASSERT_TRUE(otraVez);
+    const QByteArray nifOcho("<Declaracion><NIF>0000000T</NIF></Declaracion>");
+    const QByteArray nifNueve("<Declaracion><NIF>00000000T</NIF></Declaracion>");
+    EXPECT_EQ(reescrito->Comprobar(nifOcho), QString());
+    EXPECT_NE(reescrito->Comprobar(nifNueve), QString());
+    for (const EsquemaXML* e : {nueve.get(), otraVez.get()}) {
+        EXPECT_NE(e->Comprobar(nifOcho), QString());
+        EXPECT_EQ(e->Comprobar(nifNueve), QString());
+    }
+}
+
 }  // namespace
 
 }  // namespace vex::presentacion
