@@ -7,7 +7,7 @@ namespace vex {
 
 namespace {
 
-const QString kModulo = QStringLiteral("Rutinas de Mantenimiento");
+const QString kModuloConsultas = QStringLiteral("Rutinas de Mantenimiento");
 
 bool buscar(db::Recordset& rs, const QVariantList& claves) {
     return rs.seek(QStringLiteral("="), claves);
@@ -60,7 +60,7 @@ bool UsadoEnOtrasAplicaciones(const db::Recordset& contribuyentes, int propia) {
 
 int NumContri(db::BaseDatos& general) {
     int n = 0;
-    const bool ok = conReintento(kModulo, QStringLiteral("NumContri%()"), QString(), [&] {
+    const bool ok = conReintento(kModuloConsultas, QStringLiteral("NumContri%()"), QString(), [&] {
         n = general
                 .valorEscalar(QStringLiteral("SELECT COUNT(*) FROM \"Contribuyentes\" WHERE \"Apl%1\" = 1")
                                   .arg(kNumeroAplicacion))
@@ -72,7 +72,7 @@ int NumContri(db::BaseDatos& general) {
 bool ExisteConyuge(db::BaseDatos& aplicacion, const QString& codigo, DatosConyuge* datos) {
     bool hay = false;
     DatosConyuge d;
-    const bool ok = conReintento(kModulo, QStringLiteral("ExisteConyuge%()"), QStringLiteral("MiembrosUF"), [&] {
+    const bool ok = conReintento(kModuloConsultas, QStringLiteral("ExisteConyuge%()"), QStringLiteral("MiembrosUF"), [&] {
         // The wording of the relationship is compared exactly, case included.
         db::Recordset rs = db::abrirDynaset(
             aplicacion,
@@ -107,7 +107,7 @@ bool ExisteViviendaHabitual(db::BaseDatos& aplicacion, const QString& codigo,
         "SELECT 1 FROM \"Capital Inmobiliario\" WHERE \"Codigo\" = ? "
         "AND substr(\"TipoInmueble\", 1, 2) = 'VH' COLLATE NOCASE LIMIT 1");
     bool hay = false;
-    const bool ok = conReintento(kModulo, QStringLiteral("ExisteViviendaHabitual%()"), sql, [&] {
+    const bool ok = conReintento(kModuloConsultas, QStringLiteral("ExisteViviendaHabitual%()"), sql, [&] {
         hay = aplicacion.valorEscalar(sql, {codigo.trimmed()}).isValid();
     });
     return ok && hay;

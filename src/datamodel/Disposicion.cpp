@@ -16,7 +16,7 @@ const EntradaCatalogo* entradaDe(const PantallaCatalogo* p, int indice) {
     return nullptr;
 }
 
-std::vector<DisposicionPantalla> construir() {
+std::vector<DisposicionPantalla> construirDisposiciones() {
     using namespace disposicion_datos;
     std::vector<DisposicionPantalla> r;
     r.reserve(kNumDisposiciones);
@@ -102,7 +102,7 @@ const char* const kMarcos[] = {
     " C I U D A D   DE   M E L I L L A ",
 };
 
-int dosDigitos(const QString& formato, int desde) {
+int dosDigitosFormato(const QString& formato, int desde) {
     bool ok = false;
     const int n = formato.mid(desde, 2).toInt(&ok);
     return ok ? n : 0;
@@ -120,7 +120,7 @@ std::vector<int> GrupoDispuesto::indices() const {
 }
 
 const DisposicionPantalla* disposicionPantalla(const QString& nombre) {
-    static const std::vector<DisposicionPantalla> todas = construir();
+    static const std::vector<DisposicionPantalla> todas = construirDisposiciones();
     for (const DisposicionPantalla& d : todas)
         if (d.nombre == nombre) return &d;
     return nullptr;
@@ -206,18 +206,18 @@ int AnchoCaracteres(const QString& formato, const QString& lista) {
     const QChar letra = formato.isEmpty() ? QChar() : formato.at(0);
     int n = 10;
     if (letra == u'A') {
-        n = dosDigitos(formato, 1);
+        n = dosDigitosFormato(formato, 1);
     } else if (letra == u'M') {
         n = 40;
     } else if (letra == u'F') {
-        n = dosDigitos(formato, 1);
+        n = dosDigitosFormato(formato, 1);
     } else if (letra == u'n' || letra == u'N') {
-        n = dosDigitos(formato, 1);
+        n = dosDigitosFormato(formato, 1);
         if (letra == u'N') n += (n - 1) / 3;  // thousands separators
     } else if (letra == u'D' || letra == u'S') {
         // Integer digits with their separators, the comma, the decimals and a sign.
-        const int enteros = dosDigitos(formato, 1);
-        const int decimales = dosDigitos(formato, 3);
+        const int enteros = dosDigitosFormato(formato, 1);
+        const int decimales = dosDigitosFormato(formato, 3);
         n = std::min(14, enteros + (enteros - 1) / 3 + 1 + decimales + 1);
     } else if (letra == u'L') {
         const QStringList partes = lista.mid(6).split(u'|');

@@ -20,7 +20,7 @@ constexpr FilaDisposicion N(const char* texto) { return {'N', texto, "", {-2, -2
 constexpr FilaDisposicion S(short desde, short hasta) { return {'S', "", "", {desde, hasta, -2, -2}}; }
 
 // The taxpayer record.
-const FilaDisposicion kEntradaDatos[] = {
+const FilaDisposicion kDisposicionEntradaDatos[] = {
     G("Identificación", 3),
     C(0), C(19), C(83), C(1, "Primer apellido"), C(2, "Segundo apellido"), C(3), C(55), C(27), C(84),
     G("Situación personal y familiar", 3),
@@ -51,7 +51,7 @@ const FilaDisposicion kEntradaDatos[] = {
     S(70, 79), S(96, 96),
 };
 
-const FilaDisposicion kMiembrosUF[] = {
+const FilaDisposicion kDisposicionMiembrosUF[] = {
     G("Identificación", 3),
     C(0), C(36), C(75), C(1, "Primer apellido"), C(2, "Segundo apellido"), C(3), C(4), C(35), C(5), C(33),
     C(38), C(82),
@@ -81,7 +81,7 @@ const FilaDisposicion kMiembrosUF[] = {
     S(78, 78), S(81, 81), S(83, 95), S(98, 112),
 };
 
-const FilaDisposicion kTrabajo[] = {
+const FilaDisposicion kDisposicionTrabajo[] = {
     G("Pagador", 2),
     C(0), C(30), C(1), C(19),
     G("Circunstancias", 2),
@@ -104,7 +104,7 @@ const FilaDisposicion kTrabajo[] = {
     C(24), C(25),
 };
 
-const FilaDisposicion kInmobiliario[] = {
+const FilaDisposicion kDisposicionInmobiliario[] = {
     G("Inmueble", 2),
     C(3, "Tipo de inmueble"), C(29, "Situación"), C(17, "Referencia catastral"), C(0, "Domicilio"),
     C(1, "Municipio"), C(2, "Provincia"), C(34, "Inmueble accesorio"),
@@ -145,7 +145,7 @@ const FilaDisposicion kInmobiliario[] = {
 // The entity that pays comes apart from an entity under attribution of
 // income: a NIF and a percentage there make the row's income and withholding
 // the entity's, attributed to the holder.
-const FilaDisposicion kMobiliario[] = {
+const FilaDisposicion kDisposicionMobiliario[] = {
     G("Entidad pagadora", 3),
     C(0), C(25), C(32), C(33), C(34), C(26),
     G("Entidad en atribución de rentas", 3),
@@ -162,7 +162,7 @@ const FilaDisposicion kMobiliario[] = {
     C(13), C(1), C(20),
 };
 
-const FilaDisposicion kDirecta[] = {
+const FilaDisposicion kDisposicionDirecta[] = {
     G("Actividad", 3),
     C(0), C(3), C(7), C(8), C(1), C(4), C(9), C(38), C(31),
     G("Ingresos", 2),
@@ -181,7 +181,7 @@ const FilaDisposicion kDirecta[] = {
     S(47, 56), S(69, 74),
 };
 
-const FilaDisposicion kModulos[] = {
+const FilaDisposicion kDisposicionModulos[] = {
     G("Actividad", 3),
     C(0), C(4), C(5), C(1), C(38), C(49), C(6), C(68), C(46),
     T("Módulos", "Definición|Unidades|Rendimiento por unidad|Rendimiento neto"),
@@ -206,7 +206,7 @@ const FilaDisposicion kModulos[] = {
     C(65, "Capacidad"), C(66, "Número de mesas"), C(67, "Número de días"),
 };
 
-const FilaDisposicion kAgrarias[] = {
+const FilaDisposicion kDisposicionAgrarias[] = {
     G("Actividad", 3),
     C(1), C(3), C(2), C(4), C(6), C(7), C(8), C(74),
     T("Datos de los módulos", "Ingresos|Índice|Rendimiento"),
@@ -245,7 +245,7 @@ const FilaDisposicion kAgrarias[] = {
     C(115, "Otras ganaderías no ecológicas"), C(116, "Porcino ecológico"), C(117, "Otras ganaderías ecológicas"),
 };
 
-const FilaDisposicion kTransFis[] = {
+const FilaDisposicion kDisposicionTransFis[] = {
     G("Entidad", 3),
     C(0), C(4), C(1), C(2), C(3), C(29),
     G("Agrupaciones de interés económico", 3),
@@ -260,7 +260,7 @@ const FilaDisposicion kTransFis[] = {
     C(7), C(8),
 };
 
-const FilaDisposicion kIncrePat[] = {
+const FilaDisposicion kDisposicionIncrePat[] = {
     G("Elemento patrimonial", 3),
     C(1), C(0, "Elemento o activo patrimonial"), C(60), C(2), C(3), C(4), C(28), C(41), C(67), C(26),
     G("Adquisición y transmisión", 2),
@@ -278,7 +278,7 @@ const FilaDisposicion kIncrePat[] = {
     S(51, 59), S(63, 65), S(69, 86),
 };
 
-const FilaDisposicion kReducciones[] = {
+const FilaDisposicion kDisposicionReducciones[] = {
     G("Entidad", 2),
     C(0), C(1), C(15), C(11),
     G("Aportaciones", 3),
@@ -287,7 +287,7 @@ const FilaDisposicion kReducciones[] = {
     C(7), C(8), C(9), C(10), C(18),
 };
 
-const FilaDisposicion kDedCuota[] = {
+const FilaDisposicion kDisposicionDedCuota[] = {
     G("Deducción", 3),
     C(0), C(4), C(5), C(1), C(2), C(3), C(29, "NIF del arrendador"), C(33), C(30), C(36), C(71), C(26), C(31),
     G("Inversión vivienda habitual", 2),
@@ -329,7 +329,7 @@ const FilaDisposicion kDedCuota[] = {
 // more groups per community (only the taxpayer's community shows). The
 // captions of Castilla-La Mancha, Madrid, Región de Murcia and La Rioja are
 // those of their deduction rules; the others name what each column holds.
-const FilaDisposicion kDedAuto[] = {
+const FilaDisposicion kDisposicionDedAuto[] = {
     G("Deducción", 3),
     C(0, "Descripción"), C(1, "1r. Titular"), C(2, "2º Titular"), C(90, "NIF"), C(178, "Id. No Residente"),
     C(34, "Interviene en cálculo"),
@@ -579,7 +579,7 @@ const FilaDisposicion kDedAuto[] = {
     C(254, "Donaciones de uso o comodato"),
 };
 
-const FilaDisposicion kOtrosDatos[] = {
+const FilaDisposicion kDisposicionOtrosDatos[] = {
     G("Apartados del Patrimonio", 3),
     C(1), C(0), C(2), C(3), C(4), C(17), C(5), C(16), C(15), C(13), C(14),
     G("Bienes afectos a actividades", 3),
@@ -592,7 +592,7 @@ const FilaDisposicion kOtrosDatos[] = {
     C(18), C(19), C(32), C(33), C(34), C(20),
 };
 
-const FilaDisposicion kPendientes[] = {
+const FilaDisposicion kDisposicionPendientes[] = {
     G("Importe pendiente", 2),
     C(0), C(1), C(2), C(14),
     G("Bases y pérdidas pendientes", 2),
@@ -633,21 +633,21 @@ const int kNumAvisos = static_cast<int>(sizeof(kAvisos) / sizeof(kAvisos[0]));
 #define VEX_DISPOSICION(nombre, filas) {nombre, filas, static_cast<int>(sizeof(filas) / sizeof(filas[0]))}
 
 const PantallaDisposicion kDisposiciones[] = {
-    VEX_DISPOSICION("EntradaDatos", kEntradaDatos),
-    VEX_DISPOSICION("MiembrosUF", kMiembrosUF),
-    VEX_DISPOSICION("Trabajo", kTrabajo),
-    VEX_DISPOSICION("Inmobiliario", kInmobiliario),
-    VEX_DISPOSICION("Mobiliario", kMobiliario),
-    VEX_DISPOSICION("Directa", kDirecta),
-    VEX_DISPOSICION("Modulos", kModulos),
-    VEX_DISPOSICION("Agrarias", kAgrarias),
-    VEX_DISPOSICION("TransFis", kTransFis),
-    VEX_DISPOSICION("IncrePat", kIncrePat),
-    VEX_DISPOSICION("Reducciones", kReducciones),
-    VEX_DISPOSICION("DedCuota", kDedCuota),
-    VEX_DISPOSICION("DedAuto", kDedAuto),
-    VEX_DISPOSICION("OtrosDatos", kOtrosDatos),
-    VEX_DISPOSICION("Pendientes", kPendientes),
+    VEX_DISPOSICION("EntradaDatos", kDisposicionEntradaDatos),
+    VEX_DISPOSICION("MiembrosUF", kDisposicionMiembrosUF),
+    VEX_DISPOSICION("Trabajo", kDisposicionTrabajo),
+    VEX_DISPOSICION("Inmobiliario", kDisposicionInmobiliario),
+    VEX_DISPOSICION("Mobiliario", kDisposicionMobiliario),
+    VEX_DISPOSICION("Directa", kDisposicionDirecta),
+    VEX_DISPOSICION("Modulos", kDisposicionModulos),
+    VEX_DISPOSICION("Agrarias", kDisposicionAgrarias),
+    VEX_DISPOSICION("TransFis", kDisposicionTransFis),
+    VEX_DISPOSICION("IncrePat", kDisposicionIncrePat),
+    VEX_DISPOSICION("Reducciones", kDisposicionReducciones),
+    VEX_DISPOSICION("DedCuota", kDisposicionDedCuota),
+    VEX_DISPOSICION("DedAuto", kDisposicionDedAuto),
+    VEX_DISPOSICION("OtrosDatos", kDisposicionOtrosDatos),
+    VEX_DISPOSICION("Pendientes", kDisposicionPendientes),
 };
 const int kNumDisposiciones = static_cast<int>(sizeof(kDisposiciones) / sizeof(kDisposiciones[0]));
 

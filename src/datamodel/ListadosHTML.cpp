@@ -10,7 +10,7 @@ namespace vex::listadoshtml {
 
 namespace {
 
-QString texto(const nlohmann::json& fila, const char* clave) {
+QString textoDe(const nlohmann::json& fila, const char* clave) {
     const auto it = fila.find(clave);
     return it != fila.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
 }
@@ -31,14 +31,14 @@ bool leerListadosHTML(const QString& ruta, std::vector<FilaListadoHTML>* filas, 
     filas->clear();
     for (const nlohmann::json& j : datos["filas"]) {
         FilaListadoHTML r;
-        r.apli = texto(j, "Apli");
-        r.titulo = texto(j, "Titulo");
+        r.apli = textoDe(j, "Apli");
+        r.titulo = textoDe(j, "Titulo");
         r.orden = j.value("Orden", 0);
-        r.subTit = texto(j, "SubTit");
-        r.diseno = texto(j, "Diseño");
-        r.marca = texto(j, "Marca");
-        r.select = texto(j, "Select");
-        r.listas = texto(j, "Listas");
+        r.subTit = textoDe(j, "SubTit");
+        r.diseno = textoDe(j, "Diseño");
+        r.marca = textoDe(j, "Marca");
+        r.select = textoDe(j, "Select");
+        r.listas = textoDe(j, "Listas");
         if (r.titulo.isEmpty() || r.subTit.isEmpty() || r.diseno.isEmpty() || r.marca.isEmpty() || r.select.isEmpty()) {
             *error = QStringLiteral("%1: el bloque %2 no tiene todos sus datos.").arg(ruta).arg(r.orden);
             return false;

@@ -6,12 +6,12 @@
 namespace vex {
 
 namespace {
-const QString kModulo = QStringLiteral("Entrada de Datos");
+const QString kModuloRepresentantes = QStringLiteral("Entrada de Datos");
 }
 
 std::optional<DatosRepresentante> BuscarRepresentante(db::Recordset& rs, const QString& nif) {
     std::optional<DatosRepresentante> r;
-    conReintento(kModulo, QStringLiteral("PresentarRepre()"), QStringLiteral("Representantes"), [&] {
+    conReintento(kModuloRepresentantes, QStringLiteral("PresentarRepre()"), QStringLiteral("Representantes"), [&] {
         r.reset();
         if (!rs.seek(QStringLiteral("="), {nif})) return;
         const auto t = [&](const char* c) {
@@ -26,7 +26,7 @@ std::optional<DatosRepresentante> BuscarRepresentante(db::Recordset& rs, const Q
 bool GrabarRepresentante(db::Recordset& rs, const DatosRepresentante& d) {
     const QString nif = d.nif.trimmed();
     if (nif.isEmpty()) return true;
-    const bool ok = conReintento(kModulo, QStringLiteral("GrabarRepresentante()"), QStringLiteral("Representantes"), [&] {
+    const bool ok = conReintento(kModuloRepresentantes, QStringLiteral("GrabarRepresentante()"), QStringLiteral("Representantes"), [&] {
         if (rs.edicion() != db::Recordset::Edicion::Ninguna) rs.cancelarEdicion();
         rs.enTransaccion([&] {
             if (rs.seek(QStringLiteral("="), {nif})) {

@@ -17,7 +17,7 @@ struct GrupoValoresNuevos {
     int numFilas;
 };
 
-static const FilaValorNuevo kMiembrosUF[] = {
+static const FilaValorNuevo kNuevosMiembrosUF[] = {
     {"Parentesco", "Hijo/a", 0.0, 0},
     {"Perceptor", ".", 0.0, 0},
     {"OtrasFiliaciones", ".", 0.0, 0},
@@ -46,7 +46,7 @@ static const FilaValorNuevo kMiembrosUF[] = {
     {"ConyugeNoContribuyente", "No", 0.0, 0},
     {"RiesgoDespoblamiento", "No", 0.0, 0},
 };
-static const FilaValorNuevo kTrabajo[] = {
+static const FilaValorNuevo kNuevosTrabajo[] = {
     {"Perceptor", "D", 0.0, 0},
     {"ClasesPasivas", "1", 0.0, 0},
     {"DesplazaTrabajo", "No", 0.0, 0},
@@ -55,7 +55,7 @@ static const FilaValorNuevo kTrabajo[] = {
     {"DerechosAutor", "No", 0.0, 0},
     {"Calcular", "Sí", 0.0, 0},
 };
-static const FilaValorNuevo kInmobiliario[] = {
+static const FilaValorNuevo kNuevosInmobiliario[] = {
     {"Perceptor1", ".", 0.0, 0},
     {"Perceptor2", ".", 0.0, 0},
     {"TipoInmueble", "LA-Local / Vivienda arrendada sin reducción", 0.0, 0},
@@ -71,7 +71,7 @@ static const FilaValorNuevo kInmobiliario[] = {
     {"DosInmuebles1Acce", "No", 0.0, 0},
     {"Calcular", "Sí", 0.0, 0},
 };
-static const FilaValorNuevo kMobiliario[] = {
+static const FilaValorNuevo kNuevosMobiliario[] = {
     {"Perceptor1", ".", 0.0, 0},
     {"Perceptor2", ".", 0.0, 0},
     {"TipoEntidad", ".", 0.0, 0},
@@ -82,7 +82,7 @@ static const FilaValorNuevo kMobiliario[] = {
     {"NifOtroPais", "No", 0.0, 0},
     {"Calcular", "Sí", 0.0, 0},
 };
-static const FilaValorNuevo kModulos[] = {
+static const FilaValorNuevo kNuevosModulos[] = {
     {"Perceptor", "D", 0.0, 0},
     {"InicioActividad", "0", 0.0, 0},
     {"Reduccion", "No", 0.0, 0},
@@ -91,7 +91,7 @@ static const FilaValorNuevo kModulos[] = {
     {"Calcular", "Sí", 0.0, 0},
     {"IndicadorDANA", "0", 0.0, 0},
 };
-static const FilaValorNuevo kDirecta[] = {
+static const FilaValorNuevo kNuevosDirecta[] = {
     {"Perceptor", "D", 0.0, 0},
     {"TipoActividad", "A03", 0.0, 0},
     {"Modalidad", "N", 0.0, 0},
@@ -102,7 +102,7 @@ static const FilaValorNuevo kDirecta[] = {
     {"DerechosAutor", "No", 0.0, 0},
     {"Calcular", "Sí", 0.0, 0},
 };
-static const FilaValorNuevo kAgrarias[] = {
+static const FilaValorNuevo kNuevosAgrarias[] = {
     {"Perceptor", "D", 0.0, 0},
     {"ClaveActividad", "1", 0.0, 0},
     {"CriterioCobrosPagos", "No", 0.0, 0},
@@ -135,7 +135,7 @@ static const FilaValorNuevo kAgrarias[] = {
     {"P15_Indice", nullptr, 0.56, 0},
     {"P16_Indice", nullptr, 0.37, 0},
 };
-static const FilaValorNuevo kOtrosDatos[] = {
+static const FilaValorNuevo kNuevosOtrosDatos[] = {
     {"Apartado", "C1", 0.0, 0},
     {"Perceptor1", ".", 0.0, 0},
     {"Perceptor2", ".", 0.0, 0},
@@ -146,7 +146,7 @@ static const FilaValorNuevo kOtrosDatos[] = {
     {"NifOtroPais", "No", 0.0, 0},
     {"Calcular", "Sí", 0.0, 0},
 };
-static const FilaValorNuevo kDedAuto[] = {
+static const FilaValorNuevo kNuevosDedAuto[] = {
     {"Perceptor1", ".", 0.0, 0},
     {"Perceptor2", ".", 0.0, 0},
     {"ContribuyenteViudoCatalunya", "No", 0.0, 9},
@@ -181,11 +181,11 @@ static const FilaValorNuevo kDedAuto[] = {
     {"MonoparentalMurcia", "No", 0.0, 13},
     {"Calcular", "Sí", 0.0, 0},
 };
-static const FilaValorNuevo kReducciones[] = {
+static const FilaValorNuevo kNuevosReducciones[] = {
     {"Perceptor", "D", 0.0, 0},
     {"Calcular", "Sí", 0.0, 0},
 };
-static const FilaValorNuevo kIncrePat[] = {
+static const FilaValorNuevo kNuevosIncrePat[] = {
     {"Perceptor1", ".", 0.0, 0},
     {"Perceptor2", ".", 0.0, 0},
     {"Clase", "1", 0.0, 0},
@@ -203,7 +203,7 @@ static const FilaValorNuevo kIncrePat[] = {
     {"TipoElementoFusion", "1-Acciones o participaciones", 0.0, 0},
     {"SituacionClaveFusion", "1-Inmueble ref.catastral en España excepto P.Vasco o Navarra", 0.0, 0},
 };
-static const FilaValorNuevo kTransFis[] = {
+static const FilaValorNuevo kNuevosTransFis[] = {
     {"Perceptor", "D", 0.0, 0},
     {"PeriodoImpositivo", "0", 0.0, 0},
     {"ClaveDividendos", ".", 0.0, 0},
@@ -211,7 +211,7 @@ static const FilaValorNuevo kTransFis[] = {
     {"ClaseActivoPatrimonio", ".", 0.0, 0},
     {"Calcular", "Sí", 0.0, 0},
 };
-static const FilaValorNuevo kPendientes[] = {
+static const FilaValorNuevo kNuevosPendientes[] = {
     {"Perceptor1", "D", 0.0, 0},
     {"TipoComplementaria", ".", 0.0, 0},
     {"ClausulaSueloGeneral", "No", 0.0, 0},
@@ -219,7 +219,7 @@ static const FilaValorNuevo kPendientes[] = {
     {"ObligadoDeclarar", "Sí", 0.0, 0},
     {"Calcular", "Sí", 0.0, 0},
 };
-static const FilaValorNuevo kDedCuota[] = {
+static const FilaValorNuevo kNuevosDedCuota[] = {
     {"Perceptor1", ".", 0.0, 0},
     {"Perceptor2", ".", 0.0, 0},
     {"ClaseDeduccion", "E", 0.0, 0},
@@ -243,20 +243,20 @@ static const FilaValorNuevo kDedCuota[] = {
 };
 
 static const GrupoValoresNuevos kGrupos[] = {
-    {"MiembrosUF", kMiembrosUF, sizeof(kMiembrosUF) / sizeof(kMiembrosUF[0])},
-    {"Trabajo", kTrabajo, sizeof(kTrabajo) / sizeof(kTrabajo[0])},
-    {"Inmobiliario", kInmobiliario, sizeof(kInmobiliario) / sizeof(kInmobiliario[0])},
-    {"Mobiliario", kMobiliario, sizeof(kMobiliario) / sizeof(kMobiliario[0])},
-    {"Modulos", kModulos, sizeof(kModulos) / sizeof(kModulos[0])},
-    {"Directa", kDirecta, sizeof(kDirecta) / sizeof(kDirecta[0])},
-    {"Agrarias", kAgrarias, sizeof(kAgrarias) / sizeof(kAgrarias[0])},
-    {"OtrosDatos", kOtrosDatos, sizeof(kOtrosDatos) / sizeof(kOtrosDatos[0])},
-    {"DedAuto", kDedAuto, sizeof(kDedAuto) / sizeof(kDedAuto[0])},
-    {"Reducciones", kReducciones, sizeof(kReducciones) / sizeof(kReducciones[0])},
-    {"IncrePat", kIncrePat, sizeof(kIncrePat) / sizeof(kIncrePat[0])},
-    {"TransFis", kTransFis, sizeof(kTransFis) / sizeof(kTransFis[0])},
-    {"Pendientes", kPendientes, sizeof(kPendientes) / sizeof(kPendientes[0])},
-    {"DedCuota", kDedCuota, sizeof(kDedCuota) / sizeof(kDedCuota[0])},
+    {"MiembrosUF", kNuevosMiembrosUF, sizeof(kNuevosMiembrosUF) / sizeof(kNuevosMiembrosUF[0])},
+    {"Trabajo", kNuevosTrabajo, sizeof(kNuevosTrabajo) / sizeof(kNuevosTrabajo[0])},
+    {"Inmobiliario", kNuevosInmobiliario, sizeof(kNuevosInmobiliario) / sizeof(kNuevosInmobiliario[0])},
+    {"Mobiliario", kNuevosMobiliario, sizeof(kNuevosMobiliario) / sizeof(kNuevosMobiliario[0])},
+    {"Modulos", kNuevosModulos, sizeof(kNuevosModulos) / sizeof(kNuevosModulos[0])},
+    {"Directa", kNuevosDirecta, sizeof(kNuevosDirecta) / sizeof(kNuevosDirecta[0])},
+    {"Agrarias", kNuevosAgrarias, sizeof(kNuevosAgrarias) / sizeof(kNuevosAgrarias[0])},
+    {"OtrosDatos", kNuevosOtrosDatos, sizeof(kNuevosOtrosDatos) / sizeof(kNuevosOtrosDatos[0])},
+    {"DedAuto", kNuevosDedAuto, sizeof(kNuevosDedAuto) / sizeof(kNuevosDedAuto[0])},
+    {"Reducciones", kNuevosReducciones, sizeof(kNuevosReducciones) / sizeof(kNuevosReducciones[0])},
+    {"IncrePat", kNuevosIncrePat, sizeof(kNuevosIncrePat) / sizeof(kNuevosIncrePat[0])},
+    {"TransFis", kNuevosTransFis, sizeof(kNuevosTransFis) / sizeof(kNuevosTransFis[0])},
+    {"Pendientes", kNuevosPendientes, sizeof(kNuevosPendientes) / sizeof(kNuevosPendientes[0])},
+    {"DedCuota", kNuevosDedCuota, sizeof(kNuevosDedCuota) / sizeof(kNuevosDedCuota[0])},
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ struct Numero {
 // A number as leerImporte takes it: a sign, digits with "." between the
 // thousands, one "," before the decimals; a number of so many digits that it
 // might not fit a double is left to leerImporte itself.
-std::optional<Numero> leerNumero(const QString& valor) {
+std::optional<Numero> leerCifras(const QString& valor) {
     const QStringView t = QStringView(valor).trimmed();
     Numero n;
     qsizetype i = 0;
@@ -209,7 +209,7 @@ QString FormatearCampoXML(const QString& valor, FormatoLinea letra, int longitud
     const bool numerica = f.letra == FormatoLinea::Numero || f.letra == FormatoLinea::Decimal ||
                           f.letra == FormatoLinea::Porcentaje || f.letra == FormatoLinea::PorcentajeCifras ||
                           f.letra == FormatoLinea::PorcentajeDecimales;
-    const std::optional<Numero> n = numerica ? leerNumero(v) : std::nullopt;
+    const std::optional<Numero> n = numerica ? leerCifras(v) : std::nullopt;
     switch (f.letra) {
     case FormatoLinea::Texto: return plegarTexto(v, f.longitud);
     case FormatoLinea::Numero: {
@@ -239,7 +239,7 @@ QString FormatearCampoAEAT(const QString& valor, FormatoLinea letra, int longitu
     if (f.letra == FormatoLinea::Fecha) f = ajustar(FormatoLinea::Numero, longitud, decimales);
     const QString v = Recortar(valor);
     if (v.isEmpty()) return QString(qMax(0, f.longitud + f.decimales), u' ');
-    const std::optional<Numero> n = leerNumero(v);
+    const std::optional<Numero> n = leerCifras(v);
     const int posiciones = f.longitud + f.decimales;
     switch (f.letra) {
     case FormatoLinea::Texto: return plegarTexto(v, f.longitud);

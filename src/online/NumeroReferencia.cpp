@@ -21,12 +21,12 @@ namespace vex::aeat {
 namespace {
 
 const QString kCero = QStringLiteral("0,00");
-const QString kConyuge = QStringLiteral("Cónyuge");
+const QString kTextoConyuge = QStringLiteral("Cónyuge");
 
-QString letra(Persona p) { return p == Persona::Declarante ? QStringLiteral("D") : QStringLiteral("C"); }
+QString letraReferencia(Persona p) { return p == Persona::Declarante ? QStringLiteral("D") : QStringLiteral("C"); }
 QString quien(Persona p) { return p == Persona::Declarante ? QStringLiteral("declarante") : QStringLiteral("cónyuge"); }
 
-QString fechaMostrada(const QDate& d) { return d.isValid() ? formatearFecha(d) : QString(); }
+QString fechaReferencia(const QDate& d) { return d.isValid() ? formatearFecha(d) : QString(); }
 QString importe(Moneda m) { return formatearImporte(m, 2); }
 QString ultimosCinco(const QString& cuenta) { return Recortar(cuenta).right(5); }
 
@@ -64,7 +64,7 @@ void guardarFecha(Persona p, const QDate& fecha, const QString& codigo, db::Base
     }
     aplicacion.ejecutar(QStringLiteral("UPDATE \"MiembrosUF\" SET \"FechaValidezNIF\" = ? WHERE \"Contador\" = (SELECT "
                                        "MIN(\"Contador\") FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND \"Parentesco\" = ?)"),
-                        {fecha, codigo, kConyuge});
+                        {fecha, codigo, kTextoConyuge});
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ DatosReferencia CargarDatosNumRef(db::BaseDatos& general, db::BaseDatos& aplicac
                                         {codigo});
     if (!rs.eof()) {
         dec.nif = rs.texto(QStringLiteral("NIF"));
-        dec.fechaValidez = fechaMostrada(rs.fecha(QStringLiteral("FechaValidezNIF")));
+        dec.fechaValidez = fechaReferencia(rs.fecha(QStringLiteral("FechaValidezNIF")));
         dec.digitos = ultimosCinco(rs.texto(QStringLiteral("BancoCuenta2")));
     }
     const datosfiscales::DatosConyugeAEAT c = datosfiscales::LeerDatosConyugeAEAT(aplicacion, codigo);
@@ -141,7 +141,7 @@ bool SolicitarNumRef(Persona p, const CamposReferencia& c, const QString& codigo
                       QString(), [&] { guardarFecha(p, fecha, Recortar(codigo), general, aplicacion); }))
         return false;
     companero::Valores v;
-    v.persona = letra(p);
+    v.persona = letraReferencia(p);
     v.nif = Recortar(c.nif).toUpper();
     v.fecha = dni ? (fecha.isValid() ? fecha.toString(QStringLiteral("yyyy-MM-dd")) : QString())
                   : Recortar(c.soporte).toUpper();
@@ -167,7 +167,7 @@ DatosConsulta CargarDatosConsulta(db::BaseDatos& general, db::BaseDatos& aplicac
     dec.nif = rs.texto(QStringLiteral("NIF"));
     dec.apellido = rs.texto(QStringLiteral("Apellido1"));
     dec.referencia = rs.texto(QStringLiteral("BorradorDeclarante"));
-    dec.fechaValidez = fechaMostrada(rs.fecha(QStringLiteral("FechaValidezNIF")));
+    dec.fechaValidez = fechaReferencia(rs.fecha(QStringLiteral("FechaValidezNIF")));
     dec.permanente = rs.texto(QStringLiteral("PermanenteNIF")) == QStringLiteral("Sí");
     const datosfiscales::DatosConyugeAEAT c = datosfiscales::LeerDatosConyugeAEAT(aplicacion, codigo);
     con.nif = c.nif;
@@ -202,7 +202,7 @@ QString PaginaConsulta(TipoConsulta tipo) {
 bool EnviarConsulta(Persona p, const CamposConsulta& c, TipoConsulta& tipo, const QString& carpetaPrograma) {
     if (!hayCompanero(carpetaPrograma)) return false;
     companero::Valores v;
-    v.persona = letra(p);
+    v.persona = letraReferencia(p);
     v.nif = Recortar(c.nif).toUpper();
     v.referencia = Recortar(c.referencia).toUpper();
     if (v.referencia.isEmpty()) tipo = TipoConsulta::B;

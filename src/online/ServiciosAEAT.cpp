@@ -30,7 +30,7 @@ Servidor efectivo(Servidor s) {
 
 const char* clave(Servidor s) { return claveDe(efectivo(s)); }
 
-QString valor(Servidor s) { return leer(efectivo(s)); }
+QString valorServidor(Servidor s) { return leer(efectivo(s)); }
 
 // The host's address when the setting is "https://host[:port]" with
 // nothing else ("/" at the end allowed).
@@ -72,18 +72,18 @@ QUrl DireccionServicio(Servidor s, const QString& ruta) {
 }
 
 QUrl DireccionServicio(Servidor s, const QString& ruta, QString* problema) {
-    const QString v = valor(s);
+    const QString v = valorServidor(s);
     *problema = ProblemaServidor(s, v);
     return problema->isEmpty() ? unir(servidor(v), ruta) : QUrl();
 }
 
 QString TextoDireccion(Servidor s, const QString& ruta) {
-    const QUrl base = servidor(valor(s));
+    const QUrl base = servidor(valorServidor(s));
     return base.isEmpty() ? QString() : unir(base, ruta).toString();
 }
 
 bool DeServidorServicios(const QString& direccion) {
-    const QUrl base = servidor(valor(Servidor::Servicios));
+    const QUrl base = servidor(valorServidor(Servidor::Servicios));
     const QUrl u(direccion.trimmed(), QUrl::StrictMode);
     return !base.isEmpty() && u.isValid() && u.scheme() == QLatin1String("https") && u.userInfo().isEmpty() &&
            u.host().compare(base.host(), Qt::CaseInsensitive) == 0 && u.port(443) == base.port(443);

@@ -23,7 +23,7 @@ int dosDigitos(const QString& s, int desde) {
 
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
-bool soloDigitos(const QString& s) {
+bool soloCifras(const QString& s) {
     if (s.isEmpty()) return false;
     for (QChar c : s)
         if (!esDigito(c)) return false;
@@ -43,7 +43,7 @@ qint64 valEntero(const QString& texto) {
     return n;
 }
 
-bool esMoneda(const QVariant& v) { return v.metaType() == QMetaType::fromType<Moneda>(); }
+bool esValorMoneda(const QVariant& v) { return v.metaType() == QMetaType::fromType<Moneda>(); }
 
 bool esNumero(const QVariant& v) {
     switch (v.metaType().id()) {
@@ -59,7 +59,7 @@ bool esNumero(const QVariant& v) {
 
 QString textoDeValor(const QVariant& v) {
     if (v.isNull()) return {};
-    if (esMoneda(v)) return formatearImporte(v.value<Moneda>(), 4, false);
+    if (esValorMoneda(v)) return formatearImporte(v.value<Moneda>(), 4, false);
     if (v.metaType().id() == QMetaType::QDate) return formatearFecha(v.toDate());
     return v.toString();
 }
@@ -67,7 +67,7 @@ QString textoDeValor(const QVariant& v) {
 // A number shown by a numeric pattern. nullopt when the value is a text that
 // is not a number (the pattern leaves such a text as it is).
 std::optional<QString> formatearNumero(const QVariant& v, int decimales, bool miles) {
-    if (esMoneda(v)) return formatearImporte(v.value<Moneda>(), decimales, miles);
+    if (esValorMoneda(v)) return formatearImporte(v.value<Moneda>(), decimales, miles);
     if (esNumero(v)) return formatearImporte(v.toDouble(), decimales, miles);
     const QString t = Recortar(v.toString());
     bool ok = false;
@@ -139,7 +139,7 @@ std::optional<QString> FicheroToCampo(const QString& tag, const QVariant& valor)
     case u'n': {
         if (vacio) return QStringLiteral("0");
         qint64 n;
-        if (esMoneda(valor)) n = valor.value<Moneda>().raw() / Moneda::Escala;
+        if (esValorMoneda(valor)) n = valor.value<Moneda>().raw() / Moneda::Escala;
         else if (esNumero(valor)) n = static_cast<qint64>(std::trunc(valor.toDouble()));
         else n = valEntero(u'0' + valor.toString());
         return QString::number(n);
@@ -211,7 +211,7 @@ QString FormatearCampo(const QString& tag, const QString& texto, ModoFormato mod
 QString CompletarFecha(const QString& texto) {
     QString t = Recortar(texto);
     if (t.isEmpty() || t.contains(u'/') || t.contains(u'-') || t.contains(u'.') || t.size() < 3 ||
-        t.size() > 8 || !soloDigitos(t))
+        t.size() > 8 || !soloCifras(t))
         return t;
     if (t.size() % 2 == 1) t.prepend(u'0');
     switch (t.size()) {
@@ -272,9 +272,9 @@ CabeceraLista LeerCabeceraLista(const QString& parteLista) {
     CabeceraLista c;
     if (parteLista.size() < 6 || parteLista.startsWith(u'@')) return c;
     const QString ancho = parteLista.left(4), filas = parteLista.mid(4, 2);
-    if (!soloDigitos(filas)) return c;
+    if (!soloCifras(filas)) return c;
     if (ancho == QLatin1String("****")) c.anchoDelCampo = true;
-    else if (soloDigitos(ancho)) c.ancho = ancho.toInt();
+    else if (soloCifras(ancho)) c.ancho = ancho.toInt();
     else return c;
     c.filas = filas.toInt();
     c.valida = true;

@@ -23,7 +23,7 @@ const char* const kDescripciones[] = {
     "DescripcionActividad", "PrimeraCesionaria", "Descripcion", "DescripcionEntidad", "Descripcion",
     "Descripcion", "Descripcion", "Descripcion"};
 
-const QString kModulo = QStringLiteral("VistaGeneral");
+const QString kModuloVistas = QStringLiteral("VistaGeneral");
 
 }  // namespace
 
@@ -43,7 +43,7 @@ bool VistaGeneral::cargar(db::BaseDatos& general, db::BaseDatos& aplicacion, int
     const QString orden = columna_ == 0 ? QStringLiteral("Codigo") : columna_ == 1 ? QStringLiteral("Nif")
                                                                                    : QStringLiteral("Apellido1");
     std::vector<FilaVistaGeneral> filas;
-    const bool ok = conReintento(kModulo, QStringLiteral("ConsultaVistaGeneral()"), QString(), [&] {
+    const bool ok = conReintento(kModuloVistas, QStringLiteral("ConsultaVistaGeneral()"), QString(), [&] {
         filas.clear();
         db::Recordset rs = db::abrirDynaset(
             general, QStringLiteral("SELECT Codigo, Nif, ifnull(Apellido1,'') || ' ' || ifnull(Apellido2,'') || ', ' || "

@@ -21,7 +21,6 @@ namespace {
 
 using informes::Alineacion;
 using informes::ClaseControl;
-using informes::NuevoControl;
 using informes::Control;
 using informes::Seccion;
 using informes::Tinta;
@@ -198,10 +197,10 @@ std::vector<Linea> lineasDe(const char* columnas, const QString& pantalla, int c
 void piePagina(informes::Informe& inf) {
     informes::SeccionInforme& pie = inf.seccion(Seccion::PiePagina);
     pie.alto = 420;
-    Control banda = NuevoControl(ClaseControl::Caja, 0, 60, kAncho, 300, QStringLiteral("Forma2"));
+    Control banda = informes::NuevoControl(ClaseControl::Caja, 0, 60, kAncho, 300, QStringLiteral("Forma2"));
     banda.fondo = Tinta::Esquema2;
-    Control fecha = NuevoControl(ClaseControl::Fecha, 200, 100, 4000, 220, QStringLiteral("LbFecha"));
-    Control empresa = NuevoControl(ClaseControl::Etiqueta, 5000, 100, 6100, 220, QStringLiteral("LbEmpresa"));
+    Control fecha = informes::NuevoControl(ClaseControl::Fecha, 200, 100, 4000, 220, QStringLiteral("LbFecha"));
+    Control empresa = informes::NuevoControl(ClaseControl::Etiqueta, 5000, 100, 6100, 220, QStringLiteral("LbEmpresa"));
     empresa.texto = listados::NombreUsuario();
     empresa.alineacion = Alineacion::Derecha;
     pie.controles = {banda, fecha, empresa};
@@ -213,18 +212,18 @@ informes::Informe informeSeccion(const QString& titulo, const QString& etiquetaC
 
     informes::SeccionInforme& cab = inf.seccion(Seccion::CabeceraPagina);
     cab.alto = 1100;
-    Control marco = NuevoControl(ClaseControl::Caja, 0, 0, kAncho, 900, QStringLiteral("Forma1"));
+    Control marco = informes::NuevoControl(ClaseControl::Caja, 0, 0, kAncho, 900, QStringLiteral("Forma1"));
     marco.fondo = Tinta::Esquema2;
-    Control codigo = NuevoControl(ClaseControl::Etiqueta, 150, 520, 7000, 260, QStringLiteral("LbCodigo"));
+    Control codigo = informes::NuevoControl(ClaseControl::Etiqueta, 150, 520, 7000, 260, QStringLiteral("LbCodigo"));
     codigo.texto = etiquetaCodigo;
     codigo.fuente.puntos = 10;
     codigo.fuente.negrita = true;
-    Control lbTitulo = NuevoControl(ClaseControl::Etiqueta, 150, 100, 7000, 380, QStringLiteral("LbTitulo"));
+    Control lbTitulo = informes::NuevoControl(ClaseControl::Etiqueta, 150, 100, 7000, 380, QStringLiteral("LbTitulo"));
     lbTitulo.texto = titulo;
     lbTitulo.fuente.puntos = 14;
     lbTitulo.fuente.negrita = true;
     lbTitulo.tinta = Tinta::Titulo;
-    Control programa = NuevoControl(ClaseControl::Etiqueta, 7300, 140, 3850, 240, QStringLiteral("Label1"));
+    Control programa = informes::NuevoControl(ClaseControl::Etiqueta, 7300, 140, 3850, 240, QStringLiteral("Label1"));
     programa.texto = QStringLiteral("Listado Ficha Contribuyentes - VEX");
     programa.alineacion = Alineacion::Derecha;
     programa.fuente.negrita = true;
@@ -242,7 +241,7 @@ informes::Informe informeSeccion(const QString& titulo, const QString& etiquetaC
         for (std::size_t k = 0; k < l.size(); ++k) {
             const int x = static_cast<int>(k) * ancho;
             if (encabezado) {
-                Control h = NuevoControl(ClaseControl::Etiqueta, x, y, l.size() == 1 ? kAncho : ancho - 60, 250,
+                Control h = informes::NuevoControl(ClaseControl::Etiqueta, x, y, l.size() == 1 ? kAncho : ancho - 60, 250,
                                          QStringLiteral("Etiqueta"));
                 h.texto = l[k].titulo;
                 h.fuente.negrita = true;
@@ -253,12 +252,12 @@ informes::Informe informeSeccion(const QString& titulo, const QString& etiquetaC
             }
             const int anchoTitulo = ancho * 9 / 20;
             const int finValor = l[k].ancha ? kAncho : x + ancho;
-            Control t = NuevoControl(ClaseControl::Etiqueta, x, y, anchoTitulo - 40, kAltoCaja, QStringLiteral("Label"));
+            Control t = informes::NuevoControl(ClaseControl::Etiqueta, x, y, anchoTitulo - 40, kAltoCaja, QStringLiteral("Label"));
             t.texto = l[k].titulo;
             t.fuente.puntos = 7;
             t.tinta = Tinta::Esquema3;
             t.ajustar = t.crecer = true;
-            Control v = NuevoControl(ClaseControl::Campo, x + anchoTitulo, y, finValor - x - anchoTitulo - 80, kAltoCaja,
+            Control v = informes::NuevoControl(ClaseControl::Campo, x + anchoTitulo, y, finValor - x - anchoTitulo - 80, kAltoCaja,
                                      l[k].columna);
             v.columna = l[k].columna;
             v.formato = l[k].formato;
@@ -270,7 +269,7 @@ informes::Informe informeSeccion(const QString& titulo, const QString& etiquetaC
         }
         y += kAltoLinea;
     }
-    Control separa = NuevoControl(ClaseControl::Linea, 0, y + 40, kAncho, 0, QStringLiteral("Linea"));
+    Control separa = informes::NuevoControl(ClaseControl::Linea, 0, y + 40, kAncho, 0, QStringLiteral("Linea"));
     separa.tinta = Tinta::Seccion;
     det.controles.push_back(separa);
     det.alto = y + 160;
@@ -351,37 +350,37 @@ InformeFicha Portada(const QString& codigo, const QString& nombre) {
     informes::Informe& inf = f.informe;
     inf.titulo = QStringLiteral("Ficha - Portada");
     informes::SeccionInforme& cab = inf.seccion(Seccion::CabeceraInforme);
-    Control marco = NuevoControl(ClaseControl::Caja, 1000, 3000, kAncho - 2000, 5200, QStringLiteral("Forma1"));
+    Control marco = informes::NuevoControl(ClaseControl::Caja, 1000, 3000, kAncho - 2000, 5200, QStringLiteral("Forma1"));
     marco.borde = Tinta::Titulo;
-    Control titulo = NuevoControl(ClaseControl::Etiqueta, 1000, 3600, kAncho - 2000, 600, QStringLiteral("LbTitulo"));
+    Control titulo = informes::NuevoControl(ClaseControl::Etiqueta, 1000, 3600, kAncho - 2000, 600, QStringLiteral("LbTitulo"));
     titulo.texto = QStringLiteral("FICHA del CONTRIBUYENTE ");
     titulo.fuente.puntos = 24;
     titulo.fuente.negrita = true;
     titulo.tinta = Tinta::Titulo;
     titulo.alineacion = Alineacion::Centro;
-    Control lbCodigo = NuevoControl(ClaseControl::Etiqueta, 1000, 4900, kAncho - 2000, 360, QStringLiteral("LbCodigo"));
+    Control lbCodigo = informes::NuevoControl(ClaseControl::Etiqueta, 1000, 4900, kAncho - 2000, 360, QStringLiteral("LbCodigo"));
     lbCodigo.texto = QStringLiteral("Código  ") + codigo;
     lbCodigo.fuente.puntos = 14;
     lbCodigo.fuente.negrita = true;
     lbCodigo.alineacion = Alineacion::Centro;
-    Control lbNombre = NuevoControl(ClaseControl::Etiqueta, 1000, 5500, kAncho - 2000, 360, QStringLiteral("LbNombre"));
+    Control lbNombre = informes::NuevoControl(ClaseControl::Etiqueta, 1000, 5500, kAncho - 2000, 360, QStringLiteral("LbNombre"));
     lbNombre.texto = nombre;
     lbNombre.fuente.puntos = 14;
     lbNombre.alineacion = Alineacion::Centro;
-    Control empresa = NuevoControl(ClaseControl::Etiqueta, 1000, 6800, kAncho - 2000, 300, QStringLiteral("LbEmpresa"));
+    Control empresa = informes::NuevoControl(ClaseControl::Etiqueta, 1000, 6800, kAncho - 2000, 300, QStringLiteral("LbEmpresa"));
     empresa.texto = listados::NombreUsuario();
     empresa.fuente.puntos = 12;
     empresa.alineacion = Alineacion::Centro;
-    Control apli = NuevoControl(ClaseControl::Etiqueta, 1000, 7400, kAncho - 2000, 300, QStringLiteral("LbApli"));
+    Control apli = informes::NuevoControl(ClaseControl::Etiqueta, 1000, 7400, kAncho - 2000, 300, QStringLiteral("LbApli"));
     apli.texto = QString::fromUtf8(TituloAplicacion);
     apli.fuente.puntos = 10;
     apli.tinta = Tinta::Seccion;
     apli.alineacion = Alineacion::Centro;
     cab.controles = {marco, titulo, lbCodigo, lbNombre, empresa, apli};
     informes::SeccionInforme& pie = inf.seccion(Seccion::PiePagina);
-    Control marca = NuevoControl(ClaseControl::Etiqueta, 0, 0, 3000, 240, QStringLiteral("LbFecha"));
+    Control marca = informes::NuevoControl(ClaseControl::Etiqueta, 0, 0, 3000, 240, QStringLiteral("LbFecha"));
     marca.texto = QStringLiteral("QDV Profesionales     ");
-    Control fecha = NuevoControl(ClaseControl::Fecha, 2000, 0, 4000, 240, QStringLiteral("LbFechaDia"));
+    Control fecha = informes::NuevoControl(ClaseControl::Fecha, 2000, 0, 4000, 240, QStringLiteral("LbFechaDia"));
     pie.controles = {marca, fecha};
     return f;
 }

@@ -32,7 +32,7 @@ constexpr Geometria kPatrimonio{{0, 5600, 6905, 8210, 9515}, 0, 0};
 
 constexpr int kOrigenX = 200;
 constexpr int kAnchoCelda = 1305;  // 13 characters of Courier New 8 and a little
-constexpr int kAltoLinea = 230;
+constexpr int kAltoLineaResultados = 230;
 constexpr int kAltoCelda = 200;
 constexpr int kCaracterCourier8 = 96;  // the width of one character of Courier New 8
 
@@ -43,7 +43,7 @@ Control nuevo(ClaseControl clase, int x, int y, int ancho, int alto, const QStri
 }
 
 Control rotulo(int x, int y, int ancho, const QString& texto, bool negrita, double puntos = 8) {
-    Control c = nuevo(ClaseControl::Etiqueta, x, y, ancho, kAltoLinea, texto);
+    Control c = nuevo(ClaseControl::Etiqueta, x, y, ancho, kAltoLineaResultados, texto);
     c.fuente.negrita = negrita;
     c.fuente.puntos = puntos;
     return c;
@@ -51,7 +51,7 @@ Control rotulo(int x, int y, int ancho, const QString& texto, bool negrita, doub
 
 // An amount cell: Courier New 8 bold, right-aligned in `w` characters by
 // the blanks in front of it, underlined when it shows something.
-Control celda(int x, int y, int ancho, const QString& texto, int w, bool subrayar = true) {
+Control celdaAlineada(int x, int y, int ancho, const QString& texto, int w, bool subrayar = true) {
     Control c = nuevo(ClaseControl::Etiqueta, x, y, ancho, kAltoCelda, texto.isEmpty() ? QString() : AjustarCelda(texto, w));
     c.fuente.familia = QStringLiteral("Courier New");
     c.fuente.negrita = true;
@@ -82,7 +82,7 @@ public:
                 s_.controles.push_back(c);
             }
             if (sec.valorTitulo >= 0) celdas({sec.valorTitulo}, 4, y);
-            if (filaTitulo) y += kAltoLinea + 20;
+            if (filaTitulo) y += kAltoLineaResultados + 20;
             int izquierda = y;
             int derecha = y;
             for (const resultados::LineaHoja& linea : sec.lineas) {
@@ -96,7 +96,7 @@ public:
                     s_.controles.push_back(rotulo(kOrigenX, fila, geo_.columna[4], linea.titulo, linea.negrita));
                     celdas(linea.celdas, linea.interior ? 1 : 4, fila);
                 }
-                fila += kAltoLinea;
+                fila += kAltoLineaResultados;
             }
             y = std::max(izquierda, derecha);
         }
@@ -125,7 +125,7 @@ private:
                                : resultados::TextoCelda(l_.declaracion->Renta[v]);
         }
         if (c.antes.isEmpty() && c.despues.isEmpty()) {
-            s_.controles.push_back(celda(x, y, kAnchoCelda, texto, w));
+            s_.controles.push_back(celdaAlineada(x, y, kAnchoCelda, texto, w));
             return;
         }
         // A narrow cell between its words ("al" ... "%"), at the right of its column.
@@ -133,7 +133,7 @@ private:
         const int xDespues = x + kAnchoCelda - 200;
         const int xCelda = xDespues - 40 - ancho;
         s_.controles.push_back(rotulo(xCelda - 300, y, 280, c.antes, false));
-        s_.controles.push_back(celda(xCelda, y, ancho, texto, w));
+        s_.controles.push_back(celdaAlineada(xCelda, y, ancho, texto, w));
         s_.controles.push_back(rotulo(xDespues, y, 200, c.despues, false));
     }
 
@@ -152,9 +152,9 @@ void pie(informes::Informe& inf, const std::optional<Control>& texto) {
     const int ancho = inf.anchoPagina() - 2 * inf.margen;
     pie.alto = 300;
     const int x = ancho - 400 - kAnchoPagina;
-    Control numero = nuevo(ClaseControl::NumeroPagina, x + 700, 50, 500, kAltoLinea);
+    Control numero = nuevo(ClaseControl::NumeroPagina, x + 700, 50, 500, kAltoLineaResultados);
     numero.alineacion = Alineacion::Centro;
-    Control total = nuevo(ClaseControl::TotalPaginas, x + 1500, 50, 500, kAltoLinea);
+    Control total = nuevo(ClaseControl::TotalPaginas, x + 1500, 50, 500, kAltoLineaResultados);
     total.alineacion = Alineacion::Centro;
     pie.controles = {nuevo(ClaseControl::Linea, 200, 0, ancho - 400, 0), rotulo(x, 50, 700, QStringLiteral("Página"), false),
                      numero, rotulo(x + 1250, 50, 250, QStringLiteral("de"), false), total};
@@ -206,7 +206,7 @@ informes::Informe InformeResumen(const Resumen& r) {
     // The grid at (300, 2000): the captions, then a block of amounts per return.
     constexpr int x0 = 300, y0 = 2000, anchoTitulo = 2300, anchoBloque = 1395;
     Control marco = nuevo(ClaseControl::Caja, x0, y0, anchoTitulo + bloques * anchoBloque + 100,
-                          (NumeroItemsResumen + 2) * kAltoLinea + 100);
+                          (NumeroItemsResumen + 2) * kAltoLineaResultados + 100);
     marco.borde = Tinta::Negro;
     s.controles.push_back(marco);
     const auto bloqueX = [&](int b) { return x0 + anchoTitulo + b * anchoBloque; };
@@ -219,20 +219,20 @@ informes::Informe InformeResumen(const Resumen& r) {
     cabecera(QStringLiteral("I N D I V I D U A L E S"), bloqueX(1), y0 + 50, (bloques - 1) * anchoBloque);
     for (int b = 1; b < bloques; ++b)
         cabecera(b == 1 ? QStringLiteral("DECLARANTE") : b == 2 ? QStringLiteral("CONYUGE") : QStringLiteral("HIJO %1").arg(b - 2),
-                 bloqueX(b), y0 + 50 + kAltoLinea, anchoBloque);
+                 bloqueX(b), y0 + 50 + kAltoLineaResultados, anchoBloque);
     const QStringList& titulos = resultados::TitulosResumen();
     for (int i = 0; i < titulos.size(); ++i) {
-        const int y = y0 + 100 + (i + 2) * kAltoLinea;
+        const int y = y0 + 100 + (i + 2) * kAltoLineaResultados;
         s.controles.push_back(rotulo(x0 + 60, y, anchoTitulo - 100, titulos.at(i), i == 4 || i == 16));
         for (int b = 0; b < bloques; ++b) {
             const int indice = NumeroItemsResumen * b + i;
-            Control c = celda(bloqueX(b), y + 30, anchoBloque, resultados::TextoCelda(resultados::ImporteCampo(r.campos, indice)),
+            Control c = celdaAlineada(bloqueX(b), y + 30, anchoBloque, resultados::TextoCelda(resultados::ImporteCampo(r.campos, indice)),
                               13, false);
             c.fuente.negrita = i == 5 || i == 16;
             s.controles.push_back(c);
         }
     }
-    const int yConsejo = y0 + (NumeroItemsResumen + 2) * kAltoLinea + 400;
+    const int yConsejo = y0 + (NumeroItemsResumen + 2) * kAltoLineaResultados + 400;
     // A recommendation in italics beside the option chosen; a taxation not
     // calculated, said in bold across the line.
     Control consejo = rotulo(x0 + 60, yConsejo, r.opcion.isEmpty() ? 10000 : 3700, r.aconsejable, r.opcion.isEmpty(), 9);
@@ -244,7 +244,7 @@ informes::Informe InformeResumen(const Resumen& r) {
         s.controles.push_back(opcion);
     }
 
-    Control fecha = nuevo(ClaseControl::Fecha, 400, 50, 5000, kAltoLinea);
+    Control fecha = nuevo(ClaseControl::Fecha, 400, 50, 5000, kAltoLineaResultados);
     pie(inf, fecha);
     const int ancho = inf.anchoPagina() - 2 * inf.margen;
     Control empresa = rotulo(ancho - 600 - kAnchoPagina - 4000, 50, 4000, listados::NombreUsuario(), false);
@@ -267,7 +267,7 @@ informes::Informe InformePantalla(const QImage& imagen, const QString& titulo, c
         t.fuente.subrayada = true;
         s.controles.push_back(t);
     }
-    Control fecha = nuevo(ClaseControl::Fecha, ancho / 2, 60, ancho / 2, kAltoLinea);
+    Control fecha = nuevo(ClaseControl::Fecha, ancho / 2, 60, ancho / 2, kAltoLineaResultados);
     fecha.fuente.puntos = 10;
     fecha.alineacion = Alineacion::Derecha;
     s.controles.push_back(fecha);

@@ -12,7 +12,6 @@ namespace {
 
 using informes::Alineacion;
 using informes::ClaseControl;
-using informes::NuevoControl;
 using informes::Control;
 using informes::Seccion;
 using informes::Tinta;
@@ -152,26 +151,26 @@ informes::Informe InformeListado(const QString& titulo, int izquierdaEjercicio,
 
     informes::SeccionInforme& cab = inf.seccion(Seccion::CabeceraPagina);
     cab.alto = 1380;
-    Control marco = NuevoControl(ClaseControl::Caja, 0, 60, kAnchoListado, 1200, QStringLiteral("Forma5"));
+    Control marco = informes::NuevoControl(ClaseControl::Caja, 0, 60, kAnchoListado, 1200, QStringLiteral("Forma5"));
     marco.borde = Tinta::Titulo;
-    Control lbTitulo = NuevoControl(ClaseControl::Etiqueta, 1380, 200, 5500, 420, QStringLiteral("LbTitulo"));
+    Control lbTitulo = informes::NuevoControl(ClaseControl::Etiqueta, 1380, 200, 5500, 420, QStringLiteral("LbTitulo"));
     lbTitulo.texto = titulo;
     lbTitulo.fuente.puntos = 14;
     lbTitulo.fuente.negrita = true;
     lbTitulo.tinta = Tinta::Titulo;
-    Control lbEjer = NuevoControl(ClaseControl::Etiqueta, izquierdaEjercicio, 260, 2400, 300, QStringLiteral("LbEjer"));
+    Control lbEjer = informes::NuevoControl(ClaseControl::Etiqueta, izquierdaEjercicio, 260, 2400, 300, QStringLiteral("LbEjer"));
     lbEjer.texto = QStringLiteral("Ejercicio %1").arg(EjercicioListados);
     lbEjer.fuente.puntos = 10;
     lbEjer.fuente.negrita = true;
     lbEjer.tinta = Tinta::Esquema1;
-    Control banda = NuevoControl(ClaseControl::Caja, 60, 760, kAnchoListado - 120, 440, QStringLiteral("Forma4"));
+    Control banda = informes::NuevoControl(ClaseControl::Caja, 60, 760, kAnchoListado - 120, 440, QStringLiteral("Forma4"));
     banda.fondo = Tinta::Esquema2;
     cab.controles = {marco, banda, lbTitulo};
     if (izquierdaEjercicio >= 0) cab.controles.push_back(lbEjer);
     for (std::size_t i = 0; i < columnas.size(); ++i) {
         const ColumnaListado& col = columnas[i];
         const bool dosLineas = col.rotulo.contains(QLatin1Char('\n'));
-        Control r = NuevoControl(ClaseControl::Etiqueta, col.izquierda, dosLineas ? 780 : 900, col.ancho,
+        Control r = informes::NuevoControl(ClaseControl::Etiqueta, col.izquierda, dosLineas ? 780 : 900, col.ancho,
                                  dosLineas ? 400 : 220, QStringLiteral("Label%1").arg(i));
         r.texto = col.rotulo;
         r.fuente.negrita = true;
@@ -183,7 +182,7 @@ informes::Informe InformeListado(const QString& titulo, int izquierdaEjercicio,
     informes::SeccionInforme& det = inf.seccion(Seccion::Detalle);
     det.alto = 250;
     for (const ColumnaListado& col : columnas) {
-        Control f = NuevoControl(ClaseControl::Campo, col.izquierda, 20, col.ancho, 220, col.columna);
+        Control f = informes::NuevoControl(ClaseControl::Campo, col.izquierda, 20, col.ancho, 220, col.columna);
         f.columna = col.columna;
         if (col.importe) {
             f.formato = QStringLiteral("#,##0.00;-#,##0.00;#");
@@ -194,17 +193,17 @@ informes::Informe InformeListado(const QString& titulo, int izquierdaEjercicio,
 
     informes::SeccionInforme& pie = inf.seccion(Seccion::PiePagina);
     pie.alto = 420;
-    Control bandaPie = NuevoControl(ClaseControl::Caja, 0, 60, kAnchoListado, 300, QStringLiteral("Forma1"));
+    Control bandaPie = informes::NuevoControl(ClaseControl::Caja, 0, 60, kAnchoListado, 300, QStringLiteral("Forma1"));
     bandaPie.fondo = Tinta::Esquema1;
-    Control fecha = NuevoControl(ClaseControl::Fecha, 315, 100, 3600, 220, QStringLiteral("LbFecha"));
-    Control empresa = NuevoControl(ClaseControl::Etiqueta, 4035, 100, 5055, 220, QStringLiteral("LbEmpresa"));
+    Control fecha = informes::NuevoControl(ClaseControl::Fecha, 315, 100, 3600, 220, QStringLiteral("LbFecha"));
+    Control empresa = informes::NuevoControl(ClaseControl::Etiqueta, 4035, 100, 5055, 220, QStringLiteral("LbEmpresa"));
     empresa.texto = NombreUsuario();
     empresa.alineacion = Alineacion::Derecha;
-    Control pagina = NuevoControl(ClaseControl::Etiqueta, 9180, 100, 1500, 220, QStringLiteral("LbPagina"));
+    Control pagina = informes::NuevoControl(ClaseControl::Etiqueta, 9180, 100, 1500, 220, QStringLiteral("LbPagina"));
     pagina.texto = QStringLiteral("Página             de");
-    Control numero = NuevoControl(ClaseControl::NumeroPagina, 9705, 100, 600, 220, QStringLiteral("LbNumero"));
+    Control numero = informes::NuevoControl(ClaseControl::NumeroPagina, 9705, 100, 600, 220, QStringLiteral("LbNumero"));
     numero.alineacion = Alineacion::Centro;
-    Control total = NuevoControl(ClaseControl::TotalPaginas, 10530, 100, 600, 220, QStringLiteral("LbTotal"));
+    Control total = informes::NuevoControl(ClaseControl::TotalPaginas, 10530, 100, 600, 220, QStringLiteral("LbTotal"));
     pie.controles = {bandaPie, fecha, empresa, pagina, numero, total};
     for (Control& c : pie.controles)
         if (c.clase != ClaseControl::Caja) {

@@ -28,12 +28,12 @@ struct Contribuyente {
     Persona persona;
 };
 
-QString texto(const db::FilaLeida& f, int i) {
+QString textoFila(const db::FilaLeida& f, int i) {
     const QVariant v = f.valor(i);
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
-Persona leerPersona(const db::FilaLeida& f) { return {texto(f, 0), texto(f, 1), texto(f, 2), texto(f, 3)}; }
+Persona leerPersona(const db::FilaLeida& f) { return {textoFila(f, 0), textoFila(f, 1), textoFila(f, 2), textoFila(f, 3)}; }
 
 // The taxpayers, the spouses and the members of a listing, each read once.
 class Personas {
@@ -49,7 +49,7 @@ public:
                                                                   "\"Codigo\" = ?"),
                                          {codigo});
         if (!filas.empty()) {
-            const QString t = texto(filas.front(), 4);
+            const QString t = textoFila(filas.front(), 4);
             c = Contribuyente{t.isEmpty() ? QChar() : t.front(), leerPersona(filas.front())};
         }
         contribuyentes_.emplace(codigo, c);

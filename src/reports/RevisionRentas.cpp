@@ -17,9 +17,9 @@ const QString kSinDeclaracion = QStringLiteral("El nuevo cálculo no obtiene est
 
 namespace {
 
-const QString kTitulo = QStringLiteral("ErrorListadoRevisionRentas()");
+const QString kProcedimientoRevision = QStringLiteral("ErrorListadoRevisionRentas()");
 
-QString texto(const db::FilaLeida& f, int i) {
+QString textoRevision(const db::FilaLeida& f, int i) {
     const QVariant v = f.valor(i);
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
@@ -46,8 +46,8 @@ std::pair<QString, QString> persona(db::BaseDatos& general, db::BaseDatos& aplic
         f = db::leerFilas(aplicacion, columnas + QStringLiteral("\"MiembrosUF\" WHERE \"Codigo\" = ? AND \"Contador\" = ?"),
                           {codigo, qRound64(guardada[1000].d())});
     if (f.empty()) return {QStringLiteral(" "), QStringLiteral(" ")};
-    const QString nif = texto(f.front(), 0);
-    return {nif.isEmpty() ? QStringLiteral(" ") : nif, NombreListado(texto(f.front(), 1), texto(f.front(), 2), texto(f.front(), 3))};
+    const QString nif = textoRevision(f.front(), 0);
+    return {nif.isEmpty() ? QStringLiteral(" ") : nif, NombreListado(textoRevision(f.front(), 1), textoRevision(f.front(), 2), textoRevision(f.front(), 3))};
 }
 
 std::vector<Moneda> recalculada(db::BaseDatos& temporal, const QString& codigo, const calc::TitularDeclaracion& clave) {
@@ -165,7 +165,7 @@ RevisionHecha RevisarRentas(const calc::BasesCalculo& bases, const CalculoListad
                             const std::function<void(const QString& codigo)>& progreso) {
     RevisionHecha r;
     const QString copiaVersion = nombreResultadosVersion();
-    conReintento(kRutinasImpreso, kTitulo, copiaVersion, [&] {
+    conReintento(kRutinasImpreso, kProcedimientoRevision, copiaVersion, [&] {
         r.lineas = {};
         const std::vector<resultados::DeclaracionGuardada> copia =
             presentadas(*bases.general, resultados::DeclaracionesRango(*bases.temporal, std::nullopt, copiaVersion));

@@ -125,14 +125,13 @@ private:
 
 using informes::ClaseControl;
 using informes::Control;
-using informes::NuevoControl;
 using informes::Seccion;
 using informes::SeccionInforme;
 
 // Where things stand on a landscape sheet, in twips.
 constexpr int kMargen = 300;
 constexpr int kAnchoUtil = informes::AltoA4 - 2 * kMargen;
-constexpr int kAltoCaja = 240;
+constexpr int kAltoCajaToma = 240;
 constexpr int kTwipsCaracter = 80;      // an average character of Arial 8
 constexpr int kSeparacion = 80;
 constexpr int kAnchoTituloLinea = 4500; // the captions of a table's lines
@@ -140,7 +139,7 @@ constexpr int kAltoLineaLeyenda = 130;  // Courier New 6
 constexpr int kColumnasHoja = 3;
 
 Control etiqueta(const QString& texto, int x, int y, int ancho, int alto, double puntos, bool negrita = false) {
-    Control c = NuevoControl(ClaseControl::Etiqueta, x, y, ancho, alto);
+    Control c = informes::NuevoControl(ClaseControl::Etiqueta, x, y, ancho, alto);
     c.texto = texto;
     c.fuente.puntos = puntos;
     c.fuente.negrita = negrita;
@@ -149,11 +148,11 @@ Control etiqueta(const QString& texto, int x, int y, int ancho, int alto, double
 
 // A field's empty box, its list's number in its corner.
 void caja(SeccionInforme& s, const CajaHoja& k, int x, int y, int ancho) {
-    Control c = NuevoControl(ClaseControl::Caja, x, y, ancho, kAltoCaja);
+    Control c = informes::NuevoControl(ClaseControl::Caja, x, y, ancho, kAltoCajaToma);
     c.borde = informes::Tinta::Negro;
     s.controles.push_back(c);
     if (k.lista >= 0)
-        s.controles.push_back(etiqueta(QString::number(k.lista) + u')', x + 20, y + kAltoCaja - 110, 400, 110, 5));
+        s.controles.push_back(etiqueta(QString::number(k.lista) + u')', x + 20, y + kAltoCajaToma - 110, 400, 110, 5));
 }
 
 int anchoCaja(const CajaHoja& k, int maximo) { return std::min(std::max(k.ancho, 3) * 100 + 80, maximo); }
@@ -161,7 +160,7 @@ int anchoCaja(const CajaHoja& k, int maximo) { return std::min(std::max(k.ancho,
 // A caption wrapped over as many lines as its width asks (at most three).
 int altoFila(const QString& titulo, int ancho) {
     const int lineas = std::clamp((static_cast<int>(titulo.size()) * kTwipsCaracter + ancho - 1) / std::max(ancho, 1), 1, 3);
-    return std::max(kAltoCaja + 40, lineas * 200 + 40);
+    return std::max(kAltoCajaToma + 40, lineas * 200 + 40);
 }
 
 // Three captioned boxes a line, whatever the window's columns: a landscape
@@ -185,7 +184,7 @@ int colocarCampos(SeccionInforme& s, const GrupoHoja& g, int y) {
             t.alineacion = informes::Alineacion::Derecha;
             t.ajustar = true;
             s.controles.push_back(t);
-            caja(s, c, x + anchoTitulo + kSeparacion, y + (alto - kAltoCaja) / 2, ancho);
+            caja(s, c, x + anchoTitulo + kSeparacion, y + (alto - kAltoCajaToma) / 2, ancho);
         }
         y += alto;
     }
@@ -212,7 +211,7 @@ int colocarTabla(SeccionInforme& s, const GrupoHoja& g, int y) {
             if (l.celdas[c].ancho == 0) continue;
             const int ancho = anchoCaja(l.celdas[c], columna - 200);
             caja(s, l.celdas[c], kAnchoTituloLinea + static_cast<int>(c) * columna + (columna - ancho) / 2,
-                 y + (alto - kAltoCaja) / 2, ancho);
+                 y + (alto - kAltoCajaToma) / 2, ancho);
         }
         y += alto;
     }
@@ -222,7 +221,7 @@ int colocarTabla(SeccionInforme& s, const GrupoHoja& g, int y) {
 // The legend: a column per list, "(n)" over its options, side by side while
 // they fit the width, then a new band below.
 void colocarLeyenda(SeccionInforme& s, const std::vector<ListaHoja>& listas) {
-    s.controles.push_back(NuevoControl(ClaseControl::Linea, 0, 0, kAnchoUtil, 0));
+    s.controles.push_back(informes::NuevoControl(ClaseControl::Linea, 0, 0, kAnchoUtil, 0));
     int x = 200;
     int y = 100;
     int altoBanda = 0;
@@ -282,7 +281,7 @@ informes::Informe InformeHoja(const HojaPantalla& hoja) {
     Control marca = etiqueta(QStringLiteral("QDV Informática"), 12200, 330, 3900, 200, 7);
     marca.fuente.cursiva = true;
     cabecera.controles.push_back(marca);
-    cabecera.controles.push_back(NuevoControl(ClaseControl::Linea, 0, 560, kAnchoUtil, 0));
+    cabecera.controles.push_back(informes::NuevoControl(ClaseControl::Linea, 0, 560, kAnchoUtil, 0));
     cabecera.alto = 700;
 
     SeccionInforme& cuerpo = inf.seccion(Seccion::CabeceraInforme);
@@ -295,7 +294,7 @@ informes::Informe InformeHoja(const HojaPantalla& hoja) {
     }
     for (const GrupoHoja& g : hoja.grupos) {
         cuerpo.controles.push_back(etiqueta(g.titulo, 0, y, kAnchoUtil, 260, 9, true));
-        cuerpo.controles.push_back(NuevoControl(ClaseControl::Linea, 0, y + 270, kAnchoUtil, 0));
+        cuerpo.controles.push_back(informes::NuevoControl(ClaseControl::Linea, 0, y + 270, kAnchoUtil, 0));
         y += 320;
         y = g.esTabla() ? colocarTabla(cuerpo, g, y) : colocarCampos(cuerpo, g, y);
         y += 160;

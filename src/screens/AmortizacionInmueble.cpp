@@ -57,14 +57,14 @@ const BloqueVentana kBloques[] = {
 
 // The lines of the window: caption, the member of Valores, format, column
 // name of the building's (or the first accessory's) value.
-struct Linea {
+struct LineaAmortizacion {
     const char* titulo;
     int Valores::*campo;
     const char* formato;
     const char* lista;
 };
 const QString kListaAdquisicion = QStringLiteral("****03Onerosa|O-Onerosa|Lucrativa|L-Lucrativa|Ambas|A-Ambas");
-const Linea kLineas[] = {
+const LineaAmortizacion kLineasAmortizacion[] = {
     {"Situación", &Valores::situacion, "A99  ", nullptr},
     {"Referencia catastral", &Valores::referencia, "A20  ", nullptr},
     {"Dirección", &Valores::direccion, "A75  ", nullptr},
@@ -93,7 +93,7 @@ const char* const kDetalleMejora[] = {"FechaMejora1Amor", "NIFMejora1Amor",   "I
 const char* const kFormatoMejora[] = {"F10  ", "A09  ", "D1102", "F10  ", "A09  ", "D1102",
                                       "F10  ", "A09  ", "D1102", "D1102"};
 
-double importe(const ModeloPantalla& m, int i) { return ImporteCampo(m.texto(i)); }
+double importeEn(const ModeloPantalla& m, int i) { return ImporteCampo(m.texto(i)); }
 bool presente(const ModeloPantalla& m, int i) { return !m.texto(i).trimmed().isEmpty(); }
 
 // A date that is there but is none; or there, valid and not of the year.
@@ -106,22 +106,22 @@ void fechaDelEjercicio(const ModeloPantalla& m, LineasValidacion& l, int campo, 
 }
 
 // An acquisition needs both its date and its amount.
-void adquisicion(const ModeloPantalla& m, LineasValidacion& l, int fecha, int importeCampo, const QString& nombreFecha,
+void validarAdquisicion(const ModeloPantalla& m, LineasValidacion& l, int fecha, int importeCampo, const QString& nombreFecha,
                  const QString& sinImporte, const QString& sinFecha) {
     if (presente(m, fecha)) {
         if (!FechaCampo(m.texto(fecha)).isValid()) l.fechaIncorrecta(nombreFecha, fecha);
-        else if (importe(m, importeCampo) == 0) l.agregar(sinImporte, importeCampo);
-    } else if (importe(m, importeCampo) > 0) {
+        else if (importeEn(m, importeCampo) == 0) l.agregar(sinImporte, importeCampo);
+    } else if (importeEn(m, importeCampo) > 0) {
         l.agregar(sinFecha, fecha);
     }
 }
 
 void reglasAmortizacion(const ModeloPantalla& m, LineasValidacion& l, double diasInmueble) {
-    if (importe(m, 3) > 0 && importe(m, 4) == 0)
+    if (importeEn(m, 3) > 0 && importeEn(m, 4) == 0)
         l.agregar(QStringLiteral("Debe informar el valor catastral de la construcción."), 4);
-    const bool primeroPropio = m.texto(12).trimmed() != kAmbas && importe(m, 102) == 0;
+    const bool primeroPropio = m.texto(12).trimmed() != kAmbas && importeEn(m, 102) == 0;
     if (primeroPropio)
-        adquisicion(m, l, 1, 5, QStringLiteral("Fecha adquisición del inmueble."),
+        validarAdquisicion(m, l, 1, 5, QStringLiteral("Fecha adquisición del inmueble."),
                     QStringLiteral("Se ha de informar el importe de adquisición."),
                     QStringLiteral("Se ha de informar la fecha de adquisición."));
     fechaDelEjercicio(m, l, 2, QStringLiteral("Fecha transmisión del inmueble."),
@@ -129,18 +129,18 @@ void reglasAmortizacion(const ModeloPantalla& m, LineasValidacion& l, double dia
     for (int k = 1; k <= 3; ++k) {
         const Valores& v = kBloques[k].aqui;
         const QString n = QString::number(k);
-        const bool aplica = k == 1   ? primeroPropio && importe(m, v.catastral) > 0
-                            : k == 2 ? m.texto(v.tipoAdquisicion).trimmed() != kAmbas && importe(m, v.usufructo) == 0
+        const bool aplica = k == 1   ? primeroPropio && importeEn(m, v.catastral) > 0
+                            : k == 2 ? m.texto(v.tipoAdquisicion).trimmed() != kAmbas && importeEn(m, v.usufructo) == 0
                                      : true;
         if (aplica)
-            adquisicion(m, l, v.fechaAdquisicion, v.adquisicion, QStringLiteral("Fecha adquisición del inmueble accesorio %1.").arg(n),
+            validarAdquisicion(m, l, v.fechaAdquisicion, v.adquisicion, QStringLiteral("Fecha adquisición del inmueble accesorio %1.").arg(n),
                         k == 1 ? QStringLiteral("Se ha de informar el importe de adquisición del inmueble accesorio 1 si "
                                                 "hay fecha de adquisición informada.")
                                : QStringLiteral("Se ha de informar el importe de adquisición del inmueble accesorio %1.").arg(n),
                         QStringLiteral("Se ha de informar la fecha de adquisición del inmueble accesorio %1.").arg(n));
         fechaDelEjercicio(m, l, v.fechaTransmision, QStringLiteral("Fecha transmisión del inmueble accesorio %1.").arg(n),
                           QStringLiteral("La fecha de transmisión %1 ha de ser del ejercicio ").arg(n));
-        if (importe(m, v.dias) > diasInmueble)
+        if (importeEn(m, v.dias) > diasInmueble)
             l.agregar(QStringLiteral("Los días de arrendamiento del inmueble accesorio %1 no pueden superar a los del "
                                      "inmueble arrendado.")
                           .arg(n),
@@ -151,7 +151,7 @@ void reglasAmortizacion(const ModeloPantalla& m, LineasValidacion& l, double dia
 void reglasMejoras(const ModeloPantalla& m, LineasValidacion& l) {
     const QString anoMejora = QStringLiteral("La mejora ha de ser del ejercicio ");
     fechaDelEjercicio(m, l, 0, QStringLiteral("Fecha de la realización de la mejora (1)"), anoMejora);
-    if (!presente(m, 0) && importe(m, 2) > 0)
+    if (!presente(m, 0) && importeEn(m, 2) > 0)
         l.agregar(QStringLiteral("Es obligatorio informar la fecha de la mejora."), 0);
     fechaDelEjercicio(m, l, 3, QStringLiteral("Fecha de la realización de la mejora (2)"), anoMejora);
     if (presente(m, 6) && !FechaCampo(m.texto(6)).isValid())
@@ -161,7 +161,7 @@ void reglasMejoras(const ModeloPantalla& m, LineasValidacion& l) {
 // Every value of a block, with the window's field and the screen's.
 template <class F>
 void porCampo(const BloqueVentana& b, F f) {
-    for (const Linea& l : kLineas)
+    for (const LineaAmortizacion& l : kLineasAmortizacion)
         if (b.aqui.*l.campo >= 0) f(b.aqui.*l.campo, b.padre.*l.campo);
     for (int i = 0; i < 10; ++i) f(b.aqui.mejora + i, b.padre.mejora + i);
 }
@@ -173,7 +173,7 @@ DefinicionSubPantalla DefinicionAmortizacion() {
     d.nombre = QStringLiteral("MasDatosInm_Amortizacion");
     d.titulo = QStringLiteral("Amortización de inmuebles");
     std::vector<FilaTablaDispuesta> filas;
-    for (const Linea& l : kLineas) {
+    for (const LineaAmortizacion& l : kLineasAmortizacion) {
         FilaTablaDispuesta fila{QString::fromUtf8(l.titulo), {}};
         for (const BloqueVentana& b : kBloques) {
             const int i = b.aqui.*l.campo;
@@ -232,7 +232,7 @@ std::optional<DefinicionSubPantalla> DefinicionMejorasAmortizacion(const QString
     const int total = b.aqui.mejoras;
     d.trasAceptar = [total](const ModeloPantalla& sub, ModeloPantalla& padre) {
         Moneda suma;
-        for (int i : {2, 5, 8, 9}) suma += Moneda(importe(sub, i));
+        for (int i : {2, 5, 8, 9}) suma += Moneda(importeEn(sub, i));
         padre.ponerTexto(total, textoImporte(suma));
     };
     return d;
@@ -259,7 +259,7 @@ void SesionAmortizacion::activar() {
     for (int k = 1; k <= 3; ++k) {
         const Valores& v = kBloques[k].aqui;
         if (ImporteCampo(m.texto(v.usufructo)) <= 0) continue;
-        for (const Linea& l : kLineas)
+        for (const LineaAmortizacion& l : kLineasAmortizacion)
             if (const int i = v.*l.campo; i >= v.tipoAdquisicion && i <= v.normal) m.habilitar(i, false);
     }
 }
@@ -276,7 +276,7 @@ void SesionAmortizacion::intro(int indice) {
     }
     if (indice == 11) {
         ceroSiVacio(11);
-        if (importe(m, 11) > 0) m.ponerTexto(10, kCeroComa);
+        if (importeEn(m, 11) > 0) m.ponerTexto(10, kCeroComa);
         return;
     }
     for (int k = 1; k <= 3; ++k) {
@@ -286,7 +286,7 @@ void SesionAmortizacion::intro(int indice) {
             recalcularAccesorio(k);
             return;
         }
-        if (indice == v.especial && importe(m, indice) > 0) m.ponerTexto(v.normal, kCeroComa);
+        if (indice == v.especial && importeEn(m, indice) > 0) m.ponerTexto(v.normal, kCeroComa);
     }
 }
 
@@ -314,22 +314,22 @@ bool SesionAmortizacion::calcularBloque(int k) {
     const BloqueVentana& b = kBloques[k];
     const Valores& v = b.aqui;
     DatosAmortizacion d;
-    d.adquisicion = Moneda(importe(m, v.adquisicion));
-    d.gastos = Moneda(importe(m, v.gastos));
-    d.mejorasAnteriores = Moneda(importe(m, v.anteriores));
-    d.mejorasEjercicio = Moneda(importe(m, v.mejoras));
-    d.catastral = Moneda(importe(m, v.catastral));
-    d.construccion = Moneda(importe(m, v.construccion));
+    d.adquisicion = Moneda(importeEn(m, v.adquisicion));
+    d.gastos = Moneda(importeEn(m, v.gastos));
+    d.mejorasAnteriores = Moneda(importeEn(m, v.anteriores));
+    d.mejorasEjercicio = Moneda(importeEn(m, v.mejoras));
+    d.catastral = Moneda(importeEn(m, v.catastral));
+    d.construccion = Moneda(importeEn(m, v.construccion));
     if (k == 0) {
         d.comprobado = Moneda(ImporteCampo(padre().texto(kComprobado)));
         d.dias = static_cast<int>(diasInmueble_);
         d.fechaMejora1 = FechaCampo(m.texto(v.mejora));
-        d.mejora1 = importe(m, v.mejora + 2);
+        d.mejora1 = importeEn(m, v.mejora + 2);
         d.fechaMejora2 = FechaCampo(m.texto(v.mejora + 3));
-        d.mejora2 = importe(m, v.mejora + 5);
+        d.mejora2 = importeEn(m, v.mejora + 5);
     } else {
-        d.dias = static_cast<int>(importe(m, v.dias));
-        d.omitido = k == 1 ? importe(m, v.usufructo) > 0 : importe(m, v.especial) > 0;
+        d.dias = static_cast<int>(importeEn(m, v.dias));
+        d.omitido = k == 1 ? importeEn(m, v.usufructo) > 0 : importeEn(m, v.especial) > 0;
     }
     // A base or an amount the fields cannot hold refuses the value that led to it.
     const ResultadoAmortizacion r = CalcularAmortizacion(b.bloque, d);
@@ -342,9 +342,9 @@ void SesionAmortizacion::recalcularInmueble() {
     ModeloPantalla& m = modelo();
     if (!calcularBloque(0)) {
         // No type: the base and the amount only show formatted.
-        for (int i : {9, 10}) m.ponerTexto(i, textoImporte(Moneda(importe(m, i))));
+        for (int i : {9, 10}) m.ponerTexto(i, textoImporte(Moneda(importeEn(m, i))));
     }
-    if (importe(m, 10) > 0) m.ponerTexto(11, kCeroComa);
+    if (importeEn(m, 10) > 0) m.ponerTexto(11, kCeroComa);
 }
 
 // Accessory 1 is not amortised in usufruct (its special amount goes
@@ -353,12 +353,12 @@ void SesionAmortizacion::recalcularInmueble() {
 void SesionAmortizacion::recalcularAccesorio(int k) {
     ModeloPantalla& m = modelo();
     const Valores& v = kBloques[k].aqui;
-    const bool usufructo = importe(m, v.usufructo) > 0;
+    const bool usufructo = importeEn(m, v.usufructo) > 0;
     if (k == 1 && !usufructo) m.ponerTexto(v.especial, kCero);
     // Without a type nothing is computed: the amount shows 0.
     if (!calcularBloque(k)) m.ponerTexto(v.normal, kCeroComa);
     if (k != 1 && !usufructo) m.ponerTexto(v.especial, kCero);
-    m.ponerTexto(v.base, usufructo ? kCeroComa : textoImporte(Moneda(importe(m, v.base))));
+    m.ponerTexto(v.base, usufructo ? kCeroComa : textoImporte(Moneda(importeEn(m, v.base))));
 }
 
 void SesionAmortizacion::cambio(int indice) {
@@ -446,7 +446,7 @@ void SesionAmortizacion::devolverAlPadre() {
         for (int k = 1; k <= 3; ++k) {
             // An accessory with nothing to amortise is no accessory of the row.
             const Valores& v = kBloques[k].aqui;
-            if (importe(m, v.construccion) != 0 || importe(m, v.normal) != 0 || importe(m, v.especial) != 0) continue;
+            if (importeEn(m, v.construccion) != 0 || importeEn(m, v.normal) != 0 || importeEn(m, v.especial) != 0) continue;
             if (k == 2)
                 for (int i : {v.renta, v.usufructo}) m.ponerTexto(i, kCero);
             for (int i : {v.situacion, v.referencia, v.direccion}) m.ponerTexto(i, QString());

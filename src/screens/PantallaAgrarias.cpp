@@ -48,11 +48,11 @@ const std::set<int> kProducto14 = {82, 85, 88};
 const std::set<int> kProducto15 = {83, 86, 89};
 const std::set<int> kProducto16 = {90, 91, 92};
 
-enum class Bloque { Todos, Ninguno, SinForestales, Forestales, Ganaderas };
+enum class BloqueAgrario { Todos, Ninguno, SinForestales, Forestales, Ganaderas };
 
 struct ReglaClave {
     const char* etiqueta;
-    Bloque primero;                 // fields 23 to 73
+    BloqueAgrario primero;                 // fields 23 to 73
     std::vector<std::set<int>> de;  // fields 81 to 92 enabled (empty: none)
     bool todosSalvo13 = false;      // fields 81 to 92 but product 13 on leased land
     bool todosSegundo = false;      // every field 81 to 92
@@ -60,26 +60,26 @@ struct ReglaClave {
 
 const std::vector<ReglaClave>& reglasClave() {
     static const std::vector<ReglaClave> r = {
-        {"Agrícola o ganadera susceptible de estar incluida en R.E.A.G.P.", Bloque::SinForestales, {}, false, true},
-        {"Actividad forestal susceptible de estar incluida en el R.E.A.G.P.", Bloque::Forestales, {kProducto15}},
-        {"Ganadería independiente", Bloque::Ganaderas, {}},
-        {"Servicios de cría,guarda y engorde de ganado", Bloque::Ninguno, {kProducto16}},
-        {"Otros servicios y actividades excluidas del R.E.A.G.P.", Bloque::Ninguno, {}, true},
-        {"Otros trabajos actividad forestal excluidos del R.E.A.G.P.", Bloque::Ninguno, {kProducto14, kProducto15}},
-        {"Cedente en las actividades agrícolas en régimen de aparcería", Bloque::SinForestales, {kArrendadas13}},
-        {"Cedente en las actividades forestales en régimen de aparcería", Bloque::Forestales, {}},
-        {"Transformación productos naturales", Bloque::Todos, {kArrendadas13}},
+        {"Agrícola o ganadera susceptible de estar incluida en R.E.A.G.P.", BloqueAgrario::SinForestales, {}, false, true},
+        {"Actividad forestal susceptible de estar incluida en el R.E.A.G.P.", BloqueAgrario::Forestales, {kProducto15}},
+        {"Ganadería independiente", BloqueAgrario::Ganaderas, {}},
+        {"Servicios de cría,guarda y engorde de ganado", BloqueAgrario::Ninguno, {kProducto16}},
+        {"Otros servicios y actividades excluidas del R.E.A.G.P.", BloqueAgrario::Ninguno, {}, true},
+        {"Otros trabajos actividad forestal excluidos del R.E.A.G.P.", BloqueAgrario::Ninguno, {kProducto14, kProducto15}},
+        {"Cedente en las actividades agrícolas en régimen de aparcería", BloqueAgrario::SinForestales, {kArrendadas13}},
+        {"Cedente en las actividades forestales en régimen de aparcería", BloqueAgrario::Forestales, {}},
+        {"Transformación productos naturales", BloqueAgrario::Todos, {kArrendadas13}},
     };
     return r;
 }
 
-bool habilitadoPrimero(Bloque b, int campo) {
+bool habilitadoPrimero(BloqueAgrario b, int campo) {
     switch (b) {
-    case Bloque::Todos: return true;
-    case Bloque::Ninguno: return false;
-    case Bloque::SinForestales: return !kForestales.count(campo);
-    case Bloque::Forestales: return kForestales.count(campo) != 0;
-    case Bloque::Ganaderas: return kGanaderas.count(campo) != 0;
+    case BloqueAgrario::Todos: return true;
+    case BloqueAgrario::Ninguno: return false;
+    case BloqueAgrario::SinForestales: return !kForestales.count(campo);
+    case BloqueAgrario::Forestales: return kForestales.count(campo) != 0;
+    case BloqueAgrario::Ganaderas: return kGanaderas.count(campo) != 0;
     }
     return false;
 }

@@ -11,9 +11,9 @@ namespace vex {
 
 namespace {
 
-constexpr int kClase = 4;
+constexpr int kCampoClase = 4;
 constexpr int kImporte = 5;
-constexpr int kEjercicio = 22;        // EjercicioInversion
+constexpr int kCampoEjercicio = 22;        // EjercicioInversion
 constexpr int kEnergia = 27;          // EnergeticaAnt: its caption names the energy value
 constexpr int kArrendador = 29;
 constexpr int kParado = 30;           // ParadoCatalunya
@@ -43,7 +43,7 @@ struct Clase {
     Ejercicios ejercicios;
 };
 
-Clase claseDe(QChar letra) {
+Clase claseDeduccion(QChar letra) {
     using P = PanelDeduccion;
     switch (letra.unicode()) {
     case '.': return {P::Ninguno, true, Ejercicios::Cero};
@@ -75,7 +75,7 @@ public:
                 if (e.oculto) ocultos_.insert(e.indice);
         for (int i : kLetras) ocultos_.insert(i);
         for (int i : kArrastre) ocultos_.insert(i);
-        ocultos_.insert(kEjercicio);
+        ocultos_.insert(kCampoEjercicio);
         ocultos_.insert(kDotacion);
     }
 
@@ -99,7 +99,7 @@ public:
     // Also while a row shows: the class is arranged before the later fields
     // take their stored values, which therefore stay.
     void cmpChange(ModeloPantalla& m, int indice) override {
-        if (indice == kClase) cambiarClase(m);
+        if (indice == kCampoClase) cambiarClase(m);
         if (indice == kCategoriaVehiculo) {
             const bool turismo = codigoLista(m, kCategoriaVehiculo).startsWith(u'1');
             m.habilitar(kTipoVehiculo, turismo);
@@ -117,12 +117,12 @@ public:
 
 private:
     void cambiarClase(ModeloPantalla& m) {
-        const QString codigo = codigoLista(m, kClase);
+        const QString codigo = codigoLista(m, kCampoClase);
         aplicarClase(m, codigo.isEmpty() ? QChar() : codigo.at(0).toUpper());
     }
 
     void aplicarClase(ModeloPantalla& m, QChar letra) {
-        const Clase clase = claseDe(letra);
+        const Clase clase = claseDeduccion(letra);
         mostrarPanel(m, clase.panel);
         m.habilitar(kImporte, clase.importe);
         if (!clase.importe) m.ponerTexto(kImporte, QStringLiteral("0,00"));
@@ -158,17 +158,17 @@ private:
     void situarEjercicios(ModeloPantalla& m, Ejercicios e) {
         if (e == Ejercicios::Reserva) {
             const QString grupo = GruposPanelDeduccion(PanelDeduccion::ReservaCanarias).value(0);
-            situarCampo(kEjercicio, grupo, QStringLiteral("Ejercicio inversión"));
+            situarCampo(kCampoEjercicio, grupo, QStringLiteral("Ejercicio inversión"));
             situarCampo(kDotacion, grupo, QStringLiteral("Ejercicio dotación"));
         } else if (e == Ejercicios::Empresariales) {
             // The allocation goes with the investments of the year, the year
             // with those of earlier years.
             const QStringList grupos = GruposPanelDeduccion(PanelDeduccion::Empresariales);
-            situarCampo(kEjercicio, grupos.value(1), QStringLiteral("Ejercicio"));
+            situarCampo(kCampoEjercicio, grupos.value(1), QStringLiteral("Ejercicio"));
             situarCampo(kDotacion, grupos.value(0), QStringLiteral("Año de dotación"));
         }
         const bool visibles = e == Ejercicios::Reserva || e == Ejercicios::Empresariales;
-        for (int i : {kEjercicio, kDotacion}) {
+        for (int i : {kCampoEjercicio, kDotacion}) {
             m.hacerVisible(i, visibles);
             if (e == Ejercicios::Cero) m.ponerTexto(i, QStringLiteral("0"));
         }

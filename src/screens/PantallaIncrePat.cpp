@@ -50,7 +50,7 @@ struct Total {
     int campo;
     std::vector<std::pair<int, int>> detalle;  // field, sign
 };
-const Total kTotales[] = {
+const Total kTotalesIncrePat[] = {
     {TotalPantalla::ValorAdquisicion, kAdquisicion, {{69, 1}, {70, 1}, {71, -1}}},
     {TotalPantalla::ValorTransmision, kTransmision, {{72, 1}, {73, -1}}},
     {TotalPantalla::PendienteCobro, kPendiente, {{55, 1}, {56, 1}, {57, 1}, {58, 1}, {59, 1}}},
@@ -78,7 +78,7 @@ public:
     }
 
     void total(ModeloPantalla& m, TotalPantalla t) override {
-        for (const Total& d : kTotales) {
+        for (const Total& d : kTotalesIncrePat) {
             if (d.total != t) continue;
             Moneda suma;
             for (const auto& [i, signo] : d.detalle) {

@@ -121,9 +121,9 @@ void datoDeFila(CampoEspecial& c) {
 
 // 2024 is a leap year: the screen keeps a whole year of activity as 366 days,
 // and the agency's element holds only the days of part of a year (1 to 365).
-constexpr int kDiasEjercicio = 366;
+constexpr int kDiasEjercicioFila = 366;
 
-QString diasParteDelAno(const QString& dias) { return dias.toInt() >= kDiasEjercicio ? QString() : dias; }
+QString diasParteDelAno(const QString& dias) { return dias.toInt() >= kDiasEjercicioFila ? QString() : dias; }
 
 // E010: the modules of an activity in objective estimation, from LegalRenta.
 void modulosActividad(CampoEspecial& c) {
@@ -374,9 +374,9 @@ void nifOIndicadorDeFila(CampoEspecial& c) {
     c.escribir(v);
 }
 
-using Codigo = void (*)(CampoEspecial&);
-const std::map<QString, Codigo>& codigosFila() {
-    static const std::map<QString, Codigo> tabla = {
+using CodigoFila = void (*)(CampoEspecial&);
+const std::map<QString, CodigoFila>& codigosFila() {
+    static const std::map<QString, CodigoFila> tabla = {
         {QStringLiteral("E005"), titularDeFila},
         {QStringLiteral("E006"), titularDeFilaConClave},
         {QStringLiteral("E008"), datoDeFila},

@@ -18,7 +18,7 @@ namespace vex::presentacion::m100 {
 
 namespace {
 
-constexpr int kSinRegistroActual = 3021;
+constexpr int kSinRegistroDocumento = 3021;
 constexpr int kUsoNoValidoDeNulo = 94;
 
 int indiceSeccion(int pagina, int bloque) {
@@ -364,7 +364,7 @@ void leerCampo(const db::Recordset& rs, const QString& columna, QString& valor) 
     try {
         valor = TextoCampo(rs, columna);
     } catch (const db::ErrorBD& e) {
-        if (e.codigo() != kSinRegistroActual) throw;
+        if (e.codigo() != kSinRegistroDocumento) throw;
     }
 }
 
@@ -375,7 +375,7 @@ void leerCampoNoNulo(const db::Recordset& rs, const QString& columna, QString& v
                               QStringLiteral("La columna %1 está vacía y su valor es necesario.").arg(columna));
         valor = TextoCampo(rs, columna);
     } catch (const db::ErrorBD& e) {
-        if (e.codigo() != kSinRegistroActual) throw;
+        if (e.codigo() != kSinRegistroDocumento) throw;
     }
 }
 
@@ -385,7 +385,7 @@ Moneda leerNumero(const db::Recordset& rs, const QString& columna) {
     try {
         v = rs.valor(columna);
     } catch (const db::ErrorBD& e) {
-        if (e.codigo() != kSinRegistroActual) throw;
+        if (e.codigo() != kSinRegistroDocumento) throw;
     }
     if (!v.isValid() || v.isNull()) return {};
     if (v.userType() == qMetaTypeId<Moneda>()) return v.value<Moneda>();

@@ -47,7 +47,7 @@ QString bandaDiscapacidad(const QString& grado, bool ayuda) {
     return grado == u"99" ? QStringLiteral("4") : QStringLiteral("3");
 }
 
-const QStringList kMeses = {QStringLiteral("ENERO"),  QStringLiteral("FEBRERO"),    QStringLiteral("MARZO"),
+const QStringList kMesesPatrimonio = {QStringLiteral("ENERO"),  QStringLiteral("FEBRERO"),    QStringLiteral("MARZO"),
                             QStringLiteral("ABRIL"),  QStringLiteral("MAYO"),       QStringLiteral("JUNIO"),
                             QStringLiteral("JULIO"),  QStringLiteral("AGOSTO"),     QStringLiteral("SEPTIEMBRE"),
                             QStringLiteral("OCTUBRE"), QStringLiteral("NOVIEMBRE"), QStringLiteral("DICIEMBRE")};
@@ -241,7 +241,7 @@ void CampoPatrimonio::parteFecha() {
     QString v;
     switch (linea().Casilla) {
     case 1: v = QString::number(d.day()); break;
-    case 2: v = kMeses.at(d.month() - 1); break;
+    case 2: v = kMesesPatrimonio.at(d.month() - 1); break;
     case 3: v = ano; break;
     case 4: v = ano.size() == 4 ? ano.right(2) : ano; break;
     case 5: v = ano.size() == 4 ? ano.right(1) : ano; break;

@@ -178,3 +178,6 @@ void VentanaImprimir::keyPressEvent(QKeyEvent* evento) {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaImprimir.h, compiled with this source instead of apart.
+#include "moc_VentanaImprimir.cpp"

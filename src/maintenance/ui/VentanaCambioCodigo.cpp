@@ -15,7 +15,9 @@
 
 namespace vex {
 
-using namespace ventanas_codigos;
+using ventanas_codigos::boton;
+using ventanas_codigos::colorearCampo;
+using ventanas_codigos::icono;
 
 VentanaCambioCodigo::VentanaCambioCodigo(ModoCambioCodigo modo, const BasesCodigo& bases,
                                          db::Recordset* contribuyentes, Buscador buscador,
@@ -141,3 +143,6 @@ bool VentanaCambioCodigo::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaCambioCodigo.h, compiled with this source instead of apart.
+#include "moc_VentanaCambioCodigo.cpp"

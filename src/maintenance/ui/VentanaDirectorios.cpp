@@ -17,7 +17,9 @@
 
 namespace vex {
 
-using namespace ventanas_codigos;
+using ventanas_codigos::boton;
+using ventanas_codigos::colorearCampo;
+using ventanas_codigos::icono;
 
 namespace {
 const QString kAyudaInformacion = QStringLiteral(" Abrir la carpeta ");
@@ -139,3 +141,6 @@ bool VentanaDirectorios::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaDirectorios.h, compiled with this source instead of apart.
+#include "moc_VentanaDirectorios.cpp"

@@ -21,7 +21,9 @@
 
 namespace vex {
 
-using namespace ventanas_codigos;
+using ventanas_codigos::boton;
+using ventanas_codigos::colorearCampo;
+using ventanas_codigos::icono;
 
 namespace {
 
@@ -225,3 +227,6 @@ void VentanaIntercambioCodigos::keyPressEvent(QKeyEvent* evento) {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaIntercambioCodigos.h, compiled with this source instead of apart.
+#include "moc_VentanaIntercambioCodigos.cpp"

@@ -12,7 +12,8 @@
 
 namespace vex {
 
-using namespace ventanas_codigos;
+using ventanas_codigos::boton;
+using ventanas_codigos::fuenteFija;
 
 namespace {
 constexpr int kRutaFichero = Qt::UserRole;
@@ -125,3 +126,6 @@ bool VentanaSeleccionCodigos::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 }  // namespace vex
+
+// The meta-object code of VentanaSeleccionCodigos.h, compiled with this source instead of apart.
+#include "moc_VentanaSeleccionCodigos.cpp"

@@ -752,3 +752,6 @@ void AbrirImpresosPan(ImpresosPan::Entorno entorno, const QString& modelo, const
 }
 
 }  // namespace vex
+
+// The meta-object code of ImpresosPan.h, compiled with this source instead of apart.
+#include "moc_ImpresosPan.cpp"
