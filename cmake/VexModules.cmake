@@ -38,6 +38,18 @@ function(_vex_necesita_moc fuentes out)
   set(${out} OFF PARENT_SCOPE)
 endfunction()
 
+# Qt's moc, told only the project's own include folders. moc reads every
+# header a header includes, through every include folder, for the macros it
+# might define: for the Qt headers that is some 650 files and nearly all of
+# the code generation's time, and none of them changes what moc writes (it
+# knows Q_OBJECT, signals, slots and Q_PROPERTY itself; an include it cannot
+# find it skips). The project's headers are still read, so a macro of ours
+# that declares signals still works.
+get_target_property(VEX_MOC_QT Qt6::moc LOCATION)
+set(VEX_MOC ${CMAKE_BINARY_DIR}/moc-proyecto.sh)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-proyecto.sh.in ${VEX_MOC} @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # Turns moc on for `tgt` when its sources need it. Qt's code generation of a
 # build tree re-runs only when a source it saw last time changes, so a window
 # source added later (one that includes its moc file) would not find it: when
@@ -47,6 +59,9 @@ function(_vex_automoc tgt fuentes)
   _vex_necesita_moc("${fuentes}" moc)
   set_target_properties(${tgt} PROPERTIES AUTOMOC ${moc})
   if(moc)
+    # The code generation reads only the target's own headers: it need not
+    # wait for the libraries the target links to be built.
+    set_target_properties(${tgt} PROPERTIES AUTOMOC_EXECUTABLE ${VEX_MOC} AUTOGEN_ORIGIN_DEPENDS OFF)
     set(f ${CMAKE_CURRENT_BINARY_DIR}/${tgt}_fuentes.txt)
     set(antes "")
     if(EXISTS ${f})
