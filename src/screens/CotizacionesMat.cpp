@@ -11,8 +11,6 @@ namespace vex {
 
 namespace {
 
-using namespace uf;
-
 // The window's fields.
 constexpr int kNifPersona = 0;
 constexpr int kMesCotizado = 1;
@@ -31,8 +29,8 @@ QString bandera(bool si) { return si ? QStringLiteral("1") : QStringLiteral("0")
 
 // The child's date: the adoption when there is one, else the birth.
 QDate fechaHijo(const ModeloPantalla& padre) {
-    const QString adopcion = padre.texto(kAdopcion).trimmed();
-    return FechaCampo(adopcion.isEmpty() ? padre.texto(kNacimiento) : adopcion);
+    const QString adopcion = padre.texto(uf::kAdopcion).trimmed();
+    return FechaCampo(adopcion.isEmpty() ? padre.texto(uf::kNacimiento) : adopcion);
 }
 
 }  // namespace
@@ -159,11 +157,11 @@ DefinicionSubPantalla DefinicionCotizacionesMat() {
 }
 
 std::vector<int> CamposEscritosCotizacionesMat() {
-    std::vector<int> r = {kAltaSegSoc,        kMesCotiza,      kAnoCotiza,          kGuarderiasMaternidad,
-                          kImporteMaternidad, kMesesMaternidad, kDeduccionGuarderia, kMesesGuarderia};
+    std::vector<int> r = {uf::kAltaSegSoc,        uf::kMesCotiza,      uf::kAnoCotiza,          uf::kGuarderiasMaternidad,
+                          uf::kImporteMaternidad, uf::kMesesMaternidad, uf::kDeduccionGuarderia, uf::kMesesGuarderia};
     for (int mes = 0; mes < 12; ++mes) {
-        r.push_back(kMesGuarderia01 + mes);
-        r.push_back(kInfancia01 + mes);
+        r.push_back(uf::kMesGuarderia01 + mes);
+        r.push_back(uf::kInfancia01 + mes);
     }
     return r;
 }
@@ -203,17 +201,17 @@ void SesionCotizacionesMat::presentar() {
         m.ponerTexto(kNifPersona, conyuge.nif);
         m.ponerTexto(kNombrePersona, conyuge.apellido1 + u' ' + conyuge.apellido2 + QStringLiteral(", ") + conyuge.nombre);
     }
-    m.ponerTexto(kGuarderiasPersona, padre_.texto(kGuarderiasMaternidad));
-    datos_.prestacion = marcado(padre_.texto(kAltaSegSoc));
+    m.ponerTexto(kGuarderiasPersona, padre_.texto(uf::kGuarderiasMaternidad));
+    datos_.prestacion = marcado(padre_.texto(uf::kAltaSegSoc));
     m.habilitar(kMesCotizado, !datos_.prestacion);
     m.habilitar(kAnoCotizado, !datos_.prestacion);
     if (!datos_.prestacion) {
-        if (EnteroCampo(padre_.texto(kMesCotiza)) > 0) m.ponerTexto(kMesCotizado, padre_.texto(kMesCotiza));
-        if (EnteroCampo(padre_.texto(kAnoCotiza)) > 0) m.ponerTexto(kAnoCotizado, padre_.texto(kAnoCotiza));
+        if (EnteroCampo(padre_.texto(uf::kMesCotiza)) > 0) m.ponerTexto(kMesCotizado, padre_.texto(uf::kMesCotiza));
+        if (EnteroCampo(padre_.texto(uf::kAnoCotiza)) > 0) m.ponerTexto(kAnoCotizado, padre_.texto(uf::kAnoCotiza));
     }
     for (int mes = 1; mes <= 12; ++mes) {
-        datos_.guarderia[m0(mes)] = marcado(padre_.texto(kMesGuarderia01 + mes - 1));
-        datos_.complemento[m0(mes)] = marcado(padre_.texto(kInfancia01 + mes - 1));
+        datos_.guarderia[m0(mes)] = marcado(padre_.texto(uf::kMesGuarderia01 + mes - 1));
+        datos_.complemento[m0(mes)] = marcado(padre_.texto(uf::kInfancia01 + mes - 1));
     }
     // A child of the year went to no nursery before it was born.
     const QDate hijo = fechaHijo(padre_);
@@ -250,7 +248,7 @@ void SesionCotizacionesMat::marcarGuarderia(int mes, bool si) {
 
 void SesionCotizacionesMat::leerCampos() {
     datos_.nacimiento = fechaHijo(padre_);
-    datos_.fallecimiento = FechaCampo(padre_.texto(kFallecimiento));
+    datos_.fallecimiento = FechaCampo(padre_.texto(uf::kFallecimiento));
     datos_.guarderias = Moneda(ImporteCampo(modelo_->texto(kGuarderiasPersona)));
     datos_.mes = EnteroCampo(modelo_->texto(kMesCotizado));
     datos_.ano = EnteroCampo(modelo_->texto(kAnoCotizado));
@@ -292,20 +290,20 @@ bool SesionCotizacionesMat::aceptar() {
     totales_ = CalcularTotalesMaternidad(datos_);
     avisar();
 
-    padre_.ponerTexto(kAltaSegSoc, bandera(datos_.prestacion));
-    padre_.ponerTexto(kMesCotiza, m.texto(kMesCotizado));
-    padre_.ponerTexto(kAnoCotiza, m.texto(kAnoCotizado));
-    padre_.ponerTexto(kGuarderiasMaternidad, m.texto(kGuarderiasPersona));
-    const bool sinGuarderia = ImporteCampo(padre_.texto(kGuarderiasMaternidad)) == 0;
+    padre_.ponerTexto(uf::kAltaSegSoc, bandera(datos_.prestacion));
+    padre_.ponerTexto(uf::kMesCotiza, m.texto(kMesCotizado));
+    padre_.ponerTexto(uf::kAnoCotiza, m.texto(kAnoCotizado));
+    padre_.ponerTexto(uf::kGuarderiasMaternidad, m.texto(kGuarderiasPersona));
+    const bool sinGuarderia = ImporteCampo(padre_.texto(uf::kGuarderiasMaternidad)) == 0;
     for (int mes = 1; mes <= 12; ++mes) {
-        padre_.ponerTexto(kMesGuarderia01 + mes - 1, bandera(!sinGuarderia && datos_.guarderia[m0(mes)]));
-        padre_.ponerTexto(kInfancia01 + mes - 1, bandera(datos_.complemento[m0(mes)]));
+        padre_.ponerTexto(uf::kMesGuarderia01 + mes - 1, bandera(!sinGuarderia && datos_.guarderia[m0(mes)]));
+        padre_.ponerTexto(uf::kInfancia01 + mes - 1, bandera(datos_.complemento[m0(mes)]));
     }
-    padre_.ponerTexto(kImporteMaternidad, textoDeduccion());
-    const bool sinDeduccion = ImporteCampo(padre_.texto(kImporteMaternidad)) == 0;
-    padre_.ponerTexto(kMesesMaternidad, QString::number(sinDeduccion ? 0 : totales_.meses));
-    padre_.ponerTexto(kDeduccionGuarderia, textoIncremento());
-    padre_.ponerTexto(kMesesGuarderia, QString::number(sinGuarderia ? 0 : totales_.mesesGuarderia));
+    padre_.ponerTexto(uf::kImporteMaternidad, textoDeduccion());
+    const bool sinDeduccion = ImporteCampo(padre_.texto(uf::kImporteMaternidad)) == 0;
+    padre_.ponerTexto(uf::kMesesMaternidad, QString::number(sinDeduccion ? 0 : totales_.meses));
+    padre_.ponerTexto(uf::kDeduccionGuarderia, textoIncremento());
+    padre_.ponerTexto(uf::kMesesGuarderia, QString::number(sinGuarderia ? 0 : totales_.mesesGuarderia));
     // The row now holds a deduction it has not stored: leaving asks to save it.
     padre_.marcarSinGrabar();
     return true;

@@ -13,8 +13,6 @@ namespace vex {
 
 namespace {
 
-using namespace uf;
-
 const QString kInformacionUF = QStringLiteral("Información");
 
 // The maternity and nursery block of a child, with what each field shows
@@ -24,9 +22,9 @@ struct CampoMaternidad {
     const char* neutro;
 };
 const CampoMaternidad kBloqueMaternidad[] = {
-    {kAnticipo, "0,00"},          {kMesesMaternidad, "0"},        {kGuarderiasMaternidad, "0,00"},
-    {kMesesGuarderia, "0"},       {kImporteMaternidad, "0,00"},   {kAplica, "Declarante"},
-    {kDeduccionGuarderia, "0,00"},
+    {uf::kAnticipo, "0,00"},          {uf::kMesesMaternidad, "0"},        {uf::kGuarderiasMaternidad, "0,00"},
+    {uf::kMesesGuarderia, "0"},       {uf::kImporteMaternidad, "0,00"},   {uf::kAplica, "Declarante"},
+    {uf::kDeduccionGuarderia, "0,00"},
 };
 
 QChar primeraLetra(const QString& t) { return t.isEmpty() ? QChar() : t.at(0).toUpper(); }
@@ -35,15 +33,15 @@ class GanchosMiembrosUF final : public GanchosCategoria {
 public:
     GanchosMiembrosUF(ContextoCategoria* c, FilasCategoria* f) : GanchosCategoria(c, f) {
         agregarImagen(QStringLiteral("ImBrw"), QStringLiteral("..."), QStringLiteral(" Ctrl+L  Lista de Ayuda "),
-                      {kTipoVia, kPoblacion, kCodigoPoblacion, kPaisUE}, true);
+                      {uf::kTipoVia, uf::kPoblacion, uf::kCodigoPoblacion, uf::kPaisUE}, true);
         agregarImagen(QStringLiteral("ImSel"), QStringLiteral("Más"), QStringLiteral(" Datos adicionales de discapacidad "),
-                      {kDiscapacidad});
+                      {uf::kDiscapacidad});
         agregarImagen(QStringLiteral("ImSel2"), QStringLiteral("Más"), QStringLiteral(" Gastos en guarderías "),
-                      {kGuarderias});
+                      {uf::kGuarderias});
         agregarImagen(QStringLiteral("ImCot"), QStringLiteral("Más"), QStringLiteral(" Deducción por maternidad "),
-                      {kImporteMaternidad});
+                      {uf::kImporteMaternidad});
         agregarImagen(QStringLiteral("ImGuar"), QStringLiteral("Más"), QStringLiteral(" Deducción por guarderías "),
-                      {kDeduccionGuarderia});
+                      {uf::kDeduccionGuarderia});
         // The regional nursery expenses have a sub-screen in Castilla-La Mancha and Canarias only.
         mostrarImagen(QStringLiteral("ImSel2"), guarderiasRegionales());
     }
@@ -51,11 +49,11 @@ public:
     // The relationship decides what the row may carry: annual income a
     // member who is not the spouse, the maternity block a child.
     void cmpChange(ModeloPantalla& m, int indice) override {
-        if (indice != kParentesco) return;
-        const QChar letra = primeraLetra(m.texto(kParentesco));
+        if (indice != uf::kParentesco) return;
+        const QChar letra = primeraLetra(m.texto(uf::kParentesco));
         const bool conyuge = letra == u'C';
-        m.habilitar(kRentas, !conyuge);
-        if (conyuge) m.ponerTexto(kRentas, QStringLiteral("0,00"));
+        m.habilitar(uf::kRentas, !conyuge);
+        if (conyuge) m.ponerTexto(uf::kRentas, QStringLiteral("0,00"));
         const bool hijo = letra == u'H';
         for (const CampoMaternidad& c : kBloqueMaternidad) {
             m.habilitar(c.indice, hijo);
@@ -68,19 +66,19 @@ public:
     // QuienAplicaMaternidad: a child's deduction goes by default to the
     // mother. Written into the field only; the next save stores it.
     void quienAplicaMaternidad(ModeloPantalla& m) override {
-        if (primeraLetra(m.texto(kParentesco)) != u'H' || !m.texto(kAplica).trimmed().isEmpty()) return;
+        if (primeraLetra(m.texto(uf::kParentesco)) != u'H' || !m.texto(uf::kAplica).trimmed().isEmpty()) return;
         const QString declarante = contexto().texto(55);
         DatosConyuge d;
         const QString conyuge =
             contexto().aplicacion && ExisteConyuge(*contexto().aplicacion, contexto().codigo, &d) ? d.sexo.mid(2) : QString();
         if (declarante == conyuge || declarante.toUpper().startsWith(u'M'))
-            m.ponerTexto(kAplica, QStringLiteral("Declarante"));
+            m.ponerTexto(uf::kAplica, QStringLiteral("Declarante"));
         else if (conyuge.startsWith(u'M'))
-            m.ponerTexto(kAplica, QStringLiteral("Cónyuge"));
+            m.ponerTexto(uf::kAplica, QStringLiteral("Cónyuge"));
     }
 
     void opDuplicarReg(ModeloPantalla& m) override {
-        if (primeraLetra(m.texto(kParentesco)) == u'C') {
+        if (primeraLetra(m.texto(uf::kParentesco)) == u'C') {
             avisar(QStringLiteral("El Cónyuge no se permite duplicar."), kInformacionUF);
             return;
         }
@@ -88,12 +86,13 @@ public:
     }
 
     RespuestaTecla tecla(ModeloPantalla& m, int indice, const PulsacionTecla& p) override {
-        if (esControlL(p) && (indice == kTipoVia || indice == kPoblacion || indice == kCodigoPoblacion))
+        if (esControlL(p) && (indice == uf::kTipoVia || indice == uf::kPoblacion || indice == uf::kCodigoPoblacion))
             return {true, lista(m, indice)};
-        if (esIntroSolo(p) && (indice == kNif || indice == kNifOtroPadre)) validarNifCampo(m, indice);
+        if (esIntroSolo(p) && (indice == uf::kNif || indice == uf::kNifOtroPadre)) validarNifCampo(m, indice);
         if (!tecleaAlgo(p)) return {};
-        if (indice == kGuarderias && guarderiasRegionales()) return {true, guarderiasUF()};
-        for (int i : {kMesesGuarderia, kMesesMaternidad, kGuarderiasMaternidad, kImporteMaternidad, kDeduccionGuarderia})
+        if (indice == uf::kGuarderias && guarderiasRegionales()) return {true, guarderiasUF()};
+        for (int i :
+             {uf::kMesesGuarderia, uf::kMesesMaternidad, uf::kGuarderiasMaternidad, uf::kImporteMaternidad, uf::kDeduccionGuarderia})
             if (indice == i) return {true, mesesGuarderia(m)};
         return {};
     }
@@ -118,32 +117,32 @@ private:
 
     static PeticionPantalla lista(const ModeloPantalla& m, int indice) {
         switch (indice) {
-        case kTipoVia: return PeticionPantalla::listaSeleccion(TipoListaSeleccion::TipoDeVia, QStringLiteral("UF"));
-        case kPoblacion:
-        case kCodigoPoblacion: {
+        case uf::kTipoVia: return PeticionPantalla::listaSeleccion(TipoListaSeleccion::TipoDeVia, QStringLiteral("UF"));
+        case uf::kPoblacion:
+        case uf::kCodigoPoblacion: {
             PeticionPantalla p = PeticionPantalla::listaSeleccion(TipoListaSeleccion::Municipio, {}, m.texto(indice));
             p.pegar = QStringLiteral("FAM");
             return p;
         }
-        case kPaisUE: return PeticionPantalla::listaSeleccion(TipoListaSeleccion::Pais, QStringLiteral("UE"));
+        case uf::kPaisUE: return PeticionPantalla::listaSeleccion(TipoListaSeleccion::Pais, QStringLiteral("UE"));
         default: return {};
         }
     }
 
     PeticionPantalla discapacidad(ModeloPantalla& m) {
-        if (m.texto(kNif).trimmed().isEmpty()) {
+        if (m.texto(uf::kNif).trimmed().isEmpty()) {
             avisar(QStringLiteral("Para rellenar los datos adicionales es obligatorio tener el NIF informado."),
                    kInformacionUF);
-            m.pedirFoco(kNif);
+            m.pedirFoco(uf::kNif);
             return {};
         }
-        if (m.texto(kParentesco) == QLatin1String("Cónyuge"))
+        if (m.texto(uf::kParentesco) == QLatin1String("Cónyuge"))
             return PeticionPantalla::subPantalla(QStringLiteral("MasDatosGradoMinConyuge"), -1, QStringLiteral("Otros"));
-        return PeticionPantalla::subPantalla(QStringLiteral("MasDatosGradoMin"), kDiscapacidad);
+        return PeticionPantalla::subPantalla(QStringLiteral("MasDatosGradoMin"), uf::kDiscapacidad);
     }
 
     static PeticionPantalla guarderiasUF() {
-        return PeticionPantalla::subPantalla(QStringLiteral("MasDatosUF_Guarderias"), kGuarderias);
+        return PeticionPantalla::subPantalla(QStringLiteral("MasDatosUF_Guarderias"), uf::kGuarderias);
     }
 
     bool hayConyuge() {
@@ -152,7 +151,7 @@ private:
 
     // The deduction of a spouse needs the spouse's row.
     bool conyugeParaAplicar(const ModeloPantalla& m) {
-        if (!m.texto(kAplica).startsWith(u'C') || hayConyuge()) return true;
+        if (!m.texto(uf::kAplica).startsWith(u'C') || hayConyuge()) return true;
         avisar(QStringLiteral("No existe Cónyuge pada poder aplicar esta deducción."), kInformacionUF);
         return false;
     }
@@ -170,38 +169,38 @@ private:
     }
 
     bool quienAplica(ModeloPantalla& m, const QString& mensaje) {
-        if (!m.texto(kAplica).trimmed().isEmpty()) return true;
+        if (!m.texto(uf::kAplica).trimmed().isEmpty()) return true;
         avisar(mensaje, kInformacionUF);
-        m.pedirFoco(kAplica);
+        m.pedirFoco(uf::kAplica);
         return false;
     }
 
     // ImCot: the maternity months.
     PeticionPantalla mesesMaternidad(ModeloPantalla& m) {
-        const CampoPantalla* c = m.campo(kImporteMaternidad);
+        const CampoPantalla* c = m.campo(uf::kImporteMaternidad);
         if (!c || !c->habilitado || !conyugeParaAplicar(m) || !grabadaConFamilia() ||
             !quienAplica(m, QStringLiteral("Se ha de informar a quién se le aplica la deducción por maternidad.")))
             return {};
-        return PeticionPantalla::subPantalla(QStringLiteral("CotizacionesMat"), kImporteMaternidad, m.texto(kAplica));
+        return PeticionPantalla::subPantalla(QStringLiteral("CotizacionesMat"), uf::kImporteMaternidad, m.texto(uf::kAplica));
     }
 
     // ImGuar: the nursery months (the same sub-screen), for a child of up to four.
     PeticionPantalla mesesGuarderia(ModeloPantalla& m) {
-        const CampoPantalla* c = m.campo(kGuarderiasMaternidad);
+        const CampoPantalla* c = m.campo(uf::kGuarderiasMaternidad);
         if (!c || !c->habilitado || !conyugeParaAplicar(m)) return {};
-        const QString adopcion = m.texto(kAdopcion).trimmed();
-        const QDate fecha = FechaCampo(adopcion.isEmpty() ? m.texto(kNacimiento) : adopcion);
+        const QString adopcion = m.texto(uf::kAdopcion).trimmed();
+        const QDate fecha = FechaCampo(adopcion.isEmpty() ? m.texto(uf::kNacimiento) : adopcion);
         if (fecha.isValid() && 2025 - fecha.year() > 4) {
             avisar(QStringLiteral("Si el hijo es mayor de 4 años no se puede aplicar esta deducción."), kInformacionUF);
-            m.pedirFoco(kNacimiento);
-            m.ponerTexto(kMesesGuarderia, QStringLiteral("0"));
-            m.ponerTexto(kGuarderiasMaternidad, QStringLiteral("0"));
+            m.pedirFoco(uf::kNacimiento);
+            m.ponerTexto(uf::kMesesGuarderia, QStringLiteral("0"));
+            m.ponerTexto(uf::kGuarderiasMaternidad, QStringLiteral("0"));
             return {};
         }
         if (!grabadaConFamilia() ||
             !quienAplica(m, QStringLiteral("Se ha de informar a quién se le aplica la deducción por guarderías.")))
             return {};
-        return PeticionPantalla::subPantalla(QStringLiteral("CotizacionesMat"), kDeduccionGuarderia, m.texto(kAplica));
+        return PeticionPantalla::subPantalla(QStringLiteral("CotizacionesMat"), uf::kDeduccionGuarderia, m.texto(uf::kAplica));
     }
 };
 

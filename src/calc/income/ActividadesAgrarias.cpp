@@ -7,7 +7,9 @@
 
 namespace vex::calc {
 
-using namespace actividades;
+using actividades::Importes;
+using actividades::contador;
+using actividades::titular;
 
 namespace {
 
@@ -441,7 +443,7 @@ private:
         d(989) = clave[0].digitValue();
         d(990) = contador(fila);
         if (fila.si(QStringLiteral("CriterioCobrosPagos"))) d(994) = 1;
-        d(905) = codigoTitular(e, slot, letra, kTablaAgrarias, fila);
+        d(905) = actividades::codigoTitular(e, slot, letra, kTablaAgrarias, fila);
     }
 
     // The products, the indices applied and the yields of the detail.

@@ -6,7 +6,9 @@
 
 namespace vex::calc {
 
-using namespace actividades;
+using actividades::Importes;
+using actividades::contador;
+using actividades::titular;
 
 namespace {
 
@@ -233,7 +235,7 @@ private:
         auto d = [&](int casilla) -> Moneda& { return t(casilla, destino); };
         d(323) += retenciones;
         if (fila.si(QStringLiteral("InicioActividad"))) d(777) = 1;
-        d(260) = codigoTitular(e, slot, perceptor, kTablaDirectas, fila);
+        d(260) = actividades::codigoTitular(e, slot, perceptor, kTablaDirectas, fila);
         d(261) = 0;
         d(262) = simplificada ? 2 : 1;
         d(263) = contador(fila);

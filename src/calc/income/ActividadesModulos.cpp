@@ -8,7 +8,9 @@
 
 namespace vex::calc {
 
-using namespace actividades;
+using actividades::Importes;
+using actividades::contador;
+using actividades::titular;
 
 namespace {
 
@@ -215,7 +217,7 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
         t(2, SlotAnexo) = 991;
     }
     auto o = [&](int casilla) -> Moneda& { return t(casilla, destino); };
-    o(517) = codigoTitular(e, slot, quien, kTablaModulos, fila);
+    o(517) = actividades::codigoTitular(e, slot, quien, kTablaModulos, fila);
     o(991) = contador(fila);
     if (fila.si(QStringLiteral("CriterioCobrosPagos"))) o(549) = 1;
     o(550) = importe("Retencion");

@@ -12,7 +12,7 @@ namespace {
 // Descendants of 25 or more without this disability are neither placed nor counted.
 bool sinMinimoPorEdad(int edad, int discapacidad, int gradoMinimo) { return edad >= 25 && discapacidad < gradoMinimo; }
 
-Moneda contador(const Fila& f) { return Moneda(f.entero(QStringLiteral("Contador"))); }
+Moneda contadorMiembro(const Fila& f) { return Moneda(f.entero(QStringLiteral("Contador"))); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void AsignarDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int ed
         // Past the ten places the overflow box keeps the last one.
         if (t(1389, slot) > 0) casilla = 3241;
     }
-    t(casilla, slot) = contador(miembro);
+    t(casilla, slot) = contadorMiembro(miembro);
 }
 
 void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const PersonaFila& titular) {
@@ -43,7 +43,7 @@ void AsignarAscendiente(EstadoCalculo& e, const Fila& miembro, int slot, const P
             casilla = c;
             break;
         }
-    t(casilla, slot) = contador(miembro);
+    t(casilla, slot) = contadorMiembro(miembro);
 }
 
 void RegistrarMiembro(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int discapacidad) {

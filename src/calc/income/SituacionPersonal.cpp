@@ -11,7 +11,7 @@ namespace vex::calc {
 namespace {
 
 // The eight working amounts of one slot visit.
-struct Importes {
+struct ImportesPersona {
     Moneda personalEstatal;
     Moneda personalAutonomico;
     Moneda edadEstatal;
@@ -56,7 +56,7 @@ public:
         // One visit of the family steps across every slot.
         visita.emplace(VisitaFamilia{filas, modalidad, 0});
         for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
-            Importes im = importesPersona();
+            ImportesPersona im = importesPersona();
             bool comun = true;
             if (e.esConjunta(s))
                 slotConjunto(s, im);
@@ -136,8 +136,8 @@ private:
     }
 
     // 4. The person's amounts.
-    Importes importesPersona() const {
-        Importes im;
+    ImportesPersona importesPersona() const {
+        ImportesPersona im;
         im.personalEstatal = me.personal;
         im.personalAutonomico = ma.personal;
         if (d33 && !d65) {
@@ -156,12 +156,12 @@ private:
         return im;
     }
 
-    void incrementosEdad(Importes& im) {
+    void incrementosEdad(ImportesPersona& im) {
         im.edadEstatal = e75 ? me.edad75 : me.edad65;
         im.edadAutonomico = e75 ? ma.edad75 : ma.edad65;
     }
 
-    void slotConjunto(int s, Importes& im) {
+    void slotConjunto(int s, ImportesPersona& im) {
         C(409, s) = d.comunidad;
         // 5. Joint slot.
         C(62, s) = importes.reduccionConjunta.matrimonio;
@@ -195,7 +195,7 @@ private:
     }
 
     // Whether the slot is the person's own: only then does the common part follow.
-    bool slotIndividual(int s, Importes& im) {
+    bool slotIndividual(int s, ImportesPersona& im) {
         if (persona == Persona::Declarante && cx.ConyugeNoContribuyenteMarca == QLatin1String("0"))
             C(1110, s) = 1;
         // 6. Individual slot.
@@ -249,12 +249,12 @@ private:
     }
 
     // 8. Common part of the own slot and the joint slot.
-    void parteComun(int s, Importes& im) {
+    void parteComun(int s, ImportesPersona& im) {
         if (e.esConjunta(s)) C(182, s) += 1;
         if (sinPareja) {
             C(708, s) = autonomicos.sinConyuge01;
             C(1576, s) = autonomicos.sinConyuge05;
-            if (persona == Persona::Conyuge) im = Importes{};
+            if (persona == Persona::Conyuge) im = ImportesPersona{};
         }
         // The personal minimum counts once; every spouse adds its increments.
         if (C(61, s) == 0) C(61, s) = im.personalEstatal;

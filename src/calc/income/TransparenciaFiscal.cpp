@@ -4,7 +4,9 @@
 
 namespace vex::calc {
 
-using namespace actividades;
+using actividades::Importes;
+using actividades::contador;
+using actividades::titular;
 
 namespace {
 
@@ -37,7 +39,7 @@ public:
 private:
     Moneda parte(const char* columna) const { return importe.parte(columna, coeficiente); }
     Moneda codigo() const {
-        return sinTitular ? 1 : codigoTitular(e, slot, persona, kTablaTransparencia, fila);
+        return sinTitular ? 1 : actividades::codigoTitular(e, slot, persona, kTablaTransparencia, fila);
     }
 
     // The holder and the tax period of the row.
