@@ -8,6 +8,7 @@
 #include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -71,10 +72,8 @@ protected:
     void SetUp() override {
         rutaGen = carpeta.ruta("GEN25.MDB");
         rutaApl = carpeta.ruta("VEX25.MDB");
-        ASSERT_TRUE(general.crear(rutaGen));
-        crearTablas(general, BaseEsquema::General);
-        ASSERT_TRUE(aplicacion.crear(rutaApl));
-        crearTablas(aplicacion, BaseEsquema::Aplicacion);
+        ASSERT_TRUE(prueba::crearBase(general, rutaGen, BaseEsquema::General));
+        ASSERT_TRUE(prueba::crearBase(aplicacion, rutaApl, BaseEsquema::Aplicacion));
         for (const char* c : {"ABC", "OTRO"})
             general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2) VALUES (?, 1)", {c});
         // Rows of both codes in many tables of the application file.

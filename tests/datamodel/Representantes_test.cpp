@@ -5,6 +5,7 @@
 #include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,7 @@ TEST(Representantes, AltaActualizacionYBusqueda) {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados msg;
     db::BaseDatos bd;
-    ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-    crearTablas(bd, BaseEsquema::Aplicacion);
+    ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     auto rs = db::abrirTabla(bd, "Representantes");
 
     EXPECT_FALSE(BuscarRepresentante(rs, "12345678Z").has_value());

@@ -36,10 +36,8 @@ struct DatosCodigos {
     void crear(const CarpetaPrueba& c, const QString& sub) {
         carpeta = c.ruta(sub) + QLatin1Char('/');
         QDir().mkpath(carpeta);
-        ASSERT_TRUE(general.crear(carpeta + QStringLiteral("GEN25.MDB")));
-        crearTablas(general, BaseEsquema::General);
-        ASSERT_TRUE(aplicacion.crear(carpeta + QStringLiteral("VEX25.MDB")));
-        crearTablas(aplicacion, BaseEsquema::Aplicacion);
+        ASSERT_TRUE(prueba::crearBase(general, carpeta + QStringLiteral("GEN25.MDB"), BaseEsquema::General));
+        ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta + QStringLiteral("VEX25.MDB"), BaseEsquema::Aplicacion));
     }
     BasesCodigo bases() { return {&general, &aplicacion}; }
     db::BaseDatos& de(const QString& tabla) {

@@ -51,8 +51,7 @@ struct Ejercicios {
         copiar(plantillas + QStringLiteral("_VEX25.MDB"), datos(QStringLiteral("VEX25.MDB")));
         if (conResultados) {
             db::BaseDatos bd;
-            bd.crear(anterior(QStringLiteral("QDVTemp24.Mdb")));
-            crearTablas(bd, BaseEsquema::Temporal);
+            prueba::crearBase(bd, anterior(QStringLiteral("QDVTemp24.Mdb")), BaseEsquema::Temporal);
         }
     }
     static void copiar(const QString& de, const QString& a) {

@@ -157,8 +157,7 @@ TEST(SesionResultados, BaseDelEjercicioAnterior) {
     EXPECT_FALSE(s.hayEjercicioAnterior());
     // Last year's program wrote the name in its own letter case.
     db::BaseDatos anterior;
-    ASSERT_TRUE(anterior.crear(temporal + QStringLiteral("QDVTemp24.Mdb")));
-    crearTablas(anterior, BaseEsquema::Temporal);
+    ASSERT_TRUE(prueba::crearBase(anterior, temporal + QStringLiteral("QDVTemp24.Mdb"), BaseEsquema::Temporal));
     anterior.cerrar();
     EXPECT_EQ(FicheroEjercicioAnterior(temporal), temporal + QStringLiteral("QDVTemp24.Mdb"));
     s.abrirEjercicioAnterior(temporal);

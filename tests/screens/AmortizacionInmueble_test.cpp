@@ -10,6 +10,7 @@
 #include "screens/ModeloPrueba.h"
 #include "screens/PantallaCategoria.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,7 @@ struct Fila {
 class MasDatosAmortizacion : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     void abrir(const Fila& f = {}) {
         bd.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, TipoInmueble, Titular, TipoAdquisicionAmor, "

@@ -7,6 +7,7 @@
 #include "db/BaseDatos.h"
 #include "screens/PantallaCategoria.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,7 @@ inline const PulsacionTecla kTeclaLetra{Qt::Key_A, Qt::NoModifier, "a"};
 class PruebaCategoria : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     // The taxpayer screen beneath: code "ABC" of `comunidad` (field 29 as typed).
     static CampoContribuyente contribuyente(const QString& comunidad = "12") {

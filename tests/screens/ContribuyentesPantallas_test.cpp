@@ -6,6 +6,7 @@
 #include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +99,7 @@ TEST(ExisteConyugeParen, EstadoCivilFrenteAlConyuge) {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados msg;
     db::BaseDatos bd;
-    ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-    crearTablas(bd, BaseEsquema::Aplicacion);
+    ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     const auto miembro = [&](const char* codigo, const char* parentesco, const char* calcular, const QVariant& muerte) {
         bd.ejecutar("INSERT INTO MiembrosUF (Codigo, Parentesco, Calcular, FechaFallecimiento) VALUES (?, ?, ?, ?)",
                     {codigo, parentesco, calcular, muerte});

@@ -7,6 +7,7 @@
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "screens/ModeloPrueba.h"
 #include "support/MensajesGuionizados.h"
 
@@ -21,8 +22,7 @@ class CotizacionesVentana : public ::testing::Test {
 protected:
     void SetUp() override {
         ruta = carpeta.ruta("VEX25.MDB");
-        ASSERT_TRUE(bd.crear(ruta));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, ruta, BaseEsquema::Aplicacion));
     }
     void conyuge() {
         bd.ejecutar("INSERT INTO MiembrosUF (Codigo, Parentesco, NIF, Apellido1, Apellido2, Nombre) "

@@ -10,6 +10,7 @@
 #include "db/BaseDatos.h"
 #include "screens/ModeloPrueba.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <QFile>
@@ -28,8 +29,7 @@ namespace {
 class IncrePat : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     // A gain of class `clase` (stored value) and the screen showing it.
     void abrir(const QString& clase = QStringLiteral("2-Bienes inmuebles"), const QString& extra = {}) {

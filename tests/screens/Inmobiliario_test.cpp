@@ -11,6 +11,7 @@
 #include "db/BaseDatos.h"
 #include "screens/ModeloPrueba.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,7 @@ const QString kVA = QStringLiteral("VA-Vivienda arrendada (con reducción)");
 class Inmobiliario : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     // One property of `tipo` (stored value) and the screen showing it.
     void abrir(const QString& tipo = kVA, const QString& accesorio = "No") {

@@ -13,6 +13,7 @@
 #include "records/CamposCatalogo.h"
 #include "records/Marco.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,7 @@ class Categoria : public ::testing::Test {
 protected:
     void SetUp() override {
         ruta = carpeta.ruta("VEX25.MDB");
-        ASSERT_TRUE(bd.crear(ruta));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, ruta, BaseEsquema::Aplicacion));
     }
     // A module row of "SUPERFICIE DEL LOCAL" that passes the rules.
     void filaModulo(const QString& codigo, int dias) {

@@ -32,8 +32,7 @@ class Actividades : public PruebaCategoria {
 protected:
     void SetUp() override {
         PruebaCategoria::SetUp();
-        ASSERT_TRUE(legal.crear(carpeta.ruta("_LEGAL25.MDB")));
-        ASSERT_TRUE(crearTablas(legal, BaseEsquema::Legal));
+        ASSERT_TRUE(prueba::crearBase(legal, carpeta, "_LEGAL25.MDB", BaseEsquema::Legal));
         modulos::grabarModulos(
             legal, {epigrafe("6431", "PESCADOS", {{"Personal asalariado", 3823.25}, {"Personal no asalariado", 13296.36}}),
                     epigrafe("6441", "PAN", {{"Personal asalariado de fabricación", 6248.22},

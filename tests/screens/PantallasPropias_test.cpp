@@ -7,6 +7,7 @@
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "screens/ModeloPrueba.h"
 #include "support/MensajesGuionizados.h"
 
@@ -25,8 +26,7 @@ namespace {
 class Propias : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     // The taxpayer screen beneath: a woman or a man of `comunidad`.
     static CampoContribuyente contribuyente(const QString& sexo = "Mujer", const QString& comunidad = "12") {

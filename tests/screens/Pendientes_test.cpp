@@ -11,6 +11,7 @@
 #include "db/BaseDatos.h"
 #include "screens/ModeloPrueba.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,7 @@ namespace {
 class Pendientes : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     // A row of 2023 and the screen showing it, the taxpayer's taxation and
     // compensation as the taxpayer screen shows them.

@@ -12,6 +12,7 @@
 #include "screens/CotizacionesMat.h"
 #include "screens/PantallaCategoria.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "screens/ModeloPrueba.h"
 #include "support/MensajesGuionizados.h"
 
@@ -39,8 +40,7 @@ struct Padre {
 class SubPantallas : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados msg;

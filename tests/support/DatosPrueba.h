@@ -20,9 +20,15 @@ class CarpetaPrueba;
 // A text of the test's source (UTF-8).
 inline QString q(const char* s) { return QString::fromUtf8(s); }
 
-// Creates `nombre` in `carpeta` with the tables of `base`. Gives what the
-// creation of the file gave; the tables are only made on a file created.
+// Creates `nombre` in `carpeta` (or the file `ruta`) with the tables of
+// `base`, open in `bd` as db::BaseDatos::crear leaves it. The file is a copy
+// of one such database made once per test program (the templates of the
+// build for the general and application databases, which the build makes the
+// same way): making every table again for each test was most of the time of
+// many tests. Where the file is there already, or cannot be written, the
+// creation goes as db::BaseDatos::crear does, and fails as it fails.
 bool crearBase(db::BaseDatos& bd, const CarpetaPrueba& carpeta, const QString& nombre, BaseEsquema base);
+bool crearBase(db::BaseDatos& bd, const QString& ruta, BaseEsquema base);
 
 // The four databases of a calculation run, each with its schema tables.
 void crearBasesCalculo(const CarpetaPrueba& carpeta, db::BaseDatos& general, db::BaseDatos& aplicacion,

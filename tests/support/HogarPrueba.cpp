@@ -38,19 +38,28 @@ HogarPrueba::HogarPrueba() : datos_(carpeta_.ruta(QStringLiteral("Datos/"))) {
         << error.toStdString();
 }
 
+const QString& HogarPrueba::datos() const {
+    cerrarBases();
+    return datos_;
+}
+
+void HogarPrueba::cerrarBases() const {
+    general_.cerrar();
+    aplicacion_.cerrar();
+}
+
 qint64 HogarPrueba::fila(const QString& tabla, const Columnas& columnas) const {
     BaseEsquema base = BaseEsquema::Aplicacion;
     EXPECT_TRUE(baseDeTabla(tabla, &base)) << "tabla desconocida: " << tabla.toStdString();
-    const QString fichero =
-        datos_ + QLatin1String(base == BaseEsquema::General ? FicheroBDGeneral : FicheroBDAplicacion);
-    db::BaseDatos bd;
-    bd.abrir(fichero, db::Modo::Compartida);
-    const qint64 contador = insertarFila(bd, tabla, columnas);
-    bd.cerrar();
-    return contador;
+    const bool general = base == BaseEsquema::General;
+    db::BaseDatos& bd = general ? general_ : aplicacion_;
+    if (!bd.abierta())
+        bd.abrir(datos_ + QLatin1String(general ? FicheroBDGeneral : FicheroBDAplicacion), db::Modo::Compartida);
+    return insertarFila(bd, tabla, columnas);
 }
 
 SalidaCalculo HogarPrueba::calcular(const QStringList& codigos) const {
+    cerrarBases();
     SalidaCalculo s;
     QString out;
     QTextStream o(&out), e(&s.errores);

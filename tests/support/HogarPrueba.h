@@ -14,6 +14,7 @@
 //   EXPECT_EQ(s.casilla("E1", "A_", 5), "28000.00");
 #pragma once
 
+#include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
 
 #include <QString>
@@ -51,11 +52,18 @@ public:
     SalidaCalculo calcular(const QStringList& codigos) const;
 
     // The data folder, ending in "/".
-    const QString& datos() const { return datos_; }
+    const QString& datos() const;
 
 private:
+    void cerrarBases() const;
+
     CarpetaPrueba carpeta_;
     QString datos_;
+    // The databases fila() writes, kept open from one row to the next (each
+    // opening reads the whole schema again); closed before the calculation
+    // and whenever the folder is handed out, so that whatever is done there
+    // finds them as fila() left them and nothing of this object open.
+    mutable db::BaseDatos general_, aplicacion_;
 };
 
 }  // namespace vex::prueba

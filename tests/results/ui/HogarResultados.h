@@ -74,8 +74,7 @@ struct Hogar {
                                 {QString::fromUtf8(perceptor), QVariant::fromValue(Moneda(ingresos))});
         if (conAnterior) {
             db::BaseDatos anterior;
-            anterior.crear(rutas::carpetaTemporal() + QStringLiteral("QDVTEMP24.MDB"));
-            crearTablas(anterior, BaseEsquema::Temporal);
+            prueba::crearBase(anterior, rutas::carpetaTemporal() + QStringLiteral("QDVTEMP24.MDB"), BaseEsquema::Temporal);
             const struct {
                 const char* persona;
                 double trabajo, resultado;

@@ -186,8 +186,7 @@ TEST_F(Extremos, AgrariasIndiceDeOchoCifras) {
 //   366 days: 999 / 4 × 999 = 249.500,25 units, yielding 49.900.050,00.
 TEST_F(Extremos, ModulosYSusCalculadoras) {
     db::BaseDatos legal;
-    ASSERT_TRUE(legal.crear(carpeta.ruta("_LEGAL25.MDB")));
-    ASSERT_TRUE(crearTablas(legal, BaseEsquema::Legal));
+    ASSERT_TRUE(prueba::crearBase(legal, carpeta, "_LEGAL25.MDB", BaseEsquema::Legal));
     modulos::FilaModulos f;
     f.epigrafe = "6721";
     f.descripcion = "CAFETERIAS";

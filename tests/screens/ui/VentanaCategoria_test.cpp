@@ -13,6 +13,7 @@
 #include "records/ui/VentanasVistas.h"
 #include "screens/ui/VentanaModal.h"
 #include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,7 @@ const QString kPregunta = QStringLiteral("No existen registros. ¿Crear un regis
 class VentanaCategoria : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bd.crear(carpeta.ruta("VEX25.MDB")));
-        ASSERT_TRUE(crearTablas(bd, BaseEsquema::Aplicacion));
+        ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     void empleo(const QString& entidad) {
         bd.ejecutar("INSERT INTO " + kTrabajo + " (Codigo, EntidadPagadora) VALUES ('ABC', ?)", {entidad});

@@ -221,8 +221,7 @@ TEST_F(VentanasDeducciones, MesesValencianosConIntro) {
 // given to the screen; the epigraph it answers is looked up.
 TEST_F(VentanasDeducciones, ModulosCalculadoraYEpigrafes) {
     db::BaseDatos legal;
-    ASSERT_TRUE(legal.crear(carpeta.ruta("_LEGAL25.MDB")));
-    ASSERT_TRUE(crearTablas(legal, BaseEsquema::Legal));
+    ASSERT_TRUE(prueba::crearBase(legal, carpeta, "_LEGAL25.MDB", BaseEsquema::Legal));
     modulos::FilaModulos f;
     f.epigrafe = "6431";
     f.descripcion = "PESCADOS";
