@@ -4,11 +4,14 @@
 # The suites are listed when CTest starts, from the built executable, and
 # kept until it is built again.
 #
-#   vex_suites(<test target>)
+#   vex_suites(<test target> <sources folder> <folder/=name>...)
 #
-# Each test is named <executable>.<suite> (test_calc_regional.Madrid), so
-# `ctest -R Madrid` runs that suite and `test_calc_regional
-# --gtest_filter=Madrid.Alquiler` one test of it.
+# A suite is named after the folder of the source that holds it, the longest
+# folder given that contains it (app/full/ before app/): with
+# "calc/regional/=test_calc_regional", the suite Madrid of
+# tests/calc/regional/Madrid_test.cpp is test_calc_regional.Madrid, so
+# `ctest -R Madrid` runs that suite, `ctest -R '^test_calc_regional\.'` the
+# folder's, and `pruebas --gtest_filter=Madrid.Alquiler` one test of it.
 
 set(_VEX_SUITES_LISTAR ${CMAKE_CURRENT_LIST_DIR}/VexSuitesListar.cmake)
 
@@ -25,23 +28,23 @@ set(_VEX_SUITES_LARGAS
     test_filing.CampoPatrimonio=13 test_filing.GenerarFicheros=13 test_app.ValoresRechazados=12
     test_app.Modelo100Deducciones=12 test_filing.Documento100=11 test_results_ui.VentanaResultados=11)
 
-function(vex_suites tgt)
+function(vex_suites tgt fuentes)
   set(lista ${CMAKE_CURRENT_BINARY_DIR}/${tgt}_suites.cmake)
   set(guion ${CMAKE_CURRENT_BINARY_DIR}/${tgt}_incluir.cmake)
-  set(costes "")
-  foreach(c IN LISTS _VEX_SUITES_LARGAS)
-    if(c MATCHES "^(${tgt}\\.[A-Za-z0-9_/]+)=([0-9]+)$")
-      string(APPEND costes "set_tests_properties(\"${CMAKE_MATCH_1}\" PROPERTIES COST ${CMAKE_MATCH_2})\n")
-    endif()
-  endforeach()
+  # The script is rewritten only when its text changes; a newer script than
+  # the list (other folders or costs) lists the suites again.
   file(GENERATE OUTPUT ${guion} CONTENT
 "set(VEX_PROGRAMA \"$<TARGET_FILE:${tgt}>\")
 set(VEX_NOMBRE \"${tgt}\")
+set(VEX_FUENTES \"${fuentes}/\")
+set(VEX_CARPETAS \"${ARGN}\")
+set(VEX_COSTES \"${_VEX_SUITES_LARGAS}\")
 set(VEX_LISTA \"${lista}\")
-if(NOT EXISTS \"\${VEX_LISTA}\" OR \"\${VEX_PROGRAMA}\" IS_NEWER_THAN \"\${VEX_LISTA}\")
+if(NOT EXISTS \"\${VEX_LISTA}\" OR \"\${VEX_PROGRAMA}\" IS_NEWER_THAN \"\${VEX_LISTA}\"
+   OR \"${guion}\" IS_NEWER_THAN \"\${VEX_LISTA}\")
   include(\"${_VEX_SUITES_LISTAR}\")
 endif()
 include(\"\${VEX_LISTA}\")
-${costes}")
+")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${guion})
 endfunction()

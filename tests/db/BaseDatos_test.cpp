@@ -11,8 +11,9 @@
 #include <sys/stat.h>
 
 using namespace vex;
-using namespace vex::db;
 using vex::prueba::CarpetaPrueba;
+
+namespace vex::db {
 
 namespace {
 
@@ -964,3 +965,5 @@ TEST(BaseDatos, GuardasDeTransaccionYEdicion) {
     }
     EXPECT_EQ(codigos(), (QStringList{"A", "D"}));
 }
+
+}  // namespace vex::db

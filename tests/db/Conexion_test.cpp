@@ -10,8 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::db;
 using vex::prueba::CarpetaPrueba;
+
+namespace vex::db {
 
 namespace {
 
@@ -235,3 +236,5 @@ TEST(OrdenTabla, EstablecerIndiceVeLosCambiosDeCualquierConexion) {
     ASSERT_TRUE(rs.seek(">=", {QVariant::fromValue(Moneda(2))}));
     EXPECT_EQ(rs.texto("Codigo"), "Z");
 }
+
+}  // namespace vex::db

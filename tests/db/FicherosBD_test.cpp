@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::db;
+
+namespace vex::db {
 
 namespace {
 
@@ -62,3 +63,5 @@ TEST(FicheroEnUso, ReintentarSinFinTermina) {
     EXPECT_EQ(FicheroEnUso(ruta), 70);
     EXPECT_EQ(mensajes.mostrados.size(), 1u);
 }
+
+}  // namespace vex::db

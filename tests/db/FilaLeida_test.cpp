@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::db;
 using vex::prueba::CarpetaPrueba;
+
+namespace vex::db {
 
 namespace {
 
@@ -130,3 +131,5 @@ TEST(Conversion, TipoLogicoYFecha) {
     };
     for (const Fecha& f : fechas) EXPECT_EQ(conversion::leerFecha(QString::fromUtf8(f.texto)), f.fecha) << f.texto;
 }
+
+}  // namespace vex::db

@@ -14,8 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::db;
 using vex::prueba::CarpetaPrueba;
+
+namespace vex::db {
 
 namespace {
 
@@ -211,3 +212,5 @@ TEST(ReportarError, ElInformeSeLeeDeVueltaConComentario) {
     EXPECT_EQ(l.numero, d.numero);
     EXPECT_EQ(l.descripcion, d.descripcion);
 }
+
+}  // namespace vex::db

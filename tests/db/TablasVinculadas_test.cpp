@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::db;
+
+namespace vex::db {
 
 namespace {
 
@@ -94,3 +95,5 @@ TEST(TablasVinculadas, NegativasInformadas) {
     EXPECT_EQ(mensajes.informes.size(), 3u);
     EXPECT_TRUE(AtacharFichero(QStringLiteral("Miembros"), QStringLiteral("Contribuyentes"), v.genA, v.temporal));
 }
+
+}  // namespace vex::db

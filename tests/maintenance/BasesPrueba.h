@@ -8,6 +8,7 @@
 #include "maintenance/BasesCodigo.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
+#include "support/HogarPrueba.h"
 
 #include <QDir>
 #include <QString>
@@ -21,10 +22,9 @@
 
 namespace vex::prueba {
 
-using Columnas = std::vector<std::pair<QString, QVariant>>;
+// Columnas and importe() are the household test's (support/HogarPrueba.h).
 using FilaLeida = std::map<QString, QVariant>;
 
-inline QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
 // Free space that never runs short.
 inline qint64 espacioDeSobra(const QString&) { return qint64(1) << 40; }
 

@@ -40,7 +40,7 @@ const char* const kImportes[] = {"PerdidasInferior",        "PerdidasSuperior", 
                                  "PlanPensionParientes",    "PlanPensionPatrimonioProtegido",
                                  "PlanPensionDeportistas",  "BasesNegativa"};
 
-class Pendientes : public ::testing::Test {
+class PendientesAnteriores : public ::testing::Test {
 protected:
     void SetUp() override {
         anterior.abrir(e.anterior(QStringLiteral("QDVTemp24.Mdb")));
@@ -95,7 +95,7 @@ protected:
     MensajesGuionizados guion;
 };
 
-TEST_F(Pendientes, SinTributacionElegidaSoloBorra) {
+TEST_F(PendientesAnteriores, SinTributacionElegidaSoloBorra) {
     declaracion("A ", {{2290, Moneda(1000)}});
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'.'));
     EXPECT_TRUE(filas().empty());
@@ -109,7 +109,7 @@ TEST_F(Pendientes, SinTributacionElegidaSoloBorra) {
 // only). The tester's household: the declarant's savings loss of 2022, 5000,
 // in the return's own line (2157 = 2, 2022 in box 2168); the spouse's, 3000,
 // in a sheet line.
-TEST_F(Pendientes, PerdidaDelDeclaranteYDelConyugeEnLaConjunta) {
+TEST_F(PendientesAnteriores, PerdidaDelDeclaranteYDelConyugeEnLaConjunta) {
     declaracion("  ", {{2157, Moneda(2)}, {2168, Moneda(5000)}});
     hoja(1, {{2157, Moneda(3)}, {2168, Moneda(3000)}});
     hoja(2, {{2282, Moneda(3)}, {2281, Moneda(1200)}});
@@ -126,7 +126,7 @@ TEST_F(Pendientes, PerdidaDelDeclaranteYDelConyugeEnLaConjunta) {
 
 // Every kind with every person code the calculation writes into its line,
 // each in a return or sheet line of its own (the line's amount of 2023).
-TEST_F(Pendientes, TitularesDeLaConjunta) {
+TEST_F(PendientesAnteriores, TitularesDeLaConjunta) {
     struct Clase {
         int titular, casilla2023;
         const char* campo;
@@ -158,7 +158,7 @@ TEST_F(Pendientes, TitularesDeLaConjunta) {
 }
 
 // A holder code the calculation never writes is the declarant's.
-TEST_F(Pendientes, OtroCodigoDeTitularEsElDeclarante) {
+TEST_F(PendientesAnteriores, OtroCodigoDeTitularEsElDeclarante) {
     declaracion("  ", {{2144, Moneda(1)}, {2143, Moneda(10)}, {2282, Moneda(9)}, {2281, Moneda(80)},
                        {2263 + 1, Moneda(5)}});  // a box of no kind
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
@@ -170,7 +170,7 @@ TEST_F(Pendientes, OtroCodigoDeTitularEsElDeclarante) {
 }
 
 // The years of a kind, earliest first; 2019 only for pension plans.
-TEST_F(Pendientes, AnyosDeUnaClaseDesde2019) {
+TEST_F(PendientesAnteriores, AnyosDeUnaClaseDesde2019) {
     declaracion("  ", {{2183, Moneda(3)}, {2198, Moneda(4)}, {2188, Moneda(1)}, {2194, Moneda(3)}, {2191, Moneda(-2)}});
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
     EXPECT_EQ(filas(), std::vector<Fila>({
@@ -185,7 +185,7 @@ TEST_F(Pendientes, AnyosDeUnaClaseDesde2019) {
 // three pension amounts of 2019 (general schemes 2188, own schemes of a
 // person with disability 2220, relatives' contributions 2238) in a row of
 // 2019, which no other amount of the year fills.
-TEST_F(Pendientes, PensionesDe2019EnLaIndividual) {
+TEST_F(PendientesAnteriores, PensionesDe2019EnLaIndividual) {
     declaracion("A ", {{2188, Moneda(1500)}, {2220, Moneda(700)}, {2238, Moneda(300)}, {2191, Moneda(200)}});
     declaracion("B ", {{2220, Moneda(50)}});
     declaracion("H1", {{2149, Moneda(9)}});  // a loss of 2020: no row of 2019
@@ -204,7 +204,7 @@ TEST_F(Pendientes, PensionesDe2019EnLaIndividual) {
                        }));
 }
 
-TEST_F(Pendientes, MismaClaseEnLaDeclaracionYEnUnaHoja) {
+TEST_F(PendientesAnteriores, MismaClaseEnLaDeclaracionYEnUnaHoja) {
     declaracion("  ", {{2282, Moneda(1)}, {2290, Moneda(100)}});
     // The sheet stops at its first empty box number.
     hoja(1, {{2282, Moneda(1)}, {2293, Moneda(200)}, {0, Moneda(0)}, {2287, Moneda(300)}});
@@ -216,7 +216,7 @@ TEST_F(Pendientes, MismaClaseEnLaDeclaracionYEnUnaHoja) {
                        }));
 }
 
-TEST_F(Pendientes, DeclaracionesIndividuales) {
+TEST_F(PendientesAnteriores, DeclaracionesIndividuales) {
     declaracion("A ", {{2290, Moneda(1000)}, {2165, Moneda(5)}, {2143, Moneda(-3)}, {2156, Moneda(7)}});
     declaracion("H1", {{2198, Moneda(40)}, {3017, Moneda(99)}});
     // No return of the spouse: the members' rows follow.
@@ -233,7 +233,7 @@ TEST_F(Pendientes, DeclaracionesIndividuales) {
 // A sheet line naming a box past last year's 3400, or a box below 1 ending
 // it early: the first is damage, named in the report and nothing is carried;
 // the second ends the line's pairs (its later pairs are not read).
-TEST_F(Pendientes, HojasDanadasYCortas) {
+TEST_F(PendientesAnteriores, HojasDanadasYCortas) {
     declaracion("  ", {});
     hoja(1, {{2282, Moneda(1)}, {-1, Moneda(0)}, {2293, Moneda(200)}});
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
@@ -248,7 +248,7 @@ TEST_F(Pendientes, HojasDanadasYCortas) {
         << guion.informes[0].texto.toStdString();
 }
 
-TEST_F(Pendientes, BloqueCortoEsUnFallo) {
+TEST_F(PendientesAnteriores, BloqueCortoEsUnFallo) {
     prueba::insertar(e.anterior(QStringLiteral("QDVTemp24.Mdb")), QStringLiteral("Resultados"),
                      {{QStringLiteral("ClaveRenta"), QStringLiteral("P1")}, {QStringLiteral("Persona"), QStringLiteral("A ")},
                       {QStringLiteral("Cantidad"), prueba::bloque(3400)}});

@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::resultados;
+
+namespace vex::resultados {
 
 namespace {
 
@@ -186,3 +187,5 @@ TEST(CargaImportes, UnMiembroDesaparecidoConservaSuSitio) {
     EXPECT_EQ(r.declaraciones[1].Renta[121], Moneda(30));
     EXPECT_EQ(r.declaraciones[1].NombreRenta, QString());
 }
+
+}  // namespace vex::resultados

@@ -9,7 +9,8 @@
 #include <algorithm>
 
 using namespace vex;
-using namespace vex::resultados;
+
+namespace vex::resultados {
 
 namespace {
 
@@ -71,3 +72,5 @@ TEST(HojasResultados, PantallasDeLosApartados) {
     EXPECT_EQ(menu.at(6), QStringLiteral("· MINIMO PERSONAL Y FAMILIAR"));
     EXPECT_EQ(menu.at(10), QStringLiteral("· DEDUCCIONES AUTONOMICAS"));
 }
+
+}  // namespace vex::resultados

@@ -9,12 +9,15 @@
 #include "support/BloquesPrueba.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
+#include "support/HogarPrueba.h"
 
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::resultados;
 using calc::TitularDeclaracion;
+using prueba::importe;
+
+namespace vex::resultados {
 
 namespace {
 
@@ -163,8 +166,6 @@ TEST(LecturaResultados, UnaDeclaracionDanadaSeNombra) {
     }
 }
 
-QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
-
 // The sheet lines of a return: only the code's and the holder's, in the order
 // stored, each with its sheet and number; a line's pairs end at the first
 // without a box (box 0), and a negative box is kept as stored. Last year's
@@ -233,3 +234,5 @@ TEST(LecturaResultados, UnaLineaDeHojaDanadaSeNombra) {
 }
 
 }  // namespace
+
+}  // namespace vex::resultados

@@ -10,7 +10,8 @@
 #include <map>
 
 using namespace vex;
-using namespace vex::resultados;
+
+namespace vex::resultados {
 
 namespace {
 
@@ -175,3 +176,5 @@ TEST(ResumenTributacion, AceptarYRechazar) {
         EXPECT_EQ(f.grabados, c.respuestas.front() == Respuesta::Si ? 1 : 0) << c.porque;
     }
 }
+
+}  // namespace vex::resultados

@@ -19,7 +19,8 @@
 #include <map>
 
 using namespace vex;
-using namespace vex::resultados;
+
+namespace vex::resultados {
 
 namespace {
 
@@ -205,3 +206,5 @@ TEST(SesionResultados, BaseDeResultadosBloqueadaSePreguntaUnaVez) {
     EXPECT_EQ(s.resultados().declaraciones.at(0).Renta[9], Moneda(38000));
     EXPECT_NE(guardadas(), antes);
 }
+
+}  // namespace vex::resultados

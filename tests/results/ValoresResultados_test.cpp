@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using namespace vex::resultados;
+
+namespace vex::resultados {
 
 namespace {
 
@@ -202,3 +203,5 @@ TEST(ValoresResultados, LasPaginasCubrenLos364ValoresUnaVez) {
     }
     for (int i = 0; i < NumeroImportesAutonomicos; ++i) EXPECT_EQ(vistos[static_cast<std::size_t>(i)], 1) << i;
 }
+
+}  // namespace vex::resultados

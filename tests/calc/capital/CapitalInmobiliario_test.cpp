@@ -27,8 +27,8 @@ protected:
     }
 };
 
-using prueba::kSi;
-using prueba::kNo;
+using calc::prueba::kSi;
+using calc::prueba::kNo;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ TEST_F(CapitalInmobiliario, SoloPatrimonio) {
     const struct {
         const char* caso;
         const char* tipo;
-        std::vector<prueba::Columna> columnas;
+        std::vector<calc::prueba::Columna> columnas;
         int casilla;  // wealth box of the kind besides 218
     } casos[] = {
         {"nudo propietario", "OV", {{"Titular", QStringLiteral("N-Nudo propietario")}}, 201},
@@ -210,7 +210,7 @@ TEST_F(CapitalInmobiliario, TitularYPorcentajes) {
 TEST_F(CapitalInmobiliario, UsoYActividad) {
     const struct {
         const char* tipo;
-        std::vector<prueba::Columna> columnas;
+        std::vector<calc::prueba::Columna> columnas;
         std::vector<std::pair<int, double>> casillas;
     } casos[] = {
         {"LA", {{"IngresoIntegro", 1000}}, {{2342, 1}, {2340, 0}}},
@@ -359,7 +359,7 @@ TEST_F(CapitalInmobiliario, RepartoEntreTitulares) {
 TEST_F(CapitalInmobiliario, ErroresDeLaFila) {
     const struct {
         const char* caso;
-        std::vector<prueba::Columna> columnas;
+        std::vector<calc::prueba::Columna> columnas;
         const char* empieza;
         const char* columna;
     } casos[] = {

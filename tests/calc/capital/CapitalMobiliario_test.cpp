@@ -16,7 +16,7 @@ class CapitalMobiliario : public CapitalPrueba {
 protected:
     // A row of the class `clase` held by the declarant, with `mas` columns.
     static Fila fila(const char* clase, std::initializer_list<Columna> mas = {}) {
-        Fila f = prueba::fila(mas);
+        Fila f = calc::prueba::fila(mas);
         f.poner(QStringLiteral("Contador"), qlonglong(7));
         f.poner(QStringLiteral("ClaseActivoRenta"), QString::fromUtf8(clase));
         if (!f.tiene(QStringLiteral("Perceptor1"))) f.poner(QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante"));

@@ -6,6 +6,7 @@
 #include "support/DeclaracionesPrueba.h"
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
+#include "calc/common/FilasPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +14,6 @@
 #include <utility>
 
 namespace vex::calc::prueba {
-
-using Columna = std::pair<const char*, QVariant>;
-
-// Values of the yes/no columns, as the entry screens store them.
-inline const QString kSi = QStringLiteral("Sí");
-inline const QString kNo = QStringLiteral("No");
-
-inline QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
-
-inline Fila fila(std::initializer_list<Columna> columnas) {
-    Fila f;
-    for (const Columna& c : columnas) {
-        const QVariant& v = c.second;
-        const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
-        f.poner(QString::fromUtf8(c.first), numero ? importe(v.toDouble()) : v);
-    }
-    return f;
-}
 
 class CapitalPrueba : public ::testing::Test {
 protected:

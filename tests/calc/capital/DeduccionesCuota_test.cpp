@@ -21,18 +21,18 @@ using vex::calc::prueba::CapitalPrueba;
 
 namespace {
 
-using Columnas = std::vector<prueba::Columna>;
+using Columnas = std::vector<calc::prueba::Columna>;
 
-using prueba::kSi;
+using calc::prueba::kSi;
 
 // A row of class `clase` with Contador `contador` and the given columns.
 Fila filaDeduccion(const char* clase, qlonglong contador, const Columnas& columnas) {
-    Fila f = prueba::fila({{"Contador", QVariant(contador)}, {"ClaseDeduccion", QString::fromUtf8(clase)},
+    Fila f = calc::prueba::fila({{"Contador", QVariant(contador)}, {"ClaseDeduccion", QString::fromUtf8(clase)},
                            {"Perceptor1", QStringLiteral("D-Declarante")}, {"Perceptor2", QStringLiteral(".")}});
-    for (const prueba::Columna& c : columnas) {
+    for (const calc::prueba::Columna& c : columnas) {
         const QVariant& v = c.second;
         const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
-        f.poner(QString::fromUtf8(c.first), numero ? prueba::importe(v.toDouble()) : v);
+        f.poner(QString::fromUtf8(c.first), numero ? calc::prueba::importe(v.toDouble()) : v);
     }
     return f;
 }

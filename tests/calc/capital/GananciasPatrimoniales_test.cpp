@@ -20,8 +20,8 @@ using vex::calc::prueba::fila;
 
 namespace {
 
-using prueba::kSi;
-using prueba::kNo;
+using calc::prueba::kSi;
+using calc::prueba::kNo;
 
 // The lines the worker stores itself or leaves for the dispatcher, as the
 // result store would write them: sheet, line number (the sheet's counter in

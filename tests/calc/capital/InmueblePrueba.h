@@ -42,7 +42,7 @@ protected:
     // A property of `tipo` ("VA", "OV", ...) of the declarant in full
     // ownership, row 7 of code E1, with `mas` columns.
     static Fila inmueble(const char* tipo, std::initializer_list<Columna> mas = {}) {
-        Fila f = prueba::fila(mas);
+        Fila f = calc::prueba::fila(mas);
         f.poner(QStringLiteral("Codigo"), QStringLiteral("E1"));
         if (!f.tiene(QStringLiteral("Contador"))) f.poner(QStringLiteral("Contador"), qlonglong(7));
         f.poner(QStringLiteral("TipoInmueble"), QString::fromUtf8(tipo) + QStringLiteral("-Inmueble"));
@@ -56,7 +56,7 @@ protected:
     static void anadir(Fila& f, const std::vector<Columna>& mas) {
         for (const Columna& c : mas) {
             const QString n = QString::fromUtf8(c.first);
-            f.poner(n, prueba::fila({c}).valor(n));
+            f.poner(n, calc::prueba::fila({c}).valor(n));
         }
     }
 

@@ -17,8 +17,8 @@ namespace {
 
 class InmueblesPatrimonio : public InmueblePrueba {};
 
-using prueba::kSi;
-using prueba::kNo;
+using calc::prueba::kSi;
+using calc::prueba::kNo;
 
 // The 17 places of the properties in the return's entity block.
 const int kPlazas[] = {1657, 1662, 1667, 1160, 1039, 1044, 1049, 1054, 1059,

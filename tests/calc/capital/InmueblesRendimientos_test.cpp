@@ -16,8 +16,8 @@ namespace {
 
 class InmueblesRendimientos : public InmueblePrueba {};
 
-using prueba::kNo;
-using prueba::kSi;
+using calc::prueba::kNo;
+using calc::prueba::kSi;
 
 }  // namespace
 

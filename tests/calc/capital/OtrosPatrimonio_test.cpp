@@ -13,7 +13,7 @@ using OtrosPatrimonio = CapitalPrueba;
 namespace {
 
 Fila dato(const char* apartado, double valor, double porcentaje = 0) {
-    return prueba::fila({{"Contador", QVariant(qlonglong(9))},
+    return calc::prueba::fila({{"Contador", QVariant(qlonglong(9))},
                          {"Apartado", QString::fromUtf8(apartado)},
                          {"ValorPatrimonial", valor},
                          {"PorcentajeParticipacion", porcentaje}});

@@ -45,7 +45,7 @@ TEST_F(PatrimonioMobiliario, ValorPorClaseYTitular) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
-        const Fila f = prueba::fila({{"ClaseActivoPatrimonio", QString::fromUtf8(k.clase)},
+        const Fila f = calc::prueba::fila({{"ClaseActivoPatrimonio", QString::fromUtf8(k.clase)},
                                      {"Titular", QString::fromLatin1(k.titular)},
                                      {"AñoNacimiento", k.nacimiento},
                                      {"Saldo3112", k.saldo3112},
@@ -60,7 +60,7 @@ TEST_F(PatrimonioMobiliario, ValorPorClaseYTitular) {
 
 // PorcentajePatrimonio 25 on a share of 0.5: an eighth of each amount.
 TEST_F(PatrimonioMobiliario, PorcentajeDePatrimonio) {
-    const Fila f = prueba::fila({{"ClaseActivoPatrimonio", QStringLiteral("G1-Acciones")},
+    const Fila f = calc::prueba::fila({{"ClaseActivoPatrimonio", QStringLiteral("G1-Acciones")},
                                  {"Titular", QStringLiteral("P-Propietario")},
                                  {"PorcentajePatrimonio", 25},
                                  {"ValorNominal", 12000},
@@ -70,7 +70,7 @@ TEST_F(PatrimonioMobiliario, PorcentajeDePatrimonio) {
 }
 
 TEST_F(PatrimonioMobiliario, ClaveDesconocida) {
-    const Fila f = prueba::fila({{"Contador", QVariant(qlonglong(4))},
+    const Fila f = calc::prueba::fila({{"Contador", QVariant(qlonglong(4))},
                                  {"ClaseActivoPatrimonio", QStringLiteral("Z9-Otra")},
                                  {"Titular", QStringLiteral("P")},
                                  {"ValorNominal", 12000}});
@@ -105,7 +105,7 @@ TEST_F(PatrimonioMobiliario, ValoresQueNoSePuedenValorar) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
         nuevo();
-        const Fila f = prueba::fila({{"Contador", QVariant(qlonglong(4))},
+        const Fila f = calc::prueba::fila({{"Contador", QVariant(qlonglong(4))},
                                      {"ClaseActivoPatrimonio", QString::fromUtf8(k.clase)},
                                      {"Titular", QString::fromLatin1(k.titular)},
                                      {"Saldo3112", k.saldo3112},

@@ -46,7 +46,7 @@ Lecturas leer(const Fila& f, const QString& c) {
 }  // namespace
 
 TEST(Fila, LeidaComoSeGuardaYConvertidaValorAValorDicenLoMismo) {
-    prueba::CarpetaPrueba dir;
+    vex::prueba::CarpetaPrueba dir;
     db::BaseDatos bd;
     bd.crear(dir.ruta("f.mdb"));
     bd.crearTabla("F", {{"Contador", "COUNTER", 0, false, ""},

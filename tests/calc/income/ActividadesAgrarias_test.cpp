@@ -9,7 +9,7 @@ using namespace vex::calc;
 
 namespace {
 
-class Agrarias : public prueba::PruebaActividades {
+class Agrarias : public calc::prueba::PruebaActividades {
 protected:
     static Fila actividad(std::initializer_list<std::pair<const char*, QVariant>> columnas) {
         Fila f = fila("D", columnas);

@@ -10,7 +10,7 @@ using namespace vex::calc;
 
 namespace {
 
-class Directas : public prueba::PruebaActividades {
+class Directas : public calc::prueba::PruebaActividades {
 protected:
     // A simplified-mode row of the declarant with a positive yield.
     static Fila simplificada(double ingresos, double gastos, const char* perceptor = "D") {

@@ -15,10 +15,10 @@
 
 namespace vex::calc::prueba {
 
-using Columnas = std::vector<std::pair<const char*, QVariant>>;
+using ColumnasLiterales = std::vector<std::pair<const char*, QVariant>>;
 
 // A member row: Contador, Parentesco "Hijo/a", Calcular "Sí" unless given.
-inline Fila miembro(const Columnas& columnas, qint64 contador = 1) {
+inline Fila miembro(const ColumnasLiterales& columnas, qint64 contador = 1) {
     Fila f;
     f.poner(QStringLiteral("Contador"), contador);
     f.poner(QStringLiteral("Parentesco"), QStringLiteral("Hijo/a"));

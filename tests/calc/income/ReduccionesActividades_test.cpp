@@ -10,7 +10,7 @@ using namespace vex::calc;
 
 namespace {
 
-class Reducciones : public prueba::PruebaActividades {
+class Reducciones : public calc::prueba::PruebaActividades {
 protected:
     // The declarant's member sums in slot 0: a direct-estimation yield of
     // `directa` that is all of his activity, and other income in box 123.

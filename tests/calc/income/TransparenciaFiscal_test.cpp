@@ -9,7 +9,7 @@ using namespace vex::calc;
 
 namespace {
 
-using Transparencia = prueba::PruebaActividades;
+using Transparencia = calc::prueba::PruebaActividades;
 
 TEST_F(Transparencia, LaParticipacionReduceLaParteDeCadaDeclaracion) {
     conjunta();

@@ -7,11 +7,11 @@
 using namespace vex;
 using namespace vex::calc;
 
-using AjustesComunidad = prueba::AutonomicasPrueba;
+using AjustesComunidad = calc::prueba::AutonomicasPrueba;
 
 namespace {
 
-using prueba::Casilla;
+using calc::prueba::Casilla;
 
 }  // namespace
 

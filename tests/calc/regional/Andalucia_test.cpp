@@ -9,13 +9,13 @@
 using namespace vex;
 using namespace vex::calc;
 
-using Andalucia = prueba::AutonomicasPrueba;
+using Andalucia = calc::prueba::AutonomicasPrueba;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::Esperado;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::Esperado;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ using prueba::Esperado;
 TEST_F(Andalucia, HijosDeLosDosConyuges) {
     conjunta();
     trabajador->RepartirDeduccionesAutonomicas(
-        ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NumeroHijosAyudaAndalucia", 2}}),
+        ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NumeroHijosAyudaAndalucia", 2}}),
         Modalidad::SinDefinir);
     EXPECT_EQ(c(428, 0), Moneda(400));
     EXPECT_EQ(c(428, 1), Moneda(200));
@@ -50,7 +50,7 @@ TEST_F(Andalucia, AlquilerSegunLaEdad) {
         conjunta(k.edadD, k.edadC);
         trabajador->RepartirDeduccionesAutonomicas(
             ctx,
-            prueba::fila({{"Contador", 5}, {"Perceptor1", QStringLiteral("1-Hijo")}, {"AlquilerAndalucia", 6000}}),
+            calc::prueba::fila({{"Contador", 5}, {"Perceptor1", QStringLiteral("1-Hijo")}, {"AlquilerAndalucia", 6000}}),
             Modalidad::SinDefinir);
         const double alquiler = k.deduce ? 6000 : 0;
         EXPECT_EQ(c(431), Moneda(alquiler));
@@ -65,7 +65,7 @@ TEST_F(Andalucia, AlquilerSegunLaEdad) {
 TEST_F(Andalucia, CampoPorCampo) {
     conjunta();
     e.Contexto.DiscapacidadConyuge = 65;
-    const Fila f = prueba::fila({{"Contador", 8},
+    const Fila f = calc::prueba::fila({{"Contador", 8},
                                  {"Perceptor1", kDeclarante},
                                  {"Perceptor2", kConyuge},
                                  {"ViviendaAndalucia", 3000},
@@ -96,7 +96,7 @@ TEST_F(Andalucia, CampoPorCampo) {
 
 TEST_F(Andalucia, MarcasDeViviendaYConyugeDiscapacitado) {
     conjunta();
-    const Fila f = prueba::fila({{"Perceptor1", QStringLiteral("1-Hijo")},
+    const Fila f = calc::prueba::fila({{"Perceptor1", QStringLiteral("1-Hijo")},
                                  {"ViviendaAndalucia", 100},
                                  {"ConyugeDiscapacitadoAndalucia", QStringLiteral("Sí")}});
     trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::SinDefinir);
@@ -106,7 +106,7 @@ TEST_F(Andalucia, MarcasDeViviendaYConyugeDiscapacitado) {
 
 TEST_F(Andalucia, UnImporteIlegibleParaElCodigo) {
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
-                     ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"AlquilerAndalucia", QStringLiteral("mil")}}),
+                     ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"AlquilerAndalucia", QStringLiteral("mil")}}),
                      Modalidad::SinDefinir),
                  ErrorCalculo);
 }

@@ -9,14 +9,14 @@
 using namespace vex;
 using namespace vex::calc;
 
-using Aragon = prueba::AutonomicasPrueba;
+using Aragon = calc::prueba::AutonomicasPrueba;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::Esperado;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::Esperado;
 
 }  // namespace
 
@@ -29,40 +29,40 @@ TEST_F(Aragon, FilasDeUnMatrimonio) {
         std::vector<Esperado> esperado;
         const char* fuente;
     } casos[] = {
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge},
                         {"HijosMunicipiosPequenosAragon", QStringLiteral("2-Menos de 1000 habitantes")}})},
          {{2020, 0, 150}, {2020, 1, 75}, {2020, 2, 75}, {2473, 1, 1}, {2474, 0, 2}},
          "code 2: 150 a child, 75 at share 0.5"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge},
                         {"HijosMunicipiosPequenosAragon", QStringLiteral("3")}})},
          {{2020, 0, 0}, {2472, 0, 0}, {2473, 0, 0}, {2474, 0, 0}},
          "a code that is neither 1 nor 2 changes nothing"},
-        {{prueba::fila({{"Contador", 1}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie},
+        {{calc::prueba::fila({{"Contador", 1}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie},
                         {"EconomiaSocialAragon", 30000}}),
-          prueba::fila({{"Contador", 2}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie},
+          calc::prueba::fila({{"Contador", 2}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie},
                         {"EconomiaSocialAragon", 30000}})},
          {{2019, 0, 8000}, {2019, 1, 4000}, {2470, 1, 60000}, {2466, 1, 1}, {2467, 1, 30000}, {2468, 1, 2},
           {2469, 1, 30000}},
          "social economy 2 x 30000: 20 % capped at 4000 a row; the individual return capped at 4000"},
-        {{prueba::fila({{"Contador", 4}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AccionesAragon", 100}}),
-          prueba::fila({{"Contador", 5}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AccionesAragon", 200}}),
-          prueba::fila({{"Contador", 6}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AccionesAragon", 300}})},
+        {{calc::prueba::fila({{"Contador", 4}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AccionesAragon", 100}}),
+          calc::prueba::fila({{"Contador", 5}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AccionesAragon", 200}}),
+          calc::prueba::fila({{"Contador", 6}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AccionesAragon", 300}})},
          {{1336, 1, 600}, {2305, 1, 600}, {2301, 1, 4}, {2302, 1, 100}, {2303, 1, 6}, {2304, 1, 500}},
          "three share rows: the first pair, then the second pair summed with the last counter"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ViviendaRuralAragon", 1000}}),
-          prueba::fila({{"Perceptor1", kConyuge}, {"Perceptor2", kNadie}, {"ViviendaRuralAragon", 1000}}),
-          prueba::fila({{"Perceptor1", QStringLiteral("1-Hijo")}, {"ViviendaRuralAragon", 1000}})},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ViviendaRuralAragon", 1000}}),
+          calc::prueba::fila({{"Perceptor1", kConyuge}, {"Perceptor2", kNadie}, {"ViviendaRuralAragon", 1000}}),
+          calc::prueba::fila({{"Perceptor1", QStringLiteral("1-Hijo")}, {"ViviendaRuralAragon", 1000}})},
          {{1861, 0, 1500}, {1861, 1, 0}, {1861, 2, 1000}},
          "rural dwelling, only the spouse 35: the declarant's row 0, the spouse's whole, nobody's half"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"CuidadoPersonasAragon", 2},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"CuidadoPersonasAragon", 2},
                         {"DonacionesEcologicasAragon", 101}})},
          {{1123, 0, 2}, {1123, 1, 1}, {1907, 1, 1}, {1908, 0, 2}, {1124, 0, 101}, {1124, 1, 50.5}, {2301, 0, 0}},
          "care of persons: share x count, unrounded; donations shared"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"ImporteClasesApoyoAragon", 400}}),
-          prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ImporteClasesApoyoAragon", 100}})},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"ImporteClasesApoyoAragon", 400}}),
+          calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ImporteClasesApoyoAragon", 100}})},
          {{3384, 0, 2}, {3385, 0, 500}, {3377, 0, 400}, {3378, 0, 1}, {3379, 0, 100}, {3380, 0, 0}},
          "support lessons: a couple's row flagged 1, a single holder's 0"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"NumeroHijosLibrosAragon", 2},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"NumeroHijosLibrosAragon", 2},
                         {"LibrosTextoAragon", 300}, {"ImporteBecasAragon", QVariant()}})},
          {{1780, 0, 300}, {1781, 0, 2}, {1782, 0, 0}},
          "textbooks; a Null grant reads as 0"},
@@ -78,7 +78,7 @@ TEST_F(Aragon, FilasDeUnMatrimonio) {
 TEST_F(Aragon, UnImporteIlegibleParaElCodigo) {
     e.Contexto.ComunidadCalculo = 2;
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
-                     ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"AccionesAragon", QStringLiteral("mil")}}),
+                     ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"AccionesAragon", QStringLiteral("mil")}}),
                      Modalidad::Individual),
                  ErrorCalculo);
 }

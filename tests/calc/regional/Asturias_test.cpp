@@ -9,14 +9,14 @@
 using namespace vex;
 using namespace vex::calc;
 
-using Asturias = prueba::AutonomicasPrueba;
+using Asturias = calc::prueba::AutonomicasPrueba;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::Esperado;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::Esperado;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ TEST_F(Asturias, ViviendaProtegidaDeUnSoltero) {
     e.Contexto.ComunidadCalculo = 3;
     e.Contexto.EstadoCivilDeclarante = EstadoCivil::Soltero;
     trabajador->RepartirDeduccionesAutonomicas(ctx,
-                                               prueba::fila({{"Perceptor1", kDeclarante},
+                                               calc::prueba::fila({{"Perceptor1", kDeclarante},
                                                              {"Perceptor2", kNadie},
                                                              {"ViviendaProtegidaAsturias", 3000},
                                                              {"ViviendaProtegidaPendienteAsturias", 700}}),
@@ -45,23 +45,23 @@ TEST_F(Asturias, FilasDeUnMatrimonio) {
         std::vector<Esperado> esperado;
         const char* fuente;
     } casos[] = {
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"DiasAcogimientoAsturias", 90}})},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"DiasAcogimientoAsturias", 90}})},
          {{1734, 0, 0}, {2490, 0, 0}, {2492, 0, 0}}, "fostering of adults, 90 days: nothing"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"DiasAcogimientoAsturias", 91}})},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"DiasAcogimientoAsturias", 91}})},
          {{1734, 0, 250}, {1734, 1, 125}, {2490, 1, 0.5}, {2492, 0, 1}}, "91 days: 250 x share"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"DiasAcogimientoAsturias", 183}})},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"DiasAcogimientoAsturias", 183}})},
          {{1734, 0, 500}, {1734, 2, 250}, {2491, 2, 0.5}}, "183 days: 500 x share"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosTransporteAsturias", 60}}),
-          prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosTransporteAsturias", 70}})},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosTransporteAsturias", 60}}),
+          calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosTransporteAsturias", 70}})},
          {{778, 0, 100}, {778, 1, 100}}, "transport 60 + 70, unshared: capped at 100"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}})},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}})},
          {{439, 0, 6000}, {439, 1, 3000}, {3084, 0, 0}, {3084, 1, 2}, {1610, 0, 2}, {1414, 0, 6000}, {1128, 0, 6000}},
          "rent of both: the joint return splits by spouse, each individual return takes code 2"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"GastosVitalesAsturias", 2500}})},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"GastosVitalesAsturias", 2500}})},
          {{3449, 0, 2000}, {3449, 1, 2000}}, "living expenses 2500 of a declarant of 26: 2000"},
-        {{prueba::fila({{"Perceptor1", kConyuge}, {"Perceptor2", kNadie}, {"GastosVitalesAsturias", 2500}})},
+        {{calc::prueba::fila({{"Perceptor1", kConyuge}, {"Perceptor2", kNadie}, {"GastosVitalesAsturias", 2500}})},
          {{3449, 0, 0}, {3450, 0, 0}, {3451, 0, 0}}, "the same of a spouse of 37: nothing"},
-        {{prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ViviendaRuralDespoblaAsturias", 8000}})},
+        {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ViviendaRuralDespoblaAsturias", 8000}})},
          {{2905, 0, 4000}, {2906, 0, 1}, {2915, 0, 0.1}, {2905, 1, 4000}, {2915, 1, 0.1}},
          "depopulated area, letter C, one young person at share 1: half, in the joint and the declarant's return"},
     };
@@ -77,7 +77,7 @@ TEST_F(Asturias, AlquilerDeAmbosEnLaConjunta) {
     conjunta();
     e.Contexto.ComunidadCalculo = 3;
     trabajador->RepartirDeduccionesAutonomicas(
-        ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}}),
+        ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}}),
         Modalidad::Conjunta);
     EXPECT_EQ(e.TotalesPersona[1].BaseDeduccionPersona(3), Moneda(3000));
     EXPECT_EQ(e.TotalesPersona[2].BaseDeduccionPersona(3), Moneda(3000));
@@ -103,7 +103,7 @@ TEST_F(Asturias, CategoriaDeFamiliaNumerosa) {
         e.Contexto.ComunidadCalculo = 3;
         trabajador->RepartirDeduccionesAutonomicas(
             ctx,
-            prueba::fila({{"Perceptor1", kDeclarante}, {"CategoriaFamiliaNumerosaAsturias", QString::fromLatin1(k.categoria)}}),
+            calc::prueba::fila({{"Perceptor1", kDeclarante}, {"CategoriaFamiliaNumerosaAsturias", QString::fromLatin1(k.categoria)}}),
             Modalidad::Individual);
         EXPECT_EQ(e.Contexto.CategoriaFamiliaNumerosaCalculo, k.grado);
     }
@@ -113,7 +113,7 @@ TEST_F(Asturias, CategoriaDeFamiliaNumerosa) {
 TEST_F(Asturias, UnImporteIlegibleParaElCodigo) {
     e.Contexto.ComunidadCalculo = 3;
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
-                     ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"GastosTransporteAsturias", QStringLiteral("x")}}),
+                     ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"GastosTransporteAsturias", QStringLiteral("x")}}),
                      Modalidad::Individual),
                  ErrorCalculo);
 }

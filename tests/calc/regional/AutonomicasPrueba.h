@@ -8,6 +8,7 @@
 
 #include "support/DeclaracionesPrueba.h"
 #include "calc/common/ContextoCalculo.h"
+#include "calc/common/FilasPrueba.h"
 #include "calc/regional/TrabajadoresAutonomicos.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,11 @@
 
 namespace vex::calc::prueba {
 
-using Columna = std::pair<const char*, QVariant>;
-
-// Values of the holder and yes/no columns, as the entry screens store them.
+// Values of the holder columns, as the entry screens store them (the yes/no
+// ones and fila() are calc/common/FilasPrueba.h's).
 inline const QString kDeclarante = QStringLiteral("D-Declarante");
 inline const QString kConyuge = QStringLiteral("C-Cónyuge");
 inline const QString kNadie = QStringLiteral(".");
-inline const QString kSi = QStringLiteral("Sí");
-inline const QString kNo = QStringLiteral("No");
 
 // A box of a given slot and its amount.
 struct Esperado {
@@ -40,17 +38,7 @@ struct Casilla {
     double valor;
 };
 
-inline Fila fila(std::initializer_list<Columna> columnas) {
-    Fila f;
-    for (const Columna& c : columnas) {
-        const QVariant& v = c.second;
-        const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
-        f.poner(QString::fromUtf8(c.first), numero ? QVariant::fromValue(Moneda(v.toDouble())) : v);
-    }
-    return f;
-}
-
-// The same from a table of cases.
+// A row from a table of cases.
 inline Fila fila(const std::vector<Columna>& columnas) {
     Fila f;
     for (const Columna& c : columnas) f.poner(QString::fromUtf8(c.first), fila({c}).valor(QString::fromUtf8(c.first)));

@@ -12,18 +12,18 @@
 using namespace vex;
 using namespace vex::calc;
 
-using Canarias = prueba::AutonomicasPrueba;
+using Canarias = calc::prueba::AutonomicasPrueba;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::kSi;
-using prueba::Esperado;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::kSi;
+using calc::prueba::Esperado;
 
 Fila donativo(double importe, bool primeraVez) {
-    return prueba::fila({{"Perceptor1", kDeclarante},
+    return calc::prueba::fila({{"Perceptor1", kDeclarante},
                          {"Perceptor2", kNadie},
                          {"DonacionesSinLucroCanarias", importe},
                          {"PrimeraVezSinLucroCanarias", primeraVez ? kSi : QStringLiteral("No")}});
@@ -41,32 +41,32 @@ TEST_F(Canarias, Filas) {
         std::vector<Esperado> esperado;
         const char* fuente;
     } casos[] = {
-        {false, {prueba::fila({{"Perceptor1", kDeclarante}, {"NumeroDiasAcogimientoCanarias", 183}})},
+        {false, {calc::prueba::fila({{"Perceptor1", kDeclarante}, {"NumeroDiasAcogimientoCanarias", 183}})},
          {{1575, 0, 165}, {2565, 0, 1}, {2566, 0, 1}}, "fostering 183 days: 330 x 183 / 366"},
-        {false, {prueba::fila({{"Perceptor1", kDeclarante}, {"NumeroDiasAcogimientoCanarias", 400}})},
+        {false, {calc::prueba::fila({{"Perceptor1", kDeclarante}, {"NumeroDiasAcogimientoCanarias", 400}})},
          {{1575, 0, 330}}, "400 days count as 366"},
         {false,
-         {prueba::fila({{"Perceptor1", kDeclarante}, {"PorcentajeDonacionCanarias", 1}, {"NumeroDonatariosCanarias", 1},
+         {calc::prueba::fila({{"Perceptor1", kDeclarante}, {"PorcentajeDonacionCanarias", 1}, {"NumeroDonatariosCanarias", 1},
                         {"DonacionMetalicoCanarias", 30000}})},
          {{1473, 0, 240}, {2554, 0, 30000}}, "30000 to one descendant at 1 %: 300 above the limit 240"},
         {true,
-         {prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"HijosCanarias", 2},
+         {calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"HijosCanarias", 2},
                         {"NumeroOrdenCanarias", 3}})},
          {{1474, 0, 1326}, {1474, 1, 663}, {2547, 1, 0.5}, {2548, 1, 0.5}, {2549, 1, 0.5}},
          "two children from order 3: 530 + 796 = 1326 x share"},
         {true,
-         {prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosEnfermedadCanarias", 300}})},
+         {calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosEnfermedadCanarias", 300}})},
          {{1578, 1, 300}, {3443, 1, 300}, {3433, 0, 2}, {3435, 0, 300}},
          "illness, share 0.5: whole in every slot; letter I gives person code 2"},
         {true,
-         {prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge},
+         {calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge},
                         {"DesempleadosCanarias", QStringLiteral("C-Cónyuge")}})},
          {{1713, 0, 120}, {1713, 1, 0}, {1713, 2, 120}}, "unemployment of the spouse: joint and spouse's return"},
         {true,
-         {prueba::fila({{"Perceptor1", QStringLiteral("1-Hijo")}, {"AlquilerCanarias", 1000.01}})},
+         {calc::prueba::fila({{"Perceptor1", QStringLiteral("1-Hijo")}, {"AlquilerCanarias", 1000.01}})},
          {{714, 0, 1000.01}, {1414, 0, 1000.01}}, "rent without holders in the joint slot"},
         {true,
-         {prueba::fila({{"Perceptor1", kDeclarante},
+         {calc::prueba::fila({{"Perceptor1", kDeclarante},
                         {"Perceptor2", kConyuge},
                         {"Donaciones50000Canarias", 100},
                         {"Donaciones3000Canarias", 200},
@@ -91,7 +91,7 @@ TEST_F(Canarias, AlquilerSinTitularesEnLaConjunta) {
     conjunta();
     e.Contexto.ComunidadCalculo = 5;
     trabajador->RepartirDeduccionesAutonomicas(
-        ctx, prueba::fila({{"Perceptor1", kNadie}, {"Perceptor2", kNadie}, {"AlquilerCanarias", 1000.01}}),
+        ctx, calc::prueba::fila({{"Perceptor1", kNadie}, {"Perceptor2", kNadie}, {"AlquilerCanarias", 1000.01}}),
         Modalidad::Conjunta);
     EXPECT_EQ(e.TotalesPersona[1].AlquilerPersona, Moneda(500.01));  // Redondear2(500.005)
     EXPECT_EQ(e.TotalesPersona[2].AlquilerPersona, Moneda(500.01));

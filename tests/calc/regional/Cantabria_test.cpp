@@ -13,18 +13,18 @@ using namespace vex::calc;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::Casilla;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::Casilla;
 
-class Cantabria : public prueba::AutonomicasPrueba {
+class Cantabria : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
         e.Contexto.ComunidadCalculo = 6;
     }
-    void fila(std::initializer_list<prueba::Columna> columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
+    void fila(std::initializer_list<calc::prueba::Columna> columnas) {
+        trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void previo(int slot) { trabajador->CalcularAutonomiasPrevio(ctx, slot, 6, Modalidad::Individual); }
     void final(int slot) { trabajador->CalcularAutonomiasGeneral(ctx, slot, 6, 0, Modalidad::Individual); }

@@ -10,19 +10,19 @@ using namespace vex::calc;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::Casilla;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::Casilla;
 
-class CastillaLaMancha : public prueba::AutonomicasPrueba {
+class CastillaLaMancha : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
         e.Contexto.ComunidadCalculo = 7;
     }
-    void fila(std::initializer_list<prueba::Columna> columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
+    void fila(std::initializer_list<calc::prueba::Columna> columnas) {
+        trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void final(int slot, const char* letra = "I") {
         trabajador->CalcularAutonomiasGeneral(ctx, slot, 7, 0, ModalidadDeLetra(QString::fromLatin1(letra)));

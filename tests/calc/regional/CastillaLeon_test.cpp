@@ -13,20 +13,20 @@ using namespace vex::calc;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::kSi;
-using prueba::Esperado;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::kSi;
+using calc::prueba::Esperado;
 
-class CastillaLeon : public prueba::AutonomicasPrueba {
+class CastillaLeon : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
         e.Contexto.ComunidadCalculo = 8;
     }
-    void repartir(const std::vector<prueba::Columna>& columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
+    void repartir(const std::vector<calc::prueba::Columna>& columnas) {
+        trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
 };
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(CastillaLeon, FilasDeUnDeclarante) {
     struct Caso {
         std::vector<Esperado> familia;  // boxes of the family stages
-        std::vector<prueba::Columna> fila;
+        std::vector<calc::prueba::Columna> fila;
         std::vector<Esperado> esperado;
         const char* fuente;
     } casos[] = {
@@ -69,7 +69,7 @@ TEST_F(CastillaLeon, FilasDeUnDeclarante) {
     comprobar(casos, [&](const Caso& k) {
         e.Contexto.EdadDeclarante = 30;
         for (const Esperado& x : k.familia) c(x.casilla, x.slot) = x.valor;
-        std::vector<prueba::Columna> fila = k.fila;
+        std::vector<calc::prueba::Columna> fila = k.fila;
         fila.push_back({"Perceptor1", kDeclarante});
         fila.push_back({"Perceptor2", kNadie});
         repartir(fila);

@@ -13,13 +13,13 @@ using namespace vex::calc;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::kSi;
-using prueba::Esperado;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::kSi;
+using calc::prueba::Esperado;
 
-class Cataluna : public prueba::AutonomicasPrueba {
+class Cataluna : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
@@ -32,7 +32,7 @@ protected:
 TEST_F(Cataluna, Filas) {
     struct Caso {
         int edadD, edadC;
-        std::vector<prueba::Columna> fila;
+        std::vector<calc::prueba::Columna> fila;
         std::vector<Esperado> esperado;
         const char* fuente;
     } casos[] = {
@@ -52,13 +52,13 @@ TEST_F(Cataluna, Filas) {
     };
     comprobar(casos, [&](const Caso& k) {
         conjunta(k.edadD, k.edadC);
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(k.fila), Modalidad::SinDefinir);
+        trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(k.fila), Modalidad::SinDefinir);
     });
 }
 
 TEST_F(Cataluna, UnImporteIlegibleParaElCodigo) {
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
-                     ctx, prueba::fila({{"Perceptor1", kDeclarante}, {"AlquilerCatalunya", QStringLiteral("x")}}),
+                     ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"AlquilerCatalunya", QStringLiteral("x")}}),
                      Modalidad::SinDefinir),
                  ErrorCalculo);
 }

@@ -13,19 +13,19 @@ using namespace vex::calc;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::Esperado;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::Esperado;
 
-class Extremadura : public prueba::AutonomicasPrueba {
+class Extremadura : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
         e.Contexto.ComunidadCalculo = 10;
     }
-    void repartir(const std::vector<prueba::Columna>& columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
+    void repartir(const std::vector<calc::prueba::Columna>& columnas) {
+        trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
 };
 
@@ -34,7 +34,7 @@ protected:
 TEST_F(Extremadura, Filas) {
     struct Caso {
         int edadD, edadC;
-        std::vector<prueba::Columna> fila;
+        std::vector<calc::prueba::Columna> fila;
         std::vector<Esperado> esperado;
         const char* fuente;
     } casos[] = {

@@ -13,12 +13,12 @@ using namespace vex::calc;
 
 namespace vex::calc::autonomicas {
 
-using FilaAutonomicaPrueba = prueba::AutonomicasPrueba;
+using FilaAutonomicaPrueba = calc::prueba::AutonomicasPrueba;
 
 namespace {
 
 Fila alquiler(int contador, const char* extranjero = "") {
-    return prueba::fila({{"Contador", contador},
+    return calc::prueba::fila({{"Contador", contador},
                          {"Perceptor1", QStringLiteral("D-Declarante")},
                          {"NifPaisResidencia", QString::fromUtf8(extranjero)},
                          {"Importe", 100.01},
@@ -162,7 +162,7 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
         SCOPED_TRACE(k.fuente);
         nuevo();
         e.Contexto.ConyugeVivo = k.conyugeVivo;
-        const Fila f = prueba::fila({{"Contador", 9},
+        const Fila f = calc::prueba::fila({{"Contador", 9},
                                      {"Perceptor1", QString::fromUtf8(k.p1)},
                                      {"Perceptor2", QString::fromUtf8(k.p2)}});
         FilaAutonomica(ctx, 0, f, 1, 16, Modalidad::SinDefinir).RepartirPorClase(QLatin1Char('A'), 100, 60.01);
@@ -177,7 +177,7 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
 
 TEST_F(FilaAutonomicaPrueba, RepartirPorClaseListasYContador) {
     e.Contexto.ConyugeVivo = true;
-    const Fila f = prueba::fila({{"Contador", 9}, {"Perceptor1", QStringLiteral("D-Declarante")},
+    const Fila f = calc::prueba::fila({{"Contador", 9}, {"Perceptor1", QStringLiteral("D-Declarante")},
                                  {"Perceptor2", QStringLiteral("C-Cónyuge")}});
     FilaAutonomica fa(ctx, 0, f, 1, 4, Modalidad::SinDefinir);
     fa.RepartirPorClase(QLatin1Char('O'), 300, {}, 3);
@@ -239,7 +239,7 @@ TEST_F(FilaAutonomicaPrueba, MarcoDelSegundoTrabajador) {
         SCOPED_TRACE(k.codigo);
         nuevo();
         e.Contexto.ConyugeVivo = k.conyugeVivo;
-        const Fila f = prueba::fila({{"Perceptor1", QString::fromUtf8(k.p1)}, {"Perceptor2", QString::fromUtf8(k.p2)}});
+        const Fila f = calc::prueba::fila({{"Perceptor1", QString::fromUtf8(k.p1)}, {"Perceptor2", QString::fromUtf8(k.p2)}});
         FilaAutonomica2 fa(ctx, 0, f, 1, 17, Modalidad::Conjunta);
         EXPECT_EQ(fa.CodigoPerceptores(), QString::fromUtf8(k.codigo));
         EXPECT_EQ(fa.ClasePerceptores(), QString::fromUtf8(k.clase));
@@ -274,7 +274,7 @@ TEST_F(FilaAutonomicaPrueba, TitularesTecleadosSinRecortar) {
         SCOPED_TRACE(std::string(k.p1) + "|" + k.p2);
         nuevo();
         e.Contexto.ConyugeVivo = true;
-        const Fila f = prueba::fila({{"Perceptor1", QString::fromUtf8(k.p1)}, {"Perceptor2", QString::fromUtf8(k.p2)}});
+        const Fila f = calc::prueba::fila({{"Perceptor1", QString::fromUtf8(k.p1)}, {"Perceptor2", QString::fromUtf8(k.p2)}});
         FilaAutonomica2 fa(ctx, 0, f, 1, 17, Modalidad::Conjunta);
         fa.RepartirMitades(7000, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });
         EXPECT_EQ(e.TotalesPersona[1].ViviendaDiscapacidadPersona, Moneda(k.declarante));

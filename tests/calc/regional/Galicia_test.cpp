@@ -12,16 +12,16 @@ using namespace vex::calc;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::kSi;
-using prueba::Casilla;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::kSi;
+using calc::prueba::Casilla;
 
-class Galicia : public prueba::AutonomicasPrueba {
+class Galicia : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
-        prueba::AutonomicasPrueba::nuevo();
+        calc::prueba::AutonomicasPrueba::nuevo();
         e.Contexto.ComunidadCalculo = 11;
     }
     void filas(std::initializer_list<Fila> fs, const char* modalidad = " ") {
@@ -50,7 +50,7 @@ TEST_F(Galicia, MarcaDeMunicipioYPartoMultiple) {
     };
     for (const Caso& k : casos) {
         nuevo();
-        filas({prueba::fila({{"Perceptor1", kDeclarante},
+        filas({calc::prueba::fila({{"Perceptor1", kDeclarante},
                              {"MunicipioPequenoGalicia", k.municipio ? kSi : QStringLiteral("No")},
                              {"HijosGalicia", k.parto ? 1 : 0},
                              {"PartoMultipleGalicia", k.parto ? kSi : QStringLiteral("No")}})});
@@ -68,7 +68,7 @@ TEST_F(Galicia, CuidadoDeHijosSegunTitulares) {
         c(161, s) = 2;
         c(673, s) = 2;
     }
-    filas({prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"CuidadoHijosMenoresGalicia", 1000}})});
+    filas({calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"CuidadoHijosMenoresGalicia", 1000}})});
     EXPECT_EQ(c(1146, 0), Moneda(1000));
     EXPECT_EQ(c(1719, 0), Moneda(600));
     EXPECT_EQ(c(2591, 0), Moneda(1));
@@ -77,7 +77,7 @@ TEST_F(Galicia, CuidadoDeHijosSegunTitulares) {
     nuevo();
     conjunta();
     c(161, 1) = 1;
-    filas({prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"CuidadoHijosMenoresGalicia", 2000}})});
+    filas({calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"CuidadoHijosMenoresGalicia", 2000}})});
     EXPECT_EQ(c(1146, 1), Moneda(1000));  // half of the row
     EXPECT_EQ(c(1719, 1), Moneda(0));
     EXPECT_EQ(c(2591, 1), Moneda(0));
@@ -100,7 +100,7 @@ TEST_F(Galicia, AlquilerSegunTitularesYEdad) {
         nuevo();
         conjunta(k.edadD, 40);
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Casado;
-        filas({prueba::fila({{"Contador", 7},
+        filas({calc::prueba::fila({{"Contador", 7},
                              {"Perceptor1", kDeclarante},
                              {"Perceptor2", k.perceptor2},
                              {"AlquilerViviendaGalicia", 5000}})},
@@ -129,7 +129,7 @@ TEST_F(Galicia, PorcentajeDeEficienciaEnergetica) {
     for (const Caso& k : casos) {
         nuevo();
         if (k.conyuge) conjunta();
-        filas({prueba::fila({{"Contador", 3},
+        filas({calc::prueba::fila({{"Contador", 3},
                              {"Perceptor1", kDeclarante},
                              {"Perceptor2", k.perceptor2},
                              {"EficienciaEnergeticaGalicia", 4000}})});

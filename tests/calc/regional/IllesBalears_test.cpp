@@ -14,30 +14,30 @@ using namespace vex::calc;
 
 namespace {
 
-using Filas = std::vector<std::vector<prueba::Columna>>;
+using Filas = std::vector<std::vector<calc::prueba::Columna>>;
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::kSi;
-using prueba::Esperado;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::kSi;
+using calc::prueba::Esperado;
 
-class IllesBalears : public prueba::AutonomicasPrueba {
+class IllesBalears : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
         e.Contexto.ComunidadCalculo = 4;
     }
-    void repartir(const std::vector<prueba::Columna>& columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
+    void repartir(const std::vector<calc::prueba::Columna>& columnas) {
+        trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
     // A row of both spouses, or of the declarant alone.
-    static std::vector<prueba::Columna> deAmbos(std::vector<prueba::Columna> columnas) {
+    static std::vector<calc::prueba::Columna> deAmbos(std::vector<calc::prueba::Columna> columnas) {
         columnas.push_back({"Perceptor1", kDeclarante});
         columnas.push_back({"Perceptor2", kConyuge});
         return columnas;
     }
-    static std::vector<prueba::Columna> delDeclarante(std::vector<prueba::Columna> columnas) {
+    static std::vector<calc::prueba::Columna> delDeclarante(std::vector<calc::prueba::Columna> columnas) {
         columnas.push_back({"Perceptor1", kDeclarante});
         columnas.push_back({"Perceptor2", kNadie});
         return columnas;

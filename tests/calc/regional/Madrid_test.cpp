@@ -15,19 +15,19 @@ using namespace vex::calc;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::Esperado;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::Esperado;
 
-class Madrid : public prueba::AutonomicasPrueba {
+class Madrid : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
         e.Contexto.ComunidadCalculo = 12;
     }
-    void repartir(const std::vector<prueba::Columna>& columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
+    void repartir(const std::vector<calc::prueba::Columna>& columnas) {
+        trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void etapaFinal(int slot, const char* modalidad = "C") {
         trabajador->CalcularAutonomiasGeneral(ctx, slot, 12, 0, ModalidadDeLetra(QString::fromLatin1(modalidad)));
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Madrid, Filas) {
     struct Caso {
-        std::vector<prueba::Columna> fila;
+        std::vector<calc::prueba::Columna> fila;
         std::vector<Esperado> esperado;
         const char* fuente;
     } casos[] = {
@@ -80,7 +80,7 @@ TEST_F(Madrid, Filas) {
 TEST_F(Madrid, AutoempleoSegunElTitularTecleado) {
     const QString si = QStringLiteral("Sí");
     struct Caso {
-        std::vector<prueba::Columna> fila;
+        std::vector<calc::prueba::Columna> fila;
         std::vector<Esperado> esperado;
         const char* fuente;
     } casos[] = {

@@ -57,7 +57,7 @@ std::vector<Moneda> foto(const EstadoCalculo& e) {
 
 }  // namespace
 
-using MarcoAutonomico = prueba::AutonomicasPrueba;
+using MarcoAutonomico = calc::prueba::AutonomicasPrueba;
 
 // Each slot of a positive share, with its share, a copy of the code and the
 // modality as the run hands it.
@@ -85,7 +85,7 @@ TEST_F(MarcoAutonomico, CadaFilaLlegaALosSlotsDeSuCuota) {
         Anotada anotada;
         auto t = crearTrabajadoresAutonomicos(anotada.registro());
         t->RepartirDeduccionesAutonomicas(ctx,
-                                          prueba::fila({{"Contador", 4},
+                                          calc::prueba::fila({{"Contador", 4},
                                                         {"Perceptor1", QString::fromUtf8(k.perceptor1)},
                                                         {"Perceptor2", QString::fromUtf8(k.perceptor2)},
                                                         {"DonativosMurcia", 100.01}}),
@@ -100,7 +100,7 @@ TEST_F(MarcoAutonomico, LaModalidadLlegaTalCual) {
     e.Contexto.ComunidadCalculo = 13;
     Anotada anotada;
     crearTrabajadoresAutonomicos(anotada.registro())
-        ->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
+        ->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
                                          Modalidad::Conjunta);
     ASSERT_EQ(anotada.filas.size(), 1u);
     EXPECT_EQ(anotada.filas[0].modalidad, Modalidad::Conjunta);
@@ -118,7 +118,7 @@ TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
         const std::vector<Moneda> antes = foto(e);
         trabajador->RepartirDeduccionesAutonomicas(
             ctx,
-            prueba::fila(
+            calc::prueba::fila(
                 {{"Contador", 3}, {"Perceptor1", QStringLiteral("D-Declarante")}, {"NumeroHijosAyudaAndalucia", 2}}),
             Modalidad::SinDefinir);
         EXPECT_TRUE(foto(e) == antes);
@@ -137,7 +137,7 @@ TEST_F(MarcoAutonomico, UnaComunidadRegistradaLlegaALasTresEtapas) {
     e.Contexto.ComunidadCalculo = 13;
     Anotada anotada;
     auto t = crearTrabajadoresAutonomicos(anotada.registro());
-    t->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
+    t->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
                                       Modalidad::SinDefinir);
     EXPECT_EQ(anotada.filas.size(), 1u);
 
@@ -164,7 +164,7 @@ TEST_F(MarcoAutonomico, UnBloqueEnElMarcoDelSegundoTrabajador) {
     auto t = crearTrabajadoresAutonomicos(RegistroComunidades{Comunidad(17).conFila2([&](FilaAutonomica2& f) {
         llamadas.push_back(QStringLiteral("%1 %2").arg(f.slot()).arg(f.CodigoPerceptores()));
     })});
-    t->RepartirDeduccionesAutonomicas(ctx, prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
+    t->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
                                       Modalidad::SinDefinir);
     EXPECT_EQ(llamadas, (std::vector<QString>{QStringLiteral("0 D."), QStringLiteral("1 D.")}));
 }

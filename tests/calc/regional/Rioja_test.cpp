@@ -10,19 +10,19 @@ using namespace vex::calc;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::Casilla;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::Casilla;
 
-class Rioja : public prueba::AutonomicasPrueba {
+class Rioja : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
         e.Contexto.ComunidadCalculo = 16;
     }
-    void fila(std::initializer_list<prueba::Columna> columnas) {
-        trabajador->RepartirDeduccionesAutonomicas(ctx, prueba::fila(columnas), Modalidad::SinDefinir);
+    void fila(std::initializer_list<calc::prueba::Columna> columnas) {
+        trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void previo(int slot, const char* letra = "C") {
         trabajador->CalcularAutonomiasPrevio(ctx, slot, 16, ModalidadDeLetra(QString::fromLatin1(letra)));
@@ -98,7 +98,7 @@ TEST_F(Rioja, RehabilitacionMixta) {
 
 TEST_F(Rioja, CamposDeLaFila) {
     struct Caso {
-        std::vector<prueba::Columna> columnas;
+        std::vector<calc::prueba::Columna> columnas;
         std::vector<Casilla> despues;
         const char* fuente;
     } casos[] = {
@@ -121,8 +121,8 @@ TEST_F(Rioja, CamposDeLaFila) {
     };
     comprobar(casos, [&](const Caso& k) {
         e.Contexto.EdadDeclarante = 30;  // a young holder
-        Fila f = prueba::fila({{"Contador", 9}, {"Perceptor1", kDeclarante}});
-        for (const prueba::Columna& col : k.columnas) {
+        Fila f = calc::prueba::fila({{"Contador", 9}, {"Perceptor1", kDeclarante}});
+        for (const calc::prueba::Columna& col : k.columnas) {
             const bool numero = col.second.typeId() == QMetaType::Int || col.second.typeId() == QMetaType::Double;
             f.poner(QString::fromUtf8(col.first), numero ? QVariant::fromValue(Moneda(col.second.toDouble())) : col.second);
         }

@@ -16,17 +16,17 @@ using namespace vex::calc;
 
 namespace {
 
-using prueba::kDeclarante;
-using prueba::kConyuge;
-using prueba::kNadie;
-using prueba::kSi;
-using prueba::kNo;
-using prueba::Casilla;
+using calc::prueba::kDeclarante;
+using calc::prueba::kConyuge;
+using calc::prueba::kNadie;
+using calc::prueba::kSi;
+using calc::prueba::kNo;
+using calc::prueba::Casilla;
 
-class Valencia : public prueba::AutonomicasPrueba {
+class Valencia : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
-        prueba::AutonomicasPrueba::nuevo();
+        calc::prueba::AutonomicasPrueba::nuevo();
         e.Contexto.ComunidadCalculo = 17;
     }
     void filas(std::initializer_list<Fila> fs, const char* modalidad = "C") {
@@ -52,13 +52,13 @@ protected:
 // individual one (half of it).
 TEST_F(Valencia, MarcaYPartoMultiple) {
     conjunta();
-    filas({prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NacimientoMultipleValencia", kNo}})});
+    filas({calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NacimientoMultipleValencia", kNo}})});
     for (int s : {0, 1, 2}) EXPECT_EQ(c(1510, s), Moneda(9999)) << s;
-    filas({prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NacimientoMultipleValencia", kSi}})});
+    filas({calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NacimientoMultipleValencia", kSi}})});
     EXPECT_EQ(c(1510, 0), Moneda(246));
     EXPECT_EQ(c(1510, 1), Moneda(123));
     EXPECT_EQ(c(1510, 2), Moneda(123));
-    filas({prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NacimientoMultipleValencia", kNo}})});
+    filas({calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"NacimientoMultipleValencia", kNo}})});
     EXPECT_EQ(c(1510, 0), Moneda(246));  // a later "No" keeps the amount
 }
 
@@ -66,7 +66,7 @@ TEST_F(Valencia, MarcaYPartoMultiple) {
 // (share 0.5 in each individual return).
 TEST_F(Valencia, FilaDeAmbosConyuges) {
     struct Caso {
-        std::vector<prueba::Columna> columnas;
+        std::vector<calc::prueba::Columna> columnas;
         const char* modalidad;
         int slot;
         std::vector<Casilla> esperado;
@@ -115,10 +115,10 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
         SCOPED_TRACE(k.fuente);
         nuevo();
         conjunta(30, 40);
-        std::vector<prueba::Columna> columnas = k.columnas;
+        std::vector<calc::prueba::Columna> columnas = k.columnas;
         columnas.push_back({"Perceptor1", kDeclarante});
         columnas.push_back({"Perceptor2", kConyuge});
-        filas({prueba::fila(columnas)}, k.modalidad);
+        filas({calc::prueba::fila(columnas)}, k.modalidad);
         for (const Casilla& x : k.esperado) EXPECT_EQ(c(x.casilla, k.slot), Moneda(x.valor)) << x.casilla;
     }
 }
@@ -127,7 +127,7 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
 // the per-person rate 25 % and limit 950 x 200 / 366 = 519.13.
 TEST_F(Valencia, AlquilerEnLaConjunta) {
     conjunta(30, 40);
-    filas({prueba::fila({{"Contador", 4},
+    filas({calc::prueba::fila({{"Contador", 4},
                          {"Perceptor1", kDeclarante},
                          {"Perceptor2", kNadie},
                          {"ArrendamientoValencia", 6000},
@@ -138,7 +138,7 @@ TEST_F(Valencia, AlquilerEnLaConjunta) {
     const Casilla esperado[] = {{2742, 1}, {2743, 200}, {2744, 1}, {1294, 6000}, {1414, 6000}, {1128, 6000}};
     for (const Casilla& x : esperado) EXPECT_EQ(c(x.casilla), Moneda(x.valor)) << x.casilla;
     // A second row goes to the second detail set.
-    filas({prueba::fila({{"Contador", 5}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ArrendamientoValencia", 1000}})});
+    filas({calc::prueba::fila({{"Contador", 5}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"ArrendamientoValencia", 1000}})});
     EXPECT_EQ(c(2808), Moneda(1));
     EXPECT_EQ(c(2809), Moneda(366));
     EXPECT_EQ(c(1434), Moneda(1000));
@@ -148,7 +148,7 @@ TEST_F(Valencia, AlquilerEnLaConjunta) {
 // a date that is no date stops the code naming the table and the row.
 TEST_F(Valencia, FechaDelPrestamo) {
     auto prestamo = [](const QString& fecha) {
-        return prueba::fila({{"Contador", 9},
+        return calc::prueba::fila({{"Contador", 9},
                              {"Perceptor1", kDeclarante},
                              {"InteresesEjercicioValencia", 1000},
                              {"InteresesAnteriorValencia", 200},
@@ -179,7 +179,7 @@ TEST_F(Valencia, FechaDelPrestamo) {
 // outside 1 to 5 stores nothing.
 TEST_F(Valencia, GastosDeSaludPorTipo) {
     conjunta();
-    filas({prueba::fila({{"Perceptor1", kDeclarante},
+    filas({calc::prueba::fila({{"Perceptor1", kDeclarante},
                          {"Perceptor2", kConyuge},
                          {"GastoSaludValencia", 300},
                          {"TipoGastoSaludValencia", QStringLiteral("3-Salud mental")}})});
@@ -190,7 +190,7 @@ TEST_F(Valencia, GastosDeSaludPorTipo) {
 
     nuevo();
     conjunta();
-    filas({prueba::fila({{"Perceptor1", kDeclarante}, {"GastoSaludValencia", 300}, {"TipoGastoSaludValencia", QStringLiteral("7")}})});
+    filas({calc::prueba::fila({{"Perceptor1", kDeclarante}, {"GastoSaludValencia", 300}, {"TipoGastoSaludValencia", QStringLiteral("7")}})});
     for (int tipo = 0; tipo <= 5; ++tipo) EXPECT_EQ(t(1).GastosSaludPersona[tipo], Moneda(0)) << tipo;
     for (int n = 3294; n <= 3298; ++n) EXPECT_EQ(c(n, 1), Moneda(0)) << n;
 }
@@ -305,6 +305,6 @@ TEST_F(Valencia, FactorDeRentaParaLaGuarderia) {
     final(0, "I");
     EXPECT_DOUBLE_EQ(t(1).CoeficienteRentaValencia, 0.5);
     e.Casillas.dimensionar();
-    filas({prueba::fila({{"Perceptor1", kDeclarante}, {"GuarderiaValencia", 2000}})}, "I");
+    filas({calc::prueba::fila({{"Perceptor1", kDeclarante}, {"GuarderiaValencia", 2000}})}, "I");
     EXPECT_EQ(c(1608), Moneda(148.5));  // 15 % of 2000 = 300, limit 148.50
 }

@@ -96,7 +96,7 @@ struct LiquidacionAnotada : TrabajadoresLiquidacion {
 };
 
 struct Datos {
-    prueba::CarpetaPrueba carpeta;
+    vex::prueba::CarpetaPrueba carpeta;
     db::BaseDatos general, aplicacion, temporal, legal;
     EstadoCalculo estado;
     std::shared_ptr<RentaPrueba> renta = std::make_shared<RentaPrueba>();
@@ -104,7 +104,7 @@ struct Datos {
     std::unique_ptr<ContextoCalculo> ctx;
 
     Datos() {
-        prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
+        vex::prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
         BasesCalculo bc{&general, &aplicacion, &temporal, &legal};
         Trabajadores t;
         t.renta = renta;
@@ -226,7 +226,7 @@ TEST(CalcularRentas, EscrituraFueraDeLaTablaDeCasillasNoCalculaEseCodigo) {
 }
 
 TEST(CalcularRentas, SinTablasNoDevuelveElOkDelLlamador) {
-    prueba::CarpetaPrueba carpeta;
+    vex::prueba::CarpetaPrueba carpeta;
     MensajesGuionizados mensajes;
     EstadoCalculo e;
     ContextoCalculo ctx(e, BasesCalculo{}, Trabajadores{});

@@ -6,6 +6,7 @@
 
 #include "LiquidacionPrueba.h"
 
+#include "calc/common/FilasPrueba.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "datamodel/EsquemaResultados.h"
 #include "db/BaseDatos.h"
@@ -19,15 +20,13 @@
 namespace vex::calc::prueba {
 
 // One stored line of an auxiliary sheet.
-struct LineaAnexo {
+struct LineaOtrosResultados {
     QString persona;
     int linea = 0;
     std::map<int, Moneda> casillas;  // the non-zero boxes
 };
 
 using Columnas = std::vector<std::pair<QString, QVariant>>;
-
-inline QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
 
 class EtapasPrueba : public LiquidacionPrueba {
 protected:
@@ -57,13 +56,13 @@ protected:
     }
 
     // The stored lines of sheet `hoja`, in the order they were stored.
-    std::vector<LineaAnexo> anexos(int hoja) {
-        std::vector<LineaAnexo> v;
+    std::vector<LineaOtrosResultados> anexos(int hoja) {
+        std::vector<LineaOtrosResultados> v;
         db::Recordset rs = db::abrirDynaset(
             temporal, QStringLiteral("SELECT * FROM \"OtrosResultados\" WHERE \"Campo1\" = ? ORDER BY \"Contador\""),
             {hoja});
         while (!rs.eof()) {
-            LineaAnexo l;
+            LineaOtrosResultados l;
             l.persona = rs.texto(QStringLiteral("Persona"));
             l.linea = static_cast<int>(rs.entero(QStringLiteral("Campo2")));
             for (int i = 1; i <= 100; ++i) {

@@ -88,7 +88,7 @@ TEST(VentanaInformeError, LaImagenParpadeaYCancelarCierra) {
     EXPECT_TRUE(guion.abiertos.isEmpty());
 }
 
-TEST(MensajesVentana, VentanaDeInformeInstaladaYCajas) {
+TEST(MensajesVentanaInforme, VentanaDeInformeInstaladaYCajas) {
     MensajesVentana servicio;
     int llamadas = 0;
     servicio.establecerVentanaInforme([&](const InformeErrorVentana& i) {

@@ -36,7 +36,7 @@ struct DisenoPrograma : prueba::Patrimonio714 {
         const presentacion::ResultadoGeneracion r = presentar(persona, casillas);
         EXPECT_TRUE(r.problemas.isEmpty()) << r.problemas.join(u'\n').toStdString();
         QStringList rs;
-        for (const prueba::Registro& reg : prueba::registros(AnsiATexto(fichero(nombre))))
+        for (const prueba::RegistroPagina& reg : prueba::registros(AnsiATexto(fichero(nombre))))
             if (reg.pagina == p) rs << reg.texto;
         return rs;
     }

@@ -14,7 +14,7 @@
 
 using namespace vex;
 using prueba::Linea714;
-using prueba::Registro;
+using prueba::RegistroPagina;
 using prueba::registros;
 
 namespace vex::presentacion {
@@ -76,7 +76,7 @@ TEST(GenerarFichero714, Marco) {
     EXPECT_EQ(f.mid(322, 6), QStringLiteral("</AUX>"));
     EXPECT_TRUE(f.endsWith(QStringLiteral("</T714020240A0000>")));
 
-    const std::vector<Registro> rs = registros(f);
+    const std::vector<RegistroPagina> rs = registros(f);
     ASSERT_EQ(rs.size(), 4u);
     EXPECT_EQ(rs[0].texto.left(12), QStringLiteral("<T71401000> "));
     EXPECT_TRUE(rs[0].texto.endsWith(QStringLiteral("</T71401000>")));
@@ -106,7 +106,7 @@ TEST(GenerarFichero714, RegistrosDeContinuacion) {
     ASSERT_TRUE(r.problemas.isEmpty()) << r.problemas.join(u'\n').toStdString();
     const QString f = AnsiATexto(p.fichero());
     EXPECT_EQ(f.size(), 2997 + 3 * 2200);
-    const std::vector<Registro> rs = registros(f);
+    const std::vector<RegistroPagina> rs = registros(f);
     ASSERT_EQ(rs.size(), 7u);
     const struct {
         const char* marca;   // positions 12 and 13
@@ -139,7 +139,7 @@ TEST(GenerarFichero714, MasDeDiezRegistrosDeContinuacion) {
                                       {"Entidad", QStringLiteral("CUENTA %1").arg(i)}, {"Saldo3112", prueba::cantidad(10)}});
     const ResultadoGeneracion r = p.presentar(QStringLiteral("A "), {{136, Moneda(1)}, {204, Moneda(250)}});
     ASSERT_TRUE(r.problemas.isEmpty()) << r.problemas.join(u'\n').toStdString();
-    const std::vector<Registro> rs = registros(AnsiATexto(p.fichero()));
+    const std::vector<RegistroPagina> rs = registros(AnsiATexto(p.fichero()));
     ASSERT_EQ(rs.size(), 4u + 1 + 12);
     EXPECT_EQ(rs[1].texto.mid(11, 2), QStringLiteral(" 0"));
     EXPECT_EQ(rs[13].texto.mid(11, 2), QStringLiteral("C0"));
@@ -159,7 +159,7 @@ TEST(GenerarFichero714, RegimenEconomicoDelCasado) {
         p.diseno(d);
         const ResultadoGeneracion r = p.presentar(QStringLiteral("A "), {{136, Moneda(1)}, {218, Moneda(800000)}});
         ASSERT_TRUE(r.problemas.isEmpty()) << r.problemas.join(u'\n').toStdString();
-        for (const Registro& g : registros(AnsiATexto(p.fichero()))) {
+        for (const RegistroPagina& g : registros(AnsiATexto(p.fichero()))) {
             if (g.pagina != 9) continue;
             EXPECT_EQ(g.texto.mid(39, 1), QStringLiteral(" ")) << regimen.toString().toStdString();
         }

@@ -95,13 +95,13 @@ inline std::vector<Linea714> grupoLista(const char* codigo, int texto, int posic
 }
 
 // The records of a file by their opening tag, in order.
-struct Registro {
+struct RegistroPagina {
     int pagina;
     QString texto;
 };
-inline std::vector<Registro> registros(const QString& f) {
+inline std::vector<RegistroPagina> registros(const QString& f) {
     static const int longitud[] = {0, 1100, 1500, 2000, 3100, 3100, 1600, 2100, 2200, 600, 500, 451};
-    std::vector<Registro> r;
+    std::vector<RegistroPagina> r;
     for (qsizetype i = 328; i + 18 < f.size();) {
         const int pagina = f.mid(i + 5, 2).toInt();
         if (pagina < 1 || pagina > 11) break;

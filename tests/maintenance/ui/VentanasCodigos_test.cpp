@@ -32,7 +32,7 @@ using prueba::importe;
 
 namespace {
 
-class Ventanas : public ::testing::Test {
+class VentanasCodigos : public ::testing::Test {
 protected:
     void SetUp() override {
         d.crear(carpeta, "Datos");
@@ -67,7 +67,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Ventanas, DuplicarYCambiarCodigo) {
+TEST_F(VentanasCodigos, DuplicarYCambiarCodigo) {
     VentanaCambioCodigo duplicar(ModoCambioCodigo::Duplicar, d.bases(), &contribuyentes, contexto().buscador);
     duplicar.ponerEspacioLibre(&prueba::espacioDeSobra);
     EXPECT_EQ(duplicar.windowTitle(), "Duplicar un Código");
@@ -98,7 +98,7 @@ TEST_F(Ventanas, DuplicarYCambiarCodigo) {
     EXPECT_EQ(d.cuenta("Contribuyentes", "OTRA"), 1);
 }
 
-TEST_F(Ventanas, ExportarUnRangoDeCodigos) {
+TEST_F(VentanasCodigos, ExportarUnRangoDeCodigos) {
     VentanaIntercambioCodigos ventana(OperacionIntercambio::Exportar, d.bases(), contexto(), d.carpeta);
     ventana.espacioLibre = &prueba::espacioDeSobra;
     EXPECT_EQ(ventana.windowTitle(), "Exportar Códigos ");
@@ -142,7 +142,7 @@ TEST_F(Ventanas, ExportarUnRangoDeCodigos) {
     EXPECT_EQ(ventana.campo(1)->text(), intercambio);
 }
 
-TEST_F(Ventanas, ExportarSinContribuyentes) {
+TEST_F(VentanasCodigos, ExportarSinContribuyentes) {
     d.general.ejecutar("DELETE FROM Contribuyentes");
     contribuyentes = db::abrirTabla(d.general, "Contribuyentes");
     VentanaIntercambioCodigos ventana(OperacionIntercambio::Exportar, d.bases(), contexto(), d.carpeta);
@@ -172,7 +172,7 @@ TEST_F(Ventanas, ExportarSinContribuyentes) {
     EXPECT_EQ(msg.mostrados.size(), 1u);
 }
 
-TEST_F(Ventanas, ImportarLosCodigosElegidos) {
+TEST_F(VentanasCodigos, ImportarLosCodigosElegidos) {
     OpcionesExportacion o;
     o.espacioLibre = &prueba::espacioDeSobra;
     TraspasoMdbAsc(d.bases(), {"A01"}, intercambio, o);
@@ -209,7 +209,7 @@ TEST_F(Ventanas, ImportarLosCodigosElegidos) {
     EXPECT_EQ(copia.botonInicio()->text(), "I&nicio");
 }
 
-TEST_F(Ventanas, ElegirFicherosDeIntercambio) {
+TEST_F(VentanasCodigos, ElegirFicherosDeIntercambio) {
     OpcionesExportacion o;
     o.espacioLibre = &prueba::espacioDeSobra;
     TraspasoMdbAsc(d.bases(), {"A01", "B10", "B20"}, intercambio, o);
@@ -242,7 +242,7 @@ TEST_F(Ventanas, ElegirFicherosDeIntercambio) {
     EXPECT_EQ(vacia.respuesta(), "");
 }
 
-TEST_F(Ventanas, CambiarDirectorios) {
+TEST_F(VentanasCodigos, CambiarDirectorios) {
     QStringList preparadas;
     int cierres = 0;
     AccionesDirectorios acciones{[&](const QString& c) {

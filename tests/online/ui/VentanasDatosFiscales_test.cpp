@@ -56,12 +56,12 @@ QByteArray ficheroEmpleado(const char* nif = nullptr) {
     return prueba::fichero(l);
 }
 
-struct Ventana {
+struct VentanaDF {
     prueba::Importacion im;
     prueba::CompaneroFalso companero;
     MensajesGuionizados guion;
 
-    Ventana() {
+    VentanaDF() {
         im.general.ejecutar(QStringLiteral("INSERT INTO Contribuyentes (Codigo, Apl2, AEAT) VALUES ('C1', 1, 0)"));
     }
     EntornoDatosFiscales entorno() { return {&im.general, &im.aplicacion, companero.programa, prueba::carpetaPlantillas()}; }
@@ -79,7 +79,7 @@ struct Ventana {
 }  // namespace
 
 TEST(VentanaDatosFiscales, DescargaListaYTraspasa) {
-    Ventana v;
+    VentanaDF v;
     AsignaColorAPL(1);
     v.companero.respuesta(ficheroEmpleado(), QStringLiteral("D"));
     VentanaDatosFiscales w(v.valores(), v.entorno());
@@ -115,7 +115,7 @@ TEST(VentanaDatosFiscales, DescargaListaYTraspasa) {
 // declarant's data are listed and transferred; with no service to reach,
 // the window says that the download failed and why, and closes.
 TEST(VentanaDatosFiscales, ConElCompaneroInstalado) {
-    Ventana v;
+    VentanaDF v;
     prueba::AgenciaDescarga agencia;
     agencia.entregar(ficheroEmpleado());
     EntornoDatosFiscales entorno = v.entorno();
@@ -138,7 +138,7 @@ TEST(VentanaDatosFiscales, ConElCompaneroInstalado) {
 }
 
 TEST(VentanaDatosFiscales, SalirNoTocaLasTablasYBorraSusFicheros) {
-    Ventana v;
+    VentanaDF v;
     v.companero.respuesta(ficheroEmpleado(), QStringLiteral("D"));
     {
         VentanaDatosFiscales w(v.valores(), v.entorno());
@@ -170,7 +170,7 @@ TEST(VentanaDatosFiscales, SeCierraSinNadaQueTraspasar) {
                             "declarante del código C1 tiene el NIF 12345678Z. No se ha traspasado nada.", 1, "99999999R"},
     };
     for (const auto& c : casos) {
-        Ventana v;
+        VentanaDF v;
         v.companero.respuesta(ficheroEmpleado(c.titular), QStringLiteral("D"));
         if (c.conyuge)
             v.im.aplicacion.ejecutar(QStringLiteral("INSERT INTO MiembrosUF (Codigo, Parentesco, Nif) VALUES ('C1', ?, '')"),

@@ -36,7 +36,7 @@ using namespace vex;
 
 namespace {
 
-class Ventanas : public ::testing::Test {
+class VentanasBusqueda : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
@@ -73,7 +73,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Ventanas, ExaminarContribuyentes) {
+TEST_F(VentanasBusqueda, ExaminarContribuyentes) {
     bool visto = false;
     const QString clave = AbrirBusqueda(bases, {"EntradaDatosT", "B12", "", "", ""}, nullptr, [&](VentanaBusqueda& w) {
         visto = true;
@@ -122,7 +122,7 @@ TEST_F(Ventanas, ExaminarContribuyentes) {
     EXPECT_EQ(nada, "");
 }
 
-TEST_F(Ventanas, ListaDeMunicipios) {
+TEST_F(VentanasBusqueda, ListaDeMunicipios) {
     carpeta.escribir("MUNICIPIOS.TAB", TextoAAnsi("28079 MADRID\r\n47186 VALLADOLID\r\n08301 VALLROMANES\r\n"));
     carpeta.escribir("PROVINCIAS.TAB", TextoAAnsi("1;ÁLAVA\r\n"));
     const auto e = AbrirListaSeleccion(TipoListaSeleccion::Municipio, "", " vall ", nullptr, [&](VentanaSeleccion& w) {
@@ -142,7 +142,7 @@ TEST_F(Ventanas, ListaDeMunicipios) {
     EXPECT_EQ(e->retorno, "08301;VALLROMANES;;");
 }
 
-TEST_F(Ventanas, DialogosDeCodigo) {
+TEST_F(VentanasBusqueda, DialogosDeCodigo) {
     ContextoDialogosCodigo ctx{&contribuyentes, &general, [](const PeticionBusqueda& p) {
                                    return p.caso == "EntradaDatos" ? QString("B20") : QString();
                                }};
@@ -188,7 +188,7 @@ TEST_F(Ventanas, DialogosDeCodigo) {
     EXPECT_EQ(socio.respuesta(), "E,C,A01");
 }
 
-TEST_F(Ventanas, VistaGeneralYVistaPrevia) {
+TEST_F(VentanasBusqueda, VistaGeneralYVistaPrevia) {
     aplicacion.ejecutar("INSERT INTO \"Capital Mobiliario\" (Codigo, Entidad, Calcular) VALUES ('A01', 'Banco', 'No')");
     aplicacion.ejecutar("INSERT INTO \"Capital Mobiliario\" (Codigo, Entidad, Calcular) VALUES ('A01', 'Caja', 'Sí')");
     Buscador buscador = [](const PeticionBusqueda& p) { return p.caso == "Mobiliario" ? QString("17") : QString(); };

@@ -46,7 +46,7 @@ struct TrabajoGrabado : TrabajoImpresora {
 // The taxpayer C1 of PersonasPrueba, the test form and scale as model
 // `modelo` with `hojas` sheets and a program folder holding the images of sheets
 // `conImagen` (type "1").
-struct Ventana : prueba::PersonasPrueba {
+struct VentanaImpresos : prueba::PersonasPrueba {
     MensajesGuionizados mensajes;
     prueba::CarpetaPrueba programa;
     QString anio = programa.ruta(QStringLiteral("programa/2025/"));
@@ -61,14 +61,14 @@ struct Ventana : prueba::PersonasPrueba {
     std::vector<informes::Informe> previas;
     std::unique_ptr<ImpresosPan> v;
 
-    Ventana(const QString& m, int hojas, std::initializer_list<int> conImagen) : modelo(m) {
+    VentanaImpresos(const QString& m, int hojas, std::initializer_list<int> conImagen) : modelo(m) {
         prueba::EscribirImpresoPrueba(legal, modelo + QStringLiteral("E"), QStringLiteral("1"), hojas);
         prueba::EscribirEscalaPrueba(legal, modelo + QStringLiteral("E"));
         QDir().mkpath(anio);
         for (int h : conImagen) prueba::ImagenPrueba(anio, modelo + QStringLiteral("E1%1.JPG").arg(h, 2, 10, QLatin1Char('0')));
         rutas::establecerCarpetaPrograma(programa.ruta(QStringLiteral("programa")));
     }
-    ~Ventana() {
+    ~VentanaImpresos() {
         if (v) v->hide();
         v.reset();
         rutas::establecerCarpetaPrograma({});
@@ -140,7 +140,7 @@ struct Ventana : prueba::PersonasPrueba {
 // missing is told once, naming the sheet "03" and "108E1", and F7 on the
 // last sheet beeps and stays.
 TEST(ImpresosPan, HojasYImagenesQueFaltan) {
-    Ventana w(QStringLiteral("108"), 4, {1, 2});
+    VentanaImpresos w(QStringLiteral("108"), 4, {1, 2});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,1,C1")));
     ASSERT_EQ(w.peticiones.size(), 1u);
     EXPECT_FALSE(w.peticiones[0].socio);
@@ -177,7 +177,7 @@ TEST(ImpresosPan, HojasYImagenesQueFaltan) {
 // A form of one sheet shows no sheet items nor sheet commands, and F5 to
 // F8 do nothing.
 TEST(ImpresosPan, UnaHojaSinOrdenesDeHoja) {
-    Ventana w(QStringLiteral("108"), 1, {1});
+    VentanaImpresos w(QStringLiteral("108"), 1, {1});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,1,C1")));
     ASSERT_EQ(w.v->impreso().numeroHojas(), 1);
     EXPECT_FALSE(w.v->accion(QStringLiteral("Hoja 1"))->isVisible());
@@ -193,7 +193,7 @@ TEST(ImpresosPan, UnaHojaSinOrdenesDeHoja) {
 // on the page; typing 1500 stores it, draws "1.500,00", ticks box 8
 // (D=X01005P) in the same pass and marks the form changed.
 TEST(ImpresosPan, CuadroDeEdicionYTecleo) {
-    Ventana w(QStringLiteral("102"), 2, {1, 2});
+    VentanaImpresos w(QStringLiteral("102"), 2, {1, 2});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,D,C1")));
     EXPECT_TRUE(w.peticiones[0].socio);
     // The first accessible box: the NIF, with its help line.
@@ -234,7 +234,7 @@ TEST(ImpresosPan, CuadroDeEdicionYTecleo) {
 // a click on a locked box beeps and leaves the current box, a click on an
 // open one makes it current.
 TEST(ImpresosPan, TeclasYRaton) {
-    Ventana w(QStringLiteral("102"), 2, {1, 2});
+    VentanaImpresos w(QStringLiteral("102"), 2, {1, 2});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,D,C1")));
     // Accessible on sheet 1: tab positions 0 to 4, 6 to 8, 10 and 16.
     w.tecla(Qt::Key_Up);
@@ -264,7 +264,7 @@ TEST(ImpresosPan, TeclasYRaton) {
 // leaving changed asks to save, and Yes stores every box; reopened, the
 // form shows exactly the saved values, a cleared box included.
 TEST(ImpresosPan, PreguntasAlCerrarYGrabar) {
-    Ventana w(QStringLiteral("102"), 2, {1, 2});
+    VentanaImpresos w(QStringLiteral("102"), 2, {1, 2});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,D,C1")));
     w.mensajes.respuestas = {Respuesta::No};
     w.v->close();
@@ -294,7 +294,7 @@ TEST(ImpresosPan, PreguntasAlCerrarYGrabar) {
 // asking to save; the import marks the form changed, so leaving asks to
 // save what it brought.
 TEST(ImpresosPan, EliminarEImportar) {
-    Ventana w(QStringLiteral("102"), 2, {1, 2});
+    VentanaImpresos w(QStringLiteral("102"), 2, {1, 2});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,D,C1")));
     ASSERT_TRUE(w.v->opAceptar());
     ASSERT_EQ(w.guardadas(), 20);
@@ -323,7 +323,7 @@ TEST(ImpresosPan, EliminarEImportar) {
 // "1", after offering to save; the new form is kept under its quarter.
 // Model 102 asks for the holder.
 TEST(ImpresosPan, CambioDeCodigo) {
-    Ventana w(QStringLiteral("108"), 2, {1, 2});
+    VentanaImpresos w(QStringLiteral("108"), 2, {1, 2});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,1,C1")));
     QTest::keyClicks(w.v->cuadro(1), QStringLiteral("X"));
     ASSERT_EQ(w.v->cambio(), ImpresosPan::Cambio::Cambiado);
@@ -343,7 +343,7 @@ TEST(ImpresosPan, CambioDeCodigo) {
     EXPECT_EQ(w.v->impreso().tipo, QStringLiteral("2"));
     EXPECT_FALSE(w.v->isHidden());
 
-    Ventana d(QStringLiteral("102"), 2, {1, 2});
+    VentanaImpresos d(QStringLiteral("102"), 2, {1, 2});
     ASSERT_TRUE(d.abrir(QStringLiteral("E,D,C1")));
     d.respuestas << QStringLiteral("E,C,C1");
     d.v->opCambioCodigo();
@@ -356,7 +356,7 @@ TEST(ImpresosPan, CambioDeCodigo) {
 // AYU + model + entry number (01 to 07) + one character + caption; it is
 // hidden when there are none.
 TEST(ImpresosPan, MenuDeAyuda) {
-    Ventana w(QStringLiteral("102"), 1, {1});
+    VentanaImpresos w(QStringLiteral("102"), 1, {1});
     for (const char* f : {"AYU10202-Instrucciones.pdf", "AYU10208-Fuera.pdf", "AYU10801-Otro.pdf", "AYU10201 Guia.htm"}) {
         QFile fichero(w.anio + QString::fromLatin1(f));
         ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
@@ -370,7 +370,7 @@ TEST(ImpresosPan, MenuDeAyuda) {
     w.v->accion(QStringLiteral("Instrucciones"))->trigger();
     EXPECT_EQ(w.mensajes.abiertos, QStringList{w.anio + QStringLiteral("AYU10202-Instrucciones.pdf")});
 
-    Ventana sin(QStringLiteral("108"), 1, {1});
+    VentanaImpresos sin(QStringLiteral("108"), 1, {1});
     ASSERT_TRUE(sin.abrir(QStringLiteral("E,1,C1")));
     EXPECT_FALSE(sin.v->menuAyuda()->menuAction()->isVisible());
 }
@@ -378,7 +378,7 @@ TEST(ImpresosPan, MenuDeAyuda) {
 // The opening closes at once without a layout, an unknown code or no
 // choice, saying only what the loading says.
 TEST(ImpresosPan, AperturaFallida) {
-    Ventana w(QStringLiteral("108"), 2, {1});
+    VentanaImpresos w(QStringLiteral("108"), 2, {1});
     EXPECT_FALSE(w.abrir(QString()));
     EXPECT_FALSE(w.abrir(QStringLiteral("E,1,NADIE")));
     EXPECT_TRUE(w.mensajes.mostrados.empty());
@@ -392,7 +392,7 @@ TEST(ImpresosPan, AperturaFallida) {
 // starting value again (the literal defaults and person data; a typed
 // amount 0) and marks the form changed.
 TEST(ImpresosPan, InicializarCampos) {
-    Ventana w(QStringLiteral("102"), 2, {1, 2});
+    VentanaImpresos w(QStringLiteral("102"), 2, {1, 2});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,D,C1")));
     w.casilla(1, 5).numero = 700;
     w.mensajes.respuestas = {Respuesta::No};
@@ -411,7 +411,7 @@ TEST(ImpresosPan, InicializarCampos) {
 // prints the rest), model 102 as the agency's PDF (its blank form missing
 // here), and the sheets over their images to the preview.
 TEST(ImpresosPan, Impresion) {
-    Ventana w(QStringLiteral("108"), 2, {1, 2});
+    VentanaImpresos w(QStringLiteral("108"), 2, {1, 2});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,1,C1")));
     w.mensajes.respuestas = {Respuesta::No, Respuesta::No};
     w.v->opImprimir();
@@ -433,7 +433,7 @@ TEST(ImpresosPan, Impresion) {
     ASSERT_EQ(w.previas.size(), 1u);
     EXPECT_EQ(w.previas[0].titulo, QStringLiteral("Modelo 108 - C1"));
 
-    Ventana d(QStringLiteral("102"), 2, {1, 2});
+    VentanaImpresos d(QStringLiteral("102"), 2, {1, 2});
     ASSERT_TRUE(d.abrir(QStringLiteral("E,D,C1")));
     d.v->opImprimir();
     EXPECT_EQ(d.textos(), QStringList{QStringLiteral("No existe el fichero\n\n") + d.anio + QStringLiteral("Mod102.pdf")});
@@ -444,7 +444,7 @@ TEST(ImpresosPan, Impresion) {
 TEST(ImpresosPan, Capturas) {
     const QString carpeta = qEnvironmentVariable("VEX_CAPTURAS");
     if (carpeta.isEmpty()) GTEST_SKIP() << "VEX_CAPTURAS no está definido";
-    Ventana w(QStringLiteral("102"), 2, {1, 2});
+    VentanaImpresos w(QStringLiteral("102"), 2, {1, 2});
     ASSERT_TRUE(w.abrir(QStringLiteral("E,D,C1")));
     w.v->resize(1000, 740);
     // 1500 in box 40, which the scale spreads over boxes 41 to 45, and in box 5.
