@@ -4,8 +4,8 @@
 // the calculation before a listing call the orders' functions in this
 // process; the program runs every order that writes a file, and reads the
 // arguments of each.
-#include "app/CalculoCarpeta.h"
 #include "app/CalculoPrueba.h"
+#include "app/OrdenesEnProceso.h"
 #include "app/full/ListadosCarpeta.h"
 
 #include "base/Moneda.h"
@@ -46,11 +46,7 @@ struct CarpetaEmpleados {
                   QVariant::fromValue(Moneda(retencion))});
     }
     // "vexcli calcular" of the folder, by its function in this process.
-    int calcular(const QStringList& codigos) const {
-        return prueba::ejecutarAqui([&](QTextStream& out, QTextStream& err) {
-                   return calc::CalcularCarpeta(datos, codigos, out, err);
-               }).estado;
-    }
+    int calcular(const QStringList& codigos) const { return prueba::calcularEnProceso(datos, codigos).estado; }
     // "vexcli ficha" of a code, by its function in this process.
     prueba::Ejecucion ficha(const QString& codigo, const QString& pdf) const {
         return prueba::ejecutarAqui(
