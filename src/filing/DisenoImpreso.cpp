@@ -4,7 +4,10 @@
 #include "filing/TextoXML.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <array>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -232,6 +235,46 @@ QString MensajeFaltanFicheros(const QString& ruta, const QString& detalle) {
     return m;
 }
 
+namespace {
+
+// The layouts loaded last, one per model, for the next generation of the
+// process: reading one costs more than writing many documents from it. A
+// layout is taken again only from the same file with the same bytes and for
+// the same pages; the copy handed out shares its texts with the kept one.
+struct DisenoGuardado {
+    QString ruta;  // canonical
+    QByteArray contenido;
+    int paginas = 0;
+    DisenoImpreso diseno;
+};
+
+class DisenosGuardados {
+public:
+    bool buscar(Modelo modelo, const QString& ruta, const QByteArray& contenido, int paginas, DisenoImpreso& destino) {
+        const std::lock_guard<std::mutex> cierre(cierre_);
+        const std::optional<DisenoGuardado>& g = guardados_[indice(modelo)];
+        if (!g || g->ruta != ruta || g->paginas != paginas || g->contenido != contenido) return false;
+        destino = g->diseno;
+        return true;
+    }
+    void guardar(Modelo modelo, const QString& ruta, const QByteArray& contenido, int paginas, const DisenoImpreso& diseno) {
+        const std::lock_guard<std::mutex> cierre(cierre_);
+        guardados_[indice(modelo)] = DisenoGuardado{ruta, contenido, paginas, diseno};
+    }
+
+private:
+    static std::size_t indice(Modelo modelo) { return modelo == Modelo::Renta100 ? 0 : 1; }
+    std::mutex cierre_;
+    std::array<std::optional<DisenoGuardado>, 2> guardados_;
+};
+
+DisenosGuardados& disenosGuardados() {
+    static DisenosGuardados g;
+    return g;
+}
+
+}  // namespace
+
 bool CargarDisenoImpreso(const QString& ruta, int paginas, Modelo modelo, DisenoImpreso& diseno, QString* error) {
     diseno.paginas_.assign(static_cast<std::size_t>(qMax(0, paginas) + 1), {});
     diseno.sinElemento_.clear();
@@ -246,7 +289,10 @@ bool CargarDisenoImpreso(const QString& ruta, int paginas, Modelo modelo, Diseno
     QFile f(ruta);
     if (!f.exists()) return fallar({});
     if (!f.open(QIODevice::ReadOnly)) return fallar(QStringLiteral("No se puede leer: %1").arg(f.errorString()));
-    QString texto = AnsiATexto(f.readAll());
+    const QByteArray contenido = f.readAll();
+    const QString canonica = QFileInfo(ruta).canonicalFilePath();
+    if (disenosGuardados().buscar(modelo, canonica, contenido, paginas, diseno)) return true;
+    QString texto = AnsiATexto(contenido);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (const std::optional<LineaMala> mala = leerPaginas(texto, paginas, modelo, diseno.paginas_))
         return fallar(QStringLiteral("La línea %1 de la página %2 no es una línea de diseño: %3.")
@@ -260,6 +306,7 @@ bool CargarDisenoImpreso(const QString& ruta, int paginas, Modelo modelo, Diseno
         return fallar(
             QStringLiteral("La línea %1 de la sección «Límites de las listas» no es un código de lista con su número de filas.")
                 .arg(mala));
+    disenosGuardados().guardar(modelo, canonica, contenido, paginas, diseno);
     return true;
 }
 

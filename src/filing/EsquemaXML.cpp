@@ -1,6 +1,5 @@
 #include "filing/EsquemaXML.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -174,17 +173,19 @@ struct EsquemaCompilado {
 namespace {
 
 // The file of a schema as it was read: another file, or the same one
-// rewritten (even within the same second and to the same size), is read again.
+// rewritten (even within the same second and to the same size), is read
+// again. Its bytes are kept and compared as they are: a digest of them costs
+// as much as a document's check.
 struct FicheroLeido {
     QString ruta;
-    QByteArray resumen;  // of its contents
+    QByteArray contenido;
     bool operator==(const FicheroLeido&) const = default;
 };
 
 FicheroLeido ficheroDe(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return {QFileInfo(ruta).canonicalFilePath(), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)};
+    return {QFileInfo(ruta).canonicalFilePath(), f.readAll()};
 }
 
 // Reading the agency's schema costs a quarter of a second, more than writing
@@ -196,7 +197,7 @@ class EsquemaGuardado {
 public:
     std::shared_ptr<const EsquemaCompilado> buscar(const FicheroLeido& f) {
         const std::lock_guard<std::mutex> cierre(cierre_);
-        return !f.resumen.isEmpty() && f == fichero_ ? esquema_ : nullptr;
+        return !f.contenido.isEmpty() && f == fichero_ ? esquema_ : nullptr;
     }
     void guardar(const FicheroLeido& f, std::shared_ptr<const EsquemaCompilado> esquema) {
         const std::lock_guard<std::mutex> cierre(cierre_);

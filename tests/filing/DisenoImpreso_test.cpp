@@ -189,6 +189,34 @@ TEST(DisenoImpreso, CasillasSinElemento) {
     EXPECT_TRUE(d.casillasSinElemento().empty());
 }
 
+// A layout loaded again comes from the file as it is now: a file rewritten
+// with other bytes of the same length gives its new lines, a copy changed by
+// a writer leaves the next load as the file says, and a load for another
+// number of pages reads the file for them.
+TEST(DisenoImpreso, CargaDeNuevoDelFichero) {
+    prueba::CarpetaPrueba carpeta;
+    DisenoImpreso d;
+    QString error;
+    ASSERT_TRUE(CargarDisenoImpreso(escribirDiseno(carpeta, QStringLiteral("[Página 1]\na=12;;3\n")), 2,
+                                    Modelo::Renta100, d, &error)) << error.toStdString();
+    EXPECT_EQ(d.linea(1, 0).Tabla, 3);
+    d.pagina(1)[0].Tabla = 9;
+    d.pagina(1)[0].Campo = QStringLiteral("Cambiado");
+
+    const QString ruta = escribirDiseno(carpeta, QStringLiteral("[Página 1]\na=12;;3\n"));
+    ASSERT_TRUE(CargarDisenoImpreso(ruta, 2, Modelo::Renta100, d, &error)) << error.toStdString();
+    EXPECT_EQ(d.linea(1, 0).Tabla, 3);
+    EXPECT_EQ(d.linea(1, 0).Campo, QString());
+
+    ASSERT_TRUE(CargarDisenoImpreso(escribirDiseno(carpeta, QStringLiteral("[Página 1]\na=12;;4\n")), 2,
+                                    Modelo::Renta100, d, &error)) << error.toStdString();
+    EXPECT_EQ(d.linea(1, 0).Tabla, 4);
+
+    ASSERT_TRUE(CargarDisenoImpreso(ruta, 1, Modelo::Renta100, d, &error)) << error.toStdString();
+    EXPECT_EQ(d.paginas(), 1);
+    EXPECT_EQ(d.linea(1, 0).Tabla, 4);
+}
+
 TEST(DisenoImpreso, FicheroQueNoSePuedeUsar) {
     prueba::CarpetaPrueba carpeta;
     const struct {
