@@ -28,9 +28,12 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -55,6 +58,10 @@ namespace {
 struct Salidas {
     QTextStream& out;
     QTextStream& err;
+    // Only read the arguments: an order that paints stops once they are
+    // accepted (status 0), before its work; the program asks so before it
+    // starts Qt Gui, which a refused order does not need.
+    bool soloArgumentos = false;
 };
 
 int ordenInit(const QStringList& args, Salidas& s) {
@@ -265,6 +272,7 @@ int ordenListado(const QStringList& args, Salidas& s) {
         s.err << "uso: vexcli listado CARPETA [--desde CODIGO] [--hasta CODIGO] --salida FICHERO.pdf\n";
         return 2;
     }
+    if (s.soloArgumentos) return 0;
     return vex::ListadoCarpeta(args.at(0), o.value(QStringLiteral("--desde")), o.value(QStringLiteral("--hasta")),
                                o.value(QStringLiteral("--salida")), s.out, s.err);
 }
@@ -275,6 +283,7 @@ int ordenPendientes(const QStringList& args, Salidas& s) {
         s.err << "uso: vexcli pendientes CARPETA --salida FICHERO.pdf\n";
         return 2;
     }
+    if (s.soloArgumentos) return 0;
     return vex::PendientesCarpeta(args.at(0), o.value(QStringLiteral("--salida")), s.out, s.err);
 }
 
@@ -284,6 +293,7 @@ int ordenFicha(const QStringList& args, Salidas& s) {
         s.err << "uso: vexcli ficha CARPETA CODIGO --salida FICHERO.pdf\n";
         return 2;
     }
+    if (s.soloArgumentos) return 0;
     return vex::FichaCarpeta(args.at(0), args.at(1), o.value(QStringLiteral("--salida")), s.out, s.err);
 }
 
@@ -297,6 +307,7 @@ int ordenImpreso(const QStringList& argumentos, Salidas& s) {
         s.err << "uso: vexcli impreso CARPETA CODIGO --modelo 102|108 --tipo T [--importar] --salida FICHERO.pdf\n";
         return 2;
     }
+    if (s.soloArgumentos) return 0;
     p.carpetaDatos = args.at(0);
     p.codigo = args.at(1);
     p.modelo = o.value(QStringLiteral("--modelo"));
@@ -353,6 +364,7 @@ int ordenTomaDatos(const QStringList& args, Salidas& s) {
               << '\n';
         return 2;
     }
+    if (s.soloArgumentos) return 0;
     const QString salida = o.value(QStringLiteral("--salida"));
     QString error;
     if (!vex::tomadatos::GrabarTomaDatos(p, salida, QDate::currentDate(), &error)) {
@@ -452,10 +464,14 @@ int conSalidaEscrita(int estado, bool cerrada, QTextStream& out, QTextStream& er
     return estado == 0 ? 1 : estado;
 }
 
+// Where the order's name is on the command line (after "--programa DIR").
+int posicionOrden(int argc, char** argv) {
+    return argc > 1 && std::string_view(argv[1]) == "--programa" ? 3 : 1;
+}
+
 // The order named on the command line (null when none or unknown).
 const Orden* ordenPedida(int argc, char** argv) {
-    int i = 1;
-    if (i < argc && std::string_view(argv[i]) == "--programa") i += 2;
+    const int i = posicionOrden(argc, argv);
     if (i >= argc) return nullptr;
     for (const Orden& o : kOrdenes)
         if (argv[i] == std::string_view(o.nombre)) return &o;
@@ -463,10 +479,39 @@ const Orden* ordenPedida(int argc, char** argv) {
 }
 
 #ifdef VEXCLI_COMPLETO
+// Whether Qt Gui could take `arg` for one of its own options (-platform,
+// --reverse...), which it removes before the order reads its arguments: any
+// word after one or two dashes that is no option of the painting orders.
+bool opcionDeQt(std::string_view arg) {
+    static constexpr std::string_view kDeLasOrdenes[] = {"--desde",  "--hasta",  "--salida", "--pantallas", "--autonomia",
+                                                         "--copias", "--modelo", "--tipo",   "--importar"};
+    if (!arg.starts_with('-')) return false;
+    const std::string_view palabra = arg.substr(arg.starts_with("--") ? 2 : 1);
+    return !palabra.empty() && std::isalpha(static_cast<unsigned char>(palabra.front())) &&
+           std::find(std::begin(kDeLasOrdenes), std::end(kDeLasOrdenes), arg) == std::end(kDeLasOrdenes);
+}
+
+// Whether `orden` takes the arguments that follow its name; what it would
+// say of them is left for its run. Arguments Qt Gui may read for itself are
+// left for it to read first, as always.
+bool argumentosAceptados(const Orden& orden, int argc, char** argv) {
+    QStringList args;
+    for (int i = posicionOrden(argc, argv) + 1; i < argc; ++i) {
+        if (opcionDeQt(argv[i])) return true;
+        args << QString::fromLocal8Bit(argv[i]);
+    }
+    QString nada;
+    QTextStream out(&nada), err(&nada);
+    Salidas soloLeer{out, err, true};
+    return orden.ejecutar(args, soloLeer) == 0;
+}
+
 // The orders that paint a document run on Qt Gui's offscreen platform,
-// without a display.
+// without a display; one whose arguments are refused needs no more than Qt
+// Core to say so, which starts in a fraction of the time.
 std::unique_ptr<QCoreApplication> crearAplicacion(int& argc, char** argv) {
-    if (const Orden* o = ordenPedida(argc, argv); o && o->bibliotecas == Bibliotecas::Gui) {
+    if (const Orden* o = ordenPedida(argc, argv);
+        o && o->bibliotecas == Bibliotecas::Gui && argumentosAceptados(*o, argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return std::make_unique<QGuiApplication>(argc, argv);
     }
