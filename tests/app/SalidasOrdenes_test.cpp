@@ -1,11 +1,11 @@
 // The files the orders of vexcli write: an output that is there and is no
 // ordinary file is refused and left as it is, whichever order writes it, and
-// one run of "presentar" never replaces a file it wrote before.
-#include "support/HogarPrueba.h"
+// one run of "presentar" never replaces a file it wrote before. (The orders
+// that paint are checked so in app/full's VexcliListados.)
+#include "SalidasPrueba.h"
 #include "support/VexcliPrueba.h"
 #include "OrdenesEnProceso.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,57 +18,18 @@
 #include <sys/stat.h>
 
 using namespace vex;
-using prueba::ejecutarVexcli;
-using prueba::importe;
-
-namespace {
-
-// Employees of community 07 filing individually, each due to file the
-// modelo 100 (as the employees of Presentar_test).
-void empleadoConNif(const prueba::HogarPrueba& h, const QString& codigo, const QString& nif, double ingresos) {
-    h.fila("Contribuyentes", {{"Codigo", codigo}, {"NIF", nif}, {"Apl2", 1}, {"Apellido1", "GARCIA"},
-                              {"Nombre", "ANA"}, {"Sexo", "M-Mujer"}, {"EstadoCivil", "S-Soltero"},
-                              {"FechaNacimiento", "1980-05-10"}, {"ComunidadAutonoma", "07"},
-                              {"TributacionIRPF", "I-Individual"}});
-    h.fila("Rendimientos Trabajo", {{"Codigo", codigo}, {"Perceptor", "D-Declarante"},
-                                    {"Ingresos", importe(ingresos)}, {"Calcular", QString::fromUtf8("Sí")}});
-}
-
-bool esFifo(const QString& ruta) {
-    struct stat datos {};
-    return ::lstat(QFile::encodeName(ruta).constData(), &datos) == 0 && S_ISFIFO(datos.st_mode);
-}
-
-}  // namespace
+using prueba::empleadoConNif;
+using prueba::esFifo;
 
 TEST(SalidasOrdenes, SalidaQueNoEsUnFicheroSeRechaza) {
     prueba::HogarPrueba h;
-    empleadoConNif(h, "E1", "00000000T", 30000);
-    // A sale with a report (its property detail filled as the screen keeps
-    // it), and an amount pending, so that every order gets
-    // as far as writing.
-    const qint64 venta = h.fila(
-        "Ganancias Patrimoniales",
-        {{"Codigo", "E1"}, {"Descripcion", "PISO"}, {"Clase", "2-Bienes inmuebles"}, {"Perceptor1", "D-Declarante"},
-         {"ActualizaValor", QString::fromUtf8("Sí")}, {"NoReduccion", QString::fromUtf8("Sí")}, {"Exencion50", "No"},
-         {"FechaAdquisicion", QDate(1990, 3, 15)}, {"FechaTransmision", QDate(2024, 6, 10)},
-         {"ValorAdquisicion", importe(60000)}, {"ValorTransmision", importe(300000)},
-         {"ImporteAdqViv", importe(60000)}, {"ImporteTransmisionViv", importe(300000)}});
-    h.fila("Importes Pendientes", {{"Codigo", "E1"}, {"Perceptor1", "D-Declarante"}, {"Ejercicio", importe(2022)},
-                                   {"PlanPension", importe(600)}, {"Calcular", QString::fromUtf8("Sí")}});
+    const qint64 venta = prueba::empleadoQueLlegaAEscribir(h);
     ASSERT_EQ(h.calcular({"E1"}).estado, 0);
 
     const QString tubo = h.datos() + "tubo";
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
-    const QString rechazo =
-        QStringLiteral("No se escribe en %1: es una tubería (FIFO), no un fichero ordinario.").arg(tubo);
-    // The orders of vexcli-completo through the program; those of vexcli's
-    // own libraries in the test program (their tests start the program).
+    const QString rechazo = prueba::rechazoFifo(tubo);
     const std::pair<const char*, std::function<prueba::Ejecucion()>> ordenes[] = {
-        {"listado", [&] { return ejecutarVexcli({"listado", h.datos(), "--salida", tubo}); }},
-        {"pendientes", [&] { return ejecutarVexcli({"pendientes", h.datos(), "--salida", tubo}); }},
-        {"ficha", [&] { return ejecutarVexcli({"ficha", h.datos(), "E1", "--salida", tubo}); }},
-        {"tomadatos", [&] { return ejecutarVexcli({"tomadatos", "--pantallas", "2", "--salida", tubo}); }},
         {"informeganancia",
          [&] { return prueba::informeGananciaEnProceso(h.datos(), "E1", QString::number(venta), tubo); }},
         {"exportar", [&] { return prueba::exportarEnProceso(h.datos(), {"E1"}, tubo); }},

@@ -1,20 +1,30 @@
 // The listings of vexcli end to end: a data folder prepared by vexcli
 // itself, the listing written as PDF, its text read back. What ends before
-// anything is painted (nothing to list, a code that does not exist) and
-// the calculation before a listing call the orders' functions in this
-// process; the program runs every order that writes a file, and reads the
-// arguments of each.
+// anything is painted (nothing to list, a code that does not exist, an
+// output that is no file, a request of blank sheets that has none) and the
+// calculation before a listing call the orders' functions in this process;
+// the program runs every order that writes a file, and reads the arguments
+// of each.
 #include "app/CalculoPrueba.h"
 #include "app/OrdenesEnProceso.h"
+#include "app/SalidasPrueba.h"
 #include "app/full/ListadosCarpeta.h"
 
 #include "base/Moneda.h"
 #include "db/BaseDatos.h"
+#include "reports/TomaDatos.h"
 #include "support/CarpetaPrueba.h"
 
+#include <QDate>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 using namespace vex;
 
@@ -53,6 +63,20 @@ struct CarpetaEmpleados {
             [&](QTextStream& out, QTextStream& err) { return FichaCarpeta(datos, codigo, pdf, out, err); });
     }
 };
+
+// "vexcli tomadatos" of a request, by its function in this process, as the
+// order ends: the file's path and 0 once written, else the reason and 1.
+prueba::Ejecucion tomaDatos(const tomadatos::PeticionTomaDatos& p, const QString& pdf) {
+    return prueba::ejecutarAqui([&](QTextStream& out, QTextStream& err) {
+        QString error;
+        if (!tomadatos::GrabarTomaDatos(p, pdf, QDate::currentDate(), &error)) {
+            err << error << '\n';
+            return 1;
+        }
+        out << pdf << '\n';
+        return 0;
+    });
+}
 
 }  // namespace
 
@@ -188,15 +212,18 @@ TEST(VexcliListados, TomaDeDatos) {
     EXPECT_EQ(hojas(QStringLiteral("2")), 2 * una);
     EXPECT_EQ(hojas(QStringLiteral("0")), una);
 
-    struct Caso { QString pantallas, autonomia, mensaje; } casos[] = {
-        {QStringLiteral("2,12"), QStringLiteral("14"), QStringLiteral("El número de Autonomía no es correcto.")},
-        {QString(), QStringLiteral("17"), QStringLiteral("No hay seleccionado ningún apartado.")},
+    // "--pantallas 2,12 --autonomia 14" and "--pantallas '' --autonomia 17",
+    // as the order reads them.
+    struct Caso { std::vector<int> pantallas; int autonomia; QString mensaje; } casos[] = {
+        {{2, 12}, 14, QStringLiteral("El número de Autonomía no es correcto.")},
+        {{}, 17, QStringLiteral("No hay seleccionado ningún apartado.")},
     };
     for (const Caso& c : casos) {
         const QString pdf = carpeta.ruta(QStringLiteral("nada.pdf"));
-        const prueba::Ejecucion o = prueba::ejecutarVexcli(
-            {QStringLiteral("tomadatos"), QStringLiteral("--pantallas"), c.pantallas, QStringLiteral("--autonomia"),
-             c.autonomia, QStringLiteral("--salida"), pdf});
+        tomadatos::PeticionTomaDatos p;
+        p.casillas = c.pantallas;
+        p.comunidad = c.autonomia;
+        const prueba::Ejecucion o = tomaDatos(p, pdf);
         EXPECT_EQ(o.estado, 1);
         EXPECT_TRUE(o.err.contains(c.mensaje)) << o.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(pdf));
@@ -215,5 +242,39 @@ TEST(VexcliListados, TomaDeDatos) {
                                        .arg(QString::fromUtf8(copias))))
             << o.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(pdf)) << copias;
+    }
+}
+
+// An output that is there and is no ordinary file is refused and left as it
+// is by every order that paints (the others are checked in SalidasOrdenes),
+// on a household that gets each of them as far as writing.
+TEST(VexcliListados, SalidaQueNoEsUnFicheroSeRechaza) {
+    prueba::HogarPrueba h;
+    prueba::empleadoQueLlegaAEscribir(h);
+    ASSERT_EQ(h.calcular({"E1"}).estado, 0);
+
+    const QString tubo = h.datos() + "tubo";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    const QString rechazo = prueba::rechazoFifo(tubo);
+    tomadatos::PeticionTomaDatos hojas;  // "--pantallas 2"
+    hojas.casillas = {2};
+    const auto aqui = [](auto orden) { return [orden] { return prueba::ejecutarAqui(orden); }; };
+    const std::pair<const char*, std::function<prueba::Ejecucion()>> ordenes[] = {
+        {"listado", aqui([&](QTextStream& out, QTextStream& err) {
+             return ListadoCarpeta(h.datos(), QString(), QString(), tubo, out, err);
+         })},
+        {"pendientes",
+         aqui([&](QTextStream& out, QTextStream& err) { return PendientesCarpeta(h.datos(), tubo, out, err); })},
+        {"ficha",
+         aqui([&](QTextStream& out, QTextStream& err) { return FichaCarpeta(h.datos(), "E1", tubo, out, err); })},
+        {"tomadatos", [&] { return tomaDatos(hojas, tubo); }},
+    };
+    for (const auto& [nombre, orden] : ordenes) {
+        SCOPED_TRACE(nombre);
+        const prueba::Ejecucion r = orden();
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_TRUE(r.err.contains(rechazo)) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(tubo)) << r.out.toStdString();
+        EXPECT_TRUE(prueba::esFifo(tubo));
     }
 }
