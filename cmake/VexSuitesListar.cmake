@@ -1,6 +1,8 @@
-# Run by CTest (see VexSuites.cmake): writes to VEX_LISTA one test for each
-# suite that VEX_PROGRAMA lists, named after the folder of the source the
-# suite's first test is in. A program that cannot list its tests gives a
+# Run by CTest (see VexSuites.cmake): writes to VEX_LISTA the tests of the
+# suites that VEX_PROGRAMA lists. Each suite belongs to the folder of the
+# source its first test is in; a suite named in VEX_SOLAS is a test of its
+# own, test_<folder>.<Suite>, and the other suites of a folder run together
+# in one process, test_<folder>. A program that cannot list its tests gives a
 # test that fails saying so, instead of leaving its suites out unseen.
 
 set(json "${VEX_LISTA}.json")
@@ -15,10 +17,25 @@ if(NOT rc EQUAL 0 OR NOT EXISTS "${json}")
   return()
 endif()
 
+# One test: its name, the suites it runs, and its COST when VEX_COSTES has one.
+function(_vex_prueba prueba suites)
+  list(TRANSFORM suites APPEND ".*")
+  list(JOIN suites ":" filtro)
+  string(CONCAT t "add_test(\"${prueba}\" \"${VEX_PROGRAMA}\" \"--gtest_filter=${filtro}\")\n"
+                  "set_tests_properties(\"${prueba}\" PROPERTIES TIMEOUT 300)\n")
+  foreach(c IN LISTS VEX_COSTES)
+    if(c MATCHES "^(.+)=([0-9.]+)$" AND CMAKE_MATCH_1 STREQUAL prueba)
+      string(APPEND t "set_tests_properties(\"${prueba}\" PROPERTIES COST ${CMAKE_MATCH_2})\n")
+    endif()
+  endforeach()
+  set(texto "${texto}${t}" PARENT_SCOPE)
+endfunction()
+
 # GoogleTest writes a suite's name six spaces in, and each of its tests'
 # names and files ten: the first file after a suite's name is the suite's.
 file(STRINGS "${json}" lineas REGEX "^(      \"name\"|          \"file\"): ")
 set(suite "")
+set(carpetas "")
 foreach(l IN LISTS lineas)
   if(l MATCHES "^      \"name\": \"([^\"]+)\"")
     # JSON writes the slash of a parameterised suite (Locales/Formatos) as "\/".
@@ -41,14 +58,17 @@ foreach(l IN LISTS lineas)
       set(largo ${l})
     endif()
   endforeach()
-  set(prueba "${nombre}.${suite}")
-  string(APPEND texto "add_test(\"${prueba}\" \"${VEX_PROGRAMA}\" \"--gtest_filter=${suite}.*\")\n"
-                      "set_tests_properties(\"${prueba}\" PROPERTIES TIMEOUT 300)\n")
-  foreach(c IN LISTS VEX_COSTES)
-    if(c MATCHES "^(.+)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL prueba)
-      string(APPEND texto "set_tests_properties(\"${prueba}\" PROPERTIES COST ${CMAKE_MATCH_2})\n")
-    endif()
-  endforeach()
+  list(FIND VEX_SOLAS "${nombre}.${suite}" sola)
+  if(sola GREATER -1)
+    _vex_prueba("${nombre}.${suite}" "${suite}")
+  else()
+    list(APPEND carpetas "${nombre}")
+    list(APPEND "suites_${nombre}" "${suite}")
+  endif()
   set(suite "")
+endforeach()
+list(REMOVE_DUPLICATES carpetas)
+foreach(nombre IN LISTS carpetas)
+  _vex_prueba("${nombre}" "${suites_${nombre}}")
 endforeach()
 file(WRITE "${VEX_LISTA}" "${texto}")
