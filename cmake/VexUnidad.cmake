@@ -5,10 +5,10 @@
 # group is compiled again: -DVEX_UNIDAD_FUENTES=8 makes smaller groups for a
 # working build tree.
 #
-#   vex_unidad(<target> <sources...>)
+#   vex_unidad(<target> [VECES <n>] <sources...>)
 #
 # Sources of a target are grouped in name order, at most VEX_UNIDAD_FUENTES to
-# a group, the groups of a target as even as its clashes allow. Two sources
+# a group (n times as many with VECES n), the groups of a target as even as its clashes allow. Two sources
 # that define the same name at file level (a constant or a helper in an
 # anonymous namespace, a struct, a macro: what starts a line at column 0)
 # never share a group, nor a source that brings a name in with a
@@ -74,8 +74,13 @@ function(vex_unidad tgt)
   if(NOT VEX_UNITY)
     return()
   endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VECES" "")
+  if(NOT arg_VECES)
+    set(arg_VECES 1)
+  endif()
+  math(EXPR tam "${VEX_UNIDAD_FUENTES} * ${arg_VECES}")
   set(fuentes "")
-  foreach(f IN LISTS ARGN)
+  foreach(f IN LISTS arg_UNPARSED_ARGUMENTS)
     if(f MATCHES "\\.cpp$")
       list(APPEND fuentes ${f})
     endif()
@@ -103,7 +108,7 @@ function(vex_unidad tgt)
   set(asignados "")
   set(choques "")
   foreach(f clave IN ZIP_LISTS fuentes claves)
-    math(EXPR cuantos "(${_total_${clave}} + ${VEX_UNIDAD_FUENTES} - 1) / ${VEX_UNIDAD_FUENTES}")
+    math(EXPR cuantos "(${_total_${clave}} + ${tam} - 1) / ${tam}")
     math(EXPR cupo "(${_total_${clave}} + ${cuantos} - 1) / ${cuantos}")
     set(nombres ${_nombres_de_${f}})
     set(traidos ${_traidos_de_${f}})
@@ -113,7 +118,7 @@ function(vex_unidad tgt)
     # (clashes can leave the even groups short); failing that, a new group.
     set(g "")
     set(primero "-")
-    foreach(limite IN ITEMS ${cupo} nuevo ${VEX_UNIDAD_FUENTES})
+    foreach(limite IN ITEMS ${cupo} nuevo ${tam})
       if(limite STREQUAL "nuevo")
         list(LENGTH _grupos_${clave} hay)
         if(hay LESS cuantos)
