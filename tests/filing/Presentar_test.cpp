@@ -37,7 +37,7 @@ Salida vexcli(const QStringList& args) {
     return s;
 }
 
-void insertar(const QString& fichero, const QString& sql, const QVariantList& valores) {
+void insertarEn(const QString& fichero, const QString& sql, const QVariantList& valores) {
     db::BaseDatos bd;
     bd.abrir(fichero);
     bd.ejecutar(sql, valores);
@@ -45,19 +45,19 @@ void insertar(const QString& fichero, const QString& sql, const QVariantList& va
 
 // A data folder with one employee, E1 (community 07, 30000 of income),
 // calculated.
-struct Carpeta {
+struct CarpetaPresentacion {
     prueba::CarpetaPrueba carpeta;
     QString datos = carpeta.ruta(QStringLiteral("Datos"));
     QString salida = carpeta.ruta(QStringLiteral("Salida"));
 
-    Carpeta() {
+    CarpetaPresentacion() {
         EXPECT_EQ(prueba::iniciarCarpeta(datos), 0);
-        insertar(datos + QStringLiteral("/GEN25.MDB"),
+        insertarEn(datos + QStringLiteral("/GEN25.MDB"),
                  QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
                                 "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', '1980-05-10', "
                                 "'07', 'I-Individual')"),
                  {});
-        insertar(datos + QStringLiteral("/VEX25.MDB"),
+        insertarEn(datos + QStringLiteral("/VEX25.MDB"),
                  QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
                                 "\"Calcular\") VALUES ('E1', 'D-Declarante', ?, 'Sí')"),
                  {QVariant::fromValue(Moneda(30000))});
@@ -78,7 +78,7 @@ struct Carpeta {
 };
 
 TEST(Presentar, FechaQueNoExiste) {
-    Carpeta c;
+    CarpetaPresentacion c;
     const Salida s = c.presentar({QStringLiteral("E1")}, QStringLiteral("100"),
                                  {QStringLiteral("--fecha"), QStringLiteral("31/02/2025")});
     EXPECT_EQ(s.estado, 1);
@@ -88,7 +88,7 @@ TEST(Presentar, FechaQueNoExiste) {
 }
 
 TEST(Presentar, SinDisenoDelModelo100) {
-    Carpeta c;
+    CarpetaPresentacion c;
     // The program folder the build makes, without its 100_Mat. An unknown
     // code first: it is named, and E1 still reaches the layout it needs.
     const QString programa = c.carpeta.ruta(QStringLiteral("Programa/"));
@@ -110,7 +110,7 @@ TEST(Presentar, SinDisenoDelModelo100) {
 // E1 owes no wealth tax (box 136 = 2): the run writes nothing and says so;
 // every due file was written (there is none), so it is a success.
 TEST(Presentar, Modelo714NoDebido) {
-    Carpeta c;
+    CarpetaPresentacion c;
     const Salida s = c.presentar({QStringLiteral("E1")}, QStringLiteral("714"),
                                  {QStringLiteral("--fecha"), QStringLiteral("30/06/2025")});
     EXPECT_EQ(s.estado, 0);
@@ -120,7 +120,7 @@ TEST(Presentar, Modelo714NoDebido) {
 }
 
 TEST(Presentar, DisenoMalFormado) {
-    Carpeta c;
+    CarpetaPresentacion c;
     // A program folder of the test's own whose 100_Mat stops being a layout
     // on page 3.
     const QString programa = c.carpeta.ruta(QStringLiteral("Programa/"));

@@ -25,7 +25,7 @@ namespace {
 using prueba::Ejecucion;
 using prueba::vexcli;
 
-Ejecucion ejecutar(const QStringList& args) { return prueba::ejecutarVexcli(args); }
+Ejecucion ejecutarOrden(const QStringList& args) { return prueba::ejecutarVexcli(args); }
 
 // "traspasar ANTERIOR CARPETA [CODIGO...] [opciones]" (`args` without the
 // order's name) by the order's function in this process, given what vexcli
@@ -68,14 +68,14 @@ TEST(VexcliTraspasar, LaBaseNegativaDelAnyoAnteriorSeCompensa) {
     const QString anterior = e.carpeta.ruta(QStringLiteral("Anterior"));
     const QString datos = e.carpeta.ruta(QStringLiteral("Datos"));
 
-    const Ejecucion t = ejecutar({QStringLiteral("traspasar"), anterior, datos});
+    const Ejecucion t = ejecutarOrden({QStringLiteral("traspasar"), anterior, datos});
     ASSERT_EQ(t.estado, 0) << t.err.toStdString();
     EXPECT_EQ(lineas(t), QStringList({QStringLiteral("E1")}));
 
     prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Rendimientos Trabajo"),
                      {{QStringLiteral("Codigo"), QStringLiteral("E1")}, {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
                       {QStringLiteral("Ingresos"), euros(30000)}, {QStringLiteral("Calcular"), q("Sí")}});
-    const Ejecucion c = ejecutar({QStringLiteral("calcular"), datos, QStringLiteral("E1")});
+    const Ejecucion c = ejecutarOrden({QStringLiteral("calcular"), datos, QStringLiteral("E1")});
     ASSERT_EQ(c.estado, 0) << c.err.toStdString();
     EXPECT_EQ(casilla(c, "E1\tA_\t5\t"), QStringLiteral("28000.00"));
     EXPECT_EQ(casilla(c, "E1\tA_\t511\t"), QStringLiteral("1000.00"));
@@ -90,7 +90,7 @@ TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
     const QString anterior = e.carpeta.ruta(QStringLiteral("Anterior"));
     const QString datos = e.carpeta.ruta(QStringLiteral("Datos"));
 
-    const Ejecucion uno = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("b2")});
+    const Ejecucion uno = ejecutarOrden({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("b2")});
     ASSERT_EQ(uno.estado, 0) << uno.err.toStdString();
     EXPECT_EQ(lineas(uno), QStringList({QStringLiteral("B2")}));
     EXPECT_TRUE(uno.err.isEmpty()) << uno.err.toStdString();
@@ -116,7 +116,7 @@ TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
     EXPECT_TRUE(otra.err.contains(QStringLiteral("El código B2 ya se había traspasado y no se repite"))) << otra.err.toStdString();
     // The option of old is gone: --reemplazar took its place (the program
     // reads the options).
-    const Ejecucion vieja = ejecutar({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("--no-repetir")});
+    const Ejecucion vieja = ejecutarOrden({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("--no-repetir")});
     EXPECT_EQ(vieja.estado, 2);
     EXPECT_TRUE(vieja.err.contains(QStringLiteral("[--reemplazar]"))) << vieja.err.toStdString();
     const Ejecucion falta = traspasarAqui({anterior, datos, QStringLiteral("C3")});
@@ -208,7 +208,7 @@ TEST(VexcliTraspasar, DatosDelEjercicioSegunLaOpcion) {
         args << QString::fromLatin1(c.opciones).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         // The program reads each set of options once, in its first state.
         const Ejecucion t =
-            c.estado == Estado::Nuevo ? ejecutar(QStringList{QStringLiteral("traspasar")} + args) : traspasarAqui(args);
+            c.estado == Estado::Nuevo ? ejecutarOrden(QStringList{QStringLiteral("traspasar")} + args) : traspasarAqui(args);
         EXPECT_EQ(t.estado, 0) << caso << t.err.toStdString();
         EXPECT_EQ(lineas(t), c.traspasado ? QStringList({QStringLiteral("T1")}) : QStringList()) << caso;
         EXPECT_EQ(t.err.trimmed(), c.aviso) << caso;
@@ -268,7 +268,7 @@ TEST(VexcliTraspasar, SinUnaTablaDelAnyoAnteriorNoSeTraspasaNada) {
         // The program itself runs the first case.
         const QStringList args{e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos"))};
         const Ejecucion t =
-            &c == casos ? ejecutar(QStringList{QStringLiteral("traspasar")} + args) : traspasarAqui(args);
+            &c == casos ? ejecutarOrden(QStringList{QStringLiteral("traspasar")} + args) : traspasarAqui(args);
         EXPECT_EQ(t.estado, 1);
         EXPECT_TRUE(t.out.isEmpty()) << t.out.toStdString();
         EXPECT_TRUE(t.err.contains(q("La base de datos del ejercicio anterior ") + fichero +
@@ -295,7 +295,7 @@ TEST(VexcliTraspasar, DiarioMaestroQueDejoUnTraspasoInterrumpido) {
             QFile::encodeName(QFileInfo(gen).canonicalFilePath()) + "-journal" + '\0');
     f.close();
     const Ejecucion t =
-        ejecutar({QStringLiteral("traspasar"), e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos"))});
+        ejecutarOrden({QStringLiteral("traspasar"), e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos"))});
     EXPECT_EQ(t.estado, 0) << t.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(maestro));
     EXPECT_EQ(QDir(e.carpeta.ruta(QStringLiteral("Datos"))).entryList(QDir::Files),
@@ -309,7 +309,7 @@ TEST(VexcliMantener, AnalizarRepararYCompactar) {
     const QString gen = datos + QStringLiteral("/GEN25.MDB");
     const QString vex = datos + QStringLiteral("/VEX25.MDB");
 
-    const Ejecucion a = ejecutar({QStringLiteral("mantener"), datos, QStringLiteral("--analizar")});
+    const Ejecucion a = ejecutarOrden({QStringLiteral("mantener"), datos, QStringLiteral("--analizar")});
     ASSERT_EQ(a.estado, 0) << a.err.toStdString();
     const QString limpio = q("- No se ha detectado ninguna anomalía en esta base de datos.");
     EXPECT_EQ(a.out, QStringList({QStringLiteral("Base de Datos: ") + gen, QString(), limpio, QString(),
@@ -317,7 +317,7 @@ TEST(VexcliMantener, AnalizarRepararYCompactar) {
                                   vex, QString()})
                          .join(QLatin1Char('\n')));
     for (const char* opcion : {"--reparar", "--compactar"}) {
-        const Ejecucion r = ejecutar({QStringLiteral("mantener"), datos, QString::fromLatin1(opcion)});
+        const Ejecucion r = ejecutarOrden({QStringLiteral("mantener"), datos, QString::fromLatin1(opcion)});
         EXPECT_EQ(r.estado, 0) << opcion << r.err.toStdString();
         EXPECT_EQ(lineas(r), QStringList({gen, vex})) << opcion;
     }
@@ -329,7 +329,7 @@ TEST(VexcliMantener, AnalizarRepararYCompactar) {
                                                vexcli(), prueba::entornoEsperaCorta());
     EXPECT_EQ(r.estado, 1);
     EXPECT_TRUE(r.err.contains(vex)) << r.err.toStdString();
-    EXPECT_EQ(ejecutar({QStringLiteral("mantener"), datos}).estado, 2);
+    EXPECT_EQ(ejecutarOrden({QStringLiteral("mantener"), datos}).estado, 2);
 }
 
 // A compaction killed at any moment leaves the database whole: the copy
@@ -364,7 +364,7 @@ TEST(VexcliMantener, CompactacionInterrumpidaDejaElOriginalEntero) {
         p.waitForFinished();
         EXPECT_EQ(entera(), kFilas) << espera;
     }
-    const Ejecucion r = ejecutar({QStringLiteral("mantener"), datos, QStringLiteral("--compactar")});
+    const Ejecucion r = ejecutarOrden({QStringLiteral("mantener"), datos, QStringLiteral("--compactar")});
     EXPECT_EQ(r.estado, 0) << r.err.toStdString();
     EXPECT_EQ(entera(), kFilas);
     // What a killed run left beside the file went with the next one.

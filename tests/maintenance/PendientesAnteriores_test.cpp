@@ -21,15 +21,15 @@ namespace {
 
 // A row of Importes Pendientes as read back: holder, year, description and
 // the amounts that are not 0.
-struct Fila {
+struct FilaPendiente {
     QString titular;
     int ejercicio;
     QString descripcion;
     std::map<QString, Moneda> importes;
-    bool operator==(const Fila&) const = default;
+    bool operator==(const FilaPendiente&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& o, const Fila& f) {
+std::ostream& operator<<(std::ostream& o, const FilaPendiente& f) {
     o << f.titular.toStdString() << " " << f.ejercicio << " '" << f.descripcion.toStdString() << "'";
     for (const auto& [c, v] : f.importes) o << " " << c.toStdString() << "=" << v.d();
     return o;
@@ -70,13 +70,13 @@ protected:
         prueba::insertar(e.anterior(QStringLiteral("QDVTemp24.Mdb")), QStringLiteral("OtrosResultados"), v);
     }
 
-    std::vector<Fila> filas() {
-        std::vector<Fila> r;
+    std::vector<FilaPendiente> filas() {
+        std::vector<FilaPendiente> r;
         for (const db::FilaLeida& f :
              prueba::consultar(e.datos(QStringLiteral("VEX25.MDB")),
                                QStringLiteral("SELECT * FROM \"Importes Pendientes\" WHERE \"Codigo\" = 'P1' "
                                               "ORDER BY \"Contador\""))) {
-            Fila x{prueba::valorDe(f, "Perceptor1").toString(),
+            FilaPendiente x{prueba::valorDe(f, "Perceptor1").toString(),
                    static_cast<int>(prueba::valorDe(f, "Ejercicio").value<Moneda>().d()),
                    prueba::valorDe(f, "Descripcion").toString(),
                    {}};
@@ -114,7 +114,7 @@ TEST_F(PendientesAnteriores, PerdidaDelDeclaranteYDelConyugeEnLaConjunta) {
     hoja(1, {{2157, Moneda(3)}, {2168, Moneda(3000)}});
     hoja(2, {{2282, Moneda(3)}, {2281, Moneda(1200)}});
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
-    EXPECT_EQ(filas(), std::vector<Fila>({
+    EXPECT_EQ(filas(), std::vector<FilaPendiente>({
                            {q("D-Declarante"), 2022, q("Perdida patrimonial B.Ahorro 2022"),
                             {{QStringLiteral("PerdidasSuperior"), Moneda(5000)}}},
                            {q("C-Cónyuge"), 2022, q("Perdida patrimonial B.Ahorro 2022"),
@@ -145,7 +145,7 @@ TEST_F(PendientesAnteriores, TitularesDeLaConjunta) {
     };
     const std::map<int, QString> titulares = {
         {2, q("D-Declarante")}, {3, q("C-Cónyuge")}, {4, q("1-Hijo")}, {5, q("2-Hijo")}};
-    std::vector<Fila> esperado;
+    std::vector<FilaPendiente> esperado;
     int linea = 0;
     for (const Clase& k : clases)
         for (int codigo : k.codigos) {
@@ -162,7 +162,7 @@ TEST_F(PendientesAnteriores, OtroCodigoDeTitularEsElDeclarante) {
     declaracion("  ", {{2144, Moneda(1)}, {2143, Moneda(10)}, {2282, Moneda(9)}, {2281, Moneda(80)},
                        {2263 + 1, Moneda(5)}});  // a box of no kind
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
-    EXPECT_EQ(filas(), std::vector<Fila>({
+    EXPECT_EQ(filas(), std::vector<FilaPendiente>({
                            {q("D-Declarante"), 2023, q("Perdida patrimonial B.General 2023"),
                             {{QStringLiteral("PerdidasInferior"), Moneda(10)}}},
                            {q("D-Declarante"), 2023, q("B. liquidable neg. 2023"), {{QStringLiteral("BasesNegativa"), Moneda(80)}}},
@@ -173,7 +173,7 @@ TEST_F(PendientesAnteriores, OtroCodigoDeTitularEsElDeclarante) {
 TEST_F(PendientesAnteriores, AnyosDeUnaClaseDesde2019) {
     declaracion("  ", {{2183, Moneda(3)}, {2198, Moneda(4)}, {2188, Moneda(1)}, {2194, Moneda(3)}, {2191, Moneda(-2)}});
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
-    EXPECT_EQ(filas(), std::vector<Fila>({
+    EXPECT_EQ(filas(), std::vector<FilaPendiente>({
                            {q("C-Cónyuge"), 2019, q("Plan de pesnión pendientes 2019"), {{QStringLiteral("PlanPension"), Moneda(1)}}},
                            {q("C-Cónyuge"), 2021, q("Plan de pesnión pendientes 2021"), {{QStringLiteral("PlanPension"), Moneda(3)}}},
                            {q("C-Cónyuge"), 2023, q("Plan de pesnión pendientes 2023 "), {{QStringLiteral("PlanPension"), Moneda(4)}}},
@@ -190,7 +190,7 @@ TEST_F(PendientesAnteriores, PensionesDe2019EnLaIndividual) {
     declaracion("B ", {{2220, Moneda(50)}});
     declaracion("H1", {{2149, Moneda(9)}});  // a loss of 2020: no row of 2019
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'I'));
-    EXPECT_EQ(filas(), std::vector<Fila>({
+    EXPECT_EQ(filas(), std::vector<FilaPendiente>({
                            {q("D-Declarante"), 2019, q("Importe pendiente del 2019"),
                             {{QStringLiteral("PlanPension"), Moneda(1500)},
                              {QStringLiteral("PlanPensionMinusvalidos"), Moneda(700)},
@@ -210,7 +210,7 @@ TEST_F(PendientesAnteriores, MismaClaseEnLaDeclaracionYEnUnaHoja) {
     hoja(1, {{2282, Moneda(1)}, {2293, Moneda(200)}, {0, Moneda(0)}, {2287, Moneda(300)}});
     hoja(2, {{2290, Moneda(400)}});  // no holder: no kind
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'C'));
-    EXPECT_EQ(filas(), std::vector<Fila>({
+    EXPECT_EQ(filas(), std::vector<FilaPendiente>({
                            {q("D-Declarante"), 2021, q("B. liquidable neg. 2021"), {{QStringLiteral("BasesNegativa"), Moneda(100)}}},
                            {q("D-Declarante"), 2022, q("B. liquidable neg. 2022"), {{QStringLiteral("BasesNegativa"), Moneda(200)}}},
                        }));
@@ -221,7 +221,7 @@ TEST_F(PendientesAnteriores, DeclaracionesIndividuales) {
     declaracion("H1", {{2198, Moneda(40)}, {3017, Moneda(99)}});
     // No return of the spouse: the members' rows follow.
     ASSERT_TRUE(PendientesDT9(anterior, aplicacion, QStringLiteral("P1"), u'I'));
-    EXPECT_EQ(filas(), std::vector<Fila>({
+    EXPECT_EQ(filas(), std::vector<FilaPendiente>({
                            {q("D-Declarante"), 2021, q("Importe pendiente del 2021"),
                             {{QStringLiteral("PerdidasSuperior"), Moneda(5)}, {QStringLiteral("BasesNegativa"), Moneda(1000)}}},
                            {q("D-Declarante"), 2023, q("Importe pendiente del 2023"),

@@ -21,7 +21,7 @@ namespace {
 // A database of `filas` rows in one table; with `indiceIncompleto` its index
 // on Codigo holds only the first two rows, as an index left behind by an
 // interrupted write would.
-QString crearBase(const prueba::CarpetaPrueba& carpeta, int filas, bool indiceIncompleto = false) {
+QString crearBaseConFilas(const prueba::CarpetaPrueba& carpeta, int filas, bool indiceIncompleto = false) {
     const QString ruta = carpeta.ruta(QStringLiteral("VEX25.MDB"));
     db::BaseDatos bd;
     bd.crear(ruta);
@@ -46,7 +46,7 @@ QString integridad(const QString& ruta) {
     return bd.valorEscalar(QStringLiteral("PRAGMA integrity_check")).toString();
 }
 
-qint64 filas(const QString& ruta) {
+qint64 filasEn(const QString& ruta) {
     db::BaseDatos bd;
     bd.abrir(ruta, db::Modo::SoloLectura);
     return bd.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Datos\" WHERE \"Codigo\" >= 'C'")).toLongLong();
@@ -55,12 +55,12 @@ qint64 filas(const QString& ruta) {
 TEST(ReparacionBD, RepararIndiceQueNoTieneTodasLasFilas) {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados guion;
-    const QString ruta = crearBase(carpeta, 5, true);
+    const QString ruta = crearBaseConFilas(carpeta, 5, true);
     ASSERT_NE(integridad(ruta), QStringLiteral("ok"));
     // The index read rows 1 and 2 only; after the repair it has all five.
     EXPECT_EQ(RepararBD(ruta), EstadoReparacion::Reparada);
     EXPECT_EQ(integridad(ruta), QStringLiteral("ok"));
-    EXPECT_EQ(filas(ruta), 5);
+    EXPECT_EQ(filasEn(ruta), 5);
     EXPECT_EQ(RepararBD(ruta), EstadoReparacion::Correcta);
     EXPECT_TRUE(guion.mostrados.empty());
 }
@@ -68,7 +68,7 @@ TEST(ReparacionBD, RepararIndiceQueNoTieneTodasLasFilas) {
 TEST(ReparacionBD, RepararDatosDanadosNoSeAdivinan) {
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados guion;
-    const QString ruta = crearBase(carpeta, 200);
+    const QString ruta = crearBaseConFilas(carpeta, 200);
     // The pages of the table's rows overwritten in the middle of the file.
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -91,7 +91,7 @@ TEST(ReparacionBD, RepararDatosDanadosNoSeAdivinan) {
 // unknown free space is none); refused, the damaged index stays as it was.
 TEST(ReparacionBD, RepararCompactarEspacioLibreJusto) {
     prueba::CarpetaPrueba carpeta;
-    const QString ruta = crearBase(carpeta, 5, true);
+    const QString ruta = crearBaseConFilas(carpeta, 5, true);
     const qint64 largo = QFileInfo(ruta).size();
     const struct {
         qint64 libre;
@@ -121,12 +121,12 @@ TEST(ReparacionBD, RepararCompactarEspacioLibreJusto) {
 
 TEST(ReparacionBD, CompactarCopiaDejadaPorUnaCompactacionInterrumpida) {
     prueba::CarpetaPrueba carpeta;
-    const QString ruta = crearBase(carpeta, 50);
+    const QString ruta = crearBaseConFilas(carpeta, 50);
     const QString resto = ruta + QStringLiteral(".compactando");
     carpeta.escribir(QStringLiteral("VEX25.MDB.compactando"), "restos de otra vez");
     CompactarBD(ruta);
     EXPECT_FALSE(QFileInfo::exists(resto));
-    EXPECT_EQ(filas(ruta), 50);
+    EXPECT_EQ(filasEn(ruta), 50);
     EXPECT_EQ(QFileInfo(ruta).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
@@ -143,7 +143,7 @@ TEST(ReparacionBD, RepararElegidaFicheroQueNoExisteOQueOtroTieneAbierto) {
         EXPECT_EQ(guion.mostrados[0].texto, QString::fromUtf8("No existe la base de datos en la partición informada."));
         EXPECT_EQ(guion.mostrados[0].titulo, titulo);
     }
-    const QString ruta = crearBase(carpeta, 5, true);
+    const QString ruta = crearBaseConFilas(carpeta, 5, true);
     {
         // Another program holds the file: told, and nothing changes.
         db::BaseDatos otro;
@@ -162,7 +162,7 @@ TEST(ReparacionBD, RepararElegidaFicheroQueNoExisteOQueOtroTieneAbierto) {
         ASSERT_EQ(guion.mostrados.size(), 1u);
         EXPECT_EQ(guion.mostrados[0].texto, QString::fromUtf8("Final del proceso de reparacón."));
         EXPECT_EQ(integridad(ruta), QStringLiteral("ok"));
-        EXPECT_EQ(filas(ruta), 5);
+        EXPECT_EQ(filasEn(ruta), 5);
     }
 }
 

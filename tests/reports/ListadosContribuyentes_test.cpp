@@ -15,12 +15,12 @@ namespace vex::listados {
 
 namespace {
 
-struct Registro {
+struct RegistroListado {
     prueba::CarpetaPrueba carpeta;
     db::BaseDatos general, aplicacion, temporal, legal;
     MensajesGuionizados mensajes;
 
-    Registro() { prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal); }
+    RegistroListado() { prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal); }
     void contribuyente(const QString& codigo, const QString& nif, const QString& apellido1, int apl2 = 1) {
         general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Nif\", \"Apellido1\", "
                                         "\"Apellido2\", \"Nombre\", \"Domicilio\", \"Numero\", \"Poblacion\", \"Apl2\") "
@@ -36,7 +36,7 @@ struct Registro {
     }
 };
 
-QStringList columna(const informes::DatosInforme& d, const QString& c) {
+QStringList columnaDe(const informes::DatosInforme& d, const QString& c) {
     QStringList l;
     for (std::size_t f = 0; f < d.filas.size(); ++f) l << d.valor(f, c).toString();
     return l;
@@ -47,25 +47,25 @@ QString a50(const char* s) { return QString::fromUtf8(s).leftJustified(50); }
 }  // namespace
 
 TEST(ListadoContribuyentes, RangoOrdenYAplicacion) {
-    Registro r;
+    RegistroListado r;
     r.contribuyente(QStringLiteral("A1"), QStringLiteral("33333333P"), QStringLiteral("ZAPATA"));
     r.contribuyente(QStringLiteral("B1"), QStringLiteral("11111111H"), QStringLiteral("ALONSO"));
     r.contribuyente(QStringLiteral("B2"), QStringLiteral("22222222J"), QStringLiteral("MORA"), 0);  // another application's
     r.contribuyente(QStringLiteral("C1"), QStringLiteral("44444444A"), QStringLiteral("BLANCO"));
 
-    EXPECT_EQ(columna(ContribuyentesEntreLimites(r.general, {QStringLiteral("A"), QStringLiteral("B9")}),
+    EXPECT_EQ(columnaDe(ContribuyentesEntreLimites(r.general, {QStringLiteral("A"), QStringLiteral("B9")}),
                       QStringLiteral("Codigo")),
               (QStringList{QStringLiteral("A1"), QStringLiteral("B1")}));
     // Limits the other way round: descending.
-    EXPECT_EQ(columna(ContribuyentesEntreLimites(r.general, {QStringLiteral("C9"), QStringLiteral("A")}),
+    EXPECT_EQ(columnaDe(ContribuyentesEntreLimites(r.general, {QStringLiteral("C9"), QStringLiteral("A")}),
                       QStringLiteral("Codigo")),
               (QStringList{QStringLiteral("C1"), QStringLiteral("B1"), QStringLiteral("A1")}));
     const informes::DatosInforme porNif =
         ContribuyentesEntreLimites(r.general, {QStringLiteral("A"), QStringLiteral("C9"), OrdenListado::Nif});
-    EXPECT_EQ(columna(porNif, QStringLiteral("Nif")),
+    EXPECT_EQ(columnaDe(porNif, QStringLiteral("Nif")),
               (QStringList{QStringLiteral("11111111H"), QStringLiteral("33333333P"), QStringLiteral("44444444A")}));
-    EXPECT_EQ(columna(porNif, QStringLiteral("vNom")).first(), QStringLiteral("ALONSO GIL EVA"));
-    EXPECT_EQ(columna(ContribuyentesEntreLimites(r.general, {QString(), QStringLiteral("ZZZZZZZZZ"), OrdenListado::Nombre}),
+    EXPECT_EQ(columnaDe(porNif, QStringLiteral("vNom")).first(), QStringLiteral("ALONSO GIL EVA"));
+    EXPECT_EQ(columnaDe(ContribuyentesEntreLimites(r.general, {QString(), QStringLiteral("ZZZZZZZZZ"), OrdenListado::Nombre}),
                       QStringLiteral("Apellido1")),
               (QStringList{QStringLiteral("ALONSO"), QStringLiteral("BLANCO"), QStringLiteral("ZAPATA")}));
 }
@@ -75,7 +75,7 @@ TEST(ListadoContribuyentes, RangoOrdenYAplicacion) {
 // 00.., left out. A code without a taxpayer gets its members without a
 // heading; two members of a code, one heading.
 TEST(ListadoMaternidad, MiembrosDesdeElAnio) {
-    Registro r;
+    RegistroListado r;
     r.contribuyente(QStringLiteral("A1"), QStringLiteral("33333333P"), QStringLiteral(" PEREZ "));
     r.miembro(QStringLiteral("A1"), QStringLiteral("ANA"), QDate(2015, 3, 1), QVariant(), QStringLiteral("D-Declarante"));
     r.miembro(QStringLiteral("A1"), QStringLiteral("LUIS"), QDate(2010, 1, 1), QVariant(), QStringLiteral("C-Cónyuge"));
@@ -87,17 +87,17 @@ TEST(ListadoMaternidad, MiembrosDesdeElAnio) {
 
     const informes::DatosInforme d =
         MiembrosMaternidad(r.general, r.aplicacion, r.temporal, LeerLimitesMaternidad(QStringLiteral("A        ,ZZZZZZZZZ,2014")));
-    EXPECT_EQ(columna(d, QStringLiteral("Alfa1")),
+    EXPECT_EQ(columnaDe(d, QStringLiteral("Alfa1")),
               (QStringList{QStringLiteral("A1"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
-    EXPECT_EQ(columna(d, QStringLiteral("Nombre")),
+    EXPECT_EQ(columnaDe(d, QStringLiteral("Nombre")),
               (QStringList{a50("PEREZ GIL, EVA"), a50("LOPEZ GIL, ANA"), a50("LOPEZ GIL, PEPE"), a50("LOPEZ GIL, SOLO")}));
-    EXPECT_EQ(columna(d, QStringLiteral("Alfa2")).first(), a50("MAYOR 5   MADRID"));
-    EXPECT_EQ(columna(d, QStringLiteral("Alfa3")),
+    EXPECT_EQ(columnaDe(d, QStringLiteral("Alfa2")).first(), a50("MAYOR 5   MADRID"));
+    EXPECT_EQ(columnaDe(d, QStringLiteral("Alfa3")),
               (QStringList{QStringLiteral(" "), QStringLiteral("Declarante"), QStringLiteral("Conyuge"), QStringLiteral("Ambos")}));
-    EXPECT_EQ(columna(d, QStringLiteral("Alfa4")),
+    EXPECT_EQ(columnaDe(d, QStringLiteral("Alfa4")),
               (QStringList{QStringLiteral(" "), QStringLiteral("01-03-2015"), QStringLiteral("01-01-2010"),
                            QStringLiteral("29-02-2020")}));
-    EXPECT_EQ(columna(d, QStringLiteral("Alfa5")),
+    EXPECT_EQ(columnaDe(d, QStringLiteral("Alfa5")),
               (QStringList{QStringLiteral(" "), QString(), QStringLiteral("02-06-2016"), QString()}));
     EXPECT_EQ(r.temporal.valorEscalar(QStringLiteral("SELECT count(*) FROM \"ResultadosDeclaraciones\"")).toInt(), 0);
     // The members left out are still there.

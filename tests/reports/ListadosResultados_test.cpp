@@ -19,7 +19,7 @@ namespace vex::listados {
 
 namespace {
 
-QVariant importe(double v) { return QVariant::fromValue(Moneda(v)); }
+QVariant importeMoneda(double v) { return QVariant::fromValue(Moneda(v)); }
 
 // The four databases of a data folder, and what the tests put in them.
 struct BasesListados {
@@ -50,7 +50,7 @@ struct BasesListados {
         aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", "
                                            "\"Ingresos\", \"SeguridadSocial\", \"Retencion\", \"Calcular\") VALUES "
                                            "(?, 'D-Declarante', ?, ?, ?, 'Sí')"),
-                            {codigo, importe(ingresos), importe(seguridadSocial), importe(retencion)});
+                            {codigo, importeMoneda(ingresos), importeMoneda(seguridadSocial), importeMoneda(retencion)});
     }
     void declaracion(const QString& codigo, const QString& persona, const std::map<int, Moneda>& casillas) {
         temporal.ejecutar(QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") "
@@ -235,7 +235,7 @@ TEST(ListadoCantidadesPendientes, BaseNegativaPendienteCalculada) {
     b.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Importes Pendientes\" (\"Codigo\", \"Perceptor1\", "
                                          "\"Ejercicio\", \"BasesNegativa\", \"Calcular\") VALUES ('P1', "
                                          "'D-Declarante', ?, ?, 'Sí')"),
-                          {importe(2021), importe(1000)});
+                          {importeMoneda(2021), importeMoneda(1000)});
     const LineasListado r = ListadoCantidadesPendientes(b.bases, CalculoEnLote(b.bases));
     ASSERT_EQ(r.fin, LineasListado::Fin::Hecho);
     EXPECT_TRUE(lineas(r.lineas, kPendiente)

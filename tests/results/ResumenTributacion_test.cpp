@@ -16,7 +16,7 @@ namespace vex::resultados {
 namespace {
 
 // The summary rows with only their results (item 16) and modality (17).
-std::vector<ItemsResumen> filas(std::initializer_list<double> resultados) {
+std::vector<ItemsResumen> itemsDe(std::initializer_list<double> resultados) {
     std::vector<ItemsResumen> f;
     for (double r : resultados) {
         ItemsResumen i{};
@@ -51,7 +51,7 @@ TEST(ResumenTributacion, TextoDeTraspaso) {
     EXPECT_EQ(ImportePlano(Moneda()), QStringLiteral("0"));
 
     // Joint, declarant and spouse: six rows of 18 fields all the same.
-    std::vector<ItemsResumen> tres = filas({150, -300, 200});
+    std::vector<ItemsResumen> tres = itemsDe({150, -300, 200});
     tres[1][17] = Moneda(2);
     const QString texto = TextoResumen(tres);
     const QStringList campos = CamposResumen(texto);
@@ -67,7 +67,7 @@ TEST(ResumenTributacion, TextoDeTraspaso) {
     EXPECT_EQ(ImporteCampo(campos, 34), Moneda(-300));
 
     // A household with five members filing (rows 3 to 7) hands every one over.
-    EXPECT_EQ(CamposResumen(TextoResumen(filas({1, 2, 3, 4, 5, 6, 7, 8}))).size(), 144);
+    EXPECT_EQ(CamposResumen(TextoResumen(itemsDe({1, 2, 3, 4, 5, 6, 7, 8}))).size(), 144);
 }
 
 // The cases are the summary's own examples: the joint result J beside the
@@ -78,21 +78,21 @@ TEST(ResumenTributacion, Preseleccion) {
         bool conjunta;
         const char* porque;
     };
-    std::vector<ItemsResumen> soltero = filas({0, 250});
+    std::vector<ItemsResumen> soltero = itemsDe({0, 250});
     soltero[1][4] = Moneda(1000);
-    std::vector<ItemsResumen> nada = filas({0, 0, 0});
-    std::vector<ItemsResumen> soloDeclarante = filas({0, 0});
+    std::vector<ItemsResumen> nada = itemsDe({0, 0, 0});
+    std::vector<ItemsResumen> soloDeclarante = itemsDe({0, 0});
     soloDeclarante[1][10] = Moneda(500);  // a savings base to compare
     const Caso casos[] = {
-        {filas({150, 100, 60}), true, "J 150 < S 160"},
-        {filas({160, 100, 60}), true, "J 160 = S 160: a tie keeps the joint return"},
-        {filas({150, 80, 60}), false, "J 150 > S 140"},
-        {filas({-500, -200, -250}), true, "J -500 < S -450"},
+        {itemsDe({150, 100, 60}), true, "J 150 < S 160"},
+        {itemsDe({160, 100, 60}), true, "J 160 = S 160: a tie keeps the joint return"},
+        {itemsDe({150, 80, 60}), false, "J 150 > S 140"},
+        {itemsDe({-500, -200, -250}), true, "J -500 < S -450"},
         {soltero, false, "no joint return (J 0, joint yields 0)"},
         {nada, true, "nothing individual to compare"},
         {soloDeclarante, false, "J 0 and joint yields 0, the declarant has a savings base"},
         // Members past the third count as well: J 100 against 40 + 40 + 30 = 110.
-        {filas({100, 40, 40, 0, 0, 0, 0, 30}), true, "the fifth member's return counts"},
+        {itemsDe({100, 40, 40, 0, 0, 0, 0, 30}), true, "the fifth member's return counts"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(PreseleccionConjunta(CamposResumen(TextoResumen(c.filas))), c.conjunta) << c.porque;
@@ -109,11 +109,11 @@ TEST(ResumenTributacion, TributacionSinCalcular) {
         std::optional<T> falta;
         const char* porque;
     } casos[] = {
-        {filas({150, 100, 60}), std::nullopt, "both calculated"},
-        {filas({150}), T::Individual, "only the joint return"},
-        {filas({0, 100, 60}), T::Conjunta, "only the individual returns"},
-        {filas({0, 0, 0, 0, 40}), T::Conjunta, "only a member's return"},
-        {filas({0, 0, 0}), std::nullopt, "no return at all"},
+        {itemsDe({150, 100, 60}), std::nullopt, "both calculated"},
+        {itemsDe({150}), T::Individual, "only the joint return"},
+        {itemsDe({0, 100, 60}), T::Conjunta, "only the individual returns"},
+        {itemsDe({0, 0, 0, 0, 40}), T::Conjunta, "only a member's return"},
+        {itemsDe({0, 0, 0}), std::nullopt, "no return at all"},
     };
     for (const auto& c : casos) EXPECT_EQ(TributacionSinCalcular(CamposResumen(TextoResumen(c.filas))), c.falta) << c.porque;
     EXPECT_EQ(AvisoSinCalcular(T::Individual), QStringLiteral("No se ha calculado la tributación individual"));
@@ -161,7 +161,7 @@ TEST(ResumenTributacion, AceptarYRechazar) {
                     {campo::Tributacion, QStringLiteral("Conjunta")},
                     {campo::Compensacion, QStringLiteral("Sí")},
                     {campo::EstadoCivil, QString::fromUtf8(c.estadoCivil)}};
-        const QStringList campos = CamposResumen(TextoResumen(filas({100, c.declarante, c.conyuge})));
+        const QStringList campos = CamposResumen(TextoResumen(itemsDe({100, c.declarante, c.conyuge})));
         EXPECT_EQ(AceptarTributacion(f, c.conjunta, campos), c.guardada) << c.porque;
         QStringList preguntas;
         for (const auto& m : guion.mostrados) {

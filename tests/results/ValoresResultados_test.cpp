@@ -19,7 +19,7 @@ Casillas numeradas(EjercicioBloque e = EjercicioBloque::Actual) {
     return DecodificarBloque(prueba::bloqueNumerado(e == EjercicioBloque::Actual ? CasillasBloque : CasillasBloqueAnterior), e);
 }
 
-struct Caso {
+struct CasoValor {
     int valor;
     double esperado;
     const char* origen;
@@ -29,7 +29,7 @@ struct Caso {
 
 TEST(ValoresResultados, ImportesDeLaHojaDeRenta) {
     const ImportesRenta r = CalcularImportesRenta(numeradas());
-    const Caso casos[] = {
+    const CasoValor casos[] = {
         {0, 2082, "box 2082"},
         {9, 5, "box 5: net employment yield"},
         {10, 142, "133 + 9"},
@@ -61,7 +61,7 @@ TEST(ValoresResultados, ImportesDeLaHojaDeRenta) {
         {126, 1726, "box 1726: regional minimum"},
         {127, 6625, "3309 + 3316"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(r[static_cast<std::size_t>(c.valor)], Moneda(c.esperado)) << c.origen;
+    for (const CasoValor& c : casos) EXPECT_EQ(r[static_cast<std::size_t>(c.valor)], Moneda(c.esperado)) << c.origen;
 }
 
 TEST(ValoresResultados, UnImporteNegativoSeLeeComoTal) {
@@ -81,7 +81,7 @@ TEST(ValoresResultados, ImportesDePatrimonio) {
     primera[37] = Moneda(1000);
     primera[66] = Moneda(250.5);
     const ImportesPatrimonio p = CalcularImportesPatrimonio(c, &primera);
-    const Caso casos[] = {
+    const CasoValor casos[] = {
         {0, 243, "box 243: exempt main home"},
         {19, 997, "216 + 781"},
         {29, 222, "box 222 again"},
@@ -91,7 +91,7 @@ TEST(ValoresResultados, ImportesDePatrimonio) {
         {54, 4436, "627 + 1904 + 1905"},
         {58, 756, "box 756"},
     };
-    for (const Caso& k : casos) EXPECT_EQ(p[static_cast<std::size_t>(k.valor)], Moneda(k.esperado)) << k.origen;
+    for (const CasoValor& k : casos) EXPECT_EQ(p[static_cast<std::size_t>(k.valor)], Moneda(k.esperado)) << k.origen;
 
     // Without an income-tax calculation, amount 36 is the first income-tax
     // return's general base (37) plus savings base (66): 1000 + 250.50.
@@ -104,7 +104,7 @@ TEST(ValoresResultados, ImportesDePatrimonio) {
 TEST(ValoresResultados, ResumenAnteriorYComparacion) {
     const Casillas c = numeradas();
     const ItemsResumen s = CalcularItemsResumen(c);
-    const Caso resumen[] = {
+    const CasoValor resumen[] = {
         {0, 5, "box 5"},
         {1, 49, "8 + 6 + 35"},
         {2, -266, "12 + 130 + 26 - 797 - 258 - 25 + 23 + 119 + 497 + 7"},
@@ -113,21 +113,21 @@ TEST(ValoresResultados, ResumenAnteriorYComparacion) {
         {16, 98, "box 98: the result"},
         {17, 199, "box 199: the modality"},
     };
-    for (const Caso& k : resumen) EXPECT_EQ(s[static_cast<std::size_t>(k.valor)], Moneda(k.esperado)) << k.origen;
+    for (const CasoValor& k : resumen) EXPECT_EQ(s[static_cast<std::size_t>(k.valor)], Moneda(k.esperado)) << k.origen;
 
     // Last year's block has 3401 boxes in last year's numbering.
     const ImportesAnterior a = CalcularImportesAnterior(numeradas(EjercicioBloque::Anterior));
-    const Caso anterior[] = {
+    const CasoValor anterior[] = {
         {0, 5, "L5"},
         {5, 6491, "770 + 889 + 893 + 1317 + 1318 + 1320 + 1319 - 1335"},
         {8, -1059, "31 - 1090"},
         {18, -134, "496 - 630"},
         {19, 98, "L98"},
     };
-    for (const Caso& k : anterior) EXPECT_EQ(a[static_cast<std::size_t>(k.valor)], Moneda(k.esperado)) << k.origen;
+    for (const CasoValor& k : anterior) EXPECT_EQ(a[static_cast<std::size_t>(k.valor)], Moneda(k.esperado)) << k.origen;
 
     const ComparacionEjercicio cmp = CalcularComparacion(CalcularImportesRenta(c), c, a);
-    const Caso comparacion[] = {
+    const CasoValor comparacion[] = {
         {0, 5, "R9 = box 5"},
         {1, 31, "R19 = 12 + 19"},
         {5, -1, "R31 - R32 = 1085 - 1086"},
@@ -138,7 +138,7 @@ TEST(ValoresResultados, ResumenAnteriorYComparacion) {
         {25, 6491, "last year's amount 5"},
         {39, 98, "last year's amount 19"},
     };
-    for (const Caso& k : comparacion) EXPECT_EQ(cmp[static_cast<std::size_t>(k.valor)], Moneda(k.esperado)) << k.origen;
+    for (const CasoValor& k : comparacion) EXPECT_EQ(cmp[static_cast<std::size_t>(k.valor)], Moneda(k.esperado)) << k.origen;
 }
 
 TEST(ValoresResultados, MapaAutonomico) {

@@ -24,7 +24,7 @@ namespace {
 // Every value a property's row starts with in these tests: let as a
 // dwelling, acquired on 15-03-2010 for 100.000, cadastral value 80.000
 // (48.000 the building), let the whole year.
-struct Fila {
+struct FilaInmueble {
     QString tipo = QStringLiteral("VA-Vivienda arrendada (con reducción)");
     QString titular = QStringLiteral("P-Propietario");
     QString tipoAdquisicion;
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(prueba::crearBase(bd, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
-    void abrir(const Fila& f = {}) {
+    void abrir(const FilaInmueble& f = {}) {
         bd.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, TipoInmueble, Titular, TipoAdquisicionAmor, "
                     "FechaTransmisionAmor, ValorAdquisicion, ValorCatastral, ValorCatastralConstruccionAmor, "
                     "DiasArrendamiento, FechaAdquisicionAmor, FechaMejora1Amor, ImporteMejora1Amor, Perceptor1, "
@@ -109,7 +109,7 @@ TEST_F(MasDatosAmortizacion, IntroRecalculaSobreLaCopiaYAceptarDevuelve) {
 // A type that is not let zeroes the bases and amounts of the four blocks
 // and leaves the special amounts; a special amount clears the normal one.
 TEST_F(MasDatosAmortizacion, TipoNoArrendadoYAmortizacionEspecial) {
-    Fila f;
+    FilaInmueble f;
     f.tipo = "VH-Vivienda habitual";
     abrir(f);
     m().ponerTexto(64, "300,00");
@@ -170,7 +170,7 @@ TEST_F(MasDatosAmortizacion, ImportarAccesorioEnUsufructo) {
 // A holder in usufruct: only the special amount of the building counts;
 // accepting writes the special amounts and 0 into every normal one.
 TEST_F(MasDatosAmortizacion, TitularUsufructuario) {
-    Fila f;
+    FilaInmueble f;
     f.titular = "U-Usufructuario";
     f.transmision = "2024-06-30";
     abrir(f);
@@ -192,7 +192,7 @@ TEST_F(MasDatosAmortizacion, TitularUsufructuario) {
 // in usufruct, but the transmission date and the improvements, copied in,
 // go back as they were.
 TEST_F(MasDatosAmortizacion, AmbasDevuelveFechaYMejoras) {
-    Fila f;
+    FilaInmueble f;
     f.tipoAdquisicion = "A-Ambas";
     f.transmision = "2024-06-30";
     abrir(f);

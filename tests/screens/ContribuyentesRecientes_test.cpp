@@ -10,7 +10,7 @@ using namespace vex;
 
 namespace {
 QString codigoDe(const QString& entrada) { return entrada.left(9).trimmed(); }
-QStringList codigos(const UltimosCodigos& u) {
+QStringList codigosRecientes(const UltimosCodigos& u) {
     QStringList r;
     for (int i = 0; i < 5; ++i) r << codigoDe(u.entrada(i));
     return r;
@@ -29,25 +29,25 @@ TEST(UltimosCodigos, CincoUltimosSinRepetir) {
     prueba::CarpetaPrueba carpeta;
     UltimosCodigos u;
     for (const char* c : {"A", "B", "C", "D", "E"}) u.actualizar(c, "Ap", "", "N");
-    EXPECT_EQ(codigos(u), QStringList({"E", "D", "C", "B", "A"}));
+    EXPECT_EQ(codigosRecientes(u), QStringList({"E", "D", "C", "B", "A"}));
     // A sixth one pushes the oldest out.
     u.actualizar("F", "", "", "");
-    EXPECT_EQ(codigos(u), QStringList({"F", "E", "D", "C", "B"}));
+    EXPECT_EQ(codigosRecientes(u), QStringList({"F", "E", "D", "C", "B"}));
     // One listed at position 3 moves to the top; the others keep their order.
     u.actualizar("C", "Nuevo", "", "");
-    EXPECT_EQ(codigos(u), QStringList({"C", "F", "E", "D", "B"}));
+    EXPECT_EQ(codigosRecientes(u), QStringList({"C", "F", "E", "D", "B"}));
     EXPECT_EQ(u.entrada(0), "C         Nuevo , ");
     // Already at the top: nothing changes, not even the name.
     u.actualizar("C", "Otro", "", "");
     EXPECT_EQ(u.entrada(0), "C         Nuevo , ");
-    EXPECT_EQ(codigos(u), QStringList({"C", "F", "E", "D", "B"}));
+    EXPECT_EQ(codigosRecientes(u), QStringList({"C", "F", "E", "D", "B"}));
 
     // Stored in the general settings file and read back.
     u.grabar();
     EXPECT_EQ(LeerIni("VEXUltimosCodigos", "0"), "C         Nuevo ,");
     UltimosCodigos v;
     v.cargar();
-    EXPECT_EQ(codigos(v), codigos(u));
+    EXPECT_EQ(codigosRecientes(v), codigosRecientes(u));
 }
 
 TEST(UltimosCodigos, GrabarSeDetieneEnElPrimerHueco) {

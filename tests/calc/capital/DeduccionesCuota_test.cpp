@@ -21,12 +21,12 @@ using vex::calc::prueba::CapitalPrueba;
 
 namespace {
 
-using Columnas = std::vector<calc::prueba::Columna>;
+using ColumnasDeFila = std::vector<calc::prueba::Columna>;
 
 using calc::prueba::kSi;
 
 // A row of class `clase` with Contador `contador` and the given columns.
-Fila filaDeduccion(const char* clase, qlonglong contador, const Columnas& columnas) {
+Fila filaDeduccion(const char* clase, qlonglong contador, const ColumnasDeFila& columnas) {
     Fila f = calc::prueba::fila({{"Contador", QVariant(contador)}, {"ClaseDeduccion", QString::fromUtf8(clase)},
                            {"Perceptor1", QStringLiteral("D-Declarante")}, {"Perceptor2", QStringLiteral(".")}});
     for (const calc::prueba::Columna& c : columnas) {

@@ -54,7 +54,7 @@ struct Hogar {
     }
 };
 
-Fila fila(const char* p1, const char* p2, double participacion = 0, const char* nif = "") {
+Fila filaDeTitulares(const char* p1, const char* p2, double participacion = 0, const char* nif = "") {
     Fila f;
     f.poner(QStringLiteral("Perceptor1"), QString::fromLatin1(p1));
     f.poner(QStringLiteral("Perceptor2"), QString::fromLatin1(p2));
@@ -70,7 +70,7 @@ TEST(RepartirCapitalMobiliario, DetalleDeLaConjuntaEnLasColumnasAuxiliares) {
         // A member 3 row of the joint return goes to scratch slot 6, holder "6".
         Hogar h;
         int detalle = 0;
-        RepartirCapitalMobiliario(*h.ctx, fila("3", "."), QStringLiteral("X"), Modalidad::Conjunta, detalle);
+        RepartirCapitalMobiliario(*h.ctx, filaDeTitulares("3", "."), QStringLiteral("X"), Modalidad::Conjunta, detalle);
         ASSERT_EQ(h.capital->llamadas.size(), 1u);
         EXPECT_EQ(h.capital->llamadas[0].slot, 6);
         EXPECT_EQ(h.capital->llamadas[0].titular, QStringLiteral("6"));
@@ -80,7 +80,7 @@ TEST(RepartirCapitalMobiliario, DetalleDeLaConjuntaEnLasColumnasAuxiliares) {
         // An entity row of the spouse stays in slot 0 itself, then the spouse's own slot.
         Hogar h;
         int detalle = 0;
-        RepartirCapitalMobiliario(*h.ctx, fila("C", ".", 40, "B12345678"), QStringLiteral("X"), Modalidad::Conjunta, detalle);
+        RepartirCapitalMobiliario(*h.ctx, filaDeTitulares("C", ".", 40, "B12345678"), QStringLiteral("X"), Modalidad::Conjunta, detalle);
         ASSERT_EQ(h.capital->llamadas.size(), 2u);
         EXPECT_EQ(h.capital->llamadas[0].slot, 0);
         EXPECT_EQ(h.capital->llamadas[1].slot, 2);
@@ -90,7 +90,7 @@ TEST(RepartirCapitalMobiliario, DetalleDeLaConjuntaEnLasColumnasAuxiliares) {
         // No holder with a living spouse: halves to slot 0 and the spouse's column.
         Hogar h;
         int detalle = 0;
-        RepartirCapitalMobiliario(*h.ctx, fila(".", "."), QStringLiteral("X"), Modalidad::SinDefinir, detalle);
+        RepartirCapitalMobiliario(*h.ctx, filaDeTitulares(".", "."), QStringLiteral("X"), Modalidad::SinDefinir, detalle);
         ASSERT_GE(h.capital->llamadas.size(), 2u);
         EXPECT_EQ(h.capital->llamadas[0].slot, 0);
         EXPECT_DOUBLE_EQ(h.capital->llamadas[0].coeficiente, 0.5);
@@ -101,13 +101,13 @@ TEST(RepartirCapitalMobiliario, DetalleDeLaConjuntaEnLasColumnasAuxiliares) {
         // With a member's own return in slot 4, the spouse's column moves to its stand-in.
         Hogar h({"1", "2"});
         int detalle = 0;
-        RepartirCapitalMobiliario(*h.ctx, fila("C", "."), QStringLiteral("X"), Modalidad::Conjunta, detalle);
+        RepartirCapitalMobiliario(*h.ctx, filaDeTitulares("C", "."), QStringLiteral("X"), Modalidad::Conjunta, detalle);
         EXPECT_EQ(h.capital->llamadas[0].slot, 8);
         EXPECT_EQ(detalle, 4);
         // Slots 4 and above are not given a row of their own (member "2" has slot 4).
         int detalle2 = 0;
         h.capital->llamadas.clear();
-        RepartirCapitalMobiliario(*h.ctx, fila("2", "."), QStringLiteral("X"), Modalidad::Conjunta, detalle2);
+        RepartirCapitalMobiliario(*h.ctx, filaDeTitulares("2", "."), QStringLiteral("X"), Modalidad::Conjunta, detalle2);
         for (const auto& l : h.capital->llamadas) EXPECT_NE(l.slot, 4);
     }
 }
@@ -116,7 +116,7 @@ TEST(RepartirCapitalMobiliario, DetalleDeLaConjuntaEnLasColumnasAuxiliares) {
 // declarant and spouse; with the taxation "C" the limits they use are kept.
 TEST(RepartirGanancias, FilaDeUnMiembroEnLaConjunta) {
     Hogar h;
-    RepartirGanancias(*h.ctx, fila("4", "."), QStringLiteral("X"), Modalidad::Conjunta);
+    RepartirGanancias(*h.ctx, filaDeTitulares("4", "."), QStringLiteral("X"), Modalidad::Conjunta);
     ASSERT_EQ(h.capital->llamadas.size(), 2u);
     EXPECT_DOUBLE_EQ(h.capital->llamadas[0].coeficiente, 0.5);
     EXPECT_EQ(h.capital->llamadas[0].titular, QStringLiteral("D"));

@@ -13,7 +13,7 @@ namespace vex::presentacion::patrimonio {
 
 namespace {
 
-QString texto(const PersonasFichero& p, int slot, const char* columna) {
+QString textoDe(const PersonasFichero& p, int slot, const char* columna) {
     const db::Recordset* rs = p.fila(slot);
     return rs ? TextoCampo(*rs, QString::fromUtf8(columna)) : QStringLiteral("<sin filas>");
 }
@@ -41,11 +41,11 @@ TEST(PersonasPatrimonio, ParejaDelDeclarante) {
             const PersonasFichero& per = f.f.personas;
             const std::string caso = std::string(c.estadoCivil) + "/" + (c.calcular ? c.calcular : "-") + "/" + persona;
             EXPECT_EQ(per.nif, QStringLiteral("12345678Z")) << caso;
-            EXPECT_EQ(texto(per, 0, "Nif"), QStringLiteral("12345678Z")) << caso;
+            EXPECT_EQ(textoDe(per, 0, "Nif"), QStringLiteral("12345678Z")) << caso;
             EXPECT_EQ(per.pareja, c.pareja) << caso;
             EXPECT_EQ(per.fila(1) != nullptr, c.conFilaPareja) << caso;
             if (c.conFilaPareja) {
-                EXPECT_EQ(texto(per, 1, "Nif"), QStringLiteral("87654321X")) << caso;
+                EXPECT_EQ(textoDe(per, 1, "Nif"), QStringLiteral("87654321X")) << caso;
             }
         }
     }
@@ -62,9 +62,9 @@ TEST(PersonasPatrimonio, DeclaracionDelConyuge) {
     EXPECT_EQ(per.pareja, 1);  // always, on the spouse's return
     // The spouse's name with a comma before the given name; the family
     // row's account under the declarant's column names.
-    EXPECT_EQ(texto(per, 0, "ApeNombre"), QStringLiteral("RUIZ GIL, LUIS"));
-    EXPECT_EQ(texto(per, 0, "BancoIBAN2"), QStringLiteral("ES91"));
-    EXPECT_EQ(texto(per, 1, "ApeNombre"), QStringLiteral("GARCIA LOPEZ ANA"));
+    EXPECT_EQ(textoDe(per, 0, "ApeNombre"), QStringLiteral("RUIZ GIL, LUIS"));
+    EXPECT_EQ(textoDe(per, 0, "BancoIBAN2"), QStringLiteral("ES91"));
+    EXPECT_EQ(textoDe(per, 1, "ApeNombre"), QStringLiteral("GARCIA LOPEZ ANA"));
 }
 
 // A member's return: its own row alone, single, found by the Contador of box 1000.
@@ -78,7 +78,7 @@ TEST(PersonasPatrimonio, DeclaracionDeUnMiembro) {
     EXPECT_EQ(per.filas.size(), 1u);
     EXPECT_EQ(per.nif, QStringLiteral("22222222J"));
     EXPECT_EQ(per.pareja, 0);
-    EXPECT_EQ(texto(per, 0, "EstadoCivil"), QStringLiteral("S"));
+    EXPECT_EQ(textoDe(per, 0, "EstadoCivil"), QStringLiteral("S"));
 }
 
 // CambioDomicilio "Sí" on the taxpayer's record: the address moves to the
@@ -109,7 +109,7 @@ TEST(PersonasPatrimonio, CambioDeDomicilio) {
         prueba::Fichero714Prueba f(p, QStringLiteral("A "), {}, {});
         const bool conCambio = QString::fromUtf8(cambio) == u"Sí";
         for (const auto& c : casos)
-            EXPECT_EQ(texto(f.f.personas, 0, c.columna), QString::fromUtf8(conCambio ? c.conCambio : c.sinCambio))
+            EXPECT_EQ(textoDe(f.f.personas, 0, c.columna), QString::fromUtf8(conCambio ? c.conCambio : c.sinCambio))
                 << c.columna << " " << cambio;
     }
 }
