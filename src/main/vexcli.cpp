@@ -45,9 +45,8 @@
 #include "app/full/ImpresoCarpeta.h"
 #include "app/full/ListadosCarpeta.h"
 #include "app/full/ServiciosAEATCarpeta.h"
-#include "reports/TomaDatos.h"
+#include "app/full/TomaDatosCarpeta.h"
 
-#include <QDate>
 #include <QGuiApplication>
 #else
 #include <filesystem>
@@ -328,51 +327,11 @@ int ordenInformeGanancia(const QStringList& args, Salidas& s) {
 }
 
 #ifdef VEXCLI_COMPLETO
-// A whole number of an option; false when it is none.
-bool leerEntero(const QString& texto, int* valor) {
-    bool ok = false;
-    *valor = texto.trimmed().toInt(&ok);
-    return ok;
-}
-
 int ordenTomaDatos(const QStringList& args, Salidas& s) {
-    QMap<QString, QString> o;
-    const auto uso = [&] {
-        s.err << "uso: vexcli tomadatos --pantallas LISTA [--autonomia N] [--copias N] --salida FICHERO.pdf\n"
-                 "     (LISTA: los apartados separados por comas, 0 Contribuyentes ... 14 Importes Pendientes)\n";
-        return 2;
-    };
-    if (!leerOpciones(args, 0, {QStringLiteral("--pantallas"), QStringLiteral("--autonomia"), QStringLiteral("--copias"),
-                                QStringLiteral("--salida")},
-                      o) ||
-        !o.contains(QStringLiteral("--pantallas")) || o.value(QStringLiteral("--salida")).isEmpty())
-        return uso();
-    vex::tomadatos::PeticionTomaDatos p;
-    for (const QString& t : o.value(QStringLiteral("--pantallas")).split(u',', Qt::SkipEmptyParts)) {
-        int casilla = -1;
-        if (!leerEntero(t, &casilla) || casilla < 0 || casilla >= vex::tomadatos::kCasillas) return uso();
-        p.casillas.push_back(casilla);
-    }
-    if (o.contains(QStringLiteral("--autonomia")) && !leerEntero(o.value(QStringLiteral("--autonomia")), &p.comunidad))
-        return uso();
-    // As many copies as the window's field takes; 0 prints one, as there.
-    if (const QString copias = o.value(QStringLiteral("--copias"), QStringLiteral("1"));
-        !leerEntero(copias, &p.copias) || p.copias < 0 || p.copias > vex::tomadatos::kMaximoCopias) {
-        s.err << QStringLiteral("El número de copias «%1» no es válido: ha de ser un número entero de 0 a %2.")
-                     .arg(copias)
-                     .arg(vex::tomadatos::kMaximoCopias)
-              << '\n';
-        return 2;
-    }
+    vex::PedidoTomaDatos p;
+    if (const int estado = vex::LeerPedidoTomaDatos(args, p, s.err)) return estado;
     if (s.soloArgumentos) return 0;
-    const QString salida = o.value(QStringLiteral("--salida"));
-    QString error;
-    if (!vex::tomadatos::GrabarTomaDatos(p, salida, QDate::currentDate(), &error)) {
-        s.err << error << '\n';
-        return 1;
-    }
-    s.out << salida << '\n';
-    return 0;
+    return vex::TomaDatosCarpeta(p, s.out, s.err);
 }
 #endif
 

@@ -9,20 +9,19 @@
 #include "app/OrdenesEnProceso.h"
 #include "app/SalidasPrueba.h"
 #include "app/full/ListadosCarpeta.h"
+#include "app/full/TomaDatosCarpeta.h"
 
 #include "base/Moneda.h"
 #include "db/BaseDatos.h"
-#include "reports/TomaDatos.h"
 #include "support/CarpetaPrueba.h"
 
-#include <QDate>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -64,17 +63,12 @@ struct CarpetaEmpleados {
     }
 };
 
-// "vexcli tomadatos" of a request, by its function in this process, as the
-// order ends: the file's path and 0 once written, else the reason and 1.
-prueba::Ejecucion tomaDatos(const tomadatos::PeticionTomaDatos& p, const QString& pdf) {
+// "vexcli tomadatos ARGUMENTOS" by the order's functions in this process.
+prueba::Ejecucion tomaDatos(const QStringList& args) {
     return prueba::ejecutarAqui([&](QTextStream& out, QTextStream& err) {
-        QString error;
-        if (!tomadatos::GrabarTomaDatos(p, pdf, QDate::currentDate(), &error)) {
-            err << error << '\n';
-            return 1;
-        }
-        out << pdf << '\n';
-        return 0;
+        PedidoTomaDatos p;
+        if (const int estado = LeerPedidoTomaDatos(args, p, err)) return estado;
+        return TomaDatosCarpeta(p, out, err);
     });
 }
 
@@ -212,30 +206,29 @@ TEST(VexcliListados, TomaDeDatos) {
     EXPECT_EQ(hojas(QStringLiteral("2")), 2 * una);
     EXPECT_EQ(hojas(QStringLiteral("0")), una);
 
-    // "--pantallas 2,12 --autonomia 14" and "--pantallas '' --autonomia 17",
-    // as the order reads them.
-    struct Caso { std::vector<int> pantallas; int autonomia; QString mensaje; } casos[] = {
-        {{2, 12}, 14, QStringLiteral("El número de Autonomía no es correcto.")},
-        {{}, 17, QStringLiteral("No hay seleccionado ningún apartado.")},
+    struct Caso { QString pantallas, autonomia, mensaje; } casos[] = {
+        {QStringLiteral("2,12"), QStringLiteral("14"), QStringLiteral("El número de Autonomía no es correcto.")},
+        {QString(), QStringLiteral("17"), QStringLiteral("No hay seleccionado ningún apartado.")},
     };
     for (const Caso& c : casos) {
         const QString pdf = carpeta.ruta(QStringLiteral("nada.pdf"));
-        tomadatos::PeticionTomaDatos p;
-        p.casillas = c.pantallas;
-        p.comunidad = c.autonomia;
-        const prueba::Ejecucion o = tomaDatos(p, pdf);
+        const prueba::Ejecucion o = tomaDatos({QStringLiteral("--pantallas"), c.pantallas, QStringLiteral("--autonomia"),
+                                               c.autonomia, QStringLiteral("--salida"), pdf});
         EXPECT_EQ(o.estado, 1);
         EXPECT_TRUE(o.err.contains(c.mensaje)) << o.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(pdf));
     }
 
     // The window's copies field takes up to three digits: anything else is
-    // refused as a wrong argument (status 2), naming what was given.
+    // refused as a wrong argument (status 2), naming what was given. The
+    // program reads the first.
     for (const char* copias : {"-1", "1000", "dos", "2,5", "99999999999"}) {
         const QString pdf = carpeta.ruta(QStringLiteral("copias.pdf"));
-        const prueba::Ejecucion o = prueba::ejecutarVexcli({QStringLiteral("tomadatos"), QStringLiteral("--pantallas"),
-                                                            QStringLiteral("2"), QStringLiteral("--copias"),
-                                                            QString::fromUtf8(copias), QStringLiteral("--salida"), pdf});
+        const QStringList args{QStringLiteral("--pantallas"), QStringLiteral("2"),      QStringLiteral("--copias"),
+                               QString::fromUtf8(copias),     QStringLiteral("--salida"), pdf};
+        const prueba::Ejecucion o = copias == std::string_view("-1")
+                                        ? prueba::ejecutarVexcli(QStringList{QStringLiteral("tomadatos")} + args)
+                                        : tomaDatos(args);
         EXPECT_EQ(o.estado, 2) << copias;
         EXPECT_TRUE(o.err.contains(QStringLiteral("El número de copias «%1» no es válido: ha de ser un número entero "
                                                   "de 0 a 999.")
@@ -256,8 +249,6 @@ TEST(VexcliListados, SalidaQueNoEsUnFicheroSeRechaza) {
     const QString tubo = h.datos() + "tubo";
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
     const QString rechazo = prueba::rechazoFifo(tubo);
-    tomadatos::PeticionTomaDatos hojas;  // "--pantallas 2"
-    hojas.casillas = {2};
     const auto aqui = [](auto orden) { return [orden] { return prueba::ejecutarAqui(orden); }; };
     const std::pair<const char*, std::function<prueba::Ejecucion()>> ordenes[] = {
         {"listado", aqui([&](QTextStream& out, QTextStream& err) {
@@ -267,7 +258,7 @@ TEST(VexcliListados, SalidaQueNoEsUnFicheroSeRechaza) {
          aqui([&](QTextStream& out, QTextStream& err) { return PendientesCarpeta(h.datos(), tubo, out, err); })},
         {"ficha",
          aqui([&](QTextStream& out, QTextStream& err) { return FichaCarpeta(h.datos(), "E1", tubo, out, err); })},
-        {"tomadatos", [&] { return tomaDatos(hojas, tubo); }},
+        {"tomadatos", [&] { return tomaDatos({"--pantallas", "2", "--salida", tubo}); }},
     };
     for (const auto& [nombre, orden] : ordenes) {
         SCOPED_TRACE(nombre);
