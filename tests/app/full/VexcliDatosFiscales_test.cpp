@@ -4,6 +4,7 @@
 // The order runs end to end as a program for a new declarant and for each
 // of its options; the other cases call the order's function in this
 // process (app/full/OrdenEnProceso.h).
+#include "app/OrdenesEnProceso.h"
 #include "app/full/DatosFiscalesCarpeta.h"
 #include "app/full/OrdenEnProceso.h"
 #include "datamodel/CodigosContribuyente.h"
@@ -47,6 +48,13 @@ Salida importar(const QString& datos, const QString& codigo, const QString& decl
     p.ficheroDeclarante = declarante;
     p.ficheroConyuge = conyuge;
     const prueba::Ejecucion e = prueba::ordenEnProceso(&ImportarDatosFiscalesCarpeta, p);
+    return {e.estado, e.out, e.err};
+}
+
+// "vexcli calcular DATOS CODIGO" in this process: what is checked is what
+// was imported, and the order has tests of its own as a program.
+Salida calcular(const QString& datos, const QString& codigo) {
+    const prueba::Ejecucion e = prueba::calcularEnProceso(datos, {codigo});
     return {e.estado, e.out, e.err};
 }
 
@@ -151,8 +159,8 @@ TEST(VexcliDatosFiscales, NuevoDeclaranteSeCalculaComoElMismoEmpleadoTecleado) {
                                 {QVariant::fromValue(Moneda(ingresos)), QVariant::fromValue(Moneda(retencion)),
                                  QVariant::fromValue(Moneda(ss))});
     }
-    const Salida importado = vexcli({QStringLiteral("calcular"), c.datos, QStringLiteral("NUEVO")});
-    const Salida tecleado = vexcli({QStringLiteral("calcular"), mano.datos, QStringLiteral("NUEVO")});
+    const Salida importado = calcular(c.datos, QStringLiteral("NUEVO"));
+    const Salida tecleado = calcular(mano.datos, QStringLiteral("NUEVO"));
     ASSERT_EQ(importado.estado, 0) << importado.err.toStdString();
     ASSERT_EQ(tecleado.estado, 0) << tecleado.err.toStdString();
     EXPECT_FALSE(importado.out.isEmpty());
@@ -364,7 +372,7 @@ TEST(VexcliDatosFiscales, LosMiembrosQueElFicheroNoTraeSeConservan) {
     // child 2400, the mother 1150 + 1400 (over 75) + 9000 (disability of 65 %)
     // + 3000 (assistance, 65 % or more) = 22500.00.
     const auto minimo = [&] {
-        for (const QString& l : vexcli({QStringLiteral("calcular"), c.datos, codigo}).out.split(u'\n')) {
+        for (const QString& l : calcular(c.datos, codigo).out.split(u'\n')) {
             const QStringList f = l.split(u'\t');
             if (f.size() == 4 && f[1] == QLatin1String("__") && f[2] == QLatin1String("64")) return f[3];
         }
