@@ -126,14 +126,17 @@ struct CompaneroFalso {
     CarpetaPrueba carpeta;
     QString programa = carpeta.ruta(QStringLiteral("programa/"));
 
+    // The script starts as few programs as it can (the shell's own reading
+    // and path cutting): many tests call it, and each program it starts
+    // costs more than the rest of the script.
     explicit CompaneroFalso(const char* pausa = "0") {
         const QString guion =
             QStringLiteral("#!/bin/sh\n"
-                           "d=$(dirname \"$0\")\n"
+                           "d=${0%/*}\n"
                            "echo \"$*\" >> \"$d/llamadas.txt\"\n"
-                           "sleep %1\n"
+                           "%1"
                            "printf '%s\\n' \"$@\" > \"$d/args.tmp\"\n"
-                           "cat > \"$d/entrada.tmp\"\n"
+                           "while IFS= read -r l || [ -n \"$l\" ]; do printf '%s\\n' \"$l\"; done > \"$d/entrada.tmp\"\n"
                            "for a in \"$@\"; do case \"$a\" in /F=*) f=\"${a#/F=}\";; /C=*) c=\"${a#/C=}\";; esac; done\n"
                            "r=\"$d/respuesta_$c.txt\"; [ -f \"$r\" ] || r=\"$d/respuesta.txt\"\n"
                            "if [ -n \"$f\" ] && [ -f \"$r\" ]; then cp \"$r\" \"$f\"; fi\n"
@@ -141,7 +144,7 @@ struct CompaneroFalso {
                            "[ -f \"$d/error.txt\" ] && cat \"$d/error.txt\" >&2\n"
                            "[ -f \"$d/fin.txt\" ] && { read x < \"$d/fin.txt\"; [ \"$x\" = KILL ] && kill -9 $$; exit \"$x\"; }\n"
                            "exit 0\n")
-                .arg(QLatin1String(pausa));
+                .arg(qstrcmp(pausa, "0") == 0 ? QString() : QStringLiteral("sleep %1\n").arg(QLatin1String(pausa)));
         const QString ruta = carpeta.escribir(QStringLiteral("programa/VisorWebN2025.Exe"), guion.toUtf8());
         QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
