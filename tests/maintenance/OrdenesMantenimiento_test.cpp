@@ -294,8 +294,7 @@ TEST(VexcliTraspasar, DiarioMaestroQueDejoUnTraspasoInterrumpido) {
     f.write(QFile::encodeName(QFileInfo(vex).canonicalFilePath()) + "-journal" + '\0' +
             QFile::encodeName(QFileInfo(gen).canonicalFilePath()) + "-journal" + '\0');
     f.close();
-    const Ejecucion t =
-        ejecutarOrden({QStringLiteral("traspasar"), e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos"))});
+    const Ejecucion t = traspasarAqui({e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos"))});
     EXPECT_EQ(t.estado, 0) << t.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(maestro));
     EXPECT_EQ(QDir(e.carpeta.ruta(QStringLiteral("Datos"))).entryList(QDir::Files),
@@ -316,11 +315,14 @@ TEST(VexcliMantener, AnalizarRepararYCompactar) {
                                   QStringLiteral("Base de Datos: ") + vex, QString(), limpio, QString(), gen,
                                   vex, QString()})
                          .join(QLatin1Char('\n')));
-    for (const char* opcion : {"--reparar", "--compactar"}) {
-        const Ejecucion r = ejecutarOrden({QStringLiteral("mantener"), datos, QString::fromLatin1(opcion)});
-        EXPECT_EQ(r.estado, 0) << opcion << r.err.toStdString();
-        EXPECT_EQ(lineas(r), QStringList({gen, vex})) << opcion;
-    }
+    const Ejecucion reparada = ejecutarOrden({QStringLiteral("mantener"), datos, QStringLiteral("--reparar")});
+    EXPECT_EQ(reparada.estado, 0) << reparada.err.toStdString();
+    EXPECT_EQ(lineas(reparada), QStringList({gen, vex}));
+    // The program reads "--compactar" below and in CompactacionInterrumpida.
+    const Ejecucion compactada = prueba::ejecutarAqui(
+        [&](QTextStream& out, QTextStream& err) { return MantenerCarpeta(datos, Mantenimiento::Compactar, out, err); });
+    EXPECT_EQ(compactada.estado, 0) << compactada.err.toStdString();
+    EXPECT_EQ(lineas(compactada), QStringList({gen, vex}));
 
     // A database another program holds is named and left alone.
     db::BaseDatos otro;
