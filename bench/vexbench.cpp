@@ -46,8 +46,9 @@
 #include <stdexcept>
 #include <vector>
 
-using namespace vex::bench;
-
+// The helpers live in the benchmark's namespace rather than bring it in at
+// file level, so this source and Medicion.cpp compile as one unit.
+namespace vex::bench {
 namespace {
 
 struct Opciones {
@@ -176,8 +177,10 @@ void lineaCalculo(QTextStream& out, const QString& titulo, const Medida& m, int 
 }
 
 }  // namespace
+}  // namespace vex::bench
 
 int main(int argc, char** argv) {
+    using namespace vex::bench;
     QCoreApplication app(argc, argv);
     vex::ConservarMemoriaLiberada();
     QTextStream out(stdout);
