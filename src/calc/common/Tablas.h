@@ -92,10 +92,20 @@ class TablaCreciente {
 public:
     explicit TablaCreciente(int filas = 1) { dimensionar(filas); }
     int filas() const { return filas_; }
-    // Empties the table and gives it rows 0..ultimaFila.
+    // Empties the table and gives it rows 0..ultimaFila. Every pass of every
+    // code starts so, and most passes never write to most lists: a table of
+    // that size that nobody could have changed since it was emptied is
+    // left as it is.
     void dimensionar(int ultimaFila) {
-        filas_ = ultimaFila < 0 ? 0 : ultimaFila + 1;
-        v_.assign(static_cast<std::size_t>(filas_) * S, T{});
+        const int filas = ultimaFila < 0 ? 0 : ultimaFila + 1;
+        if (filas == filas_ && static_cast<std::size_t>(filas) * S == v_.size()) {
+            if (!tocada_) return;
+            for (T& x : v_) x = T{};
+        } else {
+            v_.assign(static_cast<std::size_t>(filas) * S, T{});
+        }
+        filas_ = filas;
+        tocada_ = false;
     }
     // Grows to rows 0..ultimaFila, contents kept (never shrinks).
     void crecer(int ultimaFila) {
@@ -107,10 +117,12 @@ public:
         filas_ = ultimaFila + 1;
     }
     const T& operator()(int fila, int slot) const { return dentro(fila, slot) ? v_[pos(fila, slot)] : detalle::vacio<T>(); }
+    // Whoever holds the reference may change the row.
     T& operator()(int fila, int slot) {
         if (!dentro(fila, slot))
             EscrituraFueraDeTabla(QStringLiteral("%1, %2").arg(fila).arg(slot),
                                   detalle::rango(filas_) + QStringLiteral(", ") + detalle::rango(S));
+        tocada_ = true;
         return v_[pos(fila, slot)];
     }
     bool dentro(int fila, int slot) const { return fila >= 0 && fila < filas_ && slot >= 0 && slot < S; }
@@ -119,6 +131,7 @@ private:
     static std::size_t pos(int f, int s) { return static_cast<std::size_t>(f) * S + static_cast<std::size_t>(s); }
     std::vector<T> v_;
     int filas_ = 0;
+    bool tocada_ = false;  // a row was handed out for writing since the table was emptied
 };
 
 }  // namespace vex::calc

@@ -8,6 +8,7 @@
 #include "calc/run/LiquidacionInt.h"
 
 #include <array>
+#include <utility>
 
 namespace vex::calc {
 
@@ -228,7 +229,14 @@ void LiquidacionSlot::inversionesEmpresariales() {
     }
 
     auto& lista = e_.ListaInversionesEmpresariales;
-    for (int anyo = 2013; anyo <= 2024; ++anyo) {
+    // Most codes have no investment of these years: the rows are looked at
+    // once before they are gone through year by year.
+    const auto& filas = std::as_const(lista);
+    if (filas.filas() > 0 && !filas.dentro(0, slot_)) lista(0, slot_);  // a slot out of the table stops the code
+    bool hayInversiones = false;
+    for (int f = 0; f < filas.filas() && !hayInversiones; ++f)
+        hayInversiones = filas(f, slot_).Ejercicio >= 2013 && filas(f, slot_).Ejercicio <= 2024;
+    for (int anyo = 2013; hayInversiones && anyo <= 2024; ++anyo) {
         for (int f = 0; f < lista.filas(); ++f) {
             InversionEmpresarial& item = lista(f, slot_);
             if (item.Ejercicio != anyo) continue;
