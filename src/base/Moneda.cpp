@@ -1,5 +1,6 @@
 #include "base/Moneda.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,16 +24,62 @@ Moneda::Moneda(double valor) {
     raw_ = saturar(std::nearbyint(static_cast<long double>(valor) * Escala));
 }
 
-Moneda Redondear2(double valor) {
-    if (!std::isfinite(valor) || valor == 0.0) return Moneda();
+namespace {
+
+// The 15 significant digits of the decimal form of `absoluto` (> 0) as
+// "%.14e" prints them: the mantissa from 10^14 to 10^15 - 1 and the power of
+// ten of its first digit.
+void quinceCifras(double absoluto, std::int64_t& mantisa, int& exponente) {
     char buf[40];
-    // d.dddddddddddddde+XX: the 15 significant digits of the decimal form.
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(valor));
-    std::int64_t mantisa = 0;
+    // d.dddddddddddddde+XX
+    std::snprintf(buf, sizeof buf, "%.14e", absoluto);
+    mantisa = 0;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') mantisa = mantisa * 10 + (*p - '0');
-    const int exponente = std::atoi(p + 1);
+    exponente = std::atoi(p + 1);
+}
+
+// The same digits without printing, for the usual magnitudes: the value
+// times the power of ten that gives it 15 whole digits, in extended
+// precision (its error is below 10^-4), rounds to the printed mantissa
+// whenever it is not within 10^-3 of a half; false when it is, or when the
+// power is not exact in extended precision or the digits could carry into a
+// sixteenth, and the caller prints.
+bool quinceCifrasSinImprimir(double absoluto, std::int64_t& mantisa, int& exponente) {
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        return false;
+    } else {
+        // 10^0..10^27: 5^27 < 2^63, so each is exact in 64 bits of mantissa.
+        static constexpr auto potencias = [] {
+            std::array<long double, 28> p{};
+            p[0] = 1.0L;
+            for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10.0L;
+            return p;
+        }();
+        const int e = static_cast<int>(std::floor(std::log10(absoluto)));
+        const int k = 14 - e;
+        if (k < 0 || k >= static_cast<int>(potencias.size())) return false;
+        const long double x = static_cast<long double>(absoluto) * potencias[static_cast<std::size_t>(k)];
+        const long double entera = std::floor(x);
+        const long double fraccion = x - entera;
+        if (std::fabs(fraccion - 0.5L) < 1e-3L) return false;
+        // Strictly inside the 15 digits: the exponent is the value's own and
+        // rounding up cannot reach 10^15.
+        if (entera < 1e14L + 1 || entera > 1e15L - 2) return false;
+        mantisa = static_cast<std::int64_t>(entera) + (fraccion > 0.5L ? 1 : 0);
+        exponente = e;
+        return true;
+    }
+}
+
+}  // namespace
+
+Moneda Redondear2(double valor) {
+    if (!std::isfinite(valor) || valor == 0.0) return Moneda();
+    std::int64_t mantisa = 0;
+    int exponente = 0;
+    if (!quinceCifrasSinImprimir(std::fabs(valor), mantisa, exponente)) quinceCifras(std::fabs(valor), mantisa, exponente);
     // |valor| = mantisa * 10^(exponente - 14); in cents: mantisa * 10^(exponente - 12).
     const int desplazamiento = exponente - 12;
     long double centimos;

@@ -41,6 +41,11 @@ TEST(Redondear2, MitadesSeAlejanDelCero) {
         {2.674999, 2.67}, {0.0, 0.0}, {1e-9, 0.0}, {0.005, 0.01}, {-0.004, 0.0},
         {123456789.125, 123456789.13}, {3582.75, 3582.75},
         {0.1 + 0.2, 0.3},  // 0.30000000000000004 written with 15 digits is 0.3
+        // The same at other magnitudes, and where a half carries into the next
+        // power of ten: 9.99500000000000, 99999999.9950000, 0.0150000000000000,
+        // 123456789012.345 (the double lies 10^-5 off), 0.00499999999999990.
+        {9.995, 10.0}, {99999999.995, 100000000.0}, {0.015, 0.02}, {-0.285, -0.29},
+        {123456789012.345, 123456789012.35}, {0.0049999999999999, 0.0},
     };
     for (auto c : casos) EXPECT_EQ(vex::Redondear2(c.valor), Moneda(c.esperado)) << c.valor;
 }
