@@ -28,14 +28,10 @@ namespace {
 
 // The runs started here wait a short while for a lock before each retry
 // (EsperaBloqueoPrueba.h); this process's own connections keep the
-// program's wait.
-prueba::Ejecucion calcularEsperandoPoco(const QStringList& orden) {
-    return prueba::ejecutarVexcli(orden, vexcli(), prueba::entornoEsperaCorta());
-}
-
-// The first two tests below show how waits compare (one bounded wait against
-// one per code; a writer that goes on for over two bounded waits), not how
-// long each is: their runs wait half as long as the others, 25 ms a try.
+// program's wait. The tests below show how waits compare (one bounded wait
+// against one per code; a writer that goes on for over two bounded waits),
+// not how long each is: their runs wait half as long as other tests' runs,
+// 25 ms a try.
 constexpr int kEsperaMitadMs = prueba::kEsperaBloqueoMs / 2;
 constexpr int kEsperaAcotadaMitadMs = (respuesta_error::MaxReintentos + 1) * kEsperaMitadMs;
 
@@ -157,9 +153,9 @@ TEST(CalculoBloqueado, UnaBaseGeneralBloqueadaNoDetieneElCalculo) {
     QElapsedTimer reloj;
     reloj.start();
     const prueba::Ejecucion e =
-        calcularEsperandoPoco(QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos);
+        calcularEsperandoMenos(QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos);
     // A wait per code would take five bounded waits at the least.
-    EXPECT_LT(reloj.elapsed(), codigos.size() * prueba::kEsperaAcotadaMs);
+    EXPECT_LT(reloj.elapsed(), codigos.size() * kEsperaAcotadaMitadMs);
     EXPECT_EQ(e.estado, 0) << e.err.toStdString();
     for (const QString& c : codigos) EXPECT_TRUE(e.out.contains(c + QStringLiteral("\tA_\t32\t")));
     EXPECT_EQ(e.err.count(QStringLiteral("GEN25.MDB sigue bloqueada por otro programa")), 1) << e.err.toStdString();
