@@ -23,11 +23,16 @@ inline std::map<QString, QByteArray> ResultadosGuardados(const QString& fichero)
                             "\"Campo1\", \"Campo2\", \"Contador\""})
         for (const db::FilaLeida& f : db::leerFilas(bd, QString::fromLatin1(sql))) {
             QByteArray& b = r[f.valor(0).toString()];
-            for (int i = 1; i < f.numeroColumnas(); ++i)
-                if (f.nombre(i) != QLatin1String("Contador")) {
+            for (int i = 1; i < f.numeroColumnas(); ++i) {
+                if (f.nombre(i) == QLatin1String("Contador")) continue;
+                // A block's bytes straight from the row (valor() would copy them first).
+                const db::FilaLeida::Almacenado a = f.almacenado(i);
+                if (a.clase == db::FilaLeida::Almacenado::Clase::Binario && f.tipo(i) == QLatin1String("BLOB"))
+                    b += a.bytes;
+                else
                     b += f.valor(i).toByteArray();
-                    b += '|';
-                }
+                b += '|';
+            }
             b += '\n';
         }
     return r;
