@@ -5,7 +5,7 @@
 // deduction with its payment in advance, the months of the family
 // deductions and the detail that goes with the communities' deductions.
 // Each household is calculated and filed with vexcli, the document is
-// checked against the agency's schema (xmllint, the checked copy), and each
+// checked against the agency's schema (libxml2, the checked copy), and each
 // element carries the stored box and the value worked out by hand.
 #include "support/ContenidosXML.h"
 #include "support/HogarPrueba.h"

@@ -3,7 +3,7 @@
 // the base and the deduction of each line of the form, and the contributions
 // of the year with the amount that has a right to the reduction. Each household is calculated
 // and filed with vexcli, the document is checked against the agency's schema
-// (xmllint, the checked copy), and each element carries the stored box and
+// (libxml2, the checked copy), and each element carries the stored box and
 // the value worked out by hand.
 #include "support/HogarPrueba.h"
 

@@ -4,7 +4,7 @@
 // of the savings base, subscription rights, virtual currencies, the change
 // of residence abroad, the instalments of earlier years' sales and the gains
 // deferred by reinvestment. Each household is calculated and filed with
-// "vexcli", the document is one the agency's schema accepts (xmllint,
+// "vexcli", the document is one the agency's schema accepts (libxml2,
 // against the checked copy), and its elements carry the amounts worked out
 // by hand from the rows and the stored boxes.
 #include "support/ContenidosXML.h"

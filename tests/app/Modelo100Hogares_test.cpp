@@ -1,7 +1,7 @@
 // The modelo 100 documents of households calculated end to end, written by
 // "vexcli presentar" with the program's own layout, skeleton and schema
 // (datos/2025/, datos/fuentes/Renta2024.xsd): each document is one the
-// agency's schema accepts (xmllint, against the checked copy), and its key
+// agency's schema accepts (libxml2, against the checked copy), and its key
 // form boxes carry the boxes the calculation stored for the return.
 #include "support/ContenidosXML.h"
 #include "support/HogarPrueba.h"

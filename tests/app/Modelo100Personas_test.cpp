@@ -4,7 +4,7 @@
 // line of a person's properties reaches that person's file, a detail the
 // agency's design cannot hold whole is refused naming what to change, and a
 // return with nothing to file is no failure. Every document written passes
-// the agency's schema (xmllint, against the checked copy).
+// the agency's schema (libxml2, against the checked copy).
 #include "support/ContenidosXML.h"
 #include "support/HogarPrueba.h"
 

@@ -1,9 +1,10 @@
 // The modelo 100 document of a data folder as "vexcli presentar" writes it,
-// read back, and checked with xmllint against the checked copy of the
+// read back, and checked with libxml2 against the checked copy of the
 // agency's schema, and the rows of a taxpayer and a salary: what the
 // end-to-end tests of the document share.
 #pragma once
 #include "support/CarpetaPrueba.h"
+#include "support/EsquemaPrueba.h"
 #include "support/HogarPrueba.h"
 #include "support/VexcliPrueba.h"
 
@@ -12,11 +13,7 @@
 #include "CalculoPrueba.h"
 #include "OrdenesEnProceso.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +21,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <map>
 
 namespace vex::prueba {
 
@@ -72,53 +68,10 @@ inline QString documento100(const QString& salida, const char* nif) {
     return f.open(QIODevice::ReadOnly) ? AnsiATexto(f.readAll()) : QString();
 }
 
-// What xmllint says of the document against the checked copy of the
-// agency's schema ("" when it validates). Reading the schema is nearly all of
-// xmllint's work, so the first document asked for in a folder is checked in
-// one run together with the folder's other documents, and the answers are
-// kept by path and contents (a document written again is checked again).
+// What libxml2 says of the document against the checked copy of the
+// agency's schema, as xmllint would ("" when it validates).
 inline QString errorEsquema(const QString& fichero) {
-    struct Respuesta {
-        QByteArray resumen;
-        QString error;
-    };
-    static std::map<QString, Respuesta> respuestas;
-    const auto resumen = [](const QString& f) {
-        QFile x(f);
-        return x.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(x.readAll(), QCryptographicHash::Sha256)
-                                           : QByteArray();
-    };
-    const QString buscado = QFileInfo(fichero).absoluteFilePath();
-    const auto sabida = [&](const QString& f, const QByteArray& r) {
-        const auto i = respuestas.find(f);
-        return !r.isEmpty() && i != respuestas.end() && i->second.resumen == r;
-    };
-    if (const QByteArray r = resumen(buscado); sabida(buscado, r)) return respuestas.at(buscado).error;
-
-    std::map<QString, QByteArray> lote{{buscado, resumen(buscado)}};
-    for (const QFileInfo& otro : QDir(QFileInfo(buscado).absolutePath()).entryInfoList({QStringLiteral("*.xml")}, QDir::Files))
-        if (const QByteArray r = resumen(otro.absoluteFilePath()); !sabida(otro.absoluteFilePath(), r))
-            lote.emplace(otro.absoluteFilePath(), r);
-    QStringList argumentos{QStringLiteral("--noout"), QStringLiteral("--schema"),
-                           carpetaFixtures() + QStringLiteral("/../../datos/fuentes/Renta2024.xsd")};
-    for (const auto& [f, r] : lote) argumentos << f;
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), argumentos);
-    if (!xmllint.waitForFinished(120000)) return QStringLiteral("xmllint (libxml2-utils) no termina");
-    // xmllint says "<file> validates" of each file it accepts; the lines of
-    // a file it refuses begin with the file's name.
-    const QString dicho = QString::fromUtf8(xmllint.readAllStandardError());
-    const QStringList lineas = dicho.split(u'\n');
-    for (const auto& [f, r] : lote) {
-        QString error;
-        if (!lineas.contains(f + QStringLiteral(" validates"))) {
-            for (const QString& l : lineas)
-                if (l.startsWith(f + u':') || l.startsWith(f + u' ')) error += l + u'\n';
-            if (error.isEmpty()) error = dicho.isEmpty() ? QStringLiteral("xmllint no dice nada de ") + f : dicho;
-        }
-        respuestas[f] = {r, error};
-    }
-    return respuestas.at(buscado).error;
+    return errorEsquemaXML(carpetaFixtures() + QStringLiteral("/../../datos/fuentes/Renta2024.xsd"), fichero);
 }
 
 // An element of a filed document: the stored box it files and its value

@@ -5,7 +5,7 @@
 // left for later years, the spouses' compensation and the forms of the
 // result (a refund without an account, a renounced refund).
 // Each household is calculated and filed with vexcli, the document is
-// checked against the agency's schema (xmllint, the checked copy), and
+// checked against the agency's schema (libxml2, the checked copy), and
 // each element carries the amount worked out by hand and the stored box.
 #include "support/HogarPrueba.h"
 

@@ -6,9 +6,9 @@
 #include "filing/modelo100/Modelo100Int.h"
 #include "platform/Ini.h"
 #include "support/ContenidosXML.h"
+#include "support/EsquemaPrueba.h"
 #include "support/MensajesGuionizados.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -119,11 +119,7 @@ TEST(Documento100, EsquemaDeLaAgencia) {
     const Documento100::Salida s = d.generar(Documento100::calculo());
     ASSERT_FALSE(s.bytes.isEmpty()) << s.r.problemas.join(u'\n').toStdString();
     const QString esquema = carpetaFixtures() + QStringLiteral("/../../datos/fuentes/Renta2024.xsd");
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), esquema,
-                                               d.salida + QStringLiteral("00000000T0.xml")});
-    ASSERT_TRUE(xmllint.waitForFinished(60000)) << "xmllint (libxml2-utils) no se ha podido ejecutar";
-    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    EXPECT_EQ(errorEsquemaXML(esquema, d.salida + QStringLiteral("00000000T0.xml")), QString());
 }
 
 TEST(Documento100, IdiomaDelImpreso) {

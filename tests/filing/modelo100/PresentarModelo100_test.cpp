@@ -3,6 +3,7 @@
 // "vexcli calcular", then the documents, with a program folder of the
 // test's own holding a small layout and skeleton.
 #include "Documento100Prueba.h"
+#include "support/EsquemaPrueba.h"
 #include "support/VexcliPrueba.h"
 
 #include <QDir>
@@ -138,10 +139,7 @@ TEST(PresentarModelo100, EmpleadoYMatrimonioConjunto) {
         const QByteArray bytes = f.readAll();
         const QString xml = AnsiATexto(bytes);
         // Well formed, Windows-1252 with CR LF after every line, no placeholder.
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), f.fileName()});
-        ASSERT_TRUE(xmllint.waitForFinished(60000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << k.codigo << xmllint.readAllStandardError().toStdString();
+        EXPECT_EQ(errorXML(f.fileName()), QString()) << k.codigo;
         EXPECT_TRUE(windows1252(bytes)) << k.codigo;
         EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n")) << k.codigo;
         EXPECT_TRUE(bytes.endsWith("</Declaracion>\r\n")) << k.codigo;
