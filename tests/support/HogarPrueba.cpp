@@ -18,10 +18,18 @@ namespace vex::prueba {
 QVariant importe(double valor) { return QVariant::fromValue(Moneda(valor)); }
 
 QString SalidaCalculo::casilla(const QString& codigo, const QString& persona, int n) const {
+    if (indice_.lineas.constData() != lineas.constData() || indice_.lineas.size() != lineas.size()) {
+        indice_ = Indice{lineas, {}};
+        // From the last line up: the first line of a box is the one kept.
+        for (auto l = lineas.crbegin(); l != lineas.crend(); ++l) {
+            qsizetype tab = -1;
+            for (int campo = 0; campo < 3 && (tab = l->indexOf(QLatin1Char('\t'), tab + 1)) >= 0; ++campo) {
+            }
+            if (tab >= 0) indice_.importes.insert(l->left(tab + 1), l->mid(tab + 1));
+        }
+    }
     const QString prefijo = codigo + QLatin1Char('\t') + persona + QLatin1Char('\t') + QString::number(n) + QLatin1Char('\t');
-    for (const QString& l : lineas)
-        if (l.startsWith(prefijo)) return l.mid(prefijo.size());
-    return {};
+    return indice_.importes.value(prefijo);
 }
 
 QStringList SalidaCalculo::declaracion(const QString& codigo, const QString& persona) const {

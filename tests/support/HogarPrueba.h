@@ -17,6 +17,7 @@
 #include "db/BaseDatos.h"
 #include "support/CarpetaPrueba.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -41,6 +42,16 @@ struct SalidaCalculo {
     QString casilla(const QString& codigo, const QString& persona, int casilla) const;
     // The lines of one return.
     QStringList declaracion(const QString& codigo, const QString& persona) const;
+
+private:
+    // casilla() by "CODE<TAB>PERSONA<TAB>BOX<TAB>", the first line of each,
+    // made from `lineas` as they were when it was made (it holds a copy of
+    // them: lines changed or replaced since are no longer that copy).
+    struct Indice {
+        QStringList lineas;
+        QHash<QString, QString> importes;
+    };
+    mutable Indice indice_;
 };
 
 class HogarPrueba {
