@@ -17,23 +17,19 @@
 
 set(_VEX_SUITES_LISTAR ${CMAKE_CURRENT_LIST_DIR}/VexSuitesListar.cmake)
 
-# The suites that take over half a second, with their seconds measured in
-# one process on one core: each is a CTest test of its own,
-# test_<folder>.<Suite>. A new suite that takes long belongs here.
+# The suites that take over a second, with their seconds measured in one
+# process on one core: each is a CTest test of its own,
+# test_<folder>.<Suite>. A new suite that takes long belongs here. On two
+# cores, suites of half a second apart cost more in starts than they gave
+# in spread, and grouping those of up to 1.5 s made the app folder's process
+# the run's last one.
 set(_VEX_SUITES_SOLAS
     test_app_full.VexcliListados=3.6 test_app.CalculoBloqueado=3.5 test_online.DescargaDF=2.2
     test_app.CalculoSimultaneo=1.9 test_app_full.VexcliDatosFiscales=1.7 test_platform.Procesos=1.6
     test_maintenance.VexcliMantener=1.6 test_app.CalculoInterrumpido=1.5
     test_platform_network.ClienteHttps=1.3 test_app.Modelo100Hogares=1.3 test_app_full.VexcliAEAT=1.2
     test_screens_ui.Pantallas=1.2 test_maintenance.VexcliTraspasar=1.2 test_filing.Presentar=1.1
-    test_online.Companero=1.1 test_results_ui.VentanaResultados=1.1 test_app.Vexcli=1.0
-    test_app.CodigosIndependientes=0.9 test_db.BaseDatos=0.9 test_app.CalcularCarpeta=0.9
-    test_app_full.VexcliImpreso=0.8 test_app.ValoresRechazados=0.8 test_app.EnlacesCarpetas=0.8
-    test_app_ui.PrincipalTest=0.8 test_db.ReportarError=0.8 test_app_ui.InstalarPantallasTest=0.8
-    test_app.SalidasOrdenes=0.8 test_app.Familia=0.7 test_app.Modelo100Personas=0.7
-    test_filing.Documento100=0.7 test_app.Modelo100Ganancias=0.7 test_online_ui.VentanaDatosFiscales=0.6
-    test_db_ui.VentanaInformeError=0.5 test_app.Modelo100Actividades=0.5 test_maintenance.AnalisisBD=0.5
-    test_app.IntercambioCarpeta=0.5)
+    test_online.Companero=1.1 test_results_ui.VentanaResultados=1.1 test_app.Vexcli=1.0)
 
 # The seconds of each folder's other suites together. With these COSTs (and
 # the suites' above) a parallel run starts the longest tests first instead
@@ -41,12 +37,12 @@ set(_VEX_SUITES_SOLAS
 # own (Testing/Temporary/CTestCostData.txt) it orders by those times; these
 # count in a new build folder.
 set(_VEX_CARPETAS_COSTE
-    test_app=4.4 test_filing=3.6 test_online=1.5 test_maintenance=1.4 test_screens=1.2 test_screens_ui=1.1
-    test_reports_ui=1.1 test_app_full=0.8 test_records=0.8 test_datamodel=0.7 test_platform_network=0.6
-    test_online_ui=0.5 test_calc_run=0.5 test_results=0.5 test_reports=0.4 test_platform=0.4
-    test_maintenance_ui=0.3 test_app_ui=0.3 test_calc_regional=0.3 test_records_ui=0.2 test_calc_capital=0.2
-    test_platform_ui=0.2 test_filing_ui=0.1 test_db=0.1 test_calc_income=0.1 test_results_ui=0.1
-    test_calc_common=0.1 test_base=0.1 test_db_ui=0.1)
+    test_app=11.6 test_filing=4.2 test_maintenance=1.9 test_app_ui=1.8 test_db=1.8 test_app_full=1.6
+    test_online=1.5 test_online_ui=1.2 test_screens=1.2 test_screens_ui=1.1 test_reports_ui=1.1
+    test_records=0.8 test_datamodel=0.7 test_db_ui=0.6 test_platform_network=0.6 test_calc_run=0.5
+    test_results=0.5 test_reports=0.4 test_platform=0.4 test_maintenance_ui=0.3 test_calc_regional=0.3
+    test_records_ui=0.2 test_calc_capital=0.2 test_platform_ui=0.2 test_filing_ui=0.1 test_calc_income=0.1
+    test_results_ui=0.1 test_calc_common=0.1 test_base=0.1)
 
 function(vex_suites tgt fuentes)
   set(lista ${CMAKE_CURRENT_BINARY_DIR}/${tgt}_suites.cmake)
