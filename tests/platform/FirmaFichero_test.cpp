@@ -1,5 +1,6 @@
 // The check of a package against its maker's detached signature, with keys
-// and signatures made by openssl at test time.
+// made by openssl at test time; the maker's signatures are made by openssl
+// itself, the others by the same library in the test program.
 #include "platform/FirmaFichero.h"
 
 #include "support/CarpetaPrueba.h"
@@ -28,8 +29,8 @@ TEST(FirmaFichero, SoloLaFirmaDelFabricanteSobreEsteFichero) {
         bool valida;
     };
     const Caso casos[] = {
-        {"EC del fabricante", fichero, prueba::Firmar(c.firma, paquete), c.firmaPublica, true},
-        {"RSA del fabricante", fichero, prueba::Firmar(c.firmaRsa, paquete), c.firmaRsaPublica, true},
+        {"EC del fabricante", fichero, prueba::FirmarConOpenssl(c.firma, paquete), c.firmaPublica, true},
+        {"RSA del fabricante", fichero, prueba::FirmarConOpenssl(c.firmaRsa, paquete), c.firmaRsaPublica, true},
         {"firmado por otro", fichero, prueba::Firmar(c.firmaAjena, paquete), c.firmaPublica, false},
         {"RSA comprobada con la clave EC", fichero, prueba::Firmar(c.firmaRsa, paquete), c.firmaPublica, false},
         {"un byte cambiado", otroFichero, prueba::Firmar(c.firma, paquete), c.firmaPublica, false},

@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
 namespace vex::prueba {
 
 namespace {
@@ -202,7 +206,36 @@ const CertificadosPrueba& certificadosPrueba() {
     return c;
 }
 
+// Signed in the test program with the library openssl uses, and as its
+// "dgst -sha256 -sign" signs (PKCS#1 v1.5 for RSA, DER for EC): starting
+// openssl for each signature cost more than the signature.
 QByteArray Firmar(const QString& clave, const QByteArray& datos) {
+    QFile f(clave);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pem = f.readAll();
+    BIO* lector = BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size()));
+    EVP_PKEY* privada = lector ? PEM_read_bio_PrivateKey(lector, nullptr, nullptr, nullptr) : nullptr;
+    BIO_free(lector);
+    if (!privada) return {};
+    EVP_MD_CTX* firmante = EVP_MD_CTX_new();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(datos.constData());
+    const auto tamano = static_cast<size_t>(datos.size());
+    QByteArray firma;
+    size_t largo = 0;
+    if (firmante && EVP_DigestSignInit(firmante, nullptr, EVP_sha256(), nullptr, privada) == 1 &&
+        EVP_DigestSign(firmante, nullptr, &largo, bytes, tamano) == 1) {
+        firma.resize(static_cast<qsizetype>(largo));
+        if (EVP_DigestSign(firmante, reinterpret_cast<unsigned char*>(firma.data()), &largo, bytes, tamano) == 1)
+            firma.resize(static_cast<qsizetype>(largo));
+        else
+            firma.clear();
+    }
+    EVP_MD_CTX_free(firmante);
+    EVP_PKEY_free(privada);
+    return firma;
+}
+
+QByteArray FirmarConOpenssl(const QString& clave, const QByteArray& datos) {
     QProcess p;
     p.start(QStringLiteral("openssl"), {"dgst", "-sha256", "-sign", clave});
     if (!p.waitForStarted(10000)) return {};

@@ -31,8 +31,12 @@ inline const QByteArray kContrasenaCliente = QByteArrayLiteral("clave de prueba 
 const CertificadosPrueba& certificadosPrueba();
 
 // The SHA-256 signature of `datos` by the private key `clave` (PEM), as the
-// maker makes it ("openssl dgst -sha256 -sign"); empty when openssl fails.
+// maker makes it ("openssl dgst -sha256 -sign"); empty when it cannot be made.
 QByteArray Firmar(const QString& clave, const QByteArray& datos);
+
+// The same signature made by the maker's own tool, the system's "openssl
+// dgst -sha256 -sign"; empty when openssl fails.
+QByteArray FirmarConOpenssl(const QString& clave, const QByteArray& datos);
 
 // Points VEX_AUTORIDAD_PRUEBAS at the test authority while it lives.
 class AutoridadPrueba {
