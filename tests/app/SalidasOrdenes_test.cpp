@@ -12,14 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
 
 #include <sys/stat.h>
 
 using namespace vex;
 using prueba::empleadoConNif;
-using prueba::esFifo;
 
 TEST(SalidasOrdenes, SalidaQueNoEsUnFicheroSeRechaza) {
     prueba::HogarPrueba h;
@@ -28,20 +25,12 @@ TEST(SalidasOrdenes, SalidaQueNoEsUnFicheroSeRechaza) {
 
     const QString tubo = h.datos() + "tubo";
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
-    const QString rechazo = prueba::rechazoFifo(tubo);
-    const std::pair<const char*, std::function<prueba::Ejecucion()>> ordenes[] = {
+    const prueba::OrdenNombrada ordenes[] = {
         {"informeganancia",
          [&] { return prueba::informeGananciaEnProceso(h.datos(), "E1", QString::number(venta), tubo); }},
         {"exportar", [&] { return prueba::exportarEnProceso(h.datos(), {"E1"}, tubo); }},
     };
-    for (const auto& [nombre, orden] : ordenes) {
-        SCOPED_TRACE(nombre);
-        const prueba::Ejecucion r = orden();
-        EXPECT_EQ(r.estado, 1);
-        EXPECT_TRUE(r.err.contains(rechazo)) << r.err.toStdString();
-        EXPECT_FALSE(r.out.contains(tubo)) << r.out.toStdString();
-        EXPECT_TRUE(esFifo(tubo));
-    }
+    prueba::comprobarRechazoDeFifo(tubo, ordenes);
 
     // presentar: its file's name taken by a folder.
     const QString salida = h.datos() + "presentacion/";

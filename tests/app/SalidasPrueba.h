@@ -5,10 +5,17 @@
 #pragma once
 
 #include "support/HogarPrueba.h"
+#include "support/VexcliPrueba.h"
 
 #include <QDate>
 #include <QFile>
 #include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -48,6 +55,22 @@ inline bool esFifo(const QString& ruta) {
 // What an order says when its output is a FIFO `tubo`.
 inline QString rechazoFifo(const QString& tubo) {
     return QStringLiteral("No se escribe en %1: es una tubería (FIFO), no un fichero ordinario.").arg(tubo);
+}
+
+using OrdenNombrada = std::pair<const char*, std::function<Ejecucion()>>;
+
+// Each order, given the FIFO `tubo` as its output, refuses it (status 1 and
+// the refusal), does not name it as written, and leaves it as it was.
+inline void comprobarRechazoDeFifo(const QString& tubo, std::span<const OrdenNombrada> ordenes) {
+    const QString rechazo = rechazoFifo(tubo);
+    for (const auto& [nombre, orden] : ordenes) {
+        SCOPED_TRACE(nombre);
+        const Ejecucion r = orden();
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_TRUE(r.err.contains(rechazo)) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(tubo)) << r.out.toStdString();
+        EXPECT_TRUE(esFifo(tubo));
+    }
 }
 
 }  // namespace vex::prueba

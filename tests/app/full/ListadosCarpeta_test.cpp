@@ -19,9 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string_view>
-#include <utility>
 
 #include <sys/stat.h>
 
@@ -248,9 +246,8 @@ TEST(VexcliListados, SalidaQueNoEsUnFicheroSeRechaza) {
 
     const QString tubo = h.datos() + "tubo";
     ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
-    const QString rechazo = prueba::rechazoFifo(tubo);
     const auto aqui = [](auto orden) { return [orden] { return prueba::ejecutarAqui(orden); }; };
-    const std::pair<const char*, std::function<prueba::Ejecucion()>> ordenes[] = {
+    const prueba::OrdenNombrada ordenes[] = {
         {"listado", aqui([&](QTextStream& out, QTextStream& err) {
              return ListadoCarpeta(h.datos(), QString(), QString(), tubo, out, err);
          })},
@@ -260,12 +257,5 @@ TEST(VexcliListados, SalidaQueNoEsUnFicheroSeRechaza) {
          aqui([&](QTextStream& out, QTextStream& err) { return FichaCarpeta(h.datos(), "E1", tubo, out, err); })},
         {"tomadatos", [&] { return tomaDatos({"--pantallas", "2", "--salida", tubo}); }},
     };
-    for (const auto& [nombre, orden] : ordenes) {
-        SCOPED_TRACE(nombre);
-        const prueba::Ejecucion r = orden();
-        EXPECT_EQ(r.estado, 1);
-        EXPECT_TRUE(r.err.contains(rechazo)) << r.err.toStdString();
-        EXPECT_FALSE(r.out.contains(tubo)) << r.out.toStdString();
-        EXPECT_TRUE(prueba::esFifo(tubo));
-    }
+    prueba::comprobarRechazoDeFifo(tubo, ordenes);
 }
