@@ -2,12 +2,11 @@
 
 #include "base/Textos.h"
 #include "filing/TextoXML.h"
+#include "filing/UltimoLeidoInt.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -237,40 +236,18 @@ QString MensajeFaltanFicheros(const QString& ruta, const QString& detalle) {
 
 namespace {
 
-// The layouts loaded last, one per model, for the next generation of the
-// process: reading one costs more than writing many documents from it. A
-// layout is taken again only from the same file with the same bytes and for
-// the same pages; the copy handed out shares its texts with the kept one.
-struct DisenoGuardado {
-    QString ruta;  // canonical
-    QByteArray contenido;
+// The layout of a file read for a number of pages.
+struct ClaveDiseno {
+    FicheroLeido fichero;
     int paginas = 0;
-    DisenoImpreso diseno;
+    bool operator==(const ClaveDiseno&) const = default;
 };
 
-class DisenosGuardados {
-public:
-    bool buscar(Modelo modelo, const QString& ruta, const QByteArray& contenido, int paginas, DisenoImpreso& destino) {
-        const std::lock_guard<std::mutex> cierre(cierre_);
-        const std::optional<DisenoGuardado>& g = guardados_[indice(modelo)];
-        if (!g || g->ruta != ruta || g->paginas != paginas || g->contenido != contenido) return false;
-        destino = g->diseno;
-        return true;
-    }
-    void guardar(Modelo modelo, const QString& ruta, const QByteArray& contenido, int paginas, const DisenoImpreso& diseno) {
-        const std::lock_guard<std::mutex> cierre(cierre_);
-        guardados_[indice(modelo)] = DisenoGuardado{ruta, contenido, paginas, diseno};
-    }
-
-private:
-    static std::size_t indice(Modelo modelo) { return modelo == Modelo::Renta100 ? 0 : 1; }
-    std::mutex cierre_;
-    std::array<std::optional<DisenoGuardado>, 2> guardados_;
-};
-
-DisenosGuardados& disenosGuardados() {
-    static DisenosGuardados g;
-    return g;
+// The layouts loaded last, one per model; the copy handed out shares its
+// texts with the kept one.
+UltimoLeido<ClaveDiseno, DisenoImpreso>& disenoGuardado(Modelo modelo) {
+    static std::array<UltimoLeido<ClaveDiseno, DisenoImpreso>, 2> guardados;
+    return guardados[modelo == Modelo::Renta100 ? 0 : 1];
 }
 
 }  // namespace
@@ -289,10 +266,12 @@ bool CargarDisenoImpreso(const QString& ruta, int paginas, Modelo modelo, Diseno
     QFile f(ruta);
     if (!f.exists()) return fallar({});
     if (!f.open(QIODevice::ReadOnly)) return fallar(QStringLiteral("No se puede leer: %1").arg(f.errorString()));
-    const QByteArray contenido = f.readAll();
-    const QString canonica = QFileInfo(ruta).canonicalFilePath();
-    if (disenosGuardados().buscar(modelo, canonica, contenido, paginas, diseno)) return true;
-    QString texto = AnsiATexto(contenido);
+    ClaveDiseno clave{LeerFichero(ruta, f.readAll()), paginas};
+    if (std::optional<DisenoImpreso> guardado = disenoGuardado(modelo).buscar(clave)) {
+        diseno = std::move(*guardado);
+        return true;
+    }
+    QString texto = AnsiATexto(clave.fichero.contenido);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (const std::optional<LineaMala> mala = leerPaginas(texto, paginas, modelo, diseno.paginas_))
         return fallar(QStringLiteral("La línea %1 de la página %2 no es una línea de diseño: %3.")
@@ -306,7 +285,7 @@ bool CargarDisenoImpreso(const QString& ruta, int paginas, Modelo modelo, Diseno
         return fallar(
             QStringLiteral("La línea %1 de la sección «Límites de las listas» no es un código de lista con su número de filas.")
                 .arg(mala));
-    disenosGuardados().guardar(modelo, canonica, contenido, paginas, diseno);
+    disenoGuardado(modelo).guardar(std::move(clave), diseno);
     return true;
 }
 

@@ -1,15 +1,14 @@
 #include "filing/EsquemaXML.h"
 
+#include "filing/UltimoLeidoInt.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
-
-#include <mutex>
 
 namespace vex::presentacion {
 
@@ -172,48 +171,21 @@ struct EsquemaCompilado {
 
 namespace {
 
-// The file of a schema as it was read: another file, or the same one
-// rewritten (even within the same second and to the same size), is read
-// again. Its bytes are kept and compared as they are: a digest of them costs
-// as much as a document's check.
-struct FicheroLeido {
-    QString ruta;
-    QByteArray contenido;
-    bool operator==(const FicheroLeido&) const = default;
-};
-
-FicheroLeido ficheroDe(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return {QFileInfo(ruta).canonicalFilePath(), f.readAll()};
-}
-
 // Reading the agency's schema costs a quarter of a second, more than writing
 // a document: the one read last stays for the next run of the process while
 // its file is unchanged (the agency's includes no other file). libxml2 only
 // reads a compiled schema while it validates, so runs share it, each with
 // its own validator.
-class EsquemaGuardado {
-public:
-    std::shared_ptr<const EsquemaCompilado> buscar(const FicheroLeido& f) {
-        const std::lock_guard<std::mutex> cierre(cierre_);
-        return !f.contenido.isEmpty() && f == fichero_ ? esquema_ : nullptr;
-    }
-    void guardar(const FicheroLeido& f, std::shared_ptr<const EsquemaCompilado> esquema) {
-        const std::lock_guard<std::mutex> cierre(cierre_);
-        fichero_ = f;
-        esquema_ = std::move(esquema);
-    }
-
-private:
-    std::mutex cierre_;
-    FicheroLeido fichero_;
-    std::shared_ptr<const EsquemaCompilado> esquema_;
-};
-
-EsquemaGuardado& esquemaGuardado() {
-    static EsquemaGuardado g;
+UltimoLeido<FicheroLeido, std::shared_ptr<const EsquemaCompilado>>& esquemaGuardado() {
+    static UltimoLeido<FicheroLeido, std::shared_ptr<const EsquemaCompilado>> g;
     return g;
+}
+
+// The schema's file as it is now; no bytes when it cannot be read.
+FicheroLeido ficheroDe(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return LeerFichero(ruta, f.readAll());
 }
 
 }  // namespace
@@ -240,8 +212,9 @@ std::unique_ptr<EsquemaXML> EsquemaXML::Cargar(const QString& ruta, QString* err
         return nullptr;
     }
     auto datos = std::make_unique<Datos>();
-    const FicheroLeido fichero = ficheroDe(ruta);
-    datos->compilado = esquemaGuardado().buscar(fichero);
+    FicheroLeido fichero = ficheroDe(ruta);
+    if (!fichero.contenido.isEmpty())
+        datos->compilado = esquemaGuardado().buscar(fichero).value_or(nullptr);
     if (datos->compilado) return std::unique_ptr<EsquemaXML>(new EsquemaXML(std::move(datos)));
 
     PrimerError primero;
@@ -263,7 +236,7 @@ std::unique_ptr<EsquemaXML> EsquemaXML::Cargar(const QString& ruta, QString* err
         return nullptr;
     }
     datos->compilado = compilado;
-    esquemaGuardado().guardar(fichero, std::move(compilado));
+    esquemaGuardado().guardar(std::move(fichero), std::move(compilado));
     return std::unique_ptr<EsquemaXML>(new EsquemaXML(std::move(datos)));
 }
 
