@@ -3,7 +3,7 @@
 #include "app/BasesPrograma.h"
 #include "app/CarpetaAbierta.h"
 #include "calc/run/CalculoCompleto.h"
-#include "calc/run/ResultadosCalculo.h"
+#include "calc/common/CodigoPersona.h"
 #include "db/BaseDatos.h"
 #include "platform/Rutas.h"
 #include "results/LecturaResultados.h"

@@ -1,6 +1,6 @@
 #include "filing/HojasAuxiliares.h"
 
-#include "calc/run/ResultadosCalculo.h"
+#include "calc/common/CodigoPersona.h"
 #include "results/LecturaResultados.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "reports/RevisionRentas.h"
 
 #include "calc/run/CalculoCompleto.h"
-#include "calc/run/ResultadosCalculo.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"

@@ -1,6 +1,6 @@
 #include "results/LecturaResultados.h"
 
-#include "calc/run/ResultadosCalculo.h"
+#include "calc/common/CodigoPersona.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 

@@ -2,18 +2,16 @@
 // rows written into its tables, the real workers, the stored returns and
 // their lines; and the command-line program itself.
 #include "support/DeclaracionesPrueba.h"
-#include "calc/income/TrabajadoresIngresos.h"
 #include "app/CalculoCarpeta.h"
-#include "calc/run/CalculoCompleto.h"
-#include "calc/run/CalculoRentas.h"
-#include "calc/run/ResultadosCalculo.h"
 
 #include "db/BaseDatos.h"
+#include "datamodel/BloquesResultados.h"
 #include "datamodel/Esquema.h"
 #include "datamodel/EsquemaResultados.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
 #include "platform/ServicioMensajes.h"
+#include "support/BloquesPrueba.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/EsperaBloqueoPrueba.h"
@@ -26,7 +24,6 @@
 #include <QProcess>
 #include <QTextStream>
 
-#include <typeinfo>
 #include <vector>
 
 #include "CalculoPrueba.h"
@@ -148,7 +145,7 @@ TEST(CalcularCarpeta, CalcularDosVecesDejaUnSoloJuegoDeResultados) {
     // A return of an earlier calculation that the current data no longer gives.
     ejecutarEn(Carpeta::temporal(),
                QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES ('E1', 'B ', ?)"),
-               {QByteArray(calc::BytesBloque, '\1')});
+               {QByteArray(CasillasBloque * 8, '\1')});
     ejecutarEn(Carpeta::temporal(),
                QStringLiteral("INSERT INTO \"OtrosResultados\" (\"ClaveRenta\", \"Persona\", \"Campo1\", \"Campo2\") "
                               "VALUES ('E1', 'A ', 1, 1)"),
@@ -188,7 +185,7 @@ TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
         if (!indice.isEmpty()) bd.ejecutar(indice);
         bd.cerrar();
     };
-    const QByteArray bloque(calc::BytesBloque, '\1');
+    const QByteArray bloque(CasillasBloque * 8, '\1');
     struct Caso {
         const char* tecleado;
         const char* previa;  // a row of another spelling left before the run
@@ -236,7 +233,7 @@ TEST(CalcularCarpeta, UnCodigoQueNoExisteSeInformaYNoGuardaNada) {
     // Old results of a code whose taxpayer has since gone.
     ejecutarEn(Carpeta::temporal(),
                QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES ('NOEXISTE', 'A ', ?)"),
-               {QByteArray(calc::BytesBloque, '\1')});
+               {QByteArray(CasillasBloque * 8, '\1')});
 
     const SalidaCarpeta s = c.calcular({QStringLiteral("NOEXISTE"), QStringLiteral("E1"), QStringLiteral("A|B"),
                                         QStringLiteral("1234567890")});
@@ -339,88 +336,19 @@ TEST(CalcularCarpeta, LineasPorPersonaYCasillaSinLasCasillasACero) {
     db::BaseDatos temporal;
     temporal.crear(carpeta.ruta(QStringLiteral("t.mdb")));
     ASSERT_TRUE(CrearResultados(temporal));
-    calc::TablaCasillas t;
-    t(5, 0) = -1234.5;
-    t(3799, 0) = 1;
-    t(12, 1) = 0.0984;
-    t(3800, 1) = 7;  // never stored
-    auto guardar = [&](const QString& codigo, const QString& persona, int slot) {
+    // Two returns as the calculation stores them (box 3800 always 0).
+    const std::map<int, Moneda> conjunta = {{5, Moneda(-1234.5)}, {3799, Moneda(1)}};
+    const std::map<int, Moneda> hijo = {{12, Moneda(0.0984)}};
+    auto guardar = [&](const QString& codigo, const QString& persona, const std::map<int, Moneda>& casillas) {
         temporal.ejecutar(QStringLiteral("INSERT INTO \"Resultados\" (\"ClaveRenta\", \"Persona\", \"Cantidad\") VALUES (?, ?, ?)"),
-                          {codigo, persona, calc::BloqueCasillas(t, slot)});
+                          {codigo, persona, prueba::bloque(CasillasBloque, casillas)});
     };
-    guardar(QStringLiteral("C1"), QStringLiteral("H1"), 1);
-    guardar(QStringLiteral("C1"), QStringLiteral("  "), 0);
-    guardar(QStringLiteral("C2"), QStringLiteral("A "), 0);
+    guardar(QStringLiteral("C1"), QStringLiteral("H1"), hijo);
+    guardar(QStringLiteral("C1"), QStringLiteral("  "), conjunta);
+    guardar(QStringLiteral("C2"), QStringLiteral("A "), conjunta);
     EXPECT_EQ(calc::LineasResultados(temporal, QStringLiteral("C1")),
               QStringList({QStringLiteral("C1\t__\t5\t-1234.50"), QStringLiteral("C1\t__\t3799\t1.00"),
                            QStringLiteral("C1\tH1\t12\t0.0984")}));
-}
-
-// ---------------------------------------------------------------------------
-// The modality of the pass as the personal-situation worker settles it.
-
-struct LiquidacionEspia : calc::TrabajadoresLiquidacion {
-    calc::Modalidad modalidad = calc::Modalidad::SinDefinir;
-    QString clase0;
-    Moneda miembros0;
-    void AcumularImportes(calc::ContextoCalculo& ctx, const QString&, calc::Modalidad m, int&) override {
-        modalidad = m;
-        clase0 = letraClasePrueba(ctx.estado.ClasesDeclaracion[0]);
-        miembros0 = ctx.estado.Casillas(182, 0);
-    }
-};
-
-TEST(CalcularCarpeta, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
-    struct Caso {
-        const char* nacimientoHijo;
-        calc::Modalidad modalidad;
-        const char* clase0;
-    } casos[] = {
-        // Only adult children without disability: "s", returned as "I" by the
-        // declarant's personal situation; an individual return without the
-        // household count of box 182.
-        {"1990-03-01", calc::Modalidad::Individual, "S"},
-        // A minor child: a one-parent joint return is possible.
-        {"2012-03-01", calc::Modalidad::SinDefinir, "C"},
-    };
-    for (const Caso& k : casos) {
-        SCOPED_TRACE(k.nacimientoHijo);
-        prueba::CarpetaPrueba carpeta;
-        db::BaseDatos general, aplicacion, temporal, legal;
-        prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
-        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
-                                        "\"EstadoCivil\") VALUES ('P1', '1960-01-01', '07', 'V-Viudo')"));
-        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"FechaNacimiento\", "
-                                           "\"RentasAnuales\", \"ImprimeRenta\", \"Discapacidad\", \"Calcular\") "
-                                           "VALUES ('P1', 'H-Hijo', ?, 0, '.', 0, 'Sí')"),
-                            {QString::fromLatin1(k.nacimientoHijo)});
-        calc::EstadoCalculo estado;
-        auto espia = std::make_shared<LiquidacionEspia>();
-        calc::Trabajadores t;
-        t.renta = calc::crearTrabajadoresRenta();
-        t.liquidacion = espia;
-        calc::ContextoCalculo ctx(estado, calc::BasesCalculo{&general, &aplicacion, &temporal, &legal}, t);
-        int ok = -1;
-        const auto r = calc::CalcularRentas(ctx, QStringLiteral("P1"), ok);
-        ASSERT_EQ(r.size(), 1u);
-        EXPECT_TRUE(r[0].calculado) << r[0].motivo.toStdString();
-        EXPECT_EQ(espia->modalidad, k.modalidad);
-        EXPECT_EQ(espia->clase0, QLatin1String(k.clase0));
-        if (k.modalidad == calc::Modalidad::Individual) {
-            EXPECT_TRUE(espia->miembros0.esCero());
-        }
-        // The taxpayer's chosen taxation is left as it was.
-        EXPECT_TRUE(general.valorEscalar(QStringLiteral("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\"")).isNull());
-    }
-}
-
-TEST(CalcularCarpeta, LosTrabajadoresRealesSonLosDeLaRentaYLaLiquidacion) {
-    const calc::Trabajadores t = calc::crearTrabajadores();
-    ASSERT_TRUE(t.renta && t.liquidacion && t.capital && t.autonomicos);
-    // The do-nothing workers are of the base classes themselves.
-    EXPECT_NE(typeid(*t.renta), typeid(calc::TrabajadoresRenta));
-    EXPECT_NE(typeid(*t.liquidacion), typeid(calc::TrabajadoresLiquidacion));
-    EXPECT_NE(typeid(*t.capital), typeid(calc::TrabajadoresCapital));
 }
 
 // ---------------------------------------------------------------------------

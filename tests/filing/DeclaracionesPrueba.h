@@ -5,8 +5,8 @@
 // after the code and the return.
 #pragma once
 
-#include "calc/run/CalculoRentas.h"
-#include "calc/run/ResultadosCalculo.h"
+#include "calc/run/ResultadoCodigo.h"
+#include "calc/common/CodigoPersona.h"
 #include "db/BaseDatos.h"
 #include "filing/Escritores.h"
 #include "filing/FicherosPresentacion.h"

@@ -3,7 +3,7 @@
 // modules.
 #include "DeclaracionesPrueba.h"
 
-#include "calc/run/ResultadosCalculo.h"
+#include "calc/common/CodigoPersona.h"
 #include "filing/HojasAuxiliares.h"
 #include "results/LecturaResultados.h"
 

@@ -3,7 +3,7 @@
 // can be damaged, never passed over.
 #include "results/LecturaResultados.h"
 
-#include "calc/run/ResultadosCalculo.h"
+#include "calc/common/CodigoPersona.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
 #include "support/BloquesPrueba.h"

@@ -56,23 +56,6 @@ QByteArray BloqueCasillas(const TablaCasillas& casillas, int slot) {
     return b;
 }
 
-QString CodigoPersona(const TitularDeclaracion& persona) {
-    if (persona.conjunta()) return QStringLiteral("  ");
-    if (persona == Persona::Declarante) return QStringLiteral("A ");
-    if (persona == Persona::Conyuge) return QStringLiteral("B ");
-    return QStringLiteral("H") + LetraTitular(persona);
-}
-
-std::optional<TitularDeclaracion> TitularDeCodigoPersona(const QString& clave) {
-    const QString c = clave.leftJustified(2, u' ');
-    if (c.size() != 2) return std::nullopt;
-    if (c == QLatin1String("  ")) return std::optional<TitularDeclaracion>(std::in_place);  // the joint return
-    if (c == QLatin1String("A ")) return TitularDeclaracion::declarante();
-    if (c == QLatin1String("B ")) return TitularDeclaracion::conyuge();
-    if (c[0] == u'H' && c[1] >= u'1' && c[1] <= u'8') return TitularDeclaracion::miembro(c[1].digitValue());
-    return std::nullopt;
-}
-
 bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, const QString&) {
     const TablaCasillas& t = ctx.casillas();
     int desde = entero(t(1, SlotAnexo));

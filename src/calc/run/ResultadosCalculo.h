@@ -4,18 +4,18 @@
 // beside it) after completing its payment boxes and the compensation between
 // spouses; GrabarHojaAuxiliar stores the line of an auxiliary sheet assembled
 // in slot 7 as a row of `OtrosResultados`. The tables themselves are made by
-// the creators of datamodel/EsquemaResultados.h.
+// the creators of datamodel/EsquemaResultados.h; the key of each row's
+// person is calc/common/CodigoPersona.h.
 //
 // A block is the 3801 boxes (0 to 3800) of a slot as little-endian 64-bit
 // integers (the amount x 10000), 30408 bytes; boxes 0 and 3800 are stored as 0.
 #pragma once
 
+#include "calc/common/CodigoPersona.h"
 #include "calc/common/ContextoCalculo.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace vex::calc {
 
@@ -23,15 +23,6 @@ inline constexpr int BytesBloque = (UltimaCasilla + 1) * 8;  // 30408
 
 // A block is read back by DecodificarBloque (datamodel/BloquesResultados.h).
 QByteArray BloqueCasillas(const TablaCasillas& casillas, int slot);
-
-// The stored Persona of a return, the key of its row: "  " joint return,
-// "A " declarant, "B " spouse, "H" + digit a member. These two are the only
-// place that spells the keys; every reader goes through the second.
-QString CodigoPersona(const TitularDeclaracion& persona);
-// The holder of a stored key, the inverse of CodigoPersona (a key cut to
-// its first character, as a trimmed column gives it, is the same key);
-// nothing for a key the calculation never writes.
-std::optional<TitularDeclaracion> TitularDeCodigoPersona(const QString& clave);
 
 // Stores the annex line of `slot` (box 1200 the sheet kind, 1201 its number).
 // The third argument is not used. False when the line was not stored (the

@@ -1,6 +1,6 @@
 // The state of a modelo 100 document and the small readers its fields share.
 #include "base/FormatoEs.h"
-#include "calc/run/ResultadosCalculo.h"
+#include "calc/common/CodigoPersona.h"
 #include "datamodel/Disposicion.h"
 #include "db/ReportarError.h"
 #include "filing/FormatearCampo.h"

@@ -5,7 +5,7 @@
 // "Extranjero" and leaves the home-address columns empty, for every person
 // of the file. Every person lives in the household's community, the
 // declarant's: a family row keeps none of its own that a screen fills.
-#include "calc/run/ResultadosCalculo.h"
+#include "calc/common/CodigoPersona.h"
 #include "datamodel/EstadoCivil.h"
 #include "filing/modelo714/Patrimonio714Int.h"
 

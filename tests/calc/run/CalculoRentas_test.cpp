@@ -1,4 +1,6 @@
 #include "support/DeclaracionesPrueba.h"
+#include "calc/income/TrabajadoresIngresos.h"
+#include "calc/run/CalculoCompleto.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/ResultadosCalculo.h"
 #include "datamodel/BloquesResultados.h"
@@ -11,6 +13,8 @@
 #include "support/MensajesGuionizados.h"
 
 #include <gtest/gtest.h>
+
+#include <typeinfo>
 
 using namespace vex;
 using namespace vex::calc;
@@ -351,4 +355,75 @@ TEST(CalcularRentas, AvisosYCodigosOmitidosLleganAlLlamador) {
     EXPECT_TRUE(r[1].avisoCalculo.isEmpty());
     EXPECT_FALSE(r[2].calculado);
     EXPECT_FALSE(r[2].omitido);  // a failure, reported by the run
+}
+
+// ---------------------------------------------------------------------------
+// The modality of the pass as the personal-situation worker settles it.
+
+namespace {
+
+struct LiquidacionModalidadEspia : calc::TrabajadoresLiquidacion {
+    calc::Modalidad modalidad = calc::Modalidad::SinDefinir;
+    QString clase0;
+    Moneda miembros0;
+    void AcumularImportes(calc::ContextoCalculo& ctx, const QString&, calc::Modalidad m, int&) override {
+        modalidad = m;
+        clase0 = letraClasePrueba(ctx.estado.ClasesDeclaracion[0]);
+        miembros0 = ctx.estado.Casillas(182, 0);
+    }
+};
+
+}  // namespace
+
+TEST(CalcularRentas, SinConyugeYConHijosMayoresLaModalidadPasaAIndividual) {
+    struct Caso {
+        const char* nacimientoHijo;
+        calc::Modalidad modalidad;
+        const char* clase0;
+    } casos[] = {
+        // Only adult children without disability: "s", returned as "I" by the
+        // declarant's personal situation; an individual return without the
+        // household count of box 182.
+        {"1990-03-01", calc::Modalidad::Individual, "S"},
+        // A minor child: a one-parent joint return is possible.
+        {"2012-03-01", calc::Modalidad::SinDefinir, "C"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nacimientoHijo);
+        vex::prueba::CarpetaPrueba carpeta;
+        db::BaseDatos general, aplicacion, temporal, legal;
+        vex::prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
+        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"FechaNacimiento\", \"ComunidadAutonoma\", "
+                                        "\"EstadoCivil\") VALUES ('P1', '1960-01-01', '07', 'V-Viudo')"));
+        aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"FechaNacimiento\", "
+                                           "\"RentasAnuales\", \"ImprimeRenta\", \"Discapacidad\", \"Calcular\") "
+                                           "VALUES ('P1', 'H-Hijo', ?, 0, '.', 0, 'Sí')"),
+                            {QString::fromLatin1(k.nacimientoHijo)});
+        calc::EstadoCalculo estado;
+        auto espia = std::make_shared<LiquidacionModalidadEspia>();
+        calc::Trabajadores t;
+        t.renta = calc::crearTrabajadoresRenta();
+        t.liquidacion = espia;
+        calc::ContextoCalculo ctx(estado, calc::BasesCalculo{&general, &aplicacion, &temporal, &legal}, t);
+        int ok = -1;
+        const auto r = calc::CalcularRentas(ctx, QStringLiteral("P1"), ok);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_TRUE(r[0].calculado) << r[0].motivo.toStdString();
+        EXPECT_EQ(espia->modalidad, k.modalidad);
+        EXPECT_EQ(espia->clase0, QLatin1String(k.clase0));
+        if (k.modalidad == calc::Modalidad::Individual) {
+            EXPECT_TRUE(espia->miembros0.esCero());
+        }
+        // The taxpayer's chosen taxation is left as it was.
+        EXPECT_TRUE(general.valorEscalar(QStringLiteral("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\"")).isNull());
+    }
+}
+
+TEST(CalcularRentas, LosTrabajadoresRealesSonLosDeLaRentaYLaLiquidacion) {
+    const calc::Trabajadores t = calc::crearTrabajadores();
+    ASSERT_TRUE(t.renta && t.liquidacion && t.capital && t.autonomicos);
+    // The do-nothing workers are of the base classes themselves.
+    EXPECT_NE(typeid(*t.renta), typeid(calc::TrabajadoresRenta));
+    EXPECT_NE(typeid(*t.liquidacion), typeid(calc::TrabajadoresLiquidacion));
+    EXPECT_NE(typeid(*t.capital), typeid(calc::TrabajadoresCapital));
 }

@@ -2,7 +2,7 @@
 // and the box functions, and a taxpayer row for its person expressions.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 #include "reports/forms/Impreso.h"

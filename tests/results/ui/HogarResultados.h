@@ -6,7 +6,7 @@
 // private temporary folder.
 #pragma once
 
-#include "calc/common/ContextoCalculo.h"
+#include "calc/common/BasesCalculo.h"
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
 #include "platform/Rutas.h"
