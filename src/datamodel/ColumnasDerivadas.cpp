@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace vex {
 
@@ -298,24 +299,23 @@ QString errorBusqueda(int modulo) {
         .arg(modulo);
 }
 
-// Quantities of modules 1 to 7; false (with the error set) when a module's
-// quantity cannot be derived.
-bool cantidadesModulos(Trabajo& t) {
-    t.ceros({"IHorasNorMod1", "IHoras60Mod1", "IHoras40Mod1", "IHorasConvenioMod1", "AHorasNorMod1",
-             "AHoras60Mod1", "AHoras40Mod1", "AHorasConvenioMod1", "AHorasAnoAnteriorMod1",
-             "AHorasConvenioAntMod1"});
+// The days of activity, a whole year when none are typed; nullopt (with
+// the error set) above a year's or below 0, which would make the search of
+// the yearly quantities run without end.
+std::optional<Moneda> diasActividad(Trabajo& t) {
     if (t.m(QStringLiteral("NumDiasAct")).esCero()) t.entero(QStringLiteral("NumDiasAct"), kDiasAnio);
     const Moneda dias = t.m(QStringLiteral("NumDiasAct"));
-    // A day count above a year's would make the search run without end.
     if (dias > kDiasAnio || dias < 0) {
         t.resultado.error = QStringLiteral("Los días de actividad del ejercicio (%1) han de estar entre 1 y 366.")
                                 .arg(formatearImporte(dias, 0, true));
-        return false;
+        return std::nullopt;
     }
-    QString g = QStringLiteral("NO");
-    const QString epigrafe = t.recortado(QStringLiteral("Epigrafe"));
+    return dias;
+}
 
-    // Module 1: the salaried staff.
+// Module 1: the salaried staff's hours, apart as an increase when there are
+// more employees than last year; true then.
+bool personalModulo1(Trabajo& t) {
     if (t.m(QStringLiteral("ANumPerAnoAnteriorMod1")) < t.m(QStringLiteral("NumeroUnidades1"))) {
         t.importe(QStringLiteral("AHorasNorMod1"), t.m(QStringLiteral("HorasNormalesMod1")));
         t.importe(QStringLiteral("AHoras60Mod1"), t.m(QStringLiteral("Horas60Mod1")));
@@ -325,33 +325,36 @@ bool cantidadesModulos(Trabajo& t) {
             Moneda(t.m(QStringLiteral("ANumPerAnoAnteriorMod1")) * t.m(QStringLiteral("HorasConvenioMod1")));
         t.importe(QStringLiteral("AHorasAnoAnteriorMod1"), anterior);
         if (anterior > 0) t.importe(QStringLiteral("AHorasConvenioAntMod1"), t.m(QStringLiteral("HorasConvenioMod1")));
-        g = QStringLiteral("SI");
-    } else {
-        t.importe(QStringLiteral("IHorasNorMod1"), t.m(QStringLiteral("HorasNormalesMod1")));
-        t.importe(QStringLiteral("IHoras60Mod1"), t.m(QStringLiteral("Horas60Mod1")));
-        t.importe(QStringLiteral("IHoras40Mod1"), t.m(QStringLiteral("Horas40Mod1")));
-        t.importe(QStringLiteral("IHorasConvenioMod1"), t.m(QStringLiteral("HorasConvenioMod1")));
+        return true;
     }
+    t.importe(QStringLiteral("IHorasNorMod1"), t.m(QStringLiteral("HorasNormalesMod1")));
+    t.importe(QStringLiteral("IHoras60Mod1"), t.m(QStringLiteral("Horas60Mod1")));
+    t.importe(QStringLiteral("IHoras40Mod1"), t.m(QStringLiteral("Horas40Mod1")));
+    t.importe(QStringLiteral("IHorasConvenioMod1"), t.m(QStringLiteral("HorasConvenioMod1")));
+    return false;
+}
 
-    // Module 2: salaried staff too on four epigraphs, otherwise an hours equivalent.
+// Module 2: salaried staff too on four epigraphs, otherwise an hours
+// equivalent. True when the staff increased, here or in module 1
+// (`incremento`), which takes this module's hours as an increase too.
+bool personalModulo2(Trabajo& t, const QString& epigrafe, bool incremento) {
     t.ceros({"IHorasNorMod2", "IHoras60Mod2", "IHoras40Mod2", "IHorasConvenioMod2", "AHorasNorMod2", "AHoras60Mod2",
              "AHoras40Mod2", "AHorasConvenioMod2", "AHorasAnoAnteriorMod2", "UnidadesMod2", "UnidadesMod22"});
     const Moneda unidades2 = t.m(QStringLiteral("NumeroUnidades2"));
     if (personalEpigrafe(epigrafe)) {
-        if (t.m(QStringLiteral("ANumPerAnoAnteriorMod2")) < unidades2 || g == QLatin1String("SI")) {
+        if (t.m(QStringLiteral("ANumPerAnoAnteriorMod2")) < unidades2 || incremento) {
             t.importe(QStringLiteral("AHorasNorMod2"), t.m(QStringLiteral("HorasNormalesMod2")));
             t.importe(QStringLiteral("AHoras60Mod2"), t.m(QStringLiteral("Horas60Mod2")));
             t.importe(QStringLiteral("AHoras40Mod2"), t.m(QStringLiteral("Horas40Mod2")));
             t.importe(QStringLiteral("AHorasConvenioMod2"), t.m(QStringLiteral("HorasConvenioMod2")));
             t.importe(QStringLiteral("AHorasAnoAnteriorMod2"),
                       Moneda(t.m(QStringLiteral("ANumPerAnoAnteriorMod2")) * t.m(QStringLiteral("HorasConvenioMod2"))));
-            g = QStringLiteral("SI");
-        } else {
-            t.importe(QStringLiteral("IHorasNorMod2"), t.m(QStringLiteral("HorasNormalesMod2")));
-            t.importe(QStringLiteral("IHoras60Mod2"), t.m(QStringLiteral("Horas60Mod2")));
-            t.importe(QStringLiteral("IHoras40Mod2"), t.m(QStringLiteral("Horas40Mod2")));
-            t.importe(QStringLiteral("IHorasConvenioMod2"), t.m(QStringLiteral("HorasConvenioMod2")));
+            return true;
         }
+        t.importe(QStringLiteral("IHorasNorMod2"), t.m(QStringLiteral("HorasNormalesMod2")));
+        t.importe(QStringLiteral("IHoras60Mod2"), t.m(QStringLiteral("Horas60Mod2")));
+        t.importe(QStringLiteral("IHoras40Mod2"), t.m(QStringLiteral("Horas40Mod2")));
+        t.importe(QStringLiteral("IHorasConvenioMod2"), t.m(QStringLiteral("HorasConvenioMod2")));
     } else if (unidades2 > 0) {
         Moneda h = t.m(QStringLiteral("HorasConvenioMod1"));
         if (h.esCero()) h = Moneda(1800);
@@ -360,90 +363,114 @@ bool cantidadesModulos(Trabajo& t) {
         else
             t.importe(QStringLiteral("UnidadesMod2"), Moneda(unidades2 * h));
     }
-    t.texto(QStringLiteral("IncrePerAsa"), g);
+    return incremento;
+}
 
-    // Module 3.
+// The units of module `n` by the rule of its definition; nullopt (with the
+// error set) when its yearly quantity cannot be found.
+std::optional<Cantidades> cantidadesDeModulo(Trabajo& t, int n, Moneda dias) {
+    Cantidades q;
+    q.u = t.m(QStringLiteral("NumeroUnidades%1").arg(n));
+    if (reglaCantidad(t, t.recortado(QStringLiteral("Definicion%1").arg(n)), dias, q)) return q;
+    t.resultado.error = errorBusqueda(n);
+    return std::nullopt;
+}
+
+// Module 3: seats and places have columns of their own.
+bool cantidadModulo3(Trabajo& t, const QString& epigrafe, Moneda dias) {
     t.ceros({"UnidadesMod3", "DiasMod3", "HorasMod3", "ConsumosMod3"});
-    if (t.m(QStringLiteral("NumeroUnidades3")) > 0) {
-        Cantidades q;
-        q.u = t.m(QStringLiteral("NumeroUnidades3"));
-        const QString def = t.recortado(QStringLiteral("Definicion3"));
-        if (!reglaCantidad(t, def, dias, q)) {
-            t.resultado.error = errorBusqueda(3);
-            return false;
-        }
-        if (def == QLatin1String("NUMERO DE  ASIENTOS") || def == QLatin1String("NUMERO DE ASIENTOS") ||
-            def == QLatin1String("NUMERO DE PLAZAS") || epigrafe == QLatin1String("0")) {
-            t.importe(QStringLiteral("PlazasMod3"), q.u);
-            t.importe(QStringLiteral("Dias2Mod3"), q.d);
-        } else {
-            t.importe(QStringLiteral("UnidadesMod3"), q.u);
-            t.importe(QStringLiteral("DiasMod3"), q.d);
-            t.importe(QStringLiteral("PlazasMod3"), Moneda());
-            t.importe(QStringLiteral("Dias2Mod3"), Moneda());
-        }
-        t.importe(QStringLiteral("HorasMod3"), q.h);
-        t.importe(QStringLiteral("ConsumosMod3"), q.c);
+    if (!(t.m(QStringLiteral("NumeroUnidades3")) > 0)) return true;
+    const std::optional<Cantidades> q = cantidadesDeModulo(t, 3, dias);
+    if (!q) return false;
+    const QString def = t.recortado(QStringLiteral("Definicion3"));
+    if (def == QLatin1String("NUMERO DE  ASIENTOS") || def == QLatin1String("NUMERO DE ASIENTOS") ||
+        def == QLatin1String("NUMERO DE PLAZAS") || epigrafe == QLatin1String("0")) {
+        t.importe(QStringLiteral("PlazasMod3"), q->u);
+        t.importe(QStringLiteral("Dias2Mod3"), q->d);
+    } else {
+        t.importe(QStringLiteral("UnidadesMod3"), q->u);
+        t.importe(QStringLiteral("DiasMod3"), q->d);
+        t.importe(QStringLiteral("PlazasMod3"), Moneda());
+        t.importe(QStringLiteral("Dias2Mod3"), Moneda());
     }
+    t.importe(QStringLiteral("HorasMod3"), q->h);
+    t.importe(QStringLiteral("ConsumosMod3"), q->c);
+    return true;
+}
 
-    // Module 4.
+// Module 4, whose rule may count tables (their number, capacity and days).
+bool cantidadModulo4(Trabajo& t, Moneda dias) {
     t.ceros({"UnidadesMod4", "DiasMod4", "CapacidadMod4", "MesasMod4", "NumDiasMod4", "KmMod4"});
-    if (t.m(QStringLiteral("NumeroUnidades4")) > 0) {
-        Cantidades q;
-        q.u = t.m(QStringLiteral("NumeroUnidades4"));
-        if (!reglaCantidad(t, t.recortado(QStringLiteral("Definicion4")), dias, q)) {
-            t.resultado.error = errorBusqueda(4);
-            return false;
-        }
-        t.importe(QStringLiteral("UnidadesMod4"), q.u);
-        t.importe(QStringLiteral("DiasMod4"), q.d);
-        t.importe(QStringLiteral("CapacidadMod4"), q.cap);
-        t.importe(QStringLiteral("MesasMod4"), q.mesas);
-        t.importe(QStringLiteral("NumDiasMod4"), q.diasMesas);
-        t.importe(QStringLiteral("KmMod4"), q.k);
-    }
+    if (!(t.m(QStringLiteral("NumeroUnidades4")) > 0)) return true;
+    const std::optional<Cantidades> q = cantidadesDeModulo(t, 4, dias);
+    if (!q) return false;
+    t.importe(QStringLiteral("UnidadesMod4"), q->u);
+    t.importe(QStringLiteral("DiasMod4"), q->d);
+    t.importe(QStringLiteral("CapacidadMod4"), q->cap);
+    t.importe(QStringLiteral("MesasMod4"), q->mesas);
+    t.importe(QStringLiteral("NumDiasMod4"), q->diasMesas);
+    t.importe(QStringLiteral("KmMod4"), q->k);
+    return true;
+}
 
-    // Module 5: its capacity column takes the hundredfold electricity.
+// Module 5: its capacity column takes the hundredfold electricity.
+bool cantidadModulo5(Trabajo& t, Moneda dias) {
     t.ceros({"UnidadesMod5", "DiasMod5", "CapacidadMod5"});
-    if (t.m(QStringLiteral("NumeroUnidades5")) > 0) {
-        Cantidades q;
-        q.u = t.m(QStringLiteral("NumeroUnidades5"));
-        if (!reglaCantidad(t, t.recortado(QStringLiteral("Definicion5")), dias, q)) {
-            t.resultado.error = errorBusqueda(5);
-            return false;
-        }
-        t.importe(QStringLiteral("UnidadesMod5"), q.u);
-        t.importe(QStringLiteral("DiasMod5"), q.d);
-        t.importe(QStringLiteral("CapacidadMod5"), q.k);
-    }
+    if (!(t.m(QStringLiteral("NumeroUnidades5")) > 0)) return true;
+    const std::optional<Cantidades> q = cantidadesDeModulo(t, 5, dias);
+    if (!q) return false;
+    t.importe(QStringLiteral("UnidadesMod5"), q->u);
+    t.importe(QStringLiteral("DiasMod5"), q->d);
+    t.importe(QStringLiteral("CapacidadMod5"), q->k);
+    return true;
+}
 
+// Modules 6 and 7: units and days.
+bool cantidadesModulos6y7(Trabajo& t, Moneda dias) {
     for (int n = 6; n <= 7; ++n) {
         const QString unidades = QStringLiteral("UnidadesMod%1").arg(n), diasMod = QStringLiteral("DiasMod%1").arg(n);
         t.importe(unidades, Moneda());
         t.importe(diasMod, Moneda());
-        if (t.m(QStringLiteral("NumeroUnidades%1").arg(n)) > 0) {
-            Cantidades q;
-            q.u = t.m(QStringLiteral("NumeroUnidades%1").arg(n));
-            if (!reglaCantidad(t, t.recortado(QStringLiteral("Definicion%1").arg(n)), dias, q)) {
-                t.resultado.error = errorBusqueda(n);
-                return false;
-            }
-            t.importe(unidades, q.u);
-            t.importe(diasMod, q.d);
-        }
+        if (!(t.m(QStringLiteral("NumeroUnidades%1").arg(n)) > 0)) continue;
+        const std::optional<Cantidades> q = cantidadesDeModulo(t, n, dias);
+        if (!q) return false;
+        t.importe(unidades, q->u);
+        t.importe(diasMod, q->d);
     }
     return true;
 }
 
-void indicesModulos(Trabajo& t) {
+// Quantities of modules 1 to 7; false (with the error set) when a module's
+// quantity cannot be derived.
+bool cantidadesModulos(Trabajo& t) {
+    // Module 1's hours are written before the day count is looked at.
+    t.ceros({"IHorasNorMod1", "IHoras60Mod1", "IHoras40Mod1", "IHorasConvenioMod1", "AHorasNorMod1",
+             "AHoras60Mod1", "AHoras40Mod1", "AHorasConvenioMod1", "AHorasAnoAnteriorMod1",
+             "AHorasConvenioAntMod1"});
+    const std::optional<Moneda> dias = diasActividad(t);
+    if (!dias) return false;
     const QString epigrafe = t.recortado(QStringLiteral("Epigrafe"));
-    auto epi = [&](std::initializer_list<const char*> l) {
-        for (const char* e : l)
-            if (epigrafe == QLatin1String(e)) return true;
-        return false;
-    };
+    const bool incremento = personalModulo2(t, epigrafe, personalModulo1(t));
+    t.texto(QStringLiteral("IncrePerAsa"), incremento ? QStringLiteral("SI") : QStringLiteral("NO"));
+    return cantidadModulo3(t, epigrafe, *dias) && cantidadModulo4(t, *dias) && cantidadModulo5(t, *dias) &&
+           cantidadesModulos6y7(t, *dias);
+}
 
-    // 1. Season.
+bool epigrafeEntre(const QString& epigrafe, std::initializer_list<const char*> epigrafes) {
+    for (const char* e : epigrafes)
+        if (epigrafe == QLatin1String(e)) return true;
+    return false;
+}
+
+// What the indices of a module activity fill: the band of the
+// municipality's inhabitants, the vehicles and the tractor units.
+struct IndicesModulo {
+    int habitantes = 0;
+    qint64 vehiculos = 0, tracto = 0;
+};
+
+// 1. The season: its days, and no days of activity besides.
+void temporadaModulos(Trabajo& t) {
     qint64 diasTemporada = 0;
     const Moneda temporada = t.m(QStringLiteral("Temporada"));
     if (temporada > 0) {
@@ -451,7 +478,10 @@ void indicesModulos(Trabajo& t) {
         diasTemporada = temporada == Moneda(1.50) ? 60 : temporada == Moneda(1.35) ? 120 : 180;
     }
     t.entero(QStringLiteral("DiasTemporada"), diasTemporada);
-    // 2 to 5.
+}
+
+// 2 to 5: one premises, load, salaried staff, Lorca, the start of the activity.
+void marcasModulos(Trabajo& t, const QString& epigrafe) {
     t.texto(QStringLiteral("UnSoloLocal"), QStringLiteral("NO"));
     t.texto(QStringLiteral("CapacidadCarga"), QString());
     const bool asalariadas = t.m(QStringLiteral("NumeroUnidades1")) > 0 ||
@@ -460,81 +490,101 @@ void indicesModulos(Trabajo& t) {
     t.entero(QStringLiteral("Lorca"), t.m(QStringLiteral("ImporteLorca")) > 0 ? 1 : 0);
     const QString inicio = t.recortado(QStringLiteral("InicioActividad"));
     t.entero(QStringLiteral("AnoInicioAct"), inicio == L("1-Primer año") ? 2024 : inicio == L("2-Segundo año") ? 2023 : 0);
+}
 
-    // 6 and 7. The special index by epigraph.
-    int mh = 0;
-    qint64 vehiculos = 0, tracto = 0;
-    const Moneda especial = t.m(QStringLiteral("Especial"));
+// 6 and 7, the special index by epigraph: the one typed.
+IndicesModulo indiceEspecialTecleado(Trabajo& t, const QString& epigrafe, Moneda especial) {
+    IndicesModulo r;
+    int& mh = r.habitantes;
     auto es = [&](double v) { return especial == Moneda(v); };
-    if (especial > 0) {
-        if (epi({"6954"})) {
-            if (es(1)) mh = 1;
-            else if (es(0.95)) mh = 2;
-            else if (es(0.80)) mh = 3;
-        } else if (epi({"65941"})) {
-            if (es(1)) mh = 1;
-            else if (es(0.95)) mh = 2;
-            else if (es(0.80)) mh = 5;
-        } else if (epi({"7212"})) {
-            if (es(1)) mh = 1;
-            else if (es(0.90)) mh = 2;
-            else if (es(0.85)) mh = 3;
-            else if (es(0.80)) mh = 4;
-            else if (es(0.75)) mh = 5;
-        } else if (epi({"7211", "7213"})) {
-            if (es(0.80)) vehiculos = 1;
-        } else if (epi({"722", "757"})) {
-            if (es(0.90)) { tracto = 1; vehiculos = 2; }
-            else if (es(0.80)) vehiculos = 1;
-            else if (es(0.75)) { vehiculos = 1; tracto = 1; }
-        } else if (epi({"0"})) {
-            if (es(1)) { mh = 7; t.importe(QStringLiteral("Especial"), Moneda()); }
-            else if (es(0.95)) mh = 4;
-            else if (es(0.90)) mh = 3;
-            else if (es(0.85)) mh = 2;
-            else if (es(0.75)) mh = 1;
-        }
-    } else if (epi({"7211", "722", "757", "7213"})) {
-        vehiculos = 2;
-    } else if (epi({"65941", "7212"})) {
+    if (epigrafeEntre(epigrafe, {"6954"})) {
+        if (es(1)) mh = 1;
+        else if (es(0.95)) mh = 2;
+        else if (es(0.80)) mh = 3;
+    } else if (epigrafeEntre(epigrafe, {"65941"})) {
+        if (es(1)) mh = 1;
+        else if (es(0.95)) mh = 2;
+        else if (es(0.80)) mh = 5;
+    } else if (epigrafeEntre(epigrafe, {"7212"})) {
+        if (es(1)) mh = 1;
+        else if (es(0.90)) mh = 2;
+        else if (es(0.85)) mh = 3;
+        else if (es(0.80)) mh = 4;
+        else if (es(0.75)) mh = 5;
+    } else if (epigrafeEntre(epigrafe, {"7211", "7213"})) {
+        if (es(0.80)) r.vehiculos = 1;
+    } else if (epigrafeEntre(epigrafe, {"722", "757"})) {
+        if (es(0.90)) { r.tracto = 1; r.vehiculos = 2; }
+        else if (es(0.80)) r.vehiculos = 1;
+        else if (es(0.75)) { r.vehiculos = 1; r.tracto = 1; }
+    } else if (epigrafeEntre(epigrafe, {"0"})) {
+        if (es(1)) { mh = 7; t.importe(QStringLiteral("Especial"), Moneda()); }
+        else if (es(0.95)) mh = 4;
+        else if (es(0.90)) mh = 3;
+        else if (es(0.85)) mh = 2;
+        else if (es(0.75)) mh = 1;
+    }
+    return r;
+}
+
+// 6 and 7 without a special index typed: the vehicles of transport, and
+// the index of 1 where the investment incentives do not reach the net yields.
+IndicesModulo indiceEspecialNoTecleado(Trabajo& t, const QString& epigrafe) {
+    IndicesModulo r;
+    if (epigrafeEntre(epigrafe, {"7211", "722", "757", "7213"})) {
+        r.vehiculos = 2;
+    } else if (epigrafeEntre(epigrafe, {"65941", "7212"})) {
         const Moneda incentivos = t.m(QStringLiteral("IncentivosInversion"));
         Moneda netos;
         for (int n = 1; n <= 7; ++n) netos += t.m(QStringLiteral("NetoModulo%1").arg(n));
         if (incentivos <= 0 || netos > incentivos) {
             t.importe(QStringLiteral("Especial"), Moneda(1));
-            mh = 1;
+            r.habitantes = 1;
         }
-    } else if (epi({"0"})) {
-        mh = 7;
+    } else if (epigrafeEntre(epigrafe, {"0"})) {
+        r.habitantes = 7;
     }
+    return r;
+}
 
-    // 8. Small size.
+// 8. Small size: one premises, and the band of inhabitants by its index
+// (`mh` the band so far).
+int pequenaDimension(Trabajo& t, const QString& epigrafe, int mh) {
     const Moneda pequena = t.m(QStringLiteral("PequeñaDimension"));
-    if (pequena > 0) {
-        t.texto(QStringLiteral("UnSoloLocal"), QStringLiteral("SI"));
-        auto pd = [&](double v) { return pequena == Moneda(v); };
-        const Moneda especialAhora = t.m(QStringLiteral("Especial"));
-        if (epi({"6954"})) {
-            if (pd(0.70)) mh = 5;
-            else if (pd(0.75)) mh = 4;
-            else if (pd(0.80)) mh = 1;
-        } else if (epi({"65941"})) {
-            mh = especialAhora == Moneda(1) ? 1 : 2;
-        } else {
-            mh = pd(0.70) ? 1 : pd(0.75) ? 2 : pd(0.80) ? 3 : 2;
-        }
-        if (epi({"65941"}) && mh != 1) {
-            if (pd(0.75)) mh = 4;
-            else if (pd(0.70)) mh = 5;
-            else if (pd(0.80)) mh = especialAhora == Moneda(0.95) ? 2 : 3;
-            else mh = 2;
-        }
+    if (!(pequena > 0)) return mh;
+    t.texto(QStringLiteral("UnSoloLocal"), QStringLiteral("SI"));
+    auto pd = [&](double v) { return pequena == Moneda(v); };
+    const Moneda especialAhora = t.m(QStringLiteral("Especial"));
+    if (epigrafeEntre(epigrafe, {"6954"})) {
+        if (pd(0.70)) mh = 5;
+        else if (pd(0.75)) mh = 4;
+        else if (pd(0.80)) mh = 1;
+    } else if (epigrafeEntre(epigrafe, {"65941"})) {
+        mh = especialAhora == Moneda(1) ? 1 : 2;
+    } else {
+        mh = pd(0.70) ? 1 : pd(0.75) ? 2 : pd(0.80) ? 3 : 2;
     }
-    // 9.
-    if (mh == 0) mh = 2;
-    t.entero(QStringLiteral("MunicipioHabitantes"), mh);
-    t.entero(QStringLiteral("NumVehiculosAfectos"), vehiculos);
-    t.entero(QStringLiteral("TractoCamiones"), tracto);
+    if (epigrafeEntre(epigrafe, {"65941"}) && mh != 1) {
+        if (pd(0.75)) mh = 4;
+        else if (pd(0.70)) mh = 5;
+        else if (pd(0.80)) mh = especialAhora == Moneda(0.95) ? 2 : 3;
+        else mh = 2;
+    }
+    return mh;
+}
+
+void indicesModulos(Trabajo& t) {
+    const QString epigrafe = t.recortado(QStringLiteral("Epigrafe"));
+    temporadaModulos(t);
+    marcasModulos(t, epigrafe);
+    const Moneda especial = t.m(QStringLiteral("Especial"));
+    IndicesModulo r = especial > 0 ? indiceEspecialTecleado(t, epigrafe, especial) : indiceEspecialNoTecleado(t, epigrafe);
+    r.habitantes = pequenaDimension(t, epigrafe, r.habitantes);
+    // 9. The band of a municipality not otherwise known.
+    if (r.habitantes == 0) r.habitantes = 2;
+    t.entero(QStringLiteral("MunicipioHabitantes"), r.habitantes);
+    t.entero(QStringLiteral("NumVehiculosAfectos"), r.vehiculos);
+    t.entero(QStringLiteral("TractoCamiones"), r.tracto);
 }
 
 }  // namespace

@@ -123,6 +123,141 @@ QString textoTotal(const LimitesZip& l) {
     return QStringLiteral("Lo descomprimido pasaría de %1 bytes; el archivo no se extrae entero.").arg(l.total);
 }
 
+// One extraction into an open target folder, entry by entry. Each entry
+// answers ZipCorrecto (written, or nothing to write), ZipAviso (refused;
+// the rest go on) or a code that stops the extraction.
+class Extraccion {
+public:
+    Extraccion(zip_t* z, const QByteArray& rutaCarpeta, int raiz, qint64 tamanoArchivo, const LimitesZip& limites,
+               const Rechazos& rechazos)
+        : z_(z), rutaCarpeta_(rutaCarpeta), raiz_(raiz), tamanoArchivo_(tamanoArchivo), limites_(limites),
+          rechazos_(rechazos) {}
+
+    int entrada(zip_uint64_t indice) {
+        const char* crudo = zip_get_name(z_, indice, ZIP_FL_ENC_GUESS);
+        const QString nombre = crudo ? QString::fromUtf8(crudo) : QString();
+        const bool carpetaSola = nombre.endsWith(QLatin1Char('/'));
+        QStringList pasos;
+        if (const QString motivo = motivoNombre(indice, crudo, nombre, &pasos); !motivo.isEmpty())
+            return rechazar(nombre, motivo);
+        if (pasos.isEmpty()) return ZipCorrecto;  // "./": the target folder itself
+
+        const zip_stat_t st = estadistica(indice);
+        const zip_uint64_t comprimido = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+        if (!carpetaSola && declaraDemasiado(st)) {
+            rechazos_.anotar(nombre, textoTotal(limites_));
+            return ZipDemasiadoGrande;
+        }
+        const Descriptor carpeta = bajarCarpetas(pasos, carpetaSola ? pasos.size() : pasos.size() - 1);
+        if (!carpeta.valido()) {
+            // A step that exists as a file or as a symbolic link is not ours to use.
+            if (errno == ENOTDIR || errno == ELOOP)
+                return rechazar(nombre, QStringLiteral("Una carpeta de su ruta es un fichero o un enlace simbólico."));
+            return ZipErrorEscritura;
+        }
+        if (carpetaSola) return ZipCorrecto;
+        return escribirFichero(indice, nombre, carpeta.get(), QFile::encodeName(pasos.last()), comprimido);
+    }
+
+private:
+    int rechazar(const QString& nombre, const QString& motivo) const {
+        rechazos_.anotar(nombre, motivo);
+        return ZipAviso;
+    }
+
+    // Why the entry's name is refused ("" when it is not); `pasos` its
+    // steps below the target folder.
+    QString motivoNombre(zip_uint64_t indice, const char* crudo, const QString& nombre, QStringList* pasos) const {
+        if (!crudo || !nombreSeguro(nombre, pasos))
+            return QStringLiteral("Nombre no admitido: ruta absoluta, paso \"..\", \"\\\" o carácter de control.");
+        if (esEnlace(z_, indice)) return QStringLiteral("Es un enlace simbólico.");
+        if (!nombreCabe(rutaCarpeta_, *pasos))
+            return QStringLiteral("El nombre es demasiado largo para un fichero de este sistema.");
+        return {};
+    }
+
+    zip_stat_t estadistica(zip_uint64_t indice) const {
+        zip_stat_t st{};
+        zip_stat_init(&st);
+        zip_stat_index(z_, indice, 0, &st);
+        return st;
+    }
+
+    // What the archive declares is checked first, so that a plain oversized
+    // entry writes nothing; the bytes written are counted too, since the
+    // declaration may lie.
+    bool declaraDemasiado(const zip_stat_t& st) const {
+        return (st.valid & ZIP_STAT_SIZE) &&
+               st.size > static_cast<zip_uint64_t>(std::max<qint64>(0, limites_.total - escritoTotal_));
+    }
+
+    // The folder of the first `carpetas` steps, made where missing; invalid
+    // (errno telling why) when a step cannot be opened.
+    Descriptor bajarCarpetas(const QStringList& pasos, qsizetype carpetas) const {
+        Descriptor actual(::dup(raiz_));
+        for (qsizetype k = 0; actual.valido() && k < carpetas; ++k)
+            actual = abrirCarpeta(actual.get(), QFile::encodeName(pasos[k]));
+        return actual;
+    }
+
+    // The entry's file `fichero` in `carpeta`, replacing what is there; a
+    // damaged or oversized entry leaves no half file behind.
+    int escribirFichero(zip_uint64_t indice, const QString& nombre, int carpeta, const QByteArray& fichero,
+                        zip_uint64_t comprimido) {
+        struct stat sf {};
+        if (::fstatat(carpeta, fichero.constData(), &sf, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISDIR(sf.st_mode)) return rechazar(nombre, QStringLiteral("Ya existe una carpeta con ese nombre."));
+            // Replace whatever is there (a link is removed, never followed).
+            if (::unlinkat(carpeta, fichero.constData(), 0) != 0) return ZipErrorEscritura;
+        }
+        Descriptor destino(
+            ::openat(carpeta, fichero.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!destino.valido()) return ZipErrorEscritura;
+        const int estado = copiarEntrada(indice, nombre, destino.get(), comprimido);
+        if (estado != ZipCorrecto) ::unlinkat(carpeta, fichero.constData(), 0);
+        return estado;
+    }
+
+    // The entry's bytes into `destino`, within the bounds.
+    int copiarEntrada(zip_uint64_t indice, const QString& nombre, int destino, zip_uint64_t comprimido) {
+        std::unique_ptr<zip_file_t, CerrarEntrada> entrada(zip_fopen_index(z_, indice, 0));
+        if (!entrada) return ZipError;
+        qint64 escrito = 0;
+        char bufer[64 * 1024];
+        for (;;) {
+            const zip_int64_t n = zip_fread(entrada.get(), bufer, sizeof bufer);
+            if (n < 0) return ZipError;
+            if (n == 0) return ZipCorrecto;
+            escrito += n;
+            escritoTotal_ += n;
+            if (const QString limite = limiteSuperado(escrito, comprimido); !limite.isEmpty()) {
+                rechazos_.anotar(nombre, limite);
+                return ZipDemasiadoGrande;
+            }
+            if (!escribirTodo(destino, bufer, n)) return ZipErrorEscritura;
+        }
+    }
+
+    // The bound the bytes written so far pass ("" when none): the total,
+    // the entry's ratio, the archive's ratio.
+    QString limiteSuperado(qint64 escrito, zip_uint64_t comprimido) const {
+        if (escritoTotal_ > limites_.total) return textoTotal(limites_);
+        if (pasaProporcion(escrito, comprimido, limites_))
+            return QStringLiteral("La entrada se descomprime a más de %1 veces su tamaño.").arg(limites_.proporcion);
+        if (pasaProporcion(escritoTotal_, static_cast<zip_uint64_t>(std::max<qint64>(0, tamanoArchivo_)), limites_))
+            return QStringLiteral("El archivo se descomprime a más de %1 veces su tamaño.").arg(limites_.proporcion);
+        return {};
+    }
+
+    zip_t* z_;
+    const QByteArray rutaCarpeta_;
+    const int raiz_;
+    const qint64 tamanoArchivo_;
+    const LimitesZip& limites_;
+    const Rechazos& rechazos_;
+    qint64 escritoTotal_ = 0;
+};
+
 }  // namespace
 
 int QDVUnZip(const QString& archivo, const QString& carpeta, QStringList* rechazadas, QStringList* motivos,
@@ -141,110 +276,15 @@ int QDVUnZip(const QString& archivo, const QString& carpeta, QStringList* rechaz
     const qint64 tamanoArchivo = QFileInfo(archivo).size();
     if (carpeta.isEmpty() || !QDir().mkpath(carpeta)) return ZipErrorEscritura;
     const QByteArray rutaCarpeta = QFile::encodeName(QDir(carpeta).absolutePath());
-    Descriptor raiz(::open(rutaCarpeta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor raiz(::open(rutaCarpeta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!raiz.valido()) return ZipErrorEscritura;
 
+    Extraccion extraccion(z.get(), rutaCarpeta, raiz.get(), tamanoArchivo, limites, rechazos);
     int estado = ZipCorrecto;
-    qint64 escritoTotal = 0;
     for (zip_int64_t i = 0; i < total; ++i) {
-        const auto indice = static_cast<zip_uint64_t>(i);
-        const char* crudo = zip_get_name(z.get(), indice, ZIP_FL_ENC_GUESS);
-        const QString nombre = crudo ? QString::fromUtf8(crudo) : QString();
-        const bool carpetaSola = nombre.endsWith(QLatin1Char('/'));
-        QStringList p;
-        QString motivo;
-        if (!crudo || !nombreSeguro(nombre, &p))
-            motivo = QStringLiteral("Nombre no admitido: ruta absoluta, paso \"..\", \"\\\" o carácter de control.");
-        else if (esEnlace(z.get(), indice))
-            motivo = QStringLiteral("Es un enlace simbólico.");
-        else if (!nombreCabe(rutaCarpeta, p))
-            motivo = QStringLiteral("El nombre es demasiado largo para un fichero de este sistema.");
-        if (!motivo.isEmpty()) {
-            rechazos.anotar(nombre, motivo);
-            estado = ZipAviso;
-            continue;
-        }
-        if (p.isEmpty()) continue;  // "./": the target folder itself
-
-        // What the archive declares is checked first, so that a plain
-        // oversized entry writes nothing; the bytes written are counted too,
-        // since the declaration may lie.
-        zip_stat_t st{};
-        zip_stat_init(&st);
-        zip_stat_index(z.get(), indice, 0, &st);
-        const zip_uint64_t comprimido = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
-        if (!carpetaSola && (st.valid & ZIP_STAT_SIZE) &&
-            st.size > static_cast<zip_uint64_t>(std::max<qint64>(0, limites.total - escritoTotal))) {
-            rechazos.anotar(nombre, textoTotal(limites));
-            return ZipDemasiadoGrande;
-        }
-
-        // Walk down the folders, then write the file in the last one.
-        Descriptor actual(::dup(raiz.get()));
-        const int carpetas = carpetaSola ? p.size() : p.size() - 1;
-        bool bien = actual.valido();
-        for (int k = 0; bien && k < carpetas; ++k) {
-            actual = abrirCarpeta(actual.get(), QFile::encodeName(p[k]));
-            bien = actual.valido();
-        }
-        if (!bien) {
-            // A step that exists as a file or as a symbolic link is not ours to use.
-            if (errno == ENOTDIR || errno == ELOOP) {
-                rechazos.anotar(nombre, QStringLiteral("Una carpeta de su ruta es un fichero o un enlace simbólico."));
-                estado = ZipAviso;
-                continue;
-            }
-            return ZipErrorEscritura;
-        }
-        if (carpetaSola) continue;
-
-        const QByteArray fichero = QFile::encodeName(p.last());
-        struct stat sf {};
-        if (::fstatat(actual.get(), fichero.constData(), &sf, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (S_ISDIR(sf.st_mode)) {
-                rechazos.anotar(nombre, QStringLiteral("Ya existe una carpeta con ese nombre."));
-                estado = ZipAviso;
-                continue;
-            }
-            // Replace whatever is there (a link is removed, never followed).
-            if (::unlinkat(actual.get(), fichero.constData(), 0) != 0) return ZipErrorEscritura;
-        }
-        Descriptor destino(::openat(actual.get(), fichero.constData(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!destino.valido()) return ZipErrorEscritura;
-
-        std::unique_ptr<zip_file_t, CerrarEntrada> entrada(zip_fopen_index(z.get(), indice, 0));
-        bool leido = entrada != nullptr;
-        qint64 escrito = 0;
-        char bufer[64 * 1024];
-        while (leido) {
-            const zip_int64_t n = zip_fread(entrada.get(), bufer, sizeof bufer);
-            if (n < 0) leido = false;
-            if (n <= 0) break;
-            escrito += n;
-            escritoTotal += n;
-            QString limite;
-            if (escritoTotal > limites.total)
-                limite = textoTotal(limites);
-            else if (pasaProporcion(escrito, comprimido, limites))
-                limite = QStringLiteral("La entrada se descomprime a más de %1 veces su tamaño.").arg(limites.proporcion);
-            else if (pasaProporcion(escritoTotal, static_cast<zip_uint64_t>(std::max<qint64>(0, tamanoArchivo)), limites))
-                limite = QStringLiteral("El archivo se descomprime a más de %1 veces su tamaño.").arg(limites.proporcion);
-            if (!limite.isEmpty()) {
-                ::unlinkat(actual.get(), fichero.constData(), 0);
-                rechazos.anotar(nombre, limite);
-                return ZipDemasiadoGrande;
-            }
-            if (!escribirTodo(destino.get(), bufer, n)) {
-                ::unlinkat(actual.get(), fichero.constData(), 0);
-                return ZipErrorEscritura;
-            }
-        }
-        if (!leido) {
-            // A damaged entry leaves no half file behind.
-            ::unlinkat(actual.get(), fichero.constData(), 0);
-            return ZipError;
-        }
+        const int resultado = extraccion.entrada(static_cast<zip_uint64_t>(i));
+        if (resultado == ZipAviso) estado = ZipAviso;
+        else if (resultado != ZipCorrecto) return resultado;
     }
     return estado;
 }

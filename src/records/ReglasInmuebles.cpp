@@ -5,9 +5,16 @@
 
 #include "base/FormatoEs.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vex::reglas {
 
-ReglasPantalla reglasInmobiliario() {
+namespace {
+
+// The fields of the real-estate screen the rules read, and what the rules
+// ask of a row.
+struct CamposInmueble {
     const QString p = QStringLiteral("Inmobiliario");
     const int domicilio = 0, porcentaje = 4, tipo = 3, descripcionBien = 138, usufructo = 38, perceptor1 = 5;
     const int neto = 54, porcAtri = 53, titularAct = 140, nifAtri = 52, ingreso = 18, retencion = 19;
@@ -18,152 +25,204 @@ ReglasPantalla reglasInmobiliario() {
     const int accesorio = campoDe(p, "InmuebleAccesorio"), tipoAdq = campoDe(p, "TipoAdquisicionAmor");
     const std::vector<int> totalIngresosGastos = {18, 21, 59, 33, 22, 41, 7, 54};
 
-    auto clave = [=](Fila& f) { return f.clave(tipo, 2); };
-    auto es = [=](Fila& f, std::initializer_list<const char*> claves) {
-        const QString k = clave(f);
+    // The kind of property is one of `claves` (its first two letters).
+    bool es(Fila& f, std::initializer_list<const char*> claves) const {
+        const QString k = f.clave(tipo, 2);
         for (const char* c : claves)
             if (k == QLatin1String(c)) return true;
         return false;
-    };
-    auto afecto = [=](Fila& f) { return es(f, {"AA", "AI"}); };
-    auto usufructuario = [=](Fila& f) { return f.muestra(titular, "Usufructuario"); };
-    auto atribucion = [=](Fila& f) { return f.importe(porcAtri) > 0; };
-    auto esAccesorio = [=](Fila& f) { return f.muestra(accesorio, "Sí"); };
+    }
+    bool afecto(Fila& f) const { return es(f, {"AA", "AI"}); }
+    bool usufructuario(Fila& f) const { return f.muestra(titular, "Usufructuario"); }
+    bool atribucion(Fila& f) const { return f.importe(porcAtri) > 0; }
+    bool esAccesorio(Fila& f) const { return f.muestra(accesorio, "Sí"); }
     // Rules 15 to 27 run only without an attribution percentage.
-    auto sinAtri = [=](Fila& f) { return !atribucion(f); };
-    auto total = [=](Fila& f) {
+    bool sinAtri(Fila& f) const { return !atribucion(f); }
+    Moneda total(Fila& f) const {
         Moneda s;
         for (int i : totalIngresosGastos)
             if (f.dado(i)) s += f.importe(i);
         return s;
-    };
-    auto sinIdentificacion = [=](Fila& f) { return f.vacio(nif) && f.vacio(noResidente) && !esAccesorio(f); };
+    }
+    bool sinIdentificacion(Fila& f) const { return f.vacio(nif) && f.vacio(noResidente) && !esAccesorio(f); }
+};
 
-    // An expense that disagrees with the sum of its details.
-    auto detalle = [=](int gasto, std::vector<int> detalles, const QString& antes, const QString& despues) {
-        auto suma = [=](Fila& f) {
-            Moneda s;
-            for (int i : detalles) s += f.importe(i);
-            return s;
-        };
-        return R(
-            gasto,
-            [=](Fila& f) {
-                const Moneda s = suma(f);
-                return !s.esCero() && s != f.importe(gasto);
-            },
-            [=](Fila& f) {
-                return antes + importeTexto(f.importe(gasto)) +
-                       QStringLiteral(") no coinciden con la suma de la Información adicional (").replace(
-                           QStringLiteral("coinciden"), despues) +
-                       importeTexto(suma(f)) + QStringLiteral(").");
-            });
-    };
-
-    ReglasPantalla t;
-    t.reglas = {
-        R(domicilio, [=](Fila& f) { return f.vacio(domicilio); }, "Informar el domicilio."),
-        R(porcentaje, [=](Fila& f) { return f.importe(porcentaje) > 100; },
+// The address and the share of every property.
+std::vector<Regla> reglasInmuebleComunes(const CamposInmueble& c) {
+    return {
+        R(c.domicilio, [=](Fila& f) { return f.vacio(c.domicilio); }, "Informar el domicilio."),
+        R(c.porcentaje, [=](Fila& f) { return f.importe(c.porcentaje) > 100; },
           MsgRangoPorcentaje("PorcentajeParticipacion")),
-        R(descripcionBien, [=](Fila& f) { return usufructuario(f) && afecto(f) && f.vacio(descripcionBien); },
+    };
+}
+
+// A property used in an activity.
+std::vector<Regla> reglasInmuebleAfecto(const CamposInmueble& c) {
+    return {
+        R(c.descripcionBien,
+          [=](Fila& f) { return c.usufructuario(f) && c.afecto(f) && f.vacio(c.descripcionBien); },
           "Debe informar la descripción del bien para patrimonio"),
-        R(usufructo, [=](Fila& f) { return usufructuario(f) && afecto(f) && f.importe(usufructo).esCero(); },
+        R(c.usufructo, [=](Fila& f) { return c.usufructuario(f) && c.afecto(f) && f.importe(c.usufructo).esCero(); },
           "Debe informar el % usufructo. "),
-        R(perceptor1, [=](Fila& f) { return afecto(f) && f.vacio(perceptor1); },
+        R(c.perceptor1, [=](Fila& f) { return c.afecto(f) && f.vacio(c.perceptor1); },
           "En inmuebles afectos actividades se debe informar un solo titular del bien."),
-        R(neto, [=](Fila& f) { return afecto(f) && !f.importe(neto).esCero(); },
+        R(c.neto, [=](Fila& f) { return c.afecto(f) && !f.importe(c.neto).esCero(); },
           "Si es un inmueble afecto no debe informar rendimientos de atribucion de rentas."),
-        R(porcAtri, [=](Fila& f) { return afecto(f) && f.importe(porcAtri) > 0; },
+        R(c.porcAtri, [=](Fila& f) { return c.afecto(f) && f.importe(c.porcAtri) > 0; },
           "Si es un inmueble afecto no debe informar rendimientos de atribucion de rentas."),
-        R(titularAct, [=](Fila& f) { return afecto(f) && f.vacio(titularAct); },
+        R(c.titularAct, [=](Fila& f) { return c.afecto(f) && f.vacio(c.titularAct); },
           "En inmuebles afectos actividades se debe informar el contribuyente que realiza la actividad."),
+    };
+}
 
-        R(nifAtri, [=](Fila& f) { return atribucion(f) && f.vacio(nifAtri) && f.vacio(noResidente); },
+// Income attributed by an entity (an attribution percentage).
+std::vector<Regla> reglasInmuebleAtribucion(const CamposInmueble& c) {
+    return {
+        R(c.nifAtri, [=](Fila& f) { return c.atribucion(f) && f.vacio(c.nifAtri) && f.vacio(c.noResidente); },
           "En atribución de rentas se ha de informar el NIF de la entidad."),
-        R(perceptor1, [=](Fila& f) { return atribucion(f) && f.vacio(perceptor1); },
+        R(c.perceptor1, [=](Fila& f) { return c.atribucion(f) && f.vacio(c.perceptor1); },
           "En atribución de rentas se ha de informar un titular."),
-        R(ingreso, [=](Fila& f) { return atribucion(f) && f.importe(ingreso) > 0; },
+        R(c.ingreso, [=](Fila& f) { return c.atribucion(f) && f.importe(c.ingreso) > 0; },
           "Los ingresos se deben informar en el apartado atribución de rentas."),
-        R(retencion, [=](Fila& f) { return atribucion(f) && f.importe(retencion) > 0; },
+        R(c.retencion, [=](Fila& f) { return c.atribucion(f) && f.importe(c.retencion) > 0; },
           "Los retenciones se deben informar en el apartado atribución de rentas."),
-        R(porcentaje, [=](Fila& f) { return atribucion(f) && f.importe(porcentaje) > 0; },
+        R(c.porcentaje, [=](Fila& f) { return c.atribucion(f) && f.importe(c.porcentaje) > 0; },
           "En atribución de rentas no se debe informar % de renta."),
-        R(porcAtri, [=](Fila& f) { return atribucion(f) && f.importe(porcAtri) > Moneda(99.99); },
+        R(c.porcAtri, [=](Fila& f) { return c.atribucion(f) && f.importe(c.porcAtri) > Moneda(99.99); },
           "El porcentaje de participación en atribución de rentas ha de ser inferior a 100%."),
+    };
+}
 
-        R(retAtri, [=](Fila& f) { return sinAtri(f) && f.importe(retAtri) > 0; },
+// A property of the taxpayer's own: the tenant, the contract and the rental
+// days, the income and expenses its kind takes.
+std::vector<Regla> reglasInmueblePropio(const CamposInmueble& c) {
+    return {
+        R(c.retAtri, [=](Fila& f) { return c.sinAtri(f) && f.importe(c.retAtri) > 0; },
           "Los retenciones se deben informar en el apartado de Inmuebles arrendados."),
-        R(nifAtri, [=](Fila& f) { return sinAtri(f) && f.dado(nifAtri); },
+        R(c.nifAtri, [=](Fila& f) { return c.sinAtri(f) && f.dado(c.nifAtri); },
           "Solo se debe informar NIF si existe % de participación."),
-        R(nif, [=](Fila& f) { return sinAtri(f) && sinIdentificacion(f) && es(f, {"VS"}); },
+        R(c.nif, [=](Fila& f) { return c.sinAtri(f) && c.sinIdentificacion(f) && c.es(f, {"VS"}); },
           "Para este tipo de inmueble debe informar el NIF del cónyuge"),
-        R(nif, [=](Fila& f) { return sinAtri(f) && sinIdentificacion(f) && es(f, {"VA", "RB", "AF"}); },
+        R(c.nif, [=](Fila& f) { return c.sinAtri(f) && c.sinIdentificacion(f) && c.es(f, {"VA", "RB", "AF"}); },
           "Para este tipo de inmueble debe informar el NIF del arrendatario"),
-        R(porcAtri,
+        R(c.porcAtri,
           [=](Fila& f) {
-              if (!sinAtri(f)) return false;
-              f.ceroSiVacio(neto, QStringLiteral("0"));
-              return !f.importe(neto).esCero();
+              if (!c.sinAtri(f)) return false;
+              f.ceroSiVacio(c.neto, QStringLiteral("0"));
+              return !f.importe(c.neto).esCero();
           },
           "Falta informar el % de participación en la tribución de rentas."),
-        R(nif, [=](Fila& f) { return sinAtri(f) && esAccesorio(f) && (f.dado(nif) || f.dado(nif2) || f.dado(nif3)); },
-          "Si el inmueble es accesorio no se debe informar el NIF del arrendatario"),
-        R(ingreso, [=](Fila& f) { return sinAtri(f) && !esAccesorio(f) && es(f, {"OV"}) && !total(f).esCero(); },
-          "En inmuebles NO arrendados no se debe informar ingresos / gastos."),
-        R(tipo,
+        R(c.nif,
           [=](Fila& f) {
-              if (!sinAtri(f) || esAccesorio(f) || !es(f, {"OV"})) return false;
-              f.ceroSiVacio(baseAmor, QStringLiteral("0"));
-              return !f.importe(baseAmor).esCero() || f.dado(direccionAcce);
+              return c.sinAtri(f) && c.esAccesorio(f) && (f.dado(c.nif) || f.dado(c.nif2) || f.dado(c.nif3));
+          },
+          "Si el inmueble es accesorio no se debe informar el NIF del arrendatario"),
+        R(c.ingreso,
+          [=](Fila& f) { return c.sinAtri(f) && !c.esAccesorio(f) && c.es(f, {"OV"}) && !c.total(f).esCero(); },
+          "En inmuebles NO arrendados no se debe informar ingresos / gastos."),
+        R(c.tipo,
+          [=](Fila& f) {
+              if (!c.sinAtri(f) || c.esAccesorio(f) || !c.es(f, {"OV"})) return false;
+              f.ceroSiVacio(c.baseAmor, QStringLiteral("0"));
+              return !f.importe(c.baseAmor).esCero() || f.dado(c.direccionAcce);
           },
           "Existen datos en amortización y el tipo de vivienda no es arrendada."),
-        R(contrato, [=](Fila& f) { return sinAtri(f) && !esAccesorio(f) && es(f, {"LA"}) && f.dado(contrato); },
+        R(c.contrato, [=](Fila& f) { return c.sinAtri(f) && !c.esAccesorio(f) && c.es(f, {"LA"}) && f.dado(c.contrato); },
           "No se debe informar la fecha de contrato cuando el inmueble no tiene derecho a la reducción."),
-        R(nif, [=](Fila& f) { return sinAtri(f) && !esAccesorio(f) && es(f, {"LA"}) && f.dado(nif); },
+        R(c.nif, [=](Fila& f) { return c.sinAtri(f) && !c.esAccesorio(f) && c.es(f, {"LA"}) && f.dado(c.nif); },
           "No se debe informar el NIF del arrendatario cuando el inmueble no tiene derecho a reducción."),
-        R(contrato,
-          [=](Fila& f) { return sinAtri(f) && !esAccesorio(f) && es(f, {"AF", "VA", "RB"}) && f.vacio(contrato); },
+        R(c.contrato,
+          [=](Fila& f) {
+              return c.sinAtri(f) && !c.esAccesorio(f) && c.es(f, {"AF", "VA", "RB"}) && f.vacio(c.contrato);
+          },
           "Debe informar la fecha de contrato si el inmueble tiene derecho a reducción."),
         // The rental days of a contract signed in the year, when not typed.
         Ordenar([=](Fila& f) {
-            if (!sinAtri(f) || !es(f, {"AF", "VA", "RB"}) || f.vacio(contrato)) return;
-            const QDate d = leerFecha(f.texto(contrato));
-            const QString actuales = f.texto(dias).trimmed();
+            if (!c.sinAtri(f) || !c.es(f, {"AF", "VA", "RB"}) || f.vacio(c.contrato)) return;
+            const QDate d = leerFecha(f.texto(c.contrato));
+            const QString actuales = f.texto(c.dias).trimmed();
             if (!d.isValid() || d.year() != 2024 || !(actuales.isEmpty() || actuales == QLatin1String("0"))) return;
-            f.poner(dias, QString::number(366 - QDate(2024, 1, 1).daysTo(d)));
+            f.poner(c.dias, QString::number(366 - QDate(2024, 1, 1).daysTo(d)));
         }),
-        R(ingreso,
-          [=](Fila& f) { return sinAtri(f) && !esAccesorio(f) && es(f, {"AF", "VA", "RB", "LA"}) && total(f).esCero(); },
-          "En inmuebles arrendados debe informar algun importe de ingresos / gastos."),
-        R(valorAdq,
+        R(c.ingreso,
           [=](Fila& f) {
-              return sinAtri(f) && !usufructuario(f) && !f.muestra(tipoAdq, "Lucrativa") &&
-                     !f.importe(amortizacion).esCero() && f.importe(valorAdq).esCero();
+              return c.sinAtri(f) && !c.esAccesorio(f) && c.es(f, {"AF", "VA", "RB", "LA"}) && c.total(f).esCero();
+          },
+          "En inmuebles arrendados debe informar algun importe de ingresos / gastos."),
+        R(c.valorAdq,
+          [=](Fila& f) {
+              return c.sinAtri(f) && !c.usufructuario(f) && !f.muestra(c.tipoAdq, "Lucrativa") &&
+                     !f.importe(c.amortizacion).esCero() && f.importe(c.valorAdq).esCero();
           },
           "Falta informar el valor de adquisición si existen gastos de amortización."),
+    };
+}
 
-        R(referencia,
+// The cadastral situation, reference and value.
+std::vector<Regla> reglasInmuebleCatastro(const CamposInmueble& c) {
+    return {
+        R(c.referencia,
           [=](Fila& f) {
-              const QString k = f.clave(situacion, 1);
-              return f.dado(situacion) && (k == QLatin1String("1") || k == QLatin1String("2")) && f.vacio(referencia);
+              const QString k = f.clave(c.situacion, 1);
+              return f.dado(c.situacion) && (k == QLatin1String("1") || k == QLatin1String("2")) && f.vacio(c.referencia);
           },
           "Informar la referencia catastral."),
-        R(valorCatastral,
+        R(c.valorCatastral,
           [=](Fila& f) {
-              if (f.vacio(situacion)) return false;
-              f.ceroSiVacio(valorCatastral, QStringLiteral("0"));
-              return !f.muestra(titular, "Arrendamiento") && !f.muestra(titular, "Otras") && f.dado(referencia) &&
-                     f.importe(valorCatastral).esCero();
+              if (f.vacio(c.situacion)) return false;
+              f.ceroSiVacio(c.valorCatastral, QStringLiteral("0"));
+              return !f.muestra(c.titular, "Arrendamiento") && !f.muestra(c.titular, "Otras") && f.dado(c.referencia) &&
+                     f.importe(c.valorCatastral).esCero();
           },
           "Si existe referencia catastral debe informar su valor."),
-        R(situacion, [=](Fila& f) { return f.vacio(situacion); }, "Informar la situación del inmueble."),
-        detalle(33, {73, 74, 75, 76, 77, 78}, QStringLiteral("Los gastos de Reparación ("), QStringLiteral("coinciden")),
-        detalle(40, {81, 82, 83}, QStringLiteral("El importe de los Servicios Personales ("), QStringLiteral("coincide")),
-        detalle(50, {86, 87, 88}, QStringLiteral("Los gastos de Formalización del contrato ("),
-                QStringLiteral("coinciden")),
-        detalle(51, {91, 92, 93}, QStringLiteral("Los gastos en Defensa Jurídica ("), QStringLiteral("coinciden")),
-        SegundoTitularRepetido(p),
+        R(c.situacion, [=](Fila& f) { return f.vacio(c.situacion); }, "Informar la situación del inmueble."),
     };
+}
+
+// An expense that disagrees with the sum of its details.
+Regla gastoConDetalle(int gasto, std::vector<int> detalles, const QString& antes, const QString& despues) {
+    auto suma = [=](Fila& f) {
+        Moneda s;
+        for (int i : detalles) s += f.importe(i);
+        return s;
+    };
+    return R(
+        gasto,
+        [=](Fila& f) {
+            const Moneda s = suma(f);
+            return !s.esCero() && s != f.importe(gasto);
+        },
+        [=](Fila& f) {
+            return antes + importeTexto(f.importe(gasto)) +
+                   QStringLiteral(") no coinciden con la suma de la Información adicional (").replace(
+                       QStringLiteral("coinciden"), despues) +
+                   importeTexto(suma(f)) + QStringLiteral(").");
+        });
+}
+
+// The four expenses kept with their details.
+std::vector<Regla> reglasInmuebleDetalles() {
+    return {
+        gastoConDetalle(33, {73, 74, 75, 76, 77, 78}, QStringLiteral("Los gastos de Reparación ("),
+                        QStringLiteral("coinciden")),
+        gastoConDetalle(40, {81, 82, 83}, QStringLiteral("El importe de los Servicios Personales ("),
+                        QStringLiteral("coincide")),
+        gastoConDetalle(50, {86, 87, 88}, QStringLiteral("Los gastos de Formalización del contrato ("),
+                        QStringLiteral("coinciden")),
+        gastoConDetalle(51, {91, 92, 93}, QStringLiteral("Los gastos en Defensa Jurídica ("),
+                        QStringLiteral("coinciden")),
+    };
+}
+
+}  // namespace
+
+ReglasPantalla reglasInmobiliario() {
+    const CamposInmueble c;
+    ReglasPantalla t;
+    for (std::vector<Regla> grupo : {reglasInmuebleComunes(c), reglasInmuebleAfecto(c), reglasInmuebleAtribucion(c),
+                                     reglasInmueblePropio(c), reglasInmuebleCatastro(c), reglasInmuebleDetalles()})
+        std::move(grupo.begin(), grupo.end(), std::back_inserter(t.reglas));
+    t.reglas.push_back(SegundoTitularRepetido(c.p));
     return t;
 }
 
