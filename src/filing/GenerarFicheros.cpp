@@ -142,6 +142,7 @@ private:
             else bd->iniciarTransaccion();
             propias_.push_back(bd);
         } catch (const db::ErrorBD&) {
+            // Another user holds the file: its writes take their own transactions.
         }
     }
 

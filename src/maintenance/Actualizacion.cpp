@@ -191,12 +191,11 @@ bool Actualizacion::campoActualizar0(db::BaseDatos& bd, const QString& sentencia
 
 bool Actualizacion::ficheroAnadir(db::BaseDatos& bd, const QString& tabla, const QString& creacion,
                                   const QStringList& otras) {
-    // A table that cannot be looked for is taken as there: nothing is made
-    // over what may be the user's.
     bool existe = true;
     try {
         existe = bd.existeTabla(tabla);
     } catch (const std::exception&) {
+        // Taken as there: nothing is made over what may be the user's table.
     }
     if (existe) return true;
     informarAccion(tabla, NivelAccion::Tabla);

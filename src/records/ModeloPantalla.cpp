@@ -382,11 +382,12 @@ bool AccionEnRango(std::initializer_list<ModeloPantalla*> modelos, const std::fu
         accion();
         return true;
     } catch (const FueraDeRango&) {
+        // A value too large for its field: every screen gets back the texts it had.
+        size_t k = 0;
+        for (ModeloPantalla* m : modelos) m->restaurarTextos(antes[k++]);
+        AvisarValorDemasiadoGrande();
+        return false;
     }
-    size_t k = 0;
-    for (ModeloPantalla* m : modelos) m->restaurarTextos(antes[k++]);
-    AvisarValorDemasiadoGrande();
-    return false;
 }
 
 void AvisarValorDemasiadoGrande() {
