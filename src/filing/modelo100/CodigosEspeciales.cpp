@@ -27,6 +27,8 @@ QString identificacion(const CampoEspecial& c, bool conPareja) {
     return c.d.valorIdentificacion(c.l().Tabla, c.l().Campo, conPareja);
 }
 
+}  // namespace
+
 // E000: a run of blanks or zeros as long as column 5 says.
 void relleno(CampoEspecial& c) {
     const int n = qMax(0, c.l().Casilla);
@@ -68,6 +70,8 @@ void parentescoDeCasilla(CampoEspecial& c) {
     c.escribir(v);
 }
 
+namespace {
+
 // What the taxpayer screen would not have kept of the account an E015 line
 // files, from the identification row `s` ("" when nothing): the screen works
 // out the control digits from the entity, office and number and the IBAN
@@ -108,6 +112,8 @@ QString faltaEnCuenta(const Documento& d, int s, const QString& para) {
             .arg(cuenta, para, iban, debido, campo("BancoIBAN2"));
     return {};
 }
+
+}  // namespace
 
 // E015: the payment and the refund of the result.
 void pagoYDevolucion(CampoEspecial& c) {
@@ -220,9 +226,13 @@ void marcaTributacion(CampoEspecial& c) {
     c.escribir(x ? QStringLiteral("X") : QString());
 }
 
+namespace {
+
 bool esTelefono(const QString& columna) {
     return columna.startsWith(u"Telefono") || columna.startsWith(u"Movil");
 }
+
+}  // namespace
 
 // E021: an identification text, with a choice for the church's allocation.
 void identificacionConAsignacion(CampoEspecial& c) {
@@ -510,6 +520,8 @@ void claveNSEO(CampoEspecial& c) {
     c.escribir(v);
 }
 
+namespace {
+
 // E070 and E079: yes or no; a "no" only on the joint return with a spouse.
 void siNoConyuge(CampoEspecial& c, bool porColumna9) {
     QString v;
@@ -521,6 +533,8 @@ void siNoConyuge(CampoEspecial& c, bool porColumna9) {
     }
     c.escribir(v);
 }
+
+}  // namespace
 
 // E070: the yes or no of column 9; E079: that of the box.
 void siNoPorColumna9(CampoEspecial& c) { siNoConyuge(c, true); }
@@ -601,68 +615,13 @@ void claveIoD(CampoEspecial& c) {
 }
 
 // "Fech": a date kept in a box as the digits yyyymmdd.
-void fecha(CampoEspecial& c) {
+void fechaDeCasilla(CampoEspecial& c) {
     QString v;
     if (c.caja5() > 0) {
         const QString t = QString::number(CampoEspecial::entero(c.caja5()));
         v = t.right(2) + u'/' + t.mid(4, 2) + u'/' + t.left(4);
     }
     c.escribir(v);
-}
-
-using Codigo = void (*)(CampoEspecial&);
-const std::map<QString, Codigo>& codigos() {
-    static const std::map<QString, Codigo> tabla = {
-        {QStringLiteral("E000"), relleno},
-        {QStringLiteral("E001"), fechaPersona},
-        {QStringLiteral("E007"), textoIdentificacion},
-        {QStringLiteral("E009"), parentescoDeCasilla},
-        {QStringLiteral("E015"), pagoYDevolucion},
-        {QStringLiteral("E016"), marcaDeCasilla},
-        {QStringLiteral("E018"), letraResultado},
-        {QStringLiteral("E019"), marcaTributacion},
-        {QStringLiteral("E021"), identificacionConAsignacion},
-        {QStringLiteral("E022"), indicadorDeCasilla},
-        {QStringLiteral("E023"), letraDePersona},
-        {QStringLiteral("E024"), identificacionSegunDevolucion},
-        {QStringLiteral("E025"), periodoEjercicio},
-        {QStringLiteral("E026"), epigrafeDeCasilla},
-        {QStringLiteral("E027"), sumaDeCasillas},
-        {QStringLiteral("E029"), datosPersonales},
-        {QStringLiteral("E030"), diferenciaDeCasillas},
-        {QStringLiteral("E031"), residenciaPersona},
-        {QStringLiteral("E032"), cuentaDelResultado},
-        {QStringLiteral("E033"), importeSegundaCasillaOPrimera},
-        {QStringLiteral("E050"), nifDeCasilla},
-        {QStringLiteral("E053"), textoSiCasilla},
-        {QStringLiteral("E054"), marcaSiCasillaIgual},
-        {QStringLiteral("E056"), claveTipoInmueble},
-        {QStringLiteral("E058"), ibanDeCasillas},
-        {QStringLiteral("E059"), marcasCesionHijos},
-        {QStringLiteral("E060"), datosFamiliaNumerosa},
-        {QStringLiteral("E063"), siNoDeCasilla},
-        {QStringLiteral("E066"), claveNSEO},
-        {QStringLiteral("E070"), siNoPorColumna9},
-        {QStringLiteral("E071"), accesorioMismaReferencia},
-        {QStringLiteral("E073"), abonoAnticipadoMaternidad},
-        {QStringLiteral("E074"), importeConCasillaAsociada},
-        {QStringLiteral("E076"), importeSiAmbasCasillas},
-        {QStringLiteral("E077"), claveIoD},
-        {QStringLiteral("E079"), siNoPorCasilla},
-        {QStringLiteral("E080"), sumaConSignos},
-        {QStringLiteral("Fech"), fecha},
-    };
-    return tabla;
-}
-
-}  // namespace
-
-bool CodigoEspecial(Documento& d, Bloque& b, int pagina, int linea) {
-    const auto i = codigos().find(d.linea(pagina, linea).CodigoEspecial);
-    if (i == codigos().end()) return false;
-    CampoEspecial c{d, b, pagina, linea};
-    i->second(c);
-    return true;
 }
 
 }  // namespace vex::presentacion::m100

@@ -46,6 +46,8 @@ QString fechaTexto(const QString& v) {
     return f.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+}  // namespace
+
 // E005: the holder of the row the box finds.
 void titularDeFila(CampoEspecial& c) {
     if (buscarFila(c)) c.escribir(etiquetaTitular(c, c.campo()));
@@ -71,12 +73,16 @@ void titularDeFilaConClave(CampoEspecial& c) {
     c.escribir(etiquetaTitular(c, c.campo()));
 }
 
+namespace {
+
 // An activity heading in the form of the agency's list.
 QString epigrafe(QString v, bool cortarTodos) {
     if (v == u"4531" || (cortarTodos && (v == u"65941" || v == u"69191"))) v.chop(1);
     if (v.size() == 2) v.prepend(u'0');
     return v;
 }
+
+}  // namespace
 
 // E008: a value of an activity, annuity or other row, by the kind column 11 names.
 void datoDeFila(CampoEspecial& c) {
@@ -119,11 +125,15 @@ void datoDeFila(CampoEspecial& c) {
     c.escribir(v);
 }
 
+namespace {
+
 // 2024 is a leap year: the screen keeps a whole year of activity as 366 days,
 // and the agency's element holds only the days of part of a year (1 to 365).
 constexpr int kDiasEjercicioFila = 366;
 
 QString diasParteDelAno(const QString& dias) { return dias.toInt() >= kDiasEjercicioFila ? QString() : dias; }
+
+}  // namespace
 
 // E010: the modules of an activity in objective estimation, from LegalRenta.
 void modulosActividad(CampoEspecial& c) {
@@ -177,6 +187,8 @@ void modulosActividad(CampoEspecial& c) {
     }
 }
 
+namespace {
+
 // The column a regional table holds under a name of its own.
 QString columnaAutonomica(int comunidad, const QString& columna) {
     if (comunidad == 13 && columna == u"ReferenciaCatBaleares") return QStringLiteral("RefCatastralMurcia");
@@ -199,6 +211,8 @@ int accesorios(CampoEspecial& c) {
             ++total;
     return total;
 }
+
+}  // namespace
 
 // E012: a row's value with the rules of properties, regional tables,
 // annuities and share exchanges.
@@ -387,35 +401,6 @@ void nifDiscapacidad(CampoEspecial& c) {
         return;
     }
     c.escribir(c.caja(k + 2) > 0 || c.caja(k + 4) > 0 ? c.b.nif : QString());
-}
-
-using CodigoFila = void (*)(CampoEspecial&);
-const std::map<QString, CodigoFila>& codigosFila() {
-    static const std::map<QString, CodigoFila> tabla = {
-        {QStringLiteral("E005"), titularDeFila},
-        {QStringLiteral("E006"), titularDeFilaConClave},
-        {QStringLiteral("E008"), datoDeFila},
-        {QStringLiteral("E010"), modulosActividad},
-        {QStringLiteral("E012"), valorDeFila},
-        {QStringLiteral("E014"), textoDeFila},
-        {QStringLiteral("E020"), valorCalculadoDeFila},
-        {QStringLiteral("E057"), nifDeFilaDeTabla},
-        {QStringLiteral("E061"), pagadorTrabajo},
-        {QStringLiteral("E064"), valorDeFilaOBloque},
-        {QStringLiteral("E065"), nifOIndicadorDeFila},
-        {QStringLiteral("E081"), nifDiscapacidad},
-    };
-    return tabla;
-}
-
-}  // namespace
-
-bool CodigoFilaClave(Documento& d, Bloque& b, int pagina, int linea) {
-    const auto i = codigosFila().find(d.linea(pagina, linea).CodigoEspecial);
-    if (i == codigosFila().end()) return false;
-    CampoEspecial c{d, b, pagina, linea};
-    i->second(c);
-    return true;
 }
 
 }  // namespace vex::presentacion::m100

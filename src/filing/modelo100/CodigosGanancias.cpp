@@ -75,6 +75,8 @@ bool porTipo(CampoEspecial& c, const Ganancia& g, bool doble, QString& v) {
     return true;
 }
 
+}  // namespace
+
 // E068: the gains of the kinds of box 1010.
 void gananciaPorClase(CampoEspecial& c) {
     if (c.caja5() <= 0) {
@@ -181,21 +183,6 @@ void marcasPerdidasYExentas(CampoEspecial& c) {
                 ((j == 29 || j == 27) && e == u"NOPERAPLIA") || j == 29 || ((j == 24 || j == 25) && e == u"NOPERDI");
     }
     c.escribir(marca ? QStringLiteral("1") : QString());
-}
-
-}  // namespace
-
-bool CodigoGanancia(Documento& d, Bloque& b, int pagina, int linea) {
-    const QString& codigo = d.linea(pagina, linea).CodigoEspecial;
-    void (*accion)(CampoEspecial&) = codigo == u"E067"   ? claveAnoAdquisicion
-                                     : codigo == u"E068" ? gananciaPorClase
-                                     : codigo == u"E069" ? marcasPerdidasYExentas
-                                     : codigo == u"E078" ? gananciaAplazada
-                                                         : nullptr;
-    if (!accion) return false;
-    CampoEspecial c{d, b, pagina, linea};
-    accion(c);
-    return true;
 }
 
 }  // namespace vex::presentacion::m100

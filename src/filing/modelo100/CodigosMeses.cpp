@@ -181,6 +181,8 @@ void mesesMaternidad(CampoEspecial& c) {
     }
 }
 
+}  // namespace
+
 // E072: the months of the nursery and of the maternity deduction.
 void guarderiaYMaternidad(CampoEspecial& c) {
     guarderia(c);
@@ -220,6 +222,8 @@ void hijosExcedentesPorMes(CampoEspecial& c) {
         c.reemplazar(QStringLiteral("#EXCE%1#").arg(dosCifras(m)), meses[static_cast<std::size_t>(m)] ? numero : QString());
 }
 
+namespace {
+
 bool conDatos(const Cotizacion& r) { return r.MesesCompletos == kSi || r.MesesCompletos == kNo; }
 
 // The months of a person's contribution: "1" for the whole year, else each
@@ -243,6 +247,8 @@ void tomarCotizacion(Documento& d, const Cotizacion& r, int& meses) {
     for (int m = 1; m <= kMeses; ++m) d.mesesMarcados[static_cast<std::size_t>(m)] = r.Importe[static_cast<std::size_t>(m)];
     meses = r.MesesCompletos == kSi ? kMeses : 1;
 }
+
+}  // namespace
 
 // E028: the months of Social Security contribution of declarant and spouse.
 void mesesCotizacion(CampoEspecial& c) {
@@ -294,6 +300,8 @@ void mesesCotizacion(CampoEspecial& c) {
     mesesCotizados(c, mesesCon, true, QStringLiteral("#COTIZACON#"), u'C');
 }
 
+namespace {
+
 void actividadMadre(CampoEspecial& c, const QString& quien) {
     Documento& d = c.d;
     const Cotizacion& r1 = d.cotizaciones[1];
@@ -312,17 +320,5 @@ void actividadMadre(CampoEspecial& c, const QString& quien) {
 }
 
 }  // namespace
-
-bool CodigoMeses(Documento& d, Bloque& b, int pagina, int linea) {
-    const QString& codigo = d.linea(pagina, linea).CodigoEspecial;
-    void (*accion)(CampoEspecial&) = codigo == u"E028"   ? mesesCotizacion
-                                     : codigo == u"E072" ? guarderiaYMaternidad
-                                     : codigo == u"E075" ? hijosExcedentesPorMes
-                                                         : nullptr;
-    if (!accion) return false;
-    CampoEspecial c{d, b, pagina, linea};
-    accion(c);
-    return true;
-}
 
 }  // namespace vex::presentacion::m100

@@ -29,6 +29,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -299,11 +300,75 @@ struct CampoEspecial {
     void marcarPagina() const { d.secciones.marcar(pagina, b.numero); }
 };
 
-// The special codes of layout column 3, by the family that handles them;
-// false for a code the family does not know.
-bool CodigoEspecial(Documento& d, Bloque& b, int pagina, int linea);
-bool CodigoFilaClave(Documento& d, Bloque& b, int pagina, int linea);
-bool CodigoGanancia(Documento& d, Bloque& b, int pagina, int linea);
-bool CodigoMeses(Documento& d, Bloque& b, int pagina, int linea);
+// What a special code of layout column 3 writes for its line.
+using AccionCodigo = void (*)(CampoEspecial&);
+// Every special code the writer knows, with its action (TablaCodigos.cpp);
+// a code not there ("bbbb", "0000" among them) writes nothing.
+const std::map<QString, AccionCodigo>& TablaCodigosEspeciales();
+
+// The actions of the table, by the source that holds them.
+// CodigosEspeciales.cpp: from the return's boxes, the identification rows or
+// the taxpayer's record.
+void relleno(CampoEspecial& c);
+void fechaPersona(CampoEspecial& c);
+void textoIdentificacion(CampoEspecial& c);
+void parentescoDeCasilla(CampoEspecial& c);
+void pagoYDevolucion(CampoEspecial& c);
+void marcaDeCasilla(CampoEspecial& c);
+void letraResultado(CampoEspecial& c);
+void marcaTributacion(CampoEspecial& c);
+void identificacionConAsignacion(CampoEspecial& c);
+void indicadorDeCasilla(CampoEspecial& c);
+void letraDePersona(CampoEspecial& c);
+void identificacionSegunDevolucion(CampoEspecial& c);
+void periodoEjercicio(CampoEspecial& c);
+void epigrafeDeCasilla(CampoEspecial& c);
+void sumaDeCasillas(CampoEspecial& c);
+void datosPersonales(CampoEspecial& c);
+void diferenciaDeCasillas(CampoEspecial& c);
+void residenciaPersona(CampoEspecial& c);
+void cuentaDelResultado(CampoEspecial& c);
+void importeSegundaCasillaOPrimera(CampoEspecial& c);
+void nifDeCasilla(CampoEspecial& c);
+void textoSiCasilla(CampoEspecial& c);
+void marcaSiCasillaIgual(CampoEspecial& c);
+void claveTipoInmueble(CampoEspecial& c);
+void ibanDeCasillas(CampoEspecial& c);
+void marcasCesionHijos(CampoEspecial& c);
+void datosFamiliaNumerosa(CampoEspecial& c);
+void siNoDeCasilla(CampoEspecial& c);
+void claveNSEO(CampoEspecial& c);
+void siNoPorColumna9(CampoEspecial& c);
+void siNoPorCasilla(CampoEspecial& c);
+void accesorioMismaReferencia(CampoEspecial& c);
+void abonoAnticipadoMaternidad(CampoEspecial& c);
+void importeConCasillaAsociada(CampoEspecial& c);
+void sumaConSignos(CampoEspecial& c);
+void importeSiAmbasCasillas(CampoEspecial& c);
+void claveIoD(CampoEspecial& c);
+void fechaDeCasilla(CampoEspecial& c);
+// CodigosFilas.cpp: from a data row found by the Contador a box holds.
+void titularDeFila(CampoEspecial& c);
+void titularDeFilaConClave(CampoEspecial& c);
+void datoDeFila(CampoEspecial& c);
+void modulosActividad(CampoEspecial& c);
+void valorDeFila(CampoEspecial& c);
+void textoDeFila(CampoEspecial& c);
+void valorCalculadoDeFila(CampoEspecial& c);
+void nifDeFilaDeTabla(CampoEspecial& c);
+void pagadorTrabajo(CampoEspecial& c);
+void valorDeFilaOBloque(CampoEspecial& c);
+void nifOIndicadorDeFila(CampoEspecial& c);
+void nifDiscapacidad(CampoEspecial& c);
+// CodigosGanancias.cpp: the capital gains.
+void gananciaPorClase(CampoEspecial& c);
+void gananciaAplazada(CampoEspecial& c);
+void claveAnoAdquisicion(CampoEspecial& c);
+void marcasPerdidasYExentas(CampoEspecial& c);
+// CodigosMeses.cpp: the deductions granted by months and the months of
+// Social Security contribution.
+void guarderiaYMaternidad(CampoEspecial& c);
+void hijosExcedentesPorMes(CampoEspecial& c);
+void mesesCotizacion(CampoEspecial& c);
 
 }  // namespace vex::presentacion::m100

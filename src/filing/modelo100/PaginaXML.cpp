@@ -120,10 +120,12 @@ void procesarLinea(Documento& d, Bloque& b, int pagina, int linea) {
     LineaDiseno& l = d.linea(pagina, linea);
     if (!l.CodigoEspecial.isEmpty()) {
         if (l.CodigoEspecial != u"C+-") {
-            // A code no family knows ("bbbb", "0000" among them) writes nothing.
-            if (!CodigoEspecial(d, b, pagina, linea) && !CodigoFilaClave(d, b, pagina, linea) &&
-                !CodigoGanancia(d, b, pagina, linea))
-                CodigoMeses(d, b, pagina, linea);
+            // A code the table does not hold ("bbbb", "0000" among them) writes nothing.
+            const auto accion = TablaCodigosEspeciales().find(l.CodigoEspecial);
+            if (accion != TablaCodigosEspeciales().end()) {
+                CampoEspecial c{d, b, pagina, linea};
+                accion->second(c);
+            }
             return;
         }
         l.Formato = l.Formato == FormatoLinea::Texto ? FormatoLinea::Numero : FormatoLinea::Texto;

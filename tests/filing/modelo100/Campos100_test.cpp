@@ -2,10 +2,13 @@
 // zero and empty rules and placeholders, and the special codes, each case a
 // layout line (on page 64 unless said) whose element the document shows.
 #include "Documento100Prueba.h"
+#include "filing/DisenoImpreso.h"
+#include "filing/modelo100/Modelo100Int.h"
 
 #include <QRegularExpression>
 
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +190,28 @@ TEST(Campos100, CodigosEspeciales) {
         tipo7("E068 of kind 7 with its gain row", true, "1"),
     };
     for (const CasoCampo& c : casos) comprobar(c);
+}
+
+// Every special code of the layout the program ships has its action in the
+// writer's one table: a code missing there would leave its element out of
+// every document without a word. E080 (boxes added with their signs) and
+// E081 (the NIF of a person with a disability) are the latest the layout uses.
+TEST(Campos100, CodigosDelDisenoInstaladoEnLaTabla) {
+    using namespace presentacion;
+    const QString ruta = qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025/") +
+                         QString::fromLatin1(FicheroDiseno100);
+    DisenoImpreso diseno;
+    QString error;
+    ASSERT_TRUE(CargarDisenoImpreso(ruta, PaginasDiseno100, Modelo::Renta100, diseno, &error)) << error.toStdString();
+    std::map<QString, int> usados;  // each code and the first page using it
+    for (int p = 1; p <= diseno.paginas(); ++p)
+        for (const LineaDiseno& l : diseno.pagina(p))
+            // "C+-" is the ordinary line with its letter turned round, no code of the table.
+            if (!l.CodigoEspecial.isEmpty() && l.CodigoEspecial != u"C+-") usados.emplace(l.CodigoEspecial, p);
+    for (const char* nuevo : {"E080", "E081"}) EXPECT_TRUE(usados.contains(QString::fromLatin1(nuevo))) << nuevo;
+    const std::map<QString, m100::AccionCodigo>& tabla = m100::TablaCodigosEspeciales();
+    for (const auto& [codigo, pagina] : usados)
+        EXPECT_TRUE(tabla.contains(codigo)) << codigo.toStdString() << ", página " << pagina;
 }
 
 // E061: each payer's row; the work deduction of box 3340 is taken whole by

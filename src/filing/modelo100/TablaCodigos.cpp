@@ -1,0 +1,70 @@
+// The special codes of the modelo 100's layout column 3 and the action
+// that writes each one's line; the Codigos*.cpp sources hold the actions.
+#include "filing/modelo100/Modelo100Int.h"
+
+namespace vex::presentacion::m100 {
+
+const std::map<QString, AccionCodigo>& TablaCodigosEspeciales() {
+    static const std::map<QString, AccionCodigo> tabla = {
+        {QStringLiteral("E000"), relleno},
+        {QStringLiteral("E001"), fechaPersona},
+        {QStringLiteral("E005"), titularDeFila},
+        {QStringLiteral("E006"), titularDeFilaConClave},
+        {QStringLiteral("E007"), textoIdentificacion},
+        {QStringLiteral("E008"), datoDeFila},
+        {QStringLiteral("E009"), parentescoDeCasilla},
+        {QStringLiteral("E010"), modulosActividad},
+        {QStringLiteral("E012"), valorDeFila},
+        {QStringLiteral("E014"), textoDeFila},
+        {QStringLiteral("E015"), pagoYDevolucion},
+        {QStringLiteral("E016"), marcaDeCasilla},
+        {QStringLiteral("E018"), letraResultado},
+        {QStringLiteral("E019"), marcaTributacion},
+        {QStringLiteral("E020"), valorCalculadoDeFila},
+        {QStringLiteral("E021"), identificacionConAsignacion},
+        {QStringLiteral("E022"), indicadorDeCasilla},
+        {QStringLiteral("E023"), letraDePersona},
+        {QStringLiteral("E024"), identificacionSegunDevolucion},
+        {QStringLiteral("E025"), periodoEjercicio},
+        {QStringLiteral("E026"), epigrafeDeCasilla},
+        {QStringLiteral("E027"), sumaDeCasillas},
+        {QStringLiteral("E028"), mesesCotizacion},
+        {QStringLiteral("E029"), datosPersonales},
+        {QStringLiteral("E030"), diferenciaDeCasillas},
+        {QStringLiteral("E031"), residenciaPersona},
+        {QStringLiteral("E032"), cuentaDelResultado},
+        {QStringLiteral("E033"), importeSegundaCasillaOPrimera},
+        {QStringLiteral("E050"), nifDeCasilla},
+        {QStringLiteral("E053"), textoSiCasilla},
+        {QStringLiteral("E054"), marcaSiCasillaIgual},
+        {QStringLiteral("E056"), claveTipoInmueble},
+        {QStringLiteral("E057"), nifDeFilaDeTabla},
+        {QStringLiteral("E058"), ibanDeCasillas},
+        {QStringLiteral("E059"), marcasCesionHijos},
+        {QStringLiteral("E060"), datosFamiliaNumerosa},
+        {QStringLiteral("E061"), pagadorTrabajo},
+        {QStringLiteral("E063"), siNoDeCasilla},
+        {QStringLiteral("E064"), valorDeFilaOBloque},
+        {QStringLiteral("E065"), nifOIndicadorDeFila},
+        {QStringLiteral("E066"), claveNSEO},
+        {QStringLiteral("E067"), claveAnoAdquisicion},
+        {QStringLiteral("E068"), gananciaPorClase},
+        {QStringLiteral("E069"), marcasPerdidasYExentas},
+        {QStringLiteral("E070"), siNoPorColumna9},
+        {QStringLiteral("E071"), accesorioMismaReferencia},
+        {QStringLiteral("E072"), guarderiaYMaternidad},
+        {QStringLiteral("E073"), abonoAnticipadoMaternidad},
+        {QStringLiteral("E074"), importeConCasillaAsociada},
+        {QStringLiteral("E075"), hijosExcedentesPorMes},
+        {QStringLiteral("E076"), importeSiAmbasCasillas},
+        {QStringLiteral("E077"), claveIoD},
+        {QStringLiteral("E078"), gananciaAplazada},
+        {QStringLiteral("E079"), siNoPorCasilla},
+        {QStringLiteral("E080"), sumaConSignos},
+        {QStringLiteral("E081"), nifDiscapacidad},
+        {QStringLiteral("Fech"), fechaDeCasilla},
+    };
+    return tabla;
+}
+
+}  // namespace vex::presentacion::m100
