@@ -24,6 +24,7 @@ namespace {
 
 const QString kTituloPregunta = QStringLiteral("Información");
 
+using calc::Modalidad;
 using calc::Persona;
 using calc::TitularDeclaracion;
 using Titulares = std::vector<TitularDeclaracion>;
@@ -53,15 +54,6 @@ QString quienEs(const TitularDeclaracion& titular) {
 Titulares titularesDelFichero(Modelo modelo, const TitularDeclaracion& titular, const Titulares& titulares) {
     if (!titular.conjunta()) return {titular};
     return modelo == Modelo::Renta100 ? titulares : Titulares{titular, TitularDeclaracion::declarante()};
-}
-
-// The taxation the taxpayer chose (TributacionIRPF); "." or blank is none.
-enum class Tributacion { SinElegir, Conjunta, Individual };
-
-Tributacion TributacionElegida(const QString& valor) {
-    if (valor.startsWith(u'C')) return Tributacion::Conjunta;
-    if (valor.startsWith(u'I')) return Tributacion::Individual;
-    return Tributacion::SinElegir;
 }
 
 // Navarra (14) and the Basque Country (15) tax their residents' income
@@ -284,9 +276,10 @@ private:
         const auto conjunta = [](const auto& d) { return d.first.conjunta(); };
         if (std::none_of(debidas.begin(), debidas.end(), conjunta) || std::all_of(debidas.begin(), debidas.end(), conjunta))
             return true;
-        const Tributacion tributacion = TributacionElegida(valorTributacion);
-        if (tributacion != Tributacion::SinElegir) {
-            std::erase_if(debidas, [&](const auto& d) { return conjunta(d) != (tributacion == Tributacion::Conjunta); });
+        // "." or blank (or any other letter) is none chosen.
+        const Modalidad elegida = calc::ModalidadDeTributacion(valorTributacion);
+        if (elegida == Modalidad::Conjunta || elegida == Modalidad::Individual) {
+            std::erase_if(debidas, [&](const auto& d) { return conjunta(d) != (elegida == Modalidad::Conjunta); });
             return true;
         }
         if (opciones_.preguntar && codigos_.size() == 1) return true;

@@ -125,23 +125,26 @@ private:
         return columna();
     }
 
-    // The holder letter of the column: "." means the declarant when no
-    // spouse takes part, and no one otherwise.
-    QString letraTitular() const {
-        QString h = columna();
-        if (!doc_.conyugeParticipa && h == u".") h = QStringLiteral("D");
-        h = h.left(1);
-        return h == u"." ? QString() : h;
+    // The holder of the column: "." means the declarant when no spouse
+    // takes part, and no one otherwise.
+    calc::PersonaFila titularColumna() const {
+        const QString h = columna();
+        return !doc_.conyugeParticipa && h == u"." ? calc::PersonaFila::declarante() : calc::PersonaFila::deTexto(h);
+    }
+    calc::PersonaFila perceptor() const { return calc::PersonaFila::deTexto(texto(QStringLiteral("Perceptor"))); }
+    // The declarant or the spouse, not a member nor nobody.
+    static bool deUnConyuge(const calc::PersonaFila& p) {
+        return p == calc::Persona::Declarante || p == calc::Persona::Conyuge;
     }
     Moneda convivencia() const { return numero(QStringLiteral("Convivencia")); }
 
     QString parentesco() const {
-        const QString h = letraTitular();
+        const calc::PersonaFila h = titularColumna();
         const bool conyuge = documentoDelConyuge();
         const bool variosConvivientes = convivencia() > 1;
         QChar v = u'A';
-        if (h == u"D") v = variosConvivientes ? (conyuge ? u'E' : u'D') : (conyuge ? u'C' : u'B');
-        else if (h == u"C") v = variosConvivientes ? (conyuge ? u'D' : u'E') : (conyuge ? u'B' : u'C');
+        if (h == calc::Persona::Declarante) v = variosConvivientes ? (conyuge ? u'E' : u'D') : (conyuge ? u'C' : u'B');
+        else if (h == calc::Persona::Conyuge) v = variosConvivientes ? (conyuge ? u'D' : u'E') : (conyuge ? u'B' : u'C');
         if (texto(QStringLiteral("OtrasFiliaciones")).left(1) == u"3") v = u'D';
         return QString(v);
     }
@@ -171,10 +174,10 @@ private:
     }
 
     QString titular() const {
-        const QString h = letraTitular();
+        const calc::PersonaFila h = titularColumna();
         const bool conyuge = documentoDelConyuge();
-        if (h == u"D") return conyuge ? QStringLiteral("C") : QStringLiteral("D");
-        if (h == u"C") return conyuge ? QStringLiteral("D") : QStringLiteral("C");
+        if (h == calc::Persona::Declarante) return conyuge ? QStringLiteral("C") : QStringLiteral("D");
+        if (h == calc::Persona::Conyuge) return conyuge ? QStringLiteral("D") : QStringLiteral("C");
         return {};
     }
 
@@ -237,9 +240,9 @@ private:
         }
         const Moneda n = convivencia();
         if (divisor != 1 && n > 0) importe = Moneda(importe / n);
-        const QString perceptor = texto(QStringLiteral("Perceptor")).left(1);
-        if (perceptor == u"C" && documentoConjunto()) importe = Moneda();
-        if (!(perceptor == u"C" || perceptor == u"D" || valores_.HayConyuge == 0)) importe = Moneda(importe / divisor);
+        const calc::PersonaFila quien = perceptor();
+        if (quien == calc::Persona::Conyuge && documentoConjunto()) importe = Moneda();
+        if (!(deUnConyuge(quien) || valores_.HayConyuge == 0)) importe = Moneda(importe / divisor);
         return importe;
     }
 
@@ -251,11 +254,12 @@ private:
         if (valores_.HayConyuge != -1 || a <= 0) return {};
         const QString& f = doc_.nifTitular;
         const QString& p = doc_.nifPareja;
-        const QString perceptor = texto(QStringLiteral("Perceptor")).left(1);
+        const calc::PersonaFila quien = perceptor();
         Moneda importe;
         int divisor = 2;
         if (c.isEmpty() && b.isEmpty()) {
-            const bool propio = (perceptor == u"D" && documentoDelDeclarante()) || (perceptor == u"C" && documentoDelConyuge());
+            const bool propio = (quien == calc::Persona::Declarante && documentoDelDeclarante()) ||
+                                (quien == calc::Persona::Conyuge && documentoDelConyuge());
             divisor = propio ? 1 : 2;
             importe = propio ? Moneda() : a;
         }
@@ -270,8 +274,8 @@ private:
         }
         const Moneda n = convivencia();
         if (n > 0) importe = Moneda(importe / n);
-        if (perceptor == u"D" && documentoConjunto()) importe = Moneda();
-        const bool sinDividir = soloCompensacion ? (perceptor == u"C" || perceptor == u"D") : perceptor == u"C";
+        if (quien == calc::Persona::Declarante && documentoConjunto()) importe = Moneda();
+        const bool sinDividir = soloCompensacion ? deUnConyuge(quien) : quien == calc::Persona::Conyuge;
         if (!sinDividir) importe = Moneda(importe / divisor);
         return importe;
     }

@@ -1,6 +1,7 @@
 #include "online/Companero.h"
 
 #include "base/Textos.h"
+#include "calc/common/Persona.h"
 #include "online/DatosFiscalesInt.h"
 #include "platform/Ficheros.h"
 #include "platform/ServicioMensajes.h"
@@ -350,9 +351,10 @@ bool DF_LeerDatosFiscalesWV2(const QString& carpetaPrograma, const QString& fich
 
 void VerDatosFiscalesWV(const QString& carpetaPrograma, const QString& nif, const QString& apellido,
                         const QString& referencia, const QString& persona) {
-    const QString final = persona == QLatin1String("D")   ? QStringLiteral(" del Declarante.")
-                          : persona == QLatin1String("C") ? QStringLiteral(" del Cónyuge.")
-                                                          : QStringLiteral(".");
+    const calc::PersonaFila quien = calc::PersonaFila::deLetra(persona);
+    const QString final = quien == calc::Persona::Declarante ? QStringLiteral(" del Declarante.")
+                          : quien == calc::Persona::Conyuge  ? QStringLiteral(" del Cónyuge.")
+                                                             : QStringLiteral(".");
     if (Recortar(nif).isEmpty() || Recortar(apellido).isEmpty() || Recortar(referencia).isEmpty()) {
         avisar(QStringLiteral("Han de estar informados el NIF, el Primer Apellido y\nel Nº Referencia del borrador para "
                               "poder acceder a\nlos Datos Fiscales") +

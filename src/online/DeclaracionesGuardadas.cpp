@@ -22,9 +22,10 @@ Moneda casilla(db::BaseDatos& temporal, const QString& codigo, const calc::Titul
 ImportesCasilla ImportesDeclaracion(db::BaseDatos& temporal, const QString& codigo, const QString& tributacion,
                                     EjercicioBloque ejercicio) {
     ImportesCasilla i;
-    if (tributacion.startsWith(u'C')) {
+    const calc::Modalidad modalidad = calc::ModalidadDeTributacion(tributacion);
+    if (modalidad == calc::Modalidad::Conjunta) {
         i.declarante = casilla(temporal, codigo, calc::TitularDeclaracion(), ejercicio);
-    } else if (tributacion.startsWith(u'I')) {
+    } else if (modalidad == calc::Modalidad::Individual) {
         i.declarante = casilla(temporal, codigo, calc::TitularDeclaracion::declarante(), ejercicio);
         i.conyuge = casilla(temporal, codigo, calc::TitularDeclaracion::conyuge(), ejercicio);
     }

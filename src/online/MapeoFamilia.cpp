@@ -43,9 +43,9 @@ void Mapeo::descendiente() {
     t.ponerFecha(QStringLiteral("FechaAdopcion"), fecha(100, 107));
     const QString titular = txt(116, 116);
     t.poner(QStringLiteral("Perceptor"), titular == QLatin1String("B") || titular == QLatin1String("D")
-                                             ? QStringLiteral("D-Declarante")
+                                             ? textoPersona(PersonaDF::Declarante)
                                          : titular == QLatin1String("C") || titular == QLatin1String("E")
-                                             ? QStringLiteral("C-Cónyuge")
+                                             ? textoPersona(PersonaDF::Conyuge)
                                              : QStringLiteral("."));
     static const char* const filiaciones[] = {"1-Por razón de tutela o acogimiento", "2-Hijo incapacitado mayor de edad",
                                               "3-Hijo sin mediar matrimonio(pareja de hecho)",
@@ -88,7 +88,7 @@ void Mapeo::ascendiente() {
     ponerDiscapacidad(t, txt(89, 89));
     t.ponerFecha(QStringLiteral("FechaNacimiento"), fecha(91, 98));
     t.poner(QStringLiteral("Perceptor"),
-            txt(99, 99) == QLatin1String("C") ? QStringLiteral("C-Cónyuge") : QStringLiteral("D-Declarante"));
+            textoPersona(txt(99, 99) == QLatin1String("C") ? PersonaDF::Conyuge : PersonaDF::Declarante));
     t.poner(QStringLiteral("Convivencia"), cantidad(pequeno(100, 100)));
     t.ponerFecha(QStringLiteral("FechaFallecimiento"), fecha(101, 108));
     t.iniCampos();
@@ -109,8 +109,8 @@ bool Mapeo::filaCotizaciones() {
 
 // A person's NIF and monthly amounts in Cotizaciones: `meses`, or else the
 // person's CTP line with the months it shows active.
-void Mapeo::cotizacionesPersona(TablaDF& t, QChar persona, const std::array<Moneda, 12>* meses) {
-    const bool dec = persona == u'D';
+void Mapeo::cotizacionesPersona(TablaDF& t, PersonaDF persona, const std::array<Moneda, 12>* meses) {
+    const bool dec = persona == PersonaDF::Declarante;
     const char* importe = dec ? "ImporteDec" : "ImporteCon";
     t.poner(dec ? QStringLiteral("NifDeclarante") : QStringLiteral("NifConyuge"), nif_[dec ? 0 : 1]);
     t.poner(dec ? QStringLiteral("MesesCompletosDec") : QStringLiteral("MesesCompletosCon"), QStringLiteral("No"));
@@ -131,7 +131,7 @@ void Mapeo::cotizacionesPersona(TablaDF& t, QChar persona, const std::array<Mone
 
 // The contributions step, for the person of the current record. After FN
 // and ZDM records (`siempre` false) only when either person has a CTP line.
-void Mapeo::cotizaciones(QChar persona, bool siempre) {
+void Mapeo::cotizaciones(PersonaDF persona, bool siempre) {
     if (!siempre && carga_.lineaCTP[0].isEmpty() && carga_.lineaCTP[1].isEmpty()) return;
     const bool creada = filaCotizaciones();
     TablaDF& t = tabla(tabla_df::Cotizaciones);
@@ -156,7 +156,7 @@ void Mapeo::maternidad() {
         for (int k = 0; k < 12; ++k)
             if (importeDe(ctp, 9 + 10 * k, 17 + 10 * k) >= 100) ++meses;
     }
-    cotizaciones(letra(), true);
+    cotizaciones(registro_->persona, true);
     if (meses <= 0 && total <= 0) return;
     // The advance is shared among the children aged 0 to 3 that have none
     // yet, and goes to those children only.
@@ -207,13 +207,13 @@ void Mapeo::guarderia() {
         t.poner(QStringLiteral("NIF"), txt(58, 66));
         ponerNombre(t, normalizado(Ajustar(nombre)));
         t.ponerFecha(QStringLiteral("FechaNacimiento"), fecha(107, 114));
-        t.poner(QStringLiteral("Perceptor"), QStringLiteral("D-Declarante"));
+        t.poner(QStringLiteral("Perceptor"), textoPersona(PersonaDF::Declarante));
         columnasGuarderia(t);
         t.iniCampos();
         t.guardar();
         lineaLista(tabla_df::Miembros, kDescendiente, descripcion_);
     }
-    cotizaciones(letra(), false);
+    cotizaciones(registro_->persona, false);
 }
 
 void Mapeo::abonosAnticipados() {
@@ -256,7 +256,7 @@ void Mapeo::abonosAnticipados() {
     case Clase::Cotizaciones: {
         const bool creada = filaCotizaciones();
         TablaDF& t = tabla(tabla_df::Cotizaciones);
-        cotizacionesPersona(t, letra(), &meses);
+        cotizacionesPersona(t, registro_->persona, &meses);
         t.guardar();
         descripcion_ = QStringLiteral("DEDUCCION ASCENDIENTES SEPARADOS (COD)");
         if (creada) lineaLista(tabla_df::Cotizaciones, QStringLiteral("Cotizaciones"), descripcion_);

@@ -179,7 +179,7 @@ void Mapeo::familiaNumerosaFN() {
         t.sumar(QStringLiteral("ImporteAnticipado"), importe(449, 456));
         guardarContribuyente(creada);
     }
-    cotizaciones(letra(), false);
+    cotizaciones(registro_->persona, false);
 }
 
 }  // namespace vex::datosfiscales

@@ -152,7 +152,6 @@ private:
     // Throws RegistroCortado when the line ends inside the field p-q.
     void comprobarCampo(int p, int q) const;
     QString persona() const { return textoPersona(registro_->persona); }
-    QChar letra() const { return letraPersona(registro_->persona); }
     int indice() const { return indicePersona(registro_->persona); }
 
     // Taxpayer and spouse (MapeoIdentificacion.cpp).
@@ -172,9 +171,9 @@ private:
     void maternidad();
     void guarderia();
     void abonosAnticipados();
-    void cotizaciones(QChar persona, bool siempre);
+    void cotizaciones(PersonaDF persona, bool siempre);
     bool filaCotizaciones();
-    void cotizacionesPersona(TablaDF& t, QChar persona, const std::array<Moneda, 12>* meses);
+    void cotizacionesPersona(TablaDF& t, PersonaDF persona, const std::array<Moneda, 12>* meses);
 
     // Employment and pension plans (MapeoTrabajo.cpp).
     void trabajo(bool rta);

@@ -82,16 +82,16 @@ CodigosSinLinea CodigosNoCalculados(db::BaseDatos& general, const std::vector<ca
     CodigosSinLinea l;
     for (const calc::ResultadoCodigo& r : resultados) {
         if (r.calculado) continue;
-        QString tributacion;
+        calc::Modalidad tributacion = calc::Modalidad::SinDefinir;
         conReintento(kRutinasImpreso, QStringLiteral("CodigosNoCalculados()"), QStringLiteral("Contribuyentes"), [&] {
-            tributacion = general
-                              .valorEscalar(QStringLiteral("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\" "
-                                                           "WHERE \"Codigo\" = ?"),
-                                            {r.codigo})
-                              .toString()
-                              .left(1);
+            tributacion = calc::ModalidadDeTributacion(
+                general
+                    .valorEscalar(QStringLiteral("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\" WHERE \"Codigo\" = ?"),
+                                  {r.codigo})
+                    .toString());
         });
-        if (tributacion != QLatin1String("C") && tributacion != QLatin1String("I")) l.sinTributacion << r.codigo;
+        const bool elegida = tributacion == calc::Modalidad::Conjunta || tributacion == calc::Modalidad::Individual;
+        if (!elegida) l.sinTributacion << r.codigo;
         else l.noCalculados << r.codigo + QStringLiteral(": ") + r.motivo;
     }
     return l;

@@ -1,6 +1,7 @@
 #include "reports/ListadosContribuyentes.h"
 
 #include "base/FormatoEs.h"
+#include "calc/common/Persona.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 
@@ -26,8 +27,9 @@ QString nombreMaternidad(const QString& apellido1, const QString& apellido2, con
 }
 
 QString filiacion(const QString& perceptor) {
-    if (perceptor.startsWith(QLatin1Char('D'))) return QStringLiteral("Declarante");
-    if (perceptor.startsWith(QLatin1Char('C'))) return QStringLiteral("Conyuge");
+    const calc::PersonaFila p = calc::PersonaFila::deTexto(perceptor);
+    if (p == calc::Persona::Declarante) return QStringLiteral("Declarante");
+    if (p == calc::Persona::Conyuge) return QStringLiteral("Conyuge");
     return QStringLiteral("Ambos");
 }
 

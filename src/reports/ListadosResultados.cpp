@@ -24,7 +24,7 @@ struct Persona {
 };
 
 struct Contribuyente {
-    QChar tributacion;  // 'C' joint, 'I' individual, anything else none chosen
+    calc::Modalidad tributacion;  // Conjunta, Individual; any other none chosen
     Persona persona;
 };
 
@@ -50,7 +50,7 @@ public:
                                          {codigo});
         if (!filas.empty()) {
             const QString t = textoFila(filas.front(), 4);
-            c = Contribuyente{t.isEmpty() ? QChar() : t.front(), leerPersona(filas.front())};
+            c = Contribuyente{calc::ModalidadDeTributacion(t), leerPersona(filas.front())};
         }
         contribuyentes_.emplace(codigo, c);
         return c;
@@ -195,7 +195,7 @@ public:
 
     // The items of one box array of return `d` (its own boxes or an annex line's).
     void examinar(const Declaracion& d, const Contribuyente& c, const Casillas& cas) {
-        const bool conjunta = c.tributacion == QLatin1Char('C');
+        const bool conjunta = c.tributacion == calc::Modalidad::Conjunta;
         for (const ClasePendiente& k : clasesPendientes())
             for (const auto& [anio, casilla] : k.casillas)
                 if (cas[casilla] > Moneda(0))
@@ -296,9 +296,9 @@ LineasListado ListadoResultadoDeclaraciones(const calc::BasesCalculo& bases, con
                            &limites.orden,
                            [](TablaListado& tabla, Personas& personas, const Declaracion& d, const Contribuyente& c) {
                                const bool conjunta = d.titular.conjunta();
-                               if (c.tributacion == QLatin1Char('C')) {
+                               if (c.tributacion == calc::Modalidad::Conjunta) {
                                    if (!conjunta && d.casillas[235].esCero()) return;
-                               } else if (c.tributacion != QLatin1Char('I')) {
+                               } else if (c.tributacion != calc::Modalidad::Individual) {
                                    return;
                                }
                                tabla.escribir(lineaResultado(d, c, personas));
@@ -311,7 +311,8 @@ LineasListado ListadoCantidadesPendientes(const calc::BasesCalculo& bases, const
         bases, QStringLiteral("ErrorListadoCantidadesPendientes()"), codigos, calcular, nullptr, nullptr,
         [&bases](TablaListado& tabla, Personas& personas, const Declaracion& d, const Contribuyente& c) {
             const bool conjunta = d.titular.conjunta();
-            if (c.tributacion == QLatin1Char('C') ? !conjunta : c.tributacion != QLatin1Char('I') || conjunta)
+            if (c.tributacion == calc::Modalidad::Conjunta ? !conjunta
+                                                           : c.tributacion != calc::Modalidad::Individual || conjunta)
                 return;
             Pendientes p(tabla, personas);
             p.examinar(d, c, d.casillas);

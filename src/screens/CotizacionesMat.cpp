@@ -1,6 +1,7 @@
 #include "screens/CotizacionesMat.h"
 
 #include "base/FormatoEs.h"
+#include "calc/common/Persona.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/ConsultasContribuyente.h"
 #include "platform/ServicioMensajes.h"
@@ -191,12 +192,12 @@ void SesionCotizacionesMat::presentar() {
     auto taxpayer = [this](int i) { return contribuyente_ ? contribuyente_(i).value_or(QString()) : QString(); };
     DatosConyuge conyuge;
     if (aplicacion_) ExisteConyuge(*aplicacion_, codigo_, &conyuge);
-    const QString letra = etiqueta_.left(1);
-    if (letra == QLatin1String("D")) {
+    const calc::PersonaFila persona = calc::PersonaFila::deTexto(etiqueta_);
+    if (persona == calc::Persona::Declarante) {
         titulo_ = definicion_.titulo + QStringLiteral(" - DECLARANTE");
         m.ponerTexto(kNifPersona, taxpayer(19));
         m.ponerTexto(kNombrePersona, taxpayer(1) + u' ' + taxpayer(2) + QStringLiteral(", ") + taxpayer(3));
-    } else if (letra == QLatin1String("C")) {
+    } else if (persona == calc::Persona::Conyuge) {
         titulo_ = definicion_.titulo + QStringLiteral(" - CÓNYUGE");
         m.ponerTexto(kNifPersona, conyuge.nif);
         m.ponerTexto(kNombrePersona, conyuge.apellido1 + u' ' + conyuge.apellido2 + QStringLiteral(", ") + conyuge.nombre);

@@ -1,6 +1,7 @@
 // The family-unit screen (MiembrosUF): enabling by relationship, who applies
 // a child's maternity deduction, the spouse's row that cannot be duplicated,
 // the pick lists and NIF checks, and the openers of the family sub-screens.
+#include "calc/common/Persona.h"
 #include "datamodel/ConsultasContribuyente.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
@@ -151,7 +152,7 @@ private:
 
     // The deduction of a spouse needs the spouse's row.
     bool conyugeParaAplicar(const ModeloPantalla& m) {
-        if (!m.texto(uf::kAplica).startsWith(u'C') || hayConyuge()) return true;
+        if (calc::PersonaFila::deTexto(m.texto(uf::kAplica)) != calc::Persona::Conyuge || hayConyuge()) return true;
         avisar(QStringLiteral("No existe Cónyuge pada poder aplicar esta deducción."), kInformacionUF);
         return false;
     }

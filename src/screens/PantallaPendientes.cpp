@@ -4,6 +4,7 @@
 // that say whether they hold anything, and the late-payment interest
 // calculator of the undue deductions.
 #include "base/FormatoEs.h"
+#include "calc/common/Persona.h"
 #include "platform/ServicioMensajes.h"
 #include "records/ColumnasPantalla.h"
 #include "screens/PantallaCategoriaInt.h"
@@ -70,13 +71,13 @@ public:
         }
         // Read from the taxpayer screen only while it is there.
         if (!contexto().campoContribuyente(kTributacion)) return;
-        const QString tributacion = contexto().texto(kTributacion).trimmed();
-        if (tributacion.isEmpty()) {
+        const calc::Modalidad tributacion = tributacionElegida();
+        if (tributacion == calc::Modalidad::SinDefinir) {
             ponerNota(QStringLiteral("ImSel2"), QString());
             return;
         }
-        const bool individual = tributacion.startsWith(u'I');
-        if (!individual && !tributacion.startsWith(u'C')) return;
+        const bool individual = tributacion == calc::Modalidad::Individual;
+        if (!individual && tributacion != calc::Modalidad::Conjunta) return;
         const RectificativaPendientes& r = individual ? kConjuntaAIndividual : kIndividualAConjunta;
         bool hay = false;
         for (int i : r.justificantes) hay = hay || !m.texto(i).trimmed().isEmpty();
@@ -113,15 +114,20 @@ public:
     }
 
 private:
+    // The taxation chosen on the taxpayer screen; a blank one is none yet.
+    calc::Modalidad tributacionElegida() {
+        return calc::ModalidadDeTributacion(contexto().texto(kTributacion).trimmed());
+    }
+
     // The rectification of the taxation now chosen on the taxpayer screen;
     // the window knows whether the spouses compensate.
     PeticionPantalla rectificativa(ModeloPantalla& m) {
-        const QString tributacion = contexto().texto(kTributacion).trimmed();
+        const calc::Modalidad tributacion = tributacionElegida();
         const QString compensacion = contexto().texto(kCompensacion).trimmed().startsWith(u'S') ? QStringLiteral("S")
                                                                                                  : QStringLiteral("N");
-        if (tributacion.startsWith(u'I'))
+        if (tributacion == calc::Modalidad::Individual)
             return PeticionPantalla::subPantalla(QStringLiteral("MasDatosPendientesConjAInd"), -1, compensacion);
-        if (tributacion.startsWith(u'C'))
+        if (tributacion == calc::Modalidad::Conjunta)
             return PeticionPantalla::subPantalla(QStringLiteral("MasDatosPendientesIndAConj"), -1, compensacion);
         avisar(QStringLiteral("Se ha de informar el tipo de Tributación en la pantalla del Contribuyente."), kInformacionP);
         marcaDe(m, MarcaPantalla::HayRectificativa);

@@ -35,6 +35,8 @@ PersonaFila PersonaFila::deLetra(const QString& letra) {
     return p;
 }
 
+PersonaFila PersonaFila::deTexto(const QString& texto) { return deLetra(texto.left(1)); }
+
 PersonaFila PersonaFila::declarante() { return deLetra(QStringLiteral("D")); }
 PersonaFila PersonaFila::conyuge() { return deLetra(QStringLiteral("C")); }
 PersonaFila PersonaFila::miembro(int digito) { return deLetra(QString::number(digito)); }
@@ -54,6 +56,11 @@ Modalidad ModalidadDeLetra(const QString& letra) {
     if (letra == QLatin1String("I")) return Modalidad::Individual;
     if (letra == QLatin1String("s")) return Modalidad::HijosMayores;
     return Modalidad::Otra;
+}
+
+Modalidad ModalidadDeTributacion(const QString& tributacion) {
+    const QString letra = tributacion.left(1);
+    return letra.isEmpty() ? Modalidad::SinDefinir : ModalidadDeLetra(letra);
 }
 
 }  // namespace vex::calc

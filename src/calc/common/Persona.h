@@ -67,6 +67,9 @@ public:
     PersonaFila() = default;  // nobody
     // The letter as the row holds it, never trimmed nor refused.
     static PersonaFila deLetra(const QString& letra);
+    // A holder column's stored text ("D-Declarante", "C-Cónyuge", a member's
+    // "3-..."; "." or blank for nobody) by its first letter, as deLetra.
+    static PersonaFila deTexto(const QString& texto);
     static PersonaFila declarante();
     static PersonaFila conyuge();
     static PersonaFila miembro(int digito);
@@ -113,5 +116,8 @@ QString LetraClase(ClaseDeclaracion c);
 // The modality of the taxpayer record's letter ("C", "I"; " " and "s" as the
 // pass's own letters; any other is Otra).
 Modalidad ModalidadDeLetra(const QString& letra);
+// The modality a stored taxation names by its first letter ("C-Conjunta",
+// "I-Individual"); blank is SinDefinir.
+Modalidad ModalidadDeTributacion(const QString& tributacion);
 
 }  // namespace vex::calc

@@ -20,12 +20,12 @@ constexpr int kPaginaInmueblesFilas = 13;
 constexpr int kDeduccionTrabajo = 3340;  // the deduction the first large enough payer takes
 constexpr int kRetribucionEmergentes = 3333;  // the payment in kind of start-ups pending imputation
 
-// The holder of a row as the document names it.
-QString etiquetaTitular(const CampoEspecial& c, QString h) {
-    if (h.size() > 1) h = h.left(1);
-    if (!c.d.esConjunta()) h = QStringLiteral("D");
-    if (h == u"D") return QStringLiteral("DECLARANTE");
-    if (h == u"C") return QStringLiteral("CONYUGE");
+// The holder of a row as the document names it; an individual return's
+// rows are its declarant's.
+QString etiquetaTitular(const CampoEspecial& c, const QString& texto) {
+    const calc::PersonaFila titular = c.d.esConjunta() ? calc::PersonaFila::deTexto(texto) : calc::PersonaFila::declarante();
+    if (titular == calc::Persona::Declarante) return QStringLiteral("DECLARANTE");
+    if (titular == calc::Persona::Conyuge) return QStringLiteral("CONYUGE");
     return QStringLiteral("HIJO ");
 }
 
@@ -339,7 +339,8 @@ void pagadorTrabajo(CampoEspecial& c) {
     case 5: {
         const QString columna = l.Casilla == 4 ? QStringLiteral("PlanesPensionEmpresarial") : QStringLiteral("DecisionTrabajador");
         if (leerNumero(c.rs(), columna) > 0) {
-            const bool conyuge = c.campo(QStringLiteral("Perceptor")).startsWith(u'C');
+            const bool conyuge =
+                calc::PersonaFila::deTexto(c.campo(QStringLiteral("Perceptor"))) == calc::Persona::Conyuge;
             const int grado =
                 conyuge ? c.d.valores.DiscapacidadCalculoConyuge : c.d.valores.DiscapacidadCalculoDeclarante;
             v = grado > 64 ? QStringLiteral("2") : QStringLiteral("1");

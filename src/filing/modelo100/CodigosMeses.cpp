@@ -85,17 +85,18 @@ void guarderia(CampoEspecial& c) {
         if (!c.buscar(c.caja5())) {
             avisar(QStringLiteral("error impresion guarderias"), QStringLiteral("Información"));
         } else {
-            QString quien = c.campo(QStringLiteral("AplicaMaternidad")).left(1);
+            const calc::PersonaFila quien = calc::PersonaFila::deTexto(c.campo(QStringLiteral("AplicaMaternidad")));
             gasto = leerNumero(rs, QStringLiteral("GuarderiasMaternidad"));
             const QDate nacimiento = fechaColumna(rs, QStringLiteral("FechaNacimiento"));
             edad = kAnoEjercicio - (nacimiento.isValid() ? nacimiento.year() : 0);
-            if (compensacion && ((c.d.esConyuge() && quien == u"D") || (c.d.esDeclarante() && quien == u"C")))
-                quien = QStringLiteral("X");
+            // With the spouses' compensation, a deduction the other spouse applies.
+            const bool delOtro = compensacion && ((c.d.esConyuge() && quien == calc::Persona::Declarante) ||
+                                                  (c.d.esDeclarante() && quien == calc::Persona::Conyuge));
             for (int m = 1; m <= kMeses; ++m) {
                 guarderia[static_cast<std::size_t>(m)] = leerNumero(rs, QStringLiteral("MesGuarderia") + dosCifras(m)) > 0;
                 infancia[static_cast<std::size_t>(m)] = leerNumero(rs, QStringLiteral("Infancia") + dosCifras(m)) > 0;
             }
-            const bool propia = quien != u"X" && (quien == u"D" || !c.d.esConjunta());
+            const bool propia = !delOtro && (quien == calc::Persona::Declarante || !c.d.esConjunta());
             const QStringList& vacias = propia ? conyuge : declarante;
             const QStringList& llenas = propia ? declarante : conyuge;
             for (const QString& p : vacias) c.reemplazar(p, QString());
@@ -128,7 +129,7 @@ void guarderia(CampoEspecial& c) {
 
 // The mother's record of contributions (the declarant's or the spouse's):
 // her months of activity replace those of the table.
-void actividadMadre(CampoEspecial& c, const QString& quien);
+void actividadMadre(CampoEspecial& c, const calc::PersonaFila& quien);
 
 // E072, the months of maternity, of the large family and of the monthly
 // deductions, kept for the lines that follow.
@@ -142,7 +143,7 @@ void mesesMaternidad(CampoEspecial& c) {
         const QDate adopcion = fechaColumna(rs, QStringLiteral("FechaAdopcion"));
         const QDate referencia = adopcion.isValid() ? adopcion : nacimiento;
         const int edad = kAnoEjercicio - (referencia.isValid() ? referencia.year() : 0);
-        const QString quien = c.campo(QStringLiteral("AplicaMaternidad")).left(1);
+        const calc::PersonaFila quien = calc::PersonaFila::deTexto(c.campo(QStringLiteral("AplicaMaternidad")));
         if (edad == 0) {
             // Born (or adopted) in the year: the months from the birth on,
             // as many as the deduction pays.
@@ -302,15 +303,19 @@ void mesesCotizacion(CampoEspecial& c) {
 
 namespace {
 
-void actividadMadre(CampoEspecial& c, const QString& quien) {
+void actividadMadre(CampoEspecial& c, const calc::PersonaFila& quien) {
     Documento& d = c.d;
     const Cotizacion& r1 = d.cotizaciones[1];
     const Cotizacion& r2 = d.cotizaciones[2];
     const auto completo = [](const Cotizacion& r) { return r.EjerActCompletos == kSi || r.EjerActCompletos == kNo; };
     const Cotizacion* madre = nullptr;
-    if (((d.valores.SexoCalculoDeclarante == u"M" && r1.Nif == d.valores.NifCalculoDeclarante) || quien == u"D") && completo(r1))
+    if (((d.valores.SexoCalculoDeclarante == u"M" && r1.Nif == d.valores.NifCalculoDeclarante) ||
+         quien == calc::Persona::Declarante) &&
+        completo(r1))
         madre = &r1;
-    if (((d.valores.SexoCalculoConyuge == u"M" && r2.Nif == d.valores.NifCalculoConyuge) || quien == u"C") && completo(r2))
+    if (((d.valores.SexoCalculoConyuge == u"M" && r2.Nif == d.valores.NifCalculoConyuge) ||
+         quien == calc::Persona::Conyuge) &&
+        completo(r2))
         madre = &r2;
     if (!madre) return;
     d.mesesActividad.fill(Moneda());

@@ -207,7 +207,7 @@ private:
             return;
         }
         d_.comunidad = texto(slot::Contribuyentes, "ComunidadAutonoma").trimmed().left(2).toInt();
-        d_.letraTributacion = texto(slot::Contribuyentes, "TributacionIRPF").left(1);
+        d_.tributacion = calc::ModalidadDeTributacion(texto(slot::Contribuyentes, "TributacionIRPF"));
         const QString nifContribuyente = texto(slot::Contribuyentes, "Nif");
         const QString estadoCivil = texto(slot::Contribuyentes, "EstadoCivil");
         db::Recordset& conyuge = tabla(slot::ConyugeMiembros);

@@ -140,7 +140,7 @@ struct Documento {
 
     int tipoTributacion = 1;       // 2 the joint return
     int comunidad = 0;             // ComunidadAutonoma
-    QString letraTributacion;      // first letter of TributacionIRPF: "C" joint, "I" individual
+    calc::Modalidad tributacion = calc::Modalidad::SinDefinir;  // TributacionIRPF
     QString nifTitular;            // the filer's NIF
     QString nifPareja;             // the partner's NIF
     bool conyugeParticipa = false;

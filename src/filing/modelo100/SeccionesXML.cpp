@@ -324,7 +324,7 @@ private:
             if (p.pagina == j) return actividad(p, l);
         for (const PaginaAutonomica& p : kAutonomicas) {
             if (p.pagina == j) {
-                const bool propia = d_.letraTributacion == u"C" && d_.comunidad == p.comunidad;
+                const bool propia = d_.tributacion == calc::Modalidad::Conjunta && d_.comunidad == p.comunidad;
                 return deduccionAutonomica(j, s, QString::fromLatin1(p.plantilla), propia || p.escrita(b_.casillas),
                                            QStringLiteral("DeduccionAutonomica"), 2);
             }

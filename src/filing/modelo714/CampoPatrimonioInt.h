@@ -79,7 +79,7 @@ private:
     // Column 6 of person row `slot` (nothing read when it has no rows).
     bool leerPersona(int slot, QString& valor, bool sinNulo = false) const;
     bool buscar(const QVariantList& claves);
-    QString etiquetaTitular(QString valor);
+    QString etiquetaTitular(const QString& valor);
     QString textoImporte(Moneda importe) const;
     bool esNumerica() const;
 

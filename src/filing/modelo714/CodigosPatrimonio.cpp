@@ -136,20 +136,20 @@ void CampoPatrimonio::textoIdentificacion() {
     if (v != u",") colocar(v);
 }
 
-QString CampoPatrimonio::etiquetaTitular(QString valor) {
+QString CampoPatrimonio::etiquetaTitular(const QString& valor) {
     auxiliar_.clear();
-    if (valor.size() > 1) valor = valor.left(1);
     // The filer of an individual return is its declarant.
-    if (!f_.titular.conjunta()) valor = QStringLiteral("D");
-    if (valor == u"D") {
+    const calc::PersonaFila titular =
+        f_.titular.conjunta() ? calc::PersonaFila::deTexto(valor) : calc::PersonaFila::declarante();
+    if (titular == calc::Persona::Declarante) {
         auxiliar_ = QStringLiteral("2");
         return QStringLiteral("DECLARANTE");
     }
-    if (valor == u"C") {
+    if (titular == calc::Persona::Conyuge) {
         auxiliar_ = QStringLiteral("3");
         return QStringLiteral("CONYUGE");
     }
-    auxiliar_ = QString::number(EnteroDe(valor) + 3);
+    auxiliar_ = QString::number(EnteroDe(titular.letra()) + 3);
     return QStringLiteral("HIJO ");
 }
 
@@ -391,13 +391,14 @@ void CampoPatrimonio::datosPersona() {
         if (!hallado) return ponerCasilla(l.Casilla, Moneda());
         v = texto(l.Campo);
     } else if (tipo == u"3" || tipo == u"11") {
-        QString s = texto(l.Campo);
-        if (f_.personas.pareja == 0 && s == u".") s = QStringLiteral("D");
-        s = primeraLetra(s);
+        // Nobody's row is the declarant's when there is no partner.
+        const QString s = texto(l.Campo);
+        const calc::PersonaFila titular = f_.personas.pareja == 0 && s == u"." ? calc::PersonaFila::declarante()
+                                                                               : calc::PersonaFila::deTexto(s);
         const qint64 convivencia = EnteroDe(texto(QStringLiteral("Convivencia")));
         v = QStringLiteral("A");
-        if (s == u"D" || s == u"C") {
-            const bool propio = (s == u"D") != conyuge;  // the filer's own child
+        if (titular == calc::Persona::Declarante || titular == calc::Persona::Conyuge) {
+            const bool propio = (titular == calc::Persona::Declarante) != conyuge;  // the filer's own child
             v = propio ? QStringLiteral("B") : QStringLiteral("C");
             if (convivencia > 1) v = propio ? QStringLiteral("D") : QStringLiteral("E");
         }
@@ -421,8 +422,9 @@ void CampoPatrimonio::datosPersona() {
     } else if (tipo == u"8") {
         const QString s = primeraLetra(texto(l.Campo));
         auxiliar_ = s;
-        if (s == u"D") v = conyuge ? QStringLiteral("C") : QStringLiteral("D");
-        else if (s == u"C") v = conyuge ? QStringLiteral("D") : QStringLiteral("C");
+        const calc::PersonaFila titular = calc::PersonaFila::deLetra(s);
+        if (titular == calc::Persona::Declarante) v = conyuge ? QStringLiteral("C") : QStringLiteral("D");
+        else if (titular == calc::Persona::Conyuge) v = conyuge ? QStringLiteral("D") : QStringLiteral("C");
     } else if (tipo == u"9") {
         v = nombreCompleto().leftJustified(15, u' ', true);
     } else if (tipo == u"10") {

@@ -491,8 +491,8 @@ double ParteTitularPatrimonio(const calc::TitularDeclaracion& titular, const QSt
     // A second holder who is the first again is none: the row is the first's.
     if (calc::MismoTitular(h.left(1), h.mid(1, 1))) h[1] = u'.';
     if (h.left(2) == u"..") {
-        if (pareja == 0 && letra == u'D') return 1;
-        if (pareja == 1 && (letra == u'D' || letra == u'C')) return 0.5;
+        if (pareja == 0 && titular == calc::Persona::Declarante) return 1;
+        if (pareja == 1 && (titular == calc::Persona::Declarante || titular == calc::Persona::Conyuge)) return 0.5;
         return 0;
     }
     if (!h.left(7).contains(letra)) return 0;
@@ -503,10 +503,15 @@ double ParteTitularPatrimonio(const calc::TitularDeclaracion& titular, const QSt
 bool SegundaMitadPatrimonio(const calc::TitularDeclaracion& titular, const QString& titulares) {
     QString h = titulares.leftJustified(2, u'.');
     if (h.left(2) == u"..") h = QStringLiteral("DC");
-    const auto orden = [](QChar c) { return c == u'D' ? 0 : c == u'C' ? 1 : 2 + c.digitValue(); };
-    const QChar letra = calc::LetraTitular(titular).at(0);
-    const QChar otra = h.at(0) == letra ? h.at(1) : h.at(0);
-    return orden(otra) < orden(letra);
+    // The declarant first, the spouse, then the members by their digits ("."
+    // or a mark nobody knows beside the spouse).
+    const auto orden = [](const calc::PersonaFila& p) {
+        return p == calc::Persona::Declarante ? 0 : p == calc::Persona::Conyuge ? 1 : 2 + p.digito();
+    };
+    const calc::PersonaFila propia = calc::PersonaFila::de(titular);
+    const calc::PersonaFila primera = calc::PersonaFila::deLetra(h.left(1));
+    const calc::PersonaFila otra = primera == propia ? calc::PersonaFila::deLetra(h.mid(1, 1)) : primera;
+    return orden(otra) < orden(propia);
 }
 
 Moneda ValorUsufructo(Moneda v, QChar titula, int anoNacimiento) {

@@ -108,8 +108,11 @@ bool ModeloAdmitido(const QString& modelo) {
 
 bool TipoAdmitido(const QString& modelo, const QString& tipo) {
     if (tipo.size() != 1) return false;
+    if (modelo == QLatin1String("102")) {
+        const calc::PersonaFila p = calc::PersonaFila::deLetra(tipo);
+        return p == calc::Persona::Declarante || p == calc::Persona::Conyuge || p.digito() >= 1;
+    }
     const QChar t = tipo.at(0);
-    if (modelo == QLatin1String("102")) return t == u'D' || t == u'C' || (t >= u'1' && t <= u'9');
     return t >= u'1' && t <= u'4';
 }
 
@@ -121,7 +124,7 @@ bool CargarPersonas(const calc::BasesCalculo& bases, Impreso& im) {
         existe = !filas.empty();
         im.personas.contribuyente = existe ? filas.front() : db::FilaLeida();
         im.personas.titular.clear();
-        if (!existe || !im.tipoEsTitular() || im.tipo == QLatin1String("D")) return;
+        if (!existe || !im.tipoEsTitular() || im.titular() == calc::Persona::Declarante) return;
         const auto miembros = db::leerFilas(
             *bases.aplicacion,
             QStringLiteral("SELECT \"Nif\", \"Apellido1\", \"Apellido2\", \"Nombre\", \"ImprimeRenta\", \"Parentesco\" "
@@ -129,7 +132,7 @@ bool CargarPersonas(const calc::BasesCalculo& bases, Impreso& im) {
             {im.codigo});
         for (const db::FilaLeida& m : miembros) {
             const QString parentesco = TextoColumna(m, QStringLiteral("Parentesco"));
-            const bool esTitular = im.tipo == QLatin1String("C")
+            const bool esTitular = im.titular() == calc::Persona::Conyuge
                                        ? parentesco.startsWith(u'C')
                                        : parentesco.startsWith(u'H') &&
                                              TextoColumna(m, QStringLiteral("ImprimeRenta")).left(1) == im.tipo.right(1);

@@ -98,9 +98,10 @@ int AjustarDesplazamiento(int valor, const PasosDesplazamiento& pasos, int fondo
 }
 
 QString TituloHoja(const QString& titulo, const QString& tipo, int hoja) {
-    const QString titular = tipo == QLatin1String("D")   ? QStringLiteral("Declarante")
-                            : tipo == QLatin1String("C") ? QStringLiteral("Conyuge")
-                                                         : QStringLiteral("Hijo ") + tipo;
+    const calc::PersonaFila persona = calc::PersonaFila::deLetra(tipo);
+    const QString titular = persona == calc::Persona::Declarante ? QStringLiteral("Declarante")
+                            : persona == calc::Persona::Conyuge  ? QStringLiteral("Conyuge")
+                                                                 : QStringLiteral("Hijo ") + tipo;
     return titulo + QStringLiteral(" - U.Familiar ") + titular + QStringLiteral(", hoja ") + QString::number(hoja);
 }
 

@@ -190,7 +190,7 @@ QString ValorDatosPersonaImpreso(const Impreso& im, int numCar, const QString& e
 QString DatosTitularImpreso(const Impreso& im, int numCar, const QString& expresion) {
     const QString declarante = ValorDatosPersonaImpreso(im, numCar, expresion);
     const int cual = static_cast<int>(kExpresionesTitular.indexOf(expresion));
-    if (!im.tipoEsTitular() || im.tipo == QLatin1String("D") || cual < 0 || im.personas.titular.empty())
+    if (!im.tipoEsTitular() || im.titular() == calc::Persona::Declarante || cual < 0 || im.personas.titular.empty())
         return declarante;
     const db::FilaLeida& fila = im.personas.titular.back();
     if (cual < 4) return TextoColumna(fila, expresion);

@@ -39,24 +39,23 @@ void poner(Impreso& im, int indice, const QString& texto) {
 }
 
 // The stored return the form takes its amount from: the joint one, or with
-// individual taxation the one of the form's holder (declarant "D", spouse
-// "C", a member's digit); nothing when no taxation is chosen.
-std::optional<calc::TitularDeclaracion> personaDeclaracion(const QString& tributacion, const QString& titular) {
+// individual taxation the one of the form's holder (declarant, spouse, a
+// member by digit from 1); nothing when no taxation is chosen.
+std::optional<calc::TitularDeclaracion> personaDeclaracion(calc::Modalidad tributacion, const calc::PersonaFila& titular) {
     // Built in place: a copy of the joint holder puzzles GCC's uninitialised-use warning.
     const std::optional<calc::TitularDeclaracion> conjunta(std::in_place);
-    if (tributacion.startsWith(u'C')) return conjunta;
-    if (!tributacion.startsWith(u'I')) return std::nullopt;
-    if (titular == QLatin1String("D")) return calc::TitularDeclaracion::declarante();
-    if (titular == QLatin1String("C")) return calc::TitularDeclaracion::conyuge();
-    if (titular.size() == 1 && titular.at(0) >= u'1' && titular.at(0) <= u'9')
-        return calc::TitularDeclaracion::miembro(titular.at(0).digitValue());
+    if (tributacion == calc::Modalidad::Conjunta) return conjunta;
+    if (tributacion != calc::Modalidad::Individual) return std::nullopt;
+    if (titular == calc::Persona::Declarante) return calc::TitularDeclaracion::declarante();
+    if (titular == calc::Persona::Conyuge) return calc::TitularDeclaracion::conyuge();
+    if (titular.digito() >= 1) return calc::TitularDeclaracion::miembro(titular.digito());
     return conjunta;
 }
 
 void datosConyuge(Impreso& im, const std::vector<db::FilaLeida>& miembros, bool conjunta) {
     const db::FilaLeida& yo = im.personas.contribuyente;
     const bool segunda = conCuenta(yo, QStringLiteral("2"));
-    const bool formularioConyuge = !conjunta && im.tipo == QLatin1String("C");
+    const bool formularioConyuge = !conjunta && im.titular() == calc::Persona::Conyuge;
     for (const db::FilaLeida& m : miembros) {
         if (!TextoColumna(m, QStringLiteral("Parentesco")).startsWith(u'C')) continue;
         if (formularioConyuge) {
@@ -99,14 +98,16 @@ void ICargarValImportar(const calc::BasesCalculo& bases, Impreso& im) {
         avisar(QStringLiteral("No existen datos para realizar la importación"), QStringLiteral("Importación"));
         return;
     }
-    const QString tributacion = TextoColumna(im.personas.contribuyente, QStringLiteral("TributacionIRPF"));
-    const std::optional<calc::TitularDeclaracion> persona = personaDeclaracion(tributacion, im.tipo);
+    const calc::Modalidad tributacion =
+        calc::ModalidadDeTributacion(TextoColumna(im.personas.contribuyente, QStringLiteral("TributacionIRPF")));
+    const calc::PersonaFila titular = im.titular();
+    const std::optional<calc::TitularDeclaracion> persona = personaDeclaracion(tributacion, titular);
     if (!persona) {
         avisar(kSinImportes, QStringLiteral("Información"));
         return;
     }
-    const bool conjunta = tributacion.startsWith(u'C');
-    if (conjunta || im.tipo == QLatin1String("D") || im.tipo == QLatin1String("C")) {
+    const bool conjunta = tributacion == calc::Modalidad::Conjunta;
+    if (conjunta || titular == calc::Persona::Declarante || titular == calc::Persona::Conyuge) {
         std::vector<db::FilaLeida> miembros;
         if (!conReintento(kRutinasImpreso, kTitulo, QStringLiteral("MiembrosUF"), [&] {
                 miembros = db::leerFilas(*bases.aplicacion,

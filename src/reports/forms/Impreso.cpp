@@ -81,6 +81,10 @@ const CasillaImpreso* HojaImpreso::porIndice(int indice) const {
     return const_cast<HojaImpreso*>(this)->porIndice(indice);
 }
 
+calc::PersonaFila Impreso::titular() const {
+    return tipoEsTitular() ? calc::PersonaFila::deLetra(tipo) : calc::PersonaFila();
+}
+
 HojaImpreso* Impreso::hoja(int n) {
     return n >= 1 && n <= numeroHojas() ? &hojas[static_cast<std::size_t>(n - 1)] : nullptr;
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/Persona.h"
 #include "db/FilaLeida.h"
 
 #include <QDate>
@@ -111,6 +112,9 @@ struct Impreso {
     QString claveContribuyente() const { return letraClave + codigo; }     // "E" + code
     // The holder kind of model 102: its type names a person, not a quarter.
     bool tipoEsTitular() const { return modelo == QLatin1String("102"); }
+    // The holder the type names on model 102 (the declarant "D", the spouse
+    // "C", a member's digit); nobody on the others.
+    calc::PersonaFila titular() const;
     int numeroHojas() const { return static_cast<int>(hojas.size()); }
 
     // Sheet `n` (1-based); nullptr when the form has no such sheet.

@@ -79,3 +79,43 @@ TEST(Persona, PersonaDeFilaGuardaSuLetra) {
     EXPECT_EQ(PersonaFila::de(TitularDeclaracion()), PersonaFila());
     EXPECT_EQ(PersonaFila::de(Persona::Conyuge), Persona::Conyuge);
 }
+
+// The texts the holder columns store ("D-Declarante", "C-Cónyuge", a member's
+// digit, "." for nobody) name their person by the first letter alone, read as
+// an exact letter: a leading blank or a lower-case letter is nobody known.
+TEST(Persona, TextoDeColumnaTitularEnPersona) {
+    const struct {
+        const char* texto;
+        std::optional<Persona> persona;
+        int digito;
+    } casos[] = {
+        {"D-Declarante", Persona::Declarante, -1}, {"D", Persona::Declarante, -1},
+        {"C-Cónyuge", Persona::Conyuge, -1},       {"3-Hijo", Persona::Miembro, 3},
+        {".", std::nullopt, -1},                   {"", std::nullopt, -1},
+        {" D", std::nullopt, -1},                  {"d-declarante", std::nullopt, -1},
+        {"X-Otro", std::nullopt, -1},
+    };
+    for (const auto& k : casos) {
+        const PersonaFila p = PersonaFila::deTexto(QString::fromUtf8(k.texto));
+        EXPECT_EQ(p.persona(), k.persona) << k.texto;
+        EXPECT_EQ(p.digito(), k.digito) << k.texto;
+    }
+}
+
+// The stored taxation ("C-Conjunta", "Conjunta", "I-Individual") by its first
+// letter, untrimmed: blank or a leading blank is none chosen yet, any other
+// letter (a lower-case one too) none of the two.
+TEST(Persona, TributacionGuardadaEnModalidad) {
+    const struct {
+        const char* texto;
+        Modalidad modalidad;
+    } casos[] = {
+        {"C-Conjunta", Modalidad::Conjunta},     {"Conjunta", Modalidad::Conjunta},
+        {"I-Individual", Modalidad::Individual}, {"I", Modalidad::Individual},
+        {"", Modalidad::SinDefinir},             {" ", Modalidad::SinDefinir},
+        {".", Modalidad::Otra},                  {"c-conjunta", Modalidad::Otra},
+        {" C", Modalidad::SinDefinir},           {"X", Modalidad::Otra},
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(ModalidadDeTributacion(QString::fromLatin1(k.texto)), k.modalidad) << k.texto;
+}
