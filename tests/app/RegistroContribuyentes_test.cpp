@@ -15,7 +15,10 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 using namespace vex;
 using prueba::importe;
@@ -50,6 +53,36 @@ QString tributacionGuardada(const QString& datos, const char* codigo) {
     return general
         .valorEscalar(q("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\" WHERE \"Codigo\" = ?"), {q(codigo)})
         .toString();
+}
+
+// A path another user must reach, and how (the modes of access()).
+struct AccesoUsuario {
+    QString ruta;
+    int modo;
+    const char* para;  // what it is for, in the skip's reason
+};
+
+// Why the user `uid` cannot reach one of `accesos` ("" when it reaches them
+// all), tried in a child that becomes that user.
+QString usuarioNoAlcanza(uid_t uid, gid_t gid, const std::vector<AccesoUsuario>& accesos) {
+    std::vector<QByteArray> rutas;
+    for (const AccesoUsuario& a : accesos) rutas.push_back(QFile::encodeName(a.ruta));
+    const pid_t hijo = ::fork();
+    if (hijo < 0) return q("no se ha podido comprobar a qué llega (fork)");
+    if (hijo == 0) {
+        // Only calls a forked child of a threaded program may make.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(255);
+        for (std::size_t i = 0; i < rutas.size(); ++i)
+            if (::access(rutas[i].constData(), accesos[i].modo) != 0) ::_exit(static_cast<int>(i + 1));
+        ::_exit(0);
+    }
+    int estado = 0;
+    if (::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado)) return q("no ha terminado la comprobación de a qué llega");
+    const int r = WEXITSTATUS(estado);
+    if (r == 0) return {};
+    if (r == 255) return q("no se puede pasar a ese usuario");
+    const AccesoUsuario& a = accesos[static_cast<std::size_t>(r - 1)];
+    return q("no llega a %1 para %2").arg(a.ruta, QString::fromUtf8(a.para));
 }
 
 }  // namespace
@@ -171,6 +204,23 @@ TEST(RegistroContribuyentes, CarpetaDeSoloLecturaSeCalcula) {
     for (const char* f : {"GEN25.MDB", "VEX25.MDB"})
         ASSERT_EQ(::chmod(QFile::encodeName(carpeta + q(f)).constData(), 0444), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 0555), 0);
+    if (nadie) {
+        // The build or the scratch folder may lie where nobody cannot go:
+        // then the test cannot be run as it, which is no fault of the program.
+        const QString motivo = usuarioNoAlcanza(
+            nadie->pw_uid, nadie->pw_gid,
+            {{vexcli, X_OK, "ejecutar vexcli"},
+             {qEnvironmentVariable("VEX_PROGRAMA"), R_OK | X_OK, "leer la carpeta del programa"},
+             {carpeta, R_OK | X_OK, "leer la carpeta de datos"},
+             {carpeta + q("GEN25.MDB"), R_OK, "leer los datos"},
+             {carpeta + q("VEX25.MDB"), R_OK, "leer los datos"},
+             {entorno.value(q("VEX_CONFIG")), W_OK | X_OK, "escribir su configuración"},
+             {entorno.value(q("VEX_TEMP")), W_OK | X_OK, "escribir sus temporales"}});
+        if (!motivo.isEmpty()) {
+            ::chmod(QFile::encodeName(carpeta).constData(), 0700);
+            GTEST_SKIP() << "El usuario nobody " << motivo.toStdString() << ".";
+        }
+    }
 
     QProcess p;
     p.setProcessEnvironment(entorno);
@@ -178,14 +228,21 @@ TEST(RegistroContribuyentes, CarpetaDeSoloLecturaSeCalcula) {
         const uid_t uid = nadie->pw_uid;
         const gid_t gid = nadie->pw_gid;
         p.setChildProcessModifier([uid, gid] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(77);
+            if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) return;
+            const char motivo[] = "no se ha podido pasar al usuario nobody\n";
+            [[maybe_unused]] const ssize_t escrito = ::write(STDERR_FILENO, motivo, sizeof motivo - 1);
+            ::_exit(77);
         });
     }
     p.start(vexcli, {q("calcular"), carpeta, q("L1")});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    const bool terminado = p.waitForFinished(60000);
     ::chmod(QFile::encodeName(carpeta).constData(), 0700);
+    ASSERT_TRUE(terminado) << "vexcli no ha terminado: error " << p.error() << " de QProcess, "
+                           << p.errorString().toStdString();
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "error " << p.error() << " de QProcess, "
+                                                    << p.errorString().toStdString();
     EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
     EXPECT_TRUE(out.contains(q("L1\t"))) << out.toStdString();
     EXPECT_TRUE(err.contains(q("L1: ATENCIÓN - La tributación individual no se ha guardado")) &&
