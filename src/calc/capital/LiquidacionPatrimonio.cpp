@@ -16,7 +16,7 @@ Moneda menor(Moneda a, Moneda b) { return b < a ? b : a; }
 // The bracket of `importe`: the first row, from the highest bracket down,
 // whose base is not above it. Every written row is searched, down to the row
 // of base 0: the scale of Cataluña has nine.
-const TramoPatrimonio& tramoPatrimonio(const Escalas& escalas, double importe, int comunidad) {
+const TramoPatrimonio& tramoPatrimonio(const Escalas& escalas, double importe, Comunidad comunidad) {
     const auto& t = escalas.EscalaPatrimonio;
     for (int fila = 1; fila < t.tamano(); ++fila) {
         if (!(t[fila].Base > importe)) return t[fila];
@@ -24,13 +24,13 @@ const TramoPatrimonio& tramoPatrimonio(const Escalas& escalas, double importe, i
     }
     throw ErrorCalculo(QStringLiteral("La escala del Impuesto sobre el Patrimonio de la comunidad %1 no tiene tramo "
                                       "para la base %2.")
-                           .arg(comunidad)
+                           .arg(NumeroComunidad(comunidad))
                            .arg(importe, 0, 'f', 2));
 }
 
 class Liquidacion714 {
 public:
-    Liquidacion714(EstadoCalculo& e, int slot, const QString& modo, Modalidad modalidad, int comunidad)
+    Liquidacion714(EstadoCalculo& e, int slot, const QString& modo, Modalidad modalidad, Comunidad comunidad)
         : e_(e), t_(e.Casillas), im_(e.Constantes.importes->patrimonio), slot_(slot), modo_(modo),
           conjunta_(modalidad == Modalidad::Conjunta), comunidad_(comunidad) {}
 
@@ -84,7 +84,7 @@ private:
 
     void cuotaIntegra() {
         Escalas escalas;
-        CargarEscalas(escalas, e_.Contexto.ComunidadCalculo, Moneda(comunidad_));
+        CargarEscalas(escalas, e_.Contexto.ComunidadCalculo, comunidad_);
         Moneda cuota;
         if (!(c(1616) > 0)) {
             tramo(escalas, base_);
@@ -222,12 +222,12 @@ private:
         if (c(570) + c(571) + c(1905) > 0 && c(220) > 0) {
             const Moneda cuota = c(572);
             auto parte = [&](int casilla) { c(casilla) = Redondear2(cuota * (c(casilla) / c(220))); };
-            if (comunidad_ == 9) {
+            if (comunidad_ == Comunidad::Cataluna) {
                 parte(571);
                 c(627) = menor(Redondear2(c(571) * im_.protegidoCataluna), Redondear2(cuota * im_.protegidoCataluna));
                 parte(570);
                 c(627) += menor(Redondear2(c(570) * im_.forestalCataluna), Redondear2(cuota * im_.forestalCataluna));
-            } else if (comunidad_ == 11) {
+            } else if (comunidad_ == Comunidad::Galicia) {
                 parte(570);
                 c(1904) += menor(menor(Redondear2(c(570) * im_.empresasGalicia), Redondear2(cuota * im_.empresasGalicia)),
                                  im_.empresasGaliciaMaxima);
@@ -241,18 +241,18 @@ private:
         const Moneda cuota = c(572);
         const Moneda gf = c(429);
         switch (comunidad_) {
-        case 1:
-        case 12:
+        case Comunidad::Andalucia:
+        case Comunidad::Madrid:
             if (!(gf > 0)) c(1905) = cuota;
             else if (!(cuota < gf)) c(1905) = cuota - gf;
             break;
-        case 6:
+        case Comunidad::Cantabria:
             // A base equal to or below the amount keeps the whole bonus.
             if (!(c(222) > im_.baseBonificadaCantabria)) c(1905) = cuota;
             else if (gf > 0 && !(cuota < gf)) c(1905) = cuota - gf;
             break;
-        case 10: c(1905) = cuota; break;
-        case 11:
+        case Comunidad::Extremadura: c(1905) = cuota; break;
+        case Comunidad::Galicia:
             // Half the quota, less the solidarity tax of the year, never below 0.
             c(1905) += noNegativo(Redondear2(cuota * im_.cuotaGalicia) - (gf > 0 ? gf : Moneda()));
             break;
@@ -274,14 +274,14 @@ private:
     const int slot_;
     const QString modo_;
     const bool conjunta_;
-    const int comunidad_;
+    const Comunidad comunidad_;
     Moneda base_;  // the working base: box 222, or 0 when the net assets are negative
 };
 
 }  // namespace
 
 void LiquidacionPatrimonio(EstadoCalculo& e, int slot, int forzarDeclarante, int forzarConyuge, const QString& modo,
-                           Modalidad modalidad, int comunidad) {
+                           Modalidad modalidad, Comunidad comunidad) {
     Liquidacion714(e, slot, modo, modalidad, comunidad).calcular(forzarDeclarante, forzarConyuge);
 }
 

@@ -19,6 +19,6 @@ namespace vex::calc {
 // `comunidad`: the community whose wealth scale and bonuses apply.
 // Reads no database; a failure stops the code's calculation (ErrorCalculo).
 void LiquidacionPatrimonio(EstadoCalculo& e, int slot, int forzarDeclarante, int forzarConyuge, const QString& modo,
-                           Modalidad modalidad, int comunidad);
+                           Modalidad modalidad, Comunidad comunidad);
 
 }  // namespace vex::calc

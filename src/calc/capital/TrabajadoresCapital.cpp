@@ -52,7 +52,7 @@ public:
 
     void LiquidacionPatrimonio(ContextoCalculo& ctx, int& slot, int forzarPatrimonioDeclarante,
                                int imprimePatrimonioConyuge, Moneda /*cuotaIntegra*/, QString& bandera,
-                               Modalidad modalidad, int& comunidad) override {
+                               Modalidad modalidad, Comunidad& comunidad) override {
         calc::LiquidacionPatrimonio(ctx.estado, slot, forzarPatrimonioDeclarante, imprimePatrimonioConyuge, bandera,
                                     modalidad, comunidad);
     }

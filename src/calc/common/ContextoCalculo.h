@@ -44,7 +44,7 @@ public:
     virtual void CalculoPContribuyentes(ContextoCalculo&, Modalidad& /*modalidad*/, Persona /*persona*/,
                                         int /*anoNacimiento*/, int /*discapacidad*/,
                                         const QString& /*ayudaTercerasPersonas*/, const QString& /*marcaCumpleanos*/,
-                                        int /*comunidad*/, const QString& /*normativa*/,
+                                        Comunidad /*comunidad*/, const QString& /*normativa*/,
                                         const QString& /*caracterPatrimonio*/, const QString& /*minusvaliaPsiquica*/) {}
     virtual void CalculoMiembrosUnidadFamiliar(ContextoCalculo&, const Fila&, int /*edad*/, const QString& /*titular*/,
                                                int /*digitoMiembro*/, int /*slot*/, EstadoCivil /*estadoCivil*/,
@@ -96,7 +96,7 @@ public:
     virtual void CalculoOtrosDatosPatrimonio(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/) {}
     virtual void LiquidacionPatrimonio(ContextoCalculo&, int& /*slot*/, int /*forzarPatrimonioDeclarante*/,
                                        int /*imprimePatrimonioConyuge*/, Moneda /*cuotaIntegra*/,
-                                       QString& /*bandera*/, Modalidad /*modalidad*/, int& /*comunidad*/) {}
+                                       QString& /*bandera*/, Modalidad /*modalidad*/, Comunidad& /*comunidad*/) {}
     // A row of an entity under income attribution (kind "M", "I", "G", "A",
     // "B", "DN" or "DS"): the entity is registered in the return of
     // `slotDeclaracion` and the row's `importes` posted to the return's entity
@@ -115,16 +115,16 @@ public:
     virtual ~TrabajadoresAutonomicos() = default;
     // One row of the community's Autonomicas table, for every slot it shares in.
     virtual void RepartirDeduccionesAutonomicas(ContextoCalculo&, const Fila&, Modalidad /*modalidad*/) {}
-    virtual void AjustesComunidad(ContextoCalculo&, int& /*slot*/, int /*comunidad*/, Modalidad /*modalidad*/) {}
-    virtual void CalcularAutonomiasPrevio(ContextoCalculo&, int /*slot*/, int /*comunidad*/,
+    virtual void AjustesComunidad(ContextoCalculo&, int& /*slot*/, Comunidad /*comunidad*/, Modalidad /*modalidad*/) {}
+    virtual void CalcularAutonomiasPrevio(ContextoCalculo&, int /*slot*/, Comunidad /*comunidad*/,
                                           Modalidad /*modalidad*/) {}
-    virtual void CalcularAutonomiaAndalucia(ContextoCalculo&, int /*slot*/, int /*comunidad*/, int /*estado*/,
+    virtual void CalcularAutonomiaAndalucia(ContextoCalculo&, int /*slot*/, Comunidad /*comunidad*/, int /*estado*/,
                                             Modalidad /*modalidad*/) {}
-    virtual void CalcularAutonomiaIllesBalears(ContextoCalculo&, int /*slot*/, int /*comunidad*/, int /*estado*/,
+    virtual void CalcularAutonomiaIllesBalears(ContextoCalculo&, int /*slot*/, Comunidad /*comunidad*/, int /*estado*/,
                                                Modalidad /*modalidad*/) {}
-    virtual void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo&, int /*slot*/, int /*comunidad*/,
+    virtual void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo&, int /*slot*/, Comunidad /*comunidad*/,
                                                          Modalidad /*modalidad*/) {}
-    virtual void CalcularAutonomiasGeneral(ContextoCalculo&, int /*slot*/, int /*comunidad*/, int /*estado*/,
+    virtual void CalcularAutonomiasGeneral(ContextoCalculo&, int /*slot*/, Comunidad /*comunidad*/, int /*estado*/,
                                            Modalidad /*modalidad*/) {}
 };
 

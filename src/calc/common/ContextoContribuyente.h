@@ -4,6 +4,7 @@
 // calculated code (ResultadoCodigo), for the presentation files.
 #pragma once
 
+#include "calc/common/Comunidad.h"
 #include "datamodel/EstadoCivil.h"
 
 #include <QString>
@@ -11,7 +12,7 @@
 namespace vex::calc {
 
 struct ContextoContribuyente {
-    int ComunidadCalculo = 0;               // CodigoComunidad
+    Comunidad ComunidadCalculo = Comunidad::Ninguna;  // CodigoComunidad
     bool ConyugeVivo = false;                   // a living spouse takes part
     bool ConyugeInformado = false;              // a spouse row takes part
     QString NifDeclaranteCalculo;           // NifDeclarante
@@ -45,7 +46,7 @@ struct ContextoContribuyente {
     bool CompensacionConyugesCalculo = false;   // HayCompensacionConyuges
     int DiasPeriodo = 0;                    // DiasPeriodoImpositivo
     int PeriodoBaleares = 0;                // PeriodoCortoBaleares
-    int ComunidadConyuge = 0;
+    Comunidad ComunidadConyuge = Comunidad::Ninguna;
     bool PartoMultiple = false;                 // PartoMultipleEjercicio
     QString FechaUltimoHijo;
     int HayMenorEdad = 0;

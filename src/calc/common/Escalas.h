@@ -5,6 +5,7 @@
 // earlier load left, which no lookup of an amount of 0 or more ever reaches.
 #pragma once
 
+#include "calc/common/Comunidad.h"
 #include "calc/common/Tablas.h"
 #include "base/Moneda.h"
 
@@ -36,9 +37,9 @@ struct Escalas {
     Lista<TramoPatrimonio, 10> EscalaPatrimonio;  // rows 1..9
 };
 
-// Loads the three scales: the regional one of `comunidad` (1..20) and the
-// wealth scale of `comunidadPatrimonio` (box 655 when above 0, else box 409).
-void CargarEscalas(Escalas& escalas, int comunidad, Moneda comunidadPatrimonio);
+// Loads the three scales: the regional one of `comunidad` and the wealth
+// scale of `comunidadPatrimonio` (EstadoCalculo::ComunidadPatrimonio).
+void CargarEscalas(Escalas& escalas, Comunidad comunidad, Comunidad comunidadPatrimonio);
 
 // The bracket of the amount in the state scale (clase "E") or the regional
 // one (any other text): the first of rows 1..11 whose base is not above it.

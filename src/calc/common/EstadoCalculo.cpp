@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
@@ -39,6 +40,11 @@ void TablaCasillas::copiar(int origen, int destino, int desde, int hasta) {
 }
 
 EstadoCalculo::EstadoCalculo() { CargarTablasConstantes(Constantes); }
+
+Comunidad EstadoCalculo::ComunidadPatrimonio(int slot) const {
+    const Moneda codigo = Casillas(655, slot) > 0 ? Casillas(655, slot) : Casillas(409, slot);
+    return ComunidadDeNumero(static_cast<int>(std::llround(codigo.d())));
+}
 
 void EstadoCalculo::DimensionarTablasCalculo() {
     Contexto.TributaPatrimonioHogar = false;

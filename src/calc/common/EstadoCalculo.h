@@ -245,8 +245,10 @@ struct TotalPersona {
     Moneda& ObrasResidencialImporte() { return ImporteObrasPersona; }
     Moneda& ObrasResidencialBaseAplicada() { return BaseObrasPersona; }
     Moneda& ObrasResidencialExceso() { return ExcesoObrasPersona; }
-    // BaseDeduccionPersona: Casilla827 for Canarias (05), ImporteAutonomico1 otherwise.
-    Moneda& BaseDeduccionPersona(int comunidad) { return comunidad == 5 ? Casilla827 : ImporteAutonomico1; }
+    // BaseDeduccionPersona: Casilla827 for Canarias, ImporteAutonomico1 otherwise.
+    Moneda& BaseDeduccionPersona(Comunidad comunidad) {
+        return comunidad == Comunidad::Canarias ? Casilla827 : ImporteAutonomico1;
+    }
 };
 
 using TotalesPersonaTabla = Lista<TotalPersona, 5>;
@@ -452,6 +454,10 @@ struct EstadoCalculo {
     // The slot's person (nobody's own for the joint return).
     const TitularDeclaracion& personaSlot(int slot) const { return PersonasDeclaracion[slot]; }
     bool esConjunta(int slot) const { return ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta; }
+    // The community of the slot's wealth-tax scale: box 655 when above 0,
+    // else box 409 (the personal situation leaves 99 in box 655, which is no
+    // community, to ask for the state's rules).
+    Comunidad ComunidadPatrimonio(int slot) const;
 
     // The halves of a row split between two holders: two individual returns
     // with half the row each, or the declarant's and the spouse's detail of a

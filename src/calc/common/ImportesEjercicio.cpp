@@ -4,19 +4,19 @@
 
 namespace vex::calc {
 
-const MinimosPersona& MinimosEjercicio::deComunidad(int comunidad) const {
+const MinimosPersona& MinimosEjercicio::deComunidad(Comunidad comunidad) const {
     for (const MinimosComunidad& m : autonomicos)
         if (m.comunidad == comunidad) return m.importes;
     return estatal;
 }
 
-const MinimoDescendientes& ImportesDescendientes::deComunidad(int comunidad) const {
+const MinimoDescendientes& ImportesDescendientes::deComunidad(Comunidad comunidad) const {
     for (const MinimoDescendientesComunidad& m : autonomicos)
         if (m.comunidad == comunidad) return m.importes;
     return estatal;
 }
 
-const MinimoAscendientes& ImportesAscendientes::deComunidad(int comunidad) const {
+const MinimoAscendientes& ImportesAscendientes::deComunidad(Comunidad comunidad) const {
     for (const MinimoAscendientesComunidad& m : autonomicos)
         if (m.comunidad == comunidad) return m.importes;
     return estatal;
@@ -29,15 +29,15 @@ ImportesEjercicio ImportesDelEjercicio() {
     // and those of the communities that set their own.
     i.minimos.estatal = {5550, 1150, 1150 + 1400, 3000, 9000, 3000};
     i.minimos.autonomicos = {
-        {1, {5790, 1200, 2660, 3130, 9390, 3130}},
+        {Comunidad::Andalucia, {5790, 1200, 2660, 3130, 9390, 3130}},
         // Illes Balears, Decreto Legislativo 1/2014 art. 2: 6105, 1265 from 65
         // and 1540 more from 75; disability 3300, 9900 from 65 and 3300 of
         // assistance for each taxpayer, ascendant or descendant; in every return.
-        {4, {6105, 1265, 1265 + 1540, 3300, 9900, 3300}},
-        {5, {5606, 1162, 2576, 3030, 9090, 3030}},
-        {11, {5789, 1199, 2659, 3129, 9387, 3129}},
-        {12, {5956.65, 1234.26, Moneda(1234.26) + Moneda(1502.58), 3219.81, 9659.44, 3219.81}},
-        {17, {6105, 1265, 1265 + 1540, 3300, 9900, 3300}},
+        {Comunidad::IllesBalears, {6105, 1265, 1265 + 1540, 3300, 9900, 3300}},
+        {Comunidad::Canarias, {5606, 1162, 2576, 3030, 9090, 3030}},
+        {Comunidad::Galicia, {5789, 1199, 2659, 3129, 9387, 3129}},
+        {Comunidad::Madrid, {5956.65, 1234.26, Moneda(1234.26) + Moneda(1502.58), 3219.81, 9659.44, 3219.81}},
+        {Comunidad::Valencia, {6105, 1265, 1265 + 1540, 3300, 9900, 3300}},
     };
 
     // Reduction for joint taxation (art. 84.2, rules 3 and 4).
@@ -361,28 +361,28 @@ ImportesEjercicio ImportesDelEjercicio() {
     // more under 3; and those of the communities that set their own.
     f.descendientes.estatal = {{2400, 2700, 4000, 4500}, 2800};
     f.descendientes.autonomicos = {
-        {1, {{2510, 2820, 4170, 4700}, 2920}},
+        {Comunidad::Andalucia, {{2510, 2820, 4170, 4700}, 2920}},
         // Illes Balears, Decreto Legislativo 1/2014 art. 2 (Ley 11/2023, in
         // force since 26-11-2023): 2970 the second, 4400 the third, 4950 the
         // fourth and later, for every 2024 taxpayer, also one who died in 2024.
-        {4, {{2400, 2970, 4400, 4950}, 2800}},
-        {5, {{2424, 2727, 4040, 4545}, 2828}},
-        {11, {{2503, 2816, 4172, 4694}, 2920}},
-        {12, {{2575.85, 2897.83, 4400, 4950}, 3005.16}},
-        {17, {{2640, 2970, 4400, 4950}, 3080}},
+        {Comunidad::IllesBalears, {{2400, 2970, 4400, 4950}, 2800}},
+        {Comunidad::Canarias, {{2424, 2727, 4040, 4545}, 2828}},
+        {Comunidad::Galicia, {{2503, 2816, 4172, 4694}, 2920}},
+        {Comunidad::Madrid, {{2575.85, 2897.83, 4400, 4950}, 3005.16}},
+        {Comunidad::Valencia, {{2640, 2970, 4400, 4950}, 3080}},
     };
     f.descendientes.fallecido = 2400;
     // Ascendant minimum (art. 59): 1150, and 1400 more over 75.
     f.ascendientes.estatal = {1150, 1150 + 1400, 1150};
     f.ascendientes.autonomicos = {
-        {1, {1200, 2660, 1150}},
+        {Comunidad::Andalucia, {1200, 2660, 1150}},
         // Illes Balears, Decreto Legislativo 1/2014 art. 2: 1265, and 1540
         // more over 75, for every 2024 taxpayer.
-        {4, {1265, 2805, 1150}},
-        {5, {1162, 2576, 1150}},
-        {11, {1199, 2659, 1150}},
-        {12, {1234.26, 2736.84, 1234.26}},
-        {17, {1265, 2805, 1150}},
+        {Comunidad::IllesBalears, {1265, 2805, 1150}},
+        {Comunidad::Canarias, {1162, 2576, 1150}},
+        {Comunidad::Galicia, {1199, 2659, 1150}},
+        {Comunidad::Madrid, {1234.26, 2736.84, 1234.26}},
+        {Comunidad::Valencia, {1265, 2805, 1150}},
     };
     f.discapacidadDescendiente16 = 3300;
     f.discapacidadGraveDescendiente16 = 9900;

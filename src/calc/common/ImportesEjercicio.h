@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/Moneda.h"
+#include "calc/common/Comunidad.h"
 #include "calc/common/EjercicioFiscal.h"
 #include "calc/common/ImportesAutonomicos.h"
 
@@ -27,7 +28,7 @@ struct MinimosPersona {
 };
 
 struct MinimosComunidad {
-    int comunidad = 0;
+    Comunidad comunidad = Comunidad::Ninguna;
     MinimosPersona importes;
 };
 
@@ -36,7 +37,7 @@ struct MinimosEjercicio {
     // The communities with amounts of their own; any other takes the state ones.
     std::vector<MinimosComunidad> autonomicos;
 
-    const MinimosPersona& deComunidad(int comunidad) const;
+    const MinimosPersona& deComunidad(Comunidad comunidad) const;
 };
 
 // Reduction for joint taxation (box 62).
@@ -211,7 +212,7 @@ struct MinimoDescendientes {
 };
 
 struct MinimoDescendientesComunidad {
-    int comunidad = 0;
+    Comunidad comunidad = Comunidad::Ninguna;
     MinimoDescendientes importes;
 };
 
@@ -221,7 +222,7 @@ struct ImportesDescendientes {
     std::vector<MinimoDescendientesComunidad> autonomicos;
     Moneda fallecido;  // a descendant deceased in the year, state and regional, whatever its order
 
-    const MinimoDescendientes& deComunidad(int comunidad) const;
+    const MinimoDescendientes& deComunidad(Comunidad comunidad) const;
 };
 
 // Ascendant minimum (art. 59) of one set of rules.
@@ -232,7 +233,7 @@ struct MinimoAscendientes {
 };
 
 struct MinimoAscendientesComunidad {
-    int comunidad = 0;
+    Comunidad comunidad = Comunidad::Ninguna;
     MinimoAscendientes importes;
 };
 
@@ -240,7 +241,7 @@ struct ImportesAscendientes {
     MinimoAscendientes estatal;
     std::vector<MinimoAscendientesComunidad> autonomicos;
 
-    const MinimoAscendientes& deComunidad(int comunidad) const;
+    const MinimoAscendientes& deComunidad(Comunidad comunidad) const;
 };
 
 // A share of an expense with a highest amount per descendant.

@@ -61,7 +61,7 @@ namespace {
 // The minimum of one descendant in one slot, as its numbered steps.
 class EtapaMinimoDescendiente {
 public:
-    EtapaMinimoDescendiente(EstadoCalculo& estado, const Fila& fila, int s, int edadMiembro, int comunidadSlot,
+    EtapaMinimoDescendiente(EstadoCalculo& estado, const Fila& fila, int s, int edadMiembro, Comunidad comunidadSlot,
                             int discapacidadMiembro, EstadoCivil estadoCivilDeclarante, int modoMiembro)
         : e(estado),
           f(fila),
@@ -96,7 +96,7 @@ public:
         repartoConvivencia();
         sumarMinimos();
         otroProgenitor();
-        if (edad == 0 && comunidad == 8 && !familia::enTutela(f)) nacimientoCastillaLeon();
+        if (edad == 0 && comunidad == Comunidad::CastillaLeon && !familia::enTutela(f)) nacimientoCastillaLeon();
     }
 
 private:
@@ -203,7 +203,7 @@ private:
     const Fila& f;
     const int slot;
     const int edad;
-    const int comunidad;
+    const Comunidad comunidad;
     const int discapacidad;
     const EstadoCivil estadoCivil;
     const int modo;
@@ -218,8 +218,8 @@ private:
 
 }  // namespace
 
-void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, int comunidad, int discapacidad,
-                        EstadoCivil estadoCivil, int modo) {
+void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, Comunidad comunidad,
+                        int discapacidad, EstadoCivil estadoCivil, int modo) {
     EtapaMinimoDescendiente(e, f, slot, edad, comunidad, discapacidad, estadoCivil, modo).calcular();
 }
 

@@ -148,14 +148,14 @@ private:
         if (categoria == 2) t(2049, s) = 1;
         if (categoria == 1 || categoria == 2) t(679, s) = 1;
         t(2050, s) = ascendientes;
-        if (dp.comunidad == 17 && ascendientes == 1) t(1441, s) = 3;
+        if (dp.comunidad == Comunidad::Valencia && ascendientes == 1) t(1441, s) = 3;
     }
 
     // 3. Months of a title that ended or started in the year.
     void mesesDelTitulo() {
         const QDate caducidad = fechaRegistro(c, QStringLiteral("FechaCaducidadFamiliaNumerosa"), tabla);
         if (caducidad.isValid() && caducidad.year() <= EjercicioFiscal) {
-            if (dp.comunidad == 17) t(1441, s) = 4;
+            if (dp.comunidad == Comunidad::Valencia) t(1441, s) = 4;
             t(1380, s) = 1;
             if (caducidad.year() == EjercicioFiscal) {
                 meses = caducidad.month() - 1;
@@ -168,7 +168,8 @@ private:
             t(1906, s) = 1;
             return;
         }
-        if (dp.comunidad == 12 && (inicio.year() == EjercicioFiscal - 1 || inicio.year() == EjercicioFiscal)) {
+        if (dp.comunidad == Comunidad::Madrid &&
+            (inicio.year() == EjercicioFiscal - 1 || inicio.year() == EjercicioFiscal)) {
             t(3215, s) = inicio.year() * 10000 + inicio.month() * 100 + inicio.day();
             const bool dosProgenitores = conyugeVivo &&
                                          (v.modalidad == Modalidad::Conjunta || dp.persona == Persona::Conyuge) &&

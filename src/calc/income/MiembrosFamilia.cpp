@@ -88,7 +88,7 @@ public:
         for (int s = 0; s < NumeroSlots && e_.hayDeclaracion(s); ++s) {
             a_ = Acumuladores{};
             aplica_ = false;
-            if (comunidad_ == 0) t_(137, s) = 1;
+            if (comunidad_ == Comunidad::Ninguna) t_(137, s) = 1;
             const bool conjunta = e_.esConjunta(s);
             if (conjunta) conjuntaSlot(s);
             else individual(s);
@@ -120,7 +120,7 @@ private:
                 if (conyugeVivo_ && !f_.enBlanco(QStringLiteral("NIF")) && rentas_ > 0 && edad_ < 18) guardarNif(t_, f_, s);
             }
             partidas(s, 1);
-            if (comunidad_ == 9) {
+            if (comunidad_ == Comunidad::Cataluna) {
                 aplica_ = titular_.vacia();
                 if (aplica_ && !otros_ && (edad_ < 18 || disc_ == 99)) t_(2797, s) += 1;
             }
@@ -139,12 +139,12 @@ private:
             if (disc_ > 64) {
                 t_(1139, s) += 1;
                 if (descendiente_) t_(1381, s) += 1;
-                if (comunidad_ == 5) a_.canarias = fam_.canarias.discapacidad;
+                if (comunidad_ == Comunidad::Canarias) a_.canarias = fam_.canarias.discapacidad;
             }
             discapacidad(false);
         }
         // A4.
-        if (comunidad_ == 6) PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, 1);
+        if (comunidad_ == Comunidad::Cantabria) PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, 1);
         if (disc_ > 64) t_(181, s) += 1;
         if (disc_ > 64 || edad_ > 74) t_(1125, s) += conv_ > 0 ? 1 : 2;
     }
@@ -163,7 +163,8 @@ private:
             discapacidadIndividual(s, cuota);
 
         // B5.
-        if (comunidad_ == 6 && (persona == Persona::Declarante || persona == Persona::Conyuge) && cuota > 0)
+        if (comunidad_ == Comunidad::Cantabria && (persona == Persona::Declarante || persona == Persona::Conyuge) &&
+            cuota > 0)
             PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, cuota);
     }
 
@@ -182,7 +183,7 @@ private:
 
     // B1. A descendant, by the share the return takes of it.
     void descendienteIndividual(int s, const TitularDeclaracion& persona, double cuota) {
-        if (comunidad_ == 9) {
+        if (comunidad_ == Comunidad::Cataluna) {
             partidas(s, hayConjunta_ ? 1 : 0);
             if (cuota > 0) {
                 aplica_ = true;
@@ -201,7 +202,7 @@ private:
             if (edad_ < 4) t_(1142, s) += 0.5;
             if (recienLlegado()) t_(1789, s) += 1;
         }
-        a_.segundaCuota = comunidad_ == 9 ? Moneda(hayConjunta_ ? 1 : 0) : Moneda(cuota);
+        a_.segundaCuota = comunidad_ == Comunidad::Cataluna ? Moneda(hayConjunta_ ? 1 : 0) : Moneda(cuota);
         if (!(disc_ < 33 && edad_ > 24)) {
             if (rentas_.esCero()) t_(1799, s) = 99999;
             if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
@@ -246,7 +247,8 @@ private:
                 a_.canarias = fam_.canarias.discapacidad;
                 t_(181, s) += 1;
                 t_(1139, s) += 1;
-                if (f_.si(QStringLiteral("PresentaPatrimonio")) && (comunidad_ == 7 || comunidad_ == 10))
+                if (f_.si(QStringLiteral("PresentaPatrimonio")) &&
+                    (comunidad_ == Comunidad::CastillaLaMancha || comunidad_ == Comunidad::Extremadura))
                     t_(1139, s) -= 1;
                 if (descendiente_) {
                     t_(1299, s) += 1;
@@ -254,13 +256,13 @@ private:
                 }
             }
             discapacidad(false);
-            t_(1143, s) += comunidad_ == 1 && conv_ > 0 ? Moneda(0.5) : Moneda(1);
+            t_(1143, s) += comunidad_ == Comunidad::Andalucia && conv_ > 0 ? Moneda(0.5) : Moneda(1);
             if (descendiente_) contarDiscapacidad(s, false);
             a_.cuotaDiscapacidad = 1;
         } else if (cuota == 0.5) {
             a_.cuotaDiscapacidad = 0.5;
             if (disc_ > 64) {
-                if (comunidad_ == 5) a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
+                if (comunidad_ == Comunidad::Canarias) a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
                 t_(181, s) += 0.5;
                 t_(1139, s) += 0.5;
                 if (descendiente_) t_(1381, s) += 0.5;
@@ -279,10 +281,10 @@ private:
         const bool muerto = !f_.enBlanco(QStringLiteral("FechaFallecimiento"));
         a_.estatal = estatal.base;
         a_.regional = regional.base;
-        if (comunidad_ == 12)
+        if (comunidad_ == Comunidad::Madrid)
             t_(3002, s) += conv_ > 0 ? Redondear2(fam_.madrid.ascendiente / static_cast<double>(conv_))
                                      : fam_.madrid.ascendiente;
-        if (comunidad_ == 17) {
+        if (comunidad_ == Comunidad::Valencia) {
             t_(3346, s) += 1;
             t_(3349, s) = conv_ > 1 ? 2 : 1;
         }
@@ -316,26 +318,27 @@ private:
             }
         }
         if (individual && (disc_ > 64 || edad_ > 74)) t_(1125, s) += conv_ > 0 ? 1 : 2;
-        if (comunidad_ == 13 && (edad_ >= 76 || disc_ >= 66)) {
+        if (comunidad_ == Comunidad::Murcia && (edad_ >= 76 || disc_ >= 66)) {
             t_(3201, s) += fam_.murcia.ascendiente;
             t_(3207, s) += 1;
         }
     }
 
     // The disability and assistance minimums of the member, whole or one
-    // spouse's half. In a half an ascendant of 16 takes the state amounts;
-    // one of 04 takes the halves of its community's amounts, which are every
-    // ascendant's (Decreto Legislativo 1/2014 de Illes Balears, art. 2).
+    // spouse's half. In a half an ascendant in La Rioja takes the state
+    // amounts; one in Illes Balears takes the halves of its community's
+    // amounts, which are every ascendant's (Decreto Legislativo 1/2014 de
+    // Illes Balears, art. 2).
     void discapacidad(bool mitad) {
         const MinimosEjercicio& minimos = e_.Constantes.importes->minimos;
         const MinimosPersona& me = minimos.estatal;
-        int comunidad = comunidad_;
-        if (mitad && !descendiente_ && comunidad == 16) comunidad = 0;
+        Comunidad comunidad = comunidad_;
+        if (mitad && !descendiente_ && comunidad == Comunidad::Rioja) comunidad = Comunidad::Ninguna;
         const bool grave = disc_ > 64;
         const bool asistencia = grave || f_.si(QStringLiteral("AyudaTercerasPersonas"));
         a_.discapacidadEstatal = grave ? me.discapacidadGrave : me.discapacidad;
         a_.asistenciaEstatal = asistencia ? me.asistencia : Moneda();
-        if (comunidad == 16) {
+        if (comunidad == Comunidad::Rioja) {
             // A descendant, or a degree of 99, has amounts of its own.
             if (grave)
                 a_.discapacidadRegional = descendiente_ || disc_ == 99 ? fam_.discapacidadGraveDescendiente16
@@ -358,10 +361,11 @@ private:
     void propia(int s) {
         const MinimosEjercicio& minimos = e_.Constantes.importes->minimos;
         const MinimosPersona& me = minimos.estatal;
-        // Community 16 takes the state disability amounts here; 04 its own,
-        // which are every taxpayer's (Decreto Legislativo 1/2014 de Illes
+        // La Rioja takes the state disability amounts here; Illes Balears its
+        // own, which are every taxpayer's (Decreto Legislativo 1/2014 de Illes
         // Balears, art. 2).
-        const MinimosPersona& ma = minimos.deComunidad(comunidad_ == 16 ? 0 : comunidad_);
+        const MinimosPersona& ma =
+            minimos.deComunidad(comunidad_ == Comunidad::Rioja ? Comunidad::Ninguna : comunidad_);
         const Moneda personalEstatal = me.personal;
         const Moneda personalRegional = minimos.deComunidad(comunidad_).personal;
         a_.discapacidadEstatal = a_.asistenciaEstatal = a_.discapacidadRegional = a_.asistenciaRegional = Moneda();
@@ -370,7 +374,7 @@ private:
             a_.asistenciaEstatal = me.asistencia;
             a_.discapacidadRegional = ma.discapacidadGrave;
             a_.asistenciaRegional = ma.asistencia;
-            if (comunidad_ == 1) t_(427, s) += 1;
+            if (comunidad_ == Comunidad::Andalucia) t_(427, s) += 1;
         } else if (disc_ > 32) {
             a_.discapacidadEstatal = me.discapacidad;
             a_.discapacidadRegional = ma.discapacidad;
@@ -396,8 +400,8 @@ private:
                 *m = Redondear2(*m / n);
             if (descendiente_ && conv_ > 1) {
                 t_(1839, s) = 1;
-                if (comunidad_ == 3) t_(1706, s) = 1;
-                if (comunidad_ == 17 && t_(1441, s).esCero()) t_(1441, s) = 1;
+                if (comunidad_ == Comunidad::Asturias) t_(1706, s) = 1;
+                if (comunidad_ == Comunidad::Valencia && t_(1441, s).esCero()) t_(1441, s) = 1;
             }
             a_.modoSolicitante = conv_;
             if (a_.cuotaDiscapacidad == 1) a_.cuotaDiscapacidad = Moneda(1.0 / n);
@@ -406,7 +410,7 @@ private:
         // The joint return never excludes a member.
         if (conjunta || !excluido_) {
             const Moneda canarias = fam_.canarias.discapacidad;
-            if (comunidad_ == 5 && a_.canarias > 0) {
+            if (comunidad_ == Comunidad::Canarias && a_.canarias > 0) {
                 t_(1579, s) += a_.canarias;
                 const Moneda parte = a_.canarias == canarias ? Moneda(1)
                                      : a_.canarias == Moneda(canarias * 0.5) ? Moneda(0.5)
@@ -508,7 +512,7 @@ private:
     bool excluido_ = false;
     bool conRentasBajas_ = false;
     int conv_ = 0;
-    int comunidad_ = 0;
+    Comunidad comunidad_ = Comunidad::Ninguna;
     bool conyugeVivo_ = false;
     bool hayConjunta_ = false;
     Acumuladores a_;

@@ -52,8 +52,8 @@ void RegistrarOtroProgenitor(int slot, const QString& nif, qint64 contador, cons
 
 // The descendant minimum of one slot: `modo` 2 the slot takes the
 // descendant whole, 1 one spouse's half.
-void MinimoDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, int comunidad, int discapacidad,
-                        EstadoCivil estadoCivil, int modo);
+void MinimoDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, Comunidad comunidad,
+                        int discapacidad, EstadoCivil estadoCivil, int modo);
 
 // What the family items of a descendant read besides the row.
 struct DatosPartidas {
@@ -61,7 +61,7 @@ struct DatosPartidas {
     int discapacidad = 0;
     double cuota = 1;         // the slot's share: 1 whole, 0.5 half
     PersonaFila titular;      // the member's holder; nobody named (vacia) is both spouses
-    int comunidad = 0;
+    Comunidad comunidad = Comunidad::Ninguna;
     EstadoCivil estadoCivil = EstadoCivil::Desconocido;
     Modalidad modalidad;
     bool altoRiesgoAragon = false;

@@ -29,16 +29,16 @@ public:
     void calcular() {
         const int edad = d_.edad;
         const int disc = d_.discapacidad;
-        const int c = d_.comunidad;
+        const Comunidad c = d_.comunidad;
         const double cuota = d_.cuota;
 
         // 1. Counters.
         t_(1469, s_) += 1;
-        if (disc >= (c == 5 ? 65 : 66)) t_(1656, s_) += 1;
+        if (disc >= (c == Comunidad::Canarias ? 65 : 66)) t_(1656, s_) += 1;
         // 2. Community 08: a descendant without income in the joint return.
         if (conjunta_ && familia::importe(f_, QStringLiteral("RentasAnuales")).esCero() && !familia::esOtros(f_)) castillaLeon();
         // 3.
-        if (c == 17 && edad < 5) {
+        if (c == Comunidad::Valencia && edad < 5) {
             t_(3345, s_) += 1;
             t_(3347, s_) = compartido_ || d_.estadoCivil == EstadoCivil::Casado || d_.estadoCivil == EstadoCivil::ParejaDeHecho ? 2 : 1;
         }
@@ -49,10 +49,10 @@ public:
         // 6, 7. Newborns.
         if (edad == 0) nacimiento();
         // 8. Ages 1 and 2.
-        if ((edad == 1 || edad == 2) && (c == 12 || c == 17)) {
+        if ((edad == 1 || edad == 2) && (c == Comunidad::Madrid || c == Comunidad::Valencia)) {
             const Moneda q = conv_ > 0 ? Moneda(1.0 / conv_) : Moneda(1);
-            if (c == 12) t_(edad == 1 ? 1542 : 1536, s_) += cuota;
-            if (c == 17) {
+            if (c == Comunidad::Madrid) t_(edad == 1 ? 1542 : 1536, s_) += cuota;
+            if (c == Comunidad::Valencia) {
                 t_(1536, s_) += q;
                 if (conv_ > 0) {
                     t_(2704, s_) = cuota;
@@ -66,23 +66,23 @@ public:
         const Moneda guarderias = familia::importe(f_, QStringLiteral("Guarderias"));
         // 9, 10. Nursery of 02, 07 and 13.
         if (guarderias > 0 && edad < 4) {
-            if (c == 2 || c == 7) guarderiaAragonCastillaLaMancha(guarderias);
-            if (c == 13) guarderiaMurcia(guarderias);
+            if (c == Comunidad::Aragon || c == Comunidad::CastillaLaMancha) guarderiaAragonCastillaLaMancha(guarderias);
+            if (c == Comunidad::Murcia) guarderiaMurcia(guarderias);
         }
         // 11.
-        if (c == 13) descendienteMurcia();
+        if (c == Comunidad::Murcia) descendienteMurcia();
         // 12, 13, 14.
-        if (c == 6 && guarderias > 0 && edad < 3) guarderiaCantabria(guarderias);
-        if (c == 3 && guarderias > 0 && edad < 4) guarderiaAsturias(guarderias);
-        if (c == 3 && guarderias.esCero() && edad < 26) descendienteAsturias();
+        if (c == Comunidad::Cantabria && guarderias > 0 && edad < 3) guarderiaCantabria(guarderias);
+        if (c == Comunidad::Asturias && guarderias > 0 && edad < 4) guarderiaAsturias(guarderias);
+        if (c == Comunidad::Asturias && guarderias.esCero() && edad < 26) descendienteAsturias();
         // 15. School material.
         const Moneda material = familia::importe(f_, QStringLiteral("MaterialEscolar"));
         if (material > 0) materialEscolar(material);
         // 16. The state maternity deduction.
         MaternidadGuarderia(e_, f_, s_, edad);
         // 17, 18.
-        if (c == 11) galicia();
-        if (c == 5 && guarderias > 0 && edad < 4) guarderiaCanarias(guarderias);
+        if (c == Comunidad::Galicia) galicia();
+        if (c == Comunidad::Canarias && guarderias > 0 && edad < 4) guarderiaCanarias(guarderias);
     }
 
 private:
@@ -142,13 +142,13 @@ private:
     }
 
     void nacimiento() {
-        const int c = d_.comunidad;
+        const Comunidad c = d_.comunidad;
         const int disc = d_.discapacidad;
         const double cuota = d_.cuota;
         const bool partoMultiple = e_.Contexto.PartoMultiple;
         // 6. A deceased newborn of 11 counts for nothing here.
-        if (!(d_.fallecido && c == 11)) {
-            if (c == 17) {
+        if (!(d_.fallecido && c == Comunidad::Galicia)) {
+            if (c == Comunidad::Valencia) {
                 const Moneda q = conv_ > 0 ? Moneda(1.0 / conv_) : Moneda(1);
                 if (partoMultiple && conv_ > 0) t_(2708, s_) = conv_;
                 t_(2704, s_) = 1;
@@ -170,8 +170,9 @@ private:
             }
         }
         // 7. Newborn items by community.
-        if (c == 17 && (disc > 64 || (disc > 32 && f_.si(QStringLiteral("MinusvaliaPsiquica"))))) t_(1511, s_) += 1;
-        if (c == 5 && disc > 64 && t_(1656, s_) > 0) {
+        if (c == Comunidad::Valencia && (disc > 64 || (disc > 32 && f_.si(QStringLiteral("MinusvaliaPsiquica")))))
+            t_(1511, s_) += 1;
+        if (c == Comunidad::Canarias && disc > 64 && t_(1656, s_) > 0) {
             if (t_(1656, s_) == 1 || t_(1656, s_) == 2) {
                 t_(715, s_) += Redondear2(fam_.canarias.nacimientoDiscapacidad * cuota);
                 t_(2550, s_) += cuota;
@@ -181,12 +182,12 @@ private:
             }
             t_(2552, s_) = 1;
         }
-        if (c == 7) {
+        if (c == Comunidad::CastillaLaMancha) {
             const auto& n = fam_.castillaLaMancha.nacimiento;
             const std::size_t i = t_(1467, s_) == 1 ? 0 : t_(1467, s_) == 2 ? 1 : 2;
             t_(1864, s_) = Redondear2(n[i] * cuota);
         }
-        if (c == 1) {
+        if (c == Comunidad::Andalucia) {
             Moneda importe = fam_.andalucia.nacimiento;
             if (partoMultiple) {
                 t_(2796, s_) = 2;
@@ -198,18 +199,18 @@ private:
             }
             t_(784, s_) += conv_ > 0 ? Redondear2(importe / static_cast<double>(conv_)) : Redondear2(importe * cuota);
         }
-        if (c == 12 || c == 6) {
+        if (c == Comunidad::Madrid || c == Comunidad::Cantabria) {
             t_(2577, s_) += cuota;
-            t_(2578, s_) = c == 12 ? 2 : 1;
+            t_(2578, s_) = c == Comunidad::Madrid ? 2 : 1;
         }
     }
 
     void guarderiaAragonCastillaLaMancha(Moneda guarderias) {
         const double cuota = d_.cuota;
         const Moneda gasto = entreConvivientes(guarderias);
-        const int p = d_.comunidad == 2 ? plaza(2475, 2478) : plaza(2938, 2942);
+        const int p = d_.comunidad == Comunidad::Aragon ? plaza(2475, 2478) : plaza(2938, 2942);
         t_(p, s_) = Redondear2(gasto * cuota);
-        if (d_.comunidad == 7) {
+        if (d_.comunidad == Comunidad::CastillaLaMancha) {
             const PartidasCastillaLaMancha& k = fam_.castillaLaMancha;
             t_(p + 1, s_) = conyugeVivo_ ? 1 : 2;
             t_(p + 3, s_) = f_.entero(QStringLiteral("Contador"));
@@ -369,9 +370,9 @@ private:
 
     void materialEscolar(Moneda m) {
         switch (d_.comunidad) {
-        case 3: materialAsturias(m); break;
-        case 4: materialBaleares(m); break;
-        case 6: {
+        case Comunidad::Asturias: materialAsturias(m); break;
+        case Comunidad::IllesBalears: materialBaleares(m); break;
+        case Comunidad::Cantabria: {
             const PartidasCantabria& k = fam_.cantabria;
             Moneda importe = Redondear2(m * d_.cuota);
             if (compartido_) {
@@ -384,7 +385,7 @@ private:
             t_(3460, s_) += std::min(importe, conjunta_ ? k.materialEscolarConjunta : k.materialEscolar);
             break;
         }
-        case 7:
+        case Comunidad::CastillaLaMancha:
             t_(1446, s_) += d_.cuota;
             if (conjunta_) t_(2579, s_) += 1;
             else if (d_.cuota == 1 || (d_.modalidad == Modalidad::Individual && !e_.Contexto.CompensacionConyugesCalculo))
@@ -392,7 +393,7 @@ private:
             else t_(2579, s_) += 1;
             t_(749, s_) += Redondear2(entreConvivientes(m) * d_.cuota);
             break;
-        case 10: {
+        case Comunidad::Extremadura: {
             t_(2609, s_) += d_.cuota;
             Moneda importe = Moneda(fam_.extremadura.materialEscolar * d_.cuota);
             if (compartido_) {
@@ -404,7 +405,7 @@ private:
             t_(124, s_) += importe;
             break;
         }
-        case 1: {
+        case Comunidad::Andalucia: {
             const PartidasAndalucia& k = fam_.andalucia;
             int p = 3184;
             for (int c : {3178, 3180, 3182})
@@ -427,7 +428,7 @@ private:
             t_(3186, s_) += std::min(Redondear2(t_(p, s_) * k.materialEscolar.porcentaje), limite);
             break;
         }
-        case 13: {
+        case Comunidad::Murcia: {
             const PartidasMurcia& k = fam_.murcia;
             const int f = plaza(3495, 3497);
             Moneda limite = k.materialEscolar.limite;

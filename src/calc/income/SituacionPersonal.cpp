@@ -162,7 +162,7 @@ private:
     }
 
     void slotConjunto(int s, ImportesPersona& im) {
-        C(409, s) = d.comunidad;
+        C(409, s) = NumeroComunidad(d.comunidad);
         // 5. Joint slot.
         C(62, s) = importes.reduccionConjunta.matrimonio;
         if (!conyugeVivo && sinPareja) C(62, s) = importes.reduccionConjunta.monoparental;
@@ -226,15 +226,15 @@ private:
                 contadoresDiscapacidad(s);
                 C(127, s) += 1;
                 C(427, s) += 1;
-                if (d.comunidad == 17) C(408, s) = psiquica ? 2 : 1;
+                if (d.comunidad == Comunidad::Valencia) C(408, s) = psiquica ? 2 : 1;
             }
-            C(409, s) = d.comunidad;
+            C(409, s) = NumeroComunidad(d.comunidad);
             const int caracter = d.caracterPatrimonio.left(1).toInt();
             C(140, s) = caracter;
             if (caracter > 0) {
-                C(655, s) = d.comunidad;
+                C(655, s) = NumeroComunidad(d.comunidad);
                 if (caracter == 1 || caracter == 2) {
-                    C(409, s) = caracter == 1 ? 0 : 20;
+                    C(409, s) = NumeroComunidad(caracter == 1 ? Comunidad::Ninguna : Comunidad::NoResidente);
                     if (d.normativaEstatal == kSi) C(655, s) = 99;
                 } else {
                     C(655, s) = 99;

@@ -4,6 +4,7 @@
 // counters and marks into the person's own slot and the joint slot.
 #pragma once
 
+#include "calc/common/Comunidad.h"
 #include "calc/common/Persona.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ struct DatosPersona {
     int discapacidad = 0;          // percent
     QString ayudaTercerasPersonas; // "Sí" counts
     QString marcaCumpleanos;       // "X": the tax period ended before the birthday
-    int comunidad = 0;             // 1..20
+    Comunidad comunidad = Comunidad::Ninguna;
     QString normativaEstatal;      // wealth tax under the state rules: "Sí" / "No"
     QString caracterPatrimonio;    // "0" none, "1", "2", "4"
     QString minusvaliaPsiquica;    // "Sí" counts

@@ -24,7 +24,7 @@ public:
 
     void CalculoPContribuyentes(ContextoCalculo& ctx, Modalidad& modalidad, Persona persona,
                                 int anoNacimiento, int discapacidad, const QString& ayudaTercerasPersonas,
-                                const QString& marcaCumpleanos, int comunidad, const QString& normativa,
+                                const QString& marcaCumpleanos, Comunidad comunidad, const QString& normativa,
                                 const QString& caracterPatrimonio, const QString& minusvaliaPsiquica) override {
         DatosPersona d;
         d.persona = persona;

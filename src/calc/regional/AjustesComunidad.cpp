@@ -7,19 +7,18 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-constexpr int kCataluna = 9;
 // The marks of the dwelling deduction before any individual return set them.
 constexpr int kSinMarca = 99;
 
 class Ajustes {
 public:
-    Ajustes(EstadoCalculo& e, int slot, int comunidad)
+    Ajustes(EstadoCalculo& e, int slot, Comunidad comunidad)
         : e_(e), slot_(slot), comunidad_(comunidad), v_(e.Constantes.importes->autonomicos.viviendaTransitoria) {}
 
     void ejecutar() {
         double regional = v_.porcentajeGeneral;
         bool incrementado = false;
-        if (comunidad_ == kCataluna) regimenCataluna(regional, incrementado);
+        if (comunidad_ == Comunidad::Cataluna) regimenCataluna(regional, incrementado);
 
         // General group.
         const double estatal = v_.porcentajeGeneral;
@@ -40,7 +39,7 @@ public:
         // Disability group.
         const double estatalDiscapacidad = v_.porcentajeDiscapacidad;
         double regionalDiscapacidad = v_.porcentajeDiscapacidad;
-        if (comunidad_ == kCataluna)
+        if (comunidad_ == Comunidad::Cataluna)
             regionalDiscapacidad = c(810) == 1 ? v_.porcentajeDiscapacidadIncrementado09 : v_.porcentajeDiscapacidad09;
         if (c(155) > 0) {
             if (c(155) > v_.tramoDiscapacidad) {
@@ -62,7 +61,7 @@ public:
         c(68) += c(1654);
         c(1188) += c(1655);
 
-        if (e_.esConjunta(slot_) && comunidad_ == kCataluna) conjuntaCataluna(v, incrementado);
+        if (e_.esConjunta(slot_) && comunidad_ == Comunidad::Cataluna) conjuntaCataluna(v, incrementado);
 
         c(67) = Redondear2(c(509) + c(510));
         c(1190) = Redondear2(c(1186) + c(1189));
@@ -192,13 +191,13 @@ private:
 
     EstadoCalculo& e_;
     int slot_;
-    int comunidad_;
+    Comunidad comunidad_;
     const ViviendaTransitoria& v_;
     int fila_ = 1;  // next free item row
 };
 
 }  // namespace
 
-void AjustesComunidad(EstadoCalculo& e, int slot, int comunidad) { Ajustes(e, slot, comunidad).ejecutar(); }
+void AjustesComunidad(EstadoCalculo& e, int slot, Comunidad comunidad) { Ajustes(e, slot, comunidad).ejecutar(); }
 
 }  // namespace vex::calc::autonomicas

@@ -12,6 +12,6 @@
 
 namespace vex::calc::autonomicas {
 
-void AjustesComunidad(EstadoCalculo& e, int slot, int comunidad);
+void AjustesComunidad(EstadoCalculo& e, int slot, Comunidad comunidad);
 
 }  // namespace vex::calc::autonomicas

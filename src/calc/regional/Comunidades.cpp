@@ -44,35 +44,37 @@ const RegistroComunidades& ComunidadesRegistradas() {
     return registro;
 }
 
-RegistroComunidades::RegistroComunidades(std::initializer_list<Comunidad> comunidades) {
-    for (const Comunidad& c : comunidades) registrar(c);
+RegistroComunidades::RegistroComunidades(std::initializer_list<BloquesComunidad> comunidades) {
+    for (const BloquesComunidad& c : comunidades) registrar(c);
 }
 
-void RegistroComunidades::registrar(Comunidad comunidad) {
-    const std::string codigo = std::to_string(comunidad.codigo);
-    if (comunidad.codigo < 1 || comunidad.codigo > 20)
+void RegistroComunidades::registrar(BloquesComunidad bloques) {
+    const int numero = NumeroComunidad(bloques.comunidad);
+    const std::string codigo = std::to_string(numero);
+    if (numero < 1 || numero > 20)
         throw std::logic_error("Comunidad " + codigo + " fuera de los códigos 1 a 20.");
-    if (buscar(comunidad.codigo)) throw std::logic_error("Comunidad " + codigo + " registrada dos veces.");
-    comunidades_.push_back(std::move(comunidad));
+    if (buscar(bloques.comunidad)) throw std::logic_error("Comunidad " + codigo + " registrada dos veces.");
+    comunidades_.push_back(std::move(bloques));
 }
 
-void Comunidad::dosBloquesPorFila() const {
-    throw std::logic_error("Comunidad " + std::to_string(codigo) + " con dos bloques por registro.");
+void BloquesComunidad::dosBloquesPorFila() const {
+    throw std::logic_error("Comunidad " + std::to_string(NumeroComunidad(comunidad)) +
+                           " con dos bloques por registro.");
 }
 
-const Comunidad* RegistroComunidades::buscar(int codigo) const {
+const BloquesComunidad* RegistroComunidades::buscar(Comunidad comunidad) const {
     auto it = std::find_if(comunidades_.begin(), comunidades_.end(),
-                           [&](const Comunidad& c) { return c.codigo == codigo; });
+                           [&](const BloquesComunidad& c) { return c.comunidad == comunidad; });
     return it == comunidades_.end() ? nullptr : &*it;
 }
 
-RutinaFinal RutinaFinalDe(int comunidad) {
+RutinaFinal RutinaFinalDe(Comunidad comunidad) {
     switch (comunidad) {
-    case 1: return RutinaFinal::Andalucia;
-    case 4: return RutinaFinal::IllesBalears;
-    case 2:
-    case 3:
-    case 5: return RutinaFinal::AragonAsturiasCanarias;
+    case Comunidad::Andalucia: return RutinaFinal::Andalucia;
+    case Comunidad::IllesBalears: return RutinaFinal::IllesBalears;
+    case Comunidad::Aragon:
+    case Comunidad::Asturias:
+    case Comunidad::Canarias: return RutinaFinal::AragonAsturiasCanarias;
     default: return RutinaFinal::General;
     }
 }

@@ -1,4 +1,4 @@
-// The per-row frame of AplicarFilaAsturias (community 03): the holder pair of
+// The per-row frame of AplicarFilaAsturias (Asturias): the holder pair of
 // the shared frame plus the two ways a rent or a depopulated-area dwelling row
 // is recorded, by spouse in a couple's joint return and by holder code in any
 // other return.

@@ -11,8 +11,6 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-constexpr int kGalicia = 11;
-
 QString letra(const Fila& f, const char* columna) {
     const QString l = f.texto(QString::fromLatin1(columna)).left(1);
     return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
@@ -32,8 +30,8 @@ bool TitularesFila::ambosConyuges() const {
     return letras_.size() == 2 && letras_.contains(QLatin1Char('D')) && letras_.contains(QLatin1Char('C'));
 }
 
-FilaAutonomica::FilaAutonomica(ContextoCalculo& ctx, int slot, const Fila& fila, double coeficiente, int comunidad,
-                               Modalidad modalidad)
+FilaAutonomica::FilaAutonomica(ContextoCalculo& ctx, int slot, const Fila& fila, double coeficiente,
+                               Comunidad comunidad, Modalidad modalidad)
     : ctx_(ctx),
       e_(ctx.estado),
       slot_(slot),
@@ -41,7 +39,7 @@ FilaAutonomica::FilaAutonomica(ContextoCalculo& ctx, int slot, const Fila& fila,
       coeficiente_(coeficiente),
       comunidad_(comunidad),
       modalidad_(modalidad),
-      tabla_(TablaAutonomica(comunidad)) {}
+      tabla_(TablaAutonomica(NumeroComunidad(comunidad))) {}
 
 Moneda FilaAutonomica::importe(const QString& columna) const { return ImporteFila(fila_, tabla_, columna); }
 
@@ -85,7 +83,7 @@ void FilaAutonomica::RegistrarAlquiler(Moneda importe) {
             c(1433) = 1;
             c(1995) = 1;
         }
-        if (comunidad_ == kGalicia) {
+        if (comunidad_ == Comunidad::Galicia) {
             c(3554) = importe;
             ponerContador(3555);
         }
@@ -98,7 +96,7 @@ void FilaAutonomica::RegistrarAlquiler(Moneda importe) {
             c(665) = 1;
             c(1998) = 1;
         }
-        if (comunidad_ == kGalicia) {
+        if (comunidad_ == Comunidad::Galicia) {
             c(3556) = importe;
             ponerContador(3557);
         }

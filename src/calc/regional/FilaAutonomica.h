@@ -69,13 +69,13 @@ private:
 
 class FilaAutonomica {
 public:
-    FilaAutonomica(ContextoCalculo& ctx, int slot, const Fila& fila, double coeficiente, int comunidad,
+    FilaAutonomica(ContextoCalculo& ctx, int slot, const Fila& fila, double coeficiente, Comunidad comunidad,
                    Modalidad modalidad);
     FilaAutonomica(const FilaAutonomica&) = delete;
     FilaAutonomica& operator=(const FilaAutonomica&) = delete;
 
     // The five arguments: the slot, the row, its share in the slot (1 or
-    // 0.5), the community code and the modality of the calculation (" ",
+    // 0.5), the community and the modality of the calculation (" ",
     // "C", "I" or "s"), which most communities do not read.
     int slot() const { return slot_; }
     const Fila& fila() const { return fila_; }
@@ -83,7 +83,7 @@ public:
     // A community's rule may lower the share for the rest of the call; the
     // dispatcher computes it again for the next slot.
     void cambiarCoeficiente(double coeficiente) { coeficiente_ = coeficiente; }
-    int comunidad() const { return comunidad_; }
+    Comunidad comunidad() const { return comunidad_; }
     Modalidad modalidad() const { return modalidad_; }
 
     ContextoCalculo& contexto() const { return ctx_; }
@@ -129,7 +129,7 @@ public:
     // of a rent item, 0 to 1. Joint return: 0.5 for a declarant below
     // `limite` and 0.5 for a spouse whose age is above 0 and below it; the
     // declarant's or the spouse's return: 1 when its person is below it; a
-    // member's return: 0. `alternativa` (community 1) lets a person of that
+    // member's return: 0. `alternativa` (Andalucía) lets a person of that
     // age or more, or with that disability degree or more, pass as well.
     struct AlternativaEdad {
         int edad = 0;
@@ -186,7 +186,7 @@ private:
     int slot_;
     const Fila& fila_;
     double coeficiente_;
-    int comunidad_;
+    Comunidad comunidad_;
     Modalidad modalidad_;
     QString tabla_;
 };

@@ -3,12 +3,12 @@
 // the conventions of their rules, and the clearings they share.
 //
 // The liquidation runs, for every slot, the community adjustments, the
-// preliminary step (codes 6, 10, 13, 16 and 17) and one final-stage routine
-// chosen by the code (Comunidades.h, RutinaFinal). Every final-stage routine
-// first clears the boxes of the other communities (LimpiarOtrasComunidades)
-// and then runs the registered final block of the slot's community; the
-// general and the Aragón-Asturias-Canarias routines set the work amount to
-// box 190 before it.
+// preliminary step (Cantabria, Extremadura, Murcia, La Rioja and the
+// Comunitat Valenciana) and one final-stage routine chosen by the community
+// (Comunidades.h, RutinaFinal). Every final-stage routine first clears the
+// boxes of the other communities (LimpiarOtrasComunidades) and then runs the
+// registered final block of the slot's community; the general and the
+// Aragón-Asturias-Canarias routines set the work amount to box 190 before it.
 #pragma once
 
 #include "calc/common/EstadoCalculo.h"
@@ -24,15 +24,15 @@ namespace vex::calc::autonomicas {
 
 class LiquidacionAutonomica {
 public:
-    LiquidacionAutonomica(ContextoCalculo& ctx, int slot, int comunidad, int estadoPasada, Modalidad modalidad);
+    LiquidacionAutonomica(ContextoCalculo& ctx, int slot, Comunidad comunidad, int estadoPasada, Modalidad modalidad);
     LiquidacionAutonomica(const LiquidacionAutonomica&) = delete;
     LiquidacionAutonomica& operator=(const LiquidacionAutonomica&) = delete;
 
-    // The arguments: the slot being liquidated, the community code, the pass
+    // The arguments: the slot being liquidated, the community, the pass
     // status the liquidation hands on (0 for the preliminary step) and the
     // taxation letter ("I", "C" or " ").
     int slot() const { return slot_; }
-    int comunidad() const { return comunidad_; }
+    Comunidad comunidad() const { return comunidad_; }
     int estadoPasada() const { return estadoPasada_; }
     Modalidad modalidad() const { return modalidad_; }
 
@@ -71,7 +71,7 @@ private:
     ContextoCalculo& ctx_;
     EstadoCalculo& e_;
     int slot_;
-    int comunidad_;
+    Comunidad comunidad_;
     int estadoPasada_;
     Modalidad modalidad_;
 };
@@ -84,6 +84,6 @@ void LimpiarCasillasAutonomicas(EstadoCalculo& e, int slot);
 // has a set of its own, other than `comunidad`, set to 0 in the slot.
 // Cataluña and La Rioja have none; a code without regional deductions, or one
 // that is no community, loses every set.
-void LimpiarOtrasComunidades(EstadoCalculo& e, int slot, int comunidad);
+void LimpiarOtrasComunidades(EstadoCalculo& e, int slot, Comunidad comunidad);
 
 }  // namespace vex::calc::autonomicas

@@ -15,8 +15,8 @@ QString letraTitular(const Fila& fila, const QString& columna) {
     return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
 }
 
-// The preliminary block of codes 6, 13 and 16: what 10 % of the liquidable
-// base leaves for their donations once the state donations are taken.
+// The preliminary block of Cantabria, Murcia and La Rioja: what 10 % of the
+// liquidable base leaves for their donations once the state donations are taken.
 void bloqueComunPrevio(LiquidacionAutonomica& l) {
     l.c(1470) = Redondear2(l.c(167) * l.importes().donativosBaseLiquidable);
     l.c(1471) = l.c(834) + l.c(835);
@@ -24,7 +24,9 @@ void bloqueComunPrevio(LiquidacionAutonomica& l) {
     if (l.c(1472) < 0) l.c(1472) = Moneda();
 }
 
-bool conBloqueComunPrevio(int comunidad) { return comunidad == 6 || comunidad == 13 || comunidad == 16; }
+bool conBloqueComunPrevio(Comunidad comunidad) {
+    return comunidad == Comunidad::Cantabria || comunidad == Comunidad::Murcia || comunidad == Comunidad::Rioja;
+}
 
 class DeduccionesAutonomicas : public TrabajadoresAutonomicos {
 public:
@@ -32,12 +34,12 @@ public:
 
     void RepartirDeduccionesAutonomicas(ContextoCalculo& ctx, const Fila& fila, Modalidad modalidad) override {
         EstadoCalculo& e = ctx.estado;
-        const int comunidad = e.Contexto.ComunidadCalculo;
+        const Comunidad comunidad = e.Contexto.ComunidadCalculo;
         const QString letra1 = letraTitular(fila, QStringLiteral("Perceptor1"));
         const QString letra2 = letraTitular(fila, QStringLiteral("Perceptor2"));
-        const Comunidad* c = registro_.buscar(comunidad);
+        const BloquesComunidad* c = registro_.buscar(comunidad);
         if (!c || !c->fila) {
-            AvisarFila(e, fila, TablaAutonomica(comunidad),
+            AvisarFila(e, fila, TablaAutonomica(NumeroComunidad(comunidad)),
                        QStringLiteral("es de una comunidad sin deducciones autonómicas propias y no se calcula."));
             return;
         }
@@ -47,29 +49,29 @@ public:
         }
     }
 
-    void AjustesComunidad(ContextoCalculo& ctx, int& slot, int comunidad, Modalidad /*modalidad*/) override {
+    void AjustesComunidad(ContextoCalculo& ctx, int& slot, Comunidad comunidad, Modalidad /*modalidad*/) override {
         autonomicas::AjustesComunidad(ctx.estado, slot, comunidad);
     }
 
-    void CalcularAutonomiasPrevio(ContextoCalculo& ctx, int slot, int comunidad, Modalidad modalidad) override {
+    void CalcularAutonomiasPrevio(ContextoCalculo& ctx, int slot, Comunidad comunidad, Modalidad modalidad) override {
         LiquidacionAutonomica l(ctx, slot, comunidad, 0, modalidad);
         if (conBloqueComunPrevio(comunidad)) bloqueComunPrevio(l);
-        if (const Comunidad* c = registro_.buscar(comunidad); c && c->previo) c->previo(l);
+        if (const BloquesComunidad* c = registro_.buscar(comunidad); c && c->previo) c->previo(l);
     }
 
-    void CalcularAutonomiaAndalucia(ContextoCalculo& ctx, int slot, int comunidad, int estado,
+    void CalcularAutonomiaAndalucia(ContextoCalculo& ctx, int slot, Comunidad comunidad, int estado,
                                     Modalidad modalidad) override {
         etapaFinal(RutinaFinal::Andalucia, ctx, slot, comunidad, estado, modalidad);
     }
-    void CalcularAutonomiaIllesBalears(ContextoCalculo& ctx, int slot, int comunidad, int estado,
+    void CalcularAutonomiaIllesBalears(ContextoCalculo& ctx, int slot, Comunidad comunidad, int estado,
                                        Modalidad modalidad) override {
         etapaFinal(RutinaFinal::IllesBalears, ctx, slot, comunidad, estado, modalidad);
     }
-    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo& ctx, int slot, int comunidad,
+    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo& ctx, int slot, Comunidad comunidad,
                                                  Modalidad modalidad) override {
         etapaFinal(RutinaFinal::AragonAsturiasCanarias, ctx, slot, comunidad, 0, modalidad);
     }
-    void CalcularAutonomiasGeneral(ContextoCalculo& ctx, int slot, int comunidad, int estado,
+    void CalcularAutonomiasGeneral(ContextoCalculo& ctx, int slot, Comunidad comunidad, int estado,
                                    Modalidad modalidad) override {
         etapaFinal(RutinaFinal::General, ctx, slot, comunidad, estado, modalidad);
     }
@@ -77,11 +79,11 @@ public:
 private:
     // A final-stage routine: the clearing, then, when the community's rules
     // belong to this routine, its registered block.
-    void etapaFinal(RutinaFinal rutina, ContextoCalculo& ctx, int slot, int comunidad, int estado,
+    void etapaFinal(RutinaFinal rutina, ContextoCalculo& ctx, int slot, Comunidad comunidad, int estado,
                     Modalidad modalidad) {
         LimpiarOtrasComunidades(ctx.estado, slot, comunidad);
         if (RutinaFinalDe(comunidad) != rutina) return;
-        const Comunidad* c = registro_.buscar(comunidad);
+        const BloquesComunidad* c = registro_.buscar(comunidad);
         if (!c || !c->final) return;
         LiquidacionAutonomica l(ctx, slot, comunidad, estado, modalidad);
         if (rutina == RutinaFinal::General || rutina == RutinaFinal::AragonAsturiasCanarias)

@@ -76,23 +76,23 @@ const std::array<TotalAutonomico, 15>& tablaTotalesAutonomicos() {
 }
 
 // The total box that becomes the regional deduction (box 188) of a community.
-int totalDeComunidad(int comunidad) {
+int totalDeComunidad(Comunidad comunidad) {
     switch (comunidad) {
-    case 1: return 434;
-    case 2: return 1527;
-    case 3: return 443;
-    case 4: return 1479;
-    case 5: return 1174;
-    case 6: return 1597;
-    case 7: return 152;
-    case 8: return 1481;
-    case 9: return 1145;
-    case 10: return 1111;
-    case 11: return 1241;
-    case 12: return 1487;
-    case 13: return 1490;
-    case 16: return 1448;
-    case 17: return 1491;
+    case Comunidad::Andalucia: return 434;
+    case Comunidad::Aragon: return 1527;
+    case Comunidad::Asturias: return 443;
+    case Comunidad::IllesBalears: return 1479;
+    case Comunidad::Canarias: return 1174;
+    case Comunidad::Cantabria: return 1597;
+    case Comunidad::CastillaLaMancha: return 152;
+    case Comunidad::CastillaLeon: return 1481;
+    case Comunidad::Cataluna: return 1145;
+    case Comunidad::Extremadura: return 1111;
+    case Comunidad::Galicia: return 1241;
+    case Comunidad::Madrid: return 1487;
+    case Comunidad::Murcia: return 1490;
+    case Comunidad::Rioja: return 1448;
+    case Comunidad::Valencia: return 1491;
     default: return 0;
     }
 }
@@ -321,7 +321,8 @@ void LiquidacionSlot::ajustesAutonomicos() {
     TrabajadoresAutonomicos& aut = *ctx_.trabajadores.autonomicos;
     int slotAjuste = slot_;
     aut.AjustesComunidad(ctx_, slotAjuste, comunidad_, modalidad_);
-    if (comunidad_ == 16 || comunidad_ == 6 || comunidad_ == 10 || comunidad_ == 13 || comunidad_ == 17)
+    if (comunidad_ == Comunidad::Rioja || comunidad_ == Comunidad::Cantabria || comunidad_ == Comunidad::Extremadura ||
+        comunidad_ == Comunidad::Murcia || comunidad_ == Comunidad::Valencia)
         aut.CalcularAutonomiasPrevio(ctx_, slot_, comunidad_, modalidad_);
 }
 
@@ -375,11 +376,15 @@ void LiquidacionSlot::vehiculoElectrico() {
 void LiquidacionSlot::etapaAutonomicaFinal() {
     TrabajadoresAutonomicos& aut = *ctx_.trabajadores.autonomicos;
     switch (comunidad_) {
-    case 1: aut.CalcularAutonomiaAndalucia(ctx_, slot_, comunidad_, estadoPasada_, modalidad_); break;
-    case 4: aut.CalcularAutonomiaIllesBalears(ctx_, slot_, comunidad_, estadoPasada_, modalidad_); break;
-    case 2:
-    case 3:
-    case 5: aut.CalcularAutonomiaAragonAsturiasCanarias(ctx_, slot_, comunidad_, modalidad_); break;
+    case Comunidad::Andalucia:
+        aut.CalcularAutonomiaAndalucia(ctx_, slot_, comunidad_, estadoPasada_, modalidad_);
+        break;
+    case Comunidad::IllesBalears:
+        aut.CalcularAutonomiaIllesBalears(ctx_, slot_, comunidad_, estadoPasada_, modalidad_);
+        break;
+    case Comunidad::Aragon:
+    case Comunidad::Asturias:
+    case Comunidad::Canarias: aut.CalcularAutonomiaAragonAsturiasCanarias(ctx_, slot_, comunidad_, modalidad_); break;
     default: aut.CalcularAutonomiasGeneral(ctx_, slot_, comunidad_, estadoPasada_, modalidad_); break;
     }
 }

@@ -57,14 +57,6 @@ bool miembroLeido(const EstadoCalculo& e, const Fila& miembro) {
     return ImporteFila(miembro, QStringLiteral("MiembrosUF"), QStringLiteral("RentasAnuales")) < limite;
 }
 
-int valorNumerico(const QString& texto) {
-    const QString t = texto.trimmed();
-    int n = 0;
-    int i = 0;
-    while (i < t.size() && t[i].isDigit() && n < 100000000) n = n * 10 + t[i++].digitValue();
-    return n;
-}
-
 namespace {
 
 // The stages of LeerContribuyente, in its order. Each that can stop the code
@@ -127,8 +119,8 @@ void identificacionDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DedConyugeDiscapaDeclarante = c.texto(QStringLiteral("AplicaDedConyugeDiscapa"));
     k.FormaPagoDeclarante = 4;
     fraccionamiento(c, k.FraccionaPagoDeclarante, k.FormaPagoDeclarante);
-    k.ComunidadConyuge = 0;
-    k.ComunidadCalculo = valorNumerico(c.texto(QStringLiteral("ComunidadAutonoma")));
+    k.ComunidadConyuge = Comunidad::Ninguna;
+    k.ComunidadCalculo = ComunidadDeTexto(c.texto(QStringLiteral("ComunidadAutonoma")));
 }
 
 // The taxation the record chose becomes the pass's modality.
@@ -145,7 +137,7 @@ void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad
 }
 
 // The tax period of a deceased taxpayer: its days, and "X" when the birthday
-// falls after its end. Community 04 flags a period that ends before
+// falls after its end. Illes Balears flags a period that ends before
 // `finPeriodoCorto`.
 QString periodoImpositivo(ContextoContribuyente& k, const Fila& c, const QDate& finPeriodoCorto) {
     k.DiasPeriodo = 0;
@@ -158,7 +150,7 @@ QString periodoImpositivo(ContextoContribuyente& k, const Fila& c, const QDate& 
             cumpleanos = QStringLiteral("X");
         const QDate fin(EjercicioFiscal, mes, dia);
         k.DiasPeriodo = static_cast<int>(QDate(EjercicioFiscal, 1, 1).daysTo(fin)) + 1;
-        if (k.ComunidadCalculo == 4 && fin < finPeriodoCorto) k.PeriodoBaleares = -1;
+        if (k.ComunidadCalculo == Comunidad::IllesBalears && fin < finPeriodoCorto) k.PeriodoBaleares = -1;
     }
     return cumpleanos;
 }
@@ -383,7 +375,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
             e.DiscapacidadesDeclaracion(1, slot) = discapacidad;
             if (f.si(QStringLiteral("ImprimePatrimonio"))) t(136, slot) = 1;
             const QString comunidad = l.contribuyente.texto(QStringLiteral("ComunidadAutonoma"));
-            if (!comunidad.trimmed().isEmpty()) t(409, slot) = valorNumerico(comunidad);
+            if (!comunidad.trimmed().isEmpty()) t(409, slot) = NumeroComunidad(ComunidadDeTexto(comunidad));
         }
     }
     int fila = 30;

@@ -84,22 +84,22 @@ public:
     void RepartirDeduccionesAutonomicas(ContextoCalculo& c, const Fila& f, Modalidad m) override {
         base_.RepartirDeduccionesAutonomicas(c, f, m);
     }
-    void AjustesComunidad(ContextoCalculo& c, int& s, int k, Modalidad m) override {
+    void AjustesComunidad(ContextoCalculo& c, int& s, Comunidad k, Modalidad m) override {
         llamar(e_, [&] { base_.AjustesComunidad(c, s, k, m); });
     }
-    void CalcularAutonomiasPrevio(ContextoCalculo& c, int s, int k, Modalidad m) override {
+    void CalcularAutonomiasPrevio(ContextoCalculo& c, int s, Comunidad k, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiasPrevio(c, s, k, m); });
     }
-    void CalcularAutonomiaAndalucia(ContextoCalculo& c, int s, int k, int p, Modalidad m) override {
+    void CalcularAutonomiaAndalucia(ContextoCalculo& c, int s, Comunidad k, int p, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiaAndalucia(c, s, k, p, m); });
     }
-    void CalcularAutonomiaIllesBalears(ContextoCalculo& c, int s, int k, int p, Modalidad m) override {
+    void CalcularAutonomiaIllesBalears(ContextoCalculo& c, int s, Comunidad k, int p, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiaIllesBalears(c, s, k, p, m); });
     }
-    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo& c, int s, int k, Modalidad m) override {
+    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo& c, int s, Comunidad k, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiaAragonAsturiasCanarias(c, s, k, m); });
     }
-    void CalcularAutonomiasGeneral(ContextoCalculo& c, int s, int k, int p, Modalidad m) override {
+    void CalcularAutonomiasGeneral(ContextoCalculo& c, int s, Comunidad k, int p, Modalidad m) override {
         llamar(e_, [&] { base_.CalcularAutonomiasGeneral(c, s, k, p, m); });
     }
 
@@ -131,9 +131,9 @@ private:
     std::shared_ptr<EtapasLiquidacion> etapas_;
 };
 
-bool enLista(int valor, std::initializer_list<int> lista) {
-    for (int v : lista)
-        if (v == valor) return true;
+bool enLista(Comunidad comunidad, std::initializer_list<Comunidad> lista) {
+    for (Comunidad c : lista)
+        if (c == comunidad) return true;
     return false;
 }
 
@@ -270,7 +270,7 @@ void LiquidacionSlot::resultado(Moneda& cuotaConjuntaClaseX) {
     c(90) = c(98);
     if (c(1837) > 0 || c(3559) > 0) etapas_.CalcularResultadoDeclaracion(ctx_, slot_, modalidad_);
     c(199) = 1;
-    if (comunidad_ >= 1 && comunidad_ <= 17) {
+    if (comunidad_ >= Comunidad::Andalucia && comunidad_ <= Comunidad::Valencia) {
         c(1680) = c(1229);
         c(1681) = Redondear2((c(85) + c(1230) + c(498)) * mitad);
         c(1684) = noNegativo(c(1229) - c(1681) - c(1683));
@@ -283,7 +283,7 @@ void LiquidacionSlot::resultado(Moneda& cuotaConjuntaClaseX) {
 void LiquidacionSlot::patrimonioIndividual() {
     const ContextoContribuyente& cx = e_.Contexto;
     QString bandera = QStringLiteral("N");
-    int comunidadPatrimonio = static_cast<int>((c(655) > 0 ? c(655) : c(409)).d());
+    Comunidad comunidadPatrimonio = e_.ComunidadPatrimonio(slot_);
     int slot = slot_;
     TrabajadoresCapital& capital = *ctx_.trabajadores.capital;
     llamar(e_, [&] {
@@ -295,10 +295,12 @@ void LiquidacionSlot::patrimonioIndividual() {
 void LiquidacionSlot::guardarConjunta(Moneda& cuotaConjuntaClaseX) {
     TotalPersona& t = e_.TotalesPersona[0];
     t.Casilla190 = c(190);
-    if (enLista(comunidad_, {17, 8, 3, 11, 12}) && e_.PeticionesRepeticion.Bandera1 == 0) {
+    if (enLista(comunidad_, {Comunidad::Valencia, Comunidad::CastillaLeon, Comunidad::Asturias, Comunidad::Galicia,
+                             Comunidad::Madrid}) &&
+        e_.PeticionesRepeticion.Bandera1 == 0) {
         t.Casilla1726 = c(1726);
         t.Casilla184 = c(184);
-        if (comunidad_ == 8) t.ImporteAutonomicoA = c(2592);
+        if (comunidad_ == Comunidad::CastillaLeon) t.ImporteAutonomicoA = c(2592);
     }
     cuotaConjuntaClaseX = e_.PendienteClaseX.isEmpty() ? Moneda() : c(44) + c(46);
     t.Casilla684 = c(684);
@@ -326,7 +328,7 @@ void LiquidacionSlot::guardarIndividual() {
         return s;
     };
 
-    if (p == 2 && comunidad_ == 17) {
+    if (p == 2 && comunidad_ == Comunidad::Valencia) {
         e_.TotalesPersona[2].RentasValencia = suma({10, 1626, 19, 130});
         const Moneda anterior = e_.Casillas(1537, slot_ - 1);
         if (c(1537) > 0 && anterior < 10) e_.PeticionesRepeticion.Contador = 2;
@@ -362,7 +364,10 @@ void LiquidacionSlot::guardarIndividual() {
     }
     const bool adelantoFamilia =
         e_.Casillas(2012, 0) > 0 || e_.Casillas(2012, 1) > 0 || e_.Casillas(2012, 2) > 0;
-    if ((enLista(comunidad_, {17, 3, 8, 9, 10, 11, 12}) || adelantoFamilia) && primeraVez) {
+    const bool guardaRegional =
+        enLista(comunidad_, {Comunidad::Valencia, Comunidad::Asturias, Comunidad::CastillaLeon, Comunidad::Cataluna,
+                             Comunidad::Extremadura, Comunidad::Galicia, Comunidad::Madrid});
+    if ((guardaRegional || adelantoFamilia) && primeraVez) {
         t.Casilla1441 = c(1441);
         t.Casilla1726 = c(1726);
         t.Casilla184 = c(184);
@@ -371,30 +376,30 @@ void LiquidacionSlot::guardarIndividual() {
         t.RendimientosBase = suma({123, 1628, 557, 555, 40});
         t.ImporteAutonomicoC = c(1798);
         t.RentasAnuales = suma({13, 779, 103, 65, 1085, 1088}) - c(1086) - c(1089);
-        t.ImporteAutonomicoA = comunidad_ == 10 ? c(440) : c(1294) > 0 ? c(1294) : c(1138);
+        t.ImporteAutonomicoA = comunidad_ == Comunidad::Extremadura ? c(440) : c(1294) > 0 ? c(1294) : c(1138);
         if (t.Casilla1188 == 0) t.Casilla1188 = c(1188);
     }
     if (primeraVez) {
-        if (comunidad_ == 8 && c(1644) > 0) {
+        if (comunidad_ == Comunidad::CastillaLeon && c(1644) > 0) {
             if (e_.TotalesPersona[0].ImporteAutonomicoA == 0) e_.TotalesPersona[0].ImporteAutonomicoA = c(2592);
             t.ImporteAutonomicoA = c(2592) != 0 ? c(2592) : Moneda(1);
         }
-        if (comunidad_ == 2 && c(2018) > 0) t.ImporteAutonomicoC = c(2018);
+        if (comunidad_ == Comunidad::Aragon && c(2018) > 0) t.ImporteAutonomicoC = c(2018);
     }
     t.Casilla1780 = c(1780);
     if (primeraVez) {
-        if (comunidad_ == 5 && suma({1476, 1574, 712}) > 0) {
+        if (comunidad_ == Comunidad::Canarias && suma({1476, 1574, 712}) > 0) {
             t.RendimientosBase = c(1476);
             t.ImporteAutonomicoB = c(1574);
             t.ImporteAutonomicoC = c(712);
         }
-        if (comunidad_ == 5 && c(827) > 0) t.Casilla827 = c(827);
-        if (comunidad_ == 4 && c(1072) > 0) t.ImporteAutonomicoC = c(1072);
-        if (comunidad_ == 6 && c(1414) > 0) {
+        if (comunidad_ == Comunidad::Canarias && c(827) > 0) t.Casilla827 = c(827);
+        if (comunidad_ == Comunidad::IllesBalears && c(1072) > 0) t.ImporteAutonomicoC = c(1072);
+        if (comunidad_ == Comunidad::Cantabria && c(1414) > 0) {
             t.ImporteAutonomicoC = c(1414);
             t.Casilla190 = c(190);
         }
-        if (comunidad_ == 13 && c(1509) > 0) t.ImporteAutonomicoC = c(1509);
+        if (comunidad_ == Comunidad::Murcia && c(1509) > 0) t.ImporteAutonomicoC = c(1509);
     }
     Moneda positivos;
     for (int n : {1301, 557, 555, 40})
@@ -443,14 +448,16 @@ FinLiquidacion AcumularImportes(ContextoCalculo& ctx, EtapasLiquidacion& etapas,
         auto conValor = [&](int lista) {
             return e.ArrastresPasada[lista][1] != SinValorArrastre || e.ArrastresPasada[lista][2] != SinValorArrastre;
         };
-        const int comunidad = e.Contexto.ComunidadCalculo;
+        const Comunidad comunidad = e.Contexto.ComunidadCalculo;
+        const bool comunidadConRepeticion = (comunidad >= Comunidad::Andalucia && comunidad <= Comunidad::Murcia) ||
+                                            comunidad == Comunidad::Valencia;
         const bool adelantoFamilia =
             e.Casillas(2012, 0) > 0 || e.Casillas(2012, 1) > 0 || e.Casillas(2012, 2) > 0;
         bool repetir = false;
         if (pr.Bandera2 == 0 && conValor(0)) repetir = true;
         else if (pr.Bandera2 == 0 && conValor(2)) repetir = true;
-        else if (pr.Bandera1 == 0 && ((comunidad >= 1 && comunidad <= 13) || comunidad == 17 ||
-                                      e.TotalesPersona[2].RentasValencia > 0 || adelantoFamilia))
+        else if (pr.Bandera1 == 0 &&
+                 (comunidadConRepeticion || e.TotalesPersona[2].RentasValencia > 0 || adelantoFamilia))
             repetir = true;
         if (repetir) {
             pr.Bandera1 = -1;

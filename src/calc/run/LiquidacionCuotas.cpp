@@ -169,8 +169,7 @@ void LiquidacionSlot::cuotasAhorro() {
 }
 
 void LiquidacionSlot::Cuotas() {
-    const Moneda comunidadPatrimonio = c(655) > 0 ? c(655) : c(409);
-    CargarEscalas(escalas, comunidad_, comunidadPatrimonio);
+    CargarEscalas(escalas, comunidad_, e_.ComunidadPatrimonio(slot_));
 
     if (c(32) > 0) cuotaGeneral();
     c(1135) = c(173) + c(174) + c(1131) + c(1132);
@@ -188,7 +187,7 @@ void LiquidacionSlot::Cuotas() {
     c(49) = c(43) + c(48);
     cuotaIntegra = c(49);
     if (!e_.esConjunta(slot_)) c(221) = MinimoExentoPatrimonio(e_.Constantes);
-    if (comunidad_ != 17 && comunidad_ != 9) c(571) = Moneda();
+    if (comunidad_ != Comunidad::Valencia && comunidad_ != Comunidad::Cataluna) c(571) = Moneda();
     if (c(38) + c(32) < 0)
         for (int n : {192, 77, 80, 3037}) c(n) = Moneda();
 }

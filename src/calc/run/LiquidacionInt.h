@@ -121,7 +121,7 @@ private:
     QString codigo_;
     Modalidad modalidad_;
     int& estadoPasada_;
-    int comunidad_;
+    Comunidad comunidad_;
 };
 
 }  // namespace vex::calc

@@ -139,24 +139,27 @@ const QString& consultaCategoria(ConsultaCategoria c) {
 }
 
 // The community's table: its name only from the community numbers 01 to 20; "" for any other.
-const QString& tablaAutonomica(int comunidad) {
+const QString& tablaAutonomica(Comunidad comunidad) {
     static const std::array<QString, kComunidades + 1> nombres = [] {
         std::array<QString, kComunidades + 1> a;
         for (int i = 1; i <= kComunidades; ++i) a[static_cast<std::size_t>(i)] = TablaAutonomica(i);
         return a;
     }();
     static const QString ninguna;
-    return comunidad >= 1 && comunidad <= kComunidades ? nombres[static_cast<std::size_t>(comunidad)] : ninguna;
+    const int n = NumeroComunidad(comunidad);
+    return n >= 1 && n <= kComunidades ? nombres[static_cast<std::size_t>(n)] : ninguna;
 }
 
-const QString& consultaAutonomica(int comunidad) {
+const QString& consultaAutonomica(Comunidad comunidad) {
     static const std::array<QString, kComunidades + 1> hechas = [] {
         std::array<QString, kComunidades + 1> a;
-        for (int i = 1; i <= kComunidades; ++i) a[static_cast<std::size_t>(i)] = consulta(tablaAutonomica(i));
+        for (int i = 1; i <= kComunidades; ++i)
+            a[static_cast<std::size_t>(i)] = consulta(tablaAutonomica(ComunidadDeNumero(i)));
         return a;
     }();
     static const QString ninguna;
-    return comunidad >= 1 && comunidad <= kComunidades ? hechas[static_cast<std::size_t>(comunidad)] : ninguna;
+    const int n = NumeroComunidad(comunidad);
+    return n >= 1 && n <= kComunidades ? hechas[static_cast<std::size_t>(n)] : ninguna;
 }
 
 // Query 0 by birth year, and the extra member pass with a minor or by disability.

@@ -118,7 +118,4 @@ inline qint64 sqlImporte(double v) { return Moneda(v).raw(); }
 // amount, an empty ImprimeRenta is blank.
 bool miembroLeido(const EstadoCalculo& e, const Fila& miembro);
 
-// The numeric value of the leading digits of a text ("07" -> 7, "" -> 0).
-int valorNumerico(const QString& texto);
-
 }  // namespace vex::calc::pasada

@@ -286,7 +286,7 @@ void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
 }  // namespace
 
 bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad modalidad, QString& bandera,
-                      Moneda cuotaIntegra, int) {
+                      Moneda cuotaIntegra, Comunidad) {
     EstadoCalculo& e = ctx.estado;
     TablaCasillas& c = e.Casillas;
     ContextoContribuyente& k = e.Contexto;
@@ -300,7 +300,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad mod
                 c(199, s) = 0;
                 c(135, s) = 2;
                 bandera = QStringLiteral("S");
-                int comunidad = c(655, s) > 0 ? entero(c(655, s)) : entero(c(409, s));
+                Comunidad comunidad = e.ComunidadPatrimonio(s);
                 int slot = s;
                 ctx.trabajadores.capital->LiquidacionPatrimonio(ctx, slot, k.ForzarPatrimonioDeclarante,
                                                                 k.ImprimePatrimonioConyuge, cuotaIntegra, bandera,

@@ -34,7 +34,7 @@ bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, c
 // quota go to the wealth-tax liquidation; the community is not used. False
 // when the storing gave up (the code then counts as not calculated).
 bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad modalidad, QString& bandera,
-                      Moneda cuotaIntegra, int comunidad = 0);
+                      Moneda cuotaIntegra, Comunidad comunidad = Comunidad::Ninguna);
 
 // Deletes the code's rows of `Resultados` and `OtrosResultados`.
 void BorrarResultadosCodigo(ContextoCalculo& ctx, const QString& codigo);

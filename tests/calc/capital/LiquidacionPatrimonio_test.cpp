@@ -39,8 +39,8 @@ protected:
     void comprobar(const Casillas& casillas, int s = 0) {
         for (const auto& [casilla, valor] : casillas) EXPECT_EQ(c(casilla, s), Moneda(valor)) << "casilla " << casilla;
     }
-    void liquidar(int comunidad = 7, int s = 0, const char* modo = "N", const char* modalidad = "I",
-                  int forzarDeclarante = 0) {
+    void liquidar(Comunidad comunidad = Comunidad::CastillaLaMancha, int s = 0, const char* modo = "N",
+                  const char* modalidad = "I", int forzarDeclarante = 0) {
         LiquidacionPatrimonio(e, s, forzarDeclarante, 0, QString::fromLatin1(modo), ModalidadDeLetra(QString::fromLatin1(modalidad)),
                               comunidad);
     }
@@ -83,37 +83,39 @@ TEST_F(Patrimonio, BaseYObligacionDeDeclarar) {
         SCOPED_TRACE(k.fuente);
         nuevo();
         poner(k.entrada);
-        liquidar(7, 0, "N", "I", k.forzar);
+        liquidar(Comunidad::CastillaLaMancha, 0, "N", "I", k.forzar);
         comprobar(k.esperado);
     }
 }
 
 // The bracket and the quota, boxes 237 to 241, 223 and 230, by community.
 TEST_F(Patrimonio, EscalaDeLaComunidad) {
+    using enum Comunidad;
     struct Caso {
-        int comunidad;
+        Comunidad comunidad;
         double base;
         double exento;
         Casillas esperado;
         const char* fuente;
     } casos[] = {
-        {7, 300000, 0, {{239, 167129.45}, {237, 334.26}, {241, 0.3}, {240, 132870.55}, {238, 398.61}, {223, 732.87}},
+        {CastillaLaMancha, 300000, 0,
+         {{239, 167129.45}, {237, 334.26}, {241, 0.3}, {240, 132870.55}, {238, 398.61}, {223, 732.87}},
          "common scale"},
-        {9, 100000, 0, {{239, 0}, {237, 0}, {241, 0.21}, {240, 100000}, {238, 210}, {223, 210}},
+        {Cataluna, 100000, 0, {{239, 0}, {237, 0}, {241, 0.21}, {240, 100000}, {238, 210}, {223, 210}},
          "Cataluña: the ninth row, base 0 at 0.21 %"},
-        {9, 167129.45, 0, {{239, 167129.45}, {237, 350.97}, {241, 0.315}, {238, 0}, {223, 350.97}},
+        {Cataluna, 167129.45, 0, {{239, 167129.45}, {237, 350.97}, {241, 0.315}, {238, 0}, {223, 350.97}},
          "Cataluña: the eighth row on its base"},
-        {9, 25000000, 0, {{239, 20000000}, {241, 3.48}, {238, 174000}, {223, 622713.93}},
+        {Cataluna, 25000000, 0, {{239, 20000000}, {241, 3.48}, {238, 174000}, {223, 622713.93}},
          "Cataluña: the first row, 448713.93 + 0.0348 x 5000000"},
         // Extremadura's fifth threshold is 1336999.51, its sixth (2673999.01)
         // less its bracket of 1336999.50 (art. 15 of its Decreto Legislativo
         // 1/2018, as the agency's wealth-tax manuals of 2019 to 2023 give it).
-        {10, 1336999.30, 0,
+        {Extremadura, 1336999.30, 0,
          {{239, 668499.75}, {237, 3760.30}, {241, 1.35}, {240, 668499.55}, {238, 9024.74}, {223, 12785.04}},
          "Extremadura, just below its fifth threshold: 3760.30 + R2(0.0135 x 668499.55 = 9024.743925)"},
-        {14, 100000, 0, {{241, 0.2}, {223, 200}}, "14 has no scale of its own: the common one"},
-        {99, 100000, 0, {{241, 0.2}, {223, 200}}, "99 (state rules): the common one"},
-        {7, 300000, 100000,
+        {Navarra, 100000, 0, {{241, 0.2}, {223, 200}}, "14 has no scale of its own: the common one"},
+        {ComunidadDeNumero(99), 100000, 0, {{241, 0.2}, {223, 200}}, "99 (state rules): the common one"},
+        {CastillaLaMancha, 300000, 100000,
          {{239, 334252.88}, {237, 835.63}, {241, 0.5}, {240, 65747.12}, {238, 328.74}, {223, 870}, {230, 870}},
          "exempt assets: 1164.37 / 400000 = 0.00291 cut to 0.0029, x 300000 = 870"},
     };
@@ -196,13 +198,13 @@ TEST_F(Patrimonio, LimiteConjuntoDelHogar) {
         poner({{223, 99999}, {225, 99999}}, 4);
         poner({{223, 99999}, {225, 99999}}, 8);
 
-        liquidar(7, 1, "N", "C");
-        liquidar(7, 2, "N", "C");
+        liquidar(Comunidad::CastillaLaMancha, 1, "N", "C");
+        liquidar(Comunidad::CastillaLaMancha, 2, "N", "C");
         comprobar({{223, 732.87}, {225, 732.87}, {224, 0}, {628, 0}}, 1);
         comprobar({{223, 1664.37}, {225, 1664.37}, {224, 0}, {628, 0}}, 2);
 
-        liquidar(7, 1, "S", "C");
-        liquidar(7, 2, "S", "C");
+        liquidar(Comunidad::CastillaLaMancha, 1, "S", "C");
+        liquidar(Comunidad::CastillaLaMancha, 2, "S", "C");
         comprobar(k.declarante, 1);
         comprobar(k.conyuge, 2);
     }
@@ -212,56 +214,60 @@ TEST_F(Patrimonio, LimiteConjuntoDelHogar) {
 // complementary return. No exempt minimum: the base is the net assets and
 // the quota after the limit the full quota.
 TEST_F(Patrimonio, DeduccionesBonificacionesYResultado) {
+    using enum Comunidad;
     struct Caso {
-        int comunidad;
+        Comunidad comunidad;
         Casillas entrada;
         Casillas esperado;
         const char* fuente;
     } casos[] = {
-        {7, {{218, 1450587.20}, {232, 725293.60}},
+        {CastillaLaMancha, {{218, 1450587.20}, {232, 725293.60}},
          {{230, 10000}, {233, 5000}, {234, 3750}, {572, 6250}, {235, 6250}, {628, 6250}},
          "quota 10000, half the net assets in Ceuta: 75 % of 5000 bonused"},
-        {7, {{218, 877409.44}, {997, 300}, {998, 100000}},
+        {CastillaLaMancha, {{218, 877409.44}, {997, 300}, {998, 100000}},
          {{230, 4387.05}, {231, 300}, {993, 0.5}, {998, 100000}, {572, 4087.05}, {628, 4087.05}},
          "300 paid abroad on 100000 at 0.5 % (500): 300 deducted, 998 restored"},
-        {7, {{218, 100000}, {998, 100000}}, {{998, 0}, {231, 0}, {628, 200}}, "assets abroad without tax: cleared"},
-        {7, {{218, 100000}, {997, 300}}, {{997, 0}, {231, 0}, {628, 200}}, "tax abroad without assets: cleared"},
-        {9, {{218, 100000}, {571, 100000}}, {{230, 210}, {571, 210}, {627, 207.90}, {235, 2.10}, {628, 2.10}},
+        {CastillaLaMancha, {{218, 100000}, {998, 100000}}, {{998, 0}, {231, 0}, {628, 200}},
+         "assets abroad without tax: cleared"},
+        {CastillaLaMancha, {{218, 100000}, {997, 300}}, {{997, 0}, {231, 0}, {628, 200}},
+         "tax abroad without assets: cleared"},
+        {Cataluna, {{218, 100000}, {571, 100000}}, {{230, 210}, {571, 210}, {627, 207.90}, {235, 2.10}, {628, 2.10}},
          "Cataluña, protected estate worth all the net assets: 99 % of 572"},
-        {9, {{218, 100000}, {570, 50000}}, {{570, 105}, {627, 99.75}, {235, 110.25}},
+        {Cataluna, {{218, 100000}, {570, 50000}}, {{570, 105}, {627, 99.75}, {235, 110.25}},
          "Cataluña, forest assets worth half: 95 % of 105"},
-        {11, {{218, 1450587.20}, {570, 1450587.20}}, {{570, 10000}, {1904, 4000}, {1905, 5000}, {235, 1000}},
+        {Galicia, {{218, 1450587.20}, {570, 1450587.20}}, {{570, 10000}, {1904, 4000}, {1905, 5000}, {235, 1000}},
          "Galicia: 75 % of 10000 stops at 4000; half the quota bonused"},
-        {11, {{218, 1450587.20}, {570, 145058.72}}, {{570, 1000}, {1904, 750}, {1905, 5000}, {235, 4250}},
+        {Galicia, {{218, 1450587.20}, {570, 145058.72}}, {{570, 1000}, {1904, 750}, {1905, 5000}, {235, 4250}},
          "Galicia: 75 % of the items' 1000"},
-        {11, {{218, 1450587.20}, {1905, 145058.72}}, {{1904, 0}, {1905, 6000}, {235, 4000}},
+        {Galicia, {{218, 1450587.20}, {1905, 145058.72}}, {{1904, 0}, {1905, 6000}, {235, 4000}},
          "Galicia: item DG's 10 % share, 1000, plus half the quota"},
         // Galicia while the solidarity tax applies (Decreto Legislativo
         // 1/2011, disposición transitoria tercera): half the quota less the
         // tax of box 429, never below 0.
-        {11, {{218, 3000000}, {429, 2000}}, {{230, 31446.37}, {1905, 13723.19}, {235, 17723.18}},
+        {Galicia, {{218, 3000000}, {429, 2000}}, {{230, 31446.37}, {1905, 13723.19}, {235, 17723.18}},
          "Galicia with 2000 of solidarity tax: R2(31446.37 / 2) = 15723.19 - 2000 bonused"},
-        {11, {{218, 3000000}, {429, 20000}}, {{1905, 0}, {235, 31446.37}},
+        {Galicia, {{218, 3000000}, {429, 20000}}, {{1905, 0}, {235, 31446.37}},
          "Galicia, solidarity tax above half the quota: no bonus"},
-        {1, {{218, 1450587.20}}, {{1905, 10000}, {235, 0}, {628, 0}}, "Andalucía bonuses the whole quota"},
-        {12, {{218, 1450587.20}, {429, 2000}}, {{429, 0}, {1905, 10000}, {235, 0}},
+        {Andalucia, {{218, 1450587.20}}, {{1905, 10000}, {235, 0}, {628, 0}}, "Andalucía bonuses the whole quota"},
+        {Madrid, {{218, 1450587.20}, {429, 2000}}, {{429, 0}, {1905, 10000}, {235, 0}},
          "Madrid: below 3000000 of net assets GF is ignored"},
-        {1, {{218, 3000000}, {429, 2000}}, {{230, 31446.37}, {429, 2000}, {1905, 29446.37}, {235, 2000}},
+        {Andalucia, {{218, 3000000}, {429, 2000}}, {{230, 31446.37}, {429, 2000}, {1905, 29446.37}, {235, 2000}},
          "Andalucía from 3000000: the GF amount stays to pay"},
-        {12, {{218, 3000000}, {429, 40000}}, {{1905, 0}, {235, 31446.37}}, "Madrid: GF above the quota, no bonus"},
-        {6, {{218, 100000}}, {{230, 240}, {1905, 240}, {235, 0}}, "Cantabria, base below 3000000"},
+        {Madrid, {{218, 3000000}, {429, 40000}}, {{1905, 0}, {235, 31446.37}}, "Madrid: GF above the quota, no bonus"},
+        {Cantabria, {{218, 100000}}, {{230, 240}, {1905, 240}, {235, 0}}, "Cantabria, base below 3000000"},
         // Cantabria bonuses a liquidable base "igual o inferior" to 3000000
         // (the agency's Patrimonio 2024 instructions, 4.3.9.5).
-        {6, {{218, 3000000}, {429, 5000}}, {{230, 38034.82}, {1905, 38034.82}, {235, 0}},
+        {Cantabria, {{218, 3000000}, {429, 5000}}, {{230, 38034.82}, {1905, 38034.82}, {235, 0}},
          "Cantabria, base of exactly 3000000: 31319.2 + R2(0.0206 x 326000.99), all bonused"},
-        {6, {{218, 3000000.01}}, {{230, 38034.82}, {1905, 0}, {235, 38034.82}},
+        {Cantabria, {{218, 3000000.01}}, {{230, 38034.82}, {1905, 0}, {235, 38034.82}},
          "Cantabria above 3000000 without GF: 31319.2 + R2(0.0206 x 326001)"},
-        {6, {{218, 3000000.01}, {429, 5000}}, {{1905, 33034.82}, {235, 5000}}, "Cantabria above 3000000 with GF"},
-        {10, {{218, 3000000}, {429, 2000}}, {{230, 47169.56}, {1905, 47169.56}, {235, 0}},
+        {Cantabria, {{218, 3000000.01}, {429, 5000}}, {{1905, 33034.82}, {235, 5000}},
+         "Cantabria above 3000000 with GF"},
+        {Extremadura, {{218, 3000000}, {429, 2000}}, {{230, 47169.56}, {1905, 47169.56}, {235, 0}},
          "Extremadura always: 38856.53 + R2(0.0255 x 326000.99)"},
-        {7, {{218, 367126.88}, {170, 1200}}, {{235, 1000}, {1208, 1000}, {1209, 0}, {628, 0}},
+        {CastillaLaMancha, {{218, 367126.88}, {170, 1200}}, {{235, 1000}, {1208, 1000}, {1209, 0}, {628, 0}},
          "complementary: 1200 already paid on a quota of 1000"},
-        {7, {{218, 367126.88}, {170, 400}, {441, 1}}, {{1208, 1000}, {1209, 600}, {628, 600}},
+        {CastillaLaMancha, {{218, 367126.88}, {170, 400}, {441, 1}}, {{1208, 1000}, {1209, 600}, {628, 600}},
          "complementary: 400 paid"},
     };
     for (const Caso& k : casos) {
@@ -285,8 +291,8 @@ TEST_F(Patrimonio, SinBasesNiBienesComputables) {
     nuevo();
     conjunta();
     poner({{218, 2500000}, {211, 2500000}, {221, 700000}}, 1);
-    liquidar(7, 1, "N", "C");
-    liquidar(7, 1, "S", "C");
+    liquidar(Comunidad::CastillaLaMancha, 1, "N", "C");
+    liquidar(Comunidad::CastillaLaMancha, 1, "S", "C");
     // 1800000: 8523.36 + R2(0.013 x 463000.49 = 6019.00637) = 14542.37.
     comprobar({{223, 14542.37}, {236, 0}, {225, 0}, {228, 0}, {230, 14542.37}, {628, 14542.37}}, 1);
 }

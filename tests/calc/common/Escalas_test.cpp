@@ -11,17 +11,18 @@ namespace {
 const QString E = QStringLiteral("E");
 const QString A = QStringLiteral("A");
 
-Escalas escalasCargadas(int comunidad, int patrimonio = 0) {
+Escalas escalasCargadas(Comunidad comunidad, Comunidad patrimonio = Comunidad::Ninguna) {
     Escalas e;
-    CargarEscalas(e, comunidad, Moneda(patrimonio));
+    CargarEscalas(e, comunidad, patrimonio);
     return e;
 }
 
 }  // namespace
 
 TEST(Escalas, TramoYCuotaDeImportes) {
+    using enum Comunidad;
     struct Caso {
-        int comunidad;
+        Comunidad comunidad;
         QString clase;
         double importe;
         double base;
@@ -31,16 +32,16 @@ TEST(Escalas, TramoYCuotaDeImportes) {
         const char* fuente;
     } casos[] = {
         // An amount equal to a bracket base falls in that bracket.
-        {7, E, 12450, 12450, 1182.75, 12, 1182.75, "state scale, 12450 on the limit"},
-        {7, E, 12449.99, 0, 0, 9.5, 1182.75, "one cent below: 12449.99 x 9.5 % = 1182.749 rounded"},
-        {7, E, 0, 0, 0, 9.5, 0, "0 falls in the last bracket"},
-        {7, E, 30000, 20200, 2112.75, 15, 3582.75, "worked quota example: 2112.75 + 9800 x 15 %"},
-        {7, E, 300000, 300000, 62950.75, 24.5, 62950.75, "top state bracket on its limit"},
-        {12, A, 57320.4, 57320.4, 7651.1, 20.5, 7651.1, "Madrid, top bracket limit"},
-        {17, A, 5000, 0, 0, 9, 450, "Comunitat Valenciana uses row 11 (base 0, 9 %)"},
-        {17, A, 200000, 200000, 47700, 29.5, 47700, "Comunitat Valenciana top bracket"},
-        {14, A, 35200, 35200, 4362.75, 18.5, 4362.75, "14 keeps the default scale"},
-        {9, A, 21000, 21000, 2399.1, 15, 2399.1, "Cataluna, a bracket between two close limits"},
+        {CastillaLaMancha, E, 12450, 12450, 1182.75, 12, 1182.75, "state scale, 12450 on the limit"},
+        {CastillaLaMancha, E, 12449.99, 0, 0, 9.5, 1182.75, "one cent below: 12449.99 x 9.5 % = 1182.749 rounded"},
+        {CastillaLaMancha, E, 0, 0, 0, 9.5, 0, "0 falls in the last bracket"},
+        {CastillaLaMancha, E, 30000, 20200, 2112.75, 15, 3582.75, "worked quota example: 2112.75 + 9800 x 15 %"},
+        {CastillaLaMancha, E, 300000, 300000, 62950.75, 24.5, 62950.75, "top state bracket on its limit"},
+        {Madrid, A, 57320.4, 57320.4, 7651.1, 20.5, 7651.1, "Madrid, top bracket limit"},
+        {Valencia, A, 5000, 0, 0, 9, 450, "Comunitat Valenciana uses row 11 (base 0, 9 %)"},
+        {Valencia, A, 200000, 200000, 47700, 29.5, 47700, "Comunitat Valenciana top bracket"},
+        {Navarra, A, 35200, 35200, 4362.75, 18.5, 4362.75, "14 keeps the default scale"},
+        {Cataluna, A, 21000, 21000, 2399.1, 15, 2399.1, "Cataluna, a bracket between two close limits"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fuente);
@@ -55,7 +56,7 @@ TEST(Escalas, TramoYCuotaDeImportes) {
 }
 
 TEST(Escalas, ImporteNegativoNoEncuentraTramoNiEscribeCasillas) {
-    const Escalas e = escalasCargadas(7);
+    const Escalas e = escalasCargadas(Comunidad::CastillaLaMancha);
     EXPECT_FALSE(BuscarTramoEscala(e, E, Moneda(-0.01)).has_value());
     EstadoCalculo estado;
     estado.Casillas(178, 2) = 11;
@@ -73,8 +74,8 @@ TEST(Escalas, ImporteNegativoNoEncuentraTramoNiEscribeCasillas) {
 
 TEST(Escalas, UnaCargaSoloEscribeSusFilas) {
     Escalas e;
-    CargarEscalas(e, 17, Moneda(0));
-    CargarEscalas(e, 1, Moneda(0));
+    CargarEscalas(e, Comunidad::Valencia, Comunidad::Ninguna);
+    CargarEscalas(e, Comunidad::Andalucia, Comunidad::Ninguna);
     // Andalucia: five brackets and the zero row 6; rows 7 to 11 keep the
     // Valencian rows of the earlier load.
     EXPECT_EQ(e.EscalaAutonomica[1].Base, Moneda(60000));
@@ -89,7 +90,7 @@ TEST(Escalas, UnaCargaSoloEscribeSusFilas) {
 }
 
 TEST(Escalas, TipoMedio) {
-    const Escalas e = escalasCargadas(7);
+    const Escalas e = escalasCargadas(Comunidad::CastillaLaMancha);
     // (2112.75 + 9800 x 15 %) / 30000 = 0.119425, cut to 0.1194.
     EXPECT_EQ(TipoMedioEscala(e, E, Moneda(30000)), Moneda(0.1194));
     EXPECT_EQ(TipoMedioEscala(e, E, Moneda(0)), Moneda(0));
@@ -97,25 +98,26 @@ TEST(Escalas, TipoMedio) {
 
 TEST(Escalas, PatrimonioPorComunidad) {
     struct Caso {
-        int patrimonio;
+        Comunidad patrimonio;
         double base1;
         double tipoUltima;
         int filaUltima;
         const char* fuente;
     } casos[] = {
-        {0, 10695996.06, 0.002, 8, "common scale"},
-        {1, 10695996.06, 0.002, 8, "01 writes the common scale again"},
-        {9, 20000000, 0.0021, 9, "Cataluna: nine rows"},
-        {4, 10909915.99, 0.0028, 8, "Illes Balears"},
-        {99, 10695996.06, 0.002, 8, "state rules: common scale"},
+        {Comunidad::Ninguna, 10695996.06, 0.002, 8, "common scale"},
+        {Comunidad::Andalucia, 10695996.06, 0.002, 8, "01 writes the common scale again"},
+        {Comunidad::Cataluna, 20000000, 0.0021, 9, "Cataluna: nine rows"},
+        {Comunidad::IllesBalears, 10909915.99, 0.0028, 8, "Illes Balears"},
+        {ComunidadDeNumero(99), 10695996.06, 0.002, 8, "state rules: common scale"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fuente);
-        const Escalas e = escalasCargadas(7, c.patrimonio);
+        const Escalas e = escalasCargadas(Comunidad::CastillaLaMancha, c.patrimonio);
         EXPECT_DOUBLE_EQ(e.EscalaPatrimonio[1].Base, c.base1);
         EXPECT_DOUBLE_EQ(e.EscalaPatrimonio[c.filaUltima].Tipo, c.tipoUltima);
         EXPECT_DOUBLE_EQ(e.EscalaPatrimonio[c.filaUltima].Base, 0.0);
     }
     // Cataluna's fifth bracket starts at 1336999.75.
-    EXPECT_DOUBLE_EQ(escalasCargadas(7, 9).EscalaPatrimonio[5].Base, 1336999.75);
+    EXPECT_DOUBLE_EQ(escalasCargadas(Comunidad::CastillaLaMancha, Comunidad::Cataluna).EscalaPatrimonio[5].Base,
+                     1336999.75);
 }

@@ -98,8 +98,8 @@ TEST(ImportesEjercicio, LaBaseDelAlquilerLlegaACero) {
 // A community without minimums of its own takes the state ones.
 TEST(ImportesEjercicio, ComunidadSinMinimosPropiosTomaLosEstatales) {
     const ImportesEjercicio i = ImportesDelEjercicio();
-    EXPECT_EQ(&i.minimos.deComunidad(14), &i.minimos.estatal);
-    EXPECT_NE(&i.minimos.deComunidad(17), &i.minimos.estatal);
+    EXPECT_EQ(&i.minimos.deComunidad(Comunidad::Navarra), &i.minimos.estatal);
+    EXPECT_NE(&i.minimos.deComunidad(Comunidad::Valencia), &i.minimos.estatal);
 }
 
 // The monthly amounts of the family deductions are the yearly ones by twelve
@@ -131,8 +131,8 @@ TEST(ImportesEjercicio, LosImportesMensualesDeLaFamilia) {
 // A community without descendant or ascendant minimums of its own takes the state ones.
 TEST(ImportesEjercicio, MinimosFamiliaresDeLaComunidad) {
     const ImportesFamilia f = ImportesDelEjercicio().familia;
-    EXPECT_EQ(&f.descendientes.deComunidad(7), &f.descendientes.estatal);
-    EXPECT_EQ(&f.ascendientes.deComunidad(7), &f.ascendientes.estatal);
+    EXPECT_EQ(&f.descendientes.deComunidad(Comunidad::CastillaLaMancha), &f.descendientes.estatal);
+    EXPECT_EQ(&f.ascendientes.deComunidad(Comunidad::CastillaLaMancha), &f.ascendientes.estatal);
     EXPECT_EQ(f.descendientes.estatal.porOrden[3], Moneda(4500));  // art. 58.1: 4.500 € el cuarto y siguientes
     EXPECT_EQ(f.ascendientes.estatal.mayor75, Moneda(1150 + 1400));  // art. 59.2
     EXPECT_EQ(f.rentasDeclaracionPropia, Moneda(1800));  // arts. 58.1 y 59.1: declaración con rentas de más de 1.800 €

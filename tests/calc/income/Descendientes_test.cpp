@@ -26,7 +26,7 @@ protected:
 // 12: 2400 + 2700 + 4000 + 2800 = 11900 state; 2575.85 + 2897.83 + 4400 +
 // 3005.16 = 12878.84 regional.
 TEST_F(Descendientes, TresHijosEnMadrid) {
-    reiniciar(12);
+    reiniciar(Comunidad::Madrid);
     minimo(miembro({{"FechaNacimiento", QStringLiteral("2010-01-01")}}, 1), 14);
     minimo(miembro({{"FechaNacimiento", QStringLiteral("2015-01-01")}}, 2), 9);
     minimo(miembro({{"FechaNacimiento", QStringLiteral("2023-01-01")}}, 3), 1);
@@ -45,11 +45,11 @@ TEST_F(Descendientes, TresHijosEnMadrid) {
 // rounded to cents (2575.85 / 2 = 1287.925 -> 1287.93); a registered partner
 // takes the whole.
 TEST_F(Descendientes, MitadDeUnConyuge) {
-    reiniciar(12);
+    reiniciar(Comunidad::Madrid);
     minimo(miembro({{"FechaNacimiento", QStringLiteral("2023-01-01")}}), 1, 1, 1);
     EXPECT_EQ(c(60, 1), Moneda(1200 + 1400));
     EXPECT_EQ(c(1723, 1), Moneda(1287.93 + 1502.58));
-    reiniciar(12);
+    reiniciar(Comunidad::Madrid);
     e.Contexto.EstadoCivilDeclarante = EstadoCivil::ParejaDeHecho;
     minimo(miembro({{"FechaNacimiento", QStringLiteral("2023-01-01")}}), 1, 1, 1);
     EXPECT_EQ(c(60, 1), Moneda(2400 + 2800));
@@ -122,7 +122,7 @@ TEST_F(Descendientes, MinimoCompartido) {
 TEST_F(Descendientes, SegundoHijoConPeriodoCortoEnBaleares) {
     for (int periodo : {0, -1}) {
         SCOPED_TRACE(periodo);
-        reiniciar(4);
+        reiniciar(Comunidad::IllesBalears);
         e.Contexto.PeriodoBaleares = periodo;
         minimo(miembro({{"FechaNacimiento", QStringLiteral("2010-01-01")}}, 1), 14);
         minimo(miembro({{"FechaNacimiento", QStringLiteral("2012-01-01")}}, 2), 12);
@@ -150,7 +150,7 @@ TEST_F(Descendientes, NacimientoEnCastillaYLeon) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
-        reiniciar(8);
+        reiniciar(Comunidad::CastillaLeon);
         if (k.individuales) soloIndividuales();
         abrir(3, "S", "1");
         e.TotalesPersona[0].ImporteAutonomicoA = 1;

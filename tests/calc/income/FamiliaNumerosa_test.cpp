@@ -26,7 +26,7 @@ protected:
         e.Contexto = ContextoContribuyente{};
         e.DimensionarTablasCalculo();
         e.vaciarTotalesPersona();
-        e.Contexto.ComunidadCalculo = 7;
+        e.Contexto.ComunidadCalculo = Comunidad::CastillaLaMancha;
         e.Contexto.ConyugeVivo = true;
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Casado;
         e.Contexto.NifDeclaranteCalculo = kNifD;

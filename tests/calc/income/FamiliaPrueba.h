@@ -38,7 +38,7 @@ class FamiliaPrueba : public ::testing::Test {
 protected:
     void SetUp() override { reiniciar(); }
 
-    void reiniciar(int comunidad = 7) {
+    void reiniciar(Comunidad comunidad = Comunidad::CastillaLaMancha) {
         e.DimensionarTablasCalculo();
         e.vaciarTotalesPersona();
         e.Contexto = ContextoContribuyente{};

@@ -58,8 +58,9 @@ TEST_F(MiembrosFamilia, ElHijoSegunSuFiliacion) {
 // Ascendant minimum (art. 59: 1150, 2550 over 75) and those of the
 // communities, whole in the joint return and in the return of its holder.
 TEST_F(MiembrosFamilia, MinimoPorAscendiente) {
+    using enum Comunidad;
     struct Caso {
-        int comunidad;
+        Comunidad comunidad;
         int edad;
         int convivencia;
         const char* fallecimiento;
@@ -67,14 +68,14 @@ TEST_F(MiembrosFamilia, MinimoPorAscendiente) {
         double estatal, regional;  // boxes 63 and 1724
         const char* fuente;
     } casos[] = {
-        {17, 80, 2, "", false, 1275, 1402.5, "17, over 75: 2550 and 2805, shared by two"},
-        {12, 80, 0, "2024-05-01", false, 1150, 1234.26, "12, deceased in the year: 1150 and 1234.26"},
+        {Valencia, 80, 2, "", false, 1275, 1402.5, "17, over 75: 2550 and 2805, shared by two"},
+        {Madrid, 80, 0, "2024-05-01", false, 1150, 1234.26, "12, deceased in the year: 1150 and 1234.26"},
         // 04 (Decreto Legislativo 1/2014, art. 2, the agency's 2024 manual):
         // 1265 and 1265 + 1540, also for a taxpayer who died in the year.
-        {4, 70, 0, "", true, 1150, 1265, "04 with a short tax period: 1265"},
-        {4, 80, 0, "", true, 2550, 2805, "04 with a short tax period, over 74: 2805"},
-        {7, 66, 0, "", false, 1150, 1150, "65 or more"},
-        {7, 60, 0, "", false, 0, 0, "under 65 without disability: no minimum"},
+        {IllesBalears, 70, 0, "", true, 1150, 1265, "04 with a short tax period: 1265"},
+        {IllesBalears, 80, 0, "", true, 2550, 2805, "04 with a short tax period, over 74: 2805"},
+        {CastillaLaMancha, 66, 0, "", false, 1150, 1150, "65 or more"},
+        {CastillaLaMancha, 60, 0, "", false, 0, 0, "under 65 without disability: no minimum"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
@@ -108,7 +109,7 @@ TEST_F(MiembrosFamilia, MinimoPorAscendiente) {
     EXPECT_EQ(c(1233, 1), Moneda(4));
 
     // Shared by two, over 75: box 1418 takes a half, box 2705 the number sharing.
-    reiniciar(17);
+    reiniciar(Comunidad::Valencia);
     calcular(miembro({{"Parentesco", QStringLiteral("Padre")}, {"FechaNacimiento", QStringLiteral("1944-01-01")},
                       {"Convivencia", 2}}),
              80, "D");
@@ -120,8 +121,9 @@ TEST_F(MiembrosFamilia, MinimoPorAscendiente) {
 // Disability and assistance minimums of a member (art. 60.2: 3000 from 33,
 // 9000 from 65, 3000 of assistance), whole or halved, by community.
 TEST_F(MiembrosFamilia, MinimosPorDiscapacidad) {
+    using enum Comunidad;
     struct Caso {
-        int comunidad;
+        Comunidad comunidad;
         const char* parentesco;
         int discapacidad;
         const char* titular;
@@ -130,14 +132,14 @@ TEST_F(MiembrosFamilia, MinimosPorDiscapacidad) {
         double estatal, regional;  // boxes 21 and 1725 of the slot
         const char* fuente;
     } casos[] = {
-        {16, "Hijo/a", 70, " ", 0, 0, 12000, 12900, "16, a descendant: 9000 + 3000 and 9900 + 3000"},
-        {16, "Hijo/a", 70, " ", 0, 1, 6000, 6450, "16, each spouse's half: 4500 + 1500 and 4950 + 1500"},
-        {16, "Hijo/a", 70, " ", 0, 2, 6000, 6450, "the spouse's half as well"},
-        {5, "Hijo/a", 40, "D", 0, 1, 3000, 3030, "05, 33 to 64 without assistance: 3000 and 3030"},
-        {7, "Hijo/a", 40, "D", 8000, 1, 0, 0, "an income of 8000 brings no disability minimum"},
-        {4, "Madre", 40, " ", 0, 1, 1500, 1650,
+        {Rioja, "Hijo/a", 70, " ", 0, 0, 12000, 12900, "16, a descendant: 9000 + 3000 and 9900 + 3000"},
+        {Rioja, "Hijo/a", 70, " ", 0, 1, 6000, 6450, "16, each spouse's half: 4500 + 1500 and 4950 + 1500"},
+        {Rioja, "Hijo/a", 70, " ", 0, 2, 6000, 6450, "the spouse's half as well"},
+        {Canarias, "Hijo/a", 40, "D", 0, 1, 3000, 3030, "05, 33 to 64 without assistance: 3000 and 3030"},
+        {CastillaLaMancha, "Hijo/a", 40, "D", 8000, 1, 0, 0, "an income of 8000 brings no disability minimum"},
+        {IllesBalears, "Madre", 40, " ", 0, 1, 1500, 1650,
          "04, an ascendant's half: half of 3300 (Decreto Legislativo 1/2014, art. 2: every ascendant's)"},
-        {4, "Hijo/a", 40, " ", 0, 1, 1500, 1650, "04, a descendant's half: 1650"},
+        {IllesBalears, "Hijo/a", 40, " ", 0, 1, 1500, 1650, "04, a descendant's half: 1650"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
@@ -154,14 +156,14 @@ TEST_F(MiembrosFamilia, MinimosPorDiscapacidad) {
         EXPECT_EQ(c(1579, k.slot), Moneda());  // the Canary amount needs 65 or more
     }
     // The member with an income of 8000 keeps its descendant minimum.
-    reiniciar(7);
+    reiniciar(Comunidad::CastillaLaMancha);
     calcular(miembro({{"FechaNacimiento", kNacido2015}, {"Discapacidad", 40}, {"RentasAnuales", 8000.0}}), 9, "D");
     EXPECT_EQ(c(60, 1), Moneda(2400));
 }
 
 // Community 05: a member with a disability of 65 shared by three brings 600 / 3.
 TEST_F(MiembrosFamilia, ImporteCanarioCompartido) {
-    reiniciar(5);
+    reiniciar(Comunidad::Canarias);
     calcular(miembro({{"FechaNacimiento", kNacido2015}, {"Discapacidad", 65}, {"Convivencia", 3}}), 9);
     EXPECT_EQ(c(1579, 0), Moneda(200));
     EXPECT_EQ(c(2568, 0), Moneda(0.25));
@@ -171,7 +173,7 @@ TEST_F(MiembrosFamilia, ImporteCanarioCompartido) {
 // A member who files its own return: its personal minimums there; with more
 // than 1800 of income it counts in no individual return, yet in the joint one.
 TEST_F(MiembrosFamilia, MiembroConDeclaracionPropia) {
-    reiniciar(1);
+    reiniciar(Comunidad::Andalucia);
     abrir(3, "S", "1");
     calcular(miembro({{"FechaNacimiento", QStringLiteral("2004-02-02")},
                       {"Discapacidad", 70},
@@ -185,7 +187,7 @@ TEST_F(MiembrosFamilia, MiembroConDeclaracionPropia) {
     EXPECT_EQ(c(427, 3), Moneda(1));
     EXPECT_EQ(c(60, 3), Moneda());
 
-    reiniciar(7);
+    reiniciar(Comunidad::CastillaLaMancha);
     abrir(3, "S", "1");
     calcular(miembro({{"FechaNacimiento", kNacido2015},
                       {"RentasAnuales", 1801.0},
@@ -196,14 +198,14 @@ TEST_F(MiembrosFamilia, MiembroConDeclaracionPropia) {
     EXPECT_EQ(c(60, 2), Moneda());
     EXPECT_EQ(c(61, 3), Moneda(5550));
     // The state personal minimum of community 05 is 5606 (5550 raised by 1 %), as for the declarant.
-    reiniciar(5);
+    reiniciar(Comunidad::Canarias);
     abrir(3, "S", "1");
     calcular(miembro({{"FechaNacimiento", QStringLiteral("2004-02-02")}, {"ImprimeRenta", QStringLiteral("1-Hijo")}}),
              20, " ", 1);
     EXPECT_EQ(c(1722, 3), Moneda(5606));
     // 04: the member is a taxpayer of the community: 6105, and 9900 + 3300
     // from 65 (Decreto Legislativo 1/2014 de Illes Balears, art. 2).
-    reiniciar(4);
+    reiniciar(Comunidad::IllesBalears);
     abrir(3, "S", "1");
     calcular(miembro({{"FechaNacimiento", QStringLiteral("2004-02-02")},
                       {"Discapacidad", 70},

@@ -122,7 +122,7 @@ TEST(IncrementoGuarderia, PorMeses) {
 // Twins born in the year in 01: the first takes 200; the second doubles it
 // and adds 400.
 TEST_F(PartidasFamilia, PartoMultipleEnAndalucia) {
-    reiniciar(1);
+    reiniciar(Comunidad::Andalucia);
     const Fila primero = miembro({{"FechaNacimiento", QStringLiteral("2024-03-03")}}, 1);
     const Fila segundo = miembro({{"FechaNacimiento", QStringLiteral("2024-03-03")}}, 2);
     partidas(primero, 0);
@@ -136,25 +136,25 @@ TEST_F(PartidasFamilia, PartoMultipleEnAndalucia) {
 // Community items, each as the community sets it.
 TEST_F(PartidasFamilia, PartidasDeLasComunidades) {
     // 07: the third birth of the year, 900.
-    reiniciar(7);
+    reiniciar(Comunidad::CastillaLaMancha);
     for (int i = 1; i <= 3; ++i) partidas(miembro({{"FechaNacimiento", QStringLiteral("2024-02-02")}}, i), 0);
     EXPECT_EQ(c(1864, 0), Moneda(900));
 
     // 02: 15 % of a nursery of 3000 for a child of 2, 450, within 250.
-    reiniciar(2);
+    reiniciar(Comunidad::Aragon);
     partidas(miembro({{"FechaNacimiento", QStringLiteral("2022-02-02")}, {"Guarderias", 3000.0}}), 2);
     EXPECT_EQ(c(675, 0), Moneda(250));
 
     // 05: 18 % of a nursery of 4000 for a child who turns 3 in March, 720,
     // within 530 x 3 / 12 = 132.5.
-    reiniciar(5);
+    reiniciar(Comunidad::Canarias);
     partidas(miembro({{"FechaNacimiento", QStringLiteral("2021-03-03")}, {"Guarderias", 4000.0}}), 3);
     EXPECT_EQ(c(1476, 0), Moneda(132.5));
     EXPECT_EQ(c(2541, 0), Moneda(3));
     EXPECT_EQ(c(2545, 0), Moneda(1));
 
     // 11: base 20000, the second child aged 2 with a disability: 1200 doubled.
-    reiniciar(11);
+    reiniciar(Comunidad::Galicia);
     e.TotalesPersona[0].Casilla190 = 20000;
     partidas(miembro({{"FechaNacimiento", QStringLiteral("2019-02-02")}}, 1), 5);
     partidas(miembro({{"FechaNacimiento", QStringLiteral("2022-02-02")}}, 2), 2, 0, 1, 40);
@@ -162,14 +162,14 @@ TEST_F(PartidasFamilia, PartidasDeLasComunidades) {
     EXPECT_EQ(c(1296, 0), Moneda(2));
 
     // 13: school material of 2500, one spouse's half: 15 % of 1250, 187.5, within 150.
-    reiniciar(13);
+    reiniciar(Comunidad::Murcia);
     partidas(miembro({{"FechaNacimiento", QStringLiteral("2014-02-02")}, {"MaterialEscolar", 2500.0}}), 10, 1, 0.5);
     EXPECT_EQ(c(3495, 1), Moneda(2));
     EXPECT_EQ(c(3494, 1), Moneda(1250));
     EXPECT_EQ(c(3498, 1), Moneda(150));
 
     // 13: a fourth child in nursery has no place, yet its 20 % counts.
-    reiniciar(13);
+    reiniciar(Comunidad::Murcia);
     for (int i = 1; i <= 4; ++i)
         partidas(miembro({{"FechaNacimiento", QStringLiteral("2022-02-02")}, {"Guarderias", 1000.0}}, i), 2);
     for (int p : {2658, 2659, 2660}) EXPECT_EQ(c(p, 0), Moneda(1000)) << p;
@@ -177,7 +177,7 @@ TEST_F(PartidasFamilia, PartidasDeLasComunidades) {
 
     // 04: joint return, base 40000, a declarant of 28: 350 a child; two
     // children with 1000 of school material each keep 700.
-    reiniciar(4);
+    reiniciar(Comunidad::IllesBalears);
     e.TotalesPersona[0].Casilla190 = 40000;
     e.Contexto.EdadDeclarante = 28;
     e.Contexto.EdadConyuge = 35;
@@ -187,7 +187,7 @@ TEST_F(PartidasFamilia, PartidasDeLasComunidades) {
     EXPECT_EQ(c(1121, 0), Moneda(700));
 
     // 08: a child without income in the joint return.
-    reiniciar(8);
+    reiniciar(Comunidad::CastillaLeon);
     partidas(miembro({{"FechaNacimiento", QStringLiteral("2014-02-02")}}), 10);
     EXPECT_EQ(c(1530, 0), Moneda(300));
     EXPECT_EQ(c(2584, 1), Moneda(1));

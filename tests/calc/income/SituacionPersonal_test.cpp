@@ -19,7 +19,7 @@ protected:
         e.Contexto.ConyugeVivo = true;
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Casado;
     }
-    DatosPersona persona(Persona quien, int nacimiento, int comunidad, int discapacidad = 0) {
+    DatosPersona persona(Persona quien, int nacimiento, Comunidad comunidad, int discapacidad = 0) {
         DatosPersona d;
         d.persona = quien;
         d.anoNacimiento = nacimiento;
@@ -44,7 +44,8 @@ protected:
 }  // namespace
 
 TEST_F(SituacionPersonal, ParejaDe80Y78EnLaComunitatValenciana) {
-    pareja(persona(Persona::Declarante, 1944, 17), persona(Persona::Conyuge, 1946, 17));
+    pareja(persona(Persona::Declarante, 1944, Comunidad::Valencia),
+           persona(Persona::Conyuge, 1946, Comunidad::Valencia));
     EXPECT_EQ(e.ClasesDeclaracion[0], ClaseDeclaracion::Conjunta);
     EXPECT_EQ(e.PersonasDeclaracion[1], Persona::Declarante);
     EXPECT_EQ(e.PersonasDeclaracion[2], Persona::Conyuge);
@@ -71,7 +72,8 @@ TEST_F(SituacionPersonal, ParejaDe80Y78EnLaComunitatValenciana) {
 TEST_F(SituacionPersonal, IllesBalearsEnLaConjunta) {
     // Illes Balears (Decreto Legislativo 1/2014 art. 2): 6105, and 1265 from
     // 65, in the joint return and in each individual one alike. Spouse aged 66.
-    pareja(persona(Persona::Declarante, 1974, 4), persona(Persona::Conyuge, 1958, 4));
+    pareja(persona(Persona::Declarante, 1974, Comunidad::IllesBalears),
+           persona(Persona::Conyuge, 1958, Comunidad::IllesBalears));
     EXPECT_EQ(c(1722, 0), Moneda(6105 + 1265));
     EXPECT_EQ(c(1722, 2), Moneda(6105 + 1265));
     EXPECT_EQ(c(61, 0), Moneda(5550 + 1150));
@@ -79,7 +81,7 @@ TEST_F(SituacionPersonal, IllesBalearsEnLaConjunta) {
 }
 
 TEST_F(SituacionPersonal, CumpleanosTrasElFinDelPeriodo) {
-    DatosPersona d = persona(Persona::Declarante, 1959, 7);
+    DatosPersona d = persona(Persona::Declarante, 1959, Comunidad::CastillaLaMancha);
     d.marcaCumpleanos = QStringLiteral("X");
     Modalidad modalidad = Modalidad::Individual;
     e.Contexto.ConyugeVivo = false;
@@ -104,7 +106,7 @@ TEST_F(SituacionPersonal, MinimosPorDiscapacidad) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
-        DatosPersona d = persona(Persona::Declarante, 1980, 7, k.grado);
+        DatosPersona d = persona(Persona::Declarante, 1980, Comunidad::CastillaLaMancha, k.grado);
         d.ayudaTercerasPersonas = QString::fromUtf8(k.ayuda);
         Modalidad modalidad = Modalidad::Individual;
         CalculoPContribuyentes(e, modalidad, d, false);
@@ -125,7 +127,7 @@ TEST_F(SituacionPersonal, DeclaranteSinConyugeConHijoMenor) {
         e.Contexto.ConyugeVivo = false;
         e.Contexto.EstadoCivilDeclarante = LeerEstadoCivil(QString::fromLatin1(k.estadoCivil));
         Modalidad modalidad = Modalidad::SinDefinir;
-        CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980, 7), false);
+        CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1980, Comunidad::CastillaLaMancha), false);
         EXPECT_EQ(c(62, 0), Moneda(k.reduccion));
         EXPECT_EQ(c(708, 0), Moneda(k.casilla708));
         EXPECT_EQ(c(1576, 0), Moneda(k.casilla708 > 0 ? 133 : 0));
@@ -136,7 +138,7 @@ TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
     e.Contexto.ConyugeVivo = false;
     e.Contexto.EstadoCivilDeclarante = EstadoCivil::Viudo;
     Modalidad modalidad = Modalidad::Individual;
-    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1954, 7), false);
+    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1954, Comunidad::CastillaLaMancha), false);
     EXPECT_EQ(c(1501, 0), Moneda(2));
     EXPECT_EQ(c(2018, 0), Moneda(75));
     EXPECT_EQ(c(2583, 0), Moneda(1));
@@ -145,7 +147,7 @@ TEST_F(SituacionPersonal, ViudoDe70SinConyuge) {
 TEST_F(SituacionPersonal, ModalidadSoloHijosMayores) {
     e.Contexto.ConyugeVivo = false;
     Modalidad modalidad = Modalidad::HijosMayores;
-    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1970, 7), false);
+    CalculoPContribuyentes(e, modalidad, persona(Persona::Declarante, 1970, Comunidad::CastillaLaMancha), false);
     EXPECT_EQ(modalidad, Modalidad::Individual);
     EXPECT_EQ(e.ClasesDeclaracion[0], ClaseDeclaracion::Individual);
     EXPECT_EQ(c(182, 0), Moneda(0));
@@ -168,7 +170,7 @@ TEST_F(SituacionPersonal, ComunidadDelPatrimonio) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caracter);
         nuevo();
-        DatosPersona d = persona(Persona::Declarante, 1980, 7);
+        DatosPersona d = persona(Persona::Declarante, 1980, Comunidad::CastillaLaMancha);
         d.caracterPatrimonio = QString::fromLatin1(k.caracter);
         d.normativaEstatal = QString::fromUtf8(k.normativa);
         Modalidad modalidad = Modalidad::Individual;

@@ -17,28 +17,28 @@ using calc::prueba::Casilla;
 
 TEST_F(AjustesComunidad, GruposGeneralYDeDiscapacidad) {
     struct Caso {
-        int comunidad;
+        Comunidad comunidad;
         std::vector<Casilla> bases;
         std::vector<Casilla> esperados;
         const char* fuente;
     } casos[] = {
-        {1,
+        {Comunidad::Andalucia,
          {{828, 6000}},
          {{508, 450}, {1187, 450}, {68, 450}, {1188, 450}, {827, 6000}, {828, 0}, {69, 450}, {1183, 450}},
          "828 = 6000: items B 4520 and D 1480 at 7.5 %"},
-        {1,
+        {Comunidad::Andalucia,
          {{828, 6000}, {829, 5000}},
          {{827, 9040}, {829, 0}, {1654, 228}, {1655, 228}, {68, 678}, {1188, 678}},
          "829 = 5000 as well: item E lowered to 3040 by the cap of 9040"},
-        {4,
+        {Comunidad::IllesBalears,
          {{156, 15000}},
          {{154, 12080}, {156, 15000}, {510, 1208}, {1189, 1208}, {67, 1208}, {1190, 1208}, {69, 1208}, {1183, 1208}},
          "disability: item Q lowered to 12080 at 10 %"},
-        {7,
+        {Comunidad::CastillaLaMancha,
          {{155, 8000}, {156, 5000}},
          {{154, 12080}, {155, 0}, {510, 1208}, {1189, 1208}},
          "items N 6040, P 1960 and Q 5000 lowered to 4080"},
-        {1,
+        {Comunidad::Andalucia,
          {{493, 2000}, {157, 5}, {158, 5}},
          {{494, 150}, {495, 150}, {493, 2000}, {157, 0}, {158, 0}, {69, 150}, {1183, 150}},
          "rehabilitation, item H; boxes 157 and 158 emptied"},
@@ -84,7 +84,7 @@ TEST_F(AjustesComunidad, CodigoDeRegimenDeCataluna) {
         c(808) = k.b808;
         c(828) = 1000;
         int slot = 0;
-        trabajador->AjustesComunidad(ctx, slot, 9, Modalidad::Conjunta);
+        trabajador->AjustesComunidad(ctx, slot, Comunidad::Cataluna, Modalidad::Conjunta);
         EXPECT_EQ(c(1300), Moneda(k.codigo));
         EXPECT_EQ(c(508), Moneda(75));
         EXPECT_EQ(c(1187), Moneda(k.regional));
@@ -101,7 +101,7 @@ TEST_F(AjustesComunidad, MarcaDeViviendaEnLaDeclaracionIndividual) {
     c(828, 1) = 1000;
     c(190, 1) = 20000;
     int slot = 1;
-    trabajador->AjustesComunidad(ctx, slot, 9, Modalidad::Conjunta);
+    trabajador->AjustesComunidad(ctx, slot, Comunidad::Cataluna, Modalidad::Conjunta);
     EXPECT_EQ(c(1300, 1), Moneda(0));
     EXPECT_EQ(e.MarcasPersonaRepeticion.Declarante, 1);
     EXPECT_EQ(e.MarcasPersonaRepeticion.Conyuge, 99);
@@ -116,7 +116,7 @@ TEST_F(AjustesComunidad, ConjuntaDeCatalunaRepartidaEntreLosDosTipos) {
     c(190) = 20000;
     c(828) = 10000;
     int slot = 0;
-    trabajador->AjustesComunidad(ctx, slot, 9, Modalidad::Conjunta);
+    trabajador->AjustesComunidad(ctx, slot, Comunidad::Cataluna, Modalidad::Conjunta);
     EXPECT_EQ(c(1300), Moneda(2));
     EXPECT_EQ(c(1188), Moneda(303 + 450));
     EXPECT_EQ(c(68), Moneda(678));  // 9040 x 7.5 %
@@ -131,7 +131,7 @@ TEST_F(AjustesComunidad, ConjuntaDeCatalunaConLasPartesIndividuales) {
     for (int r : {1, 2}) e.TotalesPersona[r].Casilla190 = 20000;
     c(828) = 2000;
     int slot = 0;
-    trabajador->AjustesComunidad(ctx, slot, 9, Modalidad::Conjunta);
+    trabajador->AjustesComunidad(ctx, slot, Comunidad::Cataluna, Modalidad::Conjunta);
     EXPECT_EQ(c(1188), Moneda(200));
     EXPECT_EQ(c(1183), Moneda(200));
 }

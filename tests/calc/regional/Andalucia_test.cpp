@@ -201,7 +201,7 @@ TEST_F(Andalucia, EtapaFinal) {
         e.Contexto.DiscapacidadDeclarante = k.hogar.discD;
         e.Contexto.DiscapacidadConyuge = k.hogar.discC;
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.hogar.categoriaFamiliaNumerosa;
-        trabajador->CalcularAutonomiaAndalucia(ctx, k.hogar.slot, 1, 0, Modalidad::Conjunta);
+        trabajador->CalcularAutonomiaAndalucia(ctx, k.hogar.slot, Comunidad::Andalucia, 0, Modalidad::Conjunta);
     });
 }
 
@@ -225,7 +225,7 @@ TEST_F(Andalucia, PartoMultipleYAltoRiesgo) {
         e.Contexto.AltoRiesgoAragon = k.altoRiesgo;
         c(190) = 20000;
         c(428) = 200;
-        trabajador->CalcularAutonomiaAndalucia(ctx, 0, 1, 0, Modalidad::Individual);
+        trabajador->CalcularAutonomiaAndalucia(ctx, 0, Comunidad::Andalucia, 0, Modalidad::Individual);
         EXPECT_EQ(c(784), Moneda(k.b784));
         EXPECT_EQ(c(2449), Moneda(2));
         EXPECT_EQ(c(2450), Moneda(k.b2450));
@@ -245,7 +245,7 @@ TEST_F(Andalucia, AyudaDomestica) {
         c(5) = 20000;
         c(419) = 3000;
         if (k.trabajaDeclarante) e.RendimientoTrabajoMiembro(1, 1) = 15000;
-        trabajador->CalcularAutonomiaAndalucia(ctx, 0, 1, 0, Modalidad::Conjunta);
+        trabajador->CalcularAutonomiaAndalucia(ctx, 0, Comunidad::Andalucia, 0, Modalidad::Conjunta);
         EXPECT_EQ(c(419), Moneda(k.b419));
     }
 }

@@ -69,14 +69,14 @@ TEST_F(Aragon, FilasDeUnMatrimonio) {
     };
     comprobar(casos, [&](const Caso& k) {
         conjunta(40, 35);
-        e.Contexto.ComunidadCalculo = 2;
+        e.Contexto.ComunidadCalculo = Comunidad::Aragon;
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Casado;
         for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::Conjunta);
     });
 }
 
 TEST_F(Aragon, UnImporteIlegibleParaElCodigo) {
-    e.Contexto.ComunidadCalculo = 2;
+    e.Contexto.ComunidadCalculo = Comunidad::Aragon;
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
                      ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"AccionesAragon", QStringLiteral("mil")}}),
                      Modalidad::Individual),
@@ -154,11 +154,11 @@ TEST_F(Aragon, EtapaFinal) {
     };
     comprobar(casos, [&](const Caso& k) {
         if (k.conjunta) conjunta();
-        e.Contexto.ComunidadCalculo = 2;
+        e.Contexto.ComunidadCalculo = Comunidad::Aragon;
         e.Contexto.EstadoCivilDeclarante = k.conjunta ? EstadoCivil::Casado : EstadoCivil::Soltero;
         e.Contexto.AltoRiesgoAragon = k.altoRiesgo;
         e.PeticionesRepeticion.Bandera1 = k.repeticion;
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, Modalidad::Conjunta);
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Aragon, Modalidad::Conjunta);
     });
 }
 
@@ -181,13 +181,13 @@ TEST_F(Aragon, TercerHijoDeUnoODeDos) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
-        e.Contexto.ComunidadCalculo = 2;
+        e.Contexto.ComunidadCalculo = Comunidad::Aragon;
         e.Contexto.ConyugeVivo = k.conyugeVivo;
         c(184) = 3;
         c(1463) = 1;
         c(190) = 20000;
         c(2813) = k.compartido;
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, Modalidad::Individual);
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Aragon, Modalidad::Individual);
         EXPECT_EQ(c(1463), Moneda(k.esperado));
     }
 }
@@ -197,14 +197,14 @@ TEST_F(Aragon, TercerHijoDeUnoODeDos) {
 // doubled, times 2 children = 200.
 TEST_F(Aragon, LibrosDeTextoEnLaConjunta) {
     conjunta();
-    e.Contexto.ComunidadCalculo = 2;
+    e.Contexto.ComunidadCalculo = Comunidad::Aragon;
     e.Contexto.EstadoCivilDeclarante = EstadoCivil::Casado;
     e.TotalesPersona[1].CopiaCasilla1780() = 100;
     c(185) = 15000;
     c(1780) = 500;
     c(1781) = 2;
     c(1782) = 50;
-    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, Modalidad::Conjunta);
+    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Aragon, Modalidad::Conjunta);
     EXPECT_EQ(c(2458), Moneda(250));
     EXPECT_EQ(c(2460), Moneda(250));
     EXPECT_EQ(c(2459), Moneda(25));
@@ -217,12 +217,12 @@ TEST_F(Aragon, LibrosDeTextoEnLaConjunta) {
 // individual return kept it.
 TEST_F(Aragon, ImporteDeLaConjuntaPorConyuge) {
     conjunta();
-    e.Contexto.ComunidadCalculo = 2;
+    e.Contexto.ComunidadCalculo = Comunidad::Aragon;
     e.PeticionesRepeticion.Bandera1 = -1;
     e.TotalesPersona[1].ImporteAutonomicoIndividual() = 75;
     e.TotalesPersona[2].ImporteAutonomicoIndividual() = 75;
     c(190) = 20000;
     c(2018) = 500;
-    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 2, Modalidad::Conjunta);
+    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Aragon, Modalidad::Conjunta);
     EXPECT_EQ(c(2018), Moneda(150));
 }

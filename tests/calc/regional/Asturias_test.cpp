@@ -24,7 +24,7 @@ using calc::prueba::Esperado;
 // Rows.
 
 TEST_F(Asturias, ViviendaProtegidaDeUnSoltero) {
-    e.Contexto.ComunidadCalculo = 3;
+    e.Contexto.ComunidadCalculo = Comunidad::Asturias;
     e.Contexto.EstadoCivilDeclarante = EstadoCivil::Soltero;
     trabajador->RepartirDeduccionesAutonomicas(ctx,
                                                calc::prueba::fila({{"Perceptor1", kDeclarante},
@@ -67,7 +67,7 @@ TEST_F(Asturias, FilasDeUnMatrimonio) {
     };
     comprobar(casos, [&](const Caso& k) {
         conjunta(26, 37);
-        e.Contexto.ComunidadCalculo = 3;
+        e.Contexto.ComunidadCalculo = Comunidad::Asturias;
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Casado;
         for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::Conjunta);
     });
@@ -75,14 +75,14 @@ TEST_F(Asturias, FilasDeUnMatrimonio) {
 
 TEST_F(Asturias, AlquilerDeAmbosEnLaConjunta) {
     conjunta();
-    e.Contexto.ComunidadCalculo = 3;
+    e.Contexto.ComunidadCalculo = Comunidad::Asturias;
     trabajador->RepartirDeduccionesAutonomicas(
         ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}}),
         Modalidad::Conjunta);
-    EXPECT_EQ(e.TotalesPersona[1].BaseDeduccionPersona(3), Moneda(3000));
-    EXPECT_EQ(e.TotalesPersona[2].BaseDeduccionPersona(3), Moneda(3000));
+    EXPECT_EQ(e.TotalesPersona[1].BaseDeduccionPersona(Comunidad::Asturias), Moneda(3000));
+    EXPECT_EQ(e.TotalesPersona[2].BaseDeduccionPersona(Comunidad::Asturias), Moneda(3000));
     c(190) = 30000;
-    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 3, Modalidad::Conjunta);
+    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Asturias, Modalidad::Conjunta);
     // Both spouses hold a base: 2500 each, 10 %.
     EXPECT_EQ(c(439), Moneda(500));
     EXPECT_EQ(c(3084), Moneda(2));
@@ -113,13 +113,13 @@ TEST_F(Asturias, IndividualesDeUnaTributacionConjunta) {
     };
     comprobar(casos, [&](const Caso& k) {
         conjunta(26, 37);
-        e.Contexto.ComunidadCalculo = 3;
+        e.Contexto.ComunidadCalculo = Comunidad::Asturias;
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Casado;
         trabajador->RepartirDeduccionesAutonomicas(
             ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {k.columna, k.importe}}),
             Modalidad::Conjunta);
         for (int slot = 0; slot < 3; ++slot)
-            trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, slot, 3, Modalidad::Conjunta);
+            trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, slot, Comunidad::Asturias, Modalidad::Conjunta);
     });
 }
 
@@ -133,7 +133,7 @@ TEST_F(Asturias, CategoriaDeFamiliaNumerosa) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.categoria);
         nuevo();
-        e.Contexto.ComunidadCalculo = 3;
+        e.Contexto.ComunidadCalculo = Comunidad::Asturias;
         trabajador->RepartirDeduccionesAutonomicas(
             ctx,
             calc::prueba::fila({{"Perceptor1", kDeclarante}, {"CategoriaFamiliaNumerosaAsturias", QString::fromLatin1(k.categoria)}}),
@@ -144,7 +144,7 @@ TEST_F(Asturias, CategoriaDeFamiliaNumerosa) {
 
 // A failure stops the code: an unreadable amount throws, as for every worker.
 TEST_F(Asturias, UnImporteIlegibleParaElCodigo) {
-    e.Contexto.ComunidadCalculo = 3;
+    e.Contexto.ComunidadCalculo = Comunidad::Asturias;
     EXPECT_THROW(trabajador->RepartirDeduccionesAutonomicas(
                      ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"GastosTransporteAsturias", QStringLiteral("x")}}),
                      Modalidad::Individual),
@@ -181,8 +181,8 @@ TEST_F(Asturias, EtapaFinal) {
         {{{60, 0, 1}, {1468, 0, 1}, {185, 0, 30000}, {1706, 0, 500}}, {{1706, 0, 0}}, "single parent without the row"},
     };
     comprobar(casos, [&](const Caso& k) {
-        e.Contexto.ComunidadCalculo = 3;
+        e.Contexto.ComunidadCalculo = Comunidad::Asturias;
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Soltero;
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 3, Modalidad::Individual);
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Asturias, Modalidad::Individual);
     });
 }

@@ -55,7 +55,7 @@ protected:
         e.DimensionarTablasCalculo();
         e.vaciarTotalesPersona();
         e.Contexto.ConyugeVivo = false;
-        e.Contexto.ComunidadCalculo = 1;
+        e.Contexto.ComunidadCalculo = Comunidad::Andalucia;
         e.Contexto.EdadDeclarante = 40;
         individual(0, "D");
     }

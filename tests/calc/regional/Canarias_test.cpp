@@ -82,14 +82,14 @@ TEST_F(Canarias, Filas) {
     };
     comprobar(casos, [&](const Caso& k) {
         if (k.matrimonio) conjunta();
-        e.Contexto.ComunidadCalculo = 5;
+        e.Contexto.ComunidadCalculo = Comunidad::Canarias;
         for (const Fila& f : k.filas) trabajador->RepartirDeduccionesAutonomicas(ctx, f, Modalidad::Individual);
     });
 }
 
 TEST_F(Canarias, AlquilerSinTitularesEnLaConjunta) {
     conjunta();
-    e.Contexto.ComunidadCalculo = 5;
+    e.Contexto.ComunidadCalculo = Comunidad::Canarias;
     trabajador->RepartirDeduccionesAutonomicas(
         ctx, calc::prueba::fila({{"Perceptor1", kNadie}, {"Perceptor2", kNadie}, {"AlquilerCanarias", 1000.01}}),
         Modalidad::Conjunta);
@@ -121,7 +121,7 @@ TEST_F(Canarias, PartidasDeDonativos) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
-        e.Contexto.ComunidadCalculo = 5;
+        e.Contexto.ComunidadCalculo = Comunidad::Canarias;
         for (const auto& [importe, primera] : k.donativos)
             trabajador->RepartirDeduccionesAutonomicas(ctx, donativo(importe, primera), Modalidad::Individual);
         for (const auto& [fila, clase, importe] : k.partidas) {
@@ -150,13 +150,13 @@ TEST_F(Canarias, DeduccionPorDonativos) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
-        e.Contexto.ComunidadCalculo = 5;
+        e.Contexto.ComunidadCalculo = Comunidad::Canarias;
         for (const auto& [importe, primera] : k.donativos)
             trabajador->RepartirDeduccionesAutonomicas(ctx, donativo(importe, primera), Modalidad::Individual);
         c(48) = 5000;
         c(167) = k.casilla167;
         c(185) = 20000;
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 5, Modalidad::Individual);
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Canarias, Modalidad::Individual);
         EXPECT_EQ(c(1573), Moneda(k.deduccion));
         EXPECT_EQ(e.PartidasDeduccion(89, 0).ClasePartida, QString());  // the items are spent
     }
@@ -213,8 +213,8 @@ TEST_F(Canarias, EtapaFinal) {
         } else {
             e.Contexto.EdadDeclarante = k.edad;
         }
-        e.Contexto.ComunidadCalculo = 5;
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 5, Modalidad::Individual);
+        e.Contexto.ComunidadCalculo = Comunidad::Canarias;
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Canarias, Modalidad::Individual);
     });
 }
 
@@ -237,12 +237,12 @@ TEST_F(Canarias, NacimientosDelAno) {
         SCOPED_TRACE(k.fuente);
         nuevo();
         if (k.matrimonio) conjunta();
-        e.Contexto.ComunidadCalculo = 5;
+        e.Contexto.ComunidadCalculo = Comunidad::Canarias;
         c(48, k.slot) = 3000;
         c(185, k.slot) = 20000;
         c(1467, k.slot) = 1;
         c(1469, k.slot) = 1;
-        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, k.slot, 5,
+        trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, k.slot, Comunidad::Canarias,
                                                             k.matrimonio ? Modalidad::Conjunta : Modalidad::Individual);
         EXPECT_EQ(c(1474, k.slot), Moneda(k.importe));
         EXPECT_EQ(c(2546, k.slot), Moneda(k.cuenta));
@@ -254,13 +254,13 @@ TEST_F(Canarias, NacimientosDelAno) {
 // one "Y" of 1000: the deduction is 30 + 850 x 17.5 % = 178.75, which leaves
 // 821.25, so the insurance keeps its 150.
 TEST_F(Canarias, SeguroDeCreditoTrasLosDonativos) {
-    e.Contexto.ComunidadCalculo = 5;
+    e.Contexto.ComunidadCalculo = Comunidad::Canarias;
     trabajador->RepartirDeduccionesAutonomicas(ctx, donativo(1000, false), Modalidad::Individual);
     c(48) = 1000;
     c(185) = 20000;
     c(167) = 100000;
     c(1075) = 200;
-    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, 5, Modalidad::Individual);
+    trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Canarias, Modalidad::Individual);
     EXPECT_EQ(c(1573), Moneda(178.75));
     EXPECT_EQ(c(1075), Moneda(150));
     EXPECT_EQ(c(2113), Moneda(150));

@@ -21,13 +21,17 @@ class Cantabria : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 6;
+        e.Contexto.ComunidadCalculo = Comunidad::Cantabria;
     }
     void fila(std::initializer_list<calc::prueba::Columna> columnas) {
         trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
-    void previo(int slot) { trabajador->CalcularAutonomiasPrevio(ctx, slot, 6, Modalidad::Individual); }
-    void final(int slot) { trabajador->CalcularAutonomiasGeneral(ctx, slot, 6, 0, Modalidad::Individual); }
+    void previo(int slot) {
+        trabajador->CalcularAutonomiasPrevio(ctx, slot, Comunidad::Cantabria, Modalidad::Individual);
+    }
+    void final(int slot) {
+        trabajador->CalcularAutonomiasGeneral(ctx, slot, Comunidad::Cantabria, 0, Modalidad::Individual);
+    }
 };
 
 }  // namespace

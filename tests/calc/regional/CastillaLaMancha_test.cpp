@@ -19,13 +19,14 @@ class CastillaLaMancha : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 7;
+        e.Contexto.ComunidadCalculo = Comunidad::CastillaLaMancha;
     }
     void fila(std::initializer_list<calc::prueba::Columna> columnas) {
         trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void final(int slot, const char* letra = "I") {
-        trabajador->CalcularAutonomiasGeneral(ctx, slot, 7, 0, ModalidadDeLetra(QString::fromLatin1(letra)));
+        trabajador->CalcularAutonomiasGeneral(ctx, slot, Comunidad::CastillaLaMancha, 0,
+                                              ModalidadDeLetra(QString::fromLatin1(letra)));
     }
 };
 

@@ -23,7 +23,7 @@ class CastillaLeon : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 8;
+        e.Contexto.ComunidadCalculo = Comunidad::CastillaLeon;
     }
     void repartir(const std::vector<calc::prueba::Columna>& columnas) {
         trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
@@ -125,6 +125,6 @@ TEST_F(CastillaLeon, EtapaFinal) {
     comprobar(casos, [&](const Caso& k) {
         if (k.conjunta) conjunta();
         e.Contexto.SexoDeclarante = QString::fromLatin1(k.sexo);
-        trabajador->CalcularAutonomiasGeneral(ctx, 0, 8, 0, Modalidad::Individual);
+        trabajador->CalcularAutonomiasGeneral(ctx, 0, Comunidad::CastillaLeon, 0, Modalidad::Individual);
     });
 }

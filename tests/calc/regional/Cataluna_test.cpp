@@ -23,7 +23,7 @@ class Cataluna : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 9;
+        e.Contexto.ComunidadCalculo = Comunidad::Cataluna;
     }
 };
 
@@ -99,6 +99,6 @@ TEST_F(Cataluna, EtapaFinal) {
         else e.Contexto.EdadDeclarante = k.edad;
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.familiaNumerosa;
         e.Contexto.EstadoCivilDeclarante = LeerEstadoCivil(QString::fromLatin1(k.estadoCivil));
-        trabajador->CalcularAutonomiasGeneral(ctx, 0, 9, 0, Modalidad::Conjunta);
+        trabajador->CalcularAutonomiasGeneral(ctx, 0, Comunidad::Cataluna, 0, Modalidad::Conjunta);
     });
 }

@@ -22,7 +22,7 @@ class Extremadura : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 10;
+        e.Contexto.ComunidadCalculo = Comunidad::Extremadura;
     }
     void repartir(const std::vector<calc::prueba::Columna>& columnas) {
         trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
@@ -103,7 +103,7 @@ TEST_F(Extremadura, ReglasFinales) {
     };
     comprobar(casos, [&](const Caso& k) {
         e.Contexto.DiscapacidadDeclarante = k.discapacidad;
-        trabajador->CalcularAutonomiasPrevio(ctx, 0, 10, Modalidad::Individual);
+        trabajador->CalcularAutonomiasPrevio(ctx, 0, Comunidad::Extremadura, Modalidad::Individual);
     });
 }
 
@@ -116,7 +116,7 @@ TEST_F(Extremadura, EmpleadosDeRentasBajas) {
         nuevo();
         e.IngresosTrabajoMiembro(1, 0) = k.trabajo;
         e.OtrasRentasMiembro(1, 0) = k.otras;
-        trabajador->CalcularAutonomiasPrevio(ctx, 0, 10, Modalidad::Individual);
+        trabajador->CalcularAutonomiasPrevio(ctx, 0, Comunidad::Extremadura, Modalidad::Individual);
         EXPECT_EQ(c(1116), Moneda(k.casilla1116)) << k.trabajo << " / " << k.otras;
     }
 }

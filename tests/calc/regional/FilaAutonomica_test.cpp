@@ -32,7 +32,7 @@ Fila alquiler(int contador, const char* extranjero = "") {
 // k multiplies before rounding; a Spanish text is read as the amount it says.
 TEST_F(FilaAutonomicaPrueba, FormasDeUnPaso) {
     const Fila f = alquiler(3);
-    FilaAutonomica fa(ctx, 0, f, 0.5, 1, Modalidad::SinDefinir);
+    FilaAutonomica fa(ctx, 0, f, 0.5, Comunidad::Andalucia, Modalidad::SinDefinir);
     fa.sumarCompartido(10, fa.importe(QStringLiteral("Importe")));
     fa.sumarSinRedondear(11, fa.importe(QStringLiteral("Importe")));
     fa.sumarCompartido(12, fa.importe(QStringLiteral("Texto")), 200);
@@ -60,8 +60,8 @@ TEST_F(FilaAutonomicaPrueba, FormasDeUnPaso) {
 // to line 2 and replaces its counter; box 1414 holds them all. Community 11
 // keeps each line's amount and counter in boxes 3554 to 3557.
 TEST_F(FilaAutonomicaPrueba, TresAlquileresEnDosLineas) {
-    for (int comunidad : {1, 11}) {
-        SCOPED_TRACE(comunidad);
+    for (Comunidad comunidad : {Comunidad::Andalucia, Comunidad::Galicia}) {
+        SCOPED_TRACE(NumeroComunidad(comunidad));
         nuevo();
         const Fila f1 = alquiler(21), f2 = alquiler(22, "FR123"), f3 = alquiler(23);
         FilaAutonomica(ctx, 0, f1, 1, comunidad, Modalidad::SinDefinir).RegistrarAlquiler(100);
@@ -76,7 +76,7 @@ TEST_F(FilaAutonomicaPrueba, TresAlquileresEnDosLineas) {
             {1414, 600},
         };
         for (const auto& k : esperado) EXPECT_EQ(c(k.casilla), Moneda(k.valor)) << k.casilla;
-        const bool galicia = comunidad == 11;
+        const bool galicia = comunidad == Comunidad::Galicia;
         EXPECT_EQ(c(3554), Moneda(galicia ? 100 : 0));
         EXPECT_EQ(c(3555), Moneda(galicia ? 21 : 0));
         EXPECT_EQ(c(3556), Moneda(galicia ? 300 : 0));
@@ -88,13 +88,13 @@ TEST_F(FilaAutonomicaPrueba, TresAlquileresEnDosLineas) {
 // rent registered after it finds the first line taken (box 1994).
 TEST_F(FilaAutonomicaPrueba, ArrendadorYLuegoAlquiler) {
     const Fila f1 = alquiler(31, "PT9"), f2 = alquiler(32);
-    FilaAutonomica(ctx, 0, f1, 1, 1, Modalidad::SinDefinir).RegistrarArrendador(400);
+    FilaAutonomica(ctx, 0, f1, 1, Comunidad::Andalucia, Modalidad::SinDefinir).RegistrarArrendador(400);
     EXPECT_EQ(c(1994), Moneda(31));
     EXPECT_EQ(c(1996), Moneda(400));
     EXPECT_EQ(c(1995), Moneda(1));
     EXPECT_EQ(c(713), Moneda(0));
     EXPECT_EQ(c(1414), Moneda(0));
-    FilaAutonomica(ctx, 0, f2, 1, 1, Modalidad::SinDefinir).RegistrarAlquiler(250);
+    FilaAutonomica(ctx, 0, f2, 1, Comunidad::Andalucia, Modalidad::SinDefinir).RegistrarAlquiler(250);
     EXPECT_EQ(c(1598), Moneda(32));
     EXPECT_EQ(c(1997), Moneda(32));
     EXPECT_EQ(c(1434), Moneda(250));
@@ -135,7 +135,7 @@ TEST_F(FilaAutonomicaPrueba, FactorEdadAlquiler) {
         individual(3, "1");
         e.Contexto.DiscapacidadDeclarante = k.discD;
         const Fila f;
-        FilaAutonomica fa(ctx, k.slot, f, 1, 1, Modalidad::SinDefinir);
+        FilaAutonomica fa(ctx, k.slot, f, 1, Comunidad::Andalucia, Modalidad::SinDefinir);
         const auto alt = k.alternativa ? std::optional<Alt>(Alt{66, 33}) : std::nullopt;
         EXPECT_EQ(fa.FactorEdadAlquiler(35, alt), k.factor);
     }
@@ -165,7 +165,8 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
         const Fila f = calc::prueba::fila({{"Contador", 9},
                                      {"Perceptor1", QString::fromUtf8(k.p1)},
                                      {"Perceptor2", QString::fromUtf8(k.p2)}});
-        FilaAutonomica(ctx, 0, f, 1, 16, Modalidad::SinDefinir).RepartirPorClase(QLatin1Char('A'), 100, 60.01);
+        FilaAutonomica(ctx, 0, f, 1, Comunidad::Rioja, Modalidad::SinDefinir)
+            .RepartirPorClase(QLatin1Char('A'), 100, 60.01);
         EXPECT_EQ(e.TotalesPersona[1].ImporteAutonomico1, Moneda(k.declarante));
         EXPECT_EQ(e.TotalesPersona[2].ImporteAutonomico1, Moneda(k.conyuge));
         // 60.01 / 2 = 30.005, 30.01 rounded to cents.
@@ -179,7 +180,7 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClaseListasYContador) {
     e.Contexto.ConyugeVivo = true;
     const Fila f = calc::prueba::fila({{"Contador", 9}, {"Perceptor1", QStringLiteral("D-Declarante")},
                                  {"Perceptor2", QStringLiteral("C-Cónyuge")}});
-    FilaAutonomica fa(ctx, 0, f, 1, 4, Modalidad::SinDefinir);
+    FilaAutonomica fa(ctx, 0, f, 1, Comunidad::IllesBalears, Modalidad::SinDefinir);
     fa.RepartirPorClase(QLatin1Char('O'), 300, {}, 3);
     fa.RepartirPorClase(QLatin1Char('R'), 80, {}, 2);
     fa.RepartirPorClase(QLatin1Char('Q'), 40);
@@ -198,9 +199,9 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClaseListasYContador) {
 // amount and replaces its counter; the fifth box totals them.
 TEST_F(FilaAutonomicaPrueba, ParDeInversion) {
     const Fila f1 = alquiler(41), f2 = alquiler(42), f3 = alquiler(43);
-    FilaAutonomica(ctx, 0, f1, 1, 1, Modalidad::SinDefinir).ParInversion(2295, 1000);
-    FilaAutonomica(ctx, 0, f2, 1, 1, Modalidad::SinDefinir).ParInversion(2295, 200);
-    FilaAutonomica(ctx, 0, f3, 1, 1, Modalidad::SinDefinir).ParInversion(2295, 30);
+    FilaAutonomica(ctx, 0, f1, 1, Comunidad::Andalucia, Modalidad::SinDefinir).ParInversion(2295, 1000);
+    FilaAutonomica(ctx, 0, f2, 1, Comunidad::Andalucia, Modalidad::SinDefinir).ParInversion(2295, 200);
+    FilaAutonomica(ctx, 0, f3, 1, Comunidad::Andalucia, Modalidad::SinDefinir).ParInversion(2295, 30);
     EXPECT_EQ(c(2295), Moneda(41));
     EXPECT_EQ(c(2296), Moneda(1000));
     EXPECT_EQ(c(2297), Moneda(43));
@@ -218,7 +219,8 @@ TEST_F(FilaAutonomicaPrueba, MarcoDelSegundoTrabajador) {
         e.Contexto.ConyugeVivo = k.conyugeVivo;
         e.Contexto.EdadConyuge = k.edadConyuge;
         const Fila f;
-        EXPECT_EQ(FilaAutonomica2(ctx, 0, f, 1, 9, Modalidad::SinDefinir).EdadConyugeEfectiva(), k.efectiva);
+        EXPECT_EQ(FilaAutonomica2(ctx, 0, f, 1, Comunidad::Cataluna, Modalidad::SinDefinir).EdadConyugeEfectiva(),
+                  k.efectiva);
     }
 
     struct Reparto {
@@ -240,7 +242,7 @@ TEST_F(FilaAutonomicaPrueba, MarcoDelSegundoTrabajador) {
         nuevo();
         e.Contexto.ConyugeVivo = k.conyugeVivo;
         const Fila f = calc::prueba::fila({{"Perceptor1", QString::fromUtf8(k.p1)}, {"Perceptor2", QString::fromUtf8(k.p2)}});
-        FilaAutonomica2 fa(ctx, 0, f, 1, 17, Modalidad::Conjunta);
+        FilaAutonomica2 fa(ctx, 0, f, 1, Comunidad::Valencia, Modalidad::Conjunta);
         EXPECT_EQ(fa.CodigoPerceptores(), QString::fromUtf8(k.codigo));
         EXPECT_EQ(fa.ClasePerceptores(), QString::fromUtf8(k.clase));
         fa.RepartirMitades(7000, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });
@@ -275,7 +277,7 @@ TEST_F(FilaAutonomicaPrueba, TitularesTecleadosSinRecortar) {
         nuevo();
         e.Contexto.ConyugeVivo = true;
         const Fila f = calc::prueba::fila({{"Perceptor1", QString::fromUtf8(k.p1)}, {"Perceptor2", QString::fromUtf8(k.p2)}});
-        FilaAutonomica2 fa(ctx, 0, f, 1, 17, Modalidad::Conjunta);
+        FilaAutonomica2 fa(ctx, 0, f, 1, Comunidad::Valencia, Modalidad::Conjunta);
         fa.RepartirMitades(7000, [](TotalPersona& t) -> Moneda& { return t.ViviendaDiscapacidadPersona; });
         EXPECT_EQ(e.TotalesPersona[1].ViviendaDiscapacidadPersona, Moneda(k.declarante));
         EXPECT_EQ(e.TotalesPersona[2].ViviendaDiscapacidadPersona, Moneda(k.conyuge));

@@ -22,14 +22,15 @@ class Galicia : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         calc::prueba::AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 11;
+        e.Contexto.ComunidadCalculo = Comunidad::Galicia;
     }
     void filas(std::initializer_list<Fila> fs, const char* modalidad = " ") {
         for (const Fila& f : fs)
             trabajador->RepartirDeduccionesAutonomicas(ctx, f, ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
     void final(int slot, const char* modalidad = "C") {
-        trabajador->CalcularAutonomiasGeneral(ctx, slot, 11, 0, ModalidadDeLetra(QString::fromLatin1(modalidad)));
+        trabajador->CalcularAutonomiasGeneral(ctx, slot, Comunidad::Galicia, 0,
+                                              ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
 };
 

@@ -26,7 +26,7 @@ class IllesBalears : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 4;
+        e.Contexto.ComunidadCalculo = Comunidad::IllesBalears;
     }
     void repartir(const std::vector<calc::prueba::Columna>& columnas) {
         trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
@@ -258,6 +258,7 @@ TEST_F(IllesBalears, EtapaFinal) {
         e.Contexto.PeriodoBaleares = k.periodoCorto ? -1 : 0;
         if (k.porPersona) k.porPersona(e);
         // The taxation letter: joint for a couple, individual for the single.
-        trabajador->CalcularAutonomiaIllesBalears(ctx, k.slot, 4, 0, k.conjunta ? Modalidad::Conjunta : Modalidad::Individual);
+        trabajador->CalcularAutonomiaIllesBalears(ctx, k.slot, Comunidad::IllesBalears, 0,
+                                                  k.conjunta ? Modalidad::Conjunta : Modalidad::Individual);
     });
 }

@@ -24,13 +24,14 @@ class Madrid : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 12;
+        e.Contexto.ComunidadCalculo = Comunidad::Madrid;
     }
     void repartir(const std::vector<calc::prueba::Columna>& columnas) {
         trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void etapaFinal(int slot, const char* modalidad = "C") {
-        trabajador->CalcularAutonomiasGeneral(ctx, slot, 12, 0, ModalidadDeLetra(QString::fromLatin1(modalidad)));
+        trabajador->CalcularAutonomiasGeneral(ctx, slot, Comunidad::Madrid, 0,
+                                              ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
 };
 

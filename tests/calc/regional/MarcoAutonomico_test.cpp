@@ -20,19 +20,19 @@ namespace {
 struct Llamada {
     int slot;
     double coeficiente;
-    int comunidad;
+    Comunidad comunidad;
     Modalidad modalidad;
     bool operator==(const Llamada&) const = default;
 };
 
-// A community 13 registered only here, with the three blocks noting their calls.
+// Murcia registered only here, with the three blocks noting their calls.
 struct Anotada {
     std::vector<Llamada> filas;
     std::vector<QString> etapas;
     Moneda trabajoFinal;
     RegistroComunidades registro() {
         return RegistroComunidades{
-            Comunidad(13)
+            BloquesComunidad(Comunidad::Murcia)
                 .conFila([this](FilaAutonomica& f) {
                     filas.push_back({f.slot(), f.coeficiente(), f.comunidad(), f.modalidad()});
                     f.sumarCompartido(1450, f.importe(QStringLiteral("DonativosMurcia")));
@@ -63,6 +63,7 @@ using MarcoAutonomico = calc::prueba::AutonomicasPrueba;
 // modality as the run hands it.
 TEST_F(MarcoAutonomico, CadaFilaLlegaALosSlotsDeSuCuota) {
     const Modalidad m = Modalidad::SinDefinir;
+    const Comunidad murcia = Comunidad::Murcia;
     struct Caso {
         bool pareja;
         const char* perceptor1;
@@ -70,17 +71,18 @@ TEST_F(MarcoAutonomico, CadaFilaLlegaALosSlotsDeSuCuota) {
         std::vector<Llamada> esperadas;
         const char* fuente;
     } casos[] = {
-        {true, "1-Hijo", ".", {{0, 1, 13, m}}, "a member who files no return: the joint slot only"},
-        {true, ".", ".", {{0, 1, 13, m}, {1, 0.5, 13, m}, {2, 0.5, 13, m}},
+        {true, "1-Hijo", ".", {{0, 1, murcia, m}}, "a member who files no return: the joint slot only"},
+        {true, ".", ".", {{0, 1, murcia, m}, {1, 0.5, murcia, m}, {2, 0.5, murcia, m}},
          "no holder with a living spouse: 1 / 0.5 / 0.5"},
-        {true, "D-Declarante", "C-Cónyuge", {{0, 1, 13, m}, {1, 0.5, 13, m}, {2, 0.5, 13, m}}, "both spouses"},
-        {true, "C-Cónyuge", ".", {{0, 1, 13, m}, {2, 1, 13, m}}, "the spouse alone"},
-        {false, ".", ".", {{0, 1, 13, m}}, "no holder and no spouse: the declarant's return whole"},
+        {true, "D-Declarante", "C-Cónyuge", {{0, 1, murcia, m}, {1, 0.5, murcia, m}, {2, 0.5, murcia, m}},
+         "both spouses"},
+        {true, "C-Cónyuge", ".", {{0, 1, murcia, m}, {2, 1, murcia, m}}, "the spouse alone"},
+        {false, ".", ".", {{0, 1, murcia, m}}, "no holder and no spouse: the declarant's return whole"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
-        e.Contexto.ComunidadCalculo = 13;
+        e.Contexto.ComunidadCalculo = Comunidad::Murcia;
         if (k.pareja) conjunta();
         Anotada anotada;
         auto t = crearTrabajadoresAutonomicos(anotada.registro());
@@ -97,7 +99,7 @@ TEST_F(MarcoAutonomico, CadaFilaLlegaALosSlotsDeSuCuota) {
 }
 
 TEST_F(MarcoAutonomico, LaModalidadLlegaTalCual) {
-    e.Contexto.ComunidadCalculo = 13;
+    e.Contexto.ComunidadCalculo = Comunidad::Murcia;
     Anotada anotada;
     crearTrabajadoresAutonomicos(anotada.registro())
         ->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
@@ -106,12 +108,12 @@ TEST_F(MarcoAutonomico, LaModalidadLlegaTalCual) {
     EXPECT_EQ(anotada.filas[0].modalidad, Modalidad::Conjunta);
 }
 
-// A row of code 14 (no regional deductions), or of a code that is no
+// A row of Navarra (no regional deductions), or of a code that is no
 // community, is handed over slot by slot and changes nothing; the row of
-// code 14 is named in a warning.
+// Navarra is named in a warning.
 TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
-    for (int comunidad : {14, 0, 25}) {
-        SCOPED_TRACE(comunidad);
+    for (Comunidad comunidad : {Comunidad::Navarra, Comunidad::Ninguna, ComunidadDeNumero(25)}) {
+        SCOPED_TRACE(NumeroComunidad(comunidad));
         nuevo();
         conjunta();
         e.Contexto.ComunidadCalculo = comunidad;
@@ -122,7 +124,7 @@ TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
                 {{"Contador", 3}, {"Perceptor1", QStringLiteral("D-Declarante")}, {"NumeroHijosAyudaAndalucia", 2}}),
             Modalidad::SinDefinir);
         EXPECT_TRUE(foto(e) == antes);
-        if (comunidad == 14) {
+        if (comunidad == Comunidad::Navarra) {
             EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - La fila 3 de Autonomicas14 es de una comunidad sin "
                                                      "deducciones autonómicas propias y no se calcula."));
         }
@@ -130,11 +132,11 @@ TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
 }
 
 // A community registered only here reaches the per-row stage, the
-// preliminary step after the common block of code 13, and the general final
+// preliminary step after the common block of Murcia, and the general final
 // routine after the clearing, with box 190 as the work amount; the final
 // routine of another community's rules does not run its block.
 TEST_F(MarcoAutonomico, UnaComunidadRegistradaLlegaALasTresEtapas) {
-    e.Contexto.ComunidadCalculo = 13;
+    e.Contexto.ComunidadCalculo = Comunidad::Murcia;
     Anotada anotada;
     auto t = crearTrabajadoresAutonomicos(anotada.registro());
     t->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
@@ -144,11 +146,11 @@ TEST_F(MarcoAutonomico, UnaComunidadRegistradaLlegaALasTresEtapas) {
     c(167) = 20000;  // 10 % = 2000, less 834 + 835 = 1500
     c(834) = 500;
     c(835) = 1000;
-    t->CalcularAutonomiasPrevio(ctx, 0, 13, Modalidad::Individual);
+    t->CalcularAutonomiasPrevio(ctx, 0, Comunidad::Murcia, Modalidad::Individual);
     c(190) = 31000;
     c(708) = 100;
-    t->CalcularAutonomiaAndalucia(ctx, 0, 13, 0, Modalidad::Individual);
-    t->CalcularAutonomiasGeneral(ctx, 0, 13, 0, Modalidad::Individual);
+    t->CalcularAutonomiaAndalucia(ctx, 0, Comunidad::Murcia, 0, Modalidad::Individual);
+    t->CalcularAutonomiasGeneral(ctx, 0, Comunidad::Murcia, 0, Modalidad::Individual);
     EXPECT_EQ(anotada.etapas, (std::vector<QString>{QStringLiteral("previo 500"), QStringLiteral("final")}));
     EXPECT_EQ(anotada.trabajoFinal, Moneda(31000));
     EXPECT_EQ(c(708), Moneda(0));
@@ -159,31 +161,32 @@ TEST_F(MarcoAutonomico, UnaComunidadRegistradaLlegaALasTresEtapas) {
 // own, with the holders' code as stored.
 TEST_F(MarcoAutonomico, UnBloqueEnElMarcoDelSegundoTrabajador) {
     conjunta();
-    e.Contexto.ComunidadCalculo = 17;
+    e.Contexto.ComunidadCalculo = Comunidad::Valencia;
     std::vector<QString> llamadas;
-    auto t = crearTrabajadoresAutonomicos(RegistroComunidades{Comunidad(17).conFila2([&](FilaAutonomica2& f) {
-        llamadas.push_back(QStringLiteral("%1 %2").arg(f.slot()).arg(f.CodigoPerceptores()));
-    })});
+    auto t = crearTrabajadoresAutonomicos(RegistroComunidades{
+        BloquesComunidad(Comunidad::Valencia).conFila2([&](FilaAutonomica2& f) {
+            llamadas.push_back(QStringLiteral("%1 %2").arg(f.slot()).arg(f.CodigoPerceptores()));
+        })});
     t->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila({{"Perceptor1", QStringLiteral("D-Declarante")}}),
                                       Modalidad::SinDefinir);
     EXPECT_EQ(llamadas, (std::vector<QString>{QStringLiteral("0 D."), QStringLiteral("1 D.")}));
 }
 
-// The preliminary step's block of codes 6, 13 and 16: box 1472 is what 10 %
-// of box 167 leaves after boxes 834 and 835, never below 0; codes 10 and 17
-// have only their own rules.
+// The preliminary step's block of Cantabria, Murcia and La Rioja: box 1472
+// is what 10 % of box 167 leaves after boxes 834 and 835, never below 0;
+// Extremadura and the Comunitat Valenciana have only their own rules.
 TEST_F(MarcoAutonomico, BloqueComunDelPasoPrevio) {
     struct Caso {
-        int comunidad;
+        Comunidad comunidad;
         double b167, b834, b835;
         double b1470, b1471, b1472;
         const char* fuente;
     } casos[] = {
-        {6, 20000, 500, 1000, 2000, 1500, 500, "10 % of 20000 less 1500"},
-        {13, 20000, 2000, 1000, 2000, 3000, 0, "834 + 835 above 10 %: 0, not -1000"},
-        {16, 12345.67, 0, 0, 1234.57, 0, 1234.57, "10 % rounded to cents"},
-        {10, 20000, 500, 1000, 0, 0, 0, "Extremadura: not this block"},
-        {17, 20000, 500, 1000, 0, 0, 0, "Comunitat Valenciana: not this block"},
+        {Comunidad::Cantabria, 20000, 500, 1000, 2000, 1500, 500, "10 % of 20000 less 1500"},
+        {Comunidad::Murcia, 20000, 2000, 1000, 2000, 3000, 0, "834 + 835 above 10 %: 0, not -1000"},
+        {Comunidad::Rioja, 12345.67, 0, 0, 1234.57, 0, 1234.57, "10 % rounded to cents"},
+        {Comunidad::Extremadura, 20000, 500, 1000, 0, 0, 0, "Extremadura: not this block"},
+        {Comunidad::Valencia, 20000, 500, 1000, 0, 0, 0, "Comunitat Valenciana: not this block"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
@@ -201,24 +204,28 @@ TEST_F(MarcoAutonomico, BloqueComunDelPasoPrevio) {
 }
 
 TEST_F(MarcoAutonomico, ElRegistroRechazaUnaComunidadMalRegistrada) {
-    RegistroComunidades r{Comunidad(1)};
-    EXPECT_THROW(r.registrar(Comunidad(1)), std::logic_error);
-    EXPECT_THROW(r.registrar(Comunidad(21)), std::logic_error);
-    EXPECT_THROW(r.registrar(Comunidad(0)), std::logic_error);
-    EXPECT_THROW(Comunidad(9).conFila([](FilaAutonomica&) {}).conFila2([](FilaAutonomica2&) {}), std::logic_error);
-    EXPECT_NE(ComunidadesRegistradas().buscar(1), nullptr);
-    EXPECT_EQ(ComunidadesRegistradas().buscar(14), nullptr);
+    RegistroComunidades r{BloquesComunidad(Comunidad::Andalucia)};
+    EXPECT_THROW(r.registrar(BloquesComunidad(Comunidad::Andalucia)), std::logic_error);
+    EXPECT_THROW(r.registrar(BloquesComunidad(ComunidadDeNumero(21))), std::logic_error);
+    EXPECT_THROW(r.registrar(BloquesComunidad(Comunidad::Ninguna)), std::logic_error);
+    EXPECT_THROW(
+        BloquesComunidad(Comunidad::Cataluna).conFila([](FilaAutonomica&) {}).conFila2([](FilaAutonomica2&) {}),
+        std::logic_error);
+    EXPECT_NE(ComunidadesRegistradas().buscar(Comunidad::Andalucia), nullptr);
+    EXPECT_EQ(ComunidadesRegistradas().buscar(Comunidad::Navarra), nullptr);
 }
 
 namespace {
 
 // The boxes each community keeps from the others' final stages.
-const std::vector<std::pair<int, std::vector<int>>> kPropias = {
-    {12, {1507, 1459, 1460, 1466, 1242}}, {4, {1444, 1478, 1121, 1126}},   {8, {1482, 1483, 1500, 1529, 1530}},
-    {17, {355, 1294, 1138, 1417, 1418, 734}}, {13, {1450, 1451, 1606}},      {6, {1594, 1595, 1488, 1489, 780}},
-    {11, {1465, 1295, 1505, 1146}},       {7, {151, 1411, 1412}},           {1, {427, 708, 709, 419, 1856}},
-    {5, {712, 752, 753, 714, 1576}},      {10, {1799, 124, 1798}},          {3, {1706, 651, 417}},
-    {2, {2018, 710, 675}},
+const std::vector<std::pair<Comunidad, std::vector<int>>> kPropias = {
+    {Comunidad::Madrid, {1507, 1459, 1460, 1466, 1242}}, {Comunidad::IllesBalears, {1444, 1478, 1121, 1126}},
+    {Comunidad::CastillaLeon, {1482, 1483, 1500, 1529, 1530}},
+    {Comunidad::Valencia, {355, 1294, 1138, 1417, 1418, 734}}, {Comunidad::Murcia, {1450, 1451, 1606}},
+    {Comunidad::Cantabria, {1594, 1595, 1488, 1489, 780}}, {Comunidad::Galicia, {1465, 1295, 1505, 1146}},
+    {Comunidad::CastillaLaMancha, {151, 1411, 1412}}, {Comunidad::Andalucia, {427, 708, 709, 419, 1856}},
+    {Comunidad::Canarias, {712, 752, 753, 714, 1576}}, {Comunidad::Extremadura, {1799, 124, 1798}},
+    {Comunidad::Asturias, {1706, 651, 417}}, {Comunidad::Aragon, {2018, 710, 675}},
 };
 // Boxes of Cataluña and La Rioja, which no clearing touches.
 const std::vector<int> kSinLimpiar = {1442, 1144, 1707, 1298, 1711, 1447};
@@ -226,27 +233,28 @@ const std::vector<int> kSinLimpiar = {1442, 1144, 1707, 1298, 1711, 1447};
 }  // namespace
 
 // Every final routine starts by clearing the other communities' boxes: a
-// Madrid slot keeps its own and loses Cantabria's; code 14 loses all; the
+// Madrid slot keeps its own and loses Cantabria's; Navarra loses all; the
 // Andalusian routine of a Madrid slot only clears.
 TEST_F(MarcoAutonomico, LaLimpiezaDeLasOtrasComunidades) {
     struct Caso {
-        int comunidad;
+        Comunidad comunidad;
         int rutina;  // 0 general, 1 Andalucía, 2 Illes Balears, 3 Aragón-Asturias-Canarias
         const char* fuente;
     } casos[] = {
-        {12, 0, "Madrid in the general routine"},
-        {14, 0, "a code without regional deductions"},
-        {12, 1, "the Andalusian routine of a Madrid slot: the clearing only"},
-        {4, 2, "Illes Balears"},
-        {5, 3, "Canarias"},
-        {9, 0, "Cataluña"},
+        {Comunidad::Madrid, 0, "Madrid in the general routine"},
+        {Comunidad::Navarra, 0, "a code without regional deductions"},
+        {Comunidad::Madrid, 1, "the Andalusian routine of a Madrid slot: the clearing only"},
+        {Comunidad::IllesBalears, 2, "Illes Balears"},
+        {Comunidad::Canarias, 3, "Canarias"},
+        {Comunidad::Cataluna, 0, "Cataluña"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         nuevo();
         // The clearing alone: of the communities' own rules, only the
         // Andalusian ones, which box 433 tells apart.
-        trabajador = crearTrabajadoresAutonomicos(RegistroComunidades{*ComunidadesRegistradas().buscar(1)});
+        trabajador =
+            crearTrabajadoresAutonomicos(RegistroComunidades{*ComunidadesRegistradas().buscar(Comunidad::Andalucia)});
         for (const auto& [comunidad, casillas] : kPropias)
             for (int n : casillas) c(n) = 7;
         for (int n : kSinLimpiar) c(n) = 7;

@@ -19,12 +19,12 @@ class Murcia : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 13;
+        e.Contexto.ComunidadCalculo = Comunidad::Murcia;
     }
     void fila(std::initializer_list<calc::prueba::Columna> columnas) {
         trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
-    void previo(int slot) { trabajador->CalcularAutonomiasPrevio(ctx, slot, 13, Modalidad::Conjunta); }
+    void previo(int slot) { trabajador->CalcularAutonomiasPrevio(ctx, slot, Comunidad::Murcia, Modalidad::Conjunta); }
 };
 
 }  // namespace

@@ -19,13 +19,13 @@ class Rioja : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 16;
+        e.Contexto.ComunidadCalculo = Comunidad::Rioja;
     }
     void fila(std::initializer_list<calc::prueba::Columna> columnas) {
         trabajador->RepartirDeduccionesAutonomicas(ctx, calc::prueba::fila(columnas), Modalidad::SinDefinir);
     }
     void previo(int slot, const char* letra = "C") {
-        trabajador->CalcularAutonomiasPrevio(ctx, slot, 16, ModalidadDeLetra(QString::fromLatin1(letra)));
+        trabajador->CalcularAutonomiasPrevio(ctx, slot, Comunidad::Rioja, ModalidadDeLetra(QString::fromLatin1(letra)));
     }
 };
 

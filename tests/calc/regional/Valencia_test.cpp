@@ -27,17 +27,19 @@ class Valencia : public calc::prueba::AutonomicasPrueba {
 protected:
     void nuevo() override {
         calc::prueba::AutonomicasPrueba::nuevo();
-        e.Contexto.ComunidadCalculo = 17;
+        e.Contexto.ComunidadCalculo = Comunidad::Valencia;
     }
     void filas(std::initializer_list<Fila> fs, const char* modalidad = "C") {
         for (const Fila& f : fs)
             trabajador->RepartirDeduccionesAutonomicas(ctx, f, ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
     void previo(int slot, const char* modalidad = "C") {
-        trabajador->CalcularAutonomiasPrevio(ctx, slot, 17, ModalidadDeLetra(QString::fromLatin1(modalidad)));
+        trabajador->CalcularAutonomiasPrevio(ctx, slot, Comunidad::Valencia,
+                                             ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
     void final(int slot, const char* modalidad = "C") {
-        trabajador->CalcularAutonomiasGeneral(ctx, slot, 17, 0, ModalidadDeLetra(QString::fromLatin1(modalidad)));
+        trabajador->CalcularAutonomiasGeneral(ctx, slot, Comunidad::Valencia, 0,
+                                              ModalidadDeLetra(QString::fromLatin1(modalidad)));
     }
     TotalPersona& t(int registro) { return e.TotalesPersona[registro]; }
 };
@@ -234,7 +236,8 @@ TEST_F(Valencia, EtapaPrevia) {
         {{}, {{3187, 1000}, {3211, 180}, {3188, 450}}, {{3210, 25}}, "interest: (500 - 450) x 50 %"},
         {{}, {{3187, 1000}, {3211, -531}}, {{3210, 100}}, "a negative day count does not prorate: 1000"},
         {{}, {{125, 20000}, {1455, 2000}, {1456, 500}}, {{1455, 100}, {1456, 112}}, "individual: 5 %; aids up to 112"},
-        {{true, 0, "C", 0, 0, "C", [](EstadoCalculo& e) { e.TotalesPersona[1].BaseDeduccionPersona(17) = 2000; }},
+        {{true, 0, "C", 0, 0, "C",
+          [](EstadoCalculo& e) { e.TotalesPersona[1].BaseDeduccionPersona(Comunidad::Valencia) = 2000; }},
          {{125, 40000}, {1456, 500}}, {{1455, 100}, {2739, 2000}, {1456, 224}, {2847, 1}},
          "joint: the declarant of 30 from his 2000; aids up to 224"},
         {{false, 0, "C", 0, 0, "V"}, {{3342, 2000}, {3345, 1}}, {{3344, 1000}, {3348, 1}},

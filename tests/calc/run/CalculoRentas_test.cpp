@@ -44,7 +44,7 @@ struct RentaPrueba : TrabajadoresRenta {
         if (e.CalcularEntidades == 1) aptoFinal = e.AptoRedGeneral(1, slot);
     }
     void CalculoPContribuyentes(ContextoCalculo& ctx, Modalidad& modalidad, Persona persona, int, int,
-                                const QString&, const QString&, int, const QString&, const QString&,
+                                const QString&, const QString&, Comunidad, const QString&, const QString&,
                                 const QString&) override {
         EstadoCalculo& e = ctx.estado;
         int& s = e.Contexto.SiguienteDeclaracion;

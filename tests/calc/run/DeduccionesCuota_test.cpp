@@ -12,17 +12,19 @@ namespace {
 class AutonomicosAnotados : public TrabajadoresAutonomicos {
 public:
     std::vector<QString> llamadas;
-    void CalcularAutonomiasPrevio(ContextoCalculo&, int, int, Modalidad) override { llamadas.push_back("Previo"); }
-    void CalcularAutonomiaAndalucia(ContextoCalculo&, int, int, int, Modalidad) override {
+    void CalcularAutonomiasPrevio(ContextoCalculo&, int, Comunidad, Modalidad) override {
+        llamadas.push_back("Previo");
+    }
+    void CalcularAutonomiaAndalucia(ContextoCalculo&, int, Comunidad, int, Modalidad) override {
         llamadas.push_back("Andalucia");
     }
-    void CalcularAutonomiaIllesBalears(ContextoCalculo&, int, int, int, Modalidad) override {
+    void CalcularAutonomiaIllesBalears(ContextoCalculo&, int, Comunidad, int, Modalidad) override {
         llamadas.push_back("IllesBalears");
     }
-    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo&, int, int, Modalidad) override {
+    void CalcularAutonomiaAragonAsturiasCanarias(ContextoCalculo&, int, Comunidad, Modalidad) override {
         llamadas.push_back("AragonAsturiasCanarias");
     }
-    void CalcularAutonomiasGeneral(ContextoCalculo&, int, int, int, Modalidad) override {
+    void CalcularAutonomiasGeneral(ContextoCalculo&, int, Comunidad, int, Modalidad) override {
         llamadas.push_back("General");
     }
 };
@@ -127,16 +129,16 @@ TEST_F(DeduccionesCuota, TotalAutonomicoDeLaComunidad) {
     c(146) = 10;
     c(1450) = 20;
     c(188) = 77;
-    e.Contexto.ComunidadCalculo = 14;
+    e.Contexto.ComunidadCalculo = Comunidad::Navarra;
     slot().DeduccionesCuota();
     EXPECT_EQ(c(188), Moneda(77));  // 14 has no regional deductions
     EXPECT_EQ(c(152), Moneda(10));  // every total is computed anyway
     EXPECT_EQ(c(1490), Moneda(20));
 
-    e.Contexto.ComunidadCalculo = 7;
+    e.Contexto.ComunidadCalculo = Comunidad::CastillaLaMancha;
     slot().DeduccionesCuota();
     EXPECT_EQ(c(188), Moneda(10));
-    e.Contexto.ComunidadCalculo = 13;
+    e.Contexto.ComunidadCalculo = Comunidad::Murcia;
     slot().DeduccionesCuota();
     EXPECT_EQ(c(188), Moneda(20));
 }
@@ -145,18 +147,18 @@ TEST_F(DeduccionesCuota, EtapaAutonomicaFinalPorComunidad) {
     auto anotados = std::make_shared<AutonomicosAnotados>();
     ctx.trabajadores.autonomicos = anotados;
     struct Caso {
-        int comunidad;
+        Comunidad comunidad;
         std::vector<QString> llamadas;
     } casos[] = {
-        {1, {"Andalucia"}},
-        {4, {"IllesBalears"}},
-        {3, {"AragonAsturiasCanarias"}},
-        {7, {"General"}},
-        {16, {"Previo", "General"}},
-        {20, {"General"}},
+        {Comunidad::Andalucia, {"Andalucia"}},
+        {Comunidad::IllesBalears, {"IllesBalears"}},
+        {Comunidad::Asturias, {"AragonAsturiasCanarias"}},
+        {Comunidad::CastillaLaMancha, {"General"}},
+        {Comunidad::Rioja, {"Previo", "General"}},
+        {Comunidad::NoResidente, {"General"}},
     };
     for (const Caso& k : casos) {
-        SCOPED_TRACE(k.comunidad);
+        SCOPED_TRACE(NumeroComunidad(k.comunidad));
         anotados->llamadas.clear();
         e.Contexto.ComunidadCalculo = k.comunidad;
         slot().DeduccionesCuota();

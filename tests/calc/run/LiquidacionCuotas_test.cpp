@@ -146,7 +146,7 @@ TEST_F(LiquidacionCuotas, CuotasDelAhorro) {
 
 TEST_F(LiquidacionCuotas, MarcasDelPatrimonio) {
     e.Contexto.TributaPatrimonioHogar = true;
-    e.Contexto.ComunidadCalculo = 9;
+    e.Contexto.ComunidadCalculo = Comunidad::Cataluna;
     c(571) = 5;
     c(38) = -10;
     c(192) = 100;

@@ -18,7 +18,7 @@ protected:
         e.DimensionarTablasCalculo();
         e.vaciarArrastres();
         e.vaciarTotalesPersona();
-        e.Contexto.ComunidadCalculo = 7;
+        e.Contexto.ComunidadCalculo = Comunidad::CastillaLaMancha;
         individual(0, QStringLiteral("D"));
     }
     void individual(int s, const QString& persona) {

@@ -22,10 +22,10 @@ public:
     std::vector<int> vistos;
     std::vector<int> comunidades;
     void LiquidacionPatrimonio(ContextoCalculo&, int& slot, int, int, Moneda, QString& bandera, Modalidad,
-                               int& comunidad) override {
+                               Comunidad& comunidad) override {
         EXPECT_EQ(bandera, QStringLiteral("N"));
         vistos.push_back(slot);
-        comunidades.push_back(comunidad);
+        comunidades.push_back(NumeroComunidad(comunidad));
     }
 };
 
@@ -136,7 +136,7 @@ TEST_F(LiquidacionResultado, ConjuntaYPatrimonioDeLasIndividuales) {
 }
 
 TEST_F(LiquidacionResultado, ArrastresPidenOtraPasada) {
-    e.Contexto.ComunidadCalculo = 14;
+    e.Contexto.ComunidadCalculo = Comunidad::Navarra;
     conjunta();
     c(604, 1) = 100;  // the declarant's return has no general base and has contributions
     Modalidad modalidad = Modalidad::SinDefinir;

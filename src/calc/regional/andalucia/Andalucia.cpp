@@ -335,6 +335,8 @@ void finalAndalucia(LiquidacionAutonomica& l) { FinalAndalucia(l).calcular(); }
 
 }  // namespace
 
-Comunidad Andalucia() { return Comunidad(1).conFila(&filaAndalucia).conFinal(&finalAndalucia); }
+BloquesComunidad Andalucia() {
+    return BloquesComunidad(Comunidad::Andalucia).conFila(&filaAndalucia).conFinal(&finalAndalucia);
+}
 
 }  // namespace vex::calc::autonomicas

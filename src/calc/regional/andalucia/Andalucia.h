@@ -6,6 +6,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Andalucia();
+BloquesComunidad Andalucia();
 
 }  // namespace vex::calc::autonomicas

@@ -531,8 +531,8 @@ void finalAragon(LiquidacionAutonomica& l) { FinalAragon(l).calcular(); }
 
 }  // namespace
 
-Comunidad Aragon() {
-    return Comunidad(2).conFilaEnMarco<FilaAutonomica3>(&filaAragon).conFinal(&finalAragon);
+BloquesComunidad Aragon() {
+    return BloquesComunidad(Comunidad::Aragon).conFilaEnMarco<FilaAutonomica3>(&filaAragon).conFinal(&finalAragon);
 }
 
 }  // namespace vex::calc::autonomicas

@@ -6,6 +6,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Aragon();
+BloquesComunidad Aragon();
 
 }  // namespace vex::calc::autonomicas

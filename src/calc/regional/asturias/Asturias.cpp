@@ -388,8 +388,8 @@ void finalAsturias(LiquidacionAutonomica& l) { FinalAsturias(l).calcular(); }
 
 }  // namespace
 
-Comunidad Asturias() {
-    return Comunidad(3).conFilaEnMarco<FilaAsturias>(&filaAsturias).conFinal(&finalAsturias);
+BloquesComunidad Asturias() {
+    return BloquesComunidad(Comunidad::Asturias).conFilaEnMarco<FilaAsturias>(&filaAsturias).conFinal(&finalAsturias);
 }
 
 }  // namespace vex::calc::autonomicas

@@ -7,6 +7,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Asturias();
+BloquesComunidad Asturias();
 
 }  // namespace vex::calc::autonomicas

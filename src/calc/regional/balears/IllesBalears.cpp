@@ -613,6 +613,8 @@ void finalIllesBalears(LiquidacionAutonomica& l) { FinalIllesBalears(l).calcular
 
 }  // namespace
 
-Comunidad IllesBalears() { return Comunidad(4).conFila(&filaIllesBalears).conFinal(&finalIllesBalears); }
+BloquesComunidad IllesBalears() {
+    return BloquesComunidad(Comunidad::IllesBalears).conFila(&filaIllesBalears).conFinal(&finalIllesBalears);
+}
 
 }  // namespace vex::calc::autonomicas

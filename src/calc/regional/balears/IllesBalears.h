@@ -6,6 +6,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad IllesBalears();
+BloquesComunidad IllesBalears();
 
 }  // namespace vex::calc::autonomicas

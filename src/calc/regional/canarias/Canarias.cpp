@@ -711,10 +711,10 @@ private:
             if (persona.conjunta()) {
                 double pd = tipo(declarante.BaseImponibleDeclaracion());
                 if (k.EdadDeclarante < a.edadObrasJoven) pd += a.incrementoObrasJoven;
-                c(752) = deduccion(declarante.BaseDeduccionPersona(5), pd);
+                c(752) = deduccion(declarante.BaseDeduccionPersona(Comunidad::Canarias), pd);
                 double pc = tipo(conyuge.BaseImponibleDeclaracion());
                 if (conyugeVivo && k.EdadConyuge < a.edadObrasJoven) pc += a.incrementoObrasJoven;
-                c(752) += deduccion(conyuge.BaseDeduccionPersona(5), pc);
+                c(752) += deduccion(conyuge.BaseDeduccionPersona(Comunidad::Canarias), pc);
             } else {
                 if ((persona == Persona::Declarante && k.EdadDeclarante < a.edadObrasJoven) ||
                     (persona == Persona::Conyuge && k.EdadConyuge < a.edadObrasJoven))
@@ -942,8 +942,10 @@ void DeduccionDonativosAutonomica(EstadoCalculo& e, int slot) {
     }
 }
 
-Comunidad Canarias() {
-    return Comunidad(5).conFilaEnMarco<FilaAutonomica3>(&filaCanarias).conFinal(&finalCanarias);
+BloquesComunidad Canarias() {
+    return BloquesComunidad(Comunidad::Canarias)
+        .conFilaEnMarco<FilaAutonomica3>(&filaCanarias)
+        .conFinal(&finalCanarias);
 }
 
 }  // namespace vex::calc::autonomicas

@@ -7,7 +7,7 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Canarias();
+BloquesComunidad Canarias();
 
 // DeduccionDonativosAutonomica: box 1573 of the slot worked out from the
 // donation items ("Y" and "Z", rows 80 to 90 of PartidasDeduccion), which it

@@ -215,8 +215,11 @@ void finalCantabria(LiquidacionAutonomica& l) {
 
 }  // namespace
 
-Comunidad Cantabria() {
-    return Comunidad(6).conFila(&filaCantabria).conPrevio(&previoCantabria).conFinal(&finalCantabria);
+BloquesComunidad Cantabria() {
+    return BloquesComunidad(Comunidad::Cantabria)
+        .conFila(&filaCantabria)
+        .conPrevio(&previoCantabria)
+        .conFinal(&finalCantabria);
 }
 
 }  // namespace vex::calc::autonomicas

@@ -8,6 +8,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Cantabria();
+BloquesComunidad Cantabria();
 
 }  // namespace vex::calc::autonomicas

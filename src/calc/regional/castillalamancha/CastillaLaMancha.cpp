@@ -411,8 +411,10 @@ void finalCastillaLaMancha(LiquidacionAutonomica& l) { FinalCastillaLaMancha(l).
 
 }  // namespace
 
-Comunidad CastillaLaMancha() {
-    return Comunidad(7).conFila(&filaCastillaLaMancha).conFinal(&finalCastillaLaMancha);
+BloquesComunidad CastillaLaMancha() {
+    return BloquesComunidad(Comunidad::CastillaLaMancha)
+        .conFila(&filaCastillaLaMancha)
+        .conFinal(&finalCastillaLaMancha);
 }
 
 }  // namespace vex::calc::autonomicas

@@ -8,6 +8,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad CastillaLaMancha();
+BloquesComunidad CastillaLaMancha();
 
 }  // namespace vex::calc::autonomicas

@@ -486,6 +486,8 @@ void finalCastillaLeon(LiquidacionAutonomica& l) { FinalCastillaLeon(l).calcular
 
 }  // namespace
 
-Comunidad CastillaLeon() { return Comunidad(8).conFila2(&filaCastillaLeon).conFinal(&finalCastillaLeon); }
+BloquesComunidad CastillaLeon() {
+    return BloquesComunidad(Comunidad::CastillaLeon).conFila2(&filaCastillaLeon).conFinal(&finalCastillaLeon);
+}
 
 }  // namespace vex::calc::autonomicas

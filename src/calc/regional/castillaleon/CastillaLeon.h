@@ -6,6 +6,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad CastillaLeon();
+BloquesComunidad CastillaLeon();
 
 }  // namespace vex::calc::autonomicas

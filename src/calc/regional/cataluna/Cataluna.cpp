@@ -208,6 +208,8 @@ void finalCataluna(LiquidacionAutonomica& l) { FinalCataluna(l).calcular(); }
 
 }  // namespace
 
-Comunidad Cataluna() { return Comunidad(9).conFila2(&filaCataluna).conFinal(&finalCataluna); }
+BloquesComunidad Cataluna() {
+    return BloquesComunidad(Comunidad::Cataluna).conFila2(&filaCataluna).conFinal(&finalCataluna);
+}
 
 }  // namespace vex::calc::autonomicas

@@ -6,6 +6,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Cataluna();
+BloquesComunidad Cataluna();
 
 }  // namespace vex::calc::autonomicas

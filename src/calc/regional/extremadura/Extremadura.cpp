@@ -362,6 +362,8 @@ void finalExtremadura(LiquidacionAutonomica& l) { FinalExtremadura(l).calcular()
 
 }  // namespace
 
-Comunidad Extremadura() { return Comunidad(10).conFila2(&filaExtremadura).conPrevio(&finalExtremadura); }
+BloquesComunidad Extremadura() {
+    return BloquesComunidad(Comunidad::Extremadura).conFila2(&filaExtremadura).conPrevio(&finalExtremadura);
+}
 
 }  // namespace vex::calc::autonomicas

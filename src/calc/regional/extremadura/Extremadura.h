@@ -7,6 +7,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Extremadura();
+BloquesComunidad Extremadura();
 
 }  // namespace vex::calc::autonomicas

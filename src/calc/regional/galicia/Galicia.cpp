@@ -601,6 +601,8 @@ void finalGalicia(LiquidacionAutonomica& l) { FinalGalicia(l).calcular(); }
 
 }  // namespace
 
-Comunidad Galicia() { return Comunidad(11).conFila2(&filaGalicia).conFinal(&finalGalicia); }
+BloquesComunidad Galicia() {
+    return BloquesComunidad(Comunidad::Galicia).conFila2(&filaGalicia).conFinal(&finalGalicia);
+}
 
 }  // namespace vex::calc::autonomicas

@@ -7,6 +7,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Galicia();
+BloquesComunidad Galicia();
 
 }  // namespace vex::calc::autonomicas

@@ -465,6 +465,6 @@ void finalMadrid(LiquidacionAutonomica& l) { FinalMadrid(l).calcular(); }
 
 }  // namespace
 
-Comunidad Madrid() { return Comunidad(12).conFila(&filaMadrid).conFinal(&finalMadrid); }
+BloquesComunidad Madrid() { return BloquesComunidad(Comunidad::Madrid).conFila(&filaMadrid).conFinal(&finalMadrid); }
 
 }  // namespace vex::calc::autonomicas

@@ -6,6 +6,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Madrid();
+BloquesComunidad Madrid();
 
 }  // namespace vex::calc::autonomicas

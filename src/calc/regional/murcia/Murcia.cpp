@@ -396,6 +396,6 @@ void previoMurcia(LiquidacionAutonomica& l) { PrevioMurcia(l).calcular(); }
 
 }  // namespace
 
-Comunidad Murcia() { return Comunidad(13).conFila(&filaMurcia).conPrevio(&previoMurcia); }
+BloquesComunidad Murcia() { return BloquesComunidad(Comunidad::Murcia).conFila(&filaMurcia).conPrevio(&previoMurcia); }
 
 }  // namespace vex::calc::autonomicas

@@ -7,6 +7,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Murcia();
+BloquesComunidad Murcia();
 
 }  // namespace vex::calc::autonomicas

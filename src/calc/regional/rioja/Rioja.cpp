@@ -519,6 +519,6 @@ void previoRioja(LiquidacionAutonomica& l) { PrevioRioja(l).calcular(); }
 
 }  // namespace
 
-Comunidad Rioja() { return Comunidad(16).conFila(&filaRioja).conPrevio(&previoRioja); }
+BloquesComunidad Rioja() { return BloquesComunidad(Comunidad::Rioja).conFila(&filaRioja).conPrevio(&previoRioja); }
 
 }  // namespace vex::calc::autonomicas

@@ -8,6 +8,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Rioja();
+BloquesComunidad Rioja();
 
 }  // namespace vex::calc::autonomicas

@@ -161,7 +161,9 @@ private:
         if (positivo("ViviendaValencia")) {
             Moneda base = F("ViviendaValencia");
             if (conjunta) {
-                f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& { return t.BaseDeduccionPersona(17); });
+                f.RepartirMitades(base, [](TotalPersona& t) -> Moneda& {
+                    return t.BaseDeduccionPersona(Comunidad::Valencia);
+                });
             } else if ((persona == Persona::Declarante && k.EdadDeclarante <= v.edadJoven) ||
                        (persona == Persona::Conyuge && f.EdadConyugeEfectiva() <= v.edadJoven)) {
                 if (conyugeVivo) base = f.compartido(base);
@@ -603,15 +605,15 @@ private:
             c(1455) = c(1147) = Moneda();
             if (renta <= v.rentaVivienda.conjunta) {
                 if (k.EdadDeclarante < v.edadViviendaJoven) {
-                    c(2739) = d.BaseDeduccionPersona(17);
-                    c(1455) = Redondear2(d.BaseDeduccionPersona(17) * v.porcentajeVivienda);
+                    c(2739) = d.BaseDeduccionPersona(Comunidad::Valencia);
+                    c(1455) = Redondear2(d.BaseDeduccionPersona(Comunidad::Valencia) * v.porcentajeVivienda);
                 }
                 if (k.DiscapacidadDeclarante > v.discapacidadViviendaGrave)
                     c(1147) = Redondear2(d.ViviendaDiscapacidadPersona * v.porcentajeVivienda);
                 const int edadConyuge = k.EdadConyuge == 0 || !conyugeVivo ? kEdadSinConyuge : k.EdadConyuge;
                 if (edadConyuge < v.edadViviendaJoven) {
-                    c(2739) += s.BaseDeduccionPersona(17);
-                    c(1455) += Redondear2(s.BaseDeduccionPersona(17) * v.porcentajeVivienda);
+                    c(2739) += s.BaseDeduccionPersona(Comunidad::Valencia);
+                    c(1455) += Redondear2(s.BaseDeduccionPersona(Comunidad::Valencia) * v.porcentajeVivienda);
                 }
                 if (k.DiscapacidadConyuge > v.discapacidadViviendaGrave)
                     c(1147) += Redondear2(s.ViviendaDiscapacidadPersona * v.porcentajeVivienda);
@@ -727,8 +729,8 @@ private:
     // Sport into box 3302.
     void deporte() {
         if (c(3301) > 0) {
-            d.BaseDeduccionPersona(17) = c(3508) + c(3510);
-            s.BaseDeduccionPersona(17) = c(3513) + c(3515);
+            d.BaseDeduccionPersona(Comunidad::Valencia) = c(3508) + c(3510);
+            s.BaseDeduccionPersona(Comunidad::Valencia) = c(3513) + c(3515);
             auto tipo = [&](int edad, int grado) {
                 if (edad > v.edadDeporteMuyMayor || grado > v.discapacidadDeporteGrave)
                     return v.porcentajeDeporteMuyMayor;
@@ -1284,8 +1286,11 @@ void finalValencia(LiquidacionAutonomica& l) { FinalValencia(l).calcular(); }
 
 }  // namespace
 
-Comunidad Valencia() {
-    return Comunidad(17).conFila2(&filaValencia).conPrevio(&previoValencia).conFinal(&finalValencia);
+BloquesComunidad Valencia() {
+    return BloquesComunidad(Comunidad::Valencia)
+        .conFila2(&filaValencia)
+        .conPrevio(&previoValencia)
+        .conFinal(&finalValencia);
 }
 
 }  // namespace vex::calc::autonomicas

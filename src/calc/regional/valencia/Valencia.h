@@ -10,6 +10,6 @@
 
 namespace vex::calc::autonomicas {
 
-Comunidad Valencia();
+BloquesComunidad Valencia();
 
 }  // namespace vex::calc::autonomicas
