@@ -16,6 +16,12 @@ QString mensajeDano(const QString& declaracion, const QString& codigo, Ejercicio
         .arg(declaracion, codigo, motivo);
 }
 
+// The message of a stored key that names no holder the calculation stores.
+QString mensajeClaveDesconocida(const QString& clave, const QString& codigo, EjercicioBloque ejercicio) {
+    return mensajeDano(QStringLiteral("«%1»").arg(clave), codigo, ejercicio,
+                       QStringLiteral("su persona no es la de ninguna declaración que guarde el cálculo"));
+}
+
 }  // namespace
 
 // What a row holds in place of its block.
@@ -34,8 +40,7 @@ struct LecturaFila {
         d.codigo_ = codigo;
         const std::optional<calc::TitularDeclaracion> titular = calc::TitularDeCodigoPersona(clave);
         if (!titular) {
-            d.dano_ = mensajeDano(QStringLiteral("«%1»").arg(clave), codigo, ejercicio,
-                                  QStringLiteral("su persona no es la de ninguna declaración que guarde el cálculo"));
+            d.dano_ = mensajeClaveDesconocida(clave, codigo, ejercicio);
             return d;
         }
         d.titular_ = *titular;
@@ -51,13 +56,17 @@ struct LecturaFila {
     }
 
     static DeclaracionGuardada leer(const db::FilaLeida& f, EjercicioBloque ejercicio) {
-        const db::FilaLeida::Almacenado b = f.almacenado(2);
+        return leer(texto(f.valor(0)), texto(f.valor(1)), bloqueDe(f, 2), ejercicio);
+    }
+
+    // What a block column of the row holds.
+    static BloqueLeido bloqueDe(const db::FilaLeida& f, int columna) {
+        const db::FilaLeida::Almacenado b = f.almacenado(columna);
         using Clase = db::FilaLeida::Almacenado::Clase;
-        const BloqueLeido bloque{b.clase == Clase::Nulo                                ? BloqueLeido::Clase::Nulo
-                                 : b.clase == Clase::Binario || b.clase == Clase::Texto ? BloqueLeido::Clase::Bloque
-                                                                                         : BloqueLeido::Clase::Otro,
-                                 b.bytes};
-        return leer(texto(f.valor(0)), texto(f.valor(1)), bloque, ejercicio);
+        return {b.clase == Clase::Nulo                                ? BloqueLeido::Clase::Nulo
+                : b.clase == Clase::Binario || b.clase == Clase::Texto ? BloqueLeido::Clase::Bloque
+                                                                        : BloqueLeido::Clase::Otro,
+                b.bytes};
     }
 
     static QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
@@ -81,13 +90,11 @@ struct LecturaFila {
     // A block kept beside the return's own: none (Null, or no bytes) reads
     // as zeros; one that does not decode is kept as its message.
     static void leerBloqueAdjunto(const db::FilaLeida& f, int columna, FilaDeclaracion& r, std::size_t i) {
-        const db::FilaLeida::Almacenado b = f.almacenado(columna);
-        using Clase = db::FilaLeida::Almacenado::Clase;
-        if (b.clase == Clase::Nulo || ((b.clase == Clase::Binario || b.clase == Clase::Texto) && b.bytes.isEmpty()))
-            return;
+        const BloqueLeido b = bloqueDe(f, columna);
+        if (b.clase == BloqueLeido::Clase::Nulo || (b.clase == BloqueLeido::Clase::Bloque && b.bytes.isEmpty())) return;
         const QString nombre = f.nombre(columna);
         QString motivo;
-        if (b.clase != Clase::Binario && b.clase != Clase::Texto) {
+        if (b.clase == BloqueLeido::Clase::Otro) {
             motivo = QStringLiteral("lo guardado en la columna %1 no es un bloque de casillas").arg(nombre);
         } else {
             try {
@@ -245,10 +252,7 @@ std::vector<HojasDeclaracion> HojasAuxiliaresCodigo(db::BaseDatos& bd, const QSt
         const QString clave = LecturaFila::texto(f.valor(f.posicion(QStringLiteral("Persona"))));
         const std::optional<calc::TitularDeclaracion> titular = calc::TitularDeCodigoPersona(clave);
         if (!titular)
-            throw DeclaracionDanada(mensajeDano(QStringLiteral("«%1»").arg(clave), codigo, EjercicioBloque::Actual,
-                                                QStringLiteral("su persona no es la de ninguna declaración que guarde "
-                                                               "el cálculo"))
-                                        .toStdString());
+            throw DeclaracionDanada(mensajeClaveDesconocida(clave, codigo, EjercicioBloque::Actual).toStdString());
         if (v.empty() || v.back().titular != *titular) v.push_back({*titular, {}});
         v.back().lineas.push_back(lineaDeHoja(f, codigo, *titular, EjercicioBloque::Actual));
     }
