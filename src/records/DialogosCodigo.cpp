@@ -131,8 +131,10 @@ bool CargarEntradaLimites(db::BaseDatos& general, QStringList* lineas, QStringLi
                                          "ORDER BY Codigo COLLATE VEXES, rowid")))
             sin << f.valor(0).toString();
     });
-    if (ok) *lineas = r;
-    if (ok && sinTributacion) *sinTributacion = sin;
+    if (ok) {
+        *lineas = r;
+        *sinTributacion = sin;
+    }
     return ok;
 }
 

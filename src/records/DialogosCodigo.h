@@ -62,7 +62,7 @@ QChar EstadoDeLinea(const QString& linea);
 // The lines of this application's taxpayers with a taxation ("I" or "C"), by
 // first surname, and the codes left out for having none. False after a
 // reported failure.
-bool CargarEntradaLimites(db::BaseDatos& general, QStringList* lineas, QStringList* sinTributacion = nullptr);
+bool CargarEntradaLimites(db::BaseDatos& general, QStringList* lineas, QStringList* sinTributacion);
 // What a list or a listing (`donde`, "la lista") says of the codes it left
 // out for want of a chosen taxation: how many, the first twenty, and where
 // the taxation is chosen. "" when none.
