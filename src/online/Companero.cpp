@@ -123,20 +123,26 @@ QString ultimasLineas(const QByteArray& salida) {
     return t.size() > kMaximo ? QStringLiteral("...") + t.right(kMaximo) : t;
 }
 
-// Starts a waiting mode and waits for its end.
-FinCompanero esperarCompanero(const QString& programa, const Arranque& a) {
+// How a companion that has ended finished: normally or not, its exit code
+// and the end of what it said on standard error.
+FinCompanero finDelCompanero(QProcess& p) {
     FinCompanero fin;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    p.start(programa, a.argumentos);
-    if (!p.waitForStarted(-1)) return fin;
-    p.write(a.entrada);
-    p.closeWriteChannel();
-    esperarFin(p);
     fin.salidaError = ultimasLineas(p.readAllStandardError());
     fin.codigo = p.exitCode();
     fin.estado = p.exitStatus() == QProcess::NormalExit ? FinCompanero::Estado::Terminado : FinCompanero::Estado::Anomalo;
     return fin;
+}
+
+// Starts a waiting mode and waits for its end.
+FinCompanero esperarCompanero(const QString& programa, const Arranque& a) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    p.start(programa, a.argumentos);
+    if (!p.waitForStarted(-1)) return {};
+    p.write(a.entrada);
+    p.closeWriteChannel();
+    esperarFin(p);
+    return finDelCompanero(p);
 }
 
 // A mode that shows a page ends once it has handed the page to the
@@ -167,9 +173,7 @@ FinCompanero iniciarCompanero(const QString& programa, const Arranque& a, int es
         fin.estado = FinCompanero::Estado::Terminado;
         return fin;
     }
-    fin.salidaError = ultimasLineas(p->readAllStandardError());
-    fin.codigo = p->exitCode();
-    fin.estado = p->exitStatus() == QProcess::NormalExit ? FinCompanero::Estado::Terminado : FinCompanero::Estado::Anomalo;
+    fin = finDelCompanero(*p);
     delete p;
     return fin;
 }
