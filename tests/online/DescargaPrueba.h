@@ -8,8 +8,6 @@
 
 #include "online/ServiciosPrueba.h"
 
-#include <QTcpServer>
-
 namespace vex::prueba {
 
 // The authentication's answer that takes the NIF and reference.
@@ -39,13 +37,6 @@ struct AgenciaDescarga {
         responder(200, kAccesoAceptado, 200, fichero, envio);
     }
 };
-
-// An address of 127.0.0.1 where nothing listens.
-inline QString direccionCerrada() {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return QStringLiteral("https://127.0.0.1:%1").arg(s.serverPort());
-}
 
 // The program folder the build makes, with the browser companion in it.
 inline QString carpetaProgramaConstruida() { return qEnvironmentVariable("VEX_PROGRAMA") + u'/'; }

@@ -281,4 +281,10 @@ std::optional<QByteArray> ServidorHttpsPrueba::fichero(const QByteArray& ruta) c
     return *it;
 }
 
+QString direccionCerrada() {
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("https://127.0.0.1:%1").arg(s.serverPort());
+}
+
 }  // namespace vex::prueba

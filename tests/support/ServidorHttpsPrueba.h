@@ -74,4 +74,7 @@ private:
     std::unique_ptr<Trabajo> trabajo_;
 };
 
+// An https address of 127.0.0.1 where nothing listens (no path).
+QString direccionCerrada();
+
 }  // namespace vex::prueba

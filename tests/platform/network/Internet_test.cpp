@@ -8,7 +8,6 @@
 #include "support/ServidorHttpsPrueba.h"
 
 #include <QFile>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -27,11 +26,7 @@ ServidorHttpsPrueba::Opciones servidorDeLaPrueba(bool ajeno = false) {
 QUrl en(const ServidorHttpsPrueba& s, const char* ruta) { return QUrl(s.direccion() + QLatin1String(ruta)); }
 
 // An address on 127.0.0.1 where nothing listens.
-QUrl parado() {
-    QTcpServer libre;
-    libre.listen(QHostAddress::LocalHost, 0);
-    return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(libre.serverPort()));
-}
+QUrl parado() { return QUrl(prueba::direccionCerrada() + u'/'); }
 
 }  // namespace
 
