@@ -153,7 +153,11 @@ ImpresosPan::Entorno ImpresosPan::EntornoPrograma(const calc::BasesCalculo& base
     e.impresoraPredeterminada = QPrinterInfo::defaultPrinterName();
     e.trabajo = [](const QString& cola) { return impresos::TrabajoLp(cola); };
     e.previsualizar = [](const informes::Informe& inf, QWidget* padre) { informes::PrevisualizarInforme(inf, {}, padre); };
-    for (const QPrinterInfo& i : QPrinterInfo::availablePrinters()) e.impresoras.push_back({i.printerName(), i.makeAndModel()});
+    e.impresoras = [] {
+        std::vector<impresos::ImpresoraSistema> v;
+        for (const QPrinterInfo& i : QPrinterInfo::availablePrinters()) v.push_back({i.printerName(), i.makeAndModel()});
+        return v;
+    };
     e.imprimirEn = [](const informes::Informe& inf, const QString& cola) {
         QPrinter impresora(QPrinter::HighResolution);
         impresora.setPrinterName(cola);
@@ -694,7 +698,9 @@ void ImpresosPan::opImprimir() {
 }
 
 void ImpresosPan::opImprimir1() {
-    const std::optional<QString> cola = impresos::ColaSoloTexto(entorno_.impresoras, entorno_.impresoraPredeterminada);
+    const std::optional<QString> cola = impresos::ColaSoloTexto(
+        entorno_.impresoras ? entorno_.impresoras() : std::vector<impresos::ImpresoraSistema>(),
+        entorno_.impresoraPredeterminada);
     if (!cola || !entorno_.imprimirEn) return;
     Reloj reloj;
     if (!entorno_.imprimirEn(impresos::InformeSoloTexto(*impreso_), *cola))

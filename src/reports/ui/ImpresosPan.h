@@ -55,9 +55,10 @@ public:
         std::function<std::unique_ptr<impresos::TrabajoImpresora>(const QString& cola)> trabajo;
         // The preview of the sheets over their images.
         std::function<void(const informes::Informe&, QWidget* padre)> previsualizar;
-        // The printers installed, and a report printed on one of them
-        // (false when the printer refused it).
-        std::vector<impresos::ImpresoraSistema> impresoras;
+        // The printers installed (asked for only when a printout needs
+        // them), and a report printed on one of them (false when the
+        // printer refused it).
+        std::function<std::vector<impresos::ImpresoraSistema>()> impresoras;
         std::function<bool(const informes::Informe&, const QString& cola)> imprimirEn;
         QDate hoy = QDate::currentDate();
     };

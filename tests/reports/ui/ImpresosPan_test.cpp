@@ -95,7 +95,9 @@ struct VentanaImpresos : prueba::PersonasPrueba {
             return std::unique_ptr<TrabajoImpresora>(std::move(p));
         };
         e.previsualizar = [this](const informes::Informe& inf, QWidget*) { previas.push_back(inf); };
-        e.impresoras = {{QStringLiteral("laser"), QStringLiteral("HP LaserJet")}};
+        e.impresoras = [] {
+            return std::vector<ImpresoraSistema>{{QStringLiteral("laser"), QStringLiteral("HP LaserJet")}};
+        };
         e.imprimirEn = [this](const informes::Informe&, const QString& cola) {
             colas << cola;
             return true;
