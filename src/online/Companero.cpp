@@ -169,6 +169,9 @@ FinCompanero iniciarCompanero(const QString& programa, const Arranque& a, int es
         return fin;
     }
     if (!esperarFin(*p, esperaMs)) {
+        // Owned by nobody from here on: the application's end would delete
+        // it, and a QProcess deleted kills its program.
+        p->setParent(nullptr);
         QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
         fin.estado = FinCompanero::Estado::Terminado;
         return fin;

@@ -6,9 +6,11 @@
 #include "online/DatosFiscalesPrueba.h"
 #include "support/MensajesGuionizados.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,16 @@ TEST(Companero, ElVisorSigueSoloYLeeSuEntradaAunqueYaSeHayaBorrado) {
     VerDatosFiscalesWV(companero.programa, QStringLiteral("12345678Z"), QString(), QStringLiteral("REF1"), QStringLiteral("C"));
     ASSERT_EQ(guion.mostrados.size(), 1u);
     EXPECT_TRUE(guion.mostrados[0].texto.endsWith(prueba::q("los Datos Fiscales del Cónyuge.")));
+}
+
+// A page that takes longer than the wait is left to the companion: nothing
+// of the program owns it any more, so closing the program does not kill it.
+TEST(Companero, UnaPaginaQueTardaNoMuereConElPrograma) {
+    CompaneroFalso companero("0.3");
+    const FinCompanero fin = LanzarCompanero(companero.programa, Modo::VerDatosFiscales, Valores{}, 50);
+    EXPECT_EQ(fin.estado, FinCompanero::Estado::Terminado);
+    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+    EXPECT_FALSE(companero.leido("args.txt").isEmpty());
 }
 
 // The companion reads back what the program gives it: every mode's
