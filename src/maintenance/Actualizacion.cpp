@@ -5,6 +5,9 @@
 #include "platform/ServicioMensajes.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace vex {
 
@@ -98,10 +101,12 @@ QString LineaAccion(const QString& texto, NivelAccion nivel) {
 }
 
 std::optional<double> VersionDatos(const QString& etiqueta) {
-    bool ok = false;
-    const double v = etiqueta.trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return v;
+    // Digits alone: the number readers also take "nan", "inf" and "1e1",
+    // and a NaN passes every block's limit.
+    static const QRegularExpression version(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    const QString t = etiqueta.trimmed();
+    if (!version.match(t).hasMatch()) return std::nullopt;
+    return t.toDouble();
 }
 
 Actualizacion::Actualizacion(QString carpetaDatos, std::function<void(const QString&)> linea, EspacioLibre espacio)
@@ -118,6 +123,8 @@ InformeCampos Actualizacion::informe() {
 }
 
 bool Actualizacion::opActualizar(double version) {
+    // What is no version runs no block (VersionDatos never gives one).
+    if (!std::isfinite(version) || version < 0) return false;
     if (!abrirBD()) return false;
     bool ok = true;
     try {

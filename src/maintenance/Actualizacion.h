@@ -27,7 +27,9 @@ enum class NivelAccion { Titulo = 0, Tabla = 1, Detalle = 2 };
 // The line: five blanks a level, "• " before a table's name.
 QString LineaAccion(const QString& texto, NivelAccion nivel);
 
-// The data version of the window's tag ("7"); nullopt when it is no number.
+// The data version of the window's tag: digits with an optional decimal
+// part after a point ("7", "6.5"), blanks around them ignored; nullopt for
+// anything else ("nan", "inf", "1e1", "-1", "7,5", "").
 std::optional<double> VersionDatos(const QString& etiqueta);
 
 class Actualizacion {
@@ -40,7 +42,9 @@ public:
     // OpActualizar: opens both databases exclusively, applies every block
     // whose limit `version` does not exceed, and closes them. A block that
     // fails has been reported and the next one still runs. False when the
-    // databases could not be opened or the run itself failed (reported).
+    // databases could not be opened or the run itself failed (reported),
+    // and, with nothing run, for a version that is no version (not finite
+    // or below 0).
     bool opActualizar(double version);
 
     // InformarAccion
@@ -57,9 +61,11 @@ public:
     bool campoCambiarTipo(db::BaseDatos& bd, const QString& tabla, const std::vector<FilaCampo>& campos);
     // CampoActualizar0: the line "Actualizar campos", then the statement.
     bool campoActualizar0(db::BaseDatos& bd, const QString& sentencia);
-    // FicheroAñadir: a table missing from `bd` (or that cannot be looked
-    // for) is made by `creacion` and `otras` in order, in one transaction,
-    // with a line of its name; one already there is left alone.
+    // FicheroAñadir: a table missing from `bd` is made by `creacion` and
+    // `otras` in order, in one transaction, with a line of its name. One
+    // already there (its name in any case) is left alone, and so is one whose
+    // presence cannot be looked up: it is taken as there, so that nothing is
+    // made over what may be the user's table.
     bool ficheroAnadir(db::BaseDatos& bd, const QString& tabla, const QString& creacion, const QStringList& otras);
     // The declared type of a column of a type number; a long is never a
     // counter here.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -152,12 +153,36 @@ TEST(Actualizacion, BaseEnUsoNoSeActualiza) {
     EXPECT_NO_THROW(general.abrir(c.datos + QStringLiteral("GEN25.MDB"), db::Modo::Exclusiva));
 }
 
+// A version is digits with an optional decimal part after a point; what a
+// number reader would also take ("nan", "inf", an exponent, a sign, a
+// comma, hexadecimal) is no version.
 TEST(Actualizacion, VersionDeLaEtiqueta) {
     const struct {
         const char* etiqueta;
         std::optional<double> version;
-    } casos[] = {{"7", 7.0}, {" 1 ", 1.0}, {"0", 0.0}, {"", std::nullopt}, {"siete", std::nullopt}};
+    } casos[] = {{"7", 7.0},          {" 1 ", 1.0},          {"0", 0.0},           {"6.5", 6.5},
+                 {"007", 7.0},        {"", std::nullopt},    {"siete", std::nullopt}, {"nan", std::nullopt},
+                 {"NaN", std::nullopt}, {"inf", std::nullopt}, {"-inf", std::nullopt}, {"infinity", std::nullopt},
+                 {"1e1", std::nullopt}, {"-1", std::nullopt},  {"+7", std::nullopt},  {"7,5", std::nullopt},
+                 {"7.", std::nullopt},  {".5", std::nullopt},  {"0x7", std::nullopt}, {"7 5", std::nullopt}};
     for (const auto& caso : casos) EXPECT_EQ(VersionDatos(q(caso.etiqueta)), caso.version) << caso.etiqueta;
+}
+
+// A version that is no number passes no block's limit: with a NaN every
+// comparison is false, so every block would run, the wealth-tax marks
+// included. Nothing runs and nothing opens.
+TEST(Actualizacion, LoQueNoEsVersionNoCorreNingunBloque) {
+    for (const double version : {std::nan(""), HUGE_VAL, -HUGE_VAL, -1.0}) {
+        SCOPED_TRACE(version);
+        prueba::DatosVersionAntigua c;
+        MensajesGuionizados guion;
+        Actualizacion a(c.datos, nullptr);
+        EXPECT_FALSE(a.opActualizar(version));
+        EXPECT_TRUE(a.lineas().isEmpty());
+        EXPECT_FALSE(c.tieneColumna("CambioDomicilio"));
+        EXPECT_EQ(c.imprimePatrimonio(), q("No"));
+        EXPECT_TRUE(guion.informes.empty());
+    }
 }
 
 namespace {

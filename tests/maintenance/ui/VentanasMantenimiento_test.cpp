@@ -235,13 +235,23 @@ TEST(VentanaActualizar, ActualizaAlMostrarseYSeCierra) {
     if (const char* dir = getenv("VEX_CAPTURAS")) imagen.save(QString::fromUtf8(dir) + QStringLiteral("/Actualizar.png"));
     EXPECT_TRUE(guion.mostrados.empty());
 
-    VentanaActualizar malo(c.datos, QStringLiteral("cinco"));
-    malo.show();
-    QApplication::processEvents();
-    EXPECT_FALSE(malo.isVisible());
-    ASSERT_EQ(guion.mostrados.size(), 1u);
-    EXPECT_EQ(guion.mostrados[0].texto, q("La versión de los datos no es válida: 'cinco'. No se actualiza nada."));
-    EXPECT_TRUE(malo.registro()->toPlainText().isEmpty());
+    // Tags a number reader would take ("nan" passes every limit): refused,
+    // and the blocks of version 4 and below, the wealth-tax marks among
+    // them, do not run.
+    for (const char* etiqueta : {"cinco", "nan", "inf", "1e1"}) {
+        SCOPED_TRACE(etiqueta);
+        guion.mostrados.clear();
+        VentanaActualizar malo(c.datos, q(etiqueta));
+        malo.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(malo.isVisible());
+        ASSERT_EQ(guion.mostrados.size(), 1u);
+        EXPECT_EQ(guion.mostrados[0].texto,
+                  q("La versión de los datos no es válida: '") + q(etiqueta) + q("'. No se actualiza nada."));
+        EXPECT_TRUE(malo.registro()->toPlainText().isEmpty());
+        EXPECT_FALSE(c.tieneColumna("NombreEnvio"));
+        EXPECT_EQ(c.imprimePatrimonio(), q("No"));
+    }
 }
 
 }  // namespace
