@@ -4,6 +4,9 @@
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
 
+#include <utility>
+#include <vector>
+
 namespace vex {
 
 namespace {
@@ -125,30 +128,38 @@ QString NombreCompleto(const db::Recordset& rs) {
 }
 
 bool IntercambiarCampo(db::BaseDatos& aplicacion, const QString& codigo, const QString& tabla,
-                       const QString& columna) {
+                       const QString& columna, const TitularIntercambiado& intercambio) {
     const QString titulo = QStringLiteral("IntercambiarCampo()");
     // Names go into the statement only when the schema knows them.
     BaseEsquema base;
     const TablaEsquema* t = tablaEsquema(tabla);
     const ColumnaEsquema* c = t ? t->columna(columna) : nullptr;
     if (!c || !baseDeTabla(tabla, &base) || base != BaseEsquema::Aplicacion ||
-        !t->columna(QStringLiteral("Codigo"))) {
+        !t->columna(QStringLiteral("Codigo")) || !t->columna(QStringLiteral("Contador"))) {
         ReportarError(kModulo, titulo, tabla + QStringLiteral(".") + columna, 0,
                       QStringLiteral("La columna no existe en el esquema."));
         return false;
     }
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"Codigo\" = ? AND %2 = ?")
-                            .arg(db::BaseDatos::citar(t->nombre), db::BaseDatos::citar(c->nombre));
-    const QString declarante = QStringLiteral("D-Declarante");
-    const QString conyuge = QStringLiteral("C-Cónyuge");
-    const QString temporal = QStringLiteral("X");
-    const QVariantList pasos[] = {
-        {temporal, codigo, conyuge},
-        {conyuge, codigo, declarante},
-        {declarante, codigo, temporal},
-    };
-    for (const QVariantList& p : pasos)
-        if (!conReintento(kModulo, titulo, tabla, [&] { aplicacion.ejecutar(sql, p); }))
+    const QString nombreTabla = db::BaseDatos::citar(t->nombre), nombreColumna = db::BaseDatos::citar(c->nombre);
+    // Every row's new holder is settled before any is written, so a retry
+    // of one write never exchanges a row twice.
+    std::vector<std::pair<qlonglong, QString>> cambios;
+    const QString leer = QStringLiteral("SELECT \"Contador\", %2 FROM %1 WHERE \"Codigo\" = ? ORDER BY \"Contador\"")
+                             .arg(nombreTabla, nombreColumna);
+    const bool leido = conReintento(kModulo, titulo, tabla, [&] {
+        cambios.clear();
+        db::Recordset rs = db::abrirDynaset(aplicacion, leer, {codigo});
+        for (; !rs.eof(); rs.moverSiguiente()) {
+            const QVariant actual = rs.valor(1);
+            const QString texto = actual.isNull() ? QString() : actual.toString();
+            if (const std::optional<QString> nuevo = intercambio(texto); nuevo && *nuevo != texto)
+                cambios.emplace_back(rs.valor(0).toLongLong(), *nuevo);
+        }
+    });
+    if (!leido) return false;
+    const QString escribir = QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"Contador\" = ?").arg(nombreTabla, nombreColumna);
+    for (const auto& [contador, nuevo] : cambios)
+        if (!conReintento(kModulo, titulo, tabla, [&] { aplicacion.ejecutar(escribir, {nuevo, contador}); }))
             return false;
     return true;
 }

@@ -10,6 +10,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace vex {
 
 namespace db {
@@ -56,11 +59,16 @@ bool ExisteViviendaHabitual(db::BaseDatos& aplicacion, const QString& codigo,
 // Apellido1, Apellido2 and Nombre of the current row, blank-separated, trimmed.
 QString NombreCompleto(const db::Recordset& rs);
 
-// Swaps "D-Declarante" and "C-Cónyuge" in one holder column of one code's
-// rows (through the temporary value "X"); other values are not touched.
-// Table and column must be of the schema. False after a reported failure
-// (the statements already run stay done).
+// The holder a row takes when the declarant and the spouse exchange roles,
+// from the one it holds; nullopt keeps it.
+using TitularIntercambiado = std::function<std::optional<QString>(const QString& titular)>;
+
+// Exchanges the holders of one holder column of one code's rows: each row
+// takes what `intercambio` gives for its own, row by row, so that no holder
+// passes through a temporary value that a row may already hold. Table and
+// column must be of the schema. False after a reported failure (the rows
+// already written stay so).
 bool IntercambiarCampo(db::BaseDatos& aplicacion, const QString& codigo, const QString& tabla,
-                       const QString& columna);
+                       const QString& columna, const TitularIntercambiado& intercambio);
 
 }  // namespace vex

@@ -1,5 +1,6 @@
 #include "maintenance/IntercambioConyuge.h"
 
+#include "calc/common/Persona.h"
 #include "datamodel/ConsultasContribuyente.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
@@ -53,6 +54,18 @@ void escribir(db::Recordset& rs, const QStringList& campos, const QHash<QString,
     rs.editar();
     for (const QString& c : campos) rs.establecer(c, valores.value(c));
     rs.actualizar();
+}
+
+// The holder a category row takes: read by its first letter, as every
+// reader of holders reads it ("C-Conyuge" is the spouse too), the
+// declarant's rows become the spouse's and the spouse's the declarant's,
+// written as the pick list stores them; a member, nobody or a mark of no
+// person keeps its own.
+std::optional<QString> titularIntercambiado(const QString& titular) {
+    const std::optional<calc::Persona> persona = calc::PersonaFila::deTexto(titular).persona();
+    if (persona == calc::Persona::Declarante) return QStringLiteral("C-Cónyuge");
+    if (persona == calc::Persona::Conyuge) return QStringLiteral("D-Declarante");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -123,7 +136,8 @@ bool ConyugeIntercambiar(const BasesCodigo& bases, const QString& codigo) {
                                              : QStringList{QStringLiteral("Perceptor1"), QStringLiteral("Perceptor2")};
             for (const QString& c : columnas)
                 // IntercambiarCampo has reported its failure; the attachment rolls back.
-                if (aplicacion.existeColumna(t, c) && !IntercambiarCampo(aplicacion, codigo, t, c)) return false;
+                if (aplicacion.existeColumna(t, c) && !IntercambiarCampo(aplicacion, codigo, t, c, titularIntercambiado))
+                    return false;
         }
         aplicacion.ejecutar(QStringLiteral("UPDATE Cotizaciones SET NifDeclarante = ?, NifConyuge = ? WHERE Codigo = ?"),
                             {nifConyuge, nifDeclarante, codigo});

@@ -1,8 +1,10 @@
 // IntercambioConyuge: the declarant and the spouse of a code exchange their
 // roles: their personal fields (the taxpayer's Contribuyentes row and the
-// spouse's MiembrosUF row), the holders "D-Declarante" and "C-Cónyuge" of
-// the code's category rows and the two NIFs of its Cotizaciones row, all in
-// one transaction over both files. Nothing in the program offers it yet.
+// spouse's MiembrosUF row), the holders of the code's category rows (read by
+// their first letter, "D" or "C", whatever follows it; written back as
+// "C-Cónyuge" and "D-Declarante") and the two NIFs of its Cotizaciones row,
+// all in one transaction over both files.
+// Nothing in the program calls it yet: it is reached by its tests only.
 #pragma once
 
 #include "maintenance/BasesCodigo.h"

@@ -101,13 +101,20 @@ TEST_F(Consultas, ExisteViviendaHabitual) {
 TEST_F(Consultas, IntercambiarCampoCambiaDeclaranteYConyuge) {
     const QString sql = QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\") VALUES (?, ?)");
     // One declarant row and two spouse rows of A1 (the swap's worked example),
-    // a child's row, and a row of another code.
-    for (const char* p : {"D-Declarante", "C-Cónyuge", "C-Cónyuge", "1-Hijo"})
+    // a child's row, a row holding "X" (what a swap through a temporary "X"
+    // would have made the declarant's), and a row of another code.
+    for (const char* p : {"D-Declarante", "C-Cónyuge", "C-Cónyuge", "1-Hijo", "X"})
         bd.ejecutar(sql, {QStringLiteral("A1"), QString::fromUtf8(p)});
     bd.ejecutar(sql, {QStringLiteral("B2"), QStringLiteral("D-Declarante")});
+    // The exchange of the two holders as the pick list spells them.
+    const TitularIntercambiado intercambio = [](const QString& t) -> std::optional<QString> {
+        if (t == QStringLiteral("D-Declarante")) return QStringLiteral("C-Cónyuge");
+        if (t == QStringLiteral("C-Cónyuge")) return QStringLiteral("D-Declarante");
+        return std::nullopt;
+    };
 
     ASSERT_TRUE(IntercambiarCampo(bd, QStringLiteral("A1"), QStringLiteral("Rendimientos Trabajo"),
-                                  QStringLiteral("Perceptor")));
+                                  QStringLiteral("Perceptor"), intercambio));
     auto contar = [&](const char* codigo, const char* valor) {
         return bd
             .valorEscalar(QStringLiteral("SELECT COUNT(*) FROM \"Rendimientos Trabajo\" WHERE \"Codigo\" = ? AND "
@@ -118,14 +125,15 @@ TEST_F(Consultas, IntercambiarCampoCambiaDeclaranteYConyuge) {
     EXPECT_EQ(contar("A1", "D-Declarante"), 2);
     EXPECT_EQ(contar("A1", "C-Cónyuge"), 1);
     EXPECT_EQ(contar("A1", "1-Hijo"), 1);
-    EXPECT_EQ(contar("A1", "X"), 0);
+    EXPECT_EQ(contar("A1", "X"), 1);
     EXPECT_EQ(contar("B2", "D-Declarante"), 1);
     EXPECT_TRUE(mensajes.informes.empty());
 
     // Names outside the schema never reach a statement.
     EXPECT_FALSE(IntercambiarCampo(bd, QStringLiteral("A1"), QStringLiteral("Rendimientos Trabajo"),
-                                   QStringLiteral("Perceptor\" = 'x'; --")));
-    EXPECT_FALSE(IntercambiarCampo(bd, QStringLiteral("A1"), QStringLiteral("Resultados"), QStringLiteral("Persona")));
+                                   QStringLiteral("Perceptor\" = 'x'; --"), intercambio));
+    EXPECT_FALSE(IntercambiarCampo(bd, QStringLiteral("A1"), QStringLiteral("Resultados"), QStringLiteral("Persona"),
+                                   intercambio));
     EXPECT_EQ(contar("A1", "D-Declarante"), 2);
 }
 

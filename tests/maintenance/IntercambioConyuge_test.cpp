@@ -99,6 +99,41 @@ TEST_F(Conyuges, IntercambiaDatosTitularesYNifs) {
     EXPECT_EQ(cot.at("NifConyuge"), "D0");
 }
 
+// Holders are read by their first letter, as every reader of holders reads
+// them (calc::PersonaFila::deTexto: "D" the declarant, "C" the spouse, a
+// digit a member); a row of the declarant or the spouse takes the other's
+// holder as the pick list stores it, whatever spelling it had. A row left
+// as it was while the other person's rows change hands would move to the
+// other person: "C-Conyuge" stayed the spouse's after the swap, and so
+// became the former declarant's.
+TEST_F(Conyuges, TitularesLeidosPorSuPrimeraLetra) {
+    const struct {
+        const char* guardado;
+        const char* despues;
+    } casos[] = {
+        {"C-Conyuge", "D-Declarante"},     // without the accent
+        {"C-CÓNYUGE", "D-Declarante"},
+        {"C", "D-Declarante"},             // the letter alone
+        {"D-declarante", "C-Cónyuge"},
+        {"D", "C-Cónyuge"},
+        {"c-cónyuge", "c-cónyuge"},        // a lower-case letter is no person's
+        {" C-Cónyuge", " C-Cónyuge"},      // nor is a blank first
+        {"X", "X"},                        // a mark of no person
+        {"2-Hija", "2-Hija"},
+        {"", ""},
+    };
+    for (const auto& caso : casos) d.fila("Rendimientos Trabajo", {{"Codigo", "K1"}, {"Perceptor", caso.guardado}});
+    d.fila("Capital Mobiliario", {{"Codigo", "K1"}, {"Perceptor1", "D"}, {"Perceptor2", "C-Conyuge"}});
+    ASSERT_TRUE(ConyugeIntercambiar(d.bases(), "K1"));
+    // The fixture's four rows come first.
+    std::vector<QVariant> esperados{"C-Cónyuge", "D-Declarante", "1-Hijo", "."};
+    for (const auto& caso : casos) esperados.emplace_back(QString::fromUtf8(caso.despues));
+    EXPECT_EQ(holders("Rendimientos Trabajo", "Perceptor"), esperados);
+    EXPECT_EQ(holders("Capital Mobiliario", "Perceptor1"), (std::vector<QVariant>{"D-Declarante", "C-Cónyuge"}));
+    EXPECT_EQ(holders("Capital Mobiliario", "Perceptor2"), (std::vector<QVariant>{"C-Cónyuge", "D-Declarante"}));
+    EXPECT_TRUE(msg.informes.empty());
+}
+
 TEST_F(Conyuges, NulosDelDeclaranteComoQuitarNulos) {
     d.general.ejecutar("UPDATE Contribuyentes SET Telefono = NULL, Discapacidad = NULL, FechaNacimiento = NULL");
     ASSERT_TRUE(ConyugeIntercambiar(d.bases(), "K1"));
