@@ -227,6 +227,21 @@ bool reemplazarFilas(db::BaseDatos& general, const codigos::Adjunto& adj, int ta
     return conReintento(moduloIntercambio(), proc, general.ruta(), [&] { general.confirmarTransaccion(); });
 }
 
+// The code as Contribuyentes spells it when the file names a stored code in
+// another case ("b000003" for "B000003"), so that every row of the code
+// keeps one spelling, that of the rows the file does not carry (results,
+// codes carried over); the file's own for a new code. False after a
+// reported failure.
+bool codigoGuardado(db::BaseDatos& general, QString* codigo) {
+    QVariant guardado;
+    const bool leido = conReintento(moduloIntercambio(), QStringLiteral("TraspasoAscMdb()"), QStringLiteral("Contribuyentes"), [&] {
+        guardado = general.valorEscalar(QStringLiteral("SELECT Codigo FROM Contribuyentes WHERE Codigo = ? ORDER BY Contador"),
+                                        {*codigo});
+    });
+    if (leido && guardado.isValid() && !guardado.isNull()) *codigo = guardado.toString();
+    return leido;
+}
+
 bool existeCodigo(db::BaseDatos& general, const QString& codigo) {
     bool existe = false;
     conReintento(moduloIntercambio(), QStringLiteral("TraspasoAscMdb()"), QStringLiteral("Contribuyentes"), [&] {
@@ -346,7 +361,7 @@ bool prepararFichero(const BasesCodigo& bases, const QString& ruta, intercambio:
         return false;
     }
     std::vector<QHash<QString, ColumnaDestino>> destino;
-    if (!columnasDestino(bases, c->cabecera.tablas, &destino)) {
+    if (!codigoGuardado(*bases.general, &c->codigo) || !columnasDestino(bases, c->cabecera.tablas, &destino)) {
         r->completo = false;
         ++r->rechazados;
         return false;

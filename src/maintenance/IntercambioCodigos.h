@@ -6,7 +6,8 @@
 // whole. The reader checks a whole file first and then, in one transaction
 // on the general database with the application file attached, replaces the
 // rows of the code the file carries (never the one its name suggests) by the
-// file's rows, each with a new Contador, in file order. A file carries one
+// file's rows, each with a new Contador, in file order, under the code as
+// Contribuyentes already spells it when the file names it in another case. A file carries one
 // code: a file without its taxpayer row, with two, with a row of another
 // code or with a taxpayer row that cannot be read is refused whole, and no
 // code changes. Any other row that cannot be read (a number or date that is

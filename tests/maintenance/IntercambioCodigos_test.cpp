@@ -392,6 +392,34 @@ TEST_F(IntercambioCodigos, FilasRepetidasYFechasIlegibles) {
                            "campo FechaNacimiento tiene «31/02/2024», que no es una fecha."}));
 }
 
+// A file that names a stored code in another case replaces that code's rows
+// and keeps the code as Contribuyentes spells it, in every table, so that
+// the code stays one spelling; a code not yet stored keeps the file's.
+TEST_F(IntercambioCodigos, ElCodigoGuardadoConservaSuEscritura) {
+    taxpayerEnA();
+    anterioresEnB();
+    const QByteArray exportado = leerExportado();
+    const struct {
+        const char* enFichero;
+        const char* guardado;  // the code's spelling in B after the import
+    } casos[] = {{"mg1", "MG1"}, {"Mg1", "MG1"}, {"nuevo", "nuevo"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.enFichero);
+        ResultadoIntercambio r;
+        ImportarFicheroIntercambio(b.bases(), carpeta.escribir("VEX/OTRA.VEX", conCodigo(exportado, caso.enFichero)),
+                                   importar, &r);
+        EXPECT_TRUE(r.completo);
+        EXPECT_EQ(r.escritos, QStringList{caso.guardado});
+        for (const QString& t : ListaTablasCodigo()) {
+            // The file's rows of each table (taxpayerEnA), and no other.
+            const auto filas = b.filas(t, caso.guardado);
+            EXPECT_EQ(filas.size(), a.filas(t, kCodigo).size()) << t.toStdString();
+            for (const auto& f : filas) EXPECT_EQ(f.at("Codigo").toString().toStdString(), caso.guardado) << t.toStdString();
+        }
+    }
+    EXPECT_EQ(b.general.valorEscalar("SELECT COUNT(*) FROM Contribuyentes").toInt(), 3) << "MG1, B2 and nuevo";
+}
+
 TEST_F(IntercambioCodigos, MenosTablasBorraSoloEnLasPrimeras) {
     taxpayerEnA();
     anterioresEnB();
