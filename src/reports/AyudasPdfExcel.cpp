@@ -1,6 +1,7 @@
 #include "reports/AyudasPdfExcel.h"
 
 #include "base/Colores.h"
+#include "base/FormatoEs.h"
 #include "platform/Escritorio.h"
 #include "platform/Ficheros.h"
 #include "platform/ServicioMensajes.h"
@@ -30,12 +31,27 @@ bool esValorNumerico(const QVariant& v) {
     }
 }
 
+// The most characters a cell of a sheet holds, and the widest a column is.
+constexpr qsizetype kMaxCelda = 32767;
+constexpr double kMaxAncho = 255;
+
+// The text a cell takes: one longer than a cell holds is cut and ends with a
+// note that says so and how long it was, so that no value is lost in silence.
+QString textoCelda(const QString& texto) {
+    if (texto.size() <= kMaxCelda) return texto;
+    const QString nota = QStringLiteral(" [Texto recortado: tenía %1 caracteres y una celda admite %2]")
+                             .arg(formatearEntero(texto.size()), formatearEntero(kMaxCelda));
+    qsizetype corte = kMaxCelda - nota.size();
+    if (texto[corte - 1].isHighSurrogate()) --corte;  // never half a character
+    return texto.left(corte) + nota;
+}
+
 // The width of a column as the spreadsheet's fit would give it: its
 // longest text, caption included, and a little margin.
 double anchoColumna(const TablaExcel::Columna& c) {
     qsizetype mas = c.cabecera.size();
     for (const QVariant& v : c.valores) mas = std::max(mas, v.toString().size());
-    return std::max(8.43, static_cast<double>(mas) + 2);
+    return std::clamp(static_cast<double>(mas) + 2, 8.43, kMaxAncho);
 }
 
 // The workbook of libxlsxwriter, closed (and so written) once.
@@ -70,6 +86,15 @@ bool fallo(QString* motivo, const QString& texto) {
     return false;
 }
 
+// A cell the sheet refused ("B5" and the library's reason): the whole
+// workbook fails rather than open without it.
+bool celdaFallida(QString* motivo, lxw_row_t fila, lxw_col_t columna, lxw_error e) {
+    char nombre[LXW_MAX_CELL_NAME_LENGTH];
+    lxw_rowcol_to_cell(nombre, fila, columna);
+    return fallo(motivo, QStringLiteral("No se ha podido escribir la celda %1 de la hoja: %2")
+                             .arg(QString::fromLatin1(nombre), QString::fromUtf8(lxw_strerror(e))));
+}
+
 bool escribirHoja(lxw_workbook* libro, const TablaExcel& t, const std::function<void(const QString&)>& progreso,
                   QString* motivo) {
     const QByteArray nombre = t.hoja.toUtf8();
@@ -83,22 +108,29 @@ bool escribirHoja(lxw_workbook* libro, const TablaExcel& t, const std::function<
     format_set_bold(cabecera);
     format_set_pattern(cabecera, LXW_PATTERN_SOLID);
     format_set_bg_color(cabecera, colorRgb(t.colorCabeceras));
+    const auto texto = [hoja](lxw_row_t fila, lxw_col_t columna, const QString& valor, lxw_format* formato) {
+        return worksheet_write_string(hoja, fila, columna, textoCelda(valor).toUtf8().constData(), formato);
+    };
     lxw_col_t columna = 0;
     for (const TablaExcel::Columna& c : t.columnas) {
-        worksheet_write_string(hoja, 2, columna, c.cabecera.toUtf8().constData(), cabecera);
+        if (const lxw_error e = texto(2, columna, c.cabecera, cabecera); e != LXW_NO_ERROR)
+            return celdaFallida(motivo, 2, columna, e);
         lxw_row_t fila = 3;
         for (const QVariant& v : c.valores) {
-            const QString texto = v.toString();
-            if (esValorNumerico(v)) worksheet_write_number(hoja, fila, columna, v.toDouble(), nullptr);
-            else if (!texto.isEmpty()) worksheet_write_string(hoja, fila, columna, texto.toUtf8().constData(), nullptr);
+            const QString valor = v.toString();
+            lxw_error e = LXW_NO_ERROR;
+            if (esValorNumerico(v)) e = worksheet_write_number(hoja, fila, columna, v.toDouble(), nullptr);
+            else if (!valor.isEmpty()) e = texto(fila, columna, valor, nullptr);
+            if (e != LXW_NO_ERROR) return celdaFallida(motivo, fila, columna, e);
             ++fila;
-            if (progreso) progreso(texto);
+            if (progreso) progreso(valor);
         }
         // The fit of the columns A to Z.
         if (columna < 26) worksheet_set_column(hoja, columna, columna, anchoColumna(c), nullptr);
         ++columna;
     }
-    if (!t.titulo.isEmpty()) worksheet_write_string(hoja, 0, 0, t.titulo.toUpper().toUtf8().constData(), negrita);
+    if (!t.titulo.isEmpty())
+        if (const lxw_error e = texto(0, 0, t.titulo.toUpper(), negrita); e != LXW_NO_ERROR) return celdaFallida(motivo, 0, 0, e);
     return true;
 }
 

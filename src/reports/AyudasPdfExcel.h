@@ -35,7 +35,9 @@ bool ImprimirPDF(QStringList& rutas, const EnviarAImpresora& enviar = ImprimirCo
 // when empty), the captions in row 3 (bold, filled with `colorCabeceras`,
 // a 0xBBGGRR colour), the values from row 4 down, column by column. Numbers
 // are written as numbers, anything else as its text; an empty value leaves
-// its cell empty.
+// its cell empty. A text longer than a cell holds (32.767 characters) is
+// cut to fit and ends with the note " [Texto recortado: tenía N caracteres
+// y una celda admite 32.767]".
 struct TablaExcel {
     QString titulo;
     QString hoja;  // the sheet's name; "" leaves the default
@@ -49,7 +51,8 @@ struct TablaExcel {
 
 // Writes the table as an .xlsx workbook at `ruta`, whole or not at all (its
 // work files in the private temporary folder), readable by its owner only.
-// `progreso` is told every value written. False with the reason.
+// `progreso` is told every value written. False with the reason, which
+// names the cell when the sheet refused one (beyond its last row or column).
 bool EscribirLibroExcel(const QString& ruta, const TablaExcel& tabla,
                         const std::function<void(const QString& valor)>& progreso, QString* motivo);
 

@@ -6,6 +6,8 @@
 #include "support/EscritorioPrueba.h"
 #include "support/MensajesGuionizados.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using namespace vex;
@@ -79,6 +81,27 @@ TEST(AyudasPdf, ImprimirPDF) {
     EXPECT_EQ(rutas, QStringList({QString(), b}));
     EXPECT_EQ(guion.mostrados.back().texto,
               QStringLiteral("Se ha detectado un error al acceder al visor de PDF.\n\nLa cola está detenida."));
+}
+
+// A sheet has 16.384 columns, A to XFD; a value the sheet refuses (here a
+// 16.385th column, XFE, its caption in row 3) fails the whole workbook,
+// naming the cell, and leaves no file, where it was dropped in silence.
+TEST(AyudasExcel, UnaCeldaQueLaHojaRechazaNoDejaLibro) {
+    prueba::CarpetaPrueba c;
+    TablaExcel t;
+    t.columnas.resize(16385);
+    for (std::size_t i = 0; i < t.columnas.size(); ++i) t.columnas[i].cabecera = QStringLiteral("C%1").arg(i);
+    const QString ruta = c.ruta(QStringLiteral("libro.xlsx"));
+    QString motivo;
+    EXPECT_FALSE(EscribirLibroExcel(ruta, t, nullptr, &motivo));
+    EXPECT_TRUE(motivo.startsWith(QStringLiteral("No se ha podido escribir la celda XFE3 de la hoja: "))) << motivo.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ruta));
+    EXPECT_FALSE(QFileInfo::exists(ruta + QStringLiteral(".parcial")));
+
+    // One column fewer fits.
+    t.columnas.pop_back();
+    EXPECT_TRUE(EscribirLibroExcel(ruta, t, nullptr, &motivo)) << motivo.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(ruta));
 }
 
 }  // namespace

@@ -140,6 +140,54 @@ TEST(GridToExcel, ColumnasVisiblesLeidasCeldaACelda) {
     }
 }
 
+// A cell of a sheet holds at most 32.767 characters, and a column is at
+// most 255 wide. A longer text is cut so that, with the note that says so,
+// it fills the cell exactly; the note is 69 characters long, so 32.698 of
+// the text are kept. A character made of two UTF-16 units is never cut in
+// half: then one fewer is kept.
+TEST(GridToExcel, UnTextoMasLargoQueUnaCeldaSeRecortaConUnaNota) {
+    prueba::CarpetaPrueba c;
+    MensajesGuionizados guion;
+    const QString cara = QString::fromUtf8("\U0001F600");  // two UTF-16 units
+    const QString nota = QStringLiteral(" [Texto recortado: tenía %1 caracteres y una celda admite 32.767]");
+    const struct {
+        const char* celda;
+        QString texto;
+        QString esperado;
+    } casos[] = {
+        {"A4", QString(32767, u'x'), QString(32767, u'x')},  // fits exactly
+        {"A5", QString(32768, u'x'), QString(32698, u'x') + nota.arg(QStringLiteral("32.768"))},
+        {"A6", QString(40000, u'ñ'), QString(32698, u'ñ') + nota.arg(QStringLiteral("40.000"))},
+        // "a" and 19.999 faces: unit 32.698 would be the second half of
+        // the 16.349th face, so 16.348 are kept.
+        {"A7", QStringLiteral("a") + cara.repeated(19999), QStringLiteral("a") + cara.repeated(16348) + nota.arg(QStringLiteral("39.999"))},
+        {"A8", QStringLiteral("corto"), QStringLiteral("corto")},
+    };
+    QStandardItemModel modelo(static_cast<int>(std::size(casos)), 1);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("Notas")});
+    for (int i = 0; i < modelo.rowCount(); ++i) modelo.setData(modelo.index(i, 0), casos[i].texto);
+    QTableView vista;
+    vista.setModel(&modelo);
+    GridToExcel(vista, QString(), QString());
+    ASSERT_EQ(guion.abiertos.size(), 1);
+    EXPECT_TRUE(guion.informes.empty());
+    const QString carpeta = c.ruta(QStringLiteral("xlsx/"));
+    const LibroLeido libro = leerLibro(guion.abiertos[0], carpeta);
+    for (const auto& caso : casos) {
+        const auto it = libro.celdas.find(QString::fromLatin1(caso.celda));
+        ASSERT_NE(it, libro.celdas.end()) << caso.celda;
+        EXPECT_EQ(it->second.valor.size(), caso.esperado.size()) << caso.celda;
+        EXPECT_TRUE(it->second.valor == caso.esperado) << caso.celda;
+    }
+    // The column is the widest a sheet takes (255 characters, and the
+    // format's padding of less than one).
+    QXmlStreamReader x(leerParte(carpeta, QStringLiteral("xl/worksheets/sheet1.xml")));
+    while (!x.atEnd() && !(x.readNext() == QXmlStreamReader::StartElement && x.name() == u"col")) {}
+    const double ancho = x.attributes().value(QLatin1String("width")).toDouble();
+    EXPECT_GE(ancho, 255.0);
+    EXPECT_LT(ancho, 256.0);
+}
+
 TEST(GridToExcel, SinTituloSinFilasYHojaNoValida) {
     prueba::CarpetaPrueba c;
     MensajesGuionizados guion;
