@@ -160,16 +160,22 @@ QString TituloDispuesto(const DisposicionPantalla& disposicion, int indice) {
     return {};
 }
 
+QString TituloCampo(const QString& pantalla, int indice) {
+    const DisposicionPantalla* d = disposicionPantalla(pantalla);
+    QString titulo = d ? TituloDispuesto(*d, indice) : QString();
+    if (titulo.trimmed().isEmpty())
+        if (const EntradaCatalogo* e = entradaDe(pantallaCatalogo(pantalla), indice)) titulo = e->titulo;
+    return titulo.trimmed();
+}
+
 QString CampoEnPantalla(const QString& tabla, const QString& columna) {
     const bool autonomica = tabla.startsWith(QLatin1String("Autonomicas"));
     for (const PantallaCatalogo& p : catalogo()) {
         if (autonomica ? !p.tabla.startsWith(QLatin1String("Autonomicas")) : p.tabla != tabla) continue;
         for (const EntradaCatalogo& e : p.entradas) {
             if (e.columna != columna) continue;
-            const DisposicionPantalla* d = disposicionPantalla(p.nombre);
-            QString titulo = d ? TituloDispuesto(*d, e.indice) : QString();
-            if (titulo.isEmpty()) titulo = e.titulo;
-            if (titulo.trimmed().isEmpty()) titulo = columna;
+            QString titulo = TituloCampo(p.nombre, e.indice);
+            if (titulo.isEmpty()) titulo = columna;
             return QStringLiteral("«%1» de la pantalla «%2»").arg(titulo.trimmed(), p.titulo);
         }
     }

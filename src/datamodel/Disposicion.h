@@ -86,6 +86,10 @@ QString AvisoCampo(const QString& pantalla, int indice);
 // "" when the layout does not place the field.
 QString TituloDispuesto(const DisposicionPantalla& disposicion, int indice);
 
+// The caption that names field `indice` of screen `pantalla` in messages: the
+// layout's (TituloDispuesto), else the catalogue's; "" when neither gives one.
+QString TituloCampo(const QString& pantalla, int indice);
+
 // Where a person types column `columna` of the per-taxpayer table `tabla`,
 // for messages that ask for a value: "«Tributación renta» de la pantalla
 // «Entrada de Datos»" (the regional tables "Autonomicas01"... are one

@@ -201,7 +201,7 @@ bool CicloRegistro::fechasAdmitidas() {
     for (int i : modelo_.indices()) {
         const CampoPantalla* c = modelo_.campo(i);
         if (!EsCampoFecha(c->tag) || !contieneColumna(columnas, c->columna) || FechaAdmitida(c->texto)) continue;
-        lista += QStringLiteral("=> ") + MsgFechaIncorrecta(c->columna) + QLatin1Char('\n');
+        lista += QStringLiteral("=> ") + MsgFechaIncorrecta(modelo_.tituloCampo(i)) + QLatin1Char('\n');
         modelo_.marcarError(i, true);
         if (foco < 0) foco = i;
     }

@@ -6,6 +6,7 @@
 #include "base/Normalizar.h"
 #include "base/Textos.h"
 #include "datamodel/Catalogo.h"
+#include "datamodel/Disposicion.h"
 #include "platform/ServicioMensajes.h"
 
 #include <algorithm>
@@ -138,6 +139,18 @@ Moneda ModeloPantalla::importeQueCabe(int indice, Moneda valor) const {
     const CampoPantalla* c = campo(indice);
     if (c && !CabeEnCampo(c->tag, c->columna, valor)) throw FueraDeRango();
     return valor;
+}
+
+QString ModeloPantalla::tituloCampo(int indice) const {
+    const CampoPantalla* c = campo(indice);
+    if (c && !c->titulo.trimmed().isEmpty()) return c->titulo.trimmed();
+    const QString titulo = TituloCampo(nombre_, indice);
+    if (!titulo.isEmpty() || !c) return titulo;
+    return c->columna;
+}
+
+void ModeloPantalla::ponerTituloCampo(int indice, const QString& titulo) {
+    if (CampoPantalla* c = campoMut(indice)) c->titulo = titulo;
 }
 
 void ModeloPantalla::habilitar(int indice, bool si) {

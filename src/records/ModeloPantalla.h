@@ -41,6 +41,7 @@ struct CampoPantalla {
     bool habilitado = true;
     bool visible = true;
     bool error = false;     // painted in the error colour by the rules
+    QString titulo;         // its caption where the screen's layout has none (sub-screens)
 };
 
 // The value of a column of the shown row; nullopt when the row has no such column.
@@ -139,6 +140,10 @@ public:
     // `valor` as an amount of numeric field `indice`: a value the field
     // cannot hold (CabeEnCampo) throws FueraDeRango.
     Moneda importeQueCabe(int indice, Moneda valor) const;
+    // The caption that names the field in messages: its own, else the
+    // screen's layout's or catalogue's, else its column.
+    QString tituloCampo(int indice) const;
+    void ponerTituloCampo(int indice, const QString& titulo);
     void habilitar(int indice, bool si);
     void hacerVisible(int indice, bool si);
     void marcarError(int indice, bool si);

@@ -93,14 +93,27 @@ Regla R(int foco, std::initializer_list<int> pinta, std::function<bool(Fila&)> f
     return r;
 }
 
+namespace {
+
+std::function<QString(Fila&)> conTitulo(int campo, QString (*mensaje)(const QString&)) {
+    return [campo, mensaje](Fila& f) { return mensaje(f.pantalla().tituloCampo(campo)); };
+}
+
+}  // namespace
+
+std::function<QString(Fila&)> FechaIncorrecta(int campo) { return conTitulo(campo, &MsgFechaIncorrecta); }
+std::function<QString(Fila&)> RangoPorcentaje(int campo) { return conTitulo(campo, &MsgRangoPorcentaje); }
+std::function<QString(Fila&)> RangoIndice(int campo) { return conTitulo(campo, &MsgRangoIndice); }
+std::function<QString(Fila&)> RangoCoeficiente(int campo) { return conTitulo(campo, &MsgRangoCoeficiente); }
+
 Regla AvisoImportesNegativos() {
-    // The amount fields ("D") below 0, as "column (amount)".
+    // The amount fields ("D") below 0, as "caption (amount)".
     auto negativos = [](Fila& f) {
         QStringList l;
         for (int i : f.pantalla().indices()) {
             const CampoPantalla* c = f.pantalla().campo(i);
             if (c->tag.startsWith(QLatin1Char('D')) && !c->columna.isEmpty() && f.importe(i) < 0)
-                l << QStringLiteral("%1 (%2)").arg(c->columna, importeTexto(f.importe(i)));
+                l << QStringLiteral("%1 (%2)").arg(f.pantalla().tituloCampo(i), importeTexto(f.importe(i)));
         }
         return l;
     };
@@ -190,17 +203,17 @@ const QString kTituloAviso = QStringLiteral("Aviso importante");
 }  // namespace
 }  // namespace reglas
 
-QString MsgFechaIncorrecta(const QString& columna) {
-    return QStringLiteral("El campo '") + columna + QStringLiteral("' es una fecha incorrecta.");
+QString MsgFechaIncorrecta(const QString& campo) {
+    return QStringLiteral("El campo '") + campo + QStringLiteral("' es una fecha incorrecta.");
 }
-QString MsgRangoPorcentaje(const QString& columna) {
-    return QStringLiteral("El campo ") + columna + QStringLiteral(" ha de tener un valor entre 0 y 99,99");
+QString MsgRangoPorcentaje(const QString& campo) {
+    return QStringLiteral("El campo ") + campo + QStringLiteral(" ha de tener un valor entre 0 y 99,99");
 }
-QString MsgRangoIndice(const QString& columna) {
-    return QStringLiteral("El campo ") + columna + QStringLiteral(" ha de tener un valor entre 0 y 9,99.");
+QString MsgRangoIndice(const QString& campo) {
+    return QStringLiteral("El campo ") + campo + QStringLiteral(" ha de tener un valor entre 0 y 9,99.");
 }
-QString MsgRangoCoeficiente(const QString& columna) {
-    return QStringLiteral("El campo ") + columna + QStringLiteral(" ha de tener un valor entre 0 y 0,999.");
+QString MsgRangoCoeficiente(const QString& campo) {
+    return QStringLiteral("El campo ") + campo + QStringLiteral(" ha de tener un valor entre 0 y 0,999.");
 }
 
 bool ValidarTipoVia(const QString& tipoVia) {

@@ -50,11 +50,12 @@ inline constexpr int ModoImprimir = 1;  // the print option of the taxpayer scre
 bool ValidacionesRegistro(ModeloPantalla& pantalla, int modo, ContextoReglas& contexto);
 bool ValidacionesRegistro(ModeloPantalla& pantalla, int modo = ModoGrabar);
 
-// The message helpers (without the leading "=> ").
-QString MsgFechaIncorrecta(const QString& columna);
-QString MsgRangoPorcentaje(const QString& columna);
-QString MsgRangoIndice(const QString& columna);
-QString MsgRangoCoeficiente(const QString& columna);
+// The message helpers (without the leading "=> "); `campo` is the caption
+// that names the field on its screen.
+QString MsgFechaIncorrecta(const QString& campo);
+QString MsgRangoPorcentaje(const QString& campo);
+QString MsgRangoIndice(const QString& campo);
+QString MsgRangoCoeficiente(const QString& campo);
 
 // True when the (trimmed, upper-cased) street type occurs in the street-type
 // pick list TIPOVIA.TAB of the program folder's "2025/"; every type passes

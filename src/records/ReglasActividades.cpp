@@ -33,7 +33,7 @@ ReglasPantalla reglasDirecta() {
     t.reglas = {
         R(descripcion, [=](Fila& f) { return f.vacio(descripcion); }, "Informar la descripción de la actividad"),
         R(porcentaje, [=](Fila& f) { return f.importe(porcentaje) > Moneda(99.99); },
-          MsgRangoPorcentaje("PorcentajeParticipacion")),
+          RangoPorcentaje(porcentaje)),
         R(nif, [=](Fila& f) { return atribucion(f) && f.vacio(nif) && f.vacio(noResidente); }, kSinIdentificacion),
         R(neto, [=](Fila& f) { return atribucion(f) && f.importe(neto).esCero(); }, kSinNeto),
         R(ingresos,
@@ -79,10 +79,10 @@ ReglasPantalla reglasModulos() {
     t.reglas = {
         R(epigrafe, [=](Fila& f) { return f.vacio(epigrafe); }, "Informar el epígrafe."),
         R(porcentaje, [=](Fila& f) { return f.importe(porcentaje) > 100; },
-          MsgRangoPorcentaje("PorcentajeParticipacion")),
-        R(especial, [=](Fila& f) { return f.importe(especial) > 10; }, MsgRangoIndice("Especial")),
-        R(pequena, [=](Fila& f) { return f.importe(pequena) > 10; }, MsgRangoIndice("PequeñaDimension")),
-        R(temporada, [=](Fila& f) { return f.importe(temporada) > 10; }, MsgRangoIndice("Temporada")),
+          RangoPorcentaje(porcentaje)),
+        R(especial, [=](Fila& f) { return f.importe(especial) > 10; }, RangoIndice(especial)),
+        R(pequena, [=](Fila& f) { return f.importe(pequena) > 10; }, RangoIndice(pequena)),
+        R(temporada, [=](Fila& f) { return f.importe(temporada) > 10; }, RangoIndice(temporada)),
         R(nif, [=](Fila& f) { return atribucion(f) && f.vacio(nif) && f.vacio(noResidente); }, kSinIdentificacion),
         R(neto, [=](Fila& f) { return atribucion(f) && f.importe(neto).esCero(); }, kSinNeto),
         R(pagos, [=](Fila& f) { return atribucion(f) && f.importe(pagos) + f.importe(retencion) > 0; }, kIngresosACuenta),
@@ -106,31 +106,24 @@ ReglasPantalla reglasAgrarias() {
     const int neto = 93, pagos = 21, retAtri = 94;
     const int nif = campoDe(p, "Nif"), noResidente = campoDe(p, "IdentificacionNoResidente");
     const int retencion = campoDe(p, "Retencion");
-    const std::vector<std::pair<int, const char*>> indices = {
-        {40, "P1_Indice"},          {41, "P2_IndicePropias"},   {42, "P2_IndiceArrendadas"},
-        {43, "P3_Indice"},          {44, "P4_Indice"},          {45, "P5_Indice"},
-        {46, "P6_IndicePropias"},   {47, "P6_IndiceArrendadas"}, {48, "P7_Indice"},
-        {49, "P8_Indice"},          {50, "P9_IndicePropias"},   {51, "P9_IndiceArrendadas"},
-        {52, "P10_Indice"},         {53, "P11_Indice"},         {54, "P12_IndicePropias"},
-        {55, "P12_IndiceArrendadas"}, {56, "P13_IndicePropias"}, {84, "P13_IndiceArrendadas"},
-        {85, "P14_Indice"},         {86, "P15_Indice"},
-    };
+    // The index of each product (P1_Indice ... P15_Indice, own and rented land apart).
+    const int indices[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 84, 85, 86};
 
     auto atribucion = [=](Fila& f) { return f.importe(porcentaje) > 0; };
-    auto indice = [](int campo, const char* columna) {
-        return R(campo, [=](Fila& f) { return f.importe(campo) > 1; }, MsgRangoCoeficiente(columna));
+    auto indice = [](int campo) {
+        return R(campo, [=](Fila& f) { return f.importe(campo) > 1; }, RangoCoeficiente(campo));
     };
     ReglasPantalla t;
     t.reglas = {
         R(descripcion, [=](Fila& f) { return f.vacio(descripcion); }, "Informar una descripción."),
         R(porcentaje, [=](Fila& f) { return f.importe(porcentaje) > 100; },
-          MsgRangoPorcentaje("PorcentajeParticipacion")),
-        R(ajenos, [=](Fila& f) { return f.importe(ajenos) > 10; }, MsgRangoIndice("ProduccionAjenos")),
-        R(asalariado, [=](Fila& f) { return f.importe(asalariado) > 10; }, MsgRangoIndice("PersonalAsalariado")),
-        R(arrendadas, [=](Fila& f) { return f.importe(arrendadas) > 10; }, MsgRangoIndice("TArrendadas")),
-        R(piensos, [=](Fila& f) { return f.importe(piensos) > 10; }, MsgRangoIndice("PiensosAdquiridos")),
+          RangoPorcentaje(porcentaje)),
+        R(ajenos, [=](Fila& f) { return f.importe(ajenos) > 10; }, RangoIndice(ajenos)),
+        R(asalariado, [=](Fila& f) { return f.importe(asalariado) > 10; }, RangoIndice(asalariado)),
+        R(arrendadas, [=](Fila& f) { return f.importe(arrendadas) > 10; }, RangoIndice(arrendadas)),
+        R(piensos, [=](Fila& f) { return f.importe(piensos) > 10; }, RangoIndice(piensos)),
     };
-    for (const auto& [campo, columna] : indices) t.reglas.push_back(indice(campo, columna));
+    for (int campo : indices) t.reglas.push_back(indice(campo));
     const std::vector<Regla> resto = {
         // The percentage field is marked here, not the NIF.
         R(porcentaje, [=](Fila& f) { return atribucion(f) && f.vacio(nif) && f.vacio(noResidente); },

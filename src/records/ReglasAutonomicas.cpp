@@ -42,7 +42,7 @@ ReglasPantalla reglasDedAuto() {
               const QString v = f.recortar(204);
               return !v.isEmpty() && !esFecha(v);
           },
-          MsgFechaIncorrecta("FechaProyectoViviendaLeon")),
+          FechaIncorrecta(204)),
         R(descripcion, [=](Fila& f) { return f.vacio(descripcion); }, "Informar la descripción."),
         alquiler({63, 48}, kAlquiler),
         alquiler({194}, kAlquiler),

@@ -41,13 +41,13 @@ ReglasPantalla reglasIncrePat() {
     };
     auto inmueble = [=](Fila& f) { return claseEs(f, {"2", "5"}); };
     auto lucrativa = [=](Fila& f) { return f.clave(operacion, 1) == QLatin1String("L"); };
-    auto fecha = [](int campo, const char* columna) {
+    auto fecha = [](int campo) {
         return R(campo,
                  [=](Fila& f) {
                      const QString t = f.recortar(campo);
                      return !t.isEmpty() && !esFecha(t);
                  },
-                 MsgFechaIncorrecta(columna));
+                 FechaIncorrecta(campo));
     };
     const QString negativos = QStringLiteral("No se permiten importes negativos en este campo. ");
 
@@ -65,9 +65,9 @@ ReglasPantalla reglasIncrePat() {
     t.reglas = {
         R(descripcion, [=](Fila& f) { return f.vacio(descripcion); }, "Indicar el nombre de la entidad."),
         R(porcentaje, [=](Fila& f) { return f.importe(porcentaje) > 100; },
-          MsgRangoPorcentaje("PorcentajeParticipacion")),
-        fecha(adquisicion, "FechaAdquisicion"),
-        fecha(transmision, "FechaTransmision"),
+          RangoPorcentaje(porcentaje)),
+        fecha(adquisicion),
+        fecha(transmision),
         R(perceptor1,
           [=](Fila& f) { return f.importe(porcentaje) > 0 && f.muestra(atribucion, "Sí") && f.vacio(perceptor1); },
           "En atribución de rentas se ha de informar un titular."),
@@ -135,13 +135,13 @@ ReglasPantalla reglasDedCuota() {
 
     auto vivienda = [=](Fila& f) { return f.muestra(clase, "Vivienda habitual"); };
     auto rehabilitacion = [=](Fila& f) { return f.muestra(clase, "Rehabilitación/Ampliación viv.habitual"); };
-    auto fecha = [](int campo, const char* columna, bool diez) {
+    auto fecha = [](int campo, bool diez) {
         return R(campo,
                  [=](Fila& f) {
                      const QString t = f.recortar(campo);
                      return !t.isEmpty() && !(diez ? fechaDiez(t) : esFecha(t));
                  },
-                 MsgFechaIncorrecta(columna));
+                 FechaIncorrecta(campo));
     };
 
     Regla aviso = R(
@@ -153,7 +153,7 @@ ReglasPantalla reglasDedCuota() {
     t.reglas = {
         R(descripcion, [=](Fila& f) { return f.vacio(descripcion); }, "Informar la descripción."),
         R(porcentaje, [=](Fila& f) { return f.importe(porcentaje) > 100; },
-          MsgRangoPorcentaje("PorcentajeParticipacion")),
+          RangoPorcentaje(porcentaje)),
         R(clase, [=](Fila& f) { return f.vacio(clase); }, "Informar la clase de deducción."),
         R(compra, [=](Fila& f) { return vivienda(f) && f.recortar(compra).isEmpty(); },
           "Se debe informar la fecha de compra de la vivienda."),
@@ -169,30 +169,30 @@ ReglasPantalla reglasDedCuota() {
           },
           "Si ha informado alquiler vivienda habitual debe informar ela NIF del arrendador"),
         R(porcDeduccion, [=](Fila& f) { return f.importe(porcDeduccion) > 100; },
-          MsgRangoPorcentaje("PorcentajeDeduccion")),
-        fecha(compra, "FechaCompra", true),
+          RangoPorcentaje(porcDeduccion)),
+        fecha(compra, true),
         aviso,
         R(compra, [=](Fila& f) { return fechaDiez(f.texto(compra)) && anio(f.texto(compra)) < 1900; },
-          MsgFechaIncorrecta("FechaCompra")),
+          FechaIncorrecta(compra)),
         R(porcentaje, [=](Fila& f) { return f.muestra(clase, residentesUE) && f.importe(porcentaje) > 0; },
           "Para esta deducción no se debe informar porcentaje de renta."),
         R(perceptor1, [=](Fila& f) { return f.muestra(clase, residentesUE) && f.vacio(perceptor1); },
           "Para esta deducción se debe informar un titular."),
         R(perceptor2, [=](Fila& f) { return f.muestra(clase, residentesUE) && f.dado(perceptor2); },
           "Para esta deducción solo se permite informar un titular"),
-        fecha(obrasAnt, "FechaCertificadoObrasAnt", false),
-        fecha(obrasPos, "FechaCertificadoObrasPos", false),
+        fecha(obrasAnt, false),
+        fecha(obrasPos, false),
 
         R(inicio, [=](Fila& f) { return rehabilitacion(f) && aaaammdd(f.texto(inicio)) > 20121231; },
           "La fecha de inicio de la rehabilitación ha de ser inferior al 31-12-2012."),
         R(inicio, [=](Fila& f) { return rehabilitacion(f) && f.dado(inicio) && !esFecha(f.texto(inicio)); },
-          MsgFechaIncorrecta("FechaIniRehabilitacion")),
+          FechaIncorrecta(inicio)),
         R(inicio, [=](Fila& f) { return rehabilitacion(f) && f.vacio(inicio); },
           "Se ha de informar la fecha de inicio de la rehabilitación."),
         R(fin, [=](Fila& f) { return rehabilitacion(f) && aaaammdd(f.texto(fin)) > 20151231; },
           "La fecha final de la rehabilitación ha de ser inferior al 31-12-2015."),
         R(fin, [=](Fila& f) { return rehabilitacion(f) && f.dado(fin) && !esFecha(f.texto(fin)); },
-          MsgFechaIncorrecta("FechaFinRehabilitacion")),
+          FechaIncorrecta(fin)),
         R(fin, [=](Fila& f) { return rehabilitacion(f) && f.vacio(fin); },
           "Se ha de informar la fecha final de la rehabilitación."),
         R(inicio, {},
@@ -211,9 +211,9 @@ ReglasPantalla reglasDedCuota() {
         R(importe, [=](Fila& f) { return rehabilitacion(f) && f.importe(importe).esCero(); },
           "Se ha de informar el importe de la rehabilitación."),
 
-        fecha(67, "FechaMatriculaVehiculo", true),
-        fecha(65, "FechaPagoVehiculo", true),
-        fecha(68, "FechaFinalizacionRecarga", true),
+        fecha(67, true),
+        fecha(65, true),
+        fecha(68, true),
         SegundoTitularRepetido(p),
         AvisoImportesNegativos(),
     };

@@ -52,7 +52,7 @@ std::vector<Regla> reglasInmuebleComunes(const CamposInmueble& c) {
     return {
         R(c.domicilio, [=](Fila& f) { return f.vacio(c.domicilio); }, "Informar el domicilio."),
         R(c.porcentaje, [=](Fila& f) { return f.importe(c.porcentaje) > 100; },
-          MsgRangoPorcentaje("PorcentajeParticipacion")),
+          RangoPorcentaje(c.porcentaje)),
     };
 }
 

@@ -78,6 +78,11 @@ Regla R(int campo, std::function<bool(Fila&)> falla, const QString& mensaje);
 Regla R(int campo, std::function<bool(Fila&)> falla, std::function<QString(Fila&)> mensaje);
 // Focus and paint given apart.
 Regla R(int foco, std::initializer_list<int> pinta, std::function<bool(Fila&)> falla, const QString& mensaje);
+// The messages of Reglas.h naming field `campo` by its caption on the row's screen.
+std::function<QString(Fila&)> FechaIncorrecta(int campo);
+std::function<QString(Fila&)> RangoPorcentaje(int campo);
+std::function<QString(Fila&)> RangoIndice(int campo);
+std::function<QString(Fila&)> RangoCoeficiente(int campo);
 // Only tidies fields; never fails.
 Regla Ordenar(std::function<void(Fila&)> accion);
 // The warning of the deduction screens: an amount field below 0, which the

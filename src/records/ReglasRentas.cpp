@@ -75,7 +75,7 @@ ReglasPantalla reglasTransFis() {
     t.reglas = {
         R(cesionaria, [=](Fila& f) { return f.vacio(cesionaria); }, "Indicar el nombre de la entidad."),
         R(porcentaje, [=](Fila& f) { return f.importe(porcentaje) > 100; },
-          MsgRangoPorcentaje("PorcentajeParticipacion")),
+          RangoPorcentaje(porcentaje)),
     };
     return t;
 }
@@ -106,8 +106,8 @@ ReglasPantalla reglasMobiliario() {
     t.reglas = {
         R(entidad, [=](Fila& f) { return f.vacio(entidad); }, "Indicar el nombre de la entidad."),
         R(porcentaje, [=](Fila& f) { return f.importe(porcentaje) > 100; },
-          MsgRangoPorcentaje("PorcentajeParticipacion")),
-        R(patrimonio, [=](Fila& f) { return f.importe(patrimonio) > 100; }, MsgRangoPorcentaje("PorcentajePatrimonio")),
+          RangoPorcentaje(porcentaje)),
+        R(patrimonio, [=](Fila& f) { return f.importe(patrimonio) > 100; }, RangoPorcentaje(patrimonio)),
         R(perceptor1, [=](Fila& f) { return f.importe(porcentaje) > 0 && f.dado(nif) && f.vacio(perceptor1); },
           "En atribución de rentas se ha de informar un titular."),
         R(perceptor2, [=](Fila& f) { return exentas(f) && f.dado(perceptor1) && f.dado(perceptor2); },
@@ -176,8 +176,8 @@ ReglasPantalla reglasOtrosDatos() {
     t.reglas = {
         R(descripcion, [=](Fila& f) { return f.vacio(descripcion); }, "Informar la descripción."),
         R(porcentaje, [=](Fila& f) { return f.importe(porcentaje) > 100; },
-          MsgRangoPorcentaje("PorcentajeParticipacion")),
-        R(familiar, [=](Fila& f) { return f.importe(familiar) > 100; }, MsgRangoPorcentaje("PorcentajeFamiliar")),
+          RangoPorcentaje(porcentaje)),
+        R(familiar, [=](Fila& f) { return f.importe(familiar) > 100; }, RangoPorcentaje(familiar)),
         R(titulos, [=](Fila& f) { return f.muestra(apartado, negociadas) && f.importe(titulos).esCero(); }, msgTitulos),
         R(isin, [=](Fila& f) { return f.muestra(apartado, negociadas) && f.vacio(isin); },
           "Para este apartado de patrimonio debe informar el código ISIN."),

@@ -124,6 +124,7 @@ SesionSubPantalla::SesionSubPantalla(DefinicionSubPantalla definicion, ModeloPan
         const CampoPantalla* delPadre = c.columna.isEmpty() ? padre_.campo(c.padre) : nullptr;
         const QString columna = delPadre ? delPadre->columna : c.columna;
         modelo_->definirCampo(DefinirCampo(c.indice, c.indice, columna, c.formato, lista));
+        modelo_->ponerTituloCampo(c.indice, c.titulo);
     }
 }
 

@@ -117,8 +117,9 @@ TEST(ReglasPantallas, RentasYPatrimonio) {
           "de previsión social empresarial o seguros colectivos de dependencia de los que sea tomador y asegurado "
           "exceden del máximo permitido (4250+1500=5750 euros)"}},
         {"TransFis", "100 pasa", {{"PorcentajeParticipacion", "100"}}, {}},
+        // Messages name the field's caption on its screen (layout, else catalogue).
         {"TransFis", "100,01", {{"PorcentajeParticipacion", "100,01"}},
-         {"El campo PorcentajeParticipacion ha de tener un valor entre 0 y 99,99"}},
+         {"El campo % Participación ha de tener un valor entre 0 y 99,99"}},
         {"Mobiliario", "exentas con dos titulares",
          {{"ClaseActivoRenta", "Rentas exentas (base general)"}, {"Perceptor1", "Declarante"}, {"Perceptor2", "Cónyuge"}},
          {"En rentas exentas solo se debe informar un perceptor"}, 6},
@@ -144,7 +145,7 @@ TEST(ReglasPantallas, RentasYPatrimonio) {
          {"Debe informar la situación de la referencia catastral."}, 21},
         {"OtrosDatos", "otro apartado sin referencia", {{"Apartado", "Otros bienes afectos actividad"}}, {}},
         {"OtrosDatos", "porcentaje familiar", {{"PorcentajeParticipacion", "100"}, {"PorcentajeFamiliar", "100,01"}},
-         {"El campo PorcentajeFamiliar ha de tener un valor entre 0 y 99,99"}, 15},
+         {"El campo % Familiar ha de tener un valor entre 0 y 99,99"}, 15},
     });
 }
 
@@ -173,8 +174,10 @@ TEST(ReglasPantallas, Actividades) {
     const QString atri = "Debe informar el NIF o el ID No residente de la atribución de rentas";
     comprobar({
         {"Directa", "99,99 pasa", {{"PorcentajeParticipacion", "99,99"}, {"Nif", "B1"}, {"NetoAtribucion", "10"}}, {}},
+        // Captions: "% Participación" of the attribution group, "Especial", the
+        // agrarian table's line and column ("Producto 15 - Índice"), "Productos ajenos".
         {"Directa", "100 falla", {{"PorcentajeParticipacion", "100"}, {"Nif", "B1"}, {"NetoAtribucion", "10"}},
-         {"El campo PorcentajeParticipacion ha de tener un valor entre 0 y 99,99"}},
+         {"El campo % Participación ha de tener un valor entre 0 y 99,99"}},
         {"Directa", "otros ingresos en la atribución",
          {{"PorcentajeParticipacion", "50"}, {"Nif", "B1"}, {"NetoAtribucion", "10"}, {"#11", "200,00"}},
          {"Si es una atribución de rentas no se deben informar los ingresos integros"}, 10},
@@ -187,7 +190,7 @@ TEST(ReglasPantallas, Actividades) {
          {{"NetoAtribucion", "100"}, {"RetencionesAtribucion", "19"}}, {neto, ret}, 5},
         {"Modulos", "100 pasa", {{"PorcentajeParticipacion", "100"}, {"Nif", "B1"}, {"NetoAtribucion", "10"}}, {}},
         {"Modulos", "100,01 falla", {{"PorcentajeParticipacion", "100,01"}, {"Nif", "B1"}, {"NetoAtribucion", "10"}},
-         {"El campo PorcentajeParticipacion ha de tener un valor entre 0 y 99,99"}},
+         {"El campo % Participación ha de tener un valor entre 0 y 99,99"}},
         {"Modulos", "índice especial", {{"Especial", "10,01"}}, {"El campo Especial ha de tener un valor entre 0 y 9,99."}},
         {"Modulos", "pagos de la atribución",
          {{"PagosFraccionadosAtri", "5"}},
@@ -195,12 +198,12 @@ TEST(ReglasPantallas, Actividades) {
         {"Agrarias", "100 pasa", {{"PorcentajeParticipacion", "100"}, {"Nif", "B1"}, {"NetoAtribucion", "10"}}, {}},
         {"Agrarias", "sin identificación marca el porcentaje",
          {{"PorcentajeParticipacion", "20"}, {"NetoAtribucion", "10"}}, {atri}, 5},
-        {"Agrarias", "P15 1,5", {{"P15_Indice", "1,5"}}, {"El campo P15_Indice ha de tener un valor entre 0 y 0,999."}, 86},
+        {"Agrarias", "P15 1,5", {{"P15_Indice", "1,5"}}, {"El campo Producto 15 - Índice ha de tener un valor entre 0 y 0,999."}, 86},
         {"Agrarias", "P16 1,5 sin regla", {{"P16_Indice", "1,5"}}, {}},
         {"Agrarias", "índice 1 pasa", {{"P1_Indice", "1"}}, {}},
         {"Agrarias", "producción de ajenos 10", {{"ProduccionAjenos", "10"}}, {}},
         {"Agrarias", "producción de ajenos 10,01", {{"ProduccionAjenos", "10,01"}},
-         {"El campo ProduccionAjenos ha de tener un valor entre 0 y 9,99."}},
+         {"El campo Productos ajenos ha de tener un valor entre 0 y 9,99."}},
         {"Agrarias", "sin participación: neto y retenciones",
          {{"NetoAtribucion", "100"}, {"RetencionesAtribucion", "19"}}, {neto, ret}, 93},
     });
@@ -315,8 +318,10 @@ TEST(ReglasPantallas, GananciasYDeducciones) {
           "Se ha de informar el importe de la rehabilitación."}, 58},
         {"DedCuota", "residentes UE", {{"ClaseDeduccion", "Deducción residentes en la Unión Europea"}, {"PorcentajeParticipacion", "50"}},
          {"Para esta deducción no se debe informar porcentaje de renta.", "Para esta deducción se debe informar un titular."}, 3},
+        // "Fecha del pago" under the vehicle panel's sub-caption of a payment on account.
         {"DedCuota", "fecha del vehículo de nueve caracteres", {{"FechaPagoVehiculo", "1-06-2024"}},
-         {"El campo 'FechaPagoVehiculo' es una fecha incorrecta."}, 65},
+         {"El campo 'Adquisición mediante entrega de una cantidad a cuenta - Fecha del pago' es una fecha "
+          "incorrecta."}, 65},
     });
 
     // Rule 20 is added without the prefix and without a line break.
@@ -409,9 +414,10 @@ TEST(ReglasPantallas, DeduccionesConImportesNegativos) {
         QString aviso;  // "" none
     } casos[] = {
         {"DedAuto", {{"GastosArrendamientoMadrid", "-5000"}},
-         "Una deducción no admite importes negativos: GastosArrendamientoMadrid (-5.000,00)." + cola},
+         "Una deducción no admite importes negativos: Importe gastos derivados de arrendamiento vivienda "
+         "(-5.000,00)." + cola},
         {"DedCuota", {{"ImporteGasto", "-100"}, {"Capital", "-0,01"}},
-         "Una deducción no admite importes negativos: ImporteGasto (-100,00), Capital (-0,01)." + cola},
+         "Una deducción no admite importes negativos: Importe (-100,00), Capital (-0,01)." + cola},
         {"DedAuto", {{"GastosArrendamientoMadrid", "5000"}}, ""},
         {"DedCuota", {{"ImporteGasto", "0"}}, ""},
     };

@@ -85,15 +85,17 @@ TEST(Reglas, AvisoNoImpideGrabar) {
     // Nine characters: an incorrect date, and no warning.
     p.pon("FechaCompra", "15-6-2014");
     EXPECT_FALSE(p.validar());
-    EXPECT_EQ(p.lineas(), QStringList{"El campo 'FechaCompra' es una fecha incorrecta."});
+    // Named by its caption, "Fecha de compra" (the field's catalogue entry).
+    EXPECT_EQ(p.lineas(), QStringList{"El campo 'Fecha de compra' es una fecha incorrecta."});
     EXPECT_TRUE(p.avisos().isEmpty());
 }
 
 TEST(Reglas, MensajesAuxiliares) {
-    EXPECT_EQ(MsgFechaIncorrecta("FechaCompra"), "El campo 'FechaCompra' es una fecha incorrecta.");
-    EXPECT_EQ(MsgRangoPorcentaje("PorcentajeFamiliar"), "El campo PorcentajeFamiliar ha de tener un valor entre 0 y 99,99");
+    EXPECT_EQ(MsgFechaIncorrecta("Fecha de compra"), "El campo 'Fecha de compra' es una fecha incorrecta.");
+    EXPECT_EQ(MsgRangoPorcentaje("% Familiar"), "El campo % Familiar ha de tener un valor entre 0 y 99,99");
     EXPECT_EQ(MsgRangoIndice("Especial"), "El campo Especial ha de tener un valor entre 0 y 9,99.");
-    EXPECT_EQ(MsgRangoCoeficiente("P15_Indice"), "El campo P15_Indice ha de tener un valor entre 0 y 0,999.");
+    EXPECT_EQ(MsgRangoCoeficiente("Producto 15 - Índice"),
+              "El campo Producto 15 - Índice ha de tener un valor entre 0 y 0,999.");
 }
 
 TEST(TipoVia, SinFicheroTodoValeConFicheroCualquierFragmento) {
@@ -287,7 +289,8 @@ TEST(Reglas, MiembroCasos) {
          "Debe indicar el número de personas que conviven con el hijo ya que ha informado datos en el otro "
          "progenitor."},
         {"sexo sin otro", {{"SexoOtroProgenitor", "Hombre"}}, "El sexo no debe estar informado"},
-        {"fallecimiento", {{"FechaFallecimiento", "31-13-2024"}}, "El campo 'FechaFallecimiento' es una fecha incorrecta."},
+        // The caption of FechaFallecimiento in the catalogue: "Fecha fallecimiento".
+        {"fallecimiento", {{"FechaFallecimiento", "31-13-2024"}}, "El campo 'Fecha fallecimiento' es una fecha incorrecta."},
         {"padre sin filiación", {{"Parentesco", "Padre"}},
          "El campo Filiación debe estar informado sí el parentesto es Padre o Madre."},
     };

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace vex;
 
 namespace {
@@ -228,6 +230,7 @@ TEST_F(Categoria, FechaQueNoEsFechaDetieneLaGrabacionAunqueElCampoNoTengaRegla) 
                              {"TipoInmueble", "Vivienda habitual"},
                              {"SituacionClave", "Inmueble con ref.catastral en Navarra"}};
     const Campos deduccion = {{"Descripcion", "DONATIVO"}, {"ClaseDeduccion", "Donaciones a entidades Ley 49/2002"}};
+    const Campos miembro = {{"Apellido1", "GARCIA"}, {"Nombre", "LUIS"}, {"FechaNacimiento", "01-01-2010"}};
     struct Caso {
         int pantalla;
         const char* columna;
@@ -242,7 +245,17 @@ TEST_F(Categoria, FechaQueNoEsFechaDetieneLaGrabacionAunqueElCampoNoTengaRegla) 
         {2, "FechaContrato1", &inmueble, "", QDate()},                         // a blank empties the column
         {10, "FechaPagoVehiculo", &deduccion, "31-02-2024", QDate(2020, 1, 1)},
         {10, "FechaPagoVehiculo", &deduccion, "01-03-2024", QDate(2024, 3, 1)},
+        {0, "FechaValidezNIF", &miembro, "31-04-2025", QDate(2020, 1, 1)},     // April has 30 days
+        {0, "FechaValidezNIF", &miembro, "30-04-2025", QDate(2025, 4, 30)},
     };
+    // The captions that name the fields in the screens' layouts: "Fecha de
+    // contrato" of the property, "Fecha del pago" under the vehicle panel's
+    // sub-caption of a payment on account, the member's "Fecha validez NIF"
+    // (its catalogue caption), never the column.
+    const std::map<QString, QString> titulos = {
+        {"FechaContrato1", "Fecha de contrato"},
+        {"FechaValidezNIF", "Fecha validez NIF"},
+        {"FechaPagoVehiculo", "Adquisición mediante entrega de una cantidad a cuenta - Fecha del pago"}};
     for (const Caso& k : casos) {
         const QString tabla = db::BaseDatos::citar(TablaCarpeta(k.pantalla, QString()));
         const QString col = QString::fromLatin1(k.columna);
@@ -273,7 +286,7 @@ TEST_F(Categoria, FechaQueNoEsFechaDetieneLaGrabacionAunqueElCampoNoTengaRegla) 
             ASSERT_EQ(msg.mostrados.size(), 1u) << k.texto;
             EXPECT_EQ(msg.mostrados[0].titulo, "Validaciones");
             EXPECT_EQ(msg.mostrados[0].texto,
-                      "Verificar los siguientes datos:\n\n=> El campo '" + col + "' es una fecha incorrecta.\n");
+                      "Verificar los siguientes datos:\n\n=> El campo '" + titulos.at(col) + "' es una fecha incorrecta.\n");
             ASSERT_FALSE(focos.pedidos.empty());
             EXPECT_EQ(focos.pedidos.back(), campo);
             EXPECT_TRUE(m.campo(campo)->error);

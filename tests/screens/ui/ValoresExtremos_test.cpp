@@ -225,7 +225,8 @@ TEST_F(Extremos, AgrariasIndiceDeOchoCifras) {
     EXPECT_EQ(campo(57)->text(), "12.300.000.000,00");
     EXPECT_TRUE(ventana->isVisible());
     QTest::keyClick(campo(40), Qt::Key_G, Qt::ControlModifier);
-    EXPECT_TRUE(msg.mostrados.back().texto.contains("El campo P1_Indice ha de tener un valor entre 0 y 0,999."));
+    // Named by its line and column of the agrarian table: "Producto 1 - Índice".
+    EXPECT_TRUE(msg.mostrados.back().texto.contains("El campo Producto 1 - Índice ha de tener un valor entre 0 y 0,999."));
     EXPECT_TRUE(sesion.modelo().sinGrabar());
     teclear(campo(40), "0,26");
     teclear(campo(1), "OLIVAR");
