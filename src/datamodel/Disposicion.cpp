@@ -189,8 +189,7 @@ QStringList GruposPanelDeduccion(PanelDeduccion panel) {
         return {QStringLiteral("Inversiones empresariales del ejercicio"),
                 QStringLiteral("Inversiones empresariales ejercicios anteriores")};
     case PanelDeduccion::Obras:
-        return {QStringLiteral("Obras de mejora de la eficiencia energética"),
-                QStringLiteral("Certificados de eficiencia energética")};
+        return {QStringLiteral("Obras"), QStringLiteral("Certificados de eficiencia energética")};
     case PanelDeduccion::DobleImposicion: return {QStringLiteral("Doble imposición internacional")};
     case PanelDeduccion::ResidentesUE: return {QStringLiteral("Residentes en la Unión Europea")};
     case PanelDeduccion::ReservaCanarias: return {QStringLiteral("Reserva para Inversiones en Canarias")};

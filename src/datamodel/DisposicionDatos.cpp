@@ -14,7 +14,8 @@ constexpr FilaDisposicion C(short indice, const char* titulo = "") { return {'C'
 constexpr FilaDisposicion F(const char* titulo, short a, short b = -2, short c = -2, short d = -2) {
     return {'F', titulo, "", {a, b, c, d}};
 }
-// A sub-caption of the group above, over the fields that follow it.
+// A sub-caption of the group above, over the fields that follow it; an
+// empty one ends it, and the fields after stand under none.
 constexpr FilaDisposicion E(const char* texto) { return {'E', texto, "", {-2, -2, -2, -2}}; }
 // A fixed note of the group above, under its fields.
 constexpr FilaDisposicion N(const char* texto) { return {'N', texto, "", {-2, -2, -2, -2}}; }
@@ -298,8 +299,12 @@ const FilaDisposicion kDisposicionDedCuota[] = {
     C(18), C(21), C(20), C(46, "Año de dotación"),
     G("Inversiones empresariales ejercicios anteriores", 3),
     C(22, "Ejercicio"), C(23), C(24), C(25),
-    G("Obras de mejora de la eficiencia energética", 3),
-    C(9), C(34), C(35), C(11), C(12), C(60), C(61), C(62), C(63),
+    // The works (classes O, Q and V); V adds last year's carry-over, whose
+    // base is the deduction applied then.
+    G("Obras", 3),
+    C(9), C(34), C(35), C(11), C(12), C(60),
+    E("Deducción aplicada en el ejercicio anterior"), C(61), E(""),
+    C(62), C(63),
     T("Certificados de eficiencia energética", "Anterior|Posterior"),
     F("Fecha del certificado", 10, 13), F("Demanda o consumo de energía", 27, 15),
     F("Letra de calificación energética", 56, 57),
@@ -309,8 +314,8 @@ const FilaDisposicion kDisposicionDedCuota[] = {
     C(43, "Cuota líquida decl. conjunta"), C(42), C(41), C(44), C(45),
     N("Informar unicamente si desea forzar la deducción"),
     G("Reserva para Inversiones en Canarias", 2),
-    C(48), C(49), C(50), C(51), C(52), C(53, "Inversiones anticipadas letras A y B"),
-    C(54, "Inversiones anticipadas letras C y D"),
+    C(48), C(49), C(50), C(51), C(52),
+    E("Inversiones anticipadas en futuras dotaciones"), C(53), C(54),
     G("Rehabilitación / Ampliación de la vivienda habitual", 2),
     C(17), C(58), C(59), C(32),
     // The vehicle, then the plate and registration of a direct purchase or

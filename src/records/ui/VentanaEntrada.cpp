@@ -55,6 +55,29 @@ QPushButton* botonSinFoco(const QString& texto, QWidget* padre) {
     return b;
 }
 
+int filaDe(QGridLayout* rejilla, QWidget* w) {
+    int fila = 0, columna = 0, filas = 0, columnas = 0;
+    rejilla->getItemPosition(rejilla->indexOf(w), &fila, &columna, &filas, &columnas);
+    return fila;
+}
+
+// Every item of `rejilla` from row `fila` on moves one row down.
+void abrirFila(QGridLayout* rejilla, int fila) {
+    struct Puesto {
+        QLayoutItem* item;
+        int fila, columna, filas, columnas;
+    };
+    std::vector<Puesto> bajan;
+    for (int k = rejilla->count() - 1; k >= 0; --k) {
+        Puesto p{nullptr, 0, 0, 0, 0};
+        rejilla->getItemPosition(k, &p.fila, &p.columna, &p.filas, &p.columnas);
+        if (p.fila < fila) continue;
+        p.item = rejilla->takeAt(k);
+        bajan.push_back(p);
+    }
+    for (const Puesto& p : bajan) rejilla->addItem(p.item, p.fila + 1, p.columna, p.filas, p.columnas);
+}
+
 // A layout for a screen that has none: its fields in index order.
 DisposicionPantalla disposicionSimple(const ModeloPantalla& modelo, const std::map<int, VentanaEntrada::Etiqueta>& porIndice) {
     DisposicionPantalla d;
@@ -250,9 +273,11 @@ void VentanaEntrada::construirCampos(const DisposicionPantalla& disposicion, con
                 QLabel* subtitulo;  // over this field, when its sub-caption starts here
                 QLabel* etiqueta;
                 QWidget* celda;
+                bool corte;         // the first field after a sub-caption's
             };
             std::vector<Par> pares;
             QString subtituloAnterior;
+            QLabel* subtituloActual = nullptr;
             for (const CampoDispuesto& cd : g.campos) {
                 if (!modelo_.existe(cd.indice) || yaColocado(cd.indice)) continue;
                 QLabel* sub = nullptr;
@@ -263,12 +288,17 @@ void VentanaEntrada::construirCampos(const DisposicionPantalla& disposicion, con
                     negrita.setBold(true);
                     sub->setFont(negrita);
                 }
+                // The fields after a sub-caption's own start a line of their own.
+                const bool corte = cd.subtitulo.isEmpty() && !subtituloAnterior.isEmpty();
+                if (sub) subtituloActual = sub;
+                if (cd.subtitulo.isEmpty()) subtituloActual = nullptr;
+                if (subtituloActual) subtitulos_[cd.indice] = subtituloActual;
                 subtituloAnterior = cd.subtitulo;
                 QWidget* celda = crearCelda(cd.indice, caja);
                 QLabel* l = crearEtiqueta(cd.titulo, caja);
                 l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 l->setBuddy(campos_[cd.indice]);
-                pares.push_back({sub, l, celda});
+                pares.push_back({sub, l, celda, corte});
                 etiquetas_[cd.indice] = l;
                 titulos_[cd.indice] = cd.titulo;
                 suyos.push_back(cd.indice);
@@ -279,11 +309,11 @@ void VentanaEntrada::construirCampos(const DisposicionPantalla& disposicion, con
             for (int columnas = g.columnas; columnas >= 1; --columnas) {
                 int fila = 0, col = 0;
                 for (const Par& p : pares) {
-                    if (p.subtitulo) {
-                        if (col != 0) ++fila;
+                    if ((p.subtitulo || p.corte) && col != 0) {
+                        ++fila;
                         col = 0;
-                        rejilla->addWidget(p.subtitulo, fila++, 0, 1, columnas * 2);
                     }
+                    if (p.subtitulo) rejilla->addWidget(p.subtitulo, fila++, 0, 1, columnas * 2);
                     rejilla->addWidget(p.etiqueta, fila, col * 2);
                     rejilla->addWidget(p.celda, fila, col * 2 + 1);
                     if (++col == columnas) {
@@ -486,15 +516,27 @@ void VentanaEntrada::moverCampo(int indice, const QString& grupo) {
         auto& suyos = camposDe_[origen];
         suyos.erase(std::remove(suyos.begin(), suyos.end(), indice), suyos.end());
     }
+    if (auto s = subtitulos_.find(indice); s != subtitulos_.end()) {
+        QLabel* suyo = s->second;
+        subtitulos_.erase(s);
+        actualizarSubtitulo(suyo);
+    }
+    // It goes after the group's fields that stand under no sub-caption, so
+    // that it never seems to belong to a sub-caption's block.
     std::vector<int>& nuevos = camposDe_[destino];
-    const int anterior = nuevos.empty() ? -1 : nuevos.back();
-    const int fila = rejilla->rowCount();
+    const auto hasta = std::find_if(nuevos.begin(), nuevos.end(), [this](int i) { return subtitulos_.count(i) != 0; });
+    const int anterior = hasta == nuevos.begin() ? -1 : *std::prev(hasta);
+    int fila = rejilla->rowCount();
+    if (hasta != nuevos.end()) {
+        fila = filaDe(rejilla, subtitulos_.at(*hasta));
+        abrirFila(rejilla, fila);
+    }
     rejilla->addWidget(etiqueta, fila, 0);
     rejilla->addWidget(celda, fila, 1);
     celda->show();
-    nuevos.push_back(indice);
+    nuevos.insert(hasta, indice);
     grupoDe_[indice] = destino;
-    // The focus reaches it after the group's own fields.
+    // The focus reaches it after the group's fields before it.
     if (QLineEdit* previo = campo(anterior)) setTabOrder(previo, campo(indice));
     estadoCambiado(indice);
     actualizarGrupo(origen);
@@ -740,6 +782,16 @@ void VentanaEntrada::actualizarGrupo(QGroupBox* grupo) {
     grupo->setVisible(alguno);
 }
 
+void VentanaEntrada::actualizarSubtitulo(QLabel* subtitulo) {
+    bool alguno = false;
+    for (const auto& [i, s] : subtitulos_) {
+        const CampoPantalla* c = modelo_.campo(i);
+        if (s == subtitulo && c && c->visible && !fuera_.count(i)) alguno = true;
+    }
+    // A sub-caption none of whose fields shows (another class's block) goes with them.
+    subtitulo->setVisible(alguno);
+}
+
 void VentanaEntrada::estadoCambiado(int indice) {
     QLineEdit* edit = campo(indice);
     const CampoPantalla* c = modelo_.campo(indice);
@@ -752,6 +804,7 @@ void VentanaEntrada::estadoCambiado(int indice) {
         l->setEnabled(c->habilitado);
     }
     if (QLabel* n = notas_.count(indice) ? notas_.at(indice) : nullptr) n->setVisible(aLaVista);
+    if (auto s = subtitulos_.find(indice); s != subtitulos_.end()) actualizarSubtitulo(s->second);
     actualizarGrupo(grupoCampo(indice));
     // Fields refused by the consistency rules are painted until the focus leaves them.
     edit->setStyleSheet(c->error ? QStringLiteral("QLineEdit { background-color: #f0b0b0; }") : QString());

@@ -152,6 +152,7 @@ private:
     QWidget* crearCelda(int indice, QWidget* padre);
     QLabel* crearEtiqueta(const QString& texto, QWidget* padre) const;
     void actualizarGrupo(QGroupBox* grupo);
+    void actualizarSubtitulo(QLabel* subtitulo);
     void situarLista();
     bool teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e);
     bool teclaEnLista(QKeyEvent* e);
@@ -169,6 +170,7 @@ private:
     std::map<int, QWidget*> celdas_;
     std::map<int, QLabel*> etiquetas_;
     std::map<int, QLabel*> lineasTabla_;  // the caption of the table line a field stands on
+    std::map<int, QLabel*> subtitulos_;   // the sub-caption a field stands under
     std::map<int, QLabel*> notas_;
     std::map<int, QString> titulos_;
     std::map<int, QGroupBox*> grupoDe_;

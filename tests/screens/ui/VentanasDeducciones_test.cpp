@@ -122,7 +122,10 @@ TEST_F(VentanasDeducciones, DedCuotaEjerciciosEnSuPanel) {
 
 // The panels of the vehicles, the charging points and the EU residents carry
 // their fixed notes, and the first two their sub-captions, each on a line of
-// its own over its fields; the other classes show none of them.
+// its own over its fields; the works of a residential building (class V) and
+// the Canarian reserve their one sub-caption each; the other classes show
+// none of them (the works of class Q have no carry-over block, nor its
+// sub-caption).
 TEST_F(VentanasDeducciones, DedCuotaNotasYSubtitulosDeLosPaneles) {
     abrir(10, "12");
     VentanaPantallaCategoria& v = *ventana;
@@ -144,6 +147,10 @@ TEST_F(VentanasDeducciones, DedCuotaNotasYSubtitulosDeLosPaneles) {
          {"Datos del inmueble"}},
         {"Deducción residentes en la Unión Europea", 43, {"Informar unicamente si desea forzar la deducción"}, {}},
         {"Vivienda habitual", 6, {}, {}},
+        {"Obras de mejora (edificios de uso predominantemente residencial)", 61, {},
+         {"Deducción aplicada en el ejercicio anterior"}},
+        {"Obras de mejora (consumo energia primaria no renovable)", 9, {}, {}},
+        {"Reserva para Inversiones en Canarias", 53, {}, {"Inversiones anticipadas en futuras dotaciones"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.clase);
@@ -171,6 +178,51 @@ TEST_F(VentanasDeducciones, DedCuotaNotasYSubtitulosDeLosPaneles) {
     ASSERT_NE(directa, nullptr);
     EXPECT_GT(directa->y(), v.campo(77)->mapTo(g, QPoint()).y());
     EXPECT_LT(directa->y(), v.campo(78)->mapTo(g, QPoint()).y());
+}
+
+// The panel of the energy-efficiency works is titled "Obras". In class V's
+// carry-over block "Deducción aplicada en el ejercicio anterior" stands over
+// «Base» (61) alone: under "Tributación" (60), and the spouses' question (62)
+// on a line below «Base». In the Canarian reserve "Inversiones anticipadas
+// en futuras dotaciones" stands over fields 53 and 54, and the two year
+// fields the class brings into the panel stay above it.
+TEST_F(VentanasDeducciones, DedCuotaSubtitulosDeObrasYReserva) {
+    abrir(10, "05");
+    VentanaPantallaCategoria& v = *ventana;
+    ModeloPantalla& m = sesion.modelo();
+    const auto subtitulo = [&v](int campo, const QString& texto) -> QLabel* {
+        for (QLabel* l : v.grupoCampo(campo)->findChildren<QLabel*>(QStringLiteral("SubtituloGrupo")))
+            if (l->text() == texto && l->isVisible()) return l;
+        return nullptr;
+    };
+    const auto alto = [&v](int campo) { return v.campo(campo)->mapTo(v.grupoCampo(campo), QPoint()).y(); };
+
+    for (const char* clase : {"Obras de mejora (reducción demanda de calefacción/refrigeración)",
+                              "Obras de mejora (consumo energia primaria no renovable)",
+                              "Obras de mejora (edificios de uso predominantemente residencial)"}) {
+        m.ponerTexto(4, QString::fromUtf8(clase));
+        asentar();
+        EXPECT_EQ(v.grupoCampo(9)->title(), "Obras") << clase;
+        EXPECT_TRUE(v.grupoCampo(9)->isVisible()) << clase;
+    }
+    QLabel* aplicada = subtitulo(61, QStringLiteral("Deducción aplicada en el ejercicio anterior"));
+    ASSERT_NE(aplicada, nullptr);
+    EXPECT_GT(aplicada->y(), alto(60));
+    EXPECT_LT(aplicada->y(), alto(61));
+    EXPECT_GT(alto(62), alto(61));
+    EXPECT_EQ(v.tituloCampo(61), "Base");
+
+    m.ponerTexto(4, QStringLiteral("Reserva para Inversiones en Canarias"));
+    asentar();
+    QLabel* anticipadas = subtitulo(53, QStringLiteral("Inversiones anticipadas en futuras dotaciones"));
+    ASSERT_NE(anticipadas, nullptr);
+    EXPECT_EQ(v.grupoCampo(54), v.grupoCampo(53));
+    EXPECT_LT(anticipadas->y(), alto(53));
+    EXPECT_LT(anticipadas->y(), alto(54));
+    for (int i : {22, 46, 52}) EXPECT_LT(alto(i), anticipadas->y()) << i;
+    // Their captions are those of the catalogue, the sub-caption saying "anticipadas".
+    EXPECT_EQ(v.tituloCampo(53), "Inversiones letras A y B");
+    EXPECT_EQ(v.tituloCampo(54), "Inversiones letras C y D");
 }
 
 
