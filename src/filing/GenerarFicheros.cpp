@@ -125,16 +125,17 @@ public:
     }
 
 private:
-    // Without the transaction (another user holds the file), each write
-    // takes its own as it always may.
+    // Without the transaction each write takes its own, as it always may:
+    // another user holding the file is no fault, any other error is
+    // reported.
     void tomar(db::BaseDatos* bd, bool escritura) {
         if (!bd || !bd->abierta() || bd->enTransaccion()) return;
         try {
             if (escritura) bd->iniciarTransaccionEscritura();
             else bd->iniciarTransaccion();
             propias_.push_back(bd);
-        } catch (const db::ErrorBD&) {
-            // Another user holds the file: its writes take their own transactions.
+        } catch (const db::ErrorBD& e) {
+            if (e.clase() != db::ErrorBD::Clase::Bloqueo) ReportarError(e, QString(), kTitulo, bd->ruta());
         }
     }
 

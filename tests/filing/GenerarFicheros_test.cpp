@@ -320,6 +320,40 @@ TEST(GenerarFicheros, EscritorQueNoEscribe) {
                            QStringLiteral("E1: No se ha generado el fichero de patrimonio del declarante.")}));
 }
 
+// A run that asks nothing takes the general database for its codes' writes
+// at once. Another user holding it is no fault: the run goes on without
+// that transaction and says nothing. Any other refusal to take it is
+// reported, once, naming the file, and the files are still written.
+TEST(GenerarFicheros, BaseGeneralQueNoSeToma) {
+    const struct {
+        const char* caso;
+        bool bloqueada;  // else: a database that takes no write (query_only)
+        size_t informes;
+    } casos[] = {{"held by another connection", true, 0}, {"refusing any write", false, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prueba::Declaraciones d;
+        MensajesGuionizados guion;
+        d.contribuyente(QStringLiteral("E1"));
+        d.declaracion(QStringLiteral("E1"), QStringLiteral("A "), prueba::kRentaDebida);
+        db::BaseDatos otra;
+        if (c.bloqueada) {
+            otra.abrir(d.general.ruta());
+            otra.iniciarTransaccionEscritura();
+        } else {
+            d.general.ejecutar(QStringLiteral("PRAGMA query_only = 1"));
+        }
+        const ResultadoGeneracion r = d.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"))}, d.opciones());
+        EXPECT_EQ(prueba::listados(r.ficheros), QStringList({"E1,E1AXXXXXX0"}));
+        EXPECT_TRUE(r.problemas.isEmpty()) << r.problemas.join(u'\n').toStdString();
+        ASSERT_EQ(guion.informes.size(), c.informes);
+        for (const InformeErrorVentana& i : guion.informes)
+            EXPECT_TRUE(i.texto.contains(d.general.ruta())) << i.texto.toStdString();
+        EXPECT_TRUE(guion.mostrados.empty());
+        if (c.bloqueada) otra.deshacerTransaccion();
+    }
+}
+
 TEST(GenerarFicheros, FicherosDelProgramaQueFaltan) {
     prueba::Declaraciones d;
     for (const char* c : {"E1", "E2"}) {
