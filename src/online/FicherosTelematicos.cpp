@@ -7,13 +7,13 @@
 #include "filing/TextoXML.h"
 #include "online/Certificados.h"
 #include "online/Companero.h"
+#include "online/ElementosXMLInt.h"
 #include "online/ServiciosAEAT.h"
 #include "platform/Ficheros.h"
 #include "platform/Ini.h"
 #include "platform/ServicioMensajes.h"
 
 #include <QFileInfo>
-#include <QXmlStreamReader>
 
 namespace vex::aeat {
 
@@ -119,38 +119,25 @@ QString descripcionCodigo(const QString& codigo, const NifsCodigo& n) {
 }
 
 // Where the agency's schema places the two NIFs of a modelo 100 document.
-const QStringList kRutaNifDeclarante{QStringLiteral("Declaracion"), QStringLiteral("DatosIdentificativos"),
-                                     QStringLiteral("Declarante"), QStringLiteral("DPNIF_D")};
-const QStringList kRutaNifConyuge{QStringLiteral("Declaracion"), QStringLiteral("DatosIdentificativos"),
-                                  QStringLiteral("Conyuge"), QStringLiteral("DPNIF_C")};
+const RutaXML kRutaNifDeclarante{QStringLiteral("Declaracion"), QStringLiteral("DatosIdentificativos"),
+                                 QStringLiteral("Declarante"), QStringLiteral("DPNIF_D")};
+const RutaXML kRutaNifConyuge{QStringLiteral("Declaracion"), QStringLiteral("DatosIdentificativos"),
+                              QStringLiteral("Conyuge"), QStringLiteral("DPNIF_C")};
 
 // The NIFs of a modelo 100 document read as XML: only the elements at their
-// places count, never a text that looks like them in a comment, a CDATA
-// section or another element. A document that is not well formed, or that
-// names a person twice, gives no NIF and the reason.
+// places count. A document that is not well formed, or that names a person
+// twice, gives no NIF and the reason.
 NifsFichero leerNifsXML(const QString& texto) {
+    const ElementosXML e = LeerElementosXML(texto, {kRutaNifDeclarante, kRutaNifConyuge});
     NifsFichero n;
-    int declarantes = 0, conyuges = 0;
-    QStringList ruta;
-    QXmlStreamReader xml(texto);
-    while (!xml.atEnd() && !xml.hasError()) {
-        const QXmlStreamReader::TokenType t = xml.readNext();
-        if (t == QXmlStreamReader::EndElement) ruta.removeLast();
-        if (t != QXmlStreamReader::StartElement) continue;
-        ruta << (xml.namespaceUri().isEmpty() ? xml.name().toString() : QString());
-        const bool declarante = ruta == kRutaNifDeclarante, conyuge = ruta == kRutaNifConyuge;
-        if (!declarante && !conyuge) continue;
-        const QString nif = nifComparable(xml.readElementText());
-        ruta.removeLast();  // its end was read with its text
-        (declarante ? n.declarante : n.conyuge) = nif;
-        ++(declarante ? declarantes : conyuges);
+    if (!e.error.isEmpty()) n.error = QStringLiteral("%1 (línea %2)").arg(e.error).arg(e.linea);
+    if (n.error.isEmpty() && (e.valores[0].size() > 1 || e.valores[1].size() > 1))
+        n.error = e.valores[0].size() > 1 ? QStringLiteral("tiene más de un NIF del declarante")
+                                          : QStringLiteral("tiene más de un NIF del cónyuge");
+    if (n.error.isEmpty()) {
+        n.declarante = nifComparable(e.valor(0));
+        n.conyuge = nifComparable(e.valor(1));
     }
-    if (xml.hasError())
-        n.error = QStringLiteral("no es un documento XML bien formado (línea %1)").arg(xml.lineNumber());
-    else if (declarantes > 1 || conyuges > 1)
-        n.error = declarantes > 1 ? QStringLiteral("tiene más de un NIF del declarante")
-                                  : QStringLiteral("tiene más de un NIF del cónyuge");
-    if (!n.error.isEmpty()) n.declarante = n.conyuge = QString();
     return n;
 }
 

@@ -3,6 +3,7 @@
 #include "base/FormatoEs.h"
 #include "base/Textos.h"
 #include "filing/TextoXML.h"
+#include "online/ElementosXMLInt.h"
 #include "online/ModelosPresentados.h"
 #include "online/ServiciosAEAT.h"
 #include "platform/Escritorio.h"
@@ -10,6 +11,7 @@
 #include "platform/ServicioMensajes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <nlohmann/json.hpp>
@@ -135,6 +137,45 @@ void abrirJustificante(const QString& url) {
            kInformacion);
 }
 
+// Where the agency's schema places what the summary of a modelo 100
+// document shows: whether it is individual, the amounts and the kind of
+// payment, which decides whether the NRC is asked.
+enum ElementoResumen { Individual, ResultadoDeclaracion, PrimerPlazo, Regularizacion, TipoDeclaracion, Elementos };
+const std::vector<RutaXML>& rutasResumen() {
+    static const QString raiz = QStringLiteral("Declaracion");
+    static const std::vector<RutaXML> r = {
+        {raiz, QStringLiteral("DatosIdentificativos"), QStringLiteral("Declarante"), QStringLiteral("INDV")},
+        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("IngresoDevolucionRes"),
+         QStringLiteral("RESINGDEV")},
+        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("AINGRESAR"), QStringLiteral("PAGOFRACC"),
+         QStringLiteral("ING_IMPORTE_PF1")},
+        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("RegularizacionRes"),
+         QStringLiteral("REAUTORE")},
+        {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("TIPODECLARACION")},
+    };
+    return r;
+}
+
+// The summary of a modelo 100 document read as XML: a value only where the
+// schema places it, never a text that looks like it in a comment or another
+// element. A document that is not well formed, or that holds one of them
+// twice, gives the reason instead.
+void leerResumen100(const QString& texto, ResumenPresentacion& r) {
+    const ElementosXML e = LeerElementosXML(texto, rutasResumen());
+    r.error = e.error;
+    for (std::size_t i = 0; r.error.isEmpty() && i < Elementos; ++i)
+        if (e.valores[i].size() > 1) r.error = QStringLiteral("tiene más de un elemento %1").arg(rutasResumen()[i].last());
+    if (!r.error.isEmpty()) return;
+    r.declaracion = Recortar(e.valor(Individual)) == QLatin1String("1") ? QStringLiteral("Individual")
+                                                                         : QStringLiteral("Conjunta");
+    // The regularisation's result, else the first instalment, else the return's.
+    QString importe = e.valor(ResultadoDeclaracion);
+    if (!e.valores[PrimerPlazo].isEmpty()) importe = e.valor(PrimerPlazo);
+    if (!e.valores[Regularizacion].isEmpty()) importe = e.valor(Regularizacion);
+    r.importe = importeMostrado(importe);
+    r.tipoPago = Recortar(e.valor(TipoDeclaracion));
+}
+
 }  // namespace
 
 QString NoPresentada(const QString& motivo, const QString& fichero, const QString& guardado) {
@@ -162,15 +203,7 @@ ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo) {
     r.modelo = modelo;
     const QString texto = AnsiATexto(sinSaltos(fichero));
     if (modelo == Modelo::Renta100) {
-        using presentacion::LeerValorXML;
-        r.declaracion = texto.contains(QLatin1String("<INDV>1</INDV>")) ? QStringLiteral("Individual")
-                                                                          : QStringLiteral("Conjunta");
-        QString importe = LeerValorXML(texto, QStringLiteral("RESINGDEV"));
-        if (texto.contains(QLatin1String("<ING_IMPORTE_PF1>")))
-            importe = LeerValorXML(texto, QStringLiteral("ING_IMPORTE_PF1"));
-        if (texto.contains(QLatin1String("<REAUTORE>"))) importe = LeerValorXML(texto, QStringLiteral("REAUTORE"));
-        r.importe = importeMostrado(importe);
-        r.tipoPago = Recortar(LeerValorXML(texto, QStringLiteral("TIPODECLARACION")));
+        leerResumen100(texto, r);
     } else {
         // Positions count from the "<" of the first page record as 1.
         const qsizetype p = texto.indexOf(QLatin1String("<T71411000>"));
@@ -183,6 +216,11 @@ ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo) {
     }
     r.formaPago = FormaPago(r.tipoPago, &r.pedirNrc);
     return r;
+}
+
+QString MotivoResumen(const ResumenPresentacion& resumen, const QString& ruta) {
+    if (resumen.error.isEmpty()) return {};
+    return QStringLiteral("El fichero %1 %2: no se ha enviado.").arg(QFileInfo(ruta).fileName(), resumen.error);
 }
 
 QString TextoResumen(const ResumenPresentacion& r) {
@@ -357,6 +395,11 @@ ResultadoPresentacion PresentacionDirecta(const PeticionPresentacion& p, db::Bas
         return r;
     }
     const ResumenPresentacion resumen = LeerResumen(fichero, p.modelo);
+    // Unread, the way of paying is unknown, and with it whether the NRC is due.
+    if (const QString motivo = MotivoResumen(resumen, p.ruta); !motivo.isEmpty()) {
+        avisar(motivo, kInformacion);
+        return r;
+    }
     const std::optional<QString> nrc = acciones.confirmar(resumen);
     if (!nrc) return r;
     // The last guard before anything is sent: the callers have refused it already.

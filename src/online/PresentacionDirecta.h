@@ -32,9 +32,18 @@ struct ResumenPresentacion {
     QString tipoPago;     // the one-letter kind
     QString formaPago;    // its text
     bool pedirNrc = false;
+    // Why the file cannot be summarised ("" when it can): a modelo 100
+    // document that is not well formed or holds one of the values twice.
+    QString error;
 };
-// The summary read from the file's bytes (TAB, CR and LF taken out first).
+// The summary read from the file's bytes (TAB, CR and LF taken out first); a
+// modelo 100 document is read as XML, each value where the agency's schema
+// places it.
 ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo);
+// Why the file at `ruta` is not sent when its summary cannot be read ("" when
+// it can): nothing goes out while the way of paying, and with it the need of
+// an NRC, is unknown.
+QString MotivoResumen(const ResumenPresentacion& resumen, const QString& ruta);
 // The text of a way of payment and whether it needs the NRC.
 QString FormaPago(const QString& tipo, bool* pedirNrc = nullptr);
 // The six lines of the confirmation window, CR LF between them.

@@ -53,7 +53,20 @@ TEST(PresentacionDirecta, CuerpoJSON) {
                              R"("F01":"","FIR":"FirmaBasica","FIRNIF":"X","FIRNOMBRE":"A\\B"})"));
 }
 
+// A modelo 100 document whose values stand where the agency's schema places
+// them (Renta2024.xsd): INDV in the declarant's group, the results' amounts
+// in DatosEconomicos/Resultados, the first instalment and the payment kind
+// in DatosIngresoDevolucion; `antes` ahead of the payment group.
+QByteArray documento100(const QByteArray& indv, const QByteArray& resultados, const QByteArray& ingreso,
+                        const QByteArray& antes = {}) {
+    return prueba::declaracion100(indv + "<DPNIF_D>00000000T</DPNIF_D>", {},
+                                  "\t<DatosEconomicos><Resultados>" + resultados + "</Resultados></DatosEconomicos>\r\n" +
+                                      antes + "\t<DatosIngresoDevolucion>" + ingreso + "</DatosIngresoDevolucion>\r\n");
+}
+
 TEST(PresentacionDirecta, ResumenDeLaDeclaracion) {
+    const QByteArray aIngresar = "<IngresoDevolucionRes><RESINGDEV>1234.5</RESINGDEV></IngresoDevolucionRes>";
+    const QByteArray ingreso = "<TIPODECLARACION> I </TIPODECLARACION>";
     const struct {
         const char* caso;
         QByteArray fichero;
@@ -61,17 +74,33 @@ TEST(PresentacionDirecta, ResumenDeLaDeclaracion) {
         const char *declaracion, *importe, *forma;
         bool nrc;
     } casos[] = {
-        {"100 individual a ingresar", "<INDV>1</INDV><RESINGDEV>1234.5</RESINGDEV><TIPODECLARACION> I </TIPODECLARACION>",
-         Modelo::Renta100, "Individual", "1.234,50", "Ingreso en cuenta", true},
+        {"100 individual a ingresar", documento100("<INDV>1</INDV>", aIngresar, ingreso), Modelo::Renta100, "Individual",
+         "1.234,50", "Ingreso en cuenta", true},
         // REAUTORE wins over ING_IMPORTE_PF1, which wins over RESINGDEV.
-        {"100 con REAUTORE", "<RESINGDEV>1.00</RESINGDEV><ING_IMPORTE_PF1>2.00</ING_IMPORTE_PF1>"
-                             "<REAUTORE>-350.75</REAUTORE><TIPODECLARACION>D</TIPODECLARACION>",
+        {"100 con REAUTORE",
+         documento100({},
+                      "<RegularizacionRes><REAUTORE>-350.75</REAUTORE></RegularizacionRes>"
+                      "<IngresoDevolucionRes><RESINGDEV>1.00</RESINGDEV></IngresoDevolucionRes>",
+                      "<TIPODECLARACION>D</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>2.00</ING_IMPORTE_PF1>"
+                      "</PAGOFRACC></AINGRESAR>"),
          Modelo::Renta100, "Conjunta", "-350,75", "Solicitud de devolución", false},
-        {"100 con primer plazo", "<RESINGDEV>1.00</RESINGDEV><ING_IMPORTE_PF1>600.10</ING_IMPORTE_PF1>"
-                                 "<TIPODECLARACION>U</TIPODECLARACION>",
+        {"100 con primer plazo",
+         documento100({}, "<IngresoDevolucionRes><RESINGDEV>1.00</RESINGDEV></IngresoDevolucionRes>",
+                      "<TIPODECLARACION>U</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>600.10</ING_IMPORTE_PF1>"
+                      "</PAGOFRACC></AINGRESAR>"),
          Modelo::Renta100, "Conjunta", "600,10", "Domiciliación", false},
-        {"100 sin importe", "<TIPODECLARACION>R</TIPODECLARACION>", Modelo::Renta100, "Conjunta", "",
-         "Renuncia a la devolución", false},
+        {"100 sin importe", documento100({}, {}, "<TIPODECLARACION>R</TIPODECLARACION>"), Modelo::Renta100, "Conjunta",
+         "", "Renuncia a la devolución", false},
+        // Only the elements at their places count: what looks like them in a
+        // comment, a CDATA section or another group is no value of the return.
+        {"100 con un comentario que dice devolución",
+         documento100("<INDV>1</INDV>", "<!-- <RESINGDEV>-9.00</RESINGDEV> -->" + aIngresar, ingreso,
+                      "<!-- <TIPODECLARACION>D</TIPODECLARACION> -->"),
+         Modelo::Renta100, "Individual", "1.234,50", "Ingreso en cuenta", true},
+        {"100 con los valores en otro sitio",
+         documento100("<INDV>1</INDV>", "<RESINGDEV>-9.00</RESINGDEV>" + aIngresar, ingreso,
+                      "<TIPODECLARACION>D</TIPODECLARACION><X><![CDATA[<TIPODECLARACION>N</TIPODECLARACION>]]></X>"),
+         Modelo::Renta100, "Individual", "1.234,50", "Ingreso en cuenta", true},
         // Characters 91-103: eleven integer digits and two decimals.
         {"714 a ingresar", registro714("0000012345678", '2', '0'), Modelo::Patrimonio714, "Individual", "123.456,78",
          "Ingreso en cuenta", true},
@@ -87,12 +116,38 @@ TEST(PresentacionDirecta, ResumenDeLaDeclaracion) {
         EXPECT_EQ(r.importe, QString::fromUtf8(c.importe)) << c.caso;
         EXPECT_EQ(r.formaPago, QString::fromUtf8(c.forma)) << c.caso;
         EXPECT_EQ(r.pedirNrc, c.nrc) << c.caso;
+        EXPECT_EQ(MotivoResumen(r, QStringLiteral("/x/00000000T0.xml")), QString()) << c.caso;
     }
     EXPECT_EQ(FormaPago(QStringLiteral("N")), QStringLiteral("(Negativa/Resultado cero)"));
     EXPECT_EQ(FormaPago(QStringLiteral("")), QStringLiteral("Domiciliación"));
     EXPECT_EQ(FormaPago(QStringLiteral("Z")), QStringLiteral("Z"));
     EXPECT_EQ(TextoResumen(LeerResumen(casos[0].fichero, Modelo::Renta100)),
               QStringLiteral("2024\r\n100\r\nIndividual\r\n1.234,50\r\nIngreso en cuenta\r\n?"));
+}
+
+// A document whose way of paying cannot be read, and with it whether the
+// NRC is due, is not summarised: the reason names the file.
+TEST(PresentacionDirecta, ResumenIlegible) {
+    const struct {
+        const char* caso;
+        QByteArray fichero;
+        const char* motivo;
+    } casos[] = {
+        {"dos tipos de pago",
+         documento100({}, {}, "<TIPODECLARACION>D</TIPODECLARACION><TIPODECLARACION>I</TIPODECLARACION>"),
+         "El fichero 00000000T0.xml tiene más de un elemento TIPODECLARACION: no se ha enviado."},
+        {"dos resultados",
+         documento100({}, "<IngresoDevolucionRes><RESINGDEV>1</RESINGDEV><RESINGDEV>2</RESINGDEV></IngresoDevolucionRes>",
+                      "<TIPODECLARACION>I</TIPODECLARACION>"),
+         "El fichero 00000000T0.xml tiene más de un elemento RESINGDEV: no se ha enviado."},
+        {"mal formado", "<Declaracion><DatosIngresoDevolucion><TIPODECLARACION>I</TIPODECLARACION></Declaracion>",
+         "El fichero 00000000T0.xml no es un documento XML bien formado: no se ha enviado."},
+    };
+    for (const auto& c : casos) {
+        const ResumenPresentacion r = LeerResumen(c.fichero, Modelo::Renta100);
+        EXPECT_EQ(MotivoResumen(r, QStringLiteral("/x/00000000T0.xml")), QString::fromUtf8(c.motivo)) << c.caso;
+        EXPECT_FALSE(r.pedirNrc) << c.caso;
+    }
 }
 
 TEST(PresentacionDirecta, LecturaDeLaRespuesta) {
@@ -156,8 +211,9 @@ struct Presentacion {
 
     Presentacion() {
         prueba::crearBase(aplicacion, agencia.carpeta, QStringLiteral("VEX25.MDB"), BaseEsquema::Aplicacion);
-        peticion.ruta = agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
-                                                 "<X>\r\n<TIPODECLARACION>I</TIPODECLARACION>\r\n");
+        peticion.ruta = agencia.carpeta.escribir(
+            QStringLiteral("00000000T0.xml"),
+            prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, prueba::ingresoDevolucion("I")));
         peticion.modelo = Modelo::Renta100;
         peticion.codigo = QStringLiteral("C1");
         peticion.nifFirmante = QStringLiteral("00000000T");
@@ -397,6 +453,21 @@ TEST(PresentacionDirecta, ElNrcHaDeTenerLaFormaDelBanco) {
     EXPECT_TRUE(p.agencia.servicios.peticiones().empty());
     ASSERT_EQ(p.guion.mostrados.size(), 1u);
     EXPECT_EQ(p.guion.mostrados[0].texto, QStringLiteral("El valor del NRC «ABC»") + invalido);
+}
+
+// A file whose way of paying cannot be read is not confirmed nor sent: the
+// NRC it may need would not be asked.
+TEST(PresentacionDirecta, UnFicheroIlegibleNoSeEnvia) {
+    Presentacion p;
+    QByteArray dos = prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, prueba::ingresoDevolucion("I"));
+    dos.replace("<TIPODECLARACION>I", "<TIPODECLARACION>D</TIPODECLARACION><TIPODECLARACION>I");
+    p.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"), dos);
+    EXPECT_FALSE(PresentacionDirecta(p.peticion, p.aplicacion, p.acciones).enviada);
+    EXPECT_EQ(p.confirmaciones, 0);
+    EXPECT_TRUE(p.agencia.servicios.peticiones().empty());
+    ASSERT_EQ(p.guion.mostrados.size(), 1u);
+    EXPECT_EQ(p.guion.mostrados[0].texto,
+              QStringLiteral("El fichero 00000000T0.xml tiene más de un elemento TIPODECLARACION: no se ha enviado."));
 }
 
 TEST(PresentacionDirecta, UnJustificanteDeOtroServidorNoSeAbre) {

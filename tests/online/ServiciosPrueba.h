@@ -46,6 +46,13 @@ inline QByteArray declaracion100(const QByteArray& declarante, const QByteArray&
            "\t</DatosIdentificativos>\r\n" + resto + "</Declaracion>\r\n";
 }
 
+// The payment group of a modelo 100 document where the agency's schema
+// places it (Declaracion/DatosIngresoDevolucion), of payment kind `tipo`
+// ("I" paid into the agency's account, "U" direct debit, "D" refund...).
+inline QByteArray ingresoDevolucion(const QByteArray& tipo) {
+    return "\t<DatosIngresoDevolucion><TIPODECLARACION>" + tipo + "</TIPODECLARACION></DatosIngresoDevolucion>\r\n";
+}
+
 struct AgenciaPrueba {
     CarpetaPrueba carpeta;
     AutoridadPrueba autoridad;

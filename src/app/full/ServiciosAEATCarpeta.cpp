@@ -70,6 +70,7 @@ int EnviarDeclaracion(const PedidoEnvio& p, QTextStream& out, QTextStream& err) 
         if (!QFileInfo(f).isFile()) return FalloOrden(err, noEsta(f));
     const aeat::Modelo modelo = aeat::ModeloDeFichero(p.fichero);
     const aeat::ResumenPresentacion resumen = aeat::LeerResumen(LeerFichero(p.fichero), modelo);
+    if (const QString motivo = aeat::MotivoResumen(resumen, p.fichero); !motivo.isEmpty()) return FalloOrden(err, motivo);
     if (const QString motivo = resumen.pedirNrc ? aeat::MotivoNrc(p.nrc) : QString(); !motivo.isEmpty())
         return FalloOrden(err, motivo);
 

@@ -129,15 +129,15 @@ struct Envio {
     QString fichero;
     QString certificado = prueba::certificadosPrueba().cliente;
 
-    explicit Envio(const char* tipo = "U") {
+    // `antes` stands ahead of the payment group.
+    explicit Envio(const char* tipo = "U", const QByteArray& antes = {}) {
         EXPECT_EQ(prueba::iniciarCarpeta(datos), 0);
         db::BaseDatos general;
         general.abrir(datos + QStringLiteral("/GEN25.MDB"));
         prueba::insertar(general, "Contribuyentes", {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")}});
         fichero = agencia.carpeta.escribir(
             QStringLiteral("00000000T0.xml"),
-            prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
-                                   QByteArray("<TIPODECLARACION>") + tipo + "</TIPODECLARACION>"));
+            prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, antes + prueba::ingresoDevolucion(tipo)));
         agencia.validacion.responder(200, "%PDF-1.7");
     }
     // "vexcli enviar DATOS CODIGO FICHERO --certificado CERTIFICADO" and
@@ -268,6 +268,14 @@ TEST(VexcliAEAT, EnviarNoMandaNadaAnteUnaEntradaMala) {
         EXPECT_TRUE(e.agencia.servicios.peticiones().empty()) << c.caso;
         EXPECT_TRUE(e.registro().empty()) << c.caso;
     }
+    // The payment kind is the element where the schema places it: a refund
+    // in a comment ahead of it does not spare the NRC (the program itself).
+    Envio comentado("I", "<!-- <TIPODECLARACION>D</TIPODECLARACION> -->\r\n");
+    const Orden s = comentado.enviarConVexcli(prueba::kContrasenaCliente);
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.err.contains(QStringLiteral("Se ha de informar el valor del NRC."))) << s.err.toStdString();
+    EXPECT_TRUE(comentado.agencia.validacion.peticiones().empty());
+    EXPECT_TRUE(comentado.agencia.servicios.peticiones().empty());
     // With the NRC a payment into the account is presented.
     Envio e("I");
     e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"NRCPago":"0123456789ABCDEFGHIJKL"}}})");

@@ -173,8 +173,12 @@ TEST(VentanaValidarPat, SinFicherosNoSeEnviaNada) {
 
 TEST(PresentacionDir, ElNrcYLasSalidas) {
     MensajesGuionizados guion;
-    ResumenPresentacion r = LeerResumen("<INDV>1</INDV><RESINGDEV>1500.2</RESINGDEV><TIPODECLARACION>I</TIPODECLARACION>",
-                                        Modelo::Renta100);
+    ResumenPresentacion r = LeerResumen(
+        prueba::declaracion100("<INDV>1</INDV><DPNIF_D>00000000T</DPNIF_D>", {},
+                               "<DatosEconomicos><Resultados><IngresoDevolucionRes><RESINGDEV>1500.2</RESINGDEV>"
+                               "</IngresoDevolucionRes></Resultados></DatosEconomicos>" +
+                                   prueba::ingresoDevolucion("I")),
+        Modelo::Renta100);
     {
         PresentacionDir d(r);
         capturarAEAT(d, "aeat-presentacion-directa.png");
@@ -205,7 +209,8 @@ TEST(PresentacionDir, ElNrcYLasSalidas) {
         EXPECT_EQ(d.respuesta(), std::nullopt);
     }
     // Without an NRC to ask, the field is hidden and the answer empty.
-    r = LeerResumen("<TIPODECLARACION>D</TIPODECLARACION>", Modelo::Renta100);
+    r = LeerResumen(prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, prueba::ingresoDevolucion("D")),
+                    Modelo::Renta100);
     PresentacionDir d(r);
     d.show();
     EXPECT_FALSE(d.campo(5)->isVisible());
