@@ -321,12 +321,19 @@ LineasListado ListadoCantidadesPendientes(const calc::BasesCalculo& bases, const
     return r;
 }
 
+// A code takes nine characters: its column holds nine of the widest letter,
+// W (1933/2048 of an em in Arial and its metric twin, 151 twips at the
+// listings' 8 points), so that no code runs into what follows it.
+constexpr int kAnchoCodigo = 1365;
+
 informes::Informe InformeResultadoDeclaraciones() {
+    // The name and the taxation give the code column what it needs: the
+    // taxation's longest word and caption still fit.
     return InformeListado(QStringLiteral("Resultado Declaraciones"), 7005,
-                          {{QStringLiteral("Código"), QStringLiteral("Codigo"), 90, 825},
-                           {QStringLiteral("N.I.F."), QStringLiteral("Nif"), 960, 960},
-                           {QStringLiteral("Apellidos y Nombre"), QStringLiteral("Nombre"), 1950, 3120},
-                           {QStringLiteral("Tributación"), QStringLiteral("Tributacion"), 5085, 1020},
+                          {{QStringLiteral("Código"), QStringLiteral("Codigo"), 90, kAnchoCodigo},
+                           {QStringLiteral("N.I.F."), QStringLiteral("Nif"), 1500, 900},
+                           {QStringLiteral("Apellidos y Nombre"), QStringLiteral("Nombre"), 2430, 2745},
+                           {QStringLiteral("Tributación"), QStringLiteral("Tributacion"), 5205, 900},
                            {QStringLiteral("Base Liq.\nGeneral"), QStringLiteral("Importe1"), 6180, 915, true},
                            {QStringLiteral("C. Integra\nEstatal"), QStringLiteral("CuotaIntegra"), 7140, 960, true},
                            {QStringLiteral("Renta"), QStringLiteral("Renta"), 8265, 915, true},
@@ -336,8 +343,8 @@ informes::Informe InformeResultadoDeclaraciones() {
 
 informes::Informe InformeCantidadesPendientes() {
     return InformeListado(QStringLiteral("Importes Pendientes de Compensar"), 8700,
-                          {{QStringLiteral("Código"), QStringLiteral("Codigo"), 90, 915},
-                           {QStringLiteral("Apellidos y Nombre"), QStringLiteral("Nombre"), 1065, 3675},
+                          {{QStringLiteral("Código"), QStringLiteral("Codigo"), 90, kAnchoCodigo},
+                           {QStringLiteral("Apellidos y Nombre"), QStringLiteral("Nombre"), 1515, 3225},
                            {QStringLiteral("Descripción"), QStringLiteral("Alfa1"), 4905, 4890},
                            {QStringLiteral("Importe"), QStringLiteral("Importe1"), 9900, 1095, true}});
 }

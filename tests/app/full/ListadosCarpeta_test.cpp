@@ -16,9 +16,14 @@
 #include "support/CarpetaPrueba.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -94,6 +99,75 @@ TEST(VexcliListados, ListadoDeResultados) {
     EXPECT_TRUE(texto.contains(QStringLiteral("SANZ GIL ANA Individual 6.100,00 52,25 -395,50"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("ROCA"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Página 1 de 1"))) << texto.toStdString();
+}
+
+namespace {
+
+// The words of a PDF's first page with their left and right edges in
+// points, as pdftotext -bbox places them; empty without pdftotext.
+struct PalabraPdf {
+    QString texto;
+    double izquierda, derecha, arriba;
+};
+std::vector<PalabraPdf> palabrasPdf(const QString& ruta) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return {};
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                        QStringLiteral("1"), ruta, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    static const QRegularExpression palabra(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    std::vector<PalabraPdf> r;
+    for (const QRegularExpressionMatch& m : palabra.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
+        r.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+    return r;
+}
+
+}  // namespace
+
+// A code takes nine characters: printed whole, it ends before what follows
+// it starts (the NIF in the results, the name in the pending amounts), even
+// made of the widest letter. The widths are Arial's (1933/2048 of an em for
+// W): nine W at 8 points take 9 x 7.55 = 68 points, more than the 45 points
+// (900 twips) the code column once had.
+TEST(VexcliListados, UnCodigoDeNueveCaracteresNoTocaLoQueLeSigue) {
+    CarpetaEmpleados c;
+    const struct {
+        const char *codigo, *apellido;
+    } empleados[] = {{"WWWWWWWWW", "PEREZ"}, {"PAR0P5012", "SANZ"}};
+    for (const auto& e : empleados) {
+        c.empleado(QString::fromLatin1(e.codigo), QString::fromLatin1(e.apellido), 8000, 0, 0);
+        // A negative base of 2021 still to offset, for the pending amounts.
+        c.ejecutar(QStringLiteral("VEX25.MDB"),
+                   QStringLiteral("INSERT INTO \"Importes Pendientes\" (\"Codigo\", \"Perceptor1\", \"Ejercicio\", "
+                                  "\"BasesNegativa\", \"Calcular\") VALUES (?, 'D-Declarante', ?, ?, 'Sí')"),
+                   {QString::fromLatin1(e.codigo), QVariant::fromValue(Moneda(2021)), QVariant::fromValue(Moneda(1000))});
+    }
+    for (const char* listado : {"listado", "pendientes"}) {
+        SCOPED_TRACE(listado);
+        const QString pdf = c.carpeta.ruta(QString::fromLatin1(listado) + QStringLiteral(".pdf"));
+        const prueba::Ejecucion o =
+            prueba::ejecutarVexcli({QString::fromLatin1(listado), c.datos, QStringLiteral("--salida"), pdf});
+        ASSERT_EQ(o.estado, 0) << o.err.toStdString();
+        const std::vector<PalabraPdf> palabras = palabrasPdf(pdf);
+        if (palabras.empty()) GTEST_SKIP() << "pdftotext no disponible";
+        for (const auto& e : empleados) {
+            SCOPED_TRACE(e.codigo);
+            const auto enPdf = [&](const QString& texto, double arriba) {
+                return std::find_if(palabras.begin(), palabras.end(), [&](const PalabraPdf& w) {
+                    return w.texto == texto && (arriba < 0 || std::abs(w.arriba - arriba) < 1);
+                });
+            };
+            const auto codigo = enPdf(QString::fromLatin1(e.codigo), -1);
+            ASSERT_NE(codigo, palabras.end());  // a word of its own, not run into the next
+            const auto siguiente =
+                enPdf(listado == std::string_view("listado") ? QStringLiteral("00000000T") : QString::fromLatin1(e.apellido),
+                      codigo->arriba);
+            ASSERT_NE(siguiente, palabras.end());
+            EXPECT_LT(codigo->derecha, siguiente->izquierda);
+        }
+    }
 }
 
 TEST(VexcliListados, NadaQueListarNoDejaFichero) {
