@@ -5,15 +5,17 @@
 // committing (another batch): the run waits as long as it moves on. The
 // general database held: the codes are calculated, and the run stops
 // storing their taxation after one bounded wait, saying so once.
+//
+// Every try of a wait asks the lock question of its file (the desktop's
+// Retry/Cancel box; unanswered, it retries), so the tests count a run's
+// waits by those questions, never by how long they take.
 #include "db/BaseDatos.h"
+#include "db/ReportarError.h"
 #include "platform/Rutas.h"
 #include "support/EsperaBloqueoPrueba.h"
 #include "support/HogarPrueba.h"
+#include "support/MensajesGuionizados.h"
 #include "CalculoPrueba.h"
-
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcessEnvironment>
 
 #include <atomic>
 #include <chrono>
@@ -22,24 +24,31 @@
 #include <gtest/gtest.h>
 
 using namespace vex;
-using prueba::vexcli;
 
 namespace {
 
-// The runs started here wait a short while for a lock before each retry
-// (EsperaBloqueoPrueba.h); this process's own connections keep the
-// program's wait. The tests below show how waits compare (one bounded wait
-// against one per code; a writer that goes on for over two bounded waits),
-// not how long each is: their runs wait half as long as other tests' runs,
-// 25 ms a try.
-constexpr int kEsperaMitadMs = prueba::kEsperaBloqueoMs / 2;
-constexpr int kEsperaAcotadaMitadMs = (respuesta_error::MaxReintentos + 1) * kEsperaMitadMs;
+// One bounded wait asks on its first try and on each of its retries.
+constexpr int kPreguntasEsperaAcotada = respuesta_error::MaxReintentos + 1;
 
-prueba::Ejecucion calcularEsperandoMenos(const QStringList& orden) {
-    QProcessEnvironment entorno = prueba::entornoEsperaCorta();
-    entorno.insert(QString::fromLatin1(prueba::kVariableEsperaBloqueo), QString::number(kEsperaMitadMs));
-    return prueba::ejecutarVexcli(orden, vexcli(), entorno);
-}
+// The scripted service of a run, counting as they come the lock questions
+// that name `fichero`, so that another thread can follow how long the run
+// has waited.
+class PreguntasBloqueo : public MensajesGuionizados {
+public:
+    explicit PreguntasBloqueo(const QString& fichero)
+        : pregunta_(fichero + QStringLiteral(" bloqueado(a) en estos momentos.")) {}
+
+    Respuesta mensaje(const QString& texto, Botones botones, Icono icono, const QString& titulo,
+                      int porDefecto) override {
+        if (texto == pregunta_) ++preguntas;
+        return MensajesGuionizados::mensaje(texto, botones, icono, titulo, porDefecto);
+    }
+
+    std::atomic<int> preguntas{0};
+
+private:
+    const QString pregunta_;
+};
 
 // `n` single taxpayers of community 01 with one employment row each. An
 // empty taxation is left to the calculation, which stores "I" in the register.
@@ -68,28 +77,24 @@ QStringList empleados(const QString& datos, int n, const QString& tributacion = 
 }  // namespace
 
 TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
-    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    const prueba::EsperaBloqueoCorta corta;
     prueba::HogarPrueba hogar;  // a data folder as "vexcli init" makes it
-    const QString datos = hogar.datos();
-    const QStringList codigos = empleados(datos, 50);
-    const QStringList orden = QStringList{QStringLiteral("calcular"), datos} + codigos;
+    const QStringList codigos = empleados(hogar.datos(), 50);
 
-    // A first run makes the results database (the calculation of "vexcli
-    // calcular" in this process); then this test holds its write lock.
+    // A first run makes the results database; then this test holds its write
+    // lock, as another program would.
     ASSERT_EQ(hogar.calcular(codigos).estado, 0);
     db::BaseDatos otro;
-    otro.abrir(rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"));
+    otro.abrir(prueba::ficheroBDTemporal());
     otro.iniciarTransaccionEscritura();
 
-    QElapsedTimer reloj;
-    reloj.start();
-    const prueba::Ejecucion bloqueada = calcularEsperandoMenos(orden);
+    PreguntasBloqueo guion(prueba::ficheroBDTemporal());
+    const prueba::SalidaCalculo bloqueada = hogar.calcular(codigos);
     EXPECT_EQ(bloqueada.estado, 1);
-    // One bounded wait is about half a second; fifty of them, as before,
-    // nearly half a minute.
-    EXPECT_LT(reloj.elapsed(), 10000);
-    static_assert(50 * kEsperaAcotadaMitadMs > 2 * 10000);
-    const QString& texto = bloqueada.err;
+    // One bounded wait for the whole batch; one per code, as before, would
+    // ask fifty times as often.
+    EXPECT_EQ(guion.preguntas, kPreguntasEsperaAcotada);
+    const QString& texto = bloqueada.errores;
     for (const QString& c : codigos)
         EXPECT_TRUE(texto.contains(c + QStringLiteral(": La base de datos de resultados "))) << c.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("QDVTemp25.Mdb sigue bloqueada"))) << texto.toStdString();
@@ -97,44 +102,57 @@ TEST(CalculoBloqueado, UnBloqueoQuePersisteTerminaElLote) {
     // Once the other program lets go, the next run works.
     otro.deshacerTransaccion();
     otro.cerrar();
-    EXPECT_EQ(calcularEsperandoMenos(orden).estado, 0);
+    EXPECT_EQ(hogar.calcular(codigos).estado, 0);
 }
 
+namespace {
+
+// Takes the write lock of `bd` again after a commit, waiting while a run
+// that came in meanwhile holds it for a code (any other error ends the test).
+void retomarEscritura(db::BaseDatos& bd) {
+    for (;;) {
+        try {
+            bd.iniciarTransaccionEscritura();
+            return;
+        } catch (const db::ErrorBD& e) {
+            if (e.clase() != db::ErrorBD::Clase::Bloqueo) throw;
+        }
+    }
+}
+
+}  // namespace
+
 // Another batch over the same folder keeps the results database busy: it
-// takes the write lock again the moment it commits, for longer than the
-// bounded wait (here a writer that commits every 25 ms for 1.25 s, against a
-// bounded wait of about half a second). The run waits while that writer moves
-// on, then calculates every code.
+// takes the write lock again the moment it commits, here every 25 ms, and
+// goes on until the run has tried twice as often as one bounded wait allows.
+// The run waits while that writer moves on, then calculates every code.
 TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
-    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    const prueba::EsperaBloqueoCorta corta;
     prueba::HogarPrueba hogar;
     const QStringList codigos = empleados(hogar.datos(), 3);
-    const QStringList orden = QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos;
-    ASSERT_EQ(hogar.calcular(codigos).estado, 0);  // makes the results database, in this process
+    ASSERT_EQ(hogar.calcular(codigos).estado, 0);  // makes the results database
 
     db::BaseDatos otro;
-    otro.abrir(rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb"));
+    otro.abrir(prueba::ficheroBDTemporal());
     otro.ejecutar(QStringLiteral("CREATE TABLE \"Avance\" (\"n\" INTEGER)"));
     otro.ejecutar(QStringLiteral("INSERT INTO \"Avance\" VALUES (0)"));
-    std::atomic<bool> dentro{false};
+    PreguntasBloqueo guion(prueba::ficheroBDTemporal());
+    std::atomic<bool> terminado{false};
+    otro.iniciarTransaccionEscritura();
     std::thread escritor([&] {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(1250);
-        static_assert(1250 > 2 * kEsperaAcotadaMitadMs);
-        otro.iniciarTransaccionEscritura();
-        dentro = true;
-        while (std::chrono::steady_clock::now() < fin) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kEsperaMitadMs));
+        while (!terminado && guion.preguntas <= 2 * kPreguntasEsperaAcotada) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
             otro.ejecutar(QStringLiteral("UPDATE \"Avance\" SET \"n\" = \"n\" + 1"));
             otro.confirmarTransaccion();
-            otro.iniciarTransaccionEscritura();
+            retomarEscritura(otro);
         }
         otro.deshacerTransaccion();
     });
-    while (!dentro) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const prueba::Ejecucion e = calcularEsperandoMenos(orden);
+    const prueba::SalidaCalculo e = hogar.calcular(codigos);
+    terminado = true;
     escritor.join();
-    EXPECT_EQ(e.estado, 0) << e.err.toStdString();
-    for (const QString& c : codigos) EXPECT_TRUE(e.out.contains(c + QStringLiteral("\tA_\t"))) << c.toStdString();
+    EXPECT_EQ(e.estado, 0) << e.errores.toStdString() << guion.preguntas << " preguntas";
+    for (const QString& c : codigos) EXPECT_FALSE(e.declaracion(c, QStringLiteral("A_")).isEmpty()) << c.toStdString();
 }
 
 // Another program holds the general database: the taxation the run stores
@@ -143,25 +161,24 @@ TEST(CalculoBloqueado, UnEscritorQueAvanzaSeEspera) {
 // register keeps its values, and the first code that could not store it
 // says so naming the file.
 TEST(CalculoBloqueado, UnaBaseGeneralBloqueadaNoDetieneElCalculo) {
-    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    const prueba::EsperaBloqueoCorta corta;
     prueba::HogarPrueba hogar;
     const QStringList codigos = empleados(hogar.datos(), 5, QString());
+    const QString general = hogar.datos() + QStringLiteral("GEN25.MDB");
     db::BaseDatos otro;
-    otro.abrir(hogar.datos() + QStringLiteral("GEN25.MDB"));
+    otro.abrir(general);
     otro.iniciarTransaccionEscritura();
 
-    QElapsedTimer reloj;
-    reloj.start();
-    const prueba::Ejecucion e =
-        calcularEsperandoMenos(QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos);
-    // A wait per code would take five bounded waits at the least.
-    EXPECT_LT(reloj.elapsed(), codigos.size() * kEsperaAcotadaMitadMs);
-    EXPECT_EQ(e.estado, 0) << e.err.toStdString();
-    for (const QString& c : codigos) EXPECT_TRUE(e.out.contains(c + QStringLiteral("\tA_\t32\t")));
-    EXPECT_EQ(e.err.count(QStringLiteral("GEN25.MDB sigue bloqueada por otro programa")), 1) << e.err.toStdString();
-    EXPECT_TRUE(e.err.startsWith(codigos.first() + QStringLiteral(": ATENCIÓN - La tributación individual no se ha "
-                                                                   "guardado en la ficha del contribuyente: ")))
-        << e.err.toStdString();
+    PreguntasBloqueo guion(general);
+    const prueba::SalidaCalculo e = hogar.calcular(codigos);
+    // A wait per code would ask five times as often.
+    EXPECT_EQ(guion.preguntas, kPreguntasEsperaAcotada);
+    EXPECT_EQ(e.estado, 0) << e.errores.toStdString();
+    for (const QString& c : codigos) EXPECT_FALSE(e.casilla(c, QStringLiteral("A_"), 32).isEmpty()) << c.toStdString();
+    EXPECT_EQ(e.errores.count(QStringLiteral("GEN25.MDB sigue bloqueada por otro programa")), 1) << e.errores.toStdString();
+    EXPECT_TRUE(e.errores.startsWith(codigos.first() + QStringLiteral(": ATENCIÓN - La tributación individual no se ha "
+                                                                       "guardado en la ficha del contribuyente: ")))
+        << e.errores.toStdString();
     otro.deshacerTransaccion();
     EXPECT_EQ(otro.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Contribuyentes\" WHERE \"TributacionIRPF\" IS NULL"))
                   .toInt(),
