@@ -186,11 +186,17 @@ QString guion(const prueba::CarpetaPrueba& carpeta, const QString& ruta, const Q
     return f;
 }
 
-// Waits a few seconds for a file a program started on its own writes.
+// The line a program started on its own writes into a file, once it is
+// whole: its shell makes the file before it writes the line, so a file that
+// exists may still be empty. Waited for ten seconds at most.
 QByteArray esperarMarca(const prueba::CarpetaPrueba& carpeta, const QString& ruta) {
     QDeadlineTimer plazo(10000);
-    while (!QFile::exists(carpeta.ruta(ruta)) && !plazo.hasExpired()) QThread::msleep(20);
-    return carpeta.leer(ruta);
+    QByteArray marca = carpeta.leer(ruta);
+    while (!marca.endsWith('\n') && !plazo.hasExpired()) {
+        QThread::msleep(20);
+        marca = carpeta.leer(ruta);
+    }
+    return marca;
 }
 
 }  // namespace
