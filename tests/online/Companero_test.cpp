@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -168,12 +167,14 @@ TEST(Companero, UnaPaginaQueNoSeMuestraSeDice) {
                             "abra.\nÁbrala en un navegador con esta dirección:\n"
                             "https://agencia.prueba/wlpl/PARE-RW24/EDFI/index.zul"));
 
-    CompaneroFalso lento("2");
-    QElapsedTimer reloj;
-    reloj.start();
+    // Held for ten seconds at most: a wait of its own of 200 ms leaves it
+    // running, the default wait of twenty seconds would see it end.
+    CompaneroFalso lento;
+    lento.retener();
     EXPECT_TRUE(EjecutarCompanero(lento.programa, Modo::Consulta, {}, 200));
-    EXPECT_LT(reloj.elapsed(), 1500);
+    EXPECT_FALSE(QFile::exists(lento.programa + QStringLiteral("args.txt"))) << "it ran on";
     EXPECT_EQ(guion.mostrados.size(), 1u);
+    lento.soltar();
     EXPECT_EQ(lento.leido("args.txt"), (QStringList{"/Z=4", "/E=24", "/C="}));
 }
 
@@ -216,10 +217,13 @@ TEST(Companero, ElVisorSigueSoloYLeeSuEntradaAunqueYaSeHayaBorrado) {
 // A page that takes longer than the wait is left to the companion: nothing
 // of the program owns it any more, so closing the program does not kill it.
 TEST(Companero, UnaPaginaQueTardaNoMuereConElPrograma) {
-    CompaneroFalso companero("0.3");
+    CompaneroFalso companero;
+    companero.retener();
     const FinCompanero fin = LanzarCompanero(companero.programa, Modo::VerDatosFiscales, Valores{}, 50);
     EXPECT_EQ(fin.estado, FinCompanero::Estado::Terminado);
+    EXPECT_FALSE(QFile::exists(companero.programa + QStringLiteral("args.txt"))) << "it still runs";
     EXPECT_TRUE(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+    companero.soltar();
     EXPECT_FALSE(companero.leido("args.txt").isEmpty());
 }
 

@@ -119,9 +119,9 @@ inline double importe(const db::FilaLeida& f, const char* nombre) {
 // A program folder whose browser companion records what it is given and
 // writes the file of its /F= switch: the arguments of the last call in
 // "args.txt", every call's in "llamadas.txt", the standard input in
-// "entrada.txt" (after `pausa` seconds); the file copied from
-// "respuesta_D.txt" or "respuesta_C.txt" by its /C= switch, else from
-// "respuesta.txt", when the test wrote one.
+// "entrada.txt" (after `pausa` seconds, and once the test lets it go when it
+// holds it); the file copied from "respuesta_D.txt" or "respuesta_C.txt" by
+// its /C= switch, else from "respuesta.txt", when the test wrote one.
 struct CompaneroFalso {
     CarpetaPrueba carpeta;
     QString programa = carpeta.ruta(QStringLiteral("programa/"));
@@ -135,6 +135,7 @@ struct CompaneroFalso {
             QStringLiteral("#!/bin/sh\n"
                            "d=${0%/*}\n"
                            "echo \"$*\" >> \"$d/llamadas.txt\"\n"
+                           "i=0; while [ -f \"$d/retenido\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i + 1)); done\n"
                            "%1"
                            "printf '%s\\n' \"$@\" > \"$d/args.tmp\"\n"
                            "while IFS= read -r l || [ -n \"$l\" ]; do printf '%s\\n' \"$l\"; done > \"$d/entrada.tmp\"\n"
@@ -160,14 +161,23 @@ struct CompaneroFalso {
         carpeta.escribir(QStringLiteral("programa/respuesta%1.txt").arg(persona.isEmpty() ? QString() : u'_' + persona),
                          contenido);
     }
-    // What it wrote, once it has (a companion that goes on by itself is
-    // waited for a few seconds); "" when it was never called.
+    // Held, the companion does nothing until soltar(), or for ten seconds at
+    // most: a call that returns while it is held has left it running.
+    void retener() const { carpeta.escribir(QStringLiteral("programa/retenido"), {}); }
+    void soltar() const { QFile::remove(programa + QStringLiteral("retenido")); }
+    // What it wrote, once it is whole (a companion that goes on by itself is
+    // waited for a few seconds); "" when it was never called. Its arguments
+    // and its input are renamed into place whole; the list of calls grows a
+    // line at a time, and is whole when it ends in a line break.
     QStringList leido(const char* nombre, int esperaMs = 10000) const {
-        const QString ruta = programa + QString::fromLatin1(nombre);
+        const QString relativa = QStringLiteral("programa/") + QString::fromLatin1(nombre);
+        const bool porLineas = qstrcmp(nombre, "llamadas.txt") == 0;
+        const auto entero = [&] {
+            return QFile::exists(carpeta.ruta(relativa)) && (!porLineas || carpeta.leer(relativa).endsWith('\n'));
+        };
         QDeadlineTimer plazo(esperaMs);
-        while (!QFile::exists(ruta) && !plazo.hasExpired()) QThread::msleep(20);
-        return QString::fromUtf8(carpeta.leer(QStringLiteral("programa/") + QString::fromLatin1(nombre)))
-            .split(u'\n', Qt::SkipEmptyParts);
+        while (!entero() && !plazo.hasExpired()) QThread::msleep(20);
+        return QString::fromUtf8(carpeta.leer(relativa)).split(u'\n', Qt::SkipEmptyParts);
     }
 };
 
