@@ -201,19 +201,29 @@ TEST(DescargaDF, SinServicioNoSeEnviaNadaYSeDiceQueFalta) {
 }
 
 // Nobody listening, or a server that never answers: the network's reason,
-// once the time limit has passed at the latest.
+// the time limit given (here 2 seconds) named when it ran out, and a
+// request that timed out not sent again.
 TEST(DescargaDF, SinRespuestaTerminaEnElLimiteDeTiempo) {
-    for (const bool mudo : {false, true}) {
-        SCOPED_TRACE(mudo);
+    const struct {
+        bool mudo;
+        const char* motivo;
+        size_t peticiones;  // received by the agency's server of the test
+    } casos[] = {
+        {false, "127.0.0.1 ha rechazado la conexión.", 0},
+        {true, "127.0.0.1 no ha respondido en 2 segundos.", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mudo);
         prueba::CarpetaPrueba carpeta;
-        AgenciaDescarga agencia(mudo);
-        if (!mudo) prueba::ponerAjuste(aeat::kClaveServidorServicios, prueba::direccionCerrada());
+        AgenciaDescarga agencia(c.mudo);
+        if (!c.mudo) prueba::ponerAjuste(aeat::kClaveServidorServicios, prueba::direccionCerrada());
         QElapsedTimer reloj;
         reloj.start();
         const DescargaDF d = DescargarDatosFiscales(QStringLiteral("12345678Z"), QStringLiteral("abc"), QString(), 2);
-        EXPECT_LT(reloj.elapsed(), 6000);
-        EXPECT_TRUE(d.error.startsWith(kSinDescarga)) << d.error.toStdString();
-        EXPECT_GT(d.error.size(), kSinDescarga.size());
+        EXPECT_EQ(d.error, kSinDescarga + q(c.motivo));
+        EXPECT_EQ(agencia.servidor.peticiones().size(), c.peticiones);
+        // Only that it ends, and before the default limit would have.
+        EXPECT_LT(reloj.elapsed(), https::LimitePorDefecto * 1000 / 2);
     }
 }
 
