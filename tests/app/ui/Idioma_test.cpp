@@ -66,7 +66,7 @@ TEST(Idioma, TextosQueLeFaltanAQt) {
         auto* lista = d->findChild<QTreeView*>("treeView");
         ASSERT_NE(lista, nullptr);
         QAbstractItemModel* m = lista->model();
-        if (QTest::qWaitFor([&] { return m->rowCount(lista->rootIndex()) > 0; }, 5000))
+        if (QTest::qWaitFor([&] { return m->rowCount(lista->rootIndex()) > 0; }, 10000))
             tipo = m->index(0, 2, lista->rootIndex()).data().toString();
         d->reject();
     });

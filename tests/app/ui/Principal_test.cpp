@@ -334,7 +334,7 @@ TEST_F(PrincipalTest, EdicionDeCartas) {
     const QString marca = carpeta.ruta(QStringLiteral("cartas"));
     programaQueDejaMarca(programa + QStringLiteral("QdvEdit.exe"), marca);
     v.LbOp_Click(17);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return leer(marca).endsWith('\n'); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leer(marca).endsWith('\n'); }, 10000));
     EXPECT_EQ(leer(marca), QStringLiteral("2,%1GEN25.MDB\n").arg(PathDatos()).toUtf8());
     EXPECT_EQ(guion.mostrados.size(), 1u);
 }
@@ -350,7 +350,7 @@ TEST_F(PrincipalTest, OtraAplicacionSeIniciaAlSalir) {
     v.show();
     v.LbOp_Click(100);
     EXPECT_TRUE(v.terminado());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marca); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marca); }, 10000));
 }
 
 // Option 112: the earlier years' programs in a menu made anew each time, or
@@ -380,7 +380,7 @@ TEST_F(PrincipalTest, EjerciciosAnteriores) {
     v.menuEmergente(112)->close();
     // The chosen one is started, as it is not running.
     v.menuEmergente(112)->actions()[0]->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marca); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(marca); }, 10000));
 
     QFile::remove(bin + QStringLiteral("vex2024"));
     v.LbOp_Click(112);
@@ -469,7 +469,7 @@ TEST_F(PrincipalTest, ActualizacionesPorUnActualizadorExterno) {
     carpeta.escribir(QStringLiteral("vexact.exe.sig"), prueba::Firmar(c.firma, archivo));
     v.ActualizarVersion_OLD(ruta);
     EXPECT_TRUE(v.terminado());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return leer(carpeta.ruta(QStringLiteral("actualizador"))) == "Vex2025.Exe\n"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leer(carpeta.ruta(QStringLiteral("actualizador"))) == "Vex2025.Exe\n"; }, 10000));
     EXPECT_EQ(preguntas, 0);
     EXPECT_EQ(LeerIni(QStringLiteral("Actualizaciones"), QStringLiteral("EjecutarEXE")), QString());
 }

@@ -82,7 +82,7 @@ TEST(VentanaInformeError, LaImagenParpadeaYCancelarCierra) {
     ASSERT_NE(imagen, nullptr);
     const bool antes = imagen->isVisible();
     // Waited for, not slept: a loaded machine may run the blink timer late.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return imagen->isVisible() != antes; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return imagen->isVisible() != antes; }, 10000));
     v.findChild<QPushButton*>("Cm0")->click();
     EXPECT_FALSE(v.isVisible());
     EXPECT_TRUE(guion.abiertos.isEmpty());

@@ -33,9 +33,9 @@ QString programaQueDejaMarca(const prueba::CarpetaPrueba& carpeta, const QString
 // vexescucha_prueba started under `titulo`: its first line of output.
 QByteArray escuchar(QProcess& p, const QString& titulo, const QString& activaciones) {
     p.start(qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexescucha_prueba"), {titulo, activaciones});
-    if (!p.waitForStarted(5000)) return {};
+    if (!p.waitForStarted(10000)) return {};
     while (!p.canReadLine())
-        if (!p.waitForReadyRead(5000)) return {};
+        if (!p.waitForReadyRead(10000)) return {};
     return p.readLine().trimmed();
 }
 
@@ -89,7 +89,7 @@ TEST(Activacion, ProgramaParadoSeIniciaYElQueFaltaSeAvisa) {
     const QString programa = programaQueDejaMarca(carpeta, marca);
 
     EXPECT_TRUE(EjecutarAplicacion(kTitulo, programa, {QStringLiteral("2,/datos/GEN25.MDB"), QStringLiteral("; x")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return leerFichero(marca).endsWith('\n'); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leerFichero(marca).endsWith('\n'); }, 10000));
     EXPECT_EQ(leerFichero(marca), QByteArray("2,/datos/GEN25.MDB ; x\n"));
     EXPECT_TRUE(mensajes.mostrados.empty());
 

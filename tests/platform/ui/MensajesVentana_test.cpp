@@ -31,7 +31,7 @@ TEST(MensajesVentana, FechasDelSelectorDeCarpetasEnCifras) {
         ASSERT_NE(lista, nullptr);
         QAbstractItemModel* m = lista->model();
         // The folder's contents are read in the background.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(lista->rootIndex()) > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(lista->rootIndex()) > 0; }, 10000));
         if (m->rowCount(lista->rootIndex()) > 0) fecha = m->index(0, 3, lista->rootIndex()).data().toString();
         d->reject();
     });

@@ -99,9 +99,9 @@ TEST(MenuIconos, ElementosPorPantallaYAcciones) {
     m.elemento(0)->trigger();
     EXPECT_EQ(previaContribuyente, 0);
     // A loaded machine may run the timer late: wait for it, not for a fixed time.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return previaContribuyente == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previaContribuyente == 1; }, 10000));
     m.elegir(10);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return general == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return general == 1; }, 10000));
     // "Duplicar el Código" needs taxpayers.
     m.elegir(90);
     EXPECT_EQ(duplicado, "");

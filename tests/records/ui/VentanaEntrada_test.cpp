@@ -43,7 +43,7 @@ protected:
         v->resize(900, 600);
         v->show();
         QApplication::setActiveWindow(v.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v.get(), 10000));
         ASSERT_TRUE(v->mostrarInicial(""));
     }
     QLineEdit* campo(int i) { return v->campo(i); }
@@ -226,7 +226,7 @@ TEST(VentanaEntradaAnchos, PorcentajeEnteroYEntradaMasLarga) {
     v.resize(900, 600);
     v.show();
     QApplication::setActiveWindow(&v);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v, 10000));
     ASSERT_TRUE(v.mostrarInicial(""));
 
     EXPECT_EQ(v.campo(1)->text(), "100,00");

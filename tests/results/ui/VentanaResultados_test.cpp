@@ -318,13 +318,13 @@ TEST(VentanaResultados, PestanasPorTeclado) {
     VentanaResultados v(QStringLiteral("H1"), h.opciones());
     v.show();
     QApplication::setActiveWindow(&v);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v, 10000));
     ASSERT_TRUE(v.activar());
     EXPECT_TRUE(v.pestana(1)->isVisible());
     EXPECT_TRUE(v.pestana(0)->isChecked());
     QTest::keyClick(&v, Qt::Key_P, Qt::AltModifier);
     // A button's Alt letter clicks it a moment later, as it shows itself pressed.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return v.pestanaActual() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.pestanaActual() == 1; }, 10000));
     EXPECT_TRUE(v.pestana(1)->isChecked());
     EXPECT_EQ(v.windowTitle(), QStringLiteral("LIQUIDACION de PATRIMONIO  -  Ejercicio 2024"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);

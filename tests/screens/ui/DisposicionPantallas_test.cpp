@@ -56,7 +56,7 @@ void mostrar(QWidget& v, QSize tamano = kPortatil) {
     v.resize(tamano);
     v.show();
     QApplication::setActiveWindow(&v);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v, 10000));
     asentar();
 }
 

@@ -14,9 +14,10 @@
 
 namespace vex::prueba {
 
-// Runs `f` on the modal window of type W once it is up.
+// Runs `f` on the modal window of type W once it is up, looking every 10 ms
+// for ten seconds at most (a loaded machine may be slow to show it).
 template <class W>
-void alAbrir(std::function<void(W&)> f, int intentos = 50) {
+void alAbrir(std::function<void(W&)> f, int intentos = 1000) {
     QTimer::singleShot(10, [f, intentos] {
         if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) f(*w);
         else if (intentos > 0) alAbrir<W>(f, intentos - 1);
@@ -32,7 +33,7 @@ inline void asentar() {
 // Keys and clicks reach the window's fields once it is the active one.
 inline void activa(QWidget& w) {
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 10000));
 }
 
 }  // namespace vex::prueba

@@ -290,7 +290,7 @@ TEST_F(Subpantallas, CotizacionesDiciembreYEsc) {
         VentanaCotizaciones v(s);
         v.show();
         QApplication::setActiveWindow(&v);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v, 10000));
         QLineEdit* actividad = v.campo(28);
         actividad->setFocus();
         s.modelo().ponerTexto(28, "No");

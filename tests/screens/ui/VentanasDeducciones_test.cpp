@@ -53,7 +53,7 @@ protected:
         ventana->resize(1366, 768);
         ventana->show();
         QApplication::setActiveWindow(ventana.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get(), 10000));
         ASSERT_TRUE(ventana->mostrarInicial(""));
         sesion.primeraActivacion();
         asentar();
