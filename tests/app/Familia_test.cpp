@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vex;
 using prueba::Columnas;
 // Amounts and the whole numbers of the entry screens (degree, months) are
@@ -465,4 +467,68 @@ TEST(Familia, DiscapacidadEnIllesBalears) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(g.casilla("H1", 21), "12000.00");
     EXPECT_EQ(g.casilla("H1", 1725), "13200.00");
+}
+
+// An advance typed alone is charged against the deduction the family data
+// give, never in its place: the agency's examples of pensioners with a
+// disabled relative (art. 81 bis LIRPF, 100 a month; the advance received is
+// subtracted from it). A pension of 10000 leaves no quota (10000 - 2000 of
+// other expenses - 6498 of the reduction of art. 20 = 1502, under the
+// minimum of 5550), so the result (box 98) is the deduction less the
+// advance alone.
+TEST(Familia, AdelantoTecleadoSinDeduccion) {
+    struct Caso {
+        const char* codigo;
+        std::function<void(HogarFamilia&)> hogar;
+        int deduccion, adelanto;  // the deduction's boxes
+        const char* importe;      // the deduction in them
+        const char* recibido;     // the advance in them
+        const char* resultado;    // box 98
+        const char* fuente;
+    } casos[] = {
+        {"AD1",
+         [](HogarFamilia& f) {
+             f.contribuyente("1950-01-01", "07", "V-Viudo");
+             f.miembro("Hijo/a", q("2005-04-04"),
+                       {{q("Discapacidad"), importe(33)},
+                        {q("FechaInicioDiscapacidad"), q("2015-01-01")},
+                        {q("ImporteAnticipado"), importe(600)}});
+         },
+         2037, 2038, "1200.00", "600.00", "-600.00",
+         "son with 33 % all year, 600 received: 1200 - 600"},
+        {"AD2",
+         [](HogarFamilia& f) {
+             f.contribuyente("1950-01-01", "07", "C-Casado");
+             f.miembro("Cónyuge", q("1952-03-03"),
+                       {{q("NIF"), q("22222222J")},
+                        {q("Discapacidad"), importe(85)},
+                        {q("AplicaDedConyugeDiscapa"), q("Sí")},
+                        {q("ImporteAnticipado"), importe(300)}});
+         },
+         2012, 2013, "1200.00", "300.00", "-900.00", "wife with 85 %, 300 received: 1200 - 300"},
+        {"AD3",
+         [](HogarFamilia& f) {
+             f.contribuyente("1950-01-01", "07", "V-Viudo",
+                             {{q("NumeroFamiliaNumerosa"), q("07/123456")},
+                              {q("CategoriaFamiliaNumerosa"), q("G-General")},
+                              {q("ImporteAnticipado"), importe(1000)}});
+             for (const char* n : {"2010-01-01", "2012-01-01", "2014-01-01"}) f.miembro("Hijo/a", q(n));
+         },
+         397, 398, "1200.00", "1000.00", "-200.00", "large family of the general category, 1000 received: 1200 - 1000"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        HogarFamilia f(k.codigo);
+        k.hogar(f);
+        f.trabajo("D-Declarante", 10000);
+        const prueba::SalidaCalculo s = f.calcular();
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        // The joint return and the declarant's own alike.
+        for (const char* p : {"__", "A_"}) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(f.casilla(p, k.deduccion), QString::fromLatin1(k.importe));
+            EXPECT_EQ(f.casilla(p, k.adelanto), QString::fromLatin1(k.recibido));
+            EXPECT_EQ(f.casilla(p, 98), QString::fromLatin1(k.resultado));
+        }
+    }
 }

@@ -181,8 +181,9 @@ private:
             meses = fin.month() - 1;
             importe = Moneda(mensual * (meses * cuota.d()));
         }
+        // An advance received is charged against the deduction (see adelanto()),
+        // which it never replaces.
         anticipado = familia::importe(f, QStringLiteral("ImporteAnticipado"));
-        if (anticipado > 0) importe = Moneda();
         const Moneda dada = familia::importe(f, QStringLiteral("ImporteDeduccion"));
         if (dada > 0) {
             importe = Redondear2(dada * cuota);

@@ -206,8 +206,9 @@ private:
         mensual = categoria == 2 ? imp.familiaNumerosaMensualEspecial : imp.familiaNumerosaMensualGeneral;
         deduccion = Moneda(anual * cuota);
         if (meses > 0) deduccion = Moneda(mensual * (meses * cuota));
+        // An advance received is charged against the deduction, which it
+        // never replaces.
         anticipado = ImporteFila(c, tabla, QStringLiteral("ImporteAnticipado"));
-        if (anticipado > 0) deduccion = Moneda();
         const Moneda dada = ImporteFila(c, tabla, QStringLiteral("ImporteDeduccion"));
         if (dada > 0) {
             anual = dada;
@@ -391,11 +392,13 @@ private:
         return true;
     }
 
-    // 5. Capping.
+    // 5. Capping. A typed amount rules, and one without the right carries
+    // only its advance; an advance alone is charged against the amount the
+    // months give.
     void topes() {
         anticipado = std::min(anticipado, calculado);
         dado = std::min(dado, calculado);
-        if (dado > 0 || anticipado > 0) calculado = dado;
+        if (dado > 0 || dado == kSinDerecho) calculado = dado;
     }
 
     // 6. Months of marriage.

@@ -72,10 +72,11 @@ TEST_F(DependientesDiscapacidad, AscendienteYAdelanto) {
     EXPECT_EQ(c(395, 0), Moneda(400));
     EXPECT_EQ(c(2041, 0), Moneda(2));
 
-    // Received in advance: no deduction, the advance in its boxes.
+    // Received in advance, the whole year: the deduction stays, the advance
+    // in its boxes, charged against it.
     reiniciar();
     deduccion(miembro({{"FechaInicioDiscapacidad", kDesde2019}, {"ImporteAnticipado", 1200.0}}), 0, 1);
-    EXPECT_EQ(c(2037, 0), Moneda());
+    EXPECT_EQ(c(2037, 0), Moneda(1200));
     EXPECT_EQ(c(2038, 0), Moneda(1200));
     EXPECT_EQ(c(394, 0), Moneda(1200));
 
@@ -83,6 +84,39 @@ TEST_F(DependientesDiscapacidad, AscendienteYAdelanto) {
     reiniciar();
     deduccion(miembro({}), 0, 1);
     EXPECT_EQ(c(2033, 0), Moneda());
+}
+
+// An advance received is charged against the deduction, which the family
+// data still give when only the advance is typed; a typed deduction rules.
+// The agency's example: a son with a disability all year, 600 received in
+// advance: deduction 1200, difference -600 (art. 81 bis LIRPF, 100 a month).
+TEST_F(DependientesDiscapacidad, AdelantoContraLaDeduccion) {
+    struct Caso {
+        const char* inicio;
+        double anticipado, dada;
+        double cuota;
+        double importe, adelanto;  // boxes 2037 / 393 and 2038 / 394
+        int meses;                 // box 2006
+        const char* fuente;
+    } casos[] = {
+        {"2019-05-01", 600, 0, 1, 1200, 600, 12, "the agency's example: 1200 less 600 received"},
+        {"2019-05-01", 600, 0, 0.5, 600, 300, 12, "one spouse's half of both"},
+        {"2024-03-15", 500, 0, 1, 1000, 500, 10, "from March: 10 months of 100, 500 received"},
+        {"2019-05-01", 600, 800, 1, 800, 600, 8, "a typed deduction of 800 rules: 8 months"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        reiniciar();
+        deduccion(miembro({{"FechaInicioDiscapacidad", QString::fromLatin1(k.inicio)},
+                           {"ImporteAnticipado", k.anticipado},
+                           {"ImporteDeduccion", k.dada}}),
+                  0, k.cuota);
+        EXPECT_EQ(c(2037, 0), Moneda(k.importe));
+        EXPECT_EQ(c(393, 0), Moneda(k.importe));
+        EXPECT_EQ(c(2038, 0), Moneda(k.adelanto));
+        EXPECT_EQ(c(394, 0), Moneda(k.adelanto));
+        EXPECT_EQ(c(2006, 0), Moneda(k.meses));
+    }
 }
 
 // A forced amount above 9999 leaves the declarant's return without a line,

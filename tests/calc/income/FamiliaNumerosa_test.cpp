@@ -82,7 +82,7 @@ TEST_F(FamiliaNumerosa, ReparteEntreLosConyuges) {
         {"Nif1Cedente", kNifD, 1200, 0, 1200, "the declarant cedes: the spouse takes it whole"},
         {"NifBeneficiario", kNifC, 1200, 0, 1200, "the spouse is the beneficiary"},
         {"ExcesoFamiliaNumerosa", 300.0, 1500, 750, 750, "the excess of the title, shared the same way"},
-        {"ImporteAnticipado", 1200.0, 0, 0, 0, "received in advance: no deduction"},
+        {"ImporteAnticipado", 1200.0, 1200, 600, 600, "received in advance: charged against the deduction, which stays"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
@@ -103,7 +103,10 @@ TEST_F(FamiliaNumerosa, MesesYAdelantos) {
     familiaNumerosa(2);
     contribuyente.poner(QStringLiteral("ImporteAnticipado"), 2400.0);
     calcular();
-    // Special category: 2400 a year, 12 months; the advance split like the deduction.
+    // Special category: 2400 a year, 12 months; the advance split like the
+    // deduction, which it is charged against and does not replace.
+    EXPECT_EQ(c(397, 0), Moneda(2400));
+    EXPECT_EQ(c(397, 1), Moneda(1200));
     EXPECT_EQ(c(398, 0), Moneda(2400));
     EXPECT_EQ(c(398, 1), Moneda(1200));
     EXPECT_EQ(c(2803, 1), Moneda(1200));
@@ -153,6 +156,11 @@ TEST_F(FamiliaNumerosa, ConyugeConDiscapacidad) {
         {{{"MesInicioMatrimonio", 4}, {"MesFinalMatrimonio", 9}}, 0, 600, 0, 50, "married from April to September"},
         {{}, 9000, 0, 0, 0, "the spouse's income above 8000: no line"},
         {{{"ImporteAnticipado", 300.0}}, 9000, 0, 300, 50, "the same with 300 in advance: only the advance"},
+        // An advance typed alone is charged against what the family data give.
+        {{{"ImporteAnticipado", 300.0}}, 0, 1200, 300, 50, "the agency's example: 1200 less 300 received, -900"},
+        {{{"MesInicioMatrimonio", 4}, {"MesFinalMatrimonio", 9}, {"ImporteAnticipado", 300.0}},
+         0, 600, 300, 50, "married from April to September, 300 received: 6 months of 100"},
+        {{{"ImporteDeduccion", 500.0}, {"ImporteAnticipado", 300.0}}, 0, 500, 300, 50, "a typed 500 rules"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
