@@ -141,3 +141,116 @@ TEST(GananciasPatrimonialesCalculadas, AccionesAnterioresA1995SinValorDe2005) {
         << s.errores.toStdString();
     EXPECT_TRUE(s.declaracion(kCodigoGanancias, QStringLiteral("A_")).isEmpty());
 }
+
+namespace {
+
+// A taxpayer over 65 of community 07 (and, when asked, his spouse, each
+// filing alone) who sells and reinvests in life annuities.
+struct HogarVitalicias : prueba::HogarPrueba {
+    explicit HogarVitalicias(bool conConyuge = false) {
+        fila(QStringLiteral("Contribuyentes"),
+             {{QStringLiteral("Codigo"), kCodigo},
+              {QStringLiteral("FechaNacimiento"), QStringLiteral("1955-03-10")},
+              {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
+              {QStringLiteral("EstadoCivil"), conConyuge ? QStringLiteral("C-Casado") : QStringLiteral("V-Viudo")},
+              {QStringLiteral("NIF"), QStringLiteral("11111111H")},
+              {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")}});
+        if (conConyuge)
+            fila(QStringLiteral("MiembrosUF"), {{QStringLiteral("Codigo"), kCodigo},
+                                                {QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
+                                                {QStringLiteral("FechaNacimiento"), QStringLiteral("1956-04-04")},
+                                                {QStringLiteral("NIF"), QStringLiteral("22222222J")},
+                                                {QStringLiteral("RentasAnuales"), importe(0)},
+                                                {QStringLiteral("Perceptor"), QStringLiteral(".")},
+                                                {QStringLiteral("ImprimeRenta"), QStringLiteral(".")},
+                                                {QStringLiteral("Calcular"), kSi}});
+    }
+    // A sale of `perceptor` bought in 2015 and sold in 2024, with the
+    // amount reinvested in life annuities `columna`: shares, or a property
+    // (whose detail repeats its values).
+    void venta(bool inmueble, double adquisicion, double transmision, const char* columna,
+               const char* perceptor = "D-Declarante") const {
+        prueba::Columnas c = {
+            {QStringLiteral("Codigo"), kCodigo},
+            {QStringLiteral("Clase"), inmueble ? QStringLiteral("2-Bienes inmuebles")
+                                               : QStringLiteral("1-Acciones con cotización Ley 24/98")},
+            {QStringLiteral("Perceptor1"), QString::fromUtf8(perceptor)},
+            {QStringLiteral("Perceptor2"), QStringLiteral(".")},
+            {QStringLiteral("ValorAdquisicion"), importe(adquisicion)},
+            {QStringLiteral("ValorTransmision"), importe(transmision)},
+            {QStringLiteral("FechaAdquisicion"), QStringLiteral("2015-06-01")},
+            {QStringLiteral("FechaTransmision"), QStringLiteral("2024-06-01")},
+            {QString::fromLatin1(columna), importe(transmision)},
+            {QStringLiteral("Calcular"), kSi}};
+        if (inmueble) {
+            c.push_back({QStringLiteral("ImporteAdqViv"), importe(adquisicion)});
+            c.push_back({QStringLiteral("ImporteTransmisionViv"), importe(transmision)});
+        }
+        fila(QStringLiteral("Ganancias Patrimoniales"), c);
+    }
+    static inline const QString kCodigo = QStringLiteral("V1");
+};
+
+const char* const kReinvertido = "ReinversionVitaliciasAnterior";
+const char* const kComprometido = "ReinversionVitaliciasActual";
+
+}  // namespace
+
+// The whole sale value reinvested in life annuities exempts the gain only up
+// to 240000 of reinvestment (art. 38.3 LIRPF), whether it is already
+// reinvested or committed to be within six months. The agency's manual: a
+// taxpayer over 65 sells shares for 50000 (gain 30000) and then a property
+// for 250000 (gain 140000), and reinvests both; only 240000 - 50000 = 190000
+// of the second counts: exempt 30000 + 190000 x 140000 / 250000 = 136400,
+// taxable 33600 (the savings base, box 186). Box 1332 is the exempt gain,
+// 1330 the committed amount counted, 2062 what is left of the 240000.
+TEST(GananciasPatrimonialesCalculadas, ReinversionEnRentasVitaliciasHasta240000) {
+    const struct {
+        const char* primera;  // column of the shares' reinvestment ("" no shares)
+        const char* segunda;  // column of the property's (or the single sale's)
+        double transmision, adquisicion;  // of the property
+        const char* exenta;
+        const char* comprometida;
+        const char* base;
+        const char* queda;
+        const char* fuente;
+    } casos[] = {
+        {kComprometido, kComprometido, 250000, 110000, "136400.00", "240000.00", "33600.00", "",
+         "the manual's example, both committed"},
+        {kReinvertido, kReinvertido, 250000, 110000, "136400.00", "", "33600.00", "",
+         "the manual's example, both reinvested, as the manual gives it"},
+        {kReinvertido, kComprometido, 250000, 110000, "136400.00", "190000.00", "33600.00", "",
+         "the shares reinvested, the property committed: 190000 of it counts"},
+        {"", kComprometido, 300000, 110000, "152000.00", "240000.00", "38000.00", "",
+         "one sale of 300000 (gain 190000) committed: 190000 x 240000 / 300000"},
+        {"", kComprometido, 150000, 110000, "40000.00", "150000.00", "", "90000.00",
+         "a sale of 150000 (gain 40000) committed within the limit: 240000 - 150000 left"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        HogarVitalicias h;
+        if (*k.primera) h.venta(false, 20000, 50000, k.primera);
+        h.venta(true, k.adquisicion, k.transmision, k.segunda);
+        const prueba::SalidaCalculo s = h.calcular({HogarVitalicias::kCodigo});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        const QString a = QStringLiteral("A_");
+        EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, a, 1332), QString::fromLatin1(k.exenta));
+        EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, a, 1330), QString::fromLatin1(k.comprometida));
+        EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, a, 186), QString::fromLatin1(k.base));
+        EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, a, 2062), QString::fromLatin1(k.queda));
+    }
+}
+
+// What is left of the spouse's 240000 in the spouse's own return (box
+// 2063), as in the declarant's (2062) and as the listing of pending amounts
+// reads it: 240000 less the 100000 committed of her sale of 100000.
+TEST(GananciasPatrimonialesCalculadas, RemanenteDeRentasVitaliciasDelConyuge) {
+    HogarVitalicias h(true);
+    h.venta(false, 80000, 100000, kComprometido, "C-Cónyuge");
+    const prueba::SalidaCalculo s = h.calcular({HogarVitalicias::kCodigo});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    // The whole gain of 20000 exempt.
+    EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, QStringLiteral("B_"), 1332), QStringLiteral("20000.00"));
+    EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, QStringLiteral("B_"), 2063), QStringLiteral("140000.00"));
+    EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, QStringLiteral("A_"), 2062), QStringLiteral("240000.00"));
+}

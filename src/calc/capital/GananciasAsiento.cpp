@@ -177,11 +177,11 @@ void AsentarTransmision(Ganancia& g) {
         g.L(f + 1) += g.v[vg::GananciaBruta] > 0 ? g.v[vg::GananciaBruta] : g.N;
         g.L(f + 2) += g.PA;
         g.L(f + 3) += g.PC;
-        g.L(f + 4) += g.R("RetencionVitalicias");
+        g.L(f + 4) += g.RV;
         g.L(f + 5) += g.X2;
         g.P(486) = g.PA;
         g.P(552) = g.PC;
-        g.P(573) = g.R("RetencionVitalicias");
+        g.P(573) = g.RV;
         for (int c : {486, 552, 573}) enLinea(g, c);
     }
 

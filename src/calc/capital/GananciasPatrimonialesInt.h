@@ -128,7 +128,7 @@ struct Ganancia {
     bool perdidasNoAplicadas = false;
     double tipo = 0;  // reduction per year
     Moneda D, N, I = kSinImputacion;
-    Moneda CR, X1, X2, X3, PA, PC, PN, CN;
+    Moneda CR, X1, X2, X3, PA, PC, RV, PN, CN;  // RV: the committed withholding counted
 
     // R(column): the column times the share, rounded to cents.
     Moneda R(const char* columna) const;

@@ -229,6 +229,17 @@ void mitadExenta(Ganancia& g) {
     }
 }
 
+// The part of `importe` that fits in what is left of `limite`, which it
+// lowers.
+void dentroDelLimite(Moneda& importe, Moneda& limite) {
+    if (importe < limite) {
+        limite -= importe;
+    } else {
+        importe = limite;
+        limite = Moneda();
+    }
+}
+
 // 8. Reinvestment in the dwelling, in life annuities and in new companies.
 void exencionesReinversion(Ganancia& g) {
     const Moneda amortizacion = g.R("AmortizacionPendiente");
@@ -241,15 +252,13 @@ void exencionesReinversion(Ganancia& g) {
     g.X1 = b > 0 ? Redondear2((g.CR + reinversion) * g.D / b) : Moneda();
     g.PA = g.R("ReinversionVitaliciasAnterior");
     g.PC = g.R("ReinversionVitaliciasActual");
+    g.RV = g.R("RetencionVitalicias");
     g.X2 = Moneda();
     if (b > 0 && (g.PA > 0 || g.PC > 0)) {
-        if (g.PA < g.limiteVitalicias) {
-            g.limiteVitalicias -= g.PA;
-        } else {
-            g.PA = g.limiteVitalicias;
-            g.limiteVitalicias = Moneda();
-        }
-        g.X2 = Redondear2((g.PA + g.PC + g.R("RetencionVitalicias")) * g.D / b);
+        // What is reinvested, then what is committed and its withholding,
+        // all within the one limit of reinvestment in life annuities.
+        for (Moneda* importe : {&g.PA, &g.PC, &g.RV}) dentroDelLimite(*importe, g.limiteVitalicias);
+        g.X2 = Redondear2((g.PA + g.PC + g.RV) * g.D / b);
     }
     g.PN = g.R("ReinversionNuevaCreacion");
     g.CN = g.R("ComprometidoNuevaCreacion");
@@ -257,7 +266,7 @@ void exencionesReinversion(Ganancia& g) {
     if (g.D < 0) g.X1 = Moneda();
     if (g.D > 0) {
         g.X1 = std::min(g.X1, g.D);
-        if (g.PA > 0) g.X2 = std::min(g.X2, g.D);
+        if (g.PA > 0 || g.PC > 0) g.X2 = std::min(g.X2, g.D);
         if (g.PN > 0) g.X3 = std::min(g.X3, g.D);
     }
     if (g.clase.tipoElemento != QLatin1Char('*')) g.X1 = Moneda();
@@ -317,7 +326,7 @@ void vitaliciasLinea(Ganancia& g) {
     if ((g.PA > 0 || g.PC > 0) && g.clase.tipoElemento == QLatin1Char('*')) {
         g.v[vg::VitaliciasAnterior] = g.PA;
         g.v[vg::VitaliciasActual] = g.PC;
-        g.v[vg::RetencionVitalicias] = g.R("RetencionVitalicias");
+        g.v[vg::RetencionVitalicias] = g.RV;
     }
 }
 

@@ -319,7 +319,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad mod
                 c(2062, s) = d.VitaliciasB;
             } else if (persona == Persona::Conyuge) {
                 if (y.DT9B >= 0) c(2061, s) = y.DT9B;
-                c(2063, s) = e.Constantes.importes->limitesGanancias.reinversionVitalicias - y.VitaliciasB;
+                c(2063, s) = y.VitaliciasB;
             }
             if (s == 0 && modalidad == Modalidad::Individual && c(169, 0) == 0 && k.CompensacionConyugesCalculo) {
                 if (c(98, 0) > 0 && c(98, 1) < 0)

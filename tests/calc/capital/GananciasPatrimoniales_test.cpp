@@ -735,6 +735,56 @@ TEST_F(Ganancias, CasillasDeUnaLineaAdicional) {
     EXPECT_EQ(d(1330), 2000);
 }
 
+// Reinvestment in life annuities (art. 38.3 LIRPF): what is reinvested, then
+// what is committed and its committed withholding, each counts only within
+// what is left of the person's 240000, which it lowers; the exempt part of
+// the gain is the counted amount x gain / transmission value, never more
+// than the gain. Return line: 1329 to 1331 the amounts counted, 1332 the
+// exempt gain; detail 486, 552, 573 and 3111 the same.
+TEST_F(Ganancias, ReinversionEnRentasVitaliciasDentroDelLimite) {
+    struct Caso {
+        double limite, transmision, adquisicion, reinvertido, comprometido, retencion;
+        double contados[3];  // reinvested, committed, withholding as counted
+        double exenta, queda;
+        const char* fuente;
+    } casos[] = {
+        {190000, 250000, 110000, 0, 250000, 0, {0, 190000, 0}, 106400, 0,
+         "the agency's manual: the property after the shares of 50000, committed: 190000 x 140000 / 250000"},
+        {240000, 300000, 110000, 0, 300000, 0, {0, 240000, 0}, 152000, 0,
+         "one sale of 300000 committed in full: 240000 x 190000 / 300000"},
+        {240000, 200000, 100000, 100000, 50000, 10000, {100000, 50000, 10000}, 80000, 80000,
+         "all within the limit: 160000 x 100000 / 200000, 240000 - 160000 left"},
+        {240000, 260000, 130000, 200000, 50000, 10000, {200000, 40000, 0}, 120000, 0,
+         "reinvested first, then committed: 240000 x 130000 / 260000"},
+        {40000, 100000, 60000, 0, 30000, 20000, {0, 30000, 10000}, 16000, 0,
+         "the withholding after its amount: 40000 x 40000 / 100000"},
+        {240000, 100000, 60000, 0, 150000, 0, {0, 150000, 0}, 40000, 90000,
+         "committed above the sale: never more than the gain of 40000"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        nuevo();
+        vitalicias = Moneda(k.limite);
+        calcular(fila({{"Clase", QStringLiteral("E-Otros elementos patrimoniales")},
+                       {"Contador", contador(93)},
+                       {"ValorTransmision", k.transmision},
+                       {"ValorAdquisicion", k.adquisicion},
+                       {"ReinversionVitaliciasAnterior", k.reinvertido},
+                       {"ReinversionVitaliciasActual", k.comprometido},
+                       {"RetencionVitalicias", k.retencion}}));
+        EXPECT_EQ(d(1327), k.transmision);
+        EXPECT_EQ(d(1328), k.transmision - k.adquisicion);
+        const int linea[] = {1329, 1330, 1331}, detalle[] = {486, 552, 573};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(d(linea[i]), k.contados[i]) << linea[i];
+            EXPECT_EQ(d(detalle[i]), k.contados[i]) << detalle[i];
+        }
+        EXPECT_EQ(d(1332), k.exenta);
+        EXPECT_EQ(d(3111), k.exenta);
+        EXPECT_EQ(vitalicias, Moneda(k.queda));
+    }
+}
+
 // Virtual currencies: the collections of a second sale with a pending price
 // go with its line to the scratch line, the first one's stay in the return;
 // a loss without an imputed amount posts the loss as a negative net.
