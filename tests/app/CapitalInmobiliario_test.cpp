@@ -177,3 +177,57 @@ TEST(CapitalInmobiliarioCalculado, FechaDeContratoErronea) {
     EXPECT_TRUE(s.errores.contains(QStringLiteral("Capital Inmobiliario, registro %1").arg(n))) << s.errores.toStdString();
     EXPECT_TRUE(s.lineas.isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
 }
+
+// A flat of both spouses ("P-Propietario", 80 % in full ownership and 20 % in
+// usufruct) at their disposal all year, of a revised cadastral value of
+// 100000, imputing 1.1 % (art. 85 LIRPF) of the part of the property held,
+// full ownership and usufruct alike. The joint return holds the whole row:
+// 0.8 + 0.2 of 100000, 1100. Each spouse's own return holds half the row,
+// and with it half its usufruct: 0.4 + 0.1 of 100000, 550, so that the two
+// add up to the joint one. The line shows each return's own percentages
+// (2332 full ownership, 2333 usufruct) and the value they give (2350).
+TEST(CapitalInmobiliarioCalculado, UsufructoDeUnInmuebleDeLosDosConyuges) {
+    prueba::HogarPrueba h;
+    h.fila(QStringLiteral("Contribuyentes"), {{QStringLiteral("Codigo"), kE1},
+                                              {QStringLiteral("FechaNacimiento"), QStringLiteral("1970-05-10")},
+                                              {QStringLiteral("EstadoCivil"), QStringLiteral("C-Casado")},
+                                              {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
+                                              {QStringLiteral("TributacionIRPF"), QStringLiteral(".")}});
+    h.fila(QStringLiteral("MiembrosUF"), {{QStringLiteral("Codigo"), kE1},
+                                          {QStringLiteral("Parentesco"), QStringLiteral("Cónyuge")},
+                                          {QStringLiteral("Apellido1"), QStringLiteral("SANZ")},
+                                          {QStringLiteral("Nombre"), QStringLiteral("EVA")},
+                                          {QStringLiteral("FechaNacimiento"), QStringLiteral("1972-03-04")},
+                                          {QStringLiteral("Perceptor"), QStringLiteral(".")},
+                                          {QStringLiteral("Calcular"), kSi}});
+    h.fila(QStringLiteral("Capital Inmobiliario"),
+           {{QStringLiteral("Codigo"), kE1},
+            {QStringLiteral("TipoInmueble"), QStringLiteral("OV-Otros inmuebles")},
+            {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+            {QStringLiteral("Perceptor2"), QStringLiteral("C-Cónyuge")},
+            {QStringLiteral("Titular"), QStringLiteral("P-Propietario")},
+            {QStringLiteral("PorcentajeParticipacion"), importe(80)},
+            {QStringLiteral("PorcentajeUsufructuario"), importe(20)},
+            {QStringLiteral("ValorCatastral"), importe(100000)},
+            {QStringLiteral("CatastroRevisado"), kSi},
+            {QStringLiteral("Calcular"), kSi}});
+    const prueba::SalidaCalculo s = h.calcular({kE1});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    const struct {
+        const char* persona;
+        const char *c2332, *c2333, *c2350, *c2356, *c6;
+    } casos[] = {
+        {"__", "80.00", "20.00", "100000.00", "1100.00", "1100.00"},
+        {"A_", "40.00", "10.00", "50000.00", "550.00", "550.00"},
+        {"B_", "40.00", "10.00", "50000.00", "550.00", "550.00"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.persona);
+        const QString p = QString::fromLatin1(k.persona);
+        EXPECT_EQ(s.casilla(kE1, p, 2332), k.c2332);
+        EXPECT_EQ(s.casilla(kE1, p, 2333), k.c2333);
+        EXPECT_EQ(s.casilla(kE1, p, 2350), k.c2350);
+        EXPECT_EQ(s.casilla(kE1, p, 2356), k.c2356);
+        EXPECT_EQ(s.casilla(kE1, p, 6), k.c6);
+    }
+}

@@ -305,14 +305,17 @@ TEST(Modelo100Personas, DatoQueFaltaOQueNoSirve) {
 //       owners of a revised cadastral value of 60000.03, neither with a
 //       holder (each spouse's half);
 //   JD  a deposit of both spouses paying 1000.01 and one without holder
-//       paying 2000.03.
+//       paying 2000.03;
+//   JU  a flat of both spouses at their disposal, 80 % in full ownership
+//       and 20 % in usufruct, of a revised cadastral value of 100000.
 // Each spouse earns 30000; the taxation is joint.
 TEST(Modelo100Personas, SumasDeLaConjunta) {
     prueba::HogarPrueba h;
     const char* nifs[][3] = {{"JF", "11111111H", "22222222J"},
                              {"JP", "33333333P", "44444444A"},
                              {"JD", "77777777B", "88888888Y"},
-                             {"JR", "55555555K", "66666666Q"}};
+                             {"JR", "55555555K", "66666666Q"},
+                             {"JU", "12121212M", "13131313S"}};
     for (const auto& n : nifs) {
         h.fila(q("Contribuyentes"),
                contribuyente(n[0], n[1], {{q("EstadoCivil"), q("C-Casado")}, {q("TributacionIRPF"), q("C-Conjunta")}}));
@@ -351,6 +354,13 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
             {q("SituacionClave"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
             {q("ReferenciaCatastral"), q("3333333VK1234S0001EF")}, {q("ValorCatastral"), importe(10000)},
             {q("CatastroRevisado"), prueba::kSi}, {q("DiasUsoInmueble"), importe(100)}, {q("Calcular"), prueba::kSi}});
+    h.fila(q("Capital Inmobiliario"),
+           {{q("Codigo"), q("JU")}, {q("TipoInmueble"), q("OV-Otros inmuebles")}, {q("Perceptor1"), q("D-Declarante")},
+            {q("Perceptor2"), q("C-Cónyuge")}, {q("Titular"), q("P-Propietario")},
+            {q("PorcentajeParticipacion"), importe(80)}, {q("PorcentajeUsufructuario"), importe(20)},
+            {q("SituacionClave"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
+            {q("ReferenciaCatastral"), q("4444444VK1234S0001EF")}, {q("ValorCatastral"), importe(100000)},
+            {q("CatastroRevisado"), prueba::kSi}, {q("Calcular"), prueba::kSi}});
     for (const auto& [p1, p2, intereses] : {std::tuple{"D-Declarante", "C-Cónyuge", 1000.01}, std::tuple{".", ".", 2000.03}})
         h.fila(q("Capital Mobiliario"), {{q("Codigo"), q("JD")},
                                          {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
@@ -359,10 +369,10 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
                                          {q("Titular"), q("P-Propietario")},
                                          {q("IngresosIntegros"), importe(intereses)},
                                          {q("Calcular"), prueba::kSi}});
-    const prueba::SalidaCalculo calculo = h.calcular({q("JF"), q("JP"), q("JD"), q("JR")});
+    const prueba::SalidaCalculo calculo = h.calcular({q("JF"), q("JP"), q("JD"), q("JR"), q("JU")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("JF"), q("JP"), q("JD"), q("JR")}, salida);
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("JF"), q("JP"), q("JD"), q("JR"), q("JU")}, salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 
     // The blocks' values in order (declarant's, spouse's) and the results'.
@@ -381,7 +391,9 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
     // of both at their disposal 100 days, of a revised cadastral value of
     // 10000 (1.1 %): whole, 10000 x 100 / 366 = 2732.24, imputing 30.05
     // (30.0546); his half 1366.12 imputing 15.03 (15.0273); hers the rest of
-    // each, 1366.12 and 15.02.
+    // each, 1366.12 and 15.02. JU: each spouse holds half the row, 40 % in
+    // full ownership and half its usufruct, 10 %: 50000 of the value, imputing
+    // 1.1 % of it, 550; the joint return 0.8 + 0.2 of 100000, 1100.
     const struct {
         const char* nif;
         const char* elemento;
@@ -401,6 +413,11 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
         {"55555555K", "RNCIT", {q("400.01")}},
         {"55555555K", "C_RII", {q("15.03"), q("15.02")}},
         {"55555555K", "IRIM", {q("30.05")}},
+        {"12121212M", "PC", {q("40.00"), q("40.00")}},
+        {"12121212M", "USUFC", {q("10.00"), q("10.00")}},
+        {"12121212M", "C_VC", {q("50000.00"), q("50000.00")}},
+        {"12121212M", "C_RII", {q("550.00"), q("550.00")}},
+        {"12121212M", "IRIM", {q("1100.00")}},
     };
     for (const auto& k : casos) {
         const QString xml = prueba::documento100(salida, k.nif);

@@ -37,8 +37,9 @@ void CalcularImputacion(Inmueble& m, ModoImputacion) {
     const Moneda catastral = m.columna(QStringLiteral("ValorCatastral"));
     Moneda base = m.valorCatastral;
     if (usufructo > 0) {
-        // Full ownership and usufruct both count.
-        const double f = cuatroDecimales(coeficientePleno(m, usufructo) + usufructo.d() / 100);
+        // Full ownership and usufruct both count; each holder of the row
+        // takes the same part of its usufruct as of the row.
+        const double f = cuatroDecimales(coeficientePleno(m, usufructo) + m.coeficienteSlot * usufructo.d() / 100);
         base = m.e.RedondearParte(f * catastral);
     }
     if (base.esCero()) {

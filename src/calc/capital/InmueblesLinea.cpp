@@ -93,18 +93,20 @@ void LineaInmueble(Inmueble& m) {
     m.L(2331) = codigoTitular(m);
     const Moneda porcentaje = Moneda(m.coeficiente * 100);
     const Moneda usufructo = m.columna(QStringLiteral("PorcentajeUsufructuario"));
+    // The holder's part of the row's usufruct, the same as of the row.
+    const Moneda usufructoTitular = Moneda(usufructo.d() * m.coeficienteSlot);
     m.L(2332) = porcentaje;
     if (m.titular == QLatin1String("U")) {
         m.L(2332) = Moneda();
         m.L(2333) = 100;
         if (usufructo > 0) {
-            m.L(2333) = usufructo;
+            m.L(2333) = usufructoTitular;
             if (usufructo != 100) m.L(2332) = porcentaje;
         } else if (m.coeficiente != 1.0) {
             m.L(2333) = porcentaje;
         }
     } else {
-        m.L(2333) = usufructo;
+        m.L(2333) = usufructoTitular;
     }
     const int situacion = numeroSituacion(m.fila.texto(QStringLiteral("SituacionClave")));
     if (situacion >= 0) m.L(2334) = situacion;

@@ -186,19 +186,24 @@ TEST_F(CapitalInmobiliario, TitularYPorcentajes) {
 
     const struct {
         const char* titular;
-        double usufructo, coeficiente, c2332, c2333;
+        double participacion, usufructo, coeficiente, c2332, c2333;
     } porcentajes[] = {
-        {"P-Propietario", 30, 1, 100, 30},
-        {"U-Usufructuario", 0, 1, 0, 100},
-        {"U-Usufructuario", 0, 0.5, 0, 50},
-        {"U-Usufructuario", 40, 1, 100, 40},
-        {"U-Usufructuario", 100, 0.5, 0, 100},
+        {"P-Propietario", 0, 30, 1, 100, 30},
+        {"U-Usufructuario", 0, 0, 1, 0, 100},
+        {"U-Usufructuario", 0, 0, 0.5, 0, 50},
+        {"U-Usufructuario", 0, 40, 1, 100, 40},
+        // A whole usufruct held by two: each holder has half of it.
+        {"U-Usufructuario", 0, 100, 0.5, 0, 50},
+        // 80 % in full ownership and 20 % in usufruct, of both spouses: in
+        // each one's own return (slot share 0.5) 40 % and 10 %.
+        {"P-Propietario", 80, 20, 0.5, 40, 10},
     };
     for (const auto& k : porcentajes) {
         SCOPED_TRACE(std::string(k.titular) + std::to_string(k.usufructo) + std::to_string(k.coeficiente));
         nuevo();
         calcular(inmueble("OV", {{"ValorCatastral", 1000},
                                  {"Titular", QString::fromUtf8(k.titular)},
+                                 {"PorcentajeParticipacion", k.participacion},
                                  {"PorcentajeUsufructuario", k.usufructo}}),
                  k.coeficiente);
         EXPECT_EQ(c(2332), Moneda(k.c2332));

@@ -40,8 +40,18 @@ TEST_F(InmueblesRendimientos, RentaImputada) {
         {"183 dias", {{"ValorCatastral", 80000}, {"CatastroRevisado", kNo}, {"DiasUsoInmueble", 183}}, 1, 80000, 2,
          183, 800},
         // Half in full ownership and a usufruct of 50 %: the whole value counts, 80000 x 1.1 %.
-        {"usufructo", {{"ValorCatastral", 80000}, {"CatastroRevisado", kSi}, {"PorcentajeUsufructuario", 50}}, 0.5,
-         80000, 1, 366, 880},
+        {"usufructo",
+         {{"ValorCatastral", 80000}, {"CatastroRevisado", kSi}, {"PorcentajeParticipacion", 50},
+          {"PorcentajeUsufructuario", 50}},
+         1, 80000, 1, 366, 880},
+        // The same row in the return of one of its two holders (slot share
+        // 0.5): a quarter in full ownership and half the usufruct, a quarter
+        // of the property, so that the two returns impute what the row does:
+        // 0.25 + 0.5 x 0.5 = 0.5, 40000 x 1.1 % = 440.
+        {"usufructo de dos titulares",
+         {{"ValorCatastral", 80000}, {"CatastroRevisado", kSi}, {"PorcentajeParticipacion", 50},
+          {"PorcentajeUsufructuario", 50}},
+         0.5, 40000, 1, 366, 440},
         // Abroad: the kind of cadastral value is 0.
         {"extranjero", {{"ValorCatastral", 80000}, {"CatastroRevisado", kNo}, {"CodigoPais", QStringLiteral("FR")}}, 1,
          80000, 0, 366, 1600},
