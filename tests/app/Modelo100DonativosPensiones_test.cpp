@@ -354,7 +354,11 @@ TEST(Modelo100DonativosPensiones, PlanesDePensiones) {
 //      with 9000 of salary and a return of his own, paid 1000 of his own;
 //   D2 the same wife and her own 1500 in a couple filing individually: her
 //      return has a base of 0, so nothing is reduced, but the contributions
-//      are filed for the years to come.
+//      are filed for the years to come;
+//   D3 a wife disabled at 70 % earning 30000 and filing individually, who
+//      paid 6000 into her own scheme and 1000 into her husband's, disabled
+//      at 65 %: a line of each person with a disability, hers with her own
+//      6000 under her NIF, his with the 1000 under his; 7000 reduced.
 // Each contribution is within its limit (24250 a person, 10000 a relative)
 // and the joint base (24600 after the 3400 of joint taxation, more with the
 // son's salary) leaves room for the 4000 in all.
@@ -388,10 +392,17 @@ TEST(Modelo100DonativosPensiones, PlanesDePersonasConDiscapacidad) {
     prueba::trabajo(h, "D1", "1-Hijo", 9000, 100);
     aportacion("D1", "D-Declarante", {{q("NifMinusvalido"), q("72727272F")}, {q("AportacionMinusvalido"), importe(1500)}});
     aportacion("D1", "1-Hijo", {{q("AportacionPersonal"), importe(1000)}});
-    const prueba::SalidaCalculo calculo = h.calcular({q("D1"), q("D2")});
+    h.fila(q("Contribuyentes"), prueba::contribuyente("D3", "76767676R", {{q("EstadoCivil"), q("C-Casado")},
+                                                                        {q("Discapacidad"), importe(70)}}));
+    miembro("D3", "Cónyuge", "79797979P", 65, ".");
+    prueba::trabajo(h, "D3", "D-Declarante", 30000, 4000);
+    aportacion("D3", "D-Declarante", {{q("AportacionPersonal"), importe(6000)}});
+    aportacion("D3", "D-Declarante", {{q("NifMinusvalido"), q("79797979P")}, {q("AportacionMinusvalido"), importe(1000)}});
+    const QStringList codigos = {q("D1"), q("D2"), q("D3")};
+    const prueba::SalidaCalculo calculo = h.calcular(codigos);
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("D1"), q("D2")}, salida);
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), codigos, salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 
     const struct {
@@ -411,11 +422,17 @@ TEST(Modelo100DonativosPensiones, PlanesDePersonasConDiscapacidad) {
         {"74747474G", "IPPMIMI", {q("1500.00")}},
         {"74747474G", "IPPMITOT", {q("1500.00")}},
         {"74747474G", "JREDU14", {}},
+        // D3: her line and her husband's.
+        {"76767676R", "IPPMINIF", {q("76767676R"), q("79797979P")}},
+        {"76767676R", "IPPMIMI", {q("6000.00")}},
+        {"76767676R", "IPPMIPA", {q("1000.00")}},
+        {"76767676R", "IPPMITOT", {q("7000.00")}},
+        {"76767676R", "JREDU14", {q("7000.00")}},
     };
     for (const auto& k : casos)
         EXPECT_EQ(prueba::ContenidosXML(prueba::documento100(salida, k.nif), q(k.elemento)), k.valores)
             << k.nif << " " << k.elemento;
-    for (const char* nif : {"71717171C", "74747474G"})
+    for (const char* nif : {"71717171C", "74747474G", "76767676R"})
         EXPECT_EQ(prueba::errorEsquema(salida + q(nif) + q("0.xml")), QString()) << nif;
     EXPECT_EQ(calculo.casilla(q("D1"), q("__"), 684), q("4000.00"));
 }

@@ -166,6 +166,7 @@ private:
     void anteriores();
     void regimenesGenerales();
     void conyuge();
+    int lineaParientes(Moneda codigo, int k);
     void parientesDiscapacitados(Moneda codigo);
     void patrimonioProtegido(Moneda codigo);
     void deportistas();
@@ -406,11 +407,13 @@ void PensionesMiembro::conyuge() {
     c(195) = s;
 }
 
-void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
+// The member's line of her contributions to the schemes of relatives with a
+// disability, from box `k`: the first beneficiary's (whose row the line's
+// second box names) with the earlier years' still to reduce, and the
+// second beneficiary's in the line at 1214. Answers the line's pointer.
+int PensionesMiembro::lineaParientes(Moneda codigo, int k) {
     Moneda& a1 = e_.AportacionMinusvalidoMiembro(1, j_, slot_);
     Moneda& a2 = e_.AportacionMinusvalidoMiembro(2, j_, slot_);
-    if (!(a1 > 0) && !(Pb_ > 0)) return;
-    const int k = (c(1513) != 0 && c(1513) != codigo) ? 1214 : 1513;
     c(k) = codigo;
     c(k + 1) = e_.ContadorMinusvalidoMiembro(1, j_, slot_);
     c(k + 2) = Moneda();
@@ -418,14 +421,19 @@ void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
     c(k + 3) = Pb_;
     a1 = minimo(a1, p_.discapacidadParientesMaximo);
     c(k + 5) += a1;
-    int puntero = k + 5;
-    if (a2 > 0) {
-        c(1214) = codigo;
-        c(1215) = e_.ContadorMinusvalidoMiembro(2, j_, slot_);
-        a2 = minimo(a2, p_.discapacidadParientesMaximo);
-        c(1219) += a2;
-        puntero = 1219;
-    }
+    if (!(a2 > 0)) return k + 5;
+    c(1214) = codigo;
+    c(1215) = e_.ContadorMinusvalidoMiembro(2, j_, slot_);
+    a2 = minimo(a2, p_.discapacidadParientesMaximo);
+    c(1219) += a2;
+    return 1219;
+}
+
+void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
+    Moneda& a1 = e_.AportacionMinusvalidoMiembro(1, j_, slot_);
+    Moneda& a2 = e_.AportacionMinusvalidoMiembro(2, j_, slot_);
+    if (!(a1 > 0) && !(Pb_ > 0)) return;
+    const int puntero = lineaParientes(codigo, (c(1513) != 0 && c(1513) != codigo) ? 1214 : 1513);
     Moneda n = minimo(a1 + a2 + Pb_, p_.discapacidadMaxima);
     c(684) += n;
     if (n > 0) {
@@ -526,25 +534,23 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     c(3235) = dw;
     propia = propia + empresarial;
     empresarial = Moneda();
-
-    const int k = c(1513) != 0 ? 1214 : 1513;
-    c(k) = codigo;
-    c(k + 1) = e_.ContadorMinusvalidoMiembro(1, j_, slot_);
-    c(k + 2) = Pm_;
-    Pb_ = minimo(Pb_, p_.discapacidadParientesMaximo);
-    c(k + 3) = Pb_;
     propia = minimo(propia, p_.discapacidadMaxima);
-    c(k + 4) += propia;
-    a1 = minimo(a1, p_.discapacidadParientesMaximo);
-    c(k + 5) += a1;
-    int puntero = k + 5;
-    if (a2 > 0) {
-        c(1214) = codigo;
-        c(1215) = e_.ContadorMinusvalidoMiembro(2, j_, slot_);
-        a2 = minimo(a2, p_.discapacidadParientesMaximo);
-        c(1219) += a2;
-        puntero = 1219;
+
+    // Each person with a disability has a line of her own: the member's own
+    // contributions go on hers, which names no row (the person's own NIF),
+    // and those she made to relatives' schemes on the line that names them.
+    const auto lineaLibre = [&] { return c(1513) != 0 ? 1214 : 1513; };
+    int punteroPropio = 0;
+    if (propia > 0 || Pm_ > 0) {
+        const int k = lineaLibre();
+        c(k) = codigo;
+        c(k + 1) = Moneda();
+        c(k + 2) = Pm_;
+        c(k + 3) = Moneda();
+        c(k + 4) += propia;
+        punteroPropio = k + 5;
     }
+    const int punteroParientes = a1 > 0 || Pb_ > 0 ? lineaParientes(codigo, lineaLibre()) : 0;
 
     // The person's own schemes: earlier years first, then this year's.
     Moneda n = minimo(propia + Pm_, p_.discapacidadMaxima);
@@ -552,29 +558,29 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     int bandera = 0;
     if (n > 0) {
         Moneda anteriores = Pm_;
-        aplicar(anteriores, 42, PLM, puntero, bandera);
+        aplicar(anteriores, 42, PLM, punteroPropio, bandera);
         n = propia;
         if (L_.esCero()) bandera = -1;
-        aplicar(n, 42, PLMA, puntero, bandera);
+        aplicar(n, 42, PLMA, punteroPropio, bandera);
         if (n > 0) {
-            c(puntero + 1) += n;
-            excesos(puntero, n, PLMA);
+            c(punteroPropio + 1) += n;
+            excesos(punteroPropio, n, PLMA);
         }
     }
     cerrar(PLM);
 
-    // The relatives' contributions to the person's schemes.
+    // The member's contributions to relatives' schemes.
     n = minimo(a1 + a2 + Pb_, p_.discapacidadMaxima);
     c(684) += n;
     if (n > 0) {
         bandera = 0;
-        aplicar(n, 42, PLB, puntero, bandera);
+        aplicar(n, 42, PLB, punteroParientes, bandera);
         if (n > 0 && a1 > 0) {
             if (modalidad_ == Modalidad::Conjunta && e_.TotalesPersona[0].Casilla684 > 0) n = c(684);
             n = minimo(n, a1);
-            c(puntero + 1) += n;
+            c(punteroParientes + 1) += n;
         }
-        excesos(puntero, n, PLB);
+        excesos(punteroParientes, n, PLB);
     }
     cerrar(PLB);
 }

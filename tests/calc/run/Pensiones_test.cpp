@@ -313,6 +313,29 @@ TEST_F(Pensiones, LineaDeDiscapacidadDeOtroMiembro) {
     EXPECT_EQ(c(1513), Moneda(0));
 }
 
+TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
+    // A declarant with a disability of 70 % pays 6000 into her own scheme and
+    // 1000 into that of her spouse, disabled at 65 % (the row of Contador 7
+    // names him): each person with a disability has a line of her own (art.
+    // 53 LIRPF: the person's own contributions within 24250, a relative's
+    // within 10000). Hers names no row (the declarant's own NIF) and holds
+    // her 6000; the other names his row and holds the 1000. A base of 28000
+    // reduces both: 7000.
+    trabajo(1, 0, 30000);
+    c(132) = 28000;
+    e.DiscapacidadesDeclaracion(1, 0) = 70;
+    e.AportacionPersonalMiembro(1, 0) = 6000;
+    e.AportacionMinusvalidoMiembro(1, 1, 0) = 1000;
+    e.ContadorMinusvalidoMiembro(1, 1, 0) = 7;
+    pensiones();
+    const std::pair<int, double> esperadas[] = {
+        {1513, 2}, {1514, 0}, {1515, 0}, {1516, 0}, {1517, 6000}, {1518, 0},    {1519, 0},
+        {1214, 2}, {1215, 7}, {1216, 0}, {1217, 0}, {1218, 0},    {1219, 1000}, {1220, 0},
+        {1821, 6000}, {684, 7000}, {42, 7000},
+    };
+    for (auto [casilla, importe] : esperadas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
+}
+
 TEST_F(Pensiones, ConyugeYPatrimonioProtegido) {
     // Spouse's scheme of 1500: 1000 while the spouse's net yields stay
     // below 8000 (9000 - 2000 = 7000); none, and boxes 512 and 3024 cleared,
