@@ -91,6 +91,14 @@ const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla) {
     return it == porTabla.constEnd() ? ninguno : it.value();
 }
 
+bool UsufructoExcedeInmueble(QChar titular, Moneda participacion, Moneda usufructo) {
+    const Moneda entero(100);
+    if (!(usufructo > 0) || titular == u'N') return false;
+    if (titular == u'U' && usufructo >= entero) return false;
+    const Moneda pleno = participacion > 0 ? participacion : entero;
+    return pleno + usufructo > entero;
+}
+
 bool ValorDeLista(const QString& lista, const QString& valor) {
     static std::mutex cerrojo;
     static QHash<QString, QSet<QString>> porLista;

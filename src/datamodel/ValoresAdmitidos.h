@@ -55,6 +55,15 @@ bool EsColumnaPorcentaje(const QString& columna);
 // share the regional screen's); empty for a table no screen edits.
 const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla);
 
+// A property ("Capital Inmobiliario") whose full ownership and usufruct add
+// up to more than the whole of it, which the real-estate screen refuses and
+// the calculation, which imputes income on both, does not take: its share
+// (`participacion`, the whole property when 0) and its usufruct above 100.
+// `titular` is the first letter of the kind of holding: a usufructuary ("U")
+// of the whole usufruct holds nothing in full ownership, and a bare owner
+// ("N") imputes nothing.
+bool UsufructoExcedeInmueble(QChar titular, Moneda participacion, Moneda usufructo);
+
 // Whether `valor` is one of the values that the list `lista` stores (its
 // odd items, datamodel/ListasValores.h): a value that another program wrote
 // ("3-Inmuebles") is none, whatever its first letter.

@@ -4,6 +4,7 @@
 #include "records/ReglasInt.h"
 
 #include "base/FormatoEs.h"
+#include "datamodel/ValoresAdmitidos.h"
 
 #include <algorithm>
 #include <iterator>
@@ -53,6 +54,19 @@ std::vector<Regla> reglasInmuebleComunes(const CamposInmueble& c) {
         R(c.domicilio, [=](Fila& f) { return f.vacio(c.domicilio); }, "Informar el domicilio."),
         R(c.porcentaje, [=](Fila& f) { return f.importe(c.porcentaje) > 100; },
           RangoPorcentaje(c.porcentaje)),
+        // Full ownership and usufruct both impute income: no more than the
+        // whole property between them.
+        R(c.usufructo,
+          [=](Fila& f) {
+              const QString titular = f.clave(c.titular, 1);
+              return UsufructoExcedeInmueble(titular.isEmpty() ? QChar() : titular.at(0), f.importe(c.porcentaje),
+                                             f.importe(c.usufructo));
+          },
+          [=](Fila& f) {
+              return QStringLiteral("El «%1» y el «%2» suman más del 100 % del inmueble (un «%1» vacío es el inmueble "
+                                    "entero).")
+                  .arg(f.pantalla().tituloCampo(c.porcentaje), f.pantalla().tituloCampo(c.usufructo));
+          }),
     };
 }
 

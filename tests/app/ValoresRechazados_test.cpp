@@ -154,6 +154,23 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
          },
          1, "La columna DiasUsoInmueble de la tabla Capital Inmobiliario (Contador 1) tiene un valor negativo "
             "(-10,00), que su campo no admite."},
+        // A property held whole in full ownership and whole in usufruct: it
+        // would impute income on twice its value, which its screen refuses.
+        {"inmueble en pleno dominio y usufructo enteros",
+         [](const prueba::HogarPrueba& h) {
+             h.fila(q("Capital Inmobiliario"), {{q("Codigo"), kCodigo},
+                                               {q("Perceptor1"), q("D-Declarante")},
+                                               {q("Perceptor2"), q(".")},
+                                               {q("TipoInmueble"), q("OV-Otros inmuebles")},
+                                               {q("Titular"), q("P-Propietario")},
+                                               {q("PorcentajeParticipacion"), importe(100)},
+                                               {q("PorcentajeUsufructuario"), importe(100)},
+                                               {q("ValorCatastral"), importe(100000)},
+                                               {q("Calcular"), prueba::kSi}});
+         },
+         1, "La columna PorcentajeUsufructuario de la tabla Capital Inmobiliario (Contador 1) tiene un usufructo del "
+            "100,00 % que con el 100,00 % de participación (PorcentajeParticipacion) suma más que el inmueble entero, "
+            "que su pantalla no admite: corrija «% Usufructo» o «% Participación»."},
         // A share of a deposit of 1.000.000 %.
         {"porcentaje de un millón",
          [](const prueba::HogarPrueba& h) {

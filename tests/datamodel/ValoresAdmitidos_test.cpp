@@ -49,3 +49,30 @@ TEST(ValoresAdmitidos, ReglasDelCatalogo) {
         }
     }
 }
+
+// A property's full ownership and usufruct may make up the whole of it, no
+// more: the imputed income counts both (1.1 % or 2 % of the cadastral value
+// times the share plus the usufruct, art. 85 LIRPF), so a row beyond the
+// whole would impute more than the property.
+TEST(ValoresAdmitidos, UsufructoQueExcedeElInmueble) {
+    const struct {
+        char titular;
+        double participacion, usufructo;
+        bool excede;
+    } casos[] = {
+        {'P', 80, 20, false},     // 0.8 + 0.2, the whole property
+        {'P', 80, 20.01, true},
+        {'P', 100, 100, true},    // twice the property
+        {'P', 0, 20, true},       // no share typed: the whole property, and 20 % more
+        {'P', 100, 0, false},
+        {'U', 0, 100, false},     // the whole usufruct holds nothing in full ownership
+        {'U', 100, 100, false},
+        {'U', 0, 40, true},       // the whole in full ownership and 40 % in usufruct
+        {'U', 60, 40, false},
+        {'N', 100, 100, false},   // a bare owner imputes nothing
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(UsufructoExcedeInmueble(QChar::fromLatin1(k.titular), Moneda(k.participacion), Moneda(k.usufructo)),
+                  k.excede)
+            << k.titular << " " << k.participacion << " + " << k.usufructo;
+}

@@ -263,6 +263,26 @@ TEST(ReglasPantallas, Inmobiliario) {
     });
 }
 
+// Full ownership and usufruct both impute income (art. 85 LIRPF): between
+// them no more than the whole property, an empty share being the whole.
+TEST(ReglasPantallas, InmobiliarioUsufructoQueExcedeElInmueble) {
+    const QString excede = "El «% Participación» y el «% Usufructo» suman más del 100 % del inmueble (un "
+                           "«% Participación» vacío es el inmueble entero).";
+    comprobar({
+        {"Inmobiliario", "80 % y 20 % de usufructo pasa",
+         {{"Titular", "Propietario"}, {"PorcentajeParticipacion", "80"}, {"PorcentajeUsufructuario", "20"}}, {}},
+        {"Inmobiliario", "100 % y 100 % de usufructo",
+         {{"Titular", "Propietario"}, {"PorcentajeParticipacion", "100"}, {"PorcentajeUsufructuario", "100"}}, {excede},
+         38},
+        {"Inmobiliario", "sin participación y 20 % de usufructo",
+         {{"Titular", "Propietario"}, {"PorcentajeUsufructuario", "20"}}, {excede}, 38},
+        {"Inmobiliario", "usufructuario del usufructo entero pasa",
+         {{"Titular", "Usufructuario"}, {"PorcentajeParticipacion", "100"}, {"PorcentajeUsufructuario", "100"}}, {}},
+        {"Inmobiliario", "nudo propietario pasa",
+         {{"Titular", "Nudo propietario"}, {"PorcentajeParticipacion", "100"}, {"PorcentajeUsufructuario", "100"}}, {}},
+    });
+}
+
 TEST(ReglasPantallas, InmobiliarioDiasDeArrendamiento) {
     // 15-03-2024 is day 74 of the year: 366 - 74 = 292 days.
     struct Caso { const char* contrato; const char* dias; const char* esperado; };

@@ -19,6 +19,7 @@ using ClaseValor = db::FilaLeida::Almacenado::Clase;
 constexpr double kMayorEntero = 9.2e18;
 
 const QString kGanancias = QStringLiteral("Ganancias Patrimoniales");
+const QString kInmuebles = QStringLiteral("Capital Inmobiliario");
 
 // The dates that must fall in the year: the sale of an asset.
 bool delEjercicio(const QString& tabla, const QString& columna) {
@@ -44,6 +45,23 @@ void revisarInmueble(const Fila& fila) {
              "ImporteAdqViv + GastosAdqViv - AmortizaAdqViv");
     comparar("ValorTransmision", importe("ImporteTransmisionViv") - importe("GastosTransmisionViv"),
              "ImporteTransmisionViv - GastosTransmisionViv");
+}
+
+// A property whose full ownership and usufruct add up to more than the whole
+// of it would impute income on more than its value.
+void revisarUsufructo(const Fila& fila) {
+    const auto importe = [&](const char* columna) { return ImporteFila(fila, kInmuebles, QString::fromLatin1(columna)); };
+    const QString titular = fila.texto(QStringLiteral("Titular")).trimmed();
+    const Moneda participacion = importe("PorcentajeParticipacion");
+    const Moneda usufructo = importe("PorcentajeUsufructuario");
+    if (!UsufructoExcedeInmueble(titular.isEmpty() ? QChar() : titular.at(0), participacion, usufructo)) return;
+    DetenerPorColumna(fila, kInmuebles, QStringLiteral("PorcentajeUsufructuario"),
+                      QStringLiteral("tiene un usufructo del %1 % que con el %2 % de participación (PorcentajeParticipacion%3) "
+                                     "suma más que el inmueble entero, que su pantalla no admite: corrija «% Usufructo» "
+                                     "o «% Participación»")
+                          .arg(formatearImporte(usufructo, 2),
+                               formatearImporte(participacion > 0 ? participacion : Moneda(100), 2),
+                               participacion > 0 ? QString() : QStringLiteral(" vacío: el inmueble entero")));
 }
 
 // The screen's rule of a column among a table's; nullptr when it has none.
@@ -173,6 +191,7 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
         }
     }
     if (tabla_ == kGanancias) revisarInmueble(fila);
+    if (tabla_ == kInmuebles) revisarUsufructo(fila);
 }
 
 }  // namespace vex::calc
