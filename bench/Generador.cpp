@@ -226,6 +226,27 @@ void inmuebleArrendado(Azar& a, const Persona& p, Valores& v) {
     if (a.veces(50)) v.emplace_back(texto("Amortizacion"), a.importe(100, 1800));
 }
 
+// A flat of the couple at their disposal all year, held partly in full
+// ownership and partly in usufruct (the two making up the whole of it), of
+// a revised cadastral value: its imputed income counts both.
+void inmuebleUsufructo(Azar& a, const Persona& p, Valores& v) {
+    const int participacion = a.entre(50, 90);
+    v = {{texto("TipoInmueble"), texto("OV-Otros inmuebles")},
+         {texto("Domicilio"), QStringLiteral("CALLE %1 %2").arg(texto(a.uno(kApellidos))).arg(a.entre(1, 99))},
+         {texto("Municipio"), QStringLiteral("TOLEDO")},
+         {texto("Provincia"), QStringLiteral("TOLEDO")},
+         {texto("Perceptor1"), p.perceptor},
+         {texto("Perceptor2"), p.perceptor2},
+         {texto("Titular"), texto("P-Propietario")},
+         {texto("PorcentajeParticipacion"), euros(participacion)},
+         {texto("PorcentajeUsufructuario"), euros(100 - participacion)},
+         {texto("SituacionClave"), texto("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
+         {texto("ReferenciaCatastral"), QString::number(a.entre(1000000, 9999999)) + QStringLiteral("VK") +
+                                            QString::number(a.entre(1000, 9999)) + QStringLiteral("S0001UF")},
+         {texto("ValorCatastral"), a.importe(40000, 200000)},
+         {texto("CatastroRevisado"), texto("Sí")}};
+}
+
 // The holder's own contributions to a pension plan; to the scheme of a
 // person with a disability when the holder is one.
 void planPensiones(Azar& a, const Persona& p, Valores& v) {
@@ -234,7 +255,9 @@ void planPensiones(Azar& a, const Persona& p, Valores& v) {
          {texto("AportacionPersonal"), a.importe(300, p.discapacidad >= 65 ? 4000 : 1800)}};
 }
 
-enum class Clase { Trabajo, Pension, Conyuge, Hijo, Ascendiente, HijoConRenta, Ahorro, CapitalGeneral, Inmueble, Plan };
+enum class Clase {
+    Trabajo, Pension, Conyuge, Hijo, Ascendiente, HijoConRenta, Ahorro, CapitalGeneral, Inmueble, InmuebleUsufructo, Plan
+};
 
 // The table of row makers: the category table, the entry screen whose first
 // values a new row gets, and what is typed into it.
@@ -255,6 +278,7 @@ const Fabricante kFabricantes[] = {
     {Clase::Ahorro, "Capital Mobiliario", "Mobiliario", ahorro},
     {Clase::CapitalGeneral, "Capital Mobiliario", "Mobiliario", capitalGeneral},
     {Clase::Inmueble, "Capital Inmobiliario", "Inmobiliario", inmuebleArrendado},
+    {Clase::InmuebleUsufructo, "Capital Inmobiliario", "Inmobiliario", inmuebleUsufructo},
     {Clase::Plan, "Reducciones Base", "Reducciones", planPensiones},
 };
 
@@ -408,6 +432,7 @@ void matrimonioRentas(Azar& a, Hogar& h) {
     if (a.veces(70)) h.filas.push_back({Clase::Trabajo, titular(kConyuge)});
     // A couple's properties are mostly both spouses'.
     rentasDe(a, h, [&] { return titularPareja(a, discapacidad, 34); }, [&] { return titularPareja(a, discapacidad, 70); });
+    if (a.veces(25)) h.filas.push_back({Clase::InmuebleUsufructo, titularPareja(a, discapacidad, 100)});
     if (a.veces(50)) h.filas.push_back({Clase::Plan, titular(kDeclarante)});
     if (discapacidad > 0 || a.veces(30)) h.filas.push_back({Clase::Plan, titular(kConyuge, discapacidad)});
     hijosRentas(a, h);

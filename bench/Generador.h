@@ -20,7 +20,8 @@ enum class Mezcla {
     Empleados,  // only single employees with one employment row
     // Households with the incomes that a return adds up person by person:
     // movable capital of both bases, rented properties of one spouse or of
-    // both, pension schemes (general ones and of persons with a disability),
+    // both, a couple's flat held partly in usufruct, pension schemes
+    // (general ones and of persons with a disability),
     // children with a return of their own; a third each with the taxation
     // unset, joint and individual.
     Rentas,

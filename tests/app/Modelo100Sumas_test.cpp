@@ -78,8 +78,9 @@ qint64 suma(const std::map<QString, qint64>& m, const QString& elemento) {
 }
 
 // 250 households of the mix: single savers and pensioners, couples with
-// the incomes of either spouse or of both in halves (properties let, movable
-// capital of both bases, pension schemes, a disabled spouse's), single
+// the incomes of either spouse or of both in halves (properties let, a flat
+// held partly in usufruct, movable capital of both bases, pension schemes, a
+// disabled spouse's), single
 // parents, children with a return of their own; a third each with the
 // taxation unset, joint and individual.
 TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
@@ -109,6 +110,7 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
         {"SUMB2RNR", {q("B2RNR")}},        // [0060]: the sum of the [0056]
         {"RET1", {q("IDRE"), q("IEIC")}},  // [0596]: the withholdings and payments on account of each employment income
         {"RGTOT", {q("RSUMAD")}},          // [0468]: the persons' amounts with a right to the reduction [0467]
+        {"IRIM", {q("C_RII")}},            // [0155]: the imputed incomes of the properties [0089]
     };
     std::vector<Contenido> documentos;
     for (const QString& fichero : QDir(salida).entryList(QDir::Files)) {
@@ -134,6 +136,8 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
         {"inmuebles de los dos cónyuges por mitad",
          [](const Contenido& c) { return QStringList(c.referencias).removeDuplicates() > 0; }},
         {"retenciones de arrendamientos", [](const Contenido& c) { return suma(c.lineas, q("C_RET")) > 0; }},
+        {"conjuntas con un inmueble de los dos cónyuges en parte en usufructo",
+         [](const Contenido& c) { return c.titulares.contains(q("3")) && suma(c.lineas, q("USUFC")) > 0; }},
         {"capital mobiliario del ahorro", [](const Contenido& c) { return c.cuantos.count(q("B1RNR")) > 0; }},
         {"capital mobiliario de la base general", [](const Contenido& c) { return c.cuantos.count(q("B2RNR")) > 0; }},
         {"planes de pensiones", [](const Contenido& c) { return c.cuantos.count(q("RSUMAD")) > 0; }},
