@@ -196,30 +196,41 @@ void capitalGeneral(Azar& a, const Persona& p, Valores& v) {
     v.emplace_back(texto("OtrosGastos"), a.importe(0, 300));
 }
 
+// A cadastral reference of the form the agency's checks take.
+QString referenciaCatastral(Azar& a) {
+    return QString::number(a.entre(1000000, 9999999)) + QStringLiteral("VK") + QString::number(a.entre(1000, 9999)) +
+           QStringLiteral("S0001") + QLatin1Char(static_cast<char>('A' + a.entre(0, 25))) +
+           QLatin1Char(static_cast<char>('A' + a.entre(0, 25)));
+}
+
+// A property of `tipo` in Spain with its reference, its address and its
+// holders in full ownership.
+Valores inmueble(Azar& a, const Persona& p, const QString& tipo, const QString& referencia) {
+    return {{texto("TipoInmueble"), tipo},
+            {texto("Domicilio"), QStringLiteral("CALLE %1 %2").arg(texto(a.uno(kApellidos))).arg(a.entre(1, 99))},
+            {texto("Municipio"), QStringLiteral("TOLEDO")},
+            {texto("Provincia"), QStringLiteral("TOLEDO")},
+            {texto("Perceptor1"), p.perceptor},
+            {texto("Perceptor2"), p.perceptor2},
+            {texto("Titular"), texto("P-Propietario")},
+            {texto("SituacionClave"), texto("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
+            {texto("ReferenciaCatastral"), referencia}};
+}
+
 // A dwelling let to a tenant, or premises let with withholding, of one
 // holder or of two in halves, with its expenses.
 void inmuebleArrendado(Azar& a, const Persona& p, Valores& v) {
     const bool local = a.veces(30);
     const QVariant ingresos = a.importe(3000, 15000);
-    const QString referencia = QString::number(a.entre(1000000, 9999999)) + QStringLiteral("VK") +
-                               QString::number(a.entre(1000, 9999)) + QStringLiteral("S0001") +
-                               QLatin1Char(static_cast<char>('A' + a.entre(0, 25))) +
-                               QLatin1Char(static_cast<char>('A' + a.entre(0, 25)));
-    v = {{texto("TipoInmueble"), local ? texto("LA-Local / Vivienda arrendada sin reducción")
-                                       : texto("VA-Vivienda arrendada (con reducción)")},
-         {texto("Domicilio"), QStringLiteral("CALLE %1 %2").arg(texto(a.uno(kApellidos))).arg(a.entre(1, 99))},
-         {texto("Municipio"), QStringLiteral("TOLEDO")},
-         {texto("Provincia"), QStringLiteral("TOLEDO")},
-         {texto("Perceptor1"), p.perceptor},
-         {texto("Perceptor2"), p.perceptor2},
-         {texto("Titular"), texto("P-Propietario")},
-         {texto("SituacionClave"), texto("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
-         {texto("ReferenciaCatastral"), referencia},
-         {texto("IngresoIntegro"), ingresos},
-         {texto("IBI"), a.importe(150, 900)},
-         {texto("GastosComunidad"), a.importe(0, 1200)},
-         {texto("Nif"), a.nif()},
-         {texto("FechaContrato1"), a.fecha(2015, 2023)}};
+    const QString referencia = referenciaCatastral(a);
+    v = inmueble(a, p,
+                 local ? texto("LA-Local / Vivienda arrendada sin reducción") : texto("VA-Vivienda arrendada (con reducción)"),
+                 referencia);
+    v.insert(v.end(), {{texto("IngresoIntegro"), ingresos},
+                       {texto("IBI"), a.importe(150, 900)},
+                       {texto("GastosComunidad"), a.importe(0, 1200)},
+                       {texto("Nif"), a.nif()},
+                       {texto("FechaContrato1"), a.fecha(2015, 2023)}});
     if (local) v.emplace_back(texto("Retencion"), euros(ingresos.value<Moneda>().d() * 0.19));
     if (a.veces(50)) v.emplace_back(texto("ValorCatastral"), a.importe(30000, 150000));
     if (a.veces(50)) v.emplace_back(texto("Intereses"), a.importe(0, 2500));
@@ -231,20 +242,11 @@ void inmuebleArrendado(Azar& a, const Persona& p, Valores& v) {
 // a revised cadastral value: its imputed income counts both.
 void inmuebleUsufructo(Azar& a, const Persona& p, Valores& v) {
     const int participacion = a.entre(50, 90);
-    v = {{texto("TipoInmueble"), texto("OV-Otros inmuebles")},
-         {texto("Domicilio"), QStringLiteral("CALLE %1 %2").arg(texto(a.uno(kApellidos))).arg(a.entre(1, 99))},
-         {texto("Municipio"), QStringLiteral("TOLEDO")},
-         {texto("Provincia"), QStringLiteral("TOLEDO")},
-         {texto("Perceptor1"), p.perceptor},
-         {texto("Perceptor2"), p.perceptor2},
-         {texto("Titular"), texto("P-Propietario")},
-         {texto("PorcentajeParticipacion"), euros(participacion)},
-         {texto("PorcentajeUsufructuario"), euros(100 - participacion)},
-         {texto("SituacionClave"), texto("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
-         {texto("ReferenciaCatastral"), QString::number(a.entre(1000000, 9999999)) + QStringLiteral("VK") +
-                                            QString::number(a.entre(1000, 9999)) + QStringLiteral("S0001UF")},
-         {texto("ValorCatastral"), a.importe(40000, 200000)},
-         {texto("CatastroRevisado"), texto("Sí")}};
+    v = inmueble(a, p, texto("OV-Otros inmuebles"), referenciaCatastral(a));
+    v.insert(v.end(), {{texto("PorcentajeParticipacion"), euros(participacion)},
+                       {texto("PorcentajeUsufructuario"), euros(100 - participacion)},
+                       {texto("ValorCatastral"), a.importe(40000, 200000)},
+                       {texto("CatastroRevisado"), texto("Sí")}});
 }
 
 // The holder's own contributions to a pension plan; to the scheme of a
