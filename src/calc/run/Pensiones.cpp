@@ -551,6 +551,14 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
         punteroPropio = k + 5;
     }
     const int punteroParientes = a1 > 0 || Pb_ > 0 ? lineaParientes(codigo, lineaLibre()) : 0;
+    // A return keeps two such lines of each person: with her own taken, the
+    // two relatives' contributions go together on the second one's.
+    if (punteroPropio != 0 && a2 > 0)
+        e_.avisar(QStringLiteral("ATENCIÓN - Reducciones Base, registros %1 y %2: las aportaciones a los planes de dos "
+                                 "parientes con discapacidad de una persona que también aporta al suyo se presentan "
+                                 "juntas con el NIF del registro %2 (la declaración guarda dos líneas de cada persona).")
+                      .arg(qRound64(e_.ContadorMinusvalidoMiembro(1, j_, slot_).d()))
+                      .arg(qRound64(e_.ContadorMinusvalidoMiembro(2, j_, slot_).d())));
 
     // The person's own schemes: earlier years first, then this year's.
     Moneda n = minimo(propia + Pm_, p_.discapacidadMaxima);

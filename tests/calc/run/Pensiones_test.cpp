@@ -334,6 +334,29 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
         {1821, 6000}, {684, 7000}, {42, 7000},
     };
     for (auto [casilla, importe] : esperadas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
+    EXPECT_EQ(e.AvisoCalculo, QString());
+
+    // With 500 more into the scheme of a second relative (Contador 9) the
+    // return has no third line: the two relatives' contributions, 1500, go
+    // together on the second one's, and a warning says so. Reduced: 7500.
+    nuevo();
+    trabajo(1, 0, 30000);
+    c(132) = 28000;
+    e.DiscapacidadesDeclaracion(1, 0) = 70;
+    e.AportacionPersonalMiembro(1, 0) = 6000;
+    e.AportacionMinusvalidoMiembro(1, 1, 0) = 1000;
+    e.ContadorMinusvalidoMiembro(1, 1, 0) = 7;
+    e.AportacionMinusvalidoMiembro(2, 1, 0) = 500;
+    e.ContadorMinusvalidoMiembro(2, 1, 0) = 9;
+    pensiones();
+    const std::pair<int, double> tresPersonas[] = {
+        {1513, 2}, {1514, 0}, {1517, 6000}, {1214, 2}, {1215, 9}, {1219, 1500}, {684, 7500}, {42, 7500},
+    };
+    for (auto [casilla, importe] : tresPersonas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
+    EXPECT_EQ(e.AvisoCalculo,
+              "ATENCIÓN - Reducciones Base, registros 7 y 9: las aportaciones a los planes de dos parientes con "
+              "discapacidad de una persona que también aporta al suyo se presentan juntas con el NIF del registro 9 "
+              "(la declaración guarda dos líneas de cada persona).");
 }
 
 TEST_F(Pensiones, ConyugeYPatrimonioProtegido) {
