@@ -321,12 +321,16 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
     // within 10000). Hers names no row (the declarant's own NIF) and holds
     // her 6000; the other names his row and holds the 1000. A base of 28000
     // reduces both: 7000.
-    trabajo(1, 0, 30000);
-    c(132) = 28000;
-    e.DiscapacidadesDeclaracion(1, 0) = 70;
-    e.AportacionPersonalMiembro(1, 0) = 6000;
-    e.AportacionMinusvalidoMiembro(1, 1, 0) = 1000;
-    e.ContadorMinusvalidoMiembro(1, 1, 0) = 7;
+    const auto declarante = [&] {
+        nuevo();
+        trabajo(1, 0, 30000);
+        c(132) = 28000;
+        e.DiscapacidadesDeclaracion(1, 0) = 70;
+        e.AportacionPersonalMiembro(1, 0) = 6000;
+        e.AportacionMinusvalidoMiembro(1, 1, 0) = 1000;
+        e.ContadorMinusvalidoMiembro(1, 1, 0) = 7;
+    };
+    declarante();
     pensiones();
     const std::pair<int, double> esperadas[] = {
         {1513, 2}, {1514, 0}, {1515, 0}, {1516, 0}, {1517, 6000}, {1518, 0},    {1519, 0},
@@ -339,13 +343,7 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
     // With 500 more into the scheme of a second relative (Contador 9) the
     // return has no third line: the two relatives' contributions, 1500, go
     // together on the second one's, and a warning says so. Reduced: 7500.
-    nuevo();
-    trabajo(1, 0, 30000);
-    c(132) = 28000;
-    e.DiscapacidadesDeclaracion(1, 0) = 70;
-    e.AportacionPersonalMiembro(1, 0) = 6000;
-    e.AportacionMinusvalidoMiembro(1, 1, 0) = 1000;
-    e.ContadorMinusvalidoMiembro(1, 1, 0) = 7;
+    declarante();
     e.AportacionMinusvalidoMiembro(2, 1, 0) = 500;
     e.ContadorMinusvalidoMiembro(2, 1, 0) = 9;
     pensiones();
