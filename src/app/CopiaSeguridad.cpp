@@ -17,8 +17,12 @@ namespace vex {
 
 namespace {
 
-// The file of `carpeta` whose name matches `nombre` without regard to case
-// ("" when none), as the file system of the original program compared them.
+// The file of `carpeta` whose name is `nombre` in any case ("" when none).
+// The data folder's databases are one file each, named by the program that
+// owns them and the year ("GEN25.MDB" and "VEX25.MDB" here, a code of the
+// suite and "25.Mdb" for the other applications sharing the folder); the
+// applications write those names in different cases, and a database copied
+// in by hand may come with the case changed: each is still that database.
 QString buscarSinMayusculas(const QString& carpeta, const QString& nombre) {
     const QString exacto = carpeta + nombre;
     if (QFileInfo(exacto).isFile()) return exacto;

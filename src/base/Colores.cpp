@@ -45,7 +45,7 @@ void rellenar(ColoresAplicacion& c, int esquema) {
 int RetornaColorAPL() {
     const QString v = LeerIni(QLatin1String(ini::SeccionGeneral), QLatin1String(ini::ClaveColor2025)).trimmed();
     if (v.isEmpty()) return 1;
-    return v.toInt();  // like the old Val(): something not a number is 0
+    return v.toInt();  // a setting that is not a number is scheme 0
 }
 
 void AsignaColorAPL(int esquema) {

@@ -15,7 +15,7 @@ namespace vex {
 
 // "1.234,50" for (1234.5, 2); "-0,50"; without `miles`, "1234,50".
 // Rounded at `decimales` on the value's 15-significant-digit decimal form,
-// halves away from zero (as the display patterns of the screens always did).
+// halves away from zero, as every amount the screens show.
 QString formatearImporte(double valor, int decimales, bool miles = true);
 // Exact form of a currency amount (no double on the way).
 QString formatearImporte(Moneda valor, int decimales, bool miles = true);
@@ -23,8 +23,8 @@ QString formatearImporte(Moneda valor, int decimales, bool miles = true);
 QString formatearEntero(qint64 valor, bool miles = true);
 
 // Reads "1234,50", "1.234,50", "-3", " +7 ", ",5". Points are thousands
-// separators wherever they stand in the whole part (the regional reading of
-// the old screens, so "1.5" is 15); one comma at most. False for empty or
+// separators wherever they stand in the whole part (the Spanish reading of an
+// amount typed in a screen, so "1.5" is 15); one comma at most. False for empty or
 // non-numeric text (then *valor is left alone).
 bool leerImporte(const QString& texto, double* valor);
 // The same, straight into a currency amount (rounded to four decimals).

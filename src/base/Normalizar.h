@@ -1,5 +1,13 @@
 // Normalizar: free text reduced to the characters that the tax agency's files
 // accept, and the test of a name that can be used as a file name.
+//
+// NormalizarTexto is the normaliser the program uses: the screens' texts,
+// the presentation files of modelo 100 and 714 and the fiscal-data import
+// go through it. It keeps the text's case, its digits and the punctuation
+// of free text. filing/NormalizarAEAT.h holds a stricter family, one for
+// each kind of the agency's fields (a person's name, an entity's name, a
+// number), in upper case and with fewer signs, which nothing calls yet.
+// tests/filing/NormalizarAEAT_test.cpp shows in one table where they differ.
 #pragma once
 
 #include <QString>

@@ -35,7 +35,8 @@ int CompararTextosEs(const QString& textoA, const QString& textoB) {
 namespace {
 
 // Windows-1252 0x80..0x9F. The five bytes the code page leaves undefined map to
-// the control character of the same number, as Windows itself converts them.
+// the control character of the same number, so that every byte reads as a
+// character and is written back as the same byte.
 constexpr std::array<char16_t, 32> kAlto = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,

@@ -26,9 +26,8 @@ inline constexpr int Informado = 0;    // shown in the error-report window
 inline constexpr int MaxReintentos = 20;
 }  // namespace respuesta_error
 
-// The class of an error number of the file engine the reports were written
-// for (the numbers the data-access layer still gives its own failures,
-// 3197, 3167...): 1 a lock or a record in use, 2 a damaged file or not a
+// The class of an error number of the error reports (the numbers the
+// data-access layer gives its own failures, 3197, 3167...): 1 a lock or a record in use, 2 a damaged file or not a
 // database, any other number itself.
 qint32 ClasificarErrorJet(qint32 numero);
 

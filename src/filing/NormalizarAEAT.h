@@ -2,6 +2,13 @@
 // files: names (letters, blank, "-", "Ç", "Ñ"), denominations of entities
 // (letters, digits and a few signs) and numbers written with separators.
 // Blanks here are U+0020 only, as everywhere in the files.
+//
+// Nothing in the program calls these yet: they are reached by their tests only.
+// The files are written with base/Normalizar.h's NormalizarTexto, which
+// keeps case, digits and the punctuation of free text; these are the
+// stricter forms of the agency's kinds of field, upper case, for a writer
+// that needs one. tests/filing/NormalizarAEAT_test.cpp shows in one table
+// where they differ.
 #pragma once
 
 #include <QString>

@@ -3,8 +3,8 @@
 // check that refuses a change of type that would lose values, and the table
 // kit: a table made as a reference database has it, with its indexes.
 //
-// Types are given by their number in the old database engine's numbering:
-// 1 yes/no, 2 byte, 3 short, 4 long, 5 currency, 6 single, 7 double,
+// Types are given by number, as the upgrade's tables of columns and the
+// stored field definitions name them: 1 yes/no, 2 byte, 3 short, 4 long, 5 currency, 6 single, 7 double,
 // 8 date, 10 text (with a size), 11 binary, 12 memo.
 #pragma once
 

@@ -14,7 +14,7 @@ namespace vex {
 bool AbrirEnlace(const QString& enlace);
 
 // A new mail message to `direccion`. Only the address is used (subject,
-// body and copies are ignored, as they always were); failures are ignored.
+// body and copies are not used); failures are ignored.
 // The address is passed as the address alone: a "?" or "&" inside it cannot
 // add a subject, copies or attachments to the message.
 bool EnviarCorreo(const QString& direccion, const QString& asunto = {}, const QString& cuerpo = {},

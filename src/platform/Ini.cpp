@@ -11,7 +11,9 @@ namespace vex {
 
 namespace {
 
-// Buffer sizes of the readers; the Windows call keeps one place for the NUL.
+// The readers' sizes, each counting the mark that ends the value: a value is
+// cut to one character fewer (349, 9999, 10239) and the list of a section's
+// key names to two fewer.
 constexpr int kCorto = 350;
 constexpr int kLargo = 10000;
 constexpr int kValor = 10240;
@@ -58,7 +60,9 @@ QString sinBlancosIzquierda(const QString& s) {
     return s.mid(i);
 }
 
-// VB's RTrim and Trim: blanks only.
+// The padding of a value is blanks, so only blanks are trimmed from its
+// ends: any other character there, a tab included, is part of the value and
+// reads back as it was written.
 QString sinBlancosDerecha(const QString& s) {
     int n = s.size();
     while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
@@ -109,8 +113,8 @@ int buscarSeccion(const FicheroIni& f, const QString& seccion) {
     return -1;
 }
 
-// Reads like the Windows profile call: the value (quotes dropped) cut to
-// `buffer` - 1 characters. False when the key or the file is missing.
+// The value of the first matching key of the first matching section (its
+// quotes dropped), cut to `buffer` - 1 characters. False when the key or the file is missing.
 bool leer(const QString& seccion, const QString& clave, const QString& fichero, int buffer, QString* valor) {
     FicheroIni f;
     if (!cargar(rutaIni(fichero), &f)) return false;

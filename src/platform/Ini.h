@@ -1,8 +1,7 @@
-// Ini: the program's settings files (QDV.INI, VEX25.INI) in the Windows INI
-// layout: "[Seccion]" lines, "clave=valor" lines, ";" comments.
+// Ini: the program's settings files (QDV.INI, VEX25.INI) in the INI layout:
+// "[Seccion]" lines, "clave=valor" lines, ";" comments.
 //
-// Reading follows the Windows profile rules: section and key names compare
-// without regard to letter case, the first matching section and key win,
+// Reading: section and key names compare without regard to letter case, the first matching section and key win,
 // blanks around the key and before the value are ignored, and a value between
 // matching single or double quotes loses them. Trailing blanks of the value
 // are kept by the plain read (LeerValorIni) and removed by LeerIni.
@@ -12,8 +11,8 @@
 // included, stays as it was. The file is replaced atomically.
 //
 // Encoding: files are written in UTF-8; a file that is not valid UTF-8 (one
-// copied from Windows, in its code page) is read as Windows-1252 and written
-// back in UTF-8 on the next change. A file that uses CR LF line ends keeps
+// saved in a single-byte code page by another editor) is read as
+// Windows-1252 and written back in UTF-8 on the next change. A file that uses CR LF line ends keeps
 // them; new files get LF.
 //
 // `fichero` empty means the general file (rutas::ficheroIniGeneral()); a

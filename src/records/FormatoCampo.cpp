@@ -30,8 +30,8 @@ bool soloCifras(const QString& s) {
     return true;
 }
 
-// The leading whole number of a text read the way the old Val did: blanks
-// skipped, stops at the first character that is not a digit.
+// The leading whole number of a text: blanks skipped, read up to the first
+// character that is not a digit (0 when there is none).
 qint64 valEntero(const QString& texto) {
     qint64 n = 0;
     for (QChar c : texto) {

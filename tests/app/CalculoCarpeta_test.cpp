@@ -159,8 +159,8 @@ TEST(CalcularCarpeta, CalcularDosVecesDejaUnSoloJuegoDeResultados) {
 
 // A code typed in another case names the same taxpayer: its results are
 // one set, under the code as Contribuyentes holds it ("G3"), and a set left
-// under another spelling by an earlier program is removed, also from a
-// results file whose key still compares byte by byte.
+// under another spelling by an earlier build of this program is removed,
+// also from a results file whose key still compares byte by byte.
 TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
     Carpeta c;
     c.empleado(QStringLiteral("G3"), QStringLiteral("07"), 30000);
@@ -173,7 +173,7 @@ TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
             .toString();
     };
     const auto antiguo = [] {
-        // The results table as an earlier program made it: the key without
+        // The results table as an earlier build made it: the key without
         // the code's collation.
         db::BaseDatos bd;
         bd.abrir(Carpeta::temporal(), db::Modo::Compartida);
@@ -189,7 +189,7 @@ TEST(CalcularCarpeta, ElCodigoEnOtraCajaGuardaUnSoloJuegoBajoElCodigoGuardado) {
     struct Caso {
         const char* tecleado;
         const char* previa;  // a row of another spelling left before the run
-        bool claveAntigua;   // the results file of an earlier program
+        bool claveAntigua;   // the results file of an earlier build
         const char* claves;  // ClaveRenta/Persona of every stored row after it
     } casos[] = {
         // The individual return of a single employee: one row, person "A ".

@@ -2,6 +2,8 @@
 // denominations and numbers.
 #include "filing/NormalizarAEAT.h"
 
+#include "base/Normalizar.h"
+
 #include <gtest/gtest.h>
 
 using namespace vex;
@@ -39,6 +41,38 @@ TEST(NormalizarAEAT, NombresDenominacionesYNumeros) {
     EXPECT_EQ(NormalizarNumeroAEAT(QStringLiteral(" 12.345,67 € / 3;4:5 ")),
               QStringLiteral("12.345673;4:5"));  // digits, ".", ":" and ";" only
     EXPECT_EQ(NormalizarNombreAEAT(QStringLiteral("   ")), QString());
+}
+
+// Where the normaliser the files use and the agency's stricter two differ,
+// each as its header gives its rules. NormalizarTexto: case, digits,
+// ':;.,-()@/' and the apostrophe kept, accents made plain, "º" "o", "ß"
+// dropped, not trimmed again. The name: upper case, A-Z, blank, "-", "Ç",
+// "Ñ"; "'" and "," blanks. The denomination: the same and digits and
+// ",-.:;&_"; "'" a blank. Both trimmed and their blanks compacted.
+TEST(NormalizarAEAT, DondeDifiereDeNormalizarTexto) {
+    const struct {
+        const char* texto;
+        const char* normalizado;   // NormalizarTexto
+        const char* nombre;        // NormalizarNombreAEAT
+        const char* denominacion;  // NormalizarDenominacionAEAT
+    } casos[] = {
+        {"Peña", "Peña", "PEÑA", "PEÑA"},                              // case
+        {"Müller", "Muller", "MULLER", "MULLER"},                      // ü plain in both
+        {"O'Neil, Ana", "O'Neil, Ana", "O NEIL ANA", "O NEIL, ANA"},   // ' and , blanks in a name
+        {"Calle 5º (bajo)", "Calle 5o (bajo)", "CALLE BAJO", "CALLE 5 BAJO"},  // º, digits, brackets
+        {"Tomás & Hijos_SL", "Tomas HijosSL", "TOMAS HIJOSSL", "TOMAS & HIJOS_SL"},  // & and _
+        {"straße", "strae", "STRABE", "STRABE"},                       // ß dropped, or B
+        {"¿ hola", " hola", "HOLA", "HOLA"},                           // trimmed again, or not
+        {"x@y/z", "x@y/z", "XYZ", "XYZ"},                              // @ and /
+        {"Æsir ø", "AEsir o", "SIR", "SIR"},                           // æ and ø: spelt out, or dropped
+        {"Nº 1.234,5", "No 1.234,5", "N", "N 1.234,5"},                // numbers in a name
+    };
+    for (const auto& c : casos) {
+        const QString texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(NormalizarTexto(texto), QString::fromUtf8(c.normalizado)) << c.texto;
+        EXPECT_EQ(NormalizarNombreAEAT(texto), QString::fromUtf8(c.nombre)) << c.texto;
+        EXPECT_EQ(NormalizarDenominacionAEAT(texto), QString::fromUtf8(c.denominacion)) << c.texto;
+    }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ QString repetido(int n) { return QString(n, QLatin1Char('x')); }
 
 }  // namespace
 
-TEST(Ini, LecturasComoElSistema) {
+TEST(Ini, LecturasDeValores) {
     prueba::CarpetaPrueba tmp;
     const QString largo = repetido(400) + "   ";
     tmp.escribir("config/QDV.INI", kMuestra + "[Largo]\r\nValor=" + largo.toUtf8() + "\r\n");
