@@ -2,6 +2,9 @@
 // surroundings (the suite's other applications, the maker's web address and
 // telephone, the help file) and the dates on which the program reminds the
 // user of a new version or greets them.
+//
+// Nothing in the program calls AvisoEjercicioAnteriorAbierto or IniAplicacion
+// yet: they are reached by their tests only.
 #pragma once
 
 #include <QDate>

@@ -8,6 +8,8 @@
 // each kind of the agency's fields (a person's name, an entity's name, a
 // number), in upper case and with fewer signs, which nothing calls yet.
 // tests/filing/NormalizarAEAT_test.cpp shows in one table where they differ.
+//
+// Nothing in the program calls NombreFicheroValido yet: it is reached by its tests only.
 #pragma once
 
 #include <QString>

@@ -6,6 +6,10 @@
 //
 // "Trimmed" in these routines removes blanks only, never tabs or line ends,
 // as the rest of the system expects: see Recortar.
+//
+// Nothing in the program calls BuscarEnLista, ExtraerValor, ReemplazarTexto,
+// SepararDigitoControl, UnirDigitoControl, TeclaImporteConSigno or
+// TextoABytesPost yet: they are reached by their tests only.
 #pragma once
 
 #include <QByteArray>

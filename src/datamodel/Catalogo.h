@@ -4,6 +4,8 @@
 // value list. The catalogue is the schema of the per-taxpayer tables as far as
 // the screens edit them: the schema, the record engine, the calculation and
 // the writers all read the columns named here.
+//
+// Nothing in the program calls DefinirCamposEntrada yet: it is reached by its tests only.
 #pragma once
 
 #include <QString>

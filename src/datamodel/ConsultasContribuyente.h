@@ -6,6 +6,9 @@
 //
 // Failures are trapped here and reported (a lock offers to retry); the
 // answers are then false, 0 or empty.
+//
+// Only the spouse swap (maintenance/IntercambioConyuge.h), which nothing
+// calls yet, calls IntercambiarCampo: it is reached by its tests only.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,7 @@
 // FicherosBD: a database file seen from outside: whether it opens, and
 // whether another user holds it (asking Retry/Cancel while they do).
+//
+// Nothing in the program calls FicheroEnUso yet: it is reached by its tests only.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,8 @@
 // InspeccionBD: whether a table, column or index is there, and where, asked
 // without regard to case; the schema upgrade and the maintenance routines
 // decide from these what a database still lacks.
+//
+// Nothing in the program calls PosicionIndice yet: it is reached by its tests only.
 #pragma once
 
 #include <QString>

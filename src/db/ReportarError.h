@@ -4,6 +4,8 @@
 // shown in the error-report window, from which the user prints or mails the
 // report (0). The caller's titles say where it happened: the module title
 // ("Rutinas Generales", a window's caption) and the routine title ("AbrirBDs%()").
+//
+// Nothing in the program calls ClasificarErrorJet yet: it is reached by its tests only.
 #pragma once
 
 #include <QDate>

@@ -8,6 +8,9 @@
 // empty and "<T A>" otherwise; the end tag is "</T>". Elements are found by
 // the first start tag and the first end tag after it, so callers use element
 // names that are unique in the text they search.
+//
+// Nothing in the program calls QuitarSubelementoXML, QuitarElementoVacioXML or
+// AbrirDocumento yet: they are reached by their tests only.
 #pragma once
 
 #include "platform/Escritorio.h"

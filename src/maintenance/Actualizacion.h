@@ -2,8 +2,8 @@
 // folder's general database from an older data version, block by block
 // (each block adds the columns its version lacks, or fills values), every
 // action written as a line of a log that the window "Componentes" shows.
-// Nothing in the program starts it: the start-up's own upgrade is
-// app/Reformatear.h.
+// Nothing in the program calls it yet: it is reached by its tests only. The start-up's own
+// upgrade is app/Reformatear.h.
 #pragma once
 
 #include "db/BaseDatos.h"

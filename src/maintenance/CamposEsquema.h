@@ -6,6 +6,11 @@
 // Types are given by number, as the upgrade's tables of columns and the
 // stored field definitions name them: 1 yes/no, 2 byte, 3 short, 4 long, 5 currency, 6 single, 7 double,
 // 8 date, 10 text (with a size), 11 binary, 12 memo.
+//
+// Nothing in the program calls CampoCambiarTipo, CampoEliminar, CampoRenombrar
+// or CrearRepresentantes2011 yet, and CampoAnadir, CampoCompatible and
+// PermitirLongitudCero only the upgrade (Actualizacion.h), which nothing
+// calls: they are reached by their tests only.
 #pragma once
 
 #include "db/BaseDatos.h"

@@ -2,7 +2,8 @@
 // writes or reads exchange files: the two folders, the room on their
 // volume, the codes between two limits, and the exchange files of a folder;
 // also the external return files of a folder (the agency's fixed-width
-// files of last year's modelo 100), which nothing in the program reads yet.
+// files of last year's modelo 100), which only the chooser of external
+// files reads (ui/VentanaSeleccionCodigos.h), reached by its tests only.
 #pragma once
 
 #include "maintenance/BasesCodigo.h"

@@ -10,6 +10,8 @@
 // "/C=D"), and the NIF, surname, reference number and the installation's
 // customer name on its standard input as "N=", "A=", "R=" and "K=" lines,
 // never on its command line.
+//
+// Nothing in the program calls these yet: they are reached by their tests only.
 #pragma once
 
 #include "online/RegistrosDF.h"

@@ -7,6 +7,8 @@
 // presented returns and appended to it, with the errors and warnings the
 // agency attached to it, which are shown; a rejection is written as an error
 // listing for the user; nothing else is stored.
+//
+// Nothing in the program calls EnvioJSONPrograma yet: it is reached by its tests only.
 #pragma once
 
 #include "online/Validacion.h"

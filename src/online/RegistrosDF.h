@@ -8,6 +8,8 @@
 // of records, in file order, and collects on the way the lines that other
 // records' mapping needs (rents of properties, monthly contributions,
 // maternity months).
+//
+// Nothing in the program calls RatornaFecha yet: it is reached by its tests only.
 #pragma once
 
 #include "base/Moneda.h"

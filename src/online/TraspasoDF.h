@@ -6,6 +6,8 @@
 // typed stop taking part in the calculation. All of it runs in one
 // transaction on the general connection with the application file attached:
 // the code is transferred whole or not at all.
+//
+// Nothing in the program calls ExisteRegInmo yet: it is reached by its tests only.
 #pragma once
 
 #include <QString>

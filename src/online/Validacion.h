@@ -3,6 +3,9 @@
 // printed return as a PDF, or an HTML page that lists the errors. The same
 // request prints a draft (with "&SINVL="), and checks a file silently
 // before it is sent.
+//
+// Nothing in the program calls PostInfoDLL2 (nor so PaginaPostInfo) yet:
+// they are reached by their tests only.
 #pragma once
 
 #include "filing/DisenoImpreso.h"

@@ -1,6 +1,8 @@
 // Escritorio: documents, web pages, mail and help opened with the desktop's
 // own programs, always through the message service (vex::mensajes()), so the
 // tests see what would have been opened and nothing is started.
+//
+// Nothing in the program calls EnviarCorreoMAPI or LlamarTelefono yet: they are reached by their tests only.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,9 @@
 // Ficheros: whole-file reads and writes, free space, and the messages for
 // file errors.
+//
+// Nothing in the program calls TipoUnidad, UnidadesLogicas, DirectorioWindows,
+// CopiarSinSaltos, MensajeErrorFichero, DisquetePreparado or DirectorioSistema
+// yet: they are reached by their tests only.
 #pragma once
 
 #include <QByteArray>

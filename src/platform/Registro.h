@@ -2,8 +2,10 @@
 // registry here: each key is a section of the general settings file named
 // "Registro\" + root + "\" + key path, and each value a line of it. Values
 // keep their type: text ("sz:" + text) or 32-bit number ("dword:" + 8 hex
-// digits). Answers mimic the system's: 0 on success, a non-zero code
-// otherwise.
+// digits). Answers are codes: 0 on success, a non-zero code
+// otherwise (RegistroSinAcceso when the file cannot be written).
+//
+// Nothing in the program calls these yet: they are reached by their tests only.
 #pragma once
 
 #include <QString>

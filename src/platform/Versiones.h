@@ -1,5 +1,8 @@
 // Versiones: what the program knows about itself and the system it runs on,
 // for the About box, the error report and the online services.
+//
+// Nothing in the program calls LeerVersionFichero, LeerVersionIE or
+// NombreOrdenadorMayusculas yet: they are reached by their tests only.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,6 @@
 // Zip: extraction of a zip archive into a folder.
+//
+// Nothing in the program calls QDVUnZip yet: it is reached by its tests only.
 #pragma once
 
 #include <QString>

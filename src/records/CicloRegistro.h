@@ -11,6 +11,8 @@
 // The cycle works on a ModeloPantalla and on the screen's rows (FilasPantalla,
 // normally a recordset of the data layer); the windows carry out what the
 // operations answer (closing, the notice, the record card...).
+//
+// Nothing in the program calls NombreOperacion yet: it is reached by its tests only.
 #pragma once
 
 #include "records/ModeloPantalla.h"

@@ -11,6 +11,9 @@
 // number with thousands separators, n whole number without them, D decimal
 // amount (typing filtered), S decimal amount (typing free), L value list
 // ("LA1  ": stored as text, key length 1; "LN..": stored as a whole number).
+//
+// Nothing in the program calls ExpresionListaSQL yet (ExpresionListaSQLDeTexto,
+// which it hands its list to, is tested).
 #pragma once
 
 #include <QString>

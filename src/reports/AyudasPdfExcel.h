@@ -3,6 +3,8 @@
 // files handed to the system's print service (ImprimirPDF, through CUPS's
 // "lp"), and a table written as an .xlsx workbook (EscribirLibroExcel),
 // which GridToExcel (reports/ui) fills from a grid's visible columns.
+//
+// Nothing in the program calls these yet: they are reached by their tests only.
 #pragma once
 
 #include <QString>

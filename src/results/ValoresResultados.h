@@ -8,6 +8,8 @@
 //
 // Every amount is one box or the exact sum and difference of several, read
 // left to right; nothing is rounded.
+//
+// Nothing in the program calls ComunidadesAutonomas yet: it is reached by its tests only.
 #pragma once
 
 #include "base/Moneda.h"

@@ -8,6 +8,8 @@
 // (100 a month with right, 150 more in the month the contributions were
 // reached) and its nursery increment, and writes them with their data into
 // the child's row of the family-unit screen, whose next save stores them.
+//
+// Nothing in the program calls CamposEscritosCotizacionesMat yet: it is reached by its tests only.
 #pragma once
 
 #include "base/Moneda.h"

@@ -9,6 +9,9 @@
 // folder as "qdvvex_" + date and time + its extension, after the earlier
 // downloads are deleted, and is handed to the desktop's opener only when its
 // signature checks: this program never runs what it downloads.
+//
+// Nothing in the program calls ActualizarVersion or ActualizarVersion_OLD yet:
+// they are reached by their tests only.
 #pragma once
 
 #include <QDateTime>

@@ -7,6 +7,9 @@
 // to [Soporte] DireccionSoporte + "/" + the upload name; a HEAD on the same
 // address then tells whether the server holds it. Nothing else is sent and
 // no credential is kept by the program.
+//
+// Nothing in the program calls ExportarCodigoUpLoad (nor so
+// ExportarCodigoUpLoad_NET) yet: they are reached by their tests only.
 #pragma once
 
 #include "maintenance/BasesCodigo.h"

@@ -2,6 +2,8 @@
 // shown in a box, each line after five blanks, which the user can print
 // through the report engine ("&Imprimir") or close; "&Ayuda" opens the
 // program's presentation manual.
+//
+// Nothing in the program calls PresentarInformacion yet: it is reached by its tests only.
 #pragma once
 
 #include <QDialog>

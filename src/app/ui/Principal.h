@@ -6,6 +6,9 @@
 //
 // Options whose windows belong to other subsystems stay visible and
 // disabled until those windows are installed through core::pantallas().
+//
+// Nothing in the program calls ActualizarVersion, ActualizarVersion_OLD or
+// Puntas yet: they are reached by their tests only.
 #pragma once
 
 #include "app/full/Arranque.h"

@@ -3,6 +3,8 @@
 // of every return slot, and the bracket lookup that the quota stage uses.
 // A load writes only the rows of its community; rows below keep what an
 // earlier load left, which no lookup of an amount of 0 or more ever reaches.
+//
+// Nothing in the program calls TipoMedioEscala yet: it is reached by its tests only.
 #pragma once
 
 #include "calc/common/Comunidad.h"

@@ -26,6 +26,8 @@
 //       f.sumarCompartido(428, f.importe("NumeroHijosAyudaAndalucia"), 200);
 //       if (f.positivo("AlquilerAndalucia")) f.RegistrarAlquiler(f.compartido(f.importe("AlquilerAndalucia")));
 //   }
+//
+// Nothing in the program calls FilaAutonomica2::CodigoPerceptores yet: it is reached by its tests only.
 #pragma once
 
 #include "calc/common/EstadoCalculo.h"

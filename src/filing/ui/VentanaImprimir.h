@@ -9,6 +9,8 @@
 //   VentanaImprimir v(opciones, codigos, padre);
 //   QTimer::singleShot(0, &v, [&v] { v.activar(); });  // calculates the codes
 //   v.exec();
+//
+// Nothing in the program calls CargarHoja or CargarModelos yet: they are reached by their tests only.
 #pragma once
 
 #include "filing/SesionImprimir.h"

@@ -1,7 +1,7 @@
 // VentanaActualizar: "Componentes" (Actualizar), the window that upgrades a
 // data folder's Contribuyentes from an older data version: on its first
 // showing it runs the upgrade, writing each action in its log, and closes.
-// Nothing in the program opens it.
+// Nothing in the program opens it yet: it is reached by its tests only.
 #pragma once
 
 #include "maintenance/Actualizacion.h"

@@ -25,7 +25,8 @@ class VentanaIntercambioCodigos : public QDialog {
     Q_OBJECT
 public:
     // What the window does beyond its captions: the code exchange ("T"), or
-    // the backup ("C") and restore ("R") modes, which nothing opens.
+    // the backup ("C") and restore ("R") modes, which nothing opens yet:
+    // they are reached by the window's tests only.
     enum class Modo { Codigos, Copia, Restaurar };
 
     // `carpetaDatos` is the open data folder; `contexto` gives the register

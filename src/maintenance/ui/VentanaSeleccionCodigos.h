@@ -4,7 +4,8 @@
 // every code left in the list, joined by "|". "Seleccionar Códigos
 // Externos" (SelecCodigosEx) lists the external return files with their
 // kind and persons, every line selected; "&Aceptar" answers the file names
-// of the selected lines. Nothing in the program opens the second yet.
+// of the selected lines. Nothing in the program opens the second yet:
+// it is reached by its tests only.
 #pragma once
 
 #include "maintenance/CarpetasIntercambio.h"

@@ -1,6 +1,6 @@
 // RefBorradorDF: the settings of the external reader of fiscal data
 // (online/LectorDF.h): its way of access and whether it shows its work.
-// No window of this version opens it.
+// Nothing in the program opens it yet: it is reached by its tests only.
 #pragma once
 
 #include <QDialog>

@@ -4,6 +4,8 @@
 // loads and maps them and lists one line per imported item; "&Traspasar"
 // writes them into the taxpayer's tables, "Ver datos..." shows the raw
 // files, "&Salir" leaves without writing anything.
+//
+// Nothing in the program calls algoSeleccionado yet: it is reached by its tests only.
 #pragma once
 
 #include <QDialog>

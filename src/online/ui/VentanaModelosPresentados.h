@@ -2,6 +2,8 @@
 // taxpayer code that the agency accepted through a direct presentation,
 // with their receipt data, and the agency's PDF receipt of a row opened in
 // the browser.
+//
+// Nothing in the program calls quitarFilasSeleccionadas yet: it is reached by its tests only.
 #pragma once
 
 #include "online/ModelosPresentados.h"

@@ -2,6 +2,8 @@
 // it answer, a download to a file, a page read as text. They go through the
 // one HTTPS client (ClienteHttps.h): an address that is not https is never
 // sent, and the server's certificate is always checked.
+//
+// Nothing in the program calls these yet: they are reached by their tests only.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,8 @@
 // the printers installed on the system. Windows of other programs cannot be
 // reached here: only this program's own top-level windows are searched
 // (platform/network/Activacion.h brings a program to the front).
+//
+// Nothing in the program calls these yet: they are reached by their tests only.
 #pragma once
 
 #include <QPixmap>

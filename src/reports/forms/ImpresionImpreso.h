@@ -11,6 +11,10 @@
 // - Model 102 as the agency's own PDF (PDF102): the values written into the
 //   model's XFDF guide ("#n#" placeholders), beside a copy of the blank PDF
 //   in the private temporary folder, and opened on the desktop.
+//
+// Nothing in the program calls FValor or CReb yet, and InformeSoloTexto only
+// ImpresosPan::opImprimir1 (reports/ui/ImpresosPan.h), which nothing calls:
+// they are reached by their tests only.
 #pragma once
 
 #include "reports/Informe.h"

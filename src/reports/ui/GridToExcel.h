@@ -2,6 +2,8 @@
 // (reports/AyudasPdfExcel.h): written as an .xlsx workbook in the private
 // temporary folder and opened with the desktop's program for it, where it
 // stays for the user.
+//
+// Nothing in the program calls GridToExcel yet: it is reached by its tests only.
 #pragma once
 
 #include <QString>

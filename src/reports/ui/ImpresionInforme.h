@@ -1,6 +1,8 @@
 // ImpresionInforme: a report on the desktop: printed (after the printer
 // dialog) or previewed in a window from which the user prints it, saves it
 // as PDF or exports it for a spreadsheet or a word processor.
+//
+// Nothing in the program calls ImprimirInforme yet: it is reached by its tests only.
 #pragma once
 
 #include "reports/Exportacion.h"

@@ -8,6 +8,8 @@
 //
 // The opener shows the window and calls iniciar(), which asks for the code
 // and holder or quarter and loads the form; exec() when it answers true.
+//
+// Nothing in the program calls opImprimir1 yet: it is reached by its tests only.
 #pragma once
 
 #include "calc/common/BasesCalculo.h"
