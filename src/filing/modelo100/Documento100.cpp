@@ -236,7 +236,7 @@ TitularBloque TitularDeNumHijo(const QString& numHijo) {
     if (p == calc::Persona::Conyuge) return {calc::TitularDeclaracion::conyuge(), false};
     if (p == calc::Persona::Miembro && p.digito() >= 1 && p.digito() <= 8)
         return {calc::TitularDeclaracion::miembro(p.digito()), false};
-    throw ErrorDocumento(QStringLiteral("la declaración conjunta lleva un miembro de la familia guardado como «%1», que no "
+    throw RechazoDocumento(QStringLiteral("la declaración conjunta lleva un miembro de la familia guardado como «%1», que no "
                                         "es ninguna persona de la unidad familiar. Calcule el código de nuevo.")
                              .arg(numHijo));
 }
@@ -300,11 +300,14 @@ bool PasoReintentable(const std::function<QString()>& hacerTitulo, const QString
         try {
             paso();
             return true;
+        } catch (const RechazoDocumento& e) {
+            motivo = QString::fromUtf8(e.what());
+            return false;
+        } catch (const ValorNoCabe& e) {
+            motivo = e.mensaje();
+            return false;
         } catch (const db::ErrorBD& e) {
             respuesta = ReportarError(QString(), hacerTitulo(), detalle, e);
-            motivo = e.mensaje();
-        } catch (const ValorNoCabe& e) {
-            respuesta = ReportarError(QString(), hacerTitulo(), detalle, 0, e.mensaje());
             motivo = e.mensaje();
         } catch (const ErrorDocumento& e) {
             motivo = QString::fromUtf8(e.what());

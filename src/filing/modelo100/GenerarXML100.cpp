@@ -328,7 +328,7 @@ private:
                      const QString& tabla = QStringLiteral("MiembrosUF")) {
         const QString n = NifPresentacion(nif);
         if (n.isEmpty())
-            throw m100::ErrorDocumento(
+            throw m100::RechazoDocumento(
                 QStringLiteral("el NIF «%1» %2 no es válido: ha de tener nueve letras o cifras. Corrija %3.")
                     .arg(nif.trimmed(), quien, CampoEnPantalla(tabla, QStringLiteral("Nif"))));
         d_.secciones.slot(kPaginaDatosEconomicos, bloque, 0) =
@@ -431,7 +431,7 @@ private:
                                   : t == calc::Persona::Conyuge  ? QStringLiteral("el cónyuge")
                                                                  : QStringLiteral("el hijo %1").arg(t.digito());
             const QStringList filas = filasTrabajo(calc::LetraTitular(t));
-            throw m100::ErrorDocumento(
+            throw m100::RechazoDocumento(
                 QStringLiteral("%1 tiene %2 rendimientos del trabajo en la pantalla «Rendimientos del Trabajo» (%3) y el "
                                "modelo 100 admite %4 por persona: agrúpelos en %4 filas como máximo y calcule de nuevo.")
                     .arg(quien)
@@ -613,12 +613,15 @@ private:
     }
 
     // A document the agency's schema refuses is not written: the reason says
-    // what to fill or correct where a screen gives it.
+    // what to fill or correct where a screen gives it; a value no screen
+    // gives is the program's fault.
     void comprobarEsquema(const QByteArray& contenido) const {
         if (!e_.esquema) return;
         EsquemaXML::Fallo fallo;
         const QString motivo = e_.esquema->Comprobar(contenido, &fallo);
-        if (!motivo.isEmpty()) throw m100::ErrorDocumento(m100::MotivoEsquema(d_, fallo, motivo));
+        if (motivo.isEmpty()) return;
+        if (const QString rechazo = m100::MotivoEsquema(d_, fallo); !rechazo.isEmpty()) throw m100::RechazoDocumento(rechazo);
+        throw m100::ErrorDocumento(motivo);
     }
 
     // Every "<name></name>" of the text; one whose start tag carries

@@ -99,6 +99,14 @@ private:
     int numero_;
 };
 
+// The return's data refused for the document: the reason, in the adviser's
+// words, says which person and field to correct, and becomes the reason the
+// file was not made. No fault of the program, so never reported as one.
+class RechazoDocumento : public ErrorDocumento {
+public:
+    using ErrorDocumento::ErrorDocumento;
+};
+
 // A person's Social Security contributions, from the code's `Cotizaciones` row.
 struct Cotizacion {
     QString Nif;
@@ -247,14 +255,17 @@ QString QuitarMarcadores(const QString& texto);
 // calculation).
 QString CampoDeLinea(const Documento& d, const LineaDiseno& l);
 
-// The schema's refusal `motivo` (what `fallo` says of it) in the adviser's
-// words where a screen gives the value refused or missing: the person, the
-// field and what the agency takes; `motivo` as it is otherwise.
-QString MotivoEsquema(const Documento& d, const EsquemaXML::Fallo& fallo, const QString& motivo);
+// The schema's refusal (what `fallo` says of it) in the adviser's words
+// where a screen gives the value refused or missing: the person, the field
+// and what the agency takes; "" when no screen does (a value of the
+// calculation's).
+QString MotivoEsquema(const Documento& d, const EsquemaXML::Fallo& fallo);
 
 // Runs `paso`; a failure is reported under `titulo` (and `detalle`) and the
 // step repeated while the answer is to retry. False, with `motivo`, when
-// it gave up.
+// it gave up. A refusal of the return's data (RechazoDocumento, a value too
+// large for its field) is no failure to report or retry: it only gives
+// `motivo`.
 bool PasoReintentable(const QString& titulo, const QString& detalle, const std::function<void()>& paso, QString& motivo);
 // The same with the title made only when there is a failure to report.
 bool PasoReintentable(const std::function<QString()>& titulo, const QString& detalle, const std::function<void()>& paso,

@@ -73,7 +73,7 @@ QString campoDelNombre(const Documento& d, const QString& nombre, const QString&
 
 }  // namespace
 
-QString MotivoEsquema(const Documento& d, const EsquemaXML::Fallo& f, const QString& motivo) {
+QString MotivoEsquema(const Documento& d, const EsquemaXML::Fallo& f) {
     const QString elemento = f.falta.isEmpty() ? f.elemento.section(QStringLiteral("/@"), 0, 0) : f.falta;
     if (f.falta.isEmpty() && elemento.contains(QLatin1String("APENOM")) && !f.noAdmitidos.isEmpty())
         if (const QString campo = campoDelNombre(d, f.valor, f.noAdmitidos); !campo.isEmpty())
@@ -81,7 +81,7 @@ QString MotivoEsquema(const Documento& d, const EsquemaXML::Fallo& f, const QStr
                                   "apellidos: corrija %4.")
                 .arg(f.valor, personaDelGrupo(f, false), f.noAdmitidos, campo);
     const QString campo = campoDeElemento(d, elemento);
-    if (campo.isEmpty()) return motivo;
+    if (campo.isEmpty()) return {};
     if (!f.falta.isEmpty())
         return QStringLiteral("falta un dato%1 que la Agencia exige: rellene %2.").arg(personaDelGrupo(f, true), campo);
     return QStringLiteral("el valor «%1»%2 no lo admite la Agencia (%3): corrija %4.")

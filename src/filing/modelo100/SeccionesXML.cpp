@@ -578,7 +578,7 @@ private:
     void postPaso(int& j) {
         if (const Repeticion* r = repeticion(j); r && cuentas_[j] >= 1) {
             if (j == kPaginaInmuebles && cuentas_[j] > kMaximoInmuebles && !inmueblesComprobados_)
-                throw ErrorDocumento(QStringLiteral("La declaración tiene %1 inmuebles y el documento admite %2.")
+                throw RechazoDocumento(QStringLiteral("La declaración tiene %1 inmuebles y el documento admite %2.")
                                          .arg(cuentas_[j])
                                          .arg(kMaximoInmuebles));
             if (j == kPaginaInmuebles) inmueblesComprobados_ = true;

@@ -388,6 +388,10 @@ TEST(Documento100, PlantillaLlenadaCampoACampo) {
 
 // A document that cannot be written whole is not written at all: no file,
 // not listed, the code and the return named, the return not marked listed.
+// A fault of the program (a layout or a value no screen gives) is also
+// reported in the error-report window; a refusal of the return's data (a
+// value too large for its field, more properties than the document holds)
+// is the adviser's to mend, and only named.
 TEST(Documento100, DocumentoNoEscrito) {
     const auto conPagina = [](int pagina, const Linea100& l) {
         Diseno100 d = disenoEmpleado();
@@ -408,26 +412,29 @@ TEST(Documento100, DocumentoNoEscrito) {
         Diseno100 diseno;
         Casillas mas;
         const char* motivo;
+        bool informe;                  // also in the error-report window
         const char* sinElemento = "";  // the layout's section of boxes it cannot file yet
         bool esquemaAgencia = false;   // the program folder holds the agency's schema
     } casos[] = {
-        {"a value that must be present is 0 (B011)", conPagina(140, obligatorio), {}, "Falta un dato obligatorio"},
-        {"a value longer than column 7 would lose its first digits", conPagina(140, largo), {}, "no cabe en un campo de 6"},
+        {"a value that must be present is 0 (B011)", conPagina(140, obligatorio), {}, "Falta un dato obligatorio", true},
+        {"a value longer than column 7 would lose its first digits", conPagina(140, largo), {}, "no cabe en un campo de 6",
+         false},
         // A value read from a column: the field of the screens to correct
         // (column Ingresos of the work rows, captioned «Ingresos íntegros»).
         {"a column's value longer than column 7", conPagina(9, ingresos), {},
-         "no cabe en un campo de 4 posiciones. Corrija «Ingresos íntegros» de la pantalla «Rendimientos del Trabajo»."},
+         "no cabe en un campo de 4 posiciones. Corrija «Ingresos íntegros» de la pantalla «Rendimientos del Trabajo».",
+         false},
         {"95 properties, of which the document holds 90",
          conPagina(13, importe100(2340, QStringLiteral("VALOR"))),
          {{2331, Moneda(1)}, {1104, Moneda(95)}},
-         "tiene 95 inmuebles y el documento admite 90"},
-        {"a layout that leaves the document ill-formed", abierto, {}, "no está bien formado"},
+         "tiene 95 inmuebles y el documento admite 90", false},
+        {"a layout that leaves the document ill-formed", abierto, {}, "no está bien formado", true},
         {"an amount the layout has no element for (box 1628)", disenoEmpleado(), {{1628, Moneda(9500)}},
          "la declaración tiene importe en la casilla 1628 («Estimación Directa») y el documento del modelo 100 aún no la "
          "recoge.",
-         "[Casillas sin elemento]\r\n188=Deducciones autonómicas\r\n1628=Estimación Directa\r\n"},
+         true, "[Casillas sin elemento]\r\n188=Deducciones autonómicas\r\n1628=Estimación Directa\r\n"},
         {"a value the agency's schema refuses: TPDIN takes no negative amount", disenoEmpleado(), {{3, Moneda(-5)}},
-         "el elemento TPDIN, con el valor «-5.00», no cumple el esquema de la Agencia", "", true},
+         "el elemento TPDIN, con el valor «-5.00», no cumple el esquema de la Agencia", true, "", true},
     };
     for (const auto& c : casos) {
         Documento100 d;
@@ -451,7 +458,7 @@ TEST(Documento100, DocumentoNoEscrito) {
         EXPECT_TRUE(s.r.problemas[0].startsWith(QStringLiteral("E1: No se ha generado el fichero de renta individual del declarante: ")))
             << c.por << ": " << s.r.problemas[0].toStdString();
         EXPECT_TRUE(s.r.problemas[0].contains(QString::fromUtf8(c.motivo))) << c.por << ": " << s.r.problemas[0].toStdString();
-        EXPECT_EQ(guion.informes.size(), 1u) << c.por;
+        EXPECT_EQ(guion.informes.size(), c.informe ? 1u : 0u) << c.por;
     }
 }
 

@@ -82,6 +82,49 @@ TEST(VentanaImprimir, FechaRechazadaYFicherosGenerados) {
     EXPECT_TRUE(v.botonValidar()->isEnabled());
 }
 
+// A return whose data the agency would refuse (a child's NIF of seven
+// characters, tipo_Nif takes nine) is told in the summary with the field to
+// correct, as a message to the adviser: never as a fault of the program in
+// the error-report window.
+TEST(VentanaImprimir, UnRechazoDeDatosNoEsUnInformeDeError) {
+    prueba::Declaraciones d;
+    d.general.ejecutar(QStringLiteral(
+        "INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Nif\", \"Apellido1\", \"Nombre\", \"Sexo\", \"FechaNacimiento\", "
+        "\"EstadoCivil\", \"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('DS', '55555555K', 'Garcia', 'Ana', "
+        "'M-Mujer', '1970-05-10', 'S-Soltero', '07', 'I-Individual')"));
+    d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
+                                         "\"Retencion\", \"Calcular\") VALUES ('DS', 'D-Declarante', ?, ?, 'Sí')"),
+                          {prueba::cantidad(30000), prueba::cantidad(4000)});
+    d.aplicacion.ejecutar(QStringLiteral(
+        "INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"Perceptor\", \"ImprimeRenta\", \"Nif\", \"Apellido1\", "
+        "\"Apellido2\", \"Nombre\", \"FechaNacimiento\", \"RentasAnuales\", \"Calcular\") VALUES ('DS', 'Hijo/a', "
+        "'D-Declarante', '.', '1234567', 'Mora', 'Ruiz', 'Leo', '2014-01-01', 0, 'Sí')"));
+    MensajesGuionizados guion;
+    QStringList validados;
+    presentacion::OpcionesImprimir o = d.opcionesDialogo(&validados);
+    // The program's own layout, skeleton and schema, and its writers.
+    o.carpetaPrograma = qEnvironmentVariable("VEX_PROGRAMA") + u'/';
+    o.escritores = {};
+    VentanaImprimir v(std::move(o), QStringLiteral("DS"));
+    v.show();
+    ASSERT_TRUE(v.activar());
+    v.campoCarpeta()->setText(d.salida);
+    v.campoFecha()->setText(QStringLiteral("30/06/2025"));
+    v.aceptar();
+    EXPECT_EQ(v.result(), QDialog::Accepted);
+    EXPECT_TRUE(guion.informes.empty()) << guion.informes.front().texto.toStdString();
+    // The one question (answered Yes), then the one summary.
+    ASSERT_EQ(guion.mostrados.size(), 2u);
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("¿Desea generar el fichero de renta individual del declarante?."));
+    EXPECT_EQ(guion.mostrados[1].texto.toStdString(),
+              QStringLiteral("No se han generado todos los ficheros:\n\nDS: No se ha generado el fichero de renta "
+                             "individual del declarante: el valor «1234567» del descendiente «MORA RUIZ LEO» no lo admite la "
+                             "Agencia (tiene 7 caracteres y ha de tener 9): corrija «NIF» de la pantalla «Miembros de la "
+                             "Unidad Familiar».")
+                  .toStdString());
+    EXPECT_TRUE(validados.isEmpty());
+}
+
 TEST(VentanaImprimir, ListaDeHojasEImpresora) {
     Empleado e;
     MensajesGuionizados guion;
