@@ -25,7 +25,7 @@ int PresentarCarpeta(const PedidoPresentacion& pedido, QTextStream& out, QTextSt
                               ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
                               : presentacion::LeerFechaDeclaracion(pedido.fechaDeclaracion);
     if (fecha.isEmpty()) {
-        err << QString::fromUtf8(presentacion::kFechaIncorrecta) << '\n';
+        err << presentacion::MensajeFechaIncorrecta(pedido.fechaDeclaracion, QStringLiteral("tras --fecha")) << '\n';
         return terminar(1);
     }
     CarpetaAbierta carpeta(pedido.carpetaDatos);
@@ -56,6 +56,7 @@ int PresentarCarpeta(const PedidoPresentacion& pedido, QTextStream& out, QTextSt
         out << salida << f.nombreBase << presentacion::ExtensionFichero(pedido.modelo) << '\n';
     for (const QString& p : r.problemas) err << QString(p).replace(u'\n', u' ').simplified() << '\n';
     for (const QString& a : r.avisos) err << a << '\n';
+    for (const QString& n : r.notas) err << n << '\n';
     for (const QString& s : r.sinFichero) err << s << '\n';
     // A code that was not calculated is among the problems; a code or a
     // return that owes no file of the model is no failure.

@@ -156,6 +156,7 @@ struct PrimerError {
             const QString grupo = nombreGrupo(padre);
             p->fallo.grupo = padre ? deXml(padre->name) : QString();
             p->fallo.nombreGrupo = nombreDelGrupo(padre);
+            p->fallo.esperados = esperados;
             if (esperados.size() == 1 || alFinal) {
                 p->fallo.falta = esperados.front();
                 p->texto = QStringLiteral("falta el elemento %1 en %2, que el esquema de la Agencia exige (línea %3)")

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,6 +25,7 @@ public:
     struct Fallo {
         QString elemento;     // the element whose value was refused ("Grupo/@valor" for an attribute)
         QString falta;        // the element the schema required and did not find ("" for a value refused)
+        QStringList esperados;  // the elements it expected where it met `elemento` or the group's end
         QString valor;        // the value refused, whole
         QString detalle;      // why, in Spanish words ("tiene 7 caracteres y ha de tener 9")
         QString noAdmitidos;  // the characters of the value that a pattern of admitted characters refuses

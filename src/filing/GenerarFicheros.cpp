@@ -175,9 +175,29 @@ public:
 private:
     void problema(const QString& codigo, const QString& texto) { resultado_.problemas << codigo + QStringLiteral(": ") + texto; }
 
+    // How a reason for a code without any file of the run begins.
+    QString ningunFichero() const {
+        if (!opciones_.soloModelo) return QStringLiteral("No se ha generado ningún fichero");
+        return QStringLiteral("No se ha generado ningún fichero del modelo %1")
+            .arg(*opciones_.soloModelo == Modelo::Renta100 ? 100 : 714);
+    }
+
+    // Why a code the calculation left out has no file, and what the adviser
+    // corrects for it to have one when the calculation says.
+    QString motivoSinCalcular(const calc::ResultadoCodigo& c) const {
+        QString motivo = c.motivo.trimmed();
+        if (motivo.isEmpty()) motivo = QStringLiteral("no se ha podido calcular");
+        if (motivo.endsWith(u'.')) motivo.chop(1);
+        // "El contribuyente..." goes on the sentence: "el contribuyente...".
+        if (motivo.size() > 1 && motivo.at(0).isUpper() && motivo.at(1).isLower()) motivo[0] = motivo.at(0).toLower();
+        QString r = ningunFichero() + QStringLiteral(": ") + motivo + u'.';
+        if (!c.correccion.isEmpty()) r += u' ' + c.correccion + QStringLiteral(" y genere de nuevo los ficheros.");
+        return r;
+    }
+
     void generarCodigo(const calc::ResultadoCodigo& c) {
         if (!c.calculado) {
-            problema(c.codigo, c.motivo.isEmpty() ? QStringLiteral("No se ha podido calcular.") : c.motivo);
+            problema(c.codigo, motivoSinCalcular(c));
             return;
         }
         try {
@@ -200,6 +220,7 @@ private:
             for (Modelo modelo : {Modelo::Renta100, Modelo::Patrimonio714}) {
                 if (opciones_.soloModelo && *opciones_.soloModelo != modelo) continue;
                 generarModelo(modelo, codigo, comunidad, tributacion, declaraciones, valores);
+                if (modelo == Modelo::Renta100 && c.conjuntaSinConyuge) notaConjuntaSinConyuge(codigo);
             }
             tablas_.cerrarAutonomicas();
         } catch (const std::exception& e) {
@@ -291,6 +312,29 @@ private:
                              .arg(CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF")),
                                   valorTributacion));
         return false;
+    }
+
+    // The joint taxation the adviser chose, which the calculation replaced by
+    // the individual one: without the spouse there is no joint return.
+    void notaConjuntaSinConyuge(const QString& codigo) {
+        db::Recordset& conyuge = tablas_[slot::ConyugeMiembros];
+        QString nombre;
+        if (conyuge.seek(QStringLiteral("="), {codigo, QStringLiteral("Cónyuge")}))
+            nombre = QStringLiteral(" «%1»").arg(QStringLiteral("%1 %2 %3")
+                                                     .arg(conyuge.texto(QStringLiteral("Apellido1")).trimmed(),
+                                                          conyuge.texto(QStringLiteral("Apellido2")).trimmed(),
+                                                          conyuge.texto(QStringLiteral("Nombre")).trimmed())
+                                                     .simplified());
+        const QString interviene = CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Calcular"));
+        resultado_.notas << codigo + QStringLiteral(": la unidad familiar no puede presentar la declaración conjunta "
+                                                    "mientras el cónyuge%1 no intervenga en el cálculo (tiene «No» en "
+                                                    "%2): el modelo 100 es el de la tributación individual, que el "
+                                                    "cálculo ha dejado en %3. Para la conjunta, ponga «Sí» en "
+                                                    "«Interviene en cálculo», elija de nuevo «C-Conjunta» y genere otra "
+                                                    "vez los ficheros.")
+                                         .arg(nombre, interviene,
+                                              CampoEnPantalla(QStringLiteral("Contribuyentes"),
+                                                              QStringLiteral("TributacionIRPF")));
     }
 
     // The code's row of the register (the code as stored there) and its

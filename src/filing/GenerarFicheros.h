@@ -48,6 +48,9 @@ struct ResultadoGeneracion {
     QStringList problemas;
     // What a file that was made left out, and why ("E1: ...").
     QStringList avisos;
+    // What of a code's files differs from what the adviser chose, and why
+    // ("E1: ..."): the joint taxation its household cannot file.
+    QStringList notas;
     // One line per code and model of the run none of whose returns has the
     // file due ("E1: no está obligado a presentar el modelo 714; no se
     // genera fichero."); the generation dialog, which runs both models, does

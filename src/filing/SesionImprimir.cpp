@@ -40,6 +40,15 @@ QString LeerFechaDeclaracion(const QString& texto) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+QString MensajeFechaIncorrecta(const QString& tecleada, const QString& donde) {
+    const QString t = tecleada.trimmed();
+    const QString que = t.isEmpty() ? QStringLiteral("no se ha escrito ninguna") : QStringLiteral("«%1» no es una fecha").arg(t);
+    return QString::fromUtf8(kFechaIncorrecta) +
+           QStringLiteral(": %1. Escríbala %2 como día/mes/año, DD/MM/AAAA (por ejemplo 30/06/2025); no se ha generado "
+                          "ningún fichero.")
+               .arg(que, donde);
+}
+
 SesionImprimir::SesionImprimir(OpcionesImprimir opciones, const QString& codigos) : opciones_(std::move(opciones)) {
     for (const QString& c : codigos.split(u'|'))
         if (!c.trimmed().isEmpty()) codigos_ << c.trimmed();
@@ -104,7 +113,7 @@ bool SesionImprimir::comprobarCarpeta(QString& carpeta) const {
 SesionImprimir::Aceptacion SesionImprimir::aceptar(QString& carpeta, const QString& fecha) {
     const QString leida = LeerFechaDeclaracion(fecha);
     if (leida.isEmpty()) {
-        avisar(QString::fromUtf8(kFechaIncorrecta), kInformacion);
+        avisar(MensajeFechaIncorrecta(fecha, QStringLiteral("en «Fecha»")), kInformacion);
         return Aceptacion::FechaIncorrecta;
     }
     if (!comprobarCarpeta(carpeta)) return Aceptacion::CarpetaRechazada;
@@ -123,6 +132,7 @@ SesionImprimir::Aceptacion SesionImprimir::aceptar(QString& carpeta, const QStri
     if (!r.avisos.isEmpty())
         mensajes().mensaje(QStringLiteral("Los ficheros generados no recogen:\n\n") + r.avisos.join(u'\n'), Botones::Aceptar,
                            Icono::Informacion, kInformacion);
+    if (!r.notas.isEmpty()) avisar(r.notas.join(u'\n'), kInformacion);
     lista_ = HayPatrimonios(r.ficheros.texto());
     validarPatrimonio(carpeta);
     return Aceptacion::Generado;

@@ -22,6 +22,10 @@ namespace vex::resultados { class ContribuyenteResultados; }
 namespace vex::presentacion {
 
 inline constexpr char kFechaIncorrecta[] = "La fecha de la declaración es incorrecta";
+// The message of a declaration date that is no date (`tecleada`, as typed):
+// kFechaIncorrecta, what is wrong, where to write it (`donde`: "en
+// «Fecha»") and the form it takes.
+QString MensajeFechaIncorrecta(const QString& tecleada, const QString& donde);
 
 // The declaration date typed ("31/12/2024"; "-" or "." between the parts,
 // two-digit years too) as "dd/mm/yyyy"; "" when it is no date.

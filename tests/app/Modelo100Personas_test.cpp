@@ -225,6 +225,97 @@ TEST(Modelo100Personas, ConyugeQueNoInterviene) {
     EXPECT_EQ(prueba::ContenidosXML(sd, q("IDII")), QStringList{q("30000")});
 }
 
+// Joint taxation chosen by a married declarant whose spouse takes no part
+// (the spouse row's «Interviene en cálculo» is "No") and who has no child:
+// without a spouse nor a child there is no household to file jointly, so
+// the calculation makes the individual return and stores "I" over the
+// choice. Both are said where the adviser reads: the calculation's warnings
+// name the two fields (CA, by "vexcli calcular"), and the presentation's end
+// says for the code why its modelo 100 is the individual one (CB, by "vexcli
+// presentar" on a register that still says "C-Conjunta").
+TEST(Modelo100Personas, ConjuntaElegidaSinConyugeQueIntervenga) {
+    prueba::HogarPrueba h;
+    for (const auto& [codigo, nif, nifConyuge] :
+         {std::tuple{"CA", "60606060W", "70707070X"}, std::tuple{"CB", "26262626F", "55555555K"}}) {
+        h.fila(q("Contribuyentes"), contribuyente(codigo, nif, {{q("EstadoCivil"), q("C-Casado")},
+                                                                {q("TributacionIRPF"), q("C-Conjunta")}}));
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)}, {q("Parentesco"), q("Cónyuge")}, {q("Nif"), q(nifConyuge)},
+                                 {q("Apellido1"), q("Mora")}, {q("Nombre"), q("Leo")}, {q("Sexo"), q("H-Hombre")},
+                                 {q("FechaNacimiento"), q("1970-01-01")}, {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")}, {q("RentasAnuales"), importe(0)}, {q("Calcular"), q("No")}});
+        prueba::trabajo(h, codigo, "D-Declarante", 30000, 4000);
+    }
+    const QString aviso = q("ATENCIÓN - «Tributación renta» de la pantalla «Entrada de Datos» es «C-Conjunta», pero el "
+                            "cónyuge tiene «No» en «Interviene en cálculo» de la pantalla «Miembros de la Unidad "
+                            "Familiar» y no hay hijos en la unidad familiar: sin el cónyuge no hay declaración conjunta, "
+                            "así que se calcula la individual y la tributación queda en «I-Individual». Para la conjunta, "
+                            "ponga «Sí» en «Interviene en cálculo» de la pantalla «Miembros de la Unidad Familiar» y "
+                            "calcule de nuevo.");
+    const prueba::SalidaCalculo calculo = h.calcular({q("CA")});
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    EXPECT_TRUE(calculo.errores.contains(q("CA: ") + aviso)) << calculo.errores.toStdString();
+    EXPECT_EQ(calculo.declaracion(q("CA"), q("__")), QStringList());  // no joint return
+
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("CB")}, salida);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out.trimmed(), salida + q("26262626F0.xml"));
+    EXPECT_EQ(s.err.split(u'\n', Qt::SkipEmptyParts),
+              QStringList({q("CB: ") + aviso,
+                           q("CB: la unidad familiar no puede presentar la declaración conjunta mientras el cónyuge «Mora "
+                             "Leo» no intervenga en el cálculo (tiene «No» en «Interviene en cálculo» de la pantalla "
+                             "«Miembros de la Unidad Familiar»): el modelo 100 es el de la tributación individual, que el "
+                             "cálculo ha dejado en «Tributación renta» de la pantalla «Entrada de Datos». Para la "
+                             "conjunta, ponga «Sí» en «Interviene en cálculo», elija de nuevo «C-Conjunta» y genere otra "
+                             "vez los ficheros.")}));
+}
+
+// What keeps a code or a return from its file, said as the adviser
+// corrects it: whose file, the screen and the field, and what to do. XG
+// has no birth date; G99999 is no code of the data folder; the spouse of
+// CY takes part without a birth date; the name of HN's child is written in
+// Chinese characters only, none of which the agency's names take (tipo_ApeNom
+// of Renta2024.xsd: Latin capitals, Ñ, Ç, accented vowels and a few signs),
+// so it is left empty, where it used to be refused naming «Fecha nacimiento».
+TEST(Modelo100Personas, RechazosConElCampoQueCorregir) {
+    prueba::HogarPrueba h;
+    h.fila(q("Contribuyentes"), contribuyente("XG", "26262626F", {{q("FechaNacimiento"), QVariant()}}));
+    h.fila(q("Contribuyentes"), contribuyente("CY", "55555555K", {{q("EstadoCivil"), q("C-Casado")},
+                                                                   {q("TributacionIRPF"), q("C-Conjunta")}}));
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q("CY")}, {q("Parentesco"), q("Cónyuge")}, {q("Nif"), q("70707070X")},
+                             {q("Apellido1"), q("Mora")}, {q("Nombre"), q("Leo")}, {q("Perceptor"), q(".")},
+                             {q("ImprimeRenta"), q(".")}, {q("RentasAnuales"), importe(0)}, {q("Calcular"), prueba::kSi}});
+    h.fila(q("Contribuyentes"), contribuyente("HN", "60606060W", {}));
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q("HN")}, {q("Parentesco"), q("Hijo/a")}, {q("Perceptor"), q("D-Declarante")},
+                             {q("ImprimeRenta"), q(".")}, {q("Apellido1"), q("李")}, {q("Nombre"), q("王")},
+                             {q("FechaNacimiento"), q("2014-01-01")}, {q("RentasAnuales"), importe(0)},
+                             {q("Calcular"), prueba::kSi}});
+    for (const char* codigo : {"XG", "CY", "HN"}) prueba::trabajo(h, codigo, "D-Declarante", 30000, 4000);
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("XG"), q("G99999"), q("CY"), q("HN")}, salida);
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(QDir(salida).entryList(QDir::Files).isEmpty());
+    const QString ninguno = q(": No se ha generado ningún fichero del modelo 100: ");
+    EXPECT_EQ(s.err.split(u'\n', Qt::SkipEmptyParts).join(u'\n').toStdString(),
+              QStringList({q("El cálculo no ha terminado correctamente."),
+                           q("XG") + ninguno +
+                               q("el contribuyente XG no tiene fecha de nacimiento. Rellene «Fecha de nacimiento» de la "
+                                 "pantalla «Entrada de Datos» y genere de nuevo los ficheros."),
+                           q("G99999") + ninguno +
+                               q("el contribuyente G99999 no existe. Compruebe el código, o dé de alta al contribuyente "
+                                 "escribiéndolo en «Código» de la pantalla «Entrada de Datos» y genere de nuevo los "
+                                 "ficheros."),
+                           q("CY") + ninguno +
+                               q("el cónyuge de CY no tiene fecha de nacimiento. Rellene «Fecha nacimiento» de la "
+                                 "pantalla «Miembros de la Unidad Familiar» del cónyuge y genere de nuevo los ficheros."),
+                           q("HN: No se ha generado el fichero de renta individual del declarante: el nombre «李 王» del "
+                             "descendiente no lleva ninguna letra de las que admite la Agencia, y sin ellas queda vacío: "
+                             "escríbalo con letras de la A a la Z (con sus tildes, Ñ o Ç) en «Nombre» de la pantalla "
+                             "«Miembros de la Unidad Familiar».")})
+                  .join(u'\n')
+                  .toStdString());
+}
+
 // A return with no income nor any other datum to file gives a document
 // without a person's block, which the agency's schema refuses: it owes no
 // file, which is said, and the run is a success.

@@ -260,7 +260,8 @@ TEST(GenerarFicheros, CodigosQueNoSePuedenGenerar) {
     EXPECT_EQ(r.problemas, QStringList({QStringLiteral("SINDEC: No tiene declaraciones calculadas."),
                                         QStringLiteral("SINCOM: No tiene comunidad autónoma."),
                                         QStringLiteral("NADIE: No existe en el registro de contribuyentes."),
-                                        QStringLiteral("FALLO: El código no se ha podido calcular por lo que sea.")}));
+                                        QStringLiteral("FALLO: No se ha generado ningún fichero: el código no se ha "
+                                                       "podido calcular por lo que sea.")}));
 }
 
 // Navarra (14) and the Basque Country (15) are not among the agency's

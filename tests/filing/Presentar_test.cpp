@@ -82,7 +82,9 @@ TEST(Presentar, FechaQueNoExiste) {
     const Salida s = c.presentar({QStringLiteral("E1")}, QStringLiteral("100"),
                                  {QStringLiteral("--fecha"), QStringLiteral("31/02/2025")});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_EQ(s.err, QStringLiteral("La fecha de la declaración es incorrecta\n"));
+    EXPECT_EQ(s.err, QStringLiteral("La fecha de la declaración es incorrecta: «31/02/2025» no es una fecha. Escríbala "
+                                    "tras --fecha como día/mes/año, DD/MM/AAAA (por ejemplo 30/06/2025); no se ha "
+                                    "generado ningún fichero.\n"));
     EXPECT_TRUE(s.out.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(c.salida));  // not even the folder
 }
@@ -100,7 +102,11 @@ TEST(Presentar, SinDisenoDelModelo100) {
                              QStringLiteral("NADIE"), QStringLiteral("E1"), QStringLiteral("--modelo"),
                              QStringLiteral("100"), QStringLiteral("--salida"), c.salida});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.err.contains(QStringLiteral("NADIE: El contribuyente NADIE no existe."))) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(QStringLiteral("NADIE: No se ha generado ningún fichero del modelo 100: el contribuyente "
+                                              "NADIE no existe. Compruebe el código, o dé de alta al contribuyente "
+                                              "escribiéndolo en «Código» de la pantalla «Entrada de Datos» y genere de "
+                                              "nuevo los ficheros.")))
+        << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(QStringLiteral("Faltan ficheros necesarios para efectuar el listado."))) << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(QStringLiteral("2025/100_Mat"))) << s.err.toStdString();
     EXPECT_TRUE(s.out.isEmpty());

@@ -52,7 +52,9 @@ TEST(SesionImprimir, FechaYCarpetaAntesDeGenerar) {
     QString carpeta = d.salida;
     EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("31/02/2025")), SesionImprimir::Aceptacion::FechaIncorrecta);
     ASSERT_EQ(guion.mostrados.size(), 1u);
-    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("La fecha de la declaración es incorrecta"));
+    EXPECT_EQ(guion.mostrados[0].texto,
+              QStringLiteral("La fecha de la declaración es incorrecta: «31/02/2025» no es una fecha. Escríbala en «Fecha» "
+                             "como día/mes/año, DD/MM/AAAA (por ejemplo 30/06/2025); no se ha generado ningún fichero."));
     EXPECT_EQ(guion.mostrados[0].titulo, QStringLiteral("Información"));
     EXPECT_EQ(guion.mostrados[0].icono, Icono::Informacion);
 
@@ -101,7 +103,9 @@ TEST(SesionImprimir, LoQueNoSeHaGeneradoSeDice) {
     EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30/06/2025")), SesionImprimir::Aceptacion::Generado);
     ASSERT_EQ(guion.mostrados.size(), 1u);
     EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("No se han generado todos los ficheros:\n\n"
-                                                       "E2: El contribuyente E2 no tiene fecha de nacimiento."));
+                                                       "E2: No se ha generado ningún fichero: el contribuyente E2 no "
+                                                       "tiene fecha de nacimiento. Rellene «Fecha de nacimiento» de la "
+                                                       "pantalla «Entrada de Datos» y genere de nuevo los ficheros."));
     EXPECT_EQ(guion.mostrados[0].icono, Icono::Exclamacion);
     EXPECT_EQ(d.validados, QStringList({d.salida + QStringLiteral("|E1,E1AXXXXXX0|")}));
 }

@@ -173,6 +173,10 @@ struct ContextoCalculo {
     // place of the stored value, and the run writes it into Contribuyentes
     // only once the code's results are committed (empty: nothing to write).
     QString TributacionPendiente;
+    // The code's joint taxation was chosen while its spouse takes no part in
+    // the calculation and no child makes a household with the declarant:
+    // there is no joint return, and the pass is individual.
+    bool ConjuntaSinConyuge = false;
 
     // The review of the values of the rows of `tabla` (one for the run).
     RevisionValores& revisionValores(const QString& tabla) {

@@ -396,9 +396,16 @@ struct EstadoCalculo {
     // The code was passed over (no birth date, a spouse's blank "00" date,
     // no chosen taxation in a listing): reported as not calculated, its old
     // results removed, the run itself not failed.
+    // `correccion` says what the adviser corrects, and where, for the code to
+    // be calculated ("Rellene «Fecha de nacimiento» de la pantalla «Entrada
+    // de Datos»"); "" when nothing of a screen does.
     bool CodigoOmitido = false;
-    void omitirCodigo(const QString& motivo) {
-        if (!CodigoFallido && !CodigoOmitido) MotivoFallo = motivo;
+    QString CorreccionOmision;
+    void omitirCodigo(const QString& motivo, const QString& correccion = {}) {
+        if (!CodigoFallido && !CodigoOmitido) {
+            MotivoFallo = motivo;
+            CorreccionOmision = correccion;
+        }
         CodigoOmitido = true;
     }
     int PasadaRedGeneral = 0;

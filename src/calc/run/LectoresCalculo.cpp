@@ -10,6 +10,7 @@
 
 #include "base/FormatoEs.h"
 
+#include "datamodel/Disposicion.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
@@ -74,7 +75,9 @@ bool situarContribuyente(ContextoCalculo& ctx, Lectura& l, const QString& codigo
         return false;
     if (!encontrado) {
         // A code that does not exist: nothing is computed nor stored.
-        e.omitirCodigo(QStringLiteral("El contribuyente %1 no existe.").arg(codigo));
+        e.omitirCodigo(QStringLiteral("El contribuyente %1 no existe.").arg(codigo),
+                       QStringLiteral("Compruebe el código, o dé de alta al contribuyente escribiéndolo en %1")
+                           .arg(CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("Codigo"))));
         e.CalculoCorrecto = 0;
         return false;
     }
@@ -84,24 +87,28 @@ bool situarContribuyente(ContextoCalculo& ctx, Lectura& l, const QString& codigo
 // A code without its chosen taxation (in a listing) or without a birth date
 // of the year is passed over.
 bool contribuyenteCalculable(EstadoCalculo& e, const Fila& c, const QString& codigo, const QString& modo) {
+    const auto campo = [](const char* columna) { return CampoEnPantalla(QStringLiteral("Contribuyentes"), QLatin1String(columna)); };
     const QString tributacion = c.primeraLetra(QStringLiteral("TributacionIRPF"));
     if (modo == QLatin1String("E") && (tributacion.isEmpty() || tributacion == QLatin1String(".") ||
                                        tributacion == QLatin1String(" "))) {
-        e.omitirCodigo(QStringLiteral("El contribuyente %1 no tiene elegida la tributación.").arg(codigo));
+        e.omitirCodigo(QStringLiteral("El contribuyente %1 no tiene elegida la tributación.").arg(codigo),
+                       QStringLiteral("Elija %1").arg(campo("TributacionIRPF")));
         return false;
     }
     if (fechaEnBlanco(c, QStringLiteral("FechaNacimiento"))) {
-        e.omitirCodigo((c.enBlanco(QStringLiteral("FechaNacimiento"))
-                            ? QStringLiteral("El contribuyente %1 no tiene fecha de nacimiento.")
-                            : QStringLiteral("La fecha de nacimiento del contribuyente %1 no es válida."))
-                           .arg(codigo));
+        const bool vacia = c.enBlanco(QStringLiteral("FechaNacimiento"));
+        e.omitirCodigo((vacia ? QStringLiteral("El contribuyente %1 no tiene fecha de nacimiento.")
+                              : QStringLiteral("La fecha de nacimiento del contribuyente %1 no es válida."))
+                           .arg(codigo),
+                       (vacia ? QStringLiteral("Rellene %1") : QStringLiteral("Corrija %1")).arg(campo("FechaNacimiento")));
         return false;
     }
     // Somebody born after the year has no return of that year: the date is a slip.
     if (c.fecha(QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
         e.omitirCodigo(QStringLiteral("La fecha de nacimiento del contribuyente %1 (%2) es posterior al ejercicio %3.")
                            .arg(codigo, formatearFecha(c.fecha(QStringLiteral("FechaNacimiento"))))
-                           .arg(EjercicioFiscal));
+                           .arg(EjercicioFiscal),
+                       QStringLiteral("Corrija %1").arg(campo("FechaNacimiento")));
         return false;
     }
     return true;
@@ -123,9 +130,25 @@ void identificacionDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.ComunidadCalculo = ComunidadDeTexto(c.texto(QStringLiteral("ComunidadAutonoma")));
 }
 
+// Joint taxation chosen where the spouse takes no part and no child makes a
+// household: the pass is individual and "I" is stored over the choice, which
+// the warnings say, naming both fields.
+void conjuntaSinConyuge(ContextoCalculo& ctx, const Lectura& l) {
+    if (ModalidadDeTributacion(l.contribuyente.texto(QStringLiteral("TributacionIRPF"))) != Modalidad::Conjunta) return;
+    if (!l.hayConyuge || l.conyuge.texto(QStringLiteral("Calcular")) != QLatin1String("No")) return;
+    ctx.ConjuntaSinConyuge = true;
+    const QString interviene = CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Calcular"));
+    ctx.estado.avisar(
+        QStringLiteral("ATENCIÓN - %1 es «C-Conjunta», pero el cónyuge tiene «No» en %2 y no hay hijos en la unidad "
+                       "familiar: sin el cónyuge no hay declaración conjunta, así que se calcula la individual y la "
+                       "tributación queda en «I-Individual». Para la conjunta, ponga «Sí» en %2 y calcule de nuevo.")
+            .arg(CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF")), interviene));
+}
+
 // The taxation the record chose becomes the pass's modality.
 void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad) {
     if (modalidad == Modalidad::Individual) {
+        conjuntaSinConyuge(ctx, l);
         // Stored only once the code's results are (PasadaCalculo): a code that
         // stops leaves the register as it was.
         if (l.contribuyente.texto(QStringLiteral("TributacionIRPF")) != QLatin1String("I"))

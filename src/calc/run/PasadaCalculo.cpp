@@ -9,6 +9,7 @@
 #include "base/FormatoEs.h"
 
 #include "db/ReportarError.h"
+#include "datamodel/Disposicion.h"
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
@@ -336,6 +337,9 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
     k.ConyugeInformado = true;
     bool abandonar = false;
     QString motivoAbandono;
+    // The spouse's birth date is typed on the family screen.
+    const QString fechaConyuge = CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("FechaNacimiento"));
+    QString correccion = QStringLiteral("Corrija %1 del cónyuge").arg(fechaConyuge);
     bool sinConyuge = false;
     if (!paso(ctx, kRutina, kDetalleRutina, [&] {
             if (!ctx.RsMiembrosUF) throw ErrorCalculo(QStringLiteral("La tabla MiembrosUF no está abierta."));
@@ -364,6 +368,7 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
         // Without it the spouse's age, and every amount that hangs on it, is unknown.
         abandonar = true;
         motivoAbandono = QStringLiteral("El cónyuge de %1 no tiene fecha de nacimiento.").arg(codigo);
+        correccion = QStringLiteral("Rellene %1 del cónyuge").arg(fechaConyuge);
     } else {
         const QString nif = y.texto(QStringLiteral("NIF")).trimmed();
         if (nif.isEmpty()) {
@@ -384,7 +389,7 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
     if (abandonar) {
         // A spouse's birth date that is no date: the code is passed over, and
         // none of its old results may look current.
-        e.omitirCodigo(motivoAbandono);
+        e.omitirCodigo(motivoAbandono, correccion);
         paso(ctx, kRutina, kDetalleRutina, [&] { BorrarResultadosCodigo(ctx, codigo); });
         return false;
     }
@@ -868,7 +873,9 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         e.CodigoDetenido = false;
         e.CodigoOmitido = false;
         e.MotivoFallo.clear();
+        e.CorreccionOmision.clear();
         ctx.TributacionPendiente.clear();
+        ctx.ConjuntaSinConyuge = false;
         LecturaCodigo lectura(ctx);
         TransaccionCodigo transaccion(ctx);
         if (!transaccion.abierta()) e.fallarCodigo(kSinGrabar);
@@ -907,6 +914,8 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         r.calculado = !e.CodigoFallido && !e.CodigoOmitido;
         r.motivo = e.MotivoFallo;
         r.omitido = e.CodigoOmitido && !e.CodigoFallido;
+        if (r.omitido) r.correccion = e.CorreccionOmision;
+        r.conjuntaSinConyuge = r.calculado && ctx.ConjuntaSinConyuge;
         r.detenido = e.CodigoDetenido;
         r.avisoCalculo = e.AvisoCalculo;
         r.avisoMaternidad = e.AvisoMaternidad;

@@ -13,6 +13,9 @@ struct ResultadoCodigo {
     QString codigo;  // as Contribuyentes holds it (typed in any case), the key of its results
     bool calculado = false;
     QString motivo;  // why it was not calculated
+    // Of a code passed over, what the adviser corrects and where ("Rellene
+    // «Fecha de nacimiento» de la pantalla «Entrada de Datos»"); "" none.
+    QString correccion;
     // Passed over (no birth date, no such taxpayer): nothing reported it to
     // the user yet, unlike a failure, which the run has reported.
     bool omitido = false;
@@ -21,6 +24,10 @@ struct ResultadoCodigo {
     bool detenido = false;
     // The warnings of the code's last pass, for the user to see.
     QString avisoCalculo;
+    // Joint taxation was chosen, but the spouse takes no part in the
+    // calculation («Interviene en cálculo» "No") and there is no child: the
+    // code was calculated individually, and its taxation stored so.
+    bool conjuntaSinConyuge = false;
     QString avisoMaternidad;
     // What the code's last pass left of the taxpayer and its class-X mark,
     // which the presentation files read after the whole run.

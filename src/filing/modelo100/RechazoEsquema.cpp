@@ -71,9 +71,62 @@ QString campoDelNombre(const Documento& d, const QString& nombre, const QString&
     return {};
 }
 
+// Whether what the schema refused is a person's name left empty: its
+// element missing where the schema expects it, or holding only blanks.
+bool nombreVacio(const EsquemaXML::Fallo& f) {
+    const auto esNombre = [](const QString& e) { return e.contains(QLatin1String("APENOM")); };
+    if (esNombre(f.falta) || std::any_of(f.esperados.begin(), f.esperados.end(), esNombre)) return true;
+    return esNombre(f.elemento) && f.valor.trimmed().isEmpty();
+}
+
+// A name whose every character the agency's files drop (a name typed in
+// another script) leaves its element empty, and the document goes without
+// it: the reason names what was typed and where to write the name again;
+// "" when no row of the code has such a name. The person's own row is looked
+// at first (the taxpayer's for the declarant's group, a member's otherwise).
+QString motivoNombreVacio(const Documento& d, const EsquemaXML::Fallo& f) {
+    const auto motivo = [&](const db::Recordset& rs, const QString& tabla) -> QString {
+        const auto parte = [&](const char* columna) { return rs.texto(QString::fromLatin1(columna)).trimmed(); };
+        const QString tecleado =
+            QStringList{parte("Apellido1"), parte("Apellido2"), parte("Nombre")}.join(u' ').simplified();
+        if (!NormalizarTexto(tecleado).trimmed().isEmpty()) return {};
+        const QString campo = CampoEnPantalla(tabla, QStringLiteral("Nombre"));
+        if (tecleado.isEmpty())
+            return QStringLiteral("falta el nombre%1, que la Agencia exige: rellene %2.").arg(personaDelGrupo(f, false), campo);
+        return QStringLiteral("el nombre «%1»%2 no lleva ninguna letra de las que admite la Agencia, y sin ellas queda "
+                              "vacío: escríbalo con letras de la A a la Z (con sus tildes, Ñ o Ç) en %3.")
+            .arg(tecleado, personaDelGrupo(f, false), campo);
+    };
+    const auto delContribuyente = [&] { return motivo(d.tablas[slot::Contribuyentes], QStringLiteral("Contribuyentes")); };
+    const auto deUnMiembro = [&]() -> QString {
+        db::Recordset miembros = db::abrirDynaset(*d.tablas.bases().aplicacion,
+                                                  QStringLiteral("SELECT \"Apellido1\", \"Apellido2\", \"Nombre\" FROM "
+                                                                 "\"MiembrosUF\" WHERE \"Codigo\" = ? ORDER BY \"Contador\""),
+                                                  {d.fila.codigo()});
+        for (; !miembros.eof(); miembros.moverSiguiente())
+            if (const QString m = motivo(miembros, QStringLiteral("MiembrosUF")); !m.isEmpty()) return m;
+        return {};
+    };
+    const bool declarante = f.grupo == QLatin1String("Declarante");
+    const QString primero = declarante ? delContribuyente() : deUnMiembro();
+    return !primero.isEmpty() ? primero : declarante ? deUnMiembro() : delContribuyente();
+}
+
 }  // namespace
 
 QString MotivoEsquema(const Documento& d, const EsquemaXML::Fallo& f) {
+    if (nombreVacio(f))
+        if (const QString nombre = motivoNombreVacio(d, f); !nombre.isEmpty()) return nombre;
+    // An element met where one of several was expected: one of those is
+    // missing, and the element met is not at fault.
+    if (f.falta.isEmpty() && !f.esperados.isEmpty()) {
+        QStringList campos;
+        for (const QString& e : f.esperados)
+            if (const QString campo = campoDeElemento(d, e); !campo.isEmpty() && !campos.contains(campo)) campos << campo;
+        if (campos.isEmpty()) return {};
+        return QStringLiteral("falta un dato%1 que la Agencia exige: rellene %2.")
+            .arg(personaDelGrupo(f, true), campos.join(QStringLiteral(" o ")));
+    }
     const QString elemento = f.falta.isEmpty() ? f.elemento.section(QStringLiteral("/@"), 0, 0) : f.falta;
     if (f.falta.isEmpty() && elemento.contains(QLatin1String("APENOM")) && !f.noAdmitidos.isEmpty())
         if (const QString campo = campoDelNombre(d, f.valor, f.noAdmitidos); !campo.isEmpty())

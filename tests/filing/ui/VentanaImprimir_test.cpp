@@ -71,7 +71,10 @@ TEST(VentanaImprimir, FechaRechazadaYFicherosGenerados) {
     v.campoCarpeta()->setFocus();
     v.aceptar();
     EXPECT_TRUE(v.isVisible());
-    EXPECT_EQ(guion.mostrados.back().texto, QStringLiteral("La fecha de la declaración es incorrecta"));
+    // The date as typed, where to write it and its form.
+    EXPECT_EQ(guion.mostrados.back().texto,
+              QStringLiteral("La fecha de la declaración es incorrecta: «31/02/2025» no es una fecha. Escríbala en «Fecha» "
+                             "como día/mes/año, DD/MM/AAAA (por ejemplo 30/06/2025); no se ha generado ningún fichero."));
     EXPECT_EQ(v.focusWidget(), v.campoFecha());
     EXPECT_TRUE(e.encargados.empty());
 
