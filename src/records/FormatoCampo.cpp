@@ -9,6 +9,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vex {
@@ -186,19 +187,30 @@ bool FechaAdmitida(const QString& texto) {
     return Recortar(texto).isEmpty() || leerFecha(texto).isValid();
 }
 
+int DecimalesDeMas(const QString& tag, const QString& texto) {
+    const CodigoFormato c = CodigoFormato::leer(tag);
+    const qsizetype coma = texto.indexOf(u',');
+    if ((c.letra != u'D' && c.letra != u'S') || coma < 0) return 0;
+    QString decimales = Recortar(texto.mid(coma + 1));
+    while (decimales.endsWith(u'0')) decimales.chop(1);
+    return std::max<int>(0, static_cast<int>(decimales.size()) - c.decimales);
+}
+
 QString FormatearCampo(const QString& tag, const QString& texto, ModoFormato modo) {
     const CodigoFormato c = CodigoFormato::leer(tag);
     const bool mostrar = modo == ModoFormato::Mostrar;
+    // A sign typed without a number is no amount yet: the field holds none.
+    const bool vacio = Recortar(texto).isEmpty() || Recortar(texto) == QLatin1String("-");
     switch (c.letra.unicode()) {
     case u'F':
         return CompletarFecha(texto);
     case u'N': {
-        if (Recortar(texto).isEmpty()) return QStringLiteral("0");
+        if (vacio) return QStringLiteral("0");
         double v;
         return leerImporte(texto, &v) ? formatearImporte(v, 0, mostrar) : texto;
     }
     case u'D': case u'S': {
-        if (Recortar(texto).isEmpty())
+        if (vacio)
             return c.decimales > 0 ? QStringLiteral("0,") + QString(c.decimales, u'0') : QStringLiteral("0");
         double v;
         return leerImporte(texto, &v) ? formatearImporte(v, c.decimales, mostrar) : texto;
@@ -227,6 +239,17 @@ int SoloDigitos(int tecla) {
 
 int TecleoDecimal(const QString& tag, Tecleo& estado, int tecla) {
     if (tecla == 8 || tecla == 27 || (tecla >= '0' && tecla <= '9')) return tecla;
+    if (estado.reemplaza && (tecla == '-' || tecla == ',' || tecla == '.')) {
+        // The shown value goes: a minus starts a negative amount, a comma
+        // the decimals of an empty field.
+        estado.texto.clear();
+        estado.cursor = 0;
+        if (tecla == '-') {
+            estado.texto = QStringLiteral("-");
+            estado.cursor = 1;
+            return 0;
+        }
+    }
     if (tecla == ',' || tecla == '.') {
         const int coma = static_cast<int>(estado.texto.indexOf(u','));
         if (coma < 0 && !Recortar(estado.texto).isEmpty()) return ',';

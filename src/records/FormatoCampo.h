@@ -74,6 +74,11 @@ enum class ModoFormato { Mostrar = -1, Editar = 0 };
 // (Editar). Letters other than F, N, D, S leave it alone.
 QString FormatearCampo(const QString& tag, const QString& texto, ModoFormato modo);
 
+// The decimals an amount field's text carries beyond its format's ("D0202"
+// with "12,345": 1); trailing zeros change nothing ("0,500" carries one).
+// 0 for fields of other letters.
+int DecimalesDeMas(const QString& tag, const QString& texto);
+
 // "1012024" -> "01-01-2024", "3112" -> "31-12", "311224" -> "31-12-24";
 // anything else comes back trimmed and unchanged.
 QString CompletarFecha(const QString& texto);
@@ -82,6 +87,9 @@ QString CompletarFecha(const QString& texto);
 struct Tecleo {
     QString texto;
     int cursor = 0;
+    // The whole text is selected, as entering the field leaves it: the key
+    // starts a new value in its place, whatever the key ("-" or "," too).
+    bool reemplaza = false;
 };
 // Typing filter of every field: answers the key that goes through (0 when it
 // is swallowed; "." may come back as ","). May change the text and the caret.

@@ -322,6 +322,16 @@ int ModeloPantalla::teclear(int indice, Tecleo& estado, int tecla) {
     return CampoKeyPress(c->tag, estado, tecla);
 }
 
+bool ModeloPantalla::admiteDecimales(int indice, const QString& texto) {
+    const CampoPantalla* c = campo(indice);
+    if (!c || DecimalesDeMas(c->tag, texto) == 0) return true;
+    const int decimales = CodigoFormato::leer(c->tag).decimales;
+    avisar(decimales == 0 ? QStringLiteral("Este campo no admite decimales.")
+                          : QStringLiteral("Este campo admite %1 decimales.").arg(decimales),
+           QStringLiteral("Información"), Icono::Exclamacion);
+    return false;
+}
+
 void ModeloPantalla::pedirFoco(int indice) {
     const CampoPantalla* c = campo(indice);
     if (!c || !c->habilitado) return;

@@ -192,6 +192,9 @@ public:
     void salirCampo(int indice);
     // A typed key (character code); answers the key to insert (0 none).
     int teclear(int indice, Tecleo& estado, int tecla);
+    // A key typed into an amount field would leave `texto`: a decimal past
+    // the field's is refused, and the user told so (false).
+    bool admiteDecimales(int indice, const QString& texto);
     // Asks the window to give a field the focus (when it is enabled).
     void pedirFoco(int indice);
 

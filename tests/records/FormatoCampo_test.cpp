@@ -121,6 +121,8 @@ TEST(FormatoCampo, ReformatearAlEntrarYSalir) {
         {"F10  @", "1012024", ModoFormato::Editar, "01-01-2024"},
         {"A40  @", " x ", ModoFormato::Mostrar, " x "},
         {"D1102@", "abc", ModoFormato::Mostrar, "abc"},           // pasted junk is kept
+        {"D1102@", "-", ModoFormato::Mostrar, "0,00"},            // a sign typed without a number
+        {"N09  @", " - ", ModoFormato::Mostrar, "0"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FormatearCampo(c.tag, c.texto, c.modo), QString::fromUtf8(c.esperado)) << c.tag << c.texto;
@@ -158,7 +160,10 @@ TEST(FormatoCampo, EscribirEnLaColumna) {
 }
 
 TEST(FormatoCampo, TecleoEnCamposDecimales) {
-    struct Caso { const char* tag; const char* antes; int cursor; int tecla; int pasa; const char* despues; int cursorDespues; } casos[] = {
+    struct Caso {
+        const char* tag; const char* antes; int cursor; int tecla; int pasa; const char* despues; int cursorDespues;
+        bool reemplaza = false;  // the whole text selected, as the focus entry leaves it
+    } casos[] = {
         {"D1102@", "", 0, ',', 0, "0,00", 2},          // comma on an empty field
         {"D1104@", "", 0, '.', 0, "0,0000", 2},
         {"D1102@", "12", 2, '.', ',', "12", 2},        // the point is typed as a comma
@@ -176,9 +181,17 @@ TEST(FormatoCampo, TecleoEnCamposDecimales) {
         {"A40  @", "", 0, 'a', 'a', "", 0},
         {"A40  @", "", 0, 13, 0, "", 0},               // Enter never typed
         {"S1102@", "", 0, 'x', 'x', "", 0},            // S is not filtered
+        // Over the whole text the key starts a new value: a minus a negative
+        // amount, a comma the decimals of an empty field; a digit passes and
+        // takes the selection's place.
+        {"D1102@", "0,00", 4, '-', 0, "-", 1, true},
+        {"D1102@", "125,00", 6, '-', 0, "-", 1, true},
+        {"D1102@", "125,00", 6, ',', 0, "0,00", 2, true},
+        {"D1104@", "1,5000", 6, '.', 0, "0,0000", 2, true},
+        {"D1102@", "0,00", 4, '3', '3', "0,00", 4, true},
     };
     for (const auto& c : casos) {
-        Tecleo t{c.antes, c.cursor};
+        Tecleo t{c.antes, c.cursor, c.reemplaza};
         EXPECT_EQ(CampoKeyPress(c.tag, t, c.tecla), c.pasa) << c.tag << c.antes << char(c.tecla);
         EXPECT_EQ(t.texto, c.despues) << c.tag << c.antes << char(c.tecla);
         EXPECT_EQ(t.cursor, c.cursorDespues) << c.tag << c.antes << char(c.tecla);
@@ -188,6 +201,16 @@ TEST(FormatoCampo, TecleoEnCamposDecimales) {
     EXPECT_EQ(SoloNumeroDecimal("", ','), 0);
     EXPECT_EQ(SoloNumeroDecimal("1", ','), ',');
     EXPECT_EQ(SoloNumeroDecimal("1,2", ','), 0);
+}
+
+// Decimals past the format's, trailing zeros apart; other letters carry none.
+TEST(FormatoCampo, DecimalesDeMas) {
+    const struct Caso { const char* tag; const char* texto; int deMas; } casos[] = {
+        {"D0202@", "12,34", 0}, {"D0202@", "12,345", 1}, {"D0202@", "0,500", 0}, {"D0202@", "100,", 0},
+        {"D1104@", "1,23456", 1}, {"D1102@", "-1,0001", 2}, {"D1102@", "1234", 0},
+        {"S1102@", "1,234", 1}, {"N09  @", "1,234", 0}, {"A09  @", "1,234", 0},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(DecimalesDeMas(c.tag, c.texto), c.deMas) << c.tag << c.texto;
 }
 
 TEST(FormatoCampo, Listas) {

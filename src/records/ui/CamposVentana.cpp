@@ -30,7 +30,13 @@ private:
 
 }  // namespace
 
-void LimitarTecleo(QLineEdit* edit, int limite) {
+void LimitarTecleo(QLineEdit* edit, const QString& tag, int limite) {
+    // An amount is held to what its field takes by its value and decimals,
+    // each with a message (ModeloPantalla::cambiarTexto, admiteDecimales): a
+    // limit of characters would drop a key without a word ("100,01" in a
+    // percentage of two whole digits).
+    const QChar letra = tag.isEmpty() ? QChar() : tag.at(0);
+    if (letra == u'D' || letra == u'S') return;
     if (limite > 0) edit->setValidator(new LimiteTecleo(limite, edit));
 }
 
@@ -40,7 +46,7 @@ bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const 
     const int tecla = texto.at(0).unicode();
     if ((tecla < 32 && tecla != 8 && tecla != 13) || tecla == 127) return false;
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    Tecleo t{edit->text(), edit->cursorPosition()};
+    Tecleo t{edit->text(), edit->cursorPosition(), edit->hasSelectedText() && edit->selectedText() == edit->text()};
     const int pasa = modelo.teclear(indice, t, tecla);
     if (t.texto != edit->text()) {
         edit->setText(t.texto);
@@ -48,6 +54,17 @@ bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const 
     }
     if (t.cursor != edit->cursorPosition()) edit->setCursorPosition(t.cursor);
     if (pasa == 0) return true;
+    if (pasa == tecla && pasa >= '0' && pasa <= '9') {
+        // The text the digit would leave, the selection replaced.
+        QString queda = edit->text();
+        int donde = edit->cursorPosition();
+        if (edit->hasSelectedText()) {
+            donde = edit->selectionStart();
+            queda.remove(donde, edit->selectedText().size());
+        }
+        queda.insert(donde, QChar(pasa));
+        if (!modelo.admiteDecimales(indice, queda)) return true;
+    }
     if (pasa != tecla) {
         edit->insert(QString(QChar(pasa)));
         modelo.cambiarTexto(indice, edit->text());

@@ -24,11 +24,11 @@ inline bool sinModificadores(const QKeyEvent* e) {
     return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
 }
 
-// The typing limit of a field (none when 0). Only what the user types is
-// held to it: a text the screen shows may be longer (an amount with its
-// thousands separators, a percentage of 100,00) and is shown whole, where a
-// line edit's own maximum length would cut it.
-void LimitarTecleo(QLineEdit* edit, int limite);
+// The typing limit of a field (none when 0), by its tag: an amount (D, S)
+// has none, its value being checked instead. Only what the user types is
+// held to it: a text the screen shows may be longer and is shown whole,
+// where a line edit's own maximum length would cut it.
+void LimitarTecleo(QLineEdit* edit, const QString& tag, int limite);
 
 // A key pressed in `edit`, the line edit of field `indice` of `modelo`, as a
 // typed character: through the field's typing filter, the texts and carets

@@ -233,7 +233,7 @@ QWidget* VentanaEntrada::crearCelda(int indice, QWidget* padre) {
     fila->setSpacing(4);
     auto* edit = new QLineEdit(celda);
     edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
-    LimitarTecleo(edit, c->maxLength);
+    LimitarTecleo(edit, c->tag, c->maxLength);
     if (EsCampoNumerico(c->tag)) edit->setAlignment(Qt::AlignRight);
     // As wide as the format code asks for, never as wide as the window; a
     // value list as its longest label, up to kAnchoMaxLista (a longer label

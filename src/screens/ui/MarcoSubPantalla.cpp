@@ -169,7 +169,7 @@ QWidget* MarcoSubPantalla::crearCampo(int indice, QWidget* padre) {
     fila->setSpacing(4);
     auto* edit = new QLineEdit(celda);
     edit->setObjectName(QStringLiteral("Cmp%1").arg(indice));
-    LimitarTecleo(edit, c->maxLength);
+    LimitarTecleo(edit, c->tag, c->maxLength);
     if (EsCampoNumerico(c->tag)) edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                             AnchoCaracteres(c->tag.left(5), c->tag.mid(5)) +

@@ -205,7 +205,7 @@ TEST_F(Ventana, SinTamanoOcupaLaPantalla) {
 
 // What the screen shows is never cut by the typing limit: a percentage of
 // 100 (format D0202, typing limit 2 + 2 + 1 = 5) shows "100,00" whole, and
-// typing still stops at five characters ("12,345" leaves 12,34). A value list's drop-down is as wide
+// a third decimal is refused ("12,345" leaves 12,34). A value list's drop-down is as wide
 // as its longest entry, even when its header asks for less (1500 twips, 100
 // pixels), and stays inside the window.
 TEST(VentanaEntradaAnchos, PorcentajeEnteroYEntradaMasLarga) {

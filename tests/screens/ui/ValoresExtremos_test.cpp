@@ -38,6 +38,7 @@ using vex::prueba::asentar;
 namespace {
 
 const QString kDemasiadoGrande = QStringLiteral("El valor numérico para este campo es demasiado grande.");
+const QString kDosDecimales = QStringLiteral("Este campo admite 2 decimales.");
 
 // A value typed into a field as a person does: a click (which takes the
 // field's text whole) and the keys.
@@ -75,8 +76,9 @@ protected:
         return e;
     }
     int avisos() const {
-        return static_cast<int>(std::count_if(msg.mostrados.begin(), msg.mostrados.end(),
-                                              [](const auto& m) { return m.texto == kDemasiadoGrande; }));
+        return static_cast<int>(std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [](const auto& m) {
+            return m.texto == kDemasiadoGrande || m.texto == kDosDecimales;
+        }));
     }
 
     prueba::CarpetaPrueba carpeta;
@@ -209,6 +211,53 @@ TEST_F(Extremos, CadaCampoEnSuLimite) {
     ASSERT_FALSE(t.eof());
     EXPECT_EQ(t.moneda("PorcentajeParticipacion"), Moneda(100));
     EXPECT_EQ(t.moneda("PorcentajePatrimonio"), Moneda(100));
+}
+
+// The first key typed into a field that shows a value (the click takes it
+// whole) starts a new value whatever the key: "-300" typed over the 0,00 of
+// an empty amount is -300,00 (the minus of an amount shown whole no longer
+// signs the shown 0,00: "-0,00300", which showed 0,00 once left), a comma
+// gives 0, and its decimals, a lone minus is no amount and leaves 0,00. A
+// percentage of two whole digits takes 100,00 typed whole, and "100,01" is
+// refused at its last key with the field's message, leaving 100,0 (its
+// limit of characters dropped that key without a word); so is a third
+// decimal, "12,345" leaving 12,34. Saved, the income is -300 (the amounts
+// of movable capital take either sign).
+TEST_F(Extremos, LaPrimeraTeclaEmpiezaUnValorNuevo) {
+    abrir(3);
+    const struct Caso {
+        int campo;
+        const char* tecleado;
+        const char* queda;      // while the focus is in the field
+        const char* mostrado;   // once the focus left it
+        int rehusados;
+    } casos[] = {
+        {11, "-300", "-300", "-300,00", 0},   // IngresosIntegros, "D1102"
+        {12, ",5", "0,500", "0,50", 0},       // Retencion: the comma of an empty amount gives "0,00", the 5 goes after it
+        {12, "-", "-", "0,00", 0},
+        {2, "100,00", "100,00", "100,00", 0},  // PorcentajeParticipacion ("% Renta"), "D0202"
+        {2, "100,01", "100,0", "100,00", 1},
+        {2, "-12,5", "-12,5", "-12,50", 0},
+        {2, "12,345", "12,34", "12,34", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        const int antes = avisos();
+        teclear(campo(c.campo), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(campo(c.campo)->text(), c.queda);
+        EXPECT_EQ(sesion.modelo().texto(c.campo), c.queda);
+        EXPECT_EQ(avisos() - antes, c.rehusados);
+        QTest::keyClick(campo(c.campo), Qt::Key_Down);
+        EXPECT_EQ(campo(c.campo)->text(), c.mostrado);
+    }
+    teclear(campo(0), "BANCO");
+    teclear(campo(2), "0");
+    QTest::keyClick(campo(2), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(sesion.modelo().sinGrabar());
+    auto t = db::abrirDynaset(aplicacion, "SELECT * FROM \"Capital Mobiliario\"");
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(t.moneda("IngresosIntegros"), Moneda(-300));
+    EXPECT_EQ(t.moneda("Retencion"), Moneda(0));
 }
 
 // An income of 100.000.000 and an index typed digit by digit: 1, 12 and 123
