@@ -3,6 +3,7 @@
 #include "base/Textos.h"
 #include "platform/ServicioMensajes.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vex {
@@ -10,6 +11,7 @@ namespace vex {
 namespace {
 
 const QString kTitulo = QStringLiteral("Información");
+const QString kLetrasNif = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");
 
 bool todoDigitos(QStringView t) {
     if (t.isEmpty()) return false;
@@ -54,14 +56,60 @@ std::optional<int> digitoControl(const QString& digitos, const int (&pesos)[N]) 
     return r <= 1 ? r : 11 - r;
 }
 
+bool letraOCifra(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'); }
+
+// The control digit of an entity's seven digits: the digits in even places
+// added, those in odd places doubled and their digits added; 10 less the
+// last digit of the total.
+int digitoEntidad(QStringView siete) {
+    int suma = 0;
+    for (int i = 0; i < 7; ++i) {
+        const int d = siete[i].unicode() - u'0';
+        if (i % 2 == 1) suma += d;
+        else suma += (2 * d) / 10 + (2 * d) % 10;
+    }
+    return (10 - suma % 10) % 10;
+}
+
 }  // namespace
 
 QChar LetraControlNif(QStringView texto) {
-    static const QString kLetras = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");
     // Only eight plain digits make a DNI number; anything else (NIE, entity
     // NIF, a sign or a decimal point) has no letter to check here.
     if (texto.size() < 8 || !todoDigitos(texto.left(8))) return {};
-    return kLetras.at(texto.left(8).toInt() % 23);
+    return kLetrasNif.at(texto.left(8).toInt() % 23);
+}
+
+QString MotivoNifNoValido(QStringView nif) {
+    const QString n = Recortar(nif.toString().toUpper());
+    if (n.size() == 8 && todoDigitos(n)) return QStringLiteral("le falta su letra de control, «%1»").arg(LetraControlNif(n));
+    if (n.size() != 9 || !std::all_of(n.begin(), n.end(), letraOCifra))
+        return QStringLiteral("ha de tener nueve letras o cifras");
+    const QChar primera = n.at(0);
+    const QStringView resto = QStringView(n).mid(1, 7);
+    const QChar control = n.at(8);
+    if (primera.isDigit()) {
+        const QChar letra = LetraControlNif(n);
+        if (letra.isNull()) return QStringLiteral("un DNI ha de tener ocho cifras y su letra de control");
+        return control == letra ? QString() : QStringLiteral("su letra de control es «%1»").arg(letra);
+    }
+    if (!todoDigitos(resto)) return QStringLiteral("tras su primera letra ha de tener siete cifras");
+    if (QStringView(u"XYZKLM").contains(primera)) {
+        // A NIE counts its X, Y or Z as the digit 0, 1 or 2 in front of the
+        // seven; K, L and M stand for nothing.
+        const int delante = std::max<int>(0, static_cast<int>(QStringView(u"XYZ").indexOf(primera)));
+        const int numero = delante * 10000000 + resto.toInt();
+        const QChar letra = kLetrasNif.at(numero % 23);
+        return control == letra ? QString() : QStringLiteral("su letra de control es «%1»").arg(letra);
+    }
+    if (QStringView(u"ABCDEFGHJNPQRSUVW").contains(primera)) {
+        const int d = digitoEntidad(resto);
+        const QChar cifra(u'0' + d), letra = QStringLiteral("JABCDEFGHI").at(d);
+        return control == cifra || control == letra
+                   ? QString()
+                   : QStringLiteral("su carácter de control es «%1» o «%2»").arg(cifra, letra);
+    }
+    return QStringLiteral("no empieza como un NIF (una cifra, o una de las letras A-H, J-N, P-S o U-Z)");
 }
 
 QString ValidarNif(QString& texto) {

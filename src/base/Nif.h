@@ -15,6 +15,14 @@ namespace vex {
 // entity NIF, a short text).
 QChar LetraControlNif(QStringView texto);
 
+// Why `nif` (trimmed, any case) is not a NIF the tax agency takes, as the
+// end of a sentence ("ha de tener nueve letras o cifras", "su letra de
+// control es «J»", "le falta su letra de control, «J»"); "" when it is one: nine letters or digits, a DNI (eight
+// digits), a NIE (X, Y or Z and seven digits) or a NIF of K, L or M with its
+// control letter, an entity's (A-H, J, N, P-S, U-W and seven digits) with
+// its control digit or letter.
+QString MotivoNifNoValido(QStringView nif);
+
 // The NIF with its control letter. `texto` is upper-cased and trimmed in place.
 // Eight leading digits get their letter (appended, or replacing the ninth and
 // anything after it); a nine-character NIF with a wrong letter asks whether

@@ -121,8 +121,12 @@ std::optional<QString> FicheroToCampo(const QString& tag, const QVariant& valor)
     const bool vacio = valor.isNull() || (valor.metaType().id() == QMetaType::QString &&
                                           Recortar(valor.toString()).isEmpty());
     switch (c.letra.unicode()) {
-    case u'A': case u'M':
-        return textoDeValor(valor);
+    case u'A': case u'M': {
+        // Blanks alone are the stored default of a text (QuitarNulos): the
+        // field shows nothing, or a click would put the caret after them.
+        const QString t = textoDeValor(valor);
+        return Recortar(t).isEmpty() ? QString() : t;
+    }
     case u'F': {
         if (vacio) return QString();
         if (valor.metaType().id() == QMetaType::QDate) return formatearFecha(valor.toDate());
@@ -176,6 +180,12 @@ std::optional<QVariant> CampoToFichero(const QString& tag, const QString& texto)
     default:
         return std::nullopt;
     }
+}
+
+bool EsCampoNif(const QString& tag, const QString& columna) {
+    return tag.startsWith(QLatin1String("A09")) &&
+           (columna.contains(QLatin1String("nif"), Qt::CaseInsensitive) ||
+            columna.contains(QLatin1String("dni"), Qt::CaseInsensitive));
 }
 
 bool EsCampoFecha(const QString& tag) {

@@ -55,13 +55,19 @@ int LongitudMaxima(const QString& formato);
 QString CerosDecimales(const QString& formato);
 
 // The text a stored value shows in the field; nullopt for a letter that
-// leaves the field as it is. A value may be a Moneda, a number, a QDate or a
+// leaves the field as it is. A text of blanks alone shows as an empty one. A value may be a Moneda, a number, a QDate or a
 // text (as the data layer reads it).
 std::optional<QString> FicheroToCampo(const QString& tag, const QVariant& valor);
 // The value the field's text writes into its column: a Moneda for N/n/D/S,
 // the text for A/M, a QDate (a full valid date), the text as typed or Null
 // (blank) for F, the stored value for L. nullopt when nothing is written.
 std::optional<QVariant> CampoToFichero(const QString& tag, const QString& texto);
+
+// A field that holds a Spanish NIF: a nine-character text ("A09") whose
+// column names one (Nif, NifOtroPadre, DniArrendador, NIF1Obras...). The
+// longer texts that may hold a foreign identifier (NifEmisora,
+// NifPaisResidencia) are none.
+bool EsCampoNif(const QString& tag, const QString& columna);
 
 // An F field of a whole date ("F10"), stored in a date column; the shorter
 // ones hold a day and month as text.

@@ -3,6 +3,7 @@
 #include "base/FormatoEs.h"
 #include "base/Moneda.h"
 #include "db/BaseDatos.h"  // the QVariant registration of Moneda
+#include "base/Nif.h"
 #include "base/Normalizar.h"
 #include "base/Textos.h"
 #include "datamodel/Catalogo.h"
@@ -223,12 +224,20 @@ void ModeloPantalla::ocultarLista() {
 
 void ModeloPantalla::mostrarFila(const LectorFila& leer) {
     mostrando_ = true;
+    blancos_.clear();
+    nifRechazado_ = -1;
     for (auto& [indice, c] : campos_) {
         const QString col = columnaDe(c);
         if (col.isEmpty()) continue;
         const std::optional<QVariant> valor = leer(col);
         if (!valor) continue;  // no such column: the field is left
-        if (auto t = FicheroToCampo(c.tag, *valor)) ponerTexto(indice, *t);
+        const std::optional<QString> t = FicheroToCampo(c.tag, *valor);
+        if (!t) continue;
+        // A text field shows nothing for its stored blanks, and writes them back.
+        const bool texto = c.tag.startsWith(u'A') || c.tag.startsWith(u'M');
+        if (texto && t->isEmpty() && !valor->isNull() && !valor->toString().isEmpty())
+            blancos_[indice] = valor->toString();
+        ponerTexto(indice, *t);
     }
     // A field that kept the focus while another row was shown is in edit form
     // again, and its new text is the baseline: showing a row never marks it.
@@ -273,7 +282,9 @@ void ModeloPantalla::escribirCampos(const EscritorFila& escribir) const {
     for (const auto& [indice, c] : campos_) {
         const QString col = columnaDe(c);
         if (col.isEmpty()) continue;
-        if (auto v = CampoToFichero(c.tag, c.texto)) escribir(col, *v);
+        const auto blanco = blancos_.find(indice);
+        if (blanco != blancos_.end() && c.texto.isEmpty()) escribir(col, blanco->second);
+        else if (auto v = CampoToFichero(c.tag, c.texto)) escribir(col, *v);
     }
 }
 
@@ -314,6 +325,24 @@ void ModeloPantalla::salirCampo(int indice) {
     ponerTexto(indice, t);
     marcarError(indice, false);
     if (foco_ == indice) foco_ = -1;
+}
+
+bool ModeloPantalla::nifAdmitido(int indice) {
+    const CampoPantalla* c = campo(indice);
+    if (!c || !EsCampoNif(c->tag, c->columna)) return true;
+    const bool tecleado = (foco_ == indice && c->texto != textoAlEntrar_) || nifRechazado_ == indice;
+    if (!tecleado) return true;
+    const QString nif = Recortar(c->texto).toUpper();
+    const QString motivo = nif.isEmpty() ? QString() : MotivoNifNoValido(nif);
+    if (motivo.isEmpty()) {
+        nifRechazado_ = -1;
+        if (!nif.isEmpty() && c->texto != nif) ponerTexto(indice, nif);
+        return true;
+    }
+    nifRechazado_ = indice;
+    avisar(QStringLiteral("El campo «%1» no tiene un NIF válido («%2»): %3.").arg(tituloCampo(indice), nif, motivo),
+           QStringLiteral("Información"), Icono::Exclamacion);
+    return false;
 }
 
 int ModeloPantalla::teclear(int indice, Tecleo& estado, int tecla) {

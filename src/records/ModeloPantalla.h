@@ -190,6 +190,13 @@ public:
     // focus must pass over (the window then moves on).
     bool entrarCampo(int indice);
     void salirCampo(int indice);
+    // A NIF field the user leaves, or saves from, holds a NIF or nothing
+    // (EsCampoNif, MotivoNifNoValido): what is typed there is checked, while
+    // the focus is in it (before salirCampo) and until a text refused is
+    // mended; a value the row brought is left alone. On false the user has
+    // been told, naming the field, and the text stays for mending; a NIF
+    // taken is upper-cased.
+    bool nifAdmitido(int indice);
     // A typed key (character code); answers the key to insert (0 none).
     int teclear(int indice, Tecleo& estado, int tecla);
     // A key typed into an amount field would leave `texto`: a decimal past
@@ -233,6 +240,8 @@ private:
     bool marca_ = false;
     QString lineaBase_;
     QString textoAlEntrar_;  // the focused field's text when the focus entered it
+    int nifRechazado_ = -1;  // the NIF field whose text was refused, until it is mended
+    std::map<int, QString> blancos_;  // the blanks a shown text field stored, kept while it shows nothing
     int ultimo_ = -1;
     int foco_ = -1;
     bool marcaAeat_ = false;

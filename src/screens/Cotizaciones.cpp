@@ -236,7 +236,10 @@ void SesionCotizaciones::marcarActividad(Mitad mitad, int mes, bool si) {
 
 bool SesionCotizaciones::aceptar() {
     ModeloPantalla& m = *modelo_;
-    if (m.campoConFoco() >= 0) m.salirCampo(m.campoConFoco());
+    if (const int foco = m.campoConFoco(); foco >= 0) {
+        if (!m.nifAdmitido(foco)) return false;
+        m.salirCampo(foco);
+    }
     db::Recordset& rs = fila_->rs;
     const bool ok = conReintento(definicion_.nombre, QStringLiteral("Aceptar()"), kTabla, [&] {
         if (rs.edicion() != db::Recordset::Edicion::Ninguna) rs.cancelarEdicion();

@@ -67,6 +67,35 @@ TEST(ValidarNif, LetraErroneaPreguntaYRespetaLaRespuesta) {
     EXPECT_EQ(m.icono, Icono::Informacion);
 }
 
+// A NIF is nine letters or digits with its control character. The letters
+// are those of the remainder of the number by 23 in "TRWAGMYFPDXBNJZSQVHLCKE":
+// 22222222 = 23 × 966183 + 13 → J; 12345678 = 23 × 536768 + 14 → Z; a NIE
+// puts X, Y, Z as 0, 1, 2 in front: X1234567 → 1234567 = 23 × 53676 + 19 → L,
+// Y1234567 → 11234567 = 23 × 488459 + 10 → X, Z1234567 → 21234567 = 23 ×
+// 923242 + 1 → R; a K, L or M NIF takes the seven digits alone (→ L). An
+// entity's control of 1234567: odd places 1, 3, 5, 7 doubled are 2, 6, 10,
+// 14, whose digits add 14; even places 2 + 4 + 6 = 12; 10 less the last digit
+// of 26 is 4, its letter the fifth of "JABCDEFGHI", D. Of 5881850: 10, 16,
+// 16, 0 add 1 + 7 + 7 + 0 = 15, and 8 + 1 + 5 = 14; 29 gives 1.
+TEST(MotivoNifNoValido, NueveCaracteresConSuControl) {
+    const struct Caso { const char* nif; const char* motivo; } casos[] = {
+        {"22222222J", ""}, {"22222222j", ""}, {" 12345678Z ", ""},
+        {"X1234567L", ""}, {"Y1234567X", ""}, {"Z1234567R", ""}, {"K1234567L", ""},
+        {"B12345674", ""}, {"B1234567D", ""}, {"A58818501", ""},
+        {"22222222", "le falta su letra de control, «J»"},
+        {"2222222J", "ha de tener nueve letras o cifras"},
+        {"22222222-J", "ha de tener nueve letras o cifras"},
+        {"", "ha de tener nueve letras o cifras"},
+        {"22222222K", "su letra de control es «J»"},
+        {"X1234567T", "su letra de control es «L»"},
+        {"B12345675", "su carácter de control es «4» o «D»"},
+        {"1234567AB", "un DNI ha de tener ocho cifras y su letra de control"},
+        {"X123456AL", "tras su primera letra ha de tener siete cifras"},
+        {"I12345678", "no empieza como un NIF (una cifra, o una de las letras A-H, J-N, P-S o U-Z)"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(MotivoNifNoValido(QString::fromUtf8(c.nif)), QString::fromUtf8(c.motivo)) << c.nif;
+}
+
 TEST(ValidarDCBanco, DigitosDeCuentasConocidas) {
     MensajesGuionizados guion;
     for (const auto& c : kCuentas) {

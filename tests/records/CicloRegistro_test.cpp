@@ -246,9 +246,13 @@ TEST_F(Ciclo, NuevoGrabaAntesYNoAnadeSiFalla) {
     EXPECT_TRUE(c.regNuevoD());
     EXPECT_EQ(rows.filas.size(), 4u);
     EXPECT_EQ(rows.filas[0]["Descripcion"].toString(), "cambio");
-    EXPECT_EQ(m.texto(1), " ");                                    // the new row is shown
+    // The new row is shown; the blank its text holds as a default shows as
+    // nothing, and is what the save writes back.
+    EXPECT_EQ(m.texto(1), "");
     EXPECT_EQ(m.titulo(), "Prueba - Registros (4)");
     EXPECT_TRUE(m.sinGrabar());
+    EXPECT_TRUE(c.regGrabar());
+    EXPECT_EQ(rows.filas[3]["Descripcion"].toString(), " ");
 }
 
 TEST_F(Ciclo, PreguntaAlSalir) {

@@ -88,6 +88,8 @@ TEST(FormatoCampo, MostrarValorGuardado) {
         {"n04  @", QVariant(QStringLiteral(" ")), "0"},
         {"A40  @", QVariant(), ""},
         {"A40  @", QVariant(QStringLiteral(" Pérez ")), " Pérez "},
+        {"A09  @", QVariant(QStringLiteral(" ")), ""},     // the blank a new row's text holds shows nothing
+        {"M99  @", QVariant(QStringLiteral("   ")), ""},
         {"F10  @", QVariant(QDate(2024, 3, 7)), "07-03-2024"},
         {"F10  @", QVariant(QStringLiteral("7/3/2024")), "07-03-2024"},
         {"F05  @", QVariant(QStringLiteral("31-12")), "31-12"},  // day-month stays as typed

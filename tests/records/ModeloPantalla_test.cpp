@@ -1,6 +1,7 @@
 // The screen model: display order, focus rules and the unsaved mark.
 #include "records/ModeloPantalla.h"
 #include "records/CamposCatalogo.h"
+#include "records/FormatoCampo.h"
 #include "records/FilasMemoria.h"
 
 #include "datamodel/Catalogo.h"
@@ -319,4 +320,65 @@ TEST(ModeloPantalla, ValorFueraDeIntervaloRehusado) {
     EXPECT_EQ(m.texto(6), "5.000,00");
     EXPECT_EQ(msg.mostrados.size(), 3u);
     EXPECT_TRUE(m.reaccionar(2, [&m] { Producto::calcular(m); }));
+}
+
+// Every NIF field of the catalogue (a nine-character text whose column names
+// a NIF) refuses, when the user leaves it, a NIF typed without its control
+// letter, naming the field (by the caption tests/screens/SubPantallas_test.cpp
+// checks); it takes a NIF whole, upper-cased, and nothing. 22222222 = 23 × 966183 + 13, the fourteenth letter of
+// "TRWAGMYFPDXBNJZSQVHLCKE" being J. A text the row brought is not checked
+// until the user types into the field. The longer texts that may hold a
+// foreign identifier are no NIF fields.
+TEST(CamposNif, CadaCampoNifDelCatalogoRehusaUnNifSinLetra) {
+    MensajesGuionizados msg;
+    int campos = 0;
+    for (const PantallaCatalogo& p : catalogo()) {
+        ModeloPantalla m(p.nombre);
+        DefinirCamposDesdeCatalogo(m, p);
+        for (const EntradaCatalogo& e : p.entradas) {
+            if (!EsCampoNif(e.formato, e.columna)) continue;
+            SCOPED_TRACE((p.nombre + "." + e.columna).toStdString());
+            ++campos;
+            m.ponerTexto(e.indice, "12345678");  // brought by the row: left alone
+            ASSERT_TRUE(m.entrarCampo(e.indice));
+            EXPECT_TRUE(m.nifAdmitido(e.indice));
+            m.ponerTexto(e.indice, "22222222");
+            msg.mostrados.clear();
+            EXPECT_FALSE(m.nifAdmitido(e.indice));
+            ASSERT_EQ(msg.mostrados.size(), 1u);
+            EXPECT_EQ(msg.mostrados[0].texto, "El campo «" + m.tituloCampo(e.indice) +
+                                                  "» no tiene un NIF válido («22222222»): le falta su letra de "
+                                                  "control, «J».");
+            m.salirCampo(e.indice);
+            EXPECT_FALSE(m.nifAdmitido(e.indice));  // refused until mended, the focus elsewhere too
+            ASSERT_TRUE(m.entrarCampo(e.indice));
+            m.ponerTexto(e.indice, "22222222j");
+            EXPECT_TRUE(m.nifAdmitido(e.indice));
+            EXPECT_EQ(m.texto(e.indice), "22222222J");
+            m.ponerTexto(e.indice, "");
+            EXPECT_TRUE(m.nifAdmitido(e.indice));
+            m.salirCampo(e.indice);
+        }
+    }
+    // The catalogue's NIF fields counted by hand: EntradaDatos 6, MiembrosUF
+    // 7, Trabajo 1, Inmobiliario 27, Mobiliario 1, Directa 1, Modulos 1,
+    // Agrarias 1, TransFis 1, IncrePat 3, Reducciones 4, DedCuota 5, DedAuto 2,
+    // OtrosDatos 0 (its NifEmisora takes 20 characters), Pendientes 1.
+    EXPECT_EQ(campos, 61);
+    const struct Caso { const char* pantalla; const char* columna; bool nif; } casos[] = {
+        {"MiembrosUF", "Nif", true},          {"EntradaDatos", "RepresentanteNif", true},
+        {"DedCuota", "DniArrendador", true},  {"DedCuota", "NIF1Obras", true},
+        {"Mobiliario", "NifEmisora", false},  {"DedAuto", "NifPaisResidencia", false},
+        {"MiembrosUF", "FechaValidezNIF", false}, {"MiembrosUF", "PermanenteNIF", false},
+    };
+    for (const Caso& c : casos) {
+        int vistos = 0;
+        for (const PantallaCatalogo& p : catalogo())
+            for (const EntradaCatalogo& e : p.entradas) {
+                if (p.nombre != c.pantalla || e.columna != c.columna) continue;
+                ++vistos;
+                EXPECT_EQ(EsCampoNif(e.formato, e.columna), c.nif) << c.pantalla << "." << c.columna;
+            }
+        EXPECT_EQ(vistos, 1) << c.pantalla << "." << c.columna;
+    }
 }

@@ -265,3 +265,43 @@ TEST(SubPantallasDatos, CadaValorOcultoTieneSuSubpantalla) {
         for (int i : d->deSubpantallas) EXPECT_TRUE(editados.count(i)) << "campo " << i;
     }
 }
+
+// Every NIF field of the catalogue that a person types is named by a caption
+// when it refuses a NIF: the caption the screen's layout gives it, or, for
+// a value the screen keeps out of sight, the caption of the sub-screen field
+// that edits it ("NIF 1" of the large-family data, "NIF de la mejora 1" of a
+// property's improvements), never its column; a sub-screen's model names its
+// field so. 22222222 lacks its letter J.
+TEST_F(SubPantallas, CadaNifTecleadoSeNombraPorSuTitulo) {
+    int campos = 0;
+    for (const PantallaCatalogo& p : catalogo()) {
+        Padre padre(p.nombre.toUtf8().constData());
+        for (const EntradaCatalogo& e : p.entradas) {
+            if (!EsCampoNif(e.formato, e.columna)) continue;
+            SCOPED_TRACE((p.nombre + "." + e.columna).toStdString());
+            ++campos;
+            const QString titulo = TituloCampo(p.nombre, e.indice);
+            if (!titulo.isEmpty()) {
+                EXPECT_EQ(padre.modelo.tituloCampo(e.indice), titulo);
+                continue;
+            }
+            const std::optional<CampoDeSubpantalla> sub = CampoEnSubpantallas(p.nombre, e.indice);
+            ASSERT_TRUE(sub.has_value()) << "neither the screen nor a sub-screen shows it";
+            EXPECT_FALSE(sub->titulo.trimmed().isEmpty());
+            EXPECT_NE(sub->titulo, e.columna);
+        }
+    }
+    EXPECT_EQ(campos, 61);  // the catalogue's NIF fields (tests/records/ModeloPantalla_test.cpp)
+
+    Padre contribuyente("EntradaDatos");
+    SesionSubPantalla s(*DefinicionSubpantalla("MasDatosFamiliaNum"), contribuyente.modelo);
+    ModeloPantalla& m = s.modelo();
+    ASSERT_TRUE(m.entrarCampo(4));
+    m.ponerTexto(4, "22222222");
+    msg.mostrados.clear();
+    EXPECT_FALSE(s.aceptar());  // nor does the sub-screen give it back
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(msg.mostrados[0].texto,
+              "El campo «NIF 1» no tiene un NIF válido («22222222»): le falta su letra de control, «J».");
+    EXPECT_EQ(contribuyente.modelo.texto(74), "");
+}

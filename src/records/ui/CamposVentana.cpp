@@ -88,6 +88,16 @@ void EntrarCampoClic(QLineEdit* edit, const QString& tag, Qt::FocusReason razon,
     enEdicion = razon != Qt::MouseFocusReason && !EsCampoNumerico(tag) ? edit : nullptr;
 }
 
+void DejarCampo(ModeloPantalla& modelo, int indice, QLineEdit* edit, Qt::FocusReason razon) {
+    // The window losing the activation (another window, a message box) or
+    // closing is no leaving of the field by the user.
+    const bool delUsuario = razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
+                            edit->window()->isVisible();
+    const bool admitido = !delUsuario || modelo.nifAdmitido(indice);
+    modelo.salirCampo(indice);
+    if (!admitido) QMetaObject::invokeMethod(edit, [edit] { edit->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
 void TextoEnAyuda(QLineEdit* edit) {
     QStyleOptionFrame opcion;
     opcion.initFrom(edit);

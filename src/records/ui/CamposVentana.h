@@ -50,6 +50,12 @@ bool ClicSeleccionaCampo(QLineEdit* edit, const QString& tag, const QMouseEvent*
 // being edited already (a click places its caret); any other is not yet.
 void EntrarCampoClic(QLineEdit* edit, const QString& tag, Qt::FocusReason razon, QLineEdit*& enEdicion);
 
+// The focus leaves `edit`, the line edit of field `indice` of `modelo`, for
+// `razon`: the field takes its display form (salirCampo). When the user
+// moved the focus on (a key, a click) and the field refuses the NIF typed
+// into it, which the user has been told, the focus goes back to it.
+void DejarCampo(ModeloPantalla& modelo, int indice, QLineEdit* edit, Qt::FocusReason razon);
+
 // The text of a field that it cannot show whole (a long label of a value
 // list) shows whole in its tooltip; a text that fits has none.
 void TextoEnAyuda(QLineEdit* edit);

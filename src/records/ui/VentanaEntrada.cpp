@@ -632,7 +632,8 @@ bool VentanaEntrada::eventFilter(QObject* objeto, QEvent* evento) {
             break;
         case QEvent::FocusOut:
             enEdicion_ = nullptr;
-            if (modelo_.campoConFoco() == indice) modelo_.salirCampo(indice);
+            if (modelo_.campoConFoco() == indice)
+                DejarCampo(modelo_, indice, edit, static_cast<QFocusEvent*>(evento)->reason());
             break;
         case QEvent::MouseButtonPress:
             if (ClicSeleccionaCampo(edit, modelo_.campo(indice)->tag, static_cast<QMouseEvent*>(evento), enEdicion_))

@@ -260,7 +260,7 @@ bool MarcoSubPantalla::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::FocusOut:
             enEdicion_ = nullptr;
             if (modelo_.campoConFoco() == indice) {
-                modelo_.salirCampo(indice);
+                DejarCampo(modelo_, indice, edit, static_cast<QFocusEvent*>(evento)->reason());
                 salir(indice);
             }
             break;

@@ -1,0 +1,194 @@
+// A NIF typed into the windows as a person types it: a click into the field
+// of a new row and the nine characters, then a click or Enter to leave it.
+// A new row's text fields hold one blank as their stored default; the field
+// shows none, so the click leaves the caret at its start and no character
+// is lost. 22222222 = 23 × 966183 + 13, and the fourteenth letter of
+// "TRWAGMYFPDXBNJZSQVHLCKE" is J: "22222222J" is a NIF.
+#include "screens/ui/PantallaContribuyente.h"
+#include "screens/ui/VentanaModal.h"
+#include "screens/ui/VentanaPantallaCategoria.h"
+
+#include "datamodel/Esquema.h"
+#include "db/BaseDatos.h"
+#include "screens/AbridorGuion.h"
+#include "screens/ContribuyentesSesion.h"
+#include "support/CarpetaPrueba.h"
+#include "support/DatosPrueba.h"
+#include "support/MensajesGuionizados.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using vex::prueba::activa;
+using vex::prueba::asentar;
+
+namespace {
+
+const QString kSinLetra =
+    QStringLiteral("El campo «NIF» no tiene un NIF válido («22222222»): le falta su letra de control, «J».");
+
+// A click at the field's right end, where a blank it showed would have put
+// the caret after itself: a text field the focus reached by keyboard (Tab,
+// Enter) places the caret where it is clicked.
+void clicAlFinal(QLineEdit* e) {
+    e->setFocus(Qt::TabFocusReason);
+    asentar();
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
+    asentar();
+}
+
+// A click into another field: the one with the focus is left.
+void clic(QLineEdit* e) {
+    QTest::mouseClick(e, Qt::LeftButton);
+    asentar();
+}
+
+// A field emptied by the keys, then given `texto` after a click.
+void reteclear(QLineEdit* e, const QString& texto) {
+    clicAlFinal(e);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, texto);
+}
+
+int veces(const MensajesGuionizados& msg, const QString& texto) {
+    return static_cast<int>(
+        std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [&](const auto& m) { return m.texto == texto; }));
+}
+
+class CamposNif : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
+    }
+    QString guardado(const QString& sql) { return aplicacion.valorEscalar(sql).toString(); }
+
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;  // "¿Crear un registro ahora?": Sí
+    db::BaseDatos aplicacion;
+};
+
+}  // namespace
+
+// «Unidad Familiar» with no member: the new row's NIF takes the nine
+// characters typed after a click and stores them. The same field given
+// "22222222" and left by a click into another field is refused naming
+// «NIF», keeps the text and gets the focus back; a save refuses it too and
+// stores nothing; Enter appends the letter and moves on, and the NIF is
+// stored. A wrong letter is refused likewise; an emptied NIF is taken.
+TEST_F(CamposNif, UnidadFamiliarFilaNueva) {
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(aplicacion, 0, "ABC",
+                        [](int i) -> std::optional<QString> { return i == 0 ? QString("ABC") : QString(); }));
+    VentanaPantallaCategoria v(s);
+    v.resize(1366, 768);
+    v.show();
+    activa(v);
+    ASSERT_TRUE(v.mostrarInicial(""));
+    s.primeraActivacion();
+    asentar();
+    auto campo = [&v](int i) {
+        v.areaCampos()->ensureWidgetVisible(v.campo(i));
+        return v.campo(i);
+    };
+    QLineEdit* nif = campo(0);
+    EXPECT_EQ(nif->text(), "");  // its stored blank shows as nothing
+
+    clicAlFinal(nif);
+    QTest::keyClicks(nif, "22222222J");
+    EXPECT_EQ(nif->text(), "22222222J");
+    clic(campo(1));
+    QTest::keyClicks(campo(1), "GARCIA");
+    clicAlFinal(campo(3));
+    QTest::keyClicks(campo(3), "LUIS");
+    clicAlFinal(campo(5));
+    QTest::keyClicks(campo(5), "01-01-2010");
+    QTest::keyClick(campo(5), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(s.modelo().sinGrabar());
+    EXPECT_EQ(guardado("SELECT Nif FROM MiembrosUF"), "22222222J");
+    EXPECT_EQ(veces(msg, kSinLetra), 0);
+
+    // Eight digits left by a click: refused, the focus back on the field.
+    reteclear(nif, "22222222");
+    clic(campo(1));
+    EXPECT_EQ(veces(msg, kSinLetra), 1);
+    EXPECT_TRUE(nif->hasFocus());
+    EXPECT_EQ(nif->text(), "22222222");
+    QTest::keyClick(nif, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(veces(msg, kSinLetra), 2);
+    EXPECT_EQ(guardado("SELECT Nif FROM MiembrosUF"), "22222222J");
+    // Enter completes it with its letter, as on every screen.
+    QTest::keyClick(nif, Qt::Key_Return);
+    asentar();
+    EXPECT_EQ(nif->text(), "22222222J");
+    EXPECT_FALSE(nif->hasFocus());
+    EXPECT_EQ(veces(msg, kSinLetra), 2);
+
+    const struct Caso {
+        const char* tecleado;
+        const char* mensaje;  // "" taken
+        const char* queda;
+    } casos[] = {
+        {"22222222K", "El campo «NIF» no tiene un NIF válido («22222222K»): su letra de control es «J».", "22222222K"},
+        {"x1234567l", "", "X1234567L"},  // a NIE, upper-cased: 1234567 = 23 × 53676 + 19, L
+        {"", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        const auto antes = msg.mostrados.size();
+        reteclear(nif, c.tecleado);
+        clic(campo(1));
+        EXPECT_EQ(nif->text(), c.queda);
+        if (QString(c.mensaje).isEmpty()) {
+            EXPECT_EQ(msg.mostrados.size(), antes);
+            EXPECT_FALSE(nif->hasFocus());
+        } else {
+            ASSERT_EQ(msg.mostrados.size(), antes + 1);
+            EXPECT_EQ(msg.mostrados.back().texto, c.mensaje);
+            EXPECT_TRUE(nif->hasFocus());
+        }
+    }
+    v.done(QDialog::Rejected);
+}
+
+// The taxpayer screen of a new code: its NIF shows no blank, takes the nine
+// characters typed after a click, and the save stores them whole; eight
+// digits are refused as the field is left.
+TEST_F(CamposNif, ContribuyenteDeUnCodigoNuevo) {
+    db::BaseDatos general;
+    ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
+    SesionContribuyente s;
+    ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
+    s.ponerValidacion([](ModeloPantalla&) { return true; });
+    prueba::AbridorGuion abridor;
+    s.ponerAbridor(&abridor);
+    PantallaContribuyente w(s);
+    w.show();
+    activa(w);
+    msg.respuestas = {Respuesta::Si};
+    ASSERT_TRUE(w.activar());
+    QTest::keyClicks(w.campo(0), "abc");
+    QTest::keyClick(w.campo(0), Qt::Key_Return);
+    asentar();
+    ASSERT_EQ(general.valorEscalar("SELECT Codigo FROM Contribuyentes").toString(), "abc");
+
+    QLineEdit* nif = w.campo(19);
+    w.areaCampos()->ensureWidgetVisible(nif);
+    EXPECT_EQ(nif->text(), "");
+    clicAlFinal(nif);
+    QTest::keyClicks(nif, "22222222J");
+    clic(w.campo(1));
+    EXPECT_EQ(veces(msg, kSinLetra), 0);
+    QTest::keyClick(w.campo(1), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(general.valorEscalar("SELECT Nif FROM Contribuyentes").toString(), "22222222J");
+
+    reteclear(nif, "22222222");
+    clic(w.campo(1));
+    EXPECT_EQ(veces(msg, kSinLetra), 1);
+    EXPECT_TRUE(nif->hasFocus());
+}
