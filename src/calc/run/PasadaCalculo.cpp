@@ -337,9 +337,7 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
     k.ConyugeInformado = true;
     bool abandonar = false;
     QString motivoAbandono;
-    // The spouse's birth date is typed on the family screen.
-    const QString fechaConyuge = CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("FechaNacimiento"));
-    QString correccion = QStringLiteral("Corrija %1 del cónyuge").arg(fechaConyuge);
+    bool sinFecha = false;  // the spouse's birth date is to be filled, not corrected
     bool sinConyuge = false;
     if (!paso(ctx, kRutina, kDetalleRutina, [&] {
             if (!ctx.RsMiembrosUF) throw ErrorCalculo(QStringLiteral("La tabla MiembrosUF no está abierta."));
@@ -368,7 +366,7 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
         // Without it the spouse's age, and every amount that hangs on it, is unknown.
         abandonar = true;
         motivoAbandono = QStringLiteral("El cónyuge de %1 no tiene fecha de nacimiento.").arg(codigo);
-        correccion = QStringLiteral("Rellene %1 del cónyuge").arg(fechaConyuge);
+        sinFecha = true;
     } else {
         const QString nif = y.texto(QStringLiteral("NIF")).trimmed();
         if (nif.isEmpty()) {
@@ -389,7 +387,10 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
     if (abandonar) {
         // A spouse's birth date that is no date: the code is passed over, and
         // none of its old results may look current.
-        e.omitirCodigo(motivoAbandono, correccion);
+        // The spouse's birth date is typed on the family screen.
+        e.omitirCodigo(motivoAbandono,
+                       (sinFecha ? QStringLiteral("Rellene %1 del cónyuge") : QStringLiteral("Corrija %1 del cónyuge"))
+                           .arg(CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("FechaNacimiento"))));
         paso(ctx, kRutina, kDetalleRutina, [&] { BorrarResultadosCodigo(ctx, codigo); });
         return false;
     }
