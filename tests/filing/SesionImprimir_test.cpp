@@ -110,6 +110,37 @@ TEST(SesionImprimir, LoQueNoSeHaGeneradoSeDice) {
     EXPECT_EQ(d.validados, QStringList({d.salida + QStringLiteral("|E1,E1AXXXXXX0|")}));
 }
 
+// Joint taxation chosen while the spouse takes no part and no child makes a
+// household: the calculation warns on opening, naming both fields, and after
+// the individual file the dialog says why the code files individually.
+TEST(SesionImprimir, ConjuntaSinConyugeQueIntervengaSeDice) {
+    Dialogo d;
+    MensajesGuionizados guion;
+    d.general.ejecutar(QStringLiteral("UPDATE \"Contribuyentes\" SET \"EstadoCivil\" = 'C-Casado', \"TributacionIRPF\" = "
+                                      "'C-Conjunta' WHERE \"Codigo\" = 'E1'"));
+    d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"Apellido1\", \"Nombre\", "
+                                         "\"FechaNacimiento\", \"Calcular\") VALUES ('E1', 'Cónyuge', 'Mora', 'Leo', "
+                                         "'1970-01-01', 'No')"));
+    SesionImprimir s(d.opcionesDialogo(), QStringLiteral("E1"));
+    ASSERT_TRUE(s.calcular());
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_EQ(guion.mostrados[0].titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(guion.mostrados[0].texto.contains(QStringLiteral("«Tributación renta» de la pantalla «Entrada de Datos» es "
+                                                                 "«C-Conjunta», pero el cónyuge tiene «No» en «Interviene "
+                                                                 "en cálculo»")))
+        << guion.mostrados[0].texto.toStdString();
+    QString carpeta = d.salida;
+    EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30/06/2025")), SesionImprimir::Aceptacion::Generado);
+    // The declarant's question, then the note.
+    ASSERT_EQ(guion.mostrados.size(), 3u);
+    EXPECT_EQ(guion.mostrados[1].texto, QStringLiteral("¿Desea generar el fichero de renta individual del declarante?."));
+    EXPECT_TRUE(guion.mostrados[2].texto.startsWith(QStringLiteral("E1: la unidad familiar no puede presentar la declaración "
+                                                                  "conjunta mientras el cónyuge «Mora Leo» no intervenga en "
+                                                                  "el cálculo")))
+        << guion.mostrados[2].texto.toStdString();
+    EXPECT_EQ(d.validados, QStringList({d.salida + QStringLiteral("|E1,E1AXXXXXX0|")}));
+}
+
 TEST(SesionImprimir, SinVentanaDeValidacionSeMuestraLaLista) {
     Dialogo d;
     MensajesGuionizados guion;
