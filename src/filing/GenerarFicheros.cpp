@@ -320,11 +320,7 @@ private:
         db::Recordset& conyuge = tablas_[slot::ConyugeMiembros];
         QString nombre;
         if (conyuge.seek(QStringLiteral("="), {codigo, QStringLiteral("Cónyuge")}))
-            nombre = QStringLiteral(" «%1»").arg(QStringLiteral("%1 %2 %3")
-                                                     .arg(conyuge.texto(QStringLiteral("Apellido1")).trimmed(),
-                                                          conyuge.texto(QStringLiteral("Apellido2")).trimmed(),
-                                                          conyuge.texto(QStringLiteral("Nombre")).trimmed())
-                                                     .simplified());
+            nombre = QStringLiteral(" «%1»").arg(NombreFila(conyuge));
         const QString interviene = CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Calcular"));
         resultado_.notas << codigo + QStringLiteral(": la unidad familiar no puede presentar la declaración conjunta "
                                                     "mientras el cónyuge%1 no intervenga en el cálculo (tiene «No» en "

@@ -100,4 +100,10 @@ db::Recordset& TablasDeclaracion::operator[](int numero) {
     return *slots_[static_cast<std::size_t>(numero)];
 }
 
+QString NombreFila(const db::Recordset& rs) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(rs.texto(QStringLiteral("Apellido1")), rs.texto(QStringLiteral("Apellido2")), rs.texto(QStringLiteral("Nombre")))
+        .simplified();
+}
+
 }  // namespace vex::presentacion

@@ -69,4 +69,8 @@ private:
     int comunidad_ = 0;  // whose table slot 19 holds
 };
 
+// A person's surnames and name as a row of Contribuyentes or MiembrosUF
+// holds them, one blank between ("Mora Leo"): how the reasons name a person.
+QString NombreFila(const db::Recordset& rs);
+
 }  // namespace vex::presentacion

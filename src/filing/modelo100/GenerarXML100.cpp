@@ -259,11 +259,7 @@ private:
     bool conyugeFueraDelCalculo(const db::Recordset& conyuge, const QString& estadoCivil) {
         if (conyuge.texto(QStringLiteral("Calcular")) != u"No" || LeerEstadoCivil(estadoCivil) != EstadoCivil::Casado)
             return false;
-        const QString nombre = QStringLiteral("%1 %2 %3")
-                                   .arg(conyuge.texto(QStringLiteral("Apellido1")).trimmed(),
-                                        conyuge.texto(QStringLiteral("Apellido2")).trimmed(),
-                                        conyuge.texto(QStringLiteral("Nombre")).trimmed())
-                                   .simplified();
+        const QString nombre = NombreFila(conyuge);
         motivo_ = QStringLiteral("el cónyuge «%1» tiene «No» en %2: el cálculo no hace su declaración, y la conjunta "
                                  "de un matrimonio lleva al cónyuge y sus rentas en un bloque propio. Póngalo en «Sí» "
                                  "y calcule de nuevo, o elija la tributación individual.")

@@ -86,9 +86,7 @@ bool nombreVacio(const EsquemaXML::Fallo& f) {
 // at first (the taxpayer's for the declarant's group, a member's otherwise).
 QString motivoNombreVacio(const Documento& d, const EsquemaXML::Fallo& f) {
     const auto motivo = [&](const db::Recordset& rs, const QString& tabla) -> QString {
-        const auto parte = [&](const char* columna) { return rs.texto(QString::fromLatin1(columna)).trimmed(); };
-        const QString tecleado =
-            QStringList{parte("Apellido1"), parte("Apellido2"), parte("Nombre")}.join(u' ').simplified();
+        const QString tecleado = NombreFila(rs);
         if (!NormalizarTexto(tecleado).trimmed().isEmpty()) return {};
         const QString campo = CampoEnPantalla(tabla, QStringLiteral("Nombre"));
         if (tecleado.isEmpty())
