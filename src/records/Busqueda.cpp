@@ -33,6 +33,8 @@ int indiceCampo(const QStringList& campos, const QString& campo) {
 
 }  // namespace
 
+QString OrdenConsulta(const CasoBusqueda& caso) { return conIntercalacion(caso.orden) + QStringLiteral(", rowid"); }
+
 QString TextoClave(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     if (esMoneda(v)) {
@@ -103,7 +105,7 @@ Busqueda::Estado Busqueda::preparar(db::BaseDatos& bd, const CasoBusqueda& caso,
     caso_ = std::make_unique<CasoBusqueda>(caso);
     tabla_ = caso.tabla;
     valores_ = valores;
-    orden_ = conIntercalacion(caso.orden) + QStringLiteral(", rowid");
+    orden_ = OrdenConsulta(caso);
     columnaOrden_ = 0;
     descendente_ = false;
     const bool ok = conReintento(caso.titulo, QStringLiteral("AbrirBusqueda$()"), consulta(), [this] {

@@ -41,6 +41,11 @@ struct PeticionBusqueda {
     QString inicio;  // "Legal": the heading to start on
 };
 
+// The order in which the browse list of `caso` comes as it opens: its terms
+// compared as the databases compare codes, ties by the row number. A
+// category screen pages its rows in the same order.
+QString OrdenConsulta(const CasoBusqueda& caso);
+
 // Opens the browse window for a request and answers the chosen key ("" when
 // nothing was chosen). The desktop gives the window; tests give a script.
 using Buscador = std::function<QString(const PeticionBusqueda&)>;

@@ -404,6 +404,7 @@ void CicloRegistro::moverRegistro(int mov) {
 void CicloRegistro::regSituar(int mov) {
     if (!filas_) return;
     try {
+        if (mov != 2) filas_->ordenar();
         switch (mov) {
         case 0:
             filas_->moverPrimero();

@@ -55,6 +55,10 @@ public:
     virtual void irAMarcador(const QByteArray& marcador) = 0;
     virtual QByteArray ultimoModificado() const = 0;  // the row the last actualizar wrote
     virtual bool seek(const QString& op, const QVariantList& claves) = 0;
+    // The rows read again in the screen's order, the current row current
+    // again: the moves go by it, rows added or changed since included. Rows
+    // read in no particular order need nothing.
+    virtual void ordenar() {}
     // The current row read again as it is shown: a save compares the stored
     // row with it, so that another user's change made since is not undone.
     virtual void releer() = 0;

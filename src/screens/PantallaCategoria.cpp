@@ -7,7 +7,9 @@
 #include "datamodel/Catalogo.h"
 #include "datamodel/ColumnasDerivadas.h"
 #include "platform/ServicioMensajes.h"
+#include "records/Busqueda.h"
 #include "records/CamposCatalogo.h"
+#include "records/CasosBusqueda.h"
 #include "records/FormatoCampo.h"
 #include "records/Marco.h"
 #include "screens/PantallaCategoriaInt.h"
@@ -258,14 +260,30 @@ bool SesionCategoria::abrir(db::BaseDatos& aplicacion, int numero, const QString
         }
     }
 
+    // The family members come, and page, in the order their browse list
+    // shows them (the spouse, the children by age, the parents...); the rows
+    // of the other categories in the order they were entered.
+    QString consulta = QStringLiteral("SELECT * FROM %1 WHERE Codigo = ?").arg(db::BaseDatos::citar(tabla));
+    const CasoBusqueda* caso = numero == 0 ? casoBusqueda(pantalla->nombre) : nullptr;
+    if (caso) consulta += QStringLiteral(" ORDER BY ") + OrdenConsulta(*caso);
     auto datos = std::make_unique<Datos>();
     const bool ok = conReintento(pantalla->titulo, QStringLiteral("AbrirTablas%()"), tabla, [&] {
-        datos->filas = db::abrirDynaset(
-            aplicacion, QStringLiteral("SELECT * FROM %1 WHERE Codigo = ?").arg(db::BaseDatos::citar(tabla)), {codigo});
+        datos->filas = db::abrirDynaset(aplicacion, consulta, {codigo});
     });
     if (!ok) return false;
 
     datos->adaptador = std::make_unique<FilasCategoria>(filasDeRecordset(aplicacion, datos->filas));
+    // A member added or changed since takes its place in that order before a move.
+    if (caso)
+        datos->adaptador->ponerOrdenar([filas = &datos->filas, &aplicacion, consulta, codigo] {
+            const QByteArray actual = filas->eof() || filas->bof() ? QByteArray() : filas->marcador();
+            *filas = db::abrirDynaset(aplicacion, consulta, {codigo});
+            try {
+                if (!actual.isEmpty()) filas->irAMarcador(actual);
+            } catch (const db::ErrorBD&) {
+                // Another user deleted the row meanwhile: the moves start from the first.
+            }
+        });
     datos->contexto = std::make_unique<ContextoCategoria>(contribuyente_);
     datos->contexto->aplicacion = &aplicacion;
     datos->contexto->referencia = referencia;

@@ -43,6 +43,11 @@ public:
     void irAMarcador(const QByteArray& m) override { f_->irAMarcador(m); }
     QByteArray ultimoModificado() const override { return f_->ultimoModificado(); }
     bool seek(const QString& op, const QVariantList& claves) override { return f_->seek(op, claves); }
+    // The screen reads its rows again in its order (SesionCategoria).
+    void ponerOrdenar(std::function<void()> f) { ordenar_ = std::move(f); }
+    void ordenar() override {
+        if (ordenar_) ordenar_();
+    }
     void releer() override { f_->releer(); }
     void iniciarTransaccion() override { motivo_.clear(); f_->iniciarTransaccion(); }
     void confirmarTransaccion() override { comprobar(); f_->confirmarTransaccion(); }
@@ -53,6 +58,7 @@ private:
 
     std::unique_ptr<FilasPantalla> f_;
     QString motivo_;
+    std::function<void()> ordenar_;
 };
 
 // What the screen knows of the world around it: the taxpayer screen beneath

@@ -215,7 +215,10 @@ TEST_F(Propias, MiembrosQuienAplicaMaternidad) {
         if (*c.conyuge) miembro("Cónyuge", "00000000T", c.conyuge, "1980-01-01");
         SesionCategoria s;
         ASSERT_TRUE(s.abrir(bd, 0, "ABC", contribuyente(c.declarante)));
-        ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+        // The child's row (the spouse's comes first in the family's order).
+        const QString hijo = bd.valorEscalar("SELECT Contador FROM MiembrosUF WHERE Parentesco = 'Hijo/a'").toString();
+        ASSERT_TRUE(s.ciclo().regMostrarInicial(hijo));
+        ASSERT_EQ(s.modelo().texto(4), "Hijo/a");
         EXPECT_EQ(s.modelo().texto(52), QString::fromUtf8(c.aplica));
         EXPECT_FALSE(s.modelo().sinGrabar());  // leaving asks nothing
     }

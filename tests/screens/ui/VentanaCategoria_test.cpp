@@ -285,3 +285,75 @@ TEST_F(VentanaCategoria, FichaPideLaDelApartadoDeLaPantalla) {
     EXPECT_EQ(pedida[1], "ABC");
     EXPECT_TRUE(pedida[2].contains("ABC - García López, Ana")) << pedida[2].toStdString();
 }
+
+// «Unidad Familiar» pages its members in the order «Buscar» lists them, the
+// browse case's: by relationship, then by birth date (Cónyuge, Hijo/a,
+// Padre; the elder child first). Four members entered child, child, parent,
+// spouse: the list and the pages go MARTA (spouse), LUIS (2012), ANA (2015),
+// PEDRO (parent). From the spouse, found through «Buscar», Siguiente reaches
+// the next member and Último the last. A child born in 2010 added on the
+// screen takes its place in that order: the first after the spouse.
+TEST_F(VentanaCategoria, UnidadFamiliarPaginaEnElOrdenDeSuLista) {
+    const struct { const char* parentesco; const char* nombre; const char* nacimiento; } miembros[] = {
+        {"Hijo/a", "ANA", "2015-06-01"}, {"Hijo/a", "LUIS", "2012-03-01"},
+        {"Padre", "PEDRO", "1950-01-01"}, {"Cónyuge", "MARTA", "1980-01-01"},
+    };
+    for (const auto& m : miembros)
+        bd.ejecutar("INSERT INTO MiembrosUF (Codigo, Parentesco, Apellido1, Nombre, FechaNacimiento, Perceptor, Calcular) "
+                    "VALUES ('ABC', ?, 'GIL', ?, ?, 'D-Declarante', 'Sí')",
+                    {QString::fromUtf8(m.parentesco), QString::fromLatin1(m.nombre), QString::fromLatin1(m.nacimiento)});
+    QStringList listados;
+    // «Buscar»: the list as it shows, and the spouse chosen in it.
+    const auto buscarConyuge = [&](VentanaEntrada& v) {
+        alAbrir<VentanaBusqueda>([&listados](VentanaBusqueda& b) {
+            const auto* modelo = b.rejilla()->model();
+            int nombre = -1;
+            for (int c = 0; c < modelo->columnCount(); ++c)
+                if (modelo->headerData(c, Qt::Horizontal).toString() == "Nombre") nombre = c;
+            ASSERT_GE(nombre, 0);
+            listados.clear();
+            for (int r = 0; r < modelo->rowCount(); ++r) {
+                listados << modelo->index(r, nombre).data().toString();
+                if (listados.back() == "MARTA") b.rejilla()->setCurrentIndex(modelo->index(r, 0));
+            }
+            QTest::keyClick(b.rejilla(), Qt::Key_Return);
+        });
+        v.mover(2);
+    };
+    OpcionesCategoria o = opciones([&](VentanaEntrada& v, SesionCategoria& s) {
+        const auto nombre = [&v] { return v.campo(3)->text(); };
+        EXPECT_EQ(nombre(), "MARTA");  // the first of the list shows first
+        buscarConyuge(v);
+        EXPECT_EQ(listados, QStringList({"MARTA", "LUIS", "ANA", "PEDRO"}));
+        EXPECT_EQ(nombre(), "MARTA");
+        QStringList paginas;
+        for (int k = 0; k < 4; ++k) {
+            tecla(v, Qt::Key_F7);  // Siguiente
+            paginas << nombre();
+        }
+        EXPECT_EQ(paginas, QStringList({"LUIS", "ANA", "PEDRO", "PEDRO"}));
+        buscarConyuge(v);
+        tecla(v, Qt::Key_F8);  // Último
+        EXPECT_EQ(nombre(), "PEDRO");
+        tecla(v, Qt::Key_F5);  // Primero
+        EXPECT_EQ(nombre(), "MARTA");
+
+        tecla(v, Qt::Key_N, Qt::ControlModifier);  // a child born in 2010
+        ModeloPantalla& m = s.modelo();
+        m.ponerTexto(1, "GIL");
+        m.ponerTexto(3, "EVA");
+        m.ponerTexto(4, "Hijo/a");
+        m.ponerTexto(5, "01-01-2010");
+        tecla(v, Qt::Key_G, Qt::ControlModifier);
+        ASSERT_FALSE(m.sinGrabar());
+        buscarConyuge(v);
+        EXPECT_EQ(listados, QStringList({"MARTA", "EVA", "LUIS", "ANA", "PEDRO"}));
+        tecla(v, Qt::Key_F7);
+        EXPECT_EQ(nombre(), "EVA");
+        tecla(v, Qt::Key_F7);
+        EXPECT_EQ(nombre(), "LUIS");
+        tecla(v, Qt::Key_Escape);
+    });
+    o.bases = {nullptr, &bd, nullptr};
+    abrirPantallaCategoria(0, "ABC", bd, o);
+}
