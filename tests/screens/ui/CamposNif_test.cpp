@@ -6,7 +6,7 @@
 // "TRWAGMYFPDXBNJZSQVHLCKE" is J: "22222222J" is a NIF.
 #include "screens/ui/PantallaContribuyente.h"
 #include "screens/ui/VentanaModal.h"
-#include "screens/ui/VentanaPantallaCategoria.h"
+#include "screens/ui/VentanaCategoria.h"
 
 #include "datamodel/Esquema.h"
 #include "db/BaseDatos.h"
@@ -67,6 +67,7 @@ protected:
         ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
     }
     QString guardado(const QString& sql) { return aplicacion.valorEscalar(sql).toString(); }
+    void unidadFamiliar(VentanaEntrada& v, SesionCategoria& s);
 
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados msg;  // "¿Crear un registro ahora?": Sí
@@ -82,16 +83,20 @@ protected:
 // stores nothing; Enter appends the letter and moves on, and the NIF is
 // stored. A wrong letter is refused likewise; an emptied NIF is taken.
 TEST_F(CamposNif, UnidadFamiliarFilaNueva) {
-    SesionCategoria s;
-    ASSERT_TRUE(s.abrir(aplicacion, 0, "ABC",
-                        [](int i) -> std::optional<QString> { return i == 0 ? QString("ABC") : QString(); }));
-    VentanaPantallaCategoria v(s);
-    v.resize(1366, 768);
-    v.show();
-    activa(v);
-    ASSERT_TRUE(v.mostrarInicial(""));
-    s.primeraActivacion();
-    asentar();
+    OpcionesCategoria o;
+    o.contribuyente = [](int i) -> std::optional<QString> { return i == 0 ? QString("ABC") : QString(); };
+    bool activada = false;
+    o.trasActivar = [&](VentanaEntrada& v, SesionCategoria& s) {
+        activada = true;
+        unidadFamiliar(v, s);
+        msg.respuestas = {Respuesta::No};  // "¿ Grabar antes de Salir ?"
+        QTest::keyClick(v.campo(1), Qt::Key_Escape);
+    };
+    abrirPantallaCategoria(0, "ABC", aplicacion, o);
+    EXPECT_TRUE(activada);
+}
+
+void CamposNif::unidadFamiliar(VentanaEntrada& v, SesionCategoria& s) {
     auto campo = [&v](int i) {
         v.areaCampos()->ensureWidgetVisible(v.campo(i));
         return v.campo(i);
@@ -153,7 +158,6 @@ TEST_F(CamposNif, UnidadFamiliarFilaNueva) {
             EXPECT_TRUE(nif->hasFocus());
         }
     }
-    v.done(QDialog::Rejected);
 }
 
 // The taxpayer screen of a new code: its NIF shows no blank, takes the nine
