@@ -216,7 +216,7 @@ bool CicloRegistro::regGrabar() {
     if (!filas_ || numero() == 0) return true;
     // A NIF typed into the field that still has the focus is checked as
     // leaving the field checks it: a save's button takes no focus.
-    if (modelo_.campoConFoco() >= 0 && !modelo_.nifAdmitido(modelo_.campoConFoco())) return false;
+    if (!modelo_.nifsAdmitidos()) return false;
     if (!modelo_.ganchos().validacionesRegistro(modelo_)) return false;
     if (!fechasAdmitidas()) return false;
 

@@ -345,6 +345,11 @@ bool ModeloPantalla::nifAdmitido(int indice) {
     return false;
 }
 
+bool ModeloPantalla::nifsAdmitidos() {
+    if (foco_ >= 0 && !nifAdmitido(foco_)) return false;
+    return nifRechazado_ < 0 || nifRechazado_ == foco_ || nifAdmitido(nifRechazado_);
+}
+
 int ModeloPantalla::teclear(int indice, Tecleo& estado, int tecla) {
     const CampoPantalla* c = campo(indice);
     if (!c) return 0;

@@ -197,6 +197,10 @@ public:
     // been told, naming the field, and the text stays for mending; a NIF
     // taken is upper-cased.
     bool nifAdmitido(int indice);
+    // Before the row is saved or handed back: the field with the focus and
+    // the one whose NIF was refused (a button that took the focus left it)
+    // hold NIFs, as nifAdmitido checks them.
+    bool nifsAdmitidos();
     // A typed key (character code); answers the key to insert (0 none).
     int teclear(int indice, Tecleo& estado, int tecla);
     // A key typed into an amount field would leave `texto`: a decimal past

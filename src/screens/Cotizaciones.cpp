@@ -236,10 +236,8 @@ void SesionCotizaciones::marcarActividad(Mitad mitad, int mes, bool si) {
 
 bool SesionCotizaciones::aceptar() {
     ModeloPantalla& m = *modelo_;
-    if (const int foco = m.campoConFoco(); foco >= 0) {
-        if (!m.nifAdmitido(foco)) return false;
-        m.salirCampo(foco);
-    }
+    if (!m.nifsAdmitidos()) return false;
+    if (m.campoConFoco() >= 0) m.salirCampo(m.campoConFoco());
     db::Recordset& rs = fila_->rs;
     const bool ok = conReintento(definicion_.nombre, QStringLiteral("Aceptar()"), kTabla, [&] {
         if (rs.edicion() != db::Recordset::Edicion::Ninguna) rs.cancelarEdicion();

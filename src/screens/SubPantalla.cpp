@@ -142,12 +142,10 @@ void SesionSubPantalla::activar() {
 
 bool SesionSubPantalla::aceptar() {
     ModeloPantalla& m = *modelo_;
-    // The field being edited shows as it will be copied back ("0,00" for an
-    // emptied amount); a NIF it holds must be one.
-    if (const int foco = m.campoConFoco(); foco >= 0) {
-        if (!m.nifAdmitido(foco)) return false;
-        m.salirCampo(foco);
-    }
+    // A NIF typed must be one; the field being edited shows as it will be
+    // copied back ("0,00" for an emptied amount).
+    if (!m.nifsAdmitidos()) return false;
+    if (m.campoConFoco() >= 0) m.salirCampo(m.campoConFoco());
     LineasValidacion lineas;
     if (definicion_.validar) definicion_.validar(m, lineas);
     if (!lineas.mostrar(m)) return false;

@@ -95,7 +95,15 @@ void DejarCampo(ModeloPantalla& modelo, int indice, QLineEdit* edit, Qt::FocusRe
                             edit->window()->isVisible();
     const bool admitido = !delUsuario || modelo.nifAdmitido(indice);
     modelo.salirCampo(indice);
-    if (!admitido) QMetaObject::invokeMethod(edit, [edit] { edit->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    // Back with the caret after the text refused, to be mended there.
+    if (!admitido)
+        QMetaObject::invokeMethod(
+            edit,
+            [edit] {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->end(false);
+            },
+            Qt::QueuedConnection);
 }
 
 void TextoEnAyuda(QLineEdit* edit) {

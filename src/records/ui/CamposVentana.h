@@ -53,7 +53,8 @@ void EntrarCampoClic(QLineEdit* edit, const QString& tag, Qt::FocusReason razon,
 // The focus leaves `edit`, the line edit of field `indice` of `modelo`, for
 // `razon`: the field takes its display form (salirCampo). When the user
 // moved the focus on (a key, a click) and the field refuses the NIF typed
-// into it, which the user has been told, the focus goes back to it.
+// into it, which the user has been told, the focus goes back to it, the
+// caret after the text.
 void DejarCampo(ModeloPantalla& modelo, int indice, QLineEdit* edit, Qt::FocusReason razon);
 
 // The text of a field that it cannot show whole (a long label of a value
