@@ -6,7 +6,6 @@
 // "TRWAGMYFPDXBNJZSQVHLCKE" is J: "22222222J" is a NIF.
 #include "screens/ui/PantallaContribuyente.h"
 #include "screens/ui/VentanaModal.h"
-#include "screens/ui/VentanaSubPantalla.h"
 #include "screens/ui/VentanaCategoria.h"
 
 #include "datamodel/Esquema.h"
@@ -19,8 +18,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
 #include <QScrollArea>
 #include <QTest>
 
@@ -28,7 +25,6 @@
 
 using namespace vex;
 using vex::prueba::activa;
-using vex::prueba::alAbrir;
 using vex::prueba::asentar;
 
 namespace {
@@ -199,50 +195,4 @@ TEST_F(CamposNif, ContribuyenteDeUnCodigoNuevo) {
     clic(w.campo(1));
     EXPECT_EQ(veces(msg, kSinLetra), 1);
     EXPECT_TRUE(nif->hasFocus());
-}
-
-// A sub-screen gives back no NIF it refuses: "22222222" typed into «NIF 1»
-// of the large-family data and «Aceptar» clicked (the button takes the
-// focus, so the field is left first) is refused naming «NIF 1», and again
-// by the button itself; the window stays and the taxpayer's field stays
-// empty. With its letter the NIF goes back.
-TEST_F(CamposNif, SubpantallaNoDevuelveUnNifRehusado) {
-    db::BaseDatos general;
-    ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
-    general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Nif, Apellido1, Nombre, CategoriaFamiliaNumerosa) "
-                     "VALUES ('ABC', 1, '12345678Z', 'GARCIA', 'ANA', 'G-General')");
-    SesionContribuyente s;
-    ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
-    s.ponerValidacion([](ModeloPantalla&) { return true; });
-    PantallaContribuyente w(s);
-    InstalarSubpantallasContribuyente(w, s, &aplicacion);
-    w.show();
-    ASSERT_TRUE(w.activar());
-    const QString nif1 =
-        QStringLiteral("El campo «NIF 1» no tiene un NIF válido («22222222»): le falta su letra de control, «J».");
-    bool abierta = false;
-    alAbrir<VentanaSubPantalla>([&](VentanaSubPantalla& v) {
-        abierta = true;
-        activa(v);
-        clicAlFinal(v.campo(0));
-        QTest::keyClicks(v.campo(0), "28/1/2023");  // the title's number and the ascendants, which it asks for
-        clicAlFinal(v.campo(3));
-        QTest::keyClicks(v.campo(3), "2");
-        clicAlFinal(v.campo(4));
-        QTest::keyClicks(v.campo(4), "22222222");
-        QTest::mouseClick(v.botonAceptar(), Qt::LeftButton);
-        asentar();
-        EXPECT_EQ(veces(msg, nif1), 2);
-        EXPECT_TRUE(v.isVisible());
-        EXPECT_TRUE(v.campo(4)->hasFocus());
-        QTest::keyClicks(v.campo(4), "J");  // the caret waits after the text refused
-        EXPECT_EQ(v.campo(4)->text(), "22222222J");
-        QTest::mouseClick(v.botonAceptar(), Qt::LeftButton);
-        EXPECT_EQ(veces(msg, nif1), 2);
-        EXPECT_FALSE(v.isVisible());
-        if (v.isVisible()) v.reject();
-    });
-    w.findChild<QToolButton*>("ImSel")->click();
-    EXPECT_TRUE(abierta);
-    EXPECT_EQ(s.modelo().texto(74), "22222222J");
 }

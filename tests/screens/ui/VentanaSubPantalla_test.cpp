@@ -80,6 +80,24 @@ protected:
         abrirPantallaCategoria(numero, "ABC", aplicacion, o);
     }
 
+    // The taxpayer screen, its sub-screens installed, on a taxpayer of a large family.
+    struct Contribuyente {
+        db::BaseDatos general;
+        SesionContribuyente sesion;
+        std::unique_ptr<PantallaContribuyente> ventana;
+    };
+    void abrirContribuyente(Contribuyente& c) {
+        ASSERT_TRUE(prueba::crearBase(c.general, carpeta, "GEN25.MDB", BaseEsquema::General));
+        c.general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Nif, Apellido1, Nombre, CategoriaFamiliaNumerosa) "
+                           "VALUES ('ABC', 1, '12345678Z', 'GARCIA', 'ANA', 'G-General')");
+        ASSERT_TRUE(c.sesion.abrir(c.general, db::abrirTabla(c.general, "Contribuyentes"), aplicacion));
+        c.sesion.ponerValidacion([](ModeloPantalla&) { return true; });
+        c.ventana = std::make_unique<PantallaContribuyente>(c.sesion);
+        InstalarSubpantallasContribuyente(*c.ventana, c.sesion, &aplicacion);
+        c.ventana->show();
+        ASSERT_TRUE(c.ventana->activar());
+    }
+
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados msg;
     db::BaseDatos aplicacion;
@@ -245,17 +263,12 @@ TEST_F(Subpantallas, GuarderiasRegionalesSoloDondeSeDeducen) {
 // The taxpayer screen's large-family image opens its data over the
 // taxpayer's row: accepted, the row is unsaved and the "Grabar" stores it.
 TEST_F(Subpantallas, FamiliaNumerosaDesdeLaPantallaDelContribuyente) {
-    db::BaseDatos general;
-    ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
-    general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Nif, Apellido1, Nombre, CategoriaFamiliaNumerosa) "
-                     "VALUES ('ABC', 1, '12345678Z', 'GARCIA', 'ANA', 'G-General')");
-    SesionContribuyente s;
-    ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
-    s.ponerValidacion([](ModeloPantalla&) { return true; });
-    PantallaContribuyente w(s);
-    InstalarSubpantallasContribuyente(w, s, &aplicacion);
-    w.show();
-    ASSERT_TRUE(w.activar());
+    Contribuyente c;
+    abrirContribuyente(c);
+    if (HasFatalFailure()) return;
+    db::BaseDatos& general = c.general;
+    SesionContribuyente& s = c.sesion;
+    PantallaContribuyente& w = *c.ventana;
     QToolButton* imagen = w.findChild<QToolButton*>("ImSel");
     ASSERT_TRUE(imagen->isEnabled());
     alAbrir<VentanaSubPantalla>([](VentanaSubPantalla& v) {
@@ -435,4 +448,46 @@ TEST_F(Subpantallas, PendientesCasillasYCalculadora) {
     EXPECT_EQ(s.modelo().texto(9), "1.000,00");
     EXPECT_TRUE(s.modelo().sinGrabar());
     v.done(QDialog::Rejected);
+}
+
+// A sub-screen gives back no NIF it refuses: "22222222" typed into «NIF 1»
+// of the large-family data and «Aceptar» clicked (the button takes the
+// focus, so the field is left first) is refused naming «NIF 1», and again
+// by the button itself; the window stays and the taxpayer's field stays
+// empty. With its letter the NIF goes back.
+TEST_F(Subpantallas, NoDevuelveUnNifRehusado) {
+    Contribuyente c;
+    abrirContribuyente(c);
+    if (HasFatalFailure()) return;
+    const QString nif1 =
+        QStringLiteral("El campo «NIF 1» no tiene un NIF válido («22222222»): le falta su letra de control, «J».");
+    const auto rehusos = [&] {
+        return std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [&](const auto& m) { return m.texto == nif1; });
+    };
+    bool abierta = false;
+    alAbrir<VentanaSubPantalla>([&](VentanaSubPantalla& v) {
+        abierta = true;
+        activa(v);
+        // The title's number and the ascendants, which it asks for.
+        QTest::mouseClick(v.campo(0), Qt::LeftButton);
+        QTest::keyClicks(v.campo(0), "28/1/2023");
+        QTest::mouseClick(v.campo(3), Qt::LeftButton);
+        QTest::keyClicks(v.campo(3), "2");
+        QTest::mouseClick(v.campo(4), Qt::LeftButton);
+        QTest::keyClicks(v.campo(4), "22222222");
+        QTest::mouseClick(v.botonAceptar(), Qt::LeftButton);
+        prueba::asentar();
+        EXPECT_EQ(rehusos(), 2);
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_TRUE(v.campo(4)->hasFocus());
+        QTest::keyClicks(v.campo(4), "J");  // the caret waits after the text refused
+        EXPECT_EQ(v.campo(4)->text(), "22222222J");
+        QTest::mouseClick(v.botonAceptar(), Qt::LeftButton);
+        EXPECT_EQ(rehusos(), 2);
+        EXPECT_FALSE(v.isVisible());
+        if (v.isVisible()) v.reject();
+    });
+    c.ventana->findChild<QToolButton*>("ImSel")->click();
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(c.sesion.modelo().texto(74), "22222222J");
 }
