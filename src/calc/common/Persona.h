@@ -110,9 +110,6 @@ TitularDeclaracion TitularDeLetra(const QString& letra);
 // blank or "." names nobody.
 bool MismoTitular(const QString& titular1, const QString& titular2);
 
-// "C" joint, "S" individual.
-QString LetraClase(ClaseDeclaracion c);
-
 // The modality of the taxpayer record's letter ("C", "I"; " " and "s" as the
 // pass's own letters; any other is Otra).
 Modalidad ModalidadDeLetra(const QString& letra);
