@@ -112,6 +112,20 @@ QString MotivoNifNoValido(QStringView nif) {
     return QStringLiteral("no empieza como un NIF (una cifra, o una de las letras A-H, J-N, P-S o U-Z)");
 }
 
+QString AvisoNifNoValido(const QString& campo, QStringView nif) {
+    const QString n = Recortar(nif.toString()).toUpper();
+    const QString motivo = n.isEmpty() ? QString() : MotivoNifNoValido(n);
+    if (motivo.isEmpty()) return {};
+    return QStringLiteral("El campo «%1» no tiene un NIF válido («%2»): %3.").arg(campo, n, motivo);
+}
+
+bool ComprobarNifCampo(const QString& campo, QStringView nif) {
+    const QString aviso = AvisoNifNoValido(campo, nif);
+    if (aviso.isEmpty()) return true;
+    avisar(aviso, kTitulo, Icono::Exclamacion);
+    return false;
+}
+
 QString ValidarNif(QString& texto) {
     texto = Recortar(texto.toUpper());
     QChar letra = LetraControlNif(texto);

@@ -23,6 +23,13 @@ QChar LetraControlNif(QStringView texto);
 // its control digit or letter.
 QString MotivoNifNoValido(QStringView nif);
 
+// What every NIF field says of a text that is no NIF, naming the field by
+// its caption: "El campo «NIF» no tiene un NIF válido («12345678»): le
+// falta su letra de control, «Z»."; "" when `nif` is a NIF or nothing.
+QString AvisoNifNoValido(const QString& campo, QStringView nif);
+// That message shown (title "Información"): false when it was.
+bool ComprobarNifCampo(const QString& campo, QStringView nif);
+
 // The NIF with its control letter. `texto` is upper-cased and trimmed in place.
 // Eight leading digits get their letter (appended, or replacing the ninth and
 // anything after it); a nine-character NIF with a wrong letter asks whether

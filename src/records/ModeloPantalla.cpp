@@ -332,17 +332,14 @@ bool ModeloPantalla::nifAdmitido(int indice) {
     if (!c || !EsCampoNif(c->tag, c->columna)) return true;
     const bool tecleado = (foco_ == indice && c->texto != textoAlEntrar_) || nifRechazado_ == indice;
     if (!tecleado) return true;
-    const QString nif = Recortar(c->texto).toUpper();
-    const QString motivo = nif.isEmpty() ? QString() : MotivoNifNoValido(nif);
-    if (motivo.isEmpty()) {
-        nifRechazado_ = -1;
-        if (!nif.isEmpty() && c->texto != nif) ponerTexto(indice, nif);
-        return true;
+    if (!ComprobarNifCampo(tituloCampo(indice), c->texto)) {
+        nifRechazado_ = indice;
+        return false;
     }
-    nifRechazado_ = indice;
-    avisar(QStringLiteral("El campo «%1» no tiene un NIF válido («%2»): %3.").arg(tituloCampo(indice), nif, motivo),
-           QStringLiteral("Información"), Icono::Exclamacion);
-    return false;
+    nifRechazado_ = -1;
+    const QString nif = Recortar(c->texto).toUpper();
+    if (!nif.isEmpty() && c->texto != nif) ponerTexto(indice, nif);
+    return true;
 }
 
 bool ModeloPantalla::nifsAdmitidos() {
