@@ -1,10 +1,10 @@
 #include "online/ui/RefBorrador.h"
 
 #include "base/Colores.h"
-#include "base/Nif.h"
 #include "base/Textos.h"
 #include "online/Companero.h"
 #include "online/ReferenciasDF.h"
+#include "online/ui/VentanasAEATInt.h"
 #include "platform/Ini.h"
 #include "platform/ServicioMensajes.h"
 
@@ -25,6 +25,7 @@ namespace vex {
 namespace {
 
 const QString kInformacion = QStringLiteral("Información");
+const QString kCampoNif = QStringLiteral("NIF");
 
 QPushButton* boton(const QString& texto, const QString& nombre, QWidget* padre) {
     auto* b = new QPushButton(texto, padre);
@@ -245,15 +246,19 @@ void RefBorrador2::importar() {
     const datosfiscales::CamposNuevoDeclarante t = textos(campos_);
     const bool existe = acciones_.codigoExiste && acciones_.codigoExiste(Recortar(t[0]));
     if (fallo(datosfiscales::ComprobarNuevoDeclarante(t, existe))) return;
+    // The NIFs go to the agency: each must be one.
+    if (!aeat::NifCampoAEAT(campo(1), kCampoNif) || !aeat::NifCampoAEAT(campo(4), kCampoNif)) return;
     grabarVisible(chVer_);
-    if (acciones_.importar) acciones_.importar(datosfiscales::ValoresNuevoDeclarante(t));
+    if (acciones_.importar) acciones_.importar(datosfiscales::ValoresNuevoDeclarante(textos(campos_)));
 }
 
 void RefBorrador2::pulsarRatificar(int persona) {
     const datosfiscales::CamposNuevoDeclarante t = textos(campos_);
     if (fallo(datosfiscales::ComprobarRatificar(t, persona))) return;
     const std::size_t nif = persona == 0 ? 1 : 4;
-    companero::VerDatosFiscalesWV(acciones_.carpetaPrograma, Recortar(t[nif]), QStringLiteral("*"), Recortar(t[nif + 2]),
+    if (!aeat::NifCampoAEAT(campos_[nif], kCampoNif)) return;
+    companero::VerDatosFiscalesWV(acciones_.carpetaPrograma, Recortar(campos_[nif]->text()), QStringLiteral("*"),
+                                  Recortar(t[nif + 2]),
                                   persona == 0 ? QStringLiteral("D") : QStringLiteral("C"));
 }
 
@@ -264,10 +269,11 @@ bool RefBorrador2::eventFilter(QObject* objeto, QEvent* evento) {
         if (evento->type() == QEvent::FocusIn) seleccionarAlEntrar(e);
         if (evento->type() != QEvent::KeyPress) break;
         auto* k = static_cast<QKeyEvent*>(evento);
-        // Enter on a NIF checks and completes its control letter.
+        // Enter on a NIF completes its control letter; a text that is no
+        // NIF keeps the focus.
         if ((i == 1 || i == 4) && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            !(k->modifiers() & Qt::ShiftModifier))
-            e->setText(ValidarNif(e->text()));
+            !(k->modifiers() & Qt::ShiftModifier) && !aeat::IntroNifAEAT(e, kCampoNif))
+            return true;
         const Tecla t = teclaComun(chVer_, k);
         if (t == Tecla::Siguiente) focusNextChild();
         if (t != Tecla::Otra) return true;

@@ -1,6 +1,5 @@
 #include "online/ui/VentanaValidarPat.h"
 
-#include "base/Nif.h"
 #include "online/Certificados.h"
 #include "online/ui/PresentacionDir.h"
 #include "online/ui/VentanasAEATInt.h"
@@ -20,6 +19,8 @@ namespace vex::aeat {
 namespace {
 
 // The list's header, over the columns of LineaLista.
+const QString kCampoNif = QStringLiteral("NIF");
+
 QString cabeceraLista() {
     return QStringLiteral(" Código").leftJustified(13) + QStringLiteral("Apellidos y nombre").leftJustified(47) +
            QStringLiteral("Nombre del fichero");
@@ -169,8 +170,13 @@ const FicheroTelematico* VentanaValidarPat::seleccionado() const {
                : nullptr;
 }
 
+bool VentanaValidarPat::nifFirmanteAdmitido() const {
+    return tipo_->currentIndex() != static_cast<int>(TipoPresentacion::Directa) || NifCampoAEAT(campos_[0], kCampoNif);
+}
+
 void VentanaValidarPat::pulsar(Boton b) {
     if (!botones_[b]->isEnabled()) return;
+    if (b == Enviar && !nifFirmanteAdmitido()) return;
     const AjustesPresentacion a = ajustes();
     GrabarAjustes(a);
     if (b == Salir) {
@@ -182,7 +188,8 @@ void VentanaValidarPat::pulsar(Boton b) {
 }
 
 void VentanaValidarPat::enviarSeleccionado() {
-    if (const FicheroTelematico* f = seleccionado()) ValidarPatrimonio(ModoPeticion::Enviar, f, carpeta_, ajustes(), entorno_);
+    const FicheroTelematico* f = seleccionado();
+    if (f && nifFirmanteAdmitido()) ValidarPatrimonio(ModoPeticion::Enviar, f, carpeta_, ajustes(), entorno_);
 }
 
 void VentanaValidarPat::elegirCertificado() {
@@ -204,7 +211,7 @@ bool VentanaValidarPat::eventFilter(QObject* objeto, QEvent* evento) {
             enviarSeleccionado();
             return true;
         }
-        if (intro && objeto == campos_[0]) campos_[0]->setText(ValidarNif(campos_[0]->text()));
+        if (intro && objeto == campos_[0] && !IntroNifAEAT(campos_[0], kCampoNif)) return true;
         if (intro && (objeto == campos_[0] || objeto == campos_[1] || objeto == campos_[3])) {
             focusNextChild();
             return true;

@@ -55,6 +55,9 @@ protected:
 
 private:
     AjustesPresentacion ajustes() const;
+    // The holder's NIF goes with a direct presentation ("&Enviar AEAT" of
+    // kind "Directa"): then it must be one (NifCampoAEAT).
+    bool nifFirmanteAdmitido() const;
     const FicheroTelematico* seleccionado() const;
 
     QString carpeta_;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "base/Colores.h"
+#include "base/Nif.h"
+#include "base/Textos.h"
 #include "online/ServiciosAEAT.h"
 #include "platform/ServicioMensajes.h"
 
@@ -44,6 +46,25 @@ inline QLineEdit* campoAEAT(const QString& nombre, int longitud, QWidget* padre,
     e->setReadOnly(soloLectura);
     e->setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(css(Colores().negro)));
     return e;
+}
+
+// A NIF field of these windows keeps the rule of the screens' NIF fields:
+// it holds a NIF or nothing. A NIF is taken trimmed and upper-cased; any
+// other text is refused before anything is sent, with the screens' message
+// naming the field by its caption `campo`, and the focus goes back to it.
+inline bool NifCampoAEAT(QLineEdit* e, const QString& campo) {
+    if (!ComprobarNifCampo(campo, e->text())) {
+        if (e->isEnabled()) e->setFocus();
+        return false;
+    }
+    if (const QString nif = Recortar(e->text()).toUpper(); nif != e->text()) e->setText(nif);
+    return true;
+}
+// Enter in a NIF field completes eight digits with their control letter
+// (ValidarNif), then the field is checked as above.
+inline bool IntroNifAEAT(QLineEdit* e, const QString& campo) {
+    e->setText(ValidarNif(e->text()));
+    return NifCampoAEAT(e, campo);
 }
 
 inline QLabel* etiquetaAEAT(const QString& texto, QWidget* padre, QWidget* campo = nullptr) {

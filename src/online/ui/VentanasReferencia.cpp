@@ -47,7 +47,9 @@ CamposPersonaVentana grupoPersona(QGroupBox* grupo, Persona p, const Indices& n,
         return e;
     };
     const QString letra = p == Persona::Declarante ? QStringLiteral("D") : QStringLiteral("C");
-    c.nif = poner(n.nif, 9, n.apellido >= 0 ? QStringLiteral("N I F") : QStringLiteral("NIF / NIE"), {});
+    c.tituloNif = n.apellido >= 0 ? QStringLiteral("N I F") : QStringLiteral("NIF / NIE");
+    c.nif = poner(n.nif, 9, c.tituloNif, {});
+    QObject::connect(c.nif, &QLineEdit::returnPressed, grupo, [e = c.nif, t = c.tituloNif] { IntroNifAEAT(e, t); });
     c.apellido = poner(n.apellido, 20, QStringLiteral("Primer apellido"), {});
     c.referencia = poner(n.referencia, 25, QStringLiteral("Referencia"), {});
     c.fecha = poner(n.fecha, 10, n.apellido >= 0 ? QStringLiteral("Fecha de validez") : QStringLiteral("Fecha validez"),
@@ -208,6 +210,7 @@ void NumRefAEAT::buscarCodigo() {
 
 void NumRefAEAT::enviar(Persona p) {
     CamposPersonaVentana& c = personas_[posicion(p)];
+    if (!NifCampoAEAT(c.nif, c.tituloNif)) return;
     CamposReferencia v{c.nif->text(), c.fecha->text(), c.permanente->isChecked(), c.soporte->text(), c.importe->text(),
                        c.digitos->text()};
     const ComprobacionPersona r = ValidarReferencia(p, v);
@@ -305,6 +308,7 @@ void ConsultasAEAT::cargarCodigo(const QString& codigo) {
 
 void ConsultasAEAT::enviar(Persona p) {
     CamposPersonaVentana& c = personas_[posicion(p)];
+    if (!NifCampoAEAT(c.nif, c.tituloNif)) return;
     const CamposConsulta v{c.nif->text(), c.apellido->text(), c.referencia->text(), c.importe->text(), c.fecha->text(),
                            c.permanente->isChecked()};
     const ComprobacionPersona r = ValidarConsulta(p, v, tipo_);

@@ -29,6 +29,7 @@ struct CamposPersonaVentana {
     QCheckBox *permanente = nullptr, *noPresento = nullptr;
     QLabel* etiquetaImporte = nullptr;
     QPushButton* enviar = nullptr;
+    QString tituloNif;  // the NIF field's caption
 };
 
 class NumRefAEAT : public QDialog {

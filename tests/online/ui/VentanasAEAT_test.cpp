@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace vex;
 
 namespace vex::aeat {
@@ -362,6 +364,62 @@ TEST(ConsultasAEAT, ConsultaDeTipoF) {
     w.enviar(Persona::Declarante);
     EXPECT_EQ(w.tipo(), TipoConsulta::F);
     EXPECT_EQ(d.companero.leido("entrada.txt"), (QStringList{"N=00000000T", "R=REF1"}));
+}
+
+}  // namespace vex::aeat
+
+namespace vex::aeat {
+
+// A NIF typed into these windows keeps the rule of the screens' NIF fields:
+// "Enviar" refuses a text that is no NIF, with the screens' message naming
+// the field, before anything goes to the companion or the agency; Enter
+// completes eight digits with their control letter (00000000 mod 23 = 0: T;
+// 11111111 mod 23 = 18: H, in TRWAGMYFPDXBNJZSQVHLCKE).
+TEST(VentanasAEAT, LosNifTecleadosSiguenLaReglaDeLasPantallas) {
+    DatosVentanas d;
+    NumRefAEAT numRef(d.entorno(QStringLiteral("C1")));
+    numRef.buscarCodigo();
+    ConsultasAEAT consultas(d.entorno(QStringLiteral("C1")), QStringLiteral("Estado de la declaración"));
+    consultas.buscarCodigo();
+    d.agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"), prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>"));
+    GrabarIni(QStringLiteral("General"), QStringLiteral("PresentarDecla"), QStringLiteral("3"));  // "Directa"
+    VentanaValidarPat ficheros(d.agencia.carpeta.ruta(QStringLiteral("out")), QStringLiteral("C1,00000000T0"),
+                               {&d.general, &d.aplicacion, d.companero.programa, {}, {}, {}});
+    ficheros.activar();
+    const struct {
+        const char* caso;
+        QLineEdit* nif;
+        std::function<void()> enviar;
+        const char* tecleado;
+        const char* mensaje;
+        const char* completado;  // after Enter
+    } casos[] = {
+        {"número de referencia, cónyuge", numRef.persona(Persona::Conyuge).nif, [&] { numRef.enviar(Persona::Conyuge); },
+         "1111111", "El campo «NIF / NIE» no tiene un NIF válido («1111111»): ha de tener nueve letras o cifras.",
+         "1111111"},
+        {"número de referencia, declarante", numRef.persona(Persona::Declarante).nif,
+         [&] { numRef.enviar(Persona::Declarante); }, "00000000",
+         "El campo «NIF / NIE» no tiene un NIF válido («00000000»): le falta su letra de control, «T».", "00000000T"},
+        {"estado de la declaración", consultas.persona(Persona::Conyuge).nif, [&] { consultas.enviar(Persona::Conyuge); },
+         "11111111", "El campo «N I F» no tiene un NIF válido («11111111»): le falta su letra de control, «H».",
+         "11111111H"},
+        {"presentación directa, titular del certificado", ficheros.campo(0),
+         [&] { ficheros.pulsar(VentanaValidarPat::Enviar); }, "00000000",
+         "El campo «NIF» no tiene un NIF válido («00000000»): le falta su letra de control, «T».", "00000000T"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        d.guion.mostrados.clear();
+        c.nif->setText(QString::fromLatin1(c.tecleado));
+        c.enviar();
+        ASSERT_EQ(d.guion.mostrados.size(), 1u);
+        EXPECT_EQ(d.guion.mostrados[0].texto, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(d.companero.leido("args.txt", 0), QStringList());
+        EXPECT_TRUE(d.agencia.validacion.peticiones().empty());
+        EXPECT_TRUE(d.agencia.servicios.peticiones().empty());
+        QTest::keyClick(c.nif, Qt::Key_Return);
+        EXPECT_EQ(c.nif->text(), QString::fromLatin1(c.completado));
+    }
 }
 
 }  // namespace vex::aeat

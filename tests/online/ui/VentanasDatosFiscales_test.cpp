@@ -22,9 +22,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace vex;
 using datosfiscales::ValoresImportacion;
@@ -277,4 +280,51 @@ TEST(RefBorrador2, ComprobacionesYLaImportacionDelNuevoDeclarante) {
     EXPECT_FALSE(importados[0].hayConyuge);
     EXPECT_EQ(LeerIni(QStringLiteral("DatosFiscales"), QStringLiteral("Visible")), QStringLiteral("S"));
     EXPECT_TRUE(d.isVisible());  // the dialog stays open
+}
+
+// «Importación datos fiscales (nuevos declarantes)» with the declarant's NIF
+// typed without its letter (the control letter of 12345678 is Z: 12345678
+// mod 23 = 14, the fifteenth of TRWAGMYFPDXBNJZSQVHLCKE). "Importar..."
+// refuses it naming the field, as a screen's NIF field does, and nothing
+// reaches the agency; Enter in the field completes it, and the import then
+// asks for the NIF with its letter.
+TEST(RefBorrador2, UnNifSinSuLetraNoLlegaALaAgencia) {
+    VentanaDF v;
+    prueba::AgenciaDescarga agencia;
+    agencia.entregar(ficheroEmpleado("12345678Z"));
+    EntornoDatosFiscales entorno = v.entorno();
+    entorno.carpetaPrograma = prueba::carpetaProgramaConstruida();
+    std::optional<bool> listado;  // the import window's run, once started
+    RefBorrador2 d;
+    RefBorrador2::Acciones a;
+    a.codigoExiste = [](const QString&) { return false; };
+    a.importar = [&](const ValoresImportacion& valores) {
+        VentanaDatosFiscales w(valores, entorno);
+        listado = w.activar();
+    };
+    d.ponerAcciones(a);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.campo(0)->setText(QStringLiteral("NUEVO"));
+    d.campo(1)->setFocus();
+    QTest::keyClicks(d.campo(1), QStringLiteral("12345678"));
+    d.campo(2)->setText(QStringLiteral("GARCIA"));
+    d.campo(3)->setText(QStringLiteral("REF1"));
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CmOp1")), Qt::LeftButton);
+    ASSERT_EQ(v.guion.mostrados.size(), 1u);
+    EXPECT_EQ(v.guion.mostrados[0].texto, q("El campo «NIF» no tiene un NIF válido («12345678»): le falta su letra de control, «Z»."));
+    EXPECT_FALSE(listado.has_value());
+    EXPECT_TRUE(agencia.servidor.peticiones().empty());
+    EXPECT_TRUE(d.campo(1)->hasFocus() || !QApplication::focusWindow());
+
+    d.campo(1)->setFocus();
+    QTest::keyClick(d.campo(1), Qt::Key_Return);
+    EXPECT_EQ(d.campo(1)->text(), QStringLiteral("12345678Z"));
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CmOp1")), Qt::LeftButton);
+    EXPECT_EQ(v.guion.mostrados.size(), 1u);
+    EXPECT_EQ(listado, std::optional<bool>(true));  // the file is of 12345678Z, as asked
+    const auto recibidas = agencia.servidor.peticiones();
+    ASSERT_EQ(recibidas.size(), 2u);
+    EXPECT_TRUE(recibidas[0].cuerpo.startsWith("nif=12345678Z&")) << recibidas[0].cuerpo.toStdString();
+    EXPECT_TRUE(recibidas[1].ruta.endsWith("?nif=12345678Z&pdp=")) << recibidas[1].ruta.toStdString();
 }
