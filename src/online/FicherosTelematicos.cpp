@@ -141,6 +141,35 @@ NifsFichero leerNifsXML(const QString& texto) {
     return n;
 }
 
+bool mismasPersonas(const NifsFichero& a, const NifsFichero& b) {
+    return a.declarante == b.declarante && a.conyuge == b.conyuge && a.error.isEmpty() == b.error.isEmpty();
+}
+
+QString personasLeidas(const NifsFichero& n) {
+    if (!n.error.isEmpty()) return n.error;
+    QString d = QStringLiteral("declarante ") + (n.declarante.isEmpty() ? QStringLiteral("ninguno") : n.declarante);
+    if (!n.conyuge.isEmpty()) d += QStringLiteral(", cónyuge ") + n.conyuge;
+    return d;
+}
+
+// The NIFs of the file as the agency receives it, when it reads the same as
+// written, as its check before sending reads it (PrepararFichero) and as it
+// is presented (TextoPresentado); a line break or a TAB that splits a CDATA
+// section, a comment or a record would otherwise show one person here and
+// file another's return. Else the reason, naming the three readings.
+NifsFichero nifsPresentados(const QByteArray& fichero, Modelo modelo, const QString& nombre, QString& motivo) {
+    const NifsFichero escrito = LeerNifs(fichero, modelo);
+    if (!escrito.error.isEmpty()) return escrito;
+    const NifsFichero validado = LeerNifs(PrepararFichero(fichero, modelo, true), modelo);
+    const NifsFichero presentado = LeerNifs(TextoPresentado(fichero), modelo);
+    if (!mismasPersonas(escrito, validado) || !mismasPersonas(escrito, presentado))
+        motivo = QStringLiteral("El fichero %1 no identifica a las mismas personas según se lea con o sin sus saltos de "
+                                "línea y tabuladores (tal como está escrito: %2; tal como lo valida la AEAT: %3; tal "
+                                "como se presenta: %4)")
+                     .arg(nombre, personasLeidas(escrito), personasLeidas(validado), personasLeidas(presentado));
+    return presentado;
+}
+
 }  // namespace
 
 NifsFichero LeerNifs(const QByteArray& fichero, Modelo modelo) {
@@ -157,7 +186,9 @@ QString ComprobarNifsFichero(const QString& ruta, Modelo modelo, const QString& 
                              db::BaseDatos& aplicacion) {
     const QString fichero = QFileInfo(ruta).fileName();
     const QString noEnviado = QStringLiteral(": no se ha enviado.");
-    const NifsFichero f = LeerNifs(LeerFichero(ruta), modelo);
+    QString distintas;
+    const NifsFichero f = nifsPresentados(LeerFichero(ruta), modelo, fichero, distintas);
+    if (!distintas.isEmpty()) return distintas + noEnviado;
     if (!f.error.isEmpty()) return QStringLiteral("El fichero %1 %2").arg(fichero, f.error) + noEnviado;
     if (f.declarante.isEmpty())
         return QStringLiteral("El fichero %1 no contiene el NIF del declarante").arg(fichero) + noEnviado;

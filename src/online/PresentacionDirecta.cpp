@@ -31,12 +31,6 @@ QString recorte(const QString& texto) {
     return texto.size() > kMaximo ? texto.left(kMaximo) + QStringLiteral(" ...") : texto;
 }
 
-QByteArray sinSaltos(const QByteArray& fichero) {
-    QByteArray f = fichero;
-    f.replace('\t', "").replace('\r', "").replace('\n', "");
-    return f;
-}
-
 // An amount with a decimal point or comma as "#,##0.00"; a text that is no
 // amount stays as it is.
 QString importeMostrado(const QString& texto) {
@@ -178,6 +172,12 @@ void leerResumen100(const QString& texto, ResumenPresentacion& r) {
 
 }  // namespace
 
+QByteArray TextoPresentado(const QByteArray& fichero) {
+    QByteArray f = fichero;
+    f.replace('\t', "").replace('\r', "").replace('\n', "");
+    return f;
+}
+
 QString NoPresentada(const QString& motivo, const QString& fichero, const QString& guardado) {
     QString t = QStringLiteral("La declaración no se ha presentado.\r\n\r\n") + motivo;
     if (!fichero.isEmpty())
@@ -201,7 +201,7 @@ QString FormaPago(const QString& tipo, bool* pedirNrc) {
 ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo) {
     ResumenPresentacion r;
     r.modelo = modelo;
-    const QString texto = AnsiATexto(sinSaltos(fichero));
+    const QString texto = AnsiATexto(TextoPresentado(fichero));
     if (modelo == Modelo::Renta100) {
         leerResumen100(texto, r);
     } else {
@@ -242,7 +242,7 @@ QString MotivoNrc(const QString& nrc) {
 
 QString CodificarF01(const QByteArray& fichero) {
     QString r;
-    const QByteArray f = sinSaltos(fichero);
+    const QByteArray f = TextoPresentado(fichero);
     r.reserve(f.size() * 6);
     for (const char b : f)
         r += QStringLiteral("\\u00%1").arg(static_cast<unsigned char>(b), 2, 16, QLatin1Char('0'));

@@ -26,6 +26,10 @@ namespace vex::aeat {
 
 inline constexpr char kPeriodo[] = "0A";
 
+// The file as it is presented: its bytes without any TAB, CR or LF. The
+// summary and the NIFs checked before sending are read from this text.
+QByteArray TextoPresentado(const QByteArray& fichero);
+
 // What the confirmation window shows.
 struct ResumenPresentacion {
     Modelo modelo = Modelo::Renta100;

@@ -206,6 +206,55 @@ TEST(FicherosTelematicos, SoloSeEnviaElFicheroDeLasPersonasDelCodigo) {
     EXPECT_TRUE(b.guion.mostrados.empty());
 }
 
+// The NIFs checked are those of the text presented (every TAB, CR and LF
+// removed), and a file is sent only when they read the same as it is
+// written and as the check before sending reads it (TABs and CR LF pairs
+// removed). A CDATA section whose end "]]>" a break splits hides, as
+// written, what the agency receives: here a spouse or a second declarant
+// 33333333P, who is nobody of C1; in a modelo 714 file a page 1 record
+// split in its name ("<T714" and "01000>") is found only once the break is
+// gone, ahead of the record written whole.
+TEST(FicherosTelematicos, UnFicheroQueSeLeeDistintoSinSusSaltosNoSeEnvia) {
+    using prueba::declaracionCdataPartido;
+    Bases b;
+    const QByteArray conyugeAjeno = "<Conyuge><DPNIF_C>33333333P</DPNIF_C></Conyuge>";
+    const QByteArray otroDeclarante = "<Declarante><DPNIF_D>33333333P</DPNIF_D></Declarante>";
+    const QString solo = QStringLiteral("declarante 00000000T");
+    const QString conAjeno = QStringLiteral("declarante 00000000T, cónyuge 33333333P");
+    const QByteArray patrimonio = "<T7140>\r\n<T714\n01000>  11111111HSOTO\r\n<T71401000>  00000000TGOMEZ\r\n";
+    const struct {
+        const char* caso;
+        QByteArray fichero;
+        Modelo modelo;
+        QString escrito, validado, presentado;  // the readings named; all empty: sent
+    } casos[] = {
+        // A lone LF stays in the check's text; CR LF and TAB go from it too.
+        {"LF", declaracionCdataPartido("00000000T", "\n", conyugeAjeno), Modelo::Renta100, solo, solo, conAjeno},
+        {"CR LF", declaracionCdataPartido("00000000T", "\r\n", conyugeAjeno), Modelo::Renta100, solo, conAjeno, conAjeno},
+        {"TAB", declaracionCdataPartido("00000000T", "\t", conyugeAjeno), Modelo::Renta100, solo, conAjeno, conAjeno},
+        {"CR", declaracionCdataPartido("00000000T", "\r", conyugeAjeno), Modelo::Renta100, solo, solo, conAjeno},
+        {"un segundo declarante", declaracionCdataPartido("00000000T", "\n", otroDeclarante), Modelo::Renta100, solo,
+         solo, QStringLiteral("tiene más de un NIF del declarante")},
+        {"patrimonio", patrimonio, Modelo::Patrimonio714, solo, solo, QStringLiteral("declarante 11111111H")},
+        // Whole, the section hides nothing: a joint return with C1's spouse.
+        {"sin corte", declaracionCdataPartido("00000000T", "", "<Conyuge><DPNIF_C>11111111H</DPNIF_C></Conyuge>"),
+         Modelo::Renta100, {}, {}, {}},
+        {"patrimonio sin corte", QByteArray(patrimonio).replace("<T714\n", "<T714"), Modelo::Patrimonio714, {}, {}, {}},
+    };
+    for (const auto& c : casos) {
+        const QString ruta = b.carpeta.escribir(QStringLiteral("declaracion"), c.fichero);
+        const QString motivo =
+            c.escrito.isEmpty()
+                ? QString()
+                : QStringLiteral("El fichero declaracion no identifica a las mismas personas según se lea con o sin sus "
+                                 "saltos de línea y tabuladores (tal como está escrito: %1; tal como lo valida la AEAT: "
+                                 "%2; tal como se presenta: %3): no se ha enviado.")
+                      .arg(c.escrito, c.validado, c.presentado);
+        EXPECT_EQ(ComprobarNifsFichero(ruta, c.modelo, QStringLiteral("C1"), b.general, b.aplicacion), motivo) << c.caso;
+    }
+    EXPECT_TRUE(b.guion.mostrados.empty());
+}
+
 namespace {
 
 // The window's surroundings against the test agency: the companion that

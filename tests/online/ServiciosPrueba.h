@@ -46,6 +46,20 @@ inline QByteArray declaracion100(const QByteArray& declarante, const QByteArray&
            "\t</DatosIdentificativos>\r\n" + resto + "</Declaracion>\r\n";
 }
 
+// A modelo 100 document of the declarant `nif` whose DatosIdentificativos
+// holds, after Declarante, a note in a CDATA section whose end "]]>" is
+// split by `corte` ("" none), then `oculto` and an empty note. As written,
+// a split section runs on to the next "]]>" (the empty note's) and
+// `oculto` is text of the note; once the split is gone (as the file is
+// presented, without TAB, CR and LF) the section ends there and `oculto`
+// stands at its place as markup.
+inline QByteArray declaracionCdataPartido(const QByteArray& nif, const QByteArray& corte, const QByteArray& oculto) {
+    QByteArray d = declaracion100("<DPNIF_D>" + nif + "</DPNIF_D>");
+    d.replace("</Declarante>\r\n",
+              "</Declarante><Nota><![CDATA[nota]]" + corte + "></Nota>" + oculto + "<Nota><![CDATA[]]></Nota>\r\n");
+    return d;
+}
+
 // The payment group of a modelo 100 document where the agency's schema
 // places it (Declaracion/DatosIngresoDevolucion), of payment kind `tipo`
 // ("I" paid into the agency's account, "U" direct debit, "D" refund...).

@@ -343,3 +343,46 @@ TEST(VexcliAEAT, EnviarGuardaLasObservacionesDeUnaAceptacion) {
         << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(QStringLiteral("errores=E3 casilla||")));
 }
+
+// A document whose NIFs read otherwise once its breaks are gone, as it is
+// presented, goes nowhere: neither to the check nor to the filing (exit 1).
+// Here a CDATA section whose end a break splits hides, as written, the
+// spouse of a joint return; a modelo 714 file's page 1 record split in its
+// name comes, once whole, ahead of the one written whole. The same
+// documents without the split (the joint return with C1's spouse, the
+// spouse's modelo 714) are sent as before.
+TEST(VexcliAEAT, EnviarUnFicheroQueSeLeeDistintoSinSusSaltosNoMandaNada) {
+    const QByteArray conyuge = "<Conyuge><DPNIF_C>11111111H</DPNIF_C></Conyuge>";
+    const QByteArray patrimonio = "<T7140>\r\n<T714\n01000>  11111111HSOTO\r\n<T71401000>  00000000TGOMEZ\r\n";
+    const struct {
+        const char* caso;
+        const char* nombre;
+        QByteArray contenido;
+        bool enviado;
+    } casos[] = {
+        {"CDATA partido por un LF", "00000000T0.xml", prueba::declaracionCdataPartido("00000000T", "\n", conyuge), false},
+        {"CDATA partido por CR LF", "00000000T0.xml", prueba::declaracionCdataPartido("00000000T", "\r\n", conyuge), false},
+        {"CDATA entero", "00000000T0.xml", prueba::declaracionCdataPartido("00000000T", "", conyuge), true},
+        {"714 partido", "00000000T1.714", patrimonio, false},
+        {"714 entero", "00000000T1.714", QByteArray(patrimonio).replace("<T714\n", "<T714"), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Envio e;
+        {
+            db::BaseDatos aplicacion;
+            aplicacion.abrir(e.datos + QStringLiteral("/VEX25.MDB"));
+            prueba::insertar(aplicacion, "MiembrosUF",
+                             {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("11111111H")},
+                              {"Parentesco", QStringLiteral("Cónyuge")}});
+        }
+        e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1010"}}})", "application/json");
+        e.fichero = e.agencia.carpeta.escribir(QString::fromLatin1(c.nombre), c.contenido);
+        const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
+        EXPECT_EQ(s.estado, c.enviado ? 0 : 1) << s.err.toStdString();
+        EXPECT_EQ(s.err.contains(QStringLiteral("no identifica a las mismas personas")), !c.enviado) << s.err.toStdString();
+        EXPECT_EQ(e.agencia.validacion.peticiones().size(), c.enviado ? 1u : 0u);
+        EXPECT_EQ(e.agencia.servicios.peticiones().size(), c.enviado ? 1u : 0u);
+        EXPECT_EQ(e.registro().size(), c.enviado ? 1u : 0u);
+    }
+}
