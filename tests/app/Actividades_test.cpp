@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 
 using namespace vex;
@@ -350,6 +351,36 @@ TEST(ActividadesCalculo, DificilJustificacionDeLaConjuntaYDeCadaConyuge) {
                               {"__", 194, "2000.00"}, {"__", 1628, "48000.00"},  // 28800 + 19200
                               {"A_", 194, "1500.00"}, {"A_", 1628, "28500.00"},  // 5 % of 30000
                               {"B_", 194, "1000.00"}, {"B_", 1628, "19000.00"},  // 5 % of 20000
+                          }),
+              QStringList());
+}
+
+// A couple with the taxation left open, both in normal direct estimation:
+// the declarant loses 5000 (5000 of income, 10000 of consumption), the
+// spouse yields 5700. The joint return's yield is 700 and its income below
+// 8000, so the low-income reduction is 1620 capped at the members' net
+// activity yields summed and then floored at 0 (the agency's manual: "el
+// saldo de la suma de rendimientos netos de actividades económicas de los
+// miembros de la unidad familiar, de manera que no pueda ser negativo"):
+// 700, in box 554 and in box 779, the reductions of the yields that the
+// year's income (RentasAnuales) counts. The spouse's own return keeps 1620
+// of her 5700; the declarant's, with a loss, none.
+TEST(ActividadesCalculo, ConjuntaTopaLaReduccionConElSaldoDeLosMiembros) {
+    prueba::HogarPrueba h;
+    contribuyenteDe07(h, true);
+    for (const auto& [perceptor, ingresos, consumos] :
+         {std::tuple{"D-Declarante", 5000, 10000}, std::tuple{"C-Cónyuge", 5700, 0}})
+        fila(h, "Actividades Directas", {{q("Perceptor"), q(perceptor)},
+                                         {q("Modalidad"), q("N-Normal")},
+                                         {q("IngresosExplotacion"), importe(ingresos)},
+                                         {q("ConsumosExplotacion"), importe(consumos)}});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.distintas(kCodigoActividades,
+                          {
+                              {"__", 1628, "700.00"}, {"__", 554, "700.00"}, {"__", 779, "700.00"},
+                              {"A_", 1628, "-5000.00"}, {"A_", 554, ""}, {"A_", 779, ""},
+                              {"B_", 1628, "5700.00"}, {"B_", 554, "1620.00"}, {"B_", 779, "1620.00"},
                           }),
               QStringList());
 }

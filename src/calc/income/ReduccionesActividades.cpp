@@ -50,9 +50,11 @@ SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const Ti
         }
         if (e.DiscapacidadesDeclaracion(m, slot) > s.discapacidad && e.ClasesPasivasMiembro(m, slot) == 0)
             s.discapacidad = e.DiscapacidadesDeclaracion(m, slot);
-        const Moneda propia = e.RendimientoActividadMiembro(m, slot);
-        if (propia > 0) s.actividad += propia;
+        s.actividad += e.RendimientoActividadMiembro(m, slot);
     }
+    // The members' net activity yields offset each other before the floor:
+    // one member's loss lowers the cap that another's yield gives.
+    if (s.actividad < 0) s.actividad = Moneda();
     if (conjunta) {
         s.otrasRentas -= c(166);
         s.rentas -= c(166);

@@ -128,4 +128,34 @@ TEST_F(Reducciones, ConjuntaSumaLosMiembrosConLaFranquiciaDelTrabajo) {
     EXPECT_EQ(c(554), Moneda(405));
 }
 
+TEST_F(Reducciones, ConjuntaTopaConElSaldoDeLasActividadesDeLosMiembros) {
+    // The cap of the low-income reduction in the joint return is the members'
+    // net activity yields summed, and the sum floored at 0 (the agency's
+    // manual: "el saldo de la suma de rendimientos netos de actividades
+    // económicas de los miembros de la unidad familiar, de manera que no
+    // pueda ser negativo"). Income (C) is the same sum, below 8000: 1620
+    // before the cap.
+    struct Caso {
+        double declarante, conyuge, esperado;
+        const char* fuente;
+    } casos[] = {
+        {-5000, 5700, 700, "by hand: -5000 + 5700 = 700, not the spouse's 5700 alone"},
+        {-6000, 5700, 0, "by hand: -300 floored at 0"},
+        {1000, 2000, 1620, "by hand: 3000, above 1620"},
+    };
+    for (const Caso& k : casos) {
+        nuevo();
+        conjunta();
+        marcador = Moneda();
+        const double rendimientos[] = {k.declarante, k.conyuge};
+        for (int j = 1; j <= 2; ++j) {
+            e.RendimientoReducidoMiembro(j, 0) = rendimientos[j - 1];
+            e.RendimientoActividadMiembro(j, 0) = rendimientos[j - 1];
+        }
+        c(1628) = k.declarante + k.conyuge;
+        ReduccionRendimientosActividades(e, marcador, 0, 554);
+        EXPECT_EQ(c(554), Moneda(k.esperado)) << k.fuente;
+    }
+}
+
 }  // namespace
