@@ -37,6 +37,12 @@ void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, cons
 // before the yield limit cut it.
 using AportacionesPorAno = std::array<Moneda, 8>;
 
+// This year's employer contributions to collective dependency insurance that
+// the yield limit leaves unreduced, carried to the next five years: the
+// form's line of the insurance has no box of its own for them, so they are
+// kept here and stored with the line when it goes to sheet 178.
+inline constexpr int CasillaSegurosDependenciaEjercicio = 3584;
+
 // The line of earlier-year "PLA" or "PLS" amounts of member `miembro`, what
 // they reduce (box 28) and this year's part carried forward. `total` and
 // `margen` come back lowered by what is applied.

@@ -71,6 +71,10 @@ const LineaPension& lineaDe(const QString& tipo) {
     return kDeportistas;
 }
 
+// The box of this year's part carried forward of a general-scheme or
+// dependency-insurance line.
+int casillaEjercicio(const QString& tipo) { return tipo == PLA ? 2198 : CasillaSegurosDependenciaEjercicio; }
+
 // The line of slot `slot` belongs to somebody else.
 bool lineaAjena(const TablaCasillas& t, const LineaPension& l, int slot, Moneda codigo) {
     const Moneda v = t(l.persona, slot);
@@ -163,6 +167,7 @@ private:
     Moneda coeficienteEmpresarial(Moneda empresarial) const;
     Moneda incrementoEmpresarial(Moneda empresarial, Moneda trabajador);
     void dentroDelLimiteDelAno(Moneda incremento);
+    void dentroDelLimiteDeRendimientos();
     void anteriores();
     void regimenesGenerales();
     void conyuge();
@@ -185,7 +190,8 @@ private:
     Moneda K_;   // yield limit
     Moneda K0_;  // the same before the cap at L
     AportacionesPorAno A_{};  // 1..5 earlier years, 6 this year, 7 this year before the cut
-    Moneda M_, Pb_, Pm_, Pp_;
+    AportacionesPorAno S_{};  // the same of the employer's dependency insurance
+    Moneda M_, Ms_, Pb_, Pm_, Pp_;
 };
 
 Moneda PensionesMiembro::coeficienteEmpresarial(Moneda empresarial) const {
@@ -241,6 +247,10 @@ void PensionesMiembro::anteriores() {
                     M_ += fila.Pendiente;
                     fila.Pendiente = Moneda();
                 }
+            } else if (fila.Tipo == PLS) {
+                S_[static_cast<std::size_t>(y + 1)] += fila.Pendiente;
+                Ms_ += fila.Pendiente;
+                fila.Pendiente = Moneda();
             } else if (fila.Tipo == PLB || fila.Tipo == PLM || fila.Tipo == PLP) {
                 Moneda& acumulado = fila.Tipo == PLB ? Pb_ : fila.Tipo == PLM ? Pm_ : Pp_;
                 acumulado += fila.Pendiente;
@@ -282,10 +292,10 @@ void PensionesMiembro::calcular() {
                 k = e_.TotalesPersona[2].RendimientosTotales;
         }
     }
-    k = Redondear2(noNegativo(k) * p_.porcentajeRendimientos);
-    K_ = minimo(k, p_.limiteConjunto);
-    K0_ = K_;
-    K_ = minimo(K_, L_);
+    // The 30 % holds the general schemes and the dependency insurance
+    // together; the 10000 only the schemes (art. 52.1 LIRPF).
+    K0_ = Redondear2(noNegativo(k) * p_.porcentajeRendimientos);
+    K_ = minimo(K0_, L_);
 
     anteriores();
 
@@ -353,33 +363,54 @@ void PensionesMiembro::regimenesGenerales() {
     M_ += a6;
     dentroDelLimiteDelAno(incremento);
 
+    S_[6] = seguros;
+    Ms_ += seguros;
+
     // Within the yield limit, oldest year first.
-    if (M_ > 0 || seguros > 0) {
-        Moneda z = M_ + seguros;
+    if (M_ > 0 || Ms_ > 0) {
+        const Moneda z = minimo(M_, p_.limiteConjunto) + Ms_;
         c(609) = z > 0 && K0_ > 0 ? minimo(z, K0_) : Moneda();
         c(682) += c(609);
         for (int y = 1; y <= 6; ++y) A_[static_cast<std::size_t>(y)] = minimo(A_[static_cast<std::size_t>(y)], p_.limiteConjunto);
-        z = minimo(z, K_);
-        for (int y = 1; y <= 6; ++y) {
-            Moneda& a = A_[static_cast<std::size_t>(y)];
-            if (!(a > 0)) continue;
-            if (a > z) {
-                if (y == 6) A_[7] = a6;
-                a = z;
-            }
-            z -= a;
-        }
+        dentroDelLimiteDeRendimientos();
         if (M_ > 0) {
             Moneda total = M_;
             CalcularExcesosPensiones(ctx_, slot_, j_, A_, modalidad_, total, PLA, 605, L_);
             cerrar(PLA);
         }
-        if (seguros > 0) {
-            AportacionesPorAno ceros{};
-            Moneda total = seguros;
-            CalcularExcesosPensiones(ctx_, slot_, j_, ceros, modalidad_, total, PLS, 606, L_);
+        if (Ms_ > 0) {
+            Moneda total = Ms_;
+            CalcularExcesosPensiones(ctx_, slot_, j_, S_, modalidad_, total, PLS, 606, L_);
             cerrar(PLS);
         }
+    }
+}
+
+// The schemes and the dependency insurance share the yield limit (30 % of
+// the yields, within the base), the schemes within their 10000: each year,
+// the oldest first, takes what is left, and the two share it in proportion
+// to their amounts when it does not reach both. This year's part left out
+// is carried forward (A(7), S(7) keep it whole).
+void PensionesMiembro::dentroDelLimiteDeRendimientos() {
+    Moneda queda = K_;
+    Moneda quedaPlanes = minimo(K_, p_.limiteConjunto);
+    for (std::size_t y = 1; y <= 6; ++y) {
+        Moneda& a = A_[y];
+        Moneda& s = S_[y];
+        const Moneda planes = noNegativo(a);
+        const Moneda seguro = noNegativo(s);
+        Moneda parte = planes;
+        if (planes + seguro > queda) parte = seguro > 0 ? Redondear2(queda * planes / (planes + seguro)) : queda;
+        parte = minimo(parte, quedaPlanes);
+        const Moneda parteSeguro = minimo(seguro, queda - parte);
+        if (y == 6) {
+            if (parte < planes) A_[7] = a;
+            if (parteSeguro < seguro) S_[7] = s;
+        }
+        if (a > 0) a = parte;
+        if (s > 0) s = parteSeguro;
+        queda -= parte + parteSeguro;
+        quedaPlanes -= parte;
     }
 }
 
@@ -747,24 +778,22 @@ void CalcularExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, Aport
     for (int y = 1; y <= 6; ++y) reduccion += a[static_cast<std::size_t>(y)];
     t(28, slot) += reduccion;
 
-    if (tipo == PLA) {
-        // This year's part above the yield limit passes to later years.
-        s = lineaAjena(t, l, slot, codigo) ? static_cast<int>(SlotAnexo) : slot;
-        if (a[7] > 0) {
-            if (margen < a[6]) {
-                a[6] = margen;
-                margen = Moneda();
-            } else {
-                margen -= a[6];
-            }
-            if (total != a[6]) {
-                t(2183, s) = codigo;
-                t(2198, s) = a[7] - a[6];
-            }
+    // This year's part above the yield limit passes to later years.
+    s = lineaAjena(t, l, slot, codigo) ? static_cast<int>(SlotAnexo) : slot;
+    if (a[7] > 0) {
+        if (margen < a[6]) {
+            a[6] = margen;
+            margen = Moneda();
+        } else {
+            margen -= a[6];
         }
-    } else {
+        if (total != a[6]) {
+            t(l.persona, s) = codigo;
+            t(casillaEjercicio(tipo), s) = a[7] - a[6];
+        }
+    }
+    if (tipo == PLS) {
         const Moneda seguros = e.ContribucionesSegurosMiembro(miembro, slot);
-        t(28, slot) += seguros;
         if (seguros > 0) t(608, slot) += seguros;
     }
 }
@@ -784,6 +813,7 @@ void CerrarLineaPension(ContextoCalculo& ctx, int slot, const QString& tipo, Mod
     t(1, SlotAnexo) = l.desde;
     t(2, SlotAnexo) = l.hasta;
     pasada::vaciarAnexoCondicional(ctx, slot, codigo, modalidad);
+    if (tipo == PLS) t(CasillaSegurosDependenciaEjercicio, SlotAnexo) = Moneda();
     if (compartida) t(l.contador, slot) = antes;
 }
 

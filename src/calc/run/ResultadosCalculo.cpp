@@ -3,6 +3,7 @@
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
+#include "calc/run/EtapasLiquidacionInt.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
 
@@ -76,6 +77,9 @@ bool GrabarHojaAuxiliar(ContextoCalculo& ctx, int slot, const QString& codigo, c
     for (int c = std::max(desde, 0); c <= std::min(hasta, UltimaCasilla); ++c) rango.push_back(c);
     if (tipo == 11)
         for (int c = 1916; c <= 1918; ++c) rango.push_back(c);
+    // The dependency insurance's line keeps this year's part carried forward
+    // past its range.
+    if (tipo == 178) rango.push_back(CasillaSegurosDependenciaEjercicio);
 
     std::vector<std::pair<int, Moneda>> pares;
     for (int c : rango)

@@ -224,49 +224,114 @@ TEST_F(Pensiones, LineaDeOtroMiembroAlAnexo) {
 }
 
 TEST_F(Pensiones, SeguroDeDependenciaDeDosMiembros) {
-    // Dependency insurance: every earlier year listed with 0 applied and its
-    // whole amount left; box 28 grows by the year's contributions only. The
-    // spouse's line does not overwrite the declarant's: it becomes a line of
-    // sheet 178.
+    // Dependency insurance: the earlier years' excesses are reduced first,
+    // within the 30 % of each member's yields (8400 of 28000), then the
+    // year's contributions (art. 52.2 LIRPF, art. 51 RIRPF). The declarant:
+    // 300 of 2022 and 100 of the year. The spouse: 400 of 2023, then 8000 of
+    // the year's 8500; the other 500 are carried forward. Box 28 = 400 +
+    // 8400. The spouse's line does not overwrite the declarant's: it becomes
+    // a line of sheet 178, with its part carried forward.
     pareja();
     for (int j : {1, 2}) trabajo(j, 0, 30000);
     c(132) = 50000;
     e.ContribucionesSegurosMiembro(1, 0) = 100;
-    e.ContribucionesSegurosMiembro(2, 0) = 200;
+    e.ContribucionesSegurosMiembro(2, 0) = 8500;
     anterior(2022, QStringLiteral("D"), QStringLiteral("PLS"), 300);
     anterior(2023, QStringLiteral("C"), QStringLiteral("PLS"), 400);
     pensiones(0, Modalidad::SinDefinir);
-    EXPECT_EQ(c(28), Moneda(300));
-    EXPECT_EQ(c(608), Moneda(300));
+    EXPECT_EQ(c(28), Moneda(8800));
+    EXPECT_EQ(c(608), Moneda(8600));
     EXPECT_EQ(c(606), Moneda(700));
-    // Declarant's line in the slot: 2022 amount 300, applied 0, left 300.
+    // Declarant's line in the slot: 2022 amount 300, applied 300, none left.
     EXPECT_EQ(c(2200), Moneda(2));
     EXPECT_EQ(c(2209), Moneda(300));
-    EXPECT_EQ(c(2210), Moneda(0));
-    EXPECT_EQ(c(2211), Moneda(300));
+    EXPECT_EQ(c(2210), Moneda(300));
+    EXPECT_EQ(c(2211), Moneda(0));
     EXPECT_EQ(c(2212), Moneda(0));
+    EXPECT_EQ(c(CasillaSegurosDependenciaEjercicio), Moneda(0));
     const auto lineas = anexos(178);
     ASSERT_EQ(lineas.size(), 1u);
-    const std::map<int, Moneda> esperada = {{2200, 3}, {2212, 400}, {2214, 400}};
+    const std::map<int, Moneda> esperada = {
+        {2200, 3}, {2212, 400}, {2213, 400}, {CasillaSegurosDependenciaEjercicio, 500}};
     EXPECT_EQ(lineas[0].casillas, esperada);
+    EXPECT_EQ(c(CasillaSegurosDependenciaEjercicio, SlotAnexo), Moneda(0));
+}
+
+TEST_F(Pensiones, SeguroDeDependenciaDentroDelTreintaPorCiento) {
+    // Art. 52.1 LIRPF: the reduction of the general schemes and of the
+    // employer's collective dependency insurance is at most the lesser of 30 %
+    // of the net yields of work and activities and 1500 (raised by 8500 for
+    // the employer's side, by 5000 for the insurance); what the 30 % or the
+    // base leave out is carried to the next five years (art. 52.2). The
+    // earlier years' excesses go first (art. 51 RIRPF), then the year's
+    // contributions, the limit shared between the schemes and the insurance
+    // in proportion to their amounts. Gross employment income below 60000;
+    // yields less the 2000 allowance.
+    struct Caso {
+        const char* nombre;
+        double empresa, trabajador, seguro, rendimiento, base, seguroAnterior;
+        double c28, c609, c2198, seguroFuturo, aplicadoAnterior;
+    } casos[] = {
+        // 20500 x 30 % = 6150 for 4500 of schemes (3500 of the employer's,
+        // 1000 of the worker's within them) and 2000 of insurance: 6150 x
+        // 4500 / 6500 = 4257.69 and 1892.31; 242.31 and 107.69 carried.
+        {"sobre el 30 %", 3500, 1000, 2000, 22500, 50000, 0, 6150, 6150, 242.31, 107.69, 0},
+        // 300 of insurance of 2022 first: 5850 left, 0.9 of 6500: 4050 and
+        // 1800; 450 and 200 carried.
+        {"con un exceso anterior", 3500, 1000, 2000, 22500, 50000, 300, 6150, 6150, 450, 200, 300},
+        // A base of 3000: 3000 x 4500 / 6500 = 2076.92 and 923.08; the rest
+        // carried (2423.08, 1076.92); box 609 is the 30 % limit.
+        {"base insuficiente", 3500, 1000, 2000, 22500, 3000, 0, 3000, 6150, 2423.08, 1076.92, 0},
+        // Within the 30 % (8400 of 28000): all of it, nothing carried.
+        {"dentro del 30 %", 1000, 0, 500, 30000, 50000, 0, 1500, 1500, 0, 0, 0},
+        // 10000 of the employer's and 2000 of insurance within 30 % of 98000
+        // (29400): 12000, the insurance beyond the schemes' 10000.
+        {"planes en su maximo", 10000, 0, 2000, 100000, 200000, 0, 12000, 12000, 0, 0, 0},
+    };
+    for (const Caso& k : casos) {
+        nuevo();
+        trabajo(1, 0, k.rendimiento);
+        c(132) = k.base;
+        c(1620) = 30000;
+        e.PlanesPensionMiembro(1, 0) = k.empresa;
+        e.AportacionPersonalEmpresaMiembro(1, 0) = k.trabajador;
+        e.ContribucionesSegurosMiembro(1, 0) = k.seguro;
+        if (k.seguroAnterior > 0) anterior(2022, QStringLiteral("D"), QStringLiteral("PLS"), k.seguroAnterior);
+        pensiones();
+        EXPECT_EQ(c(28), Moneda(k.c28)) << k.nombre;
+        EXPECT_EQ(c(609), Moneda(k.c609)) << k.nombre;
+        EXPECT_EQ(c(608), Moneda(k.seguro)) << k.nombre;
+        EXPECT_EQ(c(2198), Moneda(k.c2198)) << k.nombre;
+        EXPECT_EQ(c(2183), Moneda(k.c2198 > 0 ? 2 : 0)) << k.nombre;
+        EXPECT_EQ(c(CasillaSegurosDependenciaEjercicio), Moneda(k.seguroFuturo)) << k.nombre;
+        EXPECT_EQ(c(2200), Moneda(k.seguroFuturo > 0 ? 2 : 0)) << k.nombre;
+        EXPECT_EQ(c(606), Moneda(k.seguroAnterior)) << k.nombre;
+        EXPECT_EQ(c(2209), Moneda(k.seguroAnterior)) << k.nombre;
+        EXPECT_EQ(c(2210), Moneda(k.aplicadoAnterior)) << k.nombre;
+        EXPECT_EQ(c(2211), Moneda(0)) << k.nombre;
+    }
 }
 
 TEST_F(Pensiones, LineaDeDiscapacidadJuntoALaDeDependencia) {
     // Box 2214 is the 2023 amount left of the dependency line and the count
-    // of the disability sheet. The declarant's dependency line leaves 400
-    // there; the disabled spouse's own scheme (30000, cut to 24250, with
-    // 20000 of base: 4250 carried forward) still takes the slot's disability
-    // line and the 400 stays.
+    // of the disability sheet. The declarant's dependency line leaves 600
+    // there (9000 of 2023 against 30 % of 28000, 8400; the year's 100 is
+    // carried forward whole); the disabled spouse's own scheme (30000, cut
+    // to 24250, with 20000 of base: 4250 carried forward) still takes the
+    // slot's disability line and the 600 stays.
     pareja();
     trabajo(1, 0, 30000);
     trabajo(2, 0, 30000);
     c(132) = 20000;
     e.ContribucionesSegurosMiembro(1, 0) = 100;
-    anterior(2023, QStringLiteral("D"), QStringLiteral("PLS"), 400);
+    anterior(2023, QStringLiteral("D"), QStringLiteral("PLS"), 9000);
     e.DiscapacidadesDeclaracion(2, 0) = 65;
     e.AportacionPersonalMiembro(2, 0) = 30000;
     pensiones(0, Modalidad::SinDefinir);
-    EXPECT_EQ(c(2214), Moneda(400));
+    EXPECT_EQ(c(2212), Moneda(9000));
+    EXPECT_EQ(c(2213), Moneda(8400));
+    EXPECT_EQ(c(2214), Moneda(600));
+    EXPECT_EQ(c(CasillaSegurosDependenciaEjercicio), Moneda(100));
     EXPECT_EQ(c(1821), Moneda(30000));
     EXPECT_EQ(c(1513), Moneda(3));
     EXPECT_EQ(c(1517), Moneda(24250));
