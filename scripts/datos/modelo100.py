@@ -243,6 +243,8 @@ PLANTILLAS = [
     Plantilla("SaldosNegGyPAhorroRes", RES + "/AnexoCRes/SaldosNegGyPAhorroRes", {171}, slots={1}),
     Plantilla("RdtosCMNegativosRes", RES + "/AnexoCRes/RdtosCMNegativosRes", {173}, slots={1}),
     Plantilla("ExcesosSistemasPrevisionSocialRTRes", RES + "/AnexoCRes/ExcesosSistemasPrevisionSocialRTRes", {174}, slots={1}),
+    Plantilla("ExcesoSegurosColectivosDependenciaRes", RES + "/AnexoCRes/ExcesoSegurosColectivosDependenciaRes", {178},
+              slots={1}),
     Plantilla("BaseLiqNegRes", RES + "/AnexoCRes/BaseLiqNegRes", {186}, slots={1}),
     Plantilla("GanPerCuartas", RES + "/AnexoCRes/GanPerCuartas", {188}, slots={1}),
     Plantilla("IngresoDevolucionRes", RES + "/IngresoDevolucionRes", {189}),

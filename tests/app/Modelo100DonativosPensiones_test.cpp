@@ -343,6 +343,113 @@ TEST(Modelo100DonativosPensiones, PlanesDePensiones) {
     }
 }
 
+// The employer's collective dependency insurance within the 30 % (art. 52.1
+// of the income-tax law): the reduction of the general schemes and of the
+// insurance together is at most the lesser of 30 % of the net yields of work
+// and activities and 1500, raised by 8500 for the employer's side and by 5000
+// for the insurance. The earlier years' excesses go first (art. 51 of the
+// regulation), then the year's contributions, the limit shared between the
+// schemes and the insurance in proportion to their amounts, as the agency's
+// manual does; what the 30 % leaves is carried to the next five years (art.
+// 52.2): the schemes' part in [1299], the insurance's in [1315].
+//   S1 17000 of salary, 3500 of the employer's to the pension plan and 2000
+//      to collective dependency insurance: gross 22500, net 20500 after the
+//      2000 of other expenses, whose 30 % is 6150 (box 609, [0467]); her own
+//      1000 to the employer's plan, within the employer's 3500. Of 4500 of
+//      schemes and 2000 of insurance: 6150 x 4500 / 6500 = 4257.69 and
+//      6150 - 4257.69 = 1892.31; 242.31 and 107.69 carried;
+//   S2 the same and 300 of insurance of 2022 still to reduce: 300 first
+//      (the line of 2022: 300 pending, 300 applied), 5850 left, 0.9 of 6500:
+//      4050 and 1800; 450 and 200 carried;
+//   S3 30000 of salary, 1000 of the employer's, 500 of insurance, her own
+//      1000 to the employer's plan: 2000 of schemes within 1500 + 1000 + 1000
+//      and 500 of insurance, 2500 within 30 % of 31500 - 2000 (8850): all of
+//      it, as before, nothing carried.
+TEST(Modelo100DonativosPensiones, SegurosDeDependenciaDentroDelTreintaPorCiento) {
+    // The box in which the calculation keeps the insurance's part carried
+    // forward, which [1315] files.
+    constexpr int kSeguroFuturo = 3584;
+    struct Hogares {
+        prueba::HogarPrueba h;
+        prueba::SalidaCalculo calculo;
+        QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+        QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
+    } c;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        double ingresos, empresa, seguro;
+    } trabajadores[] = {{"S1", "51515151G", 17000, 3500, 2000},
+                        {"S2", "52525252Z", 17000, 3500, 2000},
+                        {"S3", "53535353R", 30000, 1000, 500}};
+    for (const auto& k : trabajadores) {
+        c.h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, k.nif, {}));
+        c.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
+                                             {q("Perceptor"), q("D-Declarante")},
+                                             {q("Ingresos"), importe(k.ingresos)},
+                                             {q("Retencion"), importe(1000)},
+                                             {q("PlanesPensionEmpresarial"), importe(k.empresa)},
+                                             {q("ContribucionesSeguros"), importe(k.seguro)},
+                                             {q("NifEmpleador"), q("B12345674")},
+                                             {q("Calcular"), prueba::kSi}});
+        c.h.fila(q("Reducciones Base"), {{q("Codigo"), q(k.codigo)},
+                                         {q("DescripcionEntidad"), q("PLAN EMPRESA")},
+                                         {q("Perceptor"), q("D-Declarante")},
+                                         {q("AportacionPersonalEmpresa"), importe(1000)},
+                                         {q("Calcular"), prueba::kSi}});
+    }
+    c.h.fila(q("Importes Pendientes"), {{q("Codigo"), q("S2")},
+                                        {q("Perceptor1"), q("D-Declarante")},
+                                        {q("Ejercicio"), importe(2022)},
+                                        {q("PlanPensionDependencia"), importe(300)},
+                                        {q("Calcular"), prueba::kSi}});
+    const QStringList codigos = {q("S1"), q("S2"), q("S3")};
+    c.calculo = c.h.calcular(codigos);
+    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
+    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), codigos, c.salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+
+    comprobarElementos(c, "S1", "51515151G",
+                       {{"RGCONT", 2996, "3500.00"},
+                        {"RGATEM", 2995, "1000.00"},
+                        {"SPPRIMA", 608, "2000.00"},
+                        {"RGESD", 606, ""},
+                        {"RSUMAD", 609, "6150.00"},
+                        {"JREDU12", 28, "6150.00"},
+                        {"C2ENPFEM0", 2198, "242.31"},
+                        {"C2EN2PFEM0", kSeguroFuturo, "107.69"}});
+    comprobarElementos(c, "S2", "52525252Z",
+                       {{"RGESD", 606, "300.00"},
+                        {"RSUMAD", 609, "6150.00"},
+                        {"JREDU12", 28, "6150.00"},
+                        {"C2ENPFEM0", 2198, "450.00"},
+                        {"C2EN2PEM2", 2209, "300.00"},
+                        {"C2EN2AEM2", 2210, "300.00"},
+                        {"C2EN2PFEM2", 2211, ""},
+                        {"C2EN2PFEM0", kSeguroFuturo, "200.00"}});
+    comprobarElementos(c, "S3", "53535353R",
+                       {{"SPPRIMA", 608, "500.00"},
+                        {"RSUMAD", 609, "2500.00"},
+                        {"JREDU12", 28, "2500.00"},
+                        {"C2ENPFEM0", 2198, ""},
+                        {"C2EN2PFEM0", kSeguroFuturo, ""}});
+
+    // Each carried part on its line, which names the declarant (2); none for S3.
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* titular;
+    } lineas[] = {{"S1", "51515151G", "2"}, {"S2", "52525252Z", "2"}, {"S3", "53535353R", ""}};
+    for (const auto& k : lineas) {
+        const QString xml = c.documento(k.nif);
+        for (const auto& [elemento, casilla] : {std::pair{"C2ENT", 2183}, std::pair{"C2EN2T", 2200}}) {
+            EXPECT_EQ(presentacion::LeerValorXML(xml, q(elemento)), q(k.titular)) << k.codigo << " " << elemento;
+            EXPECT_EQ(c.calculo.casilla(q(k.codigo), q("A_"), casilla), *k.titular ? q("2.00") : QString())
+                << k.codigo << " " << casilla;
+        }
+    }
+}
+
 // The schemes of persons with a disability (art. 53 of the income-tax law):
 // each line of the form names the person with a disability [0471] and the
 // contributions of the year, her own [0474] and her relatives' [0475], in
