@@ -475,14 +475,16 @@ void otrosDatos(const EntornoCaptura& e) {
     });
 }
 
-// A holding with a second holder chosen, then its percentage and the
-// entity's NIF: it has no second holder.
+// A holding with a second holder chosen, then its percentage and the NIF
+// of the entity under attribution of income, a community of property
+// (E28000008: its seven digits 2800000 give the control digit 8): it has
+// no second holder.
 void mobiliario(const EntornoCaptura& e) {
     teclearEnPantalla(e, 3, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
         rellenar(v.campo(0), QStringLiteral("BANCO DE EJEMPLO"));
         elegir(v.campo(5), v.lista(), QStringLiteral("Declarante"));
         elegir(v.campo(6), v.lista(), QStringLiteral("Cónyuge"));
-        rellenar(v.campo(27), QStringLiteral("A28000000"));
+        rellenar(v.campo(27), QStringLiteral("E28000008"));
         rellenar(v.campo(2), QStringLiteral("50"));
         pulsar(v.campo(0));
         pulsar(v.botonOperacion(2));
