@@ -56,6 +56,11 @@ std::vector<DisposicionPantalla> construirDisposiciones() {
                 p.grupos.back().campos.push_back({f.n[0], titulo, subtitulo});
                 break;
             }
+            case 'L':
+                if (p.grupos.empty()) break;
+                p.grupos.back().cabeceras = QString::fromUtf8(f.cabeceras).split(u'|');
+                p.grupos.back().tablaTras = p.grupos.back().campos.size();
+                break;
             case 'F': {
                 if (p.grupos.empty()) break;
                 FilaTablaDispuesta fila;
@@ -115,10 +120,12 @@ int dosDigitosFormato(const QString& formato, int desde) {
 
 std::vector<int> GrupoDispuesto::indices() const {
     std::vector<int> r;
-    for (const CampoDispuesto& c : campos) r.push_back(c.indice);
+    const std::size_t tras = std::min(tablaTras, campos.size());
+    for (std::size_t k = 0; k < tras; ++k) r.push_back(campos[k].indice);
     for (const FilaTablaDispuesta& f : filas)
         for (int c : f.celdas)
             if (c >= 0) r.push_back(c);
+    for (std::size_t k = tras; k < campos.size(); ++k) r.push_back(campos[k].indice);
     return r;
 }
 
@@ -154,7 +161,10 @@ QString TituloDispuesto(const DisposicionPantalla& disposicion, int indice) {
                     const QString columna = k < static_cast<size_t>(g.cabeceras.size())
                                                 ? g.cabeceras.at(static_cast<qsizetype>(k))
                                                 : QString();
-                    return columna.isEmpty() ? f.titulo : f.titulo + QStringLiteral(" - ") + columna;
+                    // "Fecha certificado obras:" and "Anterior" read "Fecha certificado obras - Anterior".
+                    QString linea = f.titulo.trimmed();
+                    if (!columna.isEmpty() && linea.endsWith(u':')) linea.chop(1);
+                    return columna.isEmpty() ? f.titulo : linea + QStringLiteral(" - ") + columna;
                 }
     }
     return {};
@@ -189,7 +199,7 @@ QStringList GruposPanelDeduccion(PanelDeduccion panel) {
         return {QStringLiteral("Inversiones empresariales del ejercicio"),
                 QStringLiteral("Inversiones empresariales ejercicios anteriores")};
     case PanelDeduccion::Obras:
-        return {QStringLiteral("Obras"), QStringLiteral("Certificados de eficiencia energética")};
+        return {QStringLiteral("Obras")};
     case PanelDeduccion::DobleImposicion: return {QStringLiteral("Doble imposición internacional")};
     case PanelDeduccion::ResidentesUE: return {QStringLiteral("Residentes en la Unión Europea")};
     case PanelDeduccion::ReservaCanarias: return {QStringLiteral("Reserva para Inversiones en Canarias")};

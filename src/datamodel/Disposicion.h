@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 namespace vex {
@@ -37,7 +38,12 @@ struct GrupoDispuesto {
     QStringList cabeceras;                   // a table: the column captions
     std::vector<FilaTablaDispuesta> filas;   // a table: its lines
     QStringList notas;                       // fixed notes under the fields
-    bool esTabla() const { return !cabeceras.isEmpty(); }
+    // A group of captioned fields may hold a table among them (the works'
+    // certificates, before and after): it stands after its first
+    // `tablaTras` fields, on lines of its own.
+    std::size_t tablaTras = 0;
+    // A table and nothing else.
+    bool esTabla() const { return !cabeceras.isEmpty() && campos.empty(); }
     // The fields of the group in focus order (a table line by line).
     std::vector<int> indices() const;
 };

@@ -10,6 +10,9 @@ namespace {
 
 constexpr FilaDisposicion G(const char* titulo, short columnas = 2) { return {'G', titulo, "", {columnas, -2, -2, -2}}; }
 constexpr FilaDisposicion T(const char* titulo, const char* cabeceras) { return {'T', titulo, cabeceras, {-2, -2, -2, -2}}; }
+// A table among the fields of the group above, after those given so far;
+// its lines (F) follow, then the group's fields under it.
+constexpr FilaDisposicion L(const char* cabeceras) { return {'L', "", cabeceras, {-2, -2, -2, -2}}; }
 constexpr FilaDisposicion C(short indice, const char* titulo = "") { return {'C', titulo, "", {indice, -2, -2, -2}}; }
 constexpr FilaDisposicion F(const char* titulo, short a, short b = -2, short c = -2, short d = -2) {
     return {'F', titulo, "", {a, b, c, d}};
@@ -292,22 +295,23 @@ const FilaDisposicion kDisposicionReducciones[] = {
 
 const FilaDisposicion kDisposicionDedCuota[] = {
     G("Deducción", 3),
-    C(0), C(4), C(5), C(1), C(2), C(3), C(29, "NIF del arrendador"), C(33), C(30), C(36), C(71), C(26), C(31),
+    C(0), C(4), C(5), C(1), C(2), C(3), C(29), C(33), C(30), C(36), C(71), C(26), C(31),
     G("Inversión vivienda habitual", 2),
     C(6), C(7), C(8), C(28), C(14), C(16),
     G("Inversiones empresariales del ejercicio", 3),
     C(18), C(21), C(20), C(46, "Año de dotación"),
     G("Inversiones empresariales ejercicios anteriores", 3),
     C(22, "Ejercicio"), C(23), C(24), C(25),
-    // The works (classes O, Q and V); V adds last year's carry-over, whose
-    // base is the deduction applied then.
+    // The works (classes O, Q and V): the certificates before and after
+    // them in the panel, the energy value named by the class; V adds last
+    // year's carry-over, whose base is the deduction applied then.
     G("Obras", 3),
-    C(9), C(34), C(35), C(11), C(12), C(60),
-    E("Deducción aplicada en el ejercicio anterior"), C(61), E(""),
+    C(9), C(34), C(35), C(11), C(12),
+    L("Anterior|Posterior"),
+    F("Fecha certificado obras:", 10, 13), F("Demanda energética:", 27, 15),
+    F("Letra calificación energética:", 56, 57),
+    C(60), E("Deducción aplicada en el ejercicio anterior"), C(61), E(""),
     C(62), C(63),
-    T("Certificados de eficiencia energética", "Anterior|Posterior"),
-    F("Fecha del certificado", 10, 13), F("Demanda o consumo de energía", 27, 15),
-    F("Letra de calificación energética", 56, 57),
     T("Doble imposición internacional", "Rendimiento|Impuesto satisfecho|Tipo"),
     F("Base general", 38, 37, 55), F("Base del ahorro", 40, 39, 47),
     G("Residentes en la Unión Europea", 2),

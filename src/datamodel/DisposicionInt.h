@@ -8,6 +8,10 @@ namespace vex::disposicion_datos {
 //   'T' a table: texto = title, cabeceras = column captions joined by '|';
 //   'C' a field of the group above: n[0] = control index, texto = its caption
 //       ("" takes the catalogue's);
+//   'L' a table inside the group of captioned fields above, after the fields
+//       given so far: cabeceras = column captions joined by '|'; the 'F'
+//       rows that follow are its lines, the 'C' rows after them the group's
+//       fields under it;
 //   'F' a line of the table above: texto = its caption, n = the field of each
 //       column (-1 an empty cell, -2 past the last column);
 //   'S' hidden fields n[0] to n[1] that the screen's sub-screens edit;

@@ -268,17 +268,54 @@ void VentanaEntrada::construirCampos(const DisposicionPantalla& disposicion, con
         rejilla->setHorizontalSpacing(8);
         rejilla->setVerticalSpacing(4);
         std::vector<int>& suyos = camposDe_[caja];
-        if (!g.esTabla()) {
+        // A caption per column, a line per row.
+        const auto llenarTabla = [&](QGridLayout* tabla) {
+            for (int c = 0; c < g.cabeceras.size(); ++c) {
+                QLabel* cab = crearEtiqueta(g.cabeceras.at(c), caja);
+                cab->setAlignment(Qt::AlignCenter);
+                tabla->addWidget(cab, 0, c + 1);
+            }
+            int fila = 1;
+            for (const FilaTablaDispuesta& f : g.filas) {
+                QLabel* l = crearEtiqueta(f.titulo, caja);
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                tabla->addWidget(l, fila, 0);
+                for (size_t c = 0; c < f.celdas.size(); ++c) {
+                    const int i = f.celdas[c];
+                    if (i < 0 || !modelo_.existe(i) || yaColocado(i)) continue;
+                    tabla->addWidget(crearCelda(i, caja), fila, static_cast<int>(c) + 1);
+                    titulos_[i] = TituloDispuesto(disposicion, i);
+                    lineasTabla_[i] = l;
+                    suyos.push_back(i);
+                    orden.push_back(i);
+                }
+                ++fila;
+            }
+        };
+        if (g.esTabla()) {
+            llenarTabla(rejilla);
+        } else {
             struct Par {
                 QLabel* subtitulo;  // over this field, when its sub-caption starts here
                 QLabel* etiqueta;
                 QWidget* celda;
                 bool corte;         // the first field after a sub-caption's
+                QGridLayout* tabla = nullptr;  // in place of a field: the group's table, on lines of its own
             };
             std::vector<Par> pares;
             QString subtituloAnterior;
             QLabel* subtituloActual = nullptr;
-            for (const CampoDispuesto& cd : g.campos) {
+            for (size_t k = 0; k <= g.campos.size(); ++k) {
+                if (k == g.tablaTras && !g.cabeceras.isEmpty()) {
+                    auto* tabla = new QGridLayout;
+                    tabla->setHorizontalSpacing(8);
+                    tabla->setVerticalSpacing(4);
+                    llenarTabla(tabla);
+                    tabla->setColumnStretch(static_cast<int>(g.cabeceras.size()) + 1, 1);
+                    pares.push_back({nullptr, nullptr, nullptr, false, tabla});
+                }
+                if (k == g.campos.size()) break;
+                const CampoDispuesto& cd = g.campos[k];
                 if (!modelo_.existe(cd.indice) || yaColocado(cd.indice)) continue;
                 QLabel* sub = nullptr;
                 if (!cd.subtitulo.isEmpty() && cd.subtitulo != subtituloAnterior) {
@@ -305,13 +342,17 @@ void VentanaEntrada::construirCampos(const DisposicionPantalla& disposicion, con
                 orden.push_back(cd.indice);
             }
             // The layout's columns, fewer when they would not fit a 1366-pixel
-            // screen; a sub-caption starts a line of its own.
+            // screen; a sub-caption and a table start a line of their own.
             for (int columnas = g.columnas; columnas >= 1; --columnas) {
                 int fila = 0, col = 0;
                 for (const Par& p : pares) {
-                    if ((p.subtitulo || p.corte) && col != 0) {
+                    if ((p.subtitulo || p.corte || p.tabla) && col != 0) {
                         ++fila;
                         col = 0;
+                    }
+                    if (p.tabla) {
+                        rejilla->addLayout(p.tabla, fila++, 0, 1, columnas * 2);
+                        continue;
                     }
                     if (p.subtitulo) rejilla->addWidget(p.subtitulo, fila++, 0, 1, columnas * 2);
                     rejilla->addWidget(p.etiqueta, fila, col * 2);
@@ -322,31 +363,11 @@ void VentanaEntrada::construirCampos(const DisposicionPantalla& disposicion, con
                     }
                 }
                 if (columnas == 1 || caja->sizeHint().width() <= kAnchoMaxGrupo) break;
-                for (const Par& p : pares)
+                for (const Par& p : pares) {
+                    if (p.tabla) rejilla->removeItem(p.tabla);
                     for (QWidget* w : {static_cast<QWidget*>(p.subtitulo), static_cast<QWidget*>(p.etiqueta), p.celda})
                         if (w) rejilla->removeWidget(w);
-            }
-        } else {
-            for (int c = 0; c < g.cabeceras.size(); ++c) {
-                QLabel* cab = crearEtiqueta(g.cabeceras.at(c), caja);
-                cab->setAlignment(Qt::AlignCenter);
-                rejilla->addWidget(cab, 0, c + 1);
-            }
-            int fila = 1;
-            for (const FilaTablaDispuesta& f : g.filas) {
-                QLabel* l = crearEtiqueta(f.titulo, caja);
-                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                rejilla->addWidget(l, fila, 0);
-                for (size_t c = 0; c < f.celdas.size(); ++c) {
-                    const int i = f.celdas[c];
-                    if (i < 0 || !modelo_.existe(i) || yaColocado(i)) continue;
-                    rejilla->addWidget(crearCelda(i, caja), fila, static_cast<int>(c) + 1);
-                    titulos_[i] = TituloDispuesto(disposicion, i);
-                    lineasTabla_[i] = l;
-                    suyos.push_back(i);
-                    orden.push_back(i);
                 }
-                ++fila;
             }
         }
         // The group's fixed notes, under its fields.
@@ -519,7 +540,7 @@ void VentanaEntrada::moverCampo(int indice, const QString& grupo) {
     if (auto s = subtitulos_.find(indice); s != subtitulos_.end()) {
         QLabel* suyo = s->second;
         subtitulos_.erase(s);
-        actualizarSubtitulo(suyo);
+        actualizarRotulo(subtitulos_, suyo);
     }
     // It goes after the group's fields that stand under no sub-caption, so
     // that it never seems to belong to a sub-caption's block.
@@ -783,14 +804,16 @@ void VentanaEntrada::actualizarGrupo(QGroupBox* grupo) {
     grupo->setVisible(alguno);
 }
 
-void VentanaEntrada::actualizarSubtitulo(QLabel* subtitulo) {
+void VentanaEntrada::actualizarRotulo(const std::map<int, QLabel*>& rotulos, QLabel* rotulo) {
     bool alguno = false;
-    for (const auto& [i, s] : subtitulos_) {
+    for (const auto& [i, r] : rotulos) {
         const CampoPantalla* c = modelo_.campo(i);
-        if (s == subtitulo && c && c->visible && !fuera_.count(i)) alguno = true;
+        if (r == rotulo && c && c->visible && !fuera_.count(i)) alguno = true;
     }
-    // A sub-caption none of whose fields shows (another class's block) goes with them.
-    subtitulo->setVisible(alguno);
+    // A sub-caption or a table line none of whose fields shows (another
+    // class's block, the rating letters of works that lower the demand)
+    // goes with them.
+    rotulo->setVisible(alguno);
 }
 
 void VentanaEntrada::estadoCambiado(int indice) {
@@ -805,7 +828,8 @@ void VentanaEntrada::estadoCambiado(int indice) {
         l->setEnabled(c->habilitado);
     }
     if (QLabel* n = notas_.count(indice) ? notas_.at(indice) : nullptr) n->setVisible(aLaVista);
-    if (auto s = subtitulos_.find(indice); s != subtitulos_.end()) actualizarSubtitulo(s->second);
+    if (auto s = subtitulos_.find(indice); s != subtitulos_.end()) actualizarRotulo(subtitulos_, s->second);
+    if (auto l = lineasTabla_.find(indice); l != lineasTabla_.end()) actualizarRotulo(lineasTabla_, l->second);
     actualizarGrupo(grupoCampo(indice));
     // Fields refused by the consistency rules are painted until the focus leaves them.
     edit->setStyleSheet(c->error ? QStringLiteral("QLineEdit { background-color: #f0b0b0; }") : QString());

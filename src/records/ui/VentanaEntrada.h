@@ -152,7 +152,8 @@ private:
     QWidget* crearCelda(int indice, QWidget* padre);
     QLabel* crearEtiqueta(const QString& texto, QWidget* padre) const;
     void actualizarGrupo(QGroupBox* grupo);
-    void actualizarSubtitulo(QLabel* subtitulo);
+    // Shows `rotulo` (a sub-caption, a table line's caption) while a field it names shows.
+    void actualizarRotulo(const std::map<int, QLabel*>& rotulos, QLabel* rotulo);
     void situarLista();
     bool teclaEnCampo(int indice, QLineEdit* edit, QKeyEvent* e);
     bool teclaEnLista(QKeyEvent* e);

@@ -225,6 +225,73 @@ TEST_F(VentanasDeducciones, DedCuotaSubtitulosDeObrasYReserva) {
     EXPECT_EQ(v.tituloCampo(54), "Inversiones letras C y D");
 }
 
+// The captions of the general deductions' screen: the landlord's NIF (29) is
+// "NIF" for every class. The works' certificates stand in the panel
+// «Obras» itself, under NIF 1 and NIF 2 and over the carry-over of class V,
+// on three lines each with an "Anterior" and a "Posterior" field: "Fecha
+// certificado obras:", the energy value ("Demanda energética:" for class
+// O, "Consumo de energía:" for Q and V) and "Letra calificación
+// energética:", which class O hides with its letters.
+TEST_F(VentanasDeducciones, DedCuotaTitulosDeObras) {
+    abrir(10, "12");
+    VentanaPantallaCategoria& v = *ventana;
+    ModeloPantalla& m = sesion.modelo();
+    const struct Caso {
+        const char* clase;
+        const char* energia;
+        bool letras;
+    } casos[] = {
+        {"Obras de mejora (reducción demanda de calefacción/refrigeración)", "Demanda energética:", false},
+        {"Obras de mejora (consumo energia primaria no renovable)", "Consumo de energía:", true},
+        {"Obras de mejora (edificios de uso predominantemente residencial)", "Consumo de energía:", true},
+    };
+    const auto alto = [&v](QWidget* w) { return w->mapTo(v.grupoCampo(9), QPoint()).y(); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clase);
+        m.ponerTexto(4, QString::fromUtf8(c.clase));
+        asentar();
+        QGroupBox* obras = v.grupoCampo(9);
+        ASSERT_TRUE(obras->isVisible());
+        QStringList arrendador;
+        for (QLabel* l : v.grupoCampo(29)->findChildren<QLabel*>())
+            if (l->buddy() == v.campo(29)) arrendador << l->text();
+        EXPECT_EQ(arrendador, QStringList{"NIF"});
+        EXPECT_EQ(v.tituloCampo(29), "NIF");
+        // Each line's caption beside its "Anterior" field, the column
+        // captions over the two fields of the first line.
+        std::map<QString, QLabel*> vistas;
+        for (QLabel* l : obras->findChildren<QLabel*>())
+            if (l->isVisible()) vistas[l->text()] = l;
+        const struct Linea { const char* titulo; int anterior, posterior; } lineas[] = {
+            {"Fecha certificado obras:", 10, 13}, {c.energia, 27, 15}, {"Letra calificación energética:", 56, 57}};
+        for (const Linea& l : lineas) {
+            SCOPED_TRACE(l.titulo);
+            const bool vista = l.anterior != 56 || c.letras;
+            EXPECT_EQ(v.grupoCampo(l.anterior), obras);
+            EXPECT_EQ(v.campo(l.anterior)->isVisible(), vista);
+            EXPECT_EQ(v.campo(l.posterior)->isVisible(), vista);
+            ASSERT_EQ(vistas.count(QString::fromUtf8(l.titulo)), vista ? 1u : 0u);
+            if (!vista) continue;
+            QLabel* titulo = vistas.at(QString::fromUtf8(l.titulo));
+            const int medio = alto(titulo) + titulo->height() / 2;
+            EXPECT_GE(medio, alto(v.campo(l.anterior)));
+            EXPECT_LE(medio, alto(v.campo(l.anterior)) + v.campo(l.anterior)->height());
+            EXPECT_LT(titulo->mapTo(obras, QPoint()).x(), v.campo(l.anterior)->mapTo(obras, QPoint()).x());
+            EXPECT_LT(v.campo(l.anterior)->mapTo(obras, QPoint()).x(), v.campo(l.posterior)->mapTo(obras, QPoint()).x());
+            EXPECT_GT(alto(v.campo(l.anterior)), alto(v.campo(12)));
+        }
+        for (const char* columna : {"Anterior", "Posterior"}) {
+            ASSERT_EQ(vistas.count(columna), 1u) << columna;
+            EXPECT_LT(alto(vistas.at(columna)), alto(v.campo(10)));
+        }
+        EXPECT_EQ(v.tituloCampo(13), "Fecha certificado obras - Posterior");
+    }
+    // Class V's carry-over stands under the certificates.
+    EXPECT_GT(alto(v.campo(60)), alto(v.campo(57)));
+    for (QGroupBox* g : v.findChildren<QGroupBox*>())
+        EXPECT_NE(g->title(), "Certificados de eficiencia energética");
+}
+
 
 // Every class of deduction, the longest included ("Obras de mejora
 // (reducción demanda de calefacción/refrigeración)"), shows whole in its
