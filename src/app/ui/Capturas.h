@@ -46,7 +46,9 @@ QStringList CapturarPantallasEntrada(const EntornoCaptura& entorno);
 
 // Entries typed through key and mouse events into the screens and their
 // sub-screens, each sub-screen pictured on the way as "NN-<screen>-<window>"
-// ("05-Directa-MasDatosAD_OtrosIngresos"); the rows stay in the data folder.
+// ("05-Directa-MasDatosAD_OtrosIngresos"), and a class panel that no row of
+// the screen's own picture shows as "NN-<screen>-<panel>"
+// ("11-DedCuota-Obras"); the rows stay in the data folder.
 QStringList CapturarEntradasTecleadas(const EntornoCaptura& entorno);
 
 // Makes the scratch databases in `datos` with the sample taxpayer and runs

@@ -530,8 +530,10 @@ void agrarias(const EntornoCaptura& e) {
 
 // The general deductions: an amount typed before the class of a vehicle
 // forces it to 0; a housing deduction whose landlord's NIF gets its letter
-// on Enter; donations of earlier years that a double taxation takes away.
-void deduccionesCuota(const EntornoCaptura& e) {
+// on Enter; donations of earlier years that a double taxation takes away;
+// works that lower the energy consumption, pictured with their panel: the
+// certificates before and after them, their consumption and rating letters.
+void deduccionesCuota(const EntornoCaptura& e, QStringList& fotos) {
     teclearEnPantalla(e, 10, QStringLiteral("12"), [&](VentanaPantallaCategoria& v) {
         rellenar(v.campo(0), QStringLiteral("VEHICULO"));
         rellenar(v.campo(5), QStringLiteral("1000"));
@@ -551,6 +553,22 @@ void deduccionesCuota(const EntornoCaptura& e) {
         rellenar(v.campo(0), QStringLiteral("RENTAS EXTRANJERAS"));
         elegir(v.campo(36), v.lista(), QStringLiteral("Sí"));
         elegir(v.campo(4), v.lista(), QStringLiteral("Doble imposición internacional"));
+        pulsar(v.botonOperacion(2));
+
+        pulsar(v.botonOperacion(3));
+        rellenar(v.campo(0), QStringLiteral("OBRAS EFICIENCIA"));
+        elegir(v.campo(4), v.lista(), QStringLiteral("Obras de mejora (consumo energia primaria no renovable)"));
+        elegir(v.campo(9), v.lista(), QStringLiteral("Inmueble ref.catastral en España excepto P.Vasco o Navarra"));
+        rellenar(v.campo(34), QStringLiteral("9872023VH5797S0001WX"));
+        rellenar(v.campo(35), QStringLiteral("6000"));
+        rellenar(v.campo(10), QStringLiteral("15-01-2024"));
+        rellenar(v.campo(13), QStringLiteral("20-11-2024"));
+        rellenar(v.campo(27), QStringLiteral("210"));
+        rellenar(v.campo(15), QStringLiteral("120"));
+        rellenar(v.campo(56), QStringLiteral("E"));
+        rellenar(v.campo(57), QStringLiteral("B"));
+        pulsar(v.campo(0));
+        fotos << e.guardar(v, QStringLiteral("11-DedCuota-Obras"));
         pulsar(v.botonOperacion(2));
     });
 }
@@ -587,7 +605,7 @@ QStringList CapturarEntradasTecleadas(const EntornoCaptura& e) {
     otrosDatos(e);
     modulos(e, fotos);
     agrarias(e);
-    deduccionesCuota(e);
+    deduccionesCuota(e, fotos);
     deduccionesValencia(e, fotos);
     fotos.removeAll(QString());
     return fotos;

@@ -54,10 +54,14 @@ TEST(CapturasTecleadas, LasEntradasDeMuestraQuedanGuardadas) {
          "BANCO DE EJEMPLO|D-Declarante|.|E28000008"},
         // The general deductions: the vehicle, the housing whose landlord's
         // NIF got its letter on Enter (12345678 mod 23 = 14, «Z»), the double
-        // taxation.
+        // taxation, and works whose certificates before and after were typed
+        // in their panel.
         {"SELECT group_concat(Descripcion, '|') FROM (SELECT Descripcion FROM \"Deducciones Cuota\" ORDER BY Contador)",
-         "VEHICULO|VIVIENDA|RENTAS EXTRANJERAS"},
+         "VEHICULO|VIVIENDA|RENTAS EXTRANJERAS|OBRAS EFICIENCIA"},
         {"SELECT DniArrendador FROM \"Deducciones Cuota\" WHERE Descripcion = 'VIVIENDA'", "12345678Z"},
+        {"SELECT FechaCertificadoObrasAnt || '|' || FechaCertificadoObrasPos || '|' || LetraAnt || '|' || LetraPos "
+         "FROM \"Deducciones Cuota\" WHERE Descripcion = 'OBRAS EFICIENCIA'",
+         "2024-01-15|2024-11-20|E|B"},
         // The spouse and two children of «Unidad Familiar».
         {"SELECT group_concat(Nif, '|') FROM (SELECT Nif FROM MiembrosUF ORDER BY Contador)",
          "00000000T|11111111H|22222222J"},
