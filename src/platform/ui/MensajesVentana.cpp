@@ -1,5 +1,7 @@
 #include "platform/ui/MensajesVentana.h"
 
+#include "platform/ui/AnchoTitulo.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -99,6 +101,7 @@ Respuesta MensajesVentana::mensaje(const QString& texto, Botones botones, Icono 
     caja.setStandardButtons(todos);
     for (const Boton& b : lista) caja.button(b.qt)->setText(b.texto);
     if (porDefecto >= 0 && porDefecto < static_cast<int>(lista.size())) caja.setDefaultButton(lista[porDefecto].qt);
+    AjustarAnchoAlTitulo(caja);
     // A box always shows the normal pointer, whatever the caller had set.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     caja.exec();

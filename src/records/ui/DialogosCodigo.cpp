@@ -4,6 +4,7 @@
 #include "datamodel/ListasValores.h"
 #include "db/BaseDatos.h"
 #include "platform/ServicioMensajes.h"
+#include "platform/ui/AnchoTitulo.h"
 #include "records/DialogosCodigo.h"
 #include "records/ui/VentanasInt.h"
 
@@ -37,7 +38,10 @@ DialogoCodigo::DialogoCodigo(ContextoDialogosCodigo contexto, const QString& nom
     setObjectName(nombre);
     setWindowTitle(titulo);
     todo_ = new QVBoxLayout(this);
+    AjustarAnchoAlTitulo(*this);
     rejilla_ = new QGridLayout;
+    // A dialog wider than its fields (for its title) keeps them beside their captions.
+    rejilla_->setColumnStretch(3, 1);
     todo_->addLayout(rejilla_);
     imBrw_ = new QToolButton(this);
     imBrw_->setObjectName(QStringLiteral("ImBrw"));
@@ -269,6 +273,7 @@ EntradaLimites::EntradaLimites(ContextoDialogosCodigo c, QWidget* padre) : QDial
     setObjectName(QStringLiteral("EntradaLimites"));
     setWindowTitle(QStringLiteral("Selección de Contribuyentes"));
     auto* todo = new QVBoxLayout(this);
+    AjustarAnchoAlTitulo(*this);
     QFont fija(QStringLiteral("Monospace"));
     fija.setStyleHint(QFont::TypeWriter);
     auto* cabeceras = new QLabel(QStringLiteral("   Apellidos y nombre                                                Código"

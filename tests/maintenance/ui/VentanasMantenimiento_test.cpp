@@ -8,7 +8,9 @@
 #include "maintenance/BasesPrueba.h"
 #include "maintenance/TraspasoEjercicioPrueba.h"
 #include "records/Busqueda.h"
+#include "platform/ui/MensajesVentana.h"
 #include "support/MensajesGuionizados.h"
+#include "support/TituloVentanaPrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,11 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -150,6 +154,43 @@ TEST(VentanaAnalizarBD, AvisoInicioYCierre) {
     EXPECT_EQ(guion.mostrados[1].texto, q("Final del análisis."));
     EXPECT_EQ(guion.mostrados[1].titulo, q("Observación"));
     EXPECT_TRUE(QFileInfo::exists(b.carpeta.ruta(QStringLiteral("temp/ANALISIS.TXT"))));
+}
+
+// The boxes of the analysis, shown by the program's own message service:
+// the warning on activation and "Final del análisis." of a clean run, both
+// titled "Información", are each at least as wide as the title bar needs
+// for that title (support/TituloVentanaPrueba.h).
+TEST(VentanaAnalizarBD, CajasTanAnchasComoSuTitulo) {
+    BasesPrueba b;
+    MensajesVentana servicio;
+    instalarServicioMensajes(&servicio);
+    struct Caja {
+        QString titulo, texto;
+        int ancho, necesario;
+    };
+    std::vector<Caja> cajas;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible()) return;
+        cajas.push_back({caja->windowTitle(), caja->text(), caja->width(), prueba::anchoTituloConBotones(*caja)});
+        caja->buttons().front()->click();
+    });
+    reloj.start(20);
+    VentanaAnalizarBD v(b.bases, nullptr, prueba::espacioDeSobra);
+    v.show();
+    v.activar();
+    QTest::mouseClick(v.botonInicio(), Qt::LeftButton);
+    reloj.stop();
+    instalarServicioMensajes(nullptr);
+
+    ASSERT_EQ(cajas.size(), 2u);
+    EXPECT_EQ(cajas[1].texto, q("Final del análisis."));
+    for (const Caja& c : cajas) {
+        SCOPED_TRACE(c.texto.left(30).toStdString());
+        EXPECT_EQ(c.titulo, q("Información"));
+        EXPECT_GE(c.ancho, c.necesario);
+    }
 }
 
 TEST(VentanaAnalizarBD, GuardarAntesDeAnalizar) {

@@ -14,6 +14,7 @@
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
+#include "support/TituloVentanaPrueba.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -140,6 +141,30 @@ TEST_F(VentanasBusqueda, ListaDeMunicipios) {
     }, carpeta.ruta());
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->retorno, "08301;VALLROMANES;;");
+}
+
+// Each code dialog, the range dialogs "Seleccionar Contribuyentes ..."
+// among them, is at least as wide as the title bar needs for its title
+// (support/TituloVentanaPrueba.h), though its fields need less.
+TEST_F(VentanasBusqueda, DialogosDeCodigoTanAnchosComoSuTitulo) {
+    ContextoDialogosCodigo ctx{&contribuyentes, &general, {}};
+    std::vector<std::unique_ptr<QDialog>> dialogos;
+    dialogos.push_back(std::make_unique<LimitesCod>(ctx, ""));
+    dialogos.push_back(std::make_unique<LimitesCod>(ctx, "T"));
+    dialogos.push_back(std::make_unique<LimitesMat>(ctx));
+    dialogos.push_back(std::make_unique<SelecUnCodigo>(ctx));
+    dialogos.push_back(std::make_unique<SelecCodigo>(ctx, "1"));
+    dialogos.push_back(std::make_unique<SelecSocio>(ctx));
+    dialogos.push_back(std::make_unique<EntradaLimites>(ctx));
+    for (const auto& d : dialogos) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        QApplication::processEvents();
+        EXPECT_GE(d->width(), prueba::anchoTituloConBotones(*d)) << d->windowTitle().toStdString();
+        d->hide();
+    }
+    EXPECT_EQ(dialogos[0]->windowTitle(), "Seleccionar Contribuyentes ...");
+    EXPECT_EQ(dialogos[2]->windowTitle(), "Seleccionar Contribuyentes ...");
 }
 
 TEST_F(VentanasBusqueda, DialogosDeCodigo) {
