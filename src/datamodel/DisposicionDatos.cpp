@@ -303,12 +303,14 @@ const FilaDisposicion kDisposicionDedCuota[] = {
     G("Inversiones empresariales ejercicios anteriores", 3),
     C(22, "Ejercicio"), C(23), C(24), C(25),
     // The works (classes O, Q and V): the certificates before and after
-    // them in the panel, the energy value named by the class; V adds last
-    // year's carry-over, whose base is the deduction applied then.
+    // them in the panel; the screen names the energy value by the class
+    // ("Demanda energética:" or "Consumo de energía:"), the readers that
+    // know no class (the record card) by both. V adds last year's
+    // carry-over, whose base is the deduction applied then.
     G("Obras", 3),
     C(9), C(34), C(35), C(11), C(12),
     L("Anterior|Posterior"),
-    F("Fecha certificado obras:", 10, 13), F("Demanda energética:", 27, 15),
+    F("Fecha certificado obras:", 10, 13), F("Demanda o consumo de energía:", 27, 15),
     F("Letra calificación energética:", 56, 57),
     C(60), E("Deducción aplicada en el ejercicio anterior"), C(61), E(""),
     C(62), C(63),
