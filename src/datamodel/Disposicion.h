@@ -4,7 +4,8 @@
 // person finds them: titled groups in reading order, the fields of a group in
 // focus order, and inside a group either one to three columns of caption and
 // field, or a table (a caption per line under captions per column) where the
-// same values repeat by year, product, module or improvement. Every field the
+// same values repeat by year, product, module or improvement, or both, the
+// table among the captioned fields (before and after works). Every field the
 // window shows is laid out once with a caption; the fields the catalogue keeps
 // outside the window (values of the sub-screens) are not laid out. A field
 // takes the catalogue's caption unless the layout gives its own.
