@@ -45,6 +45,21 @@ QString elegirFichero(QWidget* padre, const QString& titulo, const QString& inic
     return d.selectedFiles().value(0);
 }
 
+// One line asked in a dialog as wide as its title.
+QString pedirLinea(QWidget* padre, const QString& titulo, const QString& etiqueta, QLineEdit::EchoMode modo,
+                   const QString& inicial, bool& aceptado) {
+    QInputDialog d(padre);
+    d.setWindowTitle(titulo);
+    d.setLabelText(etiqueta);
+    d.setTextEchoMode(modo);
+    d.setTextValue(inicial);
+    // An input dialog lays itself out the first time its size is asked.
+    d.adjustSize();
+    AjustarAnchoAlTitulo(d);
+    aceptado = d.exec() == QDialog::Accepted;
+    return aceptado ? d.textValue() : QString();
+}
+
 }  // namespace
 
 MensajesVentana::MensajesVentana(QWidget* padre) : padre_(padre) {}
@@ -116,14 +131,14 @@ Respuesta MensajesVentana::mensaje(const QString& texto, Botones botones, Icono 
 QString MensajesVentana::pedirTexto(const QString& titulo, const QString& etiqueta, const QString& inicial,
                                     bool* aceptado) {
     bool ok = false;
-    const QString t = QInputDialog::getText(padre(), titulo, etiqueta, QLineEdit::Normal, inicial, &ok);
+    const QString t = pedirLinea(padre(), titulo, etiqueta, QLineEdit::Normal, inicial, ok);
     if (aceptado) *aceptado = ok;
     return ok ? t : QString();
 }
 
 QByteArray MensajesVentana::pedirContrasena(const QString& titulo, const QString& etiqueta, bool* aceptado) {
     bool ok = false;
-    QString t = QInputDialog::getText(padre(), titulo, etiqueta, QLineEdit::Password, QString(), &ok);
+    QString t = pedirLinea(padre(), titulo, etiqueta, QLineEdit::Password, QString(), ok);
     if (aceptado) *aceptado = ok;
     QByteArray r = ok ? t.toUtf8() : QByteArray();
     t.fill(u'\0');

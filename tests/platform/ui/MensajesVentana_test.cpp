@@ -1,11 +1,15 @@
-// The file dialogs of the program's message service on the offscreen
-// platform: the dates of their list never come out in the machine's
-// language ("15 Dec 2024"), whatever its locale.
+// The dialogs of the program's message service on the offscreen platform:
+// the dates of the file dialogs' list never come out in the machine's
+// language ("15 Dec 2024"), whatever its locale; a dialog that asks for a
+// line is as wide as its title.
 #include "platform/ui/MensajesVentana.h"
+
+#include "support/TituloVentanaPrueba.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,4 +44,31 @@ TEST(MensajesVentana, FechasDelSelectorDeCarpetasEnCifras) {
     // Day, month and year in figures, then the time: "15/12/2024 09:30".
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")).match(fecha).hasMatch())
         << fecha.toStdString();
+}
+
+// A short label under a long title: the dialog takes the title's width, not
+// the label's, for the frame not to cut the title.
+TEST(MensajesVentana, DialogosDeUnaLineaTanAnchosComoSuTitulo) {
+    MensajesVentana mensajes;
+    const QString titulo = QStringLiteral("Contraseña del certificado de la presentación directa");
+    struct Caso { const char* nombre; bool contrasena; };
+    for (const Caso& c : {Caso{"texto", false}, Caso{"contraseña", true}}) {
+        SCOPED_TRACE(c.nombre);
+        int ancho = 0, necesario = 0;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            ancho = d->width();
+            necesario = prueba::anchoTituloConBotones(*d);
+            d->reject();
+        });
+        bool aceptado = true;
+        if (c.contrasena)
+            EXPECT_TRUE(mensajes.pedirContrasena(titulo, QStringLiteral("Clave:"), &aceptado).isEmpty());
+        else
+            EXPECT_TRUE(mensajes.pedirTexto(titulo, QStringLiteral("NIF:"), QString(), &aceptado).isEmpty());
+        EXPECT_FALSE(aceptado);
+        EXPECT_GT(necesario, 0);
+        EXPECT_GE(ancho, necesario);
+    }
 }
