@@ -398,7 +398,9 @@ TEST(Modelo100Personas, DatoQueFaltaOQueNoSirve) {
 //   JD  a deposit of both spouses paying 1000.01 and one without holder
 //       paying 2000.03;
 //   JU  a flat of both spouses at their disposal, 80 % in full ownership
-//       and 20 % in usufruct, of a revised cadastral value of 100000.
+//       and 20 % in usufruct, of a revised cadastral value of 100000;
+//   JA  a flat of both spouses let since 2020 for 3000.01, amortised, whose
+//       cadastral value (5155.85) and construction's (3163.37) halve apart.
 // Each spouse earns 30000; the taxation is joint.
 TEST(Modelo100Personas, SumasDeLaConjunta) {
     prueba::HogarPrueba h;
@@ -406,7 +408,8 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
                              {"JP", "33333333P", "44444444A"},
                              {"JD", "77777777B", "88888888Y"},
                              {"JR", "55555555K", "66666666Q"},
-                             {"JU", "12121212M", "13131313S"}};
+                             {"JU", "12121212M", "13131313S"},
+                             {"JA", "14141414W", "15151515N"}};
     for (const auto& n : nifs) {
         h.fila(q("Contribuyentes"),
                contribuyente(n[0], n[1], {{q("EstadoCivil"), q("C-Casado")}, {q("TributacionIRPF"), q("C-Conjunta")}}));
@@ -452,6 +455,16 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
             {q("SituacionClave"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
             {q("ReferenciaCatastral"), q("4444444VK1234S0001EF")}, {q("ValorCatastral"), importe(100000)},
             {q("CatastroRevisado"), prueba::kSi}, {q("Calcular"), prueba::kSi}});
+    h.fila(q("Capital Inmobiliario"),
+           {{q("Codigo"), q("JA")}, {q("TipoInmueble"), q("VA-Vivienda arrendada (con reducción)")},
+            {q("Perceptor1"), q("D-Declarante")}, {q("Perceptor2"), q("C-Cónyuge")}, {q("Titular"), q("P-Propietario")},
+            {q("SituacionClave"), q("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
+            {q("ReferenciaCatastral"), q("5555555VK1234S0001EF")}, {q("IngresoIntegro"), importe(3000.01)},
+            {q("Nif"), q("12345678Z")}, {q("FechaContrato1"), q("2020-01-01")}, {q("ValorCatastral"), importe(5155.85)},
+            {q("AmortizacionNormal"), importe(1730.07)}, {q("TipoAdquisicionAmor"), q("O-Onerosa")},
+            {q("FechaAdquisicionAmor"), q("2010-06-01")}, {q("ValorAdquisicion"), importe(90000.01)},
+            {q("GastosAdquisicionAmor"), importe(4000)}, {q("ValorCatastralConstruccionAmor"), importe(3163.37)},
+            {q("Calcular"), prueba::kSi}});
     for (const auto& [p1, p2, intereses] : {std::tuple{"D-Declarante", "C-Cónyuge", 1000.01}, std::tuple{".", ".", 2000.03}})
         h.fila(q("Capital Mobiliario"), {{q("Codigo"), q("JD")},
                                          {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
@@ -460,10 +473,10 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
                                          {q("Titular"), q("P-Propietario")},
                                          {q("IngresosIntegros"), importe(intereses)},
                                          {q("Calcular"), prueba::kSi}});
-    const prueba::SalidaCalculo calculo = h.calcular({q("JF"), q("JP"), q("JD"), q("JR"), q("JU")});
+    const prueba::SalidaCalculo calculo = h.calcular({q("JF"), q("JP"), q("JD"), q("JR"), q("JU"), q("JA")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("JF"), q("JP"), q("JD"), q("JR"), q("JU")}, salida);
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("JF"), q("JP"), q("JD"), q("JR"), q("JU"), q("JA")}, salida);
     ASSERT_EQ(s.estado, 0) << s.err.toStdString();
 
     // The blocks' values in order (declarant's, spouse's) and the results'.
@@ -485,6 +498,15 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
     // each, 1366.12 and 15.02. JU: each spouse holds half the row, 40 % in
     // full ownership and half its usufruct, 10 %: 50000 of the value, imputing
     // 1.1 % of it, 550; the joint return 0.8 + 0.2 of 100000, 1100.
+    // JA: the construction is 3163.37 / 5155.85 = 61.354966 % of the
+    // cadastral value, 61.35 for both halves (1581.69 of 2577.93 and 1581.68
+    // of 2577.92 would give 61.36 and 61.35); amortised at 3 % of that part
+    // of the cost 90000.01 + 4000 (art. 23.1.b LIRPF, art. 14.2.a RIRPF):
+    // whole, 57669.01 and 1730.07; his half 47000.01, 28834.51 and 865.04
+    // (865.0353), hers the rest of each, 47000.00, 28834.50 and 865.03. His
+    // net 1500.01 - 865.04 = 634.97 less 60 % (380.982, 380.98) is 253.99;
+    // hers 1500.00 - 865.03 = 634.97 less the rest of 60 % of 1269.94
+    // (761.96 - 380.98) is 253.99; whole, 1269.94 - 761.96 = 507.98.
     const struct {
         const char* nif;
         const char* elemento;
@@ -509,6 +531,12 @@ TEST(Modelo100Personas, SumasDeLaConjunta) {
         {"12121212M", "C_VC", {q("50000.00"), q("50000.00")}},
         {"12121212M", "C_RII", {q("550.00"), q("550.00")}},
         {"12121212M", "IRIM", {q("1100.00")}},
+        {"14141414W", "C_VCARR", {q("2577.93"), q("2577.92")}},
+        {"14141414W", "C_VCC", {q("1581.69"), q("1581.68")}},
+        {"14141414W", "C_PORVCC", {q("61.35"), q("61.35")}},
+        {"14141414W", "C_AMORT", {q("865.04"), q("865.03")}},
+        {"14141414W", "C_RNR", {q("253.99"), q("253.99")}},
+        {"14141414W", "RNCIT", {q("507.98")}},
     };
     for (const auto& k : casos) {
         const QString xml = prueba::documento100(salida, k.nif);

@@ -31,6 +31,15 @@ int diasRestantes(const Inmueble& m, const QDate& d) {
     return static_cast<int>(std::clamp<qint64>(dias, 0, m.ley.diasEjercicio));
 }
 
+// What part of the row's cadastral value its construction is, in per cent:
+// a fact of the property, the same for every holder. Taken from each
+// holder's rounded half it would differ between the two (1581.69 of 2577.93
+// and 1581.68 of 2577.92 give 61.36 and 61.35), and so would the halves'
+// amortisation, no longer adding up to the whole row's.
+double porcentajeDeLaFila(const Inmueble& m, const QString& construccion, const QString& catastral) {
+    return m.columna(construccion).d() / m.columna(catastral).d() * 100;
+}
+
 // The boxes of accessory property n.
 struct CasillasAccesorio {
     int tipo, fechaAdquisicion, fechaTransmision, dias, porcentaje, catastral, construccion,
@@ -73,7 +82,9 @@ void accesorios(Inmueble& m) {
             m.L(c.porcentaje) = Moneda(coeficiente * 100);
             m.L(c.catastral) = parte(col("ValorCatastral"));
             m.L(c.construccion) = parte(col("ValorCatastralConstruccion"));
-            if (m.L(c.catastral) > 0) m.L(c.porcentajeConstruccion) = Moneda(m.L(c.construccion) / m.L(c.catastral) * 100);
+            if (m.L(c.catastral) > 0)
+                m.L(c.porcentajeConstruccion) =
+                    Moneda(porcentajeDeLaFila(m, col("ValorCatastralConstruccion"), col("ValorCatastral")));
             m.L(c.adquisicion) = parte(col("ImporteAdquisicion"));
             m.L(c.gastos) = parte(col("GastosAdquisicion"));
             m.L(c.mejorasAnteriores) = parte(col("MejorasEjerAnteriores"));
@@ -176,7 +187,9 @@ void RendimientoArrendamiento(Inmueble& m) {
         m.L(2388) = m.L(2368);
         m.L(2389) = m.parte(QStringLiteral("ValorCatastral"));
         m.L(2390) = m.parte(QStringLiteral("ValorCatastralConstruccionAmor"));
-        if (m.L(2389) > 0) m.L(2391) = Redondear2(m.L(2390) / m.L(2389) * 100);
+        if (m.L(2389) > 0)
+            m.L(2391) = Redondear2(porcentajeDeLaFila(m, QStringLiteral("ValorCatastralConstruccionAmor"),
+                                                      QStringLiteral("ValorCatastral")));
         m.L(2392) = m.parte(QStringLiteral("ValorAdquisicion"));
         m.L(2393) = m.parte(QStringLiteral("GastosAdquisicionAmor"));
         m.L(2394) = m.parte(QStringLiteral("MejorasEjerAnterioresAmor"));

@@ -208,6 +208,54 @@ TEST_F(InmueblesRendimientos, AmortizacionDelInmueble) {
     }
 }
 
+// Premises let by two holders in halves, the second half paired with the
+// first so that the two add up to the whole row (1000.01 gives 500.01 and
+// 500.00). The cadastral value 5155.85 halves into 2577.93 and 2577.92, the
+// construction's 3163.37 into 1581.69 and 1581.68; its percentage is the
+// row's, 3163.37 / 5155.85 = 61.354966 %: 61.35 for the property (to cents)
+// and 61.3550 for its accessory of the same values (to four decimals), in
+// both halves (each half's own values, 61.355041 % and 61.354891 %, would
+// give 61.36 and 61.35, 61.3550 and 61.3549). At 3 % of the construction's
+// share of the cost (90000.01 + 4000, halves 47000.01 and 47000.00): the
+// whole row 94000.01 x 0.6135 = 57669.01 and 1730.07; the first half
+// 28834.51 and 865.04 (865.0353), the second the rest, 28834.50 and 865.03.
+// The accessory's stored amortisation 300.01 halves into 150.01 and 150.00;
+// the net of the rent 3000.01 (1500.01 and 1500.00): whole 969.93, halves
+// 484.96 and 484.97.
+TEST_F(InmueblesRendimientos, PorcentajeDeConstruccionDeLaFila) {
+    const Fila f = inmueble("LA", {{"IngresoIntegro", 3000.01},
+                                   {"AmortizacionNormal", 1},
+                                   {"ValorAdquisicion", 90000.01},
+                                   {"GastosAdquisicionAmor", 4000},
+                                   {"ValorCatastral", 5155.85},
+                                   {"ValorCatastralConstruccionAmor", 3163.37},
+                                   {"AmortizacionNormal1Acce", 300.01},
+                                   {"ValorCatastral1Acce", 5155.85},
+                                   {"ValorCatastralConstruccion1Acce", 3163.37}});
+    calcular(f, 1, 0);
+    {
+        const MitadFila primera(e, EstadoCalculo::Mitad::Primera);
+        calcular(f, 0.5, 1);
+    }
+    {
+        const MitadFila segunda(e, EstadoCalculo::Mitad::Segunda);
+        calcular(f, 0.5, 2);
+    }
+    const struct {
+        int casilla;
+        double entera, primera, segunda;
+    } casos[] = {
+        {2389, 5155.85, 2577.93, 2577.92}, {2390, 3163.37, 1581.69, 1581.68}, {2391, 61.35, 61.35, 61.35},
+        {2397, 1730.07, 865.04, 865.03},   {2405, 61.355, 61.355, 61.355},   {2411, 300.01, 150.01, 150.00},
+        {2414, 969.93, 484.96, 484.97},
+    };
+    for (const auto& k : casos) {
+        EXPECT_EQ(c(k.casilla, 0), Moneda(k.entera)) << k.casilla;
+        EXPECT_EQ(c(k.casilla, 1), Moneda(k.primera)) << k.casilla;
+        EXPECT_EQ(c(k.casilla, 2), Moneda(k.segunda)) << k.casilla;
+    }
+}
+
 // Without normal amortisation no amortisation data at all, even with a base.
 TEST_F(InmueblesRendimientos, SinAmortizacionNormalNoHayAmortizacion) {
     calcular(inmueble("LA", {{"IngresoIntegro", 12000}, {"BaseAmor", 66000}, {"ValorCatastral", 80000}}));
