@@ -396,8 +396,9 @@ def comprobar_linea(l, rutas, diccionario):
         raise Fallo(f"{l.donde}: código especial desconocido ({l.especial!r})")
     codigo_b = f["codigob"].strip()
     # E074 takes column 14 as the number of the box that keeps its zero, E080
-    # as the boxes it adds with their signs ("1626-12-108").
-    forma = {"E074": r"\d+", "E080": r"\d+([+-]\d+)+"}.get(l.especial, r"B0[0-3]\d")
+    # as the boxes it adds with their signs ("1626-12-108"), E082 as those
+    # whose sum caps its box ("84-85-1230-498").
+    forma = {"E074": r"\d+", "E080": r"\d+([+-]\d+)+", "E082": r"\d+([+-]\d+)+"}.get(l.especial, r"B0[0-3]\d")
     if codigo_b and not re.fullmatch(forma, codigo_b):
         raise Fallo(f"{l.donde}: código B mal escrito ({codigo_b!r})")
     if l.pagina < 1:

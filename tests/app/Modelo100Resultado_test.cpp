@@ -343,4 +343,58 @@ TEST(Modelo100Resultado, CuentaQueLaPantallaNoGuardaria) {
                   .toStdString());
 }
 
+// Retentions not withheld on interest of bonified financial assets, which
+// the quota deducts (box 1213, the document's [0591]): the document's quota
+// of the self-assessment is [0595] = [0587] - [0588] - [0589] - [0590] -
+// [0591] and the agency's schema takes it positive only, so [0591] carries
+// no more of box 1213 than the quota leaves; box 1213, box 88 and the
+// result stay as calculated. An employee of 30000 (4000 withheld) with 1000
+// of such interest: the quota of 30000, 5511 (above), and 19 % of the
+// savings base of 1000 (9.5 % in each half, art. 66 and 76 LIRPF), 190:
+// box 84 = [0587] = 5701, with nothing in [0588] to [0590].
+//   Q1 6000 not withheld: [0591] 5701, [0595] 0 (left out); box 88 is
+//      5701 - 6000, negative, so 0, and the result 0 - 4000 = -4000;
+//   Q2 1000 not withheld: [0591] 1000 whole, [0595] = box 88 = 4701, the
+//      result 4701 - 4000 = 701.
+TEST(Modelo100Resultado, DeduccionDeLaCuotaQueNoCabe) {
+    prueba::HogarPrueba h;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        double noPracticada;
+        const char *c1213, *clded6, *cautliq, *c88, *resultado;
+    } casos[] = {{"Q1", "44444444A", 6000, "6000.00", "5701.00", "", "", "-4000.00"},
+                 {"Q2", "45454545J", 1000, "1000.00", "1000.00", "4701.00", "4701.00", "701.00"}};
+    QStringList codigos;
+    for (const auto& k : casos) {
+        empleadoResultado(h, k.codigo, k.nif);
+        h.fila(q("Capital Mobiliario"), {{q("Codigo"), q(k.codigo)},
+                                         {q("ClaseActivoRenta"), q("A-Intereses de activos financieros bonificados")},
+                                         {q("Perceptor1"), q("D-Declarante")},
+                                         {q("Perceptor2"), q(".")},
+                                         {q("Titular"), q("P-Propietario")},
+                                         {q("IngresosIntegros"), importe(1000)},
+                                         {q("RetencionNoPracticada"), importe(k.noPracticada)},
+                                         {q("Calcular"), prueba::kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo calculo = h.calcular(codigos);
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), codigos, salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(calculo.casilla(q(k.codigo), q("A_"), 1213), q(k.c1213));
+        EXPECT_EQ(calculo.casilla(q(k.codigo), q("A_"), 88), q(k.c88));
+        EXPECT_EQ(calculo.casilla(q(k.codigo), q("A_"), 98), q(k.resultado));
+        const QString xml = prueba::documento100(salida, k.nif);
+        EXPECT_EQ(prueba::errorEsquema(salida + q(k.nif) + q("0.xml")), QString());
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("CLIQT")), q("5701.00"));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("CLDED6")), q(k.clded6));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("CAUTLIQ")), q(k.cautliq));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("RESULTADO")), q(k.resultado));
+    }
+}
+
 }  // namespace resultado100

@@ -577,11 +577,11 @@ void importeConCasillaAsociada(CampoEspecial& c) {
     c.escribir(v);
 }
 
-// E080: the boxes that column 14 lists with their signs, added ("1626-12-108"
-// is box 1626 less boxes 12 and 108): an amount of the agency's form that no
-// box keeps whole, such as every expense a net subtracts; nothing when it
-// is 0.
-void sumaConSignos(CampoEspecial& c) {
+namespace {
+
+// The boxes that column 14 lists with their signs, added ("1626-12-108" is
+// box 1626 less boxes 12 and 108).
+Moneda sumaDeColumna14(const CampoEspecial& c) {
     const QString lista = c.l().CodigoB.trimmed();
     Moneda suma;
     int signo = 1;
@@ -599,7 +599,27 @@ void sumaConSignos(CampoEspecial& c) {
         suma = signo > 0 ? suma + caja : suma - caja;
         i = fin;
     }
+    return suma;
+}
+
+}  // namespace
+
+// E080: the boxes that column 14 lists with their signs, added: an amount of
+// the agency's form that no box keeps whole, such as every expense a net
+// subtracts; nothing when it is 0.
+void sumaConSignos(CampoEspecial& c) {
+    const Moneda suma = sumaDeColumna14(c);
     if (!suma.esCero()) c.escribir(importeAlineado(suma));
+}
+
+// E082: the box of column 5 as far as what column 14 adds up to reaches, and
+// never below 0; nothing when it is 0. A deduction of the quota beyond what
+// is left of the quota it deducts from ("84-85-1230-498") goes into the
+// document only as far as that quota, where the form's formula of the quota
+// that follows takes it.
+void importeHastaSuma(CampoEspecial& c) {
+    const Moneda importe = std::min(c.caja5(), std::max(sumaDeColumna14(c), Moneda()));
+    if (!importe.esCero()) c.escribir(importeAlineado(importe));
 }
 
 // E076: the box of column 9 when it and that of column 5 hold more than 0.

@@ -357,6 +357,7 @@ void importeConCasillaAsociada(CampoEspecial& c);
 void sumaConSignos(CampoEspecial& c);
 void importeSiAmbasCasillas(CampoEspecial& c);
 void claveIoD(CampoEspecial& c);
+void importeHastaSuma(CampoEspecial& c);
 void fechaDeCasilla(CampoEspecial& c);
 // CodigosFilas.cpp: from a data row found by the Contador a box holds.
 void titularDeFila(CampoEspecial& c);

@@ -62,6 +62,7 @@ const std::map<QString, AccionCodigo>& TablaCodigosEspeciales() {
         {QStringLiteral("E079"), siNoPorCasilla},
         {QStringLiteral("E080"), sumaConSignos},
         {QStringLiteral("E081"), nifDiscapacidad},
+        {QStringLiteral("E082"), importeHastaSuma},
         {QStringLiteral("Fech"), fechaDeCasilla},
     };
     return tabla;

@@ -147,6 +147,16 @@ TEST(Campos100, CodigosEspeciales) {
                     },
                     {{"TIPO7", esperado}}};
     };
+    // E082: box 1213 as far as 84 - 85 - 1230 - 498 reaches (here 84 less
+    // 85: 1000 - 400 = 600), never below 0.
+    const auto hastaCuota = [](const char* por, double c1213, double c85, const char* esperado) {
+        return CasoCampo{por,
+                         {{64, {campo({.codigo = QStringLiteral("E082"), .letra = QStringLiteral("N"), .casilla = 1213,
+                                       .longitud = 13, .codigoB = QStringLiteral("84-85-1230-498")})}}},
+                         {{1213, Moneda(c1213)}, {84, Moneda(1000)}, {85, Moneda(c85)}, {1230, Moneda()}, {498, Moneda()}},
+                         nullptr,
+                         {{"V", esperado}}};
+    };
     const auto resultado = [](int selector) {
         return campo({.codigo = QStringLiteral("E015"), .letra = QStringLiteral("N"), .casilla = selector, .longitud = 13});
     };
@@ -158,6 +168,9 @@ TEST(Campos100, CodigosEspeciales) {
         epi("4531", "453"),
         epi("72", "072"),
         epi("0", "---"),
+        hastaCuota("E082 within the quota left: the box whole", 250.5, 400, "250.50"),
+        hastaCuota("E082 beyond it: the quota left", 900, 400, "600.00"),
+        hastaCuota("E082 with nothing left: nothing, and the element goes", 900, 1000, ""),
         {"E009 with the box at 7: no holder, the element goes",
          {{64, {campo({.codigo = QStringLiteral("E009"), .letra = QStringLiteral("A"), .casilla = 300, .longitud = 10})}}},
          {{300, Moneda(7)}}, nullptr, {{"V", ""}}},
@@ -194,8 +207,9 @@ TEST(Campos100, CodigosEspeciales) {
 
 // Every special code of the layout the program ships has its action in the
 // writer's one table: a code missing there would leave its element out of
-// every document without a word. E080 (boxes added with their signs) and
-// E081 (the NIF of a person with a disability) are the latest the layout uses.
+// every document without a word. E080 (boxes added with their signs), E081
+// (the NIF of a person with a disability) and E082 (a box within such a
+// sum) are the latest the layout uses.
 TEST(Campos100, CodigosDelDisenoInstaladoEnLaTabla) {
     using namespace presentacion;
     const QString ruta = qEnvironmentVariable("VEX_PROGRAMA") + QStringLiteral("/2025/") +
@@ -208,7 +222,7 @@ TEST(Campos100, CodigosDelDisenoInstaladoEnLaTabla) {
         for (const LineaDiseno& l : diseno.pagina(p))
             // "C+-" is the ordinary line with its letter turned round, no code of the table.
             if (!l.CodigoEspecial.isEmpty() && l.CodigoEspecial != u"C+-") usados.emplace(l.CodigoEspecial, p);
-    for (const char* nuevo : {"E080", "E081"}) EXPECT_TRUE(usados.contains(QString::fromLatin1(nuevo))) << nuevo;
+    for (const char* nuevo : {"E080", "E081", "E082"}) EXPECT_TRUE(usados.contains(QString::fromLatin1(nuevo))) << nuevo;
     const std::map<QString, m100::AccionCodigo>& tabla = m100::TablaCodigosEspeciales();
     for (const auto& [codigo, pagina] : usados)
         EXPECT_TRUE(tabla.contains(codigo)) << codigo.toStdString() << ", página " << pagina;
