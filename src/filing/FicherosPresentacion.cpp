@@ -27,6 +27,13 @@ QString NifPresentacion(const QString& nif) {
     return n.size() == 9 && std::all_of(n.begin(), n.end(), letraOCifraAscii) ? n : QString();
 }
 
+QChar LetraNifIncorrecta(const QString& nif) {
+    const QString n = NifPresentacion(nif);
+    if (n.isEmpty()) return {};
+    const QChar letra = LetraControlNif(n);
+    return !letra.isNull() && n.at(8) != letra ? letra : QChar();
+}
+
 QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo) {
     const QString n = NifPresentacion(nif);
     if (n.isEmpty()) {
@@ -36,7 +43,7 @@ QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo) {
         return {};
     }
     // The agency refuses a return whose filer's NIF has a wrong control letter.
-    if (const QChar letra = LetraControlNif(n); !letra.isNull() && n.at(8) != letra) {
+    if (const QChar letra = LetraNifIncorrecta(n); !letra.isNull()) {
         if (motivo)
             *motivo = QStringLiteral("El NIF «%1» no es correcto: su letra de control es «%2».").arg(n, letra);
         return {};

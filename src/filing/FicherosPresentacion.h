@@ -30,6 +30,11 @@ QString ExtensionFichero(Modelo modelo);
 // or digits; "" when it is not one.
 QString NifPresentacion(const QString& nif);
 
+// The control letter that a NIF of eight digits and a letter should end
+// with, when it ends with another; a null QChar when its letter is right or
+// it is no such NIF (a NIE, an entity's, a text of another length).
+QChar LetraNifIncorrecta(const QString& nif);
+
 // The base name of a filer's file: the NIF (trimmed, upper case) and the
 // model's digit. A NIF that is not nine letters or digits cannot name a file
 // that stays in its folder, and one of eight digits whose control letter is

@@ -157,7 +157,7 @@ TEST(Modelo100Atribucion, GastosDeLosRendimientosGenerales) {
     prueba::HogarPrueba h;
     h.fila(q("Contribuyentes"), prueba::contribuyente("AT3", "42424242Y", {{q("EstadoCivil"), q("C-Casado")},
                                                                            {q("TributacionIRPF"), q("C-Conjunta")}}));
-    h.fila(q("MiembrosUF"), {{q("Codigo"), q("AT3")}, {q("Parentesco"), q("Cónyuge")}, {q("Nif"), q("43434343F")},
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q("AT3")}, {q("Parentesco"), q("Cónyuge")}, {q("Nif"), q("43434343Q")},
                              {q("Apellido1"), q("Sanz")}, {q("Nombre"), q("Eva")}, {q("Sexo"), q("M-Mujer")},
                              {q("FechaNacimiento"), q("1972-03-04")}, {q("Perceptor"), q(".")},
                              {q("ImprimeRenta"), q(".")}, {q("RentasAnuales"), importe(0)}, {q("Calcular"), prueba::kSi}});

@@ -388,6 +388,68 @@ TEST(Modelo100Personas, DatoQueFaltaOQueNoSirve) {
                   .toStdString());
 }
 
+// A family member's NIF whose control letter is wrong (the letter of a
+// DNI is its number's remainder of 23 in "TRWAGMYFPDXBNJZSQVHLCKE":
+// 12345678 gives Z, 70707070 X, 30303030 R), as rows carried over or
+// imported may hold: every file that carries it is refused naming the
+// person and the field, as the declarant's is. MD's child of 2014, in the
+// Hijos group of the declarant's document; MA's mother living with her, in
+// Ascendientes; MC's spouse, whose NIF both the joint document carries
+// (her block and Conyuge) and MI's individual one of the declarant, while
+// her own return is refused by the filer's check of the file's name. MS's
+// child has no NIF: its file is written, as before.
+TEST(Modelo100Personas, NifDeUnMiembroConLaLetraMal) {
+    prueba::HogarPrueba h;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* tributacion;
+        const char* estadoCivil;
+    } declarantes[] = {{"MD", "50505050V", "I-Individual", "S-Soltero"},
+                       {"MA", "51515151G", "I-Individual", "S-Soltero"},
+                       {"MC", "52525252Z", "C-Conjunta", "C-Casado"},
+                       {"MI", "53535353R", "I-Individual", "C-Casado"},
+                       {"MS", "54545454B", "I-Individual", "S-Soltero"}};
+    for (const auto& k : declarantes) {
+        h.fila(q("Contribuyentes"), contribuyente(k.codigo, k.nif, {{q("TributacionIRPF"), q(k.tributacion)},
+                                                                    {q("EstadoCivil"), q(k.estadoCivil)}}));
+        prueba::trabajo(h, k.codigo, "D-Declarante", 30000, 4000);
+    }
+    for (const auto& [codigo, nif] : {std::pair{"MD", "12345678A"}, std::pair{"MS", ""}})
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)}, {q("Parentesco"), q("Hijo/a")}, {q("Perceptor"), q("D-Declarante")},
+                                 {q("ImprimeRenta"), q(".")}, {q("Nif"), q(nif)}, {q("Apellido1"), q("Mora")},
+                                 {q("Nombre"), q("Leo")}, {q("FechaNacimiento"), q("2014-01-01")},
+                                 {q("RentasAnuales"), importe(0)}, {q("Calcular"), prueba::kSi}});
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q("MA")}, {q("Parentesco"), q("Madre")}, {q("Perceptor"), q("D-Declarante")},
+                             {q("ImprimeRenta"), q(".")}, {q("Nif"), q("30303030T")}, {q("Apellido1"), q("Garcia")},
+                             {q("Nombre"), q("Rosa")}, {q("FechaNacimiento"), q("1944-02-02")},
+                             {q("RentasAnuales"), importe(5000)}, {q("Calcular"), prueba::kSi}});
+    for (const char* codigo : {"MC", "MI"}) {
+        conyuge(h, codigo, "70707070A");
+        prueba::trabajo(h, codigo, "C-Cónyuge", 20000, 2000);
+    }
+    const QStringList codigos = {q("MD"), q("MA"), q("MC"), q("MI"), q("MS")};
+    const prueba::SalidaCalculo calculo = h.calcular(codigos);
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), codigos, salida);
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_EQ(QDir(salida).entryList(QDir::Files), QStringList{q("54545454B0.xml")});
+    const QString campo = q("Corrija «NIF» de la pantalla «Miembros de la Unidad Familiar».");
+    const QString conyugeMal = q("el NIF «70707070A» del cónyuge «Sanz Eva» no es correcto: su letra de control es «X». ") + campo;
+    EXPECT_EQ(s.err.split(u'\n', Qt::SkipEmptyParts).join(u'\n').toStdString(),
+              QStringList({q("MD: No se ha generado el fichero de renta individual del declarante: el NIF «12345678A» del "
+                             "descendiente «Mora Leo» no es correcto: su letra de control es «Z». ") + campo,
+                           q("MA: No se ha generado el fichero de renta individual del declarante: el NIF «30303030T» del "
+                             "ascendiente «Garcia Rosa» no es correcto: su letra de control es «R». ") + campo,
+                           q("MC: No se ha generado el fichero de renta conjunta: ") + conyugeMal,
+                           q("MI: No se ha generado el fichero de renta individual del declarante: ") + conyugeMal,
+                           q("MI: No se ha generado el fichero de renta individual del cónyuge: El NIF «70707070A» no es "
+                             "correcto: su letra de control es «X». ") + campo})
+                  .join(u'\n')
+                  .toStdString());
+}
+
 // Joint returns whose persons' blocks the results sum (the agency's
 // dictionary: SUMTPRNP the sum of [0018], RNCIT of [0154], IRIM of [0089],
 // SUMB1RNR of the persons' net savings yields):

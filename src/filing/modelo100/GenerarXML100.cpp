@@ -171,6 +171,7 @@ private:
                 e_.nadaQuePresentar = true;
                 return;
             }
+            comprobarNifsMiembros(texto);
             contenido = TextoAAnsi(texto);
             comprobarEsquema(contenido);
         });
@@ -606,6 +607,41 @@ private:
                                            .arg(QLatin1String(FicheroDiseno100), QLatin1String(FicheroEsqueleto100))
                                            .arg(xml.lineNumber())
                                            .arg(xml.errorString()));
+    }
+
+    // The agency refuses a document carrying a NIF whose control letter is
+    // wrong, the family members' as the filer's (which names the file). A
+    // member's NIF that no screen checked (carried over, imported, written
+    // outside the program) is told with the person and the field to correct;
+    // a member without a NIF, or whose NIF the document does not carry, is
+    // not looked at.
+    void comprobarNifsMiembros(const QString& texto) const {
+        db::Recordset rs = db::abrirDynaset(
+            *e_.tablas.bases().aplicacion,
+            QStringLiteral("SELECT \"Nif\", \"Parentesco\", \"Apellido1\", \"Apellido2\", \"Nombre\" FROM \"MiembrosUF\" "
+                           "WHERE \"Codigo\" = ? AND trim(ifnull(\"Nif\", '')) <> '' ORDER BY \"Contador\""),
+            {e_.codigo});
+        for (; !rs.eof(); rs.moverSiguiente()) {
+            const QString nif = NifPresentacion(rs.texto(QStringLiteral("Nif")));
+            const QChar letra = LetraNifIncorrecta(nif);
+            if (letra.isNull()) continue;
+            if (!texto.contains(u'>' + nif + u'<', Qt::CaseInsensitive) &&
+                !texto.contains(QStringLiteral("nif=\"") + nif + u'"', Qt::CaseInsensitive))
+                continue;
+            throw m100::RechazoDocumento(QStringLiteral("el NIF «%1» %2 «%3» no es correcto: su letra de control es «%4». "
+                                                        "Corrija %5.")
+                                             .arg(nif, quienEsMiembro(rs.texto(QStringLiteral("Parentesco"))),
+                                                  NombreFila(rs), letra,
+                                                  CampoEnPantalla(QStringLiteral("MiembrosUF"), QStringLiteral("Nif"))));
+        }
+    }
+
+    // How a reason names a family member by the relationship.
+    static QString quienEsMiembro(const QString& parentesco) {
+        if (parentesco.startsWith(u'C')) return QStringLiteral("del cónyuge");
+        if (parentesco.startsWith(u'H')) return QStringLiteral("del descendiente");
+        if (parentesco.startsWith(u'P') || parentesco.startsWith(u'M')) return QStringLiteral("del ascendiente");
+        return QStringLiteral("del miembro de la unidad familiar");
     }
 
     // A document the agency's schema refuses is not written: the reason says
