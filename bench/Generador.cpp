@@ -185,6 +185,15 @@ void ahorro(Azar& a, const Persona& p, Valores& v) {
     if (a.veces(50)) v.emplace_back(texto("GastosAdministracion"), a.importe(0, 40));
 }
 
+// Interest of bonified financial assets, whose retention not withheld the
+// quota deducts as if it had been withheld: at times more than a small
+// quota can take.
+void bonificados(Azar& a, const Persona& p, Valores& v) {
+    mobiliario(p, "A-Intereses de activos financieros bonificados", a.importe(500, 9000), v);
+    v.emplace_back(texto("Entidad"), texto(a.uno(kApellidos)) + QStringLiteral(" BANCO"));
+    v.emplace_back(texto("RetencionNoPracticada"), a.importe(200, 6000));
+}
+
 // Movable capital of the general base (movable property let, technical
 // assistance, other yields), with administration and other expenses.
 void capitalGeneral(Azar& a, const Persona& p, Valores& v) {
@@ -217,8 +226,24 @@ Valores inmueble(Azar& a, const Persona& p, const QString& tipo, const QString& 
             {texto("ReferenciaCatastral"), referencia}};
 }
 
+// The amortisation of a let property bought for a price: its cost, and
+// the cadastral values from which the calculation takes the construction's
+// part of the cost. The values are those of a property whose halves, when
+// two hold it, round apart: 5155.85 halves into 2577.93 and 2577.92,
+// 3163.37 into 1581.69 and 1581.68, whose own percentages would be 61.36
+// and 61.35 where the property's is 61.35.
+void amortizacionInmueble(Azar& a, Valores& v) {
+    v.insert(v.end(), {{texto("AmortizacionNormal"), a.importe(600, 3000)},
+                       {texto("TipoAdquisicionAmor"), texto("O-Onerosa")},
+                       {texto("FechaAdquisicionAmor"), a.fecha(1995, 2020)},
+                       {texto("ValorAdquisicion"), a.importe(40000, 250000)},
+                       {texto("GastosAdquisicionAmor"), a.importe(1000, 9000)},
+                       {texto("ValorCatastral"), euros(5155.85)},
+                       {texto("ValorCatastralConstruccionAmor"), euros(3163.37)}});
+}
+
 // A dwelling let to a tenant, or premises let with withholding, of one
-// holder or of two in halves, with its expenses.
+// holder or of two in halves, with its expenses; a third of them amortised.
 void inmuebleArrendado(Azar& a, const Persona& p, Valores& v) {
     const bool local = a.veces(30);
     const QVariant ingresos = a.importe(3000, 15000);
@@ -232,7 +257,8 @@ void inmuebleArrendado(Azar& a, const Persona& p, Valores& v) {
                        {texto("Nif"), a.nif()},
                        {texto("FechaContrato1"), a.fecha(2015, 2023)}});
     if (local) v.emplace_back(texto("Retencion"), euros(ingresos.value<Moneda>().d() * 0.19));
-    if (a.veces(50)) v.emplace_back(texto("ValorCatastral"), a.importe(30000, 150000));
+    if (a.veces(33)) amortizacionInmueble(a, v);
+    else if (a.veces(50)) v.emplace_back(texto("ValorCatastral"), a.importe(30000, 150000));
     if (a.veces(50)) v.emplace_back(texto("Intereses"), a.importe(0, 2500));
     if (a.veces(50)) v.emplace_back(texto("Amortizacion"), a.importe(100, 1800));
 }
@@ -258,7 +284,8 @@ void planPensiones(Azar& a, const Persona& p, Valores& v) {
 }
 
 enum class Clase {
-    Trabajo, Pension, Conyuge, Hijo, Ascendiente, HijoConRenta, Ahorro, CapitalGeneral, Inmueble, InmuebleUsufructo, Plan
+    Trabajo, Pension, Conyuge, Hijo, Ascendiente, HijoConRenta, Ahorro, Bonificados, CapitalGeneral, Inmueble,
+    InmuebleUsufructo, Plan
 };
 
 // The table of row makers: the category table, the entry screen whose first
@@ -278,6 +305,7 @@ const Fabricante kFabricantes[] = {
     {Clase::Ascendiente, "MiembrosUF", "MiembrosUF", ascendiente},
     {Clase::HijoConRenta, "MiembrosUF", "MiembrosUF", hijoConRenta},
     {Clase::Ahorro, "Capital Mobiliario", "Mobiliario", ahorro},
+    {Clase::Bonificados, "Capital Mobiliario", "Mobiliario", bonificados},
     {Clase::CapitalGeneral, "Capital Mobiliario", "Mobiliario", capitalGeneral},
     {Clase::Inmueble, "Capital Inmobiliario", "Inmobiliario", inmuebleArrendado},
     {Clase::InmuebleUsufructo, "Capital Inmobiliario", "Inmobiliario", inmuebleUsufructo},
@@ -408,10 +436,13 @@ void rentasDe(Azar& a, Hogar& h, const std::function<Persona()>& quien, const st
 
 void ahorradorSoltero(Azar& a, Hogar& h) {
     declarante(a, h, 1940, 2000, a.veces(70) ? "S-Soltero" : "V-Viudo", tributacionRentas(a), 0);
-    h.filas.push_back({a.veces(70) ? Clase::Trabajo : Clase::Pension, titular(kDeclarante)});
+    const bool trabaja = a.veces(70);
+    h.filas.push_back({trabaja ? Clase::Trabajo : Clase::Pension, titular(kDeclarante)});
     const auto declarante = [] { return titular(kDeclarante); };
     rentasDe(a, h, declarante, declarante);
     if (a.veces(40)) h.filas.push_back({Clase::Plan, titular(kDeclarante)});
+    // Old bonified assets are mostly pensioners', whose quota is small.
+    if (a.veces(trabaja ? 10 : 50)) h.filas.push_back({Clase::Bonificados, titular(kDeclarante)});
 }
 
 // Children under 18: some with a NIF, and one in three of the households

@@ -19,8 +19,10 @@ enum class Mezcla {
     Todos,      // single employees, pensioners, couples filing jointly, single parents...
     Empleados,  // only single employees with one employment row
     // Households with the incomes that a return adds up person by person:
-    // movable capital of both bases, rented properties of one spouse or of
-    // both, a couple's flat held partly in usufruct, pension schemes
+    // movable capital of both bases (bonified interest too, whose retention
+    // not withheld the quota deducts), rented properties of one spouse or of
+    // both (a third amortised, of values whose halves round apart), a
+    // couple's flat held partly in usufruct, pension schemes
     // (general ones and of persons with a disability),
     // children with a return of their own; a third each with the taxation
     // unset, joint and individual.

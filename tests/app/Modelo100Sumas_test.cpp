@@ -29,12 +29,13 @@ namespace {
 // What a document holds: the amounts of its elements that hold a value,
 // added up in the persons' blocks (TomaDatosAmpliada) and in the results,
 // in cents; how many of each element there are; the taxation, the persons'
-// titular digits and the cadastral references of their properties.
+// titular digits, the cadastral references of their properties and the
+// cadastral values of the construction of those let.
 struct Contenido {
     std::map<QString, qint64> lineas, resultados;
     std::map<QString, int> cuantos;
     QString tributacion;
-    QStringList titulares, referencias;
+    QStringList titulares, referencias, construcciones;
 };
 
 Contenido leerDocumento(const QString& fichero) {
@@ -59,6 +60,7 @@ Contenido leerDocumento(const QString& fichero) {
         case QXmlStreamReader::Characters: texto += x.text(); break;
         case QXmlStreamReader::EndElement: {
             if (hoja && parte == u"TomaDatosAmpliada" && x.name() == u"RC") c.referencias << texto;
+            if (hoja && parte == u"TomaDatosAmpliada" && x.name() == u"C_VCC") c.construcciones << texto;
             bool numero = false;
             const double v = texto.trimmed().toDouble(&numero);
             if (hoja && numero && !parte.isEmpty())
@@ -78,11 +80,12 @@ qint64 suma(const std::map<QString, qint64>& m, const QString& elemento) {
 }
 
 // 250 households of the mix: single savers and pensioners, couples with
-// the incomes of either spouse or of both in halves (properties let, a flat
-// held partly in usufruct, movable capital of both bases, pension schemes, a
-// disabled spouse's), single
+// the incomes of either spouse or of both in halves (properties let, some
+// amortised, a flat held partly in usufruct, movable capital of both bases,
+// pension schemes, a disabled spouse's), single
 // parents, children with a return of their own; a third each with the
-// taxation unset, joint and individual.
+// taxation unset, joint and individual. Some savers' bonified interest has
+// a retention not withheld that the quota deducts beyond what it can take.
 TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
     prueba::HogarPrueba h;
     const bench::Generados g = bench::generar(h.datos(), 250, 74, bench::Mezcla::Rentas);
@@ -112,6 +115,9 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
         {"RGTOT", {q("RSUMAD")}},          // [0468]: the persons' amounts with a right to the reduction [0467]
         {"IRIM", {q("C_RII")}},            // [0155]: the imputed incomes of the properties [0089]
     };
+    // The quota of the self-assessment, [0595] = [0587] - [0588] - [0589] -
+    // [0590] - [0591] (the dictionary), positive or left out.
+    const QStringList restadas = {q("CLDED1"), q("CLDED3"), q("CLDED4"), q("CLDED6")};
     std::vector<Contenido> documentos;
     for (const QString& fichero : QDir(salida).entryList(QDir::Files)) {
         SCOPED_TRACE(fichero.toStdString());
@@ -122,6 +128,9 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
             for (const QString& l : k.lineas) lineas += suma(c.lineas, l);
             EXPECT_EQ(lineas, suma(c.resultados, q(k.total))) << k.total;
         }
+        qint64 cuota = suma(c.resultados, q("CLIQT"));
+        for (const QString& r : restadas) cuota -= suma(c.resultados, r);
+        EXPECT_EQ(cuota, suma(c.resultados, q("CAUTLIQ"))) << "CAUTLIQ";
         documentos.push_back(c);
     }
 
@@ -142,6 +151,15 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
         {"capital mobiliario de la base general", [](const Contenido& c) { return c.cuantos.count(q("B2RNR")) > 0; }},
         {"planes de pensiones", [](const Contenido& c) { return c.cuantos.count(q("RSUMAD")) > 0; }},
         {"planes de personas con discapacidad", [](const Contenido& c) { return c.cuantos.count(q("RAportacion")) > 0; }},
+        // 5155.85 and 3163.37 of a property of both: its halves' own
+        // percentages of construction would round apart.
+        {"conjuntas con un inmueble amortizado de los dos cónyuges cuya construcción se reparte con un céntimo de más",
+         [](const Contenido& c) {
+             return c.titulares.contains(q("3")) && c.construcciones.contains(q("1581.69")) &&
+                    c.construcciones.contains(q("1581.68"));
+         }},
+        {"retenciones no practicadas por encima de la cuota",
+         [](const Contenido& c) { return c.cuantos.count(q("CLDED6")) > 0 && c.cuantos.count(q("CAUTLIQ")) == 0; }},
     };
     for (const auto& v : variedad)
         EXPECT_TRUE(std::any_of(documentos.begin(), documentos.end(), v.tiene)) << v.que;
