@@ -214,9 +214,11 @@ bool CicloRegistro::fechasAdmitidas() {
 
 bool CicloRegistro::regGrabar() {
     if (!filas_ || numero() == 0) return true;
-    // A NIF typed into the field that still has the focus is checked as
-    // leaving the field checks it: a save's button takes no focus.
+    // The field that still has the focus is checked and completed as leaving
+    // it would (a NIF typed, a date typed as digits): a save's button takes
+    // no focus.
     if (!modelo_.nifsAdmitidos()) return false;
+    modelo_.completarCampoConFoco();
     if (!modelo_.ganchos().validacionesRegistro(modelo_)) return false;
     if (!fechasAdmitidas()) return false;
 
@@ -277,7 +279,10 @@ bool CicloRegistro::regGrabar() {
 }
 
 bool CicloRegistro::grabarAntesDeSalir() {
-    if (!filas_ || numero() == 0 || !modelo_.sinGrabar()) return false;
+    if (!filas_ || numero() == 0) return false;
+    // What was typed into the field with the focus marks the row, as leaving it would.
+    modelo_.completarCampoConFoco();
+    if (!modelo_.sinGrabar()) return false;
     const Respuesta r = mensajes().mensaje(QStringLiteral("¿ Grabar antes de Salir ?"), Botones::SiNoCancelar,
                                            Icono::Pregunta, QStringLiteral("Salir"));
     if (r == Respuesta::Si) return !regGrabar();

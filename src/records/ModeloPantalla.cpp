@@ -327,6 +327,18 @@ void ModeloPantalla::salirCampo(int indice) {
     if (foco_ == indice) foco_ = -1;
 }
 
+void ModeloPantalla::completarCampoConFoco() {
+    const int indice = foco_;
+    const CampoPantalla* c = campo(indice);
+    if (!c) return;
+    const QString alEntrar = textoAlEntrar_;
+    const bool tecleado = c->texto != alEntrar;
+    salirCampo(indice);
+    ganchos_->salirCampo(*this, indice);
+    entrarCampo(indice);
+    if (tecleado) textoAlEntrar_ = alEntrar;
+}
+
 bool ModeloPantalla::nifAdmitido(int indice) {
     const CampoPantalla* c = campo(indice);
     if (!c || !EsCampoNif(c->tag, c->columna)) return true;

@@ -69,6 +69,9 @@ public:
     // Cmp_GotFocus of the screen itself (called by the engine on Modulos when
     // a first row is created).
     virtual void cmpGotFocus(ModeloPantalla&, int /*indice*/) {}
+    // What the screen does as the focus leaves a field, once it shows its
+    // display form.
+    virtual void salirCampo(ModeloPantalla&, int /*indice*/) {}
     virtual void total(ModeloPantalla&, TotalPantalla) {}
     virtual void marcaDe(ModeloPantalla&, MarcaPantalla) {}
     virtual void quienAplicaMaternidad(ModeloPantalla&) {}
@@ -190,6 +193,13 @@ public:
     // focus must pass over (the window then moves on).
     bool entrarCampo(int indice);
     void salirCampo(int indice);
+    // Before a save checks the row, or a question about saving it: the
+    // field with the focus is completed as leaving it completes it (its
+    // display form, the screen's reaction, the row marked when it changed)
+    // and keeps the focus, in its edit form again; what was typed there
+    // still counts as typed (nifAdmitido). A button takes no focus, so
+    // nothing else leaves the field first.
+    void completarCampoConFoco();
     // A NIF field the user leaves, or saves from, holds a NIF or nothing
     // (EsCampoNif, MotivoNifNoValido): what is typed there is checked, while
     // the focus is in it (before salirCampo) and until a text refused is

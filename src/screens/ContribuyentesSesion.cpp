@@ -226,7 +226,10 @@ bool SesionContribuyente::regGrabarM() {
 bool SesionContribuyente::grabarSiCambiada() { return !d_->modelo.cambiada() || regGrabarM(); }
 
 bool SesionContribuyente::grabarAntesDeSalir() {
-    if (!hayFilas() || escribiendo_ || !d_->modelo.sinGrabar()) return false;
+    if (!hayFilas() || escribiendo_) return false;
+    // What was typed into the field with the focus marks the row, as leaving it would.
+    d_->modelo.completarCampoConFoco();
+    if (!d_->modelo.sinGrabar()) return false;
     const Respuesta r = mensajes().mensaje(QStringLiteral("¿ Grabar antes de Salir ?"), Botones::SiNoCancelar,
                                            Icono::Pregunta, QStringLiteral("Salir"));
     if (r == Respuesta::Si) return !regGrabarM();

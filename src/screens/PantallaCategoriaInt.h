@@ -121,7 +121,6 @@ public:
     // Moves the images that follow the focus: beside the field when it is
     // one of theirs, hidden otherwise.
     virtual void focoCampo(ModeloPantalla& pantalla, int indice);
-    virtual void salirCampo(ModeloPantalla&, int /*indice*/) {}
     virtual int seleccionAlEntrar(int /*indice*/) const { return -1; }
     virtual RespuestaTecla tecla(ModeloPantalla&, int /*indice*/, const PulsacionTecla&) { return {}; }
     virtual PeticionPantalla pulsarImagen(ModeloPantalla&, const QString& /*nombre*/) { return {}; }

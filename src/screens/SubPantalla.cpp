@@ -106,6 +106,7 @@ struct SesionSubPantalla::Ganchos final : GanchosPantalla {
     void cmpChange(ModeloPantalla&, int indice) override {
         if (!sesion.copiando_ || sesion.definicion_.cambiosAlCopiar) sesion.cambio(indice);
     }
+    void salirCampo(ModeloPantalla&, int indice) override { sesion.salir(indice); }
     SesionSubPantalla& sesion;
 };
 
@@ -142,15 +143,21 @@ void SesionSubPantalla::activar() {
 
 bool SesionSubPantalla::aceptar() {
     ModeloPantalla& m = *modelo_;
-    // A NIF typed must be one; the field being edited shows as it will be
-    // copied back ("0,00" for an emptied amount).
+    // The field being edited is checked (a NIF typed must be one) and
+    // completed as leaving it would, before the rules read it.
     if (!m.nifsAdmitidos()) return false;
-    if (m.campoConFoco() >= 0) m.salirCampo(m.campoConFoco());
+    m.completarCampoConFoco();
     LineasValidacion lineas;
     if (definicion_.validar) definicion_.validar(m, lineas);
     if (!lineas.mostrar(m)) return false;
-    // A total the parent cannot hold leaves the parent as it was.
-    return AccionEnRango({&padre_}, [this] { devolver(); });
+    // What goes back is what the field shows once left ("0,00" for an
+    // emptied amount). A total the parent cannot hold leaves the parent as
+    // it was, and the focus where it was.
+    const int foco = m.campoConFoco();
+    if (foco >= 0) m.salirCampo(foco);
+    if (AccionEnRango({&padre_}, [this] { devolver(); })) return true;
+    if (foco >= 0) m.entrarCampo(foco);
+    return false;
 }
 
 void SesionSubPantalla::devolver() {

@@ -273,6 +273,61 @@ TEST(ModeloPantalla, CampoConFocoAlMostrarOtraFilaOAlGrabar) {
     EXPECT_FALSE(m.sinGrabar());
 }
 
+// Before a save, the field that has the focus is completed as leaving it
+// completes it, whatever its kind, and keeps the focus in its edit form: a
+// text normalised (trimmed, accents and double blanks gone), an amount
+// through its display form 1.234,50 back to 1234,50, a date of eight digits
+// completed to dd-mm-yyyy, a whole number as it is. The row is marked when
+// the text changed, the screen's own leaving runs once; a NIF typed there
+// is still checked by the save, an untouched field marks nothing.
+TEST(ModeloPantalla, CampoConFocoCompletadoAntesDeGrabar) {
+    struct Salidas : GanchosPantalla {
+        QList<int> salidas;
+        void salirCampo(ModeloPantalla&, int i) override { salidas << i; }
+    } g;
+    MensajesGuionizados msg;
+    const struct Caso {
+        int campo;
+        const char* tecleado;
+        const char* queda;
+    } casos[] = {
+        {1, "  Camión  grande ", "Camion grande"},
+        {2, "1234,5", "1234,50"},
+        {4, "31122030", "31-12-2030"},
+        {5, "7", "7"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        ModeloPantalla m("Prueba");
+        definirFixture(m);
+        m.ponerGanchos(&g);
+        g.salidas.clear();
+        m.mostrarFila(lector(filaFixture()));
+        ASSERT_TRUE(m.entrarCampo(c.campo));
+        m.ponerTexto(c.campo, QString::fromUtf8(c.tecleado));
+        m.completarCampoConFoco();
+        EXPECT_EQ(m.texto(c.campo), c.queda);
+        EXPECT_EQ(m.campoConFoco(), c.campo);
+        EXPECT_TRUE(m.sinGrabar());
+        EXPECT_EQ(g.salidas, QList<int>({c.campo}));
+    }
+    ModeloPantalla m("Prueba");
+    definirFixture(m);
+    m.definirCampo(7, 7, "Nif", "A09  ", "@");
+    m.mostrarFila(lector(filaFixture()));
+    ASSERT_TRUE(m.entrarCampo(2));
+    m.completarCampoConFoco();
+    EXPECT_EQ(m.texto(2), "1234,50");
+    EXPECT_FALSE(m.sinGrabar());
+    ASSERT_TRUE(m.entrarCampo(7));
+    m.ponerTexto(7, "22222222");  // 22222222 = 23 × 966183 + 13: its letter is J
+    m.completarCampoConFoco();
+    EXPECT_TRUE(msg.mostrados.empty());
+    EXPECT_FALSE(m.nifsAdmitidos());
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_TRUE(msg.mostrados[0].texto.contains("le falta su letra de control, «J»"));
+}
+
 // A user's change whose reaction finds a value out of range is refused with
 // the message: typing brings every field back as it was; Enter brings the
 // field back to its text when the focus entered it and reacts to it again.

@@ -137,6 +137,37 @@ TEST_F(Pendientes, MasImportesYRectificativa) {
     EXPECT_EQ(nota("ImSel2"), "(Por cambio de Individual a Conjunta)");
 }
 
+// A save, or a rectification window's «Aceptar», while the focus is still
+// in an amount typed with a minus (the screen's buttons take no focus): the
+// amount goes as leaving the field leaves it, without its minus, and the
+// debt follows, so the window's rule against negative amounts passes. A
+// result of 1.000 with nothing paid leaves 1.000 to pay; 500 with 200 paid
+// leaves 300.
+TEST_F(Pendientes, ElCampoConElFocoSeDejaAntesDeGrabar) {
+    abrir();
+    m().ponerTexto(11, "1001234567890");  // the receipt of the return
+    m().entrarCampo(33);
+    m().cambiarTexto(33, "-1000");
+    ASSERT_TRUE(s.ciclo().regGrabar()) << lineasValidacion(msg).toStdString();
+    EXPECT_EQ(m().campoConFoco(), 33);
+    EXPECT_EQ(m().texto(33), "1000,00");  // the focus is still there: its edit form
+    auto t = db::abrirDynaset(bd, "SELECT ResAIngresar, DeudaPendiente FROM \"Importes Pendientes\"");
+    EXPECT_EQ(t.moneda("ResAIngresar"), Moneda(1000));
+    EXPECT_EQ(t.moneda("DeudaPendiente"), Moneda(1000));
+
+    auto rect = abrirSubpantalla(s.pulsarImagen("ImSel2"), m());
+    ASSERT_TRUE(rect);
+    ModeloPantalla& r = rect->modelo();
+    r.ponerTexto(0, "1001234567890");
+    teclear(r, 1, "500");
+    rect->salir(1);
+    r.entrarCampo(2);
+    r.cambiarTexto(2, "-200");
+    ASSERT_TRUE(rect->aceptar()) << lineasValidacion(msg).toStdString();
+    EXPECT_EQ(m().texto(48), "200,00");
+    EXPECT_EQ(m().texto(49), "300,00");
+}
+
 TEST_F(Pendientes, RectificativaSinTributacion) {
     abrir("");
     EXPECT_EQ(s.pulsarImagen("ImSel2").tipo, PeticionPantalla::Tipo::Nada);

@@ -4,6 +4,12 @@
 // shows none, so the click leaves the caret at its start and no character
 // is lost. 22222222 = 23 × 966183 + 13, and the fourteenth letter of
 // "TRWAGMYFPDXBNJZSQVHLCKE" is J: "22222222J" is a NIF.
+// And what is typed into a field saved with a click on a button, the focus
+// still in the field (the screens' buttons take no focus): the save, and the
+// question of SALIR, find the field completed as leaving it completes it. A
+// date typed as eight digits, day, month and year, is that date: 31122030
+// is 31-12-2030, stored as 2030-12-31 (a date column holds YYYY-MM-DD); a
+// day 31 first shows that the day comes first.
 #include "screens/ui/PantallaContribuyente.h"
 #include "screens/ui/VentanaModal.h"
 #include "screens/ui/VentanaCategoria.h"
@@ -18,10 +24,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace vex;
 using vex::prueba::activa;
@@ -48,6 +57,19 @@ void clic(QLineEdit* e) {
     asentar();
 }
 
+// A click into the field (which takes its text whole) and the keys.
+void teclearConClic(QScrollArea* area, QLineEdit* e, const QString& texto) {
+    area->ensureWidgetVisible(e);
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClicks(e, texto);
+}
+
+// A click on a button, which takes no focus.
+void pulsar(QPushButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton);
+    asentar();
+}
+
 // A field emptied by the keys, then given `texto` after a click.
 void reteclear(QLineEdit* e, const QString& texto) {
     clicAlFinal(e);
@@ -68,11 +90,41 @@ protected:
     }
     QString guardado(const QString& sql) { return aplicacion.valorEscalar(sql).toString(); }
     void unidadFamiliar(VentanaEntrada& v, SesionCategoria& s);
+    // The taxpayer screen of a new code "abc", typed and stored (its rules
+    // not run), in `ventana`.
+    void codigoNuevo();
+    int validaciones() const {
+        return static_cast<int>(std::count_if(msg.mostrados.begin(), msg.mostrados.end(),
+                                              [](const auto& m) { return m.titulo == "Validaciones"; }));
+    }
 
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados msg;  // "¿Crear un registro ahora?": Sí
     db::BaseDatos aplicacion;
+    db::BaseDatos general;
+    SesionContribuyente sesion;
+    prueba::AbridorGuion abridor;
+    std::unique_ptr<PantallaContribuyente> ventana;
 };
+
+void CamposNif::codigoNuevo() {
+    ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
+    ASSERT_TRUE(sesion.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
+    sesion.ponerValidacion([](ModeloPantalla&) { return true; });
+    sesion.ponerAbridor(&abridor);
+    ventana = std::make_unique<PantallaContribuyente>(sesion);
+    ventana->show();
+    activa(*ventana);
+    msg.respuestas = {Respuesta::Si};
+    ASSERT_TRUE(ventana->activar());
+    QTest::keyClicks(ventana->campo(0), "abc");
+    QTest::keyClick(ventana->campo(0), Qt::Key_Return);
+    asentar();
+    ASSERT_EQ(general.valorEscalar("SELECT Codigo FROM Contribuyentes").toString(), "abc");
+}
+
+// The dates typed and saved with a click.
+class CampoConFoco : public CamposNif {};
 
 }  // namespace
 
@@ -164,22 +216,8 @@ void CamposNif::unidadFamiliar(VentanaEntrada& v, SesionCategoria& s) {
 // characters typed after a click, and the save stores them whole; eight
 // digits are refused as the field is left.
 TEST_F(CamposNif, ContribuyenteDeUnCodigoNuevo) {
-    db::BaseDatos general;
-    ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
-    SesionContribuyente s;
-    ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
-    s.ponerValidacion([](ModeloPantalla&) { return true; });
-    prueba::AbridorGuion abridor;
-    s.ponerAbridor(&abridor);
-    PantallaContribuyente w(s);
-    w.show();
-    activa(w);
-    msg.respuestas = {Respuesta::Si};
-    ASSERT_TRUE(w.activar());
-    QTest::keyClicks(w.campo(0), "abc");
-    QTest::keyClick(w.campo(0), Qt::Key_Return);
-    asentar();
-    ASSERT_EQ(general.valorEscalar("SELECT Codigo FROM Contribuyentes").toString(), "abc");
+    ASSERT_NO_FATAL_FAILURE(codigoNuevo());
+    PantallaContribuyente& w = *ventana;
 
     QLineEdit* nif = w.campo(19);
     w.areaCampos()->ensureWidgetVisible(nif);
@@ -195,4 +233,65 @@ TEST_F(CamposNif, ContribuyenteDeUnCodigoNuevo) {
     clic(w.campo(1));
     EXPECT_EQ(veces(msg, kSinLetra), 1);
     EXPECT_TRUE(nif->hasFocus());
+}
+
+// «Fecha validez NIF» of a new code: typed and saved with «Grabar», the date
+// is stored and shown; typed and left with «SALIR», the question is asked
+// (the typing changed the row) and Sí stores it.
+TEST_F(CampoConFoco, FechaDelContribuyente) {
+    ASSERT_NO_FATAL_FAILURE(codigoNuevo());
+    PantallaContribuyente& w = *ventana;
+    const auto fecha = [&] { return general.valorEscalar("SELECT FechaValidezNIF FROM Contribuyentes").toString(); };
+    ASSERT_EQ(fecha(), "");
+
+    QLineEdit* campo = w.campo(83);
+    teclearConClic(w.areaCampos(), campo, "31122030");
+    pulsar(w.botonContribuyente(2));
+    EXPECT_EQ(validaciones(), 0);
+    EXPECT_EQ(fecha(), "2030-12-31");
+    EXPECT_EQ(campo->text(), "31-12-2030");
+    EXPECT_TRUE(campo->hasFocus());
+    EXPECT_FALSE(sesion.modelo().sinGrabar());
+
+    campo->selectAll();
+    QTest::keyClicks(campo, "01012031");
+    pulsar(w.botonContribuyente(0));
+    EXPECT_EQ(veces(msg, "¿ Grabar antes de Salir ?"), 1);
+    EXPECT_EQ(validaciones(), 0);
+    EXPECT_EQ(fecha(), "2031-01-01");
+    EXPECT_FALSE(w.isVisible());
+}
+
+// «Fecha nacimiento» of a new member of «Unidad Familiar», typed and saved
+// with «Grabar»; then «Fecha validez NIF» of the same member typed and left
+// with «SALIR», answered Sí.
+TEST_F(CampoConFoco, FechasDeUnMiembroNuevo) {
+    OpcionesCategoria o;
+    o.contribuyente = [](int i) -> std::optional<QString> { return i == 0 ? QString("ABC") : QString(); };
+    bool activada = false;
+    const auto columna = [&](const char* c) { return guardado(QString("SELECT %1 FROM MiembrosUF").arg(c)); };
+    o.trasActivar = [&](VentanaEntrada& v, SesionCategoria& s) {
+        activada = true;
+        activa(v);
+        teclearConClic(v.areaCampos(), v.campo(0), "22222222J");
+        teclearConClic(v.areaCampos(), v.campo(1), "GARCIA");
+        teclearConClic(v.areaCampos(), v.campo(3), "LUIS");
+        teclearConClic(v.areaCampos(), v.campo(5), "31122010");
+        pulsar(v.botonOperacion(2));
+        EXPECT_EQ(validaciones(), 0);
+        EXPECT_FALSE(s.modelo().sinGrabar());
+        EXPECT_EQ(columna("FechaNacimiento"), "2010-12-31");
+        EXPECT_EQ(v.campo(5)->text(), "31-12-2010");
+
+        teclearConClic(v.areaCampos(), v.campo(36), "31122030");
+        pulsar(v.botonOperacion(0));
+        EXPECT_EQ(veces(msg, "¿ Grabar antes de Salir ?"), 1);
+        EXPECT_FALSE(v.isVisible());
+    };
+    abrirPantallaCategoria(0, "ABC", aplicacion, o);
+    EXPECT_TRUE(activada);
+    EXPECT_EQ(validaciones(), 0);
+    EXPECT_EQ(columna("FechaValidezNIF"), "2030-12-31");
+    EXPECT_EQ(columna("FechaNacimiento"), "2010-12-31");
+    EXPECT_EQ(guardado("SELECT COUNT(*) FROM MiembrosUF"), "1");
 }
