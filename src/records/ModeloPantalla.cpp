@@ -312,6 +312,7 @@ bool ModeloPantalla::entrarCampo(int indice) {
     ultimo_ = indice;
     if (!marca_) lineaBase_ = c->texto;
     textoAlEntrar_ = c->texto;
+    puntoComoComa_ = false;
     return true;
 }
 
@@ -362,12 +363,27 @@ bool ModeloPantalla::nifsAdmitidos() {
 int ModeloPantalla::teclear(int indice, Tecleo& estado, int tecla) {
     const CampoPantalla* c = campo(indice);
     if (!c) return 0;
-    return CampoKeyPress(c->tag, estado, tecla);
+    // A key over the whole text starts a new value.
+    if (estado.reemplaza) puntoComoComa_ = false;
+    const bool conComa = !estado.reemplaza && estado.texto.contains(u',');
+    const int pasa = CampoKeyPress(c->tag, estado, tecla);
+    if (tecla == '.' && c->tag.startsWith(u'D') && !conComa && (pasa == ',' || estado.texto.contains(u',')))
+        puntoComoComa_ = true;
+    return pasa;
 }
 
 bool ModeloPantalla::admiteDecimales(int indice, const QString& texto) {
     const CampoPantalla* c = campo(indice);
     if (!c || DecimalesDeMas(c->tag, texto) == 0) return true;
+    if (puntoComoComa_ && indice == foco_) {
+        // "1.234,56": the point wrote the comma, and the next digits are no
+        // decimals. The amount begun is no amount: the field is as it was.
+        puntoComoComa_ = false;
+        avisar(QStringLiteral("El punto escribe la coma decimal: los miles se teclean sin puntos (1234,56)."),
+               QStringLiteral("Información"), Icono::Exclamacion);
+        cambiarTexto(indice, textoAlEntrar_);
+        return false;
+    }
     const int decimales = CodigoFormato::leer(c->tag).decimales;
     avisar(decimales == 0 ? QStringLiteral("Este campo no admite decimales.")
                           : QStringLiteral("Este campo admite %1 decimales.").arg(decimales),

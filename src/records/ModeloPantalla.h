@@ -214,7 +214,11 @@ public:
     // A typed key (character code); answers the key to insert (0 none).
     int teclear(int indice, Tecleo& estado, int tecla);
     // A key typed into an amount field would leave `texto`: a decimal past
-    // the field's is refused, and the user told so (false).
+    // the field's is refused, and the user told so (false). Once a point
+    // typed there wrote the decimal comma, the refusal is read as thousands
+    // typed with points ("1.234,56"): the user is told how to type them and
+    // the field gets back the text it had when the focus entered it,
+    // instead of the amount cut short.
     bool admiteDecimales(int indice, const QString& texto);
     // Asks the window to give a field the focus (when it is enabled).
     void pedirFoco(int indice);
@@ -255,6 +259,7 @@ private:
     QString lineaBase_;
     QString textoAlEntrar_;  // the focused field's text when the focus entered it
     int nifRechazado_ = -1;  // the NIF field whose text was refused, until it is mended
+    bool puntoComoComa_ = false;  // a point typed into the focused field wrote its decimal comma
     std::map<int, QString> blancos_;  // the blanks a shown text field stored, kept while it shows nothing
     int ultimo_ = -1;
     int foco_ = -1;

@@ -63,7 +63,13 @@ bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const 
             queda.remove(donde, edit->selectedText().size());
         }
         queda.insert(donde, QChar(pasa));
-        if (!modelo.admiteDecimales(indice, queda)) return true;
+        const QString antes = edit->text();
+        if (!modelo.admiteDecimales(indice, queda)) {
+            // Given back the text it had on entry, the field is taken whole,
+            // as entering it leaves it: the next key starts the amount again.
+            if (edit->text() != antes) edit->selectAll();
+            return true;
+        }
     }
     if (pasa != tecla) {
         edit->insert(QString(QChar(pasa)));

@@ -39,6 +39,7 @@ namespace {
 
 const QString kDemasiadoGrande = QStringLiteral("El valor numérico para este campo es demasiado grande.");
 const QString kDosDecimales = QStringLiteral("Este campo admite 2 decimales.");
+const QString kMiles = QStringLiteral("El punto escribe la coma decimal: los miles se teclean sin puntos (1234,56).");
 
 // A value typed into a field as a person does: a click (which takes the
 // field's text whole) and the keys.
@@ -258,6 +259,69 @@ TEST_F(Extremos, LaPrimeraTeclaEmpiezaUnValorNuevo) {
     ASSERT_FALSE(t.eof());
     EXPECT_EQ(t.moneda("IngresosIntegros"), Moneda(-300));
     EXPECT_EQ(t.moneda("Retencion"), Moneda(0));
+}
+
+// A point typed into an amount writes its decimal comma, so the point of
+// "1.234,56" made the 4 a third decimal: refused, it left 1,23, an amount
+// nobody typed. Once a point wrote the comma, the key refused tells how
+// thousands are typed and the field gets back what it held as the focus
+// entered it (the 0,00 of a new row's amount), the focus kept and the text
+// taken whole, so that "1234,56" typed next is 1.234,56. A third decimal
+// after a comma typed as such is refused as it was ("1,234" keeps 1,23),
+// and a point that is the decimal comma stays one ("1.5" is 1,50).
+TEST_F(Extremos, PuntoDeMiles) {
+    abrir(3);
+    const auto veces = [this](const QString& texto) {
+        return std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [&](const auto& m) { return m.texto == texto; });
+    };
+    const struct Caso {
+        int campo;
+        bool clic;              // a click into the field first (false: the keys go on)
+        const char* tecleado;
+        const char* queda;      // while the focus is in the field
+        const char* mostrado;   // once the focus left it
+        int miles, decimales;   // messages
+    } casos[] = {
+        {11, true, "1.234", "0,00", nullptr, 1, 0},  // IngresosIntegros, "D1102"
+        {11, false, "1234,56", "1234,56", "1.234,56", 0, 0},
+        {12, true, "1,234", "1,23", "1,23", 0, 1},   // Retencion
+        {14, true, "1.5", "1,5", "1,50", 0, 0},      // RdtoEspecie
+        {15, true, "7.2", "7,2", nullptr, 0, 0},     // RetencionEspecie: a thousands point once more
+        {15, false, "56", "0,00", "0,00", 1, 0},     // 7,256 refused: back to 0,00
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        const auto miles = veces(kMiles), decimales = veces(kDosDecimales);
+        if (c.clic) teclear(campo(c.campo), QString::fromLatin1(c.tecleado));
+        else QTest::keyClicks(campo(c.campo), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(campo(c.campo)->text(), c.queda);
+        EXPECT_EQ(sesion.modelo().texto(c.campo), c.queda);
+        EXPECT_TRUE(campo(c.campo)->hasFocus());
+        EXPECT_EQ(veces(kMiles) - miles, c.miles);
+        EXPECT_EQ(veces(kDosDecimales) - decimales, c.decimales);
+        if (c.miles > 0) {
+            EXPECT_EQ(campo(c.campo)->selectedText(), c.queda);
+        }
+        if (!c.mostrado) continue;
+        QTest::keyClick(campo(c.campo), Qt::Key_Down);
+        EXPECT_EQ(campo(c.campo)->text(), c.mostrado);
+    }
+    // "1.234,56" typed at one go never leaves 1,23.
+    teclear(campo(16), "1.234,56");  // GastosAdministracion
+    EXPECT_NE(campo(16)->text(), "1,23");
+    QTest::keyClick(campo(16), Qt::Key_Down);
+    EXPECT_NE(campo(16)->text(), "1,23");
+    teclear(campo(0), "BANCO");
+    teclear(campo(2), "100");
+    QTest::keyClick(campo(2), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(sesion.modelo().sinGrabar());
+    auto t = db::abrirDynaset(aplicacion, "SELECT * FROM \"Capital Mobiliario\"");
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(t.moneda("IngresosIntegros"), Moneda(1234.56));
+    EXPECT_EQ(t.moneda("Retencion"), Moneda(1.23));
+    EXPECT_EQ(t.moneda("RdtoEspecie"), Moneda(1.5));
+    EXPECT_EQ(t.moneda("RetencionEspecie"), Moneda(0));
+    EXPECT_NE(t.moneda("GastosAdministracion"), Moneda(1.23));
 }
 
 // An income of 100.000.000 and an index typed digit by digit: 1, 12 and 123
