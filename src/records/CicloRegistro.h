@@ -115,6 +115,9 @@ public:
     // True: stay on the screen. Answered No, a row "Nuevo" added that was
     // never saved since is deleted: declining leaves nothing stored.
     bool grabarAntesDeSalir();
+    // The screen closes: a row "Nuevo" added that was never saved since
+    // goes, however the screen was closed.
+    void cerrar() { quitarFilaNueva(); }
     bool regEliminar();          // false: the screen must close
     bool regNuevoD();
     void regDuplicar();

@@ -766,6 +766,11 @@ void VentanaEntrada::reject() {
     QDialog::reject();
 }
 
+void VentanaEntrada::done(int resultado) {
+    ciclo_.cerrar();
+    QDialog::done(resultado);
+}
+
 void VentanaEntrada::cerrarDesdeDentro() {
     cerrandoDesdeDentro_ = true;
     lista_->hide();

@@ -74,6 +74,8 @@ public:
     // Closes the screen asking the taxpayer screen for screen `pantalla` on
     // the row `clave` (the preview's choice).
     void pedirPantalla(int pantalla, const QString& clave);
+    // However the window closes, a new row nobody saved is not left behind.
+    void done(int resultado) override;
     // Mailbox for the taxpayer screen: -1 none, 0..14 a tab, 99 the results.
     int siguientePantalla() const { return siguiente_; }
     QString claveSiguiente() const { return clave_; }

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace vex;
@@ -233,6 +234,68 @@ TEST_F(CamposNif, ContribuyenteDeUnCodigoNuevo) {
     clic(w.campo(1));
     EXPECT_EQ(veces(msg, kSinLetra), 1);
     EXPECT_TRUE(nif->hasFocus());
+}
+
+// A new holding of «Mobiliario» whose entity's NIF is refused, then given
+// up: SALIR, the close box and Esc each ask "¿ Grabar antes de Salir ?", and
+// No leaves no row behind, neither the one typed nor a blank one. Answered
+// Sí, the save is refused again and the screen stays; closed then by the
+// program (as the sample pictures close a screen whose row was refused),
+// it leaves no row either. A2800000 is an entity's NIF: its odd digits 2,
+// 0, 0, 0 doubled add 4, its even ones 8, 0, 0 add 8, and 10 - (12 mod 10)
+// = 8 is its control digit (the ninth letter of "JABCDEFGHI", H, its
+// letter): "A28000000" is refused.
+TEST_F(CamposNif, FilaNuevaRehusadaYAbandonada) {
+    const auto filas = [this] { return aplicacion.valorEscalar("SELECT COUNT(*) FROM \"Capital Mobiliario\"").toInt(); };
+    const QString kControl = QStringLiteral("su carácter de control es «8» o «H»");
+    const QString kPregunta = QStringLiteral("¿ Grabar antes de Salir ?");
+    const struct Caso {
+        const char* como;
+        Respuesta respuesta;
+        std::function<void(VentanaEntrada&)> abandonar;
+    } casos[] = {
+        {"SALIR", Respuesta::No, [](VentanaEntrada& v) { QTest::mouseClick(v.botonOperacion(0), Qt::LeftButton); }},
+        {"cierre", Respuesta::No, [](VentanaEntrada& v) { v.close(); }},
+        {"Esc", Respuesta::No, [](VentanaEntrada& v) { QTest::keyClick(v.campo(27), Qt::Key_Escape); }},
+        {"SALIR Sí, cerrada por el programa", Respuesta::Si,
+         [](VentanaEntrada& v) {
+             QTest::mouseClick(v.botonOperacion(0), Qt::LeftButton);
+             asentar();
+             EXPECT_TRUE(v.isVisible());
+             v.done(QDialog::Rejected);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        OpcionesCategoria o;
+        o.contribuyente = [](int i) -> std::optional<QString> { return i == 0 ? QString("ABC") : QString(); };
+        bool cerrada = false;
+        o.trasActivar = [&](VentanaEntrada& v, SesionCategoria&) {
+            activa(v);
+            auto campo = [&v](int i) {
+                v.areaCampos()->ensureWidgetVisible(v.campo(i));
+                return v.campo(i);
+            };
+            clic(campo(0));
+            QTest::keyClicks(campo(0), "BANCO");
+            clic(campo(27));
+            QTest::keyClicks(campo(27), "A28000000");
+            QTest::mouseClick(v.botonOperacion(2), Qt::LeftButton);  // Grabar: refused
+            asentar();
+            ASSERT_FALSE(msg.mostrados.empty());
+            EXPECT_TRUE(msg.mostrados.back().texto.contains(kControl)) << msg.mostrados.back().texto.toStdString();
+            EXPECT_EQ(filas(), 1);  // the new row as it was created, blank
+            const int antes = veces(msg, kPregunta);
+            msg.respuestas = {c.respuesta};
+            c.abandonar(v);
+            asentar();
+            EXPECT_EQ(veces(msg, kPregunta), antes + 1);
+            cerrada = !v.isVisible();
+        };
+        abrirPantallaCategoria(3, "ABC", aplicacion, o);
+        EXPECT_TRUE(cerrada);
+        EXPECT_EQ(filas(), 0);
+    }
 }
 
 // «Fecha validez NIF» of a new code: typed and saved with «Grabar», the date
