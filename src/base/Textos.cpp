@@ -64,6 +64,18 @@ QString Recortar(const QString& texto) {
     return texto.mid(ini, fin - ini);
 }
 
+QString SinBlancosIniciales(const QString& valor) {
+    qsizetype ini = 0;
+    while (ini < valor.size() && valor.at(ini).isSpace()) ++ini;
+    return ini == 0 ? valor : valor.mid(ini);
+}
+
+QString LetraDeValor(const QString& valor) {
+    for (const QChar c : valor)
+        if (!c.isSpace()) return QString(c);
+    return valor.left(1);
+}
+
 QByteArray TextoAAnsi(const QString& texto) {
     QByteArray bytes;
     bytes.reserve(texto.size());

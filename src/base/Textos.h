@@ -27,6 +27,16 @@ int CompararTextosEs(const QString& a, const QString& b);
 // The text without the blanks (U+0020 only) at both ends.
 QString Recortar(const QString& texto);
 
+// A value of a pick list (a holder "D-Declarante", a person "Cónyuge", a
+// kind "C-Conjunta") is read by its first letter. Files of other programs
+// and older imports can put blanks before it (" D-Declarante"), which no
+// reader may take for the letter: every reader takes the first character
+// after them, white space of any kind, as QString::trimmed() sees it.
+QString SinBlancosIniciales(const QString& valor);
+// That letter. A value of blanks alone has none and gives its first blank,
+// as it always read; an empty one gives "".
+QString LetraDeValor(const QString& valor);
+
 // Windows-1252 bytes of the text, one byte per UTF-16 unit; a character the
 // code page cannot hold becomes "?".
 QByteArray TextoAAnsi(const QString& texto);

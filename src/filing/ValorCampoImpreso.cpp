@@ -1,6 +1,7 @@
 #include "filing/ValorCampoImpreso.h"
 
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "db/BaseDatos.h"
 #include "filing/TablasDeclaracion.h"
 #include "filing/ValoresPresentacion.h"
@@ -59,7 +60,7 @@ public:
         case Tipo::Fecha: return fecha();
         case Tipo::Discapacidad: return bandaDiscapacidad();
         case Tipo::PrimeraLetra: {
-            const QString c = columna().left(1);
+            const QString c = LetraDeValor(columna());
             return c == u"." ? QString() : c;
         }
         case Tipo::Entero: {
@@ -129,7 +130,7 @@ private:
     // takes part, and no one otherwise.
     calc::PersonaFila titularColumna() const {
         const QString h = columna();
-        return !doc_.conyugeParticipa && h == u"." ? calc::PersonaFila::declarante() : calc::PersonaFila::deTexto(h);
+        return !doc_.conyugeParticipa && LetraDeValor(h) == u"." ? calc::PersonaFila::declarante() : calc::PersonaFila::deTexto(h);
     }
     calc::PersonaFila perceptor() const { return calc::PersonaFila::deTexto(texto(QStringLiteral("Perceptor"))); }
     // The declarant or the spouse, not a member nor nobody.
@@ -145,7 +146,7 @@ private:
         QChar v = u'A';
         if (h == calc::Persona::Declarante) v = variosConvivientes ? (conyuge ? u'E' : u'D') : (conyuge ? u'C' : u'B');
         else if (h == calc::Persona::Conyuge) v = variosConvivientes ? (conyuge ? u'D' : u'E') : (conyuge ? u'B' : u'C');
-        if (texto(QStringLiteral("OtrasFiliaciones")).left(1) == u"3") v = u'D';
+        if (LetraDeValor(texto(QStringLiteral("OtrasFiliaciones"))) == u"3") v = u'D';
         return QString(v);
     }
 

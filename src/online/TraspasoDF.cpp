@@ -33,18 +33,18 @@ const QString kImportada = QStringLiteral(" AND COALESCE(\"AEAT\", 0) <> 0");
 // The earlier rows of the declarant that the import replaces (MiembrosUF
 // goes by MiembrosSustituidos).
 Condicion filasDeclarante(const QString& tabla) {
-    if (conPerceptor1(tabla)) return {kImportada + QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("D%")}};
-    if (autonomica(tabla)) return {QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("D%")}};
+    if (conPerceptor1(tabla)) return {kImportada + QStringLiteral(" AND ltrim(\"Perceptor1\") LIKE ?"), {QStringLiteral("D%")}};
+    if (autonomica(tabla)) return {QStringLiteral(" AND ltrim(\"Perceptor1\") LIKE ?"), {QStringLiteral("D%")}};
     if (tabla == QLatin1String("Cotizaciones")) return {};
-    return {kImportada + QStringLiteral(" AND \"Perceptor\" LIKE ?"), {QStringLiteral("D%")}};
+    return {kImportada + QStringLiteral(" AND ltrim(\"Perceptor\") LIKE ?"), {QStringLiteral("D%")}};
 }
 
 // The same for the spouse.
 Condicion filasConyuge(const QString& tabla) {
-    if (conPerceptor1(tabla)) return {kImportada + QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("C%")}};
-    if (autonomica(tabla)) return {QStringLiteral(" AND \"Perceptor1\" LIKE ?"), {QStringLiteral("C%")}};
+    if (conPerceptor1(tabla)) return {kImportada + QStringLiteral(" AND ltrim(\"Perceptor1\") LIKE ?"), {QStringLiteral("C%")}};
+    if (autonomica(tabla)) return {QStringLiteral(" AND ltrim(\"Perceptor1\") LIKE ?"), {QStringLiteral("C%")}};
     if (tabla == QLatin1String("Cotizaciones")) return {};
-    return {kImportada + QStringLiteral(" AND (\"Perceptor\" LIKE ? OR \"Perceptor\" LIKE ?)"),
+    return {kImportada + QStringLiteral(" AND (ltrim(\"Perceptor\") LIKE ? OR ltrim(\"Perceptor\") LIKE ?)"),
             {QStringLiteral("C%"), QStringLiteral(".%")}};
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 using namespace vex;
 using prueba::importe;
 using prueba::q;
@@ -83,5 +86,72 @@ TEST(ValoresLeidos, ImportesEnTextoTitularesDesconocidosYDemasiadosRendimientos)
         EXPECT_EQ(s.casilla(q("V1"), q("A_"), 3), q(k.bruto)) << k.nombre;
         if (k.estado == 0) EXPECT_EQ(s.casilla(q("V1"), q("A_"), 98), q("5511.00")) << k.nombre;
         else EXPECT_TRUE(s.lineas.isEmpty()) << k.nombre;
+    }
+}
+
+// A holder with blanks before its letter, as an exchange file of another
+// program brings it: every reader takes the letter after them, so each
+// spelling is calculated as the holder it names. A married couple of
+// community 07 filing jointly; the spouse earns 20000 (a "C-Cónyuge" row)
+// and the row under test 30000. By the row-share rule the joint return
+// takes every row whole (box 3: 50000) and an individual return the rows
+// of its person; the employment worker gives every return it is called for
+// the whole row, so a row of nobody is in both individual returns. The
+// joint return keeps the first earner's column in its own boxes (box 1 the
+// monetary income, box 45 the earner: 1 the declarant, 2 the spouse): the
+// declarant's 30000 there equal those of the declarant's own return. Each
+// spelling stores exactly the returns of the plain one.
+TEST(ValoresLeidos, TitularConBlancosDelanteEnLaConjuntaYLasIndividuales) {
+    struct Caso {
+        const char* perceptor;
+        const char* igualQue;  // the plain spelling it is calculated as ("" itself)
+        const char* declarante, * conyuge;  // box 1 of A_ and of B_
+        const char* conjunta, * perceptorConjunta;  // box 1 and box 45 of the joint return ("" not checked)
+    } casos[] = {
+        {"D-Declarante", "", "30000.00", "20000.00", "30000.00", "1.00"},
+        {" D-Declarante", "D-Declarante", "30000.00", "20000.00", "30000.00", "1.00"},
+        {"C-Cónyuge", "", "", "50000.00", "50000.00", "2.00"},
+        {" C-Cónyuge", "C-Cónyuge", "", "50000.00", "50000.00", "2.00"},
+        {".", "", "30000.00", "50000.00", "", ""},
+        {"", ".", "30000.00", "50000.00", "", ""},
+    };
+    std::map<QString, QStringList> lineas;  // by spelling
+    for (const Caso& k : casos) {
+        const QString perceptor = QString::fromUtf8(k.perceptor);
+        SCOPED_TRACE("«" + perceptor.toStdString() + "»");
+        prueba::HogarPrueba h;
+        h.fila(q("Contribuyentes"), {{q("Codigo"), q("T1")},
+                                     {q("FechaNacimiento"), q("1980-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")},
+                                     {q("EstadoCivil"), q("C-Casado")},
+                                     {q("NIF"), q("11111111H")},
+                                     {q("TributacionIRPF"), q("C-Conjunta")}});
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q("T1")},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1982-03-03")},
+                                 {q("NIF"), q("22222222J")},
+                                 {q("RentasAnuales"), importe(0)},
+                                 {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("Calcular"), q("Sí")}});
+        for (const auto& [quien, ingresos] : {std::pair{q("C-Cónyuge"), 20000.0}, std::pair{perceptor, 30000.0}})
+            h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("T1")},
+                                               {q("Perceptor"), quien},
+                                               {q("Ingresos"), importe(ingresos)},
+                                               {q("Calcular"), q("Sí")}});
+        const prueba::SalidaCalculo s = h.calcular({q("T1")});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_TRUE(s.errores.isEmpty()) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(q("T1"), q("__"), 3), q("50000.00"));
+        EXPECT_EQ(s.casilla(q("T1"), q("A_"), 1), q(k.declarante));
+        EXPECT_EQ(s.casilla(q("T1"), q("B_"), 1), q(k.conyuge));
+        if (*k.conjunta) {
+            EXPECT_EQ(s.casilla(q("T1"), q("__"), 1), q(k.conjunta));
+            EXPECT_EQ(s.casilla(q("T1"), q("__"), 45), q(k.perceptorConjunta));
+        }
+        lineas[perceptor] = s.lineas;
+        if (*k.igualQue) {
+            EXPECT_EQ(s.lineas.join(u'\n').toStdString(), lineas.at(QString::fromUtf8(k.igualQue)).join(u'\n').toStdString());
+        }
     }
 }

@@ -99,13 +99,14 @@ TEST_F(Conyuges, IntercambiaDatosTitularesYNifs) {
     EXPECT_EQ(cot.at("NifConyuge"), "D0");
 }
 
-// Holders are read by their first letter, as every reader of holders reads
-// them (calc::PersonaFila::deTexto: "D" the declarant, "C" the spouse, a
-// digit a member); a row of the declarant or the spouse takes the other's
-// holder as the pick list stores it, whatever spelling it had. A row left
-// as it was while the other person's rows change hands would move to the
-// other person: "C-Conyuge" stayed the spouse's after the swap, and so
-// became the former declarant's.
+// Holders are read by their first letter after any leading blanks, as every
+// reader of holders reads them (calc::PersonaFila::deTexto: "D" the
+// declarant, "C" the spouse, a digit a member); a row of the declarant or
+// the spouse takes the other's holder as the pick list stores it, whatever
+// spelling it had. A row left as it was while the other person's rows change
+// hands would move to the other person: "C-Conyuge" stayed the spouse's
+// after the swap, and so became the former declarant's; " D-Declarante",
+// which the calculation takes for the declarant's, stayed the declarant's.
 TEST_F(Conyuges, TitularesLeidosPorSuPrimeraLetra) {
     const struct {
         const char* guardado;
@@ -117,7 +118,10 @@ TEST_F(Conyuges, TitularesLeidosPorSuPrimeraLetra) {
         {"D-declarante", "C-Cónyuge"},
         {"D", "C-Cónyuge"},
         {"c-cónyuge", "c-cónyuge"},        // a lower-case letter is no person's
-        {" C-Cónyuge", " C-Cónyuge"},      // nor is a blank first
+        {" C-Cónyuge", "D-Declarante"},    // blanks before the letter are passed over
+        {" D-Declarante", "C-Cónyuge"},    // (an exchange file can bring them)
+        {".", "."},                        // nobody
+        {" ", " "},
         {"X", "X"},                        // a mark of no person
         {"2-Hija", "2-Hija"},
         {"", ""},

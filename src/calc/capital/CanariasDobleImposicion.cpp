@@ -3,6 +3,8 @@
 // of boxes for the general and the savings base.
 #include "calc/capital/DeduccionesCuotaInt.h"
 
+#include "base/Textos.h"
+
 #include <cmath>
 #include <iterator>
 
@@ -50,7 +52,7 @@ void DobleImposicion(FilaDeduccion& f) {
     // second, set by every later row, afterwards.
     auto primerGrupo = [&] { return f.c(2064) == 0 && f.c(2066) == 0; };
     if (f.columna("ImporteExtranjeroGeneral") > 0) {
-        const bool trabajo = f.texto("TipoBaseGeneral").startsWith(u'T');
+        const bool trabajo = SinBlancosIniciales(f.texto("TipoBaseGeneral")).startsWith(u'T');
         const Moneda impuesto = f.parte("ImporteExtranjeroGeneral");
         const Moneda rendimiento = f.parte("RendimientoGeneral");
         if (primerGrupo()) {
@@ -62,7 +64,7 @@ void DobleImposicion(FilaDeduccion& f) {
         }
     }
     if (f.columna("ImporteExtranjeroAhorro") > 0) {
-        const bool mobiliario = f.texto("TipoBaseAhorro").startsWith(u'M');
+        const bool mobiliario = SinBlancosIniciales(f.texto("TipoBaseAhorro")).startsWith(u'M');
         const Moneda impuesto = f.parte("ImporteExtranjeroAhorro");
         const Moneda rendimiento = f.parte("RendimientoAhorro");
         if (primerGrupo()) {

@@ -30,7 +30,7 @@ Inmueble::Inmueble(ContextoCalculo& c, int slot, double k, const Fila& f, Modali
       slotLinea(slot),
       coeficienteSlot(k),
       coeficiente(k) {
-    tipo = fila.texto(QStringLiteral("TipoInmueble")).left(2).trimmed();
+    tipo = fila.texto(QStringLiteral("TipoInmueble")).trimmed().left(2).trimmed();
     titular = fila.primeraLetra(QStringLiteral("Titular"));
     perceptores = capital::titularesFila(fila);
     accesorio = fila.si(QStringLiteral("InmuebleAccesorio"));

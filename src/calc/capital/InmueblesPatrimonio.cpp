@@ -30,7 +30,7 @@ void PatrimonioInmueble(Inmueble& m) {
     }
 
     // The kind as the row holds it, whatever its income was computed as.
-    const QString tipo = m.fila.texto(QStringLiteral("TipoInmueble")).left(2).trimmed();
+    const QString tipo = m.fila.texto(QStringLiteral("TipoInmueble")).trimmed().left(2).trimmed();
     auto R = [&](int c) -> Moneda& { return m.R(c); };
     if (tipo == QLatin1String("AA") || tipo == QLatin1String("AE") || tipo == QLatin1String("AI")) {
         R(m.titular == QLatin1String("U") ? 995 : 996) += valor;

@@ -5,6 +5,7 @@
 // and the new intangible assets of the Canary Islands go straight to boxes.
 #include "calc/capital/DeduccionesCuotaInt.h"
 
+#include "base/Textos.h"
 #include "calc/capital/FilaCapitalInt.h"
 
 #include <cmath>
@@ -40,7 +41,7 @@ void CalculoInvEmpresariales(FilaDeduccion& f) {
     const DeduccionesFila& legal = f.legal();
     const Moneda inversion = f.parte("ImporteInversion");
     const Moneda porcentaje = f.columna("PorcentajeDeduccion");
-    const QString codigo = f.texto("TipoInversion").left(2);
+    const QString codigo = SinBlancosIniciales(f.texto("TipoInversion")).left(2);
     if (!tipoConocido(codigo))
         f.e.avisar(QStringLiteral("ATENCIÓN - %1: el tipo de inversión «%2» no se conoce.")
                        .arg(f.registro(), f.texto("TipoInversion")));
@@ -92,7 +93,7 @@ void CalculoInvEmpresariales(FilaDeduccion& f) {
         f.c(1384) += deduccion;
 
     InversionEmpresarial& item = lista(n, f.slot);
-    item.Titular = PersonaFila::deLetra(f.fila.texto(QStringLiteral("Perceptor1")).left(1));
+    item.Titular = PersonaFila::deTexto(f.fila.texto(QStringLiteral("Perceptor1")));
     item.Ejercicio = ano;
     item.Clave = codigo;
     item.Casilla = linea.casilla;

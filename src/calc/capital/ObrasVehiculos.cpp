@@ -62,7 +62,7 @@ void ObrasResidencial(FilaDeduccion& f) {
     if (base > 0 && exceso > 0) {
         const Moneda baseAnual = e.Constantes.importes->obrasResidencial.baseAnualMaxima;
         f.c(3217) += f.parte("BaseAplicada");
-        if (ModalidadDeLetra(f.texto("TipoTributacion").left(1)) != Modalidad::Conjunta) {
+        if (ModalidadDeTributacion(f.texto("TipoTributacion")) != Modalidad::Conjunta) {
             f.c(3218) = 1;
         } else {
             f.c(3219) = 1;

@@ -29,7 +29,7 @@ const Apartado kApartados[] = {
 }  // namespace
 
 void CalculoOtrosDatosPatrimonio(EstadoCalculo& e, const Fila& fila, int slot, double coeficiente) {
-    const QString codigo = fila.texto(QStringLiteral("Apartado")).left(2).trimmed();
+    const QString codigo = fila.texto(QStringLiteral("Apartado")).trimmed().left(2).trimmed();
     const Apartado* a = nullptr;
     for (const Apartado& k : kApartados)
         if (codigo == QLatin1String(k.codigo)) a = &k;

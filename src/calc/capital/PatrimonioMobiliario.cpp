@@ -57,7 +57,7 @@ void PatrimonioCapitalMobiliario(EstadoCalculo& e, int slot, double coeficiente,
     const Moneda nominal = parte("ValorNominal");
     Moneda valorMedio = parte("ValorMedio");
     Moneda valor = nominal;
-    const QString clave = fila.texto(QStringLiteral("ClaseActivoPatrimonio")).left(2).trimmed();
+    const QString clave = fila.texto(QStringLiteral("ClaseActivoPatrimonio")).trimmed().left(2).trimmed();
     int casilla = 0;
     for (const ClasePatrimonio& c : kClasesPatrimonio)
         if (clave == QLatin1String(c.clave)) casilla = c.casilla;

@@ -20,14 +20,10 @@ ContextoCalculo::~ContextoCalculo() = default;
 
 double CoeficientePerceptor(const EstadoCalculo& e, const QString& letra1, const QString& letra2, int slot) {
     if (e.ClasesDeclaracion[slot] == ClaseDeclaracion::Conjunta) return 1.0;
-    auto letra = [](const QString& l) {
-        QString t = l.trimmed().left(1);
-        return t.isEmpty() ? QStringLiteral(".") : t;
-    };
-    const QString a = letra(letra1);
+    const QString a = LetraPerceptor(letra1);
     // A second holder who is the first again holds nothing more: the row is
     // the first's alone.
-    const QString b = MismoTitular(letra1, letra2) ? QStringLiteral(".") : letra(letra2);
+    const QString b = MismoTitular(letra1, letra2) ? QStringLiteral(".") : LetraPerceptor(letra2);
     const TitularDeclaracion persona = e.PersonasDeclaracion[slot];
     if (a == QLatin1String(".") && b == QLatin1String(".")) {
         if (!e.Contexto.ConyugeVivo && persona == Persona::Declarante) return 1.0;

@@ -1,6 +1,7 @@
 #include "calc/common/Fila.h"
 
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "calc/common/ErrorCalculo.h"
 #include "db/BaseDatos.h"
 
@@ -102,7 +103,7 @@ QString Fila::texto(const QString& columna) const {
     return v.toString();
 }
 
-QString Fila::primeraLetra(const QString& columna) const { return texto(columna).left(1); }
+QString Fila::primeraLetra(const QString& columna) const { return LetraDeValor(texto(columna)); }
 
 namespace {
 

@@ -34,7 +34,9 @@ public:
     bool esNulo(const QString& columna) const;
 
     QString texto(const QString& columna) const;       // Null -> ""
-    QString primeraLetra(const QString& columna) const;  // "" when blank
+    // The letter a pick-list value is read by, after any leading blanks
+    // (LetraDeValor); "" when empty.
+    QString primeraLetra(const QString& columna) const;
     Moneda moneda(const QString& columna) const;
     // The amount of a CURRENCY column read as the database keeps it (an
     // integer, or Null as 0) without converting anything; nullopt for any

@@ -1,5 +1,6 @@
 #include "calc/common/Persona.h"
 
+#include "base/Textos.h"
 #include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc {
@@ -35,7 +36,7 @@ PersonaFila PersonaFila::deLetra(const QString& letra) {
     return p;
 }
 
-PersonaFila PersonaFila::deTexto(const QString& texto) { return deLetra(texto.left(1)); }
+PersonaFila PersonaFila::deTexto(const QString& texto) { return deLetra(LetraDeValor(texto)); }
 
 PersonaFila PersonaFila::declarante() { return deLetra(QStringLiteral("D")); }
 PersonaFila PersonaFila::conyuge() { return deLetra(QStringLiteral("C")); }
@@ -45,9 +46,14 @@ PersonaFila PersonaFila::de(Persona p) { return p == Persona::Conyuge ? conyuge(
 
 int PersonaFila::digito() const { return persona_ == Persona::Miembro ? letra_[0].digitValue() : -1; }
 
+QString LetraPerceptor(const QString& titular) {
+    const QString l = LetraDeValor(titular);
+    return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
+}
+
 bool MismoTitular(const QString& titular1, const QString& titular2) {
-    const QString a = titular1.trimmed().left(1);
-    return !a.isEmpty() && a != QLatin1String(".") && a == titular2.trimmed().left(1);
+    const QString a = LetraPerceptor(titular1);
+    return a != QLatin1String(".") && a == LetraPerceptor(titular2);
 }
 
 Modalidad ModalidadDeLetra(const QString& letra) {
@@ -59,7 +65,7 @@ Modalidad ModalidadDeLetra(const QString& letra) {
 }
 
 Modalidad ModalidadDeTributacion(const QString& tributacion) {
-    const QString letra = tributacion.left(1);
+    const QString letra = LetraDeValor(tributacion);
     return letra.isEmpty() ? Modalidad::SinDefinir : ModalidadDeLetra(letra);
 }
 

@@ -68,7 +68,8 @@ public:
     // The letter as the row holds it, never trimmed nor refused.
     static PersonaFila deLetra(const QString& letra);
     // A holder column's stored text ("D-Declarante", "C-Cónyuge", a member's
-    // "3-..."; "." or blank for nobody) by its first letter, as deLetra.
+    // "3-..."; "." or blank for nobody) by its first letter after any leading
+    // blanks (LetraDeValor), as deLetra.
     static PersonaFila deTexto(const QString& texto);
     static PersonaFila declarante();
     static PersonaFila conyuge();
@@ -105,6 +106,10 @@ QString LetraTitular(const TitularDeclaracion& t);
 // code's calculation naming it.
 TitularDeclaracion TitularDeLetra(const QString& letra);
 
+// The letter a holder field gives the row-share rule: its first character
+// after any leading blanks, "." (nobody) when it is blank.
+QString LetraPerceptor(const QString& titular);
+
 // Whether a row's two holder fields (their texts or first letters) name the
 // same person, "D-Declarante" twice: such a row is that person's alone. A
 // blank or "." names nobody.
@@ -113,8 +118,8 @@ bool MismoTitular(const QString& titular1, const QString& titular2);
 // The modality of the taxpayer record's letter ("C", "I"; " " and "s" as the
 // pass's own letters; any other is Otra).
 Modalidad ModalidadDeLetra(const QString& letra);
-// The modality a stored taxation names by its first letter ("C-Conjunta",
-// "I-Individual"); blank is SinDefinir.
+// The modality a stored taxation names by its first letter after any leading
+// blanks ("C-Conjunta", "I-Individual"); blank is SinDefinir.
 Modalidad ModalidadDeTributacion(const QString& tributacion);
 
 }  // namespace vex::calc

@@ -519,11 +519,11 @@ private:
     bool aplica_ = false;
 };
 
-// The holder of a member: the first letter of its column as typed; blank or
-// "." names nobody, a member of both spouses.
+// The holder of a member: the first letter of its column after any leading
+// blanks; blank or "." names nobody, a member of both spouses.
 PersonaFila titularMiembro(const QString& perceptor) {
-    const QString t = perceptor.left(1);
-    return t.trimmed().isEmpty() || t == QLatin1String(".") ? PersonaFila() : PersonaFila::deLetra(t);
+    const PersonaFila t = PersonaFila::deTexto(perceptor);
+    return t.letra().trimmed().isEmpty() || t.letra() == QLatin1String(".") ? PersonaFila() : t;
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
             tributacion = ctx.RsContribuyentes->texto(QStringLiteral("TributacionIRPF"));
         Fila contribuyente, conyuge;
         const FilasHogar filas = familia_ ? FilasDelHogar(ctx, contribuyente, conyuge) : FilasHogar{};
-        const bool conjunta = tributacion.startsWith(QLatin1Char('C'));
+        const bool conjunta = ModalidadDeTributacion(tributacion) == Modalidad::Conjunta;
         calc::CalculoPContribuyentes(ctx.estado, modalidad, d, conjunta, familia_.get(), filas);
     }
 

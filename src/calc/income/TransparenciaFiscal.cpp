@@ -152,7 +152,7 @@ private:
             const char* clase;
             int casilla;
         } clases[] = {{"F1", 205}, {"F2", 206}, {"G1", 207}, {"G2", 208}, {"G3", 249}, {"G4", 250}};
-        const QString clase = fila.texto(QStringLiteral("ClaseActivoPatrimonio")).left(2);
+        const QString clase = fila.texto(QStringLiteral("ClaseActivoPatrimonio")).trimmed().left(2);
         for (const auto& c : clases) {
             if (clase != QLatin1String(c.clase)) continue;
             const Moneda patrimonio = parte("ImportePatrimonio");

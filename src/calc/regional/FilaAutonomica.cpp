@@ -1,5 +1,6 @@
 #include "calc/regional/FilaAutonomica.h"
 
+#include "base/Textos.h"
 #include "calc/common/CodigoNif.h"
 #include "calc/common/ContextoCalculo.h"
 #include "calc/common/Fila.h"
@@ -11,18 +12,15 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-QString letra(const Fila& f, const char* columna) {
-    const QString l = f.texto(QString::fromLatin1(columna)).left(1);
-    return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
-}
+QString letra(const Fila& f, const char* columna) { return LetraPerceptor(f.texto(QString::fromLatin1(columna))); }
 
 }  // namespace
 
 TitularesFila::TitularesFila(const QString& primero, const QString& segundo) {
-    // Each holder is its first character as typed; a blank one names nobody.
+    // Each holder is its first character after any leading blanks; a blank one names nobody.
     for (const QString& valor : {primero, segundo}) {
-        const QString l = valor.left(1);
-        if (!l.trimmed().isEmpty() && l != QLatin1String(".") && !letras_.contains(l)) letras_ += l;
+        const QString l = LetraPerceptor(valor);
+        if (l != QLatin1String(".") && !letras_.contains(l)) letras_ += l;
     }
 }
 
@@ -131,7 +129,7 @@ TitularesFila FilaAutonomica::titulares() const {
 }
 
 PersonaFila FilaAutonomica::primerPerceptor() const {
-    return PersonaFila::deLetra(fila_.texto(QStringLiteral("Perceptor1")).left(1));
+    return PersonaFila::deTexto(fila_.texto(QStringLiteral("Perceptor1")));
 }
 
 void FilaAutonomica::RepartirPorClase(QChar clase, Moneda importe, Moneda importe2, int indice) {

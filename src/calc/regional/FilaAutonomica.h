@@ -46,7 +46,7 @@ class Fila;
 namespace vex::calc::autonomicas {
 
 // Who holds a row, as a set: the first letters of Perceptor1 and Perceptor2
-// ("." for a blank holder), whatever the order they were entered in. "DC"
+// after any leading blanks ("." for a blank holder), whatever the order they were entered in. "DC"
 // and "CD" are both spouses; "D.", ".D" and "DD" the declarant alone.
 class TitularesFila {
 public:
@@ -159,8 +159,8 @@ public:
     // ClasePerceptores as a person: the declarant or the spouse for a row of
     // theirs alone; any other class (both, nobody, a member) is shared.
     PersonaFila titularPerceptores() const;
-    // The first character of Perceptor1 as the row holds it (blank, "." or
-    // any mark kept as read).
+    // The first character of Perceptor1 after any leading blanks ("." or any
+    // mark kept as read; nobody when blank).
     PersonaFila primerPerceptor() const;
     // Who holds the row, whatever the order of its two holder columns.
     TitularesFila titulares() const;

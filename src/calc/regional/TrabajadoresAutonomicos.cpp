@@ -9,11 +9,7 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
-// The first character of a holder column; "." (nobody) when it is blank.
-QString letraTitular(const Fila& fila, const QString& columna) {
-    const QString l = fila.texto(columna).left(1);
-    return l.trimmed().isEmpty() ? QStringLiteral(".") : l;
-}
+QString letraTitular(const Fila& fila, const QString& columna) { return LetraPerceptor(fila.texto(columna)); }
 
 // The preliminary block of Cantabria, Murcia and La Rioja: what 10 % of the
 // liquidable base leaves for their donations once the state donations are taken.

@@ -9,6 +9,7 @@
 #include "calc/run/ResultadosCalculo.h"
 
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 
 #include "datamodel/Disposicion.h"
 #include "db/ReportarError.h"
@@ -23,7 +24,7 @@ namespace {
 
 // First digit of FraccionaPago (0 when blank); a 3 means the payment form 3.
 void fraccionamiento(const Fila& f, int& fracciona, int& forma) {
-    const QString t = f.texto(QStringLiteral("FraccionaPago"));
+    const QString t = SinBlancosIniciales(f.texto(QStringLiteral("FraccionaPago")));
     fracciona = 0;
     if (t.size() > 1) {
         fracciona = t.left(1).toInt();
@@ -204,7 +205,7 @@ void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon"));
     k.FechaCaducidadFamiliaNumerosa = c.texto(QStringLiteral("FechaCaducidadFamiliaNumerosa")).trimmed();
     k.CategoriaFamiliaNumerosaCalculo = 0;
-    const QString fn = c.texto(QStringLiteral("CategoriaFamiliaNumerosa"));
+    const QString fn = SinBlancosIniciales(c.texto(QStringLiteral("CategoriaFamiliaNumerosa")));
     if (fn.size() > 1) {
         if (fn.startsWith(QLatin1Char('G'))) k.CategoriaFamiliaNumerosaCalculo = 1;
         if (fn.startsWith(QLatin1Char('E'))) k.CategoriaFamiliaNumerosaCalculo = 2;
@@ -324,8 +325,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     EstadoCalculo& e = ctx.estado;
     ContextoContribuyente& k = e.Contexto;
     QString marcador = QStringLiteral("0");
-    const QString imprime = f.texto(QStringLiteral("ImprimeRenta"));
-    if (!imprime.isEmpty()) marcador = imprime.left(1);
+    if (const QString imprime = f.primeraLetra(QStringLiteral("ImprimeRenta")); !imprime.isEmpty()) marcador = imprime;
     // A member without a birth date, or deceased in another year, counts for
     // nothing in the returns: the user is told which.
     if (f.enBlanco(QStringLiteral("AñoNacimiento")) || f.enBlanco(QStringLiteral("FechaNacimiento")) ||
@@ -349,7 +349,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     int edad = EjercicioFiscal - anoNacimiento;
     if (edad < 19 && adopcion.isValid()) edad = EjercicioFiscal - adopcion.year();
 
-    if (f.texto(QStringLiteral("Parentesco")).startsWith(QLatin1Char('H')) && edad == 0) {
+    if (f.primeraLetra(QStringLiteral("Parentesco")) == QLatin1String("H") && edad == 0) {
         const QString fecha = f.enBlanco(QStringLiteral("FechaAdopcion")) ? f.texto(QStringLiteral("FechaNacimiento"))
                                                                           : f.texto(QStringLiteral("FechaAdopcion"));
         if (!k.FechaUltimoHijo.isEmpty() && k.FechaUltimoHijo == fecha) k.PartoMultiple = true;
@@ -366,7 +366,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
         }
         fallecido = -1;
     }
-    QString titular = f.texto(QStringLiteral("Perceptor")).left(1);
+    QString titular = f.primeraLetra(QStringLiteral("Perceptor"));
     if (titular == QLatin1String(".")) titular = QStringLiteral(" ");
 
     int digito = 0;
@@ -410,7 +410,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     MiembroFamilia& m = e.ListaMiembrosFamilia[fila];
     m.Marcador = marcador > QLatin1String("0") ? marcador : QString();
     m.Discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
-    m.Fraccionamiento = f.enBlanco(QStringLiteral("FraccionaPago")) ? 0 : f.texto(QStringLiteral("FraccionaPago")).left(1).toInt();
+    m.Fraccionamiento = f.enBlanco(QStringLiteral("FraccionaPago")) ? 0 : f.primeraLetra(QStringLiteral("FraccionaPago")).toInt();
     m.Domiciliacion = 2;
     if (f.si(QStringLiteral("DomiciliaPago"))) m.Domiciliacion = 3;
     if (f.enBlanco(QStringLiteral("BancoEntidad"))) m.Domiciliacion = 1;
@@ -428,7 +428,7 @@ void HijosSinConyuge(ContextoCalculo& ctx, Modalidad& modalidad, const QString& 
         "SELECT \"FechaNacimiento\", CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\", "
         "\"Discapacidad\", \"FechaFallecimiento\", \"NifOtroPadre\", \"ApeNomOtroPadre\", \"NifGuarderia\", "
         "\"RentasAnuales\", \"ImprimeRenta\", \"Contador\" "
-        "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND substr(\"Parentesco\", 1, 1) = 'H' ORDER BY \"Contador\"");
+        "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND substr(ltrim(\"Parentesco\"), 1, 1) = 'H' ORDER BY \"Contador\"");
     // Any end but a retried lock or a stop of the code keeps the modality reached.
     ConReintentoCalculo(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
         modalidad = Modalidad::Individual;

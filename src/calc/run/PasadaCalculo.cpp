@@ -116,14 +116,14 @@ const QString& consultaCategoria(ConsultaCategoria c) {
         // unknown one or of none, goes to the general query, where its
         // worker warns of what it cannot calculate.
         const QString ahorro = QStringLiteral(
-            "COALESCE(upper(substr(\"ClaseActivoRenta\", 1, 1)), '') IN ('1','A','F','3','4','8','6','G','H','7','9')");
+            "COALESCE(upper(substr(ltrim(\"ClaseActivoRenta\"), 1, 1)), '') IN ('1','A','F','3','4','8','6','G','H','7','9')");
         const QString clasesAhorro = QStringLiteral(" AND ") + ahorro;
         const QString clasesGeneral = QStringLiteral(" AND NOT ") + ahorro;
         return std::array<QString, kNumeroConsultas>{
-            consulta(QStringLiteral("Rendimientos Trabajo"), {}, QStringLiteral("\"Perceptor\" DESC, \"Ingresos\" DESC, \"Contador\"")),
+            consulta(QStringLiteral("Rendimientos Trabajo"), {}, QStringLiteral("ltrim(\"Perceptor\") DESC, \"Ingresos\" DESC, \"Contador\"")),
             consulta(QStringLiteral("Capital Mobiliario"), clasesAhorro),
             consulta(QStringLiteral("Capital Mobiliario"), clasesGeneral),
-            consulta(QStringLiteral("Capital Inmobiliario"), {}, QStringLiteral("\"Perceptor1\" DESC, \"Contador\"")),
+            consulta(QStringLiteral("Capital Inmobiliario"), {}, QStringLiteral("ltrim(\"Perceptor1\") DESC, \"Contador\"")),
             consulta(QStringLiteral("Transparencia Fiscal")),
             consulta(QStringLiteral("Actividades Agrarias")),
             consulta(QStringLiteral("Actividades Directas")),
@@ -305,7 +305,7 @@ bool descontarLimitesUsados(ContextoCalculo& ctx, const QString& codigo) {
                                  "ORDER BY \"Contador\""),
                   {codigo, kSi, sqlImporte(e.Constantes.importes->limitesGanancias.primerEjercicio)},
                   [&](const Fila& f) {
-                      const PersonaFila p = PersonaFila::deLetra(f.texto(QStringLiteral("Perceptor1")).left(1));
+                      const PersonaFila p = PersonaFila::deTexto(f.texto(QStringLiteral("Perceptor1")));
                       const int i = p == Persona::Declarante ? 1 : (p == Persona::Conyuge ? 2 : 0);
                       if (i == 0) return;
                       LimitePersona& l = e.LimitesPersona[i];
@@ -774,7 +774,7 @@ void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& 
     bool prueba = false;
     if (!recorrer(ctx, QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
                   QStringLiteral("SELECT \"PorcentajeParticipacion\" FROM \"Actividades Directas\" WHERE \"Codigo\" = ? "
-                                 "AND \"Calcular\" = ? AND substr(\"RedGeneral\", 1, 1) = 'S' ORDER BY \"Contador\""),
+                                 "AND \"Calcular\" = ? AND substr(ltrim(\"RedGeneral\"), 1, 1) = 'S' ORDER BY \"Contador\""),
                   {codigo.trimmed(), kSi}, [&](const Fila&) { prueba = true; }))
         return;
     if (prueba) {
@@ -803,7 +803,7 @@ void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& 
     bool conCuota = false;
     if (!recorrer(ctx, QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
                   QStringLiteral("SELECT \"CuotaLiquidaUnidadFamiliar\", \"CuotaLiquidaConjunta\" FROM \"Deducciones Cuota\" "
-                                 "WHERE \"Codigo\" = ? AND substr(\"ClaseDeduccion\", 1, 1) = 'X' AND \"Calcular\" = ? "
+                                 "WHERE \"Codigo\" = ? AND substr(ltrim(\"ClaseDeduccion\"), 1, 1) = 'X' AND \"Calcular\" = ? "
                                  "ORDER BY \"Contador\""),
                   {codigo.trimmed(), kSi}, [&](const Fila& f) {
                       hayX = true;

@@ -93,7 +93,7 @@ private:
             c(primera ? 821 : 822) += compensatoria;
             c(primera ? 819 : 804) = contador;
             if (!f.enBlanco(QStringLiteral("IdentificacionNoResidente"))) c(primera ? 820 : 803) = 1;
-            const QString letra = f.texto(QStringLiteral("Perceptor")).left(1);
+            const QString letra = f.primeraLetra(QStringLiteral("Perceptor"));
             const PersonaFila pagador = letra.trimmed().isEmpty() || !e.personaSlot(slot).conjunta()
                                             ? PersonaFila::declarante()
                                             : PersonaFila::deLetra(letra);
@@ -121,7 +121,7 @@ private:
         protegido = f.moneda(QStringLiteral("AportacionPatrimonioProtegido"));
         const bool aportaciones = personal > 0 || empresa > 0 || deportistas > 0 || promotor > 0 || minusvalido > 0 ||
                                   protegido > 0 || !f.enBlanco(QStringLiteral("NifMinusvalido"));
-        const QString letra = f.texto(QStringLiteral("Perceptor")).left(1);
+        const QString letra = f.primeraLetra(QStringLiteral("Perceptor"));
         if (!aportaciones) return 0;
         const bool sinTitular = letra.trimmed().isEmpty();
         const int m = sinTitular ? 0 : entradaMiembro(e, slot, PersonaFila::deLetra(letra));

@@ -19,11 +19,7 @@ namespace vex::calc {
 
 namespace {
 
-// First character of a holder field, "." when blank.
-QString letra(const Fila& f, const QString& columna) {
-    const QString t = f.texto(columna).trimmed().left(1);
-    return t.isEmpty() ? QStringLiteral(".") : t;
-}
+QString letra(const Fila& f, const QString& columna) { return LetraPerceptor(f.texto(columna)); }
 
 // Whom a holder letter names in the household of the pass.
 enum class Titular {
@@ -271,7 +267,7 @@ void RepartirImportesPendientes(ContextoCalculo& ctx, const Fila& fila, const QS
         const double k = CoeficientePerceptor(ctx.estado, a, QStringLiteral("."), s);
         if (k > 0)
             ctx.trabajadores.liquidacion->CalcularPendientes(
-                ctx, fila, s, PersonaFila::deLetra(fila.texto(QStringLiteral("Perceptor1")).left(1)));
+                ctx, fila, s, PersonaFila::deTexto(fila.texto(QStringLiteral("Perceptor1"))));
         pasada::vaciarAnexoCondicional(ctx, s, codigo, modalidad);
     });
 }

@@ -1,6 +1,7 @@
 // The special codes of the modelo 100 page fields that work their value out
 // of the return's boxes, the identification rows or the taxpayer's record.
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "base/Nif.h"
 #include "calc/common/CodigoNif.h"
 #include "filing/FormatearCampo.h"
@@ -239,7 +240,7 @@ void identificacionConAsignacion(CampoEspecial& c) {
     const LineaDiseno& l = c.l();
     QString v = c.d.esMiembro() && l.Tabla != 0 ? QString() : identificacion(c, true);
     if (l.Campo == u"Iglesia") {
-        const QString primera = v.left(1);
+        const QString primera = LetraDeValor(v);
         if (primera != l.ValorComparar && primera != u"3") {
             c.escribir(QString());
             return;
@@ -266,6 +267,7 @@ void letraDePersona(CampoEspecial& c) {
             return;
         }
     } else {
+        v = SinBlancosIniciales(v);
         v = v.size() > 1 ? v.left(1) : QStringLiteral("S");
     }
     if (c.d.esMiembro()) {
@@ -358,7 +360,8 @@ void datosPersonales(CampoEspecial& c) {
                 v = cp.size() < 3 ? cp : cp.left(2);
             } else if (l.Campo == u"Nacionalidad1") {
                 const QString n = c.campo(QStringLiteral("Nacionalidad"));
-                v = n.isEmpty() ? QStringLiteral("0") : n.left(1);
+                v = LetraDeValor(n);
+                if (v.isEmpty()) v = QStringLiteral("0");
             } else {
                 v = c.campo();
             }
@@ -367,9 +370,9 @@ void datosPersonales(CampoEspecial& c) {
     if (l.Campo == u"Nacionalidad1" && v.isEmpty()) v = c.caja(137) == 1 ? QStringLiteral("1") : QStringLiteral("0");
     if (!l.ValorSalida.isEmpty()) {
         if (l.Campo == u"Sexo") {
-            v = v.isEmpty() ? QStringLiteral("H") : v.left(1);
+            v = v.isEmpty() ? QStringLiteral("H") : LetraDeValor(v);
         } else if (l.Campo == u"Solicitud" && !v.isEmpty()) {
-            v = v.startsWith(u'2') && l.ValorComparar == u"2" ? QStringLiteral("1") : QStringLiteral("0");
+            v = SinBlancosIniciales(v).startsWith(u'2') && l.ValorComparar == u"2" ? QStringLiteral("1") : QStringLiteral("0");
         } else {
             v = v == l.ValorComparar ? l.ValorSalida : QString();
             v = v == u"X" ? QStringLiteral("1") : QStringLiteral("0");

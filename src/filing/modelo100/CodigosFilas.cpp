@@ -2,6 +2,7 @@
 // found by the Contador a box holds (a property, an activity, a payer...).
 // The row found stays current for the ordinary lines of the page after it.
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "calc/common/CodigoNif.h"
 #include "filing/HojasAuxiliares.h"
 #include "filing/TextoXML.h"
@@ -252,7 +253,7 @@ void valorDeFila(CampoEspecial& c) {
     if ((j == 86 || j == 122 || j == 151 || j == 162 || j == 163) && columna == u"nif" && v.isEmpty())
         v = c.campo(QStringLiteral("NifPaisResidencia"));
     if (j == 34) {
-        if ((etiqueta == u"TIPOPERA" || etiqueta == u"TIPOELE" || etiqueta == u"SITUREF") && v.size() > 1) v = v.left(1);
+        if ((etiqueta == u"TIPOPERA" || etiqueta == u"TIPOELE" || etiqueta == u"SITUREF") && v.size() > 1) v = LetraDeValor(v);
         if (etiqueta == u"NONIFADQ")
             v = v.isEmpty() && !c.campo(QStringLiteral("NombreEntidadFusion")).trimmed().isEmpty() ? QStringLiteral("1") : QString();
         if (etiqueta == u"NONIFACC")

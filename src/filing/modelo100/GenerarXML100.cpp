@@ -445,7 +445,7 @@ private:
         db::Recordset rs = db::abrirDynaset(
             *e_.tablas.bases().aplicacion,
             QStringLiteral("SELECT \"EntidadPagadora\", \"Ingresos\" FROM \"Rendimientos Trabajo\" WHERE \"Codigo\" = ? "
-                           "AND \"Calcular\" = ? AND substr(\"Perceptor\", 1, 1) = ? ORDER BY \"Contador\""),
+                           "AND \"Calcular\" = ? AND substr(ltrim(\"Perceptor\"), 1, 1) = ? ORDER BY \"Contador\""),
             {e_.codigo, QStringLiteral("Sí"), perceptor});
         QStringList filas;
         for (; !rs.eof(); rs.moverSiguiente()) {

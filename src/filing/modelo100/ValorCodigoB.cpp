@@ -4,6 +4,7 @@
 // pages 1 to 4 into their slots and replaces the line's placeholder, or
 // removes the element that holds it when the value is empty.
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "calc/common/CodigoNif.h"
 #include "filing/FormatearCampo.h"
 #include "filing/TextoXML.h"
@@ -159,7 +160,7 @@ private:
 
     QString regimenEconomico() const {
         if (d_.esMiembro() || !d_.conyugeParticipa) faltaValor(l_);
-        const QString c = campo().left(1);
+        const QString c = LetraDeValor(campo());
         if (c == u"G") return QStringLiteral("5");
         if (c == u"S") return QStringLiteral("6");
         return QStringLiteral("7");
@@ -183,7 +184,7 @@ private:
         QString p1, p2;
         leerCampo(rs, QStringLiteral("Perceptor1"), p1);
         leerCampo(rs, QStringLiteral("Perceptor2"), p2);
-        const QString par = p1.left(1) + p2.left(1);
+        const QString par = LetraDeValor(p1) + LetraDeValor(p2);
         double parte = par == u".." || par == u"DC" || par == u"CD" ? 0.5 : 1.0;
         if (d_.valores.HayConyuge == 0) parte = 1.0;
         const Moneda pct = leerNumero(rs, QStringLiteral("PorcentajeParticipacion"));

@@ -23,9 +23,9 @@ namespace {
 // Epigraphs whose last digit the agency's list leaves out.
 bool epigrafeLargo(const QString& e) { return e == u"4531" || e == u"65941" || e == u"69191"; }
 
-// The first character, "." read as none.
+// The first character after any leading blanks, "." read as none.
 QString primeraLetra(const QString& texto) {
-    const QString c = texto.left(1);
+    const QString c = LetraDeValor(texto);
     return c == u"." ? QString() : c;
 }
 
@@ -444,7 +444,7 @@ void CampoPatrimonio::textoPersonaIglesia() {
     if (!(f_.titular == calc::Persona::Miembro && slot != 0)) leerPersona(slot, v);
     if (Recortar(v).isEmpty() && slot == 0 && f_.personas.pareja == 1) leerPersona(1, v);
     if (l.Campo == u"Iglesia") {
-        v = v.left(1);
+        v = LetraDeValor(v);
         if (v != l.ValorComparar && v != u"3") return colocarVacio();
         v = l.ValorSalida;
     }
@@ -472,7 +472,7 @@ void CampoPatrimonio::comunidadEstadoCivil() {
             return;
         }
     } else {
-        v = v.isEmpty() ? QStringLiteral("S") : v.left(1);
+        v = v.isEmpty() ? QStringLiteral("S") : LetraDeValor(v);
     }
     if (f_.titular == calc::Persona::Miembro) {
         if (!f_.personas.fila(slot) || l.Campo == u"RegimenEconomico") return;
@@ -558,7 +558,7 @@ void CampoPatrimonio::identificacion() {
                 if (leer(rs, QStringLiteral("CodigoPostal"), cp)) v = cp.size() >= 3 ? cp.left(2) : cp;
             } else if (campo == u"Nacionalidad1") {
                 QString n;
-                if (leer(rs, QStringLiteral("Nacionalidad"), n)) v = n.isEmpty() ? QStringLiteral("0") : n.left(1);
+                if (leer(rs, QStringLiteral("Nacionalidad"), n)) v = n.isEmpty() ? QStringLiteral("0") : LetraDeValor(n);
             } else if (!kDirecciones.contains(campo)) {
                 leer(rs, campo, v);
             }
@@ -566,9 +566,9 @@ void CampoPatrimonio::identificacion() {
     }
     if (campo == u"Nacionalidad1" && vacio(v)) v = casilla(137) == 1 ? QStringLiteral("1") : QStringLiteral("0");
     if (!l.ValorSalida.isEmpty()) {
-        if (campo == u"Sexo") return (void)colocar(v.isEmpty() ? QStringLiteral("H") : v.left(1));
+        if (campo == u"Sexo") return (void)colocar(v.isEmpty() ? QStringLiteral("H") : LetraDeValor(v));
         if (campo == u"Solicitud" && !v.isEmpty())
-            return (void)colocar(v.left(1) == u"2" && l.ValorComparar == u"2" ? QStringLiteral("1") : QStringLiteral("0"));
+            return (void)colocar(LetraDeValor(v) == u"2" && l.ValorComparar == u"2" ? QStringLiteral("1") : QStringLiteral("0"));
         v = v == l.ValorComparar && l.ValorSalida == u"X" ? QStringLiteral("1") : QStringLiteral("0");
     }
     if (campo.startsWith(QStringLiteral("Telefono")) || campo.startsWith(QStringLiteral("Movil")))

@@ -287,10 +287,7 @@ private:
 
     static QString titulares(const db::Recordset& rs) {
         QString t;
-        for (const char* c : {"Perceptor1", "Perceptor2"}) {
-            const QString p = TextoCampo(rs, QString::fromLatin1(c)).left(1);
-            t += Recortar(p).isEmpty() ? QStringLiteral(".") : p;
-        }
+        for (const char* c : {"Perceptor1", "Perceptor2"}) t += calc::LetraPerceptor(TextoCampo(rs, QString::fromLatin1(c)));
         return t;
     }
 

@@ -131,11 +131,11 @@ bool CargarPersonas(const calc::BasesCalculo& bases, Impreso& im) {
                            "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? ORDER BY \"Contador\""),
             {im.codigo});
         for (const db::FilaLeida& m : miembros) {
-            const QString parentesco = TextoColumna(m, QStringLiteral("Parentesco"));
+            const QString parentesco = SinBlancosIniciales(TextoColumna(m, QStringLiteral("Parentesco")));
             const bool esTitular = im.titular() == calc::Persona::Conyuge
                                        ? parentesco.startsWith(u'C')
                                        : parentesco.startsWith(u'H') &&
-                                             TextoColumna(m, QStringLiteral("ImprimeRenta")).left(1) == im.tipo.right(1);
+                                             LetraDeValor(TextoColumna(m, QStringLiteral("ImprimeRenta"))) == im.tipo.right(1);
             if (esTitular) im.personas.titular.push_back(m);
         }
     });

@@ -57,7 +57,7 @@ void datosConyuge(Impreso& im, const std::vector<db::FilaLeida>& miembros, bool 
     const bool segunda = conCuenta(yo, QStringLiteral("2"));
     const bool formularioConyuge = !conjunta && im.titular() == calc::Persona::Conyuge;
     for (const db::FilaLeida& m : miembros) {
-        if (!TextoColumna(m, QStringLiteral("Parentesco")).startsWith(u'C')) continue;
+        if (!SinBlancosIniciales(TextoColumna(m, QStringLiteral("Parentesco"))).startsWith(u'C')) continue;
         if (formularioConyuge) {
             poner(im, 1, TextoColumna(m, QStringLiteral("NIF")));
             poner(im, 2, nombre(m));

@@ -82,7 +82,8 @@ TEST(Persona, PersonaDeFilaGuardaSuLetra) {
 
 // The texts the holder columns store ("D-Declarante", "C-Cónyuge", a member's
 // digit, "." for nobody) name their person by the first letter alone, read as
-// an exact letter: a leading blank or a lower-case letter is nobody known.
+// an exact letter after any leading blanks (an exchange file can bring them):
+// " D-Declarante" is the declarant, a lower-case letter is nobody known.
 TEST(Persona, TextoDeColumnaTitularEnPersona) {
     const struct {
         const char* texto;
@@ -92,8 +93,9 @@ TEST(Persona, TextoDeColumnaTitularEnPersona) {
         {"D-Declarante", Persona::Declarante, -1}, {"D", Persona::Declarante, -1},
         {"C-Cónyuge", Persona::Conyuge, -1},       {"3-Hijo", Persona::Miembro, 3},
         {".", std::nullopt, -1},                   {"", std::nullopt, -1},
-        {" D", std::nullopt, -1},                  {"d-declarante", std::nullopt, -1},
-        {"X-Otro", std::nullopt, -1},
+        {" D", Persona::Declarante, -1},           {"d-declarante", std::nullopt, -1},
+        {"X-Otro", std::nullopt, -1},              {"  C-Cónyuge", Persona::Conyuge, -1},
+        {" 3-Hijo", Persona::Miembro, 3},          {" ", std::nullopt, -1},
     };
     for (const auto& k : casos) {
         const PersonaFila p = PersonaFila::deTexto(QString::fromUtf8(k.texto));
@@ -103,8 +105,8 @@ TEST(Persona, TextoDeColumnaTitularEnPersona) {
 }
 
 // The stored taxation ("C-Conjunta", "Conjunta", "I-Individual") by its first
-// letter, untrimmed: blank or a leading blank is none chosen yet, any other
-// letter (a lower-case one too) none of the two.
+// letter after any leading blanks: blank is none chosen yet, any other letter
+// (a lower-case one too) none of the two.
 TEST(Persona, TributacionGuardadaEnModalidad) {
     const struct {
         const char* texto;
@@ -114,7 +116,8 @@ TEST(Persona, TributacionGuardadaEnModalidad) {
         {"I-Individual", Modalidad::Individual}, {"I", Modalidad::Individual},
         {"", Modalidad::SinDefinir},             {" ", Modalidad::SinDefinir},
         {".", Modalidad::Otra},                  {"c-conjunta", Modalidad::Otra},
-        {" C", Modalidad::SinDefinir},           {"X", Modalidad::Otra},
+        {" C", Modalidad::Conjunta},             {"X", Modalidad::Otra},
+        {"  I-Individual", Modalidad::Individual},
     };
     for (const auto& k : casos)
         EXPECT_EQ(ModalidadDeTributacion(QString::fromLatin1(k.texto)), k.modalidad) << k.texto;

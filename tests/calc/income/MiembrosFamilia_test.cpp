@@ -34,10 +34,11 @@ TEST_F(MiembrosFamilia, ElHijoSegunSuFiliacion) {
         {" ", false, 2400, 1200, 1200, 1, 1, true},
         {"D", false, 2400, 2400, 0, 2, 0, false},
         {"D", true, 2400, 2400, 0, 2, 0, true},
-        // The holder is the first character as typed: "." and " D" name
-        // nobody (both spouses' child), a lower-case "d" is no spouse's.
+        // The holder is the first character after any leading blanks: "."
+        // names nobody (both spouses' child), " D" the declarant as "D"
+        // does, a lower-case "d" is no spouse's.
         {".", false, 2400, 1200, 1200, 1, 1, true},
-        {" D", false, 2400, 1200, 1200, 1, 1, true},
+        {" D", false, 2400, 2400, 0, 2, 0, false},
         {"d", false, 2400, 0, 0, 0, 0, false},
     };
     for (const Caso& k : casos) {

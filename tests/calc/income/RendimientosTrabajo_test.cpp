@@ -105,16 +105,17 @@ TEST_F(RendimientosTrabajo, ColumnasDeLaConjunta) {
 }
 
 // The earner's code in the joint return: 1 the declarant, 2 the spouse, a
-// member's digit plus 2; a holder the row review lets through as nobody
-// ("." or a letter after a blank, which the row's first character leaves
-// blank) is 2, in the members' column.
+// member's digit plus 2, each read after any leading blanks as the row
+// review reads it (" D" is the declarant's, in the joint slot's own
+// boxes); a holder the row review lets through as nobody (".") is 2, in the
+// members' column.
 TEST_F(RendimientosTrabajo, CodigoDelPerceptorEnLaConjunta) {
     const struct {
         const char* perceptor;
         int columna;
         int codigo;
     } casos[] = {
-        {"D", 0, 1}, {"C", 4, 2}, {"7", 5, 9}, {".", 5, 2}, {" D", 5, 2},
+        {"D", 0, 1}, {"C", 4, 2}, {"7", 5, 9}, {".", 5, 2}, {" D", 0, 1}, {" C", 4, 2},
     };
     for (const auto& k : casos) {
         nuevo();

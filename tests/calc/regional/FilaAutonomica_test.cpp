@@ -254,11 +254,11 @@ TEST_F(FilaAutonomicaPrueba, MarcoDelSegundoTrabajador) {
     }
 }
 
-// Holders as users type them: only the exact letters "D" and "C" name one
-// spouse alone. A lower-case letter, a member's digit, a holder written twice
-// or a blank with a letter after it is a shared row, each spouse taking half
-// of 7000 (3500); the first holder is read as its first character, untrimmed.
-TEST_F(FilaAutonomicaPrueba, TitularesTecleadosSinRecortar) {
+// Holders as users type them: only the letters "D" and "C" name one spouse
+// alone, each read after any leading blanks (" D" is "D"). A lower-case
+// letter, a member's digit or a holder written twice is a shared row, each
+// spouse taking half of 7000 (3500).
+TEST_F(FilaAutonomicaPrueba, TitularesTecleados) {
     struct Caso {
         const char* p1;
         const char* p2;
@@ -268,7 +268,8 @@ TEST_F(FilaAutonomicaPrueba, TitularesTecleadosSinRecortar) {
         {"d", ".", 3500, 3500, std::nullopt},
         {"1-Hijo", "", 3500, 3500, Persona::Miembro},
         {"D", "D", 3500, 3500, Persona::Declarante},
-        {" D", ".", 3500, 3500, std::nullopt},
+        {" D", ".", 7000, 0, Persona::Declarante},
+        {" C-Cónyuge", " ", 0, 7000, Persona::Conyuge},
         {"C.", "", 0, 7000, Persona::Conyuge},
         {"", "D-Declarante", 7000, 0, std::nullopt},
     };
@@ -288,7 +289,8 @@ TEST_F(FilaAutonomicaPrueba, TitularesTecleadosSinRecortar) {
 // Who holds a row is a set: the regional rules read the same holders
 // whatever the order of the two columns ("C-Cónyuge" then "D-Declarante" is
 // the row of both spouses, "." then "D-Declarante" the declarant's alone); a
-// holder named twice is one; a blank or "." names nobody.
+// holder named twice is one, read after any leading blanks; a blank or "."
+// names nobody.
 TEST(TitularesFila, ConjuntoSinOrden) {
     struct Caso {
         const char* p1;
@@ -305,6 +307,8 @@ TEST(TitularesFila, ConjuntoSinOrden) {
         {".", ".", "", false, true, false, false},
         {"", " ", "", false, true, false, false},
         {"1-Hijo", "D-Declarante", "1D", false, false, false, false},
+        {" D-Declarante", " C-Cónyuge", "DC", true, false, false, false},
+        {" C-Cónyuge", "C-Cónyuge", "C", false, false, false, true},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(std::string(k.p1) + "|" + k.p2);

@@ -1,5 +1,7 @@
 #include "calc/regional/aragon/Aragon.h"
 
+#include "base/Textos.h"
+
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/FilaAutonomica3.h"
 
@@ -140,7 +142,7 @@ private:
 
     // Children in small municipalities: the code's amount per child.
     void hijosMunicipiosPequenos() {
-        const QString codigo = f.texto(q("HijosMunicipiosPequenosAragon")).left(1);
+        const QString codigo = LetraDeValor(f.texto(q("HijosMunicipiosPequenosAragon")));
         Moneda porHijo;
         if (codigo == QLatin1String("1")) {
             porHijo = a.hijoMunicipioPequeno1;

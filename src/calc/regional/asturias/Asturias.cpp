@@ -1,5 +1,7 @@
 #include "calc/regional/asturias/Asturias.h"
 
+#include "base/Textos.h"
+
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/FilaAsturias.h"
 
@@ -176,7 +178,7 @@ private:
 
     // The row's large-family category holds for the rest of the pass.
     void categoriaFamiliaNumerosa() {
-        const QString categoria = f.texto(q("CategoriaFamiliaNumerosaAsturias"));
+        const QString categoria = SinBlancosIniciales(f.texto(q("CategoriaFamiliaNumerosaAsturias")));
         if (categoria.size() > 1) {
             if (categoria.startsWith(QLatin1Char('G'))) k.CategoriaFamiliaNumerosaCalculo = 1;
             else if (categoria.startsWith(QLatin1Char('E'))) k.CategoriaFamiliaNumerosaCalculo = 2;

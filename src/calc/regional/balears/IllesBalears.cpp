@@ -1,5 +1,7 @@
 #include "calc/regional/balears/IllesBalears.h"
 
+#include "base/Textos.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -16,9 +18,9 @@ bool parejaDeHecho(const ContextoContribuyente& k) { return k.EstadoCivilDeclara
 bool periodoCorto(const ContextoContribuyente& k) { return k.PeriodoBaleares != 0; }
 
 // The kind of person of a care row, 1 to 4, from the first character of its
-// list value; 0 for a blank one.
+// list value after any leading blanks; 0 for a blank one.
 int clasePersona(const FilaAutonomica& f, const char* columna) {
-    const QString l = f.texto(QString::fromLatin1(columna)).left(1);
+    const QString l = LetraDeValor(f.texto(QString::fromLatin1(columna)));
     if (l.size() == 1 && l[0] >= QLatin1Char('1') && l[0] <= QLatin1Char('4')) return l[0].digitValue();
     return 0;
 }

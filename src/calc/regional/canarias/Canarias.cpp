@@ -339,7 +339,7 @@ private:
 
     // Unemployment of the declarant or the spouse.
     void desempleo() {
-        const PersonaFila parado = PersonaFila::deLetra(f.texto(q("DesempleadosCanarias")).left(1));
+        const PersonaFila parado = PersonaFila::deTexto(f.texto(q("DesempleadosCanarias")));
         if ((parado == Persona::Declarante || parado == Persona::Conyuge) &&
             (persona.conjunta() || persona.persona() == parado.persona()))
             f.sumar(1713, a.desempleo);

@@ -1,5 +1,7 @@
 #include "calc/regional/valencia/Valencia.h"
 
+#include "base/Textos.h"
+
 #include "calc/common/Fila.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AutonomicasInt.h"
@@ -457,7 +459,7 @@ private:
     void salud() {
         if (!positivo("GastoSaludValencia")) return;
         c(3299) = si("AplicaMonoParentalValencia") || k.CategoriaFamiliaNumerosaCalculo > 0 ? 1 : 2;
-        const QString tipoTexto = f.texto(QStringLiteral("TipoGastoSaludValencia")).left(1);
+        const QString tipoTexto = LetraDeValor(f.texto(QStringLiteral("TipoGastoSaludValencia")));
         const int tipo = tipoTexto.isEmpty() ? 0 : tipoTexto[0].digitValue();
         if (tipo >= 1 && tipo <= 5) {
             if (conjunta)
