@@ -91,6 +91,22 @@ const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla) {
     return it == porTabla.constEnd() ? ninguno : it.value();
 }
 
+bool EsColumnaDeLista(const QString& tabla, const QString& columna) {
+    static const QHash<QString, QSet<QString>> porTabla = [] {
+        QHash<QString, QSet<QString>> h;
+        for (const PantallaCatalogo& p : catalogo()) {
+            if (p.tabla.isEmpty()) continue;
+            QSet<QString>& columnas = h[p.tabla.toLower()];
+            for (const EntradaCatalogo& e : p.entradas)
+                if (e.formato.startsWith(u'L') && !e.columna.trimmed().isEmpty()) columnas.insert(e.columna.trimmed().toLower());
+        }
+        return h;
+    }();
+    const QString clave = tabla.startsWith(kAutonomicas, Qt::CaseInsensitive) ? kAutonomicas : tabla;
+    const auto it = porTabla.constFind(clave.toLower());
+    return it != porTabla.constEnd() && it->contains(columna.toLower());
+}
+
 bool UsufructoExcedeInmueble(QChar titular, Moneda participacion, Moneda usufructo) {
     const Moneda entero(100);
     if (!(usufructo > 0) || titular == u'N') return false;

@@ -64,6 +64,13 @@ const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla);
 // ("N") imputes nothing.
 bool UsufructoExcedeInmueble(QChar titular, Moneda participacion, Moneda usufructo);
 
+// Whether `columna` of `tabla` is edited by a list field: it holds a holder,
+// a person or a kind as its pick list stores them ("D-Declarante",
+// "Cónyuge", "C-Conjunta"), read by its first letter. Names compare without
+// regard to case; "Autonomicas01" to "Autonomicas20" share the regional
+// screen's fields.
+bool EsColumnaDeLista(const QString& tabla, const QString& columna);
+
 // Whether `valor` is one of the values that the list `lista` stores (its
 // odd items, datamodel/ListasValores.h): a value that another program wrote
 // ("3-Inmuebles") is none, whatever its first letter.

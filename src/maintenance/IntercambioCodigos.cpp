@@ -3,6 +3,7 @@
 #include "base/Textos.h"
 #include "datamodel/CodigosContribuyente.h"
 #include "datamodel/ConsultasContribuyente.h"
+#include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
 #include "maintenance/CodigosInt.h"
@@ -136,10 +137,19 @@ QString motivoAncho(const Campo& campo, const QVariant& valor, const ColumnaDest
         .arg(columna.tamano);
 }
 
-// The values of one row of the file as its table takes them; "" or why
-// the row cannot be read (a count of values that is not its field list's,
-// a number or date that is none, a text wider than its column).
-QString leerFila(const intercambio::Fila& f, const std::vector<Campo>& campos,
+// A holder, person or kind (the value of a list field) is stored without the
+// blanks another program may have put before it, so that every reader takes
+// it by its letter; other texts stay as written.
+QVariant valorDeColumna(const QString& tabla, const ColumnaDestino& columna, const QVariant& valor) {
+    if (valor.typeId() != QMetaType::QString || !EsColumnaDeLista(tabla, columna.nombre)) return valor;
+    const QString t = SinBlancosIniciales(valor.toString());
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+
+// The values of one row of the file as its table `tabla` takes them; "" or
+// why the row cannot be read (a count of values that is not its field
+// list's, a number or date that is none, a text wider than its column).
+QString leerFila(const QString& tabla, const intercambio::Fila& f, const std::vector<Campo>& campos,
                  const QHash<QString, ColumnaDestino>& destino, FilaDestino* fila) {
     if (f.valores.size() != static_cast<qsizetype>(campos.size()))
         return QStringLiteral("tiene %1 valores y su lista de campos %2").arg(f.valores.size()).arg(campos.size());
@@ -150,11 +160,13 @@ QString leerFila(const intercambio::Fila& f, const std::vector<Campo>& campos,
             col->nombre.compare(QLatin1String("Codigo"), Qt::CaseInsensitive) == 0)
             continue;
         bool leido = true;
-        const std::optional<QVariant> v = intercambio::ValorDelTexto(campos[k].tipo, f.valores[k], col->tipo, &leido);
+        const std::optional<QVariant> leidoDelFichero =
+            intercambio::ValorDelTexto(campos[k].tipo, f.valores[k], col->tipo, &leido);
         if (!leido) return motivoIlegible(campos[k], f.valores[k]);
-        if (!v) continue;
-        if (const QString ancho = motivoAncho(campos[k], *v, *col); !ancho.isEmpty()) return ancho;
-        fila->valores.emplace_back(col->nombre, *v);
+        if (!leidoDelFichero) continue;
+        const QVariant v = valorDeColumna(tabla, *col, *leidoDelFichero);
+        if (const QString ancho = motivoAncho(campos[k], v, *col); !ancho.isEmpty()) return ancho;
+        fila->valores.emplace_back(col->nombre, v);
     }
     return {};
 }
@@ -170,7 +182,7 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
     for (const intercambio::Fila& f : c.filas) {
         const QString& tabla = nombres[f.tabla];
         FilaDestino fila{f.tabla, {}};
-        if (const QString motivo = leerFila(f, c.campos[f.tabla], destino[f.tabla], &fila); !motivo.isEmpty()) {
+        if (const QString motivo = leerFila(tabla, f, c.campos[f.tabla], destino[f.tabla], &fila); !motivo.isEmpty()) {
             if (f.tabla == 0) {
                 p.rechazo = QStringLiteral("La fila de datos del contribuyente (línea %1) no se puede leer: %2.")
                                 .arg(f.linea)

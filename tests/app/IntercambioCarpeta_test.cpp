@@ -277,3 +277,56 @@ TEST(IntercambioCarpeta, FicheroQueNoEsDeUnCodigoOConTextosAnchos) {
     EXPECT_TRUE(filas(a.datos(), "Rendimientos Trabajo", "C1").empty());
     EXPECT_EQ(filas(a.datos(), "Rendimientos Trabajo", "C2"), antes[3]);
 }
+
+// Another program's exchange file can put blanks before a holder, a person
+// or a kind (" D-Declarante"). "vexcli importar" stores each as its pick list
+// stores it, and every other text as written (a payer's name with a blank
+// first, a child's blank NIF). The married couple then files jointly with
+// the declarant's 30000 of employment in the joint return's own column (box
+// 1, earner 1 in box 45) as in the declarant's own return: a row of the
+// declarant is in every return the declarant has.
+TEST(IntercambioCarpeta, TitularConBlancosDelanteSeGuardaSinEllos) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    prueba::HogarPrueba a;
+    prueba::HogarPrueba b;
+    a.fila("Contribuyentes", {{"Codigo", "J1"}, {"Apl2", 1}, {"Nif", "11111111H"}, {"FechaNacimiento", QDate(1980, 5, 10)},
+                              {"ComunidadAutonoma", "07"}, {"EstadoCivil", "C-Casado"}, {"TributacionIRPF", "C-Conjunta"}});
+    a.fila("MiembrosUF", {{"Codigo", "J1"}, {"Parentesco", q("Cónyuge")}, {"Nif", "22222222J"},
+                          {"FechaNacimiento", QDate(1982, 3, 3)}, {"RentasAnuales", importe(0)}, {"Perceptor", "."},
+                          {"ImprimeRenta", "."}, {"Calcular", prueba::kSi}});
+    a.fila("MiembrosUF", {{"Codigo", "J1"}, {"Parentesco", "Hijo/a"}, {"Nombre", "EVA"}, {"FechaNacimiento", QDate(2015, 6, 1)},
+                          {"RentasAnuales", importe(0)}, {"Perceptor", "."}, {"ImprimeRenta", "."}, {"Calcular", prueba::kSi}});
+    a.fila("Rendimientos Trabajo", {{"Codigo", "J1"}, {"Perceptor", "D-Declarante"}, {"EntidadPagadora", q("Pérez")},
+                                    {"Ingresos", importe(30000)}, {"Calcular", prueba::kSi}});
+    const QString fichero = a.datos() + "J1.VEX";
+    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"J1"}, fichero).estado, 0);
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    bytes = prueba::conCampo(bytes, 0, "TributacionIRPF", " C-Conjunta");
+    bytes = prueba::conCampo(bytes, 1, "Perceptor", "  .");
+    bytes = prueba::conCampo(bytes, 2, "Perceptor", " D-Declarante");
+    bytes = prueba::conCampo(bytes, 2, "EntidadPagadora", q(" Pérez"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+
+    const prueba::Ejecucion imp = ejecutarVexcli({"importar", b.datos(), fichero});
+    ASSERT_EQ(imp.estado, 0) << imp.err.toStdString();
+    EXPECT_EQ(filas(b.datos(), "Contribuyentes", "J1").at(0).at("TributacionIRPF"), "C-Conjunta");
+    const Filas miembros = filas(b.datos(), "MiembrosUF", "J1");
+    ASSERT_EQ(miembros.size(), 2u);
+    for (const auto& m : miembros) EXPECT_EQ(m.at("Perceptor"), ".");
+    EXPECT_EQ(miembros[1].at("Nif"), " ");
+    const Filas trabajo = filas(b.datos(), "Rendimientos Trabajo", "J1");
+    ASSERT_EQ(trabajo.size(), 1u);
+    EXPECT_EQ(trabajo[0].at("Perceptor"), "D-Declarante");
+    EXPECT_EQ(trabajo[0].at("EntidadPagadora"), q(" Pérez"));
+
+    const prueba::SalidaCalculo s = b.calcular({"J1"});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.casilla("J1", "A_", 1), "30000.00");
+    EXPECT_EQ(s.casilla("J1", "__", 1), "30000.00");
+    EXPECT_EQ(s.casilla("J1", "__", 45), "1.00");
+}
