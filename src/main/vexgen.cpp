@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     QString modulos, listados;
-    bool bien = args.size() >= 2 && args.size() % 2 == 0;
+    // "--help" or any other option in the folder's place names no folder:
+    // nothing is created.
+    bool bien = args.size() >= 2 && args.size() % 2 == 0 && !args.at(1).startsWith(u'-');
     for (int i = 2; bien && i + 1 < args.size(); i += 2) {
         if (args.at(i) == QLatin1String("--modulos")) modulos = args.at(i + 1);
         else if (args.at(i) == QLatin1String("--listados")) listados = args.at(i + 1);

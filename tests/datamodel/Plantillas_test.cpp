@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 using namespace vex;
 using prueba::CarpetaPrueba;
@@ -185,4 +187,34 @@ TEST(Plantillas, CrearTablasTemporalesEnBaseNueva) {
     ASSERT_TRUE(temporal.crear(c.ruta("QDVTemp25.Mdb")));
     ASSERT_TRUE(crearTablas(temporal, BaseEsquema::Temporal));
     comprobarBase(temporal, BaseEsquema::Temporal);
+}
+
+// The build tool takes a folder first: an option in its place ("--help")
+// names no folder. It prints its usage, as for any wrong arguments, exits 2
+// and creates nothing where it was run, where it made a folder "--help"
+// with the three databases.
+TEST(Plantillas, VexgenConUnaOpcionEnLugarDeLaCarpetaNoCreaNada) {
+    const QString vexgen = qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vexgen");
+    ASSERT_TRUE(QFileInfo(vexgen).isExecutable()) << "falta " << vexgen.toStdString();
+    const QStringList casos[] = {
+        {QStringLiteral("--help")},
+        {QStringLiteral("-h")},
+        {QStringLiteral("--help"), QStringLiteral("--modulos"), QStringLiteral("modulos.csv")},
+        {QStringLiteral("--modulos"), QStringLiteral("modulos.csv"), QStringLiteral("--listados")},
+    };
+    for (const QStringList& args : casos) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        CarpetaPrueba c;
+        const QString trabajo = c.ruta(QStringLiteral("trabajo"));
+        ASSERT_TRUE(QDir().mkpath(trabajo));
+        QProcess p;
+        p.setWorkingDirectory(trabajo);
+        p.start(vexgen, args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_EQ(p.readAllStandardOutput(), QByteArray());
+        EXPECT_EQ(p.readAllStandardError(), QByteArray("uso: vexgen CARPETA [--modulos FICHERO] [--listados FICHERO]\n"));
+        EXPECT_TRUE(QDir(trabajo).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
 }
