@@ -13,7 +13,11 @@
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace vex::informes {
@@ -22,14 +26,21 @@ namespace {
 
 const QString kInformacionPdf = QStringLiteral("Información");
 
+// A number a sheet can hold: NaN and the infinities, which no spreadsheet
+// reads as numbers, are written as their text.
 bool esValorNumerico(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Short: case QMetaType::UShort:
         return true;
+    case QMetaType::Double: case QMetaType::Float: return std::isfinite(v.toDouble());
     default: return false;
     }
 }
+
+// A cell cannot hold a NUL, and the library takes C strings, which would
+// end at it: it is left out, and what follows it kept.
+QString sinNulos(const QString& texto) { return texto.contains(QChar(u'\0')) ? QString(texto).remove(QChar(u'\0')) : texto; }
 
 // The most characters a cell of a sheet holds, and the widest a column is.
 constexpr qsizetype kMaxCelda = 32767;
@@ -81,6 +92,12 @@ private:
     lxw_workbook* libro_ = nullptr;
 };
 
+// A new empty file of mode 0600 (never one that was there, nor through a link).
+bool crearPrivado(const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd >= 0 && ::close(fd) == 0;
+}
+
 bool fallo(QString* motivo, const QString& texto) {
     if (motivo) *motivo = texto;
     return false;
@@ -97,10 +114,11 @@ bool celdaFallida(QString* motivo, lxw_row_t fila, lxw_col_t columna, lxw_error 
 
 bool escribirHoja(lxw_workbook* libro, const TablaExcel& t, const std::function<void(const QString&)>& progreso,
                   QString* motivo) {
-    const QByteArray nombre = t.hoja.toUtf8();
-    if (!t.hoja.isEmpty() && workbook_validate_sheet_name(libro, nombre.constData()) != LXW_NO_ERROR)
-        return fallo(motivo, QStringLiteral("El nombre de hoja «%1» no es válido.").arg(t.hoja));
-    lxw_worksheet* hoja = workbook_add_worksheet(libro, t.hoja.isEmpty() ? nullptr : nombre.constData());
+    const QString nombreHoja = sinNulos(t.hoja);
+    const QByteArray nombre = nombreHoja.toUtf8();
+    if (!nombreHoja.isEmpty() && workbook_validate_sheet_name(libro, nombre.constData()) != LXW_NO_ERROR)
+        return fallo(motivo, QStringLiteral("El nombre de hoja «%1» no es válido.").arg(nombreHoja));
+    lxw_worksheet* hoja = workbook_add_worksheet(libro, nombreHoja.isEmpty() ? nullptr : nombre.constData());
     lxw_format* negrita = workbook_add_format(libro);
     lxw_format* cabecera = workbook_add_format(libro);
     if (!hoja || !negrita || !cabecera) return fallo(motivo, QStringLiteral("No hay memoria para el libro."));
@@ -109,7 +127,7 @@ bool escribirHoja(lxw_workbook* libro, const TablaExcel& t, const std::function<
     format_set_pattern(cabecera, LXW_PATTERN_SOLID);
     format_set_bg_color(cabecera, colorRgb(t.colorCabeceras));
     const auto texto = [hoja](lxw_row_t fila, lxw_col_t columna, const QString& valor, lxw_format* formato) {
-        return worksheet_write_string(hoja, fila, columna, textoCelda(valor).toUtf8().constData(), formato);
+        return worksheet_write_string(hoja, fila, columna, textoCelda(sinNulos(valor)).toUtf8().constData(), formato);
     };
     lxw_col_t columna = 0;
     for (const TablaExcel::Columna& c : t.columnas) {
@@ -176,13 +194,19 @@ bool ImprimirPDF(QStringList& rutas, const EnviarAImpresora& enviar) {
 
 bool EscribirLibroExcel(const QString& ruta, const TablaExcel& tabla,
                         const std::function<void(const QString& valor)>& progreso, QString* motivo) {
-    // Written beside its name and renamed once whole.
+    // Written beside its name and renamed once whole; readable by its owner
+    // alone from the start, so that a write cut short shows nobody else the
+    // data (the library truncates the file it finds and keeps its mode).
     const QString parcial = ruta + QStringLiteral(".parcial");
     QFile::remove(parcial);
+    if (!crearPrivado(parcial)) return fallo(motivo, QStringLiteral("No se puede crear el fichero ") + ruta);
     bool hecho = false;
     {
         LibroXlsx libro(parcial, DirectorioTemporal());
-        if (!libro.libro()) return fallo(motivo, QStringLiteral("No se puede crear el fichero ") + ruta);
+        if (!libro.libro()) {
+            QFile::remove(parcial);
+            return fallo(motivo, QStringLiteral("No se puede crear el fichero ") + ruta);
+        }
         if (!escribirHoja(libro.libro(), tabla, progreso, motivo)) {
             libro.cerrar();
             QFile::remove(parcial);
@@ -192,7 +216,6 @@ bool EscribirLibroExcel(const QString& ruta, const TablaExcel& tabla,
         hecho = e == LXW_NO_ERROR;
         if (!hecho) fallo(motivo, QStringLiteral("No se ha podido escribir el fichero %1: %2").arg(ruta, QString::fromUtf8(lxw_strerror(e))));
     }
-    if (hecho) QFile::setPermissions(parcial, QFile::ReadOwner | QFile::WriteOwner);
     if (hecho && std::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(ruta).constData()) != 0)
         hecho = fallo(motivo, QStringLiteral("No se ha podido escribir el fichero ") + ruta);
     if (!hecho) QFile::remove(parcial);

@@ -35,11 +35,13 @@ bool ImprimirPDF(QStringList& rutas, const EnviarAImpresora& enviar = ImprimirCo
 
 // A table for a spreadsheet: the title in row 1 (upper case, bold; none
 // when empty), the captions in row 3 (bold, filled with `colorCabeceras`,
-// a 0xBBGGRR colour), the values from row 4 down, column by column. Numbers
-// are written as numbers, anything else as its text; an empty value leaves
-// its cell empty. A text longer than a cell holds (32.767 characters) is
-// cut to fit and ends with the note " [Texto recortado: tenía N caracteres
-// y una celda admite 32.767]".
+// a 0xBBGGRR colour), the values from row 4 down, column by column. Finite
+// numbers are written as numbers, anything else (NaN and the infinities
+// too) as its text; an empty value leaves its cell empty. A NUL, which a
+// cell cannot hold, is left out of a text and what follows it kept. A text
+// longer than a cell holds (32.767 characters) is cut to fit and ends with
+// the note " [Texto recortado: tenía N caracteres y una celda admite
+// 32.767]".
 struct TablaExcel {
     QString titulo;
     QString hoja;  // the sheet's name; "" leaves the default
@@ -52,7 +54,9 @@ struct TablaExcel {
 };
 
 // Writes the table as an .xlsx workbook at `ruta`, whole or not at all (its
-// work files in the private temporary folder), readable by its owner only.
+// work files in the private temporary folder; the workbook itself is
+// written as `ruta` + ".parcial" and renamed once whole), readable by its
+// owner only from the moment that file is created.
 // `progreso` is told every value written. False with the reason, which
 // names the cell when the sheet refused one (beyond its last row or column).
 bool EscribirLibroExcel(const QString& ruta, const TablaExcel& tabla,

@@ -2,6 +2,7 @@
 // files handed to the print service through a stand-in that records them.
 #include "reports/AyudasPdfExcel.h"
 
+#include "reports/LibroExcelPrueba.h"
 #include "support/CarpetaPrueba.h"
 #include "support/EscritorioPrueba.h"
 #include "support/MensajesGuionizados.h"
@@ -9,6 +10,10 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <limits>
 
 using namespace vex;
 
@@ -102,6 +107,69 @@ TEST(AyudasExcel, UnaCeldaQueLaHojaRechazaNoDejaLibro) {
     t.columnas.pop_back();
     EXPECT_TRUE(EscribirLibroExcel(ruta, t, nullptr, &motivo)) << motivo.toStdString();
     EXPECT_TRUE(QFileInfo::exists(ruta));
+}
+
+// The permission bits of a file; -1 when it is not there.
+int modo(const QString& ruta) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// The workbook is written beside its name as NAME.xlsx.parcial, readable by
+// its owner alone from the moment it is there: while the values are still
+// being written (a write killed then leaves it behind) it is 0600 under a
+// umask that lets others read what is created (022), where it was made
+// 0644 and closed to others only once whole.
+TEST(AyudasExcel, ElFicheroParcialEsPrivadoDesdeElPrincipio) {
+    prueba::CarpetaPrueba c;
+    const mode_t antes = ::umask(022);
+    TablaExcel t;
+    t.columnas.push_back({QStringLiteral("Código"), {QStringLiteral("C001"), QStringLiteral("C002")}});
+    const QString ruta = c.ruta(QStringLiteral("libro.xlsx"));
+    const QString parcial = ruta + QStringLiteral(".parcial");
+    std::vector<int> modos;
+    QString motivo;
+    const bool hecho = EscribirLibroExcel(ruta, t, [&](const QString&) { modos.push_back(modo(parcial)); }, &motivo);
+    ::umask(antes);
+    ASSERT_TRUE(hecho) << motivo.toStdString();
+    EXPECT_EQ(modos, (std::vector<int>{0600, 0600}));  // one per value written
+    EXPECT_EQ(modo(parcial), -1);
+    EXPECT_EQ(modo(ruta), 0600);
+}
+
+// What a sheet cannot hold as it stands: a value that is no finite number
+// (NaN, the infinities) is written as its text, never as a number no
+// spreadsheet reads; a NUL is left out of a text, caption, title or sheet
+// name, and what follows it is kept, where the text ended at it.
+TEST(AyudasExcel, NoNumerosComoTextoYNulosFuera) {
+    prueba::CarpetaPrueba c;
+    const QChar nul(u'\0');
+    TablaExcel t;
+    t.titulo = QStringLiteral("lista") + nul + QStringLiteral("do");
+    t.hoja = QStringLiteral("Ho") + nul + QStringLiteral("ja");
+    t.columnas.push_back({QStringLiteral("Im") + nul + QStringLiteral("porte"),
+                          {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(), 1234.5, QStringLiteral("uno") + nul + QStringLiteral("dos")}});
+    const QString ruta = c.ruta(QStringLiteral("libro.xlsx"));
+    QString motivo;
+    ASSERT_TRUE(EscribirLibroExcel(ruta, t, nullptr, &motivo)) << motivo.toStdString();
+    const prueba::LibroLeido libro = prueba::leerLibro(ruta, c.ruta(QStringLiteral("xlsx/")));
+    EXPECT_EQ(libro.hoja, QStringLiteral("Hoja"));
+    const struct {
+        const char* celda;
+        const char* valor;
+        bool texto;
+    } casos[] = {
+        {"A1", "LISTADO", true}, {"A3", "Importe", true}, {"A4", "nan", true},  {"A5", "inf", true},
+        {"A6", "-inf", true},    {"A7", "1234.5", false}, {"A8", "unodos", true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.celda);
+        ASSERT_EQ(libro.celdas.count(QString::fromLatin1(k.celda)), 1u);
+        const prueba::CeldaExcel& celda = libro.celdas.at(QString::fromLatin1(k.celda));
+        EXPECT_EQ(celda.valor, QString::fromLatin1(k.valor));
+        EXPECT_EQ(celda.texto, k.texto);
+    }
 }
 
 }  // namespace
