@@ -98,7 +98,8 @@ bool EsColumnaDeLista(const QString& tabla, const QString& columna) {
             if (p.tabla.isEmpty()) continue;
             QSet<QString>& columnas = h[p.tabla.toLower()];
             for (const EntradaCatalogo& e : p.entradas)
-                if (e.formato.startsWith(u'L') && !e.columna.trimmed().isEmpty()) columnas.insert(e.columna.trimmed().toLower());
+                if (e.formato.startsWith(u'L') && !e.columna.trimmed().isEmpty())
+                    columnas.insert(e.columna.trimmed().toLower());
         }
         return h;
     }();

@@ -40,7 +40,9 @@ bool esValorNumerico(const QVariant& v) {
 
 // A cell cannot hold a NUL, and the library takes C strings, which would
 // end at it: it is left out, and what follows it kept.
-QString sinNulos(const QString& texto) { return texto.contains(QChar(u'\0')) ? QString(texto).remove(QChar(u'\0')) : texto; }
+QString sinNulos(const QString& texto) {
+    return texto.contains(QChar(u'\0')) ? QString(texto).remove(QChar(u'\0')) : texto;
+}
 
 // The most characters a cell of a sheet holds, and the widest a column is.
 constexpr qsizetype kMaxCelda = 32767;

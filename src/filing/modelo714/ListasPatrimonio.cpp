@@ -287,7 +287,8 @@ private:
 
     static QString titulares(const db::Recordset& rs) {
         QString t;
-        for (const char* c : {"Perceptor1", "Perceptor2"}) t += calc::LetraPerceptor(TextoCampo(rs, QString::fromLatin1(c)));
+        for (const char* c : {"Perceptor1", "Perceptor2"})
+            t += calc::LetraPerceptor(TextoCampo(rs, QString::fromLatin1(c)));
         return t;
     }
 
