@@ -1,8 +1,8 @@
 // The special codes of the modelo 100 page fields that work their value out
 // of the return's boxes, the identification rows or the taxpayer's record.
 #include "base/FormatoEs.h"
-#include "base/Textos.h"
 #include "base/Nif.h"
+#include "base/Textos.h"
 #include "calc/common/CodigoNif.h"
 #include "filing/FormatearCampo.h"
 #include "datamodel/Disposicion.h"
