@@ -10,7 +10,41 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// "-platform NAME" (or "--platform NAME") on the command line, or
+// QT_QPA_PLATFORM: the offscreen platform of the tests and the sample
+// pictures, or any other the user chose.
+bool plataformaElegida(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
+    return false;
+}
+
+bool hayPantalla() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
+
+// Without a display the toolkit would abort with advice of its own about
+// reinstalling; the user is told instead what the program needs and how
+// to reach it.
+constexpr char kSinPantalla[] =
+    "vex2025 es el programa de ventanas y necesita una sesión gráfica, pero esta no tiene pantalla (no hay "
+    "DISPLAY ni WAYLAND_DISPLAY).\n"
+    "Ábralo desde una sesión de escritorio del equipo, o desde otro equipo con escritorio entrando con reenvío "
+    "de X (ssh -X usuario@equipo) y arrancándolo allí.\n"
+    "El trabajo sin ventanas (calcular, presentar, listados, fichas...) lo hace vexcli, que no necesita "
+    "pantalla.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (!plataformaElegida(argc, argv) && !hayPantalla()) {
+        std::fputs(kSinPantalla, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     vex::ConservarMemoriaLiberada();
     QApplication::setApplicationName(QStringLiteral("vex2025"));

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -432,6 +434,34 @@ TEST_F(ArranqueTest, VinculoDeContribuyentesSigueALaCarpeta) {
     EXPECT_EQ(abrirCarpeta(QStringLiteral("uno/"), QStringLiteral("PRIMERO")), QStringLiteral("PRIMERO"));
     CerrarBDs();
     EXPECT_EQ(abrirCarpeta(QStringLiteral("dos/"), QStringLiteral("SEGUNDO")), QStringLiteral("SEGUNDO"));
+}
+
+// The desktop program on a machine without a graphical session (no X nor
+// Wayland display, no platform chosen) does not abort: it says on its error
+// output what it needs and how to reach it, and exits 1 (issue 89, item 5).
+TEST(ArranqueSinPantalla, Vex2025DiceQueNecesitaUnaSesionGraficaYSale1) {
+    prueba::CarpetaPrueba carpeta;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) entorno.remove(QString::fromLatin1(v));
+    // Had it started, it would have used none of the user's own.
+    entorno.insert(QStringLiteral("VEX_CONFIG"), carpeta.ruta(QStringLiteral("config")));
+    entorno.insert(QStringLiteral("VEX_TEMP"), carpeta.ruta(QStringLiteral("temp")));
+    QProcess p;
+    p.setProcessEnvironment(entorno);
+    p.start(qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vex2025"), QStringList{});
+    ASSERT_TRUE(p.waitForStarted());
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        FAIL() << "vex2025 sin pantalla no termina";
+    }
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    for (const char* parte : {"necesita una sesión gráfica", "sesión de escritorio", "ssh -X", "vexcli"})
+        EXPECT_TRUE(err.contains(QString::fromUtf8(parte))) << parte << "\n" << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("Reinstalling"))) << err.toStdString();
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
 }
 
 }  // namespace
