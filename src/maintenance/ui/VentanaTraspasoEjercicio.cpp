@@ -1,6 +1,7 @@
 #include "maintenance/ui/VentanaTraspasoEjercicio.h"
 
 #include "base/Colores.h"
+#include "platform/ui/AnchoTitulo.h"
 #include "records/Busqueda.h"
 #include "records/ui/VentanaBusqueda.h"
 
@@ -135,6 +136,8 @@ VentanaTraspasoEjercicio::VentanaTraspasoEjercicio(FicherosTraspasoEjercicio fic
     imBrw_->hide();
     connect(imBrw_, &QToolButton::clicked, this, &VentanaTraspasoEjercicio::examinar);
     setMinimumWidth(420);
+    // Its fields need less than its title, which the frame would cut.
+    AjustarAnchoAlTitulo(*this);
 }
 
 VentanaTraspasoEjercicio::~VentanaTraspasoEjercicio() = default;

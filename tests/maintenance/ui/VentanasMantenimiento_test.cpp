@@ -105,6 +105,21 @@ TEST(VentanaTraspasoEjercicio, BusquedaDeLosCodigosDelAnyoAnterior) {
     EXPECT_EQ(guion.mostrados.back().texto, QStringLiteral("Otro no tiene definido el Brw"));
 }
 
+// The window is at least as wide as the title bar needs for its whole title
+// (support/TituloVentanaPrueba.h), though its fields need less: the frame
+// showed "VEX - Traspaso de Dato…l ejercicio 2024 al 2025".
+TEST(VentanaTraspasoEjercicio, TanAnchaComoSuTitulo) {
+    prueba::Ejercicios e;
+    e.contribuyenteAnterior(QStringLiteral("A1"));
+    MensajesGuionizados guion;
+    VentanaTraspasoEjercicio v(e.ficheros());
+    ASSERT_TRUE(v.activar());
+    v.show();
+    QApplication::processEvents();
+    EXPECT_EQ(v.windowTitle(), q("VEX - Traspaso de Datos del ejercicio 2024 al 2025"));
+    EXPECT_GE(v.width(), prueba::anchoTituloConBotones(v));
+}
+
 TEST(VentanaTraspasoEjercicio, SinNadaQueTraspasarNoSeMuestra) {
     prueba::Ejercicios e;
     QFile::remove(e.anterior(QStringLiteral("VEX24.MDB")));
