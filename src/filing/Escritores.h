@@ -89,9 +89,11 @@ using Escritor = std::function<bool(EncargoFichero&)>;
 bool GrabarFicheroEncargo(EncargoFichero& encargo, Modelo modelo, const QByteArray& contenido);
 
 // The base name of the encargo's file from its filer's NIF (NombreBaseFichero);
-// "" when the NIF cannot name it, and `motivo` then also says where the
-// filer's NIF is typed (the taxpayer's or the family member's screen).
-QString NombreBaseTitular(const EncargoFichero& encargo, const QString& nif, Modelo modelo, QString* motivo);
+// "" when the NIF cannot name it, and `motivo` then names the filer (whose
+// return it is and `nombre`, the surnames and name) and where the filer's
+// NIF is typed (the taxpayer's or the family member's screen).
+QString NombreBaseTitular(const EncargoFichero& encargo, const QString& nif, const QString& nombre, Modelo modelo,
+                          QString* motivo);
 
 bool GenerarXML100(EncargoFichero& encargo);
 bool GenerarFichero714(EncargoFichero& encargo);

@@ -34,18 +34,19 @@ QChar LetraNifIncorrecta(const QString& nif) {
     return !letra.isNull() && n.at(8) != letra ? letra : QChar();
 }
 
-QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo) {
+QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo, const QString& quien) {
     const QString n = NifPresentacion(nif);
+    const QString deQuien = quien.isEmpty() ? QString() : u' ' + quien;
     if (n.isEmpty()) {
         if (motivo)
-            *motivo = QStringLiteral("El NIF «%1» no sirve para nombrar el fichero: ha de tener nueve letras o cifras.")
-                          .arg(nif.trimmed());
+            *motivo = QStringLiteral("el NIF «%1»%2 no sirve para nombrar el fichero: ha de tener nueve letras o cifras.")
+                          .arg(nif.trimmed(), deQuien);
         return {};
     }
     // The agency refuses a return whose filer's NIF has a wrong control letter.
     if (const QChar letra = LetraNifIncorrecta(n); !letra.isNull()) {
         if (motivo)
-            *motivo = QStringLiteral("El NIF «%1» no es correcto: su letra de control es «%2».").arg(n, letra);
+            *motivo = QStringLiteral("el NIF «%1»%2 no es correcto: su letra de control es «%3».").arg(n, deQuien, letra);
         return {};
     }
     return n + DigitoFichero(modelo);

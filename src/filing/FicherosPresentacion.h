@@ -38,8 +38,9 @@ QChar LetraNifIncorrecta(const QString& nif);
 // The base name of a filer's file: the NIF (trimmed, upper case) and the
 // model's digit. A NIF that is not nine letters or digits cannot name a file
 // that stays in its folder, and one of eight digits whose control letter is
-// wrong cannot be filed: "" and `motivo` says so.
-QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo);
+// wrong cannot be filed: "" and `motivo` says so, to follow a colon, naming
+// whose NIF it is by `quien` ("el NIF «1234» del cónyuge «Sanz Eva» ...").
+QString NombreBaseFichero(const QString& nif, Modelo modelo, QString* motivo, const QString& quien = {});
 
 // Writes `contenido` as `ruta` through a temporary name in the same folder,
 // renamed when whole: a file that cannot be finished leaves nothing behind

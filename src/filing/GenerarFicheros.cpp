@@ -508,14 +508,18 @@ bool GrabarFicheroEncargo(EncargoFichero& encargo, Modelo modelo, const QByteArr
     return GrabarFicheroPresentacion(encargo.carpetaSalida + fichero, contenido, &encargo.motivo);
 }
 
-QString NombreBaseTitular(const EncargoFichero& encargo, const QString& nif, Modelo modelo, QString* motivo) {
-    const QString nombre = NombreBaseFichero(nif, modelo, motivo);
-    if (nombre.isEmpty() && motivo) {
-        const bool contribuyente = encargo.titular.conjunta() || encargo.titular == Persona::Declarante;
+QString NombreBaseTitular(const EncargoFichero& encargo, const QString& nif, const QString& nombre, Modelo modelo,
+                          QString* motivo) {
+    const bool contribuyente = encargo.titular.conjunta() || encargo.titular == Persona::Declarante;
+    const QString quien = contribuyente                          ? QStringLiteral("del declarante")
+                          : encargo.titular == Persona::Conyuge ? QStringLiteral("del cónyuge")
+                                                                : QStringLiteral("del hijo %1").arg(encargo.titular.digito());
+    const QString base = NombreBaseFichero(nif, modelo, motivo, QuienConNombre(quien, nombre));
+    if (base.isEmpty() && motivo) {
         *motivo += QStringLiteral(" Corrija %1.").arg(
             CampoEnPantalla(contribuyente ? QStringLiteral("Contribuyentes") : QStringLiteral("MiembrosUF"), QStringLiteral("Nif")));
     }
-    return nombre;
+    return base;
 }
 
 ResultadoGeneracion GenerarFicheros(const calc::BasesCalculo& bases, const std::vector<calc::ResultadoCodigo>& codigos,

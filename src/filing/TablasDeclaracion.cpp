@@ -106,4 +106,9 @@ QString NombreFila(const db::Recordset& rs) {
         .simplified();
 }
 
+QString QuienConNombre(const QString& quien, const QString& nombre) {
+    const QString n = nombre.trimmed();
+    return n.isEmpty() ? quien : quien + QStringLiteral(" «%1»").arg(n);
+}
+
 }  // namespace vex::presentacion

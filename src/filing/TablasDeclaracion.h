@@ -72,5 +72,8 @@ private:
 // A person's surnames and name as a row of Contribuyentes or MiembrosUF
 // holds them, one blank between ("Mora Leo"): how the reasons name a person.
 QString NombreFila(const db::Recordset& rs);
+// Whose a NIF is, as a reason says it: `quien` ("del cónyuge") followed by the
+// person's NombreFila when it is not empty ("del cónyuge «Sanz Eva»").
+QString QuienConNombre(const QString& quien, const QString& nombre);
 
 }  // namespace vex::presentacion

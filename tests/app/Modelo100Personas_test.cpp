@@ -396,8 +396,10 @@ TEST(Modelo100Personas, DatoQueFaltaOQueNoSirve) {
 // Hijos group of the declarant's document; MA's mother living with her, in
 // Ascendientes; MC's spouse, whose NIF both the joint document carries
 // (her block and Conyuge) and MI's individual one of the declarant, while
-// her own return is refused by the filer's check of the file's name. MS's
-// child has no NIF: its file is written, as before.
+// her own return is refused by the filer's check of the file's name, in the
+// same words. MS's child has no NIF: its file is written, as before. ML's
+// spouse has a NIF of seven characters, which her block of the joint
+// document cannot carry: refused naming her too.
 TEST(Modelo100Personas, NifDeUnMiembroConLaLetraMal) {
     prueba::HogarPrueba h;
     const struct {
@@ -409,7 +411,8 @@ TEST(Modelo100Personas, NifDeUnMiembroConLaLetraMal) {
                        {"MA", "51515151G", "I-Individual", "S-Soltero"},
                        {"MC", "52525252Z", "C-Conjunta", "C-Casado"},
                        {"MI", "53535353R", "I-Individual", "C-Casado"},
-                       {"MS", "54545454B", "I-Individual", "S-Soltero"}};
+                       {"MS", "54545454B", "I-Individual", "S-Soltero"},
+                       {"ML", "55555555K", "C-Conjunta", "C-Casado"}};
     for (const auto& k : declarantes) {
         h.fila(q("Contribuyentes"), contribuyente(k.codigo, k.nif, {{q("TributacionIRPF"), q(k.tributacion)},
                                                                     {q("EstadoCivil"), q(k.estadoCivil)}}));
@@ -424,11 +427,11 @@ TEST(Modelo100Personas, NifDeUnMiembroConLaLetraMal) {
                              {q("ImprimeRenta"), q(".")}, {q("Nif"), q("30303030T")}, {q("Apellido1"), q("Garcia")},
                              {q("Nombre"), q("Rosa")}, {q("FechaNacimiento"), q("1944-02-02")},
                              {q("RentasAnuales"), importe(5000)}, {q("Calcular"), prueba::kSi}});
-    for (const char* codigo : {"MC", "MI"}) {
-        conyuge(h, codigo, "70707070A");
+    for (const auto& [codigo, nif] : {std::pair{"MC", "70707070A"}, std::pair{"MI", "70707070A"}, std::pair{"ML", "7070707"}}) {
+        conyuge(h, codigo, nif);
         prueba::trabajo(h, codigo, "C-Cónyuge", 20000, 2000);
     }
-    const QStringList codigos = {q("MD"), q("MA"), q("MC"), q("MI"), q("MS")};
+    const QStringList codigos = {q("MD"), q("MA"), q("MC"), q("MI"), q("MS"), q("ML")};
     const prueba::SalidaCalculo calculo = h.calcular(codigos);
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -444,8 +447,9 @@ TEST(Modelo100Personas, NifDeUnMiembroConLaLetraMal) {
                              "ascendiente «Garcia Rosa» no es correcto: su letra de control es «R». ") + campo,
                            q("MC: No se ha generado el fichero de renta conjunta: ") + conyugeMal,
                            q("MI: No se ha generado el fichero de renta individual del declarante: ") + conyugeMal,
-                           q("MI: No se ha generado el fichero de renta individual del cónyuge: El NIF «70707070A» no es "
-                             "correcto: su letra de control es «X». ") + campo})
+                           q("MI: No se ha generado el fichero de renta individual del cónyuge: ") + conyugeMal,
+                           q("ML: No se ha generado el fichero de renta conjunta: el NIF «7070707» del cónyuge «Sanz Eva» "
+                             "no es válido: ha de tener nueve letras o cifras. ") + campo})
                   .join(u'\n')
                   .toStdString());
 }

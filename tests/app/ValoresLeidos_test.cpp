@@ -18,7 +18,7 @@ using prueba::q;
 namespace {
 
 const char* const kCincoRendimientos =
-    "V1: La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente. Debera agruparlos.";
+    "V1: La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente. Deberá agruparlos.";
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 // Rows that the entry screens would have refused, written by some other
 // program into a taxpayer's tables, through "vexcli calcular": each value the
 // calculation cannot take stops the code naming the table, the column and
-// the row's Contador, and nothing of the code is printed; a row of a kind the
+// the row's Contador (a property whose usufruct is too much, which generated
+// data hold, as its screen names it), and nothing of the code is printed; a
+// row of a kind the
 // calculation does not know is named in a warning and changes nothing else
 // of the return.
 #include "db/BaseDatos.h"
@@ -156,9 +158,14 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
             "(-10,00), que su campo no admite."},
         // A property held whole in full ownership and whole in usufruct: it
         // would impute income on twice its value, which its screen refuses.
+        // Named as the screen shows it: its address (Domicilio, Municipio,
+        // Provincia), its holder and the two fields to correct.
         {"inmueble en pleno dominio y usufructo enteros",
          [](const prueba::HogarPrueba& h) {
              h.fila(q("Capital Inmobiliario"), {{q("Codigo"), kCodigo},
+                                               {q("Domicilio"), q("CALLE MAYOR 5")},
+                                               {q("Municipio"), q("PALMA")},
+                                               {q("Provincia"), q("BALEARES")},
                                                {q("Perceptor1"), q("D-Declarante")},
                                                {q("Perceptor2"), q(".")},
                                                {q("TipoInmueble"), q("OV-Otros inmuebles")},
@@ -168,9 +175,24 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
                                                {q("ValorCatastral"), importe(100000)},
                                                {q("Calcular"), prueba::kSi}});
          },
-         1, "La columna PorcentajeUsufructuario de la tabla Capital Inmobiliario (Contador 1) tiene un usufructo del "
-            "100,00 % que con el 100,00 % de participación (PorcentajeParticipacion) suma más que el inmueble entero, "
-            "que su pantalla no admite: corrija «% Usufructo» o «% Participación»."},
+         1, "El inmueble «CALLE MAYOR 5 PALMA BALEARES» del declarante tiene un «% Usufructo» del 100,00 % que con el "
+            "100,00 % de «% Participación» suma más del 100 % del inmueble, que su pantalla no admite: corrija «% "
+            "Usufructo» o «% Participación» de la pantalla «Rendimientos del Capital Inmobiliario»."},
+        // An empty share is the whole property: 20 % of usufruct is too much.
+        {"inmueble sin domicilio ni participación con usufructo",
+         [](const prueba::HogarPrueba& h) {
+             h.fila(q("Capital Inmobiliario"), {{q("Codigo"), kCodigo},
+                                               {q("Perceptor1"), q("D-Declarante")},
+                                               {q("Perceptor2"), q(".")},
+                                               {q("TipoInmueble"), q("OV-Otros inmuebles")},
+                                               {q("Titular"), q("P-Propietario")},
+                                               {q("PorcentajeUsufructuario"), importe(20)},
+                                               {q("ValorCatastral"), importe(100000)},
+                                               {q("Calcular"), prueba::kSi}});
+         },
+         1, "El inmueble sin domicilio del declarante tiene un «% Usufructo» del 20,00 % que con «% Participación» "
+            "vacío, que es el inmueble entero, suma más del 100 % del inmueble, que su pantalla no admite: corrija «% "
+            "Usufructo» o «% Participación» de la pantalla «Rendimientos del Capital Inmobiliario»."},
         // A share of a deposit of 1.000.000 %.
         {"porcentaje de un millón",
          [](const prueba::HogarPrueba& h) {

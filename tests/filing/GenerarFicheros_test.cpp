@@ -417,7 +417,7 @@ TEST(FicherosGenerados, NifQueNombraElFichero) {
     for (Modelo m : {Modelo::Renta100, Modelo::Patrimonio714}) {
         motivo.clear();
         EXPECT_EQ(NombreBaseFichero(QStringLiteral("12345678A"), m, &motivo), QString());
-        EXPECT_EQ(motivo, QStringLiteral("El NIF «12345678A» no es correcto: su letra de control es «Z»."));
+        EXPECT_EQ(motivo, QStringLiteral("el NIF «12345678A» no es correcto: su letra de control es «Z»."));
         EXPECT_EQ(NombreBaseFichero(QStringLiteral("12345678z"), m, &motivo), QStringLiteral("12345678Z") + DigitoFichero(m));
         EXPECT_EQ(NombreBaseFichero(QStringLiteral("B12345674"), m, &motivo), QStringLiteral("B12345674") + DigitoFichero(m));
     }

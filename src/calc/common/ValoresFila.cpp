@@ -5,6 +5,9 @@
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
+#include "calc/common/Persona.h"
+#include "datamodel/Catalogo.h"
+#include "datamodel/Disposicion.h"
 #include "db/FilaLeida.h"
 
 #include <cmath>
@@ -47,21 +50,51 @@ void revisarInmueble(const Fila& fila) {
              "ImporteTransmisionViv - GastosTransmisionViv");
 }
 
+// The caption of a column of the real-estate screen ("% Usufructo").
+QString tituloInmueble(const QString& columna) {
+    if (const PantallaCatalogo* p = pantallaCatalogo(QStringLiteral("Inmobiliario")))
+        for (const EntradaCatalogo& e : p->entradas)
+            if (e.columna == columna) return TituloCampo(p->nombre, e.indice);
+    return columna;
+}
+
+// Whose a row is, as a reason says it: " del declarante", " del cónyuge y
+// del hijo 1"; "" for a row without holder.
+QString deTitulares(const Fila& fila) {
+    QStringList quienes;
+    for (const char* columna : {"Perceptor1", "Perceptor2"}) {
+        const PersonaFila p = PersonaFila::deTexto(fila.texto(QString::fromLatin1(columna)));
+        if (p == Persona::Declarante) quienes << QStringLiteral("del declarante");
+        else if (p == Persona::Conyuge) quienes << QStringLiteral("del cónyuge");
+        else if (p.digito() >= 0) quienes << QStringLiteral("del hijo %1").arg(p.digito());
+    }
+    return quienes.isEmpty() ? QString() : u' ' + quienes.join(QStringLiteral(" y "));
+}
+
 // A property whose full ownership and usufruct add up to more than the whole
-// of it would impute income on more than its value.
+// of it would impute income on more than its value. The row is named as its
+// screen shows it: the property by its address, whose it is, and the two
+// fields to correct.
 void revisarUsufructo(const Fila& fila) {
     const auto importe = [&](const char* columna) { return ImporteFila(fila, kInmuebles, QString::fromLatin1(columna)); };
     const QString titular = fila.texto(QStringLiteral("Titular")).trimmed();
     const Moneda participacion = importe("PorcentajeParticipacion");
     const Moneda usufructo = importe("PorcentajeUsufructuario");
     if (!UsufructoExcedeInmueble(titular.isEmpty() ? QChar() : titular.at(0), participacion, usufructo)) return;
-    DetenerPorColumna(fila, kInmuebles, QStringLiteral("PorcentajeUsufructuario"),
-                      QStringLiteral("tiene un usufructo del %1 % que con el %2 % de participación (PorcentajeParticipacion%3) "
-                                     "suma más que el inmueble entero, que su pantalla no admite: corrija «% Usufructo» "
-                                     "o «% Participación»")
-                          .arg(formatearImporte(usufructo, 2),
-                               formatearImporte(participacion > 0 ? participacion : Moneda(100), 2),
-                               participacion > 0 ? QString() : QStringLiteral(" vacío: el inmueble entero")));
+    const QString domicilio = QStringLiteral("%1 %2 %3")
+                                  .arg(fila.texto(QStringLiteral("Domicilio")), fila.texto(QStringLiteral("Municipio")),
+                                       fila.texto(QStringLiteral("Provincia")))
+                                  .simplified();
+    const QString usufructoTitulo = tituloInmueble(QStringLiteral("PorcentajeUsufructuario"));
+    const QString participacionTitulo = tituloInmueble(QStringLiteral("PorcentajeParticipacion"));
+    DetenerCodigo(QStringLiteral("El inmueble %1%2 tiene un «%3» del %4 % que con %5 suma más del 100 % del inmueble, "
+                                 "que su pantalla no admite: corrija «%3» o %6.")
+                      .arg(domicilio.isEmpty() ? QStringLiteral("sin domicilio") : u'«' + domicilio + u'»',
+                           deTitulares(fila), usufructoTitulo, formatearImporte(usufructo, 2),
+                           participacion > 0
+                               ? QStringLiteral("el %1 % de «%2»").arg(formatearImporte(participacion, 2), participacionTitulo)
+                               : QStringLiteral("«%1» vacío, que es el inmueble entero,").arg(participacionTitulo),
+                           CampoEnPantalla(kInmuebles, QStringLiteral("PorcentajeParticipacion"))));
 }
 
 // The screen's rule of a column among a table's; nullptr when it has none.

@@ -14,7 +14,8 @@
 // - a date before 1900, and a sale of an asset dated after the year;
 // - a sale of real estate whose acquisition or sale value differs from the
 //   sum of the property's detail, from which it is calculated;
-// - a property whose share and usufruct add up to more than the whole of it.
+// - a property whose share and usufruct add up to more than the whole of it,
+//   named as its screen shows it (its address, whose it is, the fields).
 //
 // Every pass of a code reads the same rows: a row already looked at for the
 // code (by its Contador) is not looked at again, and where each column lies

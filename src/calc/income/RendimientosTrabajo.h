@@ -13,7 +13,7 @@ struct EstadoCalculo;
 class Fila;
 
 inline const QString AvisoMasDeCincoRendimientos = QStringLiteral(
-    "La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente. Debera agruparlos.");
+    "La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente. Deberá agruparlos.");
 
 // `slot` is given back unchanged; the share is not used: every slot that
 // receives the row takes all of it.

@@ -213,10 +213,12 @@ private:
         const QString estadoCivil = texto(slot::Contribuyentes, "EstadoCivil");
         db::Recordset& conyuge = tabla(slot::ConyugeMiembros);
         const bool hayConyuge = conyuge.seek(QStringLiteral("="), {codigo, QStringLiteral("Cónyuge")});
+        QString nombreTitular;  // as a refusal of the filer's NIF names the filer
 
         if (d_.esConjunta() || d_.esDeclarante()) {
             if (d_.esConjunta() && hayConyuge && conyugeFueraDelCalculo(conyuge, estadoCivil)) return;
             d_.nifTitular = nifContribuyente;
+            nombreTitular = NombreFila(tabla(slot::Contribuyentes));
             bool datosConyuge = true;
             if (hayConyuge) {
                 d_.nifPareja = conyuge.texto(QStringLiteral("Nif"));
@@ -235,6 +237,7 @@ private:
                 return;
             }
             d_.nifTitular = conyuge.texto(QStringLiteral("Nif"));
+            nombreTitular = NombreFila(conyuge);
             d_.nifPareja = nifContribuyente;
             d_.conyugeParticipa = true;
             d_.identificacion.push_back(abrirMiembro(FilaPersona::ConyugeTitular, kCondicionConyuge, {codigo}));
@@ -247,10 +250,11 @@ private:
                 return;
             }
             d_.nifTitular = texto(slot::Miembros, "Nif");
+            nombreTitular = NombreFila(tabla(slot::Miembros));
             d_.identificacion.push_back(abrirMiembro(
                 FilaPersona::Miembro, kCondicionCodigo + QStringLiteral(" AND \"Contador\" = ?"), {codigo, contador}));
         }
-        e_.nombreBase = NombreBaseTitular(e_, d_.nifTitular, Modelo::Renta100, &motivo_);
+        e_.nombreBase = NombreBaseTitular(e_, d_.nifTitular, nombreTitular, Modelo::Renta100, &motivo_);
     }
 
     // A married couple's joint document files the spouse's identification and
@@ -515,7 +519,7 @@ private:
                      QStringLiteral("2")});
         if (vivo) {
             abrirBloque(2, QStringLiteral("3"), tabla(slot::ConyugeMiembros).texto(QStringLiteral("Nif")),
-                        QStringLiteral("del cónyuge"));
+                        QuienConNombre(QStringLiteral("del cónyuge"), NombreFila(tabla(slot::ConyugeMiembros))));
             personas.push_back(2);
             const BloqueFila c2 = BloqueFila::Segundo;
             p.push_back({2, 9, 13, BloqueFila::Tercero, c2, conyuge, QStringLiteral("3"), true});
@@ -566,7 +570,9 @@ private:
             std::swap(d_.valores.NifCalculoDeclarante, d_.valores.NifCalculoConyuge);
         }
         cerrarImpuesto(1);
-        abrirBloque(2, QStringLiteral("3"), d_.nifPareja, QStringLiteral("del otro cónyuge"),
+        abrirBloque(2, QStringLiteral("3"), d_.nifPareja,
+                    QuienConNombre(QStringLiteral("del otro cónyuge"),
+                                   NombreFila(tabla(d_.esConyuge() ? slot::Contribuyentes : slot::ConyugeMiembros))),
                     d_.esConyuge() ? QStringLiteral("Contribuyentes") : QStringLiteral("MiembrosUF"));
         cierrePersona(1, kCierrePersona);
         cierrePersona(2, kCierrePersona + (e_.valores.PendienteClaseX.isEmpty() ? kCompensacion : kRelleno) +

@@ -121,7 +121,7 @@ public:
 
     bool escribir() {
         if (!abrirPersonas()) return false;
-        e_.nombreBase = NombreBaseTitular(e_, f_.personas.nif, Modelo::Patrimonio714, &e_.motivo);
+        e_.nombreBase = NombreBaseTitular(e_, f_.personas.nif, nombreTitular(), Modelo::Patrimonio714, &e_.motivo);
         if (e_.nombreBase.isEmpty()) return false;
         formaDePago();
         std::vector<QString> registros;
@@ -141,6 +141,14 @@ private:
         if (!leido) motivo = QStringLiteral("No se han podido leer los datos de identificación.");
         if (!leido || !hallado) e_.motivo = motivo;
         return leido && hallado;
+    }
+
+    // The filer's surnames and name, from the row AbrirPersonas found.
+    QString nombreTitular() {
+        const int fila = f_.titular.conjunta() || f_.titular == calc::Persona::Declarante ? slot::Contribuyentes
+                         : f_.titular == calc::Persona::Conyuge                        ? slot::ConyugeMiembros
+                                                                                        : slot::Miembros;
+        return NombreFila(f_.tablas[fila]);
     }
 
     // Box 1210 says how the amount is paid: 2 charged to an account, 3 by

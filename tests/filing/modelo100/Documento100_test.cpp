@@ -301,8 +301,8 @@ TEST(Documento100, TextoEscapadoYNifComprobado) {
     const Documento100::Salida n = j.generar(r);
     EXPECT_TRUE(n.r.ficheros.vacia());
     ASSERT_EQ(n.r.problemas.size(), 1);
-    // The spouse's NIF is typed on the family members' screen.
-    EXPECT_TRUE(n.r.problemas[0].contains(QStringLiteral("del cónyuge no es válido: ha de tener nueve letras o cifras. "
+    // The spouse's NIF is typed on the family members' screen; she is named.
+    EXPECT_TRUE(n.r.problemas[0].contains(QStringLiteral("del cónyuge «Luis» no es válido: ha de tener nueve letras o cifras. "
                                                          "Corrija «NIF» de la pantalla «Miembros de la Unidad Familiar»."))) << n.r.problemas[0].toStdString();
     EXPECT_EQ(j.estadoDeclaracion(), QStringLiteral("0-Sin Listar"));
 }

@@ -179,15 +179,17 @@ TEST(GenerarFichero714, SinFichero) {
         bool informado = false;  // shown in the error-report window
         std::map<QString, QVariant> conyuge = {};  // a spouse's row, when given
     } casos[] = {
-        // A NIF that cannot name the file: the reason says where the filer's
-        // NIF is typed (the declarant's on the taxpayer's screen, the
-        // spouse's on the family members' one).
+        // A NIF that cannot name the file: the reason, which follows "No se
+        // ha generado el fichero de ...: ", names the filer and says where
+        // the filer's NIF is typed (the declarant's on the taxpayer's
+        // screen, the spouse's on the family members' one).
         {"NIF", {{"Nif", "1234"}}, "A ", {}, 0,
-         "El NIF «1234» no sirve para nombrar el fichero: ha de tener nueve letras o cifras. Corrija «NIF» de la "
-         "pantalla «Entrada de Datos»."},
+         "el NIF «1234» del declarante «GARCIA LOPEZ ANA» no sirve para nombrar el fichero: ha de tener nueve letras o "
+         "cifras. Corrija «NIF» de la pantalla «Entrada de Datos»."},
         {"NIF del cónyuge", {{"EstadoCivil", "C-Casado"}}, "B ", {}, 0,
-         "El NIF «8765432» no sirve para nombrar el fichero: ha de tener nueve letras o cifras. Corrija «NIF» de la "
-         "pantalla «Miembros de la Unidad Familiar».", false, {{"Parentesco", "Cónyuge"}, {"Nif", "8765432"}}},
+         "el NIF «8765432» del cónyuge «SANZ EVA» no sirve para nombrar el fichero: ha de tener nueve letras o cifras. "
+         "Corrija «NIF» de la pantalla «Miembros de la Unidad Familiar».",
+         false, {{"Parentesco", "Cónyuge"}, {"Nif", "8765432"}, {"Apellido1", "SANZ"}, {"Nombre", "EVA"}}},
         {"cónyuge", {}, "B ", {}, 0, "No existe el cónyuge del contribuyente T1"},
         {"no cabe", {}, "A ", {}, 100000000000.0, "no cabe en un campo de 13 posiciones de la página 9."},
         // A column the person rows lack: reported, and the user does not retry;
@@ -201,7 +203,8 @@ TEST(GenerarFichero714, SinFichero) {
          "La columna RegimenEconomico está vacía (Null). No se ha podido generar el campo de la posición 40 de la página 9.", true},
         // 12345678 mod 23 = 14, the letter Z.
         {"letra del NIF", {{"Nif", "12345678A"}}, "A ", {}, 0,
-         "El NIF «12345678A» no es correcto: su letra de control es «Z». Corrija «NIF» de la pantalla «Entrada de Datos»."},
+         "el NIF «12345678A» del declarante «GARCIA LOPEZ ANA» no es correcto: su letra de control es «Z». Corrija "
+         "«NIF» de la pantalla «Entrada de Datos»."},
     };
     for (const auto& c : casos) {
         prueba::Patrimonio714 p;
