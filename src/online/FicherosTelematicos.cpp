@@ -64,9 +64,11 @@ void conReferencia(const FicheroTelematico& f, const EntornoTelematico& e) {
                                  v);
 }
 
-void directa(const FicheroTelematico& f, const QString& ruta, const AjustesPresentacion& a, const EntornoTelematico& e) {
+void directa(const FicheroTelematico& f, const QString& ruta, const QByteArray& contenido, const AjustesPresentacion& a,
+             const EntornoTelematico& e) {
     PeticionPresentacion p;
     p.ruta = ruta;
+    p.contenido = contenido;
     p.modelo = f.modelo;
     p.codigo = f.codigo;
     p.nifFirmante = a.nif;
@@ -184,10 +186,15 @@ NifsFichero LeerNifs(const QByteArray& fichero, Modelo modelo) {
 
 QString ComprobarNifsFichero(const QString& ruta, Modelo modelo, const QString& codigo, db::BaseDatos& general,
                              db::BaseDatos& aplicacion) {
+    return ComprobarNifsFichero(LeerFichero(ruta), ruta, modelo, codigo, general, aplicacion);
+}
+
+QString ComprobarNifsFichero(const QByteArray& contenido, const QString& ruta, Modelo modelo, const QString& codigo,
+                             db::BaseDatos& general, db::BaseDatos& aplicacion) {
     const QString fichero = QFileInfo(ruta).fileName();
     const QString noEnviado = QStringLiteral(": no se ha enviado.");
     QString distintas;
-    const NifsFichero f = nifsPresentados(LeerFichero(ruta), modelo, fichero, distintas);
+    const NifsFichero f = nifsPresentados(contenido, modelo, fichero, distintas);
     if (!distintas.isEmpty()) return distintas + noEnviado;
     if (!f.error.isEmpty()) return QStringLiteral("El fichero %1 %2").arg(fichero, f.error) + noEnviado;
     if (f.declarante.isEmpty())
@@ -317,12 +324,14 @@ void ConectarAEAT(const FicheroTelematico& f, const QString& carpeta, ModoPetici
         MostrarRespuesta(r, modo == ModoPeticion::Borrador);
         return;
     }
-    if (const QString motivo = ComprobarNifsFichero(ruta, f.modelo, f.codigo, *entorno.general, *entorno.aplicacion);
-        !motivo.isEmpty()) {
+    const QByteArray contenido = LeerFichero(ruta);
+    QString motivo = ComprobarNifsFichero(contenido, ruta, f.modelo, f.codigo, *entorno.general, *entorno.aplicacion);
+    if (motivo.isEmpty() && ajustes.tipo == TipoPresentacion::Directa) motivo = ComprobarResumen(contenido, f.modelo, ruta);
+    if (!motivo.isEmpty()) {
         avisar(motivo, kInformacion);
         return;
     }
-    const ResultadoValidacion comprobacion = ValidacionModelos(f.modelo, ruta);
+    const ResultadoValidacion comprobacion = ValidacionModelos(f.modelo, contenido);
     if (comprobacion.tipo != TipoRespuesta::Pdf) {
         MostrarRespuesta(comprobacion, false);
         return;
@@ -332,7 +341,7 @@ void ConectarAEAT(const FicheroTelematico& f, const QString& carpeta, ModoPetici
     case TipoPresentacion::Certificado:
         AbrirPagina(QString::fromLatin1(f.modelo == Modelo::Renta100 ? kRutaSesion100 : kRutaSesion714));
         break;
-    case TipoPresentacion::Directa: directa(f, ruta, ajustes, entorno); break;
+    case TipoPresentacion::Directa: directa(f, ruta, contenido, ajustes, entorno); break;
     case TipoPresentacion::PorLotes: break;  // the batch page, opened above
     }
 }

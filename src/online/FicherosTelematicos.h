@@ -92,6 +92,9 @@ NifsFichero LeerNifs(const QByteArray& fichero, Modelo modelo);
 // it (PrepararFichero).
 QString ComprobarNifsFichero(const QString& ruta, Modelo modelo, const QString& codigo, db::BaseDatos& general,
                              db::BaseDatos& aplicacion);
+// The same check of the file's bytes as the caller read them.
+QString ComprobarNifsFichero(const QByteArray& fichero, const QString& ruta, Modelo modelo, const QString& codigo,
+                             db::BaseDatos& general, db::BaseDatos& aplicacion);
 
 // What the dispatcher needs of its surroundings.
 struct EntornoTelematico {
@@ -108,7 +111,10 @@ struct EntornoTelematico {
 // A button of the window: "&Enviar AEAT" with "Por Lotes" opens the batch
 // page; otherwise the request for `fichero` (nothing when none is selected).
 // Nothing is sent of a file whose NIFs are not its code's
-// (ComprobarNifsFichero), nor of one the agency's check refuses.
+// (ComprobarNifsFichero), nor of one the agency's check refuses; nor, filed
+// directly, of one whose summary cannot be read or reads otherwise without
+// its breaks (ComprobarResumen). The file is read once: the checks and the
+// filing take the same bytes.
 void ValidarPatrimonio(ModoPeticion modo, const FicheroTelematico* fichero, const QString& carpeta,
                        const AjustesPresentacion& ajustes, const EntornoTelematico& entorno);
 // The request for one file of `carpeta`.

@@ -159,7 +159,15 @@ void leerResumen100(const QString& texto, ResumenPresentacion& r) {
     r.error = e.error;
     for (std::size_t i = 0; r.error.isEmpty() && i < Elementos; ++i)
         if (e.valores[i].size() > 1) r.error = QStringLiteral("tiene más de un elemento %1").arg(rutasResumen()[i].last());
+    // Without its kind the way of paying is unknown, and with it whether the
+    // NRC is due: the program's own documents always carry it.
+    if (r.error.isEmpty() && Recortar(e.valor(TipoDeclaracion)).isEmpty())
+        r.error = QStringLiteral("%1 el elemento TIPODECLARACION (Declaracion/DatosIngresoDevolucion), que dice la forma "
+                                 "de pago")
+                      .arg(e.valores[TipoDeclaracion].isEmpty() ? QStringLiteral("no tiene") : QStringLiteral("tiene vacío"));
     if (!r.error.isEmpty()) return;
+    for (std::size_t i = 0; i < Elementos; ++i)
+        if (!e.valores[i].isEmpty()) r.lecturas << rutasResumen()[i].last() + u' ' + e.valor(i).trimmed();
     r.declaracion = Recortar(e.valor(Individual)) == QLatin1String("1") ? QStringLiteral("Individual")
                                                                          : QStringLiteral("Conjunta");
     // The regularisation's result, else the first instalment, else the return's.
@@ -198,10 +206,12 @@ QString FormaPago(const QString& tipo, bool* pedirNrc) {
     return t;
 }
 
-ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo) {
+namespace {
+
+// The summary of `texto` read as it stands.
+ResumenPresentacion leerResumen(const QString& texto, Modelo modelo) {
     ResumenPresentacion r;
     r.modelo = modelo;
-    const QString texto = AnsiATexto(TextoPresentado(fichero));
     if (modelo == Modelo::Renta100) {
         leerResumen100(texto, r);
     } else {
@@ -213,14 +223,44 @@ ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo) {
         r.declaracion = QStringLiteral("Individual");
         r.tipoPago = letra(registro, 104) == QLatin1String("2") ? QStringLiteral("I") : QStringLiteral("U");
         if (letra(registro, 139) == QLatin1String("1")) r.tipoPago = QStringLiteral("N");
+        r.lecturas << QStringLiteral("importe ") + r.importe << QStringLiteral("pago ") + r.tipoPago;
     }
     r.formaPago = FormaPago(r.tipoPago, &r.pedirNrc);
     return r;
 }
 
+bool mismoResumen(const ResumenPresentacion& a, const ResumenPresentacion& b) {
+    return a.error == b.error && a.lecturas == b.lecturas;
+}
+
+QString resumenLeido(const ResumenPresentacion& r) {
+    if (!r.error.isEmpty()) return r.error;
+    return r.lecturas.isEmpty() ? QStringLiteral("ningún valor") : r.lecturas.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo) {
+    return leerResumen(AnsiATexto(TextoPresentado(fichero)), modelo);
+}
+
 QString MotivoResumen(const ResumenPresentacion& resumen, const QString& ruta) {
     if (resumen.error.isEmpty()) return {};
     return QStringLiteral("El fichero %1 %2: no se ha enviado.").arg(QFileInfo(ruta).fileName(), resumen.error);
+}
+
+QString ComprobarResumen(const QByteArray& fichero, Modelo modelo, const QString& ruta) {
+    const ResumenPresentacion escrito = leerResumen(AnsiATexto(fichero), modelo);
+    const ResumenPresentacion validado = leerResumen(AnsiATexto(PrepararFichero(fichero, modelo, true)), modelo);
+    const ResumenPresentacion presentado = LeerResumen(fichero, modelo);
+    // A line break or a TAB that splits a CDATA section or a record would
+    // otherwise have one return confirmed and checked and another filed.
+    if (!mismoResumen(escrito, validado) || !mismoResumen(escrito, presentado))
+        return QStringLiteral("El fichero %1 no da el mismo resumen según se lea con o sin sus saltos de línea y "
+                              "tabuladores (tal como está escrito: %2; tal como lo valida la AEAT: %3; tal como se "
+                              "presenta: %4): no se ha enviado.")
+            .arg(QFileInfo(ruta).fileName(), resumenLeido(escrito), resumenLeido(validado), resumenLeido(presentado));
+    return MotivoResumen(presentado, ruta);
 }
 
 QString TextoResumen(const ResumenPresentacion& r) {
@@ -389,14 +429,14 @@ ResultadoEnvio EnviarJSON(const EnvioJSON& e) {
 ResultadoPresentacion PresentacionDirecta(const PeticionPresentacion& p, db::BaseDatos& aplicacion,
                                           const AccionesPresentacion& acciones) {
     ResultadoPresentacion r;
-    const QByteArray fichero = LeerFichero(p.ruta);
+    const QByteArray fichero = p.contenido ? *p.contenido : LeerFichero(p.ruta);
     if (fichero.isEmpty()) {
         avisar(QStringLiteral("No se puede leer el fichero ") + p.ruta, kInformacion);
         return r;
     }
     const ResumenPresentacion resumen = LeerResumen(fichero, p.modelo);
     // Unread, the way of paying is unknown, and with it whether the NRC is due.
-    if (const QString motivo = MotivoResumen(resumen, p.ruta); !motivo.isEmpty()) {
+    if (const QString motivo = ComprobarResumen(fichero, p.modelo, p.ruta); !motivo.isEmpty()) {
         avisar(motivo, kInformacion);
         return r;
     }

@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -38,8 +39,13 @@ struct ResumenPresentacion {
     QString tipoPago;     // the one-letter kind
     QString formaPago;    // its text
     bool pedirNrc = false;
+    // What the summary was read from, each as its name and value
+    // ("RESINGDEV 7854.09"): the elements of a modelo 100 document that are
+    // there, or the amount and the payment kind of a modelo 714 record.
+    QStringList lecturas;
     // Why the file cannot be summarised ("" when it can): a modelo 100
-    // document that is not well formed or holds one of the values twice.
+    // document that is not well formed, holds one of the values twice or
+    // does not say how it is paid (no TIPODECLARACION).
     QString error;
 };
 // The summary read from the file's bytes (TAB, CR and LF taken out first); a
@@ -50,6 +56,12 @@ ResumenPresentacion LeerResumen(const QByteArray& fichero, Modelo modelo);
 // it can): nothing goes out while the way of paying, and with it the need of
 // an NRC, is unknown.
 QString MotivoResumen(const ResumenPresentacion& resumen, const QString& ruta);
+// Why the file whose bytes are `fichero` is not sent for its summary ("" when
+// it may go): it cannot be read (MotivoResumen), or it reads otherwise as
+// written, as the agency's check before sending reads it (PrepararFichero)
+// and as it is presented (TextoPresentado), so that the return confirmed and
+// checked would not be the one filed.
+QString ComprobarResumen(const QByteArray& fichero, Modelo modelo, const QString& ruta);
 // The text of a way of payment and whether it needs the NRC.
 QString FormaPago(const QString& tipo, bool* pedirNrc = nullptr);
 // The six lines of the confirmation window, CR LF between them.
@@ -154,6 +166,9 @@ struct PeticionPresentacion {
     QString codigo;          // the taxpayer's code, for the log
     QString nifFirmante;     // FIRNIF
     QString nombreFirmante;  // FIRNOMBRE
+    // The file's bytes as the caller read them for its own checks, so that
+    // what is filed is what was checked; read from `ruta` when not given.
+    std::optional<QByteArray> contenido;
 };
 
 // The whole direct presentation: summary, confirmation, certificate,

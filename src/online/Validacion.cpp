@@ -98,7 +98,11 @@ void MostrarRespuesta(const ResultadoValidacion& r, bool borrador) {
 }
 
 ResultadoValidacion ValidacionModelos(Modelo modelo, const QString& ruta) {
-    const QByteArray fic = PrepararFichero(LeerFichero(ruta), modelo, true);
+    return ValidacionModelos(modelo, LeerFichero(ruta));
+}
+
+ResultadoValidacion ValidacionModelos(Modelo modelo, const QByteArray& fichero) {
+    const QByteArray fic = PrepararFichero(fichero, modelo, true);
     const RespuestaValidacion r = PostInfo(CuerpoValidacion(modelo, fic, QStringLiteral("ES"), false));
     if (r.tipo != TipoRespuesta::Errores) return {r.tipo, {}};
     return {r.tipo, GrabarRespuesta(r, modelo, DirectorioTemporal())};

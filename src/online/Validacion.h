@@ -81,5 +81,8 @@ QString PostInfoDLL2(const QString& host, const QString& ruta, const QByteArray&
 // (which is neither kept nor shown). An error page is written to
 // "Errores.htm" of the private temporary folder, for the caller to show.
 ResultadoValidacion ValidacionModelos(Modelo modelo, const QString& ruta);
+// The same check of the file's bytes as the caller read them, so that what
+// is checked is what the caller files.
+ResultadoValidacion ValidacionModelos(Modelo modelo, const QByteArray& fichero);
 
 }  // namespace vex::aeat

@@ -275,8 +275,7 @@ struct Ventana {
                           {{"Codigo", QStringLiteral("C1")}, {"NIF", QStringLiteral("00000000T")},
                            {"BorradorDeclarante", QStringLiteral("REFD")}, {"FechaValidezNIF", QDate(2030, 1, 31)}});
         agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"),
-                                 prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
-                                                        "<TIPODECLARACION>U</TIPODECLARACION>"));
+                                 prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, prueba::ingresoDevolucion("U")));
         entorno = {&general, &aplicacion, companero.programa, {}, {}, {}};
     }
     QString pagina(const char* ruta) const { return agencia.servicios.direccion() + QLatin1String(ruta); }
@@ -394,6 +393,49 @@ TEST(FicherosTelematicos, DirectaFirmaConElCertificadoDeLosAjustes) {
     ASSERT_EQ(v.agencia.servicios.peticiones().size(), 1u);
     EXPECT_EQ(v.agencia.servicios.peticiones()[0].cliente, a.titular);
     EXPECT_EQ(db::leerFilas(v.aplicacion, QStringLiteral("SELECT \"Codigo\" FROM \"ModelosPresentados\"")).size(), 1u);
+}
+
+// Filed directly, a file whose summary reads otherwise without its breaks
+// goes nowhere, not even to the check, as "vexcli enviar" refuses it; nor
+// does one that does not say how it is paid. The same file goes by the
+// browser's ways, where the agency's page reads it.
+TEST(FicherosTelematicos, DirectaNoEnviaUnResumenQueSeLeeDistinto) {
+    const struct {
+        const char* caso;
+        QByteArray contenido;
+        const char* motivo;
+    } casos[] = {
+        {"partido por un LF", prueba::resumenPartido("\n"), "no da el mismo resumen"},
+        {"sin TIPODECLARACION",
+         prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, prueba::resultado100("7854.09", nullptr)),
+         "no tiene el elemento TIPODECLARACION"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Ventana v;
+        v.agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"), c.contenido);
+        v.agencia.validacion.responder(200, "%PDF-1.7");
+        int confirmaciones = 0;
+        v.entorno.confirmar = [&confirmaciones](const ResumenPresentacion&) -> std::optional<QString> {
+            ++confirmaciones;
+            return QString();
+        };
+        AjustesPresentacion a;
+        a.tipo = TipoPresentacion::Directa;
+        ConectarAEAT(v.renta, v.carpeta, ModoPeticion::Enviar, a, v.entorno);
+        EXPECT_EQ(confirmaciones, 0);
+        EXPECT_TRUE(v.agencia.validacion.peticiones().empty());
+        EXPECT_TRUE(v.agencia.servicios.peticiones().empty());
+        ASSERT_EQ(v.guion.mostrados.size(), 1u);
+        EXPECT_TRUE(v.guion.mostrados[0].texto.startsWith(QStringLiteral("El fichero 00000000T0.xml ") +
+                                                          QString::fromUtf8(c.motivo)))
+            << v.guion.mostrados[0].texto.toStdString();
+        // "Certificado": checked by the agency, then its session page.
+        a.tipo = TipoPresentacion::Certificado;
+        ConectarAEAT(v.renta, v.carpeta, ModoPeticion::Enviar, a, v.entorno);
+        EXPECT_EQ(v.agencia.validacion.peticiones().size(), 1u);
+        EXPECT_EQ(v.guion.abiertos.last(), v.pagina(kRutaSesion100));
+    }
 }
 
 }  // namespace vex::aeat

@@ -46,25 +46,48 @@ inline QByteArray declaracion100(const QByteArray& declarante, const QByteArray&
            "\t</DatosIdentificativos>\r\n" + resto + "</Declaracion>\r\n";
 }
 
-// A modelo 100 document of the declarant `nif` whose DatosIdentificativos
-// holds, after Declarante, a note in a CDATA section whose end "]]>" is
-// split by `corte` ("" none), then `oculto` and an empty note. As written,
-// a split section runs on to the next "]]>" (the empty note's) and
-// `oculto` is text of the note; once the split is gone (as the file is
-// presented, without TAB, CR and LF) the section ends there and `oculto`
-// stands at its place as markup.
-inline QByteArray declaracionCdataPartido(const QByteArray& nif, const QByteArray& corte, const QByteArray& oculto) {
-    QByteArray d = declaracion100("<DPNIF_D>" + nif + "</DPNIF_D>");
-    d.replace("</Declarante>\r\n",
-              "</Declarante><Nota><![CDATA[nota]]" + corte + "></Nota>" + oculto + "<Nota><![CDATA[]]></Nota>\r\n");
-    return d;
-}
-
 // The payment group of a modelo 100 document where the agency's schema
 // places it (Declaracion/DatosIngresoDevolucion), of payment kind `tipo`
 // ("I" paid into the agency's account, "U" direct debit, "D" refund...).
 inline QByteArray ingresoDevolucion(const QByteArray& tipo) {
     return "\t<DatosIngresoDevolucion><TIPODECLARACION>" + tipo + "</TIPODECLARACION></DatosIngresoDevolucion>\r\n";
+}
+
+// A modelo 100 document of the declarant `nif`, paid by direct debit,
+// whose DatosIdentificativos holds, after Declarante, a note in a CDATA
+// section whose end "]]>" is split by `corte` ("" none), then `oculto` and
+// an empty note. As written,
+// a split section runs on to the next "]]>" (the empty note's) and
+// `oculto` is text of the note; once the split is gone (as the file is
+// presented, without TAB, CR and LF) the section ends there and `oculto`
+// stands at its place as markup.
+inline QByteArray declaracionCdataPartido(const QByteArray& nif, const QByteArray& corte, const QByteArray& oculto) {
+    QByteArray d = declaracion100("<DPNIF_D>" + nif + "</DPNIF_D>", {}, ingresoDevolucion("U"));
+    d.replace("</Declarante>\r\n",
+              "</Declarante><Nota><![CDATA[nota]]" + corte + "></Nota>" + oculto + "<Nota><![CDATA[]]></Nota>\r\n");
+    return d;
+}
+
+// The results group of a modelo 100 document whose result is `importe`,
+// then its payment group of kind `tipo` (none when null).
+inline QByteArray resultado100(const QByteArray& importe, const char* tipo) {
+    return "\t<DatosEconomicos><Resultados><IngresoDevolucionRes><RESINGDEV>" + importe +
+           "</RESINGDEV></IngresoDevolucionRes></Resultados></DatosEconomicos>\r\n" +
+           (tipo ? ingresoDevolucion(tipo) : QByteArray());
+}
+
+// C1's return that, as written, is to pay 7854.09 into the account ("I"),
+// and, once `corte` ("" none) is gone from the ends of two CDATA sections,
+// a refund of -1.00 ("D"): as written, the first section runs on to the end
+// of the second and hides the refund, and the third runs on to the end of
+// the fourth; without the splits the refund stands at its place, and the
+// payment into the account under <Oculto>, where the schema places nothing.
+inline QByteArray resumenPartido(const QByteArray& corte) {
+    const QByteArray partida = "<Nota><![CDATA[]]" + corte + "></Nota>";
+    const QByteArray entera = "<Nota><![CDATA[]]></Nota>";
+    return declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
+                          partida + resultado100("-1.00", "D") + "<Oculto>" + entera + resultado100("7854.09", "I") +
+                              partida + "</Oculto>" + entera + "\r\n");
 }
 
 struct AgenciaPrueba {

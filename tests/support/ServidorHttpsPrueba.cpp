@@ -37,6 +37,7 @@ public:
     std::vector<PeticionRecibida> recibidas;
     bool almacen = false, subidasVacias = false;
     QMap<QByteArray, QByteArray> ficheros;
+    std::function<void()> alRecibir;
 
     void atender(QSslSocket* s, const QByteArray& datos, qsizetype finCabeceras, bool mudo);
 };
@@ -184,6 +185,12 @@ void ServidorHttpsPrueba::Trabajo::atender(QSslSocket* s, const QByteArray& dato
     p.cliente = s->peerCertificate().subjectInfo(QSslCertificate::CommonName).join(u' ');
     QByteArray respuesta;
     qint64 espacios = 0;
+    std::function<void()> accion;
+    {
+        QMutexLocker l(&m);
+        accion = alRecibir;
+    }
+    if (accion) accion();
     {
         QMutexLocker l(&m);
         recibidas.push_back(p);
@@ -256,6 +263,11 @@ void ServidorHttpsPrueba::responderEn(const QByteArray& ruta, int estado, const 
                                       const QByteArray& tipo, const QByteArray& cabeceras, Envio envio) {
     QMutexLocker l(&trabajo_->m);
     trabajo_->porRuta[ruta] = {estado, cuerpo, tipo, cabeceras, envio};
+}
+
+void ServidorHttpsPrueba::alRecibir(std::function<void()> accion) {
+    QMutexLocker l(&trabajo_->m);
+    trabajo_->alRecibir = std::move(accion);
 }
 
 std::vector<ServidorHttpsPrueba::PeticionRecibida> ServidorHttpsPrueba::peticiones() const {

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,10 @@ public:
                      const QByteArray& tipo = QByteArrayLiteral("text/html"), const QByteArray& cabeceras = {},
                      Envio envio = Envio::Entera);
     std::vector<PeticionRecibida> peticiones() const;
+    // From now on `accion` runs, in the server's thread, on every request
+    // before it is answered: what a test changes there happens while the
+    // client waits for the answer.
+    void alRecibir(std::function<void()> accion);
 
     // From now on the server keeps files by path: GET answers the file (404
     // when there is none), HEAD the same without the body, and PUT stores

@@ -69,8 +69,11 @@ int EnviarDeclaracion(const PedidoEnvio& p, QTextStream& out, QTextStream& err) 
     for (const QString& f : {p.fichero, p.certificado})
         if (!QFileInfo(f).isFile()) return FalloOrden(err, noEsta(f));
     const aeat::Modelo modelo = aeat::ModeloDeFichero(p.fichero);
-    const aeat::ResumenPresentacion resumen = aeat::LeerResumen(LeerFichero(p.fichero), modelo);
-    if (const QString motivo = aeat::MotivoResumen(resumen, p.fichero); !motivo.isEmpty()) return FalloOrden(err, motivo);
+    // Read once: the checks, the agency's check and the filing take the same bytes.
+    const QByteArray contenido = LeerFichero(p.fichero);
+    if (const QString motivo = aeat::ComprobarResumen(contenido, modelo, p.fichero); !motivo.isEmpty())
+        return FalloOrden(err, motivo);
+    const aeat::ResumenPresentacion resumen = aeat::LeerResumen(contenido, modelo);
     if (const QString motivo = resumen.pedirNrc ? aeat::MotivoNrc(p.nrc) : QString(); !motivo.isEmpty())
         return FalloOrden(err, motivo);
 
@@ -81,11 +84,12 @@ int EnviarDeclaracion(const PedidoEnvio& p, QTextStream& out, QTextStream& err) 
     if (!carpeta.abierta()) return FalloOrden(err, carpeta.problema());
     if (!SituarContribuyente(RsContribuyentes(), p.codigo.trimmed()))
         return FalloOrden(err, QStringLiteral("El código %1 no existe en %2.").arg(p.codigo.trimmed(), p.carpetaDatos));
-    if (const QString motivo = aeat::ComprobarNifsFichero(p.fichero, modelo, p.codigo, BDGeneral(), BDAplicacion());
+    if (const QString motivo =
+            aeat::ComprobarNifsFichero(contenido, p.fichero, modelo, p.codigo, BDGeneral(), BDAplicacion());
         !motivo.isEmpty())
         return FalloOrden(err, motivo);
 
-    const aeat::ResultadoValidacion comprobacion = aeat::ValidacionModelos(modelo, p.fichero);
+    const aeat::ResultadoValidacion comprobacion = aeat::ValidacionModelos(modelo, contenido);
     if (comprobacion.tipo != aeat::TipoRespuesta::Pdf) {
         if (!comprobacion.fichero.isEmpty()) out << comprobacion.fichero << '\n';
         out.flush();
@@ -93,7 +97,7 @@ int EnviarDeclaracion(const PedidoEnvio& p, QTextStream& out, QTextStream& err) 
     }
 
     const aeat::Titular titular = aeat::TrocearCertificado(aeat::NombreCertificado(identidad.certificado));
-    aeat::PeticionPresentacion peticion{p.fichero, modelo, p.codigo.trimmed(), titular.nif, titular.nombre};
+    aeat::PeticionPresentacion peticion{p.fichero, modelo, p.codigo.trimmed(), titular.nif, titular.nombre, contenido};
     aeat::AccionesPresentacion acciones;
     acciones.confirmar = [&p](const aeat::ResumenPresentacion&) { return std::optional<QString>(aeat::NrcNormalizado(p.nrc)); };
     acciones.certificado = [&identidad](https::IdentidadCliente& id) {

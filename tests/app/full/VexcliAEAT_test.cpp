@@ -6,6 +6,7 @@
 // function in this process (app/full/OrdenEnProceso.h).
 #include "app/full/OrdenEnProceso.h"
 #include "app/full/ServiciosAEATCarpeta.h"
+#include "online/PresentacionDirecta.h"
 #include "online/ServiciosPrueba.h"
 
 #include "db/FilaLeida.h"
@@ -289,20 +290,21 @@ TEST(VexcliAEAT, EnviarNoMandaNadaAnteUnaEntradaMala) {
 // check, and both NIFs are named. So too when the code's NIF stands in a
 // comment ahead of the real declarant's: it is no NIF of the file.
 TEST(VexcliAEAT, EnviarElFicheroDeOtroContribuyenteNoMandaNada) {
-    QByteArray disfrazado = prueba::declaracion100("<DPNIF_D>33333333P</DPNIF_D>");
+    const QByteArray ajeno = prueba::declaracion100("<DPNIF_D>33333333P</DPNIF_D>", {}, prueba::ingresoDevolucion("U"));
+    QByteArray disfrazado = ajeno;
     disfrazado.replace("<Declaracion ", "<!-- <DPNIF_D>00000000T</DPNIF_D> -->\r\n<Declaracion ");
     const struct {
         const char* nombre;
         QByteArray contenido;
     } casos[] = {
-        {"33333333P0.xml", prueba::declaracion100("<DPNIF_D>33333333P</DPNIF_D>")},
+        {"33333333P0.xml", ajeno},
         {"00000000T0.xml", disfrazado},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         Envio e;
-        const QString ajeno = e.agencia.carpeta.escribir(QString::fromLatin1(c.nombre), c.contenido);
-        const Orden s = e.enviar(prueba::kContrasenaCliente, QStringLiteral("C1"), ajeno);
+        const QString ruta = e.agencia.carpeta.escribir(QString::fromLatin1(c.nombre), c.contenido);
+        const Orden s = e.enviar(prueba::kContrasenaCliente, QStringLiteral("C1"), ruta);
         EXPECT_EQ(s.estado, 1);
         EXPECT_TRUE(s.err.contains(QStringLiteral("El fichero %1 es la declaración del NIF 33333333P, que no es del código "
                                                   "C1 (NIF 00000000T): no se ha enviado.")
@@ -385,4 +387,73 @@ TEST(VexcliAEAT, EnviarUnFicheroQueSeLeeDistintoSinSusSaltosNoMandaNada) {
         EXPECT_EQ(e.agencia.servicios.peticiones().size(), c.enviado ? 1u : 0u);
         EXPECT_EQ(e.registro().size(), c.enviado ? 1u : 0u);
     }
+}
+
+// A document whose summary reads otherwise as written, as the agency's check
+// reads it (without its tabs and CR LF pairs) and as it is presented
+// (without any TAB, CR or LF) is sent nowhere, with the three readings; so
+// is a document that does not say how it is paid (no TIPODECLARACION), where
+// the direct presentation would take a payment into the account for a
+// direct debit and file it without its NRC. The same document without the
+// splits is sent as before.
+TEST(VexcliAEAT, EnviarUnResumenQueSeLeeDistintoOSinFormaDePagoNoMandaNada) {
+    const QByteArray nif = "<DPNIF_D>00000000T</DPNIF_D>";
+    const QString ingreso = QStringLiteral("RESINGDEV 7854.09, TIPODECLARACION I");
+    const QString devolucion = QStringLiteral("RESINGDEV -1.00, TIPODECLARACION D");
+    const QString distinto = QStringLiteral(
+        "El fichero 00000000T0.xml no da el mismo resumen según se lea con o sin sus saltos de línea y tabuladores (tal "
+        "como está escrito: %1; tal como lo valida la AEAT: %2; tal como se presenta: %3): no se ha enviado.");
+    const struct {
+        const char* caso;
+        QByteArray contenido;
+        QString motivo;  // "" sent
+    } casos[] = {
+        // A lone LF stays in the agency's check: written and checked read the payment.
+        {"partido por un LF", prueba::resumenPartido("\n"), distinto.arg(ingreso, ingreso, devolucion)},
+        // A CR LF pair goes in the check too: checked and presented read the refund.
+        {"partido por CR LF", prueba::resumenPartido("\r\n"), distinto.arg(ingreso, devolucion, devolucion)},
+        {"sin TIPODECLARACION", prueba::declaracion100(nif, {}, prueba::resultado100("7854.09", nullptr)),
+         QStringLiteral("El fichero 00000000T0.xml no tiene el elemento TIPODECLARACION "
+                        "(Declaracion/DatosIngresoDevolucion), que dice la forma de pago: no se ha enviado.")},
+        {"TIPODECLARACION vacío", prueba::declaracion100(nif, {}, prueba::resultado100("7854.09", " ")),
+         QStringLiteral("El fichero 00000000T0.xml tiene vacío el elemento TIPODECLARACION "
+                        "(Declaracion/DatosIngresoDevolucion), que dice la forma de pago: no se ha enviado.")},
+        {"entero", prueba::resumenPartido(""), QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Envio e;
+        e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1020"}}})", "application/json");
+        e.fichero = e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"), c.contenido);
+        const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
+        const bool enviado = c.motivo.isEmpty();
+        EXPECT_EQ(s.estado, enviado ? 0 : 1) << s.err.toStdString();
+        if (!enviado) {
+            EXPECT_EQ(s.err, c.motivo + u'\n');
+        }
+        EXPECT_EQ(e.agencia.validacion.peticiones().size(), enviado ? 1u : 0u);
+        EXPECT_EQ(e.agencia.servicios.peticiones().size(), enviado ? 1u : 0u);
+        EXPECT_EQ(e.registro().size(), enviado ? 1u : 0u);
+    }
+}
+
+// The file is read once: a file changed on the disk while the agency checks
+// it is filed as it was checked (its first bytes), never as it then stands.
+TEST(VexcliAEAT, EnviarPresentaLoQueSeHaComprobado) {
+    Envio e;
+    const QByteArray comprobado = e.agencia.carpeta.leer(QStringLiteral("00000000T0.xml"));
+    const QByteArray cambiado =
+        prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, prueba::resultado100("-1.00", "D"));
+    e.agencia.validacion.alRecibir([&] { e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"), cambiado); });
+    e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1021"}}})", "application/json");
+    const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(e.agencia.carpeta.leer(QStringLiteral("00000000T0.xml")), cambiado);
+    ASSERT_EQ(e.agencia.validacion.peticiones().size(), 1u);
+    EXPECT_EQ(e.agencia.validacion.peticiones()[0].cuerpo,
+              aeat::CuerpoValidacion(aeat::Modelo::Renta100, aeat::PrepararFichero(comprobado, aeat::Modelo::Renta100, true),
+                                     QStringLiteral("ES"), false));
+    ASSERT_EQ(e.agencia.servicios.peticiones().size(), 1u);
+    EXPECT_TRUE(e.agencia.servicios.peticiones()[0].cuerpo.contains(
+        "\"F01\":\"" + aeat::CodificarF01(comprobado).toUtf8() + "\""));
 }
