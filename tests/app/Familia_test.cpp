@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace vex;
@@ -65,6 +66,10 @@ public:
                       {q("Perceptor"), q(".")},
                       {q("ImprimeRenta"), q(".")},
                       {q("Calcular"), q("Sí")}};
+        // A column of `mas` replaces its default.
+        std::erase_if(c, [&](const auto& d) {
+            return std::any_of(mas.begin(), mas.end(), [&](const auto& m) { return m.first == d.first; });
+        });
         c.insert(c.end(), mas.begin(), mas.end());
         h.fila(q("MiembrosUF"), c);
     }
@@ -139,6 +144,59 @@ TEST(Familia, MadreSolaConSuMadreDiscapacitada) {
         EXPECT_EQ(f.casilla(p, 21), "3000.00");
         EXPECT_EQ(f.casilla(p, 395), "1200.00");
         EXPECT_EQ(f.casilla(p, 60), "2400.00");
+    }
+}
+
+// A dependant with a disability of 40 whose income is exactly 8000: arts. 58,
+// 59 and 60 LIRPF leave out only members "con rentas anuales ... superiores a
+// 8.000 euros", and art. 81 bis follows the same persons, so the family
+// minimum (art. 58.1: 2400 for the first descendant; art. 59.1: 1150 over
+// 65), the disability minimum (art. 60.2: 3000; Castilla-La Mancha keeps the
+// state's, box 1725) and the deduction of art. 81 bis.1 (1200 a year, box 393
+// for a descendant, 395 for an ascendant) are all due; one cent more leaves
+// the member out of an individual return.
+TEST(Familia, DependienteDiscapacitadoConRentasDeOchoMil) {
+    struct Caso {
+        const char* hogar;
+        const char* parentesco;
+        const char* nacimiento;
+        double rentas;
+        bool conyuge;
+        const char* persona;
+        int minimo;      // box of the member's family minimum
+        const char* familiar;
+        int deduccion;   // box of art. 81 bis
+        const char* discapacidad;  // boxes 21 and 1725
+        const char* dependiente;   // box 393 or 395
+    } casos[] = {
+        {"single mother, son born 2010, one-parent joint return", "Hijo/a", "2010-04-04", 8000, false, "__", 60,
+         "2400.00", 393, "3000.00", "1200.00"},
+        {"single mother, son born 2010, her own return", "Hijo/a", "2010-04-04", 8000, false, "A_", 60, "2400.00", 393,
+         "3000.00", "1200.00"},
+        {"single daughter, mother born 1950", "Madre", "1950-03-03", 8000, false, "A_", 63, "1150.00", 395, "3000.00",
+         "1200.00"},
+        {"married couple, son born 2010, joint return", "Hijo/a", "2010-04-04", 8000, true, "__", 60, "2400.00", 393,
+         "3000.00", "1200.00"},
+        {"single mother, son with 8000,01: above the limit", "Hijo/a", "2010-04-04", 8000.01, false, "A_", 60, "", 393,
+         "", ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.hogar);
+        HogarFamilia f("R8");
+        f.contribuyente("1975-01-01", "07", k.conyuge ? "C-Casado" : "S-Soltero", {{q("Sexo"), q("M-Mujer")}});
+        if (k.conyuge) f.miembro("Cónyuge", q("1974-05-05"), {{q("NIF"), q("22222222J")}});
+        f.miembro(k.parentesco, q(k.nacimiento),
+                  {{q("Discapacidad"), importe(40)},
+                   {q("FechaInicioDiscapacidad"), q("2015-01-01")},
+                   {q("RentasAnuales"), importe(k.rentas)},
+                   {q("Perceptor"), q(k.conyuge ? "." : "D-Declarante")}});
+        f.trabajo("D-Declarante", 24000);
+        const prueba::SalidaCalculo s = f.calcular();
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(f.casilla(k.persona, k.minimo), QString::fromLatin1(k.familiar));
+        EXPECT_EQ(f.casilla(k.persona, 21), QString::fromLatin1(k.discapacidad));
+        EXPECT_EQ(f.casilla(k.persona, 1725), QString::fromLatin1(k.discapacidad));
+        EXPECT_EQ(f.casilla(k.persona, k.deduccion), QString::fromLatin1(k.dependiente));
     }
 }
 

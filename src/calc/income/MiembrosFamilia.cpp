@@ -76,7 +76,10 @@ public:
         const Moneda rentasMaximas = e.Constantes.importes->rentasMaximas.descendientesAscendientes;
         excluido_ = (rentas_ > fam_.rentasDeclaracionPropia && f.primeraLetra(QStringLiteral("ImprimeRenta")) > QLatin1String("0")) ||
                     rentas_ > rentasMaximas;
-        conRentasBajas_ = rentas_ < rentasMaximas;
+        // Arts. 58 to 60 and 81 bis LIRPF leave out only a member with
+        // "rentas anuales ... superiores a 8.000 euros": at 8000 the
+        // disability minimum and the deduction for the dependant are due.
+        conRentasBajas_ = !(rentas_ > rentasMaximas);
         conv_ = familia::convivencia(f);
         comunidad_ = e.Contexto.ComunidadCalculo;
         conyugeVivo_ = e.Contexto.ConyugeVivo;
