@@ -9,6 +9,9 @@
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace vex;
@@ -18,12 +21,18 @@ using prueba::kSi;
 namespace {
 
 const QString kCodigoPatrimonio = QStringLiteral("E1");
+const QString kNifPatrimonio = QStringLiteral("11111111H");
 const QString kOtros = QStringLiteral("Q -Demás bienes de contenido económico");
 
 struct HogarPatrimonio : prueba::HogarPrueba {
     explicit HogarPatrimonio(bool conjunta = false, const char* comunidad = "07") {
         fila(QStringLiteral("Contribuyentes"),
              {{QStringLiteral("Codigo"), kCodigoPatrimonio},
+              {QStringLiteral("Nif"), kNifPatrimonio},
+              {QStringLiteral("Apellido1"), QStringLiteral("GARCIA")},
+              {QStringLiteral("Nombre"), QStringLiteral("ANA")},
+              {QStringLiteral("Sexo"), QStringLiteral("M-Mujer")},
+              {QStringLiteral("EstadoCivil"), conjunta ? QStringLiteral("C-Casado") : QStringLiteral("S-Soltero")},
               {QStringLiteral("FechaNacimiento"), QStringLiteral("1970-05-10")},
               {QStringLiteral("ComunidadAutonoma"), QString::fromLatin1(comunidad)},
               {QStringLiteral("TributacionIRPF"), conjunta ? QStringLiteral("C-Conjunta") : QStringLiteral("I-Individual")}});
@@ -37,6 +46,18 @@ struct HogarPatrimonio : prueba::HogarPrueba {
                                                        {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
                                                        {QStringLiteral("Ingresos"), importe(30000)},
                                                        {QStringLiteral("Calcular"), kSi}});
+    }
+    // A habitual dwelling of the declarant worth `valor` (its cadastral value).
+    void vivienda(double valor) const {
+        fila(QStringLiteral("Capital Inmobiliario"),
+             {{QStringLiteral("Codigo"), kCodigoPatrimonio},
+              {QStringLiteral("TipoInmueble"), QStringLiteral("VH-Vivienda habitual")},
+              {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+              {QStringLiteral("Perceptor2"), QStringLiteral(".")},
+              {QStringLiteral("Titular"), QStringLiteral("P-Propietario")},
+              {QStringLiteral("SituacionClave"), QStringLiteral("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
+              {QStringLiteral("ValorCatastral"), importe(valor)},
+              {QStringLiteral("Calcular"), kSi}});
     }
     void dato(const QString& apartado, double valor, const QString& titular = QStringLiteral("D-Declarante")) const {
         fila(QStringLiteral("Datos Patrimoniales"), {{QStringLiteral("Codigo"), kCodigoPatrimonio},
@@ -173,5 +194,54 @@ TEST(PatrimonioCalculado, BonificacionAutonomicaDeLaCuota) {
         ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
         comprobarPatrimonio(s, QStringLiteral("A_"),
                             {{223, k.cuota}, {230, k.cuota}, {1905, k.bonificacion}, {235, k.aPagar}, {628, k.aPagar}});
+    }
+}
+
+// The duty to file (art. 37 of Ley 19/1991): with no quota to pay, the
+// return is due when "el valor de sus bienes o derechos, determinado de
+// acuerdo con las normas reguladoras del Impuesto, resulte superior a
+// 2.000.000 de euros", every good and right counted, exempt or not, and no
+// debt subtracted (issue 91, item 4). Net assets below the exempt minimum of
+// 700000 leave a base of 0 and no quota either way. Exempt business assets
+// (item D, box 247) of 2500000 beside 600000 of other goods: 3100000; a
+// habitual dwelling of 2100000 (300000 exempt in box 243, 1800000 in box
+// 218) with a debt of 1300000: 2100000 (net assets 500000). Exactly 2000000
+// stays due, a cent less is not. The due ones get their modelo 714 file.
+TEST(PatrimonioCalculado, DeclaracionDebidaPorBienesExentos) {
+    const QString exentos = QStringLiteral("D - Bienes exentos afectos actividades");
+    const struct {
+        const char* caso;
+        double exentos, otros, vivienda, deudas;
+        const char* declarar;  // box 136: 1 due, 2 not due
+        const char* activos;   // box 218
+        const char* neto;      // box 220
+    } casos[] = {
+        {"exentos de actividad", 2500000, 600000, 0, 0, "1.00", "600000.00", "600000.00"},
+        {"vivienda con deuda", 0, 0, 2100000, 1300000, "1.00", "1800000.00", "500000.00"},
+        {"justo 2000000", 1400000, 600000, 0, 0, "1.00", "600000.00", "600000.00"},
+        {"un céntimo menos", 1399999.99, 600000, 0, 0, "2.00", "600000.00", "600000.00"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        HogarPatrimonio h;
+        if (k.exentos > 0) h.dato(exentos, k.exentos);
+        if (k.otros > 0) h.dato(kOtros, k.otros);
+        if (k.vivienda > 0) h.vivienda(k.vivienda);
+        if (k.deudas > 0) h.dato(QStringLiteral("DE-Deudas"), k.deudas);
+        const prueba::SalidaCalculo s = h.calcular({kCodigoPatrimonio});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        comprobarPatrimonio(s, QStringLiteral("A_"),
+                            {{136, k.declarar}, {218, k.activos}, {220, k.neto}, {222, ""}, {223, ""}, {628, ""}});
+        if (k.vivienda > 0) comprobarPatrimonio(s, QStringLiteral("A_"), {{243, "300000.00"}, {219, "1300000.00"}});
+
+        // "vexcli presentar --modelo 714" writes the file of a due return only.
+        const QString salida = h.datos() + QStringLiteral("Salida");
+        const prueba::Ejecucion p = prueba::ejecutarVexcli({QStringLiteral("presentar"), h.datos(), kCodigoPatrimonio,
+                                                            QStringLiteral("--modelo"), QStringLiteral("714"),
+                                                            QStringLiteral("--salida"), salida});
+        EXPECT_EQ(p.estado, 0) << p.err.toStdString();
+        const QString fichero = kNifPatrimonio + QStringLiteral("1.714");
+        EXPECT_EQ(QFile::exists(QDir(salida).filePath(fichero)), QLatin1String(k.declarar) == QLatin1String("1.00"))
+            << p.out.toStdString() << p.err.toStdString();
     }
 }

@@ -52,7 +52,7 @@ public:
             base_ = c(222);
         }
 
-        if (c(220) < c(221) && c(218) < im_.activosObligacion && c(137) == 0) {
+        if (c(220) < c(221) && bienesYDerechos() < im_.activosObligacion && c(137) == 0) {
             // Not due: the quota boxes keep what they held.
             if (c(136) == 0) c(136) = 2;
         } else {
@@ -71,6 +71,13 @@ public:
 private:
     Moneda& c(int casilla) { return t_(casilla, slot_); }
     Moneda de(int casilla, int slot) const { return static_cast<const TablaCasillas&>(t_)(casilla, slot); }
+
+    // The goods and rights before debts, the exempt ones included, that art.
+    // 37 of Ley 19/1991 compares with 2000000 for the duty to file: the
+    // taxable assets, the exempt part of the dwelling, the exempt business
+    // assets and shares (items D, H1 and H2) and the exempt assets that
+    // count for progressivity (item PE).
+    Moneda bienesYDerechos() { return c(218) + c(243) + c(247) + c(248) + c(110) + c(1616); }
 
     // Bracket of J into boxes 237 to 241.
     void tramo(const Escalas& escalas, Moneda j) {

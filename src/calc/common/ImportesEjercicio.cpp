@@ -264,12 +264,13 @@ ImportesEjercicio ImportesDelEjercicio() {
     i.capitalMobiliario.edadUsufructoMaximo = 19;
     i.capitalMobiliario.usufructoMinimo = 10;
 
-    // Wealth tax (Ley 19/1991): the return is due above 2000000 of assets
-    // (art. 37); the quotas of both taxes together may not pass 60 percent of
-    // the income-tax bases, and the reduction stops at 80 percent of the
-    // wealth quota (art. 31.1); 75 percent of the quota of the assets in Ceuta
-    // and Melilla is bonused (art. 33). The solidarity tax on large fortunes
-    // starts at 3000000 of net assets (Ley 38/2022, art. 3). The regional
+    // Wealth tax (Ley 19/1991): the return is due from 2000000 of goods and
+    // rights before debts, the exempt ones included (art. 37); the quotas of
+    // both taxes together may not pass 60 percent of the income-tax bases,
+    // and the reduction stops at 80 percent of the wealth quota (art. 31.1);
+    // 75 percent of the quota of the assets in Ceuta and Melilla is bonused
+    // (art. 33). The solidarity tax on large fortunes starts at 3000000 of
+    // net assets (Ley 38/2022, art. 3). The regional
     // bonuses of Cataluña, Galicia and Cantabria for 2024: Galicia bonuses
     // half the quota less the solidarity tax of the year, never below 0
     // (Decreto Legislativo 1/2011, disposición transitoria tercera, in force

@@ -534,7 +534,7 @@ struct CapitalMobiliarioEjercicio {
 
 // The wealth tax (Ley 19/1991) and the regional bonuses of its quota.
 struct PatrimonioEjercicio {
-    Moneda activosObligacion;          // total assets from which the return is due whatever the net assets
+    Moneda activosObligacion;          // goods and rights, exempt ones included, from which the return is due whatever the net assets
     double limiteBases = 0;            // both quotas together, at most this share of the income-tax bases ...
     double reduccionMaxima = 0;        // ... taking away at most this share of the wealth quota ...
     double cuotaMinima = 0;            // ... so that at least this share of it stays
