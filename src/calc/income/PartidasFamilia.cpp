@@ -575,9 +575,12 @@ private:
         t_(1617, s_) += entreConvivientes(importe);
     }
 
+    // The child's limit is the return's share of it: the parents filing apart
+    // share the deduction "por partes iguales" (the agency's 2024 manual,
+    // Canarias, nursery custody), where the joint return takes it whole.
     void guarderiaCanarias(Moneda guarderias) {
         const GastoLimitado& k = fam_.canarias.guarderia;
-        Moneda limite = k.limite;
+        double limite = k.limite.d() * d_.cuota;
         const int p = plaza(2542, 2544);
         t_(2545, s_) = compartido_ ? 2 : 1;
         Moneda importe = Redondear2(entreConvivientes(guarderias) * d_.cuota);
@@ -588,9 +591,9 @@ private:
         if (d_.edad == 3) {
             const int mesNacimiento = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month();
             t_(p - 1, s_) = mesNacimiento;
-            limite = Redondear2(limite * mesNacimiento / 12.0);
+            limite = limite * mesNacimiento / 12.0;
         }
-        t_(1476, s_) += std::min(importe, limite);
+        t_(1476, s_) += std::min(importe, Redondear2(limite));
     }
 
     EstadoCalculo& e_;

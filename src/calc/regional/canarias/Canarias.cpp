@@ -604,8 +604,8 @@ private:
 
     // Large family.
     void familiaNumerosa() {
-        const bool discapacidad = k.DiscapacidadDeclarante > a.discapacidadFamiliaNumerosa ||
-                                  k.DiscapacidadConyuge > a.discapacidadFamiliaNumerosa || c(1656) > 0;
+        const bool discapacidad = k.DiscapacidadDeclarante >= a.discapacidadFamiliaNumerosa ||
+                                  k.DiscapacidadConyuge >= a.discapacidadFamiliaNumerosa || c(1656) > 0;
         Moneda importe;
         if (k.CategoriaFamiliaNumerosaCalculo == 1) {
             importe = discapacidad ? a.familiaNumerosaGeneralDiscapacidad : a.familiaNumerosaGeneral;
@@ -631,14 +631,12 @@ private:
         if (c(712) == 0) cero({2538, 2539, 2540});
     }
 
-    // Nursery: the joint return takes the spouses' individual amounts.
+    // Nursery: each return keeps its own amount, worked out per child by the
+    // family items; the joint return's is tested on the household's income.
     void guarderia() {
         if (c(1476) > 0) {
             if (pasa) {
-                if (l.esConjunta()) {
-                    c(1476) = declarante.SegundoImporteAutonomicoIndividual() + conyuge.SegundoImporteAutonomicoIndividual();
-                    cargar(1476);
-                }
+                if (l.esConjunta()) cargar(1476);
             } else {
                 c(1476) = Moneda();
             }
