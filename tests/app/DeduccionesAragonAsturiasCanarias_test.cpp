@@ -98,3 +98,136 @@ TEST(DeduccionesAragonAsturiasCanarias, ImportesVaciosEIlegibles) {
     EXPECT_EQ(s.casilla(q("BIEN"), q("A_"), 1575), q("165.00"));  // 330 x 183 / 366
     EXPECT_EQ(s.casilla(q("BIEN"), q("A_"), 714), q(""));
 }
+
+namespace {
+
+// A household of Canarias (05) for the family deductions: the declarant with
+// `salario` (no contributions: the net yield is the salary less the 2000 of
+// art. 19.2.f, with no reduction of art. 20 above 19747.5), a spouse with
+// `salarioConyuge` of salary and `interesesConyuge` of interest when
+// `conyuge`, and the children born on `hijos`, of both parents.
+struct HogarCanarias {
+    prueba::HogarPrueba h;
+    QString codigo;
+    HogarCanarias(const char* c, double salario, bool conyuge, const prueba::Columnas& mas = {}) : codigo(q(c)) {
+        prueba::Columnas fila = {{q("Codigo"), codigo},
+                                 {q("FechaNacimiento"), q("1985-03-01")},
+                                 {q("ComunidadAutonoma"), q("05")},
+                                 {q("EstadoCivil"), conyuge ? q("C-Casado") : q("S-Soltero")},
+                                 {q("TributacionIRPF"), q("C-Conjunta")}};
+        fila.insert(fila.end(), mas.begin(), mas.end());
+        h.fila(q("Contribuyentes"), fila);
+        trabajo("D-Declarante", salario);
+    }
+    void trabajo(const char* perceptor, double ingresos) const {
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), codigo},
+                                           {q("Perceptor"), q(perceptor)},
+                                           {q("Ingresos"), importe(ingresos)},
+                                           {q("Calcular"), kSi}});
+    }
+    void conyuge(double salario, double intereses, const prueba::Columnas& mas = {}) const {
+        prueba::Columnas fila = {{q("Codigo"), codigo},          {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1986-04-04")}, {q("NIF"), q("22222222J")},
+                                 {q("Perceptor"), q(".")},       {q("ImprimeRenta"), q(".")},
+                                 {q("Calcular"), kSi}};
+        fila.insert(fila.end(), mas.begin(), mas.end());
+        h.fila(q("MiembrosUF"), fila);
+        if (salario > 0) trabajo("C-Cónyuge", salario);
+        if (intereses > 0)
+            h.fila(q("Capital Mobiliario"), {{q("Codigo"), codigo},
+                                             {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                             {q("Perceptor1"), q("C-Cónyuge")},
+                                             {q("Perceptor2"), q(".")},
+                                             {q("Titular"), q("P-Propietario")},
+                                             {q("IngresosIntegros"), importe(intereses)},
+                                             {q("Calcular"), kSi}});
+    }
+    void hijo(const char* nacimiento, double guarderia = 0) const {
+        h.fila(q("MiembrosUF"), {{q("Codigo"), codigo},
+                                 {q("Parentesco"), q("Hijo/a")},
+                                 {q("FechaNacimiento"), q(nacimiento)},
+                                 {q("RentasAnuales"), importe(0)},
+                                 {q("Guarderias"), importe(guarderia)},
+                                 {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("Calcular"), kSi}});
+    }
+};
+
+}  // namespace
+
+// The Canarian nursery deduction (box 1476): "El 18 por 100 de las
+// cantidades satisfechas ... con un máximo de 530 euros anuales por cada
+// descendiente"; "Cuando dos o más contribuyentes tengan derecho a la
+// deducción y no opten ... por la tributación conjunta, su importe se
+// prorrateará entre ellos por partes iguales"; income of at most 45500 apart,
+// or "si la renta de la unidad familiar no excede de 60.500 euros" jointly
+// (the agency's 2024 manual, Canarias). A child of 1 (born 2023) of both
+// parents (issue 91, item 5):
+// - fees of 6000: 18 % is 1080, so 530 jointly and 265 to each parent apart
+//   (18 % of his half, 540, within his half of the limit);
+// - fees of 2000: 360 jointly, 180 to each;
+// - a declarant of 45501 of base (above 45500: nothing apart) and a spouse of
+//   698 of interest (180 apart): the household's 45501 - 3400 + 698 = 42799
+//   is within 60500, so 360 jointly;
+// - a single mother of 45501 filing jointly with her child: 45501 - 2150 =
+//   43351 within 60500, so 360 jointly and nothing apart.
+TEST(DeduccionesAragonAsturiasCanarias, CanariasGuarderiaPorHijo) {
+    const struct {
+        const char* codigo;
+        double salario;
+        bool conyuge;
+        double salarioConyuge, interesesConyuge, guarderia;
+        const char* conjunta;
+        const char* declarante;
+        const char* delConyuge;
+    } casos[] = {
+        {"G6000", 20000, true, 20000, 0, 6000, "530.00", "265.00", "265.00"},
+        {"G2000", 20000, true, 20000, 0, 2000, "360.00", "180.00", "180.00"},
+        {"G45501", 47501, true, 0, 698, 2000, "360.00", "", "180.00"},
+        {"MADRE", 47501, false, 0, 0, 2000, "360.00", "", ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        HogarCanarias c(k.codigo, k.salario, k.conyuge);
+        if (k.conyuge) c.conyuge(k.salarioConyuge, k.interesesConyuge);
+        c.hijo("2023-06-01", k.guarderia);
+        const prueba::SalidaCalculo s = c.h.calcular({c.codigo});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(c.codigo, q("__"), 1476), q(k.conjunta));
+        EXPECT_EQ(s.casilla(c.codigo, q("A_"), 1476), q(k.declarante));
+        if (k.conyuge) {
+            EXPECT_EQ(s.casilla(c.codigo, q("B_"), 1476), q(k.delConyuge));
+        }
+    }
+}
+
+// The Canarian large family (box 712): 597 (general) or 796 (special), and
+// 1326 or 1459 when a spouse or child has a disability "igual o superior al
+// 65 por 100" (the agency's 2024 manual, Canarias); the joint return takes
+// it whole. A spouse at exactly 65 in a general family and a declarant at
+// exactly 65 in a special one (issue 91, item 6); a salary of 80000 leaves
+// regional quota enough for it.
+TEST(DeduccionesAragonAsturiasCanarias, CanariasFamiliaNumerosaConDiscapacidad65) {
+    const struct {
+        const char* codigo;
+        const char* categoria;
+        int declarante, conyuge;  // disability degrees
+        const char* importe;
+    } casos[] = {
+        {"FNG65", "G-General", 0, 65, "1326.00"},
+        {"FNE65", "E-Especial", 65, 0, "1459.00"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        HogarCanarias c(k.codigo, 80000, true,
+                        {{q("NumeroFamiliaNumerosa"), q("35/123456")},
+                         {q("CategoriaFamiliaNumerosa"), q(k.categoria)},
+                         {q("Discapacidad"), importe(k.declarante)}});
+        c.conyuge(0, 0, {{q("Discapacidad"), importe(k.conyuge)}});
+        for (const char* n : {"2010-01-01", "2012-01-01", "2014-01-01"}) c.hijo(n);
+        const prueba::SalidaCalculo s = c.h.calcular({c.codigo});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(c.codigo, q("__"), 712), q(k.importe));
+    }
+}

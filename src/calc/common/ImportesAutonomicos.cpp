@@ -522,6 +522,8 @@ DeduccionesAutonomicasCanarias canarias() {
     a.trasladoIsla = 300;
     a.discapacidad = 400;
     a.mayor65 = 160;
+    // Large family: more with a spouse or child of a disability "igual o
+    // superior al 65 por 100" (the agency's 2024 manual, Canarias).
     a.familiaNumerosaGeneral = 597;
     a.familiaNumerosaGeneralDiscapacidad = 1326;
     a.familiaNumerosaEspecial = 796;

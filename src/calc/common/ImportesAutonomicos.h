@@ -532,7 +532,7 @@ struct DeduccionesAutonomicasCanarias {
     Moneda familiaNumerosaGeneralDiscapacidad;
     Moneda familiaNumerosaEspecial;
     Moneda familiaNumerosaEspecialDiscapacidad;
-    int discapacidadFamiliaNumerosa = 0;  // degree above which the increased amount applies
+    int discapacidadFamiliaNumerosa = 0;  // degree from which (equal or above) the increased amount applies
     Moneda guarderia;                     // nursery-age education, first child ...
     Moneda guarderiaSegundo;              // ... second
     Moneda baseMaximaAlquiler;            // rent of the habitual dwelling, per person ...
