@@ -254,3 +254,57 @@ TEST(GananciasPatrimonialesCalculadas, RemanenteDeRentasVitaliciasDelConyuge) {
     EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, QStringLiteral("B_"), 2063), QStringLiteral("140000.00"));
     EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, QStringLiteral("A_"), 2062), QStringLiteral("240000.00"));
 }
+
+// Gambling losses are computed up to the gambling gains of the year (art.
+// 33.5.d LIRPF), netted in the block of the prizes ([0287] the losses, [0290]
+// = [0288] - [0289]), whether they stand on the row of a cash prize, as the
+// fiscal-data import writes them, or on a row of their own (issue 91, item
+// 7). A salary of 20000 (net 18000, above 19747.5 no reduction of art. 20),
+// a prize of 1000 without an advertising purpose and 600 of losses: 400 of
+// gains in the general base, 18400 (box 32); the full quota, 9.5 % of 12450
+// plus 12 % of 5950 less 9.5 % of the minimum of 5550 in each half (the
+// regional scale of Castilla-La Mancha, 07, is the state's), 2 x 1369.50 =
+// 2739.
+TEST(GananciasPatrimonialesCalculadas, PerdidasDeJuegoEnLaFilaDelPremio) {
+    const struct {
+        const char* caso;
+        bool unaFila;
+    } casos[] = {{"premio y pérdidas en una fila", true}, {"en dos filas", false}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        prueba::HogarPrueba h;
+        h.fila(QStringLiteral("Contribuyentes"), {{QStringLiteral("Codigo"), kCodigoGanancias},
+                                                  {QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
+                                                  {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
+                                                  {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")}});
+        h.fila(QStringLiteral("Rendimientos Trabajo"), {{QStringLiteral("Codigo"), kCodigoGanancias},
+                                                         {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
+                                                         {QStringLiteral("Ingresos"), importe(20000)},
+                                                         {QStringLiteral("Calcular"), kSi}});
+        auto juego = [&](double premio, double perdidas) {
+            h.fila(QStringLiteral("Ganancias Patrimoniales"),
+                   {{QStringLiteral("Codigo"), kCodigoGanancias},
+                    {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+                    {QStringLiteral("Perceptor2"), QStringLiteral(".")},
+                    {QStringLiteral("TipoPremio"), QStringLiteral("1-Obtenidos sin fines publicitarios")},
+                    {QStringLiteral("PremioMetalico"), importe(premio)},
+                    {QStringLiteral("PerdidaJuego"), importe(perdidas)},
+                    {QStringLiteral("Calcular"), kSi}});
+        };
+        if (k.unaFila) {
+            juego(1000, 600);
+        } else {
+            juego(1000, 0);
+            juego(0, 600);
+        }
+        const prueba::SalidaCalculo s = h.calcular({kCodigoGanancias});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        const QStringList distintas = s.distintas(kCodigoGanancias, {{"A_", 766, "1000.00"},
+                                                                     {"A_", 887, "1000.00"},
+                                                                     {"A_", 888, "600.00"},
+                                                                     {"A_", 770, "400.00"},
+                                                                     {"A_", 32, "18400.00"},
+                                                                     {"A_", 49, "2739.00"}});
+        EXPECT_TRUE(distintas.isEmpty()) << distintas.join(u'\n').toStdString();
+    }
+}

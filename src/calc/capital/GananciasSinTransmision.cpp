@@ -53,6 +53,16 @@ void lineaAyuda(Ganancia& g, int clase, Moneda importe) {
     if (g.detalle == SlotAnexo) g.grabarLinea();
 }
 
+// The gambling losses of a row, computed up to the gambling gains of the
+// year (art. 33.5.d LIRPF): the agency's design nets them in the block of
+// the prizes ([0287] the losses, [0290] = [0288] - [0289]).
+Moneda perdidasJuego(Ganancia& g) {
+    const Moneda j = g.R("PerdidaJuego");
+    g.L(793) += j;
+    g.L(888) += j;
+    return j;
+}
+
 }  // namespace
 
 bool OtrasGananciasYAyudas(Ganancia& g) {
@@ -150,19 +160,22 @@ bool PremioMetalico(Ganancia& g) {
     if (!(p > 0) || g.fila.si(QStringLiteral("AtribucionRentas"))) return false;
     const Moneda cuenta = g.R("IngresoCuenta");
     g.L(94) += cuenta;
+    Moneda n = p;
     if (g.fila.primeraLetra(QStringLiteral("TipoPremio")) == QLatin1String("1")) {
         g.L(798) = g.codigoTitular;
         g.L(766) += p;
         g.L(1556) += cuenta;
         g.L(887) += p;
-        g.L(770) += p;
+        // The losses of the same row, as on a row of their own.
+        n -= perdidasJuego(g);
+        g.L(770) += n;
     } else {
         g.L(667) = g.codigoTitular;
         g.L(889) += p;
         g.L(1555) += cuenta;
         g.L(893) += p;
     }
-    g.repartir(p);
+    g.repartir(n);
     return true;
 }
 
@@ -193,12 +206,10 @@ bool PremiosYJuego(Ganancia& g) {
         g.L(767) += v;
         g.L(768) += c;
         g.L(769) += repercutido;
-        g.L(793) += j;
         g.L(94) += c;
         g.L(1153) += n;
         g.L(887) += n;
-        n = n + p - j;
-        g.L(888) += j;
+        n = n + p - perdidasJuego(g);
         g.L(770) += n;
     } else {
         g.L(667) = g.codigoTitular;
