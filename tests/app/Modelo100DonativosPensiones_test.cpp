@@ -450,6 +450,107 @@ TEST(Modelo100DonativosPensiones, SegurosDeDependenciaDentroDelTreintaPorCiento)
     }
 }
 
+// The employer's collective dependency insurance has a limit of its own,
+// 5000 a year with its earlier years' excesses (art. 51.5 of the income-tax
+// law: "un límite de reducción propio e independiente de 5.000 euros
+// anuales"; art. 52.1.b), inside the 30 % that it shares with the schemes:
+// what passes the 5000 is lost before the 30 % is shared, so it is neither
+// reduced nor carried; [0466] keeps the year's whole insurance. Salaries of
+// community 07, the employer's NIF given; the yields are the salary and what
+// the employer paid, less the 2000 of other expenses.
+//   G1 100000 of salary and 7000 of insurance: 5000 within 30 % of 105000;
+//   G2 60000 and 6000 of insurance, 2000 of 2023 still to reduce: the 2000
+//      of 2023 first, then 3000 of the year (30 % of 64000 is 19200);
+//   G3 100000, 9000 of the employer's to the pension plan, 1000 of his own
+//      to it and 7000 of insurance: 10000 + 5000 within 30 % of 114000;
+//   G4 10000 and 6000 of insurance: 5000 against 30 % of 14000, 4200; 800
+//      carried in [1315], the 1000 above the 5000 lost;
+//   G5 17000, 3500 of the employer's, 1000 of his own and 7000 of
+//      insurance: 4500 of schemes and 5000 of insurance share 30 % of 25500,
+//      7650: 7650 x 4500 / 9500 = 3623.68 and 4026.32; 876.32 carried in
+//      [1299] and 973.68 in [1315].
+TEST(Modelo100DonativosPensiones, SeguroDeDependenciaConLimitePropio) {
+    constexpr int kSeguroFuturo = 3584;  // the box [1315] files
+    struct Hogares {
+        prueba::HogarPrueba h;
+        prueba::SalidaCalculo calculo;
+        QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+        QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
+    } c;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        double ingresos, empresa, propia, seguro, anterior;
+    } trabajadores[] = {{"G1", "51515151G", 100000, 0, 0, 7000, 0},
+                        {"G2", "52525252Z", 60000, 0, 0, 6000, 2000},
+                        {"G3", "53535353R", 100000, 9000, 1000, 7000, 0},
+                        {"G4", "54545454B", 10000, 0, 0, 6000, 0},
+                        {"G5", "55555555K", 17000, 3500, 1000, 7000, 0}};
+    QStringList codigos;
+    for (const auto& k : trabajadores) {
+        codigos << q(k.codigo);
+        c.h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, k.nif, {}));
+        c.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
+                                             {q("Perceptor"), q("D-Declarante")},
+                                             {q("Ingresos"), importe(k.ingresos)},
+                                             {q("Retencion"), importe(1000)},
+                                             {q("PlanesPensionEmpresarial"), importe(k.empresa)},
+                                             {q("ContribucionesSeguros"), importe(k.seguro)},
+                                             {q("NifEmpleador"), q("B12345674")},
+                                             {q("Calcular"), prueba::kSi}});
+        if (k.propia > 0)
+            c.h.fila(q("Reducciones Base"), {{q("Codigo"), q(k.codigo)},
+                                             {q("DescripcionEntidad"), q("PLAN EMPRESA")},
+                                             {q("Perceptor"), q("D-Declarante")},
+                                             {q("AportacionPersonalEmpresa"), importe(k.propia)},
+                                             {q("Calcular"), prueba::kSi}});
+        if (k.anterior > 0)
+            c.h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
+                                                {q("Perceptor1"), q("D-Declarante")},
+                                                {q("Ejercicio"), importe(2023)},
+                                                {q("PlanPensionDependencia"), importe(k.anterior)},
+                                                {q("Calcular"), prueba::kSi}});
+    }
+    c.calculo = c.h.calcular(codigos);
+    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
+    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), codigos, c.salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+
+    comprobarElementos(c, "G1", "51515151G",
+                       {{"SPPRIMA", 608, "7000.00"},
+                        {"RSUMAD", 609, "5000.00"},
+                        {"JREDU12", 28, "5000.00"},
+                        {"C2EN2PFEM0", kSeguroFuturo, ""}});
+    comprobarElementos(c, "G2", "52525252Z",
+                       {{"SPPRIMA", 608, "6000.00"},
+                        {"RGESD", 606, "2000.00"},
+                        {"RSUMAD", 609, "5000.00"},
+                        {"JREDU12", 28, "5000.00"},
+                        {"C2EN2PEM1", 2212, "2000.00"},
+                        {"C2EN2AEM1", 2213, "2000.00"},
+                        {"C2EN2PFEM1", 2214, ""},
+                        {"C2EN2PFEM0", kSeguroFuturo, ""}});
+    comprobarElementos(c, "G3", "53535353R",
+                       {{"RGCONT", 2996, "9000.00"},
+                        {"RGATEM", 2995, "1000.00"},
+                        {"SPPRIMA", 608, "7000.00"},
+                        {"RSUMAD", 609, "15000.00"},
+                        {"JREDU12", 28, "15000.00"},
+                        {"C2ENPFEM0", 2198, ""},
+                        {"C2EN2PFEM0", kSeguroFuturo, ""}});
+    comprobarElementos(c, "G4", "54545454B",
+                       {{"SPPRIMA", 608, "6000.00"},
+                        {"RSUMAD", 609, "4200.00"},
+                        {"JREDU12", 28, "4200.00"},
+                        {"C2EN2PFEM0", kSeguroFuturo, "800.00"}});
+    comprobarElementos(c, "G5", "55555555K",
+                       {{"SPPRIMA", 608, "7000.00"},
+                        {"RSUMAD", 609, "7650.00"},
+                        {"JREDU12", 28, "7650.00"},
+                        {"C2ENPFEM0", 2198, "876.32"},
+                        {"C2EN2PFEM0", kSeguroFuturo, "973.68"}});
+}
+
 // The schemes of persons with a disability (art. 53 of the income-tax law):
 // each line of the form names the person with a disability [0471] and the
 // contributions of the year, her own [0474] and her relatives' [0475], in

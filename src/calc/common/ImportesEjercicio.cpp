@@ -153,6 +153,8 @@ ImportesEjercicio ImportesDelEjercicio() {
     // employer's scheme (the coefficients of art. 52.1.b: 2.5 up to 500 of
     // the employer's, 1250 plus 0.25 per euro up to 1500, 1 beyond it or from
     // 60000 of gross employment income), within 30 percent of the net yields;
+    // 5000 of the employer's collective dependency insurance, a limit of its
+    // own within the same 30 percent;
     // 1000 to the scheme of a spouse with net yields below 8000; 10000 from
     // each relative and 24250 in all to the scheme of a person with a
     // disability of 65 or more; 10000 from each contributor and 24250 in all
@@ -162,6 +164,7 @@ ImportesEjercicio ImportesDelEjercicio() {
     p.aportacionPropiaMaxima = 1500;
     p.limiteConjunto = 10000;
     p.porcentajeRendimientos = 0.3;
+    p.seguroDependenciaMaximo = 5000;
     p.rendimientoIntegroCoeficiente = 60000;
     p.empresarialPrimerTramo = 500.01;
     p.coeficientePrimerTramo = 2.5;

@@ -400,6 +400,10 @@ struct ReduccionesPrevision {
     Moneda aportacionPropiaMaxima;
     Moneda limiteConjunto;             // the general schemes together, with the excesses of earlier years
     double porcentajeRendimientos = 0;  // share of the net employment and activity yields they may take
+    // The employer's collective dependency insurance: a limit of its own,
+    // with its excesses of earlier years, within the same share of the yields
+    // (arts. 51.5 and 52.1.b).
+    Moneda seguroDependenciaMaximo;
     // Worker's contributions to the employer's scheme beyond the own limit:
     // a coefficient on the employer's contributions while the worker's gross
     // employment income stays below rendimientoIntegroCoeficiente.

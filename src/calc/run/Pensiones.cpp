@@ -140,6 +140,19 @@ int punteroDe(const QString& tipo, int puntero) {
     return puntero;
 }
 
+// The earlier years' excesses (1..5) and this year's amount (6) within
+// `limite`, the earlier years first, the oldest first; what is left out
+// leaves `total` too.
+void dentroDeLimite(AportacionesPorAno& a, Moneda& total, Moneda limite) {
+    Moneda queda = limite;
+    for (std::size_t y = 1; y <= 6; ++y) {
+        const Moneda cabe = minimo(a[y], queda);
+        total -= a[y] - cabe;
+        a[y] = cabe;
+        queda -= cabe;
+    }
+}
+
 // The whole of one member of one slot.
 class PensionesMiembro {
 public:
@@ -217,16 +230,10 @@ Moneda PensionesMiembro::incrementoEmpresarial(Moneda empresarial, Moneda trabaj
 // part beyond the limit is no excess and is not carried forward, so it goes
 // before the yield limit cuts what is carried.
 void PensionesMiembro::dentroDelLimiteDelAno(Moneda incremento) {
-    Moneda queda = minimo(p_.aportacionPropiaMaxima + incremento, p_.limiteConjunto);
+    Moneda limite = minimo(p_.aportacionPropiaMaxima + incremento, p_.limiteConjunto);
     // This year's contributions as admitted above are never cut on their own.
-    if (queda < A_[6]) queda = A_[6];
-    for (int y = 1; y <= 6; ++y) {
-        Moneda& a = A_[static_cast<std::size_t>(y)];
-        const Moneda cabe = minimo(a, queda);
-        M_ -= a - cabe;
-        a = cabe;
-        queda -= cabe;
-    }
+    if (limite < A_[6]) limite = A_[6];
+    dentroDeLimite(A_, M_, limite);
 }
 
 void PensionesMiembro::anteriores() {
@@ -293,7 +300,8 @@ void PensionesMiembro::calcular() {
         }
     }
     // The 30 % holds the general schemes and the dependency insurance
-    // together; the 10000 only the schemes (art. 52.1 LIRPF).
+    // together; the 10000 only the schemes, the 5000 only the insurance
+    // (art. 52.1 LIRPF).
     K0_ = Redondear2(noNegativo(k) * p_.porcentajeRendimientos);
     K_ = minimo(K0_, L_);
 
@@ -363,8 +371,12 @@ void PensionesMiembro::regimenesGenerales() {
     M_ += a6;
     dentroDelLimiteDelAno(incremento);
 
+    // The insurance has a limit of its own, with its earlier years' excesses
+    // (art. 51.5 LIRPF): what passes it is lost before the yield limit is
+    // shared, so it is neither reduced nor carried forward.
     S_[6] = seguros;
     Ms_ += seguros;
+    dentroDeLimite(S_, Ms_, p_.seguroDependenciaMaximo);
 
     // Within the yield limit, oldest year first.
     if (M_ > 0 || Ms_ > 0) {

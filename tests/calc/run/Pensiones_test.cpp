@@ -225,21 +225,24 @@ TEST_F(Pensiones, LineaDeOtroMiembroAlAnexo) {
 
 TEST_F(Pensiones, SeguroDeDependenciaDeDosMiembros) {
     // Dependency insurance: the earlier years' excesses are reduced first,
-    // within the 30 % of each member's yields (8400 of 28000), then the
-    // year's contributions (art. 52.2 LIRPF, art. 51 RIRPF). The declarant:
-    // 300 of 2022 and 100 of the year. The spouse: 400 of 2023, then 8000 of
-    // the year's 8500; the other 500 are carried forward. Box 28 = 400 +
-    // 8400. The spouse's line does not overwrite the declarant's: it becomes
-    // a line of sheet 178, with its part carried forward.
+    // within the 30 % of each member's yields, then the year's contributions
+    // (art. 52.2 LIRPF, art. 51 RIRPF), all within the insurance's own 5000
+    // (art. 51.5 LIRPF). The declarant: 300 of 2022 and 100 of the year,
+    // within 30 % of 28000 (8400). The spouse: 400 of 2023, then 4600 of the
+    // year's 8500 within the 5000 (the other 3900 lost), against 30 % of
+    // 13000 (3900): 400 and 3500, the other 1100 carried forward. Box 28 =
+    // 400 + 3900. The spouse's line does not overwrite the declarant's: it
+    // becomes a line of sheet 178, with its part carried forward.
     pareja();
-    for (int j : {1, 2}) trabajo(j, 0, 30000);
+    trabajo(1, 0, 30000);
+    trabajo(2, 0, 15000);
     c(132) = 50000;
     e.ContribucionesSegurosMiembro(1, 0) = 100;
     e.ContribucionesSegurosMiembro(2, 0) = 8500;
     anterior(2022, QStringLiteral("D"), QStringLiteral("PLS"), 300);
     anterior(2023, QStringLiteral("C"), QStringLiteral("PLS"), 400);
     pensiones(0, Modalidad::SinDefinir);
-    EXPECT_EQ(c(28), Moneda(8800));
+    EXPECT_EQ(c(28), Moneda(4300));
     EXPECT_EQ(c(608), Moneda(8600));
     EXPECT_EQ(c(606), Moneda(700));
     // Declarant's line in the slot: 2022 amount 300, applied 300, none left.
@@ -252,7 +255,7 @@ TEST_F(Pensiones, SeguroDeDependenciaDeDosMiembros) {
     const auto lineas = anexos(178);
     ASSERT_EQ(lineas.size(), 1u);
     const std::map<int, Moneda> esperada = {
-        {2200, 3}, {2212, 400}, {2213, 400}, {CasillaSegurosDependenciaEjercicio, 500}};
+        {2200, 3}, {2212, 400}, {2213, 400}, {CasillaSegurosDependenciaEjercicio, 1100}};
     EXPECT_EQ(lineas[0].casillas, esperada);
     EXPECT_EQ(c(CasillaSegurosDependenciaEjercicio, SlotAnexo), Moneda(0));
 }
@@ -287,6 +290,23 @@ TEST_F(Pensiones, SeguroDeDependenciaDentroDelTreintaPorCiento) {
         // 10000 of the employer's and 2000 of insurance within 30 % of 98000
         // (29400): 12000, the insurance beyond the schemes' 10000.
         {"planes en su maximo", 10000, 0, 2000, 100000, 200000, 0, 12000, 12000, 0, 0, 0},
+        // The insurance's own limit of 5000 (art. 51.5 and 52.1.b LIRPF): of
+        // 7000 within 30 % of 105000 (31500), 5000; the 2000 above it lost.
+        {"seguro sobre sus 5000", 0, 0, 7000, 107000, 200000, 0, 5000, 5000, 0, 0, 0},
+        // 2000 of earlier years first, then 3000 of the year's 6000 (30 % of
+        // 64000 is 19200).
+        {"exceso anterior dentro de los 5000", 0, 0, 6000, 66000, 200000, 2000, 5000, 5000, 0, 0, 2000},
+        // 9000 of the employer's and 1000 of his own to the employer's plan
+        // within the schemes' 10000, 7000 of insurance within its 5000: 15000
+        // (30 % of 114000 is 34200).
+        {"planes y seguro en sus limites", 9000, 1000, 7000, 116000, 200000, 0, 15000, 15000, 0, 0, 0},
+        // 6000 of insurance taken at 5000 against 30 % of 14000 (4200): 800
+        // carried, the 1000 above the 5000 lost.
+        {"seguro sobre sus 5000 y el 30 %", 0, 0, 6000, 16000, 200000, 0, 4200, 4200, 0, 800, 0},
+        // 4500 of schemes and 7000 of insurance taken at 5000 share 30 % of
+        // 25500 (7650): 7650 x 4500 / 9500 = 3623.68 and 4026.32; 876.32 and
+        // 973.68 carried.
+        {"planes y seguro sobre el 30 %", 3500, 1000, 7000, 27500, 200000, 0, 7650, 7650, 876.32, 973.68, 0},
     };
     for (const Caso& k : casos) {
         nuevo();
@@ -304,7 +324,7 @@ TEST_F(Pensiones, SeguroDeDependenciaDentroDelTreintaPorCiento) {
         EXPECT_EQ(c(2198), Moneda(k.c2198)) << k.nombre;
         EXPECT_EQ(c(2183), Moneda(k.c2198 > 0 ? 2 : 0)) << k.nombre;
         EXPECT_EQ(c(CasillaSegurosDependenciaEjercicio), Moneda(k.seguroFuturo)) << k.nombre;
-        EXPECT_EQ(c(2200), Moneda(k.seguroFuturo > 0 ? 2 : 0)) << k.nombre;
+        EXPECT_EQ(c(2200), Moneda(k.seguroFuturo > 0 || k.seguroAnterior > 0 ? 2 : 0)) << k.nombre;
         EXPECT_EQ(c(606), Moneda(k.seguroAnterior)) << k.nombre;
         EXPECT_EQ(c(2209), Moneda(k.seguroAnterior)) << k.nombre;
         EXPECT_EQ(c(2210), Moneda(k.aplicadoAnterior)) << k.nombre;
@@ -314,23 +334,23 @@ TEST_F(Pensiones, SeguroDeDependenciaDentroDelTreintaPorCiento) {
 
 TEST_F(Pensiones, LineaDeDiscapacidadJuntoALaDeDependencia) {
     // Box 2214 is the 2023 amount left of the dependency line and the count
-    // of the disability sheet. The declarant's dependency line leaves 600
-    // there (9000 of 2023 against 30 % of 28000, 8400; the year's 100 is
-    // carried forward whole); the disabled spouse's own scheme (30000, cut
-    // to 24250, with 20000 of base: 4250 carried forward) still takes the
-    // slot's disability line and the 600 stays.
+    // of the disability sheet. The declarant's dependency line leaves 1000
+    // there (4000 of 2023 against 30 % of 10000, 3000; the year's 100, within
+    // the insurance's 5000, is carried forward whole); the disabled spouse's
+    // own scheme (30000, cut to 24250, with 20000 of base: 4250 carried
+    // forward) still takes the slot's disability line and the 1000 stays.
     pareja();
-    trabajo(1, 0, 30000);
+    trabajo(1, 0, 12000);
     trabajo(2, 0, 30000);
     c(132) = 20000;
     e.ContribucionesSegurosMiembro(1, 0) = 100;
-    anterior(2023, QStringLiteral("D"), QStringLiteral("PLS"), 9000);
+    anterior(2023, QStringLiteral("D"), QStringLiteral("PLS"), 4000);
     e.DiscapacidadesDeclaracion(2, 0) = 65;
     e.AportacionPersonalMiembro(2, 0) = 30000;
     pensiones(0, Modalidad::SinDefinir);
-    EXPECT_EQ(c(2212), Moneda(9000));
-    EXPECT_EQ(c(2213), Moneda(8400));
-    EXPECT_EQ(c(2214), Moneda(600));
+    EXPECT_EQ(c(2212), Moneda(4000));
+    EXPECT_EQ(c(2213), Moneda(3000));
+    EXPECT_EQ(c(2214), Moneda(1000));
     EXPECT_EQ(c(CasillaSegurosDependenciaEjercicio), Moneda(100));
     EXPECT_EQ(c(1821), Moneda(30000));
     EXPECT_EQ(c(1513), Moneda(3));
