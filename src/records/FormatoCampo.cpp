@@ -197,13 +197,15 @@ bool FechaAdmitida(const QString& texto) {
     return Recortar(texto).isEmpty() || leerFecha(texto).isValid();
 }
 
-int DecimalesDeMas(const QString& tag, const QString& texto) {
+int DecimalesDeMas(const QString& tag, const QString& texto, qsizetype tecleada) {
     const CodigoFormato c = CodigoFormato::leer(tag);
     const qsizetype coma = texto.indexOf(u',');
     if ((c.letra != u'D' && c.letra != u'S') || coma < 0) return 0;
+    // The typed digit's own place among the decimals ("1,000": the third).
+    const int lugar = tecleada > coma ? static_cast<int>(tecleada - coma) : 0;
     QString decimales = Recortar(texto.mid(coma + 1));
     while (decimales.endsWith(u'0')) decimales.chop(1);
-    return std::max<int>(0, static_cast<int>(decimales.size()) - c.decimales);
+    return std::max({0, lugar - c.decimales, static_cast<int>(decimales.size()) - c.decimales});
 }
 
 QString FormatearCampo(const QString& tag, const QString& texto, ModoFormato modo) {

@@ -80,10 +80,14 @@ enum class ModoFormato { Mostrar = -1, Editar = 0 };
 // (Editar). Letters other than F, N, D, S leave it alone.
 QString FormatearCampo(const QString& tag, const QString& texto, ModoFormato modo);
 
-// The decimals an amount field's text carries beyond its format's ("D0202"
-// with "12,345": 1); trailing zeros change nothing ("0,500" carries one).
-// 0 for fields of other letters.
-int DecimalesDeMas(const QString& tag, const QString& texto);
+// The decimals beyond its format's that a digit typed into an amount field
+// leaves in `texto`, the digit standing at `tecleada`: the digit typed
+// counts whatever it is, zero included ("D1102" with "1,000" typed at its
+// end: 1); the zeros after it count only before a digit that is not zero
+// (the comma of an empty field writes "0,00", and "0,500" with its 5 typed
+// carries none; "12,345" with its 4 typed carries one). 0 for fields of
+// other letters.
+int DecimalesDeMas(const QString& tag, const QString& texto, qsizetype tecleada);
 
 // "1012024" -> "01-01-2024", "3112" -> "31-12", "311224" -> "31-12-24";
 // anything else comes back trimmed and unchanged.

@@ -372,9 +372,9 @@ int ModeloPantalla::teclear(int indice, Tecleo& estado, int tecla) {
     return pasa;
 }
 
-bool ModeloPantalla::admiteDecimales(int indice, const QString& texto) {
+bool ModeloPantalla::admiteDecimales(int indice, const QString& texto, qsizetype tecleada) {
     const CampoPantalla* c = campo(indice);
-    if (!c || DecimalesDeMas(c->tag, texto) == 0) return true;
+    if (!c || DecimalesDeMas(c->tag, texto, tecleada) == 0) return true;
     if (puntoComoComa_ && indice == foco_) {
         // "1.234,56": the point wrote the comma, and the next digits are no
         // decimals. The amount begun is no amount: the field is as it was.

@@ -213,13 +213,14 @@ public:
     bool nifsAdmitidos();
     // A typed key (character code); answers the key to insert (0 none).
     int teclear(int indice, Tecleo& estado, int tecla);
-    // A key typed into an amount field would leave `texto`: a decimal past
-    // the field's is refused, and the user told so (false). Once a point
+    // A digit typed into an amount field at `tecleada` would leave `texto`:
+    // a decimal past the field's (DecimalesDeMas), zero included, is
+    // refused, and the user told so (false). Once a point
     // typed there wrote the decimal comma, the refusal is read as thousands
     // typed with points ("1.234,56"): the user is told how to type them and
     // the field gets back the text it had when the focus entered it,
     // instead of the amount cut short.
-    bool admiteDecimales(int indice, const QString& texto);
+    bool admiteDecimales(int indice, const QString& texto, qsizetype tecleada);
     // Asks the window to give a field the focus (when it is enabled).
     void pedirFoco(int indice);
 

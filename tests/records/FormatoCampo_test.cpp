@@ -205,14 +205,25 @@ TEST(FormatoCampo, TecleoEnCamposDecimales) {
     EXPECT_EQ(SoloNumeroDecimal("1,2", ','), 0);
 }
 
-// Decimals past the format's, trailing zeros apart; other letters carry none.
+// Decimals past the format's left by a digit typed at `tecleada`: the
+// typed digit counts by its place, zero included ("1.000" typed into an
+// amount wrote "1,000", whose third decimal is the last 0 typed); zeros
+// after it are the comma's ("0,00" then 5 at 2 is "0,500") unless a digit
+// that is no zero follows them. Other letters carry none.
 TEST(FormatoCampo, DecimalesDeMas) {
-    const struct Caso { const char* tag; const char* texto; int deMas; } casos[] = {
-        {"D0202@", "12,34", 0}, {"D0202@", "12,345", 1}, {"D0202@", "0,500", 0}, {"D0202@", "100,", 0},
-        {"D1104@", "1,23456", 1}, {"D1102@", "-1,0001", 2}, {"D1102@", "1234", 0},
-        {"S1102@", "1,234", 1}, {"N09  @", "1,234", 0}, {"A09  @", "1,234", 0},
+    const struct Caso { const char* tag; const char* texto; int tecleada; int deMas; } casos[] = {
+        {"D0202@", "12,34", 4, 0}, {"D0202@", "12,345", 5, 1}, {"D0202@", "0,500", 2, 0}, {"D0202@", "100,", 2, 0},
+        {"D1104@", "1,23456", 6, 1}, {"D1102@", "-1,0001", 6, 2}, {"D1102@", "1234", 3, 0},
+        {"S1102@", "1,234", 4, 1}, {"N09  @", "1,234", 4, 0}, {"A09  @", "1,234", 4, 0},
+        // The third decimal of an amount or of a two-decimal percentage,
+        // the fifth of a four-decimal field: refused though it is a zero.
+        {"D1102@", "1,000", 4, 1}, {"D1102@", "2,500", 4, 1}, {"D0202@", "12,340", 5, 1},
+        {"D1104@", "1,00000", 6, 1}, {"D1104@", "1,0000", 5, 0},
+        // A digit typed among the decimals: the one it pushes past counts.
+        {"D1102@", "1,234", 2, 1},
     };
-    for (const Caso& c : casos) EXPECT_EQ(DecimalesDeMas(c.tag, c.texto), c.deMas) << c.tag << c.texto;
+    for (const Caso& c : casos)
+        EXPECT_EQ(DecimalesDeMas(c.tag, c.texto, c.tecleada), c.deMas) << c.tag << " " << c.texto << " " << c.tecleada;
 }
 
 TEST(FormatoCampo, Listas) {

@@ -64,7 +64,7 @@ bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const 
         }
         queda.insert(donde, QChar(pasa));
         const QString antes = edit->text();
-        if (!modelo.admiteDecimales(indice, queda)) {
+        if (!modelo.admiteDecimales(indice, queda, donde)) {
             // Given back the text it had on entry, the field is taken whole,
             // as entering it leaves it: the next key starts the amount again.
             if (edit->text() != antes) edit->selectAll();

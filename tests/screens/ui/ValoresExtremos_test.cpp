@@ -48,6 +48,19 @@ void teclear(QLineEdit* e, const QString& texto) {
     QTest::keyClicks(e, texto);
 }
 
+// The same, typed at one go: a message box a key brings up is modal, so the
+// keys typed after that key go to the box and never reach the field. (The
+// scripted message service answers at once; the program's own box holds
+// the keys.)
+void teclearDeCorrido(QLineEdit* e, const QString& texto, const MensajesGuionizados& msg) {
+    const std::size_t antes = msg.mostrados.size();
+    QTest::mouseClick(e, Qt::LeftButton);
+    for (const QChar tecla : texto) {
+        if (msg.mostrados.size() > antes) return;
+        QTest::keyClicks(e, QString(tecla));
+    }
+}
+
 class Extremos : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -268,19 +281,24 @@ TEST_F(Extremos, LaPrimeraTeclaEmpiezaUnValorNuevo) {
 // entered it (the 0,00 of a new row's amount), the focus kept and the text
 // taken whole, so that "1234,56" typed next is 1.234,56. A third decimal
 // after a comma typed as such is refused as it was ("1,234" keeps 1,23),
-// and a point that is the decimal comma stays one ("1.5" is 1,50).
+// and a point that is the decimal comma stays one ("1.5" is 1,50). A
+// decimal past the field's is refused though it is a zero, so the round
+// thousands "1.000" and "2.500" are never 1,00 and 2,50: the third zero of
+// an amount, the fifth of «Nº títulos» (four decimals), "1,000" typed with
+// its comma keeping 1,00.
 TEST_F(Extremos, PuntoDeMiles) {
     abrir(3);
     const auto veces = [this](const QString& texto) {
         return std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [&](const auto& m) { return m.texto == texto; });
     };
+    const QString cuatroDecimales = QStringLiteral("Este campo admite 4 decimales.");
     const struct Caso {
         int campo;
         bool clic;              // a click into the field first (false: the keys go on)
         const char* tecleado;
         const char* queda;      // while the focus is in the field
         const char* mostrado;   // once the focus left it
-        int miles, decimales;   // messages
+        int miles, decimales;   // messages (decimales: the field's own)
     } casos[] = {
         {11, true, "1.234", "0,00", nullptr, 1, 0},  // IngresosIntegros, "D1102"
         {11, false, "1234,56", "1234,56", "1.234,56", 0, 0},
@@ -288,17 +306,21 @@ TEST_F(Extremos, PuntoDeMiles) {
         {14, true, "1.5", "1,5", "1,50", 0, 0},      // RdtoEspecie
         {15, true, "7.2", "7,2", nullptr, 0, 0},     // RetencionEspecie: a thousands point once more
         {15, false, "56", "0,00", "0,00", 1, 0},     // 7,256 refused: back to 0,00
+        {13, true, "1.000", "0,00", "0,00", 1, 0},   // ImporteDT4Anterior: round thousands
+        {13, true, "2.500", "0,00", "0,00", 1, 0},
+        {13, true, "1,000", "1,00", "1,00", 0, 1},   // the comma typed: the field's own message
+        {10, true, "3,00000", "3,0000", "3,0000", 0, 1},  // NumeroTitulos, "D1104": the fifth decimal
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tecleado);
-        const auto miles = veces(kMiles), decimales = veces(kDosDecimales);
+        const auto miles = veces(kMiles), decimales = veces(kDosDecimales) + veces(cuatroDecimales);
         if (c.clic) teclear(campo(c.campo), QString::fromLatin1(c.tecleado));
         else QTest::keyClicks(campo(c.campo), QString::fromLatin1(c.tecleado));
         EXPECT_EQ(campo(c.campo)->text(), c.queda);
         EXPECT_EQ(sesion.modelo().texto(c.campo), c.queda);
         EXPECT_TRUE(campo(c.campo)->hasFocus());
         EXPECT_EQ(veces(kMiles) - miles, c.miles);
-        EXPECT_EQ(veces(kDosDecimales) - decimales, c.decimales);
+        EXPECT_EQ(veces(kDosDecimales) + veces(cuatroDecimales) - decimales, c.decimales);
         if (c.miles > 0) {
             EXPECT_EQ(campo(c.campo)->selectedText(), c.queda);
         }
@@ -306,11 +328,18 @@ TEST_F(Extremos, PuntoDeMiles) {
         QTest::keyClick(campo(c.campo), Qt::Key_Down);
         EXPECT_EQ(campo(c.campo)->text(), c.mostrado);
     }
-    // "1.234,56" typed at one go never leaves 1,23.
-    teclear(campo(16), "1.234,56");  // GastosAdministracion
-    EXPECT_NE(campo(16)->text(), "1,23");
+    EXPECT_EQ(veces(cuatroDecimales), 1);
+    // "1.234,56" typed at one go over the 50,00 a field holds: the box of
+    // the refused 4 is modal, so the keys after it go to the box, and the
+    // field keeps its 50,00.
+    teclear(campo(16), "50");  // GastosAdministracion
     QTest::keyClick(campo(16), Qt::Key_Down);
-    EXPECT_NE(campo(16)->text(), "1,23");
+    const auto miles = veces(kMiles);
+    teclearDeCorrido(campo(16), "1.234,56", msg);
+    EXPECT_EQ(veces(kMiles) - miles, 1);
+    EXPECT_EQ(campo(16)->text(), "50,00");
+    QTest::keyClick(campo(16), Qt::Key_Down);
+    EXPECT_EQ(campo(16)->text(), "50,00");
     teclear(campo(0), "BANCO");
     teclear(campo(2), "100");
     QTest::keyClick(campo(2), Qt::Key_G, Qt::ControlModifier);
@@ -321,7 +350,9 @@ TEST_F(Extremos, PuntoDeMiles) {
     EXPECT_EQ(t.moneda("Retencion"), Moneda(1.23));
     EXPECT_EQ(t.moneda("RdtoEspecie"), Moneda(1.5));
     EXPECT_EQ(t.moneda("RetencionEspecie"), Moneda(0));
-    EXPECT_NE(t.moneda("GastosAdministracion"), Moneda(1.23));
+    EXPECT_EQ(t.moneda("ImporteDT4Anterior"), Moneda(1));
+    EXPECT_EQ(t.moneda("NumeroTitulos"), Moneda(3));
+    EXPECT_EQ(t.moneda("GastosAdministracion"), Moneda(50));
 }
 
 // An income of 100.000.000 and an index typed digit by digit: 1, 12 and 123
