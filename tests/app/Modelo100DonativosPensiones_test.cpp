@@ -551,6 +551,90 @@ TEST(Modelo100DonativosPensiones, SeguroDeDependenciaConLimitePropio) {
                         {"C2EN2PFEM0", kSeguroFuturo, "973.68"}});
 }
 
+// What the absolute limits cut is lost; only what the base or the 30 %
+// leave unreduced is carried to the next five years (art. 52.2 of the
+// income-tax law). Of the year's contributions, [1299] and [1315] carry the
+// lesser of the year's amount and the room the earlier excesses left in the
+// year's limit (1500 raised by the employer's side, at most 10000, for the
+// schemes; 5000 for the insurance), less what of them is reduced. Salaries
+// of community 07; the yields are the salary and what the employer paid,
+// less the 2000 of other expenses.
+//   A1 40000 of salary, 12000 of the employer's to the pension plan and 5000
+//      of 2022 still to reduce: 5000 of 2022 and 5000 of the year, 10000
+//      within 30 % of 50000; nothing carried;
+//   A2 20000 and the same: 5000 of 2022 and 4000 of the year within 30 % of
+//      30000 (9000); of the 5000 of the year within the limit, 1000 carried;
+//   A3 10000, 6000 of insurance and 2000 of 2023: 2000 of 2023 and 2200 of
+//      the year within 30 % of 14000 (4200); of the 3000 of the year within
+//      the 5000, 800 carried.
+TEST(Modelo100DonativosPensiones, LoQueCortanLosLimitesAbsolutosNoSeArrastra) {
+    constexpr int kSeguroFuturo = 3584;  // the box [1315] files
+    struct Hogares {
+        prueba::HogarPrueba h;
+        prueba::SalidaCalculo calculo;
+        QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+        QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
+    } c;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        double ingresos, empresa, seguro;
+        int ejercicio;
+        const char* pendiente;  // the column of «Importes Pendientes»
+        double anterior;
+    } trabajadores[] = {{"A1", "51515151G", 40000, 12000, 0, 2022, "PlanPension", 5000},
+                        {"A2", "52525252Z", 20000, 12000, 0, 2022, "PlanPension", 5000},
+                        {"A3", "53535353R", 10000, 0, 6000, 2023, "PlanPensionDependencia", 2000}};
+    QStringList codigos;
+    for (const auto& k : trabajadores) {
+        codigos << q(k.codigo);
+        c.h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, k.nif, {}));
+        c.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
+                                             {q("Perceptor"), q("D-Declarante")},
+                                             {q("Ingresos"), importe(k.ingresos)},
+                                             {q("Retencion"), importe(1000)},
+                                             {q("PlanesPensionEmpresarial"), importe(k.empresa)},
+                                             {q("ContribucionesSeguros"), importe(k.seguro)},
+                                             {q("NifEmpleador"), q("B12345674")},
+                                             {q("Calcular"), prueba::kSi}});
+        c.h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
+                                            {q("Perceptor1"), q("D-Declarante")},
+                                            {q("Ejercicio"), importe(k.ejercicio)},
+                                            {q(k.pendiente), importe(k.anterior)},
+                                            {q("Calcular"), prueba::kSi}});
+    }
+    c.calculo = c.h.calcular(codigos);
+    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
+    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), codigos, c.salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+
+    comprobarElementos(c, "A1", "51515151G",
+                       {{"RGCONT", 2996, "12000.00"},
+                        {"RGEA", 605, "5000.00"},
+                        {"RSUMAD", 609, "10000.00"},
+                        {"JREDU12", 28, "10000.00"},
+                        {"C2ENPEM2", 2192, "5000.00"},
+                        {"C2ENAEM2", 2193, "5000.00"},
+                        {"C2ENPFEM2", 2194, ""},
+                        {"C2ENPFEM0", 2198, ""}});
+    comprobarElementos(c, "A2", "52525252Z",
+                       {{"RSUMAD", 609, "9000.00"},
+                        {"JREDU12", 28, "9000.00"},
+                        {"C2ENPEM2", 2192, "5000.00"},
+                        {"C2ENAEM2", 2193, "5000.00"},
+                        {"C2ENPFEM2", 2194, ""},
+                        {"C2ENPFEM0", 2198, "1000.00"}});
+    comprobarElementos(c, "A3", "53535353R",
+                       {{"SPPRIMA", 608, "6000.00"},
+                        {"RGESD", 606, "2000.00"},
+                        {"RSUMAD", 609, "4200.00"},
+                        {"JREDU12", 28, "4200.00"},
+                        {"C2EN2PEM1", 2212, "2000.00"},
+                        {"C2EN2AEM1", 2213, "2000.00"},
+                        {"C2EN2PFEM1", 2214, ""},
+                        {"C2EN2PFEM0", kSeguroFuturo, "800.00"}});
+}
+
 // The schemes of persons with a disability (art. 53 of the income-tax law):
 // each line of the form names the person with a disability [0471] and the
 // contributions of the year, her own [0474] and her relatives' [0475], in

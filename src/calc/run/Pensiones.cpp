@@ -227,13 +227,11 @@ Moneda PensionesMiembro::incrementoEmpresarial(Moneda empresarial, Moneda trabaj
 // general limit of the year (1500, raised by `incremento` up to 10000 in
 // all), the earlier years first, the oldest first. An earlier year's part
 // left out stays pending on the line for its remaining years; this year's
-// part beyond the limit is no excess and is not carried forward, so it goes
-// before the yield limit cuts what is carried.
+// part beyond the limit is no excess and is not carried forward (art. 52.2
+// LIRPF carries only what the base or the 30 % leave), so it goes before
+// the yield limit cuts what is carried.
 void PensionesMiembro::dentroDelLimiteDelAno(Moneda incremento) {
-    Moneda limite = minimo(p_.aportacionPropiaMaxima + incremento, p_.limiteConjunto);
-    // This year's contributions as admitted above are never cut on their own.
-    if (limite < A_[6]) limite = A_[6];
-    dentroDeLimite(A_, M_, limite);
+    dentroDeLimite(A_, M_, minimo(p_.aportacionPropiaMaxima + incremento, p_.limiteConjunto));
 }
 
 void PensionesMiembro::anteriores() {

@@ -154,6 +154,17 @@ TEST_F(Pensiones, ExcesosAnterioresDentroDelLimiteDelAno) {
         // of 2022 and 500 of this year's 1500 (the other 1000 lost); the 900
         // go to 2022 (100 left), and this year's 500 are carried forward.
         {"con el 30 %", 1500, 0, 0, 5000, 2022, 1000, 0, 0, 900, 900, 900, 100, 0, 0, 500},
+        // What the absolute limit cuts is not carried (art. 52.2 LIRPF): 12000
+        // of the employer's (within 1500 + 12000, at most 10000) after 5000 of
+        // 2022 leave room for 5000 of the year; 10000 reduced (30 % of 50000
+        // is 15000), nothing carried.
+        {"empresa sobre los 10000", 0, 12000, 0, 52000, 2022, 5000, 0, 0, 10000, 10000, 5000, 0, 0, 0, 0},
+        // The same with 30 % of 30000 (9000): 5000 of 2022 and 4000 of the
+        // 5000 of the year; only the other 1000 are carried.
+        {"empresa sobre los 10000 y el 30 %", 0, 12000, 0, 32000, 2022, 5000, 0, 0, 9000, 9000, 5000, 0, 0, 0, 1000},
+        // 11000 of the employer's after 2000 of 2022: 8000 of the year, all
+        // reduced within 30 % of 49000 (14700); nothing carried.
+        {"empresa y exceso en los 10000", 0, 11000, 0, 51000, 2022, 2000, 0, 0, 10000, 10000, 2000, 0, 0, 0, 0},
     };
     // First box (amount) of a year's group on the line; applied and left follow.
     auto casillaAno = [](int anyo) { return 2183 + 3 * (anyo - 2019) + (anyo > 2019 ? 0 : 1); };
@@ -307,6 +318,11 @@ TEST_F(Pensiones, SeguroDeDependenciaDentroDelTreintaPorCiento) {
         // 25500 (7650): 7650 x 4500 / 9500 = 3623.68 and 4026.32; 876.32 and
         // 973.68 carried.
         {"planes y seguro sobre el 30 %", 3500, 1000, 7000, 27500, 200000, 0, 7650, 7650, 876.32, 973.68, 0},
+        // 2000 of earlier years and 3000 of the year's 6000 within the 5000,
+        // against 30 % of 14000 (4200): 2000 and 2200; of the year only the
+        // 800 the 30 % left are carried (art. 52.2 LIRPF), not the 3000
+        // above the 5000.
+        {"exceso anterior, 5000 y el 30 %", 0, 0, 6000, 16000, 200000, 2000, 4200, 4200, 0, 800, 2000},
     };
     for (const Caso& k : casos) {
         nuevo();
