@@ -5,12 +5,17 @@
 // reduction (above 19747.50), general base 22000 - 2000 = 20000.
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
+#include "Modelo100Prueba.h"
+
+#include <QDir>
+#include <QHash>
 
 #include <gtest/gtest.h>
 
 using namespace vex;
 using prueba::importe;
 using prueba::kSi;
+using prueba::q;
 
 namespace {
 
@@ -25,15 +30,41 @@ struct HogarDeduccionesCuota : prueba::HogarPrueba {
                                                        {QStringLiteral("Ingresos"), importe(salario)},
                                                        {QStringLiteral("Calcular"), kSi}});
     }
-    qint64 deduccion(const QString& codigo, const char* clase, prueba::Columnas columnas) const {
-        columnas.insert(columnas.end(), {{QStringLiteral("Codigo"), codigo},
-                                         {QStringLiteral("ClaseDeduccion"), QString::fromUtf8(clase)},
-                                         {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
-                                         {QStringLiteral("Perceptor2"), QStringLiteral(".")},
-                                         {QStringLiteral("Calcular"), kSi}});
-        return fila(QStringLiteral("Deducciones Cuota"), columnas);
+    // A row of the class; `columnas` go with the fixture's, in their place.
+    qint64 deduccion(const QString& codigo, const char* clase, const prueba::Columnas& columnas) const {
+        return fila(QStringLiteral("Deducciones Cuota"),
+                    prueba::con({{QStringLiteral("Codigo"), codigo},
+                                 {QStringLiteral("ClaseDeduccion"), QString::fromUtf8(clase)},
+                                 {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+                                 {QStringLiteral("Perceptor2"), QStringLiteral(".")},
+                                 {QStringLiteral("Calcular"), kSi}},
+                                columnas));
+    }
+    // A married couple, each with a salary, whose returns are the joint one
+    // and the two individual ones.
+    void pareja(const QString& codigo) const {
+        fila(q("Contribuyentes"), {{q("Codigo"), codigo},
+                                   {q("FechaNacimiento"), q("1980-05-10")},
+                                   {q("ComunidadAutonoma"), q("07")},
+                                   {q("EstadoCivil"), q("C-Casado")},
+                                   {q("NIF"), q("11111111H")}});
+        fila(q("MiembrosUF"), {{q("Codigo"), codigo},
+                               {q("Parentesco"), q("Cónyuge")},
+                               {q("FechaNacimiento"), q("1981-03-03")},
+                               {q("NIF"), q("22222222J")},
+                               {q("Calcular"), kSi}});
+        for (const char* perceptor : {"D-Declarante", "C-Cónyuge"})
+            fila(q("Rendimientos Trabajo"), {{q("Codigo"), codigo},
+                                             {q("Perceptor"), q(perceptor)},
+                                             {q("Ingresos"), importe(22000)},
+                                             {q("Calcular"), kSi}});
     }
 };
+
+const char* const kObrasDemanda = "O-Obras de mejora (reducción demanda de calefacción/refrigeración)";
+const char* const kObrasResidencial = "V-Obras de mejora (edificios de uso predominantemente residencial)";
+const char* const kVehiculo = "F-Adquisición de vehículos eléctricos enchufables";
+const char* const kRecarga = "G-Instalación de puntos de recarga de vehículos eléctricos";
 
 }  // namespace
 
@@ -140,4 +171,170 @@ TEST(DeduccionesCuotaCalculadas, FechaDeCompraIlegible) {
         << s.errores.toStdString();
     EXPECT_EQ(s.casilla(e1, QStringLiteral("A_"), 71), QStringLiteral("500.00"));
     EXPECT_TRUE(s.declaracion(e2, QStringLiteral("A_")).isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
+}
+
+// Works that improve a dwelling's energy efficiency are deducted in the year
+// of the certificate issued after them, never in a tax period that ends
+// before it (disposición adicional quincuagésima LIRPF; the agency's 2024
+// manual, chapter 16: works paid from December 2024 with the certificate of
+// 20-5-2025 give nothing in 2024). A couple's class V row of both, 8000 paid
+// in 2024: certified 30-11-2024, each individual return takes half, 4000,
+// below the yearly base of 5000, at 60 %: 2400; the joint return 5000 of
+// the 8000 at 60 %: 3000, the other 3000 carried (box 2898). Certified
+// 20-05-2025: nothing, and nothing carried. A class O row of 2000 (20 %,
+// at most 5000 of base): 400 certified in 2024, nothing certified in 2025;
+// without the date, 400 with a warning that the date is needed.
+TEST(DeduccionesCuotaCalculadas, ObrasDelEjercicioDelCertificado) {
+    HogarDeduccionesCuota h;
+    const struct Caso {
+        const char* codigo;
+        const char* clase;
+        bool pareja;
+        const char* certificado;
+        double importe;
+    } filas[] = {
+        {"V24", kObrasResidencial, true, "2024-11-30", 8000},
+        {"V25", kObrasResidencial, true, "2025-05-20", 8000},
+        {"O24", kObrasDemanda, false, "2024-11-30", 2000},
+        {"O25", kObrasDemanda, false, "2025-02-01", 2000},
+        {"OSF", kObrasDemanda, false, nullptr, 2000},
+    };
+    QStringList codigos;
+    QHash<QString, qint64> contadores;
+    for (const Caso& k : filas) {
+        const QString codigo = q(k.codigo);
+        codigos << codigo;
+        if (k.pareja) h.pareja(codigo);
+        else h.empleado(codigo, 22000);
+        prueba::Columnas c = {{q("ImporteObras"), importe(k.importe)}, {q("SituacionClaveObras"), q("1-Con referencia")}};
+        if (k.certificado) c.emplace_back(q("FechaCertificadoObrasPos"), q(k.certificado));
+        if (k.pareja) c.emplace_back(q("Perceptor2"), q("C-Cónyuge"));
+        contadores[codigo] = h.deduccion(codigo, k.clase, c);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+
+    const struct {
+        const char* codigo;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+    } esperados[] = {
+        {"V24",
+         {{"A_", 2895, "4000.00"}, {"A_", 2896, "4000.00"}, {"A_", 2899, "2400.00"},
+          {"B_", 2896, "4000.00"}, {"B_", 2899, "2400.00"},
+          {"__", 2896, "5000.00"}, {"__", 2897, "3000.00"}, {"__", 2898, "3000.00"}, {"__", 2899, "3000.00"}}},
+        {"V25",
+         {{"A_", 2895, ""}, {"A_", 2896, ""}, {"A_", 2899, ""}, {"B_", 2899, ""},
+          {"__", 2895, ""}, {"__", 2896, ""}, {"__", 2898, ""}, {"__", 2899, ""}}},
+        {"O24", {{"A_", 2885, "2000.00"}, {"A_", 2887, "400.00"}, {"A_", 2899, "400.00"}}},
+        {"O25", {{"A_", 2883, ""}, {"A_", 2885, ""}, {"A_", 2887, ""}, {"A_", 2899, ""}}},
+        {"OSF", {{"A_", 2887, "400.00"}, {"A_", 2899, "400.00"}}},
+    };
+    for (const auto& k : esperados)
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas), QStringList()) << k.codigo;
+
+    // The warnings name the row, the field and its screen.
+    const QString campo = QStringLiteral("«Fecha certificado obras - Posterior» de la pantalla «Deducciones Generales de la Cuota»");
+    for (const char* codigo : {"V25", "O25"}) {
+        const QString fila = QStringLiteral("Deducciones Cuota, registro %1").arg(contadores[q(codigo)]);
+        EXPECT_TRUE(s.errores.contains(fila) && s.errores.contains(campo + QStringLiteral(" es "))) << s.errores.toStdString();
+    }
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("registro %1 (clase O): falta %2").arg(contadores[q("OSF")]).arg(campo)))
+        << s.errores.toStdString();
+    EXPECT_FALSE(s.errores.contains(QStringLiteral("registro %1 ").arg(contadores[q("V24")]))) << s.errores.toStdString();
+}
+
+// An electric car is deducted in the year it is registered, or in the year of
+// a payment on account of at least 25 % of its value; a charging point in the
+// year its installation ends (disposición adicional quincuagésima octava
+// LIRPF; the agency's 2024 manual). A car of 30000: 15 % of at most 20000,
+// 3000 (boxes 3308 and 3309), only when its dates put it in 2024; a charging
+// point of 2000: 15 % of it, 300 (boxes 3315 and 3316). Without the date
+// that decides, the deduction stays, with a warning.
+TEST(DeduccionesCuotaCalculadas, VehiculosYPuntosDeRecargaDelEjercicio) {
+    HogarDeduccionesCuota h;
+    const struct Caso {
+        const char* codigo;
+        const char* clase;
+        prueba::Columnas columnas;
+        const char* base;
+        const char* deduccion;
+        const char* aviso;  // the field a warning names, "" none
+    } casos[] = {
+        {"F22", kVehiculo, {{q("FechaPagoVehiculo"), q("2022-03-15")}, {q("FechaMatriculaVehiculo"), q("2022-03-20")}},
+         "", "", "«Adquisición directa - Fecha de matriculación» de la pantalla «Deducciones Generales de la Cuota» es "
+                 "20-03-2022"},
+        {"F23", kVehiculo, {{q("FechaMatriculaVehiculo"), q("2023-05-10")}}, "", "",
+         "«Adquisición directa - Fecha de matriculación» de la pantalla «Deducciones Generales de la Cuota» es "
+         "10-05-2023"},
+        {"FE16", kVehiculo, {{q("EntregaCuentaVehiculo"), importe(5000)}, {q("FechaPagoVehiculo"), q("2024-10-01")}},
+         "", "", "no tiene «Adquisición directa - Fecha de matriculación» de la pantalla «Deducciones Generales de la "
+                 "Cuota», y la entrega a cuenta de 5.000,00 pagada el 01-10-2024"},
+        {"F24", kVehiculo, {{q("FechaMatriculaVehiculo"), q("2024-05-05")}}, "20000.00", "3000.00", ""},
+        {"FE25", kVehiculo, {{q("EntregaCuentaVehiculo"), importe(7500)}, {q("FechaPagoVehiculo"), q("2024-10-01")}},
+         "20000.00", "3000.00", ""},
+        {"FSF", kVehiculo, {}, "20000.00", "3000.00", "falta «Adquisición directa - Fecha de matriculación» de la pantalla «Deducciones Generales de la Cuota»"},
+        {"G23", kRecarga, {{q("FechaFinalizacionRecarga"), q("2023-03-15")}}, "", "", "«Datos del inmueble - Fecha en la que finalizala la instalación» de la pantalla «Deducciones Generales de la Cuota» es 15-03-2023"},
+        {"G24", kRecarga, {{q("FechaFinalizacionRecarga"), q("2024-06-01")}}, "2000.00", "300.00", ""},
+        {"GSF", kRecarga, {}, "2000.00", "300.00", "falta «Datos del inmueble - Fecha en la que finalizala la instalación» de la pantalla «Deducciones Generales de la Cuota»"},
+    };
+    QStringList codigos;
+    QHash<QString, qint64> contadores;
+    for (const Caso& k : casos) {
+        const QString codigo = q(k.codigo);
+        codigos << codigo;
+        h.empleado(codigo, 22000);
+        const bool vehiculo = k.clase == kVehiculo;
+        prueba::Columnas c = vehiculo ? prueba::Columnas{{q("CategoriaVehiculo"), q("1-Turismos")},
+                                                         {q("TipoVehiculo"), q("1-Vehículos eléctricos")},
+                                                         {q("PrecioVentaVehiculo"), importe(30000)}}
+                                      : prueba::Columnas{{q("SituacionClaveRecarga"), q("1-Con referencia")},
+                                                         {q("ImporteSatisfechoRecarga"), importe(2000)}};
+        contadores[codigo] = h.deduccion(codigo, k.clase, prueba::con(c, k.columnas));
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        const bool vehiculo = k.clase == kVehiculo;
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", vehiculo ? 3308 : 3315, k.base},
+                                            {"A_", vehiculo ? 3309 : 3316, k.deduccion}}),
+                  QStringList());
+        const QString fila = QStringLiteral("%1: ATENCIÓN - Deducciones Cuota, registro %2 (clase %3): ")
+                                 .arg(q(k.codigo))
+                                 .arg(contadores[q(k.codigo)])
+                                 .arg(QLatin1Char(vehiculo ? 'F' : 'G'));
+        const qsizetype aviso = s.errores.indexOf(fila);
+        if (*k.aviso)
+            EXPECT_TRUE(aviso >= 0 && s.errores.mid(aviso + fila.size()).startsWith(QString::fromUtf8(k.aviso)))
+                << s.errores.toStdString();
+        else
+            EXPECT_LT(aviso, 0) << s.errores.toStdString();
+    }
+}
+
+// "vexcli presentar" calculates again and repeats the warning of works
+// certified after the year with the calculation's other warnings; the
+// document is written, without the works (nothing of the row in 2024).
+TEST(DeduccionesCuotaCalculadas, PresentarRepiteElAvisoDeLasObras) {
+    HogarDeduccionesCuota h;
+    h.fila(q("Contribuyentes"), prueba::contribuyente("P1", "31313131B", {}));
+    prueba::trabajo(h, "P1", "D-Declarante", 22000, 2000);
+    const qint64 obras = h.deduccion(q("P1"), kObrasDemanda,
+                                     {{q("ImporteObras"), importe(2000)},
+                                      {q("SituacionClaveObras"), q("1-Con referencia")},
+                                      {q("FechaCertificadoObrasPos"), q("2025-02-01")}});
+    const QString aviso = QStringLiteral("P1: ATENCIÓN - Deducciones Cuota, registro %1 (clase O): «Fecha certificado "
+                                         "obras - Posterior» de la pantalla «Deducciones Generales de la Cuota» es "
+                                         "01-02-2025: las obras se deducen en el ejercicio de ese certificado")
+                              .arg(obras);
+    const prueba::SalidaCalculo calculo = h.calcular({q("P1")});
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    EXPECT_TRUE(calculo.errores.contains(aviso)) << calculo.errores.toStdString();
+    EXPECT_EQ(calculo.casilla(q("P1"), q("A_"), 2899), QString());
+
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("P1")}, salida);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(aviso)) << s.err.toStdString();
+    EXPECT_FALSE(prueba::documento100(salida, "31313131B").isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/common/ErrorCalculo.h"
 #include "calc/common/ParadasCalculo.h"
+#include "base/FormatoEs.h"
 #include "datamodel/ValoresAdmitidos.h"
 
 namespace vex::calc {
@@ -35,6 +36,22 @@ int FilaDeduccion::digito(const char* nombre, const QString& que) const {
     if (t.isEmpty() || t[0] < u'0' || t[0] > u'9')
         fallar(QStringLiteral("%1 («%2», columna %3) no empieza por un número.").arg(que, t, QString::fromLatin1(nombre)));
     return t[0].digitValue();
+}
+
+QDate FilaDeduccion::fecha(const char* nombre, const QString& que) const {
+    const QString columna = QString::fromLatin1(nombre);
+    if (fila.enBlanco(columna)) return {};
+    // Stored as a date ("2006-01-20", perhaps with a time after it) or as
+    // typed ("20-01-2006").
+    QDate d = fila.fecha(columna);
+    if (!d.isValid()) d = leerFecha(fila.texto(columna).trimmed());
+    if (!d.isValid())
+        fallar(QStringLiteral("%1 «%2» (columna %3) no es una fecha.").arg(que, fila.texto(columna).trimmed(), columna));
+    return d;
+}
+
+void FilaDeduccion::avisar(const QString& texto) const {
+    e.avisar(QStringLiteral("ATENCIÓN - %1: %2").arg(registro(), texto));
 }
 
 }  // namespace cuota

@@ -42,6 +42,12 @@ struct FilaDeduccion {
     // The number the first character of a column stands for; stops the
     // code when it is no digit.
     int digito(const char* nombre, const QString& que) const;
+    // A date of the row: invalid when empty; a text that is no date stops the
+    // code, naming `que` ("la fecha de compra") and the column.
+    QDate fecha(const char* nombre, const QString& que) const;
+    // A warning of the run naming the row ("ATENCIÓN - Deducciones Cuota,
+    // registro 12 (clase F): ...").
+    void avisar(const QString& texto) const;
 };
 
 // The classes with rules of their own.

@@ -2,8 +2,11 @@
 // vehicles and their charging points (classes F and G).
 #include "calc/capital/DeduccionesCuotaInt.h"
 
+#include "base/FormatoEs.h"
 #include "calc/capital/FilaCapitalInt.h"
+#include "calc/common/EjercicioFiscal.h"
 #include "calc/common/ImportesEjercicio.h"
+#include "datamodel/Disposicion.h"
 
 namespace vex::calc::cuota {
 
@@ -15,9 +18,90 @@ int situacion(const FilaDeduccion& f) {
     return !t.isEmpty() && t[0] >= u'0' && t[0] <= u'9' ? t[0].digitValue() : 0;
 }
 
+// Where the adviser types a column of the row: "«Fecha de matriculación» de
+// la pantalla «Deducciones Generales de la Cuota»".
+QString campo(const char* columna) { return CampoEnPantalla(tabla(), QString::fromLatin1(columna)); }
+
+bool delEjercicio(const QDate& fecha) { return fecha.isValid() && fecha.year() == EjercicioFiscal; }
+
+const QString kLeyObras = QStringLiteral("disposición adicional quincuagésima de la Ley 35/2006");
+const QString kLeyVehiculos = QStringLiteral("disposición adicional quincuagésima octava de la Ley 35/2006");
+
+// The works of the year (classes O, Q and V) are deducted in the year of
+// the energy certificate issued after them, never in a tax period that ends
+// before it: a certificate of a later year leaves them out of this one.
+// Without its date they are deducted as ever, with a warning.
+bool obrasDelEjercicio(const FilaDeduccion& f) {
+    if (f.columna("ImporteObras").esCero()) return true;
+    const QDate certificado =
+        f.fecha("FechaCertificadoObrasPos", QStringLiteral("la fecha del certificado posterior a las obras"));
+    if (!certificado.isValid()) {
+        f.avisar(QStringLiteral("falta %1: las obras se deducen en el ejercicio del certificado de eficiencia "
+                                "energética expedido tras ellas (%2); se han deducido en 2024 sin esa fecha.")
+                     .arg(campo("FechaCertificadoObrasPos"), kLeyObras));
+        return true;
+    }
+    if (certificado.year() <= EjercicioFiscal) return true;
+    f.avisar(QStringLiteral("%1 es %2: las obras se deducen en el ejercicio de ese certificado (%3) y no dan deducción "
+                            "en 2024.")
+                 .arg(campo("FechaCertificadoObrasPos"), formatearFecha(certificado), kLeyObras));
+    return false;
+}
+
+// An electric vehicle is deducted in the year it is registered, or in the
+// year of a payment on account of at least a quarter of its value (box
+// 3303). Without the date that says which, it is deducted as ever, with a
+// warning.
+bool vehiculoDelEjercicio(const FilaDeduccion& f) {
+    const QDate matricula = f.fecha("FechaMatriculaVehiculo", QStringLiteral("la fecha de matriculación"));
+    const QDate pago = f.fecha("FechaPagoVehiculo", QStringLiteral("la fecha del pago a cuenta"));
+    const Moneda entrega = f.columna("EntregaCuentaVehiculo");
+    const Moneda valor = f.columna("PrecioVentaVehiculo") + f.columna("GastosVehiculo");
+    const bool entregaSuficiente = entrega > 0 && !(entrega < Moneda(valor.d() * f.legal().entregaCuentaVehiculo));
+    if (delEjercicio(matricula) || (entregaSuficiente && delEjercicio(pago))) return true;
+
+    const QString regla = QStringLiteral("la deducción del vehículo es la del ejercicio de su matriculación, o la del "
+                                         "pago a cuenta de al menos el 25 % de su valor (%1)")
+                              .arg(kLeyVehiculos);
+    if (matricula.isValid()) {
+        f.avisar(QStringLiteral("%1 es %2: %3, y no se aplica en 2024.")
+                     .arg(campo("FechaMatriculaVehiculo"), formatearFecha(matricula), regla));
+        return false;
+    }
+    if (pago.isValid()) {
+        // Not registered yet: a payment on account too small or of another
+        // year leaves the deduction to the year of registration.
+        f.avisar(QStringLiteral("no tiene %1, y la entrega a cuenta de %2 pagada el %3 no es de 2024 con al menos el "
+                                "25 % del valor del vehículo (%4): %5, y no se aplica en 2024.")
+                     .arg(campo("FechaMatriculaVehiculo"), formatearImporte(entrega, 2), formatearFecha(pago),
+                          formatearImporte(valor, 2), regla));
+        return false;
+    }
+    f.avisar(QStringLiteral("falta %1: %2; se ha aplicado en 2024 sin esa fecha.")
+                 .arg(campo(entregaSuficiente ? "FechaPagoVehiculo" : "FechaMatriculaVehiculo"), regla));
+    return true;
+}
+
+// A charging point is deducted in the year its installation ends. Without
+// that date it is deducted as ever, with a warning.
+bool recargaDelEjercicio(const FilaDeduccion& f) {
+    const QDate fin = f.fecha("FechaFinalizacionRecarga", QStringLiteral("la fecha en que terminó la instalación"));
+    if (delEjercicio(fin)) return true;
+    const QString regla =
+        QStringLiteral("el punto de recarga se deduce en el ejercicio en que termina su instalación (%1)").arg(kLeyVehiculos);
+    if (!fin.isValid()) {
+        f.avisar(QStringLiteral("falta %1: %2; se ha aplicado en 2024 sin esa fecha.").arg(campo("FechaFinalizacionRecarga"), regla));
+        return true;
+    }
+    f.avisar(QStringLiteral("%1 es %2: %3, y no se aplica en 2024.")
+                 .arg(campo("FechaFinalizacionRecarga"), formatearFecha(fin), regla));
+    return false;
+}
+
 }  // namespace
 
 void ObrasEnergeticas(FilaDeduccion& f) {
+    if (!obrasDelEjercicio(f)) return;
     const bool demanda = f.clase == u'O';
     const ObrasEficiencia& legal = demanda ? f.legal().obrasDemanda : f.legal().obrasConsumo;
     // A later row of the class in the slot replaces the detail; box 2899
@@ -39,8 +123,10 @@ void ObrasResidencial(FilaDeduccion& f) {
     if (!titulares.primero.vacia() && !titulares.segundo.vacia()) titular = PersonaFila();  // both spouses
     if (!conyugeVivo) titular = PersonaFila::declarante();
 
-    // The person's bases for the carry-forward deduction, the columns whole.
-    const Moneda obras = f.columna("ImporteObras");
+    // The person's bases for the carry-forward deduction, the columns whole;
+    // the works of the year only when their certificate is not of a later
+    // year, the base and excess of earlier years whatever its date.
+    const Moneda obras = obrasDelEjercicio(f) ? f.columna("ImporteObras") : Moneda();
     const Moneda base = f.columna("BaseAplicada");
     const Moneda exceso = f.columna("ExcesoEjerAnterior");
     auto poner = [&](int persona, Moneda o, Moneda b, Moneda x) {
@@ -82,6 +168,7 @@ void ObrasResidencial(FilaDeduccion& f) {
 }
 
 void VehiculoElectrico(FilaDeduccion& f) {
+    if (!vehiculoDelEjercicio(f)) return;
     const int categoria = f.digito("CategoriaVehiculo", QStringLiteral("La categoría del vehículo"));
     f.c(3310) = categoria;
     // Only a car (category 1) has a type: another vehicle's is not read, so
@@ -96,6 +183,7 @@ void VehiculoElectrico(FilaDeduccion& f) {
 }
 
 void PuntoRecarga(FilaDeduccion& f) {
+    if (!recargaDelEjercicio(f)) return;
     const int situacionRecarga = f.digito("SituacionClaveRecarga", QStringLiteral("La situación del punto de recarga"));
     // The first row of the slot in one group, the latest later one in the other.
     const bool primero = f.c(2698) == 0;

@@ -4,7 +4,6 @@
 // the loan and date facts they need, and the marks of whose dwelling it is.
 #include "calc/capital/DeduccionesCuotaInt.h"
 
-#include "base/FormatoEs.h"
 #include "calc/capital/FilaCapitalInt.h"
 
 namespace vex::calc::cuota {
@@ -13,21 +12,6 @@ namespace {
 
 QDate fechaDe(int aaaammdd) { return QDate(aaaammdd / 10000, aaaammdd / 100 % 100, aaaammdd % 100); }
 
-// The purchase date: invalid when empty; a text that is no date stops the
-// code, for the date decides the box.
-QDate fechaCompra(const FilaDeduccion& f) {
-    const QString columna = QStringLiteral("FechaCompra");
-    if (f.fila.enBlanco(columna)) return {};
-    // Stored as a date ("2006-01-20", perhaps with a time after it) or as
-    // typed ("20-01-2006").
-    QDate d = f.fila.fecha(columna);
-    if (!d.isValid()) d = leerFecha(f.fila.texto(columna).trimmed());
-    if (!d.isValid())
-        f.fallar(QStringLiteral("la fecha de compra «%1» (columna FechaCompra) no es una fecha.")
-                     .arg(f.fila.texto(columna).trimmed()));
-    return d;
-}
-
 }  // namespace
 
 void ViviendaHabitual(FilaDeduccion& f) {
@@ -35,7 +19,8 @@ void ViviendaHabitual(FilaDeduccion& f) {
         DeduccionViviendaAutonomica(f, QDate(), f.parte("ImporteRehabilitacion"), Moneda());
         return;
     }
-    const QDate compra = fechaCompra(f);
+    // The purchase date decides the box: one that is no date stops the code.
+    const QDate compra = f.fecha("FechaCompra", QStringLiteral("la fecha de compra"));
     // Whose dwelling it is, for every pass of the code.
     EstadoCalculo& e = f.e;
     MarcasPersona& marcas = e.ViviendaHabitual;

@@ -334,6 +334,10 @@ ImportesEjercicio ImportesDelEjercicio() {
         f.obrasConsumo = {7500, 0.4};
         f.ventaBienesBaleares = 0.1;
         f.ventaBienesBalearesPlantilla = 0.25;
+        // An electric vehicle is deducted in the year it is registered, or in
+        // the year of a payment on account of at least 25 percent of its
+        // value (additional provision 58.1).
+        f.entregaCuentaVehiculo = 0.25;
         f.compraViviendaTardia = 20060120;
         f.compraVivienda2011 = 20110101;
         f.compraViviendaJulio2011 = 20110730;

@@ -632,6 +632,10 @@ struct DeduccionesFila {
     // the rate when the average workforce grew the year before.
     double ventaBienesBaleares = 0;
     double ventaBienesBalearesPlantilla = 0;
+    // Electric vehicles (class F): the least payment on account, as a part
+    // of the vehicle's value (box 3303), that brings the deduction to the
+    // year of the payment instead of the year of registration.
+    double entregaCuentaVehiculo = 0;
     // Transitional dwelling deduction: dates of purchase (yyyymmdd) from
     // which the purchase is a late one, and from which the two date marks
     // of the return are set.
