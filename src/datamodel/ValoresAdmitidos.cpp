@@ -1,5 +1,6 @@
 #include "datamodel/ValoresAdmitidos.h"
 
+#include "base/Textos.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/ListasValores.h"
 
@@ -129,6 +130,39 @@ bool ValorDeLista(const QString& lista, const QString& valor) {
         it = porLista.insert(nombre, valores);
     }
     return it->contains(valor);
+}
+
+namespace {
+
+// The admitted values of the taxation: the list's stored values and the
+// keys of its choices.
+const QStringList& tributacionesAdmitidas() {
+    static const QStringList admitidas = [] {
+        QStringList r;
+        const QStringList elementos = ListaValores(QStringLiteral("TRIBUTACION")).split(u'|');
+        for (qsizetype i = 1; i < elementos.size(); i += 2) {
+            const QString& valor = elementos.at(i);
+            r << valor;
+            if (valor.size() > 1) r << valor.left(1);
+        }
+        return r;
+    }();
+    return admitidas;
+}
+
+}  // namespace
+
+bool EsTributacionAdmitida(const QString& valor) {
+    const QString v = SinBlancosIniciales(valor);
+    return v.isEmpty() || tributacionesAdmitidas().contains(v);
+}
+
+std::optional<QString> TributacionAdmitida(const QString& valor) {
+    const QString v = SinBlancosIniciales(valor);
+    if (v.isEmpty()) return v;
+    for (const QString& admitida : tributacionesAdmitidas())
+        if (admitida.compare(v, Qt::CaseInsensitive) == 0) return admitida;
+    return std::nullopt;
 }
 
 }  // namespace vex

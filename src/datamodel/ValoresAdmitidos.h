@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vex {
@@ -75,5 +76,18 @@ bool EsColumnaDeLista(const QString& tabla, const QString& columna);
 // odd items, datamodel/ListasValores.h): a value that another program wrote
 // ("3-Inmuebles") is none, whatever its first letter.
 bool ValorDeLista(const QString& lista, const QString& valor);
+
+// «Tributación renta» of «Entrada de Datos» (TributacionIRPF, list
+// TRIBUTACION) as every reader takes it: after the white space before it,
+// empty (none chosen), one of the list's stored values (".", "C-Conjunta",
+// "I-Individual") or the key of a choice alone ("C", "I"), which the
+// calculation stores when it sets the taxation itself. Any other value
+// ("c-conjunta", "X-Otra") is no taxation, and no reader may take it for
+// none chosen: a joint or individual return would be lost without a word.
+bool EsTributacionAdmitida(const QString& valor);
+// The admitted spelling of `valor` (without the white space before it) when
+// it differs from one only in letter case ("c-conjunta" -> "C-Conjunta");
+// nullopt when it is none.
+std::optional<QString> TributacionAdmitida(const QString& valor);
 
 }  // namespace vex

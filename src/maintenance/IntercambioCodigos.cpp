@@ -3,6 +3,7 @@
 #include "base/Textos.h"
 #include "datamodel/CodigosContribuyente.h"
 #include "datamodel/ConsultasContribuyente.h"
+#include "datamodel/Disposicion.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
@@ -146,11 +147,35 @@ QVariant valorDeColumna(const QString& tabla, const ColumnaDestino& columna, con
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
+// The taxpayer's taxation as the list spells it ("c-conjunta" is stored
+// "C-Conjunta"); a value that is none of the list's would be read as none
+// chosen and lose a return: `rechazo` then says why the whole file is refused.
+QVariant tributacionDeColumna(const QString& codigo, const QVariant& valor, int linea, QString* rechazo) {
+    const std::optional<QString> admitida = TributacionAdmitida(valor.toString());
+    if (!admitida) {
+        *rechazo = QStringLiteral("El código %1 tiene «%2» en %3 (línea %4), que no es ninguna de sus tributaciones "
+                                  "(«C-Conjunta», «I-Individual» o en blanco): no se importa nada del fichero. Elija "
+                                  "la tributación en el programa del que procede y expórtelo de nuevo.")
+                       .arg(codigo, valor.toString(),
+                            CampoEnPantalla(QStringLiteral("Contribuyentes"), QStringLiteral("TributacionIRPF")))
+                       .arg(linea);
+        return valor;
+    }
+    return admitida->isEmpty() ? QStringLiteral(" ") : *admitida;
+}
+
+bool esTributacion(const QString& tabla, const QString& columna) {
+    return tabla.compare(QLatin1String("Contribuyentes"), Qt::CaseInsensitive) == 0 &&
+           columna.compare(QLatin1String("TributacionIRPF"), Qt::CaseInsensitive) == 0;
+}
+
 // The values of one row of the file as its table `tabla` takes them; "" or
 // why the row cannot be read (a count of values that is not its field
 // list's, a number or date that is none, a text wider than its column).
-QString leerFila(const QString& tabla, const intercambio::Fila& f, const std::vector<Campo>& campos,
-                 const QHash<QString, ColumnaDestino>& destino, FilaDestino* fila) {
+// A taxation outside its list sets `rechazo` instead, for the whole file.
+QString leerFila(const QString& tabla, const QString& codigo, const intercambio::Fila& f,
+                 const std::vector<Campo>& campos, const QHash<QString, ColumnaDestino>& destino, FilaDestino* fila,
+                 QString* rechazo) {
     if (f.valores.size() != static_cast<qsizetype>(campos.size()))
         return QStringLiteral("tiene %1 valores y su lista de campos %2").arg(f.valores.size()).arg(campos.size());
     for (std::size_t k = 0; k < campos.size(); ++k) {
@@ -164,7 +189,11 @@ QString leerFila(const QString& tabla, const intercambio::Fila& f, const std::ve
             intercambio::ValorDelTexto(campos[k].tipo, f.valores[k], col->tipo, &leido);
         if (!leido) return motivoIlegible(campos[k], f.valores[k]);
         if (!leidoDelFichero) continue;
-        const QVariant v = valorDeColumna(tabla, *col, *leidoDelFichero);
+        QVariant v = valorDeColumna(tabla, *col, *leidoDelFichero);
+        if (esTributacion(tabla, col->nombre) && v.typeId() == QMetaType::QString) {
+            v = tributacionDeColumna(codigo, v, f.linea, rechazo);
+            if (!rechazo->isEmpty()) return *rechazo;
+        }
         if (const QString ancho = motivoAncho(campos[k], v, *col); !ancho.isEmpty()) return ancho;
         fila->valores.emplace_back(col->nombre, v);
     }
@@ -182,7 +211,13 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
     for (const intercambio::Fila& f : c.filas) {
         const QString& tabla = nombres[f.tabla];
         FilaDestino fila{f.tabla, {}};
-        if (const QString motivo = leerFila(tabla, f, c.campos[f.tabla], destino[f.tabla], &fila); !motivo.isEmpty()) {
+        QString rechazo;
+        if (const QString motivo = leerFila(tabla, c.codigo, f, c.campos[f.tabla], destino[f.tabla], &fila, &rechazo);
+            !motivo.isEmpty()) {
+            if (!rechazo.isEmpty()) {
+                p.rechazo = rechazo;
+                return p;
+            }
             if (f.tabla == 0) {
                 p.rechazo = QStringLiteral("La fila de datos del contribuyente (línea %1) no se puede leer: %2.")
                                 .arg(f.linea)

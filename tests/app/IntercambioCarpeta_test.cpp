@@ -330,3 +330,69 @@ TEST(IntercambioCarpeta, TitularConBlancosDelanteSeGuardaSinEllos) {
     EXPECT_EQ(s.casilla("J1", "__", 1), "30000.00");
     EXPECT_EQ(s.casilla("J1", "__", 45), "1.00");
 }
+
+// «Tributación renta» of another program's exchange file outside its list
+// would be read as none chosen and lose the joint return. A value that is
+// one of the list's in other letter case is stored as the list spells it,
+// and the couple is calculated (joint, the declarant's 30000 is in the joint
+// return too, box 1); any other value, or the list's label in the stored
+// value's place,
+// refuses the file, named with the code, the field and the value (the
+// taxpayer's row is line 41: five header lines and 35 field lists before
+// it), and nothing of the code is stored.
+TEST(IntercambioCarpeta, TributacionFueraDeSuListaSeRechazaOSeEscribeComoLaLista) {
+    prueba::HogarPrueba a;
+    a.fila("Contribuyentes", {{"Codigo", "J1"}, {"Apl2", 1}, {"Nif", "11111111H"}, {"FechaNacimiento", QDate(1980, 5, 10)},
+                              {"ComunidadAutonoma", "07"}, {"EstadoCivil", "C-Casado"}, {"TributacionIRPF", "C-Conjunta"}});
+    a.fila("MiembrosUF", {{"Codigo", "J1"}, {"Parentesco", q("Cónyuge")}, {"Nif", "22222222J"},
+                          {"FechaNacimiento", QDate(1982, 3, 3)}, {"RentasAnuales", importe(0)}, {"Perceptor", "."},
+                          {"ImprimeRenta", "."}, {"Calcular", prueba::kSi}});
+    a.fila("Rendimientos Trabajo", {{"Codigo", "J1"}, {"Perceptor", "D-Declarante"}, {"Ingresos", importe(30000)},
+                                    {"Calcular", prueba::kSi}});
+    const QString fichero = a.datos() + "J1.VEX";
+    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"J1"}, fichero).estado, 0);
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bueno = f.readAll();
+    f.close();
+    const struct {
+        const char* tributacion;  // in the file
+        const char* guardada;     // "" the file is refused
+    } casos[] = {
+        {"c-conjunta", "C-Conjunta"},
+        {" c-CONJUNTA", "C-Conjunta"},
+        {"i-individual", "I-Individual"},
+        {"X-Otra", ""},
+        {"Conjunta", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tributacion);
+        prueba::HogarPrueba b;
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(prueba::conCampo(bueno, 0, "TributacionIRPF", q(c.tributacion)));
+        f.close();
+        const prueba::Ejecucion imp = prueba::importarEnProceso(b.datos(), fichero);
+        if (!*c.guardada) {
+            EXPECT_EQ(imp.estado, 1);
+            EXPECT_EQ(imp.out, QString());
+            EXPECT_EQ(imp.err, "No se traspasa el fichero " + fichero + ":\n" + q("El código J1 tiene «") +
+                                   q(c.tributacion) +
+                                   q("» en «Tributación renta» de la pantalla «Entrada de Datos» (línea 41), que no es "
+                                     "ninguna de sus tributaciones («C-Conjunta», «I-Individual» o en blanco): no se "
+                                     "importa nada del fichero. Elija la tributación en el programa del que procede y "
+                                     "expórtelo de nuevo.\n"))
+                << imp.err.toStdString();
+            for (const char* t : {"Contribuyentes", "MiembrosUF", "Rendimientos Trabajo"})
+                EXPECT_TRUE(filas(b.datos(), t, "J1").empty()) << t;
+            continue;
+        }
+        ASSERT_EQ(imp.estado, 0) << imp.err.toStdString();
+        EXPECT_EQ(filas(b.datos(), "Contribuyentes", "J1").at(0).at("TributacionIRPF"), q(c.guardada));
+        const prueba::SalidaCalculo s = b.calcular({"J1"});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        if (*c.guardada == 'C') {
+            EXPECT_EQ(s.casilla("J1", "__", 1), "30000.00");
+        }
+        EXPECT_EQ(s.casilla("J1", "A_", 1), "30000.00");
+    }
+}

@@ -1,10 +1,13 @@
 // What the calculation makes of values that the entry screens would not
 // have let through (written by an import or another program): amounts
 // stored as text, an employment row of an unknown holder, more employment
-// rows than a return has room for. Each through the run as "vexcli
-// calcular" does it, with its exit status, messages and stored returns.
+// rows than a return has room for, a taxation outside its list. Each
+// through the run as "vexcli calcular" or "vexcli presentar" does it, with
+// its exit status, messages and stored returns or files.
+#include "base/Textos.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
+#include "OrdenesEnProceso.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 
 using namespace vex;
 using prueba::importe;
+using prueba::kSi;
 using prueba::q;
 
 namespace {
@@ -153,5 +157,79 @@ TEST(ValoresLeidos, TitularConBlancosDelanteEnLaConjuntaYLasIndividuales) {
         if (*k.igualQue) {
             EXPECT_EQ(s.lineas.join(u'\n').toStdString(), lineas.at(QString::fromUtf8(k.igualQue)).join(u'\n').toStdString());
         }
+    }
+}
+
+// «Tributación renta» read by every reader as none chosen unless it is one
+// of its list's values (after the white space before it) or the key alone
+// that the calculation stores: any other value stops the code, naming the
+// field and the value, where a couple lost its joint return and a single
+// parent every return without a word. A married couple of community 07
+// (the declarant earns 30000) and a divorced parent of a son of 9, each with
+// the value under test; "vexcli presentar" names the same for the couple.
+TEST(ValoresLeidos, TributacionFueraDeSuListaDetieneElCodigo) {
+    const struct {
+        const char* tributacion;
+        bool admitida;
+    } casos[] = {
+        {"C-Conjunta", true}, {" C-Conjunta", true}, {"C", true}, {"I-Individual", true}, {".", true}, {"", true},
+        {"c-conjunta", false}, {"i-individual", false}, {"X-Otra", false}, {"Conjunta", false},
+    };
+    for (const auto& k : casos) {
+        const QString tributacion = q(k.tributacion);
+        SCOPED_TRACE("«" + tributacion.toStdString() + "»");
+        prueba::HogarPrueba h;
+        h.fila(q("Contribuyentes"), {{q("Codigo"), q("T1")}, {q("FechaNacimiento"), q("1980-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")}, {q("EstadoCivil"), q("C-Casado")},
+                                     {q("NIF"), q("11111111H")}, {q("TributacionIRPF"), tributacion}});
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q("T1")}, {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1982-03-03")}, {q("NIF"), q("22222222J")},
+                                 {q("RentasAnuales"), importe(0)}, {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")},
+                                 {q("Calcular"), kSi}});
+        h.fila(q("Contribuyentes"), {{q("Codigo"), q("S1")}, {q("FechaNacimiento"), q("1980-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")}, {q("EstadoCivil"), q("D-Divorciado")},
+                                     {q("TributacionIRPF"), tributacion}});
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q("S1")}, {q("Parentesco"), q("Hijo/a")},
+                                 {q("FechaNacimiento"), q("2015-04-01")}, {q("RentasAnuales"), importe(0)},
+                                 {q("Perceptor"), q(".")}, {q("ImprimeRenta"), q(".")}, {q("Calcular"), kSi}});
+        for (const char* codigo : {"T1", "S1"})
+            h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)}, {q("Perceptor"), q("D-Declarante")},
+                                               {q("Ingresos"), importe(30000)}, {q("Calcular"), kSi}});
+        const prueba::SalidaCalculo s = h.calcular({q("T1"), q("S1")});
+        const auto motivo = [&](const char* codigo) {
+            return q("El contribuyente %1 tiene «%2» en «Tributación renta» de la pantalla «Entrada de Datos», que no es "
+                     "ninguna de sus tributaciones («C-Conjunta», «I-Individual» o en blanco).")
+                .arg(q(codigo), tributacion);
+        };
+        if (k.admitida) {
+            EXPECT_EQ(s.estado, 0) << s.errores.toStdString();
+            for (const char* codigo : {"T1", "S1"}) {
+                EXPECT_EQ(s.casilla(q(codigo), q("A_"), 1), q("30000.00")) << codigo;
+            }
+            if (tributacion.contains(u'C')) {
+                EXPECT_EQ(s.casilla(q("T1"), q("__"), 1), q("30000.00"));
+                EXPECT_EQ(s.casilla(q("S1"), q("__"), 1), q("30000.00"));
+            }
+            continue;
+        }
+        EXPECT_EQ(s.estado, 1);
+        EXPECT_TRUE(s.lineas.isEmpty()) << s.lineas.join(u'\n').toStdString();
+        EXPECT_EQ(s.errores, q("T1: ") + motivo("T1") + q("\nS1: ") + motivo("S1") + u'\n');
+
+        PedidoPresentacion p;
+        p.carpetaDatos = h.datos();
+        p.codigos = {q("T1")};
+        p.carpetaSalida = h.datos() + q("Salida");
+        const prueba::Ejecucion e =
+            prueba::ejecutarAqui([&](QTextStream& out, QTextStream& err) { return PresentarCarpeta(p, out, err); });
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+        QString enMinuscula = motivo("T1");
+        enMinuscula[0] = u'e';
+        enMinuscula.chop(1);
+        EXPECT_TRUE(e.err.contains(q("T1: No se ha generado ningún fichero del modelo 100: ") + enMinuscula +
+                                   q(". Elija la tributación en «Tributación renta» de la pantalla «Entrada de Datos» y "
+                                     "genere de nuevo los ficheros.")))
+            << e.err.toStdString();
     }
 }

@@ -12,6 +12,7 @@
 #include "base/Textos.h"
 
 #include "datamodel/Disposicion.h"
+#include "datamodel/ValoresAdmitidos.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
@@ -86,9 +87,17 @@ bool situarContribuyente(ContextoCalculo& ctx, Lectura& l, const QString& codigo
 }
 
 // A code without its chosen taxation (in a listing) or without a birth date
-// of the year is passed over.
+// of the year is passed over; so is one whose taxation is no value of its
+// list, which would otherwise be read as none chosen and lose a return.
 bool contribuyenteCalculable(EstadoCalculo& e, const Fila& c, const QString& codigo, const QString& modo) {
     const auto campo = [](const char* columna) { return CampoEnPantalla(QStringLiteral("Contribuyentes"), QLatin1String(columna)); };
+    if (const QString valor = c.texto(QStringLiteral("TributacionIRPF")); !EsTributacionAdmitida(valor)) {
+        e.omitirCodigo(QStringLiteral("El contribuyente %1 tiene «%2» en %3, que no es ninguna de sus tributaciones "
+                                      "(«C-Conjunta», «I-Individual» o en blanco).")
+                           .arg(codigo, valor, campo("TributacionIRPF")),
+                       QStringLiteral("Elija la tributación en %1").arg(campo("TributacionIRPF")));
+        return false;
+    }
     const QString tributacion = c.primeraLetra(QStringLiteral("TributacionIRPF"));
     if (modo == QLatin1String("E") && (tributacion.isEmpty() || tributacion == QLatin1String(".") ||
                                        tributacion == QLatin1String(" "))) {
