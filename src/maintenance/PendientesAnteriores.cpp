@@ -123,8 +123,11 @@ std::vector<FilaPendiente> filasIndividual(const Casillas& c, const QString& tit
         for (int n : a.casillas) hay = hay || (n != 0 && c[n] > 0);
         if (!hay) continue;
         FilaPendiente f{titular, QStringLiteral("Importe pendiente del %1").arg(a.anyo), a.anyo, {}};
+        // Only what is left to offset or reduce is pending: a box below 0
+        // stays 0, as the agency's schema takes no negative pending amount.
         for (std::size_t i = 0; i < a.casillas.size(); ++i)
-            if (a.casillas[i] != 0) f.importes.emplace_back(kCamposIndividual[i], c[a.casillas[i]]);
+            if (a.casillas[i] != 0 && c[a.casillas[i]] > 0)
+                f.importes.emplace_back(kCamposIndividual[i], c[a.casillas[i]]);
         r.push_back(std::move(f));
     }
     return r;

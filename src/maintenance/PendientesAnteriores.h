@@ -7,7 +7,8 @@
 // rows of `Importes Pendientes` are replaced by one row per kind, holder and
 // year of origin of a joint return (from its stored return and from each of
 // its sheet rows), or one row per person and year of individual returns.
-// Box numbers are those of last year's layout (boxes 0 to 3400).
+// Only amounts above 0 are carried. Box numbers are those of last year's
+// layout (boxes 0 to 3400).
 #pragma once
 
 #include <QChar>

@@ -56,6 +56,10 @@ FicherosTraspasoEjercicio FicherosDeTraspasoEjercicio(const QString& carpetaAnte
     f.aplicacionAnterior = enCarpeta(carpetaAnterior, "VEX24.MDB");
     f.temporalAnterior = FicheroEjercicioAnterior(carpetaAnterior);
     if (f.temporalAnterior.isEmpty()) f.temporalAnterior = FicheroEjercicioAnterior(carpetaTemporal);
+    for (const QString& carpeta : {carpetaAnterior, carpetaTemporal})
+        if (const QString c = QDir(carpeta).absolutePath();
+            !carpeta.isEmpty() && !f.carpetasTemporalAnterior.contains(c))
+            f.carpetasTemporalAnterior << c;
     f.general = enCarpeta(carpetaDatos, "GEN25.MDB");
     f.aplicacion = enCarpeta(carpetaDatos, "VEX25.MDB");
     return f;
@@ -82,6 +86,20 @@ QString AvisoTablasQueFaltan(const QString& ruta, const QStringList& tablas) {
            (tablas.size() == 1 ? QStringLiteral(" no tiene la tabla ") : QStringLiteral(" no tiene las tablas ")) +
            nombres.join(QStringLiteral(", ")) +
            QStringLiteral(".\r\rNo se traspasa ningún código: sus datos quedarían incompletos.");
+}
+
+QString AvisoSinResultadosAnteriores(const QStringList& carpetas) {
+    QStringList donde;
+    for (const QString& c : carpetas) donde << QDir::toNativeSeparators(c);
+    return QStringLiteral("No se han reconstruido los importes pendientes de ejercicios anteriores (pérdidas "
+                          "patrimoniales, rendimientos negativos del capital mobiliario, excesos de aportaciones a "
+                          "planes de pensiones, bases liquidables negativas) de los códigos traspasados: falta la base "
+                          "de datos de resultados del ejercicio anterior, QDVTemp24.Mdb, de la que se reconstruyen.\n\n"
+                          "Se ha buscado en ") +
+           (donde.size() == 1 ? QStringLiteral("la carpeta ") : QStringLiteral("las carpetas ")) +
+           donde.join(QStringLiteral(" y ")) +
+           QStringLiteral(".\n\nCopie ese fichero en una de ellas y traspase de nuevo los códigos, o escriba sus "
+                          "importes en la pantalla «Importes a Compensar de Ejercicios Anteriores».");
 }
 
 QString PreguntaDatosDelEjercicio(const QString& codigo) {
@@ -195,6 +213,16 @@ TraspasoEjercicio::Resultado TraspasoEjercicio::traspasar(const QStringList& cod
         r.fallidos = codigos;
         return r;
     }
+    traspasarCodigos(codigos, o, &r);
+    // Carried without last year's results, the codes lack the losses and
+    // excesses the adviser carries them for.
+    if (!bd_->hayTemporal && !r.traspasados.isEmpty())
+        avisar(AvisoSinResultadosAnteriores(ficheros_.carpetasTemporalAnterior), kInformacionTraspaso);
+    return r;
+}
+
+void TraspasoEjercicio::traspasarCodigos(const QStringList& codigos, const Opciones& o, Resultado* resultado) {
+    Resultado& r = *resultado;
     for (const QString& codigo : codigos) {
         // A code this program could not hold is passed over.
         if (codigo.size() > kLongitudCodigo || !ComprobarCodigo(codigo).isEmpty()) {
@@ -208,7 +236,7 @@ TraspasoEjercicio::Resultado TraspasoEjercicio::traspasar(const QStringList& cod
                 diaHora = diaHoraTraspaso(codigo);
                 delEjercicio = diaHora.isEmpty() && TieneDatosDelEjercicio(bd_->actual, codigo, bd_->hayTemporal);
             }))
-            return r;
+            return;
         QString pregunta;
         if (delEjercicio) pregunta = PreguntaDatosDelEjercicio(codigo);
         else if (o.avisarRepetidos && !diaHora.isEmpty()) pregunta = PreguntaTraspasoEjercicioRepetido(codigo, diaHora);
@@ -220,7 +248,7 @@ TraspasoEjercicio::Resultado TraspasoEjercicio::traspasar(const QStringList& cod
             if (respuesta == Respuesta::Cancelar) {
                 r.cancelado = true;
                 r.terminado = true;
-                return r;
+                return;
             }
             copiar = respuesta == Respuesta::Si;
         }
@@ -238,11 +266,10 @@ TraspasoEjercicio::Resultado TraspasoEjercicio::traspasar(const QStringList& cod
             if (delEjercicio) r.sustituidos << codigo;
             break;
         case Paso::Fallido: r.fallidos << codigo; break;
-        case Paso::Fin: r.fallidos << codigo; return r;
+        case Paso::Fin: r.fallidos << codigo; return;
         }
     }
     r.terminado = true;
-    return r;
 }
 
 bool TraspasoEjercicio::todasLasTablas(ModoTraspasoEjercicio modo, Resultado* r) {

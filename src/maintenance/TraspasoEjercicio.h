@@ -4,7 +4,8 @@
 //
 // Last year's files are those of last year's edition of this program:
 // GEN24.MDB and VEX24.MDB, and its results database QDVTemp24.Mdb when
-// there is one (without it the pending amounts are left as they are). Each
+// there is one (without it the pending amounts are left as they are, which
+// a run that carries a code says once, naming the folders it looked in). Each
 // code of last year's taxpayers of this application is carried in one
 // transaction over this year's two databases (TraspasoEjercicioTablas.h), marked in
 // `CodigosTraspasados` with the day and hour of its first carry-over, and
@@ -34,6 +35,7 @@ struct FicherosTraspasoEjercicio {
     QString generalAnterior;     // GEN24.MDB
     QString aplicacionAnterior;  // VEX24.MDB
     QString temporalAnterior;    // last year's results database; "" when there is none
+    QStringList carpetasTemporalAnterior;  // where it was looked for, in order
     QString general;             // this year's GEN25.MDB
     QString aplicacion;          // this year's VEX25.MDB
 };
@@ -50,6 +52,9 @@ QString DiaHora(const QDateTime& momento);
 QString PreguntaTraspasoEjercicioRepetido(const QString& codigo, const QString& diaHora);
 // Why no code is carried when last year's database at `ruta` lacks `tablas`.
 QString AvisoTablasQueFaltan(const QString& ruta, const QStringList& tablas);
+// Why the codes carried have no pending amounts of earlier years: last
+// year's results database was not found in `carpetas`.
+QString AvisoSinResultadosAnteriores(const QStringList& carpetas);
 
 // The question asked before last year's data replace those that a code
 // never carried already has this year (typed, imported), whatever the box.
@@ -124,7 +129,9 @@ public:
     // The same over a list of codes, without the closing message. When last
     // year's application database lacks a table the mode carries
     // (TablasQueFaltan), or its results database one of its two tables, no
-    // code is carried (AvisoTablasQueFaltan is told).
+    // code is carried (AvisoTablasQueFaltan is told). Without last year's
+    // results database, a run that carries a code tells
+    // AvisoSinResultadosAnteriores once, at its end.
     Resultado traspasar(const QStringList& codigos, const Opciones& opciones);
 
     // The browse of last year's taxpayers of this application (BrwLlamadaTE
@@ -136,6 +143,7 @@ private:
     struct Bases;
     enum class Paso { Hecho, Fallido, Fin };
     Paso unCodigo(const QString& codigo, bool copiar, const Opciones& opciones);
+    void traspasarCodigos(const QStringList& codigos, const Opciones& opciones, Resultado* r);
     // False after telling why no code can be carried.
     bool todasLasTablas(ModoTraspasoEjercicio modo, Resultado* r);
     bool leerCodigos(const QString& condicion, const QVariantList& limites, QStringList* codigos);

@@ -6,10 +6,12 @@
 // of a program's start.
 #include "maintenance/OrdenesMantenimiento.h"
 #include "maintenance/TraspasoEjercicioPrueba.h"
+#include "platform/Rutas.h"
 #include "support/BloquesPrueba.h"
 #include "support/EsperaBloqueoPrueba.h"
 #include "support/VexcliPrueba.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -43,6 +45,19 @@ Ejecucion traspasarAqui(const QStringList& args) {
 }
 
 QStringList lineas(const Ejecucion& e) { return e.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+// What a run that carried a code without last year's results database says
+// once: it was looked for in last year's folder and in the private
+// temporary folder (the same for the program the tests start).
+QString avisoSinResultados(const QString& anterior) {
+    return q("No se han reconstruido los importes pendientes de ejercicios anteriores (pérdidas patrimoniales, "
+             "rendimientos negativos del capital mobiliario, excesos de aportaciones a planes de pensiones, bases "
+             "liquidables negativas) de los códigos traspasados: falta la base de datos de resultados del ejercicio "
+             "anterior, QDVTemp24.Mdb, de la que se reconstruyen.\n\nSe ha buscado en las carpetas ") +
+           QDir(anterior).absolutePath() + q(" y ") + QDir(rutas::carpetaTemporal()).absolutePath() +
+           q(".\n\nCopie ese fichero en una de ellas y traspase de nuevo los códigos, o escriba sus importes en la "
+             "pantalla «Importes a Compensar de Ejercicios Anteriores».");
+}
 
 QString casilla(const Ejecucion& e, const char* prefijo) {
     for (const QString& l : lineas(e))
@@ -93,7 +108,7 @@ TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
     const Ejecucion uno = ejecutarOrden({QStringLiteral("traspasar"), anterior, datos, QStringLiteral("b2")});
     ASSERT_EQ(uno.estado, 0) << uno.err.toStdString();
     EXPECT_EQ(lineas(uno), QStringList({QStringLiteral("B2")}));
-    EXPECT_TRUE(uno.err.isEmpty()) << uno.err.toStdString();
+    EXPECT_EQ(uno.err.trimmed(), avisoSinResultados(anterior));
 
     // Carried again when asked to: the salary typed this year goes with the
     // rest, and the order says so.
@@ -102,8 +117,9 @@ TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
     const Ejecucion repetida = traspasarAqui({anterior, datos, QStringLiteral("B2"), QStringLiteral("--reemplazar")});
     ASSERT_EQ(repetida.estado, 0) << repetida.err.toStdString();
     EXPECT_EQ(lineas(repetida), QStringList({QStringLiteral("B2")}));
-    EXPECT_EQ(repetida.err.trimmed(), q("El código B2 ya se había traspasado: se ha traspasado otra vez y se han "
-                                        "sustituido sus datos de este ejercicio."));
+    EXPECT_EQ(repetida.err.trimmed(), avisoSinResultados(anterior) + q("\nEl código B2 ya se había traspasado: se ha "
+                                                                        "traspasado otra vez y se han sustituido sus "
+                                                                        "datos de este ejercicio."));
     EXPECT_EQ(prueba::consultar(e.datos(QStringLiteral("VEX25.MDB")),
                                 QStringLiteral("SELECT * FROM \"Rendimientos Trabajo\" WHERE \"Codigo\" = 'B2'"))
                   .size(),
@@ -211,7 +227,12 @@ TEST(VexcliTraspasar, DatosDelEjercicioSegunLaOpcion) {
             c.estado == Estado::Nuevo ? ejecutarOrden(QStringList{QStringLiteral("traspasar")} + args) : traspasarAqui(args);
         EXPECT_EQ(t.estado, 0) << caso << t.err.toStdString();
         EXPECT_EQ(lineas(t), c.traspasado ? QStringList({QStringLiteral("T1")}) : QStringList()) << caso;
-        EXPECT_EQ(t.err.trimmed(), c.aviso) << caso;
+        // Last year left no results: a code carried has no pending amounts rebuilt, which comes first.
+        const QString sinResultados = avisoSinResultados(e.carpeta.ruta(QStringLiteral("Anterior")));
+        EXPECT_EQ(t.err.trimmed(), !c.traspasado ? c.aviso
+                                   : c.aviso.isEmpty() ? sinResultados
+                                                       : sinResultados + u'\n' + c.aviso)
+            << caso;
 
         const auto salario = prueba::consultar(e.datos(QStringLiteral("VEX25.MDB")),
                                                QStringLiteral("SELECT * FROM \"Rendimientos Trabajo\""));

@@ -216,6 +216,9 @@ TEST_F(PendientesAnteriores, MismaClaseEnLaDeclaracionYEnUnaHoja) {
                        }));
 }
 
+// A box below 0 is nothing left to offset: its amount of the year's row
+// stays 0 (the agency's schema takes no negative pending amount), the
+// row's other amounts are carried.
 TEST_F(PendientesAnteriores, DeclaracionesIndividuales) {
     declaracion("A ", {{2290, Moneda(1000)}, {2165, Moneda(5)}, {2143, Moneda(-3)}, {2156, Moneda(7)}});
     declaracion("H1", {{2198, Moneda(40)}, {3017, Moneda(99)}});
@@ -225,7 +228,7 @@ TEST_F(PendientesAnteriores, DeclaracionesIndividuales) {
                            {q("D-Declarante"), 2021, q("Importe pendiente del 2021"),
                             {{QStringLiteral("PerdidasSuperior"), Moneda(5)}, {QStringLiteral("BasesNegativa"), Moneda(1000)}}},
                            {q("D-Declarante"), 2023, q("Importe pendiente del 2023"),
-                            {{QStringLiteral("PerdidasInferior"), Moneda(-3)}, {QStringLiteral("PerdidasSuperior"), Moneda(7)}}},
+                            {{QStringLiteral("PerdidasSuperior"), Moneda(7)}}},
                            {q("1-Hijo"), 2023, q("Importe pendiente del 2023"), {{QStringLiteral("PlanPension"), Moneda(40)}}},
                        }));
 }

@@ -462,7 +462,10 @@ TEST(TraspasoEjercicio, DatosDelEjercicioQueSePreguntan) {
         const std::string caso = std::string(c.tabla) + (c.conResultados ? "" : " (sin resultados)");
         EXPECT_EQ(r.conservados.size(), c.preguntado ? 1 : 0) << caso;
         EXPECT_EQ(r.traspasados.size(), c.preguntado ? 0 : 1) << caso;
-        EXPECT_EQ(guion.mostrados.size(), c.preguntado ? 1u : 0u) << caso;
+        // Carried without last year's results, the run ends saying that no
+        // pending amount was rebuilt.
+        EXPECT_EQ(guion.mostrados.size(), (c.preguntado ? 1u : 0u) + (c.preguntado || c.conResultados ? 0u : 1u))
+            << caso;
     }
 }
 

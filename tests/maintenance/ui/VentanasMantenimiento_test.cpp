@@ -76,6 +76,31 @@ TEST(VentanaTraspasoEjercicio, TraspasaLosCodigosEntreLosLimites) {
     EXPECT_EQ(guion.mostrados[0].icono, Icono::Pregunta);
 }
 
+// Without last year's results database the codes are carried with no
+// pending amounts of earlier years: the run says so once, before its end,
+// naming the file and where it was looked for.
+TEST(VentanaTraspasoEjercicio, SinResultadosDelAnyoAnteriorLoDiceUnaVez) {
+    prueba::Ejercicios e(false);
+    for (const char* c : {"B2", "A1", "C3"}) e.contribuyenteAnterior(QString::fromLatin1(c));
+    MensajesGuionizados guion;
+    VentanaTraspasoEjercicio v(e.ficheros());
+    ASSERT_TRUE(v.activar());
+    v.show();
+    v.campo(0)->setText(QStringLiteral("A"));
+    QTest::mouseClick(v.botonInicio(), Qt::LeftButton);
+    EXPECT_EQ(v.ultimoResultado().traspasados, QStringList({QStringLiteral("B2"), QStringLiteral("A1"), QStringLiteral("C3")}));
+    ASSERT_EQ(guion.mostrados.size(), 2u);
+    EXPECT_EQ(guion.mostrados[0].texto,
+              q("No se han reconstruido los importes pendientes de ejercicios anteriores (pérdidas patrimoniales, "
+                "rendimientos negativos del capital mobiliario, excesos de aportaciones a planes de pensiones, bases "
+                "liquidables negativas) de los códigos traspasados: falta la base de datos de resultados del ejercicio "
+                "anterior, QDVTemp24.Mdb, de la que se reconstruyen.\n\nSe ha buscado en las carpetas ") +
+                  e.carpeta.ruta(QStringLiteral("Anterior")) + q(" y ") + e.carpeta.ruta(QStringLiteral("temp")) +
+                  q(".\n\nCopie ese fichero en una de ellas y traspase de nuevo los códigos, o escriba sus importes en "
+                    "la pantalla «Importes a Compensar de Ejercicios Anteriores»."));
+    EXPECT_EQ(guion.mostrados[1].texto, QStringLiteral("El traspaso de datos del ejercicio anterior ha finalizado."));
+}
+
 TEST(VentanaTraspasoEjercicio, BusquedaDeLosCodigosDelAnyoAnterior) {
     prueba::Ejercicios e;
     e.contribuyenteAnterior(QStringLiteral("Z9"), {{QStringLiteral("Apellido1"), QStringLiteral("ZAMORA")}});
