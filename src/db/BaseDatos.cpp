@@ -83,6 +83,35 @@ int compararVexes(void*, int n1, const void* p1, int n2, const void* p2) {
                             QString::fromUtf8(static_cast<const char*>(p2), n2));
 }
 
+// --- the letter of a list value -------------------------------------------
+
+// letra_valor(x [, n]): the n characters (1 when not given) of a list value
+// from its first one that is no white space, as LetraDeValor reads it
+// (base/Textos.h): " U-Usufructuario" and "\tU-Usufructuario" give "U". A
+// value of blanks alone gives its first n characters; Null gives Null.
+void letraValor(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const int n = argc > 1 ? std::max(0, sqlite3_value_int(argv[1])) : 1;
+    const auto* t = sqlite3_value_text(argv[0]);
+    const int bytes = sqlite3_value_bytes(argv[0]);
+    // A value that starts with its letter (nearly every one) is cut where it
+    // is, counting characters of UTF-8 by their first bytes.
+    if (bytes == 0 || (t[0] < 0x80 && t[0] != ' ' && (t[0] < '\t' || t[0] > '\r'))) {
+        int fin = 0;
+        for (int caracteres = 0; fin < bytes; ++fin)
+            if ((t[fin] & 0xC0) != 0x80 && caracteres++ == n) break;
+        sqlite3_result_text(ctx, reinterpret_cast<const char*>(t), fin, SQLITE_TRANSIENT);
+        return;
+    }
+    const QString valor = QString::fromUtf8(reinterpret_cast<const char*>(t), bytes);
+    const QString sinBlancos = SinBlancosIniciales(valor);
+    const QByteArray r = (sinBlancos.isEmpty() ? valor : sinBlancos).left(n).toUtf8();
+    sqlite3_result_text(ctx, r.constData(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 void detalle::registrarTipos() {
@@ -139,6 +168,9 @@ void prepararConexion(sqlite3* db, Modo modo, const QString& ruta) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, esperaBloqueoMs());
     sqlite3_create_collation_v2(db, "VEXES", SQLITE_UTF8, nullptr, &compararVexes, nullptr);
+    for (int argumentos : {1, 2})
+        sqlite3_create_function_v2(db, "letra_valor", argumentos, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   &letraValor, nullptr, nullptr, nullptr);
     const QString contexto = QStringLiteral("Error al abrir ") + nombreFichero(ruta);
     if (modo == Modo::Exclusiva) ejecutarSimple(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"), contexto);
     // Reading the schema finds a damaged file, one that is not a database, or

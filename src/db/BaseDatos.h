@@ -17,6 +17,13 @@
 // expressions come back as stored (a sum of amounts is the raw integer;
 // moneda() reads any integer as raw).
 //
+// Besides the engine's own, the SQL of the program may use the collation
+// VEXES (codes and names in Spanish order, without regard to case) and the
+// function letra_valor(x [, n]): the first n characters (1 when not given)
+// of a list value after the white space before it, as LetraDeValor reads a
+// holder, kind or class letter (base/Textos.h). A server database behind
+// this layer would define both.
+//
 // Every failure throws ErrorBD; callers trap it and call ReportarError.
 #pragma once
 

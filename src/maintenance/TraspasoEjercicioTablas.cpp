@@ -1,5 +1,8 @@
 #include "maintenance/TraspasoEjercicioTablas.h"
 
+#include "base/Textos.h"
+#include "datamodel/Disposicion.h"
+#include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 #include "db/ReportarError.h"
@@ -203,7 +206,20 @@ public:
         QString tributacion;
         if (!paso(kContribuyentes, [&] { tributacion = contribuyente(); })) return false;
         if (!b_.temporalAnterior) return true;
-        return PendientesDT9(*b_.temporalAnterior, *b_.actual, codigo_, tributacion.isEmpty() ? QChar() : tributacion[0]);
+        // A taxation outside its list names no return to rebuild from: this
+        // year's pending amounts stay as they are, and the adviser is told.
+        if (!EsTributacionAdmitida(tributacion)) {
+            avisar(QStringLiteral("El código %1 tenía en el ejercicio anterior «%2» en %3, que no es ninguna de sus "
+                                  "tributaciones («C-Conjunta», «I-Individual» o en blanco): no se han reconstruido sus "
+                                  "importes pendientes de ejercicios anteriores, y los de este ejercicio quedan como "
+                                  "estaban.")
+                       .arg(codigo_, tributacion,
+                            CampoEnPantalla(kContribuyentes, QStringLiteral("TributacionIRPF"))),
+                   QStringLiteral("Información"));
+            return true;
+        }
+        const QString letra = LetraDeValor(tributacion);
+        return PendientesDT9(*b_.temporalAnterior, *b_.actual, codigo_, letra.isEmpty() ? QChar() : letra.at(0));
     }
 
 private:

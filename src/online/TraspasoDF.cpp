@@ -29,22 +29,25 @@ struct Condicion {
 };
 
 const QString kImportada = QStringLiteral(" AND COALESCE(\"AEAT\", 0) <> 0");
+// The holder's letter, after any white space before it, like a pattern.
+const QString kPerceptorComo = QStringLiteral(" AND letra_valor(\"Perceptor\") LIKE ?");
+const QString kPerceptor1Como = QStringLiteral(" AND letra_valor(\"Perceptor1\") LIKE ?");
 
 // The earlier rows of the declarant that the import replaces (MiembrosUF
 // goes by MiembrosSustituidos).
 Condicion filasDeclarante(const QString& tabla) {
-    if (conPerceptor1(tabla)) return {kImportada + QStringLiteral(" AND ltrim(\"Perceptor1\") LIKE ?"), {QStringLiteral("D%")}};
-    if (autonomica(tabla)) return {QStringLiteral(" AND ltrim(\"Perceptor1\") LIKE ?"), {QStringLiteral("D%")}};
+    if (conPerceptor1(tabla)) return {kImportada + kPerceptor1Como, {QStringLiteral("D%")}};
+    if (autonomica(tabla)) return {kPerceptor1Como, {QStringLiteral("D%")}};
     if (tabla == QLatin1String("Cotizaciones")) return {};
-    return {kImportada + QStringLiteral(" AND ltrim(\"Perceptor\") LIKE ?"), {QStringLiteral("D%")}};
+    return {kImportada + kPerceptorComo, {QStringLiteral("D%")}};
 }
 
 // The same for the spouse.
 Condicion filasConyuge(const QString& tabla) {
-    if (conPerceptor1(tabla)) return {kImportada + QStringLiteral(" AND ltrim(\"Perceptor1\") LIKE ?"), {QStringLiteral("C%")}};
-    if (autonomica(tabla)) return {QStringLiteral(" AND ltrim(\"Perceptor1\") LIKE ?"), {QStringLiteral("C%")}};
+    if (conPerceptor1(tabla)) return {kImportada + kPerceptor1Como, {QStringLiteral("C%")}};
+    if (autonomica(tabla)) return {kPerceptor1Como, {QStringLiteral("C%")}};
     if (tabla == QLatin1String("Cotizaciones")) return {};
-    return {kImportada + QStringLiteral(" AND (ltrim(\"Perceptor\") LIKE ? OR ltrim(\"Perceptor\") LIKE ?)"),
+    return {kImportada + QStringLiteral(" AND (letra_valor(\"Perceptor\") LIKE ? OR letra_valor(\"Perceptor\") LIKE ?)"),
             {QStringLiteral("C%"), QStringLiteral(".%")}};
 }
 

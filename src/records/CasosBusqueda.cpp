@@ -106,7 +106,7 @@ CasoBusqueda inmuebles(bool accesorios) {
         c.campos += QStringLiteral(", PorcentajeParticipacion, PorcentajeUsufructuario, ValorAdquisicion, "
                                    "ValorCatastral, ValorCatastralConstruccionAmor");
     c.tabla = QStringLiteral("Capital Inmobiliario");
-    c.filtro = QStringLiteral("Codigo = ? AND substr(TipoInmueble,1,2) IN ('VA','AF','RA','RB','LA','AI') AND ") +
+    c.filtro = QStringLiteral("Codigo = ? AND letra_valor(TipoInmueble,2) IN ('VA','AF','RA','RB','LA','AI') AND ") +
                (accesorios ? QStringLiteral("ifnull(InmuebleAccesorio,'') = 'Sí'")
                            : QStringLiteral("ifnull(InmuebleAccesorio,'') <> 'Sí'"));
     c.parametros = {QStringLiteral("codigo")};
@@ -177,7 +177,7 @@ std::vector<CasoBusqueda> construir() {
     v.push_back(categoria(2, "Inmobiliario", "Capital Inmobiliario", "Búsqueda de Inmuebles",
                           QStringLiteral("PorcentajeParticipacion, ") + etiqueta("Perceptor1") + QStringLiteral(" AS vPer1, ") +
                               etiqueta("Perceptor2") +
-                              QStringLiteral(" AS vPer2, substr(TipoInmueble,1,2) AS vTI, Domicilio, ReferenciaCatastral, "
+                              QStringLiteral(" AS vPer2, letra_valor(TipoInmueble,2) AS vTI, Domicilio, ReferenciaCatastral, "
                                              "ValorCatastral, IngresoIntegro, InmuebleAccesorio"),
                           "Contador",
                           {pct("PorcentajeParticipacion", "%Renta", 700), titular("vPer1", "1r.Titular", 1100, "Perceptor1"),
@@ -265,7 +265,7 @@ std::vector<CasoBusqueda> construir() {
                               QStringLiteral("PorcentajeParticipacion, ") + etiqueta("Perceptor1") + QStringLiteral(" AS vP1, ") +
                                   etiqueta("Perceptor2") + QStringLiteral(" AS vP2, ") + etiqueta("ClaseDeduccion") +
                                   QStringLiteral(" AS vClase, Descripcion, ") + importe + QStringLiteral(" AS vIG"),
-                              "substr(ClaseDeduccion,1,1)",
+                              "letra_valor(ClaseDeduccion)",
                               {pct("PorcentajeParticipacion", "%Part.", 700), titular("vP1", "1r.Titular", 1100, "Perceptor1"),
                                titular("vP2", "2ºTitular", 1100, "Perceptor2"),
                                titular("vClase", "Clase", 2500, "ClaseDeduccion"), col("Descripcion", "Descripción", 3200),

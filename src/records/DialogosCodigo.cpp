@@ -116,10 +116,10 @@ bool CargarEntradaLimites(db::BaseDatos& general, QStringList* lineas, QStringLi
         r.clear();
         sin.clear();
         db::Recordset rs = db::abrirDynaset(
-            general, QStringLiteral("SELECT Codigo, substr(ltrim(TributacionIRPF),1,1) AS vTrib, ifnull(Apellido1,'') AS a1, "
+            general, QStringLiteral("SELECT Codigo, letra_valor(TributacionIRPF) AS vTrib, ifnull(Apellido1,'') AS a1, "
                                     "ifnull(Apellido2,'') AS a2, ifnull(Nombre,'') AS n, "
-                                    "substr(ifnull(EstadoDeclaracionIRPF,''),1,1) AS Estado FROM Contribuyentes "
-                                    "WHERE substr(ltrim(TributacionIRPF),1,1) IN ('I','C') AND Apl2 = 1 "
+                                    "letra_valor(ifnull(EstadoDeclaracionIRPF,'')) AS Estado FROM Contribuyentes "
+                                    "WHERE letra_valor(TributacionIRPF) IN ('I','C') AND Apl2 = 1 "
                                     "ORDER BY Apellido1 COLLATE VEXES, rowid"));
         for (; !rs.eof(); rs.moverSiguiente())
             r << LineaEntradaLimites(rs.texto(QStringLiteral("a1")), rs.texto(QStringLiteral("a2")),
@@ -127,7 +127,7 @@ bool CargarEntradaLimites(db::BaseDatos& general, QStringList* lineas, QStringLi
                                      rs.texto(QStringLiteral("Estado")), rs.texto(QStringLiteral("vTrib")));
         for (const db::FilaLeida& f : db::leerFilas(
                  general, QStringLiteral("SELECT Codigo FROM Contribuyentes WHERE Apl2 = 1 AND "
-                                         "ifnull(substr(ltrim(TributacionIRPF),1,1),'') NOT IN ('I','C') "
+                                         "ifnull(letra_valor(TributacionIRPF),'') NOT IN ('I','C') "
                                          "ORDER BY Codigo COLLATE VEXES, rowid")))
             sin << f.valor(0).toString();
     });

@@ -75,7 +75,7 @@ informes::DatosInforme MiembrosMaternidad(db::BaseDatos& general, db::BaseDatos&
     const std::vector<db::FilaLeida> miembros = db::leerFilas(
         aplicacion,
         QStringLiteral("SELECT \"Codigo\", \"Apellido1\", \"Apellido2\", \"Nombre\", \"FechaAdopcion\", "
-                       "\"FechaNacimiento\", substr(ltrim(\"Perceptor\"), 1, 1) FROM \"MiembrosUF\" WHERE "
+                       "\"FechaNacimiento\", letra_valor(\"Perceptor\") FROM \"MiembrosUF\" WHERE "
                        "(\"Codigo\" BETWEEN ?1 AND ?2 OR \"Codigo\" BETWEEN ?2 AND ?1) AND "
                        "ifnull(\"FechaNacimiento\", '') <> '' AND substr(\"FechaNacimiento\", 1, 2) <> '00' AND "
                        "(CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) > ?3 - 1 OR "

@@ -87,7 +87,7 @@ QString motivoSinCalculo(const std::vector<calc::ResultadoCodigo>& resultados) {
 bool presentada(db::BaseDatos& general, const QString& codigo) {
     return general
         .valorEscalar(QStringLiteral("SELECT count(*) FROM \"Contribuyentes\" WHERE \"Codigo\" = ? AND "
-                                     "\"EstadoDeclaracionIRPF\" LIKE '2%'"),
+                                     "letra_valor(\"EstadoDeclaracionIRPF\") = '2'"),
                       {codigo})
         .toLongLong() > 0;
 }

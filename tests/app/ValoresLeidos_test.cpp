@@ -1,13 +1,17 @@
 // What the calculation makes of values that the entry screens would not
 // have let through (written by an import or another program): amounts
 // stored as text, an employment row of an unknown holder, more employment
-// rows than a return has room for, a taxation outside its list. Each
-// through the run as "vexcli calcular" or "vexcli presentar" does it, with
-// its exit status, messages and stored returns or files.
+// rows than a return has room for, list values with white space before
+// them, a taxation outside its list. Each through the run as "vexcli
+// calcular" or "vexcli presentar" does it, with its exit status, messages
+// and stored returns or files.
 #include "base/Textos.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
 #include "OrdenesEnProceso.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +161,138 @@ TEST(ValoresLeidos, TitularConBlancosDelanteEnLaConjuntaYLasIndividuales) {
         if (*k.igualQue) {
             EXPECT_EQ(s.lineas.join(u'\n').toStdString(), lineas.at(QString::fromUtf8(k.igualQue)).join(u'\n').toStdString());
         }
+    }
+}
+
+namespace {
+
+// "vexcli presentar" of `codigo` for `modelo` into a folder of its own in
+// the data folder; the bytes of the one file written ("" none).
+QByteArray presentado(const prueba::HogarPrueba& h, const char* codigo, presentacion::Modelo modelo) {
+    PedidoPresentacion p;
+    p.carpetaDatos = h.datos();
+    p.codigos = {q(codigo)};
+    p.modelo = modelo;
+    p.carpetaSalida = h.datos() + (modelo == presentacion::Modelo::Renta100 ? q("Salida100") : q("Salida714"));
+    p.fechaDeclaracion = q("30/06/2025");
+    const prueba::Ejecucion e =
+        prueba::ejecutarAqui([&](QTextStream& out, QTextStream& err) { return PresentarCarpeta(p, out, err); });
+    EXPECT_EQ(e.estado, 0) << e.err.toStdString();
+    const QStringList ficheros = e.out.split(u'\n', Qt::SkipEmptyParts);
+    if (ficheros.size() != 1) {
+        ADD_FAILURE() << e.out.toStdString();
+        return {};
+    }
+    QFile f(ficheros.front().trimmed());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A single taxpayer of community 07 whose every list value read by its key
+// (holders, kinds of property and holding, sections and classes of assets,
+// the cadastral situation, sex, civil status, taxation) carries white space
+// before it, as another program may write it: a blank, a TAB, a no-break
+// space. The modelo 714 and 100 files hold the same bytes as those of the
+// plain spelling. Wealth (Ley 19/1991): the dwelling of 150000 is exempt
+// (art. 4.Nueve, up to 300000), the other flat 600000, the account 50000
+// (the balance of 31 December above the average), the painting 200000,
+// the usufruct of a flat of 100000 held by somebody born in 1960 (64 years
+// old) 89 - 64 = 25 % of it (art. 10.Dos), 25000, less the loan of 50000:
+// 825000, above the exempt 700000, so the 714 is due. The usufruct is the
+// row of page 7's list of usufructs (the agency's design DR714_2024, sheet
+// 714-07, from position 1233): key "U" and the right's value, 25000.00.
+TEST(ValoresLeidos, ValoresDeListaConBlancosDelanteSePresentanIgual) {
+    std::map<QString, std::pair<QByteArray, QByteArray>> ficheros;  // by spelling: the 714 and the 100
+    for (const char* delante : {"", " ", "\t", "\u00A0"}) {
+        const QString prefijo = QString::fromUtf8(delante);
+        SCOPED_TRACE("«" + prefijo.toStdString() + "»");
+        const auto v = [&](const char* valor) { return prefijo + q(valor); };
+        prueba::HogarPrueba h;
+        h.fila(q("Contribuyentes"), {{q("Codigo"), q("P1")}, {q("Nif"), q("12345678Z")}, {q("Apellido1"), q("GARCIA")},
+                                     {q("Nombre"), q("ANA")}, {q("Sexo"), v("M-Mujer")},
+                                     {q("FechaNacimiento"), q("1960-03-15")}, {q("EstadoCivil"), v("S-Soltero")},
+                                     {q("ComunidadAutonoma"), q("07")}, {q("TributacionIRPF"), v("I-Individual")},
+                                     {q("RegimenEconomico"), v(".")}, {q("CambioDomicilio"), q("No")}});
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("P1")}, {q("Perceptor"), v("D-Declarante")},
+                                           {q("Ingresos"), importe(30000)}, {q("Retencion"), importe(3000)},
+                                           {q("Calcular"), kSi}});
+        const struct {
+            const char* tipo, * titular, * domicilio;
+            double valor;
+        } inmuebles[] = {{"VH-Vivienda habitual", "P-Propietario", "MAYOR 1", 150000},
+                         {"OV-Otros inmuebles", "P-Propietario", "PLAYA 3", 600000},
+                         {"OV-Otros inmuebles", "U-Usufructuario", "SOL 5", 100000}};
+        for (const auto& i : inmuebles)
+            h.fila(q("Capital Inmobiliario"),
+                   {{q("Codigo"), q("P1")}, {q("TipoInmueble"), v(i.tipo)}, {q("Titular"), v(i.titular)},
+                    {q("Perceptor1"), v("D-Declarante")}, {q("Perceptor2"), v(".")}, {q("AñoNacimiento"), importe(1960)},
+                    {q("SituacionClave"), v("1-Inmueble ref.catastral en España excepto P.Vasco o Navarra")},
+                    {q("ReferenciaCatastral"), q("1111111VK1234S0001EF")}, {q("Domicilio"), q(i.domicilio)},
+                    {q("ValorCatastral"), importe(i.valor)}, {q("CatastroRevisado"), kSi},
+                    {q("CalculaPatrimonio"), kSi}, {q("Calcular"), kSi}});
+        h.fila(q("Capital Mobiliario"),
+               {{q("Codigo"), q("P1")}, {q("ClaseActivoRenta"), v("1-Intereses de cuentas y depósitos")},
+                {q("ClaseActivoPatrimonio"), v("E -CC.CC.,de ahorro,a plazo,...")}, {q("Titular"), v("P-Propietario")},
+                {q("Perceptor1"), v("D-Declarante")}, {q("Perceptor2"), v(".")}, {q("Entidad"), q("BANCO")},
+                {q("IngresosIntegros"), importe(100)}, {q("Retencion"), importe(19)}, {q("Saldo3112"), importe(50000)},
+                {q("SaldoMedio"), importe(40000)}, {q("Calcular"), kSi}});
+        h.fila(q("Datos Patrimoniales"),
+               {{q("Codigo"), q("P1")}, {q("Apartado"), v("Q -Demás bienes de contenido económico")},
+                {q("Titular"), v("P-Propietario")}, {q("Clave"), v(".")}, {q("Perceptor1"), v("D-Declarante")},
+                {q("Perceptor2"), v(".")}, {q("Descripcion"), q("CUADRO")}, {q("ValorPatrimonial"), importe(200000)},
+                {q("Calcular"), kSi}});
+        h.fila(q("Datos Patrimoniales"),
+               {{q("Codigo"), q("P1")}, {q("Apartado"), v("DE-Deudas")}, {q("Perceptor1"), v("D-Declarante")},
+                {q("Perceptor2"), v(".")}, {q("Descripcion"), q("PRESTAMO")}, {q("NifEmisora"), q("A12345678")},
+                {q("ValorPatrimonial"), importe(50000)}, {q("Calcular"), kSi}});
+
+        const QByteArray p714 = presentado(h, "P1", presentacion::Modelo::Patrimonio714);
+        const QByteArray p100 = presentado(h, "P1", presentacion::Modelo::Renta100);
+        ASSERT_FALSE(p714.isEmpty());
+        ASSERT_FALSE(p100.isEmpty());
+        const QString t = AnsiATexto(p714);
+        const qsizetype pagina7 = t.indexOf(q("<T71407000>"));
+        ASSERT_GE(pagina7, 0);
+        EXPECT_EQ(t.mid(pagina7 + 1233 - 1, 1), q("U"));
+        EXPECT_EQ(t.mid(pagina7 + 1295 - 1, 13), q("0000002500000"));
+        ficheros[prefijo] = {p714, p100};
+        EXPECT_TRUE(ficheros.at(prefijo).first == ficheros.at(QString()).first);
+        EXPECT_TRUE(ficheros.at(prefijo).second == ficheros.at(QString()).second);
+    }
+}
+
+// A divorced parent filing jointly with a son of 9: the joint return of a
+// one-parent family (art. 82.1.2.ª LIRPF) is calculated whatever white
+// space comes before the son's «Parentesco», as for "Hijo/a" itself; its
+// gross employment income is the parent's 30000 (box 3).
+TEST(ValoresLeidos, HijoConBlancosDelanteDeUnPadreSinConyuge) {
+    std::map<QString, QStringList> lineas;
+    for (const char* delante : {"", " ", "\t", "\u00A0"}) {
+        const QString prefijo = QString::fromUtf8(delante);
+        SCOPED_TRACE("«" + prefijo.toStdString() + "»");
+        prueba::HogarPrueba h;
+        h.fila(q("Contribuyentes"), {{q("Codigo"), q("S1")},
+                                     {q("FechaNacimiento"), q("1980-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")},
+                                     {q("EstadoCivil"), q("D-Divorciado")},
+                                     {q("TributacionIRPF"), q("C-Conjunta")}});
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q("S1")},
+                                 {q("Parentesco"), prefijo + q("Hijo/a")},
+                                 {q("FechaNacimiento"), q("2015-04-01")},
+                                 {q("RentasAnuales"), importe(0)},
+                                 {q("Perceptor"), q(".")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("Calcular"), kSi}});
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q("S1")},
+                                           {q("Perceptor"), q("D-Declarante")},
+                                           {q("Ingresos"), importe(30000)},
+                                           {q("Calcular"), kSi}});
+        const prueba::SalidaCalculo s = h.calcular({q("S1")});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(q("S1"), q("__"), 3), q("30000.00"));
+        lineas[prefijo] = s.lineas;
+        EXPECT_EQ(s.lineas.join(u'\n').toStdString(), lineas.at(QString()).join(u'\n').toStdString());
     }
 }
 

@@ -98,6 +98,83 @@ TEST(VexcliTraspasar, LaBaseNegativaDelAnyoAnteriorSeCompensa) {
     EXPECT_EQ(casilla(c, "E1\tA_\t705\t"), QStringLiteral("2605.50"));
 }
 
+// Last year's T1 left results of both kinds (the joint return: 700 of
+// negative base of 2021, its holder box 2282 naming the declarant; the
+// declarant's own: 1000 of negative base of 2021 and a savings loss of -5,
+// nothing to offset), and this year a pending row was typed; carried with
+// --reemplazar. Last year's taxation, read by its letter after any white
+// space, chooses the return the pending amounts are rebuilt from, as
+// calcular reads it: the typed row goes, replaced by the rebuilt one; none
+// chosen (".") writes none. A taxation outside its list rebuilds nothing,
+// keeps the typed row and is named. Amounts below 0 are not carried.
+TEST(VexcliTraspasar, PendientesSegunLaTributacionDelAnyoAnterior) {
+    struct Fila {
+        const char* descripcion;
+        int ejercicio;
+        double basesNegativa, perdidasSuperior, perdidasInferior;
+    };
+    const Fila conjunta{"B. liquidable neg. 2021", 2021, 700, 0, 0};
+    const Fila individual{"Importe pendiente del 2021", 2021, 1000, 0, 0};
+    const Fila tecleada{"TECLEADO", 2022, 0, 0, 77};
+    const struct {
+        const char* tributacion;
+        std::vector<Fila> filas;
+        bool nombrada;  // the taxation is named as outside its list
+    } casos[] = {
+        {"C-Conjunta", {conjunta}, false},
+        {" C-Conjunta", {conjunta}, false},
+        {"\tC-Conjunta", {conjunta}, false},
+        {"C", {conjunta}, false},  // the key alone, as the calculation stores a taxation
+        {"I-Individual", {individual}, false},
+        {"\u00A0I-Individual", {individual}, false},
+        {".", {}, false},
+        {"c-Conjunta", {tecleada}, true},
+        {"X-Otra", {tecleada}, true},
+    };
+    for (const auto& c : casos) {
+        const QString tributacion = QString::fromUtf8(c.tributacion);
+        SCOPED_TRACE("«" + tributacion.toStdString() + "»");
+        prueba::Ejercicios e;
+        e.contribuyenteAnterior(QStringLiteral("T1"), {{QStringLiteral("TributacionIRPF"), tributacion}});
+        for (const auto& [persona, casillas] :
+             {std::pair{"  ", std::map<int, Moneda>{{2282, Moneda(1)}, {2290, Moneda(700)}}},
+              std::pair{"A ", std::map<int, Moneda>{{2290, Moneda(1000)}, {2165, Moneda(-5)}}}})
+            prueba::insertar(e.anterior(QStringLiteral("QDVTemp24.Mdb")), QStringLiteral("Resultados"),
+                             {{QStringLiteral("ClaveRenta"), QStringLiteral("T1")}, {QStringLiteral("Persona"), q(persona)},
+                              {QStringLiteral("Cantidad"), prueba::bloque(3401, casillas)}});
+        prueba::insertar(e.datos(QStringLiteral("VEX25.MDB")), QStringLiteral("Importes Pendientes"),
+                         {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                          {QStringLiteral("Perceptor1"), q("D-Declarante")},
+                          {QStringLiteral("Descripcion"), q(tecleada.descripcion)},
+                          {QStringLiteral("Ejercicio"), euros(tecleada.ejercicio)},
+                          {QStringLiteral("PerdidasInferior"), euros(tecleada.perdidasInferior)}});
+        const Ejecucion t = traspasarAqui(
+            {e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos")), QStringLiteral("--reemplazar")});
+        EXPECT_EQ(t.estado, 0) << t.err.toStdString();
+        EXPECT_EQ(lineas(t), QStringList({QStringLiteral("T1")}));
+        const QString nombrada = q("El código T1 tenía en el ejercicio anterior «") + tributacion +
+                                 q("» en «Tributación renta» de la pantalla «Entrada de Datos», que no es ninguna de sus "
+                                   "tributaciones («C-Conjunta», «I-Individual» o en blanco): no se han reconstruido sus "
+                                   "importes pendientes de ejercicios anteriores, y los de este ejercicio quedan como "
+                                   "estaban.");
+        EXPECT_EQ(t.err.contains(nombrada), c.nombrada) << t.err.toStdString();
+        EXPECT_EQ(t.err.contains(q("no es ninguna de sus tributaciones")), c.nombrada) << t.err.toStdString();
+
+        const auto filas = prueba::consultar(e.datos(QStringLiteral("VEX25.MDB")),
+                                             QStringLiteral("SELECT * FROM \"Importes Pendientes\" ORDER BY \"Contador\""));
+        ASSERT_EQ(filas.size(), c.filas.size());
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const Fila& f = c.filas[i];
+            EXPECT_EQ(prueba::valorDe(filas[i], "Perceptor1").toString(), q("D-Declarante"));
+            EXPECT_EQ(prueba::valorDe(filas[i], "Descripcion").toString(), q(f.descripcion));
+            EXPECT_EQ(prueba::valorDe(filas[i], "Ejercicio").value<Moneda>(), Moneda(f.ejercicio));
+            EXPECT_EQ(prueba::valorDe(filas[i], "BasesNegativa").value<Moneda>(), Moneda(f.basesNegativa));
+            EXPECT_EQ(prueba::valorDe(filas[i], "PerdidasSuperior").value<Moneda>(), Moneda(f.perdidasSuperior));
+            EXPECT_EQ(prueba::valorDe(filas[i], "PerdidasInferior").value<Moneda>(), Moneda(f.perdidasInferior));
+        }
+    }
+}
+
 TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
     prueba::Ejercicios e(false);
     e.contribuyenteAnterior(QStringLiteral("A1"));

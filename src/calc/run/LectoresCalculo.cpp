@@ -437,7 +437,7 @@ void HijosSinConyuge(ContextoCalculo& ctx, Modalidad& modalidad, const QString& 
         "SELECT \"FechaNacimiento\", CAST(substr(\"FechaNacimiento\", 1, 4) AS INTEGER) AS \"AñoNacimiento\", "
         "\"Discapacidad\", \"FechaFallecimiento\", \"NifOtroPadre\", \"ApeNomOtroPadre\", \"NifGuarderia\", "
         "\"RentasAnuales\", \"ImprimeRenta\", \"Contador\" "
-        "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND substr(ltrim(\"Parentesco\"), 1, 1) = 'H' ORDER BY \"Contador\"");
+        "FROM \"MiembrosUF\" WHERE \"Codigo\" = ? AND letra_valor(\"Parentesco\") = 'H' ORDER BY \"Contador\"");
     // Any end but a retried lock or a stop of the code keeps the modality reached.
     ConReintentoCalculo(QString(), QStringLiteral("Procedimiento de hijos sin cónyuge"), QString(), [&] {
         modalidad = Modalidad::Individual;

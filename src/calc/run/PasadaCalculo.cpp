@@ -116,14 +116,17 @@ const QString& consultaCategoria(ConsultaCategoria c) {
         // unknown one or of none, goes to the general query, where its
         // worker warns of what it cannot calculate.
         const QString ahorro = QStringLiteral(
-            "COALESCE(upper(substr(ltrim(\"ClaseActivoRenta\"), 1, 1)), '') IN ('1','A','F','3','4','8','6','G','H','7','9')");
+            "COALESCE(upper(letra_valor(\"ClaseActivoRenta\")), '') IN ('1','A','F','3','4','8','6','G','H','7','9')");
         const QString clasesAhorro = QStringLiteral(" AND ") + ahorro;
         const QString clasesGeneral = QStringLiteral(" AND NOT ") + ahorro;
         return std::array<QString, kNumeroConsultas>{
-            consulta(QStringLiteral("Rendimientos Trabajo"), {}, QStringLiteral("ltrim(\"Perceptor\") DESC, \"Ingresos\" DESC, \"Contador\"")),
+            consulta(QStringLiteral("Rendimientos Trabajo"), {},
+                     QStringLiteral("letra_valor(\"Perceptor\", length(\"Perceptor\")) DESC, \"Ingresos\" DESC, "
+                                    "\"Contador\"")),
             consulta(QStringLiteral("Capital Mobiliario"), clasesAhorro),
             consulta(QStringLiteral("Capital Mobiliario"), clasesGeneral),
-            consulta(QStringLiteral("Capital Inmobiliario"), {}, QStringLiteral("ltrim(\"Perceptor1\") DESC, \"Contador\"")),
+            consulta(QStringLiteral("Capital Inmobiliario"), {},
+                     QStringLiteral("letra_valor(\"Perceptor1\", length(\"Perceptor1\")) DESC, \"Contador\"")),
             consulta(QStringLiteral("Transparencia Fiscal")),
             consulta(QStringLiteral("Actividades Agrarias")),
             consulta(QStringLiteral("Actividades Directas")),
@@ -774,7 +777,7 @@ void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& 
     bool prueba = false;
     if (!recorrer(ctx, QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
                   QStringLiteral("SELECT \"PorcentajeParticipacion\" FROM \"Actividades Directas\" WHERE \"Codigo\" = ? "
-                                 "AND \"Calcular\" = ? AND substr(ltrim(\"RedGeneral\"), 1, 1) = 'S' ORDER BY \"Contador\""),
+                                 "AND \"Calcular\" = ? AND letra_valor(\"RedGeneral\") = 'S' ORDER BY \"Contador\""),
                   {codigo.trimmed(), kSi}, [&](const Fila&) { prueba = true; }))
         return;
     if (prueba) {
@@ -803,7 +806,7 @@ void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& 
     bool conCuota = false;
     if (!recorrer(ctx, QStringLiteral("Procedimiento Inicial Cálculo de Rentas"), QString(),
                   QStringLiteral("SELECT \"CuotaLiquidaUnidadFamiliar\", \"CuotaLiquidaConjunta\" FROM \"Deducciones Cuota\" "
-                                 "WHERE \"Codigo\" = ? AND substr(ltrim(\"ClaseDeduccion\"), 1, 1) = 'X' AND \"Calcular\" = ? "
+                                 "WHERE \"Codigo\" = ? AND letra_valor(\"ClaseDeduccion\") = 'X' AND \"Calcular\" = ? "
                                  "ORDER BY \"Contador\""),
                   {codigo.trimmed(), kSi}, [&](const Fila& f) {
                       hayX = true;

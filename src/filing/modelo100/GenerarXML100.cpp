@@ -449,7 +449,7 @@ private:
         db::Recordset rs = db::abrirDynaset(
             *e_.tablas.bases().aplicacion,
             QStringLiteral("SELECT \"EntidadPagadora\", \"Ingresos\" FROM \"Rendimientos Trabajo\" WHERE \"Codigo\" = ? "
-                           "AND \"Calcular\" = ? AND substr(ltrim(\"Perceptor\"), 1, 1) = ? ORDER BY \"Contador\""),
+                           "AND \"Calcular\" = ? AND letra_valor(\"Perceptor\") = ? ORDER BY \"Contador\""),
             {e_.codigo, QStringLiteral("Sí"), perceptor});
         QStringList filas;
         for (; !rs.eof(); rs.moverSiguiente()) {
@@ -643,7 +643,8 @@ private:
     }
 
     // How a reason names a family member by the relationship.
-    static QString quienEsMiembro(const QString& parentesco) {
+    static QString quienEsMiembro(const QString& valor) {
+        const QString parentesco = SinBlancosIniciales(valor);
         if (parentesco.startsWith(u'C')) return QStringLiteral("del cónyuge");
         if (parentesco.startsWith(u'H')) return QStringLiteral("del descendiente");
         if (parentesco.startsWith(u'P') || parentesco.startsWith(u'M')) return QStringLiteral("del ascendiente");

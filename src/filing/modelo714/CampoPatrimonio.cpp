@@ -316,8 +316,8 @@ bool CampoPatrimonio::aplicarCodigoB(QString& valor) {
         if (f_.titular == calc::Persona::Miembro || f_.personas.pareja == 0) return false;
         QString v;
         if (leer(tablaLinea(), l.Campo, v)) {
-            const QChar c = v.isEmpty() ? QChar() : v.at(0);
-            valor = c == u'G' ? QStringLiteral("5") : c == u'S' ? QStringLiteral("6") : QStringLiteral("7");
+            const QString c = LetraDeValor(v);
+            valor = c == u"G" ? QStringLiteral("5") : c == u"S" ? QStringLiteral("6") : QStringLiteral("7");
         }
     } else if (b == u"B018") {
         valor = esNumerica() ? QStringLiteral("0") : QStringLiteral(" ");

@@ -37,13 +37,16 @@ const char* tablaDe(Fuente f) {
 // Result columns: derived ones and the columns read under another name.
 #define VEX_DIRECCION                                                                                           \
     "trim(ifnull(\"Domicilio\", '')) || ' ' || trim(ifnull(\"Municipio\", '')) || ' ' || trim(ifnull(\"Provincia\", ''))"
-constexpr const char* kTitula = "substr(\"Titular\", 1, 1) AS \"Titula\"";
-constexpr const char* kClase = "substr(\"TipoInmueble\", 1, 2) AS \"Clase\"";
-constexpr const char* kClaveInm = "substr(\"Clave\", 1, 1) AS \"ClaveInm\"";
+// A list value is read by its key, the characters after any white space
+// before it (letra_valor, db/BaseDatos.h).
+constexpr const char* kTitula = "letra_valor(\"Titular\") AS \"Titula\"";
+constexpr const char* kClase = "letra_valor(\"TipoInmueble\", 2) AS \"Clase\"";
+constexpr const char* kClaveInm = "letra_valor(\"Clave\") AS \"ClaveInm\"";
 constexpr const char* kClaveUrbana = "'U' AS \"ClaveInm\"";
-constexpr const char* kValorUtilizado1 = "substr(\"ValorUtilizado\", 1, 1) AS \"ValorUtilizado1\"";
-constexpr const char* kValorUtilizado2 = "substr(\"ValorUtilizado\", 1, 2) AS \"ValorUtilizado1\"";
-constexpr const char* kSituacion1 = "substr(\"SituacionClave\", 1, 1) AS \"SituacionClave1\"";
+constexpr const char* kValorUtilizado1 = "letra_valor(\"ValorUtilizado\") AS \"ValorUtilizado1\"";
+constexpr const char* kValorUtilizado2 = "letra_valor(\"ValorUtilizado\", 2) AS \"ValorUtilizado1\"";
+constexpr const char* kSituacion1 = "letra_valor(\"SituacionClave\") AS \"SituacionClave1\"";
+constexpr const char* kClaseVitalicias = "letra_valor(\"ClaseVitalicias\") AS \"ClaseVitalicias\"";
 // Real estate and movable capital keep the holder's percentage as PorcentajePatrimonio.
 constexpr const char* kParticipacion = "\"PorcentajePatrimonio\" AS \"PorcentajeParticipacion\"";
 constexpr const char* kDireccionTotal = VEX_DIRECCION " AS \"DireccionTotal\"";
@@ -82,7 +85,7 @@ constexpr const char* kAcciones[] = {"CodigoPais", "CodigoISIN", kTitula, "Numer
                                      "Perceptor1", "Perceptor2", kClaveInm, "Descripcion", "ValorPatrimonial",
                                      "PorcentajeIndividual", "PorcentajeFamiliar", "NifEmisora", "NifOtroPais"};
 constexpr const char* kSeguros[] = {kValorUtilizado2, "PorcentajeParticipacion", "Perceptor1", "Perceptor2", kClaveInm,
-                                    "Descripcion", "ValorPatrimonial", "ImporteRentaVitalicia", "ClaseVitalicias"};
+                                    "Descripcion", "ValorPatrimonial", "ImporteRentaVitalicia", kClaseVitalicias};
 constexpr const char* kJoyas[] = {"PorcentajeIndividual", "Matricula", kTitula, "PorcentajeParticipacion", "Perceptor1",
                                   "Perceptor2", kClaveInm, "Descripcion", "ValorPatrimonial"};
 constexpr const char* kUsufructoMobiliario[] = {
@@ -135,17 +138,17 @@ struct Lista {
 QString tipoInmueble(const char* tipos) {
     QStringList t;
     for (const QString& c : QString::fromLatin1(tipos).split(u' ')) t << u'\'' + c + u'\'';
-    return QStringLiteral("substr(\"TipoInmueble\", 1, 2) IN (%1)").arg(t.join(QStringLiteral(", ")));
+    return QStringLiteral("letra_valor(\"TipoInmueble\", 2) IN (%1)").arg(t.join(QStringLiteral(", ")));
 }
-const QString kUsufructo = QStringLiteral("substr(\"Titular\", 1, 1) = 'U'");
-const QString kNoUsufructo = QStringLiteral("ifnull(substr(\"Titular\", 1, 1), '') <> 'U'");
+const QString kUsufructo = QStringLiteral("letra_valor(\"Titular\") = 'U'");
+const QString kNoUsufructo = QStringLiteral("ifnull(letra_valor(\"Titular\"), '') <> 'U'");
 QString apartado(const char* a, int caracteres = 2) {
-    return QStringLiteral("substr(\"Apartado\", 1, %1) = '%2' AND %3")
+    return QStringLiteral("letra_valor(\"Apartado\", %1) = '%2' AND %3")
         .arg(caracteres)
         .arg(QString::fromLatin1(a), QString::fromLatin1(kValorPositivo));
 }
 QString valores(const char* clase) {
-    return QStringLiteral("substr(\"ClaseActivoPatrimonio\", 1, 2) = '%1' AND %2 AND %3")
+    return QStringLiteral("letra_valor(\"ClaseActivoPatrimonio\", 2) = '%1' AND %2 AND %3")
         .arg(QString::fromLatin1(clase), kNoUsufructo, QString::fromLatin1(kSumaValores));
 }
 QString y(const QString& a, const QString& b) { return a + QStringLiteral(" AND ") + b; }
@@ -156,12 +159,12 @@ const std::vector<Lista>& listas() {
     static const std::vector<Lista> kListas = {
         {QStringLiteral("F0"), 1, 3,
          {{Fuente::Inmuebles,
-           y(y(tipoInmueble("VH"), QStringLiteral("substr(\"Titular\", 1, 1) IN ('P', 'U')")), suma),
+           y(y(tipoInmueble("VH"), QStringLiteral("letra_valor(\"Titular\") IN ('P', 'U')")), suma),
            columnas(kInmueble)}},
          true},  // the habitual dwelling keeps its whole limit
         {QStringLiteral("F5"), 2, 0,
          {{Fuente::Inmuebles,
-           y(QStringLiteral("((%1 AND %2) OR (%3 AND substr(\"Titular\", 1, 1) = 'N'))")
+           y(QStringLiteral("((%1 AND %2) OR (%3 AND letra_valor(\"Titular\") = 'N'))")
                  .arg(tipoInmueble("OV VA AF SO LO LA PP VS"), kNoUsufructo, tipoInmueble("VH")),
              suma),
            columnas(kInmueble, {"PorcentajeUsufructuario"})}}},
@@ -177,7 +180,7 @@ const std::vector<Lista>& listas() {
         {QStringLiteral("F9"), 3, 0, {{Fuente::Otros, apartado("D "), columnas(kExentosAfectos)}}},
         {QStringLiteral("F10"), 1, 3,
          {{Fuente::Mobiliario,
-           QStringLiteral("substr(\"ClaseActivoPatrimonio\", 1, 1) = 'E' AND %1 AND "
+           QStringLiteral("letra_valor(\"ClaseActivoPatrimonio\") = 'E' AND %1 AND "
                           "ifnull(\"SaldoMedio\", 0) + ifnull(\"ValorMedio\", 0) + ifnull(\"Saldo3112\", 0) > 0")
                .arg(kNoUsufructo),
            columnas(kCuentas)}}},
@@ -192,7 +195,7 @@ const std::vector<Lista>& listas() {
         {QStringLiteral("F28"), 2, 0,
          {{Fuente::Otros, apartado("H2"), columnas(kAcciones, {"CodigoPais", "CodigoISIN"})}}},
         {QStringLiteral("F18"), 3, 0,
-         {{Fuente::Otros, apartado("I "), columnas(kSeguros, {"ImporteRentaVitalicia", "ClaseVitalicias"})}}},
+         {{Fuente::Otros, apartado("I "), columnas(kSeguros, {"ImporteRentaVitalicia", kClaseVitalicias})}}},
         {QStringLiteral("F19"), 4, 0, {{Fuente::Otros, apartado("J", 1), columnas(kSeguros)}}},
         {QStringLiteral("F20"), 1, 4, {{Fuente::Otros, apartado("K", 1), columnas(kJoyas)}}},
         {QStringLiteral("F21"), 2, 0, {{Fuente::Otros, apartado("L", 1), columnas(kJoyas, {"Matricula"})}}},

@@ -73,7 +73,7 @@ const ColumnaPersona kColumnas[] = {
     {"MunicipioX", {"\"Municipio\"", kVacio, "\"Municipio\"", kVacio, "\"Municipio\"", nullptr}},
     {"OtrosDatosHabitualX", {"\"OtrosDatosHabitual\"", kVacio, "\"OtrosDatosHabitual\"", kVacio, "\"OtrosDatosHabitual\"", nullptr}},
     {"PaisResidenciaUE", {kIgual, kIgual, kVacio, kIgual, kVacio, kIgual}},
-    {"Nacionalidad1", {"substr(\"Nacionalidad\", 1, 1)", "substr(\"Nacionalidad\", 1, 1)", kVacio, kVacio, kVacio, kVacio}},
+    {"Nacionalidad1", {"letra_valor(\"Nacionalidad\")", "letra_valor(\"Nacionalidad\")", kVacio, kVacio, kVacio, kVacio}},
     {"EMail", {kVacio, kVacio, nullptr, kVacio, nullptr, nullptr}},
     {"EstadoCivil", {nullptr, nullptr, nullptr, nullptr, "'S'", "'S'"}},
     {"Domicilio", {nullptr, nullptr, nullptr, nullptr, nullptr, kIgual}},
@@ -126,7 +126,7 @@ std::optional<db::Recordset> fila(db::Recordset rs) {
 
 const QString kConyuge = QStringLiteral("Cónyuge");
 const QString kDeclarante = QStringLiteral("\"Contribuyentes\" WHERE \"Codigo\" = ?");
-const QString kConyuges = QStringLiteral("\"MiembrosUF\" WHERE \"Codigo\" = ? AND substr(\"Parentesco\", 1, 1) = 'C'");
+const QString kConyuges = QStringLiteral("\"MiembrosUF\" WHERE \"Codigo\" = ? AND letra_valor(\"Parentesco\") = 'C'");
 const QString kMiembro = QStringLiteral("\"MiembrosUF\" WHERE \"Codigo\" = ? AND \"Contador\" = ?");
 
 }  // namespace
