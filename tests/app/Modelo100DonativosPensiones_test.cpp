@@ -729,4 +729,72 @@ TEST(Modelo100DonativosPensiones, PlanesDePersonasConDiscapacidad) {
     EXPECT_EQ(calculo.casilla(q("D1"), q("__"), 684), q("4000.00"));
 }
 
+// A worker with a disability of 65 % (art. 53 of the income-tax law): his
+// contributions to the employer's scheme and the employer's to collective
+// dependency insurance join his own within the 24250 (art. 53.4: "los planes
+// de previsión social empresarial y los seguros de dependencia"), with the
+// insurance's earlier excesses, and none of it goes to the general schemes.
+//   W1 17000 of salary, 3500 of the employer's to the pension plan, 2000 to
+//      collective dependency insurance, 1000 of his own to the employer's
+//      plan: 22500 of gross income less 2000 of other expenses and the 7750
+//      more of an active worker with a disability of 65 % (art. 19.2.f):
+//      12750 of general base, 6500 reduced, 6250 after the reductions;
+//   W2 the same and 800 of insurance of 2023 still to reduce: 7300 reduced,
+//      the 800 on the line of the insurance's excesses.
+TEST(Modelo100DonativosPensiones, PersonaConDiscapacidadConSeguroYPlanDeLaEmpresa) {
+    struct Hogares {
+        prueba::HogarPrueba h;
+        prueba::SalidaCalculo calculo;
+        QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+        QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
+    } c;
+    for (const auto& [codigo, nif] : {std::pair{"W1", "51515151G"}, std::pair{"W2", "52525252Z"}}) {
+        c.h.fila(q("Contribuyentes"), prueba::contribuyente(codigo, nif, {{q("Discapacidad"), importe(65)}}));
+        c.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                             {q("Perceptor"), q("D-Declarante")},
+                                             {q("Ingresos"), importe(17000)},
+                                             {q("Retencion"), importe(1000)},
+                                             {q("PlanesPensionEmpresarial"), importe(3500)},
+                                             {q("ContribucionesSeguros"), importe(2000)},
+                                             {q("NifEmpleador"), q("B12345674")},
+                                             {q("Calcular"), prueba::kSi}});
+        c.h.fila(q("Reducciones Base"), {{q("Codigo"), q(codigo)},
+                                         {q("DescripcionEntidad"), q("PLAN EMPRESA")},
+                                         {q("Perceptor"), q("D-Declarante")},
+                                         {q("AportacionPersonalEmpresa"), importe(1000)},
+                                         {q("Calcular"), prueba::kSi}});
+    }
+    c.h.fila(q("Importes Pendientes"), {{q("Codigo"), q("W2")},
+                                        {q("Perceptor1"), q("D-Declarante")},
+                                        {q("Ejercicio"), importe(2023)},
+                                        {q("PlanPensionDependencia"), importe(800)},
+                                        {q("Calcular"), prueba::kSi}});
+    const QStringList codigos = {q("W1"), q("W2")};
+    c.calculo = c.h.calcular(codigos);
+    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
+    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), codigos, c.salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+
+    comprobarElementos(c, "W1", "51515151G",
+                       {{"BIGRALH", 185, "12750.00"},
+                        {"IPPMIEX", 1515, ""},
+                        {"IPPMIMI", 1517, "6500.00"},
+                        {"IPPMITOT", 684, "6500.00"},
+                        {"JREDU14", 42, "6500.00"},
+                        {"BLGRAL", 125, "6250.00"},
+                        {"SPPRIMA", 608, ""},
+                        {"RSUMAD", 609, ""},
+                        {"JREDU12", 28, ""}});
+    comprobarElementos(c, "W2", "52525252Z",
+                       {{"IPPMIEX", 1515, "800.00"},
+                        {"IPPMIMI", 1517, "6500.00"},
+                        {"IPPMITOT", 684, "7300.00"},
+                        {"JREDU14", 42, "7300.00"},
+                        {"BLGRAL", 125, "5450.00"},
+                        {"C2EN2PEM1", 2212, "800.00"},
+                        {"C2EN2AEM1", 2213, "800.00"},
+                        {"C2EN2PFEM1", 2214, ""},
+                        {"JREDU12", 28, ""}});
+}
+
 }  // namespace

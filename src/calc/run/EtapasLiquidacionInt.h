@@ -50,8 +50,10 @@ void CalcularExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, Aport
                               Modalidad modalidad, Moneda& total, const QString& tipo, int casillaListado,
                               Moneda& margen);
 
-// One amount of one kind ("PLB", "PLM", "PLMA", "PLP", "PLPA", "PLD") against
-// what is left of the base (`margen`), into `casillaReduccion`. `puntero` is
+// One amount of one kind ("PLB", "PLM", "PLMA", "PLP", "PLPA", "PLD", and
+// "PLS" for the dependency insurance's earlier excesses of a person with a
+// disability) against what is left of the base (`margen`), into
+// `casillaReduccion`. `puntero` is
 // the box that ends the member's detail line (its person code five boxes
 // before). `importe` comes back as what exceeds the limits; `bandera` as
 // the caller's flag of the joint repeated pass.

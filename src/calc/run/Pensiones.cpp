@@ -130,7 +130,7 @@ Moneda maximoReduccion(const ReduccionesPrevision& p, int casilla) {
 }
 
 bool conLineaAnterior(const QString& tipo) {
-    return tipo == PLM || tipo == PLMA || tipo == PLB || tipo == PLP || tipo == PLPA || tipo == PLD;
+    return tipo == PLM || tipo == PLMA || tipo == PLB || tipo == PLP || tipo == PLPA || tipo == PLD || tipo == PLS;
 }
 
 // The detail line's pointer as the kind's line reads it.
@@ -567,9 +567,16 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     const Moneda dw = e_.DecisionTrabajadorMiembro(j_, slot_);
     Moneda& a1 = e_.AportacionMinusvalidoMiembro(1, j_, slot_);
     Moneda& a2 = e_.AportacionMinusvalidoMiembro(2, j_, slot_);
-    empresarial = empresarial + e_.AportacionPromotorMiembro(j_, slot_) + dw;
+    // His contributions to the employer's scheme and the employer's to
+    // collective dependency insurance, with the insurance's earlier excesses,
+    // join his own within the 24250 (art. 53.4 LIRPF).
+    propia += e_.AportacionPersonalEmpresaMiembro(j_, slot_);
+    empresarial = empresarial + e_.AportacionPromotorMiembro(j_, slot_) + dw +
+                  e_.ContribucionesSegurosMiembro(j_, slot_);
+    Moneda segurosAnteriores = Ms_;
     // A member without any contribution has no detail line.
-    if (!(propia > 0) && !(empresarial > 0) && !(a1 > 0) && !(Pb_ > 0) && !(Pm_ > 0)) return;
+    if (!(propia > 0) && !(empresarial > 0) && !(a1 > 0) && !(Pb_ > 0) && !(Pm_ > 0) && !(segurosAnteriores > 0))
+        return;
     c(1821) = propia;
     c(1524) = empresarial - dw;
     c(3235) = dw;
@@ -582,11 +589,11 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     // and those she made to relatives' schemes on the line that names them.
     const auto lineaLibre = [&] { return c(1513) != 0 ? 1214 : 1513; };
     int punteroPropio = 0;
-    if (propia > 0 || Pm_ > 0) {
+    if (propia > 0 || Pm_ > 0 || segurosAnteriores > 0) {
         const int k = lineaLibre();
         c(k) = codigo;
         c(k + 1) = Moneda();
-        c(k + 2) = Pm_;
+        c(k + 2) = Pm_ + segurosAnteriores;
         c(k + 3) = Moneda();
         c(k + 4) += propia;
         punteroPropio = k + 5;
@@ -601,11 +608,17 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
                       .arg(qRound64(e_.ContadorMinusvalidoMiembro(1, j_, slot_).d()))
                       .arg(qRound64(e_.ContadorMinusvalidoMiembro(2, j_, slot_).d())));
 
-    // The person's own schemes: earlier years first, then this year's.
-    Moneda n = minimo(propia + Pm_, p_.discapacidadMaxima);
+    // The person's own schemes: earlier years first, then this year's. The
+    // insurance's earlier excesses go first, their line closed before that
+    // of his own schemes, which shares box 2214 with it.
+    Moneda n = minimo(propia + Pm_ + segurosAnteriores, p_.discapacidadMaxima);
     c(684) += n;
     int bandera = 0;
     if (n > 0) {
+        if (segurosAnteriores > 0) {
+            aplicar(segurosAnteriores, 42, PLS, punteroPropio, bandera);
+            cerrar(PLS);
+        }
         Moneda anteriores = Pm_;
         aplicar(anteriores, 42, PLM, punteroPropio, bandera);
         n = propia;

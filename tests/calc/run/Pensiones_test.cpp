@@ -458,6 +458,46 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
               "(la declaración guarda dos líneas de cada persona).");
 }
 
+TEST_F(Pensiones, PersonaConDiscapacidadConSeguroYPlanDeLaEmpresa) {
+    // A worker disabled at 65 %: 3500 of the employer's to the pension plan,
+    // 2000 of the employer's to collective dependency insurance and 1000 of
+    // his own to the employer's plan all reduce within his 24250 (art. 53.1.b
+    // and 53.4 LIRPF), none in box 28; the insurance's excesses of earlier
+    // years go with them, first, on their own line. Box 1821 his own 1000,
+    // box 1524 the employer's 5500.
+    struct Caso {
+        const char* nombre;
+        double base, seguroAnterior;
+        double c42, c684, c1515, c1519, c2213, c2214, c2230;
+    } casos[] = {
+        {"del año", 50000, 0, 6500, 6500, 0, 0, 0, 0, 0},
+        // 800 of insurance of 2023 first: 7300 reduced.
+        {"con un exceso del seguro", 50000, 800, 7300, 7300, 800, 0, 800, 0, 0},
+        // A base of 3000: the 800 of 2023, then 2200 of the year's 6500; the
+        // other 4300 carried forward (art. 53.3 LIRPF).
+        {"base insuficiente", 3000, 800, 3000, 7300, 800, 4300, 800, 0, 4300},
+    };
+    for (const Caso& k : casos) {
+        nuevo();
+        trabajo(1, 0, 30000);
+        c(132) = k.base;
+        c(1620) = 22500;
+        e.DiscapacidadesDeclaracion(1, 0) = 65;
+        e.PlanesPensionMiembro(1, 0) = 3500;
+        e.ContribucionesSegurosMiembro(1, 0) = 2000;
+        e.AportacionPersonalEmpresaMiembro(1, 0) = 1000;
+        if (k.seguroAnterior > 0) anterior(2023, QStringLiteral("D"), QStringLiteral("PLS"), k.seguroAnterior);
+        pensiones();
+        const std::pair<int, double> esperadas[] = {
+            {42, k.c42},       {684, k.c684},     {1513, 2},         {1515, k.c1515}, {1517, 6500},
+            {1519, k.c1519},   {1821, 1000},      {1524, 5500},      {28, 0},         {608, 0},
+            {609, 0},          {2212, k.seguroAnterior}, {2213, k.c2213}, {2214, k.c2214}, {2230, k.c2230},
+            {2200, k.seguroAnterior > 0 ? 2 : 0},
+        };
+        for (auto [casilla, importe] : esperadas) EXPECT_EQ(c(casilla), Moneda(importe)) << k.nombre << " " << casilla;
+    }
+}
+
 TEST_F(Pensiones, ConyugeYPatrimonioProtegido) {
     // Spouse's scheme of 1500: 1000 while the spouse's net yields stay
     // below 8000 (9000 - 2000 = 7000); none, and boxes 512 and 3024 cleared,
