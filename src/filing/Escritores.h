@@ -65,8 +65,10 @@ struct EncargoFichero {
     QString fechaDeclaracion;        // "dd/mm/yyyy"
     QChar idioma;                    // LetraIdioma() of the run
     // The taxpayer screen the generation was started from, or nullptr: its
-    // status field (resultados::campo::EstadoDeclaracion) is to show
-    // "2-Listada" once the joint or the declarant's file is written.
+    // status field (resultados::campo::EstadoDeclaracion) shows "Listada",
+    // the caption of the "2-Listada" the modelo 100 writer stores once the
+    // joint or the declarant's document is written. The modelo 714 file
+    // stores no state, and shows none.
     resultados::ContribuyenteResultados* pantalla = nullptr;
     // The files the run made before this one: two codes of one person (the
     // same NIF) name the same file, and the second must not replace the first.

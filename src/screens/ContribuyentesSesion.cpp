@@ -429,6 +429,12 @@ bool SesionContribuyente::prepararImpresion() {
     return regGrabarM();
 }
 
+void SesionContribuyente::releerTrasImprimir() {
+    if (!hayFilas() || escribiendo_) return;
+    d_->ciclo->regMostrar();
+    mostrarCodigo();
+}
+
 bool SesionContribuyente::puedeAbrirFamiliaNumerosa() {
     ModeloPantalla& m = d_->modelo;
     if (!m.texto(61).trimmed().isEmpty()) return true;

@@ -125,6 +125,12 @@ public:
     // (its message shown, focus to field 30), then the save. True when the
     // generation dialog may open.
     bool prepararImpresion();
+    // Once the generation dialog closed: its calculation and its writers
+    // changed the code's row (the taxation, "2-Listada"), which
+    // prepararImpresion saved before them. The screen shows the row as they
+    // left it («Estado Declaración» the caption of the state stored), and a
+    // later save keeps what they stored beside what is typed next.
+    void releerTrasImprimir();
     // ImSel_Click: the large-family sub-screen needs a category (field 61);
     // false after telling the user so.
     bool puedeAbrirFamiliaNumerosa();

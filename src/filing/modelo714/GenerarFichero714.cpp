@@ -23,7 +23,6 @@
 #include "filing/FormatearCampo.h"
 #include "filing/modelo714/Patrimonio714Int.h"
 #include "platform/Ficheros.h"
-#include "results/ContribuyenteResultados.h"
 
 #include <QFile>
 
@@ -126,9 +125,7 @@ public:
         formaDePago();
         std::vector<QString> registros;
         if (!construir(registros)) return false;
-        if (!grabar(registros)) return false;
-        marcarListada();
-        return true;
+        return grabar(registros);
     }
 
 private:
@@ -304,12 +301,6 @@ private:
         contenido.replace("\r", "").replace("\n", "");
         contenido = TextoAAnsi(cabeceraFichero(e_.idioma)) + contenido + TextoAAnsi(QStringLiteral("</") + kEtiquetaFichero + u'>');
         return GrabarFicheroEncargo(e_, Modelo::Patrimonio714, contenido);
-    }
-
-    void marcarListada() {
-        if (!e_.pantalla) return;
-        if (f_.titular.conjunta() || f_.titular == calc::Persona::Declarante)
-            e_.pantalla->ponerTexto(resultados::campo::EstadoDeclaracion, QStringLiteral("2-Listada"));
     }
 
     EncargoFichero& e_;

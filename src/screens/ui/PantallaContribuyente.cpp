@@ -97,7 +97,9 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool imprimir = sesion_.prepararImpresion();
         QApplication::restoreOverrideCursor();
-        if (imprimir) emit imprimirPedido(sesion_.modelo().texto(0).trimmed());
+        if (!imprimir) return;
+        emit imprimirPedido(sesion_.modelo().texto(0).trimmed());
+        sesion_.releerTrasImprimir();
     });
     imSel_ = imagen("ImSel", "Familia numerosa", [this] {
         if (sesion_.puedeAbrirFamiliaNumerosa()) emit familiaNumerosaPedida();

@@ -61,7 +61,9 @@ signals:
     void exportarPedido(const QString& codigo);     // "Exportar": the support export
     void busquedaPedida(int indice);                // ImBrw: the lookup of a field
     void datosFiscalesPedidos();                    // tab 14: the fiscal-data import
-    void imprimirPedido(const QString& codigo);     // ImImprimir: the generation dialog ("E")
+    // ImImprimir, once the row is saved: the generation dialog ("E"), modal;
+    // when it returns the screen reads the row again (releerTrasImprimir).
+    void imprimirPedido(const QString& codigo);
     void familiaNumerosaPedida();                   // ImSel: MasDatosFamiliaNum
     void discapacidadPedida();                      // ImSel2: MasDatosGradoMinConyuge ("Declarante")
 

@@ -19,6 +19,10 @@
 #include "records/ui/MenuIconos.h"
 #include "records/ui/VentanaEntrada.h"
 #include "online/ui/RefBorrador.h"
+#include "online/ui/VentanaValidarPat.h"
+#include "filing/ui/VentanaImprimir.h"
+#include "results/ui/VentanaResultados.h"
+#include "base/Moneda.h"
 #include "screens/ui/VentanaModal.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
@@ -225,6 +229,121 @@ TEST_F(InstalarPantallasTest, PresentacionAbreElDialogoDeGeneracion) {
     LlamarOpcion(QStringLiteral("E"));
     EXPECT_EQ(vistas, QStringList({QStringLiteral("ED"), QStringLiteral("Imprimir")}));
     EXPECT_TRUE(guion.mostrados.empty());
+}
+
+// The presentation files generated from the taxpayer screen: «Entrada de
+// Datos» → Imprimir → the folder → Sí to every question → Salir of the
+// validation window. The generation stores "2-Listada" in the code's row,
+// which Imprimir saved before it: the screen takes the row as the
+// generation left it, so an «E-mail» typed afterwards is saved with the
+// state the generation set, by Calcular or by Grabar, with no "Incidencia
+// 3197 en el campo:  EstadoDeclaracionIRPF", and «Estado Declaración» shows
+// the list's caption of what is stored ("Listada" for "2-Listada", list
+// ESTADO) and is never saved empty. A code already "Listada" whose modelo
+// 714 is due too (other assets of 1.000.000, above the exempt minimum of
+// 700.000: box 136) keeps "2-Listada"; a code whose modelo 100 is refused
+// (a child's NIF of seven characters) while its 714 is written keeps the
+// "1-Pendiente" stored.
+TEST_F(InstalarPantallasTest, TrasGenerarLosFicherosLaPantallaGuardaLoTecleadoConElEstado) {
+    InstalarPantallas();
+    Principal v;
+    ASSERT_TRUE(v.iniciar());
+    const QString salida = carpeta.ruta(QStringLiteral("envios/"));
+    const struct Caso {
+        const char* nombre;
+        const char* estado;         // EstadoDeclaracionIRPF before
+        bool patrimonio;            // other assets of 1.000.000: the modelo 714 is due
+        const char* nifHijo;        // a child's NIF ("" no child)
+        int operacion;              // 5 Calcular, 2 Grabar
+        const char* mostrado;       // «Estado Declaración» once the dialog closed
+        const char* guardado;       // EstadoDeclaracionIRPF after the save
+        QStringList ficheros;       // in the folder
+    } casos[] = {
+        {"pendiente, Calcular", "1-Pendiente", false, "", 5, "Listada", "2-Listada", {QStringLiteral("00000000T0.xml")}},
+        {"listada con el 714, Grabar", "2-Listada", true, "", 2, "Listada",
+         "2-Listada", {QStringLiteral("00000000T0.xml"), QStringLiteral("00000000T1.714")}},
+        {"renta rechazada, Grabar", "1-Pendiente", true, "1234567", 2, "Pendiente",
+         "1-Pendiente", {QStringLiteral("00000000T1.714")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BDGeneral().ejecutar(QStringLiteral("DELETE FROM \"Contribuyentes\""));
+        BDAplicacion().ejecutar(QStringLiteral("DELETE FROM \"Rendimientos Trabajo\""));
+        BDAplicacion().ejecutar(QStringLiteral("DELETE FROM \"MiembrosUF\""));
+        BDAplicacion().ejecutar(QStringLiteral("DELETE FROM \"Datos Patrimoniales\""));
+        QDir(salida).removeRecursively();
+        BDGeneral().ejecutar(
+            QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apl2\", \"TributacionIRPF\", \"EstadoCivil\", \"NIF\", "
+                           "\"Apellido1\", \"Nombre\", \"Sexo\", \"FechaNacimiento\", \"Domicilio\", \"TipoVia\", "
+                           "\"TipoNumeracion\", \"ComunidadAutonoma\", \"EstadoDeclaracionIRPF\") "
+                           "VALUES ('A', 1, 'I-Individual', 'S-Soltero', '00000000T', 'PUIG', 'ANNA', 'M-Mujer', "
+                           "'1980-05-10', 'MAYOR', 'CALLE', 'NUM', '07', ?)"),
+            {QString::fromUtf8(c.estado)});
+        if (c.patrimonio)
+            BDAplicacion().ejecutar(QStringLiteral("INSERT INTO \"Datos Patrimoniales\" (\"Codigo\", \"Apartado\", "
+                                                   "\"Perceptor1\", \"Perceptor2\", \"ValorPatrimonial\", \"Calcular\") "
+                                                   "VALUES ('A', 'Q -Demás bienes de contenido económico', "
+                                                   "'D-Declarante', '.', ?, 'Sí')"),
+                                    {QVariant(qlonglong(Moneda(1000000).raw()))});
+        BDAplicacion().ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
+                                               "\"Retencion\", \"Calcular\") VALUES ('A', 'D-Declarante', ?, ?, 'Sí')"),
+                                {QVariant(qlonglong(Moneda(30000).raw())), QVariant(qlonglong(Moneda(4000).raw()))});
+        if (*c.nifHijo)
+            BDAplicacion().ejecutar(
+                QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"Perceptor\", \"ImprimeRenta\", "
+                               "\"Nif\", \"Apellido1\", \"Nombre\", \"FechaNacimiento\", \"RentasAnuales\", \"Calcular\") "
+                               "VALUES ('A', 'Hijo/a', 'D-Declarante', '.', ?, 'MORA', 'LEO', '2014-01-01', 0, 'Sí')"),
+                {QString::fromLatin1(c.nifHijo)});
+        RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
+        guion.mostrados.clear();
+        guion.respuestas.clear();  // every question answered with its first button, Sí
+
+        QString mostrado;
+        bool validada = false;
+        prueba::alAbrir<PantallaContribuyente>([&](PantallaContribuyente& ed) {
+            prueba::alAbrir<VentanaImprimir>([&](VentanaImprimir& d) {
+                // After the dialog's own first activation, which calculates the code.
+                QTimer::singleShot(0, &d, [&] {
+                    // The validation window (which has no meta-object of its own).
+                    prueba::alAbrir<QDialog>([&](QDialog& w) {
+                        auto* validacion = dynamic_cast<aeat::VentanaValidarPat*>(&w);
+                        if (!validacion) return;
+                        QTimer::singleShot(0, validacion, [&validada, validacion] {
+                            validada = true;
+                            validacion->pulsar(aeat::VentanaValidarPat::Salir);
+                        });
+                    });
+                    d.campoCarpeta()->setText(salida);
+                    d.campoFecha()->setText(QStringLiteral("30/06/2025"));
+                    d.aceptar();
+                });
+            });
+            // A telephone typed before: Imprimir saves it before it generates.
+            QTest::mouseClick(ed.campo(4), Qt::LeftButton);
+            QTest::keyClicks(ed.campo(4), QStringLiteral("971000000"));
+            ed.findChild<QAbstractButton*>(QStringLiteral("ImImprimir"))->click();
+            mostrado = ed.campo(28)->text();
+            QLineEdit* correo = ed.campo(5);
+            QTest::mouseClick(correo, Qt::LeftButton);
+            QTest::keyClicks(correo, QStringLiteral("anna@correo.es"));
+            // Calcular opens the results screen: closed as it shows.
+            prueba::alAbrir<VentanaResultados>([](VentanaResultados& r) { r.reject(); });
+            ed.botonContribuyente(c.operacion)->click();
+            static_cast<QDialog&>(ed).reject();
+        });
+        LlamarOpcion(QStringLiteral("E"));
+        EXPECT_TRUE(validada);
+        EXPECT_EQ(QDir(salida).entryList(QDir::Files, QDir::Name), c.ficheros);
+        EXPECT_EQ(mostrado, QString::fromUtf8(c.mostrado));
+        for (const auto& m : guion.mostrados)
+            EXPECT_FALSE(m.titulo.startsWith(QStringLiteral("Incidencia"))) << m.titulo.toStdString();
+        EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"Telefono\" FROM \"Contribuyentes\"")).toString(),
+                  QStringLiteral("971000000"));
+        EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"Email\" FROM \"Contribuyentes\"")).toString(),
+                  QStringLiteral("anna@correo.es"));
+        EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"EstadoDeclaracionIRPF\" FROM \"Contribuyentes\"")).toString(),
+                  QString::fromUtf8(c.guardado));
+    }
 }
 
 // The listing options and the forms 102 and 108 of the main window have

@@ -86,8 +86,12 @@ TEST(GenerarFichero714, Marco) {
     EXPECT_EQ(rs[1].texto.mid(12, 13), QStringLiteral("0000080000000"));
     EXPECT_EQ(rs[3].pagina, 11);
     EXPECT_EQ(rs[3].texto.mid(12, 13), QStringLiteral("0000000123450"));
-    // The joint return is listed on the taxpayer screen it was started from.
-    EXPECT_EQ(pantalla.puesto, QStringList{QStringLiteral("28=2-Listada")});
+    // The wealth-tax file stores no state of the return: the taxpayer screen
+    // it was started from is given none («Estado Declaración» showed the
+    // stored form "2-Listada", which its list does not hold, and a save then
+    // emptied the state; the screen shows what is stored once the dialog
+    // closes).
+    EXPECT_TRUE(pantalla.puesto.isEmpty()) << pantalla.puesto.join(u' ').toStdString();
 }
 
 // Five assets, two rows a record: the first record of page 8 holds rows 1 and
