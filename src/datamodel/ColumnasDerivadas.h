@@ -2,6 +2,9 @@
 // besides the fields (agrarian flags, staff, product lines and splits; module
 // quantities, indices and flags). They hold the row's detail in the shape the
 // presentation file takes; the calculation reads only `Especial` of them.
+// Real estate's expenses of earlier years applied and left, and this year's
+// excess, which the real-estate screen shows as they are typed, are written
+// by the writers of rows that pass no screen (the carry-over, the import).
 //
 // Pure functions over a row: they read the row's columns (as the field loop
 // of the save wrote them) and answer the columns to write, in write order.
@@ -38,6 +41,10 @@ struct ColumnasCalculadas {
 ColumnasCalculadas ColumnasAgrarias(const LectorColumnas& fila);
 // Modulos, table `Actividades Estimacion Objetiva`: quantities, then indices and flags.
 ColumnasCalculadas ColumnasModulos(const LectorColumnas& fila);
+// Table `Capital Inmobiliario`: the columns of PendientesInmueble worked
+// out from the row's income, pending amounts, interest and repairs (blank
+// amounts count 0).
+ColumnasCalculadas ColumnasInmobiliario(const LectorColumnas& fila);
 // By the screen's name; screens without derived columns answer nothing.
 ColumnasCalculadas ColumnasDerivadas(const QString& pantalla, const LectorColumnas& fila);
 

@@ -2,6 +2,7 @@
 
 #include "base/Textos.h"
 #include "datamodel/CodigosContribuyente.h"
+#include "datamodel/ColumnasDerivadas.h"
 #include "datamodel/ConsultasContribuyente.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/ValoresAdmitidos.h"
@@ -20,6 +21,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -200,6 +203,22 @@ QString leerFila(const QString& tabla, const QString& codigo, const intercambio:
     return {};
 }
 
+// A property's expenses of earlier years applied and left, and the year's
+// excess, worked out from the row as every writer of such rows does: the
+// file's own are those of a row that no screen may have saved.
+void columnasDerivadas(const QString& tabla, const QHash<QString, ColumnaDestino>& destino, FilaDestino& fila) {
+    if (tabla.compare(QLatin1String("Capital Inmobiliario"), Qt::CaseInsensitive) != 0) return;
+    const std::map<QString, QVariant> leidos(fila.valores.begin(), fila.valores.end());
+    for (const auto& [columna, valor] : ColumnasInmobiliario(lectorDeMapa(leidos)).columnas) {
+        const auto col = destino.constFind(columna.toLower());
+        if (col == destino.cend()) continue;
+        const auto escrita = std::find_if(fila.valores.begin(), fila.valores.end(),
+                                          [&](const auto& v) { return v.first == col->nombre; });
+        if (escrita != fila.valores.end()) escrita->second = valor;
+        else fila.valores.emplace_back(col->nombre, valor);
+    }
+}
+
 // Every row of the file as its table takes it; a row that cannot be read
 // and a row given again (the same Contador of the same table, or, without
 // one, the same values) are left out and noted. The taxpayer's row cannot
@@ -241,6 +260,7 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
             continue;
         }
         vistas.insert(identidad, f.linea);
+        columnasDerivadas(tabla, destino[f.tabla], fila);
         fila.valores.emplace_back(QStringLiteral("Codigo"), c.codigo);
         p.filas.push_back(std::move(fila));
     }

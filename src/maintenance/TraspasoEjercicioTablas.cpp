@@ -1,6 +1,7 @@
 #include "maintenance/TraspasoEjercicioTablas.h"
 
 #include "base/Textos.h"
+#include "datamodel/ColumnasDerivadas.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
@@ -59,13 +60,12 @@ constexpr const char* kIdentidadModulos[] = {"Codigo",    "NIF",       "Epigrafe
                                              "DomicilioActividad",     "PorcentajeParticipacion", "Reduccion", "Calcular"};
 
 // Real estate moves its per-year columns one year on: each takes last
-// year's value of another; the others are cleared.
+// year's value of another; the others are cleared, but the applied and left
+// ones, which are worked out anew from the row as carried.
 constexpr std::pair<const char*, const char*> kAnyoSiguiente[] = {
     {"Pendiente2019", "Resto2020"}, {"Pendiente2020", "Resto2021"},
     {"Pendiente2021", "Resto2022"}, {"Pendiente2022", "PendienteEjercicio"}};
-constexpr const char* kInmueblesACero[] = {"Aplicado2019", "Aplicado2020", "Aplicado2021", "Aplicado2022",
-                                           "Resto2020",    "Resto2021",    "Resto2022",    "PendienteEjercicio",
-                                           "DiasUsoInmueble"};
+constexpr const char* kInmueblesACero[] = {"DiasUsoInmueble"};
 constexpr const char* kInmueblesEnBlanco[] = {
     "ServiciosPersonalesNIF1", "ServiciosPersonalesNIF2", "GastosFContratoNIF1", "GastosFContratoNIF2",
     "GastosDefensaJuridicaNIF1", "GastosDefensaJuridicaNIF2", "GastosReparacionNIF1", "GastosReparacionNIF2",
@@ -142,6 +142,12 @@ public:
     // The column's own spelling; "" when the table lacks it.
     QString columna(const QString& nombre) const { return tipos_.value(nombre.toUpper()).first; }
     QString tipo(const QString& nombre) const { return tipos_.value(nombre.toUpper()).second; }
+    // What the row holds so far; nothing when the table lacks the column.
+    std::optional<QVariant> leer(const QString& nombre) const {
+        const QString c = columna(nombre);
+        if (c.isEmpty()) return std::nullopt;
+        return rs_.valor(c);
+    }
     void establecer(const QString& nombre, const QVariant& v) {
         const QString c = columna(nombre);
         if (c.isEmpty()) return;
@@ -186,10 +192,15 @@ void copiarModulos(const db::FilaLeida& f, Destino& d) {
     }
 }
 
+// Carried without the year's income, every pending amount of the row stays
+// pending: its left columns are what it carries into the next year even when
+// no screen saves it this year (ColumnasInmobiliario, as every writer).
 void anyoSiguienteInmuebles(const db::FilaLeida& f, Destino& d) {
     for (const auto& [destino, origen] : kAnyoSiguiente) d.establecer(QString::fromLatin1(destino), valorDe(f, origen));
     for (const char* c : kInmueblesACero) d.establecer(QString::fromLatin1(c), 0);
     for (const char* c : kInmueblesEnBlanco) d.establecer(QString::fromLatin1(c), QString());
+    const ColumnasCalculadas pendientes = ColumnasInmobiliario([&d](const QString& c) { return d.leer(c); });
+    for (const auto& [columna, valor] : pendientes.columnas) d.establecer(columna, valor);
 }
 
 // Runs the steps of one code, each reported with its table ("TraspasarFicheros()").

@@ -4,6 +4,7 @@
 // main one, the country list, the cadastre's web site, the six detail
 // sub-screens with their totals, and the letter of the value used that every
 // save derives.
+#include "datamodel/PendientesInmueble.h"
 #include "platform/Escritorio.h"
 #include "platform/Ini.h"
 #include "platform/ServicioMensajes.h"
@@ -177,18 +178,18 @@ private:
 
     // CalculoPendiente: the year's income pays the pending interest and
     // repair expenses oldest first; what this year's interest and repairs
-    // exceed of what is left waits for later years.
+    // exceed of what is left waits for later years. The same routine works
+    // them out for the rows no screen saved and for the calculation.
     static void calculoPendiente(ModeloPantalla& m) {
-        Moneda disponible = leido(m, kIngreso);
-        for (const FilaPendiente& f : kPendientes) {
-            const Moneda pendiente = leido(m, f.pendiente);
-            const Moneda aplicado = disponible < pendiente ? disponible : pendiente;
-            m.ponerTexto(f.aplicado, textoImporte(aplicado));
-            if (f.resto >= 0) m.ponerTexto(f.resto, textoImporte(pendiente - aplicado));
-            disponible -= aplicado;
+        std::array<Moneda, 4> pendiente;
+        for (std::size_t i = 0; i < pendiente.size(); ++i) pendiente[i] = leido(m, kPendientes[i].pendiente);
+        const PendientesInmueble p =
+            CalculoPendiente(leido(m, kIngreso), pendiente, leido(m, kIntereses), leido(m, kReparacion));
+        for (std::size_t i = 0; i < pendiente.size(); ++i) {
+            m.ponerTexto(kPendientes[i].aplicado, textoImporte(p.aplicado[i]));
+            if (i > 0) m.ponerTexto(kPendientes[i].resto, textoImporte(p.resto[i - 1]));
         }
-        const Moneda ejercicio = leido(m, kIntereses) + leido(m, kReparacion);
-        m.ponerTexto(kPendienteEjercicio, textoImporte(disponible < ejercicio ? ejercicio - disponible : Moneda()));
+        m.ponerTexto(kPendienteEjercicio, textoImporte(p.pendienteEjercicio));
     }
 
     // A property held through an entity in attribution of income has no second holder.

@@ -396,3 +396,43 @@ TEST(IntercambioCarpeta, TributacionFueraDeSuListaSeRechazaOSeEscribeComoLaLista
         EXPECT_EQ(s.casilla("J1", "A_", 1), "30000.00");
     }
 }
+
+// Premises let without reduction whose interest (4000) and repairs (1000)
+// exceed their income (3000), written outside the screen by another program
+// with applied and left columns of its own (500 applied of nothing pending,
+// no excess). The income takes 3000 of the expenses (box 2374: interest
+// first, 3000 of the 4000); the other 2000 are carried to the next four
+// years (art. 23.1.b LIRPF): box 2375, and the row's PendienteEjercicio that
+// the next carry-over reads. Nothing pending is applied (box 2371), the net
+// income is 3000 - 3000 = 0. So in the folder where the row was written and
+// in the one that imports it.
+TEST(IntercambioCarpeta, ElExcesoDeGastosDeUnInmuebleSeArrastraSinPasarPorSuPantalla) {
+    prueba::HogarPrueba a;
+    prueba::HogarPrueba b;
+    a.fila("Contribuyentes", {{"Codigo", "R1"}, {"Apl2", 1}, {"FechaNacimiento", QDate(1980, 5, 10)},
+                              {"ComunidadAutonoma", "07"}, {"TributacionIRPF", "I-Individual"}});
+    a.fila("Capital Inmobiliario", {{"Codigo", "R1"}, {"TipoInmueble", q("LA-Local / Vivienda arrendada sin reducción")},
+                                    {"Perceptor1", "D-Declarante"}, {"Perceptor2", "."}, {"Titular", "P-Propietario"},
+                                    {"Calcular", prueba::kSi}, {"IngresoIntegro", importe(3000)},
+                                    {"Intereses", importe(4000)}, {"GastosReparacion", importe(1000)},
+                                    {"Aplicado2019", importe(500)}, {"PendienteEjercicio", importe(0)}});
+    const QString fichero = a.datos() + "R1.VEX";
+    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"R1"}, fichero).estado, 0);
+    const prueba::Ejecucion imp = prueba::importarEnProceso(b.datos(), fichero);
+    ASSERT_EQ(imp.estado, 0) << imp.err.toStdString();
+    const Filas inmuebles = filas(b.datos(), "Capital Inmobiliario", "R1");
+    ASSERT_EQ(inmuebles.size(), 1u);
+    EXPECT_EQ(inmuebles[0].at("PendienteEjercicio"), importe(2000));
+    EXPECT_EQ(inmuebles[0].at("Aplicado2019"), importe(0));
+
+    for (prueba::HogarPrueba* h : {&a, &b}) {
+        const prueba::SalidaCalculo s = h->calcular({"R1"});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        const struct {
+            int casilla;
+            const char* importe;  // "" none
+        } casos[] = {{2369, "3000.00"}, {2371, ""}, {2372, "4000.00"}, {2373, "1000.00"},
+                     {2374, "3000.00"}, {2375, "2000.00"}, {2414, ""}, {8, ""}};
+        for (const auto& c : casos) EXPECT_EQ(s.casilla("R1", "A_", c.casilla), c.importe) << c.casilla;
+    }
+}

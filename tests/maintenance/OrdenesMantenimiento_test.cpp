@@ -175,6 +175,66 @@ TEST(VexcliTraspasar, PendientesSegunLaTributacionDelAnyoAnterior) {
     }
 }
 
+// A landlord whose premises (let without reduction) left last year 100 of
+// the interest and repairs of 2020, 200 of 2021, 300 of 2022 and 400 of 2023
+// to deduct in the following four years (art. 23.1.b LIRPF), carried over:
+// with no income yet each amount stays pending, left for later years. This
+// year's rent of 10000, typed afterwards outside the screen, takes the 1000
+// whole (box 2371, within the year's limit: 1000 below 10000), the net
+// income is 10000 - 1000 = 9000 (boxes 2414, 2419 and 8) and nothing is left.
+TEST(VexcliTraspasar, LosGastosPendientesDelInmuebleSeDeducenTrasElTraspaso) {
+    prueba::Ejercicios e;
+    e.contribuyenteAnterior(QStringLiteral("T1"), {{QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
+                                                   {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
+                                                   {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")}});
+    prueba::insertar(e.anterior(QStringLiteral("VEX24.MDB")), QStringLiteral("Capital Inmobiliario"),
+                     {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                      {QStringLiteral("TipoInmueble"), q("LA-Local / Vivienda arrendada sin reducción")},
+                      {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
+                      {QStringLiteral("Perceptor2"), QStringLiteral(".")},
+                      {QStringLiteral("Titular"), QStringLiteral("P-Propietario")},
+                      {QStringLiteral("Calcular"), q("Sí")},
+                      {QStringLiteral("IngresoIntegro"), euros(6000)},
+                      {QStringLiteral("Resto2020"), euros(100)},
+                      {QStringLiteral("Resto2021"), euros(200)},
+                      {QStringLiteral("Resto2022"), euros(300)},
+                      {QStringLiteral("PendienteEjercicio"), euros(400)}});
+    const QString anterior = e.carpeta.ruta(QStringLiteral("Anterior"));
+    const QString datos = e.carpeta.ruta(QStringLiteral("Datos"));
+
+    const Ejecucion t = ejecutarOrden({QStringLiteral("traspasar"), anterior, datos});
+    ASSERT_EQ(t.estado, 0) << t.err.toStdString();
+    const QString consulta = QStringLiteral("SELECT * FROM \"Capital Inmobiliario\" WHERE \"Codigo\" = 'T1'");
+    std::vector<db::FilaLeida> i = prueba::consultar(e.datos(QStringLiteral("VEX25.MDB")), consulta);
+    ASSERT_EQ(i.size(), 1u);
+    const struct {
+        const char* columna;
+        double importe;
+    } traspasada[] = {{"Pendiente2019", 100}, {"Pendiente2020", 200}, {"Pendiente2021", 300}, {"Pendiente2022", 400},
+                      {"Aplicado2019", 0},    {"Aplicado2022", 0},    {"Resto2020", 200},     {"Resto2021", 300},
+                      {"Resto2022", 400},     {"PendienteEjercicio", 0}, {"IngresoIntegro", 0}};
+    for (const auto& c : traspasada) EXPECT_EQ(prueba::valorDe(i[0], c.columna).value<Moneda>(), Moneda(c.importe)) << c.columna;
+
+    {
+        db::BaseDatos bd;
+        bd.abrir(e.datos(QStringLiteral("VEX25.MDB")));
+        bd.ejecutar(QStringLiteral("UPDATE \"Capital Inmobiliario\" SET \"IngresoIntegro\" = ? WHERE \"Codigo\" = 'T1'"),
+                    {euros(10000)});
+    }
+    const Ejecucion c = ejecutarOrden({QStringLiteral("calcular"), datos, QStringLiteral("T1")});
+    ASSERT_EQ(c.estado, 0) << c.err.toStdString();
+    const struct {
+        const char* casilla;
+        const char* importe;  // "" none
+    } casillas[] = {{"2369", "10000.00"}, {"2370", "1000.00"}, {"2371", "1000.00"}, {"2414", "9000.00"},
+                    {"2419", "9000.00"},  {"8", "9000.00"},    {"2375", ""},        {"2133", "100.00"},
+                    {"2141", "400.00"},   {"2142", ""}};
+    for (const auto& k : casillas)
+        EXPECT_EQ(casilla(c, qPrintable(QStringLiteral("T1\tA_\t%1\t").arg(QLatin1String(k.casilla)))),
+                  QLatin1String(k.importe))
+            << k.casilla;
+}
+
 TEST(VexcliTraspasar, CodigosPedidosRepetidosYSinBasesDelAnyoAnterior) {
     prueba::Ejercicios e(false);
     e.contribuyenteAnterior(QStringLiteral("A1"));

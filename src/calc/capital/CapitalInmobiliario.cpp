@@ -84,14 +84,20 @@ void derivar(Inmueble& m) {
     m.otrosGastos = m.parte(QStringLiteral("OtrosGastos"));
     m.retencion = m.parte(QStringLiteral("Retencion"));
     m.reparaciones = m.parte(QStringLiteral("GastosReparacion"));
+    // The stored applied and left columns are the screen's: a row it never
+    // saved (carried over, imported) would hold none.
+    std::array<Moneda, 4> pendiente;
+    for (std::size_t i = 0; i < pendiente.size(); ++i) pendiente[i] = m.columna(QLatin1String(kColumnasPendiente[i]));
+    m.pendientes = CalculoPendiente(m.columna(QStringLiteral("IngresoIntegro")), pendiente,
+                                    m.columna(QStringLiteral("Intereses")), m.columna(QStringLiteral("GastosReparacion")));
     m.aplicado = Moneda();
     m.pendiente = Moneda();
     // Each year's product rounded on its own.
-    for (const char* ano : {"2020", "2021", "2022", "2019"}) {
-        m.aplicado += m.parte(QStringLiteral("Aplicado") + QLatin1String(ano));
-        m.pendiente += m.parte(QStringLiteral("Pendiente") + QLatin1String(ano));
+    for (std::size_t i = 0; i < pendiente.size(); ++i) {
+        m.aplicado += m.parte(m.pendientes.aplicado[i]);
+        m.pendiente += m.parte(pendiente[i]);
     }
-    m.pendienteEjercicio = m.parte(QStringLiteral("PendienteEjercicio"));
+    m.pendienteEjercicio = m.parte(m.pendientes.pendienteEjercicio);
     m.serviciosPersonales = m.parte(QStringLiteral("ServiciosPersonales"));
     m.amortizacionMuebles = m.parte(QStringLiteral("AmortizacionMuebles"));
     m.comunidad = m.parte(QStringLiteral("GastosComunidad"));

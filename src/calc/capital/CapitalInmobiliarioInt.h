@@ -6,6 +6,7 @@
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/common/ContextoCalculo.h"
 #include "calc/common/ImportesEjercicio.h"
+#include "datamodel/PendientesInmueble.h"
 
 #include <QDate>
 #include <QString>
@@ -68,6 +69,10 @@ struct Inmueble {
     Moneda ingresos, reduccion100, intereses, amortizacion, dudosoCobro, ibi, otrosGastos, retencion;
     Moneda reparaciones, aplicado, pendiente, pendienteEjercicio, serviciosPersonales, amortizacionMuebles;
     Moneda comunidad, formalizacion, defensaJuridica, suministros, seguros, amortizacionNormal;
+    // The expenses of earlier years applied and left, and this year's excess,
+    // of the whole row, worked out from its income, pending amounts, interest
+    // and repairs as the screen does, whoever wrote the row.
+    PendientesInmueble pendientes;
 
     // Imputed income.
     Moneda valorSustitutivo;  // of a property without cadastral value
@@ -90,7 +95,8 @@ struct Inmueble {
     // An amount column: empty is 0; a text that is no amount stops the code.
     Moneda columna(const QString& nombre) const;
     // The column times the share, rounded to cents.
-    Moneda parte(const QString& nombre) const { return e.ParteFila(coeficiente, columna(nombre)); }
+    Moneda parte(const QString& nombre) const { return parte(columna(nombre)); }
+    Moneda parte(Moneda importe) const { return e.ParteFila(coeficiente, importe); }
     // Days, years and percentages kept as amounts, taken as whole numbers.
     int entero(const QString& nombre) const;
     // A date column: invalid when blank; a text that is no date stops the code.

@@ -222,15 +222,17 @@ void LineasDetalle(Inmueble& m) {
         m.R(1590) += 1;
         m.L(2125) = m.contador;
         m.L(2131) = m.L(2331);
+        // The rows «Ejercicio 2020» to «Ejercicio 2023»: pending at the start,
+        // applied and (but the oldest) left.
+        const PendientesInmueble& p = m.pendientes;
         const struct {
-            int casilla;
-            const char* columna;
-        } pendientes[] = {
-            {2132, "Pendiente2019"}, {2133, "Aplicado2019"}, {2134, "Pendiente2020"}, {2135, "Aplicado2020"},
-            {2136, "Resto2020"},     {2137, "Pendiente2021"}, {2138, "Aplicado2021"}, {2139, "Resto2021"},
-            {2140, "Pendiente2022"}, {2141, "Aplicado2022"}, {2142, "Resto2022"},
-        };
-        for (const auto& p : pendientes) m.L(p.casilla) = m.parte(QLatin1String(p.columna));
+            int pendiente, aplicado, resto;
+        } casillas[] = {{2132, 2133, 0}, {2134, 2135, 2136}, {2137, 2138, 2139}, {2140, 2141, 2142}};
+        for (std::size_t i = 0; i < p.aplicado.size(); ++i) {
+            m.L(casillas[i].pendiente) = m.parte(QLatin1String(kColumnasPendiente[i]));
+            m.L(casillas[i].aplicado) = m.parte(p.aplicado[i]);
+            if (i > 0) m.L(casillas[i].resto) = m.parte(p.resto[i - 1]);
+        }
         m.L(2129) = m.L(2375);
     }
 }

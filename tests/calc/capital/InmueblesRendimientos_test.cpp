@@ -121,7 +121,9 @@ TEST_F(InmueblesRendimientos, AlquiladoConUsoDelPropietario) {
 
 // Interest and repairs only up to the income, the pending expenses of
 // earlier years taken first: 5000 - 1000 leaves 4000, interest 3000 and
-// 1000 of the repairs. With 10000 of income all of it is deducted.
+// 1000 of the repairs. With 10000 of income all of it is deducted. The
+// 1000 pending of 2021 (the row «Ejercicio 2021») is applied whole within
+// the income.
 TEST_F(InmueblesRendimientos, LimiteDeInteresesYReparaciones) {
     const struct {
         double ingresos, intereses, reparaciones, aplicado;
@@ -136,7 +138,7 @@ TEST_F(InmueblesRendimientos, LimiteDeInteresesYReparaciones) {
         calcular(inmueble("LA", {{"IngresoIntegro", k.ingresos},
                                  {"Intereses", k.intereses},
                                  {"GastosReparacion", k.reparaciones},
-                                 {"Aplicado2020", k.aplicado}}));
+                                 {"Pendiente2020", k.aplicado}}));
         EXPECT_EQ(c(2369), Moneda(k.ingresos));
         EXPECT_EQ(c(2371), Moneda(k.c2371));
         EXPECT_EQ(c(2372), Moneda(k.intereses));

@@ -1,0 +1,19 @@
+#include "datamodel/PendientesInmueble.h"
+
+namespace vex {
+
+PendientesInmueble CalculoPendiente(Moneda ingreso, const std::array<Moneda, 4>& pendiente, Moneda intereses,
+                                    Moneda reparaciones) {
+    PendientesInmueble r;
+    Moneda disponible = ingreso;
+    for (std::size_t i = 0; i < pendiente.size(); ++i) {
+        r.aplicado[i] = disponible < pendiente[i] ? disponible : pendiente[i];
+        if (i > 0) r.resto[i - 1] = pendiente[i] - r.aplicado[i];
+        disponible -= r.aplicado[i];
+    }
+    const Moneda ejercicio = intereses + reparaciones;
+    r.pendienteEjercicio = disponible < ejercicio ? ejercicio - disponible : Moneda();
+    return r;
+}
+
+}  // namespace vex
