@@ -165,6 +165,12 @@ void repartir(Inmueble& m) {
     capital::Titulares reparto = m.perceptores;
     RepartirTitulares(m.e, m.slotDeclaracion, neto, reducciones, reparto.primero, reparto.segundo, QStringLiteral("I"),
                       tercero, m.registro);
+    // For the duty to file, the imputed income (art. 96.2.c LIRPF) and the
+    // rent, a kind the article does not list.
+    RepartirRentaObligacion(m.e, m.slotDeclaracion, m.perceptores.primero, m.perceptores.segundo,
+                            ClaseRentaObligacion::InmobiliariaImputada, m.L(2356));
+    RepartirRentaObligacion(m.e, m.slotDeclaracion, m.perceptores.primero, m.perceptores.segundo,
+                            ClaseRentaObligacion::Otra, m.L(2369));
 }
 
 // The holder's share and the entity's attribution of the row.

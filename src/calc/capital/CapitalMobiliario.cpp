@@ -146,6 +146,7 @@ public:
         }
         importesFila();
         if (!ajustesClase()) return;
+        obligacionDeclarar();
         if (!entidad) casillasClase();
         claseRenta();
         if (conNif && porcentaje > 0 && !im.bruto.esCero()) {
@@ -228,6 +229,15 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The gross income of the holders for the duty to file: the yields of
+    // Letras del Tesoro bear no withholding (art. 96.2.c LIRPF), those of
+    // every other class do (96.2.b).
+    void obligacionDeclarar() {
+        const ClaseRentaObligacion renta =
+            clase == '3' ? ClaseRentaObligacion::LetrasYAyudas : ClaseRentaObligacion::CapitalConRetencion;
+        RepartirRentaObligacion(e, slotDeclaracion, titulares.primero, titulares.segundo, renta, im.bruto);
     }
 
     // The boxes of the class, for rows of no entity.

@@ -32,8 +32,15 @@ void repartirAsiento(Ganancia& g, Moneda importe) {
     if (g.masDeUnAno) g.L(754) += importe;
     g.registrarMiembro();
     if (g.clase.fondo || !g.origen.isEmpty() || importe > 0 ||
-        g.fila.primeraLetra(QStringLiteral("TipoOperacion")) != QLatin1String("L"))
+        g.fila.primeraLetra(QStringLiteral("TipoOperacion")) != QLatin1String("L")) {
         g.repartir(importe);
+        // For the duty to file: the gain of a fund's redemption bears
+        // withholding (art. 96.2.b LIRPF), any other does not; a loss apart.
+        if (importe > 0)
+            g.obligacion(g.clase.fondo ? ClaseRentaObligacion::CapitalConRetencion : ClaseRentaObligacion::Otra, importe);
+        else if (importe < 0)
+            g.obligacion(ClaseRentaObligacion::Perdida, -importe);
+    }
 }
 
 void lineaFondo(Ganancia& g) {

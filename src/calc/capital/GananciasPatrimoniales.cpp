@@ -98,6 +98,10 @@ void Ganancia::repartir(Moneda importe) {
                       registro);
 }
 
+void Ganancia::obligacion(ClaseRentaObligacion clase, Moneda importe) {
+    RepartirRentaObligacion(e, declaracion, titulares.primero, titulares.segundo, clase, importe);
+}
+
 void Ganancia::registrarMiembro() {
     // An individual return is its filer's, whoever the dispatcher names.
     const PersonaFila quien = e.personaSlot(declaracion).conjunta() ? PersonaFila::deLetra(clave)

@@ -7,6 +7,7 @@
 
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/common/ContextoCalculo.h"
+#include "calc/common/RentasObligacion.h"
 
 #include <QDate>
 #include <QString>
@@ -141,6 +142,8 @@ struct Ganancia {
     void saldo(Moneda importe);
     // RepartirTitulares of the amount between the row's holders, kind "G".
     void repartir(Moneda importe);
+    // The holders' income of kind `clase` for the duty to file.
+    void obligacion(ClaseRentaObligacion clase, Moneda importe);
     // The person becomes a member of the return (the first free position).
     void registrarMiembro();
     // RegistrarEntidadAtribucion of kind "G" with the row's entity; the

@@ -63,6 +63,24 @@ Moneda perdidasJuego(Ganancia& g) {
     return j;
 }
 
+// For the duty to file: gains from public aids (art. 96.2.c LIRPF), the
+// other gains of the row (a kind the article does not list) and its losses.
+void obligacionOtrasGanancias(Ganancia& g, Moneda ganancias, Moneda perdidas) {
+    Moneda otras;
+    for (const char* c : {"Forestales", "OtrasGanancias"}) otras += g.R(c);
+    g.obligacion(ClaseRentaObligacion::LetrasYAyudas, ganancias - otras);
+    g.obligacion(ClaseRentaObligacion::Otra, otras);
+    g.obligacion(ClaseRentaObligacion::Perdida, perdidas);
+}
+
+// For the duty to file: a prize's gain bears withholding or a payment on
+// account when the row has one (art. 96.2.b LIRPF); gambling winnings
+// without it are a kind the article does not list.
+void obligacionPremio(Ganancia& g, Moneda cuenta, Moneda ganancia) {
+    if (!(ganancia > 0)) return;
+    g.obligacion(cuenta > 0 ? ClaseRentaObligacion::CapitalConRetencion : ClaseRentaObligacion::Otra, ganancia);
+}
+
 }  // namespace
 
 bool OtrasGananciasYAyudas(Ganancia& g) {
@@ -81,6 +99,7 @@ bool OtrasGananciasYAyudas(Ganancia& g) {
     if (s.esCero()) return false;
 
     g.repartir(s);
+    obligacionOtrasGanancias(g, sumaG, perdidas);
     if (g.atribucion) {
         std::vector<Moneda> v(14);
         v[0] = g.retencionFondos;
@@ -151,6 +170,7 @@ bool OtrasGananciasAhorro(Ganancia& g) {
     g.L(754) += a;
     g.saldo(-a);
     g.repartir(a);
+    g.obligacion(ClaseRentaObligacion::Otra, a);
     g.registrarMiembro();
     return true;
 }
@@ -176,6 +196,7 @@ bool PremioMetalico(Ganancia& g) {
         g.L(893) += p;
     }
     g.repartir(n);
+    obligacionPremio(g, cuenta, n);
     return true;
 }
 
@@ -196,6 +217,7 @@ bool PremiosYJuego(Ganancia& g) {
         g.registrarEntidad(vector);
         n -= j;
         g.repartir(n);
+        obligacionPremio(g, c, n);
         return true;
     }
     // Payments on account above the prize never make a negative gain.
@@ -221,6 +243,7 @@ bool PremiosYJuego(Ganancia& g) {
         g.L(893) += n;
     }
     g.repartir(n);
+    obligacionPremio(g, c, n);
     return true;
 }
 

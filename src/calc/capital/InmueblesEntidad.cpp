@@ -76,6 +76,8 @@ void InmuebleAtribuido(Inmueble& m) {
     Moneda tercero = v[1];
     RepartirTitulares(m.e, m.slotDeclaracion, v[3], reducciones, reparto.primero, reparto.segundo, QStringLiteral("I"),
                       tercero, m.registro);
+    RepartirRentaObligacion(m.e, m.slotDeclaracion, m.perceptores.primero, m.perceptores.segundo,
+                            ClaseRentaObligacion::Otra, v[1]);
 }
 
 }  // namespace vex::calc::inmuebles

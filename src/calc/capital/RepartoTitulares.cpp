@@ -18,10 +18,10 @@ int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular, cons
                       .arg(titular.letra(), registro));
 }
 
-}  // namespace
-
-void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, PersonaFila& titular1,
-                       PersonaFila& titular2, const QString& tipo, Moneda& tercero, const QString& registro) {
+// Nobody named is the declarant, and the spouse beside him while alive; an
+// individual return takes the whole row for its filer; a single holder is
+// the first. Answers how many holders there are.
+int normalizarTitulares(const EstadoCalculo& e, int slot, PersonaFila& titular1, PersonaFila& titular2) {
     if (titular1.vacia() && titular2.vacia()) {
         titular1 = PersonaFila::declarante();
         if (e.Contexto.ConyugeVivo) titular2 = PersonaFila::conyuge();
@@ -32,7 +32,14 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
         titular2 = PersonaFila();
     }
     if (titular1.vacia() && !titular2.vacia()) std::swap(titular1, titular2);
-    const int titulares = !titular1.vacia() + !titular2.vacia();
+    return !titular1.vacia() + !titular2.vacia();
+}
+
+}  // namespace
+
+void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, PersonaFila& titular1,
+                       PersonaFila& titular2, const QString& tipo, Moneda& tercero, const QString& registro) {
+    const int titulares = normalizarTitulares(e, slot, titular1, titular2);
     if (titulares == 0) return;
     // The first holder's part rounded, the second's the whole less it, so
     // that the parts add up to the row; a third amount that is the first
@@ -51,6 +58,15 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
         e.ReduccionMiembro()(m, slot) += segundoTitular ? segundoEntero - segundo : segundo;
         if (otrasRentas) e.OtrasRentasMiembro(m, slot) += terceroDividido ? neto : tercero;
     }
+}
+
+void RepartirRentaObligacion(EstadoCalculo& e, int slot, PersonaFila titular1, PersonaFila titular2,
+                             ClaseRentaObligacion clase, Moneda importe) {
+    const int titulares = normalizarTitulares(e, slot, titular1, titular2);
+    if (titulares == 0 || importe.esCero()) return;
+    const Moneda primero = Redondear2(importe / static_cast<double>(titulares));
+    AnotarRentaObligacion(e, slot, titular1, clase, primero);
+    if (titulares == 2) AnotarRentaObligacion(e, slot, titular2, clase, importe - primero);
 }
 
 void AcumularSaldo(EstadoCalculo& e, const Fila& /*fila*/, int slot, Moneda importe, const QString& tipo,

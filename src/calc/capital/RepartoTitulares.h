@@ -13,6 +13,7 @@
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
 #include "calc/common/Persona.h"
+#include "calc/common/RentasObligacion.h"
 
 #include <QString>
 
@@ -29,6 +30,12 @@ namespace vex::calc {
 // position left for a holder, which stops the code's calculation.
 void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, PersonaFila& titular1,
                        PersonaFila& titular2, const QString& tipo, Moneda& tercero, const QString& registro);
+
+// Splits the gross `importe` of kind `clase` between the row's holders as
+// RepartirTitulares splits a net yield (the holders normalised the same
+// way), for the duty to file.
+void RepartirRentaObligacion(EstadoCalculo& e, int slot, PersonaFila titular1, PersonaFila titular2,
+                             ClaseRentaObligacion clase, Moneda importe);
 
 // Adds `importe` to the row of `titular` and `tipo` among rows 1 to 7 of the
 // slot, or to the first free one; row 8 takes every pair that finds no place.

@@ -71,6 +71,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
                                   &RendimientoActividadTotalMiembro, &ReduccionActividadMiembro,
                                   &OtrasRentasMiembro})
         t->vaciar();
+    RentasObligacionMiembro.vaciar();
     ClasesPasivasMiembro.vaciar();
     DesplazaTrabajoMiembro.vaciar();
     MovilidadGeograficaMiembro.vaciar();

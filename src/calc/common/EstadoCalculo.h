@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace vex::calc {
@@ -285,6 +286,19 @@ struct SumasRedGeneralTabla {
     void vaciar() { RendimientoNeto.vaciar(); IngresosIntegros.vaciar(); GastosDeducibles.vaciar(); }
 };
 
+// A person's income in a return as art. 96 LIRPF reads it for the duty to
+// file: gross amounts by the kinds the article lists (RentasObligacion.h).
+struct RentasObligacion {
+    // Gross employment income by the payer's NIF (as typed, trimmed and in
+    // capitals; rows without one share the empty NIF).
+    std::vector<std::pair<QString, Moneda>> TrabajoPorPagador;
+    Moneda CapitalConRetencion;     // gross capital income and gains under withholding
+    Moneda InmobiliariasImputadas;  // imputed income of real estate (art. 85)
+    Moneda LetrasYAyudas;           // Letras del Tesoro and gains from public aids
+    Moneda OtrasRentas;             // income of any kind the article does not list
+    Moneda Perdidas;                // capital losses
+};
+
 // Per-member tables: member 0..7 by slot 0..7.
 using TablaMiembroMoneda = Tabla2<Moneda, 8, 8>;
 using TablaMiembroEntero = Tabla2<int, 8, 8>;
@@ -328,6 +342,7 @@ struct EstadoCalculo {
     TablaMiembroMoneda RendimientoActividadTotalMiembro;
     TablaMiembroMoneda ReduccionActividadMiembro;    // ReduccionMiembro
     TablaMiembroMoneda OtrasRentasMiembro;
+    Tabla2<RentasObligacion, 8, 8> RentasObligacionMiembro;
     // The capital workers' names of the member's other income and its
     // reductions: the same two tables, so that the employment reduction's
     // test on the other income sees capital income as well.

@@ -134,8 +134,19 @@ ImportesEjercicio ImportesDelEjercicio() {
     d.canarias.activosFijosReducido = 0.025;
     d.canarias.bienesCorporales = 0.5;
 
-    // Obligation to file (art. 96.2).
-    i.obligacionDeclarar = {22000, 1600};
+    // Obligation to file (art. 96.2 and 96.3, the second as RDL 4/2024 left
+    // it for 2024): employment income up to 22000, or 15876 from more than
+    // one payer whose second and later pass 1500 together; capital income
+    // and gains under withholding up to 1600; imputed income and the like
+    // up to 1000; or income of every kind up to 1000 with losses below 500.
+    ObligacionDeclarar& o = i.obligacionDeclarar;
+    o.rendimientosTrabajo = 22000;
+    o.rendimientosTrabajoPagadores = 15876;
+    o.segundosPagadores = 1500;
+    o.capitalMobiliarioGanancias = 1600;
+    o.rentasImputadas = 1000;
+    o.rentasConjuntas = 1000;
+    o.perdidasConjuntas = 500;
 
     // Payment in two instalments (art. 62.2 of the income-tax regulation).
     i.primerPlazo = 0.6;

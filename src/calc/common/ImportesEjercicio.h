@@ -180,11 +180,16 @@ struct ImportesDeducciones {
     DeduccionesCanarias canarias;
 };
 
-// Obligation to file: an individual return below both limits need not be
-// filed (box 1158).
+// Obligation to file (art. 96 LIRPF): a return whose every person's income
+// stays within these limits need not be filed (box 1158).
 struct ObligacionDeclarar {
-    Moneda rendimientosTrabajo;         // employment income (box 5)
-    Moneda capitalMobiliarioGanancias;  // capital income and gains under withholding (boxes 13 and 1526)
+    Moneda rendimientosTrabajo;         // gross employment income (96.2.a) ...
+    Moneda rendimientosTrabajoPagadores;  // ... from more than one payer (96.3.a) ...
+    Moneda segundosPagadores;           // ... whose second and later together pass this
+    Moneda capitalMobiliarioGanancias;  // gross capital income and gains under withholding (96.2.b)
+    Moneda rentasImputadas;             // imputed real-estate income, Letras del Tesoro, public aids (96.2.c)
+    Moneda rentasConjuntas;             // income of every kind together (96.2, last paragraph) ...
+    Moneda perdidasConjuntas;           // ... with capital losses below this
 };
 
 // Annual income, exempt income aside, above which a family member counts for

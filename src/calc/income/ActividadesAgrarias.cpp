@@ -392,6 +392,8 @@ private:
     void sumasMiembro() {
         const int m = PosicionMiembro(e, slot, letra);
         c(2818) += v[kOpcional];
+        // For the duty to file, a kind art. 96 LIRPF does not list.
+        AnotarRentaObligacion(e, slot, letra, ClaseRentaObligacion::Otra, v[kNeto] + v[kOpcional]);
         if (m > 0) {
             e.RendimientoActividadMiembro(m, slot) += v[kNeto] + v[kOpcional];
             e.RendimientoActividadTotalMiembro(m, slot) += v[kNeto] + v[kOpcional];

@@ -186,9 +186,11 @@ private:
         }
     }
 
-    // Member sums.
+    // Member sums; the gross income, a kind art. 96 LIRPF does not list,
+    // for the duty to file.
     void sumasMiembro() {
         c(2818) += a[55];
+        AnotarRentaObligacion(e, slot, perceptor, ClaseRentaObligacion::Otra, a[10]);
         if (m > 0) {
             e.RendimientoActividadMiembro(m, slot) += a[54];
             if (!entidad) e.RendimientoDirectaPropiaMiembro(m, slot) += a[54];

@@ -8,6 +8,7 @@
 #include "calc/common/ImporteFila.h"
 #include "calc/common/MiembrosSlot.h"
 #include "calc/common/Persona.h"
+#include "calc/common/RentasObligacion.h"
 
 #include <QString>
 

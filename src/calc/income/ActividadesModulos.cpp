@@ -167,6 +167,8 @@ std::vector<Moneda> CalculoActModulos(ContextoCalculo& ctx, const Fila& fila, in
     const PersonaFila quien = titular(fila);
     const int m = PosicionMiembro(e, slot, quien);
     c(2818) += v[45];
+    // For the duty to file, a kind art. 96 LIRPF does not list.
+    AnotarRentaObligacion(e, slot, quien, ClaseRentaObligacion::Otra, v[52] + v[45]);
     if (m > 0) {
         e.RendimientoActividadMiembro(m, slot) += v[52] + v[45];
         e.RendimientoReducidoMiembro(m, slot) += v[52];

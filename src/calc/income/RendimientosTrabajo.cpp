@@ -5,6 +5,7 @@
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/MiembrosSlot.h"
+#include "calc/common/RentasObligacion.h"
 
 namespace vex::calc {
 
@@ -36,6 +37,7 @@ public:
         aportacionesMiembro();
         entidadesAportaciones();
         importesColumna();
+        obligacionDeclarar();
         defensaJuridica();
         colegiosProfesionales();
         reduccionIrregular();
@@ -161,11 +163,21 @@ private:
         W(4) += planesPension;
         W(898) += decision;
         W(16) += contribuciones;
-        W(122) += importeTrabajo(fila, QStringLiteral("PatrimonioProtegido"));
+        patrimonioProtegido = importeTrabajo(fila, QStringLiteral("PatrimonioProtegido"));
+        W(122) += patrimonioProtegido;
         W(1) += ingresos;
         W(101) += seguridadSocial;
         cuotaSindical = importeTrabajo(fila, QStringLiteral("CuotaSindical"));
         W(104) += cuotaSindical;
+    }
+
+    // The row's gross income under its payer's NIF, for the duty to file
+    // (art. 96.2.a and 96.3 LIRPF); an individual return's is its filer's.
+    void obligacionDeclarar() {
+        PersonaFila persona = conjunta ? titular : PersonaFila::de(e.personaSlot(real));
+        if (persona.vacia()) persona = PersonaFila::declarante();
+        AnotarTrabajoObligacion(e, real, persona, fila.texto(QStringLiteral("NifEmpleador")),
+                                ingresos + especie + planesPension + contribuciones + decision + patrimonioProtegido);
     }
 
     // Legal defence, capped in all (and apart in box 1856).
@@ -301,6 +313,7 @@ private:
     Moneda especie;
     Moneda contribuciones;
     Moneda decision;
+    Moneda patrimonioProtegido;
     Moneda cuotaSindical;
     Moneda defensa;
     Moneda colegios;

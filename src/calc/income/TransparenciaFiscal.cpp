@@ -57,6 +57,8 @@ private:
     void sumarMiembro(const PersonaFila& quien, Moneda importeMiembro) {
         const int m = PosicionMiembro(e, slot, quien);
         if (m == 0) return;
+        // For the duty to file, a kind art. 96 LIRPF does not list.
+        AnotarRentaObligacion(e, slot, quien, ClaseRentaObligacion::Otra, importeMiembro);
         e.RendimientoReducidoMiembro(m, slot) += importeMiembro;
         e.RendimientoActividadTotalMiembro(m, slot) += importeMiembro;
     }

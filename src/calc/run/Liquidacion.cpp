@@ -6,6 +6,7 @@
 #include "calc/common/ParadasCalculo.h"
 
 #include "calc/common/ImportesEjercicio.h"
+#include "calc/common/RentasObligacion.h"
 #include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/LiquidacionInt.h"
@@ -227,12 +228,13 @@ void LiquidacionSlot::cuotaDiferencial() {
     c(11) = c(88) - c(97);
 }
 
-// Filing obligation.
+// Filing obligation: the adviser's mark of a return not due (box 1158)
+// stays only while each person of the return, in a joint one each member
+// apart, keeps within the limits of art. 96 LIRPF.
 void LiquidacionSlot::obligacionDeclarar() {
-    const ObligacionDeclarar& obligacion = e_.Constantes.importes->obligacionDeclarar;
-    if (!e_.esConjunta(slot_) &&
-        (c(5) > obligacion.rendimientosTrabajo || c(13) + c(1526) > obligacion.capitalMobiliarioGanancias))
-        c(1158) = Moneda();
+    const ObligacionDeclarar& limites = e_.Constantes.importes->obligacionDeclarar;
+    for (int m = 1; m <= 7 && !e_.MiembrosDeclaracion(m, slot_).vacia(); ++m)
+        if (!DentroDeLimitesObligacion(e_.RentasObligacionMiembro(m, slot_), limites)) c(1158) = Moneda();
     if (c(1158) == 1 && c(11) > 0) c(11) = Moneda();
 }
 

@@ -93,21 +93,29 @@ TEST_F(LiquidacionResultado, ObligacionDeDeclarar) {
     EXPECT_EQ(c(11), Moneda(0));
     EXPECT_EQ(c(98), Moneda(0));
 
-    // Employment yield above 22000 loses the mark.
+    // Gross employment income above 22000 loses the mark (art. 96.2.a LIRPF).
     nuevo();
     c(43) = 500;
     c(1158) = 1;
-    c(5) = 22000.01;
+    e.RentasObligacionMiembro(1, 0).TrabajoPorPagador = {{QStringLiteral("A28000006"), Moneda(22000.01)}};
     slot().CuotaLiquida(conjunta);
     EXPECT_EQ(c(1158), Moneda(0));
     EXPECT_EQ(c(11), Moneda(500));
 
-    // So do movable-capital and imputed amounts above 1600.
+    // So does gross capital income under withholding above 1600 (96.2.b).
     nuevo();
     c(1158) = 1;
-    c(13) = 1000;
-    c(1526) = 600.01;
+    e.RentasObligacionMiembro(1, 0).CapitalConRetencion = 1600.01;
     slot().CuotaLiquida(conjunta);
+    EXPECT_EQ(c(1158), Moneda(0));
+
+    // In the joint return each member is tested apart: the spouse's 22000.01
+    // loses the mark though the declarant has nothing.
+    nuevo();
+    LiquidacionPrueba::conjunta();
+    c(1158) = 1;
+    e.RentasObligacionMiembro(2, 0).TrabajoPorPagador = {{QStringLiteral("A28000006"), Moneda(22000.01)}};
+    slot(0, Modalidad::Conjunta).CuotaLiquida(conjunta);
     EXPECT_EQ(c(1158), Moneda(0));
 }
 
