@@ -4,6 +4,8 @@
 
 #include "base/Nif.h"
 
+#include <algorithm>
+
 namespace vex::reglas {
 
 namespace {
@@ -15,6 +17,12 @@ Moneda limiteTrabajador(Moneda c) {
     if (c < Moneda(1500.01)) return Moneda(1250) + Redondear2(0.25 * (c - 500).d()) + 1500;
     return c;
 }
+
+// Art. 26.2 LIRPF: the net yield of movable capital generated over more than
+// two years, or notoriously irregular, is reduced by 30 percent, on at most
+// 300000 of it.
+constexpr double kReduccionIrregular = 0.3;
+constexpr int kRendimientoMaximoReduccion = 300000;
 
 }  // namespace
 
@@ -102,6 +110,37 @@ ReglasPantalla reglasMobiliario() {
     const char* g2 = "G2-Acciones y part.,fondos ent. jurídicas (neg.)";
     const char* g4 = "G4-Acciones y part.,fondos ent. jur. (NO neg.)";
 
+    // Art. 26.1 LIRPF deducts expenses only from the yields of technical
+    // assistance, of leases of movable goods, businesses or mines and of
+    // subleases: intellectual property of another author, industrial
+    // property and the other yields of the general base (D, E, 5) take none.
+    const int ingresos = campoDe(p, "IngresosIntegros"), especie = campoDe(p, "RdtoEspecie");
+    const int custodia = campoDe(p, "GastosAdministracion"), otrosGastos = campoDe(p, "OtrosGastos");
+    const int reduccion = campoDe(p, "ImporteReduccion");
+    auto sinGastos = [=](Fila& f) {
+        const QString c = f.clave(claseRenta, 1);
+        return c == QLatin1String("D") || c == QLatin1String("E") || c == QLatin1String("5");
+    };
+    auto gastoNoAdmitido = [=](int campo) {
+        return R(campo, [=](Fila& f) { return sinGastos(f) && f.importe(campo) > 0; }, [=](Fila& f) {
+            return QStringLiteral("El campo %1 no admite importes en esta clave de renta: sólo los rendimientos de "
+                                  "asistencia técnica y de arrendamiento de bienes muebles, negocios o minas deducen "
+                                  "gastos (art. 26.1 de la Ley 35/2006).")
+                .arg(f.pantalla().tituloCampo(campo));
+        });
+    };
+    // The most the reduction of irregular yields takes: 30 % of the row's
+    // net yield (its income, with the yield in kind where the class counts
+    // it, less the expenses it admits), of at most 300000.
+    auto reduccionMaxima = [=](Fila& f) {
+        const QString c = f.clave(claseRenta, 1);
+        Moneda neto = f.importe(ingresos);
+        if (c == QLatin1String("1") || c == QLatin1String("5")) neto += f.importe(especie);
+        if (!sinGastos(f)) neto -= f.importe(custodia) + f.importe(otrosGastos);
+        neto = std::clamp(neto, Moneda(), Moneda(kRendimientoMaximoReduccion));
+        return Redondear2(neto * kReduccionIrregular);
+    };
+
     ReglasPantalla t;
     t.reglas = {
         R(entidad, [=](Fila& f) { return f.vacio(entidad); }, "Indicar el nombre de la entidad."),
@@ -156,6 +195,15 @@ ReglasPantalla reglasMobiliario() {
           [=](Fila& f) { return f.muestra(clasePat, cuentas) && f.importe(nominal) + f.importe(valorMedio) > 0; },
           "Si ha informado valor nominal o valor medio la clave de patrimonio seleccionada no puede ser 'CC.CC.,de "
           "ahorro,a plazo,...'  "),
+        gastoNoAdmitido(custodia),
+        gastoNoAdmitido(otrosGastos),
+        R(reduccion, [=](Fila& f) { return f.importe(reduccion) > reduccionMaxima(f); },
+          [=](Fila& f) {
+              return QStringLiteral("El campo %1 no puede pasar del %2 % del rendimiento neto, de %3 como máximo "
+                                    "(art. 26.2 de la Ley 35/2006); aquí, %4.")
+                  .arg(f.pantalla().tituloCampo(reduccion), QString::number(kReduccionIrregular * 100),
+                       importeTexto(Moneda(kRendimientoMaximoReduccion)), importeTexto(reduccionMaxima(f)));
+          }),
         SegundoTitularRepetido(p),
     };
     return t;

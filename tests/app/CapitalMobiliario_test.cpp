@@ -5,11 +5,16 @@
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 using namespace vex;
 using prueba::importe;
 using prueba::kSi;
+using prueba::q;
 
 namespace {
 
@@ -166,4 +171,92 @@ TEST(CapitalMobiliarioCalculado, ApartadoVacioODesconocido) {
         << s.errores.toStdString();
     EXPECT_TRUE(s.errores.contains(QStringLiteral("Datos Patrimoniales, registro %1: el apartado «XX»").arg(desconocido)))
         << s.errores.toStdString();
+}
+
+// Typed amounts of movable capital within what the law allows, one taxpayer
+// each, with no other income (the general base is the row's reduced net,
+// box 185):
+// - art. 26.1 LIRPF deducts expenses only from technical assistance and the
+//   leases of movable goods, businesses or mines: 5000 of intellectual
+//   property of another author (D), industrial property (E) or other yields
+//   of the general base (5) with 1000 of expenses typed give a base of 5000,
+//   the expenses left out with a warning; leased movable goods (B) keep them:
+//   4000;
+// - art. 26.2: the reduction of an irregular yield is 30 % of the net, so
+//   5000 typed on 10000 reduce 3000 (base 7000, box 108), with a warning;
+//   3000 typed reduce 3000 as typed;
+// - transitional provision 4: the reduction of an old life insurance (class
+//   8) never passes the yield it reduces: 12000 typed on 10000 reduce 10000
+//   (box 109), the net is 0 and nothing negative is booked or carried.
+TEST(CapitalMobiliarioCalculado, GastosYReduccionesQueLaLeyAdmite) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* clase;
+        prueba::Columnas columnas;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* aviso;  // the field a warning names, "" none
+    } casos[] = {
+        {"GD", "D-Rdtos. p. intelectual (contribuyente no es el autor) (B. General)",
+         {{q("IngresosIntegros"), importe(5000)}, {q("OtrosGastos"), importe(1000)}},
+         {{"A_", 1627, "5000.00"}, {"A_", 412, "5000.00"}, {"A_", 185, "5000.00"}, {"A_", 118, ""}},
+         "«Otros gastos» de la pantalla"},
+        {"GE", "E-Rdtos. p. industrial no afecta a act. económica (B. General)",
+         {{q("IngresosIntegros"), importe(5000)}, {q("GastosAdministracion"), importe(1000)}},
+         {{"A_", 1627, "5000.00"}, {"A_", 412, "5000.00"}, {"A_", 185, "5000.00"}},
+         "«Gastos custodia» de la pantalla"},
+        {"G5", "5-Otros rendimientos del capital mobiliario (B. General)",
+         {{q("IngresosIntegros"), importe(5000)}, {q("OtrosGastos"), importe(1000)}},
+         {{"A_", 1627, "5000.00"}, {"A_", 185, "5000.00"}, {"A_", 118, ""}, {"A_", 595, ""}},
+         "«Otros gastos» de la pantalla"},
+        {"GB", "B-Rdtos. de arrendamiento de bienes muebles (B. General)",
+         {{q("IngresosIntegros"), importe(5000)}, {q("OtrosGastos"), importe(1000)}},
+         {{"A_", 1627, "4000.00"}, {"A_", 185, "4000.00"}, {"A_", 118, "1000.00"}}, ""},
+        {"GR", "D-Rdtos. p. intelectual (contribuyente no es el autor) (B. General)",
+         {{q("IngresosIntegros"), importe(10000)}, {q("ImporteReduccion"), importe(5000)}},
+         {{"A_", 108, "3000.00"}, {"A_", 412, "7000.00"}, {"A_", 185, "7000.00"}},
+         "«Reducción rdto. irregular» de la pantalla"},
+        {"GR30", "C-Rdtos. prestación asistencia técnica (B. General)",
+         {{q("IngresosIntegros"), importe(10000)}, {q("ImporteReduccion"), importe(3000)}},
+         {{"A_", 108, "3000.00"}, {"A_", 185, "7000.00"}}, ""},
+        {"GS", "8-Seguros de vida o invalidez",
+         {{q("IngresosIntegros"), importe(10000)}, {q("ReduccionSeguro"), importe(12000)}},
+         {{"A_", 114, "10000.00"}, {"A_", 109, "10000.00"}, {"A_", 162, ""}, {"A_", 13, ""}, {"A_", 186, ""}},
+         "«Reducción DT 4º» de la pantalla"},
+    };
+    QStringList codigos;
+    QHash<QString, qint64> filas;
+    for (const Caso& k : casos) {
+        const QString codigo = q(k.codigo);
+        codigos << codigo;
+        h.fila(q("Contribuyentes"), {{q("Codigo"), codigo},
+                                     {q("FechaNacimiento"), q("1960-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")},
+                                     {q("TributacionIRPF"), q("I-Individual")}});
+        prueba::Columnas c = {{q("Codigo"), codigo},
+                              {q("Entidad"), q("ENTIDAD")},
+                              {q("ClaseActivoRenta"), q(k.clase)},
+                              {q("Perceptor1"), q("D-Declarante")},
+                              {q("Perceptor2"), q(".")},
+                              {q("Titular"), q("P-Propietario")},
+                              {q("Calcular"), kSi}};
+        c.insert(c.end(), k.columnas.begin(), k.columnas.end());
+        filas[codigo] = h.fila(q("Capital Mobiliario"), c);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas), QStringList());
+        // Nothing negative in any box of the return.
+        for (const QString& l : s.declaracion(q(k.codigo), q("A_")))
+            EXPECT_FALSE(l.section(QLatin1Char('\t'), 3).startsWith(u'-')) << l.toStdString();
+        const QString fila = QStringLiteral("%1: ATENCIÓN - Capital Mobiliario, registro %2: ").arg(q(k.codigo)).arg(filas[q(k.codigo)]);
+        const qsizetype aviso = s.errores.indexOf(fila);
+        if (*k.aviso)
+            EXPECT_TRUE(aviso >= 0 && s.errores.mid(aviso + fila.size()).startsWith(QString::fromUtf8(k.aviso)))
+                << s.errores.toStdString();
+        else
+            EXPECT_LT(aviso, 0) << s.errores.toStdString();
+    }
 }

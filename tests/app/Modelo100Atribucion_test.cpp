@@ -110,10 +110,13 @@ TEST(Modelo100Atribucion, GananciasYPerdidasDeLasEntidades) {
 
 // AT2, an employee (30000, 4000 withheld: 28000 net after the 2000 of other
 // expenses) who inherited a copyright and assigned it for five years: 5000
-// gross, 1000 of expenses and the 30 % reduction of a yield generated over
-// more than two years on the net 4000, 1200. The line's reduced net [0056] is 5000 - 1000 - 1200 = 2800,
-// the sum of the reduced nets [0060] the same, and the balance of yields of
-// the general base [0432] 28000 + 2800 = 30800.
+// gross, 1000 of expenses typed, which art. 26.1 LIRPF does not admit for
+// intellectual property of another author (left out, with a warning), and a
+// reduction of 1200 of a yield generated over more than two years, within
+// 30 % of the net 5000 (art. 26.2: 1500). The line's reduced net [0056] is
+// 5000 - 1200 = 3800, with no expenses [0053], the sum of the reduced nets
+// [0060] the same, and the balance of yields of the general base [0432]
+// 28000 + 3800 = 31800.
 TEST(Modelo100Atribucion, RendimientoGeneralConReduccion) {
     prueba::HogarPrueba h;
     h.fila(q("Contribuyentes"), prueba::contribuyente("AT2", "41414141L", {}));
@@ -129,16 +132,17 @@ TEST(Modelo100Atribucion, RendimientoGeneralConReduccion) {
                                      {q("Calcular"), prueba::kSi}});
     const prueba::SalidaCalculo calculo = h.calcular({q("AT2")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
-    EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 12), q("2800.00"));
-    EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 65), q("30800.00"));
+    EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 12), q("3800.00"));
+    EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 65), q("31800.00"));
+    EXPECT_TRUE(calculo.errores.contains(q("«Otros gastos» de la pantalla"))) << calculo.errores.toStdString();
 
     const QString xml = presentado(h, "AT2", "41414141L");
     ASSERT_FALSE(xml.isEmpty());
     const struct {
         const char* elemento;
         const char* importe;
-    } casos[] = {{"B2II", "5000.00"},  {"B2GD", "1000.00"},     {"B2RN", "4000.00"},    {"B2RED", "1200.00"},
-                 {"B2RNR", "2800.00"}, {"SUMB2RNR", "2800.00"}, {"SUMARDTO", "30800.00"}};
+    } casos[] = {{"B2II", "5000.00"},  {"B2GD", ""},            {"B2RN", "5000.00"},    {"B2RED", "1200.00"},
+                 {"B2RNR", "3800.00"}, {"SUMB2RNR", "3800.00"}, {"SUMARDTO", "31800.00"}};
     for (const auto& k : casos) EXPECT_EQ(presentacion::LeerValorXML(xml, q(k.elemento)), q(k.importe)) << k.elemento;
 }
 
@@ -146,13 +150,15 @@ TEST(Modelo100Atribucion, RendimientoGeneralConReduccion) {
 
 // AT3, a couple filing jointly. The declarant lets movable property (1000
 // gross, 50 of administration and 30 of other expenses: net 920) and, not
-// being its author, assigns a copyright (2000 gross, 100 of administration
-// expenses and 200 of reduction of irregular yields: net 1900, reduced
-// 1700); the spouse has other yields of the general base (3000 gross, 70 of
-// administration expenses: 2930). Each person's line carries every expense
-// its net subtracts [0053], so that its reduced net [0056] is
+// being its author, assigns a copyright (2000 gross and 200 of reduction of
+// irregular yields: net 2000, reduced 1800; the 100 of administration
+// expenses typed are left out, art. 26.1 LIRPF admitting none for it); the
+// spouse has other yields of the general base (3000 gross; the 70 of
+// administration expenses typed left out the same way: 3000). Each person's
+// line carries every expense its net subtracts [0053] (the declarant's 80,
+// none for the spouse), so that its reduced net [0056] is
 // [0052] - [0053] - [0055] and the lines add up to the sum [0060]:
-// 2620 + 2930 = 5550.
+// 2720 + 3000 = 5720.
 TEST(Modelo100Atribucion, GastosDeLosRendimientosGenerales) {
     prueba::HogarPrueba h;
     h.fila(q("Contribuyentes"), prueba::contribuyente("AT3", "42424242Y", {{q("EstadoCivil"), q("C-Casado")},
@@ -191,8 +197,8 @@ TEST(Modelo100Atribucion, GastosDeLosRendimientosGenerales) {
     const struct {
         const char* elemento;
         QStringList valores;  // the declarant's line, then the spouse's
-    } casos[] = {{"B2II", {q("3000.00"), q("3000.00")}}, {"B2GD", {q("180.00"), q("70.00")}},
-                 {"B2RN", {q("2820.00"), q("2930.00")}}, {"B2RED", {q("200.00")}},
-                 {"B2RNR", {q("2620.00"), q("2930.00")}}, {"SUMB2RNR", {q("5550.00")}}};
+    } casos[] = {{"B2II", {q("3000.00"), q("3000.00")}}, {"B2GD", {q("80.00")}},
+                 {"B2RN", {q("2920.00"), q("3000.00")}}, {"B2RED", {q("200.00")}},
+                 {"B2RNR", {q("2720.00"), q("3000.00")}}, {"SUMB2RNR", {q("5720.00")}}};
     for (const auto& k : casos) EXPECT_EQ(prueba::ContenidosXML(xml, q(k.elemento)), k.valores) << k.elemento;
 }

@@ -149,6 +149,67 @@ TEST(ReglasPantallas, RentasYPatrimonio) {
     });
 }
 
+// Movable capital refuses at the save what the law does not allow: expenses
+// on the yields that admit none (art. 26.1 LIRPF: only technical assistance
+// and leases of movable goods, businesses or mines deduct them, so not
+// intellectual property of another author, industrial property or the other
+// yields of the general base, classes D, E and 5), and a reduction of
+// irregular yields above 30 % of the row's net yield, itself of at most
+// 300000 (art. 26.2).
+TEST(ReglasPantallas, MobiliarioGastosYReduccionQueLaLeyAdmite) {
+    const QString propiedad = "Rdtos. p. intelectual (contribuyente no es el autor) (B. General)";
+    const QString industrial = "Rdtos. p. industrial no afecta a act. económica (B. General)";
+    const QString otros = "Otros rendimientos del capital mobiliario (B. General)";
+    const QString asistencia = "Rdtos. prestación asistencia técnica (B. General)";
+    const QString arrendamiento = "Rdtos. de arrendamiento de bienes muebles (B. General)";
+    const QString sinGastos = " no admite importes en esta clave de renta: sólo los rendimientos de asistencia "
+                              "técnica y de arrendamiento de bienes muebles, negocios o minas deducen gastos (art. 26.1 "
+                              "de la Ley 35/2006).";
+    const auto reduccion = [](const char* maxima) {
+        return "El campo Reducción rdto. irregular no puede pasar del 30 % del rendimiento neto, de 300.000,00 como "
+               "máximo (art. 26.2 de la Ley 35/2006); aquí, " + QString(maxima) + ".";
+    };
+    comprobar({
+        {"Mobiliario", "D con otros gastos",
+         {{"ClaseActivoRenta", propiedad}, {"IngresosIntegros", "5.000,00"}, {"OtrosGastos", "1.000,00"}},
+         {"El campo Otros gastos" + sinGastos}, 17},
+        {"Mobiliario", "E con gastos de custodia",
+         {{"ClaseActivoRenta", industrial}, {"IngresosIntegros", "5.000,00"}, {"GastosAdministracion", "1.000,00"}},
+         {"El campo Gastos custodia" + sinGastos}, 16},
+        {"Mobiliario", "5 con los dos",
+         {{"ClaseActivoRenta", otros}, {"IngresosIntegros", "5.000,00"}, {"GastosAdministracion", "1,00"},
+          {"OtrosGastos", "1,00"}},
+         {"El campo Gastos custodia" + sinGastos, "El campo Otros gastos" + sinGastos}},
+        {"Mobiliario", "B los admite",
+         {{"ClaseActivoRenta", arrendamiento}, {"IngresosIntegros", "5.000,00"}, {"GastosAdministracion", "100,00"},
+          {"OtrosGastos", "1.000,00"}},
+         {}},
+        // 30 % of 10000: 3000.
+        {"Mobiliario", "reducción de 5000 sobre 10000",
+         {{"ClaseActivoRenta", propiedad}, {"IngresosIntegros", "10.000,00"}, {"ImporteReduccion", "5.000,00"}},
+         {reduccion("3.000,00")}, 19},
+        // 30 % of 10000 - 1000 of expenses: 2700, which passes; a cent more does not.
+        {"Mobiliario", "el 30 % exacto del neto",
+         {{"ClaseActivoRenta", asistencia}, {"IngresosIntegros", "10.000,00"}, {"OtrosGastos", "1.000,00"},
+          {"ImporteReduccion", "2.700,00"}},
+         {}},
+        {"Mobiliario", "un céntimo más",
+         {{"ClaseActivoRenta", asistencia}, {"IngresosIntegros", "10.000,00"}, {"OtrosGastos", "1.000,00"},
+          {"ImporteReduccion", "2.700,01"}},
+         {reduccion("2.700,00")}},
+        // The expenses D does not admit do not lower its net: 30 % of 10000.
+        {"Mobiliario", "D sin gastos en el neto",
+         {{"ClaseActivoRenta", propiedad}, {"IngresosIntegros", "10.000,00"}, {"ImporteReduccion", "3.000,00"}},
+         {}},
+        // 30 % of at most 300000: 90000 on a net of 500000.
+        {"Mobiliario", "de 300000 como máximo",
+         {{"ClaseActivoRenta", asistencia}, {"IngresosIntegros", "500.000,00"}, {"ImporteReduccion", "90.000,01"}},
+         {reduccion("90.000,00")}},
+        {"Mobiliario", "sin rendimiento no hay reducción",
+         {{"ClaseActivoRenta", asistencia}, {"ImporteReduccion", "0,01"}}, {reduccion("0,00")}},
+    });
+}
+
 // Every screen whose rows have two holders refuses a second holder who is
 // the first again, naming the second; two people, or one, pass.
 TEST(ReglasPantallas, SegundoTitularQueRepiteElPrimero) {

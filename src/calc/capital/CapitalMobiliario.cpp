@@ -4,8 +4,12 @@
 #include "calc/capital/EntidadesAtribucion.h"
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/capital/RepartoTitulares.h"
+#include "base/FormatoEs.h"
 #include "calc/common/ImportesEjercicio.h"
+#include "datamodel/Disposicion.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vex::calc {
@@ -73,11 +77,15 @@ int titularSeguro(const EstadoCalculo& e, int slotDeclaracion, int columna, cons
     return titular;
 }
 
+// Where the adviser types a column of the row, for the warnings.
+QString campoMobiliario(const char* columna) { return CampoEnPantalla(kTablaMobiliario, QString::fromLatin1(columna)); }
+
 // Life insurance under the transitional regime (class 8): the reduction
 // scaled to the part of the year's capital that still fits under the
-// ceiling, and the capital of the holder in one of the two detail groups.
+// ceiling, never above the yield it reduces, and the capital of the holder
+// in one of the two detail groups.
 void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion, int columna,
-                                const capital::Titulares& titulares, Importes& im) {
+                                const capital::Titulares& titulares, Importes& im, const QString& registro) {
     TablaCasillas& t = e.Casillas;
     const Moneda limite = e.Constantes.importes->capitalMobiliario.limiteSegurosTransitorio;
     Moneda& anterior = im.capitalAnterior;
@@ -86,6 +94,16 @@ void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion,
     if (anterior + ejercicio > limite && ejercicio > 0) {
         im.reduccionSeguro = Redondear2((limite - anterior) * im.reduccionSeguro / ejercicio);
         ejercicio = limite - anterior;
+    }
+    // The reduction of the transitional provision 4 applies to the yield:
+    // it takes it to 0 at most, so nothing negative is booked or carried.
+    const Moneda rendimiento = noNegativo(im.bruto - im.gastosAdministracion);
+    if (im.reduccionSeguro > rendimiento) {
+        e.avisar(QStringLiteral("ATENCIÓN - %1: %2 (%3) pasa del rendimiento del seguro (%4), que reduce hasta 0 "
+                                "(disposición transitoria cuarta de la Ley 35/2006): se ha reducido %4.")
+                     .arg(registro, campoMobiliario("ReduccionSeguro"), formatearImporte(im.reduccionSeguro, 2),
+                          formatearImporte(rendimiento, 2)));
+        im.reduccionSeguro = rendimiento;
     }
     t(109, slot) += im.reduccionSeguro;
     if (ejercicio.esCero() && anterior.esCero()) return;
@@ -147,6 +165,8 @@ public:
         importesFila();
         if (!ajustesClase()) return;
         obligacionDeclarar();
+        gastosAdmitidos();
+        limitarReduccion();
         if (!entidad) casillasClase();
         claseRenta();
         if (conNif && porcentaje > 0 && !im.bruto.esCero()) {
@@ -165,9 +185,10 @@ public:
 private:
     Moneda& A(int casilla) { return t(casilla, slot); }
     Moneda& R(int casilla) { return t(casilla, slotDeclaracion); }
-    Moneda parte(const char* columna) {
-        return e.ParteFila(coeficiente, capital::importe(fila, QString::fromLatin1(columna), kTablaMobiliario));
+    Moneda columnaFila(const char* columna) const {
+        return capital::importe(fila, QString::fromLatin1(columna), kTablaMobiliario);
     }
+    Moneda parte(const char* columna) { return e.ParteFila(coeficiente, columnaFila(columna)); }
     // The wealth side takes the share as it came.
     void patrimonio() { capital::PatrimonioCapitalMobiliario(e, slot, coeficientePatrimonio, fila); }
 
@@ -240,6 +261,49 @@ private:
         RepartirRentaObligacion(e, slotDeclaracion, titulares.primero, titulares.segundo, renta, im.bruto);
     }
 
+    // Art. 26.1 LIRPF deducts expenses only from the yields of technical
+    // assistance and of leases of movable goods, businesses or mines
+    // (classes B and C): intellectual property of another author, industrial
+    // property and the other yields of the general base (D, E, 5) take none,
+    // whatever the row types.
+    bool sinGastos() const { return clase == 'D' || clase == 'E' || clase == '5'; }
+    void gastosAdmitidos() {
+        if (!sinGastos()) return;
+        const std::pair<const char*, Moneda*> gastos[] = {{"GastosAdministracion", &im.gastosAdministracion},
+                                                          {"OtrosGastos", &im.otrosGastos}};
+        for (const auto& [columna, importe] : gastos) {
+            const Moneda tecleado = columnaFila(columna);
+            if (!(tecleado > 0)) continue;
+            *importe = Moneda();
+            e.avisar(QStringLiteral("ATENCIÓN - %1: %2 (%3) no se ha restado: sólo los rendimientos de asistencia "
+                                    "técnica y de arrendamiento de bienes muebles, negocios o minas deducen gastos "
+                                    "(art. 26.1 de la Ley 35/2006).")
+                         .arg(registro, campoMobiliario(columna), formatearImporte(tecleado, 2)));
+        }
+    }
+
+    // Art. 26.2 LIRPF: the reduction of irregular yields is 30 % of the
+    // row's net yield (its income, with the yield in kind where the class
+    // counts it, less the expenses it admits), of at most 300000; one typed
+    // above it is cut there.
+    void limitarReduccion() {
+        const Moneda tecleada = columnaFila("ImporteReduccion");
+        if (!(tecleada > 0)) return;
+        const CapitalMobiliarioEjercicio& k = e.Constantes.importes->capitalMobiliario;
+        Moneda neto = columnaFila("IngresosIntegros");
+        if (clase == '1' || clase == '5') neto += columnaFila("RdtoEspecie");
+        if (!sinGastos()) neto -= columnaFila("GastosAdministracion") + columnaFila("OtrosGastos");
+        neto = std::clamp(neto, Moneda(), k.rendimientoMaximoReduccion);
+        const Moneda limite = Redondear2(neto * k.reduccionIrregular);
+        if (!(tecleada > limite)) return;
+        im.reduccion = e.ParteFila(coeficiente, limite);
+        e.avisar(QStringLiteral("ATENCIÓN - %1: %2 (%3) pasa del %4 % del rendimiento neto de la fila, de %5 como "
+                                "máximo (art. 26.2 de la Ley 35/2006): se ha reducido %6.")
+                     .arg(registro, campoMobiliario("ImporteReduccion"), formatearImporte(tecleada, 2),
+                          QString::number(k.reduccionIrregular * 100), formatearImporte(k.rendimientoMaximoReduccion, 2),
+                          formatearImporte(limite, 2)));
+    }
+
     // The boxes of the class, for rows of no entity.
     void casillasClase() {
         const Moneda& ret = im.retencion;
@@ -296,7 +360,7 @@ private:
         im.otrosGastos = Moneda();
         if (clase == '8') {
             if (im.reduccionSeguro > 0)
-                reduccionSeguroTransitoria(e, slot, slotDeclaracion, columna, titulares, im);
+                reduccionSeguroTransitoria(e, slot, slotDeclaracion, columna, titulares, im, registro);
         } else {
             im.reduccionSeguro = Moneda();
         }

@@ -274,6 +274,10 @@ ImportesEjercicio ImportesDelEjercicio() {
     // (Ley 19/1991, art. 10, by Ley 29/1987, art. 26.a): 70 percent below 20
     // years of age, one point less for each year more, at least 10.
     i.capitalMobiliario.limiteSegurosTransitorio = 400000;
+    // Yields generated over more than two years, or notoriously irregular,
+    // are reduced by 30 percent, on at most 300000 (art. 26.2).
+    i.capitalMobiliario.reduccionIrregular = 0.3;
+    i.capitalMobiliario.rendimientoMaximoReduccion = 300000;
     i.capitalMobiliario.usufructoMaximo = 70;
     i.capitalMobiliario.edadUsufructoMaximo = 19;
     i.capitalMobiliario.usufructoMinimo = 10;

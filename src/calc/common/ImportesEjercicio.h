@@ -534,6 +534,10 @@ struct CapitalMobiliarioEjercicio {
     // Capital of the life-insurance contracts under the transitional
     // reduction, counted over all the years since 2015.
     Moneda limiteSegurosTransitorio;
+    // The reduction of irregular yields: its rate, and the most of the row's
+    // net yield it applies to.
+    double reduccionIrregular = 0;
+    Moneda rendimientoMaximoReduccion;
     // Value of a usufruct as a percentage of the asset: the highest one up to
     // an age, one point less for each year above it, never below the lowest.
     double usufructoMaximo = 0;

@@ -98,29 +98,33 @@ TEST_F(CapitalMobiliario, BaseGeneral) {
                                                                                {"OtrosGastos", 50},
                                                                                {"ImporteReduccion", 300},
                                                                                {"Retencion", 190}}));
+    // The 300 of reduction typed pass 30 % of the net 850 (art. 26.2 LIRPF):
+    // 255 are reduced.
     EXPECT_EQ(c(1621), Moneda(1000));
     EXPECT_EQ(c(601), Moneda(190));
     EXPECT_EQ(c(600), Moneda(150));
-    EXPECT_EQ(c(602), Moneda(300));
+    EXPECT_EQ(c(602), Moneda(255));
     EXPECT_EQ(c(118), Moneda(50));
-    EXPECT_EQ(c(108), Moneda(300));
+    EXPECT_EQ(c(108), Moneda(255));
     EXPECT_EQ(c(198), Moneda(2));
-    EXPECT_EQ(c(12), Moneda(550));
-    EXPECT_EQ(c(2068), Moneda(550));
+    EXPECT_EQ(c(12), Moneda(595));
+    EXPECT_EQ(c(2068), Moneda(595));
     EXPECT_EQ(c(91), Moneda(190));
-    // Totals: 1626 = 1000; 1525 = 50 + 300; 1627 = 1000 - 50; 412 = 950 - 300.
+    // Totals: 1626 = 1000; 1525 = 50 + 255; 1627 = 1000 - 50; 412 = 950 - 255.
     EXPECT_EQ(c(1626), Moneda(1000));
     EXPECT_EQ(c(1526), Moneda(1000));
-    EXPECT_EQ(c(1525), Moneda(350));
+    EXPECT_EQ(c(1525), Moneda(305));
     EXPECT_EQ(c(1627), Moneda(950));
-    EXPECT_EQ(c(412), Moneda(650));
+    EXPECT_EQ(c(412), Moneda(695));
     EXPECT_EQ(e.RendimientoNetoMiembro()(1, 0), Moneda(850));
-    EXPECT_EQ(e.ReduccionMiembro()(1, 0), Moneda(300));
+    EXPECT_EQ(e.ReduccionMiembro()(1, 0), Moneda(255));
     EXPECT_EQ(e.ListaSaldos(1, 0).Clave.letra(), QString());  // no balance of the general base
 
+    // Class 5 admits no expenses (art. 26.1 LIRPF): the 50 typed are left out.
     calcular(fila("5-Otros rendimientos del capital mobiliario (B. General)", {{"OtrosGastos", 50}}));
-    EXPECT_EQ(c(12), Moneda(500));  // 550 - 50
-    EXPECT_EQ(c(2068), Moneda(500));
+    EXPECT_EQ(c(12), Moneda(595));
+    EXPECT_EQ(c(2068), Moneda(595));
+    EXPECT_EQ(c(595), Moneda(0));
     EXPECT_EQ(c(599), Moneda(1));
 }
 

@@ -3,6 +3,7 @@
 // database built from the schema.
 #include "screens/ui/VentanaCategoria.h"
 
+#include "base/Moneda.h"
 #include "db/BaseDatos.h"
 #include "records/ui/MenuIconos.h"
 #include "datamodel/Catalogo.h"
@@ -24,6 +25,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace vex;
@@ -356,4 +358,65 @@ TEST_F(VentanaCategoria, UnidadFamiliarPaginaEnElOrdenDeSuLista) {
     });
     o.bases = {nullptr, &bd, nullptr};
     abrirPantallaCategoria(0, "ABC", bd, o);
+}
+
+// «Capital Mobiliario» refuses at «Grabar» what the law does not allow, the
+// row kept as stored: expenses on intellectual property of another author
+// (art. 26.1 LIRPF admits them only for technical assistance and leases of
+// movable goods, businesses or mines), and a reduction of irregular yields
+// above 30 % of the row's net yield (art. 26.2: 3000 of 10000). Within it,
+// the row is saved.
+TEST_F(VentanaCategoria, MobiliarioRehusaGastosYReduccionQueLaLeyNoAdmite) {
+    bd.ejecutar("INSERT INTO \"Capital Mobiliario\" (Codigo, Entidad, ClaseActivoRenta, Perceptor1, Perceptor2, Titular) "
+                "VALUES ('ABC', 'EDITORIAL', 'D-Rdtos. p. intelectual (contribuyente no es el autor) (B. General)', "
+                "'D-Declarante', '.', 'P-Propietario')");
+    const auto guardado = [this](const char* columna) {
+        return db::abrirDynaset(bd, QStringLiteral("SELECT * FROM \"Capital Mobiliario\"")).moneda(columna);
+    };
+    const auto validaciones = [this] {
+        QStringList r;
+        for (const auto& m : msg.mostrados)
+            if (m.titulo == QLatin1String("Validaciones")) r << m.texto;
+        return r;
+    };
+    const int ingresos = 11, otrosGastos = 17, reduccion = 19;
+    abrirPantallaCategoria(3, "ABC", bd, opciones([&](VentanaEntrada& v, SesionCategoria&) {
+        prueba::activa(v);
+        const auto teclear = [&v](int i, const QString& texto) {
+            v.areaCampos()->ensureWidgetVisible(v.campo(i));
+            QTest::mouseClick(v.campo(i), Qt::LeftButton);
+            v.campo(i)->selectAll();  // a field that kept the focus takes the text whole too
+            QTest::keyClicks(v.campo(i), texto);
+            prueba::asentar();
+        };
+        const auto grabar = [&v] {
+            QTest::mouseClick(v.botonOperacion(2), Qt::LeftButton);
+            prueba::asentar();
+        };
+        teclear(ingresos, "5000");
+        teclear(otrosGastos, "1000");
+        grabar();
+        ASSERT_EQ(validaciones().size(), 1);
+        EXPECT_TRUE(validaciones().back().contains("El campo Otros gastos no admite importes en esta clave de renta"))
+            << validaciones().back().toStdString();
+        EXPECT_EQ(guardado("IngresosIntegros"), Moneda());
+
+        teclear(otrosGastos, "0");
+        teclear(ingresos, "10000");
+        teclear(reduccion, "5000");
+        grabar();
+        ASSERT_EQ(validaciones().size(), 2);
+        EXPECT_TRUE(validaciones().back().contains("El campo Reducción rdto. irregular no puede pasar del 30 % del "
+                                                   "rendimiento neto, de 300.000,00 como máximo (art. 26.2 de la Ley "
+                                                   "35/2006); aquí, 3.000,00."))
+            << validaciones().back().toStdString();
+        EXPECT_EQ(guardado("ImporteReduccion"), Moneda());
+
+        teclear(reduccion, "3000");
+        grabar();
+        EXPECT_EQ(validaciones().size(), 2);
+        EXPECT_EQ(guardado("IngresosIntegros"), Moneda(10000));
+        EXPECT_EQ(guardado("ImporteReduccion"), Moneda(3000));
+        v.done(QDialog::Rejected);
+    }));
 }
