@@ -781,6 +781,72 @@ TEST(Modelo100Hogares, ImportesConCuatroDecimales) {
     EXPECT_EQ(presentacion::LeerValorXML(xml, q("GSS")), q("1905.13"));
 }
 
+// Two arrendadores of premises let without reduction, each with 100, 200, 300
+// and 400 of interest and repairs pending from 2020, 2021, 2022 and 2023
+// (art. 23.1.b LIRPF: deducted in the next four years), applied oldest
+// first within the rent:
+//   G1, rent 10000: every amount applied whole, nothing left; [0103] 1000,
+//       [0104] 1000;
+//   G2, rent 250 and this year's interest 600: 100 of 2020 and 150 of 2021
+//       applied ([0104] 250), 50 of 2021, 300 of 2022 and 400 of 2023 left,
+//       and this year's 600 wait too ([0108] = [1224] 600).
+// Annex C.1 of the property (InfAnexoC1) files them, the declarant's
+// (holder 2), beside its cadastral reference: [0103] is the sum of the four
+// pending at the start, [0104] of the four applied. Each amount is the
+// stored box of the return.
+TEST(Modelo100Hogares, GastosPendientesDeInmueblesEnElAnexoC1) {
+    prueba::HogarPrueba h;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* referencia;
+        double renta, intereses;
+    } arrendadores[] = {{"G1", "31313131B", "1234567VK1234S0001AB", 10000, 0},
+                     {"G2", "32323232K", "7654321VK1234S0001CD", 250, 600}};
+    for (const auto& g : arrendadores) {
+        h.fila(q("Contribuyentes"), contribuyente(g.codigo, g.nif, {}));
+        inmuebleHogar(h, g.codigo, "LA-Local / Vivienda arrendada sin reducción",
+                      {{q("Domicilio"), q("C/ Mayor 1")}, {q("ReferenciaCatastral"), q(g.referencia)},
+                       {q("IngresoIntegro"), importe(g.renta)}, {q("Intereses"), importe(g.intereses)},
+                       {q("Pendiente2019"), importe(100)}, {q("Pendiente2020"), importe(200)},
+                       {q("Pendiente2021"), importe(300)}, {q("Pendiente2022"), importe(400)}});
+    }
+    const QStringList codigos = {q("G1"), q("G2")};
+    const prueba::SalidaCalculo calculo = h.calcular(codigos);
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), codigos, salida);
+    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+
+    const struct {
+        const char* elemento;
+        int casilla;
+        const char *g1, *g2;  // "" absent
+    } elementos[] = {
+        {"C_GEA", 2370, "1000.00", "1000.00"},     {"C_GD", 2371, "1000.00", "250.00"},
+        {"C_INTGRCEF", 2375, "", "600.00"},        {"C1ICPEM4", 2132, "100.00", "100.00"},
+        {"C1ICAEM4", 2133, "100.00", "100.00"},    {"C1ICPEM3", 2134, "200.00", "200.00"},
+        {"C1ICAEM3", 2135, "200.00", "150.00"},    {"C1ICPFEM3", 2136, "", "50.00"},
+        {"C1ICPEM2", 2137, "300.00", "300.00"},    {"C1ICAEM2", 2138, "300.00", ""},
+        {"C1ICPFEM2", 2139, "", "300.00"},         {"C1ICPEM1", 2140, "400.00", "400.00"},
+        {"C1ICAEM1", 2141, "400.00", ""},          {"C1ICPFEM1", 2142, "", "400.00"},
+        {"C1ICPFEM0", 2129, "", "600.00"},
+    };
+    for (const auto& g : arrendadores) {
+        SCOPED_TRACE(g.codigo);
+        const bool primero = &g == &arrendadores[0];
+        EXPECT_EQ(errorEsquema(salida + q(g.nif) + q("0.xml")), QString());
+        const QString xml = prueba::documento100(salida, g.nif);
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("C1ICT")), q("2"));
+        EXPECT_EQ(presentacion::LeerValorXML(xml, q("C1ICRC")), q(g.referencia));
+        for (const auto& e : elementos) {
+            const QString valor = presentacion::LeerValorXML(xml, q(e.elemento));
+            EXPECT_EQ(valor, q(primero ? e.g1 : e.g2)) << e.elemento;
+            EXPECT_EQ(valor, calculo.casilla(q(g.codigo), q("A_"), e.casilla)) << e.elemento;
+        }
+    }
+}
+
 // A return the document cannot hold is named with its reason and writes no
 // file; the other codes of the run are still written.
 TEST(Modelo100Hogares, DeclaracionesQueNoSeEscriben) {

@@ -6,6 +6,7 @@
 // (bench/Generador.h), calculated and filed as "vexcli calcular" and
 // "vexcli presentar" do.
 #include "bench/Generador.h"
+#include "db/BaseDatos.h"
 #include "support/HogarPrueba.h"
 
 #include "CalculoPrueba.h"
@@ -33,6 +34,8 @@ namespace {
 // cadastral values of the construction of those let.
 struct Contenido {
     std::map<QString, qint64> lineas, resultados;
+    // The amounts of each property (Inmueble), its annex C.1 among them.
+    std::vector<std::map<QString, qint64>> inmuebles;
     std::map<QString, int> cuantos;
     QString tributacion;
     QStringList titulares, referencias, construcciones;
@@ -45,6 +48,7 @@ Contenido leerDocumento(const QString& fichero) {
     QXmlStreamReader x(f.readAll());
     QString parte, texto;
     bool hoja = false;  // the element being read holds no other
+    bool inmueble = false;
     while (!x.atEnd()) {
         switch (x.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -52,6 +56,10 @@ Contenido leerDocumento(const QString& fichero) {
             if (nombre == u"TomaDatosAmpliada") c.titulares << x.attributes().value(q("titular")).toString();
             if (nombre == u"TomaDatosAmpliada" || nombre == u"Resultados") parte = nombre;
             if (nombre == u"DatosEconomicos") c.tributacion = x.attributes().value(q("TIPOTRIBUTACION")).toString();
+            if (nombre == u"Inmueble") {
+                c.inmuebles.emplace_back();
+                inmueble = true;
+            }
             ++c.cuantos[nombre];
             hoja = true;
             texto.clear();
@@ -65,6 +73,8 @@ Contenido leerDocumento(const QString& fichero) {
             const double v = texto.trimmed().toDouble(&numero);
             if (hoja && numero && !parte.isEmpty())
                 (parte == u"Resultados" ? c.resultados : c.lineas)[x.name().toString()] += qRound64(v * 100);
+            if (hoja && numero && inmueble) c.inmuebles.back()[x.name().toString()] += qRound64(v * 100);
+            if (x.name() == u"Inmueble") inmueble = false;
             hoja = false;
             break;
         }
@@ -89,6 +99,26 @@ qint64 suma(const std::map<QString, qint64>& m, const QString& elemento) {
 TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
     prueba::HogarPrueba h;
     const bench::Generados g = bench::generar(h.datos(), 250, 74, bench::Mezcla::Rentas);
+    // Some let properties carry interest and repairs of earlier years, in
+    // whole euros, as the carry-over leaves them: 100, 2000, 3000 and 20000
+    // of 2020 to 2023, more than any rent of the mix (3000 to 15000) takes,
+    // or 500 of 2022 beside this year's interest of 20000, which no rent
+    // covers either.
+    {
+        db::BaseDatos aplicacion;
+        aplicacion.abrir(h.datos() + QStringLiteral("VEX25.MDB"));
+        const struct {
+            int resto;  // of Contador by 4
+            const char* columna;
+            double importe;
+        } pendientes[] = {{1, "Pendiente2019", 100}, {1, "Pendiente2020", 2000}, {1, "Pendiente2021", 3000},
+                          {1, "Pendiente2022", 20000}, {2, "Pendiente2021", 500},  {2, "Intereses", 20000}};
+        for (const auto& p : pendientes)
+            aplicacion.ejecutar(QStringLiteral("UPDATE \"Capital Inmobiliario\" SET \"%1\" = ? WHERE (\"TipoInmueble\" "
+                                               "LIKE 'VA%' OR \"TipoInmueble\" LIKE 'LA%') AND \"Contador\" % 4 = ?")
+                                    .arg(QLatin1String(p.columna)),
+                                {prueba::importe(p.importe), p.resto});
+    }
     const prueba::SalidaCalculo calculo = h.calcular(g.codigos);
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -128,6 +158,18 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
             for (const QString& l : k.lineas) lineas += suma(c.lineas, l);
             EXPECT_EQ(lineas, suma(c.resultados, q(k.total))) << k.total;
         }
+        // Annex C.1 of each property: the pending at the start of the four
+        // years add up to [0103], the applied to [0104]; [1224] is [0108].
+        for (const auto& i : c.inmuebles) {
+            const auto anexo = [&](const char* prefijo) {
+                qint64 t = 0;
+                for (int e = 1; e <= 4; ++e) t += suma(i, q(prefijo) + QString::number(e));
+                return t;
+            };
+            EXPECT_EQ(suma(i, q("C_GEA")), anexo("C1ICPEM")) << "C_GEA";
+            EXPECT_EQ(suma(i, q("C_GD")), anexo("C1ICAEM")) << "C_GD";
+            EXPECT_EQ(suma(i, q("C_INTGRCEF")), suma(i, q("C1ICPFEM0"))) << "C_INTGRCEF";
+        }
         qint64 cuota = suma(c.resultados, q("CLIQT"));
         for (const QString& r : restadas) cuota -= suma(c.resultados, r);
         EXPECT_EQ(cuota, suma(c.resultados, q("CAUTLIQ"))) << "CAUTLIQ";
@@ -157,6 +199,16 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
          [](const Contenido& c) {
              return c.titulares.contains(q("3")) && c.construcciones.contains(q("1581.69")) &&
                     c.construcciones.contains(q("1581.68"));
+         }},
+        {"inmuebles con gastos de ejercicios anteriores que quedan pendientes",
+         [](const Contenido& c) {
+             return std::any_of(c.inmuebles.begin(), c.inmuebles.end(),
+                                [](const auto& i) { return suma(i, q("C1ICAEM1")) > 0 && suma(i, q("C1ICPFEM1")) > 0; });
+         }},
+        {"inmuebles con intereses del ejercicio por encima de sus ingresos",
+         [](const Contenido& c) {
+             return std::any_of(c.inmuebles.begin(), c.inmuebles.end(),
+                                [](const auto& i) { return suma(i, q("C1ICPFEM0")) > 0; });
          }},
         {"retenciones no practicadas por encima de la cuota",
          [](const Contenido& c) { return c.cuantos.count(q("CLDED6")) > 0 && c.cuantos.count(q("CAUTLIQ")) == 0; }},
