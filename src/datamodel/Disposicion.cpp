@@ -178,18 +178,57 @@ QString TituloCampo(const QString& pantalla, int indice) {
     return titulo.trimmed();
 }
 
-QString CampoEnPantalla(const QString& tabla, const QString& columna) {
+QString GrupoCampo(const QString& pantalla, int indice) {
+    const DisposicionPantalla* d = disposicionPantalla(pantalla);
+    if (!d) return {};
+    for (const GrupoDispuesto& g : d->grupos) {
+        const std::vector<int> i = g.indices();
+        if (std::find(i.begin(), i.end(), indice) != i.end()) return g.titulo.trimmed();
+    }
+    return {};
+}
+
+namespace {
+
+// The screen that edits column `columna` of `tabla` and its field; nullptr
+// when no screen does.
+const PantallaCatalogo* pantallaDeColumna(const QString& tabla, const QString& columna, int* indice) {
     const bool autonomica = tabla.startsWith(QLatin1String("Autonomicas"));
     for (const PantallaCatalogo& p : catalogo()) {
         if (autonomica ? !p.tabla.startsWith(QLatin1String("Autonomicas")) : p.tabla != tabla) continue;
         for (const EntradaCatalogo& e : p.entradas) {
             if (e.columna != columna) continue;
-            QString titulo = TituloCampo(p.nombre, e.indice);
-            if (titulo.isEmpty()) titulo = columna;
-            return QStringLiteral("«%1» de la pantalla «%2»").arg(titulo.trimmed(), p.titulo);
+            *indice = e.indice;
+            return &p;
         }
     }
-    return QStringLiteral("«%1»").arg(columna);
+    return nullptr;
+}
+
+// «caption» of the field, the column's name when it has none.
+QString tituloEntre(const PantallaCatalogo& p, int indice, const QString& columna) {
+    QString titulo = TituloCampo(p.nombre, indice);
+    if (titulo.isEmpty()) titulo = columna;
+    return QStringLiteral("«%1»").arg(titulo.trimmed());
+}
+
+}  // namespace
+
+QString CampoEnPantalla(const QString& tabla, const QString& columna) {
+    int indice = 0;
+    const PantallaCatalogo* p = pantallaDeColumna(tabla, columna, &indice);
+    if (!p) return QStringLiteral("«%1»").arg(columna);
+    return QStringLiteral("%1 de la pantalla «%2»").arg(tituloEntre(*p, indice, columna), p->titulo);
+}
+
+QString CampoEnGrupoDePantalla(const QString& tabla, const QString& columna) {
+    int indice = 0;
+    const PantallaCatalogo* p = pantallaDeColumna(tabla, columna, &indice);
+    if (!p) return QStringLiteral("«%1»").arg(columna);
+    const QString grupo = GrupoCampo(p->nombre, indice);
+    return QStringLiteral("%1%2 de la pantalla «%3»")
+        .arg(tituloEntre(*p, indice, columna),
+             grupo.isEmpty() ? QString() : QStringLiteral(" del grupo «%1»").arg(grupo), p->titulo);
 }
 
 QStringList GruposPanelDeduccion(PanelDeduccion panel) {

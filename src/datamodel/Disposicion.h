@@ -102,6 +102,14 @@ QString TituloCampo(const QString& pantalla, int indice);
 // «Entrada de Datos»" (the regional tables "Autonomicas01"... are one
 // screen). The column's own name when no screen edits it.
 QString CampoEnPantalla(const QString& tabla, const QString& columna);
+// The same with the group of the screen's layout the field stands in, which
+// tells apart fields of one caption: "«Valor» del grupo «Contribuciones
+// empresariales a seguros colectivos de dependencia» de la pantalla
+// «Rendimientos del Trabajo»".
+QString CampoEnGrupoDePantalla(const QString& tabla, const QString& columna);
+// The title of the group of the layout of screen `pantalla` that shows field
+// `indice`; "" when none does.
+QString GrupoCampo(const QString& pantalla, int indice);
 
 // Width of a field in characters, from its format code and value list: an
 // amount about 14, a date 10, a NIF 9, a value list its longest label, long

@@ -92,6 +92,20 @@ const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla) {
     return it == porTabla.constEnd() ? ninguno : it.value();
 }
 
+const QStringList& ImportesNoNegativos(const QString& tabla) {
+    static const QHash<QString, QStringList> porTabla = {
+        {QStringLiteral("Rendimientos Trabajo"),
+         {QStringLiteral("PlanesPensionEmpresarial"), QStringLiteral("ContribucionesSeguros"),
+          QStringLiteral("DecisionTrabajador")}},
+        {QStringLiteral("Importes Pendientes"),
+         {QStringLiteral("PlanPension"), QStringLiteral("PlanPensionPromotor"),
+          QStringLiteral("PlanPensionDependencia")}},
+    };
+    static const QStringList ninguno;
+    const auto it = porTabla.constFind(tabla);
+    return it == porTabla.constEnd() ? ninguno : it.value();
+}
+
 bool EsColumnaDeLista(const QString& tabla, const QString& columna) {
     static const QHash<QString, QSet<QString>> porTabla = [] {
         QHash<QString, QSet<QString>> h;

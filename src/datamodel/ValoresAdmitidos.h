@@ -16,6 +16,7 @@
 #include "base/Moneda.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -55,6 +56,13 @@ bool EsColumnaPorcentaje(const QString& columna);
 // The columns of `tabla` with a rule ("Autonomicas01" to "Autonomicas20"
 // share the regional screen's); empty for a table no screen edits.
 const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla);
+
+// The amount columns of `tabla` that its screen refuses below 0, although
+// their field takes a sign: the employer's contributions to social welfare
+// schemes of an employment row and the excesses of those schemes still to
+// reduce, where a negative amount would lower the income or another year's
+// reduction. Empty for any other table.
+const QStringList& ImportesNoNegativos(const QString& tabla);
 
 // A property ("Capital Inmobiliario") whose full ownership and usufruct add
 // up to more than the whole of it, which the real-estate screen refuses and

@@ -4,6 +4,8 @@
 #include "records/ReglasInt.h"
 
 #include "datamodel/Catalogo.h"
+#include "datamodel/Disposicion.h"
+#include "datamodel/ValoresAdmitidos.h"
 
 #include "base/FormatoEs.h"
 #include "base/Nif.h"
@@ -125,6 +127,27 @@ Regla AvisoImportesNegativos() {
                 .arg(negativos(f).join(QStringLiteral(", ")));
         });
     r.tipo = Tipo::Aviso;
+    return r;
+}
+
+std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla) {
+    std::vector<Regla> r;
+    const PantallaCatalogo* p = pantallaCatalogo(pantalla);
+    if (!p) return r;
+    for (const QString& columna : ImportesNoNegativos(p->tabla)) {
+        const int campo = campoDe(pantalla, columna);
+        if (campo == SinCampo) continue;
+        // The caption may be one that several fields share ("Valor"): the
+        // group tells them apart.
+        const QString grupo = GrupoCampo(pantalla, campo);
+        r.push_back(R(
+            campo, [=](Fila& f) { return f.importe(campo) < 0; },
+            [=](Fila& f) {
+                return QStringLiteral("«%1»%2 no admite un importe negativo.")
+                    .arg(f.pantalla().tituloCampo(campo),
+                         grupo.isEmpty() ? QString() : QStringLiteral(" del grupo «%1»").arg(grupo));
+            }));
+    }
     return r;
 }
 

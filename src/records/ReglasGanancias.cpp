@@ -309,6 +309,7 @@ ReglasPantalla reglasPendientes() {
           "Tributación."),
         casilla,
     };
+    for (Regla& r : ImportesNoNegativosDe(QStringLiteral("Pendientes"))) t.reglas.push_back(std::move(r));
     return t;
 }
 

@@ -111,6 +111,10 @@ ReglasPantalla reglasDedCuota();
 ReglasPantalla reglasPendientes();
 ReglasPantalla reglasDedAuto();
 
+// The rules of the amounts of a screen that refuse a value below 0
+// (datamodel/ValoresAdmitidos.h, ImportesNoNegativos), one a field.
+std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla);
+
 // The rule of every screen with two holders: the "2º Titular" may not name
 // the person of the "1r. Titular" again (a row of one person leaves it empty).
 Regla SegundoTitularRepetido(const QString& pantalla);

@@ -281,6 +281,90 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
     }
 }
 
+// The employer's contributions to social welfare schemes of an employment
+// row and the excesses of those schemes still to reduce are never below 0:
+// their screens refuse it at the save, and a row another program wrote so
+// stops the code, where it lowered the salary or the reduction in silence.
+// The stop names the column, the table and the row's Contador, and the field
+// as its screen shows it, by caption, group and screen («Valor» names three
+// fields of the employment screen).
+TEST(ValoresRechazados, ImportesNegativosDeLosPlanesDePensiones) {
+    const QString trabajo = q("de la pantalla «Rendimientos del Trabajo»");
+    const QString pendientes = q("del grupo «Excesos de aportaciones a sistemas de previsión social» de la pantalla "
+                                 "«Importes a Compensar de Ejercicios Anteriores»");
+    // A pending row of 2023 of the declarant with `columna` at `importe`, and
+    // 2000 of the employer's insurance on the salary.
+    const auto pendiente = [](const char* columna, double importe) {
+        return [=](const prueba::HogarPrueba& h) {
+            escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"ContribucionesSeguros\" = 20000000");
+            h.fila(q("Importes Pendientes"), {{q("Codigo"), kCodigo},
+                                              {q("Descripcion"), q("EXCESOS")},
+                                              {q("Perceptor1"), q("D-Declarante")},
+                                              {q("Ejercicio"), prueba::importe(2023)},
+                                              {q(columna), prueba::importe(importe)},
+                                              {q("Calcular"), prueba::kSi}});
+        };
+    };
+    const struct {
+        const char* nombre;
+        std::function<void(const prueba::HogarPrueba&)> absurdo;
+        QString error;
+    } casos[] = {
+        {"seguro de dependencia de -5000",
+         [](const prueba::HogarPrueba& h) {
+             escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"ContribucionesSeguros\" = -50000000");
+         },
+         q("La columna ContribucionesSeguros de la tabla Rendimientos Trabajo (Contador 1) tiene un importe negativo "
+           "(-5.000,00), que «Valor» del grupo «Contribuciones empresariales a seguros colectivos de dependencia» ") +
+             trabajo + q(" no admite.")},
+        {"plan de pensiones de la empresa de -100",
+         [](const prueba::HogarPrueba& h) {
+             escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"PlanesPensionEmpresarial\" = -1000000");
+         },
+         q("La columna PlanesPensionEmpresarial de la tabla Rendimientos Trabajo (Contador 1) tiene un importe "
+           "negativo (-100,00), que «Valor» del grupo «Contribuciones empresariales a planes de pensión» ") +
+             trabajo + q(" no admite.")},
+        {"decisión del trabajador de -1",
+         [](const prueba::HogarPrueba& h) {
+             escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"DecisionTrabajador\" = -10000");
+         },
+         q("La columna DecisionTrabajador de la tabla Rendimientos Trabajo (Contador 1) tiene un importe negativo "
+           "(-1,00), que «Valor» del grupo «Cantidades aportadas por la empresa que deriven de una decisión del "
+           "trabajador» ") +
+             trabajo + q(" no admite.")},
+        {"exceso de dependencia de 2023 de -1000", pendiente("PlanPensionDependencia", -1000),
+         q("La columna PlanPensionDependencia de la tabla Importes Pendientes (Contador 1) tiene un importe negativo "
+           "(-1.000,00), que «Plan pensión (Dependencia)» ") +
+             pendientes + q(" no admite.")},
+        {"exceso del plan personal de -1000", pendiente("PlanPension", -1000),
+         q("La columna PlanPension de la tabla Importes Pendientes (Contador 1) tiene un importe negativo (-1.000,00), "
+           "que «Exceso plan de pensión personal» ") +
+             pendientes + q(" no admite.")},
+        {"exceso del plan del promotor de -1000", pendiente("PlanPensionPromotor", -1000),
+         q("La columna PlanPensionPromotor de la tabla Importes Pendientes (Contador 1) tiene un importe negativo "
+           "(-1.000,00), que «Exceso plan de pensión promotor» ") +
+             pendientes + q(" no admite.")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        prueba::HogarPrueba h;
+        base(h);
+        k.absurdo(h);
+        const prueba::Ejecucion e = calcularRechazos(h);
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_EQ(e.err, kCodigo + q(": ") + k.error + q("\n"));
+        EXPECT_EQ(e.out, QString());
+    }
+    // 0 and above are calculated: 2000 of insurance with 1000 of 2023 pending
+    // reduce 3000 (within its 5000 and 30 % of 30000).
+    prueba::HogarPrueba h;
+    base(h);
+    pendiente("PlanPensionDependencia", 1000)(h);
+    const prueba::Ejecucion e = calcularRechazos(h);
+    EXPECT_EQ(e.estado, 0) << e.err.toStdString();
+    EXPECT_TRUE(e.out.contains(q("V1\tA_\t28\t3000.00\n"))) << e.out.toStdString();
+}
+
 namespace {
 
 // A sale of the declarant bought on 01-02-2018 for 10.000 and sold on

@@ -299,3 +299,70 @@ TEST_F(Categoria, FechaQueNoEsFechaDetieneLaGrabacionAunqueElCampoNoTengaRegla) 
         m.quitarObservador(&focos);
     }
 }
+
+// The employer's contributions to social welfare schemes of an employment row
+// and the excesses of those schemes still to reduce take no amount below 0:
+// the save refuses it naming the field by its caption and, as «Valor» names
+// three fields of the employment screen, by its group; the stored row stays
+// as it was. 0 and a positive amount are saved.
+TEST_F(Categoria, ImportesNegativosDeLosPlanesDePensionesNoSeGraban) {
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    // Rows that pass their screen's rules otherwise.
+    const Campos trabajo = {{"EntidadPagadora", "EMPRESA"}};
+    const Campos pendientes = {{"Descripcion", "EXCESOS"}, {"Ejercicio", "2023"}};
+    const QString planes = QStringLiteral("Contribuciones empresariales a planes de pensión");
+    const QString seguros = QStringLiteral("Contribuciones empresariales a seguros colectivos de dependencia");
+    const QString decision = QStringLiteral("Cantidades aportadas por la empresa que deriven de una decisión del trabajador");
+    const QString excesos = QStringLiteral("Excesos de aportaciones a sistemas de previsión social");
+    struct Caso {
+        int pantalla;
+        const char* columna;
+        const Campos* base;
+        const char* texto;
+        double guardado;  // 7 is the row as it was
+        QString mensaje;
+    } casos[] = {
+        {1, "PlanesPensionEmpresarial", &trabajo, "-100", 7, "«Valor» del grupo «" + planes + "»"},
+        {1, "ContribucionesSeguros", &trabajo, "-5000", 7, "«Valor» del grupo «" + seguros + "»"},
+        {1, "DecisionTrabajador", &trabajo, "-1", 7, "«Valor» del grupo «" + decision + "»"},
+        {1, "ContribucionesSeguros", &trabajo, "5000", 5000, {}},
+        {1, "ContribucionesSeguros", &trabajo, "0", 0, {}},
+        {13, "PlanPension", &pendientes, "-1000", 7, "«Exceso plan de pensión personal» del grupo «" + excesos + "»"},
+        {13, "PlanPensionPromotor", &pendientes, "-1000", 7, "«Exceso plan de pensión promotor» del grupo «" + excesos + "»"},
+        {13, "PlanPensionDependencia", &pendientes, "-1000", 7, "«Plan pensión (Dependencia)» del grupo «" + excesos + "»"},
+        {13, "PlanPensionDependencia", &pendientes, "1000", 1000, {}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.columna) + " " + k.texto);
+        const QString tabla = db::BaseDatos::citar(TablaCarpeta(k.pantalla, QString()));
+        const QString col = QString::fromLatin1(k.columna);
+        bd.ejecutar("DELETE FROM " + tabla);
+        bd.ejecutar("INSERT INTO " + tabla + " (Codigo, " + db::BaseDatos::citar(col) + ") VALUES ('ABC', ?)",
+                    {QVariant::fromValue(Moneda(7))});
+        SesionCategoria s;
+        ASSERT_TRUE(s.abrir(bd, k.pantalla, "ABC"));
+        ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+        ModeloPantalla& m = s.modelo();
+        for (const auto& [nombre, valor] : *k.base) teclear(m, campoDe(m, nombre), valor);
+        const int campo = campoDe(m, col);
+        ASSERT_GE(campo, 0);
+        msg.mostrados.clear();
+        teclear(m, campo, k.texto);
+
+        const bool admitida = k.mensaje.isEmpty();
+        EXPECT_EQ(s.ciclo().regGrabar(), admitida);
+        EXPECT_EQ(moneda(tabla, col), Moneda(k.guardado));
+        EXPECT_FALSE(bd.enTransaccion());
+        if (!admitida) {
+            ASSERT_EQ(msg.mostrados.size(), 1u);
+            EXPECT_EQ(msg.mostrados[0].titulo, "Validaciones");
+            EXPECT_EQ(msg.mostrados[0].texto,
+                      "Verificar los siguientes datos:\n\n=> " + k.mensaje + " no admite un importe negativo.\n");
+            EXPECT_TRUE(m.campo(campo)->error);
+            EXPECT_TRUE(m.sinGrabar());
+        } else {
+            EXPECT_TRUE(msg.mostrados.empty()) << (msg.mostrados.empty() ? QString() : msg.mostrados[0].texto).toStdString();
+            EXPECT_FALSE(m.sinGrabar());
+        }
+    }
+}

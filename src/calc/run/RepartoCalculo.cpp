@@ -12,6 +12,8 @@
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
+#include "datamodel/Disposicion.h"
+#include "datamodel/ValoresAdmitidos.h"
 
 #include <array>
 
@@ -105,7 +107,9 @@ void porSlot(ContextoCalculo& ctx, F&& f) {
 namespace pasada {
 
 RevisionFilas::RevisionFilas(const QString& tabla)
-    : tabla_(tabla), deduccion_(tabla == QLatin1String("Deducciones Cuota") || esTablaAutonomica(tabla)) {
+    : tabla_(tabla),
+      noNegativos_(ImportesNoNegativos(tabla)),
+      deduccion_(tabla == QLatin1String("Deducciones Cuota") || esTablaAutonomica(tabla)) {
     if (const ColumnasTitular* c = columnasTitular(tabla)) {
         columnas_ << QString::fromLatin1(c->primera);
         if (c->segunda) columnas_ << QString::fromLatin1(c->segunda);
@@ -117,6 +121,7 @@ const Fila* RevisionFilas::operator()(ContextoCalculo& ctx, const Fila& fila) {
     if (!valores_) valores_ = &ctx.revisionValores(tabla_);
     (*valores_)(fila, ctx.estado.CodigoEnCurso);
     if (deduccion_) revisarDeduccion(fila);
+    revisarNoNegativos(fila);
     const Fila* repartir = &fila;
     if (columnas_.size() == 2 && MismoTitular(fila.texto(columnas_[0]), fila.texto(columnas_[1]))) {
         unTitular_ = fila;
@@ -133,6 +138,16 @@ void RevisionFilas::revisarDeduccion(const Fila& fila) const {
             DetenerPorColumna(fila, tabla_, columna,
                               QStringLiteral("tiene un importe negativo (%1), que una deducción no admite")
                                   .arg(formatearImporte(m, 2)));
+    }
+}
+
+void RevisionFilas::revisarNoNegativos(const Fila& fila) const {
+    for (const QString& columna : noNegativos_) {
+        const Moneda m = ImporteFila(fila, tabla_, columna);
+        if (m < 0)
+            DetenerPorColumna(fila, tabla_, columna,
+                              QStringLiteral("tiene un importe negativo (%1), que %2 no admite")
+                                  .arg(formatearImporte(m, 2), CampoEnGrupoDePantalla(tabla_, columna)));
     }
 }
 
