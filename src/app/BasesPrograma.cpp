@@ -147,17 +147,14 @@ bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd) {
                 }
                 nueva.cerrar();
             }
-            bd.abrir(fichero, db::Modo::Compartida);
-            // A quick check reads every page, so damage shows now and the
-            // file can still be made anew before anything depends on it.
-            const QString estado = bd.valorEscalar(QStringLiteral("PRAGMA quick_check")).toString();
-            if (estado.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
-                throw db::ErrorBD(db::ErrorBD::Clase::Danada, 11, estado);
             // Scratch results need no flush to the disk at every commit: a
             // program that stops leaves its journal, which the next opening
             // rolls back (each transaction stays whole); a machine that stops
-            // may leave the file damaged, and it is then made anew above.
-            bd.ejecutar(QStringLiteral("PRAGMA synchronous=OFF"));
+            // may leave the file damaged. Only when a use did not end cleanly
+            // is every page read (with 10.000 codes the file holds hundreds of
+            // megabytes), so that damage shows now and the file is made anew
+            // before anything depends on it.
+            if (bd.abrirSinVolcado(fichero)) bd.comprobarIntegridad();
             // A link put there while it was being opened: checked again above.
             if (noEsFicheroPropio(fichero)) continue;
             return true;

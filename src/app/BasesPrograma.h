@@ -42,9 +42,11 @@ bool CrearPathDatos(const QString& carpeta);
 // first failure not retried: 2 damaged, 1 locked and cancelled, 0 other.
 // What was open before the failure stays open (CerrarBDs closes it).
 int AbrirBDs();
-// Opens (creating it when missing) the temporary database `fichero` into `bd`.
-// A damaged file is deleted and made anew without a question. False when it
-// stays locked or fails otherwise (the user has been told).
+// Opens (creating it when missing) the temporary database `fichero` into `bd`,
+// written without flushing to the disk; its pages are all checked when its
+// last use did not end cleanly (db::BaseDatos::abrirSinVolcado). A damaged
+// file is deleted and made anew without a question. False when it stays
+// locked or fails otherwise (the user has been told).
 bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd);
 // Closes what AbrirBDs opened; never fails; BDTemporal stays open, without
 // its links to the closed files.

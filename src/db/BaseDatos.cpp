@@ -280,6 +280,32 @@ bool BaseDatos::abrir(const QString& ruta, Modo modo) {
     return true;
 }
 
+bool BaseDatos::abrirSinVolcado(const QString& ruta) {
+    cerrar();
+    if (!QFileInfo(ruta).isFile())
+        throw ErrorBD(ErrorBD::Clase::Otro, SQLITE_CANTOPEN, QStringLiteral("No se encuentra el fichero ") + ruta);
+    bool interrumpida = false;
+    std::unique_ptr<detalle::MarcaUso> marca = detalle::MarcaUso::poner(ruta, &interrumpida);
+    try {
+        abrir(ruta, Modo::Compartida);
+        ejecutarSimple(con_, QStringLiteral("PRAGMA synchronous=OFF"), QStringLiteral("Error al abrir ") + ruta);
+    } catch (const ErrorBD& e) {
+        cerrar();
+        // Nothing was written: the mark goes, unless the file is damaged.
+        if (e.clase() != ErrorBD::Clase::Danada) marca->terminar();
+        throw;
+    }
+    con_->marca = std::move(marca);
+    return interrumpida;
+}
+
+void BaseDatos::comprobarIntegridad() {
+    const QString estado = valorEscalar(QStringLiteral("PRAGMA quick_check")).toString();
+    if (estado.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0) return;
+    detalle::anotarDano(con_->db);
+    throw ErrorBD(ErrorBD::Clase::Danada, SQLITE_CORRUPT, QStringLiteral("La base de datos %1 está dañada: %2").arg(ruta(), estado));
+}
+
 bool BaseDatos::crear(const QString& ruta) {
     cerrar();
     if (QFileInfo::exists(ruta)) detalle::fallar(QStringLiteral("El fichero ya existe: ") + ruta);

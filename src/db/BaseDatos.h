@@ -105,6 +105,19 @@ public:
     // locked, damaged or not a database. Exclusiva keeps other connections out
     // until it is closed.
     bool abrir(const QString& ruta, Modo modo = Modo::Compartida);
+    // Opens an existing file shared, as abrir, for a use that writes it
+    // without flushing to the disk at every commit (scratch results: a
+    // stopped program leaves its journal, which the next opening rolls back,
+    // but a stopped machine may leave the file damaged). A mark of this use
+    // is on the disk before the file is opened and goes when it is closed,
+    // once its writes have reached the disk, unless a damaged file was met
+    // meanwhile. True when an earlier use left its mark (it did not end
+    // cleanly): the caller then checks the whole file (comprobarIntegridad).
+    // The marks of programs still using the file are no such trace.
+    bool abrirSinVolcado(const QString& ruta);
+    // Reads every page of the main file; throws ErrorBD (Danada) saying what
+    // is wrong when the file is damaged.
+    void comprobarIntegridad();
     // Creates a new empty database (readable by its owner only) and opens it
     // shared. Fails when the file already exists.
     bool crear(const QString& ruta);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <mutex>
+#include <set>
 
 namespace vex::db {
 
@@ -44,7 +46,32 @@ void fallarSqlite(sqlite3* db, int rc, const QString& contexto) {
     QString texto = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     if (db && ((extendido ? extendido : rc) & 0xff) == SQLITE_CANTOPEN)
         if (const QString enlace = enlaceEnDiario(db); !enlace.isEmpty()) texto = enlace;
-    throw ErrorBD::desdeCodigo(extendido ? extendido : rc, contexto + QStringLiteral(": ") + texto);
+    ErrorBD e = ErrorBD::desdeCodigo(extendido ? extendido : rc, contexto + QStringLiteral(": ") + texto);
+    if (db && e.clase() == ErrorBD::Clase::Danada) anotarDano(db);
+    throw e;
+}
+
+namespace {
+
+std::mutex& mutexDanos() {
+    static std::mutex m;
+    return m;
+}
+std::set<sqlite3*>& conexionesConDano() {
+    static std::set<sqlite3*> s;
+    return s;
+}
+
+}  // namespace
+
+void anotarDano(sqlite3* db) {
+    const std::lock_guard<std::mutex> l(mutexDanos());
+    conexionesConDano().insert(db);
+}
+
+bool retirarDano(sqlite3* db) {
+    const std::lock_guard<std::mutex> l(mutexDanos());
+    return conexionesConDano().erase(db) > 0;
 }
 
 // --- compact rows ------------------------------------------------------------
@@ -225,10 +252,15 @@ void Conexion::cerrar() {
     }
     sentencias.clear();
     esquema = EsquemaGuardado{};
+    const bool dano = db && retirarDano(db);
     if (db) {
         sqlite3_close_v2(db);
         db = nullptr;
     }
+    // A use that met a damaged file leaves its mark, for the next opening
+    // to check the file.
+    if (marca && !dano) marca->terminar();
+    marca.reset();
 }
 
 EsquemaGuardado& esquemaVigente(const std::shared_ptr<Conexion>& con) {

@@ -11,6 +11,7 @@
 
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
+#include "db/MarcaUsoInt.h"
 
 #include <QHash>
 
@@ -23,7 +24,12 @@
 namespace vex::db::detalle {
 
 [[noreturn]] void fallar(const QString& mensaje, int codigo = 0);
+// Throws the engine's error; a damaged file is noted on the connection `db`.
 [[noreturn]] void fallarSqlite(sqlite3* db, int rc, const QString& contexto);
+// The connections that met a damaged file since they opened (their marks of
+// use stay when they close).
+void anotarDano(sqlite3* db);
+bool retirarDano(sqlite3* db);
 // The amount type known to QVariant (and convertible to double), once.
 void registrarTipos();
 
@@ -131,6 +137,10 @@ struct Conexion {
     // transaction that was undone is not kept.
     quint64 deshechas = 0;
     EsquemaGuardado esquema;
+    // The mark of a use written without flushing to the disk
+    // (BaseDatos::abrirSinVolcado); taken away when the connection closes
+    // without having met a damaged file.
+    std::unique_ptr<MarcaUso> marca;
 
     ~Conexion() { cerrar(); }
     void cerrar();

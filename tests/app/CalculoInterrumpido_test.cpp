@@ -1,10 +1,12 @@
 // A run of "vexcli calcular" killed halfway through a batch: every code keeps
 // either all the results it had or all its new ones, never a mixture, and
-// the next run works (no lock is left behind).
+// the next run works (no lock is left behind) after checking the whole
+// results database, which the killed run left marked as in use.
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 #include "platform/Rutas.h"
 #include "support/HogarPrueba.h"
+#include "support/UsoSinVolcadoPrueba.h"
 #include "CalculoPrueba.h"
 
 #include <QElapsedTimer>
@@ -137,6 +139,9 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
         p.waitForFinished();
         mirar.cerrar();
         ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << "the run ended before it could be stopped";
+        // The killed run left the mark of its use, for the next to check the
+        // whole file.
+        EXPECT_EQ(prueba::marcasDeUso(ficheroBDTemporal()).size(), 1);
         const std::map<QString, QByteArray> interrumpidos = resultadosBDTemporal();
 
         // The next run works and leaves the new results of every code: the
@@ -148,6 +153,7 @@ TEST(CalculoInterrumpido, CadaCodigoQuedaEnteroViejoONuevo) {
         EXPECT_LT(reloj.elapsed(), 30000);
         const std::map<QString, QByteArray> nuevos = resultadosBDTemporal();
         ASSERT_EQ(nuevos.size(), static_cast<size_t>(kCodigos));
+        EXPECT_EQ(prueba::marcasDeUso(ficheroBDTemporal()), QStringList());
 
         int comoAntes = 0, comoDespues = 0;
         for (const QString& c : codigos) {

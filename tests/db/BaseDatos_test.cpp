@@ -1,6 +1,7 @@
 #include "db/BaseDatos.h"
 
 #include "support/CarpetaPrueba.h"
+#include "support/UsoSinVolcadoPrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -612,6 +613,77 @@ TEST(BaseDatos, BloqueoDanoYModos) {
     EXPECT_FALSE(QFileInfo::exists(dir.ruta("NOEXISTE.MDB")));
     EXPECT_THROW(bd.crear(ruta), ErrorBD);  // never over an existing file
     EXPECT_EQ(contar(ruta, "Contribuyentes"), 1);
+}
+
+// A scratch file written without flushing to the disk: only a use that did
+// not end cleanly (its mark left) makes the next opening check every page;
+// a program still using the file is no such stop (issue 89, item 6).
+TEST(BaseDatos, UsoSinVolcadoSoloDejaMarcaSiNoTerminaBien) {
+    CarpetaPrueba dir;
+    const QString ruta = dir.ruta("QDVTemp25.Mdb");
+    {
+        BaseDatos bd;
+        crearBase(bd, ruta);
+        for (int i = 0; i < 50; ++i) agregar(bd, QString::number(i), "NOMBRE");
+    }
+    const auto marcas = [&] { return prueba::marcasDeUso(ruta); };
+
+    {   // On the disk while in use, gone after a clean close.
+        BaseDatos bd;
+        EXPECT_FALSE(bd.abrirSinVolcado(ruta));
+        EXPECT_EQ(marcas().size(), 1);
+        agregar(bd, "Z");
+    }
+    EXPECT_EQ(marcas(), QStringList());
+
+    // A use stopped in the middle: the next opening finds its mark and takes
+    // it away; the one after that has nothing to check.
+    prueba::marcaDeUsoInterrumpido(ruta);
+    {
+        BaseDatos bd;
+        EXPECT_TRUE(bd.abrirSinVolcado(ruta));
+        EXPECT_NO_THROW(bd.comprobarIntegridad());
+    }
+    {
+        BaseDatos bd;
+        EXPECT_FALSE(bd.abrirSinVolcado(ruta));
+    }
+    EXPECT_EQ(marcas(), QStringList());
+
+    {   // Another program using the file: no stop, and its mark stays through
+        // this one's opening and clean close.
+        BaseDatos otra;
+        EXPECT_FALSE(otra.abrirSinVolcado(ruta));
+        const QStringList suya = marcas();
+        {
+            BaseDatos bd;
+            EXPECT_FALSE(bd.abrirSinVolcado(ruta));
+            EXPECT_EQ(marcas().size(), 2);
+        }
+        EXPECT_EQ(marcas(), suya);
+    }
+    EXPECT_EQ(marcas(), QStringList());
+
+    {   // A damaged page met while in use leaves the mark.
+        BaseDatos bd;
+        EXPECT_FALSE(bd.abrirSinVolcado(ruta));
+        prueba::danarTabla(ruta, "Contribuyentes");
+        try {
+            bd.valorEscalar("SELECT max(\"Nombre\") FROM \"Contribuyentes\"");
+            ADD_FAILURE();
+        } catch (const ErrorBD& e) {
+            EXPECT_EQ(e.clase(), ErrorBD::Clase::Danada);
+        }
+    }
+    EXPECT_EQ(marcas().size(), 1);
+    BaseDatos bd;
+    EXPECT_TRUE(bd.abrirSinVolcado(ruta));
+    try {
+        bd.comprobarIntegridad();
+        ADD_FAILURE();
+    } catch (const ErrorBD& e) {
+        EXPECT_EQ(e.clase(), ErrorBD::Clase::Danada);
+    }
 }
 
 TEST(BaseDatos, EsquemaYCambiosDeEsquema) {

@@ -17,6 +17,7 @@
 #include "platform/ServicioMensajes.h"
 #include "support/CarpetaPrueba.h"
 #include "support/MensajesGuionizados.h"
+#include "support/UsoSinVolcadoPrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,52 @@ TEST_F(ArranqueTest, TemporalDanadaSeRehaceVaciaSinPreguntar) {
     EXPECT_TRUE(guion.informes.empty());
     EXPECT_EQ(BDTemporal().ruta(), temporal);
     EXPECT_TRUE(BDTemporal().existeTabla(QStringLiteral("Resultados")));
+}
+
+// Every start read the whole results database; now only one whose last use
+// did not end cleanly does. A damaged page, as a machine stopped in the
+// middle of a write may leave it, is found and the file made anew without a
+// question when the stopped use left its mark; a program still using the
+// file is no stop; and a file whose last use ended cleanly is not read whole
+// (the damage planted here goes unseen) (issue 89, item 6).
+TEST_F(ArranqueTest, TemporalSoloSeCompruebaEnteraSiSuUltimoUsoNoTerminoBien) {
+    const QString temporal = carpeta.ruta(QStringLiteral("temp/QDVTemp25.Mdb"));
+    enum class Antes { UsoInterrumpido, OtroProgramaLaUsa, UsoTerminado };
+    const struct {
+        Antes antes;
+        bool rehecha;
+    } casos[] = {{Antes::UsoInterrumpido, true}, {Antes::OtroProgramaLaUsa, false}, {Antes::UsoTerminado, false}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(static_cast<int>(k.antes));
+        {   // A start and a clean exit that leave rows in the file.
+            Arranque a;
+            ASSERT_EQ(a.primeraActivacion(), Arranque::Fin::Seguir);
+            BDTemporal().ejecutar(QStringLiteral("CREATE TABLE \"Prueba\" (\"Texto\" TEXT)"));
+            for (int i = 0; i < 20; ++i)
+                BDTemporal().ejecutar(QStringLiteral("INSERT INTO \"Prueba\" VALUES (?)"), {QString::number(i)});
+            Arranque::terminar();
+        }
+        prueba::danarTabla(temporal, QStringLiteral("Prueba"));
+        db::BaseDatos otra;
+        if (k.antes == Antes::UsoInterrumpido) prueba::marcaDeUsoInterrumpido(temporal);
+        if (k.antes == Antes::OtroProgramaLaUsa) otra.abrirSinVolcado(temporal);
+        const QStringList suya = prueba::marcasDeUso(temporal);
+        {
+            Arranque a;
+            ASSERT_EQ(a.primeraActivacion(), Arranque::Fin::Seguir);
+            EXPECT_EQ(BDTemporal().existeTabla(QStringLiteral("Prueba")), !k.rehecha);
+            EXPECT_TRUE(BDTemporal().existeTabla(QStringLiteral("Resultados")));
+            Arranque::terminar();
+        }
+        EXPECT_TRUE(guion.mostrados.empty());
+        EXPECT_TRUE(guion.informes.empty());
+        // The other program's mark stays while it uses the file; this one's
+        // went with its clean exit.
+        EXPECT_EQ(prueba::marcasDeUso(temporal), k.antes == Antes::OtroProgramaLaUsa ? suya : QStringList());
+        otra.cerrar();
+        EXPECT_EQ(prueba::marcasDeUso(temporal), QStringList());
+        QFile::remove(temporal);
+    }
 }
 
 TEST_F(ArranqueTest, BaseDanadaOfreceOtraCarpetaYNoEsCerrarSinPregunta) {
