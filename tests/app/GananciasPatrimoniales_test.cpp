@@ -43,16 +43,17 @@ struct HogarGanancias : prueba::HogarPrueba {
     // Listed shares of the declarant bought on 01-06-1990 for 10000 and sold
     // on 10-04-2024 for 15000, with the transitional reduction asked and
     // `patrimonio2005` as their wealth-tax value of 2005.
-    qint64 ventaAnterior1995(const QVariant& patrimonio2005) const {
+    qint64 ventaAnterior1995(const QVariant& patrimonio2005, double adquisicion = 10000, double transmision = 15000,
+                             const char* fecha = "2024-04-10") const {
         return fila(QStringLiteral("Ganancias Patrimoniales"),
                     {{QStringLiteral("Codigo"), kCodigoGanancias},
                      {QStringLiteral("Clase"), QStringLiteral("1-Acciones con cotización Ley 24/98")},
                      {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
                      {QStringLiteral("Perceptor2"), QStringLiteral(".")},
-                     {QStringLiteral("ValorAdquisicion"), importe(10000)},
-                     {QStringLiteral("ValorTransmision"), importe(15000)},
+                     {QStringLiteral("ValorAdquisicion"), importe(adquisicion)},
+                     {QStringLiteral("ValorTransmision"), importe(transmision)},
                      {QStringLiteral("FechaAdquisicion"), QStringLiteral("1990-06-01")},
-                     {QStringLiteral("FechaTransmision"), QStringLiteral("2024-04-10")},
+                     {QStringLiteral("FechaTransmision"), QString::fromLatin1(fecha)},
                      {QStringLiteral("NoReduccion"), kSi},
                      {QStringLiteral("Patrimonio2005"), patrimonio2005},
                      {QStringLiteral("Calcular"), kSi}});
@@ -169,7 +170,7 @@ struct HogarVitalicias : prueba::HogarPrueba {
     // amount reinvested in life annuities `columna`: shares, or a property
     // (whose detail repeats its values).
     void venta(bool inmueble, double adquisicion, double transmision, const char* columna,
-               const char* perceptor = "D-Declarante") const {
+               const char* perceptor = "D-Declarante", const char* fecha = "2024-06-01") const {
         prueba::Columnas c = {
             {QStringLiteral("Codigo"), kCodigo},
             {QStringLiteral("Clase"), inmueble ? QStringLiteral("2-Bienes inmuebles")
@@ -179,7 +180,7 @@ struct HogarVitalicias : prueba::HogarPrueba {
             {QStringLiteral("ValorAdquisicion"), importe(adquisicion)},
             {QStringLiteral("ValorTransmision"), importe(transmision)},
             {QStringLiteral("FechaAdquisicion"), QStringLiteral("2015-06-01")},
-            {QStringLiteral("FechaTransmision"), QStringLiteral("2024-06-01")},
+            {QStringLiteral("FechaTransmision"), QString::fromLatin1(fecha)},
             {QString::fromLatin1(columna), importe(transmision)},
             {QStringLiteral("Calcular"), kSi}};
         if (inmueble) {
@@ -238,6 +239,33 @@ TEST(GananciasPatrimonialesCalculadas, ReinversionEnRentasVitaliciasHasta240000)
         EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, a, 1330), QString::fromLatin1(k.comprometida));
         EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, a, 186), QString::fromLatin1(k.base));
         EXPECT_EQ(s.casilla(HogarVitalicias::kCodigo, a, 2062), QString::fromLatin1(k.queda));
+    }
+}
+
+// The 240000 of art. 38.3 LIRPF go to the sales in the order of their dates,
+// whichever row was typed first: the manual's example (chapter 11) dates
+// the shares' sale 7-3-2024 (50000 reinvested, gain 30000) and the
+// property's 16-9-2024 (250000 reinvested, gain 140000): 30000 + 140000 x
+// (240000 - 50000) / 250000 = 136400 exempt (box 1332), 33600 taxed (box
+// 186). Typed the property first, the query's order gave it the whole
+// 240000: 134400.
+TEST(GananciasPatrimonialesCalculadas, RentasVitaliciasEnElOrdenDeLasVentas) {
+    for (const bool inmuebleAntes : {true, false}) {
+        SCOPED_TRACE(inmuebleAntes ? "el inmueble tecleado antes" : "las acciones tecleadas antes");
+        HogarVitalicias h;
+        const auto acciones = [&] { h.venta(false, 20000, 50000, kComprometido, "D-Declarante", "2024-03-07"); };
+        const auto inmueble = [&] { h.venta(true, 110000, 250000, kComprometido, "D-Declarante", "2024-09-16"); };
+        if (inmuebleAntes) {
+            inmueble();
+            acciones();
+        } else {
+            acciones();
+            inmueble();
+        }
+        const prueba::SalidaCalculo s = h.calcular({HogarVitalicias::kCodigo});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(HogarVitalicias::kCodigo, {{"A_", 1332, "136400.00"}, {"A_", 186, "33600.00"}}),
+                  QStringList());
     }
 }
 
@@ -306,5 +334,37 @@ TEST(GananciasPatrimonialesCalculadas, PerdidasDeJuegoEnLaFilaDelPremio) {
                                                                      {"A_", 32, "18400.00"},
                                                                      {"A_", 49, "2739.00"}});
         EXPECT_TRUE(distintas.isEmpty()) << distintas.join(u'\n').toStdString();
+    }
+}
+
+// The 400000 of transmission values of the transitional reduction (DT 9ª
+// LIRPF) are counted "hasta la fecha de transmisión del elemento patrimonial
+// (sin incluir el valor de este último)" (the agency's 2023 manual): in the
+// order of the sales' dates, whichever row was typed first. Listed shares
+// bought on 01-06-1990 (held 7 years to 31-12-1996: 25 % for each of the 5
+// above two, the whole gain before 2006 reduced), sold on 15-03-2024 for
+// 300000 (bought for 100000, 200000 in 2005: 100000 before 2006, 100000
+// after) and on 20-11-2024 for 200000 (bought for 50000, 150000 in 2005:
+// 100000 before, 50000 after). The first sale fits whole: its part before
+// 2006 is reduced, 100000 taxed; 100000 of the limit are left for the
+// second, of 200000: 100000 x 100000 / 200000 = 50000 reduced, 100000
+// taxed. Savings base (box 186) 200000; with the second sale's row typed
+// first the query's order gave it the limit: 50000 + 133333.33 = 183333.33.
+TEST(GananciasPatrimonialesCalculadas, ReduccionTransitoriaEnElOrdenDeLasVentas) {
+    for (const bool noviembreAntes : {true, false}) {
+        SCOPED_TRACE(noviembreAntes ? "la venta de noviembre tecleada antes" : "la de marzo tecleada antes");
+        HogarGanancias h;
+        const auto marzo = [&] { h.ventaAnterior1995(importe(200000), 100000, 300000, "2024-03-15"); };
+        const auto noviembre = [&] { h.ventaAnterior1995(importe(150000), 50000, 200000, "2024-11-20"); };
+        if (noviembreAntes) {
+            noviembre();
+            marzo();
+        } else {
+            marzo();
+            noviembre();
+        }
+        const prueba::SalidaCalculo s = h.calcular({kCodigoGanancias});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.casilla(kCodigoGanancias, QStringLiteral("A_"), 186), QStringLiteral("200000.00"));
     }
 }

@@ -162,11 +162,17 @@ void avisarDetalleDistinto(Ganancia& g, Moneda transmision, Moneda adquisicion) 
 
 }  // namespace ganancias
 
-void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
-                                   Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
-                                   const TitularDeclaracion& persona, const QString& codigo) {
-    using namespace ganancias;
+namespace ganancias {
+
+namespace {
+
+// The row for one return slot and one person: posted, or computed only as
+// far as the person's limits go (Ganancia::soloLimites).
+void calcularFila(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente, Moneda& limiteDT9,
+                  Moneda& limiteVitalicias, int slotDeclaracion, const TitularDeclaracion& persona,
+                  const QString& codigo, bool soloLimites) {
     Ganancia g(ctx, fila, slot, slotDeclaracion, limiteDT9, limiteVitalicias, persona, codigo);
+    g.soloLimites = soloLimites;
 
     // The share in the entity: its percentage as a factor of four decimals.
     const Moneda porcentaje = capital::importe(fila, QStringLiteral("PorcentajeParticipacion"), kTabla);
@@ -180,11 +186,11 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
     const QString clase = fila.texto(QStringLiteral("Clase")).trimmed();
     g.clase = claseDe(letraClase(clase));
     if (g.clase.letra == QLatin1Char('9')) {
-        g.P(813) = 1;
+        if (!soloLimites) g.P(813) = 1;
         return;
     }
     if (g.clase.letra == QLatin1Char('A')) {
-        fusion(g);
+        if (!soloLimites) fusion(g);
         return;
     }
 
@@ -200,7 +206,8 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
         const Moneda transmision = g.v[vg::TransmisionVivienda] - g.v[vg::GastosTransmisionVivienda];
         const Moneda adquisicion =
             g.v[vg::AdquisicionVivienda] + g.v[vg::GastosAdquisicionVivienda] - g.v[vg::AmortizacionVivienda];
-        if (transmision != g.TV || adquisicion != g.AV) avisarDetalleDistinto(g, transmision, adquisicion);
+        if ((transmision != g.TV || adquisicion != g.AV) && !soloLimites)
+            avisarDetalleDistinto(g, transmision, adquisicion);
         g.TV = transmision;
         g.AV = adquisicion;
     }
@@ -211,7 +218,7 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
         g.base.forzada = !g.base.valor.esCero();
     }
 
-    g.P(1237) += g.R("PremiosExentos");
+    if (!soloLimites) g.P(1237) += g.R("PremiosExentos");
     g.codigoTitular = codigoDe(persona);
 
     const bool otras = OtrasGananciasYAyudas(g);
@@ -222,12 +229,33 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
         columnas += g.bruto(c);
     if (columnas.esCero() || otras) return;
 
-    if (!g.clase.conocida)
+    if (!g.clase.conocida && !soloLimites)
         g.e.avisar(QStringLiteral("ATENCIÓN - %1: la clase «%2» no se conoce; la transmisión se ha "
                                   "calculado como la de otros elementos, sin reducción.")
                        .arg(g.registro, clase));
-    if (CalcularTransmision(g)) AsentarTransmision(g);
+    const bool transmision = CalcularTransmision(g);
+    if (soloLimites) return;
+    if (transmision) AsentarTransmision(g);
     else AsentarDiferimiento(g);
+}
+
+}  // namespace
+
+}  // namespace ganancias
+
+void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& slot, double coeficiente,
+                                   Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
+                                   const TitularDeclaracion& persona, const QString& codigo) {
+    ganancias::calcularFila(ctx, fila, slot, coeficiente, limiteDT9, limiteVitalicias, slotDeclaracion, persona,
+                            codigo, false);
+}
+
+void LimitesGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, double coeficiente, Moneda& limiteDT9,
+                                   Moneda& limiteVitalicias, int slotDeclaracion, const TitularDeclaracion& persona,
+                                   const QString& codigo) {
+    int slot = slotDeclaracion;
+    ganancias::calcularFila(ctx, fila, slot, coeficiente, limiteDT9, limiteVitalicias, slotDeclaracion, persona,
+                            codigo, true);
 }
 
 }  // namespace vex::calc

@@ -27,4 +27,12 @@ void CalculoGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, int& 
                                    Moneda& limiteDT9, Moneda& limiteVitalicias, int slotDeclaracion,
                                    const TitularDeclaracion& persona, const QString& codigo);
 
+// What the same row and call use of the person's two limits, lowered in
+// place as CalculoGananciasPatrimoniales lowers them, with nothing posted:
+// the run measures with it the limits each sale finds in the order of the
+// sales' dates.
+void LimitesGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, double coeficiente, Moneda& limiteDT9,
+                                   Moneda& limiteVitalicias, int slotDeclaracion, const TitularDeclaracion& persona,
+                                   const QString& codigo);
+
 }  // namespace vex::calc

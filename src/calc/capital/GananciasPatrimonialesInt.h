@@ -106,6 +106,10 @@ struct Ganancia {
     const TitularDeclaracion persona;  // the declarant, the spouse or a member
     const QString clave;     // the person's letter, the key of its lines in the lists
     const QString codigo;
+    // The row computed only for what it uses of the person's limits, in the
+    // order of the sales' dates: nothing is posted, no warning given, and the
+    // stages 1 to 4 only answer whether they apply.
+    bool soloLimites = false;
 
     double coeficiente = 0;  // the share after the participation factor
     int codigoTitular = 0;

@@ -97,6 +97,7 @@ bool OtrasGananciasYAyudas(Ganancia& g) {
         sumaG += g.R(c);
     s -= perdidas;
     if (s.esCero()) return false;
+    if (g.soloLimites) return true;
 
     g.repartir(s);
     obligacionOtrasGanancias(g, sumaG, perdidas);
@@ -156,6 +157,7 @@ bool OtrasGananciasYAyudas(Ganancia& g) {
 bool OtrasGananciasAhorro(Ganancia& g) {
     Moneda a = g.R("OtrasGananciasAhorro");
     if (!(a > 0)) return false;
+    if (g.soloLimites) return true;
     if (g.atribucion) {
         std::vector<Moneda> v(14);
         v[0] = g.retencionFondos;
@@ -178,6 +180,7 @@ bool OtrasGananciasAhorro(Ganancia& g) {
 bool PremioMetalico(Ganancia& g) {
     const Moneda p = g.R("PremioMetalico");
     if (!(p > 0) || g.fila.si(QStringLiteral("AtribucionRentas"))) return false;
+    if (g.soloLimites) return true;
     const Moneda cuenta = g.R("IngresoCuenta");
     g.L(94) += cuenta;
     Moneda n = p;
@@ -206,6 +209,7 @@ bool PremiosYJuego(Ganancia& g) {
     const Moneda p = g.R("PremioMetalico");
     const Moneda j = g.R("PerdidaJuego");
     if (!(v > 0 || c > 0 || p > 0 || j > 0)) return false;
+    if (g.soloLimites) return true;
     const Moneda repercutido = g.R("IngresoRepercutido");
     Moneda n;
     if (g.atribucion) {

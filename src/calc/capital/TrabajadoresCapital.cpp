@@ -32,6 +32,12 @@ public:
         calc::CalculoGananciasPatrimoniales(ctx, fila, slot, coeficiente, limiteDT9, limiteVitalicias,
                                             slotDeclaracion, titular, codigo);
     }
+    void LimitesGananciasPatrimoniales(ContextoCalculo& ctx, const Fila& fila, double coeficiente, Moneda& limiteDT9,
+                                       Moneda& limiteVitalicias, int slotDeclaracion,
+                                       const TitularDeclaracion& titular, const QString& codigo) override {
+        calc::LimitesGananciasPatrimoniales(ctx, fila, coeficiente, limiteDT9, limiteVitalicias, slotDeclaracion,
+                                            titular, codigo);
+    }
 
     void CalculoDeduccionesCuota(ContextoCalculo& ctx, const Fila& fila, int slot, double coeficiente,
                                  Modalidad modalidad) override {

@@ -91,6 +91,11 @@ public:
                                                Moneda& /*limiteDT9*/, Moneda& /*limiteVitalicias*/, int /*slot2*/,
                                                const TitularDeclaracion& /*titular*/, Modalidad /*modalidad*/,
                                                const QString& /*codigo*/) {}
+    // What the same call of CalculoGananciasPatrimoniales uses of the two
+    // limits, lowered in place, with nothing posted.
+    virtual void LimitesGananciasPatrimoniales(ContextoCalculo&, const Fila&, double /*coeficiente*/,
+                                               Moneda& /*limiteDT9*/, Moneda& /*limiteVitalicias*/, int /*slot2*/,
+                                               const TitularDeclaracion& /*titular*/, const QString& /*codigo*/) {}
     virtual void CalculoDeduccionesCuota(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/,
                                          Modalidad /*modalidad*/) {}
     virtual void CalculoOtrosDatosPatrimonio(ContextoCalculo&, const Fila&, int /*slot*/, double /*coeficiente*/) {}

@@ -16,9 +16,11 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace vex::calc {
 
@@ -78,6 +80,15 @@ bool recorrer(ContextoCalculo& ctx, const QString& procedimiento, const QString&
         if (ctx.estado.CodigoFallido) return false;
     }
     return true;
+}
+
+void LimitesEnFecha::antes(qint64 contador, int slot, int llamada, Moneda& dt9, Moneda& vitalicias) {
+    const auto clave = std::make_tuple(contador, slot, llamada);
+    if (midiendo) {
+        limites_[clave] = {dt9, vitalicias};
+        return;
+    }
+    if (const auto i = limites_.find(clave); i != limites_.end()) std::tie(dt9, vitalicias) = i->second;
 }
 
 bool situar(db::Recordset& rs, const QString& indice, const QVariantList& claves) {
@@ -439,6 +450,61 @@ bool recorrerMiembros(ContextoCalculo& ctx, const pasada::Lectura& lectura, Moda
     return true;
 }
 
+// The date of a sale, for the order of the limits: none when empty or not a
+// date (which stops the code when its worker reads it).
+QDate fechaTransmision(const Fila& f) {
+    const QString columna = QStringLiteral("FechaTransmision");
+    const QDate d = f.fecha(columna);
+    return d.isValid() ? d : leerFecha(f.texto(columna).trimmed());
+}
+
+// The gains rows go to their dispatcher in the query's order, but the
+// person's limits are used in the order of the sales' dates (FechaTransmision;
+// the sales of one day by Contador, those without a date after the others):
+// when the two orders differ, a first round in date order measures the limits
+// each call finds (pasada::LimitesEnFecha), and the rows' round starts each
+// call from them and leaves the person's limits as the date order leaves them.
+bool recorrerGanancias(ContextoCalculo& ctx, const QString& sql, const QVariantList& claves, Modalidad modalidad,
+                       const QString& codigo) {
+    EstadoCalculo& e = ctx.estado;
+    std::vector<Fila> filas;
+    std::optional<pasada::RevisionFilas> revisar;  // made at the first row: most codes have none
+    if (!recorrer(ctx, kRutina, kDetalleRutina, sql, claves, [&](const Fila& f) {
+            if (!revisar) revisar.emplace(QStringLiteral("Ganancias Patrimoniales"));
+            if (const Fila* fila = (*revisar)(ctx, f)) filas.push_back(*fila);
+        }))
+        return false;
+
+    std::vector<const Fila*> consulta, enFecha;
+    for (const Fila& f : filas) consulta.push_back(&f);
+    enFecha = consulta;
+    const auto orden = [](const Fila* f) {
+        const QDate d = fechaTransmision(*f);
+        return std::make_tuple(!d.isValid(), d.isValid() ? d.toJulianDay() : 0, f->entero(QStringLiteral("Contador")));
+    };
+    std::stable_sort(enFecha.begin(), enFecha.end(), [&](const Fila* a, const Fila* b) { return orden(a) < orden(b); });
+
+    const auto repartir = [&](const std::vector<const Fila*>& lista, pasada::LimitesEnFecha* limites) {
+        for (const Fila* f : lista) {
+            if (!paso(ctx, kRutina, kDetalleRutina, [&] { RepartirGanancias(ctx, *f, codigo, modalidad, limites); }))
+                return false;
+            if (e.CodigoFallido) return false;
+        }
+        return true;
+    };
+    if (enFecha == consulta) return repartir(consulta, nullptr);
+
+    pasada::LimitesEnFecha limites;
+    const auto iniciales = e.LimitesPersona;
+    if (!repartir(enFecha, &limites)) return false;
+    const auto finales = e.LimitesPersona;
+    e.LimitesPersona = iniciales;
+    limites.midiendo = false;
+    if (!repartir(consulta, &limites)) return false;
+    e.LimitesPersona = finales;
+    return true;
+}
+
 // Queries 1 to 14: every row is reviewed (pasada::RevisionFilas), then
 // handed to its dispatcher.
 bool recorrerConsultas(ContextoCalculo& ctx, Modalidad modalidad, const QString& codigo) {
@@ -451,6 +517,9 @@ bool recorrerConsultas(ContextoCalculo& ctx, Modalidad modalidad, const QString&
         QString tabla;
         std::function<void(const Fila&)> repartir;
         std::function<void()> cierre;  // after the rows, when they left joint-return detail
+        // A walk of its own over the rows, in place of the review and
+        // dispatch of each row here; false when a step gave up.
+        std::function<bool()> recorrido = {};
     };
     std::vector<Consulta> consultas = {
         {consultaCategoria(kTrabajo), QStringLiteral("Rendimientos Trabajo"),
@@ -471,8 +540,8 @@ bool recorrerConsultas(ContextoCalculo& ctx, Modalidad modalidad, const QString&
          [&](const Fila& f) { RepartirActividadesDirectas(ctx, f, codigo, modalidad); }, {}},
         {consultaCategoria(kObjetiva), QStringLiteral("Actividades Estimacion Objetiva"),
          [&](const Fila& f) { ctx.trabajadores.renta->LeerActModulos(ctx, f, codigo, modalidad); }, {}},
-        {consultaCategoria(kGanancias), QStringLiteral("Ganancias Patrimoniales"),
-         [&](const Fila& f) { RepartirGanancias(ctx, f, codigo, modalidad); }, {}},
+        {consultaCategoria(kGanancias), QStringLiteral("Ganancias Patrimoniales"), {}, {},
+         [&] { return recorrerGanancias(ctx, consultaCategoria(kGanancias), claves, modalidad, codigo); }},
         {consultaCategoria(kReducciones), QStringLiteral("Reducciones Base"),
          [&](const Fila& f) { RepartirReduccionesBase(ctx, f); }, {}},
         {consultaCategoria(kPendientes), QStringLiteral("Importes Pendientes"),
@@ -489,6 +558,10 @@ bool recorrerConsultas(ContextoCalculo& ctx, Modalidad modalidad, const QString&
 
     for (const Consulta& q : consultas) {
         detalle = 0;
+        if (q.recorrido) {
+            if (!q.recorrido()) return false;
+            continue;
+        }
         std::optional<pasada::RevisionFilas> revisar;  // made at the first row: most queries have none
         if (!recorrer(ctx, kRutina, kDetalleRutina, q.sql, claves, [&](const Fila& f) {
                 if (!revisar) revisar.emplace(q.tabla);

@@ -9,6 +9,9 @@
 #include <QVariantList>
 
 #include <functional>
+#include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vex::db {
@@ -111,6 +114,23 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& fil
                          const QString& codigo);
 void HijosSinConyuge(ContextoCalculo& ctx, Modalidad& modalidad, const QString& codigo);
 
+// The person's limits of the gains (reinvestment in life annuities, art.
+// 38.3 LIRPF; the transmission values with the transitional reduction,
+// disposición transitoria novena) are used in the order of the sales' dates,
+// while the rows go to their worker in the query's order: a first round in
+// date order measures what each call of the worker finds of them, and the
+// rows' own round gives each call what it found.
+class LimitesEnFecha {
+public:
+    // While measuring, before each call: keeps the limits the call finds.
+    // Afterwards: gives the call the limits it found.
+    void antes(qint64 contador, int slot, int llamada, Moneda& dt9, Moneda& vitalicias);
+    bool midiendo = true;
+
+private:
+    std::map<std::tuple<qint64, int, int>, std::pair<Moneda, Moneda>> limites_;
+};
+
 // An amount as its stored integer (x 10000), for comparisons in SQL.
 inline qint64 sqlImporte(double v) { return Moneda(v).raw(); }
 
@@ -122,3 +142,13 @@ inline qint64 sqlImporte(double v) { return Moneda(v).raw(); }
 bool miembroLeido(const EstadoCalculo& e, const Fila& miembro);
 
 }  // namespace vex::calc::pasada
+
+namespace vex::calc {
+
+// RepartirGanancias of one round of LimitesEnFecha: while measuring, the
+// worker only uses the limits (LimitesGananciasPatrimoniales) and nothing is
+// stored; afterwards each call starts from the limits it found.
+void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad,
+                       pasada::LimitesEnFecha* enFecha);
+
+}  // namespace vex::calc

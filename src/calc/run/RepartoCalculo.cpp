@@ -333,6 +333,13 @@ void RepartirCapitalMobiliario(ContextoCalculo& ctx, const Fila& fila, const QSt
 }
 
 void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad) {
+    RepartirGanancias(ctx, fila, codigo, modalidad, nullptr);
+}
+
+void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad modalidad,
+                       pasada::LimitesEnFecha* enFecha) {
+    const bool midiendo = enFecha && enFecha->midiendo;
+    const qint64 contador = fila.entero(QStringLiteral("Contador"));
     EstadoCalculo& e = ctx.estado;
     TrabajadoresCapital& w = *ctx.trabajadores.capital;
     const QString a = letra(fila, QStringLiteral("Perceptor1"));
@@ -345,11 +352,14 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
         const double k = CoeficientePerceptor(e, a, b, s);
         if (k <= 0) return;
         const EstadoCalculo::Mitad mitadSlot = mitades.de(e, k, s);
+        int llamada = 0;
         auto trabajador = [&](double coef, Moneda& dt9, Moneda& vitalicias, const TitularDeclaracion& titular,
                               EstadoCalculo::Mitad mitad) {
             int slot = s;
             const MitadFila enCurso(e, mitad);
-            w.CalculoGananciasPatrimoniales(ctx, fila, slot, coef, dt9, vitalicias, s, titular, modalidad, codigo);
+            if (enFecha) enFecha->antes(contador, s, llamada++, dt9, vitalicias);
+            if (midiendo) w.LimitesGananciasPatrimoniales(ctx, fila, coef, dt9, vitalicias, s, titular, codigo);
+            else w.CalculoGananciasPatrimoniales(ctx, fila, slot, coef, dt9, vitalicias, s, titular, modalidad, codigo);
         };
         auto nuevos = [&](const TitularDeclaracion& titular) {
             const LimitesGanancias& limites = e.Constantes.importes->limitesGanancias;
@@ -365,7 +375,7 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
                 hecho = true;
             } else if (persona == Persona::Conyuge) {
                 trabajador(k, e.LimitesPersona[2].DT9B, e.LimitesPersona[2].VitaliciasB, declarante, mitadSlot);
-                if (modalidad == Modalidad::Conjunta && e.Casillas(1151, s) == 2) e.Casillas(1151, s) = 3;
+                if (modalidad == Modalidad::Conjunta && e.Casillas(1151, s) == 2 && !midiendo) e.Casillas(1151, s) = 3;
                 hecho = true;
             } else if (a == QLatin1String(".") || b != QLatin1String(".")) {
                 nuevos(declarante);
@@ -391,11 +401,11 @@ void RepartirGanancias(ContextoCalculo& ctx, const Fila& fila, const QString& co
                         e.LimitesPersona[p].DT9A = dt9;
                         e.LimitesPersona[p].VitaliciasA = vitalicias;
                     }
-                    if (p == 1) pasada::vaciarAnexoCondicional(ctx, s, codigo, modalidad);
+                    if (p == 1 && !midiendo) pasada::vaciarAnexoCondicional(ctx, s, codigo, modalidad);
                 }
             }
         }
-        pasada::vaciarAnexo(ctx, s, codigo);
+        if (!midiendo) pasada::vaciarAnexo(ctx, s, codigo);
     });
 }
 
