@@ -87,10 +87,12 @@ bool vehiculoDelEjercicio(const FilaDeduccion& f) {
 bool recargaDelEjercicio(const FilaDeduccion& f) {
     const QDate fin = f.fecha("FechaFinalizacionRecarga", QStringLiteral("la fecha en que terminó la instalación"));
     if (delEjercicio(fin)) return true;
-    const QString regla =
-        QStringLiteral("el punto de recarga se deduce en el ejercicio en que termina su instalación (%1)").arg(kLeyVehiculos);
+    const QString regla = QStringLiteral("el punto de recarga se deduce en el ejercicio en que termina su "
+                                         "instalación (%1)")
+                              .arg(kLeyVehiculos);
     if (!fin.isValid()) {
-        f.avisar(QStringLiteral("falta %1: %2; se ha aplicado en 2024 sin esa fecha.").arg(campo("FechaFinalizacionRecarga"), regla));
+        f.avisar(QStringLiteral("falta %1: %2; se ha aplicado en 2024 sin esa fecha.")
+                     .arg(campo("FechaFinalizacionRecarga"), regla));
         return true;
     }
     f.avisar(QStringLiteral("%1 es %2: %3, y no se aplica en 2024.")
