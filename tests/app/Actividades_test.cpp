@@ -62,6 +62,40 @@ TEST(ActividadesCalculo, DirectaSimplificadaConRentasBajas) {
     EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 17), "8487.50");
 }
 
+// An economically dependent professional in simplified direct estimation
+// («Reducción general» ticked), no other income, no expenses: the yield
+// (box 1628) goes without the 5 % allowance, and box 1629 takes art.
+// 32.2.1º LIRPF with its own 2024 amounts (the agency's 2024 manual, chapter
+// 7, "Reducción adicional para contribuyentes con rendimientos netos
+// inferiores a 19.747,5 euros"): 2000 plus 6498 up to a net yield of
+// 14047.5, and 6498 - 1.14 x (RN - 14047.5) up to 19747.5.
+TEST(ActividadesCalculo, ProfesionalDependienteConSuPropiaEscala) {
+    const struct {
+        double rendimiento;
+        const char *c1628, *reduccion, *neto;
+    } casos[] = {
+        {12000, "12000.00", "8498.00", "3502.00"},   // 2000 + 6498
+        {16000, "16000.00", "6272.15", "9727.85"},   // 2000 + 6498 - 1.14 x 1952.5 (2225.85)
+        {19000, "19000.00", "2852.15", "16147.85"},  // 2000 + 6498 - 1.14 x 4952.5 (5645.85)
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.rendimiento);
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, false);
+        fila(h, "Actividades Directas", {{q("Perceptor"), q("D-Declarante")},
+                                         {q("Modalidad"), q("S-Simplificada")},
+                                         {q("RedGeneral"), kSi},
+                                         {q("IngresosExplotacion"), importe(k.rendimiento)}});
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 1628, k.c1628},
+                                                   {"A_", 1629, k.reduccion},
+                                                   {"A_", 554, ""},
+                                                   {"A_", 17, k.neto}}),
+                  QStringList());
+    }
+}
+
 TEST(ActividadesCalculo, ModulosConLaTablaDelPrograma) {
     prueba::HogarPrueba h;
     contribuyenteDe07(h, false);

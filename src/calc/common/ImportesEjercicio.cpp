@@ -210,22 +210,21 @@ ImportesEjercicio ImportesDelEjercicio() {
     // return, a joint one too (art. 84.2.1ª of the law).
     a.dificilJustificacion = {0.05, 2000, 2000, 40000};
     // Reductions of activity yields (art. 32.2): dependent activities with
-    // the sliding amounts of art. 20 and the disability amounts of art. 19.2,
-    // and the low-income reduction, which with the employment reduction may
-    // not pass 3700.
+    // their own sliding amounts of art. 32.2.1º, which RDL 4/2024 left as
+    // they were when it raised those of art. 20 (the agency's 2024 manual,
+    // chapter 7: 6498 up to a net yield of 14047.5, then 6498 - 1.14 x (RN -
+    // 14047.5) up to 19747.5), and the disability amounts of art. 19.2; and
+    // the low-income reduction, which with the employment reduction may not
+    // pass 3700.
     ReduccionActividades& r = a.reducciones;
     r.dependiente = 2000;
     r.gastosTrabajoConjunta = 2000;
     r.otrasRentasMaxima = 6500;
     r.ingresosTrabajoMaximo = 4000;
     r.rendimientoMaximo = 19747.51;
-    r.tramoMaximo = 7302;
-    r.primerLimite = 14852;
-    r.inicioSegundoTramo = 14852.01;
-    r.coeficientePrimerTramo = 1.75;
-    r.segundoLimite = 17673.52;
-    r.tramoSegundo = 2364.34;
-    r.coeficienteSegundoTramo = 1.14;
+    r.tramoMaximo = 6498;
+    r.limiteTramo = 14047.5;
+    r.coeficienteTramo = 1.14;
     r.discapacidad = 3500;
     r.discapacidadGrave = 7750;
     r.rentasBajas = 1620;

@@ -65,6 +65,14 @@ SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const Ti
     return s;
 }
 
+// The sliding part (art. 32.2.1º LIRPF): the maximum up to the limit, then
+// falling by the coefficient per euro above it, never below nothing.
+Moneda tramoDependiente(const ReduccionActividades& r, Moneda rendimiento) {
+    if (!(rendimiento > r.limiteTramo)) return r.tramoMaximo;
+    const Moneda tramo = r.tramoMaximo - Redondear2(r.coeficienteTramo * (rendimiento - r.limiteTramo));
+    return tramo > 0 ? tramo : Moneda();
+}
+
 // Economically dependent activities in direct estimation; true when the
 // reduction applies (box 1629), which leaves out the low-income one.
 bool reduccionDependiente(EstadoCalculo& e, int slot, const SumasActividad& s) {
@@ -72,14 +80,7 @@ bool reduccionDependiente(EstadoCalculo& e, int slot, const SumasActividad& s) {
     Moneda reduccion = r.dependiente;
     const Moneda rendimiento = e.Casillas(1628, slot);
     if (s.otrasRentas <= r.otrasRentasMaxima && rendimiento < r.rendimientoMaximo) {
-        if (rendimiento <= r.primerLimite)
-            reduccion = r.dependiente + r.tramoMaximo;
-        else if (rendimiento >= r.inicioSegundoTramo && rendimiento <= r.segundoLimite)
-            reduccion = r.dependiente + r.tramoMaximo -
-                        Redondear2(r.coeficientePrimerTramo * (rendimiento - r.primerLimite));
-        else if (rendimiento > r.segundoLimite)
-            reduccion = r.dependiente + r.tramoSegundo -
-                        Redondear2(r.coeficienteSegundoTramo * (rendimiento - r.segundoLimite));
+        reduccion += tramoDependiente(r, rendimiento);
         if (s.discapacidad >= 65) reduccion += r.discapacidadGrave;
         else if (s.discapacidad >= 33) reduccion += r.discapacidad;
         if (reduccion > s.elegible) reduccion = s.elegible;

@@ -30,12 +30,18 @@ TEST_F(Reducciones, ActividadDependienteSegunRendimientoYOtrasRentas) {
         double rendimiento, otras, discapacidad, reduccion;
         const char* fuente;
     } casos[] = {
-        {12000, 3000, 0, 9302, "example: 2000 + 7302, below the eligible yield"},
-        {16000, 0, 0, 7293, "example: 2000 + 7302 - 1.75 x 1148"},
+        // Art. 32.2.1º LIRPF as the agency's 2024 manual gives it (chapter 7):
+        // 6498 up to a net yield of 14047.5, 6498 - 1.14 x (RN - 14047.5) up
+        // to 19747.5.
+        {12000, 3000, 0, 8498, "manual 2024: 2000 + 6498, below the eligible yield"},
+        {14047.5, 0, 0, 8498, "manual 2024: the whole 6498 up to 14047.5"},
+        {16000, 0, 0, 6272.15, "manual 2024: 2000 + 6498 - 1.14 x 1952.5 (2225.85)"},
+        {19000, 0, 0, 2852.15, "manual 2024: 2000 + 6498 - 1.14 x 4952.5 (5645.85)"},
         {19747.51, 0, 0, 2000, "example: from 19747.51 only the 2000"},
         {12000, 6500.01, 0, 2000, "example: other income above 6500"},
-        {12000, 0, 33, 12000, "by hand: 9302 + 3500, capped at the eligible 12000"},
-        {18000, 0, 65, 11742.15, "by hand: 2000 + 2364.34 - 1.14 x 326.48 (372.19) + 7750"},
+        {12000, 0, 33, 11998, "by hand: 8498 + 3500, below the eligible 12000"},
+        {10000, 0, 33, 10000, "by hand: 8498 + 3500, capped at the eligible 10000"},
+        {18000, 0, 65, 11742.15, "by hand: 2000 + 6498 - 1.14 x 3952.5 (4505.85) + 7750"},
     };
     for (const Caso& k : casos) {
         nuevo();
