@@ -129,6 +129,49 @@ TEST(ActividadesCalculo, ModulosConLaTablaDelPrograma) {
     EXPECT_TRUE(sin.lineas.isEmpty());
 }
 
+// «Reducción general» of a modules activity reduces its irregular yields by
+// 30 % (art. 32.1 LIRPF), and in objective estimation only «otras
+// percepciones empresariales» can be irregular (the agency's 2024 manual,
+// chapter 8, phase 5). Other cafés and bars (673.2), module yields 10000
+// (below its excess amount), 5 % off (500), a capital subsidy of 2000 in
+// «Otras percepciones»: 11500, less 30 % of 2000 (600 in box 547), 10900.
+// The low-income reduction (box 558) takes the income before that
+// reduction, 11500: 1620 - 0.405 x 3500 (1417.50) = 202.50; box 22 10697.50.
+// Ticked with nothing in «Otras percepciones» it reduces nothing: 9500,
+// income 9500, 1620 - 607.50 = 1012.50, box 22 8487.50.
+TEST(ActividadesCalculo, ModulosReducenSoloLasOtrasPercepcionesIrregulares) {
+    const struct {
+        double otras;
+        const char *c545, *c547, *c548, *c558, *c22;
+    } casos[] = {
+        {2000, "2000.00", "600.00", "10900.00", "202.50", "10697.50"},
+        {0, "", "", "9500.00", "1012.50", "8487.50"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.otras);
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, false);
+        Columnas columnas = {{q("Perceptor"), q("D-Declarante")},
+                             {q("Epigrafe"), q("6732")},
+                             {q("NumeroUnidades1"), importe(1)},
+                             {q("NetoModulo1"), importe(10000)},
+                             {q("Reduccion"), kSi}};
+        if (k.otras > 0) columnas.push_back({q("OtrasPercepciones"), importe(k.otras)});
+        fila(h, "Actividades Estimacion Objetiva", columnas);
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 541, "10000.00"},
+                                                   {"A_", 542, "500.00"},
+                                                   {"A_", 545, k.c545},
+                                                   {"A_", 547, k.c547},
+                                                   {"A_", 2818, k.c547},
+                                                   {"A_", 548, k.c548},
+                                                   {"A_", 558, k.c558},
+                                                   {"A_", 22, k.c22}}),
+                  QStringList());
+    }
+}
+
 // The yield per unit of a module as the build's reference database holds it:
 // what the modules screen's calculator multiplies the units by.
 Moneda precioDeLaTabla(const QString& epigrafe, int modulo) {

@@ -234,7 +234,8 @@ ImportesEjercicio ImportesDelEjercicio() {
     r.limiteConTrabajo = 3700;
     // Modules (annex II of the order of modules for 2024, instructions 2.3
     // and 2.4, and its additional provisions: the general reduction of 5
-    // percent, Lorca, and the storms).
+    // percent, Lorca, and the storms); irregular yields reduced by 30 percent
+    // (art. 32.1 LIRPF).
     ParametrosModulos& m = a.modulos;
     m.incrementoExceso = 1.3;
     m.inicioPrimerAno = 0.8;
@@ -242,7 +243,7 @@ ImportesEjercicio ImportesDelEjercicio() {
     m.inicioPrimerAnoDiscapacidad = 0.6;
     m.inicioSegundoAnoDiscapacidad = 0.7;
     m.reduccionGeneral = 0.05;
-    m.reduccionOpcional = 0.4;
+    m.reduccionOpcional = 0.3;
     m.reduccionLorca = 0.2;
     m.reduccionDana = 0.25;
     m.tasaMaximaCatastrofe = 0.66;

@@ -490,7 +490,8 @@ struct ParametrosModulos {
     double inicioPrimerAnoDiscapacidad = 0;   // the same for a holder with a disability of 33 or more
     double inicioSegundoAnoDiscapacidad = 0;
     double reduccionGeneral = 0;           // of the net yield of the modules
-    double reduccionOpcional = 0;          // of the net yield of the activity, when asked for
+    double reduccionOpcional = 0;          // irregular yields (art. 32.1), when asked for: of «otras
+                                           // percepciones», or of an entity's attributed yield
     double reduccionLorca = 0;             // catastrophes: Lorca
     double reduccionDana = 0;              // catastrophes: the storms of 2024
     double tasaMaximaCatastrofe = 0;       // a catastrophe value below this is a rate, else an amount ...

@@ -43,6 +43,17 @@ bool buscarExceso(ContextoCalculo& ctx, const QString& clave, Moneda* exceso) {
     return true;
 }
 
+// The reduction of irregular yields (art. 32.1 LIRPF), at `tasa`: in
+// objective estimation only «otras percepciones empresariales» generated
+// over more than two years can be irregular (the agency's 2024 manual,
+// chapter 8, phase 5), so the rate falls on them, never beyond the
+// activity's net yield and nothing when that yield is not positive.
+Moneda reduccionIrregular(Moneda tasa, Moneda otrasPercepciones, Moneda neto) {
+    if (!(tasa > 0) || !(otrasPercepciones > 0) || !(neto > 0)) return Moneda();
+    const Moneda reduccion = Redondear2(tasa * otrasPercepciones);
+    return reduccion < neto ? reduccion : neto;
+}
+
 }  // namespace
 
 std::vector<Moneda> ImportesModulosFila(ContextoCalculo& ctx, const Fila& fila, bool conDiscapacidad) {
@@ -128,7 +139,7 @@ void CalculoModulo(ContextoCalculo& ctx, const Fila& fila, std::vector<Moneda>& 
         v[53] = Moneda();
     }
     v[52] = v[44] - v[47] + v[51] - v[48] - v[53];
-    v[45] = Redondear2(v[45] * v[52]);
+    v[45] = reduccionIrregular(v[45], v[51], v[52]);
     v[52] -= v[45];
 }
 

@@ -54,27 +54,74 @@ TEST_F(Modulos, RendimientoDelModulo) {
     }
 }
 
+// The reduction of irregular yields (art. 32.1 LIRPF, 30 %) in objective
+// estimation falls only on «otras percepciones empresariales» (the agency's
+// 2024 manual, chapter 8, phase 5: "el importe equivalente al 30 por 100 del
+// concepto «otras percepciones empresariales»"), never beyond the activity's
+// net yield (element 52), nothing when that yield is not positive.
+TEST_F(Modulos, ReduccionDeLasOtrasPercepcionesIrregulares) {
+    const QString si = QStringLiteral("Sí");
+    struct Caso {
+        Fila fila;
+        double reduccion, neto;
+        const char* fuente;
+    } casos[] = {
+        {actividad({{"NetoModulo1", m(10000)}, {"OtrasPercepciones", m(2000)}, {"Reduccion", si}}), 600, 10900,
+         "by hand: 10000 - 500 + 2000 = 11500; 30% of 2000"},
+        {actividad({{"NetoModulo1", m(10000)}, {"Reduccion", si}}), 0, 9500,
+         "by hand: nothing in «otras percepciones», nothing reduced"},
+        {actividad({{"NetoModulo1", m(10000)}, {"OtrasPercepciones", m(2000)}}), 0, 11500,
+         "by hand: not asked for"},
+        {actividad({{"NetoModulo1", m(10000)}, {"GastosExtraordinarios", m(10000)}, {"OtrasPercepciones", m(600)},
+                    {"Reduccion", si}}),
+         100, 0, "by hand: 10000 - 10000 + 600 - 500 = 100, below 30% of 600 (180)"},
+        {actividad({{"NetoModulo1", m(10000)}, {"GastosExtraordinarios", m(11000)}, {"OtrasPercepciones", m(400)},
+                    {"Reduccion", si}}),
+         0, -1100, "by hand: 10000 - 11000 + 400 - 500, not positive"},
+    };
+    for (Caso& k : casos) {
+        std::vector<Moneda> v = ImportesModulosFila(ctx, k.fila, false);
+        CalculoModulo(ctx, k.fila, v, 0);
+        EXPECT_EQ(v[45], Moneda(k.reduccion)) << k.fuente;
+        EXPECT_EQ(v[52], Moneda(k.neto)) << k.fuente;
+    }
+
+    // A row held through an entity has no field for its irregular part: 30 %
+    // of the attributed net yield, 5000.
+    nuevo();
+    const Fila entidad = actividad({{"PorcentajeParticipacion", m(50)}, {"NetoAtribucion", m(5000)},
+                                    {"RetencionesAtribucion", m(0)}, {"PagosFraccionadosAtri", m(0)}, {"Reduccion", si}});
+    std::vector<Moneda> v = ImportesModulosFila(ctx, entidad, false);
+    int slot = 0;
+    const auto d = CalculoActModulos(ctx, entidad, slot, 1.0, v, 0);
+    EXPECT_EQ(d[30], Moneda(1500));
+    EXPECT_EQ(d[31], Moneda(3500));
+}
+
 TEST_F(Modulos, LaParticipacionCaeSoloSobreLaReduccionOpcionalYElNeto) {
-    // By hand: 10000 less 5% is 9500; 40% optional reduction 3800; net 5700;
-    // with a share of 0.5: 1900 and 2850.
-    const Fila f = actividad({{"NetoModulo1", m(10000)}, {"Reduccion", QStringLiteral("Sí")}, {"Retencion", m(80)}});
+    // By hand: 10000 less 5% is 9500, and 2000 of other receipts, 11500; 30%
+    // of the 2000 reduced, 600; net 10900; with a share of 0.5: 300 and 5450.
+    const Fila f = actividad({{"NetoModulo1", m(10000)},
+                              {"OtrasPercepciones", m(2000)},
+                              {"Reduccion", QStringLiteral("Sí")},
+                              {"Retencion", m(80)}});
     std::vector<Moneda> v = ImportesModulosFila(ctx, f, false);
     int slot = 0;
     const auto d = CalculoActModulos(ctx, f, slot, 0.5, v, 0);
     EXPECT_EQ(d[24], Moneda(10000));
-    EXPECT_EQ(d[30], Moneda(1900));
-    EXPECT_EQ(d[31], Moneda(2850));
-    EXPECT_EQ(c(22), Moneda(2850));
-    EXPECT_EQ(c(14), Moneda(2850));
-    EXPECT_EQ(c(2818), Moneda(1900));
+    EXPECT_EQ(d[30], Moneda(300));
+    EXPECT_EQ(d[31], Moneda(5450));
+    EXPECT_EQ(c(22), Moneda(5450));
+    EXPECT_EQ(c(14), Moneda(5450));
+    EXPECT_EQ(c(2818), Moneda(300));
     EXPECT_EQ(c(92), Moneda(40));
     EXPECT_EQ(c(517), Moneda(1));
     EXPECT_EQ(c(991), Moneda(7));
     EXPECT_EQ(c(550), Moneda(80));
     EXPECT_EQ(c(541), Moneda(10000));  // 517 + 24
-    EXPECT_EQ(c(548), Moneda(2850));   // 517 + 31
-    EXPECT_EQ(e.RendimientoActividadMiembro(1, 0), Moneda(4750));
-    EXPECT_EQ(e.RendimientoReducidoMiembro(1, 0), Moneda(2850));
+    EXPECT_EQ(c(548), Moneda(5450));   // 517 + 31
+    EXPECT_EQ(e.RendimientoActividadMiembro(1, 0), Moneda(5750));
+    EXPECT_EQ(e.RendimientoReducidoMiembro(1, 0), Moneda(5450));
 }
 
 TEST_F(Modulos, LaSegundaActividadVaAUnaLineaDelAnexo) {
