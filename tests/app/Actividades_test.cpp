@@ -391,6 +391,84 @@ TEST(ActividadesCalculo, AgrariaConSuDetalle) {
     EXPECT_EQ(s.casilla(kCodigoActividades, q("A_"), 1249), "0.13");
 }
 
+// The small farm's index of 0.90 (the 2024 modules Order, annex I,
+// instrucción 2.3.g: "Cuando el rendimiento neto minorado no supere 9.447,91
+// euros anuales"; the agency's 2024 manual, chapter 9, index 7: "la suma de
+// los rendimientos netos minorados del conjunto de las actividades agrícolas
+// y ganaderas desarrolladas por el contribuyente").
+const char* const kAgricola = "1-Agrícola o ganadera susceptible de estar incluida en R.E.A.G.P.";
+const char* const kGanaderia = "3-Ganadería independiente";
+
+// A crop on own land (product 2) or a livestock product (product 1) of the
+// holder, of a yield `rendimiento`, with «Pequeña empresa» ticked.
+void granjaPequena(const prueba::HogarPrueba& h, const char* perceptor, const char* clave, double rendimiento) {
+    Columnas c = {{q("Perceptor"), q(perceptor)}, {q("ClaveActividad"), q(clave)}, {q("PequeñaEmpresa"), kSi}};
+    if (QByteArray(clave).startsWith('3'))
+        c.insert(c.end(), {{q("P1_Ingreso"), importe(50000)},
+                           {q("P1_Rendimiento"), importe(rendimiento)},
+                           {q("P1_Indice"), importe(0.12)}});
+    else
+        c.insert(c.end(), {{q("P2_IngresoPropias"), importe(20000)},
+                           {q("P2_RendimientoPropias"), importe(rendimiento)},
+                           {q("P2_IndicePropias"), importe(0.3)}});
+    fila(h, "Actividades Agrarias", c);
+}
+
+// One farm of exactly 9447.91: the index applies, 8503.12 (box 944); less 5%
+// (425.16), 8077.96 (box 904).
+TEST(ActividadesCalculo, PequenaEmpresaAgrariaHastaSuLimiteIncluido) {
+    prueba::HogarPrueba h;
+    contribuyenteDe07(h, false);
+    granjaPequena(h, "D-Declarante", kAgricola, 9447.91);
+    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.distintas(kCodigoActividades,
+                          {{"A_", 936, "9447.91"}, {"A_", 942, "0.90"}, {"A_", 944, "8503.12"}, {"A_", 904, "8077.96"}}),
+              QStringList());
+}
+
+// A crop and independent livestock of one taxpayer, 6000 each, both ticked:
+// their sum, 12000, exceeds 9447.91, so neither takes the index. The first
+// row's own boxes: 944 6000, 904 5700 (less 5%); together 11400, whose
+// low-income reduction is 1620 - 0.405 x 3400 (1377) = 243 (box 556): box
+// 121 11157. A couple filing jointly, each holding one such farm, sums each
+// spouse's apart: 6000 each, both indexed, 5400 and 5130 after the 5%;
+// together 10260, 1620 - 0.405 x 2260 (915.30) = 704.70 off: box 121 9555.30.
+TEST(ActividadesCalculo, PequenaEmpresaAgrariaPorLaSumaDeCadaTitular) {
+    {
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, false);
+        granjaPequena(h, "D-Declarante", kAgricola, 6000);
+        granjaPequena(h, "D-Declarante", kGanaderia, 6000);
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 942, ""},
+                                                   {"A_", 944, "6000.00"},
+                                                   {"A_", 904, "5700.00"},
+                                                   {"A_", 901, "1.00"},
+                                                   {"A_", 556, "243.00"},
+                                                   {"A_", 121, "11157.00"}}),
+                  QStringList());
+    }
+    {
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, true);
+        granjaPequena(h, "D-Declarante", kAgricola, 6000);
+        granjaPequena(h, "C-Cónyuge", kGanaderia, 6000);
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kCodigoActividades, {{"__", 942, "0.90"},
+                                                   {"__", 944, "5400.00"},
+                                                   {"__", 904, "5130.00"},
+                                                   {"__", 121, "9555.30"},
+                                                   {"A_", 942, "0.90"},
+                                                   {"A_", 904, "5130.00"},
+                                                   {"B_", 942, "0.90"},
+                                                   {"B_", 904, "5130.00"}}),
+                  QStringList());
+    }
+}
+
 TEST(ActividadesCalculo, InicioDeActividadDeUnMatrimonio) {
     prueba::HogarPrueba h;
     contribuyenteDe07(h, true);

@@ -58,6 +58,9 @@ public:
     virtual void CalculoActDirectas(ContextoCalculo&, const Fila&, int& /*slot*/, double /*coeficiente*/,
                                     Modalidad /*modalidad*/) {}
     virtual void LeerActModulos(ContextoCalculo&, const Fila&, const QString& /*codigo*/, Modalidad /*modalidad*/) {}
+    // Every agrarian row of the pass, before the first is computed: what
+    // the rows of each holder add up to (the small-company index).
+    virtual void SumarAgrarias(ContextoCalculo&, const Fila&) {}
     virtual void LeerAgrarias(ContextoCalculo&, const Fila&, const QString& /*codigo*/, Modalidad /*modalidad*/) {}
 };
 

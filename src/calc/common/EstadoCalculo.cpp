@@ -81,6 +81,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     PartidasDeduccion.dimensionar(90);
     for (auto& porSlot : GuarderiasRioja)
         for (auto& filas : porSlot) filas.clear();
+    MinoradosAgrarios.clear();
 }
 
 void EstadoCalculo::vaciarArrastres() {

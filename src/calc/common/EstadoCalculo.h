@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -369,6 +370,11 @@ struct EstadoCalculo {
     // municipalities, [1] the others. Each counts under its own cap; the
     // boxes of the later line show only the last.
     std::array<std::array<std::vector<Moneda>, SlotsCasillas>, 2> GuarderiasRioja;
+    // The rendimientos netos minorados of the agrarian and livestock
+    // activities each holder runs himself, by slot and the holder's letter,
+    // summed before the rows are computed (forestry activities and rows held
+    // through an entity left out): the small-company index looks at the sum.
+    std::map<std::pair<int, QString>, Moneda> MinoradosAgrarios;
     // Years 2019..2023 (index 0 = 2019).
     std::array<TablaCreciente<FilaPendiente, 8>, 5> PendientesEjercicio{
         TablaCreciente<FilaPendiente, 8>{5}, TablaCreciente<FilaPendiente, 8>{5},

@@ -510,7 +510,7 @@ struct ParametrosAgrarios {
     double reduccionEnergia = 0;     // ... taken as a reduction of their share of the land's yield
     double indicePequenaEmpresa = 0; // index of a small company ...
     double reduccionPequenaEmpresa = 0;  // ... taken as a reduction of the running yield
-    double pequenaEmpresaMaximo = 0; // yield before the indices below which it applies
+    double pequenaEmpresaMaximo = 0; // the holder's yields before the indices up to which it applies
     double indiceForestal = 0;       // forestry index ...
     double reduccionForestal = 0;    // ... taken as a reduction
     double reduccionGeneral = 0;

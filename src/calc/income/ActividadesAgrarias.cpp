@@ -50,6 +50,21 @@ constexpr int kForestal = 85, kSumaRendimientos = 86, kAmortizacion = 87, kPrevi
               kPlasticosPropias = 127, kPlasticosArrendadas = 128, kPlasticosGanado = 129, kReduccionGeneral = 130,
               kEnergia = 131, kCatastrofe = 132;
 
+// The forestry activities of the activity key (its first digit): «Actividad
+// forestal susceptible de estar incluida en el R.E.A.G.P.», «Otros trabajos
+// actividad forestal excluidos del R.E.A.G.P.» and «Cedente en las
+// actividades forestales en régimen de aparcería».
+constexpr int kClavesForestales[] = {2, 6, 8};
+
+bool claveForestal(const Fila& f) {
+    const QString clave = f.texto(QStringLiteral("ClaveActividad")).trimmed();
+    if (clave.isEmpty() || !clave[0].isDigit()) return false;
+    const int digito = clave[0].digitValue();
+    for (int k : kClavesForestales)
+        if (digito == k) return true;
+    return false;
+}
+
 // The boxes of the product indices of the detail (P1..P16).
 constexpr int kCasillaIndice[17] = {0,    1249, 1250, 1251, 1252, 1253, 1254, 1255, 1256,
                                     1257, 1258, 1259, 1260, 1261, 2029, 2030, 2031};
@@ -85,7 +100,10 @@ std::vector<Moneda> ImportesAgrariosFila(const EstadoCalculo& e, const Fila& fil
     bool arrendadas = false;
     for (int i : kArrendadas) arrendadas = arrendadas || !v[kIngreso + i].esCero();
     if (arrendadas) v[kArrendadasIndice] = p.tierrasArrendadas;
-    if (fila.si(QStringLiteral("PequeñaEmpresa"))) v[kPequenaEmpresa] = p.indicePequenaEmpresa;
+    // A forestry activity takes no index but its own (the 2024 modules
+    // Order, annex I, instrucción 2.3.h: "A las actividades forestales
+    // únicamente le será aplicable el índice señalado en la letra h)").
+    if (fila.si(QStringLiteral("PequeñaEmpresa")) && !claveForestal(fila)) v[kPequenaEmpresa] = p.indicePequenaEmpresa;
     if (fila.si(QStringLiteral("ActividadEcologica"))) v[kEcologica] = p.indiceEcologica;
     v[kPlasticosPropias] = importe("PlasticosTierrasPropias");
     v[kPlasticosArrendadas] = importe("PlasticosArrendadas");
@@ -107,19 +125,25 @@ namespace {
 // The yield of one agrarian row (elements v), in the order of its steps.
 class RendimientoAgrario {
 public:
-    RendimientoAgrario(const EstadoCalculo& estado, double coeficiente, std::vector<Moneda>& elementos,
+    RendimientoAgrario(const EstadoCalculo& estado, int slotFila, double coeficiente, std::vector<Moneda>& elementos,
                        const PersonaFila& titularFila)
         : e(estado),
           p(estado.Constantes.importes->actividades.agrarias),
+          slot(slotFila),
           k(coeficiente),
           v(elementos),
           titular(titularFila),
           corriente(elementos[kCorriente]) {}
 
-    void calcular() {
+    // Steps 1 to 6: the rendimiento neto minorado (element 89).
+    void minorado() {
         parteYGrupos();
         amortizacionGrupos();
         rendimientoPrevio();
+    }
+
+    void calcular() {
+        minorado();
         mediosAjenosOPersonal();
         piensosYPersonalGanado();
         tierrasArrendadas();
@@ -261,11 +285,18 @@ private:
         }
     }
 
-    // 15. Small company.
+    // 15. Small company: the index goes by the sum of the rendimientos
+    // netos minorados of the holder's agrarian and livestock activities,
+    // and applies when it does not exceed the maximum (the 2024 modules
+    // Order, annex I, instrucción 2.3.g: "Cuando el rendimiento neto minorado
+    // no supere 9.447,91 euros anuales"; the agency's 2024 manual, chapter
+    // 9, index 7: "la suma de los rendimientos netos minorados del conjunto
+    // de las actividades agrícolas y ganaderas desarrolladas por el
+    // contribuyente").
     void pequenaEmpresa() {
         const int persona = titular == Persona::Conyuge ? 2 : 1;
         const bool pequena = v[kJovenes].esCero() && !v[kPequenaEmpresa].esCero() &&
-                             ((v[kPrevio] > 0 && v[kPrevio] < p.pequenaEmpresaMaximo) ||
+                             ((v[kPrevio] > 0 && minoradoTitular() <= p.pequenaEmpresaMaximo) ||
                               (e.TotalesPersona[persona].Casilla556 > 0 && v[kPrevio] < 0));
         if (pequena) {
             v[kPequenaEmpresaRed] = r2(corriente * p.reduccionPequenaEmpresa);
@@ -303,8 +334,16 @@ private:
         v[kNeto] -= v[kOpcional];
     }
 
+    // The holder's sum in the slot (EstadoCalculo::MinoradosAgrarios); the
+    // row's own minorado when the rows were not summed beforehand.
+    Moneda minoradoTitular() const {
+        const auto suma = e.MinoradosAgrarios.find({slot, titular.letra()});
+        return suma != e.MinoradosAgrarios.end() ? suma->second : v[kPrevio];
+    }
+
     const EstadoCalculo& e;
     const ParametrosAgrarios& p;
+    const int slot;
     const double k;
     std::vector<Moneda>& v;
     const PersonaFila& titular;
@@ -320,8 +359,15 @@ private:
 
 }  // namespace
 
-void RendimientoAgrarioGanadero(const EstadoCalculo& e, double k, std::vector<Moneda>& v, const PersonaFila& titular) {
-    RendimientoAgrario(e, k, v, titular).calcular();
+void RendimientoAgrarioGanadero(const EstadoCalculo& e, int slot, double k, std::vector<Moneda>& v,
+                                const PersonaFila& titular) {
+    RendimientoAgrario(e, slot, k, v, titular).calcular();
+}
+
+Moneda MinoradoAgrario(const EstadoCalculo& e, double k, std::vector<Moneda> v) {
+    const PersonaFila nadie;
+    RendimientoAgrario(e, 0, k, v, nadie).minorado();
+    return v[kPrevio];
 }
 
 namespace {
@@ -373,7 +419,7 @@ private:
         if (!entidad) {
             retenciones = importe.parte("Retencion", k);
             pagos = importe.parte("PagosFraccionados", k);
-            RendimientoAgrarioGanadero(e, k, v, letra);
+            RendimientoAgrarioGanadero(e, slot, k, v, letra);
         } else {
             pagos = importe("PagosFraccionadosAtri");
             v[kRetencionesEntidad] = importe("RetencionesAtribucion");
@@ -518,6 +564,20 @@ private:
 
 void CalculoActAgrarias(ContextoCalculo& ctx, const Fila& fila, int& slot, double k, std::vector<Moneda>& v) {
     AgrariaFila(ctx, fila, slot, k, v).calcular();
+}
+
+void SumarMinoradoAgrario(ContextoCalculo& ctx, const Fila& fila) {
+    EstadoCalculo& e = ctx.estado;
+    if (Importes(fila, kTablaAgrarias)("PorcentajeParticipacion") > 0 || claveForestal(fila)) return;
+    const PersonaFila quien = titular(fila);
+    const QString marca = quien.vacia() ? QStringLiteral(".") : quien.letra();
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
+        const double k = CoeficientePerceptor(e, marca, QStringLiteral("."), s);
+        if (k <= 0) continue;
+        const std::vector<Moneda> v = ImportesAgrariosFila(e, fila);
+        if (!v[kForestal].esCero()) return;  // under the forestry index
+        e.MinoradosAgrarios[{s, quien.letra()}] += MinoradoAgrario(e, k, v);
+    }
 }
 
 void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo) {

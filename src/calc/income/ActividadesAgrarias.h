@@ -26,12 +26,23 @@ inline constexpr int ElementosAgrarios = 133;  // ImportesAgrarios 0..132
 
 void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo);
 
+// Before the rows of a pass are computed, every row in turn: adds the row's
+// rendimiento neto minorado to its holder's sum of every slot it shares in
+// (EstadoCalculo::MinoradosAgrarios), unless it is a forestry activity or
+// held through an entity. The small-company index goes by that sum.
+void SumarMinoradoAgrario(ContextoCalculo& ctx, const Fila& fila);
+
 // ImportesAgrarios of the row, before the share.
 std::vector<Moneda> ImportesAgrariosFila(const EstadoCalculo& e, const Fila& fila);
 
-// Completes the vector for the share; `titular` is the row's holder letter.
-void RendimientoAgrarioGanadero(const EstadoCalculo& e, double coeficiente, std::vector<Moneda>& importes,
+// Completes the vector for the share in `slot`; `titular` is the row's
+// holder letter, whose sum of minorados in the slot the small-company index
+// looks at (the row's own when the rows were not summed).
+void RendimientoAgrarioGanadero(const EstadoCalculo& e, int slot, double coeficiente, std::vector<Moneda>& importes,
                                 const PersonaFila& titular);
+
+// The rendimiento neto minorado (element 89) of the row's vector for the share.
+Moneda MinoradoAgrario(const EstadoCalculo& e, double coeficiente, std::vector<Moneda> importes);
 
 // Posts the row into `slot` (which comes back as 7 when the entity register
 // wrote an annex line).

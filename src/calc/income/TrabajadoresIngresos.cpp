@@ -75,6 +75,7 @@ public:
         calc::LeerActModulos(ctx, fila, codigo);
     }
 
+    void SumarAgrarias(ContextoCalculo& ctx, const Fila& fila) override { calc::SumarMinoradoAgrario(ctx, fila); }
     void LeerAgrarias(ContextoCalculo& ctx, const Fila& fila, const QString& codigo, Modalidad) override {
         calc::LeerAgrarias(ctx, fila, codigo);
     }

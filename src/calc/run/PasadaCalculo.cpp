@@ -520,6 +520,7 @@ bool recorrerConsultas(ContextoCalculo& ctx, Modalidad modalidad, const QString&
         // A walk of its own over the rows, in place of the review and
         // dispatch of each row here; false when a step gave up.
         std::function<bool()> recorrido = {};
+        std::function<void(const Fila&)> previa = {};  // every row, before the first is handed on
     };
     std::vector<Consulta> consultas = {
         {consultaCategoria(kTrabajo), QStringLiteral("Rendimientos Trabajo"),
@@ -535,7 +536,8 @@ bool recorrerConsultas(ContextoCalculo& ctx, Modalidad modalidad, const QString&
         {consultaCategoria(kTransparencia), QStringLiteral("Transparencia Fiscal"),
          [&](const Fila& f) { RepartirTransparenciaFiscal(ctx, f, codigo, modalidad); }, {}},
         {consultaCategoria(kAgrarias), QStringLiteral("Actividades Agrarias"),
-         [&](const Fila& f) { ctx.trabajadores.renta->LeerAgrarias(ctx, f, codigo, modalidad); }, {}},
+         [&](const Fila& f) { ctx.trabajadores.renta->LeerAgrarias(ctx, f, codigo, modalidad); }, {}, {},
+         [&](const Fila& f) { ctx.trabajadores.renta->SumarAgrarias(ctx, f); }},
         {consultaCategoria(kDirectas), QStringLiteral("Actividades Directas"),
          [&](const Fila& f) { RepartirActividadesDirectas(ctx, f, codigo, modalidad); }, {}},
         {consultaCategoria(kObjetiva), QStringLiteral("Actividades Estimacion Objetiva"),
@@ -562,6 +564,7 @@ bool recorrerConsultas(ContextoCalculo& ctx, Modalidad modalidad, const QString&
             if (!q.recorrido()) return false;
             continue;
         }
+        if (q.previa && !recorrer(ctx, kRutina, kDetalleRutina, q.sql, claves, q.previa)) return false;
         std::optional<pasada::RevisionFilas> revisar;  // made at the first row: most queries have none
         if (!recorrer(ctx, kRutina, kDetalleRutina, q.sql, claves, [&](const Fila& f) {
                 if (!revisar) revisar.emplace(q.tabla);

@@ -47,8 +47,12 @@ TEST_F(Agrarias, RendimientoNeto) {
          10000, 0, 132, 9500, "example: an amount capped at the yield"},
         {actividad({{"P1_Ingreso", m(20000)}, {"P1_Rendimiento", m(9000)}, {"PequeñaEmpresa", QStringLiteral("Sí")}}),
          9000, 7695, 99, 900, "example: 10% off the running yield; by hand 8100 less 5%"},
+        // The 2024 modules Order, annex I, instrucción 2.3.g: "Cuando el
+        // rendimiento neto minorado no supere 9.447,91 euros anuales".
         {actividad({{"P1_Ingreso", m(20000)}, {"P1_Rendimiento", m(9447.91)}, {"PequeñaEmpresa", QStringLiteral("Sí")}}),
-         9447.91, 8975.51, 122, 0, "example: not from 9447.91; by hand 9447.91 less 472.40"},
+         9447.91, 8077.96, 122, 0.9, "order: 9447.91 does not exceed it; by hand 8503.12 less 425.16"},
+        {actividad({{"P1_Ingreso", m(20000)}, {"P1_Rendimiento", m(9447.92)}, {"PequeñaEmpresa", QStringLiteral("Sí")}}),
+         9447.92, 8975.52, 122, 0, "order: 9447.92 exceeds it; by hand 9447.92 less 472.40"},
         {actividad({{"P1_Ingreso", m(20000)}, {"P1_Rendimiento", m(10000)}, {"Reduccion", QStringLiteral("Sí")},
                     {"AgricultoresJovenes", QStringLiteral("Sí")}}),
          10000, 4987.5, 106, 2375, "by hand: 9500, young farmers 25% (2375), optional 30% of 7125"},
@@ -62,6 +66,63 @@ TEST_F(Agrarias, RendimientoNeto) {
         EXPECT_EQ(c(121), Moneda(k.neto)) << k.fuente;
         EXPECT_EQ(c(904), Moneda(k.neto)) << k.fuente;
     }
+}
+
+// The small-company index goes by the sum of the rendimientos netos
+// minorados of all the agrarian and livestock activities the holder runs
+// himself (the agency's 2024 manual, chapter 9, index 7: "la suma de los
+// rendimientos netos minorados del conjunto de las actividades agrícolas y
+// ganaderas desarrolladas por el contribuyente no supere la cantidad de
+// 9.447,91 euros"), flagged or not; forestry activities, which take only
+// their own index (instrucción 2.3.h), and rows held through an entity stay
+// out of it. Each holder's rows are summed apart.
+TEST_F(Agrarias, PequenaEmpresaPorLaSumaDelTitular) {
+    const QString si = QStringLiteral("Sí");
+    const auto fila6000 = [&](const char* perceptor, const char* clave, bool pequena) {
+        Fila f = fila(perceptor, {{"P1_Ingreso", m(50000)}, {"P1_Rendimiento", m(6000)}});
+        f.poner(QStringLiteral("ClaveActividad"), QString::fromUtf8(clave));
+        if (pequena) f.poner(QStringLiteral("PequeñaEmpresa"), si);
+        return f;
+    };
+    const Fila entidad = [&] {
+        Fila f = fila6000("D", "1-Agrícola", false);
+        f.poner(QStringLiteral("PorcentajeParticipacion"), m(50));
+        f.poner(QStringLiteral("NetoAtribucion"), m(6000));
+        f.poner(QStringLiteral("RetencionesAtribucion"), m(0));
+        return f;
+    }();
+    struct Caso {
+        std::vector<Fila> otras;  // the holder's other rows of the slot
+        double neto;              // of the flagged row of 6000
+        const char* fuente;
+    } casos[] = {
+        {{}, 5130, "by hand: 6000 alone, x 0.9 = 5400, less 5% (270)"},
+        {{fila6000("D", "3-Ganadería independiente", false)}, 5700,
+         "by hand: 6000 + 6000 = 12000 exceeds it; 6000 less 5% (300)"},
+        {{fila6000("D", "1-Agrícola", false), fila6000("D", "1-Agrícola", true)}, 5700,
+         "by hand: 18000, flagged or not"},
+        {{fila6000("C", "1-Agrícola", false)}, 5130, "by hand: another holder's row counts apart"},
+        {{fila6000("D", "2-Actividad forestal", false)}, 5130, "by hand: a forestry activity stays out"},
+        {{entidad}, 5130, "by hand: a row held through an entity stays out"},
+    };
+    for (const Caso& k : casos) {
+        nuevo();
+        conjunta();
+        const Fila propia = fila6000("D", "1-Agrícola", true);
+        SumarMinoradoAgrario(ctx, propia);
+        for (const Fila& f : k.otras) SumarMinoradoAgrario(ctx, f);
+        const auto v = calcular(propia);
+        EXPECT_EQ(v[110], Moneda(k.neto)) << k.fuente;
+        EXPECT_EQ(c(904), Moneda(k.neto)) << k.fuente;
+    }
+
+    // A flagged forestry activity takes no small-company index.
+    nuevo();
+    const Fila forestal = fila6000("D", "2-Actividad forestal", true);
+    SumarMinoradoAgrario(ctx, forestal);
+    const auto v = calcular(forestal);
+    EXPECT_EQ(v[122], Moneda());
+    EXPECT_EQ(v[110], Moneda(5700));
 }
 
 TEST_F(Agrarias, DetalleDeLaActividad) {
