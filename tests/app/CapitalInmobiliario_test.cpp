@@ -76,6 +76,45 @@ std::vector<LineaHoja> lineasHoja13() {
 
 double numero(const QString& s) { return s.isEmpty() ? 0 : s.toDouble(); }
 
+// A dwelling let to a relative ("AF") nets at least the imputed income of
+// art. 85 LIRPF, prorated by days (art. 24 LIRPF: "proporcionalmente al
+// número de días"). Let for 183 days of 2024, cadastral value 100000
+// revised (1.1 %), rent 1200 without expenses: 2414 = 1200, less 60 % for a
+// contract without date (720), 480; the minimum 1100 x 183 / 366 = 550 is
+// above it, so 2419, 9 and 8 are 550. With the days of use left blank the
+// days let prorate it (blank too: the whole year, 1100); typed days of use
+// prorate it as typed.
+TEST(CapitalInmobiliarioCalculado, ArrendadoAUnFamiliarParteDelAno) {
+    const struct {
+        int uso, arrendamiento;
+        const char* minimo;
+    } casos[] = {
+        {0, 183, "550.00"},
+        {183, 183, "550.00"},
+        {0, 0, "1100.00"},
+        {366, 183, "1100.00"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::to_string(k.uso) + " " + std::to_string(k.arrendamiento));
+        HogarInmobiliario h;
+        prueba::Columnas c = {{QStringLiteral("IngresoIntegro"), importe(1200)},
+                              {QStringLiteral("ValorCatastral"), importe(100000)},
+                              {QStringLiteral("CatastroRevisado"), kSi}};
+        if (k.uso > 0) c.push_back({QStringLiteral("DiasUsoInmueble"), importe(k.uso)});
+        if (k.arrendamiento > 0) c.push_back({QStringLiteral("DiasArrendamiento"), importe(k.arrendamiento)});
+        h.inmueble("AF", c);
+        const prueba::SalidaCalculo s = h.calcular({kE1});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kE1, {{"A_", 2414, "1200.00"},
+                                    {"A_", 2415, "720.00"},
+                                    {"A_", 2417, k.minimo},
+                                    {"A_", 2419, k.minimo},
+                                    {"A_", 9, k.minimo},
+                                    {"A_", 8, k.minimo}}),
+                  QStringList());
+    }
+}
+
 }  // namespace
 
 // A flat rented all year under a 2022 contract: income 12000, property tax

@@ -30,9 +30,24 @@ double coeficientePleno(const Inmueble& m, Moneda usufructo) {
 // A share to four decimals, as an amount holds it.
 double cuatroDecimales(double x) { return Moneda(x).d(); }
 
+// The days the imputed income is prorated by. A dwelling let to a relative
+// whose days of use are left blank takes its days let (art. 24 LIRPF: the
+// imputed income of art. 85, "proporcionalmente al número de días"), the
+// whole year when they are blank too, never beyond the tax period; any
+// other property, and a relative's dwelling with its days of use typed,
+// its days of use.
+int diasProrrata(const Inmueble& m, ModoImputacion modo) {
+    if (modo != ModoImputacion::Familiar || m.entero(QStringLiteral("DiasUsoInmueble")) != 0) return m.diasUso;
+    int dias = m.entero(QStringLiteral("DiasArrendamiento"));
+    if (dias == 0) dias = m.ley.diasEjercicio;
+    const int periodo = m.e.Contexto.DiasPeriodo;
+    if (periodo > 0 && periodo < dias) dias = periodo;
+    return dias;
+}
+
 }  // namespace
 
-void CalcularImputacion(Inmueble& m, ModoImputacion) {
+void CalcularImputacion(Inmueble& m, ModoImputacion modo) {
     const Moneda usufructo = m.columna(QStringLiteral("PorcentajeUsufructuario"));
     const Moneda catastral = m.columna(QStringLiteral("ValorCatastral"));
     Moneda base = m.valorCatastral;
@@ -47,8 +62,9 @@ void CalcularImputacion(Inmueble& m, ModoImputacion) {
         m.tipoImputacion = m.ley.tipoImputacionRevisado;
         m.mitadValor = true;
     }
-    if (m.columna(QStringLiteral("PorcentajeUso")).esCero() && m.diasUso > 0) {
-        const double p = std::min(static_cast<double>(m.diasUso) / m.ley.diasEjercicio, 1.0);
+    const int dias = diasProrrata(m, modo);
+    if (m.columna(QStringLiteral("PorcentajeUso")).esCero() && dias > 0) {
+        const double p = std::min(static_cast<double>(dias) / m.ley.diasEjercicio, 1.0);
         base = m.e.RedondearParte(base * p);
     }
     m.rentaImputada = m.e.RedondearParte(base * Moneda(m.tipoImputacion));
