@@ -231,3 +231,67 @@ TEST(DeduccionesAragonAsturiasCanarias, CanariasFamiliaNumerosaConDiscapacidad65
         EXPECT_EQ(s.casilla(c.codigo, q("__"), 712), q(k.importe));
     }
 }
+
+// Aragón's deduction for the birth of the third child (DL 1/2005, art.
+// 110-2): 600 instead of 500 when the taxable base less the personal and
+// family minimum does not pass 21000 (35000 jointly). Three children of 2015,
+// 2018 and 2024: the descendants' minimum 2400 + 2700 + 4000 + 2800 (under
+// 3) = 11900, the contributor's 5550. A single mother earning 45000 (43000
+// net): 43000 - 5550 - 11900 = 25550, above 21000: 500, whole. A couple
+// earning 45000 each filing apart: each 43000 - 5550 - 5950 = 31500, 500,
+// halved between the two: 250 + 250; jointly 86000 less the minima is far
+// above 35000: 500.
+TEST(DeduccionesAragonAsturiasCanarias, AragonTercerHijoSinRestarDosVecesLosMinimos) {
+    prueba::HogarPrueba h;
+    const auto hijos = [&](const char* codigo, const char* perceptor) {
+        for (const char* nacimiento : {"2015-06-10", "2018-04-04", "2024-03-01"})
+            h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)},
+                                     {q("Parentesco"), q("Hijo/a")},
+                                     {q("FechaNacimiento"), q(nacimiento)},
+                                     {q("RentasAnuales"), importe(0)},
+                                     {q("Perceptor"), q(perceptor)},
+                                     {q("Calcular"), kSi}});
+    };
+    const auto salario = [&](const char* codigo, const char* perceptor) {
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                           {q("Perceptor"), q(perceptor)},
+                                           {q("Ingresos"), importe(45000)},
+                                           {q("Calcular"), kSi}});
+    };
+    h.fila(q("Contribuyentes"), {{q("Codigo"), q("MADRE")},
+                                 {q("FechaNacimiento"), q("1985-05-10")},
+                                 {q("Sexo"), q("M-Mujer")},
+                                 {q("ComunidadAutonoma"), q("02")},
+                                 {q("EstadoCivil"), q("S-Soltero")},
+                                 {q("TributacionIRPF"), q("I-Individual")}});
+    hijos("MADRE", "D-Declarante");
+    salario("MADRE", "D-Declarante");
+    h.fila(q("Contribuyentes"), {{q("Codigo"), q("PAREJA")},
+                                 {q("FechaNacimiento"), q("1984-05-10")},
+                                 {q("ComunidadAutonoma"), q("02")},
+                                 {q("EstadoCivil"), q("C-Casado")},
+                                 {q("TributacionIRPF"), q(".")}});
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q("PAREJA")},
+                             {q("Parentesco"), q("Cónyuge")},
+                             {q("FechaNacimiento"), q("1985-02-01")},
+                             {q("NIF"), q("00000000T")},
+                             {q("Calcular"), kSi}});
+    hijos("PAREJA", ".");
+    salario("PAREJA", "D-Declarante");
+    salario("PAREJA", "C-Cónyuge");
+    const prueba::SalidaCalculo s = h.calcular({q("MADRE"), q("PAREJA")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.distintas(q("MADRE"), {{"A_", 190, "43000.00"},
+                                        {"A_", 61, "5550.00"},
+                                        {"A_", 60, "11900.00"},
+                                        {"A_", 1463, "500.00"}}),
+              QStringList());
+    EXPECT_EQ(s.distintas(q("PAREJA"), {{"A_", 190, "43000.00"},
+                                         {"A_", 60, "5950.00"},
+                                         {"A_", 1463, "250.00"},
+                                         {"B_", 190, "43000.00"},
+                                         {"B_", 60, "5950.00"},
+                                         {"B_", 1463, "250.00"},
+                                         {"__", 1463, "500.00"}}),
+              QStringList());
+}

@@ -255,7 +255,10 @@ private:
     bool pasa(Moneda x, const DeduccionesAragon::Limites& lim) const {
         return l.RentaPorDebajo(x, lim.individual, lim.conjunta);
     }
-    Moneda y() { return c(190) - c(61) - c(60) - c(1722) - c(1723); }
+    // The taxable base less the personal and family minimum (the
+    // contributor's, box 61 [0511], and the descendants', box 60 [0513]),
+    // each taken once: boxes 1722 and 1723 hold the same minima again.
+    Moneda y() { return c(190) - c(61) - c(60); }
     Moneda z() { return c(190) - c(1722) - c(1723); }
 
     // Children of the family data when no row gave them.
