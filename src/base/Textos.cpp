@@ -64,6 +64,16 @@ QString Recortar(const QString& texto) {
     return texto.mid(ini, fin - ini);
 }
 
+QString SinAcelerador(const QString& titulo) {
+    QString r;
+    r.reserve(titulo.size());
+    for (qsizetype i = 0; i < titulo.size(); ++i) {
+        if (titulo.at(i) == u'&' && i + 1 < titulo.size()) ++i;
+        r += titulo.at(i);
+    }
+    return r;
+}
+
 QString SinBlancosIniciales(const QString& valor) {
     qsizetype ini = 0;
     while (ini < valor.size() && valor.at(ini).isSpace()) ++ini;

@@ -27,6 +27,11 @@ int CompararTextosEs(const QString& a, const QString& b);
 // The text without the blanks (U+0020 only) at both ends.
 QString Recortar(const QString& texto);
 
+// A screen's caption as printed: the "&" that marks its accelerator key on
+// the screen goes ("&Descripción" -> "Descripción"), and "&&", which the
+// screen shows as one ampersand, prints as one.
+QString SinAcelerador(const QString& titulo);
+
 // A value of a pick list (a holder "D-Declarante", a person "Cónyuge", a
 // kind "C-Conjunta") is read by its first letter. Files of other programs
 // and older imports can put blanks before it (" D-Declarante"), which no

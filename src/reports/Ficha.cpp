@@ -1,5 +1,6 @@
 #include "reports/Ficha.h"
 
+#include "base/Textos.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/Disposicion.h"
 #include "db/BaseDatos.h"
@@ -176,6 +177,9 @@ std::vector<Linea> lineasDe(const QStringList& columnas, const QString& pantalla
     QHash<QString, int> veces;
     for (const QString& c : columnas) {
         cs.push_back(columnaFicha(pantalla, c, comunidad));
+        // The card prints the screen's captions, not their accelerator keys.
+        cs.back().par.titulo = SinAcelerador(cs.back().par.titulo);
+        cs.back().contexto = SinAcelerador(cs.back().contexto);
         ++veces[cs.back().par.titulo];
     }
     std::vector<Linea> l;

@@ -17,22 +17,27 @@ using informes::Control;
 using informes::Seccion;
 using informes::Tinta;
 
+constexpr int kAltoLineaResultados = 230;
+
 // The sheet on paper, in twips from its origin (200 from the left of the
 // printable area): the amount columns 1 (inner) to 4 of the left half and
-// the caption and amount of the right half. The income-tax sheet keeps its
-// captions short and has a right half; the wealth-tax one has long captions
-// and none.
+// the caption and amount of the right half, and the step of its lines and
+// the room between its parts. The income-tax sheet keeps its captions short
+// and has a right half; the wealth-tax one has long captions and none, and
+// its lines closer, so that the whole liquidation, the amount to pay
+// included, fits one page (at the income tax's step it lacks five lines).
 struct Geometria {
     std::array<int, 5> columna;  // [1] to [4]
     int tituloDerecha;
     int celdaDerecha;
+    int altoLinea;
+    int separacion;
 };
-constexpr Geometria kRenta{{0, 800, 2105, 3410, 4715}, 6140, 9640};
-constexpr Geometria kPatrimonio{{0, 5600, 6905, 8210, 9515}, 0, 0};
+constexpr Geometria kRenta{{0, 800, 2105, 3410, 4715}, 6140, 9640, kAltoLineaResultados, 100};
+constexpr Geometria kPatrimonio{{0, 5600, 6905, 8210, 9515}, 0, 0, 215, 50};
 
 constexpr int kOrigenX = 200;
 constexpr int kAnchoCelda = 1305;  // 13 characters of Courier New 8 and a little
-constexpr int kAltoLineaResultados = 230;
 constexpr int kAltoCelda = 200;
 constexpr int kCaracterCourier8 = 96;  // the width of one character of Courier New 8
 
@@ -69,41 +74,53 @@ public:
             l_.pestana == Pestana::Renta ? resultados::HojaRenta() : resultados::HojaPatrimonio();
         int y = 0;
         for (const resultados::SeccionHoja& sec : secciones) {
-            if (y > 0) y += 100;
+            if (y > 0) y += geo_.separacion;
+            const int inicio = y;
             const bool filaTitulo = !sec.titulo.isEmpty() || !sec.columnas.isEmpty() || sec.valorTitulo >= 0;
             if (!sec.titulo.isEmpty())
-                s_.controles.push_back(rotulo(kOrigenX, y, geo_.columna[4] - 100, sec.titulo, true,
-                                              sec.apartado >= 0 ? 8.25 : 8));
+                s_.controles.push_back(rotuloHoja(kOrigenX, y, geo_.columna[4] - 100, sec.titulo, true,
+                                                  sec.apartado >= 0 ? 8.25 : 8));
             int col = 4 - static_cast<int>(sec.columnas.size()) + 1;
             // Column titles in a smaller face, so that neighbours do not run into each other.
             for (const QString& t : sec.columnas) {
-                Control c = rotulo(kOrigenX + geo_.columna[static_cast<std::size_t>(col++)], y, kAnchoCelda, t, true, 7);
+                Control c =
+                    rotuloHoja(kOrigenX + geo_.columna[static_cast<std::size_t>(col++)], y, kAnchoCelda, t, true, 7);
                 c.alineacion = Alineacion::Derecha;
                 s_.controles.push_back(c);
             }
             if (sec.valorTitulo >= 0) celdas({sec.valorTitulo}, 4, y);
-            if (filaTitulo) y += kAltoLineaResultados + 20;
+            if (filaTitulo) y += geo_.altoLinea + 20;
             int izquierda = y;
             int derecha = y;
             for (const resultados::LineaHoja& linea : sec.lineas) {
                 int& fila = linea.derecha ? derecha : izquierda;
                 if (linea.derecha) {
-                    s_.controles.push_back(rotulo(kOrigenX + geo_.tituloDerecha, fila,
-                                                  geo_.celdaDerecha - geo_.tituloDerecha, linea.titulo, linea.negrita));
+                    s_.controles.push_back(rotuloHoja(kOrigenX + geo_.tituloDerecha, fila,
+                                                      geo_.celdaDerecha - geo_.tituloDerecha, linea.titulo,
+                                                      linea.negrita));
                     for (const resultados::CeldaHoja& c : linea.celdas)
                         if (c.valor >= 0) anadirCelda(c, kOrigenX + geo_.celdaDerecha, fila);
                 } else {
-                    s_.controles.push_back(rotulo(kOrigenX, fila, geo_.columna[4], linea.titulo, linea.negrita));
+                    s_.controles.push_back(rotuloHoja(kOrigenX, fila, geo_.columna[4], linea.titulo, linea.negrita));
                     celdas(linea.celdas, linea.interior ? 1 : 4, fila);
                 }
-                fila += kAltoLineaResultados;
+                fila += geo_.altoLinea;
             }
             y = std::max(izquierda, derecha);
+            // A part that fits on a page is printed whole on one.
+            s_.juntos.push_back({inicio, y});
         }
         s_.alto = y + 100;
     }
 
 private:
+    // A caption of the sheet, as tall as its lines' step.
+    Control rotuloHoja(int x, int y, int ancho, const QString& texto, bool negrita, double puntos = 8) const {
+        Control c = rotulo(x, y, ancho, texto, negrita, puntos);
+        c.alto = geo_.altoLinea;
+        return c;
+    }
+
     // The cells of a line, the last at column `ultima`.
     void celdas(const std::vector<resultados::CeldaHoja>& cs, int ultima, int y) {
         int col = ultima - static_cast<int>(cs.size()) + 1;
@@ -132,9 +149,9 @@ private:
         const int ancho = w * kCaracterCourier8;
         const int xDespues = x + kAnchoCelda - 200;
         const int xCelda = xDespues - 40 - ancho;
-        s_.controles.push_back(rotulo(xCelda - 300, y, 280, c.antes, false));
+        s_.controles.push_back(rotuloHoja(xCelda - 300, y, 280, c.antes, false));
         s_.controles.push_back(celdaAlineada(xCelda, y, ancho, texto, w));
-        s_.controles.push_back(rotulo(xDespues, y, 200, c.despues, false));
+        s_.controles.push_back(rotuloHoja(xDespues, y, 200, c.despues, false));
     }
 
     const Liquidacion& l_;

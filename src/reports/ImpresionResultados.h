@@ -8,7 +8,8 @@
 // caption and amount at its place, the amounts in Courier New 8 bold,
 // right-aligned in 13 characters (the wealth cells 50 and 51 in 5) and
 // underlined; an amount of zero prints nothing and has no line. A sheet
-// longer than a page goes on over the next, under the same header.
+// longer than a page goes on over the next, under the same header, a part
+// that fits on one page never parted (the wealth-tax sheet fits one).
 #pragma once
 
 #include "reports/Informe.h"

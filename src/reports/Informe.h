@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace vex::db { class BaseDatos; }
@@ -88,6 +89,9 @@ struct Control {
     // A line under the box, in the text colour, only when the text is not
     // empty (the amount cells of the printed results).
     bool subrayarConTexto = false;
+    // Without `ajustar`: a text wider than its box is cut at the box's right
+    // edge (a column of a listing, which must not run into the next one).
+    bool cortar = false;
     QImage imagen;
 };
 
@@ -102,6 +106,11 @@ struct SeccionInforme {
     // Its height in twips; 0 takes the lowest edge of its controls.
     int alto = 0;
     std::vector<Control> controles;
+    // Spans [first, second) of the section, in twips from its top, that a
+    // page break does not cut when they fit on one page: a heading with its
+    // fields, a part of a sheet. They stay where they are put: a section that
+    // has them has no control that grows.
+    std::vector<std::pair<int, int>> juntos;
     int altura() const;
 };
 

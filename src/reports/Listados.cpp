@@ -187,6 +187,9 @@ informes::Informe InformeListado(const QString& titulo, int izquierdaEjercicio,
         if (col.importe) {
             f.formato = QStringLiteral("#,##0.00;-#,##0.00;#");
             f.alineacion = Alineacion::Derecha;
+        } else {
+            // A long name or description ends at its column's edge, not over the next column.
+            f.cortar = true;
         }
         det.controles.push_back(f);
     }

@@ -67,6 +67,21 @@ void partirParrafo(const QString& parrafo, const Fuente& fuente, int ancho, QStr
     lineas << linea;
 }
 
+// The longest start of a line of text that fits in a box `ancho` twips wide
+// (the whole width: a column is as wide as the widest text it must hold whole).
+QString cortarTexto(const QString& texto, const Fuente& fuente, int ancho) {
+    if (!hayFuentes()) {
+        const int caben = std::max(1, static_cast<int>(ancho / (fuente.puntos * 20 * 0.55)));
+        return texto.left(caben);
+    }
+    const QFontMetricsF m(FuenteQt(fuente));
+    qsizetype n = texto.size();
+    while (n > 0 && m.horizontalAdvance(texto.left(n)) > ancho) --n;
+    // Not half a pair of surrogates.
+    if (n > 0 && n < texto.size() && texto.at(n - 1).isHighSurrogate()) --n;
+    return texto.left(n);
+}
+
 class Maquetador {
 public:
     Maquetador(const Informe& informe, const DatosInforme& datos, const QDate& fecha)
@@ -115,7 +130,7 @@ private:
         if (y_ + alto > limite_ && y_ > inicioCuerpo_) nuevaPagina();
         int desde = 0;
         while (y_ + (alto - desde) > limite_) {
-            const int corte = puntoDeCorte(s, desde, desde + std::max(1, limite_ - y_));
+            const int corte = puntoDeCorte(s, desde, desde + std::max(1, limite_ - y_), limite_ - inicioCuerpo_);
             dibujar(s, fila, y_, desde, corte);
             desde = corte;
             nuevaPagina();
@@ -168,19 +183,22 @@ private:
     }
 
     // The lowest place at or above `maximo` where no control of the section
-    // is cut in two; `maximo` itself when every place above would cut one.
-    static int puntoDeCorte(const SeccionInforme& s, int desde, int maximo) {
+    // is cut in two, nor a span kept together that fits on a page of
+    // `altoCuerpo`; `maximo` itself when every place above would cut one.
+    static int puntoDeCorte(const SeccionInforme& s, int desde, int maximo, int altoCuerpo) {
         int corte = maximo;
         bool movido = true;
+        const auto subir = [&](int inicio, int fin) {
+            if (inicio < corte && corte < fin && inicio > desde) {
+                corte = inicio;
+                movido = true;
+            }
+        };
         while (movido) {
             movido = false;
-            for (const Control& c : s.controles) {
-                const int fin = c.y + std::max(c.alto, 0);
-                if (c.y < corte && corte < fin && c.y > desde) {
-                    corte = c.y;
-                    movido = true;
-                }
-            }
+            for (const Control& c : s.controles) subir(c.y, c.y + std::max(c.alto, 0));
+            for (const auto& [inicio, fin] : s.juntos)
+                if (fin - inicio <= altoCuerpo) subir(inicio, fin);
         }
         return corte > desde ? corte : maximo;
     }
@@ -227,6 +245,7 @@ private:
         default:
             t.clase = Trazo::Clase::Texto;
             t.texto = texto(c, fila);
+            if (c.cortar && !c.ajustar) t.texto = cortarTexto(t.texto, c.fuente, c.ancho);
             if (c.clase == ClaseControl::TotalPaginas) totales_.emplace_back(pagina_, trazos.size());
             if (t.texto.isEmpty() && t.fondo == Tinta::Ninguna && t.borde == Tinta::Ninguna &&
                 c.clase != ClaseControl::TotalPaginas)

@@ -7,8 +7,8 @@
 // report header follows the first page header, the detail repeats once per
 // row and the report footer follows the last row. A section that does not
 // fit in what is left of a page goes to the next one; one taller than a
-// whole page is cut between its controls and goes on over as many pages as
-// it needs.
+// whole page is cut between its controls, and outside its spans kept
+// together, and goes on over as many pages as it needs.
 #pragma once
 
 #include "reports/Informe.h"

@@ -1,5 +1,6 @@
 #include "reports/TomaDatos.h"
 
+#include "base/Textos.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/Disposicion.h"
 #include "platform/Programa.h"
@@ -35,7 +36,7 @@ public:
 
     HojaPantalla construir() {
         HojaPantalla hoja;
-        hoja.titulo = pantalla_.titulo.trimmed();
+        hoja.titulo = SinAcelerador(pantalla_.titulo.trimmed());
         if (regional()) hoja.marco = TituloMarcoAutonomia(comunidad_);
         for (const GrupoDispuesto& g : disposicion_.grupos) {
             if (panelQueNoSeImprime(g.titulo)) continue;
@@ -71,7 +72,7 @@ private:
         const auto& sub = disposicion_.deSubpantallas;
         if (std::find(sub.begin(), sub.end(), indice) != sub.end()) return std::nullopt;
         if (regional() && e->comunidad != 0 && e->comunidad != comunidad_) return std::nullopt;
-        return CajaHoja{titulo, AnchoCaracteres(*e), numeroLista(*e)};
+        return CajaHoja{SinAcelerador(titulo), AnchoCaracteres(*e), numeroLista(*e)};
     }
 
     // Two fields with the same value list share its number.
@@ -91,9 +92,10 @@ private:
         return n;
     }
 
+    // The sheet prints the screen's captions, not their accelerator keys.
     GrupoHoja campos(const GrupoDispuesto& g) {
         GrupoHoja r;
-        r.titulo = g.titulo;
+        r.titulo = SinAcelerador(g.titulo);
         for (const CampoDispuesto& c : g.campos)
             if (auto k = caja(c.indice, c.titulo)) r.cajas.push_back(*k);
         return r;
@@ -101,10 +103,10 @@ private:
 
     GrupoHoja tabla(const GrupoDispuesto& g) {
         GrupoHoja r;
-        r.titulo = g.titulo;
-        r.cabeceras = g.cabeceras;
+        r.titulo = SinAcelerador(g.titulo);
+        for (const QString& c : g.cabeceras) r.cabeceras << SinAcelerador(c);
         for (const FilaTablaDispuesta& f : g.filas) {
-            GrupoHoja::Linea linea{f.titulo, {}};
+            GrupoHoja::Linea linea{SinAcelerador(f.titulo), {}};
             bool alguna = false;
             for (int i : f.celdas) {
                 const std::optional<CajaHoja> k = i >= 0 ? caja(i, f.titulo) : std::nullopt;
@@ -164,8 +166,9 @@ int altoFila(const QString& titulo, int ancho) {
 }
 
 // Three captioned boxes a line, whatever the window's columns: a landscape
-// sheet is wider than the window's groups.
-int colocarCampos(SeccionInforme& s, const GrupoHoja& g, int y) {
+// sheet is wider than the window's groups. The end of the group, and in
+// `primera` that of its first line.
+int colocarCampos(SeccionInforme& s, const GrupoHoja& g, int y, int& primera) {
     constexpr int columnas = kColumnasHoja;
     const int celda = kAnchoUtil / columnas;
     for (std::size_t i = 0; i < g.cajas.size(); i += static_cast<std::size_t>(columnas)) {
@@ -187,11 +190,14 @@ int colocarCampos(SeccionInforme& s, const GrupoHoja& g, int y) {
             caja(s, c, x + anchoTitulo + kSeparacion, y + (alto - kAltoCajaToma) / 2, ancho);
         }
         y += alto;
+        if (i == 0) primera = y;
     }
     return y;
 }
 
-int colocarTabla(SeccionInforme& s, const GrupoHoja& g, int y) {
+// The column headings and the captioned lines. The end of the table, and in
+// `primera` that of its headings and first line.
+int colocarTabla(SeccionInforme& s, const GrupoHoja& g, int y, int& primera) {
     const int columnas = std::max(1, static_cast<int>(g.cabeceras.size()));
     const int columna = std::min(3500, (kAnchoUtil - kAnchoTituloLinea) / columnas);
     for (int c = 0; c < columnas; ++c) {
@@ -201,6 +207,7 @@ int colocarTabla(SeccionInforme& s, const GrupoHoja& g, int y) {
         s.controles.push_back(h);
     }
     y += 260;
+    primera = y;
     for (const GrupoHoja::Linea& l : g.lineas) {
         const int alto = altoFila(l.titulo, kAnchoTituloLinea - kSeparacion);
         Control t = etiqueta(l.titulo, 0, y + 20, kAnchoTituloLinea - kSeparacion, alto - 20, 8);
@@ -214,6 +221,7 @@ int colocarTabla(SeccionInforme& s, const GrupoHoja& g, int y) {
                  y + (alto - kAltoCajaToma) / 2, ancho);
         }
         y += alto;
+        if (&l == &g.lineas.front()) primera = y;
     }
     return y;
 }
@@ -293,10 +301,16 @@ informes::Informe InformeHoja(const HojaPantalla& hoja) {
         y += 400;
     }
     for (const GrupoHoja& g : hoja.grupos) {
+        const int inicio = y;
         cuerpo.controles.push_back(etiqueta(g.titulo, 0, y, kAnchoUtil, 260, 9, true));
         cuerpo.controles.push_back(informes::NuevoControl(ClaseControl::Linea, 0, y + 270, kAnchoUtil, 0));
         y += 320;
-        y = g.esTabla() ? colocarTabla(cuerpo, g, y) : colocarCampos(cuerpo, g, y);
+        int primera = y;
+        y = g.esTabla() ? colocarTabla(cuerpo, g, y, primera) : colocarCampos(cuerpo, g, y, primera);
+        // A heading goes on the page of its fields: with the whole group when
+        // it fits on a page, else with its first line.
+        cuerpo.juntos.push_back({inicio, y});
+        cuerpo.juntos.push_back({inicio, primera});
         y += 160;
     }
     cuerpo.alto = y;

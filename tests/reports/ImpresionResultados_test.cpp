@@ -101,6 +101,49 @@ TEST(ImpresionResultados, HojaDePatrimonio) {
     EXPECT_TRUE(t.contains(QStringLiteral("al")));
 }
 
+// The wealth-tax sheet is one page: the amount to pay («9.- CUOTA A
+// INGRESAR») prints with the rest of the liquidation, where it went alone
+// with part 10 onto a second page. Neither sheet cuts a part that fits on a
+// page: its heading and its last line are on the same page, where the
+// income-tax sheet began «DEDUCCIONES» on one page and ended it on the next
+// (issue 89, item 8).
+TEST(ImpresionResultados, NingunaHojaParteUnApartadoQueCabeEnUnaPagina) {
+    for (const Pestana pestana : {Pestana::Renta, Pestana::Patrimonio}) {
+        SCOPED_TRACE(static_cast<int>(pestana));
+        Liquidacion l;
+        l.pestana = pestana;
+        l.tituloVentana = QStringLiteral("LIQUIDACION");
+        l.entradaRenta = QStringLiteral("Declarante");
+        const auto paginas = informes::Maquetar(InformeLiquidacion(l), {}, QDate(2025, 4, 15));
+        // Every text of the sheet by its page, in reading order.
+        std::vector<std::pair<std::size_t, QString>> leidos;
+        for (std::size_t p = 0; p < paginas.size(); ++p)
+            for (const QString& t : paginas[p].textos()) leidos.emplace_back(p, t);
+        const auto despues = [&](std::size_t desde, const QString& t) {
+            std::size_t i = desde;
+            while (i < leidos.size() && leidos[i].second != t) ++i;
+            return i;
+        };
+        std::size_t titulo = 0;
+        const auto& secciones = pestana == Pestana::Renta ? resultados::HojaRenta() : resultados::HojaPatrimonio();
+        for (const resultados::SeccionHoja& sec : secciones) {
+            if (sec.titulo.isEmpty()) continue;
+            titulo = despues(titulo, sec.titulo);
+            ASSERT_LT(titulo, leidos.size()) << sec.titulo.toStdString();
+            for (const resultados::LineaHoja& linea : sec.lineas) {
+                if (linea.titulo.isEmpty()) continue;
+                const std::size_t i = despues(titulo, linea.titulo);
+                ASSERT_LT(i, leidos.size()) << linea.titulo.toStdString();
+                EXPECT_EQ(leidos[i].first, leidos[titulo].first)
+                    << sec.titulo.toStdString() << " / " << linea.titulo.toStdString();
+            }
+        }
+        if (pestana == Pestana::Patrimonio) {
+            EXPECT_EQ(paginas.size(), 1u);
+        }
+    }
+}
+
 TEST(ImpresionResultados, Resumen) {
     std::vector<resultados::ItemsResumen> filas(3);
     filas[0][16] = Moneda(150);

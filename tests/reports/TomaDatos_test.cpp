@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vex;
 
 namespace vex::tomadatos {
@@ -149,6 +151,33 @@ TEST(TomaDatos, PaginasDeLasHojas) {
     EXPECT_EQ(cuantas(2), 2 * paginas.size());
     EXPECT_EQ(cuantas(0), paginas.size());
     EXPECT_TRUE(InformeHoja(HojaDeCasilla(2)).horizontal);
+}
+
+// A group's heading goes on the page of its fields: on every page of every
+// sheet, some box stands under each heading, where the taxpayer's
+// «Representante» and the agrarian activities' «Gasóleo agrícola» were left
+// alone at the foot of a page (issue 89, item 8).
+TEST(TomaDatos, CadaEncabezadoEnLaPaginaDeSusCampos) {
+    QStringList vistos;
+    for (int casilla = 0; casilla < kCasillas; ++casilla) {
+        SCOPED_TRACE(casilla);
+        const QStringList encabezados = titulos(HojaDeCasilla(casilla, 17));
+        const std::vector<informes::PaginaInforme> paginas =
+            PaginasTomaDatos(PeticionTomaDatos{{casilla}, 17, 1}, QDate(2025, 4, 15));
+        for (std::size_t n = 0; n < paginas.size(); ++n) {
+            const std::vector<informes::Trazo>& trazos = paginas[n].trazos;
+            for (const informes::Trazo& t : trazos) {
+                if (t.clase != informes::Trazo::Clase::Texto || !t.fuente.negrita || !encabezados.contains(t.texto))
+                    continue;
+                vistos << t.texto;
+                EXPECT_TRUE(std::any_of(trazos.begin(), trazos.end(), [&](const informes::Trazo& c) {
+                    return c.clase == informes::Trazo::Clase::Caja && c.caja.y() > t.caja.y();
+                })) << "página " << n + 1 << ": " << t.texto.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(vistos.contains(QStringLiteral("Representante")));
+    EXPECT_TRUE(vistos.contains(QStringLiteral("Gasóleo agrícola")));
 }
 
 }  // namespace vex::tomadatos

@@ -170,6 +170,82 @@ TEST(VexcliListados, UnCodigoDeNueveCaracteresNoTocaLoQueLeSigue) {
     }
 }
 
+// A name wider than its column (34 characters in the listings' Arial 8) is
+// cut at the column's right edge: what prints is the name's start, and
+// nothing of it prints over the next column, «Tributación» in the results
+// and «Descripción» in the pending amounts (issue 89, item 8).
+TEST(VexcliListados, UnNombreLargoSeCortaEnElBordeDeSuColumna) {
+    CarpetaEmpleados c;
+    const QString apellido = QStringLiteral("RODRIGUEZ-VILLANUEVA-PEREZ");
+    const QString nombre = apellido + QStringLiteral(" GIL ANA");
+    ASSERT_EQ(nombre.size(), 34);
+    c.empleado(QStringLiteral("L1"), apellido, 8000, 0, 0);
+    c.ejecutar(QStringLiteral("VEX25.MDB"),
+               QStringLiteral("INSERT INTO \"Importes Pendientes\" (\"Codigo\", \"Perceptor1\", \"Ejercicio\", "
+                              "\"BasesNegativa\", \"Calcular\") VALUES ('L1', 'D-Declarante', ?, ?, 'Sí')"),
+               {QVariant::fromValue(Moneda(2021)), QVariant::fromValue(Moneda(1000))});
+    const struct {
+        const char *orden, *siguiente;  // the listing and the first word of the next column
+    } casos[] = {{"listado", "Individual"}, {"pendientes", "Base"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.orden);
+        const QString pdf = c.carpeta.ruta(QString::fromLatin1(k.orden) + QStringLiteral(".pdf"));
+        const prueba::Ejecucion o =
+            prueba::ejecutarVexcli({QString::fromLatin1(k.orden), c.datos, QStringLiteral("--salida"), pdf});
+        ASSERT_EQ(o.estado, 0) << o.err.toStdString();
+        const std::vector<PalabraPdf> palabras = palabrasPdf(pdf);
+        if (palabras.empty()) GTEST_SKIP() << "pdftotext no disponible";
+        const auto siguiente = std::find_if(palabras.begin(), palabras.end(), [&](const PalabraPdf& w) {
+            return w.texto == QString::fromLatin1(k.siguiente);
+        });
+        ASSERT_NE(siguiente, palabras.end());
+        QStringList impreso;  // the line's words before the next column, but the code and the NIF
+        for (const PalabraPdf& w : palabras) {
+            if (std::abs(w.arriba - siguiente->arriba) >= 1 || w.izquierda >= siguiente->izquierda) continue;
+            if (w.texto == QLatin1String("L1") || w.texto == QLatin1String("00000000T")) continue;
+            impreso << w.texto;
+            EXPECT_LT(w.derecha, siguiente->izquierda) << w.texto.toStdString();
+        }
+        const QString cortado = impreso.join(QLatin1Char(' '));
+        EXPECT_FALSE(cortado.isEmpty());
+        EXPECT_TRUE(nombre.startsWith(cortado)) << cortado.toStdString();
+        EXPECT_LT(cortado.size(), nombre.size()) << cortado.toStdString();
+    }
+}
+
+// No printout shows the "&" that marks a caption's accelerator key on its
+// screen: «Descripción» of «Importes Pendientes» on the record card (once
+// per row) and on its blank data-collection sheet (issue 89, item 8).
+TEST(VexcliListados, LosTitulosSeImprimenSinLaMarcaDeSuAtajo) {
+    CarpetaEmpleados c;
+    c.empleado(QStringLiteral("E1"), QStringLiteral("PEREZ"), 30000, 1905, 4000);
+    for (int ejercicio : {2021, 2022})
+        c.ejecutar(QStringLiteral("VEX25.MDB"),
+                   QStringLiteral("INSERT INTO \"Importes Pendientes\" (\"Codigo\", \"Descripcion\", \"Perceptor1\", "
+                                  "\"Ejercicio\", \"BasesNegativa\", \"Calcular\") VALUES ('E1', 'BASE NEGATIVA', "
+                                  "'D-Declarante', ?, ?, 'Sí')"),
+                   {QVariant::fromValue(Moneda(ejercicio)), QVariant::fromValue(Moneda(1000))});
+    const QString ficha = c.carpeta.ruta(QStringLiteral("ficha.pdf"));
+    const prueba::Ejecucion f = prueba::ejecutarVexcli(
+        {QStringLiteral("ficha"), c.datos, QStringLiteral("E1"), QStringLiteral("--salida"), ficha});
+    ASSERT_EQ(f.estado, 0) << f.err.toStdString();
+    const QString hoja = c.carpeta.ruta(QStringLiteral("hoja.pdf"));
+    const prueba::Ejecucion t = prueba::ejecutarVexcli({QStringLiteral("tomadatos"), QStringLiteral("--pantallas"),
+                                                        QStringLiteral("14"), QStringLiteral("--salida"), hoja});
+    ASSERT_EQ(t.estado, 0) << t.err.toStdString();
+    const struct {
+        QString pdf;
+        int veces;  // of the caption
+    } casos[] = {{ficha, 2}, {hoja, 1}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.pdf.toStdString());
+        const QString texto = prueba::TextoPdf(k.pdf);
+        if (texto.isEmpty()) GTEST_SKIP() << "pdftotext no disponible";
+        EXPECT_FALSE(texto.contains(QLatin1Char('&'))) << texto.toStdString();
+        EXPECT_GE(texto.count(QStringLiteral("Descripción")), k.veces) << texto.toStdString();
+    }
+}
+
 TEST(VexcliListados, NadaQueListarNoDejaFichero) {
     CarpetaEmpleados c;
     const QString pdf = c.carpeta.ruta(QStringLiteral("vacio.pdf"));
