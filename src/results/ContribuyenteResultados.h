@@ -29,6 +29,11 @@ public:
     virtual void ponerTexto(int indice, const QString& texto) = 0;
     // The taxpayer screen's save of the record shown; false when it did not save.
     virtual bool grabar() = 0;
+    // After a calculation of the code, which may have stored into its record
+    // (the taxation "I" of an individual pass): the screen, which saved the
+    // record before it, takes the record as the calculation left it, so that
+    // its next save (the summary's, the adviser's) stores over it.
+    virtual void releerTrasCalculo() {}
 };
 
 }  // namespace vex::resultados

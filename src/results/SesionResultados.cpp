@@ -37,6 +37,7 @@ bool SesionResultados::calcular(const QString& codigo) {
     aviso_.clear();
     int ok = -1;
     const std::vector<calc::ResultadoCodigo> r = calc::CalcularCodigos(bases_, {codigo}, ok);
+    contribuyente_.releerTrasCalculo();
     const bool calculado = !r.empty() && r.front().calculado;
     const bool omitido = !r.empty() && r.front().omitido;
     const bool detenido = !r.empty() && r.front().detenido;

@@ -10,4 +10,6 @@ void ContribuyenteEnPantalla::ponerTexto(int indice, const QString& texto) { ses
 
 bool ContribuyenteEnPantalla::grabar() { return sesion_.regGrabarM(); }
 
+void ContribuyenteEnPantalla::releerTrasCalculo() { sesion_.releerTrasCalculo(); }
+
 }  // namespace vex

@@ -14,6 +14,7 @@ public:
     QString texto(int indice) const override;
     void ponerTexto(int indice, const QString& texto) override;
     bool grabar() override;
+    void releerTrasCalculo() override;
 
 private:
     SesionContribuyente& sesion_;

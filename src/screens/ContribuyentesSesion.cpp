@@ -429,8 +429,8 @@ bool SesionContribuyente::prepararImpresion() {
     return regGrabarM();
 }
 
-void SesionContribuyente::releerTrasImprimir() {
-    if (!hayFilas() || escribiendo_) return;
+void SesionContribuyente::releerTrasCalculo() {
+    if (!hayFilas() || escribiendo_ || d_->modelo.sinGrabar()) return;
     d_->ciclo->regMostrar();
     mostrarCodigo();
 }

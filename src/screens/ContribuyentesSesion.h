@@ -125,12 +125,14 @@ public:
     // (its message shown, focus to field 30), then the save. True when the
     // generation dialog may open.
     bool prepararImpresion();
-    // Once the generation dialog closed: its calculation and its writers
-    // changed the code's row (the taxation, "2-Listada"), which
-    // prepararImpresion saved before them. The screen shows the row as they
-    // left it («Estado Declaración» the caption of the state stored), and a
-    // later save keeps what they stored beside what is typed next.
-    void releerTrasImprimir();
+    // Once a calculation of the code ran (the results screen's, or the
+    // generation dialog's with its writers): it may have changed the code's
+    // row (the taxation "I", "2-Listada"), which the screen saved before it
+    // (Calcular, Imprimir). The screen shows the row as it was left
+    // («Estado Declaración» the caption of the state stored), and a later
+    // save keeps what was stored beside what is typed next. A row with
+    // changes not saved is left as it is.
+    void releerTrasCalculo();
     // ImSel_Click: the large-family sub-screen needs a category (field 61);
     // false after telling the user so.
     bool puedeAbrirFamiliaNumerosa();

@@ -99,7 +99,7 @@ PantallaContribuyente::PantallaContribuyente(SesionContribuyente& sesion, QWidge
         QApplication::restoreOverrideCursor();
         if (!imprimir) return;
         emit imprimirPedido(sesion_.modelo().texto(0).trimmed());
-        sesion_.releerTrasImprimir();
+        sesion_.releerTrasCalculo();
     });
     imSel_ = imagen("ImSel", "Familia numerosa", [this] {
         if (sesion_.puedeAbrirFamiliaNumerosa()) emit familiaNumerosaPedida();

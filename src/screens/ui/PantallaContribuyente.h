@@ -62,7 +62,7 @@ signals:
     void busquedaPedida(int indice);                // ImBrw: the lookup of a field
     void datosFiscalesPedidos();                    // tab 14: the fiscal-data import
     // ImImprimir, once the row is saved: the generation dialog ("E"), modal;
-    // when it returns the screen reads the row again (releerTrasImprimir).
+    // when it returns the screen reads the row again (releerTrasCalculo).
     void imprimirPedido(const QString& codigo);
     void familiaNumerosaPedida();                   // ImSel: MasDatosFamiliaNum
     void discapacidadPedida();                      // ImSel2: MasDatosGradoMinConyuge ("Declarante")

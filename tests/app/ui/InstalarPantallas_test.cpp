@@ -22,6 +22,7 @@
 #include "online/ui/VentanaValidarPat.h"
 #include "filing/ui/VentanaImprimir.h"
 #include "results/ui/VentanaResultados.h"
+#include "results/ui/VentanaResumen.h"
 #include "base/Moneda.h"
 #include "screens/ui/VentanaModal.h"
 #include "support/CarpetaPrueba.h"
@@ -36,6 +37,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
@@ -326,8 +329,9 @@ TEST_F(InstalarPantallasTest, TrasGenerarLosFicherosLaPantallaGuardaLoTecleadoCo
             QLineEdit* correo = ed.campo(5);
             QTest::mouseClick(correo, Qt::LeftButton);
             QTest::keyClicks(correo, QStringLiteral("anna@correo.es"));
-            // Calcular opens the results screen: closed as it shows.
-            prueba::alAbrir<VentanaResultados>([](VentanaResultados& r) { r.reject(); });
+            // Calcular opens the results screen: closed as it shows (waited
+            // for only then, so that no later test's results screen is closed).
+            if (c.operacion == 5) prueba::alAbrir<VentanaResultados>([](VentanaResultados& r) { r.reject(); });
             ed.botonContribuyente(c.operacion)->click();
             static_cast<QDialog&>(ed).reject();
         });
@@ -343,6 +347,120 @@ TEST_F(InstalarPantallasTest, TrasGenerarLosFicherosLaPantallaGuardaLoTecleadoCo
                   QStringLiteral("anna@correo.es"));
         EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"EstadoDeclaracionIRPF\" FROM \"Contribuyentes\"")).toString(),
                   QString::fromUtf8(c.guardado));
+    }
+}
+
+// The calculation started from the taxpayer screen: «Entrada de Datos» →
+// Calcular (or tab «Trabajo» → Calcular there) → the results screen. A
+// taxpayer alone, without spouse or children, is calculated individually and
+// the calculation stores "I" in the code's row, which the screen saved
+// before it. The screen takes the row as the calculation left it, so that
+// the summary's save (the taxation accepted, or both taxations asked for)
+// and a later save of an «E-mail» typed after the results closed (Grabar, or
+// SALIR → Sí) store with no "Incidencia 3197 en el campo:  TributacionIRPF".
+// The field shows the caption of "I" (list TRIBUTACION by its first letter:
+// "Individual"), and a save stores its list form "I-Individual"; the
+// summary's acceptance stores "1-Pendiente" in «Estado Declaración».
+TEST_F(InstalarPantallasTest, TrasCalcularLaPantallaGuardaLoTecleadoConLaTributacionCalculada) {
+    InstalarPantallas();
+    Principal v;
+    ASSERT_TRUE(v.iniciar());
+    enum class Via { Calcular, Trabajo };              // where Calcular is pressed
+    enum class Resultados { Salir, Aceptar, Ambas };   // what is done on the results screen
+    const struct Caso {
+        const char* nombre;
+        Via via;
+        Resultados resultados;
+        int resumenes;        // summary windows shown (the second once both were calculated)
+        int guardar;          // the taxpayer screen's save afterwards: 2 Grabar, 0 SALIR
+        const char* estado;   // EstadoDeclaracionIRPF at the end
+    } casos[] = {
+        {"Calcular, Grabar", Via::Calcular, Resultados::Salir, 0, 2, "0-Sin Listar"},
+        {"Calcular, SALIR y Sí", Via::Calcular, Resultados::Salir, 0, 0, "0-Sin Listar"},
+        {"Calcular desde Trabajo, Grabar", Via::Trabajo, Resultados::Salir, 0, 2, "0-Sin Listar"},
+        {"resumen aceptado, Grabar", Via::Calcular, Resultados::Aceptar, 1, 2, "1-Pendiente"},
+        {"resumen con ambas calculadas, Grabar", Via::Calcular, Resultados::Ambas, 2, 2, "0-Sin Listar"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BDGeneral().ejecutar(QStringLiteral("DELETE FROM \"Contribuyentes\""));
+        BDAplicacion().ejecutar(QStringLiteral("DELETE FROM \"Rendimientos Trabajo\""));
+        BDGeneral().ejecutar(
+            QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apl2\", \"TributacionIRPF\", \"EstadoCivil\", \"NIF\", "
+                           "\"Apellido1\", \"Nombre\", \"Sexo\", \"FechaNacimiento\", \"Domicilio\", \"TipoVia\", "
+                           "\"TipoNumeracion\", \"ComunidadAutonoma\", \"EstadoDeclaracionIRPF\") "
+                           "VALUES ('A', 1, 'I-Individual', 'S-Soltero', '00000000T', 'PUIG', 'ANNA', 'M-Mujer', "
+                           "'1980-05-10', 'MAYOR', 'CALLE', 'NUM', '07', '0-Sin Listar')"));
+        BDAplicacion().ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", "
+                                               "\"EntidadPagadora\", \"Ingresos\", \"Retencion\", \"Calcular\") "
+                                               "VALUES ('A', 'D-Declarante', 'TALLERES SOLER', ?, ?, 'Sí')"),
+                                {QVariant(qlonglong(Moneda(30000).raw())), QVariant(qlonglong(Moneda(4000).raw()))});
+        RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
+        guion.mostrados.clear();
+        guion.respuestas.clear();  // every question answered with its first button, Sí
+
+        QString calculada;  // TributacionIRPF as the results screen's calculation left it
+        int resumenes = 0;
+        std::function<void(VentanaResumen&)> enResumen = [&](VentanaResumen& s) {
+            if (++resumenes > 1) {
+                s.reject();  // shown again with both calculated
+                return;
+            }
+            if (c.resultados == Resultados::Aceptar) {
+                s.opcion(1)->click();  // "I N D I V I D U A L", then "&Aceptar" → Sí
+                s.boton(2)->click();
+                return;
+            }
+            prueba::alAbrir<VentanaResumen>(enResumen);
+            s.boton(3)->click();  // "&Calcular ambas"
+        };
+        prueba::alAbrir<PantallaContribuyente>([&](PantallaContribuyente& ed) {
+            prueba::alAbrir<VentanaResultados>([&](VentanaResultados& r) {
+                // After the screen's own first activation, which calculates the code.
+                QTimer::singleShot(0, &r, [&] {
+                    calculada = BDGeneral().valorEscalar(QStringLiteral("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\"")).toString();
+                    if (c.resultados != Resultados::Salir) {
+                        prueba::alAbrir<VentanaResumen>(enResumen);
+                        r.boton(2)->click();  // "&Resumen"
+                    }
+                    if (r.isVisible()) r.reject();
+                });
+            });
+            if (c.via == Via::Calcular) {
+                ed.botonContribuyente(5)->click();
+            } else {
+                // The employment screen, whose own Calcular opens the results next.
+                std::function<void(VentanaEntrada&)> enTrabajo = [&](VentanaEntrada& t) {
+                    if (&t == &ed) {
+                        prueba::alAbrir<VentanaEntrada>(enTrabajo);
+                        return;
+                    }
+                    QTimer::singleShot(0, &t, [&t] { t.botonOperacion(5)->click(); });
+                };
+                prueba::alAbrir<VentanaEntrada>(enTrabajo);
+                QTest::mousePress(ed.pestana(1), Qt::LeftButton);
+            }
+            // Back on the taxpayer screen, as the adviser types there.
+            prueba::activa(ed);
+            QLineEdit* correo = ed.campo(5);
+            QTest::mouseClick(correo, Qt::LeftButton);
+            QTest::keyClicks(correo, QStringLiteral("anna@correo.es"));
+            ed.botonContribuyente(c.guardar)->click();
+            // A save refused leaves the screen open: it is left without saving.
+            guion.respuestas = {Respuesta::No};
+            if (ed.isVisible()) static_cast<QDialog&>(ed).reject();
+        });
+        LlamarOpcion(QStringLiteral("E"));
+        EXPECT_EQ(calculada, QStringLiteral("I"));
+        EXPECT_EQ(resumenes, c.resumenes);
+        for (const auto& m : guion.mostrados)
+            EXPECT_FALSE(m.titulo.startsWith(QStringLiteral("Incidencia"))) << m.titulo.toStdString();
+        EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"Email\" FROM \"Contribuyentes\"")).toString(),
+                  QStringLiteral("anna@correo.es"));
+        EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"TributacionIRPF\" FROM \"Contribuyentes\"")).toString(),
+                  QStringLiteral("I-Individual"));
+        EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"EstadoDeclaracionIRPF\" FROM \"Contribuyentes\"")).toString(),
+                  QString::fromUtf8(c.estado));
     }
 }
 
