@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 namespace vex::calc {
@@ -23,6 +24,18 @@ const T& vacio() {
     return v;
 }
 inline QString rango(int n) { return QStringLiteral("0..%1").arg(n - 1); }
+// Every value emptied. A value that holds a list (the employment income by
+// payer) takes an empty one moved in, giving its list up, instead of a copy
+// of an empty one, which every pass of every code would pay for.
+template <class A>
+void vaciarValores(A& valores) {
+    using T = typename A::value_type;
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        valores.fill(T{});
+    } else {
+        for (T& x : valores) x = T{};
+    }
+}
 }  // namespace detalle
 
 // One-dimensional list with indexes 0..N-1.
@@ -35,7 +48,7 @@ public:
         if (!dentro(i)) EscrituraFueraDeTabla(QString::number(i), detalle::rango(N));
         return v_[static_cast<std::size_t>(i)];
     }
-    void vaciar() { v_.fill(T{}); }
+    void vaciar() { detalle::vaciarValores(v_); }
     static constexpr bool dentro(int i) { return i >= 0 && i < N; }
 
 private:
@@ -53,7 +66,7 @@ public:
                                   detalle::rango(F) + QStringLiteral(", ") + detalle::rango(C));
         return v_[pos(i, j)];
     }
-    void vaciar() { v_.fill(T{}); }
+    void vaciar() { detalle::vaciarValores(v_); }
     static constexpr bool dentro(int i, int j) { return i >= 0 && i < F && j >= 0 && j < C; }
 
 private:
@@ -73,7 +86,7 @@ public:
                                       detalle::rango(C));
         return v_[pos(k, i, j)];
     }
-    void vaciar() { v_.fill(T{}); }
+    void vaciar() { detalle::vaciarValores(v_); }
     static constexpr bool dentro(int k, int i, int j) {
         return k >= 0 && k < K && i >= 0 && i < F && j >= 0 && j < C;
     }
