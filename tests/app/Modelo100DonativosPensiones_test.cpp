@@ -58,6 +58,45 @@ void vivienda(const prueba::HogarPrueba& h, const char* codigo, const char* clas
 
 const char* const kLey49 = "D-Donaciones a entidades Ley 49/2002";
 
+// A declarant of community 07 filing alone (`mas` the taxpayer's row's own
+// columns) and his salary: 1000 withheld and what his employer, B12345674,
+// paid to its pension plan and to collective dependency insurance.
+void asalariado(const prueba::HogarPrueba& h, const char* codigo, const char* nif, double ingresos, double empresa,
+                double seguro, const prueba::Columnas& mas = {}) {
+    h.fila(q("Contribuyentes"), prueba::contribuyente(codigo, nif, mas));
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                       {q("Perceptor"), q("D-Declarante")},
+                                       {q("Ingresos"), importe(ingresos)},
+                                       {q("Retencion"), importe(1000)},
+                                       {q("PlanesPensionEmpresarial"), importe(empresa)},
+                                       {q("ContribucionesSeguros"), importe(seguro)},
+                                       {q("NifEmpleador"), q("B12345674")},
+                                       {q("Calcular"), prueba::kSi}});
+}
+
+// The declarant's own contributions to his employer's pension plan.
+void planEmpresa(const prueba::HogarPrueba& h, const char* codigo, double aportacion) {
+    h.fila(q("Reducciones Base"), {{q("Codigo"), q(codigo)},
+                                   {q("DescripcionEntidad"), q("PLAN EMPRESA")},
+                                   {q("Perceptor"), q("D-Declarante")},
+                                   {q("AportacionPersonalEmpresa"), importe(aportacion)},
+                                   {q("Calcular"), prueba::kSi}});
+}
+
+// An excess of the declarant's of year `ejercicio` still to reduce, in
+// column `columna` of «Importes Pendientes».
+void pendiente(const prueba::HogarPrueba& h, const char* codigo, int ejercicio, const char* columna, double exceso) {
+    h.fila(q("Importes Pendientes"), {{q("Codigo"), q(codigo)},
+                                      {q("Perceptor1"), q("D-Declarante")},
+                                      {q("Ejercicio"), importe(ejercicio)},
+                                      {q(columna), importe(exceso)},
+                                      {q("Calcular"), prueba::kSi}});
+}
+
+// The box in which the calculation keeps the employer's dependency
+// insurance's part carried forward, which [1315] files.
+constexpr int kSeguroFuturo = 3584;
+
 // The households of this file, each an employee of Castilla-La Mancha
 // (community 07) filing alone, 30000 of salary and 4000 withheld: the net
 // yield and the general base are 30000 - 2000 = 28000, and so is box 167, the
@@ -366,15 +405,7 @@ TEST(Modelo100DonativosPensiones, PlanesDePensiones) {
 //      and 500 of insurance, 2500 within 30 % of 31500 - 2000 (8850): all of
 //      it, as before, nothing carried.
 TEST(Modelo100DonativosPensiones, SegurosDeDependenciaDentroDelTreintaPorCiento) {
-    // The box in which the calculation keeps the insurance's part carried
-    // forward, which [1315] files.
-    constexpr int kSeguroFuturo = 3584;
-    struct Hogares {
-        prueba::HogarPrueba h;
-        prueba::SalidaCalculo calculo;
-        QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-        QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
-    } c;
+    prueba::HogaresPresentados c;
     const struct {
         const char* codigo;
         const char* nif;
@@ -383,31 +414,11 @@ TEST(Modelo100DonativosPensiones, SegurosDeDependenciaDentroDelTreintaPorCiento)
                         {"S2", "52525252Z", 17000, 3500, 2000},
                         {"S3", "53535353R", 30000, 1000, 500}};
     for (const auto& k : trabajadores) {
-        c.h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, k.nif, {}));
-        c.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
-                                             {q("Perceptor"), q("D-Declarante")},
-                                             {q("Ingresos"), importe(k.ingresos)},
-                                             {q("Retencion"), importe(1000)},
-                                             {q("PlanesPensionEmpresarial"), importe(k.empresa)},
-                                             {q("ContribucionesSeguros"), importe(k.seguro)},
-                                             {q("NifEmpleador"), q("B12345674")},
-                                             {q("Calcular"), prueba::kSi}});
-        c.h.fila(q("Reducciones Base"), {{q("Codigo"), q(k.codigo)},
-                                         {q("DescripcionEntidad"), q("PLAN EMPRESA")},
-                                         {q("Perceptor"), q("D-Declarante")},
-                                         {q("AportacionPersonalEmpresa"), importe(1000)},
-                                         {q("Calcular"), prueba::kSi}});
+        asalariado(c.h, k.codigo, k.nif, k.ingresos, k.empresa, k.seguro);
+        planEmpresa(c.h, k.codigo, 1000);
     }
-    c.h.fila(q("Importes Pendientes"), {{q("Codigo"), q("S2")},
-                                        {q("Perceptor1"), q("D-Declarante")},
-                                        {q("Ejercicio"), importe(2022)},
-                                        {q("PlanPensionDependencia"), importe(300)},
-                                        {q("Calcular"), prueba::kSi}});
-    const QStringList codigos = {q("S1"), q("S2"), q("S3")};
-    c.calculo = c.h.calcular(codigos);
-    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
-    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), codigos, c.salida);
-    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    pendiente(c.h, "S2", 2022, "PlanPensionDependencia", 300);
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar({q("S1"), q("S2"), q("S3")}));
 
     comprobarElementos(c, "S1", "51515151G",
                        {{"RGCONT", 2996, "3500.00"},
@@ -470,13 +481,7 @@ TEST(Modelo100DonativosPensiones, SegurosDeDependenciaDentroDelTreintaPorCiento)
 //      7650: 7650 x 4500 / 9500 = 3623.68 and 4026.32; 876.32 carried in
 //      [1299] and 973.68 in [1315].
 TEST(Modelo100DonativosPensiones, SeguroDeDependenciaConLimitePropio) {
-    constexpr int kSeguroFuturo = 3584;  // the box [1315] files
-    struct Hogares {
-        prueba::HogarPrueba h;
-        prueba::SalidaCalculo calculo;
-        QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-        QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
-    } c;
+    prueba::HogaresPresentados c;
     const struct {
         const char* codigo;
         const char* nif;
@@ -489,32 +494,11 @@ TEST(Modelo100DonativosPensiones, SeguroDeDependenciaConLimitePropio) {
     QStringList codigos;
     for (const auto& k : trabajadores) {
         codigos << q(k.codigo);
-        c.h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, k.nif, {}));
-        c.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
-                                             {q("Perceptor"), q("D-Declarante")},
-                                             {q("Ingresos"), importe(k.ingresos)},
-                                             {q("Retencion"), importe(1000)},
-                                             {q("PlanesPensionEmpresarial"), importe(k.empresa)},
-                                             {q("ContribucionesSeguros"), importe(k.seguro)},
-                                             {q("NifEmpleador"), q("B12345674")},
-                                             {q("Calcular"), prueba::kSi}});
-        if (k.propia > 0)
-            c.h.fila(q("Reducciones Base"), {{q("Codigo"), q(k.codigo)},
-                                             {q("DescripcionEntidad"), q("PLAN EMPRESA")},
-                                             {q("Perceptor"), q("D-Declarante")},
-                                             {q("AportacionPersonalEmpresa"), importe(k.propia)},
-                                             {q("Calcular"), prueba::kSi}});
-        if (k.anterior > 0)
-            c.h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
-                                                {q("Perceptor1"), q("D-Declarante")},
-                                                {q("Ejercicio"), importe(2023)},
-                                                {q("PlanPensionDependencia"), importe(k.anterior)},
-                                                {q("Calcular"), prueba::kSi}});
+        asalariado(c.h, k.codigo, k.nif, k.ingresos, k.empresa, k.seguro);
+        if (k.propia > 0) planEmpresa(c.h, k.codigo, k.propia);
+        if (k.anterior > 0) pendiente(c.h, k.codigo, 2023, "PlanPensionDependencia", k.anterior);
     }
-    c.calculo = c.h.calcular(codigos);
-    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
-    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), codigos, c.salida);
-    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar(codigos));
 
     comprobarElementos(c, "G1", "51515151G",
                        {{"SPPRIMA", 608, "7000.00"},
@@ -568,13 +552,7 @@ TEST(Modelo100DonativosPensiones, SeguroDeDependenciaConLimitePropio) {
 //      the year within 30 % of 14000 (4200); of the 3000 of the year within
 //      the 5000, 800 carried.
 TEST(Modelo100DonativosPensiones, LoQueCortanLosLimitesAbsolutosNoSeArrastra) {
-    constexpr int kSeguroFuturo = 3584;  // the box [1315] files
-    struct Hogares {
-        prueba::HogarPrueba h;
-        prueba::SalidaCalculo calculo;
-        QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-        QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
-    } c;
+    prueba::HogaresPresentados c;
     const struct {
         const char* codigo;
         const char* nif;
@@ -588,25 +566,10 @@ TEST(Modelo100DonativosPensiones, LoQueCortanLosLimitesAbsolutosNoSeArrastra) {
     QStringList codigos;
     for (const auto& k : trabajadores) {
         codigos << q(k.codigo);
-        c.h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, k.nif, {}));
-        c.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
-                                             {q("Perceptor"), q("D-Declarante")},
-                                             {q("Ingresos"), importe(k.ingresos)},
-                                             {q("Retencion"), importe(1000)},
-                                             {q("PlanesPensionEmpresarial"), importe(k.empresa)},
-                                             {q("ContribucionesSeguros"), importe(k.seguro)},
-                                             {q("NifEmpleador"), q("B12345674")},
-                                             {q("Calcular"), prueba::kSi}});
-        c.h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
-                                            {q("Perceptor1"), q("D-Declarante")},
-                                            {q("Ejercicio"), importe(k.ejercicio)},
-                                            {q(k.pendiente), importe(k.anterior)},
-                                            {q("Calcular"), prueba::kSi}});
+        asalariado(c.h, k.codigo, k.nif, k.ingresos, k.empresa, k.seguro);
+        pendiente(c.h, k.codigo, k.ejercicio, k.pendiente, k.anterior);
     }
-    c.calculo = c.h.calcular(codigos);
-    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
-    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), codigos, c.salida);
-    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar(codigos));
 
     comprobarElementos(c, "A1", "51515151G",
                        {{"RGCONT", 2996, "12000.00"},
@@ -742,38 +705,13 @@ TEST(Modelo100DonativosPensiones, PlanesDePersonasConDiscapacidad) {
 //   W2 the same and 800 of insurance of 2023 still to reduce: 7300 reduced,
 //      the 800 on the line of the insurance's excesses.
 TEST(Modelo100DonativosPensiones, PersonaConDiscapacidadConSeguroYPlanDeLaEmpresa) {
-    struct Hogares {
-        prueba::HogarPrueba h;
-        prueba::SalidaCalculo calculo;
-        QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-        QString documento(const char* nif) const { return prueba::documento100(salida, nif); }
-    } c;
+    prueba::HogaresPresentados c;
     for (const auto& [codigo, nif] : {std::pair{"W1", "51515151G"}, std::pair{"W2", "52525252Z"}}) {
-        c.h.fila(q("Contribuyentes"), prueba::contribuyente(codigo, nif, {{q("Discapacidad"), importe(65)}}));
-        c.h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
-                                             {q("Perceptor"), q("D-Declarante")},
-                                             {q("Ingresos"), importe(17000)},
-                                             {q("Retencion"), importe(1000)},
-                                             {q("PlanesPensionEmpresarial"), importe(3500)},
-                                             {q("ContribucionesSeguros"), importe(2000)},
-                                             {q("NifEmpleador"), q("B12345674")},
-                                             {q("Calcular"), prueba::kSi}});
-        c.h.fila(q("Reducciones Base"), {{q("Codigo"), q(codigo)},
-                                         {q("DescripcionEntidad"), q("PLAN EMPRESA")},
-                                         {q("Perceptor"), q("D-Declarante")},
-                                         {q("AportacionPersonalEmpresa"), importe(1000)},
-                                         {q("Calcular"), prueba::kSi}});
+        asalariado(c.h, codigo, nif, 17000, 3500, 2000, {{q("Discapacidad"), importe(65)}});
+        planEmpresa(c.h, codigo, 1000);
     }
-    c.h.fila(q("Importes Pendientes"), {{q("Codigo"), q("W2")},
-                                        {q("Perceptor1"), q("D-Declarante")},
-                                        {q("Ejercicio"), importe(2023)},
-                                        {q("PlanPensionDependencia"), importe(800)},
-                                        {q("Calcular"), prueba::kSi}});
-    const QStringList codigos = {q("W1"), q("W2")};
-    c.calculo = c.h.calcular(codigos);
-    ASSERT_EQ(c.calculo.estado, 0) << c.calculo.errores.toStdString();
-    const prueba::Ejecucion s = prueba::presentar100(c.h.datos(), codigos, c.salida);
-    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    pendiente(c.h, "W2", 2023, "PlanPensionDependencia", 800);
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar({q("W1"), q("W2")}));
 
     comprobarElementos(c, "W1", "51515151G",
                        {{"BIGRALH", 185, "12750.00"},

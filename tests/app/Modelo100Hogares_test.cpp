@@ -795,7 +795,7 @@ TEST(Modelo100Hogares, ImportesConCuatroDecimales) {
 // pending at the start, [0104] of the four applied. Each amount is the
 // stored box of the return.
 TEST(Modelo100Hogares, GastosPendientesDeInmueblesEnElAnexoC1) {
-    prueba::HogarPrueba h;
+    prueba::HogaresPresentados c;
     const struct {
         const char* codigo;
         const char* nif;
@@ -804,19 +804,14 @@ TEST(Modelo100Hogares, GastosPendientesDeInmueblesEnElAnexoC1) {
     } arrendadores[] = {{"G1", "31313131B", "1234567VK1234S0001AB", 10000, 0},
                      {"G2", "32323232K", "7654321VK1234S0001CD", 250, 600}};
     for (const auto& g : arrendadores) {
-        h.fila(q("Contribuyentes"), contribuyente(g.codigo, g.nif, {}));
-        inmuebleHogar(h, g.codigo, "LA-Local / Vivienda arrendada sin reducción",
+        c.h.fila(q("Contribuyentes"), contribuyente(g.codigo, g.nif, {}));
+        inmuebleHogar(c.h, g.codigo, "LA-Local / Vivienda arrendada sin reducción",
                       {{q("Domicilio"), q("C/ Mayor 1")}, {q("ReferenciaCatastral"), q(g.referencia)},
                        {q("IngresoIntegro"), importe(g.renta)}, {q("Intereses"), importe(g.intereses)},
                        {q("Pendiente2019"), importe(100)}, {q("Pendiente2020"), importe(200)},
                        {q("Pendiente2021"), importe(300)}, {q("Pendiente2022"), importe(400)}});
     }
-    const QStringList codigos = {q("G1"), q("G2")};
-    const prueba::SalidaCalculo calculo = h.calcular(codigos);
-    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
-    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
-    const prueba::Ejecucion s = prueba::presentar100(h.datos(), codigos, salida);
-    ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar({q("G1"), q("G2")}));
 
     const struct {
         const char* elemento;
@@ -835,14 +830,14 @@ TEST(Modelo100Hogares, GastosPendientesDeInmueblesEnElAnexoC1) {
     for (const auto& g : arrendadores) {
         SCOPED_TRACE(g.codigo);
         const bool primero = &g == &arrendadores[0];
-        EXPECT_EQ(errorEsquema(salida + q(g.nif) + q("0.xml")), QString());
-        const QString xml = prueba::documento100(salida, g.nif);
+        EXPECT_EQ(errorEsquema(c.salida + q(g.nif) + q("0.xml")), QString());
+        const QString xml = c.documento(g.nif);
         EXPECT_EQ(presentacion::LeerValorXML(xml, q("C1ICT")), q("2"));
         EXPECT_EQ(presentacion::LeerValorXML(xml, q("C1ICRC")), q(g.referencia));
         for (const auto& e : elementos) {
             const QString valor = presentacion::LeerValorXML(xml, q(e.elemento));
             EXPECT_EQ(valor, q(primero ? e.g1 : e.g2)) << e.elemento;
-            EXPECT_EQ(valor, calculo.casilla(q(g.codigo), q("A_"), e.casilla)) << e.elemento;
+            EXPECT_EQ(valor, c.calculo.casilla(q(g.codigo), q("A_"), e.casilla)) << e.elemento;
         }
     }
 }

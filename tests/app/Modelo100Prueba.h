@@ -13,6 +13,7 @@
 #include "CalculoPrueba.h"
 #include "OrdenesEnProceso.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,25 @@ inline QString documento100(const QString& salida, const char* nif) {
 inline QString errorEsquema(const QString& fichero) {
     return errorEsquemaXML(carpetaFixtures() + QStringLiteral("/../../datos/fuentes/Renta2024.xsd"), fichero);
 }
+
+// The households of one test in a data folder of their own, calculated and
+// filed by "vexcli presentar" into the folder "salida" beside it: what
+// comprobarElementos reads.
+struct HogaresPresentados {
+    HogarPrueba h;
+    SalidaCalculo calculo;
+    QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+
+    QString documento(const char* nif) const { return documento100(salida, nif); }
+    // Calculates and files `codigos`; a fatal failure naming the reasons when
+    // either fails (call it inside ASSERT_NO_FATAL_FAILURE).
+    void calcularYPresentar(const QStringList& codigos) {
+        calculo = h.calcular(codigos);
+        ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+        const Ejecucion s = presentar100(h.datos(), codigos, salida);
+        ASSERT_EQ(s.estado, 0) << s.err.toStdString();
+    }
+};
 
 // An element of a filed document: the stored box it files and its value
 // worked out by hand ("" when the element is absent).
