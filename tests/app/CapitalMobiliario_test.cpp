@@ -252,11 +252,6 @@ TEST(CapitalMobiliarioCalculado, GastosYReduccionesQueLaLeyAdmite) {
         for (const QString& l : s.declaracion(q(k.codigo), q("A_")))
             EXPECT_FALSE(l.section(QLatin1Char('\t'), 3).startsWith(u'-')) << l.toStdString();
         const QString fila = QStringLiteral("%1: ATENCIÓN - Capital Mobiliario, registro %2: ").arg(q(k.codigo)).arg(filas[q(k.codigo)]);
-        const qsizetype aviso = s.errores.indexOf(fila);
-        if (*k.aviso)
-            EXPECT_TRUE(aviso >= 0 && s.errores.mid(aviso + fila.size()).startsWith(QString::fromUtf8(k.aviso)))
-                << s.errores.toStdString();
-        else
-            EXPECT_LT(aviso, 0) << s.errores.toStdString();
+        EXPECT_TRUE(s.avisoDeFila(fila, k.aviso));
     }
 }

@@ -303,12 +303,7 @@ TEST(DeduccionesCuotaCalculadas, VehiculosYPuntosDeRecargaDelEjercicio) {
                                  .arg(q(k.codigo))
                                  .arg(contadores[q(k.codigo)])
                                  .arg(QLatin1Char(vehiculo ? 'F' : 'G'));
-        const qsizetype aviso = s.errores.indexOf(fila);
-        if (*k.aviso)
-            EXPECT_TRUE(aviso >= 0 && s.errores.mid(aviso + fila.size()).startsWith(QString::fromUtf8(k.aviso)))
-                << s.errores.toStdString();
-        else
-            EXPECT_LT(aviso, 0) << s.errores.toStdString();
+        EXPECT_TRUE(s.avisoDeFila(fila, k.aviso));
     }
 }
 

@@ -42,6 +42,13 @@ QStringList SalidaCalculo::distintas(const QString& codigo, std::initializer_lis
     return r;
 }
 
+::testing::AssertionResult SalidaCalculo::avisoDeFila(const QString& fila, const char* aviso) const {
+    const qsizetype i = errores.indexOf(fila);
+    const bool dado = *aviso ? i >= 0 && errores.mid(i + fila.size()).startsWith(QString::fromUtf8(aviso)) : i < 0;
+    if (dado) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << errores.toStdString();
+}
+
 QStringList SalidaCalculo::declaracion(const QString& codigo, const QString& persona) const {
     const QString prefijo = codigo + QLatin1Char('\t') + persona + QLatin1Char('\t');
     QStringList r;

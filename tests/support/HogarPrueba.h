@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+namespace testing { class AssertionResult; }
+
 namespace vex::prueba {
 
 // An amount as the databases store it (a Moneda inside the QVariant).
@@ -52,6 +54,11 @@ struct SalidaCalculo {
     // The boxes of `codigo` that differ from `esperadas`, one "PERSONA BOX:
     // AMOUNT, not EXPECTED" each; empty when every one agrees.
     QStringList distintas(const QString& codigo, std::initializer_list<Esperada> esperadas) const;
+    // The warning of a row, `fila` being its text up to the reason ("E1:
+    // ATENCIÓN - Capital Mobiliario, registro 7: "): success when the
+    // reason begins with `aviso`, or, `aviso` empty, when no warning names
+    // the row; the failure shows `errores`.
+    ::testing::AssertionResult avisoDeFila(const QString& fila, const char* aviso) const;
 
 private:
     // casilla() by "CODE<TAB>PERSONA<TAB>BOX<TAB>", the first line of each,
