@@ -205,14 +205,25 @@ const PantallaCatalogo* pantallaDeColumna(const QString& tabla, const QString& c
     return nullptr;
 }
 
-// «caption» of the field, the column's name when it has none.
-QString tituloEntre(const PantallaCatalogo& p, int indice, const QString& columna) {
+// The caption of the field, the column's name when it has none.
+QString tituloDe(const PantallaCatalogo& p, int indice, const QString& columna) {
     QString titulo = TituloCampo(p.nombre, indice);
     if (titulo.isEmpty()) titulo = columna;
-    return QStringLiteral("«%1»").arg(titulo.trimmed());
+    return titulo.trimmed();
+}
+
+// «caption» of the field, the column's name when it has none.
+QString tituloEntre(const PantallaCatalogo& p, int indice, const QString& columna) {
+    return QStringLiteral("«%1»").arg(tituloDe(p, indice, columna));
 }
 
 }  // namespace
+
+QString TituloColumna(const QString& tabla, const QString& columna) {
+    int indice = 0;
+    const PantallaCatalogo* p = pantallaDeColumna(tabla, columna, &indice);
+    return p ? tituloDe(*p, indice, columna) : columna;
+}
 
 QString CampoEnPantalla(const QString& tabla, const QString& columna) {
     int indice = 0;

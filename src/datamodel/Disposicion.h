@@ -97,6 +97,10 @@ QString TituloDispuesto(const DisposicionPantalla& disposicion, int indice);
 // layout's (TituloDispuesto), else the catalogue's; "" when neither gives one.
 QString TituloCampo(const QString& pantalla, int indice);
 
+// The caption of the field in which a person types column `columna` of the
+// per-taxpayer table `tabla` (TituloCampo): "% Usufructo"; the column's own
+// name when no screen edits it or its field has no caption.
+QString TituloColumna(const QString& tabla, const QString& columna);
 // Where a person types column `columna` of the per-taxpayer table `tabla`,
 // for messages that ask for a value: "«Tributación renta» de la pantalla
 // «Entrada de Datos»" (the regional tables "Autonomicas01"... are one

@@ -6,7 +6,6 @@
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/common/Persona.h"
-#include "datamodel/Catalogo.h"
 #include "datamodel/Disposicion.h"
 #include "db/FilaLeida.h"
 
@@ -50,14 +49,6 @@ void revisarInmueble(const Fila& fila) {
              "ImporteTransmisionViv - GastosTransmisionViv");
 }
 
-// The caption of a column of the real-estate screen ("% Usufructo").
-QString tituloInmueble(const QString& columna) {
-    if (const PantallaCatalogo* p = pantallaCatalogo(QStringLiteral("Inmobiliario")))
-        for (const EntradaCatalogo& e : p->entradas)
-            if (e.columna == columna) return TituloCampo(p->nombre, e.indice);
-    return columna;
-}
-
 // Whose a row is, as a reason says it: " del declarante", " del cónyuge y
 // del hijo 1"; "" for a row without holder.
 QString deTitulares(const Fila& fila) {
@@ -85,8 +76,8 @@ void revisarUsufructo(const Fila& fila) {
                                   .arg(fila.texto(QStringLiteral("Domicilio")), fila.texto(QStringLiteral("Municipio")),
                                        fila.texto(QStringLiteral("Provincia")))
                                   .simplified();
-    const QString usufructoTitulo = tituloInmueble(QStringLiteral("PorcentajeUsufructuario"));
-    const QString participacionTitulo = tituloInmueble(QStringLiteral("PorcentajeParticipacion"));
+    const QString usufructoTitulo = TituloColumna(kInmuebles, QStringLiteral("PorcentajeUsufructuario"));
+    const QString participacionTitulo = TituloColumna(kInmuebles, QStringLiteral("PorcentajeParticipacion"));
     DetenerCodigo(QStringLiteral("El inmueble %1%2 tiene un «%3» del %4 % que con %5 suma más del 100 % del inmueble, "
                                  "que su pantalla no admite: corrija «%3» o %6.")
                       .arg(domicilio.isEmpty() ? QStringLiteral("sin domicilio") : u'«' + domicilio + u'»',
