@@ -184,11 +184,6 @@ NifsFichero LeerNifs(const QByteArray& fichero, Modelo modelo) {
     return n;
 }
 
-QString ComprobarNifsFichero(const QString& ruta, Modelo modelo, const QString& codigo, db::BaseDatos& general,
-                             db::BaseDatos& aplicacion) {
-    return ComprobarNifsFichero(LeerFichero(ruta), ruta, modelo, codigo, general, aplicacion);
-}
-
 QString ComprobarNifsFichero(const QByteArray& contenido, const QString& ruta, Modelo modelo, const QString& codigo,
                              db::BaseDatos& general, db::BaseDatos& aplicacion) {
     const QString fichero = QFileInfo(ruta).fileName();

@@ -83,16 +83,13 @@ struct NifsFichero {
     QString error;       // why the document cannot say whose it is ("" none): not well formed, a person named twice
 };
 NifsFichero LeerNifs(const QByteArray& fichero, Modelo modelo);
-// Why the file at `ruta` must not be sent as a return of `codigo` ("" when
-// it may): every NIF it identifies must be the taxpayer's of that code or a
-// member's of its family unit (whose returns the code's generation writes),
-// so that another taxpayer's return is never filed under the code. The
-// NIFs are those of the text presented (TextoPresentado), which must read
-// the same as the file is written and as the check before sending reads
-// it (PrepararFichero).
-QString ComprobarNifsFichero(const QString& ruta, Modelo modelo, const QString& codigo, db::BaseDatos& general,
-                             db::BaseDatos& aplicacion);
-// The same check of the file's bytes as the caller read them.
+// Why the file at `ruta`, whose bytes the caller read as `fichero` (what it
+// files), must not be sent as a return of `codigo` ("" when it may): every
+// NIF it identifies must be the taxpayer's of that code or a member's of its
+// family unit (whose returns the code's generation writes), so that another
+// taxpayer's return is never filed under the code. The NIFs are those of the
+// text presented (TextoPresentado), which must read the same as the file is
+// written and as the check before sending reads it (PrepararFichero).
 QString ComprobarNifsFichero(const QByteArray& fichero, const QString& ruta, Modelo modelo, const QString& codigo,
                              db::BaseDatos& general, db::BaseDatos& aplicacion);
 

@@ -97,10 +97,6 @@ void MostrarRespuesta(const ResultadoValidacion& r, bool borrador) {
            kInformacion);
 }
 
-ResultadoValidacion ValidacionModelos(Modelo modelo, const QString& ruta) {
-    return ValidacionModelos(modelo, LeerFichero(ruta));
-}
-
 ResultadoValidacion ValidacionModelos(Modelo modelo, const QByteArray& fichero) {
     const QByteArray fic = PrepararFichero(fichero, modelo, true);
     const RespuestaValidacion r = PostInfo(CuerpoValidacion(modelo, fic, QStringLiteral("ES"), false));

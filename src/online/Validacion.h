@@ -77,12 +77,11 @@ QString PaginaPostInfo(const QString& host, const QString& ruta, const QByteArra
 // could not be written (the user is told).
 QString PostInfoDLL2(const QString& host, const QString& ruta, const QByteArray& cuerpo, const QString& carpetaPrograma);
 
-// The check before sending: the file may go when the agency answered a PDF
-// (which is neither kept nor shown). An error page is written to
-// "Errores.htm" of the private temporary folder, for the caller to show.
-ResultadoValidacion ValidacionModelos(Modelo modelo, const QString& ruta);
-// The same check of the file's bytes as the caller read them, so that what
-// is checked is what the caller files.
+// The check before sending of the file's bytes as the caller read them, so
+// that what is checked is what the caller files: the file may go when the
+// agency answered a PDF (which is neither kept nor shown). An error page is
+// written to "Errores.htm" of the private temporary folder, for the caller
+// to show.
 ResultadoValidacion ValidacionModelos(Modelo modelo, const QByteArray& fichero);
 
 }  // namespace vex::aeat

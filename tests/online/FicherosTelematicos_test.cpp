@@ -200,7 +200,8 @@ TEST(FicherosTelematicos, SoloSeEnviaElFicheroDeLasPersonasDelCodigo) {
     };
     for (const auto& c : casos) {
         const QString ruta = b.carpeta.escribir(QStringLiteral("declaracion"), c.fichero);
-        EXPECT_EQ(ComprobarNifsFichero(ruta, c.modelo, QString::fromLatin1(c.codigo), b.general, b.aplicacion), c.motivo)
+        EXPECT_EQ(ComprobarNifsFichero(c.fichero, ruta, c.modelo, QString::fromLatin1(c.codigo), b.general, b.aplicacion),
+                  c.motivo)
             << c.caso;
     }
     EXPECT_TRUE(b.guion.mostrados.empty());
@@ -250,7 +251,8 @@ TEST(FicherosTelematicos, UnFicheroQueSeLeeDistintoSinSusSaltosNoSeEnvia) {
                                  "saltos de línea y tabuladores (tal como está escrito: %1; tal como lo valida la AEAT: "
                                  "%2; tal como se presenta: %3): no se ha enviado.")
                       .arg(c.escrito, c.validado, c.presentado);
-        EXPECT_EQ(ComprobarNifsFichero(ruta, c.modelo, QStringLiteral("C1"), b.general, b.aplicacion), motivo) << c.caso;
+        EXPECT_EQ(ComprobarNifsFichero(c.fichero, ruta, c.modelo, QStringLiteral("C1"), b.general, b.aplicacion), motivo)
+            << c.caso;
     }
     EXPECT_TRUE(b.guion.mostrados.empty());
 }

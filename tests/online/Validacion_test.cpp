@@ -123,7 +123,7 @@ TEST(Validacion, ValidacionYBorradorContraElServidor) {
 TEST(Validacion, ComprobacionAntesDeEnviar) {
     prueba::AgenciaPrueba agencia;
     MensajesGuionizados guion;
-    const QString fichero = agencia.carpeta.escribir(QStringLiteral("00000000T1.714"), "<T71411000>\tX\r\n");
+    const QByteArray fichero = "<T71411000>\tX\r\n";
     // A PDF passes and is neither kept nor shown.
     agencia.validacion.responder(200, "%PDF-1.7");
     const ResultadoValidacion pdf = ValidacionModelos(Modelo::Patrimonio714, fichero);
