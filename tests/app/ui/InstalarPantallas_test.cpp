@@ -94,6 +94,27 @@ protected:
     void SetUp() override { programa.preparar(carpeta); }
     void TearDown() override { programa.restaurar(); }
 
+    // The folder's only taxpayer, A (PUIG ANNA of community 07, single and
+    // filing alone), her «Estado Declaración» `estado`, with 30000 of salary
+    // and 4000 withheld, paid by `pagador` (Null: none named); the
+    // taxpayers' table opened again for the screens.
+    static void soloContribuyenteA(const QString& estado, const QVariant& pagador) {
+        BDGeneral().ejecutar(QStringLiteral("DELETE FROM \"Contribuyentes\""));
+        BDAplicacion().ejecutar(QStringLiteral("DELETE FROM \"Rendimientos Trabajo\""));
+        BDGeneral().ejecutar(
+            QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apl2\", \"TributacionIRPF\", \"EstadoCivil\", \"NIF\", "
+                           "\"Apellido1\", \"Nombre\", \"Sexo\", \"FechaNacimiento\", \"Domicilio\", \"TipoVia\", "
+                           "\"TipoNumeracion\", \"ComunidadAutonoma\", \"EstadoDeclaracionIRPF\") "
+                           "VALUES ('A', 1, 'I-Individual', 'S-Soltero', '00000000T', 'PUIG', 'ANNA', 'M-Mujer', "
+                           "'1980-05-10', 'MAYOR', 'CALLE', 'NUM', '07', ?)"),
+            {estado});
+        BDAplicacion().ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", "
+                                               "\"EntidadPagadora\", \"Ingresos\", \"Retencion\", \"Calcular\") "
+                                               "VALUES ('A', 'D-Declarante', ?, ?, ?, 'Sí')"),
+                                {pagador, QVariant(qlonglong(Moneda(30000).raw())), QVariant(qlonglong(Moneda(4000).raw()))});
+        RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
+    }
+
     prueba::CarpetaPrueba carpeta;
     MensajesGuionizados guion;
     prueba::ProgramaPrueba programa;
@@ -270,34 +291,22 @@ TEST_F(InstalarPantallasTest, TrasGenerarLosFicherosLaPantallaGuardaLoTecleadoCo
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        BDGeneral().ejecutar(QStringLiteral("DELETE FROM \"Contribuyentes\""));
-        BDAplicacion().ejecutar(QStringLiteral("DELETE FROM \"Rendimientos Trabajo\""));
         BDAplicacion().ejecutar(QStringLiteral("DELETE FROM \"MiembrosUF\""));
         BDAplicacion().ejecutar(QStringLiteral("DELETE FROM \"Datos Patrimoniales\""));
         QDir(salida).removeRecursively();
-        BDGeneral().ejecutar(
-            QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apl2\", \"TributacionIRPF\", \"EstadoCivil\", \"NIF\", "
-                           "\"Apellido1\", \"Nombre\", \"Sexo\", \"FechaNacimiento\", \"Domicilio\", \"TipoVia\", "
-                           "\"TipoNumeracion\", \"ComunidadAutonoma\", \"EstadoDeclaracionIRPF\") "
-                           "VALUES ('A', 1, 'I-Individual', 'S-Soltero', '00000000T', 'PUIG', 'ANNA', 'M-Mujer', "
-                           "'1980-05-10', 'MAYOR', 'CALLE', 'NUM', '07', ?)"),
-            {QString::fromUtf8(c.estado)});
+        soloContribuyenteA(QString::fromUtf8(c.estado), QVariant());
         if (c.patrimonio)
             BDAplicacion().ejecutar(QStringLiteral("INSERT INTO \"Datos Patrimoniales\" (\"Codigo\", \"Apartado\", "
                                                    "\"Perceptor1\", \"Perceptor2\", \"ValorPatrimonial\", \"Calcular\") "
                                                    "VALUES ('A', 'Q -Demás bienes de contenido económico', "
                                                    "'D-Declarante', '.', ?, 'Sí')"),
                                     {QVariant(qlonglong(Moneda(1000000).raw()))});
-        BDAplicacion().ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
-                                               "\"Retencion\", \"Calcular\") VALUES ('A', 'D-Declarante', ?, ?, 'Sí')"),
-                                {QVariant(qlonglong(Moneda(30000).raw())), QVariant(qlonglong(Moneda(4000).raw()))});
         if (*c.nifHijo)
             BDAplicacion().ejecutar(
                 QStringLiteral("INSERT INTO \"MiembrosUF\" (\"Codigo\", \"Parentesco\", \"Perceptor\", \"ImprimeRenta\", "
                                "\"Nif\", \"Apellido1\", \"Nombre\", \"FechaNacimiento\", \"RentasAnuales\", \"Calcular\") "
                                "VALUES ('A', 'Hijo/a', 'D-Declarante', '.', ?, 'MORA', 'LEO', '2014-01-01', 0, 'Sí')"),
                 {QString::fromLatin1(c.nifHijo)});
-        RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
         guion.mostrados.clear();
         guion.respuestas.clear();  // every question answered with its first button, Sí
 
@@ -383,19 +392,7 @@ TEST_F(InstalarPantallasTest, TrasCalcularLaPantallaGuardaLoTecleadoConLaTributa
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        BDGeneral().ejecutar(QStringLiteral("DELETE FROM \"Contribuyentes\""));
-        BDAplicacion().ejecutar(QStringLiteral("DELETE FROM \"Rendimientos Trabajo\""));
-        BDGeneral().ejecutar(
-            QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apl2\", \"TributacionIRPF\", \"EstadoCivil\", \"NIF\", "
-                           "\"Apellido1\", \"Nombre\", \"Sexo\", \"FechaNacimiento\", \"Domicilio\", \"TipoVia\", "
-                           "\"TipoNumeracion\", \"ComunidadAutonoma\", \"EstadoDeclaracionIRPF\") "
-                           "VALUES ('A', 1, 'I-Individual', 'S-Soltero', '00000000T', 'PUIG', 'ANNA', 'M-Mujer', "
-                           "'1980-05-10', 'MAYOR', 'CALLE', 'NUM', '07', '0-Sin Listar')"));
-        BDAplicacion().ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", "
-                                               "\"EntidadPagadora\", \"Ingresos\", \"Retencion\", \"Calcular\") "
-                                               "VALUES ('A', 'D-Declarante', 'TALLERES SOLER', ?, ?, 'Sí')"),
-                                {QVariant(qlonglong(Moneda(30000).raw())), QVariant(qlonglong(Moneda(4000).raw()))});
-        RsContribuyentes() = db::Recordset::abrirTabla(BDGeneral(), QStringLiteral("Contribuyentes"));
+        soloContribuyenteA(QStringLiteral("0-Sin Listar"), QStringLiteral("TALLERES SOLER"));
         guion.mostrados.clear();
         guion.respuestas.clear();  // every question answered with its first button, Sí
 
