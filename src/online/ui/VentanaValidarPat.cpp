@@ -53,7 +53,6 @@ VentanaValidarPat::VentanaValidarPat(const QString& carpeta, const QString& list
     lista_->setObjectName(QStringLiteral("List1"));
     lista_->setFont(fuenteFijaAEAT());
     lista_->installEventFilter(this);
-    connect(lista_, &QListWidget::itemDoubleClicked, this, [this] { enviarSeleccionado(); });
 
     idioma_ = new QComboBox(this);
     idioma_->setObjectName(QStringLiteral("CbModelo"));
@@ -187,11 +186,6 @@ void VentanaValidarPat::pulsar(Boton b) {
     ValidarPatrimonio(modo, seleccionado(), carpeta_, a, entorno_);
 }
 
-void VentanaValidarPat::enviarSeleccionado() {
-    const FicheroTelematico* f = seleccionado();
-    if (f && nifFirmanteAdmitido()) ValidarPatrimonio(ModoPeticion::Enviar, f, carpeta_, ajustes(), entorno_);
-}
-
 void VentanaValidarPat::elegirCertificado() {
     VentanaCertificados chooser(this);
     if (!chooser.cargar()) return;
@@ -207,10 +201,10 @@ bool VentanaValidarPat::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(evento);
         const bool intro = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (objeto == lista_ && intro) {
-            enviarSeleccionado();
-            return true;
-        }
+        // The list has the focus when the window opens, and a Return pressed
+        // once too often after the generation must not reach the agency: a
+        // request starts from its own button only.
+        if (objeto == lista_ && intro) return true;
         if (intro && objeto == campos_[0] && !IntroNifAEAT(campos_[0], kCampoNif)) return true;
         if (intro && (objeto == campos_[0] || objeto == campos_[1] || objeto == campos_[3])) {
             focusNextChild();

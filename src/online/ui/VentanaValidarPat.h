@@ -33,10 +33,9 @@ public:
 
     // The first activation: the list and the settings.
     void activar();
-    // A button: every one, "&Salir" too, first keeps the settings.
+    // A button: every one, "&Salir" too, first keeps the settings. Only a
+    // button starts a request: Enter or a double click on a line does not.
     void pulsar(Boton boton);
-    // A double click or Enter on a line: sends it, without keeping the settings.
-    void enviarSeleccionado();
     // The selection icon: the chooser, then its holder in the certificate fields.
     void elegirCertificado();
     // The kind of presentation chosen: the certificate frame only for

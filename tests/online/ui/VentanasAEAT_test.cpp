@@ -162,6 +162,32 @@ TEST(VentanaValidarPat, ReferenciaSinNavegadorDiceQueFallaYLaDireccion) {
         << texto.toStdString();
 }
 
+// The list has the focus when the window opens after a generation: a
+// Return pressed once too often there, Enter, or a double click on a line
+// starts no request (nor asks or says anything); "&Enviar AEAT" does.
+TEST(VentanaValidarPat, SoloUnBotonEmpiezaUnaPeticion) {
+    DatosVentanas d;
+    d.agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"),
+                               prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
+                                                      "<TIPODECLARACION>U</TIPODECLARACION>"));
+    d.agencia.validacion.responder(200, "%PDF-1.7");
+    GrabarIni(QStringLiteral("General"), QStringLiteral("PresentarDecla"), QStringLiteral("0"));
+    VentanaValidarPat w(d.agencia.carpeta.ruta(QStringLiteral("out")), QStringLiteral("C1,00000000T0"),
+                        {&d.general, &d.aplicacion, d.companero.programa, {}, {}, {}});
+    w.show();
+    w.activar();
+    ASSERT_EQ(w.lista()->count(), 1);
+    ASSERT_EQ(w.focusWidget(), w.lista());
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(w.lista(), tecla);
+    QTest::mouseDClick(w.lista()->viewport(), Qt::LeftButton, {}, w.lista()->visualItemRect(w.lista()->item(0)).center());
+    EXPECT_TRUE(d.agencia.validacion.peticiones().empty());
+    EXPECT_TRUE(d.guion.mostrados.empty());
+    EXPECT_TRUE(w.isVisible());
+
+    QTest::mouseClick(w.boton(VentanaValidarPat::Enviar), Qt::LeftButton);
+    EXPECT_EQ(d.agencia.validacion.peticiones().size(), 1u);
+}
+
 TEST(VentanaValidarPat, SinFicherosNoSeEnviaNada) {
     DatosVentanas d;
     VentanaValidarPat w(d.agencia.carpeta.ruta(), QString(), {&d.general, &d.aplicacion, d.companero.programa, {}, {}, {}});
