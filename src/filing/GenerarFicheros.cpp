@@ -513,15 +513,15 @@ private:
 
 QString PreguntaFichero(Modelo modelo, const TitularDeclaracion& titular) {
     if (modelo == Modelo::Renta100) {
-        if (titular.conjunta()) return QStringLiteral("¿Desea generar el fichero de renta conjunta?.");
-        if (titular == Persona::Declarante) return QStringLiteral("¿Desea generar el fichero de renta individual del declarante?.");
-        if (titular == Persona::Conyuge) return QStringLiteral("¿Desea generar el fichero de renta individual del cónyuge?.");
-        return QStringLiteral("¿Desea generar el fichero de renta individual del hijo %1").arg(titular.digito());
+        if (titular.conjunta()) return QStringLiteral("¿Desea generar el fichero de renta conjunta?");
+        if (titular == Persona::Declarante) return QStringLiteral("¿Desea generar el fichero de renta individual del declarante?");
+        if (titular == Persona::Conyuge) return QStringLiteral("¿Desea generar el fichero de renta individual del cónyuge?");
+        return QStringLiteral("¿Desea generar el fichero de renta individual del hijo %1?").arg(titular.digito());
     }
     if (titular.conjunta()) return {};
-    if (titular == Persona::Declarante) return QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?.");
-    if (titular == Persona::Conyuge) return QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?.");
-    return QStringLiteral("¿Desea generar el fichero de patrimonio del hijo %1").arg(titular.digito());
+    if (titular == Persona::Declarante) return QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?");
+    if (titular == Persona::Conyuge) return QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?");
+    return QStringLiteral("¿Desea generar el fichero de patrimonio del hijo %1?").arg(titular.digito());
 }
 
 bool GrabarFicheroEncargo(EncargoFichero& encargo, Modelo modelo, const QByteArray& contenido) {

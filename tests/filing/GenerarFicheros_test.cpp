@@ -97,13 +97,13 @@ TEST(GenerarFicheros, UnCodigoPreguntaCadaFichero) {
     const ResultadoGeneracion r = d.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"))}, o);
 
     // The three income-tax questions in row order, then the two wealth-tax
-    // ones.
+    // ones, each closed by one question mark.
     const QStringList esperadas = {
-        QStringLiteral("¿Desea generar el fichero de renta conjunta?."),
-        QStringLiteral("¿Desea generar el fichero de renta individual del declarante?."),
-        QStringLiteral("¿Desea generar el fichero de renta individual del cónyuge?."),
-        QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?."),
-        QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?."),
+        QStringLiteral("¿Desea generar el fichero de renta conjunta?"),
+        QStringLiteral("¿Desea generar el fichero de renta individual del declarante?"),
+        QStringLiteral("¿Desea generar el fichero de renta individual del cónyuge?"),
+        QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?"),
+        QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?"),
     };
     ASSERT_EQ(guion.mostrados.size(), 5u);
     for (int i = 0; i < 5; ++i) {
@@ -123,11 +123,11 @@ TEST(GenerarFicheros, UnCodigoPreguntaCadaFichero) {
     }
     EXPECT_TRUE(QFileInfo::exists(d.salida + QStringLiteral("E1BXXXXXX1.714")));
     EXPECT_FALSE(QFileInfo::exists(d.salida + QStringLiteral("E1BXXXXXX0.xml")));
-    // A member's questions end with the member's digit.
+    // A member's questions end with the member's digit and the mark.
     EXPECT_EQ(PreguntaFichero(Modelo::Renta100, calc::TitularDeclaracion::miembro(2)),
-              QStringLiteral("¿Desea generar el fichero de renta individual del hijo 2"));
+              QStringLiteral("¿Desea generar el fichero de renta individual del hijo 2?"));
     EXPECT_EQ(PreguntaFichero(Modelo::Patrimonio714, calc::TitularDeclaracion::miembro(1)),
-              QStringLiteral("¿Desea generar el fichero de patrimonio del hijo 1"));
+              QStringLiteral("¿Desea generar el fichero de patrimonio del hijo 1?"));
 }
 
 // A person is in one file of each model at most. The joint modelo 100 holds
@@ -145,9 +145,9 @@ TEST(GenerarFicheros, NadieEnDosFicherosDelMismoModelo) {
     const ResultadoGeneracion r = d.generar({prueba::Declaraciones::calculado(QStringLiteral("E1"))}, o);
     QStringList preguntas;
     for (const auto& m : guion.mostrados) preguntas << m.texto;
-    EXPECT_EQ(preguntas, QStringList({QStringLiteral("¿Desea generar el fichero de renta conjunta?."),
-                                      QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?."),
-                                      QStringLiteral("¿Desea generar el fichero de patrimonio del hijo 1")}));
+    EXPECT_EQ(preguntas, QStringList({QStringLiteral("¿Desea generar el fichero de renta conjunta?"),
+                                      QStringLiteral("¿Desea generar el fichero de patrimonio del cónyuge?"),
+                                      QStringLiteral("¿Desea generar el fichero de patrimonio del hijo 1?")}));
     EXPECT_EQ(prueba::listados(r.ficheros),
               QStringList({"E1,E1XXXXXXX0", "E1,E1XXXXXXX1", "E1,E1BXXXXXX1", "E1,E1H1XXXXX1"}));
     const QString regla = QStringLiteral(", y nadie figura en dos declaraciones del mismo modelo.");

@@ -87,7 +87,7 @@ TEST(SesionImprimir, FechaYCarpetaAntesDeGenerar) {
     EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30-06-25")), SesionImprimir::Aceptacion::Generado);
     EXPECT_EQ(carpeta, nueva + u'/');
     EXPECT_EQ(Dialogo::pathInternet(), nueva + u'/');
-    EXPECT_EQ(guion.mostrados.back().texto, QStringLiteral("¿Desea generar el fichero de renta individual del declarante?."));
+    EXPECT_EQ(guion.mostrados.back().texto, QStringLiteral("¿Desea generar el fichero de renta individual del declarante?"));
     ASSERT_EQ(d.encargados.size(), 1u);
     EXPECT_EQ(d.encargados[0].fecha, QStringLiteral("30/06/2025"));
     EXPECT_TRUE(QFileInfo::exists(nueva + QStringLiteral("/E1AXXXXXX0.xml")));
@@ -139,7 +139,7 @@ TEST(SesionImprimir, ConjuntaSinConyugeQueIntervengaSeDice) {
     EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30/06/2025")), SesionImprimir::Aceptacion::Generado);
     // The declarant's question, then the note.
     ASSERT_EQ(guion.mostrados.size(), 3u);
-    EXPECT_EQ(guion.mostrados[1].texto, QStringLiteral("¿Desea generar el fichero de renta individual del declarante?."));
+    EXPECT_EQ(guion.mostrados[1].texto, QStringLiteral("¿Desea generar el fichero de renta individual del declarante?"));
     EXPECT_TRUE(guion.mostrados[2].texto.startsWith(QStringLiteral("E1: la unidad familiar no puede presentar la declaración "
                                                                   "conjunta mientras el cónyuge «Mora Leo» no intervenga en "
                                                                   "el cálculo")))

@@ -118,7 +118,7 @@ TEST(VentanaImprimir, UnRechazoDeDatosNoEsUnInformeDeError) {
     EXPECT_TRUE(guion.informes.empty()) << guion.informes.front().texto.toStdString();
     // The one question (answered Yes), then the one summary.
     ASSERT_EQ(guion.mostrados.size(), 2u);
-    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("¿Desea generar el fichero de renta individual del declarante?."));
+    EXPECT_EQ(guion.mostrados[0].texto, QStringLiteral("¿Desea generar el fichero de renta individual del declarante?"));
     EXPECT_EQ(guion.mostrados[1].texto.toStdString(),
               QStringLiteral("No se han generado todos los ficheros:\n\nDS: No se ha generado el fichero de renta "
                              "individual del declarante: el valor «1234567» del descendiente «MORA RUIZ LEO» no lo admite la "
