@@ -21,15 +21,16 @@ int PresentarCarpeta(const PedidoPresentacion& pedido, QTextStream& out, QTextSt
         err.flush();
         return estado;
     };
+    const QDate hoy = QDate::currentDate();
     if (!pedido.fechaDeclaracion.isEmpty())
         if (const QString motivo =
-                presentacion::MotivoFechaDeclaracion(pedido.fechaDeclaracion, QStringLiteral("tras --fecha"));
+                presentacion::MotivoFechaDeclaracion(pedido.fechaDeclaracion, QStringLiteral("tras --fecha"), hoy);
             !motivo.isEmpty()) {
             err << motivo << '\n';
             return terminar(1);
         }
     const QString fecha = pedido.fechaDeclaracion.isEmpty()
-                              ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
+                              ? hoy.toString(QStringLiteral("dd/MM/yyyy"))
                               : presentacion::LeerFechaDeclaracion(pedido.fechaDeclaracion);
     CarpetaAbierta carpeta(pedido.carpetaDatos);
     if (!carpeta.abierta()) {

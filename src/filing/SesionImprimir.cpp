@@ -41,9 +41,10 @@ QString LeerFechaDeclaracion(const QString& texto) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QString MotivoFechaDeclaracion(const QString& tecleada, const QString& donde) {
+QString MotivoFechaDeclaracion(const QString& tecleada, const QString& donde, const QDate& hoy) {
     const QString t = tecleada.trimmed();
     const QDate fin(calc::EjercicioFiscal, 12, 31);
+    const QString textoHoy = hoy.toString(QStringLiteral("dd/MM/yyyy"));
     QString que;
     if (t.isEmpty()) que = QStringLiteral("no se ha escrito ninguna");
     else if (LeerFechaDeclaracion(t).isEmpty()) que = QStringLiteral("«%1» no es una fecha").arg(t);
@@ -51,11 +52,16 @@ QString MotivoFechaDeclaracion(const QString& tecleada, const QString& donde) {
         que = QStringLiteral("«%1» no es posterior al %2, y las declaraciones que se presentan son las del ejercicio %3")
                   .arg(t, fin.toString(QStringLiteral("dd/MM/yyyy")))
                   .arg(calc::EjercicioFiscal);
+    // A declaration is dated the day it is signed: never a day still to come.
+    else if (leerFecha(t) > hoy)
+        que = QStringLiteral("«%1» es posterior a hoy, %2, y la declaración lleva la fecha del día en que se firma")
+                  .arg(t, textoHoy);
     else return {};
+    // The example is today's date, which is always taken.
     return QString::fromUtf8(kFechaIncorrecta) +
-           QStringLiteral(": %1. Escríbala %2 como día/mes/año, DD/MM/AAAA (por ejemplo 30/06/2025); no se ha generado "
-                          "ningún fichero.")
-               .arg(que, donde);
+           QStringLiteral(": %1. Escríbala %2 como día/mes/año, DD/MM/AAAA (por ejemplo la de hoy, %3); no se ha "
+                          "generado ningún fichero.")
+               .arg(que, donde, textoHoy);
 }
 
 SesionImprimir::SesionImprimir(OpcionesImprimir opciones, const QString& codigos) : opciones_(std::move(opciones)) {

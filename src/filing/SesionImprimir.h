@@ -11,6 +11,7 @@
 #include "calc/run/ResultadoCodigo.h"
 #include "filing/Escritores.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -23,11 +24,12 @@ namespace vex::presentacion {
 
 inline constexpr char kFechaIncorrecta[] = "La fecha de la declaración es incorrecta";
 // Why the declaration date `tecleada` (as typed) is refused: it is no date,
-// or it is not after the end of the year whose returns are filed (the
-// returns of 2024 are filed from 2025 on). kFechaIncorrecta, what is wrong,
-// where to write it (`donde`: "en «Fecha»") and the form it takes; "" for a
-// date taken.
-QString MotivoFechaDeclaracion(const QString& tecleada, const QString& donde);
+// it is not after the end of the year whose returns are filed (the returns
+// of 2024 are filed from 2025 on), or it is after `hoy` (a declaration is
+// dated the day it is signed). kFechaIncorrecta, what is wrong, where to
+// write it (`donde`: "en «Fecha»") and the form it takes; "" for a date
+// taken.
+QString MotivoFechaDeclaracion(const QString& tecleada, const QString& donde, const QDate& hoy = QDate::currentDate());
 
 // The declaration date typed ("31/12/2024"; "-" or "." between the parts,
 // two-digit years too) as "dd/mm/yyyy"; "" when it is no date.

@@ -6,6 +6,7 @@
 #include "support/CarpetaPrueba.h"
 #include "support/VexcliPrueba.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -42,6 +43,8 @@ void insertarEn(const QString& fichero, const QString& sql, const QVariantList& 
     bd.abrir(fichero);
     bd.ejecutar(sql, valores);
 }
+
+QString fechaDe(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 // A data folder with one employee, E1 (community 07, 30000 of income),
 // calculated.
@@ -83,8 +86,9 @@ TEST(Presentar, FechaQueNoExiste) {
                                  {QStringLiteral("--fecha"), QStringLiteral("31/02/2025")});
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.err, QStringLiteral("La fecha de la declaración es incorrecta: «31/02/2025» no es una fecha. Escríbala "
-                                    "tras --fecha como día/mes/año, DD/MM/AAAA (por ejemplo 30/06/2025); no se ha "
-                                    "generado ningún fichero.\n"));
+                                    "tras --fecha como día/mes/año, DD/MM/AAAA (por ejemplo la de hoy, %1); no se ha "
+                                    "generado ningún fichero.\n")
+                         .arg(fechaDe(QDate::currentDate())));
     EXPECT_TRUE(s.out.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(c.salida));  // not even the folder
 }
@@ -99,14 +103,14 @@ TEST(Presentar, FechaNoPosteriorAlEjercicio) {
     const QString rehusada = QStringLiteral(
         "La fecha de la declaración es incorrecta: «%1» no es posterior al 31/12/2024, y las declaraciones que se "
         "presentan son las del ejercicio 2024. Escríbala tras --fecha como día/mes/año, DD/MM/AAAA (por ejemplo "
-        "30/06/2025); no se ha generado ningún fichero.\n");
+        "la de hoy, %2); no se ha generado ningún fichero.\n");
     for (const char* fecha : {"30/06/2024", "31/12/2024", "31-12-24"}) {
         SCOPED_TRACE(fecha);
         for (const char* modelo : {"100", "714"}) {
             const Salida s = c.presentar({QStringLiteral("E1")}, QString::fromLatin1(modelo),
                                          {QStringLiteral("--fecha"), QString::fromLatin1(fecha)});
             EXPECT_EQ(s.estado, 1);
-            EXPECT_EQ(s.err, rehusada.arg(QString::fromLatin1(fecha)));
+            EXPECT_EQ(s.err, rehusada.arg(QString::fromLatin1(fecha), fechaDe(QDate::currentDate())));
             EXPECT_TRUE(s.out.isEmpty());
             EXPECT_FALSE(QFileInfo::exists(c.salida));
         }
@@ -114,6 +118,33 @@ TEST(Presentar, FechaNoPosteriorAlEjercicio) {
     const Salida s = c.presentar({QStringLiteral("E1")}, QStringLiteral("714"),
                                  {QStringLiteral("--fecha"), QStringLiteral("01/01/2025")});
     EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+}
+
+// A declaration is dated the day it is signed: a date after today, however
+// far (31/12/9999 went into the modelo 714 as "31DICIEMBRE 9999"), is
+// refused naming it and today, and nothing is written, not even the folder.
+// Today is taken (E1 owes no wealth tax, and is told so).
+TEST(Presentar, FechaPosteriorAHoy) {
+    CarpetaPresentacion c;
+    const QString rehusada = QStringLiteral(
+        "La fecha de la declaración es incorrecta: «%1» es posterior a hoy, %2, y la declaración lleva la fecha del día "
+        "en que se firma. Escríbala tras --fecha como día/mes/año, DD/MM/AAAA (por ejemplo la de hoy, %2); no se ha "
+        "generado ningún fichero.\n");
+    for (const QString& fecha : {QStringLiteral("31/12/9999"), fechaDe(QDate::currentDate().addDays(1))}) {
+        SCOPED_TRACE(fecha.toStdString());
+        for (const char* modelo : {"100", "714"}) {
+            const Salida s =
+                c.presentar({QStringLiteral("E1")}, QString::fromLatin1(modelo), {QStringLiteral("--fecha"), fecha});
+            EXPECT_EQ(s.estado, 1);
+            EXPECT_EQ(s.err, rehusada.arg(fecha, fechaDe(QDate::currentDate())));
+            EXPECT_TRUE(s.out.isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(c.salida));
+        }
+    }
+    const Salida s = c.presentar({QStringLiteral("E1")}, QStringLiteral("714"),
+                                 {QStringLiteral("--fecha"), fechaDe(QDate::currentDate())});
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_EQ(s.err, QStringLiteral("E1: no está obligado a presentar el modelo 714; no se genera fichero.\n"));
 }
 
 TEST(Presentar, SinDisenoDelModelo100) {

@@ -20,6 +20,8 @@ namespace vex::presentacion {
 
 namespace {
 
+QString hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
 struct Dialogo : prueba::Declaraciones {
     QStringList validados;  // "folder|list" of each call of the validation window
 
@@ -54,7 +56,8 @@ TEST(SesionImprimir, FechaYCarpetaAntesDeGenerar) {
     ASSERT_EQ(guion.mostrados.size(), 1u);
     EXPECT_EQ(guion.mostrados[0].texto,
               QStringLiteral("La fecha de la declaración es incorrecta: «31/02/2025» no es una fecha. Escríbala en «Fecha» "
-                             "como día/mes/año, DD/MM/AAAA (por ejemplo 30/06/2025); no se ha generado ningún fichero."));
+                             "como día/mes/año, DD/MM/AAAA (por ejemplo la de hoy, %1); no se ha generado ningún fichero.")
+                  .arg(hoy()));
     EXPECT_EQ(guion.mostrados[0].titulo, QStringLiteral("Información"));
     EXPECT_EQ(guion.mostrados[0].icono, Icono::Informacion);
     // A date of the year whose returns are filed.
@@ -62,7 +65,8 @@ TEST(SesionImprimir, FechaYCarpetaAntesDeGenerar) {
     EXPECT_EQ(guion.mostrados.back().texto,
               QStringLiteral("La fecha de la declaración es incorrecta: «30/06/2024» no es posterior al 31/12/2024, y "
                              "las declaraciones que se presentan son las del ejercicio 2024. Escríbala en «Fecha» como "
-                             "día/mes/año, DD/MM/AAAA (por ejemplo 30/06/2025); no se ha generado ningún fichero."));
+                             "día/mes/año, DD/MM/AAAA (por ejemplo la de hoy, %1); no se ha generado ningún fichero.")
+                  .arg(hoy()));
 
     carpeta = QStringLiteral("   ");
     EXPECT_EQ(s.aceptar(carpeta, QStringLiteral("30/06/2025")), SesionImprimir::Aceptacion::CarpetaRechazada);
@@ -93,6 +97,34 @@ TEST(SesionImprimir, FechaYCarpetaAntesDeGenerar) {
     EXPECT_TRUE(QFileInfo::exists(nueva + QStringLiteral("/E1AXXXXXX0.xml")));
     EXPECT_EQ(d.validados, QStringList({nueva + QStringLiteral("/|E1,E1AXXXXXX0|")}));
     EXPECT_EQ(s.listaValidacion(), QStringLiteral("E1,E1AXXXXXX0|"));
+}
+
+// The edges of the declaration date, with today the 15th of May of 2025:
+// after 31/12/2024 (the returns of 2024 are filed from 2025 on) and not
+// after today (a declaration is dated the day it is signed).
+TEST(SesionImprimir, FechaDeLaDeclaracionHastaHoy) {
+    const QDate hoy(2025, 5, 15);
+    const QString comoEscribirla = QStringLiteral(". Escríbala en «Fecha» como día/mes/año, DD/MM/AAAA (por ejemplo la de "
+                                                  "hoy, 15/05/2025); no se ha generado ningún fichero.");
+    const QString posterior = QStringLiteral("La fecha de la declaración es incorrecta: «%1» es posterior a hoy, "
+                                             "15/05/2025, y la declaración lleva la fecha del día en que se firma") +
+                              comoEscribirla;
+    const struct {
+        const char* tecleada;
+        QString motivo;  // "" taken
+    } casos[] = {
+        {"15/05/2025", {}},
+        {"15-05-25", {}},
+        {"01/01/2025", {}},
+        {"16/05/2025", posterior.arg(QStringLiteral("16/05/2025"))},
+        {"31/12/9999", posterior.arg(QStringLiteral("31/12/9999"))},
+        {"31/12/2024", QStringLiteral("La fecha de la declaración es incorrecta: «31/12/2024» no es posterior al "
+                                      "31/12/2024, y las declaraciones que se presentan son las del ejercicio 2024") +
+                           comoEscribirla},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(MotivoFechaDeclaracion(QString::fromLatin1(c.tecleada), QStringLiteral("en «Fecha»"), hoy), c.motivo)
+            << c.tecleada;
 }
 
 TEST(SesionImprimir, LoQueNoSeHaGeneradoSeDice) {

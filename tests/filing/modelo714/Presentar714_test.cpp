@@ -6,6 +6,7 @@
 
 #include "support/VexcliPrueba.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -59,11 +60,11 @@ struct Calculado {
         EXPECT_TRUE(calculo.out.contains(QStringLiteral("T1\tA_\t136\t1.00"))) << calculo.out.toStdString();
     }
     QString casilla(int n) const { return casillaCalculada(calculo.out, n); }
-    // "vexcli presentar" of T1's modelo 714; the file as text.
-    QString presentar(const QStringList& antes = {}) {
+    // "vexcli presentar" of T1's modelo 714 dated `fecha`; the file as text.
+    QString presentar(const QStringList& antes = {}, const QString& fecha = QStringLiteral("30/06/2025")) {
         const prueba::Ejecucion r = prueba::ejecutarVexcli(
             antes + QStringList{QStringLiteral("presentar"), datos, QStringLiteral("T1"), QStringLiteral("--modelo"), QStringLiteral("714"),
-                                QStringLiteral("--salida"), salida, QStringLiteral("--fecha"), QStringLiteral("30/06/2025")});
+                                QStringLiteral("--salida"), salida, QStringLiteral("--fecha"), fecha});
         EXPECT_EQ(r.estado, 0) << r.err.toStdString();
         EXPECT_TRUE(r.out.contains(QStringLiteral("12345678Z1.714"))) << r.out.toStdString();
         EXPECT_TRUE(QDir(carpeta.ruta(QStringLiteral("temp"))).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
@@ -182,6 +183,21 @@ TEST(Presentar714, DisenoDelPrograma) {
         {p11, 139, QStringLiteral("0")},                  // not a negative return
         {p11, 440, QStringLiteral("</T71411000>")},
     });
+}
+
+// A declaration is dated the day it is signed, today at the latest: today
+// is taken and goes into the program's layout as on the agency's form, the
+// day, the month's name in 10 places and the year (page 1 from 766, as
+// "30JUNIO     2025" above). A later date is refused (Presentar_test.cpp).
+TEST(Presentar714, FechaDeHoy) {
+    Calculado c;
+    const QDate hoy = QDate::currentDate();
+    const char* const meses[] = {"ENERO", "FEBRERO", "MARZO",      "ABRIL",   "MAYO",      "JUNIO",
+                                 "JULIO", "AGOSTO",  "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+    const QString t = c.presentar({}, hoy.toString(QStringLiteral("dd/MM/yyyy")));
+    comprobarCampos({{t.mid(328, 1100), 766,
+                      QString::number(hoy.day()).rightJustified(2, u'0') +
+                          QString::fromLatin1(meses[hoy.month() - 1]).leftJustified(10) + QString::number(hoy.year())}});
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ using namespace vex;
 
 namespace {
 
+QString hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
 struct Empleado : prueba::Declaraciones {
     QStringList validados;
 
@@ -71,10 +73,24 @@ TEST(VentanaImprimir, FechaRechazadaYFicherosGenerados) {
     v.campoCarpeta()->setFocus();
     v.aceptar();
     EXPECT_TRUE(v.isVisible());
-    // The date as typed, where to write it and its form.
+    // The date as typed, where to write it and its form, by today's date.
     EXPECT_EQ(guion.mostrados.back().texto,
               QStringLiteral("La fecha de la declaración es incorrecta: «31/02/2025» no es una fecha. Escríbala en «Fecha» "
-                             "como día/mes/año, DD/MM/AAAA (por ejemplo 30/06/2025); no se ha generado ningún fichero."));
+                             "como día/mes/año, DD/MM/AAAA (por ejemplo la de hoy, %1); no se ha generado ningún fichero.")
+                  .arg(hoy()));
+    EXPECT_EQ(v.focusWidget(), v.campoFecha());
+    EXPECT_TRUE(e.encargados.empty());
+
+    // A date after today: told the same way, naming it and today.
+    v.campoFecha()->setText(QStringLiteral("31/12/9999"));
+    v.campoCarpeta()->setFocus();
+    v.aceptar();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(guion.mostrados.back().texto,
+              QStringLiteral("La fecha de la declaración es incorrecta: «31/12/9999» es posterior a hoy, %1, y la "
+                             "declaración lleva la fecha del día en que se firma. Escríbala en «Fecha» como día/mes/año, "
+                             "DD/MM/AAAA (por ejemplo la de hoy, %1); no se ha generado ningún fichero.")
+                  .arg(hoy()));
     EXPECT_EQ(v.focusWidget(), v.campoFecha());
     EXPECT_TRUE(e.encargados.empty());
 
