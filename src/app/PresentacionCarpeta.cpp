@@ -61,6 +61,7 @@ int PresentarCarpeta(const PedidoPresentacion& pedido, QTextStream& out, QTextSt
     for (const QString& p : r.problemas) err << QString(p).replace(u'\n', u' ').simplified() << '\n';
     for (const QString& a : r.avisos) err << a << '\n';
     for (const QString& n : r.notas) err << n << '\n';
+    for (const QString& n : r.noObligadas) err << n << '\n';
     for (const QString& s : r.sinFichero) err << s << '\n';
     // A code that was not calculated is among the problems; a code or a
     // return that owes no file of the model is no failure.

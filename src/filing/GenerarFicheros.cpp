@@ -281,13 +281,13 @@ private:
                 continue;
             }
             if (modelo == Modelo::Renta100 && noObligadaSinDevolucion(casillas)) {
-                resultado_.sinFichero << codigo + QStringLiteral(": no está obligado a presentar el modelo 100: la "
-                                                                 "declaración de %1 tiene «No» en %2, está dentro de los "
-                                                                 "límites del artículo 96 de la Ley del IRPF y no sale a "
-                                                                 "devolver; no se genera fichero.")
-                                                      .arg(descripcionFichero(modelo, titular),
-                                                           CampoEnPantalla(QStringLiteral("Importes Pendientes"),
-                                                                           QStringLiteral("ObligadoDeclarar")));
+                resultado_.noObligadas << codigo + QStringLiteral(": no está obligado a presentar el modelo 100: la "
+                                                                  "declaración de %1 tiene «No» en %2, está dentro de los "
+                                                                  "límites del artículo 96 de la Ley del IRPF y no sale a "
+                                                                  "devolver; no se genera fichero.")
+                                                       .arg(descripcionFichero(modelo, titular),
+                                                            CampoEnPantalla(QStringLiteral("Importes Pendientes"),
+                                                                            QStringLiteral("ObligadoDeclarar")));
                 continue;
             }
             const std::optional<resultados::FilaDeclaracion> fila =
@@ -448,11 +448,11 @@ private:
             return nombre;
         }
         if (encargo.nadaQuePresentar) {
-            resultado_.sinFichero << codigo + QStringLiteral(": no está obligado a presentar el modelo %1: la declaración de "
-                                                             "%2 no tiene rentas ni otros datos que declarar; no se "
-                                                             "genera fichero.")
-                                                  .arg(modelo == Modelo::Renta100 ? 100 : 714)
-                                                  .arg(descripcionFichero(modelo, titular));
+            resultado_.noObligadas << codigo + QStringLiteral(": no está obligado a presentar el modelo %1: la declaración "
+                                                              "de %2 no tiene rentas ni otros datos que declarar; no se "
+                                                              "genera fichero.")
+                                                   .arg(modelo == Modelo::Renta100 ? 100 : 714)
+                                                   .arg(descripcionFichero(modelo, titular));
             return {};
         }
         problema(codigo, QStringLiteral("No se ha generado el fichero de %1%2")

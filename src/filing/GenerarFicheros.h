@@ -56,6 +56,12 @@ struct ResultadoGeneracion {
     // genera fichero."); the generation dialog, which runs both models, does
     // not show them.
     QStringList sinFichero;
+    // One line per return whose boxes make its file due but which its
+    // taxpayer is not obliged to file: the adviser's «not obliged» mark with
+    // nothing to refund, or nothing to declare ("E1: no está obligado a
+    // presentar el modelo 100: la declaración de ..."). presentar and the
+    // generation dialog tell them in these words.
+    QStringList noObligadas;
 };
 
 // Writes the due files of `codigos`, as the calculation run answered for

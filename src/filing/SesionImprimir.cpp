@@ -148,6 +148,9 @@ SesionImprimir::Aceptacion SesionImprimir::aceptar(QString& carpeta, const QStri
         mensajes().mensaje(QStringLiteral("Los ficheros generados no recogen:\n\n") + r.avisos.join(u'\n'), Botones::Aceptar,
                            Icono::Informacion, kInformacion);
     if (!r.notas.isEmpty()) avisar(r.notas.join(u'\n'), kInformacion);
+    // A return left without its file because its taxpayer is not obliged to
+    // file it, in the words of presentar.
+    if (!r.noObligadas.isEmpty()) avisar(r.noObligadas.join(u'\n'), kInformacion);
     lista_ = HayPatrimonios(r.ficheros.texto());
     validarPatrimonio(carpeta);
     return Aceptacion::Generado;

@@ -23,7 +23,7 @@ namespace {
 // none of whose returns is due is named for the code, so that a run that
 // writes nothing says why; a modelo 100 return that keeps the adviser's
 // «not obliged» mark (box 1158) with a result (box 98) of 0 is named for
-// itself.
+// itself, among the returns not obliged to file that the dialog tells too.
 TEST(GenerarFicheros, FicherosDebidos) {
     const char* const sin100 = "E1: ninguna de sus declaraciones se presenta con el modelo 100; no se genera fichero.";
     const char* const sin714 = "E1: no está obligado a presentar el modelo 714; no se genera fichero.";
@@ -40,6 +40,7 @@ TEST(GenerarFicheros, FicherosDebidos) {
         bool renta, patrimonio;
         QStringList sinFichero;
         const char* por;
+        QStringList noObligadas = {};
     } casos[] = {
         {"A ", {{199, Moneda(1)}, {135, Moneda(1)}}, "", true, false, {sin714}, "ordinary, to be presented"},
         {"A ", {{199, Moneda(2)}, {135, Moneda(1)}}, "", true, false, {sin714}, "simplified, to be presented"},
@@ -51,8 +52,8 @@ TEST(GenerarFicheros, FicherosDebidos) {
          "joint return waits for its class-X quota"},
         {"A ", {{199, Moneda(1)}, {135, Moneda(1)}}, "X", true, false, {sin714}, "the mark holds the joint return only"},
         {"  ", {{136, Moneda(1)}}, "X", false, true, {sin100}, "the mark does not hold back the wealth-tax file"},
-        {"A ", {{199, Moneda(1)}, {135, Moneda(1)}, {1158, Moneda(1)}}, "", false, false, {noObligado, sin714},
-         "marked not obliged, the result 0"},
+        {"A ", {{199, Moneda(1)}, {135, Moneda(1)}, {1158, Moneda(1)}}, "", false, false, {sin714},
+         "marked not obliged, the result 0", {noObligado}},
         {"A ", {{199, Moneda(1)}, {135, Moneda(1)}, {1158, Moneda(1)}, {98, Moneda(-5)}}, "", true, false, {sin714},
          "marked not obliged, a refund"},
     };
@@ -67,6 +68,7 @@ TEST(GenerarFicheros, FicherosDebidos) {
         EXPECT_EQ(renta, c.renta ? 1 : 0) << c.por;
         EXPECT_EQ(patrimonio, c.patrimonio ? 1 : 0) << c.por;
         EXPECT_EQ(r.sinFichero, c.sinFichero) << c.por;
+        EXPECT_EQ(r.noObligadas, c.noObligadas) << c.por;
         EXPECT_TRUE(r.problemas.isEmpty()) << c.por << ": " << r.problemas.join(u'\n').toStdString();
     }
 

@@ -144,6 +144,53 @@ TEST(VentanaImprimir, UnRechazoDeDatosNoEsUnInformeDeError) {
     EXPECT_TRUE(validados.isEmpty());
 }
 
+// A declarant the adviser marked «not obliged» («Indicar si está obligado a
+// declarar» "No") with 20000 of salary from one payer, within art. 96.2.a
+// LIRPF (22000), so her income-tax result is 0, and with 2400000 of assets
+// less 100000 of debt, so her modelo 714 is due (art. 37 LIP: assets above
+// 2000000). The dialog asks about the modelo 714 alone and then says, in
+// the words of presentar, why there is no modelo 100; the validation window
+// gets the 714 only.
+TEST(VentanaImprimir, DeclaracionNoObligadaSeDice) {
+    prueba::Declaraciones d;
+    d.general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"NIF\", \"FechaNacimiento\", "
+                                      "\"ComunidadAutonoma\", \"TributacionIRPF\") VALUES ('E1', '00000000T', "
+                                      "'1980-05-10', '07', 'I-Individual')"));
+    d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"Perceptor\", \"Ingresos\", "
+                                         "\"Calcular\") VALUES ('E1', 'D-Declarante', ?, 'Sí')"),
+                          {prueba::cantidad(20000)});
+    d.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Importes Pendientes\" (\"Codigo\", \"Perceptor1\", "
+                                         "\"ObligadoDeclarar\", \"Calcular\") VALUES ('E1', 'D-Declarante', 'No', 'Sí')"));
+    const QString bien = QStringLiteral("INSERT INTO \"Datos Patrimoniales\" (\"Codigo\", \"Apartado\", \"Titular\", "
+                                        "\"Perceptor1\", \"Descripcion\", \"ValorPatrimonial\", \"Calcular\") VALUES "
+                                        "('E1', ?, 'P-Propietario', 'D-Declarante', ?, ?, 'Sí')");
+    for (int i = 1; i <= 4; ++i)
+        d.aplicacion.ejecutar(bien, {QStringLiteral("Q -Demás bienes de contenido económico"),
+                                     QStringLiteral("BIEN %1").arg(i), prueba::cantidad(600000)});
+    d.aplicacion.ejecutar(bien, {QStringLiteral("DE-Deudas"), QStringLiteral("PRESTAMO"), prueba::cantidad(100000)});
+    MensajesGuionizados guion;
+    guion.respuestas = {Respuesta::Si};
+    QStringList validados;
+    VentanaImprimir v(d.opcionesDialogo(&validados), QStringLiteral("E1"));
+    v.show();
+    ASSERT_TRUE(v.activar());
+    v.campoCarpeta()->setText(d.salida);
+    v.campoFecha()->setText(QStringLiteral("30/06/2025"));
+    v.aceptar();
+    EXPECT_EQ(v.result(), QDialog::Accepted);
+    QStringList mostrados;
+    for (const auto& m : guion.mostrados) mostrados << m.texto;
+    EXPECT_EQ(mostrados,
+              QStringList({QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?"),
+                           QStringLiteral("E1: no está obligado a presentar el modelo 100: la declaración de renta "
+                                          "individual del declarante tiene «No» en «Indicar si está obligado a declarar» "
+                                          "de la pantalla «Importes a Compensar de Ejercicios Anteriores», está dentro de "
+                                          "los límites del artículo 96 de la Ley del IRPF y no sale a devolver; no se "
+                                          "genera fichero.")}));
+    EXPECT_EQ(guion.mostrados.back().titulo, QStringLiteral("Información"));
+    EXPECT_EQ(validados, QStringList({d.salida + QStringLiteral("|E1,E1AXXXXXX1|")}));
+}
+
 TEST(VentanaImprimir, ListaDeHojasEImpresora) {
     Empleado e;
     MensajesGuionizados guion;
