@@ -124,6 +124,37 @@ TEST(Familia, ParejaConDosHijos) {
     EXPECT_EQ(f.casilla("B_", 496), "");
 }
 
+// Art. 81.1 LIRPF: 100 a month for a child under 3, and for one adopted or
+// fostered "durante los tres años siguientes a la fecha de la inscripción en
+// el Registro Civil"; each month counts by the situation on its last day
+// (art. 60.2.1ª RIRPF). A single mother of community 12 with a salary of
+// 24000 types 12 months; her own return and the one-parent joint one.
+TEST(Familia, MaternidadHastaElFinDeLosTresAnos) {
+    const struct {
+        const char* nacimiento;
+        const char* adopcion;
+        const char* maternidad;  // box 496
+        const char* fuente;
+    } casos[] = {
+        {"2016-03-03", "2021-05-10", "400.00", "registered 10-05-2021: May 2021 to April 2024 are the 36 months, 4 of 2024"},
+        {"2021-05-10", "", "400.00", "born 10-05-2021: 3 years old on 31 May 2024, January to April"},
+        {"2020-03-03", "2024-05-10", "800.00", "registered 10-05-2024: May to December"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        HogarFamilia f("MA");
+        f.contribuyente("1985-01-01", "12", "S-Soltero", {{q("Sexo"), q("M-Mujer")}});
+        Columnas hijo = {{q("MesesMaternidad"), importe(12)}, {q("AplicaMaternidad"), q("D-Declarante")}};
+        if (*k.adopcion) hijo.push_back({q("FechaAdopcion"), q(k.adopcion)});
+        f.miembro("Hijo/a", q(k.nacimiento), hijo);
+        f.trabajo("D-Declarante", 24000);
+        const prueba::SalidaCalculo s = f.calcular();
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(f.casilla("A_", 496), k.maternidad);
+        EXPECT_EQ(f.casilla("__", 496), k.maternidad);
+    }
+}
+
 // A single mother living with her own mother, aged 80 with a disability of
 // 40 since 2010: the ascendant minimum of 2550, the disability minimum of
 // 3000 and the deduction of 1200 for a dependant with disability, in the

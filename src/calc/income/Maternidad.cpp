@@ -54,8 +54,10 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
             t(496, slot) += porMeses(std::min(13 - llegada, meses));
             t(2800, slot) = 1;
         } else if (edad == 3) {
-            // The months before the third birthday (or up to the adoption month).
-            const int n = adoptado ? mes(f, QStringLiteral("FechaAdopcion")) : mes(f, QStringLiteral("FechaNacimiento")) - 1;
+            // The months before the third birthday, or before the month in
+            // which the three years after the adoption's registration end
+            // (art. 81.1 LIRPF), each by its last day (art. 60 RIRPF).
+            const int n = mes(f, adoptado ? QStringLiteral("FechaAdopcion") : QStringLiteral("FechaNacimiento")) - 1;
             t(496, slot) += porMeses(std::min(n, meses));
             t(2800, slot) = 2;
         } else {
