@@ -28,7 +28,9 @@ struct Unidad : prueba::HogarPrueba {
     // A declarant born in 1986 (38 in 2024) of `comunidad` with `salarioD`;
     // married to a spouse born in 1988 with `salarioC` when it is above 0,
     // single otherwise. `tributacion` as the taxpayer's screen stores it.
-    Unidad(const char* comunidad, const char* tributacion, double salarioD, double salarioC = 0) {
+    // The declarant's social security, when above 0, on his salary's row.
+    Unidad(const char* comunidad, const char* tributacion, double salarioD, double salarioC = 0,
+           double seguridadSocialD = 0) {
         const bool casado = salarioC > 0;
         fila(q("Contribuyentes"), {{q("Codigo"), kCodigoUnidad},
                                    {q("FechaNacimiento"), q("1986-03-01")},
@@ -42,14 +44,16 @@ struct Unidad : prueba::HogarPrueba {
                                    {q("Sexo"), q("M-Mujer")},
                                    {q("NIF"), q("12345678Z")},
                                    {q("Calcular"), kSi}});
-        salario("D-Declarante", salarioD);
+        salario("D-Declarante", salarioD, seguridadSocialD);
         if (casado) salario("C-Cónyuge", salarioC);
     }
-    void salario(const char* perceptor, double ingresos) const {
-        fila(q("Rendimientos Trabajo"), {{q("Codigo"), kCodigoUnidad},
-                                         {q("Perceptor"), q(perceptor)},
-                                         {q("Ingresos"), importe(ingresos)},
-                                         {q("Calcular"), kSi}});
+    void salario(const char* perceptor, double ingresos, double seguridadSocial = 0) const {
+        prueba::Columnas columnas = {{q("Codigo"), kCodigoUnidad},
+                                     {q("Perceptor"), q(perceptor)},
+                                     {q("Ingresos"), importe(ingresos)},
+                                     {q("Calcular"), kSi}};
+        if (seguridadSocial > 0) columnas.push_back({q("SeguridadSocial"), importe(seguridadSocial)});
+        fila(q("Rendimientos Trabajo"), columnas);
     }
     // A child without income; "." is a child of both.
     void hijo(const char* nacimiento, const char* perceptor = ".") const {
@@ -192,6 +196,47 @@ TEST(DeduccionesUnidadFamiliar, DespoblamientoValenciaPorDescendiente) {
     h.hijo("2018-04-04");
     h.autonomica("Autonomicas17", {{q("DespoblamientoValencia"), kSi}}, "D-Declarante", "C-Cónyuge");
     EXPECT_EQ(h.distintas({{"A_", 3028, "495.00"}, {"B_", 3028, "396.00"}, {"__", 3028, "528.00"}}), "");
+}
+
+// The same increase counts "solo aquellos [descendientes] por los que se tiene
+// derecho a aplicar el mínimo por descendientes y que, además, no dan derecho
+// a las deducciones 'Por nacimiento, adopción o acogimiento familiar', 'Por
+// nacimiento o adopción múltiples' y 'Por nacimiento o adopción hijos con
+// discapacidad'" (manual, «Precisiones para la aplicación de las cuantías
+// incrementadas»). A single father with a salary of 22000 and 1400 of social
+// security (base 18600); the birth deduction (art. 4.Uno.a) counts the year
+// of the birth and the two after, while the sum of the bases is not above
+// 30000 (individual) or 47000 (joint). With 45000 his own base is 41600,
+// above 30000, and his own return loses it; the joint one (41600 less the
+// 2150 of art. 84.2.4ª LIRPF) keeps it: 300 (box 1453), whole for a parent
+// alone. A child of 2024 or 2023 who gives it is left out (330); the child
+// of 2018 or 2019 is the first descendant (330 + 132 = 462).
+TEST(DeduccionesUnidadFamiliar, DespoblamientoValenciaSinLosHijosDeLaDeduccionPorNacimiento) {
+    const struct {
+        double salario;
+        std::vector<const char*> hijos;
+        const char* nacimientoIndividual;  // box 1453
+        const char* nacimientoConjunta;
+        const char* individual;            // box 3028
+        const char* conjunta;
+        const char* fuente;
+    } casos[] = {
+        {22000, {"2023-06-01"}, "300.00", "300.00", "330.00", "330.00", "a child of 2023 gives the birth deduction"},
+        {22000, {"2024-02-10", "2018-04-04"}, "300.00", "300.00", "462.00", "462.00", "the child of 2018 alone counts"},
+        {45000, {"2023-06-01"}, "", "300.00", "462.00", "330.00", "the birth deduction only in the joint return"},
+        {22000, {"2019-06-01"}, "", "", "462.00", "462.00", "a child of 2019 gives no birth deduction"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        Unidad h("17", "C-Conjunta", k.salario, 0, 1400);
+        for (const char* nacimiento : k.hijos) h.hijo(nacimiento);
+        h.autonomica("Autonomicas17", {{q("DespoblamientoValencia"), kSi}});
+        EXPECT_EQ(h.distintas({{"A_", 1453, k.nacimientoIndividual},
+                               {"__", 1453, k.nacimientoConjunta},
+                               {"A_", 3028, k.individual},
+                               {"__", 3028, k.conjunta}}),
+                  "");
+    }
 }
 
 // Valencia's electric bicycles (manual, Orden 5/2020, example a: "La base

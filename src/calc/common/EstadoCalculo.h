@@ -383,10 +383,16 @@ struct EstadoCalculo {
         double diasPorParte = 0;
     };
     std::array<AcogimientosCortos, SlotsCasillas> AcogimientosCortosRioja;
-    // The share of each descendant that gives a slot the descendant minimum
-    // (1 whole, 0.5 between spouses, divided among those who live with it),
-    // by slot, in the order the minimum counts them.
-    std::array<std::vector<double>, SlotsCasillas> CuotasMinimoDescendientes;
+    // Each descendant that gives a slot the descendant minimum, by slot, in
+    // the order the minimum counts them: the share the slot takes (1 whole,
+    // 0.5 between spouses, divided among those who live with it), and whether
+    // it is in the year of its birth, adoption or fostering or the two after,
+    // those for which the birth items of the communities count.
+    struct DescendienteConMinimo {
+        double cuota = 1;
+        bool nacimientoReciente = false;
+    };
+    std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
     // The rendimientos netos minorados of the agrarian and livestock
     // activities each holder runs himself, by slot and the holder's letter,
     // summed before the rows are computed (forestry activities and rows held

@@ -95,7 +95,7 @@ public:
         if (discapacidad > 64) t(1840, slot) += 1;
         repartoConvivencia();
         sumarMinimos();
-        e.CuotasMinimoDescendientes[slot].push_back(cuotaMinimo());
+        e.CuotasMinimoDescendientes[slot].push_back({cuotaMinimo(), familia::nacimientoReciente(f, edad)});
         otroProgenitor();
         if (edad == 0 && comunidad == Comunidad::CastillaLeon && !familia::enTutela(f)) nacimientoCastillaLeon();
     }

@@ -27,6 +27,8 @@ bool esOtros(const Fila& f) { return f.texto(QStringLiteral("Parentesco")).trimm
 
 bool enTutela(const Fila& f) { return f.primeraLetra(QStringLiteral("OtrasFiliaciones")) == QLatin1String(kLetraTutela); }
 
+bool nacimientoReciente(const Fila& f, int edad) { return edad < 3 && !(esOtros(f) && !enTutela(f)); }
+
 int convivencia(const Fila& f) { return entero(f, QStringLiteral("Convivencia")); }
 
 Moneda importe(const Fila& f, const QString& columna) { return ImporteFila(f, QStringLiteral("MiembrosUF"), columna); }

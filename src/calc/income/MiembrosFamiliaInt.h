@@ -24,6 +24,10 @@ bool esOtros(const Fila& f);
 // OtrasFiliaciones names foster care or guardianship, read by its key as
 // every list value (after any white space before it).
 bool enTutela(const Fila& f);
+// A descendant in the year of its birth, adoption or fostering or in the two
+// after (its age counted from the adoption's year), "Otros" only when
+// fostered: those the communities' birth items count.
+bool nacimientoReciente(const Fila& f, int edad);
 // Convivencia: the number of people who share the member's minimum; 0 when empty.
 int convivencia(const Fila& f);
 // An amount of the member row; an empty one counts 0, a text that is no

@@ -433,28 +433,13 @@ private:
         if (tipo >= 1 && tipo <= 5) c(casillas[tipo - 1]) += importe;
     }
 
-    // Depopulated municipality, raised by the descendants that give the
-    // slot the minimum.
+    // Depopulated municipality; the final stage raises it by the slot's
+    // descendants.
     void despoblamiento() {
         if (si("DespoblamientoValencia")) {
             c(3027) = 1;
-            c(3028) = v.despoblamiento + incrementoDescendientes();
+            c(3028) = v.despoblamiento;
         }
-    }
-
-    // Each of the first three descendants brings its step of the raise (the
-    // first 132, the next ones 66), by the share of its minimum the slot
-    // takes: two taxpayers with the minimum of a descendant share its step
-    // (Ley 13/1997, art. 4.Uno.aa).
-    Moneda incrementoDescendientes() const {
-        const std::vector<double>& cuotas = e.CuotasMinimoDescendientes[f.slot()];
-        Moneda incremento, anterior;
-        for (std::size_t i = 0; i < cuotas.size() && i < v.despoblamientoDescendientes.size(); ++i) {
-            const Moneda escalon = v.despoblamientoDescendientes[i] - anterior;
-            incremento += Redondear2(escalon * cuotas[i]);
-            anterior = v.despoblamientoDescendientes[i];
-        }
-        return incremento;
     }
 
     // Loan interest: the days from a loan of the year before to its end.
@@ -858,6 +843,7 @@ public:
             sinLimiteDeRenta();
         }
         aplicarFI();
+        despoblamiento();
         limpiarDetalle();
         exentoPatrimonio();
         renovablesAnteriores();
@@ -1185,6 +1171,28 @@ private:
             c(1453) = Redondear2(c(1453) * fi);
             for (int n : {1417, 1510, 1511, 751, 1454, 734, 1455, 1147, 3209, 3210}) c(n) = Truncar2(c(n) * fi);
         }
+    }
+
+    // Depopulated municipality, raised by the descendants that give the slot
+    // the minimum, save those for which it gives the birth, multiple-birth or
+    // disabled-child deduction (Ley 13/1997, art. 4.Uno.aa, and the agency's
+    // manual: "no dan derecho a las deducciones 'Por nacimiento, adopción o
+    // acogimiento familiar', ..."). Each of the first three counted brings
+    // its step (the first 132, the next ones 66) by the share of its minimum
+    // the slot takes: two taxpayers with the minimum of a descendant share it.
+    void despoblamiento() {
+        if (c(3027) != 1) return;
+        const bool nacimientos = c(1453) > 0 || c(1510) > 0 || c(1511) > 0;
+        Moneda incremento, anterior;
+        std::size_t i = 0;
+        for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[l.slot()]) {
+            if (i == v.despoblamientoDescendientes.size()) break;
+            if (nacimientos && d.nacimientoReciente) continue;
+            const Moneda escalon = v.despoblamientoDescendientes[i] - anterior;
+            incremento += Redondear2(escalon * d.cuota);
+            anterior = v.despoblamientoDescendientes[i++];
+        }
+        c(3028) = v.despoblamiento + incremento;
     }
 
     void limpiarDetalle() {
