@@ -20,15 +20,23 @@ using prueba::q;
 namespace {
 
 struct HogarDeduccionesCuota : prueba::HogarPrueba {
-    void empleado(const QString& codigo, double salario) const {
+    // Community 07, born in 1980, filing individually.
+    void contribuyente(const QString& codigo) const {
         fila(QStringLiteral("Contribuyentes"), {{QStringLiteral("Codigo"), codigo},
                                                 {QStringLiteral("FechaNacimiento"), QStringLiteral("1980-05-10")},
                                                 {QStringLiteral("ComunidadAutonoma"), QStringLiteral("07")},
                                                 {QStringLiteral("TributacionIRPF"), QStringLiteral("I-Individual")}});
+    }
+    void salario(const QString& codigo, double ingresos, double seguridadSocial = 0) const {
         fila(QStringLiteral("Rendimientos Trabajo"), {{QStringLiteral("Codigo"), codigo},
                                                        {QStringLiteral("Perceptor"), QStringLiteral("D-Declarante")},
-                                                       {QStringLiteral("Ingresos"), importe(salario)},
+                                                       {QStringLiteral("Ingresos"), importe(ingresos)},
+                                                       {QStringLiteral("SeguridadSocial"), importe(seguridadSocial)},
                                                        {QStringLiteral("Calcular"), kSi}});
+    }
+    void empleado(const QString& codigo, double ingresos) const {
+        contribuyente(codigo);
+        salario(codigo, ingresos);
     }
     // A row of the class; `columnas` go with the fixture's, in their place.
     qint64 deduccion(const QString& codigo, const char* clase, const prueba::Columnas& columnas) const {
@@ -129,14 +137,10 @@ TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
         {1187, 112.5, "7.5 % of 1500"},
         {493, 500, "rehabilitation"},
         {1169, double(rehabilitacion), "Contador"},
-        {2794, 2, "5 % rate"},
-        {1730, 2000, "new fixed assets"},
-        {1731, 2000, "2000 x 20000 / 20000"},
-        {1653, 100, "5 % of 2000"},
         {1354, 500, "Canary fixed assets of 2024: 25 % of 2000"},
         {1355, 500, "applied whole: within the quota left and half of it"},
-        {501, 600, "the item and the new fixed assets"},
-        {1112, 300, "its state half"},
+        {501, 500, "the item; the new fixed assets give nothing (below)"},
+        {1112, 250, "its state half"},
     };
     const prueba::SalidaCalculo primera = h.calcular({e1});
     ASSERT_EQ(primera.estado, 0) << primera.errores.toStdString();
@@ -145,6 +149,11 @@ TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
         EXPECT_EQ(primera.casilla(e1, QStringLiteral("A_"), k.casilla), esperado) << k.casilla << " " << k.fuente;
     }
     for (int vacia : {828, 829, 506, 808, 810})
+        EXPECT_EQ(primera.casilla(e1, QStringLiteral("A_"), vacia), QString()) << vacia;
+    // An employee's new fixed assets: no part of his base comes of an
+    // activity's yields, the limit of art. 68.2.b LIRPF, so no deduction and
+    // the row's boxes cleared.
+    for (int vacia : {1730, 1731, 1733, 1653, 2794})
         EXPECT_EQ(primera.casilla(e1, QStringLiteral("A_"), vacia), QString()) << vacia;
 
     const prueba::SalidaCalculo segunda = h.calcular({e1});
@@ -332,4 +341,57 @@ TEST(DeduccionesCuotaCalculadas, PresentarRepiteElAvisoDeLasObras) {
     EXPECT_EQ(s.estado, 0) << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(aviso)) << s.err.toStdString();
     EXPECT_FALSE(prueba::documento100(salida, "31313131B").isEmpty());
+}
+
+// Investment of an activity's profits in new tangible fixed assets (art.
+// 68.2 LIRPF): 5 % of the amount invested, within "la parte de la base
+// liquidable general positiva del período impositivo que corresponda a tales
+// rendimientos" (68.2.b), the base's share of the activity's yield. Don
+// P.H.V. of the agency's 2024 manual (Parte 1, chapter 16): activity in
+// direct estimation (normal) with a net yield of 45000, an annuity of 1800
+// to his former spouse (general liquidable base 43200), 25000 invested: base
+// 25000, deduction 1250. With a salary of 30000 (social security 1900): net
+// employment yield 30000 - 1900 - 2000 = 26100 (above 19747.50, no
+// reduction), base 45000 + 26100 - 1800 = 69300 and positive yields 71100,
+// so the activity's part of the base is 69300 x 45000 / 71100 = 43860.76.
+TEST(DeduccionesCuotaCalculadas, InversionDeBeneficiosDeLaActividad) {
+    const struct Caso {
+        const char* codigo;
+        double salario;
+        double invertido;
+        const char *base, *c1731, *c1733;
+    } casos[] = {
+        {"PHV", 0, 25000, "43200.00", "25000.00", "1250.00"},        // the manual's example
+        {"PHVS", 30000, 25000, "69300.00", "25000.00", "1250.00"},   // below 43860.76
+        {"PHVS80", 30000, 80000, "69300.00", "43860.76", "2193.04"},  // the limit; 5 % of it, 2193.038
+        {"PHV50", 0, 50000, "43200.00", "43200.00", "2160.00"},      // 43200 x 45000 / 45000
+    };
+    HogarDeduccionesCuota h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const Caso& k) {
+        const QString codigo = q(k.codigo);
+        h.contribuyente(codigo);
+        if (k.salario > 0) h.salario(codigo, k.salario, 1900);
+        h.fila(q("Actividades Directas"), {{q("Codigo"), codigo},
+                                           {q("Perceptor"), q("D-Declarante")},
+                                           {q("Modalidad"), q("N-Normal")},
+                                           {q("IngresosExplotacion"), importe(45000)},
+                                           {q("Calcular"), kSi}});
+        h.fila(q("Reducciones Base"), {{q("Codigo"), codigo},
+                                       {q("Perceptor"), q("D-Declarante")},
+                                       {q("ImporteAnualidadConyuge"), importe(1800)},
+                                       {q("Calcular"), kSi}});
+        h.deduccion(codigo, "M-Inversión empresarial",
+                    {{q("TipoInversion"), q("IN-Inversión elementos nuevos inm.material")},
+                     {q("ImporteInversion"), importe(k.invertido)}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 17, "45000.00"},
+                                            {"A_", 32, k.base},
+                                            {"A_", 1731, k.c1731},
+                                            {"A_", 1733, k.c1733},
+                                            {"A_", 1653, k.c1733}}),
+                  QStringList());
+    }
 }

@@ -422,10 +422,12 @@ void LiquidacionSlot::reservaCanarias(const DeduccionesCanarias& canarias) {
     }
 }
 
-// New tangible fixed assets.
+// New tangible fixed assets: the amount invested, within the part of the
+// positive general liquidable base that corresponds to the activities'
+// yields (art. 68.2.b LIRPF).
 void LiquidacionSlot::activosFijosNuevos(const DeduccionesCanarias& canarias) {
     if (c(1730) > 0 && c(32) > 0 && c(2068) > 0) {
-        c(1731) = c(32) < c(1730) ? c(32) : Redondear2(c(1730) * c(32) / c(2068));
+        c(1731) = minimo(c(1730), parteBaseActividades());
         c(1733) = c(2794) == 1 ? Redondear2(c(1731) * canarias.activosFijosReducido)
                                : Redondear2(c(1731) * canarias.activosFijos);
         c(1733) = minimo(c(1733), c(43) + c(48));
@@ -433,6 +435,16 @@ void LiquidacionSlot::activosFijosNuevos(const DeduccionesCanarias& canarias) {
     }
     if (c(1653) == 0)
         for (int n : {1730, 1731, 1733, 2794}) c(n) = Moneda();
+}
+
+// The share of box 32 that the positive net yields of the activities in
+// direct estimation, own or through entities, make up of the positive net
+// yields of the general base (box 2068), apportioned as the deductions for
+// tax paid abroad apportion theirs. Only those activities give the deduction
+// (art. 68.2.a LIRPF), and their holder has none in modules.
+Moneda LiquidacionSlot::parteBaseActividades() {
+    const Moneda rendimientos = minimo(noNegativo(c(17)) + noNegativo(c(40)), c(2068));
+    return Redondear2(c(32) * rendimientos / c(2068));
 }
 
 // Corporal goods of the Canary Islands.

@@ -101,6 +101,7 @@ private:
     void deduccionesCanarias();
     void reservaCanarias(const DeduccionesCanarias& canarias);
     void activosFijosNuevos(const DeduccionesCanarias& canarias);
+    Moneda parteBaseActividades();
     void bienesCorporales(const DeduccionesCanarias& canarias, double mitad);
     void totalesAutonomicos();
     // The steps of CuotaLiquida(), in their order.
