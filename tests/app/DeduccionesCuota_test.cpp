@@ -395,3 +395,48 @@ TEST(DeduccionesCuotaCalculadas, InversionDeBeneficiosDeLaActividad) {
                   QStringList());
     }
 }
+
+// EU-residents deduction of a unit with two resident taxpayers, each filing
+// his own return: the difference between the quotas the unit paid and what
+// it would have paid jointly is shared between them in proportion to their
+// net quotas, and each share split into the non-residents' part and halves
+// (the agency's 2024 manual, Parte 1, chapter 16: don A, doña B resident in
+// another member state, their son C). Community 07 (the state's brackets in
+// both halves), minimum 5550 (527.25 a half): don A's salary 62000, base
+// 60000, net quotas 2 x (8950.75 - 527.25) = 16847; C's salary 22200, base
+// 20200, 2 x (2112.75 - 527.25) = 3171. «Cuotas líquidas U.F.» 16847 + 3171
+// = 20018, the non-residents' quota 380, the joint one 19298: difference
+// 20018 + 380 - 19298 = 1100. Don A: 1100 x 16847 / 20018 = 925.75, its
+// non-residents' part 925.75 x 380 / 20398 = 17.25, halves of 908.50. C:
+// 1100 x 3171 / 20018 = 174.25, part 174.25 x 380 / 20398 = 3.25, halves of
+// 171. Typed with don A's quotas alone (16847 and joint 16127), he takes
+// the whole 1100: part 1100 x 380 / 17227 = 24.26, halves of 1075.74.
+TEST(DeduccionesCuotaCalculadas, ResidentesUnionEuropeaRepartidosPorCuotas) {
+    const struct Caso {
+        const char* codigo;
+        double salario, unidad, conjunta;
+        const char *c1913, *c1914, *c1915, *c84;
+    } casos[] = {
+        {"DONA", 62000, 20018, 19298, "925.75", "471.50", "454.25", "15921.25"},  // 16847 - 925.75
+        {"HIJOC", 22200, 20018, 19298, "174.25", "88.75", "85.50", "2996.75"},    // 3171 - 174.25
+        {"DONASOLO", 62000, 16847, 16127, "1100.00", "562.13", "537.87", "15747.00"},
+    };
+    HogarDeduccionesCuota h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const Caso& k) {
+        h.empleado(q(k.codigo), k.salario);
+        h.deduccion(q(k.codigo), "X-Deducción residentes en la Unión Europea",
+                    {{q("CuotaLiquidaUnidadFamiliar"), importe(k.unidad)},
+                     {q("CuotaIRNRRestoMiembros"), importe(380)},
+                     {q("CuotaLiquidaConjunta"), importe(k.conjunta)}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 1912, "1100.00"},
+                                            {"A_", 1913, k.c1913},
+                                            {"A_", 1914, k.c1914},
+                                            {"A_", 1915, k.c1915},
+                                            {"A_", 84, k.c84}}),
+                  QStringList());
+    }
+}

@@ -200,12 +200,17 @@ void LiquidacionSlot::residentesUnionEuropea(Moneda cuotaConjuntaClaseX) {
             c(1909) = c(44) + c(46);
             c(1911) = cuotaConjuntaClaseX;
         }
+        const Moneda propias = c(44) + c(46);
         c(1912) = c(1909) + c(1910) - c(1911);
         if (c(1912) > 0) {
-            c(1913) = c(1912);
+            // The difference is shared among the unit's resident taxpayers
+            // by their net quotas (the agency's manual, Parte 1, chapter 16,
+            // don A and his son C): a return whose own fall short of the
+            // residents' quotas typed takes its share.
+            c(1913) = propias < c(1909) ? Redondear2(c(1912) * propias / c(1909)) : c(1912);
             if (c(1909) + c(1910) > 0) {
                 const double parte = c(1910) / (c(1909) + c(1910));
-                const Moneda propia = Redondear2(parte * c(1912));
+                const Moneda propia = Redondear2(parte * c(1913));
                 c(1914) = Redondear2((c(1913) - propia) * mitad) + propia;
                 c(1915) = Redondear2((c(1913) - propia) * mitad);
             }

@@ -73,6 +73,38 @@ TEST_F(LiquidacionResultado, CuotasLiquidasNoNegativasSalvoPorResidentesUE) {
     EXPECT_EQ(c(44), Moneda(-400));
 }
 
+// The agency's 2024 manual (Parte 1, chapter 16), don A and his son C, both
+// resident, with doña B resident in another member state: «Cuotas líquidas
+// U.F.» 31919 + 505.50 = 32424.50, the non-residents' 380, the joint quota
+// 31704.50; difference 1100, shared by their own net quotas. Don A: 1100 x
+// 31919 / 32424.50 = 1082.85, non-residents' part 1082.85 x 380 / 32804.50
+// = 12.54, halves of 1070.31 (535.155, 535.16). C: 1100 x 505.50 /
+// 32424.50 = 17.15, part 0.20, halves of 16.95 (8.475, 8.48).
+TEST_F(LiquidacionResultado, ResidentesUEPorSusCuotasLiquidas) {
+    const struct {
+        double mitad;  // boxes 43 and 48 each
+        Moneda c1913, c1914, c1915, c84;
+    } casos[] = {
+        {15959.50, Moneda(1082.85), Moneda(547.70), Moneda(535.16), Moneda(30836.14)},
+        {252.75, Moneda(17.15), Moneda(8.68), Moneda(8.48), Moneda(488.34)},
+    };
+    for (const auto& k : casos) {
+        nuevo();
+        c(43) = k.mitad;
+        c(48) = k.mitad;
+        c(1909) = 32424.50;
+        c(1910) = 380;
+        c(1911) = 31704.50;
+        Moneda conjunta;
+        slot().CuotaLiquida(conjunta);
+        EXPECT_EQ(c(1912), Moneda(1100)) << k.mitad;
+        EXPECT_EQ(c(1913), k.c1913) << k.mitad;
+        EXPECT_EQ(c(1914), k.c1914) << k.mitad;
+        EXPECT_EQ(c(1915), k.c1915) << k.mitad;
+        EXPECT_EQ(c(84), k.c84) << k.mitad;
+    }
+}
+
 TEST_F(LiquidacionResultado, LimiteDelTipoMedioNuncaSuperaLaCuota) {
     LimiteAnotado limite;
     limite.limite = 5000;
