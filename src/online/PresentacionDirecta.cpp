@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <string_view>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -33,12 +33,19 @@ QString recorte(const QString& texto) {
     return texto.size() > kMaximo ? texto.left(kMaximo) + QStringLiteral(" ...") : texto;
 }
 
-// An amount with a decimal point or comma as "#,##0.00"; a text that is no
-// amount stays as it is.
-QString importeMostrado(const QString& texto) {
+// An amount written with a decimal point or comma; none for a text that is
+// no amount.
+std::optional<Moneda> importeEscrito(const QString& texto) {
     const QString t = Recortar(texto).replace(u'.', u',');
     Moneda m;
-    return t.isEmpty() || !leerMoneda(t, &m) ? t : formatearImporte(m, 2);
+    if (t.isEmpty() || !leerMoneda(t, &m)) return std::nullopt;
+    return m;
+}
+
+// An amount as "#,##0.00"; a text that is no amount stays as it is.
+QString importeMostrado(const QString& texto) {
+    const std::optional<Moneda> m = importeEscrito(texto);
+    return m ? formatearImporte(*m, 2) : Recortar(texto).replace(u'.', u',');
 }
 
 QString letra(const QString& texto, qsizetype posicion) { return texto.mid(posicion - 1, 1); }
@@ -133,23 +140,81 @@ void abrirJustificante(const QString& url) {
            kInformacion);
 }
 
-// The kinds of payment of the agency's schema (tipo_TIA of Renta2024.xsd):
-// income, direct debit, nil, refund, refund renounced, refund to a foreign
-// account and those it keeps for itself.
-constexpr char kTiposDeclaracion[] = "I12UMAPHFEZJNDRX";
+// The result a kind of payment files.
+enum class SignoResultado { AIngresar, Cero, ADevolver, DeLaAgencia };
 
-// "I, 1, 2, ... R o X".
+struct TipoDeclaracionEsquema {
+    char letra;
+    SignoResultado signo;
+    const char* titulo;  // as the schema names it; none for the agency's
+};
+
+// The kinds of payment of the agency's schema (tipo_TIA of Renta2024.xsd, in
+// the order of its pattern, named as its documentation names them): income
+// and direct debit for a result to pay, nil for a result of 0, refund,
+// refund renounced and refund to a foreign account for a result to refund;
+// "M, A, P, H, F, E, Z, J, 1, 2" it keeps for the agency itself.
+constexpr TipoDeclaracionEsquema kTiposDeclaracion[] = {
+    {'I', SignoResultado::AIngresar, "Ingreso"},
+    {'1', SignoResultado::DeLaAgencia, nullptr},
+    {'2', SignoResultado::DeLaAgencia, nullptr},
+    {'U', SignoResultado::AIngresar, "Domiciliación"},
+    {'M', SignoResultado::DeLaAgencia, nullptr},
+    {'A', SignoResultado::DeLaAgencia, nullptr},
+    {'P', SignoResultado::DeLaAgencia, nullptr},
+    {'H', SignoResultado::DeLaAgencia, nullptr},
+    {'F', SignoResultado::DeLaAgencia, nullptr},
+    {'E', SignoResultado::DeLaAgencia, nullptr},
+    {'Z', SignoResultado::DeLaAgencia, nullptr},
+    {'J', SignoResultado::DeLaAgencia, nullptr},
+    {'N', SignoResultado::Cero, "Negativa/Resultado cero"},
+    {'D', SignoResultado::ADevolver, "Solicitud de devolución"},
+    {'R', SignoResultado::ADevolver, "Renuncia a la devolución"},
+    {'X', SignoResultado::ADevolver, "Devolución en cuenta extranjera"},
+};
+
+// The schema's kind of `tipo`; none for a text that is none of its letters.
+const TipoDeclaracionEsquema* tipoDeclaracion(const QString& tipo) {
+    if (tipo.size() != 1) return nullptr;
+    for (const TipoDeclaracionEsquema& t : kTiposDeclaracion)
+        if (tipo.at(0) == QLatin1Char(t.letra)) return &t;
+    return nullptr;
+}
+
+// "I, 1 o 2"; with the captions, "I (Ingreso) o U (Domiciliación)".
+QString enumeracion(QStringList partes) {
+    const QString ultima = partes.takeLast();
+    return partes.isEmpty() ? ultima : partes.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultima;
+}
+
+// Every letter of the schema: "I, 1, 2, ... R o X".
 QString letrasTiposDeclaracion() {
     QStringList letras;
-    for (const char c : std::string_view(kTiposDeclaracion)) letras << QString(QLatin1Char(c));
-    const QString ultima = letras.takeLast();
-    return letras.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultima;
+    for (const TipoDeclaracionEsquema& t : kTiposDeclaracion) letras << QString(QLatin1Char(t.letra));
+    return enumeracion(letras);
+}
+
+// The letters of the kinds that file a result of sign `signo`, with their captions.
+QString tiposDeSigno(SignoResultado signo) {
+    QStringList tipos;
+    for (const TipoDeclaracionEsquema& t : kTiposDeclaracion)
+        if (t.signo == signo) tipos << QStringLiteral("%1 (%2)").arg(QLatin1Char(t.letra)).arg(QString::fromUtf8(t.titulo));
+    return enumeracion(tipos);
 }
 
 // Where the agency's schema places what the summary of a modelo 100
 // document shows: whether it is individual, the amounts and the kind of
 // payment, which decides whether the NRC is asked.
-enum ElementoResumen { Individual, ResultadoDeclaracion, PrimerPlazo, Regularizacion, TipoDeclaracion, Elementos };
+enum ElementoResumen {
+    Individual,
+    ResultadoDeclaracion,
+    PrimerPlazo,
+    Regularizacion,
+    TipoDeclaracion,
+    RestoAIngresar,
+    RestoADevolver,
+    Elementos
+};
 const std::vector<RutaXML>& rutasResumen() {
     static const QString raiz = QStringLiteral("Declaracion");
     static const std::vector<RutaXML> r = {
@@ -161,8 +226,56 @@ const std::vector<RutaXML>& rutasResumen() {
         {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("RegularizacionRes"),
          QStringLiteral("REAUTORE")},
         {raiz, QStringLiteral("DatosIngresoDevolucion"), QStringLiteral("TIPODECLARACION")},
+        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
+         QStringLiteral("TCPP112")},
+        {raiz, QStringLiteral("DatosEconomicos"), QStringLiteral("Resultados"), QStringLiteral("CompensacionConyugesRes"),
+         QStringLiteral("TCNN112")},
     };
     return r;
+}
+
+// The result that the kind of payment follows: that of a complementary or
+// rectifying return ([0685] REAUTORE), else what is left of it to pay or to
+// refund once a spouse's payment is set against the other's refund ([0695]
+// TCPP112 or TCNN112: the agency's dictionary has RESINGDEV hold [0670] or
+// [0695]), else the return's result (RESINGDEV). None when the document has
+// no such amount.
+struct ResultadoDeclarado {
+    QString elemento;
+    Moneda importe;
+};
+
+std::optional<ResultadoDeclarado> resultadoDeclarado(const ElementosXML& e) {
+    for (const ElementoResumen i : {Regularizacion, RestoAIngresar, RestoADevolver, ResultadoDeclaracion}) {
+        if (e.valores[i].isEmpty()) continue;
+        const std::optional<Moneda> m = importeEscrito(e.valor(i));
+        if (!m) return std::nullopt;
+        return ResultadoDeclarado{rutasResumen()[i].last(), *m};
+    }
+    return std::nullopt;
+}
+
+// Why the kind of payment `tipo` cannot go with the document's result ("" when
+// it can): the agency's own letters never, the others only with a result of
+// their sign, where a kind of refund or of no result on an amount to pay
+// would file it without its NRC.
+QString motivoTipoYResultado(const TipoDeclaracionEsquema& tipo, const std::optional<ResultadoDeclarado>& resultado) {
+    const QString elemento = QStringLiteral("tiene «%1» (%2) en el elemento TIPODECLARACION "
+                                            "(Declaracion/DatosIngresoDevolucion), que dice la forma de pago")
+                                 .arg(QLatin1Char(tipo.letra))
+                                 .arg(tipo.titulo ? QString::fromUtf8(tipo.titulo) : QStringLiteral("reservada para la AEAT"));
+    if (!resultado) {
+        if (tipo.signo != SignoResultado::DeLaAgencia) return {};
+        return elemento + QStringLiteral(", y el esquema de la AEAT reserva esa letra para la propia AEAT");
+    }
+    const Moneda m = resultado->importe;
+    const SignoResultado signo = m > 0 ? SignoResultado::AIngresar : m < 0 ? SignoResultado::ADevolver : SignoResultado::Cero;
+    if (tipo.signo == signo) return {};
+    const QString importe = signo == SignoResultado::AIngresar ? QStringLiteral("a ingresar de ") + formatearImporte(m, 2)
+                            : signo == SignoResultado::ADevolver ? QStringLiteral("a devolver de ") + formatearImporte(-m, 2)
+                                                                  : QStringLiteral("de ") + formatearImporte(m, 2);
+    return elemento + QStringLiteral(", y un resultado %1 en el elemento %2, con el que el esquema de la AEAT solo admite %3")
+                          .arg(importe, resultado->elemento, tiposDeSigno(signo));
 }
 
 // The summary of a modelo 100 document read as XML: a value only where the
@@ -182,10 +295,12 @@ void leerResumen100(const QString& texto, ResumenPresentacion& r) {
                                  "de pago")
                       .arg(e.valores[TipoDeclaracion].isEmpty() ? QStringLiteral("no tiene") : QStringLiteral("tiene vacío"));
     // A letter of no kind would be filed as some way of paying, without its NRC.
-    if (r.error.isEmpty() && (tipo.size() != 1 || !QLatin1String(kTiposDeclaracion).contains(tipo.at(0))))
+    const TipoDeclaracionEsquema* clase = tipoDeclaracion(tipo);
+    if (r.error.isEmpty() && !clase)
         r.error = QStringLiteral("tiene «%1» en el elemento TIPODECLARACION (Declaracion/DatosIngresoDevolucion), que "
                                  "dice la forma de pago y solo admite una de las letras del esquema de la AEAT (%2)")
                       .arg(tipo, letrasTiposDeclaracion());
+    if (r.error.isEmpty()) r.error = motivoTipoYResultado(*clase, resultadoDeclarado(e));
     if (!r.error.isEmpty()) return;
     for (std::size_t i = 0; i < Elementos; ++i)
         if (!e.valores[i].isEmpty()) r.lecturas << rutasResumen()[i].last() + u' ' + e.valor(i).trimmed();

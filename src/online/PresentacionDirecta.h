@@ -45,7 +45,9 @@ struct ResumenPresentacion {
     QStringList lecturas;
     // Why the file cannot be summarised ("" when it can): a modelo 100
     // document that is not well formed, holds one of the values twice or
-    // does not say how it is paid (no TIPODECLARACION).
+    // does not say how it is paid (no TIPODECLARACION, a letter of no kind
+    // of the schema or of the agency's own, or a kind for a result of
+    // another sign).
     QString error;
 };
 // The summary read from the file's bytes (TAB, CR and LF taken out first); a

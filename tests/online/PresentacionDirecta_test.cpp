@@ -470,6 +470,88 @@ TEST(PresentacionDirecta, UnFicheroIlegibleNoSeEnvia) {
               QStringLiteral("El fichero 00000000T0.xml tiene más de un elemento TIPODECLARACION: no se ha enviado."));
 }
 
+// The kind of payment must be one the agency's schema gives for the sign of
+// the result (tipo_TIA of Renta2024.xsd: I or U to pay, N for 0, D, R or X
+// to refund; M, A, P, H, F, E, Z, J, 1 and 2 are the agency's own): 7.854,09
+// to pay filed as «N» or «D» would go without its NRC. Such a file is not
+// confirmed nor sent, naming the kind and the result. The result is that of
+// the regularisation (REAUTORE) when there is one, else what is left once a
+// spouse's payment is set against the other's refund ([0695], which the
+// dictionary gives RESINGDEV as well), else RESINGDEV.
+TEST(PresentacionDirecta, UnTipoDePagoQueNoCasaConElResultadoNoSeEnvia) {
+    const auto resultado = [](const QByteArray& elementos) {
+        return "\t<DatosEconomicos><Resultados>" + elementos + "</Resultados></DatosEconomicos>\r\n";
+    };
+    const auto resingdev = [](const char* importe) {
+        return "<IngresoDevolucionRes><RESINGDEV>" + QByteArray(importe) + "</RESINGDEV></IngresoDevolucionRes>";
+    };
+    const QString tipo = QStringLiteral("El fichero 00000000T0.xml tiene «%1» (%2) en el elemento TIPODECLARACION "
+                                        "(Declaracion/DatosIngresoDevolucion), que dice la forma de pago, ");
+    const QString aIngresar = QStringLiteral("con el que el esquema de la AEAT solo admite I (Ingreso) o U "
+                                             "(Domiciliación): no se ha enviado.");
+    const QString aDevolver = QStringLiteral("con el que el esquema de la AEAT solo admite D (Solicitud de "
+                                             "devolución), R (Renuncia a la devolución) o X (Devolución en cuenta "
+                                             "extranjera): no se ha enviado.");
+    const QString pagar = QStringLiteral("y un resultado a ingresar de 7.854,09 en el elemento RESINGDEV, ");
+    const struct {
+        const char* caso;
+        QByteArray resultados;  // the results group
+        const char* tipo;
+        QString motivo;  // "" sent
+    } casos[] = {
+        {"a ingresar con N", resultado(resingdev("7854.09")), "N", tipo.arg("N", "Negativa/Resultado cero") + pagar + aIngresar},
+        {"a ingresar con D", resultado(resingdev("7854.09")), "D", tipo.arg("D", "Solicitud de devolución") + pagar + aIngresar},
+        {"a ingresar con M", resultado(resingdev("7854.09")), "M", tipo.arg("M", "reservada para la AEAT") + pagar + aIngresar},
+        {"a ingresar con 1", resultado(resingdev("7854.09")), "1", tipo.arg("1", "reservada para la AEAT") + pagar + aIngresar},
+        {"a devolver con I", resultado(resingdev("-1500.00")), "I",
+         tipo.arg("I", "Ingreso") + "y un resultado a devolver de 1.500,00 en el elemento RESINGDEV, " + aDevolver},
+        {"cero con U", resultado(resingdev("0.00")), "U",
+         tipo.arg("U", "Domiciliación") + "y un resultado de 0,00 en el elemento RESINGDEV, con el que el esquema de la "
+                                          "AEAT solo admite N (Negativa/Resultado cero): no se ha enviado."},
+        // 1511 to pay, 1500 of it suspended against the spouse's refund: 11 left to pay.
+        {"resto a ingresar con N",
+         resultado("<CompensacionConyugesRes><TCPP110>1500.00</TCPP110><TCPP112>11</TCPP112></CompensacionConyugesRes>" +
+                   resingdev("1511.00")),
+         "N", tipo.arg("N", "Negativa/Resultado cero") + "y un resultado a ingresar de 11,00 en el elemento TCPP112, " + aIngresar},
+        {"regularización a devolver con I",
+         resultado("<RegularizacionRes><REAUTORE>-350.75</REAUTORE></RegularizacionRes>" + resingdev("1.00")), "I",
+         tipo.arg("I", "Ingreso") + "y un resultado a devolver de 350,75 en el elemento REAUTORE, " + aDevolver},
+        {"sin resultado con Z", {}, "Z",
+         tipo.arg("Z", "reservada para la AEAT") + "y el esquema de la AEAT reserva esa letra para la propia AEAT: no se "
+                                                   "ha enviado."},
+        // Sent: each kind with a result of its sign.
+        {"a ingresar con I", resultado(resingdev("7854.09")), "I", {}},
+        {"a devolver en cuenta extranjera", resultado(resingdev("-1500.00")), "X", {}},
+        {"cero con N", resultado(resingdev("0.00")), "N", {}},
+        // The spouse who renounces the whole refund of 1500: nothing left ([0695] 0).
+        {"devolución renunciada por compensación con N",
+         resultado("<CompensacionConyugesRes><TCNN110>1500.00</TCNN110><TCNN112>0</TCNN112></CompensacionConyugesRes>" +
+                   resingdev("-1500.00")),
+         "N", {}},
+        {"sin resultado con R", {}, "R", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Presentacion p;
+        p.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1007"}}})", "application/json");
+        p.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
+                                   prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
+                                                          c.resultados + prueba::ingresoDevolucion(c.tipo)));
+        p.acciones.confirmar = [&p](const ResumenPresentacion& r) -> std::optional<QString> {
+            ++p.confirmaciones;
+            return r.pedirNrc ? kNrc : QString();
+        };
+        const bool enviado = c.motivo.isEmpty();
+        EXPECT_EQ(PresentacionDirecta(p.peticion, p.aplicacion, p.acciones).enviada, enviado);
+        EXPECT_EQ(p.confirmaciones, enviado ? 1 : 0);
+        EXPECT_EQ(p.agencia.servicios.peticiones().size(), enviado ? 1u : 0u);
+        if (!enviado) {
+            ASSERT_EQ(p.guion.mostrados.size(), 1u);
+            EXPECT_EQ(p.guion.mostrados[0].texto, c.motivo);
+        }
+    }
+}
+
 TEST(PresentacionDirecta, UnJustificanteDeOtroServidorNoSeAbre) {
     Presentacion p;
     p.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"urlpdf":"http://otro.invalid/j.pdf"}}})");

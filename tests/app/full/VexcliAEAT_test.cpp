@@ -395,7 +395,8 @@ TEST(VexcliAEAT, EnviarUnFicheroQueSeLeeDistintoSinSusSaltosNoMandaNada) {
 // is a document that does not say how it is paid (no TIPODECLARACION, or a
 // kind that is none of the schema's letters), where the direct presentation
 // would take a payment into the account for a direct debit and file it
-// without its NRC. The same document without the splits is sent as before.
+// without its NRC, and one whose kind is not one the schema gives for a
+// result to pay. The same document without the splits is sent as before.
 TEST(VexcliAEAT, EnviarUnResumenQueSeLeeDistintoOSinFormaDePagoNoMandaNada) {
     const QByteArray nif = "<DPNIF_D>00000000T</DPNIF_D>";
     const QString ingreso = QStringLiteral("RESINGDEV 7854.09, TIPODECLARACION I");
@@ -407,6 +408,10 @@ TEST(VexcliAEAT, EnviarUnResumenQueSeLeeDistintoOSinFormaDePagoNoMandaNada) {
         "El fichero 00000000T0.xml tiene «%1» en el elemento TIPODECLARACION (Declaracion/DatosIngresoDevolucion), "
         "que dice la forma de pago y solo admite una de las letras del esquema de la AEAT (I, 1, 2, U, M, A, P, H, F, "
         "E, Z, J, N, D, R o X): no se ha enviado.");
+    const QString contrario = QStringLiteral(
+        "El fichero 00000000T0.xml tiene «%1» (%2) en el elemento TIPODECLARACION (Declaracion/DatosIngresoDevolucion), "
+        "que dice la forma de pago, y un resultado a ingresar de 7.854,09 en el elemento RESINGDEV, con el que el "
+        "esquema de la AEAT solo admite I (Ingreso) o U (Domiciliación): no se ha enviado.");
     const struct {
         const char* caso;
         QByteArray contenido;
@@ -432,6 +437,14 @@ TEST(VexcliAEAT, EnviarUnResumenQueSeLeeDistintoOSinFormaDePagoNoMandaNada) {
          fueraDeEsquema.arg(QString(QChar(0xA0)))},
         {"TIPODECLARACION II", prueba::declaracion100(nif, {}, prueba::resultado100("7854.09", "II")),
          fueraDeEsquema.arg(QStringLiteral("II"))},
+        // 7854.09 to pay takes I or U alone (tipo_TIA): a kind of no result,
+        // of a refund or of the agency's own went without its NRC.
+        {"a ingresar con N", prueba::declaracion100(nif, {}, prueba::resultado100("7854.09", "N")),
+         contrario.arg(QStringLiteral("N"), QStringLiteral("Negativa/Resultado cero"))},
+        {"a ingresar con D", prueba::declaracion100(nif, {}, prueba::resultado100("7854.09", "D")),
+         contrario.arg(QStringLiteral("D"), QStringLiteral("Solicitud de devolución"))},
+        {"a ingresar con J", prueba::declaracion100(nif, {}, prueba::resultado100("7854.09", "J")),
+         contrario.arg(QStringLiteral("J"), QStringLiteral("reservada para la AEAT"))},
         {"entero", prueba::resumenPartido(""), QString()},
     };
     for (const auto& c : casos) {
