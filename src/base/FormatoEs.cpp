@@ -90,6 +90,10 @@ QString formatearImporte(Moneda valor, int decimales, bool miles) {
     return componer(digitos, decimales, negativo, miles);
 }
 
+QString formatearImporteTecleado(Moneda valor) {
+    return formatearImporte(valor, valor.raw() % (Moneda::Escala / 100) == 0 ? 2 : 4);
+}
+
 QString formatearEntero(qint64 valor, bool miles) {
     const bool negativo = valor < 0;
     const quint64 magnitud = negativo ? static_cast<quint64>(-(valor + 1)) + 1u : static_cast<quint64>(valor);

@@ -19,6 +19,9 @@ namespace vex {
 QString formatearImporte(double valor, int decimales, bool miles = true);
 // Exact form of a currency amount (no double on the way).
 QString formatearImporte(Moneda valor, int decimales, bool miles = true);
+// An amount as it was typed: with two decimals, or with its four when it has
+// more, so that -0,0001 never reads 0,00 ("-5.000,00", "-0,0001").
+QString formatearImporteTecleado(Moneda valor);
 // Whole number with or without thousands separators: "1.234.567".
 QString formatearEntero(qint64 valor, bool miles = true);
 

@@ -1,5 +1,6 @@
 #include "maintenance/IntercambioCodigos.h"
 
+#include "base/FormatoEs.h"
 #include "base/Textos.h"
 #include "datamodel/CodigosContribuyente.h"
 #include "datamodel/ColumnasDerivadas.h"
@@ -203,6 +204,34 @@ QString leerFila(const QString& tabla, const QString& codigo, const intercambio:
     return {};
 }
 
+// An amount the row stores below 0 where the screen refuses one and the
+// calculation stops the code (ImportesNoNegativos: the excesses of
+// contributions to social welfare schemes still to reduce, the employer's
+// contributions of a salary): "" when there is none, else why the whole
+// file is refused, naming the row, its year and the field as the screen
+// shows it.
+QString motivoImporteNegativo(const QString& tabla, const QString& codigo, int linea, const FilaDestino& fila) {
+    const QStringList& noNegativos = ImportesNoNegativos(tabla);
+    if (noNegativos.isEmpty()) return {};
+    QString ejercicio;
+    for (const auto& [columna, valor] : fila.valores)
+        if (columna == QLatin1String("Ejercicio") && valor.metaType() == QMetaType::fromType<Moneda>() &&
+            !valor.value<Moneda>().esCero())
+            ejercicio = QStringLiteral(" para el ejercicio ") + formatearImporte(valor.value<Moneda>(), 0, false);
+    for (const auto& [columna, valor] : fila.valores) {
+        if (!noNegativos.contains(columna) || valor.metaType() != QMetaType::fromType<Moneda>()) continue;
+        const Moneda m = valor.value<Moneda>();
+        if (m >= 0) continue;
+        return QStringLiteral("El registro de %1 de la línea %2 del código %3 trae%4 un importe negativo (%5), que %6 "
+                              "no admite: no se importa nada del fichero. Corríjalo en el programa del que procede y "
+                              "expórtelo de nuevo.")
+            .arg(tabla)
+            .arg(linea)
+            .arg(codigo, ejercicio, formatearImporteTecleado(m), CampoEnGrupoDePantalla(tabla, columna));
+    }
+    return {};
+}
+
 // A property's expenses of earlier years applied and left, and the year's
 // excess, worked out from the row as every writer of such rows does: the
 // file's own are those of a row that no screen may have saved.
@@ -250,6 +279,10 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
                            .arg(f.linea)
                            .arg(motivo);
             continue;
+        }
+        if (const QString negativo = motivoImporteNegativo(tabla, c.codigo, f.linea, fila); !negativo.isEmpty()) {
+            p.rechazo = negativo;
+            return p;
         }
         const QString identidad = QString::number(f.tabla) + u'-' + intercambio::IdentidadFila(f, c.campos[f.tabla]);
         if (const auto vista = vistas.constFind(identidad); vista != vistas.cend()) {

@@ -10,7 +10,8 @@
 // Contribuyentes already spells it when the file names it in another case. A file carries one
 // code: a file without its taxpayer row, with two, with a row of another
 // code or with a taxpayer row that cannot be read is refused whole, and no
-// code changes. Any other row that cannot be read (a number or date that is
+// code changes; so is a file with an amount below 0 that the screens refuse
+// and the calculation stops at (ImportesNoNegativos). Any other row that cannot be read (a number or date that is
 // none, a text wider than its column) and a row given twice are left out
 // and named, with their line, in the incidence report. Both tell the user through the message service and report
 // failures to ReportarError with the exchange window's title.

@@ -15,6 +15,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace vex;
@@ -435,4 +437,95 @@ TEST(IntercambioCarpeta, ElExcesoDeGastosDeUnInmuebleSeArrastraSinPasarPorSuPant
                      {2374, "3000.00"}, {2375, "2000.00"}, {2414, ""}, {8, ""}};
         for (const auto& c : casos) EXPECT_EQ(s.casilla("R1", "A_", c.casilla), c.importe) << c.casilla;
     }
+}
+
+// The excesses of contributions to social welfare schemes still to reduce
+// and the employer's contributions of a salary are never below 0: their
+// screens refuse it and the calculation stops the code. Another program's
+// file that carries one below 0 is refused whole, naming the row (the
+// salary is line 42, the pending excesses of 2022 and 2023 lines 43 and 44:
+// five header lines and 35 field lists before the taxpayer's row, line 41),
+// its year and the field as its screen shows it, and B keeps its own rows
+// of the code. The file as written (5000 of a disabled person's scheme
+// pending from 2022, 300 of the personal scheme from 2023) is imported and
+// calculated.
+TEST(IntercambioCarpeta, UnImporteNegativoDeLosPlanesDePensionesRechazaElCodigo) {
+    prueba::HogarPrueba a;
+    a.fila("Contribuyentes", {{"Codigo", "P1"}, {"Apl2", 1}, {"Nif", "11111111H"}, {"FechaNacimiento", QDate(1980, 5, 10)},
+                              {"ComunidadAutonoma", "07"}, {"TributacionIRPF", "I-Individual"}});
+    a.fila("Rendimientos Trabajo", {{"Codigo", "P1"}, {"Perceptor", "D-Declarante"}, {"Ingresos", importe(30000)},
+                                    {"Calcular", prueba::kSi}});
+    for (const auto& [ejercicio, columna, cantidad] :
+         {std::tuple{2022, "PlanPensionMinusvalidos", 5000}, std::tuple{2023, "PlanPension", 300}})
+        a.fila("Importes Pendientes", {{"Codigo", "P1"}, {"Descripcion", "EXCESOS"}, {"Perceptor1", "D-Declarante"},
+                                       {"Ejercicio", importe(ejercicio)}, {columna, importe(cantidad)},
+                                       {"Calcular", prueba::kSi}});
+    const QString fichero = a.datos() + "P1.VEX";
+    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"P1"}, fichero).estado, 0);
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bueno = f.readAll();
+    f.close();
+
+    prueba::HogarPrueba b;
+    b.fila("Contribuyentes", {{"Codigo", "P1"}, {"Apl2", 1}, {"Apellido1", "VIEJO"}});
+    b.fila("Rendimientos Trabajo", {{"Codigo", "P1"}, {"Ingresos", importe(1)}});
+    const auto deB = [&b] {
+        std::vector<Filas> r;
+        for (const char* t : {"Contribuyentes", "Rendimientos Trabajo", "Importes Pendientes"})
+            r.push_back(filas(b.datos(), t, "P1"));
+        return r;
+    };
+    const auto antes = deB();
+    const QString masImportes = q("del grupo «Otros importes a compensar» de la pantalla «Datos adicionales de importes "
+                                  "a compensar» de «Importes a Compensar de Ejercicios Anteriores»");
+    const struct {
+        const char* caso;
+        int tabla, linea;
+        const char* campo;
+        const char* valor;  // as the file writes it
+        QString motivo;     // before " no admite: ..."
+    } casos[] = {
+        {"exceso de un discapacitado de 2022", 13, 43, "PlanPensionMinusvalidos", "-5000",
+         q("El registro de Importes Pendientes de la línea 43 del código P1 trae para el ejercicio 2022 un importe "
+           "negativo (-5.000,00), que «Planes pensión minusválido» ") + masImportes},
+        // The amount as it was written, its four decimals too.
+        {"exceso de los parientes de 2023", 13, 44, "PlanPensionParientes", "-0,0001",
+         q("El registro de Importes Pendientes de la línea 44 del código P1 trae para el ejercicio 2023 un importe "
+           "negativo (-0,0001), que «Planes pensión a favor de parientes» ") + masImportes},
+        {"exceso del plan personal de 2023", 13, 44, "PlanPension", "-300",
+         q("El registro de Importes Pendientes de la línea 44 del código P1 trae para el ejercicio 2023 un importe "
+           "negativo (-300,00), que «Exceso plan de pensión personal» del grupo «Excesos de aportaciones a sistemas de "
+           "previsión social» de la pantalla «Importes a Compensar de Ejercicios Anteriores»")},
+        // A salary has no year.
+        {"contribución de la empresa", 2, 42, "PlanesPensionEmpresarial", "-100",
+         q("El registro de Rendimientos Trabajo de la línea 42 del código P1 trae un importe negativo (-100,00), que "
+           "«Valor» del grupo «Contribuciones empresariales a planes de pensión» de la pantalla «Rendimientos del "
+           "Trabajo»")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(prueba::conCampo(bueno, c.tabla, q(c.campo), q(c.valor), c.linea));
+        f.close();
+        const prueba::Ejecucion imp = prueba::importarEnProceso(b.datos(), fichero);
+        EXPECT_EQ(imp.estado, 1);
+        EXPECT_EQ(imp.out, QString());
+        EXPECT_EQ(imp.err, "No se traspasa el fichero " + fichero + ":\n" + c.motivo +
+                               q(" no admite: no se importa nada del fichero. Corríjalo en el programa del que procede "
+                                 "y expórtelo de nuevo.\n"))
+            << imp.err.toStdString();
+        EXPECT_EQ(deB(), antes);
+    }
+
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bueno);
+    f.close();
+    const prueba::Ejecucion imp = prueba::importarEnProceso(b.datos(), fichero);
+    ASSERT_EQ(imp.estado, 0) << imp.err.toStdString();
+    const Filas pendientes = filas(b.datos(), "Importes Pendientes", "P1");
+    ASSERT_EQ(pendientes.size(), 2u);
+    EXPECT_EQ(pendientes[0].at("PlanPensionMinusvalidos"), importe(5000));
+    EXPECT_EQ(pendientes[1].at("PlanPension"), importe(300));
+    EXPECT_EQ(b.calcular({"P1"}).estado, 0);
 }

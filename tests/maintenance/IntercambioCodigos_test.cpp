@@ -306,6 +306,37 @@ TEST_F(IntercambioCodigos, FicheroRechazadoNoTocaElCodigo) {
     }
 }
 
+// Another program's MG1 carries a pension excess of 2021 below 0 (the
+// dependency insurance's, -250), which its screen refuses and the
+// calculation stops at: its file is refused, named with the row (line 46:
+// the taxpayer 41, the member 42, the salaries 43 and 44, the savings 45),
+// the year and the field, and B keeps its own MG1; the run goes on and OTRO
+// comes in.
+TEST_F(IntercambioCodigos, UnExcesoDePensionesNegativoRechazaSuCodigoYSigueConElSiguiente) {
+    taxpayerEnA();
+    a.fila("Importes Pendientes", {{"Codigo", kCodigo}, {"Perceptor1", "D-Declarante"}, {"Ejercicio", importe(2021)},
+                                   {"PlanPensionDependencia", importe(-250)}});
+    anterioresEnB();
+    ASSERT_TRUE(TraspasoMdbAsc(a.bases(), {kCodigo, "OTRO"}, ficheros, exportar).completo);
+    const auto antes = todo(b, kCodigo);
+    importar.mensajeFinal = true;
+    const ResultadoIntercambio r = TraspasoAscMdb(b.bases(), {kCodigo, "OTRO"}, ficheros, importar);
+    EXPECT_FALSE(r.completo);
+    EXPECT_EQ(r.escritos, QStringList{"OTRO"});
+    EXPECT_EQ(r.rechazados, 1);
+    EXPECT_EQ(todo(b, kCodigo), antes);
+    EXPECT_EQ(b.cuenta("Rendimientos Trabajo", "OTRO"), 1);
+    ASSERT_EQ(msg.mostrados.size(), 2u);
+    EXPECT_EQ(msg.mostrados[0].texto,
+              "No se traspasa el fichero " + ficheros + "MG1.VEX:\n\nEl registro de Importes Pendientes de la línea 46 "
+              "del código MG1 trae para el ejercicio 2021 un importe negativo (-250,00), que «Plan pensión "
+              "(Dependencia)» del grupo «Excesos de aportaciones a sistemas de previsión social» de la pantalla "
+              "«Importes a Compensar de Ejercicios Anteriores» no admite: no se importa nada del fichero. Corríjalo en "
+              "el programa del que procede y expórtelo de nuevo.");
+    EXPECT_EQ(msg.mostrados[1].texto, "El proceso ha finalizado sin importar todos los ficheros.\n\nFicheros "
+                                      "importados: 1.\nFicheros rechazados: 1.");
+}
+
 TEST_F(IntercambioCodigos, FilasQueSeQuedanFuera) {
     taxpayerEnA();
     QByteArray bytes = leerExportado();

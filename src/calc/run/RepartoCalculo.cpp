@@ -23,10 +23,6 @@ namespace {
 
 QString letra(const Fila& f, const QString& columna) { return LetraPerceptor(f.texto(columna)); }
 
-// An amount as it was typed: with two decimals, or with its four when it has
-// more, so that -0,0001 never reads 0,00.
-QString importeComoSeTecleo(Moneda m) { return formatearImporte(m, m.raw() % (Moneda::Escala / 100) == 0 ? 2 : 4); }
-
 // Whom a holder letter names in the household of the pass.
 enum class Titular {
     Nadie,        // "." or blank: the row belongs to declarant and spouse alike
@@ -141,7 +137,7 @@ void RevisionFilas::revisarDeduccion(const Fila& fila) const {
         if (m < 0)
             DetenerPorColumna(fila, tabla_, columna,
                               QStringLiteral("tiene un importe negativo (%1), que una deducción no admite")
-                                  .arg(importeComoSeTecleo(m)));
+                                  .arg(formatearImporteTecleado(m)));
     }
 }
 
@@ -151,7 +147,7 @@ void RevisionFilas::revisarNoNegativos(const Fila& fila) const {
         if (m < 0)
             DetenerPorColumna(fila, tabla_, columna,
                               QStringLiteral("tiene un importe negativo (%1), que %2 no admite")
-                                  .arg(importeComoSeTecleo(m), CampoEnGrupoDePantalla(tabla_, columna)));
+                                  .arg(formatearImporteTecleado(m), CampoEnGrupoDePantalla(tabla_, columna)));
     }
 }
 
