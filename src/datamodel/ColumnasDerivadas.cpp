@@ -644,8 +644,9 @@ ColumnasCalculadas ColumnasInmobiliario(const LectorColumnas& fila) {
     Trabajo t(fila);
     std::array<Moneda, 4> pendiente;
     for (std::size_t i = 0; i < pendiente.size(); ++i) pendiente[i] = t.m(L(kColumnasPendiente[i]));
-    const PendientesInmueble p = CalculoPendiente(t.m(QStringLiteral("IngresoIntegro")), pendiente,
-                                                  t.m(QStringLiteral("Intereses")), t.m(QStringLiteral("GastosReparacion")));
+    const PendientesInmueble p =
+        CalculoPendiente(t.s(QStringLiteral("TipoInmueble")), t.m(QStringLiteral("IngresoIntegro")), pendiente,
+                         t.m(QStringLiteral("Intereses")), t.m(QStringLiteral("GastosReparacion")));
     for (std::size_t i = 0; i < p.aplicado.size(); ++i) t.importe(L(kColumnasAplicado[i]), p.aplicado[i]);
     for (std::size_t i = 0; i < p.resto.size(); ++i) t.importe(L(kColumnasResto[i]), p.resto[i]);
     t.importe(L(kColumnaPendienteEjercicio), p.pendienteEjercicio);

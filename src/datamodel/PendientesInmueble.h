@@ -11,6 +11,8 @@
 
 #include "base/Moneda.h"
 
+#include <QString>
+
 #include <array>
 
 namespace vex {
@@ -33,11 +35,22 @@ struct PendientesInmueble {
     Moneda pendienteEjercicio;        // kColumnaPendienteEjercicio
 };
 
+// Whether a property of the kind (TipoInmueble, its code in the first two
+// characters) deducts the interest and repairs of its rent (art. 23.1.a
+// LIRPF): the properties let ("RA", "LA", "VA", "RB", "AF") do; those not
+// let, a habitual dwelling, a plot, a property linked to an activity, a
+// dwelling left after a separation and an owner's share in a transfer of
+// premises ("PP") take them as 0. A code the list does not hold is taken as
+// typed (the calculation warns of it).
+bool DeduceInteresesYReparaciones(const QString& tipoInmueble);
+
 // The application of `pendiente` (kColumnasPendiente) against `ingreso`,
 // then the part of `intereses` + `reparaciones` that the income left does
-// not cover. A pending amount below 0 (a row no screen wrote) is none: it
-// is nothing to apply and makes no room for the others.
-PendientesInmueble CalculoPendiente(Moneda ingreso, const std::array<Moneda, 4>& pendiente, Moneda intereses,
-                                    Moneda reparaciones);
+// not cover: none for a kind that does not deduct them
+// (DeduceInteresesYReparaciones), whose year leaves nothing for later years.
+// A pending amount below 0 (a row no screen wrote) is none: it is nothing to
+// apply and makes no room for the others.
+PendientesInmueble CalculoPendiente(const QString& tipoInmueble, Moneda ingreso, const std::array<Moneda, 4>& pendiente,
+                                    Moneda intereses, Moneda reparaciones);
 
 }  // namespace vex

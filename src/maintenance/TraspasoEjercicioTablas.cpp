@@ -3,6 +3,7 @@
 #include "base/Textos.h"
 #include "datamodel/ColumnasDerivadas.h"
 #include "datamodel/Disposicion.h"
+#include "datamodel/PendientesInmueble.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
@@ -204,8 +205,15 @@ QVariant pendienteDe(const db::FilaLeida& f, const char* columna) {
 // Carried without the year's income, every pending amount of the row stays
 // pending: its left columns are what it carries into the next year even when
 // no screen saves it this year (ColumnasInmobiliario, as every writer).
+// Last year's own excess is none for a kind that deducts no interest or
+// repairs, whatever the row stored: what earlier years left is carried.
 void anyoSiguienteInmuebles(const db::FilaLeida& f, Destino& d) {
-    for (const auto& [destino, origen] : kAnyoSiguiente) d.establecer(QString::fromLatin1(destino), pendienteDe(f, origen));
+    const bool deduce = DeduceInteresesYReparaciones(valorDe(f, "TipoInmueble").toString());
+    for (const auto& [destino, origen] : kAnyoSiguiente) {
+        const bool delEjercicio = qstrcmp(origen, kColumnaPendienteEjercicio) == 0;
+        d.establecer(QString::fromLatin1(destino), delEjercicio && !deduce ? QVariant::fromValue(Moneda())
+                                                                          : pendienteDe(f, origen));
+    }
     for (const char* c : kInmueblesACero) d.establecer(QString::fromLatin1(c), 0);
     for (const char* c : kInmueblesEnBlanco) d.establecer(QString::fromLatin1(c), QString());
     const ColumnasCalculadas pendientes = ColumnasInmobiliario([&d](const QString& c) { return d.leer(c); });

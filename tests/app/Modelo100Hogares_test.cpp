@@ -842,6 +842,54 @@ TEST(Modelo100Hogares, GastosPendientesDeInmueblesEnElAnexoC1) {
     }
 }
 
+// An owner's share in a transfer of premises ("PP") and premises let
+// without reduction ("LA"), each with a rent of 10000, interest of 8000 and
+// repairs of 5000. The premises deduct interest and repairs within the rent
+// (art. 23.1.a LIRPF): 10000 ([0107]), net income 0 (box 8), and 8000 +
+// 5000 - 10000 = 3000 wait for the next four years ([0108] and annex C.1
+// [1224]). A share in a transfer deducts neither (its kind takes them as 0):
+// net income 10000, nothing deducted and nothing left for later years, so
+// its document files no [0108] and no annex C.1.
+TEST(Modelo100Hogares, UnTraspasoNoDejaGastosPendientes) {
+    prueba::HogaresPresentados c;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* tipo;
+        const char *neto, *deducido, *pendiente;  // boxes 2419 (and 8), 2374, 2375 (and 2129); "" absent
+    } casos[] = {
+        {"G5", "53535353R", "PP-Participación del propietario en traspaso", "10000.00", "", ""},
+        {"G6", "54545454B", "LA-Local / Vivienda arrendada sin reducción", "", "10000.00", "3000.00"},
+    };
+    for (const auto& k : casos) {
+        c.h.fila(q("Contribuyentes"), contribuyente(k.codigo, k.nif, {}));
+        inmuebleHogar(c.h, k.codigo, k.tipo,
+                      {{q("ReferenciaCatastral"), q("1234567VK1234S0001AB")}, {q("IngresoIntegro"), importe(10000)},
+                       {q("Intereses"), importe(8000)}, {q("GastosReparacion"), importe(5000)}});
+    }
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar({q("G5"), q("G6")}));
+
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(errorEsquema(c.salida + q(k.nif) + q("0.xml")), QString());
+        const QString xml = c.documento(k.nif);
+        const struct {
+            const char* elemento;
+            int casilla;
+            const char* valor;
+        } elementos[] = {{"C_RNR", 2419, k.neto},
+                         {"C_INTGRCEA", 2374, k.deducido},
+                         {"C_INTGRCEF", 2375, k.pendiente},
+                         {"C1ICPFEM0", 2129, k.pendiente}};
+        for (const auto& e : elementos) {
+            EXPECT_EQ(presentacion::LeerValorXML(xml, q(e.elemento)), q(e.valor)) << e.elemento;
+            EXPECT_EQ(c.calculo.casilla(q(k.codigo), q("A_"), e.casilla), q(e.valor)) << e.elemento;
+        }
+        EXPECT_EQ(c.calculo.casilla(q(k.codigo), q("A_"), 8), q(k.neto));
+        EXPECT_EQ(xml.contains(q("<InfAnexoC1>")), *k.pendiente != '\0');
+    }
+}
+
 // Couples with interest and repairs of earlier years pending (art. 23.1.a
 // LIRPF), applied oldest first within the rent:
 //   G3 (joint) and G4 (individual): a property of both spouses let for

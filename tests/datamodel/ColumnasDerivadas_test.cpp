@@ -1,5 +1,6 @@
 // The columns the save derives for agrarian and module activity rows, with
-// the worked examples of each step.
+// the worked examples of each step, and the pending expenses a property row
+// works out whoever writes it.
 #include "datamodel/ColumnasDerivadas.h"
 
 #include "base/Moneda.h"
@@ -281,4 +282,37 @@ TEST(ColumnasModulos, InicioLorcaYCarga) {
     EXPECT_EQ(texto(c, "CapacidadCarga"), "");
     EXPECT_EQ(modulos({{"InicioActividad", T("2-Segundo año")}}).valor("AnoInicioAct")->toLongLong(), 2023);
     EXPECT_EQ(modulos({{"InicioActividad", T("0-No inicio")}}).valor("AnoInicioAct")->toLongLong(), 0);
+}
+
+// ---- Real estate ----
+
+// A rent of 10000 pays first the 1000 of interest and repairs pending of
+// 2023 (art. 23.1.a LIRPF: deducted in the next four years, oldest first),
+// then 9000 of this year's 8000 + 5000: a kind that deducts them (let
+// premises, a dwelling let to a relative, a code the list does not hold)
+// leaves 13000 - 9000 = 4000 for later years; one that deducts none (an
+// owner's share in a transfer of premises, a property at the owner's
+// disposal, a habitual dwelling) leaves nothing of the year, and still
+// applies the 1000 of 2023.
+TEST(ColumnasInmobiliario, ElExcesoDelAnyoSegunElTipo) {
+    const struct {
+        const char* tipo;
+        double pendienteEjercicio;
+    } casos[] = {
+        {"LA-Local / Vivienda arrendada sin reducción", 4000},
+        {"AF-Arrendado a un familiar", 4000},
+        {"", 4000},
+        {"PP-Participación del propietario en traspaso", 0},
+        {"OV-Otros inmuebles", 0},
+        {"VH-Vivienda habitual", 0},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tipo);
+        const ColumnasCalculadas c = ColumnasInmobiliario(
+            lectorDeMapa({{"TipoInmueble", T(k.tipo)}, {"IngresoIntegro", M(10000)}, {"Pendiente2022", M(1000)},
+                          {"Intereses", M(8000)}, {"GastosReparacion", M(5000)}}));
+        EXPECT_EQ(importe(c, "Aplicado2022"), Moneda(1000));
+        EXPECT_EQ(importe(c, "Resto2022"), Moneda(0));
+        EXPECT_EQ(importe(c, "PendienteEjercicio"), Moneda(k.pendienteEjercicio));
+    }
 }

@@ -214,6 +214,37 @@ TEST_F(TraspasoEjercicioDeUnCodigo, InmueblesUnAnyoMas) {
     EXPECT_EQ(prueba::valorDe(i[0], "Domicilio").toString(), QStringLiteral("MAYOR 1"));
 }
 
+// What last year's own interest and repairs left for later years
+// (PendienteEjercicio) becomes this year's «Ejercicio 2023» (Pendiente2022)
+// only for a kind that deducts them (art. 23.1.a LIRPF): an owner's share in
+// a transfer of premises ("PP") and a property at the owner's disposal
+// ("OV") deduct none, and the 3000 their rows of last year stored is not
+// carried; let premises ("LA") and a row of no kind carry it. What earlier
+// years left (Resto2022, 300) is carried for every kind.
+TEST_F(TraspasoEjercicioDeUnCodigo, ElExcesoDelAnyoSoloDeUnTipoQueDeduceGastos) {
+    const struct {
+        const char* tipo;
+        double pendiente2022;
+    } casos[] = {{"PP-Participación del propietario en traspaso", 0},
+                 {"OV-Otros inmuebles", 0},
+                 {"LA-Local / Vivienda arrendada sin reducción", 3000},
+                 {"", 3000}};
+    for (const auto& k : casos)
+        anterior(QStringLiteral("Capital Inmobiliario"), {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                                                          {QStringLiteral("TipoInmueble"), q(k.tipo)},
+                                                          {QStringLiteral("Resto2022"), euros(300)},
+                                                          {QStringLiteral("PendienteEjercicio"), euros(3000)}});
+    ASSERT_EQ(traspasar(ModoTraspasoEjercicio::TodoExceptoImportes).traspasados.size(), 1);
+    const auto i = filas(QStringLiteral("Capital Inmobiliario"));
+    ASSERT_EQ(i.size(), std::size(casos));
+    for (std::size_t n = 0; n < i.size(); ++n) {
+        SCOPED_TRACE(casos[n].tipo);
+        EXPECT_EQ(prueba::valorDe(i[n], "TipoInmueble").toString(), q(casos[n].tipo));
+        EXPECT_EQ(prueba::valorDe(i[n], "Pendiente2021").value<Moneda>(), Moneda(300));
+        EXPECT_EQ(prueba::valorDe(i[n], "Pendiente2022").value<Moneda>(), Moneda(casos[n].pendiente2022));
+    }
+}
+
 TEST_F(TraspasoEjercicioDeUnCodigo, CodigoQueYaExisteConservaSuNombre) {
     prueba::insertar(e.datos(QStringLiteral("GEN25.MDB")), QStringLiteral("Contribuyentes"),
                      {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("Apellido1"), QStringLiteral("GIL")},

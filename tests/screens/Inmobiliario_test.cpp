@@ -92,6 +92,22 @@ TEST_F(Inmobiliario, PendientesDeEjerciciosAnteriores) {
     }
 }
 
+// This year's interest and repairs beyond the income wait for later years
+// only on a kind that deducts them (art. 23.1.a LIRPF): with no income, 200
+// + 100 wait on let premises; an owner's share in a transfer of premises
+// deducts none and leaves nothing. A change of kind works it out again.
+TEST_F(Inmobiliario, ElExcesoDelAnyoSegunElTipo) {
+    abrir(QStringLiteral("PP-Participación del propietario en traspaso"));
+    teclear(m(), 18, "0");
+    teclear(m(), 21, "200");
+    teclear(m(), 33, "100");
+    EXPECT_EQ(m().texto(46), "0,00");
+    m().ponerTexto(3, "Local / Vivienda arrendada sin reducción");
+    EXPECT_EQ(m().texto(46), "300,00");
+    m().ponerTexto(3, "Participación del propietario en traspaso");
+    EXPECT_EQ(m().texto(46), "0,00");
+}
+
 // The special reduction goes with contracts from 26-05-2023 to 2024: with
 // another contract date the field is 0 and refuses the focus.
 TEST_F(Inmobiliario, ReduccionEspecialPorFechaDeContrato) {

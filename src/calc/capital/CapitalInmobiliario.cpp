@@ -88,8 +88,9 @@ void derivar(Inmueble& m) {
     // saved (carried over, imported) would hold none.
     std::array<Moneda, 4> pendiente;
     for (std::size_t i = 0; i < pendiente.size(); ++i) pendiente[i] = m.columna(QLatin1String(kColumnasPendiente[i]));
-    m.pendientes = CalculoPendiente(m.columna(QStringLiteral("IngresoIntegro")), pendiente,
-                                    m.columna(QStringLiteral("Intereses")), m.columna(QStringLiteral("GastosReparacion")));
+    m.pendientes = CalculoPendiente(m.fila.texto(QStringLiteral("TipoInmueble")), m.columna(QStringLiteral("IngresoIntegro")),
+                                    pendiente, m.columna(QStringLiteral("Intereses")),
+                                    m.columna(QStringLiteral("GastosReparacion")));
     m.aplicado = Moneda();
     m.pendiente = Moneda();
     // Each year's product rounded on its own.
@@ -117,7 +118,10 @@ void derivar(Inmueble& m) {
     m.diasUso = dias;
 }
 
-// The expenses a property without rental income cannot have.
+// The expenses of a kind that deducts no interest or repairs: a property
+// not let, or an owner's share in a transfer of premises
+// (DeduceInteresesYReparaciones, which the screen and the carry-over
+// follow too, so that such a row leaves nothing pending for later years).
 void sinGastos(Inmueble& m) {
     for (Moneda* x : {&m.intereses, &m.dudosoCobro, &m.ibi, &m.otrosGastos, &m.reparaciones,
                       &m.serviciosPersonales, &m.amortizacionMuebles})
@@ -220,6 +224,7 @@ void usoArrendado(Inmueble& m, bool& imputada, bool& arrendada) {
 // The use of the property by its kind. A value when the row ends there (the
 // answer of renta()), nothing when it goes on to its liquidation.
 std::optional<bool> usoDelTipo(Inmueble& m, bool& imputada, bool& arrendada) {
+    if (!DeduceInteresesYReparaciones(m.tipo)) sinGastos(m);
     if (m.esTipo({"RA", "LA", "VA", "RB"})) {
         usoArrendado(m, imputada, arrendada);
     } else if (m.tipo == QLatin1String("AF")) {
@@ -229,18 +234,15 @@ std::optional<bool> usoDelTipo(Inmueble& m, bool& imputada, bool& arrendada) {
         if (m.titular == QLatin1String("O") || m.titular == QLatin1String("A")) return false;
         m.uso = ViviendaHabitual;
     } else if (m.esTipo({"OV", "LO", "RN"})) {
-        sinGastos(m);
         m.ingresos = Moneda();
         CalcularImputacion(m, ModoImputacion::NoArrendado);
         imputada = true;
     } else if (m.tipo == QLatin1String("PP")) {
-        sinGastos(m);
         m.R(47) += m.retencion;
         m.uso = Arrendado;
     } else if (m.tipo == QLatin1String("SO")) {
         m.estado = SinRenta;
     } else if (m.tipo == QLatin1String("RU")) {
-        sinGastos(m);
         m.ingresos = Moneda();
         m.estado = SinRenta;
     } else if (m.esTipo({"AA", "AE", "AI"})) {
