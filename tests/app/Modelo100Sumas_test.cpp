@@ -165,7 +165,11 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
         // years add up to [0103], the applied to [0104]; [1224] is [0108].
         // Its holder is the block's ([1211]), and of each of 2021 to 2023 what
         // is left is what was pending less what was applied ([1215] - [1216]
-        // = [1217], [1218] - [1219] = [1220], [1221] - [1222] = [1223]).
+        // = [1217], [1218] - [1219] = [1220], [1221] - [1222] = [1223]). What
+        // this year's interest and repairs leave is theirs less what is
+        // deducted ([0108] = [0105] + [0106] - [0107]), and the earlier years'
+        // and this year's deducted stay within the rent ([0104] + [0107] <=
+        // [0102], art. 23.1.a LIRPF), in each half of a property of two.
         for (std::size_t n = 0; n < c.inmuebles.size(); ++n) {
             const auto& i = c.inmuebles[n];
             const auto anexo = [&](const char* prefijo) {
@@ -176,6 +180,9 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
             EXPECT_EQ(suma(i, q("C_GEA")), anexo("C1ICPEM")) << "C_GEA";
             EXPECT_EQ(suma(i, q("C_GD")), anexo("C1ICAEM")) << "C_GD";
             EXPECT_EQ(suma(i, q("C_INTGRCEF")), suma(i, q("C1ICPFEM0"))) << "C_INTGRCEF";
+            EXPECT_EQ(suma(i, q("C_INTGRCEF")), suma(i, q("C_GASFIN")) + suma(i, q("C_GRCEA")) - suma(i, q("C_INTGRCEA")))
+                << "C_INTGRCEF";
+            EXPECT_LE(suma(i, q("C_GD")) + suma(i, q("C_INTGRCEA")), suma(i, q("C_IIC"))) << "C_IIC";
             if (i.count(q("C1ICT")) == 0) continue;
             EXPECT_EQ(suma(i, q("C1ICT")), c.titularesInmuebles[static_cast<qsizetype>(n)].toLongLong() * 100) << "C1ICT";
             for (int e = 1; e <= 3; ++e) {

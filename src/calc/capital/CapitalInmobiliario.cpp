@@ -70,6 +70,26 @@ int numeroSituacion(const QString& clave) {
 
 namespace {
 
+// The expenses of earlier years applied and pending of the slot. The
+// stored applied and left columns are the screen's: a row it never saved
+// (carried over, imported) would hold none.
+void pendientesAnteriores(Inmueble& m) {
+    std::array<Moneda, 4> pendiente;
+    for (std::size_t i = 0; i < pendiente.size(); ++i) pendiente[i] = m.columna(QLatin1String(kColumnasPendiente[i]));
+    const Moneda ingreso = m.columna(QStringLiteral("IngresoIntegro"));
+    const PendientesInmueble fila =
+        CalculoPendiente(m.fila.texto(QStringLiteral("TipoInmueble")), ingreso, pendiente,
+                         m.columna(QStringLiteral("Intereses")), m.columna(QStringLiteral("GastosReparacion")));
+    m.pendientes = PendientesDelSlot(fila, m.coeficiente, m.e.MitadEnCurso, ingreso);
+    m.aplicado = Moneda();
+    m.pendiente = Moneda();
+    for (std::size_t i = 0; i < pendiente.size(); ++i) {
+        m.aplicado += m.pendientes.aplicado[i];
+        m.pendiente += m.pendientes.pendiente[i];
+    }
+    m.pendienteEjercicio = Moneda();
+}
+
 // The working amounts of the row for the share, and the days of use.
 void derivar(Inmueble& m) {
     m.valorCatastral = m.parte(QStringLiteral("ValorCatastral"));
@@ -84,21 +104,7 @@ void derivar(Inmueble& m) {
     m.otrosGastos = m.parte(QStringLiteral("OtrosGastos"));
     m.retencion = m.parte(QStringLiteral("Retencion"));
     m.reparaciones = m.parte(QStringLiteral("GastosReparacion"));
-    // The stored applied and left columns are the screen's: a row it never
-    // saved (carried over, imported) would hold none.
-    std::array<Moneda, 4> pendiente;
-    for (std::size_t i = 0; i < pendiente.size(); ++i) pendiente[i] = m.columna(QLatin1String(kColumnasPendiente[i]));
-    m.pendientes = CalculoPendiente(m.fila.texto(QStringLiteral("TipoInmueble")), m.columna(QStringLiteral("IngresoIntegro")),
-                                    pendiente, m.columna(QStringLiteral("Intereses")),
-                                    m.columna(QStringLiteral("GastosReparacion")));
-    m.aplicado = Moneda();
-    m.pendiente = Moneda();
-    // Each year's product rounded on its own.
-    for (std::size_t i = 0; i < pendiente.size(); ++i) {
-        m.aplicado += m.parte(m.pendientes.aplicado[i]);
-        m.pendiente += m.parte(m.pendientes.pendiente[i]);
-    }
-    m.pendienteEjercicio = m.parte(m.pendientes.pendienteEjercicio);
+    pendientesAnteriores(m);
     m.serviciosPersonales = m.parte(QStringLiteral("ServiciosPersonales"));
     m.amortizacionMuebles = m.parte(QStringLiteral("AmortizacionMuebles"));
     m.comunidad = m.parte(QStringLiteral("GastosComunidad"));
@@ -132,6 +138,7 @@ void sinGastos(Inmueble& m) {
 void sinArrendamiento(Inmueble& m) {
     sinGastos(m);
     for (Moneda* x : {&m.ingresos, &m.reduccion100, &m.retencion, &m.aplicado, &m.pendiente}) *x = Moneda();
+    m.pendientes = PendientesInmueble{};
 }
 
 // The return totals of the line.
@@ -193,6 +200,7 @@ void rentaEntidad(Inmueble& m) {
                       &m.amortizacionMuebles, &m.comunidad, &m.formalizacion, &m.defensaJuridica,
                       &m.suministros, &m.seguros, &m.amortizacionNormal})
         *x = Moneda();
+    m.pendientes = PendientesInmueble{};
     m.estado = Atribuido;
 }
 

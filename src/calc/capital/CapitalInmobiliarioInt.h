@@ -69,9 +69,12 @@ struct Inmueble {
     Moneda ingresos, reduccion100, intereses, amortizacion, dudosoCobro, ibi, otrosGastos, retencion;
     Moneda reparaciones, aplicado, pendiente, pendienteEjercicio, serviciosPersonales, amortizacionMuebles;
     Moneda comunidad, formalizacion, defensaJuridica, suministros, seguros, amortizacionNormal;
-    // The expenses of earlier years applied and left, and this year's excess,
-    // of the whole row, worked out from its income, pending amounts, interest
-    // and repairs as the screen does, whoever wrote the row.
+    // The slot's part of the expenses of earlier years pending, applied and
+    // left (PendientesDelSlot); `aplicado` and `pendiente` above are their
+    // sums. The row's own are worked out from its income, pending amounts,
+    // interest and repairs as the screen does, whoever wrote the row. This
+    // year's excess (`pendienteEjercicio` above) is the line's: its interest
+    // and repairs less what it deducts of them.
     PendientesInmueble pendientes;
 
     // Imputed income.
@@ -111,6 +114,18 @@ struct Inmueble {
     // living spouse.
     capital::Titulares titulares() const;
 };
+
+// The part of the row's years of pending expenses `fila` (CalculoPendiente
+// of the whole row) that a slot of share `coeficiente` takes, as `mitad` of
+// a row of two holders or whole; `ingreso` is the row's income. Every amount
+// is the slot's part of the running total up to it less that of the total
+// before it, so that the years' applied add up to the slot's part of all
+// applied, each year's pending is its applied and left, and the two halves
+// add up to what they take together. The first half applies no more than
+// its income and leaves the second no more than its own. Its
+// `pendienteEjercicio` is 0: the line works out its own.
+PendientesInmueble PendientesDelSlot(const PendientesInmueble& fila, double coeficiente, EstadoCalculo::Mitad mitad,
+                                     Moneda ingreso);
 
 // A date as the number yyyymmdd of a box.
 Moneda numeroFecha(const QDate& d);

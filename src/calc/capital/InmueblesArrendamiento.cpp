@@ -169,6 +169,11 @@ void RendimientoArrendamiento(Inmueble& m) {
         m.L(2374) = m.intereses + m.reparaciones;
     }
 
+    // What the income leaves of this year's interest and repairs waits for
+    // the next four years: each return's own, so that the line keeps
+    // 2372 + 2373 - 2374 = 2375 (and each half of a row of two holders its
+    // own).
+    m.pendienteEjercicio = m.intereses + m.reparaciones - m.L(2374);
     m.L(2375) = m.pendienteEjercicio;
     m.L(2376) = m.comunidad;
     m.L(2377) = m.formalizacion;

@@ -229,9 +229,9 @@ void LineasDetalle(Inmueble& m) {
             int pendiente, aplicado, resto;
         } casillas[] = {{2132, 2133, 0}, {2134, 2135, 2136}, {2137, 2138, 2139}, {2140, 2141, 2142}};
         for (std::size_t i = 0; i < p.aplicado.size(); ++i) {
-            m.L(casillas[i].pendiente) = m.parte(p.pendiente[i]);
-            m.L(casillas[i].aplicado) = m.parte(p.aplicado[i]);
-            if (i > 0) m.L(casillas[i].resto) = m.parte(p.resto[i - 1]);
+            m.L(casillas[i].pendiente) = p.pendiente[i];
+            m.L(casillas[i].aplicado) = p.aplicado[i];
+            if (i > 0) m.L(casillas[i].resto) = p.resto[i - 1];
         }
         m.L(2129) = m.L(2375);
     }

@@ -7,6 +7,8 @@
 // 50 % after; 30 % for irregular income), as each case says.
 #include "InmueblePrueba.h"
 
+#include <array>
+
 using namespace vex;
 using namespace vex::calc;
 using vex::calc::prueba::Columna;
@@ -255,6 +257,85 @@ TEST_F(InmueblesRendimientos, PorcentajeDeConstruccionDeLaFila) {
         EXPECT_EQ(c(k.casilla, 0), Moneda(k.entera)) << k.casilla;
         EXPECT_EQ(c(k.casilla, 1), Moneda(k.primera)) << k.casilla;
         EXPECT_EQ(c(k.casilla, 2), Moneda(k.segunda)) << k.casilla;
+    }
+}
+
+// Premises let by two holders in halves with interest and repairs of 2020 to
+// 2022 pending (art. 23.1.a LIRPF: deducted in the next four years, oldest
+// first within the rent). The whole row (slot 0) applies them as the screen
+// does; each half (slots 1 and 2) takes each year's amount as its part of
+// the running total of the row's years less its part of the total before
+// it, the first half the half of the pair's rounded and the second the rest,
+// so that its years add up to its applied ([0104], box 2371) and its pending
+// ([0103], box 2370) and the halves to the row. What this year's interest
+// and repairs leave (box 2375, [0108] and annex C.1 [1224] in box 2129) is
+// each half's own 2372 + 2373 - 2374.
+//   Rent 400.01 with 100.01, 200.01 and 300.01 pending of 2020, 2021 and
+//   2022: the row applies 100.01, 200.01 and 99.99 (400.01, all the rent),
+//   200.02 of 2022 left; interest 1000.01 and repairs 500.01 all wait. The
+//   running totals 100.01, 300.02 and 400.01 halve into 50.01, 150.01 and
+//   200.01: the first half applies 50.01, 100.00 and 50.00 (200.01, its
+//   rent; each year halved apart, 50.01 + 100.01 + 50.00 = 200.02, would be a
+//   cent more than its rent), the second 50.00, 100.01 and 49.99 (200.00).
+//   What 2022 leaves, 200.02, brings the total to 600.03, whose half 300.02
+//   leaves 100.01 of 2022 to each half. Interest and repairs 500.01 + 250.01
+//   and 500.00 + 250.00 wait whole: 750.02 and 750.00 (half the row's
+//   1500.02 would be 750.01 in both).
+//   Rent 1000.00 with 100.01 and 200.01 pending of 2020 and 2021, interest
+//   600.01 and repairs 500.01: the row applies 300.02 and deducts 699.98 of
+//   1100.02, 400.04 left. Halves: 50.01 and 100.00 applied (150.01 of the
+//   running 150.01), 500.00 - 150.01 = 349.99 deducted of 300.01 + 250.01,
+//   550.02 - 349.99 = 200.03 left; the second 50.00 and 100.01, 349.99 of
+//   550.00, 200.01 left: 200.03 + 200.01 = 400.04.
+TEST_F(InmueblesRendimientos, PendientesDeCadaMitad) {
+    const struct {
+        const char* caso;
+        std::vector<Columna> columnas;
+        // Boxes 2132 to 2142 (2020 pending and applied; 2021 to 2023 pending,
+        // applied and left), 2370, 2371, 2374, 2375 and 2129: whole row and
+        // halves.
+        std::map<int, std::array<double, 3>> casillas;
+    } casos[] = {
+        {"ingreso agotado por los pendientes",
+         {{"IngresoIntegro", 400.01}, {"Pendiente2019", 100.01}, {"Pendiente2020", 200.01},
+          {"Pendiente2021", 300.01}, {"Intereses", 1000.01}, {"GastosReparacion", 500.01}},
+         {{2132, {100.01, 50.01, 50.00}}, {2133, {100.01, 50.01, 50.00}}, {2134, {200.01, 100.00, 100.01}},
+          {2135, {200.01, 100.00, 100.01}}, {2136, {0, 0, 0}},          {2137, {300.01, 150.01, 150.00}},
+          {2138, {99.99, 50.00, 49.99}},      {2139, {200.02, 100.01, 100.01}}, {2140, {0, 0, 0}},
+          {2141, {0, 0, 0}},                  {2142, {0, 0, 0}},          {2370, {600.03, 300.02, 300.01}},
+          {2371, {400.01, 200.01, 200.00}},   {2374, {0, 0, 0}},          {2375, {1500.02, 750.02, 750.00}},
+          {2129, {1500.02, 750.02, 750.00}}}},
+        {"ingreso que no cubre los intereses",
+         {{"IngresoIntegro", 1000}, {"Pendiente2019", 100.01}, {"Pendiente2020", 200.01},
+          {"Intereses", 600.01}, {"GastosReparacion", 500.01}},
+         {{2132, {100.01, 50.01, 50.00}}, {2133, {100.01, 50.01, 50.00}}, {2134, {200.01, 100.00, 100.01}},
+          {2135, {200.01, 100.00, 100.01}}, {2136, {0, 0, 0}},          {2370, {300.02, 150.01, 150.01}},
+          {2371, {300.02, 150.01, 150.01}}, {2374, {699.98, 349.99, 349.99}}, {2375, {400.04, 200.03, 200.01}},
+          {2129, {400.04, 200.03, 200.01}}}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        nuevo();
+        Fila f = inmueble("LA");
+        anadir(f, k.columnas);
+        calcular(f, 1, 0);
+        {
+            const MitadFila primera(e, EstadoCalculo::Mitad::Primera);
+            calcular(f, 0.5, 1);
+        }
+        {
+            const MitadFila segunda(e, EstadoCalculo::Mitad::Segunda);
+            calcular(f, 0.5, 2);
+        }
+        for (const auto& [casilla, esperado] : k.casillas)
+            for (int s = 0; s < 3; ++s)
+                EXPECT_EQ(c(casilla, s), Moneda(esperado[static_cast<std::size_t>(s)])) << casilla << " slot " << s;
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(c(2133, s) + c(2135, s) + c(2138, s) + c(2141, s), c(2371, s));
+            EXPECT_EQ(c(2132, s) + c(2134, s) + c(2137, s) + c(2140, s), c(2370, s));
+            EXPECT_EQ(c(2372, s) + c(2373, s) - c(2374, s), c(2375, s));
+        }
     }
 }
 
