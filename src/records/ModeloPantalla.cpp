@@ -35,6 +35,15 @@ bool valorNoCero(const QVariant& v) {
     return !leerImporte(t, &d) || d != 0;
 }
 
+// The caption of the field that cannot hold the value of `e`, else that of
+// the field with the focus (the user's action is in it), else "".
+QString campoFueraDeRango(const FueraDeRango& e, std::initializer_list<ModeloPantalla*> modelos) {
+    if (const auto* campo = dynamic_cast<const FueraDeRangoCampo*>(&e)) return campo->titulo();
+    for (const ModeloPantalla* m : modelos)
+        if (m->campoConFoco() >= 0) return m->tituloCampo(m->campoConFoco());
+    return {};
+}
+
 }  // namespace
 
 ModeloPantalla::ModeloPantalla(QString nombre)
@@ -99,7 +108,16 @@ bool ModeloPantalla::cambiarTexto(int indice, const QString& texto) {
         // A number its own field cannot hold (a calculator's answer, a key).
         const CampoPantalla* c = campo(indice);
         double v = 0;
-        if (c && EsCampoNumerico(c->tag) && leerImporte(texto, &v)) importeQueCabe(indice, Moneda(v));
+        if (c && EsCampoNumerico(c->tag) && leerImporte(texto, &v)) {
+            try {
+                importeQueCabe(indice, Moneda(v));
+            } catch (const FueraDeRangoCampo&) {
+                throw;
+            } catch (const FueraDeRango&) {
+                // Beyond the currency itself.
+                throw FueraDeRangoCampo(tituloCampo(indice));
+            }
+        }
         if (!admiteLongitud(indice, texto)) return;
         ponerTexto(indice, texto);
         tomado = true;
@@ -152,7 +170,7 @@ void ModeloPantalla::restaurarTextos(const std::map<int, QString>& textos) {
 
 Moneda ModeloPantalla::importeQueCabe(int indice, Moneda valor) const {
     const CampoPantalla* c = campo(indice);
-    if (c && !CabeEnCampo(c->tag, c->columna, valor)) throw FueraDeRango();
+    if (c && !CabeEnCampo(c->tag, c->columna, valor)) throw FueraDeRangoCampo(tituloCampo(indice));
     return valor;
 }
 
@@ -477,18 +495,19 @@ bool AccionEnRango(std::initializer_list<ModeloPantalla*> modelos, const std::fu
     try {
         accion();
         return true;
-    } catch (const FueraDeRango&) {
+    } catch (const FueraDeRango& e) {
         // A value too large for its field: every screen gets back the texts it had.
         size_t k = 0;
         for (ModeloPantalla* m : modelos) m->restaurarTextos(antes[k++]);
-        AvisarValorDemasiadoGrande();
+        AvisarValorDemasiadoGrande(campoFueraDeRango(e, modelos));
         return false;
     }
 }
 
-void AvisarValorDemasiadoGrande() {
-    avisar(QStringLiteral("El valor numérico para este campo es demasiado grande."), QStringLiteral("Información"),
-           Icono::Exclamacion);
+void AvisarValorDemasiadoGrande(const QString& titulo) {
+    avisar(titulo.isEmpty() ? QStringLiteral("El valor numérico para este campo es demasiado grande.")
+                            : QStringLiteral("El valor numérico para «%1» es demasiado grande.").arg(titulo),
+           QStringLiteral("Información"), Icono::Exclamacion);
 }
 
 void AvisarLongitud(const QString& titulo, int longitud) {

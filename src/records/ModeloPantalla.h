@@ -12,6 +12,7 @@
 // preview) instead of being called by name.
 #pragma once
 
+#include "base/Moneda.h"
 #include "records/FormatoCampo.h"
 
 #include <QString>
@@ -25,8 +26,6 @@
 #include <vector>
 
 namespace vex {
-
-class Moneda;
 
 struct DefinicionCampo;
 class ModeloPantalla;
@@ -148,7 +147,7 @@ public:
     std::map<int, QString> textos() const;
     void restaurarTextos(const std::map<int, QString>& textos);
     // `valor` as an amount of numeric field `indice`: a value the field
-    // cannot hold (CabeEnCampo) throws FueraDeRango.
+    // cannot hold (CabeEnCampo) throws FueraDeRangoCampo, naming it.
     Moneda importeQueCabe(int indice, Moneda valor) const;
     // The caption that names the field in messages: its own, else the
     // screen's layout's or catalogue's, else its column.
@@ -282,17 +281,31 @@ private:
     bool carpetas_[15] = {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
 };
 
+// A value that a field cannot hold (or the currency, written into it),
+// named by the field's caption.
+class FueraDeRangoCampo : public FueraDeRango {
+public:
+    explicit FueraDeRangoCampo(QString titulo) : titulo_(std::move(titulo)) {}
+    const QString& titulo() const { return titulo_; }
+
+private:
+    QString titulo_;
+};
+
 // Computed fields the focus passes over (SaltarCampoCalculado).
 bool SaltarCampoCalculado(const QString& pantalla, int indice);
 // A user's action on one or more screens (typing, Enter, a sub-screen's
 // values taken back, a button). When a value out of range stops it
 // (FueraDeRango: an amount that neither the currency nor the field it is
 // written into can hold), every field of `modelos` gets back the text it had
-// before the action, the user is told "El valor numérico para este campo es
-// demasiado grande." and the answer is false.
+// before the action, the user is told so (AvisarValorDemasiadoGrande) naming
+// the field that cannot hold the value, else the one with the focus, and the
+// answer is false.
 bool AccionEnRango(std::initializer_list<ModeloPantalla*> modelos, const std::function<void()>& accion);
-// "El valor numérico para este campo es demasiado grande." (title "Información").
-void AvisarValorDemasiadoGrande();
+// "El valor numérico para «Cuota sindicatos» es demasiado grande." for a
+// field captioned `titulo`; without one, "El valor numérico para este campo
+// es demasiado grande." (title "Información").
+void AvisarValorDemasiadoGrande(const QString& titulo = {});
 // "«E-mail» admite como máximo 50 caracteres." for a field captioned
 // `titulo` that takes `longitud` characters (title "Información").
 void AvisarLongitud(const QString& titulo, int longitud);

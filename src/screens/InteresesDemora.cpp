@@ -270,6 +270,9 @@ bool SesionInteresesDemora::aceptar() {
         // Sums the row's fields cannot hold overflow as well.
         p.importeQueCabe(pendientes::kInteresesDemora, intereses);
         p.importeQueCabe(pendientes::kDeduccionesIndebidas, importes);
+    } catch (const FueraDeRangoCampo& e) {
+        AvisarValorDemasiadoGrande(e.titulo());
+        return false;
     } catch (const FueraDeRango&) {
         AvisarValorDemasiadoGrande();
         return false;

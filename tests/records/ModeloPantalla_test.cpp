@@ -329,9 +329,11 @@ TEST(ModeloPantalla, CampoConFocoCompletadoAntesDeGrabar) {
 }
 
 // A user's change whose reaction finds a value out of range is refused with
-// the message: typing brings every field back as it was; Enter brings the
-// field back to its text when the focus entered it and reacts to it again.
-// The reaction here: field 6 := field 2 × 1.000, as an amount of field 6.
+// the message, naming the field that cannot hold it by its caption (field 6,
+// captioned «Producto»; field 2 has none and goes by its column, «Importe»):
+// typing brings every field back as it was; Enter brings the field back to
+// its text when the focus entered it and reacts to it again. The reaction
+// here: field 6 := field 2 × 1.000, as an amount of field 6.
 TEST(ModeloPantalla, ValorFueraDeIntervaloRehusado) {
     struct Producto : GanchosPantalla {
         void cmpChange(ModeloPantalla& m, int i) override {
@@ -347,6 +349,7 @@ TEST(ModeloPantalla, ValorFueraDeIntervaloRehusado) {
     MensajesGuionizados msg;
     ModeloPantalla m("Prueba");
     definirFixture(m);
+    m.ponerTituloCampo(6, QStringLiteral("Producto"));
     m.ponerGanchos(&g);
     m.ponerTexto(2, "1000");
     ASSERT_EQ(m.texto(6), "1.000.000,00");
@@ -357,11 +360,16 @@ TEST(ModeloPantalla, ValorFueraDeIntervaloRehusado) {
     EXPECT_EQ(m.texto(2), "99999999");
     EXPECT_EQ(m.texto(6), "99.999.999.000,00");
     ASSERT_EQ(msg.mostrados.size(), 1u);
-    EXPECT_EQ(msg.mostrados[0].texto, "El valor numérico para este campo es demasiado grande.");
-    // A number its own field cannot hold (12 whole digits, as a calculator may answer), whatever the reaction.
+    EXPECT_EQ(msg.mostrados[0].texto, "El valor numérico para «Producto» es demasiado grande.");
+    // A number its own field cannot hold (12 whole digits, as a calculator
+    // may answer; 10^18, beyond the currency too), whatever the reaction.
     g.reaccionar = false;
     EXPECT_FALSE(m.cambiarTexto(2, "100000000000"));
+    EXPECT_FALSE(m.cambiarTexto(2, "1000000000000000000"));
     EXPECT_EQ(m.texto(2), "99999999");
+    ASSERT_EQ(msg.mostrados.size(), 3u);
+    EXPECT_EQ(msg.mostrados[1].texto, "El valor numérico para «Importe» es demasiado grande.");
+    EXPECT_EQ(msg.mostrados[2].texto, msg.mostrados[1].texto);
     g.reaccionar = true;
 
     // Enter: the field entered with 5, then a value typed that the reaction
@@ -373,7 +381,8 @@ TEST(ModeloPantalla, ValorFueraDeIntervaloRehusado) {
     EXPECT_FALSE(m.reaccionar(2, [&m] { Producto::calcular(m); }));
     EXPECT_EQ(m.texto(2), "5,00");  // the edit form it entered with
     EXPECT_EQ(m.texto(6), "5.000,00");
-    EXPECT_EQ(msg.mostrados.size(), 3u);
+    ASSERT_EQ(msg.mostrados.size(), 4u);
+    EXPECT_EQ(msg.mostrados[3].texto, msg.mostrados[0].texto);
     EXPECT_TRUE(m.reaccionar(2, [&m] { Producto::calcular(m); }));
 }
 

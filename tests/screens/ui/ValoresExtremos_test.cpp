@@ -41,7 +41,14 @@ using vex::prueba::asentar;
 
 namespace {
 
-const QString kDemasiadoGrande = QStringLiteral("El valor numérico para este campo es demasiado grande.");
+// "El valor numérico para «Base de amortización - Inmueble» es demasiado
+// grande.": the value too large, named by the field that cannot hold it.
+QString demasiadoGrande(const QString& campo) {
+    return QStringLiteral("El valor numérico para «%1» es demasiado grande.").arg(campo);
+}
+bool esDemasiadoGrande(const QString& t) {
+    return t.startsWith(QStringLiteral("El valor numérico para «")) && t.endsWith(QStringLiteral("» es demasiado grande."));
+}
 const QString kDosDecimales = QStringLiteral("Este campo admite 2 decimales.");
 const QString kMiles = QStringLiteral("El punto escribe la coma decimal: los miles se teclean sin puntos (1234,56).");
 const QString kAnoDeCuatroCifras = QStringLiteral("«Año de nacimiento» admite como máximo 4 caracteres.");
@@ -140,7 +147,7 @@ protected:
     }
     int avisos() const {
         return static_cast<int>(std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [](const auto& m) {
-            return m.texto == kDemasiadoGrande || m.texto == kDosDecimales || m.texto == kAnoDeCuatroCifras;
+            return esDemasiadoGrande(m.texto) || m.texto == kDosDecimales || m.texto == kAnoDeCuatroCifras;
         }));
     }
 
@@ -157,8 +164,11 @@ protected:
 // Down (a let dwelling of 366 rental days). The share is the building value
 // over the cadastral value; the base is the acquisition's share, at least
 // the building value; the amount 3 % of it:
-// - 20.000.000.000 × 48.000 / 1 = 960 billion: beyond the currency, refused;
-// - 20.000.000.000 × 10 / 1 = 200.000.000.000: beyond the base's 11 digits, refused;
+// - 20.000.000.000 × 48.000 / 1 = 960 billion: beyond the currency, refused
+//   naming the field typed into, «Valor catastral de la construcción» of
+//   the block «Inmueble»;
+// - 20.000.000.000 × 10 / 1 = 200.000.000.000: beyond the base's 11 digits,
+//   refused naming the base, «Base de amortización» of that block;
 // - 20.000.000.000 × 1 / 1: base 20.000.000.000,00, amount 600.000.000,00;
 // - 99.999.999.999,99 × 50.000 / 100.000 = 49.999.999.999,995: base
 //   50.000.000.000,00 (cents rounded half up), amount 1.500.000.000,00.
@@ -171,14 +181,14 @@ TEST_F(Extremos, AmortizacionDelInmueble) {
         const char* adquisicion;
         const char* catastral;
         const char* construccion;
-        bool rehusado;
+        const char* rehusadoEn;  // the field the message names; nullptr: taken
         const char* base;
         const char* amortizacion;
     } casos[] = {
-        {"20000000000", "1", "48000", true, "0,00", "0,00"},
-        {"20000000000", "1", "10", true, "0,00", "0,00"},
-        {"20000000000", "1", "1", false, "20.000.000.000,00", "600.000.000,00"},
-        {"99999999999,99", "100000", "50000", false, "50.000.000.000,00", "1.500.000.000,00"},
+        {"20000000000", "1", "48000", "Valor catastral de la construcción - Inmueble", "0,00", "0,00"},
+        {"20000000000", "1", "10", "Base de amortización - Inmueble", "0,00", "0,00"},
+        {"20000000000", "1", "1", nullptr, "20.000.000.000,00", "600.000.000,00"},
+        {"99999999999,99", "100000", "50000", nullptr, "50.000.000.000,00", "1.500.000.000,00"},
     };
     SesionCategoria s;
     ASSERT_TRUE(s.abrir(aplicacion, 2, "ABC"));
@@ -194,9 +204,11 @@ TEST_F(Extremos, AmortizacionDelInmueble) {
                 teclear(v.campo(indice), QString::fromUtf8(texto));
                 QTest::keyClick(v.campo(indice), Qt::Key_Down);
             }
-            EXPECT_EQ(avisos() - antes, c.rehusado ? 1 : 0);
-            EXPECT_EQ(v.campo(4)->hasFocus(), c.rehusado);  // a refused value keeps the focus
-            if (c.rehusado) {
+            const bool rehusado = c.rehusadoEn != nullptr;
+            EXPECT_EQ(avisos() - antes, rehusado ? 1 : 0);
+            EXPECT_EQ(v.campo(4)->hasFocus(), rehusado);  // a refused value keeps the focus
+            if (rehusado) {
+                EXPECT_EQ(msg.mostrados.back().texto, demasiadoGrande(QString::fromUtf8(c.rehusadoEn)));
                 EXPECT_EQ(v.campo(4)->text(), "0,00");
             }
             EXPECT_EQ(v.campo(9)->text(), c.base);
@@ -560,8 +572,9 @@ TEST_F(Extremos, ModulosYSusCalculadoras) {
 
 // The interest calculator of the pending amounts: both undue deductions of
 // the first line at 99.999.999.999,99 sum 199.999.999.999,98, which the
-// row's field cannot hold: "&Aplicar" is refused and the row keeps its
-// values; with one of them 0 it applies.
+// row's field cannot hold: "&Aplicar" is refused naming that field of the
+// pending amounts' screen, «Deducciones indebidas generales», and the row
+// keeps its values; with one of them 0 it applies.
 TEST_F(Extremos, InteresesQueNoCabenEnLaFila) {
     aplicacion.ejecutar("INSERT INTO \"Importes Pendientes\" (Codigo, Descripcion, Ejercicio, Perceptor1, Calcular) "
                         "VALUES ('ABC', 'PENDIENTES', 20230000, 'D-Declarante', 'Sí')");
@@ -585,6 +598,7 @@ TEST_F(Extremos, InteresesQueNoCabenEnLaFila) {
         ventana->imagen("ImDemora0")->click();
         asentar();
         EXPECT_EQ(avisos(), 1);
+        EXPECT_EQ(msg.mostrados.back().texto, demasiadoGrande("Deducciones indebidas generales"));
         EXPECT_EQ(m.texto(9), cabe ? QStringLiteral("99.999.999.999,99") : antes);
     }
 }
