@@ -245,6 +245,46 @@ QString CompletarFecha(const QString& texto) {
     }
 }
 
+namespace {
+
+bool esSaltoDeLinea(QChar c) { return c == u'\n' || c == u'\r'; }
+// White space that is no line break.
+bool esBlanco(QChar c) { return c.isSpace() && !esSaltoDeLinea(c); }
+
+// The length of the white space, with one line break inside it, that `t`
+// ends with (`alFinal`) or begins with.
+qsizetype extremoBlanco(const QString& t, bool alFinal) {
+    const auto en = [&](qsizetype k) { return alFinal ? t.at(t.size() - 1 - k) : t.at(k); };
+    qsizetype k = 0;
+    while (k < t.size() && esBlanco(en(k))) ++k;
+    if (k < t.size() && esSaltoDeLinea(en(k))) {
+        // "\r\n" is one line break.
+        const QChar otro = alFinal ? u'\r' : u'\n';
+        ++k;
+        if (k < t.size() && en(k - 1) != otro && en(k) == otro) ++k;
+    }
+    while (k < t.size() && esBlanco(en(k))) ++k;
+    return k;
+}
+
+}  // namespace
+
+QString TextoPegado(const QString& tag, const QString& texto) {
+    QString t = texto;
+    t.chop(extremoBlanco(t, true));
+    t.remove(0, extremoBlanco(t, false));
+    if (EsCampoNumerico(tag) && t.endsWith(u'€')) {
+        t.chop(1);
+        while (!t.isEmpty() && esBlanco(t.back())) t.chop(1);
+    }
+    return t;
+}
+
+bool EsControlPegado(QChar c) {
+    const QChar::Category k = c.category();
+    return k == QChar::Other_Control || k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
+}
+
 int SoloDigitos(int tecla) {
     return tecla == 8 || tecla == 27 || (tecla >= '0' && tecla <= '9') ? tecla : 0;
 }

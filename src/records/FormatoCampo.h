@@ -101,6 +101,15 @@ struct Tecleo {
     // starts a new value in its place, whatever the key ("-" or "," too).
     bool reemplaza = false;
 };
+// A text pasted into field `tag` as it goes in: the white space at either
+// end dropped, and one line break there with it (a copied spreadsheet cell
+// ends with one); an amount loses the «€» after it ("1234,56 €"). What is
+// left goes in as the same keys typed, each of which the field must take.
+QString TextoPegado(const QString& tag, const QString& texto);
+// A character no field takes from a paste, though a key may type it: a TAB,
+// a line break or any other control character.
+bool EsControlPegado(QChar c);
+
 // Typing filter of every field: answers the key that goes through (0 when it
 // is swallowed; "." may come back as ","). May change the text and the caret.
 // `formato` takes the place of the tag when not empty. Keys are character

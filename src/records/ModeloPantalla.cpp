@@ -410,10 +410,12 @@ bool ModeloPantalla::admiteDecimales(int indice, const QString& texto, qsizetype
     if (puntoComoComa_ && indice == foco_) {
         // "1.234,56": the point wrote the comma, and the next digits are no
         // decimals. The amount begun is no amount: the field is as it was.
+        // The field has its text back before the box, which takes the focus
+        // from the window and so leaves the field as it then stands.
         puntoComoComa_ = false;
+        cambiarTexto(indice, textoAlEntrar_);
         avisar(QStringLiteral("El punto escribe la coma decimal: los miles se teclean sin puntos (1234,56)."),
                QStringLiteral("Información"), Icono::Exclamacion);
-        cambiarTexto(indice, textoAlEntrar_);
         return false;
     }
     const int decimales = CodigoFormato::leer(c->tag).decimales;
@@ -507,6 +509,24 @@ bool AccionEnRango(std::initializer_list<ModeloPantalla*> modelos, const std::fu
 void AvisarValorDemasiadoGrande(const QString& titulo) {
     avisar(titulo.isEmpty() ? QStringLiteral("El valor numérico para este campo es demasiado grande.")
                             : QStringLiteral("El valor numérico para «%1» es demasiado grande.").arg(titulo),
+           QStringLiteral("Información"), Icono::Exclamacion);
+}
+
+void AvisarPegadoNoAdmitido(const QString& titulo, const QString& tag) {
+    const CodigoFormato f = CodigoFormato::leer(tag);
+    QString admite;
+    switch (f.letra.unicode()) {
+    case u'D': case u'S':
+        admite = f.decimales > 0
+                     ? QStringLiteral("un número, con cifras, una coma decimal y el signo menos delante")
+                     : QStringLiteral("un número entero, con cifras y el signo menos delante");
+        break;
+    case u'N': case u'n': admite = QStringLiteral("cifras"); break;
+    case u'L': admite = QStringLiteral("un valor de su lista"); break;
+    default: admite = QStringLiteral("una línea de texto, sin tabuladores"); break;
+    }
+    const QString campo = titulo.isEmpty() ? QStringLiteral("este campo") : QStringLiteral("«%1»").arg(titulo);
+    avisar(QStringLiteral("No se ha pegado el texto: %1 admite solo %2.").arg(campo, admite),
            QStringLiteral("Información"), Icono::Exclamacion);
 }
 

@@ -306,6 +306,12 @@ bool AccionEnRango(std::initializer_list<ModeloPantalla*> modelos, const std::fu
 // field captioned `titulo`; without one, "El valor numérico para este campo
 // es demasiado grande." (title "Información").
 void AvisarValorDemasiadoGrande(const QString& titulo = {});
+// A paste that holds a character field `tag`, captioned `titulo`, does not
+// take, told with what the field takes: "No se ha pegado el texto: «Cuota
+// sindicatos» admite solo un número, con cifras, una coma decimal y el signo
+// menos delante." ("... este campo admite ..." without a caption; title
+// "Información").
+void AvisarPegadoNoAdmitido(const QString& titulo, const QString& tag);
 // "«E-mail» admite como máximo 50 caracteres." for a field captioned
 // `titulo` that takes `longitud` characters (title "Información").
 void AvisarLongitud(const QString& titulo, int longitud);

@@ -22,6 +22,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace vex {
 
@@ -77,26 +79,101 @@ Tecla teclear(ModeloPantalla& modelo, int indice, QLineEdit* edit, int tecla) {
     return Tecla::AlCampo;
 }
 
+// The messages of a paste, held back until the fields have their earlier
+// texts back: a box takes the focus from the window, which leaves the field
+// holding part of the paste (the row marked as changed, the screen reacting
+// to it). Questions are asked at once.
+class AvisosRetenidos : public ServicioMensajes {
+public:
+    AvisosRetenidos() : anterior_(mensajes()) { instalarServicioMensajes(this); }
+    ~AvisosRetenidos() override { soltar(); }
+    AvisosRetenidos(const AvisosRetenidos&) = delete;
+    AvisosRetenidos& operator=(const AvisosRetenidos&) = delete;
+
+    bool hay() const { return !avisos_.empty(); }
+    // The service in force again, and what was held told through it.
+    void soltar() {
+        if (&mensajes() == this) instalarServicioMensajes(&anterior_);
+        for (const Aviso& a : std::exchange(avisos_, {}))
+            anterior_.mensaje(a.texto, Botones::Aceptar, a.icono, a.titulo, 0);
+    }
+
+    Respuesta mensaje(const QString& texto, Botones botones, Icono icono, const QString& titulo,
+                      int porDefecto) override {
+        if (botones != Botones::Aceptar) return anterior_.mensaje(texto, botones, icono, titulo, porDefecto);
+        avisos_.push_back({texto, titulo, icono});
+        return Respuesta::Aceptar;
+    }
+    QString pedirTexto(const QString& titulo, const QString& etiqueta, const QString& inicial,
+                       bool* aceptado) override {
+        return anterior_.pedirTexto(titulo, etiqueta, inicial, aceptado);
+    }
+    QByteArray pedirContrasena(const QString& titulo, const QString& etiqueta, bool* aceptado) override {
+        return anterior_.pedirContrasena(titulo, etiqueta, aceptado);
+    }
+    QString elegirCarpeta(const QString& titulo, const QString& inicial) override {
+        return anterior_.elegirCarpeta(titulo, inicial);
+    }
+    QString elegirFicheroAbrir(const QString& titulo, const QString& carpeta, const QString& filtro) override {
+        return anterior_.elegirFicheroAbrir(titulo, carpeta, filtro);
+    }
+    QString elegirFicheroGuardar(const QString& titulo, const QString& ruta, const QString& filtro) override {
+        return anterior_.elegirFicheroGuardar(titulo, ruta, filtro);
+    }
+    bool abrirEnEscritorio(const QString& urlODocumento) override { return anterior_.abrirEnEscritorio(urlODocumento); }
+    AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
+        return anterior_.mostrarInformeError(informe);
+    }
+
+private:
+    struct Aviso {
+        QString texto, titulo;
+        Icono icono;
+    };
+    ServicioMensajes& anterior_;
+    std::vector<Aviso> avisos_;
+};
+
+// One character of a paste typed into the field at its caret. False when
+// it was refused, the user told why, or when the field does not take it as
+// it stands in the paste, which a typed key may do: a TAB or a line break,
+// a key its filter drops (a letter in an amount), a second decimal comma
+// (typed, it moves the caret after the first), a minus that does not stand
+// before the number (typed, it changes the sign).
+bool teclearPegado(ModeloPantalla& modelo, int indice, QLineEdit* edit, const QString& caracter) {
+    if (EsControlPegado(caracter.at(0))) return false;
+    const int tecla = caracter.at(0).unicode();
+    const QString conLaTecla = textoTras(edit, caracter);
+    const bool conComa = textoTras(edit, QString()).contains(u',');
+    const Tecla hecho = teclear(modelo, indice, edit, tecla);
+    if (hecho == Tecla::Rechazada) return false;
+    if (hecho == Tecla::AlCampo) edit->insert(caracter);  // its textEdited hands the model the text
+    const QString queda = modelo.texto(indice);
+    // A point or a comma that wrote the amount's decimal comma.
+    const bool coma = hecho == Tecla::Hecha && (tecla == ',' || tecla == '.') && !conComa && queda.contains(u',');
+    return queda == conLaTecla || coma;
+}
+
+// A paste is one act: the text, its ends cleaned (TextoPegado), goes in as
+// the same keys typed there, and a character the field does not take
+// refuses it whole, every field getting back the text it had.
 void pegar(ModeloPantalla& modelo, int indice, QLineEdit* edit, const QString& texto) {
+    const QString tag = modelo.campo(indice)->tag;
+    const QString pegado = TextoPegado(tag, texto);
+    if (pegado.isEmpty()) return;
     const std::map<int, QString> antes = modelo.textos();
-    for (qsizetype i = 0; i < texto.size(); ++i) {
+    AvisosRetenidos avisos;
+    for (qsizetype i = 0; i < pegado.size(); ++i) {
         // A character outside the basic plane is one key of two halves.
-        const qsizetype largo = texto.at(i).isHighSurrogate() && i + 1 < texto.size() ? 2 : 1;
-        const QString caracter = texto.mid(i, largo);
+        const qsizetype largo = pegado.at(i).isHighSurrogate() && i + 1 < pegado.size() ? 2 : 1;
+        const QString caracter = pegado.mid(i, largo);
         i += largo - 1;
-        const int tecla = caracter.at(0).unicode();
-        if (tecla < 32 || tecla == 127) continue;
-        Tecla hecho = teclear(modelo, indice, edit, tecla);
-        if (hecho == Tecla::AlCampo) {
-            const QString queda = textoTras(edit, caracter);
-            edit->insert(caracter);  // its textEdited hands the model the text
-            hecho = modelo.texto(indice) == queda ? Tecla::Hecha : Tecla::Rechazada;
-        }
-        if (hecho == Tecla::Rechazada) {
-            modelo.restaurarTextos(antes);
-            edit->selectAll();
-            return;
-        }
+        if (teclearPegado(modelo, indice, edit, caracter)) continue;
+        modelo.restaurarTextos(antes);
+        edit->selectAll();
+        if (!avisos.hay()) AvisarPegadoNoAdmitido(modelo.tituloCampo(indice), tag);
+        avisos.soltar();
+        return;
     }
 }
 
@@ -131,10 +208,10 @@ bool desviarPegado(QLineEdit* edit, QEvent* evento, const Pegar& pegar) {
         menuContextual(edit, static_cast<QContextMenuEvent*>(evento)->globalPos(), pegar);
         return true;
     case QEvent::MouseButtonRelease:
-        // The middle button pastes the selection where the press put the caret.
+        // The middle button pastes the selection as Ctrl+V does the
+        // clipboard: over the text the press selected, else at its caret.
         if (static_cast<QMouseEvent*>(evento)->button() != Qt::MiddleButton || !portapapeles->supportsSelection())
             return false;
-        edit->deselect();
         pegar(portapapeles->text(QClipboard::Selection));
         return true;
     case QEvent::DragEnter:
@@ -175,7 +252,13 @@ public:
         if (evento->type() == QEvent::KeyPress && esTecleado(static_cast<QKeyEvent*>(evento)))
             return !cabe(static_cast<QKeyEvent*>(evento)->text());
         return desviarPegado(edit_, evento, [this](const QString& t) {
-            if (cabe(t)) edit_->insert(t);
+            // Its ends cleaned, one line of text, as a key types it.
+            const QString pegado = TextoPegado(QString(), t);
+            if (pegado.isEmpty()) return;
+            if (std::any_of(pegado.begin(), pegado.end(), EsControlPegado))
+                AvisarPegadoNoAdmitido(tituloEnVentana(edit_), QString());
+            else if (cabe(pegado))
+                edit_->insert(pegado);
         });
     }
 
@@ -216,7 +299,7 @@ bool PegarEnCampo(ModeloPantalla& modelo, int indice, QLineEdit* edit, QEvent* e
 void AvisarLongitudMaxima(QLineEdit* edit) { edit->installEventFilter(new LimiteLongitud(edit)); }
 
 bool ClicSeleccionaCampo(QLineEdit* edit, const QString& tag, const QMouseEvent* e, QLineEdit*& enEdicion) {
-    if (e->button() != Qt::LeftButton) return false;
+    if (e->button() != Qt::LeftButton && e->button() != Qt::MiddleButton) return false;
     if (!edit->hasFocus()) edit->setFocus(Qt::MouseFocusReason);
     double valor = 0;
     const bool cero = EsCampoNumerico(tag) && leerImporte(edit->text(), &valor) && valor == 0;

@@ -37,28 +37,38 @@ bool TeclearCaracter(ModeloPantalla& modelo, int indice, QLineEdit* edit, const 
 
 // `evento`, of `edit`, the line edit of field `indice` of `modelo`, when it
 // pastes (Ctrl+V or Shift+Insert, «Pegar» of its context menu, the middle
-// button's selection): the text goes in as the same keys typed there, one
-// by one through TeclearCaracter's rules (the control characters of a line's
-// end left out), so it gives the same value or the same refusal; a refused
-// key stops the paste and every field gets back the text it had before it.
-// A text dragged onto the field is not taken. True when the event was dealt
-// with here; `enEdicion`, the window's field being edited (ClicSeleccionaCampo),
-// is then `edit` unless the event was a drag.
+// button's selection). A paste is one act: the white space at its ends, one
+// line break there and an amount's «€» after it are dropped (TextoPegado),
+// and the rest goes in as the same keys typed there, through
+// TeclearCaracter's rules, so it gives the same value or the same refusal;
+// but a character the field does not take as it stands (a TAB or a line
+// break inside, a letter in an amount, a second number), which a typed key
+// drops or turns into a move, refuses it as well, naming the field and what
+// it takes (AvisarPegadoNoAdmitido). Refused, every field gets back the text
+// it had before the paste, and only then is the user told. A text dragged
+// onto the field is not taken. True when the event was dealt with here;
+// `enEdicion`, the window's field being edited (ClicSeleccionaCampo), is then
+// `edit` unless the event was a drag.
 bool PegarEnCampo(ModeloPantalla& modelo, int indice, QLineEdit* edit, QEvent* evento, QLineEdit*& enEdicion);
 
 // `edit`, a field of a dialog, says so when a key or a paste would pass its
 // maximum length: the key or the whole paste is refused and the user told,
 // naming the field by the label that names it on the window and its
 // length (AvisarLongitud), where the line edit drops the key or cuts the
-// paste in silence. The limit is the line edit's own, as it stands then.
+// paste in silence. The limit is the line edit's own, as it stands then. A
+// paste loses the white space and one line break at its ends, and one that
+// still holds a TAB or a line break is refused the same way
+// (AvisarPegadoNoAdmitido).
 void AvisarLongitudMaxima(QLineEdit* edit);
 
-// A left click into a field. The first click into a field that is not being
-// edited takes its text whole, as entering it by keyboard does, so that typing
-// replaces it: the click that gives the field its focus (the application hands
-// the focus over before the press arrives) and, in a numeric field, the first
-// click after the focus came by keyboard; so does any click into a numeric
-// field whose value is 0. A click into a field being edited places the caret.
+// A left click into a field, or a middle one (whose release pastes the
+// selection over what it selected, as Ctrl+V after a left click does). The
+// first click into a field that is not being edited takes its text whole, as
+// entering it by keyboard does, so that typing replaces it: the click that
+// gives the field its focus (the application hands the focus over before the
+// press arrives) and, in a numeric field, the first click after the focus
+// came by keyboard; so does any click into a numeric field whose value is 0.
+// A click into a field being edited places the caret.
 // `enEdicion` is the window's field being edited: the window sets it when the
 // user types into a field and, through EntrarCampoClic, as the focus enters
 // one; this sets it on a click. True when the press was dealt with here.

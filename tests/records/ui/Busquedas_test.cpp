@@ -218,6 +218,11 @@ TEST_F(VentanasBusqueda, DialogosDeCodigo) {
 // refused whole, naming the field and its length, and the field keeps what
 // it held, where it took the first nine (CLIENTE00, which may be another
 // taxpayer's code) in silence; a tenth key typed is refused the same way.
+// A paste loses the blanks and the line break at its ends, so that a code
+// copied from a spreadsheet's cell, "CLIENTE01⏎", goes in as its nine
+// characters, where the line edit took its line break into the code (and
+// the eleven were refused); one with a TAB inside is refused whole, naming
+// the field and what it takes.
 TEST_F(VentanasBusqueda, UnCodigoMasLargoQueSuCampoSeRehusa) {
     ContextoDialogosCodigo ctx{&contribuyentes, &general, {}};
     const QString nueve = QStringLiteral("«Código» admite como máximo 9 caracteres.");
@@ -243,6 +248,18 @@ TEST_F(VentanasBusqueda, UnCodigoMasLargoQueSuCampoSeRehusa) {
     ASSERT_EQ(msg.mostrados.size(), 2u);
     EXPECT_EQ(msg.mostrados[1].texto, nueve);
     EXPECT_EQ(codigo->text(), "CLIENTE00");
+
+    codigo->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" CLIENTE01\r\n"));
+    QTest::keyClick(codigo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(codigo->text(), "CLIENTE01");
+    codigo->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("CLI\tENTE"));
+    QTest::keyClick(codigo, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(msg.mostrados.size(), 3u);
+    EXPECT_EQ(msg.mostrados[2].texto,
+              "No se ha pegado el texto: «Código» admite solo una línea de texto, sin tabuladores.");
+    EXPECT_EQ(codigo->text(), "CLIENTE01");
 }
 
 // A range whose "Desde" sorts after its "Hasta" is no mistake: the listing

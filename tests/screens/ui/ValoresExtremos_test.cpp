@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -109,6 +110,22 @@ void pegar(QLineEdit* e, const QString& texto, Pegado como) {
     asentar();
 }
 
+// The scripted service whose every box takes the activation from the
+// window while it is up and gives it back once answered, as the desktop's
+// boxes do: the field with the focus is left, and entered again.
+class MensajesEnCaja : public MensajesGuionizados {
+public:
+    Respuesta mensaje(const QString& texto, Botones botones, Icono icono, const QString& titulo,
+                      int porDefecto) override {
+        QWidget* ventana = QApplication::activeWindow();
+        QDialog caja(ventana);
+        QTimer::singleShot(0, &caja, &QDialog::accept);
+        caja.exec();
+        if (ventana) QApplication::setActiveWindow(ventana);
+        return MensajesGuionizados::mensaje(texto, botones, icono, titulo, porDefecto);
+    }
+};
+
 class Extremos : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -144,6 +161,13 @@ protected:
         QTest::keyClick(campo(2), Qt::Key_G, Qt::ControlModifier);
         EXPECT_FALSE(sesion.modelo().sinGrabar());
         return db::abrirDynaset(aplicacion, "SELECT * FROM \"Capital Mobiliario\"");
+    }
+    // An employment row of «Rendimientos del Trabajo» with its «Cuota
+    // sindicatos» at 50,00.
+    void filaTrabajo() {
+        aplicacion.ejecutar("INSERT INTO \"Rendimientos Trabajo\" (Codigo, EntidadPagadora, Perceptor, Ingresos, "
+                            "CuotaSindical, Calcular) VALUES ('ABC', 'EMPRESA', 'D-Declarante', ?, ?, 'Sí')",
+                            {QVariant::fromValue(Moneda(1000)), QVariant::fromValue(Moneda(50))});
     }
     int avisos() const {
         return static_cast<int>(std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [](const auto& m) {
@@ -472,6 +496,140 @@ TEST_F(Extremos, UnTextoPegadoSigueLasReglasDelTecleado) {
     EXPECT_EQ(t.moneda("Retencion"), Moneda(0));
     EXPECT_EQ(t.moneda("GastosAdministracion"), Moneda(250.5));
     EXPECT_EQ(t.texto("Entidad"), entidad);
+}
+
+// A paste is one act. Its ends lose their white space and one line break
+// (a copied cell ends with one), an amount its «€» after it; what is left
+// goes in as typed keys, and a character the field does not take as it
+// stands refuses the whole paste, naming the field and what it takes, the
+// field keeping the value it had (50,00), where the keys it does not take
+// were dropped: two cells of a row "100⇥200⏎" were 100.200,00, of a column
+// "12⏎34" 1.234,00, "1e3" 13,00. So are refused two numbers apart, a second
+// decimal comma (typed, it moves the caret back after the first: "1,5,3"
+// was 1,35), a minus after the number (typed, it changes the sign: "5-" was
+// -5,00) and a second line break; a text field takes one line and a list
+// field only its list. Taken: "-5" is -5,00; " ⇥250⏎" 250,00; "1234,56 €"
+// 1.234,56, "  EMPRESA SL⏎" EMPRESA SL, as saved. Keys typed still drop what
+// the field does not take, which the adviser sees go: "1e3" typed is 13.
+// The middle button's press takes the value whole, as the left click does,
+// so that its release pastes the selection in its place as Ctrl+V does the
+// clipboard, "-5" giving -5,00 (it became 5,00); the offscreen platform
+// keeps no selection, so there only the press is tried.
+TEST_F(Extremos, UnTextoPegadoEsUnSoloActo) {
+    filaTrabajo();
+    abrir(1);
+    const QString numero = QStringLiteral("No se ha pegado el texto: «Cuota sindicatos» admite solo un número, con "
+                                          "cifras, una coma decimal y el signo menos delante.");
+    const QString linea = QStringLiteral("No se ha pegado el texto: «Entidad» admite solo una línea de texto, sin "
+                                         "tabuladores.");
+    const QString lista = QStringLiteral("No se ha pegado el texto: «Titular» admite solo un valor de su lista.");
+    const struct Caso {
+        int campo;
+        const char* pegado;
+        Pegado como;
+        const char* mostrado;    // once the focus left it; nullptr: the value it had
+        const QString* mensaje;  // nullptr: taken
+    } casos[] = {
+        {8, "100\t200\n", Pegado::CtrlV, nullptr, &numero},  // CuotaSindical, "D1102"
+        {8, "12\n34", Pegado::MayusInsert, nullptr, &numero},
+        {8, "1e3", Pegado::Menu, nullptr, &numero},
+        {8, "100 200", Pegado::CtrlV, nullptr, &numero},
+        {8, "1,5,3", Pegado::CtrlV, nullptr, &numero},
+        {8, "5-", Pegado::CtrlV, nullptr, &numero},
+        {8, "12\n\n", Pegado::CtrlV, nullptr, &numero},
+        {8, "-5", Pegado::CtrlV, "-5,00", nullptr},
+        {8, " \t250\r\n", Pegado::MayusInsert, "250,00", nullptr},
+        {8, "1234,56 €", Pegado::Menu, "1.234,56", nullptr},
+        {0, "EMPRESA\tSL", Pegado::CtrlV, nullptr, &linea},  // EntidadPagadora, "A40"
+        {0, "  EMPRESA SL\r\n", Pegado::CtrlV, "EMPRESA SL", nullptr},
+        {1, "Cónyuge", Pegado::CtrlV, nullptr, &lista},  // Perceptor, "LA1"
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pegado);
+        const QString antes = campo(c.campo)->text();
+        const auto mostrados = msg.mostrados.size();
+        pegar(campo(c.campo), QString::fromUtf8(c.pegado), c.como);
+        EXPECT_TRUE(campo(c.campo)->hasFocus());
+        if (c.mensaje) {
+            ASSERT_EQ(msg.mostrados.size(), mostrados + 1);
+            EXPECT_EQ(msg.mostrados.back().texto, *c.mensaje);
+            EXPECT_EQ(sesion.modelo().texto(c.campo), campo(c.campo)->text());
+        } else {
+            EXPECT_EQ(msg.mostrados.size(), mostrados);
+        }
+        QTest::keyClick(campo(c.campo), Qt::Key_Return);
+        EXPECT_EQ(campo(c.campo)->text(), c.mostrado ? QString::fromUtf8(c.mostrado) : antes);
+    }
+
+    teclear(campo(9), "1e3");  // ColegiosProfesionales
+    EXPECT_EQ(campo(9)->text(), "13");
+    QTest::keyClick(campo(9), Qt::Key_Return);
+    teclear(campo(9), "0");
+
+    QLineEdit* cuota = campo(8);
+    const QString cuotaAntes = cuota->text();
+    const QPoint dentro(4, cuota->height() / 2);
+    QTest::mousePress(cuota, Qt::MiddleButton, {}, dentro);
+    EXPECT_TRUE(cuota->hasFocus());
+    EXPECT_EQ(cuota->selectedText(), cuota->text());
+    QClipboard* portapapeles = QGuiApplication::clipboard();
+    if (portapapeles->supportsSelection()) portapapeles->setText(QStringLiteral("-5"), QClipboard::Selection);
+    QTest::mouseRelease(cuota, Qt::MiddleButton, {}, dentro);
+    if (portapapeles->supportsSelection()) {
+        EXPECT_EQ(cuota->text(), "-5");
+        pegar(cuota, cuotaAntes, Pegado::CtrlV);
+    }
+
+    QTest::keyClick(cuota, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(sesion.modelo().sinGrabar());
+    auto t = db::abrirDynaset(aplicacion, "SELECT * FROM \"Rendimientos Trabajo\"");
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(t.moneda("CuotaSindical"), Moneda(1234.56));
+    EXPECT_EQ(t.moneda("ColegiosProfesionales"), Moneda(0));
+    EXPECT_EQ(t.texto("EntidadPagadora"), "EMPRESA SL");
+    EXPECT_EQ(t.texto("Perceptor"), "D-Declarante");
+}
+
+// Leaving «Rendimientos del Trabajo» after pastes and keys refused, each of
+// which gave «Cuota sindicatos» back its 250,00, asks nothing: nothing
+// changed. The boxes here take the activation from the window, as the
+// desktop's do, which leaves the field with the focus: a box shown while
+// the field held part of the paste ("12,34" of "12,345"), or the 1,00 that
+// "1.000" leaves before its refused last key, marked the row as changed and
+// leaving it asked "¿ Grabar antes de Salir ?". A value taken does ask (here
+// cancelled), until saved.
+TEST_F(Extremos, LoRehusadoNoPideGrabar) {
+    filaTrabajo();
+    abrir(1);
+    MensajesEnCaja cajas;
+    const QString grabar = QStringLiteral("¿ Grabar antes de Salir ?");
+    const auto preguntas = [&] { return std::count_if(cajas.mostrados.begin(), cajas.mostrados.end(),
+                                                      [&](const auto& m) { return m.texto == grabar; }); };
+    pegar(campo(8), "250", Pegado::CtrlV);
+    cajas.respuestas.push_back(Respuesta::Cancelar);
+    QTest::keyClick(campo(8), Qt::Key_Escape);
+    EXPECT_EQ(preguntas(), 1);
+    ASSERT_TRUE(ventana->isVisible());
+    QTest::keyClick(campo(8), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_FALSE(sesion.modelo().sinGrabar());
+
+    const struct {
+        const char* texto;
+        bool pegado;  // false: typed
+    } rehusados[] = {{"1.000", true}, {"12,345", true}, {"1e3", true}, {"1.000", false}};
+    for (const auto& r : rehusados) {
+        SCOPED_TRACE(r.texto);
+        // Each into the field taken whole, as the first click into it takes it.
+        QTest::keyClick(campo(8), Qt::Key_Return);
+        if (r.pegado) pegar(campo(8), r.texto, Pegado::CtrlV);
+        else teclear(campo(8), r.texto);
+        EXPECT_EQ(campo(8)->text(), "250,00");
+        EXPECT_FALSE(sesion.modelo().sinGrabar());
+    }
+    EXPECT_EQ(cajas.mostrados.size(), 5u);  // the question and a refusal each
+    QTest::keyClick(campo(8), Qt::Key_Escape);
+    EXPECT_EQ(preguntas(), 1);
+    EXPECT_FALSE(ventana->isVisible());
 }
 
 // An income of 100.000.000 and an index typed digit by digit: 1, 12 and 123

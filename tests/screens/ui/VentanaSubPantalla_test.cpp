@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -158,6 +159,42 @@ TEST_F(Subpantallas, IntroAvanzaYUnImporteVaciadoVuelveComoCero) {
     AbrirSubPantalla(PeticionPantalla::subPantalla("MasDatosAD_OtrosIngresos", 11), s.modelo(), {});
     EXPECT_EQ(s.modelo().texto(56), "0,00");
     EXPECT_EQ(s.modelo().texto(11), "0,00");
+}
+
+// A paste into a sub-screen's field is one act, as into a screen's: two
+// cells "300⇥200⏎" are refused whole, naming the field and what it takes,
+// and «Otros ingresos» keeps its 200,00, where it became 300.200,00;
+// "150 €⏎" is 150,00, which «Aceptar» takes back as the detail and the
+// total of other income.
+TEST_F(Subpantallas, UnTextoPegadoEsUnSoloActo) {
+    actividad();
+    SesionCategoria s;
+    ASSERT_TRUE(s.abrir(aplicacion, 4, "ABC"));
+    ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+    alAbrir<VentanaSubPantalla>([this](VentanaSubPantalla& v) {
+        activa(v);
+        QLineEdit* otros = v.campo(5);
+        const struct {
+            const char* pegado;
+            const char* mostrado;  // once the focus left it
+            std::size_t mensajes;
+        } casos[] = {{"300\t200\n", "200,00", 1}, {"150 €\n", "150,00", 1}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.pegado);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pegado));
+            QTest::mouseClick(otros, Qt::LeftButton);
+            QTest::keyClick(otros, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(otros, Qt::Key_Return);
+            EXPECT_EQ(otros->text(), c.mostrado);
+            EXPECT_EQ(msg.mostrados.size(), c.mensajes);
+        }
+        EXPECT_EQ(msg.mostrados.at(0).texto, "No se ha pegado el texto: «Otros ingresos» admite solo un número, con "
+                                             "cifras, una coma decimal y el signo menos delante.");
+        v.botonAceptar()->click();
+    });
+    AbrirSubPantalla(PeticionPantalla::subPantalla("MasDatosAD_OtrosIngresos", 11), s.modelo(), {});
+    EXPECT_EQ(s.modelo().texto(56), "150,00");
+    EXPECT_EQ(s.modelo().texto(11), "150,00");
 }
 
 // F4: the calculator's negative result is refused on a whole-number field
