@@ -45,6 +45,28 @@ Conjunto& conjunto() {
 
 QString carpetaEjercicio() { return PathAplicacion() + QLatin1String(CarpetaEjercicio) + QLatin1Char('/'); }
 
+// What the program installed to say while AbrirBDTemp waits.
+std::function<void(const QString&)>& avisoEspera() {
+    static std::function<void(const QString&)> a;
+    return a;
+}
+
+// What the opening of `fichero` says while it waits for another program's.
+db::BaseDatos::AvisoEspera avisoEsperaDe(const QString& fichero) {
+    if (!avisoEspera()) return {};
+    return [fichero](bool esperando) {
+        if (!esperando) {
+            avisoEspera()(QString());
+            return;
+        }
+        avisoEspera()(QStringLiteral("Esperando a que otro programa (otra sesión de este programa o un cálculo por "
+                                     "lotes) termine de abrir el fichero temporal de resultados %1. Si ha detenido "
+                                     "un cálculo por lotes (por ejemplo con Ctrl+Z), reanúdelo o termínelo para que "
+                                     "este siga.")
+                          .arg(fichero));
+    };
+}
+
 // True when something other than a plain file stands at `fichero` (a
 // symbolic link above all, which would send the results into another file).
 bool noEsFicheroPropio(const QString& fichero) {
@@ -137,7 +159,7 @@ bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd) {
             // is the whole file read (with 10.000 codes it holds hundreds of
             // megabytes), so that damage shows now and the file is made anew
             // before anything depends on it.
-            bd.abrirSinVolcado(fichero);
+            bd.abrirSinVolcado(fichero, avisoEsperaDe(fichero));
             // A link put there while it was being opened: checked again above.
             if (noEsFicheroPropio(fichero)) continue;
             return true;
@@ -163,6 +185,8 @@ bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd) {
         }
     }
 }
+
+void InstalarAvisoEsperaBDTemp(std::function<void(const QString&)> avisar) { avisoEspera() = std::move(avisar); }
 
 void CerrarBDs() {
     Conjunto& c = conjunto();

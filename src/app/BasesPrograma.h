@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vex {
 
 namespace db {
@@ -48,6 +50,13 @@ int AbrirBDs();
 // question (db::BaseDatos::abrirSinVolcado). False when it stays locked or
 // fails otherwise (the user has been told).
 bool AbrirBDTemp(const QString& fichero, db::BaseDatos& bd);
+// What a program does while its AbrirBDTemp waits for another program to
+// finish opening the same file (a batch stopped halfway through it, with
+// Ctrl+Z, keeps it waiting for ever): `avisar` gets the words that say so
+// now and then while the wait lasts, and "" once when it ends. vexcli
+// writes them on its error output, the desktop shows them in a window;
+// nothing is said until a program installs its way.
+void InstalarAvisoEsperaBDTemp(std::function<void(const QString& texto)> avisar);
 // Closes what AbrirBDs opened; never fails; BDTemporal stays open, without
 // its links to the closed files.
 void CerrarBDs();

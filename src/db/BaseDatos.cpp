@@ -162,6 +162,19 @@ bool crearFicheroPrivado(const QString& ruta, bool truncar) {
     return true;
 }
 
+// The engine reads a journal left beside a database before it reads the
+// database (to roll back what it holds) and opens it without a second look:
+// a FIFO there would keep the opening waiting for ever, a link would take
+// the rollback from another file. Something other than a plain file where a
+// journal goes is refused before the engine sees the database.
+void exigirDiariosNormales(const QString& ruta) {
+    for (const char* sufijo : {"-journal", "-wal"}) {
+        const QByteArray diario = QFile::encodeName(ruta) + sufijo;
+        if (const QString clase = detalle::claseNoNormal(diario); !clase.isEmpty())
+            throw detalle::rechazoNoNormal(diario, clase, QStringLiteral("el diario de cambios"), ruta);
+    }
+}
+
 // Removes a database file and whatever the engine keeps beside it.
 void borrarConDiario(const QString& ruta) {
     for (const char* sufijo : {"", "-journal", "-wal", "-shm"}) QFile::remove(ruta + QLatin1String(sufijo));
@@ -281,6 +294,7 @@ bool BaseDatos::abrir(const QString& ruta, Modo modo) {
     if (!QFileInfo(ruta).isFile())
         throw ErrorBD(ErrorBD::Clase::Otro, SQLITE_CANTOPEN,
                       QStringLiteral("No se encuentra el fichero ") + ruta);
+    exigirDiariosNormales(ruta);
     auto con = std::make_shared<Conexion>();
     con->db = abrirSqlite(ruta, modo);
     // What was read of the schema inside a transaction that is undone is not kept.
@@ -291,9 +305,9 @@ bool BaseDatos::abrir(const QString& ruta, Modo modo) {
     return true;
 }
 
-BaseDatos::Apertura BaseDatos::abrirSinVolcado(const QString& ruta) {
+BaseDatos::Apertura BaseDatos::abrirSinVolcado(const QString& ruta, const AvisoEspera& aviso) {
     cerrar();
-    std::unique_ptr<detalle::MarcaUso> marca = detalle::MarcaUso::poner(ruta);
+    std::unique_ptr<detalle::MarcaUso> marca = detalle::MarcaUso::poner(ruta, aviso);
     using Anterior = detalle::MarcaUso::Anterior;
     // Only a use alone checks the file or makes it anew: nobody else has it
     // open, and nobody opens it until this opening ends.
@@ -450,6 +464,7 @@ void borrarDiariosMaestrosHuerfanos(sqlite3* db) {
         const QDir carpeta = fichero.absoluteDir();
         for (const QString& nombre : carpeta.entryList(QDir::Files | QDir::Hidden | QDir::System))
             if (nombre.startsWith(fichero.fileName() + QStringLiteral("-mj")) &&
+                detalle::claseNoNormal(QFile::encodeName(carpeta.filePath(nombre))).isEmpty() &&
                 nombraSoloDiariosPropios(carpeta.filePath(nombre), propios))
                 QFile::remove(carpeta.filePath(nombre));
     }
@@ -463,6 +478,7 @@ void BaseDatos::adjuntar(const QString& ruta, const QString& alias) {
     // ATTACH would create a missing file: refuse it instead.
     if (!QFileInfo(ruta).isFile())
         throw ErrorBD(ErrorBD::Clase::Otro, SQLITE_CANTOPEN, QStringLiteral("No se encuentra el fichero ") + ruta);
+    exigirDiariosNormales(ruta);
     Sentencia s(con_, QStringLiteral("ATTACH DATABASE ? AS ") + citar(alias));
     s.enlazarValor(1, ruta);
     while (s.paso(QStringLiteral("Error al abrir ") + nombreFichero(ruta))) {

@@ -108,8 +108,9 @@ public:
     BaseDatos& operator=(BaseDatos&&) noexcept;
 
     // Opens an existing file (true), throwing ErrorBD when it is missing,
-    // locked, damaged or not a database. Exclusiva keeps other connections out
-    // until it is closed.
+    // locked, damaged or not a database, or when something other than a plain
+    // file stands where its journal goes. Exclusiva keeps other connections
+    // out until it is closed.
     bool abrir(const QString& ruta, Modo modo = Modo::Compartida);
     // What abrirSinVolcado did before opening the file.
     enum class Apertura {
@@ -128,8 +129,13 @@ public:
     // index of the file is checked, and a damaged file is made anew, empty;
     // one that an earlier use met damaged is made anew unchecked. Programs
     // opening the file meanwhile wait for that. The marks of programs still
-    // using the file are no trace of a stop.
-    Apertura abrirSinVolcado(const QString& ruta);
+    // using the file are no trace of a stop. While this opening waits for
+    // another program's (one stopped halfway through it waits for ever),
+    // `aviso` is called with true now and then, a tenth of a second apart,
+    // once the wait has lasted a few seconds, and with false when a wait so
+    // told ends.
+    using AvisoEspera = std::function<void(bool esperando)>;
+    Apertura abrirSinVolcado(const QString& ruta, const AvisoEspera& aviso = {});
     // Creates a new empty database (readable by its owner only) and opens it
     // shared. Fails when the file already exists.
     bool crear(const QString& ruta);

@@ -3,14 +3,17 @@
 #include "db/BaseDatos.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,6 +39,28 @@ constexpr char kDanada[] = "danada\n";
                       .arg(QString::fromLatin1(paso), fichero, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
+const QString kCerrojo = QStringLiteral("el cerrojo de apertura");
+
+// The lock of the opening could not be had: named, as what is wrong is
+// that file.
+[[noreturn]] void fallarCerrojo(const QByteArray& ruta, const QString& fichero) {
+    throw ErrorBD(ErrorBD::Clase::Otro, SQLITE_CANTOPEN,
+                  QStringLiteral("No se puede usar %1 (%2) de %3: %4")
+                      .arg(kCerrojo, QFile::decodeName(ruta), fichero, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+// How long a program waits for another's opening before it says so: a
+// check of the whole file takes some seconds, a program stopped halfway
+// (Ctrl+Z) for ever.
+constexpr qint64 kAvisoEsperaMs = 3000;
+constexpr int kPausaMaximaMs = 100;
+
+void dormir(int ms) {
+    timespec t{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+    while (::nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
+}
+
 bool sincronizarCarpeta(const QByteArray& carpeta) {
     const int fd = ::open(carpeta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -50,21 +75,45 @@ bool mismoFichero(int fd, const QByteArray& ruta) {
            abierto.st_ino == nombrado.st_ino;
 }
 
-// The lock of the opening of `fichero`, taken once no other program holds
-// it (a check of the whole file may keep it a few seconds). -1 when it
-// cannot be had.
-int tomarApertura(const QString& fichero) {
-    const QByteArray ruta = QFile::encodeName(fichero) + "-apertura";
-    const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return -1;
-    int rc;
-    while ((rc = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+// Waits for the lock held by another program's opening, telling `aviso` as
+// BaseDatos::AvisoEspera says. True once it is held.
+bool esperarApertura(int fd, const std::function<void(bool)>& aviso) {
+    QElapsedTimer reloj;
+    reloj.start();
+    bool avisado = false;
+    for (int pausa = 2;; pausa = std::min(pausa * 2, kPausaMaximaMs)) {
+        dormir(pausa);
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (aviso && reloj.elapsed() >= kAvisoEsperaMs) {
+            aviso(true);
+            avisado = true;
+        }
     }
-    if (rc == 0) return fd;
+    if (avisado) aviso(false);
+    return true;
+}
+
+// The lock of the opening of `fichero`, taken once no other program holds
+// it (a check of the whole file may keep it a few seconds). Something other
+// than a plain file in its place is refused unopened (a FIFO would keep the
+// opening waiting for ever).
+int tomarApertura(const QString& fichero, const std::function<void(bool)>& aviso) {
+    const QByteArray ruta = QFile::encodeName(fichero) + "-apertura";
+    if (const QString clase = claseNoNormal(ruta); !clase.isEmpty()) throw rechazoNoNormal(ruta, clase, kCerrojo, fichero);
+    // Not blocked on whatever is put there meanwhile, and checked once open.
+    const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) fallarCerrojo(ruta, fichero);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw rechazoNoNormal(ruta, QStringLiteral("un fichero especial"), kCerrojo, fichero);
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno == EWOULDBLOCK && esperarApertura(fd, aviso))) return fd;
     const int e = errno;
     ::close(fd);
     errno = e;
-    return -1;
+    fallarCerrojo(ruta, fichero);
 }
 
 // A new mark of this process, locked (marks are made and read only under the
@@ -99,6 +148,24 @@ bool diceDanada(int fd) {
 
 }  // namespace
 
+QString claseNoNormal(const QByteArray& ruta) {
+    struct stat st {};
+    if (::lstat(ruta.constData(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    if (S_ISFIFO(st.st_mode)) return QStringLiteral("una tubería con nombre (FIFO)");
+    if (S_ISLNK(st.st_mode)) return QStringLiteral("un enlace simbólico");
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("un directorio");
+    if (S_ISSOCK(st.st_mode)) return QStringLiteral("un socket");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("un dispositivo");
+    return QStringLiteral("un fichero especial");
+}
+
+ErrorBD rechazoNoNormal(const QByteArray& ruta, const QString& clase, const QString& que, const QString& fichero) {
+    return ErrorBD(ErrorBD::Clase::Otro, SQLITE_CANTOPEN,
+                   QStringLiteral("Donde va %1 de %2 hay %3 y no un fichero normal: %4. El programa no lo abre: "
+                                  "bórrelo y vuelva a intentarlo.")
+                       .arg(que, fichero, clase, QFile::decodeName(ruta)));
+}
+
 MarcaUso::MarcaUso(QString fichero, QString ruta, int fd, int apertura)
     : fichero_(std::move(fichero)), ruta_(std::move(ruta)), fd_(fd), apertura_(apertura) {}
 
@@ -107,11 +174,10 @@ MarcaUso::~MarcaUso() {
     soltarApertura();
 }
 
-std::unique_ptr<MarcaUso> MarcaUso::poner(const QString& fichero) {
+std::unique_ptr<MarcaUso> MarcaUso::poner(const QString& fichero, const std::function<void(bool)>& aviso) {
     const QByteArray carpeta = carpetaDe(fichero);
     const QByteArray prefijo = prefijoMarcas(fichero);
-    const int apertura = tomarApertura(fichero);
-    if (apertura < 0) fallarMarca(fichero, "bloquear");
+    const int apertura = tomarApertura(fichero, aviso);
     QByteArray ruta;
     const int fd = crearMarcaPropia(carpeta, prefijo, ruta);
     if (fd < 0) {
@@ -130,6 +196,11 @@ std::unique_ptr<MarcaUso> MarcaUso::poner(const QString& fichero) {
         fallarMarca(fichero, "grabar");
     }
     m->leerOtrasMarcas(carpeta, prefijo, ruta);
+    if (!m->especial_.isEmpty()) {
+        // Nothing was written: this use's mark goes, and the locks with `m`.
+        ::unlink(ruta.constData());
+        throw rechazoNoNormal(m->especial_, m->claseEspecial_, QStringLiteral("una marca de uso"), fichero);
+    }
     return m;
 }
 
@@ -141,8 +212,22 @@ void MarcaUso::leerOtrasMarcas(const QByteArray& carpeta, const QByteArray& pref
         if (!nombre.startsWith(prefijo)) continue;
         const QByteArray ruta = carpeta + '/' + nombre;
         if (ruta == propia) continue;
-        const int fd = ::open(ruta.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (e->d_type != DT_REG) {
+            if (const QString clase = claseNoNormal(ruta); !clase.isEmpty()) {
+                if (especial_.isEmpty()) {
+                    especial_ = ruta;
+                    claseEspecial_ = clase;
+                }
+                continue;
+            }
+        }
+        const int fd = ::open(ruta.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;  // gone meanwhile, or no plain file: no mark of ours
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // put there since it was looked at
+            ::close(fd);
+            continue;
+        }
         // Locked: a program still using the file. Unlocked but no longer
         // there: its program took it away meanwhile, ending cleanly.
         if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
@@ -182,7 +267,8 @@ void MarcaUso::anotarDano() {
 void MarcaUso::terminar() {
     soltarApertura();
     if (fd_ < 0) return;
-    const int fd = ::open(QFile::encodeName(fichero_).constData(), O_RDONLY | O_CLOEXEC);
+    // Whatever stands there now is not waited on.
+    const int fd = ::open(QFile::encodeName(fichero_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     // A file no longer there (taken away by hand) has nothing of this use
     // left to flush.
     const bool volcado = fd < 0 ? errno == ENOENT : ::fsync(fd) == 0;

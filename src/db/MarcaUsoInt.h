@@ -28,10 +28,25 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+namespace vex::db {
+class ErrorBD;
+}
+
 namespace vex::db::detalle {
+
+// What stands at `ruta` (a link not followed) when something other than a
+// plain file is there, as a message names it ("una tubería con nombre
+// (FIFO)", "un enlace simbólico"...); "" for a plain file or for nothing.
+// Opening a FIFO would wait for ever for a writer.
+QString claseNoNormal(const QByteArray& ruta);
+// The refusal of `ruta`, where `que` of `fichero` goes ("el diario de
+// cambios") and which holds `clase` instead: it names the file and says to
+// delete it.
+ErrorBD rechazoNoNormal(const QByteArray& ruta, const QString& clase, const QString& que, const QString& fichero);
 
 class MarcaUso {
 public:
@@ -46,8 +61,11 @@ public:
     // mark beside `fichero`, on the disk (the mark and its folder flushed)
     // before anything is written, and reads the marks of the other uses.
     // Until soltarApertura no other program starts to use the file. Throws
-    // ErrorBD when the mark or the lock cannot be made.
-    static std::unique_ptr<MarcaUso> poner(const QString& fichero);
+    // ErrorBD when the mark or the lock cannot be made, and when something
+    // other than a plain file stands where the lock or a mark goes (nothing
+    // of it is opened). While it waits, `aviso` is told as
+    // BaseDatos::AvisoEspera says.
+    static std::unique_ptr<MarcaUso> poner(const QString& fichero, const std::function<void(bool)>& aviso = {});
     // Lets the locks go and leaves the mark: a use that did not end cleanly.
     ~MarcaUso();
     MarcaUso(const MarcaUso&) = delete;
@@ -77,7 +95,9 @@ public:
 
 private:
     MarcaUso(QString fichero, QString ruta, int fd, int apertura);
-    // Reads the marks beside the file other than this use's own (`propia`).
+    // Reads the marks beside the file other than this use's own (`propia`);
+    // the first entry named as a mark that is no plain file is kept in
+    // `especial_` and not opened.
     void leerOtrasMarcas(const QByteArray& carpeta, const QByteArray& prefijo, const QByteArray& propia);
 
     QString fichero_;
@@ -89,6 +109,8 @@ private:
     bool conservada_ = false;
     bool danada_ = false;  // already written into the mark
     std::vector<QByteArray> anteriores_;  // the marks of uses that did not end cleanly
+    QByteArray especial_;                 // an entry named as a mark that is no plain file
+    QString claseEspecial_;
 };
 
 }  // namespace vex::db::detalle

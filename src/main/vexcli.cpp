@@ -13,6 +13,7 @@
 // becomes (exec) vexcli-completo for them: this same source built with
 // VEXCLI_COMPLETO, installed beside vexcli, which runs every order. Their
 // code is in app/full, which only vexcli-completo links.
+#include "app/BasesPrograma.h"
 #include "app/CalculoCarpeta.h"
 #include "app/InformeGananciaCarpeta.h"
 #include "app/IntercambioCarpeta.h"
@@ -531,6 +532,17 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     Salidas salidas{out, err};
+    // An order that waits for another program's opening of the temporary
+    // database says so, once each time it waits.
+    vex::InstalarAvisoEsperaBDTemp([&err, dicho = false](const QString& texto) mutable {
+        if (texto.isEmpty() || dicho) {
+            dicho = !texto.isEmpty();
+            return;
+        }
+        dicho = true;
+        err << texto << '\n';
+        err.flush();
+    });
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() >= 2 && args.at(0) == QLatin1String("--programa")) {

@@ -1,18 +1,24 @@
 // Two runs of "vexcli calcular" over the same codes at once, sharing the one
 // results database of the user: each prints what it calculated, exits as a
-// single run would, and every code keeps the returns a single run stores.
+// single run would, and every code keeps the returns a single run stores. A
+// run that waits for another's opening of that database says so.
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
 #include "platform/Rutas.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <map>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +111,43 @@ TEST(CalculoSimultaneo, DosEjecucionesNoSePisan) {
         }
         EXPECT_EQ(resultadosBDTemporal(), referencia);
     }
+}
+
+// A run that finds another program in the middle of opening the results
+// database (here the test holds the lock of that opening, as a batch stopped
+// with Ctrl+Z halfway through its opening would) waits for it, and says on
+// its error output that it waits for another program to finish opening the
+// file; once the lock goes it calculates as a run alone. Box 1 of the
+// employee is the salary, 30000.
+TEST(CalculoSimultaneo, EsperaAOtroProgramaQueAbreYLoDice) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    prueba::HogarPrueba hogar;
+    hogar.fila(QStringLiteral("Contribuyentes"), {{"Codigo", "S1"}, {"FechaNacimiento", "1975-03-02"},
+                                                  {"ComunidadAutonoma", "07"}, {"TributacionIRPF", "I-Individual"}});
+    hogar.fila(QStringLiteral("Rendimientos Trabajo"), {{"Codigo", "S1"}, {"Perceptor", "D-Declarante"},
+                                                        {"Ingresos", prueba::importe(30000)},
+                                                        {"Calcular", QString::fromUtf8("Sí")}});
+    const QByteArray cerrojo = QFile::encodeName(ficheroBDTemporal()) + "-apertura";
+    QDir().mkpath(QFileInfo(ficheroBDTemporal()).absolutePath());
+    const int fd = ::open(cerrojo.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    QProcess p;
+    p.start(vexcli(), {QStringLiteral("calcular"), hogar.datos(), QStringLiteral("S1")});
+    const QString espera = QStringLiteral("Esperando a que otro programa (otra sesión de este programa o un cálculo "
+                                          "por lotes) termine de abrir el fichero temporal de resultados %1.")
+                               .arg(ficheroBDTemporal());
+    // Its word is waited for while it waits (a minute at most, then the
+    // test fails rather than hang); only then does the lock go.
+    QByteArray err;
+    for (int i = 0; i < 600 && !err.contains(espera.toUtf8()) && p.state() != QProcess::NotRunning; ++i) {
+        p.waitForReadyRead(100);
+        err += p.readAllStandardError();
+    }
+    ::close(fd);
+    EXPECT_TRUE(QString::fromUtf8(err).contains(espera)) << err.toStdString();
+    const SalidaProceso s = esperar(p);
+    EXPECT_EQ(s.codigo, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.out.contains("S1\tA_\t1\t30000.00\n")) << s.out.toStdString();
 }

@@ -3,18 +3,23 @@
 // file's writes reached the disk may leave it) never stops a code for two
 // runs in a row, and two runs starting together on a file the stop left
 // damaged both store their results, the file being made anew before either
-// uses it.
+// uses it. Something that is no plain file where a mark or a journal goes
+// is refused, named.
 #include "support/HogarPrueba.h"
 #include "support/UsoSinVolcadoPrueba.h"
 #include "support/VexcliPrueba.h"
 #include "CalculoPrueba.h"
 #include "SalidasPrueba.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <map>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +128,62 @@ TEST(ResultadosTrasParada, DosEjecucionesAlEmpezarGuardanAmbas) {
         EXPECT_EQ(terminarProceso(b, &errB), 0) << errB.toStdString();
         const std::map<QString, QByteArray> guardados = prueba::resultadosBDTemporal();
         EXPECT_EQ(guardados.size(), static_cast<size_t>(codigos.size()));
+        EXPECT_EQ(prueba::marcasDeUso(ficheroBDTemporal()), QStringList());
+    }
+}
+
+// Something other than a plain file where the results database keeps a
+// use's mark, its opening lock or its journal, or where a database of the
+// data folder keeps its journal: a FIFO (any program that opened it would
+// wait there for a writer for ever, holding the opening lock, and every
+// later program behind it) or a folder. "vexcli calcular" refuses it before
+// opening it, naming it and saying to delete it; once it is deleted the
+// same order calculates, and no mark is left. Box 1 of E000 is its salary,
+// 20000.
+TEST(ResultadosTrasParada, FicheroEspecialDondeVaUnaMarcaOUnDiarioSeRechaza) {
+    ASSERT_TRUE(QFile::exists(vexcli())) << "falta " << vexcli().toStdString();
+    prueba::HogarPrueba hogar;
+    empleadosNumerados(hogar, 1);
+    const QString datos = hogar.datos();
+    const QString temporal = QFileInfo(ficheroBDTemporal()).absolutePath() + u'/';
+    enum class Clase { Fifo, Carpeta };
+    const struct {
+        const char* caso;
+        QString ruta;
+        Clase clase;
+        const char* dice;  // what stands there, as the message names it
+    } casos[] = {
+        {"FIFO por marca de uso", temporal + "QDVTemp25.Mdb-uso-fifo", Clase::Fifo, "una tubería con nombre (FIFO)"},
+        {"FIFO por diario de VEX25.MDB", datos + "VEX25.MDB-journal", Clase::Fifo, "una tubería con nombre (FIFO)"},
+        {"FIFO por diario de GEN25.MDB", datos + "GEN25.MDB-journal", Clase::Fifo, "una tubería con nombre (FIFO)"},
+        {"FIFO por diario de resultados", temporal + "QDVTemp25.Mdb-journal", Clase::Fifo,
+         "una tubería con nombre (FIFO)"},
+        {"FIFO por cerrojo de apertura", temporal + "QDVTemp25.Mdb-apertura", Clase::Fifo,
+         "una tubería con nombre (FIFO)"},
+        {"carpeta por cerrojo de apertura", temporal + "QDVTemp25.Mdb-apertura", Clase::Carpeta, "un directorio"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        QFile::remove(k.ruta);  // the lock a run before left
+        if (k.clase == Clase::Fifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(k.ruta).constData(), 0600), 0);
+        } else {
+            ASSERT_TRUE(QDir().mkdir(k.ruta));
+        }
+        prueba::Ejecucion r = prueba::ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E000")});
+        EXPECT_EQ(r.estado, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral(" hay %1 y no un fichero normal: %2. El programa no lo abre: "
+                                                  "bórrelo y vuelva a intentarlo.")
+                                       .arg(QString::fromUtf8(k.dice), k.ruta)))
+            << r.err.toStdString();
+        if (k.clase == Clase::Fifo) {
+            ASSERT_TRUE(QFile::remove(k.ruta));
+        } else {
+            ASSERT_TRUE(QDir().rmdir(k.ruta));
+        }
+        r = prueba::ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E000")});
+        EXPECT_EQ(r.estado, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("E000\tA_\t1\t20000.00\n"))) << r.out.toStdString();
         EXPECT_EQ(prueba::marcasDeUso(ficheroBDTemporal()), QStringList());
     }
 }

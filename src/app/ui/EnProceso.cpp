@@ -19,6 +19,10 @@ EnProceso::EnProceso(QWidget* padre) : QWidget(padre, Qt::Dialog) {
     lbMsg_ = new QLabel(QStringLiteral("Actualizando ..."), marco);
     lbMsg_->setObjectName(QStringLiteral("LbMsg"));
     lbMsg_->setStyleSheet(QStringLiteral("color: ") + css(Colores().color[2]));
+    // A message of a few sentences (what the program waits for) goes over
+    // several lines.
+    lbMsg_->setWordWrap(true);
+    lbMsg_->setAlignment(Qt::AlignHCenter);
     auto* dentro = new QVBoxLayout(marco);
     dentro->addWidget(imagen, 0, Qt::AlignHCenter);
     dentro->addWidget(lbMsg_, 0, Qt::AlignHCenter);

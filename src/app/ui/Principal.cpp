@@ -153,6 +153,7 @@ private:
 
 Principal::Principal(const QDate& hoy, QWidget* padre) : QMainWindow(padre), arranque_(hoy), hoy_(hoy) {
     setObjectName(QStringLiteral("Principal"));
+    InstalarAvisoEsperaBDTemp([this](const QString& texto) { avisarEspera(texto); });
     arranque_.cargar();
     construir();
     construirMenus();
@@ -169,6 +170,7 @@ Principal::Principal(const QDate& hoy, QWidget* padre) : QMainWindow(padre), arr
 }
 
 Principal::~Principal() {
+    InstalarAvisoEsperaBDTemp({});
     // A window destroyed without closing still leaves nothing open.
     if (!terminado_ && !sinConfirmarSalida_) Arranque::terminar({}, actualizacionPendiente_);
 }
@@ -411,6 +413,16 @@ bool Principal::avisoVersionVisible() const { return !lbVerAuto_->isHidden(); }
 QString Principal::textoPathDatos() const { return lbPathDatos_->text(); }
 
 void Principal::establecerConfirmacionSalida(std::function<bool()> confirmar) { confirmarSalida_ = std::move(confirmar); }
+
+void Principal::avisarEspera(const QString& texto) {
+    if (texto.isEmpty()) {
+        espera_.reset();
+        return;
+    }
+    // Shown once; every later word lets it (and the rest of the program) paint.
+    if (!espera_) espera_.reset(VerEnProceso(texto, this));
+    else QApplication::processEvents();
+}
 
 void Principal::resaltar(int indice) {
     for (auto& [i, l] : opciones_) {

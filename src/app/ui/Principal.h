@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -26,6 +27,7 @@ class QFrame;
 
 namespace vex {
 
+class EnProceso;
 class EtiquetaPulsable;
 
 class Principal : public QMainWindow {
@@ -94,6 +96,9 @@ private:
     void ejecutarComplemento(const QString& titulo, const QString& programa);
     void lanzarOtraAplicacion(int indice);
     void abrirManual(bool autonomico);
+    // The words of the start-up's wait for another program's opening of the
+    // temporary database, in a window while it lasts ("" closes it).
+    void avisarEspera(const QString& texto);
 
     Arranque arranque_;
     QDate hoy_;
@@ -103,6 +108,7 @@ private:
     int opcionAlSalir_ = -1;
     QString carpetaProgramas_ = QCoreApplication::applicationDirPath();
     std::function<bool()> confirmarSalida_;
+    std::unique_ptr<EnProceso> espera_;  // while the start-up waits for another program's opening
 
     std::map<int, EtiquetaPulsable*> opciones_;
     std::map<int, QMenu*> menus_;

@@ -37,6 +37,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace vex;
 
 namespace {
@@ -317,6 +325,49 @@ TEST_F(PrincipalTest, AcercaDeYEnProceso) {
 }
 
 }  // namespace
+
+// A start while another program is in the middle of opening the results
+// database (here the test holds the lock of that opening, as a batch
+// stopped with Ctrl+Z halfway through its own opening would): the start
+// waits for it and, while it waits, a window says that it waits for another
+// program to finish opening that file; the window goes when the wait ends
+// and the start goes on.
+TEST_F(PrincipalTest, ArranqueQueEsperaAOtroProgramaLoDiceEnUnaVentana) {
+    const QString temporal = rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb");
+    const int fd = ::open(QFile::encodeName(temporal + QStringLiteral("-apertura")).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    // The window is looked for while the start waits; the lock goes once
+    // it is seen, or after a minute at most (the test then fails rather
+    // than hang).
+    QString dicho;
+    std::atomic<bool> visto{false};
+    QTimer mirar;
+    QObject::connect(&mirar, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = dynamic_cast<EnProceso*>(w); e && e->isVisible() && dicho.isEmpty()) {
+                dicho = e->mensaje();
+                visto = true;
+            }
+    });
+    mirar.start(50);
+    std::thread soltar([&] {
+        for (int i = 0; i < 1200 && !visto; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::close(fd);
+    });
+    Principal v;
+    EXPECT_TRUE(v.iniciar());
+    soltar.join();
+    mirar.stop();
+    EXPECT_EQ(dicho, QStringLiteral("Esperando a que otro programa (otra sesión de este programa o un cálculo por "
+                                    "lotes) termine de abrir el fichero temporal de resultados %1. Si ha detenido un "
+                                    "cálculo por lotes (por ejemplo con Ctrl+Z), reanúdelo o termínelo para que este "
+                                    "siga.")
+                         .arg(temporal));
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(dynamic_cast<EnProceso*>(w) && w->isVisible());
+    EXPECT_TRUE(BDTemporal().abierta());
+}
 
 // The letters program gets the general database's file name; when it is not
 // installed the message names its path under the program's title.
