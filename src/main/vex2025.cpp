@@ -3,6 +3,7 @@
 #include "db/ui/VentanaInformeError.h"
 #include "platform/Memoria.h"
 #include "platform/Rutas.h"
+#include "platform/SenalesFin.h"
 #include "platform/ui/MensajesVentana.h"
 #include "app/ui/Idioma.h"
 #include "app/ui/InstalarPantallas.h"
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
     {
         vex::Principal ventana;
         servicio.establecerPadre(&ventana);
+        // The end of the session (or a kill) ends the program as «Salir» does.
+        vex::SenalesFin senales([&ventana](int senal) { ventana.terminarSesion(senal); });
         // A program that starts this one while it runs brings this window
         // forward instead of a second copy (platform/network/Activacion.h).
         vex::EscuchaActivacion escucha(ventana.windowTitle(), [&ventana] { vex::ActivarAplicacion(ventana.windowTitle()); });

@@ -278,11 +278,15 @@ bool CicloRegistro::regGrabar() {
     return true;
 }
 
-bool CicloRegistro::grabarAntesDeSalir() {
+bool CicloRegistro::cambiosSinGrabar() {
     if (!filas_ || numero() == 0) return false;
     // What was typed into the field with the focus marks the row, as leaving it would.
     modelo_.completarCampoConFoco();
-    if (!modelo_.sinGrabar()) return false;
+    return modelo_.sinGrabar();
+}
+
+bool CicloRegistro::grabarAntesDeSalir() {
+    if (!cambiosSinGrabar()) return false;
     const Respuesta r = mensajes().mensaje(QStringLiteral("¿ Grabar antes de Salir ?"), Botones::SiNoCancelar,
                                            Icono::Pregunta, QStringLiteral("Salir"));
     if (r == Respuesta::Si) return !regGrabar();

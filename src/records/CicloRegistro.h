@@ -115,6 +115,9 @@ public:
     // True: stay on the screen. Answered No, a row "Nuevo" added that was
     // never saved since is deleted: declining leaves nothing stored.
     bool grabarAntesDeSalir();
+    // True when the row shown holds changes not saved (what was typed into
+    // the field with the focus counts): what grabarAntesDeSalir asks about.
+    bool cambiosSinGrabar();
     // The screen closes: a row "Nuevo" added that was never saved since
     // goes, however the screen was closed.
     void cerrar() { quitarFilaNueva(); }

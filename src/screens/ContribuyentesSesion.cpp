@@ -225,11 +225,15 @@ bool SesionContribuyente::regGrabarM() {
 
 bool SesionContribuyente::grabarSiCambiada() { return !d_->modelo.cambiada() || regGrabarM(); }
 
-bool SesionContribuyente::grabarAntesDeSalir() {
+bool SesionContribuyente::cambiosSinGrabar() {
     if (!hayFilas() || escribiendo_) return false;
     // What was typed into the field with the focus marks the row, as leaving it would.
     d_->modelo.completarCampoConFoco();
-    if (!d_->modelo.sinGrabar()) return false;
+    return d_->modelo.sinGrabar();
+}
+
+bool SesionContribuyente::grabarAntesDeSalir() {
+    if (!cambiosSinGrabar()) return false;
     const Respuesta r = mensajes().mensaje(QStringLiteral("¿ Grabar antes de Salir ?"), Botones::SiNoCancelar,
                                            Icono::Pregunta, QStringLiteral("Salir"));
     if (r == Respuesta::Si) return !regGrabarM();

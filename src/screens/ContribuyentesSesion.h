@@ -94,6 +94,9 @@ public:
     // GrabarAntesDeSalir with this screen's save (the representative too):
     // true when the screen must stay (cancelled, or the save failed).
     bool grabarAntesDeSalir();
+    // True when the code shown holds changes not saved: what
+    // grabarAntesDeSalir asks about.
+    bool cambiosSinGrabar();
     AccionContribuyente operacion(int op);
     void mover(int mov);
     void nuevoContribuyente();

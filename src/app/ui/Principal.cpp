@@ -21,6 +21,7 @@
 #include "platform/network/Activacion.h"
 #include "platform/Escritorio.h"
 #include "platform/ServicioMensajes.h"
+#include "platform/ui/CambiosSinGrabar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,9 +41,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 namespace vex {
 
@@ -153,6 +160,10 @@ private:
 
 Principal::Principal(const QDate& hoy, QWidget* padre) : QMainWindow(padre), arranque_(hoy), hoy_(hoy) {
     setObjectName(QStringLiteral("Principal"));
+    finInmediato_ = [] {
+        std::fflush(nullptr);
+        ::_exit(0);
+    };
     InstalarAvisoEsperaBDTemp([this](const QString& texto) { avisarEspera(texto); });
     arranque_.cargar();
     construir();
@@ -422,6 +433,81 @@ void Principal::avisarEspera(const QString& texto) {
     // Shown once; every later word lets it (and the rest of the program) paint.
     if (!espera_) espera_.reset(VerEnProceso(texto, this));
     else QApplication::processEvents();
+}
+
+namespace {
+
+// The windows that may hold unsaved changes, the innermost first (a
+// sub-screen before the screen it was opened from).
+std::vector<std::pair<QWidget*, CambiosSinGrabar*>> ventanasConCambios() {
+    std::vector<std::pair<int, std::pair<QWidget*, CambiosSinGrabar*>>> porNivel;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* c = dynamic_cast<CambiosSinGrabar*>(w);
+        if (!c || !w->isVisible()) continue;
+        int nivel = 0;
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) ++nivel;
+        porNivel.push_back({nivel, {w, c}});
+    }
+    std::stable_sort(porNivel.begin(), porNivel.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::pair<QWidget*, CambiosSinGrabar*>> r;
+    for (const auto& n : porNivel) r.push_back(n.second);
+    return r;
+}
+
+QString nombreSenal(int senal) {
+    switch (senal) {
+    case SIGHUP: return QStringLiteral("SIGHUP, el fin de la sesión del usuario");
+    case SIGTERM: return QStringLiteral("SIGTERM, la orden de terminar del sistema o del fin de la sesión");
+    default: return QStringLiteral("%1").arg(senal);
+    }
+}
+
+// The error report of a session's end that dropped the unsaved changes of
+// `ventanas`, written where every report goes (Error.Txt).
+void informarCambiosDescartados(int senal, const QStringList& ventanas) {
+    DatosInformeError d;
+    d.aplicacion = QLatin1String(IdAplicacion) + QStringLiteral(" - Versión ") + QLatin1String(VersionAplicacion);
+    d.modulo = QLatin1String(TituloAplicacion);
+    d.rutina = QStringLiteral("Form_QueryUnload()");
+    d.numero = QString::number(senal);
+    d.descripcion = QStringLiteral("El programa ha recibido la señal %1 y se ha cerrado sin que nadie pudiera "
+                                   "contestar «¿ Grabar antes de Salir ?»: se han descartado los cambios sin grabar "
+                                   "de %2. Lo grabado antes sigue como estaba.")
+                        .arg(nombreSenal(senal), QStringLiteral("«") + ventanas.join(QStringLiteral("», «")) +
+                                                     QStringLiteral("»"));
+    GrabarInformeError(MensajeInformeError(d, QString()));
+}
+
+}  // namespace
+
+void Principal::establecerFinInmediato(std::function<void()> fin) { finInmediato_ = std::move(fin); }
+
+void Principal::terminarSesion(int senal) {
+    if (terminado_) return;
+    // Nobody is there to answer: every question takes its first answer
+    // unseen (a lock retried a bounded number of times).
+    ServicioMensajes& servicio = mensajes();
+    instalarServicioMensajes(nullptr);
+    QStringList descartadas;
+    std::vector<CambiosSinGrabar*> conCambios;
+    for (const auto& [ventana, cambios] : ventanasConCambios()) {
+        if (!cambios->cambiosSinGrabar()) continue;
+        descartadas << ventana->windowTitle();
+        conCambios.push_back(cambios);
+    }
+    // A save waiting on a question is undone whole before anything else.
+    for (db::BaseDatos* bd : {&BDGeneral(), &BDAplicacion(), &BDTemporal()}) bd->deshacerTransaccion();
+    for (CambiosSinGrabar* c : conCambios) c->descartarCambios();
+    terminado_ = true;
+    sinConfirmarSalida_ = true;
+    espera_.reset();
+    // As «Salir»: every database closed (the temporary one's mark goes), no
+    // other application started, the pending update key cleared unless an
+    // update is on its way.
+    Arranque::terminar({}, actualizacionPendiente_);
+    if (!descartadas.isEmpty()) informarCambiosDescartados(senal, descartadas);
+    instalarServicioMensajes(&servicio);
+    finInmediato_();
 }
 
 void Principal::resaltar(int indice) {

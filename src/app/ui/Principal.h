@@ -80,6 +80,17 @@ public:
     // to leave.
     void establecerConfirmacionSalida(std::function<bool()> confirmar);
 
+    // The end of the user's session, or a kill (SIGTERM, SIGHUP: `senal`):
+    // the program ends as «Salir» ends it, without the question, as nobody is
+    // there to answer. Changes that a window holds unsaved are dropped, as
+    // «No» to "¿ Grabar antes de Salir ?" drops them (a save halfway is
+    // undone whole), and the error report (Error.Txt) says which windows
+    // held them. Then the program ends at once, without going back into the
+    // windows whose databases are closed.
+    void terminarSesion(int senal);
+    // Replaces that end at once (tests go on running).
+    void establecerFinInmediato(std::function<void()> fin);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -108,6 +119,7 @@ private:
     int opcionAlSalir_ = -1;
     QString carpetaProgramas_ = QCoreApplication::applicationDirPath();
     std::function<bool()> confirmarSalida_;
+    std::function<void()> finInmediato_;
     std::unique_ptr<EnProceso> espera_;  // while the start-up waits for another program's opening
 
     std::map<int, EtiquetaPulsable*> opciones_;

@@ -13,6 +13,7 @@
 // left in siguientePantalla() and claveSiguiente() when the window closes.
 #pragma once
 
+#include "platform/ui/CambiosSinGrabar.h"
 #include "records/CicloRegistro.h"
 #include "records/ModeloPantalla.h"
 
@@ -37,7 +38,7 @@ namespace vex {
 struct PantallaCatalogo;
 struct DisposicionPantalla;
 
-class VentanaEntrada : public QDialog, private ObservadorPantalla {
+class VentanaEntrada : public QDialog, public CambiosSinGrabar, private ObservadorPantalla {
     Q_OBJECT
 public:
     // Caption of a field's label (the catalogue's title; "" for none).
@@ -76,6 +77,9 @@ public:
     void pedirPantalla(int pantalla, const QString& clave);
     // However the window closes, a new row nobody saved is not left behind.
     void done(int resultado) override;
+    // CambiosSinGrabar: the row shown, and «No» to "¿ Grabar antes de Salir ?".
+    bool cambiosSinGrabar() override { return ciclo_.cambiosSinGrabar(); }
+    void descartarCambios() override { ciclo_.cerrar(); }
     // Mailbox for the taxpayer screen: -1 none, 0..14 a tab, 99 the results.
     int siguientePantalla() const { return siguiente_; }
     QString claveSiguiente() const { return clave_; }

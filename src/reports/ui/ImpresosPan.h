@@ -13,6 +13,7 @@
 #pragma once
 
 #include "calc/common/BasesCalculo.h"
+#include "platform/ui/CambiosSinGrabar.h"
 #include "records/ui/DialogosCodigo.h"
 #include "reports/Informe.h"
 #include "reports/forms/EdicionImpreso.h"
@@ -38,7 +39,7 @@ namespace vex {
 
 class PaginaImpreso;
 
-class ImpresosPan : public QDialog {
+class ImpresosPan : public QDialog, public CambiosSinGrabar {
     Q_OBJECT
 public:
     // What the window asks of the world around it; the program's own
@@ -103,6 +104,10 @@ public:
     int hojaActual() const { return hoja_; }
     int casillaActual() const { return actual_; }
     Cambio cambio() const { return cambio_; }
+    // CambiosSinGrabar: the sheet changed since it was last saved, which
+    // leaving without "Aceptar" drops.
+    bool cambiosSinGrabar() override { return cambio_ == Cambio::Cambiado; }
+    void descartarCambios() override { cambio_ = Cambio::SalirSinPreguntar; }
     int pitidos() const { return pitidos_; }
     // 0 the numeric edit box, 1 the text edit box.
     QLineEdit* cuadro(int i) const { return cmp_[i]; }

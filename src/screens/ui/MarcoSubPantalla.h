@@ -11,6 +11,7 @@
 // the body.
 #pragma once
 
+#include "platform/ui/CambiosSinGrabar.h"
 #include "records/ModeloPantalla.h"
 #include "screens/SubPantalla.h"
 
@@ -30,7 +31,7 @@ class QVBoxLayout;
 
 namespace vex {
 
-class MarcoSubPantalla : public QDialog, protected ObservadorPantalla {
+class MarcoSubPantalla : public QDialog, public CambiosSinGrabar, protected ObservadorPantalla {
     Q_OBJECT
 public:
     // `modelo` and `definicion` outlive the window.
@@ -49,6 +50,13 @@ public:
     QPushButton* botonCancelar() const { return cancelar_; }
     // "Cotizaciones ..." (nullptr when the sub-screen has none).
     QPushButton* botonCotizaciones() const { return cotizaciones_; }
+    // CambiosSinGrabar: what was typed since the window opened, which
+    // "&Cancelar" drops (nothing reaches the parent's row before "&Aceptar").
+    bool cambiosSinGrabar() override {
+        modelo_.completarCampoConFoco();
+        return modelo_.sinGrabar();
+    }
+    void descartarCambios() override {}
 
 signals:
     void cotizacionesPedidas();

@@ -54,6 +54,8 @@ public:
     QLabel* etiquetaCodigo() const { return lbCodigo_; }
     QCheckBox* casilla(int n) const { return n >= 1 && n <= 5 ? casillas_[static_cast<size_t>(n - 1)] : nullptr; }
     QPushButton* botonContribuyente(int op) const;
+    // The code shown, as this screen's own question asks about it.
+    bool cambiosSinGrabar() override { return sesion_.cambiosSinGrabar(); }
 
 signals:
     void resumenPedido(const QString& codigo);      // "Resumen": the master listing

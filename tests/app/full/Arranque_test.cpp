@@ -27,6 +27,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 using namespace vex;
 
 namespace {
@@ -537,3 +540,39 @@ TEST(ArranqueSinPantalla, Vex2025DiceQueNecesitaUnaSesionGraficaYSale1) {
 }
 
 }  // namespace
+
+// The desktop program started on a data folder and ended from outside, as
+// the end of the user's session ends it (SIGTERM, or SIGHUP when the
+// terminal or the session goes): it ends as «Salir» does, with exit status 0
+// and no use mark of the results database left, so that the next start has
+// no unclean stop to check the whole file for.
+TEST(ArranqueConSenal, FinDeSesionNoDejaLaMarcaDeUso) {
+    const QString programa = qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vex2025");
+    ASSERT_TRUE(QFileInfo(programa).isExecutable()) << "falta " << programa.toStdString();
+    for (const int senal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(senal);
+        prueba::CarpetaPrueba carpeta;
+        const QString temporal = rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb");
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        entorno.insert(QStringLiteral("XDG_DATA_HOME"), carpeta.ruta(QStringLiteral("datos")));
+        QProcess p;
+        p.setProcessEnvironment(entorno);
+        p.start(programa, QStringList{});
+        ASSERT_TRUE(p.waitForStarted());
+        // Its mark says the results database is open (a minute at most).
+        for (int i = 0; i < 600 && prueba::marcasDeUso(temporal).isEmpty() && p.state() == QProcess::Running; ++i)
+            p.waitForFinished(100);
+        ASSERT_EQ(prueba::marcasDeUso(temporal).size(), 1) << p.readAllStandardError().toStdString();
+        ::kill(static_cast<pid_t>(p.processId()), senal);
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            FAIL() << "vex2025 no termina";
+        }
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(prueba::marcasDeUso(temporal), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(rutas::carpetaTemporal() + QStringLiteral("Error.Txt")));
+    }
+}

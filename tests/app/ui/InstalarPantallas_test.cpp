@@ -7,6 +7,7 @@
 #include "app/Opciones.h"
 #include "app/full/Arranque.h"
 #include "app/BasesPrograma.h"
+#include "app/CarpetasPrograma.h"
 #include "db/BaseDatos.h"
 #include "app/ui/EtiquetaPulsableInt.h"
 #include "screens/ui/PantallaContribuyente.h"
@@ -25,10 +26,12 @@
 #include "results/ui/VentanaResumen.h"
 #include "base/Moneda.h"
 #include "screens/ui/VentanaModal.h"
+#include "screens/ui/VentanaPantallaCategoria.h"
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/ProgramaPrueba.h"
 #include "support/MensajesGuionizados.h"
+#include "support/UsoSinVolcadoPrueba.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,6 +47,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace vex;
 
@@ -206,6 +211,94 @@ TEST_F(InstalarPantallasTest, LaPestanaAeatGuardaLasReferenciasYPreguntaAntesDeR
     EXPECT_EQ(BDGeneral().valorEscalar(QStringLiteral("SELECT \"BorradorDeclarante\" FROM \"Contribuyentes\" WHERE "
                                                       "\"Codigo\" = 'A'")).toString(),
               QStringLiteral("REF-NUEVA"));
+}
+
+// The end of the session (SIGTERM) while the data entry is open, with
+// nobody to answer "¿ Grabar antes de Salir ?": what a window holds unsaved
+// is dropped as «No» drops it (a new row offered and stored with its
+// defaults goes again; a telephone typed is not stored), the error report
+// Error.Txt names the windows that held it, and the databases are closed as
+// «Salir» closes them, with no use mark of the results database left.
+// Nothing unsaved: no report.
+TEST_F(InstalarPantallasTest, FinDeSesionDescartaLoNoGrabadoYLoDiceEnElInforme) {
+    InstalarPantallas();
+    const QString informe = rutas::carpetaTemporal() + QStringLiteral("Error.Txt");
+    const QString temporal = rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb");
+    const struct Caso {
+        const char* nombre;
+        int pantalla;          // category screen opened from the taxpayer screen (-1 none)
+        const char* telefono;  // typed into the taxpayer screen ("" nothing)
+        const char* ventana;   // as the report names it ("" no report)
+    } casos[] = {
+        {"fila nueva sin grabar", 3, "", "Rendimientos del Capital Mobiliario - Registros (1)"},
+        {"teléfono tecleado", -1, "971000000", "Entrada de Datos - EJERCICIO 2024"},
+        {"nada sin grabar", -1, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(informe);
+        Principal v;
+        bool terminado = false;
+        v.establecerFinInmediato([&] { terminado = true; });
+        ASSERT_TRUE(v.iniciar());
+        soloContribuyenteA(QStringLiteral("1-Pendiente"), QVariant());
+        guion.respuestas = {Respuesta::Si};  // "No existen registros. ¿Crear un registro ahora?"
+        QByteArray escrito;
+        QStringList titulos;
+        int filasAntes = -1;  // of «Capital Mobiliario», when the session ends
+        // The session ends with the innermost window up; what it left is
+        // read at once, before the windows are closed for the next case.
+        const auto terminarSesion = [&](QDialog& ventana) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && qobject_cast<VentanaEntrada*>(w)) titulos << w->windowTitle();
+            filasAntes = BDAplicacion().valorEscalar(QStringLiteral("SELECT COUNT(*) FROM \"Capital Mobiliario\"")).toInt();
+            v.terminarSesion(SIGTERM);
+            QFile f(informe);
+            if (f.open(QIODevice::ReadOnly)) escrito = f.readAll();
+            ventana.done(QDialog::Rejected);
+        };
+        if (c.pantalla >= 0) {
+            // Over the taxpayer screen, which then closes.
+            prueba::alAbrir<VentanaPantallaCategoria>([&](VentanaPantallaCategoria& categoria) {
+                terminarSesion(categoria);
+                prueba::alAbrir<PantallaContribuyente>(
+                    [](PantallaContribuyente& e) { static_cast<QDialog&>(e).done(QDialog::Rejected); });
+            });
+            LlamarOpcion(QStringLiteral("E"), c.pantalla);
+        } else {
+            prueba::alAbrir<PantallaContribuyente>([&](PantallaContribuyente& ed) {
+                if (*c.telefono) {
+                    prueba::activa(ed);
+                    QTest::mouseClick(ed.campo(4), Qt::LeftButton);
+                    QTest::keyClicks(ed.campo(4), QString::fromUtf8(c.telefono));
+                    EXPECT_EQ(ed.campo(4)->text(), QString::fromUtf8(c.telefono));
+                }
+                terminarSesion(ed);
+            });
+            LlamarOpcion(QStringLiteral("E"));
+        }
+        EXPECT_TRUE(terminado);
+        EXPECT_FALSE(BDsAbiertasAhora());
+        EXPECT_FALSE(BDTemporal().abierta());
+        EXPECT_EQ(prueba::marcasDeUso(temporal), QStringList());
+        if (*c.ventana) {
+            EXPECT_TRUE(titulos.contains(QString::fromUtf8(c.ventana))) << titulos.join(u'|').toStdString();
+            const QString texto = QString::fromUtf8(escrito);
+            EXPECT_TRUE(texto.contains(QStringLiteral("Rutina .......  Form_QueryUnload()\r\n"))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QStringLiteral("se han descartado los cambios sin grabar de «%1».")
+                                           .arg(QString::fromUtf8(c.ventana))))
+                << texto.toStdString();
+        } else {
+            EXPECT_TRUE(escrito.isEmpty()) << escrito.toStdString();
+        }
+        db::BaseDatos general, aplicacion;
+        general.abrir(PathDatos() + QStringLiteral("GEN25.MDB"), db::Modo::SoloLectura);
+        aplicacion.abrir(PathDatos() + QStringLiteral("VEX25.MDB"), db::Modo::SoloLectura);
+        EXPECT_EQ(general.valorEscalar(QStringLiteral("SELECT \"Telefono\" FROM \"Contribuyentes\"")).toString().trimmed(),
+                  QString());
+        EXPECT_EQ(filasAntes, c.pantalla >= 0 ? 1 : 0);
+        EXPECT_EQ(aplicacion.valorEscalar(QStringLiteral("SELECT COUNT(*) FROM \"Capital Mobiliario\"")).toInt(), 0);
+    }
 }
 
 // Option "I" opens the code selection and then the generation dialog for
