@@ -41,9 +41,9 @@ ErrorBD ErrorBD::desdeCodigo(int codigo, const QString& mensaje) {
     }
 }
 
-ErrorBD ErrorBD::danadaSinVolcado(int codigo, const QString& mensaje) {
+ErrorBD ErrorBD::danadaSinVolcado(int codigo, const QString& mensaje, const QString& fichero) {
     ErrorBD e(Clase::Danada, codigo, mensaje);
-    e.seRehace_ = true;
+    e.ficheroARehacer_ = fichero;
     return e;
 }
 

@@ -57,13 +57,15 @@ public:
     // Classifies an engine result code: busy/locked -> Bloqueo, corrupt/not a
     // database -> Danada, anything else -> Otro.
     static ErrorBD desdeCodigo(int codigo, const QString& mensaje);
-    // Damage of a scratch file (BaseDatos::abrirSinVolcado), which the next
-    // opening that finds no other program using it makes anew: there is
-    // nothing to restore, and the message says so.
-    static ErrorBD danadaSinVolcado(int codigo, const QString& mensaje);
+    // Damage of the scratch file `fichero` (BaseDatos::abrirSinVolcado),
+    // which the next opening that finds no other program using it makes
+    // anew: there is nothing to restore, and the message says so.
+    static ErrorBD danadaSinVolcado(int codigo, const QString& mensaje, const QString& fichero);
 
     Clase clase() const { return clase_; }
-    bool seRehaceAlAbrir() const { return seRehace_; }
+    bool seRehaceAlAbrir() const { return !ficheroARehacer_.isEmpty(); }
+    // The scratch file of such damage ("" for any other error).
+    const QString& ficheroARehacer() const { return ficheroARehacer_; }
     int codigo() const { return codigo_; }
     const QString& mensaje() const { return mensaje_; }
     const char* what() const noexcept override { return utf8_.constData(); }
@@ -71,7 +73,7 @@ public:
 private:
     Clase clase_;
     int codigo_;
-    bool seRehace_ = false;
+    QString ficheroARehacer_;
     QString mensaje_;
     QByteArray utf8_;
 };

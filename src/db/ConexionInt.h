@@ -34,6 +34,10 @@ void retirarUsoSinVolcado(sqlite3* db);
 // The damage `e` of the scratch file `fichero`, its message saying that the
 // next opening makes the file anew.
 ErrorBD danadaSinVolcado(const ErrorBD& e, const QString& fichero);
+// True the first time the damage of the scratch file `fichero` is told to
+// the user while it is open (and whenever it is not open): until the next
+// opening makes it anew, telling it again says nothing new.
+bool primerAvisoDano(const QString& fichero);
 // The amount type known to QVariant (and convertible to double), once.
 void registrarTipos();
 

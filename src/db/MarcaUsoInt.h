@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vex::db {
@@ -87,6 +88,9 @@ public:
     // stays, as that of a use that stopped, for the next opening to check.
     void conservar() { conservada_ = true; }
     bool conservada() const { return conservada_; }
+    // True the first time it is asked: the damage met by this use has not
+    // been told to the user yet.
+    bool primerAvisoDano() { return !std::exchange(avisada_, true); }
     const QString& fichero() const { return fichero_; }
 
     // A clean end, once the file is closed: its writes flushed to the disk,
@@ -108,6 +112,7 @@ private:
     bool otrosUsos_ = false;
     bool conservada_ = false;
     bool danada_ = false;  // already written into the mark
+    bool avisada_ = false;
     std::vector<QByteArray> anteriores_;  // the marks of uses that did not end cleanly
     QByteArray especial_;                 // an entry named as a mark that is no plain file
     QString claseEspecial_;

@@ -1,6 +1,7 @@
 #include "db/ReportarError.h"
 
 #include "db/BaseDatos.h"
+#include "db/ConexionInt.h"
 #include "platform/Escritorio.h"
 #include "platform/Ficheros.h"
 #include "platform/Ini.h"
@@ -33,6 +34,9 @@ int preguntarBloqueo(const QString& detalle) {
 }
 
 int avisarDanada(const QString& detalle, const db::ErrorBD& error) {
+    // The scratch results stay damaged until the next opening makes them
+    // anew: every later step that meets them would only say it again.
+    if (error.seRehaceAlAbrir() && !db::detalle::primerAvisoDano(error.ficheroARehacer())) return respuesta_error::Danada;
     // The scratch results are made anew by the program itself: there is no
     // copy of them to restore.
     const QString consejo = error.seRehaceAlAbrir()

@@ -26,7 +26,8 @@ AccionInformeError RegistroMensajes::mostrarInformeError(const InformeErrorVenta
 }
 
 void RegistroMensajes::anotar(const QString& t) {
-    if (!textos.contains(t)) textos << t;
+    const QString texto = QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!textos.contains(texto)) textos << texto;
 }
 
 }  // namespace vex

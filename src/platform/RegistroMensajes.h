@@ -18,6 +18,8 @@ public:
     RegistroMensajes& operator=(const RegistroMensajes&) = delete;
 
     // The texts shown, in order; a text shown again (a lock retried) once.
+    // Their lines end as lines on a standard error do (LF), whatever the
+    // window's text had (an error report's CR LF).
     QStringList textos;
 
     Respuesta mensaje(const QString& texto, Botones b, Icono i, const QString& titulo, int porDefecto) override;

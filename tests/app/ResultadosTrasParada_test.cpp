@@ -3,8 +3,8 @@
 // file's writes reached the disk may leave it) never stops a code for two
 // runs in a row, and two runs starting together on a file the stop left
 // damaged both store their results, the file being made anew before either
-// uses it. Something that is no plain file where a mark or a journal goes
-// is refused, named.
+// uses it. Damage met in use is said once, with what to do; something that
+// is no plain file where a mark or a journal goes is refused, named.
 #include "support/HogarPrueba.h"
 #include "support/UsoSinVolcadoPrueba.h"
 #include "support/VexcliPrueba.h"
@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -186,4 +188,70 @@ TEST(ResultadosTrasParada, FicheroEspecialDondeVaUnaMarcaOUnDiarioSeRechaza) {
         EXPECT_TRUE(r.out.contains(QStringLiteral("E000\tA_\t1\t20000.00\n"))) << r.out.toStdString();
         EXPECT_EQ(prueba::marcasDeUso(ficheroBDTemporal()), QStringList());
     }
+}
+
+// A results database found damaged in use, with no mark of a stop before
+// (so nothing checked it when it was opened): where the run meets the
+// damage, the code's reason says what failed and that the file is damaged
+// and made anew at the next opening, so that running the order again is
+// enough; and the next run calculates. The index of «Resultados» is opened
+// before any code; the last page of its rows is where the code's new rows
+// go. Box 1 of E000 is its salary, 20000.
+TEST(ResultadosTrasParada, DanoEncontradoAlCalcularDiceQueBastaRepetirLaOrden) {
+    ASSERT_TRUE(QFile::exists(vexcli())) << "falta " << vexcli().toStdString();
+    prueba::HogarPrueba hogar;
+    const QStringList codigos = empleadosNumerados(hogar, 60);
+    const QString datos = hogar.datos();
+    const struct {
+        const char* caso;
+        std::function<void()> danar;
+        const char* fallo;
+    } casos[] = {
+        {"índice de Resultados", [] { prueba::danarTabla(ficheroBDTemporal(), QStringLiteral("Resultados|Principal|P")); },
+         "E000: No se han podido abrir las tablas del cálculo: "},
+        {"última hoja de Resultados", [] { prueba::danarUltimaHoja(ficheroBDTemporal(), QStringLiteral("Resultados")); },
+         "E000: No se pudieron grabar los resultados: "},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        ASSERT_EQ(hogar.calcular(codigos).estado, 0);
+        k.danar();
+        prueba::Ejecucion r = prueba::ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E000")});
+        EXPECT_EQ(r.estado, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(k.fallo))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(kAvisoRehecha)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("basta entonces con repetir la orden"))) << r.err.toStdString();
+        r = prueba::ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E000")});
+        EXPECT_EQ(r.estado, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("E000\tA_\t1\t20000.00\n"))) << r.out.toStdString();
+        EXPECT_EQ(prueba::marcasDeUso(ficheroBDTemporal()), QStringList());
+    }
+}
+
+// "vexcli listado" over a results database damaged in the page of its
+// returns: every code's calculation meets the damage, and the message of
+// the damage (one message whatever step met it) is said once, before the
+// lines that name the 60 codes it could not calculate.
+TEST(ResultadosTrasParada, ListadoDiceUnaVezElDano) {
+    ASSERT_TRUE(QFile::exists(vexcli())) << "falta " << vexcli().toStdString();
+    prueba::HogarPrueba hogar;
+    const QStringList codigos = empleadosNumerados(hogar, 60);
+    ASSERT_EQ(hogar.calcular(codigos).estado, 0);
+    prueba::danarTabla(ficheroBDTemporal(), QStringLiteral("Resultados"));
+    const QString pdf = hogar.datos() + QStringLiteral("listado.pdf");
+    const prueba::Ejecucion r =
+        prueba::ejecutarVexcli({QStringLiteral("listado"), hogar.datos(), QStringLiteral("--salida"), pdf});
+    EXPECT_EQ(r.estado, 1) << r.err.toStdString();
+    const QString dano = QStringLiteral(" está defectuoso(a) o el formato de la base de datos es incorrecto.");
+    EXPECT_EQ(r.err.count(dano), 1) << r.err.toStdString();
+    const QStringList lineas = r.err.split(u'\n', Qt::SkipEmptyParts);
+    qsizetype primerCodigo = -1;
+    for (const QString& c : codigos) {
+        const qsizetype i = lineas.indexOf(QRegularExpression(QStringLiteral("^%1: .*").arg(c)));
+        EXPECT_GE(i, 0) << c.toStdString();
+        if (primerCodigo < 0 || (i >= 0 && i < primerCodigo)) primerCodigo = i;
+    }
+    const qsizetype mensaje = lineas.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(dano)));
+    EXPECT_GE(mensaje, 0);
+    EXPECT_LT(mensaje, primerCodigo);
 }

@@ -12,9 +12,12 @@
 #include "support/VexcliPrueba.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -513,6 +516,36 @@ TEST(VexcliTraspasar, SinUnaTablaDelAnyoAnteriorNoSeTraspasaNada) {
         EXPECT_TRUE(prueba::consultar(e.datos(QStringLiteral("GEN25.MDB")), QStringLiteral("SELECT * FROM \"Contribuyentes\""))
                         .empty());
     }
+}
+
+// Last year's application database with a FIFO where its journal goes (left
+// there by another program): the carry-over refuses it without opening it,
+// and its error report (application, routine, number, the file and what to
+// do) reaches the error output in lines ended as a terminal ends them (LF),
+// while the report file Error.Txt keeps its lines ended in CR LF.
+TEST(VexcliTraspasar, InformeDeErrorEnLineasDeTerminal) {
+    prueba::Ejercicios e;
+    e.contribuyenteAnterior(QStringLiteral("T1"));
+    const QString vex24 = e.anterior(QStringLiteral("VEX24.MDB"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(vex24 + QStringLiteral("-journal")).constData(), 0600), 0);
+    const Ejecucion t = ejecutarOrden(
+        {QStringLiteral("traspasar"), e.carpeta.ruta(QStringLiteral("Anterior")), e.carpeta.ruta(QStringLiteral("Datos"))});
+    EXPECT_EQ(t.estado, 1);
+    EXPECT_TRUE(t.err.contains(q("Se ha detectado algún problema en:\n\nAplicación ...  VEX25 - Versión 1.02\n"
+                                 "Pantalla .....  VEX - Traspaso de Datos del ejercicio 2024 al 2025\n"
+                                 "Rutina .......  AbrirBDTras%()\n\n\nNº Error .....  14\n\nFichero: ") +
+                               vex24 + q("\nDonde va el diario de cambios de ") + vex24 +
+                               q(" hay una tubería con nombre (FIFO) y no un fichero normal: ") + vex24 +
+                               q("-journal. El programa no lo abre: bórrelo y vuelva a intentarlo.\n\nComentario:\n")))
+        << t.err.toStdString();
+    EXPECT_FALSE(t.err.contains(u'\r')) << t.err.toStdString();
+    QFile informe(rutas::carpetaTemporal() + QStringLiteral("Error.Txt"));
+    ASSERT_TRUE(informe.open(QIODevice::ReadOnly));
+    const QByteArray texto = informe.readAll();
+    EXPECT_TRUE(texto.contains("\r\nSe ha detectado algún problema en:\r\n\r\nAplicación ...  VEX25")) << texto.toStdString();
+    EXPECT_EQ(texto.count("\n"), texto.count("\r\n"));
+    EXPECT_TRUE(prueba::consultar(e.datos(QStringLiteral("GEN25.MDB")), QStringLiteral("SELECT * FROM \"Contribuyentes\""))
+                    .empty());
 }
 
 // A carry-over killed while committing can leave the super-journal of its

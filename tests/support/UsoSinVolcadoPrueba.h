@@ -30,9 +30,9 @@ inline void marcaDeUsoInterrumpido(const QString& fichero) {
     if (f.open(QIODevice::WriteOnly)) f.write("99999\n");
 }
 
-// Garbage over the first page of `tabla`: the file still opens (its schema
-// is whole), but a read of the table, or a check of every page, finds the
-// damage.
+// Garbage over the first page of `tabla` (or of an index, by its stored
+// name): the file still opens (its schema is whole), but a read of the
+// table, or a check of every page, finds the damage.
 inline void danarTabla(const QString& fichero, const QString& tabla) {
     qint64 pagina = 0, tamano = 0;
     {
@@ -45,6 +45,34 @@ inline void danarTabla(const QString& fichero, const QString& tabla) {
     QFile f(fichero);
     if (pagina > 1 && f.open(QIODevice::ReadWrite) && f.seek((pagina - 1) * tamano))
         f.write(QByteArray(static_cast<qsizetype>(tamano), '\xa5'));
+}
+
+// Garbage over the last leaf page of `tabla` (from its root, the right-most
+// child of each interior page), where the rows added last were written and
+// the next are added: a page a stopped machine may leave half-written. The
+// file opens, and reading the first rows still works; adding a row meets the
+// damage.
+inline void danarUltimaHoja(const QString& fichero, const QString& tabla) {
+    qint64 pagina = 0, tamano = 0;
+    {
+        db::BaseDatos bd;
+        bd.abrir(fichero, db::Modo::SoloLectura);
+        pagina = bd.valorEscalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {tabla})
+                     .toLongLong();
+        tamano = bd.valorEscalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    }
+    QFile f(fichero);
+    if (pagina <= 1 || !f.open(QIODevice::ReadWrite)) return;
+    // An interior page of a table (kind 5) keeps its right-most child in
+    // bytes 8 to 11 of its header, big-endian.
+    for (;;) {
+        if (!f.seek((pagina - 1) * tamano)) return;
+        const QByteArray cabecera = f.read(12);
+        if (cabecera.size() < 12 || cabecera.at(0) != 5) break;
+        pagina = (qint64(quint8(cabecera[8])) << 24) | (quint8(cabecera[9]) << 16) | (quint8(cabecera[10]) << 8) |
+                 quint8(cabecera[11]);
+    }
+    if (f.seek((pagina - 1) * tamano)) f.write(QByteArray(static_cast<qsizetype>(tamano), '\xa5'));
 }
 
 // The first page of each index of `tabla` taken back from `copia`, an earlier

@@ -422,6 +422,9 @@ struct EstadoCalculo {
     // Pass control.
     int CalculoCorrecto = -1;       // 0 once any step gives up
     int UltimaRespuestaError = 0;   // RespuestaError
+    // Why the run could not open its tables (the error met), for the codes
+    // it then leaves uncalculated; "" when it did open them.
+    QString MotivoTablas;
     // The code being computed failed (a worker error that is not a lock, a
     // store that gave up): none of its results count as valid.
     bool CodigoFallido = false;

@@ -4,6 +4,7 @@
 #include "calc/income/FamiliaNumerosa.h"
 #include "calc/income/TrabajadoresIngresos.h"
 #include "calc/regional/TrabajadoresAutonomicos.h"
+#include "calc/run/CalculoInt.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/EtapasLiquidacionReales.h"
 #include "calc/run/Liquidacion.h"
@@ -50,6 +51,8 @@ std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QS
         if (codigoCalculable(c)) validos << c.trimmed();
 
     std::vector<ResultadoCodigo> delRun;
+    // Why the run reached no code, when it could not open its tables.
+    QString sinTablas = QStringLiteral("No se han podido abrir las tablas del cálculo.");
     ok = -1;
     if (!validos.isEmpty()) {
         // The box array alone is some hundreds of kilobytes.
@@ -58,6 +61,7 @@ std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QS
         ctx.alGrabarCodigo = std::move(alGrabarCodigo);
         ctx.alConfirmarCodigo = std::move(alConfirmarCodigo);
         delRun = CalcularRentas(ctx, validos.join(QLatin1Char('|')), ok, modo);
+        sinTablas = ConMotivo(sinTablas, estado->MotivoTablas);
     }
 
     // The run answers for the codes it reached, in list order; it reaches
@@ -72,7 +76,7 @@ std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QS
         if (i < delRun.size()) {
             resultado.push_back(delRun[i++]);
         } else {
-            resultado.push_back(noCalculado(c.trimmed(), QStringLiteral("No se han podido abrir las tablas del cálculo.")));
+            resultado.push_back(noCalculado(c.trimmed(), sinTablas));
         }
     }
     return resultado;

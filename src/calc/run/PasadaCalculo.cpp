@@ -623,11 +623,21 @@ bool AbrirCerrarTablasCalculo(ContextoCalculo& ctx, const QString& accion) {
         };
         for (Apertura& a : aperturas) {
             if (*a.rs && (*a.rs)->abierto()) continue;
+            QString motivo;
             const bool ok = conReintento(QString(), titulo, a.tabla, [&] {
-                if (!a.bd) throw ErrorCalculo(QStringLiteral("La base de datos de %1 no está abierta.").arg(a.tabla));
-                *a.rs = std::make_unique<db::Recordset>(db::abrirTabla(*a.bd, a.tabla, a.indice));
+                try {
+                    if (!a.bd)
+                        throw ErrorCalculo(QStringLiteral("La base de datos de %1 no está abierta.").arg(a.tabla));
+                    *a.rs = std::make_unique<db::Recordset>(db::abrirTabla(*a.bd, a.tabla, a.indice));
+                } catch (const std::exception& ex) {
+                    motivo = QString::fromUtf8(ex.what());
+                    throw;
+                }
             });
-            if (!ok) return false;
+            if (!ok) {
+                ctx.estado.MotivoTablas = motivo;
+                return false;
+            }
         }
         return true;
     }
@@ -732,13 +742,24 @@ public:
         return hecho;
     }
 
+    // Why the results could not be stored ("No se pudieron grabar los
+    // resultados" and the error met).
+    QString motivoSinGrabar() const { return ConMotivo(kSinGrabar, error_); }
+
 private:
     bool reintentar(const std::function<void()>& f) {
         int respuesta = -1;
         // The lock question names the file, so that the user knows which
         // program to close.
         const bool ok = conReintentoMientrasAvance(QString(), QStringLiteral("Procedimiento de Grabación de Datos"),
-                                                   ctx_.bases.temporal->ruta(), *ctx_.bases.temporal, f, &respuesta);
+                                                   ctx_.bases.temporal->ruta(), *ctx_.bases.temporal, [&] {
+                                                       try {
+                                                           f();
+                                                       } catch (const std::exception& ex) {
+                                                           error_ = QString::fromUtf8(ex.what());
+                                                           throw;
+                                                       }
+                                                   }, &respuesta);
         if (respuesta >= 0) ctx_.estado.UltimaRespuestaError = respuesta;
         if (!ok && respuesta == respuesta_error::Cancelar) bloqueada_ = true;
         return ok;
@@ -747,6 +768,7 @@ private:
     ContextoCalculo& ctx_;
     bool bloqueada_ = false;
     bool abierta_ = true;
+    QString error_;
     // Rolled back when the code's results are not confirmed.
     std::optional<db::Transaccion> transaccion_;
 };
@@ -958,7 +980,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         ctx.ConjuntaSinConyuge = false;
         LecturaCodigo lectura(ctx);
         TransaccionCodigo transaccion(ctx);
-        if (!transaccion.abierta()) e.fallarCodigo(kSinGrabar);
+        if (!transaccion.abierta()) e.fallarCodigo(transaccion.motivoSinGrabar());
         else if (cargadas) {
             // An error outside the steps (an amount out of range in a total)
             // stops this code only; its writes are rolled back below.
@@ -978,7 +1000,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
                          [&] { BorrarResultadosCodigo(ctx, codigo.trimmed()); });
         }
         if (calculado && transaccion.abierta() && ctx.alGrabarCodigo) ctx.alGrabarCodigo(codigo.trimmed());
-        if (!transaccion.confirmar()) e.fallarCodigo(kSinGrabar);
+        if (!transaccion.confirmar()) e.fallarCodigo(transaccion.motivoSinGrabar());
         else if (calculado) registro.grabarTributacion(codigo.trimmed());
         ctx.TributacionPendiente.clear();
         if (transaccion.bloqueada()) {

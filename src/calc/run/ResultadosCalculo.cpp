@@ -289,6 +289,22 @@ void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
 
 }  // namespace
 
+namespace {
+
+// `paso`, keeping in `error` the error it gives up with.
+std::function<void()> guardandoError(QString& error, std::function<void()> paso) {
+    return [&error, paso = std::move(paso)] {
+        try {
+            paso();
+        } catch (const std::exception& ex) {
+            error = QString::fromUtf8(ex.what());
+            throw;
+        }
+    };
+}
+
+}  // namespace
+
 bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad modalidad, QString& bandera,
                       Moneda cuotaIntegra, Comunidad) {
     EstadoCalculo& e = ctx.estado;
@@ -297,7 +313,8 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad mod
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
         int respuesta = -1;
         const QString procedimiento = QStringLiteral("Procedimiento de Grabación de Datos");
-        bool ok = ConReintentoCalculo(QString(), procedimiento, QString(), [&] {
+        QString error;  // the one the store gave up with
+        bool ok = ConReintentoCalculo(QString(), procedimiento, QString(), guardandoError(error, [&] {
             if (modalidad == Modalidad::Conjunta && s >= 1) {
                 c(98, s) = 0;
                 c(90, s) = 0;
@@ -332,18 +349,18 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad mod
                     compensar(ctx, 1, 0);
             }
             completarPagos(ctx, s);
-        }, &respuesta);
+        }), &respuesta);
         // The spouse's slot is not stored when the spouse is not alive.
         const bool grabar = !(e.personaSlot(s) == Persona::Conyuge && !k.ConyugeVivo);
         if (ok && grabar) {
             if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
             respuesta = -1;
-            ok = ConReintentoCalculo(QString(), procedimiento, QString(), [&] { grabarFila(ctx, codigo, s); },
-                                     &respuesta);
+            ok = ConReintentoCalculo(QString(), procedimiento, QString(),
+                                     guardandoError(error, [&] { grabarFila(ctx, codigo, s); }), &respuesta);
         }
         if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
         if (!ok) {
-            e.fallarCodigo(QStringLiteral("No se pudieron grabar los resultados."));
+            e.fallarCodigo(ConMotivo(QStringLiteral("No se pudieron grabar los resultados."), error));
             return false;
         }
     }
