@@ -7,7 +7,7 @@
 #include "app/ui/CapturasInt.h"
 #include "app/ui/GuionInt.h"
 #include "db/BaseDatos.h"
-#include "platform/ServicioMensajes.h"
+#include "platform/ServicioInterpuesto.h"
 #include "records/ui/VentanaSeleccion.h"
 #include "screens/ContribuyentesSesion.h"
 #include "screens/PantallaCategoria.h"
@@ -47,33 +47,17 @@ using guion::tecla;
 // Answers every box as the service it stands in for does (the silent one:
 // Yes to "¿ Grabar antes de Salir ?"), and tells on standard error what
 // refused an entry.
-class MensajesGuion final : public ServicioMensajes {
+class MensajesGuion final : public ServicioInterpuesto {
 public:
-    MensajesGuion() : anterior_(mensajes()) { instalarServicioMensajes(this); }
-    ~MensajesGuion() override { instalarServicioMensajes(&anterior_); }
     Respuesta mensaje(const QString& texto, Botones b, Icono icono, const QString& titulo, int defecto) override {
         if (titulo == QLatin1String("Validaciones") || icono == Icono::Critico)
             fprintf(stderr, "vexcapturas: %s: %s\n", qPrintable(titulo), qPrintable(texto));
-        return anterior_.mensaje(texto, b, icono, titulo, defecto);
+        return ServicioInterpuesto::mensaje(texto, b, icono, titulo, defecto);
     }
-    QString pedirTexto(const QString& t, const QString& e, const QString& i, bool* ok) override {
-        return anterior_.pedirTexto(t, e, i, ok);
-    }
-    QString elegirCarpeta(const QString& t, const QString& i) override { return anterior_.elegirCarpeta(t, i); }
-    QString elegirFicheroAbrir(const QString& t, const QString& c, const QString& f) override {
-        return anterior_.elegirFicheroAbrir(t, c, f);
-    }
-    QString elegirFicheroGuardar(const QString& t, const QString& r, const QString& f) override {
-        return anterior_.elegirFicheroGuardar(t, r, f);
-    }
-    bool abrirEnEscritorio(const QString& u) override { return anterior_.abrirEnEscritorio(u); }
     AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
         fprintf(stderr, "vexcapturas: %s\n", qPrintable(informe.texto));
-        return anterior_.mostrarInformeError(informe);
+        return ServicioInterpuesto::mostrarInformeError(informe);
     }
-
-private:
-    ServicioMensajes& anterior_;
 };
 
 // Picks `etiqueta` in the drop-down of a list field: into the list with

@@ -2,7 +2,7 @@
 
 #include "base/FormatoEs.h"
 #include "base/Textos.h"
-#include "platform/ServicioMensajes.h"
+#include "platform/ServicioInterpuesto.h"
 #include "records/FormatoCampo.h"
 #include "records/ModeloPantalla.h"
 
@@ -83,46 +83,23 @@ Tecla teclear(ModeloPantalla& modelo, int indice, QLineEdit* edit, int tecla) {
 // texts back: a box takes the focus from the window, which leaves the field
 // holding part of the paste (the row marked as changed, the screen reacting
 // to it). Questions are asked at once.
-class AvisosRetenidos : public ServicioMensajes {
+class AvisosRetenidos : public ServicioInterpuesto {
 public:
-    AvisosRetenidos() : anterior_(mensajes()) { instalarServicioMensajes(this); }
     ~AvisosRetenidos() override { soltar(); }
-    AvisosRetenidos(const AvisosRetenidos&) = delete;
-    AvisosRetenidos& operator=(const AvisosRetenidos&) = delete;
 
     bool hay() const { return !avisos_.empty(); }
     // The service in force again, and what was held told through it.
     void soltar() {
-        if (&mensajes() == this) instalarServicioMensajes(&anterior_);
+        retirar();
         for (const Aviso& a : std::exchange(avisos_, {}))
-            anterior_.mensaje(a.texto, Botones::Aceptar, a.icono, a.titulo, 0);
+            anterior().mensaje(a.texto, Botones::Aceptar, a.icono, a.titulo, 0);
     }
 
     Respuesta mensaje(const QString& texto, Botones botones, Icono icono, const QString& titulo,
                       int porDefecto) override {
-        if (botones != Botones::Aceptar) return anterior_.mensaje(texto, botones, icono, titulo, porDefecto);
+        if (botones != Botones::Aceptar) return anterior().mensaje(texto, botones, icono, titulo, porDefecto);
         avisos_.push_back({texto, titulo, icono});
         return Respuesta::Aceptar;
-    }
-    QString pedirTexto(const QString& titulo, const QString& etiqueta, const QString& inicial,
-                       bool* aceptado) override {
-        return anterior_.pedirTexto(titulo, etiqueta, inicial, aceptado);
-    }
-    QByteArray pedirContrasena(const QString& titulo, const QString& etiqueta, bool* aceptado) override {
-        return anterior_.pedirContrasena(titulo, etiqueta, aceptado);
-    }
-    QString elegirCarpeta(const QString& titulo, const QString& inicial) override {
-        return anterior_.elegirCarpeta(titulo, inicial);
-    }
-    QString elegirFicheroAbrir(const QString& titulo, const QString& carpeta, const QString& filtro) override {
-        return anterior_.elegirFicheroAbrir(titulo, carpeta, filtro);
-    }
-    QString elegirFicheroGuardar(const QString& titulo, const QString& ruta, const QString& filtro) override {
-        return anterior_.elegirFicheroGuardar(titulo, ruta, filtro);
-    }
-    bool abrirEnEscritorio(const QString& urlODocumento) override { return anterior_.abrirEnEscritorio(urlODocumento); }
-    AccionInformeError mostrarInformeError(const InformeErrorVentana& informe) override {
-        return anterior_.mostrarInformeError(informe);
     }
 
 private:
@@ -130,7 +107,6 @@ private:
         QString texto, titulo;
         Icono icono;
     };
-    ServicioMensajes& anterior_;
     std::vector<Aviso> avisos_;
 };
 
