@@ -86,6 +86,10 @@ QString LetraDeValor(const QString& valor) {
     return valor.left(1);
 }
 
+QString PrimeraMayuscula(const QString& texto) {
+    return texto.isEmpty() ? texto : texto.at(0).toUpper() + texto.mid(1);
+}
+
 QByteArray TextoAAnsi(const QString& texto) {
     QByteArray bytes;
     bytes.reserve(texto.size());

@@ -41,6 +41,9 @@ QString SinBlancosIniciales(const QString& valor);
 // That letter. A value of blanks alone has none and gives its first blank,
 // as it always read; an empty one gives "".
 QString LetraDeValor(const QString& valor);
+// The text with its first character in upper case, to open a sentence with a
+// phrase made to stand inside one ("el inmueble..." -> "El inmueble...").
+QString PrimeraMayuscula(const QString& texto);
 
 // Windows-1252 bytes of the text, one byte per UTF-16 unit; a character the
 // code page cannot hold becomes "?".

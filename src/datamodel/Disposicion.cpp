@@ -205,9 +205,23 @@ const PantallaCatalogo* pantallaDeColumna(const QString& tabla, const QString& c
     return nullptr;
 }
 
-// The caption of the field, the column's name when it has none.
+// A field the screen keeps hidden for one of its sub-screens, as that
+// sub-screen shows it; nullptr for any other field.
+const disposicion_datos::FilaCampoSubpantalla* campoDeSubpantalla(const QString& pantalla, int indice) {
+    using namespace disposicion_datos;
+    for (int k = 0; k < kNumCamposDeSubpantallas; ++k)
+        if (kCamposDeSubpantallas[k].indice == indice && pantalla == QLatin1String(kCamposDeSubpantallas[k].pantalla))
+            return &kCamposDeSubpantallas[k];
+    return nullptr;
+}
+
+// The caption of the field (the sub-screen's, for a field typed there), the
+// column's name when it has none.
 QString tituloDe(const PantallaCatalogo& p, int indice, const QString& columna) {
     QString titulo = TituloCampo(p.nombre, indice);
+    if (titulo.isEmpty())
+        if (const disposicion_datos::FilaCampoSubpantalla* c = campoDeSubpantalla(p.nombre, indice))
+            titulo = QString::fromUtf8(c->titulo);
     if (titulo.isEmpty()) titulo = columna;
     return titulo.trimmed();
 }
@@ -229,18 +243,17 @@ QString CampoEnPantalla(const QString& tabla, const QString& columna) {
     int indice = 0;
     const PantallaCatalogo* p = pantallaDeColumna(tabla, columna, &indice);
     if (!p) return QStringLiteral("«%1»").arg(columna);
-    return QStringLiteral("%1 de la pantalla «%2»").arg(tituloEntre(*p, indice, columna), p->titulo);
+    return QStringLiteral("%1 de la pantalla «%2»").arg(tituloEntre(*p, indice, columna), p->titulo.trimmed());
 }
 
 QString CampoEnSubpantalla(const QString& pantalla, int indice) {
-    using namespace disposicion_datos;
-    for (int k = 0; k < kNumCamposDeSubpantallas; ++k) {
-        const FilaCampoSubpantalla& c = kCamposDeSubpantallas[k];
-        if (c.indice == indice && pantalla == QLatin1String(c.pantalla))
-            return QStringLiteral("«%1» del grupo «%2» de la pantalla «%3»")
-                .arg(QString::fromUtf8(c.titulo), QString::fromUtf8(c.grupo), QString::fromUtf8(c.subpantalla));
-    }
-    return {};
+    const disposicion_datos::FilaCampoSubpantalla* c = campoDeSubpantalla(pantalla, indice);
+    if (!c) return {};
+    const QString grupo = QString::fromUtf8(c->grupo), subpantalla = QString::fromUtf8(c->subpantalla);
+    // A sub-screen of one group (or whose group is titled as itself) names none.
+    if (grupo.isEmpty() || grupo == subpantalla)
+        return QStringLiteral("«%1» de la pantalla «%2»").arg(QString::fromUtf8(c->titulo), subpantalla);
+    return QStringLiteral("«%1» del grupo «%2» de la pantalla «%3»").arg(QString::fromUtf8(c->titulo), grupo, subpantalla);
 }
 
 QString CampoEnGrupoDePantalla(const QString& tabla, const QString& columna) {
@@ -249,11 +262,11 @@ QString CampoEnGrupoDePantalla(const QString& tabla, const QString& columna) {
     if (!p) return QStringLiteral("«%1»").arg(columna);
     // A sub-screen's field, and the screen that opens it.
     if (const QString sub = CampoEnSubpantalla(p->nombre, indice); !sub.isEmpty())
-        return QStringLiteral("%1 de «%2»").arg(sub, p->titulo);
+        return QStringLiteral("%1 de «%2»").arg(sub, p->titulo.trimmed());
     const QString grupo = GrupoCampo(p->nombre, indice);
     return QStringLiteral("%1%2 de la pantalla «%3»")
         .arg(tituloEntre(*p, indice, columna),
-             grupo.isEmpty() ? QString() : QStringLiteral(" del grupo «%1»").arg(grupo), p->titulo);
+             grupo.isEmpty() ? QString() : QStringLiteral(" del grupo «%1»").arg(grupo), p->titulo.trimmed());
 }
 
 QStringList GruposPanelDeduccion(PanelDeduccion panel) {

@@ -117,7 +117,8 @@ QString GrupoCampo(const QString& pantalla, int indice);
 // Where a field that screen `pantalla` keeps hidden for a sub-screen is
 // typed, for the messages that name it: "«Planes pensión minusválido» del
 // grupo «Otros importes a compensar» de la pantalla «Datos adicionales de
-// importes a compensar»". "" for a field messages never name so.
+// importes a compensar»" (the group left out when the sub-screen has no
+// other). "" for a field no sub-screen edits.
 QString CampoEnSubpantalla(const QString& pantalla, int indice);
 
 // Width of a field in characters, from its format code and value list: an

@@ -50,7 +50,7 @@ struct FilaCampoSubpantalla {
     const char* pantalla;
     short indice;
     const char* titulo;       // the field's caption there
-    const char* grupo;        // its group there
+    const char* grupo;        // its group there ("" when the sub-screen has no other)
     const char* subpantalla;  // the sub-screen's caption
 };
 

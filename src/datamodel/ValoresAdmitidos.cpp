@@ -5,12 +5,14 @@
 #include "datamodel/ListasValores.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 
 #include <mutex>
+#include <span>
 
 namespace vex {
 
@@ -92,15 +94,195 @@ const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla) {
     return it == porTabla.constEnd() ? ninguno : it.value();
 }
 
+namespace {
+
+struct FilaImporte {
+    const char* tabla;
+    const char* columna;
+    const char* elemento;
+};
+
+// The amounts the agency's schema of the modelo 100 document (Renta2024.xsd)
+// takes from 0 only, with the element that files each: below 0 the document
+// is refused, so the screens refuse them, and the calculation stops at them.
+// Where an amount goes to several elements by the row's kind, the one of its
+// usual kind is named. A test holds each element to the schema, and every
+// amount the document's layout reads from a row to this list.
+const FilaImporte kImportesAgencia[] = {
+    {"Rendimientos Trabajo", "Ingresos", "IDII"},
+    {"Rendimientos Trabajo", "Reduccion", "GGRE"},
+    {"Rendimientos Trabajo", "Retencion", "IDRE"},
+    {"Rendimientos Trabajo", "SeguridadSocial", "GSS"},
+    {"Rendimientos Trabajo", "CuotaSindical", "GCS"},
+    {"Rendimientos Trabajo", "ColegiosProfesionales", "GCC"},
+    {"Rendimientos Trabajo", "DefensaJuridica", "GDJ"},
+    {"Rendimientos Trabajo", "Valoracion", "IEVA"},
+    {"Rendimientos Trabajo", "IngresoCuenta", "IEIC"},
+    {"Rendimientos Trabajo", "IngresoRepercutido", "IEIR"},
+    {"Rendimientos Trabajo", "PatrimonioProtegido", "GGPPD"},
+    {"Rendimientos Trabajo", "ValoracionA", "C1VAEME"},
+    {"Rendimientos Trabajo", "IngresoCuentaA", "C1ICEME"},
+    {"Rendimientos Trabajo", "IngresoRepercutidoA", "C1IREME"},
+    {"Capital Mobiliario", "Retencion", "RET2"},
+    {"Capital Mobiliario", "GastosAdministracion", "B1GD"},
+    {"Capital Mobiliario", "OtrosGastos", "B2GD"},
+    {"Capital Mobiliario", "RetencionNoPracticada", "CLDED6"},
+    {"Capital Inmobiliario", "IngresoIntegro", "C_IIC"},
+    {"Capital Inmobiliario", "Retencion", "C_RET"},
+    {"Capital Inmobiliario", "IBI", "C_TASA"},
+    {"Capital Inmobiliario", "Intereses", "C_GASFIN"},
+    {"Capital Inmobiliario", "OtrosGastos", "C_OGD"},
+    {"Capital Inmobiliario", "SaldosDudosoCobro", "C_SALDO"},
+    {"Capital Inmobiliario", "GastosComunidad", "C_GCOM"},
+    {"Capital Inmobiliario", "GastosReparacion", "C_GRCEA"},
+    {"Capital Inmobiliario", "AmortizacionMuebles", "C_MUEB"},
+    {"Capital Inmobiliario", "ServiciosPersonales", "C_SERV"},
+    {"Capital Inmobiliario", "GastosFormalizacionContrato", "C_GCFC"},
+    {"Capital Inmobiliario", "GastosDefensaJuridica", "C_GDJ"},
+    {"Capital Inmobiliario", "Suministros", "C_SERVSUMI"},
+    {"Capital Inmobiliario", "PrimasSeguros", "C_PRIMCONTRA"},
+    {"Capital Inmobiliario", "AmortizacionEspecial", "C_AMORTMAN"},
+    {"Ganancias Patrimoniales", "ReinversionVitaliciasActual", "G2VTRVA"},
+    {"Ganancias Patrimoniales", "AyudasPatriHistorico", "SUM1G1"},
+    {"Ganancias Patrimoniales", "RetencionVitalicias", "G2VTRVA"},
+    {"Ganancias Patrimoniales", "Subvenciones", "SUM1G1"},
+    {"Ganancias Patrimoniales", "RetencionFondos", "RET8"},
+    {"Ganancias Patrimoniales", "ValorAdquisicion", "G2B_B"},
+    {"Ganancias Patrimoniales", "ValorTransmision", "G2B_A/@valor"},
+    {"Ganancias Patrimoniales", "OtrasGanancias", "G13"},
+    {"Ganancias Patrimoniales", "Forestales", "G12/@valor"},
+    {"Ganancias Patrimoniales", "OtrasPerdidas", "G14"},
+    {"Ganancias Patrimoniales", "ReinversionVitaliciasAnterior", "G2VTRVA"},
+    {"Ganancias Patrimoniales", "AyudasPublicasAlquiler", "G15"},
+    {"Ganancias Patrimoniales", "SubvencionesProteccionOficial", "SUM1G1"},
+    {"Ganancias Patrimoniales", "AyudasPublicas", "G16"},
+    {"Ganancias Patrimoniales", "AyudasAgricultores", "SUM1G1"},
+    {"Ganancias Patrimoniales", "BonoCulturalJoven", "G19"},
+    {"Ganancias Patrimoniales", "Ayuda200", "G20"},
+    {"Ganancias Patrimoniales", "ComprometidoReinvertir", "G2INMEXVH"},
+    {"Ganancias Patrimoniales", "ValorReinversion", "G2INMEXVH"},
+    {"Importes Pendientes", "MobiliarioResto", "C2RCPEM1"},
+    {"Importes Pendientes", "PerdidasInferior", "C2PPPEM1"},
+    {"Importes Pendientes", "PerdidasSuperior", "C2PPAPEM1"},
+    {"Importes Pendientes", "DeduccionesIndebidasEstatal", "DED97E"},
+    {"Importes Pendientes", "DeduccionesIndebidasAut", "DED98A"},
+    {"Importes Pendientes", "InteresesDemoraAut", "INT98A"},
+    {"Importes Pendientes", "DedAscendientesSeparados", "DAFAS4"},
+    {"Importes Pendientes", "AbonoAscendientesSeparados", "ABONO4"},
+    {"Transparencia Fiscal", "CeutaMelilla", "F2ED"},
+    {"Transparencia Fiscal", "Internacional", "F2EE"},
+    {"Transparencia Fiscal", "InversionEmpresarial", "F2EB"},
+    {"Transparencia Fiscal", "CreacionEmpleo", "F2EC"},
+    {"Transparencia Fiscal", "Retencion", "F2EG"},
+    {"Transparencia Fiscal", "ImporteDerechosImagen", "F4PA/@valor"},
+    {"Transparencia Fiscal", "AcuentaDerechos", "RET7"},
+    {"Actividades Agrarias", "PersonalAsalariado", "E5AI2"},
+    {"Actividades Agrarias", "AmortizacionTierrasPropias", "E5AB/@valor"},
+    {"Actividades Agrarias", "AmortizacionArrendadas", "E5AB/@valor"},
+    {"Actividades Agrarias", "AmortizacionGanaderas", "E5AB/@valor"},
+    {"Actividades Agrarias", "GastosExtraordinarios", "E5AJ"},
+    {"Actividades Agrarias", "PagosFraccionados", "RET9"},
+    {"Actividades Agrarias", "Retencion", "RET4"},
+    {"Actividades Agrarias", "GasoleoTierrasPropias", "REDUGAS"},
+    {"Actividades Agrarias", "GasoleoArrendadas", "REDUGAS"},
+    {"Actividades Agrarias", "GasoleoGanaderas", "REDUGAS"},
+    {"Actividades Agrarias", "PlasticosTierrasPropias", "REDUFER"},
+    {"Actividades Agrarias", "PlasticosArrendadas", "REDUFER"},
+    {"Actividades Agrarias", "PlasticosGanaderas", "REDUFER"},
+    {"Actividades Directas", "IngresosExplotacion", "E1II1"},
+    {"Actividades Directas", "Autoconsumo", "E1II5"},
+    {"Actividades Directas", "ConsumosExplotacion", "E1G1"},
+    {"Actividades Directas", "Manutencion", "E1G11"},
+    {"Actividades Directas", "OtrosServicios", "E1G18"},
+    {"Actividades Directas", "VariacionExistenciasDisminucion", "E1G2"},
+    {"Actividades Directas", "Arrendamientos", "E1G12"},
+    {"Actividades Directas", "RetencionesArrenda", "RETENED"},
+    {"Actividades Directas", "OtrosConsumosExplotacion", "E1G3"},
+    {"Actividades Directas", "Reparacion", "E1G13"},
+    {"Actividades Directas", "GastosFinancieros", "E1G19"},
+    {"Actividades Directas", "Sueldos", "E1G4"},
+    {"Actividades Directas", "SuministrosVarios", "E1G14"},
+    {"Actividades Directas", "Provisiones", "E1N1"},
+    {"Actividades Directas", "SeguridadSocial", "E1G5"},
+    {"Actividades Directas", "SeguridadSocialTitular", "E1G6"},
+    {"Actividades Directas", "PagosFraccionados", "RET9"},
+    {"Actividades Directas", "Retencion", "RETENED"},
+    {"Actividades Directas", "ServiciosProfesionales", "E1G16"},
+    {"Actividades Directas", "AmortizacionInmaterial", "E1G23"},
+    {"Actividades Directas", "TransmisionElementos", "E1II9"},
+    {"Actividades Directas", "PrimasSeguros", "E1G17"},
+    {"Actividades Directas", "Perdidas", "E1G24"},
+    {"Actividades Directas", "IngresosFinancieros", "E1II2"},
+    {"Actividades Directas", "SubvencionesCorrientes", "E1II3"},
+    {"Actividades Directas", "SubvencionesCapital", "E1II4"},
+    {"Actividades Directas", "IVADevengado", "E1II6"},
+    {"Actividades Directas", "VariacionExistenciasIncremento", "E1II7"},
+    {"Actividades Directas", "Indemnizaciones", "E1G7"},
+    {"Actividades Directas", "Dietas", "E1G8"},
+    {"Actividades Directas", "AportacionesPrevisionSocial", "E1G9"},
+    {"Actividades Directas", "OtrosGastosPersonal", "E1G10"},
+    {"Actividades Directas", "OtrosIngresos", "E1II8"},
+    {"Actividades Directas", "Suministros", "E1G15"},
+    {"Actividades Directas", "AmortizacionMaterial", "E1G22"},
+    {"Actividades Directas", "IVASoportado", "E1G20"},
+    {"Actividades Directas", "TributosDeducibles", "E1G21"},
+    {"Actividades Directas", "ConvenioColaboracion", "E1G26"},
+    {"Actividades Directas", "GastosActividades", "E1G26"},
+    {"Actividades Directas", "OtrosGastos", "E1G27"},
+    {"Actividades Directas", "MutuaAlternativas", "E1G6B"},
+};
+
+// The products of an agrarian activity: their income and their yield, each
+// of the land it comes from ("P2_IngresoPropias", "P2_IngresoArrendadas").
+void productosAgrarios(std::vector<ImporteNoNegativo>& r) {
+    static const QRegularExpression producto(QStringLiteral("^P(\\d+)_(Ingreso|Rendimiento)"));
+    const PantallaCatalogo* p = pantallaCatalogo(QStringLiteral("Agrarias"));
+    for (const EntradaCatalogo& e : p->entradas) {
+        const QRegularExpressionMatch m = producto.match(e.columna);
+        if (!m.hasMatch()) continue;
+        r.push_back({p->tabla, e.columna,
+                     QStringLiteral("Producto%1/@%2")
+                         .arg(m.captured(1), m.captured(2) == u"Ingreso" ? QStringLiteral("ingresosIntegros")
+                                                                          : QStringLiteral("rendimiento"))});
+    }
+}
+
+// The employer's contributions to social welfare schemes of an employment
+// row and the excesses of those schemes still to reduce (the relatives'
+// schemes for a person with a disability among them): a negative amount
+// would lower the income or another year's reduction.
+const FilaImporte kImportesPrevision[] = {
+    {"Rendimientos Trabajo", "PlanesPensionEmpresarial", "IEIP"},
+    {"Rendimientos Trabajo", "ContribucionesSeguros", "PRIMAS"},
+    {"Rendimientos Trabajo", "DecisionTrabajador", "IEIT"},
+    {"Importes Pendientes", "PlanPension", ""},
+    {"Importes Pendientes", "PlanPensionPromotor", ""},
+    {"Importes Pendientes", "PlanPensionDependencia", ""},
+    {"Importes Pendientes", "PlanPensionMinusvalidos", ""},
+    {"Importes Pendientes", "PlanPensionParientes", ""},
+};
+
+}  // namespace
+
+const std::vector<ImporteNoNegativo>& ImportesNoNegativosTodos() {
+    static const std::vector<ImporteNoNegativo> todos = [] {
+        std::vector<ImporteNoNegativo> r;
+        for (const auto& lista : {std::span<const FilaImporte>(kImportesPrevision),
+                                  std::span<const FilaImporte>(kImportesAgencia)})
+            for (const FilaImporte& i : lista)
+                r.push_back({QString::fromUtf8(i.tabla), QString::fromUtf8(i.columna), QString::fromUtf8(i.elemento)});
+        productosAgrarios(r);
+        return r;
+    }();
+    return todos;
+}
+
 const QStringList& ImportesNoNegativos(const QString& tabla) {
-    static const QHash<QString, QStringList> porTabla = {
-        {QStringLiteral("Rendimientos Trabajo"),
-         {QStringLiteral("PlanesPensionEmpresarial"), QStringLiteral("ContribucionesSeguros"),
-          QStringLiteral("DecisionTrabajador")}},
-        {QStringLiteral("Importes Pendientes"),
-         {QStringLiteral("PlanPension"), QStringLiteral("PlanPensionPromotor"), QStringLiteral("PlanPensionDependencia"),
-          QStringLiteral("PlanPensionMinusvalidos"), QStringLiteral("PlanPensionParientes")}},
-    };
+    static const QHash<QString, QStringList> porTabla = [] {
+        QHash<QString, QStringList> h;
+        for (const ImporteNoNegativo& i : ImportesNoNegativosTodos()) h[i.tabla] << i.columna;
+        return h;
+    }();
     static const QStringList ninguno;
     const auto it = porTabla.constFind(tabla);
     return it == porTabla.constEnd() ? ninguno : it.value();

@@ -57,12 +57,22 @@ bool EsColumnaPorcentaje(const QString& columna);
 // share the regional screen's); empty for a table no screen edits.
 const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla);
 
-// The amount columns of `tabla` that its screen refuses below 0, although
-// their field takes a sign: the employer's contributions to social welfare
-// schemes of an employment row and the excesses of those schemes still to
-// reduce (the relatives' schemes for a person with a disability among them),
-// where a negative amount would lower the income or another year's
-// reduction. Empty for any other table.
+// An amount column that its screen refuses below 0 although its field takes
+// a sign, and why: the element of the agency's modelo 100 document that
+// files it, whose schema takes it from 0 only ("Grupo/@atributo" for an
+// attribute), or "" for the program's own rule (the excesses of social
+// welfare schemes still to reduce, which a negative amount would turn into
+// another year's reduction).
+struct ImporteNoNegativo {
+    QString tabla;
+    QString columna;
+    QString elemento;
+};
+// Every such column of every table.
+const std::vector<ImporteNoNegativo>& ImportesNoNegativosTodos();
+// The columns of `tabla` among them; empty for a table without any. An
+// amount that may be negative by its nature (a net yield typed, a
+// regularisation, a difference) is none of them.
 const QStringList& ImportesNoNegativos(const QString& tabla);
 
 // A property ("Capital Inmobiliario") whose full ownership and usufruct add

@@ -452,8 +452,9 @@ void Mapeo::pendientes() {
     lineaLista(tabla_df::Pendientes, categoria, descripcion_);
 }
 
-// The screen refuses a pension excess below 0 and the calculation stops at
-// it: the year's row is left out, and named.
+// The screen refuses below 0 a pension excess or a loss or yield still to
+// compensate, and the calculation stops at it: the year's row is left out,
+// and named.
 void Mapeo::excesoNegativo(const QString& tabla, const QString& columna, int ejercicio, Moneda importe) {
     r_.noImportados << avisoLinea(registro_->persona, registro_->numeroLinea,
                                   QStringLiteral("el registro %1 trae para el ejercicio %2 un importe negativo (%3), "

@@ -5,6 +5,7 @@
 
 #include "datamodel/Catalogo.h"
 #include "datamodel/Disposicion.h"
+#include "datamodel/FilaEnPantalla.h"
 #include "datamodel/ValoresAdmitidos.h"
 
 #include "base/FormatoEs.h"
@@ -130,26 +131,44 @@ Regla AvisoImportesNegativos() {
     return r;
 }
 
+namespace {
+
+// The row shown on the screen as its messages name it (FilaEnPantalla),
+// read from the screen's fields.
+QString filaMostrada(Fila& f) {
+    const PantallaCatalogo* p = pantallaCatalogo(f.pantalla().nombre());
+    const auto texto = [&](const QString& columna) -> QString {
+        if (p)
+            for (const EntradaCatalogo& e : p->entradas)
+                if (e.columna == columna) return f.texto(e.indice);
+        return {};
+    };
+    return FilaEnPantalla(p ? p->tabla : QString(), {texto, [&](const QString& c) { return leerFecha(texto(c)); }});
+}
+
+}  // namespace
+
 std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla) {
+    // The other gains and losses of the capital-gains screen refuse a value
+    // below 0 with a rule of their own, in their own words.
+    static const QStringList kConReglaPropia = {QStringLiteral("IncrePat.OtrasGanancias"),
+                                                QStringLiteral("IncrePat.OtrasPerdidas")};
     std::vector<Regla> r;
     const PantallaCatalogo* p = pantallaCatalogo(pantalla);
     if (!p) return r;
     for (const QString& columna : ImportesNoNegativos(p->tabla)) {
+        if (kConReglaPropia.contains(pantalla + u'.' + columna)) continue;
         const int campo = campoDe(pantalla, columna);
         if (campo == SinCampo) continue;
-        // The caption may be one that several fields share ("Valor"): the
-        // group tells them apart. A field typed in a sub-screen is named there.
-        const QString grupo = GrupoCampo(pantalla, campo);
-        const QString subpantalla = CampoEnSubpantalla(pantalla, campo);
+        // The field by its caption, group and screen, as the calculation's
+        // stop names it: the caption may be one that several fields share
+        // ("Valor"), and a field typed in a sub-screen is named there.
+        const QString nombre = CampoEnGrupoDePantalla(p->tabla, columna);
         r.push_back(R(
             campo, [=](Fila& f) { return f.importe(campo) < 0; },
             [=](Fila& f) {
-                const QString nombre =
-                    !subpantalla.isEmpty() ? subpantalla
-                    : QStringLiteral("«%1»%2").arg(f.pantalla().tituloCampo(campo),
-                                                   grupo.isEmpty() ? QString()
-                                                                   : QStringLiteral(" del grupo «%1»").arg(grupo));
-                return nombre + QStringLiteral(" no admite un importe negativo.");
+                return QStringLiteral("En %1, %2 no admite un importe negativo (%3): escriba 0 o un importe positivo.")
+                    .arg(filaMostrada(f), nombre, importeTexto(f.importe(campo)));
             }));
     }
     return r;
@@ -215,14 +234,17 @@ const std::map<QString, ReglasPantalla (*)()>& fabricas() {
     return f;
 }
 
-// The tables are built once; the rules hold no state of their own.
+// The tables are built once; the rules hold no state of their own. After
+// a screen's own rules, those of its amounts that refuse a value below 0.
 const ReglasPantalla* tablaDe(const QString& pantalla) {
     static std::map<QString, ReglasPantalla> hechas;
     auto it = hechas.find(pantalla);
     if (it != hechas.end()) return &it->second;
     auto f = fabricas().find(pantalla);
     if (f == fabricas().end()) return nullptr;
-    return &hechas.emplace(pantalla, f->second()).first->second;
+    ReglasPantalla t = f->second();
+    for (Regla& r : ImportesNoNegativosDe(pantalla)) t.reglas.push_back(std::move(r));
+    return &hechas.emplace(pantalla, std::move(t)).first->second;
 }
 
 const QString kTituloAviso = QStringLiteral("Aviso importante");

@@ -309,7 +309,6 @@ ReglasPantalla reglasPendientes() {
           "Tributación."),
         casilla,
     };
-    for (Regla& r : ImportesNoNegativosDe(QStringLiteral("Pendientes"))) t.reglas.push_back(std::move(r));
     return t;
 }
 

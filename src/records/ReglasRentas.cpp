@@ -51,7 +51,6 @@ ReglasPantalla reglasTrabajo() {
           [=](Fila& f) { return f.vacio(nifEmpleador) && (f.importe(planes) > 0 || f.importe(decision) > 0); },
           "Se ha de informar el nif de la entidad empleadora."),
     };
-    for (Regla& r : ImportesNoNegativosDe(p)) t.reglas.push_back(std::move(r));
     return t;
 }
 

@@ -124,7 +124,8 @@ TEST(ActividadesCalculo, ModulosConLaTablaDelPrograma) {
                                                 {q("NetoModulo1"), importe(9000)}});
     const prueba::SalidaCalculo sin = h.calcular({kCodigoActividades});
     EXPECT_EQ(sin.estado, 1);
-    EXPECT_TRUE(sin.errores.contains(q("El epígrafe 6521 no está en la tabla de módulos de 2024")))
+    EXPECT_TRUE(sin.errores.contains(q("«Epígrafe» del grupo «Actividad» de la pantalla «Módulos Empresariales» tiene "
+                                       "«6521», que no está en la tabla de módulos de 2024")))
         << sin.errores.toStdString();
     EXPECT_TRUE(sin.lineas.isEmpty());
 }
@@ -623,6 +624,7 @@ TEST(ActividadesCalculo, UnImporteQueNoEsUnImporteDetieneElCodigo) {
     prueba::HogarPrueba h;
     contribuyenteDe07(h, false);
     const qint64 contador = fila(h, "Actividades Directas", {{q("Perceptor"), q("D-Declarante")},
+                                                            {q("DescripcionActividad"), q("TIENDA")},
                                                             {q("IngresosExplotacion"), importe(20000)}});
     {
         // Text in an amount column, as another program could have left it.
@@ -634,9 +636,11 @@ TEST(ActividadesCalculo, UnImporteQueNoEsUnImporteDetieneElCodigo) {
     const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.lineas.isEmpty());
-    EXPECT_TRUE(s.errores.contains(q("Actividades Directas"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(q("ConsumosExplotacion"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(q("Contador %1").arg(contador))) << s.errores.toStdString();
+    // Named as the screen shows the activity (by its description) and the field.
+    EXPECT_TRUE(s.errores.contains(q("En la actividad «TIENDA», «Consumos» del grupo «Gastos» de la pantalla "
+                                     "«Actividades en Estimación Directa» tiene «dos mil», que no es un importe: "
+                                     "escriba el importe de nuevo en esa pantalla.\n")))
+        << s.errores.toStdString();
 
     // The same amount written in Spanish is read: 20000 - 2000.
     {

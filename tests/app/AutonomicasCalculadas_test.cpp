@@ -76,41 +76,51 @@ TEST(AutonomicasCalculadas, UnSolteroDeCadaComunidad) {
 }
 
 // A project date that is no date, and an amount that is no amount, stop their
-// codes naming the table, the column and the row; the other code is calculated.
+// codes naming the row (it has no description) and the field as the regional
+// screen shows them; the other code is calculated.
 TEST(AutonomicasCalculadas, TextoIlegibleDetieneSoloSuCodigo) {
     prueba::HogarPrueba h;
     contribuyenteDe(h, q("R1"), q("08"));
-    const qint64 fecha = filaAutonomica(h, q("R1"), q("Autonomicas08"),
-                                        {{q("AdquisicionVivNuevaLeon"), importe(1000)},
-                                         {q("FechaProyectoViviendaLeon"), q("el año pasado")}});
+    filaAutonomica(
+        h, q("R1"), q("Autonomicas08"),
+        {{q("AdquisicionVivNuevaLeon"), importe(1000)}, {q("FechaProyectoViviendaLeon"), q("el año pasado")}});
     contribuyenteDe(h, q("R2"), q("12"));
-    const qint64 texto = filaAutonomica(h, q("R2"), q("Autonomicas12"), {{q("DonativosClubsMadrid"), q("mil")}});
+    filaAutonomica(h, q("R2"), q("Autonomicas12"), {{q("DonativosClubsMadrid"), q("mil")}});
     contribuyenteDe(h, q("R3"), q("08"));
     filaAutonomica(h, q("R3"), q("Autonomicas08"), {{q("DonacionesLeon"), importe(1000)}});
     const prueba::SalidaCalculo s = h.calcular({q("R1"), q("R2"), q("R3")});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(q("FechaProyectoViviendaLeon"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas08 (Contador %1)").arg(fecha))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(q("DonativosClubsMadrid"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas12 (Contador %1)").arg(texto))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QString::fromUtf8(
+        "R1: En la deducción autonómica sin descripción, «Fecha del proyecto de la vivienda» del grupo "
+        "«Castilla y León: vivienda, inversión y donaciones» de la pantalla «Deducciones Autonómicas» "
+        "tiene «el año pasado», que no es una fecha: escriba la fecha de nuevo en esa pantalla.\n")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QString::fromUtf8(
+        "R2: En la deducción autonómica sin descripción, «Donaciones a fundaciones y clubes deportivos» "
+        "del grupo «Madrid: inversión y donaciones» de la pantalla «Deducciones Autonómicas» tiene "
+        "«mil», que no es un importe: escriba el importe de nuevo en esa pantalla.\n")))
+        << s.errores.toStdString();
     EXPECT_TRUE(s.declaracion(q("R1"), q("A_")).isEmpty());
     EXPECT_TRUE(s.declaracion(q("R2"), q("A_")).isEmpty());
     EXPECT_EQ(s.casilla(q("R3"), q("A_"), 1481), q("150.00"));
 }
 
 // Illes Balears: an amount that is no amount stops its code only, naming the
-// table, the column and the row; the next code of the same community is
+// row and the field as the regional screen shows them; the next code of the same community is
 // calculated (third sector: 25 % of 400 limited to 150).
 TEST(AutonomicasCalculadas, TextoIlegibleEnIllesBalears) {
     prueba::HogarPrueba h;
     contribuyenteDe(h, q("B1"), q("04"));
-    const qint64 texto = filaAutonomica(h, q("B1"), q("Autonomicas04"), {{q("Donaciones3SectorBaleares"), q("mil")}});
+    filaAutonomica(h, q("B1"), q("Autonomicas04"), {{q("Donaciones3SectorBaleares"), q("mil")}});
     contribuyenteDe(h, q("B2"), q("04"));
     filaAutonomica(h, q("B2"), q("Autonomicas04"), {{q("Donaciones3SectorBaleares"), importe(400)}});
     const prueba::SalidaCalculo s = h.calcular({q("B1"), q("B2")});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(q("Donaciones3SectorBaleares"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas04 (Contador %1)").arg(texto))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QString::fromUtf8(
+        "B1: En la deducción autonómica sin descripción, «Donaciones al tercer sector» del grupo «Illes "
+        "Balears: inversión y donaciones» de la pantalla «Deducciones Autonómicas» tiene «mil», que no "
+        "es un importe: escriba el importe de nuevo en esa pantalla.\n")))
+        << s.errores.toStdString();
     EXPECT_TRUE(s.declaracion(q("B1"), q("A_")).isEmpty());
     EXPECT_EQ(s.casilla(q("B2"), q("A_"), 1071), q("37.50"));
     EXPECT_EQ(s.casilla(q("B2"), q("A_"), 188), q("37.50"));

@@ -200,20 +200,21 @@ TEST(CapitalInmobiliarioCalculado, SegundoInmuebleEnLaHoja13) {
 }
 
 // A contract date that is not a date stops the code: it is reported not
-// calculated with the worker's title and the reason, its earlier results go.
+// calculated, naming the property (it has no address) and the field as the
+// screen shows them, and its earlier results go.
 TEST(CapitalInmobiliarioCalculado, FechaDeContratoErronea) {
     HogarInmobiliario h;
     const prueba::SalidaCalculo antes = h.calcular({kE1});
     ASSERT_EQ(antes.estado, 0) << antes.errores.toStdString();
     ASSERT_FALSE(antes.declaracion(kE1, QStringLiteral("A_")).isEmpty());
-    const qint64 n = h.inmueble("VA", {{QStringLiteral("IngresoIntegro"), importe(6000)},
-                                       {QStringLiteral("FechaContrato1"), QStringLiteral("31-02-2023")}});
+    h.inmueble("VA", {{QStringLiteral("IngresoIntegro"), importe(6000)},
+                      {QStringLiteral("FechaContrato1"), QStringLiteral("31-02-2023")}});
     const prueba::SalidaCalculo s = h.calcular({kE1});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Procedimiento de Capital Inmobiliario: Fecha contrato erronea")))
-        << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("31-02-2023"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Capital Inmobiliario, registro %1").arg(n))) << s.errores.toStdString();
+    EXPECT_EQ(s.errores.toStdString(),
+              "E1: En el inmueble sin domicilio, «Fecha de contrato» del grupo «Uso y arrendamiento» de la pantalla "
+              "«Rendimientos del Capital Inmobiliario» tiene «31-02-2023», que no es una fecha: escriba la fecha de "
+              "nuevo en esa pantalla.\n");
     EXPECT_TRUE(s.lineas.isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
 }
 

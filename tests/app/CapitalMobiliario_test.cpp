@@ -151,8 +151,10 @@ TEST(CapitalMobiliarioCalculado, LaEntidad51NoSeCalcula) {
     for (int i = 1; i <= 51; ++i) h.cuenta(100, 0, 0, ".", QStringLiteral("E%1").arg(i, 8, 10, QLatin1Char('0')), 10);
     const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("E1: Una declaración admite 50 entidades"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Capital Mobiliario, registro"))) << s.errores.toStdString();
+    // The row is named as its screen shows it (the rows have no «Entidad»).
+    EXPECT_EQ(s.errores.toStdString(),
+              "E1: Una declaración admite 50 entidades en régimen de atribución de rentas como mucho, y la del capital "
+              "mobiliario sin entidad de la pantalla «Rendimientos del Capital Mobiliario» sería una más.\n");
     EXPECT_TRUE(s.lineas.isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
 }
 

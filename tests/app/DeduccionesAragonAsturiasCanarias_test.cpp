@@ -82,18 +82,22 @@ TEST(DeduccionesAragonAsturiasCanarias, AragonYAsturias) {
 }
 
 // An empty amount counts as 0; a text amount stops its code only, naming the
-// table and the row, and the other code is calculated.
+// row and the field as the regional screen shows them, and the other code is
+// calculated.
 TEST(DeduccionesAragonAsturiasCanarias, ImportesVaciosEIlegibles) {
     HogarAragonAsturiasCanarias h;
     h.contribuyente(q("MAL"), q("05"), "1984-03-01");
     h.contribuyente(q("BIEN"), q("05"), "1984-03-01");
-    const qint64 fila = h.autonomica(q("MAL"), q("Autonomicas05"), {{q("AlquilerCanarias"), q("mil")}});
+    h.autonomica(q("MAL"), q("Autonomicas05"), {{q("AlquilerCanarias"), q("mil")}});
     h.autonomica(q("BIEN"), q("Autonomicas05"),
                  {{q("AlquilerCanarias"), QVariant()}, {q("NumeroDiasAcogimientoCanarias"), importe(183)}});
     const prueba::SalidaCalculo s = h.calcular({q("MAL"), q("BIEN")});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(q("AlquilerCanarias"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas05 (Contador %1)").arg(fila))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(
+        QString::fromUtf8("MAL: En la deducción autonómica sin descripción, «Alquiler de vivienda habitual» del grupo "
+                          "«Canarias: vivienda» de la pantalla «Deducciones Autonómicas» tiene «mil», que no es un "
+                          "importe: escriba el importe de nuevo en esa pantalla.\n")))
+        << s.errores.toStdString();
     EXPECT_TRUE(s.declaracion(q("MAL"), q("A_")).isEmpty());
     EXPECT_EQ(s.casilla(q("BIEN"), q("A_"), 1575), q("165.00"));  // 330 x 183 / 366
     EXPECT_EQ(s.casilla(q("BIEN"), q("A_"), 714), q(""));

@@ -167,7 +167,8 @@ TEST(DeduccionesAutonomicasCuatro, InteresesDeUnMatrimonioRiojano) {
 }
 
 // An empty amount counts as 0; a text that is no amount stops its code,
-// naming the table and the row, and the other code is calculated.
+// naming the row and the field as the regional screen shows them, and the
+// other code is calculated.
 TEST(DeduccionesAutonomicasCuatro, ImportesVaciosEIlegibles) {
     HogarCuatroComunidades h(q("13"));
     h.autonomica(q("Autonomicas13"), {{q("Perceptor1"), q("D-Declarante")},
@@ -175,13 +176,14 @@ TEST(DeduccionesAutonomicasCuatro, ImportesVaciosEIlegibles) {
                                       {q("InversionesAguaMurcia"), q("")}});
     const QString otro = QStringLiteral("R2");
     h.alta(otro, q("16"));
-    const qint64 fila = h.autonomica(q("Autonomicas16"), {{q("Perceptor1"), q("D-Declarante")},
-                                                          {q("AlquilerRioja"), q("mil")}},
-                                     otro);
+    h.autonomica(q("Autonomicas16"), {{q("Perceptor1"), q("D-Declarante")}, {q("AlquilerRioja"), q("mil")}}, otro);
     const prueba::SalidaCalculo s = h.calcular({kCodigoCuatro, otro});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(q("AlquilerRioja"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas16 (Contador %1)").arg(fila))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QString::fromUtf8(
+        "R2: En la deducción autonómica sin descripción, «Importe alquiler vivienda habitual menores de "
+        "36 años» del grupo «La Rioja: vivienda» de la pantalla «Deducciones Autonómicas» tiene «mil», "
+        "que no es un importe: escriba el importe de nuevo en esa pantalla.\n")))
+        << s.errores.toStdString();
     EXPECT_EQ(s.casilla(kCodigoCuatro, q("A_"), 1452), q("500.00"));
     EXPECT_EQ(s.casilla(kCodigoCuatro, q("A_"), 717), q(""));
     EXPECT_TRUE(s.declaracion(otro, q("A_")).isEmpty());

@@ -163,14 +163,16 @@ TEST(DeduccionesAutonomicasCalculadas, SinDeduccionesPropiasSoloSeLimpia) {
 }
 
 // An amount of the community's table that is no amount stops the code,
-// naming the table, the column and the row.
+// naming the row and the field as the regional screen shows them.
 TEST(DeduccionesAutonomicasCalculadas, UnImporteIlegibleNoSeCalcula) {
     HogarAutonomico h(q("01"));
-    const qint64 fila = h.autonomica(q("Autonomicas01"), {{q("Perceptor1"), q("D-Declarante")},
-                                                          {q("AlquilerAndalucia"), q("cinco mil")}});
+    h.autonomica(q("Autonomicas01"), {{q("Perceptor1"), q("D-Declarante")}, {q("AlquilerAndalucia"), q("cinco mil")}});
     const prueba::SalidaCalculo s = h.calcular({kCodigoAutonomico});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(q("AlquilerAndalucia"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas01 (Contador %1)").arg(fila))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QString::fromUtf8(
+        "R1: En la deducción autonómica sin descripción, «Alquiler de vivienda habitual» del grupo «Andalucía» de la "
+        "pantalla «Deducciones Autonómicas» tiene «cinco mil», que no es un importe: escriba el importe de nuevo en "
+        "esa pantalla.\n")))
+        << s.errores.toStdString();
     EXPECT_TRUE(s.lineas.isEmpty());
 }

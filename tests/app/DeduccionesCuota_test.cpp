@@ -161,23 +161,24 @@ TEST(DeduccionesCuotaCalculadas, UnEmpleadoConDeduccionesDeLaCuota) {
     EXPECT_EQ(segunda.declaracion(e1, QStringLiteral("A_")), primera.declaracion(e1, QStringLiteral("A_")));
 }
 
-// A purchase date that is no date stops its code, named with the row; the
-// other codes of the run are calculated.
+// A purchase date that is no date stops its code, naming the row (it has no
+// description) and the field as the screen shows them; the other codes of the
+// run are calculated.
 TEST(DeduccionesCuotaCalculadas, FechaDeCompraIlegible) {
     HogarDeduccionesCuota h;
     const QString e1 = QStringLiteral("E1"), e2 = QStringLiteral("E2");
     h.empleado(e1, 22000);
     h.empleado(e2, 22000);
     h.deduccion(e1, "H-Empresas de nueva/reciente creación", {{QStringLiteral("ImporteGasto"), importe(1000)}});
-    const qint64 mala = h.deduccion(e2, "E-Vivienda habitual",
-                                    {{QStringLiteral("Capital"), importe(1000)},
-                                     {QStringLiteral("FechaCompra"), QStringLiteral("31-02-2006")}});
+    h.deduccion(
+        e2, "E-Vivienda habitual",
+        {{QStringLiteral("Capital"), importe(1000)}, {QStringLiteral("FechaCompra"), QStringLiteral("31-02-2006")}});
     const prueba::SalidaCalculo s = h.calcular({e1, e2});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("E2: ")));
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Deducciones Cuota, registro %1 (clase E): la fecha de compra «31-02-2006»")
-                                       .arg(mala)))
-        << s.errores.toStdString();
+    EXPECT_EQ(s.errores.toStdString(),
+              "E2: En la deducción sin descripción, «Fecha de compra» del grupo «Inversión vivienda habitual» de la "
+              "pantalla «Deducciones Generales de la Cuota» tiene «31-02-2006», que no es una fecha: escriba la fecha "
+              "de nuevo en esa pantalla.\n");
     EXPECT_EQ(s.casilla(e1, QStringLiteral("A_"), 71), QStringLiteral("500.00"));
     EXPECT_TRUE(s.declaracion(e2, QStringLiteral("A_")).isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
 }

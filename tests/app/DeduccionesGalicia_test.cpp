@@ -57,17 +57,20 @@ TEST(DeduccionesGaliciaCalculadas, AlquilerDeUnGallego) {
     for (const auto& k : casos) EXPECT_EQ(s.casilla(q("G1"), q("A_"), k.casilla), k.importe) << k.casilla;
 }
 
-// A rent that is no amount stops its code, naming the table, the column and
-// the row; the other code is calculated.
+// A rent that is no amount stops its code, naming the row and the field as
+// the regional screen shows them; the other code is calculated.
 TEST(DeduccionesGaliciaCalculadas, UnImporteIlegibleParaSoloSuCodigo) {
     prueba::HogarPrueba h;
     contribuyenteGallego(h, q("G1"));
     contribuyenteGallego(h, q("G2"));
-    const qint64 fila = alquiler(h, q("G1"), q("cuatro mil"));
+    alquiler(h, q("G1"), q("cuatro mil"));
     alquiler(h, q("G2"), QVariant());
     const prueba::SalidaCalculo s = h.calcular({q("G1"), q("G2")});
-    EXPECT_TRUE(s.errores.contains(q("AlquilerViviendaGalicia"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas11 (Contador %1)").arg(fila))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QString::fromUtf8(
+        "G1: En la deducción autonómica sin descripción, «Alquiler de vivienda habitual» del grupo "
+        "«Galicia: vivienda e inversión» de la pantalla «Deducciones Autonómicas» tiene «cuatro mil», "
+        "que no es un importe: escriba el importe de nuevo en esa pantalla.\n")))
+        << s.errores.toStdString();
     EXPECT_TRUE(s.declaracion(q("G1"), q("A_")).isEmpty());
     EXPECT_FALSE(s.declaracion(q("G2"), q("A_")).isEmpty());
     EXPECT_EQ(s.casilla(q("G2"), q("A_"), 1505), q(""));  // an empty rent counts as 0

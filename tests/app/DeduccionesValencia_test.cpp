@@ -63,10 +63,11 @@ TEST(DeduccionesValencianasCalculadas, AlquilerDentroDelTramoDeRenta) {
     contribuyenteValenciano(h, q("V3"), 30500);
     filaValenciana(h, q("V1"),
                    {{q("ArrendamientoValencia"), importe(6000)}, {q("NacimientoMultipleValencia"), q("No")}});
-    const qint64 texto = filaValenciana(h, q("V2"), {{q("ArrendamientoValencia"), q("seis mil")}});
-    const qint64 fecha = filaValenciana(h, q("V3"), {{q("InteresesEjercicioValencia"), importe(1000)},
-                                                      {q("InteresesAnteriorValencia"), importe(200)},
-                                                      {q("FechaPrestamoValencia"), q("el año pasado")}});
+    filaValenciana(h, q("V2"), {{q("ArrendamientoValencia"), q("seis mil")}});
+    filaValenciana(h, q("V3"),
+                   {{q("InteresesEjercicioValencia"), importe(1000)},
+                    {q("InteresesAnteriorValencia"), importe(200)},
+                    {q("FechaPrestamoValencia"), q("el año pasado")}});
     const prueba::SalidaCalculo s = h.calcular({q("V1"), q("V2"), q("V3")});
     const struct {
         int casilla;
@@ -78,10 +79,16 @@ TEST(DeduccionesValencianasCalculadas, AlquilerDentroDelTramoDeRenta) {
     };
     for (const auto& k : casos) EXPECT_EQ(s.casilla(q("V1"), q("A_"), k.casilla), k.importe) << k.casilla;
 
-    EXPECT_TRUE(s.errores.contains(q("ArrendamientoValencia"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas17 (Contador %1)").arg(texto))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(q("FechaPrestamoValencia"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Autonomicas17 (Contador %1)").arg(fecha))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QString::fromUtf8(
+        "V2: En la deducción autonómica sin descripción, «Arrendamiento de vivienda habitual» del grupo "
+        "«Comunitat Valenciana: vivienda» de la pantalla «Deducciones Autonómicas» tiene «seis mil», que"
+        " no es un importe: escriba el importe de nuevo en esa pantalla.\n")))
+        << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QString::fromUtf8(
+        "V3: En la deducción autonómica sin descripción, «Fecha del préstamo» del grupo «Comunitat "
+        "Valenciana: vivienda» de la pantalla «Deducciones Autonómicas» tiene «el año pasado», que no es"
+        " una fecha: escriba la fecha de nuevo en esa pantalla.\n")))
+        << s.errores.toStdString();
     EXPECT_TRUE(s.declaracion(q("V2"), q("A_")).isEmpty());
     EXPECT_TRUE(s.declaracion(q("V3"), q("A_")).isEmpty());
 }

@@ -349,7 +349,8 @@ TEST(Familia, ConyugeSinFechaDeNacimiento) {
 
 // A member the worker cannot read to the end (an amount that is no amount,
 // met among the family items after the minimum was written) stops the code:
-// nothing of the half-counted family is stored, and the reason names the row.
+// nothing of the half-counted family is stored, and the reason names the
+// member (this one has no name) and the field as their screen shows them.
 TEST(Familia, MiembroQueNoSePuedeLeer) {
     HogarFamilia f("X3");
     f.contribuyente("1980-05-10", "07", "S-Soltero");
@@ -357,8 +358,10 @@ TEST(Familia, MiembroQueNoSePuedeLeer) {
     f.trabajo("D-Declarante", 20000);
     const prueba::SalidaCalculo s = f.calcular();
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(q("La columna MaterialEscolar de la tabla MiembrosUF (Contador 1) tiene «mucho», que "
-                                     "no es un importe.")))
+    EXPECT_TRUE(s.errores.contains(q("X3: En el miembro de la unidad familiar sin nombre, «Gastos material escolar» del "
+                                     "grupo «Deducción maternidad / guarderías» de la pantalla «Miembros de la Unidad "
+                                     "Familiar» tiene «mucho», que no es un importe: escriba el importe de nuevo en esa "
+                                     "pantalla.\n")))
         << s.errores.toStdString();
     EXPECT_TRUE(s.lineas.isEmpty());
 }
@@ -371,10 +374,11 @@ TEST(Familia, ConvivenciaQueNoEsUnNumeroDePersonas) {
         QVariant convivencia;
         const char* motivo;
     } casos[] = {
-        {q("dos"), "tiene «dos», que no es un número de personas."},
+        {q("dos"), "tiene «dos», que no es un número de personas: escriba el número de personas de nuevo en esa "
+                   "pantalla."},
         // Stored as a real number by another program, not as the screen keeps it.
         {QVariant(2.5), "guarda el número de personas como un número con decimales («2.5»), que el programa no graba "
-                        "así: escriba el número de personas de nuevo en su pantalla."},
+                        "así: escriba el número de personas de nuevo en esa pantalla."},
     };
     for (const auto& k : casos) {
         HogarFamilia f("X4");
@@ -383,7 +387,8 @@ TEST(Familia, ConvivenciaQueNoEsUnNumeroDePersonas) {
         f.trabajo("D-Declarante", 20000);
         const prueba::SalidaCalculo s = f.calcular();
         EXPECT_EQ(s.estado, 1) << k.motivo;
-        EXPECT_TRUE(s.errores.contains(q("X4: La columna Convivencia de la tabla MiembrosUF (Contador 1) ") +
+        EXPECT_TRUE(s.errores.contains(q("X4: En el miembro de la unidad familiar sin nombre, «Convivencia» del grupo "
+                                         "«Situación» de la pantalla «Miembros de la Unidad Familiar» ") +
                                        QString::fromUtf8(k.motivo)))
             << s.errores.toStdString();
         EXPECT_TRUE(s.lineas.isEmpty()) << k.motivo;
@@ -432,8 +437,11 @@ TEST(Familia, ImporteDeFamiliaNumerosaIlegible) {
                                          {q("Calcular"), q("Sí")}});
     const prueba::SalidaCalculo s = f.h.calcular({q("G1"), q("G2")});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(q("G1: La columna ImporteDeduccion de la tabla Contribuyentes (Contador 1) tiene "
-                                     "«mucho», que no es un importe.")))
+    // Typed in the large family's data of «Entrada de Datos», and named there.
+    EXPECT_TRUE(s.errores.contains(q("G1: En el declarante, «Importe deducción» del grupo «Deducción por familia "
+                                     "numerosa» de la pantalla «Datos adicionales para Familia Numerosa» de «Entrada de "
+                                     "Datos» tiene «mucho», que no es un importe: escriba el importe de nuevo en esa "
+                                     "pantalla.\n")))
         << s.errores.toStdString();
     EXPECT_TRUE(s.declaracion(q("G1"), q("A_")).isEmpty());
     EXPECT_EQ(s.casilla(q("G2"), q("A_"), 1), "20000.00");

@@ -183,8 +183,9 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
                                       {q("AlquilerCantabria"), importe(-5000)}});
          },
          1,
-         {q("La columna AlquilerCantabria de la tabla Autonomicas06 (Contador 1) tiene un importe negativo "
-            "(-5.000,00), que una deducción no admite.")},
+         {q("En la deducción autonómica sin descripción, «Alquiler de vivienda habitual» del grupo «Cantabria» de "
+            "la pantalla «Deducciones Autonómicas» tiene un importe negativo (-5.000,00), que una deducción no admite: "
+            "escriba 0 o un importe positivo en esa pantalla.")},
          {{"A_", 3, ""}}},
         {"deducción de la cuota negativa",
          [](HogarFilas& x) {
@@ -196,8 +197,9 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
                                           {q("ImporteGasto"), importe(-100)}});
          },
          1,
-         {q("La columna ImporteGasto de la tabla Deducciones Cuota (Contador 1) tiene un importe negativo (-100,00), "
-            "que una deducción no admite.")},
+         {q("En la deducción sin descripción, «Importe» del grupo «Deducción» de la pantalla «Deducciones Generales "
+            "de la Cuota» tiene un importe negativo (-100,00), que una deducción no admite: escriba 0 o un importe "
+            "positivo en esa pantalla.")},
          {{"A_", 3, ""}}},
 
         // The wealth side of movable capital. A row without wealth class
@@ -226,8 +228,9 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
                                {q("SaldoMedio"), importe(saldo < 0 ? -2000 : saldo)}});
          },
          1,
-         {q("La columna Saldo3112 de la tabla Capital Mobiliario (Contador 2) tiene un valor negativo (-5.000,00), "
-            "que un bien del patrimonio no admite: un saldo deudor se declara como deuda.")},
+         {q("En el capital mobiliario sin entidad, «Saldo a 31-12» del grupo «Valoración del activo (Patrimonio)» de "
+            "la pantalla «Rendimientos del Capital Mobiliario» tiene un valor negativo (-5.000,00), que un bien del "
+            "patrimonio no admite: un saldo deudor se declara como deuda.")},
          {{"A_", 218, ""}}},
         // A usufruct is a share of the asset by the usufructuary's age: without
         // the birth year it has no value to post, nor to list in the 714 file.
@@ -240,8 +243,9 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
                            {q("ValorMedio"), importe(200000)}});
          },
          1,
-         {q("La columna AñoNacimiento de la tabla Capital Mobiliario (Contador 1) está vacía, y sin el año de "
-            "nacimiento del usufructuario no se puede valorar el usufructo.")},
+         {q("En el capital mobiliario sin entidad, «Año de nacimiento» del grupo «Titularidad» de la pantalla "
+            "«Rendimientos del Capital Mobiliario» está vacío, y sin el año de nacimiento del usufructuario no se puede "
+            "valorar el usufructo: escríbalo en esa pantalla.")},
          {{"A_", 213, ""}}},
 
         // The presentation file holds a return's own property and 90 lines
@@ -273,7 +277,8 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
         EXPECT_EQ(s.estado, k.estado) << s.errores.toStdString();
         QStringList esperados;
         for (const QString& l : k.errores) esperados << kCodigoFilas + QStringLiteral(": ") + l;
-        EXPECT_EQ(s.errores.split(QLatin1Char('\n'), Qt::SkipEmptyParts), esperados);
+        EXPECT_EQ(s.errores.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(u'\n').toStdString(),
+                  esperados.join(u'\n').toStdString());
         if (k.estado != 0) {
             EXPECT_TRUE(s.lineas.isEmpty());
         }
@@ -310,8 +315,9 @@ TEST(FilasQueCuentan, UnEpigrafeSinModulosDetieneSoloSuCodigo) {
     const QString out = s.lineas.join(u'\n') + u'\n';  // as the program prints them
     const QString& err = s.errores;
     EXPECT_EQ(s.estado, 1);
-    EXPECT_EQ(err, q("M1: El epígrafe 6521 no está en la tabla de módulos de 2024 (fila 1 de Actividades Estimacion "
-                     "Objetiva).\n"));
+    EXPECT_EQ(err.toStdString(), "M1: En la actividad sin descripción, «Epígrafe» del grupo «Actividad» de la "
+                                 "pantalla «Módulos Empresariales» tiene «6521», que no está en la tabla de módulos de "
+                                 "2024: escriba el epígrafe de la actividad en esa pantalla.\n");
     EXPECT_FALSE(out.contains(q("M1\t"))) << out.toStdString();
     EXPECT_TRUE(out.contains(q("M2\tA_\t3\t30000.00\n"))) << out.toStdString();
     const auto guardados = prueba::resultadosBDTemporal();

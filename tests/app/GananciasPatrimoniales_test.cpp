@@ -88,16 +88,17 @@ TEST(GananciasPatrimonialesCalculadas, EmpleadoQueVendioAccionesCotizadas) {
 }
 
 // A transmission date that is no date stops the code: not calculated, with
-// the reason naming the row and the column, and nothing stored.
+// the reason naming the sale as its screen shows it (it has no description)
+// and the field, and nothing stored.
 TEST(GananciasPatrimonialesCalculadas, FechaDeTransmisionQueNoEsFecha) {
     HogarGanancias h;
-    const qint64 contador = h.venta(QStringLiteral("31-02-2024"));
+    h.venta(QStringLiteral("31-02-2024"));
     const prueba::SalidaCalculo s = h.calcular({kCodigoGanancias});
     EXPECT_EQ(s.estado, 1);
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("E1: La fecha «31-02-2024» de la columna FechaTransmision no es "
-                                                  "una fecha (Ganancias Patrimoniales, registro %1).")
-                                       .arg(contador)))
-        << s.errores.toStdString();
+    EXPECT_EQ(s.errores.toStdString(),
+              "E1: En la transmisión sin descripción, «Fecha transmisión» del grupo «Adquisición y transmisión» de la "
+              "pantalla «Ganancias y Pérdidas Patrimoniales» tiene «31-02-2024», que no es una fecha: escriba la fecha "
+              "de nuevo en esa pantalla.\n");
     EXPECT_TRUE(s.lineas.isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
 }
 

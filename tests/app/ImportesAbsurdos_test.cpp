@@ -71,8 +71,10 @@ TEST(ImportesAbsurdos, ElCodigoNoSeCalculaYDiceElMotivo) {
             << err.toStdString();
     }
     // The text is read as the amount it says, and the reason shows it as stored.
-    EXPECT_TRUE(err.contains(QStringLiteral("A4: El importe de la columna «Ingresos» (1.000.000.000.000.000,00) está "
-                                            "fuera del intervalo")))
+    EXPECT_TRUE(err.contains(QStringLiteral("A4: En el trabajo sin entidad pagadora, «Ingresos íntegros» del grupo "
+                                            "«Retribuciones dinerarias» de la pantalla «Rendimientos del Trabajo» "
+                                            "tiene un importe (1.000.000.000.000.000,00) fuera del intervalo que "
+                                            "admite el programa: escriba el importe de nuevo en esa pantalla.\n")))
         << err.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("-922337203685477")));
     EXPECT_TRUE(out.contains(QStringLiteral("B1\t"))) << out.toStdString();

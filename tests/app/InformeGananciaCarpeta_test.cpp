@@ -123,22 +123,25 @@ TEST(InformeGananciaCarpeta, ValoresQueElCalculoRechaza) {
     const struct {
         const char* nombre;
         prueba::Columnas cambios;
-        const char* motivo;  // after "La columna "
+        const char* motivo;
     } casos[] = {
         {"participación del 200 %",
          {{"PorcentajeParticipacion", importe(200)}},
-         "PorcentajeParticipacion de la tabla Ganancias Patrimoniales (Contador 1) tiene un porcentaje fuera de 0 a "
-         "100 (200,00)."},
+         "En la transmisión «PISO» del 10-06-2024, «% Participación» del grupo «Elemento patrimonial» de la pantalla "
+         "«Ganancias y Pérdidas Patrimoniales» tiene un porcentaje fuera de 0 a 100 (200,00): corríjalo en esa "
+         "pantalla."},
         {"venta de 2030",
          {{"FechaTransmision", QDate(2030, 4, 10)}},
-         "FechaTransmision de la tabla Ganancias Patrimoniales (Contador 1) tiene una fecha posterior al ejercicio "
-         "2024 (10-04-2030)."},
+         "En la transmisión «PISO» del 10-04-2030, «Fecha transmisión» del grupo «Adquisición y transmisión» de la "
+         "pantalla «Ganancias y Pérdidas Patrimoniales» tiene una fecha posterior al ejercicio 2024 (10-04-2030): una "
+         "venta de 2025 o después va en la declaración de su año."},
         // Acquisition: 0 + 0 - 0 against 60.000 (the first value its screen compares).
         {"inmueble sin el detalle",
          {{"ImporteAdqViv", QVariant()}, {"ImporteTransmisionViv", QVariant()}},
-         "ValorAdquisicion de la tabla Ganancias Patrimoniales (Contador 1) vale 60.000,00, diferente a la suma de "
-         "valores informados del inmueble (ImporteAdqViv + GastosAdqViv - AmortizaAdqViv = 0,00), que su pantalla "
-         "no admite."},
+         "En la transmisión «PISO» del 10-06-2024, «Valor adquisición» del grupo «Adquisición y transmisión» de la "
+         "pantalla «Ganancias y Pérdidas Patrimoniales» vale 60.000,00, diferente a la suma de valores informados del "
+         "inmueble («Importe de la adquisición» + «Gastos de la adquisición» - «Amortizaciones» = 0,00), que esa "
+         "pantalla no admite: corrija el valor o el detalle del inmueble."},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -149,7 +152,7 @@ TEST(InformeGananciaCarpeta, ValoresQueElCalculoRechaza) {
         const QString salida = h.datos() + "informe.rtf";
         const auto r = prueba::informeGananciaEnProceso(h.datos(), "MUESTRA", "1", salida);
         EXPECT_EQ(r.estado, 1);
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8("La columna ") + QString::fromUtf8(k.motivo))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(k.motivo))) << r.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(salida));
     }
 }

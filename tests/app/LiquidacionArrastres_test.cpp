@@ -186,7 +186,10 @@ TEST(LiquidacionArrastres, UnaFilaQueNoSePuedeCalcular) {
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.declaracion(QStringLiteral("M1"), QStringLiteral("A_")).isEmpty());
     EXPECT_EQ(s.casilla(QStringLiteral("B1"), QStringLiteral("A_"), 5), "28000.00");
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("M1: El ejercicio «2021.5»"))) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Importes Pendientes"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("M1: En el importe pendiente sin descripción, «Ejercicio» del grupo "
+                                                  "«Importe pendiente» de la pantalla «Importes a Compensar de "
+                                                  "Ejercicios Anteriores» tiene «2021.5», que no es un año: escriba el "
+                                                  "año del que viene el importe en esa pantalla.\n")))
+        << s.errores.toStdString();
     EXPECT_TRUE(lineasHoja(QStringLiteral("M1"), 186).empty());
 }

@@ -48,12 +48,17 @@ TEST(ValoresLeidos, ImportesEnTextoTitularesDesconocidosYDemasiadosRendimientos)
     } casos[] = {
         // A Spanish amount stored as text is that amount.
         {"texto español", {{"D-Declarante", q("30000,00")}}, 0, {}, "30000.00"},
-        // Not a Spanish amount: the code stops naming table, column and row.
+        // Not a Spanish amount: the code stops naming the row (it has no
+        // payer) and the field as the screen shows them.
         {"exponente", {{"D-Declarante", q("1,5e3")}}, 1,
-         {q("V1: La columna Ingresos de la tabla Rendimientos Trabajo (Contador 1) tiene «1,5e3», que no es un importe.")},
+         {q("V1: En el trabajo sin entidad pagadora, «Ingresos íntegros» del grupo «Retribuciones dinerarias» de la "
+            "pantalla «Rendimientos del Trabajo» tiene «1,5e3», que no es un importe: escriba el importe de nuevo en "
+            "esa pantalla.")},
          ""},
         {"letras", {{"D-Declarante", q("abc")}}, 1,
-         {q("V1: La columna Ingresos de la tabla Rendimientos Trabajo (Contador 1) tiene «abc», que no es un importe.")},
+         {q("V1: En el trabajo sin entidad pagadora, «Ingresos íntegros» del grupo «Retribuciones dinerarias» de la "
+            "pantalla «Rendimientos del Trabajo» tiene «abc», que no es un importe: escriba el importe de nuevo en esa "
+            "pantalla.")},
          ""},
         // A holder that is nobody: the row is left out with a warning naming
         // it; the declarant's 30000 of the other row is the whole income.

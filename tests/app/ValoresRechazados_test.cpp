@@ -1,11 +1,12 @@
 // Rows that the entry screens would have refused, written by some other
 // program into a taxpayer's tables, through "vexcli calcular": each value the
-// calculation cannot take stops the code naming the table, the column and
-// the row's Contador (a property whose usufruct is too much, which generated
-// data hold, as its screen names it), and nothing of the code is printed; a
-// row of a kind the
-// calculation does not know is named in a warning and changes nothing else
-// of the return.
+// calculation cannot take stops the code naming the row as its screen shows
+// it (the declarant or member by name, an employment by its payer, a property
+// by its address, a sale by its description and date), the field by its
+// caption, group and screen, and what to do, never a table, a column or a
+// Contador; nothing of the code is printed. A row of a kind the calculation
+// does not know is named in a warning and changes nothing else of the
+// return.
 #include "db/BaseDatos.h"
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
@@ -25,14 +26,17 @@ namespace {
 
 const QString kCodigo = QStringLiteral("V1");
 
-// V1: single, community 07, individual return, born 1980, one employment of
-// 30000 (Contador 1 of its table, as the taxpayer's row is of Contribuyentes).
+// V1: LUIS MARTIN, single, community 07, individual return, born 1980, one
+// employment of 30000 paid by ACME SA.
 void base(const prueba::HogarPrueba& h) {
     h.fila(q("Contribuyentes"), {{q("Codigo"), kCodigo},
+                                 {q("Nombre"), q("LUIS")},
+                                 {q("Apellido1"), q("MARTIN")},
                                  {q("FechaNacimiento"), q("1980-05-10")},
                                  {q("ComunidadAutonoma"), q("07")},
                                  {q("TributacionIRPF"), q("I-Individual")}});
     h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), kCodigo},
+                                       {q("EntidadPagadora"), q("ACME SA")},
                                        {q("Perceptor"), q("D-Declarante")},
                                        {q("Ingresos"), importe(30000)},
                                        {q("Calcular"), prueba::kSi}});
@@ -88,15 +92,17 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
          [](const prueba::HogarPrueba& h) {
              escribir(h, "GEN25.MDB", "UPDATE \"Contribuyentes\" SET \"Discapacidad\" = -50000");
          },
-         1, "La columna Discapacidad de la tabla Contribuyentes (Contador 1) tiene un grado de discapacidad fuera de 0 "
-            "a 100 (-5,00)."},
+         1, "En el declarante «LUIS MARTIN», «Grado de minusvalía» del grupo «Situación personal y familiar» de la "
+            "pantalla «Entrada de Datos» tiene un grado de discapacidad fuera de 0 a 100 (-5,00): corríjalo en esa "
+            "pantalla."},
         // A degree of disability is a percentage: 150 % would count as 65 % or more.
         {"grado de discapacidad del 150 %",
          [](const prueba::HogarPrueba& h) {
              escribir(h, "GEN25.MDB", "UPDATE \"Contribuyentes\" SET \"Discapacidad\" = 1500000");
          },
-         1, "La columna Discapacidad de la tabla Contribuyentes (Contador 1) tiene un grado de discapacidad fuera de 0 "
-            "a 100 (150,00)."},
+         1, "En el declarante «LUIS MARTIN», «Grado de minusvalía» del grupo «Situación personal y familiar» de la "
+            "pantalla «Entrada de Datos» tiene un grado de discapacidad fuera de 0 a 100 (150,00): corríjalo en esa "
+            "pantalla."},
         {"hijo con un grado de discapacidad del 101 %",
          [](const prueba::HogarPrueba& h) {
              h.fila(q("MiembrosUF"), {{q("Codigo"), kCodigo},
@@ -108,29 +114,33 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
                                      {q("Discapacidad"), importe(101)},
                                      {q("Calcular"), prueba::kSi}});
          },
-         1, "La columna Discapacidad de la tabla MiembrosUF (Contador 1) tiene un grado de discapacidad fuera de 0 a "
-            "100 (101,00)."},
+         1, "En el miembro de la unidad familiar «ANA GARCIA», «Grado de minusvalía» del grupo «Situación» de la "
+            "pantalla «Miembros de la Unidad Familiar» tiene un grado de discapacidad fuera de 0 a 100 (101,00): "
+            "corríjalo en esa pantalla."},
         // "D1102" fields hold 11 whole digits: 99.999.999.999,99 is the most.
         {"seguridad social de 10^14",
          [](const prueba::HogarPrueba& h) {
              escribir(h, "VEX25.MDB",
                       "UPDATE \"Rendimientos Trabajo\" SET \"SeguridadSocial\" = 1000000000000000000");
          },
-         1, "La columna SeguridadSocial de la tabla Rendimientos Trabajo (Contador 1) tiene un importe de más de 11 "
-            "cifras enteras (100.000.000.000.000,00), que su campo no admite."},
+         1, "En el trabajo pagado por «ACME SA», «Seguridad Social» del grupo «Gastos deducibles» de la pantalla "
+            "«Rendimientos del Trabajo» tiene un importe de más de 11 cifras enteras (100.000.000.000.000,00), que ese "
+            "campo no admite: corríjalo en esa pantalla."},
         {"retención de -10^11",
          [](const prueba::HogarPrueba& h) {
              escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"Retencion\" = -1000000000000000");
          },
-         1, "La columna Retencion de la tabla Rendimientos Trabajo (Contador 1) tiene un importe de más de 11 cifras "
-            "enteras (-100.000.000.000,00), que su campo no admite."},
+         1, "En el trabajo pagado por «ACME SA», «Retención» del grupo «Retribuciones dinerarias» de la pantalla "
+            "«Rendimientos del Trabajo» tiene un importe de más de 11 cifras enteras (-100.000.000.000,00), que ese "
+            "campo no admite: corríjalo en esa pantalla."},
         // Kept as text, as an exchange file of another program may leave it.
         {"retención de 10^14 guardada como texto",
          [](const prueba::HogarPrueba& h) {
              escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"Retencion\" = '100.000.000.000.000,00'");
          },
-         1, "La columna Retencion de la tabla Rendimientos Trabajo (Contador 1) tiene un importe de más de 11 cifras "
-            "enteras (100.000.000.000.000,00), que su campo no admite."},
+         1, "En el trabajo pagado por «ACME SA», «Retención» del grupo «Retribuciones dinerarias» de la pantalla "
+            "«Rendimientos del Trabajo» tiene un importe de más de 11 cifras enteras (100.000.000.000.000,00), que ese "
+            "campo no admite: corríjalo en esa pantalla."},
         // "n03": a property used 1000 days.
         {"días de uso de un inmueble de cuatro cifras",
          [](const prueba::HogarPrueba& h) {
@@ -142,8 +152,9 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
                                                {q("DiasUsoInmueble"), importe(1000)},
                                                {q("Calcular"), prueba::kSi}});
          },
-         1, "La columna DiasUsoInmueble de la tabla Capital Inmobiliario (Contador 1) tiene un número entero de más de "
-            "3 cifras enteras (1.000,00), que su campo no admite."},
+         1, "En el inmueble sin domicilio, «Días a disposición del titular» del grupo «Uso y arrendamiento» de la "
+            "pantalla «Rendimientos del Capital Inmobiliario» tiene un número entero de más de 3 cifras enteras "
+            "(1.000,00), que ese campo no admite: corríjalo en esa pantalla."},
         {"días de uso de un inmueble negativos",
          [](const prueba::HogarPrueba& h) {
              h.fila(q("Capital Inmobiliario"), {{q("Codigo"), kCodigo},
@@ -154,8 +165,9 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
                                                {q("DiasUsoInmueble"), importe(-10)},
                                                {q("Calcular"), prueba::kSi}});
          },
-         1, "La columna DiasUsoInmueble de la tabla Capital Inmobiliario (Contador 1) tiene un valor negativo "
-            "(-10,00), que su campo no admite."},
+         1, "En el inmueble sin domicilio, «Días a disposición del titular» del grupo «Uso y arrendamiento» de la "
+            "pantalla «Rendimientos del Capital Inmobiliario» tiene un valor negativo (-10,00), que ese campo no admite: "
+            "corríjalo en esa pantalla."},
         // A property held whole in full ownership and whole in usufruct: it
         // would impute income on twice its value, which its screen refuses.
         // Named as the screen shows it: its address (Domicilio, Municipio,
@@ -204,9 +216,10 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
                                              {q("PorcentajeParticipacion"), importe(1000000)},
                                              {q("Calcular"), prueba::kSi}});
          },
-         1, "La columna PorcentajeParticipacion de la tabla Capital Mobiliario (Contador 1) tiene un porcentaje fuera "
-            "de 0 a 100 (1.000.000,00)."},
-        // The sale of the year's return dated 2100.
+         1, "En el capital mobiliario sin entidad, «% Participación» del grupo «Entidad en atribución de rentas» de "
+            "la pantalla «Rendimientos del Capital Mobiliario» tiene un porcentaje fuera de 0 a 100 (1.000.000,00): "
+            "corríjalo en esa pantalla."},
+        // The sale of the year's return dated 2100 (named by it: it is a date).
         {"venta fechada en 2100",
          [](const prueba::HogarPrueba& h) {
              h.fila(q("Ganancias Patrimoniales"), {{q("Codigo"), kCodigo},
@@ -219,27 +232,30 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
                                                   {q("ValorTransmision"), importe(8000)},
                                                   {q("Calcular"), prueba::kSi}});
          },
-         1, "La columna FechaTransmision de la tabla Ganancias Patrimoniales (Contador 1) tiene una fecha posterior "
-            "al ejercicio 2024 (01-01-2100)."},
+         1, "En la transmisión sin descripción del 01-01-2100, «Fecha transmisión» del grupo «Adquisición y "
+            "transmisión» de la pantalla «Ganancias y Pérdidas Patrimoniales» tiene una fecha posterior al ejercicio "
+            "2024 (01-01-2100): una venta de 2025 o después va en la declaración de su año."},
         {"declarante nacido en 1800",
          [](const prueba::HogarPrueba& h) {
              escribir(h, "GEN25.MDB", "UPDATE \"Contribuyentes\" SET \"FechaNacimiento\" = '1800-01-01'");
          },
-         1, "La columna FechaNacimiento de la tabla Contribuyentes (Contador 1) tiene una fecha anterior a 1900 "
-            "(01-01-1800)."},
+         1, "En el declarante «LUIS MARTIN», «Fecha de nacimiento» del grupo «Identificación» de la pantalla «Entrada "
+            "de Datos» tiene una fecha anterior a 1900 (01-01-1800): corríjalo en esa pantalla."},
         // Amounts are whole numbers of ten-thousandths: 30000.5 would read as 3,0001 euros.
         {"importe guardado con decimales",
          [](const prueba::HogarPrueba& h) {
              escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"Ingresos\" = 30000.5");
          },
-         1, "La columna Ingresos de la tabla Rendimientos Trabajo (Contador 1) guarda el importe como un número con "
-            "decimales («30000.5»), que el programa no graba así: escriba el importe de nuevo en su pantalla."},
+         1, "En el trabajo pagado por «ACME SA», «Ingresos íntegros» del grupo «Retribuciones dinerarias» de la "
+            "pantalla «Rendimientos del Trabajo» guarda el importe como un número con decimales («30000.5»), que el "
+            "programa no graba así: escriba el importe de nuevo en esa pantalla."},
         {"importe guardado como datos binarios",
          [](const prueba::HogarPrueba& h) {
              escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"Ingresos\" = x'00ff'");
          },
-         1, "La columna Ingresos de la tabla Rendimientos Trabajo (Contador 1) guarda datos binarios donde va un "
-            "importe: escriba el importe de nuevo en su pantalla."},
+         1, "En el trabajo pagado por «ACME SA», «Ingresos íntegros» del grupo «Retribuciones dinerarias» de la "
+            "pantalla «Rendimientos del Trabajo» guarda datos binarios donde va un importe: escriba el importe de nuevo "
+            "en esa pantalla."},
         // A class of quota deduction no list holds: named, and nothing deducted.
         {"clase de deducción desconocida", [](const prueba::HogarPrueba& h) { deduccion(h, "J-Desconocida"); },
          0, "ATENCIÓN - Deducciones Cuota, registro 1: la clase de deducción «J-Desconocida» no se conoce y no se ha "
@@ -259,7 +275,7 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
         const prueba::Ejecucion e = &k == casos ? prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo})
                                                 : calcularRechazos(h);
         EXPECT_EQ(e.estado, k.estado);
-        EXPECT_EQ(e.err, kCodigo + q(": ") + q(k.error) + q("\n"));
+        EXPECT_EQ(e.err.toStdString(), (kCodigo + q(": ") + q(k.error) + q("\n")).toStdString());
         // Stopped, nothing of the code; warned, the return as without the row.
         EXPECT_EQ(e.out, k.estado == 0 ? referencia.out : QString());
     }
@@ -285,15 +301,18 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
 // row and the excesses of those schemes still to reduce are never below 0:
 // their screens refuse it at the save, and a row another program wrote so
 // stops the code, where it lowered the salary or the reduction in silence.
-// The stop names the column, the table and the row's Contador, and the field
-// as its screen shows it, by caption, group and screen («Valor» names three
-// fields of the employment screen).
+// The stop names the row as its screen shows it (the payer; the pending
+// amount's description and year), the field by caption, group and screen
+// («Valor» names three fields of the employment screen) and what to do.
 TEST(ValoresRechazados, ImportesNegativosDeLosPlanesDePensiones) {
-    const QString trabajo = q("de la pantalla «Rendimientos del Trabajo»");
+    const QString acme = q("En el trabajo pagado por «ACME SA», «Valor» del grupo ");
+    const QString trabajo = q(" de la pantalla «Rendimientos del Trabajo»");
+    const QString excesos = q("En el importe pendiente «EXCESOS» del ejercicio 2023, ");
     const QString pendientes = q("del grupo «Excesos de aportaciones a sistemas de previsión social» de la pantalla "
                                  "«Importes a Compensar de Ejercicios Anteriores»");
     const QString masImportes = q("del grupo «Otros importes a compensar» de la pantalla «Datos adicionales de "
                                   "importes a compensar» de «Importes a Compensar de Ejercicios Anteriores»");
+    const QString corrija = q(", que ese campo no admite: escriba 0 o un importe positivo en esa pantalla.");
     // A pending row of 2023 of the declarant with `columna` at `importe`, and
     // 2000 of the employer's insurance on the salary.
     const auto pendiente = [](const char* columna, double importe) {
@@ -316,46 +335,37 @@ TEST(ValoresRechazados, ImportesNegativosDeLosPlanesDePensiones) {
          [](const prueba::HogarPrueba& h) {
              escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"ContribucionesSeguros\" = -50000000");
          },
-         q("La columna ContribucionesSeguros de la tabla Rendimientos Trabajo (Contador 1) tiene un importe negativo "
-           "(-5.000,00), que «Valor» del grupo «Contribuciones empresariales a seguros colectivos de dependencia» ") +
-             trabajo + q(" no admite.")},
+         acme + q("«Contribuciones empresariales a seguros colectivos de dependencia»") + trabajo +
+             q(" tiene un importe negativo (-5.000,00)") + corrija},
         {"plan de pensiones de la empresa de -100",
          [](const prueba::HogarPrueba& h) {
              escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"PlanesPensionEmpresarial\" = -1000000");
          },
-         q("La columna PlanesPensionEmpresarial de la tabla Rendimientos Trabajo (Contador 1) tiene un importe "
-           "negativo (-100,00), que «Valor» del grupo «Contribuciones empresariales a planes de pensión» ") +
-             trabajo + q(" no admite.")},
+         acme + q("«Contribuciones empresariales a planes de pensión»") + trabajo +
+             q(" tiene un importe negativo (-100,00)") + corrija},
         {"decisión del trabajador de -1",
          [](const prueba::HogarPrueba& h) {
              escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"DecisionTrabajador\" = -10000");
          },
-         q("La columna DecisionTrabajador de la tabla Rendimientos Trabajo (Contador 1) tiene un importe negativo "
-           "(-1,00), que «Valor» del grupo «Cantidades aportadas por la empresa que deriven de una decisión del "
-           "trabajador» ") +
-             trabajo + q(" no admite.")},
+         acme + q("«Cantidades aportadas por la empresa que deriven de una decisión del trabajador»") + trabajo +
+             q(" tiene un importe negativo (-1,00)") + corrija},
         {"exceso de dependencia de 2023 de -1000", pendiente("PlanPensionDependencia", -1000),
-         q("La columna PlanPensionDependencia de la tabla Importes Pendientes (Contador 1) tiene un importe negativo "
-           "(-1.000,00), que «Plan pensión (Dependencia)» ") +
-             pendientes + q(" no admite.")},
+         excesos + q("«Plan pensión (Dependencia)» ") + pendientes + q(" tiene un importe negativo (-1.000,00)") +
+             corrija},
         {"exceso del plan personal de -1000", pendiente("PlanPension", -1000),
-         q("La columna PlanPension de la tabla Importes Pendientes (Contador 1) tiene un importe negativo (-1.000,00), "
-           "que «Exceso plan de pensión personal» ") +
-             pendientes + q(" no admite.")},
+         excesos + q("«Exceso plan de pensión personal» ") + pendientes + q(" tiene un importe negativo (-1.000,00)") +
+             corrija},
         {"exceso del plan del promotor de -1000", pendiente("PlanPensionPromotor", -1000),
-         q("La columna PlanPensionPromotor de la tabla Importes Pendientes (Contador 1) tiene un importe negativo "
-           "(-1.000,00), que «Exceso plan de pensión promotor» ") +
-             pendientes + q(" no admite.")},
+         excesos + q("«Exceso plan de pensión promotor» ") + pendientes + q(" tiene un importe negativo (-1.000,00)") +
+             corrija},
         // Typed in «Más importes a compensar», and named there; the amount as
         // it was typed, its four decimals too.
         {"exceso del plan de un discapacitado de -5000", pendiente("PlanPensionMinusvalidos", -5000),
-         q("La columna PlanPensionMinusvalidos de la tabla Importes Pendientes (Contador 1) tiene un importe negativo "
-           "(-5.000,00), que «Planes pensión minusválido» ") +
-             masImportes + q(" no admite.")},
+         excesos + q("«Planes pensión minusválido» ") + masImportes + q(" tiene un importe negativo (-5.000,00)") +
+             corrija},
         {"exceso de los parientes de -0,0001", pendiente("PlanPensionParientes", -0.0001),
-         q("La columna PlanPensionParientes de la tabla Importes Pendientes (Contador 1) tiene un importe negativo "
-           "(-0,0001), que «Planes pensión a favor de parientes» ") +
-             masImportes + q(" no admite.")},
+         excesos + q("«Planes pensión a favor de parientes» ") + masImportes + q(" tiene un importe negativo (-0,0001)") +
+             corrija},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -364,7 +374,7 @@ TEST(ValoresRechazados, ImportesNegativosDeLosPlanesDePensiones) {
         k.absurdo(h);
         const prueba::Ejecucion e = calcularRechazos(h);
         EXPECT_EQ(e.estado, 1);
-        EXPECT_EQ(e.err, kCodigo + q(": ") + k.error + q("\n"));
+        EXPECT_EQ(e.err.toStdString(), (kCodigo + q(": ") + k.error + q("\n")).toStdString());
         EXPECT_EQ(e.out, QString());
     }
     // 0 and above are calculated: 2000 of insurance with 1000 of 2023 pending
@@ -375,6 +385,169 @@ TEST(ValoresRechazados, ImportesNegativosDeLosPlanesDePensiones) {
     const prueba::Ejecucion e = calcularRechazos(h);
     EXPECT_EQ(e.estado, 0) << e.err.toStdString();
     EXPECT_TRUE(e.out.contains(q("V1\tA_\t28\t3000.00\n"))) << e.out.toStdString();
+}
+
+// The amounts that the agency's schema of the modelo 100 document takes
+// from 0 only (an employment's withholding and deductible expenses; the
+// custody expenses and withholding of movable capital; a rented property's
+// interest, local tax, community fees and withholding) stop a code whose row,
+// written by another program, holds one below 0, naming it as its screen
+// shows it, where the amount was calculated (-5 of union dues raised the
+// employment's net yield by 5) and only the document was refused. The first
+// case through the program itself. Their screens refuse them at the save
+// (tests/screens/PantallaCategoria_test.cpp).
+TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
+    const QString acme = q("En el trabajo pagado por «ACME SA», ");
+    const QString trabajo = q(" de la pantalla «Rendimientos del Trabajo» tiene un importe negativo ");
+    const QString banco = q("En el capital mobiliario de la entidad «BANCO SOL», ");
+    const QString mobiliario = q(" del grupo «Ingresos Íntegros» de la pantalla «Rendimientos del Capital "
+                                 "Mobiliario» tiene un importe negativo ");
+    const QString inmueble = q("En el inmueble «CALLE MAYOR 5 PALMA», ");
+    const QString inmobiliario = q(" del grupo «Ingresos y gastos» de la pantalla «Rendimientos del Capital "
+                                   "Inmobiliario» tiene un importe negativo ");
+    const QString corrija = q(", que ese campo no admite: escriba 0 o un importe positivo en esa pantalla.");
+    // The employment's `columna` at `importe` (in stored units).
+    const auto trabajoCon = [](const char* columna, qint64 unidades) {
+        return [=](const prueba::HogarPrueba& h) {
+            db::BaseDatos bd;
+            bd.abrir(h.datos() + q("VEX25.MDB"));
+            bd.ejecutar(q("UPDATE \"Rendimientos Trabajo\" SET \"%1\" = ?").arg(q(columna)), {unidades});
+        };
+    };
+    // 1000 of interest of a deposit at BANCO SOL, with `columna` at `importe`.
+    const auto deposito = [](const char* columna, double importe) {
+        return [=](const prueba::HogarPrueba& h) {
+            h.fila(q("Capital Mobiliario"), {{q("Codigo"), kCodigo},
+                                             {q("Entidad"), q("BANCO SOL")},
+                                             {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                             {q("Perceptor1"), q("D-Declarante")},
+                                             {q("Perceptor2"), q(".")},
+                                             {q("IngresosIntegros"), prueba::importe(1000)},
+                                             {q(columna), prueba::importe(importe)},
+                                             {q("Calcular"), prueba::kSi}});
+        };
+    };
+    // A flat rented out for 6000 at CALLE MAYOR 5, PALMA, with `columna` at `importe`.
+    const auto piso = [](const char* columna, double importe) {
+        return [=](const prueba::HogarPrueba& h) {
+            h.fila(q("Capital Inmobiliario"), {{q("Codigo"), kCodigo},
+                                               {q("Domicilio"), q("CALLE MAYOR 5")},
+                                               {q("Municipio"), q("PALMA")},
+                                               {q("TipoInmueble"), q("LA-Local / Vivienda arrendada sin reducción")},
+                                               {q("Titular"), q("P-Propietario")},
+                                               {q("Perceptor1"), q("D-Declarante")},
+                                               {q("Perceptor2"), q(".")},
+                                               {q("ValorCatastral"), prueba::importe(100000)},
+                                               {q("IngresoIntegro"), prueba::importe(6000)},
+                                               {q(columna), prueba::importe(importe)},
+                                               {q("Calcular"), prueba::kSi}});
+        };
+    };
+    const struct {
+        const char* nombre;
+        std::function<void(const prueba::HogarPrueba&)> absurdo;
+        QString error;
+    } casos[] = {
+        {"cuota sindical de -5", trabajoCon("CuotaSindical", -50000),
+         acme + q("«Cuota sindicatos» del grupo «Gastos deducibles»") + trabajo + q("(-5,00)") + corrija},
+        {"seguridad social de -1", trabajoCon("SeguridadSocial", -10000),
+         acme + q("«Seguridad Social» del grupo «Gastos deducibles»") + trabajo + q("(-1,00)") + corrija},
+        {"colegio profesional de -1", trabajoCon("ColegiosProfesionales", -10000),
+         acme + q("«Colegios Profesionales» del grupo «Gastos deducibles»") + trabajo + q("(-1,00)") + corrija},
+        {"defensa jurídica de -1", trabajoCon("DefensaJuridica", -10000),
+         acme + q("«Defensa jurídica» del grupo «Gastos deducibles»") + trabajo + q("(-1,00)") + corrija},
+        {"retención de -0,01", trabajoCon("Retencion", -100),
+         acme + q("«Retención» del grupo «Retribuciones dinerarias»") + trabajo + q("(-0,01)") + corrija},
+        {"gastos de custodia de -10", deposito("GastosAdministracion", -10),
+         banco + q("«Gastos custodia»") + mobiliario + q("(-10,00)") + corrija},
+        {"retención de un depósito de -190", deposito("Retencion", -190),
+         banco + q("«Retención»") + mobiliario + q("(-190,00)") + corrija},
+        {"intereses de -300", piso("Intereses", -300), inmueble + q("«Intereses»") + inmobiliario + q("(-300,00)") + corrija},
+        {"IBI de -200", piso("IBI", -200), inmueble + q("«IBI»") + inmobiliario + q("(-200,00)") + corrija},
+        {"gastos de comunidad de -50", piso("GastosComunidad", -50),
+         inmueble + q("«Gastos de comunidad»") + inmobiliario + q("(-50,00)") + corrija},
+        {"retención de un alquiler de -1140", piso("Retencion", -1140),
+         inmueble + q("«Retención»") + inmobiliario + q("(-1.140,00)") + corrija},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        prueba::HogarPrueba h;
+        base(h);
+        k.absurdo(h);
+        const prueba::Ejecucion e = &k == casos ? prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo})
+                                                : calcularRechazos(h);
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_EQ(e.err.toStdString(), (kCodigo + q(": ") + k.error + q("\n")).toStdString());
+        EXPECT_EQ(e.out, QString());
+    }
+    // 5 of union dues, above 0, are calculated.
+    prueba::HogarPrueba h;
+    base(h);
+    trabajoCon("CuotaSindical", 50000)(h);
+    const prueba::Ejecucion e = calcularRechazos(h);
+    EXPECT_EQ(e.estado, 0) << e.err.toStdString();
+    EXPECT_EQ(e.err, QString());
+}
+
+// What a stop of a row written elsewhere says never names a column, a table
+// or a Contador, for the adviser meets none of them on a screen: an
+// employer's contribution below 0, a date of sale that is no date and an
+// interest that is no amount, each named as its screen shows its row.
+TEST(ValoresRechazados, LasParadasHablanConLasPalabrasDeLaPantalla) {
+    const struct {
+        const char* nombre;
+        std::function<void(const prueba::HogarPrueba&)> absurdo;
+        const char* error;
+    } casos[] = {
+        {"contribución de la empresa de -100",
+         [](const prueba::HogarPrueba& h) {
+             escribir(h, "VEX25.MDB", "UPDATE \"Rendimientos Trabajo\" SET \"ContribucionesSeguros\" = -1000000");
+         },
+         "En el trabajo pagado por «ACME SA», «Valor» del grupo «Contribuciones empresariales a seguros colectivos de "
+         "dependencia» de la pantalla «Rendimientos del Trabajo» tiene un importe negativo (-100,00), que ese campo no "
+         "admite: escriba 0 o un importe positivo en esa pantalla."},
+        // Named without its date of sale, which is the value at fault.
+        {"venta del 31 de febrero",
+         [](const prueba::HogarPrueba& h) {
+             h.fila(q("Ganancias Patrimoniales"), {{q("Codigo"), kCodigo},
+                                                  {q("Descripcion"), q("ACCIONES BANCO SOL")},
+                                                  {q("Perceptor1"), q("D-Declarante")},
+                                                  {q("Perceptor2"), q(".")},
+                                                  {q("Clase"), q("1-Acciones con cotización Ley 24/98")},
+                                                  {q("FechaAdquisicion"), q("2018-02-01")},
+                                                  {q("ValorAdquisicion"), importe(5000)},
+                                                  {q("ValorTransmision"), importe(8000)},
+                                                  {q("Calcular"), prueba::kSi}});
+             escribir(h, "VEX25.MDB", "UPDATE \"Ganancias Patrimoniales\" SET \"FechaTransmision\" = '2024-02-31'");
+         },
+         "En la transmisión «ACCIONES BANCO SOL», «Fecha transmisión» del grupo «Adquisición y transmisión» de la "
+         "pantalla «Ganancias y Pérdidas Patrimoniales» tiene «2024-02-31», que no es una fecha: escriba la fecha de "
+         "nuevo en esa pantalla."},
+        {"intereses «abc»",
+         [](const prueba::HogarPrueba& h) {
+             h.fila(q("Capital Mobiliario"), {{q("Codigo"), kCodigo},
+                                             {q("Entidad"), q("BANCO SOL")},
+                                             {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                             {q("Perceptor1"), q("D-Declarante")},
+                                             {q("Perceptor2"), q(".")},
+                                             {q("Calcular"), prueba::kSi}});
+             escribir(h, "VEX25.MDB", "UPDATE \"Capital Mobiliario\" SET \"IngresosIntegros\" = 'abc'");
+         },
+         "En el capital mobiliario de la entidad «BANCO SOL», «Ingresos» del grupo «Ingresos Íntegros» de la pantalla "
+         "«Rendimientos del Capital Mobiliario» tiene «abc», que no es un importe: escriba el importe de nuevo en esa "
+         "pantalla."},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        prueba::HogarPrueba h;
+        base(h);
+        k.absurdo(h);
+        const prueba::Ejecucion e = prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo});
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_EQ(e.err.toStdString(), (kCodigo + q(": ") + q(k.error) + q("\n")).toStdString());
+        for (const char* palabra : {"columna", "tabla", "Contador", "registro"})
+            EXPECT_FALSE(e.err.contains(q(palabra))) << palabra;
+    }
 }
 
 namespace {
@@ -411,7 +584,8 @@ const prueba::Columnas kInmuebleEnEspana = {
 
 // The sale of a property is calculated from its detail, which its screen
 // keeps equal to the acquisition and sale values (to the cent): a row whose
-// values differ from it stops the code, instead of losing its gain.
+// values differ from it stops the code, instead of losing its gain, naming
+// the sale, the value and the detail's fields as their screens show them.
 TEST(ValoresRechazados, VentaDeInmuebleConValoresDistintosDeSuDetalle) {
     prueba::Columnas completo = kInmuebleEnEspana;
     completo.insert(completo.end(), {{q("ImporteAdqViv"), importe(9000)},
@@ -433,19 +607,21 @@ TEST(ValoresRechazados, VentaDeInmuebleConValoresDistintosDeSuDetalle) {
         const char* error;
     } casos[] = {
         {"inmueble sin detalle", "2-Bienes inmuebles", kInmuebleEnEspana,
-         "La columna ValorAdquisicion de la tabla Ganancias Patrimoniales (Contador 1) vale 10.000,00, diferente a la "
-         "suma de valores informados del inmueble (ImporteAdqViv + GastosAdqViv - AmortizaAdqViv = 0,00), que su "
-         "pantalla no admite."},
+         "En la transmisión «VENTA» del 10-04-2024, «Valor adquisición» del grupo «Adquisición y transmisión» de la "
+         "pantalla «Ganancias y Pérdidas Patrimoniales» vale 10.000,00, diferente a la suma de valores informados del "
+         "inmueble («Importe de la adquisición» + «Gastos de la adquisición» - «Amortizaciones» = 0,00), que esa "
+         "pantalla no admite: corrija el valor o el detalle del inmueble."},
         {"inmueble afecto con un céntimo de diferencia", "5-Bien inmueble afecto actividad", centimo,
-         "La columna ValorTransmision de la tabla Ganancias Patrimoniales (Contador 1) vale 13.500,55, diferente a la "
-         "suma de valores informados del inmueble (ImporteTransmisionViv - GastosTransmisionViv = 13.500,56), que su "
-         "pantalla no admite."},
+         "En la transmisión «VENTA» del 10-04-2024, «Valor transmisión» del grupo «Adquisición y transmisión» de la "
+         "pantalla «Ganancias y Pérdidas Patrimoniales» vale 13.500,55, diferente a la suma de valores informados del "
+         "inmueble («Importe de la transmisión» - «Gastos de la transmisión» = 13.500,56), que esa pantalla no "
+         "admite: corrija el valor o el detalle del inmueble."},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
         const prueba::Ejecucion e = calcularGanancia(k.clase, k.mas);
         EXPECT_EQ(e.estado, 1);
-        EXPECT_EQ(e.err, kCodigo + q(": ") + q(k.error) + q("\n"));
+        EXPECT_EQ(e.err.toStdString(), (kCodigo + q(": ") + q(k.error) + q("\n")).toStdString());
         EXPECT_EQ(e.out, QString());
     }
 }

@@ -140,10 +140,25 @@ TEST(SesionResultados, CodigosNoCalculados) {
                           {QVariant::fromValue(Moneda(-1))});
     EXPECT_FALSE(s.calcular(QStringLiteral("E3")));
     ASSERT_EQ(d.mensajes.mostrados.size(), 3u);
-    EXPECT_EQ(d.mensajes.mostrados[2].texto,
-              QStringLiteral("La columna HijosMancha de la tabla Autonomicas07 (Contador 1) tiene un importe negativo "
-                             "(-1,00), que una deducción no admite."));
+    // Named as the regional screen shows the row and the field.
+    EXPECT_EQ(d.mensajes.mostrados[2].texto.toStdString(),
+              "En la deducción autonómica sin descripción, «Número de hijos nacidos o adoptados» del grupo "
+              "«Castilla-La Mancha: familia» de la pantalla «Deducciones Autonómicas» tiene un importe negativo "
+              "(-1,00), que una deducción no admite: escriba 0 o un importe positivo en esa pantalla.");
     EXPECT_EQ(d.mensajes.mostrados[2].titulo, QStringLiteral("Aviso"));
+
+    // Union dues of -5 that another program wrote, which the agency's
+    // document takes from 0 only: the same stop as "vexcli calcular" gives.
+    d.empleado(QStringLiteral("E4"), QStringLiteral("1980-05-10"));
+    d.aplicacion.ejecutar(QStringLiteral("UPDATE \"Rendimientos Trabajo\" SET \"EntidadPagadora\" = 'ACME SA', "
+                                         "\"CuotaSindical\" = ? WHERE \"Codigo\" = 'E4'"),
+                          {QVariant::fromValue(Moneda(-5))});
+    EXPECT_FALSE(s.calcular(QStringLiteral("E4")));
+    ASSERT_EQ(d.mensajes.mostrados.size(), 4u);
+    EXPECT_EQ(d.mensajes.mostrados[3].texto.toStdString(),
+              "En el trabajo pagado por «ACME SA», «Cuota sindicatos» del grupo «Gastos deducibles» de la pantalla "
+              "«Rendimientos del Trabajo» tiene un importe negativo (-5,00), que ese campo no admite: escriba 0 o un "
+              "importe positivo en esa pantalla.");
     EXPECT_TRUE(d.mensajes.informes.empty());
 }
 

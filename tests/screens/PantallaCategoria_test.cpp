@@ -300,43 +300,87 @@ TEST_F(Categoria, FechaQueNoEsFechaDetieneLaGrabacionAunqueElCampoNoTengaRegla) 
     }
 }
 
-// The employer's contributions to social welfare schemes of an employment row
-// and the excesses of those schemes still to reduce take no amount below 0:
-// the save refuses it naming the field by its caption and, as «Valor» names
-// three fields of the employment screen, by its group (a field of the
-// sub-screen «Más importes a compensar» by the sub-screen's); the stored row
-// stays as it was. 0 and a positive amount are saved.
-TEST_F(Categoria, ImportesNegativosDeLosPlanesDePensionesNoSeGraban) {
+// The employer's contributions to social welfare schemes of an employment row,
+// the excesses of those schemes still to reduce and the amounts the agency's
+// document takes from 0 only (an employment's withholding and expenses, a
+// movable capital's custody expenses and withholding, a property's interest,
+// local tax, community fees and withholding) take no amount below 0: the save
+// refuses it naming the row as the screen shows it (its payer, entity,
+// address, description and year), the field by its caption, group and screen
+// («Valor» names three fields of the employment screen; a field of the
+// sub-screen «Más importes a compensar» is named there) and the amount; the
+// stored row stays as it was. 0 and a positive amount are saved.
+TEST_F(Categoria, ImportesQueNoAdmitenNegativosNoSeGraban) {
     using Campos = std::vector<std::pair<const char*, const char*>>;
     // Rows that pass their screen's rules otherwise.
     const Campos trabajo = {{"EntidadPagadora", "EMPRESA"}};
     const Campos pendientes = {{"Descripcion", "EXCESOS"}, {"Ejercicio", "2023"}};
+    const Campos mobiliario = {{"Entidad", "BANCO SOL"}};
+    const Campos inmobiliario = {{"Domicilio", "CALLE MAYOR 5"}, {"TipoInmueble", "Local / Vivienda arrendada sin reducción"},
+                                 {"IngresoIntegro", "6000"},
+                                 {"SituacionClave", "Inmueble con ref.catastral en Navarra"}};
+    const QString empresa = QStringLiteral("En el trabajo pagado por «EMPRESA», ");
+    const QString excesosDe = QStringLiteral("En el importe pendiente «EXCESOS» del ejercicio 2023, ");
+    const QString banco = QStringLiteral("En el capital mobiliario de la entidad «BANCO SOL», ");
+    const QString inmueble = QStringLiteral("En el inmueble «CALLE MAYOR 5», ");
+    const QString deTrabajo = QStringLiteral(" de la pantalla «Rendimientos del Trabajo»");
     const QString planes = QStringLiteral("Contribuciones empresariales a planes de pensión");
     const QString seguros = QStringLiteral("Contribuciones empresariales a seguros colectivos de dependencia");
     const QString decision = QStringLiteral("Cantidades aportadas por la empresa que deriven de una decisión del trabajador");
-    const QString excesos = QStringLiteral("Excesos de aportaciones a sistemas de previsión social");
+    const QString excesos = QStringLiteral(
+        "Excesos de aportaciones a sistemas de previsión social» de la pantalla «Importes a Compensar de Ejercicios "
+        "Anteriores");
     const QString masImportes = QStringLiteral(
-        " del grupo «Otros importes a compensar» de la pantalla «Datos adicionales de importes a compensar»");
+        " del grupo «Otros importes a compensar» de la pantalla «Datos adicionales de importes a compensar» de "
+        "«Importes a Compensar de Ejercicios Anteriores»");
+    const QString deMobiliario = QStringLiteral(" de la pantalla «Rendimientos del Capital Mobiliario»");
+    const QString deInmobiliario = QStringLiteral(" de la pantalla «Rendimientos del Capital Inmobiliario»");
     struct Caso {
         int pantalla;
         const char* columna;
         const Campos* base;
         const char* texto;
         double guardado;  // 7 is the row as it was
-        QString mensaje;
+        QString mensaje;  // the row and the field, before " no admite un importe negativo (...)"
+        const char* importe = "";  // as the message shows it
     } casos[] = {
-        {1, "PlanesPensionEmpresarial", &trabajo, "-100", 7, "«Valor» del grupo «" + planes + "»"},
-        {1, "ContribucionesSeguros", &trabajo, "-5000", 7, "«Valor» del grupo «" + seguros + "»"},
-        {1, "DecisionTrabajador", &trabajo, "-1", 7, "«Valor» del grupo «" + decision + "»"},
+        {1, "PlanesPensionEmpresarial", &trabajo, "-100", 7, empresa + "«Valor» del grupo «" + planes + "»" + deTrabajo,
+         "-100,00"},
+        {1, "ContribucionesSeguros", &trabajo, "-5000", 7, empresa + "«Valor» del grupo «" + seguros + "»" + deTrabajo,
+         "-5.000,00"},
+        {1, "DecisionTrabajador", &trabajo, "-1", 7, empresa + "«Valor» del grupo «" + decision + "»" + deTrabajo,
+         "-1,00"},
         {1, "ContribucionesSeguros", &trabajo, "5000", 5000, {}},
         {1, "ContribucionesSeguros", &trabajo, "0", 0, {}},
-        {13, "PlanPension", &pendientes, "-1000", 7, "«Exceso plan de pensión personal» del grupo «" + excesos + "»"},
-        {13, "PlanPensionPromotor", &pendientes, "-1000", 7, "«Exceso plan de pensión promotor» del grupo «" + excesos + "»"},
-        {13, "PlanPensionDependencia", &pendientes, "-1000", 7, "«Plan pensión (Dependencia)» del grupo «" + excesos + "»"},
+        // The amounts the agency's document takes from 0 only.
+        {1, "CuotaSindical", &trabajo, "-5", 7, empresa + "«Cuota sindicatos» del grupo «Gastos deducibles»" + deTrabajo,
+         "-5,00"},
+        {1, "Retencion", &trabajo, "-1", 7, empresa + "«Retención» del grupo «Retribuciones dinerarias»" + deTrabajo,
+         "-1,00"},
+        {1, "CuotaSindical", &trabajo, "5", 5, {}},
+        {3, "GastosAdministracion", &mobiliario, "-10", 7,
+         banco + "«Gastos custodia» del grupo «Ingresos Íntegros»" + deMobiliario, "-10,00"},
+        {3, "Retencion", &mobiliario, "-19", 7, banco + "«Retención» del grupo «Ingresos Íntegros»" + deMobiliario,
+         "-19,00"},
+        {2, "Intereses", &inmobiliario, "-300", 7, inmueble + "«Intereses» del grupo «Ingresos y gastos»" + deInmobiliario,
+         "-300,00"},
+        {2, "IBI", &inmobiliario, "-200", 7, inmueble + "«IBI» del grupo «Ingresos y gastos»" + deInmobiliario,
+         "-200,00"},
+        {2, "GastosComunidad", &inmobiliario, "-50", 7,
+         inmueble + "«Gastos de comunidad» del grupo «Ingresos y gastos»" + deInmobiliario, "-50,00"},
+        {2, "Intereses", &inmobiliario, "300", 300, {}},
+        {13, "PlanPension", &pendientes, "-1000", 7,
+         excesosDe + "«Exceso plan de pensión personal» del grupo «" + excesos + "»", "-1.000,00"},
+        {13, "PlanPensionPromotor", &pendientes, "-1000", 7,
+         excesosDe + "«Exceso plan de pensión promotor» del grupo «" + excesos + "»", "-1.000,00"},
+        {13, "PlanPensionDependencia", &pendientes, "-1000", 7,
+         excesosDe + "«Plan pensión (Dependencia)» del grupo «" + excesos + "»", "-1.000,00"},
         {13, "PlanPensionDependencia", &pendientes, "1000", 1000, {}},
         // Typed in «Más importes a compensar» (MasDatosPendientes), and named there.
-        {13, "PlanPensionMinusvalidos", &pendientes, "-5000", 7, "«Planes pensión minusválido»" + masImportes},
-        {13, "PlanPensionParientes", &pendientes, "-5000", 7, "«Planes pensión a favor de parientes»" + masImportes},
+        {13, "PlanPensionMinusvalidos", &pendientes, "-5000", 7, excesosDe + "«Planes pensión minusválido»" + masImportes,
+         "-5.000,00"},
+        {13, "PlanPensionParientes", &pendientes, "-5000", 7,
+         excesosDe + "«Planes pensión a favor de parientes»" + masImportes, "-5.000,00"},
         {13, "PlanPensionParientes", &pendientes, "5000", 5000, {}},
     };
     for (const Caso& k : casos) {
@@ -363,8 +407,10 @@ TEST_F(Categoria, ImportesNegativosDeLosPlanesDePensionesNoSeGraban) {
         if (!admitida) {
             ASSERT_EQ(msg.mostrados.size(), 1u);
             EXPECT_EQ(msg.mostrados[0].titulo, "Validaciones");
-            EXPECT_EQ(msg.mostrados[0].texto,
-                      "Verificar los siguientes datos:\n\n=> " + k.mensaje + " no admite un importe negativo.\n");
+            EXPECT_EQ(msg.mostrados[0].texto.toStdString(),
+                      ("Verificar los siguientes datos:\n\n=> " + k.mensaje + " no admite un importe negativo (" +
+                       k.importe + "): escriba 0 o un importe positivo.\n")
+                          .toStdString());
             EXPECT_TRUE(m.campo(campo)->error);
             EXPECT_TRUE(m.sinGrabar());
         } else {

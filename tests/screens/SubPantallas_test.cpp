@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 using namespace vex;
@@ -269,10 +270,12 @@ TEST(SubPantallasDatos, CadaValorOcultoTieneSuSubpantalla) {
 }
 
 // An amount a screen refuses below 0 that is typed in one of its
-// sub-screens (the pension excesses of «Más importes a compensar») is named
-// in the messages of the save, of the calculation and of the fiscal-data
-// import as that sub-screen shows it: its caption, its group, the
-// sub-screen's caption.
+// sub-screens (the pension excesses of «Más importes a compensar», the other
+// income and expenses of an activity, a property's special amortisation) is
+// named in the messages of the save, of the calculation and of the
+// fiscal-data import as that sub-screen shows it: its caption, its group
+// where the sub-screen has more than one (as «Otros importes a compensar»),
+// the sub-screen's caption.
 TEST_F(SubPantallas, UnImporteNoNegativoDeUnaSubpantallaSeNombraComoEllaLoMuestra) {
     int campos = 0;
     for (const PantallaCatalogo& p : catalogo()) {
@@ -283,22 +286,50 @@ TEST_F(SubPantallas, UnImporteNoNegativoDeUnaSubpantallaSeNombraComoEllaLoMuestr
             if (!oculto || !ImportesNoNegativos(p.tabla).contains(e.columna)) continue;
             SCOPED_TRACE((p.nombre + "." + e.columna).toStdString());
             ++campos;
-            QString esperado;
-            for (const auto& [nombre, etiqueta] : SubpantallasDe(p.nombre)) {
-                const DefinicionSubPantalla sub = *DefinicionSubpantalla(nombre, etiqueta);
-                for (const CampoSubPantalla& c : sub.campos) {
-                    if (c.padre != e.indice) continue;
-                    for (const GrupoDispuesto& g : sub.disposicion.grupos)
-                        if (const std::vector<int> i = g.indices(); std::count(i.begin(), i.end(), c.indice) > 0)
-                            esperado = QStringLiteral("«%1» del grupo «%2» de la pantalla «%3»")
-                                           .arg(c.titulo, g.titulo, sub.titulo.trimmed());
-                }
-            }
-            EXPECT_FALSE(esperado.isEmpty()) << "no sub-screen group shows it";
-            EXPECT_EQ(CampoEnSubpantalla(p.nombre, e.indice), esperado);
+            const std::optional<CampoDeSubpantalla> sub = CampoEnSubpantallas(p.nombre, e.indice);
+            ASSERT_TRUE(sub.has_value()) << "no sub-screen shows it";
+            const QString nombre = CampoEnSubpantalla(p.nombre, e.indice);
+            EXPECT_TRUE(nombre.startsWith(QStringLiteral("«%1» ").arg(sub->titulo))) << nombre.toStdString();
+            EXPECT_TRUE(nombre.endsWith(QStringLiteral(" de la pantalla «%1»").arg(sub->ventana))) << nombre.toStdString();
         }
     }
-    EXPECT_EQ(campos, 2);  // PlanPensionMinusvalidos and PlanPensionParientes of «Importes Pendientes»
+    // 16 of «Actividades en Estimación Directa», 4 of «Importes a Compensar de
+    // Ejercicios Anteriores» and the special amortisation of a property.
+    EXPECT_EQ(campos, 21);
+    EXPECT_EQ(CampoEnSubpantalla(QStringLiteral("Pendientes"), 5).toStdString(),
+              "«Planes pensión minusválido» del grupo «Otros importes a compensar» de la pantalla «Datos adicionales "
+              "de importes a compensar»");
+    EXPECT_EQ(CampoEnSubpantalla(QStringLiteral("Directa"), 47).toStdString(),
+              "«Ingresos financieros» de la pantalla «Otros ingresos»");
+}
+
+// Every field a screen keeps hidden for a sub-screen is named, in the
+// messages of the data model (the save's, the calculation's stops), as the
+// sub-screen that edits it shows it: its caption there and that window's
+// caption, the data model's names being the screens' own. Only the month
+// grids of a member's child care (27 fields), typed in a grid of their own,
+// have none.
+TEST_F(SubPantallas, CadaCampoDeUnaSubpantallaSeNombraComoEllaLoMuestra) {
+    int nombrados = 0, sinSubpantalla = 0;
+    for (const PantallaCatalogo& p : catalogo()) {
+        const DisposicionPantalla* d = disposicionPantalla(p.nombre);
+        if (!d) continue;
+        for (int i : d->deSubpantallas) {
+            SCOPED_TRACE((p.nombre + " " + QString::number(i)).toStdString());
+            const std::optional<CampoDeSubpantalla> sub = CampoEnSubpantallas(p.nombre, i);
+            const QString nombre = CampoEnSubpantalla(p.nombre, i);
+            if (!sub) {
+                ++sinSubpantalla;
+                EXPECT_EQ(nombre, QString());
+                continue;
+            }
+            ++nombrados;
+            EXPECT_TRUE(nombre.startsWith(QStringLiteral("«%1» ").arg(sub->titulo))) << nombre.toStdString();
+            EXPECT_TRUE(nombre.endsWith(QStringLiteral(" de la pantalla «%1»").arg(sub->ventana))) << nombre.toStdString();
+        }
+    }
+    EXPECT_EQ(nombrados, 216);
+    EXPECT_EQ(sinSubpantalla, 27);
 }
 
 // Every NIF field of the catalogue that a person types is named by a caption

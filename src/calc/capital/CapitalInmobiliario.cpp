@@ -40,15 +40,7 @@ Moneda Inmueble::columna(const QString& nombre) const { return capital::importe(
 
 int Inmueble::entero(const QString& nombre) const { return static_cast<int>(std::llround(columna(nombre).d())); }
 
-QDate Inmueble::fecha(const QString& nombre) const {
-    const QVariant v = fila.valor(nombre);
-    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
-    const QString t = fila.texto(nombre).trimmed();
-    if (t.isEmpty()) return {};
-    const QDate d = leerFecha(t);
-    if (d.isValid()) return d;
-    DetenerCodigo(QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).").arg(t, nombre, registro));
-}
+QDate Inmueble::fecha(const QString& nombre) const { return FechaDeFila(fila, kTabla, nombre); }
 
 bool Inmueble::esTipo(std::initializer_list<const char*> tipos) const {
     for (const char* t : tipos)
@@ -175,7 +167,7 @@ void repartir(Inmueble& m) {
     m.R(779) += m.L(2415) + m.L(2416);
     capital::Titulares reparto = m.perceptores;
     RepartirTitulares(m.e, m.slotDeclaracion, neto, reducciones, reparto.primero, reparto.segundo, QStringLiteral("I"),
-                      tercero, m.registro);
+                      tercero, m.fila, kTabla);
     // For the duty to file, the imputed income (art. 96.2.c LIRPF) and the
     // rent, a kind the article does not list.
     RepartirRentaObligacion(m.e, m.slotDeclaracion, m.perceptores.primero, m.perceptores.segundo,
@@ -353,15 +345,16 @@ void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double& coefici
     inmuebles::Inmueble m(ctx, slot, coeficiente, fila, modalidad);
     try {
         inmuebles::calcular(m);
+    } catch (const ParadaCalculo&) {
+        // A stop by the row's data names the property and the field itself.
+        throw;
     } catch (const ErrorCalculo& ex) {
         // The worker's title, the detail of the step and the row, so that the
-        // adviser knows which property to mend.
+        // fault can be traced.
         QString motivo = ex.motivo();
         if (!motivo.contains(m.registro)) motivo += QStringLiteral(" (%1)").arg(m.registro);
         motivo = m.detalle.isEmpty() ? QStringLiteral("%1: %2").arg(kTitulo, motivo)
                                      : QStringLiteral("%1: %2. %3").arg(kTitulo, m.detalle, motivo);
-        // A stop by the row's data stays one.
-        if (dynamic_cast<const ParadaCalculo*>(&ex)) throw ParadaCalculo(motivo);
         throw ErrorCalculo(motivo);
     }
     coeficiente = m.coeficiente;

@@ -127,8 +127,8 @@ void filaEntidad(EstadoCalculo& e, int slot, const Fila& fila, bool ahorro, char
     v[1] = im.bruto - im.gastosAdministracion - im.otrosGastos - im.deduccionBruto;
     v[3] = im.reduccion;
     v[4] = v[1] - v[3];
-    RepartirTitulares(e, slot, v[4], v[3], titulares.primero, titulares.segundo, QStringLiteral("M"), v[4],
-                      capital::registro(kTablaMobiliario, fila));
+    RepartirTitulares(e, slot, v[4], v[3], titulares.primero, titulares.segundo, QStringLiteral("M"), v[4], fila,
+                      kTablaMobiliario);
     v[0] = im.retencion;
     if (ahorro) {
         v[clase == 'G' ? 6 : 5] = v[4];
@@ -178,7 +178,7 @@ public:
         totalesSlot();
         capital::Titulares reparto = titulares;
         RepartirTitulares(e, slotDeclaracion, neto, im.reduccion, reparto.primero, reparto.segundo, QStringLiteral("M"),
-                          neto, registro);
+                          neto, fila, kTablaMobiliario);
         patrimonio();
     }
 

@@ -5,6 +5,7 @@
 #include "calc/common/ErrorCalculo.h"
 #include "calc/common/ParadasCalculo.h"
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "datamodel/ValoresAdmitidos.h"
 
 namespace vex::calc {
@@ -28,27 +29,23 @@ QString FilaDeduccion::registro() const {
 }
 
 void FilaDeduccion::fallar(const QString& motivo) const {
-    DetenerCodigo(QStringLiteral("%1: %2").arg(registro(), motivo));
+    DetenerCodigo(QStringLiteral("%1: %2").arg(PrimeraMayuscula(FilaDePantalla(fila, tabla())), motivo));
 }
 
-int FilaDeduccion::digito(const char* nombre, const QString& que) const {
+int FilaDeduccion::digito(const char* nombre) const {
     const QString t = texto(nombre);
     if (t.isEmpty() || t[0] < u'0' || t[0] > u'9')
-        fallar(QStringLiteral("%1 («%2», columna %3) no empieza por un número.").arg(que, t, QString::fromLatin1(nombre)));
+        // "." is the list's blank choice.
+        DetenerPorColumna(fila, tabla(), QString::fromLatin1(nombre),
+                          t.isEmpty() || t == u"." ? QStringLiteral("está vacío")
+                                                   : QStringLiteral("tiene «%1», que no es ninguno de los valores de "
+                                                                    "su lista")
+                                                         .arg(t),
+                          QStringLiteral("elija uno en esa pantalla"));
     return t[0].digitValue();
 }
 
-QDate FilaDeduccion::fecha(const char* nombre, const QString& que) const {
-    const QString columna = QString::fromLatin1(nombre);
-    if (fila.enBlanco(columna)) return {};
-    // Stored as a date ("2006-01-20", perhaps with a time after it) or as
-    // typed ("20-01-2006").
-    QDate d = fila.fecha(columna);
-    if (!d.isValid()) d = leerFecha(fila.texto(columna).trimmed());
-    if (!d.isValid())
-        fallar(QStringLiteral("%1 «%2» (columna %3) no es una fecha.").arg(que, fila.texto(columna).trimmed(), columna));
-    return d;
-}
+QDate FilaDeduccion::fecha(const char* nombre) const { return FechaDeFila(fila, tabla(), QString::fromLatin1(nombre)); }
 
 void FilaDeduccion::avisar(const QString& texto) const {
     e.avisar(QStringLiteral("ATENCIÓN - %1: %2").arg(registro(), texto));

@@ -37,14 +37,15 @@ struct FilaDeduccion {
     const DeduccionesFila& legal() const { return e.Constantes.importes->deduccionesFila; }
     // "Deducciones Cuota, registro 12 (clase F)".
     QString registro() const;
-    // Stops the code's calculation with the reason, naming the row.
+    // Stops the code's calculation with the reason, naming the row as its
+    // screen shows it.
     [[noreturn]] void fallar(const QString& motivo) const;
-    // The number the first character of a column stands for; stops the
-    // code when it is no digit.
-    int digito(const char* nombre, const QString& que) const;
+    // The number the first character of a list column stands for; stops the
+    // code, naming the field, when it is no digit.
+    int digito(const char* nombre) const;
     // A date of the row: invalid when empty; a text that is no date stops the
-    // code, naming `que` ("la fecha de compra") and the column.
-    QDate fecha(const char* nombre, const QString& que) const;
+    // code, naming the field (FechaDeFila).
+    QDate fecha(const char* nombre) const;
     // A warning of the run naming the row ("ATENCIÓN - Deducciones Cuota,
     // registro 12 (clase F): ...").
     void avisar(const QString& texto) const;

@@ -142,9 +142,9 @@ public:
         }
         if (entrada == 0)
             DetenerCodigo(QStringLiteral("Una declaración admite %1 entidades en régimen de atribución de rentas como "
-                                         "mucho; la de %2 sería una más.")
+                                         "mucho, y la %2 sería una más.")
                               .arg(MaximoEntidades)
-                              .arg(capital::registro(tablaDelTipo(tipo), fila)));
+                              .arg(DeFila(FilaDePantalla(fila, tablaDelTipo(tipo)))));
         return entrada;
     }
 

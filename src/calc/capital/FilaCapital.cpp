@@ -15,8 +15,8 @@ Moneda importe(const Fila& fila, const QString& columna, const QString& tabla) {
     const QString t = v.toString().trimmed();
     Moneda m;
     if (t.isEmpty() || leerMoneda(t, &m)) return m;
-    DetenerCodigo(QStringLiteral("El importe «%1» de la columna %2 no se puede leer (%3).")
-                      .arg(t, columna, registro(tabla, fila)));
+    DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es un importe").arg(t),
+                      QStringLiteral("escriba el importe de nuevo en esa pantalla"));
 }
 
 PersonaFila titularFila(const Fila& fila, const QString& columna) {

@@ -14,7 +14,7 @@ QString registro(const QString& tabla, const Fila& fila);
 
 // An amount of the row: empty counts as 0; a text is read as a Spanish
 // amount ("1.234,50"); a text that is no amount stops the code's calculation
-// naming the table, the column and the row.
+// naming the row and the field as its screen shows them.
 Moneda importe(const Fila& fila, const QString& columna, const QString& tabla);
 
 // The holder a holder column names: its first character, blanks around it

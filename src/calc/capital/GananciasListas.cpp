@@ -56,7 +56,7 @@ void AjustarSignosGanancia(Ganancia& g, Moneda& aRepartir) {
 }
 
 void AcumularImporteClave(EstadoCalculo& e, int slot, Moneda importe, const QString& texto, const PersonaFila& clave,
-                          const QString& registro) {
+                          const Fila& filaGanancia) {
     for (int f = 1; f <= FilasImportesClave; ++f) {
         FilaImporteClave& fila = e.ListaImportesClave(f, slot);
         if (fila.Clave == clave || fila.Clave.vacia()) {
@@ -67,10 +67,10 @@ void AcumularImporteClave(EstadoCalculo& e, int slot, Moneda importe, const QStr
         }
     }
     DetenerCodigo(QStringLiteral("La lista de importes por persona de la declaración %1 admite %2 claves; "
-                                 "la «%3» de %4 sería una más.")
+                                 "la «%3» %4 sería una más.")
                       .arg(slot)
                       .arg(FilasImportesClave)
-                      .arg(clave.letra(), registro));
+                      .arg(clave.letra(), DeFila(FilaDePantalla(filaGanancia, kTabla))));
 }
 
 void AgregarFilaLista(EstadoCalculo& e, int slot, Moneda importe, const QString& marca, const PersonaFila& titular) {

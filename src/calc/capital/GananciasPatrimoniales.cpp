@@ -95,7 +95,7 @@ void Ganancia::saldo(Moneda importe) {
 void Ganancia::repartir(Moneda importe) {
     Moneda cero;
     RepartirTitulares(e, declaracion, importe, cero, titulares.primero, titulares.segundo, QStringLiteral("G"), importe,
-                      registro);
+                      fila, kTabla);
 }
 
 void Ganancia::obligacion(ClaseRentaObligacion clase, Moneda importe) {
@@ -107,9 +107,9 @@ void Ganancia::registrarMiembro() {
     const PersonaFila quien = e.personaSlot(declaracion).conjunta() ? PersonaFila::deLetra(clave)
                                                                     : PersonaFila::de(e.personaSlot(declaracion));
     if (PosicionMiembro(e, declaracion, quien) > 0) return;
-    DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite a «%2» (%3).")
+    DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite a «%2» %3.")
                       .arg(declaracion)
-                      .arg(quien.letra(), registro));
+                      .arg(quien.letra(), DeFila(FilaDePantalla(fila, kTabla))));
 }
 
 void Ganancia::registrarEntidad(std::vector<Moneda>& importes) {

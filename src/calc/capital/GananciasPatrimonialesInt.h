@@ -189,9 +189,9 @@ void LineaAnexoGanancia(TablaCasillas& t, int slot, const std::vector<Moneda>& v
 // lists of gains and losses of the return; `aRepartir` takes the loss.
 void AjustarSignosGanancia(Ganancia& g, Moneda& aRepartir);
 // Adds `importe` under `clave` in ListaImportesClave of the slot (rows 1 to
-// 30); a 31st key stops the code's calculation naming `registro`.
+// 30); a 31st key stops the code's calculation naming the gain `fila`.
 void AcumularImporteClave(EstadoCalculo& e, int slot, Moneda importe, const QString& texto, const PersonaFila& clave,
-                          const QString& registro);
+                          const Fila& fila);
 // Appends a row to ListaOtrasPerdidas of the slot, which grows as needed.
 void AgregarFilaLista(EstadoCalculo& e, int slot, Moneda importe, const QString& marca, const PersonaFila& titular);
 

@@ -149,7 +149,7 @@ bool OtrasGananciasYAyudas(Ganancia& g) {
         AgregarFilaLista(g.e, g.declaracion, perdidas, QStringLiteral("*"), PersonaFila::deLetra(g.clave));
     g.registrarMiembro();
     AcumularImporteClave(g.e, g.declaracion, sumaG - perdidas, QStringLiteral("*"), PersonaFila::deLetra(g.clave),
-                         g.registro);
+                         g.fila);
     g.detalle = g.declaracion;
     return true;
 }

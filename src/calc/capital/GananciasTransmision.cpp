@@ -8,6 +8,7 @@
 #include "calc/common/ParadasCalculo.h"
 
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "datamodel/Disposicion.h"
 
 #include <algorithm>
@@ -30,18 +31,7 @@ namespace {
 
 // A date of the row: none when empty; one that is no date stops the code,
 // for the holding, the update and the reduction all hang on it.
-QDate fechaFila(const Ganancia& g, const QString& columna) {
-    const QVariant v = g.fila.valor(columna);
-    if (!v.isValid() || v.isNull()) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    const QString texto = v.toString().trimmed();
-    if (texto.isEmpty()) return {};
-    const QDate d = leerFecha(texto);
-    if (!d.isValid())
-        DetenerCodigo(QStringLiteral("La fecha «%1» de la columna %2 no es una fecha (%3).")
-                          .arg(texto, columna, g.registro));
-    return d;
-}
+QDate fechaFila(const Ganancia& g, const QString& columna) { return FechaDeFila(g.fila, kTabla, columna); }
 
 double tipoReduccion(const GananciasEjercicio& k, QChar tipo, int anoTransmision) {
     const TipoReduccionGanancias* t = nullptr;
@@ -91,14 +81,12 @@ void fechasYActualizacion(Ganancia& g) {
 // fill.
 Moneda valor2005(const Ganancia& g, const QDate& corte) {
     const Moneda w = g.R("Patrimonio2005");
-    if (g.T >= corte && w.esCero()) {
-        const QString descripcion = g.fila.texto(QStringLiteral("Descripcion")).simplified();
-        DetenerCodigo(QStringLiteral("La transmisión %1 del %2 no tiene valor en %3: sin el valor de las acciones en "
-                                     "el Impuesto sobre el Patrimonio de 2005 no se puede calcular la reducción de la "
-                                     "ganancia anterior a 2006.")
-                          .arg(descripcion.isEmpty() ? QStringLiteral("sin descripción") : u'«' + descripcion + u'»',
-                               formatearFecha(g.T), CampoEnPantalla(kTabla, QStringLiteral("Patrimonio2005"))));
-    }
+    if (g.T >= corte && w.esCero())
+        DetenerCodigo(QStringLiteral("%1 no tiene valor en %2: sin el valor de las acciones en el Impuesto sobre el "
+                                     "Patrimonio de 2005 no se puede calcular la reducción de la ganancia anterior a "
+                                     "2006.")
+                          .arg(PrimeraMayuscula(FilaComoEnPantalla(g.fila, kTabla)),
+                               CampoEnPantalla(kTabla, QStringLiteral("Patrimonio2005"))));
     return w;
 }
 

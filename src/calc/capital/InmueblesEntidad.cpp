@@ -75,7 +75,7 @@ void InmuebleAtribuido(Inmueble& m) {
     Moneda reducciones = v[2] + v[5];
     Moneda tercero = v[1];
     RepartirTitulares(m.e, m.slotDeclaracion, v[3], reducciones, reparto.primero, reparto.segundo, QStringLiteral("I"),
-                      tercero, m.registro);
+                      tercero, m.fila, kTabla);
     RepartirRentaObligacion(m.e, m.slotDeclaracion, m.perceptores.primero, m.perceptores.segundo,
                             ClaseRentaObligacion::Otra, v[1]);
 }

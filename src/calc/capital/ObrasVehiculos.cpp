@@ -33,8 +33,7 @@ const QString kLeyVehiculos = QStringLiteral("disposición adicional quincuagés
 // Without its date they are deducted as ever, with a warning.
 bool obrasDelEjercicio(const FilaDeduccion& f) {
     if (f.columna("ImporteObras").esCero()) return true;
-    const QDate certificado =
-        f.fecha("FechaCertificadoObrasPos", QStringLiteral("la fecha del certificado posterior a las obras"));
+    const QDate certificado = f.fecha("FechaCertificadoObrasPos");
     if (!certificado.isValid()) {
         f.avisar(QStringLiteral("falta %1: las obras se deducen en el ejercicio del certificado de eficiencia "
                                 "energética expedido tras ellas (%2); se han deducido en 2024 sin esa fecha.")
@@ -53,8 +52,8 @@ bool obrasDelEjercicio(const FilaDeduccion& f) {
 // 3303). Without the date that says which, it is deducted as ever, with a
 // warning.
 bool vehiculoDelEjercicio(const FilaDeduccion& f) {
-    const QDate matricula = f.fecha("FechaMatriculaVehiculo", QStringLiteral("la fecha de matriculación"));
-    const QDate pago = f.fecha("FechaPagoVehiculo", QStringLiteral("la fecha del pago a cuenta"));
+    const QDate matricula = f.fecha("FechaMatriculaVehiculo");
+    const QDate pago = f.fecha("FechaPagoVehiculo");
     const Moneda entrega = f.columna("EntregaCuentaVehiculo");
     const Moneda valor = f.columna("PrecioVentaVehiculo") + f.columna("GastosVehiculo");
     const bool entregaSuficiente = entrega > 0 && !(entrega < Moneda(valor.d() * f.legal().entregaCuentaVehiculo));
@@ -85,7 +84,7 @@ bool vehiculoDelEjercicio(const FilaDeduccion& f) {
 // A charging point is deducted in the year its installation ends. Without
 // that date it is deducted as ever, with a warning.
 bool recargaDelEjercicio(const FilaDeduccion& f) {
-    const QDate fin = f.fecha("FechaFinalizacionRecarga", QStringLiteral("la fecha en que terminó la instalación"));
+    const QDate fin = f.fecha("FechaFinalizacionRecarga");
     if (delEjercicio(fin)) return true;
     const QString regla = QStringLiteral("el punto de recarga se deduce en el ejercicio en que termina su "
                                          "instalación (%1)")
@@ -171,11 +170,11 @@ void ObrasResidencial(FilaDeduccion& f) {
 
 void VehiculoElectrico(FilaDeduccion& f) {
     if (!vehiculoDelEjercicio(f)) return;
-    const int categoria = f.digito("CategoriaVehiculo", QStringLiteral("La categoría del vehículo"));
+    const int categoria = f.digito("CategoriaVehiculo");
     f.c(3310) = categoria;
     // Only a car (category 1) has a type: another vehicle's is not read, so
     // one left blank does not stop the code.
-    f.c(3311) = categoria == 1 ? f.digito("TipoVehiculo", QStringLiteral("El tipo de vehículo")) : 0;
+    f.c(3311) = categoria == 1 ? f.digito("TipoVehiculo") : 0;
     f.c(3304) += f.parte("PrecioVentaVehiculo");
     f.c(3305) += f.parte("GastosVehiculo");
     f.c(3303) = f.c(3304) + f.c(3305);
@@ -186,7 +185,7 @@ void VehiculoElectrico(FilaDeduccion& f) {
 
 void PuntoRecarga(FilaDeduccion& f) {
     if (!recargaDelEjercicio(f)) return;
-    const int situacionRecarga = f.digito("SituacionClaveRecarga", QStringLiteral("La situación del punto de recarga"));
+    const int situacionRecarga = f.digito("SituacionClaveRecarga");
     // The first row of the slot in one group, the latest later one in the other.
     const bool primero = f.c(2698) == 0;
     f.c(primero ? 3312 : 3317) = situacionRecarga;

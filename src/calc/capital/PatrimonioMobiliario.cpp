@@ -34,9 +34,9 @@ void RechazarValoresNegativos(const Fila& fila) {
         const Moneda v = importe(fila, columna, kTablaMobiliario);
         if (v < 0)
             DetenerPorColumna(fila, kTablaMobiliario, columna,
-                              QStringLiteral("tiene un valor negativo (%1), que un bien del patrimonio no admite: un "
-                                             "saldo deudor se declara como deuda")
-                                  .arg(formatearImporte(v, 2)));
+                              QStringLiteral("tiene un valor negativo (%1), que un bien del patrimonio no admite")
+                                  .arg(formatearImporte(v, 2)),
+                              QStringLiteral("un saldo deudor se declara como deuda"));
     }
 }
 
@@ -98,8 +98,9 @@ void PatrimonioCapitalMobiliario(EstadoCalculo& e, int slot, double coeficiente,
         // that has one to value cannot be left out of the wealth in silence.
         if (mayorValor > 0)
             DetenerPorColumna(fila, kTablaMobiliario, QStringLiteral("AñoNacimiento"),
-                              QStringLiteral("está vacía, y sin el año de nacimiento del usufructuario no se puede "
-                                             "valorar el usufructo"));
+                              QStringLiteral("está vacío, y sin el año de nacimiento del usufructuario no se puede "
+                                             "valorar el usufructo"),
+                              QStringLiteral("escríbalo en esa pantalla"));
         return;
     }
     if (!cuenta && !f2 && !g4 && tipo != QLatin1String("N")) {

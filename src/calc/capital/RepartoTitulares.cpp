@@ -11,11 +11,11 @@ namespace {
 
 // The holder's position among members 1 to 7 of the slot; a holder who is not
 // yet a member of the return takes the first empty position.
-int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular, const QString& registro) {
+int posicionMiembro(EstadoCalculo& e, int slot, const PersonaFila& titular, const Fila& fila, const QString& tabla) {
     if (const int m = PosicionMiembro(e, slot, titular)) return m;
-    DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite al titular «%2» (%3).")
+    DetenerCodigo(QStringLiteral("La declaración %1 ya tiene siete miembros y no admite al titular «%2» %3.")
                       .arg(slot)
-                      .arg(titular.letra(), registro));
+                      .arg(titular.letra(), DeFila(FilaDePantalla(fila, tabla))));
 }
 
 // Nobody named is the declarant, and the spouse beside him while alive; an
@@ -38,7 +38,8 @@ int normalizarTitulares(const EstadoCalculo& e, int slot, PersonaFila& titular1,
 }  // namespace
 
 void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, PersonaFila& titular1,
-                       PersonaFila& titular2, const QString& tipo, Moneda& tercero, const QString& registro) {
+                       PersonaFila& titular2, const QString& tipo, Moneda& tercero, const Fila& fila,
+                       const QString& tabla) {
     const int titulares = normalizarTitulares(e, slot, titular1, titular2);
     if (titulares == 0) return;
     // The first holder's part rounded, the second's the whole less it, so
@@ -53,7 +54,7 @@ void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segu
         if (titular->vacia()) break;
         const bool segundoTitular = titular == &titular2;
         const Moneda neto = segundoTitular ? primeroEntero - primero : primero;
-        const int m = posicionMiembro(e, slot, *titular, registro);
+        const int m = posicionMiembro(e, slot, *titular, fila, tabla);
         e.RendimientoNetoMiembro()(m, slot) += neto;
         e.ReduccionMiembro()(m, slot) += segundoTitular ? segundoEntero - segundo : segundo;
         if (otrasRentas) e.OtrasRentasMiembro(m, slot) += terceroDividido ? neto : tercero;

@@ -26,10 +26,12 @@ namespace vex::calc {
 // back as the first holder's part, the second's being the whole less it;
 // `tercero` is added undivided for the kinds "I", "M" and "G" (callers pass
 // `primero` itself to add each holder's divided part).
-// `registro` names the row in the reason when the return has no member
-// position left for a holder, which stops the code's calculation.
+// The reason names `fila` of `tabla` as its screen shows it when the return
+// has no member position left for a holder, which stops the code's
+// calculation.
 void RepartirTitulares(EstadoCalculo& e, int slot, Moneda& primero, Moneda& segundo, PersonaFila& titular1,
-                       PersonaFila& titular2, const QString& tipo, Moneda& tercero, const QString& registro);
+                       PersonaFila& titular2, const QString& tipo, Moneda& tercero, const Fila& fila,
+                       const QString& tabla);
 
 // Splits the gross `importe` of kind `clase` between the row's holders as
 // RepartirTitulares splits a net yield (the holders normalised the same

@@ -20,7 +20,7 @@ void ViviendaHabitual(FilaDeduccion& f) {
         return;
     }
     // The purchase date decides the box: one that is no date stops the code.
-    const QDate compra = f.fecha("FechaCompra", QStringLiteral("la fecha de compra"));
+    const QDate compra = f.fecha("FechaCompra");
     // Whose dwelling it is, for every pass of the code.
     EstadoCalculo& e = f.e;
     MarcasPersona& marcas = e.ViviendaHabitual;

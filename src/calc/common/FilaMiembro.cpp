@@ -19,13 +19,7 @@ QString NombreMiembro(const Fila& f) {
 }
 
 QDate FechaMiembro(const Fila& f, const QString& columna) {
-    if (f.enBlanco(columna)) return {};
-    const QDate d = f.fecha(columna);
-    if (!d.isValid())
-        DetenerCodigo(QStringLiteral("La columna %1 del miembro de la unidad familiar %2 (tabla MiembrosUF) no "
-                                     "es una fecha: «%3».")
-                          .arg(columna, NombreMiembro(f), f.texto(columna)));
-    return d;
+    return FechaDeFila(f, QStringLiteral("MiembrosUF"), columna);
 }
 
 }  // namespace vex::calc

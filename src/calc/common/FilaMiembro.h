@@ -12,7 +12,7 @@ class Fila;
 // How the user knows the member: its name, or its row number.
 QString NombreMiembro(const Fila& f);
 // A date of the member row; an invalid date when blank. A text that is no
-// date stops the code, naming the member.
+// date stops the code, naming the member and the field (FechaDeFila).
 QDate FechaMiembro(const Fila& f, const QString& columna);
 
 }  // namespace vex::calc

@@ -3,18 +3,38 @@
 #include "base/FormatoEs.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/common/Fila.h"
+#include "db/FilaLeida.h"
 
 namespace vex::calc {
+
+namespace {
+
+// The text a column holds as it is stored; "" when it holds no text.
+QString textoGuardado(const Fila& fila, const QString& columna) {
+    const db::FilaLeida& leida = fila.leida();
+    const int i = leida.posicion(columna);
+    if (i < 0) return {};
+    const db::FilaLeida::Almacenado a = leida.almacenado(i);
+    return a.clase == db::FilaLeida::Almacenado::Clase::Texto ? QString::fromUtf8(a.bytes) : QString();
+}
+
+}  // namespace
 
 Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& columna, const QString& dato) {
     // The usual case: the amount as the database keeps it.
     if (const std::optional<Moneda> m = fila.monedaAlmacenada(columna)) return *m;
+    const QString escribirDeNuevo = QStringLiteral("escriba el %1 de nuevo en esa pantalla").arg(dato);
+    const auto fuera = [&](const QString& texto) {
+        DetenerPorColumna(fila, tabla, columna,
+                          QStringLiteral("tiene un %1 (%2) fuera del intervalo que admite el programa").arg(dato, texto),
+                          escribirDeNuevo);
+    };
     QVariant v;
     try {
         v = fila.valor(columna);
     } catch (const FueraDeRango&) {
-        // A text amount beyond the range: the row's own reader names it.
-        return fila.moneda(columna);
+        // A text amount beyond the range, shown as stored.
+        fuera(textoGuardado(fila, columna));
     }
     if (v.metaType().id() != QMetaType::QString) return fila.moneda(columna);
     const QString texto = v.toString();
@@ -23,11 +43,10 @@ Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& column
     try {
         if (leerMoneda(texto, &m)) return m;
     } catch (const FueraDeRango&) {
-        DetenerCodigo(QStringLiteral("El %1 de la columna «%2» (%3) está fuera del intervalo que admite el "
-                                     "programa.")
-                          .arg(dato, columna, texto));
+        fuera(texto);
     }
-    DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es un %2").arg(texto, dato));
+    DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es un %2").arg(texto, dato),
+                      escribirDeNuevo);
 }
 
 }  // namespace vex::calc

@@ -1,7 +1,7 @@
 // ImporteFila: an amount of a data row as the calculation takes it. An empty
 // amount counts as 0; an amount kept as text counts when it is Spanish-format
 // text ("1.234,50") and otherwise stops the code's calculation with a message
-// naming the table, the column and the row's Contador, and what the column
+// naming the row and the field as its screen shows them, and what the field
 // holds (`dato`: "importe", or "número entero" for a whole-number field).
 #pragma once
 

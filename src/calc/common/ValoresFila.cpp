@@ -1,6 +1,7 @@
 #include "calc/common/ValoresFila.h"
 
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "calc/common/Fila.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ImportesEjercicio.h"
@@ -10,6 +11,7 @@
 #include "db/FilaLeida.h"
 
 #include <cmath>
+#include <optional>
 
 namespace vex::calc {
 
@@ -35,18 +37,23 @@ void revisarInmueble(const Fila& fila) {
     const QString clase = fila.texto(QStringLiteral("Clase")).trimmed();
     if (!ValorDeLista(QStringLiteral("CLASEPAT"), clase) || (clase.at(0) != u'2' && clase.at(0) != u'5')) return;
     const auto importe = [&](const char* columna) { return ImporteFila(fila, kGanancias, QString::fromLatin1(columna)); };
-    const auto comparar = [&](const char* columna, Moneda detalle, const char* suma) {
+    // The sum as the property's detail shows it: «Importe» + «Gastos» - ...
+    const auto titulo = [](const char* columna) {
+        return u'«' + TituloColumna(kGanancias, QString::fromLatin1(columna)) + u'»';
+    };
+    const auto comparar = [&](const char* columna, Moneda detalle, const QString& suma) {
         const Moneda valor = importe(columna);
         if (valor != detalle)
             DetenerPorColumna(fila, kGanancias, QString::fromLatin1(columna),
                               QStringLiteral("vale %1, diferente a la suma de valores informados del inmueble "
-                                             "(%2 = %3), que su pantalla no admite")
-                                  .arg(formatearImporte(valor, 2), QString::fromLatin1(suma), formatearImporte(detalle, 2)));
+                                             "(%2 = %3), que esa pantalla no admite")
+                                  .arg(formatearImporte(valor, 2), suma, formatearImporte(detalle, 2)),
+                              QStringLiteral("corrija el valor o el detalle del inmueble"));
     };
     comparar("ValorAdquisicion", importe("ImporteAdqViv") + importe("GastosAdqViv") - importe("AmortizaAdqViv"),
-             "ImporteAdqViv + GastosAdqViv - AmortizaAdqViv");
+             QStringLiteral("%1 + %2 - %3").arg(titulo("ImporteAdqViv"), titulo("GastosAdqViv"), titulo("AmortizaAdqViv")));
     comparar("ValorTransmision", importe("ImporteTransmisionViv") - importe("GastosTransmisionViv"),
-             "ImporteTransmisionViv - GastosTransmisionViv");
+             QStringLiteral("%1 - %2").arg(titulo("ImporteTransmisionViv"), titulo("GastosTransmisionViv")));
 }
 
 // Whose a row is, as a reason says it: " del declarante", " del cónyuge y
@@ -72,15 +79,11 @@ void revisarUsufructo(const Fila& fila) {
     const Moneda participacion = importe("PorcentajeParticipacion");
     const Moneda usufructo = importe("PorcentajeUsufructuario");
     if (!UsufructoExcedeInmueble(titular.isEmpty() ? QChar() : titular.at(0), participacion, usufructo)) return;
-    const QString domicilio = QStringLiteral("%1 %2 %3")
-                                  .arg(fila.texto(QStringLiteral("Domicilio")), fila.texto(QStringLiteral("Municipio")),
-                                       fila.texto(QStringLiteral("Provincia")))
-                                  .simplified();
     const QString usufructoTitulo = TituloColumna(kInmuebles, QStringLiteral("PorcentajeUsufructuario"));
     const QString participacionTitulo = TituloColumna(kInmuebles, QStringLiteral("PorcentajeParticipacion"));
-    DetenerCodigo(QStringLiteral("El inmueble %1%2 tiene un «%3» del %4 % que con %5 suma más del 100 % del inmueble, "
+    DetenerCodigo(QStringLiteral("%1%2 tiene un «%3» del %4 % que con %5 suma más del 100 % del inmueble, "
                                  "que su pantalla no admite: corrija «%3» o %6.")
-                      .arg(domicilio.isEmpty() ? QStringLiteral("sin domicilio") : u'«' + domicilio + u'»',
+                      .arg(PrimeraMayuscula(FilaComoEnPantalla(fila, kInmuebles)),
                            deTitulares(fila), usufructoTitulo, formatearImporte(usufructo, 2),
                            participacion > 0
                                ? QStringLiteral("el %1 % de «%2»").arg(formatearImporte(participacion, 2), participacionTitulo)
@@ -136,6 +139,10 @@ RevisionValores::Disposicion& RevisionValores::disposicion(const db::FilaLeida& 
         if (const int i = f.posicion(v.columna); i >= 0 && v.regla != ReglaValor::Cifras)
             d.columnas.push_back({i, Columna::Tipo::Admitido, v.regla, f.tipo(i) == QLatin1String("CURRENCY"),
                                   datoColumna(&v), v.capacidad});
+    for (const QString& columna : ImportesNoNegativos(tabla_))
+        if (const int i = f.posicion(columna); i >= 0)
+            d.columnas.push_back({i, Columna::Tipo::NoNegativo, ReglaValor::NoNegativo,
+                                  f.tipo(i) == QLatin1String("CURRENCY"), QStringLiteral("importe")});
     return d;
 }
 
@@ -163,31 +170,40 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
     for (const Columna& c : d.columnas) {
         const db::FilaLeida::Almacenado a = f.almacenado(c.posicion);
         if (a.clase == ClaseValor::Nulo) continue;
-        const auto detener = [&](const QString& problema) { DetenerPorColumna(fila, tabla_, f.nombre(c.posicion), problema); };
+        const auto detener = [&](const QString& problema, const QString& queHacer = {}) {
+            DetenerPorColumna(fila, tabla_, f.nombre(c.posicion), problema, queHacer);
+        };
+        const QString escribirDeNuevo = QStringLiteral("escriba el %1 de nuevo en esa pantalla").arg(c.dato);
         const auto detenerPorCifras = [&](Moneda m) {
-            detener(QStringLiteral("tiene un %1 de más de %2 cifras enteras (%3), que su campo no admite")
+            detener(QStringLiteral("tiene un %1 de más de %2 cifras enteras (%3), que ese campo no admite")
                         .arg(c.dato)
                         .arg(c.capacidad.cifras)
                         .arg(formatearImporte(m, 2)));
         };
         switch (c.tipo) {
-        case Columna::Tipo::Importe:
-            // A real number where a whole one is stored: one with decimals (a
-            // number beyond the range is the reader's to refuse as such).
+        case Columna::Tipo::Importe: {
+            // A real number where a whole one is stored: one with decimals, or
+            // one beyond what an amount holds.
             if (a.clase == ClaseValor::Real && std::isfinite(a.real) && std::abs(a.real) < kMayorEntero)
-                detener(QStringLiteral("guarda el %1 como un número con decimales («%2»), que el programa no graba "
-                                       "así: escriba el %1 de nuevo en su pantalla")
+                detener(QStringLiteral("guarda el %1 como un número con decimales («%2»), que el programa no graba así")
                             .arg(c.dato)
-                            .arg(a.real, 0, 'g', 17));
+                            .arg(a.real, 0, 'g', 17),
+                        escribirDeNuevo);
+            if (a.clase == ClaseValor::Real && !(std::isfinite(a.real) && std::abs(a.real) < kMayorEntero))
+                detener(QStringLiteral("tiene un %1 («%2») fuera del intervalo que admite el programa")
+                            .arg(c.dato)
+                            .arg(a.real, 0, 'g', 17),
+                        escribirDeNuevo);
             if (a.clase == ClaseValor::Binario)
-                detener(QStringLiteral("guarda datos binarios donde va un %1: escriba el %1 de nuevo en su pantalla")
-                            .arg(c.dato));
-            if (c.capacidad.limite != 0 && (a.clase == ClaseValor::Entero || a.clase == ClaseValor::Texto)) {
-                const Moneda m = a.clase == ClaseValor::Entero ? Moneda::desdeRaw(a.entero)
-                                                          : ImporteFila(fila, tabla_, f.nombre(c.posicion), c.dato);
-                if (!c.capacidad.cabe(m)) detenerPorCifras(m);
-            }
+                detener(QStringLiteral("guarda datos binarios donde va un %1").arg(c.dato), escribirDeNuevo);
+            // An amount kept as text is read here, whichever worker reads it
+            // later: one that is no amount stops the code naming the row.
+            std::optional<Moneda> m;
+            if (a.clase == ClaseValor::Entero) m = Moneda::desdeRaw(a.entero);
+            else if (a.clase == ClaseValor::Texto) m = ImporteFila(fila, tabla_, f.nombre(c.posicion), c.dato);
+            if (m && c.capacidad.limite != 0 && !c.capacidad.cabe(*m)) detenerPorCifras(*m);
             break;
+        }
         case Columna::Tipo::Fecha:
         case Columna::Tipo::FechaDelEjercicio: {
             const QDate fecha = f.fecha(c.posicion);
@@ -197,7 +213,9 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
             if (c.tipo == Columna::Tipo::FechaDelEjercicio && fecha.year() > EjercicioFiscal)
                 detener(QStringLiteral("tiene una fecha posterior al ejercicio %1 (%2)")
                             .arg(EjercicioFiscal)
-                            .arg(formatearFecha(fecha)));
+                            .arg(formatearFecha(fecha)),
+                        QStringLiteral("una venta de %1 o después va en la declaración de su año")
+                            .arg(EjercicioFiscal + 1));
             break;
         }
         case Columna::Tipo::Admitido: {
@@ -206,10 +224,20 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
             const Moneda m = a.clase == ClaseValor::Entero && c.almacenImporte ? Moneda::desdeRaw(a.entero)
                                  : ImporteFila(fila, tabla_, f.nombre(c.posicion), c.dato);
             if (c.regla == ReglaValor::NoNegativo && m < 0)
-                detener(QStringLiteral("tiene un valor negativo (%1), que su campo no admite").arg(formatearImporte(m, 2)));
+                detener(QStringLiteral("tiene un valor negativo (%1), que ese campo no admite").arg(formatearImporte(m, 2)));
             if (c.regla == ReglaValor::NoNegativo && !c.capacidad.cabe(m)) detenerPorCifras(m);
             if (c.regla == ReglaValor::Porcentaje && (m < 0 || m > Moneda(100)))
                 detener(QStringLiteral("tiene un %1 fuera de 0 a 100 (%2)").arg(c.dato, formatearImporte(m, 2)));
+            break;
+        }
+        case Columna::Tipo::NoNegativo: {
+            if (a.clase == ClaseValor::Real || a.clase == ClaseValor::Binario) break;  // said as an amount
+            const Moneda m = a.clase == ClaseValor::Entero && c.almacenImporte
+                                 ? Moneda::desdeRaw(a.entero)
+                                 : ImporteFila(fila, tabla_, f.nombre(c.posicion));
+            if (m < 0)
+                detener(QStringLiteral("tiene un importe negativo (%1), que ese campo no admite").arg(formatearImporteTecleado(m)),
+                        QStringLiteral("escriba 0 o un importe positivo en esa pantalla"));
             break;
         }
         }

@@ -2,11 +2,12 @@
 // reads them. Rows reach the calculation from the screens and also from
 // imports, tools and older versions; a value that a screen would have
 // refused, or that the calculation cannot take, stops the code naming the
-// table, the column and the row's Contador (DetenerPorColumna), instead of
+// row and the field as its screen shows them (DetenerPorColumna), instead of
 // being calculated as something else:
 //
 // - an amount column holding a number with decimals or binary data (amounts
-//   are stored as whole numbers of ten-thousandths);
+//   are stored as whole numbers of ten-thousandths), or a text that is no
+//   Spanish amount;
 // - a whole-number field below 0, a percentage or degree of disability
 //   outside 0 to 100, a number with more whole digits than its field takes
 //   (the catalogue's rules, datamodel/ValoresAdmitidos.h, which the screens
@@ -15,7 +16,11 @@
 // - a sale of real estate whose acquisition or sale value differs from the
 //   sum of the property's detail, from which it is calculated;
 // - a property whose share and usufruct add up to more than the whole of it,
-//   named as its screen shows it (its address, whose it is, the fields).
+//   named as its screen shows it (its address, whose it is, the fields);
+// - an amount below 0 that its screen refuses although its field takes a
+//   sign (datamodel/ValoresAdmitidos.h, ImportesNoNegativos): one the
+//   agency's document takes from 0 only, an employer's contribution to a
+//   social welfare scheme, an excess of those schemes still to reduce.
 //
 // Every pass of a code reads the same rows: a row already looked at for the
 // code (by its Contador) is not looked at again, and where each column lies
@@ -44,7 +49,7 @@ public:
 private:
     struct Columna {
         int posicion;
-        enum class Tipo { Importe, Fecha, Admitido, FechaDelEjercicio } tipo;
+        enum class Tipo { Importe, Fecha, Admitido, FechaDelEjercicio, NoNegativo } tipo;
         ReglaValor regla = ReglaValor::NoNegativo;
         bool almacenImporte = false;  // an amount column (stored in ten-thousandths)
         QString dato;                 // what it holds, as a stop names it ("importe", "número entero"...)

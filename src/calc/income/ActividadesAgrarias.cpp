@@ -489,8 +489,10 @@ private:
     void cabeceraDetalle() {
         const QString clave = fila.texto(QStringLiteral("ClaveActividad")).trimmed();
         if (clave.isEmpty() || !clave[0].isDigit())
-            DetenerCodigo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene una clave de actividad válida («%3»).")
-                              .arg(kTablaAgrarias, fila.texto(QStringLiteral("Contador")), clave));
+            DetenerPorColumna(fila, kTablaAgrarias, QStringLiteral("ClaveActividad"),
+                              clave.isEmpty() ? QStringLiteral("está vacía")
+                                              : QStringLiteral("tiene «%1», que no es ninguna de las de su lista").arg(clave),
+                              QStringLiteral("elija la clave de la actividad en esa pantalla"));
         d(989) = clave[0].digitValue();
         d(990) = contador(fila);
         if (fila.si(QStringLiteral("CriterioCobrosPagos"))) d(994) = 1;

@@ -12,9 +12,10 @@ int codigoTitular(const EstadoCalculo& e, int slot, const PersonaFila& titular, 
     // An activity's holder reaches here unchecked: any decimal digit the user
     // typed counts as the member of that number.
     if (letra.size() == 1 && letra[0].isDigit()) return letra[0].digitValue() + 2;
-    DetenerCodigo(QStringLiteral("La fila de la tabla %1 (Contador %2) no tiene un perceptor válido («%3»): "
-                                 "debe ser el declarante, el cónyuge o un miembro de la familia.")
-                      .arg(tabla, f.texto(QStringLiteral("Contador")), f.texto(QStringLiteral("Perceptor"))));
+    DetenerPorColumna(f, tabla, QStringLiteral("Perceptor"),
+                      QStringLiteral("tiene «%1», que no es el declarante, el cónyuge ni un miembro de la familia")
+                          .arg(f.texto(QStringLiteral("Perceptor"))),
+                      QStringLiteral("elija el titular en esa pantalla"));
 }
 
 void limitarReduccionIrregular(EstadoCalculo& e, int slot, const PersonaFila& titular, Moneda& reduccion,

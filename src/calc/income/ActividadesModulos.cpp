@@ -253,13 +253,12 @@ void LeerActModulos(ContextoCalculo& ctx, const Fila& fila, const QString& codig
     // An activity without its module parameters has no yield the program
     // can compute: a return without it would be too low.
     if (!buscarExceso(ctx, clave, &exceso))
-        DetenerCodigo(clave.isEmpty()
-                          ? QStringLiteral("La fila %1 de %2 no tiene epígrafe.")
-                                .arg(fila.texto(QStringLiteral("Contador")), kTablaModulos)
-                          : QStringLiteral("El epígrafe %1 no está en la tabla de módulos de %2 (fila %3 de %4).")
-                                .arg(clave)
-                                .arg(EjercicioFiscal)
-                                .arg(fila.texto(QStringLiteral("Contador")), kTablaModulos));
+        DetenerPorColumna(fila, kTablaModulos, QStringLiteral("Epigrafe"),
+                          clave.isEmpty() ? QStringLiteral("está vacío")
+                                          : QStringLiteral("tiene «%1», que no está en la tabla de módulos de %2")
+                                                .arg(clave)
+                                                .arg(EjercicioFiscal),
+                          QStringLiteral("escriba el epígrafe de la actividad en esa pantalla"));
     const Importes importe(fila, kTablaModulos);
     const PersonaFila quien = titular(fila);
     const QString marca = quien.vacia() ? QStringLiteral(".") : quien.letra();

@@ -32,11 +32,7 @@ int enteroFila(const Fila& f, const QString& tabla, const QString& columna) {
 // A date of the taxpayer record or the spouse row; invalid when blank. A
 // text that is no date stops the code.
 QDate fechaRegistro(const Fila& f, const QString& columna, const QString& tabla) {
-    if (f.enBlanco(columna)) return {};
-    const QDate d = f.fecha(columna);
-    if (!d.isValid())
-        DetenerCodigo(QStringLiteral("La columna %1 de %2 no es una fecha: «%3».").arg(columna, tabla, f.texto(columna)));
-    return d;
+    return FechaDeFila(f, tabla, columna);
 }
 
 const Fila& filaVacia() {

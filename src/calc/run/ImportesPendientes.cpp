@@ -75,10 +75,8 @@ int ejercicioDe(const Fila& f) {
     if (v.metaType().id() == QMetaType::QString) ok = leerImporte(v.toString(), &anyo);
     else anyo = f.doble(c);
     if (!ok || anyo != std::floor(anyo) || anyo < 0 || anyo > 9999)
-        DetenerCodigo(QStringLiteral("El ejercicio «%1» de la fila %2 de %3 no es un año (columna Ejercicio).")
-                          .arg(f.texto(c).trimmed())
-                          .arg(f.entero(QStringLiteral("Contador")))
-                          .arg(kTablaPendientes));
+        DetenerPorColumna(f, kTablaPendientes, c, QStringLiteral("tiene «%1», que no es un año").arg(f.texto(c).trimmed()),
+                          QStringLiteral("escriba el año del que viene el importe en esa pantalla"));
     return static_cast<int>(anyo);
 }
 

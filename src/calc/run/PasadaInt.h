@@ -66,8 +66,7 @@ bool recorrer(ContextoCalculo& ctx, const QString& procedimiento, const QString&
 // (RevisionValores); a holder that names nobody of the household is named in
 // a warning, and an employment, base reduction or pending-amount row of an
 // unknown holder is left out (nullptr); an amount of a deduction row below 0
-// stops the code, and so does one of the amounts the screens refuse below 0
-// (ImportesNoNegativos). The row handed on is `fila` itself or, when its second
+// stops the code. The row handed on is `fila` itself or, when its second
 // holder names the first's person again, a copy without second holder ("."):
 // the row is that person's alone for every worker.
 class RevisionFilas {
@@ -77,13 +76,11 @@ public:
 
 private:
     void revisarDeduccion(const Fila& fila) const;
-    void revisarNoNegativos(const Fila& fila) const;
     bool revisarTitulares(EstadoCalculo& e, const Fila& fila) const;
 
     RevisionValores* valores_ = nullptr;  // the run's, from the first row
     Fila unTitular_;                      // the last row copied with one holder
     QString tabla_;
-    const QStringList& noNegativos_;  // the amounts its screen refuses below 0
     QStringList columnas_;  // the holder columns, one or two
     bool omitirDesconocido_ = false;
     bool deduccion_;

@@ -128,10 +128,8 @@ private:
         if (m == 0) {
             // Seven people already share the return's member entries.
             if (!sinTitular)
-                DetenerCodigo(QStringLiteral("No hay sitio en la declaración para el titular de las aportaciones de la "
-                                             "fila %1 de %2.")
-                                  .arg(contador)
-                                  .arg(kTablaReducciones));
+                DetenerCodigo(QStringLiteral("No hay sitio en la declaración para el titular de las aportaciones %1.")
+                                  .arg(DeFila(FilaDePantalla(f, kTablaReducciones))));
             e.avisar(QStringLiteral("ATENCIÓN - Las aportaciones de la fila %1 de %2 no tienen titular y no se aplican.")
                          .arg(contador)
                          .arg(kTablaReducciones));

@@ -108,7 +108,6 @@ namespace pasada {
 
 RevisionFilas::RevisionFilas(const QString& tabla)
     : tabla_(tabla),
-      noNegativos_(ImportesNoNegativos(tabla)),
       deduccion_(tabla == QLatin1String("Deducciones Cuota") || esTablaAutonomica(tabla)) {
     if (const ColumnasTitular* c = columnasTitular(tabla)) {
         columnas_ << QString::fromLatin1(c->primera);
@@ -121,7 +120,6 @@ const Fila* RevisionFilas::operator()(ContextoCalculo& ctx, const Fila& fila) {
     if (!valores_) valores_ = &ctx.revisionValores(tabla_);
     (*valores_)(fila, ctx.estado.CodigoEnCurso);
     if (deduccion_) revisarDeduccion(fila);
-    revisarNoNegativos(fila);
     const Fila* repartir = &fila;
     if (columnas_.size() == 2 && MismoTitular(fila.texto(columnas_[0]), fila.texto(columnas_[1]))) {
         unTitular_ = fila;
@@ -137,17 +135,8 @@ void RevisionFilas::revisarDeduccion(const Fila& fila) const {
         if (m < 0)
             DetenerPorColumna(fila, tabla_, columna,
                               QStringLiteral("tiene un importe negativo (%1), que una deducción no admite")
-                                  .arg(formatearImporteTecleado(m)));
-    }
-}
-
-void RevisionFilas::revisarNoNegativos(const Fila& fila) const {
-    for (const QString& columna : noNegativos_) {
-        const Moneda m = ImporteFila(fila, tabla_, columna);
-        if (m < 0)
-            DetenerPorColumna(fila, tabla_, columna,
-                              QStringLiteral("tiene un importe negativo (%1), que %2 no admite")
-                                  .arg(formatearImporteTecleado(m), CampoEnGrupoDePantalla(tabla_, columna)));
+                                  .arg(formatearImporteTecleado(m)),
+                              QStringLiteral("escriba 0 o un importe positivo en esa pantalla"));
     }
 }
 

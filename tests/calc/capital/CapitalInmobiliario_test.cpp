@@ -359,33 +359,37 @@ TEST_F(CapitalInmobiliario, RepartoEntreTitulares) {
     EXPECT_EQ(e.OtrasRentasMiembro(1, 0), Moneda(0));
 }
 
-// What cannot be read stops the code with the worker's title and the row:
-// from the first tenant's contract date on, with the detail of that date.
+// What cannot be read stops the code naming the property as its screen shows
+// it (this one has no address), the field where it is typed (an
+// improvement's date in the improvements window of the amortisation) and what
+// to do: never the worker, the column or the row's Contador.
 TEST_F(CapitalInmobiliario, ErroresDeLaFila) {
+    const QString sinDomicilio = QStringLiteral("En el inmueble sin domicilio, ");
+    const QString pantalla = QStringLiteral(" de la pantalla «Rendimientos del Capital Inmobiliario»");
     const struct {
         const char* caso;
         std::vector<calc::prueba::Columna> columnas;
-        const char* empieza;
-        const char* columna;
+        QString motivo;
     } casos[] = {
         {"importe", {{"IngresoIntegro", QStringLiteral("mil")}},
-         "Procedimiento de Capital Inmobiliario: El importe «mil»", "IngresoIntegro"},
+         sinDomicilio + "«Ingresos íntegros» del grupo «Ingresos y gastos»" + pantalla +
+             " tiene «mil», que no es un importe: escriba el importe de nuevo en esa pantalla."},
         {"contrato", {{"IngresoIntegro", 1000}, {"FechaContrato1", QStringLiteral("31-02-2023")}},
-         "Procedimiento de Capital Inmobiliario: Fecha contrato erronea. La fecha «31-02-2023»", "FechaContrato1"},
+         sinDomicilio + "«Fecha de contrato» del grupo «Uso y arrendamiento»" + pantalla +
+             " tiene «31-02-2023», que no es una fecha: escriba la fecha de nuevo en esa pantalla."},
         {"mejora", {{"IngresoIntegro", 1000}, {"AmortizacionNormal", 1}, {"ValorCatastral", 1000},
                     {"ValorCatastralConstruccionAmor", 500}, {"ValorAdquisicion", 1000},
                     {"FechaMejora1Amor", QStringLiteral("ayer")}, {"ImporteMejora1Amor", 100}},
-         "Procedimiento de Capital Inmobiliario: Fecha contrato erronea. La fecha «ayer»", "FechaMejora1Amor"},
+         sinDomicilio + "«Fecha de la mejora 1» del grupo «Mejoras de 2024» de la pantalla «Mejoras realizadas en el "
+                    "inmueble» de «Rendimientos del Capital Inmobiliario» tiene «ayer», que no es una fecha: escriba la "
+                    "fecha de nuevo en esa pantalla."},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
         nuevo();
         Fila f = inmueble("VA");
         anadir(f, k.columnas);
-        const QString motivo = error(f);
-        EXPECT_TRUE(motivo.startsWith(QString::fromUtf8(k.empieza))) << motivo.toStdString();
-        EXPECT_TRUE(motivo.contains(QString::fromUtf8(k.columna))) << motivo.toStdString();
-        EXPECT_TRUE(motivo.contains(QStringLiteral("Capital Inmobiliario, registro 7"))) << motivo.toStdString();
+        EXPECT_EQ(error(f).toStdString(), k.motivo.toStdString());
     }
 
     // A Spanish amount kept as text is the amount it says.

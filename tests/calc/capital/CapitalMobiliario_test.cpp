@@ -312,8 +312,11 @@ TEST_F(CapitalMobiliario, ImportesEnTexto) {
         calcular(fila("1-Intereses", {{"Retencion", QStringLiteral("ciento noventa")}}));
         FAIL() << "no se detuvo";
     } catch (const ErrorCalculo& ex) {
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Retencion"))) << ex.what();
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Capital Mobiliario, registro 7"))) << ex.what();
+        // The row has no «Entidad».
+        EXPECT_EQ(ex.motivo().toStdString(),
+                  "En el capital mobiliario sin entidad, «Retención» del grupo «Ingresos Íntegros» de la pantalla "
+                  "«Rendimientos del Capital Mobiliario» tiene «ciento noventa», que no es un importe: escriba el "
+                  "importe de nuevo en esa pantalla.");
     }
 }
 

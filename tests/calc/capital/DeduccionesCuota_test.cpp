@@ -243,7 +243,9 @@ TEST_F(FilaDeduccionCuota, DonativoEnLaFila80) {
     nuevo();
     for (int r = 50; r <= 80; ++r) e.PartidasDeduccion(r, 0) = {QStringLiteral("Y"), 0.3, 0, 10};
     const QString m = motivo(p);
-    EXPECT_TRUE(m.startsWith(QStringLiteral("Deducciones Cuota, registro 7 (clase P):"))) << m.toStdString();
+    EXPECT_TRUE(m.startsWith(QStringLiteral("La deducción sin descripción de la pantalla «Deducciones Generales de la "
+                                            "Cuota»: no queda sitio para el donativo")))
+        << m.toStdString();
     EXPECT_EQ(e.PartidasDeduccion(80, 0).ClasePartida, QStringLiteral("Y"));
     EXPECT_EQ(e.PartidasDeduccion(80, 0).ImportePartida, 10);
 }
@@ -503,29 +505,38 @@ TEST_F(FilaDeduccionCuota, ViviendaPrestamoRehabilitacionYMarcas) {
     EXPECT_EQ(e.ViviendaHabitual.Conyuge, 0);
 }
 
-// A row that cannot be calculated stops the code, naming class and Contador.
+// A row that cannot be calculated stops the code, naming the row as the
+// screen shows it (these have no description), the field by its caption,
+// group and screen, and what to do.
 TEST_F(FilaDeduccionCuota, FilasQueDetienenElCodigo) {
+    const QString deduccion = QStringLiteral("En la deducción sin descripción, ");
+    const QString pantalla = QStringLiteral(" de la pantalla «Deducciones Generales de la Cuota»");
+    const QString vehiculo = QStringLiteral(" del grupo «Adquisición de vehículos enchufables y de pila de combustible»");
+    const QString elija = QStringLiteral(": elija uno en esa pantalla.");
     struct Caso {
         Fila fila;
-        const char* empieza;
+        QString motivo;
     } casos[] = {
         {filaDeduccion("E-Vivienda habitual", 7, {{"Capital", 100}, {"FechaCompra", "31-02-2006"}}),
-         "Deducciones Cuota, registro 7 (clase E): la fecha de compra «31-02-2006»"},
+         deduccion + "«Fecha de compra» del grupo «Inversión vivienda habitual»" + pantalla +
+             " tiene «31-02-2006», que no es una fecha: escriba la fecha de nuevo en esa pantalla."},
         {filaDeduccion("F-Adquisición de vehículos eléctricos enchufables", 8,
               {{"PrecioVentaVehiculo", 100}, {"CategoriaVehiculo", "Turismos"}}),
-         "Deducciones Cuota, registro 8 (clase F): La categoría del vehículo"},
+         deduccion + "«Datos del vehículo - Categoría»" + vehiculo + pantalla +
+             " tiene «Turismos», que no es ninguno de los valores de su lista" + elija},
         {filaDeduccion("F-Adquisición de vehículos eléctricos enchufables", 9,
               {{"PrecioVentaVehiculo", 100}, {"CategoriaVehiculo", "1-Turismos"}}),
-         "Deducciones Cuota, registro 9 (clase F): El tipo de vehículo"},
+         deduccion + "«Datos del vehículo - Tipo»" + vehiculo + pantalla + " está vacío" + elija},
         {filaDeduccion("G-Instalación de puntos de recarga de vehículos eléctricos", 10, {{"ImporteSatisfechoRecarga", 100}, {"SituacionClaveRecarga", "."}}),
-         "Deducciones Cuota, registro 10 (clase G): La situación"},
+         deduccion + "«Datos del inmueble - Situación» del grupo «Instalación de puntos de recarga de vehículos "
+                     "eléctricos»" + pantalla + " está vacío" + elija},
         {filaDeduccion("A-Bienes Int. Cultural", 11, {{"ImporteGasto", "mil"}}),
-         "El importe «mil» de la columna ImporteGasto no se puede leer (Deducciones Cuota, registro 11)"},
+         deduccion + "«Importe» del grupo «Deducción»" + pantalla +
+             " tiene «mil», que no es un importe: escriba el importe de nuevo en esa pantalla."},
     };
     for (const Caso& k : casos) {
         nuevo();
-        const QString m = motivo(k.fila);
-        EXPECT_TRUE(m.startsWith(QString::fromUtf8(k.empieza))) << m.toStdString();
+        EXPECT_EQ(motivo(k.fila).toStdString(), k.motivo.toStdString());
     }
 }
 

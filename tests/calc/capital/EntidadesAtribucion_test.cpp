@@ -168,7 +168,10 @@ TEST_F(EntidadesAtribucion, LaEntidad51DetieneElCalculo) {
         registrar(0, "D", "B51", "M", v, 51);
         FAIL() << "no se detuvo";
     } catch (const ErrorCalculo& ex) {
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Capital Mobiliario, registro 51"))) << ex.what();
+        // The row is named as its screen shows it (it has no «Entidad»).
+        EXPECT_EQ(ex.motivo().toStdString(),
+                  "Una declaración admite 50 entidades en régimen de atribución de rentas como mucho, y la del capital "
+                  "mobiliario sin entidad de la pantalla «Rendimientos del Capital Mobiliario» sería una más.");
     }
 }
 

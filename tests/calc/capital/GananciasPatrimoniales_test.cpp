@@ -548,19 +548,23 @@ TEST_F(Ganancias, OtrasGananciasYPerdidas) {
 // for a new one; 30 keys fill it and a 31st stops the code naming the row.
 // The list of other losses grows as rows come.
 TEST_F(Ganancias, ListasDeLaLiquidacion) {
-    ganancias::AcumularImporteClave(e, 0, 100, QStringLiteral("*"), PersonaFila::declarante(), QStringLiteral("fila"));
-    ganancias::AcumularImporteClave(e, 0, 50, QStringLiteral("*"), PersonaFila::conyuge(), QStringLiteral("fila"));
-    ganancias::AcumularImporteClave(e, 0, -30, QStringLiteral("*"), PersonaFila::declarante(), QStringLiteral("fila"));
+    ganancias::AcumularImporteClave(e, 0, 100, QStringLiteral("*"), PersonaFila::declarante(), Fila());
+    ganancias::AcumularImporteClave(e, 0, 50, QStringLiteral("*"), PersonaFila::conyuge(), Fila());
+    ganancias::AcumularImporteClave(e, 0, -30, QStringLiteral("*"), PersonaFila::declarante(), Fila());
     EXPECT_EQ(e.ListaImportesClave(1, 0).Importe.d(), 70);
     EXPECT_EQ(e.ListaImportesClave(2, 0).Clave.letra(), QStringLiteral("C"));
     for (int i = 3; i <= 30; ++i)
-        ganancias::AcumularImporteClave(e, 0, 1, QStringLiteral("*"), PersonaFila::miembro(i), QStringLiteral("fila"));
+        ganancias::AcumularImporteClave(e, 0, 1, QStringLiteral("*"), PersonaFila::miembro(i), Fila());
+    Fila venta;
+    venta.poner(QStringLiteral("Descripcion"), QStringLiteral("ACCIONES SOL"));
+    venta.poner(QStringLiteral("FechaTransmision"), QStringLiteral("2024-04-10"));
     try {
-        ganancias::AcumularImporteClave(e, 0, 1, QStringLiteral("*"), PersonaFila::deLetra(QStringLiteral("X")),
-                                        QStringLiteral("Ganancias Patrimoniales, registro 9"));
+        ganancias::AcumularImporteClave(e, 0, 1, QStringLiteral("*"), PersonaFila::deLetra(QStringLiteral("X")), venta);
         ADD_FAILURE() << "a 31st key has no row";
     } catch (const ErrorCalculo& error) {
-        EXPECT_TRUE(error.motivo().contains(QStringLiteral("Ganancias Patrimoniales, registro 9")))
+        EXPECT_TRUE(error.motivo().endsWith(QStringLiteral("la «X» de la transmisión «ACCIONES SOL» del 10-04-2024 de "
+                                                           "la pantalla «Ganancias y Pérdidas Patrimoniales» sería "
+                                                           "una más.")))
             << error.what();
     }
 
@@ -850,17 +854,22 @@ TEST_F(Ganancias, PerdidasSinTotal) {
 // What cannot be calculated stops the code, naming the row: a transmission
 // date that is no date, and a return with no member position left.
 TEST_F(Ganancias, FilasQueNoSePuedenCalcular) {
+    // Named by its «Elemento o activo patrimonial», without the date of sale
+    // that is no date.
     try {
         calcular(fila({{"Clase", QStringLiteral("1-Acciones con cotización Ley 24/98")},
                        {"Contador", contador(81)},
+                       {"Descripcion", QStringLiteral("ACCIONES SOL")},
                        {"ValorTransmision", 12000.0},
                        {"ValorAdquisicion", 10000.0},
                        {"FechaAdquisicion", QStringLiteral("2018-02-01")},
                        {"FechaTransmision", QStringLiteral("31-02-2024")}}));
         ADD_FAILURE() << "the date is no date";
     } catch (const ErrorCalculo& error) {
-        EXPECT_TRUE(error.motivo().contains(QStringLiteral("FechaTransmision"))) << error.what();
-        EXPECT_TRUE(error.motivo().contains(QStringLiteral("Ganancias Patrimoniales, registro 81"))) << error.what();
+        EXPECT_EQ(error.motivo().toStdString(),
+                  "En la transmisión «ACCIONES SOL», «Fecha transmisión» del grupo «Adquisición y transmisión» de la "
+                  "pantalla «Ganancias y Pérdidas Patrimoniales» tiene «31-02-2024», que no es una fecha: escriba la "
+                  "fecha de nuevo en esa pantalla.");
     }
 
     nuevo();
@@ -875,6 +884,8 @@ TEST_F(Ganancias, FilasQueNoSePuedenCalcular) {
                  0, 1, TitularDeclaracion::miembro(8));
         ADD_FAILURE() << "the return has no member position left";
     } catch (const ErrorCalculo& error) {
-        EXPECT_TRUE(error.motivo().contains(QStringLiteral("Ganancias Patrimoniales, registro 82"))) << error.what();
+        EXPECT_TRUE(error.motivo().endsWith(QStringLiteral("de la transmisión sin descripción de la pantalla «Ganancias "
+                                                           "y Pérdidas Patrimoniales».")))
+            << error.what();
     }
 }

@@ -88,14 +88,26 @@ TEST_F(PatrimonioMobiliario, ValoresQueNoSePuedenValorar) {
         const char* clase;
         const char* titular;
         double saldo3112, saldoMedio, valorMedio;
-        const char* parada;  // the column named by the stop, or nullptr
+        const char* parada;  // the field named by the stop, and why, or nullptr
         const char* aviso;   // the warning, or nullptr
     } casos[] = {
         // An account in debit would lower the wealth by 2000 (the larger balance).
-        {"cuenta en descubierto", "E -CC.CC.,de ahorro,a plazo,...", "P", -5000, -2000, 0, "Saldo3112", nullptr},
-        {"valor medio negativo", "G1-Acciones", "P", 0, 0, -100, "ValorMedio", nullptr},
+        {"cuenta en descubierto", "E -CC.CC.,de ahorro,a plazo,...", "P", -5000, -2000, 0,
+         "«Saldo a 31-12» del grupo «Valoración del activo (Patrimonio)» de la pantalla «Rendimientos del Capital "
+         "Mobiliario» tiene un valor negativo (-5.000,00), que un bien del patrimonio no admite: un saldo deudor se "
+         "declara como deuda.",
+         nullptr},
+        {"valor medio negativo", "G1-Acciones", "P", 0, 0, -100,
+         "«Valor medio» del grupo «Valoración del activo (Patrimonio)» de la pantalla «Rendimientos del Capital "
+         "Mobiliario» tiene un valor negativo (-100,00), que un bien del patrimonio no admite: un saldo deudor se "
+         "declara como deuda.",
+         nullptr},
         // A usufruct is valued by the usufructuary's age.
-        {"usufructo sin año de nacimiento", "G1-Acciones", "U", 0, 0, 200000, "AñoNacimiento", nullptr},
+        {"usufructo sin año de nacimiento", "G1-Acciones", "U", 0, 0, 200000,
+         "«Año de nacimiento» del grupo «Titularidad» de la pantalla «Rendimientos del Capital Mobiliario» está "
+         "vacío, y sin el año de nacimiento del usufructuario no se puede valorar el usufructo: escríbalo en esa "
+         "pantalla.",
+         nullptr},
         {"sin clave de patrimonio", "", "P", 3000000, 0, 0, nullptr,
          "Capital Mobiliario, registro 4: no tiene clave de patrimonio y el bien no se ha valorado."},
         {"clave en blanco, como la deja un fichero de intercambio", " ", "P", 3000000, 0, 0, nullptr,
@@ -116,9 +128,9 @@ TEST_F(PatrimonioMobiliario, ValoresQueNoSePuedenValorar) {
             EXPECT_FALSE(k.parada) << "no se detuvo";
         } catch (const ParadaCalculo& ex) {
             ASSERT_TRUE(k.parada) << ex.what();
-            EXPECT_TRUE(ex.motivo().startsWith(QStringLiteral("La columna %1 de la tabla Capital Mobiliario (Contador 4) ")
-                                                   .arg(QString::fromUtf8(k.parada))))
-                << ex.what();
+            // The row has no «Entidad».
+            EXPECT_EQ(ex.motivo().toStdString(),
+                      "En el capital mobiliario sin entidad, " + std::string(k.parada));
         }
         EXPECT_EQ(c(218), Moneda(0));
         if (k.aviso) EXPECT_TRUE(e.AvisoCalculo.contains(QString::fromUtf8(k.aviso))) << e.AvisoCalculo.toStdString();

@@ -88,7 +88,7 @@ TEST_F(RepartoTitulares, CadaTitularRecibeSuParteEnSuPosicionDeMiembro) {
         e.Contexto.ConyugeVivo = k.conyugeVivo;
         Moneda neto(k.neto), reduccion(k.reduccion);
         PersonaFila l1 = titular(k.letra1), l2 = titular(k.letra2);
-        RepartirTitulares(e, k.slot, neto, reduccion, l1, l2, QStringLiteral("M"), neto, QStringLiteral("fila"));
+        RepartirTitulares(e, k.slot, neto, reduccion, l1, l2, QStringLiteral("M"), neto, Fila(), QStringLiteral("Capital Mobiliario"));
         EXPECT_EQ(e.MiembrosDeclaracion(1, k.slot).letra(), QLatin1String(k.miembro1));
         EXPECT_EQ(e.MiembrosDeclaracion(2, k.slot).letra(), QLatin1String(k.miembro2));
         EXPECT_EQ(e.RendimientoNetoMiembro()(1, k.slot), Moneda(k.neto1));
@@ -111,7 +111,7 @@ TEST_F(RepartoTitulares, CadaTitularRecibeSuParteEnSuPosicionDeMiembro) {
 TEST_F(RepartoTitulares, LasTablasSonLasDeLasOtrasRentasDeLaLiquidacion) {
     Moneda neto(6500), reduccion(10);
     PersonaFila l1 = PersonaFila::declarante(), l2;
-    RepartirTitulares(e, 0, neto, reduccion, l1, l2, QStringLiteral("M"), neto, QStringLiteral("fila"));
+    RepartirTitulares(e, 0, neto, reduccion, l1, l2, QStringLiteral("M"), neto, Fila(), QStringLiteral("Capital Mobiliario"));
     EXPECT_EQ(e.RendimientoReducidoMiembro(1, 0), Moneda(6500));
     EXPECT_EQ(e.ReduccionActividadMiembro(1, 0), Moneda(10));
 }
@@ -122,7 +122,8 @@ TEST_F(RepartoTitulares, SoloLosTiposIMyGLlevanOtrasRentas) {
         nuevo();
         Moneda neto(100), reduccion, tercero(40);
         PersonaFila l1 = PersonaFila::declarante(), l2;
-        RepartirTitulares(e, 0, neto, reduccion, l1, l2, QString::fromLatin1(tipo), tercero, QStringLiteral("fila"));
+        RepartirTitulares(e, 0, neto, reduccion, l1, l2, QString::fromLatin1(tipo), tercero, Fila(),
+                          QStringLiteral("Capital Mobiliario"));
         const bool lleva = QByteArray("IMG").contains(tipo);
         // A third amount of its own is added undivided.
         EXPECT_EQ(e.OtrasRentasMiembro(1, 0), Moneda(lleva ? 40 : 0));
@@ -131,18 +132,23 @@ TEST_F(RepartoTitulares, SoloLosTiposIMyGLlevanOtrasRentas) {
 }
 
 // A return whose seven member positions belong to other people cannot take
-// another holder: the code stops, naming the row, instead of losing the part.
+// another holder: the code stops, naming the row as its screen shows it (by
+// its «Entidad»), instead of losing the part.
 TEST_F(RepartoTitulares, SinPosicionLibreElCalculoSeDetiene) {
     conjunta();
     for (int m = 1; m <= 7; ++m) e.MiembrosDeclaracion(m, 0) = PersonaFila::miembro(m);
     Moneda neto(100), reduccion;
     PersonaFila l1 = PersonaFila::declarante(), l2;
+    Fila fila;
+    fila.poner(QStringLiteral("Entidad"), QStringLiteral("BANCO SOL"));
     try {
-        RepartirTitulares(e, 0, neto, reduccion, l1, l2, QStringLiteral("M"), neto,
-                          QStringLiteral("Capital Mobiliario, registro 12"));
+        RepartirTitulares(e, 0, neto, reduccion, l1, l2, QStringLiteral("M"), neto, fila,
+                          QStringLiteral("Capital Mobiliario"));
         FAIL() << "no se detuvo";
     } catch (const ErrorCalculo& ex) {
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Capital Mobiliario, registro 12"))) << ex.what();
+        EXPECT_EQ(ex.motivo(), QStringLiteral("La declaración 0 ya tiene siete miembros y no admite al titular «D» del "
+                                              "capital mobiliario de la entidad «BANCO SOL» de la pantalla "
+                                              "«Rendimientos del Capital Mobiliario»."));
     }
 }
 

@@ -207,14 +207,17 @@ TEST_F(Directas, ImportesComoTexto) {
                                        {"ConsumosExplotacion", QStringLiteral("")}}));
     EXPECT_EQ(a[1], Moneda(1234.5));
     EXPECT_EQ(a[56], Moneda(1234.5));
-    // Any other text stops the code naming the table, the column and the row.
+    // Any other text stops the code naming the activity as its screen shows
+    // it (by its description), the field and what to do.
     try {
-        calcular(fila("D", {{"IngresosExplotacion", QStringLiteral("mil euros")}}));
+        calcular(fila("D", {{"DescripcionActividad", QStringLiteral("ABOGADO")},
+                            {"IngresosExplotacion", QStringLiteral("mil euros")}}));
         FAIL() << "no se detuvo";
     } catch (const ErrorCalculo& ex) {
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Actividades Directas")));
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("IngresosExplotacion")));
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Contador 7")));
+        EXPECT_EQ(ex.motivo().toStdString(),
+                  "En la actividad «ABOGADO», «Ingresos» del grupo «Ingresos» de la pantalla «Actividades en "
+                  "Estimación Directa» tiene «mil euros», que no es un importe: escriba el importe de nuevo en esa "
+                  "pantalla.");
     }
 }
 

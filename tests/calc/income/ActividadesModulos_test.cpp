@@ -150,8 +150,10 @@ TEST_F(Modulos, UnEpigrafeQueNoEstaEnLaTablaDetieneElCodigo) {
         LeerActModulos(ctx, f, QStringLiteral("X1"));
         FAIL() << "no se detuvo";
     } catch (const ParadaCalculo& ex) {
-        EXPECT_TRUE(ex.motivo().startsWith(QStringLiteral("El epígrafe 9999 no está en la tabla de módulos de 2024")))
-            << ex.what();
+        EXPECT_EQ(ex.motivo().toStdString(),
+                  "En la actividad sin descripción, «Epígrafe» del grupo «Actividad» de la pantalla «Módulos "
+                  "Empresariales» tiene «9999», que no está en la tabla de módulos de 2024: escriba el epígrafe de la "
+                  "actividad en esa pantalla.");
     }
     EXPECT_EQ(c(22), Moneda());
     EXPECT_EQ(c(199), Moneda());

@@ -7,6 +7,8 @@
 #include "FamiliaPrueba.h"
 #include "calc/common/EjercicioFiscal.h"
 
+#include <map>
+
 using namespace vex;
 using namespace vex::calc;
 using vex::calc::prueba::FamiliaPrueba;
@@ -234,18 +236,23 @@ TEST_F(MiembrosFamilia, ParentescoOFiliacionDesconocidos) {
 
 // A stored date that is no date stops the code, naming the member.
 TEST_F(MiembrosFamilia, FechaIlegible) {
-    Fila f = miembro({{"FechaNacimiento", kNacido2015}, {"FechaAdopcion", QStringLiteral("ayer")}});
+    Fila f = miembro({{"Nombre", QStringLiteral("LUIS")}, {"Apellido1", QStringLiteral("GARCIA")},
+                      {"FechaNacimiento", kNacido2015}, {"FechaAdopcion", QStringLiteral("ayer")}});
     try {
         calcular(f, 9);
         FAIL() << "sin error";
     } catch (const ErrorCalculo& ex) {
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("FechaAdopcion"))) << ex.motivo().toStdString();
+        EXPECT_EQ(ex.motivo().toStdString(),
+                  "En el miembro de la unidad familiar «LUIS GARCIA», «Fecha adopción» del grupo «Identificación» de "
+                  "la pantalla «Miembros de la Unidad Familiar» tiene «ayer», que no es una fecha: escriba la fecha de "
+                  "nuevo en esa pantalla.");
     }
 }
 
 // Amounts and whole numbers of the member row kept as text: Spanish-format
 // text counts as what it says; anything else stops the code naming the
-// column and the row, whichever step of the worker reads it.
+// member (this one has no name) and the field, whichever step of the worker
+// reads it.
 TEST_F(MiembrosFamilia, ImportesGuardadosComoTexto) {
     struct Caso {
         const char* columna;
@@ -263,6 +270,13 @@ TEST_F(MiembrosFamilia, ImportesGuardadosComoTexto) {
         {"MaterialEscolar", QStringLiteral("mucho"), true, 0, 0, "read among the family items"},
         {"ImporteMaternidad", QStringLiteral("12,3,4"), true, 0, 0, "read by the maternity step"},
     };
+    // How the screen names the fields that stop the code.
+    const std::map<QString, QString> campos = {
+        {QStringLiteral("Discapacidad"), QStringLiteral("«Grado de minusvalía» del grupo «Situación»")},
+        {QStringLiteral("MaterialEscolar"),
+         QStringLiteral("«Gastos material escolar» del grupo «Deducción maternidad / guarderías»")},
+        {QStringLiteral("ImporteMaternidad"), QStringLiteral("«Ded. maternidad» del grupo «Deducción maternidad / guarderías»")},
+    };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
         reiniciar();
@@ -276,10 +290,12 @@ TEST_F(MiembrosFamilia, ImportesGuardadosComoTexto) {
             calcular(f, 9);
             ADD_FAILURE() << "sin error";
         } catch (const ErrorCalculo& ex) {
-            EXPECT_EQ(ex.motivo(), QStringLiteral("La columna %1 de la tabla MiembrosUF (Contador 7) tiene «%2», que no "
-                                                  "es un importe.")
-                                       .arg(QString::fromLatin1(k.columna), k.valor))
-                << ex.motivo().toStdString();
+            EXPECT_EQ(ex.motivo().toStdString(),
+                      QStringLiteral("En el miembro de la unidad familiar sin nombre, %1 de la pantalla «Miembros de la "
+                                     "Unidad Familiar» tiene «%2», que no es un importe: escriba el importe de nuevo en "
+                                     "esa pantalla.")
+                          .arg(campos.at(QString::fromLatin1(k.columna)), k.valor)
+                          .toStdString());
         }
     }
 }

@@ -50,9 +50,9 @@ TEST_F(FilaAutonomicaPrueba, FormasDeUnPaso) {
         fa.importe(QStringLiteral("Malo"));
         FAIL() << "un texto que no es un importe debe parar el código";
     } catch (const ErrorCalculo& ex) {
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Malo")));
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Autonomicas01")));
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Contador 3")));
+        // The row has no description; a column no field edits is named as it is.
+        EXPECT_EQ(ex.motivo().toStdString(), "En la deducción autonómica sin descripción, «Malo» tiene «doce», que no "
+                                             "es un importe: escriba el importe de nuevo en esa pantalla.");
     }
 }
 

@@ -147,7 +147,8 @@ TEST_F(Valencia, AlquilerEnLaConjunta) {
 }
 
 // Loan interest: a loan of 15 June 2023 gives 199 days to the end of 2023;
-// a date that is no date stops the code naming the table and the row.
+// a date that is no date stops the code naming the row and the field as the
+// regional screen shows them.
 TEST_F(Valencia, FechaDelPrestamo) {
     auto prestamo = [](const QString& fecha) {
         return calc::prueba::fila({{"Contador", 9},
@@ -171,9 +172,10 @@ TEST_F(Valencia, FechaDelPrestamo) {
         filas({prestamo(QStringLiteral("mediados de junio"))});
         ADD_FAILURE() << "no error";
     } catch (const ErrorCalculo& x) {
-        const QString motivo = x.motivo();
-        EXPECT_TRUE(motivo.contains(QStringLiteral("FechaPrestamoValencia"))) << motivo.toStdString();
-        EXPECT_TRUE(motivo.contains(QStringLiteral("Autonomicas17 (Contador 9)"))) << motivo.toStdString();
+        EXPECT_EQ(x.motivo().toStdString(),
+                  "En la deducción autonómica sin descripción, «Fecha del préstamo» del grupo «Comunitat Valenciana: "
+                  "vivienda» de la pantalla «Deducciones Autonómicas» tiene «mediados de junio», que no es una fecha: "
+                  "escriba la fecha de nuevo en esa pantalla.");
     }
 }
 

@@ -277,13 +277,16 @@ TEST_F(FilaPendientes, TitularDesconocidoYEjercicioQueNoEsUnAno) {
     EXPECT_TRUE(filas(2021).empty());
     EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 4 de Importes Pendientes"))) << e.AvisoCalculo.toStdString();
 
-    // A year that is not one stops the code, naming table, column and row.
+    // A year that is not one stops the code, naming the row as its screen
+    // shows it (it has no description), the field and what to do.
     try {
         pendientes({{QStringLiteral("Ejercicio"), QStringLiteral("20x1")}, {QStringLiteral("BasesNegativa"), importe(1)}});
         FAIL() << "sin error";
     } catch (const ErrorCalculo& ex) {
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("Ejercicio"))) << ex.motivo().toStdString();
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("fila 7 de Importes Pendientes")));
+        EXPECT_EQ(ex.motivo().toStdString(),
+                  "En el importe pendiente sin descripción, «Ejercicio» del grupo «Importe pendiente» de la pantalla "
+                  "«Importes a Compensar de Ejercicios Anteriores» tiene «20x1», que no es un año: escriba el año del "
+                  "que viene el importe en esa pantalla.");
     }
 }
 
@@ -410,6 +413,7 @@ TEST_F(FilaReducciones, TitularEnBlancoOMiembroSinSitio) {
                                 0, 1.0);
         FAIL() << "no se detuvo";
     } catch (const ParadaCalculo& ex) {
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral("fila 5 de Reducciones Base"))) << ex.what();
+        EXPECT_EQ(ex.motivo().toStdString(), "No hay sitio en la declaración para el titular de las aportaciones de la "
+                                             "reducción sin entidad de la pantalla «Reducciones de la Base General».");
     }
 }

@@ -244,8 +244,9 @@ TEST(RevisarFila, UnMismoTitularDosVecesEsUnSoloTitular) {
 }
 
 // A deduction never raises the tax: an amount below 0 in a row of a
-// deduction table stops the code naming table, column and Contador. The
-// same amount in a table of income, or 0, passes.
+// deduction table stops the code naming the row as its screen shows it (by
+// its description), the field by its caption, group and screen, and what to
+// do. The same amount in a table of income, or 0, passes.
 TEST(RevisarFila, ImportesNegativosDeUnaDeduccion) {
     struct Caso {
         const char* tabla;
@@ -253,16 +254,19 @@ TEST(RevisarFila, ImportesNegativosDeUnaDeduccion) {
         double importe;
         const char* motivo;  // "" the row passes
     } casos[] = {
-        {"Autonomicas06", "AlquilerViviendaCantabria", -5000,
-         "La columna AlquilerViviendaCantabria de la tabla Autonomicas06 (Contador 5) tiene un importe negativo "
-         "(-5.000,00), que una deducción no admite."},
+        {"Autonomicas06", "AlquilerCantabria", -5000,
+         "En la deducción autonómica «ALQUILER», «Alquiler de vivienda habitual» del grupo «Cantabria» de la "
+         "pantalla «Deducciones Autonómicas» tiene un importe negativo (-5.000,00), que una deducción no admite: "
+         "escriba 0 o un importe positivo en esa pantalla."},
         {"Deducciones Cuota", "ImporteGasto", -0.01,
-         "La columna ImporteGasto de la tabla Deducciones Cuota (Contador 5) tiene un importe negativo (-0,01), que "
-         "una deducción no admite."},
+         "En la deducción «ALQUILER», «Importe» del grupo «Deducción» de la pantalla «Deducciones Generales de la "
+         "Cuota» tiene un importe negativo (-0,01), que una deducción no admite: escriba 0 o un importe positivo en "
+         "esa pantalla."},
         // Shown as typed, never as 0,00.
         {"Deducciones Cuota", "ImporteGasto", -0.0001,
-         "La columna ImporteGasto de la tabla Deducciones Cuota (Contador 5) tiene un importe negativo (-0,0001), que "
-         "una deducción no admite."},
+         "En la deducción «ALQUILER», «Importe» del grupo «Deducción» de la pantalla «Deducciones Generales de la "
+         "Cuota» tiene un importe negativo (-0,0001), que una deducción no admite: escriba 0 o un importe positivo "
+         "en esa pantalla."},
         {"Deducciones Cuota", "ImporteGasto", 0, ""},
         {"Autonomicas12", "GastosArrendamientoMadrid", 1000, ""},
         {"Capital Mobiliario", "IngresosIntegros", -5000, ""},
@@ -275,13 +279,14 @@ TEST(RevisarFila, ImportesNegativosDeUnaDeduccion) {
         e.PersonasDeclaracion[0] = TitularDeclaracion::declarante();
         Fila f;
         f.poner(QStringLiteral("Contador"), 5);
+        f.poner(QStringLiteral("Descripcion"), QStringLiteral("ALQUILER"));
         f.poner(QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante"));
         f.poner(QString::fromLatin1(k.columna), QVariant::fromValue(Moneda(k.importe)));
         try {
             pasada::RevisionFilas(QString::fromLatin1(k.tabla))(ctx, f);
             EXPECT_STREQ(k.motivo, "");
         } catch (const ParadaCalculo& ex) {
-            EXPECT_EQ(ex.motivo(), QString::fromUtf8(k.motivo));
+            EXPECT_EQ(ex.motivo().toStdString(), k.motivo);
         }
     }
 }

@@ -52,8 +52,8 @@ QDate fechaProyecto(const FilaAutonomica& f) {
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd-MM-yyyy"));
     if (!fecha.isValid())
-        DetenerPorColumna(f.fila(), f.tabla(), kFechaProyecto,
-                          QStringLiteral("tiene «%1», que no es una fecha").arg(texto));
+        DetenerPorColumna(f.fila(), f.tabla(), kFechaProyecto, QStringLiteral("tiene «%1», que no es una fecha").arg(texto),
+                          QStringLiteral("escriba la fecha de nuevo en esa pantalla"));
     return fecha;
 }
 

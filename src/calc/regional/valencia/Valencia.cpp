@@ -32,8 +32,8 @@ QDate fechaPrestamo(const FilaAutonomica& f) {
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
     if (!fecha.isValid()) fecha = QDate::fromString(texto, QStringLiteral("dd-MM-yyyy"));
     if (!fecha.isValid())
-        DetenerPorColumna(f.fila(), f.tabla(), kFechaPrestamo,
-                          QStringLiteral("tiene «%1», que no es una fecha").arg(texto));
+        DetenerPorColumna(f.fila(), f.tabla(), kFechaPrestamo, QStringLiteral("tiene «%1», que no es una fecha").arg(texto),
+                          QStringLiteral("escriba la fecha de nuevo en esa pantalla"));
     return fecha;
 }
 

@@ -1,0 +1,87 @@
+#include "datamodel/FilaEnPantalla.h"
+
+#include "base/FormatoEs.h"
+#include "datamodel/Catalogo.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace vex {
+
+namespace {
+
+const QString kAutonomicas = QStringLiteral("Autonomicas");
+
+// How a screen names its rows: what the row is, followed by what was typed
+// in the columns that tell it (joined by blanks, between «»), or the whole
+// phrase for a row where none of them was typed.
+struct NombreDeFila {
+    const char* tabla;
+    const char* que;                             // "el trabajo pagado por"
+    std::initializer_list<const char*> columnas;  // what tells the row
+    const char* sinNombre;                       // "el trabajo sin entidad pagadora"
+};
+
+const NombreDeFila kNombres[] = {
+    {"Contribuyentes", "el declarante", {"Nombre", "Apellido1", "Apellido2"}, "el declarante"},
+    {"MiembrosUF", "el miembro de la unidad familiar", {"Nombre", "Apellido1", "Apellido2"},
+     "el miembro de la unidad familiar sin nombre"},
+    {"Rendimientos Trabajo", "el trabajo pagado por", {"EntidadPagadora"}, "el trabajo sin entidad pagadora"},
+    {"Capital Inmobiliario", "el inmueble", {"Domicilio", "Municipio", "Provincia"}, "el inmueble sin domicilio"},
+    {"Capital Mobiliario", "el capital mobiliario de la entidad", {"Entidad"}, "el capital mobiliario sin entidad"},
+    {"Transparencia Fiscal", "la imputación de la entidad", {"PrimeraCesionaria"}, "la imputación sin entidad"},
+    {"Actividades Directas", "la actividad", {"DescripcionActividad"}, "la actividad sin descripción"},
+    {"Actividades Estimacion Objetiva", "la actividad", {"DescripcionActividad"}, "la actividad sin descripción"},
+    {"Actividades Agrarias", "la actividad", {"DescripcionActividad"}, "la actividad sin descripción"},
+    {"Ganancias Patrimoniales", "la transmisión", {"Descripcion"}, "la transmisión sin descripción"},
+    {"Reducciones Base", "la reducción de la entidad", {"DescripcionEntidad"}, "la reducción sin entidad"},
+    {"Deducciones Cuota", "la deducción", {"Descripcion"}, "la deducción sin descripción"},
+    {"Autonomicas", "la deducción autonómica", {"Descripcion"}, "la deducción autonómica sin descripción"},
+    {"Datos Patrimoniales", "el bien", {"Descripcion"}, "el bien sin descripción"},
+    {"Importes Pendientes", "el importe pendiente", {"Descripcion"}, "el importe pendiente sin descripción"},
+};
+
+QString claveTabla(const QString& tabla) { return tabla.startsWith(kAutonomicas) ? kAutonomicas : tabla; }
+
+// What tells the row apart besides its name: the date of sale of a gain and
+// the year of a pending amount, when they are readable.
+QString precision(const QString& tabla, const LectorFilaGuardada& leer) {
+    if (tabla == QLatin1String("Ganancias Patrimoniales") && leer.fecha) {
+        const QDate venta = leer.fecha(QStringLiteral("FechaTransmision"));
+        if (venta.isValid()) return QStringLiteral(" del ") + formatearFecha(venta);
+    }
+    if (tabla == QLatin1String("Importes Pendientes")) {
+        static const QRegularExpression ano(QStringLiteral("^\\d{4}$"));
+        const QString ejercicio = leer.texto(QStringLiteral("Ejercicio")).trimmed();
+        if (ano.match(ejercicio).hasMatch()) return QStringLiteral(" del ejercicio ") + ejercicio;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString FilaEnPantalla(const QString& tabla, const LectorFilaGuardada& leer) {
+    const QString clave = claveTabla(tabla);
+    for (const NombreDeFila& n : kNombres) {
+        if (clave != QLatin1String(n.tabla)) continue;
+        QStringList partes;
+        for (const char* columna : n.columnas)
+            if (const QString t = leer.texto(QString::fromLatin1(columna)).simplified(); !t.isEmpty()) partes << t;
+        const QString nombre = partes.isEmpty()
+                                   ? QString::fromUtf8(n.sinNombre)
+                                   : QStringLiteral("%1 «%2»").arg(QString::fromUtf8(n.que), partes.join(u' '));
+        return nombre + precision(clave, leer);
+    }
+    return QStringLiteral("la fila");
+}
+
+QString PantallaDeTabla(const QString& tabla) {
+    const QString clave = claveTabla(tabla);
+    for (const PantallaCatalogo& p : catalogo())
+        if (!p.tabla.isEmpty() && claveTabla(p.tabla) == clave) return p.titulo.trimmed();
+    return {};
+}
+
+}  // namespace vex

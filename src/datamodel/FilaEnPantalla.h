@@ -1,0 +1,32 @@
+// FilaEnPantalla: a stored row of a per-taxpayer table named as its entry
+// screen shows it, for the messages that ask the adviser to mend it: by what
+// was typed to tell it from the other rows of the screen (the payer of an
+// employment, the address of a property, the description and date of sale of
+// a gain, a member's name), never by its table or its Contador.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+namespace vex {
+
+// What a message reads of the row: the stored text of a column ("" when
+// empty), and a date column as a date (invalid when empty or no date).
+struct LectorFilaGuardada {
+    std::function<QString(const QString& columna)> texto;
+    std::function<QDate(const QString& columna)> fecha;
+};
+
+// The row as a noun phrase: "el trabajo pagado por «ACME SA»", "la
+// transmisión «ACCIONES BANCO SOL» del 10-04-2024", "el inmueble sin
+// domicilio", "el miembro de la unidad familiar «ANA GARCIA»"; "la fila" for
+// a table no screen edits. The regional tables ("Autonomicas01"...) are one.
+QString FilaEnPantalla(const QString& tabla, const LectorFilaGuardada& leer);
+
+// The caption of the screen that edits `tabla` ("Rendimientos del Trabajo");
+// "" when none does.
+QString PantallaDeTabla(const QString& tabla);
+
+}  // namespace vex
