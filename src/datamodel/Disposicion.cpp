@@ -218,10 +218,11 @@ const disposicion_datos::FilaCampoSubpantalla* campoDeSubpantalla(const QString&
 // The caption of the field (the sub-screen's, for a field typed there), the
 // column's name when it has none.
 QString tituloDe(const PantallaCatalogo& p, int indice, const QString& columna) {
-    QString titulo = TituloCampo(p.nombre, indice);
-    if (titulo.isEmpty())
-        if (const disposicion_datos::FilaCampoSubpantalla* c = campoDeSubpantalla(p.nombre, indice))
-            titulo = QString::fromUtf8(c->titulo);
+    QString titulo;
+    if (const disposicion_datos::FilaCampoSubpantalla* c = campoDeSubpantalla(p.nombre, indice))
+        titulo = QString::fromUtf8(c->titulo);
+    else
+        titulo = TituloCampo(p.nombre, indice);
     if (titulo.isEmpty()) titulo = columna;
     return titulo.trimmed();
 }

@@ -326,6 +326,13 @@ TEST_F(SubPantallas, CadaCampoDeUnaSubpantallaSeNombraComoEllaLoMuestra) {
             ++nombrados;
             EXPECT_TRUE(nombre.startsWith(QStringLiteral("«%1» ").arg(sub->titulo))) << nombre.toStdString();
             EXPECT_TRUE(nombre.endsWith(QStringLiteral(" de la pantalla «%1»").arg(sub->ventana))) << nombre.toStdString();
+            // Its caption is the sub-screen's, whatever the catalogue kept
+            // for the hidden field (PlanPensionParientes: "Planes pensión
+            // promotor").
+            for (const EntradaCatalogo& e : p.entradas) {
+                if (e.indice != i || e.columna.isEmpty()) continue;
+                EXPECT_EQ(TituloColumna(p.tabla, e.columna).toStdString(), sub->titulo.trimmed().toStdString());
+            }
         }
     }
     EXPECT_EQ(nombrados, 216);
