@@ -43,8 +43,10 @@ protected:
         a.fila("MiembrosUF", {{"Codigo", kCodigo}, {"Parentesco", "Cónyuge"}, {"Nombre", "LUIS"}, {"Apellido1", ""}});
         a.fila("Rendimientos Trabajo", {{"Codigo", kCodigo}, {"Perceptor", "D-Declarante"}, {"Ingresos", importe(1234.5)},
                                         {"EntidadPagadora", "Pérez | Hijos, 5 €"}, {"Calcular", "Sí"}});
-        a.fila("Rendimientos Trabajo", {{"Codigo", kCodigo}, {"Perceptor", "C-Cónyuge"}, {"Retencion", importe(-0.01)}});
-        a.fila("Capital Mobiliario", {{"Codigo", kCodigo}, {"Entidad", "Caja"}, {"AñoNacimiento", importe(1950)}});
+        a.fila("Rendimientos Trabajo", {{"Codigo", kCodigo}, {"Perceptor", "C-Cónyuge"}, {"Retencion", importe(0.01)}});
+        // A movable capital's income may be a loss: its negative travels as it is.
+        a.fila("Capital Mobiliario", {{"Codigo", kCodigo}, {"Entidad", "Caja"}, {"AñoNacimiento", importe(1950)},
+                                      {"IngresosIntegros", importe(-0.01)}});
         a.fila("Autonomicas09", {{"Codigo", kCodigo}, {"Descripcion", "Alquiler"}, {"AlquilerCatalunya", importe(300)}});
         a.fila("Cotizaciones", {{"Codigo", kCodigo}, {"NifDeclarante", "11111111H"}, {"ImporteDec01", importe(99.99)}});
         // Another code of A stays where it is.
@@ -180,7 +182,8 @@ TEST_F(IntercambioCodigos, IdaYVueltaEntreInstalaciones) {
     const auto rt = b.filas("Rendimientos Trabajo", kCodigo);
     EXPECT_EQ(rt.at(0).at("EntidadPagadora"), "Pérez | Hijos, 5 €");
     EXPECT_EQ(rt.at(0).at("Ingresos"), importe(1234.5));
-    EXPECT_EQ(rt.at(1).at("Retencion"), importe(-0.01));
+    EXPECT_EQ(rt.at(1).at("Retencion"), importe(0.01));
+    EXPECT_EQ(b.filas("Capital Mobiliario", kCodigo).at(0).at("IngresosIntegros"), importe(-0.01));
     // New numbers, in file order: after the stale rows B had.
     EXPECT_GT(rt.at(0).at("Contador").toLongLong(), 2);
     EXPECT_LT(rt.at(0).at("Contador").toLongLong(), rt.at(1).at("Contador").toLongLong());
