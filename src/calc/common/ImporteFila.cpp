@@ -23,11 +23,11 @@ QString textoGuardado(const Fila& fila, const QString& columna) {
 Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& columna, const QString& dato) {
     // The usual case: the amount as the database keeps it.
     if (const std::optional<Moneda> m = fila.monedaAlmacenada(columna)) return *m;
-    const QString escribirDeNuevo = QStringLiteral("escriba el %1 de nuevo en esa pantalla").arg(dato);
+    const auto escribirDeNuevo = [&] { return QStringLiteral("escriba el %1 de nuevo en esa pantalla").arg(dato); };
     const auto fuera = [&](const QString& texto) {
         DetenerPorColumna(fila, tabla, columna,
                           QStringLiteral("tiene un %1 (%2) fuera del intervalo que admite el programa").arg(dato, texto),
-                          escribirDeNuevo);
+                          escribirDeNuevo());
     };
     QVariant v;
     try {
@@ -46,7 +46,7 @@ Moneda ImporteFila(const Fila& fila, const QString& tabla, const QString& column
         fuera(texto);
     }
     DetenerPorColumna(fila, tabla, columna, QStringLiteral("tiene «%1», que no es un %2").arg(texto, dato),
-                      escribirDeNuevo);
+                      escribirDeNuevo());
 }
 
 }  // namespace vex::calc

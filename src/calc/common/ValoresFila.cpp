@@ -173,7 +173,8 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
         const auto detener = [&](const QString& problema, const QString& queHacer = {}) {
             DetenerPorColumna(fila, tabla_, f.nombre(c.posicion), problema, queHacer);
         };
-        const QString escribirDeNuevo = QStringLiteral("escriba el %1 de nuevo en esa pantalla").arg(c.dato);
+        // Built only for a stop: this loop runs over every amount of every row.
+        const auto escribirDeNuevo = [&] { return QStringLiteral("escriba el %1 de nuevo en esa pantalla").arg(c.dato); };
         const auto detenerPorCifras = [&](Moneda m) {
             detener(QStringLiteral("tiene un %1 de más de %2 cifras enteras (%3), que ese campo no admite")
                         .arg(c.dato)
@@ -188,14 +189,14 @@ void RevisionValores::revisar(const Fila& fila, const Disposicion& d) const {
                 detener(QStringLiteral("guarda el %1 como un número con decimales («%2»), que el programa no graba así")
                             .arg(c.dato)
                             .arg(a.real, 0, 'g', 17),
-                        escribirDeNuevo);
+                        escribirDeNuevo());
             if (a.clase == ClaseValor::Real && !(std::isfinite(a.real) && std::abs(a.real) < kMayorEntero))
                 detener(QStringLiteral("tiene un %1 («%2») fuera del intervalo que admite el programa")
                             .arg(c.dato)
                             .arg(a.real, 0, 'g', 17),
-                        escribirDeNuevo);
+                        escribirDeNuevo());
             if (a.clase == ClaseValor::Binario)
-                detener(QStringLiteral("guarda datos binarios donde va un %1").arg(c.dato), escribirDeNuevo);
+                detener(QStringLiteral("guarda datos binarios donde va un %1").arg(c.dato), escribirDeNuevo());
             // An amount kept as text is read here, whichever worker reads it
             // later: one that is no amount stops the code naming the row.
             std::optional<Moneda> m;
