@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace vex::prueba {
@@ -30,18 +31,20 @@ inline void marcaDeUsoInterrumpido(const QString& fichero) {
     if (f.open(QIODevice::WriteOnly)) f.write("99999\n");
 }
 
+// The root page of `tabla` (or of an index, by its stored name) in
+// `fichero`, and the file's page size.
+inline std::pair<qint64, qint64> paginaRaiz(const QString& fichero, const QString& tabla) {
+    db::BaseDatos bd;
+    bd.abrir(fichero, db::Modo::SoloLectura);
+    return {bd.valorEscalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {tabla}).toLongLong(),
+            bd.valorEscalar(QStringLiteral("PRAGMA page_size")).toLongLong()};
+}
+
 // Garbage over the first page of `tabla` (or of an index, by its stored
 // name): the file still opens (its schema is whole), but a read of the
 // table, or a check of every page, finds the damage.
 inline void danarTabla(const QString& fichero, const QString& tabla) {
-    qint64 pagina = 0, tamano = 0;
-    {
-        db::BaseDatos bd;
-        bd.abrir(fichero, db::Modo::SoloLectura);
-        pagina = bd.valorEscalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {tabla})
-                     .toLongLong();
-        tamano = bd.valorEscalar(QStringLiteral("PRAGMA page_size")).toLongLong();
-    }
+    const auto [pagina, tamano] = paginaRaiz(fichero, tabla);
     QFile f(fichero);
     if (pagina > 1 && f.open(QIODevice::ReadWrite) && f.seek((pagina - 1) * tamano))
         f.write(QByteArray(static_cast<qsizetype>(tamano), '\xa5'));
@@ -53,14 +56,7 @@ inline void danarTabla(const QString& fichero, const QString& tabla) {
 // file opens, and reading the first rows still works; adding a row meets the
 // damage.
 inline void danarUltimaHoja(const QString& fichero, const QString& tabla) {
-    qint64 pagina = 0, tamano = 0;
-    {
-        db::BaseDatos bd;
-        bd.abrir(fichero, db::Modo::SoloLectura);
-        pagina = bd.valorEscalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {tabla})
-                     .toLongLong();
-        tamano = bd.valorEscalar(QStringLiteral("PRAGMA page_size")).toLongLong();
-    }
+    auto [pagina, tamano] = paginaRaiz(fichero, tabla);
     QFile f(fichero);
     if (pagina <= 1 || !f.open(QIODevice::ReadWrite)) return;
     // An interior page of a table (kind 5) keeps its right-most child in
