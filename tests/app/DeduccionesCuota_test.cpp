@@ -408,10 +408,10 @@ TEST(DeduccionesCuotaCalculadas, InversionDeBeneficiosDeLaActividad) {
 // 20200, 2 x (2112.75 - 527.25) = 3171. «Cuotas líquidas U.F.» 16847 + 3171
 // = 20018, the non-residents' quota 380, the joint one 19298: difference
 // 20018 + 380 - 19298 = 1100. Don A: 1100 x 16847 / 20018 = 925.75, its
-// non-residents' part 925.75 x 380 / 20398 = 17.25, halves of 908.50. C:
-// 1100 x 3171 / 20018 = 174.25, part 174.25 x 380 / 20398 = 3.25, halves of
+// non-residents' share 925.75 x 380 / 20398 = 17.25, halves of 908.50. C:
+// 1100 x 3171 / 20018 = 174.25, share 174.25 x 380 / 20398 = 3.25, halves of
 // 171. Typed with don A's quotas alone (16847 and joint 16127), he takes
-// the whole 1100: part 1100 x 380 / 17227 = 24.26, halves of 1075.74.
+// the whole 1100: share 1100 x 380 / 17227 = 24.26, halves of 1075.74.
 TEST(DeduccionesCuotaCalculadas, ResidentesUnionEuropeaRepartidosPorCuotas) {
     const struct Caso {
         const char* codigo;

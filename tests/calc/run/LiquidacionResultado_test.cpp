@@ -77,9 +77,9 @@ TEST_F(LiquidacionResultado, CuotasLiquidasNoNegativasSalvoPorResidentesUE) {
 // resident, with doña B resident in another member state: «Cuotas líquidas
 // U.F.» 31919 + 505.50 = 32424.50, the non-residents' 380, the joint quota
 // 31704.50; difference 1100, shared by their own net quotas. Don A: 1100 x
-// 31919 / 32424.50 = 1082.85, non-residents' part 1082.85 x 380 / 32804.50
+// 31919 / 32424.50 = 1082.85, non-residents' share 1082.85 x 380 / 32804.50
 // = 12.54, halves of 1070.31 (535.155, 535.16). C: 1100 x 505.50 /
-// 32424.50 = 17.15, part 0.20, halves of 16.95 (8.475, 8.48).
+// 32424.50 = 17.15, share 0.20, halves of 16.95 (8.475, 8.48).
 TEST_F(LiquidacionResultado, ResidentesUEPorSusCuotasLiquidas) {
     const struct {
         double mitad;  // boxes 43 and 48 each
