@@ -205,11 +205,10 @@ QString leerFila(const QString& tabla, const QString& codigo, const intercambio:
 }
 
 // An amount the row stores below 0 where the screen refuses one and the
-// calculation stops the code (ImportesNoNegativos: the excesses of
-// contributions to social welfare schemes still to reduce, the employer's
-// contributions of a salary): "" when there is none, else why the whole
-// file is refused, naming the row, its year and the field as the screen
-// shows it.
+// calculation stops the code (ImportesNoNegativos: those the agency's
+// document takes from 0 only, and the excesses of social welfare schemes
+// still to reduce): "" when there is none, else why the whole file is
+// refused, naming the row, its year and the field as the screen shows it.
 QString motivoImporteNegativo(const QString& tabla, const QString& codigo, int linea, const FilaDestino& fila) {
     const QStringList& noNegativos = ImportesNoNegativos(tabla);
     if (noNegativos.isEmpty()) return {};

@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <utility>
 
 namespace vex::calc {
 
@@ -21,6 +24,19 @@ inline const QString kSi = QStringLiteral("Sí");
 inline QString ConMotivo(const QString& fallo, const QString& error) {
     if (error.trimmed().isEmpty()) return fallo;
     return (fallo.endsWith(QLatin1Char('.')) ? fallo.chopped(1) : fallo) + QStringLiteral(": ") + error.trimmed();
+}
+
+// `paso`, keeping in `error` the error it gives up with (for ConMotivo);
+// the error still goes on to the caller's retry.
+inline std::function<void()> GuardandoError(QString& error, std::function<void()> paso) {
+    return [&error, paso = std::move(paso)] {
+        try {
+            paso();
+        } catch (const std::exception& ex) {
+            error = QString::fromUtf8(ex.what());
+            throw;
+        }
+    };
 }
 
 // A box holding a whole number (a sheet, a line) as an int.

@@ -624,16 +624,10 @@ bool AbrirCerrarTablasCalculo(ContextoCalculo& ctx, const QString& accion) {
         for (Apertura& a : aperturas) {
             if (*a.rs && (*a.rs)->abierto()) continue;
             QString motivo;
-            const bool ok = conReintento(QString(), titulo, a.tabla, [&] {
-                try {
-                    if (!a.bd)
-                        throw ErrorCalculo(QStringLiteral("La base de datos de %1 no está abierta.").arg(a.tabla));
-                    *a.rs = std::make_unique<db::Recordset>(db::abrirTabla(*a.bd, a.tabla, a.indice));
-                } catch (const std::exception& ex) {
-                    motivo = QString::fromUtf8(ex.what());
-                    throw;
-                }
-            });
+            const bool ok = conReintento(QString(), titulo, a.tabla, GuardandoError(motivo, [&] {
+                if (!a.bd) throw ErrorCalculo(QStringLiteral("La base de datos de %1 no está abierta.").arg(a.tabla));
+                *a.rs = std::make_unique<db::Recordset>(db::abrirTabla(*a.bd, a.tabla, a.indice));
+            }));
             if (!ok) {
                 ctx.estado.MotivoTablas = motivo;
                 return false;
@@ -752,14 +746,8 @@ private:
         // The lock question names the file, so that the user knows which
         // program to close.
         const bool ok = conReintentoMientrasAvance(QString(), QStringLiteral("Procedimiento de Grabación de Datos"),
-                                                   ctx_.bases.temporal->ruta(), *ctx_.bases.temporal, [&] {
-                                                       try {
-                                                           f();
-                                                       } catch (const std::exception& ex) {
-                                                           error_ = QString::fromUtf8(ex.what());
-                                                           throw;
-                                                       }
-                                                   }, &respuesta);
+                                                   ctx_.bases.temporal->ruta(), *ctx_.bases.temporal,
+                                                   GuardandoError(error_, f), &respuesta);
         if (respuesta >= 0) ctx_.estado.UltimaRespuestaError = respuesta;
         if (!ok && respuesta == respuesta_error::Cancelar) bloqueada_ = true;
         return ok;

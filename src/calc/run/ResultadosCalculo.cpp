@@ -289,22 +289,6 @@ void grabarFila(ContextoCalculo& ctx, const QString& codigo, int s) {
 
 }  // namespace
 
-namespace {
-
-// `paso`, keeping in `error` the error it gives up with.
-std::function<void()> guardandoError(QString& error, std::function<void()> paso) {
-    return [&error, paso = std::move(paso)] {
-        try {
-            paso();
-        } catch (const std::exception& ex) {
-            error = QString::fromUtf8(ex.what());
-            throw;
-        }
-    };
-}
-
-}  // namespace
-
 bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad modalidad, QString& bandera,
                       Moneda cuotaIntegra, Comunidad) {
     EstadoCalculo& e = ctx.estado;
@@ -314,7 +298,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad mod
         int respuesta = -1;
         const QString procedimiento = QStringLiteral("Procedimiento de Grabación de Datos");
         QString error;  // the one the store gave up with
-        bool ok = ConReintentoCalculo(QString(), procedimiento, QString(), guardandoError(error, [&] {
+        bool ok = ConReintentoCalculo(QString(), procedimiento, QString(), GuardandoError(error, [&] {
             if (modalidad == Modalidad::Conjunta && s >= 1) {
                 c(98, s) = 0;
                 c(90, s) = 0;
@@ -356,7 +340,7 @@ bool GrabarResultados(ContextoCalculo& ctx, const QString& codigo, Modalidad mod
             if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
             respuesta = -1;
             ok = ConReintentoCalculo(QString(), procedimiento, QString(),
-                                     guardandoError(error, [&] { grabarFila(ctx, codigo, s); }), &respuesta);
+                                     GuardandoError(error, [&] { grabarFila(ctx, codigo, s); }), &respuesta);
         }
         if (respuesta >= 0) e.UltimaRespuestaError = respuesta;
         if (!ok) {
