@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 using namespace vex;
 using prueba::importe;
 using prueba::kSi;
@@ -438,6 +441,83 @@ TEST(DeduccionesCuotaCalculadas, ResidentesUnionEuropeaRepartidosPorCuotas) {
                                             {"A_", 1914, k.c1914},
                                             {"A_", 1915, k.c1915},
                                             {"A_", 84, k.c84}}),
+                  QStringList());
+    }
+}
+
+// The bonus on the sale of corporal goods produced in the Illes Balears is
+// 10 % (25 % with an increase of staff) of "la parte de la cuota íntegra ...
+// que proporcionalmente corresponda a los rendimientos" of those sales (the
+// agency's Manual práctico de Renta 2024, Parte 1, chapter 16). Its example:
+// a couple filing jointly, his yields 15000 at 25 %, hers 5000 at 10 %, base
+// 18000, quota 1800: his part 1500 x 25 % = 375; the two parts exceed the
+// quota, so hers is taken on the 300 left, 30; 405 in all. The couple may
+// take first the spouse at the increased rate; that order, whichever row
+// comes first, never gives less.
+//
+// The same couple in community 04: his activity 15000 and a second one with
+// 2000 of expenses, hers 5000 (normal direct estimation; the joint yield
+// 18000 is above 12000, so no low-income reduction). Joint base 18000 -
+// 3400 = 14600, minimums 5550 (state) and 6105 (Illes Balears): state
+// 1182.75 + 2150 x 12 % - 527.25 = 913.50, regional 900 + 4600 x 11.25 % -
+// 549.45 = 868.05, quota 1781.55. His part 1781.55 x 15000 / 18000 =
+// 1484.63 x 25 % = 371.16; hers 494.88 held to the 296.92 left, x 10 % =
+// 29.69; 400.85. His own return, base 13000: state 1248.75 - 527.25 =
+// 721.50, regional 900 + 3000 x 11.25 % - 549.45 = 688.05, quota 1409.55;
+// his part 1409.55 x 15000 / 13000 = 1626.40 held to the quota, x 25 % =
+// 352.39. His row alone, typed 13000: 1781.55 x 13000 / 18000 = 1286.68 x
+// 25 % = 321.67 jointly, and 1409.55 x 25 % = 352.39 in his return. Box 83
+// holds the two halves (3338 and 3339) of each bonus.
+TEST(DeduccionesCuotaCalculadas, VentaDeBienesDeLasIllesBalearsPorTipos) {
+    struct Venta {
+        const char* perceptor;
+        double rendimientos;
+        bool plantilla;
+    };
+    const Venta suya{"D-Declarante", 15000, true}, deElla{"C-Cónyuge", 5000, false};
+    const struct Caso {
+        const char* codigo;
+        std::vector<Venta> ventas;
+        const char *conjunta, *declarante;
+    } casos[] = {
+        {"IB1", {suya, deElla}, "400.85", "352.39"},
+        {"IB2", {deElla, suya}, "400.85", "352.39"},
+        {"IB3", {{"D-Declarante", 13000, true}}, "321.67", "352.39"},
+    };
+    HogarDeduccionesCuota h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const Caso& k) {
+        const QString codigo = q(k.codigo);
+        h.fila(q("Contribuyentes"), {{q("Codigo"), codigo},
+                                     {q("FechaNacimiento"), q("1975-04-12")},
+                                     {q("ComunidadAutonoma"), q("04")},
+                                     {q("EstadoCivil"), q("C-Casado")},
+                                     {q("TributacionIRPF"), q(".")}});
+        h.fila(q("MiembrosUF"), {{q("Codigo"), codigo},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1977-09-30")},
+                                 {q("NIF"), q("00000000T")},
+                                 {q("Calcular"), kSi}});
+        for (const auto& [perceptor, ingresos, consumos] :
+             {std::tuple{"D-Declarante", 15000, 0}, std::tuple{"D-Declarante", 0, 2000}, std::tuple{"C-Cónyuge", 5000, 0}})
+            h.fila(q("Actividades Directas"), {{q("Codigo"), codigo},
+                                               {q("Perceptor"), q(perceptor)},
+                                               {q("Modalidad"), q("N-Normal")},
+                                               {q("IngresosExplotacion"), importe(ingresos)},
+                                               {q("ConsumosExplotacion"), importe(consumos)},
+                                               {q("Calcular"), kSi}});
+        for (const Venta& v : k.ventas)
+            h.deduccion(codigo, "I-Venta de bienes corporales Illes Balears",
+                        {{q("Perceptor1"), q(v.perceptor)},
+                         {q("ImporteGasto"), importe(v.rendimientos)},
+                         {q("IncrePlantillaBaleares"), v.plantilla ? kSi : q("No")}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"__", 17, "18000.00"},
+                                            {"__", 83, k.conjunta},
+                                            {"A_", 17, "13000.00"},
+                                            {"A_", 83, k.declarante}}),
                   QStringList());
     }
 }

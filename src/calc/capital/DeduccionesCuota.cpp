@@ -153,11 +153,13 @@ void CalculoDeduccionesCuota(EstadoCalculo& e, const Fila& fila, int slot, doubl
         f.c(105) += f.gasto;
         break;
     case u'I': {
-        // The rate of the slot is the one of its latest row.
+        // Box 3337 shows the latest row's rate; the liquidation takes each
+        // row at its own, from the yields kept at the increased one.
         const DeduccionesFila& legal = f.legal();
+        const bool plantilla = fila.si(QStringLiteral("IncrePlantillaBaleares"));
         f.c(3336) += f.gasto;
-        f.c(3337) = fila.si(QStringLiteral("IncrePlantillaBaleares")) ? legal.ventaBienesBalearesPlantilla
-                                                                      : legal.ventaBienesBaleares;
+        f.c(3337) = plantilla ? legal.ventaBienesBalearesPlantilla : legal.ventaBienesBaleares;
+        if (plantilla) e.VentasBalearesPlantilla[slot] += f.gasto;
         break;
     }
     case u'Y': Alquiler(f); break;

@@ -83,6 +83,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
         for (auto& filas : porSlot) filas.clear();
     AcogimientosCortosRioja.fill({});
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
+    VentasBalearesPlantilla.fill({});
     MinoradosAgrarios.clear();
     ReduccionesIrregularesActividad.clear();
 }

@@ -393,6 +393,10 @@ struct EstadoCalculo {
         bool nacimientoReciente = false;
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
+    // The yields of the sales of corporal goods produced in the Illes
+    // Balears that go at the increased rate (an increase of staff), by slot;
+    // box 3336 holds those of both rates. Each sale keeps its own rate.
+    std::array<Moneda, SlotsCasillas> VentasBalearesPlantilla{};
     // The rendimientos netos minorados of the agrarian and livestock
     // activities each holder runs himself, by slot and the holder's letter,
     // summed before the rows are computed (forestry activities and rows held

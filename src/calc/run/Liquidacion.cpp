@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace vex::calc {
 
@@ -153,7 +154,7 @@ LiquidacionSlot::LiquidacionSlot(ContextoCalculo& ctx, EtapasLiquidacion& etapas
       comunidad_(ctx.estado.Contexto.ComunidadCalculo) {}
 
 void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
-    deduccionInversionMitades();
+    bonificacionVentasBaleares();
     cuotasLiquidas();
     residentesUnionEuropea(cuotaConjuntaClaseX);
     cuotaDiferencial();
@@ -169,16 +170,30 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
     guardarIndividual();
 }
 
-// Investment deduction in halves.
-void LiquidacionSlot::deduccionInversionMitades() {
+// The bonus on the sales of corporal goods produced in the Illes Balears, in
+// halves: each rate on the part of the quota of the general base that its
+// sales' yields stand for among the return's yields. The parts at the
+// increased rate go first, as the couple may choose, and no part goes beyond
+// what the ones before left of the quota.
+void LiquidacionSlot::bonificacionVentasBaleares() {
     const double mitad = e_.Constantes.importes->deducciones.partePorTramo;
+    const DeduccionesFila& legal = e_.Constantes.importes->deduccionesFila;
     const Moneda rendimientos = suma({5, 17, 22, 121, 40, 6, 8, 26, 12});
-    if (c(3336) > 0 && rendimientos > 0) {
-        c(3338) = Redondear2((c(705) + c(706)) / rendimientos * c(3336));
-        c(3338) = Redondear2(c(3338) * c(3337));
-        c(3339) = c(3338) * mitad;
-        c(3338) = c(3339);
+    if (!(c(3336) > 0 && rendimientos > 0)) return;
+    const Moneda cuota = c(705) + c(706);
+    const Moneda plantilla = e_.VentasBalearesPlantilla[slot_];
+    const std::pair<Moneda, double> ventasPorTipo[] = {{plantilla, legal.ventaBienesBalearesPlantilla},
+                                                       {c(3336) - plantilla, legal.ventaBienesBaleares}};
+    Moneda restante = cuota;
+    Moneda bonificacion;
+    for (const auto& [ventas, tipo] : ventasPorTipo) {
+        if (!(ventas > 0)) continue;
+        const Moneda parte = minimo(Redondear2(cuota / rendimientos * ventas), restante);
+        restante -= parte;
+        bonificacion += Redondear2(parte * tipo);
     }
+    c(3339) = bonificacion * mitad;
+    c(3338) = c(3339);
 }
 
 // Net quotas, state and regional.

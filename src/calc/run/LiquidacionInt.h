@@ -105,7 +105,7 @@ private:
     void bienesCorporales(const DeduccionesCanarias& canarias, double mitad);
     void totalesAutonomicos();
     // The steps of CuotaLiquida(), in their order.
-    void deduccionInversionMitades();
+    void bonificacionVentasBaleares();
     void cuotasLiquidas();
     void residentesUnionEuropea(Moneda cuotaConjuntaClaseX);
     void cuotaDiferencial();

@@ -126,8 +126,9 @@ TEST_F(FilaDeduccionCuota, ClasesDeUnaCasilla) {
     }
 }
 
-// H keeps the first row's counter in 1247; I's rate is the last row's;
-// Y fills the first group with its first row, the second with the latest.
+// H keeps the first row's counter in 1247; I's box 3337 shows the last
+// row's rate; Y fills the first group with its first row, the second with
+// the latest.
 TEST_F(FilaDeduccionCuota, ClasesHIY) {
     aplicar(filaDeduccion("H-Empresas de nueva/reciente creación", 11, {{"ImporteGasto", 100}}));
     aplicar(filaDeduccion("H-Empresas de nueva/reciente creación", 12, {{"ImporteGasto", 200}}));
@@ -140,6 +141,8 @@ TEST_F(FilaDeduccionCuota, ClasesHIY) {
     aplicar(filaDeduccion("I-Venta de bienes corporales Illes Balears", 14, {{"ImporteGasto", 200}, {"IncrePlantillaBaleares", "No"}}));
     EXPECT_EQ(c(3336), 300);
     EXPECT_EQ(c(3337), Moneda(0.1));
+    // Each row keeps its own rate for the liquidation: 100 of the 300 at 25 %.
+    EXPECT_EQ(e.VentasBalearesPlantilla[0], 100);
 
     aplicar(filaDeduccion("Y-Alquiler vivienda habitual", 21, {{"ImporteGasto", 1000}}));
     aplicar(filaDeduccion("Y-Alquiler vivienda habitual", 22, {{"ImporteGasto", 400}}));

@@ -219,6 +219,41 @@ TEST_F(LiquidacionResultado, DeduccionPorInversionEnMitades) {
     EXPECT_EQ(c(83), Moneda(30));
 }
 
+// Sales of goods produced in the Illes Balears at both rates: each rate on
+// its own part of the quota (quota x yields / all yields), the increased
+// rate first, none beyond what is left of the quota (the agency's 2024
+// manual, Parte 1, chapter 16: his 15000 at 25 % and hers 5000 at 10 %, base
+// 18000, quota 1800; his part 1500 x 25 % = 375, hers held to the 300 left,
+// 30; 405 in halves). Yields above the return's (an activity's loss): his
+// 15000 at 25 % over yields of 13000 held to the quota 1800, 450.
+TEST_F(LiquidacionResultado, VentasBalearesCadaUnaASuTipoDentroDeLaCuota) {
+    const struct {
+        double rendimientos, plantilla, otras;
+        Moneda mitad;
+        const char* fuente;
+    } casos[] = {
+        {18000, 15000, 5000, 202.5, "the manual's couple: 375 + 30"},
+        {18000, 0, 15000, 75, "all at 10 %: 1500 x 10 %, as one rate always gave"},
+        {13000, 15000, 0, 225, "1800 x 15000 / 13000 = 2076.92 held to 1800, x 25 %"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        nuevo();
+        c(705) = 900;
+        c(706) = 900;
+        c(22) = k.rendimientos;
+        c(3336) = Moneda(k.plantilla) + Moneda(k.otras);
+        e.VentasBalearesPlantilla[0] = k.plantilla;
+        c(43) = 900;
+        c(48) = 900;
+        Moneda conjunta;
+        slot().CuotaLiquida(conjunta);
+        EXPECT_EQ(c(3338), k.mitad);
+        EXPECT_EQ(c(3339), k.mitad);
+        EXPECT_EQ(c(83), k.mitad + k.mitad);
+    }
+}
+
 TEST_F(LiquidacionResultado, AbonoAnticipadoPorConyugeDiscapacitado) {
     // The declarant's return loses the advance when the disabled spouse's
     // income of the previous pass exceeds 8000.
