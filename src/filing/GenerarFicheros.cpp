@@ -78,11 +78,24 @@ Debido debido(Modelo modelo, const std::vector<Moneda>& casillas, const TitularD
 }
 
 // A modelo 100 return that keeps the adviser's «not obliged» mark (box 1158:
-// within the limits of art. 96 LIRPF, the calculation brought what it owed
-// to 0) and has no refund to ask for: its result is 0 and it is not filed.
-// The mark never cuts a refund, which is filed.
+// within the limits of art. 96 LIRPF the calculation can check, it brought
+// what it owed to 0) and has no refund to ask for: its result is 0 and it is
+// not filed. The mark never cuts a refund, which is filed.
 bool noObligadaSinDevolucion(const std::vector<Moneda>& casillas) {
     return casillas[1158] == 1 && casillas[98].esCero();
+}
+
+// Why such a return gets no file. The calculation sees only the income the
+// return holds, by the limits of art. 96.2 and the payers' rule of 96.3.a;
+// a compensatory pension, a payer not obliged to withhold or a reduced rate
+// of withholding (96.3.b to d) rest on whoever marked it.
+QString mensajeMarcaNoObligada(const QString& declaracion) {
+    return QStringLiteral(": no se genera fichero del modelo 100: la declaración de %1 tiene «No» en %2 y no sale a "
+                          "devolver; sus rentas, tal como las recoge la declaración, no superan los límites del "
+                          "artículo 96 de la Ley del IRPF que el programa comprueba; las pensiones compensatorias, los "
+                          "pagadores no obligados a retener y los tipos reducidos de retención (artículo 96.3.b a d) "
+                          "los comprueba quien marca la declaración.")
+        .arg(declaracion, CampoEnPantalla(QStringLiteral("Importes Pendientes"), QStringLiteral("ObligadoDeclarar")));
 }
 
 // Why a code gets no file of the model, when none of its returns has it due.
@@ -281,13 +294,7 @@ private:
                 continue;
             }
             if (modelo == Modelo::Renta100 && noObligadaSinDevolucion(casillas)) {
-                resultado_.noObligadas << codigo + QStringLiteral(": no está obligado a presentar el modelo 100: la "
-                                                                  "declaración de %1 tiene «No» en %2, está dentro de los "
-                                                                  "límites del artículo 96 de la Ley del IRPF y no sale a "
-                                                                  "devolver; no se genera fichero.")
-                                                       .arg(descripcionFichero(modelo, titular),
-                                                            CampoEnPantalla(QStringLiteral("Importes Pendientes"),
-                                                                            QStringLiteral("ObligadoDeclarar")));
+                resultado_.noObligadas << codigo + mensajeMarcaNoObligada(descripcionFichero(modelo, titular));
                 continue;
             }
             const std::optional<resultados::FilaDeclaracion> fila =

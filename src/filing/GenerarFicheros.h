@@ -58,9 +58,10 @@ struct ResultadoGeneracion {
     QStringList sinFichero;
     // One line per return whose boxes make its file due but which its
     // taxpayer is not obliged to file: the adviser's «not obliged» mark with
-    // nothing to refund, or nothing to declare ("E1: no está obligado a
-    // presentar el modelo 100: la declaración de ..."). presentar and the
-    // generation dialog tell them in these words.
+    // nothing to refund ("E1: no se genera fichero del modelo 100: la
+    // declaración de ... tiene «No» en ..."), or nothing to declare ("E1: no
+    // está obligado a presentar el modelo 100: la declaración de ...").
+    // presentar and the generation dialog tell them in these words.
     QStringList noObligadas;
 };
 

@@ -437,10 +437,12 @@ TEST(Modelo100Resultado, MarcaDeNoObligadoSinDevolucion) {
     EXPECT_EQ(s.err.toStdString(),
               QStringList({q("N2: la cuenta bancaria de la devolución (DEV_CUENTACORRIENTE): ni el contribuyente ni la "
                              "declaración tienen una."),
-                           q("N1: no está obligado a presentar el modelo 100: la declaración de renta individual del "
+                           q("N1: no se genera fichero del modelo 100: la declaración de renta individual del "
                              "declarante tiene «No» en «Indicar si está obligado a declarar» de la pantalla «Importes a "
-                             "Compensar de Ejercicios Anteriores», está dentro de los límites del artículo 96 de la Ley "
-                             "del IRPF y no sale a devolver; no se genera fichero."),
+                             "Compensar de Ejercicios Anteriores» y no sale a devolver; sus rentas, tal como las recoge "
+                             "la declaración, no superan los límites del artículo 96 de la Ley del IRPF que el programa "
+                             "comprueba; las pensiones compensatorias, los pagadores no obligados a retener y los tipos "
+                             "reducidos de retención (artículo 96.3.b a d) los comprueba quien marca la declaración."),
                            QString()})
                   .join(u'\n')
                   .toStdString());

@@ -16,10 +16,14 @@
 // savings base 9.5 % up to 6000.
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
+#include "Modelo100Prueba.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -229,4 +233,52 @@ TEST(ObligacionDeclarar, ViviendaYAportacionesQueReducenLaBase) {
          "96.4: 1000 to a pension plan, reduced", 0, 0, 0, 1000},
     };
     comprobar(casos);
+}
+
+// A compensatory pension from the former spouse is employment income whose
+// limit is 15876 (art. 96.3.b LIRPF), and its payer is not obliged to
+// withhold (96.3.c); the return shows neither, only a payer's NIF of a
+// person. A divorced taxpayer with 17000 of it and nothing withheld owes,
+// without the mark: RN 17000 takes 7302 - 1.75 x 2148 = 3543, base 17000 -
+// 3543 - 2000 = 11457; 1088.42 - 527.25 = 561.17 a half, 1122.34. With the
+// mark the program keeps it (one payer, below 22000, 96.2.a), and presentar
+// tells what it checked and what the mark stands for, still naming art. 96,
+// without saying that the return is within its limits.
+TEST(ObligacionDeclarar, PresentarDiceLoQueComprueba) {
+    prueba::HogarPrueba h;
+    for (const auto& [codigo, nif, marca] :
+         {std::tuple{"PCM", "51515151G", true}, std::tuple{"PCSM", "52525252Z", false}}) {
+        auto fila = [&, codigo = codigo](const char* tabla, prueba::Columnas c) {
+            c.emplace_back(q("Codigo"), q(codigo));
+            c.emplace_back(q("Calcular"), kSi);
+            h.fila(q(tabla), c);
+        };
+        h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
+                                     {q("NIF"), q(nif)},
+                                     {q("FechaNacimiento"), q("1980-05-10")},
+                                     {q("ComunidadAutonoma"), q("07")},
+                                     {q("EstadoCivil"), q("D-Divorciado")},
+                                     {q("TributacionIRPF"), q("I-Individual")}});
+        fila("Rendimientos Trabajo",
+             {{q("Perceptor"), q("D-Declarante")}, {q("NifEmpleador"), q("12345678Z")}, {q("Ingresos"), importe(17000)}});
+        if (marca) fila("Importes Pendientes", {{q("Perceptor1"), q("D-Declarante")}, {q("ObligadoDeclarar"), q("No")}});
+    }
+    const prueba::SalidaCalculo calculo = h.calcular({q("PCM"), q("PCSM")});
+    ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
+    EXPECT_EQ(calculo.distintas(q("PCM"), {{"A_", 1158, "1.00"}, {"A_", 11, ""}}), QStringList());
+    EXPECT_EQ(calculo.distintas(q("PCSM"), {{"A_", 1158, ""}, {"A_", 11, "1122.34"}}), QStringList());
+
+    const QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
+    const prueba::Ejecucion s = prueba::presentar100(h.datos(), {q("PCM")}, salida);
+    EXPECT_EQ(s.estado, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.out.isEmpty()) << s.out.toStdString();
+    EXPECT_EQ(s.err.toStdString(),
+              "PCM: no se genera fichero del modelo 100: la declaración de renta individual del declarante tiene «No» "
+              "en «Indicar si está obligado a declarar» de la pantalla «Importes a Compensar de Ejercicios Anteriores» "
+              "y no sale a devolver; sus rentas, tal como las recoge la declaración, no superan los límites del "
+              "artículo 96 de la Ley del IRPF que el programa comprueba; las pensiones compensatorias, los pagadores "
+              "no obligados a retener y los tipos reducidos de retención (artículo 96.3.b a d) los comprueba quien "
+              "marca la declaración.\n");
+    EXPECT_FALSE(s.err.contains(q("dentro de los límites"))) << s.err.toStdString();
+    EXPECT_TRUE(prueba::documento100(salida, "51515151G").isEmpty());
 }

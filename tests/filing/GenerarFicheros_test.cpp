@@ -29,10 +29,15 @@ TEST(GenerarFicheros, FicherosDebidos) {
     const char* const sin714 = "E1: no está obligado a presentar el modelo 714; no se genera fichero.";
     const char* const esperaX = "E1: la declaración conjunta espera la cuota de la deducción de residentes en la "
                                 "Unión Europea; no se genera fichero.";
-    const char* const noObligado = "E1: no está obligado a presentar el modelo 100: la declaración de renta individual "
-                                   "del declarante tiene «No» en «Indicar si está obligado a declarar» de la pantalla "
-                                   "«Importes a Compensar de Ejercicios Anteriores», está dentro de los límites del "
-                                   "artículo 96 de la Ley del IRPF y no sale a devolver; no se genera fichero.";
+    // The mark stands for what the calculation cannot see (art. 96.3.b to d
+    // LIRPF); the message says so rather than that the return is within art. 96.
+    const char* const noObligado = "E1: no se genera fichero del modelo 100: la declaración de renta individual del "
+                                   "declarante tiene «No» en «Indicar si está obligado a declarar» de la pantalla "
+                                   "«Importes a Compensar de Ejercicios Anteriores» y no sale a devolver; sus rentas, "
+                                   "tal como las recoge la declaración, no superan los límites del artículo 96 de la Ley "
+                                   "del IRPF que el programa comprueba; las pensiones compensatorias, los pagadores no "
+                                   "obligados a retener y los tipos reducidos de retención (artículo 96.3.b a d) los "
+                                   "comprueba quien marca la declaración.";
     const struct {
         const char* persona;
         Casillas casillas;

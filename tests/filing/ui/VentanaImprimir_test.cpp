@@ -182,11 +182,14 @@ TEST(VentanaImprimir, DeclaracionNoObligadaSeDice) {
     for (const auto& m : guion.mostrados) mostrados << m.texto;
     EXPECT_EQ(mostrados,
               QStringList({QStringLiteral("¿Desea generar el fichero de patrimonio del declarante?"),
-                           QStringLiteral("E1: no está obligado a presentar el modelo 100: la declaración de renta "
+                           QStringLiteral("E1: no se genera fichero del modelo 100: la declaración de renta "
                                           "individual del declarante tiene «No» en «Indicar si está obligado a declarar» "
-                                          "de la pantalla «Importes a Compensar de Ejercicios Anteriores», está dentro de "
-                                          "los límites del artículo 96 de la Ley del IRPF y no sale a devolver; no se "
-                                          "genera fichero.")}));
+                                          "de la pantalla «Importes a Compensar de Ejercicios Anteriores» y no sale a "
+                                          "devolver; sus rentas, tal como las recoge la declaración, no superan los "
+                                          "límites del artículo 96 de la Ley del IRPF que el programa comprueba; las "
+                                          "pensiones compensatorias, los pagadores no obligados a retener y los tipos "
+                                          "reducidos de retención (artículo 96.3.b a d) los comprueba quien marca la "
+                                          "declaración.")}));
     EXPECT_EQ(guion.mostrados.back().titulo, QStringLiteral("Información"));
     EXPECT_EQ(validados, QStringList({d.salida + QStringLiteral("|E1,E1AXXXXXX1|")}));
 }
