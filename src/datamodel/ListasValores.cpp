@@ -1,5 +1,6 @@
 #include "datamodel/ListasValores.h"
 
+#include "datamodel/TiposInmueble.h"
 #include "platform/ServicioMensajes.h"
 
 namespace vex {
@@ -8,13 +9,16 @@ namespace {
 
 struct Lista {
     const char* nombre;
-    const char* texto;  // nullptr: built by rule (PERCEPTOR)
+    const char* texto;            // nullptr: built by `regla`
+    QString (*regla)() = nullptr;
 };
+
+QString listaPerceptor() { return QStringLiteral(" |.|") + ListaValores(QStringLiteral("PERCEPTOR1")); }
 
 // In the order in which the names are tested.
 const Lista kListas[] = {
     {"SINO", "No|No|Sí|Sí"},
-    {"PERCEPTOR", nullptr},  // " |.|" + PERCEPTOR1
+    {"PERCEPTOR", nullptr, listaPerceptor},
     {"PERCEPTOR1", "Declarante|D-Declarante|Cónyuge|C-Cónyuge|Hijo 1|1-Hijo|Hijo 2|2-Hijo"},
     {"PERCEPTOR2", "Declarante|D-Declarante|Cónyuge|C-Cónyuge"},
     {"RENTAHIJO", " |.|Hijo 1|1-Hijo|Hijo 2|2-Hijo"},
@@ -29,7 +33,7 @@ const Lista kListas[] = {
     {"OTRASFIL", " |.|Por razón de tutela o acogimiento|1-Por razón de tutela o acogimiento|Hijo incapacitado mayor de edad|2-Hijo incapacitado mayor de edad|Hijo sin mediar matrimonio(pareja de hecho)|3-Hijo sin mediar matrimonio(pareja de hecho)|Hijo primer declarante otras circuns.|4-Hijo primer declarante otras circuns."},
     {"IGLESIA", "No colabora|0-No colabora|Colabora con Iglesia|1-Colabora con Iglesia|Otros fines sociales|2-Otros fines sociales|Colabora con ambas|3-Colabora con ambas"},
     {"PASIVO", "No aplica|1-No aplica|Sí aplica|0-Sí aplica"},
-    {"TIPOIN", "Vivienda habitual|VH-Vivienda habitual|Otros inmuebles|OV-Otros inmuebles|Vivienda arrendada (con reducción)|VA-Vivienda arrendada (con reducción)|Arrendado a un familiar|AF-Arrendado a un familiar|Inmueble rústico|RU-Inmueble rústico|Inmueble rústico (No Exento)|RN-Inmueble rústico (No Exento)|Inmueble rústico arrendado|RA-Inmueble rústico arrendado|Vivienda rústica arrendada (con reducción)|RB-Vivienda rústica arrendada (con reducción)|Solar o finca en construcción|SO-Solar o finca en construcción|Participación del propietario en traspaso|PP-Participación del propietario en traspaso|Local a disposición del propietario|LO-Local a disposición del propietario|Local / Vivienda arrendada sin reducción|LA-Local / Vivienda arrendada sin reducción|Afecto actividades económicas|AA-Afecto actividades económicas|Afecto actividades económicas arrendado|AI-Afecto actividades económicas arrendado|Viv. residen hij./cónyuge en caso de separación|VS-Viv. residen hij./cónyuge en caso de separación"},
+    {"TIPOIN", nullptr, ListaTiposInmueble},
     {"TITULARIN", "Propietario|P-Propietario|Nudo propietario|N-Nudo propietario|Usufructuario|U-Usufructuario|Multipropiedad|M-Multipropiedad|Arrendamiento|A-Arrendamiento|Otras|O-Otras"},
     {"TITULARMO", "Propietario|P-Propietario|Nudo propietario|N-Nudo propietario|Usufructuario|U-Usufructuario|Multipropiedad|M-Multipropiedad"},
     {"CLASEMO", "Intereses de cuentas y depósitos|1-Intereses de cuentas y depósitos|Dividendos y demás rdtos. por la partipación en fondos propios|F-Dividendos y demás rdtos. por la partipación en fondos propios|Transmisión o amortización de Letras del Tesoro|3-Transmisión o amortización de Letras del Tesoro|Transmisión o amortización de otros activos financieros|4-Transmisión o amortización de otros activos financieros|Seguros de vida o invalidez|8-Seguros de vida o invalidez|Otros rendimientos del capital mobiliario (B. Ahorro)|6-Otros rendimientos del capital mobiliario (B. Ahorro)|Rdtos. de valores de deuda subordinada o participaciones preferentes|G-Rdtos. de valores de deuda subordinada o participaciones preferentes|Rdtos. que instrumenten Planes de Ahorro a largo plazo|H-Rdtos. que instrumenten Planes de Ahorro a largo plazo|Rdtos. de arrendamiento de bienes muebles (B. General)|B-Rdtos. de arrendamiento de bienes muebles (B. General)|Rdtos. prestación asistencia técnica (B. General)|C-Rdtos. prestación asistencia técnica (B. General)|Rdtos. p. intelectual (contribuyente no es el autor) (B. General)|D-Rdtos. p. intelectual (contribuyente no es el autor) (B. General)|Rdtos. p. industrial no afecta a act. económica (B. General)|E-Rdtos. p. industrial no afecta a act. económica (B. General)|Otros rendimientos del capital mobiliario (B. General)|5-Otros rendimientos del capital mobiliario (B. General)|Intereses de activos financieros bonificados|A-Intereses de activos financieros bonificados|Rentas exentas (base general)|7-Rentas exentas (base general|Rentas exentas (base ahorro)|9-Rentas exentas (base ahorro)"},
@@ -83,7 +87,7 @@ QString ListaValores(const QString& nombre) {
     const QString buscado = nombre.toUpper();
     for (const Lista& l : kListas) {
         if (QString::fromLatin1(l.nombre).toUpper() != buscado) continue;
-        if (!l.texto) return QStringLiteral(" |.|") + ListaValores(QStringLiteral("PERCEPTOR1"));
+        if (!l.texto) return l.regla();
         return QString::fromUtf8(l.texto);
     }
     avisar(QStringLiteral("No se han encontrado los elementos de la lista ") + buscado,

@@ -1,16 +1,12 @@
 #include "datamodel/PendientesInmueble.h"
 
-namespace vex {
+#include "datamodel/TiposInmueble.h"
 
-bool DeduceInteresesYReparaciones(const QString& tipoInmueble) {
-    const QString codigo = tipoInmueble.trimmed().left(2).trimmed();
-    for (const char* c : {"OV", "LO", "RN", "RU", "PP", "VS", "VH", "SO", "AA", "AE", "AI"})
-        if (codigo == QLatin1String(c)) return false;
-    return true;
-}
+namespace vex {
 
 PendientesInmueble CalculoPendiente(const QString& tipoInmueble, Moneda ingreso, const std::array<Moneda, 4>& pendiente,
                                     Moneda intereses, Moneda reparaciones) {
+    const ClaseInmueble clase = LeerClaseInmueble(tipoInmueble);
     PendientesInmueble r;
     Moneda disponible = ingreso;
     for (std::size_t i = 0; i < pendiente.size(); ++i) {
@@ -19,7 +15,7 @@ PendientesInmueble CalculoPendiente(const QString& tipoInmueble, Moneda ingreso,
         if (i > 0) r.resto[i - 1] = r.pendiente[i] - r.aplicado[i];
         disponible -= r.aplicado[i];
     }
-    const Moneda ejercicio = DeduceInteresesYReparaciones(tipoInmueble) ? intereses + reparaciones : Moneda();
+    const Moneda ejercicio = DeduceInteresesYReparaciones(clase) ? intereses + reparaciones : Moneda();
     r.pendienteEjercicio = disponible < ejercicio ? ejercicio - disponible : Moneda();
     return r;
 }

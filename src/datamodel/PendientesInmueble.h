@@ -5,8 +5,8 @@
 // (the real-estate screen's rows «Ejercicio 2020» to «Ejercicio 2024»).
 // The screen, the writers of rows that pass no screen (the carry-over, the
 // import of exchange files) and the calculation all work them out here from
-// the row's income, pending amounts, interest and repairs, so that a row
-// reads the same whoever wrote it.
+// the row's kind, income, pending amounts, interest and repairs, so that a
+// row reads the same whoever wrote it.
 #pragma once
 
 #include "base/Moneda.h"
@@ -34,15 +34,6 @@ struct PendientesInmueble {
     std::array<Moneda, 3> resto;      // kColumnasResto
     Moneda pendienteEjercicio;        // kColumnaPendienteEjercicio
 };
-
-// Whether a property of the kind (TipoInmueble, its code in the first two
-// characters) deducts the interest and repairs of its rent (art. 23.1.a
-// LIRPF): the properties let ("RA", "LA", "VA", "RB", "AF") do; those not
-// let, a habitual dwelling, a plot, a property linked to an activity, a
-// dwelling left after a separation and an owner's share in a transfer of
-// premises ("PP") take them as 0. A code the list does not hold is taken as
-// typed (the calculation warns of it).
-bool DeduceInteresesYReparaciones(const QString& tipoInmueble);
 
 // The application of `pendiente` (kColumnasPendiente) against `ingreso`,
 // then the part of `intereses` + `reparaciones` that the income left does

@@ -4,6 +4,7 @@
 #include "datamodel/ColumnasDerivadas.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/PendientesInmueble.h"
+#include "datamodel/TiposInmueble.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
@@ -208,7 +209,7 @@ QVariant pendienteDe(const db::FilaLeida& f, const char* columna) {
 // Last year's own excess is none for a kind that deducts no interest or
 // repairs, whatever the row stored: what earlier years left is carried.
 void anyoSiguienteInmuebles(const db::FilaLeida& f, Destino& d) {
-    const bool deduce = DeduceInteresesYReparaciones(valorDe(f, "TipoInmueble").toString());
+    const bool deduce = DeduceInteresesYReparaciones(LeerClaseInmueble(valorDe(f, "TipoInmueble").toString()));
     for (const auto& [destino, origen] : kAnyoSiguiente) {
         const bool delEjercicio = qstrcmp(origen, kColumnaPendienteEjercicio) == 0;
         d.establecer(QString::fromLatin1(destino), delEjercicio && !deduce ? QVariant::fromValue(Moneda())

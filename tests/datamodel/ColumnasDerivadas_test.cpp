@@ -1,9 +1,11 @@
 // The columns the save derives for agrarian and module activity rows, with
-// the worked examples of each step, and the pending expenses a property row
-// works out whoever writes it.
+// the worked examples of each step, the pending expenses a property row
+// works out whoever writes it, and the pick list of the kinds of property.
 #include "datamodel/ColumnasDerivadas.h"
 
 #include "base/Moneda.h"
+#include "datamodel/ListasValores.h"
+#include "datamodel/TiposInmueble.h"
 #include "db/BaseDatos.h"
 
 #include <gtest/gtest.h>
@@ -315,4 +317,20 @@ TEST(ColumnasInmobiliario, ElExcesoDelAnyoSegunElTipo) {
         EXPECT_EQ(importe(c, "Resto2022"), Moneda(0));
         EXPECT_EQ(importe(c, "PendienteEjercicio"), Moneda(k.pendienteEjercicio));
     }
+}
+
+// The pick list of the kind of property offers, in this order, every kind
+// the calculation knows but "AE", which it reads as "AA"; each entry stores
+// its code and label.
+TEST(ListaTiposInmueble, CadaTipoConSuCodigo) {
+    const QStringList lista = ListaValores(QStringLiteral("TIPOIN")).split(QLatin1Char('|'));
+    const char* const codigos[] = {"VH", "OV", "VA", "AF", "RU", "RN", "RA", "RB",
+                                   "SO", "PP", "LO", "LA", "AA", "AI", "VS"};
+    ASSERT_EQ(lista.size(), 2 * static_cast<qsizetype>(std::size(codigos)));
+    for (std::size_t i = 0; i < std::size(codigos); ++i) {
+        const QString etiqueta = lista[2 * static_cast<qsizetype>(i)];
+        EXPECT_EQ(lista[2 * static_cast<qsizetype>(i) + 1], QString::fromLatin1(codigos[i]) + QLatin1Char('-') + etiqueta);
+        EXPECT_NE(LeerClaseInmueble(lista[2 * static_cast<qsizetype>(i) + 1]), ClaseInmueble::Desconocida) << codigos[i];
+    }
+    EXPECT_EQ(LeerClaseInmueble(u"AE"), LeerClaseInmueble(u"AA-Afecto actividades económicas"));
 }

@@ -31,6 +31,7 @@ Inmueble::Inmueble(ContextoCalculo& c, int slot, double k, const Fila& f, Modali
       coeficienteSlot(k),
       coeficiente(k) {
     tipo = fila.texto(QStringLiteral("TipoInmueble")).trimmed().left(2).trimmed();
+    clase = LeerClaseInmueble(tipo);
     titular = fila.primeraLetra(QStringLiteral("Titular"));
     perceptores = capital::titularesFila(fila);
     accesorio = fila.si(QStringLiteral("InmuebleAccesorio"));
@@ -119,7 +120,8 @@ void derivar(Inmueble& m) {
 // The expenses of a kind that deducts no interest or repairs: a property
 // not let, or an owner's share in a transfer of premises
 // (DeduceInteresesYReparaciones, which the screen and the carry-over
-// follow too, so that such a row leaves nothing pending for later years).
+// follow too, so that such a row leaves nothing of its year for later
+// years).
 void sinGastos(Inmueble& m) {
     for (Moneda* x : {&m.intereses, &m.dudosoCobro, &m.ibi, &m.otrosGastos, &m.reparaciones,
                       &m.serviciosPersonales, &m.amortizacionMuebles})
@@ -160,7 +162,7 @@ void repartir(Inmueble& m) {
         case capital::Titulares::Par::Otro: tercero = Moneda(); break;
         }
     }
-    if (m.tipo == QLatin1String("AF") && tercero < neto) tercero = neto;
+    if (m.clase == ClaseInmueble::ArrendadoFamiliar && tercero < neto) tercero = neto;
     // The reductions of a net income that the relative's minimum replaced
     // are not the holders'.
     Moneda reducciones = m.minimoFamiliar ? Moneda() : m.L(2415) + m.L(2416);
@@ -224,40 +226,46 @@ void usoArrendado(Inmueble& m, bool& imputada, bool& arrendada) {
 // The use of the property by its kind. A value when the row ends there (the
 // answer of renta()), nothing when it goes on to its liquidation.
 std::optional<bool> usoDelTipo(Inmueble& m, bool& imputada, bool& arrendada) {
-    if (!DeduceInteresesYReparaciones(m.tipo)) sinGastos(m);
-    if (m.esTipo({"RA", "LA", "VA", "RB"})) {
+    if (!DeduceInteresesYReparaciones(m.clase)) sinGastos(m);
+    switch (m.clase) {
+    case ClaseInmueble::Arrendado:
         usoArrendado(m, imputada, arrendada);
-    } else if (m.tipo == QLatin1String("AF")) {
+        break;
+    case ClaseInmueble::ArrendadoFamiliar:
+    case ClaseInmueble::Traspaso:
         m.R(47) += m.retencion;
         m.uso = Arrendado;
-    } else if (m.tipo == QLatin1String("VH")) {
+        break;
+    case ClaseInmueble::ViviendaHabitual:
         if (m.titular == QLatin1String("O") || m.titular == QLatin1String("A")) return false;
         m.uso = ViviendaHabitual;
-    } else if (m.esTipo({"OV", "LO", "RN"})) {
+        break;
+    case ClaseInmueble::NoArrendado:
         m.ingresos = Moneda();
         CalcularImputacion(m, ModoImputacion::NoArrendado);
         imputada = true;
-    } else if (m.tipo == QLatin1String("PP")) {
-        m.R(47) += m.retencion;
-        m.uso = Arrendado;
-    } else if (m.tipo == QLatin1String("SO")) {
+        break;
+    case ClaseInmueble::Solar:
         m.estado = SinRenta;
-    } else if (m.tipo == QLatin1String("RU")) {
+        break;
+    case ClaseInmueble::Rustico:
         m.ingresos = Moneda();
         m.estado = SinRenta;
-    } else if (m.esTipo({"AA", "AE", "AI"})) {
+        break;
+    case ClaseInmueble::Actividad:
         m.uso = Actividad;
         LineaInmueble(m);
         return true;
-    } else if (m.tipo == QLatin1String("VS")) {
+    case ClaseInmueble::Separacion:
         sinArrendamiento(m);
         m.uso = Separacion;
         LineaInmueble(m);
         return true;
-    } else {
+    case ClaseInmueble::Desconocida:
         m.uso = SinUso;
         m.e.avisar(QStringLiteral("ATENCIÓN - %1: el tipo de inmueble «%2» no se conoce; no tiene renta.")
                        .arg(m.registro, m.fila.texto(QStringLiteral("TipoInmueble")).trimmed()));
+        break;
     }
     return std::nullopt;
 }
@@ -311,10 +319,13 @@ bool renta(Inmueble& m) {
 
     const Moneda prueba = m.ingresos + m.valorCatastral + m.valorAdquisicion + m.valorComprobado + m.intereses +
                           m.amortizacion + m.comunidad + m.aplicado;
-    if (m.tipo != QLatin1String("VH") && prueba.esCero()) return false;
+    if (m.clase != ClaseInmueble::ViviendaHabitual && prueba.esCero()) return false;
 
     // An accessory rented to a relative is an ordinary rental.
-    if (m.accesorio && m.tipo == QLatin1String("AF")) m.tipo = QStringLiteral("LA");
+    if (m.accesorio && m.clase == ClaseInmueble::ArrendadoFamiliar) {
+        m.tipo = QStringLiteral("LA");
+        m.clase = ClaseInmueble::Arrendado;
+    }
 
     bool imputada = false;
     bool arrendada = false;

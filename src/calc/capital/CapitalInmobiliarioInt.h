@@ -7,6 +7,7 @@
 #include "calc/common/ContextoCalculo.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "datamodel/PendientesInmueble.h"
+#include "datamodel/TiposInmueble.h"
 
 #include <QDate>
 #include <QString>
@@ -56,6 +57,7 @@ struct Inmueble {
     double coeficiente;            // the same times PorcentajeParticipacion
 
     QString tipo;     // kind code: "VH", "OV", "VA", ...
+    ClaseInmueble clase = ClaseInmueble::Desconocida;  // how the return takes the kind
     QString titular;  // "P", "N", "U", "M", "A", "O"
     capital::Titulares perceptores;  // Perceptor1 and Perceptor2
     bool accesorio = false;

@@ -1,0 +1,43 @@
+// TiposInmueble: the kinds of property of a «Capital Inmobiliario» row
+// (TipoInmueble holds an entry of the pick list TIPOIN, "OV-Otros
+// inmuebles", its code in the first two characters), held in one table: the
+// pick list, the class by which the calculation takes each kind, what each
+// deducts and which income pays its earlier years' expenses all come from
+// it.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace vex {
+
+// How the return takes a property of the kind.
+enum class ClaseInmueble {
+    Desconocida,        // a code the table does not hold
+    Arrendado,          // "RA", "LA", "VA", "RB": let, whole or in part
+    ArrendadoFamiliar,  // "AF": let to a relative
+    ViviendaHabitual,   // "VH"
+    NoArrendado,        // "OV", "LO", "RN": at the owner's disposal, an imputed income
+    Traspaso,           // "PP": the owner's share in a transfer of premises
+    Solar,              // "SO": a plot or a building under construction, no income
+    Rustico,            // "RU": a rustic property, no income
+    Actividad,          // "AA", "AE", "AI": linked to an economic activity
+    Separacion,         // "VS": the dwelling of the spouse or children after a separation
+};
+
+// The class of a stored TipoInmueble by its code (blanks around it aside).
+ClaseInmueble LeerClaseInmueble(QStringView tipoInmueble);
+
+// Whether a property of the class deducts the interest and repairs of its
+// rent (art. 23.1.a LIRPF): the properties let do; those not let, a
+// habitual dwelling, a plot, a property linked to an activity, a dwelling
+// left after a separation and an owner's share in a transfer of premises
+// take them as 0. A code the table does not hold is taken as typed (the
+// calculation warns of it).
+bool DeduceInteresesYReparaciones(ClaseInmueble clase);
+
+// The pick list TIPOIN ("label|CODE-label|..."): every kind of the table but
+// "AE", which is taken as "AA" and not offered.
+QString ListaTiposInmueble();
+
+}  // namespace vex
