@@ -8,7 +8,7 @@ PendientesInmueble CalculoPendiente(const QString& tipoInmueble, Moneda ingreso,
                                     Moneda intereses, Moneda reparaciones) {
     const ClaseInmueble clase = LeerClaseInmueble(tipoInmueble);
     PendientesInmueble r;
-    Moneda disponible = ingreso;
+    Moneda disponible = IngresoPagaPendientes(clase) ? ingreso : Moneda();
     for (std::size_t i = 0; i < pendiente.size(); ++i) {
         r.pendiente[i] = pendiente[i] > 0 ? pendiente[i] : Moneda();
         r.aplicado[i] = disponible < r.pendiente[i] ? disponible : r.pendiente[i];

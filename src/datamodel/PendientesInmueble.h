@@ -37,8 +37,10 @@ struct PendientesInmueble {
 
 // The application of `pendiente` (kColumnasPendiente) against `ingreso`,
 // then the part of `intereses` + `reparaciones` that the income left does
-// not cover: none for a kind that does not deduct them
-// (DeduceInteresesYReparaciones), whose year leaves nothing for later years.
+// not cover. The income pays pending amounts only for a kind whose rent the
+// return takes (IngresoPagaPendientes): another applies none and leaves
+// each year whole. A kind that does not deduct interest and repairs
+// (DeduceInteresesYReparaciones) leaves nothing of its year for later years.
 // A pending amount below 0 (a row no screen wrote) is none: it is nothing to
 // apply and makes no room for the others.
 PendientesInmueble CalculoPendiente(const QString& tipoInmueble, Moneda ingreso, const std::array<Moneda, 4>& pendiente,

@@ -57,6 +57,10 @@ bool DeduceInteresesYReparaciones(ClaseInmueble clase) {
     return false;
 }
 
+bool IngresoPagaPendientes(ClaseInmueble clase) {
+    return DeduceInteresesYReparaciones(clase) || clase == ClaseInmueble::Traspaso;
+}
+
 QString ListaTiposInmueble() {
     QStringList partes;
     for (const TipoInmueble& t : kTipos) {

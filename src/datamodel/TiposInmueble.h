@@ -36,6 +36,14 @@ ClaseInmueble LeerClaseInmueble(QStringView tipoInmueble);
 // calculation warns of it).
 bool DeduceInteresesYReparaciones(ClaseInmueble clase);
 
+// Whether the year's income of a property of the class pays the interest and
+// repairs pending from earlier years, which art. 23.1.a LIRPF lets deduct
+// within the income of each year, property by property: only a kind whose
+// rent the return takes (let, and a share in a transfer of premises); the
+// others have no income in the return, so their pending amounts wait whole.
+// A code the table does not hold is taken as typed.
+bool IngresoPagaPendientes(ClaseInmueble clase);
+
 // The pick list TIPOIN ("label|CODE-label|..."): every kind of the table but
 // "AE", which is taken as "AA" and not offered.
 QString ListaTiposInmueble();

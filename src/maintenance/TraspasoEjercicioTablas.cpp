@@ -61,12 +61,19 @@ const CamposAceptados kAceptados[] = {
 constexpr const char* kIdentidadModulos[] = {"Codigo",    "NIF",       "Epigrafe", "Perceptor", "DescripcionActividad",
                                              "DomicilioActividad",     "PorcentajeParticipacion", "Reduccion", "Calcular"};
 
-// Real estate moves its per-year columns one year on: each takes last
-// year's value of another; the others are cleared, but the applied and left
-// ones, which are worked out anew from the row as carried.
-constexpr std::pair<const char*, const char*> kAnyoSiguiente[] = {
-    {"Pendiente2019", "Resto2020"}, {"Pendiente2020", "Resto2021"},
-    {"Pendiente2021", "Resto2022"}, {"Pendiente2022", "PendienteEjercicio"}};
+// Real estate moves its per-year columns one year on: each takes what last
+// year left of another, its rest, or its pending amount whole where the
+// year's income paid none of it; the others are cleared, but the applied and
+// left ones, which are worked out anew from the row as carried.
+struct AnyoSiguiente {
+    const char* destino;
+    const char* resto;
+    const char* pendiente;  // nullptr: the year's own, which nothing paid
+};
+constexpr AnyoSiguiente kAnyoSiguiente[] = {{"Pendiente2019", "Resto2020", "Pendiente2020"},
+                                            {"Pendiente2020", "Resto2021", "Pendiente2021"},
+                                            {"Pendiente2021", "Resto2022", "Pendiente2022"},
+                                            {"Pendiente2022", kColumnaPendienteEjercicio, nullptr}};
 constexpr const char* kInmueblesACero[] = {"DiasUsoInmueble"};
 constexpr const char* kInmueblesEnBlanco[] = {
     "ServiciosPersonalesNIF1", "ServiciosPersonalesNIF2", "GastosFContratoNIF1", "GastosFContratoNIF2",
@@ -206,14 +213,16 @@ QVariant pendienteDe(const db::FilaLeida& f, const char* columna) {
 // Carried without the year's income, every pending amount of the row stays
 // pending: its left columns are what it carries into the next year even when
 // no screen saves it this year (ColumnasInmobiliario, as every writer).
-// Last year's own excess is none for a kind that deducts no interest or
-// repairs, whatever the row stored: what earlier years left is carried.
+// Whatever the row stored, what last year's income of a kind that pays none
+// (IngresoPagaPendientes) left is all that was pending, and last year's own
+// excess is none for a kind that deducts no interest or repairs.
 void anyoSiguienteInmuebles(const db::FilaLeida& f, Destino& d) {
-    const bool deduce = DeduceInteresesYReparaciones(LeerClaseInmueble(valorDe(f, "TipoInmueble").toString()));
-    for (const auto& [destino, origen] : kAnyoSiguiente) {
-        const bool delEjercicio = qstrcmp(origen, kColumnaPendienteEjercicio) == 0;
-        d.establecer(QString::fromLatin1(destino), delEjercicio && !deduce ? QVariant::fromValue(Moneda())
-                                                                          : pendienteDe(f, origen));
+    const ClaseInmueble clase = LeerClaseInmueble(valorDe(f, "TipoInmueble").toString());
+    for (const AnyoSiguiente& a : kAnyoSiguiente) {
+        const bool sinPagar = !IngresoPagaPendientes(clase) && a.pendiente;
+        const bool sinExceso = !a.pendiente && !DeduceInteresesYReparaciones(clase);
+        d.establecer(QString::fromLatin1(a.destino),
+                     sinExceso ? QVariant::fromValue(Moneda()) : pendienteDe(f, sinPagar ? a.pendiente : a.resto));
     }
     for (const char* c : kInmueblesACero) d.establecer(QString::fromLatin1(c), 0);
     for (const char* c : kInmueblesEnBlanco) d.establecer(QString::fromLatin1(c), QString());

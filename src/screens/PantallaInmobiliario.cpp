@@ -45,7 +45,8 @@ struct FilaPendiente {
 const FilaPendiente kPendientes[] = {{31, 45, -1}, {16, 44, 49}, {7, 43, 48}, {41, 42, 47}};
 constexpr int kPendienteEjercicio = 46;
 // The fields whose change applies the pending amounts again: the kind too,
-// since a property that is not let deducts no interest or repairs.
+// since a property that is not let has no rent to pay them with and deducts
+// no interest or repairs.
 const int kCambianPendientes[] = {kTipo, 7, 16, 18, 19, 20, 21, 22, 23, 24, 31, 33, 41};
 
 // The six sub-screens: the image, the summary field, the window and its tag.
@@ -178,10 +179,10 @@ private:
     static PeticionPantalla paises() { return PeticionPantalla::listaSeleccion(TipoListaSeleccion::Pais, QStringLiteral("I")); }
 
     // CalculoPendiente: the year's income pays the pending interest and
-    // repair expenses oldest first; what this year's interest and repairs
-    // exceed of what is left waits for later years, unless the kind deducts
-    // none. The same routine works them out for the rows no screen saved
-    // and for the calculation.
+    // repair expenses oldest first, when the return takes it as the rent of
+    // the kind; what this year's interest and repairs exceed of what is left
+    // waits for later years, unless the kind deducts none. The same routine
+    // works them out for the rows no screen saved and for the calculation.
     static void calculoPendiente(ModeloPantalla& m) {
         std::array<Moneda, 4> pendiente;
         for (std::size_t i = 0; i < pendiente.size(); ++i) pendiente[i] = leido(m, kPendientes[i].pendiente);

@@ -890,6 +890,77 @@ TEST(Modelo100Hogares, UnTraspasoNoDejaGastosPendientes) {
     }
 }
 
+// Salaried taxpayers (30000) each with one property of cadastral value
+// 80000 (revised) and interest and repairs of earlier years pending, which
+// art. 23.1.a LIRPF deducts within "los rendimientos íntegros obtenidos en
+// cada uno de los mismos, para cada bien o derecho":
+//   G7 premises at the owner's disposal ("OV") with an income of 10000
+//       typed, interest 8000 and repairs 5000, 600 pending from 2021 and 1000
+//       from 2023: the return takes no rent of it, only its imputed income,
+//       1.1 % of 80000 = 880 (box 6, [0063]), and no net rent (box 8). Nothing
+//       is applied: annex C.1 files 600 and 1000 pending and both left for
+//       later years; of its year nothing is left, as the kind deducts none.
+//   G8 the same row let ("LA") without interest or repairs: its rent 10000
+//       pays the 600 and the 1000 ([0104] 1600), net rent 10000 - 1600 = 8400,
+//       nothing left.
+//   G9 another "OV" row, income 2000 and 300, 500, 700 and 900 pending from
+//       2020 to 2023: nothing applied, 500, 700 and 900 left (2020's fourth
+//       year ends with this one).
+TEST(Modelo100Hogares, UnInmuebleNoArrendadoNoAplicaGastosPendientes) {
+    prueba::HogaresPresentados c;
+    const struct {
+        const char* codigo;
+        const char* nif;
+        const char* tipo;
+        double renta, intereses, reparaciones;
+        double pendiente[4];  // Pendiente2019 to Pendiente2022: the rows «Ejercicio 2020» to «Ejercicio 2023»
+    } casos[] = {
+        {"G7", "55555555K", "OV-Otros inmuebles", 10000, 8000, 5000, {0, 600, 0, 1000}},
+        {"G8", "56565656P", "LA-Local / Vivienda arrendada sin reducción", 10000, 0, 0, {0, 600, 0, 1000}},
+        {"G9", "57575757H", "OV-Otros inmuebles", 2000, 0, 0, {300, 500, 700, 900}},
+    };
+    for (const auto& k : casos) {
+        c.h.fila(q("Contribuyentes"), contribuyente(k.codigo, k.nif, {}));
+        trabajo(c.h, k.codigo, "D-Declarante", 30000, 4000);
+        prueba::Columnas columnas = {{q("ReferenciaCatastral"), q("1234567VK1234S0001AB")},
+                                     {q("ValorCatastral"), importe(80000)},
+                                     {q("CatastroRevisado"), prueba::kSi},
+                                     {q("IngresoIntegro"), importe(k.renta)},
+                                     {q("Intereses"), importe(k.intereses)},
+                                     {q("GastosReparacion"), importe(k.reparaciones)}};
+        const char* const pendientes[] = {"Pendiente2019", "Pendiente2020", "Pendiente2021", "Pendiente2022"};
+        for (std::size_t i = 0; i < std::size(pendientes); ++i) columnas.emplace_back(q(pendientes[i]), importe(k.pendiente[i]));
+        inmuebleHogar(c.h, k.codigo, k.tipo, columnas);
+    }
+    ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar({q("G7"), q("G8"), q("G9")}));
+
+    prueba::comprobarElementos(c, "G7", "55555555K",
+                               {{"C_RII", 2356, "880.00"},   {"C_RNR", 2419, ""},          {"C_GEA", 2370, ""},
+                                {"C_GD", 2371, ""},          {"C1ICPEM4", 2132, ""},       {"C1ICAEM4", 2133, ""},
+                                {"C1ICPEM3", 2134, "600.00"}, {"C1ICAEM3", 2135, ""},      {"C1ICPFEM3", 2136, "600.00"},
+                                {"C1ICPEM2", 2137, ""},      {"C1ICAEM2", 2138, ""},       {"C1ICPFEM2", 2139, ""},
+                                {"C1ICPEM1", 2140, "1000.00"}, {"C1ICAEM1", 2141, ""},     {"C1ICPFEM1", 2142, "1000.00"},
+                                {"C1ICPFEM0", 2129, ""}});
+    prueba::comprobarElementos(c, "G8", "56565656P",
+                               {{"C_RII", 2356, ""},           {"C_RNR", 2419, "8400.00"},   {"C_GEA", 2370, "1600.00"},
+                                {"C_GD", 2371, "1600.00"},     {"C1ICPEM3", 2134, "600.00"}, {"C1ICAEM3", 2135, "600.00"},
+                                {"C1ICPFEM3", 2136, ""},       {"C1ICPEM1", 2140, "1000.00"}, {"C1ICAEM1", 2141, "1000.00"},
+                                {"C1ICPFEM1", 2142, ""},       {"C1ICPFEM0", 2129, ""}});
+    prueba::comprobarElementos(c, "G9", "57575757H",
+                               {{"C_RII", 2356, "880.00"},   {"C_RNR", 2419, ""},           {"C1ICPEM4", 2132, "300.00"},
+                                {"C1ICAEM4", 2133, ""},      {"C1ICPEM3", 2134, "500.00"},  {"C1ICAEM3", 2135, ""},
+                                {"C1ICPFEM3", 2136, "500.00"}, {"C1ICPEM2", 2137, "700.00"}, {"C1ICAEM2", 2138, ""},
+                                {"C1ICPFEM2", 2139, "700.00"}, {"C1ICPEM1", 2140, "900.00"}, {"C1ICAEM1", 2141, ""},
+                                {"C1ICPFEM1", 2142, "900.00"}});
+    const struct {
+        const char *codigo, *imputada, *neta;  // boxes 6 and 8
+    } totales[] = {{"G7", "880.00", ""}, {"G8", "", "8400.00"}, {"G9", "880.00", ""}};
+    for (const auto& t : totales) {
+        EXPECT_EQ(c.calculo.casilla(q(t.codigo), q("A_"), 6), q(t.imputada)) << t.codigo;
+        EXPECT_EQ(c.calculo.casilla(q(t.codigo), q("A_"), 8), q(t.neta)) << t.codigo;
+    }
+}
+
 // Couples with interest and repairs of earlier years pending (art. 23.1.a
 // LIRPF), applied oldest first within the rent:
 //   G3 (joint) and G4 (individual): a property of both spouses let for

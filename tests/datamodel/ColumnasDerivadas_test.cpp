@@ -289,33 +289,84 @@ TEST(ColumnasModulos, InicioLorcaYCarga) {
 // ---- Real estate ----
 
 // A rent of 10000 pays first the 1000 of interest and repairs pending of
-// 2023 (art. 23.1.a LIRPF: deducted in the next four years, oldest first),
-// then 9000 of this year's 8000 + 5000: a kind that deducts them (let
-// premises, a dwelling let to a relative, a code the list does not hold)
-// leaves 13000 - 9000 = 4000 for later years; one that deducts none (an
-// owner's share in a transfer of premises, a property at the owner's
-// disposal, a habitual dwelling) leaves nothing of the year, and still
-// applies the 1000 of 2023.
+// 2023 (art. 23.1.a LIRPF: deducted in the next four years, oldest first,
+// within the income of each year), then 9000 of this year's 8000 + 5000: a
+// kind that deducts them (let premises, a dwelling let to a relative, a code
+// the list does not hold) leaves 13000 - 9000 = 4000 for later years; one
+// that deducts none (an owner's share in a transfer of premises, a property
+// at the owner's disposal, a habitual dwelling) leaves nothing of the year.
+// The share in a transfer still applies the 1000 of 2023 against its rent,
+// which the return takes; the return takes no rent of a property at the
+// owner's disposal or of the habitual dwelling, whose 1000 of 2023 is
+// applied against nothing and left whole.
 TEST(ColumnasInmobiliario, ElExcesoDelAnyoSegunElTipo) {
     const struct {
         const char* tipo;
-        double pendienteEjercicio;
+        double aplicado2022, resto2022, pendienteEjercicio;
     } casos[] = {
-        {"LA-Local / Vivienda arrendada sin reducción", 4000},
-        {"AF-Arrendado a un familiar", 4000},
-        {"", 4000},
-        {"PP-Participación del propietario en traspaso", 0},
-        {"OV-Otros inmuebles", 0},
-        {"VH-Vivienda habitual", 0},
+        {"LA-Local / Vivienda arrendada sin reducción", 1000, 0, 4000},
+        {"AF-Arrendado a un familiar", 1000, 0, 4000},
+        {"", 1000, 0, 4000},
+        {"PP-Participación del propietario en traspaso", 1000, 0, 0},
+        {"OV-Otros inmuebles", 0, 1000, 0},
+        {"VH-Vivienda habitual", 0, 1000, 0},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.tipo);
         const ColumnasCalculadas c = ColumnasInmobiliario(
             lectorDeMapa({{"TipoInmueble", T(k.tipo)}, {"IngresoIntegro", M(10000)}, {"Pendiente2022", M(1000)},
                           {"Intereses", M(8000)}, {"GastosReparacion", M(5000)}}));
-        EXPECT_EQ(importe(c, "Aplicado2022"), Moneda(1000));
-        EXPECT_EQ(importe(c, "Resto2022"), Moneda(0));
+        EXPECT_EQ(importe(c, "Aplicado2022"), Moneda(k.aplicado2022));
+        EXPECT_EQ(importe(c, "Resto2022"), Moneda(k.resto2022));
         EXPECT_EQ(importe(c, "PendienteEjercicio"), Moneda(k.pendienteEjercicio));
+    }
+}
+
+
+// Earlier years' interest and repairs are deducted within the income of each
+// year, property by property (art. 23.1.a LIRPF), so only a kind whose rent
+// the return takes pays them: rent 2000 against 300, 500, 700 and 900
+// pending from 2020 to 2023 pays 300 + 500 + 700 and 500 of 900, leaving
+// 400 of 2023. A kind whose rent the return does not take (at the owner's
+// disposal, rustic, a plot, the habitual dwelling, linked to an activity, a
+// dwelling left after a separation) pays nothing: 2021 to 2023 are left
+// whole (500, 700, 900), and 2020's fourth year ends with this one.
+TEST(ColumnasInmobiliario, SoloLaRentaDeLaDeclaracionPagaLosPendientes) {
+    const struct {
+        const char* tipo;
+        bool paga;
+    } casos[] = {
+        {"LA-Local / Vivienda arrendada sin reducción", true},
+        {"VA-Vivienda arrendada (con reducción)", true},
+        {"RA-Inmueble rústico arrendado", true},
+        {"RB-Vivienda rústica arrendada (con reducción)", true},
+        {"AF-Arrendado a un familiar", true},
+        {"PP-Participación del propietario en traspaso", true},
+        {"OV-Otros inmuebles", false},
+        {"LO-Local a disposición del propietario", false},
+        {"RN-Inmueble rústico (No Exento)", false},
+        {"RU-Inmueble rústico", false},
+        {"SO-Solar o finca en construcción", false},
+        {"VH-Vivienda habitual", false},
+        {"AA-Afecto actividades económicas", false},
+        {"AE", false},
+        {"AI-Afecto actividades económicas arrendado", false},
+        {"VS-Viv. residen hij./cónyuge en caso de separación", false},
+    };
+    const char* const aplicados[] = {"Aplicado2019", "Aplicado2020", "Aplicado2021", "Aplicado2022"};
+    const char* const restos[] = {"Resto2020", "Resto2021", "Resto2022"};
+    const double pagados[][4] = {{0, 0, 0, 0}, {300, 500, 700, 500}};
+    const double dejados[][3] = {{500, 700, 900}, {0, 0, 400}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tipo);
+        const ColumnasCalculadas c = ColumnasInmobiliario(
+            lectorDeMapa({{"TipoInmueble", T(k.tipo)}, {"IngresoIntegro", M(2000)}, {"Pendiente2019", M(300)},
+                          {"Pendiente2020", M(500)}, {"Pendiente2021", M(700)}, {"Pendiente2022", M(900)}}));
+        for (std::size_t i = 0; i < std::size(aplicados); ++i)
+            EXPECT_EQ(importe(c, aplicados[i]), Moneda(pagados[k.paga][i])) << aplicados[i];
+        for (std::size_t i = 0; i < std::size(restos); ++i)
+            EXPECT_EQ(importe(c, restos[i]), Moneda(dejados[k.paga][i])) << restos[i];
+        EXPECT_EQ(importe(c, "PendienteEjercicio"), Moneda(0));
     }
 }
 

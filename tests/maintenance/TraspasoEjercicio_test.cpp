@@ -220,7 +220,8 @@ TEST_F(TraspasoEjercicioDeUnCodigo, InmueblesUnAnyoMas) {
 // a transfer of premises ("PP") and a property at the owner's disposal
 // ("OV") deduct none, and the 3000 their rows of last year stored is not
 // carried; let premises ("LA") and a row of no kind carry it. What earlier
-// years left (Resto2022, 300) is carried for every kind.
+// years left (300 pending of 2022 that last year's income did not pay,
+// Resto2022) is carried for every kind.
 TEST_F(TraspasoEjercicioDeUnCodigo, ElExcesoDelAnyoSoloDeUnTipoQueDeduceGastos) {
     const struct {
         const char* tipo;
@@ -232,6 +233,7 @@ TEST_F(TraspasoEjercicioDeUnCodigo, ElExcesoDelAnyoSoloDeUnTipoQueDeduceGastos) 
     for (const auto& k : casos)
         anterior(QStringLiteral("Capital Inmobiliario"), {{QStringLiteral("Codigo"), QStringLiteral("T1")},
                                                           {QStringLiteral("TipoInmueble"), q(k.tipo)},
+                                                          {QStringLiteral("Pendiente2022"), euros(300)},
                                                           {QStringLiteral("Resto2022"), euros(300)},
                                                           {QStringLiteral("PendienteEjercicio"), euros(3000)}});
     ASSERT_EQ(traspasar(ModoTraspasoEjercicio::TodoExceptoImportes).traspasados.size(), 1);
@@ -242,6 +244,42 @@ TEST_F(TraspasoEjercicioDeUnCodigo, ElExcesoDelAnyoSoloDeUnTipoQueDeduceGastos) 
         EXPECT_EQ(prueba::valorDe(i[n], "TipoInmueble").toString(), q(casos[n].tipo));
         EXPECT_EQ(prueba::valorDe(i[n], "Pendiente2021").value<Moneda>(), Moneda(300));
         EXPECT_EQ(prueba::valorDe(i[n], "Pendiente2022").value<Moneda>(), Moneda(casos[n].pendiente2022));
+    }
+}
+
+// Last year's rows, stored with 600 pending in Pendiente2020 and 1000 in
+// Pendiente2022 both applied against a rent of 10000 (nothing left).
+// Earlier years' interest and repairs are deducted only within the income
+// the return takes from the property (art. 23.1.a LIRPF): let premises
+// ("LA") paid them and carry nothing; the return takes no rent of a property
+// at the owner's disposal ("OV"), which paid none whatever its row stored,
+// so both move one year on whole: Pendiente2019 600 and Pendiente2021 1000,
+// which the carried row, without income, leaves whole (Resto2021).
+TEST_F(TraspasoEjercicioDeUnCodigo, LoPendienteDeUnInmuebleNoArrendadoSeTraspasaEntero) {
+    const struct {
+        const char* tipo;
+        double pendiente2019, pendiente2021;
+    } casos[] = {{"LA-Local / Vivienda arrendada sin reducción", 0, 0}, {"OV-Otros inmuebles", 600, 1000}};
+    for (const auto& k : casos)
+        anterior(QStringLiteral("Capital Inmobiliario"),
+                 {{QStringLiteral("Codigo"), QStringLiteral("T1")}, {QStringLiteral("TipoInmueble"), q(k.tipo)},
+                  {QStringLiteral("IngresoIntegro"), euros(10000)}, {QStringLiteral("Pendiente2020"), euros(600)},
+                  {QStringLiteral("Aplicado2020"), euros(600)}, {QStringLiteral("Resto2020"), euros(0)},
+                  {QStringLiteral("Pendiente2022"), euros(1000)}, {QStringLiteral("Aplicado2022"), euros(1000)},
+                  {QStringLiteral("Resto2022"), euros(0)}});
+    ASSERT_EQ(traspasar(ModoTraspasoEjercicio::TodoExceptoImportes).traspasados.size(), 1);
+    const auto i = filas(QStringLiteral("Capital Inmobiliario"));
+    ASSERT_EQ(i.size(), std::size(casos));
+    for (std::size_t n = 0; n < i.size(); ++n) {
+        SCOPED_TRACE(casos[n].tipo);
+        const struct {
+            const char* campo;
+            double valor;
+        } importes[] = {{"Pendiente2019", casos[n].pendiente2019}, {"Aplicado2019", 0},
+                        {"Pendiente2021", casos[n].pendiente2021}, {"Aplicado2021", 0},
+                        {"Resto2021", casos[n].pendiente2021},     {"Pendiente2022", 0}};
+        for (const auto& c : importes)
+            EXPECT_EQ(prueba::valorDe(i[n], c.campo).value<Moneda>(), Moneda(c.valor)) << c.campo;
     }
 }
 

@@ -244,6 +244,30 @@ TEST(ListadoCantidadesPendientes, BaseNegativaPendienteCalculada) {
         << lineas(r.lineas, kPendiente).join(QLatin1Char('\n')).toStdString();
 }
 
+// A property at the owner's disposal with 10000 of income typed and 600 of
+// 2021 and 1000 of 2023 pending, calculated: earlier years' interest and
+// repairs are deducted only within the income the return takes from the
+// property (art. 23.1.a LIRPF), none here, so both are listed as pending
+// whole.
+TEST(ListadoCantidadesPendientes, GastosDeUnInmuebleNoArrendado) {
+    BasesListados b;
+    b.contribuyente(QStringLiteral("P2"), QStringLiteral("I-Individual"));
+    b.trabajo(QStringLiteral("P2"), 30000, 0, 0);
+    b.aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Capital Inmobiliario\" (\"Codigo\", \"TipoInmueble\", "
+                                         "\"Perceptor1\", \"Perceptor2\", \"Titular\", \"ValorCatastral\", "
+                                         "\"IngresoIntegro\", \"Pendiente2020\", \"Pendiente2022\", \"Calcular\") "
+                                         "VALUES ('P2', 'OV-Otros inmuebles', 'D-Declarante', '.', 'P-Propietario', ?, ?, "
+                                         "?, ?, 'Sí')"),
+                          {importeMoneda(80000), importeMoneda(10000), importeMoneda(600), importeMoneda(1000)});
+    const LineasListado r = ListadoCantidadesPendientes(b.bases, CalculoEnLote(b.bases));
+    ASSERT_EQ(r.fin, LineasListado::Fin::Hecho);
+    EXPECT_EQ(lineas(r.lineas, kPendiente).filter(QStringLiteral("inmobiliario")),
+              (QStringList{QStringLiteral("Codigo=P2 Nombre=PEREZ GIL ANA Alfa1=Importe capital inmobiliario "
+                                          "pendiente 2021 Importe1=600,00"),
+                           QStringLiteral("Codigo=P2 Nombre=PEREZ GIL ANA Alfa1=Importe capital inmobiliario "
+                                          "pendiente 2023 Importe1=1.000,00")}));
+}
+
 // Stored returns and annex lines: which amounts are listed, under whom.
 TEST(ListadoCantidadesPendientes, ImportesYTitulares) {
     BasesListados b;

@@ -108,6 +108,36 @@ TEST_F(Inmobiliario, ElExcesoDelAnyoSegunElTipo) {
     EXPECT_EQ(m().texto(46), "0,00");
 }
 
+// Earlier years' interest and repairs are deducted within the income the
+// return takes from the property (art. 23.1.a LIRPF). Premises at the
+// owner's disposal have no rent in the return: the 10.000 typed pays none of
+// the 600 of 2021 and the 1.000 of 2023, which are left whole. Let, the same
+// 10.000 pays both and leaves nothing; at the owner's disposal again, both
+// are left again.
+TEST_F(Inmobiliario, SoloLaRentaDeUnInmuebleArrendadoPagaLosPendientes) {
+    abrir(QStringLiteral("LO-Local a disposición del propietario"));
+    teclear(m(), 16, "600");
+    teclear(m(), 41, "1000");
+    teclear(m(), 18, "10000");
+    const struct {
+        const char* tipo;
+        const char *aplicado2021, *resto2021, *aplicado2023, *resto2023;  // fields 44, 49, 42, 47
+    } casos[] = {
+        {"Local a disposición del propietario", "0,00", "600,00", "0,00", "1.000,00"},
+        {"Local / Vivienda arrendada sin reducción", "600,00", "0,00", "1.000,00", "0,00"},
+        {"Otros inmuebles", "0,00", "600,00", "0,00", "1.000,00"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tipo);
+        m().ponerTexto(3, QString::fromUtf8(k.tipo));
+        EXPECT_EQ(m().texto(44), k.aplicado2021);
+        EXPECT_EQ(m().texto(49), k.resto2021);
+        EXPECT_EQ(m().texto(42), k.aplicado2023);
+        EXPECT_EQ(m().texto(47), k.resto2023);
+        EXPECT_EQ(m().texto(46), "0,00");
+    }
+}
+
 // The special reduction goes with contracts from 26-05-2023 to 2024: with
 // another contract date the field is 0 and refuses the focus.
 TEST_F(Inmobiliario, ReduccionEspecialPorFechaDeContrato) {
