@@ -33,19 +33,49 @@ QString recorte(const QString& texto) {
     return texto.size() > kMaximo ? texto.left(kMaximo) + QStringLiteral(" ...") : texto;
 }
 
+// An amount written with a decimal point or comma, as leerImporte reads it
+// once the point is a comma ("-7854,09").
+QString textoImporte(const QString& texto) { return Recortar(texto).replace(u'.', u','); }
+
+// The bound of every amount of the summary in the agency's schema, either
+// way (tipo_ImpNegativo and tipo_ImpPositivo of Renta2024.xsd), in cents:
+// 9.999.999.999.999,99.
+constexpr qint64 kCentimosMaximosEsquema = 999'999'999'999'999;
+
+QString limitesEsquema() {
+    const Moneda maximo = Moneda::desdeRaw(kCentimosMaximosEsquema * (Moneda::Escala / 100));
+    return QStringLiteral("de %1 a %2").arg(formatearImporte(-maximo, 2), formatearImporte(maximo, 2));
+}
+
+// Whether an amount of that form lies beyond the schema's bound, told on its
+// digits: no double rounds a hair beyond it down to it, nor anything the
+// program cannot hold into an end.
+bool fueraDelEsquema(const QString& importe) {
+    QString cifras = importe;
+    if (cifras.startsWith(u'-') || cifras.startsWith(u'+')) cifras.remove(0, 1);
+    const qsizetype coma = cifras.indexOf(u',');
+    QString entero = coma < 0 ? cifras : cifras.left(coma);
+    QString decimales = coma < 0 ? QString() : cifras.mid(coma + 1);
+    while (entero.startsWith(u'0')) entero.remove(0, 1);
+    while (decimales.endsWith(u'0')) decimales.chop(1);
+    if (entero.size() > 13) return true;
+    const qint64 centimos = entero.toLongLong() * 100 + decimales.left(2).leftJustified(2, u'0').toLongLong();
+    return centimos > kCentimosMaximosEsquema || (centimos == kCentimosMaximosEsquema && decimales.size() > 2);
+}
+
 // An amount written with a decimal point or comma; none for a text that is
-// no amount.
+// no amount or one beyond the schema's bound.
 std::optional<Moneda> importeEscrito(const QString& texto) {
-    const QString t = Recortar(texto).replace(u'.', u',');
-    Moneda m;
-    if (t.isEmpty() || !leerMoneda(t, &m)) return std::nullopt;
-    return m;
+    const QString t = textoImporte(texto);
+    double d = 0;
+    if (t.isEmpty() || !leerImporte(t, &d) || fueraDelEsquema(t)) return std::nullopt;
+    return Moneda(d);
 }
 
 // An amount as "#,##0.00"; a text that is no amount stays as it is.
 QString importeMostrado(const QString& texto) {
     const std::optional<Moneda> m = importeEscrito(texto);
-    return m ? formatearImporte(*m, 2) : Recortar(texto).replace(u'.', u',');
+    return m ? formatearImporte(*m, 2) : textoImporte(texto);
 }
 
 QString letra(const QString& texto, qsizetype posicion) { return texto.mid(posicion - 1, 1); }
@@ -255,6 +285,38 @@ std::optional<ResultadoDeclarado> resultadoDeclarado(const ElementosXML& e) {
     return std::nullopt;
 }
 
+// The elements of the summary that hold an amount: the results the kind of
+// payment follows and the first instalment, which the summary may show.
+constexpr ElementoResumen kImportesResumen[] = {ResultadoDeclaracion, PrimerPlazo, Regularizacion, RestoAIngresar,
+                                                RestoADevolver};
+
+// "RESINGDEV (Declaracion/DatosEconomicos/Resultados/IngresoDevolucionRes)".
+QString elementoEnEsquema(ElementoResumen i) {
+    const RutaXML& ruta = rutasResumen()[i];
+    return QStringLiteral("%1 (%2)").arg(ruta.last(), ruta.mid(0, ruta.size() - 1).join(u'/'));
+}
+
+// Why an amount element that the document has is unreadable ("" when each
+// is an amount): empty, a text that is no amount, or an amount beyond the
+// schema's bound. Unread, the kind of payment could not be checked against
+// the result, and a payment could go as a refund without its NRC.
+QString motivoImportes(const ElementosXML& e) {
+    for (const ElementoResumen i : kImportesResumen) {
+        if (e.valores[i].isEmpty()) continue;
+        const QString escrito = Recortar(e.valor(i));
+        const QString t = textoImporte(escrito);
+        if (t.isEmpty())
+            return QStringLiteral("tiene vacío el elemento %1, que ha de tener un importe").arg(elementoEnEsquema(i));
+        if (!leerImporte(t, nullptr))
+            return QStringLiteral("tiene «%1» en el elemento %2, que no es un importe").arg(escrito, elementoEnEsquema(i));
+        if (fueraDelEsquema(t))
+            return QStringLiteral("tiene «%1» en el elemento %2, un importe fuera de los que admite el esquema de la AEAT "
+                                  "(%3)")
+                .arg(escrito, elementoEnEsquema(i), limitesEsquema());
+    }
+    return {};
+}
+
 // Why the kind of payment `tipo` cannot go with the document's result ("" when
 // it can): the agency's own letters never, the others only with a result of
 // their sign, where a kind of refund or of no result on an amount to pay
@@ -287,6 +349,7 @@ void leerResumen100(const QString& texto, ResumenPresentacion& r) {
     r.error = e.error;
     for (std::size_t i = 0; r.error.isEmpty() && i < Elementos; ++i)
         if (e.valores[i].size() > 1) r.error = QStringLiteral("tiene más de un elemento %1").arg(rutasResumen()[i].last());
+    if (r.error.isEmpty()) r.error = motivoImportes(e);
     // Without its kind the way of paying is unknown, and with it whether the
     // NRC is due: the program's own documents always carry it.
     const QString tipo = Recortar(e.valor(TipoDeclaracion));

@@ -464,6 +464,106 @@ TEST(VexcliAEAT, EnviarUnResumenQueSeLeeDistintoOSinFormaDePagoNoMandaNada) {
     }
 }
 
+// The result that the kind of payment follows must be an amount that the
+// agency's schema takes: RESINGDEV, REAUTORE and TCNN112 are tipo_ImpNegativo,
+// TCPP112 tipo_ImpPositivo (Renta2024.xsd), within ±9999999999999.99. An
+// amount beyond it (from 922337203685477.58 on, read through a double, it
+// ended the order by a signal), and an element that is there and holds no
+// amount, where the payment kind went unchecked (7854.09 to pay went as N or D
+// without its NRC), are refused naming the element and its value: the order
+// ends with 1, nothing reaches the agency, not even its check. The bound
+// itself is sent.
+TEST(VexcliAEAT, EnviarUnResultadoQueNoEsUnImporteDelEsquemaNoMandaNada) {
+    const auto resultados = [](const QByteArray& elementos) {
+        return "\t<DatosEconomicos><Resultados>" + elementos + "</Resultados></DatosEconomicos>\r\n";
+    };
+    const auto resingdev = [](const char* importe) {
+        return "<IngresoDevolucionRes><RESINGDEV>" + QByteArray(importe) + "</RESINGDEV></IngresoDevolucionRes>";
+    };
+    const auto reautore = [](const char* importe) {
+        return "<RegularizacionRes><REAUTORE>" + QByteArray(importe) + "</REAUTORE></RegularizacionRes>";
+    };
+    const auto compensacion = [](const char* elemento, const char* importe) {
+        return "<CompensacionConyugesRes><" + QByteArray(elemento) + ">" + importe + "</" + elemento +
+               "></CompensacionConyugesRes>";
+    };
+    const QString inicio = QStringLiteral("El fichero 00000000T0.xml ");
+    const QString fin = QStringLiteral(": no se ha enviado.");
+    const auto fuera = [&](const char* valor, const char* elemento, const char* grupo) {
+        return inicio +
+               QStringLiteral("tiene «%1» en el elemento %2 (Declaracion/DatosEconomicos/Resultados/%3), un importe fuera "
+                              "de los que admite el esquema de la AEAT (de -9.999.999.999.999,99 a "
+                              "9.999.999.999.999,99)")
+                   .arg(QString::fromUtf8(valor), QString::fromLatin1(elemento), QString::fromLatin1(grupo)) +
+               fin;
+    };
+    const auto noEsImporte = [&](const char* valor) {
+        return inicio +
+               QStringLiteral("tiene «%1» en el elemento RESINGDEV "
+                              "(Declaracion/DatosEconomicos/Resultados/IngresoDevolucionRes), que no es un importe")
+                   .arg(QString::fromUtf8(valor)) +
+               fin;
+    };
+    const auto vacio = [&](const char* elemento, const char* grupo) {
+        return inicio +
+               QStringLiteral("tiene vacío el elemento %1 (Declaracion/DatosEconomicos/Resultados/%2), que ha de tener un "
+                              "importe")
+                   .arg(QString::fromLatin1(elemento), QString::fromLatin1(grupo)) +
+               fin;
+    };
+    const struct {
+        const char* caso;
+        QByteArray resultados;  // the elements of the results group
+        const char* tipo;
+        QString motivo;  // "" sent
+    } casos[] = {
+        {"RESINGDEV más allá de lo que guarda el programa", resingdev("999999999999999.99"), "U",
+         fuera("999999999999999.99", "RESINGDEV", "IngresoDevolucionRes")},
+        {"REAUTORE de 922337203685477.58", reautore("922337203685477.58") + resingdev("1.00"),
+         "U", fuera("922337203685477.58", "REAUTORE", "RegularizacionRes")},
+        {"TCPP112", compensacion("TCPP112", "999999999999999.99") + resingdev("1.00"), "U",
+         fuera("999999999999999.99", "TCPP112", "CompensacionConyugesRes")},
+        {"TCNN112", compensacion("TCNN112", "-999999999999999.99") + resingdev("-1.00"), "D",
+         fuera("-999999999999999.99", "TCNN112", "CompensacionConyugesRes")},
+        // 9.999.999.999.999,99 + 0,01, and a thousandth below the schema's lower bound.
+        {"un céntimo más que el máximo del esquema", resingdev("10000000000000.00"), "U",
+         fuera("10000000000000.00", "RESINGDEV", "IngresoDevolucionRes")},
+        {"una milésima menos que el mínimo del esquema", resingdev("-9999999999999.991"), "D",
+         fuera("-9999999999999.991", "RESINGDEV", "IngresoDevolucionRes")},
+        // Present and no amount: each of these went without the check of its kind.
+        {"REAUTORE vacío junto a un resultado a ingresar", reautore("") + resingdev("7854.09"), "N",
+         vacio("REAUTORE", "RegularizacionRes")},
+        {"REAUTORE vacío junto a un resultado de 0", reautore("") + resingdev("0.00"), "N",
+         vacio("REAUTORE", "RegularizacionRes")},
+        {"RESINGDEV vacío", resingdev(""), "N", vacio("RESINGDEV", "IngresoDevolucionRes")},
+        {"RESINGDEV con miles y coma", resingdev("7.854,09"), "N", noEsImporte("7.854,09")},
+        {"RESINGDEV abc", resingdev("abc"), "D", noEsImporte("abc")},
+        {"RESINGDEV 1e3", resingdev("1e3"), "N", noEsImporte("1e3")},
+        {"RESINGDEV NaN", resingdev("NaN"), "D", noEsImporte("NaN")},
+        // The schema's bounds themselves, each with a kind of its sign.
+        {"el máximo del esquema", resingdev("9999999999999.99"), "U", {}},
+        {"el mínimo del esquema", resingdev("-9999999999999.99"), "D", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Envio e;
+        e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1030"}}})", "application/json");
+        e.fichero = e.agencia.carpeta.escribir(
+            QStringLiteral("00000000T0.xml"),
+            prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
+                                   resultados(c.resultados) + prueba::ingresoDevolucion(c.tipo)));
+        const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
+        const bool enviado = c.motivo.isEmpty();
+        EXPECT_EQ(s.estado, enviado ? 0 : 1) << s.err.toStdString();  // -1: ended by a signal
+        if (!enviado) {
+            EXPECT_EQ(s.err, c.motivo + u'\n');
+        }
+        EXPECT_EQ(e.agencia.validacion.peticiones().size(), enviado ? 1u : 0u);
+        EXPECT_EQ(e.agencia.servicios.peticiones().size(), enviado ? 1u : 0u);
+        EXPECT_EQ(e.registro().size(), enviado ? 1u : 0u);
+    }
+}
+
 // The file is read once: a file changed on the disk while the agency checks
 // it is filed as it was checked (its first bytes), never as it then stands.
 TEST(VexcliAEAT, EnviarPresentaLoQueSeHaComprobado) {

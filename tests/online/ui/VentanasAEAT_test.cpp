@@ -188,6 +188,34 @@ TEST(VentanaValidarPat, SoloUnBotonEmpiezaUnaPeticion) {
     EXPECT_EQ(d.agencia.validacion.peticiones().size(), 1u);
 }
 
+// Filed directly, a result beyond what the agency's schema takes
+// (±9999999999999.99) is refused in a message naming it, before the check or
+// the filing; the window stays open, where the reading of that amount ended
+// the program.
+TEST(VentanaValidarPat, DirectaConUnResultadoFueraDelEsquemaLoDiceYSigue) {
+    DatosVentanas d;
+    d.agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"),
+                               prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
+                                                      prueba::resultado100("999999999999999.99", "U")));
+    d.agencia.validacion.responder(200, "%PDF-1.7");
+    GrabarIni(QStringLiteral("General"), QStringLiteral("PresentarDecla"), QStringLiteral("3"));  // "Directa"
+    VentanaValidarPat w(d.agencia.carpeta.ruta(QStringLiteral("out")), QStringLiteral("C1,00000000T0"),
+                        {&d.general, &d.aplicacion, d.companero.programa, {}, {}, {}});
+    w.show();
+    w.activar();
+    w.campo(0)->setText(QStringLiteral("00000000T"));
+    QTest::mouseClick(w.boton(VentanaValidarPat::Enviar), Qt::LeftButton);
+    EXPECT_TRUE(d.agencia.validacion.peticiones().empty());
+    EXPECT_TRUE(d.agencia.servicios.peticiones().empty());
+    ASSERT_EQ(d.guion.mostrados.size(), 1u);
+    EXPECT_EQ(d.guion.mostrados[0].texto,
+              QStringLiteral("El fichero 00000000T0.xml tiene «999999999999999.99» en el elemento RESINGDEV "
+                             "(Declaracion/DatosEconomicos/Resultados/IngresoDevolucionRes), un importe fuera de los que "
+                             "admite el esquema de la AEAT (de -9.999.999.999.999,99 a 9.999.999.999.999,99): no se ha "
+                             "enviado."));
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST(VentanaValidarPat, SinFicherosNoSeEnviaNada) {
     DatosVentanas d;
     VentanaValidarPat w(d.agencia.carpeta.ruta(), QString(), {&d.general, &d.aplicacion, d.companero.programa, {}, {}, {}});
