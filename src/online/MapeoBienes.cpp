@@ -180,7 +180,22 @@ void Mapeo::inmueble(TablaDF& t) {
 // The rents payers declared for the property, grossed up to the whole of it.
 void Mapeo::rentasInmueble(TablaDF& t, Moneda porcentaje) {
     const QString referencia = Recortar(pos(9, 28)).toUpper();
-    const auto total = [&](Moneda m) { return porcentaje > 0 ? Moneda(m * 100.0 / porcentaje.d()) : m; };
+    // A payer's amount at positions p-q of its line, grossed up from the
+    // holder's share to the whole property.
+    const auto total = [&](const QString& linea, int p, int q) {
+        const Moneda m = importeDe(linea, p, q);
+        if (porcentaje <= 0) return m;
+        try {
+            return Moneda(m * 100.0 / porcentaje.d());
+        } catch (const FueraDeRango&) {
+            throw ImporteDesmedido{QStringLiteral("%1 del registro %2 (posiciones %3-%4) elevado al inmueble entero, "
+                                                  "del que se tiene el %5 %")
+                                       .arg(formatearImporte(m, 2), posiciones(linea, 2, 8))
+                                       .arg(p)
+                                       .arg(q)
+                                       .arg(formatearImporte(porcentaje, 2))};
+        }
+    };
     const int p = indice();
     if (!carga_.lineasAR[static_cast<std::size_t>(p)].isEmpty())
         for (const QString& ar : carga_.lineasAR[static_cast<std::size_t>(p)].split(u'|')) {
@@ -193,14 +208,14 @@ void Mapeo::rentasInmueble(TablaDF& t, Moneda porcentaje) {
                 }
             }
             t.poner(QStringLiteral("TipoInmueble"), kVinculada);
-            t.sumar(QStringLiteral("IngresoIntegro"), total(importeDe(ar, 79, 91)));
-            t.sumar(QStringLiteral("Retencion"), total(importeDe(ar, 92, 104)));
+            t.sumar(QStringLiteral("IngresoIntegro"), total(ar, 79, 91));
+            t.sumar(QStringLiteral("Retencion"), total(ar, 92, 104));
         }
     if (!carga_.lineasAT[static_cast<std::size_t>(p)].isEmpty())
         for (const QString& at : carga_.lineasAT[static_cast<std::size_t>(p)].split(u'|')) {
             if (texto(at, 59, 83).toUpper() != referencia) continue;
             t.poner(QStringLiteral("TipoInmueble"), kVinculada);
-            t.sumar(QStringLiteral("IngresoIntegro"), total(importeDe(at, 189, 202)));
+            t.sumar(QStringLiteral("IngresoIntegro"), total(at, 189, 202));
             t.poner(QStringLiteral("DiasArrendamiento"), valor(Moneda(numeroPequeno(texto(at, 203, 205)))));
         }
 }

@@ -2,7 +2,9 @@
 // the split of person names.
 #include "online/MapeoInt.h"
 
+#include "base/FormatoEs.h"
 #include "datamodel/Catalogo.h"
+#include "datamodel/Disposicion.h"
 #include "datamodel/ListasValores.h"
 #include "datamodel/ValoresNuevos.h"
 #include "db/FilaLeida.h"
@@ -98,7 +100,17 @@ void TablaDF::ponerFecha(const QString& columna, const QString& aaaammdd) {
 }
 
 void TablaDF::sumar(const QString& columna, Moneda m) {
-    if (tiene(columna)) poner(columna, QVariant::fromValue(importe(columna) + m));
+    if (!tiene(columna)) return;
+    const Moneda antes = importe(columna);
+    Moneda suma;
+    try {
+        suma = antes + m;
+    } catch (const FueraDeRango&) {
+        throw ImporteDesmedido{QStringLiteral("%1 más %2 en %3")
+                                   .arg(formatearImporte(antes, 2), formatearImporte(m, 2),
+                                        CampoEnGrupoDePantalla(nombre_, columna))};
+    }
+    poner(columna, QVariant::fromValue(suma));
 }
 
 Moneda TablaDF::importe(const QString& columna) const {
@@ -253,9 +265,9 @@ void Mapeo::pasada(bool claseTres) {
 }
 
 // A record is mapped whole or not at all: one whose line was cut short
-// inside a field it reads leaves no pending row, no list line and no mark
-// on the run, and is named to the user. (The types read their fields
-// before they save a row.)
+// inside a field it reads, or that leads to an amount the program cannot
+// hold, leaves no pending row, no list line and no mark on the run, and is
+// named to the user. (The types read their fields before they save a row.)
 void Mapeo::mapearEntero(const RegistroDF& r, int indice) {
     const auto empleos = empleos_;
     const qint64 empleoActual = empleoActual_, primerC = primerC_, conyuge = conyuge_, copiaConyuge = copiaConyuge_;
@@ -265,9 +277,7 @@ void Mapeo::mapearEntero(const RegistroDF& r, int indice) {
     std::vector<LineaDF> hechas = std::move(r_.lineas);
     const ResultadoMapeo antes = r_;
     r_.lineas = std::move(hechas);
-    try {
-        mapear(r, indice);
-    } catch (const RegistroCortado& c) {
+    const auto dejarFuera = [&](const QString& motivo) {
         for (TablaDF& t : tablas_) t.descartar();
         empleos_ = empleos;
         empleoActual_ = empleoActual;
@@ -280,12 +290,20 @@ void Mapeo::mapearEntero(const RegistroDF& r, int indice) {
         r_ = antes;
         r_.lineas = std::move(hechas);
         r_.noImportados << avisoLinea(r.persona, r.numeroLinea,
-                                      QStringLiteral("el registro %1 está cortado: la línea acaba en la posición %2, "
-                                                     "dentro del campo %3-%4; no se ha importado.")
-                                          .arg(r.clave())
-                                          .arg(r.linea.size())
-                                          .arg(c.p)
-                                          .arg(c.q));
+                                      QStringLiteral("el registro %1 %2; no se ha importado.").arg(r.clave(), motivo));
+    };
+    const QString desmedido = QStringLiteral("lleva a un importe mayor que los que el programa puede guardar");
+    try {
+        mapear(r, indice);
+    } catch (const RegistroCortado& c) {
+        dejarFuera(QStringLiteral("está cortado: la línea acaba en la posición %1, dentro del campo %2-%3")
+                       .arg(r.linea.size())
+                       .arg(c.p)
+                       .arg(c.q));
+    } catch (const ImporteDesmedido& d) {
+        dejarFuera(desmedido + QStringLiteral(": ") + d.que);
+    } catch (const FueraDeRango&) {
+        dejarFuera(desmedido);
     }
 }
 

@@ -54,6 +54,12 @@ struct RegistroCortado {
     int p, q;
 };
 
+// The record leads to an amount the program cannot hold (FueraDeRango): it
+// is left out whole, and `que` names that amount.
+struct ImporteDesmedido {
+    QString que;
+};
+
 // Runs one database step of the mapping, reporting a failure as
 // "DF_Presentar()" and repeating it while the user asks to; throws
 // MapeoInterrumpido when the user gives up.

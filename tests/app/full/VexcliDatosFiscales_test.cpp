@@ -481,3 +481,80 @@ TEST(VexcliDatosFiscales, UnExcesoPendienteNegativoNoSeImportaYSeDice) {
     const Salida calculo = calcular(c.datos, QStringLiteral("C1"));
     EXPECT_EQ(calculo.estado, 0) << calculo.err.toStdString();
 }
+
+// A record that leads to an amount beyond what the program holds
+// (922.337.203.685.477,5807: 2^63 - 1 ten-thousandths) is left out and named
+// with that amount, and the rest is imported (exit 0), where the order ended
+// by a signal:
+// - a rent of 99.999.999.999,99 of a property held at 0,01 % grossed up to
+//   the whole: 99.999.999.999,99 x 100 / 0,01 = 99.999.999.999.999.900; the
+//   property held whole keeps its rent of 100,00;
+// - the employments from the fifth on, summed into the fifth row, each with
+//   two incomes of A = 99.999.999.999,99 (60-72 and 164-176): once record r
+//   is in, the row holds 2 x (r - 4) x A. 9223 x A = 922.299.999.999.907,77
+//   is held, 9224 x A is not: the second income of record 4616 is refused,
+//   the row keeps 9222 x A of record 4615.
+TEST(VexcliDatosFiscales, UnImporteQueElProgramaNoPuedeGuardarDejaFueraSuRegistroYLoDice) {
+    constexpr qint64 kA = 9999999999999;  // in cents
+    const auto ur = [](const char* ref, qint64 porcentaje, const char* clave) {
+        return QString(Registro(QString::fromLatin1(clave))
+                           .en(9, QString::fromLatin1(ref))
+                           .en(31, QStringLiteral("CALLE MAYOR 1"))
+                           .en(68, QStringLiteral("TOLEDO"))
+                           .importe(121, 125, porcentaje)
+                           .en(129, QStringLiteral("A")));
+    };
+    const auto ar = [](const char* ref, qint64 renta, const char* clave) {
+        return QString(Registro(QString::fromLatin1(clave))
+                           .en(9, QStringLiteral("A00000001"))
+                           .en(58, QString::fromLatin1(ref))
+                           .importe(79, 91, renta));
+    };
+    QStringList inmuebles = kEmpleado;  // lines 1-4, then the property records, then "999"
+    inmuebles.insert(4, ur("11111111111111111111", 1, "2UR00001"));
+    inmuebles.insert(5, ur("22222222222222222222", 10000, "2UR00002"));
+    inmuebles.insert(6, ar("11111111111111111111", kA, "2AR00001"));
+    inmuebles.insert(7, ar("22222222222222222222", 10000, "2AR00002"));
+    QStringList empleos = kEmpleado.mid(0, 2);
+    for (int r = 1; r <= 4616; ++r)
+        empleos << Registro(QStringLiteral("2RTA%1").arg(r, 4, 10, QLatin1Char('0')))
+                       .en(9, QStringLiteral("A11111111"))
+                       .en(18, QStringLiteral("PAGADOR %1").arg(r))
+                       .en(58, QStringLiteral("A"))
+                       .importe(60, 72, kA)
+                       .importe(164, 176, kA);
+    empleos << QStringLiteral("999");
+    const QString desmedido = q("lleva a un importe mayor que los que el programa puede guardar: ");
+    const struct {
+        const char* caso;
+        QStringList lineas;
+        QString error;
+        const char* tabla;  // where the rest is imported
+        std::size_t filas;
+        const char* columna;  // of the last row
+        Moneda importe;
+    } casos[] = {
+        {"renta elevada al inmueble entero", inmuebles,
+         q("Datos fiscales del declarante, línea 5: el registro UR00001 ") + desmedido +
+             q("99.999.999.999,99 del registro AR00001 (posiciones 79-91) elevado al inmueble entero, del que se tiene el "
+               "0,01 %; no se ha importado.\n"),
+         "Capital Inmobiliario", 1, "IngresoIntegro", Moneda(100)},
+        // Line 4618: the header and TI00001 stand before RTA0001.
+        {"suma de los empleos desde el quinto", empleos,
+         q("Datos fiscales del declarante, línea 4618: el registro RTA4616 ") + desmedido +
+             q("922.299.999.999.907,77 más 99.999.999.999,99 en «Ingresos íntegros» del grupo «Retribuciones dinerarias» "
+               "de la pantalla «Rendimientos del Trabajo»; no se ha importado.\n"),
+         "Rendimientos Trabajo", 5, "Ingresos", Moneda::desdeRaw(9222 * kA * (Moneda::Escala / 100))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Carpeta carpeta;
+        const Salida s = vexcli({QStringLiteral("datosfiscales"), carpeta.datos, QStringLiteral("NUEVO"),
+                                 carpeta.fichero(QStringLiteral("NUEVO_D.VEX"), c.lineas)});
+        ASSERT_EQ(s.estado, 0) << s.err.toStdString();  // -1: ended by a signal
+        EXPECT_EQ(s.err, c.error);
+        const auto filas = carpeta.filas("VEX25.MDB", c.tabla, QStringLiteral("NUEVO"));
+        ASSERT_EQ(filas.size(), c.filas);
+        EXPECT_EQ(prueba::columna(filas.back(), c.columna).value<Moneda>(), c.importe);
+    }
+}

@@ -44,8 +44,9 @@ void capturar(QWidget& w, const char* nombre) {
     EXPECT_TRUE(w.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)))) << nombre;
 }
 
-// With `nif`, the file names its holder in a TI00001 record.
-QByteArray ficheroEmpleado(const char* nif = nullptr) {
+// With `nif`, the file names its holder in a TI00001 record; `mas` stand
+// before its last line.
+QByteArray ficheroEmpleado(const char* nif = nullptr, const QStringList& mas = {}) {
     QStringList l{QStringLiteral("0DDFF2025")};
     if (nif) l << Registro("2TI00001").en(20, QString::fromLatin1(nif)).en(29, QStringLiteral("OTRA PERSONA"));
     const char* pagadores[] = {"CONSTRUCCIONES DEL NORTE SA", "SERVICIOS INFORMATICOS LEVANTE SL", "AYUNTAMIENTO DE TOLEDO"};
@@ -57,7 +58,7 @@ QByteArray ficheroEmpleado(const char* nif = nullptr) {
     l << Registro("2CB00001").en(18, QStringLiteral("BANCO DE EJEMPLO SA")).importe(72, 84, 12345);
     l << Registro("2DN00001").en(18, QStringLiteral("CRUZ ROJA ESPAÑOLA")).importe(67, 79, 15000);
     l << Registro("2PHD0001").en(18, QStringLiteral("CAJA RURAL")).importe(101, 113, 90000);
-    l << QStringLiteral("999");
+    l << mas << QStringLiteral("999");
     return prueba::fichero(l);
 }
 
@@ -144,6 +145,42 @@ TEST(VentanaDatosFiscales, ConElCompaneroInstalado) {
     EXPECT_TRUE(v.guion.mostrados[0].texto.startsWith(q("No se han podido descargar los datos fiscales de la AEAT.\r\n\r\n")))
         << v.guion.mostrados[0].texto.toStdString();
     EXPECT_EQ(v.guion.mostrados[0].titulo, q("Información sobre el Contribuyente"));
+}
+
+// What the companion downloads is read as a file of another program: a
+// rent of 99.999.999.999,99 of a property held at 0,01 %, grossed up to the
+// whole (99.999.999.999.999.900), is beyond what the program holds
+// (922.337.203.685.477,5807): the window lists the rest, names the record
+// left out with that amount, and transfers the rest, where it closed the
+// program.
+TEST(VentanaDatosFiscales, ConElCompaneroUnImporteQueElProgramaNoGuardaSeDejaFuera) {
+    VentanaDF v;
+    prueba::AgenciaDescarga agencia;
+    const QByteArray fichero = ficheroEmpleado(nullptr, {Registro("2UR00001")
+                                                             .en(9, QStringLiteral("11111111111111111111"))
+                                                             .en(31, QStringLiteral("CALLE MAYOR 1"))
+                                                             .importe(121, 125, 1),
+                                                         Registro("2AR00001")
+                                                             .en(9, QStringLiteral("A00000001"))
+                                                             .en(58, QStringLiteral("11111111111111111111"))
+                                                             .importe(79, 91, 9999999999999)});
+    agencia.entregar(fichero);
+    EntornoDatosFiscales entorno = v.entorno();
+    entorno.carpetaPrograma = prueba::carpetaProgramaConstruida();
+    VentanaDatosFiscales w(v.valores(), entorno);
+    ASSERT_TRUE(w.activar());
+    // The six lines of the employee's records, then the record left out: line
+    // 7 of the file the companion leaves, which starts after the agency's
+    // header line.
+    ASSERT_EQ(w.lista()->topLevelItemCount(), 7);
+    EXPECT_EQ(w.lista()->topLevelItem(6)->text(1), QStringLiteral("Registro no importado"));
+    EXPECT_EQ(w.lista()->topLevelItem(6)->text(2),
+              q("Datos fiscales del declarante, línea 7: el registro UR00001 lleva a un importe mayor que los que el "
+                "programa puede guardar: 99.999.999.999,99 del registro AR00001 (posiciones 79-91) elevado al inmueble "
+                "entero, del que se tiene el 0,01 %; no se ha importado."));
+    w.traspasar();
+    EXPECT_EQ(v.filas("Rendimientos Trabajo"), 3);
+    EXPECT_EQ(v.filas("Capital Inmobiliario"), 0);
 }
 
 TEST(VentanaDatosFiscales, SalirNoTocaLasTablasYBorraSusFicheros) {
