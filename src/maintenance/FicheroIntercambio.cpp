@@ -79,12 +79,6 @@ QString conEscapes(const QString& texto) {
     return r;
 }
 
-// "-12", "1234,5": digits, an optional sign and one decimal comma.
-bool esNumero(const QString& t) {
-    static const QRegularExpression numero(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
-    return numero.match(t).hasMatch();
-}
-
 // The amount the number text says, exactly when it has up to four decimals.
 std::optional<Moneda> monedaDelTexto(const QString& t) {
     const bool negativo = t.startsWith(u'-');
@@ -215,6 +209,11 @@ QString TextoSinEscapes(const QString& valor) {
     return r;
 }
 
+bool EsNumero(const QString& texto) {
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
+    return numero.match(texto).hasMatch();
+}
+
 std::optional<QVariant> ValorDelTexto(TipoCampo tipo, const QString& texto, const QString& tipoColumna,
                                       bool* legible) {
     *legible = true;
@@ -225,7 +224,7 @@ std::optional<QVariant> ValorDelTexto(TipoCampo tipo, const QString& texto, cons
         if (tipoColumna == QLatin1String("YESNO") || tipoColumna == QLatin1String("TEXT") ||
             tipoColumna == QLatin1String("MEMO"))
             return QVariant(TextoSinEscapes(t));
-        if (!esNumero(t)) {
+        if (!EsNumero(t)) {
             *legible = false;
             return std::nullopt;
         }

@@ -57,10 +57,13 @@ QString TextoDelValor(const QVariant& valor, const QString& tipoColumna);
 
 // What a value of the file gives a column of type `tipoColumna`: the value to
 // store; nullopt leaves the column unset (an empty date, a field of no
-// kind). `legible` false: a number that is no number or a date that is no
-// date, which makes the row unreadable.
+// kind). `legible` false: a number that is no number or that its column
+// cannot hold, or a date that is no date, which makes the row unreadable.
 std::optional<QVariant> ValorDelTexto(TipoCampo tipo, const QString& texto, const QString& tipoColumna,
                                       bool* legible);
+// "-12", "1234,5": a number as the file writes it (digits, an optional sign
+// and one decimal comma), whatever its size.
+bool EsNumero(const QString& texto);
 
 // The header of a file: its first five lines.
 struct Cabecera {

@@ -126,11 +126,16 @@ bool columnasDestino(const BasesCodigo& bases, int tablas, std::vector<QHash<QSt
     return true;
 }
 
-// Why a value of the file cannot be read into its column.
+// Why a value of the file cannot be read into its column: a number there
+// is one beyond what the column holds (an amount beyond
+// 922.337.203.685.477,5807, the largest Moneda).
 QString motivoIlegible(const Campo& campo, const QString& valor) {
+    const QString escrito = intercambio::TextoSinEscapes(valor).left(40);
+    if (campo.tipo == TipoCampo::Numero && intercambio::EsNumero(valor))
+        return QStringLiteral("el campo %1 tiene «%2», un número fuera del intervalo que admite el programa")
+            .arg(campo.nombre, escrito);
     return QStringLiteral("el campo %1 tiene «%2», que no es %3")
-        .arg(campo.nombre, intercambio::TextoSinEscapes(valor).left(40),
-             campo.tipo == TipoCampo::Fecha ? QStringLiteral("una fecha") : QStringLiteral("un número"));
+        .arg(campo.nombre, escrito, campo.tipo == TipoCampo::Fecha ? QStringLiteral("una fecha") : QStringLiteral("un número"));
 }
 
 // A text wider than its column, as the screens would never have let it be typed.

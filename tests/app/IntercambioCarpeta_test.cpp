@@ -280,6 +280,38 @@ TEST(IntercambioCarpeta, FicheroQueNoEsDeUnCodigoOConTextosAnchos) {
     EXPECT_EQ(filas(a.datos(), "Rendimientos Trabajo", "C2"), antes[3]);
 }
 
+// An amount of another program's file beyond what the program holds
+// (922.337.203.685.477,5807: 2^63 - 1 ten-thousandths) leaves its row out,
+// named with the field and its value as a number out of the program's range,
+// never as one that is no number; the taxpayer's row is imported.
+TEST(IntercambioCarpeta, UnImporteQueElProgramaNoPuedeGuardarDejaFueraSuFila) {
+    prueba::HogarPrueba a;
+    a.fila("Contribuyentes", {{"Codigo", "C1"}, {"Apl2", 1}, {"Apellido1", "PRIMERO"}});
+    a.fila("Rendimientos Trabajo", {{"Codigo", "C1"}, {"EntidadPagadora", "UNO"}, {"Ingresos", importe(100)}});
+    const QString fichero = a.datos() + "C1.VEX";
+    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"C1"}, fichero).estado, 0);
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bueno = f.readAll();
+    f.close();
+    // The first whole euro beyond, either way.
+    for (const char* valor : {"922337203685478", "-922337203685478"}) {
+        SCOPED_TRACE(valor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(prueba::conCampo(bueno, 2, "Ingresos", QString::fromLatin1(valor)));
+        f.close();
+        const prueba::Ejecucion e = prueba::importarEnProceso(a.datos(), fichero);
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_TRUE(e.err.contains(q("Se han detectado anomalias y el registro de Rendimientos Trabajo de la línea 42 no "
+                                     "se ha traspasado: el campo Ingresos tiene «%1», un número fuera del intervalo que "
+                                     "admite el programa.")
+                                       .arg(QString::fromLatin1(valor))))
+            << e.err.toStdString();
+        EXPECT_EQ(filas(a.datos(), "Contribuyentes", "C1").size(), 1u);
+        EXPECT_TRUE(filas(a.datos(), "Rendimientos Trabajo", "C1").empty());
+    }
+}
+
 // Another program's exchange file can put blanks before a holder, a person
 // or a kind (" D-Declarante"). "vexcli importar" stores each as its pick list
 // stores it, and every other text as written (a payer's name with a blank
