@@ -53,6 +53,20 @@ Filas filas(const QString& datos, const QString& tabla, const QString& codigo) {
     return r;
 }
 
+// The code `codigo` of the data folder `datos` exported to `fichero` by
+// "vexcli exportar", as the file's bytes ("" when it could not be).
+QByteArray exportado(const QString& datos, const QString& codigo, const QString& fichero) {
+    if (prueba::exportarEnProceso(datos, {codigo}, fichero).estado != 0) return {};
+    QFile f(fichero);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// `bytes` written over `fichero`.
+bool sobrescribir(const QString& fichero, const QByteArray& bytes) {
+    QFile f(fichero);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 TEST(IntercambioCarpeta, UnContribuyenteDeUnaCarpetaAOtra) {
@@ -181,11 +195,9 @@ TEST(IntercambioCarpeta, FicheroCortadoOFilaRepetida) {
     prueba::HogarPrueba a;
     a.fila("Contribuyentes", {{"Codigo", "C1"}, {"Apl2", 1}, {"Apellido1", "PRIMERO"}});
     const QString fichero = a.datos() + "C1.VEX";
-    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"C1"}, fichero).estado, 0);
-    QFile f(fichero);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lineas = f.readAll().split('\n');
-    f.close();
+    const QByteArray exportadas = exportado(a.datos(), "C1", fichero);
+    ASSERT_FALSE(exportadas.isEmpty());
+    const QList<QByteArray> lineas = exportadas.split('\n');
     ASSERT_EQ(lineas.size(), 42);  // 41 lines and nothing after the last line break
     {
         db::BaseDatos bd;
@@ -230,11 +242,8 @@ TEST(IntercambioCarpeta, FicheroQueNoEsDeUnCodigoOConTextosAnchos) {
     a.fila("Contribuyentes", {{"Codigo", "C2"}, {"Apl2", 1}, {"Apellido1", "SEGUNDO"}});
     a.fila("Rendimientos Trabajo", {{"Codigo", "C2"}, {"EntidadPagadora", "DOS"}, {"Ingresos", importe(200)}});
     const QString fichero = a.datos() + "C1.VEX";
-    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"C1"}, fichero).estado, 0);
-    QFile f(fichero);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bueno = f.readAll();
-    f.close();
+    const QByteArray bueno = exportado(a.datos(), "C1", fichero);
+    ASSERT_FALSE(bueno.isEmpty());
     const auto todo = [&a] {
         std::vector<Filas> r;
         for (const char* codigo : {"C1", "C2"})
@@ -289,17 +298,12 @@ TEST(IntercambioCarpeta, UnImporteQueElProgramaNoPuedeGuardarDejaFueraSuFila) {
     a.fila("Contribuyentes", {{"Codigo", "C1"}, {"Apl2", 1}, {"Apellido1", "PRIMERO"}});
     a.fila("Rendimientos Trabajo", {{"Codigo", "C1"}, {"EntidadPagadora", "UNO"}, {"Ingresos", importe(100)}});
     const QString fichero = a.datos() + "C1.VEX";
-    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"C1"}, fichero).estado, 0);
-    QFile f(fichero);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bueno = f.readAll();
-    f.close();
+    const QByteArray bueno = exportado(a.datos(), "C1", fichero);
+    ASSERT_FALSE(bueno.isEmpty());
     // The first whole euro beyond, either way.
     for (const char* valor : {"922337203685478", "-922337203685478"}) {
         SCOPED_TRACE(valor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(prueba::conCampo(bueno, 2, "Ingresos", QString::fromLatin1(valor)));
-        f.close();
+        ASSERT_TRUE(sobrescribir(fichero, prueba::conCampo(bueno, 2, "Ingresos", QString::fromLatin1(valor))));
         const prueba::Ejecucion e = prueba::importarEnProceso(a.datos(), fichero);
         EXPECT_EQ(e.estado, 1);
         EXPECT_TRUE(e.err.contains(q("Se han detectado anomalias y el registro de Rendimientos Trabajo de la línea 42 no "
@@ -333,18 +337,13 @@ TEST(IntercambioCarpeta, TitularConBlancosDelanteSeGuardaSinEllos) {
     a.fila("Rendimientos Trabajo", {{"Codigo", "J1"}, {"Perceptor", "D-Declarante"}, {"EntidadPagadora", q("Pérez")},
                                     {"Ingresos", importe(30000)}, {"Calcular", prueba::kSi}});
     const QString fichero = a.datos() + "J1.VEX";
-    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"J1"}, fichero).estado, 0);
-    QFile f(fichero);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray bytes = f.readAll();
-    f.close();
+    QByteArray bytes = exportado(a.datos(), "J1", fichero);
+    ASSERT_FALSE(bytes.isEmpty());
     bytes = prueba::conCampo(bytes, 0, "TributacionIRPF", " C-Conjunta");
     bytes = prueba::conCampo(bytes, 1, "Perceptor", "  .");
     bytes = prueba::conCampo(bytes, 2, "Perceptor", " D-Declarante");
     bytes = prueba::conCampo(bytes, 2, "EntidadPagadora", q(" Pérez"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    f.close();
+    ASSERT_TRUE(sobrescribir(fichero, bytes));
 
     const prueba::Ejecucion imp = ejecutarVexcli({"importar", b.datos(), fichero});
     ASSERT_EQ(imp.estado, 0) << imp.err.toStdString();
@@ -384,11 +383,8 @@ TEST(IntercambioCarpeta, TributacionFueraDeSuListaSeRechazaOSeEscribeComoLaLista
     a.fila("Rendimientos Trabajo", {{"Codigo", "J1"}, {"Perceptor", "D-Declarante"}, {"Ingresos", importe(30000)},
                                     {"Calcular", prueba::kSi}});
     const QString fichero = a.datos() + "J1.VEX";
-    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"J1"}, fichero).estado, 0);
-    QFile f(fichero);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bueno = f.readAll();
-    f.close();
+    const QByteArray bueno = exportado(a.datos(), "J1", fichero);
+    ASSERT_FALSE(bueno.isEmpty());
     const struct {
         const char* tributacion;  // in the file
         const char* guardada;     // "" the file is refused
@@ -402,9 +398,7 @@ TEST(IntercambioCarpeta, TributacionFueraDeSuListaSeRechazaOSeEscribeComoLaLista
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tributacion);
         prueba::HogarPrueba b;
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(prueba::conCampo(bueno, 0, "TributacionIRPF", q(c.tributacion)));
-        f.close();
+        ASSERT_TRUE(sobrescribir(fichero, prueba::conCampo(bueno, 0, "TributacionIRPF", q(c.tributacion))));
         const prueba::Ejecucion imp = prueba::importarEnProceso(b.datos(), fichero);
         if (!*c.guardada) {
             EXPECT_EQ(imp.estado, 1);
@@ -493,11 +487,8 @@ TEST(IntercambioCarpeta, UnImporteNegativoDeLosPlanesDePensionesRechazaElCodigo)
                                        {"Ejercicio", importe(ejercicio)}, {columna, importe(cantidad)},
                                        {"Calcular", prueba::kSi}});
     const QString fichero = a.datos() + "P1.VEX";
-    ASSERT_EQ(prueba::exportarEnProceso(a.datos(), {"P1"}, fichero).estado, 0);
-    QFile f(fichero);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bueno = f.readAll();
-    f.close();
+    const QByteArray bueno = exportado(a.datos(), "P1", fichero);
+    ASSERT_FALSE(bueno.isEmpty());
 
     prueba::HogarPrueba b;
     b.fila("Contribuyentes", {{"Codigo", "P1"}, {"Apl2", 1}, {"Apellido1", "VIEJO"}});
@@ -537,9 +528,7 @@ TEST(IntercambioCarpeta, UnImporteNegativoDeLosPlanesDePensionesRechazaElCodigo)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(prueba::conCampo(bueno, c.tabla, q(c.campo), q(c.valor), c.linea));
-        f.close();
+        ASSERT_TRUE(sobrescribir(fichero, prueba::conCampo(bueno, c.tabla, q(c.campo), q(c.valor), c.linea)));
         const prueba::Ejecucion imp = prueba::importarEnProceso(b.datos(), fichero);
         EXPECT_EQ(imp.estado, 1);
         EXPECT_EQ(imp.out, QString());
@@ -550,9 +539,7 @@ TEST(IntercambioCarpeta, UnImporteNegativoDeLosPlanesDePensionesRechazaElCodigo)
         EXPECT_EQ(deB(), antes);
     }
 
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bueno);
-    f.close();
+    ASSERT_TRUE(sobrescribir(fichero, bueno));
     const prueba::Ejecucion imp = prueba::importarEnProceso(b.datos(), fichero);
     ASSERT_EQ(imp.estado, 0) << imp.err.toStdString();
     const Filas pendientes = filas(b.datos(), "Importes Pendientes", "P1");
