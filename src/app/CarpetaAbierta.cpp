@@ -3,6 +3,7 @@
 #include "app/BasesPrograma.h"
 #include "app/CarpetasPrograma.h"
 #include "datamodel/EsquemaResultados.h"
+#include "db/FicherosBD.h"
 #include "platform/Programa.h"
 #include "platform/Rutas.h"
 #include "platform/RegistroMensajes.h"
@@ -29,6 +30,8 @@ QString CarpetaAbierta::abrir(const QString& carpetaDatos) {
             return QStringLiteral("%1 es un enlace simbólico a %2: no se escribe a través de él. Ponga en su lugar la "
                                   "base de datos misma y vuelva a intentarlo.")
                 .arg(enlace.filePath(), enlace.symLinkTarget());
+    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
+        if (const QString rechazo = RechazoLugarBD(carpeta + QLatin1String(f)); !rechazo.isEmpty()) return rechazo;
     for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
         if (!QFileInfo(carpeta + QLatin1String(f)).isFile())
             return QStringLiteral("La carpeta %1 no tiene la base de datos %2: prepárela antes con «vexcli init».")

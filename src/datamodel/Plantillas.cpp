@@ -1,6 +1,7 @@
 #include "datamodel/Plantillas.h"
 
 #include "db/BaseDatos.h"
+#include "db/FicherosBD.h"
 #include "datamodel/Esquema.h"
 #include "datamodel/ListadosHTML.h"
 #include "datamodel/ModulosLegal.h"
@@ -144,6 +145,14 @@ bool copiarPlantillas(const QString& carpetaDatos, const QString& carpetaPlantil
         return false;
     }
     const QString general = enCarpeta(carpetaDatos, kBaseGeneral);
+    const QString aplicacion = enCarpeta(carpetaDatos, kBaseAplicacion);
+    // A folder or a FIFO named as a database is neither the database nor room
+    // for its copy: it is named, and nothing of the folder is written.
+    for (const QString& base : {general, aplicacion})
+        if (const QString rechazo = RechazoLugarBD(base); !rechazo.isEmpty()) {
+            *error = rechazo;
+            return false;
+        }
     if (!QFileInfo::exists(general)) {
         const QString anterior = enCarpeta(carpetaDatos, kBaseGeneralAnterior);
         const QString configuracion = rutas::carpetaConfiguracion();
@@ -153,12 +162,16 @@ bool copiarPlantillas(const QString& carpetaDatos, const QString& carpetaPlantil
         const QString origen = QFileInfo::exists(anterior) && !marca
                                    ? anterior
                                    : enCarpeta(carpetaPlantillas, kPlantillaGeneral);
+        // Reading a FIFO would wait for ever for a writer.
+        if (const QString rechazo = RechazoLugarBD(origen); !rechazo.isEmpty()) {
+            *error = rechazo;
+            return false;
+        }
         if (!copiarPrivado(origen, general, error))
             return false;
         if (escritos)
             escritos->append(general);
     }
-    const QString aplicacion = enCarpeta(carpetaDatos, kBaseAplicacion);
     if (!QFileInfo::exists(aplicacion)) {
         if (!copiarPrivado(enCarpeta(carpetaPlantillas, kPlantillaAplicacion), aplicacion, error))
             return false;

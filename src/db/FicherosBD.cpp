@@ -1,6 +1,7 @@
 #include "db/FicherosBD.h"
 
 #include "db/BaseDatos.h"
+#include "db/MarcaUsoInt.h"
 #include "db/ReportarError.h"
 #include "platform/Ficheros.h"
 #include "platform/ServicioMensajes.h"
@@ -54,6 +55,14 @@ int FicheroEnUso(const QString& ruta) {
                            Botones::Aceptar, Icono::Informacion, kInformacion);
         return 53;
     }
+}
+
+QString RechazoLugarBD(const QString& ruta) {
+    if (QFileInfo(ruta).isSymLink()) return {};
+    const QByteArray lugar = QFile::encodeName(ruta);
+    const QString clase = db::detalle::claseNoNormal(lugar);
+    if (clase.isEmpty()) return {};
+    return db::detalle::textoNoNormal(QStringLiteral("la base de datos ") + QFileInfo(ruta).fileName(), clase, lugar);
 }
 
 }  // namespace vex

@@ -15,4 +15,9 @@ bool BDAccesible(const QString& ruta);
 // or 53 (cannot be read).
 int FicheroEnUso(const QString& ruta);
 
+// Why the database `ruta` is refused for what stands where it goes when it
+// is there and is neither a plain file nor a link (a folder, a FIFO, a
+// device...), naming it and saying to delete it; "" otherwise.
+QString RechazoLugarBD(const QString& ruta);
+
 }  // namespace vex

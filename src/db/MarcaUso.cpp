@@ -159,11 +159,14 @@ QString claseNoNormal(const QByteArray& ruta) {
     return QStringLiteral("un fichero especial");
 }
 
+QString textoNoNormal(const QString& dondeVa, const QString& clase, const QByteArray& ruta) {
+    return QStringLiteral("Donde va %1 hay %2 y no un fichero normal: %3. El programa no lo abre: bórrelo y vuelva a "
+                          "intentarlo.")
+        .arg(dondeVa, clase, QFile::decodeName(ruta));
+}
+
 ErrorBD rechazoNoNormal(const QByteArray& ruta, const QString& clase, const QString& que, const QString& fichero) {
-    return ErrorBD(ErrorBD::Clase::Otro, SQLITE_CANTOPEN,
-                   QStringLiteral("Donde va %1 de %2 hay %3 y no un fichero normal: %4. El programa no lo abre: "
-                                  "bórrelo y vuelva a intentarlo.")
-                       .arg(que, fichero, clase, QFile::decodeName(ruta)));
+    return ErrorBD(ErrorBD::Clase::Otro, SQLITE_CANTOPEN, textoNoNormal(que + QStringLiteral(" de ") + fichero, clase, ruta));
 }
 
 MarcaUso::MarcaUso(QString fichero, QString ruta, int fd, int apertura)

@@ -44,6 +44,10 @@ namespace vex::db::detalle {
 // (FIFO)", "un enlace simbólico"...); "" for a plain file or for nothing.
 // Opening a FIFO would wait for ever for a writer.
 QString claseNoNormal(const QByteArray& ruta);
+// What is said of `ruta`, where `dondeVa` goes ("la base de datos
+// VEX25.MDB") and which holds `clase` instead: it names it and says to
+// delete it.
+QString textoNoNormal(const QString& dondeVa, const QString& clase, const QByteArray& ruta);
 // The refusal of `ruta`, where `que` of `fichero` goes ("el diario de
 // cambios") and which holds `clase` instead: it names the file and says to
 // delete it.

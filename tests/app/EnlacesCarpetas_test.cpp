@@ -1,6 +1,6 @@
-// Links and open folders where the program keeps its files: each is refused
-// with a message that names it (or the folder is made private), and nothing
-// is written where the link points.
+// Links, special files and open folders where the program keeps its files:
+// each is refused with a message that names it (or the folder is made
+// private), and nothing is written where the link points.
 #include "db/BaseDatos.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Rutas.h"
@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <iostream>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -224,5 +225,66 @@ TEST(EnlacesCarpetas, SeRechazanOCierran) {
         EXPECT_EQ(p.exitCode(), caso.salida) << err.toStdString();
         EXPECT_TRUE(err.contains(q(caso.mensaje))) << err.toStdString();
         orden.comprobar();
+    }
+}
+
+// A folder or a FIFO where a database of the data folder goes (or where
+// init takes last year's general database from, which it reads: a FIFO
+// would keep it waiting for ever). init and calcular name what is there and
+// where, and say to delete it; neither sends the adviser to the other
+// («vexcli init», "ya tiene sus bases de datos"). Once it is deleted init
+// prepares the folder.
+TEST(EnlacesCarpetas, CarpetaOFifoEnLugarDeUnaBaseDeDatosSeNombra) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    enum class Clase { Carpeta, Fifo };
+    const struct {
+        const char* base;
+        Clase clase;
+        bool calcular;  // false: only init meets it
+    } casos[] = {
+        {"VEX25.MDB", Clase::Carpeta, true},
+        {"GEN25.MDB", Clase::Carpeta, true},
+        {"VEX25.MDB", Clase::Fifo, true},
+        {"GEN25.MDB", Clase::Fifo, true},
+        {"GEN24.MDB", Clase::Fifo, false},
+    };
+    for (const auto& k : casos) {
+        const char* clase = k.clase == Clase::Carpeta ? "un directorio" : "una tubería con nombre (FIFO)";
+        SCOPED_TRACE(std::string(k.base) + " " + clase);
+        prueba::CarpetaPrueba c;
+        const QString datos = carpetaPrivada(c, "Datos") + q("/");
+        const QString lugar = datos + q(k.base);
+        if (k.clase == Clase::Carpeta) {
+            ASSERT_TRUE(QDir().mkpath(lugar + q("/dentro")));
+        } else {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lugar).constData(), 0600), 0);
+        }
+        // What is there, and where, and what to do with it.
+        const QString dice = q("Donde va la base de datos %1 hay %2 y no un fichero normal: %3. El programa no lo abre: "
+                               "bórrelo y vuelva a intentarlo.")
+                                 .arg(q(k.base), q(clase), lugar);
+        QStringList ordenes{q("init")};
+        if (k.calcular) ordenes << q("calcular");
+        for (const QString& orden : ordenes) {
+            SCOPED_TRACE(orden.toStdString());
+            QStringList args{orden, datos};
+            if (orden == q("calcular")) args << q("A1");
+            const prueba::Ejecucion r = prueba::ejecutarVexcli(args);
+            EXPECT_EQ(r.estado, 1) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(dice)) << r.err.toStdString();
+            for (const char* vuelta : {"vexcli init", "ya tiene sus bases de datos"})
+                EXPECT_FALSE((r.out + r.err).contains(q(vuelta))) << (r.out + r.err).toStdString();
+        }
+        // Nothing was written in the folder, and what stood there stays.
+        const QStringList hay = QDir(datos).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        EXPECT_EQ(hay, QStringList{q(k.base)});
+        if (k.clase == Clase::Carpeta) {
+            ASSERT_TRUE(QDir(lugar).removeRecursively());
+        } else {
+            ASSERT_TRUE(QFile::remove(lugar));
+        }
+        const prueba::Ejecucion init = prueba::ejecutarVexcli({q("init"), datos});
+        EXPECT_EQ(init.estado, 0) << init.err.toStdString();
+        EXPECT_TRUE(QFileInfo(datos + q("GEN25.MDB")).isFile() && QFileInfo(datos + q("VEX25.MDB")).isFile());
     }
 }

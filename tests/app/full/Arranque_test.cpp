@@ -10,6 +10,7 @@
 #include "db/BaseDatos.h"
 #include "db/FicherosBD.h"
 #include "db/InspeccionBD.h"
+#include "db/ReportarError.h"
 #include "db/TablasVinculadas.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Ini.h"
@@ -277,6 +278,30 @@ TEST_F(ArranqueTest, BaseDanadaOfreceOtraCarpetaYNoEsCerrarSinPregunta) {
     EXPECT_EQ(PathDatos(), otra + QLatin1Char('/'));
     EXPECT_EQ(pathDatosIni(), otra + QLatin1Char('/'));
     EXPECT_TRUE(BDAplicacion().abierta());
+}
+
+// A folder where the application database goes: preparing the data folder
+// names it and says to delete it (the error report of CrearPathDatos%()),
+// and the start ends there, as a folder that cannot be prepared ends it;
+// nothing sends the adviser to «vexcli init», and nothing of the folder is
+// written or copied.
+TEST_F(ArranqueTest, CarpetaEnLugarDeUnaBaseDeDatosSeNombraYTermina) {
+    const QString datos = datosPorDefecto();
+    ASSERT_TRUE(QDir().mkpath(datos + QStringLiteral("VEX25.MDB")));
+    Arranque a;
+    EXPECT_EQ(a.primeraActivacion(), Arranque::Fin::TerminarYa);
+    ASSERT_EQ(guion.informes.size(), 1u);
+    const DatosInformeError d = LeerMensajeInformeError(guion.informes[0].texto);
+    EXPECT_EQ(d.rutina, QStringLiteral("CrearPathDatos%()"));
+    EXPECT_TRUE(d.descripcion.contains(QStringLiteral("Donde va la base de datos VEX25.MDB hay un directorio y no un "
+                                                      "fichero normal: ") +
+                                       datos + QStringLiteral("VEX25.MDB. El programa no lo abre: bórrelo y vuelva a "
+                                                              "intentarlo.")))
+        << d.descripcion.toStdString();
+    for (const auto& m : guion.mostrados) EXPECT_FALSE(m.texto.contains(QStringLiteral("vexcli init"))) << m.texto.toStdString();
+    EXPECT_FALSE(guion.informes[0].texto.contains(QStringLiteral("vexcli init")));
+    EXPECT_EQ(QDir(datos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("VEX25.MDB")});
+    EXPECT_FALSE(BDGeneral().abierta());
 }
 
 TEST_F(ArranqueTest, BaseDanadaConVentanaDeReparacion) {
