@@ -2,6 +2,7 @@
 
 #include "db/BaseDatos.h"
 #include "db/ConexionInt.h"
+#include "db/MarcaUsoInt.h"
 #include "platform/Escritorio.h"
 #include "platform/Ficheros.h"
 #include "platform/Ini.h"
@@ -10,6 +11,7 @@
 #include "platform/ServicioMensajes.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <iterator>
@@ -68,18 +70,32 @@ int mostrarVentana(const QString& modulo, const QString& procedimiento, const QS
     const QString mensaje = MensajeInformeError(datos, QString());
     InformeErrorVentana informe;
     informe.texto = mensaje;
-    informe.rutaFichero = GrabarInformeError(mensaje);
+    QString rechazo;
+    informe.rutaFichero = GrabarInformeError(mensaje, &rechazo);
     // The window carries out printing and mailing itself (with the user's
     // comment) and answers Cerrar; a service that closes on the choice
     // leaves it to us.
     switch (mensajes().mostrarInformeError(informe)) {
     case AccionInformeError::Imprimir:
-        AbrirFicheroTexto(informe.rutaFichero);
+        if (!informe.rutaFichero.isEmpty()) AbrirFicheroTexto(informe.rutaFichero);
         break;
     case AccionInformeError::Correo: EnviarInformeCorreo(mensaje); break;
     case AccionInformeError::Cerrar: break;
     }
+    if (!rechazo.isEmpty()) mensajes().mensaje(rechazo, Botones::Aceptar, Icono::Exclamacion, kTitulo);
     return respuesta_error::Informado;
+}
+
+// What stands at `ruta`, the report's file, when it is no plain file: the
+// file a link points to would get the report in place of its content.
+QString rechazoFicheroInforme(const QString& ruta) {
+    QString clase = db::detalle::claseNoNormal(QFile::encodeName(ruta));
+    if (clase.isEmpty()) return {};
+    if (const QFileInfo enlace(ruta); enlace.isSymLink()) clase += QStringLiteral(" a ") + enlace.symLinkTarget();
+    return QStringLiteral("El informe de error no se ha grabado en %1: ahí hay %2 y no un fichero normal, que se deja "
+                          "como está (el programa no escribe a través de él). Bórrelo para que se graben los próximos "
+                          "informes.")
+        .arg(ruta, clase);
 }
 
 }  // namespace
@@ -227,10 +243,14 @@ QString ContenidoFicheroError(const QString& mensaje, const QDate& fecha) {
     return l.join(kCrLf) + kCrLf;
 }
 
-QString GrabarInformeError(const QString& mensaje) {
+QString GrabarInformeError(const QString& mensaje, QString* rechazo) {
     const QString carpeta = rutas::carpetaTemporal();
     if (carpeta.isEmpty()) return {};
     const QString ruta = carpeta + QStringLiteral("Error.Txt");
+    if (const QString otro = rechazoFicheroInforme(ruta); !otro.isEmpty()) {
+        if (rechazo) *rechazo = otro;
+        return {};
+    }
     return GrabarFicheroEntero(ruta, ContenidoFicheroError(mensaje, QDate::currentDate()).toUtf8(), nullptr, true)
                ? ruta
                : QString();

@@ -77,7 +77,10 @@ QString MensajeInformeError(const DatosInformeError& datos, const QString& comen
 DatosInformeError LeerMensajeInformeError(const QString& mensaje);
 // Writes Error.Txt in the private temporary folder (replacing it) with the
 // heading, today's date and `mensaje`; answers its path ("" on failure).
-QString GrabarInformeError(const QString& mensaje);
+// Only a plain file is replaced: a link there (the report would go wherever
+// it points) or another special file is left as it is, with its target, and
+// `rechazo` gets what to tell the user of it.
+QString GrabarInformeError(const QString& mensaje, QString* rechazo = nullptr);
 // The contents written by GrabarInformeError for a given date.
 QString ContenidoFicheroError(const QString& mensaje, const QDate& fecha);
 // Opens a new mail to the support address with the report as its body.

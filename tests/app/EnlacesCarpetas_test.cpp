@@ -228,6 +228,45 @@ TEST(EnlacesCarpetas, SeRechazanOCierran) {
     }
 }
 
+// An order that reports an error (calcular over a data folder whose
+// GEN25.MDB keeps a FIFO where its journal goes) with Error.Txt of the
+// temporary folder a link to another file of the user: that file keeps its
+// content and the link stays, pointing to it; the error output shows the
+// report and says that it was not written, naming Error.Txt. Without the
+// link the report is written there as before, a file of its own.
+TEST(EnlacesCarpetas, InformeDeErrorNoSeEscribeAtravesDeUnEnlace) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    for (const bool enlace : {true, false}) {
+        SCOPED_TRACE(enlace ? "Error.Txt enlace" : "sin enlace");
+        prueba::CarpetaPrueba c;
+        const QString datos = carpetaDatos(c);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(datos + q("GEN25.MDB-journal")).constData(), 0600), 0);
+        const QString informe = rutas::carpetaTemporal() + q("Error.Txt");
+        const QString otro = c.escribir(q("fuera/notas.txt"), "notas del asesor\n");
+        if (enlace) {
+            ASSERT_TRUE(QFile::link(otro, informe));
+        }
+        const prueba::Ejecucion r = prueba::ejecutarVexcli({q("calcular"), datos, q("A1")});
+        EXPECT_EQ(r.estado, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(q("Rutina .......  AbrirBDs%()"))) << r.err.toStdString();
+        EXPECT_EQ(c.leer(q("fuera/notas.txt")), QByteArray("notas del asesor\n"));
+        const QString dice = q("El informe de error no se ha grabado en %1: ahí hay un enlace simbólico a %2 y no un "
+                               "fichero normal")
+                                 .arg(informe, otro);
+        if (enlace) {
+            EXPECT_TRUE(r.err.contains(dice)) << r.err.toStdString();
+            EXPECT_EQ(QFileInfo(informe).symLinkTarget(), otro);
+        } else {
+            EXPECT_FALSE(r.err.contains(q("El informe de error no se ha grabado"))) << r.err.toStdString();
+            const QFileInfo escrito(informe);
+            EXPECT_TRUE(escrito.isFile() && !escrito.isSymLink());
+            QFile f(informe);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().contains("Rutina .......  AbrirBDs%()"));
+        }
+    }
+}
+
 // A folder or a FIFO where a database of the data folder goes (or where
 // init takes last year's general database from, which it reads: a FIFO
 // would keep it waiting for ever). init and calcular name what is there and

@@ -8,11 +8,15 @@
 #include "support/MensajesGuionizados.h"
 #include "support/UsoSinVolcadoPrueba.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace vex;
 using vex::prueba::CarpetaPrueba;
@@ -200,6 +204,67 @@ TEST(ReportarError, OtroErrorVaALaVentanaYAlFichero) {
     EXPECT_EQ(d.numero, "53");
     EXPECT_EQ(d.descripcion, "No se encuentra el fichero");
     EXPECT_EQ(d.rutina, "LeerFichero$()");
+}
+
+// Error.Txt that is a link (to another file of the user, or to nowhere) or
+// another special file: the report is shown all the same, the file is not
+// written through it (the file a link points to keeps its content, one to
+// nowhere is not made) and stays as it was, and the user is told, the
+// report's place named.
+TEST(ReportarError, InformeNoSeGrabaAtravesDeUnEnlaceNiEnUnFicheroEspecial) {
+    enum class Lugar { EnlaceAFichero, EnlaceANada, Fifo, Carpeta };
+    const struct {
+        const char* caso;
+        Lugar lugar;
+        const char* dice;  // what stands there, as the message names it
+    } casos[] = {
+        {"enlace a otro fichero", Lugar::EnlaceAFichero, "un enlace simbólico a "},
+        {"enlace a nada", Lugar::EnlaceANada, "un enlace simbólico a "},
+        {"FIFO", Lugar::Fifo, "una tubería con nombre (FIFO)"},
+        {"carpeta", Lugar::Carpeta, "un directorio"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CarpetaPrueba dir;
+        const QString informe = rutas::carpetaTemporal() + "Error.Txt";
+        const QString otro = dir.ruta("otro.txt");
+        switch (c.lugar) {
+        case Lugar::EnlaceAFichero:
+            dir.escribir("otro.txt", "lo del usuario\n");
+            ASSERT_TRUE(QFile::link(otro, informe));
+            break;
+        case Lugar::EnlaceANada: ASSERT_TRUE(QFile::link(otro, informe)); break;
+        case Lugar::Fifo: ASSERT_EQ(::mkfifo(QFile::encodeName(informe).constData(), 0600), 0); break;
+        case Lugar::Carpeta: ASSERT_TRUE(QDir().mkdir(informe)); break;
+        }
+        MensajesGuionizados guion;
+        EXPECT_EQ(ReportarError("M", "P()", "", 3265, "Elemento no encontrado"), 0);
+        ASSERT_EQ(guion.informes.size(), 1u);
+        EXPECT_TRUE(guion.informes[0].rutaFichero.isEmpty());
+        ASSERT_EQ(guion.mostrados.size(), 1u);
+        EXPECT_TRUE(guion.mostrados[0].texto.startsWith("El informe de error no se ha grabado en " + informe +
+                                                        ": ahí hay " + c.dice))
+            << guion.mostrados[0].texto.toStdString();
+        EXPECT_TRUE(guion.mostrados[0].texto.contains("Bórrelo")) << guion.mostrados[0].texto.toStdString();
+        const QFileInfo lugar(informe);
+        switch (c.lugar) {
+        case Lugar::EnlaceAFichero:
+            EXPECT_EQ(lugar.symLinkTarget(), otro);
+            EXPECT_EQ(dir.leer("otro.txt"), QByteArray("lo del usuario\n"));
+            break;
+        case Lugar::EnlaceANada:
+            EXPECT_EQ(lugar.symLinkTarget(), otro);
+            EXPECT_FALSE(QFileInfo::exists(otro));
+            break;
+        case Lugar::Fifo: {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(informe).constData(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            break;
+        }
+        case Lugar::Carpeta: EXPECT_TRUE(lugar.isDir() && QDir(informe).isEmpty()); break;
+        }
+    }
 }
 
 // The engine's numbers by class: locks 1, damaged files 2, the rest themselves.

@@ -475,7 +475,10 @@ void informarCambiosDescartados(int senal, const QStringList& ventanas) {
                                    "de %2. Lo grabado antes sigue como estaba.")
                         .arg(nombreSenal(senal), QStringLiteral("«") + ventanas.join(QStringLiteral("», «")) +
                                                      QStringLiteral("»"));
-    GrabarInformeError(MensajeInformeError(d, QString()));
+    // Nobody sees a window now: what keeps the report from its file goes
+    // to the error output.
+    if (QString rechazo; GrabarInformeError(MensajeInformeError(d, QString()), &rechazo).isEmpty() && !rechazo.isEmpty())
+        std::fputs((rechazo + u'\n').toUtf8().constData(), stderr);
 }
 
 }  // namespace

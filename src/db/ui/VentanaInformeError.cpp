@@ -129,9 +129,11 @@ QString VentanaInformeError::Mensaje() const { return MensajeInformeError(datos_
 
 void VentanaInformeError::OpFax() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString ruta = GrabarInformeError(Mensaje());
+    QString rechazo;
+    const QString ruta = GrabarInformeError(Mensaje(), &rechazo);
     QApplication::restoreOverrideCursor();
     if (!ruta.isEmpty()) AbrirFicheroTexto(ruta);
+    if (!rechazo.isEmpty()) avisar(rechazo, QStringLiteral("Información"), Icono::Exclamacion);
 }
 
 void VentanaInformeError::OpEMail() { EnviarInformeCorreo(Mensaje()); }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -71,6 +72,26 @@ TEST(VentanaInformeError, MuestraElInformeYLoEnviaConElComentario) {
     const QUrl url(guion.abiertos[1]);
     EXPECT_EQ(url.path(), "soporte@example.org");
     EXPECT_EQ(QUrlQuery(url).queryItemValue("body", QUrl::FullyDecoded), v.Mensaje());
+}
+
+// Fax with Error.Txt a link to another file of the user: the report is not
+// written through it (that file keeps its content, the link stays), nothing
+// is opened for printing, and the user is told why, the place named.
+TEST(VentanaInformeError, FaxNoEscribeAtravesDeUnEnlace) {
+    CarpetaPrueba dir;
+    MensajesGuionizados guion;
+    const QString informe = rutas::carpetaTemporal() + "Error.Txt";
+    const QString otro = dir.escribir("otro.txt", "lo del usuario\n");
+    ASSERT_TRUE(QFile::link(otro, informe));
+    VentanaInformeError v(informePrueba());
+    v.findChild<QPushButton*>("Cm2")->click();
+    EXPECT_TRUE(guion.abiertos.isEmpty());
+    EXPECT_EQ(dir.leer("otro.txt"), QByteArray("lo del usuario\n"));
+    EXPECT_EQ(QFileInfo(informe).symLinkTarget(), otro);
+    ASSERT_EQ(guion.mostrados.size(), 1u);
+    EXPECT_TRUE(guion.mostrados[0].texto.startsWith("El informe de error no se ha grabado en " + informe +
+                                                    ": ahí hay un enlace simbólico a " + otro))
+        << guion.mostrados[0].texto.toStdString();
 }
 
 TEST(VentanaInformeError, LaImagenParpadeaYCancelarCierra) {
