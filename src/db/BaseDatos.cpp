@@ -3,6 +3,7 @@
 #include "base/Textos.h"
 #include "db/ConexionInt.h"
 #include "db/ConversionInt.h"
+#include "db/FicherosBD.h"
 #include "db/ReportarError.h"
 
 #include <QDir>
@@ -168,11 +169,8 @@ bool crearFicheroPrivado(const QString& ruta, bool truncar) {
 // the rollback from another file. Something other than a plain file where a
 // journal goes is refused before the engine sees the database.
 void exigirDiariosNormales(const QString& ruta) {
-    for (const char* sufijo : {"-journal", "-wal"}) {
-        const QByteArray diario = QFile::encodeName(ruta) + sufijo;
-        if (const QString clase = detalle::claseNoNormal(diario); !clase.isEmpty())
-            throw detalle::rechazoNoNormal(diario, clase, QStringLiteral("el diario de cambios"), ruta);
-    }
+    if (const QString rechazo = RechazoDiario(ruta); !rechazo.isEmpty())
+        throw ErrorBD(ErrorBD::Clase::Otro, SQLITE_CANTOPEN, rechazo);
 }
 
 // Removes a database file and whatever the engine keeps beside it.

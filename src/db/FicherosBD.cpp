@@ -57,6 +57,15 @@ int FicheroEnUso(const QString& ruta) {
     }
 }
 
+QString RechazoDiario(const QString& ruta) {
+    for (const char* sufijo : {"-journal", "-wal"}) {
+        const QByteArray diario = QFile::encodeName(ruta) + sufijo;
+        if (const QString clase = db::detalle::claseNoNormal(diario); !clase.isEmpty())
+            return db::detalle::rechazoNoNormal(diario, clase, QStringLiteral("el diario de cambios"), ruta).mensaje();
+    }
+    return {};
+}
+
 QString RechazoLugarBD(const QString& ruta) {
     if (QFileInfo(ruta).isSymLink()) return {};
     const QByteArray lugar = QFile::encodeName(ruta);

@@ -15,9 +15,13 @@ bool BDAccesible(const QString& ruta);
 // or 53 (cannot be read).
 int FicheroEnUso(const QString& ruta);
 
-// Why the database `ruta` is refused for what stands where it goes when it
-// is there and is neither a plain file nor a link (a folder, a FIFO, a
-// device...), naming it and saying to delete it; "" otherwise.
+// Why opening the database `ruta` is refused for what stands where its
+// journal goes (a FIFO, a folder, a link...), naming it and saying to
+// delete it; "" when nothing is in the way.
+QString RechazoDiario(const QString& ruta);
+// The same for what stands where the database `ruta` itself goes when it is
+// there and is neither a plain file nor a link (a folder, a FIFO, a
+// device...); "" otherwise.
 QString RechazoLugarBD(const QString& ruta);
 
 }  // namespace vex

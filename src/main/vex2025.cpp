@@ -125,11 +125,15 @@ int main(int argc, char** argv) {
     {
         vex::Principal ventana;
         servicio.establecerPadre(&ventana);
-        // The end of the session (or a kill) ends the program as «Salir» does.
-        vex::SenalesFin senales([&ventana](int senal) { ventana.terminarSesion(senal); });
         // A program that starts this one while it runs brings this window
         // forward instead of a second copy (platform/network/Activacion.h).
         vex::EscuchaActivacion escucha(ventana.windowTitle(), [&ventana] { vex::ActivarAplicacion(ventana.windowTitle()); });
+        // The end of the session (or a kill) ends the program as «Salir» does,
+        // at once: the socket goes first, as no destructor runs after it.
+        vex::SenalesFin senales([&ventana, &escucha](int senal) {
+            escucha.cerrar();
+            ventana.terminarSesion(senal);
+        });
         ventana.show();
         if (ventana.iniciar(args.join(QLatin1Char(' ')))) resultado = app.exec();
         servicio.establecerPadre(nullptr);

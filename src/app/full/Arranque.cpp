@@ -13,6 +13,7 @@
 #include "app/Reformatear.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
+#include "db/FicherosBD.h"
 #include "datamodel/EsquemaResultados.h"
 #include "platform/Ini.h"
 #include "platform/network/Activacion.h"
@@ -30,6 +31,14 @@ namespace {
 constexpr int kMaxIntentosApertura = 20;
 
 QString general() { return QLatin1String(ini::SeccionGeneral); }
+
+// True when the opening of a permanent database of the data folder will be
+// refused for what stands where its journal goes.
+bool aperturaRechazada() {
+    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
+        if (!RechazoDiario(PathDatos() + QLatin1String(f)).isEmpty()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -86,10 +95,10 @@ Arranque::Fin Arranque::primeraActivacion(const QString& lineaComandos) {
         CrearOtrosResultados(BDTemporal());
         CrearResultadosDeclaraciones(BDTemporal());
 
-        QStringList otras;
-        for (const AplicacionSuite& a : AplicacionesSuite())
-            if (!a.codigo.isEmpty()) otras << a.codigo;
-        CopiaSeguridadBD(PathDatos(), hoy_, otras);
+        // A database whose opening is refused is refused before anything of
+        // the folder is copied: the week's copy waits for a start that opens
+        // the databases.
+        if (!aperturaRechazada()) copiaSemanal();
 
         if (const Fin f = abrirBasesDatos(); f != Fin::Seguir) return f;
         traspaso_ = true;
@@ -107,6 +116,13 @@ Arranque::Fin Arranque::primeraActivacion(const QString& lineaComandos) {
         ReportarError(QLatin1String(TituloAplicacion), QStringLiteral("Form_Activate()"), QString(), e);
         return Fin::Cerrar;
     }
+}
+
+void Arranque::copiaSemanal() const {
+    QStringList otras;
+    for (const AplicacionSuite& a : AplicacionesSuite())
+        if (!a.codigo.isEmpty()) otras << a.codigo;
+    CopiaSeguridadBD(PathDatos(), hoy_, otras);
 }
 
 Arranque::Fin Arranque::abrirBasesDatos() {

@@ -6,7 +6,9 @@
 // Order of the start-up: settings and colour scheme, version reminder,
 // program folder (beside the executable; asked for only when that folder has
 // no "2025/"), data folder and its databases from the templates, temporary
-// results database, weekly backup, the permanent databases (offering repair
+// results database, weekly backup (skipped when the opening of the permanent
+// databases is to be refused for a special file where a journal goes, so
+// that the refusal comes first), the permanent databases (offering repair
 // or another data folder), schema upgrade, command line ("ED" + screen).
 //
 // Windows of other folders are reached through the hooks of pantallas()
@@ -46,6 +48,8 @@ public:
     static void terminar(const AplicacionSuite& alSalir = {}, bool actualizacionPendiente = false);
 
 private:
+    // The weekly copy of the data folder's databases.
+    void copiaSemanal() const;
     Fin abrirBasesDatos();
 
     QDate hoy_;

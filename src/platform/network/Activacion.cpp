@@ -89,8 +89,15 @@ EscuchaActivacion::EscuchaActivacion(const QString& titulo, std::function<void()
     connect(servidor_, &QLocalServer::newConnection, this, &EscuchaActivacion::atender);
 }
 
-EscuchaActivacion::~EscuchaActivacion() {
-    if (servidor_) titulosPropios().remove(titulo_);
+EscuchaActivacion::~EscuchaActivacion() { cerrar(); }
+
+void EscuchaActivacion::cerrar() {
+    if (!servidor_) return;
+    titulosPropios().remove(titulo_);
+    // Closing the server removes its socket's name.
+    servidor_->close();
+    delete servidor_;
+    servidor_ = nullptr;
 }
 
 bool EscuchaActivacion::escuchando() const { return servidor_ != nullptr; }

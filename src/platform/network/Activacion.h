@@ -25,8 +25,11 @@ namespace vex {
 class EscuchaActivacion : public QObject {
 public:
     EscuchaActivacion(const QString& titulo, std::function<void()> activar, QObject* padre = nullptr);
+    // Stops listening: its socket goes from the temporary folder.
     ~EscuchaActivacion() override;
     bool escuchando() const;
+    // The same now, for an end that does not wait for the destructor.
+    void cerrar();
 
 private:
     void atender();

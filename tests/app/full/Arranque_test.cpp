@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 using namespace vex;
@@ -304,6 +306,40 @@ TEST_F(ArranqueTest, CarpetaEnLugarDeUnaBaseDeDatosSeNombraYTermina) {
     EXPECT_FALSE(BDGeneral().abierta());
 }
 
+// A FIFO where the general database keeps its journal, on a start whose
+// weekly copy is due (no "Seguridad/" yet: the copy runs whatever the
+// weekday): the opening refuses it, naming it, before anything is copied,
+// so "Seguridad/" stays empty and the copy, marker included, waits for a
+// start that opens the databases.
+TEST_F(ArranqueTest, DiarioEspecialSeRechazaAntesDeLaCopiaSemanal) {
+    {
+        Arranque a;
+        ASSERT_EQ(a.primeraActivacion(), Arranque::Fin::Seguir);
+        Arranque::terminar();
+    }
+    const QString datos = datosPorDefecto();
+    const QString seguridad = datos + QStringLiteral("Seguridad");
+    ASSERT_TRUE(QDir(seguridad).removeRecursively());
+    const QString diario = datos + QStringLiteral("GEN25.MDB-journal");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(diario).constData(), 0600), 0);
+    guion.respuestas = {Respuesta::No};  // "¿Desea seleccionar un nuevo directorio de datos ...?"
+    Arranque b;
+    EXPECT_EQ(b.primeraActivacion(), Arranque::Fin::Cerrar);
+    ASSERT_EQ(guion.informes.size(), 1u);
+    EXPECT_TRUE(guion.informes[0].texto.contains(QStringLiteral(" hay una tubería con nombre (FIFO) y no un fichero "
+                                                                "normal: ") + diario))
+        << guion.informes[0].texto.toStdString();
+    EXPECT_TRUE(QDir(seguridad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    CerrarTodasBDs();
+
+    // Once it is deleted, the next start makes the copy.
+    ASSERT_TRUE(QFile::remove(diario));
+    Arranque c;
+    ASSERT_EQ(c.primeraActivacion(), Arranque::Fin::Seguir);
+    EXPECT_TRUE(QFileInfo::exists(seguridad + QStringLiteral("/GEN25.MDB.Qdv")));
+    EXPECT_TRUE(QFileInfo::exists(seguridad + QStringLiteral("/VEX25.MDB.Qdv")));
+}
+
 TEST_F(ArranqueTest, BaseDanadaConVentanaDeReparacion) {
     {
         Arranque a;
@@ -564,13 +600,44 @@ TEST(ArranqueSinPantalla, Vex2025DiceQueNecesitaUnaSesionGraficaYSale1) {
     }
 }
 
+// The socket on which the desktop program listens while it runs, in the
+// temporary folder (platform/network/Activacion.h).
+QStringList socketsDeVentana() {
+    return QDir(rutas::carpetaTemporal()).entryList({QStringLiteral("ventana-*")}, QDir::System | QDir::Hidden);
+}
+
+// vex2025 started offscreen with its default data folder in `carpeta`.
+void arrancarVex2025(QProcess& p, const prueba::CarpetaPrueba& carpeta) {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    entorno.insert(QStringLiteral("XDG_DATA_HOME"), carpeta.ruta(QStringLiteral("datos")));
+    p.setProcessEnvironment(entorno);
+    p.start(qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vex2025"), QStringList{});
+}
+
+// Waits (a minute at most) while `p` runs and `falta` holds.
+void esperarMientras(QProcess& p, const std::function<bool()>& falta) {
+    for (int i = 0; i < 600 && falta() && p.state() == QProcess::Running; ++i) p.waitForFinished(100);
+}
+
+// Sends `senal` to `p`; false when it does not end within a minute (it is
+// killed then).
+bool terminarConSenal(QProcess& p, int senal) {
+    ::kill(static_cast<pid_t>(p.processId()), senal);
+    if (p.waitForFinished(60000)) return true;
+    p.kill();
+    p.waitForFinished();
+    return false;
+}
+
 }  // namespace
 
 // The desktop program started on a data folder and ended from outside, as
 // the end of the user's session ends it (SIGTERM, or SIGHUP when the
 // terminal or the session goes): it ends as «Salir» does, with exit status 0
 // and no use mark of the results database left, so that the next start has
-// no unclean stop to check the whole file for.
+// no unclean stop to check the whole file for, nor the socket on which it
+// listened.
 TEST(ArranqueConSenal, FinDeSesionNoDejaLaMarcaDeUso) {
     const QString programa = qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vex2025");
     ASSERT_TRUE(QFileInfo(programa).isExecutable()) << "falta " << programa.toStdString();
@@ -578,26 +645,52 @@ TEST(ArranqueConSenal, FinDeSesionNoDejaLaMarcaDeUso) {
         SCOPED_TRACE(senal);
         prueba::CarpetaPrueba carpeta;
         const QString temporal = rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb");
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        entorno.insert(QStringLiteral("XDG_DATA_HOME"), carpeta.ruta(QStringLiteral("datos")));
         QProcess p;
-        p.setProcessEnvironment(entorno);
-        p.start(programa, QStringList{});
+        arrancarVex2025(p, carpeta);
         ASSERT_TRUE(p.waitForStarted());
         // Its mark says the results database is open (a minute at most).
-        for (int i = 0; i < 600 && prueba::marcasDeUso(temporal).isEmpty() && p.state() == QProcess::Running; ++i)
-            p.waitForFinished(100);
+        esperarMientras(p, [&] { return prueba::marcasDeUso(temporal).isEmpty(); });
         ASSERT_EQ(prueba::marcasDeUso(temporal).size(), 1) << p.readAllStandardError().toStdString();
-        ::kill(static_cast<pid_t>(p.processId()), senal);
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            FAIL() << "vex2025 no termina";
-        }
+        EXPECT_EQ(socketsDeVentana().size(), 1);
+        if (!terminarConSenal(p, senal)) FAIL() << "vex2025 no termina";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         EXPECT_EQ(prueba::marcasDeUso(temporal), QStringList());
         EXPECT_FALSE(QFileInfo::exists(rutas::carpetaTemporal() + QStringLiteral("Error.Txt")));
+        EXPECT_EQ(socketsDeVentana(), QStringList());
     }
+}
+
+// The desktop program started on a data folder whose general database keeps
+// a FIFO where its journal goes, its weekly copy due (no "Seguridad/" yet):
+// it refuses the file (the error report, in its window, waits for the user)
+// before it copies anything, and ended there by the end of the session it
+// leaves neither the socket on which it listened nor the FIFO changed.
+TEST(ArranqueConSenal, RechazoDeUnDiarioNoCopiaNadaNiDejaElSocket) {
+    prueba::CarpetaPrueba carpeta;
+    const QString datos = carpeta.ruta(QStringLiteral("datos/qdv/Datos/"));
+    QString error;
+    ASSERT_TRUE(plantillas::copiarPlantillas(datos, carpetaProgramaPrueba() + QStringLiteral("2025/"), nullptr, &error))
+        << error.toStdString();
+    const QString diario = datos + QStringLiteral("GEN25.MDB-journal");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(diario).constData(), 0600), 0);
+    const QString informe = rutas::carpetaTemporal() + QStringLiteral("Error.Txt");
+    QProcess p;
+    arrancarVex2025(p, carpeta);
+    ASSERT_TRUE(p.waitForStarted());
+    esperarMientras(p, [&] { return !QFileInfo::exists(informe); });
+    ASSERT_TRUE(QFileInfo::exists(informe)) << p.readAllStandardError().toStdString();
+    QFile f(informe);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral(" hay una tubería con nombre (FIFO) y no un "
+                                                                       "fichero normal: ") + diario));
+    EXPECT_TRUE(QDir(datos + QStringLiteral("Seguridad")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(socketsDeVentana().size(), 1);
+    if (!terminarConSenal(p, SIGTERM)) FAIL() << "vex2025 no termina";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(socketsDeVentana(), QStringList());
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(diario).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }

@@ -4,9 +4,11 @@
 // start of a program that is not running.
 #include "platform/network/Activacion.h"
 
+#include "platform/Rutas.h"
 #include "support/CarpetaPrueba.h"
 #include "support/MensajesGuionizados.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -78,6 +80,33 @@ TEST(Activacion, ProgramaEnMarchaAlFrenteSinSegundaCopia) {
     EXPECT_TRUE(aqui.escuchando());
     segundo.kill();
     segundo.waitForFinished(5000);
+}
+
+// The socket is in the temporary folder while the program listens, and goes
+// when it stops listening: at its end (the listener destroyed) or at once
+// (cerrar, for an end that runs no destructor). Either way the title is free
+// for the next program.
+TEST(Activacion, SuSocketSeVaAlDejarDeEscuchar) {
+    prueba::CarpetaPrueba carpeta;
+    const auto sockets = [] {
+        return QDir(rutas::carpetaTemporal()).entryList({QStringLiteral("ventana-*")}, QDir::System | QDir::Hidden);
+    };
+    for (const bool cerrar : {false, true}) {
+        SCOPED_TRACE(cerrar ? "cerrar" : "destruido");
+        {
+            EscuchaActivacion escucha(kTitulo, [] {});
+            ASSERT_TRUE(escucha.escuchando());
+            EXPECT_EQ(sockets().size(), 1);
+            if (cerrar) {
+                escucha.cerrar();
+                EXPECT_FALSE(escucha.escuchando());
+                EXPECT_EQ(sockets(), QStringList());
+            }
+        }
+        EXPECT_EQ(sockets(), QStringList());
+    }
+    EscuchaActivacion siguiente(kTitulo, [] {});
+    EXPECT_TRUE(siguiente.escuchando());
 }
 
 // Not running: started with its arguments, each passed as it is; missing:
