@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vex;
 
 namespace {
@@ -45,6 +47,23 @@ void insertarEn(const QString& fichero, const QString& sql, const QVariantList& 
 }
 
 QString fechaDe(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// What a call of the program answered, and the day it ran on. The program
+// reads today as it runs, and names it: a call that crossed midnight is
+// made again, within the new day.
+struct EnUnDia {
+    QDate hoy;
+    Salida salida;
+};
+EnUnDia enUnDia(const std::function<Salida(const QDate& hoy)>& llamada) {
+    EnUnDia r;
+    for (int intento = 0; intento < 2; ++intento) {
+        r.hoy = QDate::currentDate();
+        r.salida = llamada(r.hoy);
+        if (QDate::currentDate() == r.hoy) break;
+    }
+    return r;
+}
 
 // A data folder with one employee, E1 (community 07, 30000 of income),
 // calculated.
@@ -82,13 +101,15 @@ struct CarpetaPresentacion {
 
 TEST(Presentar, FechaQueNoExiste) {
     CarpetaPresentacion c;
-    const Salida s = c.presentar({QStringLiteral("E1")}, QStringLiteral("100"),
-                                 {QStringLiteral("--fecha"), QStringLiteral("31/02/2025")});
+    const auto [hoy, s] = enUnDia([&](const QDate&) {
+        return c.presentar({QStringLiteral("E1")}, QStringLiteral("100"),
+                           {QStringLiteral("--fecha"), QStringLiteral("31/02/2025")});
+    });
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.err, QStringLiteral("La fecha de la declaración es incorrecta: «31/02/2025» no es una fecha. Escríbala "
                                     "tras --fecha como día/mes/año, DD/MM/AAAA (por ejemplo la de hoy, %1); no se ha "
                                     "generado ningún fichero.\n")
-                         .arg(fechaDe(QDate::currentDate())));
+                         .arg(fechaDe(hoy)));
     EXPECT_TRUE(s.out.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(c.salida));  // not even the folder
 }
@@ -107,10 +128,12 @@ TEST(Presentar, FechaNoPosteriorAlEjercicio) {
     for (const char* fecha : {"30/06/2024", "31/12/2024", "31-12-24"}) {
         SCOPED_TRACE(fecha);
         for (const char* modelo : {"100", "714"}) {
-            const Salida s = c.presentar({QStringLiteral("E1")}, QString::fromLatin1(modelo),
-                                         {QStringLiteral("--fecha"), QString::fromLatin1(fecha)});
+            const auto [hoy, s] = enUnDia([&](const QDate&) {
+                return c.presentar({QStringLiteral("E1")}, QString::fromLatin1(modelo),
+                                   {QStringLiteral("--fecha"), QString::fromLatin1(fecha)});
+            });
             EXPECT_EQ(s.estado, 1);
-            EXPECT_EQ(s.err, rehusada.arg(QString::fromLatin1(fecha), fechaDe(QDate::currentDate())));
+            EXPECT_EQ(s.err, rehusada.arg(QString::fromLatin1(fecha), fechaDe(hoy)));
             EXPECT_TRUE(s.out.isEmpty());
             EXPECT_FALSE(QFileInfo::exists(c.salida));
         }
@@ -130,19 +153,26 @@ TEST(Presentar, FechaPosteriorAHoy) {
         "La fecha de la declaración es incorrecta: «%1» es posterior a hoy, %2, y la declaración lleva la fecha del día "
         "en que se firma. Escríbala tras --fecha como día/mes/año, DD/MM/AAAA (por ejemplo la de hoy, %2); no se ha "
         "generado ningún fichero.\n");
-    for (const QString& fecha : {QStringLiteral("31/12/9999"), fechaDe(QDate::currentDate().addDays(1))}) {
-        SCOPED_TRACE(fecha.toStdString());
+    // The day after today, or the last one there is.
+    for (const bool manana : {false, true}) {
+        SCOPED_TRACE(manana);
         for (const char* modelo : {"100", "714"}) {
-            const Salida s =
-                c.presentar({QStringLiteral("E1")}, QString::fromLatin1(modelo), {QStringLiteral("--fecha"), fecha});
+            QString fecha;
+            const auto [hoy, s] = enUnDia([&](const QDate& hoy) {
+                fecha = manana ? fechaDe(hoy.addDays(1)) : QStringLiteral("31/12/9999");
+                return c.presentar({QStringLiteral("E1")}, QString::fromLatin1(modelo),
+                                   {QStringLiteral("--fecha"), fecha});
+            });
             EXPECT_EQ(s.estado, 1);
-            EXPECT_EQ(s.err, rehusada.arg(fecha, fechaDe(QDate::currentDate())));
+            EXPECT_EQ(s.err, rehusada.arg(fecha, fechaDe(hoy)));
             EXPECT_TRUE(s.out.isEmpty());
             EXPECT_FALSE(QFileInfo::exists(c.salida));
         }
     }
-    const Salida s = c.presentar({QStringLiteral("E1")}, QStringLiteral("714"),
-                                 {QStringLiteral("--fecha"), fechaDe(QDate::currentDate())});
+    const Salida s = enUnDia([&](const QDate& hoy) {
+                         return c.presentar({QStringLiteral("E1")}, QStringLiteral("714"),
+                                            {QStringLiteral("--fecha"), fechaDe(hoy)});
+                     }).salida;
     EXPECT_EQ(s.estado, 0) << s.err.toStdString();
     EXPECT_EQ(s.err, QStringLiteral("E1: no está obligado a presentar el modelo 714; no se genera fichero.\n"));
 }

@@ -224,7 +224,9 @@ public:
     explicit LimiteLongitud(QLineEdit* edit) : QObject(edit), edit_(edit) {}
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto != edit_ || edit_->isReadOnly()) return false;
+        // A field being destroyed is no longer a line edit, though it is
+        // still sent events (its focus leaving): it is not to be touched.
+        if (qobject_cast<QLineEdit*>(objeto) != edit_ || edit_->isReadOnly()) return false;
         if (evento->type() == QEvent::KeyPress && esTecleado(static_cast<QKeyEvent*>(evento)))
             return !cabe(static_cast<QKeyEvent*>(evento)->text());
         return desviarPegado(edit_, evento, [this](const QString& t) {

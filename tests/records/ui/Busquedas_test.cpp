@@ -262,6 +262,35 @@ TEST_F(VentanasBusqueda, UnCodigoMasLargoQueSuCampoSeRehusa) {
     EXPECT_EQ(codigo->text(), "CLIENTE01");
 }
 
+// A code dialog destroyed while its field has the focus and the window the
+// activation (a dialog on the stack that goes out of scope): the field,
+// being destroyed, is sent the focus's leaving when it is a line edit no
+// more, and the watch on its length leaves it alone, where it read the line
+// edit there (the build with sanitizers refused the call). Each dialog
+// whose fields the watch keeps.
+TEST_F(VentanasBusqueda, UnCampoQueSeDestruyeNoSeLee) {
+    ContextoDialogosCodigo ctx{&contribuyentes, &general, {}};
+    for (int tipo = 0; tipo < 3; ++tipo) {
+        SCOPED_TRACE(tipo);
+        std::unique_ptr<DialogoCodigo> d;
+        if (tipo == 0) d = std::make_unique<SelecUnCodigo>(ctx);
+        else if (tipo == 1) d = std::make_unique<LimitesCod>(ctx, "");
+        else d = std::make_unique<SelecSocio>(ctx);
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get(), 10000));
+        QLineEdit* campo = d->campo(0);
+        campo->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(campo->hasFocus());
+        QTest::keyClicks(campo, "A01");
+        EXPECT_EQ(campo->text(), "A01");
+        d.reset();
+        EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    }
+    EXPECT_TRUE(msg.mostrados.empty());
+}
+
 // A range whose "Desde" sorts after its "Hasta" is no mistake: the listing
 // and the exchange take its codes in descending order, so both range
 // dialogs answer it as typed.
