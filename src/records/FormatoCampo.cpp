@@ -302,23 +302,30 @@ int TecleoDecimal(const QString& tag, Tecleo& estado, int tecla) {
             return 0;
         }
     }
+    // An empty field, or one holding the minus that begins a negative amount.
+    const QString sinSigno = Recortar(estado.texto) == QLatin1String("-") ? QString() : Recortar(estado.texto);
     if (tecla == ',' || tecla == '.') {
         const int coma = static_cast<int>(estado.texto.indexOf(u','));
-        if (coma < 0 && !Recortar(estado.texto).isEmpty()) return ',';
+        if (coma < 0 && !sinSigno.isEmpty()) return ',';
         if (coma < 0) {
-            estado.texto = QStringLiteral("0,") + CerosDecimales(tag);
-            estado.cursor = 2;
+            const QString signo = estado.texto.contains(u'-') ? QStringLiteral("-") : QString();
+            estado.texto = signo + QStringLiteral("0,") + CerosDecimales(tag);
+            estado.cursor = static_cast<int>(signo.size()) + 2;
         } else {
             estado.cursor = coma + 1;
         }
         return 0;
     }
     if (tecla == '-') {
-        // A minus toggles the sign of the whole amount.
+        // A minus toggles the sign of the whole amount; in an empty field
+        // it begins a negative one, as it does over the whole text.
         if (estado.texto.contains(u'-')) {
             estado.texto.remove(0, 1);
             estado.cursor = qMax(0, estado.cursor - 1);
-        } else if (!estado.texto.isEmpty()) {
+        } else if (Recortar(estado.texto).isEmpty()) {
+            estado.texto = QStringLiteral("-");
+            estado.cursor = 1;
+        } else {
             estado.texto.prepend(u'-');
             estado.cursor += 1;
         }

@@ -8,6 +8,7 @@
 #include "base/Textos.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/Disposicion.h"
+#include "datamodel/ValoresAdmitidos.h"
 #include "platform/ServicioMensajes.h"
 
 #include <algorithm>
@@ -44,10 +45,17 @@ QString campoFueraDeRango(const FueraDeRango& e, std::initializer_list<ModeloPan
     return {};
 }
 
+void avisarSinNegativo(const QString& titulo) {
+    avisar(QStringLiteral("«%1» no admite un importe negativo: escriba 0 o un importe positivo.").arg(titulo),
+           QStringLiteral("Información"), Icono::Exclamacion);
+}
+
 }  // namespace
 
 ModeloPantalla::ModeloPantalla(QString nombre)
-    : nombre_(std::move(nombre)), normalizar_([](const QString& t) { return NormalizarTexto(t); }) {}
+    : nombre_(std::move(nombre)), normalizar_([](const QString& t) { return NormalizarTexto(t); }) {
+    if (const PantallaCatalogo* p = pantallaCatalogo(nombre_)) tabla_ = p->tabla;
+}
 
 void ModeloPantalla::agregarObservador(ObservadorPantalla* o) {
     if (o && std::find(observadores_.begin(), observadores_.end(), o) == observadores_.end())
@@ -65,6 +73,7 @@ void ModeloPantalla::definirCampo(const DefinicionCampo& d) {
     c.columna = d.columna;
     c.tag = d.tag;
     if (d.maxLength >= 0) c.maxLength = d.maxLength;
+    c.sinNegativos = !tabla_.isEmpty() && ImportesNoNegativos(tabla_).contains(d.columna);
     avisarEstado(d.indice);
 }
 
@@ -184,6 +193,17 @@ QString ModeloPantalla::tituloCampo(int indice) const {
 
 void ModeloPantalla::ponerTituloCampo(int indice, const QString& titulo) {
     if (CampoPantalla* c = campoMut(indice)) c->titulo = titulo;
+}
+
+bool ModeloPantalla::admiteNegativo(int indice) const {
+    const CampoPantalla* c = campo(indice);
+    if (!c) return false;
+    const QChar letra = CodigoFormato::leer(c->tag).letra;
+    return (letra == u'D' || letra == u'S') && !c->sinNegativos;
+}
+
+void ModeloPantalla::ponerSinNegativos(int indice, bool si) {
+    if (CampoPantalla* c = campoMut(indice)) c->sinNegativos = si;
 }
 
 void ModeloPantalla::habilitar(int indice, bool si) {
@@ -395,10 +415,16 @@ bool ModeloPantalla::nifsAdmitidos() {
 int ModeloPantalla::teclear(int indice, Tecleo& estado, int tecla) {
     const CampoPantalla* c = campo(indice);
     if (!c) return 0;
+    Tecleo tras = estado;
+    const int pasa = CampoKeyPress(c->tag, tras, tecla);
+    if (tecla == '-' && c->sinNegativos && tras.texto.contains(u'-')) {
+        avisarSinNegativo(tituloCampo(indice));
+        return 0;
+    }
     // A key over the whole text starts a new value.
     if (estado.reemplaza) puntoComoComa_ = false;
     const bool conComa = !estado.reemplaza && estado.texto.contains(u',');
-    const int pasa = CampoKeyPress(c->tag, estado, tecla);
+    estado = std::move(tras);
     if (tecla == '.' && c->tag.startsWith(u'D') && !conComa && (pasa == ',' || estado.texto.contains(u',')))
         puntoComoComa_ = true;
     return pasa;
@@ -512,14 +538,18 @@ void AvisarValorDemasiadoGrande(const QString& titulo) {
            QStringLiteral("Información"), Icono::Exclamacion);
 }
 
-void AvisarPegadoNoAdmitido(const QString& titulo, const QString& tag) {
+void AvisarPegadoNoAdmitido(const QString& titulo, const QString& tag, bool negativo) {
     const CodigoFormato f = CodigoFormato::leer(tag);
     QString admite;
     switch (f.letra.unicode()) {
     case u'D': case u'S':
-        admite = f.decimales > 0
-                     ? QStringLiteral("un número, con cifras, una coma decimal y el signo menos delante")
-                     : QStringLiteral("un número entero, con cifras y el signo menos delante");
+        if (negativo)
+            admite = f.decimales > 0
+                         ? QStringLiteral("un número, con cifras, una coma decimal y el signo menos delante")
+                         : QStringLiteral("un número entero, con cifras y el signo menos delante");
+        else
+            admite = f.decimales > 0 ? QStringLiteral("un número de 0 en adelante, con cifras y una coma decimal")
+                                     : QStringLiteral("un número entero de 0 en adelante, con cifras");
         break;
     case u'N': case u'n': admite = QStringLiteral("cifras"); break;
     case u'L': admite = QStringLiteral("un valor de su lista"); break;

@@ -41,6 +41,7 @@ struct CampoPantalla {
     bool visible = true;
     bool error = false;     // painted in the error colour by the rules
     QString titulo;         // its caption where the screen's layout has none (sub-screens)
+    bool sinNegativos = false;  // an amount its screen refuses below 0
 };
 
 // The value of a column of the shown row; nullopt when the row has no such column.
@@ -153,6 +154,12 @@ public:
     // screen's layout's or catalogue's, else its column.
     QString tituloCampo(int indice) const;
     void ponerTituloCampo(int indice, const QString& titulo);
+    // Whether field `indice` takes an amount below 0, typed or pasted: an
+    // amount field ("D", "S") whose column the screen's table does not keep
+    // from 0 up (ImportesNoNegativos), nor marked so (ponerSinNegativos: a
+    // sub-screen's field that copies to such a one). A whole number takes none.
+    bool admiteNegativo(int indice) const;
+    void ponerSinNegativos(int indice, bool si);
     void habilitar(int indice, bool si);
     void hacerVisible(int indice, bool si);
     void marcarError(int indice, bool si);
@@ -217,7 +224,10 @@ public:
     // the one whose NIF was refused (a button that took the focus left it)
     // hold NIFs, as nifAdmitido checks them.
     bool nifsAdmitidos();
-    // A typed key (character code); answers the key to insert (0 none).
+    // A typed key (character code); answers the key to insert (0 none). A
+    // minus that would make the amount of a field that takes none negative
+    // (admiteNegativo) is refused, the user told so naming the field, and
+    // `estado` left as it was.
     int teclear(int indice, Tecleo& estado, int tecla);
     // A digit typed into an amount field at `tecleada` would leave `texto`:
     // a decimal past the field's (DecimalesDeMas), zero included, is
@@ -255,6 +265,7 @@ private:
     void avisarLista();
 
     QString nombre_;
+    QString tabla_;  // the table the screen edits, when the catalogue has it
     GanchosPantalla ganchosVacios_;
     GanchosPantalla* ganchos_ = &ganchosVacios_;
     std::vector<ObservadorPantalla*> observadores_;
@@ -307,11 +318,12 @@ bool AccionEnRango(std::initializer_list<ModeloPantalla*> modelos, const std::fu
 // es demasiado grande." (title "Información").
 void AvisarValorDemasiadoGrande(const QString& titulo = {});
 // A paste that holds a character field `tag`, captioned `titulo`, does not
-// take, told with what the field takes: "No se ha pegado el texto: «Cuota
-// sindicatos» admite solo un número, con cifras, una coma decimal y el signo
-// menos delante." ("... este campo admite ..." without a caption; title
+// take, told with what the field takes: "No se ha pegado el texto:
+// «Ingresos» admite solo un número, con cifras, una coma decimal y el signo
+// menos delante." (without the sign for an amount that takes no negative,
+// `negativo` false; "... este campo admite ..." without a caption; title
 // "Información").
-void AvisarPegadoNoAdmitido(const QString& titulo, const QString& tag);
+void AvisarPegadoNoAdmitido(const QString& titulo, const QString& tag, bool negativo);
 // "«E-mail» admite como máximo 50 caracteres." for a field captioned
 // `titulo` that takes `longitud` characters (title "Información").
 void AvisarLongitud(const QString& titulo, int longitud);

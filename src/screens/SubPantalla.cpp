@@ -126,6 +126,9 @@ SesionSubPantalla::SesionSubPantalla(DefinicionSubPantalla definicion, ModeloPan
         const QString columna = delPadre ? delPadre->columna : c.columna;
         modelo_->definirCampo(DefinirCampo(c.indice, c.indice, columna, c.formato, lista));
         modelo_->ponerTituloCampo(c.indice, c.titulo);
+        // What goes back into a field that takes no negative takes none either.
+        if (const CampoPantalla* destino = padre_.campo(c.padre))
+            modelo_->ponerSinNegativos(c.indice, destino->sinNegativos);
     }
 }
 

@@ -173,7 +173,14 @@ TEST(FormatoCampo, TecleoEnCamposDecimales) {
         {"D1102@", "125,00", 3, '-', 0, "-125,00", 4}, // minus toggles the sign
         {"D1102@", "-125,00", 4, '-', 0, "125,00", 3},
         {"D1102@", "-125,00", 0, '-', 0, "125,00", 0},
-        {"D1102@", "", 0, '-', 0, "", 0},
+        // A minus typed into an emptied field begins a negative amount, as
+        // it does over the whole text (it was dropped, and "-150" typed
+        // after it stored 150); a comma after it gives the decimals of -0.
+        {"D1102@", "", 0, '-', 0, "-", 1},
+        {"D1102@", "  ", 2, '-', 0, "-", 1},
+        {"D1102@", "-", 1, '-', 0, "", 0},
+        {"D1102@", "-", 1, ',', 0, "-0,00", 3},
+        {"D1104@", "-", 1, '.', 0, "-0,0000", 3},
         {"D1102@", "1", 1, 'a', 0, "1", 1},
         {"D1102@", "1", 1, '7', '7', "1", 1},
         {"N09  @", "1", 1, '-', 0, "1", 1},            // whole numbers: digits only

@@ -386,6 +386,62 @@ TEST(ModeloPantalla, ValorFueraDeIntervaloRehusado) {
     EXPECT_TRUE(m.reaccionar(2, [&m] { Producto::calcular(m); }));
 }
 
+// A minus typed into an amount: into an emptied field it begins a negative
+// amount where the field takes one («Ingresos» of movable capital, which
+// may be a loss), and where the field's amount is one the screen keeps from
+// 0 up (its withholding, «Retención»; «Cuota sindicatos» of an employment,
+// filed as GCS, which the agency's schema takes from 0) it is refused
+// whatever the field holds, naming the field, the text and the caret as
+// they were. A minus that takes the sign off an amount stored below 0 by
+// another program passes. A whole number takes no sign either.
+TEST(ModeloPantalla, MenosDelanteSoloDondeElCampoAdmiteNegativos) {
+    MensajesGuionizados msg;
+    const QString rehusado = QStringLiteral("«%1» no admite un importe negativo: escriba 0 o un importe positivo.");
+    const struct Caso {
+        const char* pantalla;
+        int campo;
+        const char* antes;
+        int cursor;
+        bool reemplaza;  // the whole text selected, as entering the field leaves it
+        const char* queda;
+        const char* titulo;  // the field the refusal names; nullptr: taken
+    } casos[] = {
+        {"Mobiliario", 11, "", 0, false, "-", nullptr},  // IngresosIntegros
+        {"Mobiliario", 11, "150,00", 0, true, "-", nullptr},
+        {"Mobiliario", 11, "150", 0, false, "-150", nullptr},
+        {"Mobiliario", 12, "", 0, false, "", "Retención"},  // Retencion
+        {"Mobiliario", 12, "125,00", 0, true, "125,00", "Retención"},
+        {"Mobiliario", 12, "125", 3, false, "125", "Retención"},
+        {"Mobiliario", 12, "-5,00", 0, false, "5,00", nullptr},
+        {"Trabajo", 8, "", 0, false, "", "Cuota sindicatos"},  // CuotaSindical
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pantalla) + " " + std::to_string(c.campo) + " " + c.antes);
+        ModeloPantalla m(QString::fromLatin1(c.pantalla));
+        DefinirCamposDesdeCatalogo(m, *pantallaCatalogo(QString::fromLatin1(c.pantalla)));
+        EXPECT_EQ(m.admiteNegativo(c.campo), c.campo == 11);  // only «Ingresos» may be a loss
+        Tecleo t{QString::fromUtf8(c.antes), c.cursor, c.reemplaza};
+        msg.mostrados.clear();
+        EXPECT_EQ(m.teclear(c.campo, t, '-'), 0);
+        EXPECT_EQ(t.texto, QString::fromUtf8(c.queda));
+        if (c.titulo) {
+            EXPECT_EQ(t.cursor, c.cursor);
+            ASSERT_EQ(msg.mostrados.size(), 1u);
+            EXPECT_EQ(msg.mostrados[0].texto, rehusado.arg(QString::fromUtf8(c.titulo)));
+        } else {
+            EXPECT_TRUE(msg.mostrados.empty());
+        }
+    }
+    ModeloPantalla m("Mobiliario");
+    DefinirCamposDesdeCatalogo(m, *pantallaCatalogo(QStringLiteral("Mobiliario")));
+    EXPECT_FALSE(m.admiteNegativo(9));  // AñoNacimiento, "n04"
+    Tecleo t{QStringLiteral("19"), 2};
+    msg.mostrados.clear();
+    EXPECT_EQ(m.teclear(9, t, '-'), 0);
+    EXPECT_EQ(t.texto, "19");
+    EXPECT_TRUE(msg.mostrados.empty());  // dropped as every key but a digit
+}
+
 // Every NIF field of the catalogue (a nine-character text whose column names
 // a NIF) refuses, when the user leaves it, a NIF typed without its control
 // letter, naming the field (by the caption tests/screens/SubPantallas_test.cpp

@@ -176,6 +176,45 @@ TEST_F(SubPantallas, ReglasDeLasSubpantallasDeFamilia) {
     }
 }
 
+// A sub-screen's amount takes a minus as the parent's field it goes back
+// into does: one the parent keeps from 0 up refuses it, typed into it
+// emptied, naming the field as the sub-screen shows it, its text as it
+// was; the others begin a negative amount. «Otros ingresos» of an activity
+// is filed from 0 up (E1II8); of the spouse's disability, the parent's
+// «Importe anticipado» is marked so here, its «Importe deducción» not.
+TEST_F(SubPantallas, UnMenosComoLoAdmiteElCampoDelPadre) {
+    const QString rehusado = QStringLiteral("«%1» no admite un importe negativo: escriba 0 o un importe positivo.");
+    Padre directa("Directa");
+    SesionSubPantalla otros(*DefinicionSubpantalla("MasDatosAD_OtrosIngresos"), directa.modelo);
+    Padre miembro("MiembrosUF");
+    miembro.modelo.ponerSinNegativos(72, true);
+    miembro.modelo.ponerSinNegativos(71, false);
+    SesionSubPantalla conyuge(*DefinicionSubpantalla("MasDatosGradoMinConyuge", "Otros"), miembro.modelo);
+    const struct Caso {
+        SesionSubPantalla* sub;
+        int campo;
+        const char* rehusadoEn;  // nullptr: taken
+    } casos[] = {{&otros, 5, "Otros ingresos"}, {&conyuge, 5, "Importe anticipado"}, {&conyuge, 4, nullptr}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        c.sub->activar();
+        ModeloPantalla& m = c.sub->modelo();
+        m.entrarCampo(c.campo);
+        Tecleo t{QString(), 0};
+        msg.mostrados.clear();
+        EXPECT_EQ(m.teclear(c.campo, t, '-'), 0);
+        EXPECT_EQ(m.admiteNegativo(c.campo), c.rehusadoEn == nullptr);
+        if (c.rehusadoEn) {
+            EXPECT_EQ(t.texto, "");
+            ASSERT_EQ(msg.mostrados.size(), 1u);
+            EXPECT_EQ(msg.mostrados[0].texto, rehusado.arg(QString::fromUtf8(c.rehusadoEn)));
+        } else {
+            EXPECT_EQ(t.texto, "-");
+            EXPECT_TRUE(msg.mostrados.empty());
+        }
+    }
+}
+
 // The disability data of a child: only one person can have ceded it, and
 // the forced amounts, left empty, go back as 0; of a parent: three NIFs, no
 // forced amounts.

@@ -147,7 +147,7 @@ void pegar(ModeloPantalla& modelo, int indice, QLineEdit* edit, const QString& t
         if (teclearPegado(modelo, indice, edit, caracter)) continue;
         modelo.restaurarTextos(antes);
         edit->selectAll();
-        if (!avisos.hay()) AvisarPegadoNoAdmitido(modelo.tituloCampo(indice), tag);
+        if (!avisos.hay()) AvisarPegadoNoAdmitido(modelo.tituloCampo(indice), tag, modelo.admiteNegativo(indice));
         avisos.soltar();
         return;
     }
@@ -234,7 +234,7 @@ public:
             const QString pegado = TextoPegado(QString(), t);
             if (pegado.isEmpty()) return;
             if (std::any_of(pegado.begin(), pegado.end(), EsControlPegado))
-                AvisarPegadoNoAdmitido(tituloEnVentana(edit_), QString());
+                AvisarPegadoNoAdmitido(tituloEnVentana(edit_), QString(), false);
             else if (cabe(pegado))
                 edit_->insert(pegado);
         });

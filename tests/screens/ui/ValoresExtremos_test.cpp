@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace vex;
 using vex::prueba::activa;
 using vex::prueba::alAbrir;
@@ -168,6 +170,42 @@ protected:
         aplicacion.ejecutar("INSERT INTO \"Rendimientos Trabajo\" (Codigo, EntidadPagadora, Perceptor, Ingresos, "
                             "CuotaSindical, Calcular) VALUES ('ABC', 'EMPRESA', 'D-Declarante', ?, ?, 'Sí')",
                             {QVariant::fromValue(Moneda(1000)), QVariant::fromValue(Moneda(50))});
+    }
+    // Field `i` emptied as the adviser does: the click takes its text whole, Delete.
+    void vaciar(int i) {
+        QTest::mouseClick(campo(i), Qt::LeftButton);
+        QTest::keyClick(campo(i), Qt::Key_Delete);
+        ASSERT_EQ(campo(i)->text(), "");
+    }
+    // "-5" typed and pasted (Ctrl+V, Shift+Insert, «Pegar») into field `i`
+    // emptied: taken as -5,00 once Tab leaves it, or, when the field
+    // captioned `rehusadoEn` takes no negative, refused naming it, the field
+    // left as it was (0,00 once left). Typed, the keys after a refusal go
+    // to its box, not to the field. The menu's popup takes the focus from
+    // the field, which shows its display form as it leaves (0,00 emptied),
+    // so only what it shows once left is told for it.
+    void menosCincoEnVaciado(int i, const char* rehusadoEn) {
+        const std::optional<Pegado> formas[] = {std::nullopt, Pegado::CtrlV, Pegado::MayusInsert, Pegado::Menu};
+        for (const std::optional<Pegado>& como : formas) {
+            SCOPED_TRACE(como ? static_cast<int>(*como) : -1);
+            vaciar(i);
+            const auto antes = msg.mostrados.size();
+            if (como) pegar(campo(i), QStringLiteral("-5"), *como);
+            else teclearDeCorrido(campo(i), QStringLiteral("-5"), msg);
+            if (como != Pegado::Menu) {
+                EXPECT_EQ(campo(i)->text(), rehusadoEn ? "" : "-5");
+            }
+            if (rehusadoEn) {
+                ASSERT_EQ(msg.mostrados.size(), antes + 1);
+                EXPECT_EQ(msg.mostrados.back().texto,
+                          QStringLiteral("«%1» no admite un importe negativo: escriba 0 o un importe positivo.")
+                              .arg(QString::fromUtf8(rehusadoEn)));
+            } else {
+                EXPECT_EQ(msg.mostrados.size(), antes);
+            }
+            QTest::keyClick(campo(i), Qt::Key_Tab);
+            EXPECT_EQ(campo(i)->text(), rehusadoEn ? "0,00" : "-5,00");
+        }
     }
     int avisos() const {
         return static_cast<int>(std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [](const auto& m) {
@@ -321,8 +359,8 @@ TEST_F(Extremos, CadaCampoEnSuLimite) {
 // percentage of two whole digits takes 100,00 typed whole, and "100,01" is
 // refused at its last key with the field's message, leaving 100,0 (its
 // limit of characters dropped that key without a word); so is a third
-// decimal, "12,345" leaving 12,34. Saved, the income is -300 (the amounts
-// of movable capital take either sign).
+// decimal, "12,345" leaving 12,34. Saved, the income is -300 (the income
+// of movable capital takes either sign) and the withholding 0,50.
 TEST_F(Extremos, LaPrimeraTeclaEmpiezaUnValorNuevo) {
     abrir(3);
     const struct Caso {
@@ -332,9 +370,9 @@ TEST_F(Extremos, LaPrimeraTeclaEmpiezaUnValorNuevo) {
         const char* mostrado;   // once the focus left it
         int rehusados;
     } casos[] = {
-        {11, "-300", "-300", "-300,00", 0},   // IngresosIntegros, "D1102"
+        {11, "-", "-", "0,00", 0},            // IngresosIntegros, "D1102"
+        {11, "-300", "-300", "-300,00", 0},
         {12, ",5", "0,500", "0,50", 0},       // Retencion: the comma of an empty amount gives "0,00", the 5 goes after it
-        {12, "-", "-", "0,00", 0},
         {2, "100,00", "100,00", "100,00", 0},  // PorcentajeParticipacion ("% Renta"), "D0202"
         {2, "100,01", "100,0", "100,00", 1},
         {2, "-12,5", "-12,5", "-12,50", 0},
@@ -357,7 +395,7 @@ TEST_F(Extremos, LaPrimeraTeclaEmpiezaUnValorNuevo) {
     auto t = db::abrirDynaset(aplicacion, "SELECT * FROM \"Capital Mobiliario\"");
     ASSERT_FALSE(t.eof());
     EXPECT_EQ(t.moneda("IngresosIntegros"), Moneda(-300));
-    EXPECT_EQ(t.moneda("Retencion"), Moneda(0));
+    EXPECT_EQ(t.moneda("Retencion"), Moneda(0.5));
 }
 
 // A point typed into an amount writes its decimal comma, so the point of
@@ -508,18 +546,22 @@ TEST_F(Extremos, UnTextoPegadoSigueLasReglasDelTecleado) {
 // decimal comma (typed, it moves the caret back after the first: "1,5,3"
 // was 1,35), a minus after the number (typed, it changes the sign: "5-" was
 // -5,00) and a second line break; a text field takes one line and a list
-// field only its list. Taken: "-5" is -5,00; " ⇥250⏎" 250,00; "1234,56 €"
-// 1.234,56, "  EMPRESA SL⏎" EMPRESA SL, as saved. Keys typed still drop what
-// the field does not take, which the adviser sees go: "1e3" typed is 13.
-// The middle button's press takes the value whole, as the left click does,
-// so that its release pastes the selection in its place as Ctrl+V does the
-// clipboard, "-5" giving -5,00 (it became 5,00); the offscreen platform
-// keeps no selection, so there only the press is tried.
+// field only its list. «Cuota sindicatos», filed as an amount the agency's
+// schema takes from 0, takes no sign: "-5" and "5-" are refused as a minus
+// typed there is, and what it takes is told without one. Taken: " ⇥250⏎"
+// 250,00; "1234,56 €" 1.234,56, "  EMPRESA SL⏎" EMPRESA SL, as saved. Keys
+// typed still drop what the field does not take, which the adviser sees
+// go: "1e3" typed is 13. The middle button's press takes the value whole,
+// as the left click does, so that its release pastes the selection in its
+// place as Ctrl+V does the clipboard, and "-5" is refused there too; the
+// offscreen platform keeps no selection, so there only the press is tried.
 TEST_F(Extremos, UnTextoPegadoEsUnSoloActo) {
     filaTrabajo();
     abrir(1);
-    const QString numero = QStringLiteral("No se ha pegado el texto: «Cuota sindicatos» admite solo un número, con "
-                                          "cifras, una coma decimal y el signo menos delante.");
+    const QString numero = QStringLiteral("No se ha pegado el texto: «Cuota sindicatos» admite solo un número de 0 "
+                                          "en adelante, con cifras y una coma decimal.");
+    const QString sinSigno =
+        QStringLiteral("«Cuota sindicatos» no admite un importe negativo: escriba 0 o un importe positivo.");
     const QString linea = QStringLiteral("No se ha pegado el texto: «Entidad» admite solo una línea de texto, sin "
                                          "tabuladores.");
     const QString lista = QStringLiteral("No se ha pegado el texto: «Titular» admite solo un valor de su lista.");
@@ -535,9 +577,9 @@ TEST_F(Extremos, UnTextoPegadoEsUnSoloActo) {
         {8, "1e3", Pegado::Menu, nullptr, &numero},
         {8, "100 200", Pegado::CtrlV, nullptr, &numero},
         {8, "1,5,3", Pegado::CtrlV, nullptr, &numero},
-        {8, "5-", Pegado::CtrlV, nullptr, &numero},
+        {8, "5-", Pegado::CtrlV, nullptr, &sinSigno},
         {8, "12\n\n", Pegado::CtrlV, nullptr, &numero},
-        {8, "-5", Pegado::CtrlV, "-5,00", nullptr},
+        {8, "-5", Pegado::CtrlV, nullptr, &sinSigno},
         {8, " \t250\r\n", Pegado::MayusInsert, "250,00", nullptr},
         {8, "1234,56 €", Pegado::Menu, "1.234,56", nullptr},
         {0, "EMPRESA\tSL", Pegado::CtrlV, nullptr, &linea},  // EntidadPagadora, "A40"
@@ -567,17 +609,19 @@ TEST_F(Extremos, UnTextoPegadoEsUnSoloActo) {
     teclear(campo(9), "0");
 
     QLineEdit* cuota = campo(8);
-    const QString cuotaAntes = cuota->text();
     const QPoint dentro(4, cuota->height() / 2);
     QTest::mousePress(cuota, Qt::MiddleButton, {}, dentro);
     EXPECT_TRUE(cuota->hasFocus());
     EXPECT_EQ(cuota->selectedText(), cuota->text());
     QClipboard* portapapeles = QGuiApplication::clipboard();
     if (portapapeles->supportsSelection()) portapapeles->setText(QStringLiteral("-5"), QClipboard::Selection);
+    const auto mostrados = msg.mostrados.size();
+    const QString pulsada = cuota->text();  // in its edit form
     QTest::mouseRelease(cuota, Qt::MiddleButton, {}, dentro);
     if (portapapeles->supportsSelection()) {
-        EXPECT_EQ(cuota->text(), "-5");
-        pegar(cuota, cuotaAntes, Pegado::CtrlV);
+        EXPECT_EQ(cuota->text(), pulsada);
+        ASSERT_EQ(msg.mostrados.size(), mostrados + 1);
+        EXPECT_EQ(msg.mostrados.back().texto, sinSigno);
     }
 
     QTest::keyClick(cuota, Qt::Key_G, Qt::ControlModifier);
@@ -588,6 +632,44 @@ TEST_F(Extremos, UnTextoPegadoEsUnSoloActo) {
     EXPECT_EQ(t.moneda("ColegiosProfesionales"), Moneda(0));
     EXPECT_EQ(t.texto("EntidadPagadora"), "EMPRESA SL");
     EXPECT_EQ(t.texto("Perceptor"), "D-Declarante");
+}
+
+// A minus in front of an amount, typed or pasted into a field the adviser
+// emptied (its text taken whole by the click, then Delete). «Ingresos» of
+// movable capital may be a loss: "-5" typed or pasted by Ctrl+V,
+// Shift+Insert or «Pegar» shows -5,00 once Tab leaves it, where the typed
+// minus was dropped (150,00 stored for "-150", without a word) and the paste
+// refused, saying that a minus in front is allowed; "-150" typed is saved
+// as -150. Its «Retención» is an amount the agency's schema takes from 0
+// (RET2): the minus is refused naming it, the field stays empty and 0 is
+// stored (an empty amount writes 0).
+TEST_F(Extremos, UnMenosDelanteDeUnCampoVaciado) {
+    abrir(3);
+    menosCincoEnVaciado(11, nullptr);  // IngresosIntegros
+    menosCincoEnVaciado(12, "Retención");
+    vaciar(11);
+    QTest::keyClicks(campo(11), "-150");
+    QTest::keyClick(campo(11), Qt::Key_Tab);
+    EXPECT_EQ(campo(11)->text(), "-150,00");
+    teclear(campo(0), "BANCO");
+    db::Recordset t = grabarMobiliario();
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(t.moneda("IngresosIntegros"), Moneda(-150));
+    EXPECT_EQ(t.moneda("Retencion"), Moneda(0));
+}
+
+// «Cuota sindicatos» of an employment, emptied, refuses "-5" typed or pasted
+// naming it (GCS, which the agency's schema takes from 0); its 50,00 emptied
+// is stored as 0.
+TEST_F(Extremos, UnMenosDelanteDeLaCuotaSindicalVaciadaSeRehusa) {
+    filaTrabajo();
+    abrir(1);
+    menosCincoEnVaciado(8, "Cuota sindicatos");
+    QTest::keyClick(campo(8), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(sesion.modelo().sinGrabar());
+    auto t = db::abrirDynaset(aplicacion, "SELECT * FROM \"Rendimientos Trabajo\"");
+    ASSERT_FALSE(t.eof());
+    EXPECT_EQ(t.moneda("CuotaSindical"), Moneda(0));
 }
 
 // Leaving «Rendimientos del Trabajo» after pastes and keys refused, each of

@@ -188,8 +188,9 @@ TEST_F(Subpantallas, UnTextoPegadoEsUnSoloActo) {
             EXPECT_EQ(otros->text(), c.mostrado);
             EXPECT_EQ(msg.mostrados.size(), c.mensajes);
         }
-        EXPECT_EQ(msg.mostrados.at(0).texto, "No se ha pegado el texto: «Otros ingresos» admite solo un número, con "
-                                             "cifras, una coma decimal y el signo menos delante.");
+        // The activity's other income is filed as an amount from 0 up (E1II8).
+        EXPECT_EQ(msg.mostrados.at(0).texto, "No se ha pegado el texto: «Otros ingresos» admite solo un número de 0 "
+                                             "en adelante, con cifras y una coma decimal.");
         v.botonAceptar()->click();
     });
     AbrirSubPantalla(PeticionPantalla::subPantalla("MasDatosAD_OtrosIngresos", 11), s.modelo(), {});
