@@ -141,7 +141,19 @@ void SesionSubPantalla::activar() {
     for (const CampoSubPantalla& c : definicion_.campos)
         if (c.padre >= 0) modelo_->ponerTexto(c.indice, padre_.texto(c.padre));
     copiando_ = false;
+    alCopiar_ = modelo_->textos();
     if (definicion_.trasCopiar) definicion_.trasCopiar(*modelo_, padre_);
+}
+
+bool SesionSubPantalla::intacta() const {
+    if (primera_) return false;  // nothing was copied in
+    for (const auto& [indice, texto] : alCopiar_) {
+        const QString& tag = modelo_->campo(indice)->tag;
+        if (FormatearCampo(tag, modelo_->texto(indice), ModoFormato::Mostrar) !=
+            FormatearCampo(tag, texto, ModoFormato::Mostrar))
+            return false;
+    }
+    return true;
 }
 
 bool SesionSubPantalla::aceptar() {
@@ -150,9 +162,14 @@ bool SesionSubPantalla::aceptar() {
     // completed as leaving it would, before the rules read it.
     if (!m.nifsAdmitidos()) return false;
     m.completarCampoConFoco();
+    // The rules are for what is typed: the values as they were copied in
+    // go back as they are, whatever the rules would say of them (the
+    // spouse's disability data of a taxpayer who has no spouse, say), with
+    // what the rules fill in (a forced amount left empty is 0).
+    const bool tecleada = !intacta();
     LineasValidacion lineas;
     if (definicion_.validar) definicion_.validar(m, lineas);
-    if (!lineas.mostrar(m)) return false;
+    if (tecleada && !lineas.mostrar(m)) return false;
     // What goes back is what the field shows once left ("0,00" for an
     // emptied amount). A total the parent cannot hold leaves the parent as
     // it was, and the focus where it was.

@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -146,7 +147,9 @@ public:
     // "&Aceptar": the rules (their box when they fail, and false: the
     // sub-screen stays open); then every field back into the parent, the
     // parent's total and its unsaved mark (none of it when a value comes out
-    // of range: false, with the message). True: the sub-screen closes.
+    // of range: false, with the message). True: the sub-screen closes. The
+    // rules are for what is typed: a sub-screen whose fields are as they
+    // were copied in (intacta) gives them back without them.
     virtual bool aceptar();
     // Enter in a field before the focus moves on (the NIF check).
     virtual void intro(int indice);
@@ -165,6 +168,10 @@ private:
 
     // Every field back into the parent, its total and its mark, without the rules.
     void devolver();
+    // Every field shows what the first activation copied in (in its display
+    // form: an amount left empty and the "0,00" it shows once left are the
+    // same), before the sub-screen's own changes to it.
+    bool intacta() const;
 
     DefinicionSubPantalla definicion_;
     ModeloPantalla& padre_;
@@ -172,6 +179,7 @@ private:
     std::unique_ptr<ModeloPantalla> modelo_;
     bool primera_ = true;
     bool copiando_ = false;
+    std::map<int, QString> alCopiar_;  // the texts the first activation copied in
 };
 
 // Reading the texts of a sub-screen's fields as its rules do: an amount (an

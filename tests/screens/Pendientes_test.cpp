@@ -192,7 +192,9 @@ TEST_F(Pendientes, ReglasDeLasRectificativas) {
         {"MasDatosPendientesConjAInd", "N", {{1, "500"}},
          "=> Se ha de informar el número de justificante de la autoliquidación.\n"},
         {"MasDatosPendientesConjAInd", "N", {{0, "1001234567890"}}, ""},
-        {"MasDatosPendientesConjAInd", "S", {{0, "1001234567890"}},
+        // Another number than the one the case before took back: a window
+        // left as it was is accepted without its rules.
+        {"MasDatosPendientesConjAInd", "S", {{0, "1001234567891"}},
          "=> Si hay compensación entre cónyuges no se puede informar Rectificativas por cambio de Tributación.\n"},
         {"MasDatosPendientesConjAInd", "N", {{0, "1"}, {4, "-5"}}, "=> El importe de la devolución a de ser positivo.\n"},
         {"MasDatosPendientesIndAConj", "S", {{1, "5"}, {6, "5"}},

@@ -149,7 +149,7 @@ TEST_F(SubPantallas, ReglasDeLasSubpantallasDeFamilia) {
          "=> El año de la Fecha de caducidad debe ser 2024", 2},
         {"MasDatosFamiliaNum", "", {{0, "28/1/2023"}},
          "=> Se ha de informar el Número de ascendientes (generalmente son 2) ", 3},
-        {"MasDatosFamiliaNum", "", {}, "=> Se ha de informar el Número de Familia Numerosa.", 0},
+        {"MasDatosFamiliaNum", "", {{3, "2"}}, "=> Se ha de informar el Número de Familia Numerosa.", 0},
         // The regional nursery: a NIF asks for an amount and an amount for a NIF.
         {"MasDatosUF_Guarderias", "", {{0, "12345678Z"}, {1, "0,00"}}, "=> Se ha de informar el Importe del gasto.", 1},
         {"MasDatosUF_Guarderias", "", {{1, "300,00"}}, "=> Se ha de informar el NIF.", 0},
@@ -173,6 +173,68 @@ TEST_F(SubPantallas, ReglasDeLasSubpantallasDeFamilia) {
             EXPECT_EQ(focos.pedidos, std::vector<int>{c.foco});
         }
         sub.modelo().quitarObservador(&focos);
+    }
+}
+
+// A sub-screen accepted with its fields as they were copied in gives them
+// back as they are, without its rules, which are for what is typed: the
+// spouse's disability of a taxpayer who has none (rule 1 asks for a start
+// date), a large family's data still empty (rule 1 asks for its number),
+// a nursery's NIF without amount and a disability whose start comes after
+// its end, as another program may have written them; so does a field the
+// focus only passed through (its amount in edit form, 1.300,00 beyond the
+// 1.200 of rule 4), or one typed and typed back. What is typed is checked
+// by the rules, as they word it.
+TEST_F(SubPantallas, IntactaSeAceptaSinSusReglas) {
+    using Textos = std::vector<std::pair<int, const char*>>;
+    const struct Caso {
+        const char* subpantalla;
+        const char* etiqueta;
+        const char* padre;
+        Textos delPadre;   // the parent's fields as the row brought them
+        int foco;          // a field the focus enters and leaves; -1 none
+        Textos tecleados;
+        const char* linea;  // "" accepted
+    } casos[] = {
+        {"MasDatosGradoMinConyuge", "Declarante", "EntradaDatos", {}, -1, {}, ""},
+        {"MasDatosGradoMinConyuge", "Declarante", "EntradaDatos", {}, 5, {}, ""},
+        {"MasDatosGradoMinConyuge", "Declarante", "EntradaDatos", {}, -1, {{5, "5"}},
+         "=> Se ha de informar una fecha inicio de discapacidad."},
+        {"MasDatosGradoMinConyuge", "Otros", "MiembrosUF", {}, -1, {{5, "5"}, {5, ""}}, ""},
+        {"MasDatosFamiliaNum", "", "EntradaDatos", {}, -1, {}, ""},
+        {"MasDatosUF_Guarderias", "", "MiembrosUF", {{83, "12345678Z"}, {43, "0,00"}}, -1, {}, ""},
+        {"MasDatosUF_Guarderias", "", "MiembrosUF", {{83, "12345678Z"}, {43, "0,00"}}, -1, {{1, "300"}, {1, "0"}},
+         ""},
+        {"MasDatosUF_Guarderias", "", "MiembrosUF", {{83, "12345678Z"}, {43, "0,00"}}, -1, {{1, "0,00"}, {0, "11111111H"}},
+         "=> Se ha de informar el Importe del gasto."},
+        {"MasDatosGradoMin", "", "MiembrosUF", {{65, "01-06-2024"}, {66, "01-01-2024"}, {71, "1.300,00"}}, 6, {}, ""},
+        {"MasDatosGradoMin", "", "MiembrosUF", {{65, "01-06-2024"}, {66, "01-01-2024"}, {71, "1.300,00"}}, -1,
+         {{6, "1000"}}, "=> La fecha inicio de discapacidad a de ser inferior a la fecha fin."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.subpantalla) + " " + std::to_string(c.foco) + " " +
+                     std::to_string(c.tecleados.size()));
+        Padre padre(c.padre);
+        for (const auto& [i, t] : c.delPadre) padre.modelo.ponerTexto(i, QString::fromUtf8(t));
+        const std::map<int, QString> antes = padre.modelo.textos();
+        SesionSubPantalla sub(*DefinicionSubpantalla(c.subpantalla, c.etiqueta), padre.modelo);
+        sub.activar();
+        if (c.foco >= 0) {
+            sub.modelo().entrarCampo(c.foco);
+            sub.modelo().salirCampo(c.foco);
+            sub.modelo().entrarCampo(c.foco);  // «Aceptar» pressed with the focus in it
+        }
+        for (const auto& [i, t] : c.tecleados) teclear(sub.modelo(), i, QString::fromUtf8(t));
+        msg.mostrados.clear();
+        const bool acepta = *c.linea == '\0';
+        EXPECT_EQ(sub.aceptar(), acepta);
+        EXPECT_EQ(lineasValidacion(msg), acepta ? QString() : QString::fromUtf8(c.linea) + "\n");
+        if (!acepta) continue;
+        // Back as it was, in the display form each field shows.
+        for (const auto& [i, t] : c.delPadre) EXPECT_EQ(padre.modelo.texto(i), QString::fromUtf8(t)) << i;
+        if (c.delPadre.empty() && c.foco < 0 && c.tecleados.empty()) {
+            EXPECT_EQ(padre.modelo.textos(), antes);
+        }
     }
 }
 

@@ -327,6 +327,51 @@ TEST_F(Subpantallas, FamiliaNumerosaDesdeLaPantallaDelContribuyente) {
               Moneda(2));
 }
 
+// The spouse's disability opened from the taxpayer screen of a taxpayer who
+// has no spouse, and «Aceptar» with nothing typed, or with the focus only
+// passed through a field: the window closes without a word, where it said
+// "Se ha de informar una fecha inicio de discapacidad." for a spouse there
+// is not, and the row keeps no such date. Once something is typed (5,00
+// anticipated), the rules apply to it: the start date is asked for and the
+// window stays.
+TEST_F(Subpantallas, DiscapacidadIntactaSeAceptaSinReglas) {
+    Contribuyente c;
+    abrirContribuyente(c);
+    if (HasFatalFailure()) return;
+    QToolButton* imagen = c.ventana->findChild<QToolButton*>("ImSel2");
+    ASSERT_NE(imagen, nullptr);
+    const struct Caso {
+        int pasaPor;         // a field the focus passes through; -1 none
+        const char* tecleado;  // into «Importe anticipado»; nullptr nothing
+        bool cierra;
+    } casos[] = {{-1, nullptr, true}, {5, nullptr, true}, {0, nullptr, true}, {5, "5", false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::to_string(k.pasaPor) + (k.tecleado ? k.tecleado : ""));
+        msg.mostrados.clear();
+        bool abierta = true;
+        alAbrir<VentanaSubPantalla>([&](VentanaSubPantalla& v) {
+            activa(v);
+            if (k.pasaPor >= 0) {
+                QTest::mouseClick(v.campo(k.pasaPor), Qt::LeftButton);
+                if (k.tecleado) QTest::keyClicks(v.campo(k.pasaPor), k.tecleado);
+            }
+            QTest::mouseClick(v.botonAceptar(), Qt::LeftButton);
+            abierta = v.isVisible();
+            if (abierta) v.botonCancelar()->click();
+        });
+        imagen->click();
+        EXPECT_EQ(abierta, !k.cierra);
+        if (k.cierra) {
+            EXPECT_TRUE(msg.mostrados.empty());
+        } else {
+            ASSERT_EQ(msg.mostrados.size(), 1u);
+            EXPECT_EQ(msg.mostrados[0].texto,
+                      "Verificar los siguientes datos:\n\n=> Se ha de informar una fecha inicio de discapacidad.\n");
+        }
+        EXPECT_TRUE(c.sesion.modelo().texto(91).trimmed().isEmpty());  // FechaInicioDiscapacidad
+    }
+}
+
 // Enter on the declarant's December box goes on to the spouse's question,
 // or stays when the spouse's half is out of use; Esc stores nothing.
 TEST_F(Subpantallas, CotizacionesDiciembreYEsc) {
