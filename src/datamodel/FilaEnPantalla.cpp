@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <iterator>
 
 namespace vex {
 
@@ -60,6 +61,20 @@ QString precision(const QString& tabla, const LectorFilaGuardada& leer) {
     return {};
 }
 
+// "el segundo", "la tercera"... as the row's phrase begins ("el", "la").
+QString ordinal(std::size_t n, bool femenino) {
+    static const char* const kMasculinos[] = {"primero", "segundo", "tercero", "cuarto", "quinto",
+                                              "sexto",   "séptimo", "octavo",  "noveno", "décimo"};
+    QString palabra;
+    if (n >= 1 && n <= std::size(kMasculinos)) {
+        palabra = QString::fromUtf8(kMasculinos[n - 1]);
+        if (femenino) palabra.back() = u'a';
+    } else {
+        palabra = QString::number(n) + (femenino ? QStringLiteral(".ª") : QStringLiteral(".º"));
+    }
+    return (femenino ? QStringLiteral("la ") : QStringLiteral("el ")) + palabra;
+}
+
 }  // namespace
 
 QString FilaEnPantalla(const QString& tabla, const LectorFilaGuardada& leer) {
@@ -75,6 +90,22 @@ QString FilaEnPantalla(const QString& tabla, const LectorFilaGuardada& leer) {
         return nombre + precision(clave, leer);
     }
     return QStringLiteral("la fila");
+}
+
+QString FilaEnPantalla(const QString& tabla, const std::vector<LectorFilaGuardada>& filas, std::size_t propia) {
+    if (propia >= filas.size()) return QStringLiteral("la fila");
+    const QString nombre = FilaEnPantalla(tabla, filas[propia]);
+    std::size_t iguales = 0, orden = 0;
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        if (FilaEnPantalla(tabla, filas[i]) != nombre) continue;
+        ++iguales;
+        if (i == propia) orden = iguales;
+    }
+    if (iguales < 2) return nombre;
+    const bool femenino = nombre.startsWith(QLatin1String("la "));
+    return QStringLiteral("%1 (%2 de %3 %4 que se nombran así, en el orden de la pantalla)")
+        .arg(nombre, ordinal(orden, femenino), femenino ? QStringLiteral("las") : QStringLiteral("los"))
+        .arg(iguales);
 }
 
 QString PantallaDeTabla(const QString& tabla) {

@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace vex {
 
@@ -24,6 +26,13 @@ struct LectorFilaGuardada {
 // domicilio", "el miembro de la unidad familiar «ANA GARCIA»"; "la fila" for
 // a table no screen edits. The regional tables ("Autonomicas01"...) are one.
 QString FilaEnPantalla(const QString& tabla, const LectorFilaGuardada& leer);
+
+// The row among the rows of its screen for the same code (`filas`, in the
+// order the screen pages through them, the row itself at `propia`): when
+// others share its name, it also says which of them it is, "el trabajo
+// pagado por «EMPRESA» (el segundo de los 3 que se nombran así, en el orden
+// de la pantalla)".
+QString FilaEnPantalla(const QString& tabla, const std::vector<LectorFilaGuardada>& filas, std::size_t propia);
 
 // The caption of the screen that edits `tabla` ("Rendimientos del Trabajo");
 // "" when none does.

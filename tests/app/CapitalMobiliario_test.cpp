@@ -151,10 +151,12 @@ TEST(CapitalMobiliarioCalculado, LaEntidad51NoSeCalcula) {
     for (int i = 1; i <= 51; ++i) h.cuenta(100, 0, 0, ".", QStringLiteral("E%1").arg(i, 8, 10, QLatin1Char('0')), 10);
     const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
     EXPECT_EQ(s.estado, 1);
-    // The row is named as its screen shows it (the rows have no «Entidad»).
+    // The row is named as its screen shows it: the rows have no «Entidad»,
+    // and it is the last of the 51 named so, as the screen pages them.
     EXPECT_EQ(s.errores.toStdString(),
               "E1: Una declaración admite 50 entidades en régimen de atribución de rentas como mucho, y la del capital "
-              "mobiliario sin entidad de la pantalla «Rendimientos del Capital Mobiliario» sería una más.\n");
+              "mobiliario sin entidad (el 51.º de los 51 que se nombran así, en el orden de la pantalla) de la "
+              "pantalla «Rendimientos del Capital Mobiliario» sería una más.\n");
     EXPECT_TRUE(s.lineas.isEmpty()) << s.lineas.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -168,11 +170,19 @@ TEST(CapitalMobiliarioCalculado, ApartadoVacioODesconocido) {
     const prueba::SalidaCalculo s = h.calcular({QStringLiteral("E1")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(s.casilla(QStringLiteral("E1"), QStringLiteral("A_"), 218), "700.00");
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("E1: ATENCIÓN - Datos Patrimoniales, registro %1: no tiene apartado")
-                                       .arg(vacio)))
-        << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("Datos Patrimoniales, registro %1: el apartado «XX»").arg(desconocido)))
-        << s.errores.toStdString();
+    // The three rows have no «Descripción»: each of the two is told by its
+    // place among them, as the screen pages them (by Contador).
+    ASSERT_LT(vacio, desconocido);
+    const QString campo = QStringLiteral(", «Apartado» del grupo «Apartados del Patrimonio» de la pantalla «Otros Datos "
+                                         "del Patrimonio» ");
+    EXPECT_EQ(s.errores, QStringLiteral("E1: ATENCIÓN - En el bien sin descripción (el primero de los 3 que se nombran "
+                                        "así, en el orden de la pantalla)") +
+                             campo + QStringLiteral("está vacío: el bien no se ha calculado.\n") +
+                             QStringLiteral("E1: ATENCIÓN - En el bien sin descripción (el segundo de los 3 que se "
+                                            "nombran así, en el orden de la pantalla)") +
+                             campo +
+                             QStringLiteral("tiene «XX-Otro», que no es ningún apartado conocido: el bien no se ha "
+                                            "calculado.\n"));
 }
 
 // Typed amounts of movable capital within what the law allows, one taxpayer
@@ -202,32 +212,32 @@ TEST(CapitalMobiliarioCalculado, GastosYReduccionesQueLaLeyAdmite) {
         {"GD", "D-Rdtos. p. intelectual (contribuyente no es el autor) (B. General)",
          {{q("IngresosIntegros"), importe(5000)}, {q("OtrosGastos"), importe(1000)}},
          {{"A_", 1627, "5000.00"}, {"A_", 412, "5000.00"}, {"A_", 185, "5000.00"}, {"A_", 118, ""}},
-         "«Otros gastos» de la pantalla"},
+         "«Otros gastos» del grupo «Ingresos Íntegros» de la pantalla"},
         {"GE", "E-Rdtos. p. industrial no afecta a act. económica (B. General)",
          {{q("IngresosIntegros"), importe(5000)}, {q("GastosAdministracion"), importe(1000)}},
          {{"A_", 1627, "5000.00"}, {"A_", 412, "5000.00"}, {"A_", 185, "5000.00"}},
-         "«Gastos custodia» de la pantalla"},
+         "«Gastos custodia» del grupo «Ingresos Íntegros» de la pantalla"},
         {"G5", "5-Otros rendimientos del capital mobiliario (B. General)",
          {{q("IngresosIntegros"), importe(5000)}, {q("OtrosGastos"), importe(1000)}},
          {{"A_", 1627, "5000.00"}, {"A_", 185, "5000.00"}, {"A_", 118, ""}, {"A_", 595, ""}},
-         "«Otros gastos» de la pantalla"},
+         "«Otros gastos» del grupo «Ingresos Íntegros» de la pantalla"},
         {"GB", "B-Rdtos. de arrendamiento de bienes muebles (B. General)",
          {{q("IngresosIntegros"), importe(5000)}, {q("OtrosGastos"), importe(1000)}},
          {{"A_", 1627, "4000.00"}, {"A_", 185, "4000.00"}, {"A_", 118, "1000.00"}}, ""},
         {"GR", "D-Rdtos. p. intelectual (contribuyente no es el autor) (B. General)",
          {{q("IngresosIntegros"), importe(10000)}, {q("ImporteReduccion"), importe(5000)}},
          {{"A_", 108, "3000.00"}, {"A_", 412, "7000.00"}, {"A_", 185, "7000.00"}},
-         "«Reducción rdto. irregular» de la pantalla"},
+         "«Reducción rdto. irregular» del grupo «Ingresos Íntegros» de la pantalla"},
         {"GR30", "C-Rdtos. prestación asistencia técnica (B. General)",
          {{q("IngresosIntegros"), importe(10000)}, {q("ImporteReduccion"), importe(3000)}},
          {{"A_", 108, "3000.00"}, {"A_", 185, "7000.00"}}, ""},
         {"GS", "8-Seguros de vida o invalidez",
          {{q("IngresosIntegros"), importe(10000)}, {q("ReduccionSeguro"), importe(12000)}},
          {{"A_", 114, "10000.00"}, {"A_", 109, "10000.00"}, {"A_", 162, ""}, {"A_", 13, ""}, {"A_", 186, ""}},
-         "«Reducción DT 4º» de la pantalla"},
+         "«Reducción DT 4º» del grupo «Aplicación DT 4º (Datos adicionales determinados contratos de seguros)» de "
+         "la pantalla"},
     };
     QStringList codigos;
-    QHash<QString, qint64> filas;
     for (const Caso& k : casos) {
         const QString codigo = q(k.codigo);
         codigos << codigo;
@@ -243,7 +253,7 @@ TEST(CapitalMobiliarioCalculado, GastosYReduccionesQueLaLeyAdmite) {
                               {q("Titular"), q("P-Propietario")},
                               {q("Calcular"), kSi}};
         c.insert(c.end(), k.columnas.begin(), k.columnas.end());
-        filas[codigo] = h.fila(q("Capital Mobiliario"), c);
+        h.fila(q("Capital Mobiliario"), c);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -253,7 +263,7 @@ TEST(CapitalMobiliarioCalculado, GastosYReduccionesQueLaLeyAdmite) {
         // Nothing negative in any box of the return.
         for (const QString& l : s.declaracion(q(k.codigo), q("A_")))
             EXPECT_FALSE(l.section(QLatin1Char('\t'), 3).startsWith(u'-')) << l.toStdString();
-        const QString fila = QStringLiteral("%1: ATENCIÓN - Capital Mobiliario, registro %2: ").arg(q(k.codigo)).arg(filas[q(k.codigo)]);
+        const QString fila = QStringLiteral("%1: ATENCIÓN - En el capital mobiliario de la entidad «ENTIDAD», ").arg(q(k.codigo));
         EXPECT_TRUE(s.avisoDeFila(fila, k.aviso));
     }
 }

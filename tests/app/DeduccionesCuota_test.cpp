@@ -213,7 +213,6 @@ TEST(DeduccionesCuotaCalculadas, ObrasDelEjercicioDelCertificado) {
         {"OSF", kObrasDemanda, false, nullptr, 2000},
     };
     QStringList codigos;
-    QHash<QString, qint64> contadores;
     for (const Caso& k : filas) {
         const QString codigo = q(k.codigo);
         codigos << codigo;
@@ -222,7 +221,7 @@ TEST(DeduccionesCuotaCalculadas, ObrasDelEjercicioDelCertificado) {
         prueba::Columnas c = {{q("ImporteObras"), importe(k.importe)}, {q("SituacionClaveObras"), q("1-Con referencia")}};
         if (k.certificado) c.emplace_back(q("FechaCertificadoObrasPos"), q(k.certificado));
         if (k.pareja) c.emplace_back(q("Perceptor2"), q("C-Cónyuge"));
-        contadores[codigo] = h.deduccion(codigo, k.clase, c);
+        h.deduccion(codigo, k.clase, c);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -245,15 +244,16 @@ TEST(DeduccionesCuotaCalculadas, ObrasDelEjercicioDelCertificado) {
     for (const auto& k : esperados)
         EXPECT_EQ(s.distintas(q(k.codigo), k.casillas), QStringList()) << k.codigo;
 
-    // The warnings name the row, the field and its screen.
+    // The warnings name the row as its screen shows it (nothing typed in its
+    // «Descripción»), the field and its screen.
     const QString campo = QStringLiteral("«Fecha certificado obras - Posterior» de la pantalla «Deducciones Generales de la Cuota»");
-    for (const char* codigo : {"V25", "O25"}) {
-        const QString fila = QStringLiteral("Deducciones Cuota, registro %1").arg(contadores[q(codigo)]);
-        EXPECT_TRUE(s.errores.contains(fila) && s.errores.contains(campo + QStringLiteral(" es "))) << s.errores.toStdString();
-    }
-    EXPECT_TRUE(s.errores.contains(QStringLiteral("registro %1 (clase O): falta %2").arg(contadores[q("OSF")]).arg(campo)))
-        << s.errores.toStdString();
-    EXPECT_FALSE(s.errores.contains(QStringLiteral("registro %1 ").arg(contadores[q("V24")]))) << s.errores.toStdString();
+    const auto fila = [](const char* codigo) {
+        return QStringLiteral("%1: ATENCIÓN - En la deducción sin descripción, ").arg(q(codigo));
+    };
+    EXPECT_TRUE(s.errores.contains(fila("V25") + campo + QStringLiteral(" es 20-05-2025"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(fila("O25") + campo + QStringLiteral(" es 01-02-2025"))) << s.errores.toStdString();
+    EXPECT_TRUE(s.errores.contains(fila("OSF") + QStringLiteral("falta ") + campo)) << s.errores.toStdString();
+    EXPECT_FALSE(s.errores.contains(q("V24: "))) << s.errores.toStdString();
 }
 
 // An electric car is deducted in the year it is registered, or in the year of
@@ -280,7 +280,7 @@ TEST(DeduccionesCuotaCalculadas, VehiculosYPuntosDeRecargaDelEjercicio) {
          "«Adquisición directa - Fecha de matriculación» de la pantalla «Deducciones Generales de la Cuota» es "
          "10-05-2023"},
         {"FE16", kVehiculo, {{q("EntregaCuentaVehiculo"), importe(5000)}, {q("FechaPagoVehiculo"), q("2024-10-01")}},
-         "", "", "no tiene «Adquisición directa - Fecha de matriculación» de la pantalla «Deducciones Generales de la "
+         "", "", "falta «Adquisición directa - Fecha de matriculación» de la pantalla «Deducciones Generales de la "
                  "Cuota», y la entrega a cuenta de 5.000,00 pagada el 01-10-2024"},
         {"F24", kVehiculo, {{q("FechaMatriculaVehiculo"), q("2024-05-05")}}, "20000.00", "3000.00", ""},
         {"FE25", kVehiculo, {{q("EntregaCuentaVehiculo"), importe(7500)}, {q("FechaPagoVehiculo"), q("2024-10-01")}},
@@ -291,7 +291,6 @@ TEST(DeduccionesCuotaCalculadas, VehiculosYPuntosDeRecargaDelEjercicio) {
         {"GSF", kRecarga, {}, "2000.00", "300.00", "falta «Datos del inmueble - Fecha en la que finalizala la instalación» de la pantalla «Deducciones Generales de la Cuota»"},
     };
     QStringList codigos;
-    QHash<QString, qint64> contadores;
     for (const Caso& k : casos) {
         const QString codigo = q(k.codigo);
         codigos << codigo;
@@ -302,7 +301,7 @@ TEST(DeduccionesCuotaCalculadas, VehiculosYPuntosDeRecargaDelEjercicio) {
                                                          {q("PrecioVentaVehiculo"), importe(30000)}}
                                       : prueba::Columnas{{q("SituacionClaveRecarga"), q("1-Con referencia")},
                                                          {q("ImporteSatisfechoRecarga"), importe(2000)}};
-        contadores[codigo] = h.deduccion(codigo, k.clase, prueba::con(c, k.columnas));
+        h.deduccion(codigo, k.clase, prueba::con(c, k.columnas));
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -312,10 +311,7 @@ TEST(DeduccionesCuotaCalculadas, VehiculosYPuntosDeRecargaDelEjercicio) {
         EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", vehiculo ? 3308 : 3315, k.base},
                                             {"A_", vehiculo ? 3309 : 3316, k.deduccion}}),
                   QStringList());
-        const QString fila = QStringLiteral("%1: ATENCIÓN - Deducciones Cuota, registro %2 (clase %3): ")
-                                 .arg(q(k.codigo))
-                                 .arg(contadores[q(k.codigo)])
-                                 .arg(QLatin1Char(vehiculo ? 'F' : 'G'));
+        const QString fila = QStringLiteral("%1: ATENCIÓN - En la deducción sin descripción, ").arg(q(k.codigo));
         EXPECT_TRUE(s.avisoDeFila(fila, k.aviso));
     }
 }
@@ -327,14 +323,13 @@ TEST(DeduccionesCuotaCalculadas, PresentarRepiteElAvisoDeLasObras) {
     HogarDeduccionesCuota h;
     h.fila(q("Contribuyentes"), prueba::contribuyente("P1", "31313131B", {}));
     prueba::trabajo(h, "P1", "D-Declarante", 22000, 2000);
-    const qint64 obras = h.deduccion(q("P1"), kObrasDemanda,
-                                     {{q("ImporteObras"), importe(2000)},
-                                      {q("SituacionClaveObras"), q("1-Con referencia")},
-                                      {q("FechaCertificadoObrasPos"), q("2025-02-01")}});
-    const QString aviso = QStringLiteral("P1: ATENCIÓN - Deducciones Cuota, registro %1 (clase O): «Fecha certificado "
-                                         "obras - Posterior» de la pantalla «Deducciones Generales de la Cuota» es "
-                                         "01-02-2025: las obras se deducen en el ejercicio de ese certificado")
-                              .arg(obras);
+    h.deduccion(q("P1"), kObrasDemanda,
+                {{q("ImporteObras"), importe(2000)},
+                 {q("SituacionClaveObras"), q("1-Con referencia")},
+                 {q("FechaCertificadoObrasPos"), q("2025-02-01")}});
+    const QString aviso = QStringLiteral("P1: ATENCIÓN - En la deducción sin descripción, «Fecha certificado obras - "
+                                         "Posterior» de la pantalla «Deducciones Generales de la Cuota» es 01-02-2025: "
+                                         "las obras se deducen en el ejercicio de ese certificado");
     const prueba::SalidaCalculo calculo = h.calcular({q("P1")});
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     EXPECT_TRUE(calculo.errores.contains(aviso)) << calculo.errores.toStdString();

@@ -324,11 +324,14 @@ TEST(Familia, MiembrosQueNoSeTienenEnCuenta) {
     f.trabajo("D-Declarante", 20000);
     const prueba::SalidaCalculo s = f.calcular();
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(q("M1: ATENCIÓN - El miembro de la unidad familiar «Luis» (fila 2) no tiene fecha de "
-                                     "nacimiento y no se ha tenido en cuenta.")))
+    // Each member by its name, the field by its caption, group and screen.
+    EXPECT_TRUE(s.errores.contains(q("M1: ATENCIÓN - En el miembro de la unidad familiar «Luis», «Fecha nacimiento» del "
+                                     "grupo «Identificación» de la pantalla «Miembros de la Unidad Familiar» está "
+                                     "vacío: el miembro no se ha tenido en cuenta.\n")))
         << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(q("M1: ATENCIÓN - El miembro de la unidad familiar «Juan» (fila 3) falleció en 2023 y "
-                                     "no se ha tenido en cuenta.")))
+    EXPECT_TRUE(s.errores.contains(q("M1: ATENCIÓN - En el miembro de la unidad familiar «Juan», «Fecha fallecimiento» "
+                                     "del grupo «Identificación» de la pantalla «Miembros de la Unidad Familiar» es "
+                                     "30-11-2023, de otro año que 2024: el miembro no se ha tenido en cuenta.\n")))
         << s.errores.toStdString();
     // Only Eva counts: one descendant, no ascendant.
     EXPECT_EQ(f.casilla("A_", 60), "2400.00");
@@ -410,8 +413,9 @@ TEST(Familia, MiembroSinParentesco) {
     f.trabajo("D-Declarante", 20000);
     const prueba::SalidaCalculo s = f.calcular();
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(q("P1: ATENCIÓN - El parentesco «» del miembro de la unidad familiar «Rosa» (fila 1) no "
-                                     "es conocido: se ha calculado como ascendiente.")))
+    EXPECT_TRUE(s.errores.contains(q("P1: ATENCIÓN - En el miembro de la unidad familiar «Rosa», «Parentesco» del grupo "
+                                     "«Identificación» de la pantalla «Miembros de la Unidad Familiar» está vacío: se "
+                                     "ha calculado como ascendiente.\n")))
         << s.errores.toStdString();
     EXPECT_EQ(f.casilla("A_", 63), "2550.00");
 }
@@ -513,8 +517,9 @@ TEST(Familia, HijoNacidoDespuesDelEjercicio) {
     f.trabajo("D-Declarante", 20000);
     const prueba::SalidaCalculo s = f.calcular();
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    EXPECT_TRUE(s.errores.contains(q("N1: ATENCIÓN - El miembro de la unidad familiar «Eva» (fila 1) nació después de 2024 "
-                                     "y no se ha tenido en cuenta.\n")))
+    EXPECT_TRUE(s.errores.contains(q("N1: ATENCIÓN - En el miembro de la unidad familiar «Eva», «Fecha nacimiento» del "
+                                     "grupo «Identificación» de la pantalla «Miembros de la Unidad Familiar» es "
+                                     "15-01-2025, posterior a 2024: el miembro no se ha tenido en cuenta.\n")))
         << s.errores.toStdString();
     EXPECT_EQ(f.casilla("A_", 60), "");
 }

@@ -80,9 +80,11 @@ struct CasoFilas {
 }  // namespace
 
 TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
+    // A row of nobody of the household among two rows of its screen that
+    // nothing typed names: told by its place among them (its Contador order).
     const QString titularAusente =
-        q("ATENCIÓN - La fila %1 de %2 tiene como titular «%3», que no está en la unidad familiar calculada: no se "
-          "calcula.");
+        q("ATENCIÓN - En %1 (%2 de %3 2 que se nombran así, en el orden de la pantalla), %4 es «%5», que no está en la "
+          "unidad familiar calculada: la fila no se calcula.");
     const CasoFilas casos[] = {
         // Members read by the values rule: an empty income is 0 and one kept
         // as Spanish text is that amount, both within the limit of 8000. A
@@ -118,7 +120,8 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
                                            {q("ValorNominal"), importe(20000)}});
          },
          0,
-         {q("ATENCIÓN - Capital Mobiliario, registro 1: no tiene clave de renta; sólo se ha calculado su valor en el "
+         {q("ATENCIÓN - En el capital mobiliario sin entidad, «Clave renta» del grupo «Clasificación del activo» de la "
+            "pantalla «Rendimientos del Capital Mobiliario» está vacío: sólo se ha calculado el valor del activo en el "
             "patrimonio.")},
          {{"A_", 213, "8800.00"}, {"A_", 218, "8800.00"}}},
 
@@ -145,11 +148,25 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
          },
          0,
          [&] {
+             const struct {
+                 const char* fila;
+                 bool femenina;
+                 const char* campo;
+             } tablas[] = {
+                 {"el capital mobiliario sin entidad", false,
+                  "«1r.Titular» del grupo «Titularidad» de la pantalla «Rendimientos del Capital Mobiliario»"},
+                 {"el inmueble sin domicilio", false,
+                  "«1r. Titular» del grupo «Titularidad» de la pantalla «Rendimientos del Capital Inmobiliario»"},
+                 {"la transmisión sin descripción", true,
+                  "«1r. Titular» del grupo «Elemento patrimonial» de la pantalla «Ganancias y Pérdidas Patrimoniales»"},
+                 {"el bien sin descripción", false,
+                  "«1r.Titular» del grupo «Apartados del Patrimonio» de la pantalla «Otros Datos del Patrimonio»"},
+             };
              QStringList l;
-             for (const char* tabla :
-                  {"Capital Mobiliario", "Capital Inmobiliario", "Ganancias Patrimoniales", "Datos Patrimoniales"})
-                 for (const auto& [contador, titular] : {std::pair{1, "C-Cónyuge"}, std::pair{2, "9"}})
-                     l << titularAusente.arg(contador).arg(q(tabla), q(titular));
+             for (const auto& t : tablas)
+                 for (const auto& [orden, titular] : {std::pair{"primer", "C-Cónyuge"}, std::pair{"segund", "9"}})
+                     l << titularAusente.arg(q(t.fila), (t.femenina ? q("la %1a") : q("el %1o")).arg(q(orden)),
+                                             t.femenina ? q("las") : q("los"), q(t.campo), q(titular));
              return l;
          }(),
          {{"A_", 3, "30000.00"}, {"A_", 218, ""}}},
@@ -213,10 +230,13 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
                            {q("Saldo3112"), importe(3000000)}});
          },
          0,
-         {q("ATENCIÓN - Capital Mobiliario, registro 1: no tiene clave de patrimonio y el bien no se ha valorado.")},
+         {q("ATENCIÓN - En el capital mobiliario sin entidad, «Clave patrimonio» del grupo «Clasificación del activo» "
+            "de la pantalla «Rendimientos del Capital Mobiliario» está vacío: el activo no se ha valorado en el "
+            "patrimonio.")},
          {{"A_", 204, ""}, {"A_", 218, ""}}},
         // An account in debit beside an asset of 2000000: as an asset it
-        // would lower box 218 by the larger balance, -2000.
+        // would lower box 218 by the larger balance, -2000. Neither row names
+        // an entity: the one in debit is told as the second of the two.
         {"cuenta en descubierto",
          [](HogarFilas& x) {
              x.contribuyente("S-Soltero", "07", {{q("TributacionIRPF"), q("I-Individual")}});
@@ -228,9 +248,10 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
                                {q("SaldoMedio"), importe(saldo < 0 ? -2000 : saldo)}});
          },
          1,
-         {q("En el capital mobiliario sin entidad, «Saldo a 31-12» del grupo «Valoración del activo (Patrimonio)» de "
-            "la pantalla «Rendimientos del Capital Mobiliario» tiene un valor negativo (-5.000,00), que un bien del "
-            "patrimonio no admite: un saldo deudor se declara como deuda.")},
+         {q("En el capital mobiliario sin entidad (el segundo de los 2 que se nombran así, en el orden de la "
+            "pantalla), «Saldo a 31-12» del grupo «Valoración del activo (Patrimonio)» de la pantalla «Rendimientos del "
+            "Capital Mobiliario» tiene un valor negativo (-5.000,00), que un bien del patrimonio no admite: un saldo "
+            "deudor se declara como deuda.")},
          {{"A_", 218, ""}}},
         // A usufruct is a share of the asset by the usufructuary's age: without
         // the birth year it has no value to post, nor to list in the 714 file.

@@ -134,7 +134,10 @@ TEST(Modelo100Atribucion, RendimientoGeneralConReduccion) {
     ASSERT_EQ(calculo.estado, 0) << calculo.errores.toStdString();
     EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 12), q("3800.00"));
     EXPECT_EQ(calculo.casilla(q("AT2"), q("A_"), 65), q("31800.00"));
-    EXPECT_TRUE(calculo.errores.contains(q("«Otros gastos» de la pantalla"))) << calculo.errores.toStdString();
+    EXPECT_TRUE(calculo.errores.contains(q("AT2: ATENCIÓN - En el capital mobiliario sin entidad, «Otros gastos» del "
+                                           "grupo «Ingresos Íntegros» de la pantalla «Rendimientos del Capital "
+                                           "Mobiliario» (1.000,00) no se ha restado")))
+        << calculo.errores.toStdString();
 
     const QString xml = presentado(h, "AT2", "41414141L");
     ASSERT_FALSE(xml.isEmpty());

@@ -26,8 +26,18 @@ using prueba::q;
 
 namespace {
 
+// The declarant (no name typed) by the role his screen gives him.
 const char* const kCincoRendimientos =
-    "V1: La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente. Deberá agruparlos.";
+    "V1: La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente: en la pantalla "
+    "«Rendimientos del Trabajo» hay más del declarante. Deberá agruparlos.";
+
+// The first of `n` employment rows without payer, which nothing else tells apart.
+QString titularDesconocido(int n) {
+    return q("V1: ATENCIÓN - En el trabajo sin entidad pagadora (el primero de los %1 que se nombran así, en el orden "
+             "de la pantalla), «Titular» del grupo «Pagador» de la pantalla «Rendimientos del Trabajo» tiene "
+             "«Z-Nadie», que no es ningún titular conocido: la fila no se calcula.")
+        .arg(n);
+}
 
 }  // namespace
 
@@ -63,7 +73,7 @@ TEST(ValoresLeidos, ImportesEnTextoTitularesDesconocidosYDemasiadosRendimientos)
         // A holder that is nobody: the row is left out with a warning naming
         // it; the declarant's 30000 of the other row is the whole income.
         {"titular desconocido", {{"Z-Nadie", importe(30000)}, {"D-Declarante", importe(30000)}}, 0,
-         {q("V1: ATENCIÓN - La fila 1 de Rendimientos Trabajo tiene un titular desconocido («Z-Nadie») y no se calcula.")},
+         {titularDesconocido(2)},
          "30000.00"},
         // Six employment incomes: all six are summed (6 x 5000) and the user
         // is told to group them; the warning of the unknown holder before
@@ -77,8 +87,7 @@ TEST(ValoresLeidos, ImportesEnTextoTitularesDesconocidosYDemasiadosRendimientos)
           {"D-Declarante", importe(5000)},
           {"D-Declarante", importe(5000)}},
          0,
-         {q("V1: ATENCIÓN - La fila 1 de Rendimientos Trabajo tiene un titular desconocido («Z-Nadie») y no se calcula."),
-          q(kCincoRendimientos)},
+         {titularDesconocido(7), q(kCincoRendimientos)},
          "30000.00"},
     };
     for (const Caso& k : casos) {

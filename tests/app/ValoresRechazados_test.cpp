@@ -258,13 +258,15 @@ TEST(ValoresRechazados, SeDetieneElCodigoOSeAvisaDeLaFila) {
             "en esa pantalla."},
         // A class of quota deduction no list holds: named, and nothing deducted.
         {"clase de deducción desconocida", [](const prueba::HogarPrueba& h) { deduccion(h, "J-Desconocida"); },
-         0, "ATENCIÓN - Deducciones Cuota, registro 1: la clase de deducción «J-Desconocida» no se conoce y no se ha "
+         0, "ATENCIÓN - En la deducción sin descripción, «Clase» del grupo «Deducción» de la pantalla «Deducciones "
+            "Generales de la Cuota» tiene «J-Desconocida», que no es ninguna clase de deducción conocida: no se ha "
             "calculado."},
         // The letter of a class (Z, box 34) with a text the list does not hold: no class either.
         {"clase de deducción con la letra de otra",
          [](const prueba::HogarPrueba& h) { deduccion(h, "Z-Retenciones de otra directiva"); },
-         0, "ATENCIÓN - Deducciones Cuota, registro 1: la clase de deducción «Z-Retenciones de otra directiva» no se "
-            "conoce y no se ha calculado."},
+         0, "ATENCIÓN - En la deducción sin descripción, «Clase» del grupo «Deducción» de la pantalla «Deducciones "
+            "Generales de la Cuota» tiene «Z-Retenciones de otra directiva», que no es ninguna clase de deducción "
+            "conocida: no se ha calculado."},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -637,9 +639,11 @@ TEST(ValoresRechazados, DetalleDeInmuebleDistintoSeAvisa) {
         SCOPED_TRACE(clase);
         const prueba::Ejecucion e = calcularGanancia(clase);
         EXPECT_EQ(e.estado, 0);
-        EXPECT_EQ(e.err, kCodigo + q(": ATENCIÓN - Ganancias Patrimoniales, registro 1: los valores de transmisión "
-                                     "(13.500,55) y de adquisición (10.000,00) no coinciden con el detalle del "
-                                     "inmueble; la ganancia se ha calculado con el detalle (0,00 y 0,00).\n"));
+        EXPECT_EQ(e.err, kCodigo + q(": ATENCIÓN - En la transmisión «VENTA» del 10-04-2024, «Valor transmisión» "
+                                     "(13.500,55) y «Valor adquisición» del grupo «Adquisición y transmisión» de la "
+                                     "pantalla «Ganancias y Pérdidas Patrimoniales» (10.000,00) no coinciden con el "
+                                     "detalle del inmueble: la ganancia se ha calculado con el detalle (0,00 y "
+                                     "0,00).\n"));
     }
 }
 
@@ -652,8 +656,10 @@ TEST(ValoresRechazados, ClaseDeGananciaFueraDeSuLista) {
     const prueba::Ejecucion e = calcularGanancia("3-Inmuebles");
     ASSERT_EQ(fondo.estado, 0) << fondo.err.toStdString();
     EXPECT_EQ(e.estado, 0);
-    EXPECT_EQ(e.err, kCodigo + q(": ATENCIÓN - Ganancias Patrimoniales, registro 1: la clase «3-Inmuebles» no se "
-                                 "conoce; la transmisión se ha calculado como la de otros elementos, sin reducción.\n"));
+    EXPECT_EQ(e.err, kCodigo + q(": ATENCIÓN - En la transmisión «VENTA» del 10-04-2024, «Clase» del grupo «Elemento "
+                                 "patrimonial» de la pantalla «Ganancias y Pérdidas Patrimoniales» tiene «3-Inmuebles», "
+                                 "que no es ninguna clase conocida: la transmisión se ha calculado como la de otros "
+                                 "elementos, sin reducción.\n"));
     EXPECT_EQ(e.out, otra.out);
     EXPECT_NE(e.out, fondo.out);
 }

@@ -56,7 +56,7 @@ struct SalidaCalculo {
     // AMOUNT, not EXPECTED" each; empty when every one agrees.
     QStringList distintas(const QString& codigo, std::initializer_list<Esperada> esperadas) const;
     // The warning of a row, `fila` being its text up to the reason ("E1:
-    // ATENCIÓN - Capital Mobiliario, registro 7: "): success when the
+    // ATENCIÓN - En el capital mobiliario de la entidad «BANCO», "): success when the
     // reason begins with `aviso`, or, `aviso` empty, when no warning names
     // the row; the failure shows `errores`.
     ::testing::AssertionResult avisoDeFila(const QString& fila, const char* aviso) const;

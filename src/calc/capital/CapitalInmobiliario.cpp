@@ -24,7 +24,6 @@ Inmueble::Inmueble(ContextoCalculo& c, int slot, double k, const Fila& f, Modali
       fila(f),
       ley(c.estado.Constantes.importes->capitalInmobiliario),
       modalidad(modo),
-      registro(capital::registro(kTabla, f)),
       contador(f.entero(QStringLiteral("Contador"))),
       slotDeclaracion(slot),
       slotLinea(slot),
@@ -263,8 +262,10 @@ std::optional<bool> usoDelTipo(Inmueble& m, bool& imputada, bool& arrendada) {
         return true;
     case ClaseInmueble::Desconocida:
         m.uso = SinUso;
-        m.e.avisar(QStringLiteral("ATENCIÓN - %1: el tipo de inmueble «%2» no se conoce; no tiene renta.")
-                       .arg(m.registro, m.fila.texto(QStringLiteral("TipoInmueble")).trimmed()));
+        AvisarPorColumna(m.e, m.fila, kTabla, QStringLiteral("TipoInmueble"),
+                         QStringLiteral("tiene «%1», que no es ningún tipo de inmueble conocido: el inmueble no tiene "
+                                        "renta.")
+                             .arg(m.fila.texto(QStringLiteral("TipoInmueble")).trimmed()));
         break;
     }
     return std::nullopt;
@@ -363,7 +364,7 @@ void CalculoCapitalInmobiliario(ContextoCalculo& ctx, int& slot, double& coefici
         // The worker's title, the detail of the step and the row, so that the
         // fault can be traced.
         QString motivo = ex.motivo();
-        if (!motivo.contains(m.registro)) motivo += QStringLiteral(" (%1)").arg(m.registro);
+        motivo += QStringLiteral(" (%1)").arg(FilaDePantalla(m.fila, inmuebles::kTabla));
         motivo = m.detalle.isEmpty() ? QStringLiteral("%1: %2").arg(kTitulo, motivo)
                                      : QStringLiteral("%1: %2. %3").arg(kTitulo, m.detalle, motivo);
         throw ErrorCalculo(motivo);

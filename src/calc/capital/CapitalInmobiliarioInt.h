@@ -48,7 +48,6 @@ struct Inmueble {
     const Fila& fila;
     const CapitalInmobiliarioEjercicio& ley;
     const Modalidad modalidad;
-    const QString registro;  // "Capital Inmobiliario, registro 12"
     const qint64 contador;
 
     const int slotDeclaracion;

@@ -6,7 +6,7 @@
 #include "calc/capital/RepartoTitulares.h"
 #include "base/FormatoEs.h"
 #include "calc/common/ImportesEjercicio.h"
-#include "datamodel/Disposicion.h"
+#include "calc/common/ParadasCalculo.h"
 
 #include <algorithm>
 #include <utility>
@@ -77,15 +77,12 @@ int titularSeguro(const EstadoCalculo& e, int slotDeclaracion, int columna, cons
     return titular;
 }
 
-// Where the adviser types a column of the row, for the warnings.
-QString campoMobiliario(const char* columna) { return CampoEnPantalla(kTablaMobiliario, QString::fromLatin1(columna)); }
-
 // Life insurance under the transitional regime (class 8): the reduction
 // scaled to the part of the year's capital that still fits under the
 // ceiling, never above the yield it reduces, and the capital of the holder
 // in one of the two detail groups.
 void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion, int columna,
-                                const capital::Titulares& titulares, Importes& im, const QString& registro) {
+                                const capital::Titulares& titulares, Importes& im, const Fila& fila) {
     TablaCasillas& t = e.Casillas;
     const Moneda limite = e.Constantes.importes->capitalMobiliario.limiteSegurosTransitorio;
     Moneda& anterior = im.capitalAnterior;
@@ -99,10 +96,10 @@ void reduccionSeguroTransitoria(EstadoCalculo& e, int slot, int slotDeclaracion,
     // it takes it to 0 at most, so nothing negative is booked or carried.
     const Moneda rendimiento = noNegativo(im.bruto - im.gastosAdministracion);
     if (im.reduccionSeguro > rendimiento) {
-        e.avisar(QStringLiteral("ATENCIÓN - %1: %2 (%3) pasa del rendimiento del seguro (%4), que reduce hasta 0 "
-                                "(disposición transitoria cuarta de la Ley 35/2006): se ha reducido %4.")
-                     .arg(registro, campoMobiliario("ReduccionSeguro"), formatearImporte(im.reduccionSeguro, 2),
-                          formatearImporte(rendimiento, 2)));
+        AvisarPorColumna(e, fila, kTablaMobiliario, QStringLiteral("ReduccionSeguro"),
+                         QStringLiteral("(%1) pasa del rendimiento del seguro (%2), que reduce hasta 0 (disposición "
+                                        "transitoria cuarta de la Ley 35/2006): se ha reducido %2.")
+                             .arg(formatearImporte(im.reduccionSeguro, 2), formatearImporte(rendimiento, 2)));
         im.reduccionSeguro = rendimiento;
     }
     t(109, slot) += im.reduccionSeguro;
@@ -153,7 +150,6 @@ public:
           fila(filaCapital),
           slotDeclaracion(slotDeclaracionFila),
           titular(titularFila),
-          registro(capital::registro(kTablaMobiliario, fila)),
           coeficientePatrimonio(coeficiente) {}
 
     void calcular() {
@@ -203,9 +199,8 @@ private:
     bool conRenta() {
         if (fila.primeraLetra(QStringLiteral("Titular")) == QLatin1String("N")) return false;
         if (fila.enBlanco(QStringLiteral("ClaseActivoRenta"))) {
-            e.avisar(QStringLiteral("ATENCIÓN - %1: no tiene clave de renta; sólo se ha calculado su valor en el "
-                                    "patrimonio.")
-                         .arg(registro));
+            AvisarPorColumna(e, fila, kTablaMobiliario, QStringLiteral("ClaseActivoRenta"),
+                             QStringLiteral("está vacío: sólo se ha calculado el valor del activo en el patrimonio."));
             return false;
         }
         return true;
@@ -275,10 +270,11 @@ private:
             const Moneda tecleado = columnaFila(columna);
             if (!(tecleado > 0)) continue;
             *importe = Moneda();
-            e.avisar(QStringLiteral("ATENCIÓN - %1: %2 (%3) no se ha restado: sólo los rendimientos de asistencia "
-                                    "técnica y de arrendamiento de bienes muebles, negocios o minas deducen gastos "
-                                    "(art. 26.1 de la Ley 35/2006).")
-                         .arg(registro, campoMobiliario(columna), formatearImporte(tecleado, 2)));
+            AvisarPorColumna(e, fila, kTablaMobiliario, QString::fromLatin1(columna),
+                             QStringLiteral("(%1) no se ha restado: sólo los rendimientos de asistencia técnica y de "
+                                            "arrendamiento de bienes muebles, negocios o minas deducen gastos (art. "
+                                            "26.1 de la Ley 35/2006).")
+                                 .arg(formatearImporte(tecleado, 2)));
         }
     }
 
@@ -297,11 +293,11 @@ private:
         const Moneda limite = Redondear2(neto * k.reduccionIrregular);
         if (!(tecleada > limite)) return;
         im.reduccion = e.ParteFila(coeficiente, limite);
-        e.avisar(QStringLiteral("ATENCIÓN - %1: %2 (%3) pasa del %4 % del rendimiento neto de la fila, de %5 como "
-                                "máximo (art. 26.2 de la Ley 35/2006): se ha reducido %6.")
-                     .arg(registro, campoMobiliario("ImporteReduccion"), formatearImporte(tecleada, 2),
-                          QString::number(k.reduccionIrregular * 100), formatearImporte(k.rendimientoMaximoReduccion, 2),
-                          formatearImporte(limite, 2)));
+        AvisarPorColumna(e, fila, kTablaMobiliario, QStringLiteral("ImporteReduccion"),
+                         QStringLiteral("(%1) pasa del %2 % del rendimiento neto de la fila, de %3 como máximo (art. "
+                                        "26.2 de la Ley 35/2006): se ha reducido %4.")
+                             .arg(formatearImporte(tecleada, 2), QString::number(k.reduccionIrregular * 100),
+                                  formatearImporte(k.rendimientoMaximoReduccion, 2), formatearImporte(limite, 2)));
     }
 
     // The boxes of the class, for rows of no entity.
@@ -338,9 +334,10 @@ private:
         for (const ClaseRenta& k : kClasesRenta)
             if (k.letra == clase) c = &k;
         if (!c)
-            e.avisar(QStringLiteral("ATENCIÓN - %1: la clave de renta «%2» no se conoce; se calcula en la base "
-                                    "general.")
-                         .arg(registro, fila.texto(QStringLiteral("ClaseActivoRenta")).trimmed()));
+            AvisarPorColumna(e, fila, kTablaMobiliario, QStringLiteral("ClaseActivoRenta"),
+                             QStringLiteral("tiene «%1», que no es ninguna clave de renta conocida: se calcula en la "
+                                            "base general.")
+                                 .arg(fila.texto(QStringLiteral("ClaseActivoRenta")).trimmed()));
         ahorro = c && c->ahorro;
     }
 
@@ -360,7 +357,7 @@ private:
         im.otrosGastos = Moneda();
         if (clase == '8') {
             if (im.reduccionSeguro > 0)
-                reduccionSeguroTransitoria(e, slot, slotDeclaracion, columna, titulares, im, registro);
+                reduccionSeguroTransitoria(e, slot, slotDeclaracion, columna, titulares, im, fila);
         } else {
             im.reduccionSeguro = Moneda();
         }
@@ -410,7 +407,6 @@ private:
     const Fila& fila;
     const int slotDeclaracion;
     const QString& titular;
-    const QString registro;
     const double coeficientePatrimonio;
     Moneda porcentaje;
     capital::Titulares titulares;  // Perceptor1 and Perceptor2

@@ -6,6 +6,7 @@
 #include "calc/common/ParadasCalculo.h"
 #include "base/FormatoEs.h"
 #include "base/Textos.h"
+#include "datamodel/Disposicion.h"
 #include "datamodel/ValoresAdmitidos.h"
 
 namespace vex::calc {
@@ -23,10 +24,6 @@ Moneda FilaDeduccion::parte(const char* nombre) const { return Redondear2(column
 QString FilaDeduccion::texto(const char* nombre) const { return fila.texto(QString::fromLatin1(nombre)).trimmed(); }
 
 Moneda FilaDeduccion::contador() const { return fila.entero(QStringLiteral("Contador")); }
-
-QString FilaDeduccion::registro() const {
-    return QStringLiteral("%1 (clase %2)").arg(capital::registro(tabla(), fila), QString(clase));
-}
 
 void FilaDeduccion::fallar(const QString& motivo) const {
     DetenerCodigo(QStringLiteral("%1: %2").arg(PrimeraMayuscula(FilaDePantalla(fila, tabla())), motivo));
@@ -47,9 +44,9 @@ int FilaDeduccion::digito(const char* nombre) const {
 
 QDate FilaDeduccion::fecha(const char* nombre) const { return FechaDeFila(fila, tabla(), QString::fromLatin1(nombre)); }
 
-void FilaDeduccion::avisar(const QString& texto) const {
-    e.avisar(QStringLiteral("ATENCIÓN - %1: %2").arg(registro(), texto));
-}
+void FilaDeduccion::avisar(const QString& texto) const { AvisarEnFila(e, fila, tabla(), texto); }
+
+QString campo(const char* columna) { return CampoEnPantalla(tabla(), QString::fromLatin1(columna)); }
 
 }  // namespace cuota
 
@@ -127,7 +124,6 @@ void CalculoDeduccionesCuota(EstadoCalculo& e, const Fila& fila, int slot, doubl
 
     const QString clase = fila.texto(QStringLiteral("ClaseDeduccion")).trimmed();
     FilaDeduccion f{e, fila, slot, coeficiente, modalidad, letraDeduccion(clase)};
-    const QString registro = capital::registro(cuota::tabla(), fila);
 
     f.discapacitado = fila.si(QStringLiteral("ContribuyenteMinusvalido"));
     const Moneda porcentaje = f.columna("PorcentajeParticipacion");
@@ -180,14 +176,14 @@ void CalculoDeduccionesCuota(EstadoCalculo& e, const Fila& fila, int slot, doubl
     case u'F': cuota::VehiculoElectrico(f); break;
     case u'G': cuota::PuntoRecarga(f); break;
     case u'.':
-        e.avisar(QStringLiteral("ATENCIÓN - %1: no tiene clase de deducción y sus importes no se han "
-                                "calculado.")
-                     .arg(registro));
+        AvisarPorColumna(e, fila, cuota::tabla(), QStringLiteral("ClaseDeduccion"),
+                         QStringLiteral("está vacío: sus importes no se han calculado."));
         break;
     default:
-        e.avisar(QStringLiteral("ATENCIÓN - %1: la clase de deducción «%2» no se conoce y no se ha "
-                                "calculado.")
-                     .arg(registro, clase));
+        AvisarPorColumna(e, fila, cuota::tabla(), QStringLiteral("ClaseDeduccion"),
+                         QStringLiteral("tiene «%1», que no es ninguna clase de deducción conocida: no se ha "
+                                        "calculado.")
+                             .arg(clase));
         break;
     }
 }

@@ -35,8 +35,6 @@ struct FilaDeduccion {
     QString texto(const char* nombre) const;
     Moneda contador() const;
     const DeduccionesFila& legal() const { return e.Constantes.importes->deduccionesFila; }
-    // "Deducciones Cuota, registro 12 (clase F)".
-    QString registro() const;
     // Stops the code's calculation with the reason, naming the row as its
     // screen shows it.
     [[noreturn]] void fallar(const QString& motivo) const;
@@ -46,10 +44,14 @@ struct FilaDeduccion {
     // A date of the row: invalid when empty; a text that is no date stops the
     // code, naming the field (FechaDeFila).
     QDate fecha(const char* nombre) const;
-    // A warning of the run naming the row ("ATENCIÓN - Deducciones Cuota,
-    // registro 12 (clase F): ...").
+    // A warning of the run naming the row as its screen shows it
+    // ("ATENCIÓN - En la deducción «COCHE», ...", AvisarEnFila).
     void avisar(const QString& texto) const;
 };
+
+// Where the adviser types a column of the row: "«Fecha de matriculación» de
+// la pantalla «Deducciones Generales de la Cuota»".
+QString campo(const char* columna);
 
 // The classes with rules of their own.
 void Donativo(FilaDeduccion& f);             // B, D, P, R

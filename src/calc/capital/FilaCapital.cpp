@@ -5,10 +5,6 @@
 
 namespace vex::calc::capital {
 
-QString registro(const QString& tabla, const Fila& fila) {
-    return QStringLiteral("%1, registro %2").arg(tabla).arg(fila.entero(QStringLiteral("Contador")));
-}
-
 Moneda importe(const Fila& fila, const QString& columna, const QString& tabla) {
     const QVariant v = fila.valor(columna);
     if (v.metaType().id() != QMetaType::QString) return fila.moneda(columna);

@@ -9,9 +9,6 @@
 
 namespace vex::calc::capital {
 
-// "Capital Mobiliario, registro 12": the row as a reason or a warning names it.
-QString registro(const QString& tabla, const Fila& fila);
-
 // An amount of the row: empty counts as 0; a text is read as a Spanish
 // amount ("1.234,50"); a text that is no amount stops the code's calculation
 // naming the row and the field as its screen shows them.

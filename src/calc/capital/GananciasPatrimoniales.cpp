@@ -7,6 +7,7 @@
 #include "base/FormatoEs.h"
 #include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
+#include "datamodel/Disposicion.h"
 #include "datamodel/ValoresAdmitidos.h"
 
 #include <cmath>
@@ -72,7 +73,6 @@ Ganancia::Ganancia(ContextoCalculo& c, const Fila& f, int& slot, int slotDeclara
       e(c.estado),
       t(c.estado.Casillas),
       fila(f),
-      registro(capital::registro(kTabla, f)),
       detalle(slot),
       declaracion(slotDeclaracion),
       detalleInicial(slot),
@@ -152,10 +152,12 @@ void fusion(Ganancia& g) {
 // when they differ (the screens of these classes do not keep them equal), are
 // not what is taxed, and the adviser is told so.
 void avisarDetalleDistinto(Ganancia& g, Moneda transmision, Moneda adquisicion) {
-    g.e.avisar(QStringLiteral("ATENCIÓN - %1: los valores de transmisión (%2) y de adquisición (%3) no coinciden con "
-                              "el detalle del inmueble; la ganancia se ha calculado con el detalle (%4 y %5).")
-                   .arg(g.registro, formatearImporte(g.TV, 2), formatearImporte(g.AV, 2),
-                        formatearImporte(transmision, 2), formatearImporte(adquisicion, 2)));
+    AvisarEnFila(g.e, g.fila, kTabla,
+                 QStringLiteral("«%1» (%2) y %3 (%4) no coinciden con el detalle del inmueble: la ganancia se ha "
+                                "calculado con el detalle (%5 y %6).")
+                     .arg(TituloColumna(kTabla, QStringLiteral("ValorTransmision")), formatearImporte(g.TV, 2),
+                          CampoEnGrupoDePantalla(kTabla, QStringLiteral("ValorAdquisicion")), formatearImporte(g.AV, 2),
+                          formatearImporte(transmision, 2), formatearImporte(adquisicion, 2)));
 }
 
 }  // namespace
@@ -230,9 +232,10 @@ void calcularFila(ContextoCalculo& ctx, const Fila& fila, int& slot, double coef
     if (columnas.esCero() || otras) return;
 
     if (!g.clase.conocida && !soloLimites)
-        g.e.avisar(QStringLiteral("ATENCIÓN - %1: la clase «%2» no se conoce; la transmisión se ha "
-                                  "calculado como la de otros elementos, sin reducción.")
-                       .arg(g.registro, clase));
+        AvisarPorColumna(g.e, g.fila, kTabla, QStringLiteral("Clase"),
+                         QStringLiteral("tiene «%1», que no es ninguna clase conocida: la transmisión se ha calculado "
+                                        "como la de otros elementos, sin reducción.")
+                             .arg(clase));
     const bool transmision = CalcularTransmision(g);
     if (soloLimites) return;
     if (transmision) AsentarTransmision(g);

@@ -97,7 +97,6 @@ struct Ganancia {
     EstadoCalculo& e;
     TablaCasillas& t;
     const Fila& fila;
-    const QString registro;  // "Ganancias Patrimoniales, registro 12"
     int& detalle;            // detail slot: the return, or 7 while a line goes to the scratch line
     const int declaracion;   // return slot
     const int detalleInicial;

@@ -43,8 +43,8 @@ void CalculoInvEmpresariales(FilaDeduccion& f) {
     const Moneda porcentaje = f.columna("PorcentajeDeduccion");
     const QString codigo = SinBlancosIniciales(f.texto("TipoInversion")).left(2);
     if (!tipoConocido(codigo))
-        f.e.avisar(QStringLiteral("ATENCIÓN - %1: el tipo de inversión «%2» no se conoce.")
-                       .arg(f.registro(), f.texto("TipoInversion")));
+        f.avisar(QStringLiteral("%1 tiene «%2», que no es ningún tipo de inversión conocido.")
+                     .arg(campo("TipoInversion"), f.texto("TipoInversion")));
 
     // Corporal goods of the Canary Islands.
     if (codigo == QLatin1String("BC")) {
@@ -67,9 +67,10 @@ void CalculoInvEmpresariales(FilaDeduccion& f) {
     f.c(199) = 1;
     const ClaveInversionEmpresarial& linea = claveDe(legal, f.clase, clave, ano);
     if (linea.casilla == 0)
-        f.e.avisar(QStringLiteral("ATENCIÓN - %1: la inversión «%2» no tiene deducción en esta clase y no "
-                                  "se ha aplicado.")
-                       .arg(f.registro(), clave));
+        f.avisar(QStringLiteral("%1 tiene «%2», que en el ejercicio %3 no da deducción en la clase de la fila: no se "
+                                "ha aplicado.")
+                     .arg(campo("TipoInversion"), f.texto("TipoInversion"))
+                     .arg(ano));
     const double tipo = porcentaje != 0 ? porcentaje.d() / 100 : linea.tipo;
     Moneda deduccion = Redondear2(inversion * tipo);
 

@@ -6,7 +6,6 @@
 #include "calc/capital/FilaCapitalInt.h"
 #include "calc/common/EjercicioFiscal.h"
 #include "calc/common/ImportesEjercicio.h"
-#include "datamodel/Disposicion.h"
 
 namespace vex::calc::cuota {
 
@@ -17,10 +16,6 @@ int situacion(const FilaDeduccion& f) {
     const QString t = f.texto("SituacionClaveObras");
     return !t.isEmpty() && t[0] >= u'0' && t[0] <= u'9' ? t[0].digitValue() : 0;
 }
-
-// Where the adviser types a column of the row: "«Fecha de matriculación» de
-// la pantalla «Deducciones Generales de la Cuota»".
-QString campo(const char* columna) { return CampoEnPantalla(tabla(), QString::fromLatin1(columna)); }
 
 bool delEjercicio(const QDate& fecha) { return fecha.isValid() && fecha.year() == EjercicioFiscal; }
 
@@ -70,7 +65,7 @@ bool vehiculoDelEjercicio(const FilaDeduccion& f) {
     if (pago.isValid()) {
         // Not registered yet: a payment on account too small or of another
         // year leaves the deduction to the year of registration.
-        f.avisar(QStringLiteral("no tiene %1, y la entrega a cuenta de %2 pagada el %3 no es de 2024 con al menos el "
+        f.avisar(QStringLiteral("falta %1, y la entrega a cuenta de %2 pagada el %3 no es de 2024 con al menos el "
                                 "25 % del valor del vehículo (%4): %5, y no se aplica en 2024.")
                      .arg(campo("FechaMatriculaVehiculo"), formatearImporte(entrega, 2), formatearFecha(pago),
                           formatearImporte(valor, 2), regla));

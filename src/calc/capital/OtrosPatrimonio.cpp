@@ -1,6 +1,7 @@
 #include "calc/capital/OtrosPatrimonio.h"
 
 #include "calc/capital/FilaCapitalInt.h"
+#include "calc/common/ParadasCalculo.h"
 
 namespace vex::calc {
 
@@ -34,11 +35,12 @@ void CalculoOtrosDatosPatrimonio(EstadoCalculo& e, const Fila& fila, int slot, d
     for (const Apartado& k : kApartados)
         if (codigo == QLatin1String(k.codigo)) a = &k;
     if (!a) {
-        e.avisar(codigo.isEmpty()
-                     ? QStringLiteral("ATENCIÓN - %1: no tiene apartado y no se ha calculado.")
-                           .arg(capital::registro(kTabla, fila))
-                     : QStringLiteral("ATENCIÓN - %1: el apartado «%2» no se conoce y no se ha calculado.")
-                           .arg(capital::registro(kTabla, fila), codigo));
+        const QString columna = QStringLiteral("Apartado");
+        AvisarPorColumna(e, fila, kTabla, columna,
+                         codigo.isEmpty() ? QStringLiteral("está vacío: el bien no se ha calculado.")
+                                          : QStringLiteral("tiene «%1», que no es ningún apartado conocido: el bien "
+                                                           "no se ha calculado.")
+                                                .arg(fila.texto(columna).trimmed()));
         return;
     }
     Moneda valor = e.ParteFila(coeficiente, capital::importe(fila, QStringLiteral("ValorPatrimonial"), kTabla));

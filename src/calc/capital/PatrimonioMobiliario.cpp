@@ -114,13 +114,15 @@ void PatrimonioCapitalMobiliario(EstadoCalculo& e, int slot, double coeficiente,
         }
     }
     if (casilla == 0) {
+        const QString columna = QStringLiteral("ClaseActivoPatrimonio");
         if (!clave.isEmpty())
-            e.avisar(QStringLiteral("ATENCIÓN - %1: la clave de patrimonio «%2» no se conoce y el bien no se ha "
-                                    "valorado.")
-                         .arg(registro(kTablaMobiliario, fila), clave));
+            AvisarPorColumna(e, fila, kTablaMobiliario, columna,
+                             QStringLiteral("tiene «%1», que no es ninguna clave de patrimonio conocida: el activo no "
+                                            "se ha valorado en el patrimonio.")
+                                 .arg(fila.texto(columna).trimmed()));
         else if (mayorValor > 0)
-            e.avisar(QStringLiteral("ATENCIÓN - %1: no tiene clave de patrimonio y el bien no se ha valorado.")
-                         .arg(registro(kTablaMobiliario, fila)));
+            AvisarPorColumna(e, fila, kTablaMobiliario, columna,
+                             QStringLiteral("está vacío: el activo no se ha valorado en el patrimonio."));
         return;
     }
     if (cuenta) valor = std::max(saldo3112, saldoMedio);

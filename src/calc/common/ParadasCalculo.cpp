@@ -4,19 +4,89 @@
 #include "calc/common/ErrorCalculo.h"
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
+#include "calc/common/Persona.h"
+#include "base/Textos.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/FilaEnPantalla.h"
 #include "db/ReportarError.h"
 
 #include <exception>
+#include <optional>
 
 namespace vex::calc {
 
+namespace {
+
+// The run's calculation is single-threaded; another thread's has its own.
+thread_local FilasDePantalla filasDePantalla;
+
+LectorFilaGuardada lector(const Fila& fila) {
+    return {[&](const QString& c) { return fila.texto(c); }, [&](const QString& c) { return fila.fecha(c); }};
+}
+
+// The rows of the code's screen of `tabla`, each read as the calculation reads it.
+std::vector<Fila> filasDeLaPantalla(const QString& tabla) {
+    std::vector<Fila> filas;
+    if (filasDePantalla)
+        for (db::FilaLeida& f : filasDePantalla(tabla)) filas.push_back(Fila::desde(std::move(f)));
+    return filas;
+}
+
+// The row of the screen that `cumple`, named as it shows it among the others.
+std::optional<QString> nombreEntre(const QString& tabla, const std::function<bool(const Fila&)>& cumple) {
+    const std::vector<Fila> filas = filasDeLaPantalla(tabla);
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        if (!cumple(filas[i])) continue;
+        std::vector<LectorFilaGuardada> lectores;
+        for (const Fila& f : filas) lectores.push_back(lector(f));
+        return FilaEnPantalla(tabla, lectores, i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PantallasDelCodigo::PantallasDelCodigo(FilasDePantalla filas) : anteriores_(std::move(filasDePantalla)) {
+    filasDePantalla = std::move(filas);
+}
+
+PantallasDelCodigo::~PantallasDelCodigo() { filasDePantalla = std::move(anteriores_); }
+
 void DetenerCodigo(const QString& motivo) { throw ParadaCalculo(motivo); }
 
+std::optional<QString> nombrePorContador(const QString& tabla, qint64 contador) {
+    return nombreEntre(tabla, [&](const Fila& f) { return f.entero(QStringLiteral("Contador")) == contador; });
+}
+
 QString FilaComoEnPantalla(const Fila& fila, const QString& tabla) {
-    return FilaEnPantalla(tabla, {[&](const QString& c) { return fila.texto(c); },
-                                  [&](const QString& c) { return fila.fecha(c); }});
+    if (fila.tiene(QStringLiteral("Contador")))
+        if (auto nombre = nombrePorContador(tabla, fila.entero(QStringLiteral("Contador")))) return *nombre;
+    return FilaEnPantalla(tabla, lector(fila));
+}
+
+QString FilaComoEnPantalla(const QString& tabla, qint64 contador) {
+    if (auto nombre = nombrePorContador(tabla, contador)) return *nombre;
+    return FilaEnPantalla(tabla, lector(Fila()));
+}
+
+QString PersonaEnPantalla(const PersonaFila& titular) {
+    std::optional<QString> nombre;
+    if (titular == Persona::Declarante) {
+        nombre = nombreEntre(QStringLiteral("Contribuyentes"), [](const Fila&) { return true; });
+    } else if (titular == Persona::Conyuge) {
+        nombre = nombreEntre(QStringLiteral("MiembrosUF"), [](const Fila& f) {
+            return f.texto(QStringLiteral("Parentesco")).trimmed() == u"Cónyuge";
+        });
+    } else if (titular.digito() >= 0) {
+        nombre = nombreEntre(QStringLiteral("MiembrosUF"), [&](const Fila& f) {
+            return f.primeraLetra(QStringLiteral("ImprimeRenta")) == titular.letra();
+        });
+    }
+    if (nombre) return *nombre;
+    if (titular == Persona::Declarante) return QStringLiteral("el declarante");
+    if (titular == Persona::Conyuge) return QStringLiteral("el cónyuge");
+    return titular.letra().trimmed().isEmpty() ? QStringLiteral("el titular en blanco")
+                                               : QStringLiteral("el titular «%1»").arg(titular.letra());
 }
 
 QString FilaDePantalla(const Fila& fila, const QString& tabla) {
@@ -50,8 +120,16 @@ QDate FechaDeFila(const Fila& fila, const QString& tabla, const QString& columna
 }
 
 void AvisarFila(EstadoCalculo& e, const Fila& fila, const QString& tabla, const QString& texto) {
-    e.avisar(QStringLiteral("ATENCIÓN - La fila %1 de %2 %3")
-                 .arg(fila.texto(QStringLiteral("Contador")), tabla, texto));
+    e.avisar(QStringLiteral("ATENCIÓN - %1 %2").arg(PrimeraMayuscula(FilaDePantalla(fila, tabla)), texto));
+}
+
+void AvisarEnFila(EstadoCalculo& e, const Fila& fila, const QString& tabla, const QString& texto) {
+    e.avisar(QStringLiteral("ATENCIÓN - En %1, %2").arg(FilaComoEnPantalla(fila, tabla), texto));
+}
+
+void AvisarPorColumna(EstadoCalculo& e, const Fila& fila, const QString& tabla, const QString& columna,
+                      const QString& problema) {
+    AvisarEnFila(e, fila, tabla, QStringLiteral("%1 %2").arg(CampoEnGrupoDePantalla(tabla, columna), problema));
 }
 
 bool ConReintentoCalculo(const QString& modulo, const QString& procedimiento, const QString& detalle,

@@ -324,7 +324,7 @@ private:
             if (!v.filas.conyuge)
                 throw ErrorCalculo(QStringLiteral("No se ha podido leer la fila del cónyuge para la deducción por "
                                                   "cónyuge con discapacidad."));
-            tabla = QStringLiteral("MiembrosUF (cónyuge)");
+            tabla = QStringLiteral("MiembrosUF");
             if (conyugeVivo) fin = fechaRegistro(*v.filas.conyuge, QStringLiteral("FechaFinDiscapacidad"), tabla);
             if (!fin.isValid() && cx.DiscapacidadConyuge <= 32) return false;
             fuente = v.filas.conyuge;

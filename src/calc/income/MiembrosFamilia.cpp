@@ -549,13 +549,17 @@ void CalculoMiembrosUnidadFamiliar(EstadoCalculo& e, const Fila& miembro, int ed
     const PersonaFila deQuien = titularMiembro(titular);
     const QString parentesco = miembro.texto(QStringLiteral("Parentesco")).trimmed();
     const QString clase = parentesco.left(1);
+    const QString tabla = QStringLiteral("MiembrosUF");
     if (parentesco.isEmpty() || !QStringLiteral("HNOPM").contains(clase))
-        e.avisar(QStringLiteral("ATENCIÓN - El parentesco «%1» del miembro de la unidad familiar %2 no es conocido: se ha "
-                                "calculado como ascendiente.")
-                     .arg(parentesco, NombreMiembro(miembro)));
+        AvisarPorColumna(e, miembro, tabla, QStringLiteral("Parentesco"),
+                         (parentesco.isEmpty() ? QStringLiteral("está vacío")
+                                               : QStringLiteral("tiene «%1», que no es ningún parentesco conocido")
+                                                     .arg(parentesco)) +
+                             QStringLiteral(": se ha calculado como ascendiente."));
     if (deQuien != Persona::Declarante && deQuien != Persona::Conyuge && !deQuien.vacia())
-        e.avisar(QStringLiteral("ATENCIÓN - La filiación «%1» del miembro de la unidad familiar %2 no es conocida.")
-                     .arg(miembro.texto(QStringLiteral("Perceptor")), NombreMiembro(miembro)));
+        AvisarPorColumna(e, miembro, tabla, QStringLiteral("Perceptor"),
+                         QStringLiteral("tiene «%1», que no es ninguna filiación conocida.")
+                             .arg(miembro.texto(QStringLiteral("Perceptor")).trimmed()));
     Miembro(e, miembro, edad, deQuien, digitoMiembro, estadoCivil, fallecido, entorno).calcular();
 }
 

@@ -5,9 +5,17 @@
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/MiembrosSlot.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/common/RentasObligacion.h"
+#include "datamodel/FilaEnPantalla.h"
 
 namespace vex::calc {
+
+QString AvisoMasDeCincoRendimientos(const QString& persona) {
+    return QStringLiteral("La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente: en "
+                          "la pantalla «%1» hay más %2. Deberá agruparlos.")
+        .arg(PantallaDeTabla(QStringLiteral("Rendimientos Trabajo")), DeFila(persona));
+}
 
 namespace {
 
@@ -302,7 +310,8 @@ private:
                 return;
             }
         }
-        e.avisar(AvisoMasDeCincoRendimientos);  // beside the other warnings of the code, not over them
+        // Beside the other warnings of the code, not over them.
+        e.avisar(AvisoMasDeCincoRendimientos(PersonaEnPantalla(titular)));
         if (W(2791) == 0) W(2791) = contador;
         else W(2792) = contador;
     }

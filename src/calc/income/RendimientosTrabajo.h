@@ -12,8 +12,9 @@ namespace vex::calc {
 struct EstadoCalculo;
 class Fila;
 
-inline const QString AvisoMasDeCincoRendimientos = QStringLiteral(
-    "La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por contribuyente. Deberá agruparlos.");
+// The warning of a person with more than five different employment incomes,
+// named by PersonaEnPantalla ("el declarante «ANA GARCIA LOPEZ»").
+QString AvisoMasDeCincoRendimientos(const QString& persona);
 
 // `slot` is given back unchanged; the share is not used: every slot that
 // receives the row takes all of it.

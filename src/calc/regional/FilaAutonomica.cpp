@@ -47,10 +47,6 @@ QString FilaAutonomica::texto(const QString& columna) const { return fila_.texto
 
 Moneda FilaAutonomica::contador() const { return Moneda(fila_.entero(QStringLiteral("Contador"))); }
 
-QString FilaAutonomica::registro() const {
-    return QStringLiteral("%1, registro %2").arg(tabla_).arg(fila_.entero(QStringLiteral("Contador")));
-}
-
 Moneda FilaAutonomica::compartido(Moneda f, double k) const { return Redondear2(coeficiente_ * k * f.d()); }
 
 void FilaAutonomica::ponerClaveNif(int b) { c(b) = NifAClave(fila_.texto(QStringLiteral("NIF")).trimmed()); }

@@ -106,8 +106,6 @@ public:
     bool si(const QString& columna) const;                                       // F = "Sí"
     QString texto(const QString& columna) const;
     Moneda contador() const;  // the row's Contador as an amount
-    // "Autonomicas01, registro 12", as a reason or a warning names the row.
-    QString registro() const;
 
     // Forms of a step; F is a field's value, B a box of the slot.
     // The share of F times k, rounded to cents.

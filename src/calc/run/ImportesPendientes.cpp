@@ -117,10 +117,8 @@ void arrastres(EstadoCalculo& e, const Fila& f, int slot, const PersonaFila& tit
     // The pension-scheme excesses belong to a person: without one nobody
     // would ever apply them.
     if (pensiones && titular.letra().trimmed().isEmpty())
-        e.avisar(QStringLiteral("ATENCIÓN - Los excesos de planes de pensiones de la fila %1 de %2 no tienen "
-                                "titular y no se aplican.")
-                     .arg(f.entero(QStringLiteral("Contador")))
-                     .arg(kTablaPendientes));
+        AvisarPorColumna(e, f, kTablaPendientes, QStringLiteral("Perceptor1"),
+                         QStringLiteral("está vacío: sus excesos de planes de pensiones no se aplican."));
 }
 
 bool hayArrastres(const Fila& f) {
@@ -164,13 +162,11 @@ private:
         if (conTabla) {
             arrastres(e, f, slot, titular, anyo);
         } else if (hayArrastres(f)) {
-            e.avisar(QStringLiteral("ATENCIÓN - Los importes a compensar de la fila %1 de %2 (ejercicio %3) no "
-                                    "se aplican: solo se compensan los de %4 a %5.")
-                         .arg(f.entero(QStringLiteral("Contador")))
-                         .arg(kTablaPendientes)
-                         .arg(anyo)
-                         .arg(primero)
-                         .arg(EjercicioFiscal - 1));
+            AvisarPorColumna(e, f, kTablaPendientes, QStringLiteral("Ejercicio"),
+                             QStringLiteral("es %1: sus importes no se aplican, pues solo se compensan los de %2 a %3.")
+                                 .arg(anyo)
+                                 .arg(primero)
+                                 .arg(EjercicioFiscal - 1));
         }
     }
 

@@ -23,6 +23,8 @@ namespace vex::calc::pasada {
 
 namespace {
 
+const QString kMiembros = QStringLiteral("MiembrosUF");
+
 // First digit of FraccionaPago (0 when blank); a 3 means the payment form 3.
 void fraccionamiento(const Fila& f, int& fracciona, int& forma) {
     const QString t = SinBlancosIniciales(f.texto(QStringLiteral("FraccionaPago")));
@@ -339,17 +341,16 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     // nothing in the returns: the user is told which.
     if (f.enBlanco(QStringLiteral("AñoNacimiento")) || f.enBlanco(QStringLiteral("FechaNacimiento")) ||
         f.texto(QStringLiteral("FechaNacimiento")).startsWith(QStringLiteral("00"))) {
-        e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 no tiene fecha de nacimiento y no se ha "
-                                "tenido en cuenta.")
-                     .arg(NombreMiembro(f)));
+        AvisarPorColumna(e, f, kMiembros, QStringLiteral("FechaNacimiento"),
+                         QStringLiteral("está vacío: el miembro no se ha tenido en cuenta."));
         return;
     }
     // Born after the year: not yet a member of the household in it.
     if (FechaMiembro(f, QStringLiteral("FechaNacimiento")).year() > EjercicioFiscal) {
-        e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 nació después de %2 y no se ha tenido "
-                                "en cuenta.")
-                     .arg(NombreMiembro(f))
-                     .arg(EjercicioFiscal));
+        AvisarPorColumna(e, f, kMiembros, QStringLiteral("FechaNacimiento"),
+                         QStringLiteral("es %1, posterior a %2: el miembro no se ha tenido en cuenta.")
+                             .arg(formatearFecha(FechaMiembro(f, QStringLiteral("FechaNacimiento"))))
+                             .arg(EjercicioFiscal));
         return;
     }
     const QDate adopcion = FechaMiembro(f, QStringLiteral("FechaAdopcion"));
@@ -367,10 +368,10 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     int fallecido = 0;
     if (fallecimiento.isValid()) {
         if (fallecimiento.year() != EjercicioFiscal) {
-            e.avisar(QStringLiteral("ATENCIÓN - El miembro de la unidad familiar %1 falleció en %2 y no se ha tenido en "
-                                    "cuenta.")
-                         .arg(NombreMiembro(f))
-                         .arg(fallecimiento.year()));
+            AvisarPorColumna(e, f, kMiembros, QStringLiteral("FechaFallecimiento"),
+                             QStringLiteral("es %1, de otro año que %2: el miembro no se ha tenido en cuenta.")
+                                 .arg(formatearFecha(fallecimiento))
+                                 .arg(EjercicioFiscal));
             return;
         }
         fallecido = -1;
@@ -396,7 +397,8 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
             }
         if (slot < 0) {
             // Slot 7 is the scratch line: a household has at most seven returns.
-            e.avisar(QStringLiteral("ATENCIÓN - No hay sitio para la declaración del miembro %1.").arg(marcador));
+            e.avisar(QStringLiteral("ATENCIÓN - No hay sitio para la declaración %1.")
+                         .arg(DeFila(FilaDePantalla(f, kMiembros))));
         } else {
             TablaCasillas& t = e.Casillas;
             e.ClasesDeclaracion[slot] = ClaseDeclaracion::Individual;

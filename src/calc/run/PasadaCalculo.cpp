@@ -707,6 +707,25 @@ private:
     std::optional<LecturasCodigo> lecturas_;
 };
 
+// The rows of the code's screen of `tabla`, for the stops and warnings that
+// name one of them (PantallasDelCodigo): in the order the screen pages
+// through them, all of them, those left out of the calculation too.
+std::vector<db::FilaLeida> filasDePantalla(ContextoCalculo& ctx, const QString& codigo, const QString& tabla) {
+    try {
+        if (tabla == QLatin1String("Contribuyentes"))
+            return ctx.bases.general ? db::leerFilas(*ctx.bases.general,
+                                                     QStringLiteral("SELECT * FROM \"Contribuyentes\" WHERE \"Codigo\" = ?"),
+                                                     {codigo})
+                                     : std::vector<db::FilaLeida>();
+        return pasada::leerFilasCodigo(
+            ctx,
+            QStringLiteral("SELECT * FROM %1 WHERE \"Codigo\" = ? ORDER BY \"Contador\"").arg(db::BaseDatos::citar(tabla)),
+            {codigo});
+    } catch (const std::exception&) {
+        return {};  // the row is then named by itself alone
+    }
+}
+
 // A code's results are written in one transaction of the results database,
 // so that a run that stops leaves each code with its old results or with its
 // new ones. The write lock is taken at the start: a database held by another
@@ -967,6 +986,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         ctx.TributacionPendiente.clear();
         ctx.ConjuntaSinConyuge = false;
         LecturaCodigo lectura(ctx);
+        const PantallasDelCodigo pantallas([&ctx, codigo](const QString& tabla) { return filasDePantalla(ctx, codigo, tabla); });
         TransaccionCodigo transaccion(ctx);
         if (!transaccion.abierta()) e.fallarCodigo(transaccion.motivoSinGrabar());
         else if (cargadas) {

@@ -6,9 +6,11 @@
 // the scratch line and stored as a line of the kind's auxiliary sheet, so no
 // member's line is ever written over another's.
 #include "calc/common/ImportesEjercicio.h"
+#include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
 #include "calc/run/EtapasLiquidacionInt.h"
 #include "calc/run/PasadaInt.h"
+#include "datamodel/FilaEnPantalla.h"
 
 #include <cmath>
 
@@ -189,6 +191,7 @@ private:
     void patrimonioProtegido(Moneda codigo);
     void deportistas();
     void conDiscapacidad(Moneda codigo);
+    void avisarParientesJuntos();
 
     ContextoCalculo& ctx_;
     EstadoCalculo& e_;
@@ -570,6 +573,20 @@ void PensionesMiembro::deportistas() {
     cerrar(PLD);
 }
 
+// A return keeps two lines of each person with a disability: with her own
+// taken, the contributions to the schemes of two relatives (two rows of the
+// base reductions) go together on the second one's, and the adviser is told.
+void PensionesMiembro::avisarParientesJuntos() {
+    const QString tabla = QStringLiteral("Reducciones Base");
+    const auto fila = [&](int k) {
+        return FilaComoEnPantalla(tabla, qRound64(e_.ContadorMinusvalidoMiembro(k, j_, slot_).d()));
+    };
+    e_.avisar(QStringLiteral("ATENCIÓN - Las aportaciones a los planes de dos parientes con discapacidad de una persona "
+                             "que también aporta al suyo (%1 y %2 de la pantalla «%3») se presentan juntas con el NIF "
+                             "de la segunda (la declaración guarda dos líneas de cada persona).")
+                  .arg(fila(1), fila(2), PantallaDeTabla(tabla)));
+}
+
 void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     Moneda& propia = e_.AportacionPersonalMiembro(j_, slot_);
     Moneda& empresarial = e_.PlanesPensionMiembro(j_, slot_);
@@ -611,11 +628,7 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     // A return keeps two such lines of each person: with her own taken, the
     // two relatives' contributions go together on the second one's.
     if (punteroPropio != 0 && a2 > 0)
-        e_.avisar(QStringLiteral("ATENCIÓN - Reducciones Base, registros %1 y %2: las aportaciones a los planes de dos "
-                                 "parientes con discapacidad de una persona que también aporta al suyo se presentan "
-                                 "juntas con el NIF del registro %2 (la declaración guarda dos líneas de cada persona).")
-                      .arg(qRound64(e_.ContadorMinusvalidoMiembro(1, j_, slot_).d()))
-                      .arg(qRound64(e_.ContadorMinusvalidoMiembro(2, j_, slot_).d())));
+        avisarParientesJuntos();
 
     // The person's own schemes: earlier years first, then this year's. The
     // insurance's earlier excesses go first, their line closed before that

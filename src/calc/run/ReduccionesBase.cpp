@@ -130,9 +130,8 @@ private:
             if (!sinTitular)
                 DetenerCodigo(QStringLiteral("No hay sitio en la declaración para el titular de las aportaciones %1.")
                                   .arg(DeFila(FilaDePantalla(f, kTablaReducciones))));
-            e.avisar(QStringLiteral("ATENCIÓN - Las aportaciones de la fila %1 de %2 no tienen titular y no se aplican.")
-                         .arg(contador)
-                         .arg(kTablaReducciones));
+            AvisarPorColumna(e, f, kTablaReducciones, QStringLiteral("Perceptor"),
+                             QStringLiteral("está vacío: sus aportaciones no se aplican."));
             return 0;
         }
         return m;

@@ -147,8 +147,9 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
         letras[i] = letra(fila, columnas_[i]);
         titulares[i] = titularDe(e, PersonaFila::deLetra(letras[i]));
         if (omitirDesconocido_ && titulares[i] == Titular::Desconocido) {
-            AvisarFila(e, fila, tabla_, QStringLiteral("tiene un titular desconocido («%1») y no se calcula.")
-                                            .arg(fila.texto(columnas_[i]).trimmed()));
+            AvisarPorColumna(e, fila, tabla_, columnas_[i],
+                             QStringLiteral("tiene «%1», que no es ningún titular conocido: la fila no se calcula.")
+                                 .arg(fila.texto(columnas_[i]).trimmed()));
             return false;
         }
     }
@@ -159,11 +160,11 @@ bool RevisionFilas::revisarTitulares(EstadoCalculo& e, const Fila& fila) const {
         const bool otro = columnas_.size() == 2 && letras[1 - i] != QLatin1String(".");
         const QString efecto = otro ? (conjunta ? QStringLiteral("su parte sólo cuenta en la declaración conjunta.")
                                                 : QStringLiteral("su parte no se calcula."))
-                                    : (conjunta ? QStringLiteral("sólo cuenta en la declaración conjunta.")
-                                                : QStringLiteral("no se calcula."));
-        AvisarFila(e, fila, tabla_, QStringLiteral("tiene como titular «%1», que no está en la unidad familiar "
-                                                   "calculada: %2")
-                                        .arg(fila.texto(columnas_[i]).trimmed(), efecto));
+                                    : (conjunta ? QStringLiteral("la fila sólo cuenta en la declaración conjunta.")
+                                                : QStringLiteral("la fila no se calcula."));
+        AvisarPorColumna(e, fila, tabla_, columnas_[i],
+                         QStringLiteral("es «%1», que no está en la unidad familiar calculada: %2")
+                             .arg(fila.texto(columnas_[i]).trimmed(), efecto));
     }
     return true;
 }

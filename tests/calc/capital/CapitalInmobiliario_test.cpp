@@ -265,8 +265,11 @@ TEST_F(CapitalInmobiliario, TipoDesconocidoAvisa) {
     f.poner(QStringLiteral("TipoInmueble"), QStringLiteral("ZZ"));
     calcular(f);
     EXPECT_EQ(c(2330), Moneda(1));
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Capital Inmobiliario, registro 7: el tipo de inmueble «ZZ»")))
-        << e.AvisoCalculo.toStdString();
+    // The row has no «Domicilio»; the field by its caption, group and screen.
+    EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - En el inmueble sin domicilio, «Tipo de inmueble» del grupo "
+                                             "«Inmueble» de la pantalla «Rendimientos del Capital Inmobiliario» tiene "
+                                             "«ZZ», que no es ningún tipo de inmueble conocido: el inmueble no tiene "
+                                             "renta."));
 }
 
 // The supplier detail of the repairs: a pair for each line with amount and

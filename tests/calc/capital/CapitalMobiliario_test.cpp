@@ -327,8 +327,10 @@ TEST_F(CapitalMobiliario, ClaveYTitularDesconocidos) {
     calcular(fila("Z-Otra", {{"IngresosIntegros", 100}, {"Perceptor1", QStringLiteral("X-Otro")}}));
     EXPECT_EQ(c(12), Moneda(100));
     EXPECT_EQ(c(0), Moneda());  // no class, no detail box
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Capital Mobiliario, registro 7: la clave de renta «Z-Otra»")))
-        << e.AvisoCalculo.toStdString();
+    EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - En el capital mobiliario sin entidad, «Clave renta» del grupo "
+                                             "«Clasificación del activo» de la pantalla «Rendimientos del Capital "
+                                             "Mobiliario» tiene «Z-Otra», que no es ninguna clave de renta conocida: "
+                                             "se calcula en la base general."));
     // The same warning once only.
     const QString antes = e.AvisoCalculo;
     calcular(fila("Z-Otra", {{"IngresosIntegros", 100}, {"Perceptor1", QStringLiteral("X-Otro")}}));

@@ -89,7 +89,9 @@ TEST_F(FilaDeduccionCuota, PrologoSinImportesYSinClase) {
     aplicar(filaDeduccion(".", 7, {{"ImporteGasto", 1000}, {"EjercicioViviendaMurcia", 2020}}));
     EXPECT_EQ(escritas(), std::set<int>{1494});
     EXPECT_EQ(c(1494), 2020);
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Deducciones Cuota, registro 7"))) << e.AvisoCalculo.toStdString();
+    EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - En la deducción sin descripción, «Clase» del grupo «Deducción» "
+                                             "de la pantalla «Deducciones Generales de la Cuota» está vacío: sus "
+                                             "importes no se han calculado."));
 
     // Amounts that cancel out are still amounts: the row is applied.
     e.Casillas.limpiar(0, 0, e.Casillas.casillas() - 1);

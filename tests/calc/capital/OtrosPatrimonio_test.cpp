@@ -63,11 +63,21 @@ TEST_F(OtrosPatrimonio, BonificadosForestalesYDeActividadesCompartenCasilla) {
 
 // An empty or unknown item posts nothing and says so, naming the row.
 TEST_F(OtrosPatrimonio, ApartadoVacioODesconocido) {
-    for (const char* apartado : {"", "ZZ-Otra cosa"}) {
-        SCOPED_TRACE(apartado);
+    const QString campo = QStringLiteral("ATENCIÓN - En el bien sin descripción, «Apartado» del grupo «Apartados del "
+                                         "Patrimonio» de la pantalla «Otros Datos del Patrimonio» ");
+    const struct {
+        const char* apartado;
+        QString aviso;
+    } casos[] = {
+        {"", campo + QStringLiteral("está vacío: el bien no se ha calculado.")},
+        {"ZZ-Otra cosa",
+         campo + QStringLiteral("tiene «ZZ-Otra cosa», que no es ningún apartado conocido: el bien no se ha calculado.")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.apartado);
         nuevo();
-        CalculoOtrosDatosPatrimonio(e, dato(apartado, 5000), 0, 1);
+        CalculoOtrosDatosPatrimonio(e, dato(k.apartado, 5000), 0, 1);
         EXPECT_EQ(c(218), Moneda(0));
-        EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Datos Patrimoniales, registro 9"))) << e.AvisoCalculo.toStdString();
+        EXPECT_EQ(e.AvisoCalculo, k.aviso);
     }
 }

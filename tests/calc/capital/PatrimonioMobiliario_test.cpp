@@ -76,8 +76,10 @@ TEST_F(PatrimonioMobiliario, ClaveDesconocida) {
                                  {"ValorNominal", 12000}});
     capital::PatrimonioCapitalMobiliario(e, 0, 1, f);
     EXPECT_EQ(c(218), Moneda(0));
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("Capital Mobiliario, registro 4: la clave de patrimonio «Z9»")))
-        << e.AvisoCalculo.toStdString();
+    EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - En el capital mobiliario sin entidad, «Clave patrimonio» del "
+                                             "grupo «Clasificación del activo» de la pantalla «Rendimientos del Capital "
+                                             "Mobiliario» tiene «Z9-Otra», que no es ninguna clave de patrimonio "
+                                             "conocida: el activo no se ha valorado en el patrimonio."));
 }
 
 // A value the wealth side cannot take stops the code naming the column; a
@@ -109,9 +111,11 @@ TEST_F(PatrimonioMobiliario, ValoresQueNoSePuedenValorar) {
          "pantalla.",
          nullptr},
         {"sin clave de patrimonio", "", "P", 3000000, 0, 0, nullptr,
-         "Capital Mobiliario, registro 4: no tiene clave de patrimonio y el bien no se ha valorado."},
+         "En el capital mobiliario sin entidad, «Clave patrimonio» del grupo «Clasificación del activo» de la "
+         "pantalla «Rendimientos del Capital Mobiliario» está vacío: el activo no se ha valorado en el patrimonio."},
         {"clave en blanco, como la deja un fichero de intercambio", " ", "P", 3000000, 0, 0, nullptr,
-         "Capital Mobiliario, registro 4: no tiene clave de patrimonio y el bien no se ha valorado."},
+         "En el capital mobiliario sin entidad, «Clave patrimonio» del grupo «Clasificación del activo» de la "
+         "pantalla «Rendimientos del Capital Mobiliario» está vacío: el activo no se ha valorado en el patrimonio."},
         {"sin clave ni valores: nada que decir", "", "P", 0, 0, 0, nullptr, nullptr},
     };
     for (const auto& k : casos) {

@@ -4,6 +4,7 @@
 // of the spouse prepares them slot by slot.
 #include "calc/income/FamiliaNumerosa.h"
 #include "calc/income/SituacionPersonal.h"
+#include "calc/common/ErrorCalculo.h"
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/Fila.h"
 
@@ -189,6 +190,24 @@ TEST_F(FamiliaNumerosa, DiscapacidadTerminadaAntes) {
     for (int s : {0, 1}) {
         EXPECT_EQ(c(2012, s), Moneda()) << s;
         EXPECT_EQ(c(2008, s), Moneda(50)) << s;
+    }
+}
+
+// A stored end of the spouse's disability that is no date stops the code,
+// naming the spouse's row as the family screen shows it.
+TEST_F(FamiliaNumerosa, FinDeDiscapacidadDelConyugeQueNoEsFecha) {
+    conyuge.poner(QStringLiteral("Nombre"), QStringLiteral("JUAN"));
+    conyuge.poner(QStringLiteral("FechaFinDiscapacidad"), QStringLiteral("ayer"));
+    conyugeDiscapacitado();
+    try {
+        calcular();
+        FAIL() << "no se detuvo";
+    } catch (const ParadaCalculo& ex) {
+        EXPECT_TRUE(ex.motivo().startsWith(QStringLiteral("En el miembro de la unidad familiar «JUAN», ")))
+            << ex.motivo().toStdString();
+        EXPECT_TRUE(ex.motivo().contains(QStringLiteral(" tiene «ayer», que no es una fecha: escriba la fecha de nuevo "
+                                                        "en esa pantalla.")))
+            << ex.motivo().toStdString();
     }
 }
 

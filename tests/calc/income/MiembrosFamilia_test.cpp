@@ -228,9 +228,14 @@ TEST_F(MiembrosFamilia, ParentescoOFiliacionDesconocidos) {
                       {"Nombre", QStringLiteral("Pedro")},
                       {"Perceptor", QStringLiteral("X-Otro")}}),
              74, "X");
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("El parentesco «Tío» del miembro de la unidad familiar «Pedro» (fila 1)")))
-        << e.AvisoCalculo.toStdString();
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("La filiación «X-Otro»"))) << e.AvisoCalculo.toStdString();
+    // The member by its name, each field by its caption, group and screen.
+    const QString miembro = QStringLiteral("ATENCIÓN - En el miembro de la unidad familiar «Pedro», ");
+    const QString pantalla = QStringLiteral(" de la pantalla «Miembros de la Unidad Familiar» ");
+    EXPECT_EQ(e.AvisoCalculo, miembro + QStringLiteral("«Parentesco» del grupo «Identificación»") + pantalla +
+                                  QStringLiteral("tiene «Tío», que no es ningún parentesco conocido: se ha calculado "
+                                                 "como ascendiente.\n") +
+                                  miembro + QStringLiteral("«Filiación» del grupo «Situación»") + pantalla +
+                                  QStringLiteral("tiene «X-Otro», que no es ninguna filiación conocida."));
     EXPECT_EQ(c(63, 0), Moneda(1150));  // an ascendant of 74 in the joint return
 }
 

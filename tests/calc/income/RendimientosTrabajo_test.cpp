@@ -164,7 +164,11 @@ TEST_F(RendimientosTrabajo, MasDeCincoRendimientos) {
     EXPECT_EQ(c(2123), Moneda(50));
     EXPECT_EQ(c(2791), Moneda(60));
     EXPECT_EQ(c(2792), Moneda(70));
-    EXPECT_EQ(e.AvisoCalculo, AvisoMasDeCincoRendimientos);
+    // Once, naming the holder; the worker alone reads no screen row, so the
+    // declarant goes by the role.
+    EXPECT_EQ(e.AvisoCalculo, QStringLiteral("La AEAT no permite tener más de 5 rendimientos de trabajo diferentes por "
+                                             "contribuyente: en la pantalla «Rendimientos del Trabajo» hay más del "
+                                             "declarante. Deberá agruparlos."));
     EXPECT_EQ(c(1), Moneda(700));  // every row is still added
 }
 

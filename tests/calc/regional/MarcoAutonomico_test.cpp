@@ -125,8 +125,10 @@ TEST_F(MarcoAutonomico, UnCodigoSinBloquesNoAnadeNada) {
             Modalidad::SinDefinir);
         EXPECT_TRUE(foto(e) == antes);
         if (comunidad == Comunidad::Navarra) {
-            EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - La fila 3 de Autonomicas14 es de una comunidad sin "
-                                                     "deducciones autonómicas propias y no se calcula."));
+            // The row (nothing typed names it) as the regional screen shows it.
+            EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - La deducción autonómica sin descripción de la pantalla "
+                                                     "«Deducciones Autonómicas» es de una comunidad sin deducciones "
+                                                     "autonómicas propias y no se calcula."));
         }
     }
 }

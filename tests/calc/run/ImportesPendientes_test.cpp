@@ -67,7 +67,12 @@ TEST_F(FilaPendientes, ArrastresPorEjercicioTitularYClase) {
                     {QStringLiteral("DeduccionesIndebidasEstatal"), importe(100)}});
         for (int a = 2019; a <= 2023; ++a) EXPECT_TRUE(filas(a).empty()) << anyo;
         EXPECT_EQ(c(797), Moneda(0)) << anyo;
-        EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 7 de Importes Pendientes"))) << anyo;
+        // The row without description by its year; the field by its caption.
+        EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - En el importe pendiente sin descripción del ejercicio %1, "
+                                                 "«Ejercicio» del grupo «Importe pendiente» de la pantalla «Importes a "
+                                                 "Compensar de Ejercicios Anteriores» es %1: sus importes no se "
+                                                 "aplican, pues solo se compensan los de 2019 a 2023.")
+                                      .arg(anyo));
     }
     EXPECT_EQ(c(86), Moneda(50));
     EXPECT_EQ(c(1224), Moneda(50));
@@ -275,7 +280,10 @@ TEST_F(FilaPendientes, TitularDesconocidoYEjercicioQueNoEsUnAno) {
     if (pasada::RevisionFilas(QStringLiteral("Importes Pendientes"))(ctx, desconocido))
         RepartirImportesPendientes(ctx, desconocido, QStringLiteral("X1"), Modalidad::Individual);
     EXPECT_TRUE(filas(2021).empty());
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 4 de Importes Pendientes"))) << e.AvisoCalculo.toStdString();
+    EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - En el importe pendiente sin descripción del ejercicio 2021, "
+                                             "«Titular» del grupo «Importe pendiente» de la pantalla «Importes a "
+                                             "Compensar de Ejercicios Anteriores» tiene «X», que no es ningún titular "
+                                             "conocido: la fila no se calcula."));
 
     // A year that is not one stops the code, naming the row as its screen
     // shows it (it has no description), the field and what to do.
@@ -399,7 +407,9 @@ TEST_F(FilaReducciones, TitularEnBlancoOMiembroSinSitio) {
                                   {QStringLiteral("AportacionPersonal"), importe(100)}}),
                             0, 1.0);
     EXPECT_TRUE(e.MiembrosDeclaracion(2, 0).vacia());
-    EXPECT_TRUE(e.AvisoCalculo.contains(QStringLiteral("fila 3 de Reducciones Base"))) << e.AvisoCalculo.toStdString();
+    EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - En la reducción sin entidad, «Titular» del grupo «Entidad» de "
+                                             "la pantalla «Reducciones de la Base General» está vacío: sus "
+                                             "aportaciones no se aplican."));
 
     // Seven other people in the return: the contributions have no place to
     // go, and the code stops naming the row rather than leave them out.

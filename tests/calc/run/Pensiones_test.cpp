@@ -3,6 +3,8 @@
 // or are worked out by hand from those rules and the 2024 limits (1500 own,
 // 10000 in all, 30 % of the yields, 24250 for the special schemes).
 #include "EtapasPrueba.h"
+#include "calc/common/ParadasCalculo.h"
+#include "db/FilaLeida.h"
 
 using namespace vex;
 using namespace vex::calc;
@@ -448,7 +450,17 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
 
     // With 500 more into the scheme of a second relative (Contador 9) the
     // return has no third line: the two relatives' contributions, 1500, go
-    // together on the second one's, and a warning says so. Reduced: 7500.
+    // together on the second one's, and a warning says so, naming the two
+    // rows as the screen of the base reductions shows them. Reduced: 7500.
+    vex::prueba::CarpetaPrueba carpeta;
+    db::BaseDatos bd;
+    bd.crear(carpeta.ruta(QStringLiteral("r.mdb")));
+    bd.crearTabla(QStringLiteral("Reducciones Base"), {{"Contador", "COUNTER", 0, false, ""},
+                                                        {"DescripcionEntidad", "TEXT", 40, true, ""}});
+    bd.ejecutar(QStringLiteral("INSERT INTO \"Reducciones Base\" VALUES (7, 'PLAN ESPOSO'), (9, 'PLAN HIJO')"));
+    const PantallasDelCodigo pantallas([&](const QString& tabla) {
+        return db::leerFilas(bd, QStringLiteral("SELECT * FROM %1 ORDER BY Contador").arg(db::BaseDatos::citar(tabla)));
+    });
     declarante();
     e.AportacionMinusvalidoMiembro(2, 1, 0) = 500;
     e.ContadorMinusvalidoMiembro(2, 1, 0) = 9;
@@ -458,9 +470,10 @@ TEST_F(Pensiones, PersonaConDiscapacidadQueAportaAlPlanDeUnPariente) {
     };
     for (auto [casilla, importe] : tresPersonas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
     EXPECT_EQ(e.AvisoCalculo,
-              "ATENCIÓN - Reducciones Base, registros 7 y 9: las aportaciones a los planes de dos parientes con "
-              "discapacidad de una persona que también aporta al suyo se presentan juntas con el NIF del registro 9 "
-              "(la declaración guarda dos líneas de cada persona).");
+              "ATENCIÓN - Las aportaciones a los planes de dos parientes con discapacidad de una persona que también "
+              "aporta al suyo (la reducción de la entidad «PLAN ESPOSO» y la reducción de la entidad «PLAN HIJO» de la "
+              "pantalla «Reducciones de la Base General») se presentan juntas con el NIF de la segunda (la "
+              "declaración guarda dos líneas de cada persona).");
 }
 
 TEST_F(Pensiones, PersonaConDiscapacidadConSeguroYPlanDeLaEmpresa) {

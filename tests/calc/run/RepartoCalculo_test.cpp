@@ -128,9 +128,11 @@ TEST(RepartirGanancias, FilaDeUnMiembroEnLaConjunta) {
 // The one review every row gets before its dispatcher. Households: a single
 // declarant with no spouse and member "1" who files, or a couple filing
 // jointly with nobody else. Each holder that names nobody of the household
-// is named with the table, the row's Contador and the holder as stored; the
-// text says what becomes of its share (the joint return takes every row
-// whole, an individual return only its own holders' part).
+// is named as the screens name it: the row (these have nothing typed that
+// names them), the holder's field by its caption, group and screen, and the
+// holder as stored; the text says what becomes of its share (the joint
+// return takes every row whole, an individual return only its own holders'
+// part).
 TEST(RevisarFila, TitularesQueNoEstanEnLaUnidadFamiliar) {
     struct Caso {
         const char* nombre;
@@ -142,34 +144,42 @@ TEST(RevisarFila, TitularesQueNoEstanEnLaUnidadFamiliar) {
         const char* aviso;  // "" none
     } casos[] = {
         {"cónyuge sin cónyuge", false, "Capital Mobiliario", "C-Cónyuge", ".", true,
-         "ATENCIÓN - La fila 5 de Capital Mobiliario tiene como titular «C-Cónyuge», que no está en la unidad "
-         "familiar calculada: no se calcula."},
+         "ATENCIÓN - En el capital mobiliario sin entidad, «1r.Titular» del grupo «Titularidad» de la pantalla "
+         "«Rendimientos del Capital Mobiliario» es «C-Cónyuge», que no está en la unidad familiar calculada: la fila "
+         "no se calcula."},
         {"miembro que no hay", false, "Ganancias Patrimoniales", "9", ".", true,
-         "ATENCIÓN - La fila 5 de Ganancias Patrimoniales tiene como titular «9», que no está en la unidad familiar "
-         "calculada: no se calcula."},
+         "ATENCIÓN - En la transmisión sin descripción, «1r. Titular» del grupo «Elemento patrimonial» de la "
+         "pantalla «Ganancias y Pérdidas Patrimoniales» es «9», que no está en la unidad familiar calculada: la fila "
+         "no se calcula."},
         {"segundo titular de nadie", false, "Capital Inmobiliario", "D-Declarante", "C-Cónyuge", true,
-         "ATENCIÓN - La fila 5 de Capital Inmobiliario tiene como titular «C-Cónyuge», que no está en la unidad "
-         "familiar calculada: su parte no se calcula."},
+         "ATENCIÓN - En el inmueble sin domicilio, «2º Titular» del grupo «Titularidad» de la pantalla «Rendimientos "
+         "del Capital Inmobiliario» es «C-Cónyuge», que no está en la unidad familiar calculada: su parte no se "
+         "calcula."},
         {"letra desconocida en una tabla autonómica", false, "Autonomicas06", "X-Otro", ".", true,
-         "ATENCIÓN - La fila 5 de Autonomicas06 tiene como titular «X-Otro», que no está en la unidad familiar "
-         "calculada: no se calcula."},
+         "ATENCIÓN - En la deducción autonómica sin descripción, «1r. Titular» del grupo «Deducción» de la pantalla "
+         "«Deducciones Autonómicas» es «X-Otro», que no está en la unidad familiar calculada: la fila no se "
+         "calcula."},
         {"en la conjunta", true, "Datos Patrimoniales", "3-Hijo", ".", true,
-         "ATENCIÓN - La fila 5 de Datos Patrimoniales tiene como titular «3-Hijo», que no está en la unidad "
-         "familiar calculada: sólo cuenta en la declaración conjunta."},
+         "ATENCIÓN - En el bien sin descripción, «1r.Titular» del grupo «Apartados del Patrimonio» de la pantalla "
+         "«Otros Datos del Patrimonio» es «3-Hijo», que no está en la unidad familiar calculada: la fila sólo cuenta "
+         "en la declaración conjunta."},
         {"dos titulares en la conjunta", true, "Deducciones Cuota", "D-Declarante", "4-Hijo", true,
-         "ATENCIÓN - La fila 5 de Deducciones Cuota tiene como titular «4-Hijo», que no está en la unidad familiar "
-         "calculada: su parte sólo cuenta en la declaración conjunta."},
+         "ATENCIÓN - En la deducción sin descripción, «2º Titular» del grupo «Deducción» de la pantalla «Deducciones "
+         "Generales de la Cuota» es «4-Hijo», que no está en la unidad familiar calculada: su parte sólo cuenta en "
+         "la declaración conjunta."},
         // The same holder twice is one holder: named once, the row whole his.
         {"el mismo titular dos veces", false, "Capital Mobiliario", "C-Cónyuge", "C-Cónyuge", true,
-         "ATENCIÓN - La fila 5 de Capital Mobiliario tiene como titular «C-Cónyuge», que no está en la unidad "
-         "familiar calculada: no se calcula."},
+         "ATENCIÓN - En el capital mobiliario sin entidad, «1r.Titular» del grupo «Titularidad» de la pantalla "
+         "«Rendimientos del Capital Mobiliario» es «C-Cónyuge», que no está en la unidad familiar calculada: la fila "
+         "no se calcula."},
         // Employment, base reductions and pending amounts leave out a row of
         // a letter that is nobody's.
         {"letra desconocida de un trabajo", false, "Rendimientos Trabajo", "Z-Nadie", nullptr, false,
-         "ATENCIÓN - La fila 5 de Rendimientos Trabajo tiene un titular desconocido («Z-Nadie») y no se calcula."},
+         "ATENCIÓN - En el trabajo sin entidad pagadora, «Titular» del grupo «Pagador» de la pantalla «Rendimientos "
+         "del Trabajo» tiene «Z-Nadie», que no es ningún titular conocido: la fila no se calcula."},
         {"cónyuge sin cónyuge en un trabajo", false, "Rendimientos Trabajo", "C-Cónyuge", nullptr, true,
-         "ATENCIÓN - La fila 5 de Rendimientos Trabajo tiene como titular «C-Cónyuge», que no está en la unidad "
-         "familiar calculada: no se calcula."},
+         "ATENCIÓN - En el trabajo sin entidad pagadora, «Titular» del grupo «Pagador» de la pantalla «Rendimientos "
+         "del Trabajo» es «C-Cónyuge», que no está en la unidad familiar calculada: la fila no se calcula."},
         // Somebody of the household, or nobody named.
         {"el miembro que presenta", false, "Capital Mobiliario", "1-Hijo", ".", true, ""},
         {"el cónyuge", true, "Capital Mobiliario", "C-Cónyuge", "D-Declarante", true, ""},
