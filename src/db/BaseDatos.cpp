@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 namespace vex::db {
 
@@ -143,6 +144,60 @@ void ejecutarSimple(const std::shared_ptr<Conexion>& con, const QString& sql, co
     Sentencia s(con, sql);
     while (s.paso(contexto)) {
     }
+}
+
+// A key of an index column as read in the index's order, compared as the
+// engine compares under VEXES: Null first, then numbers, then texts by the
+// collation, then blobs by their bytes.
+struct ClaveIndice {
+    int clase = 0;  // 0 Null, 1 number, 2 text, 3 blob
+    double numero = 0;
+    QByteArray bytes;
+
+    static ClaveIndice leer(sqlite3_stmt* st) {
+        ClaveIndice k;
+        switch (sqlite3_column_type(st, 0)) {
+        case SQLITE_NULL: break;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            k.clase = 1;
+            k.numero = sqlite3_column_double(st, 0);
+            break;
+        default: {
+            k.clase = sqlite3_column_type(st, 0) == SQLITE_TEXT ? 2 : 3;
+            const void* p = k.clase == 2 ? static_cast<const void*>(sqlite3_column_text(st, 0)) : sqlite3_column_blob(st, 0);
+            k.bytes = QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, 0));
+        }
+        }
+        return k;
+    }
+    int comparar(const ClaveIndice& o) const {
+        if (clase != o.clase) return clase < o.clase ? -1 : 1;
+        switch (clase) {
+        case 1: return numero < o.numero ? -1 : (numero > o.numero ? 1 : 0);
+        case 2: return compararVexes(nullptr, bytes.size(), bytes.constData(), o.bytes.size(), o.bytes.constData());
+        case 3: return std::clamp(bytes.compare(o.bytes), -1, 1);
+        default: return 0;
+        }
+    }
+};
+
+// True when the index `indice` of `tabla`, whose first column `columna`
+// compares as a code, does not give its keys in the order the collation
+// gives them now.
+bool fueraDeOrden(const std::shared_ptr<Conexion>& con, const QString& tabla, const QString& indice,
+                  const QString& columna, bool descendente) {
+    const QString c = BaseDatos::citar(columna);
+    Sentencia s(con, QStringLiteral("SELECT %1 FROM %2 INDEXED BY %3 ORDER BY %1 COLLATE VEXES%4")
+                         .arg(c, BaseDatos::citar(tabla), BaseDatos::citar(indice),
+                              descendente ? QStringLiteral(" DESC") : QString()));
+    std::optional<ClaveIndice> anterior;
+    while (s.paso()) {
+        ClaveIndice k = ClaveIndice::leer(s.st());
+        if (anterior && anterior->comparar(k) * (descendente ? -1 : 1) > 0) return true;
+        anterior = std::move(k);
+    }
+    return false;
 }
 
 // The main file's data version: it changes when another connection commits.
@@ -325,6 +380,7 @@ BaseDatos::Apertura BaseDatos::abrirSinVolcado(const QString& ruta, const AvisoE
                 apertura = Apertura::Comprobada;
                 comprobarIntegridad();
             }
+            if (solo && apertura != Apertura::Rehecha) rehacerIndicesDesordenados();
             break;
         } catch (const ErrorBD& e) {
             cerrar();
@@ -354,6 +410,31 @@ void BaseDatos::comprobarIntegridad() {
     const QString estado = valorEscalar(QStringLiteral("PRAGMA integrity_check(1)")).toString();
     if (estado.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0) return;
     throw ErrorBD(ErrorBD::Clase::Danada, SQLITE_CORRUPT, QStringLiteral("La base de datos %1 está dañada: %2").arg(ruta(), estado));
+}
+
+void BaseDatos::rehacerIndicesDesordenados() {
+    std::vector<std::pair<QString, QString>> indices;  // (table, index)
+    {
+        Sentencia s(con_, QStringLiteral("SELECT tbl_name, name FROM sqlite_master WHERE type = 'index'"));
+        while (s.paso()) indices.emplace_back(s.columna(0).toString(), s.columna(1).toString());
+    }
+    for (const auto& [tabla, indice] : indices) {
+        QString columna;
+        bool descendente = false;
+        {
+            Sentencia s(con_, QStringLiteral("PRAGMA index_xinfo(%1)").arg(citar(indice)));
+            // Its first key column, when it is a column that compares as a code.
+            if (!s.paso() || sqlite3_column_int(s.st(), 1) < 0 ||
+                s.columna(4).toString().compare(QLatin1String("VEXES"), Qt::CaseInsensitive) != 0)
+                continue;
+            columna = s.columna(2).toString();
+            descendente = sqlite3_column_int(s.st(), 3) != 0;
+        }
+        if (!fueraDeOrden(con_, tabla, indice, columna, descendente)) continue;
+        // Every index that compares as a code was built by the same program.
+        ejecutarSimple(con_, QStringLiteral("REINDEX VEXES"), QStringLiteral("Error al rehacer los índices de ") + ruta());
+        return;
+    }
 }
 
 bool BaseDatos::crear(const QString& ruta) {

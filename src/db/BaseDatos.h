@@ -129,8 +129,10 @@ public:
     // file was met meanwhile. When an earlier use left its mark (it did not
     // end cleanly) and no other program uses the file, every page and every
     // index of the file is checked, and a damaged file is made anew, empty;
-    // one that an earlier use met damaged is made anew unchecked. Programs
-    // opening the file meanwhile wait for that. The marks of programs still
+    // one that an earlier use met damaged is made anew unchecked; whenever no
+    // other program uses the file, the indexes whose keys compare as a code
+    // are read in their order and built again when a key is out of it.
+    // Programs opening the file meanwhile wait for that. The marks of programs still
     // using the file are no trace of a stop. While this opening waits for
     // another program's (one stopped halfway through it waits for ever),
     // `aviso` is called with true now and then, a tenth of a second apart,
@@ -209,6 +211,13 @@ private:
     // Reads every page and every index of the main file; throws ErrorBD
     // (Danada) saying what is wrong when the file is damaged.
     void comprobarIntegridad();
+    // Builds again the indexes that compare as a code when one of them does
+    // not give its keys in the order this program compares codes (it was
+    // built by a program that compared them otherwise): such an index finds
+    // neither the rows it holds nor a repeated key, so that a code's old
+    // results would stay beside its new ones, or its new ones be refused as
+    // repeated.
+    void rehacerIndicesDesordenados();
 
     friend class Recordset;
     friend std::vector<FilaLeida> leerFilas(BaseDatos&, const QString&, const QVariantList&);

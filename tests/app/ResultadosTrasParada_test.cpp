@@ -32,11 +32,13 @@ using prueba::vexcli;
 namespace {
 
 // `n` employees of community 07, E000 to E0nn, the i-th paid 20000 + 100 i:
-// box 1 of each return (retribuciones dinerarias) is that salary.
-QStringList empleadosNumerados(const prueba::HogarPrueba& h, int n) {
+// box 1 of each return (retribuciones dinerarias) is that salary. With
+// `alternarMayusculas` every odd code is in lower case (E000, e001, E002...).
+QStringList empleadosNumerados(const prueba::HogarPrueba& h, int n, bool alternarMayusculas = false) {
     QStringList codigos;
     for (int i = 0; i < n; ++i) {
-        const QString codigo = QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0'));
+        const QString codigo =
+            QString::fromLatin1(alternarMayusculas && i % 2 ? "e%1" : "E%1").arg(i, 3, 10, QLatin1Char('0'));
         prueba::empleadoConNif(h, codigo, QStringLiteral("00000000T"), 20000 + 100 * i);
         codigos << codigo;
     }
@@ -51,6 +53,21 @@ int terminarProceso(QProcess& p, QString* err) {
     }
     *err = QString::fromUtf8(p.readAllStandardError());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+}
+
+// The first line of the engine's check `pragma` ("quick_check",
+// "integrity_check") of the results database.
+QString comprobacionBDTemporal(const char* pragma) {
+    db::BaseDatos bd;
+    bd.abrir(ficheroBDTemporal(), db::Modo::SoloLectura);
+    return bd.valorEscalar(QStringLiteral("PRAGMA ") + QLatin1String(pragma)).toString();
+}
+
+// The rows of «Resultados», read without its index.
+qint64 filasResultadosSinIndice() {
+    db::BaseDatos bd;
+    bd.abrir(ficheroBDTemporal(), db::Modo::SoloLectura);
+    return bd.valorEscalar(QStringLiteral("SELECT count(*) FROM \"Resultados\" NOT INDEXED")).toLongLong();
 }
 
 const QString kAvisoRehecha = QStringLiteral(
@@ -96,6 +113,55 @@ TEST(ResultadosTrasParada, IndiceAtrasadoNoParaUnCodigoDosVecesSeguidas) {
             }
         }
         EXPECT_TRUE(r.out.contains(QStringLiteral("E000\tA_\t1\t20000.00\n"))) << r.out.toStdString();
+        EXPECT_EQ(prueba::marcasDeUso(ficheroBDTemporal()), QStringList());
+    }
+}
+
+// The index of «Resultados» built by a program that compared the codes
+// otherwise, and no mark of a stop: a check of every page finds nothing, a
+// check of the index against its table does. Through such an index a run
+// finds neither a code's old row (left beside the new one: 69 rows of 60
+// codes) nor, for some codes, the key it holds (the new row refused as
+// repeated: "UNIQUE constraint failed", the code not stored). The run that
+// opens the file alone reads the indexes in their order and, finding keys
+// out of it, builds them again before any code; an index it cannot read
+// (a damaged page) makes it take the file as damaged and make it anew.
+// Either way every code is stored once, first time. The codes alternate
+// E000, e001... so that the order of their bytes is not the program's. Box
+// 1 of each return is its salary, 20000 + 100 i (e011 21100, E044 24400).
+TEST(ResultadosTrasParada, IndiceQueNoSeLeeEnOrdenSeRehaceAntesDeCalcular) {
+    ASSERT_TRUE(QFile::exists(vexcli())) << "falta " << vexcli().toStdString();
+    prueba::HogarPrueba hogar;
+    const QStringList codigos = empleadosNumerados(hogar, 60, true);
+    const QString indice = QStringLiteral("Resultados|Principal|P");
+    const auto enOtroOrden = [&](const char* orden) {
+        return [&indice, orden] {
+            prueba::indiceEnOtroOrden(ficheroBDTemporal(), indice, QString::fromLatin1(orden));
+            ASSERT_EQ(comprobacionBDTemporal("quick_check"), QStringLiteral("ok"));
+            ASSERT_NE(comprobacionBDTemporal("integrity_check"), QStringLiteral("ok"));
+        };
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> estropear;
+    } casos[] = {
+        {"ordenado por los bytes de los códigos, de mayor a menor",
+         enOtroOrden(R"("ClaveRenta" COLLATE BINARY DESC, "Persona")")},
+        {"ordenado de mayor a menor", enOtroOrden(R"("ClaveRenta" DESC, "Persona")")},
+        {"con su primera página dañada", [&] { prueba::danarTabla(ficheroBDTemporal(), indice); }},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        ASSERT_EQ(hogar.calcular(codigos).estado, 0);
+        k.estropear();
+        const prueba::Ejecucion r =
+            prueba::ejecutarVexcli(QStringList{QStringLiteral("calcular"), hogar.datos()} + codigos);
+        EXPECT_EQ(r.estado, 0) << r.err.toStdString();
+        EXPECT_EQ(r.err, QString()) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("e011\tA_\t1\t21100.00\n"))) << r.out.left(2000).toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("E044\tA_\t1\t24400.00\n"))) << r.out.left(2000).toStdString();
+        EXPECT_EQ(filasResultadosSinIndice(), 60);
+        EXPECT_EQ(comprobacionBDTemporal("integrity_check"), QStringLiteral("ok"));
         EXPECT_EQ(prueba::marcasDeUso(ficheroBDTemporal()), QStringList());
     }
 }
@@ -195,8 +261,10 @@ TEST(ResultadosTrasParada, FicheroEspecialDondeVaUnaMarcaOUnDiarioSeRechaza) {
 // damage, the code's reason says what failed and that the file is damaged
 // and made anew at the next opening, so that running the order again is
 // enough; and the next run calculates. The index of «Resultados» is opened
-// before any code; the last page of its rows is where the code's new rows
-// go. Box 1 of E000 is its salary, 20000.
+// before any code (a run that opens the file alone reads the indexes whole
+// first: here another session has it open, as the desktop may); the last
+// page of its rows is where the code's new rows go. Box 1 of E000 is its
+// salary, 20000.
 TEST(ResultadosTrasParada, DanoEncontradoAlCalcularDiceQueBastaRepetirLaOrden) {
     ASSERT_TRUE(QFile::exists(vexcli())) << "falta " << vexcli().toStdString();
     prueba::HogarPrueba hogar;
@@ -205,18 +273,22 @@ TEST(ResultadosTrasParada, DanoEncontradoAlCalcularDiceQueBastaRepetirLaOrden) {
     const struct {
         const char* caso;
         std::function<void()> danar;
+        bool otraSesion;  // open while the first run meets the damage
         const char* fallo;
     } casos[] = {
         {"índice de Resultados", [] { prueba::danarTabla(ficheroBDTemporal(), QStringLiteral("Resultados|Principal|P")); },
-         "E000: No se han podido abrir las tablas del cálculo: "},
+         true, "E000: No se han podido abrir las tablas del cálculo: "},
         {"última hoja de Resultados", [] { prueba::danarUltimaHoja(ficheroBDTemporal(), QStringLiteral("Resultados")); },
-         "E000: No se pudieron grabar los resultados: "},
+         false, "E000: No se pudieron grabar los resultados: "},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
         ASSERT_EQ(hogar.calcular(codigos).estado, 0);
+        db::BaseDatos sesion;
+        if (k.otraSesion) sesion.abrirSinVolcado(ficheroBDTemporal());
         k.danar();
         prueba::Ejecucion r = prueba::ejecutarVexcli({QStringLiteral("calcular"), datos, QStringLiteral("E000")});
+        sesion.cerrar();
         EXPECT_EQ(r.estado, 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(k.fallo))) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(kAvisoRehecha)) << r.err.toStdString();

@@ -94,4 +94,32 @@ inline void indiceAnterior(const QString& fichero, const QString& copia, const Q
             destino.write(origen.read(tamano));
 }
 
+// The index `indice` of `fichero` built again with its keys in `orden` (its
+// columns as CREATE INDEX writes them), its definition then put back as it
+// was: an index built by a program that compared its keys otherwise. A check
+// of every page finds nothing wrong; a check of the indexes against their
+// table does.
+inline void indiceEnOtroOrden(const QString& fichero, const QString& indice, const QString& orden) {
+    const auto definir = [&](const QString& sql) {
+        db::BaseDatos bd;
+        bd.abrir(fichero);
+        bd.ejecutar(QStringLiteral("PRAGMA writable_schema = ON"));
+        bd.ejecutar(QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE name = ?"), {sql, indice});
+        bd.ejecutar(QStringLiteral("PRAGMA writable_schema = OFF"));
+    };
+    QString original;
+    {
+        db::BaseDatos bd;
+        bd.abrir(fichero, db::Modo::SoloLectura);
+        original = bd.valorEscalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {indice}).toString();
+    }
+    definir(original.left(original.indexOf(u'(') + 1) + orden + u')');
+    {
+        db::BaseDatos bd;
+        bd.abrir(fichero);
+        bd.ejecutar(QStringLiteral("REINDEX ") + db::BaseDatos::citar(indice));
+    }
+    definir(original);
+}
+
 }  // namespace vex::prueba
