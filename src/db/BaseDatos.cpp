@@ -614,6 +614,8 @@ void BaseDatos::deshacerTransaccion() {
 
 bool BaseDatos::enTransaccion() const { return abierta() && !sqlite3_get_autocommit(con_->db); }
 
+bool BaseDatos::danadaEnEsteUso() const { return con_ && con_->marca && con_->marca->danoAnotado(); }
+
 Transaccion::Transaccion(BaseDatos& bd, Toma toma, Anidada anidada) : bd_(bd) {
     if (anidada == Anidada::Incluida && bd.enTransaccion()) return;
     if (toma == Toma::Escritura)

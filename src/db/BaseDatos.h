@@ -140,6 +140,10 @@ public:
     // told ends.
     using AvisoEspera = std::function<void(bool esperando)>;
     Apertura abrirSinVolcado(const QString& ruta, const AvisoEspera& aviso = {});
+    // A scratch file so opened that this use has met damaged: it is made
+    // anew at the next opening, and the damage was told (ReportarError) the
+    // first time it was met.
+    bool danadaEnEsteUso() const;
     // Creates a new empty database (readable by its owner only) and opens it
     // shared. Fails when the file already exists.
     bool crear(const QString& ruta);

@@ -88,6 +88,7 @@ public:
     // This use met the file damaged: its mark says so, on the disk at once,
     // and stays after the use.
     void anotarDano();
+    bool danoAnotado() const { return danada_; }
     // This use met damage that may be of another file it reached: its mark
     // stays, as that of a use that stopped, for the next opening to check.
     void conservar() { conservada_ = true; }

@@ -92,6 +92,8 @@ CodigosSinLinea CodigosNoCalculados(db::BaseDatos& general, const std::vector<ca
         });
         const bool elegida = tributacion == calc::Modalidad::Conjunta || tributacion == calc::Modalidad::Individual;
         if (!elegida) l.sinTributacion << r.codigo;
+        // The damage was told once, with what to do.
+        else if (r.resultadosDanados) l.noCalculados << r.codigo + QStringLiteral(": queda fuera del listado.");
         else l.noCalculados << r.codigo + QStringLiteral(": ") + r.motivo;
     }
     return l;

@@ -5,6 +5,8 @@
 #include "db/ReportarError.h"
 #include "results/LecturaResultados.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -13,6 +15,8 @@ namespace vex::listados {
 
 const QString kSinRegistrosLimites = QStringLiteral("No existen registros entre los límites seleccionados.");
 const QString kSinImportesPendientes = QStringLiteral("No existen importes pendientes de compensar.");
+const QString kNingunoCalculado =
+    QStringLiteral("No se ha hecho el listado: no se ha podido calcular ninguno de sus códigos.");
 
 namespace {
 
@@ -253,21 +257,42 @@ std::vector<Casillas> lineasAnexas(db::BaseDatos& temporal, const Declaracion& d
     return v;
 }
 
+// The codes the calculation did not calculate, case-folded: what is stored
+// of them is not current (a damaged results database may have kept it), so
+// the listing leaves them out.
+QSet<QString> codigosFuera(const std::vector<calc::ResultadoCodigo>& calculados) {
+    QSet<QString> fuera;
+    for (const calc::ResultadoCodigo& c : calculados)
+        if (!c.calculado) fuera.insert(c.codigo.toCaseFolded());
+    return fuera;
+}
+
+// Why a listing has no line: none of its codes calculated, or nothing stored.
+LineasListado::Fin finSinLineas(const std::vector<calc::ResultadoCodigo>& calculados) {
+    const bool alguno = std::any_of(calculados.begin(), calculados.end(), [](const auto& c) { return c.calculado; });
+    const bool fallidos = std::any_of(calculados.begin(), calculados.end(), [](const auto& c) { return !c.calculado && !c.omitido; });
+    return !alguno && fallidos ? LineasListado::Fin::NingunoCalculado : LineasListado::Fin::SinResultados;
+}
+
 // The frame of both listings: the codes, their calculation, the walk over
-// the stored returns into the scratch table, and the lines read back.
+// the stored returns of the codes calculated into the scratch table, and the
+// lines read back.
 template <typename Recorrer>
 LineasListado ejecutarListado(const calc::BasesCalculo& bases, const QString& titulo, const QStringList& codigos,
                               const CalculoListado& calcular, const LimitesListado* limites,
                               const OrdenListado* orden, Recorrer recorrer) {
     LineasListado r;
-    CodigosSinLinea sinLinea = CodigosNoCalculados(*bases.general, calcular(codigos));
+    const std::vector<calc::ResultadoCodigo> calculados = calcular(codigos);
+    CodigosSinLinea sinLinea = CodigosNoCalculados(*bases.general, calculados);
     r.noCalculados = std::move(sinLinea.noCalculados);
     r.sinTributacion = std::move(sinLinea.sinTributacion);
+    const QSet<QString> fuera = codigosFuera(calculados);
     conReintento(kRutinasImpreso, titulo, QStringLiteral("Resultados"), [&] {
         r.lineas = {};
-        const std::vector<Declaracion> fuente = leerDeclaraciones(*bases.temporal, limites);
+        std::vector<Declaracion> fuente = leerDeclaraciones(*bases.temporal, limites);
+        std::erase_if(fuente, [&](const Declaracion& d) { return fuera.contains(d.codigo.toCaseFolded()); });
         if (fuente.empty()) {
-            r.fin = LineasListado::Fin::SinResultados;
+            r.fin = finSinLineas(calculados);
             return;
         }
         TablaListado tabla(*bases.temporal);

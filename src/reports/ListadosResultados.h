@@ -19,11 +19,15 @@ struct LineasListado {
         Hecho,
         SinCodigos,     // the range holds no code of this application
         SinResultados,  // no stored return to list
+        // No code of the listing was calculated: the returns stored of them
+        // are not current, and nothing is listed.
+        NingunoCalculado,
         Fallo,          // a step failed (it was reported)
     };
     Fin fin = Fin::Fallo;
     informes::DatosInforme lineas;
-    // "CODE: reason" of the codes the calculation gave up.
+    // "CODE: reason" of the codes the calculation gave up, which the listing
+    // leaves out.
     QStringList noCalculados;
     // The codes passed over for want of a chosen taxation (told with
     // AvisoSinTributacion, records/DialogosCodigo.h).
@@ -35,6 +39,10 @@ struct LineasListado {
 // importes pendientes de compensar.".
 extern const QString kSinRegistrosLimites;
 extern const QString kSinImportesPendientes;
+// What vexcli says when no code of a listing was calculated (the window has
+// named them already): "No se ha hecho el listado: no se ha podido calcular
+// ninguno de sus códigos.".
+extern const QString kNingunoCalculado;
 
 // One line per return of the range: NIF and name of its person, the
 // taxation, the general taxable base (box 32), the state full quota (43),

@@ -301,29 +301,56 @@ TEST(ResultadosTrasParada, DanoEncontradoAlCalcularDiceQueBastaRepetirLaOrden) {
 }
 
 // "vexcli listado" over a results database damaged in the page of its
-// returns: every code's calculation meets the damage, and the message of
-// the damage (one message whatever step met it) is said once, before the
-// lines that name the 60 codes it could not calculate.
+// returns, or in the index of the annex lines while another session has it
+// open (so that the run does not read it before use): every code's
+// calculation meets the damage, and the message of the damage (one message
+// whatever step met it) is said once, with one piece of advice, before the
+// lines that name the 60 codes it could not calculate, each saying only
+// that the code is left out. A code not calculated is not listed (what is
+// stored of it is not current): no PDF is written, and the last line says
+// why: the returns could not be read, or no code was calculated.
 TEST(ResultadosTrasParada, ListadoDiceUnaVezElDano) {
     ASSERT_TRUE(QFile::exists(vexcli())) << "falta " << vexcli().toStdString();
     prueba::HogarPrueba hogar;
     const QStringList codigos = empleadosNumerados(hogar, 60);
-    ASSERT_EQ(hogar.calcular(codigos).estado, 0);
-    prueba::danarTabla(ficheroBDTemporal(), QStringLiteral("Resultados"));
-    const QString pdf = hogar.datos() + QStringLiteral("listado.pdf");
-    const prueba::Ejecucion r =
-        prueba::ejecutarVexcli({QStringLiteral("listado"), hogar.datos(), QStringLiteral("--salida"), pdf});
-    EXPECT_EQ(r.estado, 1) << r.err.toStdString();
-    const QString dano = QStringLiteral(" está defectuoso(a) o el formato de la base de datos es incorrecto.");
-    EXPECT_EQ(r.err.count(dano), 1) << r.err.toStdString();
-    const QStringList lineas = r.err.split(u'\n', Qt::SkipEmptyParts);
-    qsizetype primerCodigo = -1;
-    for (const QString& c : codigos) {
-        const qsizetype i = lineas.indexOf(QRegularExpression(QStringLiteral("^%1: .*").arg(c)));
-        EXPECT_GE(i, 0) << c.toStdString();
-        if (primerCodigo < 0 || (i >= 0 && i < primerCodigo)) primerCodigo = i;
+    const struct {
+        const char* caso;
+        const char* pagina;
+        bool otraSesion;
+        const char* ultima;  // line of the error output
+    } casos[] = {
+        {"tabla Resultados", "Resultados", false, "No se ha podido hacer el listado."},
+        {"índice de OtrosResultados, con otra sesión abierta", "OtrosResultados|Principal|P", true,
+         "No se ha hecho el listado: no se ha podido calcular ninguno de sus códigos."},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        ASSERT_EQ(hogar.calcular(codigos).estado, 0);
+        db::BaseDatos sesion;
+        if (k.otraSesion) sesion.abrirSinVolcado(ficheroBDTemporal());
+        prueba::danarTabla(ficheroBDTemporal(), QString::fromUtf8(k.pagina));
+        const QString pdf = hogar.datos() + QStringLiteral("listado.pdf");
+        const prueba::Ejecucion r =
+            prueba::ejecutarVexcli({QStringLiteral("listado"), hogar.datos(), QStringLiteral("--salida"), pdf});
+        sesion.cerrar();
+        EXPECT_EQ(r.estado, 1) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString());
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        const QStringList lineas = r.err.split(u'\n', Qt::SkipEmptyParts);
+        const auto contar = [&](const QRegularExpression& e) {
+            return std::count_if(lineas.begin(), lineas.end(), [&](const QString& l) { return l.contains(e); });
+        };
+        EXPECT_EQ(contar(QRegularExpression(QStringLiteral("defectuos|dañad"))), 1) << r.err.toStdString();
+        EXPECT_EQ(contar(QRegularExpression(QStringLiteral("Salga de esta aplicación|repetir la orden"))), 1)
+            << r.err.toStdString();
+        const QString dano = QStringLiteral(" está defectuoso(a) o el formato de la base de datos es incorrecto.");
+        const qsizetype mensaje = lineas.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(dano)));
+        EXPECT_EQ(mensaje, 0) << r.err.toStdString();
+        for (const QString& c : codigos) {
+            const qsizetype i = lineas.indexOf(c + QStringLiteral(": queda fuera del listado."));
+            EXPECT_GT(i, mensaje) << c.toStdString() << ": " << r.err.toStdString();
+        }
+        EXPECT_EQ(lineas.size(), 2 + codigos.size() + 1) << r.err.toStdString();  // the message is two lines
+        EXPECT_EQ(lineas.value(lineas.size() - 1), QString::fromUtf8(k.ultima));
     }
-    const qsizetype mensaje = lineas.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(dano)));
-    EXPECT_GE(mensaje, 0);
-    EXPECT_LT(mensaje, primerCodigo);
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vex;
 
 namespace vex::listados {
@@ -224,6 +226,62 @@ TEST(ListadoResultadoDeclaraciones, RangosVaciosYCodigosNoCalculados) {
     ASSERT_EQ(r.noCalculados.size(), 1);
     EXPECT_TRUE(r.noCalculados[0].startsWith(QStringLiteral("A1: "))) << r.noCalculados[0].toStdString();
     EXPECT_TRUE(r.noCalculados[0].contains(QStringLiteral("fecha de nacimiento")));
+}
+
+// Both listings leave out what is stored of a code the calculation did not
+// calculate (a damaged results database may have kept its old returns):
+// A1, A2 and A3 have a stored return each, liquidated (box 199 = 1) with
+// 70 pending (box 2129); the calculation gives up A2 with its reason and A3
+// once the results database was found damaged, which was told once: A3's
+// line says only that it is left out. With none calculated nothing is
+// listed, and the listing says so.
+TEST(ListadosQueCalculan, LosCodigosNoCalculadosQuedanFuera) {
+    BasesListados b;
+    for (const char* c : {"A1", "A2", "A3"}) {
+        b.contribuyente(QString::fromLatin1(c), QStringLiteral("I-Individual"));
+        b.declaracion(QString::fromLatin1(c), QStringLiteral("A "), {{199, 1}, {98, 10}, {2129, 70}});
+    }
+    const auto calculo = [](bool a1Calculado) -> CalculoListado {
+        return [a1Calculado](const QStringList&) {
+            calc::ResultadoCodigo a1, a2, a3;
+            a1.codigo = QStringLiteral("A1");
+            a1.calculado = a1Calculado;
+            a1.motivo = QStringLiteral("motivo de A1");
+            a2.codigo = QStringLiteral("A2");
+            a2.motivo = QStringLiteral("motivo de A2");
+            a3.codigo = QStringLiteral("a3");  // as typed: the stored row is A3's all the same
+            a3.motivo = QStringLiteral("motivo de A3");
+            a3.resultadosDanados = true;
+            return std::vector<calc::ResultadoCodigo>{a1, a2, a3};
+        };
+    };
+    const struct {
+        const char* listado;
+        std::function<LineasListado(const CalculoListado&)> hacer;
+    } listados[] = {
+        {"resultado de declaraciones",
+         [&](const CalculoListado& c) {
+             return ListadoResultadoDeclaraciones(b.bases, {QStringLiteral("A"), QStringLiteral("B")}, c);
+         }},
+        {"importes pendientes", [&](const CalculoListado& c) { return ListadoCantidadesPendientes(b.bases, c); }},
+    };
+    for (const auto& l : listados) {
+        SCOPED_TRACE(l.listado);
+        const LineasListado r = l.hacer(calculo(true));
+        ASSERT_EQ(r.fin, LineasListado::Fin::Hecho);
+        QStringList codigos;
+        for (std::size_t f = 0; f < r.lineas.filas.size(); ++f)
+            codigos << r.lineas.valor(f, QStringLiteral("Codigo")).toString();
+        EXPECT_EQ(codigos, QStringList{QStringLiteral("A1")});
+        EXPECT_EQ(r.noCalculados,
+                  (QStringList{QStringLiteral("A2: motivo de A2"), QStringLiteral("a3: queda fuera del listado.")}));
+
+        const LineasListado ninguno = l.hacer(calculo(false));
+        EXPECT_EQ(ninguno.fin, LineasListado::Fin::NingunoCalculado);
+        EXPECT_TRUE(ninguno.lineas.filas.empty());
+        EXPECT_EQ(ninguno.noCalculados.size(), 3);
+    }
+    EXPECT_EQ(b.filasEnTablaListado(), 0);
 }
 
 // An employee earning 8000 with a negative general base of 2021 of 1000

@@ -35,9 +35,9 @@ int escrito(const QString& salida, QTextStream& out, QTextStream& err) {
 }
 
 // The listing of the codes calculated is written; a code the calculation
-// gave up is named with its reason and makes the exit status 1, as in
-// "calcular"; the codes passed over for want of a chosen taxation are told,
-// and are no failure.
+// gave up is left out, named with its reason, and makes the exit status 1,
+// as in "calcular"; with none calculated nothing is written. The codes
+// passed over for want of a chosen taxation are told, and are no failure.
 int escribirListado(const listados::LineasListado& r, const informes::Informe& informe, const QString& vacio,
                     const QString& salida, QTextStream& out, QTextStream& err) {
     for (const QString& c : r.noCalculados) err << c << '\n';
@@ -45,6 +45,7 @@ int escribirListado(const listados::LineasListado& r, const informes::Informe& i
         err << aviso << '\n';
     if (r.fin == listados::LineasListado::Fin::Fallo)
         return fallo(err, QStringLiteral("No se ha podido hacer el listado."));
+    if (r.fin == listados::LineasListado::Fin::NingunoCalculado) return fallo(err, listados::kNingunoCalculado);
     if (r.fin != listados::LineasListado::Fin::Hecho) return fallo(err, vacio);
     esquemaDelUsuario();
     QString error;

@@ -8,6 +8,7 @@
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/EtapasLiquidacionReales.h"
 #include "calc/run/Liquidacion.h"
+#include "db/BaseDatos.h"
 
 #include <memory>
 
@@ -65,7 +66,9 @@ std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QS
     }
 
     // The run answers for the codes it reached, in list order; it reaches
-    // none when it could not open its tables.
+    // none when it could not open its tables. A code it gave up once the
+    // results database was found damaged is marked so.
+    const bool danada = bases.temporal && bases.temporal->danadaEnEsteUso();
     std::vector<ResultadoCodigo> resultado;
     std::size_t i = 0;
     for (const QString& c : codigos) {
@@ -73,11 +76,9 @@ std::vector<ResultadoCodigo> CalcularCodigos(const BasesCalculo& bases, const QS
             resultado.push_back(noCalculado(c, QStringLiteral("El código «%1» no es válido.").arg(c)));
             continue;
         }
-        if (i < delRun.size()) {
-            resultado.push_back(delRun[i++]);
-        } else {
-            resultado.push_back(noCalculado(c.trimmed(), sinTablas));
-        }
+        resultado.push_back(i < delRun.size() ? delRun[i++] : noCalculado(c.trimmed(), sinTablas));
+        ResultadoCodigo& r = resultado.back();
+        r.resultadosDanados = danada && !r.calculado && !r.detenido && !r.omitido;
     }
     return resultado;
 }

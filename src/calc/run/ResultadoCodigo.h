@@ -22,6 +22,10 @@ struct ResultadoCodigo {
     // Stopped by a value of its data that the calculation cannot take: a
     // failure, but one that nothing reported to the user yet either.
     bool detenido = false;
+    // Not calculated once the results database was found damaged, which the
+    // run told once with what to do: a list of the codes left out need not
+    // tell it again for each.
+    bool resultadosDanados = false;
     // The warnings of the code's last pass, for the user to see.
     QString avisoCalculo;
     // Joint taxation was chosen, but the spouse takes no part in the
