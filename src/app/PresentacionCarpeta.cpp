@@ -32,6 +32,12 @@ int PresentarCarpeta(const PedidoPresentacion& pedido, QTextStream& out, QTextSt
     const QString fecha = pedido.fechaDeclaracion.isEmpty()
                               ? hoy.toString(QStringLiteral("dd/MM/yyyy"))
                               : presentacion::LeerFechaDeclaracion(pedido.fechaDeclaracion);
+    // A folder that cannot be made is told before the codes are calculated.
+    const QString salida = rutas::conBarra(QFileInfo(pedido.carpetaSalida).absoluteFilePath());
+    if (const QString motivo = MotivoCarpetaNoCreable(salida); !motivo.isEmpty()) {
+        err << motivo << '\n';
+        return terminar(1);
+    }
     CarpetaAbierta carpeta(pedido.carpetaDatos);
     if (!carpeta.abierta()) {
         err << carpeta.problema() << '\n';
@@ -45,7 +51,6 @@ int PresentarCarpeta(const PedidoPresentacion& pedido, QTextStream& out, QTextSt
     for (const calc::ResultadoCodigo& r : calculados)
         for (const QString& aviso : calc::LineasAvisos(r)) err << aviso << '\n';
 
-    const QString salida = rutas::conBarra(QFileInfo(pedido.carpetaSalida).absoluteFilePath());
     if (!CrearDirectorio(salida)) {
         err << QStringLiteral("No se ha podido crear la carpeta %1.").arg(salida) << '\n';
         return terminar(1);

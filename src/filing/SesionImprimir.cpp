@@ -113,6 +113,10 @@ bool SesionImprimir::comprobarCarpeta(QString& carpeta) const {
         return false;
     }
     carpeta = rutas::conBarra(carpeta);
+    if (const QString motivo = MotivoCarpetaNoCreable(carpeta); !motivo.isEmpty()) {
+        avisar(motivo, kInformacion);
+        return false;
+    }
     if (!QDir(carpeta).exists() &&
         !preguntarSiNo(QStringLiteral("El nuevo directorio no existe. ¿Desea crearlo ahora?"), kInformacion))
         return false;

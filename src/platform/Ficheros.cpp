@@ -22,6 +22,16 @@ namespace vex {
 
 namespace {
 const QString kTituloInformacion = QStringLiteral("Información");
+
+// What an entry of the file system is, as a message names it.
+QString claseDeEntrada(mode_t modo) {
+    if (S_ISDIR(modo)) return QStringLiteral("una carpeta");
+    if (S_ISREG(modo)) return QStringLiteral("un fichero");
+    if (S_ISCHR(modo) || S_ISBLK(modo)) return QStringLiteral("un dispositivo");
+    if (S_ISFIFO(modo)) return QStringLiteral("una tubería (FIFO)");
+    if (S_ISLNK(modo)) return QStringLiteral("un enlace simbólico que no lleva a nada");
+    return QStringLiteral("un elemento especial");
+}
 }  // namespace
 
 QByteArray LeerFichero(const QString& ruta) {
@@ -36,12 +46,8 @@ QString MotivoSalidaNoOrdinaria(const QString& ruta) {
     struct stat datos {};
     if (ruta.isEmpty() || ::stat(QFile::encodeName(ruta).constData(), &datos) != 0 || S_ISREG(datos.st_mode))
         return {};
-    const QString clase = S_ISDIR(datos.st_mode)                             ? QStringLiteral("una carpeta")
-                          : S_ISCHR(datos.st_mode) || S_ISBLK(datos.st_mode) ? QStringLiteral("un dispositivo")
-                          : S_ISFIFO(datos.st_mode)                          ? QStringLiteral("una tubería (FIFO)")
-                                                                             : QStringLiteral("un elemento especial");
     return QStringLiteral("No se escribe en %1: es %2, no un fichero ordinario. Indique otro fichero de salida.")
-        .arg(ruta, clase);
+        .arg(ruta, claseDeEntrada(datos.st_mode));
 }
 
 FicheroEntero::FicheroEntero(const QString& ruta) : ruta_(ruta), fichero_(ruta) {}
@@ -134,6 +140,25 @@ void MensajeErrorFichero(int codigo, const QString& fichero, int errorSistema) {
 bool ExisteFichero(const QString& ruta) {
     // A file we may not read is still there (someone else holds it).
     return !ruta.isEmpty() && QFileInfo(ruta).isFile();
+}
+
+QString MotivoCarpetaNoCreable(const QString& ruta) {
+    const int ultima = ruta.lastIndexOf(QLatin1Char('/'));
+    if (ultima < 0) return {};
+    QString actual;
+    for (const QString& p : QDir::cleanPath(QDir(ruta.left(ultima)).absolutePath()).split(QLatin1Char('/'))) {
+        if (p.isEmpty()) continue;
+        actual += QLatin1Char('/') + p;
+        const QByteArray nombre = QFile::encodeName(actual);
+        struct stat datos {};
+        // A link is followed to what it leads to; one that leads nowhere is in the way itself.
+        if (::stat(nombre.constData(), &datos) != 0 && ::lstat(nombre.constData(), &datos) != 0) return {};
+        if (!S_ISDIR(datos.st_mode))
+            return QStringLiteral("No se puede crear la carpeta %1: ya hay %2 con el nombre %3. Bórrelo o cámbielo "
+                                  "de nombre, o indique otra carpeta.")
+                .arg(ruta, claseDeEntrada(datos.st_mode), actual);
+    }
+    return {};
 }
 
 bool CrearDirectorio(const QString& ruta) {

@@ -83,6 +83,11 @@ bool ExisteFichero(const QString& ruta);
 // without a final "/" is a file name and is not created). New levels are
 // private to their owner. False after the message.
 bool CrearDirectorio(const QString& ruta);
+// "" when CrearDirectorio may make `ruta` (every level of it that is there
+// is a folder, or a link to one); else why not, naming the first level that
+// is there and is no folder and what it is ("un fichero"...), so that the
+// user knows what is in the way.
+QString MotivoCarpetaNoCreable(const QString& ruta);
 // True when a test file can be written and removed in `carpeta`.
 bool DisquetePreparado(const QString& carpeta);
 // The private temporary folder ("" when there is none) and the configuration

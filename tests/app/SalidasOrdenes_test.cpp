@@ -4,6 +4,7 @@
 // that paint are checked so in app/full's VexcliListados.)
 #include "SalidasPrueba.h"
 #include "support/VexcliPrueba.h"
+#include "CalculoPrueba.h"
 #include "OrdenesEnProceso.h"
 
 #include <QDir>
@@ -41,6 +42,53 @@ TEST(SalidasOrdenes, SalidaQueNoEsUnFicheroSeRechaza) {
         << p.err.toStdString();
     EXPECT_TRUE(p.out.isEmpty()) << p.out.toStdString();
     EXPECT_TRUE(QFileInfo(salida + "00000000T0.xml").isDir());
+}
+
+// "vexcli presentar --salida F" where F, or a folder on the way to it, is a
+// file: refused before any code is calculated (nothing of E1 is stored in
+// the results database), naming what is in the way, and the file left as it
+// was. Once it is gone the same order writes E1's document.
+TEST(SalidasOrdenes, CarpetaDeSalidaQueEsUnFicheroSeRechazaAntesDeCalcular) {
+    prueba::HogarPrueba h;
+    empleadoConNif(h, "E1", "00000000T", 30000);
+    const QString envios = h.datos() + "envios";
+    const auto presentar = [&](const QString& salida) {
+        return prueba::ejecutarVexcli({QStringLiteral("presentar"), h.datos(), QStringLiteral("E1"),
+                                       QStringLiteral("--modelo"), QStringLiteral("100"), QStringLiteral("--salida"),
+                                       salida});
+    };
+    const auto guardadoE1 = [] {
+        return QFileInfo::exists(prueba::ficheroBDTemporal()) && prueba::resultadosBDTemporal().count("E1") > 0;
+    };
+    const struct {
+        const char* caso;
+        QString salida;
+        QString carpeta;  // as the message names it
+    } casos[] = {
+        {"la carpeta", envios, envios + u'/'},
+        {"una carpeta de su ruta", envios + "/2025/", envios + "/2025/"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        QFile f(envios);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("no es una carpeta") == 17);
+        f.close();
+        const prueba::Ejecucion r = presentar(k.salida);
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, QStringLiteral("No se puede crear la carpeta %1: ya hay un fichero con el nombre %2. Bórrelo o "
+                                        "cámbielo de nombre, o indique otra carpeta.\n")
+                             .arg(k.carpeta, envios));
+        EXPECT_FALSE(guardadoE1());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("no es una carpeta"));
+        f.close();
+        ASSERT_TRUE(QFile::remove(envios));
+    }
+    const prueba::Ejecucion r = presentar(envios);
+    EXPECT_EQ(r.estado, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, envios + "/00000000T0.xml\n");
+    EXPECT_TRUE(guardadoE1());
 }
 
 // Two codes of one person name the same file: the first code's stays, the

@@ -99,6 +99,36 @@ TEST(SesionImprimir, FechaYCarpetaAntesDeGenerar) {
     EXPECT_EQ(s.listaValidacion(), QStringLiteral("E1,E1AXXXXXX0|"));
 }
 
+// A folder typed where a file of that name is (or is on its way): the dialog
+// says so instead of offering to create it, writes nothing and keeps the
+// folder it had in the settings.
+TEST(SesionImprimir, CarpetaQueEsUnFicheroSeRechaza) {
+    Dialogo d;
+    MensajesGuionizados guion;
+    SesionImprimir s(d.opcionesDialogo(), QStringLiteral("E1"));
+    ASSERT_TRUE(s.calcular());
+    const QString envios = d.carpeta.ruta(QStringLiteral("envios"));
+    QFile f(envios);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("x") == 1);
+    f.close();
+    for (const QString& tecleada : {envios, envios + QStringLiteral("/2025")}) {
+        SCOPED_TRACE(tecleada.toStdString());
+        QString carpeta = tecleada;
+        EXPECT_EQ(s.aceptar(carpeta, hoy()), SesionImprimir::Aceptacion::CarpetaRechazada);
+        ASSERT_FALSE(guion.mostrados.empty());
+        EXPECT_EQ(guion.mostrados.back().texto,
+                  QStringLiteral("No se puede crear la carpeta %1/: ya hay un fichero con el nombre %2. Bórrelo o "
+                                 "cámbielo de nombre, o indique otra carpeta.")
+                      .arg(tecleada, envios));
+        EXPECT_EQ(guion.mostrados.back().botones, Botones::Aceptar);
+    }
+    EXPECT_EQ(guion.mostrados.size(), 2u);
+    EXPECT_TRUE(QFileInfo(envios).isFile());
+    EXPECT_TRUE(Dialogo::pathInternet().isEmpty());
+    EXPECT_TRUE(d.encargados.empty());
+    EXPECT_TRUE(d.validados.isEmpty());
+}
+
 // The edges of the declaration date, with today the 15th of May of 2025:
 // after 31/12/2024 (the returns of 2024 are filed from 2025 on) and not
 // after today (a declaration is dated the day it is signed).
