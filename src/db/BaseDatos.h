@@ -132,12 +132,12 @@ public:
     // one that an earlier use met damaged is made anew unchecked; whenever no
     // other program uses the file, the indexes whose keys compare as a code
     // are read in their order and built again when a key is out of it.
-    // Programs opening the file meanwhile wait for that. The marks of programs still
-    // using the file are no trace of a stop. While this opening waits for
-    // another program's (one stopped halfway through it waits for ever),
-    // `aviso` is called with true now and then, a tenth of a second apart,
-    // once the wait has lasted a few seconds, and with false when a wait so
-    // told ends.
+    // Programs opening the file meanwhile wait for that. The marks of
+    // programs still using the file are no trace of a stop. While this
+    // opening waits for another program's (one stopped halfway through it
+    // waits for ever), `aviso` is called with true now and then, a tenth of
+    // a second apart, once the wait has lasted a few seconds, and with false
+    // when a wait so told ends.
     using AvisoEspera = std::function<void(bool esperando)>;
     Apertura abrirSinVolcado(const QString& ruta, const AvisoEspera& aviso = {});
     // A scratch file so opened that this use has met damaged: it is made

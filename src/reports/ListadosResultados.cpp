@@ -269,8 +269,8 @@ QSet<QString> codigosFuera(const std::vector<calc::ResultadoCodigo>& calculados)
 
 // Why a listing has no line: none of its codes calculated, or nothing stored.
 LineasListado::Fin finSinLineas(const std::vector<calc::ResultadoCodigo>& calculados) {
-    const bool alguno = std::any_of(calculados.begin(), calculados.end(), [](const auto& c) { return c.calculado; });
-    const bool fallidos = std::any_of(calculados.begin(), calculados.end(), [](const auto& c) { return !c.calculado && !c.omitido; });
+    const bool alguno = std::ranges::any_of(calculados, [](const auto& c) { return c.calculado; });
+    const bool fallidos = std::ranges::any_of(calculados, [](const auto& c) { return !c.calculado && !c.omitido; });
     return !alguno && fallidos ? LineasListado::Fin::NingunoCalculado : LineasListado::Fin::SinResultados;
 }
 
