@@ -91,10 +91,14 @@ CodigosSinLinea CodigosNoCalculados(db::BaseDatos& general, const std::vector<ca
                     .toString());
         });
         const bool elegida = tributacion == calc::Modalidad::Conjunta || tributacion == calc::Modalidad::Individual;
+        // A code passed over for want of a taxation is still named with a
+        // value of its data that stops it, or a failure, which the chosen
+        // taxation would not mend.
         if (!elegida) l.sinTributacion << r.codigo;
-        // The damage was told once, with what to do.
-        else if (r.resultadosDanados) l.noCalculados << r.codigo + QStringLiteral(": queda fuera del listado.");
-        else l.noCalculados << r.codigo + QStringLiteral(": ") + r.motivo;
+        if (elegida || !r.omitido)
+            // The damage was told once, with what to do.
+            l.noCalculados << r.codigo + (r.resultadosDanados ? QStringLiteral(": queda fuera del listado.")
+                                                              : QStringLiteral(": ") + r.motivo);
     }
     return l;
 }

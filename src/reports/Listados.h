@@ -62,7 +62,8 @@ CalculoListado CalculoEnLote(const calc::BasesCalculo& bases);
 
 // The codes of a listing's calculation that will have no line: "CODE:
 // reason" of every code the calculation gave up, and apart the codes it
-// passed over on purpose for want of a chosen taxation.
+// passed over on purpose for want of a chosen taxation (those of them that a
+// value of their data stopped, or a failure, among the first too).
 struct CodigosSinLinea {
     QStringList noCalculados;
     QStringList sinTributacion;

@@ -463,6 +463,15 @@ struct EstadoCalculo {
         }
         CodigoOmitido = true;
     }
+    // A listing passes over a code without its chosen taxation, but only
+    // once the code has been through as an adviser's run takes it (nothing
+    // of it kept), so that a value of its data that stops it is told rather
+    // than hidden behind the taxation: the omission waits here meanwhile.
+    QString OmisionAlFinal, CorreccionAlFinal;
+    void omitirAlFinal(const QString& motivo, const QString& correccion) {
+        OmisionAlFinal = motivo;
+        CorreccionAlFinal = correccion;
+    }
     int PasadaRedGeneral = 0;
     int CalcularEntidades = 0;
     int RecalculoFinal = 0;

@@ -88,9 +88,10 @@ bool situarContribuyente(ContextoCalculo& ctx, Lectura& l, const QString& codigo
     return true;
 }
 
-// A code without its chosen taxation (in a listing) or without a birth date
-// of the year is passed over; so is one whose taxation is no value of its
-// list, which would otherwise be read as none chosen and lose a return.
+// A code without a birth date of the year is passed over; so is one whose
+// taxation is no value of its list, which would otherwise be read as none
+// chosen and lose a return. A listing passes over one without its chosen
+// taxation once it has been through (EstadoCalculo::omitirAlFinal).
 bool contribuyenteCalculable(EstadoCalculo& e, const Fila& c, const QString& codigo, const QString& modo) {
     const auto campo = [](const char* columna) { return CampoEnPantalla(QStringLiteral("Contribuyentes"), QLatin1String(columna)); };
     if (const QString valor = c.texto(QStringLiteral("TributacionIRPF")); !EsTributacionAdmitida(valor)) {
@@ -103,9 +104,8 @@ bool contribuyenteCalculable(EstadoCalculo& e, const Fila& c, const QString& cod
     const QString tributacion = c.primeraLetra(QStringLiteral("TributacionIRPF"));
     if (modo == QLatin1String("E") && (tributacion.isEmpty() || tributacion == QLatin1String(".") ||
                                        tributacion == QLatin1String(" "))) {
-        e.omitirCodigo(QStringLiteral("El contribuyente %1 no tiene elegida la tributación.").arg(codigo),
-                       QStringLiteral("Elija %1").arg(campo("TributacionIRPF")));
-        return false;
+        e.omitirAlFinal(QStringLiteral("El contribuyente %1 no tiene elegida la tributación.").arg(codigo),
+                        QStringLiteral("Elija %1").arg(campo("TributacionIRPF")));
     }
     if (fechaEnBlanco(c, QStringLiteral("FechaNacimiento"))) {
         const bool vacia = c.enBlanco(QStringLiteral("FechaNacimiento"));

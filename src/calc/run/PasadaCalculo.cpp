@@ -983,6 +983,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
         e.CodigoOmitido = false;
         e.MotivoFallo.clear();
         e.CorreccionOmision.clear();
+        e.omitirAlFinal(QString(), QString());
         ctx.TributacionPendiente.clear();
         ctx.ConjuntaSinConyuge = false;
         LecturaCodigo lectura(ctx);
@@ -1001,6 +1002,7 @@ std::vector<ResultadoCodigo> CalcularRentas(ContextoCalculo& ctx, const QString&
             }
         }
         else e.fallarCodigo(QStringLiteral("No se cargaron las tablas del cálculo."));
+        if (!e.OmisionAlFinal.isEmpty()) e.omitirCodigo(e.OmisionAlFinal, e.CorreccionAlFinal);
         const bool calculado = !e.CodigoFallido && !e.CodigoOmitido;
         if (!calculado && transaccion.abierta()) {
             // Nothing of a code that was not calculated may stay as if current.

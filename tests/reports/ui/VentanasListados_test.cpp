@@ -108,3 +108,45 @@ TEST(VentanasListados, RangoAlRevesYCodigoSinTributacion) {
               QStringLiteral("1 código no aparece en el listado porque no tiene elegida la tributación, que se elige en "
                              "«Tributación renta» de la pantalla «Entrada de Datos»: C2."));
 }
+
+// A code without a chosen taxation whose employment row another program
+// wrote with the employer's contribution below 0 (which the field refuses):
+// the listing passes it over for the taxation as it does C2, and also names
+// it with the stop "vexcli calcular" gives it, which choosing a taxation
+// would not mend; C1 is listed.
+TEST(VentanasListados, CodigoSinTributacionQueSeDetieneSeNombraConSuMotivo) {
+    prueba::CarpetaPrueba carpeta;
+    db::BaseDatos general, aplicacion, temporal, legal;
+    prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
+    for (const char* fila : {"('C1', 'PEREZ', 'I-Individual')", "('C2', 'ROCA', '.')", "('C3', 'SANZ', '.')"})
+        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apellido1\", \"TributacionIRPF\", "
+                                        "\"FechaNacimiento\", \"ComunidadAutonoma\", \"Apl2\") VALUES ") +
+                         QString::fromLatin1(fila).replace(QStringLiteral(")"), QStringLiteral(", '1980-01-01', '07', 1)")));
+    // 30000 of salary and -5 of the employer's contribution (ten-thousandths).
+    aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"EntidadPagadora\", "
+                                       "\"Perceptor\", \"Ingresos\", \"PlanesPensionEmpresarial\", \"Calcular\") VALUES "
+                                       "('C3', 'EMPRESA', 'D-Declarante', 300000000, -50000, 'Sí')"));
+    db::Recordset contribuyentes = db::abrirTabla(general, QStringLiteral("Contribuyentes"));
+    MensajesGuionizados mensajes;
+    bool listado = false;
+    Guion guion({[&](QWidget& w) { limites(w, QStringLiteral("C1"), QStringLiteral("C3")); },
+                 [&](QWidget& w) {
+                     auto& v = dynamic_cast<informes::VistaPreviaInforme&>(w);
+                     const QStringList textos = v.paginas().front().textos();
+                     listado = textos.contains(QStringLiteral("C1")) && !textos.contains(QStringLiteral("C3"));
+                     v.accept();
+                 }});
+    listados::ListadoResultadoDeclaracionesVentana({&general, &aplicacion, &temporal, &legal},
+                                                   {&contribuyentes, &general, {}});
+    EXPECT_EQ(guion.dados(), 2u);
+    EXPECT_TRUE(listado);
+    ASSERT_EQ(mensajes.mostrados.size(), 2u);
+    EXPECT_EQ(mensajes.mostrados[0].texto,
+              QStringLiteral("No se han podido calcular estos códigos, que no aparecen en el listado:\n\nC3: En el "
+                             "trabajo pagado por «EMPRESA», «Valor» del grupo «Contribuciones empresariales a planes de "
+                             "pensión» de la pantalla «Rendimientos del Trabajo» tiene un importe negativo (-5,00), que "
+                             "ese campo no admite: escriba 0 o un importe positivo en esa pantalla."));
+    EXPECT_EQ(mensajes.mostrados[1].texto,
+              QStringLiteral("2 códigos no aparecen en el listado porque no tienen elegida la tributación, que se elige "
+                             "en «Tributación renta» de la pantalla «Entrada de Datos»: C2, C3."));
+}
