@@ -445,8 +445,10 @@ bool ModeloPantalla::admiteDecimales(int indice, const QString& texto, qsizetype
         return false;
     }
     const int decimales = CodigoFormato::leer(c->tag).decimales;
-    avisar(decimales == 0 ? QStringLiteral("Este campo no admite decimales.")
-                          : QStringLiteral("Este campo admite %1 decimales.").arg(decimales),
+    const QString titulo = tituloCampo(indice);
+    const QString nombre = titulo.isEmpty() ? QStringLiteral("Este campo") : QStringLiteral("«%1»").arg(titulo);
+    avisar(decimales == 0 ? QStringLiteral("%1 no admite decimales.").arg(nombre)
+                          : QStringLiteral("%1 admite %2 decimales.").arg(nombre).arg(decimales),
            QStringLiteral("Información"), Icono::Exclamacion);
     return false;
 }

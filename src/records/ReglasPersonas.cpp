@@ -12,6 +12,13 @@ namespace {
 const QStringList kNumeraciones = {QStringLiteral("KM."), QStringLiteral("NUM"), QStringLiteral("OTR"),
                                    QStringLiteral("S/N")};
 
+// A street numbering not of the list, naming the field by its caption.
+std::function<QString(Fila&)> numeracionIncorrecta(int campo) {
+    return [campo](Fila& f) {
+        return QStringLiteral("«%1» ha de ser: KM.,NUM,OTR o S/N").arg(f.pantalla().tituloCampo(campo));
+    };
+}
+
 int anioDe(const Fila& f, int campo) {
     const QDate d = leerFecha(f.texto(campo));
     return d.isValid() ? d.year() : 0;
@@ -79,7 +86,7 @@ ReglasPantalla reglasEntradaDatos() {
           "Se ha de informar el tipo de vía."),
         R(numeracion,
           [=](Fila& f) { return apl(f) && f.dado(domicilio) && !kNumeraciones.contains(f.mayusculas(numeracion)); },
-          "El tipo de numeración ha de ser: KM.,NUM,OTR o S/N"),
+          numeracionIncorrecta(numeracion)),
         R(comunidad, [=](Fila& f) { return apl(f) && f.dado(domicilio) && f.vacio(comunidad); },
           "Se ha de informar la Autonomía."),
         R(comunidad, [=](Fila& f) { return apl(f) && f.dado(domicilio) && f.texto(comunidad).trimmed().size() == 1; },
@@ -168,7 +175,7 @@ ReglasPantalla reglasMiembrosUF() {
               const QString n = f.mayusculas(numeracion);
               return !n.isEmpty() && !kNumeraciones.contains(n);
           },
-          "El tipo de numeración ha de ser: KM.,NUM,OTR o S/N"),
+          numeracionIncorrecta(numeracion)),
         R(periodo,
           [=](Fila& f) {
               const QString t = f.recortar(periodo);

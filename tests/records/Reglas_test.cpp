@@ -179,7 +179,8 @@ TEST_F(ProgramaSinTipos, NumeracionVaciaFallaEnContribuyenteNoEnMiembro) {
     contribuyenteValido(c);
     c.pon("TipoNumeracion", "");
     EXPECT_FALSE(c.validar());
-    EXPECT_EQ(c.lineas(), QStringList{"El tipo de numeración ha de ser: KM.,NUM,OTR o S/N"});
+    // The field by its caption on the screen.
+    EXPECT_EQ(c.lineas(), QStringList{"«Tipo de numeración» ha de ser: KM.,NUM,OTR o S/N"});
     c.pon("TipoNumeracion", " s/n ");
     EXPECT_TRUE(c.validar());
     EXPECT_EQ(c.texto("TipoNumeracion"), "S/N");
@@ -187,6 +188,9 @@ TEST_F(ProgramaSinTipos, NumeracionVaciaFallaEnContribuyenteNoEnMiembro) {
     PantallaPrueba m("MiembrosUF");
     miembroValido(m);
     EXPECT_TRUE(m.validar());
+    m.pon("TipoNumeracion", "KMS");
+    EXPECT_FALSE(m.validar());
+    EXPECT_EQ(m.lineas(), QStringList{"«Tipo de numeración» ha de ser: KM.,NUM,OTR o S/N"});
 }
 
 TEST_F(ProgramaSinTipos, TributacionSoloAlImprimir) {

@@ -52,7 +52,12 @@ QString demasiadoGrande(const QString& campo) {
 bool esDemasiadoGrande(const QString& t) {
     return t.startsWith(QStringLiteral("El valor numérico para «")) && t.endsWith(QStringLiteral("» es demasiado grande."));
 }
-const QString kDosDecimales = QStringLiteral("Este campo admite 2 decimales.");
+// "«Retención» admite 2 decimales.": an amount's third decimal refused,
+// named by the field's caption.
+QString dosDecimales(const QString& campo) { return QStringLiteral("«%1» admite 2 decimales.").arg(campo); }
+bool esDosDecimales(const QString& t) {
+    return t.startsWith(QStringLiteral("«")) && t.endsWith(QStringLiteral("» admite 2 decimales."));
+}
 const QString kMiles = QStringLiteral("El punto escribe la coma decimal: los miles se teclean sin puntos (1234,56).");
 const QString kAnoDeCuatroCifras = QStringLiteral("«Año de nacimiento» admite como máximo 4 caracteres.");
 
@@ -209,7 +214,7 @@ protected:
     }
     int avisos() const {
         return static_cast<int>(std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [](const auto& m) {
-            return esDemasiadoGrande(m.texto) || m.texto == kDosDecimales || m.texto == kAnoDeCuatroCifras;
+            return esDemasiadoGrande(m.texto) || esDosDecimales(m.texto) || m.texto == kAnoDeCuatroCifras;
         }));
     }
 
@@ -415,7 +420,10 @@ TEST_F(Extremos, PuntoDeMiles) {
     const auto veces = [this](const QString& texto) {
         return std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [&](const auto& m) { return m.texto == texto; });
     };
-    const QString cuatroDecimales = QStringLiteral("Este campo admite 4 decimales.");
+    const QString cuatroDecimales = QStringLiteral("«Nº títulos» admite 4 decimales.");
+    const auto dosDecimalesDe = [&] {
+        return std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [](const auto& m) { return esDosDecimales(m.texto); });
+    };
     const struct Caso {
         int campo;
         bool clic;              // a click into the field first (false: the keys go on)
@@ -437,14 +445,14 @@ TEST_F(Extremos, PuntoDeMiles) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tecleado);
-        const auto miles = veces(kMiles), decimales = veces(kDosDecimales) + veces(cuatroDecimales);
+        const auto miles = veces(kMiles), decimales = dosDecimalesDe() + veces(cuatroDecimales);
         if (c.clic) teclear(campo(c.campo), QString::fromLatin1(c.tecleado));
         else QTest::keyClicks(campo(c.campo), QString::fromLatin1(c.tecleado));
         EXPECT_EQ(campo(c.campo)->text(), c.queda);
         EXPECT_EQ(sesion.modelo().texto(c.campo), c.queda);
         EXPECT_TRUE(campo(c.campo)->hasFocus());
         EXPECT_EQ(veces(kMiles) - miles, c.miles);
-        EXPECT_EQ(veces(kDosDecimales) + veces(cuatroDecimales) - decimales, c.decimales);
+        EXPECT_EQ(dosDecimalesDe() + veces(cuatroDecimales) - decimales, c.decimales);
         if (c.miles > 0) {
             EXPECT_EQ(campo(c.campo)->selectedText(), c.queda);
         }
@@ -491,6 +499,7 @@ TEST_F(Extremos, UnTextoPegadoSigueLasReglasDelTecleado) {
         return std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [&](const auto& m) { return m.texto == texto; });
     };
     const QString cuarenta = QStringLiteral("«Entidad» admite como máximo 40 caracteres.");
+    const QString retencion = dosDecimales(QStringLiteral("Retención"));
     const QString entidad = QStringLiteral("CAJA RURAL DE LA PROVINCIA");  // 26 characters
     const struct Caso {
         int campo;
@@ -503,7 +512,8 @@ TEST_F(Extremos, UnTextoPegadoSigueLasReglasDelTecleado) {
         {11, "1234.56", Pegado::CtrlV, "1234,56", "1.234,56", nullptr},     // IngresosIntegros
         {12, "1.000", Pegado::CtrlV, "0,00", "0,00", &kMiles},              // Retencion
         {12, "1.234,56", Pegado::MayusInsert, "0,00", "0,00", &kMiles},
-        {12, "12,345", Pegado::Menu, "0,00", "0,00", &kDosDecimales},
+        {12, "12,345", Pegado::Menu, "0,00", "0,00", &retencion},
+        {12, "0,005", Pegado::CtrlV, "0,00", "0,00", &retencion},
         {16, "250.5\r\n", Pegado::CtrlV, "250,5", "250,50", nullptr},      // GastosAdministracion
         {0, "CAJA RURAL DE LA PROVINCIA", Pegado::CtrlV, "CAJA RURAL DE LA PROVINCIA", "CAJA RURAL DE LA PROVINCIA",
          nullptr},  // Entidad
