@@ -44,6 +44,10 @@ std::optional<QString> nombreEntre(const QString& tabla, const std::function<boo
     return std::nullopt;
 }
 
+std::optional<QString> nombrePorContador(const QString& tabla, qint64 contador) {
+    return nombreEntre(tabla, [&](const Fila& f) { return f.entero(QStringLiteral("Contador")) == contador; });
+}
+
 }  // namespace
 
 PantallasDelCodigo::PantallasDelCodigo(FilasDePantalla filas) : anteriores_(std::move(filasDePantalla)) {
@@ -53,10 +57,6 @@ PantallasDelCodigo::PantallasDelCodigo(FilasDePantalla filas) : anteriores_(std:
 PantallasDelCodigo::~PantallasDelCodigo() { filasDePantalla = std::move(anteriores_); }
 
 void DetenerCodigo(const QString& motivo) { throw ParadaCalculo(motivo); }
-
-std::optional<QString> nombrePorContador(const QString& tabla, qint64 contador) {
-    return nombreEntre(tabla, [&](const Fila& f) { return f.entero(QStringLiteral("Contador")) == contador; });
-}
 
 QString FilaComoEnPantalla(const Fila& fila, const QString& tabla) {
     if (fila.tiene(QStringLiteral("Contador")))

@@ -70,8 +70,8 @@ QString DeFila(const QString& fila);
 // The person a holder column names, by the row of the screen that shows it:
 // "el declarante «ANA GARCIA LOPEZ»", "el miembro de la unidad familiar
 // «LUIS GARCIA»" (the spouse's row, or the member whose «Presentar renta» is
-// the holder's digit); by the holder alone when no such row is read ("el
-// titular «C»").
+// the holder's digit); by the role or the holder alone when no such row is
+// read ("el cónyuge", "el titular «5»").
 QString PersonaEnPantalla(const PersonaFila& titular);
 
 // The date of `columna` of a row of `tabla`; invalid when empty. A stored
@@ -81,13 +81,14 @@ QDate FechaDeFila(const Fila& fila, const QString& tabla, const QString& columna
 
 // The warnings of a row, each once per code, in the words of the stops:
 // - AvisarFila: "ATENCIÓN - <The row> de la pantalla «S» <texto>", as in
-//   "ATENCIÓN - El bien «PISO» de la pantalla «O.D.Patrimonio» no tiene
-//   apartado y no se ha calculado.";
+//   "ATENCIÓN - La deducción autonómica «DONATIVO» de la pantalla
+//   «Deducciones Autonómicas» es de una comunidad sin deducciones
+//   autonómicas propias y no se calcula.";
 // - AvisarEnFila: "ATENCIÓN - En <the row>, <texto>", for a text that names
 //   its fields (CampoEnGrupoDePantalla);
 // - AvisarPorColumna: "ATENCIÓN - En <the row>, <the field> <problema>", as
 //   in "ATENCIÓN - En el capital mobiliario de la entidad «BANCO», «Otros
-//   gastos» del grupo «Ingresos íntegros» de la pantalla «Rendimientos del
+//   gastos» del grupo «Ingresos Íntegros» de la pantalla «Rendimientos del
 //   Capital Mobiliario» (40,00) no se ha restado: ...".
 void AvisarFila(EstadoCalculo& e, const Fila& fila, const QString& tabla, const QString& texto);
 void AvisarEnFila(EstadoCalculo& e, const Fila& fila, const QString& tabla, const QString& texto);

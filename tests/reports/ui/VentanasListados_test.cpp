@@ -48,6 +48,14 @@ void limites(QWidget& w, const QString& desde, const QString& hasta) {
     d.aceptar();
 }
 
+// Taxpayers of community 07 born in 1980, each "('CODE', 'SURNAME', 'TAXATION')".
+void contribuyentes(db::BaseDatos& general, std::initializer_list<const char*> filas) {
+    for (const char* fila : filas)
+        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apellido1\", \"TributacionIRPF\", "
+                                        "\"FechaNacimiento\", \"ComunidadAutonoma\", \"Apl2\") VALUES ") +
+                         QString::fromLatin1(fila).replace(QStringLiteral(")"), QStringLiteral(", '1980-01-01', '07', 1)")));
+}
+
 }  // namespace
 
 TEST(VentanasListados, RangoVacioVuelveAlDialogoYLuegoMuestra) {
@@ -85,10 +93,7 @@ TEST(VentanasListados, RangoAlRevesYCodigoSinTributacion) {
     prueba::CarpetaPrueba carpeta;
     db::BaseDatos general, aplicacion, temporal, legal;
     prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
-    for (const char* fila : {"('C1', 'PEREZ', 'I-Individual')", "('C2', 'ROCA', '.')"})
-        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apellido1\", \"TributacionIRPF\", "
-                                        "\"FechaNacimiento\", \"ComunidadAutonoma\", \"Apl2\") VALUES ") +
-                         QString::fromLatin1(fila).replace(QStringLiteral(")"), QStringLiteral(", '1980-01-01', '07', 1)")));
+    contribuyentes(general, {"('C1', 'PEREZ', 'I-Individual')", "('C2', 'ROCA', '.')"});
     db::Recordset contribuyentes = db::abrirTabla(general, QStringLiteral("Contribuyentes"));
     MensajesGuionizados mensajes;
     bool listado = false;
@@ -118,10 +123,7 @@ TEST(VentanasListados, CodigoSinTributacionQueSeDetieneSeNombraConSuMotivo) {
     prueba::CarpetaPrueba carpeta;
     db::BaseDatos general, aplicacion, temporal, legal;
     prueba::crearBasesCalculo(carpeta, general, aplicacion, temporal, legal);
-    for (const char* fila : {"('C1', 'PEREZ', 'I-Individual')", "('C2', 'ROCA', '.')", "('C3', 'SANZ', '.')"})
-        general.ejecutar(QStringLiteral("INSERT INTO \"Contribuyentes\" (\"Codigo\", \"Apellido1\", \"TributacionIRPF\", "
-                                        "\"FechaNacimiento\", \"ComunidadAutonoma\", \"Apl2\") VALUES ") +
-                         QString::fromLatin1(fila).replace(QStringLiteral(")"), QStringLiteral(", '1980-01-01', '07', 1)")));
+    contribuyentes(general, {"('C1', 'PEREZ', 'I-Individual')", "('C2', 'ROCA', '.')", "('C3', 'SANZ', '.')"});
     // 30000 of salary and -5 of the employer's contribution (ten-thousandths).
     aplicacion.ejecutar(QStringLiteral("INSERT INTO \"Rendimientos Trabajo\" (\"Codigo\", \"EntidadPagadora\", "
                                        "\"Perceptor\", \"Ingresos\", \"PlanesPensionEmpresarial\", \"Calcular\") VALUES "
