@@ -2,6 +2,7 @@
 
 #include "datamodel/Catalogo.h"
 #include "datamodel/DisposicionInt.h"
+#include "datamodel/FilaEnPantalla.h"
 
 #include <algorithm>
 
@@ -205,14 +206,30 @@ const PantallaCatalogo* pantallaDeColumna(const QString& tabla, const QString& c
     return nullptr;
 }
 
-// A field the screen keeps hidden for one of its sub-screens, as that
-// sub-screen shows it; nullptr for any other field.
-const disposicion_datos::FilaCampoSubpantalla* campoDeSubpantalla(const QString& pantalla, int indice) {
+// A field the screen keeps out of sight for one of its sub-screens, as the
+// sub-screen of a row of that `parentesco` shows it (another one's for a
+// spouse's row), else as the sub-screen of any row does; nullptr for any
+// other field.
+const disposicion_datos::FilaCampoSubpantalla* campoDeSubpantalla(const QString& pantalla, int indice,
+                                                                  const QString& parentesco = {}) {
     using namespace disposicion_datos;
-    for (int k = 0; k < kNumCamposDeSubpantallas; ++k)
-        if (kCamposDeSubpantallas[k].indice == indice && pantalla == QLatin1String(kCamposDeSubpantallas[k].pantalla))
-            return &kCamposDeSubpantallas[k];
-    return nullptr;
+    const FilaCampoSubpantalla* deCualquiera = nullptr;
+    for (int k = 0; k < kNumCamposDeSubpantallas; ++k) {
+        const FilaCampoSubpantalla& c = kCamposDeSubpantallas[k];
+        if (c.indice != indice || pantalla != QLatin1String(c.pantalla)) continue;
+        const QString suyo = QString::fromUtf8(c.parentesco);
+        if (!suyo.isEmpty() && suyo == parentesco) return &c;
+        if (suyo.isEmpty() && !deCualquiera) deCualquiera = &c;
+    }
+    return deCualquiera;
+}
+
+QString nombreEnSubpantalla(const disposicion_datos::FilaCampoSubpantalla& c) {
+    const QString grupo = QString::fromUtf8(c.grupo), subpantalla = QString::fromUtf8(c.subpantalla);
+    // A sub-screen of one group (or whose group is titled as itself) names none.
+    if (grupo.isEmpty() || grupo == subpantalla)
+        return QStringLiteral("«%1» de la pantalla «%2»").arg(QString::fromUtf8(c.titulo), subpantalla);
+    return QStringLiteral("«%1» del grupo «%2» de la pantalla «%3»").arg(QString::fromUtf8(c.titulo), grupo, subpantalla);
 }
 
 // The caption of the field (the sub-screen's, for a field typed there), the
@@ -249,25 +266,30 @@ QString CampoEnPantalla(const QString& tabla, const QString& columna) {
 
 QString CampoEnSubpantalla(const QString& pantalla, int indice) {
     const disposicion_datos::FilaCampoSubpantalla* c = campoDeSubpantalla(pantalla, indice);
-    if (!c) return {};
-    const QString grupo = QString::fromUtf8(c->grupo), subpantalla = QString::fromUtf8(c->subpantalla);
-    // A sub-screen of one group (or whose group is titled as itself) names none.
-    if (grupo.isEmpty() || grupo == subpantalla)
-        return QStringLiteral("«%1» de la pantalla «%2»").arg(QString::fromUtf8(c->titulo), subpantalla);
-    return QStringLiteral("«%1» del grupo «%2» de la pantalla «%3»").arg(QString::fromUtf8(c->titulo), grupo, subpantalla);
+    return c ? nombreEnSubpantalla(*c) : QString();
 }
 
-QString CampoEnGrupoDePantalla(const QString& tabla, const QString& columna) {
+namespace {
+
+QString campoEnGrupo(const QString& tabla, const QString& columna, const QString& parentesco) {
     int indice = 0;
     const PantallaCatalogo* p = pantallaDeColumna(tabla, columna, &indice);
     if (!p) return QStringLiteral("«%1»").arg(columna);
     // A sub-screen's field, and the screen that opens it.
-    if (const QString sub = CampoEnSubpantalla(p->nombre, indice); !sub.isEmpty())
-        return QStringLiteral("%1 de «%2»").arg(sub, p->titulo.trimmed());
+    if (const disposicion_datos::FilaCampoSubpantalla* c = campoDeSubpantalla(p->nombre, indice, parentesco))
+        return QStringLiteral("%1 de «%2»").arg(nombreEnSubpantalla(*c), p->titulo.trimmed());
     const QString grupo = GrupoCampo(p->nombre, indice);
     return QStringLiteral("%1%2 de la pantalla «%3»")
         .arg(tituloEntre(*p, indice, columna),
              grupo.isEmpty() ? QString() : QStringLiteral(" del grupo «%1»").arg(grupo), p->titulo.trimmed());
+}
+
+}  // namespace
+
+QString CampoEnGrupoDePantalla(const QString& tabla, const QString& columna) { return campoEnGrupo(tabla, columna, {}); }
+
+QString CampoEnGrupoDePantalla(const QString& tabla, const QString& columna, const LectorFilaGuardada& fila) {
+    return campoEnGrupo(tabla, columna, fila.texto(QStringLiteral("Parentesco")).trimmed());
 }
 
 QStringList GruposPanelDeduccion(PanelDeduccion panel) {

@@ -20,6 +20,7 @@
 namespace vex {
 
 struct EntradaCatalogo;
+struct LectorFilaGuardada;
 
 struct CampoDispuesto {
     int indice;
@@ -111,6 +112,10 @@ QString CampoEnPantalla(const QString& tabla, const QString& columna);
 // empresariales a seguros colectivos de dependencia» de la pantalla
 // «Rendimientos del Trabajo»".
 QString CampoEnGrupoDePantalla(const QString& tabla, const QString& columna);
+// The same for the field of one row, which a sub-screen of its own may edit:
+// a family member who is the spouse types her disability deduction in the
+// spouse's sub-screen, any other member in the dependants'.
+QString CampoEnGrupoDePantalla(const QString& tabla, const QString& columna, const LectorFilaGuardada& fila);
 // The title of the group of the layout of screen `pantalla` that shows field
 // `indice`; "" when none does.
 QString GrupoCampo(const QString& pantalla, int indice);

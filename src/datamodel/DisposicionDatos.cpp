@@ -655,9 +655,10 @@ const int kNumAvisos = static_cast<int>(sizeof(kAvisos) / sizeof(kAvisos[0]));
 // Every field a screen keeps hidden for one of its sub-screens, as that
 // sub-screen shows it (screens/SubPantalla.h, CampoEnSubpantallas: a test
 // holds the two together), for the messages that name it: the save's, the
-// calculation's stops and the imports'. The group is left empty where the
-// sub-screen has no other. The month grids of a member's child care are
-// typed in a grid of their own and are not here.
+// calculation's stops and the imports'; and, of those it keeps outside the
+// window, the amounts the save refuses below 0. The group is left empty
+// where the sub-screen has no other. The month grids of a member's child
+// care are typed in a grid of their own and are not here.
 const FilaCampoSubpantalla kCamposDeSubpantallas[] = {
     {"EntradaDatos", 70, "Número", "Familia numerosa", "Datos adicionales para Familia Numerosa"},
     {"EntradaDatos", 71, "Fecha inicio", "Familia numerosa", "Datos adicionales para Familia Numerosa"},
@@ -669,7 +670,18 @@ const FilaCampoSubpantalla kCamposDeSubpantallas[] = {
     {"EntradaDatos", 77, "NIF del beneficiario", "Indique si cede la deducción el NIF del beneficiario", "Datos adicionales para Familia Numerosa"},
     {"EntradaDatos", 78, "Importe deducción", "Deducción por familia numerosa", "Datos adicionales para Familia Numerosa"},
     {"EntradaDatos", 79, "Importe anticipado", "Deducción por familia numerosa", "Datos adicionales para Familia Numerosa"},
+    {"EntradaDatos", 81, "Importe declarante", "Forzar deducción", "Datos adicionales para Familia Numerosa"},
+    {"EntradaDatos", 82, "Importe cónyuge", "Forzar deducción", "Datos adicionales para Familia Numerosa"},
+    {"EntradaDatos", 85, "Importe por los hijos que exceden de familia numerosa", "Deducción por familia numerosa", "Datos adicionales para Familia Numerosa"},
+    {"EntradaDatos", 93, "Anticipado declarante", "Forzar deducción", "Datos adicionales para Familia Numerosa"},
+    {"EntradaDatos", 94, "Anticipado cónyuge", "Forzar deducción", "Datos adicionales para Familia Numerosa"},
+    {"EntradaDatos", 89, "Importe deducción", "Deducción por cónyuge no separado legalmente con discapacidad", "Datos adicionales para el grado de minusvalía del Cónyuge"},
+    {"EntradaDatos", 90, "Importe anticipado", "Deducción por cónyuge no separado legalmente con discapacidad", "Datos adicionales para el grado de minusvalía del Cónyuge"},
     {"EntradaDatos", 96, "Otro contribuyente tiene derecho respecto del cónyuge a la deducción", "Deducción por cónyuge no separado legalmente con discapacidad", "Datos adicionales para el grado de minusvalía del Cónyuge"},
+    {"MiembrosUF", 71, "Importe deducción", "Deducción por descendientes / ascendientes con discapacidad a cargo:", "Datos adicionales para el grado de minusvalía de los Hijos / Ascendientes"},
+    {"MiembrosUF", 72, "Importe anticipado", "Deducción por descendientes / ascendientes con discapacidad a cargo:", "Datos adicionales para el grado de minusvalía de los Hijos / Ascendientes"},
+    {"MiembrosUF", 71, "Importe deducción", "Deducción por cónyuge no separado legalmente con discapacidad", "Datos adicionales para el grado de minusvalía del Cónyuge", "Cónyuge"},
+    {"MiembrosUF", 72, "Importe anticipado", "Deducción por cónyuge no separado legalmente con discapacidad", "Datos adicionales para el grado de minusvalía del Cónyuge", "Cónyuge"},
     {"MiembrosUF", 78, "Aplica deducción", "Deducción por cónyuge no separado legalmente con discapacidad", "Datos adicionales para el grado de minusvalía del Cónyuge"},
     {"MiembrosUF", 81, "Otro contribuyente tiene derecho respecto del cónyuge a la deducción", "Deducción por cónyuge no separado legalmente con discapacidad", "Datos adicionales para el grado de minusvalía del Cónyuge"},
     {"MiembrosUF", 83, "NIF", "Guardería", "Gastos en guarderías"},

@@ -44,14 +44,17 @@ struct AvisoDisposicion {
 extern const AvisoDisposicion kAvisos[];
 extern const int kNumAvisos;
 
-// A field a screen keeps hidden for one of its sub-screens ('S' rows), as
-// that sub-screen shows it, for the messages that name it.
+// A field a screen keeps out of sight for one of its sub-screens, as that
+// sub-screen shows it, for the messages that name it.
 struct FilaCampoSubpantalla {
     const char* pantalla;
     short indice;
     const char* titulo;       // the field's caption there
     const char* grupo;        // its group there ("" when the sub-screen has no other)
     const char* subpantalla;  // the sub-screen's caption
+    // The row's Parentesco for which another sub-screen edits the field (a
+    // spouse's disability data); "" for every row otherwise.
+    const char* parentesco = "";
 };
 
 extern const FilaCampoSubpantalla kCamposDeSubpantallas[];

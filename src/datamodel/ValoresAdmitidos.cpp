@@ -109,6 +109,26 @@ struct FilaImporte {
 // usual kind is named. A test holds each element to the schema, and every
 // amount the document's layout reads from a row to this list.
 const FilaImporte kImportesAgencia[] = {
+    // The taxpayer's family deductions typed in the sub-screens: the large
+    // family's and the disabled spouse's amounts, forced or not, and their
+    // advances.
+    {"Contribuyentes", "ImporteDeduccion", "DAFAS3"},
+    {"Contribuyentes", "ImporteAnticipado", "ABONO3"},
+    {"Contribuyentes", "ForzarDedDeclarante", "DAFAS3"},
+    {"Contribuyentes", "ForzarDedConyuge", "DAFAS3"},
+    {"Contribuyentes", "ExcesoFamiliaNumerosa", "DAFAS3"},
+    {"Contribuyentes", "ForzarDedAnticipadaDeclarante", "ABONO3"},
+    {"Contribuyentes", "ForzarDedAnticipadaConyuge", "ABONO3"},
+    {"Contribuyentes", "ImporteDeduccionDiscapa", "DAFAS5"},
+    {"Contribuyentes", "ImporteAnticipadoDiscapa", "ABONO5"},
+    // A member's: the deduction for a dependant with a disability and its
+    // advance, the maternity deduction, its advance and nursery increase.
+    {"MiembrosUF", "ImporteDeduccion", "DAFAS1"},
+    {"MiembrosUF", "ImporteAnticipado", "ABONO1"},
+    {"MiembrosUF", "ImporteMaternidad", "MATER"},
+    {"MiembrosUF", "AnticipoMaternidad", "ABONO"},
+    {"MiembrosUF", "DeduccionGuarderia", "MATERB"},
+    {"MiembrosUF", "GuarderiasMaternidad", "GASTOSMATER"},
     {"Rendimientos Trabajo", "Ingresos", "IDII"},
     {"Rendimientos Trabajo", "Reduccion", "GGRE"},
     {"Rendimientos Trabajo", "Retencion", "IDRE"},

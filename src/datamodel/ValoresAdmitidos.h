@@ -72,7 +72,8 @@ struct ImporteNoNegativo {
 const std::vector<ImporteNoNegativo>& ImportesNoNegativosTodos();
 // The columns of `tabla` among them; empty for a table without any. An
 // amount that may be negative by its nature (a net yield typed, a
-// regularisation, a difference) is none of them.
+// regularisation, a difference) is none of them, nor one whose sign says
+// what it is (a dependant's forced deduction below 0 is an advance).
 const QStringList& ImportesNoNegativos(const QString& tabla);
 
 // A property ("Capital Inmobiliario") whose full ownership and usufruct add

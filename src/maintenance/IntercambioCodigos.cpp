@@ -6,6 +6,7 @@
 #include "datamodel/ColumnasDerivadas.h"
 #include "datamodel/ConsultasContribuyente.h"
 #include "datamodel/Disposicion.h"
+#include "datamodel/FilaEnPantalla.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
@@ -222,6 +223,13 @@ QString motivoImporteNegativo(const QString& tabla, const QString& codigo, int l
         if (columna == QLatin1String("Ejercicio") && valor.metaType() == QMetaType::fromType<Moneda>() &&
             !valor.value<Moneda>().esCero())
             ejercicio = QStringLiteral(" para el ejercicio ") + formatearImporte(valor.value<Moneda>(), 0, false);
+    // The row as the message names its field: a spouse's is typed in a sub-screen of her own.
+    const auto texto = [&fila](const QString& columna) {
+        for (const auto& [nombre, valor] : fila.valores)
+            if (nombre.compare(columna, Qt::CaseInsensitive) == 0) return valor.toString();
+        return QString();
+    };
+    const LectorFilaGuardada leida{texto, [&texto](const QString& c) { return leerFecha(texto(c)); }};
     for (const auto& [columna, valor] : fila.valores) {
         if (!noNegativos.contains(columna) || valor.metaType() != QMetaType::fromType<Moneda>()) continue;
         const Moneda m = valor.value<Moneda>();
@@ -231,7 +239,7 @@ QString motivoImporteNegativo(const QString& tabla, const QString& codigo, int l
                               "expórtelo de nuevo.")
             .arg(tabla)
             .arg(linea)
-            .arg(codigo, ejercicio, formatearImporteTecleado(m), CampoEnGrupoDePantalla(tabla, columna));
+            .arg(codigo, ejercicio, formatearImporteTecleado(m), CampoEnGrupoDePantalla(tabla, columna, leida));
     }
     return {};
 }

@@ -133,17 +133,16 @@ Regla AvisoImportesNegativos() {
 
 namespace {
 
-// The row shown on the screen as its messages name it (FilaEnPantalla),
-// read from the screen's fields.
-QString filaMostrada(Fila& f) {
-    const PantallaCatalogo* p = pantallaCatalogo(f.pantalla().nombre());
-    const auto texto = [&](const QString& columna) -> QString {
+// The row shown on the screen, read from the screen's fields, for the
+// messages that name it (FilaEnPantalla) and its fields.
+LectorFilaGuardada filaMostrada(Fila& f, const PantallaCatalogo* p) {
+    const auto texto = [&f, p](const QString& columna) -> QString {
         if (p)
             for (const EntradaCatalogo& e : p->entradas)
                 if (e.columna == columna) return f.texto(e.indice);
         return {};
     };
-    return FilaEnPantalla(p ? p->tabla : QString(), {texto, [&](const QString& c) { return leerFecha(texto(c)); }});
+    return {texto, [texto](const QString& c) { return leerFecha(texto(c)); }};
 }
 
 }  // namespace
@@ -163,12 +162,14 @@ std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla) {
         // The field by its caption, group and screen, as the calculation's
         // stop names it: the caption may be one that several fields share
         // ("Valor"), and a field typed in a sub-screen is named there.
-        const QString nombre = CampoEnGrupoDePantalla(p->tabla, columna);
+        const QString tabla = p->tabla;
         r.push_back(R(
             campo, [=](Fila& f) { return f.importe(campo) < 0; },
             [=](Fila& f) {
+                const LectorFilaGuardada fila = filaMostrada(f, p);
                 return QStringLiteral("En %1, %2 no admite un importe negativo (%3): escriba 0 o un importe positivo.")
-                    .arg(filaMostrada(f), nombre, importeTexto(f.importe(campo)));
+                    .arg(FilaEnPantalla(tabla, fila), CampoEnGrupoDePantalla(tabla, columna, fila),
+                         importeTexto(f.importe(campo)));
             }));
     }
     return r;

@@ -7,6 +7,7 @@
 #include "datamodel/Catalogo.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/Esquema.h"
+#include "datamodel/FilaEnPantalla.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
 #include "records/CamposCatalogo.h"
@@ -372,11 +373,15 @@ TEST(SubPantallasDatos, CadaValorOcultoTieneSuSubpantalla) {
 
 // An amount a screen refuses below 0 that is typed in one of its
 // sub-screens (the pension excesses of «Más importes a compensar», the other
-// income and expenses of an activity, a property's special amortisation) is
-// named in the messages of the save, of the calculation and of the
-// fiscal-data import as that sub-screen shows it: its caption, its group
-// where the sub-screen has more than one (as «Otros importes a compensar»),
-// the sub-screen's caption.
+// income and expenses of an activity, a property's special amortisation, the
+// taxpayer's large-family and disabled spouse's deductions, a member's
+// disability deduction), whether the screen keeps its field hidden or
+// outside the window, is named in the messages of the save, of the
+// calculation and of the fiscal-data import as that sub-screen shows it:
+// its caption, its group where the sub-screen has more than one (as «Otros
+// importes a compensar»), the sub-screen's caption. A member who is the
+// spouse types her disability deduction in the spouse's own sub-screen, and
+// her row names it there.
 TEST_F(SubPantallas, UnImporteNoNegativoDeUnaSubpantallaSeNombraComoEllaLoMuestra) {
     int campos = 0;
     for (const PantallaCatalogo& p : catalogo()) {
@@ -384,10 +389,10 @@ TEST_F(SubPantallas, UnImporteNoNegativoDeUnaSubpantallaSeNombraComoEllaLoMuestr
         if (!d) continue;
         for (const EntradaCatalogo& e : p.entradas) {
             const bool oculto = std::count(d->deSubpantallas.begin(), d->deSubpantallas.end(), e.indice) > 0;
-            if (!oculto || !ImportesNoNegativos(p.tabla).contains(e.columna)) continue;
+            const std::optional<CampoDeSubpantalla> sub = CampoEnSubpantallas(p.nombre, e.indice);
+            if (!(oculto || (e.fuera && sub)) || !ImportesNoNegativos(p.tabla).contains(e.columna)) continue;
             SCOPED_TRACE((p.nombre + "." + e.columna).toStdString());
             ++campos;
-            const std::optional<CampoDeSubpantalla> sub = CampoEnSubpantallas(p.nombre, e.indice);
             ASSERT_TRUE(sub.has_value()) << "no sub-screen shows it";
             const QString nombre = CampoEnSubpantalla(p.nombre, e.indice);
             EXPECT_TRUE(nombre.startsWith(QStringLiteral("«%1» ").arg(sub->titulo))) << nombre.toStdString();
@@ -395,13 +400,44 @@ TEST_F(SubPantallas, UnImporteNoNegativoDeUnaSubpantallaSeNombraComoEllaLoMuestr
         }
     }
     // 16 of «Actividades en Estimación Directa», 4 of «Importes a Compensar de
-    // Ejercicios Anteriores» and the special amortisation of a property.
-    EXPECT_EQ(campos, 21);
+    // Ejercicios Anteriores», the special amortisation of a property, 9 of
+    // the taxpayer's sub-screens and the 2 of a member's disability.
+    EXPECT_EQ(campos, 32);
     EXPECT_EQ(CampoEnSubpantalla(QStringLiteral("Pendientes"), 5).toStdString(),
               "«Planes pensión minusválido» del grupo «Otros importes a compensar» de la pantalla «Datos adicionales "
               "de importes a compensar»");
     EXPECT_EQ(CampoEnSubpantalla(QStringLiteral("Directa"), 47).toStdString(),
               "«Ingresos financieros» de la pantalla «Otros ingresos»");
+
+    // The spouse's row of the family unit: her sub-screen's captions.
+    const auto conyuge = DefinicionSubpantalla("MasDatosGradoMinConyuge", "Otros");
+    ASSERT_TRUE(conyuge.has_value());
+    const auto leida = [](const char* parentesco) {
+        const QString p = QString::fromUtf8(parentesco);
+        return LectorFilaGuardada{[p](const QString& c) { return c == u"Parentesco" ? p : QString(); },
+                                  [](const QString&) { return QDate(); }};
+    };
+    const struct {
+        const char* columna;
+        int indice;  // of the family-unit screen
+    } importes[] = {{"ImporteDeduccion", 71}, {"ImporteAnticipado", 72}};
+    for (const auto& [columna, indice] : importes) {
+        SCOPED_TRACE(columna);
+        const QString tabla = QStringLiteral("MiembrosUF"), col = QString::fromLatin1(columna);
+        const CampoSubPantalla* c = nullptr;
+        for (const CampoSubPantalla& k : conyuge->campos)
+            if (k.padre == indice) c = &k;
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(CampoEnGrupoDePantalla(tabla, col, leida("Cónyuge")),
+                  QStringLiteral("«%1» del grupo «Deducción por cónyuge no separado legalmente con discapacidad» de la "
+                                 "pantalla «%2» de «Miembros de la Unidad Familiar»")
+                      .arg(c->titulo, conyuge->titulo));
+        EXPECT_EQ(CampoEnGrupoDePantalla(tabla, col, leida("Hijo/a")),
+                  QStringLiteral("«%1» del grupo «Deducción por descendientes / ascendientes con discapacidad a cargo:» "
+                                 "de la pantalla «Datos adicionales para el grado de minusvalía de los Hijos / "
+                                 "Ascendientes» de «Miembros de la Unidad Familiar»")
+                      .arg(c->titulo));
+    }
 }
 
 // Every field a screen keeps hidden for a sub-screen is named, in the

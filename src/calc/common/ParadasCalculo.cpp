@@ -102,7 +102,7 @@ QString DeFila(const QString& fila) {
 void DetenerPorColumna(const Fila& fila, const QString& tabla, const QString& columna, const QString& problema,
                        const QString& queHacer) {
     DetenerCodigo(QStringLiteral("En %1, %2 %3: %4.")
-                      .arg(FilaComoEnPantalla(fila, tabla), CampoEnGrupoDePantalla(tabla, columna), problema,
+                      .arg(FilaComoEnPantalla(fila, tabla), CampoEnGrupoDePantalla(tabla, columna, lector(fila)), problema,
                            queHacer.isEmpty() ? QStringLiteral("corríjalo en esa pantalla") : queHacer));
 }
 
