@@ -491,6 +491,103 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
     EXPECT_EQ(e.err, QString());
 }
 
+// The family deductions the taxpayer and the members type in the sub-screens
+// and on the family screen are amounts the document takes from 0 only (the
+// disabled spouse's advance is ABONO5, box [0249]): a row another program
+// wrote with one below 0 stops the code, named as the sub-screen that edits
+// it shows it, where -5 of the spouse's advance was stored and calculated.
+// A member who is the spouse types hers in the spouse's own sub-screen. The
+// first case through the program itself. A child's forced deduction below 0
+// is its advance, and is calculated.
+TEST(ValoresRechazados, ImportesNegativosDelContribuyenteYSuFamilia) {
+    const QString luis = q("En el declarante «LUIS MARTIN», ");
+    const QString ana = q("En el miembro de la unidad familiar «ANA MARTIN», ");
+    const QString rosa = q("En el miembro de la unidad familiar «ROSA PEREZ», ");
+    const QString deConyuge = q(" del grupo «Deducción por cónyuge no separado legalmente con discapacidad» de la "
+                                "pantalla «Datos adicionales para el grado de minusvalía del Cónyuge» de ");
+    const QString deHijos = q(" del grupo «Deducción por descendientes / ascendientes con discapacidad a cargo:» de la "
+                              "pantalla «Datos adicionales para el grado de minusvalía de los Hijos / Ascendientes» "
+                              "de «Miembros de la Unidad Familiar»");
+    const QString negativo = q(" tiene un importe negativo (%1), que ese campo no admite: escriba 0 o un importe "
+                               "positivo en esa pantalla.");
+    // The declarant's `columna` at `unidades` (stored units), as another program writes it.
+    const auto contribuyenteCon = [](const char* columna, qint64 unidades) {
+        return [=](const prueba::HogarPrueba& h) {
+            db::BaseDatos bd;
+            bd.abrir(h.datos() + q("GEN25.MDB"));
+            bd.ejecutar(q("UPDATE \"Contribuyentes\" SET \"%1\" = ?").arg(q(columna)), {unidades});
+        };
+    };
+    // ANA MARTIN, born 2023, with `columna` at `importe`.
+    const auto hijaCon = [](const char* columna, double importe) {
+        return [=](const prueba::HogarPrueba& h) {
+            h.fila(q("MiembrosUF"), {{q("Codigo"), kCodigo},
+                                     {q("Parentesco"), q("Hijo/a")},
+                                     {q("Apellido1"), q("MARTIN")},
+                                     {q("Nombre"), q("ANA")},
+                                     {q("FechaNacimiento"), q("2023-03-01")},
+                                     {q("Perceptor"), q("D-Declarante")},
+                                     {q(columna), prueba::importe(importe)},
+                                     {q("Calcular"), prueba::kSi}});
+        };
+    };
+    // LUIS married to ROSA PEREZ, whose row has `columna` at `importe`.
+    const auto conyugeCon = [](const char* columna, double importe) {
+        return [=](const prueba::HogarPrueba& h) {
+            escribir(h, "GEN25.MDB", "UPDATE \"Contribuyentes\" SET \"EstadoCivil\" = 'C-Casado'");
+            h.fila(q("MiembrosUF"), {{q("Codigo"), kCodigo},
+                                     {q("Parentesco"), q("Cónyuge")},
+                                     {q("Apellido1"), q("PEREZ")},
+                                     {q("Nombre"), q("ROSA")},
+                                     {q("FechaNacimiento"), q("1982-02-01")},
+                                     {q("NIF"), q("00000000T")},
+                                     {q(columna), prueba::importe(importe)},
+                                     {q("Calcular"), prueba::kSi}});
+        };
+    };
+    const struct {
+        const char* nombre;
+        std::function<void(const prueba::HogarPrueba&)> absurdo;
+        QString error;  // "" when the code is calculated
+    } casos[] = {
+        {"anticipo de la deducción por el cónyuge con discapacidad de -5",
+         contribuyenteCon("ImporteAnticipadoDiscapa", -50000),
+         luis + q("«Importe anticipado»") + deConyuge + q("«Entrada de Datos»") + negativo.arg(q("-5,00"))},
+        {"deducción por el cónyuge con discapacidad de -0,01", contribuyenteCon("ImporteDeduccionDiscapa", -100),
+         luis + q("«Importe deducción»") + deConyuge + q("«Entrada de Datos»") + negativo.arg(q("-0,01"))},
+        {"anticipo forzado de la familia numerosa de -100", contribuyenteCon("ForzarDedAnticipadaDeclarante", -1000000),
+         luis + q("«Anticipado declarante» del grupo «Forzar deducción» de la pantalla «Datos adicionales para "
+                  "Familia Numerosa» de «Entrada de Datos»") +
+             negativo.arg(q("-100,00"))},
+        {"anticipo por la hija con discapacidad de -1", hijaCon("ImporteAnticipado", -1),
+         ana + q("«Importe anticipado»") + deHijos + negativo.arg(q("-1,00"))},
+        {"anticipo de maternidad de -100", hijaCon("AnticipoMaternidad", -100),
+         ana + q("«Anticipado» del grupo «Deducción maternidad / guarderías» de la pantalla «Miembros de la Unidad "
+                 "Familiar»") +
+             negativo.arg(q("-100,00"))},
+        {"anticipo por la cónyuge con discapacidad de -1", conyugeCon("ImporteAnticipado", -1),
+         rosa + q("«Importe anticipado»") + deConyuge + q("«Miembros de la Unidad Familiar»") + negativo.arg(q("-1,00"))},
+        // Below 0 a child's forced deduction is the advance received.
+        {"deducción forzada de -300 por la hija", hijaCon("ForzarDedDeclarante", -300), {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        prueba::HogarPrueba h;
+        base(h);
+        k.absurdo(h);
+        const prueba::Ejecucion e = &k == casos ? prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo})
+                                                : calcularRechazos(h);
+        if (k.error.isEmpty()) {
+            EXPECT_EQ(e.estado, 0) << e.err.toStdString();
+            EXPECT_FALSE(e.err.contains(q("negativo"))) << e.err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(e.estado, 1);
+        EXPECT_EQ(e.err.toStdString(), (kCodigo + q(": ") + k.error + q("\n")).toStdString());
+        EXPECT_EQ(e.out, QString());
+    }
+}
+
 // What a stop of a row written elsewhere says never names a column, a table
 // or a Contador, for the adviser meets none of them on a screen: an
 // employer's contribution below 0, a date of sale that is no date and an

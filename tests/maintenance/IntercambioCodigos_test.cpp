@@ -340,6 +340,54 @@ TEST_F(IntercambioCodigos, UnExcesoDePensionesNegativoRechazaSuCodigoYSigueConEl
                                       "importados: 1.\nFicheros rechazados: 1.");
 }
 
+// Another program's MG1 carries the taxpayer's advance of the disabled
+// spouse's deduction at -5 (ABONO5 of the document, which takes it from 0
+// only), or her spouse LUIS carries his advance at -1: the file is refused
+// naming the row's line (the taxpayer 41, the spouse 42) and the field as
+// the sub-screen that edits it shows it, the spouse's in the spouse's own,
+// and B keeps its own MG1.
+TEST_F(IntercambioCodigos, UnAnticipoNegativoDeLaFamiliaRechazaSuCodigo) {
+    const QString deConyuge = QStringLiteral(
+        "«Importe anticipado» del grupo «Deducción por cónyuge no separado legalmente con discapacidad» de la pantalla "
+        "«Datos adicionales para el grado de minusvalía del Cónyuge» de ");
+    const struct {
+        const char* tabla;
+        const char* columna;
+        double importe;
+        QString motivo;  // what the message says after the file's name
+    } casos[] = {
+        {"Contribuyentes", "ImporteAnticipadoDiscapa", -5,
+         "El registro de Contribuyentes de la línea 41 del código MG1 trae un importe negativo (-5,00), que " + deConyuge +
+             "«Entrada de Datos» no admite"},
+        {"MiembrosUF", "ImporteAnticipado", -1,
+         "El registro de MiembrosUF de la línea 42 del código MG1 trae un importe negativo (-1,00), que " + deConyuge +
+             "«Miembros de la Unidad Familiar» no admite"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.columna);
+        prueba::CarpetaPrueba otra;
+        a.crear(otra, "A");
+        b.crear(otra, "B");
+        taxpayerEnA();
+        a.de(k.tabla).ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Codigo = 'MG1'")
+                                   .arg(QString::fromLatin1(k.tabla), QString::fromLatin1(k.columna)),
+                               {QVariant::fromValue(Moneda(k.importe))});
+        anterioresEnB();
+        ASSERT_TRUE(TraspasoMdbAsc(a.bases(), {kCodigo}, ficheros, exportar).completo);
+        const auto antes = todo(b, kCodigo);
+        msg.mostrados.clear();
+        const ResultadoIntercambio r = TraspasoAscMdb(b.bases(), {kCodigo}, ficheros, importar);
+        EXPECT_FALSE(r.completo);
+        EXPECT_EQ(r.rechazados, 1);
+        EXPECT_EQ(todo(b, kCodigo), antes);
+        ASSERT_FALSE(msg.mostrados.empty());
+        EXPECT_EQ(msg.mostrados[0].texto.toStdString(),
+                  ("No se traspasa el fichero " + ficheros + "MG1.VEX:\n\n" + k.motivo +
+                   ": no se importa nada del fichero. Corríjalo en el programa del que procede y expórtelo de nuevo.")
+                      .toStdString());
+    }
+}
+
 TEST_F(IntercambioCodigos, FilasQueSeQuedanFuera) {
     taxpayerEnA();
     QByteArray bytes = leerExportado();
