@@ -162,6 +162,22 @@ const FilaImporte kImportesAgencia[] = {
     {"Capital Inmobiliario", "Suministros", "C_SERVSUMI"},
     {"Capital Inmobiliario", "PrimasSeguros", "C_PRIMCONTRA"},
     {"Capital Inmobiliario", "AmortizacionEspecial", "C_AMORTMAN"},
+    // The values of a rented property's amortisation and of its first
+    // accessory.
+    {"Capital Inmobiliario", "ValorCatastral", "C_VCARR"},
+    {"Capital Inmobiliario", "ValorCatastralConstruccionAmor", "C_VCC"},
+    {"Capital Inmobiliario", "ValorAdquisicion", "C_COSTEAD"},
+    {"Capital Inmobiliario", "GastosAdquisicionAmor", "C_TRIBUAD"},
+    {"Capital Inmobiliario", "MejorasEjerAnterioresAmor", "C_IMPMJEA"},
+    {"Capital Inmobiliario", "TotalMejorasEjercicioAmor", "C_IMPMJEM0"},
+    {"Capital Inmobiliario", "BaseAmor", "C_BASEAMOR"},
+    {"Capital Inmobiliario", "ValorCatastral1Acce", "C_VCACC"},
+    {"Capital Inmobiliario", "ValorCatastralConstruccion1Acce", "C_VCCACC"},
+    {"Capital Inmobiliario", "ImporteAdquisicion1Acce", "C_COSTEADACC"},
+    {"Capital Inmobiliario", "GastosAdquisicion1Acce", "C_TRIBUADACC"},
+    {"Capital Inmobiliario", "MejorasEjerAnteriores1Acce", "C_IMPMJEAACC"},
+    {"Capital Inmobiliario", "TotalMejorasEjercicio1Acce", "C_IMPMJEM0ACC"},
+    {"Capital Inmobiliario", "BaseAmor1Acce", "C_BASEAMORACC"},
     {"Ganancias Patrimoniales", "ReinversionVitaliciasActual", "G2VTRVA"},
     {"Ganancias Patrimoniales", "AyudasPatriHistorico", "SUM1G1"},
     {"Ganancias Patrimoniales", "RetencionVitalicias", "G2VTRVA"},
@@ -181,6 +197,21 @@ const FilaImporte kImportesAgencia[] = {
     {"Ganancias Patrimoniales", "Ayuda200", "G20"},
     {"Ganancias Patrimoniales", "ComprometidoReinvertir", "G2INMEXVH"},
     {"Ganancias Patrimoniales", "ValorReinversion", "G2INMEXVH"},
+    // Prizes and gambling, the other gains of the savings base, an aid's
+    // amounts and the detail of a dwelling sold.
+    {"Ganancias Patrimoniales", "PremioMetalico", "PremiosMetalicoNoPubli/@G1RT4"},
+    {"Ganancias Patrimoniales", "PerdidaJuego", "G1RT6"},
+    {"Ganancias Patrimoniales", "Valoracion", "G1PEVA"},
+    {"Ganancias Patrimoniales", "IngresoCuenta", "G1PEIA"},
+    {"Ganancias Patrimoniales", "IngresoRepercutido", "G1PEIR"},
+    {"Ganancias Patrimoniales", "OtrasGananciasAhorro", "G2T6"},
+    {"Ganancias Patrimoniales", "ImporteTotalAyuda", "G4AIMPTOT"},
+    {"Ganancias Patrimoniales", "ImportePendienteAyuda", "G4APEND"},
+    {"Ganancias Patrimoniales", "ImporteTransmisionViv", "G2INMITR"},
+    {"Ganancias Patrimoniales", "GastosTransmisionViv", "G2INMGTR"},
+    {"Ganancias Patrimoniales", "ImporteAdqViv", "G2INMIAO"},
+    {"Ganancias Patrimoniales", "GastosAdqViv", "G2INMGAS"},
+    {"Ganancias Patrimoniales", "AmortizaAdqViv", "G2INMAMO"},
     {"Importes Pendientes", "MobiliarioResto", "C2RCPEM1"},
     {"Importes Pendientes", "PerdidasInferior", "C2PPPEM1"},
     {"Importes Pendientes", "PerdidasSuperior", "C2PPAPEM1"},
@@ -189,6 +220,19 @@ const FilaImporte kImportesAgencia[] = {
     {"Importes Pendientes", "InteresesDemoraAut", "INT98A"},
     {"Importes Pendientes", "DedAscendientesSeparados", "DAFAS4"},
     {"Importes Pendientes", "AbonoAscendientesSeparados", "ABONO4"},
+    // The earlier return a complementary one follows, the transitional
+    // reduction used, the interest of the lost deductions, the advances to
+    // regularise and the negative bases and protected assets pending.
+    {"Importes Pendientes", "ResAIngresar", "INGPREVIOS"},
+    {"Importes Pendientes", "ResEfectivamenteIngresado", "PAGOSPRE"},
+    {"Importes Pendientes", "DeudaPendiente", "PAGOSDEB"},
+    {"Importes Pendientes", "ResADevolver", "DEVACORDADAS"},
+    {"Importes Pendientes", "ValorDT9Aplicado", "DT915"},
+    {"Importes Pendientes", "InteresesDemoraEstatal", "INT96E"},
+    {"Importes Pendientes", "RegularizacionDescendiente", "ABONO1R"},
+    {"Importes Pendientes", "RegularizacionAscendiente", "ABONO2R"},
+    {"Importes Pendientes", "BasesNegativa", "C3BLPEM1"},
+    {"Importes Pendientes", "PlanPensionPatrimonioProtegido", "JREDU15"},
     {"Transparencia Fiscal", "CeutaMelilla", "F2ED"},
     {"Transparencia Fiscal", "Internacional", "F2EE"},
     {"Transparencia Fiscal", "InversionEmpresarial", "F2EB"},
@@ -196,6 +240,19 @@ const FilaImporte kImportesAgencia[] = {
     {"Transparencia Fiscal", "Retencion", "F2EG"},
     {"Transparencia Fiscal", "ImporteDerechosImagen", "F4PA/@valor"},
     {"Transparencia Fiscal", "AcuentaDerechos", "RET7"},
+    {"Transparencia Fiscal", "DobleInternacional", "CLDED3"},
+    {"Transparencia Fiscal", "DobleDerechosImagen", "CLDED4"},
+    // An objective-estimation activity's modules, indices, incentives,
+    // expenses, receipts, withholdings and payments.
+    {"Actividades Estimacion Objetiva", "IncentivosEmpleo", "E4AB"},
+    {"Actividades Estimacion Objetiva", "IncentivosInversion", "E4AC"},
+    {"Actividades Estimacion Objetiva", "Especial", "E4AI1"},
+    {"Actividades Estimacion Objetiva", "PequeñaDimension", "E4AI2"},
+    {"Actividades Estimacion Objetiva", "Temporada", "E4AI3"},
+    {"Actividades Estimacion Objetiva", "GastosExtraordinarios", "E4AH"},
+    {"Actividades Estimacion Objetiva", "OtrasPercepciones", "E4AK"},
+    {"Actividades Estimacion Objetiva", "Retencion", "RET4"},
+    {"Actividades Estimacion Objetiva", "PagosFraccionados", "RET9"},
     {"Actividades Agrarias", "PersonalAsalariado", "E5AI2"},
     {"Actividades Agrarias", "AmortizacionTierrasPropias", "E5AB/@valor"},
     {"Actividades Agrarias", "AmortizacionArrendadas", "E5AB/@valor"},
@@ -209,6 +266,7 @@ const FilaImporte kImportesAgencia[] = {
     {"Actividades Agrarias", "PlasticosTierrasPropias", "REDUFER"},
     {"Actividades Agrarias", "PlasticosArrendadas", "REDUFER"},
     {"Actividades Agrarias", "PlasticosGanaderas", "REDUFER"},
+    {"Actividades Agrarias", "ReduccionDANA", "DANAVAAG"},
     {"Actividades Directas", "IngresosExplotacion", "E1II1"},
     {"Actividades Directas", "Autoconsumo", "E1II5"},
     {"Actividades Directas", "ConsumosExplotacion", "E1G1"},
@@ -250,6 +308,16 @@ const FilaImporte kImportesAgencia[] = {
     {"Actividades Directas", "GastosActividades", "E1G26"},
     {"Actividades Directas", "OtrosGastos", "E1G27"},
     {"Actividades Directas", "MutuaAlternativas", "E1G6B"},
+    // The contributions to social welfare schemes and protected assets and
+    // the annuities that reduce the base.
+    {"Reducciones Base", "AportacionPersonal", "RGAP"},
+    {"Reducciones Base", "AportacionPersonalEmpresa", "RGATEM"},
+    {"Reducciones Base", "AportacionPromotor", "RGCONT"},
+    {"Reducciones Base", "AportacionMinusvalido", "IPPMIPA"},
+    {"Reducciones Base", "AportacionPatrimonioProtegido", "JREDU15"},
+    {"Reducciones Base", "AportacionDeportistas", "JREDU17"},
+    {"Reducciones Base", "ImporteAnualidadHijos", "IMPALIM1"},
+    {"Reducciones Base", "ImporteAnualidadConyuge", "JREDU16"},
 };
 
 // The products of an agrarian activity: their income and their yield, each
@@ -264,6 +332,16 @@ void productosAgrarios(std::vector<ImporteNoNegativo>& r) {
                      QStringLiteral("Producto%1/@%2")
                          .arg(m.captured(1), m.captured(2) == u"Ingreso" ? QStringLiteral("ingresosIntegros")
                                                                           : QStringLiteral("rendimiento"))});
+    }
+}
+
+// The units and yield of each module of an objective-estimation activity
+// ("NumeroUnidades3", "NetoModulo3").
+void modulosActividad(std::vector<ImporteNoNegativo>& r) {
+    const QString tabla = QStringLiteral("Actividades Estimacion Objetiva");
+    for (int n = 1; n <= 7; ++n) {
+        r.push_back({tabla, QStringLiteral("NumeroUnidades%1").arg(n), QStringLiteral("Modulo%1/@unidades").arg(n)});
+        r.push_back({tabla, QStringLiteral("NetoModulo%1").arg(n), QStringLiteral("Modulo%1/@rendimiento").arg(n)});
     }
 }
 
@@ -292,6 +370,7 @@ const std::vector<ImporteNoNegativo>& ImportesNoNegativosTodos() {
             for (const FilaImporte& i : lista)
                 r.push_back({QString::fromUtf8(i.tabla), QString::fromUtf8(i.columna), QString::fromUtf8(i.elemento)});
         productosAgrarios(r);
+        modulosActividad(r);
         return r;
     }();
     return todos;

@@ -73,7 +73,9 @@ const std::vector<ImporteNoNegativo>& ImportesNoNegativosTodos();
 // The columns of `tabla` among them; empty for a table without any. An
 // amount that may be negative by its nature (a net yield typed, a
 // regularisation, a difference) is none of them, nor one whose sign says
-// what it is (a dependant's forced deduction below 0 is an advance).
+// what it is (a dependant's forced deduction below 0 is an advance), nor a
+// deduction's (a quota or regional deduction's amount below 0 stops the
+// calculation by a rule of its own, and its screen warns of it).
 const QStringList& ImportesNoNegativos(const QString& tabla);
 
 // A property ("Capital Inmobiliario") whose full ownership and usufruct add

@@ -59,6 +59,23 @@ void deduccion(const prueba::HogarPrueba& h, const char* clase) {
                                    {q("Calcular"), prueba::kSi}});
 }
 
+// A flat of V1 rented out for 6000 at CALLE MAYOR 5, PALMA, with `columna` at `importe`.
+std::function<void(const prueba::HogarPrueba&)> piso(const char* columna, double importe) {
+    return [=](const prueba::HogarPrueba& h) {
+        h.fila(q("Capital Inmobiliario"), {{q("Codigo"), kCodigo},
+                                           {q("Domicilio"), q("CALLE MAYOR 5")},
+                                           {q("Municipio"), q("PALMA")},
+                                           {q("TipoInmueble"), q("LA-Local / Vivienda arrendada sin reducción")},
+                                           {q("Titular"), q("P-Propietario")},
+                                           {q("Perceptor1"), q("D-Declarante")},
+                                           {q("Perceptor2"), q(".")},
+                                           {q("ValorCatastral"), prueba::importe(100000)},
+                                           {q("IngresoIntegro"), prueba::importe(6000)},
+                                           {q(columna), prueba::importe(importe)},
+                                           {q("Calcular"), prueba::kSi}});
+    };
+}
+
 struct Caso {
     const char* nombre;
     std::function<void(const prueba::HogarPrueba&)> absurdo;
@@ -429,22 +446,6 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
                                              {q("Calcular"), prueba::kSi}});
         };
     };
-    // A flat rented out for 6000 at CALLE MAYOR 5, PALMA, with `columna` at `importe`.
-    const auto piso = [](const char* columna, double importe) {
-        return [=](const prueba::HogarPrueba& h) {
-            h.fila(q("Capital Inmobiliario"), {{q("Codigo"), kCodigo},
-                                               {q("Domicilio"), q("CALLE MAYOR 5")},
-                                               {q("Municipio"), q("PALMA")},
-                                               {q("TipoInmueble"), q("LA-Local / Vivienda arrendada sin reducción")},
-                                               {q("Titular"), q("P-Propietario")},
-                                               {q("Perceptor1"), q("D-Declarante")},
-                                               {q("Perceptor2"), q(".")},
-                                               {q("ValorCatastral"), prueba::importe(100000)},
-                                               {q("IngresoIntegro"), prueba::importe(6000)},
-                                               {q(columna), prueba::importe(importe)},
-                                               {q("Calcular"), prueba::kSi}});
-        };
-    };
     const struct {
         const char* nombre;
         std::function<void(const prueba::HogarPrueba&)> absurdo;
@@ -569,6 +570,24 @@ TEST(ValoresRechazados, ImportesNegativosDelContribuyenteYSuFamilia) {
          rosa + q("«Importe anticipado»") + deConyuge + q("«Miembros de la Unidad Familiar»") + negativo.arg(q("-1,00"))},
         // Below 0 a child's forced deduction is the advance received.
         {"deducción forzada de -300 por la hija", hijaCon("ForzarDedDeclarante", -300), {}},
+        // Of the tables the list reached with these: a property's
+        // amortisation base (C_BASEAMOR), typed in its amortisation window,
+        // and a contribution to a pension scheme (RGAP).
+        {"base de amortización de -1", piso("BaseAmor", -1),
+         q("En el inmueble «CALLE MAYOR 5 PALMA», «Base de amortización - Inmueble» de la pantalla «Amortización de "
+           "inmuebles» de «Rendimientos del Capital Inmobiliario»") +
+             negativo.arg(q("-1,00"))},
+        {"aportación a un plan de pensiones de -100",
+         [](const prueba::HogarPrueba& h) {
+             h.fila(q("Reducciones Base"), {{q("Codigo"), kCodigo},
+                                            {q("DescripcionEntidad"), q("PLAN")},
+                                            {q("Perceptor"), q("D-Declarante")},
+                                            {q("AportacionPersonal"), prueba::importe(-100)},
+                                            {q("Calcular"), prueba::kSi}});
+         },
+         q("En la reducción de la entidad «PLAN», «Aportación personal» del grupo «Aportaciones» de la pantalla "
+           "«Reducciones de la Base General»") +
+             negativo.arg(q("-100,00"))},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);

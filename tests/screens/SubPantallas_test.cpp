@@ -373,15 +373,15 @@ TEST(SubPantallasDatos, CadaValorOcultoTieneSuSubpantalla) {
 
 // An amount a screen refuses below 0 that is typed in one of its
 // sub-screens (the pension excesses of «Más importes a compensar», the other
-// income and expenses of an activity, a property's special amortisation, the
-// taxpayer's large-family and disabled spouse's deductions, a member's
-// disability deduction), whether the screen keeps its field hidden or
-// outside the window, is named in the messages of the save, of the
-// calculation and of the fiscal-data import as that sub-screen shows it:
-// its caption, its group where the sub-screen has more than one (as «Otros
-// importes a compensar»), the sub-screen's caption. A member who is the
-// spouse types her disability deduction in the spouse's own sub-screen, and
-// her row names it there.
+// income and expenses of an activity, a property's amortisation, a gain's
+// aid and dwelling, the taxpayer's large-family and disabled spouse's
+// deductions, a member's disability deduction), whether the screen keeps its
+// field hidden or outside the window, is named in the messages of the save,
+// of the calculation and of the fiscal-data import as that sub-screen shows
+// it: its caption, its group where the sub-screen has more than one (as
+// «Otros importes a compensar»), the sub-screen's caption. A member who is
+// the spouse types her disability deduction in the spouse's own sub-screen,
+// and her row names it there.
 TEST_F(SubPantallas, UnImporteNoNegativoDeUnaSubpantallaSeNombraComoEllaLoMuestra) {
     int campos = 0;
     for (const PantallaCatalogo& p : catalogo()) {
@@ -399,10 +399,11 @@ TEST_F(SubPantallas, UnImporteNoNegativoDeUnaSubpantallaSeNombraComoEllaLoMuestr
             EXPECT_TRUE(nombre.endsWith(QStringLiteral(" de la pantalla «%1»").arg(sub->ventana))) << nombre.toStdString();
         }
     }
-    // 16 of «Actividades en Estimación Directa», 4 of «Importes a Compensar de
-    // Ejercicios Anteriores», the special amortisation of a property, 9 of
-    // the taxpayer's sub-screens and the 2 of a member's disability.
-    EXPECT_EQ(campos, 32);
+    // 16 of «Actividades en Estimación Directa», 7 of «Importes a Compensar de
+    // Ejercicios Anteriores», 12 of a property's amortisation, 7 of a gain's
+    // aid and dwelling, 9 of the taxpayer's sub-screens and the 2 of a
+    // member's disability.
+    EXPECT_EQ(campos, 53);
     EXPECT_EQ(CampoEnSubpantalla(QStringLiteral("Pendientes"), 5).toStdString(),
               "«Planes pensión minusválido» del grupo «Otros importes a compensar» de la pantalla «Datos adicionales "
               "de importes a compensar»");
