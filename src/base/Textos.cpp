@@ -116,6 +116,29 @@ int SepararCadena(const QString& texto, QChar separador, QStringList& partes) {
     return static_cast<int>(partes.size());
 }
 
+QStringList CamposSeparados(const QString& linea, QChar separador) {
+    QStringList r;
+    QString campo;
+    bool entreComillas = false;
+    for (qsizetype i = 0; i < linea.size(); ++i) {
+        const QChar c = linea[i];
+        if (entreComillas) {
+            if (c != u'"') campo += c;
+            else if (i + 1 < linea.size() && linea[i + 1] == u'"') campo += linea[++i];
+            else entreComillas = false;
+        } else if (c == u'"' && campo.isEmpty()) {
+            entreComillas = true;
+        } else if (c == separador) {
+            r << campo;
+            campo.clear();
+        } else {
+            campo += c;
+        }
+    }
+    r << campo;
+    return r;
+}
+
 QString ReemplazarTexto(const QString& texto, const QString& buscar, const QString& reemplazo) {
     if (buscar.isEmpty()) return texto;
     QString resultado;

@@ -56,6 +56,11 @@ QString AnsiATexto(const QByteArray& bytes);
 // `partes` as 100 empty texts, so that code reading part 0 of "nothing" reads "".
 int SepararCadena(const QString& texto, QChar separador, QStringList& partes);
 
+// The fields of a line of a delimited file ("a;b", "a,\"b, c\""): a field that
+// starts with a double quote runs to the closing one, and two quotes inside
+// it are one.
+QStringList CamposSeparados(const QString& linea, QChar separador);
+
 // Every occurrence of `buscar`, found without regard to letter case, replaced;
 // a replacement holding the search text is not replaced again. An empty
 // search text leaves the text as it is.

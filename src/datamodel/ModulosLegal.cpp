@@ -1,6 +1,7 @@
 #include "datamodel/ModulosLegal.h"
 
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "db/BaseDatos.h"
 
 #include <QFile>
@@ -14,31 +15,6 @@ namespace {
 constexpr int kCamposModulo = 4;
 constexpr int kPrimerModulo = 3;
 constexpr int kCampos = kPrimerModulo + kCamposModulo * kModulosLegal + 2;
-
-// The fields of a line separated by ";": a field that starts with a double
-// quote runs to the closing one, and two quotes inside it are one.
-QStringList campos(const QString& linea) {
-    QStringList r;
-    QString campo;
-    bool entreComillas = false;
-    for (int i = 0; i < linea.size(); ++i) {
-        const QChar c = linea[i];
-        if (entreComillas) {
-            if (c != u'"') campo += c;
-            else if (i + 1 < linea.size() && linea[i + 1] == u'"') campo += linea[++i];
-            else entreComillas = false;
-        } else if (c == u'"' && campo.isEmpty()) {
-            entreComillas = true;
-        } else if (c == u';') {
-            r << campo;
-            campo.clear();
-        } else {
-            campo += c;
-        }
-    }
-    r << campo;
-    return r;
-}
 
 bool epigrafeValido(const QString& e) {
     bool ok = !e.isEmpty() && e.size() <= 5 && !e.startsWith(QLatin1Char('0'));
@@ -63,7 +39,7 @@ bool leerModulos(const QString& ruta, std::vector<FilaModulos>* filas, QString* 
             cabecera = false;
             continue;
         }
-        const QStringList c = campos(linea);
+        const QStringList c = CamposSeparados(linea, u';');
         auto fallo = [&](const QString& motivo) {
             *error = QStringLiteral("%1, línea %2: %3").arg(ruta).arg(n + 1).arg(motivo);
             return false;

@@ -106,8 +106,11 @@ struct FilaImporte {
 // takes from 0 only, with the element that files each: below 0 the document
 // is refused, so the screens refuse them, and the calculation stops at them.
 // Where an amount goes to several elements by the row's kind, the one of its
-// usual kind is named. A test holds each element to the schema, and every
-// amount the document's layout reads from a row to this list.
+// usual kind is named. A test holds each element to the schema and each
+// amount, through the box the calculation puts it in, to its element in the
+// document's layout; and every amount filed as it is into an element the
+// schema takes from 0 only to this list. The quota and regional deductions
+// are not here: the calculation stops at any of their amounts below 0.
 const FilaImporte kImportesAgencia[] = {
     // The taxpayer's family deductions typed in the sub-screens: the large
     // family's and the disabled spouse's amounts, forced or not, and their

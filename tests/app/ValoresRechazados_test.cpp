@@ -59,6 +59,17 @@ void deduccion(const prueba::HogarPrueba& h, const char* clase) {
                                    {q("Calcular"), prueba::kSi}});
 }
 
+// `columna` of the rows of `tabla` in the database of `fichero` at `unidades`
+// (stored units), as another program writes it.
+std::function<void(const prueba::HogarPrueba&)> conValor(const char* fichero, const char* tabla, const char* columna,
+                                                         qint64 unidades) {
+    return [=](const prueba::HogarPrueba& h) {
+        db::BaseDatos bd;
+        bd.abrir(h.datos() + q(fichero));
+        bd.ejecutar(q("UPDATE \"%1\" SET \"%2\" = ?").arg(q(tabla), q(columna)), {unidades});
+    };
+}
+
 // A flat of V1 rented out for 6000 at CALLE MAYOR 5, PALMA, with `columna` at `importe`.
 std::function<void(const prueba::HogarPrueba&)> piso(const char* columna, double importe) {
     return [=](const prueba::HogarPrueba& h) {
@@ -87,6 +98,26 @@ struct Caso {
 // starts the program itself and gets the same output.
 prueba::Ejecucion calcularRechazos(const prueba::HogarPrueba& h) {
     return prueba::calcularEnProceso(h.datos(), {kCodigo});
+}
+
+// "vexcli calcular" of V1 with `absurdo` written, by the program itself when
+// `programa`: it stops the code with `error` on standard error and prints
+// nothing, or, with `error` empty, calculates it with no word of a negative.
+void comprobarCalculo(const std::function<void(const prueba::HogarPrueba&)>& absurdo, const QString& error,
+                      bool programa) {
+    prueba::HogarPrueba h;
+    base(h);
+    absurdo(h);
+    const prueba::Ejecucion e =
+        programa ? prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo}) : calcularRechazos(h);
+    if (error.isEmpty()) {
+        EXPECT_EQ(e.estado, 0) << e.err.toStdString();
+        EXPECT_FALSE(e.err.contains(q("negativo"))) << e.err.toStdString();
+        return;
+    }
+    EXPECT_EQ(e.estado, 1);
+    EXPECT_EQ(e.err.toStdString(), (kCodigo + q(": ") + error + q("\n")).toStdString());
+    EXPECT_EQ(e.out, QString());
 }
 
 }  // namespace
@@ -427,11 +458,7 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
     const QString corrija = q(", que ese campo no admite: escriba 0 o un importe positivo en esa pantalla.");
     // The employment's `columna` at `importe` (in stored units).
     const auto trabajoCon = [](const char* columna, qint64 unidades) {
-        return [=](const prueba::HogarPrueba& h) {
-            db::BaseDatos bd;
-            bd.abrir(h.datos() + q("VEX25.MDB"));
-            bd.ejecutar(q("UPDATE \"Rendimientos Trabajo\" SET \"%1\" = ?").arg(q(columna)), {unidades});
-        };
+        return conValor("VEX25.MDB", "Rendimientos Trabajo", columna, unidades);
     };
     // 1000 of interest of a deposit at BANCO SOL, with `columna` at `importe`.
     const auto deposito = [](const char* columna, double importe) {
@@ -474,14 +501,7 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
-        prueba::HogarPrueba h;
-        base(h);
-        k.absurdo(h);
-        const prueba::Ejecucion e = &k == casos ? prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo})
-                                                : calcularRechazos(h);
-        EXPECT_EQ(e.estado, 1);
-        EXPECT_EQ(e.err.toStdString(), (kCodigo + q(": ") + k.error + q("\n")).toStdString());
-        EXPECT_EQ(e.out, QString());
+        comprobarCalculo(k.absurdo, k.error, &k == casos);
     }
     // 5 of union dues, above 0, are calculated.
     prueba::HogarPrueba h;
@@ -513,11 +533,7 @@ TEST(ValoresRechazados, ImportesNegativosDelContribuyenteYSuFamilia) {
                                "positivo en esa pantalla.");
     // The declarant's `columna` at `unidades` (stored units), as another program writes it.
     const auto contribuyenteCon = [](const char* columna, qint64 unidades) {
-        return [=](const prueba::HogarPrueba& h) {
-            db::BaseDatos bd;
-            bd.abrir(h.datos() + q("GEN25.MDB"));
-            bd.ejecutar(q("UPDATE \"Contribuyentes\" SET \"%1\" = ?").arg(q(columna)), {unidades});
-        };
+        return conValor("GEN25.MDB", "Contribuyentes", columna, unidades);
     };
     // ANA MARTIN, born 2023, with `columna` at `importe`.
     const auto hijaCon = [](const char* columna, double importe) {
@@ -591,19 +607,7 @@ TEST(ValoresRechazados, ImportesNegativosDelContribuyenteYSuFamilia) {
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
-        prueba::HogarPrueba h;
-        base(h);
-        k.absurdo(h);
-        const prueba::Ejecucion e = &k == casos ? prueba::ejecutarVexcli({q("calcular"), h.datos(), kCodigo})
-                                                : calcularRechazos(h);
-        if (k.error.isEmpty()) {
-            EXPECT_EQ(e.estado, 0) << e.err.toStdString();
-            EXPECT_FALSE(e.err.contains(q("negativo"))) << e.err.toStdString();
-            continue;
-        }
-        EXPECT_EQ(e.estado, 1);
-        EXPECT_EQ(e.err.toStdString(), (kCodigo + q(": ") + k.error + q("\n")).toStdString());
-        EXPECT_EQ(e.out, QString());
+        comprobarCalculo(k.absurdo, k.error, &k == casos);
     }
 }
 

@@ -42,6 +42,18 @@ TEST(SepararCadena, Partes) {
     EXPECT_TRUE(partes.at(0).isEmpty());
 }
 
+// A quoted field holds the separator and, doubled, the quote; a quote inside
+// an unquoted field is an ordinary character.
+TEST(CamposSeparados, CamposEntreComillas) {
+    struct Caso { QString linea; QChar separador; QStringList campos; } casos[] = {
+        {u"a,\"b, c\",d"_s, u',', {u"a"_s, u"b, c"_s, u"d"_s}},
+        {u"\"x \"\"y\"\"\";z"_s, u';', {u"x \"y\""_s, u"z"_s}},
+        {u"a,,b,"_s, u',', {u"a"_s, u""_s, u"b"_s, u""_s}},
+        {u"pulgada 5\",2"_s, u',', {u"pulgada 5\""_s, u"2"_s}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(CamposSeparados(c.linea, c.separador), c.campos) << c.linea.toStdString();
+}
+
 TEST(ReemplazarTexto, SinDistinguirMayusculasYSinBucle) {
     EXPECT_EQ(ReemplazarTexto(u"Casa, CASA y casa"_s, u"CASA"_s, u"piso"_s), "piso, piso y piso");
     // A letter replaced by itself and another letter: each occurrence doubled once.

@@ -7,6 +7,7 @@
 // it is into an element of the schema that takes none, by the layout from
 // the row or by the calculation through a box, is in the list. An amount the
 // schema takes below 0 (a net yield, a regularisation) is not the list's.
+#include "base/Textos.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "filing/DisenoImpreso.h"
@@ -109,30 +110,6 @@ QString formatoCampo(const QString& tabla, const QString& columna) {
 
 bool esImporte(const QString& formato) { return formato.startsWith(u'D') || formato.startsWith(u'S'); }
 
-// The fields of a line of a CSV file, with its quoted fields ("a, b") and
-// their doubled quotes.
-QStringList camposCsv(const QString& linea) {
-    QStringList r;
-    QString campo;
-    bool entreComillas = false;
-    for (qsizetype i = 0; i < linea.size(); ++i) {
-        const QChar c = linea.at(i);
-        if (entreComillas && c == u'"' && i + 1 < linea.size() && linea.at(i + 1) == u'"') {
-            campo += c;
-            ++i;
-        } else if (c == u'"') {
-            entreComillas = !entreComillas;
-        } else if (c == u',' && !entreComillas) {
-            r << campo;
-            campo.clear();
-        } else {
-            campo += c;
-        }
-    }
-    r << campo;
-    return r;
-}
-
 // The element a line of the layout fills, as the list names it: its name
 // ("B1GD"), or its group's and its own for an attribute ("G2B_A/@valor"),
 // without the occurrence of a repeated group ("RAportacion[2]").
@@ -158,7 +135,7 @@ public:
         QStringList cabecera;
         for (const QString& linea : QString::fromUtf8(f.readAll()).split(u'\n')) {
             if (linea.startsWith(u'#') || linea.trimmed().isEmpty()) continue;
-            const QStringList c = camposCsv(linea);
+            const QStringList c = CamposSeparados(linea, u',');
             if (cabecera.isEmpty()) {
                 cabecera = c;
                 continue;
