@@ -373,10 +373,11 @@ TEST_F(Subpantallas, DiscapacidadIntactaSeAceptaSinReglas) {
 }
 
 // The disabled spouse's advance (ABONO5 of the document, which takes it from
-// 0 only) typed as -5 in the taxpayer's «Discapacidad» sub-screen comes back
-// through «Aceptar», and the taxpayer screen's «Grabar», with its own rules,
-// refuses it naming the field as that sub-screen shows it; the stored 7,00
-// stays. 5 is saved.
+// 0 only) that another program stored as -5: once the taxpayer's row is
+// changed (a start date typed in its «Discapacidad» sub-screen), the taxpayer
+// screen's «Grabar», with its own rules, refuses it naming the field as that
+// sub-screen shows it, and the row stays as it was. 5 typed there in its
+// place is saved.
 TEST_F(Subpantallas, AnticipoNegativoDelConyugeConDiscapacidadNoSeGraba) {
     db::BaseDatos general;
     ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
@@ -384,7 +385,7 @@ TEST_F(Subpantallas, AnticipoNegativoDelConyugeConDiscapacidadNoSeGraba) {
     general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Nif, Apellido1, Nombre, EstadoCivil, FechaNacimiento, "
                      "TipoVia, Domicilio, TipoNumeracion, ComunidadAutonoma, ImporteAnticipadoDiscapa) VALUES ('ABC', 1, "
                      "'12345678Z', 'GARCIA', 'ANA', 'S-Soltero', '1980-05-10', 'CALLE', 'MAYOR', 'NUM', '12', ?)",
-                     {QVariant::fromValue(Moneda(7))});
+                     {QVariant::fromValue(Moneda(-5))});
     SesionContribuyente s;
     ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
     PantallaContribuyente w(s);
@@ -392,43 +393,45 @@ TEST_F(Subpantallas, AnticipoNegativoDelConyugeConDiscapacidadNoSeGraba) {
     w.show();
     ASSERT_TRUE(w.activar());
     const auto anticipado = [&] {
-        return db::abrirDynaset(general, "SELECT ImporteAnticipadoDiscapa FROM Contribuyentes").moneda("ImporteAnticipadoDiscapa");
+        return db::abrirDynaset(general, "SELECT ImporteAnticipadoDiscapa FROM Contribuyentes")
+            .moneda("ImporteAnticipadoDiscapa");
     };
     const struct {
+        int campo;             // of the sub-screen: 0 the start date, 5 «Importe anticipado»
         const char* tecleado;
-        bool grabado;
-    } casos[] = {{"-5", false}, {"5", true}};
+        const char* mensaje;   // of «Grabar»; "" it saves
+    } casos[] = {
+        {0, "01/01/2020",
+         "Verificar los siguientes datos:\n\n=> En el declarante «ANA GARCIA», «Importe anticipado» del grupo "
+         "«Deducción por cónyuge no separado legalmente con discapacidad» de la pantalla «Datos adicionales para el "
+         "grado de minusvalía del Cónyuge» de «Entrada de Datos» no admite un importe negativo (-5,00): escriba 0 o un "
+         "importe positivo.\n"},
+        {5, "5", ""},
+    };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.tecleado);
         alAbrir<VentanaSubPantalla>([&k](VentanaSubPantalla& v) {
             activa(v);
-            QLineEdit* inicio = v.campo(0);
-            QTest::mouseClick(inicio, Qt::LeftButton);
-            inicio->selectAll();
-            QTest::keyClicks(inicio, "01/01/2020");
-            QLineEdit* importe = v.campo(5);  // «Importe anticipado»
-            QTest::mouseClick(importe, Qt::LeftButton);
-            importe->selectAll();
-            QTest::keyClicks(importe, k.tecleado);
+            QLineEdit* campo = v.campo(k.campo);
+            QTest::mouseClick(campo, Qt::LeftButton);
+            campo->selectAll();
+            QTest::keyClicks(campo, k.tecleado);
             v.botonAceptar()->click();
         });
         w.findChild<QToolButton*>("ImSel2")->click();
         EXPECT_TRUE(s.modelo().sinGrabar());
         msg.mostrados.clear();
         w.botonContribuyente(2)->click();
-        if (k.grabado) {
+        if (*k.mensaje == 0) {
             EXPECT_TRUE(msg.mostrados.empty()) << msg.mostrados.front().texto.toStdString();
             EXPECT_EQ(anticipado(), Moneda(5));
             continue;
         }
         ASSERT_EQ(msg.mostrados.size(), 1u);
-        EXPECT_EQ(msg.mostrados[0].texto.toStdString(),
-                  "Verificar los siguientes datos:\n\n=> En el declarante «ANA GARCIA», «Importe anticipado» del grupo "
-                  "«Deducción por cónyuge no separado legalmente con discapacidad» de la pantalla «Datos adicionales "
-                  "para el grado de minusvalía del Cónyuge» de «Entrada de Datos» no admite un importe negativo "
-                  "(-5,00): escriba 0 o un importe positivo.\n");
+        EXPECT_EQ(msg.mostrados[0].texto.toStdString(), k.mensaje);
         EXPECT_TRUE(s.modelo().sinGrabar());
-        EXPECT_EQ(anticipado(), Moneda(7));
+        EXPECT_EQ(anticipado(), Moneda(-5));
+        EXPECT_TRUE(general.valorEscalar("SELECT FechaInicioDiscapacidad FROM Contribuyentes").toString().isEmpty());
     }
 }
 
