@@ -302,7 +302,8 @@ int TecleoDecimal(const QString& tag, Tecleo& estado, int tecla) {
             return 0;
         }
     }
-    // An empty field, or one holding the minus that begins a negative amount.
+    // The text but for the lone minus that begins a negative amount: such a
+    // field takes a comma as an empty one does, keeping its sign.
     const QString sinSigno = Recortar(estado.texto) == QLatin1String("-") ? QString() : Recortar(estado.texto);
     if (tecla == ',' || tecla == '.') {
         const int coma = static_cast<int>(estado.texto.indexOf(u','));
