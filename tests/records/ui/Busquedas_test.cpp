@@ -3,6 +3,7 @@
 // the municipalities, the code dialogs' answers, and the overview and
 // preview browsers' answers. Each test also grabs the window to a picture,
 // as a person would look at it, written to VEX_CAPTURAS when set.
+#include "records/ui/CamposVentana.h"
 #include "records/ui/DialogosCodigo.h"
 #include "records/ui/VentanaBusqueda.h"
 #include "records/ui/VentanaSeleccion.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +31,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
@@ -262,33 +265,35 @@ TEST_F(VentanasBusqueda, UnCodigoMasLargoQueSuCampoSeRehusa) {
     EXPECT_EQ(codigo->text(), "CLIENTE01");
 }
 
-// A code dialog destroyed while its field has the focus and the window the
-// activation (a dialog on the stack that goes out of scope): the field,
-// being destroyed, is sent the focus's leaving when it is a line edit no
-// more, and the watch on its length leaves it alone, where it read the line
-// edit there (the build with sanitizers refused the call). Each dialog
-// whose fields the watch keeps.
+// A field whose length the watch keeps, destroyed while it has the focus of
+// an active window (a window that builds its fields again): as it is
+// destroyed it is sent the focus's leaving and the mouse's when it is a line
+// edit no more, and the watch leaves it alone, where it read the line edit
+// there (the build with sanitizers refused the call). The window's other
+// field still has its length told: a fourth key of three is refused.
 TEST_F(VentanasBusqueda, UnCampoQueSeDestruyeNoSeLee) {
-    ContextoDialogosCodigo ctx{&contribuyentes, &general, {}};
-    for (int tipo = 0; tipo < 3; ++tipo) {
-        SCOPED_TRACE(tipo);
-        std::unique_ptr<DialogoCodigo> d;
-        if (tipo == 0) d = std::make_unique<SelecUnCodigo>(ctx);
-        else if (tipo == 1) d = std::make_unique<LimitesCod>(ctx, "");
-        else d = std::make_unique<SelecSocio>(ctx);
-        d->show();
-        QApplication::setActiveWindow(d.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get(), 10000));
-        QLineEdit* campo = d->campo(0);
-        campo->setFocus();
-        QApplication::processEvents();
-        ASSERT_TRUE(campo->hasFocus());
-        QTest::keyClicks(campo, "A01");
-        EXPECT_EQ(campo->text(), "A01");
-        d.reset();
-        EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    QDialog ventana;
+    auto* filas = new QVBoxLayout(&ventana);
+    QLineEdit* campos[2];
+    for (QLineEdit*& e : campos) {
+        e = new QLineEdit(&ventana);
+        e->setMaxLength(3);
+        AvisarLongitudMaxima(e);
+        filas->addWidget(e);
     }
-    EXPECT_TRUE(msg.mostrados.empty());
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana, 10000));
+    QTest::mouseClick(campos[0], Qt::LeftButton);
+    QTest::keyClicks(campos[0], "A01");
+    ASSERT_TRUE(campos[0]->hasFocus());
+    delete campos[0];
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    campos[1]->setFocus();
+    QTest::keyClicks(campos[1], "B10X");
+    EXPECT_EQ(campos[1]->text(), "B10");
+    ASSERT_EQ(msg.mostrados.size(), 1u);
+    EXPECT_EQ(msg.mostrados[0].texto, "Este campo admite como máximo 3 caracteres.");
 }
 
 // A range whose "Desde" sorts after its "Hasta" is no mistake: the listing
