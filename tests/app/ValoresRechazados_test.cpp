@@ -526,7 +526,7 @@ TEST(ValoresRechazados, ImportesNegativosDelContribuyenteYSuFamilia) {
     const QString rosa = q("En el miembro de la unidad familiar «ROSA PEREZ», ");
     const QString deConyuge = q(" del grupo «Deducción por cónyuge no separado legalmente con discapacidad» de la "
                                 "pantalla «Datos adicionales para el grado de minusvalía del Cónyuge» de ");
-    const QString deHijos = q(" del grupo «Deducción por descendientes / ascendientes con discapacidad a cargo:» de la "
+    const QString deHijos = q(" del grupo «Deducción por descendientes / ascendientes con discapacidad a cargo» de la "
                               "pantalla «Datos adicionales para el grado de minusvalía de los Hijos / Ascendientes» "
                               "de «Miembros de la Unidad Familiar»");
     const QString negativo = q(" tiene un importe negativo (%1), que ese campo no admite: escriba 0 o un importe "

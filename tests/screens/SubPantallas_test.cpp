@@ -434,25 +434,29 @@ TEST_F(SubPantallas, UnImporteNoNegativoDeUnaSubpantallaSeNombraComoEllaLoMuestr
                                  "pantalla «%2» de «Miembros de la Unidad Familiar»")
                       .arg(c->titulo, conyuge->titulo));
         EXPECT_EQ(CampoEnGrupoDePantalla(tabla, col, leida("Hijo/a")),
-                  QStringLiteral("«%1» del grupo «Deducción por descendientes / ascendientes con discapacidad a cargo:» "
+                  QStringLiteral("«%1» del grupo «Deducción por descendientes / ascendientes con discapacidad a cargo» "
                                  "de la pantalla «Datos adicionales para el grado de minusvalía de los Hijos / "
                                  "Ascendientes» de «Miembros de la Unidad Familiar»")
                       .arg(c->titulo));
     }
 }
 
-// Every field a screen keeps hidden for a sub-screen is named, in the
-// messages of the data model (the save's, the calculation's stops), as the
-// sub-screen that edits it shows it: its caption there and that window's
-// caption, the data model's names being the screens' own. Only the month
-// grids of a member's child care (27 fields), typed in a grid of their own,
-// have none.
+// Every field a screen keeps hidden for a sub-screen, or outside its window
+// for one (the spouse's disability dates of the taxpayer screen, a member's
+// ceding NIFs), is named, in the messages of the data model (the save's, the
+// calculation's stops and warnings), as the sub-screen that edits it shows
+// it: its caption there and that window's caption, the data model's names
+// being the screens' own, never the column's. Only the month grids of a
+// member's child care (27 fields), typed in a grid of their own, have none.
 TEST_F(SubPantallas, CadaCampoDeUnaSubpantallaSeNombraComoEllaLoMuestra) {
     int nombrados = 0, sinSubpantalla = 0;
     for (const PantallaCatalogo& p : catalogo()) {
         const DisposicionPantalla* d = disposicionPantalla(p.nombre);
         if (!d) continue;
-        for (int i : d->deSubpantallas) {
+        std::vector<int> deSubpantallas = d->deSubpantallas;
+        for (const EntradaCatalogo& e : p.entradas)
+            if (e.fuera && CampoEnSubpantallas(p.nombre, e.indice)) deSubpantallas.push_back(e.indice);
+        for (int i : deSubpantallas) {
             SCOPED_TRACE((p.nombre + " " + QString::number(i)).toStdString());
             const std::optional<CampoDeSubpantalla> sub = CampoEnSubpantallas(p.nombre, i);
             const QString nombre = CampoEnSubpantalla(p.nombre, i);
@@ -473,8 +477,62 @@ TEST_F(SubPantallas, CadaCampoDeUnaSubpantallaSeNombraComoEllaLoMuestra) {
             }
         }
     }
-    EXPECT_EQ(nombrados, 216);
+    // 216 hidden; 13 of the taxpayer screen and 12 of the family screen
+    // outside the window.
+    EXPECT_EQ(nombrados, 241);
     EXPECT_EQ(sinSubpantalla, 27);
+}
+
+// The family sub-screens name each field they edit as they lay it out, its
+// group among them (the group's caption without its closing colon): a
+// member's row by the sub-screen its kinship opens (the spouse's own, the
+// dependants' for any other), the taxpayer's by the large-family and
+// disabled-spouse windows.
+TEST_F(SubPantallas, LosCamposDeLasSubpantallasDeFamiliaSeNombranPorSuGrupo) {
+    const auto leida = [](const QString& parentesco) {
+        return LectorFilaGuardada{[parentesco](const QString& c) { return c == u"Parentesco" ? parentesco : QString(); },
+                                  [](const QString&) { return QDate(); }};
+    };
+    const struct {
+        const char* pantalla;
+        const char* subpantalla;
+        const char* etiqueta;
+        const char* parentesco;  // of the row that opens it
+    } casos[] = {{"EntradaDatos", "MasDatosFamiliaNum", "", ""},
+                 {"EntradaDatos", "MasDatosGradoMinConyuge", "Declarante", ""},
+                 {"MiembrosUF", "MasDatosGradoMin", "", "Hijo/a"},
+                 {"MiembrosUF", "MasDatosGradoMinConyuge", "Otros", "Cónyuge"}};
+    int campos = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.subpantalla);
+        const PantallaCatalogo* p = nullptr;
+        for (const PantallaCatalogo& q : catalogo())
+            if (q.nombre == QLatin1String(caso.pantalla)) p = &q;
+        ASSERT_NE(p, nullptr);
+        const auto d = DefinicionSubpantalla(QString::fromLatin1(caso.subpantalla), QString::fromLatin1(caso.etiqueta));
+        ASSERT_TRUE(d.has_value());
+        for (const GrupoDispuesto& g : d->disposicion.grupos) {
+            QString grupo = g.titulo.trimmed();
+            while (grupo.endsWith(u':')) grupo = grupo.chopped(1).trimmed();
+            for (const CampoDispuesto& cd : g.campos) {
+                const CampoSubPantalla* c = d->campo(cd.indice);
+                ASSERT_NE(c, nullptr);
+                for (const EntradaCatalogo& e : p->entradas) {
+                    if (e.indice != c->padre || e.columna.isEmpty()) continue;
+                    SCOPED_TRACE(e.columna.toStdString());
+                    ++campos;
+                    EXPECT_EQ(CampoEnGrupoDePantalla(p->tabla, e.columna, leida(QString::fromUtf8(caso.parentesco)))
+                                  .toStdString(),
+                              QStringLiteral("«%1» del grupo «%2» de la pantalla «%3» de «%4»")
+                                  .arg(c->titulo, grupo, d->titulo, p->titulo.trimmed())
+                                  .toStdString());
+                }
+            }
+        }
+    }
+    // 16 of the large-family window, 8 of the spouse's from the taxpayer
+    // screen, 10 of the dependants' and 8 of the spouse's from hers.
+    EXPECT_EQ(campos, 42);
 }
 
 // Every NIF field of the catalogue that a person types is named by a caption

@@ -129,7 +129,8 @@ void AvisarEnFila(EstadoCalculo& e, const Fila& fila, const QString& tabla, cons
 
 void AvisarPorColumna(EstadoCalculo& e, const Fila& fila, const QString& tabla, const QString& columna,
                       const QString& problema) {
-    AvisarEnFila(e, fila, tabla, QStringLiteral("%1 %2").arg(CampoEnGrupoDePantalla(tabla, columna), problema));
+    AvisarEnFila(e, fila, tabla,
+                 QStringLiteral("%1 %2").arg(CampoEnGrupoDePantalla(tabla, columna, lector(fila)), problema));
 }
 
 bool ConReintentoCalculo(const QString& modulo, const QString& procedimiento, const QString& detalle,

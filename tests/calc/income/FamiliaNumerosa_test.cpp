@@ -197,6 +197,7 @@ TEST_F(FamiliaNumerosa, DiscapacidadTerminadaAntes) {
 // naming the spouse's row as the family screen shows it.
 TEST_F(FamiliaNumerosa, FinDeDiscapacidadDelConyugeQueNoEsFecha) {
     conyuge.poner(QStringLiteral("Nombre"), QStringLiteral("JUAN"));
+    conyuge.poner(QStringLiteral("Parentesco"), QStringLiteral("Cónyuge"));
     conyuge.poner(QStringLiteral("FechaFinDiscapacidad"), QStringLiteral("ayer"));
     conyugeDiscapacitado();
     try {
@@ -205,8 +206,11 @@ TEST_F(FamiliaNumerosa, FinDeDiscapacidadDelConyugeQueNoEsFecha) {
     } catch (const ParadaCalculo& ex) {
         EXPECT_TRUE(ex.motivo().startsWith(QStringLiteral("En el miembro de la unidad familiar «JUAN», ")))
             << ex.motivo().toStdString();
-        EXPECT_TRUE(ex.motivo().contains(QStringLiteral(" tiene «ayer», que no es una fecha: escriba la fecha de nuevo "
-                                                        "en esa pantalla.")))
+        // The field as the spouse's own sub-screen shows it, never its column.
+        EXPECT_TRUE(ex.motivo().contains(QStringLiteral(
+            "«Fecha fin discapacidad» del grupo «Discapacidad del cónyuge» de la pantalla «Datos adicionales para el "
+            "grado de minusvalía del Cónyuge» de «Miembros de la Unidad Familiar» tiene «ayer», que no es una fecha: "
+            "escriba la fecha de nuevo en esa pantalla.")))
             << ex.motivo().toStdString();
     }
 }
