@@ -455,11 +455,11 @@ TEST(DeduccionesCuotaCalculadas, ResidentesUnionEuropeaRepartidosPorCuotas) {
 // 18000 is above 12000, so no low-income reduction). Joint base 18000 -
 // 3400 = 14600, minimums 5550 (state) and 6105 (Illes Balears): state
 // 1182.75 + 2150 x 12 % - 527.25 = 913.50, regional 900 + 4600 x 11.25 % -
-// 549.45 = 868.05, quota 1781.55. His part 1781.55 x 15000 / 18000 =
+// 549.45 = 868.05, quota 1781.55. His share: 1781.55 x 15000 / 18000 =
 // 1484.63 x 25 % = 371.16; hers 494.88 held to the 296.92 left, x 10 % =
 // 29.69; 400.85. His own return, base 13000: state 1248.75 - 527.25 =
 // 721.50, regional 900 + 3000 x 11.25 % - 549.45 = 688.05, quota 1409.55;
-// his part 1409.55 x 15000 / 13000 = 1626.40 held to the quota, x 25 % =
+// his share: 1409.55 x 15000 / 13000 = 1626.40 held to the quota, x 25 % =
 // 352.39. His row alone, typed 13000: 1781.55 x 13000 / 18000 = 1286.68 x
 // 25 % = 321.67 jointly, and 1409.55 x 25 % = 352.39 in his return. Box 83
 // holds the two halves (3338 and 3339) of each bonus.
