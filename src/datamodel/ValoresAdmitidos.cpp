@@ -311,6 +311,16 @@ const FilaImporte kImportesAgencia[] = {
     {"Actividades Directas", "GastosActividades", "E1G26"},
     {"Actividades Directas", "OtrosGastos", "E1G27"},
     {"Actividades Directas", "MutuaAlternativas", "E1G6B"},
+    // What an entity under income attribution passes on to its member with a
+    // property's or an activity's net yield (which may be a loss): the
+    // withholdings, in the entity's entry, and the instalments.
+    {"Capital Inmobiliario", "RetencionesAtribucion", "F1EP"},
+    {"Actividades Directas", "RetencionesAtribucion", "F1EQ"},
+    {"Actividades Directas", "PagosFraccionadosAtri", "RET9"},
+    {"Actividades Estimacion Objetiva", "RetencionesAtribucion", "F1EQ"},
+    {"Actividades Estimacion Objetiva", "PagosFraccionadosAtri", "RET9"},
+    {"Actividades Agrarias", "RetencionesAtribucion", "F1EQ"},
+    {"Actividades Agrarias", "PagosFraccionadosAtri", "RET9"},
     // The contributions to social welfare schemes and protected assets and
     // the annuities that reduce the base.
     {"Reducciones Base", "AportacionPersonal", "RGAP"},
@@ -350,8 +360,9 @@ void modulosActividad(std::vector<ImporteNoNegativo>& r) {
 
 // The employer's contributions to social welfare schemes of an employment
 // row and the excesses of those schemes still to reduce (the relatives'
-// schemes for a person with a disability among them): a negative amount
-// would lower the income or another year's reduction.
+// schemes for a person with a disability and the sportspeople's mutual
+// societies among them): a negative amount would lower the income or
+// another year's reduction.
 const FilaImporte kImportesPrevision[] = {
     {"Rendimientos Trabajo", "PlanesPensionEmpresarial", "IEIP"},
     {"Rendimientos Trabajo", "ContribucionesSeguros", "PRIMAS"},
@@ -361,6 +372,7 @@ const FilaImporte kImportesPrevision[] = {
     {"Importes Pendientes", "PlanPensionDependencia", ""},
     {"Importes Pendientes", "PlanPensionMinusvalidos", ""},
     {"Importes Pendientes", "PlanPensionParientes", ""},
+    {"Importes Pendientes", "PlanPensionDeportistas", ""},
 };
 
 }  // namespace

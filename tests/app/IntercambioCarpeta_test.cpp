@@ -516,6 +516,9 @@ TEST(IntercambioCarpeta, UnImporteNegativoDeLosPlanesDePensionesRechazaElCodigo)
         {"exceso de los parientes de 2023", 13, 44, "PlanPensionParientes", "-0,0001",
          q("El registro de Importes Pendientes de la línea 44 del código P1 trae para el ejercicio 2023 un importe "
            "negativo (-0,0001), que «Planes pensión a favor de parientes» ") + masImportes},
+        {"exceso de la mutualidad de deportistas de 2023", 13, 44, "PlanPensionDeportistas", "-1000",
+         q("El registro de Importes Pendientes de la línea 44 del código P1 trae para el ejercicio 2023 un importe "
+           "negativo (-1.000,00), que «Planes pensión deportistas» ") + masImportes},
         {"exceso del plan personal de 2023", 13, 44, "PlanPension", "-300",
          q("El registro de Importes Pendientes de la línea 44 del código P1 trae para el ejercicio 2023 un importe "
            "negativo (-300,00), que «Exceso plan de pensión personal» del grupo «Excesos de aportaciones a sistemas de "

@@ -416,6 +416,9 @@ TEST(ValoresRechazados, ImportesNegativosDeLosPlanesDePensiones) {
         {"exceso de los parientes de -0,0001", pendiente("PlanPensionParientes", -0.0001),
          excesos + q("«Planes pensión a favor de parientes» ") + masImportes + q(" tiene un importe negativo (-0,0001)") +
              corrija},
+        {"exceso de la mutualidad de deportistas de -1000", pendiente("PlanPensionDeportistas", -1000),
+         excesos + q("«Planes pensión deportistas» ") + masImportes + q(" tiene un importe negativo (-1.000,00)") +
+             corrija},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -440,7 +443,8 @@ TEST(ValoresRechazados, ImportesNegativosDeLosPlanesDePensiones) {
 // The amounts that the agency's schema of the modelo 100 document takes
 // from 0 only (an employment's withholding and deductible expenses; the
 // custody expenses and withholding of movable capital; a rented property's
-// interest, local tax, community fees and withholding) stop a code whose row,
+// interest, local tax, community fees and withholding, and the withholding
+// an entity under income attribution passes on) stop a code whose row,
 // written by another program, holds one below 0, naming it as its screen
 // shows it, where the amount was calculated (-5 of union dues raised the
 // employment's net yield by 5) and only the document was refused. The first
@@ -473,6 +477,17 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
                                              {q("Calcular"), prueba::kSi}});
         };
     };
+    // The flat, of a community of property in which V1 has 50 % (its own
+    // income is the community's), with a net yield of -100 (a loss) and a
+    // withholding of `retencion`.
+    const auto entidad = [](double retencion) {
+        return [=](const prueba::HogarPrueba& h) {
+            piso("RetencionesAtribucion", retencion)(h);
+            escribir(h, "VEX25.MDB",
+                     "UPDATE \"Capital Inmobiliario\" SET \"NifAtribucion\" = 'E99887766', "
+                     "\"PorcentajeAtribucion\" = 500000, \"NetoAtribucion\" = -1000000");
+        };
+    };
     const struct {
         const char* nombre;
         std::function<void(const prueba::HogarPrueba&)> absurdo;
@@ -498,6 +513,12 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
          inmueble + q("«Gastos de comunidad»") + inmobiliario + q("(-50,00)") + corrija},
         {"retención de un alquiler de -1140", piso("Retencion", -1140),
          inmueble + q("«Retención»") + inmobiliario + q("(-1.140,00)") + corrija},
+        // The withholding an entity under income attribution passes on with
+        // its net yield (F1EP).
+        {"retención atribuida por una comunidad de bienes de -19", entidad(-19),
+         inmueble + q("«Retenciones» del grupo «Entidad en atribución de rentas» de la pantalla «Rendimientos del "
+                      "Capital Inmobiliario» tiene un importe negativo (-19,00)") +
+             corrija},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -510,6 +531,19 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
     const prueba::Ejecucion e = calcularRechazos(h);
     EXPECT_EQ(e.estado, 0) << e.err.toStdString();
     EXPECT_EQ(e.err, QString());
+    // The net yield an entity attributes may be a loss (F1EE and F1CIM take
+    // one): -100 with 19 withheld is calculated, the attributed real estate
+    // yield (box 35, the entity's net 366 less its reductions, none for a
+    // property rented without the dwelling's or the irregular income's) at
+    // -100 and the attributed withholding (box 680) at 19.
+    prueba::HogarPrueba comunidad;
+    base(comunidad);
+    entidad(19)(comunidad);
+    const prueba::Ejecucion perdida = calcularRechazos(comunidad);
+    EXPECT_EQ(perdida.estado, 0) << perdida.err.toStdString();
+    EXPECT_EQ(perdida.err, QString());
+    EXPECT_TRUE(perdida.out.contains(q("V1\tA_\t35\t-100.00\n"))) << perdida.out.toStdString();
+    EXPECT_TRUE(perdida.out.contains(q("V1\tA_\t680\t19.00\n"))) << perdida.out.toStdString();
 }
 
 // The family deductions the taxpayer and the members type in the sub-screens

@@ -213,7 +213,10 @@ struct Camino {
 // another kind (a net yield, a difference of values) files none of them so.
 // The quota and regional deductions' amounts are not here: the calculation
 // stops at any of them below 0 by a rule of its own, and their screens warn
-// of it.
+// of it. Nor are two kinds whose boxes the layout files into no element:
+// the sportspeople's excesses of earlier years (AplicarExcesosPensiones,
+// boxes 2265 to 2280) and a module activity's catastrophe reduction, Lorca's
+// or the DANA's (CalculoActModulos, box 543).
 const Camino kCaminos[] = {
     // The family stage: the large family's deduction [DAFAS3], forced for a
     // spouse or not, with the increase for the children beyond it, and its
@@ -446,6 +449,25 @@ const Camino kCaminos[] = {
     {"Actividades Agrarias", "PlasticosGanaderas", 934, Via::Sumada},
     {"Actividades Agrarias", "Retencion", 92, Via::Sumada},
     {"Actividades Agrarias", "PagosFraccionados", 96, Via::Sumada},
+    // An entity under income attribution (RegistrarEntidadAtribucion): the
+    // withholding it passes on with a property's net yield, element 4 of
+    // InmuebleAtribuido, in its entry [F1EP] and the return's total [RET5B];
+    // with an activity's, element 0 of CalculoActDirectas, CalculoActModulos
+    // and CalculoActAgrarias, in its entry [F1EQ] and with the other
+    // activities' in the return's [RET5C]; the instalments with the rows' own
+    // [RET9]. The net yield it attributes reaches only elements that take a
+    // loss (F1EE, F1EH, F1EJ) and is not here.
+    {"Capital Inmobiliario", "RetencionesAtribucion", 403, Via::Directa},
+    {"Capital Inmobiliario", "RetencionesAtribucion", 680, Via::Directa},
+    {"Actividades Directas", "RetencionesAtribucion", 404, Via::Directa},
+    {"Actividades Directas", "RetencionesAtribucion", 406, Via::Sumada},
+    {"Actividades Directas", "PagosFraccionadosAtri", 96, Via::Sumada},
+    {"Actividades Estimacion Objetiva", "RetencionesAtribucion", 404, Via::Directa},
+    {"Actividades Estimacion Objetiva", "RetencionesAtribucion", 406, Via::Sumada},
+    {"Actividades Estimacion Objetiva", "PagosFraccionadosAtri", 96, Via::Sumada},
+    {"Actividades Agrarias", "RetencionesAtribucion", 404, Via::Directa},
+    {"Actividades Agrarias", "RetencionesAtribucion", 406, Via::Sumada},
+    {"Actividades Agrarias", "PagosFraccionadosAtri", 96, Via::Sumada},
     // CalcularPensiones and CalcularReduccionesBase: the contributions
     // within their limits and the annuities.
     {"Reducciones Base", "AportacionPersonal", 603, Via::Directa},
@@ -515,8 +537,8 @@ TEST(ImportesPositivosEsquema, CadaImporteDeLaListaLoLimitaElEsquema) {
         ++conElemento;
         EXPECT_TRUE(soloDesdeCero(esquema, i.elemento));
     }
-    // All but the five excesses of social welfare schemes still to reduce.
-    EXPECT_EQ(conElemento, static_cast<int>(ImportesNoNegativosTodos().size()) - 5);
+    // All but the six excesses of social welfare schemes still to reduce.
+    EXPECT_EQ(conElemento, static_cast<int>(ImportesNoNegativosTodos().size()) - 6);
     // The schema's own words for the two kinds: an amount (tipo_ImpPositivo)
     // and a net yield that may be a loss (B1RN, tipo_ImpNegativo).
     EXPECT_TRUE(soloDesdeCero(esquema, QStringLiteral("GCS")));

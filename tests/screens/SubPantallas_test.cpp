@@ -399,11 +399,11 @@ TEST_F(SubPantallas, UnImporteNoNegativoDeUnaSubpantallaSeNombraComoEllaLoMuestr
             EXPECT_TRUE(nombre.endsWith(QStringLiteral(" de la pantalla «%1»").arg(sub->ventana))) << nombre.toStdString();
         }
     }
-    // 16 of «Actividades en Estimación Directa», 7 of «Importes a Compensar de
+    // 16 of «Actividades en Estimación Directa», 8 of «Importes a Compensar de
     // Ejercicios Anteriores», 12 of a property's amortisation, 7 of a gain's
     // aid and dwelling, 9 of the taxpayer's sub-screens and the 2 of a
     // member's disability.
-    EXPECT_EQ(campos, 53);
+    EXPECT_EQ(campos, 54);
     EXPECT_EQ(CampoEnSubpantalla(QStringLiteral("Pendientes"), 5).toStdString(),
               "«Planes pensión minusválido» del grupo «Otros importes a compensar» de la pantalla «Datos adicionales "
               "de importes a compensar»");
