@@ -13,7 +13,7 @@ namespace vex {
 
 namespace {
 
-constexpr int kSenales[] = {SIGTERM, SIGHUP};
+constexpr int kSenales[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The pipe of the handler: [0] read by the notifier, [1] written by the
 // handler. One per process, as the handlers are.

@@ -1,7 +1,7 @@
-// SenalesFin: the signals that end a program from outside (SIGTERM, and
-// SIGHUP when the user's session ends) turned into a call on the program's
-// event loop, where the program may close its files as it does on its own
-// exit. The handler only writes the signal's number into a pipe; a notifier
+// SenalesFin: the signals that end a program from outside (SIGTERM, SIGHUP
+// when the user's session ends, SIGINT from its terminal's Ctrl+C) turned
+// into a call on the program's event loop, where the program may close its
+// files as it does on its own exit. The handler only writes the signal's number into a pipe; a notifier
 // on the other end calls `alTerminar` from the event loop (also from a
 // modal window's). While the object lives the signals no longer end the
 // program by themselves; its end puts the former handling back.

@@ -458,6 +458,7 @@ QString nombreSenal(int senal) {
     switch (senal) {
     case SIGHUP: return QStringLiteral("SIGHUP, el fin de la sesión del usuario");
     case SIGTERM: return QStringLiteral("SIGTERM, la orden de terminar del sistema o del fin de la sesión");
+    case SIGINT: return QStringLiteral("SIGINT, la interrupción (Ctrl+C) desde el terminal que lo inició");
     default: return QStringLiteral("%1").arg(senal);
     }
 }

@@ -634,14 +634,15 @@ bool terminarConSenal(QProcess& p, int senal) {
 
 // The desktop program started on a data folder and ended from outside, as
 // the end of the user's session ends it (SIGTERM, or SIGHUP when the
-// terminal or the session goes): it ends as «Salir» does, with exit status 0
+// terminal or the session goes) or a Ctrl+C in the terminal that started it
+// (SIGINT): it ends as «Salir» does, with exit status 0
 // and no use mark of the results database left, so that the next start has
 // no unclean stop to check the whole file for, nor the socket on which it
 // listened.
 TEST(ArranqueConSenal, FinDeSesionNoDejaLaMarcaDeUso) {
     const QString programa = qEnvironmentVariable("VEX_TEST_BIN") + QStringLiteral("/vex2025");
     ASSERT_TRUE(QFileInfo(programa).isExecutable()) << "falta " << programa.toStdString();
-    for (const int senal : {SIGTERM, SIGHUP}) {
+    for (const int senal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(senal);
         prueba::CarpetaPrueba carpeta;
         const QString temporal = rutas::carpetaTemporal() + QStringLiteral("QDVTemp25.Mdb");
