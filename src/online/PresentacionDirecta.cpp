@@ -67,9 +67,10 @@ bool fueraDelEsquema(const QString& importe) {
 // no amount or one beyond the schema's bound.
 std::optional<Moneda> importeEscrito(const QString& texto) {
     const QString t = textoImporte(texto);
-    double d = 0;
-    if (t.isEmpty() || !leerImporte(t, &d) || fueraDelEsquema(t)) return std::nullopt;
-    return Moneda(d);
+    Moneda m;
+    // The bound first: what lies beyond it may lie beyond what a Moneda holds.
+    if (t.isEmpty() || fueraDelEsquema(t) || !leerMoneda(t, &m)) return std::nullopt;
+    return m;
 }
 
 // An amount as "#,##0.00"; a text that is no amount stays as it is.
