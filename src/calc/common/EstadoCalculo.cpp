@@ -82,6 +82,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     for (auto& porSlot : GuarderiasRioja)
         for (auto& filas : porSlot) filas.clear();
     AcogimientosCortosRioja.fill({});
+    for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     VentasBalearesPlantilla.fill({});
     MinoradosAgrarios.clear();

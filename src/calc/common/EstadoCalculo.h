@@ -211,6 +211,18 @@ struct TotalPersona {
     Lista<Moneda, 6> ListaAutonomica1;  // GastosMayoresPersona
     Lista<Moneda, 6> ListaAutonomica2;  // GastosELAPersona
     Moneda ContadorAutonomico;
+    // The rows RepartirPorClase gave the five fields above, each with its
+    // class, index and Contador and what this person took of it: each field
+    // is the sum of its rows, and a row given again (in another slot, or in
+    // the repeated pass) replaces its own amounts and no other row's.
+    struct FilaRepartida {
+        char16_t clase = 0;
+        int indice = 0;
+        qint64 contador = 0;
+        Moneda importe;
+        Moneda importe2;
+    };
+    std::vector<FilaRepartida> FilasRepartidas;
     Moneda AlquilerPersona;
     Moneda PorcentajePersona;
     Moneda LimiteAlquilerPersona;
@@ -383,6 +395,18 @@ struct EstadoCalculo {
         double diasPorParte = 0;
     };
     std::array<AcogimientosCortos, SlotsCasillas> AcogimientosCortosRioja;
+    // The persons of the Illes Balears care items, by slot, one a row: their
+    // limits go by person, and each row of them is one person. The item, what
+    // the slot takes of the row's expense (in the joint return, each spouse's
+    // part of it apart) and among how many holders the person's limit is
+    // shared.
+    enum class CuidadoBaleares { Mayores, MayoresPeriodoCorto, Enfermedad };
+    struct PersonaCuidadaBaleares {
+        CuidadoBaleares cuidado = CuidadoBaleares::Mayores;
+        Moneda gasto;
+        int titulares = 1;
+    };
+    std::array<std::vector<PersonaCuidadaBaleares>, SlotsCasillas> PersonasCuidadasBaleares;
     // Each descendant that gives a slot the descendant minimum, by slot, in
     // the order the minimum counts them: the share the slot takes (1 whole,
     // 0.5 between spouses, divided among those who live with it), and whether

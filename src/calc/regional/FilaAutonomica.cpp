@@ -14,6 +14,56 @@ namespace {
 
 QString letra(const Fila& f, const char* columna) { return LetraPerceptor(f.texto(QString::fromLatin1(columna))); }
 
+// RepartirPorClase keeps each row apart in the person's record: a row given
+// again takes the place of what it gave before.
+void anotarFila(TotalPersona& t, const TotalPersona::FilaRepartida& fila) {
+    for (TotalPersona::FilaRepartida& r : t.FilasRepartidas)
+        if (r.clase == fila.clase && r.indice == fila.indice && r.contador == fila.contador) {
+            r = fila;
+            return;
+        }
+    t.FilasRepartidas.push_back(fila);
+}
+
+// The sum over the record's rows of what `parte` takes of each.
+template <class Parte>
+Moneda sumaFilas(const TotalPersona& t, Parte parte) {
+    Moneda suma;
+    for (const TotalPersona::FilaRepartida& r : t.FilasRepartidas) suma += parte(r);
+    return suma;
+}
+
+// The fields of class `clase` (and list element `indice`) as the sum of the
+// record's rows that fill them: ImporteAutonomico1 from classes A and P,
+// ImporteAutonomico2 from A (its second amount) and Q, the lists by index
+// from O and R.
+void sumarFilas(TotalPersona& t, char16_t clase, int indice) {
+    using F = TotalPersona::FilaRepartida;
+    auto primero = [&] {
+        t.ImporteAutonomico1 = sumaFilas(t, [](const F& r) { return r.clase == u'A' || r.clase == u'P' ? r.importe : Moneda(); });
+    };
+    auto segundo = [&] {
+        t.ImporteAutonomico2 = sumaFilas(t, [](const F& r) {
+            return r.clase == u'A' ? r.importe2 : r.clase == u'Q' ? r.importe : Moneda();
+        });
+    };
+    auto lista = [&](Lista<Moneda, 6>& campo, char16_t suya) {
+        campo[indice] =
+            sumaFilas(t, [&](const F& r) { return r.clase == suya && r.indice == indice ? r.importe : Moneda(); });
+    };
+    switch (clase) {
+    case u'A':
+        primero();
+        segundo();
+        break;
+    case u'P': primero(); break;
+    case u'Q': segundo(); break;
+    case u'O': lista(t.ListaAutonomica1, u'O'); break;
+    case u'R': lista(t.ListaAutonomica2, u'R'); break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 TitularesFila::TitularesFila(const QString& primero, const QString& segundo) {
@@ -129,23 +179,15 @@ PersonaFila FilaAutonomica::primerPerceptor() const {
 }
 
 void FilaAutonomica::RepartirPorClase(QChar clase, Moneda importe, Moneda importe2, int indice) {
+    const char16_t letra = clase.unicode();
+    if (!QStringLiteral("AORPQ").contains(clase)) return;
     const PersonaFila titular = titularPerceptores();
     const bool compartida = titular != Persona::Declarante && titular != Persona::Conyuge;
+    const qint64 fila = fila_.entero(QStringLiteral("Contador"));
     auto poner = [&](TotalPersona& t, Moneda a, Moneda b) {
-        switch (clase.unicode()) {
-        case 'A':
-            t.ImporteAutonomico1 = a;
-            t.ImporteAutonomico2 = b;
-            break;
-        case 'O':
-            t.ListaAutonomica1[indice] = a;
-            t.ContadorAutonomico = contador();
-            break;
-        case 'R': t.ListaAutonomica2[indice] = a; break;
-        case 'P': t.ImporteAutonomico1 = a; break;
-        case 'Q': t.ImporteAutonomico2 = a; break;
-        default: break;
-        }
+        anotarFila(t, {letra, indice, fila, a, b});
+        sumarFilas(t, letra, indice);
+        if (letra == u'O') t.ContadorAutonomico = contador();
     };
     if (!compartida) {
         poner(e_.TotalesPersona[titular == Persona::Declarante ? 1 : 2], importe, importe2);

@@ -166,12 +166,14 @@ public:
     // RepartirPorClase: amounts of the row into the per-person totals of the
     // declarant (record 1) and the spouse (record 2) by ClasePerceptores: the
     // holder's record receives them whole, a shared row gives each record
-    // half of every amount, rounded to cents. The fields are replaced:
+    // half of every amount, rounded to cents. Each field is the sum of the
+    // rows given to it: a row given again (in another slot, or in the
+    // repeated pass) replaces what it gave before, never another row's.
     //   'A' ImporteAutonomico1 = importe, ImporteAutonomico2 = importe2;
     //   'O' ListaAutonomica1[indice] = importe, ContadorAutonomico = Contador;
     //   'R' ListaAutonomica2[indice] = importe;
     //   'P' ImporteAutonomico1 = importe;  'Q' ImporteAutonomico2 = importe;
-    // any other letter does nothing.
+    // (each "=" of the row's part in that sum); any other letter does nothing.
     void RepartirPorClase(QChar clase, Moneda importe, Moneda importe2 = {}, int indice = 0);
 
     // ParInversion: an investment amount (a share amount) in the five

@@ -8,6 +8,8 @@
 #include "calc/common/ErrorCalculo.h"
 #include "calc/regional/FilaAutonomica.h"
 
+#include <vector>
+
 using namespace vex;
 using namespace vex::calc;
 
@@ -141,8 +143,8 @@ TEST_F(FilaAutonomicaPrueba, FactorEdadAlquiler) {
     }
 }
 
-// RepartirPorClase replaces the fields of the holder's record, or half of
-// each amount in each record for a shared row.
+// RepartirPorClase gives the row's amounts to the holder's record, or half
+// of each amount to each record for a shared row.
 TEST_F(FilaAutonomicaPrueba, RepartirPorClase) {
     struct Caso {
         bool conyugeVivo;
@@ -192,6 +194,51 @@ TEST_F(FilaAutonomicaPrueba, RepartirPorClaseListasYContador) {
         EXPECT_EQ(t.ListaAutonomica2[2], Moneda(40));
         EXPECT_EQ(t.ImporteAutonomico2, Moneda(20));
         EXPECT_EQ(t.ImporteAutonomico1, Moneda(0));
+    }
+}
+
+// Each field holds the sum of the rows given to it, whatever their order: a
+// second row of the same class and element adds to the first (an amount the
+// adviser typed is never dropped by the rows after it), and a row given
+// again, as the dispatcher does slot after slot and the repeated pass does
+// once more, counts once. Rows of the declarant alone.
+TEST_F(FilaAutonomicaPrueba, RepartirPorClaseSumaLasFilas) {
+    struct Entrega {
+        int contador;
+        char clase;
+        double importe, importe2;
+        int indice;
+    };
+    const struct Caso {
+        std::vector<Entrega> entregas;
+        double importe1, importe2, lista1, lista2;  // ImporteAutonomico1/2, ListaAutonomica1[2], ListaAutonomica2[2]
+        const char* fuente;
+    } casos[] = {
+        {{{7, 'O', 1500, 0, 2}, {8, 'O', 1000, 0, 2}}, 0, 0, 2500, 0, "two persons of one kind: 1500 + 1000"},
+        {{{8, 'O', 1000, 0, 2}, {7, 'O', 1500, 0, 2}}, 0, 0, 2500, 0, "the same in the other order"},
+        {{{7, 'O', 1500, 0, 2}, {7, 'O', 1500, 0, 2}, {8, 'R', 300, 0, 2}, {8, 'R', 300, 0, 2}}, 0, 0, 1500, 300,
+         "each row given twice counts once"},
+        {{{7, 'O', 1500, 0, 2}, {8, 'O', 900, 0, 3}}, 0, 0, 1500, 0, "another element keeps its own sum"},
+        {{{7, 'A', 1000, 400, 0}, {8, 'A', 600, 300, 0}, {7, 'A', 1000, 400, 0}}, 1600, 700, 0, 0,
+         "two loans: 1000 + 600 and 400 + 300"},
+        {{{7, 'P', 200, 0, 0}, {8, 'P', 50, 0, 0}, {9, 'Q', 40, 0, 0}, {10, 'Q', 60, 0, 0}}, 250, 100, 0, 0,
+         "classes P and Q: 200 + 50, 40 + 60"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        nuevo();
+        e.Contexto.ConyugeVivo = true;
+        for (const Entrega& x : k.entregas) {
+            const Fila f = calc::prueba::fila({{"Contador", x.contador}, {"Perceptor1", QStringLiteral("D-Declarante")}});
+            FilaAutonomica(ctx, 0, f, 1, Comunidad::IllesBalears, Modalidad::SinDefinir)
+                .RepartirPorClase(QChar::fromLatin1(x.clase), x.importe, x.importe2, x.indice);
+        }
+        const TotalPersona& t = e.TotalesPersona[1];
+        EXPECT_EQ(t.ImporteAutonomico1, Moneda(k.importe1));
+        EXPECT_EQ(t.ImporteAutonomico2, Moneda(k.importe2));
+        EXPECT_EQ(t.ListaAutonomica1[2], Moneda(k.lista1));
+        EXPECT_EQ(t.ListaAutonomica2[2], Moneda(k.lista2));
+        EXPECT_EQ(e.TotalesPersona[2].ListaAutonomica1[2], Moneda(0));
     }
 }
 

@@ -21,6 +21,7 @@ using calc::prueba::kConyuge;
 using calc::prueba::kNadie;
 using calc::prueba::kSi;
 using calc::prueba::Esperado;
+using Cuidado = EstadoCalculo::CuidadoBaleares;
 
 class IllesBalears : public calc::prueba::AutonomicasPrueba {
 protected:
@@ -146,7 +147,8 @@ TEST_F(IllesBalears, FilasDeUnMatrimonio) {
 }
 
 // The joint slot keeps each spouse's part of the interest and care rows for
-// the final stage: half of each amount on a row of both.
+// the final stage: half of each amount on a row of both, the care rows as
+// persons of their own, one for each spouse.
 TEST_F(IllesBalears, ImportesPorPersona) {
     conjunta();
     e.Contexto.EstadoCivilDeclarante = EstadoCivil::Casado;
@@ -161,9 +163,20 @@ TEST_F(IllesBalears, ImportesPorPersona) {
         const TotalPersona& t = e.TotalesPersona[p];
         EXPECT_EQ(t.ImporteAutonomico1, Moneda(500));
         EXPECT_EQ(t.ImporteAutonomico2, Moneda(200));
-        EXPECT_EQ(t.ListaAutonomica1[3], Moneda(500));
-        EXPECT_EQ(t.ContadorAutonomico, Moneda(9));
-        EXPECT_EQ(t.ListaAutonomica2[1], Moneda(1500));
+    }
+    const std::vector<EstadoCalculo::PersonaCuidadaBaleares>& personas = e.PersonasCuidadasBaleares[0];
+    ASSERT_EQ(personas.size(), 4u);
+    for (std::size_t i : {0u, 1u}) {
+        EXPECT_EQ(personas[i].cuidado, Cuidado::Mayores);
+        EXPECT_EQ(personas[i].gasto, Moneda(500));
+        EXPECT_EQ(personas[i].titulares, 1);  // an ascendant: each spouse's cap whole
+        EXPECT_EQ(personas[i + 2].cuidado, Cuidado::Enfermedad);
+        EXPECT_EQ(personas[i + 2].gasto, Moneda(1500));
+    }
+    // Each individual slot takes the row's half as one person.
+    for (int s : {1, 2}) {
+        ASSERT_EQ(e.PersonasCuidadasBaleares[s].size(), 2u);
+        EXPECT_EQ(e.PersonasCuidadasBaleares[s][0].gasto, Moneda(500));
     }
 }
 
@@ -228,12 +241,33 @@ TEST_F(IllesBalears, EtapaFinal) {
         {false, 0, 40, false, {{185, 0, 60000}, {3409, 0, 5000}}, nullptr, {{3410, 0, 0}}, "at I 60000: cap 0"},
         {false, 0, 40, false, {{185, 0, 60000}, {48, 0, 5000}, {3012, 0, 2200}, {3014, 0, 1800}}, nullptr,
          {{3012, 0, 1100}, {3014, 0, 0}}, "births above 52800.01: half kept, adoptions lost"},
-        {false, 0, 40, false, {{3402, 0, 2000}}, nullptr, {{3016, 0, 660}},
-         "care of a disabled child held by one parent (marker 0): 800 against the whole cap 660"},
-        {false, 0, 40, false, {{3402, 0, 2000}, {3403, 0, 2}}, nullptr, {{3016, 0, 330}}, "the same of two: 660 / 2"},
+        {false, 0, 40, false, {},
+         [](EstadoCalculo& e) { e.PersonasCuidadasBaleares[0] = {{Cuidado::Mayores, 2000, 1}}; },
+         {{3016, 0, 660}}, "care of a disabled child held by one parent: 800 against the whole cap 660"},
+        {false, 0, 40, false, {},
+         [](EstadoCalculo& e) { e.PersonasCuidadasBaleares[0] = {{Cuidado::Mayores, 2000, 2}}; },
+         {{3016, 0, 330}}, "the same of two: 660 / 2"},
         {true, 0, 40, false, {},
-         [](EstadoCalculo& e) { e.TotalesPersona[1].ListaAutonomica1[2] = e.TotalesPersona[2].ListaAutonomica1[2] = 2000; },
+         [](EstadoCalculo& e) {
+             e.PersonasCuidadasBaleares[0] = {{Cuidado::Mayores, 2000, 1}, {Cuidado::Mayores, 2000, 1}};
+         },
          {{3016, 0, 1320}}, "joint return: each spouse's 2000 gives 800, capped at 660 apiece"},
+        {false, 0, 40, false, {},
+         [](EstadoCalculo& e) {
+             e.PersonasCuidadasBaleares[0] = {{Cuidado::Mayores, 1500, 1}, {Cuidado::Mayores, 1000, 1}};
+         },
+         {{3016, 0, 1000}}, "two persons of one kind, each under its own 660: 600 + 400"},
+        {false, 0, 40, false, {},
+         [](EstadoCalculo& e) {
+             e.PersonasCuidadasBaleares[0] = {{Cuidado::Enfermedad, 4000, 1}, {Cuidado::Enfermedad, 4000, 2}};
+         },
+         {{3416, 0, 5250}}, "ELA of two persons: 3500, and 3500 / 2 for one shared"},
+        {false, 0, 40, true, {},
+         [](EstadoCalculo& e) {
+             e.PersonasCuidadasBaleares[0] = {{Cuidado::MayoresPeriodoCorto, 10000, 1},
+                                              {Cuidado::MayoresPeriodoCorto, 5000, 1}};
+         },
+         {{3015, 0, 5600}}, "ascendants over 65, short period: 4000 capped at 3600, and 2000"},
         {false, 0, 40, false, {{1461, 0, 100}, {32, 0, 5000}, {173, 0, 0.2}}, nullptr, {{1461, 0, 0}},
          "emergency subsidies with box 27 at 0: nothing, no division"},
         {false, 0, 40, false, {{1461, 0, 100}, {32, 0, 5000}, {27, 0, 10000}, {173, 0, 0.2}}, nullptr,

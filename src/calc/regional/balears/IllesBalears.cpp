@@ -159,19 +159,43 @@ void hijos(FilaAutonomica& f, const Importes& b, const Hijos& h) {
     if (k.CategoriaFamiliaNumerosaCalculo > 0) f.poner(h.numerosa, 1);
 }
 
-// Care of persons over 65 or with a disability: the joint slot keeps each
-// holder's amount by kind of person for the final stage.
+// The holders among whom a care item's limit is shared: 2 for a row of both
+// spouses or of nobody in the household of a living couple, 1 otherwise.
+int titularesCuidado(const FilaAutonomica& f) {
+    return f.titulares().deAmbosONadie() && !solteroOViudo(f.contribuyente()) ? 2 : 1;
+}
+
+// A row of a care item is one person, whose limit goes by person (Manual
+// práctico de Renta 2024, Parte 2, pp. 150 to 153): the slot keeps it apart
+// with what it takes of the expense. The joint return keeps each spouse's
+// part apart, whole for the holder's row and half each for a shared one, as
+// each of them would in a return of their own.
+void anotarPersona(FilaAutonomica& f, EstadoCalculo::CuidadoBaleares cuidado, Moneda gasto, int titulares) {
+    std::vector<EstadoCalculo::PersonaCuidadaBaleares>& personas = f.estado().PersonasCuidadasBaleares[f.slot()];
+    const PersonaFila titular = f.titularPerceptores();
+    if (f.persona().conjunta() && titular != Persona::Declarante && titular != Persona::Conyuge) {
+        const Moneda mitad = Redondear2(gasto.d() / 2);
+        personas.push_back({cuidado, mitad, titulares});
+        personas.push_back({cuidado, mitad, titulares});
+    } else {
+        personas.push_back({cuidado, f.compartido(gasto), titulares});
+    }
+}
+
+// Care of persons over 65 or with a disability, by kind of person; the
+// detail boxes add the kind's rows, the limits go by row.
 void cuidadoMayores(FilaAutonomica& f) {
     const ContextoContribuyente& k = f.contribuyente();
     const Moneda gasto = f.importe(QStringLiteral("GastoMayores65Baleares"));
     if (periodoCorto(k)) {
         f.sumarCompartido(3405, gasto);
         f.ponerContador(3406);
+        anotarPersona(f, EstadoCalculo::CuidadoBaleares::MayoresPeriodoCorto, gasto, 1);
         return;
     }
     const int clase = clasePersona(f, "PerceptorMayores65Baleares");
-    if (f.persona().conjunta()) f.RepartirPorClase(QLatin1Char('O'), gasto, {}, clase);
     const Moneda paso = f.compartido(gasto);
+    int titulares = 1;
     switch (clase) {
     case 2:
         f.sumar(3399, paso);
@@ -186,21 +210,22 @@ void cuidadoMayores(FilaAutonomica& f) {
         f.ponerContador(3404);
         if (f.titulares().deAmbosONadie()) f.poner(3403, 2);
         if (solteroOViudo(k)) f.poner(3403, 1);
+        titulares = titularesCuidado(f);
         break;
     default:
         f.sumar(3398, paso);
         f.ponerContador(3400);
         break;
     }
+    anotarPersona(f, EstadoCalculo::CuidadoBaleares::Mayores, gasto, titulares);
 }
 
-// Care of persons with a degenerative disease, by kind of person.
+// Care of persons with a degenerative disease, by kind of person; the limit
+// of an ascendant's or a descendant's is shared by the holders of the row.
 void cuidadoEnfermedad(FilaAutonomica& f) {
     const Moneda gasto = f.importe(QStringLiteral("GastoELABaleares"));
     const int clase = clasePersona(f, "PerceptorELABaleares");
-    if (f.persona().conjunta()) f.RepartirPorClase(QLatin1Char('R'), gasto, {}, clase);
-    int marca = f.titulares().deAmbosONadie() ? 2 : 1;
-    if (solteroOViudo(f.contribuyente())) marca = 1;
+    const int marca = titularesCuidado(f);
     const Moneda paso = f.compartido(gasto);
     if (clase == 2 || clase == 3) {
         f.sumar(3414, paso);
@@ -211,6 +236,7 @@ void cuidadoEnfermedad(FilaAutonomica& f) {
     } else {
         f.sumar(3411, paso);
     }
+    anotarPersona(f, EstadoCalculo::CuidadoBaleares::Enfermedad, gasto, clase >= 2 ? marca : 1);
 }
 
 // The fields of a row of Autonomicas04, in this order.
@@ -457,19 +483,28 @@ private:
         }
     }
 
-    // A cap shared among the holders of a care item: `marca` of them. A
-    // holder marker left at 0 (a row of one person) keeps the whole cap.
-    static Moneda topePorTitulares(Moneda tope, Moneda marca) { return marca > 0 ? Moneda(tope / marca) : tope; }
-
-    // Care of persons over 65 or disabled (box 3016) and with a degenerative
-    // disease (3416), under tests A and B.
-    void cuidadoMayores(Moneda x, Moneda tope) {
-        if (!pruebaA(renta())) x = Moneda();
-        c(3016) += std::min(Redondear2(x * b_.porcentajeCuidado), tope);
-    }
-    void cuidadoEnfermedad(Moneda x, Moneda tope) {
-        if (!pruebaB(renta())) x = Moneda();
-        c(3416) += std::min(x, tope);
+    // Care of persons over 65 or disabled (box 3016, under test A), with a
+    // degenerative disease (3416, under test B) and, for a tax period that
+    // ends early, of ascendants over 65 (3015): each person with the limit
+    // it has in the slot.
+    void cuidados() {
+        using Cuidado = EstadoCalculo::CuidadoBaleares;
+        for (const EstadoCalculo::PersonaCuidadaBaleares& p : l_.estado().PersonasCuidadasBaleares[l_.slot()]) {
+            Moneda x = p.gasto;
+            switch (p.cuidado) {
+            case Cuidado::Mayores:
+                if (!pruebaA(renta())) x = Moneda();
+                c(3016) += std::min(Redondear2(x * b_.porcentajeCuidado), Moneda(b_.maximaCuidado / p.titulares));
+                break;
+            case Cuidado::Enfermedad:
+                if (!pruebaB(renta())) x = Moneda();
+                c(3416) += std::min(x, Moneda(b_.maximaEnfermedad / p.titulares));
+                break;
+            case Cuidado::MayoresPeriodoCorto:
+                c(3015) += std::min(Redondear2(x * b_.porcentajeMayores65), b_.maximaMayores65);
+                break;
+            }
+        }
     }
 
     // The items of the second half: studies, insurance, other rents, care,
@@ -493,29 +528,8 @@ private:
             pruebaB(i);
             c(3397) = std::min(Redondear2(c(3397) * b_.porcentajeOtrosAlquileres), tope);
         }
-        // Care: the joint return takes each spouse's amounts by kind of person.
-        if (l_.persona().conjunta()) {
-            for (int p : {1, 2})
-                for (int j = 1; j <= 4; ++j)
-                    if (const Moneda x = l_.totales(p).ListaAutonomica1[j]; x > 0)
-                        cuidadoMayores(x, j == 4 ? topePorTitulares(b_.maximaCuidado, c(3403)) : b_.maximaCuidado);
-            for (int p : {1, 2})
-                for (int j = 1; j <= 4; ++j)
-                    if (const Moneda x = l_.totales(p).ListaAutonomica2[j]; x > 0)
-                        cuidadoEnfermedad(x, j == 4   ? topePorTitulares(b_.maximaEnfermedad, c(3413))
-                                             : j >= 2 ? topePorTitulares(b_.maximaEnfermedad, c(3415))
-                                                      : b_.maximaEnfermedad);
-        } else {
-            for (int n : {3398, 3399, 3401, 3402})
-                if (c(n) > 0)
-                    cuidadoMayores(c(n), n == 3402 ? topePorTitulares(b_.maximaCuidado, c(3403)) : b_.maximaCuidado);
-            if (c(3411) > 0) cuidadoEnfermedad(c(3411), b_.maximaEnfermedad);
-            if (c(3412) > 0) cuidadoEnfermedad(c(3412), topePorTitulares(b_.maximaEnfermedad, c(3413)));
-            if (c(3414) > 0) cuidadoEnfermedad(c(3414), topePorTitulares(b_.maximaEnfermedad, c(3415)));
-        }
+        cuidados();
         if (c(3016) == 0) cero({3400, 3404});
-        if (c(3405) > 0)
-            c(3015) = std::min(Redondear2(c(3405) * b_.porcentajeMayores65), b_.maximaMayores65);
         if (c(3408) > 0) pruebaA(i);
         if (c(3409) > 0) {
             Moneda tope;

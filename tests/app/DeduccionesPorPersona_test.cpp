@@ -1,0 +1,163 @@
+// Regional deductions whose limit goes by person cared for: each row of
+// expenses is one person, capped on its own, and no row's amount is lost
+// because another row of the same kind came after it, whatever the return
+// (joint "__", his "A_", hers "B_"). Households worked by hand from the
+// agency's «Manual práctico de Renta 2024, Parte 2, Deducciones
+// autonómicas»; each case cites its page.
+#include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vex;
+using prueba::importe;
+using prueba::kSi;
+using prueba::q;
+
+namespace {
+
+// One row of expenses for a person: the amount, the kind of person as the
+// screen lists it and the row's holders.
+struct GastoPersona {
+    double importe;
+    const char* clase;      // "2-Ascendiente", "4-Descendiente discapacitado"...
+    const char* titular1;   // "D-Declarante", "C-Cónyuge"
+    const char* titular2;   // "." for none
+};
+
+// A Balearic household: a declarant born in 1970 with a salary of 20000
+// (every base below 33000), single or married to a spouse born in 1972
+// without income; `periodo` ends the tax period early ("15-06": died on 15
+// June). The rows' amounts go into `columna` with their kind in `clase`.
+struct HogarPersonas {
+    const char* codigo;
+    bool casado;
+    const char* periodo;
+    const char* columna;        // GastoMayores65Baleares, GastoELABaleares
+    const char* columnaClase;   // PerceptorMayores65Baleares, PerceptorELABaleares
+    std::vector<GastoPersona> filas;
+
+    void anadir(const prueba::HogarPrueba& h) const {
+        h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
+                                     {q("FechaNacimiento"), q("1970-03-01")},
+                                     {q("ComunidadAutonoma"), q("04")},
+                                     {q("EstadoCivil"), casado ? q("C-Casado") : q("S-Soltero")},
+                                     {q("TributacionIRPF"), casado ? q("C-Conjunta") : q("I-Individual")},
+                                     {q("PeriodoImpositivo"), q(periodo)}});
+        if (casado)
+            h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)},
+                                     {q("Parentesco"), q("Cónyuge")},
+                                     {q("FechaNacimiento"), q("1972-03-01")},
+                                     {q("NIF"), q("12345678Z")},
+                                     {q("Calcular"), kSi}});
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                           {q("Perceptor"), q("D-Declarante")},
+                                           {q("Ingresos"), importe(20000)},
+                                           {q("Calcular"), kSi}});
+        for (const GastoPersona& g : filas)
+            h.fila(q("Autonomicas04"), {{q("Codigo"), q(codigo)},
+                                        {q(columna), importe(g.importe)},
+                                        {q(columnaClase), q(g.clase)},
+                                        {q("Perceptor1"), q(g.titular1)},
+                                        {q("Perceptor2"), q(g.titular2)},
+                                        {q("Calcular"), kSi}});
+    }
+};
+
+const char* const kMayores = "GastoMayores65Baleares";
+const char* const kClaseMayores = "PerceptorMayores65Baleares";
+const char* const kEla = "GastoELABaleares";
+const char* const kClaseEla = "PerceptorELABaleares";
+
+}  // namespace
+
+// Illes Balears, expenses for persons over 65 or with a disability: 40 %,
+// "660 euros anuales por cada persona que genere el derecho" (p. 152), in
+// each return that takes the row. Two parents of one taxpayer are two
+// persons, whatever the order of their rows; a descendant of both spouses is
+// one person whose 660 the spouses filing apart share ("se prorrateará entre
+// los contribuyentes por partes iguales", p. 152); an ascendant each spouse
+// pays for counts whole for each ("cada uno de los contribuyentes se podrá
+// aplicar la deducción íntegramente", p. 152). Box 3016, and the
+// community's total 1479.
+TEST(DeduccionesPorPersona, GastosDeMayoresODiscapacitadosDeIllesBalears) {
+    const struct Caso {
+        const char* codigo;
+        HogarPersonas hogar;
+        const char* conjunta;  // box 3016 of "__" ("" none)
+        const char* suya;      // of "A_"
+        const char* de_ella;   // of "B_"
+    } casos[] = {
+        // A single woman paying 2000 of day centre for each of her parents:
+        // 800 each, capped at 660 each: 1320.
+        {"P1", {"P1", false, "0", kMayores, kClaseMayores,
+                {{2000, "2-Ascendiente", "D-Declarante", "."}, {2000, "2-Ascendiente", "D-Declarante", "."}}},
+         "", "1320.00", ""},
+        // A married man paying 1500 and 1000 for his parents: 600 + 400 =
+        // 1000 in his return and in the joint one, in either order.
+        {"P2", {"P2", true, "0", kMayores, kClaseMayores,
+                {{1500, "2-Ascendiente", "D-Declarante", "."}, {1000, "2-Ascendiente", "D-Declarante", "."}}},
+         "1000.00", "1000.00", ""},
+        {"P3", {"P3", true, "0", kMayores, kClaseMayores,
+                {{1000, "2-Ascendiente", "D-Declarante", "."}, {1500, "2-Ascendiente", "D-Declarante", "."}}},
+         "1000.00", "1000.00", ""},
+        // Both spouses entitled, as before: a disabled son of both, 3000:
+        // each spouse's half, 1500, gives 600, capped at half of 660, 330;
+        // the joint return 330 + 330.
+        {"P4", {"P4", true, "0", kMayores, kClaseMayores,
+                {{3000, "4-Descendiente discapacitado", "D-Declarante", "C-Cónyuge"}}},
+         "660.00", "330.00", "330.00"},
+        // ... and a mother of both, 3000: each half 1500 gives 600, under
+        // each one's own 660; the joint return 1200.
+        {"P5", {"P5", true, "0", kMayores, kClaseMayores,
+                {{3000, "2-Ascendiente", "D-Declarante", "C-Cónyuge"}}},
+         "1200.00", "600.00", "600.00"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        k.hogar.anadir(g);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        const QString codigo = q(k.codigo);
+        const bool casado = k.hogar.casado;
+        EXPECT_TRUE(s.distintas(codigo, {{"A_", 3016, k.suya}, {"A_", 1479, k.suya}}).isEmpty())
+            << k.codigo << ": " << s.distintas(codigo, {{"A_", 3016, k.suya}, {"A_", 1479, k.suya}}).join(q("; ")).toStdString();
+        if (!casado) continue;
+        const auto otras = s.distintas(codigo, {{"__", 3016, k.conjunta}, {"__", 1479, k.conjunta},
+                                                {"B_", 3016, k.de_ella}, {"B_", 1479, k.de_ella}});
+        EXPECT_TRUE(otras.isEmpty()) << k.codigo << ": " << otras.join(q("; ")).toStdString();
+    }
+}
+
+// Illes Balears, the other items capped by person: the expenses of ELA,
+// 100 % with "un límite conjunto ... respecto de un mismo sujeto" of 3500
+// (p. 153; box 3416); and, for a taxpayer who died before 13 December
+// 2024, the care of ascendants over 65, 40 % with "El límite de la deducción
+// es por contribuyente y por persona que da derecho a su aplicación" of
+// 3600 (pp. 150-151; box 3015). A single man paying 3000 for each of his
+// two parents with ELA: 3000 + 3000 = 6000; one who died on 15 June paying
+// 10000 for each parent's day centre: 4000 capped at 3600, twice, 7200.
+TEST(DeduccionesPorPersona, OtrosLimitesPorPersonaDeIllesBalears) {
+    const struct Caso {
+        const char* codigo;
+        HogarPersonas hogar;
+        int casilla;
+        const char* importe;
+    } casos[] = {
+        {"E1", {"E1", false, "0", kEla, kClaseEla,
+                {{3000, "2-Ascendiente", "D-Declarante", "."}, {3000, "2-Ascendiente", "D-Declarante", "."}}},
+         3416, "6000.00"},
+        {"E2", {"E2", false, "15-06", kMayores, kClaseMayores,
+                {{10000, "2-Ascendiente", "D-Declarante", "."}, {10000, "2-Ascendiente", "D-Declarante", "."}}},
+         3015, "7200.00"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        k.hogar.anadir(g);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(s.casilla(q(k.codigo), q("A_"), k.casilla), q(k.importe)) << k.codigo;
+}
