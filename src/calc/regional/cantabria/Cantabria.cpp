@@ -1,5 +1,9 @@
 #include "calc/regional/cantabria/Cantabria.h"
 
+#include "calc/regional/AutonomicasInt.h"
+
+#include <algorithm>
+
 namespace vex::calc::autonomicas {
 
 namespace {
@@ -153,6 +157,26 @@ void previoCantabria(LiquidacionAutonomica& l) {
     }
 }
 
+// Domestic help: 20 % of the contributions, up to the limit. When both
+// spouses were employers, each return of one of them takes half of the sum
+// of both's contributions and half of the limit (Manual práctico de Renta
+// 2024, Parte 2, p. 221: "se prorrateará por mitades la suma de los pagos
+// realizados por ambos y el límite de 300 euros anuales").
+void ayudaDomestica(LiquidacionAutonomica& l) {
+    const DeduccionesCantabria& a = l.importes().cantabria;
+    const EstadoCalculo& e = l.estado();
+    Moneda pagos = l.c(3462);
+    Moneda limite = a.maximaAyudaDomestica;
+    const int suya = slotIndividualDe(e, Persona::Declarante);
+    const int deElla = slotIndividualDe(e, Persona::Conyuge);
+    const bool ambosEmpleadores = suya >= 0 && deElla >= 0 && e.Casillas(3462, suya) > 0 && e.Casillas(3462, deElla) > 0;
+    if (!l.esConjunta() && (l.slot() == suya || l.slot() == deElla) && ambosEmpleadores) {
+        pagos = Moneda((e.Casillas(3462, suya) + e.Casillas(3462, deElla)) / 2.0);
+        limite = Moneda(limite / 2.0);
+    }
+    l.c(3464) = std::min(Redondear2(pagos * a.porcentajeAyudaDomestica), limite);
+}
+
 // CalcularAutonomiasGeneral after the clearing.
 void finalCantabria(LiquidacionAutonomica& l) {
     const DeduccionesCantabria& a = l.importes().cantabria;
@@ -203,10 +227,7 @@ void finalCantabria(LiquidacionAutonomica& l) {
         l.limitar(3460, l.esConjunta() || c(3461) == 1 ? a.limiteIdiomasAmpliado : a.limiteIdiomas);
     }
 
-    if (c(3462) > 0) {
-        c(3464) = Redondear2(c(3462) * a.porcentajeAyudaDomestica);
-        l.limitar(3464, a.maximaAyudaDomestica);
-    }
+    if (c(3462) > 0) ayudaDomestica(l);
     if (c(3) == 0 && c(1628) == 0 && c(557) == 0 && c(555) == 0) {
         c(3464) = Moneda();
         c(3463) = Moneda();

@@ -1,0 +1,98 @@
+// Regional deductions where each spouse filing apart takes a share of the
+// couple's expense against a share of the limit, and the joint return the
+// whole expense against the whole limit: joint "__", his "A_" and hers
+// "B_". Households worked by hand from the agency's «Manual práctico de
+// Renta 2024, Parte 2, Deducciones autonómicas»; each case cites its page.
+#include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vex;
+using prueba::importe;
+using prueba::kSi;
+using prueba::q;
+
+namespace {
+
+// A row of the couple's regional table: its holders and its columns.
+struct FilaPareja {
+    const char* titular1;  // "D-Declarante", "C-Cónyuge"
+    const char* titular2;  // "." for none
+    prueba::Columnas columnas;
+};
+
+// A married couple of `comunidad` born in 1980 and 1982, he with a salary of
+// 20000 and she of 18000 (both earn, each base well below every limit),
+// with the rows of `tabla`; the joint taxation chosen, so that the joint
+// return is kept with the two individual ones.
+void pareja(const prueba::HogarPrueba& h, const char* codigo, const char* comunidad, const char* tabla,
+            const std::vector<FilaPareja>& filas) {
+    h.fila(q("Contribuyentes"), {{q("Codigo"), q(codigo)},
+                                 {q("FechaNacimiento"), q("1980-03-01")},
+                                 {q("ComunidadAutonoma"), q(comunidad)},
+                                 {q("EstadoCivil"), q("C-Casado")},
+                                 {q("TributacionIRPF"), q("C-Conjunta")}});
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q(codigo)},
+                             {q("Parentesco"), q("Cónyuge")},
+                             {q("FechaNacimiento"), q("1982-03-01")},
+                             {q("NIF"), q("12345678Z")},
+                             {q("Calcular"), kSi}});
+    for (const auto& [perceptor, salario] : {std::pair{"D-Declarante", 20000.0}, std::pair{"C-Cónyuge", 18000.0}})
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                           {q("Perceptor"), q(perceptor)},
+                                           {q("Ingresos"), importe(salario)},
+                                           {q("Calcular"), kSi}});
+    for (const FilaPareja& f : filas) {
+        prueba::Columnas c = f.columnas;
+        c.push_back({q("Codigo"), q(codigo)});
+        c.push_back({q("Perceptor1"), q(f.titular1)});
+        c.push_back({q("Perceptor2"), q(f.titular2)});
+        c.push_back({q("Calcular"), kSi});
+        h.fila(q(tabla), c);
+    }
+}
+
+prueba::Columnas ayudaDomestica(double cotizaciones) {
+    return {{q("AyudaDomesticaCantabria"), importe(cotizaciones)},
+            {q("CodigoSSDomesticaCantabria"), q("39123456789")}};
+}
+
+}  // namespace
+
+// Cantabria, domestic help: 20 % of the contributions, limit 300 (p. 220).
+// When both spouses were employers of the same person, or of others one
+// after the other, "se prorrateará por mitades la suma de los pagos
+// realizados por ambos y el límite de 300 euros anuales" (p. 221): 3000 of
+// both give each spouse 20 % of 1500 = 300, limited to 150; the same 3000
+// paid 2000 by him and 1000 by her is still 1500 each. The joint return
+// takes 20 % of 3000 = 600, limited to 300. A husband who alone employs her
+// keeps his 300 (only "quien figure como empleador", p. 220). Box 3464 and
+// the community's total 1597.
+TEST(DeduccionesParteDelGasto, AyudaDomesticaDeCantabria) {
+    const struct Caso {
+        const char* codigo;
+        std::vector<FilaPareja> filas;
+        const char* conjunta;
+        const char* suya;
+        const char* de_ella;
+    } casos[] = {
+        {"A1", {{"D-Declarante", "C-Cónyuge", ayudaDomestica(3000)}}, "300.00", "150.00", "150.00"},
+        {"A2", {{"D-Declarante", ".", ayudaDomestica(2000)}, {"C-Cónyuge", ".", ayudaDomestica(1000)}},
+         "300.00", "150.00", "150.00"},
+        {"A3", {{"D-Declarante", ".", ayudaDomestica(3000)}}, "300.00", "300.00", ""},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        pareja(g, k.codigo, "06", "Autonomicas06", k.filas);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        const auto distintas = s.distintas(q(k.codigo), {{"__", 3464, k.conjunta}, {"__", 1597, k.conjunta},
+                                                         {"A_", 3464, k.suya}, {"A_", 1597, k.suya},
+                                                         {"B_", 3464, k.de_ella}, {"B_", 1597, k.de_ella}});
+        EXPECT_TRUE(distintas.isEmpty()) << k.codigo << ": " << distintas.join(q("; ")).toStdString();
+    }
+}
