@@ -72,6 +72,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
                                   &OtrasRentasMiembro, &RendimientoMovilidadMiembro, &RendimientoIncrementosMiembro})
         t->vaciar();
     RentasObligacionMiembro.vaciar();
+    EmpleadoresMiembro.vaciar();
     ClasesPasivasMiembro.vaciar();
     DesplazaTrabajoMiembro.vaciar();
     MovilidadGeograficaMiembro.vaciar();
@@ -87,6 +88,16 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     VentasBalearesPlantilla.fill({});
     MinoradosAgrarios.clear();
     ReduccionesIrregularesActividad.clear();
+}
+
+EmpleadorPrevision& EstadoCalculo::EmpleadorMiembro(int miembro, int slot, const QString& nif) {
+    std::vector<EmpleadorPrevision>& lista = EmpleadoresMiembro(miembro, slot);
+    const QString clave = nif.trimmed().toUpper();
+    if (!clave.isEmpty())
+        for (EmpleadorPrevision& x : lista)
+            if (x.nif == clave) return x;
+    lista.push_back(EmpleadorPrevision{clave, {}, {}, {}, {}});
+    return lista.back();
 }
 
 void EstadoCalculo::vaciarArrastres() {

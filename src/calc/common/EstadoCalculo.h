@@ -312,6 +312,19 @@ struct RentasObligacion {
     Moneda Perdidas;                // capital losses
 };
 
+// One payer of a member's employment income as the limit of the general
+// pension schemes reads it (art. 52.1.b.1º LIRPF): the worker's own
+// contributions to its scheme count within what its own contributions allow,
+// by the gross income it pays him, each payer apart (the agency's Manual
+// práctico de Renta 2024, Parte 1, p. 1142).
+struct EmpleadorPrevision {
+    QString nif;         // as typed, trimmed and in capitals; "" a payer of its own
+    Moneda integros;     // the gross employment income it pays (as box 1620 counts it)
+    Moneda empresarial;  // its contributions to the worker's schemes
+    Moneda decision;     // those it makes by the worker's decision (the worker's own)
+    Moneda trabajador;   // the worker's own contributions to its scheme
+};
+
 // Per-member tables: member 0..7 by slot 0..7.
 using TablaMiembroMoneda = Tabla2<Moneda, 8, 8>;
 using TablaMiembroEntero = Tabla2<int, 8, 8>;
@@ -356,6 +369,12 @@ struct EstadoCalculo {
     TablaMiembroMoneda ReduccionActividadMiembro;    // ReduccionMiembro
     TablaMiembroMoneda OtrasRentasMiembro;
     Tabla2<RentasObligacion, 8, 8> RentasObligacionMiembro;
+    // The member's payers of employment income and of contributions to their
+    // schemes (employment rows and base reductions), in the order met.
+    Tabla2<std::vector<EmpleadorPrevision>, 8, 8> EmpleadoresMiembro;
+    // The member's entry of the payer `nif` (trimmed, in capitals), made when
+    // missing; a payer without NIF is one of its own each time.
+    EmpleadorPrevision& EmpleadorMiembro(int miembro, int slot, const QString& nif);
     // The capital workers' names of the member's other income and its
     // reductions: the same two tables, so that the employment reduction's
     // test on the other income sees capital income as well.

@@ -162,8 +162,11 @@ ImportesEjercicio ImportesDelEjercicio() {
     // Social-welfare schemes: 1500 of own contributions, raised up to 10000
     // in all by the employer's contributions and by the worker's ones to the
     // employer's scheme (the coefficients of art. 52.1.b: 2.5 up to 500 of
-    // the employer's, 1250 plus 0.25 per euro up to 1500, 1 beyond it or from
-    // 60000 of gross employment income), within 30 percent of the net yields;
+    // the employer's, 1250 plus 0.25 per euro up to 1500, 1 beyond it or above
+    // 60000 of gross employment income from that employer), within 30 percent
+    // of the net yields;
+    // 4250 more of a self-employed person's own contributions to the scheme
+    // he promotes;
     // 5000 of the employer's collective dependency insurance, a limit of its
     // own within the same 30 percent;
     // 1000 to the scheme of a spouse with net yields below 8000; 10000 from
@@ -183,6 +186,7 @@ ImportesEjercicio ImportesDelEjercicio() {
     p.importeSegundoTramo = 1250;
     p.coeficienteSegundoTramo = 0.25;
     p.empresarialCoeficienteMaximo = 1500;
+    p.promotorIncrementoMaximo = 4250;
     p.conyugeMaximo = 1000;
     p.rendimientosConyugeMaximo = 8000;
     p.discapacidadParientesMaximo = 10000;

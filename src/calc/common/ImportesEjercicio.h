@@ -410,8 +410,9 @@ struct ReduccionesPrevision {
     // (arts. 51.5 and 52.1.b).
     Moneda seguroDependenciaMaximo;
     // Worker's contributions to the employer's scheme beyond the own limit:
-    // a coefficient on the employer's contributions while the worker's gross
-    // employment income stays below rendimientoIntegroCoeficiente.
+    // a coefficient on the employer's contributions while the gross
+    // employment income that employer pays him is at most
+    // rendimientoIntegroCoeficiente.
     Moneda rendimientoIntegroCoeficiente;
     double empresarialPrimerTramo = 0;  // employer's contributions below this take coeficientePrimerTramo
     double coeficientePrimerTramo = 0;
@@ -419,6 +420,7 @@ struct ReduccionesPrevision {
     Moneda importeSegundoTramo;
     double coeficienteSegundoTramo = 0;  // ... per euro beyond inicioSegundoTramo
     Moneda empresarialCoeficienteMaximo;  // employer's contributions from which no coefficient applies
+    Moneda promotorIncrementoMaximo;      // a self-employed promoter's own contributions raise the limit by this
     Moneda conyugeMaximo;                // the spouse's scheme (art. 51.7) ...
     Moneda rendimientosConyugeMaximo;    // ... while the spouse's net yields stay below this
     Moneda discapacidadParientesMaximo;  // each relative's contributions to a disabled person's scheme (art. 53.1.a)

@@ -50,6 +50,7 @@ public:
         colegiosProfesionales();
         reduccionIrregular();
         datosMiembro();
+        empleadorPrevision();
         incrementoDiscapacidad();
         rendimientosConIncremento();
         R(89) += ingresoCuenta + importeTrabajo(fila, QStringLiteral("Retencion"));
@@ -245,6 +246,16 @@ private:
             e.RendimientoTrabajoMiembro(m, real) += especie + monetario - gastos;
         }
         rendimiento = noNegativo(especie + monetario - gastos);
+    }
+
+    // The row's payer with the gross income it pays and its contributions to
+    // the worker's schemes, for the limit of the pension schemes.
+    void empleadorPrevision() {
+        if (m == 0) return;
+        EmpleadorPrevision& x = e.EmpleadorMiembro(m, real, fila.texto(QStringLiteral("NifEmpleador")));
+        x.integros += monetario + especie + planesPension + contribuciones + patrimonioProtegido + decision;
+        x.empresarial += planesPension;
+        x.decision += decision;
     }
 
     // Whether the row is an active disabled worker's, whose other expenses

@@ -180,7 +180,14 @@ private:
         AplicarExcesosPensiones(ctx_, slot_, j_, puntero, importe, tipo, L_);
     }
     Moneda coeficienteEmpresarial(Moneda empresarial) const;
-    Moneda incrementoEmpresarial(Moneda empresarial, Moneda trabajador);
+    struct LadoEmpresarial {
+        Moneda admitido;           // the worker's contributions the employers' allow
+        Moneda incremento;         // what raises the year's own limit
+        bool coeficiente = false;  // some employer's contributions take the table's coefficient
+        bool hasta60000 = false;   // some contributing employer pays 60000 or less
+        bool conEmpleador = false; // some employer of his rows contributes, or he to its scheme
+    };
+    LadoEmpresarial ladoEmpresarial() const;
     void dentroDelLimiteDelAno(Moneda incremento);
     void dentroDelLimiteDeRendimientos();
     void anteriores();
@@ -215,15 +222,42 @@ Moneda PensionesMiembro::coeficienteEmpresarial(Moneda empresarial) const {
     return p_.importeSegundoTramo + Redondear2(p_.coeficienteSegundoTramo * (empresarial - p_.inicioSegundoTramo));
 }
 
-// What raises the general limit of the year: the employer's contributions
-// and the worker's ones to the employer's scheme up to what the employer's
-// allow (the coefficient below 60000 of gross employment income, as much as
-// the employer's otherwise).
-Moneda PensionesMiembro::incrementoEmpresarial(Moneda empresarial, Moneda trabajador) {
-    const Moneda admitido = c(3335) == 1 && empresarial < p_.empresarialCoeficienteMaximo
-                                ? coeficienteEmpresarial(empresarial)
-                                : empresarial;
-    return empresarial + minimo(trabajador, admitido);
+// The employers' side of the year's limit (art. 52.1.b.1º LIRPF): each
+// employer apart, its contributions and the worker's own to its scheme
+// within what the table allows by those contributions while the gross
+// employment income it pays him is 60000 or less, and within as much as
+// its contributions above that (the agency's Manual práctico de Renta 2024,
+// Parte 1, pp. 1142 and 1145: "igual o inferior a 60.000 euros", the income
+// "que procedan de cada empleador que efectúa la contribución"). The
+// worker's contributions to a scheme of an employer none of his employment
+// rows names take what the employers' leave unused.
+PensionesMiembro::LadoEmpresarial PensionesMiembro::ladoEmpresarial() const {
+    LadoEmpresarial l;
+    Moneda sinEmpleador;
+    Moneda holgura;
+    Moneda integros;
+    for (const EmpleadorPrevision& x : e_.EmpleadoresMiembro(j_, slot_)) {
+        integros += x.integros;
+        if (x.integros.esCero() && x.empresarial.esCero() && x.decision.esCero()) {
+            sinEmpleador += x.trabajador;
+            continue;
+        }
+        const Moneda propias = x.trabajador + x.decision;
+        if (!(x.empresarial > 0) && !(propias > 0)) continue;
+        l.conEmpleador = true;
+        const bool hasta = x.integros <= p_.rendimientoIntegroCoeficiente;
+        l.hasta60000 = l.hasta60000 || hasta;
+        const bool coeficiente = hasta && x.empresarial < p_.empresarialCoeficienteMaximo;
+        l.coeficiente = l.coeficiente || coeficiente;
+        const Moneda admitido = coeficiente ? coeficienteEmpresarial(x.empresarial) : x.empresarial;
+        l.admitido += admitido;
+        l.incremento += x.empresarial + minimo(noNegativo(propias), admitido);
+        holgura += noNegativo(admitido - noNegativo(propias));
+    }
+    // Without a contributing employer the test looks at all his employment.
+    if (!l.conEmpleador) l.hasta60000 = integros <= p_.rendimientoIntegroCoeficiente;
+    l.incremento += minimo(noNegativo(sinEmpleador), holgura);
+    return l;
 }
 
 // This year's contributions within their own limit (1500, raised by
@@ -339,28 +373,29 @@ void PensionesMiembro::regimenesGenerales() {
     const Moneda promotor = e_.AportacionPromotorMiembro(j_, slot_);
     const bool empresa = dw > 0 || empresarial > 0 || trabajadorEmpresa > 0;
 
-    // The worker's contributions beyond the own limit, by the employer's.
+    // The worker's contributions beyond the own limit, by the employers'.
+    const LadoEmpresarial lado = ladoEmpresarial();
     if (empresa) {
-        int propio = slot_;
-        if (e_.esConjunta(slot_)) propio = miembro_ == Persona::Declarante ? 1 : 2;
-        const Moneda integros = e_.Casillas(1620, propio);
-        if (integros < p_.rendimientoIntegroCoeficiente) {
+        if (lado.hasta60000) {
             c(3335) = 1;
             c(3582) = 1;
+        } else {
+            c(3335) = 2;
         }
-        if (integros > p_.rendimientoIntegroCoeficiente) c(3335) = 2;
     }
-    auto margenTrabajador = [&] {
-        if (c(3335) == 1 && empresarial < p_.empresarialCoeficienteMaximo)
-            return coeficienteEmpresarial(empresarial) + p_.aportacionPropiaMaxima - empresarial;
-        return p_.aportacionPropiaMaxima - propia;
-    };
-    if (dw > 0 && dw > empresarial && dw - empresarial > margenTrabajador()) dw = empresarial + margenTrabajador();
-    if (trabajadorEmpresa > 0 && trabajadorEmpresa > empresarial &&
-        trabajadorEmpresa - empresarial > margenTrabajador())
-        trabajadorEmpresa = empresarial + margenTrabajador();
+    const Moneda margenTrabajador = lado.coeficiente
+                                        ? lado.admitido + p_.aportacionPropiaMaxima - empresarial
+                                        : p_.aportacionPropiaMaxima - propia;
+    if (dw > 0 && dw > empresarial && dw - empresarial > margenTrabajador) dw = empresarial + margenTrabajador;
+    if (trabajadorEmpresa > 0 && trabajadorEmpresa > empresarial && trabajadorEmpresa - empresarial > margenTrabajador)
+        trabajadorEmpresa = empresarial + margenTrabajador;
 
-    const Moneda incremento = promotor + incrementoEmpresarial(empresarial, trabajadorEmpresa + dw);
+    // A self-employed person's own contributions to the employment scheme he
+    // promotes and joins raise the limit by 4250 at most, on top of the 1500
+    // that all his contributions share (art. 52.1.b.2º LIRPF; the agency's
+    // manual, Parte 1, pp. 1141 and 1145-1146); both raises together reach
+    // no further than the 10000.
+    const Moneda incremento = minimo(promotor, p_.promotorIncrementoMaximo) + lado.incremento;
 
     // This year's contributions.
     Moneda& a6 = A_[6];

@@ -141,6 +141,9 @@ private:
     void aportacionesMiembro(int m) {
         e.AportacionPersonalMiembro(m, slot) += parte("AportacionPersonal");
         e.AportacionPersonalEmpresaMiembro(m, slot) += parte("AportacionPersonalEmpresa");
+        if (empresa > 0)
+            e.EmpleadorMiembro(m, slot, f.texto(QStringLiteral("NifEmpleador"))).trabajador +=
+                parte("AportacionPersonalEmpresa");
         e.AportacionDeportistasMiembro(m, slot) += parte("AportacionDeportistas");
         e.AportacionPromotorMiembro(m, slot) += parte("AportacionPromotor");
     }

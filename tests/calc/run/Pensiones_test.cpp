@@ -21,6 +21,18 @@ protected:
         e.GastosTrabajoMiembro(j, s) = 2000;
         if (!e.esConjunta(s)) c(164, s) = 2000;
     }
+    // Member 1 of slot 0 paid `integros` of gross employment income by an
+    // employer that contributed `empresa` to his scheme, to which he added
+    // `trabajador`: the employment row and the base reduction leave them by
+    // that employer and in the member's arrays.
+    void empleador(double integros, double empresa, double trabajador) {
+        EmpleadorPrevision& x = e.EmpleadorMiembro(1, 0, QStringLiteral("B12345674"));
+        x.integros = integros;
+        x.empresarial = empresa;
+        x.trabajador = trabajador;
+        e.PlanesPensionMiembro(1, 0) = empresa;
+        e.AportacionPersonalEmpresaMiembro(1, 0) = trabajador;
+    }
     void anterior(int anyo, const QString& titular, const QString& tipo, double importe, int s = 0) {
         auto& t = e.pendientes(anyo);
         int f = 1;
@@ -63,12 +75,14 @@ TEST_F(Pensiones, AportacionPropiaYLimiteDeRendimientos) {
 }
 
 TEST_F(Pensiones, AportacionesDelTrabajadorAlPlanDeLaEmpresa) {
-    // employer's contributions, gross employment income (box 1620) ->
-    // worker's contributions to the employer's scheme kept (of 5000), 3335,
-    // 3582. Below 60000 the worker may add f(employer) + 1500 - employer:
+    // employer's contributions, gross employment income from that employer
+    // -> worker's contributions to the employer's scheme kept (of 5000),
+    // 3335, 3582. Up to 60000 ("igual o inferior a 60.000 euros": the
+    // agency's Manual práctico de Renta 2024, Parte 1, p. 1145) the worker
+    // may add f(employer) + 1500 - employer:
     // f(400) = 2.5 x 400 = 1000 (the rule's example: 2500);
     // f(1000) = 1250 + 0.25 x 500 = 1375 (1000 + 1875 = 2875);
-    // from 1500 of the employer's, or 60000 of income, 1500 (employer + 1500).
+    // from 1500 of the employer's, or above 60000 of income, 1500 (employer + 1500).
     struct Caso {
         double empresa, integros;
         double trabajador;
@@ -77,16 +91,14 @@ TEST_F(Pensiones, AportacionesDelTrabajadorAlPlanDeLaEmpresa) {
         {400, 30000, 2500, 1, 1},
         {1000, 30000, 2875, 1, 1},
         {1500, 30000, 3000, 1, 1},
-        {400, 60000, 1900, 0, 0},     // exactly 60000 leaves both boxes alone
+        {400, 60000, 2500, 1, 1},     // exactly 60000 takes the coefficient
         {400, 60000.01, 1900, 2, 0},
     };
     for (const Caso& k : casos) {
         nuevo();
         trabajo(1, 0, 100000);
         c(132) = 100000;
-        c(1620) = k.integros;
-        e.PlanesPensionMiembro(1, 0) = k.empresa;
-        e.AportacionPersonalEmpresaMiembro(1, 0) = 5000;
+        empleador(k.integros, k.empresa, 5000);
         pensiones();
         EXPECT_EQ(e.AportacionPersonalEmpresaMiembro(1, 0), Moneda(k.trabajador)) << k.empresa << " " << k.integros;
         EXPECT_EQ(c(2995), Moneda(k.trabajador)) << k.empresa;
@@ -179,10 +191,8 @@ TEST_F(Pensiones, ExcesosAnterioresYLimiteDelAno) {
         nuevo();
         trabajo(1, 0, k.rendimiento);
         c(132) = 100000;
-        c(1620) = 30000;
+        empleador(30000, k.empresa, k.trabajador);
         e.AportacionPersonalMiembro(1, 0) = k.propia;
-        e.PlanesPensionMiembro(1, 0) = k.empresa;
-        e.AportacionPersonalEmpresaMiembro(1, 0) = k.trabajador;
         if (k.anyo1) anterior(k.anyo1, QStringLiteral("D"), QStringLiteral("PLA"), k.importe1);
         if (k.anyo2) anterior(k.anyo2, QStringLiteral("D"), QStringLiteral("PLA"), k.importe2);
         pensiones();
@@ -335,9 +345,7 @@ TEST_F(Pensiones, SeguroDeDependenciaDentroDelTreintaPorCiento) {
         nuevo();
         trabajo(1, 0, k.rendimiento);
         c(132) = k.base;
-        c(1620) = 30000;
-        e.PlanesPensionMiembro(1, 0) = k.empresa;
-        e.AportacionPersonalEmpresaMiembro(1, 0) = k.trabajador;
+        empleador(30000, k.empresa, k.trabajador);
         e.ContribucionesSegurosMiembro(1, 0) = k.seguro;
         if (k.seguroAnterior > 0) anterior(2022, QStringLiteral("D"), QStringLiteral("PLS"), k.seguroAnterior);
         pensiones();

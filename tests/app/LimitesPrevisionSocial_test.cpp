@@ -1,0 +1,117 @@
+// The year's limit of the reductions for contributions to the general social
+// welfare schemes (art. 52.1.b LIRPF), as the agency's Manual práctico de
+// Renta 2024, Parte 1, pp. 1141-1146 words it: 1500 for all the person's
+// contributions, raised by the employer's contributions and the worker's own
+// to the employer's scheme within the table of p. 1145, and by at most 4250
+// of a self-employed person's own contributions to the scheme he promotes and
+// joins. Each household files alone in community 07 with net yields well
+// above those the 30 % of art. 52.1.a asks (at most 10000 of reduction) and
+// an ample base, so box 28, the reduction, shows the year's limit alone.
+#include "support/HogarPrueba.h"
+
+#include "CalculoPrueba.h"
+#include "Modelo100Prueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+namespace {
+
+constexpr const char* kEmpresaA = "B12345674";
+constexpr const char* kEmpresaB = "A23456783";
+
+void salario(const prueba::HogarPrueba& h, const char* codigo, const char* empleador, double ingresos,
+             double empresarial) {
+    h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                       {q("Perceptor"), q("D-Declarante")},
+                                       {q("Ingresos"), importe(ingresos)},
+                                       {q("PlanesPensionEmpresarial"), importe(empresarial)},
+                                       {q("NifEmpleador"), q(empleador)},
+                                       {q("Calcular"), prueba::kSi}});
+}
+
+void aportacion(const prueba::HogarPrueba& h, const char* codigo, const prueba::Columnas& columnas) {
+    h.fila(q("Reducciones Base"), prueba::con({{q("Codigo"), q(codigo)},
+                                               {q("DescripcionEntidad"), q("PLAN")},
+                                               {q("Perceptor"), q("D-Declarante")},
+                                               {q("Calcular"), prueba::kSi}},
+                                              columnas));
+}
+
+}  // namespace
+
+// The worker's own contributions of 3000 to the scheme of employer A, which
+// contributed 400 to it (its employment row). While the gross employment
+// income from A, 400 of its contribution included (p. 234, Fase 1ª), is
+// "igual o inferior a 60.000 euros", the worker adds up to 2,5 x 400 = 1000
+// (p. 1145, the table's first row): 1500 + 400 + 1000 = 2900. Above it, 1 x
+// 400: 1500 + 400 + 400 = 2300. The 60000 is the income "que procedan de
+// cada empleador que efectúa la contribución" (p. 1142, note (*)): 30000
+// from employer B, who contributes nothing, does not count.
+TEST(LimitesPrevisionSocial, TablaDelEmpleadorQueContribuye) {
+    const struct Caso {
+        const char* codigo;
+        double ingresosA;  // with A's 400: the gross income from A
+        bool conB;
+        const char* c28;
+    } casos[] = {
+        {"E1", 59600, false, "2900.00"},     // exactly 60000 from A
+        {"E2", 59599.99, false, "2900.00"},  // 59999.99
+        {"E3", 59600.01, false, "2300.00"},  // 60000.01
+        {"E4", 39600, true, "2900.00"},      // 40000 from A, 30000 from B: 70000 in all
+        {"E5", 59600, true, "2900.00"},      // 60000 from A beside B
+        {"E6", 59599.99, true, "2900.00"},   // 59999.99 from A beside B
+        {"E7", 59600.01, true, "2300.00"},   // 60000.01 from A beside B
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "61616161N", {}));
+        salario(h, k.codigo, kEmpresaA, k.ingresosA, 400);
+        if (k.conB) salario(h, k.codigo, kEmpresaB, 30000, 0);
+        aportacion(h, k.codigo, {{q("AportacionPersonalEmpresa"), importe(3000)}, {q("NifEmpleador"), q(kEmpresaA)}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 28, k.c28}}).join(u'\n').toStdString(),
+                  "") << k.codigo;
+}
+
+// A self-employed person with a net yield of 30000 (30 % = 9000) and his own
+// contributions as promoter and member of an employment scheme
+// («Empresario»): the 1500 of the general limit takes every contribution of
+// his, to an individual plan as well (p. 1141: "por el total de
+// aportaciones"), and the promoter's own raise it by 4250 at most (p. 1145,
+// 2º; p. 1146), so the year's limit is 1500 + the lesser of the promoter's
+// contributions and 4250.
+TEST(LimitesPrevisionSocial, AportacionesDelPromotorAutonomo) {
+    const struct Caso {
+        const char* codigo;
+        double individual, promotor;
+        const char* c28;
+    } casos[] = {
+        {"A1", 1500, 5750, "5750.00"},  // 7250 given, 1500 + 4250 reduced
+        {"A2", 0, 5750, "5750.00"},     // the promoter's alone: 1500 + 4250
+        {"A3", 1500, 4000, "5500.00"},  // within: 1500 + 4000
+        {"A4", 1000, 5750, "5750.00"},  // 6750 given, 1500 + 4250 reduced
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "62626262E", {}));
+        h.fila(q("Actividades Directas"), {{q("Codigo"), q(k.codigo)},
+                                           {q("Perceptor"), q("D-Declarante")},
+                                           {q("Modalidad"), q("N-Normal")},
+                                           {q("IngresosExplotacion"), importe(40000)},
+                                           {q("ConsumosExplotacion"), importe(10000)},
+                                           {q("Calcular"), prueba::kSi}});
+        if (k.individual > 0) aportacion(h, k.codigo, {{q("AportacionPersonal"), importe(k.individual)}});
+        aportacion(h, k.codigo, {{q("AportacionPromotor"), importe(k.promotor)}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 28, k.c28}}).join(u'\n').toStdString(),
+                  "") << k.codigo;
+}
+
