@@ -261,6 +261,19 @@ void AmortizacionInmuebleArrendado(Inmueble& m, int& slotLinea, int casillaBase,
     L(2397) = Redondear2(std::min(amortizacion, base) + mejorasDias);
 }
 
+// The base of the year is "su suma algebraica" when irregular net income is
+// positive and negative, and at most 300000 (the agency's Manual práctico de
+// Renta 2024, Parte 1, p. 286); over several rows the first ones take it
+// whole, rather than in proportion (p. 287), which gives the return the same
+// reduction.
+Moneda BaseReduccionIrregular(Inmueble& m, Moneda base) {
+    Moneda& usada = m.e.BaseIrregularInmobiliaria[static_cast<std::size_t>(m.slotDeclaracion)];
+    const Moneda queda = noNegativo(m.ley.rendimientoIrregularMaximo - usada);
+    if (base > queda) base = queda;
+    usada += base;
+    return base;
+}
+
 void ReduccionesArrendamiento(Inmueble& m) {
     if (m.esTipo({"LA", "RA"})) m.L(3367) = 1;
     if (m.esTipo({"VA", "RB", "AF"})) {
@@ -293,7 +306,8 @@ void ReduccionesArrendamiento(Inmueble& m) {
         }
     }
     if (m.si(QStringLiteral("Reduccion")))
-        m.L(2416) = m.e.RedondearParte((m.L(2414) - m.L(2415)) * m.ley.reduccionIrregular);
+        m.L(2416) =
+            m.e.RedondearParte(BaseReduccionIrregular(m, m.L(2414) - m.L(2415)) * m.ley.reduccionIrregular);
     Moneda neto = m.L(2414) - m.L(2415) - m.L(2416);
     m.L(2448) = 2;
 

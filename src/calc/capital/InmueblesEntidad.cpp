@@ -39,7 +39,8 @@ void InmuebleAtribuido(Inmueble& m) {
         // The contract date does not count here.
         v[5] = m.reduccion100 > 0 ? std::min(m.reduccion100, v[1]) : Redondear2(v[1] * m.ley.reduccionContratoAnterior);
     }
-    if (m.si(QStringLiteral("Reduccion"))) v[2] = Redondear2((v[1] - v[5]) * m.ley.reduccionIrregular);
+    if (m.si(QStringLiteral("Reduccion")))
+        v[2] = Redondear2(BaseReduccionIrregular(m, v[1] - v[5]) * m.ley.reduccionIrregular);
     v[3] = v[1] - v[2] - v[5];
     v[4] = m.columna(QStringLiteral("RetencionesAtribucion"));
     m.R(779) += v[2] + v[5];

@@ -88,6 +88,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     VentasBalearesPlantilla.fill({});
     MinoradosAgrarios.clear();
     ReduccionesIrregularesActividad.clear();
+    BaseIrregularInmobiliaria.fill({});
 }
 
 EmpleadorPrevision& EstadoCalculo::EmpleadorMiembro(int miembro, int slot, const QString& nif) {

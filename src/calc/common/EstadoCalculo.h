@@ -449,6 +449,10 @@ struct EstadoCalculo {
     // rows of a pass gave each person, by slot and the person's letter: the
     // year's reductions are capped together.
     std::map<std::pair<int, QString>, Moneda> ReduccionesIrregularesActividad;
+    // The net real-estate income of a pass that the 30 % reduction of
+    // irregular income (art. 23.3 LIRPF) took, by slot: the year's base is
+    // capped together.
+    std::array<Moneda, SlotsCasillas> BaseIrregularInmobiliaria{};
     // Years 2019..2023 (index 0 = 2019).
     std::array<TablaCreciente<FilaPendiente, 8>, 5> PendientesEjercicio{
         TablaCreciente<FilaPendiente, 8>{5}, TablaCreciente<FilaPendiente, 8>{5},

@@ -520,7 +520,7 @@ ImportesEjercicio ImportesDelEjercicio() {
     // transitional provision 31): 60 percent for contracts before 26 May
     // 2023; from that day 90, 70 or 60 percent in the special cases, 50
     // otherwise. Income generated over more than two years (art. 23.3): 30
-    // percent. Wealth tax (Ley 19/1991, art. 4.Nueve): the habitual dwelling
+    // percent of at most 300000 a year. Wealth tax (Ley 19/1991, art. 4.Nueve): the habitual dwelling
     // is exempt up to 300000.
     CapitalInmobiliarioEjercicio& inm = i.capitalInmobiliario;
     inm.diasEjercicio = 366;
@@ -533,6 +533,7 @@ ImportesEjercicio ImportesDelEjercicio() {
     inm.reduccionesEspeciales = {0.9, 0.7, 0.6};
     inm.reduccionGeneral = 0.5;
     inm.reduccionIrregular = 0.3;
+    inm.rendimientoIrregularMaximo = 300000;
     inm.exentoViviendaHabitual = 300000;
 
     return i;

@@ -470,7 +470,7 @@ struct ReduccionActividades {
     Moneda dependiente;                  // the fixed part of the dependent-activity reduction
     Moneda gastosTrabajoConjunta;        // employment allowance of each member in the joint return
     double otrasRentasMaxima = 0;        // other income up to which the sliding part applies
-    double ingresosTrabajoMaximo = 0;    // employment income below which a member's yield counts
+    double ingresosTrabajoMaximo = 0;    // employment income up to which a member's yield counts
     double rendimientoMaximo = 0;        // direct-estimation yield below which the sliding part applies
     Moneda tramoMaximo;                  // sliding part up to the limit ...
     double limiteTramo = 0;              // ... of the yield; above it it falls from the maximum ...
@@ -689,8 +689,10 @@ struct CapitalInmobiliarioEjercicio {
     double reduccionContratoAnterior = 0;
     std::array<double, 3> reduccionesEspeciales{};
     double reduccionGeneral = 0;
-    // Reduction of net income generated over more than two years.
+    // Reduction of net income generated over more than two years, or
+    // notoriously irregular, on at most this much of it in a return's year.
     double reduccionIrregular = 0;
+    Moneda rendimientoIrregularMaximo;
     // Exempt value of the habitual dwelling in the wealth tax, per return.
     Moneda exentoViviendaHabitual;
 };

@@ -34,7 +34,7 @@ SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const Ti
         s.otrasRentas += reducido - directa;
         if (conjunta && !(trabajo >= 0 && trabajo < e.GastosTrabajoMiembro(m, slot))) s.otrasRentas += trabajo;
         if (directa != 0 && (e.AptoRedGeneral(m, slot) || e.PasadaRedGeneral == 2) &&
-            e.IngresosTrabajoMiembro(m, slot) < r.ingresosTrabajoMaximo)
+            ConPrestacionesCompatibles(e, m, slot))
             s.elegible += directa;
         s.rentas += reducido;
         if (conjunta) {
@@ -122,6 +122,14 @@ void reduccionRentasBajas(EstadoCalculo& e, int slot, int casilla, const SumasAc
 }
 
 }  // namespace
+
+// Employment income, as unemployment benefits or those of welfare schemes,
+// "no superior a 4.000 euros anuales" (art. 32.2.1º LIRPF; the agency's
+// Manual práctico de Renta 2024, Parte 1, p. 477).
+bool ConPrestacionesCompatibles(const EstadoCalculo& e, int miembro, int slot) {
+    const ReduccionActividades& r = e.Constantes.importes->actividades.reducciones;
+    return e.IngresosTrabajoMiembro(miembro, slot) <= r.ingresosTrabajoMaximo;
+}
 
 void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int slot, int casilla) {
     const ReduccionActividades& r = e.Constantes.importes->actividades.reducciones;

@@ -16,4 +16,8 @@ struct EstadoCalculo;
 
 void ReduccionRendimientosActividades(EstadoCalculo& e, Moneda& marcador, int slot, int casilla);
 
+// Whether the member's employment income of the slot leaves room for the
+// reduction of economically dependent activities.
+bool ConPrestacionesCompatibles(const EstadoCalculo& e, int miembro, int slot);
+
 }  // namespace vex::calc

@@ -221,11 +221,15 @@ private:
         }
     }
 
-    // Irregular-income reduction.
+    // Irregular-income reduction: of the row's gross income, in kind as well
+    // as in money (art. 18.2 LIRPF: "del importe de los rendimientos
+    // íntegros"; the agency's Manual práctico de Renta 2024, Parte 1, pp.
+    // 234-235), so never above the two together.
     void reduccionIrregular() {
         Moneda reduccion = importeTrabajo(fila, QStringLiteral("Reduccion"));
         if (ingresos < 0) reduccion = Moneda();
-        if (reduccion > 0 && ingresos < reduccion) reduccion = ingresos;
+        const Moneda integros = ingresos + especie;
+        if (reduccion > 0 && integros < reduccion) reduccion = noNegativo(integros);
         W(515) += reduccion;
         monetario = ingresos - reduccion;
     }

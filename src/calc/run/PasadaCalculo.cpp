@@ -1,6 +1,7 @@
 // The run over a list of codes and one pass over a code.
 #include "calc/common/ParadasCalculo.h"
 #include "calc/common/ImportesEjercicio.h"
+#include "calc/income/ReduccionesActividades.h"
 #include "calc/run/CalculoInt.h"
 #include "calc/run/CalculoRentas.h"
 #include "calc/run/PasadaInt.h"
@@ -896,8 +897,15 @@ void calcularCodigo(ContextoCalculo& ctx, const QString& codigo, const QString& 
         const auto& sumas = e.SumasRedGeneral;
         for (int s = 0; s <= UltimoSlotDeclaracion; ++s)
             for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, s).vacia(); ++m) {
+                // A holder whose employment income leaves the reduction out
+                // keeps the simplified mode's 5 %, which only the reduction
+                // excludes (the agency's Manual práctico de Renta 2024, Parte
+                // 1, pp. 447-448 and 477), even where the second pass's
+                // lower yield comes from the low-income reduction, which
+                // the first pass does not take.
                 if (sumas.IngresosIntegros(2, m, s) != 0 &&
-                    sumas.RendimientoNeto(2, 1, s) < sumas.RendimientoNeto(1, 1, s))
+                    sumas.RendimientoNeto(2, 1, s) < sumas.RendimientoNeto(1, 1, s) &&
+                    ConPrestacionesCompatibles(e, m, s))
                     e.AptoRedGeneral(m, s) = true;
                 const Moneda limite = Redondear2(sumas.IngresosIntegros(2, m, s) * 0.3);
                 if (sumas.GastosDeducibles(2, m, s) > limite) e.AptoRedGeneral(m, s) = false;

@@ -1,0 +1,148 @@
+// The reductions of employment, real-estate and activity income at the
+// edges of their limits, as the agency's Manual práctico de Renta 2024,
+// Parte 1, words them. Each household is a declarant of community 07 filing
+// alone; the expected amounts are worked out by hand from the pages cited.
+#include "support/HogarPrueba.h"
+
+#include "CalculoPrueba.h"
+#include "Modelo100Prueba.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+namespace {
+
+void contribuyente(const prueba::HogarPrueba& h, const char* codigo) {
+    h.fila(q("Contribuyentes"), prueba::contribuyente(codigo, "63636363D", {}));
+}
+
+void trabajo(const prueba::HogarPrueba& h, const char* codigo, const prueba::Columnas& columnas) {
+    h.fila(q("Rendimientos Trabajo"), prueba::con({{q("Codigo"), q(codigo)},
+                                                   {q("Perceptor"), q("D-Declarante")},
+                                                   {q("Calcular"), prueba::kSi}},
+                                                  columnas));
+}
+
+}  // namespace
+
+// The 30 % reduction of employment income generated over more than two
+// years is "del importe de los rendimientos íntegros" (art. 18.2 LIRPF; p.
+// 235), and income in kind is gross income as money is (p. 234, Fase 1ª:
+// "Valoración fiscal más ingreso a cuenta no repercutido"). A salary of
+// 40000 with 2500 of social security, and a second row with the reduction
+// typed: box 515 the reduction, box 3 the net employment income (40000 +
+// the row's gross - the reduction - 2500).
+TEST(ReduccionesRendimientos, IrregularDelTrabajoEnEspecie) {
+    const struct Caso {
+        const char* codigo;
+        double ingresos, valoracion, reduccion;
+        const char *c515, *c3;
+    } casos[] = {
+        // Shares delivered after a vesting of three years, valued 20000, no
+        // money: 30 % of 20000; 40000 + 20000 - 6000 - 2500.
+        {"T1", 0, 20000, 6000, "6000.00", "51500.00"},
+        // 1000 of money beside them: 30 % of 21000; 40000 + 21000 - 6300 - 2500.
+        {"T2", 1000, 20000, 6300, "6300.00", "52200.00"},
+        // Money alone, as before: 40000 + 5000 - 1500 - 2500.
+        {"T3", 5000, 0, 1500, "1500.00", "41000.00"},
+        // A reduction typed above the row's gross income takes the row's
+        // gross income at most: 40000 + 20000 - 20000 - 2500.
+        {"T4", 0, 20000, 25000, "20000.00", "37500.00"},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        contribuyente(h, k.codigo);
+        trabajo(h, k.codigo, {{q("Ingresos"), importe(40000)}, {q("SeguridadSocial"), importe(2500)}});
+        trabajo(h, k.codigo, {{q("Ingresos"), importe(k.ingresos)},
+                              {q("Valoracion"), importe(k.valoracion)},
+                              {q("Reduccion"), importe(k.reduccion)}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 515, k.c515}, {"A_", 3, k.c3}}).join(u'\n').toStdString(),
+                  "") << k.codigo;
+}
+
+// What the owner of business premises receives for the «traspaso» of their
+// lease is real-estate income "obtenido de forma notoriamente irregular"
+// and is reduced by 30 %, on "no ... más de 300.000 euros anuales" of net
+// income (art. 23.3 LIRPF; p. 286). A «Participación del propietario en
+// traspaso» with no expenses: box 128 the reduction, box 8 the net income
+// after it.
+TEST(ReduccionesRendimientos, IrregularInmobiliarioHasta300000) {
+    const struct Caso {
+        const char* codigo;
+        std::vector<double> traspasos;
+        const char *c128, *c8;
+    } casos[] = {
+        {"I1", {500000}, "90000.00", "410000.00"},      // 30 % of 300000
+        {"I2", {300000}, "90000.00", "210000.00"},      // the whole 300000
+        {"I3", {300000.01}, "90000.00", "210000.01"},   // one cent above: still 90000
+        {"I4", {299999.99}, "90000.00", "209999.99"},   // 89999.997 rounded
+        {"I5", {200000, 200000}, "90000.00", "310000.00"},  // 60000, then 30 % of the 100000 left
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        contribuyente(h, k.codigo);
+        for (double traspaso : k.traspasos)
+            h.fila(q("Capital Inmobiliario"), {{q("Codigo"), q(k.codigo)},
+                                               {q("TipoInmueble"), q("PP-Participación del propietario en traspaso")},
+                                               {q("Perceptor1"), q("D-Declarante")},
+                                               {q("Perceptor2"), q(".")},
+                                               {q("Titular"), q("P-Propietario")},
+                                               {q("IngresoIntegro"), importe(traspaso)},
+                                               {q("Reduccion"), prueba::kSi},
+                                               {q("Calcular"), prueba::kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 128, k.c128}, {"A_", 8, k.c8}}).join(u'\n').toStdString(),
+                  "") << k.codigo;
+}
+
+// An economically dependent professional in simplified direct estimation
+// («Reducción general» ticked), 16000 of income and 4000 of expenses (12000
+// before the allowance), who also drew unemployment benefits. The reduction
+// of art. 32.2.1º LIRPF allows benefits "no superior a 4.000 euros anuales"
+// (p. 477, e): 2000 + 6498 for a net yield of 14047,5 or less (p. 478); the
+// benefits net 2000 less, with no employment reduction (other income above
+// 6500). Above 4000 it does not apply, and then the simplified mode's 5 %
+// allowance for provisions and expenses hard to justify does (pp. 447-448:
+// incompatible only "cuando el contribuyente opte por aplicar la citada
+// reducción"): 12000 - 600. Box 1628 the activity's net yield, 1629 the
+// reduction, 27 the general base.
+TEST(ReduccionesRendimientos, AutonomoDependienteConPrestacionesPorDesempleo) {
+    const struct Caso {
+        const char* codigo;
+        double desempleo;
+        const char *c1628, *c1629, *c27;
+    } casos[] = {
+        {"D1", 4000, "12000.00", "8498.00", "5502.00"},        // 12000 - 8498 + 2000
+        {"D2", 3999.99, "12000.00", "8498.00", "5501.99"},     // 12000 - 8498 + 1999.99
+        {"D3", 4000.01, "11400.00", "", "13400.01"},           // 11400 + 2000.01
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        contribuyente(h, k.codigo);
+        trabajo(h, k.codigo, {{q("Ingresos"), importe(k.desempleo)}});
+        h.fila(q("Actividades Directas"), {{q("Codigo"), q(k.codigo)},
+                                           {q("Perceptor"), q("D-Declarante")},
+                                           {q("Modalidad"), q("S-Simplificada")},
+                                           {q("RedGeneral"), prueba::kSi},
+                                           {q("IngresosExplotacion"), importe(16000)},
+                                           {q("ConsumosExplotacion"), importe(4000)},
+                                           {q("Calcular"), prueba::kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 1628, k.c1628}, {"A_", 1629, k.c1629}, {"A_", 27, k.c27}})
+                      .join(u'\n')
+                      .toStdString(),
+                  "")
+            << k.codigo;
+}
