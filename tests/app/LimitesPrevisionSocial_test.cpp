@@ -115,3 +115,46 @@ TEST(LimitesPrevisionSocial, AportacionesDelPromotorAutonomo) {
                   "") << k.codigo;
 }
 
+// A father with a salary of 60000 contributes to the protected patrimony of
+// his son with a disability. Each contributor reduces at most 10000 a year
+// (art. 54.1 LIRPF; p. 1166), an excess of earlier years "con prioridad a
+// la que corresponda a las aportaciones efectuadas en el ejercicio" (p.
+// 1167), and what he gives this year beyond them "darán derecho a reducir
+// la base imponible de los cuatro períodos impositivos siguientes" (p.
+// 1168): box 694 the reduction, box 2263 this year's part carried to the
+// following years and boxes 2257 and 2258 the excess of 2022 and its part
+// applied (annex C.4).
+TEST(LimitesPrevisionSocial, ExcesoDelPatrimonioProtegido) {
+    const struct Caso {
+        const char* codigo;
+        double aportacion, exceso2022;
+        const char *c694, *c2263, *c2258;
+    } casos[] = {
+        {"PP1", 15000, 0, "10000.00", "5000.00", ""},
+        {"PP2", 10000, 0, "10000.00", "", ""},
+        {"PP3", 10000.01, 0, "10000.00", "0.01", ""},
+        {"PP4", 9999.99, 0, "9999.99", "", ""},
+        // 3000 of 2022 first, then 7000 of the year's 10000; 3000 carried.
+        {"PP5", 10000, 3000, "10000.00", "3000.00", "3000.00"},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "64646464L", {}));
+        salario(h, k.codigo, kEmpresaA, 60000, 0);
+        aportacion(h, k.codigo, {{q("NifMinusvalido"), q("65656565Y")},
+                                 {q("AportacionPatrimonioProtegido"), importe(k.aportacion)}});
+        if (k.exceso2022 > 0)
+            h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
+                                              {q("Perceptor1"), q("D-Declarante")},
+                                              {q("Ejercicio"), importe(2022)},
+                                              {q("PlanPensionPatrimonioProtegido"), importe(k.exceso2022)},
+                                              {q("Calcular"), prueba::kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 694, k.c694}, {"A_", 2263, k.c2263}, {"A_", 2258, k.c2258}})
+                      .join(u'\n')
+                      .toStdString(),
+                  "")
+            << k.codigo;
+}

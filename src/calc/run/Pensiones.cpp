@@ -542,25 +542,27 @@ void PensionesMiembro::patrimonioProtegido(Moneda codigo) {
     if (!(a1 > 0) && !(Pp_ > 0)) return;
     int k = c(1630) != 0 ? 1636 : 1630;
     c(k) = codigo;
+    // The contributor's 10000 of the year take the earlier years' excesses
+    // first, then this year's contributions (art. 54.2 LIRPF: "con
+    // prioridad"); this year's part beyond them, or beyond what the base
+    // allows, is reduced in the four following years (the agency's Manual
+    // práctico de Renta 2024, Parte 1, pp. 1167-1168).
     Moneda queda = p_.patrimonioProtegidoMaximo;
     c(k + 1) = e_.ContadorMinusvalidoMiembro(1, j_, slot_);
     c(k + 2) = Pp_;
-    Moneda n = a1;
-    if (n > queda) {
-        n = queda;
-        queda = Moneda();
-    } else {
-        queda -= n;
-    }
-    c(k + 3) += n;
     if (Pp_ > queda) Pp_ = queda;
-    else queda -= Pp_;
+    queda -= Pp_;
+    Moneda n = minimo(a1, queda);
+    Moneda sobrante = a1 - n;
+    queda -= n;
+    c(k + 3) += n;
     c(116) += n + Pp_;
     if (e_.esConjunta(slot_) && n + Pp_ > 0 && e_.RecalculoFinal == -1 && e_.TotalesPersona[0].Casilla694 < L_)
         L_ = e_.TotalesPersona[0].Casilla694;
     int bandera = 0;
     aplicar(Pp_, 694, PLP, k + 3, bandera);
     aplicar(n, 694, PLPA, k + 3, bandera);
+    n += sobrante;
     if (n > 0) {
         c(k + 4) = c(k);
         c(k + 5) += n;
@@ -571,15 +573,14 @@ void PensionesMiembro::patrimonioProtegido(Moneda codigo) {
         c(k) = codigo;
         c(k + 1) = e_.ContadorMinusvalidoMiembro(2, j_, slot_);
         c(k + 2) = Moneda();
-        n = a2;
-        if (n > queda) {
-            n = queda;
-            queda = Moneda();
-        }
+        n = minimo(a2, queda);
+        sobrante = a2 - n;
+        queda -= n;
         c(k + 3) += n;
         c(116) += n;
         bandera = -1;
         aplicar(n, 694, PLP, k + 3, bandera);
+        n += sobrante;
         if (n > 0) {
             c(k + 4) = c(k + 1);
             c(k + 5) += n;
