@@ -79,8 +79,9 @@ TEST(DeduccionesAutonomicasCalculadas, AlquilerDeUnAndaluz) {
 }
 
 // A couple, declarant 30 and spouse 40, with a protected dwelling of 12000
-// and a child born, both shared. Joint return: the dwelling halved (only one
-// of them is young), 5 % of 6000 = 300, and 200 for the child: 500. The
+// and a child born, both shared. Joint return: one young spouse is enough
+// and the amount is taken whole (Manual práctico de Renta 2024, Parte 2,
+// p. 34), 5 % of at most 9040 = 452, and 200 for the child: 652. The
 // declarant's return: 5 % of his half, 300, and half the child, 100: 400. The
 // spouse's: no dwelling at 40, half the child: 100.
 TEST(DeduccionesAutonomicasCalculadas, MatrimonioConViviendaEHijo) {
@@ -96,8 +97,8 @@ TEST(DeduccionesAutonomicasCalculadas, MatrimonioConViviendaEHijo) {
         int casilla;
         const char* importe;
     } casos[] = {
-        {"__", 2452, "6000.00"}, {"__", 430, "300.00"}, {"__", 784, "200.00"}, {"__", 2449, "1.00"},
-        {"__", 434, "500.00"},   {"__", 188, "500.00"},
+        {"__", 2452, "9040.00"}, {"__", 430, "452.00"}, {"__", 784, "200.00"}, {"__", 2449, "1.00"},
+        {"__", 434, "652.00"},   {"__", 188, "652.00"},
         {"A_", 2452, "6000.00"}, {"A_", 430, "300.00"}, {"A_", 784, "100.00"}, {"A_", 2449, "0.50"},
         {"A_", 2450, "1.00"},    {"A_", 434, "400.00"},
         {"B_", 430, ""},         {"B_", 784, "100.00"}, {"B_", 434, "100.00"},

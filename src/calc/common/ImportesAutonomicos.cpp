@@ -34,9 +34,12 @@ DeduccionesAndalucia andalucia() {
     DeduccionesAndalucia a;
     a.importeHijo = 200;
     a.importeAdopcionInternacional = 600;
+    // Rent (art. 10): tenants below 35 or "mayores de 65 años" at the
+    // accrual, read as 65 or more as the agency reads "edad superior a 65
+    // años" (Manual práctico de Renta 2024, Parte 1, p. 1186); a disability
+    // raises the limit only (Parte 2, pp. 36-37).
     a.edadJovenAlquiler = 35;
-    a.edadMayorAlquiler = 66;
-    a.discapacidadAlquiler = 33;
+    a.edadMayorAlquiler = 65;
     a.importeConyugeDiscapacitado = 100;
     a.baseMaximaNacimiento = 118800;
     // Bases "no superior a" the limit, which passes itself: 25000 / 30000 of
@@ -66,6 +69,7 @@ DeduccionesAndalucia andalucia() {
     a.importeAsistencia = 100;
     a.porcentajeAyudaDomestica = 0.2;
     a.maximaAyudaDomestica = 500;
+    a.edadAyudaDomestica = 75;
     a.rentaIndividualNumerosa = 25000.01;
     a.rentaConjuntaNumerosa = 30000.01;
     a.familiaNumerosaGeneral = 200;
@@ -367,6 +371,7 @@ DeduccionesRioja rioja() {
 DeduccionesAragon aragon() {
     DeduccionesAragon a;
     a.importeAdopcionInternacional = 600;
+    a.importeAdopcionInternacionalAltoRiesgo = 720;  // art. 160-2.3
     a.hijoMunicipioPequeno1 = 100;
     a.hijoMunicipioPequeno2 = 150;
     a.porcentajeEconomiaSocial = 0.2;
@@ -407,7 +412,9 @@ DeduccionesAragon aragon() {
     a.rentaMunicipiosPequenos = {23000.01, 35000.01};
     a.importeMayorCuidado = 75;
     a.ahorroMaximo = 4000;
-    a.rentaResidenciaAltoRiesgo = {35000.01, 50000.01};
+    // Nursery (art. 110-17) and residence (art. 160-2.8): bases "inferior a"
+    // 35000 / 50000 (Manual práctico de Renta 2024, Parte 2, pp. 72 and 80).
+    a.rentaResidenciaAltoRiesgo = {35000, 50000};
     a.residenciaAltoRiesgo = 600;
     a.residenciaAltoRiesgoConjunta = 1200;
     a.porcentajeUcrania = 0.2;
@@ -434,14 +441,14 @@ DeduccionesAragon aragon() {
 // arts. 5 to 14 quinquies, as in force for 2024).
 DeduccionesAsturias asturias() {
     DeduccionesAsturias a;
-    a.acogimientoMenor = 500;
+    a.acogimientoMayor = 500;
     a.maximaViviendaProtegida = 5000;
     a.adopcionInternacional = 1500;
     a.partoMultiple = 1000;
-    a.diasAcogimientoMayores = 90;
-    a.diasAcogimientoMayoresPleno = 182;
-    a.acogimientoMayores = 500;
-    a.acogimientoMayoresReducido = 250;
+    a.diasAcogimientoMenor = 90;
+    a.diasAcogimientoMenorPleno = 182;
+    a.acogimientoMenor = 500;
+    a.acogimientoMenorReducido = 250;
     a.hijoRural = 300;
     a.inicioActividad = 1000;
     a.maximaTransporte = 100;
@@ -458,9 +465,14 @@ DeduccionesAsturias asturias() {
     a.arrendamientoViviendas = 500;
     a.arrendamientoViviendasConjunto = 1000;
     a.renta = {35000.01, 45000.01};
+    a.rentaAcogimientoMayor = {26000.01, 37000.01};  // art. 3
     a.baseMaximaAlquiler = 5000;
     a.baseMaximaAlquilerCompartido = 2500;
+    // Rent (art. 7): 10 % up to 500, or 30 % up to 1500 for the young "de
+    // hasta 35 años", large and single-parent families: the same base of 5000.
     a.porcentajeAlquiler = 0.1;
+    a.porcentajeAlquilerIncrementado = 0.3;
+    a.edadAlquilerIncrementado = 35;
     a.porcentajeAlquilerRural = 0.3;
     a.renta651 = {26000.01, 37000.01};
     a.renta651Ampliada = {35000.01, 45000.01};

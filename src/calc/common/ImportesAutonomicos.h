@@ -42,8 +42,7 @@ struct DeduccionesAndalucia {
     Moneda importeHijo;               // birth or adoption, per child (box 428)
     Moneda importeAdopcionInternacional;  // per child adopted abroad (box 426)
     int edadJovenAlquiler = 0;        // a tenant below this age rents with the deduction ...
-    int edadMayorAlquiler = 0;        // ... and one of this age or more ...
-    int discapacidadAlquiler = 0;     // ... and one with this disability degree or more
+    int edadMayorAlquiler = 0;        // ... and one of this age or more
     Moneda importeConyugeDiscapacitado;  // spouse with a disability (box 1859)
     // Final stage.
     Moneda baseMaximaNacimiento;      // taxable base above which the birth deduction is lost
@@ -68,6 +67,7 @@ struct DeduccionesAndalucia {
     Moneda importeAsistencia;         // per person with a disability assisted (box 422)
     double porcentajeAyudaDomestica = 0;  // domestic help (box 419)
     Moneda maximaAyudaDomestica;
+    int edadAyudaDomestica = 0;       // ... for a household whose holder or spouse is of this age or more
     Moneda rentaIndividualNumerosa;   // income limits of the large-family deduction (strictly below)
     Moneda rentaConjuntaNumerosa;
     Moneda familiaNumerosaGeneral;    // large family (box 775)
@@ -370,7 +370,8 @@ struct DeduccionesAragon {
         Moneda conjunta;
     };
     // Per row.
-    Moneda importeAdopcionInternacional;   // per child adopted abroad (box 1464)
+    Moneda importeAdopcionInternacional;   // per child adopted abroad (box 1464) ...
+    Moneda importeAdopcionInternacionalAltoRiesgo;  // ... in a municipality at high risk
     Moneda hijoMunicipioPequeno1;          // children in a small municipality, code "1" (box 2020)
     Moneda hijoMunicipioPequeno2;          // ... code "2"
     double porcentajeEconomiaSocial = 0;   // investment in social-economy entities (box 2019)
@@ -413,13 +414,14 @@ struct DeduccionesAragon {
     Limites rentaMunicipiosPequenos;       // children in small municipalities doubled, and box 2018 kept
     Moneda importeMayorCuidado;            // box 2018, per spouse whose return shows it
     Moneda ahorroMaximo;                   // savings base above which boxes 675 and 3018 are lost
-    Limites rentaResidenciaAltoRiesgo;     // boxes 675 and 3018
+    Limites rentaResidenciaAltoRiesgo;     // boxes 675 and 3018, strictly below ("inferior a")
     Moneda residenciaAltoRiesgo;           // residence in a municipality at high risk (box 3018)
     Moneda residenciaAltoRiesgoConjunta;
     double porcentajeUcrania = 0;          // aid to people displaced from Ukraine (box 3359)
     double porcentajeClases = 0;           // support and training lessons (boxes 3385, 3386)
-    // Limit per row of the lessons by box 190: individual below tramo1 /
-    // up to tramo2 / below the maximum; joint alike.
+    // Limit per row of the lessons by box 190: individual up to tramo1 / up
+    // to tramo2 / up to the maximum; joint alike; a large family's up to its
+    // maximum ("hasta", "no supere": each bound passes itself).
     Moneda clasesIndividualTramo1, clasesIndividualTramo2, clasesIndividualMaxima;
     Moneda clasesIndividual1, clasesIndividual2, clasesIndividual3;
     Moneda clasesConjuntaTramo1, clasesConjuntaTramo2, clasesConjuntaMaxima;
@@ -439,14 +441,14 @@ struct DeduccionesAsturias {
         Moneda conjunta;
     };
     // Per row.
-    Moneda acogimientoMenor;              // per minor fostered (box 435)
+    Moneda acogimientoMayor;              // per person over 65 fostered without pay (box 435)
     Moneda maximaViviendaProtegida;       // protected dwelling, per spouse entitled (box 2912)
     Moneda adopcionInternacional;         // per child (box 1703)
     Moneda partoMultiple;                 // per child of a multiple birth (box 1704)
-    int diasAcogimientoMayores = 0;       // fostering of adults: above these days ...
-    int diasAcogimientoMayoresPleno = 0;  // ... and above these the full amount
-    Moneda acogimientoMayores;            // (box 1734)
-    Moneda acogimientoMayoresReducido;
+    int diasAcogimientoMenor = 0;         // family fostering of a minor: above these days ...
+    int diasAcogimientoMenorPleno = 0;    // ... and above these the full amount
+    Moneda acogimientoMenor;              // (box 1734)
+    Moneda acogimientoMenorReducido;
     Moneda hijoRural;                     // per child in a rural area (box 773)
     Moneda inicioActividad;               // start of an activity (box 771)
     Moneda maximaTransporte;              // transport expenses (box 778)
@@ -461,10 +463,13 @@ struct DeduccionesAsturias {
     Moneda arrendamientoViviendas;        // dwellings let to others (box 3456) ...
     Moneda arrendamientoViviendasConjunto;  // ... of both spouses
     // Final stage.
-    Limites renta;                        // rent, fostering, depopulated area, emancipation
+    Limites renta;                        // rent, depopulated area, emancipation
+    Limites rentaAcogimientoMayor;        // fostering of a person over 65 (box 435)
     Moneda baseMaximaAlquiler;            // rent: base per return ...
     Moneda baseMaximaAlquilerCompartido;  // ... or per person when both rent
     double porcentajeAlquiler = 0;
+    double porcentajeAlquilerIncrementado = 0;  // rent of the young, a large or a single-parent family
+    int edadAlquilerIncrementado = 0;     // ... young: up to this age
     double porcentajeAlquilerRural = 0;
     Limites renta651;                     // box 651 ...
     Limites renta651Ampliada;             // ... when box 2913 is 1

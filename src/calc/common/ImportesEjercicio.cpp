@@ -456,6 +456,10 @@ ImportesEjercicio ImportesDelEjercicio() {
     f.asturias.guarderiaRiesgo = {0.3, 1000};
     f.asturias.primerDescendiente = 500;
     f.asturias.descendiente = 600;
+    // Art. 14 duodecies: "hasta que el descendiente cumpla los 26 años",
+    // the year of that birthday by its months before it (Manual práctico de
+    // Renta 2024, Parte 2, pp. 112-113).
+    f.asturias.edadDescendienteMeses = 26;
     f.asturias.baseMaterialConjunta = 37000.01;
     f.asturias.baseMaterialConjuntaBaja = 12000.01;
     f.asturias.baseMaterialConjuntaAlta = 20000;

@@ -277,7 +277,8 @@ struct PartidasAsturias {            // 03
     GastoLimitado guarderia;          // box 651
     GastoLimitado guarderiaRiesgo;    // the same in a municipality at risk of depopulation
     Moneda primerDescendiente;        // box 3091: first descendant without nursery expenses
-    Moneda descendiente;              // ... each further one, and a year's amount for one turning 25
+    Moneda descendiente;              // ... each further one, and a year's amount for one turning 26
+    int edadDescendienteMeses = 0;    // ... which takes the months before the birthday of that age
     // School material (box 417), by the base of the slot.
     double baseMaterialConjunta = 0;       // joint return: bases below this
     double baseMaterialConjuntaBaja = 0;   // ... below this the highest limit

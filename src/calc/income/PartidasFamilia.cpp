@@ -74,7 +74,8 @@ public:
         // 12, 13, 14.
         if (c == Comunidad::Cantabria && guarderias > 0 && edad < 3) guarderiaCantabria(guarderias);
         if (c == Comunidad::Asturias && guarderias > 0 && edad < 4) guarderiaAsturias(guarderias);
-        if (c == Comunidad::Asturias && guarderias.esCero() && edad < 26) descendienteAsturias();
+        if (c == Comunidad::Asturias && guarderias.esCero() && edad <= fam_.asturias.edadDescendienteMeses)
+            descendienteAsturias();
         // 15. School material.
         const Moneda material = familia::importe(f_, QStringLiteral("MaterialEscolar"));
         if (material > 0) materialEscolar(material);
@@ -344,12 +345,18 @@ private:
         const PartidasAsturias& k = fam_.asturias;
         const double cuota = d_.cuota;
         const bool propio = !d_.titular.vacia() || !conyugeVivo_;
-        if (d_.edad == 25) {
-            // The months of the year before its 25th birthday.
+        if (d_.edad == k.edadDescendienteMeses) {
+            // The months of the year before its 26th birthday.
             const int meses = FechaMiembro(f_, QStringLiteral("FechaNacimiento")).month() - 1;
             if (meses < 1) return;
             t_(3321, s_) += meses;
-            const Moneda importe = Redondear2(k.descendiente * cuota * meses / 12.0);
+            // Of its own amount: 500 as the first descendant, 600 after.
+            Moneda anual = k.descendiente;
+            if (t_(3094, s_).esCero()) {
+                t_(3094, s_) = 1;
+                anual = k.primerDescendiente;
+            }
+            const Moneda importe = Redondear2(anual * cuota * meses / 12.0);
             if (t_(3322, s_).esCero()) t_(3322, s_) = propio ? 1 : 2;
             if (compartido_) t_(3322, s_) = 2;
             t_(3091, s_) += importe;

@@ -101,18 +101,15 @@ Moneda FilaAutonomica::compartido(Moneda f, double k) const { return Redondear2(
 
 void FilaAutonomica::ponerClaveNif(int b) { c(b) = NifAClave(fila_.texto(QStringLiteral("NIF")).trimmed()); }
 
-double FilaAutonomica::FactorEdadAlquiler(int limite, std::optional<AlternativaEdad> alternativa) const {
+double FilaAutonomica::FactorEdadAlquiler(int limite, std::optional<int> edadMayor) const {
     const ContextoContribuyente& k = e_.Contexto;
-    auto otra = [&](int edad, int discapacidad) {
-        return alternativa && (edad >= alternativa->edad || discapacidad >= alternativa->discapacidad);
-    };
-    const bool declarante = k.EdadDeclarante < limite || otra(k.EdadDeclarante, k.DiscapacidadDeclarante);
-    const bool conyuge = (k.EdadConyuge > 0 && k.EdadConyuge < limite) || otra(k.EdadConyuge, k.DiscapacidadConyuge);
+    auto mayor = [&](int edad) { return edadMayor && edad >= *edadMayor; };
+    const bool declarante = k.EdadDeclarante < limite || mayor(k.EdadDeclarante);
+    const bool conyuge = (k.EdadConyuge > 0 && k.EdadConyuge < limite) || mayor(k.EdadConyuge);
     const TitularDeclaracion p = persona();
     if (p.conjunta()) return (declarante ? 0.5 : 0.0) + (conyuge ? 0.5 : 0.0);
     if (p == Persona::Declarante) return declarante ? 1.0 : 0.0;
-    if (p == Persona::Conyuge)
-        return k.EdadConyuge < limite || otra(k.EdadConyuge, k.DiscapacidadConyuge) ? 1.0 : 0.0;
+    if (p == Persona::Conyuge) return k.EdadConyuge < limite || mayor(k.EdadConyuge) ? 1.0 : 0.0;
     return 0.0;
 }
 

@@ -129,13 +129,9 @@ public:
     // of a rent item, 0 to 1. Joint return: 0.5 for a declarant below
     // `limite` and 0.5 for a spouse whose age is above 0 and below it; the
     // declarant's or the spouse's return: 1 when its person is below it; a
-    // member's return: 0. `alternativa` (Andalucía) lets a person of that
-    // age or more, or with that disability degree or more, pass as well.
-    struct AlternativaEdad {
-        int edad = 0;
-        int discapacidad = 0;
-    };
-    double FactorEdadAlquiler(int limite, std::optional<AlternativaEdad> alternativa = std::nullopt) const;
+    // member's return: 0. `edadMayor` (Andalucía) lets a person of that age
+    // or more pass as well.
+    double FactorEdadAlquiler(int limite, std::optional<int> edadMayor = std::nullopt) const;
 
     // RegistrarAlquiler: a rent `importe` (already a share amount) in the
     // slot's landlord lines and its rent total (box 1414). The first line

@@ -86,7 +86,8 @@ TEST_F(Andalucia, CampoPorCampo) {
         {426, 0, 600}, {426, 2, 300}, {2454, 2, 1}, {2453, 2, 0.5},
         {709, 1, 400}, {2456, 1, 400}, {421, 1, 8},
         {423, 1, 0.5},
-        {419, 0, 500}, {419, 1, 500}, {419, 2, 500}, {2457, 2, 500}, {420, 2, 8},  // the household's, whole
+        // either spouse applies it (Manual práctico de Renta 2024, Parte 2, p. 48): a row of both, half each
+        {419, 0, 500}, {419, 1, 250}, {419, 2, 250}, {2457, 2, 250}, {420, 2, 8},
         {1859, 0, 0}, {1859, 1, 0}, {1859, 2, 0},  // spouse disabled 65; the spouse's own return never
         {1445, 2, 1},
         {3176, 0, 300}, {3176, 1, 150},
@@ -121,6 +122,7 @@ struct HogarAndalucia {
     int slot = 0;
     int edadD = 40, edadC = 40, discD = 0, discC = 0;
     int categoriaFamiliaNumerosa = 0;
+    bool conyugeVivo = true;  // of a joint return
 };
 
 }  // namespace
@@ -132,12 +134,13 @@ TEST_F(Andalucia, EtapaFinal) {
         std::vector<Esperado> despues;
         const char* fuente;
     } casos[] = {
-        {{true, 0, 30, 40}, {{190, 0, 30000}, {430, 0, 12000}}, {{2452, 0, 6000}, {430, 0, 300}},
-         "joint 30 / 40: the dwelling halved, rule A"},
+        {{true, 0, 30, 40}, {{190, 0, 30000}, {430, 0, 12000}}, {{2452, 0, 9040}, {430, 0, 452}},
+         "joint 30 / 40: one young spouse is enough, the amount whole, 5 % of 9040 (Manual práctico de Renta "
+         "2024, Parte 2, p. 34)"},
         {{false, 0, 40}, {{190, 0, 20000}, {430, 0, 10000}, {1232, 0, 1}}, {{2452, 0, 9040}, {430, 0, 452}, {1232, 0, 1}},
          "declarant of 40 with a protected dwelling: rule B, capped at 9040"},
-        {{true, 0, 40, 0}, {{190, 0, 20000}, {430, 0, 12000}}, {{2452, 0, 6000}, {430, 0, 300}},
-         "joint without spouse: the spouse's age 0 passes, halved"},
+        {{true, 0, 40, 0, 0, 0, 0, false}, {{190, 0, 20000}, {430, 0, 12000}}, {{2452, 0, 0}, {430, 0, 0}},
+         "joint return of a single parent of 40: the parent is not young (Parte 2, p. 34)"},
         {{false, 0, 30}, {{190, 0, 25000.01}, {430, 0, 10000}, {1232, 0, 1}}, {{430, 0, 0}, {1232, 0, 0}, {2452, 0, 0}},
          "base above 25000: no dwelling"},
         {{false}, {{185, 0, 20000}, {1414, 0, 5000}, {431, 0, 5000}, {713, 0, 3}},
@@ -145,7 +148,8 @@ TEST_F(Andalucia, EtapaFinal) {
         {{false, 0, 40, 40, 33}, {{185, 0, 20000}, {1414, 0, 5000}, {431, 0, 5000}}, {{1136, 0, 750}, {431, 0, 750}},
          "a tenant with a disability of 33: 15 % of 5000"},
         {{false}, {{185, 0, 20000}, {1414, 0, 5000}, {431, 0, 5000}, {713, 0, 3}, {827, 0, 9040}},
-         {{1136, 0, 0}, {431, 0, 0}, {1414, 0, 0}, {713, 0, 0}}, "a transitional dwelling deduction: no rent"},
+         {{1136, 0, 600}, {431, 0, 600}, {1414, 0, 5000}, {713, 0, 3}},
+         "a transitional dwelling deduction as well: both in one year (Parte 2, p. 38)"},
         {{false}, {{185, 0, 25000}, {1414, 0, 5000}, {431, 0, 5000}}, {{1136, 0, 600}, {431, 0, 600}},
          "rent with income of exactly 25000: not above it (Ley 5/2021, art. 10.1.a), 15 % of 4000"},
         {{false}, {{185, 0, 25000.01}, {1414, 0, 5000}, {431, 0, 5000}}, {{431, 0, 0}, {1414, 0, 0}},
@@ -198,6 +202,7 @@ TEST_F(Andalucia, EtapaFinal) {
     comprobar(casos, [&](const Caso& k) {
         if (k.hogar.conjunta) conjunta(k.hogar.edadD, k.hogar.edadC);
         else e.Contexto.EdadDeclarante = k.hogar.edadD;
+        e.Contexto.ConyugeVivo = k.hogar.conjunta && k.hogar.conyugeVivo;
         e.Contexto.DiscapacidadDeclarante = k.hogar.discD;
         e.Contexto.DiscapacidadConyuge = k.hogar.discC;
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.hogar.categoriaFamiliaNumerosa;
@@ -233,18 +238,31 @@ TEST_F(Andalucia, PartoMultipleYAltoRiesgo) {
     }
 }
 
-// Domestic help: 20 % up to 500, lost by a couple of whom neither works.
+// Domestic help: 20 % up to 500 (Manual práctico de Renta 2024, Parte 2,
+// pp. 47-48) for parents of children with the minimum who both work, or a
+// household with one of the couple of 75 or more.
 TEST_F(Andalucia, AyudaDomestica) {
     struct Caso {
-        bool trabajaDeclarante;
+        bool trabajaD, trabajaC, hijo;
+        int edadC;
         double b419;
-    } casos[] = {{false, 0}, {true, 500}};
+        const char* fuente;
+    } casos[] = {
+        {false, false, true, 40, 0, "neither works"},
+        {true, false, true, 40, 0, "only one of the couple works (p. 48: ambos)"},
+        {true, true, false, 40, 0, "both work, no child with the minimum"},
+        {true, true, true, 40, 500, "both work, a child with the minimum: 20 % of 3000, capped at 500"},
+        {false, false, false, 75, 500, "a spouse of 75 (p. 48, b)"},
+    };
     for (const Caso& k : casos) {
+        SCOPED_TRACE(k.fuente);
         nuevo();
-        conjunta();
+        conjunta(40, k.edadC);
         c(5) = 20000;
         c(419) = 3000;
-        if (k.trabajaDeclarante) e.RendimientoTrabajoMiembro(1, 1) = 15000;
+        if (k.hijo) c(184) = 1;
+        if (k.trabajaD) e.RendimientoTrabajoMiembro(1, 0) = 15000;  // the joint return's declarant
+        if (k.trabajaC) e.RendimientoTrabajoMiembro(2, 0) = 15000;  // and spouse
         trabajador->CalcularAutonomiaAndalucia(ctx, 0, Comunidad::Andalucia, 0, Modalidad::Conjunta);
         EXPECT_EQ(c(419), Moneda(k.b419));
     }

@@ -41,9 +41,10 @@ TEST_F(Aragon, FilasDeUnMatrimonio) {
                         {"EconomiaSocialAragon", 30000}}),
           calc::prueba::fila({{"Contador", 2}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie},
                         {"EconomiaSocialAragon", 30000}})},
-         {{2019, 0, 8000}, {2019, 1, 4000}, {2470, 1, 60000}, {2466, 1, 1}, {2467, 1, 30000}, {2468, 1, 2},
+         {{2019, 0, 4000}, {2019, 1, 4000}, {2470, 1, 60000}, {2466, 1, 1}, {2467, 1, 30000}, {2468, 1, 2},
           {2469, 1, 30000}},
-         "social economy 2 x 30000: 20 % capped at 4000 a row; the individual return capped at 4000"},
+         "social economy 2 x 30000: 20 % capped at 4000 in every return, the joint one too (Manual práctico de "
+         "Renta 2024, Parte 2, p. 74)"},
         {{calc::prueba::fila({{"Contador", 4}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AccionesAragon", 100}}),
           calc::prueba::fila({{"Contador", 5}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AccionesAragon", 200}}),
           calc::prueba::fila({{"Contador", 6}, {"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AccionesAragon", 300}})},
@@ -121,11 +122,12 @@ TEST_F(Aragon, EtapaFinal) {
         {false, false, -1, {{1127, 0, 10000}}, {{1600, 0, 10000}, {1127, 0, 271.2}},
          "dwelling of victims of terrorism: 3 % of 9040"},
         {false, false, -1, {{1336, 0, 15000}, {1860, 0, 15000}, {2302, 0, 15000}, {2296, 0, 15000}},
-         {{1336, 0, 0}, {2302, 0, 0}, {1860, 0, 3000}, {2296, 0, 15000}, {2300, 0, 3000}, {2306, 0, 0}},
-         "shares 3000 against new shares 3000: the new shares stay"},
+         {{1336, 0, 3000}, {2302, 0, 15000}, {1860, 0, 3000}, {2296, 0, 15000}, {2300, 0, 3000}, {2306, 0, 3000}},
+         "shares 3000 and new shares 3000, two investments: both stay (Parte 2, p. 60: incompatible only "
+         "\"para las mismas inversiones\")"},
         {false, false, -1, {{1336, 0, 60000}, {1860, 0, 15000}},
-         {{1336, 0, 10000}, {1860, 0, 0}, {2306, 0, 10000}},
-         "shares capped at 10000 beat new shares of 3000"},
+         {{1336, 0, 10000}, {1860, 0, 3000}, {2306, 0, 10000}},
+         "shares capped at 10000 and new shares of 3000: both stay"},
         {false, true, -1, {{1861, 0, 10000}, {190, 0, 20000}},
          {{1199, 0, 10000}, {1861, 0, 678}, {3021, 0, 1}},
          "rural dwelling at high risk: 7.5 % of 9040"},
@@ -150,9 +152,15 @@ TEST_F(Aragon, EtapaFinal) {
          "box 2018 above 23000.01 in a later pass"},
         {false, false, 0, {{190, 0, 40000}, {2018, 0, 75}, {3, 0, 40000}}, {{2018, 0, 75}},
          "box 2018 above the limit in the first final pass stays"},
-        {false, false, -1, {{1336, 0, 10000}, {2019, 0, 4000}, {2466, 0, 1}}, {{2019, 0, 4000}, {2466, 0, 1}, {1336, 0, 0}, {2306, 0, 2000}},
-         "social economy 4000 against shares of 20 % x 10000 = 2000: the shares go"},
-        {false, false, -1, {{38, 0, 4000.01}, {675, 0, 100}}, {{675, 0, 0}}, "box 675 with savings above 4000"},
+        {false, false, -1, {{1336, 0, 10000}, {2019, 0, 4000}, {2466, 0, 1}}, {{2019, 0, 4000}, {2466, 0, 1}, {1336, 0, 2000}, {2306, 0, 2000}},
+         "social economy 4000 and shares of 20 % x 10000 = 2000, two investments: both stay (Parte 2, p. 74)"},
+        {false, false, -1, {{246, 0, 4000.01}, {675, 0, 100}}, {{675, 0, 0}},
+         "box 675 with a savings taxable base above 4000 (Parte 2, p. 71)"},
+        {false, false, -1, {{38, 0, 4000.01}, {246, 0, 4000}, {675, 0, 100}}, {{675, 0, 100}},
+         "box 675 with a savings taxable base of 4000: the liquidable one is not asked"},
+        {false, false, -1, {{125, 0, 34999.99}, {675, 0, 100}}, {{675, 0, 100}}, "box 675 with bases below 35000"},
+        {false, false, -1, {{125, 0, 35000}, {675, 0, 100}}, {{675, 0, 0}},
+         "box 675 with bases of 35000: not \"inferior a\" (Parte 2, p. 71)"},
         {true, true, -1, {{32, 0, 30000}, {38, 0, 1000}}, {{3018, 0, 1200}, {3017, 0, 1}},
          "residence at high risk, a couple: 1200"},
         {false, false, -1, {{32, 0, 30000}}, {{3018, 0, 0}}, "no residence at high risk"},
@@ -201,8 +209,9 @@ TEST_F(Aragon, TercerHijoDeUnoODeDos) {
 }
 
 // Textbooks of two children in the joint return, R = 15000, no large
-// family, only the declarant's return showing the deduction: 50 a child,
-// doubled, times 2 children = 200.
+// family, only the declarant's return showing the deduction: the joint
+// return's limit of 50 a child (Manual práctico de Renta 2024, Parte 2,
+// pp. 64-65), times 2 children = 100.
 TEST_F(Aragon, LibrosDeTextoEnLaConjunta) {
     conjunta();
     e.Contexto.ComunidadCalculo = Comunidad::Aragon;
@@ -218,7 +227,7 @@ TEST_F(Aragon, LibrosDeTextoEnLaConjunta) {
     EXPECT_EQ(c(2459), Moneda(25));
     EXPECT_EQ(c(3578), Moneda(2));
     EXPECT_EQ(c(3579), Moneda(2));
-    EXPECT_EQ(c(1780), Moneda(150));  // min(500, 200) less the 50 of grants
+    EXPECT_EQ(c(1780), Moneda(50));  // min(500, 100) less the 50 of grants
 }
 
 // Box 2018 of the joint return in a later pass: 75 for each spouse whose

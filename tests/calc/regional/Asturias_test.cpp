@@ -23,6 +23,8 @@ using calc::prueba::Esperado;
 // ---------------------------------------------------------------------------
 // Rows.
 
+// A single buyer keeps the whole limit of 5000 (Manual práctico de Renta
+// 2024, Parte 2, p. 85: "Límite máximo: 5.000 euros").
 TEST_F(Asturias, ViviendaProtegidaDeUnSoltero) {
     e.Contexto.ComunidadCalculo = Comunidad::Asturias;
     e.Contexto.EstadoCivilDeclarante = EstadoCivil::Soltero;
@@ -32,8 +34,8 @@ TEST_F(Asturias, ViviendaProtegidaDeUnSoltero) {
                                                              {"ViviendaProtegidaAsturias", 3000},
                                                              {"ViviendaProtegidaPendienteAsturias", 700}}),
                                                Modalidad::Individual);
-    EXPECT_EQ(c(1865), Moneda(0));
-    EXPECT_EQ(c(2912), Moneda(0));  // capped at 5000 x 0
+    EXPECT_EQ(c(1865), Moneda(1));
+    EXPECT_EQ(c(2912), Moneda(3000));  // within 5000 x 1
     EXPECT_EQ(c(3086), Moneda(700));
 }
 
@@ -95,7 +97,8 @@ TEST_F(Asturias, AlquilerDeAmbosEnLaConjunta) {
 // take their own share as under individual taxation (the agency's 2024
 // manual: 10 % of the rent, at most 500 in individual and in joint
 // taxation, deducted by its holders; the cap shared between two holders).
-// A couple of 26 and 37, every row held by both.
+// A couple of 26 and 37, every row held by both; the rent of the one "de
+// hasta 35 años" at 30 % (Manual práctico de Renta 2024, Parte 2, p. 86).
 TEST_F(Asturias, IndividualesDeUnaTributacionConjunta) {
     struct Caso {
         const char* columna;
@@ -103,8 +106,9 @@ TEST_F(Asturias, IndividualesDeUnaTributacionConjunta) {
         std::vector<Esperado> esperado;
         const char* fuente;
     } casos[] = {
-        {"AlquilerViviendaAsturias", 6000, {{439, 0, 500}, {439, 1, 250}, {439, 2, 250}},
-         "rent 6000: 10 % of 2500 + 2500 jointly; each return 10 % of its 3000 capped at 2500 (code 2)"},
+        {"AlquilerViviendaAsturias", 6000, {{439, 0, 1000}, {439, 1, 750}, {439, 2, 250}},
+         "rent 6000: 30 % of the declarant's 2500 + 10 % of the spouse's 2500 jointly; each return its rate of its "
+         "3000 capped at 2500 (code 2)"},
         {"AlquilerViviendaRuralAsturias", 1000, {{425, 0, 300}, {425, 1, 150}, {425, 2, 150}},
          "rural rent 1000: 30 % of 500 + 500 jointly; 30 % of each return's 500"},
         {"ViviendaRuralDespoblaAsturias", 8000, {{2908, 0, 600}, {2908, 1, 400}, {2908, 2, 200}},

@@ -105,7 +105,6 @@ TEST_F(FilaAutonomicaPrueba, ArrendadorYLuegoAlquiler) {
 }
 
 TEST_F(FilaAutonomicaPrueba, FactorEdadAlquiler) {
-    using Alt = FilaAutonomica::AlternativaEdad;
     struct Caso {
         int slot;  // 0 joint, 1 declarant, 2 spouse, 3 a member
         bool conyuge;
@@ -121,9 +120,12 @@ TEST_F(FilaAutonomicaPrueba, FactorEdadAlquiler) {
         {1, true, 30, 40, 0, false, 1, "the declarant's return"},
         {2, true, 30, 40, 0, false, 0, "the spouse's return, 40"},
         {3, true, 30, 30, 0, false, 0, "a member's return"},
-        {0, true, 70, 40, 0, true, 0.5, "community 1: a declarant of 66 or more counts"},
-        {1, true, 40, 40, 33, true, 1, "community 1: a disability of 33 counts"},
-        {1, true, 40, 40, 33, false, 0, "without the alternative it does not"},
+        {0, true, 70, 40, 0, true, 0.5, "community 1: a declarant of 65 or more counts"},
+        {1, true, 65, 40, 0, true, 1, "community 1: 65 itself counts"},
+        {1, true, 64, 40, 0, true, 0, "community 1: 64 does not"},
+        {1, true, 40, 40, 33, true, 0, "community 1: a disability alone does not (Manual práctico de Renta 2024, "
+                                       "Parte 2, pp. 36-37)"},
+        {1, true, 70, 40, 0, false, 0, "without the alternative 70 does not"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
@@ -138,7 +140,7 @@ TEST_F(FilaAutonomicaPrueba, FactorEdadAlquiler) {
         e.Contexto.DiscapacidadDeclarante = k.discD;
         const Fila f;
         FilaAutonomica fa(ctx, k.slot, f, 1, Comunidad::Andalucia, Modalidad::SinDefinir);
-        const auto alt = k.alternativa ? std::optional<Alt>(Alt{66, 33}) : std::nullopt;
+        const auto alt = k.alternativa ? std::optional<int>(65) : std::nullopt;
         EXPECT_EQ(fa.FactorEdadAlquiler(35, alt), k.factor);
     }
 }

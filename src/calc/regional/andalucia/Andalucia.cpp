@@ -22,8 +22,7 @@ void filaAndalucia(FilaAutonomica& f) {
 
     if (f.positivo(QStringLiteral("AlquilerAndalucia"))) {
         const Moneda alquiler = f.compartido(f.importe(QStringLiteral("AlquilerAndalucia")));
-        const double factor = f.FactorEdadAlquiler(
-            a.edadJovenAlquiler, FilaAutonomica::AlternativaEdad{a.edadMayorAlquiler, a.discapacidadAlquiler});
+        const double factor = f.FactorEdadAlquiler(a.edadJovenAlquiler, a.edadMayorAlquiler);
         if (factor == 0) {
             f.RegistrarArrendador(alquiler);
         } else {
@@ -57,9 +56,11 @@ void filaAndalucia(FilaAutonomica& f) {
     if (f.positivo(QStringLiteral("DiscapacitadosAndalucia")))
         f.sumarSinRedondear(423, f.importe(QStringLiteral("DiscapacitadosAndalucia")));
 
-    // Domestic help belongs to the household: every slot takes it whole.
+    // Domestic help: the holder of the household or the spouse applies it
+    // (Manual práctico de Renta 2024, Parte 2, p. 48: "indistintamente"), so a
+    // row of both spouses gives each individual return its half, not the whole.
     if (f.positivo(QStringLiteral("AyudaDomesticaAndalucia"))) {
-        const Moneda ayuda = f.importe(QStringLiteral("AyudaDomesticaAndalucia"));
+        const Moneda ayuda = f.compartido(f.importe(QStringLiteral("AyudaDomesticaAndalucia")));
         f.sumar(419, ayuda);
         f.sumar(2457, ayuda);
         f.ponerContador(420);
@@ -88,6 +89,14 @@ bool trabaja(const EstadoCalculo& e, Persona persona) {
             if (e.MiembrosDeclaracion(m, s) == persona &&
                 e.RendimientoTrabajoMiembro(m, s) + e.RendimientoActividadMiembro(m, s) > 0)
                 return true;
+    return false;
+}
+
+// True when a descendant gives the minimum for descendants in the joint
+// return or in one of the spouses' returns.
+bool hijosConMinimo(const EstadoCalculo& e) {
+    for (int s = 0; s <= 2; ++s)
+        if (e.hayDeclaracion(s) && e.Casillas(184, s) > 0) return true;
     return false;
 }
 
@@ -151,11 +160,13 @@ private:
                 else if (c(1232) == 1) reglaB();
                 else c(3129) = Moneda();
             };
+            // In a joint return one young spouse, or the young parent of a
+            // single-parent family, is enough, and the amount is taken whole
+            // (Manual práctico de Renta 2024, Parte 2, p. 34).
             const bool declaranteJoven = k.EdadDeclarante < a.edadJovenVivienda;
-            const bool conyugeJoven = k.EdadConyuge < a.edadJovenVivienda;
+            const bool conyugeJoven = k.ConyugeVivo && k.EdadConyuge < a.edadJovenVivienda;
             if (persona.conjunta()) {
                 if ((declaranteJoven || conyugeJoven) && c(1232) == 0) {
-                    if (!(declaranteJoven && conyugeJoven)) w = Moneda(w.d() / 2);
                     reglaA();
                 } else {
                     segunEdad(false);
@@ -237,8 +248,12 @@ private:
             c(431) = Moneda();
             c(1859) = Moneda();
         }
-        if (c(427) > 0) c(1859) = Moneda();
-        if (c(827) > 0 || c(831) > 0 || c(154) > 0 || c(493) > 0) c(431) = Moneda();
+        // The disabled spouse's amount is lost when that spouse applied the
+        // taxpayer's own disability deduction (Parte 2, p. 46): in a joint
+        // return box 427 counts both, in an individual one only its person.
+        if (l.esConjunta() && c(427) > 0) c(1859) = Moneda();
+        // The rent and the transitional dwelling deduction may both be
+        // applied in one year (Parte 2, p. 38).
         if (c(431) > 0) {
             const bool declarante = k.DiscapacidadDeclarante >= a.discapacidad;
             const bool conyuge = k.DiscapacidadConyuge >= a.discapacidad;
@@ -272,14 +287,21 @@ private:
         }
     }
 
-    // Domestic help.
+    // Domestic help (Manual práctico de Renta 2024, Parte 2, p. 48): the
+    // holder of the household or the spouse is the parent of children who
+    // give the minimum for descendants and both of the couple (the parent
+    // alone, without a spouse) earn employment or activity income; or one of
+    // the two is 75 or more.
     void ayudaDomestica() {
-        if (c(5) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) {
+        const EstadoCalculo& e = l.estado();
+        const bool sinRentas = c(5) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0;
+        const bool trabajan =
+            trabaja(e, Persona::Declarante) && (!k.ConyugeVivo || trabaja(e, Persona::Conyuge));
+        const bool mayor = k.EdadDeclarante >= a.edadAyudaDomestica ||
+                           (k.ConyugeVivo && k.EdadConyuge >= a.edadAyudaDomestica);
+        if (sinRentas || !((trabajan && hijosConMinimo(e)) || mayor)) {
             for (int n : {419, 420, 2457}) c(n) = Moneda();
         } else {
-            const EstadoCalculo& e = l.estado();
-            if (k.ConyugeVivo && !trabaja(e, Persona::Declarante) && !trabaja(e, Persona::Conyuge))
-                for (int n : {419, 420, 2457}) c(n) = Moneda();
             c(419) = Redondear2(c(419) * a.porcentajeAyudaDomestica);
             l.limitar(419, a.maximaAyudaDomestica);
         }

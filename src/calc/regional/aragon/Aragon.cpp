@@ -70,8 +70,13 @@ public:
     void calcular() {
         if (f.positivo(q("HijosAragon"))) f.sumar(1463, f.importe(q("HijosAragon")));
         cuidadoPersonas();
+        // 720 a child under the differentiated regime of a municipality at
+        // high risk (Manual práctico de Renta 2024, Parte 2, p. 56).
         if (f.positivo(q("AdopcionInternacionalAragon")))
-            f.sumarCompartido(1464, f.importe(q("AdopcionInternacionalAragon")), a.importeAdopcionInternacional.d());
+            f.sumarCompartido(1464, f.importe(q("AdopcionInternacionalAragon")),
+                              (k.AltoRiesgoAragon ? a.importeAdopcionInternacionalAltoRiesgo
+                                                  : a.importeAdopcionInternacional)
+                                  .d());
         traspasar(f, kDonacionesAragon);
         for (const AccionesAragon& x : kAccionesAragon) acciones(x);
         viviendaRural();
@@ -162,11 +167,10 @@ private:
     void economiaSocial() {
         const Moneda economiaSocial = f.compartido(f.importe(q("EconomiaSocialAragon")));
         if (!(economiaSocial > 0)) return;
-        Moneda d = Redondear2(economiaSocial * a.porcentajeEconomiaSocial);
-        if (d > a.maximaEconomiaSocial) d = a.maximaEconomiaSocial;
-        f.sumar(2019, d);
-        // Only the joint return of a couple keeps the cap of each spouse.
-        if (!conjuntaDeMatrimonio && f.c(2019) > a.maximaEconomiaSocial) f.poner(2019, a.maximaEconomiaSocial);
+        // At most 4000 "tanto en tributación individual como en tributación
+        // conjunta" (Manual práctico de Renta 2024, Parte 2, p. 74).
+        f.sumar(2019, Redondear2(economiaSocial * a.porcentajeEconomiaSocial));
+        if (f.c(2019) > a.maximaEconomiaSocial) f.poner(2019, a.maximaEconomiaSocial);
         f.sumar(2470, economiaSocial);
         entradaInversion(f, economiaSocial, 2466, 2467, 2468, 2469);
     }
@@ -201,17 +205,17 @@ Moneda limiteClases(LiquidacionAutonomica& l, bool& numerosa) {
     Moneda h;
     numerosa = false;
     if (!l.esConjunta()) {
-        if (base < a.clasesIndividualMaxima)
-            h = base < a.clasesIndividualTramo1   ? a.clasesIndividual1
+        if (base <= a.clasesIndividualMaxima)
+            h = base <= a.clasesIndividualTramo1   ? a.clasesIndividual1
                 : base <= a.clasesIndividualTramo2 ? a.clasesIndividual2
                                                    : a.clasesIndividual3;
-        if (grandeFamilia && base < a.clasesNumerosaIndividualMaxima) numerosa = true;
+        if (grandeFamilia && base <= a.clasesNumerosaIndividualMaxima) numerosa = true;
     } else {
-        if (base < a.clasesConjuntaMaxima)
-            h = base < a.clasesConjuntaTramo1   ? a.clasesConjunta1
+        if (base <= a.clasesConjuntaMaxima)
+            h = base <= a.clasesConjuntaTramo1   ? a.clasesConjunta1
                 : base <= a.clasesConjuntaTramo2 ? a.clasesConjunta2
                                                  : a.clasesConjunta3;
-        if (grandeFamilia && base < a.clasesNumerosaConjuntaMaxima) numerosa = true;
+        if (grandeFamilia && base <= a.clasesNumerosaConjuntaMaxima) numerosa = true;
     }
     if (numerosa) h = a.clasesNumerosa;
     return h;
@@ -245,7 +249,6 @@ public:
         libros();
         municipiosPequenos();
         mayorCuidado();
-        economiaSocial();
         residenciaAltoRiesgo();
         ucrania();
         clases();
@@ -261,10 +264,13 @@ private:
     Moneda y() { return c(190) - c(61) - c(60); }
     Moneda z() { return c(190) - c(1722) - c(1723); }
 
-    // Children of the family data when no row gave them.
+    // Children of the family data when no row gave them: of the children
+    // born in the year only those that are the third or a later descendant
+    // count (Manual práctico de Renta 2024, Parte 2, p. 53).
     void hijosFamilia() {
         if (c(1463) == 0 && c(1467) > 0) {
-            if (c(184) == 3 && c(1467) > 1) c(1467) = 1;
+            const Moneda terceros = c(184) - Moneda(2);
+            if (terceros > 0 && c(1467) > terceros) c(1467) = terceros;
             c(1463) = c(1467);
         }
     }
@@ -313,17 +319,14 @@ private:
         c(1127) = Redondear2(c(1127) * a.porcentajeViviendaTerrorismo);
     }
 
-    // Shares and new shares exclude each other: the larger stays, the new
-    // shares on a tie.
+    // Shares and new shares. They exclude each other, and the social economy,
+    // only "para las mismas inversiones" (Manual práctico de Renta 2024,
+    // Parte 2, pp. 60, 62 and 74): each column is an investment of its own.
     void acciones() {
         c(1336) = Redondear2(c(1336) * a.porcentajeAcciones);
         l.limitar(1336, a.maximaAcciones);
         c(1860) = Redondear2(c(1860) * a.porcentajeAccionesNuevas);
         l.limitar(1860, a.maximaAccionesNuevas);
-        if (c(1336) > 0 && c(1860) > 0) {
-            if (c(1860) < c(1336)) cero({1860, 2295, 2296, 2297, 2298, 2299});
-            else cero({1336, 2301, 2302, 2303, 2304, 2305});
-        }
         c(2300) = c(1860);
         c(2306) = c(1336);
     }
@@ -421,9 +424,8 @@ private:
                 c(3020) = 1;
                 limite = Moneda(limite + limite * a.incrementoAltoRiesgo);
             }
-            // Only one spouse's return shows the deduction: the joint return
-            // takes the whole household's limit.
-            if (conjuntaTipo && ((deDeclarante > 0) != (deConyuge > 0))) limite = Moneda(2 * limite);
+            // The joint return's limit per child is its own column of the
+            // tables (Manual práctico de Renta 2024, Parte 2, pp. 64-65).
             limite = Moneda(c(1781) * limite);
             tomarMenor(c(1780), limite);
         }
@@ -469,21 +471,10 @@ private:
         }
     }
 
-    // Social economy against shares and new shares.
-    void economiaSocial() {
-        const std::initializer_list<int> economiaSocial = {2019, 2470, 2471, 2466, 2467, 2468, 2469};
-        if (c(1336) > 0 && c(2019) > 0) {
-            if (c(2019) < c(1336)) cero(economiaSocial);
-            else c(1336) = Moneda();
-        }
-        if (c(1860) > 0 && c(2019) > 0) {
-            if (c(2019) < c(1860)) cero(economiaSocial);
-            else cero({1860, 2295, 2296, 2297, 2298, 2299, 2300});
-        }
-    }
-
     void residenciaAltoRiesgo() {
-        if (c(38) > a.ahorroMaximo) c(675) = Moneda();
+        // The nursery asks of the savings taxable base (Manual práctico de
+        // Renta 2024, Parte 2, p. 71), as the residence does.
+        if (c(246) > a.ahorroMaximo) c(675) = Moneda();
         if (!pasa(c(125) + c(38), a.rentaResidenciaAltoRiesgo)) c(675) = Moneda();
 
         Moneda x = c(32) + c(38);
@@ -516,7 +507,8 @@ private:
         if (c(3386) > 0 && c(21) > 0) {
             Moneda h = limiteClases(l, numerosa);
             if (numerosa) c(3393) = 1;
-            if (l.esConjunta() && c(3388) == 1) h = Moneda(h / 2);
+            // The joint return's limit per child is its own column (Parte 2,
+            // p. 77), a row of both spouses included.
             h = Moneda(h * c(3394));
             c(3386) = Redondear2(c(3386) * a.porcentajeClases);
             tomarMenor(c(3386), h);

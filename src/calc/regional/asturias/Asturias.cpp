@@ -5,15 +5,12 @@
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/FilaAsturias.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace vex::calc::autonomicas {
 
 namespace {
-
-bool soltero(const ContextoContribuyente& k) {
-    return k.EstadoCivilDeclarante == EstadoCivil::Soltero || k.EstadoCivilDeclarante == EstadoCivil::Viudo;
-}
 
 // A rent row: by spouse in a couple's joint return, by holder code elsewhere;
 // `clase` 2 plain rent, 1 rent in a rural area, into boxes 1610 / 1611.
@@ -38,14 +35,14 @@ public:
           conyugeVivo(k.ConyugeVivo) {}
 
     void calcular() {
-        acogimientoMenores();
+        acogimientoMayores();
         f.sumarCompartido(436, f.importe(q("ViviendaContribuyenteAsturias")));
         viviendaProtegida();
         alquilerAsturias(f, "AlquilerViviendaAsturias", 439, 2);
         alquilerAsturias(f, "AlquilerViviendaRuralAsturias", 425, 1);
         adopcionInternacional();
         partoMultiple();
-        acogimientoMayores();
+        acogimientoMenores();
         gestionForestal();
         if (f.si(q("AplicaMonoParenAsturias"))) f.poner(1445, 1);
         hijosRurales();
@@ -60,18 +57,22 @@ public:
     }
 
 private:
-    void acogimientoMenores() {
+    // Persons over 65 fostered without pay.
+    void acogimientoMayores() {
         if (!f.positivo(q("AcogimientoAsturias"))) return;
         f.poner(1973, 1);
         f.ponerCoeficiente(1972);
-        f.sumarCompartido(435, f.importe(q("AcogimientoAsturias")), a.acogimientoMenor.d());
+        f.sumarCompartido(435, f.importe(q("AcogimientoAsturias")), a.acogimientoMayor.d());
     }
 
+    // Protected dwelling: box 1865 counts those entitled to the 5000, which
+    // are prorated between two holders of the same dwelling (Manual práctico
+    // de Renta 2024, Parte 2, pp. 85-86); a single holder, married or not,
+    // keeps them whole.
     void viviendaProtegida() {
         if (!f.positivo(q("ViviendaProtegidaAsturias")) && !f.positivo(q("ViviendaProtegidaPendienteAsturias")))
             return;
-        f.poner(1865, conyugeVivo ? 2 : 1);
-        if (soltero(k)) f.poner(1865, 0);
+        f.poner(1865, conyugeVivo && !f.deUnTitular() ? 2 : 1);
         f.sumarCompartido(2912, f.importe(q("ViviendaProtegidaAsturias")));
         const Moneda tope(a.maximaViviendaProtegida * f.c(1865));
         if (f.c(2912) > tope) f.poner(2912, tope);
@@ -93,13 +94,14 @@ private:
         f.sumarCompartido(1704, hijos, a.partoMultiple.d());
     }
 
-    void acogimientoMayores() {
+    // Family fostering of a minor, by the days lived together.
+    void acogimientoMenores() {
         const Moneda dias = f.importe(q("DiasAcogimientoAsturias"));
-        if (!(dias > a.diasAcogimientoMayores)) return;
+        if (!(dias > a.diasAcogimientoMenor)) return;
         if (conyugeVivo) f.sumar(2492, 1);
-        const bool pleno = dias > a.diasAcogimientoMayoresPleno;
+        const bool pleno = dias > a.diasAcogimientoMenorPleno;
         f.sumar(pleno ? 2491 : 2490, Moneda(share));
-        f.sumarCompartido(1734, pleno ? a.acogimientoMayores : a.acogimientoMayoresReducido);
+        f.sumarCompartido(1734, pleno ? a.acogimientoMenor : a.acogimientoMenorReducido);
     }
 
     void gestionForestal() {
@@ -125,8 +127,10 @@ private:
     void viviendaRuralDespoblada() {
         if (!f.positivo(q("ViviendaRuralDespoblaAsturias"))) return;
         const Moneda valor = f.importe(q("ViviendaRuralDespoblaAsturias"));
+        // Two holders of one dwelling share its base of 10000 (Manual
+        // práctico de Renta 2024, Parte 2, p. 110): code 2.
         if (f.conjuntaDeMatrimonio()) f.RepartirPorTitular(valor, FilaAsturias::Clase::Despoblado);
-        else f.poner(2906, 1);
+        else f.poner(2906, conyugeVivo && !f.deUnTitular() ? 2 : 1);
         const TitularDeclaracion p = f.persona();
         const bool declaranteJoven = k.EdadDeclarante < a.edadJoven;
         const bool conyugeJoven = k.EdadConyuge < a.edadJoven;
@@ -174,6 +178,11 @@ private:
         const Moneda d = f.compartido(f.importe(q("GastosArrViviendasAsturias")));
         f.sumar(3455, d);
         f.sumar(3456, d < tope ? d : tope);
+        // "un límite de deducción global, independiente del número de
+        // inmuebles arrendados" (Manual práctico de Renta 2024, Parte 2,
+        // p. 115): the return's rows together, 500 a spouse.
+        const Moneda global = f.esConjunta() && conyugeVivo ? a.arrendamientoViviendasConjunto : a.arrendamientoViviendas;
+        if (f.c(3456) > global) f.poner(3456, global);
     }
 
     // The row's large-family category holds for the rest of the pass.
@@ -208,6 +217,9 @@ public:
           base2(l.totales(2).BaseDeduccionPersona(l.comunidad())) {}
 
     void calcular() {
+        // The fostering of persons over 65 has limits of its own (Manual
+        // práctico de Renta 2024, Parte 2, p. 83).
+        if (!pasa(c(190), a.rentaAcogimientoMayor)) cero({435, 1972, 1973});
         alquiler();
         if (!pasa(c(190), c(2913) == 1 ? a.renta651Ampliada : a.renta651)) c(651) = Moneda();
         emancipacion();
@@ -237,27 +249,52 @@ private:
         if (base2 > tope) base2 = tope;
     }
 
-    // The plain rent excludes the rural rent and the depopulated-area dwelling.
+    // A single parent (art. 12): no spouse, descendants in the slot, and the
+    // row's mark.
+    bool monoparental() {
+        return !conyugeVivo && (c(60) > 0 || c(63) > 0) && c(1468) > 0 &&
+               SolteroViudoODivorciado(k.EstadoCivilDeclarante) && c(1445) == 1;
+    }
+    // The rent of "jóvenes de hasta 35 años, familias numerosas, familias
+    // monoparentales" takes 30 % (Manual práctico de Renta 2024, Parte 2,
+    // p. 86); a victim of gender violence has no field of her own.
+    bool alquilerIncrementado(Persona p) {
+        if (grado > 0) return true;
+        if (p == Persona::Conyuge) return conyugeVivo && k.EdadConyuge <= a.edadAlquilerIncrementado;
+        return k.EdadDeclarante <= a.edadAlquilerIncrementado || monoparental();
+    }
+    double porcentajeAlquiler(Persona p) {
+        return alquilerIncrementado(p) ? a.porcentajeAlquilerIncrementado : a.porcentajeAlquiler;
+    }
+
+    // The plain rent excludes the rural rent: both are the rent of the
+    // habitual dwelling.
     void alquiler() {
-        if (c(439) > 0) cero({425, 2905});
+        if (c(439) > 0) c(425) = Moneda();
 
         if (pasa(l.ImporteTrabajo, a.renta)) {
-            auto deducir = [&](int casilla, double porcentaje, bool porPersona) {
+            auto deducir = [&](int casilla, double declarante, double conyuge, bool porPersona) {
                 c(1428) = c(casilla);
                 if (porPersona) {
                     topePorPersona(3084, a.baseMaximaAlquiler, a.baseMaximaAlquilerCompartido);
-                    c(casilla) = Redondear2(base1 * porcentaje) + Redondear2(base2 * porcentaje);
+                    c(casilla) = Redondear2(base1 * declarante) + Redondear2(base2 * conyuge);
                 } else {
                     l.limitar(casilla, c(3084) == 2 ? a.baseMaximaAlquilerCompartido : a.baseMaximaAlquiler);
-                    c(casilla) = Redondear2(c(casilla) * porcentaje);
+                    c(casilla) = Redondear2(c(casilla) * (persona == Persona::Conyuge ? conyuge : declarante));
                 }
                 c(1136) = c(casilla);
             };
-            if (c(439) > 0) deducir(439, a.porcentajeAlquiler, conyugeVivo && porPersona);
-            if (c(425) > 0) deducir(425, a.porcentajeAlquilerRural, porPersona);
+            if (c(439) > 0) {
+                double declarante = porcentajeAlquiler(Persona::Declarante);
+                const double conyuge = porcentajeAlquiler(Persona::Conyuge);
+                // The joint return taken as one: the household's rate.
+                if (persona.conjunta() && !(conyugeVivo && porPersona)) declarante = std::max(declarante, conyuge);
+                deducir(439, declarante, conyuge, conyugeVivo && porPersona);
+            }
+            if (c(425) > 0) deducir(425, a.porcentajeAlquilerRural, a.porcentajeAlquilerRural, porPersona);
             c(439) += c(425);
         } else {
-            cero({435, 439, 425, 1972, 1973, 2905, 2906, 2907, 2915, 773, 771, 778});
+            cero({439, 425, 2905, 2906, 2907, 2915, 773, 771, 778});
         }
         if (c(439) == 0 && c(425) == 0) l.LimpiarCasillasAutonomicas();
     }
@@ -289,10 +326,14 @@ private:
         }
     }
 
+    // Large family; a family of one or two parents with two children counts
+    // as one of general category where its base is within 35000 (45000
+    // jointly) (Manual práctico de Renta 2024, Parte 2, p. 89).
     void familiaNumerosa() {
-        if (grado > 0 && c(184) > 0) {
+        const bool equiparada = grado == 0 && c(184) == 2 && pasa(c(190), a.renta);
+        if ((grado > 0 || equiparada) && c(184) > 0) {
             Moneda importe;
-            if (grado == 1) {
+            if (grado == 1 || equiparada) {
                 importe = a.familiaNumerosaGeneral;
                 c(2487) = 1;
             } else if (grado == 2) {
@@ -308,14 +349,15 @@ private:
         }
     }
 
-    // Single parent.
+    // Single parent: not with a descendant in shared custody (the family
+    // data's mark 1 in box 1706), nor above 45000 of bases and exempt
+    // maintenance (Manual práctico de Renta 2024, Parte 2, p. 91).
     void familiaMonoparental() {
-        const EstadoCivil ec = k.EstadoCivilDeclarante;
-        const bool monoparental = !conyugeVivo && (c(60) > 0 || c(63) > 0) && c(1468) > 0 &&
-                                  SolteroViudoODivorciado(ec) &&
-                                  c(1445) == 1;
-        if (!monoparental) c(1706) = Moneda();
-        else if (c(185) + c(186) + c(41) < a.rentaMonoparental) c(1706) = a.monoparental;
+        const bool custodiaCompartida = c(1706) == 1;
+        if (monoparental() && !custodiaCompartida && c(185) + c(186) + c(41) < a.rentaMonoparental)
+            c(1706) = a.monoparental;
+        else
+            c(1706) = Moneda();
     }
 
     void forestal() {
@@ -331,7 +373,10 @@ private:
                 c(2908) = Redondear2(base1 * l.totales(1).PorcentajePersona) +
                           Redondear2(base2 * l.totales(2).PorcentajePersona);
             } else {
-                l.limitar(2905, a.baseMaximaDespoblado);
+                l.limitar(2905, !l.esConjunta() && c(2906) == 2 ? a.baseMaximaDespobladoCompartido
+                                                                 : a.baseMaximaDespoblado);
+                // Single-parent families take 10 % too (Parte 2, p. 108).
+                if (monoparental()) c(2915) = a.porcentajeDespobladoJoven;
                 c(2908) = Redondear2(c(2905) * c(2915));
             }
             if (grado > 0 || !conyugeVivo) c(2907) = 1;

@@ -1,0 +1,85 @@
+// Regional deductions that the agency's «Manual práctico de Renta 2024,
+// Parte 2» lets a taxpayer apply together, through the real run as "vexcli
+// calcular" computes a data folder: an incompatibility holds only where the
+// manual writes one, and only as far as it reaches (the same investment, the
+// same child, the spouse who applied the other). Every household is worked by
+// hand from the manual's words, citing its page.
+#include "HogarRegional.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::kSi;
+using prueba::q;
+
+// Andalucía (Parte 2, p. 38): "El contribuyente puede aplicar la deducción
+// autonómica por alquiler y la deducción por inversión en vivienda habitual
+// en el mismo ejercicio impositivo". A tenant of 30 earning 20000 (base
+// 18000) paying 5000 of rent, who also pays 1000 for a dwelling bought in
+// 2005: 15 % of 4000 = 600 of rent (p. 36).
+//
+// Andalucía (p. 46): the 100 of a spouse with a disability is lost only when
+// "sus cónyuges ... hayan aplicado la deducción autonómica «Para
+// contribuyentes con discapacidad»". A declarant of 40 with a disability of
+// 40 earning 20000 (base 20000 - 2000 - 3500 of art. 19.2.f LIRPF for a
+// worker with a disability = 14500), his spouse without income: 150 for his
+// own disability (p. 45) and 100 for hers in his return. The joint return,
+// where she is a taxpayer of the return, keeps what it gave.
+TEST(DeduccionesCompatibles, AndaluciaAlquilerViviendaYConyugeDiscapacitado) {
+    prueba::HogarRegional h;
+    h.contribuyente("ALQVIV", "01", "1994-01-01", "S-Soltero", "I-Individual");
+    h.salario("ALQVIV", "D-Declarante", 20000);
+    h.autonomica("ALQVIV", "01", "D-Declarante", ".", {{q("AlquilerAndalucia"), importe(5000)}});
+    h.fila(q("Deducciones Cuota"), {{q("Codigo"), q("ALQVIV")},
+                                    {q("ClaseDeduccion"), q("E-Vivienda habitual")},
+                                    {q("Perceptor1"), q("D-Declarante")},
+                                    {q("Perceptor2"), q(".")},
+                                    {q("Capital"), importe(1000)},
+                                    {q("FechaCompra"), q("2005-06-01")},
+                                    {q("Calcular"), kSi}});
+    h.contribuyente("DISCONY", "01", "1984-01-01", "C-Casado", ".", {{q("Discapacidad"), importe(40)}});
+    h.conyuge("DISCONY", "1985-01-01");
+    h.salario("DISCONY", "D-Declarante", 20000);
+    h.autonomica("DISCONY", "01", "D-Declarante", ".", {{q("ConyugeDiscapacitadoAndalucia"), kSi}});
+    const prueba::SalidaCalculo s = h.calcular({q("ALQVIV"), q("DISCONY")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "ALQVIV", {{"A_", 185, "18000.00"}, {"A_", 431, "600.00"}}), "");
+    EXPECT_EQ(prueba::distintas(s, "DISCONY", {{"__", 427, "150.00"},
+                                          {"__", 1859, ""},
+                                          {"A_", 190, "14500.00"},
+                                          {"A_", 427, "150.00"},
+                                          {"A_", 1859, "100.00"},
+                                          {"B_", 1859, ""}}), "");
+}
+
+// Aragón (Parte 2, pp. 60, 61 and 74): the shares of companies on the
+// expansion market, the shares of new companies and the social economy
+// exclude each other "para las mismas inversiones". Three investments of a
+// single taxpayer earning 60000: 15000 of listed shares, 20 % = 3000 (at
+// most 10000); 15000 of new shares, 3000 (at most 4000); 20000 in a social
+// economy entity, 4000 (at most 4000). All three stay.
+//
+// Asturias (Parte 2, pp. 85-87 and 108-110): the rent of the habitual
+// dwelling and the purchase of a dwelling in a depopulated council are
+// separate deductions, neither excluding the other. A single tenant of 40
+// earning 20000 (base 18000) paying 3000 of rent, 10 % = 300, and 8000 for a
+// dwelling in such a council, 5 % = 400.
+TEST(DeduccionesCompatibles, AragonInversionesYAsturiasAlquilerYVivienda) {
+    prueba::HogarRegional h;
+    h.contribuyente("INVER", "02", "1980-01-01", "S-Soltero", "I-Individual");
+    h.salario("INVER", "D-Declarante", 60000);
+    h.autonomica("INVER", "02", "D-Declarante", ".",
+                 {{q("AccionesAragon"), importe(15000)},
+                  {q("AccionesNuevasAragon"), importe(15000)},
+                  {q("EconomiaSocialAragon"), importe(20000)}});
+    h.contribuyente("ALQDESP", "03", "1984-01-01", "S-Soltero", "I-Individual");
+    h.salario("ALQDESP", "D-Declarante", 20000);
+    h.autonomica("ALQDESP", "03", "D-Declarante", ".",
+                 {{q("AlquilerViviendaAsturias"), importe(3000)}, {q("ViviendaRuralDespoblaAsturias"), importe(8000)}});
+    const prueba::SalidaCalculo s = h.calcular({q("INVER"), q("ALQDESP")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "INVER", {{"A_", 1336, "3000.00"}, {"A_", 1860, "3000.00"}, {"A_", 2019, "4000.00"}}),
+              "");
+    EXPECT_EQ(prueba::distintas(s, "ALQDESP", {{"A_", 439, "300.00"}, {"A_", 2908, "400.00"}}), "");
+}

@@ -1,0 +1,44 @@
+// The amount per child of a regional deduction, which children count and
+// what raises it, as the agency's «Manual práctico de Renta 2024, Parte 2»
+// gives them. Through the real run as "vexcli calcular" computes a data
+// folder; every household is worked by hand from the manual's words, citing
+// its page.
+#include "HogarRegional.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+// Aragón, birth of the third child or later (p. 53): "por cada hijo nacido
+// o adoptado durante el período impositivo que sea el tercer hijo o
+// sucesivos del contribuyente"; 600 when the base less the minimums does not
+// pass 21000. A single mother earning 45000 (base 43000) with a child of
+// 2015 and triplets born on 1 March 2024: of the triplets only the third
+// and the fourth child count. Her minimums: 5550 of her own and, for four
+// descendants, 2400 + 2700 + 4000 + 4500 and 2800 for each of the three
+// under 3 = 22000; 43000 - 5550 - 22000 = 15450: 600 each, 1200.
+//
+// Aragón, international adoption (pp. 55-56): 600 a child, 720 under the
+// differentiated regime of a settlement at high risk of depopulation. A
+// single taxpayer there who adopted one child abroad: 720.
+TEST(DeduccionesImportePorHijo, AragonTercerHijoYAdopcionInternacional) {
+    prueba::HogarRegional h;
+    h.contribuyente("TRILLIZOS", "02", "1985-05-10", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+    h.salario("TRILLIZOS", "D-Declarante", 45000);
+    h.hijo("TRILLIZOS", "2015-06-10", "D-Declarante");
+    for (int i = 0; i < 3; ++i) h.hijo("TRILLIZOS", "2024-03-01", "D-Declarante");
+    h.contribuyente("ADOPCION", "02", "1985-05-10", "S-Soltero", "I-Individual", {{q("AltoRiesgoAragon"), prueba::kSi}});
+    h.salario("ADOPCION", "D-Declarante", 30000);
+    h.autonomica("ADOPCION", "02", "D-Declarante", ".", {{q("AdopcionInternacionalAragon"), importe(1)}});
+    const prueba::SalidaCalculo s = h.calcular({q("TRILLIZOS"), q("ADOPCION")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "TRILLIZOS", {{"A_", 190, "43000.00"},
+                                                  {"A_", 61, "5550.00"},
+                                                  {"A_", 60, "22000.00"},
+                                                  {"A_", 1408, "2.00"},
+                                                  {"A_", 1463, "1200.00"}}),
+              "");
+    EXPECT_EQ(prueba::distintas(s, "ADOPCION", {{"A_", 1464, "720.00"}}), "");
+}

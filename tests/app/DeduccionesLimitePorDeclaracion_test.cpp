@@ -1,0 +1,135 @@
+// The limit of a regional deduction as the agency's «Manual práctico de Renta
+// 2024, Parte 2» sets it: per return, per taxpayer, per child or per
+// dwelling, in the joint return as in the individual ones, and the bounds
+// of its tables ("hasta" passes itself). Through the real run as "vexcli
+// calcular" computes a data folder; every household is worked by hand from
+// the manual's words, citing its page.
+#include "HogarRegional.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+// Aragón, social economy (p. 73): "El importe máximo de esta deducción es de
+// 4.000 euros, tanto en tributación individual como en tributación
+// conjunta". A couple earning 60000 each who put 30000 each into entities
+// of the social economy: 20 % is 6000 each; 4000 jointly and 4000 in each
+// return.
+//
+// Aragón, textbooks (pp. 64-65): the joint return's limit per child is that
+// of its own table. A couple, he earning 14000 (net 14000 - 2000 - 7302 of
+// art. 20 LIRPF = 4698), she nothing, two children, 500 of books paid by
+// him: jointly 100 a child (bases up to 12000), 200; his return 50 a child
+// (up to 6500), 100; hers nothing.
+TEST(DeduccionesLimitePorDeclaracion, AragonEconomiaSocialYLibros) {
+    prueba::HogarRegional h;
+    h.contribuyente("ECOSOC", "02", "1980-01-01", "C-Casado", ".");
+    h.conyuge("ECOSOC", "1981-01-01");
+    h.salario("ECOSOC", "D-Declarante", 60000);
+    h.salario("ECOSOC", "C-Cónyuge", 60000);
+    h.autonomica("ECOSOC", "02", "D-Declarante", ".", {{q("EconomiaSocialAragon"), importe(30000)}});
+    h.autonomica("ECOSOC", "02", "C-Cónyuge", ".", {{q("EconomiaSocialAragon"), importe(30000)}});
+    h.contribuyente("LIBROS", "02", "1980-01-01", "C-Casado", ".");
+    h.conyuge("LIBROS", "1981-01-01");
+    h.salario("LIBROS", "D-Declarante", 14000);
+    h.hijo("LIBROS", "2012-05-05");
+    h.hijo("LIBROS", "2014-05-05");
+    h.autonomica("LIBROS", "02", "D-Declarante", ".",
+                 {{q("LibrosTextoAragon"), importe(500)}, {q("NumeroHijosLibrosAragon"), importe(2)}});
+    const prueba::SalidaCalculo s = h.calcular({q("ECOSOC"), q("LIBROS")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "ECOSOC", {{"__", 2019, "4000.00"}, {"A_", 2019, "4000.00"}, {"B_", 2019, "4000.00"}}),
+              "");
+    EXPECT_EQ(prueba::distintas(s, "LIBROS", {{"__", 185, "4698.00"},
+                                               {"__", 1780, "200.00"},
+                                               {"A_", 1780, "100.00"},
+                                               {"B_", 1780, ""}}),
+              "");
+}
+
+// Aragón, support lessons (pp. 75-76) and training of a child with a
+// disability (pp. 77-78): 25 % of the payments, at most per child "Hasta
+// 6.500 euros" 100, "Entre 6.500,01 y 10.000,00" 80, "Entre 10.000,01 y
+// 12.500,00" 50 apart; jointly "Hasta 12.000 euros" 200. Lessons of 1000
+// (25 % is 250) for a child of 2015, the bases being interest alone:
+// - a single mother with 6500: 100;
+// - a single mother with 12500: 50;
+// - a couple with 12000, his, the support lessons his: jointly 200; his
+//   return, 12000 apart, 50;
+// - the same couple with training lessons of a child of 65 % paid by both:
+//   jointly 200 (the joint table, whoever paid); each return 25 % of its
+//   500, 125, at most 50 for him and 100 for her (no base).
+TEST(DeduccionesLimitePorDeclaracion, AragonClasesEnLosLimitesDeLasTablas) {
+    const struct {
+        const char* codigo;
+        bool pareja;
+        double intereses;
+        const char* columna;
+        bool deAmbos;
+        int discapacidad;
+        const char *conjunta, *declarante, *conyuge;
+        int casilla;
+    } casos[] = {
+        {"AP6500", false, 6500, "ImporteClasesApoyoAragon", false, 0, "", "100.00", "", 3385},
+        {"AP12500", false, 12500, "ImporteClasesApoyoAragon", false, 0, "", "50.00", "", 3385},
+        {"AP12000", true, 12000, "ImporteClasesApoyoAragon", false, 0, "200.00", "50.00", "", 3385},
+        {"FO12000", true, 12000, "ImporteClasesFormacionAragon", true, 65, "200.00", "50.00", "100.00", 3386},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "02", "1980-01-01", k.pareja ? "C-Casado" : "S-Soltero", k.pareja ? "." : "I-Individual");
+        if (k.pareja) h.conyuge(k.codigo, "1981-01-01");
+        h.intereses(k.codigo, "D-Declarante", k.intereses);
+        h.hijo(k.codigo, "2015-05-05", ".", {{q("Discapacidad"), importe(k.discapacidad)}});
+        h.autonomica(k.codigo, "02", "D-Declarante", k.deAmbos ? "C-Cónyuge" : ".", {{q(k.columna), importe(1000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        if (k.pareja)
+            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", k.casilla, k.conjunta},
+                                                      {"A_", k.casilla, k.declarante},
+                                                      {"B_", k.casilla, k.conyuge}}),
+                      "");
+        else
+            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casilla, k.declarante}}), "");
+    }
+}
+
+// Asturias, dwellings let to others (p. 115): at most 500 a year, "un límite
+// de deducción global, independiente del número de inmuebles arrendados". A
+// landlord paying 400 of repairs on each of two dwellings: 500.
+//
+// Asturias, dwelling in a depopulated council (p. 110): 5 % of at most 10000,
+// which two holders of the same dwelling share. A couple of 40 earning
+// 20000 each who pay 16000 together: jointly 5 % of 10000 = 500; apart each
+// 5 % of its 8000 capped at 5000, 250.
+//
+// Asturias, protected dwelling (p. 85): the whole 5000 of a single buyer;
+// 3000 paid by one earning 60000, whose regional quota holds it: 3000.
+TEST(DeduccionesLimitePorDeclaracion, AsturiasLimitesDeLaVivienda) {
+    prueba::HogarRegional h;
+    h.contribuyente("ARRVIV", "03", "1980-01-01", "S-Soltero", "I-Individual");
+    h.salario("ARRVIV", "D-Declarante", 20000);
+    for (int i = 0; i < 2; ++i)
+        h.autonomica("ARRVIV", "03", "D-Declarante", ".", {{q("GastosArrViviendasAsturias"), importe(400)}});
+    h.contribuyente("DESPAMB", "03", "1984-01-01", "C-Casado", ".");
+    h.conyuge("DESPAMB", "1984-02-01");
+    h.salario("DESPAMB", "D-Declarante", 20000);
+    h.salario("DESPAMB", "C-Cónyuge", 20000);
+    h.autonomica("DESPAMB", "03", "D-Declarante", "C-Cónyuge", {{q("ViviendaRuralDespoblaAsturias"), importe(16000)}});
+    h.contribuyente("PROTSOL", "03", "1980-01-01", "S-Soltero", "I-Individual");
+    h.salario("PROTSOL", "D-Declarante", 60000);
+    h.autonomica("PROTSOL", "03", "D-Declarante", ".", {{q("ViviendaProtegidaAsturias"), importe(3000)}});
+    const prueba::SalidaCalculo s = h.calcular({q("ARRVIV"), q("DESPAMB"), q("PROTSOL")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "ARRVIV", {{"A_", 3455, "800.00"}, {"A_", 3456, "500.00"}}), "");
+    EXPECT_EQ(prueba::distintas(s, "DESPAMB", {{"__", 2908, "500.00"}, {"A_", 2908, "250.00"}, {"B_", 2908, "250.00"}}),
+              "");
+    EXPECT_EQ(prueba::distintas(s, "PROTSOL", {{"A_", 438, "3000.00"}}), "");
+}

@@ -1,0 +1,125 @@
+// The age a regional deduction asks of the taxpayer, through the real run as
+// "vexcli calcular" computes a data folder: the age at the accrual (31
+// December) is the year 2024 less the year of birth, and in a joint return
+// the requirement is met by either spouse where the agency's «Manual
+// práctico de Renta 2024, Parte 2» says so. Every household is worked by
+// hand from the manual's words, citing its page.
+#include "HogarRegional.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+// Andalucía, rent of the habitual dwelling (Parte 2, pp. 36-37): 15 % of the
+// rent, at most 600 (900 for a tenant with a disability), "únicamente" for a
+// tenant under 35 or "mayor de 65 años" at the accrual (read as 65 or more,
+// as Parte 1, p. 1186 reads "edad superior a 65 años"), or a victim; a
+// disability alone does not give it. A single tenant earning 20000 (base
+// 18000, or 14500 with the 3500 more of art. 19.2.f LIRPF of a worker with a
+// disability; within 25000) paying 6000: 15 % of 4000 is 600, of 6000 is 900.
+TEST(DeduccionesRequisitoEdad, AndaluciaAlquilerMenorDe35OMayorDe65) {
+    const struct {
+        const char* codigo;
+        const char* nacimiento;
+        int discapacidad;
+        const char *base, *deduccion;
+    } casos[] = {
+        {"R65", "1959-06-01", 0, "18000.00", "600.00"},   // 65 in 2024
+        {"R64", "1960-01-01", 0, "18000.00", ""},         // 64
+        {"RDIS40", "1984-01-01", 33, "14500.00", ""},     // 40 with a disability of 33: no requirement met
+        {"RDIS30", "1994-01-01", 33, "14500.00", "900.00"},  // 30 with it: the raised limit
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "01", k.nacimiento, "S-Soltero", "I-Individual",
+                        {{q("Discapacidad"), importe(k.discapacidad)}});
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, "01", "D-Declarante", ".", {{q("AlquilerAndalucia"), importe(6000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 185, k.base}, {"A_", 431, k.deduccion}}), "");
+    }
+}
+
+// Andalucía, dwelling of young people (Parte 2, p. 34): 5 % of at most 9040
+// paid for the habitual dwelling by a buyer under 35; "En caso de
+// tributación conjunta, el requisito de la edad deberá cumplirlo, al menos,
+// uno de los cónyuges o, en su caso, el padre o la madre en el supuesto de
+// familias monoparentales", within 25000 (30000 jointly) of base.
+// - A couple of 30 and 44 paying 12000 together, he earning 20000 (base
+//   18000): jointly 5 % of 9040 = 452; apart he takes 5 % of his 6000 = 300,
+//   she, 44, nothing.
+// - A single mother of 40 filing jointly with her child, paying 12000: not
+//   young, nothing in either return.
+TEST(DeduccionesRequisitoEdad, AndaluciaViviendaJovenesEnConjunta) {
+    prueba::HogarRegional h;
+    h.contribuyente("JOVEN", "01", "1994-01-01", "C-Casado", "C-Conjunta");
+    h.conyuge("JOVEN", "1980-01-01");
+    h.salario("JOVEN", "D-Declarante", 20000);
+    h.autonomica("JOVEN", "01", "D-Declarante", "C-Cónyuge", {{q("ViviendaAndalucia"), importe(12000)}});
+    h.contribuyente("MADRE40", "01", "1984-01-01", "S-Soltero", "C-Conjunta");
+    h.hijo("MADRE40", "2015-05-05");
+    h.salario("MADRE40", "D-Declarante", 20000);
+    h.autonomica("MADRE40", "01", "D-Declarante", ".", {{q("ViviendaAndalucia"), importe(12000)}});
+    const prueba::SalidaCalculo s = h.calcular({q("JOVEN"), q("MADRE40")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "JOVEN", {{"__", 190, "18000.00"},
+                                        {"__", 430, "452.00"},
+                                        {"A_", 430, "300.00"},
+                                        {"B_", 430, ""}}), "");
+    EXPECT_EQ(prueba::distintas(s, "MADRE40", {{"__", 430, ""}, {"A_", 430, ""}}), "");
+}
+
+// Asturias, rent of the habitual dwelling (Parte 2, pp. 85-86): 10 % up to
+// 500, or 30 % up to 1500 "en caso de arrendamiento de vivienda habitual por
+// jóvenes de hasta 35 años"; a single tenant earning 20000 (base 18000,
+// within 35000) paying 6000: 35 in 2024 takes 30 % of 5000 = 1500, 36 takes
+// 10 % of it, 500.
+TEST(DeduccionesRequisitoEdad, AsturiasAlquilerHasta35) {
+    const struct {
+        const char *codigo, *nacimiento, *deduccion;
+    } casos[] = {{"AJ35", "1989-06-01", "1500.00"}, {"AJ36", "1988-06-01", "500.00"}};
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "03", k.nacimiento, "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, "03", "D-Declarante", ".", {{q("AlquilerViviendaAsturias"), importe(6000)}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("AJ35"), q("AJ36")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 190, "18000.00"}, {"A_", 439, k.deduccion}}), "");
+    }
+}
+
+// Asturias, care of descendants "de hasta 25 años" (Parte 2, pp. 112-113):
+// 500 for the first; "igualmente aplicable hasta que el descendiente cumpla
+// los 26 años", and in the year of that birthday by the months "hasta el mes
+// anterior a aquel en que cumpla la edad de 26 años". A single mother
+// earning 20000 (base 18000) with her only son: born in June 1999 (25 in
+// 2024) 500; born in June 1998 (26 on 1 June 2024) 500 x 5 / 12 = 208.33.
+TEST(DeduccionesRequisitoEdad, AsturiasDescendienteHasta26) {
+    const struct {
+        const char *codigo, *nacimiento, *deduccion;
+    } casos[] = {{"H25", "1999-06-01", "500.00"}, {"H26", "1998-06-01", "208.33"}};
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "03", "1970-01-01", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.hijo(k.codigo, k.nacimiento);
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("H25"), q("H26")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 3091, k.deduccion}}), "");
+    }
+}

@@ -1,0 +1,131 @@
+// What the household must be for a regional deduction (who works, whose
+// children give the minimum, who of the couple applies an amount of the
+// home), through the real run as "vexcli calcular" computes a data folder.
+// Every household is worked by hand from the agency's «Manual práctico de
+// Renta 2024, Parte 2», citing its page.
+#include "HogarRegional.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::q;
+
+// Andalucía, domestic help (Parte 2, pp. 47-48): 20 % of the employer's
+// social security contributions, at most 500, when the holder of the home
+// or the spouse are parents of children who give the minimum for
+// descendants and "ambos cónyuges ... perciban rendimientos del trabajo o de
+// actividades económicas", or one of them is 75 or more; "podrá aplicar la
+// deducción indistintamente el titular del hogar familiar o su cónyuge".
+// Contributions of 3000 (20 % is 600); salaries of 20000:
+// - both work, a child of 2015: 500 jointly and in the return of the
+//   holder of the row, the declarant;
+// - only the declarant works: nothing;
+// - both work, no child: nothing;
+// - a spouse of 76 without income, no child: 500;
+// - both work, a child, the row of both: 500 jointly; apart each takes 20 %
+//   of his half, 1500, that is 300.
+TEST(DeduccionesRequisitosHogar, AndaluciaAyudaDomestica) {
+    const struct {
+        const char* codigo;
+        const char* nacimientoConyuge;
+        bool trabajaConyuge, hijo, deAmbos;
+        const char *conjunta, *declarante, *conyuge;
+    } casos[] = {
+        {"AMBOS", "1985-01-01", true, true, false, "500.00", "500.00", ""},
+        {"UNO", "1985-01-01", false, true, false, "", "", ""},
+        {"SINHIJO", "1985-01-01", true, false, false, "", "", ""},
+        {"MAYOR", "1948-01-01", false, false, false, "500.00", "500.00", ""},
+        {"MITADES", "1985-01-01", true, true, true, "500.00", "300.00", "300.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "01", "1984-01-01", "C-Casado", ".");
+        h.conyuge(k.codigo, k.nacimientoConyuge);
+        h.salario(k.codigo, "D-Declarante", 20000);
+        if (k.trabajaConyuge) h.salario(k.codigo, "C-Cónyuge", 20000);
+        if (k.hijo) h.hijo(k.codigo, "2015-05-05");
+        h.autonomica(k.codigo, "01", "D-Declarante", k.deAmbos ? "C-Cónyuge" : ".",
+                     {{q("AyudaDomesticaAndalucia"), importe(3000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 419, k.conjunta}, {"A_", 419, k.declarante}, {"B_", 419, k.conyuge}}), "");
+    }
+}
+
+// Asturias, single-parent family (Parte 2, pp. 89-90): 500 to a parent with
+// descendants in his care, within 45000 of bases and exempt maintenance;
+// "no resultará aplicable a los supuestos de custodia compartida". A single
+// mother with a child of 2015 and the row's mark:
+// - earning 30000 (base 28000): 500;
+// - the same child in shared custody: nothing;
+// - in shared custody and earning 50000 (base 48000): nothing.
+TEST(DeduccionesRequisitosHogar, AsturiasMonoparental) {
+    const struct {
+        const char* codigo;
+        double salario;
+        int convivencia;
+        const char* deduccion;
+    } casos[] = {
+        {"MONO", 30000, 0, "500.00"},
+        {"MONOCC", 30000, 2, ""},
+        {"MONOCCALT", 50000, 2, ""},
+    };
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "03", "1980-01-01", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", k.salario);
+        h.hijo(k.codigo, "2015-05-05", ".", {{q("Convivencia"), importe(k.convivencia)}});
+        h.autonomica(k.codigo, "03", "D-Declarante", ".", {{q("AplicaMonoParenAsturias"), prueba::kSi}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("MONO"), q("MONOCC"), q("MONOCCALT")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1706, k.deduccion}}), "");
+    }
+}
+
+// Asturias, large families (Parte 2, p. 89): "Se equiparan a familia
+// numerosa de categoría general ... las familias que ... estén constituidas
+// por uno o dos ascendientes con dos hijos ... sólo tendrá derecho a esta
+// deducción el contribuyente cuya base imponible no resulte superior a
+// 35.000 euros en tributación individual ni a 45.000 euros en tributación
+// conjunta"; apart, prorated "sin tener en consideración si sus bases
+// imponibles son o no inferiores". A couple with two children of 2015 and
+// 2017 and no title:
+// - earning 20000 each (bases 18000, jointly 36000): 1000 jointly, 500 each;
+// - he earning 40000 (base 38000), she 20000: jointly 56000, nothing; he,
+//   above 35000, nothing; she her half, 500.
+TEST(DeduccionesRequisitosHogar, AsturiasFamiliaDeDosHijos) {
+    const struct {
+        const char* codigo;
+        double salarioD;
+        const char *conjunta, *declarante, *conyuge;
+    } casos[] = {
+        {"DOSHIJOS", 20000, "1000.00", "500.00", "500.00"},
+        {"DOSHIJALT", 40000, "", "", "500.00"},
+    };
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "03", "1980-01-01", "C-Casado", ".");
+        h.conyuge(k.codigo, "1981-01-01");
+        h.salario(k.codigo, "D-Declarante", k.salarioD);
+        h.salario(k.codigo, "C-Cónyuge", 20000);
+        h.hijo(k.codigo, "2015-05-05");
+        h.hijo(k.codigo, "2017-05-05");
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("DOSHIJOS"), q("DOSHIJALT")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"__", 1705, k.conjunta}, {"A_", 1705, k.declarante}, {"B_", 1705, k.conyuge}}),
+                  "");
+    }
+}

@@ -1,0 +1,84 @@
+// A household for the regional deductions through the real run: the
+// taxpayer of a community, the spouse and the children as the family screen
+// keeps them, salaries, and rows of the community's own table, each by
+// column name. A salary of 19747.50 or more has no reduction of art. 20
+// LIRPF, so its net yield, and the base of a taxpayer with nothing else, is
+// the salary less the 2000 of art. 19.2.f.
+#pragma once
+
+#include "support/HogarPrueba.h"
+#include "CalculoPrueba.h"
+
+#include <string>
+
+namespace vex::prueba {
+
+// The boxes SalidaCalculo::distintas names, one line each, as a test prints
+// them ("" when every one agrees).
+inline std::string distintas(const SalidaCalculo& s, const char* codigo,
+                             std::initializer_list<SalidaCalculo::Esperada> esperadas) {
+    return s.distintas(q(codigo), esperadas).join(QLatin1Char('\n')).toStdString();
+}
+
+struct HogarRegional : HogarPrueba {
+    // The taxpayer `codigo` of community `comunidad` ("01"), born on
+    // `nacimiento`; `estadoCivil` and `tributacion` as the screen stores
+    // them ("C-Casado", "I-Individual"); `mas` goes with the row.
+    void contribuyente(const char* codigo, const char* comunidad, const char* nacimiento, const char* estadoCivil,
+                       const char* tributacion, const Columnas& mas = {}) const {
+        Columnas c = {{q("Codigo"), q(codigo)},
+                      {q("FechaNacimiento"), q(nacimiento)},
+                      {q("ComunidadAutonoma"), q(comunidad)},
+                      {q("EstadoCivil"), q(estadoCivil)},
+                      {q("TributacionIRPF"), q(tributacion)}};
+        c.insert(c.end(), mas.begin(), mas.end());
+        fila(q("Contribuyentes"), c);
+    }
+    void conyuge(const char* codigo, const char* nacimiento, const Columnas& mas = {}) const {
+        Columnas c = {{q("Codigo"), q(codigo)},          {q("Parentesco"), q("Cónyuge")},
+                      {q("FechaNacimiento"), q(nacimiento)}, {q("NIF"), q("22222222J")},
+                      {q("Perceptor"), q(".")},          {q("ImprimeRenta"), q(".")},
+                      {q("Calcular"), kSi}};
+        c.insert(c.end(), mas.begin(), mas.end());
+        fila(q("MiembrosUF"), c);
+    }
+    // A child without income of `perceptor` ("." of both parents).
+    void hijo(const char* codigo, const char* nacimiento, const char* perceptor = ".", const Columnas& mas = {}) const {
+        Columnas c = {{q("Codigo"), q(codigo)},          {q("Parentesco"), q("Hijo/a")},
+                      {q("FechaNacimiento"), q(nacimiento)}, {q("RentasAnuales"), importe(0)},
+                      {q("Perceptor"), q(perceptor)},    {q("ImprimeRenta"), q(".")},
+                      {q("Calcular"), kSi}};
+        c.insert(c.end(), mas.begin(), mas.end());
+        fila(q("MiembrosUF"), c);
+    }
+    // Interest of an account of `perceptor`: savings base, nothing else.
+    void intereses(const char* codigo, const char* perceptor, double importeIntereses) const {
+        fila(q("Capital Mobiliario"), {{q("Codigo"), q(codigo)},
+                                       {q("Perceptor1"), q(perceptor)},
+                                       {q("Perceptor2"), q(".")},
+                                       {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                       {q("ClaseActivoPatrimonio"), q("E -CC.CC.,de ahorro,a plazo,...")},
+                                       {q("Titular"), q("P-Propietario")},
+                                       {q("IngresosIntegros"), importe(importeIntereses)},
+                                       {q("Calcular"), kSi}});
+    }
+    void salario(const char* codigo, const char* perceptor, double ingresos) const {
+        fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(codigo)},
+                                         {q("Perceptor"), q(perceptor)},
+                                         {q("Ingresos"), importe(ingresos)},
+                                         {q("Calcular"), kSi}});
+    }
+    // A row of the community's table "Autonomicas01"... held by `perceptor1`
+    // and `perceptor2` ("." nobody).
+    void autonomica(const char* codigo, const char* comunidad, const char* perceptor1, const char* perceptor2,
+                    const Columnas& columnas) const {
+        Columnas c = {{q("Codigo"), q(codigo)},
+                      {q("Perceptor1"), q(perceptor1)},
+                      {q("Perceptor2"), q(perceptor2)},
+                      {q("Calcular"), kSi}};
+        c.insert(c.end(), columnas.begin(), columnas.end());
+        fila(q("Autonomicas") + q(comunidad), c);
+    }
+};
+
+}  // namespace vex::prueba
