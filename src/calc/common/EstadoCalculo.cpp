@@ -85,6 +85,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     AcogimientosCortosRioja.fill({});
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
+    DescendientesOtroConyuge.fill(0);
     VentasBalearesPlantilla.fill({});
     MinoradosAgrarios.clear();
     ReduccionesIrregularesActividad.clear();

@@ -436,6 +436,12 @@ struct EstadoCalculo {
         bool nacimientoReciente = false;
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
+    // The other spouse's own descendants read so far, by the individual
+    // return of a spouse: they live with the person without giving her the
+    // minimum. Castilla y León numbers a birth among "los restantes hijos, de
+    // cualquiera de los dos progenitores, que convivan con el contribuyente"
+    // (Manual práctico de Renta 2024, Parte 2, p. 266).
+    std::array<int, SlotsCasillas> DescendientesOtroConyuge{};
     // The yields of the sales of corporal goods produced in the Illes
     // Balears that go at the increased rate (an increase of staff), by slot;
     // box 3336 holds those of both rates. Each sale keeps its own rate.

@@ -657,9 +657,12 @@ struct DeduccionesCataluna {
     double limiteCuotaInvestigacion = 0;
     double limiteCuotaMedioAmbiente = 0;
     double porcentajeUmbralAlquiler = 0;  // rent above this part of the income
-    Moneda rentaAlquilerIndividual, rentaAlquilerConjunta;
+    Moneda rentaAlquilerIndividual, rentaAlquilerConjunta;  // strictly below
     Moneda baseAlquilerIndividual, baseAlquilerConjunta, baseAlquilerAmpliada;
     double porcentajeAlquiler = 0;
+    int discapacidadAlquiler = 0;        // tenants with this degree or more ...
+    int edadViudoAlquiler = 0;           // ... or widowed of this age or more
+    int ejercicioViudedadDesde = 0, ejercicioViudedadHasta = 0;  // widowed in these years, both included
     Moneda exentoPatrimonio;             // wealth-tax exempt amount of an individual return
     int discapacidadGrave = 0;           // above this degree: situation code 1
     int discapacidad = 0;                // above this degree: box 1150
@@ -681,10 +684,10 @@ struct DeduccionesExtremadura {
     int edadJoven = 0;                     // young: this age or less
     int edadJovenAlquiler = 0;             // young tenants: below this age
     int discapacidadAlquiler = 0;          // tenants with this degree or more
-    Moneda acogimientoMedio;               // fostering from 90 to 183 days ...
-    Moneda acogimientoCompleto;            // ... of more than 183 days
-    int diasAcogimientoMinimo = 0;         // fewer days give nothing
-    int diasAcogimientoMedio = 0;          // up to these days the half amount
+    Moneda acogimientoMedio;               // fostering of more than 90 days ...
+    Moneda acogimientoCompleto;            // ... of 183 days or more
+    int diasAcogimientoMinimo = 0;         // these days or fewer give nothing
+    int diasAcogimientoMedio = 0;          // below these days the half amount
     Moneda importePartoMultiple;           // per child of a multiple birth
     Moneda baseMaximaVivienda;
     double porcentajeVivienda = 0, porcentajeViviendaRural = 0;

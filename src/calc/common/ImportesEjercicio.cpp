@@ -499,6 +499,8 @@ ImportesEjercicio ImportesDelEjercicio() {
     f.castillaLeon.menor = 300;
 
     f.extremadura.materialEscolar = 15;
+    f.extremadura.edadMaterialDesde = 6;
+    f.extremadura.edadMaterialHasta = 15;
 
     f.galicia.baseMaxima = 31000;
     f.galicia.baseReducida = 22000;

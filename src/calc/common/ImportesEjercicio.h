@@ -333,6 +333,7 @@ struct PartidasCastillaLeon {        // 08
 
 struct PartidasExtremadura {         // 10
     Moneda materialEscolar;          // box 124
+    int edadMaterialDesde = 0, edadMaterialHasta = 0;  // school age: both included
 };
 
 struct PartidasGalicia {             // 11 (box 1617)

@@ -198,9 +198,14 @@ private:
         t(2592, slot) = registro >= 0 ? e.TotalesPersona[registro].ImporteAutonomicoA : Moneda();
         const PartidasCastillaLeon& cyl = importes.castillaLeon;
         const auto& tabla = t(2592, slot) == 2 ? cyl.nacimientoMunicipioPequeno : cyl.nacimiento;
-        const int ordenNacimiento = static_cast<int>(t(1093, slot).d());
-        Moneda importe = tabla[static_cast<std::size_t>(std::clamp(ordenNacimiento, 1, 3) - 1)];
-        t(2593, slot) = t(1093, slot);
+        // The order counts the children of either parent who live with the
+        // taxpayer; a child deceased in the year takes no order and gives the
+        // first child's amount (Manual práctico de Renta 2024, Parte 2, p. 266).
+        const int ordenNacimiento =
+            static_cast<int>(t(1093, slot).d()) + e.DescendientesOtroConyuge[static_cast<std::size_t>(slot)];
+        const bool fallecido = !f.enBlanco(QStringLiteral("FechaFallecimiento"));
+        Moneda importe = tabla[fallecido ? 0 : static_cast<std::size_t>(std::clamp(ordenNacimiento, 1, 3) - 1)];
+        t(2593, slot) = fallecido ? 1 : ordenNacimiento;
         if (convivencia > 1 || (modo == 1 && estadoCivil != EstadoCivil::ParejaDeHecho)) importe = Moneda(importe * 0.5);
         if (discapacidad > 32) importe = importe + importe;
         t(1644, slot) += importe;

@@ -235,6 +235,9 @@ private:
                        persona != TitularDeclaracion::miembro(2)) {
                 AsignarDescendiente(e_, f_, s, edad_, disc_);
             }
+            if (cuota == 0 && conyugeVivo_ && !titular_.vacia() && !fallecido_ &&
+                (persona == Persona::Declarante || persona == Persona::Conyuge))
+                e_.DescendientesOtroConyuge[static_cast<std::size_t>(s)] += 1;
             if (cuota > 0 && (disc_ > 32 || edad_ < 18)) t_(182, s) += 1;
         }
     }

@@ -130,7 +130,10 @@ private:
             } else if (slot1) {
                 en(2585, 1) += 1;
             }
-        } else if (edad <= 64 && (edad < 18 || disc == 99)) {
+        } else if (edad <= 64 && (edad < 18 || disc == 99) && disc > 64) {
+            // A member of the unit under 65 counts only "afectado por un
+            // grado de discapacidad igual o superior al 65 por 100" (Manual
+            // práctico de Renta 2024, Parte 2, p. 274).
             t_(1530, s_) += k.menor;
             t_(2585, s_) += 1;
             t_(2583, s_) = 1;
@@ -401,8 +404,12 @@ private:
             t_(749, s_) += Redondear2(entreConvivientes(m) * d_.cuota);
             break;
         case Comunidad::Extremadura: {
+            // Only a child of compulsory school age, 6 to 15 at the end of
+            // the year (Manual práctico de Renta 2024, Parte 2, p. 327).
+            const PartidasExtremadura& k = fam_.extremadura;
+            if (d_.edad < k.edadMaterialDesde || d_.edad > k.edadMaterialHasta) break;
             t_(2609, s_) += d_.cuota;
-            Moneda importe = Moneda(fam_.extremadura.materialEscolar * d_.cuota);
+            Moneda importe = Moneda(k.materialEscolar * d_.cuota);
             if (compartido_) {
                 t_(2569, s_) = conv_;
                 importe = Moneda(importe / static_cast<double>(conv_));

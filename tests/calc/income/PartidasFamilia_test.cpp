@@ -186,12 +186,21 @@ TEST_F(PartidasFamilia, PartidasDeLasComunidades) {
     EXPECT_EQ(c(2508, 0), Moneda(2000));
     EXPECT_EQ(c(1121, 0), Moneda(700));
 
-    // 08: a child without income in the joint return.
+    // 08: a child without income in the joint return, with a disability of
+    // 65: 300 (Manual práctico de Renta 2024, Parte 2, p. 274).
     reiniciar(Comunidad::CastillaLeon);
-    partidas(miembro({{"FechaNacimiento", QStringLiteral("2014-02-02")}}), 10);
+    partidas(miembro({{"FechaNacimiento", QStringLiteral("2014-02-02")}}), 10, 0, 1, 65);
     EXPECT_EQ(c(1530, 0), Moneda(300));
     EXPECT_EQ(c(2584, 1), Moneda(1));
     EXPECT_EQ(c(2584, 2), Moneda(1));
+
+    // 08: the same child without a disability of 65 gives nothing (p. 274:
+    // "300 euros por cada contribuyente menor de 65 años afectado por un
+    // grado de discapacidad igual o superior al 65 por 100").
+    reiniciar(Comunidad::CastillaLeon);
+    partidas(miembro({{"FechaNacimiento", QStringLiteral("2014-02-02")}}), 10, 0, 1, 40);
+    EXPECT_EQ(c(1530, 0), Moneda());
+    EXPECT_EQ(c(2584, 1), Moneda());
 }
 
 // A member recorded as "Otros" that is not fostered brings only the counters.

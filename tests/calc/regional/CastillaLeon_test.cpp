@@ -109,11 +109,14 @@ TEST_F(CastillaLeon, EtapaFinal) {
          "donations 1500 / 800 within 2000: 15 % of 1500 and of 500"},
         {false, "M", {{190, 0, 18900}, {1244, 0, 1000}}, {{1244, 0, 150}, {2586, 0, 1000}}, "18900 passes"},
         {false, "M", {{190, 0, 18900.01}, {1244, 0, 1000}, {1482, 0, 100}, {1500, 0, 400}, {746, 0, 1}, {153, 0, 1010}},
-         {{1244, 0, 0}, {1482, 0, 0}, {1500, 0, 0}, {746, 0, 0}, {2594, 0, 400}}, "18900.01 clears"},
+         {{1244, 0, 0}, {1482, 0, 0}, {1500, 0, 0}, {746, 0, 505}, {2594, 0, 400}},
+         "18900.01 clears, but for the multiple birth, which has no income limit (Manual práctico de Renta 2024, "
+         "Parte 2, pp. 267 and 268)"},
         {false, "M", {{418, 0, 1}, {1500, 0, 2000}, {1552, 0, 500}}, {{1500, 0, 820}, {1571, 0, 820}},
          "nursery 2000 less 500 of the state part: 1320 - 500"},
-        {true, "H", {{418, 0, 1}, {1500, 0, 2000}, {1552, 0, 500}}, {{1500, 0, 1320}, {1571, 0, 1320}},
-         "the same in a joint slot of a male declarant"},
+        {true, "H", {{418, 0, 1}, {1500, 0, 2000}, {1552, 0, 500}}, {{1500, 0, 820}, {1571, 0, 820}},
+         "the same in a joint slot of a male declarant: the limit less the state part the return has (Manual "
+         "práctico de Renta 2024, Parte 2, p. 269)"},
         {false, "M", {{1500, 0, 2000}}, {{1500, 0, 322}, {2594, 0, 2000}}, "child care: 30 % capped at 322"},
         {true, "M", {{1409, 0, 30000}, {2918, 0, 2}}, {{1409, 0, 4000}}, "mobility of two holders: 8000 / 2"},
         {false, "M", {{746, 0, 2}, {153, 0, 1010}, {48, 0, 5000}}, {{746, 0, 505}}, "multiple birth of two: half"},

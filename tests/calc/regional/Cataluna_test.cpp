@@ -88,11 +88,13 @@ TEST_F(Cataluna, EtapaFinal) {
          "pensions of 15876 exactly: nothing"},
         {false, 40, 0, "C", {{1802, 0, 1}, {1620, 0, 16000}, {48, 0, 1000}, {43, 0, 600}}, {{1802, 0, 400}},
          "pensions of 16000: 1000 - 600"},
-        {false, 40, 0, "V", {{1467, 0, 2}}, {{1442, 0, 300}, {1551, 0, 1}, {2601, 0, 2}},
-         "a widowed declarant with two children born: 300"},
+        {false, 40, 0, "V", {{1467, 0, 2}}, {{1442, 0, 600}, {1551, 0, 1}, {2601, 0, 2}},
+         "a widowed declarant with two children born: 300 each (Manual práctico de Renta 2024, Parte 2, p. 295)"},
         {false, 40, 0, "C", {{1091, 0, 10000}}, {{1091, 0, 135.6}, {2605, 0, 10000}}, "rehabilitation: 1.5 % of 9040"},
-        {false, 40, 0, "C", {{1736, 0, 30000}, {1184, 0, 1000}}, {{1736, 0, 6500}, {2300, 0, 6500}},
-         "angels: 30 % capped at 6000 plus 50 % of 1000"},
+        {false, 40, 0, "C", {{1736, 0, 30000}, {1184, 0, 1000}}, {{1736, 0, 12500}, {2300, 0, 12500}},
+         "angels: 40 % capped at 12000 plus 50 % of 1000 (Manual práctico de Renta 2024, Parte 2, p. 302)"},
+        {false, 40, 0, "C", {{1528, 0, 1}, {1117, 0, 2021}}, {{1528, 0, 0}},
+         "widowed in 2021: out of the year and the two following (Manual práctico de Renta 2024, Parte 2, p. 296)"},
     };
     comprobar(casos, [&](const Caso& k) {
         if (k.conjunta) conjunta(k.edad, k.edad);

@@ -41,7 +41,7 @@ TEST_F(Extremadura, Filas) {
         {30, 40, {{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"ViviendaExtremadura", 1000}},
          {{1119, 0, 500}, {1119, 1, 500}, {1119, 2, 0}}, "dwelling 1000, joint 30 / 40: factor 0.5; the declarant's half whole"},
         {40, 40, {{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AcogimientoExtremadura", 1}, {"DiasAcogimientoExtremadura", 183}},
-         {{1108, 0, 125}}, "fostering of 183 days: 125"},
+         {{1108, 0, 250}}, "fostering of 183 days: 250, «igual o superior a 183 días» (Manual práctico de Renta 2024, Parte 2, p. 309)"},
         {40, 40, {{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AcogimientoExtremadura", 1}, {"DiasAcogimientoExtremadura", 184}},
          {{1108, 0, 250}}, "fostering of 184 days: 250"},
         {40, 40, {{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"AcogimientoExtremadura", 1}, {"DiasAcogimientoExtremadura", 89}},

@@ -303,9 +303,9 @@ public:
 
     void calcular() {
         donativos();
-        if (c(746) > 0) c(746) = c(746) < 3 ? Moneda(c(153).d() / 2) : c(153);
         cuidadoYViviendaJovenes();
         adopcionYFamilia();
+        nacimientosYPartosMultiples();
         alquilerYEmpleadosHogar();
         energiaInvestigacionYVivienda();
         limiteMovilidad();
@@ -313,17 +313,14 @@ public:
     }
 
 private:
-    // 1. Donations within a tenth of the liquidable base.
+    // 1. Donations to foundations, heritage and research: their bases
+    // together within a tenth of the liquidable bases (Manual práctico de
+    // Renta 2024, Parte 2, pp. 287 to 289), in this order.
     void donativos() {
         Moneda r = std::max(Redondear2(c(167) * x.donativosBase), Moneda());
-        if (c(1482) > 0 || c(1483) > 0) {
-            if (r < c(1482)) {
-                c(1482) = r;
-                r = Moneda();
-            } else {
-                r -= c(1482);
-            }
-            c(1483) = std::min(c(1483), r);
+        for (int n : {1482, 1483, 1415}) {
+            c(n) = std::min(c(n), r);
+            r -= c(n);
         }
         c(1482) = Redondear2(c(1482) * x.porcentajeDonativos);
         c(1483) = Redondear2(c(1483) * x.porcentajeDonativos);
@@ -345,8 +342,9 @@ private:
                 }
                 if (c(1552) < c(1500)) {
                     if (c(1500) > x.maximaGuarderia) {
-                        w = l.esConjunta() && k.SexoDeclarante == QLatin1String("H") ? x.maximaGuarderia
-                                                                                     : x.maximaGuarderia - c(1552);
+                        // The limit less the state maternity increase the
+                        // return has (p. 269), whoever declares it.
+                        w = x.maximaGuarderia - c(1552);
                         if (w < 0) {
                             w = Moneda();
                             c(743) = Moneda();
@@ -375,22 +373,32 @@ private:
             c(2586) = c(1244);
             c(1244) = Redondear2(std::min(c(1244), x.baseMaximaVivienda) * x.porcentajeVivienda);
         } else {
-            for (int n : {1244, 743, 746, 1710, 1482, 1483}) c(n) = Moneda();
+            // Births, multiple births and adoptions have no income limit
+            // (pp. 265 to 268, 271).
+            for (int n : {1244, 743, 1482, 1483}) c(n) = Moneda();
             c(c(418) == 1 ? 2596 : 2594) = c(1500);
             c(1500) = Moneda();
         }
     }
 
+    // Disability under the income limits (p. 274); adoptions, national and
+    // international, without them (p. 271).
     void adopcionYFamilia() {
         c(1529) += c(744) + c(1530);
-        if (pasa) {
-            c(1243) = Redondear2(c(1243) * x.importeAdopcion);
-        } else {
-            c(1529) = Moneda();
-            c(1243) = Moneda();
-        }
-        c(1243) += c(745);
+        if (!pasa) c(1529) = Moneda();
+        c(1243) = Redondear2(c(1243) * x.importeAdopcion) + c(745);
+    }
+
+    // Births of the rows or, without them, of the family members; the birth
+    // bonus of the Junta takes them away (p. 266). A multiple birth, or two
+    // births of the year (p. 267), adds half the birth amount for two
+    // children and the whole of it for three or more; the family members
+    // give the count of the year's births when no row does.
+    void nacimientosYPartosMultiples() {
         if (c(153) == 0) c(153) = c(1644);
+        if (c(3341) == 1) c(153) = Moneda();
+        if (c(746) == 0 && c(1467) > 1) c(746) = c(1467);
+        if (c(746) > 0) c(746) = c(746) < 3 ? Moneda(c(153).d() / 2) : c(153);
     }
 
     // 7. Rent and the social security of domestic employees.
@@ -412,7 +420,6 @@ private:
             c(1413) = Moneda();
             c(1779) = Moneda();
         }
-        if (c(3341) == 1) c(153) = Moneda();
     }
 
     void energiaInvestigacionYVivienda() {

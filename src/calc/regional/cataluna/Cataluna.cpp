@@ -7,18 +7,30 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
+// A parent without a living spouse who is single, widowed or divorced heads
+// a single-parent family.
+bool monoparental(const ContextoContribuyente& k) {
+    return !k.ConyugeVivo && SolteroViudoODivorciado(k.EstadoCivilDeclarante);
+}
+
 // The fields of a row of Autonomicas09, in this order.
 void filaCataluna(FilaAutonomica2& f) {
     const DeduccionesCataluna& a = f.importes().cataluna;
     auto F = [&](const char* columna) { return f.importe(QString::fromLatin1(columna)); };
 
-    // Children: the whole count in every slot, 150 per parent.
+    // Children: the whole count in every slot, 150 per parent; 300 per child
+    // to the parent of a single-parent family, in any return (Manual práctico
+    // de Renta 2024, Parte 2, p. 295).
     const Moneda hijos = F("HijosCatalunya");
     auto deUnProgenitor = [&] {
         f.sumar(1442, Redondear2(a.importeHijo * hijos));
         f.sumar(2601, hijos);
     };
-    if (f.esConjunta()) {
+    if (hijos > 0 && monoparental(f.contribuyente())) {
+        f.sumar(1442, Redondear2(a.importeHijo * 2 * hijos));
+        f.sumar(2601, hijos);
+        f.poner(1551, 1);
+    } else if (f.esConjunta()) {
         f.RepartirSegunPerceptores({deUnProgenitor, deUnProgenitor, [&] {
                                         f.sumar(1442, Redondear2(a.importeHijo * hijos * 2));
                                         f.sumar(2600, hijos);
@@ -93,8 +105,9 @@ private:
             if (!conyugeVivo || !l.esConjunta()) {
                 c(1442) = Redondear2(c(1442) / 2);
                 c(2601) = c(1467);
-                if (!conyugeVivo && SolteroViudoODivorciado(estadoCivil)) {
-                    c(1442) = a.importeHijo * 2;
+                // 300 per child, not per return (p. 295).
+                if (monoparental(k)) {
+                    c(1442) = Moneda(a.importeHijo * 2 * c(1467));
                     c(1551) = 1;
                 }
             } else {
@@ -119,7 +132,7 @@ private:
             estadoCivil != EstadoCivil::Casado && estadoCivil != EstadoCivil::ParejaDeHecho && c(60) > 0;
         const int numerosa = k.CategoriaFamiliaNumerosaCalculo;
         if (umbral < c(1502) && c(190) - c(1726) < renta &&
-            (numerosa > 0 || c(1801) == 1 || c(1501) > 0 || situacion)) {
+            (numerosa > 0 || c(1801) == 1 || c(1501) > 0 || situacion || discapacidadOViudedad())) {
             if (numerosa > 0) base = a.baseAlquilerAmpliada;
             if (situacion) {
                 base = a.baseAlquilerAmpliada;
@@ -132,6 +145,18 @@ private:
             c(1502) = Moneda();
         }
         if (c(1502) == 0) l.LimpiarCasillasAutonomicas();
+    }
+
+    // The other situations of the general rent (Manual práctico de Renta
+    // 2024, Parte 2, p. 297): a disability of 65 % or more, or widowed at 65
+    // or more, of the return's person or, jointly, of either spouse.
+    bool discapacidadOViudedad() const {
+        const TitularDeclaracion persona = l.persona();
+        const bool declarante = persona.conjunta() || persona == Persona::Declarante;
+        const bool conyuge = conyugeVivo && (persona.conjunta() || persona == Persona::Conyuge);
+        const bool viudo = estadoCivil == EstadoCivil::Viudo && k.EdadDeclarante >= a.edadViudoAlquiler;
+        return (declarante && (k.DiscapacidadDeclarante >= a.discapacidadAlquiler || viudo)) ||
+               (conyuge && k.DiscapacidadConyuge >= a.discapacidadAlquiler);
     }
 
     // 4-7. Situation code of the dwelling regime.
@@ -155,8 +180,12 @@ private:
         if (c(2797) > 0) c(1300) = 1;
     }
 
-    // 8. Widowhood.
+    // 8. Widowhood, in the year of it and the two following (p. 296): a
+    // year typed outside them takes it away.
     void viudedad() {
+        const int ejercicio = static_cast<int>(c(1117).d());
+        if (ejercicio > 0 && (ejercicio < a.ejercicioViudedadDesde || ejercicio > a.ejercicioViudedadHasta))
+            c(1528) = Moneda();
         if (c(1528) > 0) {
             if (c(184) > 0) {
                 c(1528) = a.viudedadConHijos;

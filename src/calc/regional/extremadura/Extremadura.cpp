@@ -89,11 +89,12 @@ void filaExtremadura(FilaAutonomica2& f) {
 
     f.sumarCompartido(1599, F("FamiliaresExtremadura"));
 
-    // 3. Foster care by the days of the year.
+    // 3. Foster care by the days of the year: 250 from 183 days, 125 above
+    // 90 (Manual práctico de Renta 2024, Parte 2, p. 309).
     const Moneda dias = F("DiasAcogimientoExtremadura");
-    Moneda porMenor = x.acogimientoMedio;
-    if (dias > x.diasAcogimientoMedio) porMenor = x.acogimientoCompleto;
-    else if (dias < x.diasAcogimientoMinimo) porMenor = Moneda();
+    Moneda porMenor;
+    if (!(dias < x.diasAcogimientoMedio)) porMenor = x.acogimientoCompleto;
+    else if (dias > x.diasAcogimientoMinimo) porMenor = x.acogimientoMedio;
     f.sumar(1108, Redondear2(f.coeficiente() * porMenor.d() * F("AcogimientoExtremadura").d()));
 
     if (const Moneda hijos = F("HijosPartosMultipleExtremadura"); hijos > 0) {
@@ -189,20 +190,25 @@ private:
         }
     }
 
-    // 4. Employees of low income among the slot's members.
+    // 4. Employees of low income among the slot's members (the first is
+    // the slot's own person).
     void empleadosRentaBaja() {
         const EstadoCalculo& e = l.estado();
         for (int m = 1; m <= 7 && !e.MiembrosDeclaracion(m, l.slot()).vacia(); ++m) {
             const Moneda trabajo = e.IngresosTrabajoMiembro(m, l.slot());
             if (trabajo > 0 && trabajo <= x.trabajoMaximoEmpleado &&
-                e.OtrasRentasMiembro(m, l.slot()) <= x.otrasRentasMaximaEmpleado)
+                e.OtrasRentasMiembro(m, l.slot()) <= x.otrasRentasMaximaEmpleado) {
                 c(1116) += x.importeEmpleado;
+                if (m == 1) empleadoTitular = true;
+            }
         }
     }
 
-    // 6. Child care, capped per family unit.
+    // 6. Child care, capped per family unit; a large family of a small
+    // municipality has no income limit (p. 313).
     void cuidadoHijos() {
-        if (l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural)) {
+        if (l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural) ||
+            (numerosa > 0 && c(3193) == 1)) {
             if (c(1620) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) c(1798) = Moneda();
             c(1798) = Redondear2(c(1798) * x.porcentajeCuidado);
             Moneda limite = x.maximaCuidado;
@@ -264,12 +270,13 @@ private:
         c(3194) = Redondear2(std::min(c(3195), x.baseMaximaInteresesJovenes) * x.porcentajeInteresesJovenes);
     }
 
-    // 9. Family items.
+    // 9. Family items. Only in a small municipality does a large family
+    // lift the income limit (pp. 308 to 315, 327).
     void partidasFamilia() {
         const bool pequeno = c(3193) == 1;
         if (l.RentaPorDebajo(ingresos, pequeno ? x.rentaIndividualRural : x.rentaIndividual,
                              pequeno ? x.rentaConjuntaRural : x.rentaConjunta) ||
-            (numerosa > 0 && c(3193) > 0)) {
+            (numerosa > 0 && pequeno)) {
             if (pequeno) c(3242) = 1;
             if (numerosa > 0 && pequeno) {
                 c(3243) = 1;
@@ -280,24 +287,30 @@ private:
             c(1109) = Moneda(c(1109) * x.importeFamiliar);
             if (c(1109) > 0) c(2591) = 1;
             if (c(1467) == 0) c(1826) = Moneda();
-            const bool viudo = k.EstadoCivilDeclarante == EstadoCivil::Viudo;
-            if (viudo && c(3193) == 1) {
-                if (numerosa == 0) c(3259) = 1;
-                c(1116) = Moneda();
-                if (c(1799) == 99999 && c(60) > 0) {
-                    c(1799) = x.viudedadConHijos;
-                    c(2604) = 1;
-                } else {
-                    c(1799) = x.viudedad;
-                }
-            } else if (viudo && c(3193) == 2) {
-                c(3193) = Moneda();
-                c(1799) = x.viudedad;
-            } else {
-                c(1799) = Moneda();
-            }
+            viudedad(pequeno);
         } else {
             for (int n : {1826, 124, 1799, 1119, 1599}) c(n) = Moneda();
+        }
+    }
+
+    // The widowed declarant (p. 315): 100, or 200 with a descendant who
+    // gives the minimum and has no income, wherever he lives; the municipality
+    // only moves the income limit. His own deduction for dependent work is
+    // incompatible with it, not his children's in the joint return (p. 316).
+    void viudedad(bool pequeno) {
+        const bool suya = persona.conjunta() || persona == Persona::Declarante;
+        if (!(k.EstadoCivilDeclarante == EstadoCivil::Viudo && suya)) {
+            c(1799) = Moneda();
+            return;
+        }
+        if (pequeno && numerosa == 0) c(3259) = 1;
+        if (c(3193) == 2) c(3193) = Moneda();
+        if (empleadoTitular) c(1116) -= x.importeEmpleado;
+        if (c(1799) == 99999 && c(60) > 0) {
+            c(1799) = x.viudedadConHijos;
+            c(2604) = 1;
+        } else {
+            c(1799) = x.viudedad;
         }
     }
 
@@ -352,13 +365,14 @@ private:
         c(3190) = Redondear2(std::min(c(3191), x.baseMaximaViviendaRural) * x.porcentajeAdquisicionRural);
     }
 
-    // 16. Only the larger of the two dwelling items stays.
+    // 16. The rural dwelling excludes both items of the young, their
+    // dwelling and its loan's interest, which go together (Manual práctico
+    // de Renta 2024, Parte 2, pp. 319, 333 and 335): the larger side stays.
     void mayorViviendaJovenORural() {
-        if (c(3194) < c(3190)) {
-            c(3194) = Moneda();
-            c(3195) = Moneda();
-        }
-        if (c(3190) < c(3194)) {
+        const Moneda jovenes = c(1119) + c(3194);
+        if (jovenes < c(3190)) {
+            for (int n : {1119, 2607, 3194, 3195}) c(n) = Moneda();
+        } else if (c(3190) < jovenes) {
             c(3190) = Moneda();
             c(3191) = Moneda();
         }
@@ -372,6 +386,8 @@ private:
     const bool conjunta;
     TotalPersona& d;
     TotalPersona& cy;
+    // The slot's own person is an employee of low income (box 1116).
+    bool empleadoTitular = false;
 };
 
 void finalExtremadura(LiquidacionAutonomica& l) { FinalExtremadura(l).calcular(); }
