@@ -73,7 +73,8 @@ TEST(DeduccionesAutonomicasCuatro, UnSolteroDeCadaComunidad) {
         const char* importe;
         const char* fuente;
     } casos[] = {
-        {"06", "Autonomicas06", "AcogimientoCantabria", 1, 1489, 1597, "360.00", "Cantabria: 360 a foster child"},
+        {"06", "Autonomicas06", "AcogimientoCantabria", 1, 1489, 1597, "240.00",
+         "Cantabria: 240 a foster child (the agency's 2024 manual, Parte 2, p. 204)"},
         {"07", "Autonomicas07", "AscendientesMancha", 1, 1412, 152, "150.00", "Castilla-La Mancha: 150 an ascendant"},
         {"13", "Autonomicas13", "DonacionesMurcia", 1000, 1452, 1490, "500.00", "Murcia: half of the heritage donations"},
         {"16", "Autonomicas16", "RehabilitacionDiscapacitadosRioja", 1000, 1429, 1448, "150.00",

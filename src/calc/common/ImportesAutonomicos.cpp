@@ -139,14 +139,16 @@ DeduccionesGalicia galicia() {
     return g;
 }
 
-// Cantabria (Decreto Legislativo 62/2008, de 19 de junio, art. 2).
+// Cantabria (Decreto Legislativo 62/2008, de 19 de junio, art. 2), as the
+// agency's 2024 manual (Parte 2, pp. 198 to 221) gives its amounts.
 DeduccionesCantabria cantabria() {
     DeduccionesCantabria c;
     c.edadJoven = 36;
     c.edadMayor = 64;
     c.discapacidad = 64;
-    c.importeAcogimiento = 360;
-    c.importeMonoparental = 300;
+    c.importeAcogimiento = 240;
+    c.importeMonoparental = 200;
+    c.rentaMonoparental = 31485;
     c.marcaSinFamiliares = 9;
     c.porcentajeDonaciones = 0.15;
     c.porcentajeAcciones = 0.15;
@@ -159,13 +161,15 @@ DeduccionesCantabria cantabria() {
     c.limiteEnfermedadIndividual = 500;
     c.limiteEnfermedadConjunta = 700;
     c.incrementoEnfermedadDiscapacidad = 100;
+    c.rentaEnfermedadIndividual = 22946;
+    c.rentaEnfermedadConjunta = 31485;
     c.importeMiembro = 1400;
     c.parteBaseAlquiler = 0.10;
     c.baseMaximaAlquilerIndividual = 3000;
     c.baseMaximaAlquilerConjunta = 6000;
     c.porcentajeAlquiler = 0.10;
     c.importeFamiliar = 100;
-    c.maximaAcogimiento = 1800;
+    c.maximaAcogimiento = 1200;
     c.porcentajeIdiomas = 0.15;
     c.limiteIdiomas = 100;
     c.limiteIdiomasAmpliado = 200;

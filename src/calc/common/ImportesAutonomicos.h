@@ -153,7 +153,8 @@ struct DeduccionesCantabria {
     int edadMayor = 0;            // ... or above this one ...
     int discapacidad = 0;         // ... or with a degree above this one rents with the deduction
     Moneda importeAcogimiento;    // per foster child (box 1489)
-    Moneda importeMonoparental;   // single parent (box 780)
+    Moneda importeMonoparental;   // single parent (box 780) ...
+    Moneda rentaMonoparental;     // ... while box 167 less box 1726 stays below this
     int marcaSinFamiliares = 0;   // FamiliaresCantabria that stands for "no family-care amount"
     // Preliminary step.
     double porcentajeDonaciones = 0;   // box 1488
@@ -167,6 +168,8 @@ struct DeduccionesCantabria {
     Moneda limiteEnfermedadIndividual;
     Moneda limiteEnfermedadConjunta;
     Moneda incrementoEnfermedadDiscapacidad;
+    Moneda rentaEnfermedadIndividual;    // box 167 less box 1726 strictly below
+    Moneda rentaEnfermedadConjunta;
     // Final stage.
     Moneda importeMiembro;            // per family member (box 1159)
     double parteBaseAlquiler = 0;     // the rent must exceed this part of the taxable bases

@@ -79,13 +79,15 @@ TEST_F(Cantabria, CampoPorCampo) {
           {"AyudaDomesticaCantabria", 600},
           {"CodigoSSDomesticaCantabria", QStringLiteral("28123456789")}});
     // Joint slot: whole amounts; each spouse's slot: half of them.
-    const std::vector<Casilla> conjunta{{1599, 2}, {1488, 300}, {2828, 300}, {1489, 360}, {718, 1000},
+    // Foster care 240 a child, single parent 200 (the agency's 2024 manual,
+    // Parte 2, pp. 204 and 209).
+    const std::vector<Casilla> conjunta{{1599, 2}, {1488, 300}, {2828, 300}, {1489, 240}, {718, 1000},
                                         {2295, 7},  {2296, 1000}, {2299, 1000}, {1596, 800}, {654, 200},
-                                        {2575, 200}, {652, 100}, {780, 300}, {3459, 400}, {3461, 2},
+                                        {2575, 200}, {652, 100}, {780, 200}, {3459, 400}, {3461, 2},
                                         {3462, 600}, {3463, 7}};
     for (const Casilla& k : conjunta) EXPECT_EQ(c(k.casilla, 0), Moneda(k.valor)) << "casilla " << k.casilla;
-    const std::vector<Casilla> mitad{{1599, 1}, {1488, 150}, {1489, 180}, {718, 500}, {1596, 400},
-                                     {654, 100}, {652, 50},  {780, 300}, {3459, 200}, {3462, 300}};
+    const std::vector<Casilla> mitad{{1599, 1}, {1488, 150}, {1489, 120}, {718, 500}, {1596, 400},
+                                     {654, 100}, {652, 50},  {780, 200}, {3459, 200}, {3462, 300}};
     for (const Casilla& k : mitad) EXPECT_EQ(c(k.casilla, 1), Moneda(k.valor)) << "casilla " << k.casilla;
 }
 
@@ -125,6 +127,12 @@ TEST_F(Cantabria, Previo) {
         {true, 0, 70, 70, {{1596, 30000}, {652, 20000}}, {{1596, 2500}, {652, 900}, {653, 20000}},
          "joint, both disabled: 2500 and 900"},
         {false, 0, 0, 0, {{652, 3000}}, {{652, 300}, {653, 3000}}, "medical: 10 %"},
+        // Medical expenses only while box 167 less box 1726 stays below 22.946
+        // individual, 31.485 joint (the agency's 2024 manual, Parte 2, p. 208).
+        {false, 0, 0, 0, {{652, 3000}, {167, 28495.99}, {1726, 5550}}, {{652, 300}}, "22.945,99: below 22.946"},
+        {false, 0, 0, 0, {{652, 3000}, {167, 28496}, {1726, 5550}}, {{652, 0}, {653, 3000}}, "22.946: not below"},
+        {true, 0, 0, 0, {{652, 3000}, {167, 37034.99}, {1726, 5550}}, {{652, 300}}, "joint 31.484,99: below 31.485"},
+        {true, 0, 0, 0, {{652, 3000}, {167, 37035}, {1726, 5550}}, {{652, 0}}, "joint 31.485: not below"},
         {false, 0, 0, 0, {{167, 10000}, {834, 900}, {1488, 1000}}, {{1472, 100}, {1488, 15}},
          "donations within what 1472 leaves: 15 % of 100"},
         {false, 0, 0, 0, {{167, 10000}, {834, 1200}, {1488, 1000}}, {{1472, 0}, {1488, 0}}, "1472 is never negative"},
@@ -157,7 +165,12 @@ TEST_F(Cantabria, EtapaFinal) {
         {false, {{1595, 2}}, {{2574, 2}, {1595, 200}}, "family care of the family stage"},
         {false, {{1595, 2}, {1599, 3}}, {{2574, 3}, {1595, 300}}, "the rows' relatives replace it"},
         {false, {{1595, 2}, {1599, 9}}, {{2574, 0}, {1595, 0}}, "nine: no family-care amount"},
-        {false, {{1489, 2160}}, {{1489, 1800}}, "foster care capped at 1800"},
+        {false, {{1489, 1440}}, {{1489, 1200}},
+         "six foster children, 1440, capped at 1200 (the agency's 2024 manual, Parte 2, p. 204)"},
+        // Single parent only while box 167 less box 1726 stays below 31.485
+        // (the agency's 2024 manual, Parte 2, p. 210).
+        {false, {{780, 200}, {167, 37034.99}, {1726, 5550}}, {{780, 200}}, "single parent at 31.484,99"},
+        {false, {{780, 200}, {167, 37035}, {1726, 5550}}, {{780, 0}}, "single parent at 31.485: none"},
         {false, {{3459, 1000}, {3460, 80}, {3461, 2}}, {{3460, 100}}, "languages 80 + 150, capped at 100"},
         {false, {{3459, 1000}, {3460, 80}, {3461, 1}}, {{3460, 200}}, "one holder: capped at 200"},
         {false, {{3462, 1000}, {3463, 5}, {3, 1}}, {{3464, 200}, {3463, 5}}, "domestic help: 20 %"},

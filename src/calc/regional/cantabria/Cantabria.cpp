@@ -148,12 +148,17 @@ void previoCantabria(LiquidacionAutonomica& l) {
     c(1596) += c(654);
     if (c(1596) == 0) c(2699) = Moneda();
 
+    // Medical expenses, only while the liquidable bases less the personal and
+    // family minimums stay below 22.946 individual, 31.485 joint (Manual
+    // práctico de Renta 2024, Parte 2, p. 208).
     if (c(652) > 0) {
         const Moneda limite = limiteConDiscapacidad(l, a.limiteEnfermedadIndividual, a.limiteEnfermedadConjunta,
                                                     a.incrementoEnfermedadDiscapacidad);
         c(653) = c(652);
         c(652) = Redondear2(c(652) * a.porcentajeEnfermedad);
         l.limitar(652, limite);
+        if (!l.RentaPorDebajo(c(167) - c(1726), a.rentaEnfermedadIndividual, a.rentaEnfermedadConjunta))
+            c(652) = Moneda();
     }
 }
 
@@ -169,7 +174,8 @@ void ayudaDomestica(LiquidacionAutonomica& l) {
     Moneda limite = a.maximaAyudaDomestica;
     const int suya = slotIndividualDe(e, Persona::Declarante);
     const int deElla = slotIndividualDe(e, Persona::Conyuge);
-    const bool ambosEmpleadores = suya >= 0 && deElla >= 0 && e.Casillas(3462, suya) > 0 && e.Casillas(3462, deElla) > 0;
+    const bool ambosEmpleadores =
+        suya >= 0 && deElla >= 0 && e.Casillas(3462, suya) > 0 && e.Casillas(3462, deElla) > 0;
     if (!l.esConjunta() && (l.slot() == suya || l.slot() == deElla) && ambosEmpleadores) {
         pagos = Moneda((e.Casillas(3462, suya) + e.Casillas(3462, deElla)) / 2.0);
         limite = Moneda(limite / 2.0);
@@ -221,6 +227,11 @@ void finalCantabria(LiquidacionAutonomica& l) {
     }
 
     l.limitar(1489, a.maximaAcogimiento);
+
+    // Single parent, only while the liquidable bases less the personal and
+    // family minimums stay below 31.485 (Manual práctico de Renta 2024, Parte
+    // 2, p. 210).
+    if (c(780) > 0 && !(c(167) - c(1726) < a.rentaMonoparental)) c(780) = Moneda();
 
     if (c(3459) > 0) {
         c(3460) += Redondear2(c(3459) * a.porcentajeIdiomas);
