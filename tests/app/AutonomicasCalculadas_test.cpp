@@ -41,7 +41,8 @@ qint64 filaAutonomica(prueba::HogarPrueba& h, const QString& codigo, const QStri
 // Madrid: donations of 1000 to sports clubs, within a tenth of the liquidable
 // base: 15 %. Castilla y León: donations of 1000, the same. Cataluña: 100 for
 // the Catalan language: 15 %. Extremadura: a rural dwelling of 1000: 10 %.
-// Illes Balears: 400 to third-sector entities, limited to 150: 25 %.
+// Illes Balears: 400 to third-sector entities, limited to 165: 25 % (the
+// agency's 2024 manual, Parte 2, p. 142).
 // Each total (1487, 1481, 1145, 1111, 1479) goes to box 188; the amounts of other
 // communities (708, 1576) are cleared.
 TEST(AutonomicasCalculadas, UnSolteroDeCadaComunidad) {
@@ -57,7 +58,7 @@ TEST(AutonomicasCalculadas, UnSolteroDeCadaComunidad) {
         {"08", "Autonomicas08", "DonacionesLeon", 1000, 1482, 1481, "150.00"},
         {"09", "Autonomicas09", "DonacionLenguaCatalana", 100, 1144, 1145, "15.00"},
         {"10", "Autonomicas10", "AdquisicionRuralExtremadura", 1000, 3190, 1111, "100.00"},
-        {"04", "Autonomicas04", "Donaciones3SectorBaleares", 400, 1071, 1479, "37.50"},
+        {"04", "Autonomicas04", "Donaciones3SectorBaleares", 400, 1071, 1479, "41.25"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.comunidad);
@@ -107,7 +108,7 @@ TEST(AutonomicasCalculadas, TextoIlegibleDetieneSoloSuCodigo) {
 
 // Illes Balears: an amount that is no amount stops its code only, naming the
 // row and the field as the regional screen shows them; the next code of the same community is
-// calculated (third sector: 25 % of 400 limited to 150).
+// calculated (third sector: 25 % of 400 limited to 165).
 TEST(AutonomicasCalculadas, TextoIlegibleEnIllesBalears) {
     prueba::HogarPrueba h;
     contribuyenteDe(h, q("B1"), q("04"));
@@ -122,8 +123,8 @@ TEST(AutonomicasCalculadas, TextoIlegibleEnIllesBalears) {
         "es un importe: escriba el importe de nuevo en esa pantalla.\n")))
         << s.errores.toStdString();
     EXPECT_TRUE(s.declaracion(q("B1"), q("A_")).isEmpty());
-    EXPECT_EQ(s.casilla(q("B2"), q("A_"), 1071), q("37.50"));
-    EXPECT_EQ(s.casilla(q("B2"), q("A_"), 188), q("37.50"));
+    EXPECT_EQ(s.casilla(q("B2"), q("A_"), 1071), q("41.25"));
+    EXPECT_EQ(s.casilla(q("B2"), q("A_"), 188), q("41.25"));
 }
 
 // Madrid's amounts of 2024 through the run (Decreto Legislativo 1/2010, its

@@ -18,8 +18,8 @@ using prueba::q;
 
 namespace {
 
-// One row of expenses for a person: the amount, the kind of person as the
-// screen lists it and the row's holders.
+// One row for a person: the amount, the kind of person as the screen lists
+// it (nullptr for an item without kinds) and the row's holders.
 struct GastoPersona {
     double importe;
     const char* clase;      // "2-Ascendiente", "4-Descendiente discapacitado"...
@@ -30,13 +30,14 @@ struct GastoPersona {
 // A Balearic household: a declarant born in 1970 with a salary of 20000
 // (every base below 33000), single or married to a spouse born in 1972
 // without income; `periodo` ends the tax period early ("15-06": died on 15
-// June). The rows' amounts go into `columna` with their kind in `clase`.
+// June). The rows' amounts go into `columna`, with their kind in
+// `columnaClase` when the item has one.
 struct HogarPersonas {
     const char* codigo;
     bool casado;
     const char* periodo;
-    const char* columna;        // GastoMayores65Baleares, GastoELABaleares
-    const char* columnaClase;   // PerceptorMayores65Baleares, PerceptorELABaleares
+    const char* columna;        // GastoMayores65Baleares, GastoELABaleares...
+    const char* columnaClase;   // PerceptorMayores65Baleares, PerceptorELABaleares or nullptr
     std::vector<GastoPersona> filas;
 
     void anadir(const prueba::HogarPrueba& h) const {
@@ -56,13 +57,15 @@ struct HogarPersonas {
                                            {q("Perceptor"), q("D-Declarante")},
                                            {q("Ingresos"), importe(20000)},
                                            {q("Calcular"), kSi}});
-        for (const GastoPersona& g : filas)
-            h.fila(q("Autonomicas04"), {{q("Codigo"), q(codigo)},
-                                        {q(columna), importe(g.importe)},
-                                        {q(columnaClase), q(g.clase)},
-                                        {q("Perceptor1"), q(g.titular1)},
-                                        {q("Perceptor2"), q(g.titular2)},
-                                        {q("Calcular"), kSi}});
+        for (const GastoPersona& g : filas) {
+            prueba::Columnas c = {{q("Codigo"), q(codigo)},
+                                  {q(columna), importe(g.importe)},
+                                  {q("Perceptor1"), q(g.titular1)},
+                                  {q("Perceptor2"), q(g.titular2)},
+                                  {q("Calcular"), kSi}};
+            if (columnaClase) c.push_back({q(columnaClase), q(g.clase)});
+            h.fila(q("Autonomicas04"), c);
+        }
     }
 };
 
@@ -121,14 +124,13 @@ TEST(DeduccionesPorPersona, GastosDeMayoresODiscapacitadosDeIllesBalears) {
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos) {
-        const QString codigo = q(k.codigo);
-        const bool casado = k.hogar.casado;
-        EXPECT_TRUE(s.distintas(codigo, {{"A_", 3016, k.suya}, {"A_", 1479, k.suya}}).isEmpty())
-            << k.codigo << ": " << s.distintas(codigo, {{"A_", 3016, k.suya}, {"A_", 1479, k.suya}}).join(q("; ")).toStdString();
-        if (!casado) continue;
-        const auto otras = s.distintas(codigo, {{"__", 3016, k.conjunta}, {"__", 1479, k.conjunta},
-                                                {"B_", 3016, k.de_ella}, {"B_", 1479, k.de_ella}});
-        EXPECT_TRUE(otras.isEmpty()) << k.codigo << ": " << otras.join(q("; ")).toStdString();
+        // A single taxpayer has his own return only.
+        const auto distintas =
+            k.hogar.casado ? s.distintas(q(k.codigo), {{"A_", 3016, k.suya}, {"A_", 1479, k.suya},
+                                                       {"__", 3016, k.conjunta}, {"__", 1479, k.conjunta},
+                                                       {"B_", 3016, k.de_ella}, {"B_", 1479, k.de_ella}})
+                           : s.distintas(q(k.codigo), {{"A_", 3016, k.suya}, {"A_", 1479, k.suya}});
+        EXPECT_TRUE(distintas.isEmpty()) << k.codigo << ": " << distintas.join(q("; ")).toStdString();
     }
 }
 
@@ -160,4 +162,50 @@ TEST(DeduccionesPorPersona, OtrosLimitesPorPersonaDeIllesBalears) {
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos) EXPECT_EQ(s.casilla(q(k.codigo), q("A_"), k.casilla), q(k.importe)) << k.codigo;
+}
+
+// Illes Balears, the limits by taxpayer in the joint return and the amounts
+// by person in every return: new shares, "6.000 euros por cada contribuyente
+// de la unidad familiar que haya efectuado la inversión" (p. 154; box 1862);
+// rent after a move for work, "440 euros anuales por contribuyente que cumpla
+// los requisitos" (p. 135; box 1584); disability, 88 for each disabled
+// person, which "cada uno tendrá derecho a aplicarse íntegramente" (p. 142;
+// box 1478). A married man with a salary of 20.000, his wife without income.
+TEST(DeduccionesPorPersona, LimitesPorContribuyenteDeIllesBalears) {
+    const struct Caso {
+        const char* codigo;
+        HogarPersonas hogar;
+        int casilla;
+        const char* conjunta;
+        const char* suya;
+        const char* de_ella;
+    } casos[] = {
+        // Shares of 25.000 each: 30 % is 7.500 each, 6.000 each; the joint
+        // return 15.000 against 12.000. His alone: 6.000 in the joint return.
+        {"C1", {"C1", true, "0", "AccionesNuevasBaleares", nullptr,
+                {{25000, nullptr, "D-Declarante", "."}, {25000, nullptr, "C-Cónyuge", "."}}},
+         1862, "12000.00", "6000.00", "6000.00"},
+        {"C2", {"C2", true, "0", "AccionesNuevasBaleares", nullptr, {{25000, nullptr, "D-Declarante", "."}}},
+         1862, "6000.00", "6000.00", ""},
+        // Rents of 4.000 each: 15 % is 600 each, 440 each; the joint return
+        // 1.200 against 880. His alone: 600 against 440.
+        {"C3", {"C3", true, "0", "AlquilerTrasladoBaleares", nullptr,
+                {{4000, nullptr, "D-Declarante", "."}, {4000, nullptr, "C-Cónyuge", "."}}},
+         1584, "880.00", "440.00", "440.00"},
+        {"C4", {"C4", true, "0", "AlquilerTrasladoBaleares", nullptr, {{4000, nullptr, "D-Declarante", "."}}},
+         1584, "440.00", "440.00", ""},
+        // A disabled son of both: 88 in each return.
+        {"C5", {"C5", true, "0", "MinusvalidoBaleares", nullptr, {{1, nullptr, "D-Declarante", "C-Cónyuge"}}},
+         1478, "88.00", "88.00", "88.00"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        k.hogar.anadir(g);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        const auto distintas = s.distintas(q(k.codigo), {{"__", k.casilla, k.conjunta}, {"A_", k.casilla, k.suya},
+                                                         {"B_", k.casilla, k.de_ella}});
+        EXPECT_TRUE(distintas.isEmpty()) << k.codigo << ": " << distintas.join(q("; ")).toStdString();
+    }
 }

@@ -924,7 +924,6 @@ DeduccionesIllesBalears illesBalears() {
     b.importeDiscapacidadPsiquica = 165;
     b.maximaIdiomasHijo = 110;
     b.maximaIdiomasHijoMitad = 55;
-    b.maximaIdiomasUnTitular = 100;
     b.edadJoven = 36;
     b.edadMayor = 65;
     b.discapacidad = 33;
@@ -936,22 +935,20 @@ DeduccionesIllesBalears illesBalears() {
     b.rentaA = {33000.01, 52800.01};
     b.rentaB = {52800, 84480};
     b.porcentajeIdiomas = 0.15;
-    b.rentaMejoraVivienda = {30000.01, 48000.01};
     b.baseMaximaMejoraVivienda = 10000;
     b.porcentajeMejoraVivienda = 0.5;
     b.porcentajeMecenazgo = 0.15;
     b.maximaMecenazgo = 660;
-    b.rentaDeportivas = {12500.01, 25000.01};
     b.porcentajeDeportivas = 0.15;
-    b.maximaDeportivas = 600;
+    b.maximaDeportivas = 660;
     b.porcentajeInvestigacion = 0.25;
     b.cuotaInvestigacion = 0.15;
     b.porcentajeLenguaCatalana = 0.15;
     b.cuotaLenguaCatalana = 0.1;
     b.porcentajeAccionesNuevas = 0.3;
-    b.maximaAccionesNuevas = 6600;
+    b.maximaAccionesNuevas = 6000;
     b.edadAlquilerJoven = 30;
-    b.rentaAlquilerJoven = {39600.01, 63360.01};
+    b.rentaAlquilerNumerosa = {39600.01, 63360.01};
     // Art. 3 bis as Ley 11/2023 worded it, in force since 26-11-2023 and so
     // for the whole of 2024 (the agency's 2024 manual has no other amount).
     b.porcentajeAlquiler = 0.15;
@@ -963,13 +960,15 @@ DeduccionesIllesBalears illesBalears() {
     b.rentaAbonoPeriodoCorto = {33000.01, 52800.01};
     b.rentaAbonoPeriodoCortoNumerosa = {39600.01, 63360.01};
     b.porcentajeAbonoFueraRenta = 0.5;
-    b.baseMaximaTercerSector = 150;
+    b.rentaAdopcion = {33000.01, 52800.01};
+    b.rentaAdopcionNumerosa = {39600.01, 63360.01};
+    b.baseMaximaTercerSector = 165;
     b.porcentajeTercerSector = 0.25;
     b.porcentajeAcogimiento = 0.4;
     b.porcentajeAcogimientoJoven = 0.5;
     b.maximaAcogimiento = 660;
     b.maximaAcogimientoJoven = 900;
-    b.rentaAcogimientoNumerosa = {39600, 63360};
+    b.rentaAcogimientoNumerosa = {39600.01, 63360.01};
     b.diasAno = 366;
     b.minimoExentoPatrimonio = 3000000;
     b.estudiosHijo = 1800;  // art. 4 ter since Ley 11/2023; the agency's 2024 manual
@@ -990,9 +989,7 @@ DeduccionesIllesBalears illesBalears() {
     b.maximaDificilOcupacionRentaBaja = 2000;
     b.porcentajeTraslado = 0.15;
     b.maximaTraslado = 440;
-    b.maximaTrasladoConjunta = 880;
     b.maximaIntereses = 400;  // art. 3 quater: 400 for each of 2023 and 2024
-    b.rentaIntereses = {33000, 52800};
     // Ley 7/2024, de 11 de diciembre, in force since 13-12-2024: the agency's
     // 2024 manual denies its deductions to taxpayers who died before that day.
     b.finPeriodoCorto = QDate(2024, 12, 13);

@@ -860,7 +860,6 @@ struct DeduccionesIllesBalears {
     Moneda importeDiscapacidadPsiquica;    // per person with a psychic disability (box 1126)
     Moneda maximaIdiomasHijo;              // languages: cap per child (box 764) ...
     Moneda maximaIdiomasHijoMitad;         // ... for each parent apart
-    Moneda maximaIdiomasUnTitular;         // ... a row of one parent with a living spouse
     int edadJoven = 0;                     // rent and foster care: younger than this
     int edadMayor = 0;                     // rent: older than this, without dwelling interest
     int discapacidad = 0;                  // rent and foster care: this degree or more
@@ -870,12 +869,10 @@ struct DeduccionesIllesBalears {
     Limites rentaA;                        // test A: strictly below
     Limites rentaB;                        // test B: not above
     double porcentajeIdiomas = 0;
-    Limites rentaMejoraVivienda;
-    Moneda baseMaximaMejoraVivienda;
+    Moneda baseMaximaMejoraVivienda;       // under test A's limits, as the sport donations and the interest
     double porcentajeMejoraVivienda = 0;
     double porcentajeMecenazgo = 0;
     Moneda maximaMecenazgo;
-    Limites rentaDeportivas;
     double porcentajeDeportivas = 0;
     Moneda maximaDeportivas;
     double porcentajeInvestigacion = 0;
@@ -883,19 +880,20 @@ struct DeduccionesIllesBalears {
     double porcentajeLenguaCatalana = 0;
     double cuotaLenguaCatalana = 0;
     double porcentajeAccionesNuevas = 0;
-    Moneda maximaAccionesNuevas;
+    Moneda maximaAccionesNuevas;           // per taxpayer who invested
     int edadAlquilerJoven = 0;             // rent: younger than this
-    Limites rentaAlquilerJoven;            // rent of the young, a large family or box 21
+    Limites rentaAlquilerNumerosa;         // rent of a large family
     double porcentajeAlquiler = 0, porcentajeAlquilerJoven = 0;
     Moneda maximaAlquiler, maximaAlquilerJoven;
     Limites rentaAbono, rentaAbonoNumerosa;  // advance payments ...
     Limites rentaAbonoPeriodoCorto, rentaAbonoPeriodoCortoNumerosa;  // ... under a short tax period
     double porcentajeAbonoFueraRenta = 0;  // the part of box 3012 kept above the limits
+    Limites rentaAdopcion, rentaAdopcionNumerosa;  // adoptions (box 3014)
     Moneda baseMaximaTercerSector;
     double porcentajeTercerSector = 0;
     double porcentajeAcogimiento = 0, porcentajeAcogimientoJoven = 0;
     Moneda maximaAcogimiento, maximaAcogimientoJoven;
-    Limites rentaAcogimientoNumerosa;      // strictly below, without the cent
+    Limites rentaAcogimientoNumerosa;      // strictly below
     int diasAno = 0;                       // foster days: the cap by this part of the year
     Moneda minimoExentoPatrimonio;         // box 221
     Moneda estudiosHijo;                   // studies away from home, per child
@@ -913,9 +911,8 @@ struct DeduccionesIllesBalears {
     Limites rentaDificilOcupacion;         // hard-to-employ persons: the lower cap below this, the higher below test A's
     Moneda maximaDificilOcupacion, maximaDificilOcupacionRentaBaja;
     double porcentajeTraslado = 0;
-    Moneda maximaTraslado, maximaTrasladoConjunta;
-    Moneda maximaIntereses;                // box 3189
-    Limites rentaIntereses;                // strictly below, without the cent
+    Moneda maximaTraslado;                 // per taxpayer who moved
+    Moneda maximaIntereses;                // box 3189, per taxpayer
     // A taxpayer who died before this date has the short tax period of the
     // items above that name it.
     QDate finPeriodoCorto;

@@ -40,7 +40,8 @@ Moneda sumaFilas(const TotalPersona& t, Parte parte) {
 void sumarFilas(TotalPersona& t, char16_t clase, int indice) {
     using F = TotalPersona::FilaRepartida;
     auto primero = [&] {
-        t.ImporteAutonomico1 = sumaFilas(t, [](const F& r) { return r.clase == u'A' || r.clase == u'P' ? r.importe : Moneda(); });
+        t.ImporteAutonomico1 =
+            sumaFilas(t, [](const F& r) { return r.clase == u'A' || r.clase == u'P' ? r.importe : Moneda(); });
     };
     auto segundo = [&] {
         t.ImporteAutonomico2 = sumaFilas(t, [](const F& r) {

@@ -1,5 +1,7 @@
 #include "calc/regional/balears/IllesBalears.h"
 
+#include "calc/regional/AutonomicasInt.h"
+
 #include "base/Textos.h"
 
 #include <algorithm>
@@ -47,7 +49,7 @@ void idiomas(FilaAutonomica& f, const Importes& b) {
                 if (!f.esConjunta() || k.CompensacionConyugesCalculo) f.poner(764, b.maximaIdiomasHijoMitad);
             }
         } else {
-            f.poner(764, b.maximaIdiomasUnTitular);
+            f.poner(764, b.maximaIdiomasHijo);
             f.sumar(2513, n);
         }
     }
@@ -252,8 +254,12 @@ void filaIllesBalears(FilaAutonomica& f) {
     f.sumarCompartido(1477, F("DonacionesInvestigacionBaleares"));
     if (F("IdiomasBaleares") > 0) idiomas(f, b);
     if (F("MejoraViviendaBaleares") > 0) mejoraVivienda(f);
+    // Disability: 88 or 165 for each disabled person, whole in each return
+    // that has the person (Manual práctico de Renta 2024, Parte 2, p. 142:
+    // "cada uno tendrá derecho a aplicarse íntegramente la deducción"), each
+    // row adding its persons.
     if (const Moneda personas = F("MinusvalidoBaleares"); personas > 0)
-        f.poner(1478, f.compartido(personas, b.importeDiscapacidad.d()));
+        f.sumar(1478, Redondear2(b.importeDiscapacidad * personas));
     if (const Moneda personas = F("MinusvalidoBalearesPsiquico"); personas > 0) {
         f.sumar(1126, Redondear2(b.importeDiscapacidadPsiquica * personas));
         if (f.esConjunta()) {
@@ -336,7 +342,10 @@ public:
         idiomas();
         mejoraVivienda();
         donaciones();
-        c(1862) = std::min(Redondear2(c(1862) * b_.porcentajeAccionesNuevas), b_.maximaAccionesNuevas);
+        // New shares: 6.000 for each taxpayer who invested (Manual práctico de
+        // Renta 2024, Parte 2, p. 154).
+        c(1862) = std::min(Redondear2(c(1862) * b_.porcentajeAccionesNuevas),
+                           Moneda(b_.maximaAccionesNuevas * contribuyentesCon(1862)));
         c(2300) = c(1862);
         alquiler();
         abonoAnticipado();
@@ -355,6 +364,18 @@ private:
 
     Moneda& c(int n) { return l_.c(n); }
     Moneda renta() { return c(185) + c(186); }
+    // How many taxpayers a limit by taxpayer counts in the slot: in the joint
+    // return each spouse whose own return has the item (box `casilla` as the
+    // rows left it, for the joint return is liquidated before theirs), at
+    // least one; in any other, one.
+    int contribuyentesCon(int casilla) {
+        if (!l_.esConjunta()) return 1;
+        const EstadoCalculo& e = l_.estado();
+        int n = 0;
+        for (Persona p : {Persona::Declarante, Persona::Conyuge})
+            if (const int s = slotIndividualDe(e, p); s >= 0 && e.Casillas(casilla, s) > 0) ++n;
+        return std::max(n, 1);
+    }
     bool porDebajo(Moneda i, const Limites& limites) const {
         return l_.RentaPorDebajo(i, limites.individual, limites.conjunta);
     }
@@ -388,10 +409,12 @@ private:
         if (c(60) == 0) cero({764, 2511, 2512, 2513, 2514});
     }
 
+    // Dwelling improvement, under 33.000 individual and 52.800 joint (Manual
+    // práctico de Renta 2024, Parte 2, p. 122).
     void mejoraVivienda() {
         if (c(765) <= 0) return;
         c(2516) = c(765);
-        if (porDebajo(renta(), b_.rentaMejoraVivienda)) {
+        if (porDebajo(renta(), b_.rentaA)) {
             l_.limitar(765, b_.baseMaximaMejoraVivienda);
             c(765) = Redondear2(c(765) * b_.porcentajeMejoraVivienda);
             c(3420) = c(765);
@@ -400,13 +423,15 @@ private:
         }
     }
 
+    // Cultural and sport patronage (15 %, limit 660) under the limits of test
+    // A (Manual práctico de Renta 2024, Parte 2, pp. 139 and 140).
     void donaciones() {
         if (c(1443) > 0) {
-            pruebaB(renta());
+            if (!pruebaA(renta())) c(1443) = Moneda();
             c(1443) = std::min(Redondear2(c(1443) * b_.porcentajeMecenazgo), b_.maximaMecenazgo);
         }
         if (c(719) > 0) {
-            c(719) = porDebajo(renta(), b_.rentaDeportivas)
+            c(719) = porDebajo(renta(), b_.rentaA)
                          ? std::min(Redondear2(c(719) * b_.porcentajeDeportivas), b_.maximaDeportivas)
                          : Moneda();
         }
@@ -422,9 +447,12 @@ private:
         }
     }
 
-    // Rent of the dwelling: the young (a large family and box 21 count as
-    // young) have higher limits, rate and cap. A tax period that ends early
-    // takes the same (the agency's 2024 manual gives it no rule of its own).
+    // Rent of the dwelling: the young under 30, a taxpayer with a disability of
+    // 33 or more, one with the disability minimum of an ascendant or a
+    // descendant (box 21) and a large family take the higher rate and cap;
+    // only a large family has the higher income limits (Manual práctico de
+    // Renta 2024, Parte 2, pp. 124 and 125). A tax period that ends early
+    // takes the same (the manual gives it no rule of its own).
     void alquiler() {
         const Moneda i = renta();
         const bool otraDeduccion = c(827) != 0 || c(831) != 0 || c(493) != 0;
@@ -433,13 +461,17 @@ private:
         const int edad = b_.edadAlquilerJoven;
         // No spouse's age (0) is no young spouse.
         const int edadConyuge = k_.EdadConyuge == 0 ? 99 : k_.EdadConyuge;
-        const bool joven = k_.CategoriaFamiliaNumerosaCalculo > 0 || c(21) > 0 ||
-                           (p.conjunta() && (k_.EdadDeclarante < edad || edadConyuge < edad)) ||
-                           (p == Persona::Declarante && k_.EdadDeclarante < edad) ||
-                           (p == Persona::Conyuge && edadConyuge < edad);
+        auto propio = [&](int edadPersona, int discapacidad) {
+            return edadPersona < edad || discapacidad >= b_.discapacidad;
+        };
+        const bool declarante = propio(k_.EdadDeclarante, k_.DiscapacidadDeclarante);
+        const bool conyuge = k_.ConyugeVivo && propio(edadConyuge, k_.DiscapacidadConyuge);
+        const bool numerosa = k_.CategoriaFamiliaNumerosaCalculo > 0;
+        const bool joven = numerosa || c(21) > 0 || (p.conjunta() && (declarante || conyuge)) ||
+                           (p == Persona::Declarante && declarante) || (p == Persona::Conyuge && conyuge);
         // Above its limits the rent is lost; the other items keep their own
         // income tests.
-        if (!porDebajo(i, joven ? b_.rentaAlquilerJoven : b_.rentaA)) c(1863) = Moneda();
+        if (!porDebajo(i, numerosa ? b_.rentaAlquilerNumerosa : b_.rentaA)) c(1863) = Moneda();
         const double porcentaje = joven ? b_.porcentajeAlquilerJoven : b_.porcentajeAlquiler;
         const Moneda maxima = joven ? b_.maximaAlquilerJoven : b_.maximaAlquiler;
         if (otraDeduccion) c(1863) = Moneda();
@@ -452,16 +484,18 @@ private:
         if (c(1863) <= 0) l_.LimpiarCasillasAutonomicas();
     }
 
-    // Advance payments of the birth and adoption items: above the income
-    // limits half of the birth amount is kept and the adoption one is lost.
+    // Advance payments of the birth and adoption items: above the birth's
+    // income limits half of the birth amount is kept, none by a taxpayer who
+    // died before 13 December; the adoption has lower limits of its own and
+    // nothing above them (Manual práctico de Renta 2024, Parte 2, pp. 145 to
+    // 148).
     void abonoAnticipado() {
         const bool numerosa = k_.CategoriaFamiliaNumerosaCalculo > 0;
         const Limites& limites = corto_ ? (numerosa ? b_.rentaAbonoPeriodoCortoNumerosa : b_.rentaAbonoPeriodoCorto)
                                         : (numerosa ? b_.rentaAbonoNumerosa : b_.rentaAbono);
-        if (!porDebajo(renta(), limites)) {
-            c(3012) = Redondear2(c(3012) * b_.porcentajeAbonoFueraRenta);
-            c(3014) = Moneda();
-        }
+        if (!porDebajo(renta(), limites))
+            c(3012) = corto_ ? Moneda() : Redondear2(c(3012) * b_.porcentajeAbonoFueraRenta);
+        if (!porDebajo(renta(), numerosa ? b_.rentaAdopcionNumerosa : b_.rentaAdopcion)) c(3014) = Moneda();
         if (c(3012) > 0 || c(3013) > 0) {
             const Moneda t = c(3012) - c(3013);
             if (t <= c(48)) {
@@ -511,8 +545,9 @@ private:
     // employment, move for work, emergencies and the interest increase.
     void cuidadosYOtros() {
         const Moneda i = renta();
+        // Studies away from the island, under test A (p. 131).
         if (c(1582) > 0) {
-            pruebaB(i);
+            if (!pruebaA(i)) c(1582) = Moneda();
             c(1582) = std::min(Redondear2(c(1582) * b_.estudiosHijo), Redondear2(c(48) * b_.cuotaEstudios));
             if (c(1582) <= 0) cero({2524, 2525});
             if (c(60) == 0) c(1582) = Moneda();
@@ -537,9 +572,11 @@ private:
             if (porDebajo(i, b_.rentaA)) tope = b_.maximaDificilOcupacionRentaBaja;
             c(3410) = std::min(Redondear2(c(3409) * b_.porcentajeDificilOcupacion), tope);
         }
+        // Rent after a move for work, under test A, 440 for each taxpayer who
+        // moved (p. 135).
         if (c(1584) > 0) {
-            pruebaB(i);
-            const Moneda tope = l_.esConjunta() && k_.ConyugeVivo ? b_.maximaTrasladoConjunta : b_.maximaTraslado;
+            if (!pruebaA(i)) cero({1584, 1580, 1581, 2528});
+            const Moneda tope(b_.maximaTraslado * contribuyentesCon(1584));
             c(2527) = c(1584);
             c(1584) = std::min(Redondear2(c(1584) * b_.porcentajeTraslado), tope);
         }
@@ -560,7 +597,7 @@ private:
     // 3189); the joint return or a joint taxation takes it person by person.
     void interesesVivienda(Moneda i) {
         const Moneda tope = b_.maximaIntereses;
-        if (!(c(3187) > 0 && c(3188) > 0 && c(69) == 0 && porDebajo(i, b_.rentaIntereses))) return;
+        if (!(c(3187) > 0 && c(3188) > 0 && c(69) == 0 && porDebajo(i, b_.rentaA))) return;
         if (l_.persona().conjunta() || l_.modalidad() == Modalidad::Conjunta) {
             const Moneda d1 = l_.totales(1).ImporteAutonomico1 - l_.totales(1).ImporteAutonomico2;
             if (d1 > 0) c(3189) = std::min(d1, tope);
