@@ -8,12 +8,10 @@
 // autonómicas), page by page. Each household is looked at in every return it
 // files: the joint one ("__", only with a family unit), his ("A_") and hers
 // ("B_").
-#include "support/HogarPrueba.h"
-#include "CalculoPrueba.h"
+#include "HogarRegional.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -24,69 +22,44 @@ using prueba::q;
 
 namespace {
 
-const QString kCodigo = QStringLiteral("H1");
+const char* const kCodigo = "H1";
 
-struct Hogar : prueba::HogarPrueba {
-    // A declarant born in 1986 of `comunidad` with `salarioD` and of sex
-    // `sexo`; married to a spouse of the other sex born in 1988 with
+struct Hogar : prueba::HogarRegional {
+    // A declarant born on `nacimiento` of `comunidad` with `salarioD` and of
+    // sex `sexo`; married to a spouse of the other sex born in 1988 with
     // `salarioC` when it is above 0, of `estadoCivil` alone otherwise; any
     // further columns of the taxpayer's row in `mas`. Both file jointly and
     // apart.
     Hogar(const char* comunidad, double salarioD, double salarioC, const char* sexo = "H-Hombre",
-          const char* estadoCivil = "S-Soltero", prueba::Columnas mas = {}) {
+          const char* estadoCivil = "S-Soltero", prueba::Columnas mas = {}, const char* nacimiento = "1986-03-01")
+        : comunidad_(comunidad) {
         const bool casado = salarioC > 0;
         const bool hombre = QString::fromLatin1(sexo).startsWith(QLatin1Char('H'));
-        mas.push_back({q("Codigo"), kCodigo});
-        if (std::none_of(mas.begin(), mas.end(), [](const auto& c) { return c.first == q("FechaNacimiento"); }))
-            mas.push_back({q("FechaNacimiento"), q("1986-03-01")});
         mas.push_back({q("Sexo"), q(sexo)});
-        mas.push_back({q("ComunidadAutonoma"), q(comunidad)});
-        mas.push_back({q("EstadoCivil"), casado ? q("C-Casado") : q(estadoCivil)});
-        mas.push_back({q("TributacionIRPF"), q("C-Conjunta")});
-        fila(q("Contribuyentes"), mas);
-        if (casado)
-            fila(q("MiembrosUF"), {{q("Codigo"), kCodigo},
-                                   {q("Parentesco"), q("Cónyuge")},
-                                   {q("FechaNacimiento"), q("1988-05-01")},
-                                   {q("Sexo"), hombre ? q("M-Mujer") : q("H-Hombre")},
-                                   {q("NIF"), q("12345678Z")},
-                                   {q("Calcular"), kSi}});
-        salario("D-Declarante", salarioD);
-        if (casado) salario("C-Cónyuge", salarioC);
-    }
-    void salario(const char* perceptor, double ingresos) const {
-        fila(q("Rendimientos Trabajo"), {{q("Codigo"), kCodigo},
-                                         {q("Perceptor"), q(perceptor)},
-                                         {q("Ingresos"), importe(ingresos)},
-                                         {q("Calcular"), kSi}});
+        contribuyente(kCodigo, comunidad, nacimiento, casado ? "C-Casado" : estadoCivil, "C-Conjunta", mas);
+        if (casado) conyuge(kCodigo, "1988-05-01", {{q("Sexo"), hombre ? q("M-Mujer") : q("H-Hombre")}});
+        salario(kCodigo, "D-Declarante", salarioD);
+        if (casado) salario(kCodigo, "C-Cónyuge", salarioC);
     }
     // A child without income of `perceptor` ("." both spouses), with any
     // further columns of its row.
-    void hijo(const char* nacimiento, const char* perceptor = ".", prueba::Columnas mas = {}) const {
-        mas.push_back({q("Codigo"), kCodigo});
-        mas.push_back({q("Parentesco"), q("Hijo/a")});
-        mas.push_back({q("FechaNacimiento"), q(nacimiento)});
-        mas.push_back({q("RentasAnuales"), importe(0)});
-        mas.push_back({q("Perceptor"), q(perceptor)});
-        mas.push_back({q("ImprimeRenta"), q(".")});
-        mas.push_back({q("Calcular"), kSi});
-        fila(q("MiembrosUF"), mas);
+    void hijo(const char* nacimiento, const char* perceptor = ".", const prueba::Columnas& mas = {}) const {
+        HogarRegional::hijo(kCodigo, nacimiento, perceptor, mas);
     }
     // A row of the community's table held by both spouses (no holder named).
-    void autonomica(const char* tabla, prueba::Columnas columnas) const {
-        columnas.push_back({q("Codigo"), kCodigo});
-        columnas.push_back({q("Calcular"), kSi});
-        columnas.push_back({q("Perceptor1"), q(".")});
-        columnas.push_back({q("Perceptor2"), q(".")});
-        fila(q(tabla), columnas);
+    void autonomica(const prueba::Columnas& columnas) const {
+        HogarRegional::autonomica(kCodigo, comunidad_, ".", ".", columnas);
     }
     // The boxes of its returns that differ from `esperadas`, or why it was
     // not calculated; "" when every one agrees.
     std::string distintas(std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas) const {
-        const prueba::SalidaCalculo s = calcular({kCodigo});
+        const prueba::SalidaCalculo s = calcular({q(kCodigo)});
         if (s.estado != 0) return s.errores.toStdString();
-        return s.distintas(kCodigo, esperadas).join(QStringLiteral("; ")).toStdString();
+        return prueba::distintas(s, kCodigo, esperadas);
     }
+
+private:
+    const char* comunidad_;
 };
 
 }  // namespace
@@ -118,7 +91,7 @@ TEST(DeduccionesPorHijo, PorHijoAlProgenitorDeFamiliaMonoparental) {
         SCOPED_TRACE(k.fuente);
         Hogar h("09", 20000, k.casados ? 20000 : 0, "M-Mujer");
         if (k.enFila) {
-            h.autonomica("Autonomicas09", {{q("HijosCatalunya"), importe(k.hijos)}});
+            h.autonomica({{q("HijosCatalunya"), importe(k.hijos)}});
             for (int i = 0; i < k.hijos; ++i) h.hijo("2024-05-10");
         } else {
             for (int i = 0; i < k.hijos; ++i) h.hijo("2024-05-10");
@@ -186,7 +159,7 @@ TEST(DeduccionesPorHijo, PartoMultipleDeLosMiembrosYSinLimiteDeBase) {
         Hogar h("08", k.salario, k.salario);
         for (int i = 0; i < k.hijos; ++i) h.hijo("2024-06-01");
         if (k.adopcion)
-            h.autonomica("Autonomicas08", {{q("AdopcionInternacionalCastillaLeon"), importe(1)}});
+            h.autonomica({{q("AdopcionInternacionalCastillaLeon"), importe(1)}});
         const char* adopcionConjunta = k.adopcion ? "3625.00" : "";
         const char* adopcionCada = k.adopcion ? "1812.50" : "";
         EXPECT_EQ(h.distintas({{"__", 1644, k.nacimientoConjunta},
@@ -231,7 +204,7 @@ TEST(DeduccionesPorHijo, GuarderiaMenosElIncrementoEstatalDeMaternidad) {
                 {q("GuarderiasMaternidad"), importe(3000)},
                 {q("MesesGuarderia"), importe(12)},
                 {q("DeduccionGuarderia"), importe(1000)}});
-        h.autonomica("Autonomicas08", {{q("CuidadoHijosLeon"), importe(3000)}, {q("EmpleadaHogarLeon"), q("No")}});
+        h.autonomica({{q("CuidadoHijosLeon"), importe(3000)}, {q("EmpleadaHogarLeon"), q("No")}});
         EXPECT_EQ(h.distintas({{"__", 1500, "320.00"}, {"A_", 1500, k.suya}, {"B_", 1500, k.deElla}}), "");
     }
 }
@@ -256,8 +229,7 @@ TEST(DeduccionesPorHijo, AcogimientoPorDiasDeConvivencia) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.fuente);
         Hogar h("10", 16000, 16000);
-        h.autonomica("Autonomicas10",
-                     {{q("AcogimientoExtremadura"), importe(1)}, {q("DiasAcogimientoExtremadura"), importe(k.dias)}});
+        h.autonomica({{q("AcogimientoExtremadura"), importe(1)}, {q("DiasAcogimientoExtremadura"), importe(k.dias)}});
         EXPECT_EQ(h.distintas({{"__", 1108, k.conjunta}, {"A_", 1108, k.cada}, {"B_", 1108, k.cada}}), "");
     }
 }
@@ -336,8 +308,7 @@ TEST(DeduccionesPorHijo, CuidadoDeHijosDeFamiliaNumerosaRural) {
         Hogar h("10", 50000, 0, "M-Mujer", "V-Viudo",
                 {{q("NumeroFamiliaNumerosa"), q("10/000123")}, {q("CategoriaFamiliaNumerosa"), q("G-General")}});
         for (const char* nacimiento : {"2012-03-01", "2014-05-01", "2016-09-01"}) h.hijo(nacimiento);
-        h.autonomica("Autonomicas10",
-                     {{q("CuidadoHjjosMenoresExtremadura"), importe(3000)}, {q("ViveMuni3000HabiExtremadura"), q(k.pequeno)}});
+        h.autonomica({{q("CuidadoHjjosMenoresExtremadura"), importe(3000)}, {q("ViveMuni3000HabiExtremadura"), q(k.pequeno)}});
         EXPECT_EQ(h.distintas({{"__", 1798, k.cuidado}, {"A_", 1798, k.cuidado}}), "");
     }
 }
@@ -390,10 +361,10 @@ TEST(DeduccionesPorHijo, AlquilerCatalunyaPorDiscapacidadOViudedad) {
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.fuente);
-        prueba::Columnas persona = {{q("FechaNacimiento"), q(k.nacimiento)}};
+        prueba::Columnas persona;
         if (k.discapacidad > 0) persona.push_back({q("Discapacidad"), importe(k.discapacidad)});
-        Hogar h("09", 16000, 0, "H-Hombre", k.estadoCivil, persona);
-        h.autonomica("Autonomicas09", {{q("AlquilerCatalunya"), importe(4000)}});
+        Hogar h("09", 16000, 0, "H-Hombre", k.estadoCivil, persona, k.nacimiento);
+        h.autonomica({{q("AlquilerCatalunya"), importe(4000)}});
         EXPECT_EQ(h.distintas({{"A_", 1502, k.deduccion}}), "");
     }
 }
@@ -422,7 +393,7 @@ TEST(DeduccionesPorHijo, DonativosCastillaLeonDentroDelDiezPorCiento) {
         Hogar h("08", 24000, 0);
         prueba::Columnas fila = {{q("FomentoInvestigacionLeon"), importe(5000)}};
         if (k.fundacion > 0) fila.push_back({q("DonacionesLeon"), importe(k.fundacion)});
-        h.autonomica("Autonomicas08", fila);
+        h.autonomica(fila);
         EXPECT_EQ(h.distintas({{"A_", 1482, k.fundacionDeduccion}, {"A_", 1415, k.investigacion}}), "");
     }
 }
@@ -445,10 +416,10 @@ TEST(DeduccionesPorHijo, ViviendaRuralExcluyeLaDeJovenes) {
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.fuente);
-        Hogar h("10", 16000, 0, "H-Hombre", "S-Soltero", {{q("FechaNacimiento"), q("1994-03-01")}});
+        Hogar h("10", 16000, 0, "H-Hombre", "S-Soltero", {}, "1994-03-01");
         prueba::Columnas fila = {{q("ViviendaExtremadura"), importe(5000)}};
         if (k.rural) fila.push_back({q("AdquisicionRuralExtremadura"), importe(5000)});
-        h.autonomica("Autonomicas10", fila);
+        h.autonomica(fila);
         EXPECT_EQ(h.distintas({{"A_", 1119, k.jovenes}, {"A_", 3190, k.rustica}}), "");
     }
 }
