@@ -83,3 +83,20 @@ TEST(DeduccionesCompatibles, AragonInversionesYAsturiasAlquilerYVivienda) {
               "");
     EXPECT_EQ(prueba::distintas(s, "ALQDESP", {{"A_", 439, "300.00"}, {"A_", 2908, "400.00"}}), "");
 }
+
+// Asturias, a couple filing jointly (letter C) who rent their home and buy
+// a dwelling in a depopulated council, both together, each deduction by
+// spouse (pp. 86 and 110): a rent of 3000, 1500 each, 10 % = 150 + 150; a
+// purchase of 8000, 4000 each within the 5000 of each, 5 % = 200 + 200.
+TEST(DeduccionesCompatibles, AsturiasAlquilerYViviendaDeUnMatrimonioEnConjunta) {
+    prueba::HogarRegional h;
+    h.contribuyente("ALQDESPC", "03", "1980-01-01", "C-Casado", "C-Conjunta");
+    h.conyuge("ALQDESPC", "1981-01-01");
+    h.salario("ALQDESPC", "D-Declarante", 20000);
+    h.salario("ALQDESPC", "C-Cónyuge", 20000);
+    h.autonomica("ALQDESPC", "03", "D-Declarante", "C-Cónyuge", {{q("AlquilerViviendaAsturias"), importe(3000)}});
+    h.autonomica("ALQDESPC", "03", "D-Declarante", "C-Cónyuge", {{q("ViviendaRuralDespoblaAsturias"), importe(8000)}});
+    const prueba::SalidaCalculo s = h.calcular({q("ALQDESPC")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "ALQDESPC", {{"__", 439, "300.00"}, {"__", 2908, "400.00"}}), "");
+}

@@ -42,3 +42,30 @@ TEST(DeduccionesImportePorHijo, AragonTercerHijoYAdopcionInternacional) {
               "");
     EXPECT_EQ(prueba::distintas(s, "ADOPCION", {{"A_", 1464, "720.00"}}), "");
 }
+
+// Aragón, birth of a child with a disability of 33 % or more (p. 54): 200 a
+// child; "Cuando los hijos que den derecho a la deducción convivan con más de
+// un contribuyente, el importe de la deducción se prorrateará por partes
+// iguales". A single mother earning 30000 whose daughter born in 2024 with a
+// disability of 33 lives with her alone: 200; one who shares it with the
+// father living apart (two taxpayers live with the child): 100.
+TEST(DeduccionesImportePorHijo, AragonNacimientoConDiscapacidadEntreConvivientes) {
+    const struct {
+        const char* codigo;
+        int convivencia;
+        const char* deduccion;
+    } casos[] = {{"DISCSOLA", 0, "200.00"}, {"DISCDOS", 2, "100.00"}};
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "02", "1985-05-10", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 30000);
+        h.hijo(k.codigo, "2024-03-01", "D-Declarante",
+               {{q("Discapacidad"), importe(33)}, {q("Convivencia"), importe(k.convivencia)}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("DISCSOLA"), q("DISCDOS")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 710, k.deduccion}}), "");
+    }
+}

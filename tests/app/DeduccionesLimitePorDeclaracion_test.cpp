@@ -133,3 +133,22 @@ TEST(DeduccionesLimitePorDeclaracion, AsturiasLimitesDeLaVivienda) {
               "");
     EXPECT_EQ(prueba::distintas(s, "PROTSOL", {{"A_", 438, "3000.00"}}), "");
 }
+
+// Asturias, self-employed in a council at risk (pp. 98-100): "1.000 euros por
+// contribuyente"; "en los supuestos de declaración conjunta el importe de la
+// deducción se multiplicará por el número de miembros de la unidad con
+// derecho". A couple earning 20000 each (jointly 36000, within 45000), both
+// starting an activity: 2000 jointly, 1000 each apart.
+TEST(DeduccionesLimitePorDeclaracion, AsturiasAutonomosPorContribuyente) {
+    prueba::HogarRegional h;
+    h.contribuyente("AUTONOMOS", "03", "1984-01-01", "C-Casado", ".");
+    h.conyuge("AUTONOMOS", "1984-02-01");
+    h.salario("AUTONOMOS", "D-Declarante", 20000);
+    h.salario("AUTONOMOS", "C-Cónyuge", 20000);
+    h.autonomica("AUTONOMOS", "03", "D-Declarante", ".", {{q("InicioActividadAsturias"), prueba::kSi}});
+    h.autonomica("AUTONOMOS", "03", "C-Cónyuge", ".", {{q("InicioActividadAsturias"), prueba::kSi}});
+    const prueba::SalidaCalculo s = h.calcular({q("AUTONOMOS")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "AUTONOMOS", {{"__", 771, "2000.00"}, {"A_", 771, "1000.00"}, {"B_", 771, "1000.00"}}),
+              "");
+}

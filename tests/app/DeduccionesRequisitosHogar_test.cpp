@@ -129,3 +129,29 @@ TEST(DeduccionesRequisitosHogar, AsturiasFamiliaDeDosHijos) {
                   "");
     }
 }
+
+// Asturias, dwelling acquired or adapted (Parte 2, pp. 83-84): 3 % of at most
+// 15000 "cuando este, su cónyuge, ascendientes o descendientes acrediten un
+// grado de discapacidad igual o superior al 65 por 100"; "si el contribuyente
+// con discapacidad aplica la deducción, los familiares no podrán aplicarla".
+// A husband earning 30000 pays 10000:
+// - for a son of 65 %: 300 jointly and in his return;
+// - for his wife of 65 %, who pays none of it: 300 in his return; the joint
+//   return, as before, takes the disabled spouse's half, 150; hers, holding
+//   none of it, nothing.
+TEST(DeduccionesRequisitosHogar, AsturiasViviendaDeUnFamiliarConDiscapacidad) {
+    prueba::HogarRegional h;
+    h.contribuyente("VIVHIJO", "03", "1980-01-01", "C-Casado", ".");
+    h.conyuge("VIVHIJO", "1981-01-01");
+    h.hijo("VIVHIJO", "2010-05-05", ".", {{q("Discapacidad"), importe(65)}});
+    h.contribuyente("VIVCONY", "03", "1980-01-01", "C-Casado", ".");
+    h.conyuge("VIVCONY", "1981-01-01", {{q("Discapacidad"), importe(65)}});
+    for (const char* codigo : {"VIVHIJO", "VIVCONY"}) {
+        h.salario(codigo, "D-Declarante", 30000);
+        h.autonomica(codigo, "03", "D-Declarante", ".", {{q("ViviendaContribuyenteAsturias"), importe(10000)}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("VIVHIJO"), q("VIVCONY")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "VIVHIJO", {{"__", 436, "300.00"}, {"A_", 436, "300.00"}, {"B_", 436, ""}}), "");
+    EXPECT_EQ(prueba::distintas(s, "VIVCONY", {{"__", 436, "150.00"}, {"A_", 436, "300.00"}, {"B_", 436, ""}}), "");
+}

@@ -165,11 +165,13 @@ private:
             }
             if (disc > 32) {
                 t_(1613, s_) += 1;
+                // Aragón: prorated between the taxpayers the child lives with
+                // (Manual práctico de Renta 2024, Parte 2, p. 54).
                 if (d_.altoRiesgoAragon) {
-                    t_(710, s_) += Redondear2(fam_.aragon.nacimientoDiscapacidadAltoRiesgo * cuota);
+                    t_(710, s_) += Redondear2(entreConvivientes(fam_.aragon.nacimientoDiscapacidadAltoRiesgo) * cuota);
                     t_(3023, s_) = 1;
                 } else {
-                    t_(710, s_) += Redondear2(fam_.aragon.nacimientoDiscapacidad * cuota);
+                    t_(710, s_) += Redondear2(entreConvivientes(fam_.aragon.nacimientoDiscapacidad) * cuota);
                 }
             }
         }

@@ -17,10 +17,13 @@ void FilaAsturias::RepartirPorTitular(Moneda s, Clase clase) {
     TotalPersona& declarante = estado().TotalesPersona[1];
     TotalPersona& conyuge = estado().TotalesPersona[2];
     const bool despoblado = clase == Clase::Despoblado;
+    auto campo = [&](TotalPersona& t) -> Moneda& {
+        return despoblado ? t.BaseDeduccionPersona(comunidad()) : t.AlquilerPersona;
+    };
     if (titular == Persona::Declarante || titular == Persona::Conyuge) {
         const bool esDeclarante = titular == Persona::Declarante;
         TotalPersona& t = esDeclarante ? declarante : conyuge;
-        t.BaseDeduccionPersona(comunidad()) = s;
+        campo(t) = s;
         if (despoblado) {
             t.PorcentajePersona = porcentaje(esDeclarante ? k.EdadDeclarante : k.EdadConyuge);
             poner(2906, 1);
@@ -28,8 +31,8 @@ void FilaAsturias::RepartirPorTitular(Moneda s, Clase clase) {
         return;
     }
     const Moneda mitad(s / 2);
-    declarante.BaseDeduccionPersona(comunidad()) = mitad;
-    conyuge.BaseDeduccionPersona(comunidad()) = mitad;
+    campo(declarante) = mitad;
+    campo(conyuge) = mitad;
     if (despoblado) {
         poner(2906, 2);
         declarante.PorcentajePersona = porcentaje(k.EdadDeclarante);

@@ -16,9 +16,12 @@ public:
 
     // The joint return of a household with a living spouse.
     bool conjuntaDeMatrimonio() const;
-    // The row's whole value `s` into BaseDeduccionPersona of its holder, or
-    // half into each spouse's when both or nobody hold it; a depopulated-area
-    // dwelling also sets each person's PorcentajePersona and box 2906.
+    // The row's whole value `s` into the per-person field of its holder (a
+    // rent's AlquilerPersona, a depopulated-area dwelling's
+    // BaseDeduccionPersona, so that a couple's joint return may take both),
+    // or half into each spouse's when both or nobody hold it; a
+    // depopulated-area dwelling also sets each person's PorcentajePersona and
+    // box 2906.
     void RepartirPorTitular(Moneda s, Clase clase);
     // The holder code of an individual return (1 one holder, 2 both) into
     // box 3084, or 3085 when 3084 is taken.

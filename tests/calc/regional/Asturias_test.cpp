@@ -81,8 +81,8 @@ TEST_F(Asturias, AlquilerDeAmbosEnLaConjunta) {
     trabajador->RepartirDeduccionesAutonomicas(
         ctx, calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}}),
         Modalidad::Conjunta);
-    EXPECT_EQ(e.TotalesPersona[1].BaseDeduccionPersona(Comunidad::Asturias), Moneda(3000));
-    EXPECT_EQ(e.TotalesPersona[2].BaseDeduccionPersona(Comunidad::Asturias), Moneda(3000));
+    EXPECT_EQ(e.TotalesPersona[1].AlquilerPersona, Moneda(3000));
+    EXPECT_EQ(e.TotalesPersona[2].AlquilerPersona, Moneda(3000));
     c(190) = 30000;
     trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Asturias, Modalidad::Conjunta);
     // Both spouses hold a base: 2500 each, 10 %.

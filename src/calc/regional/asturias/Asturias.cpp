@@ -46,7 +46,7 @@ public:
         gestionForestal();
         if (f.si(q("AplicaMonoParenAsturias"))) f.poner(1445, 1);
         hijosRurales();
-        if (f.si(q("InicioActividadAsturias"))) f.poner(771, a.inicioActividad);
+        inicioActividad();
         transporte();
         viviendaRuralDespoblada();
         vehiculoElectrico();
@@ -116,6 +116,22 @@ private:
         f.poner(2506, hijos);
         f.poner(2507, share == 0.5 ? 1 : 2);
         f.sumarCompartido(773, hijos, a.hijoRural.d());
+    }
+
+    // Self-employed in a council at risk: 1000 a taxpayer, "en los supuestos
+    // de declaración conjunta el importe de la deducción se multiplicará por
+    // el número de miembros de la unidad con derecho" (Manual práctico de
+    // Renta 2024, Parte 2, p. 100): each holder of a row counts once in the
+    // joint return of a couple, up to both.
+    void inicioActividad() {
+        if (!f.si(q("InicioActividadAsturias"))) return;
+        if (!f.conjuntaDeMatrimonio()) {
+            f.poner(771, a.inicioActividad);
+            return;
+        }
+        f.sumar(771, Moneda(a.inicioActividad * (f.deUnTitular() ? 1 : 2)));
+        const Moneda tope(a.inicioActividad * 2);
+        if (f.c(771) > tope) f.poner(771, tope);
     }
 
     void transporte() {
@@ -214,7 +230,9 @@ public:
           persona(l.persona()),
           grado(k.CategoriaFamiliaNumerosaCalculo),
           base1(l.totales(1).BaseDeduccionPersona(l.comunidad())),
-          base2(l.totales(2).BaseDeduccionPersona(l.comunidad())) {}
+          base2(l.totales(2).BaseDeduccionPersona(l.comunidad())),
+          alquiler1(l.totales(1).AlquilerPersona),
+          alquiler2(l.totales(2).AlquilerPersona) {}
 
     void calcular() {
         // The fostering of persons over 65 has limits of its own (Manual
@@ -239,14 +257,14 @@ private:
     }
     // Each spouse's base capped at `tope`, or at `topeCompartido` when both
     // have one; the code box says which.
-    void topePorPersona(int codigo, Moneda tope, Moneda topeCompartido) {
+    void topePorPersona(Moneda& b1, Moneda& b2, int codigo, Moneda tope, Moneda topeCompartido) {
         c(codigo) = 1;
-        if (base1 > 0 && base2 > 0) {
+        if (b1 > 0 && b2 > 0) {
             tope = topeCompartido;
             c(codigo) = 2;
         }
-        if (base1 > tope) base1 = tope;
-        if (base2 > tope) base2 = tope;
+        if (b1 > tope) b1 = tope;
+        if (b2 > tope) b2 = tope;
     }
 
     // A single parent (art. 12): no spouse, descendants in the slot, and the
@@ -276,8 +294,8 @@ private:
             auto deducir = [&](int casilla, double declarante, double conyuge, bool porPersona) {
                 c(1428) = c(casilla);
                 if (porPersona) {
-                    topePorPersona(3084, a.baseMaximaAlquiler, a.baseMaximaAlquilerCompartido);
-                    c(casilla) = Redondear2(base1 * declarante) + Redondear2(base2 * conyuge);
+                    topePorPersona(alquiler1, alquiler2, 3084, a.baseMaximaAlquiler, a.baseMaximaAlquilerCompartido);
+                    c(casilla) = Redondear2(alquiler1 * declarante) + Redondear2(alquiler2 * conyuge);
                 } else {
                     l.limitar(casilla, c(3084) == 2 ? a.baseMaximaAlquilerCompartido : a.baseMaximaAlquiler);
                     c(casilla) = Redondear2(c(casilla) * (persona == Persona::Conyuge ? conyuge : declarante));
@@ -311,13 +329,29 @@ private:
         }
     }
 
-    // Dwelling adapted for a taxpayer with a disability.
+    // Dwelling acquired or adapted when the taxpayer, the spouse, an
+    // ascendant or a descendant has a disability of 65 or more (Manual
+    // práctico de Renta 2024, Parte 2, pp. 83-84); when the disabled spouse
+    // applies it, the other does not (p. 84: "si el contribuyente con
+    // discapacidad aplica la deducción, los familiares no podrán aplicarla"),
+    // so the spouse gives the right only to a return whose other half holds
+    // none of the investment. Box 1139 counts the slot's members of 65 or more.
+    bool sinInversion(Persona otro) {
+        const EstadoCalculo& e = l.estado();
+        for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+            if (e.PersonasDeclaracion[s] == otro && e.Casillas(436, s) > 0) return false;
+        return true;
+    }
     void viviendaDiscapacidad() {
         const bool declarante = k.DiscapacidadDeclarante > a.discapacidadVivienda;
-        const bool conyuge = k.DiscapacidadConyuge > a.discapacidadVivienda;
-        if ((declarante && (persona == Persona::Declarante || persona.conjunta())) ||
-            (conyuge && (persona == Persona::Conyuge || persona.conjunta()))) {
-            if (persona.conjunta() && conyugeVivo && (!declarante || !conyuge)) c(436) = Moneda(c(436) / 2);
+        const bool conyuge = conyugeVivo && k.DiscapacidadConyuge > a.discapacidadVivienda;
+        const bool miembro = c(1139) > 0;
+        const bool conDerecho =
+            miembro || (persona.conjunta() && (declarante || conyuge)) ||
+            (persona == Persona::Declarante && (declarante || (conyuge && sinInversion(Persona::Conyuge)))) ||
+            (persona == Persona::Conyuge && (conyuge || (declarante && sinInversion(Persona::Declarante))));
+        if (conDerecho) {
+            if (persona.conjunta() && conyugeVivo && declarante != conyuge && !miembro) c(436) = Moneda(c(436) / 2);
             l.limitar(436, a.baseMaximaViviendaDiscapacidad);
             c(2124) = c(436);
             c(436) = Redondear2(c(436) * a.porcentajeViviendaDiscapacidad);
@@ -369,7 +403,7 @@ private:
     void despoblacion() {
         if (pasa(c(185) + c(186), a.renta) && c(2905) > 0) {
             if (porPersona) {
-                topePorPersona(2906, a.baseMaximaDespoblado, a.baseMaximaDespobladoCompartido);
+                topePorPersona(base1, base2, 2906, a.baseMaximaDespoblado, a.baseMaximaDespobladoCompartido);
                 c(2908) = Redondear2(base1 * l.totales(1).PorcentajePersona) +
                           Redondear2(base2 * l.totales(2).PorcentajePersona);
             } else {
@@ -427,8 +461,11 @@ private:
     const bool porPersona;
     const TitularDeclaracion persona;
     const int grado;
+    // Each spouse's part of the depopulated-area dwelling and of the rent.
     Moneda& base1;
     Moneda& base2;
+    Moneda& alquiler1;
+    Moneda& alquiler2;
 };
 
 void finalAsturias(LiquidacionAutonomica& l) { FinalAsturias(l).calcular(); }
