@@ -152,3 +152,37 @@ TEST(DeduccionesLimitePorDeclaracion, AsturiasAutonomosPorContribuyente) {
     EXPECT_EQ(prueba::distintas(s, "AUTONOMOS", {{"__", 771, "2000.00"}, {"A_", 771, "1000.00"}, {"B_", 771, "1000.00"}}),
               "");
 }
+
+// Asturias, public transport in a council at risk (p. 100): at most 100, "Se
+// trata de un importe máximo por contribuyente por lo que cuando se opte por
+// la declaración conjunta dicho límite se multiplicará por el número de
+// miembros con derecho ... siempre con el límite de los gastos efectivos". A
+// couple earning 20000 each: passes of 80 each, 160 jointly and 80 apart;
+// a pass of 300 of his alone, 100 jointly and in his return.
+TEST(DeduccionesLimitePorDeclaracion, AsturiasTransportePorContribuyente) {
+    const struct {
+        const char* codigo;
+        double suyo, deElla;
+        const char *conjunta, *declarante, *conyuge;
+    } casos[] = {
+        {"TRANSDOS", 80, 80, "160.00", "80.00", "80.00"},
+        {"TRANSUNO", 300, 0, "100.00", "100.00", ""},
+    };
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "03", "1984-01-01", "C-Casado", ".");
+        h.conyuge(k.codigo, "1984-02-01");
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.salario(k.codigo, "C-Cónyuge", 20000);
+        h.autonomica(k.codigo, "03", "D-Declarante", ".", {{q("GastosTransporteAsturias"), importe(k.suyo)}});
+        if (k.deElla > 0)
+            h.autonomica(k.codigo, "03", "C-Cónyuge", ".", {{q("GastosTransporteAsturias"), importe(k.deElla)}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("TRANSDOS"), q("TRANSUNO")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 778, k.conjunta}, {"A_", 778, k.declarante}, {"B_", 778, k.conyuge}}),
+                  "");
+    }
+}

@@ -55,7 +55,9 @@ TEST_F(Asturias, FilasDeUnMatrimonio) {
          {{1734, 0, 500}, {1734, 2, 250}, {2491, 2, 0.5}}, "183 days: 500 x share"},
         {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosTransporteAsturias", 60}}),
           calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosTransporteAsturias", 70}})},
-         {{778, 0, 100}, {778, 1, 100}}, "transport 60 + 70, unshared: capped at 100"},
+         {{778, 0, 130}, {778, 1, 100}},
+         "transport 60 + 70, unshared: capped at 100, in a couple's joint return at 100 a spouse (Manual práctico de "
+         "Renta 2024, Parte 2, p. 100; the final stage keeps what each spouse's return took)"},
         {{calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AlquilerViviendaAsturias", 6000}})},
          {{439, 0, 6000}, {439, 1, 3000}, {3084, 0, 0}, {3084, 1, 2}, {1610, 0, 2}, {1414, 0, 6000}, {1128, 0, 6000}},
          "rent of both: the joint return splits by spouse, each individual return takes code 2"},

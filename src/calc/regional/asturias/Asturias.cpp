@@ -134,10 +134,14 @@ private:
         if (f.c(771) > tope) f.poner(771, tope);
     }
 
+    // Public transport: 100 a taxpayer, the joint return's "multiplicado por
+    // el número de miembros con derecho" (Manual práctico de Renta 2024,
+    // Parte 2, p. 100); the final stage keeps each spouse's own.
     void transporte() {
         if (!f.positivo(q("GastosTransporteAsturias"))) return;
         f.sumar(778, f.importe(q("GastosTransporteAsturias")));
-        if (f.c(778) > a.maximaTransporte) f.poner(778, a.maximaTransporte);
+        const Moneda tope(a.maximaTransporte * (f.conjuntaDeMatrimonio() ? 2 : 1));
+        if (f.c(778) > tope) f.poner(778, tope);
     }
 
     void viviendaRuralDespoblada() {
@@ -238,6 +242,7 @@ public:
         // The fostering of persons over 65 has limits of its own (Manual
         // práctico de Renta 2024, Parte 2, p. 83).
         if (!pasa(c(190), a.rentaAcogimientoMayor)) cero({435, 1972, 1973});
+        transporteConjunta();
         alquiler();
         if (!pasa(c(190), c(2913) == 1 ? a.renta651Ampliada : a.renta651)) c(651) = Moneda();
         emancipacion();
@@ -315,6 +320,22 @@ private:
             cero({439, 425, 2905, 2906, 2907, 2915, 773, 771, 778});
         }
         if (c(439) == 0 && c(425) == 0) l.LimpiarCasillasAutonomicas();
+    }
+
+    // A couple's joint return takes for transport what each spouse's own
+    // return took, 100 each at most (box 778 of those returns, filled by the
+    // rows before any return is liquidated).
+    void transporteConjunta() {
+        if (!(persona.conjunta() && conyugeVivo)) return;
+        const EstadoCalculo& e = l.estado();
+        Moneda propios;
+        int declaraciones = 0;
+        for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+            if (e.PersonasDeclaracion[s] == Persona::Declarante || e.PersonasDeclaracion[s] == Persona::Conyuge) {
+                propios += e.Casillas(778, s);
+                ++declaraciones;
+            }
+        if (declaraciones == 2 && propios < c(778)) c(778) = propios;
     }
 
     void emancipacion() {
