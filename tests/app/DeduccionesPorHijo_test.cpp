@@ -423,3 +423,28 @@ TEST(DeduccionesPorHijo, ViviendaRuralExcluyeLaDeJovenes) {
         EXPECT_EQ(h.distintas({{"A_", 1119, k.jovenes}, {"A_", 3190, k.rustica}}), "");
     }
 }
+
+// Extremadura's multiple births (Decreto Legislativo 1/2018, art. 3; Manual
+// práctico de Renta 2024, Parte 2, pp. 307 and 308): "300 euros por cada
+// hijo nacido en el período impositivo ... y se trate de partos múltiples",
+// halved between parents who file apart. Twins of both born on 01-06-2024,
+// typed as family members only, to parents with salaries of 10000, whose
+// bases (box 27) stay below 19000 apart and 24000 jointly: 600 jointly, 300
+// each (box 1826); a single child born that day gives nothing.
+TEST(DeduccionesPorHijo, PartoMultipleExtremaduraDeLosMiembros) {
+    const struct {
+        int hijos;
+        const char* conjunta;
+        const char* cada;
+        const char* fuente;
+    } casos[] = {
+        {2, "600.00", "300.00", "p. 307: twins, 2 x 300"},
+        {1, "", "", "p. 307: no multiple birth"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        Hogar h("10", 10000, 10000);
+        for (int i = 0; i < k.hijos; ++i) h.hijo("2024-06-01");
+        EXPECT_EQ(h.distintas({{"__", 1826, k.conjunta}, {"A_", 1826, k.cada}, {"B_", 1826, k.cada}}), "");
+    }
+}

@@ -286,11 +286,23 @@ private:
             c(1599) = c(1109);
             c(1109) = Moneda(c(1109) * x.importeFamiliar);
             if (c(1109) > 0) c(2591) = 1;
+            partoMultipleDeMiembros();
             if (c(1467) == 0) c(1826) = Moneda();
             viudedad(pequeno);
         } else {
             for (int n : {1826, 124, 1799, 1119, 1599}) c(n) = Moneda();
         }
+    }
+
+    // Twins typed as family members only (Manual práctico de Renta 2024,
+    // Parte 2, p. 307): 300 per child born, half to each parent apart.
+    void partoMultipleDeMiembros() {
+        const bool propia = conjunta || persona == Persona::Declarante || persona == Persona::Conyuge;
+        if (!(c(1826) == 0 && k.PartoMultiple && c(1467) > 1 && propia)) return;
+        const double parte = !conjunta && k.ConyugeVivo ? 0.5 : 1;
+        c(1826) = Redondear2(x.importePartoMultiple * c(1467).d() * parte);
+        c(2608) = Moneda(c(1467).d() * parte);
+        c(2514) = k.ConyugeVivo ? 1 : 2;
     }
 
     // The widowed declarant (p. 315): 100, or 200 with a descendant who
