@@ -196,6 +196,13 @@ private:
         return cuota;
     }
 
+    // The member's row names the other spouse of the return's person.
+    bool deLaOtraPersona(const TitularDeclaracion& persona) const {
+        if (persona == Persona::Declarante) return titular_ == PersonaFila::conyuge();
+        if (persona == Persona::Conyuge) return titular_ == PersonaFila::declarante();
+        return false;
+    }
+
     // B1. A descendant, by the share the return takes of it.
     void descendienteIndividual(int s, const TitularDeclaracion& persona, double cuota) {
         if (comunidad_ == Comunidad::Cataluna) {
@@ -235,8 +242,7 @@ private:
                        persona != TitularDeclaracion::miembro(2)) {
                 AsignarDescendiente(e_, f_, s, edad_, disc_);
             }
-            if (cuota == 0 && conyugeVivo_ && !titular_.vacia() && !fallecido_ &&
-                (persona == Persona::Declarante || persona == Persona::Conyuge))
+            if (cuota == 0 && conyugeVivo_ && !fallecido_ && deLaOtraPersona(persona))
                 e_.DescendientesOtroConyuge[static_cast<std::size_t>(s)] += 1;
             if (cuota > 0 && (disc_ > 32 || edad_ < 18)) t_(182, s) += 1;
         }
