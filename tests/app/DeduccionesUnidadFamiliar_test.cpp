@@ -55,12 +55,12 @@ struct Unidad : prueba::HogarPrueba {
         if (seguridadSocial > 0) columnas.push_back({q("SeguridadSocial"), importe(seguridadSocial)});
         fila(q("Rendimientos Trabajo"), columnas);
     }
-    // A child without income; "." is a child of both.
-    void hijo(const char* nacimiento, const char* perceptor = ".") const {
+    // A child with `rentas` of its own (none by default); "." is a child of both.
+    void hijo(const char* nacimiento, const char* perceptor = ".", double rentas = 0) const {
         fila(q("MiembrosUF"), {{q("Codigo"), kCodigoUnidad},
                                {q("Parentesco"), q("Hijo/a")},
                                {q("FechaNacimiento"), q(nacimiento)},
-                               {q("RentasAnuales"), importe(0)},
+                               {q("RentasAnuales"), importe(rentas)},
                                {q("Perceptor"), q(perceptor)},
                                {q("ImprimeRenta"), q(".")},
                                {q("Calcular"), kSi}});
@@ -284,5 +284,53 @@ TEST(DeduccionesUnidadFamiliar, CuidadoHijosExtremaduraPorLoPagado) {
             h.autonomica("Autonomicas10", {{q("CuidadoHjjosMenoresExtremadura"), importe(p.importe)}}, p.perceptor1,
                          p.perceptor2);
         EXPECT_EQ(h.distintas({{"__", 1798, "400.00"}, {"A_", 1798, k.declarante}, {"B_", 1798, k.conyuge}}), "");
+    }
+}
+
+// Valencia's families with two or more descendants (Ley 13/1997, art.
+// 4.Uno.t; manual, Parte 2, p. 520): 10 % of the regional quota left, while
+// "la suma de las siguientes bases imponibles ... no sea superior a 30.000
+// euros: a. Las de los contribuyentes que tengan derecho, por los mismos
+// descendientes, a la aplicación del mínimo ... b. Las de los propios
+// descendientes que dan derecho al citado mínimo. c. Las de todos los
+// miembros de la unidad familiar que tributen conjuntamente" (box 1742). A
+// descendant's base is its own income as its row gives it.
+//
+// A single mother with a salary of 29001 (base 27001) and two children of 10
+// and 12: regional quota 2280 + 5001 x 15 % = 3030.15 less 9 % of her
+// minimums 6105 + 2640 + 2970 = 11715 (1054.35), 1975.80; 10 % is 197.58.
+// The elder's own 3000 bring the bases to 30001.
+//
+// A couple, he with a salary of 25000 and she with 2000, a son of 10 and a
+// student of 20 with income of his own, who is no member of the family unit
+// (art. 82 LIRPF). Their joint return: bases 25000 (the 2000 of other
+// expenses once for the unit), 21600 after the 3400 of art. 84.2.3ª; quota
+// 1080 + 9600 x 12 % = 2232 less 9 % of 11715, 1177.65; 10 % is 117.77
+// (117.765 rounded). His own: base 23000, quota 2280 + 1000 x 15 % = 2430
+// less 9 % of 6105 + 2805 (half of each child's minimum), 1628.10; 10 % is
+// 162.81, his bases and hers 23000 + 0 with the student's.
+TEST(DeduccionesUnidadFamiliar, DosDescendientesValenciaConLasBasesDeLosDescendientes) {
+    const struct {
+        double salarioD, salarioC;
+        const char* tributacion;
+        double rentasHijo;  // the elder's
+        const char* hijoMayor;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas;
+        const char* fuente;
+    } casos[] = {
+        {29001, 0, "I-Individual", 0, "2012-01-01", {{"A_", 1742, "197.58"}}, "her base 27001 alone"},
+        {29001, 0, "I-Individual", 2999, "2012-01-01", {{"A_", 1742, "197.58"}}, "27001 + 2999 = 30000"},
+        {29001, 0, "I-Individual", 3000, "2012-01-01", {{"A_", 1742, ""}}, "27001 + 3000 = 30001"},
+        {25000, 2000, "C-Conjunta", 5000, "2004-01-01", {{"__", 1742, "117.77"}, {"A_", 1742, "162.81"}},
+         "joint 25000 + 5000 = 30000; his 23000 + 0 + 5000"},
+        {25000, 2000, "C-Conjunta", 6000, "2004-01-01", {{"__", 1742, ""}, {"A_", 1742, "162.81"}},
+         "joint 25000 + 6000 = 31000; his 23000 + 0 + 6000 = 29000"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        Unidad h("17", k.tributacion, k.salarioD, k.salarioC);
+        h.hijo("2014-01-01");
+        h.hijo(k.hijoMayor, ".", k.rentasHijo);
+        EXPECT_EQ(h.distintas(k.esperadas), "");
     }
 }

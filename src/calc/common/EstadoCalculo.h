@@ -428,12 +428,17 @@ struct EstadoCalculo {
     std::array<std::vector<PersonaCuidadaBaleares>, SlotsCasillas> PersonasCuidadasBaleares;
     // Each descendant that gives a slot the descendant minimum, by slot, in
     // the order the minimum counts them: the share the slot takes (1 whole,
-    // 0.5 between spouses, divided among those who live with it), and whether
+    // 0.5 between spouses, divided among those who live with it), whether
     // it is in the year of its birth, adoption or fostering or the two after,
-    // those for which the birth items of the communities count.
+    // those for which the birth items of the communities count, its own
+    // income (the one typed or the base of the return this program prepares
+    // for it, whichever is higher) and whether it belongs to the family unit
+    // (under 18 or with a disability, as box 182 counts the joint return's).
     struct DescendienteConMinimo {
         double cuota = 1;
         bool nacimientoReciente = false;
+        Moneda rentasPropias;
+        bool miembroUnidad = false;
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
     // The other spouse's own descendants read so far, by the individual

@@ -95,7 +95,8 @@ public:
         if (discapacidad > 64) t(1840, slot) += 1;
         repartoConvivencia();
         sumarMinimos();
-        e.CuotasMinimoDescendientes[slot].push_back({cuotaMinimo(), familia::nacimientoReciente(f, edad)});
+        e.CuotasMinimoDescendientes[slot].push_back({cuotaMinimo(), familia::nacimientoReciente(f, edad),
+                                                     familia::rentasPropias(e, f), edad < 18 || discapacidad > 32});
         otroProgenitor();
         if (edad == 0 && comunidad == Comunidad::CastillaLeon && !familia::enTutela(f)) nacimientoCastillaLeon();
     }

@@ -12,6 +12,7 @@
 #include "calc/income/MiembrosFamiliaInt.h"
 #include "db/BaseDatos.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vex::calc {
@@ -32,6 +33,12 @@ bool nacimientoReciente(const Fila& f, int edad) { return edad < 3 && !(esOtros(
 int convivencia(const Fila& f) { return entero(f, QStringLiteral("Convivencia")); }
 
 Moneda importe(const Fila& f, const QString& columna) { return ImporteFila(f, QStringLiteral("MiembrosUF"), columna); }
+
+Moneda rentasPropias(const EstadoCalculo& e, const Fila& f) {
+    const Moneda tecleadas = importe(f, QStringLiteral("RentasAnuales"));
+    const auto declaradas = e.RentasDeclaracionMiembro.find(f.entero(QStringLiteral("Contador")));
+    return declaradas != e.RentasDeclaracionMiembro.end() ? std::max(tecleadas, declaradas->second) : tecleadas;
+}
 
 int entero(const Fila& f, const QString& columna) { return static_cast<int>(std::llround(importe(f, columna).d())); }
 
@@ -103,13 +110,10 @@ public:
 private:
     // Art. 61.2ª LIRPF: a member who files a return of his own "con rentas
     // superiores a 1.800 euros" gives no minimum in the others' individual
-    // returns. His income is the one typed, or what the return this program
-    // prepares for him adds up, whichever is higher.
+    // returns.
     bool presentaConMasDelLimite() const {
         if (!(f_.primeraLetra(QStringLiteral("ImprimeRenta")) > QLatin1String("0"))) return false;
-        const auto declaradas = e_.RentasDeclaracionMiembro.find(f_.entero(QStringLiteral("Contador")));
-        const Moneda propias = declaradas != e_.RentasDeclaracionMiembro.end() ? declaradas->second : Moneda();
-        return rentas_ > fam_.rentasDeclaracionPropia || propias > fam_.rentasDeclaracionPropia;
+        return familia::rentasPropias(e_, f_) > fam_.rentasDeclaracionPropia;
     }
 
     // A. The joint return takes every member whole.

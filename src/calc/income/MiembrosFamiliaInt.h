@@ -36,6 +36,9 @@ Moneda importe(const Fila& f, const QString& columna);
 // A whole number of the member row (degree, months, people), kept as an
 // amount and read the same way.
 int entero(const Fila& f, const QString& columna);
+// The member's own income: the one typed (RentasAnuales) or what the return
+// this program prepares for him adds up (its box 190), whichever is higher.
+Moneda rentasPropias(const EstadoCalculo& e, const Fila& f);
 
 // The member's holder names the slot's own person: the declarant's, the
 // spouse's or a member's return, never the joint one.

@@ -34,6 +34,19 @@ inline int slotIndividualDe(const EstadoCalculo& e, Persona persona) {
     return -1;
 }
 
+// The own incomes of the descendants that give `slot` the descendant minimum,
+// added up: the bases of "los propios descendientes que dan derecho al citado
+// mínimo" that the deductions of families with two or more descendants count
+// with their parents' (Manual práctico de Renta 2024, Parte 2, pp. 390 and
+// 520). With `fueraDeLaUnidad` only those who are not members of the family
+// unit, whose income a joint return's own bases do not already hold.
+inline Moneda RentasDescendientesConMinimo(const EstadoCalculo& e, int slot, bool fueraDeLaUnidad) {
+    Moneda suma;
+    for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[slot])
+        if (!(fueraDeLaUnidad && d.miembroUnidad)) suma += d.rentasPropias;
+    return suma;
+}
+
 // The person code of a detail entry for the row's holder: 2 the declarant,
 // 3 the spouse, 4 anyone else.
 inline int codigoPersonaDetalle(const PersonaFila& titular) {

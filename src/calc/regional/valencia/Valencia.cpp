@@ -1250,9 +1250,13 @@ private:
         }
     }
 
-    // Reduced income of a family with two or more descendants.
+    // Reduced income of a family with two or more descendants: the bases of
+    // the parents (the joint return's, of every member of the unit) and of
+    // the descendants that give the minimum themselves (Ley 13/1997, art.
+    // 4.Uno.t; Manual práctico de Renta 2024, Parte 2, p. 520).
     void rentaReducida() {
-        Moneda hogar = conjunta ? c(190) : r1.BaseImponibleDeclaracion() + r2.BaseImponibleDeclaracion();
+        Moneda hogar = (conjunta ? c(190) : r1.BaseImponibleDeclaracion() + r2.BaseImponibleDeclaracion()) +
+                       RentasDescendientesConMinimo(e, l.slot(), conjunta);
         if (c(1742) == 0.5) hogar = v.rentaReducidaSinHijos;
         if (c(1092) > 1 && hogar < v.rentaReducida) {
             c(1742) = Redondear2(cuotaRestanteValencia(l) * v.porcentajeRentaReducida);
