@@ -28,15 +28,17 @@ struct Unidad : prueba::HogarPrueba {
     // A declarant born in 1986 (38 in 2024) of `comunidad` with `salarioD`;
     // married to a spouse born in 1988 with `salarioC` when it is above 0,
     // single otherwise. `tributacion` as the taxpayer's screen stores it.
-    // The declarant's social security, when above 0, on his salary's row.
+    // The declarant's social security, when above 0, on his salary's row;
+    // `contribuyente`, further columns of the taxpayer's screen.
     Unidad(const char* comunidad, const char* tributacion, double salarioD, double salarioC = 0,
-           double seguridadSocialD = 0) {
+           double seguridadSocialD = 0, prueba::Columnas contribuyente = {}) {
         const bool casado = salarioC > 0;
-        fila(q("Contribuyentes"), {{q("Codigo"), kCodigoUnidad},
-                                   {q("FechaNacimiento"), q("1986-03-01")},
-                                   {q("ComunidadAutonoma"), q(comunidad)},
-                                   {q("EstadoCivil"), casado ? q("C-Casado") : q("S-Soltero")},
-                                   {q("TributacionIRPF"), q(tributacion)}});
+        contribuyente.insert(contribuyente.end(), {{q("Codigo"), kCodigoUnidad},
+                                                   {q("FechaNacimiento"), q("1986-03-01")},
+                                                   {q("ComunidadAutonoma"), q(comunidad)},
+                                                   {q("EstadoCivil"), casado ? q("C-Casado") : q("S-Soltero")},
+                                                   {q("TributacionIRPF"), q(tributacion)}});
+        fila(q("Contribuyentes"), contribuyente);
         if (casado)
             fila(q("MiembrosUF"), {{q("Codigo"), kCodigoUnidad},
                                    {q("Parentesco"), q("Cónyuge")},
@@ -333,4 +335,54 @@ TEST(DeduccionesUnidadFamiliar, DosDescendientesValenciaConLasBasesDeLosDescendi
         h.hijo(k.hijoMayor, ".", k.rentasHijo);
         EXPECT_EQ(h.distintas(k.esperadas), "");
     }
+}
+
+// Valencia's large family (Ley 13/1997, art. 4.Uno.d; manual, Parte 2, pp.
+// 479-480): 330 for the general category, 660 for the special one, to a
+// taxpayer holding the title at the date of accrual, 31 December, whose
+// bases are not above 30000 (47000 joint), or 35000 (58000) for the special
+// category, tapered from 27000 (44000) over 3000, or from 31000 (54000) over
+// 4000. "Cuando estos convivan con más de un contribuyente declarante del
+// IRPF, el importe de la deducción se prorrateará por partes iguales", but
+// "no se toman en consideración a efectos del prorrateo ... las que tengan
+// una base liquidable superior a la exigida" (box 1441). The title typed on
+// the taxpayer's screen gives it by itself, with three children of 10, 12
+// and 14. Salaries of 21000 are bases of 19000 each, 36600 jointly (38000 +
+// 2000 less the 3400 of art. 84.2.3ª: the 2000 of other expenses go once
+// for the unit).
+TEST(DeduccionesUnidadFamiliar, FamiliaNumerosaValencianaPorElTitulo) {
+    const struct {
+        const char* categoria;
+        const char* caducidad;  // "" none typed
+        double salarioC;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas;
+        const char* fuente;
+    } casos[] = {
+        {"G-General", "", 21000, {{"__", 1441, "330.00"}, {"A_", 1441, "165.00"}, {"B_", 1441, "165.00"}},
+         "both within 30000: halves"},
+        {"G-General", "", 32500, {{"__", 1441, ""}, {"A_", 1441, "330.00"}, {"B_", 1441, ""}},
+         "her base 30500 is above 30000: he alone has it, whole; joint 48100 above 47000"},
+        {"E-Especial", "", 21000, {{"__", 1441, "660.00"}, {"A_", 1441, "330.00"}, {"B_", 1441, "330.00"}},
+         "special category: halves of 660"},
+        {"E-Especial", "", 35000, {{"__", 1441, "660.00"}, {"A_", 1441, "330.00"}, {"B_", 1441, "165.00"}},
+         "her base 33000: she has it too, 330 x (1 - 2000 / 4000); joint 48600 below 54000"},
+        {"G-General", "2024-06-30", 21000, {{"__", 1441, ""}, {"A_", 1441, ""}, {"B_", 1441, ""}},
+         "a title expired before 31 December"},
+        {"G-General", "2024-12-31", 21000, {{"__", 1441, "330.00"}, {"A_", 1441, "165.00"}, {"B_", 1441, "165.00"}},
+         "a title held on 31 December"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        prueba::Columnas titulo = {{q("CategoriaFamiliaNumerosa"), q(k.categoria)}};
+        if (*k.caducidad) titulo.push_back({q("FechaCaducidadFamiliaNumerosa"), q(k.caducidad)});
+        Unidad h("17", "C-Conjunta", 21000, k.salarioC, 0, titulo);
+        for (const char* nacimiento : {"2010-01-01", "2012-01-01", "2014-01-01"}) h.hijo(nacimiento);
+        EXPECT_EQ(h.distintas(k.esperadas), "");
+    }
+    // A single-parent family without a title, by its rows' mark (p. 479: 330
+    // for the general category): a father alone with two children.
+    Unidad h("17", "I-Individual", 21000);
+    for (const char* nacimiento : {"2012-01-01", "2014-01-01"}) h.hijo(nacimiento);
+    h.autonomica("Autonomicas17", {{q("AplicaMonoParentalValencia"), kSi}});
+    EXPECT_EQ(h.distintas({{"A_", 1441, "330.00"}}), "");
 }

@@ -61,6 +61,9 @@ struct ContextoContribuyente {
     int SiguienteDeclaracion = 0;           // next free return slot (personal situation)
     bool AltoRiesgoAragon = false;              // the taxpayer record's AltoRiesgoAragon is "Sí"
     QString FechaCaducidadFamiliaNumerosa;  // the taxpayer record's, trimmed
+    // The large-family title is held on 31 December, the date of accrual the
+    // regional deductions look at: no expiry typed, or one not before that day.
+    bool FamiliaNumerosaAlDevengo = true;
 };
 
 }  // namespace vex::calc

@@ -886,7 +886,6 @@ DeduccionesValencia valencia() {
     v.hastaEspecial = {35000.01, 58000.01};
     v.desdeEspecial = {31000.01, 54000.01};
     v.tramoEspecial = 4000;
-    v.hastaFamiliaSinLimite = {30000.01, 50000.01};
     v.hastaFI = {30000.01, 47000.01};
     v.desdeFI = {27000.01, 44000.01};
     v.porcentajeAlquilerActividad = 0.1;

@@ -820,7 +820,6 @@ struct DeduccionesValencia {
     Moneda mitadFamiliaGeneral, mitadFamiliaGeneralAnterior;
     Renta hastaEspecial, desdeEspecial;    // the special category tapers over `tramoEspecial`
     Moneda tramoEspecial;
-    Renta hastaFamiliaSinLimite;           // box 1441 kept above the general limit for category 2
     Renta hastaFI, desdeFI;                // income factor FI
     double porcentajeAlquilerActividad = 0;
     // Final stage: income-limited items.

@@ -215,6 +215,8 @@ void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.EstadoCivilDeclarante = LeerEstadoCivil(c.texto(QStringLiteral("EstadoCivil")));
     k.AltoRiesgoAragon = c.si(QStringLiteral("AltoRiesgoAragon"));
     k.FechaCaducidadFamiliaNumerosa = c.texto(QStringLiteral("FechaCaducidadFamiliaNumerosa")).trimmed();
+    const QDate caducidad = FechaDeFila(c, QStringLiteral("Contribuyentes"), QStringLiteral("FechaCaducidadFamiliaNumerosa"));
+    k.FamiliaNumerosaAlDevengo = !caducidad.isValid() || caducidad >= QDate(EjercicioFiscal, 12, 31);
     k.CategoriaFamiliaNumerosaCalculo = 0;
     const QString fn = SinBlancosIniciales(c.texto(QStringLiteral("CategoriaFamiliaNumerosa")));
     if (fn.size() > 1) {

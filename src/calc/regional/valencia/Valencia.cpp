@@ -932,19 +932,21 @@ private:
         if (c(1454) > 0) c(2816) = 1;
     }
 
-    // Large family and single parent (box 1441).
+    // Large family and single parent (box 1441): the large-family title of
+    // the taxpayer's screen held on 31 December gives it by itself, a
+    // single-parent family the rows' mark (Ley 13/1997, art. 4.Uno.d; Manual
+    // práctico de Renta 2024, Parte 2, p. 479).
     void familiaNumerosa() {
-        const int grado = k.CategoriaFamiliaNumerosaCalculo;
+        const int grado = k.FamiliaNumerosaAlDevengo ? k.CategoriaFamiliaNumerosaCalculo : 0;
         const bool unoAlEntrar = c(1441) == 1;
-        categoria = grado;
+        int categoria = grado;
         if (!conyugeVivo && c(184) > 0 && grado == 0) categoria = c(184) > 2 || c(1143) > 0 ? 2 : 1;
         double importe = 0;
-        bool especial = false;
         if (grado == 1) {
             importe = v.familiaGeneral.d();
         } else if (grado == 2) {
             importe = v.familiaEspecial.d();
-            especial = true;
+            familiaEspecial = true;
         } else if (c(1445) > 0) {
             if (categoria == 1) {
                 importe = v.familiaGeneral.d();
@@ -952,10 +954,12 @@ private:
             } else if (categoria == 2) {
                 importe = v.familiaEspecial.d();
                 c(2488) = 1;
-                especial = true;
+                familiaEspecial = true;
             }
         }
-        if (especial) {
+        // The special category has its own limits and taper (p. 480): FL
+        // takes the place of the income factor.
+        if (familiaEspecial) {
             if (!l.RentaPorDebajo(renta, v.hastaEspecial.individual, v.hastaEspecial.conjunta)) {
                 importe = 0;
             } else if (!l.RentaPorDebajo(renta, v.desdeEspecial.individual, v.desdeEspecial.conjunta)) {
@@ -976,7 +980,6 @@ private:
         }
         if (unoAlEntrar && !conyugeVivo) p = 0.5;
         c(1441) = Redondear2(importe * p);
-        if (c(1445) == 0) c(1441) = Moneda();
         if (c(1441) > 0 && (grado > 0 || c(1445) > 0)) {
             if (grado == 1) c(2487) = 1;
             if (grado == 2) c(2488) = 1;
@@ -1152,20 +1155,18 @@ private:
         }
     }
 
-    // Above the income limit the limited items go; box 1441 stays only for
-    // category 2 under its own limit.
+    // Above the income limit the limited items go; box 1441 stays for the
+    // special category, which its own limit has settled.
     void sinLimiteDeRenta() {
         for (int n : {1453, 1608, 1417, 1510, 1511, 751, 1454, 734, 1607, 659, 1567, 1418, 1875, 2705})
             c(n) = Moneda();
-        if (!(categoria == 2 &&
-              l.RentaPorDebajo(renta, v.hastaFamiliaSinLimite.individual, v.hastaFamiliaSinLimite.conjunta)))
-            c(1441) = Moneda();
+        if (!familiaEspecial) c(1441) = Moneda();
         c(3209) = c(3210) = Moneda();
     }
 
     // The income factor on the family amounts.
     void aplicarFI() {
-        c(1441) = Truncar2(c(1441) * fi);
+        c(1441) = Truncar2(c(1441) * (familiaEspecial ? fl : fi));
         if (fi != 1) {
             c(1138) = Truncar2(c(1138) * fi);
             c(1453) = Redondear2(c(1453) * fi);
@@ -1217,7 +1218,7 @@ private:
     void renovablesAnteriores() {
         if (c(2967) > 0 || c(2970) > 0) {
             const double p = c(2814) == 100 || conjunta || (individual && c(3252) > 0) ? 1 : 0.5;
-            Moneda limite = Redondear2(Redondear2(v.maximaRenovables * p) * fl);
+            Moneda limite = Redondear2(v.maximaRenovables * p);
             if (limite < c(2967)) {
                 c(2968) = limite;
                 limite = Moneda();
@@ -1327,9 +1328,9 @@ private:
     TotalPersona& r1;
     TotalPersona& r2;
     // What the first half leaves for the second.
-    double fl = 1;      // FL, the special large family's taper
-    double fi = 1;      // FI, the income factor
-    int categoria = 0;  // W, the family category
+    double fl = 1;                 // FL, the special large family's taper
+    bool familiaEspecial = false;  // box 1441 of the special category, tapered by FL
+    double fi = 1;                 // FI, the income factor
 };
 
 void finalValencia(LiquidacionAutonomica& l) { FinalValencia(l).calcular(); }
