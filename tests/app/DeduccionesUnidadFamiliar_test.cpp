@@ -57,13 +57,28 @@ struct Unidad : prueba::HogarPrueba {
         if (seguridadSocial > 0) columnas.push_back({q("SeguridadSocial"), importe(seguridadSocial)});
         fila(q("Rendimientos Trabajo"), columnas);
     }
-    // A child with `rentas` of its own (none by default); "." is a child of both.
-    void hijo(const char* nacimiento, const char* perceptor = ".", double rentas = 0) const {
+    // A child with `rentas` of its own (none by default) and a `discapacidad`
+    // degree; "." is a child of both.
+    void hijo(const char* nacimiento, const char* perceptor = ".", double rentas = 0, double discapacidad = 0) const {
         fila(q("MiembrosUF"), {{q("Codigo"), kCodigoUnidad},
                                {q("Parentesco"), q("Hijo/a")},
                                {q("FechaNacimiento"), q(nacimiento)},
                                {q("RentasAnuales"), importe(rentas)},
+                               {q("Discapacidad"), importe(discapacidad)},
                                {q("Perceptor"), q(perceptor)},
+                               {q("ImprimeRenta"), q(".")},
+                               {q("Calcular"), kSi}});
+    }
+    // The declarant's mother, living with the household, with `rentas` and a
+    // `discapacidad` degree, psychic when `psiquica`.
+    void madre(const char* nacimiento, double discapacidad, bool psiquica, double rentas) const {
+        fila(q("MiembrosUF"), {{q("Codigo"), kCodigoUnidad},
+                               {q("Parentesco"), q("Madre")},
+                               {q("FechaNacimiento"), q(nacimiento)},
+                               {q("RentasAnuales"), importe(rentas)},
+                               {q("Discapacidad"), importe(discapacidad)},
+                               {q("MinusvaliaPsiquica"), psiquica ? kSi : q("No")},
+                               {q("Perceptor"), q("D-Declarante")},
                                {q("ImprimeRenta"), q(".")},
                                {q("Calcular"), kSi}});
     }
@@ -385,4 +400,113 @@ TEST(DeduccionesUnidadFamiliar, FamiliaNumerosaValencianaPorElTitulo) {
     for (const char* nacimiento : {"2012-01-01", "2014-01-01"}) h.hijo(nacimiento);
     h.autonomica("Autonomicas17", {{q("AplicaMonoParentalValencia"), kSi}});
     EXPECT_EQ(h.distintas({{"A_", 1441, "330.00"}}), "");
+}
+
+// Valencia's multiple birth (246, manual, Parte 2, p. 476) and birth of a
+// child with a disability (246 for the only one, p. 477) are shared "por
+// partes iguales" only between the taxpayers who have the right: a single
+// mother keeps them whole in her return (boxes 1510 and 1511); the couple
+// that has them both, half each apart and the whole jointly. Salaries of
+// 21000 are bases of 19000, no taper.
+TEST(DeduccionesUnidadFamiliar, NacimientosValencianosDeUnaMadreSola) {
+    const struct {
+        double salarioC;  // 0: a single mother
+        const char* tributacion;
+        bool gemelos;     // twins, or a child with a disability of 65
+        std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas;
+        const char* fuente;
+    } casos[] = {
+        {0, "I-Individual", true, {{"A_", 1510, "246.00"}}, "twins of a single mother: 246"},
+        {0, "I-Individual", false, {{"A_", 1511, "246.00"}}, "a single mother's child with a disability: 246"},
+        {21000, "C-Conjunta", true, {{"__", 1510, "246.00"}, {"A_", 1510, "123.00"}, {"B_", 1510, "123.00"}},
+         "twins of a couple: halves apart"},
+        {21000, "C-Conjunta", false, {{"__", 1511, "246.00"}, {"A_", 1511, "123.00"}, {"B_", 1511, "123.00"}},
+         "a couple's child with a disability: halves apart"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        Unidad h("17", k.tributacion, 21000, k.salarioC);
+        if (k.gemelos) {
+            h.hijo("2024-03-01");
+            h.hijo("2024-03-01");
+            h.autonomica("Autonomicas17", {{q("NacimientoMultipleValencia"), kSi}}, "D-Declarante",
+                         k.salarioC > 0 ? "C-Cónyuge" : ".");
+        } else {
+            h.hijo("2024-03-01", ".", 0, 65);
+        }
+        EXPECT_EQ(h.distintas(k.esperadas), "");
+    }
+}
+
+// Valencia's ascendants (Ley 13/1997, art. 4.Uno.h; manual, Parte 2, pp. 487
+// and 488): 197 for each ascendant over 75, or over 65 "que tenga la
+// consideración de persona con discapacidad": a physical or sensory degree
+// of 65 or more, a psychic one of 33 or more; "que los ascendientes no
+// tengan rentas anuales, excluidas las exentas, superiores a 8.000 euros"
+// (box 1417). The declarant's mother lives with him; a salary of 21000 is a
+// base of 19000 (joint 36600 with his wife's), no taper.
+TEST(DeduccionesUnidadFamiliar, AscendientesValencianosPorEdadYDiscapacidad) {
+    const struct {
+        const char* nacimiento;
+        double discapacidad;
+        bool psiquica;
+        double rentas;
+        const char* deduccion;
+        const char* fuente;
+    } casos[] = {
+        {"1954-01-01", 40, false, 0, "", "70, physical 40: below 65"},
+        {"1954-01-01", 65, false, 0, "197.00", "70, physical 65"},
+        {"1954-01-01", 33, true, 0, "197.00", "70, psychic 33"},
+        {"1948-01-01", 0, false, 0, "197.00", "76"},
+        {"1948-01-01", 0, false, 9000, "", "76 with income of 9000"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        Unidad h("17", "C-Conjunta", 21000, 21000);
+        h.madre(k.nacimiento, k.discapacidad, k.psiquica, k.rentas);
+        EXPECT_EQ(h.distintas({{"__", 1417, k.deduccion}, {"A_", 1417, k.deduccion}}), "");
+    }
+}
+
+// Valencia's carer employed for the household (Ley 13/1997, art. 4.Uno.i;
+// manual, Parte 2, pp. 489 to 492): 50 % of the contributions (box 3344), up
+// to 660 for one child under 5 and 1100 for two, 330 for one ascendant over
+// 75 (or over 65 with a disability of 65, or a psychic one of 33). "El
+// prorrateo del límite solo procederá si dos contribuyentes han contratado"
+// (p. 490), and "los importes y límites ... se aplicarán en idéntica cuantía
+// en la tributación conjunta". Salaries of 21000: no taper.
+TEST(DeduccionesUnidadFamiliar, EmpleadaDeHogarValencianaConElLimiteDeQuienContrata) {
+    struct Contrato {
+        const char* titular;
+        double cuotas;
+    };
+    const struct {
+        std::vector<Contrato> contratos;
+        bool hijos;                 // two children of 2021 and 2022
+        const char* madre;          // the declarant's mother born then, or none
+        std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas;
+        const char* fuente;
+    } casos[] = {
+        {{{"C-Cónyuge", 2541.42}}, true, nullptr, {{"__", 3344, "1100.00"}, {"B_", 3344, "1100.00"}},
+         "she alone employs (the manual's example, p. 491): 1270.71 capped at the whole 1100"},
+        {{{"D-Declarante", 2000}, {"C-Cónyuge", 2000}}, true, nullptr,
+         {{"__", 3344, "1100.00"}, {"A_", 3344, "550.00"}, {"B_", 3344, "550.00"}},
+         "both employ: each return half the 1100, the joint one the 1100"},
+        {{{"D-Declarante", 1000}}, false, "1948-01-01", {{"__", 3344, "330.00"}, {"A_", 3344, "330.00"}},
+         "his mother of 76: 500 capped at 330"},
+        {{{"D-Declarante", 1000}}, false, "1956-01-01", {{"__", 3344, ""}, {"A_", 3344, ""}},
+         "his mother of 68 without a disability gives no limit"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        Unidad h("17", "C-Conjunta", 21000, 21000);
+        if (k.hijos) {
+            h.hijo("2021-03-01");
+            h.hijo("2022-03-01");
+        }
+        if (k.madre) h.madre(k.madre, 0, false, 0);
+        for (const Contrato& c : k.contratos)
+            h.autonomica("Autonomicas17", {{q("ImporteSSValencia"), importe(c.cuotas)}}, c.titular);
+        EXPECT_EQ(h.distintas(k.esperadas), "");
+    }
 }

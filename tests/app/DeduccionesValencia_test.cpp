@@ -126,3 +126,66 @@ TEST(DeduccionesValencianasCalculadas, NacimientoDeUnaMadreSola) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(s.casilla(q("V4"), q("A_"), 1453), q("300.00"));
 }
+
+// Where the manual tapers a limit, not the amount, between 27000 and 30000
+// (Manual práctico de Renta 2024, Parte 2: "multiplicar el límite máximo de
+// la deducción ... por un porcentaje"): the loan interest, 50 % of the rise
+// up to 100 (p. 521, box 3210), and the rent of a dwelling for an activity
+// elsewhere, 10 % up to 224 (p. 504, box 1138). The base of 28500 halves the
+// limits: 50 and 112.
+TEST(DeduccionesValencianasCalculadas, TramoDeRentaSobreElLimite) {
+    const struct {
+        const char* codigo;
+        prueba::Columnas fila;
+        int casilla;
+        const char* importe;
+        const char* fuente;
+    } casos[] = {
+        {"L1", {{q("InteresesEjercicioValencia"), importe(1000)}, {q("InteresesAnteriorValencia"), importe(940)}},
+         3210, "30.00", "50 % of 60 within 50"},
+        {"L2", {{q("InteresesEjercicioValencia"), importe(1000)}, {q("InteresesAnteriorValencia"), importe(600)}},
+         3210, "50.00", "50 % of 400 capped at 50"},
+        {"L3", {{q("AlquilerViviendaActividadValencia"), importe(1000)}}, 1138, "100.00", "10 % of 1000 within 112"},
+        {"L4", {{q("AlquilerViviendaActividadValencia"), importe(1500)}}, 1138, "112.00", "10 % of 1500 capped at 112"},
+    };
+    prueba::HogarPrueba h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        contribuyenteValenciano(h, q(k.codigo), 30500);
+        filaValenciana(h, q(k.codigo), k.fila);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) EXPECT_EQ(s.casilla(q(k.codigo), q("A_"), k.casilla), q(k.importe)) << k.fuente;
+}
+
+// The cultural donations (Manual práctico de Renta 2024, Parte 2): to
+// conserve the Valencian cultural heritage (p. 511) and an owner's own
+// outlay on it (p. 513), "el 20 por 100 para los primeros 150 euros y el 25
+// por 100 para el resto"; to other cultural, scientific or sporting ends (p.
+// 514) 25 %, but "los primeros 150 euros ... 20 por 100" for a taxpayer with
+// the state deduction for donations (Ley 49/2002). 1000 of each, within 30 %
+// of the base of 28500 (p. 519): 30 + 850 x 25 % = 242.50, or 250.
+TEST(DeduccionesValencianasCalculadas, DonativosCulturalesPorTramos) {
+    prueba::HogarPrueba h;
+    contribuyenteValenciano(h, q("C1"), 30500);
+    filaValenciana(h, q("C1"), {{q("ConservarValencia"), importe(1000)}});
+    filaValenciana(h, q("C1"), {{q("ConservarSinLimiteValencia"), importe(1000)}});
+    filaValenciana(h, q("C1"), {{q("DonacionesUsoComodatoValencia"), importe(1000)}});
+    contribuyenteValenciano(h, q("C2"), 30500);
+    filaValenciana(h, q("C2"), {{q("DonacionesUsoComodatoValencia"), importe(1000)}});
+    h.fila(q("Deducciones Cuota"), {{q("Codigo"), q("C2")},
+                                    {q("ClaseDeduccion"), q("D-Donaciones a entidades Ley 49/2002")},
+                                    {q("Perceptor1"), q("D-Declarante")},
+                                    {q("Perceptor2"), q(".")},
+                                    {q("ImporteGasto"), importe(100)},
+                                    {q("DonacionesEjerAnterior"), q("No")},
+                                    {q("Calcular"), kSi}});
+    const prueba::SalidaCalculo s = h.calcular({q("C1"), q("C2")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.casilla(q("C1"), q("A_"), 1238), q("242.50"));
+    EXPECT_EQ(s.casilla(q("C1"), q("A_"), 1239), q("242.50"));
+    EXPECT_EQ(s.casilla(q("C1"), q("A_"), 1547), q("250.00"));
+    EXPECT_EQ(s.casilla(q("C2"), q("A_"), 1547), q("242.50"));
+}

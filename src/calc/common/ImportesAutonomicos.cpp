@@ -844,7 +844,6 @@ DeduccionesValencia valencia() {
     v.porcentajeArrendamiento = 0.05;
     v.limiteDonativos = 0.3;
     v.porcentajeDonativos = 0.25;
-    v.porcentajeDonativosReducido = 0.2;
     v.cuidadorA1 = 660;
     v.cuidadorAVarios = 1100;
     v.cuidadorB1 = 330;

@@ -791,7 +791,7 @@ struct DeduccionesValencia {
     Moneda maximaArrendamiento;            // box 1410
     double porcentajeArrendamiento = 0;
     double limiteDonativos = 0;            // part of box 167 for the donation items
-    double porcentajeDonativos = 0, porcentajeDonativosReducido = 0;
+    double porcentajeDonativos = 0;        // the other cultural ends, without the state deduction for donations
     // Carer's social security (box 3344): limits by the members of the first
     // kind (box 3345) and of the second (box 3346), one or more.
     Moneda cuidadorA1, cuidadorAVarios, cuidadorB1, cuidadorBVarios;
@@ -811,7 +811,7 @@ struct DeduccionesValencia {
     Moneda maximaDeporte;
     // Final stage: family items.
     Moneda nacimiento;                     // per child born or adopted
-    Moneda adopcion, adopcionPrimera;      // per adoption; the first of an adoption alone
+    Moneda adopcion, adopcionPrimera;      // with a disability: per child with a disabled sibling; an only one
     Moneda discapacidadContribuyente;      // per taxpayer aged or disabled (box 1454), and per ascendant
     Moneda familiaGeneral, familiaEspecial;  // box 1441
     // Box 1441 holding half the general amount, as when two taxpayers share
@@ -834,7 +834,7 @@ struct DeduccionesValencia {
     Moneda maximaRenovables;               // installations of 2020 to 2022 and of 2024
     double porcentajeRenovables = 0, porcentajeRenovablesHabitual = 0;
     Moneda maximaRenovables2023;
-    Moneda rentaAbonoCultural;             // above it nothing
+    Moneda rentaAbonoCultural;             // from it nothing ("rentas inferiores a")
     Moneda maximaAbonoCultural;            // doubled in a joint return with spouse
     double porcentajeAbonoCultural = 0;
     Moneda rentaReducida;                  // household income below it ...

@@ -302,6 +302,16 @@ private:
         }
     }
 
+    // An ascendant of the Valencian deduction (Ley 13/1997, art. 4.Uno.h, as
+    // the agency's manual gives it, Parte 2, pp. 487 and 488): over 75, or
+    // over 65 with a physical or sensory disability of 65 or more or a
+    // psychic one of 33 or more, and no income above 8000 (nor a return of
+    // his own above 1800), also in a joint return.
+    bool ascendienteValenciano() const {
+        const bool discapacidad = disc_ > 64 || (disc_ > 32 && f_.si(QStringLiteral("MinusvaliaPsiquica")));
+        return !excluido_ && (edad_ > 74 || (edad_ > 64 && discapacidad));
+    }
+
     // Steps 2 to 7 of an ascendant that the slot takes (A2, B2.1).
     void ascendiente(int s, bool individual) {
         const MinimoAscendientes& estatal = fam_.ascendientes.estatal;
@@ -312,7 +322,8 @@ private:
         if (comunidad_ == Comunidad::Madrid)
             t_(3002, s) += conv_ > 0 ? Redondear2(fam_.madrid.ascendiente / static_cast<double>(conv_))
                                      : fam_.madrid.ascendiente;
-        if (comunidad_ == Comunidad::Valencia) {
+        // The Valencian carer's limit counts the same ascendants (p. 490).
+        if (comunidad_ == Comunidad::Valencia && ascendienteValenciano()) {
             t_(3346, s) += 1;
             t_(3349, s) = conv_ > 1 ? 2 : 1;
         }
@@ -336,7 +347,7 @@ private:
             t_(1141, s) = 99;
             t_(2799, s) = 0;
         }
-        if (edad_ > 74 || (edad_ > 64 && disc_ > 32)) {
+        if (ascendienteValenciano()) {
             if (conv_ > 1) {
                 t_(2705, s) = conv_;
                 t_(1418, s) += Moneda(1.0 / conv_);

@@ -232,8 +232,9 @@ TEST_F(Valencia, EtapaPrevia) {
          "S = 30000.01: F1 = 0; F2 = 1 - 1000.01 / 3000, 100 x F2 = 66.67"},
         {{}, {{1457, 150}, {1458, 250}}, {{1457, 30}, {1458, 55}}, "scale Q: 20 % of 150; 30 + 25 % of 100"},
         {{}, {{167, 1000}, {1531, 200}, {1238, 200}, {1239, 200}, {1547, 200}},
-         {{1531, 42.5}, {1238, 25}, {1239, 0}, {1547, 0}},
-         "limit 30 % of 1000 = 300: 200 (scale Q 42.5), then 100 at 25 %, nothing left"},
+         {{1531, 42.5}, {1238, 20}, {1239, 0}, {1547, 0}},
+         "limit 30 % of 1000 = 300: 200 (scale Q 42.5), then 100 (scale Q, its first 150 at 20 %: manual, "
+         "Parte 2, p. 511), nothing left"},
         {{}, {{3187, 1000}, {3211, 180}}, {{3210, 100}}, "interest: 1000 x 180 / 360 = 500, 50 % capped at 100"},
         {{}, {{3187, 1000}, {3211, 180}, {3188, 450}}, {{3210, 25}}, "interest: (500 - 450) x 50 %"},
         {{}, {{3187, 1000}, {3211, -531}}, {{3210, 100}}, "a negative day count does not prorate: 1000"},
@@ -265,7 +266,9 @@ TEST_F(Valencia, EtapaFinal) {
          "a parent alone: 300, not halved (shared only between taxpayers who both have the right)"},
         {{false}, {{354, 0.5}}, {{1453, 150}}, "half a child: 150, not halved"},
         {{true, 2}, {{354, 0.5}}, {{1453, 150}}, "half a child in a spouse's return: 150, not halved again"},
-        {{true}, {{1511, 2}, {1299, 2}}, {{1511, 549}, {2709, 2}, {2711, 2}}, "two adoptions: 246 + 303"},
+        {{true}, {{1511, 2}, {1299, 2}}, {{1511, 606}, {2709, 2}, {2711, 2}},
+         "two children with a disability born or adopted in the year, each with a brother who has one: 303 each "
+         "(manual, Parte 2, p. 477: 246 only for the only one)"},
         {{false}, {{1510, 9999}}, {{1510, 0}, {2708, 0}}, "the rows' marker of no multiple birth"},
         {{true, 0, "C", 0, 2, "", [](EstadoCalculo& e) { e.TotalesPersona[1].CopiaCasilla1441() = 660; }},
          {{125, 56000}, {2967, 5000}, {2983, 2}},

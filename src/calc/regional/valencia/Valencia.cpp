@@ -128,9 +128,11 @@ private:
         }
     }
 
+    // Multiple birth: halved only in the individual return of a couple, whose
+    // two members share it; a parent alone keeps it whole (p. 476).
     void partoMultiple() {
         if (si("NacimientoMultipleValencia"))
-            c(1510) = conjunta ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
+            c(1510) = conjunta || !conyugeVivo ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
         else if (c(1510) == 0)
             c(1510) = kMarcaSinParto;
     }
@@ -634,23 +636,29 @@ private:
         porcentaje(1410, v.porcentajeArrendamiento);
     }
 
-    // The donation items share one limit, taken in this order.
+    // The donation items share one limit, taken in this order. The language,
+    // the conservation donations and the owners' conservation take 20 % of
+    // their first 150 and 25 % of the rest; the other cultural ends 25 %, or
+    // the same scale for a taxpayer with the state deduction for donations
+    // (Manual práctico de Renta 2024, Parte 2, pp. 511 to 514 and 519).
     void donativos() {
         Moneda limite = std::max(Redondear2(c(167) * v.limiteDonativos), Moneda());
-        l.limitar(1531, limite);
-        limite -= c(1531);
-        c(1531) = escala(v, c(1531));
-        for (int n : {1238, 1239}) {
+        for (int n : {1531, 1238, 1239}) {
             l.limitar(n, limite);
             limite -= c(n);
-            porcentaje(n, v.porcentajeDonativos);
+            c(n) = escala(v, c(n));
         }
         l.limitar(1547, limite);
-        porcentaje(1547,
-                   c(257) > 0 || c(835) > 0 || c(832) > 0 ? v.porcentajeDonativosReducido : v.porcentajeDonativos);
+        if (c(257) > 0 || c(835) > 0 || c(832) > 0) c(1547) = escala(v, c(1547));
+        else porcentaje(1547, v.porcentajeDonativos);
     }
 
-    // Carer's social security, capped by the members it cares for.
+    // Carer's social security, capped by the members it cares for. The
+    // limits of a person cared for by both spouses are halved only when both
+    // employ a carer ("el prorrateo del límite solo procederá si dos
+    // contribuyentes han contratado"), and the joint return keeps them whole
+    // ("se aplicarán en idéntica cuantía en la tributación conjunta"):
+    // Manual práctico de Renta 2024, Parte 2, pp. 490 and 491.
     void cuidador() {
         if (c(3342) > 0) {
             double a = 0, b = 0;
@@ -664,12 +672,20 @@ private:
             }
             if (c(3346) > 0) b = (c(3346) == 1 ? v.cuidadorB1 : v.cuidadorBVarios).d();
             c(3344) = Redondear2(c(3342) * v.porcentajeCuidador);
-            if (c(3347) > 1) a = Redondear2(a * 0.5).d();
-            if (c(3349) > 1) b = Redondear2(b * 0.5).d();
+            const bool losDosContratan = otroConyugeContrata();
+            if (losDosContratan && c(3347) > 1) a = Redondear2(a * 0.5).d();
+            if (losDosContratan && c(3349) > 1) b = Redondear2(b * 0.5).d();
             l.limitar(3344, Redondear2((a + b) * f1));
         } else {
             for (int n = 3345; n <= 3349; ++n) c(n) = Moneda();
         }
+    }
+
+    // The other spouse's own return holds a carer's contributions too.
+    bool otroConyugeContrata() const {
+        if (conjunta || !conyugeVivo || (persona != Persona::Declarante && persona != Persona::Conyuge)) return false;
+        const int otro = slotIndividualDe(e, persona == Persona::Declarante ? Persona::Conyuge : Persona::Declarante);
+        return otro >= 0 && e.Casillas(3342, otro) > 0;
     }
 
     // Electric vehicles into box 1875.
@@ -715,13 +731,15 @@ private:
         c(3209) = c(3209) > 0 && slot && edad ? v.fertilidad : Moneda();
     }
 
-    // Loan interest, prorated by the days of a loan of the year before.
+    // Loan interest, prorated by the days of a loan of the year before; the
+    // income taper falls on its limit of 100 (Manual práctico de Renta 2024,
+    // Parte 2, pp. 521 and 522).
     void intereses() {
         if (c(3187) > 0 && c(827) == 0) {
             Moneda p = c(3187);
             if (c(3211) > 0) p = minimo(c(3187), Redondear2(c(3187) * c(3211).d() / v.diasInteres));
             p = std::max(p - c(3188), Moneda());
-            c(3210) = minimo(Redondear2(p * v.porcentajeInteres), v.maximaInteres);
+            c(3210) = minimo(Redondear2(p * v.porcentajeInteres), Redondear2(v.maximaInteres * f1));
         }
     }
 
@@ -907,6 +925,10 @@ private:
         }
     }
 
+    // Children born or adopted with a disability (p. 477): 246 for the only
+    // one, 303 for each who has a brother or sister with a disability, the
+    // others of the year among them; halved only in the individual return of
+    // a couple, whose two members share it.
     void adopciones() {
         if (c(1511) > 0) {
             c(2711) = 2;
@@ -919,9 +941,9 @@ private:
                 importe = Redondear2(v.adopcion * n);
             } else {
                 c(2709) = cuenta;
-                importe = v.adopcionPrimera + Redondear2(v.adopcion * (n - 1));
+                importe = n > 1 ? Redondear2(v.adopcion * n) : v.adopcionPrimera;
             }
-            c(1511) = individual ? Redondear2(importe.d() / 2) : importe;
+            c(1511) = individual && conyugeVivo ? Redondear2(importe.d() / 2) : importe;
         }
     }
 
@@ -1072,7 +1094,8 @@ private:
         c(1136) += Redondear2(r2.AlquilerPersona * r2.PorcentajePersona);
     }
 
-    // The dwelling tied to an activity (box 1138).
+    // The dwelling tied to an activity (box 1138): the income factor falls on
+    // its limit (Manual práctico de Renta 2024, Parte 2, p. 504).
     void viviendaActividad() {
         if (individual) {
             Moneda limite = v.ayudasVivienda;
@@ -1080,12 +1103,12 @@ private:
                 (persona == Persona::Conyuge && r1.ImporteViviendaIndividual() == 0))
                 limite = 2 * v.ayudasVivienda;
             c(1138) = Redondear2(c(1138) * v.porcentajeAlquilerActividad);
-            c(1138) = minimo(c(1138), prorrata(limite, c(2747)));
+            c(1138) = minimo(c(1138), porFI(prorrata(limite, c(2747))));
         } else {
             r1.AlquilerActividadPersona() += r2.AlquilerActividadPersona();
             r2.AlquilerActividadPersona() = Moneda();
             c(1138) = Redondear2(r1.AlquilerActividadPersona() * v.porcentajeAlquilerActividad);
-            c(1138) = minimo(c(1138), prorrata(2 * v.ayudasVivienda, c(2747)));
+            c(1138) = minimo(c(1138), porFI(prorrata(2 * v.ayudasVivienda, c(2747))));
         }
     }
 
@@ -1168,9 +1191,8 @@ private:
     void aplicarFI() {
         c(1441) = Truncar2(c(1441) * (familiaEspecial ? fl : fi));
         if (fi != 1) {
-            c(1138) = Truncar2(c(1138) * fi);
             c(1453) = Redondear2(c(1453) * fi);
-            for (int n : {1417, 1510, 1511, 751, 1454, 734, 1455, 1147, 3209, 3210}) c(n) = Truncar2(c(n) * fi);
+            for (int n : {1417, 1510, 1511, 751, 1454, 734, 1455, 1147, 3209}) c(n) = Truncar2(c(n) * fi);
         }
     }
 
@@ -1245,7 +1267,7 @@ private:
 
     void abonoCultural() {
         if (c(1568) > 0) {
-            if (renta > v.rentaAbonoCultural) c(1568) = Moneda();
+            if (!(renta < v.rentaAbonoCultural)) c(1568) = Moneda();
             l.limitar(1568, conjunta && conyugeVivo ? 2 * v.maximaAbonoCultural : v.maximaAbonoCultural);
             c(1568) = Redondear2(c(1568) * v.porcentajeAbonoCultural);
         }
