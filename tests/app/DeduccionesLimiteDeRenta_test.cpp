@@ -33,3 +33,35 @@ TEST(DeduccionesLimiteDeRenta, AsturiasAcogimientoDeMayores) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 190, k.base}, {"A_", 435, k.deduccion}}), "");
     }
 }
+
+// Comunitat Valenciana, works of 2014 and 2015 on the habitual dwelling paid
+// in the year (pp. 529 to 531): its own limits, sums of bases "no supere
+// ... 25.000 euros en declaración individual", its base of 4500 tapered
+// "entre 23.00[0] y 25.000" by 1 - (base - 23000) / 2000, not the 30000 and
+// 27000 of the other Valencian deductions. 6000 paid by a single taxpayer,
+// at 25 % (box 659): earning 24000 (base 22000) 4500 x 25 % = 1125; earning
+// 26000 (base 24000) 2250 x 25 % = 562.50; earning 28000 (base 26000)
+// nothing.
+TEST(DeduccionesLimiteDeRenta, ValenciaObrasDe2014Y2015) {
+    const struct {
+        const char* codigo;
+        double salario;
+        const char *base, *deduccion;
+    } casos[] = {{"OBR22", 24000, "22000.00", "1125.00"},
+                 {"OBR24", 26000, "24000.00", "562.50"},
+                 {"OBR26", 28000, "26000.00", ""}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "17", "1970-01-01", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", k.salario);
+        h.autonomica(k.codigo, "17", "D-Declarante", ".", {{q("ObrasMejoraValencia"), importe(6000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 190, k.base}, {"A_", 659, k.deduccion}}), "");
+    }
+}

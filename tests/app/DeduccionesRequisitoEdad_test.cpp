@@ -123,3 +123,40 @@ TEST(DeduccionesRequisitoEdad, AsturiasDescendienteHasta26) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 3091, k.deduccion}}), "");
     }
 }
+
+// Comunitat Valenciana, sport and healthy activities (Parte 2, p. 546): 30 %
+// of the fees, 50 % for a declarant "mayor de 65 años" or with a disability
+// of 33 or more, 100 % for one "mayor de 75 años" or with a disability
+// "igual o superior al 65 por 100" (read as 75 or more at the accrual, as
+// "mayor de 65" is read 65 or more), at most 150 (box 3302). A single
+// taxpayer earning 21000 (base 19000, within 29000) pays 120.
+TEST(DeduccionesRequisitoEdad, ValenciaDeporteMayorDe75ODiscapacidad65) {
+    const struct {
+        const char* codigo;
+        const char* nacimiento;
+        int discapacidad;
+        const char* deduccion;
+    } casos[] = {
+        {"DEP75", "1949-06-01", 0, "120.00"},   // 75 in 2024: 100 %
+        {"DEP74", "1950-01-01", 0, "60.00"},    // 74: 50 %
+        {"DEP65", "1959-06-01", 0, "60.00"},    // 65: 50 %
+        {"DEP64", "1960-01-01", 0, "36.00"},    // 64: 30 %
+        {"DEPD65", "1984-01-01", 65, "120.00"}, // 40 with a disability of 65: 100 %
+        {"DEPD64", "1984-01-01", 64, "60.00"},  // 40 with 64: 50 %
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "17", k.nacimiento, "S-Soltero", "I-Individual",
+                        {{q("Discapacidad"), importe(k.discapacidad)}});
+        h.salario(k.codigo, "D-Declarante", 21000);
+        h.autonomica(k.codigo, "17", "D-Declarante", ".", {{q("DeporteValencia"), importe(120)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 3302, k.deduccion}}), "");
+    }
+}

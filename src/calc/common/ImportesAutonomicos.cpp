@@ -811,6 +811,7 @@ DeduccionesValencia valencia() {
     v.partoMultiple = 246;
     v.edadJoven = 35;
     v.discapacidadVivienda = 65;
+    v.discapacidadPsiquicaVivienda = 33;
     v.conciliacionMes = 38.3333;
     v.porcentajeAlquiler = 0.2;
     v.porcentajeAlquilerUno = 0.25;
@@ -835,7 +836,6 @@ DeduccionesValencia valencia() {
     v.porcentajeVivienda = 0.05;
     v.rentaVivienda = {30000, 47000};
     v.edadViviendaJoven = 36;
-    v.discapacidadViviendaGrave = 64;
     v.escalaTramo = 150;
     v.escalaCuota = 30;
     v.escalaPorcentaje = 0.2;
@@ -870,9 +870,9 @@ DeduccionesValencia valencia() {
     v.porcentajeDeporteMayor = 0.5;
     v.porcentajeDeporteMuyMayor = 1;
     v.edadDeporteMayor = 64;
-    v.edadDeporteMuyMayor = 75;
+    v.edadDeporteMuyMayor = 74;
     v.discapacidadDeporte = 32;
-    v.discapacidadDeporteGrave = 65;
+    v.discapacidadDeporteGrave = 64;
     v.maximaDeporte = 150;
     v.nacimiento = 300;
     v.adopcion = 303;
@@ -889,6 +889,9 @@ DeduccionesValencia valencia() {
     v.desdeFI = {27000.01, 44000.01};
     v.porcentajeAlquilerActividad = 0.1;
     v.maximaMejora = 4500;
+    v.hastaMejora = {25000, 40000};
+    v.desdeMejora = {23000, 37000};
+    v.tramoMejora = {2000, 3000};
     v.porcentajeMejora = 0.25;
     v.maximaObras = 5500;
     v.porcentajeObras = 0.2;

@@ -762,7 +762,8 @@ struct DeduccionesValencia {
     // Per row.
     Moneda partoMultiple;                  // multiple birth: joint return; half in an individual one
     int edadJoven = 0;                     // dwelling and rent of the young: this age or less
-    int discapacidadVivienda = 0;          // dwelling and rent: this degree or more
+    int discapacidadVivienda = 0;          // dwelling and rent: this degree or more ...
+    int discapacidadPsiquicaVivienda = 0;  // ... or a psychic one of this degree or more (dwelling)
     double conciliacionMes = 0;            // work-life balance: per month (box 751)
     double porcentajeAlquiler = 0, porcentajeAlquilerUno = 0, porcentajeAlquilerDos = 0;  // 20, 25, 30 %
     Moneda limiteAlquiler, limiteAlquilerUno, limiteAlquilerDos;  // 800, 950, 1100: none, one or both conditions
@@ -785,7 +786,6 @@ struct DeduccionesValencia {
     double porcentajeVivienda = 0;         // boxes 1455 and 1147
     Renta rentaVivienda;                   // dwelling: income up to (not above)
     int edadViviendaJoven = 0;             // joint return: below this age
-    int discapacidadViviendaGrave = 0;     // joint return: above this degree
     Moneda escalaTramo, escalaCuota;       // scale Q: up to 150 at 20 %, then 30 + 25 % of the rest
     double escalaPorcentaje = 0, escalaPorcentajeResto = 0;
     Moneda maximaArrendamiento;            // box 1410
@@ -824,6 +824,8 @@ struct DeduccionesValencia {
     double porcentajeAlquilerActividad = 0;
     // Final stage: income-limited items.
     Moneda maximaMejora;                   // dwelling improvement, joint (half each spouse)
+    Renta hastaMejora, desdeMejora;        // ... its own income limits: up to (not above), tapered from
+    Renta tramoMejora;                     // ... over these
     double porcentajeMejora = 0;
     Moneda maximaObras;                    // works of the year, joint (half each spouse)
     double porcentajeObras = 0, porcentajeObrasDiscapacidad = 0;

@@ -44,6 +44,13 @@ struct TipoAlquiler {
     int codigo;
 };
 
+// The disability of the dwelling bought by a disabled taxpayer: physical or
+// sensory of 65 or more, or psychic of 33 or more (Manual práctico de Renta
+// 2024, Parte 2, p. 496).
+bool discapacidadVivienda(const DeduccionesValencia& v, int grado, bool psiquica) {
+    return grado >= v.discapacidadVivienda || (psiquica && grado >= v.discapacidadPsiquicaVivienda);
+}
+
 TipoAlquiler tipoAlquiler(const DeduccionesValencia& v, bool joven, bool discapacidad) {
     if (joven && discapacidad) return {v.porcentajeAlquilerDos, v.limiteAlquilerDos, 3};
     if (joven || discapacidad) return {v.porcentajeAlquilerUno, v.limiteAlquilerUno, 1};
@@ -191,7 +198,7 @@ private:
                 const bool psiquica = declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge;
                 if (conyugeVivo) base = f.compartido(base);
                 if (psiquica) c(2741) = 1;
-                if (grado >= v.discapacidadVivienda) {
+                if (discapacidadVivienda(v, grado, psiquica)) {
                     f.sumar(1147, base);
                     f.sumar(2740, base);
                 } else {
@@ -614,14 +621,14 @@ private:
                     c(2739) = d.BaseDeduccionPersona(Comunidad::Valencia);
                     c(1455) = Redondear2(d.BaseDeduccionPersona(Comunidad::Valencia) * v.porcentajeVivienda);
                 }
-                if (k.DiscapacidadDeclarante > v.discapacidadViviendaGrave)
+                if (discapacidadVivienda(v, k.DiscapacidadDeclarante, k.MinusvaliaPsiquicaDeclarante))
                     c(1147) = Redondear2(d.ViviendaDiscapacidadPersona * v.porcentajeVivienda);
                 const int edadConyuge = k.EdadConyuge == 0 || !conyugeVivo ? kEdadSinConyuge : k.EdadConyuge;
                 if (edadConyuge < v.edadViviendaJoven) {
                     c(2739) += s.BaseDeduccionPersona(Comunidad::Valencia);
                     c(1455) += Redondear2(s.BaseDeduccionPersona(Comunidad::Valencia) * v.porcentajeVivienda);
                 }
-                if (k.DiscapacidadConyuge > v.discapacidadViviendaGrave)
+                if (discapacidadVivienda(v, k.DiscapacidadConyuge, k.MinusvaliaPsiquicaConyuge))
                     c(1147) += Redondear2(s.ViviendaDiscapacidadPersona * v.porcentajeVivienda);
             }
         }
@@ -1112,11 +1119,21 @@ private:
         }
     }
 
-    // Dwelling improvement.
+    // Dwelling improvement of 2014 and 2015, under its own income limits:
+    // 25000 apart and 40000 jointly, its base of 4500 tapered from 23000 over
+    // 2000 and from 37000 over 3000 (Manual práctico de Renta 2024, Parte 2,
+    // pp. 530 and 531).
     void mejoraVivienda() {
+        if (!l.RentaHasta(renta, v.hastaMejora.individual, v.hastaMejora.conjunta)) {
+            c(659) = Moneda();
+            return;
+        }
+        const Moneda desde = conjunta ? v.desdeMejora.conjunta : v.desdeMejora.individual;
+        const Moneda tramo = conjunta ? v.tramoMejora.conjunta : v.tramoMejora.individual;
+        const double factor = renta > desde ? 1 - (renta - desde).d() / tramo.d() : 1;
         const Moneda limite = limiteIndividual(v.maximaMejora, r1.ImporteMejoraViviendaIndividual(),
                                                r2.ImporteMejoraViviendaIndividual());
-        c(659) = Redondear2(minimo(c(659), Redondear2(limite * fi)) * v.porcentajeMejora);
+        c(659) = Redondear2(minimo(c(659), Redondear2(limite * factor)) * v.porcentajeMejora);
     }
 
     // Works of the year: the higher rate for a disabled spouse.

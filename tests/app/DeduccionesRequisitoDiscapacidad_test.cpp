@@ -1,0 +1,48 @@
+// The degree of disability a regional deduction asks of the taxpayer, and of
+// which kind (physical or sensory, psychic), through the real run as "vexcli
+// calcular" computes a data folder. Every household is worked by hand from
+// the agency's «Manual práctico de Renta 2024, Parte 2», citing its page.
+#include "HogarRegional.h"
+
+#include <gtest/gtest.h>
+
+using namespace vex;
+using prueba::importe;
+using prueba::kSi;
+using prueba::q;
+
+// Comunitat Valenciana, the habitual dwelling bought by a taxpayer with a
+// disability (p. 496): 5 % of the year's payments by one with a "grado de
+// discapacidad física o sensorial igual o superior al 65 por 100, o ... grado
+// de discapacidad psíquica igual o superior al 33 por 100" (box 1147). A
+// single taxpayer of 40 earning 21000 (a base of 19000, or less with the
+// expenses of a worker with a disability of art. 19.2.f LIRPF; within 27000)
+// pays 10000: 500.
+TEST(DeduccionesRequisitoDiscapacidad, ValenciaViviendaFisica65OPsiquica33) {
+    const struct {
+        const char* codigo;
+        int discapacidad;
+        bool psiquica;
+        const char* deduccion;
+    } casos[] = {
+        {"VF65", 65, false, "500.00"},
+        {"VF40", 40, false, ""},
+        {"VP33", 33, true, "500.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "17", "1984-01-01", "S-Soltero", "I-Individual",
+                        {{q("Discapacidad"), importe(k.discapacidad)},
+                         {q("MinusvaliaPsiquica"), k.psiquica ? kSi : q("No")}});
+        h.salario(k.codigo, "D-Declarante", 21000);
+        h.autonomica(k.codigo, "17", "D-Declarante", ".", {{q("ViviendaDiscapacitadosValencia"), importe(10000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1147, k.deduccion}}), "");
+    }
+}
