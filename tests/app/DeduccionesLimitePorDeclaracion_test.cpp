@@ -186,3 +186,35 @@ TEST(DeduccionesLimitePorDeclaracion, AsturiasTransportePorContribuyente) {
                   "");
     }
 }
+
+// Comunitat Valenciana, public aids for the habitual dwelling (p. 498): "112
+// euros por contribuyente" who put an aid of the Generalitat into it (box
+// 1456), in the joint return as apart. A couple of 40 earning 21000 each
+// receives 5000: his alone, 112 jointly and in his return; of both, 112 each
+// apart and 224 jointly.
+TEST(DeduccionesLimitePorDeclaracion, ValenciaAyudasViviendaPorContribuyente) {
+    const struct {
+        const char* codigo;
+        const char* perceptor2;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas;
+    } casos[] = {
+        {"AYUDAD", ".", {{"__", 1456, "112.00"}, {"A_", 1456, "112.00"}, {"B_", 1456, ""}}},
+        {"AYUDADC", "C-Cónyuge", {{"__", 1456, "224.00"}, {"A_", 1456, "112.00"}, {"B_", 1456, "112.00"}}},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "17", "1984-01-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1984-02-01");
+        h.salario(k.codigo, "D-Declarante", 21000);
+        h.salario(k.codigo, "C-Cónyuge", 21000);
+        h.autonomica(k.codigo, "17", "D-Declarante", k.perceptor2, {{q("AyudasValencia"), importe(5000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, k.esperadas), "");
+    }
+}

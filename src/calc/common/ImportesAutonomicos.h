@@ -782,7 +782,7 @@ struct DeduccionesValencia {
     Renta hastaF1, desdeF1, hastaF2, desdeF2;
     Moneda tramo;
     // Preliminary step.
-    Moneda ayudasVivienda;                 // box 1456, individual; doubled in a joint return with spouse
+    Moneda ayudasVivienda;                 // box 1456, for each taxpayer who put an aid into the dwelling
     double porcentajeVivienda = 0;         // boxes 1455 and 1147
     Renta rentaVivienda;                   // dwelling: income up to (not above)
     int edadViviendaJoven = 0;             // joint return: below this age

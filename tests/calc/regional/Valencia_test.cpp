@@ -4,7 +4,7 @@
 // amounts of art. 4 of Ley 13/1997 (births 300, multiple birth 246,
 // adoptions 303 and 246 for the first, rent 20/25/30 % up to 800/950/1100,
 // nursery 15 % up to 297, school material 110 a child, work-life balance 460
-// a year, dwelling aids 112 or 224, renewables 20 or 40 % of 8800, income
+// a year, dwelling aids 112 a taxpayer, renewables 20 or 40 % of 8800, income
 // factors tapering over 3000 from 27000 / 44000). The family boxes are
 // seeded here.
 #include "AutonomicasPrueba.h"
@@ -240,9 +240,16 @@ TEST_F(Valencia, EtapaPrevia) {
         {{}, {{3187, 1000}, {3211, -531}}, {{3210, 100}}, "a negative day count does not prorate: 1000"},
         {{}, {{125, 20000}, {1455, 2000}, {1456, 500}}, {{1455, 100}, {1456, 112}}, "individual: 5 %; aids up to 112"},
         {{true, 0, "C", 0, 0, "C",
-          [](EstadoCalculo& e) { e.TotalesPersona[1].BaseDeduccionPersona(Comunidad::Valencia) = 2000; }},
+          [](EstadoCalculo& e) {
+              e.TotalesPersona[1].BaseDeduccionPersona(Comunidad::Valencia) = 2000;
+              e.Casillas(1456, 1) = 250;
+              e.Casillas(1456, 2) = 250;
+          }},
          {{125, 40000}, {1456, 500}}, {{1455, 100}, {2739, 2000}, {1456, 224}, {2847, 1}},
-         "joint: the declarant of 30 from his 2000; aids up to 224"},
+         "joint: the declarant of 30 from his 2000; aids of both spouses up to 112 each"},
+        {{true, 0, "C", 0, 0, "C", [](EstadoCalculo& e) { e.Casillas(1456, 1) = 500; }},
+         {{125, 40000}, {1456, 500}}, {{1456, 112}},
+         "joint: an aid of the declarant alone, 112 (manual, Parte 2, p. 498: \"112 euros por contribuyente\")"},
         {{false, 0, "C", 0, 0, "V"}, {{3342, 2000}, {3345, 1}}, {{3344, 1000}, {3348, 1}},
          "carer of a widow: limit 1100, half of 2000"},
     };

@@ -614,7 +614,11 @@ private:
                 c(1455) = c(1147) = Moneda();
             }
         } else {
-            l.limitar(1456, conyugeVivo ? 2 * v.ayudasVivienda : v.ayudasVivienda);
+            // 112 for each taxpayer who put an aid of his own into the
+            // dwelling (Manual práctico de Renta 2024, Parte 2, p. 498).
+            Moneda ayudas;
+            for (const Moneda parte : partesPorContribuyente(1456)) ayudas += minimo(parte, v.ayudasVivienda);
+            c(1456) = ayudas;
             c(1455) = c(1147) = Moneda();
             if (renta <= v.rentaVivienda.conjunta) {
                 if (k.EdadDeclarante < v.edadViviendaJoven) {
