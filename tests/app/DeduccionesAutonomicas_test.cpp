@@ -2,7 +2,7 @@
 // computes a data folder. Expected values worked by hand from Andalucía's
 // per-row and final rules: an employee of 20000 keeps his taxable base well
 // below the 25000 of the Andalusian income limits.
-#include "support/HogarPrueba.h"
+#include "HogarRegional.h"
 #include "CalculoPrueba.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 
 const QString kCodigoAutonomico = QStringLiteral("R1");
 
-struct HogarAutonomico : prueba::HogarPrueba {
+struct HogarAutonomico : prueba::HogarRegional {
     // A declarant born in 1994 (30 in 2024) of `comunidad` with `salario` of
     // salary (none when 0); with a spouse born in 1984 (40) when `conyuge`.
     explicit HogarAutonomico(const QString& comunidad, bool conyuge = false, double salario = 20000) {
@@ -38,14 +38,7 @@ struct HogarAutonomico : prueba::HogarPrueba {
     }
     // Interest of an account of the declarant: savings base, nothing else.
     void intereses(double importeIntereses) const {
-        fila(q("Capital Mobiliario"), {{q("Codigo"), kCodigoAutonomico},
-                                       {q("Perceptor1"), q("D-Declarante")},
-                                       {q("Perceptor2"), q(".")},
-                                       {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
-                                       {q("ClaseActivoPatrimonio"), q("E -CC.CC.,de ahorro,a plazo,...")},
-                                       {q("Titular"), q("P-Propietario")},
-                                       {q("IngresosIntegros"), importe(importeIntereses)},
-                                       {q("Calcular"), kSi}});
+        HogarRegional::intereses(kCodigoAutonomico.toUtf8().constData(), "D-Declarante", importeIntereses);
     }
     qint64 autonomica(const QString& tabla, prueba::Columnas columnas) const {
         columnas.push_back({q("Codigo"), kCodigoAutonomico});

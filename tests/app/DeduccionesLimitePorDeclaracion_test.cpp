@@ -218,3 +218,29 @@ TEST(DeduccionesLimitePorDeclaracion, ValenciaAyudasViviendaPorContribuyente) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, k.esperadas), "");
     }
 }
+
+// Asturias, living expenses of taxpayers up to 35 (pp. 116-117): at most
+// 2000 up to 25 years; "En el supuesto de tributación conjunta, cuando varios
+// miembros de la unidad familiar cumplan los requisitos para la aplicación de
+// la deducción el límite anterior se aplicará para cada uno de ellos y no por
+// declaración". A couple both born in 1999, earning 15000 each (bases far
+// below 28000), each paying 2000: 4000 jointly, 2000 apart; one of them with
+// two rows of 1500: 2000, his limit.
+TEST(DeduccionesLimitePorDeclaracion, AsturiasGastosVitalesPorContribuyente) {
+    prueba::HogarRegional h;
+    for (const char* codigo : {"VITALES", "VITALUNO"}) {
+        h.contribuyente(codigo, "03", "1999-01-01", "C-Casado", ".");
+        h.conyuge(codigo, "1999-02-01");
+        h.salario(codigo, "D-Declarante", 15000);
+        h.salario(codigo, "C-Cónyuge", 15000);
+    }
+    h.autonomica("VITALES", "03", "D-Declarante", ".", {{q("GastosVitalesAsturias"), importe(2000)}});
+    h.autonomica("VITALES", "03", "C-Cónyuge", ".", {{q("GastosVitalesAsturias"), importe(2000)}});
+    for (int i = 0; i < 2; ++i)
+        h.autonomica("VITALUNO", "03", "D-Declarante", ".", {{q("GastosVitalesAsturias"), importe(1500)}});
+    const prueba::SalidaCalculo s = h.calcular({q("VITALES"), q("VITALUNO")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "VITALES", {{"__", 3452, "4000.00"}, {"A_", 3452, "2000.00"}, {"B_", 3452, "2000.00"}}),
+              "");
+    EXPECT_EQ(prueba::distintas(s, "VITALUNO", {{"__", 3452, "2000.00"}, {"A_", 3452, "2000.00"}, {"B_", 3452, ""}}), "");
+}

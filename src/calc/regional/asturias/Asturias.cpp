@@ -180,14 +180,35 @@ private:
         if (f.c(3092) > limite) f.poner(3092, limite);
     }
 
+    // Living expenses of the young, in the box of the age bracket of the
+    // row's person. The rows of a bracket add up to its limit, "para cada uno
+    // de ellos y no por declaración" in a joint return (Manual práctico de
+    // Renta 2024, Parte 2, p. 117): a couple's joint return holds it once for
+    // each spouse in the bracket, and its final stage keeps what each
+    // spouse's own return took.
     void gastosVitales() {
         if (!f.positivo(q("GastosVitalesAsturias"))) return;
         const Moneda gastos = f.importe(q("GastosVitalesAsturias"));
         const int edad = f.primerPerceptor() == Persona::Conyuge ? k.EdadConyuge : k.EdadDeclarante;
-        auto menor = [&](Moneda tope) { return gastos < tope ? gastos : tope; };
-        if (edad <= a.edadGastos1) f.poner(3449, menor(a.gastosVitales1));
-        else if (edad <= a.edadGastos2) f.poner(3450, menor(a.gastosVitales2));
-        else if (edad <= a.edadGastos3) f.poner(3451, menor(a.gastosVitales3));
+        struct Tramo {
+            int edadHasta;
+            int casilla;
+            Moneda limite;
+        };
+        const Tramo tramos[] = {{a.edadGastos1, 3449, a.gastosVitales1},
+                                {a.edadGastos2, 3450, a.gastosVitales2},
+                                {a.edadGastos3, 3451, a.gastosVitales3}};
+        int desde = 0;
+        for (const Tramo& t : tramos) {
+            const auto enTramo = [desde, &t](int e) { return e > desde && e <= t.edadHasta; };
+            desde = t.edadHasta;
+            if (!enTramo(edad)) continue;
+            const int personas = f.conjuntaDeMatrimonio() && enTramo(k.EdadDeclarante) && enTramo(k.EdadConyuge) ? 2 : 1;
+            f.sumar(t.casilla, gastos);
+            const Moneda tope(t.limite * personas);
+            if (f.c(t.casilla) > tope) f.poner(t.casilla, tope);
+            return;
+        }
     }
 
     void arrendamientoViviendas() {
@@ -242,7 +263,7 @@ public:
         // The fostering of persons over 65 has limits of its own (Manual
         // práctico de Renta 2024, Parte 2, p. 83).
         if (!pasa(c(190), a.rentaAcogimientoMayor)) cero({435, 1972, 1973});
-        transporteConjunta();
+        porContribuyenteEnConjunta();
         alquiler();
         if (!pasa(c(190), c(2913) == 1 ? a.renta651Ampliada : a.renta651)) c(651) = Moneda();
         emancipacion();
@@ -322,20 +343,23 @@ private:
         if (c(439) == 0 && c(425) == 0) l.LimpiarCasillasAutonomicas();
     }
 
-    // A couple's joint return takes for transport what each spouse's own
-    // return took, 100 each at most (box 778 of those returns, filled by the
-    // rows before any return is liquidated).
-    void transporteConjunta() {
+    // A couple's joint return takes, of an amount limited per taxpayer, what
+    // each spouse's own return took (the box of those returns, filled by the
+    // rows before any return is liquidated): public transport, 100 each, and
+    // the living expenses of the young by age bracket.
+    void porContribuyenteEnConjunta() {
         if (!(persona.conjunta() && conyugeVivo)) return;
         const EstadoCalculo& e = l.estado();
-        Moneda propios;
-        int declaraciones = 0;
-        for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
-            if (e.PersonasDeclaracion[s] == Persona::Declarante || e.PersonasDeclaracion[s] == Persona::Conyuge) {
-                propios += e.Casillas(778, s);
-                ++declaraciones;
-            }
-        if (declaraciones == 2 && propios < c(778)) c(778) = propios;
+        for (int casilla : {778, 3449, 3450, 3451}) {
+            Moneda propios;
+            int declaraciones = 0;
+            for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+                if (e.PersonasDeclaracion[s] == Persona::Declarante || e.PersonasDeclaracion[s] == Persona::Conyuge) {
+                    propios += e.Casillas(casilla, s);
+                    ++declaraciones;
+                }
+            if (declaraciones == 2 && propios < c(casilla)) c(casilla) = propios;
+        }
     }
 
     void emancipacion() {
