@@ -100,3 +100,39 @@ TEST(DeduccionesCompatibles, AsturiasAlquilerYViviendaDeUnMatrimonioEnConjunta) 
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(prueba::distintas(s, "ALQDESPC", {{"__", 439, "300.00"}, {"__", 2908, "400.00"}}), "");
 }
+
+// Comunitat Valenciana (Parte 2, p. 492): the carer employed for the
+// household "resulta incompatible con la aplicación de las deducciones
+// autonómicas «Por las cantidades destinadas a la custodia no ocasional en
+// guarderías ...», «Por conciliación del trabajo con la vida familiar» y «Por
+// ascendientes ...»" (and pp. 483, 485, 489 the other way): a return keeps
+// the larger side. A couple of 40 earning 21000 each (jointly 36600, no
+// taper) with a son born in 2023 in a nursery that costs 3000: 15 % is 450,
+// at most 297 (box 1608). The husband employs a carer: contributions of 400
+// give 200, less than the nursery, which stays; 1000 give 500 (up to 660 for
+// one child under 5, box 3344), which stay alone.
+TEST(DeduccionesCompatibles, ValenciaEmpleadaDeHogarOGuarderia) {
+    const struct {
+        const char* codigo;
+        double cuotas;
+        const char *guarderia, *cuidador;
+    } casos[] = {{"CUID400", 400, "297.00", ""}, {"CUID1000", 1000, "", "500.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "17", "1984-01-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1984-02-01");
+        h.salario(k.codigo, "D-Declarante", 21000);
+        h.salario(k.codigo, "C-Cónyuge", 21000);
+        h.hijo(k.codigo, "2023-04-01");
+        h.autonomica(k.codigo, "17", "D-Declarante", "C-Cónyuge", {{q("GuarderiaValencia"), importe(3000)}});
+        h.autonomica(k.codigo, "17", "D-Declarante", ".", {{q("ImporteSSValencia"), importe(k.cuotas)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1608, k.guarderia}, {"__", 3344, k.cuidador}}), "");
+    }
+}

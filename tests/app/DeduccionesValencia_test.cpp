@@ -189,3 +189,27 @@ TEST(DeduccionesValencianasCalculadas, DonativosCulturalesPorTramos) {
     EXPECT_EQ(s.casilla(q("C1"), q("A_"), 1547), q("250.00"));
     EXPECT_EQ(s.casilla(q("C2"), q("A_"), 1547), q("242.50"));
 }
+
+// Families with two or more descendants (Manual práctico de Renta 2024,
+// Parte 2, p. 520): 10 % of the regional quota less "el importe de las
+// deducciones autonómicas, casilla [0564], excluida la presente deducción",
+// the carer's among them. A single mother earning 29001 (base 27001) with
+// children of 3 and 4: quota 3030.15 less 9 % of 6105 + 2640 + 2970
+// (1054.35), 1975.80; she pays 400 of contributions for a carer, 200 (box
+// 3344, within 1100 x (1 - 1 / 3000)); 10 % of 1775.80 is 177.58 (box 1742).
+TEST(DeduccionesValencianasCalculadas, DosDescendientesTrasLasDemasDeducciones) {
+    prueba::HogarPrueba h;
+    contribuyenteValenciano(h, q("V5"), 29001);
+    for (const char* nacimiento : {"2020-02-01", "2021-02-01"})
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q("V5")},
+                                 {q("Parentesco"), q("Hijo/a")},
+                                 {q("FechaNacimiento"), q(nacimiento)},
+                                 {q("RentasAnuales"), importe(0)},
+                                 {q("Perceptor"), q(".")},
+                                 {q("Calcular"), kSi}});
+    filaValenciana(h, q("V5"), {{q("ImporteSSValencia"), importe(400)}});
+    const prueba::SalidaCalculo s = h.calcular({q("V5")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.casilla(q("V5"), q("A_"), 3344), q("200.00"));
+    EXPECT_EQ(s.casilla(q("V5"), q("A_"), 1742), q("177.58"));
+}

@@ -819,11 +819,14 @@ private:
 void previoValencia(LiquidacionAutonomica& l) { PrevioValencia(l).calcular(); }
 
 // The quota left for an item: box 48 less what the state and the earlier
-// regional items took, 0 when negative.
+// regional items took, every Valencian deduction among them (the landlord's,
+// the furlough aid's and the carer's too: Manual práctico de Renta 2024,
+// Parte 2, p. 520), 0 when negative.
 Moneda cuotaRestanteValencia(LiquidacionAutonomica& l, std::initializer_list<int> ademas = {}) {
-    static const int kTomadas[] = {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1453, 1510, 1511, 1441, 1608, 751,
-                                   1454, 1417, 734,  1455, 1147, 1456, 1294, 1138, 1457, 1458, 1238, 1239, 1531,
-                                   1742, 659,  1567, 1547, 1568, 1607, 1875, 3028, 3209, 3210, 3300, 3302};
+    static const int kTomadas[] = {1183, 1192, 1195, 1113, 76,   74,   1198, 502,  1453, 1510, 1511, 1441,
+                                   1608, 751,  1454, 1417, 734,  1455, 1147, 1456, 1294, 1138, 1457, 1458,
+                                   1238, 1239, 1531, 1742, 659,  1567, 1547, 1568, 1607, 1875, 3028, 3209,
+                                   3210, 3300, 3302, 1410, 1379, 3344};
     Moneda q = l.c(48);
     for (int n : kTomadas) q -= l.c(n);
     for (int n : ademas) q -= l.c(n);
@@ -872,6 +875,7 @@ public:
             sinLimiteDeRenta();
         }
         aplicarFI();
+        cuidadorOIncompatibles();
         despoblamiento();
         limpiarDetalle();
         exentoPatrimonio();
@@ -1167,13 +1171,23 @@ private:
         }
     }
 
-    // Ascendants against the carer's amount: the larger stays.
     void ascendientes() {
         if (c(1417) == 0) c(1417) = c(1418);
         else c(1418) = c(1417);
         c(1417) = Redondear2(v.discapacidadContribuyente * c(1417));
-        if (c(3344) < c(1417)) c(3344) = Moneda();
-        else c(1417) = c(1418) = c(2705) = Moneda();
+    }
+
+    // The carer's deduction is incompatible with the nursery, the work-life
+    // balance and the ascendants (Manual práctico de Renta 2024, Parte 2,
+    // pp. 483, 485, 489 and 492): the larger side stays.
+    void cuidadorOIncompatibles() {
+        if (!(c(3344) > 0)) return;
+        if (c(3344) < c(1608) + c(751) + c(1417)) {
+            c(3344) = Moneda();
+        } else {
+            cero({1608, 751, 1417, 1418, 2705});
+            for (int n = 2733; n <= 2738; ++n) c(n) = Moneda();
+        }
     }
 
     // Second birth item.
