@@ -155,3 +155,42 @@ TEST(DeduccionesRequisitosHogar, AsturiasViviendaDeUnFamiliarConDiscapacidad) {
     EXPECT_EQ(prueba::distintas(s, "VIVHIJO", {{"__", 436, "300.00"}, {"A_", 436, "300.00"}, {"B_", 436, ""}}), "");
     EXPECT_EQ(prueba::distintas(s, "VIVCONY", {{"__", 436, "150.00"}, {"A_", 436, "300.00"}, {"B_", 436, ""}}), "");
 }
+
+// Comunitat Valenciana, work and family life (Parte 2, pp. 483-485): 460 a
+// year for a child of 3 or 4, which "corresponderá exclusivamente a la
+// madre", registered with the social security (box 751). A couple of 40
+// earning 23000 each with 1000 of contributions (bases 20000, jointly 38600:
+// no taper) with a son of 2020, the row of both marked for the whole year:
+// the joint return and the mother's 460, the father's nothing.
+TEST(DeduccionesRequisitosHogar, ValenciaConciliacionDeLaMadre) {
+    const struct {
+        const char* codigo;
+        const char* sexoConyuge;
+        const char *conjunta, *declarante, *conyuge;
+    } casos[] = {
+        {"CONCM", "M-Mujer", "460.00", "", "460.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "17", "1984-01-01", "C-Casado", "C-Conjunta", {{q("Sexo"), q("H-Hombre")}});
+        h.conyuge(k.codigo, "1984-02-01", {{q("Sexo"), q(k.sexoConyuge)}});
+        for (const char* perceptor : {"D-Declarante", "C-Cónyuge"})
+            h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
+                                               {q("Perceptor"), q(perceptor)},
+                                               {q("Ingresos"), importe(23000)},
+                                               {q("SeguridadSocial"), importe(1000)},
+                                               {q("Calcular"), prueba::kSi}});
+        h.hijo(k.codigo, "2020-04-01");
+        h.autonomica(k.codigo, "17", "D-Declarante", "C-Cónyuge", {{q("AplicaConciliTrabaValencia"), prueba::kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"__", 751, k.conjunta}, {"A_", 751, k.declarante}, {"B_", 751, k.conyuge}}),
+                  "");
+    }
+}

@@ -1031,6 +1031,7 @@ private:
 
     // Work-life balance: only with income from work or an activity.
     void conciliacion() {
+        if (padreConMadre()) c(751) = Moneda();
         if (c(751) > 0 && c(2720) > 0) {
             Moneda r;
             for (int m = 1; m <= 6; ++m) {
@@ -1048,6 +1049,17 @@ private:
         }
         if (c(2735) == 0) c(2733) = Moneda();
         if (c(101) == 0 && c(17) == 0 && c(22) == 0 && c(121) == 0 && c(40) == 0) c(751) = Moneda();
+    }
+
+    // "Esta deducción corresponderá exclusivamente a la madre" (Manual
+    // práctico de Renta 2024, Parte 2, p. 483): a father's own return while
+    // his wife lives takes none of it; two fathers or two mothers each may.
+    bool padreConMadre() const {
+        if (!conyugeVivo) return false;
+        const QLatin1String hombre("H"), mujer("M");
+        if (persona == Persona::Declarante) return k.SexoDeclarante == hombre && k.SexoConyuge == mujer;
+        if (persona == Persona::Conyuge) return k.SexoConyuge == hombre && k.SexoDeclarante == mujer;
+        return false;
     }
 
     // Income factor of the return, kept for the nursery of the next pass.
