@@ -136,3 +136,41 @@ TEST(DeduccionesCompatibles, ValenciaEmpleadaDeHogarOGuarderia) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1608, k.guarderia}, {"__", 3344, k.cuidador}}), "");
     }
 }
+
+// Cantabria: the family care of a child under three (100, box 1595) "resulta
+// incompatible con ... «Por nacimiento o adopción de hijos» cuando ambas hagan
+// referencia a los mismos hijos, salvo que se trate de hijos menores de 3 años
+// con un grado de discapacidad ... igual o superior al 65 por 100" (p. 200);
+// the birth gives 1.400 (box 1159, p. 210). A single mother earning 20.000
+// whose child was born in March 2024: 1.400 and no care; the same with a
+// disability of 70: 1.400, and 100 as a child under three and 100 for the
+// disability; a child born in 2022: the care's 100 only.
+TEST(DeduccionesCompatibles, CantabriaNacimientoYCuidadoDelMismoHijo) {
+    const struct {
+        const char* codigo;
+        const char* nacimiento;
+        int discapacidad;
+        const char *nacimientoHijo, *cuidado;
+    } casos[] = {
+        {"CNAC24", "2024-03-10", 0, "1400.00", ""},
+        {"CNACD", "2024-03-10", 70, "1400.00", "200.00"},
+        {"CNAC22", "2022-05-05", 0, "", "100.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "06", "1980-03-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+        h.salario(k.codigo, "D-Declarante", 20000);
+        prueba::Columnas discapacidad;
+        if (k.discapacidad > 0)
+            discapacidad = {{q("Discapacidad"), importe(k.discapacidad)},
+                            {q("FechaInicioDiscapacidad"), q(k.nacimiento)}};
+        h.hijo(k.codigo, k.nacimiento, ".", discapacidad);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1159, k.nacimientoHijo}, {"A_", 1595, k.cuidado}}), "")
+            << k.codigo;
+}

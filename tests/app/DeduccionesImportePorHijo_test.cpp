@@ -69,3 +69,23 @@ TEST(DeduccionesImportePorHijo, AragonNacimientoConDiscapacidadEntreConvivientes
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 710, k.deduccion}}), "");
     }
 }
+// Cantabria, nursery: 15 % of what was paid, 300 a child under three; "Si el
+// hijo cumple 3 años durante el ejercicio, la deducción puede aplicarse hasta
+// el día en que cumpla esa edad" (p. 208): a single mother's 1.000 for a
+// child born in June 2021, up to its birthday, give 150 (box 783), as for one
+// born in 2022.
+TEST(DeduccionesImportePorHijo, CantabriaGuarderiaDelAnoEnQueCumpleTres) {
+    const struct {
+        const char* codigo;
+        const char* nacimiento;
+    } casos[] = {{"CGUA21", "2021-06-15"}, {"CGUA22", "2022-06-15"}};
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "06", "1980-03-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.hijo(k.codigo, k.nacimiento, ".", {{q("Guarderias"), importe(1000)}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("CGUA21"), q("CGUA22")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 783, "150.00"}}), "") << k.codigo;
+}

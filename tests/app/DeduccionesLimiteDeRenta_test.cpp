@@ -65,3 +65,69 @@ TEST(DeduccionesLimiteDeRenta, ValenciaObrasDe2014Y2015) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 190, k.base}, {"A_", 659, k.deduccion}}), "");
     }
 }
+
+// Illes Balears, 33.000 of taxable bases in an individual return for the
+// cultural (p. 139) and sport (p. 140) patronage, the dwelling improvement
+// (p. 122), the rent after a move for work (p. 135), an adoption (p. 148)
+// and the rent of the dwelling unless of a large family (p. 125); 52.800 for
+// a birth (p. 146). Cantabria, the liquidable bases less the personal
+// minimum of 5.550: medical expenses below 22.946 (p. 208), the single
+// parent below 31.485 (p. 210). Single taxpayers born in 1970 (in 1996 for
+// the rent), with bases of 40.000 (salary 42.000), 36.000, 31.500, 30.000
+// and 26.000.
+TEST(DeduccionesLimiteDeRenta, IllesBalearsYCantabria) {
+    const struct {
+        const char* codigo;
+        const char* comunidad;
+        const char* nacimiento;
+        double salario;
+        prueba::Columnas fila;
+        int casilla;
+        const char* deduccion;
+        const char* fuente;
+    } casos[] = {
+        {"BMEC40", "04", "1970-03-01", 42000, {{q("DonacionesMecenazgoBaleares"), importe(1000)}}, 1443, "",
+         "cultural patronage at 40.000: above 33.000"},
+        {"BMEC30", "04", "1970-03-01", 32000, {{q("DonacionesMecenazgoBaleares"), importe(1000)}}, 1443, "150.00",
+         "at 30.000: 15 % of 1.000 (p. 137)"},
+        {"BDEP30", "04", "1970-03-01", 32000, {{q("DonacionesDeportivasBaleares"), importe(1000)}}, 719, "150.00",
+         "sport patronage at 30.000: 15 % of 1.000"},
+        {"BDEP40", "04", "1970-03-01", 42000, {{q("DonacionesDeportivasBaleares"), importe(1000)}}, 719, "",
+         "at 40.000: above 33.000"},
+        {"BMEJ31", "04", "1970-03-01", 33500, {{q("MejoraViviendaBaleares"), importe(4000)}}, 765, "2000.00",
+         "dwelling improvement at 31.500: 50 % of 4.000"},
+        {"BTRA40", "04", "1970-03-01", 42000, {{q("AlquilerTrasladoBaleares"), importe(2000)}}, 1584, "",
+         "rent after a move for work at 40.000: above 33.000"},
+        {"BADO40", "04", "1970-03-01", 42000,
+         {{q("HijosAdoptadosEjercicioBaleares"), importe(1)}, {q("OrdenAdoptadossBaleares"), importe(1)}}, 3014, "",
+         "an adoption at 40.000: above 33.000"},
+        {"BADO30", "04", "1970-03-01", 32000,
+         {{q("HijosAdoptadosEjercicioBaleares"), importe(1)}, {q("OrdenAdoptadossBaleares"), importe(1)}}, 3014,
+         "800.00", "at 30.000: 800 for the first child"},
+        {"BNAC40", "04", "1970-03-01", 42000,
+         {{q("HijosNacidosEjercicioBaleares"), importe(1)}, {q("OrdenHijosBaleares"), importe(1)}}, 3012, "800.00",
+         "a birth at 40.000: below 52.800"},
+        {"BALQ36", "04", "1996-03-01", 38000, {{q("AlquilerViviendaBaleares"), importe(6000)}}, 1863, "",
+         "rent of a tenant of 28 at 36.000: the 39.600 is a large family's"},
+        {"BALQ30", "04", "1996-03-01", 32000, {{q("AlquilerViviendaBaleares"), importe(6000)}}, 1863, "650.00",
+         "at 30.000: 20 % of 6.000, limited to 650 (p. 124)"},
+        {"CENF30", "06", "1970-03-01", 32000, {{q("GastosEnfermedadCantabria"), importe(2000)}}, 652, "",
+         "medical expenses at 30.000 - 5.550 = 24.450: not below 22.946"},
+        {"CENF26", "06", "1970-03-01", 28000, {{q("GastosEnfermedadCantabria"), importe(2000)}}, 652, "200.00",
+         "at 26.000 - 5.550 = 20.450: 10 % of 2.000"},
+        {"CMON38", "06", "1970-03-01", 40000, {{q("AplicaMonoparentalCantabria"), prueba::kSi}}, 780, "",
+         "single parent at 38.000 - 5.550 = 32.450: not below 31.485"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, k.comunidad, k.nacimiento, "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", k.salario);
+        h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".", k.fila);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casilla, k.deduccion}}), "") << k.fuente;
+}

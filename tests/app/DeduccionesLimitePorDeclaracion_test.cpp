@@ -244,3 +244,63 @@ TEST(DeduccionesLimitePorDeclaracion, AsturiasGastosVitalesPorContribuyente) {
               "");
     EXPECT_EQ(prueba::distintas(s, "VITALUNO", {{"__", 3452, "2000.00"}, {"A_", 3452, "2000.00"}, {"B_", 3452, ""}}), "");
 }
+
+// The amounts and caps of Illes Balears and Cantabria, for single taxpayers
+// born in 1970 earning 20.000: the Balearic sport patronage, 15 % limited to
+// 660 (p. 140); new shares, 30 % limited to 6.000 (p. 154); the rent of a
+// tenant with a disability of 40, 20 % limited to 650 (p. 124). Cantabria's
+// foster care, 240 a child and 1.200 at most (p. 204); its single parent, 200
+// (p. 209).
+//
+// Cantabria, the works on the dwelling (p. 202): the joint return's 1.500
+// rises by 500 for each member of the family unit with a disability of 65
+// or more, "con independencia de que tengan o no rentas". A couple earning
+// 20.000, she nothing, with a son of 14 with a disability of 70, paying
+// 20.000 of works together (15 %, 3.000): 2.000 jointly; each spouse's half,
+// 1.500, limited to 1.000.
+TEST(DeduccionesLimitePorDeclaracion, IllesBalearsYCantabriaImportes) {
+    const struct {
+        const char* codigo;
+        const char* comunidad;
+        int discapacidad;
+        prueba::Columnas fila;
+        int casilla;
+        const char* deduccion;
+        const char* fuente;
+    } casos[] = {
+        {"BDEP5", "04", 0, {{q("DonacionesDeportivasBaleares"), importe(5000)}}, 719, "660.00",
+         "sport patronage of 5.000"},
+        {"BACC25", "04", 0, {{q("AccionesNuevasBaleares"), importe(25000)}}, 1862, "6000.00", "new shares of 25.000"},
+        {"BALQD", "04", 40, {{q("AlquilerViviendaBaleares"), importe(6000)}}, 1863, "650.00",
+         "rent of 6.000 of a tenant with a disability of 40"},
+        {"CACO1", "06", 0, {{q("AcogimientoCantabria"), importe(1)}}, 1489, "240.00", "one foster child"},
+        {"CACO6", "06", 0, {{q("AcogimientoCantabria"), importe(6)}}, 1489, "1200.00", "six at once: 1.440"},
+        {"CMONO", "06", 0, {{q("AplicaMonoparentalCantabria"), prueba::kSi}}, 780, "200.00", "single parent"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        prueba::Columnas discapacidad;
+        if (k.discapacidad > 0)
+            discapacidad = {{q("Discapacidad"), importe(k.discapacidad)},
+                            {q("FechaInicioDiscapacidad"), q("2010-01-01")}};
+        h.contribuyente(k.codigo, k.comunidad, "1970-03-01", "S-Soltero", "I-Individual", discapacidad);
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".", k.fila);
+        codigos << q(k.codigo);
+    }
+    h.contribuyente("COBRAS", "06", "1980-03-01", "C-Casado", "C-Conjunta");
+    h.conyuge("COBRAS", "1982-03-01");
+    h.salario("COBRAS", "D-Declarante", 20000);
+    h.hijo("COBRAS", "2010-01-01", ".",
+           {{q("Discapacidad"), importe(70)}, {q("FechaInicioDiscapacidad"), q("2010-01-01")}});
+    h.autonomica("COBRAS", "06", "D-Declarante", "C-Cónyuge", {{q("ObrasMejoraCantabria"), importe(20000)}});
+    codigos << q("COBRAS");
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casilla, k.deduccion}}), "") << k.fuente;
+    EXPECT_EQ(prueba::distintas(s, "COBRAS",
+                                {{"__", 1596, "2000.00"}, {"A_", 1596, "1000.00"}, {"B_", 1596, "1000.00"}}),
+              "");
+}

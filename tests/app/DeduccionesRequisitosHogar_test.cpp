@@ -194,3 +194,36 @@ TEST(DeduccionesRequisitosHogar, ValenciaConciliacionDeLaMadre) {
                   "");
     }
 }
+
+// Cantabria, family care: 100 for an ascendant over 70 whose "rentas brutas
+// anuales" are not above 6.000, or 1,5 IPREM (12.600) with a disability of
+// 65 or more, which adds another 100 (pp. 199 and 200). A single mother
+// earning 20.000 living with her mother of 75: 100 with 5.000 of income,
+// none with 7.000, 200 with 7.000 and a disability of 70 (box 1595).
+TEST(DeduccionesRequisitosHogar, CantabriaCuidadoDeFamiliaresConRentas) {
+    const struct {
+        const char* codigo;
+        double rentas;
+        int discapacidad;
+        const char* cuidado;
+    } casos[] = {{"CCUI5", 5000, 0, "100.00"}, {"CCUI7", 7000, 0, ""}, {"CCUI7D", 7000, 70, "200.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "06", "1980-03-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
+        h.salario(k.codigo, "D-Declarante", 20000);
+        prueba::Columnas c = {{q("Codigo"), q(k.codigo)},          {q("Parentesco"), q("Madre")},
+                              {q("FechaNacimiento"), q("1949-01-01")}, {q("RentasAnuales"), importe(k.rentas)},
+                              {q("Perceptor"), q(".")},            {q("ImprimeRenta"), q(".")},
+                              {q("Calcular"), prueba::kSi}};
+        if (k.discapacidad > 0) {
+            c.push_back({q("Discapacidad"), importe(k.discapacidad)});
+            c.push_back({q("FechaInicioDiscapacidad"), q("2010-01-01")});
+        }
+        h.fila(q("MiembrosUF"), c);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1595, k.cuidado}}), "") << k.codigo;
+}

@@ -483,10 +483,15 @@ ImportesEjercicio ImportesDelEjercicio() {
     f.canarias.nacimientoDiscapacidadOtros = 1100;
     f.canarias.guarderia = {0.18, 530};
 
+    // Cantabria, as the agency's 2024 manual (Parte 2, pp. 199, 208 and 212)
+    // gives them.
     f.cantabria.guarderia = {0.15, 300};
     f.cantabria.guarderiaRiesgo = {0.3, 600};
+    f.cantabria.edadGuarderia = 3;
     f.cantabria.materialEscolar = 100;
     f.cantabria.materialEscolarConjunta = 200;
+    f.cantabria.rentasCuidado = 6000;
+    f.cantabria.rentasCuidadoDiscapacidad = 12600;  // 1,5 IPREM of 8.400
 
     f.castillaLaMancha.nacimiento = {100, 500, 900};
     f.castillaLaMancha.guarderia = {0.3, 500};

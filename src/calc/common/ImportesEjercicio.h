@@ -312,8 +312,13 @@ struct PartidasCanarias {            // 05
 struct PartidasCantabria {           // 06
     GastoLimitado guarderia;          // boxes 783 ...
     GastoLimitado guarderiaRiesgo;    // ... and 669 (municipality at risk of depopulation)
+    int edadGuarderia = 0;            // children under this age; box 783 also in the year they reach it
     Moneda materialEscolar;           // box 3460: individual return
     Moneda materialEscolarConjunta;   // joint return
+    // Family care (box 1595): a relative's annual income up to this, or up
+    // to the other with a disability above 64.
+    Moneda rentasCuidado;
+    Moneda rentasCuidadoDiscapacidad;
 };
 
 struct PartidasCastillaLaMancha {    // 07

@@ -72,7 +72,8 @@ public:
         // 11.
         if (c == Comunidad::Murcia) descendienteMurcia();
         // 12, 13, 14.
-        if (c == Comunidad::Cantabria && guarderias > 0 && edad < 3) guarderiaCantabria(guarderias);
+        if (c == Comunidad::Cantabria && guarderias > 0 && edad <= fam_.cantabria.edadGuarderia)
+            guarderiaCantabria(guarderias, edad);
         if (c == Comunidad::Asturias && guarderias > 0 && edad < 4) guarderiaAsturias(guarderias);
         if (c == Comunidad::Asturias && guarderias.esCero() && edad <= fam_.asturias.edadDescendienteMeses)
             descendienteAsturias();
@@ -306,10 +307,15 @@ private:
         }
     }
 
-    void guarderiaCantabria(Moneda guarderias) {
+    // Nursery of a child under 3; the general one also of a child who turns 3
+    // in the year, for what was paid until the birthday (Manual práctico de
+    // Renta 2024, Parte 2, p. 208: "la deducción puede aplicarse hasta el día
+    // en que cumpla esa edad").
+    void guarderiaCantabria(Moneda guarderias, int edad) {
         const PartidasCantabria& k = fam_.cantabria;
         const double cuota = d_.cuota;
         const bool riesgo = f_.si(QStringLiteral("RiesgoDespoblamiento"));
+        if (riesgo && edad >= k.edadGuarderia) return;
         const GastoLimitado& g = riesgo ? k.guarderiaRiesgo : k.guarderia;
         const Moneda gasto = entreConvivientes(Redondear2(guarderias * cuota));
         const int p = plaza(2961, 2964);
@@ -635,10 +641,18 @@ void PartidasFamiliaDescendiente(EstadoCalculo& e, const Fila& miembro, int slot
 void PartidaCantabria(EstadoCalculo& e, const Fila& miembro, int slot, bool descendiente, int edad, int discapacidad,
                       double peso) {
     if (miembro.si(QStringLiteral("PresentaPatrimonio"))) return;
+    const PartidasCantabria& k = e.Constantes.importes->familia.cantabria;
+    // The relative's income, up to 6.000, or 1,5 IPREM with the disability
+    // (Manual práctico de Renta 2024, Parte 2, p. 200).
+    const bool grave = discapacidad > 64;
+    if (familia::importe(miembro, QStringLiteral("RentasAnuales")) > (grave ? k.rentasCuidadoDiscapacidad : k.rentasCuidado))
+        return;
     Moneda& casilla = e.Casillas(1595, slot);
-    if (descendiente && edad < 3) casilla += peso;
+    // A child born or adopted in the year takes the birth amount instead,
+    // unless of a disability of 65 or more (pp. 200 and 211).
+    if (descendiente && edad < 3 && (edad > 0 || grave)) casilla += peso;
     if (!descendiente && edad > 70) casilla += peso;
-    if (discapacidad > 64) casilla += peso;
+    if (grave) casilla += peso;
 }
 
 }  // namespace vex::calc

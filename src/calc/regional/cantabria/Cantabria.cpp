@@ -122,10 +122,14 @@ void previoCantabria(LiquidacionAutonomica& l) {
     c(2300) = c(718);
 
     // Improvement works: the pending amounts of earlier years take the
-    // year's limit first.
+    // year's limit first. The joint return's limit rises for every member of
+    // the family unit with the disability, the descendants too (box 1381;
+    // Manual práctico de Renta 2024, Parte 2, p. 202: "se tomarán en
+    // consideración todos los miembros de la unidad familiar").
     if (c(1596) > 0 || c(654) > 0) {
         Moneda limite = limiteConDiscapacidad(l, a.limiteObrasIndividual, a.limiteObrasConjunta,
                                               a.incrementoObrasDiscapacidad);
+        if (l.esConjunta()) limite += Moneda(a.incrementoObrasDiscapacidad * c(1381));
         if (c(654) > 0) {
             if (limite < c(654)) {
                 c(782) = c(654) - limite;
