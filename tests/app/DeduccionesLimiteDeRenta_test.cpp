@@ -121,9 +121,7 @@ TEST(DeduccionesLimiteDeRenta, IllesBalearsYCantabria) {
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        h.contribuyente(k.codigo, k.comunidad, k.nacimiento, "S-Soltero", "I-Individual");
-        h.salario(k.codigo, "D-Declarante", k.salario);
-        h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".", k.fila);
+        h.solteroConFila(k.codigo, k.comunidad, k.nacimiento, k.salario, k.fila);
         codigos << q(k.codigo);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);

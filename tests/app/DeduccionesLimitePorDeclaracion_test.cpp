@@ -284,9 +284,7 @@ TEST(DeduccionesLimitePorDeclaracion, IllesBalearsYCantabriaImportes) {
         if (k.discapacidad > 0)
             discapacidad = {{q("Discapacidad"), importe(k.discapacidad)},
                             {q("FechaInicioDiscapacidad"), q("2010-01-01")}};
-        h.contribuyente(k.codigo, k.comunidad, "1970-03-01", "S-Soltero", "I-Individual", discapacidad);
-        h.salario(k.codigo, "D-Declarante", 20000);
-        h.autonomica(k.codigo, k.comunidad, "D-Declarante", ".", k.fila);
+        h.solteroConFila(k.codigo, k.comunidad, "1970-03-01", 20000, k.fila, discapacidad);
         codigos << q(k.codigo);
     }
     h.contribuyente("COBRAS", "06", "1980-03-01", "C-Casado", "C-Conjunta");

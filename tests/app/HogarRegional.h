@@ -68,6 +68,14 @@ struct HogarRegional : HogarPrueba {
                                          {q("Ingresos"), importe(ingresos)},
                                          {q("Calcular"), kSi}});
     }
+    // A single taxpayer `codigo` of `comunidad` born on `nacimiento`, with a
+    // salary of `ingresos` and one row of the community's table, his.
+    void solteroConFila(const char* codigo, const char* comunidad, const char* nacimiento, double ingresos,
+                        const Columnas& columnas, const Columnas& mas = {}) const {
+        contribuyente(codigo, comunidad, nacimiento, "S-Soltero", "I-Individual", mas);
+        salario(codigo, "D-Declarante", ingresos);
+        autonomica(codigo, comunidad, "D-Declarante", ".", columnas);
+    }
     // A row of the community's table "Autonomicas01"... held by `perceptor1`
     // and `perceptor2` ("." nobody).
     void autonomica(const char* codigo, const char* comunidad, const char* perceptor1, const char* perceptor2,
