@@ -86,6 +86,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     DescendientesOtroConyuge.fill(0);
+    for (auto& mitades : MitadesDeAmbos) mitades.clear();
     VentasBalearesPlantilla.fill({});
     MinoradosAgrarios.clear();
     ReduccionesIrregularesActividad.clear();

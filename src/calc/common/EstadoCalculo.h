@@ -160,6 +160,8 @@ struct TotalPersona {
     Moneda Casilla1726;     // MinimoPersonalFamiliarDeclaracion
     Moneda Casilla184;
     Moneda Casilla167;
+    Moneda Casilla38;       // savings liquidable base ...
+    Moneda Casilla18;       // ... and the minimum it takes
     Moneda Casilla129;
     Moneda Casilla894;
     Moneda Casilla1809;
@@ -447,6 +449,15 @@ struct EstadoCalculo {
     // cualquiera de los dos progenitores, que convivan con el contribuyente"
     // (Manual práctico de Renta 2024, Parte 2, p. 266).
     std::array<int, SlotsCasillas> DescendientesOtroConyuge{};
+    // The halves of amounts of both spouses (a child of both) that the family
+    // stage adds to a box of a spouse's own return, by slot: the regional
+    // final stage makes them whole when the other spouse has no right to the
+    // deduction (calc/regional/DerechoCompartido.h).
+    struct MitadDeAmbos {
+        int casilla = 0;
+        Moneda importe;
+    };
+    std::array<std::vector<MitadDeAmbos>, SlotsCasillas> MitadesDeAmbos;
     // The yields of the sales of corporal goods produced in the Illes
     // Balears that go at the increased rate (an increase of staff), by slot;
     // box 3336 holds those of both rates. Each sale keeps its own rate.

@@ -79,6 +79,13 @@ DeduccionesAndalucia andalucia() {
     a.exentoPatrimonioDiscapacidad = 1250000;
     a.exentoPatrimonioDiscapacidadGrave = 1500000;
     a.discapacidadGrave = 65;
+    // Each spouse's own base "no superior a" the individual limit of the birth
+    // (art. 11), the international adoption (art. 12) and the large family
+    // (art. 14): a spouse above it leaves the whole amount to the other
+    // (Manual práctico de Renta 2024, Parte 2, pp. 40, 41 and 43).
+    a.derechoNacimiento.baseMaxima = a.rentaIndividual;
+    a.derechoAdopcionInternacional.baseMaxima = a.rentaIndividualAltas;
+    a.derechoFamiliaNumerosa.baseMaxima = a.rentaIndividual;
     return a;
 }
 

@@ -12,8 +12,45 @@
 #include <QDate>
 
 #include <array>
+#include <optional>
 
 namespace vex::calc {
+
+// Who has the right to a regional deduction that two may share (spouses,
+// the parents of a child, the tenants of one dwelling): what a person's own
+// individual return must meet. The regional module DerechoCompartido asks it
+// of the other spouse, and the deduction is divided only between those who
+// meet it. Each deduction keeps its own beside its amounts (derecho...).
+struct RequisitosDerecho {
+    // The base a limit is measured on, in the person's individual return.
+    enum class Base {
+        Imponible,                    // general and savings taxable bases (box 190)
+        Liquidable,                   // general and savings liquidable bases (box 167)
+        ImponibleMenosMinimos,        // box 190 less the personal and family minimum (regional)
+        ImponibleMenosDescendientes,  // box 190 less the descendants' minimum (regional)
+        GeneralMenosMinimos,          // general taxable base less the personal and family minimum
+        LiquidableGeneral,            // general liquidable base (box 32)
+    };
+    enum class Ahorro {
+        Imponible,             // savings taxable base (box 246)
+        LiquidableSometida,    // savings liquidable base less the minimum it takes (box 38 less box 18)
+    };
+    Base base = Base::Imponible;
+    std::optional<Moneda> baseMaxima;  // none: no limit of base
+    bool baseMaximaIncluida = true;    // "no superior a" the limit (it passes) or "inferior a" it
+    // A person younger than edadMenorDe is held to this limit instead, when
+    // the deduction gives the young a higher one.
+    std::optional<Moneda> baseMaximaJoven;
+    Ahorro ahorro = Ahorro::Imponible;
+    std::optional<Moneda> ahorroMaximo;  // the savings base at most this (it passes); none: no cap
+    // The personal condition, when the deduction has one (all unset: none).
+    // A person passes being younger than edadMenorDe, or with a disability
+    // degree of discapacidadDesde or more, or, with familiaNumerosa, in a
+    // household with a large-family title.
+    int edadMenorDe = 0;
+    int discapacidadDesde = 0;
+    bool familiaNumerosa = false;
+};
 
 // The habitual-dwelling deduction of the transitional regime as the
 // community adjustments apply it: a general group of bases and a group of
@@ -77,6 +114,10 @@ struct DeduccionesAndalucia {
     Moneda exentoPatrimonioDiscapacidad;       // wealth-tax exempt amount (box 221) of a taxpayer with a disability ...
     Moneda exentoPatrimonioDiscapacidadGrave;  // ... and with one of 65 or more
     int discapacidadGrave = 0;
+    // Who has the right, for the deductions two may share.
+    RequisitosDerecho derechoNacimiento;             // birth or adoption (boxes 428 and 784)
+    RequisitosDerecho derechoAdopcionInternacional;  // box 426
+    RequisitosDerecho derechoFamiliaNumerosa;        // box 775
 };
 
 // Galicia (Decreto Legislativo 1/2011, de 28 de julio, texto refundido de las

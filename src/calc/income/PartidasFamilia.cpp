@@ -195,6 +195,13 @@ private:
             t_(1864, s_) = Redondear2(n[i] * cuota);
         }
         if (c == Comunidad::Andalucia) {
+            // A child of both spouses gives each spouse's own return half,
+            // which the regional stage makes whole when the other has no right.
+            const bool mitadDeAmbos = conv_ == 0 && cuota == 0.5;
+            auto sumar784 = [&](Moneda importe) {
+                t_(784, s_) += importe;
+                if (mitadDeAmbos) e_.MitadesDeAmbos[static_cast<std::size_t>(s_)].push_back({784, importe});
+            };
             Moneda importe = fam_.andalucia.nacimiento;
             if (partoMultiple) {
                 t_(2796, s_) = 2;
@@ -202,9 +209,9 @@ private:
                 // The first child of the birth took the single amount.
                 const Moneda previo = t_(784, s_);
                 if (previo == fam_.andalucia.nacimiento || previo == Moneda(fam_.andalucia.nacimiento * 0.5))
-                    t_(784, s_) = previo + previo;
+                    sumar784(previo);
             }
-            t_(784, s_) += conv_ > 0 ? Redondear2(importe / static_cast<double>(conv_)) : Redondear2(importe * cuota);
+            sumar784(conv_ > 0 ? Redondear2(importe / static_cast<double>(conv_)) : Redondear2(importe * cuota));
         }
         if (c == Comunidad::Madrid || c == Comunidad::Cantabria) {
             t_(2577, s_) += cuota;

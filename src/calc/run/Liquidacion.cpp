@@ -382,6 +382,8 @@ void LiquidacionSlot::guardarIndividual() {
     t.Casilla3193 = static_cast<int>(c(3193).d());
     t.Casilla1121 = c(1121);
     t.Casilla167 = c(167);
+    t.Casilla38 = c(38);
+    t.Casilla18 = c(18);
     t.Casilla129 = c(129);
     t.Casilla894 = c(894);
     t.Casilla1809 = c(1809);

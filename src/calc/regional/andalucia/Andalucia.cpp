@@ -1,5 +1,7 @@
 #include "calc/regional/andalucia/Andalucia.h"
 
+#include "calc/regional/DerechoCompartido.h"
+
 namespace vex::calc::autonomicas {
 
 namespace {
@@ -9,7 +11,8 @@ void filaAndalucia(FilaAutonomica& f) {
     const DeduccionesAndalucia& a = f.importes().andalucia;
     const ContextoContribuyente& k = f.contribuyente();
 
-    f.sumarCompartido(428, f.importe(QStringLiteral("NumeroHijosAyudaAndalucia")), a.importeHijo.d());
+    f.sumar(428, CompartidoConDerecho(f, f.importe(QStringLiteral("NumeroHijosAyudaAndalucia")), a.derechoNacimiento,
+                                      a.importeHijo.d()));
 
     if (f.positivo(QStringLiteral("ViviendaAndalucia"))) {
         f.sumarCompartido(430, f.importe(QStringLiteral("ViviendaAndalucia")));
@@ -41,9 +44,10 @@ void filaAndalucia(FilaAutonomica& f) {
 
     if (f.positivo(QStringLiteral("AdopcionInternacionalAndalucia"))) {
         const Moneda hijos = f.importe(QStringLiteral("AdopcionInternacionalAndalucia"));
-        f.sumarCompartido(426, hijos, a.importeAdopcionInternacional.d());
+        const double parte = CoeficienteConDerecho(f, a.derechoAdopcionInternacional);
+        f.sumar(426, Redondear2(parte * a.importeAdopcionInternacional.d() * hijos.d()));
         f.poner(2454, hijos);
-        f.ponerCoeficiente(2453);
+        f.poner(2453, Moneda(parte));
     }
 
     if (f.positivo(QStringLiteral("SSDiscapacidadAndalucia"))) {
@@ -122,8 +126,10 @@ public:
     }
 
 private:
-    // Births and adoptions.
+    // Births and adoptions: the halves of a child of both made whole when the
+    // other spouse's base leaves the deduction to this one.
     void nacimientos() {
+        CompletarMitadesDeAmbos(l, 784, a.derechoNacimiento);
         if (c(190) > a.baseMaximaNacimiento) c(428) = Moneda();
         if (c(428) > 0) {
             c(784) = c(428);
@@ -318,7 +324,8 @@ private:
                 if (l.modalidad() == Modalidad::Conjunta) c(general ? 2900 : 2902) = 1;
                 else c(general ? 2901 : 2903) = 1;
                 c(2904) = c(2050);
-                if (c(2050) > 0) importe = Moneda(importe / c(2050));
+                if (tituloDeLosConyuges()) importe = Moneda(importe * ParteDeAmbos(l, a.derechoFamiliaNumerosa));
+                else if (c(2050) > 0) importe = Moneda(importe / c(2050));
                 c(775) = importe;
             }
             if (c(775) > 0 && c(784) > 0) {
@@ -326,6 +333,17 @@ private:
                 else c(775) = Moneda();
             }
         }
+    }
+
+    // A title of the spouses (two ascendants, or none typed, with a living
+    // spouse), in their joint or their own return: the amount is divided only
+    // between spouses who file individually and both have the right (Manual
+    // práctico de Renta 2024, Parte 2, p. 43); a title of other ascendants is
+    // divided among them.
+    bool tituloDeLosConyuges() const {
+        const Moneda ascendientes = l.c(2050);
+        return k.ConyugeVivo && (ascendientes == 2 || ascendientes == 0) &&
+               (l.esConjunta() || persona == Persona::Declarante || persona == Persona::Conyuge);
     }
 
     // Ecological donations.

@@ -1,0 +1,121 @@
+#include "calc/regional/DerechoCompartido.h"
+
+#include "calc/regional/AutonomicasInt.h"
+
+namespace vex::calc::autonomicas {
+
+namespace {
+
+using Requisitos = RequisitosDerecho;
+
+// The regional personal and family minimum of a return (boxes 1722 to 1725,
+// which the family stage fills before any return is liquidated).
+Moneda minimos(const EstadoCalculo& e, int slot) {
+    Moneda m;
+    for (int n : {1722, 1723, 1724, 1725}) m += e.Casillas(n, slot);
+    return m;
+}
+
+// The base the requirements name, of the person's return in slot `slot`
+// (its per-person record `t`).
+Moneda base(const EstadoCalculo& e, int slot, const TotalPersona& t, Requisitos::Base cual) {
+    switch (cual) {
+    case Requisitos::Base::Imponible: return t.Casilla190;
+    case Requisitos::Base::Liquidable: return t.Casilla167;
+    case Requisitos::Base::ImponibleMenosMinimos: return t.Casilla190 - minimos(e, slot);
+    case Requisitos::Base::ImponibleMenosDescendientes: return t.Casilla190 - e.Casillas(1723, slot);
+    case Requisitos::Base::GeneralMenosMinimos: return t.Casilla190 - t.Casilla246 - minimos(e, slot);
+    case Requisitos::Base::LiquidableGeneral: return t.Casilla32;
+    }
+    return t.Casilla190;
+}
+
+Moneda ahorro(const TotalPersona& t, Requisitos::Ahorro cual) {
+    return cual == Requisitos::Ahorro::Imponible ? t.Casilla246 : t.Casilla38 - t.Casilla18;
+}
+
+bool conCondicionPersonal(const Requisitos& r) {
+    return r.edadMenorDe > 0 || r.discapacidadDesde > 0 || r.familiaNumerosa;
+}
+
+// The personal condition: young, with a disability, or of a large family.
+bool condicionPersonal(const ContextoContribuyente& k, int edad, int discapacidad, const Requisitos& r) {
+    return (r.edadMenorDe > 0 && edad < r.edadMenorDe) ||
+           (r.discapacidadDesde > 0 && discapacidad >= r.discapacidadDesde) ||
+           (r.familiaNumerosa && k.CategoriaFamiliaNumerosaCalculo > 0);
+}
+
+// A spouse's own return with a living spouse: the only one whose share
+// depends on the other.
+bool deConyugeConOtro(const EstadoCalculo& e, int slot) {
+    const TitularDeclaracion p = e.personaSlot(slot);
+    return !e.esConjunta(slot) && e.Contexto.ConyugeVivo && (p == Persona::Declarante || p == Persona::Conyuge);
+}
+
+Persona personaDe(const EstadoCalculo& e, int slot) {
+    return e.personaSlot(slot) == Persona::Declarante ? Persona::Declarante : Persona::Conyuge;
+}
+
+Persona otraDe(const EstadoCalculo& e, int slot) {
+    return personaDe(e, slot) == Persona::Declarante ? Persona::Conyuge : Persona::Declarante;
+}
+
+// A spouse's own return that takes an amount of both whole: its person has
+// the right and the other has not. Where neither has it, nothing changes
+// (the return's own limits leave it nothing).
+bool tomaEntero(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
+    return deConyugeConOtro(e, slot) && !TieneDerecho(e, otraDe(e, slot), r) && TieneDerecho(e, personaDe(e, slot), r);
+}
+
+}  // namespace
+
+bool TieneDerecho(const EstadoCalculo& e, Persona persona, const RequisitosDerecho& r) {
+    const ContextoContribuyente& k = e.Contexto;
+    const bool declarante = persona == Persona::Declarante;
+    if (!declarante && (persona != Persona::Conyuge || !k.ConyugeVivo)) return false;
+    const int slot = slotIndividualDe(e, persona);
+    if (slot < 0) return false;
+    const TotalPersona& t = e.TotalesPersona[declarante ? 1 : 2];
+    const int edad = declarante ? k.EdadDeclarante : k.EdadConyuge;
+    const int discapacidad = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
+
+    if (conCondicionPersonal(r) && !condicionPersonal(k, edad, discapacidad, r)) return false;
+    if (r.baseMaxima) {
+        const Moneda maxima = r.baseMaximaJoven && r.edadMenorDe > 0 && edad < r.edadMenorDe ? *r.baseMaximaJoven
+                                                                                              : *r.baseMaxima;
+        const Moneda b = base(e, slot, t, r.base);
+        if (r.baseMaximaIncluida ? b > maxima : b >= maxima) return false;
+    }
+    return !(r.ahorroMaximo && ahorro(t, r.ahorro) > *r.ahorroMaximo);
+}
+
+bool OtroConyugeTieneDerecho(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
+    return deConyugeConOtro(e, slot) && TieneDerecho(e, otraDe(e, slot), r);
+}
+
+double ParteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& r) {
+    if (!deConyugeConOtro(e, slot)) return 1.0;
+    return tomaEntero(e, slot, r) ? 1.0 : 0.5;
+}
+
+double ParteDeAmbos(const LiquidacionAutonomica& l, const RequisitosDerecho& r) {
+    return ParteDeAmbos(l.estado(), l.slot(), r);
+}
+
+double CoeficienteConDerecho(const FilaAutonomica& f, const RequisitosDerecho& r) {
+    const bool deAmbos = f.coeficiente() == 0.5 && f.titulares().deAmbosONadie();
+    return deAmbos && tomaEntero(f.estado(), f.slot(), r) ? 1.0 : f.coeficiente();
+}
+
+Moneda CompartidoConDerecho(const FilaAutonomica& f, Moneda importe, const RequisitosDerecho& r, double k) {
+    return Redondear2(CoeficienteConDerecho(f, r) * k * importe.d());
+}
+
+void CompletarMitadesDeAmbos(LiquidacionAutonomica& l, int casilla, const RequisitosDerecho& r) {
+    const EstadoCalculo& e = l.estado();
+    if (!tomaEntero(e, l.slot(), r)) return;
+    for (const EstadoCalculo::MitadDeAmbos& m : e.MitadesDeAmbos[static_cast<std::size_t>(l.slot())])
+        if (m.casilla == casilla) l.c(casilla) += m.importe;
+}
+
+}  // namespace vex::calc::autonomicas
