@@ -141,10 +141,13 @@ void hijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimien
 //      employee (contribution account 30123456789) and a donation of 1000;
 //   D14 an employee (30000) of Cataluña paying the interest (300) of a loan
 //      for a master's degree (PR-2019-77) and a donation of 100 for the
-//      Catalan language.
+//      Catalan language;
+//   D15 the employee of D1 with 7002 of yields of the sale of goods produced
+//      in the Illes Balears and nothing else: a bonus of an odd cent.
 struct HogaresDeducciones {
     const QStringList codigos = {q("D1"), q("D2"), q("D3"), q("D4"),  q("D5"), q("D6"),
-                                 q("D7"), q("D8"), q("D9"), q("D10"), q("D11"), q("D12"), q("D13"), q("D14")};
+                                 q("D7"), q("D8"), q("D9"), q("D10"), q("D11"), q("D12"), q("D13"), q("D14"),
+                                 q("D15")};
     prueba::HogarPrueba h;
     prueba::SalidaCalculo calculo;
     QString salida = QDir::cleanPath(h.datos() + QStringLiteral("../salida")) + u'/';
@@ -163,6 +166,8 @@ struct HogaresDeducciones {
         perdida(h, "D1", 2020, 400, 30, 100, 10,
                 {{q("ClausulaSueloGeneral"), prueba::kSi}, {q("ClausulaSueloAutonomica"), prueba::kSi}});
         perdida(h, "D1", 1995, 50, 5, 0, 0);
+        empleadoDeducciones(h, "D15", "45045045M", "07");
+        anotarDeduccion(h, "D15", "I-Venta de bienes corporales Illes Balears", {{q("ImporteGasto"), importe(7002)}});
 
         empleadoDeducciones(h, "D2", "32323232K", "04");
         nacimientoBaleares(h, "D2", 300);
@@ -305,6 +310,18 @@ TEST(Modelo100Deducciones, DeduccionesDeLaCuota) {
                {"DED6E", 73, ""},
                {"CLDED3", 1230, ""},
                {"CLDED4", 498, ""}});
+    // An odd cent: 5511 x 7002 / 28000 = 1378,14 at 10 % is 137,81, whose
+    // halves are 68,905. The state's is rounded to 68,91 and the
+    // community's is the 68,90 left, so that [0508] + [0509] is the bonus;
+    // the net quotas 2755,50 less each half, 2686,59 and 2686,60, add up
+    // to [0587] 5373,19 = [0585] + [0586] (the agency's dictionary).
+    comprobarElementos(c, "D15", "45045045M",
+                       {{"DED12E", 3338, "68.91"},
+                        {"DED12A", 3339, "68.90"},
+                        {"CLEIN", 1228, "2686.59"},
+                        {"CLAIN", 1229, "2686.60"},
+                        {"CLIQT", 84, "5373.19"}});
+
     // Both parts lost in 2020 come from refunds for a floor clause: boxes 895
     // and 896 hold 1, the elements are the form's marks.
     const QString d1 = c.documento("31313131B");

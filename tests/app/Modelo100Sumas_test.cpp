@@ -191,6 +191,10 @@ TEST(Modelo100Sumas, CadaTotalEsLaSumaDeSusLineas) {
                     << "C1ICPFEM" << e;
             }
         }
+        // The increased net quota is the state's and the community's,
+        // [0587] = [0585] + [0586].
+        EXPECT_EQ(suma(c.resultados, q("CLIQT")), suma(c.resultados, q("CLEIN")) + suma(c.resultados, q("CLAIN")))
+            << "CLIQT";
         qint64 cuota = suma(c.resultados, q("CLIQT"));
         for (const QString& r : restadas) cuota -= suma(c.resultados, r);
         EXPECT_EQ(cuota, suma(c.resultados, q("CAUTLIQ"))) << "CAUTLIQ";

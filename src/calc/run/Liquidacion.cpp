@@ -192,8 +192,12 @@ void LiquidacionSlot::bonificacionVentasBaleares() {
         restante -= parte;
         bonificacion += Redondear2(parte * tipo);
     }
-    c(3339) = bonificacion * mitad;
-    c(3338) = c(3339);
+    // In cents, the state half rounded and the regional half the rest: the
+    // document files each half as it files every amount, and the two it
+    // files add up to the bonus, as the net quotas [0585] and [0586] add up
+    // to [0587].
+    c(3338) = Redondear2(bonificacion * mitad);
+    c(3339) = bonificacion - c(3338);
 }
 
 // Net quotas, state and regional.

@@ -225,16 +225,21 @@ TEST_F(LiquidacionResultado, DeduccionPorInversionEnMitades) {
 // manual, Parte 1, chapter 16: his 15000 at 25 % and hers 5000 at 10 %, base
 // 18000, quota 1800; his part 1500 x 25 % = 375, hers held to the 300 left,
 // 30; 405 in halves). Yields above the return's (an activity's loss): his
-// 15000 at 25 % over yields of 13000 held to the quota 1800, 450.
+// 15000 at 25 % over yields of 13000 held to the quota 1800, 450. The halves
+// are in cents and add up to the bonus: 9148,40 at 25 % is 914,84 x 25 % =
+// 228,71, the state's half 114,355 rounded to 114,36 and the community's the
+// 114,35 left, so that the net quotas (900 less each half) add up to 1800 -
+// 228,71 = 1571,29 ([0587] = [0585] + [0586], the agency's dictionary).
 TEST_F(LiquidacionResultado, VentasBalearesCadaUnaASuTipoDentroDeLaCuota) {
     const struct {
         double rendimientos, plantilla, otras;
-        Moneda mitad;
+        Moneda estatal, autonomica;
         const char* fuente;
     } casos[] = {
-        {18000, 15000, 5000, 202.5, "the manual's couple: 375 + 30"},
-        {18000, 0, 15000, 75, "all at 10 %: 1500 x 10 %, as one rate always gave"},
-        {13000, 15000, 0, 225, "1800 x 15000 / 13000 = 2076.92 held to 1800, x 25 %"},
+        {18000, 15000, 5000, 202.5, 202.5, "the manual's couple: 375 + 30"},
+        {18000, 0, 15000, 75, 75, "all at 10 %: 1500 x 10 %, as one rate always gave"},
+        {13000, 15000, 0, 225, 225, "1800 x 15000 / 13000 = 2076.92 held to 1800, x 25 %"},
+        {18000, 9148.40, 0, 114.36, 114.35, "228,71 in halves of cents"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.fuente);
@@ -248,9 +253,12 @@ TEST_F(LiquidacionResultado, VentasBalearesCadaUnaASuTipoDentroDeLaCuota) {
         c(48) = 900;
         Moneda conjunta;
         slot().CuotaLiquida(conjunta);
-        EXPECT_EQ(c(3338), k.mitad);
-        EXPECT_EQ(c(3339), k.mitad);
-        EXPECT_EQ(c(83), k.mitad + k.mitad);
+        EXPECT_EQ(c(3338), k.estatal);
+        EXPECT_EQ(c(3339), k.autonomica);
+        EXPECT_EQ(c(83), k.estatal + k.autonomica);
+        EXPECT_EQ(c(1228), Moneda(900) - k.estatal);
+        EXPECT_EQ(c(1229), Moneda(900) - k.autonomica);
+        EXPECT_EQ(c(84), c(1228) + c(1229));
     }
 }
 
