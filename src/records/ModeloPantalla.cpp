@@ -12,6 +12,7 @@
 #include "platform/ServicioMensajes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vex {
 
@@ -121,9 +122,11 @@ bool ModeloPantalla::cambiarTexto(int indice, const QString& texto) {
             try {
                 importeQueCabe(indice, Moneda(v));
             } catch (const FueraDeRangoCampo&) {
+                entradaPorDevolver_ = indice;
                 throw;
             } catch (const FueraDeRango&) {
                 // Beyond the currency itself.
+                entradaPorDevolver_ = indice;
                 throw FueraDeRangoCampo(tituloCampo(indice));
             }
         }
@@ -138,15 +141,32 @@ bool ModeloPantalla::cambiarTexto(int indice, const QString& texto) {
     return tomado;
 }
 
-bool ModeloPantalla::admiteLongitud(int indice, const QString& texto) const {
+bool ModeloPantalla::admiteLongitud(int indice, const QString& texto) {
     const CampoPantalla* c = campo(indice);
     if (!c || c->maxLength <= 0) return true;
     // An amount is held to its value and decimals instead, each with its message.
     const QChar letra = CodigoFormato::leer(c->tag).letra;
     if (letra == u'D' || letra == u'S') return true;
     if (texto.size() <= c->maxLength || texto.size() <= c->texto.size()) return true;
-    AvisarLongitud(tituloCampo(indice), c->maxLength);
+    const int longitud = c->maxLength;
+    // The field has its text back before the box, which takes the focus.
+    devolverEntrada(indice);
+    AvisarLongitud(tituloCampo(indice), longitud);
     return false;
+}
+
+void ModeloPantalla::trasRechazo() {
+    const int indice = std::exchange(entradaPorDevolver_, -1);
+    if (indice >= 0) devolverEntrada(indice);
+}
+
+void ModeloPantalla::devolverEntrada(int indice) {
+    const CampoPantalla* c = campo(indice);
+    if (!c || foco_ != indice || CodigoFormato::leer(c->tag).letra != u'n' || !EsColumnaPorcentaje(c->columna))
+        return;
+    const QString entrada = textoAlEntrar_;
+    ponerTexto(indice, entrada);
+    for (auto* o : observadores_) o->textoCambiado(indice);
 }
 
 bool ModeloPantalla::reaccionar(int indice, const std::function<void()>& reaccion) {
@@ -528,7 +548,10 @@ bool AccionEnRango(std::initializer_list<ModeloPantalla*> modelos, const std::fu
     } catch (const FueraDeRango& e) {
         // A value too large for its field: every screen gets back the texts it had.
         size_t k = 0;
-        for (ModeloPantalla* m : modelos) m->restaurarTextos(antes[k++]);
+        for (ModeloPantalla* m : modelos) {
+            m->restaurarTextos(antes[k++]);
+            m->trasRechazo();
+        }
         AvisarValorDemasiadoGrande(campoFueraDeRango(e, modelos));
         return false;
     }

@@ -136,8 +136,9 @@ public:
     // length of its format code; an amount is held to its value and decimals
     // instead). A longer text that does not only shorten the one the field
     // holds (a row may bring a longer one) is refused, and the user told so,
-    // naming the field and its length (false).
-    bool admiteLongitud(int indice, const QString& texto) const;
+    // naming the field and its length (false). A degree or percentage
+    // typed as a whole number is refused whole (devolverEntrada).
+    bool admiteLongitud(int indice, const QString& texto);
     // What the screen does on the user's action in the focused field `indice`
     // (Enter), under AccionEnRango; out of range, the field also gets back
     // the text it had when the focus entered it and `reaccion` runs again on
@@ -237,6 +238,17 @@ public:
     // the field gets back the text it had when the focus entered it,
     // instead of the amount cut short.
     bool admiteDecimales(int indice, const QString& texto, qsizetype tecleada);
+    // A whole-number degree or percentage («Grado de minusvalía», "n03")
+    // that the field cannot hold, by its length or beyond 100, is refused
+    // whole: the field gets back the text it had when the focus entered
+    // it, never the digits typed before the key refused (10 of 100, 15 of
+    // 150), which would be another degree. Other fields keep what was typed
+    // before that key.
+    void devolverEntrada(int indice);
+    // After AccionEnRango has given every field back its text for a value
+    // too large, the degree refused while typed gets back its entry text
+    // (devolverEntrada), before the message takes the focus.
+    void trasRechazo();
     // Asks the window to give a field the focus (when it is enabled).
     void pedirFoco(int indice);
 
@@ -276,6 +288,7 @@ private:
     bool marca_ = false;
     QString lineaBase_;
     QString textoAlEntrar_;  // the focused field's text when the focus entered it
+    int entradaPorDevolver_ = -1;  // a field refused in cambiarTexto, for trasRechazo
     int nifRechazado_ = -1;  // the NIF field whose text was refused, until it is mended
     bool puntoComoComa_ = false;  // a point typed into the focused field wrote its decimal comma
     std::map<int, QString> blancos_;  // the blanks a shown text field stored, kept while it shows nothing

@@ -28,8 +28,8 @@ TEST(ValoresAdmitidos, ReglasDelCatalogo) {
         std::optional<ReglaValor> regla;
         int cifras = 0;
     } casos[] = {
-        {"Contribuyentes", "Discapacidad", ReglaValor::Porcentaje},               // "n02", a degree up to 100
-        {"MiembrosUF", "Discapacidad", ReglaValor::Porcentaje},                   // "n02", a degree up to 100
+        {"Contribuyentes", "Discapacidad", ReglaValor::Porcentaje},               // "n03", a degree up to 100
+        {"MiembrosUF", "Discapacidad", ReglaValor::Porcentaje},                   // "n03", a degree up to 100
         {"Capital Inmobiliario", "DiasUsoInmueble", ReglaValor::NoNegativo, 3},   // "n03"
         {"Capital Mobiliario", "PorcentajeParticipacion", ReglaValor::Porcentaje},  // "D0202"
         {"Capital Inmobiliario", "PorRen1Acc", ReglaValor::Porcentaje},           // "D0202"

@@ -8,6 +8,7 @@
 #include "screens/AbridorGuion.h"
 #include "screens/ContribuyenteEnPantalla.h"
 #include "screens/ui/VentanaCategoria.h"
+#include "screens/ui/VentanaModal.h"
 
 #include "db/BaseDatos.h"
 #include "datamodel/Esquema.h"
@@ -27,6 +28,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace vex;
 using vex::prueba::AbridorGuion;
@@ -255,4 +258,70 @@ TEST(PantallaContribuyenteResultados, CalcularMuestraLaDeclaracionDelEmpleado) {
     w.botonContribuyente(5)->click();
     EXPECT_EQ(celdas, QStringList({"28.000,00", "3.282,75", "2.755,50", "5.511,00"}));
     EXPECT_TRUE(w.isVisible());
+}
+
+// «Grado de minusvalía» takes a degree of 0 to 100 (the degree "igual o
+// superior al 65 por 100" of art. 60.3 LIRPF reaches 100: the agency's 2024
+// manual, Parte 1, p. 1195). Typed, 100 is kept and saved as 100; a degree
+// the field cannot hold, 150 (above 100) or 1000 (four digits), is refused
+// whole at the key that makes it so, and the field has back the degree it
+// held as the focus entered it, never the 15 or 100 typed before that key.
+TEST(PantallaContribuyenteDiscapacidad, GradoDeCeroACien) {
+    prueba::CarpetaPrueba carpeta;
+    MensajesGuionizados msg;
+    db::BaseDatos general, aplicacion;
+    ASSERT_TRUE(prueba::crearBase(general, carpeta, "GEN25.MDB", BaseEsquema::General));
+    ASSERT_TRUE(prueba::crearBase(aplicacion, carpeta, "VEX25.MDB", BaseEsquema::Aplicacion));
+    // A taxpayer that passes the screen's rules, of a degree of 45.
+    general.ejecutar("INSERT INTO Contribuyentes (Codigo, Apl2, Nif, Apellido1, Nombre, EstadoCivil, FechaNacimiento, "
+                     "TipoVia, Domicilio, TipoNumeracion, ComunidadAutonoma, Discapacidad) VALUES ('ABC', 1, "
+                     "'12345678Z', 'GARCIA', 'ANA', 'S-Soltero', '1980-05-10', 'CALLE', 'MAYOR', 'NUM', '12', ?)",
+                     {QVariant::fromValue(Moneda(45))});
+    SesionContribuyente s;
+    ASSERT_TRUE(s.abrir(general, db::abrirTabla(general, "Contribuyentes"), aplicacion));
+    PantallaContribuyente w(s);
+    w.resize(1366, 768);
+    w.show();
+    ASSERT_TRUE(w.activar());
+    prueba::activa(w);
+    QLineEdit* grado = w.campo(21);
+    ASSERT_NE(grado, nullptr);
+    ASSERT_EQ(grado->text(), "45");
+    const QString demasiadoGrande = QStringLiteral("El valor numérico para «Grado de minusvalía» es demasiado grande.");
+    const QString tresCifras = QStringLiteral("«Grado de minusvalía» admite como máximo 3 caracteres.");
+    const struct {
+        const char* tecleado;
+        const char* queda;    // in the field and the screen's model
+        const char* mensaje;  // "" none
+    } casos[] = {
+        {"150", "45", "demasiado"},  // above 100 at its third key: the 45 it held back
+        {"100", "100", ""},
+        {"1000", "100", "cifras"},   // four digits at the fourth key: the 100 held as it was entered
+        {"101", "100", "demasiado"},
+        {"0", "0", ""},
+        {"100", "100", ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tecleado);
+        msg.mostrados.clear();
+        QTest::mouseClick(grado, Qt::LeftButton);
+        grado->selectAll();
+        for (const char tecla : std::string(k.tecleado)) {
+            if (!msg.mostrados.empty()) break;  // the keys after a refusal go to its box
+            QTest::keyClicks(grado, QString(QChar::fromLatin1(tecla)));
+        }
+        EXPECT_EQ(grado->text(), k.queda);
+        EXPECT_EQ(s.modelo().texto(21), k.queda);
+        if (*k.mensaje == 0) {
+            EXPECT_TRUE(msg.mostrados.empty());
+        } else {
+            ASSERT_EQ(msg.mostrados.size(), 1u);
+            EXPECT_EQ(msg.mostrados[0].texto, std::string(k.mensaje) == "cifras" ? tresCifras : demasiadoGrande);
+        }
+        QTest::keyClick(grado, Qt::Key_Tab);
+    }
+    msg.mostrados.clear();
+    w.botonContribuyente(2)->click();  // «Grabar»
+    EXPECT_TRUE(msg.mostrados.empty()) << (msg.mostrados.empty() ? "" : msg.mostrados[0].texto.toStdString());
+    EXPECT_EQ(db::abrirDynaset(general, "SELECT Discapacidad FROM Contribuyentes").moneda("Discapacidad"), Moneda(100));
 }

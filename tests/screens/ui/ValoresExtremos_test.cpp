@@ -60,6 +60,7 @@ bool esDosDecimales(const QString& t) {
 }
 const QString kMiles = QStringLiteral("El punto escribe la coma decimal: los miles se teclean sin puntos (1234,56).");
 const QString kAnoDeCuatroCifras = QStringLiteral("«Año de nacimiento» admite como máximo 4 caracteres.");
+const QString kGradoDeTresCifras = QStringLiteral("«Grado de minusvalía» admite como máximo 3 caracteres.");
 
 // A value typed into a field as a person does: a click (which takes the
 // field's text whole) and the keys.
@@ -214,7 +215,8 @@ protected:
     }
     int avisos() const {
         return static_cast<int>(std::count_if(msg.mostrados.begin(), msg.mostrados.end(), [](const auto& m) {
-            return esDemasiadoGrande(m.texto) || esDosDecimales(m.texto) || m.texto == kAnoDeCuatroCifras;
+            return esDemasiadoGrande(m.texto) || esDosDecimales(m.texto) || m.texto == kAnoDeCuatroCifras ||
+                   m.texto == kGradoDeTresCifras;
         }));
     }
 
@@ -299,7 +301,9 @@ TEST_F(Extremos, AmortizacionDelInmueble) {
 // field keeps the eleven. A year ("n04") takes four digits: the fifth key is
 // refused with the field's length, «Año de nacimiento» admite como máximo 4
 // caracteres. Saved, the movable-capital row stores both percentages at 100
-// (its rules refuse only above 100).
+// (its rules refuse only above 100). A member's «Grado de minusvalía»
+// ("n03") takes 100 too, and a degree it cannot hold, 101 or 1000, is
+// refused whole: the field has back the 100 it held as the focus entered.
 TEST_F(Extremos, CadaCampoEnSuLimite) {
     const struct Caso {
         int pantalla;
@@ -316,6 +320,8 @@ TEST_F(Extremos, CadaCampoEnSuLimite) {
         {3, 9, "9999", "9999", "99999", "9999", true},  // AñoNacimiento
         {3, 7, "100", "100,00", "101", "10", true},    // Mobiliario: PorcentajePatrimonio
         {10, 3, "100", "100,00", "101", "10", true},   // DedCuota: PorcentajeParticipacion ("% Renta")
+        {0, 6, "100", "100", "101", "100", true},      // MiembrosUF: Discapacidad
+        {0, 6, "100", "100", "1000", "100", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pantalla * 100 + c.campo);
