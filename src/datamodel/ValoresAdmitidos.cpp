@@ -57,7 +57,7 @@ std::vector<ValorAdmitido> reglasDe(const PantallaCatalogo& p) {
 
 // "PorcentajeUso", "PorRen1Acc": a number named "Porcentaje..." or "Por"
 // and a capital letter. The degree of disability is one too: its field
-// takes two digits, but the agency's data bring degrees up to 100.
+// takes three digits, 0 to 100, as the agency's data bring them.
 bool EsColumnaPorcentaje(const QString& columna) {
     return columna.startsWith(QLatin1String("Porcentaje")) ||
            (columna.size() > 3 && columna.startsWith(QLatin1String("Por")) && columna.at(3).isUpper()) ||
@@ -375,13 +375,25 @@ const FilaImporte kImportesPrevision[] = {
     {"Importes Pendientes", "PlanPensionDeportistas", ""},
 };
 
+// The counts the modelo 714 file takes from 0 only: «Nº títulos» of
+// movable capital and of the other wealth data, which the file writes into
+// «Nº Valores» of the securities, an unsigned number of 9 whole and 4
+// decimal digits, and «Nº de unidades» of the virtual currencies (the
+// agency's record design DR714_2024, sheets 714-04 to 714-06): a count
+// below 0 would be written as another count.
+const FilaImporte kCantidades714[] = {
+    {"Capital Mobiliario", "NumeroTitulos", ""},
+    {"Datos Patrimoniales", "NumeroTitulos", ""},
+};
+
 }  // namespace
 
 const std::vector<ImporteNoNegativo>& ImportesNoNegativosTodos() {
     static const std::vector<ImporteNoNegativo> todos = [] {
         std::vector<ImporteNoNegativo> r;
         for (const auto& lista : {std::span<const FilaImporte>(kImportesPrevision),
-                                  std::span<const FilaImporte>(kImportesAgencia)})
+                                  std::span<const FilaImporte>(kImportesAgencia),
+                                  std::span<const FilaImporte>(kCantidades714)})
             for (const FilaImporte& i : lista)
                 r.push_back({QString::fromUtf8(i.tabla), QString::fromUtf8(i.columna), QString::fromUtf8(i.elemento)});
         productosAgrarios(r);

@@ -62,7 +62,8 @@ const std::vector<ValorAdmitido>& ValoresAdmitidos(const QString& tabla);
 // files it, whose schema takes it from 0 only ("Grupo/@atributo" for an
 // attribute), or "" for the program's own rule (the excesses of social
 // welfare schemes still to reduce, which a negative amount would turn into
-// another year's reduction).
+// another year's reduction) and for a count of the modelo 714 file («Nº
+// títulos», which it files unsigned).
 struct ImporteNoNegativo {
     QString tabla;
     QString columna;

@@ -507,6 +507,12 @@ TEST(ValoresRechazados, ImportesNegativosQueElDocumentoNoAdmite) {
          banco + q("«Gastos custodia»") + mobiliario + q("(-10,00)") + corrija},
         {"retención de un depósito de -190", deposito("Retencion", -190),
          banco + q("«Retención»") + mobiliario + q("(-190,00)") + corrija},
+        // A count of shares, which the modelo 714 file writes unsigned into
+        // «Nº Valores» (9 whole and 4 decimal digits): -3 would be 3.
+        {"número de títulos de -3", deposito("NumeroTitulos", -3),
+         banco + q("«Nº títulos» del grupo «Clasificación del activo» de la pantalla «Rendimientos del Capital "
+                   "Mobiliario» tiene un importe negativo (-3,00)") +
+             corrija},
         {"intereses de -300", piso("Intereses", -300), inmueble + q("«Intereses»") + inmobiliario + q("(-300,00)") + corrija},
         {"IBI de -200", piso("IBI", -200), inmueble + q("«IBI»") + inmobiliario + q("(-200,00)") + corrija},
         {"gastos de comunidad de -50", piso("GastosComunidad", -50),

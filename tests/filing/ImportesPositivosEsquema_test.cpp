@@ -537,8 +537,9 @@ TEST(ImportesPositivosEsquema, CadaImporteDeLaListaLoLimitaElEsquema) {
         ++conElemento;
         EXPECT_TRUE(soloDesdeCero(esquema, i.elemento));
     }
-    // All but the six excesses of social welfare schemes still to reduce.
-    EXPECT_EQ(conElemento, static_cast<int>(ImportesNoNegativosTodos().size()) - 6);
+    // All but the six excesses of social welfare schemes still to reduce and
+    // the two counts of shares of the modelo 714 file.
+    EXPECT_EQ(conElemento, static_cast<int>(ImportesNoNegativosTodos().size()) - 8);
     // The schema's own words for the two kinds: an amount (tipo_ImpPositivo)
     // and a net yield that may be a loss (B1RN, tipo_ImpNegativo).
     EXPECT_TRUE(soloDesdeCero(esquema, QStringLiteral("GCS")));
