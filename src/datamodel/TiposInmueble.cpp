@@ -1,7 +1,5 @@
 #include "datamodel/TiposInmueble.h"
 
-#include <QStringList>
-
 namespace vex {
 
 namespace {
@@ -10,42 +8,56 @@ struct TipoInmueble {
     const char* codigo;
     const char* etiqueta;  // nullptr: not offered in the pick list
     ClaseInmueble clase;
+    bool vivienda;         // a dwelling's rent: the reduction of art. 23.2 LIRPF
+    char claveUrbana;      // its letter among the urban properties of the modelo 714
 };
 
 // In the order of the pick list.
 constexpr TipoInmueble kTipos[] = {
-    {"VH", "Vivienda habitual", ClaseInmueble::ViviendaHabitual},
-    {"OV", "Otros inmuebles", ClaseInmueble::NoArrendado},
-    {"VA", "Vivienda arrendada (con reducción)", ClaseInmueble::Arrendado},
-    {"AF", "Arrendado a un familiar", ClaseInmueble::ArrendadoFamiliar},
-    {"RU", "Inmueble rústico", ClaseInmueble::Rustico},
-    {"RN", "Inmueble rústico (No Exento)", ClaseInmueble::NoArrendado},
-    {"RA", "Inmueble rústico arrendado", ClaseInmueble::Arrendado},
-    {"RB", "Vivienda rústica arrendada (con reducción)", ClaseInmueble::Arrendado},
-    {"SO", "Solar o finca en construcción", ClaseInmueble::Solar},
-    {"PP", "Participación del propietario en traspaso", ClaseInmueble::Traspaso},
-    {"LO", "Local a disposición del propietario", ClaseInmueble::NoArrendado},
-    {"LA", "Local / Vivienda arrendada sin reducción", ClaseInmueble::Arrendado},
-    {"AA", "Afecto actividades económicas", ClaseInmueble::Actividad},
-    {"AE", nullptr, ClaseInmueble::Actividad},
-    {"AI", "Afecto actividades económicas arrendado", ClaseInmueble::Actividad},
-    {"VS", "Viv. residen hij./cónyuge en caso de separación", ClaseInmueble::Separacion},
+    {"VH", "Vivienda habitual", ClaseInmueble::ViviendaHabitual, false, 'O'},
+    {"OV", "Otros inmuebles", ClaseInmueble::NoArrendado, false, 'V'},
+    {"VA", "Vivienda arrendada (con reducción)", ClaseInmueble::Arrendado, true, 'V'},
+    {"AF", "Arrendado a un familiar", ClaseInmueble::ArrendadoFamiliar, true, 'V'},
+    {"RU", "Inmueble rústico", ClaseInmueble::Rustico, false, 'O'},
+    {"RN", "Inmueble rústico (No Exento)", ClaseInmueble::NoArrendado, false, 'O'},
+    {"RA", "Inmueble rústico arrendado", ClaseInmueble::Arrendado, false, 'O'},
+    {"RB", "Vivienda rústica arrendada (con reducción)", ClaseInmueble::Arrendado, true, 'O'},
+    {"SO", "Solar o finca en construcción", ClaseInmueble::Solar, false, 'O'},
+    {"PP", "Participación del propietario en traspaso", ClaseInmueble::Traspaso, false, 'O'},
+    {"LO", "Local a disposición del propietario", ClaseInmueble::NoArrendado, false, 'L'},
+    {"LA", "Local / Vivienda arrendada sin reducción", ClaseInmueble::Arrendado, false, 'L'},
+    {"AA", "Afecto actividades económicas", ClaseInmueble::Actividad, false, 'O'},
+    {"AE", nullptr, ClaseInmueble::Actividad, false, 'O'},
+    {"AI", "Afecto actividades económicas arrendado", ClaseInmueble::Actividad, false, 'O'},
+    {"VS", "Viv. residen hij./cónyuge en caso de separación", ClaseInmueble::Separacion, false, 'O'},
 };
+
+// The table's row of the kind; nullptr for a code it does not hold.
+const TipoInmueble* tipoDe(QStringView tipoInmueble) {
+    const QStringView codigo = tipoInmueble.trimmed().left(2).trimmed();
+    for (const TipoInmueble& t : kTipos)
+        if (codigo == QLatin1String(t.codigo)) return &t;
+    return nullptr;
+}
+
+BienPatrimonio bienDe(const TipoInmueble& t) {
+    if (t.clase == ClaseInmueble::ViviendaHabitual) return BienPatrimonio::ViviendaHabitual;
+    if (t.clase == ClaseInmueble::Actividad) return BienPatrimonio::Afecto;
+    return t.codigo[0] == 'R' ? BienPatrimonio::Rustico : BienPatrimonio::Urbano;
+}
 
 }  // namespace
 
 ClaseInmueble LeerClaseInmueble(QStringView tipoInmueble) {
-    const QStringView codigo = tipoInmueble.trimmed().left(2).trimmed();
-    for (const TipoInmueble& t : kTipos)
-        if (codigo == QLatin1String(t.codigo)) return t.clase;
-    return ClaseInmueble::Desconocida;
+    const TipoInmueble* t = tipoDe(tipoInmueble);
+    return t ? t->clase : ClaseInmueble::Desconocida;
 }
 
 bool DeduceInteresesYReparaciones(ClaseInmueble clase) {
     switch (clase) {
     case ClaseInmueble::Arrendado:
-    case ClaseInmueble::ArrendadoFamiliar:
-    case ClaseInmueble::Desconocida: return true;
+    case ClaseInmueble::ArrendadoFamiliar: return true;
+    case ClaseInmueble::Desconocida:
     case ClaseInmueble::ViviendaHabitual:
     case ClaseInmueble::NoArrendado:
     case ClaseInmueble::Traspaso:
@@ -59,6 +71,28 @@ bool DeduceInteresesYReparaciones(ClaseInmueble clase) {
 
 bool IngresoPagaPendientes(ClaseInmueble clase) {
     return DeduceInteresesYReparaciones(clase) || clase == ClaseInmueble::Traspaso;
+}
+
+bool EsTipoArrendado(QStringView tipoInmueble) {
+    const ClaseInmueble clase = LeerClaseInmueble(tipoInmueble);
+    return clase == ClaseInmueble::Arrendado || clase == ClaseInmueble::ArrendadoFamiliar;
+}
+
+bool EsViviendaArrendada(QStringView tipoInmueble) {
+    const TipoInmueble* t = tipoDe(tipoInmueble);
+    return t && t->vivienda;
+}
+
+QStringList CodigosTipoInmueble(BienPatrimonio bien) {
+    QStringList r;
+    for (const TipoInmueble& t : kTipos)
+        if (bienDe(t) == bien) r << QString::fromLatin1(t.codigo);
+    return r;
+}
+
+QString ClaveUrbana(QStringView tipoInmueble) {
+    const TipoInmueble* t = tipoDe(tipoInmueble);
+    return QString(QLatin1Char(t ? t->claveUrbana : 'O'));
 }
 
 QString ListaTiposInmueble() {

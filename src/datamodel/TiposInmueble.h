@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace vex {
@@ -32,17 +33,37 @@ ClaseInmueble LeerClaseInmueble(QStringView tipoInmueble);
 // rent (art. 23.1.a LIRPF): the properties let do; those not let, a
 // habitual dwelling, a plot, a property linked to an activity, a dwelling
 // left after a separation and an owner's share in a transfer of premises
-// take them as 0. A code the table does not hold is taken as typed (the
-// calculation warns of it).
+// take them as 0. A code the table does not hold deducts none: such a row
+// stops the calculation and is refused by the screen and the import, and
+// nothing is made up for it meanwhile (the carry-over).
 bool DeduceInteresesYReparaciones(ClaseInmueble clase);
 
 // Whether the year's income of a property of the class pays the interest and
 // repairs pending from earlier years, which art. 23.1.a LIRPF lets deduct
 // within the income of each year, property by property: only a kind whose
 // rent the return takes (let, and a share in a transfer of premises); the
-// others have no income in the return, so their pending amounts wait whole.
-// A code the table does not hold is taken as typed.
+// others have no income in the return, so their pending amounts wait whole,
+// and so do those of a code the table does not hold.
 bool IngresoPagaPendientes(ClaseInmueble clase);
+
+// Whether a property of the kind is let (whole, in part or to a relative):
+// the kinds whose amortisation the real-estate screen works out.
+bool EsTipoArrendado(QStringView tipoInmueble);
+
+// Whether the rent of a property of the kind is that of a dwelling, which
+// takes the reduction of art. 23.2 LIRPF: "VA", "RB" and "AF".
+bool EsViviendaArrendada(QStringView tipoInmueble);
+
+// The list of the modelo 714 file a property of the kind goes to when it is
+// held otherwise than in usufruct: the habitual dwelling, an urban or a
+// rustic property (a code beginning with "R"), or one linked to an
+// activity.
+enum class BienPatrimonio { ViviendaHabitual, Urbano, Rustico, Afecto };
+// The codes of the table's kinds of the list, in the table's order ("AE" too).
+QStringList CodigosTipoInmueble(BienPatrimonio bien);
+// The letter of an urban property's kind in that list: "V" a dwelling
+// ("OV", "VA", "AF"), "L" premises ("LO", "LA"), "O" any other.
+QString ClaveUrbana(QStringView tipoInmueble);
 
 // The pick list TIPOIN ("label|CODE-label|..."): every kind of the table but
 // "AE", which is taken as "AA" and not offered.

@@ -7,6 +7,7 @@
 #include "datamodel/ConsultasContribuyente.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/FilaEnPantalla.h"
+#include "datamodel/TiposInmueble.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
 #include "db/ReportarError.h"
@@ -244,6 +245,26 @@ QString motivoImporteNegativo(const QString& tabla, const QString& codigo, int l
     return {};
 }
 
+// A property whose kind is none of the table of kinds ("ov-otros inmuebles"
+// as another program wrote it, an empty one), which the calculation would
+// stop at and whose expenses of earlier years could not be worked out: ""
+// when the row is no property or its kind is one, else why the whole file
+// is refused, naming the row and the field as the screen shows it.
+QString motivoTipoInmueble(const QString& tabla, const QString& codigo, int linea, const FilaDestino& fila) {
+    if (tabla.compare(QLatin1String("Capital Inmobiliario"), Qt::CaseInsensitive) != 0) return {};
+    QString tipo;
+    for (const auto& [columna, valor] : fila.valores)
+        if (columna.compare(QLatin1String("TipoInmueble"), Qt::CaseInsensitive) == 0) tipo = valor.toString().trimmed();
+    if (LeerClaseInmueble(tipo) != ClaseInmueble::Desconocida) return {};
+    return QStringLiteral("El registro de %1 de la línea %2 del código %3 trae %4 en %5, que no es ninguno de los "
+                          "tipos de inmueble de su lista: no se importa nada del fichero. Corríjalo en el programa del "
+                          "que procede y expórtelo de nuevo.")
+        .arg(tabla)
+        .arg(linea)
+        .arg(codigo, tipo.isEmpty() ? QStringLiteral("un tipo vacío") : QStringLiteral("«%1»").arg(tipo),
+             CampoEnGrupoDePantalla(QStringLiteral("Capital Inmobiliario"), QStringLiteral("TipoInmueble")));
+}
+
 // A property's expenses of earlier years applied and left, and the year's
 // excess, worked out from the row as every writer of such rows does: the
 // file's own are those of a row that no screen may have saved.
@@ -292,8 +313,10 @@ Preparacion prepararFilas(const intercambio::Contenido& c, const std::vector<QHa
                            .arg(motivo);
             continue;
         }
-        if (const QString negativo = motivoImporteNegativo(tabla, c.codigo, f.linea, fila); !negativo.isEmpty()) {
-            p.rechazo = negativo;
+        for (const QString& motivo :
+             {motivoImporteNegativo(tabla, c.codigo, f.linea, fila), motivoTipoInmueble(tabla, c.codigo, f.linea, fila)}) {
+            if (motivo.isEmpty()) continue;
+            p.rechazo = motivo;
             return p;
         }
         const QString identidad = QString::number(f.tabla) + u'-' + intercambio::IdentidadFila(f, c.campos[f.tabla]);

@@ -4,7 +4,6 @@
 #include "datamodel/ColumnasDerivadas.h"
 #include "datamodel/Disposicion.h"
 #include "datamodel/PendientesInmueble.h"
-#include "datamodel/TiposInmueble.h"
 #include "datamodel/ValoresAdmitidos.h"
 #include "db/BaseDatos.h"
 #include "db/FilaLeida.h"
@@ -15,6 +14,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -61,19 +61,8 @@ const CamposAceptados kAceptados[] = {
 constexpr const char* kIdentidadModulos[] = {"Codigo",    "NIF",       "Epigrafe", "Perceptor", "DescripcionActividad",
                                              "DomicilioActividad",     "PorcentajeParticipacion", "Reduccion", "Calcular"};
 
-// Real estate moves its per-year columns one year on: each takes what last
-// year left of another, its rest, or its pending amount whole where the
-// year's income paid none of it; the others are cleared, but the applied and
-// left ones, which are worked out anew from the row as carried.
-struct AnyoSiguiente {
-    const char* destino;
-    const char* resto;
-    const char* pendiente;  // nullptr: the year's own, which nothing paid
-};
-constexpr AnyoSiguiente kAnyoSiguiente[] = {{"Pendiente2019", "Resto2020", "Pendiente2020"},
-                                            {"Pendiente2020", "Resto2021", "Pendiente2021"},
-                                            {"Pendiente2021", "Resto2022", "Pendiente2022"},
-                                            {"Pendiente2022", kColumnaPendienteEjercicio, nullptr}};
+// Real estate moves its per-year columns one year on (anyoSiguienteInmuebles);
+// these are cleared.
 constexpr const char* kInmueblesACero[] = {"DiasUsoInmueble"};
 constexpr const char* kInmueblesEnBlanco[] = {
     "ServiciosPersonalesNIF1", "ServiciosPersonalesNIF2", "GastosFContratoNIF1", "GastosFContratoNIF2",
@@ -201,29 +190,33 @@ void copiarModulos(const db::FilaLeida& f, Destino& d) {
     }
 }
 
-// What last year left of an expense is pending this year only when it is an
-// amount above 0: one of 0 or below, or a text that is no amount (a row no
-// screen wrote), leaves nothing.
-QVariant pendienteDe(const db::FilaLeida& f, const char* columna) {
+// An amount of last year's row; a text that is no amount (a row no screen
+// wrote) counts as none.
+Moneda importeDe(const db::FilaLeida& f, const char* columna) {
     const QVariant v = valorDe(f, columna);
-    const bool pendiente = v.userType() == qMetaTypeId<Moneda>() && v.value<Moneda>() > 0;
-    return pendiente ? v : QVariant::fromValue(Moneda());
+    return v.userType() == qMetaTypeId<Moneda>() ? v.value<Moneda>() : Moneda();
 }
 
-// Carried without the year's income, every pending amount of the row stays
-// pending: its left columns are what it carries into the next year even when
-// no screen saves it this year (ColumnasInmobiliario, as every writer).
-// Whatever the row stored, what last year's income of a kind that pays none
-// (IngresoPagaPendientes) left is all that was pending, and last year's own
-// excess is none for a kind that deducts no interest or repairs.
+// The row carried one year on. What last year's row left pending of each
+// earlier year and of its own interest and repairs is worked out from its
+// kind, income, pending amounts, interest and repairs as last year's
+// calculation did (CalculoPendiente), whoever wrote the row and whatever
+// applied and left columns it stored: the oldest year's four years end, each
+// later year's rest moves one year back, and last year's own excess is the
+// newest. A kind whose income pays none leaves each year whole, and one that
+// deducts no interest or repairs has no excess of its own. The applied and
+// left columns of the carried row are worked out anew from it
+// (ColumnasInmobiliario, as every writer), so that it carries them into the
+// next year even when no screen saves it this year.
 void anyoSiguienteInmuebles(const db::FilaLeida& f, Destino& d) {
-    const ClaseInmueble clase = LeerClaseInmueble(valorDe(f, "TipoInmueble").toString());
-    for (const AnyoSiguiente& a : kAnyoSiguiente) {
-        const bool sinPagar = !IngresoPagaPendientes(clase) && a.pendiente;
-        const bool sinExceso = !a.pendiente && !DeduceInteresesYReparaciones(clase);
-        d.establecer(QString::fromLatin1(a.destino),
-                     sinExceso ? QVariant::fromValue(Moneda()) : pendienteDe(f, sinPagar ? a.pendiente : a.resto));
-    }
+    std::array<Moneda, 4> pendiente;
+    for (std::size_t i = 0; i < pendiente.size(); ++i) pendiente[i] = importeDe(f, kColumnasPendiente[i]);
+    const PendientesInmueble anterior =
+        CalculoPendiente(valorDe(f, "TipoInmueble").toString(), importeDe(f, "IngresoIntegro"), pendiente,
+                         importeDe(f, "Intereses"), importeDe(f, "GastosReparacion"));
+    for (std::size_t i = 0; i < anterior.resto.size(); ++i)
+        d.establecer(QString::fromLatin1(kColumnasPendiente[i]), QVariant::fromValue(anterior.resto[i]));
+    d.establecer(QString::fromLatin1(kColumnasPendiente.back()), QVariant::fromValue(anterior.pendienteEjercicio));
     for (const char* c : kInmueblesACero) d.establecer(QString::fromLatin1(c), 0);
     for (const char* c : kInmueblesEnBlanco) d.establecer(QString::fromLatin1(c), QString());
     const ColumnasCalculadas pendientes = ColumnasInmobiliario([&d](const QString& c) { return d.leer(c); });

@@ -4,6 +4,7 @@
 #include "records/ReglasInt.h"
 
 #include "base/FormatoEs.h"
+#include "datamodel/TiposInmueble.h"
 #include "datamodel/ValoresAdmitidos.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ struct CamposInmueble {
         return false;
     }
     bool afecto(Fila& f) const { return es(f, {"AA", "AI"}); }
+    // A dwelling let, whose rent takes the reduction of art. 23.2 LIRPF.
+    bool vivienda(Fila& f) const { return EsViviendaArrendada(f.clave(tipo, 2)); }
     bool usufructuario(Fila& f) const { return f.muestra(titular, "Usufructuario"); }
     bool atribucion(Fila& f) const { return f.importe(porcAtri) > 0; }
     bool esAccesorio(Fila& f) const { return f.muestra(accesorio, "Sí"); }
@@ -52,6 +55,14 @@ struct CamposInmueble {
 std::vector<Regla> reglasInmuebleComunes(const CamposInmueble& c) {
     return {
         R(c.domicilio, [=](Fila& f) { return f.vacio(c.domicilio); }, "Informar el domicilio."),
+        // A kind outside the table of kinds (empty, or one another program
+        // wrote), which the calculation stops at: the field shows none.
+        R(c.tipo, [=](Fila& f) { return LeerClaseInmueble(f.clave(c.tipo, 2)) == ClaseInmueble::Desconocida; },
+          [=](Fila& f) {
+              if (f.vacio(c.tipo)) return QStringLiteral("Informar el tipo de inmueble.");
+              return QStringLiteral("«%1» no es ninguno de los tipos de inmueble de su lista: elija uno.")
+                  .arg(f.pantalla().tituloCampo(c.tipo));
+          }),
         R(c.porcentaje, [=](Fila& f) { return f.importe(c.porcentaje) > 100; },
           RangoPorcentaje(c.porcentaje)),
         // Full ownership and usufruct both impute income: no more than the
@@ -117,7 +128,7 @@ std::vector<Regla> reglasInmueblePropio(const CamposInmueble& c) {
           "Solo se debe informar NIF si existe % de participación."),
         R(c.nif, [=](Fila& f) { return c.sinAtri(f) && c.sinIdentificacion(f) && c.es(f, {"VS"}); },
           "Para este tipo de inmueble debe informar el NIF del cónyuge"),
-        R(c.nif, [=](Fila& f) { return c.sinAtri(f) && c.sinIdentificacion(f) && c.es(f, {"VA", "RB", "AF"}); },
+        R(c.nif, [=](Fila& f) { return c.sinAtri(f) && c.sinIdentificacion(f) && c.vivienda(f); },
           "Para este tipo de inmueble debe informar el NIF del arrendatario"),
         R(c.porcAtri,
           [=](Fila& f) {
@@ -147,12 +158,12 @@ std::vector<Regla> reglasInmueblePropio(const CamposInmueble& c) {
           "No se debe informar el NIF del arrendatario cuando el inmueble no tiene derecho a reducción."),
         R(c.contrato,
           [=](Fila& f) {
-              return c.sinAtri(f) && !c.esAccesorio(f) && c.es(f, {"AF", "VA", "RB"}) && f.vacio(c.contrato);
+              return c.sinAtri(f) && !c.esAccesorio(f) && c.vivienda(f) && f.vacio(c.contrato);
           },
           "Debe informar la fecha de contrato si el inmueble tiene derecho a reducción."),
         // The rental days of a contract signed in the year, when not typed.
         Ordenar([=](Fila& f) {
-            if (!c.sinAtri(f) || !c.es(f, {"AF", "VA", "RB"}) || f.vacio(c.contrato)) return;
+            if (!c.sinAtri(f) || !c.vivienda(f) || f.vacio(c.contrato)) return;
             const QDate d = leerFecha(f.texto(c.contrato));
             const QString actuales = f.texto(c.dias).trimmed();
             if (!d.isValid() || d.year() != 2024 || !(actuales.isEmpty() || actuales == QLatin1String("0"))) return;

@@ -1,6 +1,7 @@
 #include "screens/Amortizacion.h"
 
 #include "base/FormatoEs.h"
+#include "datamodel/TiposInmueble.h"
 
 namespace vex {
 
@@ -76,10 +77,6 @@ ResultadoAmortizacion CalcularAmortizacion(BloqueAmortizacion bloque, const Dato
     return bloque == BloqueAmortizacion::Inmueble ? inmueble(datos) : accesorio(datos);
 }
 
-bool TipoAmortizable(const QString& codigo) {
-    for (const char* c : {"AF", "LA", "RA", "VA", "RB"})
-        if (codigo == QLatin1String(c)) return true;
-    return false;
-}
+bool TipoAmortizable(const QString& codigo) { return EsTipoArrendado(codigo); }
 
 }  // namespace vex

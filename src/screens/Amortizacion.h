@@ -50,8 +50,8 @@ struct ResultadoAmortizacion {
 ResultadoAmortizacion CalcularAmortizacion(BloqueAmortizacion bloque, const DatosAmortizacion& datos);
 
 // Whether a property of type `codigo` (the first two characters of the
-// stored TipoInmueble, "VA") is amortised at all: only let dwellings,
-// premises and rural property are.
+// stored TipoInmueble, "VA") is amortised at all: only a kind let, whole,
+// in part or to a relative (EsTipoArrendado), is.
 bool TipoAmortizable(const QString& codigo);
 
 }  // namespace vex

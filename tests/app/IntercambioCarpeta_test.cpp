@@ -551,3 +551,49 @@ TEST(IntercambioCarpeta, UnImporteNegativoDeLosPlanesDePensionesRechazaElCodigo)
     EXPECT_EQ(pendientes[1].at("PlanPension"), importe(300));
     EXPECT_EQ(b.calcular({"P1"}).estado, 0);
 }
+
+// A property whose kind is none of the table of kinds ("ov-otros inmuebles"
+// in lower case, a code "XX", an empty kind), which the calculation stops
+// at, and a count of shares below 0, which the modelo 714 file writes
+// unsigned into «Nº Valores», refuse the file whole, naming the row's line
+// and the field as its screen shows it; nothing of the code is replaced.
+TEST(IntercambioCarpeta, UnTipoDeInmuebleFueraDeSuListaOUnNumeroDeTitulosNegativoRechazanElCodigo) {
+    prueba::HogarPrueba a;
+    a.fila("Contribuyentes", {{"Codigo", "K2"}, {"Apl2", 1}, {"Nif", "11111111H"}, {"FechaNacimiento", QDate(1980, 5, 10)},
+                              {"ComunidadAutonoma", "07"}, {"TributacionIRPF", "I-Individual"}});
+    a.fila("Capital Inmobiliario", {{"Codigo", "K2"}, {"TipoInmueble", "OV-Otros inmuebles"}, {"Domicilio", "MAYOR 1"},
+                                    {"Perceptor1", "D-Declarante"}, {"Perceptor2", "."}, {"Titular", "P-Propietario"},
+                                    {"ValorCatastral", importe(50000)}, {"Calcular", prueba::kSi}});
+    a.fila("Capital Mobiliario", {{"Codigo", "K2"}, {"Entidad", "BANCO SOL"}, {"Perceptor1", "D-Declarante"},
+                                  {"Perceptor2", "."}, {"NumeroTitulos", importe(3)}, {"Calcular", prueba::kSi}});
+    const QString fichero = a.datos() + "K2.VEX";
+    const QByteArray bueno = exportado(a.datos(), "K2", fichero);
+    ASSERT_FALSE(bueno.isEmpty());
+    const struct {
+        int tabla;
+        const char* campo;
+        const char* valor;   // as the file writes it
+        const char* motivo;  // part of the refusal
+    } casos[] = {
+        {3, "TipoInmueble", "ov-otros inmuebles",
+         "trae «ov-otros inmuebles» en «Tipo de inmueble» del grupo «Inmueble» de la pantalla «Rendimientos del Capital "
+         "Inmobiliario», que no es ninguno de los tipos de inmueble de su lista: no se importa nada del fichero."},
+        {3, "TipoInmueble", "XX-Otra cosa", "trae «XX-Otra cosa» en «Tipo de inmueble»"},
+        {3, "TipoInmueble", "", "trae un tipo vacío en «Tipo de inmueble»"},
+        {4, "NumeroTitulos", "-3", "trae un importe negativo (-3,00), que «Nº títulos»"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.valor);
+        prueba::HogarPrueba b;
+        ASSERT_TRUE(sobrescribir(fichero, prueba::conCampo(bueno, k.tabla, q(k.campo), q(k.valor))));
+        const prueba::Ejecucion imp = prueba::importarEnProceso(b.datos(), fichero);
+        EXPECT_EQ(imp.estado, 1);
+        EXPECT_EQ(imp.out, QString());
+        EXPECT_TRUE(imp.err.contains(q("El registro de %1 de la línea ")
+                                         .arg(k.tabla == 3 ? q("Capital Inmobiliario") : q("Capital Mobiliario"))) &&
+                    imp.err.contains(q(k.motivo)))
+            << imp.err.toStdString();
+        for (const char* t : {"Contribuyentes", "Capital Inmobiliario", "Capital Mobiliario"})
+            EXPECT_TRUE(filas(b.datos(), t, "K2").empty()) << t;
+    }
+}

@@ -899,7 +899,8 @@ TEST(Modelo100Hogares, UnTraspasoNoDejaGastosPendientes) {
 //       from 2023: the return takes no rent of it, only its imputed income,
 //       1.1 % of 80000 = 880 (box 6, [0063]), and no net rent (box 8). Nothing
 //       is applied: annex C.1 files 600 and 1000 pending and both left for
-//       later years; of its year nothing is left, as the kind deducts none.
+//       later years, and the line's [0103] is their sum, 1600, as on a let
+//       line; of its year nothing is left, as the kind deducts none.
 //   G8 the same row let ("LA") without interest or repairs: its rent 10000
 //       pays the 600 and the 1000 ([0104] 1600), net rent 10000 - 1600 = 8400,
 //       nothing left.
@@ -935,7 +936,7 @@ TEST(Modelo100Hogares, UnInmuebleNoArrendadoNoAplicaGastosPendientes) {
     ASSERT_NO_FATAL_FAILURE(c.calcularYPresentar({q("G7"), q("G8"), q("G9")}));
 
     prueba::comprobarElementos(c, "G7", "55555555K",
-                               {{"C_RII", 2356, "880.00"},   {"C_RNR", 2419, ""},          {"C_GEA", 2370, ""},
+                               {{"C_RII", 2356, "880.00"},   {"C_RNR", 2419, ""},          {"C_GEA", 2370, "1600.00"},
                                 {"C_GD", 2371, ""},          {"C1ICPEM4", 2132, ""},       {"C1ICAEM4", 2133, ""},
                                 {"C1ICPEM3", 2134, "600.00"}, {"C1ICAEM3", 2135, ""},      {"C1ICPFEM3", 2136, "600.00"},
                                 {"C1ICPEM2", 2137, ""},      {"C1ICAEM2", 2138, ""},       {"C1ICPFEM2", 2139, ""},

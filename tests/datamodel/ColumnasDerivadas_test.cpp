@@ -291,10 +291,12 @@ TEST(ColumnasModulos, InicioLorcaYCarga) {
 // A rent of 10000 pays first the 1000 of interest and repairs pending of
 // 2023 (art. 23.1.a LIRPF: deducted in the next four years, oldest first,
 // within the income of each year), then 9000 of this year's 8000 + 5000: a
-// kind that deducts them (let premises, a dwelling let to a relative, a code
-// the list does not hold) leaves 13000 - 9000 = 4000 for later years; one
-// that deducts none (an owner's share in a transfer of premises, a property
-// at the owner's disposal, a habitual dwelling) leaves nothing of the year.
+// kind that deducts them (let premises, a dwelling let to a relative)
+// leaves 13000 - 9000 = 4000 for later years; one that deducts none (an
+// owner's share in a transfer of premises, a property at the owner's
+// disposal, a habitual dwelling) leaves nothing of the year. A code the list
+// does not hold neither pays nor deducts: nothing is made up for a row the
+// calculation stops at, and its 1000 of 2023 is left whole.
 // The share in a transfer still applies the 1000 of 2023 against its rent,
 // which the return takes; the return takes no rent of a property at the
 // owner's disposal or of the habitual dwelling, whose 1000 of 2023 is
@@ -306,7 +308,7 @@ TEST(ColumnasInmobiliario, ElExcesoDelAnyoSegunElTipo) {
     } casos[] = {
         {"LA-Local / Vivienda arrendada sin reducción", 1000, 0, 4000},
         {"AF-Arrendado a un familiar", 1000, 0, 4000},
-        {"", 1000, 0, 4000},
+        {"", 0, 1000, 0},
         {"PP-Participación del propietario en traspaso", 1000, 0, 0},
         {"OV-Otros inmuebles", 0, 1000, 0},
         {"VH-Vivienda habitual", 0, 1000, 0},

@@ -257,17 +257,19 @@ QStringList casillasDistintas(const Ejecucion& c, std::initializer_list<std::pai
 
 // A landlord whose premises (let without reduction) left last year 100 of
 // the interest and repairs of 2020, 200 of 2021, 300 of 2022 and 400 of 2023
-// to deduct in the following four years (art. 23.1.a LIRPF), carried over:
+// to deduct in the following four years (art. 23.1.a LIRPF): last year's row
+// had no rent to pay the 100, 200 and 300 pending of 2020 to 2022, nor its
+// own 400 of interest, which the carry-over works out from the row as last
+// year's calculation did, whatever rests it stored (none here). Carried over:
 // with no income yet each amount stays pending, left for later years. This
 // year's rent of 10000, typed afterwards outside the screen, takes the 1000
 // whole (box 2371, within the year's limit: 1000 below 10000), the net
 // income is 10000 - 1000 = 9000 (boxes 2414, 2419 and 8) and nothing is left.
 TEST(VexcliTraspasar, LosGastosPendientesDelInmuebleSeDeducenTrasElTraspaso) {
-    const InmuebleTraspasado t({{QStringLiteral("IngresoIntegro"), euros(6000)},
-                                {QStringLiteral("Resto2020"), euros(100)},
-                                {QStringLiteral("Resto2021"), euros(200)},
-                                {QStringLiteral("Resto2022"), euros(300)},
-                                {QStringLiteral("PendienteEjercicio"), euros(400)}});
+    const InmuebleTraspasado t({{QStringLiteral("Pendiente2020"), euros(100)},
+                                {QStringLiteral("Pendiente2021"), euros(200)},
+                                {QStringLiteral("Pendiente2022"), euros(300)},
+                                {QStringLiteral("Intereses"), euros(400)}});
     ASSERT_EQ(t.traspaso.estado, 0) << t.traspaso.err.toStdString();
     EXPECT_EQ(t.distintos({{"Pendiente2019", 100}, {"Pendiente2020", 200}, {"Pendiente2021", 300}, {"Pendiente2022", 400},
                            {"Aplicado2019", 0}, {"Aplicado2022", 0}, {"Resto2020", 200}, {"Resto2021", 300},
@@ -283,16 +285,17 @@ TEST(VexcliTraspasar, LosGastosPendientesDelInmuebleSeDeducenTrasElTraspaso) {
 }
 
 // The same premises whose row of last year, written by another program,
-// left -100 of 2020, 250 of 2021 and -50 of 2022: only an amount above 0 is
-// an expense still to deduct (art. 23.1.a LIRPF), so 0, 250 and 0 are
+// kept -100 pending of 2020, 250 of 2021 and -50 of 2022, with no rent:
+// only an amount above 0 is an expense still to deduct (art. 23.1.a LIRPF),
+// so it left 0, 250 and 0, and 0, 250 and 0 are
 // carried, as «Ejercicio 2020» to «Ejercicio 2022» of the screen. This
 // year's rent of 10000 takes the 250 whole (boxes 2370 and 2371; the annex
 // line of 2021, boxes 2134 and 2135, with nothing left, 2136) and the net
 // income is 10000 - 250 = 9750 (box 8); the modelo 100 is written.
 TEST(VexcliTraspasar, SoloSeTraspasanLosGastosPendientesPorEncimaDeCero) {
-    const InmuebleTraspasado t({{QStringLiteral("Resto2020"), euros(-100)},
-                                {QStringLiteral("Resto2021"), euros(250)},
-                                {QStringLiteral("Resto2022"), euros(-50)}});
+    const InmuebleTraspasado t({{QStringLiteral("Pendiente2020"), euros(-100)},
+                                {QStringLiteral("Pendiente2021"), euros(250)},
+                                {QStringLiteral("Pendiente2022"), euros(-50)}});
     ASSERT_EQ(t.traspaso.estado, 0) << t.traspaso.err.toStdString();
     EXPECT_EQ(t.distintos({{"Pendiente2019", 0}, {"Pendiente2020", 250}, {"Pendiente2021", 0}, {"Pendiente2022", 0},
                            {"Aplicado2020", 0}, {"Resto2020", 250}, {"Resto2021", 0}, {"Resto2022", 0}}),

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace vex;
 using prueba::euros;
 using prueba::q;
@@ -189,15 +192,27 @@ TEST_F(TraspasoEjercicioDeUnCodigo, TodoExceptoImportes) {
     EXPECT_EQ(filas(QStringLiteral("Ganancias Patrimoniales")).size(), 1u);
 }
 
-// Real estate: the per-year columns one year on, kept values kept, the rest 0.
+// Real estate: the per-year columns one year on, kept values kept, the rest
+// 0. Last year's let premises, rent 150 against 100, 200, 300 and 400
+// pending of its four earlier years and 250 of interest, paid the 100 of
+// its oldest year and 50 of the next (art. 23.1.a LIRPF, oldest first),
+// leaving 150, 300 and 400 and its own 250; they move one year on whatever
+// the row stored of them (its stale rests of 10 and 100 and excess of 50
+// are no one's). Carried without income, the row applies none of them.
 TEST_F(TraspasoEjercicioDeUnCodigo, InmueblesUnAnyoMas) {
     anterior(QStringLiteral("Capital Inmobiliario"), {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+                                                      {QStringLiteral("TipoInmueble"), q("LA-Local / Vivienda arrendada sin reducción")},
+                                                      {QStringLiteral("Pendiente2019"), euros(100)},
+                                                      {QStringLiteral("Pendiente2020"), euros(200)},
+                                                      {QStringLiteral("Pendiente2021"), euros(300)},
+                                                      {QStringLiteral("Pendiente2022"), euros(400)},
+                                                      {QStringLiteral("Intereses"), euros(250)},
                                                       {QStringLiteral("Resto2020"), euros(10)},
                                                       {QStringLiteral("Resto2021"), euros(100)},
                                                       {QStringLiteral("PendienteEjercicio"), euros(50)},
                                                       {QStringLiteral("Aplicado2020"), euros(30)},
                                                       {QStringLiteral("ValorCatastral"), euros(80000)},
-                                                      {QStringLiteral("IngresoIntegro"), euros(5000)},
+                                                      {QStringLiteral("IngresoIntegro"), euros(150)},
                                                       {QStringLiteral("NIFMejora1Amor"), QStringLiteral("12345678Z")},
                                                       {QStringLiteral("Domicilio"), QStringLiteral("MAYOR 1")}});
     ASSERT_EQ(traspasar(ModoTraspasoEjercicio::TodoExceptoImportes).traspasados.size(), 1);
@@ -206,43 +221,57 @@ TEST_F(TraspasoEjercicioDeUnCodigo, InmueblesUnAnyoMas) {
     const struct {
         const char* campo;
         Moneda valor;
-    } importes[] = {{"Pendiente2019", Moneda(10)}, {"Pendiente2020", Moneda(100)}, {"Pendiente2021", Moneda(0)},
-                    {"Pendiente2022", Moneda(50)}, {"PendienteEjercicio", Moneda(0)}, {"Resto2021", Moneda(0)},
-                    {"Aplicado2020", Moneda(0)},   {"ValorCatastral", Moneda(80000)}, {"IngresoIntegro", Moneda(0)}};
+    } importes[] = {{"Pendiente2019", Moneda(150)}, {"Pendiente2020", Moneda(300)}, {"Pendiente2021", Moneda(400)},
+                    {"Pendiente2022", Moneda(250)}, {"PendienteEjercicio", Moneda(0)}, {"Resto2021", Moneda(400)},
+                    {"Aplicado2020", Moneda(0)},    {"ValorCatastral", Moneda(80000)}, {"IngresoIntegro", Moneda(0)}};
     for (const auto& c : importes) EXPECT_EQ(prueba::valorDe(i[0], c.campo).value<Moneda>(), c.valor) << c.campo;
     EXPECT_EQ(prueba::valorDe(i[0], "NIFMejora1Amor").toString(), QString());
     EXPECT_EQ(prueba::valorDe(i[0], "Domicilio").toString(), QStringLiteral("MAYOR 1"));
 }
 
-// What last year's own interest and repairs left for later years
-// (PendienteEjercicio) becomes this year's «Ejercicio 2023» (Pendiente2022)
-// only for a kind that deducts them (art. 23.1.a LIRPF): an owner's share in
-// a transfer of premises ("PP") and a property at the owner's disposal
-// ("OV") deduct none, and the 3000 their rows of last year stored is not
-// carried; let premises ("LA") and a row of no kind carry it. What earlier
-// years left (300 pending of 2022 that last year's income did not pay,
-// Resto2022) is carried for every kind.
-TEST_F(TraspasoEjercicioDeUnCodigo, ElExcesoDelAnyoSoloDeUnTipoQueDeduceGastos) {
+// What last year's row left for later years is worked out from it as last
+// year's calculation did, whoever wrote it (art. 23.1.a LIRPF): rent 10000
+// against 300 pending of 2022 and interest and repairs of 8000 and 5000,
+// whatever rests and excess the row stored (300 and 3000, or none at all).
+// Let premises ("LA") paid the 300 and leave 8000 + 5000 - 9700 = 3300 of
+// their own year. An owner's share in a transfer of premises ("PP") paid
+// the 300 too but deducts no interest or repairs: nothing. A property at
+// the owner's disposal ("OV") paid none and deducts none: the 300 whole. A
+// row of a kind the table of kinds does not know (empty, or "ov-otros
+// inmuebles" as another program wrote it) is taken as paying and deducting
+// nothing, so nothing is made up for it: its 300 whole, no excess (the
+// calculation stops at it until the kind is chosen).
+TEST_F(TraspasoEjercicioDeUnCodigo, LoPendienteDelAnyoSeCalculaComoElCalculo) {
     const struct {
         const char* tipo;
-        double pendiente2022;
-    } casos[] = {{"PP-Participación del propietario en traspaso", 0},
-                 {"OV-Otros inmuebles", 0},
-                 {"LA-Local / Vivienda arrendada sin reducción", 3000},
-                 {"", 3000}};
-    for (const auto& k : casos)
-        anterior(QStringLiteral("Capital Inmobiliario"), {{QStringLiteral("Codigo"), QStringLiteral("T1")},
+        bool guardadas;  // the row stored its rests and excess
+        double pendiente2021, pendiente2022;
+    } casos[] = {{"PP-Participación del propietario en traspaso", true, 0, 0},
+                 {"OV-Otros inmuebles", true, 300, 0},
+                 {"LA-Local / Vivienda arrendada sin reducción", true, 0, 3300},
+                 {"LA-Local / Vivienda arrendada sin reducción", false, 0, 3300},
+                 {"", true, 300, 0},
+                 {"ov-otros inmuebles", false, 300, 0}};
+    for (const auto& k : casos) {
+        std::vector<std::pair<QString, QVariant>> fila = {{QStringLiteral("Codigo"), QStringLiteral("T1")},
                                                           {QStringLiteral("TipoInmueble"), q(k.tipo)},
+                                                          {QStringLiteral("IngresoIntegro"), euros(10000)},
                                                           {QStringLiteral("Pendiente2022"), euros(300)},
-                                                          {QStringLiteral("Resto2022"), euros(300)},
-                                                          {QStringLiteral("PendienteEjercicio"), euros(3000)}});
+                                                          {QStringLiteral("Intereses"), euros(8000)},
+                                                          {QStringLiteral("GastosReparacion"), euros(5000)}};
+        if (k.guardadas) {
+            fila.emplace_back(QStringLiteral("Resto2022"), euros(300));
+            fila.emplace_back(QStringLiteral("PendienteEjercicio"), euros(3000));
+        }
+        anterior(QStringLiteral("Capital Inmobiliario"), fila);
+    }
     ASSERT_EQ(traspasar(ModoTraspasoEjercicio::TodoExceptoImportes).traspasados.size(), 1);
     const auto i = filas(QStringLiteral("Capital Inmobiliario"));
     ASSERT_EQ(i.size(), std::size(casos));
     for (std::size_t n = 0; n < i.size(); ++n) {
-        SCOPED_TRACE(casos[n].tipo);
+        SCOPED_TRACE(std::string(casos[n].tipo) + (casos[n].guardadas ? " guardadas" : ""));
         EXPECT_EQ(prueba::valorDe(i[n], "TipoInmueble").toString(), q(casos[n].tipo));
-        EXPECT_EQ(prueba::valorDe(i[n], "Pendiente2021").value<Moneda>(), Moneda(300));
+        EXPECT_EQ(prueba::valorDe(i[n], "Pendiente2021").value<Moneda>(), Moneda(casos[n].pendiente2021));
         EXPECT_EQ(prueba::valorDe(i[n], "Pendiente2022").value<Moneda>(), Moneda(casos[n].pendiente2022));
     }
 }

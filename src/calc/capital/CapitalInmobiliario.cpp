@@ -128,9 +128,18 @@ void sinGastos(Inmueble& m) {
 }
 
 // Nothing of a rental: its income, reductions, expenses and withholding.
+// The expenses of earlier years stay pending: art. 23.1.a LIRPF keeps them
+// for the property whatever its use this year.
 void sinArrendamiento(Inmueble& m) {
     sinGastos(m);
-    for (Moneda* x : {&m.ingresos, &m.reduccion100, &m.retencion, &m.aplicado, &m.pendiente}) *x = Moneda();
+    for (Moneda* x : {&m.ingresos, &m.reduccion100, &m.retencion}) *x = Moneda();
+}
+
+// An accessory of a property declares no expenses of earlier years of its
+// own on its line.
+void sinPendientes(Inmueble& m) {
+    m.aplicado = Moneda();
+    m.pendiente = Moneda();
     m.pendientes = PendientesInmueble{};
 }
 
@@ -218,6 +227,7 @@ void usoArrendado(Inmueble& m, bool& imputada, bool& arrendada) {
         if (m.accesorio) {
             m.uso = AccesorioArrendado;
             sinArrendamiento(m);
+            sinPendientes(m);
         }
     }
 }
@@ -245,37 +255,55 @@ std::optional<bool> usoDelTipo(Inmueble& m, bool& imputada, bool& arrendada) {
         imputada = true;
         break;
     case ClaseInmueble::Solar:
-        m.estado = SinRenta;
-        break;
     case ClaseInmueble::Rustico:
+        // No income, and a line only for the expenses of earlier years it
+        // keeps, in its place among the return's lines.
         m.ingresos = Moneda();
-        m.estado = SinRenta;
-        break;
+        if (m.pendiente.esCero()) {
+            m.estado = SinRenta;
+            break;
+        }
+        LineaInmueble(m);
+        LineaPendientes(m);
+        return true;
     case ClaseInmueble::Actividad:
         m.uso = Actividad;
         LineaInmueble(m);
+        LineaPendientes(m);
         return true;
     case ClaseInmueble::Separacion:
         sinArrendamiento(m);
         m.uso = Separacion;
         LineaInmueble(m);
+        LineaPendientes(m);
         return true;
     case ClaseInmueble::Desconocida:
-        m.uso = SinUso;
-        AvisarPorColumna(m.e, m.fila, kTabla, QStringLiteral("TipoInmueble"),
-                         QStringLiteral("tiene «%1», que no es ningún tipo de inmueble conocido: el inmueble no tiene "
-                                        "renta.")
-                             .arg(m.fila.texto(QStringLiteral("TipoInmueble")).trimmed()));
-        break;
+        break;  // stopped by calcular
     }
     return std::nullopt;
+}
+
+// A kind outside the table of kinds (empty, "ov-otros inmuebles" as another
+// program wrote it) stops the code: the rent, the expenses and what stays
+// pending all depend on it.
+void tipoConocido(const Inmueble& m) {
+    if (m.clase != ClaseInmueble::Desconocida) return;
+    const QString tipo = m.fila.texto(QStringLiteral("TipoInmueble")).trimmed();
+    DetenerPorColumna(m.fila, kTabla, QStringLiteral("TipoInmueble"),
+                      tipo.isEmpty() ? QStringLiteral("está vacío")
+                                     : QStringLiteral("tiene «%1», que no es ninguno de los tipos de inmueble de su lista")
+                                           .arg(tipo),
+                      QStringLiteral("elija uno en esa pantalla"));
 }
 
 // An imputed income: the use it leaves, an accessory's apart.
 void usoImputado(Inmueble& m, bool arrendada) {
     if (m.accesorio) {
         m.uso = AccesorioImputado;
-        if (arrendada) sinArrendamiento(m);
+        if (arrendada) {
+            sinArrendamiento(m);
+            sinPendientes(m);
+        }
     } else {
         m.uso = arrendada ? ArrendadoConUso : ADisposicion;
     }
@@ -296,6 +324,7 @@ void liquidarInmueble(Inmueble& m) {
             totales(m);
             LineasDetalle(m);
         }
+        LineaPendientes(m);
         repartir(m);
         break;
     case Atribuido:
@@ -318,8 +347,10 @@ bool renta(Inmueble& m) {
     m.estado = Ordinario;
     if (m.porcentajeAtribucion > 0) rentaEntidad(m);
 
+    // The expenses of earlier years still pending count too: the line
+    // declares them.
     const Moneda prueba = m.ingresos + m.valorCatastral + m.valorAdquisicion + m.valorComprobado + m.intereses +
-                          m.amortizacion + m.comunidad + m.aplicado;
+                          m.amortizacion + m.comunidad + m.aplicado + m.pendiente;
     if (m.clase != ClaseInmueble::ViviendaHabitual && prueba.esCero()) return false;
 
     // An accessory rented to a relative is an ordinary rental.
@@ -337,6 +368,7 @@ bool renta(Inmueble& m) {
 }
 
 void calcular(Inmueble& m) {
+    tipoConocido(m);
     if (m.fila.texto(QStringLiteral("CalculaRenta")).trimmed() != QLatin1String("No") && !renta(m)) return;
     m.slotLinea = m.slotDeclaracion;
     if (m.fila.texto(QStringLiteral("CalculaPatrimonio")).trimmed() != QLatin1String("No")) PatrimonioInmueble(m);

@@ -144,8 +144,12 @@ void CasillasImputacion(Inmueble& m);
 
 // Placement of the property line, its identity, use and activity boxes.
 void LineaInmueble(Inmueble& m);
-// The supplier detail and the pending expenses of the line.
+// The supplier detail of the line.
 void LineasDetalle(Inmueble& m);
+// The line's expenses of earlier years pending, applied and left (annex
+// C.1) and this year's excess, for a property of any kind that keeps any:
+// art. 23.1.a LIRPF keeps them for the property whatever its use this year.
+void LineaPendientes(Inmueble& m);
 
 // Rental income, expenses and amortisation of the line.
 void RendimientoArrendamiento(Inmueble& m);

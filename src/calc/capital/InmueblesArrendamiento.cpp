@@ -145,7 +145,7 @@ void RendimientoArrendamiento(Inmueble& m) {
         }
     }
 
-    m.L(2367) = m.esTipo({"VA", "RB", "AF"}) ? 1 : 2;
+    m.L(2367) = EsViviendaArrendada(m.tipo) ? 1 : 2;
     int dias = m.entero(QStringLiteral("DiasArrendamiento"));
     if (dias == 0) dias = m.diasUso;
     if (dias == 0) dias = m.ley.diasEjercicio;
@@ -276,7 +276,7 @@ Moneda BaseReduccionIrregular(Inmueble& m, Moneda base) {
 
 void ReduccionesArrendamiento(Inmueble& m) {
     if (m.esTipo({"LA", "RA"})) m.L(3367) = 1;
-    if (m.esTipo({"VA", "RB", "AF"})) {
+    if (EsViviendaArrendada(m.tipo)) {
         m.L(3366) = 1;
         const Moneda x = std::max(m.L(2414), Moneda());
         if (m.reduccion100 > 0) {

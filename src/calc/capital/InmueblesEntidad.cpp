@@ -35,7 +35,7 @@ void descartarLinea(Inmueble& m) {
 void InmuebleAtribuido(Inmueble& m) {
     std::vector<Moneda> v(12);
     v[1] = m.columna(QStringLiteral("NetoAtribucion"));
-    if (m.esTipo({"VA", "RB", "AF"}) && v[1] > 0) {
+    if (EsViviendaArrendada(m.tipo) && v[1] > 0) {
         // The contract date does not count here.
         v[5] = m.reduccion100 > 0 ? std::min(m.reduccion100, v[1]) : Redondear2(v[1] * m.ley.reduccionContratoAnterior);
     }

@@ -217,7 +217,9 @@ void LineasDetalle(Inmueble& m) {
             m.L(2331) == 2)
             m.L(1923) = 3;
     }
+}
 
+void LineaPendientes(Inmueble& m) {
     if (!m.aplicado.esCero() || !m.pendienteEjercicio.esCero() || !m.pendiente.esCero()) {
         m.R(1590) += 1;
         m.L(2125) = m.contador;
@@ -234,6 +236,9 @@ void LineasDetalle(Inmueble& m) {
             if (i > 0) m.L(casillas[i].resto) = p.resto[i - 1];
         }
         m.L(2129) = m.L(2375);
+        // [0103] of the line is what its annex C.1 holds pending, whatever
+        // the kind: a property not let keeps its pending whole.
+        m.L(2370) = m.pendiente;
     }
 }
 

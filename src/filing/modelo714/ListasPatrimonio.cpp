@@ -10,6 +10,7 @@
 
 #include "base/Normalizar.h"
 #include "base/Textos.h"
+#include "datamodel/TiposInmueble.h"
 #include "filing/FormatearCampo.h"
 #include "filing/ValoresPresentacion.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace vex::presentacion::patrimonio {
 
@@ -135,9 +137,12 @@ struct Lista {
     bool capacidadFija = false;
 };
 
-QString tipoInmueble(const char* tipos) {
+// The rows of the kinds of property of the lists `bienes` (the table of
+// kinds, TiposInmueble).
+QString tipoInmueble(std::initializer_list<BienPatrimonio> bienes) {
     QStringList t;
-    for (const QString& c : QString::fromLatin1(tipos).split(u' ')) t << u'\'' + c + u'\'';
+    for (BienPatrimonio b : bienes)
+        for (const QString& c : CodigosTipoInmueble(b)) t << u'\'' + c + u'\'';
     return QStringLiteral("letra_valor(\"TipoInmueble\", 2) IN (%1)").arg(t.join(QStringLiteral(", ")));
 }
 const QString kUsufructo = QStringLiteral("letra_valor(\"Titular\") = 'U'");
@@ -155,21 +160,21 @@ QString y(const QString& a, const QString& b) { return a + QStringLiteral(" AND 
 
 const std::vector<Lista>& listas() {
     const QString suma = QString::fromLatin1(kSumaInmueble);
-    const QString afectos = tipoInmueble("AA AE AI");
+    const QString afectos = tipoInmueble({BienPatrimonio::Afecto});
     static const std::vector<Lista> kListas = {
         {QStringLiteral("F0"), 1, 3,
          {{Fuente::Inmuebles,
-           y(y(tipoInmueble("VH"), QStringLiteral("letra_valor(\"Titular\") IN ('P', 'U')")), suma),
+           y(y(tipoInmueble({BienPatrimonio::ViviendaHabitual}), QStringLiteral("letra_valor(\"Titular\") IN ('P', 'U')")), suma),
            columnas(kInmueble)}},
          true},  // the habitual dwelling keeps its whole limit
         {QStringLiteral("F5"), 2, 0,
          {{Fuente::Inmuebles,
            y(QStringLiteral("((%1 AND %2) OR (%3 AND letra_valor(\"Titular\") = 'N'))")
-                 .arg(tipoInmueble("OV VA AF SO LO LA PP VS"), kNoUsufructo, tipoInmueble("VH")),
+                 .arg(tipoInmueble({BienPatrimonio::Urbano}), kNoUsufructo, tipoInmueble({BienPatrimonio::ViviendaHabitual})),
              suma),
            columnas(kInmueble, {"PorcentajeUsufructuario"})}}},
         {QStringLiteral("F6"), 3, 0,
-         {{Fuente::Inmuebles, y(y(tipoInmueble("RU RA RB RN"), kNoUsufructo), suma),
+         {{Fuente::Inmuebles, y(y(tipoInmueble({BienPatrimonio::Rustico}), kNoUsufructo), suma),
            columnas(kInmueble, {"PorcentajeUsufructuario"})}}},
         {QStringLiteral("F7"), 1, 3,
          {{Fuente::Otros, apartado("C1"), columnas(kAfectosOtros)},
@@ -200,7 +205,7 @@ const std::vector<Lista>& listas() {
         {QStringLiteral("F20"), 1, 4, {{Fuente::Otros, apartado("K", 1), columnas(kJoyas)}}},
         {QStringLiteral("F21"), 2, 0, {{Fuente::Otros, apartado("L", 1), columnas(kJoyas, {"Matricula"})}}},
         {QStringLiteral("F22"), 3, 0,
-         {{Fuente::Inmuebles, y(kUsufructo, QStringLiteral("NOT (%1)").arg(tipoInmueble("VH AA AE AI"))),
+         {{Fuente::Inmuebles, y(kUsufructo, QStringLiteral("NOT (%1)").arg(tipoInmueble({BienPatrimonio::ViviendaHabitual, BienPatrimonio::Afecto}))),
            columnas(kInmueble)},
           {Fuente::Mobiliario, kUsufructo, columnas(kUsufructoMobiliario)}}},
         {QStringLiteral("F23"), 4, 0, {{Fuente::Otros, apartado("N", 1), columnas(kOtros, {"NifEmisora", "NifOtroPais"})}}},
@@ -327,11 +332,7 @@ private:
         if (l.Campo == u"NifOtroPais") v = v == u"Sí" ? QStringLiteral("X") : QString();
         v = NormalizarTexto(v);
         if (v == u".") v = QStringLiteral(" ");
-        if (lista_.codigo == u"F5" && l.Campo == u"Clase") {
-            if (v == u"OV" || v == u"VA" || v == u"AF") v = QStringLiteral("V");
-            else if (v == u"LO" || v == u"LA") v = QStringLiteral("L");
-            else v = QStringLiteral("O");
-        }
+        if (lista_.codigo == u"F5" && l.Campo == u"Clase") v = ClaveUrbana(v);
         if ((lista_.codigo == u"F17" || lista_.codigo == u"F28") && l.Campo == u"Titula" && v == u"U")
             v = QStringLiteral("UV");
         if (l.LongitudMaxima > 0 && v.size() > l.LongitudMaxima) v = v.left(l.LongitudMaxima);

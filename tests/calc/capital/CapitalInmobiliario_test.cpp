@@ -259,17 +259,66 @@ TEST_F(CapitalInmobiliario, UsoYActividad) {
     }
 }
 
-// A property of an unknown kind is still reported, with a warning naming it.
-TEST_F(CapitalInmobiliario, TipoDesconocidoAvisa) {
-    Fila f = inmueble("OV", {{"ValorCatastral", 1000}});
-    f.poner(QStringLiteral("TipoInmueble"), QStringLiteral("ZZ"));
-    calcular(f);
-    EXPECT_EQ(c(2330), Moneda(1));
-    // The row has no «Domicilio»; the field by its caption, group and screen.
-    EXPECT_EQ(e.AvisoCalculo, QStringLiteral("ATENCIÓN - En el inmueble sin domicilio, «Tipo de inmueble» del grupo "
-                                             "«Inmueble» de la pantalla «Rendimientos del Capital Inmobiliario» tiene "
-                                             "«ZZ», que no es ningún tipo de inmueble conocido: el inmueble no tiene "
-                                             "renta."));
+// A property of a kind the table of kinds does not hold stops the code,
+// naming the property and the field (it had been reported as a property of
+// no use, its rent taken as none and its pending expenses paid by its
+// income as if it were let).
+TEST_F(CapitalInmobiliario, TipoDesconocidoDetiene) {
+    const struct {
+        const char* tipo;
+        const char* problema;
+    } casos[] = {
+        {"ZZ", "tiene «ZZ», que no es ninguno de los tipos de inmueble de su lista"},
+        {"ov-otros inmuebles", "tiene «ov-otros inmuebles», que no es ninguno de los tipos de inmueble de su lista"},
+        {"", "está vacío"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tipo);
+        nuevo();
+        Fila f = inmueble("OV", {{"ValorCatastral", 1000}});
+        f.poner(QStringLiteral("TipoInmueble"), QString::fromUtf8(k.tipo));
+        try {
+            calcular(f);
+            ADD_FAILURE() << "no se detuvo";
+        } catch (const ParadaCalculo& ex) {
+            // The row has no «Domicilio»; the field by its caption, group and screen.
+            EXPECT_EQ(ex.motivo(), QStringLiteral("En el inmueble sin domicilio, «Tipo de inmueble» del grupo «Inmueble» "
+                                                  "de la pantalla «Rendimientos del Capital Inmobiliario» %1: elija uno "
+                                                  "en esa pantalla.")
+                                       .arg(QString::fromUtf8(k.problema)));
+        }
+        EXPECT_EQ(c(2330), Moneda(0));
+    }
+}
+
+// A property of any kind that is not let this year applies none of the
+// interest and repairs of earlier years (no rent of the return pays them,
+// art. 23.1.a LIRPF) and declares them on its line, as one at the owner's
+// disposal does: 600 of 2021 and 1000 of 2023 pending, nothing applied,
+// all left ([1215] to [1217], [1221] to [1223]), and the line's [0103]
+// their sum, 1600. A rustic property and a plot, which have no income, get
+// a line for them alone; a let flat with a rent of 10000 applies both.
+TEST_F(CapitalInmobiliario, PendientesDeCualquierTipo) {
+    const struct {
+        const char* tipo;
+        double ingreso, aplicado2021, aplicado2023;
+    } casos[] = {
+        {"OV", 0, 0, 0}, {"LO", 0, 0, 0}, {"RN", 0, 0, 0}, {"VH", 0, 0, 0}, {"RU", 0, 0, 0},   {"SO", 0, 0, 0},
+        {"AA", 0, 0, 0}, {"AE", 0, 0, 0}, {"AI", 0, 0, 0}, {"VS", 0, 0, 0}, {"LA", 10000, 600, 1000},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tipo);
+        nuevo();
+        calcular(inmueble(k.tipo, {{"ValorCatastral", 50000},
+                                   {"IngresoIntegro", k.ingreso},
+                                   {"Pendiente2020", 600},
+                                   {"Pendiente2022", 1000}}));
+        const std::pair<int, double> esperadas[] = {
+            {2125, 7},    {2134, 600},  {2135, k.aplicado2021}, {2136, 600 - k.aplicado2021},
+            {2140, 1000}, {2141, k.aplicado2023}, {2142, 1000 - k.aplicado2023}, {2370, 1600}};
+        for (auto [casilla, importe] : esperadas) EXPECT_EQ(c(casilla), Moneda(importe)) << casilla;
+        EXPECT_EQ(c(1590), Moneda(1));
+    }
 }
 
 // The supplier detail of the repairs: a pair for each line with amount and

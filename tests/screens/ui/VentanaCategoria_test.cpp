@@ -209,8 +209,8 @@ TEST_F(VentanaCategoria, BucleDelContribuyenteDeUnaPestanaAlCalculo) {
     // Employment, then real estate through its tab, then "Calcular": one
     // LlamarPantalla1 loop, ending with the results asked for.
     empleo("Empresa");
-    bd.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, Domicilio, SituacionClave) "
-                "VALUES ('ABC', 'CALLE MAYOR 1', '4-Inmueble sin referencia catastral')");
+    bd.ejecutar("INSERT INTO \"Capital Inmobiliario\" (Codigo, Domicilio, SituacionClave, TipoInmueble) "
+                "VALUES ('ABC', 'CALLE MAYOR 1', '4-Inmueble sin referencia catastral', 'OV-Otros inmuebles')");
     struct Abridor : AbridorCategorias {
         using AbridorCategorias::AbridorCategorias;
         void abrirResultados(const QString& codigo, BuzonPantallas&) override { resultados << codigo; }
