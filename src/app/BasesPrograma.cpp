@@ -5,6 +5,7 @@
 #include "platform/Ficheros.h"
 #include "db/ReportarError.h"
 #include "db/BaseDatos.h"
+#include "db/FicherosBD.h"
 #include "db/TablasVinculadas.h"
 #include "datamodel/Plantillas.h"
 #include "platform/Ini.h"
@@ -113,6 +114,17 @@ int AbrirBDs() {
     const QString general = PathDatos() + QLatin1String(FicheroBDGeneral);
     const QString aplicacion = PathDatos() + QLatin1String(FicheroBDAplicacion);
     const QString legal = carpetaEjercicio() + QLatin1String(FicheroBDLegal);
+    // The data folder checked as every order checks it: a link, a folder or
+    // a FIFO in a database's place is named and nothing is opened (a
+    // database not there is the opening's own matter).
+    for (const QString& ruta : {general, aplicacion}) {
+        const QFileInfo lugar(ruta);
+        if (!lugar.exists() && !lugar.isSymLink()) continue;
+        if (const QString rechazo = RechazoBasesCarpeta({ruta}); !rechazo.isEmpty()) {
+            avisar(rechazo, QStringLiteral("Información"), Icono::Exclamacion);
+            return respuesta_error::Cancelar;
+        }
+    }
     // Opening alone reads nothing: asking for the tables makes a damaged or
     // foreign file show itself here and not in the first screen that uses it.
     if (!conReintento(kModuloGeneral, titulo, general, [&] {

@@ -23,19 +23,10 @@ QString CarpetaAbierta::abrir(const QString& carpetaDatos) {
         return motivo;
     };
     const QString carpeta = rutas::conBarra(QFileInfo(carpetaDatos).absoluteFilePath());
-    // A link where a database is written would take what the orders write
-    // wherever it points: refused, as preparing the folder refuses it.
-    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
-        if (const QFileInfo enlace(carpeta + QLatin1String(f)); enlace.isSymLink())
-            return QStringLiteral("%1 es un enlace simbólico a %2: no se escribe a través de él. Ponga en su lugar la "
-                                  "base de datos misma y vuelva a intentarlo.")
-                .arg(enlace.filePath(), enlace.symLinkTarget());
-    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
-        if (const QString rechazo = RechazoLugarBD(carpeta + QLatin1String(f)); !rechazo.isEmpty()) return rechazo;
-    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
-        if (!QFileInfo(carpeta + QLatin1String(f)).isFile())
-            return QStringLiteral("La carpeta %1 no tiene la base de datos %2: prepárela antes con «vexcli init».")
-                .arg(carpeta, QLatin1String(f));
+    if (const QString rechazo = RechazoBasesCarpeta(
+            {carpeta + QLatin1String(FicheroBDGeneral), carpeta + QLatin1String(FicheroBDAplicacion)});
+        !rechazo.isEmpty())
+        return rechazo;
     EstablecerPathAplicacion(rutas::carpetaPrograma());
     EstablecerPathDatos(carpeta);
     const QString legal =

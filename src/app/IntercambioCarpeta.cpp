@@ -2,6 +2,7 @@
 
 #include "app/MensajesConsola.h"
 #include "db/BaseDatos.h"
+#include "db/FicherosBD.h"
 #include "db/ReportarError.h"
 #include "maintenance/IntercambioCodigos.h"
 #include "platform/Ficheros.h"
@@ -24,13 +25,10 @@ struct BasesCarpeta {
         const QString carpeta = rutas::conBarra(QFileInfo(carpetaDatos).absoluteFilePath());
         rutaGeneral = carpeta + QLatin1String(FicheroBDGeneral);
         rutaAplicacion = carpeta + QLatin1String(FicheroBDAplicacion);
-        for (const QString& f : {rutaGeneral, rutaAplicacion})
-            if (!QFileInfo(f).isFile()) {
-                err << QStringLiteral("La carpeta %1 no tiene la base de datos %2: prepárela antes con «vexcli init».")
-                           .arg(carpeta, QFileInfo(f).fileName())
-                    << '\n';
-                return false;
-            }
+        if (const QString rechazo = RechazoBasesCarpeta({rutaGeneral, rutaAplicacion}); !rechazo.isEmpty()) {
+            err << rechazo << '\n';
+            return false;
+        }
         return conReintento(QLatin1String(TituloAplicacion), QStringLiteral("AbrirBDs%()"), rutaGeneral,
                             [&] { general.abrir(rutaGeneral, db::Modo::Compartida); }) &&
                conReintento(QLatin1String(TituloAplicacion), QStringLiteral("AbrirBDs%()"), rutaAplicacion,

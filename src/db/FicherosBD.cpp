@@ -6,6 +6,7 @@
 #include "platform/Ficheros.h"
 #include "platform/ServicioMensajes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -72,6 +73,21 @@ QString RechazoLugarBD(const QString& ruta) {
     const QString clase = db::detalle::claseNoNormal(lugar);
     if (clase.isEmpty()) return {};
     return db::detalle::textoNoNormal(QStringLiteral("la base de datos ") + QFileInfo(ruta).fileName(), clase, lugar);
+}
+
+QString RechazoBasesCarpeta(const QStringList& rutas, const QString& queHacer) {
+    for (const QString& ruta : rutas)
+        if (const QFileInfo lugar(ruta); lugar.isSymLink())
+            return QStringLiteral("%1 es un enlace simbólico a %2: no se escribe a través de él. Ponga en su lugar la "
+                                  "base de datos misma y vuelva a intentarlo.")
+                .arg(lugar.filePath(), lugar.symLinkTarget());
+    for (const QString& ruta : rutas)
+        if (const QString rechazo = RechazoLugarBD(ruta); !rechazo.isEmpty()) return rechazo;
+    for (const QString& ruta : rutas)
+        if (const QFileInfo lugar(ruta); !lugar.isFile())
+            return QStringLiteral("La carpeta %1 no tiene la base de datos %2: %3.")
+                .arg(QDir::toNativeSeparators(lugar.absolutePath()) + QDir::separator(), lugar.fileName(), queHacer);
+    return {};
 }
 
 }  // namespace vex

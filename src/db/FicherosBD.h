@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vex {
 
@@ -23,5 +24,17 @@ QString RechazoDiario(const QString& ruta);
 // there and is neither a plain file nor a link (a folder, a FIFO, a
 // device...); "" otherwise.
 QString RechazoLugarBD(const QString& ruta);
+
+// The one check of a data folder's databases `rutas` that every order
+// opening the folder (calcular, presentar, listado, exportar, importar,
+// traspasar, mantener) and the desktop make before they open them: "" when
+// each is a plain file. A symbolic link in a database's place is refused, so
+// that nothing is written through it and the file it points to is left
+// untouched (never replaced by a repair or a compaction); a folder, a FIFO
+// or another thing that is no plain file is named with what to do
+// (RechazoLugarBD); only then, a database that is not there is said to be
+// missing, with `queHacer`.
+QString RechazoBasesCarpeta(const QStringList& rutas,
+                            const QString& queHacer = QStringLiteral("prepárela antes con «vexcli init»"));
 
 }  // namespace vex

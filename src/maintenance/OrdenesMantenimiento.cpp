@@ -1,6 +1,7 @@
 #include "maintenance/OrdenesMantenimiento.h"
 
 #include "db/BaseDatos.h"
+#include "db/FicherosBD.h"
 #include "maintenance/AnalisisBD.h"
 #include "maintenance/ReparacionBD.h"
 #include "maintenance/TraspasoEjercicio.h"
@@ -28,14 +29,11 @@ int fallo(QTextStream& err, const QString& motivo, const QStringList& avisos = {
 // The data folder's two databases; "" after telling why they are not there.
 QStringList basesDeCarpeta(const QString& carpeta, QTextStream& err) {
     QStringList r;
-    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion}) {
-        const QString ruta = QDir(carpeta).absoluteFilePath(QString::fromLatin1(f));
-        if (!QFileInfo(ruta).isFile()) {
-            fallo(err, QStringLiteral("La carpeta %1 no tiene la base de datos %2: prepárela antes con «vexcli init».")
-                           .arg(carpeta, QString::fromLatin1(f)));
-            return {};
-        }
-        r << ruta;
+    for (const char* f : {FicheroBDGeneral, FicheroBDAplicacion})
+        r << QDir(carpeta).absoluteFilePath(QString::fromLatin1(f));
+    if (const QString rechazo = RechazoBasesCarpeta(r); !rechazo.isEmpty()) {
+        fallo(err, rechazo);
+        return {};
     }
     return r;
 }
@@ -46,7 +44,13 @@ int TraspasarCarpeta(const QString& anterior, const QString& carpetaDatos, const
                      ModoTraspasoEjercicio modo, bool reemplazar, QTextStream& out, QTextStream& err) {
     RegistroMensajes registro;
     if (basesDeCarpeta(carpetaDatos, err).isEmpty()) return 1;
-    TraspasoEjercicio traspaso(FicherosDeTraspasoEjercicio(anterior, carpetaDatos, rutas::carpetaTemporal()));
+    const FicherosTraspasoEjercicio ficheros = FicherosDeTraspasoEjercicio(anterior, carpetaDatos, rutas::carpetaTemporal());
+    // Last year's databases, where something stands in their place: a link,
+    // a folder or a FIFO is no database of last year, and is named.
+    for (const QString& ruta : {ficheros.generalAnterior, ficheros.aplicacionAnterior})
+        if (const QFileInfo lugar(ruta); lugar.exists() || lugar.isSymLink())
+            if (const QString rechazo = RechazoBasesCarpeta({ruta}); !rechazo.isEmpty()) return fallo(err, rechazo);
+    TraspasoEjercicio traspaso(ficheros);
     switch (traspaso.abrir()) {
     case TraspasoEjercicio::Apertura::Abierta: break;
     case TraspasoEjercicio::Apertura::NoNecesaria: return fallo(err, QString(), registro.textos);

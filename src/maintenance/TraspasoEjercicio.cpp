@@ -28,9 +28,13 @@ QString enCarpeta(const QString& carpeta, const char* fichero) {
 QString basesBuscadas(const FicherosTraspasoEjercicio& f) {
     QString t = QStringLiteral("\n\nSe han buscado las bases de datos del ejercicio anterior en la carpeta ") +
                 QDir::toNativeSeparators(QFileInfo(f.aplicacionAnterior).absolutePath()) + QLatin1Char(':');
-    for (const QString& ruta : {f.generalAnterior, f.aplicacionAnterior})
-        t += QStringLiteral("\n   ") + QFileInfo(ruta).fileName() +
-             (QFileInfo(ruta).isFile() ? QStringLiteral(": está") : QStringLiteral(": no está"));
+    for (const QString& ruta : {f.generalAnterior, f.aplicacionAnterior}) {
+        const QFileInfo lugar(ruta);
+        t += QStringLiteral("\n   ") + lugar.fileName() +
+             (lugar.isFile() && !lugar.isSymLink() ? QStringLiteral(": está")
+              : lugar.exists() || lugar.isSymLink() ? QStringLiteral(": hay otra cosa en su lugar, no un fichero normal")
+                                                    : QStringLiteral(": no está"));
+    }
     return t;
 }
 

@@ -327,3 +327,90 @@ TEST(EnlacesCarpetas, CarpetaOFifoEnLugarDeUnaBaseDeDatosSeNombra) {
         EXPECT_TRUE(QFileInfo(datos + q("GEN25.MDB")).isFile() && QFileInfo(datos + q("VEX25.MDB")).isFile());
     }
 }
+
+// Every order that opens the data folder checks it as calcular does: a
+// symbolic link in a database's place is refused and the file it points to
+// is left untouched (never written through, never replaced by a plain file
+// by a repair or a compaction), and a folder or a FIFO there is named with
+// what to do, never with «vexcli init», which would refuse it too. Last
+// year's folder of traspasar is checked the same way: a folder named
+// GEN24.MDB is named as such, not said to be missing.
+TEST(EnlacesCarpetas, CadaOrdenCompruebaLaCarpetaDeDatosIgual) {
+    ASSERT_TRUE(QFileInfo(vexcli()).isExecutable()) << "falta " << vexcli().toStdString();
+    enum class Lugar { Enlace, Carpeta, Fifo };
+    const struct {
+        const char* orden;
+        std::function<QStringList(const prueba::CarpetaPrueba&, const QString& datos)> argumentos;
+    } ordenes[] = {
+        {"exportar", [](const prueba::CarpetaPrueba& c, const QString& d) {
+             return QStringList{q("exportar"), d, q("A1"), q("--salida"), c.ruta(q("A1.VEX"))};
+         }},
+        {"importar", [](const prueba::CarpetaPrueba& c, const QString& d) {
+             return QStringList{q("importar"), d, c.escribir(q("A1.VEX"), "")};
+         }},
+        {"traspasar", [](const prueba::CarpetaPrueba& c, const QString& d) {
+             return QStringList{q("traspasar"), carpetaPrivada(c, "Anterior"), d};
+         }},
+        {"mantener --reparar", [](const prueba::CarpetaPrueba&, const QString& d) {
+             return QStringList{q("mantener"), d, q("--reparar")};
+         }},
+        {"mantener --compactar", [](const prueba::CarpetaPrueba&, const QString& d) {
+             return QStringList{q("mantener"), d, q("--compactar")};
+         }},
+        {"calcular", [](const prueba::CarpetaPrueba&, const QString& d) {
+             return QStringList{q("calcular"), d, q("A1")};
+         }},
+    };
+    const struct {
+        const char* base;
+        Lugar lugar;
+        const char* dice;
+    } lugares[] = {
+        {"VEX25.MDB", Lugar::Enlace, "VEX25.MDB es un enlace simbólico a "},
+        {"GEN25.MDB", Lugar::Enlace, "GEN25.MDB es un enlace simbólico a "},
+        {"VEX25.MDB", Lugar::Carpeta, "Donde va la base de datos VEX25.MDB hay un directorio y no un fichero normal"},
+        {"GEN25.MDB", Lugar::Fifo,
+         "Donde va la base de datos GEN25.MDB hay una tubería con nombre (FIFO) y no un fichero normal"},
+    };
+    for (const auto& o : ordenes) {
+        for (const auto& l : lugares) {
+            SCOPED_TRACE(std::string(o.orden) + " " + l.dice);
+            prueba::CarpetaPrueba c;
+            const QString datos = carpetaDatos(c);
+            empleado(datos);
+            const QString lugar = datos + q(l.base);
+            const QString fuera = carpetaPrivada(c, "fuera") + q("/") + q(l.base);
+            QByteArray antes;
+            if (l.lugar == Lugar::Enlace) {
+                ASSERT_TRUE(QFile::rename(lugar, fuera));
+                ASSERT_TRUE(QFile::link(fuera, lugar));
+                antes = c.leer(q("fuera/") + q(l.base));
+            } else {
+                ASSERT_TRUE(QFile::remove(lugar));
+                if (l.lugar == Lugar::Carpeta) {
+                    ASSERT_TRUE(QDir().mkpath(lugar + q("/dentro")));
+                } else {
+                    ASSERT_EQ(::mkfifo(QFile::encodeName(lugar).constData(), 0600), 0);
+                }
+            }
+            const prueba::Ejecucion r = prueba::ejecutarVexcli(o.argumentos(c, datos));
+            EXPECT_EQ(r.estado, 1);
+            EXPECT_TRUE(r.err.contains(q(l.dice))) << r.err.toStdString();
+            EXPECT_FALSE(r.err.contains(q("vexcli init"))) << r.err.toStdString();
+            if (l.lugar == Lugar::Enlace) {
+                EXPECT_EQ(QFileInfo(lugar).symLinkTarget(), fuera) << "el enlace se ha sustituido";
+                EXPECT_EQ(c.leer(q("fuera/") + q(l.base)), antes) << "escrito a través del enlace";
+            }
+        }
+    }
+    // Last year's folder with a folder named GEN24.MDB.
+    prueba::CarpetaPrueba c;
+    const QString datos = carpetaDatos(c);
+    const QString anterior = carpetaPrivada(c, "Anterior");
+    ASSERT_TRUE(QDir().mkpath(anterior + q("/GEN24.MDB/dentro")));
+    const prueba::Ejecucion r = prueba::ejecutarVexcli({q("traspasar"), anterior, datos});
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_TRUE(r.err.contains(q("Donde va la base de datos GEN24.MDB hay un directorio y no un fichero normal")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(q("no está"))) << r.err.toStdString();
+}
