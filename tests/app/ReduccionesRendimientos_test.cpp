@@ -146,3 +146,55 @@ TEST(ReduccionesRendimientos, AutonomoDependienteConPrestacionesPorDesempleo) {
                   "")
             << k.codigo;
 }
+
+// An economically dependent professional in normal direct estimation
+// («Reducción general» ticked) and no employment income. The reduction of
+// art. 32.2.1º LIRPF is 2000, plus 6498 for a net yield of 14047,5 or less
+// while other income stays within 6500 (p. 478), plus, "adicionalmente",
+// 3500 for a disability, 7750 with 65 % or more or the help of others
+// (p. 479), whatever the yield; and it never leaves the activity's net
+// yield negative (p. 480: "el saldo resultante ... no podrá ser negativo").
+// Box 1629 the reduction, 17 the activity's net yield after it.
+TEST(ReduccionesRendimientos, AutonomoDependienteConDiscapacidad) {
+    const struct Caso {
+        const char* codigo;
+        double rendimiento, discapacidad, alquiler;
+        bool ayuda;
+        const char *c1629, *c17;
+    } casos[] = {
+        {"DD1", 25000, 40, 0, false, "5500.00", "19500.00"},   // 2000 + 3500
+        {"DD2", 25000, 65, 0, false, "9750.00", "15250.00"},   // 2000 + 7750
+        {"DD3", 25000, 40, 0, true, "9750.00", "15250.00"},    // 2000 + 7750: help of others
+        {"DD4", 25000, 0, 0, false, "2000.00", "23000.00"},    // 2000 alone
+        {"DD5", 12000, 40, 0, false, "11998.00", "2.00"},      // 2000 + 6498 + 3500
+        {"DD6", 12000, 65, 0, false, "12000.00", ""},          // 16248, held to the 12000
+        {"DD7", 1500, 0, 7000, false, "1500.00", ""},          // other income 7000: 2000, held to 1500
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        h.fila(q("Contribuyentes"),
+               prueba::contribuyente(k.codigo, "66666666Q",
+                                     {{q("Discapacidad"), importe(k.discapacidad)},
+                                      {q("AyudaTercerasPersonas"), k.ayuda ? prueba::kSi : q("No")}}));
+        h.fila(q("Actividades Directas"), {{q("Codigo"), q(k.codigo)},
+                                           {q("Perceptor"), q("D-Declarante")},
+                                           {q("Modalidad"), q("N-Normal")},
+                                           {q("RedGeneral"), prueba::kSi},
+                                           {q("IngresosExplotacion"), importe(k.rendimiento)},
+                                           {q("Calcular"), prueba::kSi}});
+        if (k.alquiler > 0)
+            h.fila(q("Capital Inmobiliario"), {{q("Codigo"), q(k.codigo)},
+                                               {q("TipoInmueble"), q("LA-Local / Vivienda arrendada sin reducción")},
+                                               {q("Perceptor1"), q("D-Declarante")},
+                                               {q("Perceptor2"), q(".")},
+                                               {q("Titular"), q("P-Propietario")},
+                                               {q("IngresoIntegro"), importe(k.alquiler)},
+                                               {q("Calcular"), prueba::kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 1629, k.c1629}, {"A_", 17, k.c17}}).join(u'\n').toStdString(),
+                  "")
+            << k.codigo;
+}
+

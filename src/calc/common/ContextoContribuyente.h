@@ -21,6 +21,8 @@ struct ContextoContribuyente {
     QString ConyugeNoContribuyenteMarca;    // "0" with ConyugeNoContribuyente "Sí"
     int DiscapacidadDeclarante = 0;
     int DiscapacidadConyuge = 0;
+    bool AyudaTercerasDeclarante = false;  // AyudaTercerasPersonas "Sí": needs help of others or has reduced mobility
+    bool AyudaTercerasConyuge = false;
     bool MinusvaliaPsiquicaDeclarante = false;  // "Sí"
     bool MinusvaliaPsiquicaConyuge = false;
     QString DedConyugeDiscapaDeclarante;

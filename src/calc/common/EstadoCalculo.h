@@ -85,6 +85,7 @@ private:
 struct MiembroFamilia {
     QString Marcador;        // ImprimeRenta digit when above "0", else empty
     int Discapacidad = 0;
+    bool AyudaTerceras = false;  // AyudaTercerasPersonas "Sí"
     int Fraccionamiento = 0; // first digit of FraccionaPago, 0 when blank
     int Domiciliacion = 0;   // 2; 3 with DomiciliaPago "Sí"; 1 with a blank BancoEntidad
     int Domiciliacion2 = 0;  // 2; 1 with Domicilia2Pago "Sí"

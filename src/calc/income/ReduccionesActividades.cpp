@@ -3,6 +3,8 @@
 #include "calc/common/EstadoCalculo.h"
 #include "calc/common/ImportesEjercicio.h"
 
+#include <algorithm>
+
 namespace vex::calc {
 
 namespace {
@@ -13,8 +15,31 @@ struct SumasActividad {
     Moneda elegible;     // B
     Moneda rentas;       // C
     Moneda actividad;    // cap of the low-income reduction
-    int discapacidad = 0;
+    Moneda discapacidad; // the disability's part of the dependent reduction
 };
+
+// Whether the member needs the help of others or has reduced mobility
+// («Ayuda a 3ª personas» of the taxpayer, the spouse or the family member).
+bool ayudaTerceras(const EstadoCalculo& e, const PersonaFila& miembro) {
+    if (miembro == Persona::Declarante) return e.Contexto.AyudaTercerasDeclarante;
+    if (miembro == Persona::Conyuge) return e.Contexto.AyudaTercerasConyuge;
+    for (int i = 1; i <= 30; ++i)
+        if (e.ListaMiembrosFamilia[i].Marcador == miembro.letra()) return e.ListaMiembrosFamilia[i].AyudaTerceras;
+    return false;
+}
+
+// The disability's part of the dependent reduction of a member who takes it:
+// 3500, or 7750 with a degree of 65 or more or the help of others or reduced
+// mobility (art. 32.2.2º LIRPF; the agency's Manual práctico de Renta 2024,
+// Parte 1, p. 479).
+Moneda parteDiscapacidad(const EstadoCalculo& e, int m, int slot) {
+    const ReduccionActividades& r = e.Constantes.importes->actividades.reducciones;
+    if (e.ClasesPasivasMiembro(m, slot) != 0) return Moneda();
+    const int grado = e.DiscapacidadesDeclaracion(m, slot);
+    if (grado >= 65 || (grado >= 33 && ayudaTerceras(e, e.MiembrosDeclaracion(m, slot)))) return r.discapacidadGrave;
+    if (grado >= 33) return r.discapacidad;
+    return Moneda();
+}
 
 // Sums over the members that count: the slot's person, or all in the
 // joint return.
@@ -34,8 +59,10 @@ SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const Ti
         s.otrasRentas += reducido - directa;
         if (conjunta && !(trabajo >= 0 && trabajo < e.GastosTrabajoMiembro(m, slot))) s.otrasRentas += trabajo;
         if (directa != 0 && (e.AptoRedGeneral(m, slot) || e.PasadaRedGeneral == 2) &&
-            ConPrestacionesCompatibles(e, m, slot))
+            ConPrestacionesCompatibles(e, m, slot)) {
             s.elegible += directa;
+            s.discapacidad = std::max(s.discapacidad, parteDiscapacidad(e, m, slot));
+        }
         s.rentas += reducido;
         if (conjunta) {
             if (trabajo >= 0 && trabajo < franquicia) {
@@ -48,8 +75,6 @@ SumasActividad sumasMiembros(EstadoCalculo& e, int slot, bool conjunta, const Ti
                 }
             }
         }
-        if (e.DiscapacidadesDeclaracion(m, slot) > s.discapacidad && e.ClasesPasivasMiembro(m, slot) == 0)
-            s.discapacidad = e.DiscapacidadesDeclaracion(m, slot);
         s.actividad += e.RendimientoActividadMiembro(m, slot);
     }
     // The members' net activity yields offset each other before the floor:
@@ -74,17 +99,19 @@ Moneda tramoDependiente(const ReduccionActividades& r, Moneda rendimiento) {
 }
 
 // Economically dependent activities in direct estimation; true when the
-// reduction applies (box 1629), which leaves out the low-income one.
+// reduction applies (box 1629), which leaves out the low-income one. The
+// sliding part goes with small yields and little other income; the
+// disability's part goes "adicionalmente", whatever they are (p. 479); and
+// the whole never passes the yields of those who give it, so that it leaves
+// no negative net yield (pp. 480-481).
 bool reduccionDependiente(EstadoCalculo& e, int slot, const SumasActividad& s) {
     const ReduccionActividades& r = e.Constantes.importes->actividades.reducciones;
     Moneda reduccion = r.dependiente;
     const Moneda rendimiento = e.Casillas(1628, slot);
-    if (s.otrasRentas <= r.otrasRentasMaxima && rendimiento < r.rendimientoMaximo) {
+    if (s.otrasRentas <= r.otrasRentasMaxima && rendimiento < r.rendimientoMaximo)
         reduccion += tramoDependiente(r, rendimiento);
-        if (s.discapacidad >= 65) reduccion += r.discapacidadGrave;
-        else if (s.discapacidad >= 33) reduccion += r.discapacidad;
-        if (reduccion > s.elegible) reduccion = s.elegible;
-    }
+    reduccion += s.discapacidad;
+    if (reduccion > s.elegible) reduccion = s.elegible;
     if (reduccion < 0) reduccion = Moneda();
     if (reduccion == 0) return false;
     e.Casillas(1629, slot) += reduccion;

@@ -206,6 +206,7 @@ void patrimonioDeclarante(ContextoContribuyente& k, const Fila& c, QString& norm
 // Disability, direct debit, civil status, large family and sex of the declarant.
 void datosPersonalesDeclarante(ContextoContribuyente& k, const Fila& c) {
     k.DiscapacidadDeclarante = static_cast<int>(c.entero(QStringLiteral("Discapacidad")));
+    k.AyudaTercerasDeclarante = c.si(QStringLiteral("AyudaTercerasPersonas"));
     k.MinusvaliaPsiquicaDeclarante = c.si(QStringLiteral("MinusvaliaPsiquica"));
     k.DomiciliacionDeclarante = 2;
     k.Domiciliacion2Declarante = 2;
@@ -302,6 +303,7 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     }
     const int discapacidad = static_cast<int>(y.entero(QStringLiteral("Discapacidad")));
     k.DiscapacidadConyuge = discapacidad;
+    k.AyudaTercerasConyuge = y.si(QStringLiteral("AyudaTercerasPersonas"));
     k.MinusvaliaPsiquicaConyuge = y.si(QStringLiteral("MinusvaliaPsiquica"));
 
     // A spouse beside a single, divorced or widowed declarant, unless the
@@ -423,6 +425,7 @@ void LeerMiembroFamiliar(ContextoCalculo& ctx, const Lectura& l, const Fila& f, 
     MiembroFamilia& m = e.ListaMiembrosFamilia[fila];
     m.Marcador = marcador > QLatin1String("0") ? marcador : QString();
     m.Discapacidad = static_cast<int>(f.entero(QStringLiteral("Discapacidad")));
+    m.AyudaTerceras = f.si(QStringLiteral("AyudaTercerasPersonas"));
     m.Fraccionamiento = f.enBlanco(QStringLiteral("FraccionaPago")) ? 0 : f.primeraLetra(QStringLiteral("FraccionaPago")).toInt();
     m.Domiciliacion = 2;
     if (f.si(QStringLiteral("DomiciliaPago"))) m.Domiciliacion = 3;
