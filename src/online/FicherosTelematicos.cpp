@@ -321,7 +321,11 @@ void ConectarAEAT(const FicheroTelematico& f, const QString& carpeta, ModoPetici
     }
     const QByteArray contenido = LeerFichero(ruta);
     QString motivo = ComprobarNifsFichero(contenido, ruta, f.modelo, f.codigo, *entorno.general, *entorno.aplicacion);
-    if (motivo.isEmpty() && ajustes.tipo == TipoPresentacion::Directa) motivo = ComprobarResumen(contenido, f.modelo, ruta);
+    // Every way checks the result before the agency's check; the direct one,
+    // which asks the NRC itself, the whole summary.
+    if (motivo.isEmpty())
+        motivo = ajustes.tipo == TipoPresentacion::Directa ? ComprobarResumen(contenido, f.modelo, ruta)
+                                                           : ComprobarResultado(contenido, f.modelo, ruta);
     if (!motivo.isEmpty()) {
         avisar(motivo, kInformacion);
         return;

@@ -108,10 +108,12 @@ struct EntornoTelematico {
 // A button of the window: "&Enviar AEAT" with "Por Lotes" opens the batch
 // page; otherwise the request for `fichero` (nothing when none is selected).
 // Nothing is sent of a file whose NIFs are not its code's
-// (ComprobarNifsFichero), nor of one the agency's check refuses; nor, filed
-// directly, of one whose summary cannot be read or reads otherwise without
-// its breaks (ComprobarResumen). The file is read once: the checks and the
-// filing take the same bytes.
+// (ComprobarNifsFichero), nor of one the agency's check refuses; nor, by
+// any way, of one whose result is no amount of the schema, which goes not
+// even to the check (ComprobarResultado); nor, filed directly, of one whose
+// summary cannot be read or reads otherwise without its breaks
+// (ComprobarResumen). The file is read once: the checks and the filing take
+// the same bytes.
 void ValidarPatrimonio(ModoPeticion modo, const FicheroTelematico* fichero, const QString& carpeta,
                        const AjustesPresentacion& ajustes, const EntornoTelematico& entorno);
 // The request for one file of `carpeta`.

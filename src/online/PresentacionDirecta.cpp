@@ -42,25 +42,87 @@ QString textoImporte(const QString& texto) { return Recortar(texto).replace(u'.'
 // 9.999.999.999.999,99.
 constexpr qint64 kCentimosMaximosEsquema = 999'999'999'999'999;
 
-QString limitesEsquema() {
+// The two amount types of the summary's elements in the agency's schema
+// (Renta2024.xsd): tipo_ImpNegativo from -9999999999999.99, tipo_ImpPositivo
+// from 0.00, both up to 9999999999999.99 with two decimals at most.
+enum class TipoImporte { Negativo, Positivo };
+
+QString limitesEsquema(TipoImporte tipo) {
     const Moneda maximo = Moneda::desdeRaw(kCentimosMaximosEsquema * (Moneda::Escala / 100));
-    return QStringLiteral("de %1 a %2").arg(formatearImporte(-maximo, 2), formatearImporte(maximo, 2));
+    return QStringLiteral("de %1 a %2").arg(formatearImporte(tipo == TipoImporte::Negativo ? -maximo : Moneda(), 2),
+                                            formatearImporte(maximo, 2));
 }
 
-// Whether an amount of that form lies beyond the schema's bound, told on its
+// A value as a refusal quotes it, between «»: a very long one by its start
+// and its length, so that a message never carries a whole document.
+constexpr qsizetype kMaximoCitado = 40;
+QString citado(const QString& valor) {
+    if (valor.size() <= kMaximoCitado) return QStringLiteral("«%1»").arg(valor);
+    return QStringLiteral("«%1…» (de %2 caracteres)").arg(valor.left(kMaximoCitado)).arg(valor.size());
+}
+// The same, unquoted: "RESINGDEV 0000…0001.00".
+QString citadoSinComillas(const QString& valor) {
+    if (valor.size() <= kMaximoCitado) return valor;
+    return QStringLiteral("%1… (de %2 caracteres)").arg(valor.left(kMaximoCitado)).arg(valor.size());
+}
+
+// The text of an element without the white space XML collapses around a
+// decimal (space, TAB, CR, LF); a no-break space stays.
+QString sinEspaciosXML(const QString& texto) {
+    const auto espacio = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype i = 0, f = texto.size();
+    while (i < f && espacio(texto.at(i))) ++i;
+    while (f > i && espacio(texto.at(f - 1))) --f;
+    return texto.mid(i, f - i);
+}
+
+// An xs:decimal as written: a sign, digits, a point and digits, at least one
+// digit; no decimal comma, no thousands separator, no exponent.
+struct DecimalEscrito {
+    bool negativo = false;
+    QString entero, decimales;
+};
+std::optional<DecimalEscrito> decimalEscrito(const QString& texto) {
+    static const QRegularExpression forma(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch() || m.capturedLength(2) + m.capturedLength(3) == 0) return std::nullopt;
+    return DecimalEscrito{m.captured(1) == u"-", m.captured(2), m.captured(3)};
+}
+
+// Whether a decimal lies beyond the schema's bounds of its type, told on its
 // digits: no double rounds a hair beyond it down to it, nor anything the
-// program cannot hold into an end.
+// program cannot hold into an end. Minus zero is zero.
+bool fueraDelEsquema(DecimalEscrito d, TipoImporte tipo) {
+    while (d.entero.startsWith(u'0')) d.entero.remove(0, 1);
+    while (d.decimales.endsWith(u'0')) d.decimales.chop(1);
+    if (d.entero.size() > 13) return true;
+    const qint64 centimos = d.entero.toLongLong() * 100 + d.decimales.left(2).leftJustified(2, u'0').toLongLong();
+    const bool cero = d.entero.isEmpty() && d.decimales.isEmpty();
+    return centimos > kCentimosMaximosEsquema || (centimos == kCentimosMaximosEsquema && d.decimales.size() > 2) ||
+           (tipo == TipoImporte::Positivo && d.negativo && !cero);
+}
+
+// Why the text of the amount element `elemento` is not an amount of its
+// schema type ("" when it is): empty, no xs:decimal (a decimal comma, "NaN",
+// an exponent), beyond its type's bounds, or with more than two decimals as
+// written ("0.000"), none of which the schema admits.
+QString motivoImporteEsquema(const QString& texto, TipoImporte tipo, const QString& elemento) {
+    const QString t = sinEspaciosXML(texto);
+    if (t.isEmpty()) return QStringLiteral("tiene vacío el elemento %1, que ha de tener un importe").arg(elemento);
+    const QString tiene = QStringLiteral("tiene %1 en el elemento %2, ").arg(citado(t), elemento);
+    const std::optional<DecimalEscrito> d = decimalEscrito(t);
+    if (!d) return tiene + QStringLiteral("que no es un importe");
+    if (fueraDelEsquema(*d, tipo))
+        return tiene + QStringLiteral("un importe fuera de los que admite el esquema de la AEAT (%1)").arg(limitesEsquema(tipo));
+    if (d->decimales.size() > 2)
+        return tiene + QStringLiteral("un importe con más de dos decimales, que el esquema de la AEAT no admite");
+    return {};
+}
+
+// Whether an amount of that form lies beyond the schema's bound either way.
 bool fueraDelEsquema(const QString& importe) {
-    QString cifras = importe;
-    if (cifras.startsWith(u'-') || cifras.startsWith(u'+')) cifras.remove(0, 1);
-    const qsizetype coma = cifras.indexOf(u',');
-    QString entero = coma < 0 ? cifras : cifras.left(coma);
-    QString decimales = coma < 0 ? QString() : cifras.mid(coma + 1);
-    while (entero.startsWith(u'0')) entero.remove(0, 1);
-    while (decimales.endsWith(u'0')) decimales.chop(1);
-    if (entero.size() > 13) return true;
-    const qint64 centimos = entero.toLongLong() * 100 + decimales.left(2).leftJustified(2, u'0').toLongLong();
-    return centimos > kCentimosMaximosEsquema || (centimos == kCentimosMaximosEsquema && decimales.size() > 2);
+    const std::optional<DecimalEscrito> d = decimalEscrito(QString(importe).replace(u',', u'.'));
+    return !d || fueraDelEsquema(*d, TipoImporte::Negativo);
 }
 
 // An amount written with a decimal point or comma; none for a text that is
@@ -286,10 +348,14 @@ std::optional<ResultadoDeclarado> resultadoDeclarado(const ElementosXML& e) {
     return std::nullopt;
 }
 
-// The elements of the summary that hold an amount: the results the kind of
-// payment follows and the first instalment, which the summary may show.
-constexpr ElementoResumen kImportesResumen[] = {ResultadoDeclaracion, PrimerPlazo, Regularizacion, RestoAIngresar,
-                                                RestoADevolver};
+// The elements of the summary that hold an amount, with their schema type:
+// the results the kind of payment follows and the first instalment, which
+// the summary may show.
+constexpr std::pair<ElementoResumen, TipoImporte> kImportesResumen[] = {
+    {ResultadoDeclaracion, TipoImporte::Negativo}, {PrimerPlazo, TipoImporte::Positivo},
+    {Regularizacion, TipoImporte::Negativo},       {RestoAIngresar, TipoImporte::Positivo},
+    {RestoADevolver, TipoImporte::Negativo},
+};
 
 // "RESINGDEV (Declaracion/DatosEconomicos/Resultados/IngresoDevolucionRes)".
 QString elementoEnEsquema(ElementoResumen i) {
@@ -297,23 +363,15 @@ QString elementoEnEsquema(ElementoResumen i) {
     return QStringLiteral("%1 (%2)").arg(ruta.last(), ruta.mid(0, ruta.size() - 1).join(u'/'));
 }
 
-// Why an amount element that the document has is unreadable ("" when each
-// is an amount): empty, a text that is no amount, or an amount beyond the
-// schema's bound. Unread, the kind of payment could not be checked against
-// the result, and a payment could go as a refund without its NRC.
+// Why an amount element that the document has is no amount of its type in
+// the agency's schema ("" when each is). Unread, the kind of payment could
+// not be checked against the result, and a payment could go as a refund
+// without its NRC; nor does the agency's check take it.
 QString motivoImportes(const ElementosXML& e) {
-    for (const ElementoResumen i : kImportesResumen) {
+    for (const auto& [i, tipo] : kImportesResumen) {
         if (e.valores[i].isEmpty()) continue;
-        const QString escrito = Recortar(e.valor(i));
-        const QString t = textoImporte(escrito);
-        if (t.isEmpty())
-            return QStringLiteral("tiene vacío el elemento %1, que ha de tener un importe").arg(elementoEnEsquema(i));
-        if (!leerImporte(t, nullptr))
-            return QStringLiteral("tiene «%1» en el elemento %2, que no es un importe").arg(escrito, elementoEnEsquema(i));
-        if (fueraDelEsquema(t))
-            return QStringLiteral("tiene «%1» en el elemento %2, un importe fuera de los que admite el esquema de la AEAT "
-                                  "(%3)")
-                .arg(escrito, elementoEnEsquema(i), limitesEsquema());
+        if (QString motivo = motivoImporteEsquema(e.valor(i), tipo, elementoEnEsquema(i)); !motivo.isEmpty())
+            return motivo;
     }
     return {};
 }
@@ -341,16 +399,22 @@ QString motivoTipoYResultado(const TipoDeclaracionEsquema& tipo, const std::opti
                           .arg(importe, resultado->elemento, tiposDeSigno(signo));
 }
 
+// Why the summary's elements cannot be read ("" when they can): a document
+// not well formed, an element twice, an amount its schema type does not take.
+QString motivoLectura(const ElementosXML& e) {
+    if (!e.error.isEmpty()) return e.error;
+    for (std::size_t i = 0; i < Elementos; ++i)
+        if (e.valores[i].size() > 1) return QStringLiteral("tiene más de un elemento %1").arg(rutasResumen()[i].last());
+    return motivoImportes(e);
+}
+
 // The summary of a modelo 100 document read as XML: a value only where the
 // schema places it, never a text that looks like it in a comment or another
 // element. A document that is not well formed, or that holds one of them
 // twice, gives the reason instead.
 void leerResumen100(const QString& texto, ResumenPresentacion& r) {
     const ElementosXML e = LeerElementosXML(texto, rutasResumen());
-    r.error = e.error;
-    for (std::size_t i = 0; r.error.isEmpty() && i < Elementos; ++i)
-        if (e.valores[i].size() > 1) r.error = QStringLiteral("tiene más de un elemento %1").arg(rutasResumen()[i].last());
-    if (r.error.isEmpty()) r.error = motivoImportes(e);
+    r.error = motivoLectura(e);
     // Without its kind the way of paying is unknown, and with it whether the
     // NRC is due: the program's own documents always carry it.
     const QString tipo = Recortar(e.valor(TipoDeclaracion));
@@ -361,9 +425,9 @@ void leerResumen100(const QString& texto, ResumenPresentacion& r) {
     // A letter of no kind would be filed as some way of paying, without its NRC.
     const TipoDeclaracionEsquema* clase = tipoDeclaracion(tipo);
     if (r.error.isEmpty() && !clase)
-        r.error = QStringLiteral("tiene «%1» en el elemento TIPODECLARACION (Declaracion/DatosIngresoDevolucion), que "
+        r.error = QStringLiteral("tiene %1 en el elemento TIPODECLARACION (Declaracion/DatosIngresoDevolucion), que "
                                  "dice la forma de pago y solo admite una de las letras del esquema de la AEAT (%2)")
-                      .arg(tipo, letrasTiposDeclaracion());
+                      .arg(citado(tipo), letrasTiposDeclaracion());
     if (r.error.isEmpty()) r.error = motivoTipoYResultado(*clase, resultadoDeclarado(e));
     if (!r.error.isEmpty()) return;
     for (std::size_t i = 0; i < Elementos; ++i)
@@ -435,7 +499,11 @@ bool mismoResumen(const ResumenPresentacion& a, const ResumenPresentacion& b) {
 
 QString resumenLeido(const ResumenPresentacion& r) {
     if (!r.error.isEmpty()) return r.error;
-    return r.lecturas.isEmpty() ? QStringLiteral("ningún valor") : r.lecturas.join(QStringLiteral(", "));
+    if (r.lecturas.isEmpty()) return QStringLiteral("ningún valor");
+    QStringList l;
+    for (const QString& lectura : r.lecturas)
+        l << lectura.section(u' ', 0, 0) + u' ' + citadoSinComillas(lectura.section(u' ', 1));
+    return l.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -461,6 +529,14 @@ QString ComprobarResumen(const QByteArray& fichero, Modelo modelo, const QString
                               "presenta: %4): no se ha enviado.")
             .arg(QFileInfo(ruta).fileName(), resumenLeido(escrito), resumenLeido(validado), resumenLeido(presentado));
     return MotivoResumen(presentado, ruta);
+}
+
+QString ComprobarResultado(const QByteArray& fichero, Modelo modelo, const QString& ruta) {
+    if (modelo != Modelo::Renta100) return {};
+    for (const QByteArray& texto : {fichero, PrepararFichero(fichero, modelo, true), TextoPresentado(fichero)})
+        if (const QString motivo = motivoLectura(LeerElementosXML(AnsiATexto(texto), rutasResumen())); !motivo.isEmpty())
+            return QStringLiteral("El fichero %1 %2: no se ha enviado.").arg(QFileInfo(ruta).fileName(), motivo);
+    return {};
 }
 
 QString TextoResumen(const ResumenPresentacion& r) {

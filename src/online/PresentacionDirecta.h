@@ -44,7 +44,9 @@ struct ResumenPresentacion {
     // there, or the amount and the payment kind of a modelo 714 record.
     QStringList lecturas;
     // Why the file cannot be summarised ("" when it can): a modelo 100
-    // document that is not well formed, holds one of the values twice or
+    // document that is not well formed, holds one of the values twice, an
+    // amount its schema type does not take (tipo_ImpNegativo or
+    // tipo_ImpPositivo: a decimal point, two decimals at most) or
     // does not say how it is paid (no TIPODECLARACION, a letter of no kind
     // of the schema or of the agency's own, or a kind for a result of
     // another sign).
@@ -64,6 +66,11 @@ QString MotivoResumen(const ResumenPresentacion& resumen, const QString& ruta);
 // and as it is presented (TextoPresentado), so that the return confirmed and
 // checked would not be the one filed.
 QString ComprobarResumen(const QByteArray& fichero, Modelo modelo, const QString& ruta);
+// Why the file is not sent, nor checked by the agency, for its result ("" when
+// it may go): a modelo 100 document whose result elements, as written, as
+// checked or as presented, are no amounts of their types in the agency's
+// schema. The part of ComprobarResumen that the ways through the browser need.
+QString ComprobarResultado(const QByteArray& fichero, Modelo modelo, const QString& ruta);
 // The text of a way of payment and whether it needs the NRC.
 QString FormaPago(const QString& tipo, bool* pedirNrc = nullptr);
 // The six lines of the confirmation window, CR LF between them.

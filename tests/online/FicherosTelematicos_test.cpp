@@ -440,4 +440,55 @@ TEST(FicherosTelematicos, DirectaNoEnviaUnResumenQueSeLeeDistinto) {
     }
 }
 
+// Every way of sending checks the result first: by «Referencia» and
+// «Certificado» a result that is no amount of the agency's schema
+// (RESINGDEV is tipo_ImpNegativo of Renta2024.xsd: an xs:decimal, with a
+// point, two decimals at most) went to the agency's check, and on to the
+// companion or the session page. None of the three ways makes any request
+// of it, opens anything or asks anything; each says why once.
+TEST(FicherosTelematicos, NingunaFormaEnviaUnResultadoFueraDelEsquema) {
+    const QString elemento = QStringLiteral("RESINGDEV (Declaracion/DatosEconomicos/Resultados/IngresoDevolucionRes)");
+    const QString noEsImporte = QStringLiteral("que no es un importe");
+    const QString tresDecimales = QStringLiteral("un importe con más de dos decimales, que el esquema de la AEAT no admite");
+    const struct {
+        const char* importe;
+        const char* tipo;
+        QString motivo;
+    } casos[] = {
+        {"NaN", "D", noEsImporte},
+        {"5,00", "U", noEsImporte},
+        {"5.001", "U", tresDecimales},
+        {"0,00", "N", noEsImporte},
+        {"0.000", "N", tresDecimales},
+    };
+    for (const auto& c : casos) {
+        for (const TipoPresentacion forma : {TipoPresentacion::Referencia, TipoPresentacion::Certificado,
+                                             TipoPresentacion::Directa}) {
+            SCOPED_TRACE(std::string(c.importe) + " por la forma " + std::to_string(static_cast<int>(forma)));
+            Ventana v;
+            v.agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"),
+                                       prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
+                                                              prueba::resultado100(c.importe, c.tipo)));
+            v.agencia.validacion.responder(200, "%PDF-1.7");
+            int confirmaciones = 0;
+            v.entorno.confirmar = [&confirmaciones](const ResumenPresentacion&) -> std::optional<QString> {
+                ++confirmaciones;
+                return QString();
+            };
+            AjustesPresentacion a;
+            a.tipo = forma;
+            ConectarAEAT(v.renta, v.carpeta, ModoPeticion::Enviar, a, v.entorno);
+            EXPECT_EQ(confirmaciones, 0);
+            EXPECT_TRUE(v.agencia.validacion.peticiones().empty());
+            EXPECT_TRUE(v.agencia.servicios.peticiones().empty());
+            EXPECT_TRUE(v.companero.leido("llamadas.txt", 0).isEmpty());
+            EXPECT_TRUE(v.guion.abiertos.isEmpty());
+            ASSERT_EQ(v.guion.mostrados.size(), 1u);
+            EXPECT_EQ(v.guion.mostrados[0].texto,
+                      QStringLiteral("El fichero 00000000T0.xml tiene «%1» en el elemento %2, %3: no se ha enviado.")
+                          .arg(QString::fromLatin1(c.importe), elemento, c.motivo));
+        }
+    }
+}
+
 }  // namespace vex::aeat

@@ -143,14 +143,14 @@ TEST(PresentacionDirecta, ResumenIlegible) {
         {"mal formado", "<Declaracion><DatosIngresoDevolucion><TIPODECLARACION>I</TIPODECLARACION></Declaracion>",
          "El fichero 00000000T0.xml no es un documento XML bien formado: no se ha enviado."},
         // The first instalment, which the summary shows, is an amount of the
-        // schema too (tipo_ImpPositivo of Renta2024.xsd: at most 9999999999999.99).
+        // schema too (tipo_ImpPositivo of Renta2024.xsd: 0.00 to 9999999999999.99).
         {"primer plazo fuera del esquema",
          documento100({}, "<IngresoDevolucionRes><RESINGDEV>1.00</RESINGDEV></IngresoDevolucionRes>",
                       "<TIPODECLARACION>U</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>999999999999999.99"
                       "</ING_IMPORTE_PF1></PAGOFRACC></AINGRESAR>"),
          "El fichero 00000000T0.xml tiene «999999999999999.99» en el elemento ING_IMPORTE_PF1 "
          "(Declaracion/DatosIngresoDevolucion/AINGRESAR/PAGOFRACC), un importe fuera de los que admite el esquema de la "
-         "AEAT (de -9.999.999.999.999,99 a 9.999.999.999.999,99): no se ha enviado."},
+         "AEAT (de 0,00 a 9.999.999.999.999,99): no se ha enviado."},
         {"primer plazo que no es un importe",
          documento100({}, "<IngresoDevolucionRes><RESINGDEV>1.00</RESINGDEV></IngresoDevolucionRes>",
                       "<TIPODECLARACION>U</TIPODECLARACION><AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1> 600,10 EUR "

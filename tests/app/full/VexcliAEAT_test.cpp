@@ -473,29 +473,44 @@ TEST(VexcliAEAT, EnviarUnResumenQueSeLeeDistintoOSinFormaDePagoNoMandaNada) {
 // without its NRC), are refused naming the element and its value: the order
 // ends with 1, nothing reaches the agency, not even its check. The bound
 // itself is sent.
+namespace {
+
+// The results group of a modelo 100 document holding `elementos`, and its elements.
+QByteArray grupoResultados(const QByteArray& elementos) {
+    return "\t<DatosEconomicos><Resultados>" + elementos + "</Resultados></DatosEconomicos>\r\n";
+}
+QByteArray resingdev(const QByteArray& importe) {
+    return "<IngresoDevolucionRes><RESINGDEV>" + importe + "</RESINGDEV></IngresoDevolucionRes>";
+}
+QByteArray reautore(const char* importe) {
+    return "<RegularizacionRes><REAUTORE>" + QByteArray(importe) + "</REAUTORE></RegularizacionRes>";
+}
+QByteArray compensacion(const char* elemento, const char* importe) {
+    return "<CompensacionConyugesRes><" + QByteArray(elemento) + ">" + importe + "</" + elemento +
+           "></CompensacionConyugesRes>";
+}
+
+// "El fichero 00000000T0.xml tiene «valor» en el elemento ELEMENTO
+// (Declaracion/DatosEconomicos/Resultados/GRUPO), `motivo`: no se ha enviado."
+QString rechazoResultado(const QString& valor, const char* elemento, const char* grupo, const QString& motivo) {
+    return QStringLiteral("El fichero 00000000T0.xml tiene %1 en el elemento %2 "
+                          "(Declaracion/DatosEconomicos/Resultados/%3), %4: no se ha enviado.")
+        .arg(valor, QString::fromLatin1(elemento), QString::fromLatin1(grupo), motivo);
+}
+
+// The schema's bounds of tipo_ImpNegativo and of tipo_ImpPositivo (Renta2024.xsd).
+const QString kFueraNegativo = QStringLiteral(
+    "un importe fuera de los que admite el esquema de la AEAT (de -9.999.999.999.999,99 a 9.999.999.999.999,99)");
+const QString kFueraPositivo =
+    QStringLiteral("un importe fuera de los que admite el esquema de la AEAT (de 0,00 a 9.999.999.999.999,99)");
+
+}  // namespace
+
 TEST(VexcliAEAT, EnviarUnResultadoQueNoEsUnImporteDelEsquemaNoMandaNada) {
-    const auto resultados = [](const QByteArray& elementos) {
-        return "\t<DatosEconomicos><Resultados>" + elementos + "</Resultados></DatosEconomicos>\r\n";
-    };
-    const auto resingdev = [](const char* importe) {
-        return "<IngresoDevolucionRes><RESINGDEV>" + QByteArray(importe) + "</RESINGDEV></IngresoDevolucionRes>";
-    };
-    const auto reautore = [](const char* importe) {
-        return "<RegularizacionRes><REAUTORE>" + QByteArray(importe) + "</REAUTORE></RegularizacionRes>";
-    };
-    const auto compensacion = [](const char* elemento, const char* importe) {
-        return "<CompensacionConyugesRes><" + QByteArray(elemento) + ">" + importe + "</" + elemento +
-               "></CompensacionConyugesRes>";
-    };
     const QString inicio = QStringLiteral("El fichero 00000000T0.xml ");
     const QString fin = QStringLiteral(": no se ha enviado.");
-    const auto fuera = [&](const char* valor, const char* elemento, const char* grupo) {
-        return inicio +
-               QStringLiteral("tiene «%1» en el elemento %2 (Declaracion/DatosEconomicos/Resultados/%3), un importe fuera "
-                              "de los que admite el esquema de la AEAT (de -9.999.999.999.999,99 a "
-                              "9.999.999.999.999,99)")
-                   .arg(QString::fromUtf8(valor), QString::fromLatin1(elemento), QString::fromLatin1(grupo)) +
-               fin;
+    const auto fuera = [&](const char* valor, const char* elemento, const char* grupo, const QString& limites = kFueraNegativo) {
+        return rechazoResultado(QStringLiteral("«%1»").arg(QString::fromUtf8(valor)), elemento, grupo, limites);
     };
     const auto noEsImporte = [&](const char* valor) {
         return inicio +
@@ -522,7 +537,7 @@ TEST(VexcliAEAT, EnviarUnResultadoQueNoEsUnImporteDelEsquemaNoMandaNada) {
         {"REAUTORE de 922337203685477.58", reautore("922337203685477.58") + resingdev("1.00"),
          "U", fuera("922337203685477.58", "REAUTORE", "RegularizacionRes")},
         {"TCPP112", compensacion("TCPP112", "999999999999999.99") + resingdev("1.00"), "U",
-         fuera("999999999999999.99", "TCPP112", "CompensacionConyugesRes")},
+         fuera("999999999999999.99", "TCPP112", "CompensacionConyugesRes", kFueraPositivo)},
         {"TCNN112", compensacion("TCNN112", "-999999999999999.99") + resingdev("-1.00"), "D",
          fuera("-999999999999999.99", "TCNN112", "CompensacionConyugesRes")},
         // 9.999.999.999.999,99 + 0,01, and a thousandth below the schema's lower bound.
@@ -551,10 +566,80 @@ TEST(VexcliAEAT, EnviarUnResultadoQueNoEsUnImporteDelEsquemaNoMandaNada) {
         e.fichero = e.agencia.carpeta.escribir(
             QStringLiteral("00000000T0.xml"),
             prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
-                                   resultados(c.resultados) + prueba::ingresoDevolucion(c.tipo)));
+                                   grupoResultados(c.resultados) + prueba::ingresoDevolucion(c.tipo)));
         const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
         const bool enviado = c.motivo.isEmpty();
         EXPECT_EQ(s.estado, enviado ? 0 : 1) << s.err.toStdString();  // -1: ended by a signal
+        if (!enviado) {
+            EXPECT_EQ(s.err, c.motivo + u'\n');
+        }
+        EXPECT_EQ(e.agencia.validacion.peticiones().size(), enviado ? 1u : 0u);
+        EXPECT_EQ(e.agencia.servicios.peticiones().size(), enviado ? 1u : 0u);
+        EXPECT_EQ(e.registro().size(), enviado ? 1u : 0u);
+    }
+}
+
+// Each result element is checked against its own type in the agency's
+// schema (Renta2024.xsd): an xs:decimal with a point and two decimals at
+// most, RESINGDEV and TCNN112 tipo_ImpNegativo, ING_IMPORTE_PF1 and TCPP112
+// tipo_ImpPositivo (from 0.00; minus zero is 0). "5,00" was read as 5,00 and
+// "5.001", "0,00" and "0.000" beside N, a negative first instalment and a
+// negative TCPP112 were sent; each is refused with no request at all. A very
+// long value is quoted by its first 40 characters and its length.
+TEST(VexcliAEAT, EnviarUnResultadoFueraDeSuTipoEnElEsquemaNoMandaNada) {
+    const auto pago = [](const char* tipo, const char* primerPlazo = nullptr) {
+        QByteArray g = "\t<DatosIngresoDevolucion><TIPODECLARACION>" + QByteArray(tipo) + "</TIPODECLARACION>";
+        if (primerPlazo)
+            g += "<AINGRESAR><PAGOFRACC><ING_IMPORTE_PF1>" + QByteArray(primerPlazo) +
+                 "</ING_IMPORTE_PF1></PAGOFRACC></AINGRESAR>";
+        return g + "</DatosIngresoDevolucion>\r\n";
+    };
+    const QString noEsImporte = QStringLiteral("que no es un importe");
+    const QString tresDecimales = QStringLiteral("un importe con más de dos decimales, que el esquema de la AEAT no admite");
+    const auto enResingdev = [](const QString& valor, const QString& motivo) {
+        return rechazoResultado(valor, "RESINGDEV", "IngresoDevolucionRes", motivo);
+    };
+    const QByteArray unos(100000, '1');
+    const QString inicioUnos = QStringLiteral("«%1…» (de 100000 caracteres)").arg(QString(40, u'1'));
+    const QByteArray letras = "N" + QByteArray(5000, 'a');
+    const QString inicioLetras = QStringLiteral("«N%1…» (de 5001 caracteres)").arg(QString(39, u'a'));
+    const struct {
+        const char* caso;
+        QByteArray documento;  // the results and payment groups
+        QString motivo;        // "" sent
+    } casos[] = {
+        {"coma decimal", grupoResultados(resingdev("5,00")) + pago("U"), enResingdev(QStringLiteral("«5,00»"), noEsImporte)},
+        {"tres decimales", grupoResultados(resingdev("5.001")) + pago("U"),
+         enResingdev(QStringLiteral("«5.001»"), tresDecimales)},
+        {"0,00 junto a N", grupoResultados(resingdev("0,00")) + pago("N"), enResingdev(QStringLiteral("«0,00»"), noEsImporte)},
+        {"0.000 junto a N", grupoResultados(resingdev("0.000")) + pago("N"),
+         enResingdev(QStringLiteral("«0.000»"), tresDecimales)},
+        {"NaN junto a N", grupoResultados(resingdev("NaN")) + pago("N"), enResingdev(QStringLiteral("«NaN»"), noEsImporte)},
+        {"primer plazo negativo", grupoResultados(resingdev("10.00")) + pago("U", "-5.00"),
+         QStringLiteral("El fichero 00000000T0.xml tiene «-5.00» en el elemento ING_IMPORTE_PF1 "
+                        "(Declaracion/DatosIngresoDevolucion/AINGRESAR/PAGOFRACC), %1: no se ha enviado.")
+             .arg(kFueraPositivo)},
+        {"TCPP112 negativo", grupoResultados(compensacion("TCPP112", "-0.01") + resingdev("-5.00")) + pago("D"),
+         rechazoResultado(QStringLiteral("«-0.01»"), "TCPP112", "CompensacionConyugesRes", kFueraPositivo)},
+        {"cien mil cifras", grupoResultados(resingdev(unos)) + pago("U"), enResingdev(inicioUnos, kFueraNegativo)},
+        {"cinco mil letras", grupoResultados(resingdev(letras)) + pago("U"), enResingdev(inicioLetras, noEsImporte)},
+        // What the schema takes: a plus sign, zero with a point beside N, a
+        // first instalment of 0.00, TCPP112 of minus zero (0, nothing left to
+        // pay) beside N.
+        {"signo más", grupoResultados(resingdev("+7854.09")) + pago("U"), {}},
+        {"cero junto a N", grupoResultados(resingdev("0.00")) + pago("N"), {}},
+        {"primer plazo de 0.00", grupoResultados(resingdev("10.00")) + pago("U", "0.00"), {}},
+        {"TCPP112 de menos cero", grupoResultados(compensacion("TCPP112", "-0.00") + resingdev("-5.00")) + pago("N"), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Envio e;
+        e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1040"}}})", "application/json");
+        e.fichero = e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
+                                               prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, c.documento));
+        const Orden s = e.enviar(prueba::kContrasenaCliente);
+        const bool enviado = c.motivo.isEmpty();
+        EXPECT_EQ(s.estado, enviado ? 0 : 1) << s.err.toStdString();
         if (!enviado) {
             EXPECT_EQ(s.err, c.motivo + u'\n');
         }
