@@ -89,3 +89,39 @@ TEST(DeduccionesImportePorHijo, CantabriaGuarderiaDelAnoEnQueCumpleTres) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 783, "150.00"}}), "") << k.codigo;
 }
+
+// Andalucía, birth or adoption (pp. 38-39): 200 a child, "400 euros por cada
+// hijo nacido … si el contribuyente reside en un municipio con problemas de
+// despoblación", and in a multiple birth "la cuantía correspondiente de la
+// deducción se incrementará en 200 euros por cada hijo". A single mother
+// earning 20000 (within the 25000 of p. 39), her children typed as family
+// members: one child in such a municipality 400; twins elsewhere
+// 2 x (200 + 200) = 800; twins in such a municipality 2 x (400 + 200) = 1200.
+// Earning 40000 she passes the 25000 and has neither the deduction nor its
+// detail of children (box 2449).
+TEST(DeduccionesImportePorHijo, AndaluciaNacimientoEnMunicipioConDespoblacion) {
+    const struct {
+        const char* codigo;
+        bool despoblacion;
+        int hijos;
+        double salario;
+        const char* deduccion;
+        const char* detalle;
+    } casos[] = {{"ANDUNO", true, 1, 20000, "400.00", "1.00"},
+                 {"ANDGEM", false, 2, 20000, "800.00", "2.00"},
+                 {"ANDGEMD", true, 2, 20000, "1200.00", "2.00"},
+                 {"ANDALTA", false, 1, 40000, "", ""}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "01", "1988-03-01", "S-Soltero", "I-Individual",
+                        {{q("Sexo"), q("M-Mujer")}, {q("AltoRiesgoAragon"), k.despoblacion ? prueba::kSi : q("No")}});
+        h.salario(k.codigo, "D-Declarante", k.salario);
+        for (int i = 0; i < k.hijos; ++i) h.hijo(k.codigo, "2024-03-01", "D-Declarante");
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 784, k.deduccion}, {"A_", 2449, k.detalle}}), "") << k.codigo;
+}

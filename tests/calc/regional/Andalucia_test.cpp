@@ -211,7 +211,9 @@ TEST_F(Andalucia, EtapaFinal) {
 }
 
 // Multiple births double the amount; the detail then counts two children,
-// one when the declarant is single; a high-risk area doubles it again.
+// one when the declarant is single; a municipality at risk of depopulation
+// doubles the 200 of the child, not the 200 of the multiple birth: 400 + 200
+// (Manual práctico de Renta 2024, Parte 2, pp. 38-39).
 TEST_F(Andalucia, PartoMultipleYAltoRiesgo) {
     struct Caso {
         const char* estadoCivil;
@@ -220,7 +222,7 @@ TEST_F(Andalucia, PartoMultipleYAltoRiesgo) {
     } casos[] = {
         {"C", false, 400, 2, 0},
         {"S", false, 400, 1, 0},
-        {"C", true, 800, 2, 1},
+        {"C", true, 600, 2, 1},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.estadoCivil);

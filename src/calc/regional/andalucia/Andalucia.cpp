@@ -212,8 +212,12 @@ private:
                 c(2449) = 2;
                 c(2450) = k.EstadoCivilDeclarante == EstadoCivil::Soltero ? 1 : 2;
             }
+            // A municipality at risk of depopulation doubles the amount of
+            // each child (400 for 200), not the 200 a child of a multiple
+            // birth adds to it (Manual práctico de Renta 2024, Parte 2,
+            // pp. 38-39): twins there take 2 x (400 + 200).
             if (k.AltoRiesgoAragon) {
-                c(784) += c(784);
+                c(784) += k.PartoMultiple ? Moneda(c(784) * 0.5) : c(784);
                 c(3577) = 1;
             }
         }
@@ -223,7 +227,8 @@ private:
         if (l.RentaHasta(c(190), a.rentaIndividual, a.rentaConjunta)) {
             c(427) = Moneda(c(427) * a.importeDiscapacidad);
         } else {
-            for (int n : {427, 784, 2796}) c(n) = Moneda();
+            // The births' detail goes with their amount.
+            for (int n : {427, 784, 2796, 2449, 2450}) c(n) = Moneda();
         }
 
         if (l.RentaHasta(c(190), a.rentaIndividualAltas, a.rentaConjuntaAltas)) {
