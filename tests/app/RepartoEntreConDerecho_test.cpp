@@ -45,14 +45,18 @@ struct Matrimonio {
     int casilla;
     const char* conjunta, *el, *ella;  // the box in each return ("" zero)
     const char* fuente;
+    const char* nacidoEl = "1990-03-01";    // the spouses' birth dates
+    const char* nacidaElla = "1991-05-01";
+    const char* tributacion = ".";          // "I-Individual": the spouses file apart
 };
 
 void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
     const QString codigo = q(k.codigo);
     prueba::Columnas contribuyente = {{q("Codigo"), codigo},
-                                      {q("FechaNacimiento"), q("1990-03-01")},
+                                      {q("FechaNacimiento"), q(k.nacidoEl)},
                                       {q("ComunidadAutonoma"), q(k.comunidad)},
                                       {q("EstadoCivil"), q("C-Casado")},
+                                      {q("TributacionIRPF"), q(k.tributacion)},
                                       {q("NIF"), q("11111111H")}};
     if (*k.familiaNumerosa) {
         contribuyente.push_back({q("NumeroFamiliaNumerosa"), q("01/123456")});
@@ -62,7 +66,7 @@ void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
     h.fila(q("Contribuyentes"), contribuyente);
     h.fila(q("MiembrosUF"), {{q("Codigo"), codigo},
                              {q("Parentesco"), q("Cónyuge")},
-                             {q("FechaNacimiento"), q("1991-05-01")},
+                             {q("FechaNacimiento"), q(k.nacidaElla)},
                              {q("NIF"), q("22222222J")},
                              {q("Calcular"), kSi}});
     for (const char* nacimiento : k.hijos) {
@@ -125,6 +129,47 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // to the spouse whose partner's base is above 25000.
         {"AN6", "01", 18000, 36000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 775, "",
          "200.00", "", "Andalucía, familia numerosa, ella por encima de 25000 (p. 43)"},
+        // Comunitat Valenciana: the birth, the nursery and the rent ask a
+        // liquidable base (general and savings) "no superior a 30.000" apart
+        // and 47.000 jointly, whole below 27.000 / 44.000, and those above it
+        // "no se toman en consideración a efectos del prorrateo" (pp. 474,
+        // 480, 481 and 501). He 14007.85; she 40000 - 2000 = 38000; jointly
+        // 58000 - 4000 - 3400 (art. 84.2.3º LIRPF) = 50600, above 47000.
+        // Birth (p. 474: 300 a child, "su importe se prorrateará entre
+        // ellos"): all 300 his.
+        {"VA1", "17", 18000, 40000, "", {}, {"2024-03-10"}, "", 0, 1453, "", "300.00", "",
+         "Valencia, nacimiento, ella por encima de 30000 (p. 474)"},
+        // Both entitled (5957 and 4698; jointly 27000 - 3400): 150 + 150.
+        {"VA2", "17", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 1453, "300.00", "150.00", "150.00",
+         "Valencia, nacimiento, ambos con derecho (p. 474)"},
+        // The same birth typed on the regional screen.
+        {"VA3", "17", 18000, 40000, "Autonomicas17", {{"HijosValencia", 1}}, {}, "", 0, 1453, "", "300.00", "",
+         "Valencia, nacimiento en la pantalla autonómica (p. 474)"},
+        // A child born in 2023, in the first of the two years after (p. 475).
+        {"VA4", "17", 18000, 40000, "", {}, {"2023-05-01"}, "", 0, 1453, "", "300.00", "",
+         "Valencia, nacimiento del año anterior, ella por encima de 30000 (p. 475)"},
+        // Nursery (pp. 480-481: 15 %, limit 297 a child, "su límite se
+        // prorrateará"): his half of 3000 gives 225 under the whole 297.
+        {"VA5", "17", 18000, 40000, "Autonomicas17", {{"GuarderiaValencia", 3000}}, {"2023-05-01"}, "", 0, 1608, "",
+         "225.00", "", "Valencia, guardería, ella por encima de 30000 (p. 481)"},
+        // Both entitled: 225 each under 148.50; jointly 450 under 297.
+        {"VA6", "17", 15000, 14000, "Autonomicas17", {{"GuarderiaValencia", 3000}}, {"2023-05-01"}, "", 0, 1608,
+         "297.00", "148.50", "148.50", "Valencia, guardería, ambos con derecho (p. 481)"},
+        // The same two households filing apart.
+        {"VA5I", "17", 18000, 40000, "Autonomicas17", {{"GuarderiaValencia", 3000}}, {"2023-05-01"}, "", 0, 1608, "",
+         "225.00", "", "Valencia, guardería por separado, ella por encima de 30000 (p. 481)", "1990-03-01",
+         "1991-05-01", "I-Individual"},
+        {"VA6I", "17", 15000, 14000, "Autonomicas17", {{"GuarderiaValencia", 3000}}, {"2023-05-01"}, "", 0, 1608, "",
+         "148.50", "148.50", "Valencia, guardería por separado, ambos con derecho (p. 481)", "1990-03-01",
+         "1991-05-01", "I-Individual"},
+        // Rent of the habitual dwelling of two spouses above 35 (pp. 499 and
+        // 501: 20 %, limit 800, "el límite se prorrateará"): his half of
+        // 6000 gives 600 under the whole 800.
+        {"VA7", "17", 18000, 40000, "Autonomicas17", {{"ArrendamientoValencia", 6000}}, {}, "", 0, 1294, "",
+         "600.00", "", "Valencia, arrendamiento, ella por encima de 30000 (p. 501)", "1970-03-01", "1971-05-01"},
+        // Both entitled: 600 each under 400; jointly 1200 under 800.
+        {"VA8", "17", 15000, 14000, "Autonomicas17", {{"ArrendamientoValencia", 6000}}, {}, "", 0, 1294, "800.00",
+         "400.00", "400.00", "Valencia, arrendamiento, ambos con derecho (p. 501)", "1970-03-01", "1971-05-01"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

@@ -922,6 +922,17 @@ DeduccionesValencia valencia() {
     v.desdeDANA = {40000.01, 55000.01};
     v.tramoDANA = 5000;
     v.maximaDANA = 2000;
+    // The birth, the nursery and the rent ask a liquidable base "no superior
+    // a 30.000 euros en declaración individual"; a spouse above it is not
+    // counted in the proration ("no se toman en consideración a efectos del
+    // prorrateo ... las que tengan una base liquidable superior a la
+    // exigida"): Manual práctico de Renta 2024, Parte 2, pp. 473, 474, 480,
+    // 481, 500 and 501.
+    RequisitosDerecho hasta30000;
+    hasta30000.base = RequisitosDerecho::Base::Liquidable;
+    hasta30000.baseMaxima = v.hastaFI.individual;
+    hasta30000.baseMaximaIncluida = false;
+    v.derechoNacimiento = v.derechoGuarderia = v.derechoAlquiler = hasta30000;
     return v;
 }
 

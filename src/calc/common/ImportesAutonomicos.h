@@ -886,6 +886,11 @@ struct DeduccionesValencia {
     Renta hastaDANA, desdeDANA;
     Moneda tramoDANA;
     Moneda maximaDANA;                     // shared among its holders
+    // Who has the right, for the items two may share: only those within
+    // their individual limit of base count in the proration.
+    RequisitosDerecho derechoNacimiento;   // births of the year and the two before (box 1453)
+    RequisitosDerecho derechoGuarderia;    // nursery (box 1608)
+    RequisitosDerecho derechoAlquiler;     // rent of the habitual dwelling (box 1294)
 };
 
 // Illes Balears (community 04), Decreto Legislativo 1/2014, de 6 de junio,

@@ -5,6 +5,7 @@
 #include "calc/common/Fila.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <QDate>
 
@@ -49,6 +50,15 @@ struct TipoAlquiler {
 // 2024, Parte 2, p. 496).
 bool discapacidadVivienda(const DeduccionesValencia& v, int grado, bool psiquica) {
     return grado >= v.discapacidadVivienda || (psiquica && grado >= v.discapacidadPsiquicaVivienda);
+}
+
+// The share of an amount or a limit of both spouses that an individual
+// return of a couple takes: half, but the whole to a spouse whose partner
+// has no right to the deduction, who is not counted in the proration (Manual
+// práctico de Renta 2024, Parte 2, pp. 474, 480, 481 and 501).
+double parteDeLaPareja(const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
+    const TitularDeclaracion p = e.personaSlot(slot);
+    return p == Persona::Declarante || p == Persona::Conyuge ? ParteDeAmbos(e, slot, derecho) : 0.5;
 }
 
 TipoAlquiler tipoAlquiler(const DeduccionesValencia& v, bool joven, bool discapacidad) {
@@ -130,8 +140,9 @@ private:
             c(2702) = f.compartido(F("HijosValencia"));
         }
         if (positivo("HijosNacidos12Valencia")) {
-            f.sumar(1537, f.compartido(F("HijosNacidos12Valencia")));
-            c(2703) = f.compartido(F("HijosNacidos12Valencia"));
+            const Moneda n = CompartidoConDerecho(f, F("HijosNacidos12Valencia"), v.derechoNacimiento);
+            f.sumar(1537, n);
+            c(2703) = n;
         }
     }
 
@@ -302,6 +313,8 @@ private:
             c(b + 2) = 2;
         } else {
             c(b + 2) = (k.EstadoCivilDeclarante == EstadoCivil::Soltero || k.EstadoCivilDeclarante == EstadoCivil::Divorciado) || share == 1 ? 1 : 2;
+            if (c(b + 2) == 2 && !conjunta && conyugeVivo && parteDeLaPareja(e, f.slot(), v.derechoAlquiler) == 1)
+                c(b + 2) = 1;
             c(1721) = Moneda(c(1721) / c(b + 2));
         }
     }
@@ -393,8 +406,7 @@ private:
         c(b) = 2;
         if (!conyugeVivo || (individual && !k.CompensacionConyugesCalculo)) c(b) = Moneda();
         double limite = v.limiteGuarderia.d();
-        if (individual && conyugeVivo) limite /= 2;
-        if (share == 1) limite = v.limiteGuarderia.d();
+        if (!conjunta && conyugeVivo && share != 1) limite *= parteDeLaPareja(e, f.slot(), v.derechoGuarderia);
         const Moneda diasGuarderia = F("DiasGuarderiaValencia");
         if (diasGuarderia > 0) {
             c(b + 1) = diasGuarderia;
@@ -889,6 +901,7 @@ public:
 
 private:
     bool pasaFI() const { return l.RentaPorDebajo(renta, v.hastaFI.individual, v.hastaFI.conjunta); }
+    double parteNacimiento() const { return parteDeLaPareja(e, l.slot(), v.derechoNacimiento); }
     Moneda porFI(Moneda m) const { return fi != 1 ? Redondear2(m * fi) : m; }
     Moneda prorrata(Moneda m, Moneda d) const { return d != dias ? Redondear2(m * d.d() / dias) : m; }
     // An individual limit: half the joint one, whole when the other
@@ -901,14 +914,16 @@ private:
     }
 
     // Births of the year: from the rows, else from the family data. The
-    // amount of the rows is shared equally only when more than one taxpayer
-    // has the right (Ley 13/1997, art. 4.Uno.a, as the agency's manual gives
-    // it): halved in a spouse's individual return, never for a parent alone.
+    // amount is shared equally only when more than one taxpayer has the right
+    // (Ley 13/1997, art. 4.Uno.a; Manual práctico de Renta 2024, Parte 2,
+    // p. 474): halved in a spouse's individual return unless the other
+    // spouse's base leaves the deduction to this one, never for a parent
+    // alone.
     void nacimientos() {
         if (c(354) > 0) {
             c(2704) = 1;
             c(1453) = Redondear2(v.nacimiento * c(354));
-            if (individual && conyugeVivo && c(354) != 0.5) c(1453) = Redondear2(c(1453).d() / 2);
+            if (individual && conyugeVivo && c(354) != 0.5) c(1453) = Redondear2(c(1453) * parteNacimiento());
             if (k.PartoMultiple) {
                 c(2702) = c(354);
                 if (casados) c(2704) = 2;
@@ -919,6 +934,9 @@ private:
             if (repetida) {
                 a = 2 * a;
                 if (individual && conyugeVivo) c(2702) = 2 * c(1467);
+            } else if (individual && conyugeVivo && parteNacimiento() == 1) {
+                // The family stage counted half of each child of the couple.
+                a = 2 * a;
             }
             c(1453) += a;
             if ((conjunta || !conyugeVivo) && c(2704) == 0) c(2704) = 1;
@@ -1214,7 +1232,9 @@ private:
                 }
             } else {
                 a = Redondear2(v.nacimiento * c(1536));
-                if (individual && conyugeVivo) a = Redondear2(a.d() / 2);
+                // A repeated pass doubles the half of a spouse whose partner
+                // took none.
+                if (individual && conyugeVivo) a = Redondear2(a * (repetida ? 0.5 : parteNacimiento()));
                 if (repetida) {
                     a = 2 * a;
                     if (individual && conyugeVivo) c(2703) = c(1536);
