@@ -73,10 +73,19 @@ void AplicarImportesPendientes(EstadoCalculo& e, int slot, Moneda importe, int c
     }
 }
 
+// The year's negative balance of the gains and losses of the general base
+// takes the 25 % of the yields' balance first, and what it leaves goes to
+// those of 2020 to 2023, the oldest first (art. 48.b LIRPF; the agency's
+// Manual práctico de Renta 2024, Parte 1, pp. 1119-1120: the earlier ones
+// with the yields' balance "una vez minorado dicho saldo por la
+// compensación del saldo negativo ... obtenidas en el ejercicio"), so that
+// what cannot be offset is the earlier years' first to expire.
 void CompensarPerdidasPendientes(EstadoCalculo& e, int slot) {
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
     const Moneda cuarto = Redondear2(c(65) * e.Constantes.importes->compensacion.general);
-    Moneda limite = cuarto;
+    c(258) += compensarFilasGanancias(e, slot, cuarto);
+    if (c(258) > cuarto) c(258) = cuarto;
+    Moneda limite = cuarto - c(258);
     for (int anyo = 2020; anyo <= 2023; ++anyo) {
         auto& tabla = e.pendientes(anyo);
         auto filas = [&](auto&& hacer) {
@@ -103,9 +112,6 @@ void CompensarPerdidasPendientes(EstadoCalculo& e, int slot) {
             }
         });
     }
-    const Moneda tope = cuarto - c(25);
-    c(258) += compensarFilasGanancias(e, slot, noNegativo(tope));
-    if (c(258) > tope) c(258) = noNegativo(tope);
 }
 
 std::pair<Moneda, Moneda> NetearSaldosConyuges(EstadoCalculo& e, int slot, const QString& clave) {

@@ -237,18 +237,21 @@ TEST_F(ImportesPendientes, OtrasClasesYFilasTrasLaMarcaNoSeTocan) {
 }
 
 TEST_F(ImportesPendientes, PerdidasContraElCuartoDeLosRendimientos) {
-    // Box 65 = 4000 (limit 1000), DP1 rows of 600 (2020) and 800 (2022).
+    // Box 65 = 4000 (limit 1000), the year's listed loss of 300, DP1 rows of
+    // 600 (2020) and 800 (2022): the year's loss first, then the earlier
+    // ones with the 700 left, the oldest first (the agency's Manual práctico
+    // de Renta 2024, Parte 1, p. 1120): 2020 whole, 2022 100 of its 800.
     const PersonaFila k = PersonaFila::deLetra(QStringLiteral("K"));  // any holder
     c(65) = 4000;
     FilaPendiente& a = pendiente(2020, 1, QStringLiteral("DP1"), 600);
     FilaPendiente& b = pendiente(2022, 1, QStringLiteral("DP1"), 800);
     e.ListaFilasGanancias(1, 0) = FilaGanancia{k, Moneda(300), {}, QStringLiteral("*")};
     CompensarPerdidasPendientes(e, 0);
-    EXPECT_EQ(c(25), Moneda(1000));
+    EXPECT_EQ(c(258), Moneda(300));
+    EXPECT_EQ(e.ListaFilasGanancias(1, 0).Importe, Moneda(0));
+    EXPECT_EQ(c(25), Moneda(700));
     EXPECT_EQ(a.Pendiente, Moneda(0));
-    EXPECT_EQ(b.Pendiente, Moneda(400));
-    EXPECT_EQ(c(258), Moneda(0));
-    EXPECT_EQ(e.ListaFilasGanancias(1, 0).Importe, Moneda(300));
+    EXPECT_EQ(b.Pendiente, Moneda(700));
 
     // No DP1 rows: the year's listed losses of 300 and 900 take the 1000.
     nuevo();
