@@ -158,3 +158,48 @@ TEST(LimitesPrevisionSocial, ExcesoDelPatrimonioProtegido) {
                   "")
             << k.codigo;
 }
+
+// The excesses of earlier years to a protected patrimony are those "no
+// reducidas en los ejercicios 2020 a 2023" (art. 54.2 LIRPF: the four
+// following years; p. 1166, and p. 1167 "no hubieran podido reducirse en los
+// ejercicios 2020 a 2023"): one of 2019 has run out and reduces nothing. The
+// father of the household above contributes 8000 this year beside an excess
+// of 3000: one of 2020 goes first (p. 1167, "con prioridad"), then 7000 of
+// the year's, 1000 carried (box 2263), and boxes 2252 and 2253 show 2020's
+// amount and its part applied; one of 2019 leaves the year's 8000 alone.
+TEST(LimitesPrevisionSocial, ExcesosDelPatrimonioProtegidoDeCuatroAnos) {
+    const struct Caso {
+        const char* codigo;
+        double aportacion;
+        int ejercicio;
+        const char *c694, *c2263, *c2252, *c2253;
+    } casos[] = {
+        {"PV1", 8000, 2020, "10000.00", "1000.00", "3000.00", "3000.00"},
+        {"PV2", 8000, 2019, "8000.00", "", "", ""},
+        {"PV3", 0, 2020, "3000.00", "", "3000.00", "3000.00"},
+        {"PV4", 0, 2019, "", "", "", ""},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "64646464L", {}));
+        salario(h, k.codigo, kEmpresaA, 60000, 0);
+        if (k.aportacion > 0)
+            aportacion(h, k.codigo, {{q("NifMinusvalido"), q("65656565Y")},
+                                     {q("AportacionPatrimonioProtegido"), importe(k.aportacion)}});
+        h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
+                                          {q("Perceptor1"), q("D-Declarante")},
+                                          {q("Ejercicio"), importe(k.ejercicio)},
+                                          {q("PlanPensionPatrimonioProtegido"), importe(3000)},
+                                          {q("Calcular"), prueba::kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 694, k.c694},
+                                            {"A_", 2263, k.c2263},
+                                            {"A_", 2252, k.c2252},
+                                            {"A_", 2253, k.c2253}})
+                      .join(u'\n')
+                      .toStdString(),
+                  "")
+            << k.codigo;
+}

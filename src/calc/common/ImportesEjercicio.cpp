@@ -172,7 +172,10 @@ ImportesEjercicio ImportesDelEjercicio() {
     // 1000 to the scheme of a spouse with net yields below 8000; 10000 from
     // each relative and 24250 in all to the scheme of a person with a
     // disability of 65 or more; 10000 from each contributor and 24250 in all
-    // to a protected estate; 24250 to the schemes of professional
+    // to a protected estate, whose excesses reduce the bases of the four
+    // following years (art. 54.2: those of 2020 to 2023 in 2024, the
+    // agency's Manual práctico de Renta 2024, Parte 1, pp. 1166-1167), where
+    // the schemes' reduce those of five; 24250 to the schemes of professional
     // sportspeople.
     ReduccionesPrevision& p = i.prevision;
     p.aportacionPropiaMaxima = 1500;
@@ -193,6 +196,7 @@ ImportesEjercicio ImportesDelEjercicio() {
     p.discapacidadMaxima = 24250;
     p.patrimonioProtegidoMaximo = 10000;
     p.patrimonioProtegidoReduccionMaxima = 24250;
+    p.patrimonioProtegidoAnosExceso = 4;
     p.deportistasMaxima = 24250;
     p.discapacidadGrave = 65;
 

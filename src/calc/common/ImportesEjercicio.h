@@ -434,6 +434,7 @@ struct ReduccionesPrevision {
     Moneda discapacidadMaxima;           // all contributions to a disabled person's scheme, and box 42 (art. 53.1.b)
     Moneda patrimonioProtegidoMaximo;    // each contributor to a protected estate (art. 54.1)
     Moneda patrimonioProtegidoReduccionMaxima;  // box 694 (art. 54.1)
+    int patrimonioProtegidoAnosExceso = 0;      // following years an excess to it reduces (art. 54.2)
     Moneda deportistasMaxima;            // professional sportspeople's schemes, and box 686 (additional provision 11)
     int discapacidadGrave = 0;           // degree from which the disability schemes apply (art. 53.1)
 };

@@ -56,10 +56,11 @@ constexpr LineaPension kGeneral = lineaPensionDesde(2183, 2183, 2182, 174, 2183,
 constexpr LineaPension kDependencia = lineaPensionDesde(2200, 2200, 2199, 178, 2200, 2214);
 constexpr LineaPension kDiscapacidad = lineaPensionDesde(2215, 2215, 2214, 179, 2214, 2230);
 constexpr LineaPension kParientes = lineaPensionDesde(2233, 2232, 2231, 181, 2231, 2248);
-// The protected estate's line has its own layout: the two earliest years share
-// the first boxes.
+// The protected estate's line has its own layout: its excesses reduce the
+// bases of four years, so the earliest of its years is 2020, whose excess
+// ends this year and has no box for what is left (2019 is never listed).
 constexpr LineaPension kPatrimonio = {2250, 2249, 183, 2250, 2263,
-                                      {{{2252, 2253, 0}, {2252, 2253, 2254}, {2254, 2255, 2256}, {2257, 2258, 2259},
+                                      {{{2252, 2253, 0}, {2252, 2253, 0}, {2254, 2255, 2256}, {2257, 2258, 2259},
                                         {2260, 2261, 2262}}}};
 constexpr LineaPension kDeportistas = lineaPensionDesde(2265, 2265, 2264, 185, 2265, 2280);
 
@@ -133,6 +134,16 @@ Moneda maximoReduccion(const ReduccionesPrevision& p, int casilla) {
 
 bool conLineaAnterior(const QString& tipo) {
     return tipo == PLM || tipo == PLMA || tipo == PLB || tipo == PLP || tipo == PLPA || tipo == PLD || tipo == PLS;
+}
+
+// Whether the excess of the earlier year of index `y` (0 the oldest) is
+// still applied this year: a protected estate's only in the four years that
+// follow its own (art. 54.2 LIRPF; the agency's Manual práctico de Renta
+// 2024, Parte 1, pp. 1166-1167: "ejercicios 2020 a 2023"), the schemes' in
+// all five.
+bool excesoVigente(const ReduccionesPrevision& p, const QString& tipo, int y) {
+    if (tipo != PLP) return true;
+    return EjercicioFiscal - kAnosAnteriores + y >= EjercicioFiscal - p.patrimonioProtegidoAnosExceso;
 }
 
 // The detail line's pointer as the kind's line reads it.
@@ -286,7 +297,7 @@ void PensionesMiembro::anteriores() {
         for (int f = 1; f < tabla.filas(); ++f) {
             FilaPendiente& fila = tabla(f, slot_);
             if (fila.Marca != kAsterisco) break;
-            if (fila.Perceptor != miembro_) continue;
+            if (fila.Perceptor != miembro_ || !excesoVigente(p_, fila.Tipo, y)) continue;
             if (fila.Tipo == PLA) {
                 Moneda& a = A_[static_cast<std::size_t>(y + 1)];
                 a += fila.Pendiente;
@@ -770,13 +781,15 @@ void AplicarExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, int pu
 
     // Earlier years, oldest first (no rows of this year's kinds exist).
     if (tipo != PLMA && tipo != PLPA) {
-        for (int y = 0; y < kAnosAnteriores; ++y) {
+        int primero = 0;  // the earliest year whose excess still applies
+        while (!excesoVigente(e.Constantes.importes->prevision, tipo, primero)) ++primero;
+        for (int y = primero; y < kAnosAnteriores; ++y) {
             const CasillasAno& b = l.anos[static_cast<std::size_t>(y)];
             filasMiembro(e, y, slot, persona, tipo, [&](const FilaPendiente& fila) {
                 if (t(b.importe, s) == fila.Importe) return;  // listed by an earlier call
                 t(l.persona, s) = codigo;
                 t(b.importe, s) = fila.Importe;
-                if (y == 0) {
+                if (y == primero) {
                     const Moneda parte = minimo(aplicado, fila.Importe);
                     t(b.aplicado, s) = parte;
                     aplicado -= parte;
