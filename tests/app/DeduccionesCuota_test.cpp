@@ -256,6 +256,49 @@ TEST(DeduccionesCuotaCalculadas, ObrasDelEjercicioDelCertificado) {
     EXPECT_FALSE(s.errores.contains(q("V24: "))) << s.errores.toStdString();
 }
 
+// The 60 % deduction for works in residential buildings takes at most 5.000
+// of base a year and 15.000 over the years: what earlier years applied
+// leaves the rest of the 15.000 (Manual práctico de Renta 2024, Parte 1,
+// p. 1434: "sin que en ningún caso la base acumulada de la deducción pueda
+// exceder de 15.000 euros"). An employee's class V row of works certified
+// in 2024, with the base applied in earlier years (BaseAplicada): box 2896
+// the year's base, the smallest of 5.000, what the 15.000 leave and the
+// works; box 2897 60 % of it; box 2898 the works carried to later years.
+TEST(DeduccionesCuotaCalculadas, ObrasResidencialesDentroDeLaBaseAcumulada) {
+    HogarDeduccionesCuota h;
+    const struct Caso {
+        const char* codigo;
+        double aplicada, obras;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+    } casos[] = {
+        // 15.000 - 12.000 = 3.000 left of 6.000 paid: 3.000 at 60 %; the
+        // other 3.000 never fit in the 15.000, nothing carried.
+        {"V12", 12000, 6000, {{"A_", 2896, "3000.00"}, {"A_", 2897, "1800.00"}, {"A_", 2898, ""}}},
+        // 15.000 - 11.000 = 4.000 left, more than the 3.000 paid.
+        {"V11", 11000, 3000, {{"A_", 2896, "3000.00"}, {"A_", 2897, "1800.00"}, {"A_", 2898, ""}}},
+        // 15.000 - 10.000 = 5.000, the year's 5.000 whole.
+        {"V10", 10000, 6000, {{"A_", 2896, "5000.00"}, {"A_", 2897, "3000.00"}, {"A_", 2898, ""}}},
+        // 15.000 - 4.000 = 11.000: the year's 5.000 of 6.000, 1.000 carried.
+        {"V04", 4000, 6000, {{"A_", 2896, "5000.00"}, {"A_", 2897, "3000.00"}, {"A_", 2898, "1000.00"}}},
+        // The 15.000 spent: nothing.
+        {"V15", 15000, 6000, {{"A_", 2896, ""}, {"A_", 2897, ""}, {"A_", 2898, ""}}},
+    };
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        const QString codigo = q(k.codigo);
+        codigos << codigo;
+        h.empleado(codigo, 22000);
+        h.deduccion(codigo, kObrasResidencial,
+                    {{q("ImporteObras"), importe(k.obras)},
+                     {q("BaseAplicada"), importe(k.aplicada)},
+                     {q("SituacionClaveObras"), q("1-Con referencia")},
+                     {q("FechaCertificadoObrasPos"), q("2024-11-30")}});
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(s.distintas(q(k.codigo), k.casillas), QStringList()) << k.codigo;
+}
+
 // An electric car is deducted in the year it is registered, or in the year of
 // a payment on account of at least 25 % of its value; a charging point in the
 // year its installation ends (disposición adicional quincuagésima octava

@@ -26,9 +26,12 @@ public:
     ObrasSlot(EstadoCalculo& estado, int slotObras)
         : e(estado), slot(slotObras), legal(e.Constantes.importes->obrasResidencial) {}
 
-    // A return of one spouse: their own figures.
+    // A return of one spouse: their own figures. The base applied in
+    // earlier years counts whole against the 15.000 over the years, never
+    // the 5.000 of one year: 12.000 applied leave 3.000 (Manual práctico de
+    // Renta 2024, Parte 1, p. 1434).
     void individual(const TotalPersona& p) {
-        const Moneda usada = minimo(p.BaseObrasPersona, legal.baseAnualMaxima);
+        const Moneda usada = minimo(p.BaseObrasPersona, legal.baseAcumuladaMaxima);
         const Moneda exceso = p.ExcesoObrasPersona;
         Moneda queda = legal.baseAcumuladaMaxima - usada;
         if (exceso > 0) {
@@ -69,7 +72,7 @@ public:
     void conjunta(ContextoCalculo& ctx, Modalidad modalidad, const QString& codigo) {
         const TotalPersona& d = e.TotalesPersona[1];
         const TotalPersona& y = e.TotalesPersona[2];
-        const Moneda usada = minimo(d.BaseObrasPersona + y.BaseObrasPersona, legal.baseAnualMaxima);
+        const Moneda usada = minimo(d.BaseObrasPersona + y.BaseObrasPersona, legal.baseAcumuladaMaxima);
         const Moneda exceso = d.ExcesoObrasPersona + y.ExcesoObrasPersona;
         Moneda queda = legal.baseAcumuladaMaxima - usada;
         if (exceso > 0) excesoConjunta(d, y, exceso, queda);
