@@ -256,6 +256,63 @@ TEST(DeduccionesCuotaCalculadas, ObrasDelEjercicioDelCertificado) {
     EXPECT_FALSE(s.errores.contains(q("V24: "))) << s.errores.toStdString();
 }
 
+// The base of donations may reach 10 % of the liquidable base, "la suma de
+// las casillas [0500] y [0510]", and with negative bases of earlier years
+// "el importe de la base liquidable general sometida a gravamen, casillas
+// [0505]" (Manual práctico de Renta 2024, Parte 1, p. 1401); the heritage
+// works' base 10 % of "la suma de las casillas [0505] y [0510]" (p. 1411).
+// An employee of 28.100: net yield 28.100 - 2.000 = 26.100 (no reduction
+// above 19.747,50), general base 26.100; a negative general base of 2022 of
+// 10.000 leaves 16.100 to tax. A donation of 3.000 to an entity of Ley
+// 49/2002 (no earlier ones): 80 % of the first 250 and 40 % of the rest of
+// the base (box 835); 3.000 of heritage works: 15 % of the base (box 834).
+TEST(DeduccionesCuotaCalculadas, LimitesDeDonativosSobreLaBaseSometidaAGravamen) {
+    HogarDeduccionesCuota h;
+    const char* const kDonacion = "D-Donaciones a entidades Ley 49/2002";
+    const char* const kPatrimonio = "A-Bienes Int. Cultural";
+    const struct Caso {
+        const char* codigo;
+        const char* clase;
+        double negativa, intereses;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+    } casos[] = {
+        // 10 % of 16.100: 1.610; 200 + 0,4 x 1.360 = 744.
+        {"DN", kDonacion, 10000, 0, {{"A_", 511, "10000.00"}, {"A_", 835, "1610.00"}, {"A_", 78, "744.00"}}},
+        // No negative base: 10 % of 26.100, 2.610; 200 + 0,4 x 2.360 = 1.144.
+        {"DS", kDonacion, 0, 0, {{"A_", 511, ""}, {"A_", 835, "2610.00"}, {"A_", 78, "1144.00"}}},
+        // 1.000 of interest, the savings base [0510]: 10 % of 17.100, 1.710;
+        // 200 + 0,4 x 1.460 = 784.
+        {"DA", kDonacion, 10000, 1000, {{"A_", 835, "1710.00"}, {"A_", 78, "784.00"}}},
+        // Heritage works: 10 % of 16.100, 1.610 at 15 %: 241,50.
+        {"PN", kPatrimonio, 10000, 0, {{"A_", 834, "1610.00"}, {"A_", 72, "241.50"}}},
+        // No negative base: 2.610 at 15 %: 391,50.
+        {"PS", kPatrimonio, 0, 0, {{"A_", 834, "2610.00"}, {"A_", 72, "391.50"}}},
+    };
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        const QString codigo = q(k.codigo);
+        codigos << codigo;
+        h.empleado(codigo, 28100);
+        h.deduccion(codigo, k.clase, {{q("ImporteGasto"), importe(3000)}, {q("DonacionesEjerAnterior"), q("No")}});
+        if (k.negativa > 0)
+            h.fila(q("Importes Pendientes"), {{q("Codigo"), codigo},
+                                              {q("Perceptor1"), q("D-Declarante")},
+                                              {q("Ejercicio"), importe(2022)},
+                                              {q("BasesNegativa"), importe(k.negativa)},
+                                              {q("Calcular"), kSi}});
+        if (k.intereses > 0)
+            h.fila(q("Capital Mobiliario"), {{q("Codigo"), codigo},
+                                             {q("Perceptor1"), q("D-Declarante")},
+                                             {q("Perceptor2"), q(".")},
+                                             {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                             {q("IngresosIntegros"), importe(k.intereses)},
+                                             {q("Calcular"), kSi}});
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(s.distintas(q(k.codigo), k.casillas), QStringList()) << k.codigo;
+}
+
 // The 60 % deduction for works in residential buildings takes at most 5.000
 // of base a year and 15.000 over the years: what earlier years applied
 // leaves the rest of the 15.000 (Manual práctico de Renta 2024, Parte 1,

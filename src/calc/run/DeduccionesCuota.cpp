@@ -107,6 +107,15 @@ bool esCasillaGeneral(int casilla) {
 
 }  // namespace
 
+// The general liquidable base "sometida a gravamen", after the negative
+// bases of earlier years (box 32, the form's [0505]), and the savings one
+// (box 38, [0510]): "En el caso de tener bases imponibles negativas de
+// ejercicios anteriores, se tomará, para calcular ese límite, el importe de
+// la base liquidable general sometida a gravamen" (Manual práctico de Renta
+// 2024, Parte 1, p. 1401); "la suma de las casillas [0505] y [0510]" for the
+// heritage works (p. 1411). Without such bases it is box 125 + box 38.
+Moneda LiquidacionSlot::baseLiquidableGravada() { return c(32) + c(38); }
+
 void LiquidacionSlot::donativos() {
     auto& lista = e_.PartidasDeduccion;
     if (lista.filas() <= kUltimaPartida) lista.crecer(kUltimaPartida);
@@ -133,7 +142,7 @@ void LiquidacionSlot::sumasDonativos(Moneda& p, Moneda& o) {
 // 2. Limit on kinds A and B.
 void LiquidacionSlot::limiteDonativosAB(Moneda p) {
     const Donativos& legal = e_.Constantes.importes->deducciones.donativos;
-    const Moneda l15 = noNegativo(Redondear2(c(167) * legal.limiteBaseAB));
+    const Moneda l15 = noNegativo(Redondear2(baseLiquidableGravada() * legal.limiteBaseAB));
     if (p > l15) recortarPartidas(e_, slot_, p - l15, esAB, [](Moneda) {});
 }
 
@@ -157,7 +166,7 @@ void LiquidacionSlot::basesDonativos() {
 // 4. Limit on the other kinds.
 void LiquidacionSlot::limiteDonativosResto(Moneda o) {
     const Donativos& legal = e_.Constantes.importes->deducciones.donativos;
-    const Moneda l10 = noNegativo(Redondear2(c(167) * legal.limiteBaseResto) - c(257));
+    const Moneda l10 = noNegativo(Redondear2(baseLiquidableGravada() * legal.limiteBaseResto) - c(257));
     const Moneda t = o + c(563);
     if (t > l10)
         recortarPartidas(e_, slot_, t - l10, [](const QString& k) { return !k.isEmpty() && !esAB(k); },
@@ -311,7 +320,7 @@ void LiquidacionSlot::ceutaMelilla() {
 void LiquidacionSlot::patrimonioHistorico() {
     const ImportesDeducciones& legal = e_.Constantes.importes->deducciones;
     if (c(834) > 0) {
-        c(834) = minimo(c(834), noNegativo(Redondear2(c(167) * legal.patrimonioHistorico.limiteBase)));
+        c(834) = minimo(c(834), noNegativo(Redondear2(baseLiquidableGravada() * legal.patrimonioHistorico.limiteBase)));
         c(72) = Redondear2(c(834) * legal.patrimonioHistorico.porcentaje);
     }
 }

@@ -84,6 +84,8 @@ private:
     void cuotasAhorro();
     // The steps of DeduccionesCuota(), in their order.
     void ceutaMelilla();
+    // The liquidable base the limits of donations and heritage works take.
+    Moneda baseLiquidableGravada();
     void patrimonioHistorico();
     void donativos();
     void sumasDonativos(Moneda& p, Moneda& o);

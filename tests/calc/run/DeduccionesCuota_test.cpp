@@ -46,9 +46,11 @@ public:
 using DeduccionesCuota = LiquidacionPrueba;
 
 TEST_F(DeduccionesCuota, DonativosConLimiteDel15YDel10) {
-    // Box 167 = 20000: a kind A item of 4000 is cut to 3000; a kind C item of
-    // 500 then finds a 10 % limit of 2000 - 3000 = 0.
-    c(167) = 20000;
+    // Liquidable bases of 20000, general (box 32, the form's [0505]) and
+    // savings (box 38, [0510]): a kind A item of 4000 is cut to 3000; a kind
+    // C item of 500 then finds a 10 % limit of 2000 - 3000 = 0.
+    c(32) = 15000;
+    c(38) = 5000;
     e.PartidasDeduccion(1, 0) = PartidaDeduccion{"A", Moneda(0.45), {}, Moneda(4000)};
     e.PartidasDeduccion(30, 0) = PartidaDeduccion{"C", Moneda(0.4), {}, Moneda(500)};
     slot().DeduccionesCuota();
@@ -66,7 +68,7 @@ TEST_F(DeduccionesCuota, DonativosConLimiteDel15YDel10) {
 TEST_F(DeduccionesCuota, PrimerTramoDe250DesdeArriba) {
     // Kind B at position 10 and kind D at 40, 200 each: the D item takes the
     // first 200 of the tranche at 80 %, the B item 50 at 85 % and 150 at 45 %.
-    c(167) = 100000;
+    c(32) = 100000;
     e.PartidasDeduccion(10, 0) = PartidaDeduccion{"B", Moneda(0.4), {}, Moneda(200)};
     e.PartidasDeduccion(40, 0) = PartidaDeduccion{"D", Moneda(0.35), {}, Moneda(200)};
     slot().DeduccionesCuota();
@@ -77,7 +79,7 @@ TEST_F(DeduccionesCuota, PrimerTramoDe250DesdeArriba) {
 }
 
 TEST_F(DeduccionesCuota, DonativoClaseEHasta600) {
-    c(167) = 100000;
+    c(32) = 100000;
     e.PartidasDeduccion(50, 0) = PartidaDeduccion{"E", Moneda(0.2), {}, Moneda(900)};
     slot().DeduccionesCuota();
     EXPECT_EQ(c(563), Moneda(600));
