@@ -435,13 +435,15 @@ struct EstadoCalculo {
     // it is in the year of its birth, adoption or fostering or the two after,
     // those for which the birth items of the communities count, its own
     // income (the one typed or the base of the return this program prepares
-    // for it, whichever is higher) and whether it belongs to the family unit
-    // (under 18 or with a disability, as box 182 counts the joint return's).
+    // for it, whichever is higher), whether it belongs to the family unit
+    // (under 18 or with a disability, as box 182 counts the joint return's),
+    // and its NIF, trimmed and in capitals (empty when none is typed).
     struct DescendienteConMinimo {
         double cuota = 1;
         bool nacimientoReciente = false;
         Moneda rentasPropias;
         bool miembroUnidad = false;
+        QString nif;
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
     // The other spouse's own descendants read so far, by the individual

@@ -96,7 +96,8 @@ public:
         repartoConvivencia();
         sumarMinimos();
         e.CuotasMinimoDescendientes[slot].push_back({cuotaMinimo(), familia::nacimientoReciente(f, edad),
-                                                     familia::rentasPropias(e, f), edad < 18 || discapacidad > 32});
+                                                     familia::rentasPropias(e, f), edad < 18 || discapacidad > 32,
+                                                     f.texto(QStringLiteral("NIF")).trimmed().toUpper()});
         otroProgenitor();
         if (edad == 0 && comunidad == Comunidad::CastillaLeon && !familia::enTutela(f)) nacimientoCastillaLeon();
     }

@@ -7,6 +7,8 @@
 #include "calc/common/MiembrosSlot.h"
 #include "calc/common/ParadasCalculo.h"
 
+#include "base/FormatoEs.h"
+
 namespace vex::calc {
 
 namespace {
@@ -62,9 +64,11 @@ private:
     Moneda parte(const char* columna) { return Redondear2(coeficiente * f.moneda(QString::fromLatin1(columna))); }
 
     // 1. Annuities to the children: three lines, then the fourth takes every
-    // further row, each row with its own keys and flags.
+    // further row, each row with its own keys and flags. Those to a child
+    // whose descendant minimum the return takes are no annuities of arts.
+    // 64 and 75 LIRPF.
     void anualidadesHijos() {
-        if (f.moneda(QStringLiteral("ImporteAnualidadHijos")) > 0) {
+        if (f.moneda(QStringLiteral("ImporteAnualidadHijos")) > 0 && !aHijoConMinimo()) {
             const Moneda a = parte("ImporteAnualidadHijos");
             c(41) += a;
             const LineaAnualidad* linea = &kLineasAnualidad[3];
@@ -81,6 +85,27 @@ private:
             c(linea->claveProgenitor) = progenitor;
             c(linea->sinClaveProgenitor) = progenitor.esCero() ? 2 : 0;
         }
+    }
+
+    // The parent with custody, exclusive or shared, who pays maintenance by
+    // court order "tiene derecho al mínimo por descendientes pero no a las
+    // especialidades de los artículos 64 y 75 de la Ley del IRPF" (Manual
+    // práctico de Renta 2024, Parte 1, p. 1188): the child named by the
+    // row's NIF gives the return its descendant minimum.
+    bool aHijoConMinimo() {
+        const QString nif = f.texto(QStringLiteral("NifAnualidad")).trimmed().toUpper();
+        if (nif.isEmpty()) return false;
+        for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[static_cast<std::size_t>(slot)])
+            if (d.nif == nif) {
+                AvisarPorColumna(e, f, kTablaReducciones, QStringLiteral("ImporteAnualidadHijos"),
+                                 QStringLiteral("(%1) no lleva la escala aparte de las anualidades por alimentos: el "
+                                                "hijo de NIF %2 da el mínimo por descendientes en esta declaración, y "
+                                                "quien aplica ese mínimo no aplica las especialidades de los arts. 64 "
+                                                "y 75 de la Ley 35/2006.")
+                                     .arg(formatearImporte(f.moneda(QStringLiteral("ImporteAnualidadHijos")), 2), nif));
+                return true;
+            }
+        return false;
     }
 
     // 2. Compensatory annuity to the spouse: the first row on the first line,
