@@ -1,6 +1,7 @@
 // The family minimums and the state family deductions as the agency's 2024
 // manual (Manual práctico de Renta 2024, Parte 1) words their limits, through
-// the real run: the annuities to a child whose minimum the payer takes.
+// the real run: the annuities to a child whose minimum the payer takes, and
+// a taxpayer, a spouse or a member who dies in the year.
 // Every household is worked out by hand from the manual's words, as each
 // case says.
 #include "support/HogarPrueba.h"
@@ -108,4 +109,152 @@ TEST(MinimosYAnualidades, AnualidadesAUnHijoCuyoMinimoSeAplica) {
                 s.errores.contains(QStringLiteral("no lleva la escala aparte de las anualidades por alimentos")))
         << s.errores.toStdString();
     EXPECT_FALSE(s.errores.contains(QStringLiteral("AO: ATENCIÓN"))) << s.errores.toStdString();
+}
+
+// A taxpayer who dies in the year: the family circumstances are those on the
+// date of accrual, "normalmente, el 31 de diciembre o la fecha de
+// fallecimiento del contribuyente si este fallece en un día distinto del 31
+// de diciembre" (Manual práctico de Renta 2024, Parte 1, pp. 1187, 1193 and
+// 1194). A widowed taxpayer of community 07 with a salary of 20.000 and one
+// member in her care, her own return, her tax period ending on the day of
+// her death (PeriodoImpositivo); box 60 holds the state descendant minimum,
+// box 63 the ascendant one.
+TEST(MinimosYAnualidades, CircunstanciasFamiliaresALaFechaDeFallecimiento) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* periodo;  // day and month of the death
+        const char* parentesco;
+        const char* nacimiento;
+        int casilla;
+        const char* minimo;
+        const char* fuente;
+    } casos[] = {
+        {"F1", "30-04", "Hijo/a", "1999-06-15", 60, "2400.00",
+         "24 on 30 April: «menor de 25 años a la fecha de devengo» (p. 1187), the first child's 2.400 (p. 1190)"},
+        {"F2", "31-12", "Hijo/a", "1999-06-15", 60, "", "25 on 31 December: no minimum (p. 1187)"},
+        {"F3", "15-06", "Hijo/a", "1999-06-15", 60, "", "25 on the very day of the death (p. 1187)"},
+        {"F4", "30-06", "Hijo/a", "2021-09-10", 60, "5200.00",
+         "2 on 30 June: 2.400 + the 2.800 of a descendant under three (p. 1190)"},
+        {"F5", "31-12", "Hijo/a", "2021-09-10", 60, "2400.00", "3 on 31 December: no increase (p. 1190)"},
+        {"F6", "30-04", "Madre", "1959-06-15", 63, "",
+         "64 on 30 April: not «mayor de 65 años a la fecha de devengo» (pp. 1193, 1194)"},
+        {"F7", "31-12", "Madre", "1959-06-15", 63, "1150.00", "65 on 31 December: 1.150 (p. 1194)"},
+        {"F8", "30-04", "Madre", "1949-06-15", 63, "1150.00", "74 on 30 April: 1.150 without the 1.400 (p. 1194)"},
+        {"F9", "31-12", "Madre", "1949-06-15", 63, "2550.00", "75 on 31 December: 1.150 + 1.400 (p. 1194)"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H",
+                                                          {{q("FechaNacimiento"), q("1960-01-20")},
+                                                           {q("EstadoCivil"), q("V-Viudo")},
+                                                           {q("PeriodoImpositivo"), q(k.periodo)}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
+        miembro(g, k.codigo, k.parentesco, k.nacimiento);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", k.casilla, k.minimo}}), "") << k.fuente;
+}
+
+// The deductions of art. 81 bis LIRPF go month by month by the situation on
+// each month's last day: "en el caso de que se produzca el fallecimiento de
+// la persona que origina el derecho a la deducción, o el fallecimiento del
+// contribuyente, ... no se tendrá derecho a la aplicación de la deducción
+// por ese mes" (Manual práctico de Renta 2024, Parte 1, p. 1512), 100 a
+// month of the 1.200 a year (p. 1511). A widowed mother of community 07
+// with a salary of 20.000: a son born in 2010 with a disability of 40 since
+// 2015 (box 393), or a large family of the general category with three
+// children (box 397).
+TEST(MinimosYAnualidades, DeduccionesFamiliaresHastaElMesDelFallecimiento) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* periodo;      // her death ("" alive)
+        const char* muerteHijo;   // the disabled son's ("" alive; none: no disabled son)
+        bool numerosa;
+        int casilla;
+        const char* deduccion;
+        const char* fuente;
+    } casos[] = {
+        {"M1", "15-04", "", false, 393, "300.00", "she died in April: January to March"},
+        {"M2", "30-04", "", false, 393, "300.00", "on April's last day too: April is the month of the death"},
+        {"M3", "01-05", "", false, 393, "400.00", "died on 1 May: January to April"},
+        {"M4", "31-12", "", false, 393, "1100.00", "died on 31 December: December is the month of the death"},
+        {"M5", "", "", false, 393, "1200.00", "alive the whole year: twelve months"},
+        {"M6", "", "2024-04-15", false, 393, "300.00", "the son died on 15 April: January to March"},
+        {"N1", "15-04", nullptr, true, 397, "300.00", "large family, she died in April: January to March"},
+        {"N2", "31-12", nullptr, true, 397, "1100.00", "large family, she died on 31 December: eleven months"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        prueba::Columnas c = {{q("EstadoCivil"), q("V-Viudo")}};
+        if (*k.periodo) c.push_back({q("PeriodoImpositivo"), q(k.periodo)});
+        if (k.numerosa) {
+            c.push_back({q("NumeroFamiliaNumerosa"), q("07/123456")});
+            c.push_back({q("CategoriaFamiliaNumerosa"), q("G-General")});
+        }
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H", c));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
+        if (k.muerteHijo) {
+            prueba::Columnas hijo = {{q("Discapacidad"), importe(40)}, {q("FechaInicioDiscapacidad"), q("2015-01-01")}};
+            if (*k.muerteHijo) hijo.push_back({q("FechaFallecimiento"), q(k.muerteHijo)});
+            miembro(g, k.codigo, "Hijo/a", "2010-03-03", hijo);
+        }
+        if (k.numerosa)
+            for (const char* n : {"2008-01-01", "2010-01-01", "2012-01-01"}) miembro(g, k.codigo, "Hijo/a", n);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", k.casilla, k.deduccion}}), "") << k.fuente;
+}
+
+// When one spouse dies in the year, "el mínimo por descendientes se
+// prorrateará por partes iguales entre ambos cónyuges si, a la fecha de
+// devengo del IRPF, ambos tuviesen derecho a su aplicación, con
+// independencia de que el cónyuge supérstite presente declaración conjunta
+// con los hijos" (Manual práctico de Renta 2024, Parte 1, p. 184; p. 1189:
+// "siempre que el progenitor fallecido a la fecha de su fallecimiento
+// tuviese derecho al mínimo"; p. 1190). A widow of community 07 with a
+// salary of 20.000, her husband (a member of the household with his date of
+// death) and one child of both; her joint return with the child ("__") and
+// her own ("A_"). Art. 81 bis is shared the same way month by month while
+// both had the right to it (pp. 1511, 1512): for a son with a disability of
+// 40, January to March by halves (3 x 50) and April to December whole
+// (9 x 100), 1.050.
+TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerUnConyuge) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* muerteMarido;
+        const char* nacimiento;  // of the child
+        int discapacidad;
+        const char* minimo;      // box 60 of both returns
+        const char* deduccion;   // box 393 of both returns
+        const char* fuente;
+    } casos[] = {
+        {"V1", "2024-04-15", "2015-06-10", 0, "1200.00", "", "both had the right: 2.400 by halves (p. 184)"},
+        {"V2", "2024-12-31", "2015-06-10", 0, "1200.00", "", "he died on 31 December: the same halves"},
+        {"V3", "2023-11-20", "2015-06-10", 0, "2400.00", "", "he died the year before: hers whole"},
+        {"V4", "2024-04-30", "1999-06-15", 0, "", "",
+         "the son, 24 at his father's death, 25 on her 31 December: she has no right to it (p. 1187)"},
+        {"V5", "2024-04-15", "2024-08-01", 0, "5200.00", "",
+         "born after his father's death, who had no right to him: hers whole, 2.400 + 2.800 (p. 1190)"},
+        {"V6", "2024-04-15", "2010-03-03", 40, "1200.00", "1050.00", "halves, and art. 81 bis month by month"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H",
+                                                          {{q("EstadoCivil"), q("V-Viudo")},
+                                                           {q("TributacionIRPF"), QVariant()}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
+        miembro(g, k.codigo, "Cónyuge", "1968-02-02",
+                {{q("Nif"), q("22222222J")}, {q("FechaFallecimiento"), q(k.muerteMarido)}});
+        prueba::Columnas hijo;
+        if (k.discapacidad > 0) {
+            hijo.push_back({q("Discapacidad"), importe(k.discapacidad)});
+            hijo.push_back({q("FechaInicioDiscapacidad"), q("2015-01-01")});
+        }
+        miembro(g, k.codigo, "Hijo/a", k.nacimiento, hijo);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(distintas(s, k.codigo, {{"__", 60, k.minimo}, {"A_", 60, k.minimo},
+                                          {"__", 393, k.deduccion}, {"A_", 393, k.deduccion}}), "")
+            << k.fuente;
 }

@@ -7,6 +7,7 @@
 #include "calc/common/Comunidad.h"
 #include "datamodel/EstadoCivil.h"
 
+#include <QDate>
 #include <QString>
 
 namespace vex::calc {
@@ -47,6 +48,11 @@ struct ContextoContribuyente {
     bool TributaPatrimonioConyuge = false;
     bool CompensacionConyugesCalculo = false;   // HayCompensacionConyuges
     int DiasPeriodo = 0;                    // DiasPeriodoImpositivo
+    // The end of the tax period of a declarant who died in the year (his
+    // PeriodoImpositivo) and the date of death of a spouse who takes part
+    // and died in it; invalid when the period is the whole year.
+    QDate FinPeriodoDeclarante;
+    QDate FallecimientoConyuge;
     int PeriodoBaleares = 0;                // PeriodoCortoBaleares
     Comunidad ComunidadConyuge = Comunidad::Ninguna;
     bool PartoMultiple = false;                 // PartoMultipleEjercicio

@@ -46,6 +46,17 @@ Comunidad EstadoCalculo::ComunidadPatrimonio(int slot) const {
     return ComunidadDeNumero(static_cast<int>(std::llround(codigo.d())));
 }
 
+QDate EstadoCalculo::devengo(int slot) const {
+    if (esConjunta(slot) || personaSlot(slot) == Persona::Declarante) return Contexto.FinPeriodoDeclarante;
+    if (personaSlot(slot) == Persona::Conyuge) return Contexto.FallecimientoConyuge;
+    return {};
+}
+
+int EstadoCalculo::ultimoMesDeduccion(int slot) const {
+    const QDate d = devengo(slot);
+    return d.isValid() ? d.month() - 1 : 12;
+}
+
 void EstadoCalculo::DimensionarTablasCalculo() {
     Contexto.TributaPatrimonioHogar = false;
     Contexto.TributaPatrimonioDeclarante = false;

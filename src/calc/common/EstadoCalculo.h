@@ -606,6 +606,14 @@ struct EstadoCalculo {
     // else box 409 (the personal situation leaves 99 in box 655, which is no
     // community, to ask for the state's rules).
     Comunidad ComunidadPatrimonio(int slot) const;
+    // The date of accrual of the slot's return when it is not 31 December:
+    // the death in the year of its taxpayer (the declarant's for the joint
+    // return); invalid otherwise.
+    QDate devengo(int slot) const;
+    // The last month whose last day finds the slot's taxpayer alive, for the
+    // deductions due month by month (art. 81 bis LIRPF): 12, or the month
+    // before the one of the death.
+    int ultimoMesDeduccion(int slot) const;
 
     // The halves of a row split between two holders: two individual returns
     // with half the row each, or the declarant's and the spouse's detail of a

@@ -6,6 +6,8 @@
 #include "calc/income/IngresosInt.h"
 #include "calc/income/MiembrosFamiliaInt.h"
 
+#include <algorithm>
+
 namespace vex::calc {
 
 namespace {
@@ -49,6 +51,8 @@ public:
           deC(persona == Persona::Conyuge),
           l(d.descendiente ? kDescendiente : kAscendiente),
           cuota(fin.isValid() ? d.segundaCuota : d.cuota),
+          ultimoMes(estado.ultimoMesDeduccion(s)),
+          muerte(FechaMiembro(f, QStringLiteral("FechaFallecimiento"))),
           cedente(f.texto(QStringLiteral("Nif1Cedente")).trimmed()),
           beneficiario(f.texto(QStringLiteral("NifBeneficiario")).trimmed()),
           modo(d.modoSolicitante) {}
@@ -172,14 +176,24 @@ private:
         const Moneda mensual = imp.dependienteDiscapacidadMensual;
         Moneda importe = cuota == Moneda(0.3333) ? imp.dependienteDiscapacidadTercio
                                                  : Redondear2(imp.dependienteDiscapacidad * cuota);
-        meses = 12;
-        if (inicio.year() == EjercicioFiscal) {
-            meses = 13 - inicio.month();
-            importe = Moneda(mensual * (meses * cuota.d()));
-        }
+        // The months whose last day finds the requirements met (art. 60.1
+        // RIRPF): from the disability's start, before its end, and before
+        // the month in which the taxpayer or the dependant died (Manual
+        // práctico de Renta 2024, Parte 1, p. 1512).
+        int primero = 1;
+        int ultimo = 12;
+        if (inicio.year() == EjercicioFiscal) primero = inicio.month();
         if (fin.isValid() && fin.year() == EjercicioFiscal) {
-            meses = fin.month() - 1;
-            importe = Moneda(mensual * (meses * cuota.d()));
+            primero = 1;
+            ultimo = fin.month() - 1;
+        }
+        ultimo = std::min(ultimo, ultimoMes);
+        if (muerte.isValid()) ultimo = std::min(ultimo, muerte.month() - 1);
+        meses = std::max(0, ultimo - primero + 1);
+        if (meses < 12 || d.mesesCompartidos > 0) {
+            // Months shared with a spouse who died after them count half.
+            const int mitad = std::max(0, std::min(ultimo, d.mesesCompartidos) - primero + 1);
+            importe = Moneda(mensual * ((meses - mitad * 0.5) * cuota.d()));
         }
         // An advance received is charged against the deduction (see adelanto()),
         // which it never replaces.
@@ -230,6 +244,8 @@ private:
     const Linea& l;
 
     Moneda cuota;
+    const int ultimoMes;   // of the slot's person
+    const QDate muerte;    // of the dependant, in the year
     QString cedente;
     QString beneficiario;
     int modo;

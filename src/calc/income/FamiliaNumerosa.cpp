@@ -85,6 +85,7 @@ public:
         cuotaDelSlot();
         marcas();
         mesesDelTitulo();
+        mesesHastaLaMuerte();
         casillasNif();
         importe();
         importesForzados();
@@ -155,6 +156,7 @@ private:
             t(1380, s) = 1;
             if (caducidad.year() == EjercicioFiscal) {
                 meses = caducidad.month() - 1;
+                ultimoTitulo = meses;
                 v.meses = meses;
                 t(2800, s) = 2;
             }
@@ -177,10 +179,25 @@ private:
         if (inicio.year() == EjercicioFiscal) {
             v.meses = inicio.month();
             meses = 13 - inicio.month();
+            primeroTitulo = inicio.month();
+            ultimoTitulo = 12;
             t(2800, s) = 1;
         } else {
             t(1906, s) = 1;
         }
+    }
+
+    // The months before the one in which the slot's person died: "en el caso
+    // de que se produzca ... el fallecimiento del contribuyente ... no se
+    // tendrá derecho a la aplicación de la deducción por ese mes" (Manual
+    // práctico de Renta 2024, Parte 1, p. 1512).
+    void mesesHastaLaMuerte() {
+        const int ultimoMes = e.ultimoMesDeduccion(s);
+        if (ultimoMes >= 12) return;
+        meses = std::max(0, std::min(ultimoTitulo, ultimoMes) - primeroTitulo + 1);
+        parcial = true;
+        v.meses = meses;
+        t(2800, s) = 2;
     }
 
     // 4. NIF boxes.
@@ -201,7 +218,7 @@ private:
         anual = categoria == 2 ? imp.familiaNumerosaEspecial : imp.familiaNumerosaGeneral;
         mensual = categoria == 2 ? imp.familiaNumerosaMensualEspecial : imp.familiaNumerosaMensualGeneral;
         deduccion = Moneda(anual * cuota);
-        if (meses > 0) deduccion = Moneda(mensual * (meses * cuota));
+        if (meses > 0 || parcial) deduccion = Moneda(mensual * (meses * cuota));
         // An advance received is charged against the deduction, which it
         // never replaces.
         anticipado = ImporteFila(c, tabla, QStringLiteral("ImporteAnticipado"));
@@ -294,6 +311,9 @@ private:
     QString cedente, beneficiario;
     double cuota = 0;
     int meses = 0;
+    bool parcial = false;  // the months count, even none
+    int primeroTitulo = 1;  // the title's months of the year
+    int ultimoTitulo = 12;
     Moneda anual, mensual, deduccion, anticipado, exceso;
     Moneda propia, propiaAnticipada, otraAnticipada, forzado, propias;
 };
@@ -374,17 +394,31 @@ private:
         mesFin = enteroFila(*fuente, tabla, QStringLiteral("MesFinalMatrimonio"));
     }
 
-    // 4. Period.
+    // 4. Period: the months before the disability's end, and before the
+    // month in which either spouse died, the taxpayer or the disabled one
+    // ("la disolución del matrimonio ... no se tendrá derecho a aplicar la
+    // deducción correspondiente por ese mes"; Manual práctico de Renta
+    // 2024, Parte 1, p. 1512).
     bool periodo() {
         t(2800, ls) = c.enBlanco(QStringLiteral("PeriodoImpositivo")) ? 1 : 2;
         calculado = imp.conyugeDiscapacidad;
+        int ultimo = 12;
         if (fin.isValid()) {
             if (fin.year() < EjercicioFiscal) return false;  // the line written so far stays
             if (fin.year() == EjercicioFiscal) {
-                calculado = Moneda(imp.conyugeDiscapacidadMensual * static_cast<double>(fin.month() - 1));
+                ultimo = fin.month() - 1;
                 t(2800, ls) = 2;
             }
         }
+        const QDate muerteDelOtro =
+            dp.persona == Persona::Declarante ? cx.FallecimientoConyuge : cx.FinPeriodoDeclarante;
+        const int ultimoDelOtro = muerteDelOtro.isValid() ? muerteDelOtro.month() - 1 : 12;
+        const int ultimoPropio = e.ultimoMesDeduccion(s);
+        if (std::min(ultimoDelOtro, ultimoPropio) < ultimo) {
+            ultimo = std::min(ultimoDelOtro, ultimoPropio);
+            t(2800, ls) = 2;
+        }
+        if (ultimo < 12) calculado = Moneda(imp.conyugeDiscapacidadMensual * static_cast<double>(ultimo));
         return true;
     }
 

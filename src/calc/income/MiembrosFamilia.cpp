@@ -42,6 +42,22 @@ Moneda rentasPropias(const EstadoCalculo& e, const Fila& f) {
 
 int entero(const Fila& f, const QString& columna) { return static_cast<int>(std::llround(importe(f, columna).d())); }
 
+int edadAlDevengo(const Fila& f, int edad, const QDate& devengo) {
+    if (!devengo.isValid()) return edad;
+    const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
+    if (!nacimiento.isValid() || edad != EjercicioFiscal - nacimiento.year()) return edad;
+    const bool antesDelCumpleanos = nacimiento.month() > devengo.month() ||
+                                    (nacimiento.month() == devengo.month() && nacimiento.day() > devengo.day());
+    return antesDelCumpleanos ? edad - 1 : edad;
+}
+
+bool fallecidoAlDevengo(const EstadoCalculo& e, const Fila& f, int slot) {
+    const QDate muerte = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
+    if (!muerte.isValid()) return false;
+    const QDate devengo = e.devengo(slot);
+    return !devengo.isValid() || muerte <= devengo;
+}
+
 }  // namespace familia
 
 namespace {
@@ -58,6 +74,7 @@ struct Acumuladores {
     Moneda cuotaDiscapacidad;    // share in the deduction for dependants with disability
     Moneda segundaCuota;         // the same for a disability that ended in the year
     int modoSolicitante = 0;
+    int mesesCompartidos = 0;    // months shared with a spouse who died after them
 };
 
 // Stores the key of a descendant's NIF in the first free of boxes 823 to 825,
@@ -77,7 +94,7 @@ public:
     Miembro(EstadoCalculo& e, const Fila& f, int edad, const PersonaFila& titular, int digito, EstadoCivil estadoCivil,
             int fallecido, const EntornoMiembro& entorno)
         : e_(e), t_(e.Casillas), f_(f), fam_(e.Constantes.importes->familia), entorno_(entorno), edad_(edad),
-          titular_(titular), digito_(digito), estadoCivil_(estadoCivil), fallecido_(fallecido != 0) {
+          edadAnual_(edad), titular_(titular), digito_(digito), estadoCivil_(estadoCivil), fallecido_(fallecido != 0) {
         disc_ = familia::entero(f, QStringLiteral("Discapacidad"));
         descendiente_ = familia::esDescendiente(f);
         otros_ = familia::esOtros(f);
@@ -91,12 +108,21 @@ public:
         conv_ = familia::convivencia(f);
         comunidad_ = e.Contexto.ComunidadCalculo;
         conyugeVivo_ = e.Contexto.ConyugeVivo;
+        conyugeFallecido_ = e.Contexto.FallecimientoConyuge.isValid();
+        nacimiento_ = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
         for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
             if (e.esConjunta(s)) hayConjunta_ = true;
     }
 
     void calcular() {
         for (int s = 0; s < NumeroSlots && e_.hayDeclaracion(s); ++s) {
+            // The family of each return as it stood on its date of accrual
+            // (Manual práctico de Renta 2024, Parte 1, pp. 1187, 1193, 1194):
+            // a member born after it is none of it, and one who died after
+            // it was alive.
+            if (!nacidoAl(e_.devengo(s))) continue;
+            edad_ = familia::edadAlDevengo(f_, edadAnual_, e_.devengo(s));
+            fallecido_ = familia::fallecidoAlDevengo(e_, f_, s);
             a_ = Acumuladores{};
             aplica_ = false;
             if (comunidad_ == Comunidad::Ninguna) t_(137, s) = 1;
@@ -135,7 +161,7 @@ private:
                     }
                 }
                 t_(184, s) += 1;
-                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2);
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, mitadConConyugeFallecido() ? 1 : 2);
                 if (conyugeVivo_ && !f_.enBlanco(QStringLiteral("NIF")) && rentas_ > 0 && edad_ < 18) guardarNif(t_, f_, s);
             }
             partidas(s, 1);
@@ -160,7 +186,8 @@ private:
                 if (descendiente_) t_(1381, s) += 1;
                 if (comunidad_ == Comunidad::Canarias) a_.canarias = fam_.canarias.discapacidad;
             }
-            discapacidad(false);
+            discapacidad(mitadConConyugeFallecido());
+            if (mitadConConyugeFallecido()) compartidoHastaLaMuerte(e_.Contexto.FallecimientoConyuge);
         }
         // A4.
         if (comunidad_ == Comunidad::Cantabria) PartidaCantabria(e_, f_, s, descendiente_, edad_, disc_, 1);
@@ -178,8 +205,13 @@ private:
         // B3. The member's own return: its own personal minimums.
         if (digito_ > 0 && persona == TitularDeclaracion::miembro(digito_)) propia(s);
 
-        if ((persona == Persona::Declarante || persona == Persona::Conyuge) && disc_ > 32)
+        if ((persona == Persona::Declarante || persona == Persona::Conyuge) && disc_ > 32) {
             discapacidadIndividual(s, cuota);
+            if (cuota == 0.5) {
+                const QDate muerteDelOtro = muerteDelOtroProgenitor(persona);
+                if (muerteDelOtro.isValid()) compartidoHastaLaMuerte(muerteDelOtro);
+            }
+        }
 
         // B5.
         if (comunidad_ == Comunidad::Cantabria && (persona == Persona::Declarante || persona == Persona::Conyuge) &&
@@ -191,13 +223,63 @@ private:
     // names the person (or names nobody and there is no spouse), half when it
     // names nobody; a member's own return takes none.
     double cuotaIndividual(const TitularDeclaracion& persona) const {
-        const bool deMiembro = persona == Persona::Miembro;
-        double cuota = 0;
-        if (!deMiembro) {
-            if (familia::nombraA(titular_, persona) || (titular_.vacia() && !conyugeVivo_)) cuota = 1;
-            else if (titular_.vacia()) cuota = 0.5;
-        }
-        return cuota;
+        if (persona == Persona::Miembro) return 0;
+        if (familia::nombraA(titular_, persona)) return 1;
+        if (!titular_.vacia()) return 0;
+        return compartidoConElConyuge(persona) ? 0.5 : 1;
+    }
+
+    // A member of both spouses is shared by halves while both have the right
+    // to it. A descendant is so also when the spouse died in the year: "el
+    // mínimo por descendientes se prorrateará por partes iguales entre ambos
+    // cónyuges si, a la fecha de devengo del IRPF, ambos tuviesen derecho a
+    // su aplicación, con independencia de que el cónyuge supérstite presente
+    // declaración conjunta con los hijos" (Manual práctico de Renta 2024,
+    // Parte 1, p. 184; p. 1190); not when the other parent had no right to
+    // it on his own date of accrual (art. 61.1.ª LIRPF). Without a death in
+    // the year both dates are 31 December and the halves stay as they were.
+    bool compartidoConElConyuge(const TitularDeclaracion& persona) const {
+        const bool hayMuerte = conyugeFallecido_ || e_.Contexto.FinPeriodoDeclarante.isValid();
+        if (!descendiente_ || !hayMuerte) return conyugeVivo_;
+        return (conyugeVivo_ || conyugeFallecido_) && otroProgenitorConDerecho(persona);
+    }
+
+    // The other parent of a descendant of both, for the return of `persona`
+    // (the joint return is the declarant's), had the right to its minimum on
+    // the date of accrual of his own return.
+    bool otroProgenitorConDerecho(const TitularDeclaracion& persona) const {
+        const ContextoContribuyente& k = e_.Contexto;
+        const QDate devengo = persona == Persona::Conyuge ? k.FinPeriodoDeclarante : k.FallecimientoConyuge;
+        return nacidoAl(devengo) && !(disc_ < 33 && familia::edadAlDevengo(f_, edadAnual_, devengo) > 24);
+    }
+
+    // The joint return of the survivor takes half of a descendant of both
+    // whose other parent died in the year with the right to it.
+    bool mitadConConyugeFallecido() const {
+        return descendiente_ && titular_.vacia() && conyugeFallecido_ && otroProgenitorConDerecho(TitularDeclaracion());
+    }
+
+    // The death in the year of the other parent of a descendant of both, for
+    // the return of `persona` that survives him (invalid: none).
+    QDate muerteDelOtroProgenitor(const TitularDeclaracion& persona) const {
+        if (!descendiente_ || !titular_.vacia()) return {};
+        const ContextoContribuyente& k = e_.Contexto;
+        if (persona == Persona::Declarante && !k.FinPeriodoDeclarante.isValid()) return k.FallecimientoConyuge;
+        if (persona == Persona::Conyuge && !k.FallecimientoConyuge.isValid()) return k.FinPeriodoDeclarante;
+        return {};
+    }
+
+    // The deduction of art. 81 bis is due month by month (art. 60.1 RIRPF):
+    // the survivor's return shares it by halves with the other parent's
+    // only in the months before his death, and takes it whole from then.
+    void compartidoHastaLaMuerte(const QDate& muerte) {
+        a_.cuotaDiscapacidad = a_.segundaCuota = 1;
+        a_.mesesCompartidos = muerte.month() - 1;
+    }
+
+    // Born by `devengo` (invalid: 31 December).
+    bool nacidoAl(const QDate& devengo) const {
+        return !devengo.isValid() || !nacimiento_.isValid() || nacimiento_ <= devengo;
     }
 
     // The member's row names the other spouse of the return's person.
@@ -316,7 +398,7 @@ private:
     void ascendiente(int s, bool individual) {
         const MinimoAscendientes& estatal = fam_.ascendientes.estatal;
         const MinimoAscendientes& regional = fam_.ascendientes.deComunidad(comunidad_);
-        const bool muerto = !f_.enBlanco(QStringLiteral("FechaFallecimiento"));
+        const bool muerto = fallecido_;
         a_.estatal = estatal.base;
         a_.regional = regional.base;
         if (comunidad_ == Comunidad::Madrid)
@@ -471,6 +553,7 @@ private:
                     d.modoSolicitante = a_.modoSolicitante;
                     d.estadoCivil = estadoCivil_;
                     d.modalidad = entorno_.modalidad;
+                    d.mesesCompartidos = a_.mesesCompartidos;
                     DeduccionDependienteDiscapacidad(e_, f_, s, d);
                 }
             }
@@ -539,7 +622,9 @@ private:
     const Fila& f_;
     const ImportesFamilia& fam_;
     const EntornoMiembro& entorno_;
-    int edad_;
+    int edad_;        // on the date of accrual of the slot being walked
+    int edadAnual_;   // on 31 December
+    QDate nacimiento_;
     PersonaFila titular_;
     int digito_;
     EstadoCivil estadoCivil_ = EstadoCivil::Desconocido;
@@ -553,6 +638,7 @@ private:
     int conv_ = 0;
     Comunidad comunidad_ = Comunidad::Ninguna;
     bool conyugeVivo_ = false;
+    bool conyugeFallecido_ = false;  // the spouse takes part and died in the year
     bool hayConjunta_ = false;
     Acumuladores a_;
     bool aplica_ = false;
@@ -599,12 +685,18 @@ void CalculoMiembrosUnidadFamiliar(ContextoCalculo& ctx, const Fila& miembro, in
     CalculoMiembrosUnidadFamiliar(ctx.estado, miembro, edad, titular, digitoMiembro, estadoCivil, fallecido, entorno);
 }
 
-void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edad, const PersonaFila& titular) {
+void ContarMiembroUnidadFamiliar(EstadoCalculo& e, const Fila& f, int edadAnual, const PersonaFila& titular) {
     const int disc = familia::entero(f, QStringLiteral("Discapacidad"));
-    if (!familia::esDescendiente(f) || (edad > 24 && disc <= 32)) return;
+    if (!familia::esDescendiente(f)) return;
     const bool conyugeVivo = e.Contexto.ConyugeVivo;
+    const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
     TablaCasillas& t = e.Casillas;
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s) {
+        // As the member's minimum: its age on the return's date of accrual.
+        const QDate devengo = e.devengo(s);
+        if (devengo.isValid() && nacimiento.isValid() && nacimiento > devengo) continue;
+        const int edad = familia::edadAlDevengo(f, edadAnual, devengo);
+        if (edad > 24 && disc <= 32) continue;
         if (e.esConjunta(s)) {
             RegistrarMiembro(e, f, s, edad, disc);
             if (!f.enBlanco(QStringLiteral("NIF")) && familia::importe(f, QStringLiteral("RentasAnuales")) > 0 &&

@@ -40,6 +40,15 @@ int entero(const Fila& f, const QString& columna);
 // this program prepares for him adds up (its box 190), whichever is higher.
 Moneda rentasPropias(const EstadoCalculo& e, const Fila& f);
 
+// The member's age on `devengo`, the date of accrual of a return (invalid:
+// 31 December): `edad`, the age the year gives, one less when the birthday
+// of the year comes after that date. An age counted from the adoption's
+// year stays as it is: the increase of art. 58.2 LIRPF goes by tax periods.
+int edadAlDevengo(const Fila& f, int edad, const QDate& devengo);
+// The member died in the year by the date of accrual of the slot's return:
+// one who died after it was still alive at it.
+bool fallecidoAlDevengo(const EstadoCalculo& e, const Fila& f, int slot);
+
 // The member's holder names the slot's own person: the declarant's, the
 // spouse's or a member's return, never the joint one.
 inline bool nombraA(const PersonaFila& titular, const TitularDeclaracion& persona) {
@@ -93,6 +102,9 @@ struct DatosDependiente {
     int modoSolicitante = 0;  // 0, or the member's Convivencia
     EstadoCivil estadoCivil = EstadoCivil::Desconocido;
     Modalidad modalidad;
+    // The first months of the year that the slot shared by halves with a
+    // spouse who died after them, the slot's share counting whole from then.
+    int mesesCompartidos = 0;
 };
 
 // The deduction for a descendant or ascendant with disability in one slot:

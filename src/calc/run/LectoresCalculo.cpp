@@ -177,6 +177,7 @@ void modalidadDelRegistro(ContextoCalculo& ctx, Lectura& l, Modalidad& modalidad
 QString periodoImpositivo(ContextoContribuyente& k, const Fila& c, const QDate& finPeriodoCorto) {
     k.DiasPeriodo = 0;
     k.PeriodoBaleares = 0;
+    k.FinPeriodoDeclarante = QDate();
     QString cumpleanos;
     const QDate nacimiento = c.fecha(QStringLiteral("FechaNacimiento"));
     int dia = 0, mes = 0;
@@ -184,6 +185,7 @@ QString periodoImpositivo(ContextoContribuyente& k, const Fila& c, const QDate& 
         if (nacimiento.month() > mes || (nacimiento.month() == mes && nacimiento.day() > dia))
             cumpleanos = QStringLiteral("X");
         const QDate fin(EjercicioFiscal, mes, dia);
+        k.FinPeriodoDeclarante = fin;
         k.DiasPeriodo = static_cast<int>(QDate(EjercicioFiscal, 1, 1).daysTo(fin)) + 1;
         if (k.ComunidadCalculo == Comunidad::IllesBalears && fin < finPeriodoCorto) k.PeriodoBaleares = -1;
     }
@@ -281,7 +283,12 @@ void LeerConyuge(ContextoCalculo& ctx, Lectura& l, const QString& codigo) {
     const bool fallecido = !y.enBlanco(QStringLiteral("FechaFallecimiento"));
     if (fallecido) {
         k.ConyugeVivo = false;
-        if (nacimiento.month() > y.fecha(QStringLiteral("FechaFallecimiento")).month()) cumpleanos = QStringLiteral("X");
+        // The age at the date of death, the day of the month counting as the
+        // declarant's does: born on 20 April, dead on 10 April, one year less.
+        const QDate muerte = y.fecha(QStringLiteral("FechaFallecimiento"));
+        if (muerte.isValid() && (nacimiento.month() > muerte.month() ||
+                                 (nacimiento.month() == muerte.month() && nacimiento.day() > muerte.day())))
+            cumpleanos = QStringLiteral("X");
     }
     k.FormaPagoConyuge = 4;
     k.ComunidadConyuge = k.ComunidadCalculo;

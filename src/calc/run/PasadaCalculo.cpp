@@ -350,6 +350,7 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
     ContextoContribuyente& k = e.Contexto;
     k.ConyugeVivo = true;
     k.ConyugeInformado = true;
+    k.FallecimientoConyuge = QDate();
     bool abandonar = false;
     QString motivoAbandono;
     bool sinFecha = false;  // the spouse's birth date is to be filled, not corrected
@@ -393,7 +394,13 @@ bool leerConyugePasada(ContextoCalculo& ctx, pasada::Lectura& lectura, Modalidad
         if (y.si(QStringLiteral("ConyugeNoContribuyente"))) k.ConyugeNoContribuyenteMarca = QStringLiteral("0");
         k.DedConyugeDiscapaConyuge = y.texto(QStringLiteral("AplicaDedConyugeDiscapa"));
         k.ResidenteUEConyuge = y.texto(QStringLiteral("RESIDENTEUE"));
-        if (!y.enBlanco(QStringLiteral("FechaFallecimiento"))) k.ConyugeVivo = false;
+        if (!y.enBlanco(QStringLiteral("FechaFallecimiento"))) {
+            k.ConyugeVivo = false;
+            // Known before the declarant's personal situation, whose family
+            // deductions end with the spouse's death.
+            const QDate muerte = y.fecha(QStringLiteral("FechaFallecimiento"));
+            if (muerte.isValid() && muerte.year() == EjercicioFiscal) k.FallecimientoConyuge = muerte;
+        }
     }
     // The values of a spouse who takes part, as any row's.
     if (lectura.hayConyuge && !abandonar && !sinConyuge &&
