@@ -1,6 +1,7 @@
 #include "datamodel/FilaEnPantalla.h"
 
 #include "base/FormatoEs.h"
+#include "base/Textos.h"
 #include "datamodel/Catalogo.h"
 
 #include <QRegularExpression>
@@ -75,7 +76,25 @@ QString ordinal(std::size_t n, bool femenino) {
     return (femenino ? QStringLiteral("la ") : QStringLiteral("el ")) + palabra;
 }
 
+// A holder column's person as a message says it: "del declarante", "del
+// cónyuge", "del hijo 1" (the member whose return is that digit); "" none.
+QString dePersona(const QString& valor) {
+    const QString letra = LetraDeValor(valor);
+    if (letra == u"D") return QStringLiteral("del declarante");
+    if (letra == u"C") return QStringLiteral("del cónyuge");
+    if (letra.size() == 1 && letra.at(0).isDigit() && letra.at(0).unicode() < 128)
+        return QStringLiteral("del hijo %1").arg(letra);
+    return {};
+}
+
 }  // namespace
+
+QString TitularesDeFila(const LectorFilaGuardada& leer) {
+    QStringList quienes;
+    for (const char* columna : {"Perceptor", "Perceptor1", "Perceptor2"})
+        if (const QString quien = dePersona(leer.texto(QString::fromLatin1(columna))); !quien.isEmpty()) quienes << quien;
+    return quienes.isEmpty() ? QString() : u' ' + quienes.join(QStringLiteral(" y "));
+}
 
 QString FilaEnPantalla(const QString& tabla, const LectorFilaGuardada& leer) {
     const QString clave = claveTabla(tabla);
@@ -95,16 +114,21 @@ QString FilaEnPantalla(const QString& tabla, const LectorFilaGuardada& leer) {
 QString FilaEnPantalla(const QString& tabla, const std::vector<LectorFilaGuardada>& filas, std::size_t propia) {
     if (propia >= filas.size()) return QStringLiteral("la fila");
     const QString nombre = FilaEnPantalla(tabla, filas[propia]);
+    const QString titulares = TitularesDeFila(filas[propia]);
     std::size_t iguales = 0, orden = 0;
+    bool deOtros = false;  // some of them are another person's
     for (std::size_t i = 0; i < filas.size(); ++i) {
         if (FilaEnPantalla(tabla, filas[i]) != nombre) continue;
         ++iguales;
         if (i == propia) orden = iguales;
+        deOtros = deOtros || TitularesDeFila(filas[i]) != titulares;
     }
     if (iguales < 2) return nombre;
     const bool femenino = nombre.startsWith(QLatin1String("la "));
-    return QStringLiteral("%1 (%2 de %3 %4 que se nombran así, en el orden de la pantalla)")
-        .arg(nombre, ordinal(orden, femenino), femenino ? QStringLiteral("las") : QStringLiteral("los"))
+    // Counted over two people's rows, the order alone would not say whose.
+    return QStringLiteral("%1%2 (%3 de %4 %5 que se nombran así, en el orden de la pantalla)")
+        .arg(nombre, deOtros ? titulares : QString(), ordinal(orden, femenino),
+             femenino ? QStringLiteral("las") : QStringLiteral("los"))
         .arg(iguales);
 }
 

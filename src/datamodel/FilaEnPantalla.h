@@ -31,8 +31,14 @@ QString FilaEnPantalla(const QString& tabla, const LectorFilaGuardada& leer);
 // order the screen pages through them, the row itself at `propia`): when
 // others share its name, it also says which of them it is, "el trabajo
 // pagado por «EMPRESA» (el segundo de los 3 que se nombran así, en el orden
-// de la pantalla)".
+// de la pantalla)", and, when they are not all of one person, whose it is:
+// "el trabajo pagado por «EMPRESA» del cónyuge (el segundo de los 2 ...)".
 QString FilaEnPantalla(const QString& tabla, const std::vector<LectorFilaGuardada>& filas, std::size_t propia);
+
+// Whose the row is, as a message says it after the row: " del declarante",
+// " del cónyuge y del hijo 1" (its «Perceptor», or its first and second
+// holders); "" for a row of nobody or of a table without holders.
+QString TitularesDeFila(const LectorFilaGuardada& leer);
 
 // The caption of the screen that edits `tabla` ("Rendimientos del Trabajo");
 // "" when none does.

@@ -73,6 +73,64 @@ TEST(FilasDeUnaPantalla, UnaParadaDiceCualDeLasFilasDelMismoPagador) {
     }
 }
 
+// The same stop among rows of «EMPRESA» of the declarant and of the spouse of
+// a joint return: counted over both people's rows, the order alone would
+// not say whose row to mend, so the row also says whose it is, as the
+// usufruct stop does; rows all of one person need no more than their order.
+TEST(FilasDeUnaPantalla, UnaParadaEntreFilasDeDosPersonasDiceDeQuienEs) {
+    const QString campo = q("«Contribuciones empresariales a planes de pensión» de la pantalla «Rendimientos del "
+                            "Trabajo» tiene un importe negativo (-5,00), que ese campo no admite: escriba 0 o un "
+                            "importe positivo en esa pantalla.\n");
+    struct Fila {
+        const char* perceptor;
+        bool negativa;
+    };
+    const struct {
+        const char* nombre;
+        std::initializer_list<Fila> filas;  // every one paid by «EMPRESA»
+        const char* fila;                   // as the stop names it
+    } casos[] = {
+        {"la del cónyuge tras la del declarante", {{"D-Declarante", false}, {"C-Cónyuge", true}},
+         "el trabajo pagado por «EMPRESA» del cónyuge (el segundo de los 2 que se nombran así, en el orden de la "
+         "pantalla)"},
+        {"la del declarante ante la del cónyuge", {{"D-Declarante", true}, {"C-Cónyuge", false}},
+         "el trabajo pagado por «EMPRESA» del declarante (el primero de los 2 que se nombran así, en el orden de la "
+         "pantalla)"},
+        {"la segunda del cónyuge de tres", {{"C-Cónyuge", false}, {"C-Cónyuge", true}, {"D-Declarante", false}},
+         "el trabajo pagado por «EMPRESA» del cónyuge (el segundo de los 3 que se nombran así, en el orden de la "
+         "pantalla)"},
+        {"dos del cónyuge solo", {{"C-Cónyuge", false}, {"C-Cónyuge", true}},
+         "el trabajo pagado por «EMPRESA» (el segundo de los 2 que se nombran así, en el orden de la pantalla)"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        prueba::HogarPrueba h;
+        h.fila(q("Contribuyentes"), prueba::contribuyente("V1", "11111111H",
+                                                          {{q("EstadoCivil"), q("C-Casado")},
+                                                           {q("TributacionIRPF"), q("C-Conjunta")}}));
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q("V1")},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("Nombre"), q("Juan")},
+                                 {q("Apellido1"), q("Pérez")},
+                                 {q("NIF"), q("22222222J")},
+                                 {q("FechaNacimiento"), q("1968-03-03")},
+                                 {q("ImprimeRenta"), q(".")},
+                                 {q("Calcular"), kSi}});
+        for (const Fila& f : k.filas) {
+            prueba::Columnas c = {{q("Codigo"), q("V1")},
+                                  {q("EntidadPagadora"), q("EMPRESA")},
+                                  {q("Perceptor"), q(f.perceptor)},
+                                  {q("Ingresos"), importe(10000)},
+                                  {q("Calcular"), kSi}};
+            if (f.negativa) c.emplace_back(q("PlanesPensionEmpresarial"), importe(-5));
+            h.fila(q("Rendimientos Trabajo"), c);
+        }
+        const prueba::SalidaCalculo s = h.calcular({q("V1")});
+        EXPECT_EQ(s.estado, 1);
+        EXPECT_EQ(s.errores, q("V1: En %1, «Valor» del grupo ").arg(q(k.fila)) + campo);
+    }
+}
+
 // More than five different employment incomes of one person: the warning
 // names that person by her row (the taxpayer screen's name of the
 // declarant, the family screen's of the spouse or of the member whose

@@ -162,11 +162,17 @@ TEST(FilasQueCuentan, CadaFilaCuentaDetieneSuCodigoOSeNombra) {
                  {"el bien sin descripción", false,
                   "«1r.Titular» del grupo «Apartados del Patrimonio» de la pantalla «Otros Datos del Patrimonio»"},
              };
+             // Two rows of one name and of two holders: each also says whose it is.
+             const struct {
+                 const char* orden;
+                 const char* titular;
+                 const char* quien;
+             } filas[] = {{"primer", "C-Cónyuge", " del cónyuge"}, {"segund", "9", " del hijo 9"}};
              QStringList l;
              for (const auto& t : tablas)
-                 for (const auto& [orden, titular] : {std::pair{"primer", "C-Cónyuge"}, std::pair{"segund", "9"}})
-                     l << titularAusente.arg(q(t.fila), (t.femenina ? q("la %1a") : q("el %1o")).arg(q(orden)),
-                                             t.femenina ? q("las") : q("los"), q(t.campo), q(titular));
+                 for (const auto& f : filas)
+                     l << titularAusente.arg(q(t.fila) + q(f.quien), (t.femenina ? q("la %1a") : q("el %1o")).arg(q(f.orden)),
+                                             t.femenina ? q("las") : q("los"), q(t.campo), q(f.titular));
              return l;
          }(),
          {{"A_", 3, "30000.00"}, {"A_", 218, ""}}},

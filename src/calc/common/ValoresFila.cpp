@@ -8,6 +8,7 @@
 #include "calc/common/ParadasCalculo.h"
 #include "calc/common/Persona.h"
 #include "datamodel/Disposicion.h"
+#include "datamodel/FilaEnPantalla.h"
 #include "db/FilaLeida.h"
 
 #include <cmath>
@@ -56,19 +57,6 @@ void revisarInmueble(const Fila& fila) {
              QStringLiteral("%1 - %2").arg(titulo("ImporteTransmisionViv"), titulo("GastosTransmisionViv")));
 }
 
-// Whose a row is, as a reason says it: " del declarante", " del cónyuge y
-// del hijo 1"; "" for a row without holder.
-QString deTitulares(const Fila& fila) {
-    QStringList quienes;
-    for (const char* columna : {"Perceptor1", "Perceptor2"}) {
-        const PersonaFila p = PersonaFila::deTexto(fila.texto(QString::fromLatin1(columna)));
-        if (p == Persona::Declarante) quienes << QStringLiteral("del declarante");
-        else if (p == Persona::Conyuge) quienes << QStringLiteral("del cónyuge");
-        else if (p.digito() >= 0) quienes << QStringLiteral("del hijo %1").arg(p.digito());
-    }
-    return quienes.isEmpty() ? QString() : u' ' + quienes.join(QStringLiteral(" y "));
-}
-
 // A property whose full ownership and usufruct add up to more than the whole
 // of it would impute income on more than its value. The row is named as its
 // screen shows it: the property by its address, whose it is, and the two
@@ -81,10 +69,13 @@ void revisarUsufructo(const Fila& fila) {
     if (!UsufructoExcedeInmueble(titular.isEmpty() ? QChar() : titular.at(0), participacion, usufructo)) return;
     const QString usufructoTitulo = TituloColumna(kInmuebles, QStringLiteral("PorcentajeUsufructuario"));
     const QString participacionTitulo = TituloColumna(kInmuebles, QStringLiteral("PorcentajeParticipacion"));
+    // Whose it is, unless the name said it already (among rows of its address of another person).
+    const QString nombre = FilaComoEnPantalla(fila, kInmuebles);
+    const QString titulares = TitularesDeFila({[&](const QString& c) { return fila.texto(c); }, {}});
     DetenerCodigo(QStringLiteral("%1%2 tiene un «%3» del %4 % que con %5 suma más del 100 % del inmueble, "
                                  "que su pantalla no admite: corrija «%3» o %6.")
-                      .arg(PrimeraMayuscula(FilaComoEnPantalla(fila, kInmuebles)),
-                           deTitulares(fila), usufructoTitulo, formatearImporte(usufructo, 2),
+                      .arg(PrimeraMayuscula(nombre), nombre.contains(titulares + QStringLiteral(" (")) ? QString() : titulares,
+                           usufructoTitulo, formatearImporte(usufructo, 2),
                            participacion > 0
                                ? QStringLiteral("el %1 % de «%2»").arg(formatearImporte(participacion, 2), participacionTitulo)
                                : QStringLiteral("«%1» vacío, que es el inmueble entero,").arg(participacionTitulo),
