@@ -168,7 +168,7 @@ std::vector<Regla> ImportesNoNegativosDe(const QString& pantalla) {
             [=](Fila& f) {
                 const LectorFilaGuardada fila = filaMostrada(f, p);
                 return QStringLiteral("En %1, %2 no admite un importe negativo (%3): escriba 0 o un importe positivo.")
-                    .arg(FilaEnPantalla(tabla, fila), CampoEnGrupoDePantalla(tabla, columna, fila),
+                    .arg(f.contexto().filaEntreLasDeLaPantalla(tabla, fila), CampoEnGrupoDePantalla(tabla, columna, fila),
                          importeTexto(f.importe(campo)));
             }));
     }
@@ -252,6 +252,10 @@ const QString kTituloAviso = QStringLiteral("Aviso importante");
 
 }  // namespace
 }  // namespace reglas
+
+QString ContextoReglas::filaEntreLasDeLaPantalla(const QString& tabla, const LectorFilaGuardada& mostrada) const {
+    return FilaEnPantalla(tabla, mostrada);
+}
 
 QString MsgFechaIncorrecta(const QString& campo) {
     return QStringLiteral("El campo '") + campo + QStringLiteral("' es una fecha incorrecta.");

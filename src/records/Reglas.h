@@ -20,6 +20,8 @@
 
 namespace vex {
 
+struct LectorFilaGuardada;
+
 // What the rules read outside the screen's own fields. The defaults describe
 // a screen opened on its own: nothing ticked, no taxpayer screen beneath.
 class ContextoReglas {
@@ -38,6 +40,11 @@ public:
     // it the focus.
     virtual void marcarErrorCasilla(const QString& /*control*/, int /*indice*/) {}
     virtual void enfocarCasilla(const QString& /*control*/, int /*indice*/) {}
+    // The row shown (`mostrada`, read from the screen's fields) of table
+    // `tabla` as a message names it among the stored rows of its screen for
+    // the same code (FilaEnPantalla): which of them it is when others share
+    // its name. The default, without those rows, names it alone.
+    virtual QString filaEntreLasDeLaPantalla(const QString& tabla, const LectorFilaGuardada& mostrada) const;
 };
 
 // Modes of ValidacionesRegistro.

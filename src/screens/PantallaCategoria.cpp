@@ -6,6 +6,8 @@
 #include "db/BaseDatos.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/ColumnasDerivadas.h"
+#include "datamodel/FilaEnPantalla.h"
+#include "db/FilaLeida.h"
 #include "platform/ServicioMensajes.h"
 #include "records/Busqueda.h"
 #include "records/CamposCatalogo.h"
@@ -24,6 +26,37 @@ bool ContextoCategoria::casillaMarcada(const QString& control, int indice) const
     if (!casillas || control != nombreCasillas || indice < 0 || indice >= static_cast<int>(casillas->size()))
         return false;
     return (*casillas)[static_cast<size_t>(indice)].marcada;
+}
+
+QString ContextoCategoria::filaEntreLasDeLaPantalla(const QString& tabla, const LectorFilaGuardada& mostrada) const {
+    std::vector<db::FilaLeida> guardadas;
+    QVariant propia;
+    try {
+        if (!aplicacion || !filas || consulta.isEmpty() || filas->eof() || filas->bof())
+            return ContextoReglas::filaEntreLasDeLaPantalla(tabla, mostrada);
+        propia = filas->valor(QStringLiteral("Contador"));
+        guardadas = db::leerFilas(*aplicacion, consulta, {codigo});
+    } catch (const db::ErrorBD&) {
+        return ContextoReglas::filaEntreLasDeLaPantalla(tabla, mostrada);
+    }
+    const auto valor = [](const db::FilaLeida& g, const QString& c) {
+        const int i = g.posicion(c);
+        return i < 0 ? QVariant() : g.valor(i);
+    };
+    std::vector<LectorFilaGuardada> lectores;
+    std::size_t lugar = guardadas.size();  // a row not stored goes after the others
+    for (std::size_t i = 0; i < guardadas.size(); ++i) {
+        const db::FilaLeida& g = guardadas[i];
+        if (lugar == guardadas.size() && valor(g, QStringLiteral("Contador")) == propia) {
+            lugar = i;
+            lectores.push_back(mostrada);
+            continue;
+        }
+        lectores.push_back({[&g, valor](const QString& c) { return valor(g, c).toString(); },
+                            [&g](const QString& c) { return g.posicion(c) < 0 ? QDate() : g.fecha(g.posicion(c)); }});
+    }
+    if (lugar == guardadas.size()) lectores.push_back(mostrada);
+    return FilaEnPantalla(tabla, lectores, lugar);
 }
 
 bool ContextoCategoria::imagenVisible(const QString& control) const {
@@ -288,6 +321,8 @@ bool SesionCategoria::abrir(db::BaseDatos& aplicacion, int numero, const QString
     datos->contexto->aplicacion = &aplicacion;
     datos->contexto->referencia = referencia;
     datos->contexto->codigo = codigo;
+    datos->contexto->consulta = consulta;
+    datos->contexto->filas = datos->adaptador.get();
     datos->contexto->comunidad = comunidad;
     datos->contexto->titulo = pantalla->titulo;
     datos->ganchos = crearGanchos(numero, datos->contexto.get(), datos->adaptador.get());

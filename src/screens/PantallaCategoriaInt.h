@@ -76,6 +76,9 @@ public:
 
     // ContextoReglas: the rules read the screen's check boxes.
     bool casillaMarcada(const QString& control, int indice) const override;
+    // ContextoReglas: the stored rows of the code read again by the screen's
+    // own query, the row shown in place of its stored self.
+    QString filaEntreLasDeLaPantalla(const QString& tabla, const LectorFilaGuardada& mostrada) const override;
 
     db::BaseDatos* aplicacion = nullptr;
     db::BaseDatos* referencia = nullptr;  // the reference database (module parameters)
@@ -83,6 +86,8 @@ public:
     QString comunidad;            // the regional screen's community ("07"); "" on the others
     QString titulo;               // the window's caption, for failure reports
     CicloRegistro* ciclo = nullptr;
+    QString consulta;                     // the screen's query of its rows, the code bound
+    const FilasPantalla* filas = nullptr;  // the screen's rows, the one shown current
     Buscador buscador;            // the browse window; empty finds nothing
     QString nombreCasillas;       // the control name of the check boxes ("ChComple")
     const std::vector<CasillaPantalla>* casillas = nullptr;

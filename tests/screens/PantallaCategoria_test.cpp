@@ -7,6 +7,7 @@
 
 #include "base/Moneda.h"
 #include "db/BaseDatos.h"
+#include "db/FilaLeida.h"
 #include "datamodel/Catalogo.h"
 #include "datamodel/Esquema.h"
 #include "platform/ServicioMensajes.h"
@@ -417,5 +418,45 @@ TEST_F(Categoria, ImportesQueNoAdmitenNegativosNoSeGraban) {
             EXPECT_TRUE(msg.mostrados.empty()) << (msg.mostrados.empty() ? QString() : msg.mostrados[0].texto).toStdString();
             EXPECT_FALSE(m.sinGrabar());
         }
+    }
+}
+
+// The same refusal on one of three employment rows of «EMPRESA»: the payer
+// alone does not say which of them to mend, so its place among them in the
+// order the screen pages through them does, as the calculation's stops say
+// it; the other rows stay as they were stored.
+TEST_F(Categoria, ElRechazoEnUnaDeTresFilasDelMismoPagadorDiceCual) {
+    const QString mensaje = QStringLiteral(
+        "Verificar los siguientes datos:\n\n=> En el trabajo pagado por «EMPRESA» (%1 de los 3 que se nombran así, en "
+        "el orden de la pantalla), «Valor» del grupo «Contribuciones empresariales a planes de pensión» de la pantalla "
+        "«Rendimientos del Trabajo» no admite un importe negativo (-100,00): escriba 0 o un importe positivo.\n");
+    const struct {
+        int siguientes;  // moves to the next row from the first
+        const char* cual;
+    } casos[] = {{0, "el primero"}, {1, "el segundo"}, {2, "el tercero"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.cual);
+        bd.ejecutar("DELETE FROM " + kTrabajo);
+        for (int i = 0; i < 3; ++i)
+            bd.ejecutar("INSERT INTO " + kTrabajo + " (Codigo, EntidadPagadora, PlanesPensionEmpresarial) VALUES ('ABC', "
+                        "'EMPRESA', ?)",
+                        {QVariant::fromValue(Moneda(7))});
+        SesionCategoria s;
+        ASSERT_TRUE(s.abrir(bd, 1, "ABC"));
+        ASSERT_TRUE(s.ciclo().regMostrarInicial(""));
+        for (int i = 0; i < k.siguientes; ++i) {
+            s.ciclo().regSituar(3);  // «Siguiente»
+            s.ciclo().regMostrar();
+        }
+        ModeloPantalla& m = s.modelo();
+        msg.mostrados.clear();
+        teclear(m, campoDe(m, "PlanesPensionEmpresarial"), "-100");
+        EXPECT_FALSE(s.ciclo().regGrabar());
+        ASSERT_EQ(msg.mostrados.size(), 1u);
+        EXPECT_EQ(msg.mostrados[0].texto.toStdString(), mensaje.arg(QString::fromUtf8(k.cual)).toStdString());
+        const auto guardadas =
+            db::leerFilas(bd, "SELECT PlanesPensionEmpresarial FROM " + kTrabajo + " WHERE Codigo = 'ABC'");
+        ASSERT_EQ(guardadas.size(), 3u);
+        for (const db::FilaLeida& g : guardadas) EXPECT_EQ(g.valor(0).value<Moneda>(), Moneda(7));
     }
 }
