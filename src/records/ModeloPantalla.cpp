@@ -42,12 +42,12 @@ bool valorNoCero(const QVariant& v) {
 QString campoFueraDeRango(const FueraDeRango& e, std::initializer_list<ModeloPantalla*> modelos) {
     if (const auto* campo = dynamic_cast<const FueraDeRangoCampo*>(&e)) return campo->titulo();
     for (const ModeloPantalla* m : modelos)
-        if (m->campoConFoco() >= 0) return m->tituloCampo(m->campoConFoco());
+        if (m->campoConFoco() >= 0) return m->campoEnMensaje(m->campoConFoco());
     return {};
 }
 
-void avisarSinNegativo(const QString& titulo) {
-    avisar(QStringLiteral("«%1» no admite un importe negativo: escriba 0 o un importe positivo.").arg(titulo),
+void avisarSinNegativo(const QString& campo) {
+    avisar(QStringLiteral("%1 no admite un importe negativo: escriba 0 o un importe positivo.").arg(campo),
            QStringLiteral("Información"), Icono::Exclamacion);
 }
 
@@ -127,7 +127,7 @@ bool ModeloPantalla::cambiarTexto(int indice, const QString& texto) {
             } catch (const FueraDeRango&) {
                 // Beyond the currency itself.
                 entradaPorDevolver_ = indice;
-                throw FueraDeRangoCampo(tituloCampo(indice));
+                throw FueraDeRangoCampo(campoEnMensaje(indice));
             }
         }
         if (!admiteLongitud(indice, texto)) return;
@@ -151,7 +151,7 @@ bool ModeloPantalla::admiteLongitud(int indice, const QString& texto) {
     const int longitud = c->maxLength;
     // The field has its text back before the box, which takes the focus.
     devolverEntrada(indice);
-    AvisarLongitud(tituloCampo(indice), longitud);
+    AvisarLongitud(campoEnMensaje(indice), longitud);
     return false;
 }
 
@@ -199,7 +199,7 @@ void ModeloPantalla::restaurarTextos(const std::map<int, QString>& textos) {
 
 Moneda ModeloPantalla::importeQueCabe(int indice, Moneda valor) const {
     const CampoPantalla* c = campo(indice);
-    if (c && !CabeEnCampo(c->tag, c->columna, valor)) throw FueraDeRangoCampo(tituloCampo(indice));
+    if (c && !CabeEnCampo(c->tag, c->columna, valor)) throw FueraDeRangoCampo(campoEnMensaje(indice));
     return valor;
 }
 
@@ -209,6 +209,16 @@ QString ModeloPantalla::tituloCampo(int indice) const {
     const QString titulo = TituloCampo(nombre_, indice);
     if (!titulo.isEmpty() || !c) return titulo;
     return c->columna;
+}
+
+QString ModeloPantalla::campoEnMensaje(int indice) const {
+    const QString titulo = tituloCampo(indice);
+    if (titulo.isEmpty()) return {};
+    const QString campo = QStringLiteral("«%1»").arg(titulo);
+    const auto mismoTitulo = [&](const auto& par) { return par.first != indice && tituloCampo(par.first) == titulo; };
+    if (std::none_of(campos_.begin(), campos_.end(), mismoTitulo)) return campo;
+    const QString grupo = GrupoCampo(nombre_, indice);
+    return grupo.isEmpty() ? campo : QStringLiteral("%1 del grupo «%2»").arg(campo, grupo);
 }
 
 void ModeloPantalla::ponerTituloCampo(int indice, const QString& titulo) {
@@ -438,7 +448,7 @@ int ModeloPantalla::teclear(int indice, Tecleo& estado, int tecla) {
     Tecleo tras = estado;
     const int pasa = CampoKeyPress(c->tag, tras, tecla);
     if (tecla == '-' && c->sinNegativos && tras.texto.contains(u'-')) {
-        avisarSinNegativo(tituloCampo(indice));
+        avisarSinNegativo(campoEnMensaje(indice));
         return 0;
     }
     // A key over the whole text starts a new value.
@@ -465,8 +475,8 @@ bool ModeloPantalla::admiteDecimales(int indice, const QString& texto, qsizetype
         return false;
     }
     const int decimales = CodigoFormato::leer(c->tag).decimales;
-    const QString titulo = tituloCampo(indice);
-    const QString nombre = titulo.isEmpty() ? QStringLiteral("Este campo") : QStringLiteral("«%1»").arg(titulo);
+    const QString campo = campoEnMensaje(indice);
+    const QString nombre = campo.isEmpty() ? QStringLiteral("Este campo") : campo;
     avisar(decimales == 0 ? QStringLiteral("%1 no admite decimales.").arg(nombre)
                           : QStringLiteral("%1 admite %2 decimales.").arg(nombre).arg(decimales),
            QStringLiteral("Información"), Icono::Exclamacion);
@@ -557,13 +567,13 @@ bool AccionEnRango(std::initializer_list<ModeloPantalla*> modelos, const std::fu
     }
 }
 
-void AvisarValorDemasiadoGrande(const QString& titulo) {
-    avisar(titulo.isEmpty() ? QStringLiteral("El valor numérico para este campo es demasiado grande.")
-                            : QStringLiteral("El valor numérico para «%1» es demasiado grande.").arg(titulo),
+void AvisarValorDemasiadoGrande(const QString& campo) {
+    avisar(campo.isEmpty() ? QStringLiteral("El valor numérico para este campo es demasiado grande.")
+                           : QStringLiteral("El valor numérico para %1 es demasiado grande.").arg(campo),
            QStringLiteral("Información"), Icono::Exclamacion);
 }
 
-void AvisarPegadoNoAdmitido(const QString& titulo, const QString& tag, bool negativo) {
+void AvisarPegadoNoAdmitido(const QString& campo, const QString& tag, bool negativo) {
     const CodigoFormato f = CodigoFormato::leer(tag);
     QString admite;
     switch (f.letra.unicode()) {
@@ -580,13 +590,13 @@ void AvisarPegadoNoAdmitido(const QString& titulo, const QString& tag, bool nega
     case u'L': admite = QStringLiteral("un valor de su lista"); break;
     default: admite = QStringLiteral("una línea de texto, sin tabuladores"); break;
     }
-    const QString campo = titulo.isEmpty() ? QStringLiteral("este campo") : QStringLiteral("«%1»").arg(titulo);
-    avisar(QStringLiteral("No se ha pegado el texto: %1 admite solo %2.").arg(campo, admite),
+    avisar(QStringLiteral("No se ha pegado el texto: %1 admite solo %2.")
+               .arg(campo.isEmpty() ? QStringLiteral("este campo") : campo, admite),
            QStringLiteral("Información"), Icono::Exclamacion);
 }
 
-void AvisarLongitud(const QString& titulo, int longitud) {
-    avisar(QStringLiteral("«%1» admite como máximo %2 caracteres.").arg(titulo).arg(longitud), QStringLiteral("Información"),
+void AvisarLongitud(const QString& campo, int longitud) {
+    avisar(QStringLiteral("%1 admite como máximo %2 caracteres.").arg(campo).arg(longitud), QStringLiteral("Información"),
            Icono::Exclamacion);
 }
 

@@ -155,6 +155,11 @@ public:
     // screen's layout's or catalogue's, else its column.
     QString tituloCampo(int indice) const;
     void ponerTituloCampo(int indice, const QString& titulo);
+    // The field as a refusal names it: "«Ingresos»"; where other fields of
+    // the screen share its caption, with the group of the layout it stands
+    // in, "«Valor» del grupo «Contribuciones empresariales a planes de
+    // pensión»"; "" without a caption.
+    QString campoEnMensaje(int indice) const;
     // Whether field `indice` takes an amount below 0, typed or pasted: an
     // amount field ("D", "S") whose column the screen's table does not keep
     // from 0 up (ImportesNoNegativos), nor marked so (ponerSinNegativos: a
@@ -306,7 +311,7 @@ private:
 };
 
 // A value that a field cannot hold (or the currency, written into it),
-// named by the field's caption.
+// naming the field as a message does (campoEnMensaje).
 class FueraDeRangoCampo : public FueraDeRango {
 public:
     explicit FueraDeRangoCampo(QString titulo) : titulo_(std::move(titulo)) {}
@@ -326,20 +331,21 @@ bool SaltarCampoCalculado(const QString& pantalla, int indice);
 // the field that cannot hold the value, else the one with the focus, and the
 // answer is false.
 bool AccionEnRango(std::initializer_list<ModeloPantalla*> modelos, const std::function<void()>& accion);
-// "El valor numérico para «Cuota sindicatos» es demasiado grande." for a
-// field captioned `titulo`; without one, "El valor numérico para este campo
-// es demasiado grande." (title "Información").
-void AvisarValorDemasiadoGrande(const QString& titulo = {});
-// A paste that holds a character field `tag`, captioned `titulo`, does not
+// "El valor numérico para «Cuota sindicatos» es demasiado grande." for the
+// field `campo` as a message names it (campoEnMensaje); without one, "El
+// valor numérico para este campo es demasiado grande." (title "Información").
+void AvisarValorDemasiadoGrande(const QString& campo = {});
+// A paste that holds a character field `tag`, named `campo` (campoEnMensaje), does not
 // take, told with what the field takes: "No se ha pegado el texto:
 // «Ingresos» admite solo un número, con cifras, una coma decimal y el signo
 // menos delante." (without the sign for an amount that takes no negative,
 // `negativo` false; "... este campo admite ..." without a caption; title
 // "Información").
-void AvisarPegadoNoAdmitido(const QString& titulo, const QString& tag, bool negativo);
-// "«E-mail» admite como máximo 50 caracteres." for a field captioned
-// `titulo` that takes `longitud` characters (title "Información").
-void AvisarLongitud(const QString& titulo, int longitud);
+void AvisarPegadoNoAdmitido(const QString& campo, const QString& tag, bool negativo);
+// "«E-mail» admite como máximo 50 caracteres." for the field `campo`, as a
+// message names it (campoEnMensaje), that takes `longitud` characters
+// (title "Información").
+void AvisarLongitud(const QString& campo, int longitud);
 
 // Help text as the help line shows it: "" for none; otherwise seven blanks
 // and the text with every "|" made a line break.

@@ -442,6 +442,40 @@ TEST(ModeloPantalla, MenosDelanteSoloDondeElCampoAdmiteNegativos) {
     EXPECT_TRUE(msg.mostrados.empty());  // dropped as every key but a digit
 }
 
+// The employment screen has five amount fields called «Valor», one in each
+// of five groups of its layout: a refusal of a value one of them cannot hold
+// names the group too, as the calculation's stops name it; a field whose
+// caption no other field shares («Retención», «Aportaciones al patrimonio
+// protegido», both «Valor» in the catalogue, the latter captioned by the
+// layout) needs no group.
+TEST(ModeloPantalla, UnRechazoNombraElGrupoDeUnCampoDeTituloRepetido) {
+    MensajesGuionizados msg;
+    const QString mensaje = QStringLiteral("El valor numérico para %1 es demasiado grande.");
+    const struct {
+        int campo;
+        const char* nombrado;
+    } casos[] = {
+        {12, "«Valor» del grupo «Retribuciones en especie»"},
+        {16, "«Valor» del grupo «Contribuciones empresariales a planes de pensión»"},
+        {22, "«Valor» del grupo «Contribuciones empresariales a seguros colectivos de dependencia»"},
+        {25, "«Valor» del grupo «Cantidades aportadas por la empresa que deriven de una decisión del trabajador»"},
+        {27, "«Valor» del grupo «Retribuciones en especie derivadas de la entrega de acciones de empresas emergentes»"},
+        {6, "«Retención»"},
+        {21, "«Aportaciones al patrimonio protegido»"},
+    };
+    ModeloPantalla m(QStringLiteral("Trabajo"));
+    DefinirCamposDesdeCatalogo(m, *pantallaCatalogo(QStringLiteral("Trabajo")));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        msg.mostrados.clear();
+        EXPECT_FALSE(m.cambiarTexto(c.campo, QStringLiteral("1000000000000000")));
+        EXPECT_EQ(m.texto(c.campo), QString());
+        ASSERT_EQ(msg.mostrados.size(), 1u);
+        EXPECT_EQ(msg.mostrados[0].texto, mensaje.arg(QString::fromUtf8(c.nombrado)));
+        EXPECT_EQ(m.campoEnMensaje(c.campo), QString::fromUtf8(c.nombrado));
+    }
+}
+
 // Every NIF field of the catalogue (a nine-character text whose column names
 // a NIF) refuses, when the user leaves it, a NIF typed without its control
 // letter, naming the field (by the caption tests/screens/SubPantallas_test.cpp

@@ -147,7 +147,7 @@ void pegar(ModeloPantalla& modelo, int indice, QLineEdit* edit, const QString& t
         if (teclearPegado(modelo, indice, edit, caracter)) continue;
         modelo.restaurarTextos(antes);
         edit->selectAll();
-        if (!avisos.hay()) AvisarPegadoNoAdmitido(modelo.tituloCampo(indice), tag, modelo.admiteNegativo(indice));
+        if (!avisos.hay()) AvisarPegadoNoAdmitido(modelo.campoEnMensaje(indice), tag, modelo.admiteNegativo(indice));
         avisos.soltar();
         return;
     }
@@ -206,14 +206,15 @@ bool esTecleado(const QKeyEvent* e) {
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-// What a dialog's field is called: the label that names it on the window
-// (its buddy), without the accelerator's "&" and a final colon.
-QString tituloEnVentana(const QLineEdit* edit) {
+// A dialog's field as a message names it: the label that names it on the
+// window (its buddy), without the accelerator's "&" and a final colon,
+// between «»; "" without one.
+QString campoEnVentana(const QLineEdit* edit) {
     for (const QLabel* l : edit->window()->findChildren<QLabel*>()) {
         if (l->buddy() != edit) continue;
         QString t = SinAcelerador(l->text()).trimmed();
         if (t.endsWith(u':')) t.chop(1);
-        return t;
+        return t.isEmpty() ? t : QStringLiteral("«%1»").arg(t);
     }
     return {};
 }
@@ -234,7 +235,7 @@ public:
             const QString pegado = TextoPegado(QString(), t);
             if (pegado.isEmpty()) return;
             if (std::any_of(pegado.begin(), pegado.end(), EsControlPegado))
-                AvisarPegadoNoAdmitido(tituloEnVentana(edit_), QString(), false);
+                AvisarPegadoNoAdmitido(campoEnVentana(edit_), QString(), false);
             else if (cabe(pegado))
                 edit_->insert(pegado);
         });
@@ -244,12 +245,12 @@ private:
     // `t` typed or pasted over the selection fits; else the user is told.
     bool cabe(const QString& t) const {
         if (textoTras(edit_, t).size() <= edit_->maxLength()) return true;
-        const QString titulo = tituloEnVentana(edit_);
-        if (titulo.isEmpty())
+        const QString campo = campoEnVentana(edit_);
+        if (campo.isEmpty())
             avisar(QStringLiteral("Este campo admite como máximo %1 caracteres.").arg(edit_->maxLength()),
                    QStringLiteral("Información"), Icono::Exclamacion);
         else
-            AvisarLongitud(titulo, edit_->maxLength());
+            AvisarLongitud(campo, edit_->maxLength());
         return false;
     }
 

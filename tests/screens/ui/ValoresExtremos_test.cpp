@@ -578,8 +578,9 @@ TEST_F(Extremos, UnTextoPegadoEsUnSoloActo) {
                                           "en adelante, con cifras y una coma decimal.");
     const QString sinSigno =
         QStringLiteral("«Cuota sindicatos» no admite un importe negativo: escriba 0 o un importe positivo.");
-    const QString linea = QStringLiteral("No se ha pegado el texto: «Entidad» admite solo una línea de texto, sin "
-                                         "tabuladores.");
+    // «Entidad» names four fields of the screen: the refusal names its group too.
+    const QString linea = QStringLiteral("No se ha pegado el texto: «Entidad» del grupo «Pagador» admite solo una línea "
+                                         "de texto, sin tabuladores.");
     const QString lista = QStringLiteral("No se ha pegado el texto: «Titular» admite solo un valor de su lista.");
     const struct Caso {
         int campo;
