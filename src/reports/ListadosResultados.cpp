@@ -17,6 +17,8 @@ const QString kSinRegistrosLimites = QStringLiteral("No existen registros entre 
 const QString kSinImportesPendientes = QStringLiteral("No existen importes pendientes de compensar.");
 const QString kNingunoCalculado =
     QStringLiteral("No se ha hecho el listado: no se ha podido calcular ninguno de sus códigos.");
+const QString kNingunoLeido =
+    QStringLiteral("No se ha hecho el listado: no se ha podido leer el resultado de ninguno de sus códigos.");
 
 namespace {
 
@@ -101,6 +103,34 @@ std::vector<Declaracion> leerDeclaraciones(db::BaseDatos& temporal, const Limite
     std::vector<Declaracion> v;
     for (const resultados::DeclaracionGuardada& g : resultados::DeclaracionesRango(temporal, rango))
         v.push_back({g.codigo(), g.titular(), g.casillas()});
+    return v;
+}
+
+// The stored returns of the listing, those of the codes calculated. A
+// damaged results database may keep the walk over them all from passing one
+// of its pages: each code calculated is then read alone, as far as its own
+// rows go, and a code whose rows cannot be read is named in `sinLeer` and
+// left out, so that the listing still lists the codes it can read. With no
+// code calculated there is nothing to read alone: the failure stands.
+std::vector<Declaracion> declaracionesLegibles(db::BaseDatos& temporal, const LimitesListado* limites,
+                                               const std::vector<calc::ResultadoCodigo>& calculados,
+                                               QStringList& sinLeer) {
+    try {
+        return leerDeclaraciones(temporal, limites);
+    } catch (const db::ErrorBD&) {
+        if (std::ranges::none_of(calculados, [](const auto& c) { return c.calculado; })) throw;
+    }
+    std::vector<Declaracion> v;
+    for (const calc::ResultadoCodigo& c : calculados) {
+        if (!c.calculado) continue;
+        try {
+            for (const resultados::DeclaracionGuardada& g : resultados::DeclaracionesCodigo(temporal, c.codigo))
+                v.push_back({g.codigo(), g.titular(), g.casillas()});
+        } catch (const db::ErrorBD&) {
+            sinLeer << c.codigo + QStringLiteral(": queda fuera del listado: no se ha podido leer el resultado de su "
+                                                 "cálculo.");
+        }
+    }
     return v;
 }
 
@@ -287,12 +317,14 @@ LineasListado ejecutarListado(const calc::BasesCalculo& bases, const QString& ti
     r.noCalculados = std::move(sinLinea.noCalculados);
     r.sinTributacion = std::move(sinLinea.sinTributacion);
     const QSet<QString> fuera = codigosFuera(calculados);
+    QStringList sinLeer;
     conReintento(kRutinasImpreso, titulo, QStringLiteral("Resultados"), [&] {
         r.lineas = {};
-        std::vector<Declaracion> fuente = leerDeclaraciones(*bases.temporal, limites);
+        sinLeer.clear();
+        std::vector<Declaracion> fuente = declaracionesLegibles(*bases.temporal, limites, calculados, sinLeer);
         std::erase_if(fuente, [&](const Declaracion& d) { return fuera.contains(d.codigo.toCaseFolded()); });
         if (fuente.empty()) {
-            r.fin = finSinLineas(calculados);
+            r.fin = sinLeer.isEmpty() ? finSinLineas(calculados) : LineasListado::Fin::NingunoLeido;
             return;
         }
         TablaListado tabla(*bases.temporal);
@@ -304,6 +336,7 @@ LineasListado ejecutarListado(const calc::BasesCalculo& bases, const QString& ti
         r.lineas = tabla.leer(orden);
         r.fin = LineasListado::Fin::Hecho;
     });
+    r.noCalculados << sinLeer;
     return r;
 }
 

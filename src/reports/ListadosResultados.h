@@ -22,6 +22,9 @@ struct LineasListado {
         // No code of the listing was calculated: the returns stored of them
         // are not current, and nothing is listed.
         NingunoCalculado,
+        // The codes calculated were, but the stored return of none of them
+        // could be read (a damaged results database): nothing is listed.
+        NingunoLeido,
         Fallo,          // a step failed (it was reported)
     };
     Fin fin = Fin::Fallo;
@@ -43,6 +46,10 @@ extern const QString kSinImportesPendientes;
 // named them already): "No se ha hecho el listado: no se ha podido calcular
 // ninguno de sus códigos.".
 extern const QString kNingunoCalculado;
+// What vexcli says when the stored return of no code calculated could be
+// read (each has been named): "No se ha hecho el listado: no se ha podido
+// leer el resultado de ninguno de sus códigos.".
+extern const QString kNingunoLeido;
 
 // One line per return of the range: NIF and name of its person, the
 // taxation, the general taxable base (box 32), the state full quota (43),

@@ -10,6 +10,7 @@
 #include "support/CarpetaPrueba.h"
 #include "support/DatosPrueba.h"
 #include "support/MensajesGuionizados.h"
+#include "support/UsoSinVolcadoPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,74 @@ TEST(ListadosQueCalculan, LosCodigosNoCalculadosQuedanFuera) {
         EXPECT_EQ(ninguno.noCalculados.size(), 3);
     }
     EXPECT_EQ(b.filasEnTablaListado(), 0);
+}
+
+// A results database damaged in one page of its stored returns, as a
+// machine stopped in the middle of a write may leave it: the walk over every
+// return cannot pass that page, and each code calculated is then read alone.
+// Damaged at its first leaf, the codes whose returns stand there are left
+// out, each named; the others are listed, as stored (box 98, 10), beside
+// the two codes the calculation gave up, left out as before. Damaged at its
+// root, no return is read, and the listing says that it listed none.
+TEST(ListadosQueCalculan, UnaPaginaDanadaDejaFueraSoloLoQueNoSeLee) {
+    const QString noLeido = QStringLiteral(": queda fuera del listado: no se ha podido leer el resultado de su cálculo.");
+    const struct {
+        const char* caso;
+        std::function<void(const QString&)> danar;
+        LineasListado::Fin fin;
+    } casos[] = {
+        {"primera hoja", [](const QString& f) { prueba::danarPrimeraHoja(f, QStringLiteral("Resultados")); },
+         LineasListado::Fin::Hecho},
+        {"raíz", [](const QString& f) { prueba::danarTabla(f, QStringLiteral("Resultados")); },
+         LineasListado::Fin::NingunoLeido},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        BasesListados b;
+        QStringList codigos;
+        for (int i = 0; i < 40; ++i) {
+            codigos << QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0'));
+            b.contribuyente(codigos.back(), QStringLiteral("I-Individual"));
+            b.declaracion(codigos.back(), QStringLiteral("A "), {{199, 1}, {98, 10}});
+        }
+        const QString fichero = b.carpeta.ruta(QStringLiteral("QDVTemp25.Mdb"));
+        b.temporal.cerrar();
+        k.danar(fichero);
+        ASSERT_TRUE(b.temporal.abrir(fichero));
+        // C10 and C20 given up once the damage was found; the others calculated.
+        const CalculoListado calculo = [](const QStringList& pedidos) {
+            std::vector<calc::ResultadoCodigo> v;
+            for (const QString& c : pedidos) {
+                calc::ResultadoCodigo r;
+                r.codigo = c;
+                r.calculado = c != u"C10" && c != u"C20";
+                r.resultadosDanados = !r.calculado;
+                v.push_back(r);
+            }
+            return v;
+        };
+        const LineasListado r = ListadoResultadoDeclaraciones(b.bases, {QStringLiteral("C00"), QStringLiteral("C99")}, calculo);
+        EXPECT_EQ(r.fin, k.fin);
+        QStringList listados;
+        for (std::size_t f = 0; f < r.lineas.filas.size(); ++f) {
+            listados << r.lineas.valor(f, QStringLiteral("Codigo")).toString();
+            EXPECT_EQ(r.lineas.valor(f, QStringLiteral("Renta")).value<Moneda>(), Moneda(10)) << listados.back().toStdString();
+        }
+        QStringList sinLeer;
+        for (const QString& c : codigos)
+            if (r.noCalculados.contains(c + noLeido)) sinLeer << c;
+        EXPECT_TRUE(r.noCalculados.contains(QStringLiteral("C10: queda fuera del listado.")));
+        EXPECT_TRUE(r.noCalculados.contains(QStringLiteral("C20: queda fuera del listado.")));
+        EXPECT_EQ(r.noCalculados.size(), 2 + sinLeer.size());
+        EXPECT_EQ(listados.size() + sinLeer.size(), 38) << listados.join(u' ').toStdString();
+        for (const QString& c : listados) EXPECT_FALSE(sinLeer.contains(c) || c == u"C10" || c == u"C20");
+        if (k.fin == LineasListado::Fin::Hecho) {
+            EXPECT_FALSE(sinLeer.isEmpty());
+            EXPECT_FALSE(listados.isEmpty());
+        } else {
+            EXPECT_TRUE(listados.isEmpty());
+        }
+    }
 }
 
 // An employee earning 8000 with a negative general base of 2021 of 1000

@@ -71,6 +71,33 @@ inline void danarUltimaHoja(const QString& fichero, const QString& tabla) {
     if (f.seek((pagina - 1) * tamano)) f.write(QByteArray(static_cast<qsizetype>(tamano), '\xa5'));
 }
 
+// Garbage over the first leaf page of `tabla` (from its root, the left-most
+// child of each interior page), where its first rows stand: the rest of the
+// table can still be reached from the root, each row by its key, but a walk
+// over every row meets the damage.
+inline void danarPrimeraHoja(const QString& fichero, const QString& tabla) {
+    auto [pagina, tamano] = paginaRaiz(fichero, tabla);
+    QFile f(fichero);
+    if (pagina <= 1 || !f.open(QIODevice::ReadWrite)) return;
+    const auto entero = [](const QByteArray& b, int i, int bytes) {
+        qint64 v = 0;
+        for (int k = 0; k < bytes; ++k) v = (v << 8) | quint8(b[i + k]);
+        return v;
+    };
+    // An interior page of a table (kind 5) keeps its first cell's offset at
+    // bytes 12 and 13 of its header, and a cell begins with its left child,
+    // big-endian.
+    for (;;) {
+        if (!f.seek((pagina - 1) * tamano)) return;
+        const QByteArray pag = f.read(tamano);
+        if (pag.size() < tamano || pag.at(0) != 5) break;
+        const qint64 celda = entero(pag, 12, 2);
+        if (celda + 4 > tamano) return;
+        pagina = entero(pag, static_cast<int>(celda), 4);
+    }
+    if (f.seek((pagina - 1) * tamano)) f.write(QByteArray(static_cast<qsizetype>(tamano), '\xa5'));
+}
+
 // The first page of each index of `tabla` taken back from `copia`, an earlier
 // copy of `fichero`: an index one write older than its table, as a machine
 // stopped before the file's writes reached the disk may leave it. A check

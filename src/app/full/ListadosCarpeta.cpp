@@ -46,6 +46,7 @@ int escribirListado(const listados::LineasListado& r, const informes::Informe& i
     if (r.fin == listados::LineasListado::Fin::Fallo)
         return fallo(err, QStringLiteral("No se ha podido hacer el listado."));
     if (r.fin == listados::LineasListado::Fin::NingunoCalculado) return fallo(err, listados::kNingunoCalculado);
+    if (r.fin == listados::LineasListado::Fin::NingunoLeido) return fallo(err, listados::kNingunoLeido);
     if (r.fin != listados::LineasListado::Fin::Hecho) return fallo(err, vacio);
     esquemaDelUsuario();
     QString error;

@@ -51,6 +51,7 @@ void ListadoResultadoDeclaracionesVentana(const calc::BasesCalculo& bases, const
             avisar(kSinRegistrosLimites, QStringLiteral("Información"));
             continue;
         }
+        if (r.fin == LineasListado::Fin::NingunoLeido) avisar(kNingunoLeido, QStringLiteral("Información"));
         if (r.fin == LineasListado::Fin::Hecho) informes::PrevisualizarInforme(InformeResultadoDeclaraciones(), r.lineas, padre);
         return;
     }
@@ -62,6 +63,7 @@ void ListadoCantidadesPendientesVentana(const calc::BasesCalculo& bases, QWidget
     QApplication::restoreOverrideCursor();
     AvisarNoCalculados(r);
     if (r.fin == LineasListado::Fin::SinResultados) avisar(kSinImportesPendientes, QStringLiteral("Información"));
+    if (r.fin == LineasListado::Fin::NingunoLeido) avisar(kNingunoLeido, QStringLiteral("Información"));
     if (r.fin == LineasListado::Fin::Hecho) informes::PrevisualizarInforme(InformeCantidadesPendientes(), r.lineas, padre);
 }
 
