@@ -98,6 +98,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     DescendientesOtroConyuge.fill(0);
     for (auto& mitades : MitadesDeAmbos) mitades.clear();
+    for (auto& partos : PartosCastillaLaMancha) partos.clear();
     VentasBalearesPlantilla.fill({});
     MinoradosAgrarios.clear();
     ReduccionesIrregularesActividad.clear();

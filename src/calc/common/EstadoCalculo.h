@@ -15,6 +15,7 @@
 #include "calc/common/TablasConstantes.h"
 #include "base/Moneda.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -461,6 +462,10 @@ struct EstadoCalculo {
         Moneda importe;
     };
     std::array<std::vector<MitadDeAmbos>, SlotsCasillas> MitadesDeAmbos;
+    // Castilla-La Mancha's births and adoptions of the year, by slot: the
+    // children that came on each date. Its amount goes by the children of
+    // each birth, not by the newborns of the year.
+    std::array<std::map<QDate, int>, SlotsCasillas> PartosCastillaLaMancha;
     // The yields of the sales of corporal goods produced in the Illes
     // Balears that go at the increased rate (an increase of staff), by slot;
     // box 3336 holds those of both rates. Each sale keeps its own rate.

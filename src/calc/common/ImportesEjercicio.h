@@ -322,7 +322,7 @@ struct PartidasCantabria {           // 06
 };
 
 struct PartidasCastillaLaMancha {    // 07
-    std::array<Moneda, 3> nacimiento;  // box 1864: first, second, third and later birth of the year
+    std::array<Moneda, 3> nacimiento;  // box 1864: a birth or adoption of one child, of two, of three or more
     GastoLimitado guarderia;           // box 2931
     Moneda limiteGuarderiaTresAnos;    // for a child who turns 3
 };

@@ -3,6 +3,7 @@
 // deductions of the communities, and the state maternity deduction. Some are
 // written whatever the community; the final regional stage of the slot
 // clears those of the other communities.
+#include "calc/common/FilaMiembro.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/income/IngresosInt.h"
 #include "calc/income/MiembrosFamiliaInt.h"
@@ -108,6 +109,25 @@ private:
     }
     bool sexoMujer(const QString& sexo) const { return sexo == QLatin1String("M"); }
 
+    // Castilla-La Mancha pays by birth: 100 for a birth or adoption of one
+    // child, 500 of two, 900 of three or more; "Lo que genera el derecho ...
+    // es el número de hijos en cada parto y no el número de nacimientos
+    // durante el ejercicio" (Ley 8/2013, art. 1; the agency's 2024 manual,
+    // Parte 2, p. 222). The children that came on one date (their adoption's,
+    // else their birth's) are one birth: each adds to box 1864 what its birth
+    // gains by it, times the slot's share.
+    void partoCastillaLaMancha(double cuota) {
+        const QDate adopcion = FechaMiembro(f_, QStringLiteral("FechaAdopcion"));
+        const QDate fecha = adopcion.isValid() ? adopcion : FechaMiembro(f_, QStringLiteral("FechaNacimiento"));
+        const auto& porHijos = fam_.castillaLaMancha.nacimiento;
+        auto importe = [&](int hijos) {
+            return hijos == 0 ? Moneda() : porHijos[static_cast<std::size_t>(std::min(hijos, 3) - 1)];
+        };
+        int& hijos = e_.PartosCastillaLaMancha[static_cast<std::size_t>(s_)][fecha];
+        ++hijos;
+        t_(1864, s_) += Redondear2((importe(hijos) - importe(hijos - 1)) * cuota);
+    }
+
     void castillaLeon() {
         const PartidasCastillaLeon& k = fam_.castillaLeon;
         const int edad = d_.edad;
@@ -189,11 +209,7 @@ private:
             }
             t_(2552, s_) = 1;
         }
-        if (c == Comunidad::CastillaLaMancha) {
-            const auto& n = fam_.castillaLaMancha.nacimiento;
-            const std::size_t i = t_(1467, s_) == 1 ? 0 : t_(1467, s_) == 2 ? 1 : 2;
-            t_(1864, s_) = Redondear2(n[i] * cuota);
-        }
+        if (c == Comunidad::CastillaLaMancha) partoCastillaLaMancha(cuota);
         if (c == Comunidad::Andalucia) {
             // A child of both spouses gives each spouse's own return half,
             // which the regional stage makes whole when the other has no right.
