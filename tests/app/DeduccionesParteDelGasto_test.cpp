@@ -62,6 +62,53 @@ prueba::Columnas ayudaDomestica(double cotizaciones) {
 
 }  // namespace
 
+namespace {
+
+prueba::Columnas honorarios(double cantidad) {
+    return {{q("GastosEnfermedadCanarias"), importe(cantidad)}, {q("NIF"), q("B12345674")}};
+}
+
+}  // namespace
+
+// Canarias, illness expenses (box 1578): "El 12 por 100 de los gastos y
+// honorarios profesionales abonados ... por la prestación de servicios
+// realizada por quienes tengan la condición de profesionales médicos o
+// sanitarios", limited to "500 euros en tributación individual y 700 euros en
+// tributación conjunta" (p. 193); "si se trata de matrimonios en régimen de
+// gananciales las cantidades satisfechas se atribuirán a ambos cónyuges por
+// partes iguales, por lo que ambos padres podrían aplicar la deducción sobre
+// la mitad de las cantidades satisfechas" (p. 194): a row of both spouses is
+// such a couple's expense. The couple's bases are below 45500 apart and
+// 60500 jointly. Fees of 4000 for their son in one row of both: 12 % of 4000
+// = 480 jointly, 12 % of each half = 240 apart; typed as a row of each, 2000
+// and 2000, the same; paid by him alone, 480 in his return; 10000 of both:
+// 1200 limited to 700 jointly, 12 % of 5000 = 600 limited to 500 apart.
+TEST(DeduccionesParteDelGasto, EnfermedadDeUnMatrimonioCanarioEnGananciales) {
+    const struct Caso {
+        const char* codigo;
+        std::vector<FilaPareja> filas;
+        const char* conjunta;
+        const char* suya;
+        const char* de_ella;
+    } casos[] = {
+        {"E1", {{"D-Declarante", "C-Cónyuge", honorarios(4000)}}, "480.00", "240.00", "240.00"},
+        {"E2", {{"D-Declarante", ".", honorarios(2000)}, {"C-Cónyuge", ".", honorarios(2000)}}, "480.00", "240.00",
+         "240.00"},
+        {"E3", {{"D-Declarante", ".", honorarios(4000)}}, "480.00", "480.00", ""},
+        {"E4", {{"D-Declarante", "C-Cónyuge", honorarios(10000)}}, "700.00", "500.00", "500.00"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        pareja(g, k.codigo, "05", "Autonomicas05", k.filas);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        const auto distintas =
+            s.distintas(q(k.codigo), {{"__", 1578, k.conjunta}, {"A_", 1578, k.suya}, {"B_", 1578, k.de_ella}});
+        EXPECT_TRUE(distintas.isEmpty()) << k.codigo << ": " << distintas.join(q("; ")).toStdString();
+    }
+}
+
 // Cantabria, domestic help: 20 % of the contributions, limit 300 (p. 220).
 // When both spouses were employers of the same person, or of others one
 // after the other, "se prorrateará por mitades la suma de los pagos

@@ -56,8 +56,9 @@ TEST_F(Canarias, Filas) {
          "two children from order 3: 530 + 796 = 1326 x share"},
         {true,
          {calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"GastosEnfermedadCanarias", 300}})},
-         {{1578, 1, 300}, {3443, 1, 300}, {3433, 0, 2}, {3435, 0, 300}},
-         "illness, share 0.5: whole in every slot; letter I gives person code 2"},
+         {{1578, 1, 150}, {3443, 1, 150}, {3433, 0, 2}, {3435, 0, 300}},
+         "illness, share 0.5: each spouse's half in his own slot, the whole jointly (a couple's expense in "
+         "gananciales, the agency's 2024 manual, Parte 2, p. 194); letter I gives person code 2"},
         {true,
          {calc::prueba::fila({{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge},
                         {"DesempleadosCanarias", QStringLiteral("C-Cónyuge")}})},

@@ -140,10 +140,14 @@ public:
     }
 
 private:
-    // Illness expenses, whole in every slot.
+    // Illness expenses: the row's share of them. A row of both spouses is a
+    // couple's expense in gananciales, "ambos padres podrían aplicar la
+    // deducción sobre la mitad de las cantidades satisfechas" (the agency's
+    // 2024 manual, Parte 2, p. 194): each individual return takes its half,
+    // the joint return the whole.
     void enfermedad() {
-        const Moneda enfermedad = f.importe(q("GastosEnfermedadCanarias"));
-        const Moneda gafas = f.importe(q("EnfermedadGafasCanarias"));
+        const Moneda enfermedad = f.compartido(f.importe(q("GastosEnfermedadCanarias")));
+        const Moneda gafas = f.compartido(f.importe(q("EnfermedadGafasCanarias")));
         if (!(enfermedad > 0 || gafas > 0)) return;
         f.sumar(3431, gafas);
         f.sumar(3558, gafas);
