@@ -13,6 +13,47 @@ using prueba::importe;
 using prueba::kSi;
 using prueba::q;
 
+// Castilla-La Mancha (pp. 229-231): the deduction for the taxpayer's
+// disability ("300 euros por cada contribuyente que tenga un grado de
+// discapacidad acreditado igual o superior al 65 por 100", box 147) and that
+// for ascendants or descendants (300 each, shared as the descendant minimum
+// is, box 148) exclude each other "respecto de una misma persona" only. A
+// husband earning 20000 (base 18000, or less with a disability), a wife
+// without income and their son of 14 with a disability of 70: the son gives
+// 300 jointly and 150 to each parent; the parent with a disability of 70
+// gives 300 more in the joint return and in his or her own.
+TEST(DeduccionesCompatibles, CastillaLaManchaDiscapacidadDelContribuyenteYDelHijo) {
+    const struct {
+        const char* codigo;
+        int declarante, conyuge;  // disability degrees
+        const char* suyo;         // box 147 of the declarant's return
+        const char* deElla;       // box 147 of the spouse's
+    } casos[] = {
+        {"EL", 70, 0, "300.00", ""},
+        {"ELLA", 0, 70, "", "300.00"},
+    };
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "07", "1980-03-01", "C-Casado", "C-Conjunta",
+                        {{q("Discapacidad"), importe(k.declarante)}});
+        h.conyuge(k.codigo, "1981-04-04", {{q("Discapacidad"), importe(k.conyuge)}});
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.hijo(k.codigo, "2010-06-01", ".", {{q("Discapacidad"), importe(70)}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("EL"), q("ELLA")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"__", 147, "300.00"},
+                                     {"__", 148, "300.00"},
+                                     {"A_", 147, k.suyo},
+                                     {"A_", 148, "150.00"},
+                                     {"B_", 147, k.deElla},
+                                     {"B_", 148, "150.00"}}),
+                  "")
+            << k.codigo;
+}
+
 // Andalucía (Parte 2, p. 38): "El contribuyente puede aplicar la deducción
 // autonómica por alquiler y la deducción por inversión en vivienda habitual
 // en el mismo ejercicio impositivo". A tenant of 30 earning 20000 (base

@@ -12,6 +12,37 @@ using namespace vex;
 using prueba::importe;
 using prueba::q;
 
+// Castilla-La Mancha, donations for development cooperation and against
+// poverty (box 151): "El 15 por 100 de las donaciones dinerarias"; "La base
+// de la deducción no podrá exceder del 10 por 100 de la base liquidable del
+// contribuyente" (p. 243). A husband earning 30000 makes his liquidable base
+// 28000 and the joint one 28000 - 3400 = 24600; his wife has no income and
+// gives nothing. He gives 5000: bases of 2460 jointly and 2800 apart, 369
+// and 420; he gives 1000, within both: 150.
+TEST(DeduccionesLimitePorDeclaracion, CastillaLaManchaDonacionesHastaUnDecimoDeLaBaseLiquidable) {
+    const struct {
+        const char* codigo;
+        double donacion;
+        const char* conjunta;
+        const char* suya;
+    } casos[] = {
+        {"D5000", 5000, "369.00", "420.00"},
+        {"D1000", 1000, "150.00", "150.00"},
+    };
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "07", "1980-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1981-04-04");
+        h.salario(k.codigo, "D-Declarante", 30000);
+        h.autonomica(k.codigo, "07", "D-Declarante", ".", {{q("Donaciones15Mancha"), importe(k.donacion)}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("D5000"), q("D1000")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 151, k.conjunta}, {"A_", 151, k.suya}, {"B_", 151, ""}}), "")
+            << k.codigo;
+}
+
 // Aragón, social economy (p. 73): "El importe máximo de esta deducción es de
 // 4.000 euros, tanto en tributación individual como en tributación
 // conjunta". A couple earning 60000 each who put 30000 each into entities

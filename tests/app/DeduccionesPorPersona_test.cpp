@@ -6,6 +6,7 @@
 // autonómicas»; each case cites its page.
 #include "support/HogarPrueba.h"
 #include "CalculoPrueba.h"
+#include "HogarRegional.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,72 @@ const char* const kEla = "GastoELABaleares";
 const char* const kClaseEla = "PerceptorELABaleares";
 
 }  // namespace
+
+// Castilla-La Mancha, care of ascendants (box 1412): "150 euros por el
+// cuidado de cada ascendiente mayor de 75 años, siempre que cause derecho a
+// la aplicación del mínimo por ascendientes"; one with a disability "igual o
+// superior al 65 por 100" gives the deduction for the disability of ascendants
+// (box 148, 300) instead, that one alone; shared "por las normas para el
+// prorrateo del mínimo por ascendientes" (pp. 230-233). The declarant's
+// parents live with him, earning 20000 (base 18000, apart and jointly, within
+// 27000 and 36000), and his wife without income: the joint return and his own
+// take them, hers none.
+TEST(DeduccionesPorPersona, CuidadoDeAscendientesDeCastillaLaMancha) {
+    struct Ascendiente {
+        const char* nacimiento;
+        int discapacidad;
+        int convivencia;  // 0: only with the taxpayer
+    };
+    const struct {
+        const char* codigo;
+        std::vector<Ascendiente> ascendientes;
+        const char* cuidado;       // box 1412, joint and his
+        const char* discapacidad;  // box 148, joint and his
+    } casos[] = {
+        // A mother of 80: 150.
+        {"M80", {{"1944-02-02", 0, 0}}, "150.00", ""},
+        // A mother of 70: not above 75, nothing.
+        {"M70", {{"1954-02-02", 0, 0}}, "", ""},
+        // A mother of 80 with a disability of 70: 300 for the disability, no
+        // 150 for her care.
+        {"M80D", {{"1944-02-02", 70, 0}}, "", "300.00"},
+        // She and a father of 80 without one: 150 for him, 300 for her.
+        {"P80M80D", {{"1944-02-02", 70, 0}, {"1944-05-05", 0, 0}}, "150.00", "300.00"},
+        // A mother of 80 who lives with a brother of the declarant as well,
+        // her minimum shared by two: 75.
+        {"M80C2", {{"1944-02-02", 0, 2}}, "75.00", ""},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "07", "1980-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1981-04-04");
+        h.salario(k.codigo, "D-Declarante", 20000);
+        for (const Ascendiente& a : k.ascendientes)
+            h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
+                                     {q("Parentesco"), q("Madre")},
+                                     {q("FechaNacimiento"), q(a.nacimiento)},
+                                     {q("RentasAnuales"), importe(0)},
+                                     {q("Discapacidad"), importe(a.discapacidad)},
+                                     {q("Convivencia"), importe(a.convivencia)},
+                                     {q("Perceptor"), q("D-Declarante")},
+                                     {q("ImprimeRenta"), q(".")},
+                                     {q("Calcular"), kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"__", 1412, k.cuidado},
+                                     {"A_", 1412, k.cuidado},
+                                     {"B_", 1412, ""},
+                                     {"__", 148, k.discapacidad},
+                                     {"A_", 148, k.discapacidad},
+                                     {"B_", 148, ""}}),
+                  "")
+            << k.codigo;
+}
 
 // Illes Balears, expenses for persons over 65 or with a disability: 40 %,
 // "660 euros anuales por cada persona que genere el derecho" (p. 152), in

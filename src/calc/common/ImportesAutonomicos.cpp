@@ -210,6 +210,7 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.numerosaEspecialDiscapacidad = 900;
     m.discapacidad = 64;
     m.porcentajeDonaciones = 0.15;
+    m.parteBaseDonaciones = 0.10;
     m.parteCuotaDonaciones = 0.10;
     m.porcentajeEducacion = 0.15;
     m.educacionConjuntaTramo1 = 12000;

@@ -252,8 +252,9 @@ struct DeduccionesCastillaLaMancha {
     Moneda numerosaEspecial;
     Moneda numerosaEspecialDiscapacidad;
     int discapacidad = 0;           // degree above which a spouse counts as disabled
-    double porcentajeDonaciones = 0;  // boxes 151 and 1716 ...
-    double parteCuotaDonaciones = 0;  // ... at most this part of the regional quota
+    double porcentajeDonaciones = 0;  // boxes 151 and 1716
+    double parteBaseDonaciones = 0;   // box 151: its base at most this part of the liquidable base
+    double parteCuotaDonaciones = 0;  // box 1716: at most this part of the regional quota
     // Education (box 750): amount per child by the base less the minimum.
     double porcentajeEducacion = 0;
     Moneda educacionConjuntaTramo1, educacionConjuntaImporte1;  // up to the first bound

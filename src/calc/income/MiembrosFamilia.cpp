@@ -423,12 +423,7 @@ private:
             a_.estatal = estatal.fallecido;
             a_.regional = regional.fallecido;
         }
-        t_(1141, s) += 1;
-        t_(2799, s) = f_.entero(QStringLiteral("Contador"));
-        if (disc_ >= 66) {
-            t_(1141, s) = 99;
-            t_(2799, s) = 0;
-        }
+        cuidadoCastillaLaMancha(s);
         if (ascendienteValenciano()) {
             if (conv_ > 1) {
                 t_(2705, s) = conv_;
@@ -443,6 +438,18 @@ private:
             t_(3201, s) += fam_.murcia.ascendiente;
             t_(3207, s) += 1;
         }
+    }
+
+    // Castilla-La Mancha's care of ascendants (box 1141, 150 each in the
+    // final stage): "150 euros por el cuidado de cada ascendiente mayor de 75
+    // años", shared as the ascendant minimum is; one with a disability of 65
+    // per 100 or more gives the deduction for the disability of ascendants
+    // instead, that one alone (Ley 8/2013, arts. 5 and 6.2; the agency's 2024
+    // manual, Parte 2, pp. 231-233).
+    void cuidadoCastillaLaMancha(int s) {
+        if (edad_ < 75 || disc_ >= 65) return;
+        t_(1141, s) += conv_ > 1 ? Moneda(1.0 / conv_) : Moneda(1);
+        t_(2799, s) = f_.entero(QStringLiteral("Contador"));
     }
 
     // The disability and assistance minimums of the member, whole or one

@@ -7,6 +7,7 @@
 #include "FamiliaPrueba.h"
 #include "calc/common/EjercicioFiscal.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace vex;
@@ -78,6 +79,7 @@ TEST_F(MiembrosFamilia, MinimoPorAscendiente) {
         {IllesBalears, 70, 0, "", true, 1150, 1265, "04 with a short tax period: 1265"},
         {IllesBalears, 80, 0, "", true, 2550, 2805, "04 with a short tax period, over 74: 2805"},
         {CastillaLaMancha, 66, 0, "", false, 1150, 1150, "65 or more"},
+        {CastillaLaMancha, 80, 0, "", false, 2550, 2550, "over 75"},
         {CastillaLaMancha, 60, 0, "", false, 0, 0, "under 65 without disability: no minimum"},
     };
     for (const Caso& k : casos) {
@@ -97,8 +99,12 @@ TEST_F(MiembrosFamilia, MinimoPorAscendiente) {
         // The spouse's return does not take the declarant's mother.
         EXPECT_EQ(c(63, 2), Moneda());
         if (k.estatal > 0) {
-            EXPECT_EQ(c(1141, 0), Moneda(1));
-            EXPECT_EQ(c(2799, 0), Moneda(9));
+            // Castilla-La Mancha's care of ascendants counts one above 75, by
+            // its share of the minimum (the agency's 2024 manual, Parte 2,
+            // pp. 232-233).
+            const bool cuidado = k.edad > 74;
+            EXPECT_EQ(c(1141, 0), cuidado ? Moneda(1.0 / std::max(k.convivencia, 1)) : Moneda());
+            EXPECT_EQ(c(2799, 0), cuidado ? Moneda(9) : Moneda());
             EXPECT_EQ(c(1233, 0), Moneda(9));  // first ascendant place
         }
     }

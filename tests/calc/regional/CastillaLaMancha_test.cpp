@@ -134,9 +134,14 @@ TEST_F(CastillaLaMancha, EtapaFinal) {
         {true, 0, {{190, 36000.01}, {146, 100}, {147, 1}, {148, 300}, {1411, 5}, {1412, 150}, {1141, 1}},
          {{146, 0}, {147, 0}, {148, 0}, {1411, 0}, {1412, 0}, {1141, 0}}, "joint 36000.01 clears the family"},
         {false, 0, {{190, 20000}, {1140, 1}}, {{147, 300}}, "the filer's own disability: 300"},
-        {true, 0, {{190, 20000}, {147, 1}, {148, 300}}, {{147, 0}, {148, 300}}, "both in a joint return: 147 goes"},
+        {true, 0, {{190, 20000}, {147, 1}, {148, 300}}, {{147, 300}, {148, 300}},
+         "a taxpayer's and a relative's disability in a joint return: both stay, incompatible only for one person "
+         "(the agency's 2024 manual, Parte 2, pp. 230-231)"},
         {false, 0, {{48, 5000}, {1716, 10000}}, {{1716, 500}}, "research: 1500 capped at a tenth of 5000"},
-        {false, 0, {{48, 5000}, {151, 1000}}, {{151, 150}}, "regional fund: 15 %"},
+        {false, 0, {{48, 5000}, {167, 20000}, {151, 1000}}, {{151, 150}}, "regional fund: 15 %"},
+        {false, 0, {{48, 5000}, {167, 5000}, {151, 1000}}, {{151, 75}},
+         "regional fund: a base of at most a tenth of the liquidable base, 500 (the agency's 2024 manual, Parte 2, "
+         "p. 243)"},
         {false, 0, {{1414, 3030}, {1792, 3030}}, {{1792, 606}, {1136, 606}, {1428, 3030}}, "increased rent 3030: 20 %"},
         {false, 0, {{1414, 4000}, {1792, 4000}}, {{1792, 612}, {1428, 4000}}, "increased rent 4000: 20 % of 3060"},
         {false, 0, {{1414, 4000}, {1790, 4000}}, {{1790, 450}, {1792, 450}}, "normal rent: 15 % of 3000"},

@@ -185,7 +185,7 @@ public:
     void calcular() {
         marcasFamiliaNumerosa();
         familia();
-        if (c(151) > 0) topeCuota(151);
+        donacionesCooperacion();
         ascendientes();
         if (c(1716) > 0) topeCuota(1716);
         educacion();
@@ -206,6 +206,17 @@ private:
     void topeCuota(int casilla) {
         c(casilla) = Redondear2(c(casilla) * a.porcentajeDonaciones);
         l.limitar(casilla, Redondear2(c(48) * a.parteCuotaDonaciones));
+    }
+
+    // Donations for development cooperation, against poverty and for people
+    // with a disability (box 151): 15 %, "La base de la deducción no podrá
+    // exceder del 10 por 100 de la base liquidable del contribuyente" (Ley
+    // 8/2013, art. 10; the agency's 2024 manual, Parte 2, p. 243), the research
+    // donations' cap on the quota being theirs alone (p. 244).
+    void donacionesCooperacion() {
+        if (!(c(151) > 0)) return;
+        l.limitar(151, Redondear2(std::max(c(167), Moneda()) * a.parteBaseDonaciones));
+        c(151) = Redondear2(c(151) * a.porcentajeDonaciones);
     }
 
     // Large-family markers.
@@ -230,10 +241,12 @@ private:
                 const bool compartida = estadoCivil == EstadoCivil::ParejaDeHecho || (estadoCivil == EstadoCivil::Divorciado && c(3350) == 1);
                 c(148) = Redondear2(c(1139) * (compartida ? a.importeDiscapacidadCompartida : a.importeDiscapacidad));
             }
-            if (!individual && c(148) > 0 && c(147) > 0) c(147) = Moneda();
-            if (c(148) < c(147)) c(148) = Moneda();
+            // The taxpayer's disability excludes the other deductions "respecto
+            // de una misma persona" only (the agency's 2024 manual, Parte 2,
+            // pp. 230-231): box 147 counts the taxpayers, box 148 their
+            // relatives, both stay; a taxpayer of 75 or more with it takes it
+            // instead of the age amount.
             if (individual && c(147) > 0) c(1411) = Moneda();
-            if (c(147) < c(148)) c(147) = Moneda();
             const bool discapacidad = k.DiscapacidadDeclarante > a.discapacidad || c(1381) > 0 || c(1140) > 0 ||
                                       k.DiscapacidadConyuge > a.discapacidad;
             Moneda numerosa;
