@@ -170,6 +170,32 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // Both entitled: 600 each under 400; jointly 1200 under 800.
         {"VA8", "17", 15000, 14000, "Autonomicas17", {{"ArrendamientoValencia", 6000}}, {}, "", 0, 1294, "800.00",
          "400.00", "400.00", "Valencia, arrendamiento, ambos con derecho (p. 501)", "1970-03-01", "1971-05-01"},
+        // School material (pp. 521-522: 110 a child, "su importe se
+        // prorrateará"): all 110 his.
+        {"VA9", "17", 18000, 40000, "Autonomicas17", {{"HijosMaterialEscolarValencia", 1}}, {"2015-06-01"}, "", 0, 734,
+         "", "110.00", "", "Valencia, material escolar, ella por encima de 30000 (p. 522)"},
+        {"VA10", "17", 15000, 14000, "Autonomicas17", {{"HijosMaterialEscolarValencia", 1}}, {"2015-06-01"}, "", 0,
+         734, "110.00", "55.00", "55.00", "Valencia, material escolar, ambos con derecho (p. 522)"},
+        // Health expenses of a member, 30 % of the mouth's up to 150 a
+        // taxpayer, bases "no superior a 32.000" (pp. 543-544: "su importe se
+        // prorrateará"): his is the whole 800, 240 under 150; she 38000.
+        {"VA11", "17", 18000, 40000, "Autonomicas17",
+         {{"GastoSaludValencia", 800}, {"TipoGastoSaludValencia", 3}}, {}, "", 0, 3300, "", "150.00", "",
+         "Valencia, gastos de salud, ella por encima de 32000 (p. 544)"},
+        // Both entitled: 400 each, 120; jointly 120 + 120.
+        {"VA12", "17", 15000, 14000, "Autonomicas17", {{"GastoSaludValencia", 800}, {"TipoGastoSaludValencia", 3}},
+         {}, "", 0, 3300, "240.00", "120.00", "120.00", "Valencia, gastos de salud, ambos con derecho (p. 544)"},
+        // Repairs after the DANA (pp. 550-551: 100 % of what each paid,
+        // limit 2.000, bases up to 45.000 / 60.000, "el límite se
+        // prorrateará"), the amount applied (box 3524): he 25000, whose
+        // regional quota holds it; she 48000; jointly 77000 - 4000 - 3400 =
+        // 69600. His half of 3000 under the whole 2000.
+        {"VA13", "17", 27000, 50000, "Autonomicas17", {{"TemporalDANAValencia", 3000}}, {}, "", 0, 3524, "",
+         "1500.00", "", "Valencia, DANA, ella por encima de 45000 (p. 551)"},
+        // Both entitled (25000 each; jointly 46600): 1500 each under 1000;
+        // jointly 3000 under 2000.
+        {"VA14", "17", 27000, 27000, "Autonomicas17", {{"TemporalDANAValencia", 3000}}, {}, "", 0, 3524, "2000.00",
+         "1000.00", "1000.00", "Valencia, DANA, ambos con derecho (p. 551)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

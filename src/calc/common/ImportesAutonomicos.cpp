@@ -934,6 +934,14 @@ DeduccionesValencia valencia() {
     hasta30000.baseMaxima = v.hastaFI.individual;
     hasta30000.baseMaximaIncluida = false;
     v.derechoNacimiento = v.derechoGuarderia = v.derechoAlquiler = hasta30000;
+    // So does the school material (pp. 521 and 522); the health expenses ask
+    // "no superior a 32.000" (pp. 543 and 544) and the repairs after the DANA
+    // not above 45.000 (pp. 550 and 551).
+    v.derechoMaterialEscolar = hasta30000;
+    v.derechoSalud = hasta30000;
+    v.derechoSalud.baseMaxima = v.hastaF2.individual;
+    v.derechoDANA = hasta30000;
+    v.derechoDANA.baseMaxima = v.hastaDANA.individual;
     return v;
 }
 

@@ -892,6 +892,9 @@ struct DeduccionesValencia {
     RequisitosDerecho derechoNacimiento;   // births of the year and the two before (box 1453)
     RequisitosDerecho derechoGuarderia;    // nursery (box 1608)
     RequisitosDerecho derechoAlquiler;     // rent of the habitual dwelling (box 1294)
+    RequisitosDerecho derechoMaterialEscolar;  // school material (box 734)
+    RequisitosDerecho derechoSalud;        // health expenses of a member of the family (box 3300)
+    RequisitosDerecho derechoDANA;         // repairs after the DANA (box 3522)
 };
 
 // Illes Balears (community 04), Decreto Legislativo 1/2014, de 6 de junio,

@@ -96,7 +96,9 @@ TEST_F(Valencia, FilaDeAmbosConyuges) {
          "renewables of 2024 of both: 50 %, half the amount"},
         {{{"RecursosRenovablesValencia", 4000}, {"RenovablesEjercicioValencia", 2023}}, "C", 1,
          {{2814, 0}, {2980, 2000}}, "renewables of 2023: 2814 back to 0"},
-        {{{"TemporalDANAValencia", 900}}, "I", 1, {{3523, 2}, {3522, 900}}, "temporary aid: two holders, whole"},
+        // Each holder's share of what was paid (Manual práctico de Renta
+        // 2024, Parte 2, p. 550: "las cantidades satisfechas").
+        {{{"TemporalDANAValencia", 900}}, "I", 1, {{3523, 2}, {3522, 450}}, "temporary aid: two holders, half each"},
         {{{"TemporalDANAValencia", 900}}, "C", 0, {{3523, 1}, {3522, 900}}, "temporary aid: joint return 1"},
         {{{"AyudasValencia", 100},
           {"EcologicaValencia", 200},

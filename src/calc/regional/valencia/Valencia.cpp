@@ -55,7 +55,7 @@ bool discapacidadVivienda(const DeduccionesValencia& v, int grado, bool psiquica
 // The share of an amount or a limit of both spouses that an individual
 // return of a couple takes: half, but the whole to a spouse whose partner
 // has no right to the deduction, who is not counted in the proration (Manual
-// práctico de Renta 2024, Parte 2, pp. 474, 480, 481 and 501).
+// práctico de Renta 2024, Parte 2, p. 501, and each deduction's page).
 double parteDeLaPareja(const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
     const TitularDeclaracion p = e.personaSlot(slot);
     return p == Persona::Declarante || p == Persona::Conyuge ? ParteDeAmbos(e, slot, derecho) : 0.5;
@@ -425,16 +425,18 @@ private:
         c(1608) += std::min(gasto, Moneda(limite));
     }
 
-    // School material.
+    // School material: a row of both spouses is shared only when both have
+    // the right (Manual práctico de Renta 2024, Parte 2, p. 522).
     void materialEscolar() {
         if (!positivo("HijosMaterialEscolarValencia")) return;
         const Moneda hijos = F("HijosMaterialEscolarValencia");
-        c(734) += Redondear2(v.materialEscolar.d() * share * hijos.d());
+        const double parte = CoeficienteConDerecho(f, v.derechoMaterialEscolar);
+        c(734) += Redondear2(v.materialEscolar.d() * parte * hijos.d());
         int d = static_cast<int>(F("DiasParoMaterialEscolarValencia").d());
         c(733) = d == 0 ? dias : d;
         if (conyugeVivo) {
             c(2752) = hijos;
-            c(2753) = share != 1 ? 2 : 1;
+            c(2753) = parte != 1 ? 2 : 1;
         } else {
             c(2754) = hijos;
         }
@@ -478,7 +480,8 @@ private:
     }
 
     // Health expenses by type (letter "O"); a type outside 1 to 5 stores
-    // nothing.
+    // nothing. The expense of a row of both spouses goes whole to the one
+    // who has the right when the other has not (p. 544).
     void salud() {
         if (!positivo("GastoSaludValencia")) return;
         c(3299) = si("AplicaMonoParentalValencia") || k.CategoriaFamiliaNumerosaCalculo > 0 ? 1 : 2;
@@ -489,7 +492,7 @@ private:
                 f.RepartirMitades(F("GastoSaludValencia"),
                                   [tipo](TotalPersona& t) -> Moneda& { return t.GastosSaludPersona[tipo]; });
             else
-                f.sumarCompartido(3293 + tipo, F("GastoSaludValencia"));
+                f.sumar(3293 + tipo, CompartidoConDerecho(f, F("GastoSaludValencia"), v.derechoSalud));
         }
     }
 
@@ -529,7 +532,8 @@ private:
         }
     }
 
-    // Temporary aid: its number of holders.
+    // Repairs after the DANA: each holder's share of what was paid, and the
+    // number of holders.
     void ayudaTemporal() {
         if (!positivo("TemporalDANAValencia")) return;
         if (conyugeVivo || k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho) c(3523) = 2;
@@ -537,7 +541,7 @@ private:
             c(3523) = 1;
         if (e.esConjunta(f.slot())) c(3523) = 1;
         if (c(3523) == 0) c(3523) = 2;
-        f.sumar(3522, F("TemporalDANAValencia"));
+        f.sumarCompartido(3522, F("TemporalDANAValencia"));
     }
 
     FilaAutonomica2& f;
@@ -1391,7 +1395,10 @@ private:
                 f = 1 - (renta - inicio).d() / v.tramoDANA.d();
             }
             c(3526) = c(3522);
-            const double titulares = c(3523) > 0 ? c(3523).d() : 1;
+            // The limit is divided only between holders who have the right
+            // (Manual práctico de Renta 2024, Parte 2, p. 551).
+            double titulares = c(3523) > 0 ? c(3523).d() : 1;
+            if (titulares == 2 && parteDeLaPareja(e, l.slot(), v.derechoDANA) == 1) titulares = 1;
             l.limitar(3522, Redondear2(f * (v.maximaDANA.d() / titulares)));
             const Moneda q = cuotaRestanteValencia(l, {2973});
             if (q < c(3522)) {
