@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -298,6 +299,41 @@ TEST(ResultadosTrasParada, DanoEncontradoAlCalcularDiceQueBastaRepetirLaOrden) {
         EXPECT_TRUE(r.out.contains(QStringLiteral("E000\tA_\t1\t20000.00\n"))) << r.out.toStdString();
         EXPECT_EQ(prueba::marcasDeUso(ficheroBDTemporal()), QStringList());
     }
+}
+
+// "vexcli listado" over a results database damaged in the first leaf page of
+// its returns, where the first codes' returns stand: those codes cannot be
+// calculated again and are left out, each named once; the walk over every
+// stored return cannot pass the page, so each other code is read alone, and
+// the listing of the codes it can read is written: the PDF lists each of
+// them and none of those left out, the order ends with 1 for those, and no
+// line says that the listing failed or that it listed nothing.
+TEST(ResultadosTrasParada, ListadoSobreUnaHojaDanadaListaLosCodigosQueLee) {
+    ASSERT_TRUE(QFile::exists(vexcli())) << "falta " << vexcli().toStdString();
+    prueba::HogarPrueba hogar;
+    const QStringList codigos = empleadosNumerados(hogar, 60);
+    ASSERT_EQ(hogar.calcular(codigos).estado, 0);
+    prueba::danarPrimeraHoja(ficheroBDTemporal(), QStringLiteral("Resultados"));
+    const QString pdf = hogar.datos() + QStringLiteral("listado.pdf");
+    const prueba::Ejecucion r =
+        prueba::ejecutarVexcli({QStringLiteral("listado"), hogar.datos(), QStringLiteral("--salida"), pdf});
+    EXPECT_EQ(r.estado, 1) << r.err.toStdString();
+    EXPECT_EQ(r.out, pdf + u'\n');
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << r.err.toStdString();
+    const QStringList lineas = r.err.split(u'\n', Qt::SkipEmptyParts);
+    QStringList fuera;
+    for (const QString& c : codigos)
+        if (std::any_of(lineas.begin(), lineas.end(), [&](const QString& l) {
+                return l.startsWith(c + QStringLiteral(": queda fuera del listado"));
+            }))
+            fuera << c;
+    EXPECT_FALSE(fuera.isEmpty()) << r.err.toStdString();
+    EXPECT_LT(fuera.size(), codigos.size()) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("No se ha podido hacer el listado"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("No se ha hecho el listado"))) << r.err.toStdString();
+    const QString texto = prueba::TextoPdf(pdf);
+    if (texto.isEmpty()) GTEST_SKIP() << "pdftotext no disponible";
+    for (const QString& c : codigos) EXPECT_EQ(texto.contains(c), !fuera.contains(c)) << c.toStdString();
 }
 
 // "vexcli listado" over a results database damaged in the page of its
