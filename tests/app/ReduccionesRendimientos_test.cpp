@@ -249,3 +249,78 @@ TEST(ReduccionesRendimientos, PerdidasGeneralesDelAnoAntesQueLasAnteriores) {
                   "")
             << k.codigo;
 }
+
+// The employment reduction asks for no income "distintas de las del trabajo
+// superiores a 6.500 euros", the yields net of their expenses "pero sin
+// aplicación de las reducciones correspondientes", imputed income included
+// (art. 20 LIRPF; p. 258); the sliding part of the dependent reduction the
+// same of the income other than the activities' (pp. 478-479). A salary of
+// 14000 (net 14000: 7302, box 103), or a dependent professional's 12000
+// (2000 + 6498 = 8498 with other income of 6500 or less, 2000 above it; box
+// 1629), beside one more income.
+TEST(ReduccionesRendimientos, OtrasRentasSinSusReducciones) {
+    enum class Otra { Local, Vivienda, Inmueble, Intereses };
+    const struct Caso {
+        const char* codigo;
+        bool profesional;
+        Otra otra;
+        double importe;
+        const char *c103, *c1629;
+    } casos[] = {
+        {"O1", false, Otra::Local, 6500, "7302.00", ""},
+        {"O2", false, Otra::Local, 6500.01, "", ""},
+        // A dwelling let since 2022: 60 % of 10000 reduced (p. 285), 10000 count.
+        {"O3", false, Otra::Vivienda, 10000, "", ""},
+        // A second home of cadastral value 700000, revised: 1,1 % = 7700 imputed (p. 287).
+        {"O4", false, Otra::Inmueble, 700000, "", ""},
+        {"O5", false, Otra::Inmueble, 500000, "7302.00", ""},  // 5500 imputed
+        {"O6", false, Otra::Intereses, 6600, "", ""},
+        {"O7", true, Otra::Vivienda, 10000, "", "2000.00"},
+        {"O8", true, Otra::Local, 6500, "", "8498.00"},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        contribuyente(h, k.codigo);
+        if (k.profesional)
+            h.fila(q("Actividades Directas"), {{q("Codigo"), q(k.codigo)},
+                                               {q("Perceptor"), q("D-Declarante")},
+                                               {q("Modalidad"), q("N-Normal")},
+                                               {q("RedGeneral"), prueba::kSi},
+                                               {q("IngresosExplotacion"), importe(12000)},
+                                               {q("Calcular"), prueba::kSi}});
+        else
+            trabajo(h, k.codigo, {{q("Ingresos"), importe(14000)}});
+        const prueba::Columnas inmueble = {{q("Codigo"), q(k.codigo)},
+                                           {q("Perceptor1"), q("D-Declarante")},
+                                           {q("Perceptor2"), q(".")},
+                                           {q("Titular"), q("P-Propietario")},
+                                           {q("Calcular"), prueba::kSi}};
+        switch (k.otra) {
+        case Otra::Local: alquilerLocal(h, k.codigo, k.importe); break;
+        case Otra::Vivienda:
+            h.fila(q("Capital Inmobiliario"),
+                   prueba::con(inmueble, {{q("TipoInmueble"), q("VA-Vivienda arrendada (con reducción)")},
+                                          {q("IngresoIntegro"), importe(k.importe)},
+                                          {q("FechaContrato1"), q("2022-03-01")}}));
+            break;
+        case Otra::Inmueble:
+            h.fila(q("Capital Inmobiliario"), prueba::con(inmueble, {{q("TipoInmueble"), q("OV-Otros inmuebles")},
+                                                                     {q("ValorCatastral"), importe(k.importe)},
+                                                                     {q("CatastroRevisado"), prueba::kSi}}));
+            break;
+        case Otra::Intereses:
+            h.fila(q("Capital Mobiliario"), {{q("Codigo"), q(k.codigo)},
+                                             {q("Perceptor1"), q("D-Declarante")},
+                                             {q("Perceptor2"), q(".")},
+                                             {q("ClaseActivoRenta"), q("1-Intereses de cuentas y depósitos")},
+                                             {q("IngresosIntegros"), importe(k.importe)},
+                                             {q("Calcular"), prueba::kSi}});
+            break;
+        }
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 103, k.c103}, {"A_", 1629, k.c1629}}).join(u'\n').toStdString(),
+                  "")
+            << k.codigo;
+}
