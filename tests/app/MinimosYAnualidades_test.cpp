@@ -258,3 +258,79 @@ TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerUnConyuge) {
                                           {"__", 393, k.deduccion}, {"A_", 393, k.deduccion}}), "")
             << k.fuente;
 }
+
+// The order of the descendants leaves out only those "que, en su caso,
+// hubieran fallecido en el ejercicio con anterioridad a la fecha de devengo
+// del impuesto", and 2.400 is the minimum of a descendant who died (Manual
+// práctico de Renta 2024, Parte 1, p. 1190). A widowed father of community
+// 07 with a salary of 20.000 and two sons born in 2010 and 2012; the elder
+// dies in the year. Box 60 of his own return.
+TEST(MinimosYAnualidades, OrdenDeLosDescendientesAlFallecerElContribuyente) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* periodo;      // the father's death ("" alive)
+        const char* muerteHijo;   // the elder son's
+        const char* minimo;
+        const char* fuente;
+    } casos[] = {
+        {"O1", "30-04", "2024-10-01", "5100.00", "the son died after his father: both alive on 30 April, 2.400 + 2.700"},
+        {"O2", "30-04", "2024-03-01", "4800.00", "the son died before his father: 2.400, and the younger is the first, 2.400"},
+        {"O3", "", "2024-10-01", "4800.00", "the father alive on 31 December: the same 2.400 + 2.400"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        prueba::Columnas c = {{q("Sexo"), q("H-Hombre")}, {q("EstadoCivil"), q("V-Viudo")}};
+        if (*k.periodo) c.push_back({q("PeriodoImpositivo"), q(k.periodo)});
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H", c));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
+        miembro(g, k.codigo, "Hijo/a", "2010-03-03", {{q("FechaFallecimiento"), q(k.muerteHijo)}});
+        miembro(g, k.codigo, "Hijo/a", "2012-03-03");
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", 60, k.minimo}}), "") << k.fuente;
+}
+
+// The other side: the declarant dies and his wife survives. Each return is
+// read on its own date of accrual, his death for his, 31 December for hers,
+// and a son of both is shared by halves when both had the right to him on
+// their dates (Manual práctico de Renta 2024, Parte 1, pp. 1187, 1193;
+// p. 184). A husband of community 07 dying on 15 April with a salary of
+// 20.000, his wife with 15.000, their individual returns ("A_" his, "B_"
+// hers). Art. 81 bis for a son with a disability of 40: his return January
+// to March by halves, 3 x 50 = 150; hers the same halves and April to
+// December whole, 150 + 9 x 100 = 1.050 (pp. 1511, 1512).
+TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerElDeclarante) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* nacimiento;  // of the son
+        int discapacidad;
+        const char *suyo, *suyo393, *deElla, *deElla393;  // boxes 60 and 393 of "A_" and "B_"
+        const char* fuente;
+    } casos[] = {
+        {"E1", "2015-06-10", 0, "1200.00", "", "1200.00", "", "both had the right: halves (p. 184)"},
+        {"E2", "1999-06-15", 0, "2400.00", "", "", "",
+         "24 on his death, 25 on her 31 December: his whole, none hers (p. 1187)"},
+        {"E3", "2010-03-03", 40, "1200.00", "150.00", "1200.00", "1050.00", "halves, art. 81 bis month by month"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H",
+                                                          {{q("Sexo"), q("H-Hombre")},
+                                                           {q("EstadoCivil"), q("C-Casado")},
+                                                           {q("PeriodoImpositivo"), q("15-04")}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
+        prueba::trabajo(g, k.codigo, "C-Cónyuge", 15000, 0);
+        miembro(g, k.codigo, "Cónyuge", "1972-02-02", {{q("Nif"), q("22222222J")}});
+        prueba::Columnas hijo;
+        if (k.discapacidad > 0) {
+            hijo.push_back({q("Discapacidad"), importe(k.discapacidad)});
+            hijo.push_back({q("FechaInicioDiscapacidad"), q("2015-01-01")});
+        }
+        miembro(g, k.codigo, "Hijo/a", k.nacimiento, hijo);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(distintas(s, k.codigo, {{"A_", 60, k.suyo}, {"A_", 393, k.suyo393},
+                                          {"B_", 60, k.deElla}, {"B_", 393, k.deElla393}}), "")
+            << k.fuente;
+}

@@ -125,8 +125,11 @@ private:
 
     // 5. Death and minors.
     void fallecimientoYMenores() {
-        if (!f.enBlanco(QStringLiteral("FechaFallecimiento"))) {
-            // A descendant deceased in the year does not use up an order number.
+        if (familia::fallecidoAlDevengo(e, f, slot)) {
+            // A descendant deceased in the year before the return's date of
+            // accrual does not use up an order number; one who died after it
+            // counts as the living do (Manual práctico de Renta 2024, Parte
+            // 1, p. 1190).
             t(1093, slot) -= 1;
             importeEstatal = importes.descendientes.fallecido;
             importeRegional = importes.descendientes.fallecido;
