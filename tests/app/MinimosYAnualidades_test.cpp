@@ -334,3 +334,32 @@ TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerElDeclarante) {
                                           {"B_", 60, k.deElla}, {"B_", 393, k.deElla393}}), "")
             << k.fuente;
 }
+
+// A descendant who dies in the year keeps the age of his death: the
+// minimum of a deceased descendant "que genere derecho" to it is 2.400, and
+// "el incremento por descendientes menores de tres años resulta aplicable en
+// los casos en que el descendiente haya fallecido durante el período
+// impositivo" (Manual práctico de Renta 2024, Parte 1, pp. 1190, 1191). A
+// widowed mother of community 07 with a salary of 20.000, alive the whole
+// year, and one child who died on 1 October 2024; box 60 of her return.
+TEST(MinimosYAnualidades, EdadDelDescendienteFallecido) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* nacimiento;
+        const char* minimo;
+        const char* fuente;
+    } casos[] = {
+        {"D1", "2021-11-10", "5200.00", "2 at the death, 3 on 31 December: 2.400 + 2.800 (pp. 1190, 1191)"},
+        {"D2", "2021-09-10", "2400.00", "3 at the death: 2.400 without the increase"},
+        {"D3", "1999-11-10", "2400.00", "24 at the death, 25 on 31 December: the deceased's 2.400 (p. 1190)"},
+        {"D4", "1999-09-10", "", "25 at the death: no minimum (p. 1187)"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H", {{q("EstadoCivil"), q("V-Viudo")}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
+        miembro(g, k.codigo, "Hijo/a", k.nacimiento, {{q("FechaFallecimiento"), q("2024-10-01")}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", 60, k.minimo}}), "") << k.fuente;
+}

@@ -43,11 +43,18 @@ Moneda rentasPropias(const EstadoCalculo& e, const Fila& f) {
 int entero(const Fila& f, const QString& columna) { return static_cast<int>(std::llround(importe(f, columna).d())); }
 
 int edadAlDevengo(const Fila& f, int edad, const QDate& devengo) {
-    if (!devengo.isValid()) return edad;
+    // A member who died before that date never reached the birthdays after
+    // his death: a child dead at two "genera derecho" to the increase of
+    // the under-threes (Manual práctico de Renta 2024, Parte 1, pp. 1190,
+    // 1191), a son dead at 24 to the minimum.
+    QDate fecha = devengo;
+    const QDate muerte = FechaMiembro(f, QStringLiteral("FechaFallecimiento"));
+    if (muerte.isValid() && muerte.year() == EjercicioFiscal && (!fecha.isValid() || muerte < fecha)) fecha = muerte;
+    if (!fecha.isValid()) return edad;
     const QDate nacimiento = FechaMiembro(f, QStringLiteral("FechaNacimiento"));
     if (!nacimiento.isValid() || edad != EjercicioFiscal - nacimiento.year()) return edad;
-    const bool antesDelCumpleanos = nacimiento.month() > devengo.month() ||
-                                    (nacimiento.month() == devengo.month() && nacimiento.day() > devengo.day());
+    const bool antesDelCumpleanos = nacimiento.month() > fecha.month() ||
+                                    (nacimiento.month() == fecha.month() && nacimiento.day() > fecha.day());
     return antesDelCumpleanos ? edad - 1 : edad;
 }
 

@@ -41,8 +41,9 @@ int entero(const Fila& f, const QString& columna);
 Moneda rentasPropias(const EstadoCalculo& e, const Fila& f);
 
 // The member's age on `devengo`, the date of accrual of a return (invalid:
-// 31 December): `edad`, the age the year gives, one less when the birthday
-// of the year comes after that date. An age counted from the adoption's
+// 31 December), or on its death in the year when that came first: `edad`,
+// the age the year gives, one less when the birthday of the year comes
+// after that date. An age counted from the adoption's
 // year stays as it is: the increase of art. 58.2 LIRPF goes by tax periods.
 int edadAlDevengo(const Fila& f, int edad, const QDate& devengo);
 // The member died in the year by the date of accrual of the slot's return:
