@@ -50,6 +50,8 @@ struct RequisitosDerecho {
     int edadMenorDe = 0;
     int discapacidadDesde = 0;
     bool familiaNumerosa = false;
+    // The person earns income from work or from an economic activity.
+    bool conRendimientosTrabajoOActividad = false;
 };
 
 // The habitual-dwelling deduction of the transitional regime as the

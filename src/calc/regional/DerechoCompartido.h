@@ -10,7 +10,7 @@
 // individual return and that return meets the requirements: the base the
 // deduction names within its individual limit, the savings base within its
 // cap, the personal condition (age, disability, large family) when it has
-// one. The bases are those the other's return had in the pass before
+// one, and income from work or an activity when the deduction asks it. The bases are those the other's return had in the pass before
 // (TotalesPersona): the final pass runs twice, so the stored returns see both
 // spouses'; until then the other counts as entitled. A joint return never
 // divides between the spouses.
