@@ -161,26 +161,35 @@ TEST(DeduccionesRequisitosHogar, AsturiasViviendaDeUnFamiliarConDiscapacidad) {
 // madre", registered with the social security (box 751). A couple of 40
 // earning 23000 each with 1000 of contributions (bases 20000, jointly 38600:
 // no taper) with a son of 2020, the row of both marked for the whole year:
-// the joint return and the mother's 460, the father's nothing.
+// the joint return and the mother's 460, the father's nothing. Two mothers
+// who both have the right share it, "su importe se prorrateará entre ellos"
+// (p. 483): 230 each; one whose base is above 30.000 (40000 - 1000 - 2000 =
+// 37000) or who earns nothing leaves the whole 460 to the other, whose base
+// is 20000 (jointly 63000 - 2000 - 4000 - 3400 = 53600, above 47.000).
 TEST(DeduccionesRequisitosHogar, ValenciaConciliacionDeLaMadre) {
     const struct {
         const char* codigo;
-        const char* sexoConyuge;
+        const char *sexoDeclarante, *sexoConyuge;
+        double ingresosConyuge;
         const char *conjunta, *declarante, *conyuge;
     } casos[] = {
-        {"CONCM", "M-Mujer", "460.00", "", "460.00"},
+        {"CONCM", "H-Hombre", "M-Mujer", 23000, "460.00", "", "460.00"},
+        {"CONMM", "M-Mujer", "M-Mujer", 23000, "460.00", "230.00", "230.00"},
+        {"CONMM2", "M-Mujer", "M-Mujer", 40000, "", "460.00", ""},
+        {"CONMM3", "M-Mujer", "M-Mujer", 0, "460.00", "460.00", ""},
     };
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        h.contribuyente(k.codigo, "17", "1984-01-01", "C-Casado", "C-Conjunta", {{q("Sexo"), q("H-Hombre")}});
+        h.contribuyente(k.codigo, "17", "1984-01-01", "C-Casado", "C-Conjunta", {{q("Sexo"), q(k.sexoDeclarante)}});
         h.conyuge(k.codigo, "1984-02-01", {{q("Sexo"), q(k.sexoConyuge)}});
-        for (const char* perceptor : {"D-Declarante", "C-Cónyuge"})
-            h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
-                                               {q("Perceptor"), q(perceptor)},
-                                               {q("Ingresos"), importe(23000)},
-                                               {q("SeguridadSocial"), importe(1000)},
-                                               {q("Calcular"), prueba::kSi}});
+        for (const auto& [perceptor, ingresos] : {std::pair{"D-Declarante", 23000.0}, std::pair{"C-Cónyuge", k.ingresosConyuge}})
+            if (ingresos > 0)
+                h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
+                                                   {q("Perceptor"), q(perceptor)},
+                                                   {q("Ingresos"), importe(ingresos)},
+                                                   {q("SeguridadSocial"), importe(1000)},
+                                                   {q("Calcular"), prueba::kSi}});
         h.hijo(k.codigo, "2020-04-01");
         h.autonomica(k.codigo, "17", "D-Declarante", "C-Cónyuge", {{q("AplicaConciliTrabaValencia"), prueba::kSi}});
         codigos << q(k.codigo);

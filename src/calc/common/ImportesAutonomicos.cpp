@@ -942,6 +942,10 @@ DeduccionesValencia valencia() {
     v.derechoSalud.baseMaxima = v.hastaF2.individual;
     v.derechoDANA = hasta30000;
     v.derechoDANA.baseMaxima = v.hastaDANA.individual;
+    // The work and family life deduction asks the mother's own activity too
+    // (p. 482).
+    v.derechoConciliacion = hasta30000;
+    v.derechoConciliacion.conRendimientosTrabajoOActividad = true;
     return v;
 }
 

@@ -897,6 +897,7 @@ struct DeduccionesValencia {
     RequisitosDerecho derechoMaterialEscolar;  // school material (box 734)
     RequisitosDerecho derechoSalud;        // health expenses of a member of the family (box 3300)
     RequisitosDerecho derechoDANA;         // repairs after the DANA (box 3522)
+    RequisitosDerecho derechoConciliacion; // work and family life of two mothers (box 751)
 };
 
 // Illes Balears (community 04), Decreto Legislativo 1/2014, de 6 de junio,

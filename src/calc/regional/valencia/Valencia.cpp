@@ -221,12 +221,15 @@ private:
         }
     }
 
-    // Work-life balance: months of the row, 12 when none are given.
+    // Work-life balance: months of the row, 12 when none are given. It is the
+    // mother's; two spouses of one sex who both have the right share a row
+    // of both (Manual práctico de Renta 2024, Parte 2, p. 483).
     void conciliacion() {
         if (si("AplicaConciliTrabaValencia")) {
             c(2720) = F("MesesConciliTrabaValencia");
             if (c(2720) == 0) c(2720) = 12;
-            const Moneda importe = Redondear2(c(2720) * v.conciliacionMes);
+            const double parte = mismoSexo() ? CoeficienteConDerecho(f, v.derechoConciliacion) : 1;
+            const Moneda importe = Redondear2(c(2720) * v.conciliacionMes * parte);
             c(751) += importe;
             const int b = c(2733) > 0 ? 2736 : 2733;
             if (individual) {
@@ -241,6 +244,10 @@ private:
                 if (individual) c(b + 1) += 100;
             }
         }
+    }
+
+    bool mismoSexo() const {
+        return conyugeVivo && !k.SexoDeclarante.isEmpty() && k.SexoDeclarante == k.SexoConyuge;
     }
 
     // Rent of the habitual dwelling.
