@@ -34,6 +34,21 @@ void trabajos(const prueba::HogarPrueba& h, std::initializer_list<Trabajo> filas
     }
 }
 
+// Code V1: a married declarant filing jointly with the spouse Juan Pérez.
+void matrimonio(const prueba::HogarPrueba& h) {
+    h.fila(q("Contribuyentes"), prueba::contribuyente("V1", "11111111H",
+                                                      {{q("EstadoCivil"), q("C-Casado")},
+                                                       {q("TributacionIRPF"), q("C-Conjunta")}}));
+    h.fila(q("MiembrosUF"), {{q("Codigo"), q("V1")},
+                             {q("Parentesco"), q("Cónyuge")},
+                             {q("Nombre"), q("Juan")},
+                             {q("Apellido1"), q("Pérez")},
+                             {q("NIF"), q("22222222J")},
+                             {q("FechaNacimiento"), q("1968-03-03")},
+                             {q("ImprimeRenta"), q(".")},
+                             {q("Calcular"), kSi}});
+}
+
 }  // namespace
 
 // The stop of a negative employer's contribution (the field refuses a value
@@ -105,17 +120,7 @@ TEST(FilasDeUnaPantalla, UnaParadaEntreFilasDeDosPersonasDiceDeQuienEs) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
         prueba::HogarPrueba h;
-        h.fila(q("Contribuyentes"), prueba::contribuyente("V1", "11111111H",
-                                                          {{q("EstadoCivil"), q("C-Casado")},
-                                                           {q("TributacionIRPF"), q("C-Conjunta")}}));
-        h.fila(q("MiembrosUF"), {{q("Codigo"), q("V1")},
-                                 {q("Parentesco"), q("Cónyuge")},
-                                 {q("Nombre"), q("Juan")},
-                                 {q("Apellido1"), q("Pérez")},
-                                 {q("NIF"), q("22222222J")},
-                                 {q("FechaNacimiento"), q("1968-03-03")},
-                                 {q("ImprimeRenta"), q(".")},
-                                 {q("Calcular"), kSi}});
+        matrimonio(h);
         for (const Fila& f : k.filas) {
             prueba::Columnas c = {{q("Codigo"), q("V1")},
                                   {q("EntidadPagadora"), q("EMPRESA")},
@@ -148,17 +153,7 @@ TEST(FilasDeUnaPantalla, MasDeCincoRendimientosNombraALaPersona) {
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
         prueba::HogarPrueba h;
-        h.fila(q("Contribuyentes"), prueba::contribuyente("V1", "11111111H",
-                                                          {{q("EstadoCivil"), q("C-Casado")},
-                                                           {q("TributacionIRPF"), q("C-Conjunta")}}));
-        h.fila(q("MiembrosUF"), {{q("Codigo"), q("V1")},
-                                 {q("Parentesco"), q("Cónyuge")},
-                                 {q("Nombre"), q("Juan")},
-                                 {q("Apellido1"), q("Pérez")},
-                                 {q("NIF"), q("22222222J")},
-                                 {q("FechaNacimiento"), q("1968-03-03")},
-                                 {q("ImprimeRenta"), q(".")},
-                                 {q("Calcular"), kSi}});
+        matrimonio(h);
         h.fila(q("MiembrosUF"), {{q("Codigo"), q("V1")},
                                  {q("Parentesco"), q("Hijo/a")},
                                  {q("Nombre"), q("Luis")},

@@ -281,6 +281,21 @@ struct Ventana {
         entorno = {&general, &aplicacion, companero.programa, {}, {}, {}};
     }
     QString pagina(const char* ruta) const { return agencia.servicios.direccion() + QLatin1String(ruta); }
+    // "&Enviar AEAT" for C1's file holding `contenido` by the way `forma`,
+    // the agency's check answering with its PDF; the confirmations the
+    // window would ask are counted.
+    void enviar(const QByteArray& contenido, TipoPresentacion forma) {
+        agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"), contenido);
+        agencia.validacion.responder(200, "%PDF-1.7");
+        entorno.confirmar = [this](const ResumenPresentacion&) -> std::optional<QString> {
+            ++confirmaciones;
+            return QString();
+        };
+        AjustesPresentacion a;
+        a.tipo = forma;
+        ConectarAEAT(renta, carpeta, ModoPeticion::Enviar, a, entorno);
+    }
+    int confirmaciones = 0;
 };
 
 }  // namespace
@@ -415,17 +430,8 @@ TEST(FicherosTelematicos, DirectaNoEnviaUnResumenQueSeLeeDistinto) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         Ventana v;
-        v.agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"), c.contenido);
-        v.agencia.validacion.responder(200, "%PDF-1.7");
-        int confirmaciones = 0;
-        v.entorno.confirmar = [&confirmaciones](const ResumenPresentacion&) -> std::optional<QString> {
-            ++confirmaciones;
-            return QString();
-        };
-        AjustesPresentacion a;
-        a.tipo = TipoPresentacion::Directa;
-        ConectarAEAT(v.renta, v.carpeta, ModoPeticion::Enviar, a, v.entorno);
-        EXPECT_EQ(confirmaciones, 0);
+        v.enviar(c.contenido, TipoPresentacion::Directa);
+        EXPECT_EQ(v.confirmaciones, 0);
         EXPECT_TRUE(v.agencia.validacion.peticiones().empty());
         EXPECT_TRUE(v.agencia.servicios.peticiones().empty());
         ASSERT_EQ(v.guion.mostrados.size(), 1u);
@@ -433,8 +439,7 @@ TEST(FicherosTelematicos, DirectaNoEnviaUnResumenQueSeLeeDistinto) {
                                                           QString::fromUtf8(c.motivo)))
             << v.guion.mostrados[0].texto.toStdString();
         // "Certificado": checked by the agency, then its session page.
-        a.tipo = TipoPresentacion::Certificado;
-        ConectarAEAT(v.renta, v.carpeta, ModoPeticion::Enviar, a, v.entorno);
+        v.enviar(c.contenido, TipoPresentacion::Certificado);
         EXPECT_EQ(v.agencia.validacion.peticiones().size(), 1u);
         EXPECT_EQ(v.guion.abiertos.last(), v.pagina(kRutaSesion100));
     }
@@ -466,19 +471,9 @@ TEST(FicherosTelematicos, NingunaFormaEnviaUnResultadoFueraDelEsquema) {
                                              TipoPresentacion::Directa}) {
             SCOPED_TRACE(std::string(c.importe) + " por la forma " + std::to_string(static_cast<int>(forma)));
             Ventana v;
-            v.agencia.carpeta.escribir(QStringLiteral("out/00000000T0.xml"),
-                                       prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
-                                                              prueba::resultado100(c.importe, c.tipo)));
-            v.agencia.validacion.responder(200, "%PDF-1.7");
-            int confirmaciones = 0;
-            v.entorno.confirmar = [&confirmaciones](const ResumenPresentacion&) -> std::optional<QString> {
-                ++confirmaciones;
-                return QString();
-            };
-            AjustesPresentacion a;
-            a.tipo = forma;
-            ConectarAEAT(v.renta, v.carpeta, ModoPeticion::Enviar, a, v.entorno);
-            EXPECT_EQ(confirmaciones, 0);
+            v.enviar(prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, prueba::resultado100(c.importe, c.tipo)),
+                     forma);
+            EXPECT_EQ(v.confirmaciones, 0);
             EXPECT_TRUE(v.agencia.validacion.peticiones().empty());
             EXPECT_TRUE(v.agencia.servicios.peticiones().empty());
             EXPECT_TRUE(v.companero.leido("llamadas.txt", 0).isEmpty());

@@ -161,6 +161,19 @@ struct Envio {
         p.certificado = certificado;
         return prueba::ordenEnProceso(&EnviarDeclaracion, p, contrasena + '\n');
     }
+    // What an order `s` did with a file refused for `motivo` ("" sent): a
+    // refusal ends with 1 and the reason alone, with no request to either
+    // service and nothing logged; a file sent is checked, filed and logged once.
+    void comprobarEnvio(const Orden& s, const QString& motivo) const {
+        const bool enviado = motivo.isEmpty();
+        EXPECT_EQ(s.estado, enviado ? 0 : 1) << s.err.toStdString();  // -1: ended by a signal
+        if (!enviado) {
+            EXPECT_EQ(s.err, motivo + u'\n');
+        }
+        EXPECT_EQ(agencia.validacion.peticiones().size(), enviado ? 1u : 0u);
+        EXPECT_EQ(agencia.servicios.peticiones().size(), enviado ? 1u : 0u);
+        EXPECT_EQ(registro().size(), enviado ? 1u : 0u);
+    }
     std::vector<db::FilaLeida> registro() const {
         db::BaseDatos aplicacion;
         aplicacion.abrir(datos + QStringLiteral("/VEX25.MDB"));
@@ -453,14 +466,7 @@ TEST(VexcliAEAT, EnviarUnResumenQueSeLeeDistintoOSinFormaDePagoNoMandaNada) {
         e.agencia.servicios.responder(200, R"({"respuesta":{"correcta":{"Justificante":"1020"}}})", "application/json");
         e.fichero = e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"), c.contenido);
         const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
-        const bool enviado = c.motivo.isEmpty();
-        EXPECT_EQ(s.estado, enviado ? 0 : 1) << s.err.toStdString();
-        if (!enviado) {
-            EXPECT_EQ(s.err, c.motivo + u'\n');
-        }
-        EXPECT_EQ(e.agencia.validacion.peticiones().size(), enviado ? 1u : 0u);
-        EXPECT_EQ(e.agencia.servicios.peticiones().size(), enviado ? 1u : 0u);
-        EXPECT_EQ(e.registro().size(), enviado ? 1u : 0u);
+        e.comprobarEnvio(s, c.motivo);
     }
 }
 
@@ -568,14 +574,7 @@ TEST(VexcliAEAT, EnviarUnResultadoQueNoEsUnImporteDelEsquemaNoMandaNada) {
             prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {},
                                    grupoResultados(c.resultados) + prueba::ingresoDevolucion(c.tipo)));
         const Orden s = e.enviarConVexcli(prueba::kContrasenaCliente);
-        const bool enviado = c.motivo.isEmpty();
-        EXPECT_EQ(s.estado, enviado ? 0 : 1) << s.err.toStdString();  // -1: ended by a signal
-        if (!enviado) {
-            EXPECT_EQ(s.err, c.motivo + u'\n');
-        }
-        EXPECT_EQ(e.agencia.validacion.peticiones().size(), enviado ? 1u : 0u);
-        EXPECT_EQ(e.agencia.servicios.peticiones().size(), enviado ? 1u : 0u);
-        EXPECT_EQ(e.registro().size(), enviado ? 1u : 0u);
+        e.comprobarEnvio(s, c.motivo);
     }
 }
 
@@ -638,14 +637,7 @@ TEST(VexcliAEAT, EnviarUnResultadoFueraDeSuTipoEnElEsquemaNoMandaNada) {
         e.fichero = e.agencia.carpeta.escribir(QStringLiteral("00000000T0.xml"),
                                                prueba::declaracion100("<DPNIF_D>00000000T</DPNIF_D>", {}, c.documento));
         const Orden s = e.enviar(prueba::kContrasenaCliente);
-        const bool enviado = c.motivo.isEmpty();
-        EXPECT_EQ(s.estado, enviado ? 0 : 1) << s.err.toStdString();
-        if (!enviado) {
-            EXPECT_EQ(s.err, c.motivo + u'\n');
-        }
-        EXPECT_EQ(e.agencia.validacion.peticiones().size(), enviado ? 1u : 0u);
-        EXPECT_EQ(e.agencia.servicios.peticiones().size(), enviado ? 1u : 0u);
-        EXPECT_EQ(e.registro().size(), enviado ? 1u : 0u);
+        e.comprobarEnvio(s, c.motivo);
     }
 }
 
