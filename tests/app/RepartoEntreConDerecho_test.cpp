@@ -196,6 +196,46 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // jointly 3000 under 2000.
         {"VA14", "17", 27000, 27000, "Autonomicas17", {{"TemporalDANAValencia", 3000}}, {}, "", 0, 3524, "2000.00",
          "1000.00", "1000.00", "Valencia, DANA, ambos con derecho (p. 551)"},
+        // Murcia birth (pp. 414-415): 100 the first child, sum of bases "no
+        // supere" 30000 / 50000. He 5957, she 34000, jointly 47000: "el
+        // importe íntegro" his.
+        {"MU1", "13", 15000, 36000, "", {}, {"2024-03-10"}, "", 0, 1824, "100.00", "100.00", "",
+         "Murcia, nacimiento, ella por encima de 30000 (p. 415)"},
+        // Both entitled (5957 and 4698; jointly 27000): "por mitad".
+        {"MU2", "13", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 1824, "100.00", "50.00", "50.00",
+         "Murcia, nacimiento, ambos con derecho (p. 415)"},
+        // The same birth typed on the regional screen.
+        {"MU3", "13", 15000, 36000, "Autonomicas13", {{"HijosNacidosEjerMurcia", 1}, {"OrdenHijosNacidosMurcia", 1}}, {},
+         "", 0, 1824, "100.00", "100.00", "", "Murcia, nacimiento en la pantalla autonómica (p. 415)"},
+        // Murcia rent (pp. 420-421): 10 % of 3600, at most 300 a contract; both
+        // below 40, general base less the minimum (5550) below 40000. He 407,
+        // she 48000 - 5550 = 42450, jointly 61000 - 5550: "No se efectuará el
+        // prorrateo", all 300 his.
+        {"MU4", "13", 15000, 50000, "Autonomicas13", {{"ArrendamientoMurcia", 3600}}, {}, "", 0, 3200, "", "300.00", "",
+         "Murcia, alquiler, ella por encima de 40000 (p. 421)"},
+        // Both entitled (jointly 27000 - 5550): 300 prorated, 150 + 150.
+        {"MU5", "13", 15000, 14000, "Autonomicas13", {{"ArrendamientoMurcia", 3600}}, {}, "", 0, 3200, "300.00",
+         "150.00", "150.00", "Murcia, alquiler, ambos con derecho (p. 421)"},
+        // La Rioja nursery in a small municipality (pp. 433-435): 30 % of 3000,
+        // at most 600 a child, the limit prorated "entre los progenitores con
+        // derecho"; general liquidable base within 18030 / 30050. He 5957,
+        // she 34000, jointly 47000 - 3400: his half of the expense, 1500, at
+        // 30 % gives 450 within the whole 600.
+        {"RI1", "16", 15000, 36000, "Autonomicas16", {{"GastosEscuelasRioja", 3000}, {"CodigoMunicipioRioja", 12}},
+         {"2023-03-10"}, "", 0, 1588, "", "450.00", "", "La Rioja, guardería en pequeño municipio, ella por encima (p. 433)"},
+        // Both entitled (jointly 27000 - 3400 = 23600): 900 capped at 600;
+        // 450 each capped at 300.
+        {"RI2", "16", 15000, 14000, "Autonomicas16", {{"GastosEscuelasRioja", 3000}, {"CodigoMunicipioRioja", 12}},
+         {"2023-03-10"}, "", 0, 1588, "600.00", "300.00", "300.00",
+         "La Rioja, guardería en pequeño municipio, ambos con derecho (p. 433)"},
+        // La Rioja nursery in any municipality (pp. 438-439): 20 % of 4000, at
+        // most 600 a child; "el importe se prorrateará" only between parents
+        // with the right: his return takes the whole, 800 capped at 600.
+        {"RI3", "16", 15000, 36000, "Autonomicas16", {{"GastosEscuelasRestoMunicipiosRioja", 4000}}, {"2023-03-10"}, "",
+         0, 1540, "", "600.00", "", "La Rioja, guardería en cualquier municipio, ella por encima (p. 439)"},
+        // Both entitled: 600 jointly, prorated 300 + 300.
+        {"RI4", "16", 15000, 14000, "Autonomicas16", {{"GastosEscuelasRestoMunicipiosRioja", 4000}}, {"2023-03-10"}, "",
+         0, 1540, "600.00", "300.00", "300.00", "La Rioja, guardería en cualquier municipio, ambos con derecho (p. 439)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

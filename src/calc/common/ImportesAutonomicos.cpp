@@ -314,6 +314,25 @@ DeduccionesMurcia murcia() {
     m.porcentajeRenovablesBajo = 0.25;
     m.maximaRenovables = 7000;
     m.exentoPatrimonio = 3700000;
+    // A parent whose own sum of bases is above the individual limit leaves
+    // the whole birth amount to the other (Manual práctico de Renta 2024,
+    // Parte 2, p. 415: "el importe íntegro de la deducción podrá aplicarla el
+    // otro progenitor").
+    m.derechoNacimiento.baseMaxima = m.rentaNacimientoIndividual;
+    m.derechoNacimiento.baseMaximaIncluida = false;
+    // A tenant who cannot apply the rent deduction leaves it undivided to the
+    // other (p. 421: "No se efectuará el prorrateo si uno de los arrendatarios
+    // no puede aplicar la deducción"): below 40 years, of a large family or
+    // with a disability of 65; general base less the minimums below 24.380
+    // (40.000 below 40 years); savings base no higher than 1.800.
+    m.derechoAlquiler.base = RequisitosDerecho::Base::GeneralMenosMinimos;
+    m.derechoAlquiler.baseMaxima = m.rentaAlquiler;
+    m.derechoAlquiler.baseMaximaIncluida = false;
+    m.derechoAlquiler.baseMaximaJoven = m.rentaAlquilerJoven;
+    m.derechoAlquiler.edadMenorDe = m.edadJovenAlquiler;
+    m.derechoAlquiler.discapacidadDesde = m.discapacidad + 1;
+    m.derechoAlquiler.familiaNumerosa = true;
+    m.derechoAlquiler.ahorroMaximo = m.baseAhorroMaximaAlquiler;
     return m;
 }
 
@@ -369,6 +388,15 @@ DeduccionesRioja rioja() {
     r.baseMaximaPequenosMunicipios = 9040;
     r.porcentajePequenosMunicipios = 0.05;
     r.parteCuotaDonaciones = 0.3;
+    // The nurseries of a child of both are shared only between the parents
+    // with the right: general liquidable base (box 500) within the individual
+    // limit, savings liquidable base (box 510) no higher than 1.800 (Manual
+    // práctico de Renta 2024, Parte 2, pp. 433, 435 and 439).
+    r.derechoGuarderia.base = RequisitosDerecho::Base::LiquidableGeneral;
+    r.derechoGuarderia.baseMaxima = r.rentaJovenIndividual;
+    r.derechoGuarderia.baseMaximaIncluida = false;
+    r.derechoGuarderia.ahorro = RequisitosDerecho::Ahorro::LiquidableSometida;
+    r.derechoGuarderia.ahorroMaximo = Moneda(1800);
     r.edadDeporte = 64;
     r.discapacidadDeporte = 32;
     r.porcentajeDeporte = 0.3;

@@ -347,6 +347,9 @@ struct DeduccionesMurcia {
     double porcentajeRenovablesAlto = 0, porcentajeRenovablesMedio = 0, porcentajeRenovablesBajo = 0;
     Moneda maximaRenovables;
     Moneda exentoPatrimonio;                 // wealth tax (box 221)
+    // Who has the right, for the deductions two may share.
+    RequisitosDerecho derechoNacimiento;     // births (box 1824)
+    RequisitosDerecho derechoAlquiler;       // rent (box 3200)
 };
 
 // La Rioja (Decreto Legislativo 1/2023, texto refundido de las disposiciones
@@ -405,6 +408,8 @@ struct DeduccionesRioja {
     Moneda maximaDeporte;
     Moneda baseMaximaIntereses;        // shared by the holders (box 1874)
     double porcentajeIntereses = 0;
+    // Who has the right to the nurseries of a child of both (boxes 1588 and 1540).
+    RequisitosDerecho derechoGuarderia;
 };
 
 // Aragón (Decreto Legislativo 1/2005, texto refundido de las disposiciones

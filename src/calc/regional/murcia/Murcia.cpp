@@ -1,12 +1,21 @@
 #include "calc/regional/murcia/Murcia.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
 
 namespace vex::calc::autonomicas {
 
 namespace {
+
+// The share of an amount of both spouses in an individual return with a
+// living spouse: half, or the whole in a spouse's own return when the other
+// has no right to it.
+double parteDeAmbos(const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
+    const TitularDeclaracion p = e.personaSlot(slot);
+    return p == Persona::Declarante || p == Persona::Conyuge ? ParteDeAmbos(e, slot, derecho) : 0.5;
+}
 
 // The dwelling of young buyers: of 1998 to 2000 in box 1451 whatever the
 // ages; of other years in box 1492 for the buyers below the age.
@@ -75,9 +84,9 @@ void nacimientosMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
         f.sumarCompartido(2614, hijos);
     }
     // A row of both spouses, in either order, or of nobody: half in each
-    // spouse's individual return.
+    // spouse's individual return, the whole when the other has no right.
     if (f.titulares().deAmbosONadie() && conyugeVivo(f.contribuyente()) && !f.esConjunta())
-        porHijo = Moneda(porHijo.d() / 2);
+        porHijo = Moneda(porHijo.d() * parteDeAmbos(f.estado(), f.slot(), a.derechoNacimiento));
     f.sumar(1824, Redondear2(porHijo * hijos));
     f.poner(2569, 1);
 }
@@ -102,7 +111,8 @@ void alquilerMurcia(FilaAutonomica& f, const DeduccionesMurcia& a) {
         if (conyuge || numerosa) f.poner(1679, 1);
         if (conyugeJoven) f.poner(3491, 1);
     }
-    const Moneda importe = f.compartido(f.importe(QStringLiteral("ArrendamientoMurcia")));
+    // A rent of both takes the whole when the other tenant has no right.
+    const Moneda importe = CompartidoConDerecho(f, f.importe(QStringLiteral("ArrendamientoMurcia")), a.derechoAlquiler);
     if (f.c(1679) > 0) {
         f.sumar(3200, importe);
         f.RegistrarAlquiler(importe);
@@ -196,7 +206,8 @@ void nacimientosDelAnoMurcia(LiquidacionAutonomica& l, const DeduccionesMurcia& 
         importe += i;
     });
     c(1824) = importe;
-    if (individualConConyuge) c(1824) = Redondear2(c(1824).d() / 2);
+    if (individualConConyuge)
+        c(1824) = Redondear2(c(1824).d() * parteDeAmbos(l.estado(), l.slot(), a.derechoNacimiento));
 }
 
 // The final rules, in the preliminary step after the common block.
@@ -314,11 +325,14 @@ private:
     }
 
     // Rent. A rent of both spouses in an individual return (box 2552 = 2),
-    // and any other holder kind, takes the lower maximum.
+    // and any other holder kind, takes the lower maximum, unless the other
+    // spouse has no right to the deduction.
     void alquiler() {
         const Moneda rentaAlquiler = c(3491) == 1 ? a.rentaAlquilerJoven : a.rentaAlquiler;
         if (c(27) - c(1726) < rentaAlquiler && c(246) <= a.baseAhorroMaximaAlquiler) {
-            const Moneda maxima = conjunta || c(2552) == 1 ? a.maximaAlquiler : a.maximaAlquilerMitad;
+            const bool entera = conjunta || c(2552) == 1 ||
+                                (conyugeVivo(l.contribuyente()) && parteDeAmbos(l.estado(), l.slot(), a.derechoAlquiler) == 1);
+            const Moneda maxima = entera ? a.maximaAlquiler : a.maximaAlquilerMitad;
             c(1428) = std::min(c(1414), Moneda(maxima.d() / a.porcentajeAlquiler));
             c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
             c(1428) = c(1414);

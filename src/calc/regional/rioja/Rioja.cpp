@@ -1,6 +1,7 @@
 #include "calc/regional/rioja/Rioja.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
 
@@ -99,9 +100,16 @@ void rehabilitacion(FilaAutonomica& f, const DeduccionesRioja& a) {
     f.sumarCompartido(2668, importe);
 }
 
-void guarderia(FilaAutonomica& f, bool pequenos) {
+// A nursery of a child of both: in a small municipality each parent takes
+// his share of the expense, only the limit being prorated between those with
+// the right (Manual práctico de Renta 2024, Parte 2, pp. 433 and 434); in
+// any other the amount is prorated, so the only parent with the right takes
+// the whole expense (p. 439).
+void guarderia(FilaAutonomica& f, const DeduccionesRioja& a, bool pequenos) {
     const Moneda importe =
-        f.compartido(f.importe(pequenos ? QStringLiteral("GastosEscuelasRioja") : QStringLiteral("GastosEscuelasRestoMunicipiosRioja")));
+        pequenos ? f.compartido(f.importe(QStringLiteral("GastosEscuelasRioja")))
+                 : CompartidoConDerecho(f, f.importe(QStringLiteral("GastosEscuelasRestoMunicipiosRioja")),
+                                        a.derechoGuarderia);
     const int cuenta = pequenos ? 1585 : 1899;
     if (pequenos) {
         f.sumar(1588, importe);
@@ -281,8 +289,8 @@ void filaRioja(FilaAutonomica& f) {
         f.sumar(2670, pequenos);
         f.poner(1589, f.importe(QStringLiteral("CodigoMunicipioRioja")));
     }
-    if (f.positivo(QStringLiteral("GastosEscuelasRioja"))) guarderia(f, true);
-    if (f.positivo(QStringLiteral("GastosEscuelasRestoMunicipiosRioja"))) guarderia(f, false);
+    if (f.positivo(QStringLiteral("GastosEscuelasRioja"))) guarderia(f, a, true);
+    if (f.positivo(QStringLiteral("GastosEscuelasRestoMunicipiosRioja"))) guarderia(f, a, false);
     if (f.positivo(QStringLiteral("DiasAcogimientoRioja"))) acogimiento(f, a);
     if (f.positivo(QStringLiteral("GastosInternetRioja"))) gasto(f, a, false);
     if (f.positivo(QStringLiteral("GastosSuministrosRioja"))) gasto(f, a, true);
@@ -402,6 +410,15 @@ Moneda deporteDe(LiquidacionAutonomica& l, const DeduccionesRioja& a, Moneda dec
     return total;
 }
 
+// The limit of a nursery: half in the individual return of a married
+// taxpayer, the whole in a spouse's own return when the other has no right.
+Moneda topeGuarderiaDe(const LiquidacionAutonomica& l, const DeduccionesRioja& a) {
+    if (l.esConjunta() || !conyugeVivo(l.contribuyente())) return a.maximaGuarderia;
+    const TitularDeclaracion p = l.persona();
+    const bool deConyuge = p == Persona::Declarante || p == Persona::Conyuge;
+    return deConyuge && ParteDeAmbos(l, a.derechoGuarderia) == 1 ? a.maximaGuarderia : a.maximaGuarderiaMitad;
+}
+
 // The final rules, in the preliminary step after the common block.
 class PrevioRioja : EtapaComunidad {
 public:
@@ -412,7 +429,7 @@ public:
           e(l.estado()),
           conjunta(l.esConjunta()),
           persona(l.persona()),
-          topeGuarderia(!conjunta && conyugeVivo(k) ? a.maximaGuarderiaMitad : a.maximaGuarderia),
+          topeGuarderia(topeGuarderiaDe(l, a)),
           d(l.totales(1)),
           s(l.totales(2)) {}
 
