@@ -129,3 +129,38 @@ TEST(DeduccionesLimiteDeRenta, IllesBalearsYCantabria) {
     for (const auto& k : casos)
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casilla, k.deduccion}}), "") << k.fuente;
 }
+
+// Región de Murcia, conciliation for the care of descendants (pp. 416 and
+// 417): 20 % of the household employer's contributions, at most 400, when
+// "la suma de las bases imponibles ... no debe superar la cantidad de 34.000
+// euros, en la unidad familiar": for a married couple "las bases imponibles
+// de ambos cónyuges". The husband pays 1.000 of contributions (200) and has a
+// base of 5.957 (salary 15.000; Parte 1, p. 258, for the reduction of art. 20
+// LIRPF); with a wife of 34.000 (salary 36.000) the unit has 39.957, and
+// jointly 47.000: nothing; with a wife of 4.698 (salary 14.000) the unit has
+// 10.655, and jointly 27.000: 200 in his return and in the joint one.
+TEST(DeduccionesLimiteDeRenta, MurciaConciliacionBasesDeLaUnidadFamiliar) {
+    const struct {
+        const char* codigo;
+        double salarioElla;
+        const char *conjunta, *el;
+    } casos[] = {{"MCON34", 36000, "", ""}, {"MCON04", 14000, "200.00", "200.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "13", "1980-03-01", "C-Casado", "", {{q("NIF"), q("11111111H")}});
+        h.conyuge(k.codigo, "1981-05-01");
+        h.hijo(k.codigo, "2018-05-05");
+        h.salario(k.codigo, "D-Declarante", 15000);
+        h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        h.autonomica(k.codigo, "13", "D-Declarante", ".",
+                     {{q("ConciliacionMurcia"), importe(1000)}, {q("CuentaCotizacionMurcia"), q("30123456789")}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 2005, k.conjunta}, {"A_", 2005, k.el}, {"B_", 2005, ""}}), "");
+    }
+}

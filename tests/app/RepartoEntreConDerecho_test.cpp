@@ -48,6 +48,7 @@ struct Matrimonio {
     const char* nacidoEl = "1990-03-01";    // the spouses' birth dates
     const char* nacidaElla = "1991-05-01";
     const char* tributacion = ".";          // "I-Individual": the spouses file apart
+    double guarderia = 0;  // the nursery paid for each child (Murcia)
 };
 
 void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
@@ -75,6 +76,7 @@ void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
                                  {q("Parentesco"), q("Hijo/a")},
                                  {q("FechaNacimiento"), q(nacimiento)},
                                  {q("RentasAnuales"), importe(0)},
+                                 {q("Guarderias"), importe(k.guarderia)},
                                  {q("Perceptor"), q(".")},
                                  {q("Calcular"), kSi}});
     }
@@ -216,6 +218,23 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // Both entitled (jointly 27000 - 5550): 300 prorated, 150 + 150.
         {"MU5", "13", 15000, 14000, "Autonomicas13", {{"ArrendamientoMurcia", 3600}}, {}, "", 0, 3200, "300.00",
          "150.00", "150.00", "Murcia, alquiler, ambos con derecho (p. 421)"},
+        // Murcia nursery (pp. 405-407): 20 % of 6000 for a child of 1, at
+        // most 1000 a child, sum of bases within 30000 / 50000. Both entitled:
+        // each his half, 3000, at 20 % under half the limit, 500 + 500; with
+        // her above 30000 (her return takes no nursery) his 600 under the
+        // whole limit ("si solo uno de ellos tuviera derecho ... con un límite
+        // máximo de 1.000 euros").
+        {"MU6", "13", 15000, 36000, "", {}, {"2023-03-10"}, "", 0, 1509, "1000.00", "600.00", "",
+         "Murcia, guardería, ella por encima de 30000 (p. 406)", "1990-03-01", "1991-05-01", ".", 6000},
+        {"MU7", "13", 15000, 14000, "", {}, {"2023-03-10"}, "", 0, 1509, "1000.00", "500.00", "500.00",
+         "Murcia, guardería, ambos con derecho (p. 406)", "1990-03-01", "1991-05-01", ".", 6000},
+        // Murcia school books (pp. 413-414): 120 a descendant, sum of bases
+        // within 20000 / 40000, prorated "Cuando exista más de un
+        // contribuyente con derecho": with her above 20000, all 120 his.
+        {"MU8", "13", 15000, 36000, "Autonomicas13", {{"GastoLibrosMurcia", 200}}, {"2015-03-10"}, "", 0, 1605, "",
+         "120.00", "", "Murcia, libros de texto, ella por encima de 20000 (p. 414)"},
+        {"MU9", "13", 15000, 14000, "Autonomicas13", {{"GastoLibrosMurcia", 200}}, {"2015-03-10"}, "", 0, 1605,
+         "120.00", "60.00", "60.00", "Murcia, libros de texto, ambos con derecho (p. 414)"},
         // La Rioja nursery in a small municipality (pp. 433-435): 30 % of 3000,
         // at most 600 a child, the limit prorated "entre los progenitores con
         // derecho"; general liquidable base within 18030 / 30050. He 5957,
@@ -236,6 +255,17 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // Both entitled: 600 jointly, prorated 300 + 300.
         {"RI4", "16", 15000, 14000, "Autonomicas16", {{"GastosEscuelasRestoMunicipiosRioja", 4000}}, {"2023-03-10"}, "",
          0, 1540, "600.00", "300.00", "300.00", "La Rioja, guardería en cualquier municipio, ambos con derecho (p. 439)"},
+        // La Rioja rent of the young (pp. 449-450): 10 % of 3600, at most 300 a
+        // contract "tanto en tributación individual como en conjunta"; below
+        // 36, general liquidable base within 18030 / 30050. She is above it:
+        // no proration, all 300 his.
+        {"RI5", "16", 15000, 36000, "Autonomicas16", {{"AlquilerRioja", 3600}}, {}, "", 0, 1868, "", "300.00", "",
+         "La Rioja, alquiler de jóvenes, ella por encima de 18030 (p. 450)"},
+        // Both entitled: the contract's 300 "se prorrateará por partes iguales",
+        // 150 + 150 (each took 10 % of his half, 180, beyond the contract's
+        // limit together).
+        {"RI6", "16", 15000, 14000, "Autonomicas16", {{"AlquilerRioja", 3600}}, {}, "", 0, 1868, "300.00", "150.00",
+         "150.00", "La Rioja, alquiler de jóvenes, ambos con derecho (p. 450)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

@@ -333,6 +333,10 @@ DeduccionesMurcia murcia() {
     m.derechoAlquiler.discapacidadDesde = m.discapacidad + 1;
     m.derechoAlquiler.familiaNumerosa = true;
     m.derechoAlquiler.ahorroMaximo = m.baseAhorroMaximaAlquiler;
+    // School books: the sum of bases within the individual limit, of a large
+    // family or not (p. 414).
+    m.derechoLibros.baseMaxima = m.rentaLibrosIndividual;
+    m.derechoLibrosNumerosa.baseMaxima = m.rentaLibrosNumerosaIndividual;
     return m;
 }
 
@@ -394,9 +398,14 @@ DeduccionesRioja rioja() {
     // práctico de Renta 2024, Parte 2, pp. 433, 435 and 439).
     r.derechoGuarderia.base = RequisitosDerecho::Base::LiquidableGeneral;
     r.derechoGuarderia.baseMaxima = r.rentaJovenIndividual;
-    r.derechoGuarderia.baseMaximaIncluida = false;
     r.derechoGuarderia.ahorro = RequisitosDerecho::Ahorro::LiquidableSometida;
     r.derechoGuarderia.ahorroMaximo = Moneda(1800);
+    // The rent of the young: below 36 years, the same bases (p. 450: "Cuando
+    // dos contribuyentes tengan derecho a la aplicación de la deducción, el
+    // importe total, sin exceder del límite máximo establecido por contrato
+    // ... se prorrateará por partes iguales").
+    r.derechoAlquiler = r.derechoGuarderia;
+    r.derechoAlquiler.edadMenorDe = r.edadJoven;
     r.edadDeporte = 64;
     r.discapacidadDeporte = 32;
     r.porcentajeDeporte = 0.3;

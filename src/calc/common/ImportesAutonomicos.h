@@ -350,6 +350,8 @@ struct DeduccionesMurcia {
     // Who has the right, for the deductions two may share.
     RequisitosDerecho derechoNacimiento;     // births (box 1824)
     RequisitosDerecho derechoAlquiler;       // rent (box 3200)
+    RequisitosDerecho derechoLibros;         // school books (box 1605) ...
+    RequisitosDerecho derechoLibrosNumerosa;  // ... of a large family
 };
 
 // La Rioja (Decreto Legislativo 1/2023, texto refundido de las disposiciones
@@ -390,7 +392,7 @@ struct DeduccionesRioja {
     Moneda maximaGuarderiaMitad;       // ... in the individual return of a married taxpayer
     double porcentajeGuarderia = 0;    // other municipalities (box 1540)
     double porcentajeGuarderiaPequenos = 0;  // small municipalities (box 1588)
-    Moneda rentaJovenIndividual;       // box 32 strictly below
+    Moneda rentaJovenIndividual;       // box 32 up to
     Moneda rentaJovenConjunta;
     Moneda baseAhorroJoven;            // box 38 less box 18 strictly below
     double porcentajeAdquisicionJoven = 0, porcentajeAdquisicionOtros = 0;  // box 1447
@@ -408,8 +410,10 @@ struct DeduccionesRioja {
     Moneda maximaDeporte;
     Moneda baseMaximaIntereses;        // shared by the holders (box 1874)
     double porcentajeIntereses = 0;
-    // Who has the right to the nurseries of a child of both (boxes 1588 and 1540).
+    // Who has the right to the nurseries of a child of both (boxes 1588 and
+    // 1540) and to the rent of the young (box 1136).
     RequisitosDerecho derechoGuarderia;
+    RequisitosDerecho derechoAlquiler;
 };
 
 // Aragón (Decreto Legislativo 1/2005, texto refundido de las disposiciones

@@ -519,7 +519,13 @@ ImportesEjercicio ImportesDelEjercicio() {
     f.madrid.ascendiente = 515.5;
 
     f.murcia.guarderia = {0.2, 1000};
-    f.murcia.ascendiente = 400;
+    // Manual práctico de Renta 2024, Parte 2, p. 422: "Se considera persona
+    // dependiente ... al ascendiente mayor de 75 años y al ascendiente o
+    // descendiente con un grado de discapacidad igual o superior al 65 por
+    // 100, cualquiera que sea su edad".
+    f.murcia.dependiente = 400;
+    f.murcia.edadDependiente = 75;
+    f.murcia.discapacidadDependiente = 65;
     f.murcia.primerHijo = 300;
     f.murcia.segundoHijo = 350;
     f.murcia.hijoDiscapacidadGrave = 400;

@@ -354,7 +354,10 @@ struct PartidasMadrid {              // 12
 
 struct PartidasMurcia {              // 13
     GastoLimitado guarderia;          // box 1509
-    Moneda ascendiente;               // box 3201: ascendant of 76 or more or with a disability of 66 or more
+    Moneda dependiente;               // box 3201: a dependent person (an ascendant above 75, or an ascendant
+                                      // or descendant of any age with a disability of 65 or more)
+    int edadDependiente = 0;          // an ascendant of this age or more ...
+    int discapacidadDependiente = 0;  // ... or anyone of this degree or more
     Moneda primerHijo;                // box 3201, by order of the descendant
     Moneda segundoHijo;
     Moneda hijoDiscapacidadGrave;     // first or second with a disability of 65 or more

@@ -441,8 +441,10 @@ private:
             }
         }
         if (individual && (disc_ > 64 || edad_ > 74)) t_(1125, s) += conv_ > 0 ? 1 : 2;
-        if (comunidad_ == Comunidad::Murcia && (edad_ >= 76 || disc_ >= 66)) {
-            t_(3201, s) += fam_.murcia.ascendiente;
+        const PartidasMurcia& murcia = fam_.murcia;
+        if (comunidad_ == Comunidad::Murcia &&
+            (edad_ >= murcia.edadDependiente || disc_ >= murcia.discapacidadDependiente)) {
+            t_(3201, s) += murcia.dependiente;
             t_(3207, s) += 1;
         }
     }

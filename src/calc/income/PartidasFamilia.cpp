@@ -295,7 +295,10 @@ private:
     void descendienteMurcia() {
         const PartidasMurcia& k = fam_.murcia;
         const ContextoContribuyente& cx = e_.Contexto;
-        if (d_.edad > 17) {
+        // A descendant of 18 or more still takes his place in the order; with
+        // a disability of 65 he is a dependent person of the working mother.
+        const bool adulto = d_.edad > 17;
+        if (adulto && d_.discapacidad < k.discapacidadDependiente) {
             t_(3240, s_) += 1;
             return;
         }
@@ -312,11 +315,17 @@ private:
         } else {
             cuenta = (persona_ == Persona::Declarante && mujerD) || (persona_ == Persona::Conyuge && mujerC);
         }
-        if (!cuenta) return;
+        if (!cuenta) {
+            if (adulto) t_(3240, s_) += 1;
+            return;
+        }
         t_(3240, s_) += 1;
         const Moneda n = t_(3240, s_);
-        const bool grave = d_.discapacidad > 64;
-        if (n == 1) {
+        const bool grave = d_.discapacidad >= k.discapacidadDependiente;
+        if (adulto) {
+            t_(3201, s_) += k.dependiente;
+            t_(3207, s_) += 1;
+        } else if (n == 1) {
             t_(3202, s_) = 1;
             t_(3203, s_) = grave ? 1 : 2;
             t_(3201, s_) += grave ? k.hijoDiscapacidadGrave : k.primerHijo;

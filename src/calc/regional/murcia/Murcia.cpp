@@ -63,7 +63,11 @@ void renovables(FilaAutonomica& f) {
 void libros(FilaAutonomica& f, const DeduccionesMurcia& a) {
     const ContextoContribuyente& k = f.contribuyente();
     const bool separado = k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho;
-    const bool mitad = separado || (f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().conjunta());
+    // Prorated only between the spouses with the right (Manual práctico de
+    // Renta 2024, Parte 2, p. 414): a row of both is whole for the only one.
+    const RequisitosDerecho& derecho = k.CategoriaFamiliaNumerosaCalculo > 0 ? a.derechoLibrosNumerosa : a.derechoLibros;
+    const bool mitad = separado || (f.coeficiente() != 1 && conyugeVivo(k) && !f.persona().conjunta() &&
+                                    CoeficienteConDerecho(f, derecho) != 1);
     const Moneda importe = mitad ? a.importeLibrosMitad : a.importeLibros;
     f.sumar(1605, importe);
     f.poner(2665, f.c(679));
@@ -296,8 +300,21 @@ private:
             c(1005) = Moneda(a.importeMaterial * c(427));
     }
 
+    // The care of descendants asks the family unit's bases within the limit:
+    // a spouse's own return adds the other spouse's (Manual práctico de Renta
+    // 2024, Parte 2, p. 417: "siempre que las bases imponibles de ambos
+    // cónyuges no superen 34.000 euros"); the care of ascendants asks only
+    // the taxpayer's own (p. 418).
+    Moneda basesUnidadFamiliar() {
+        Moneda bases = c(190);
+        const TitularDeclaracion p = l.persona();
+        if (!conjunta && conyugeVivo(l.contribuyente()) && (p == Persona::Declarante || p == Persona::Conyuge))
+            bases += l.totales(p == Persona::Declarante ? 2 : 1).Casilla190;
+        return bases;
+    }
+
     void conciliacion() {
-        if (c(190) <= a.rentaConciliacion) {
+        if (basesUnidadFamiliar() <= a.rentaConciliacion) {
             c(2667) = c(2005);
             c(2005) = Redondear2(c(2005) * a.porcentajeConciliacion);
             l.limitar(2005, a.maximaConciliacion);
@@ -348,7 +365,9 @@ private:
         if (!l.RentaHasta(c(190), a.rentaCuidadoIndividual, a.rentaCuidadoConjunta) || c(3208) <= 0) {
             for (int n = 3201; n <= 3207; ++n) c(n) = Moneda();
         } else {
-            if (c(3203) == 0 && c(3204) == 0) {
+            // A dependent person's 400 is no child's line: the lone default
+            // of 300 is only for a return that counted nobody.
+            if (c(3203) == 0 && c(3204) == 0 && c(3207) == 0) {
                 c(3202) = 1;
                 c(3203) = 2;
                 c(3201) = a.importeCuidado;

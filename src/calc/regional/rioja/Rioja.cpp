@@ -213,10 +213,14 @@ void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     const bool primera = f.c(1994) == 0;
     f.poner(primera ? 2691 : 2693, municipio);
     f.poner(primera ? 2692 : 2694, 1);
-    const Moneda paso = f.compartido(f.importe(QStringLiteral("AlquilerRioja")));
+    // The deduction of the contract, within its limit, is prorated between
+    // the tenants with the right; one alone takes it whole.
+    const Moneda alquiler = f.importe(QStringLiteral("AlquilerRioja"));
+    const double parte = CoeficienteConDerecho(f, a.derechoAlquiler);
+    const Moneda paso = Redondear2(alquiler * parte);
     f.RegistrarAlquiler(paso);
     f.sumar(1428, paso);
-    const Moneda deduccion = std::min(Redondear2(paso * tipo), tope);
+    const Moneda deduccion = Redondear2(std::min(Redondear2(alquiler * tipo), tope) * parte);
     f.sumar(1136, deduccion);
     f.sumar(1868, deduccion);
 }
@@ -465,7 +469,10 @@ private:
 
     // The young people's dwelling.
     void viviendaJovenes() {
-        if (l.RentaPorDebajo(c(32), a.rentaJovenIndividual, a.rentaJovenConjunta) && c(38) - c(18) < a.baseAhorroJoven) {
+        // "no exceda de 18.030 euros en declaración individual" (Manual
+        // práctico de Renta 2024, Parte 2, pp. 439, 446 and 450): the limit
+        // itself passes.
+        if (l.RentaHasta(c(32), a.rentaJovenIndividual, a.rentaJovenConjunta) && c(38) - c(18) < a.baseAhorroJoven) {
             const Moneda estatal = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
             if (estatal < c(444)) c(444) = estatal;
             if (c(69) > 0) c(1868) = Moneda();
