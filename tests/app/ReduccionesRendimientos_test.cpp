@@ -324,3 +324,52 @@ TEST(ReduccionesRendimientos, OtrasRentasSinSusReducciones) {
                   "")
             << k.codigo;
 }
+
+// "En el caso de que existan rendimientos irregulares positivos y negativos
+// la base máxima de la reducción será su suma algebraica" (p. 286), at most
+// 300000: a «traspaso» of 400000 beside premises whose indemnity of 10000
+// for damages bore 110000 of expenses (-100000, irregular too) reduce 30 %
+// of 300000 whatever the order of the rows, 90000 (box 128), and leave
+// 400000 - 100000 - 90000 = 210000 (box 8); with 160000 of expenses (-150000)
+// the sum of 250000 reduces 75000 and leaves 175000.
+TEST(ReduccionesRendimientos, IrregularInmobiliarioSumaAlgebraica) {
+    const struct Caso {
+        const char* codigo;
+        bool negativaPrimero;
+        double gastos;
+        const char *c128, *c8;
+    } casos[] = {
+        {"A1", false, 110000, "90000.00", "210000.00"},
+        {"A2", true, 110000, "90000.00", "210000.00"},
+        {"A3", false, 160000, "75000.00", "175000.00"},
+        {"A4", true, 160000, "75000.00", "175000.00"},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        contribuyente(h, k.codigo);
+        const prueba::Columnas fila = {{q("Codigo"), q(k.codigo)},
+                                       {q("Perceptor1"), q("D-Declarante")},
+                                       {q("Perceptor2"), q(".")},
+                                       {q("Titular"), q("P-Propietario")},
+                                       {q("Reduccion"), prueba::kSi},
+                                       {q("Calcular"), prueba::kSi}};
+        auto traspaso = [&] {
+            h.fila(q("Capital Inmobiliario"),
+                   prueba::con(fila, {{q("TipoInmueble"), q("PP-Participación del propietario en traspaso")},
+                                      {q("IngresoIntegro"), importe(400000)}}));
+        };
+        auto danos = [&] {
+            h.fila(q("Capital Inmobiliario"),
+                   prueba::con(fila, {{q("TipoInmueble"), q("LA-Local / Vivienda arrendada sin reducción")},
+                                      {q("IngresoIntegro"), importe(10000)},
+                                      {q("OtrosGastos"), importe(k.gastos)}}));
+        };
+        if (k.negativaPrimero) danos();
+        traspaso();
+        if (!k.negativaPrimero) danos();
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 128, k.c128}, {"A_", 8, k.c8}}).join(u'\n').toStdString(), "")
+            << k.codigo;
+}

@@ -265,11 +265,24 @@ void AmortizacionInmuebleArrendado(Inmueble& m, int& slotLinea, int casillaBase,
 // positive and negative, and at most 300000 (the agency's Manual práctico de
 // Renta 2024, Parte 1, p. 286); over several rows the first ones take it
 // whole, rather than in proportion (p. 287), which gives the return the same
-// reduction.
+// reduction. A negative base first gives back the positive base that earlier
+// rows left out above the cap, so that the order of the rows does not
+// matter: 400000 and -100000 reduce 30 % of 300000 either way.
 Moneda BaseReduccionIrregular(Inmueble& m, Moneda base) {
-    Moneda& usada = m.e.BaseIrregularInmobiliaria[static_cast<std::size_t>(m.slotDeclaracion)];
-    const Moneda queda = noNegativo(m.ley.rendimientoIrregularMaximo - usada);
-    if (base > queda) base = queda;
+    const auto slot = static_cast<std::size_t>(m.slotDeclaracion);
+    Moneda& usada = m.e.BaseIrregularInmobiliaria[slot];
+    Moneda& excedida = m.e.BaseIrregularInmobiliariaExcedida[slot];
+    if (base < 0) {
+        const Moneda devuelta = std::min(excedida, -base);
+        excedida -= devuelta;
+        base += devuelta;
+    } else {
+        const Moneda queda = noNegativo(m.ley.rendimientoIrregularMaximo - usada);
+        if (base > queda) {
+            excedida += base - queda;
+            base = queda;
+        }
+    }
     usada += base;
     return base;
 }

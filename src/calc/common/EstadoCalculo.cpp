@@ -103,6 +103,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     MinoradosAgrarios.clear();
     ReduccionesIrregularesActividad.clear();
     BaseIrregularInmobiliaria.fill({});
+    BaseIrregularInmobiliariaExcedida.fill({});
 }
 
 EmpleadorPrevision& EstadoCalculo::EmpleadorMiembro(int miembro, int slot, const QString& nif) {

@@ -483,6 +483,9 @@ struct EstadoCalculo {
     // irregular income (art. 23.3 LIRPF) took, by slot: the year's base is
     // capped together.
     std::array<Moneda, SlotsCasillas> BaseIrregularInmobiliaria{};
+    // The positive part of that base left out above the cap, which a later
+    // negative one gives back.
+    std::array<Moneda, SlotsCasillas> BaseIrregularInmobiliariaExcedida{};
     // Years 2019..2023 (index 0 = 2019).
     std::array<TablaCreciente<FilaPendiente, 8>, 5> PendientesEjercicio{
         TablaCreciente<FilaPendiente, 8>{5}, TablaCreciente<FilaPendiente, 8>{5},
