@@ -273,6 +273,34 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
     for (const Matrimonio& k : casos) comprobar(s, k);
 }
 
+// A dwelling rented for an activity by one spouse alone is that spouse's:
+// its limit of 224 is divided only between those entitled "por una misma
+// vivienda" (p. 503), not because the couple also rents their habitual
+// dwelling together. His 10 % of 3000 = 300, under the whole 224; the twin
+// whose dwelling for the activity is of both takes 10 % of his 2000 under
+// 112 (jointly 400 under 224).
+TEST(RepartoEntreConDerecho, OtraViviendaNoSeComparte) {
+    const Matrimonio casos[] = {
+        {"VA15", "17", 15000, 14000, "Autonomicas17", {{"ArrendamientoValencia", 6000}}, {}, "", 0, 1138, "224.00",
+         "224.00", "", "Valencia, vivienda por actividad de él solo (p. 503)", "1970-03-01", "1971-05-01"},
+        {"VA16", "17", 15000, 14000, "Autonomicas17", {{"AlquilerViviendaActividadValencia", 4000}}, {}, "", 0, 1138,
+         "224.00", "112.00", "112.00", "Valencia, vivienda por actividad de ambos (p. 503)", "1970-03-01",
+         "1971-05-01"},
+    };
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Matrimonio& k) {
+        anadir(h, k);
+        if (QString::fromUtf8(k.codigo) == q("VA15"))
+            h.fila(q("Autonomicas17"), {{q("Codigo"), q(k.codigo)},
+                                        {q("Perceptor1"), q("D-Declarante")},
+                                        {q("Perceptor2"), q(".")},
+                                        {q("AlquilerViviendaActividadValencia"), importe(3000)},
+                                        {q("Calcular"), kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Matrimonio& k : casos) comprobar(s, k);
+}
+
 // A joint return is never divided: the large family of two spouses filing
 // jointly takes the whole amount, each spouse's own return half of it
 // (Andalucía, p. 43: "se distribuirán por partes iguales cuando ... se

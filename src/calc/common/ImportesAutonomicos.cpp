@@ -983,6 +983,7 @@ DeduccionesValencia valencia() {
     // (p. 482).
     v.derechoConciliacion = hasta30000;
     v.derechoConciliacion.conRendimientosTrabajoOActividad = true;
+    v.derechoAlquilerActividad = hasta30000;  // pp. 503 and 504
     return v;
 }
 

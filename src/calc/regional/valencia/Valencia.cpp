@@ -337,7 +337,7 @@ private:
         f.sumar(1138, renta);
         f.sumar(2746, renta);
         c(2747) = d;
-        c(2748) = conyugeVivo ? 2 : 1;
+        c(2748) = conyugeVivo && f.titulares().deAmbosONadie() ? 2 : 1;
         f.ponerContador(2749);
         if (conjunta)
             f.RepartirSegunPerceptores({[&] {
@@ -1151,13 +1151,14 @@ private:
     }
 
     // The dwelling tied to an activity (box 1138): the income factor falls on
-    // its limit (Manual práctico de Renta 2024, Parte 2, p. 504).
+    // its limit, which is divided only between the holders of one dwelling
+    // who both have the right (Manual práctico de Renta 2024, Parte 2, pp.
+    // 503 and 504): a dwelling of one spouse is that spouse's whole, whatever
+    // the other rents.
     void viviendaActividad() {
         if (individual) {
-            Moneda limite = v.ayudasVivienda;
-            if ((persona == Persona::Declarante && r2.ImporteViviendaIndividual() == 0) ||
-                (persona == Persona::Conyuge && r1.ImporteViviendaIndividual() == 0))
-                limite = 2 * v.ayudasVivienda;
+            const double parte = c(2748) == 2 ? parteDeLaPareja(e, l.slot(), v.derechoAlquilerActividad) : 1;
+            const Moneda limite = Redondear2(2 * v.ayudasVivienda * parte);
             c(1138) = Redondear2(c(1138) * v.porcentajeAlquilerActividad);
             c(1138) = minimo(c(1138), porFI(prorrata(limite, c(2747))));
         } else {
