@@ -363,3 +363,36 @@ TEST(MinimosYAnualidades, EdadDelDescendienteFallecido) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", 60, k.minimo}}), "") << k.fuente;
 }
+
+// The deduction for a disabled spouse (art. 81 bis.1.c LIRPF, 1.200 a
+// year) is due month by month as well: "la disolución del matrimonio ...
+// con efectos desde el último día del mes, no se tendrá derecho a aplicar la
+// deducción correspondiente por ese mes" (Manual práctico de Renta 2024,
+// Parte 1, p. 1512), the marriage ending with the spouse's death. A wife of
+// community 07 with a salary of 20.000 and a husband without income and
+// with a disability of 45; box 2012 of her return.
+TEST(MinimosYAnualidades, ConyugeDiscapacitadoFallecido) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* muerte;  // the husband's ("" alive)
+        const char* deduccion;
+        const char* fuente;
+    } casos[] = {
+        {"C1", "2024-04-15", "300.00", "he died in April: January to March"},
+        {"C2", "2024-12-31", "1100.00", "he died on 31 December: December is the month of the death"},
+        {"C3", "", "1200.00", "alive: the twelve months"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H",
+                                                          {{q("EstadoCivil"), q(*k.muerte ? "V-Viudo" : "C-Casado")}}));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
+        prueba::Columnas marido = {{q("Nif"), q("22222222J")},
+                                   {q("Discapacidad"), importe(45)},
+                                   {q("AplicaDedConyugeDiscapa"), kSi}};
+        if (*k.muerte) marido.push_back({q("FechaFallecimiento"), q(k.muerte)});
+        miembro(g, k.codigo, "Cónyuge", "1968-02-02", marido);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", 2012, k.deduccion}}), "") << k.fuente;
+}
