@@ -20,13 +20,14 @@ struct Trabajo {
     const char* pagador;
     bool calcula;
     bool negativa;
+    const char* perceptor = "D-Declarante";
 };
 
 void trabajos(const prueba::HogarPrueba& h, std::initializer_list<Trabajo> filas) {
     for (const Trabajo& t : filas) {
         prueba::Columnas c = {{q("Codigo"), q("V1")},
                               {q("EntidadPagadora"), q(t.pagador)},
-                              {q("Perceptor"), q("D-Declarante")},
+                              {q("Perceptor"), q(t.perceptor)},
                               {q("Ingresos"), importe(10000)},
                               {q("Calcular"), t.calcula ? kSi : q("No")}};
         if (t.negativa) c.emplace_back(q("PlanesPensionEmpresarial"), importe(-5));
@@ -121,15 +122,7 @@ TEST(FilasDeUnaPantalla, UnaParadaEntreFilasDeDosPersonasDiceDeQuienEs) {
         SCOPED_TRACE(k.nombre);
         prueba::HogarPrueba h;
         matrimonio(h);
-        for (const Fila& f : k.filas) {
-            prueba::Columnas c = {{q("Codigo"), q("V1")},
-                                  {q("EntidadPagadora"), q("EMPRESA")},
-                                  {q("Perceptor"), q(f.perceptor)},
-                                  {q("Ingresos"), importe(10000)},
-                                  {q("Calcular"), kSi}};
-            if (f.negativa) c.emplace_back(q("PlanesPensionEmpresarial"), importe(-5));
-            h.fila(q("Rendimientos Trabajo"), c);
-        }
+        for (const Fila& f : k.filas) trabajos(h, {{"EMPRESA", true, f.negativa, f.perceptor}});
         const prueba::SalidaCalculo s = h.calcular({q("V1")});
         EXPECT_EQ(s.estado, 1);
         EXPECT_EQ(s.errores, q("V1: En %1, «Valor» del grupo ").arg(q(k.fila)) + campo);
