@@ -326,8 +326,29 @@ TEST(DeduccionesUnidadFamiliar, CuidadoHijosExtremaduraPorLoPagado) {
 // (117.765 rounded). His own: base 23000, quota 2280 + 1000 x 15 % = 2430
 // less 9 % of 6105 + 2805 (half of each child's minimum), 1628.10; 10 % is
 // 162.81, his bases and hers 23000 + 0 with the student's.
-TEST(DeduccionesUnidadFamiliar, DosDescendientesValenciaConLasBasesDeLosDescendientes) {
+//
+// Madrid's families with two or more descendants and reduced income
+// (Decreto Legislativo 1/2010, art. 14; manual, Parte 2, p. 391): 10 % of
+// the regional quota left while the sum of the bases "no sea superior a
+// 24.744 euros", adding "a. Las de los contribuyentes que tengan derecho,
+// por los mismos descendientes, a la aplicación del mínimo ... b. Las de los
+// propios descendientes que dan derecho al citado mínimo" (box 1738); the
+// parents' bases are those of their own returns, in the joint return too.
+// Madrid's scale and minimums (personal 5956.65; descendants 2575.85 and
+// 2897.83, 5473.68 for both).
+//
+// A single mother with a salary of 23744 (base 21744) and two children of
+// 10 and 12: quota 1739.53 + 2739.37 x 12.8 % = 2090.17 less 8.5 % of
+// 11430.33 (971.58), 1118.59; 10 % is 111.86.
+//
+// A couple, he with 23744 and she with 2000 (base 0), the same children.
+// His own return: 2090.17 less 8.5 % of 5956.65 + 2736.84 (half of the
+// descendants'), 738.95: 1351.22, 10 % 135.12. The joint one: base 23744 less
+// the 3400 of art. 84.2.3ª, 20344; 1739.53 + 1339.37 x 12.8 % = 1910.97 less
+// 971.58, 939.39; 10 % 93.94. Both look at 21744 + 0 and the child's own.
+TEST(DeduccionesUnidadFamiliar, DosDescendientesConLasBasesDeLosDescendientes) {
     const struct {
+        const char* comunidad;
         double salarioD, salarioC;
         const char* tributacion;
         double rentasHijo;  // the elder's
@@ -335,17 +356,26 @@ TEST(DeduccionesUnidadFamiliar, DosDescendientesValenciaConLasBasesDeLosDescendi
         std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas;
         const char* fuente;
     } casos[] = {
-        {29001, 0, "I-Individual", 0, "2012-01-01", {{"A_", 1742, "197.58"}}, "her base 27001 alone"},
-        {29001, 0, "I-Individual", 2999, "2012-01-01", {{"A_", 1742, "197.58"}}, "27001 + 2999 = 30000"},
-        {29001, 0, "I-Individual", 3000, "2012-01-01", {{"A_", 1742, ""}}, "27001 + 3000 = 30001"},
-        {25000, 2000, "C-Conjunta", 5000, "2004-01-01", {{"__", 1742, "117.77"}, {"A_", 1742, "162.81"}},
+        {"17", 29001, 0, "I-Individual", 0, "2012-01-01", {{"A_", 1742, "197.58"}}, "her base 27001 alone"},
+        {"17", 29001, 0, "I-Individual", 2999, "2012-01-01", {{"A_", 1742, "197.58"}}, "27001 + 2999 = 30000"},
+        {"17", 29001, 0, "I-Individual", 3000, "2012-01-01", {{"A_", 1742, ""}}, "27001 + 3000 = 30001"},
+        {"17", 25000, 2000, "C-Conjunta", 5000, "2004-01-01", {{"__", 1742, "117.77"}, {"A_", 1742, "162.81"}},
          "joint 25000 + 5000 = 30000; his 23000 + 0 + 5000"},
-        {25000, 2000, "C-Conjunta", 6000, "2004-01-01", {{"__", 1742, ""}, {"A_", 1742, "162.81"}},
+        {"17", 25000, 2000, "C-Conjunta", 6000, "2004-01-01", {{"__", 1742, ""}, {"A_", 1742, "162.81"}},
          "joint 25000 + 6000 = 31000; his 23000 + 0 + 6000 = 29000"},
+        {"12", 23744, 0, "I-Individual", 0, "2012-01-01", {{"A_", 1738, "111.86"}}, "Madrid: her base 21744 alone"},
+        {"12", 23744, 0, "I-Individual", 3000, "2012-01-01", {{"A_", 1738, "111.86"}},
+         "Madrid: 21744 + 3000 = 24744, not above"},
+        {"12", 23744, 0, "I-Individual", 3001, "2012-01-01", {{"A_", 1738, ""}}, "Madrid: 21744 + 3001 = 24745"},
+        {"12", 23744, 2000, "C-Conjunta", 3000, "2012-01-01",
+         {{"__", 1738, "93.94"}, {"A_", 1738, "135.12"}, {"B_", 1738, ""}},
+         "Madrid: a couple's 21744 + 0 + 3000 = 24744; her quota is 0"},
+        {"12", 23744, 2000, "C-Conjunta", 3001, "2012-01-01",
+         {{"__", 1738, ""}, {"A_", 1738, ""}, {"B_", 1738, ""}}, "Madrid: a couple's 21744 + 0 + 3001 = 24745"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.fuente);
-        Unidad h("17", k.tributacion, k.salarioD, k.salarioC);
+        Unidad h(k.comunidad, k.tributacion, k.salarioD, k.salarioC);
         h.hijo("2014-01-01");
         h.hijo(k.hijoMayor, ".", k.rentasHijo);
         EXPECT_EQ(h.distintas(k.esperadas), "");

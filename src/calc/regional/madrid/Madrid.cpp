@@ -334,9 +334,14 @@ private:
             for (int n = 2295; n <= 2299; ++n) c(n) = Moneda();
     }
 
-    // 9. Reduced household income: a part of the quota left.
+    // 9. Reduced household income: a part of the quota left. The bases are
+    // the parents' and those of the descendants who give the minimum (art. 14
+    // of Decreto Legislativo 1/2010; Manual práctico de Renta 2024, Parte 2,
+    // p. 391, letters a and b), in the joint return as well, whose parents'
+    // bases are those of their own returns.
     void ingresosReducidos() {
-        if (c(1092) > 1 && basesHogar < m.rentaIngresosReducidos && c(677) == 0) {
+        const Moneda bases = basesHogar + RentasDescendientesConMinimo(l.estado(), l.slot(), false);
+        if (c(1092) > 1 && bases < m.rentaIngresosReducidos && c(677) == 0) {
             const Moneda q = cuotaRestanteMadrid(l, {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1459, 1507, 1466,
                                                      1460, 1508, 1242, 1739, 1740, 1741, 3002, 3003, 3004, 3005, 3132,
                                                      3133, 3475, 3229});
