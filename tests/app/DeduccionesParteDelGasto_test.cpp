@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 using namespace vex;
@@ -60,6 +62,36 @@ prueba::Columnas ayudaDomestica(double cotizaciones) {
             {q("CodigoSSDomesticaCantabria"), q("39123456789")}};
 }
 
+// A couple's household and what each of its returns gives in the boxes
+// looked at: jointly, his and hers ("" zero).
+struct CasoPareja {
+    const char* codigo;
+    std::vector<FilaPareja> filas;
+    const char* conjunta;
+    const char* suya;
+    const char* de_ella;
+};
+
+// Calculates the couples of `casos` of `comunidad` (rows of its table
+// "Autonomicas" + comunidad) in one run and checks each box of `casillas`
+// in their three returns.
+template <std::size_t N>
+void comprobarParejas(const CasoPareja (&casos)[N], const char* comunidad, std::initializer_list<int> casillas) {
+    const std::string tabla = std::string("Autonomicas") + comunidad;
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s =
+        prueba::calcularCasos(h, casos, [&](const prueba::HogarPrueba& g, const CasoPareja& k) {
+            pareja(g, k.codigo, comunidad, tabla.c_str(), k.filas);
+        });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const CasoPareja& k : casos)
+        for (int casilla : casillas) {
+            const auto distintas = s.distintas(
+                q(k.codigo), {{"__", casilla, k.conjunta}, {"A_", casilla, k.suya}, {"B_", casilla, k.de_ella}});
+            EXPECT_TRUE(distintas.isEmpty()) << k.codigo << ": " << distintas.join(q("; ")).toStdString();
+        }
+}
+
 }  // namespace
 
 namespace {
@@ -84,29 +116,14 @@ prueba::Columnas honorarios(double cantidad) {
 // and 2000, the same; paid by him alone, 480 in his return; 10000 of both:
 // 1200 limited to 700 jointly, 12 % of 5000 = 600 limited to 500 apart.
 TEST(DeduccionesParteDelGasto, EnfermedadDeUnMatrimonioCanarioEnGananciales) {
-    const struct Caso {
-        const char* codigo;
-        std::vector<FilaPareja> filas;
-        const char* conjunta;
-        const char* suya;
-        const char* de_ella;
-    } casos[] = {
+    const CasoPareja casos[] = {
         {"E1", {{"D-Declarante", "C-Cónyuge", honorarios(4000)}}, "480.00", "240.00", "240.00"},
         {"E2", {{"D-Declarante", ".", honorarios(2000)}, {"C-Cónyuge", ".", honorarios(2000)}}, "480.00", "240.00",
          "240.00"},
         {"E3", {{"D-Declarante", ".", honorarios(4000)}}, "480.00", "480.00", ""},
         {"E4", {{"D-Declarante", "C-Cónyuge", honorarios(10000)}}, "700.00", "500.00", "500.00"},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
-        pareja(g, k.codigo, "05", "Autonomicas05", k.filas);
-    });
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Caso& k : casos) {
-        const auto distintas =
-            s.distintas(q(k.codigo), {{"__", 1578, k.conjunta}, {"A_", 1578, k.suya}, {"B_", 1578, k.de_ella}});
-        EXPECT_TRUE(distintas.isEmpty()) << k.codigo << ": " << distintas.join(q("; ")).toStdString();
-    }
+    comprobarParejas(casos, "05", {1578});
 }
 
 // Cantabria, domestic help: 20 % of the contributions, limit 300 (p. 220).
@@ -119,27 +136,29 @@ TEST(DeduccionesParteDelGasto, EnfermedadDeUnMatrimonioCanarioEnGananciales) {
 // keeps his 300 (only "quien figure como empleador", p. 220). Box 3464 and
 // the community's total 1597.
 TEST(DeduccionesParteDelGasto, AyudaDomesticaDeCantabria) {
-    const struct Caso {
-        const char* codigo;
-        std::vector<FilaPareja> filas;
-        const char* conjunta;
-        const char* suya;
-        const char* de_ella;
-    } casos[] = {
+    const CasoPareja casos[] = {
         {"A1", {{"D-Declarante", "C-Cónyuge", ayudaDomestica(3000)}}, "300.00", "150.00", "150.00"},
         {"A2", {{"D-Declarante", ".", ayudaDomestica(2000)}, {"C-Cónyuge", ".", ayudaDomestica(1000)}},
          "300.00", "150.00", "150.00"},
         {"A3", {{"D-Declarante", ".", ayudaDomestica(3000)}}, "300.00", "300.00", ""},
     };
-    prueba::HogarPrueba h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
-        pareja(g, k.codigo, "06", "Autonomicas06", k.filas);
-    });
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Caso& k : casos) {
-        const auto distintas = s.distintas(q(k.codigo), {{"__", 3464, k.conjunta}, {"__", 1597, k.conjunta},
-                                                         {"A_", 3464, k.suya}, {"A_", 1597, k.suya},
-                                                         {"B_", 3464, k.de_ella}, {"B_", 1597, k.de_ella}});
-        EXPECT_TRUE(distintas.isEmpty()) << k.codigo << ": " << distintas.join(q("; ")).toStdString();
-    }
+    comprobarParejas(casos, "06", {3464, 1597});
+}
+
+// Galicia, new technologies: 30 % of the fees of a high-speed line, at most
+// 100 "tanto en tributación individual como en conjunta" (p. 345); a line of
+// a married couple gives each spouse at most 50, "con independencia de que
+// el contrato esté a nombre de uno solo de ellos", while "si cada uno de los
+// cónyuges es titular de una línea, cada uno de ellos podrá aplicar la
+// totalidad" (p. 346). Fees of 200 of both: each return 30 % of its 100 =
+// 30, the joint one 60; 400 of both: 60 each, limited to 50, the joint 120
+// limited to 100; 200 of his line alone: 60 his, 60 jointly. Box 1602.
+TEST(DeduccionesParteDelGasto, NuevasTecnologiasDeGalicia) {
+    const auto cuotas = [](double pagado) { return prueba::Columnas{{q("NuevasTecnologiasGalicia"), importe(pagado)}}; };
+    const CasoPareja casos[] = {
+        {"N1", {{"D-Declarante", "C-Cónyuge", cuotas(200)}}, "60.00", "30.00", "30.00"},
+        {"N2", {{"D-Declarante", "C-Cónyuge", cuotas(400)}}, "100.00", "50.00", "50.00"},
+        {"N3", {{"D-Declarante", ".", cuotas(200)}}, "60.00", "60.00", ""},
+    };
+    comprobarParejas(casos, "11", {1602});
 }

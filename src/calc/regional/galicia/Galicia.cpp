@@ -104,9 +104,13 @@ private:
         if (f.FactorEdadAlquiler(g.edadJovenAlquiler) != 0) f.sumar(1505, alquiler);
     }
 
+    // New technologies: a line of both spouses gives each return its half of
+    // the fees against its half of the limit (Manual práctico de Renta 2024,
+    // Parte 2, p. 346: "el importe máximo que puede deducir cada uno de los
+    // cónyuges es de 50 euros").
     void nuevasTecnologias() {
         if (!f.positivo(QStringLiteral("NuevasTecnologiasGalicia"))) return;
-        const Moneda gasto = f.importe(QStringLiteral("NuevasTecnologiasGalicia"));
+        const Moneda gasto = f.compartido(f.importe(QStringLiteral("NuevasTecnologiasGalicia")));
         f.sumar(1602, gasto);
         f.sumar(2627, gasto);
         c(1614) = unTitular || !k.ConyugeVivo ? 1 : 2;
