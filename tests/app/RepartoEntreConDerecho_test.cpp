@@ -131,6 +131,31 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // to the spouse whose partner's base is above 25000.
         {"AN6", "01", 18000, 36000, "", {}, {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 775, "",
          "200.00", "", "Andalucía, familia numerosa, ella por encima de 25000 (p. 43)"},
+        // Galicia, rent (pp. 344-345): 10 % of the rent, at most 300 a
+        // contract, for a tenant of 35 or less with a base within 22000;
+        // "cuando dos contribuyentes tengan derecho" it is prorated. A rent
+        // of 4000 of both: his half 2000 gives 200 against his whole 300 when
+        // her base 34000 leaves her without the right; jointly 54000.
+        {"GA1", "11", 22000, 36000, "Autonomicas11", {{"AlquilerViviendaGalicia", 4000}}, {}, "", 0, 1505, "",
+         "200.00", "", "Galicia, alquiler, ella por encima de 22000 (p. 345)"},
+        // Both entitled (20000 and 14007.85): 200 each against half of 300;
+        // jointly 38000, above 22000.
+        {"GA2", "11", 22000, 18000, "Autonomicas11", {{"AlquilerViviendaGalicia", 4000}}, {}, "", 0, 1505, "",
+         "150.00", "150.00", "Galicia, alquiler, ambos con derecho (p. 345)"},
+        // Galicia, child care (p. 342): 30 % of a nursery of 3000 for a child
+        // of 2023, at most 400, while the base less the minimums "no
+        // sobrepase" 22000 (31000 jointly); "cuando más de un contribuyente
+        // tenga derecho ... su importe se prorrateará entre ellos". Each
+        // spouse's regional minimums: 5789 and half of 2503 + 2920, 8500.50.
+        // He 20000 - 8500.50 = 11499.50; she 34000 - 8500.50 = 25499.50, no
+        // right: his 900 limited to 400. Jointly 56000 - 11212 = 44788.
+        {"GA3", "11", 22000, 36000, "Autonomicas11", {{"CuidadoHijosMenoresGalicia", 3000}}, {"2023-06-01"}, "", 0,
+         1146, "", "400.00", "", "Galicia, cuidado de hijos, ella por encima de 22000 (p. 342)"},
+        // Both entitled (hers 14007.85 - 8500.50 = 5507.35): 30 % of 1500 =
+        // 450 each against half of 400; jointly 38000 - 11212 = 26788 within
+        // 31000: 900 limited to 400.
+        {"GA4", "11", 22000, 18000, "Autonomicas11", {{"CuidadoHijosMenoresGalicia", 3000}}, {"2023-06-01"}, "", 0,
+         1146, "400.00", "200.00", "200.00", "Galicia, cuidado de hijos, ambos con derecho (p. 342)"},
         // Comunitat Valenciana: the birth, the nursery and the rent ask a
         // liquidable base (general and savings) "no superior a 30.000" apart
         // and 47.000 jointly, whole below 27.000 / 44.000, and those above it

@@ -466,6 +466,11 @@ struct EstadoCalculo {
     // children that came on each date. Its amount goes by the children of
     // each birth, not by the newborns of the year.
     std::array<std::map<QDate, int>, SlotsCasillas> PartosCastillaLaMancha;
+    // The places among the slot's newborns of the year (1 the first read) of
+    // those with a disability of 33 or more: Galicia doubles the birth amount
+    // of "el nacido" with it, not of the first by order (Manual práctico de
+    // Renta 2024, Parte 2, p. 337).
+    std::array<std::vector<int>, SlotsCasillas> NacidosConDiscapacidad;
     // The yields of the sales of corporal goods produced in the Illes
     // Balears that go at the increased rate (an increase of staff), by slot;
     // box 3336 holds those of both rates. Each sale keeps its own rate.

@@ -143,6 +143,17 @@ DeduccionesGalicia galicia() {
     g.maximaRehabilitacion = 9000;
     g.baseMaximaAldeas = 9000;
     g.porcentajeAldeas = 0.15;
+    // The child care is prorated "cuando más de un contribuyente tenga
+    // derecho ... por cumplir los requisitos", each spouse's own base less
+    // the minimums within 22.000 (Manual práctico de Renta 2024, Parte 2, p.
+    // 342); the rent "cuando dos contribuyentes tengan derecho", each within
+    // the base of 22.000 and the age of 35 (pp. 344 and 345).
+    g.derechoCuidado.base = RequisitosDerecho::Base::ImponibleMenosMinimos;
+    g.derechoCuidado.baseMaxima = g.rentaIndividualCuidado;
+    g.derechoCuidado.baseMaximaIncluida = false;
+    g.derechoAlquiler.baseMaxima = g.rentaAlquiler;
+    g.derechoAlquiler.baseMaximaIncluida = false;
+    g.derechoAlquiler.edadMenorDe = g.edadJovenAlquiler;
     return g;
 }
 

@@ -185,6 +185,9 @@ struct DeduccionesGalicia {
     Moneda maximaRehabilitacion;
     Moneda baseMaximaAldeas;              // villages project (box 2598)
     double porcentajeAldeas = 0;
+    // Who has the right, for the deductions two may share.
+    RequisitosDerecho derechoCuidado;     // child care (box 1146)
+    RequisitosDerecho derechoAlquiler;    // rent of the habitual dwelling (box 1505)
 };
 
 // Cantabria (Decreto Legislativo 62/2008, texto refundido de las medidas

@@ -186,6 +186,8 @@ private:
             }
             if (disc > 32) {
                 t_(1613, s_) += 1;
+                e_.NacidosConDiscapacidad[static_cast<std::size_t>(s_)].push_back(
+                    static_cast<int>(std::ceil(t_(1467, s_).d())));
                 // Aragón: prorated between the taxpayers the child lives with
                 // (Manual práctico de Renta 2024, Parte 2, p. 54).
                 if (d_.altoRiesgoAragon) {

@@ -151,6 +151,8 @@ struct HogarGalicia {
     int discD = 0;
     int categoriaFamiliaNumerosa = 0;
     const char* caducidad = "";
+    bool partoMultiple = false;      // two newborns of one date
+    int nacidoConDiscapacidad = 0;   // the place among the newborns of one with a disability (0 none)
 };
 
 }  // namespace
@@ -167,11 +169,16 @@ TEST_F(Galicia, EtapaFinal) {
          "one child of order 1, W = 15000, joint: 360"},
         {{true}, {{190, 15000}, {1467, 1}, {1469, 1}, {676, 3}}, {{1465, 432}, {2618, 1}},
          "small municipality: 360 + 20 % = 432"},
-        {{true}, {{190, 15000}, {1467, 1}, {1469, 2}, {1613, 1}}, {{1465, 2400}, {2612, 1}, {2613, 1}},
-         "order 2 from a multiple birth: 1200 doubled"},
+        {{true, 0, "C", 0, 0, "", false, 1}, {{190, 15000}, {1467, 1}, {1469, 2}, {1613, 1}},
+         {{1465, 2400}, {2612, 1}, {2613, 1}}, "order 2 with a disability: 1200 doubled"},
+        {{true, 0, "C", 0, 0, "", true, 2}, {{190, 15000}, {1467, 2}, {1469, 2}, {1613, 1}}, {{1465, 2760}},
+         "twins, the second with a disability: 360 + 1200 doubled (Manual, Parte 2, p. 337)"},
         {{true}, {{190, 25000}, {1467, 1}, {1469, 1}}, {{1465, 300}}, "W = 25000: 300"},
         {{true}, {{190, 25000}, {1467, 1}, {1469, 1}, {1613, 1}}, {{1465, 600}}, "W = 25000, multiple birth: 600"},
-        {{true}, {{190, 25000}, {1467, 2}, {1469, 2}}, {{1465, 720}}, "two children above 22000: 360 each"},
+        {{true, 0, "C", 0, 0, "", true}, {{190, 25000}, {1467, 2}, {1469, 2}}, {{1465, 720}},
+         "twins above 22000: 360 each"},
+        {{true}, {{190, 25000}, {1467, 2}, {1469, 2}}, {{1465, 600}},
+         "two births of the year above 22000: 300 each (Manual, Parte 2, p. 336)"},
         {{true, 1, "I"}, {{190, 15000}, {1467, 1}, {1469, 1}}, {{1465, 180}, {2610, 0.5}},
          "the declarant's return of a couple: halved, and the counter"},
         // Births from the rows.
@@ -230,6 +237,11 @@ TEST_F(Galicia, EtapaFinal) {
         e.Contexto.DiscapacidadDeclarante = k.hogar.discD;
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.hogar.categoriaFamiliaNumerosa;
         e.Contexto.FechaCaducidadFamiliaNumerosa = QString::fromLatin1(k.hogar.caducidad);
+        e.Contexto.FamiliaNumerosaAlDevengo = e.Contexto.FechaCaducidadFamiliaNumerosa.isEmpty() ||
+                                              e.Contexto.FechaCaducidadFamiliaNumerosa >= QLatin1String("2024-12-31");
+        e.Contexto.PartoMultiple = k.hogar.partoMultiple;
+        if (k.hogar.nacidoConDiscapacidad > 0)
+            e.NacidosConDiscapacidad[static_cast<std::size_t>(k.hogar.slot)] = {k.hogar.nacidoConDiscapacidad};
         for (const Casilla& x : k.antes) c(x.casilla, k.hogar.slot) = x.valor;
         final(k.hogar.slot, k.hogar.modalidad);
         for (const Casilla& x : k.despues) EXPECT_EQ(c(x.casilla, k.hogar.slot), Moneda(x.valor)) << x.casilla;

@@ -1,8 +1,10 @@
 #include "calc/regional/galicia/Galicia.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vex::calc::autonomicas {
 
@@ -44,10 +46,12 @@ public:
     }
 
 private:
-    // Child care: a row of one holder sets the holder's limit in every slot.
+    // Child care: a row of one holder sets the holder's limit in every slot;
+    // a row of both goes whole to the only spouse with the right.
     void cuidadoHijos() {
         if (f.positivo(QStringLiteral("CuidadoHijosMenoresGalicia")) && c(161) > 0) {
-            f.sumarCompartido(1146, f.importe(QStringLiteral("CuidadoHijosMenoresGalicia")));
+            f.sumar(1146, CompartidoConDerecho(f, f.importe(QStringLiteral("CuidadoHijosMenoresGalicia")),
+                                               g.derechoCuidado));
             auto deUno = [&] {
                 c(1719) = c(673) > 1 ? g.limiteCuidadoVarios : g.limiteCuidado;
                 c(2591) = 1;
@@ -246,26 +250,33 @@ private:
     Moneda porOrden(double orden) const {
         return orden < 2 ? g.importeHijoPrimero : orden == 2 ? g.importeHijoSegundo : g.importeHijoTercero;
     }
+    // Whether the newborn in place `i` (1 the first) has a disability of 33
+    // or more: its own amount is doubled (p. 337). The rows do not say
+    // which of their children has it: the first ones.
+    bool nacidoConDiscapacidad(int i) {
+        if (!deFamilia) return i <= c(1613);
+        const std::vector<int>& nacidos = e.NacidosConDiscapacidad[static_cast<std::size_t>(l.slot())];
+        return std::find(nacidos.begin(), nacidos.end(), i) != nacidos.end();
+    }
 
     void marcasNacimientos() {
         double orden = 0, hijos = 0;
         origen(orden, hijos);
-        double multiples = c(1613).d();
         const bool marca676 = c(676) == 1 || c(676) == 2;
-        while (hijos != 0) {
+        for (int i = 1; hijos != 0; ++i) {
+            const bool discapacidad = nacidoConDiscapacidad(i);
             c(2514) = hijos == 0.5 ? 1 : 2;
             if (orden == 1 || orden == 2) {
                 c(orden == 1 ? 2610 : 2612) += 1;
-                c(orden == 1 ? 2611 : 2613) = multiples > 0 ? 1 : 2;
+                c(orden == 1 ? 2611 : 2613) = discapacidad ? 1 : 2;
                 if (marca676) {
-                    c(multiples > 0 ? 2617 : 2616) = 2;
+                    c(discapacidad ? 2617 : 2616) = 2;
                     c(2514) = 1;
                 }
             } else {
-                c(multiples > 0 ? 2615 : 2614) += 1;
+                c(discapacidad ? 2615 : 2614) += 1;
                 if (marca676) c(2514) = 1;
             }
-            if (multiples > 0) multiples -= 1;
             siguiente(orden, hijos);
         }
         if (pareja && c(2514) > 0) c(2514) = 1;
@@ -274,28 +285,27 @@ private:
         if (municipioPequeno()) c(2618) = 1;
     }
 
-    // The amount of the births: by child above the income limit, else by order.
+    // The amount of the births: by child above the income limit, else by
+    // order; each newborn with a disability doubles its own (p. 337). Above
+    // the limit the higher amount goes to the children of one multiple birth
+    // (p. 336), not to two births of the year.
     void importeNacimientos() {
         if (w > g.rentaNacimientos) {
             const Moneda numero = deFamilia ? c(1467) : c(1465);
-            const bool varios = deFamilia ? c(1467) > 1 : c(676) == 1 || c(676) == 2;
-            double porHijo = (varios ? g.importeHijoRentaAltaVarios : g.importeHijoRentaAlta).d();
-            if (c(1613) > 0) porHijo *= 2;
-            c(1465) = Redondear2(numero * porHijo);
+            const bool multiple = deFamilia ? c(1467) > 1 && k.PartoMultiple : c(676) == 1 || c(676) == 2;
+            const double porHijo = (multiple ? g.importeHijoRentaAltaVarios : g.importeHijoRentaAlta).d();
+            const double doblados = std::min(c(1613).d(), numero.d());
+            c(1465) = Redondear2((numero.d() + doblados) * porHijo);
             if (municipioPequeno()) c(1465) += Redondear2(c(1465) * g.porcentajeMunicipioPequeno);
             if (individualConConyuge) c(1465) = mitad(c(1465));
         } else {
             double orden = 0, hijos = 0;
             origen(orden, hijos);
-            double multiples = c(1613).d();
             double suma = 0;
-            while (hijos != 0) {
+            for (int i = 1; hijos != 0; ++i) {
                 // From the family data an order below 1 takes the amount of the third.
                 double importe = (deFamilia && orden < 1 ? g.importeHijoTercero : porOrden(orden)).d();
-                if (multiples > 0) {
-                    importe *= 2;
-                    multiples -= 1;
-                }
+                if (nacidoConDiscapacidad(i)) importe *= 2;
                 if (!deFamilia && hijos < 1) importe *= hijos;
                 suma += importe;
                 siguiente(orden, hijos);
@@ -319,7 +329,8 @@ private:
                 Moneda limite = c(673) > 1 ? g.limiteCuidadoVarios : g.limiteCuidado;
                 if (pareja && c(161) < 1) limite = Moneda(limite.d() / 2);
                 if (individualConConyuge) {
-                    if (c(1719) == 0) c(1719) = Moneda(limite.d() / 2);
+                    // Prorated only between the spouses with the right (p. 342).
+                    if (c(1719) == 0) c(1719) = Moneda(limite * ParteDeAmbos(l, g.derechoCuidado));
                     c(1146) = minimo(c(1146), c(1719));
                 } else {
                     c(1146) = minimo(c(1146), limite);
@@ -408,9 +419,11 @@ private:
             } else if (persona == Persona::Declarante || persona == Persona::Conyuge) {
                 const bool declarante = persona == Persona::Declarante;
                 if (declarante ? discD : discC) doblar();
-                // The other spouse's return also rents, or the row has two holders.
+                // The other spouse's return also rents, or the row has two
+                // holders: halved only when the other has the right too (p. 345).
                 const int otro = declarante ? l.slot() + 1 : l.slot() - 1;
-                if (otroSlot(1505, otro) > 0 || c(2552) > 1) limite = Moneda(limite / 2).d();
+                if ((otroSlot(1505, otro) > 0 || c(2552) > 1) && OtroConyugeTieneDerecho(e, l.slot(), g.derechoAlquiler))
+                    limite = Moneda(limite / 2).d();
             }
             c(1428) = minimo(c(1505), Redondear2(limite / tipo));
             c(1136) = Redondear2(c(1428) * tipo);
@@ -463,9 +476,10 @@ private:
         }
     }
 
-    // Large family, while its title has not expired.
+    // Large family, with the title held at the date of accrual, 31 December
+    // (p. 340), whatever expiry date is typed after it.
     void familiaNumerosa() {
-        if (categoria > 0 && k.FechaCaducidadFamiliaNumerosa.trimmed().isEmpty()) {
+        if (categoria > 0 && k.FamiliaNumerosaAlDevengo) {
             const bool conyugeSinAnterior = persona == Persona::Conyuge && otroSlot(1295, l.slot() - 1) == 0;
             double factor = 1;
             if (individualConConyuge) factor = 0.5;
@@ -489,9 +503,14 @@ private:
             const bool casados = k.EstadoCivilDeclarante == EstadoCivil::Casado;
             const bool especial = categoria == 2;
             if (persona.conjunta()) {
-                if (k.DiscapacidadDeclarante > g.discapacidadGrave || c(1381) > 0 ||
-                    k.DiscapacidadConyuge > g.discapacidadGrave) {
-                    importe *= 2;
+                const bool discD = k.DiscapacidadDeclarante > g.discapacidadGrave;
+                const bool discC = k.DiscapacidadConyuge > g.discapacidadGrave;
+                if (discD || c(1381) > 0 || discC) {
+                    // A descendant's disability doubles the whole amount; a
+                    // spouse's the half of that spouse's own return, "en
+                    // idéntica cuantía en la tributación conjunta" (p. 340).
+                    if (c(1381) > 0 || !conyugeVivo) importe *= 2;
+                    else importe += importe / 2 * ((discD ? 1 : 0) + (discC ? 1 : 0));
                     c(3284) = 1;
                     if (casados) {
                         c(3283) = 1;
