@@ -75,7 +75,14 @@ TEST(DeduccionesLimiteDeRenta, ValenciaObrasDe2014Y2015) {
 // parent below 31.485 (p. 210). Single taxpayers born in 1970 (in 1996 for
 // the rent), with bases of 40.000 (salary 42.000), 36.000, 31.500, 30.000
 // and 26.000.
-TEST(DeduccionesLimiteDeRenta, IllesBalearsYCantabria) {
+//
+// Madrid, the unit's bases that "no supere la cantidad en euros resultante
+// de multiplicar por 30.930 el número de miembros de dicha unidad familiar"
+// (the increase of the financing costs, p. 376: 25 % of the excess
+// interest, at most 300, box 3476; the move to a municipality at risk of
+// depopulation, p. 377: 1.000, box 3481, under 35). A single taxpayer born
+// in 1996, one member: a base of 30.930 (salary 32.930) passes, 30.931 not.
+TEST(DeduccionesLimiteDeRenta, IllesBalearsCantabriaYMadrid) {
     const struct {
         const char* codigo;
         const char* comunidad;
@@ -117,6 +124,14 @@ TEST(DeduccionesLimiteDeRenta, IllesBalearsYCantabria) {
          "at 26.000 - 5.550 = 20.450: 10 % of 2.000"},
         {"CMON38", "06", "1970-03-01", 40000, {{q("AplicaMonoparentalCantabria"), prueba::kSi}}, 780, "",
          "single parent at 38.000 - 5.550 = 32.450: not below 31.485"},
+        {"MFIN0", "12", "1996-03-01", 32930, {{q("IncrementoCosteFinanMadrid"), importe(800)}}, 3476, "200.00",
+         "Madrid, financing costs at 30.930: 25 % of 800"},
+        {"MFIN1", "12", "1996-03-01", 32931, {{q("IncrementoCosteFinanMadrid"), importe(800)}}, 3476, "",
+         "Madrid, financing costs at 30.931: above"},
+        {"MDES0", "12", "1996-03-01", 32930, {{q("CambioResidenciaDespoblacionMadrid"), importe(1)}}, 3481,
+         "1000.00", "Madrid, a move to a depopulated municipality at 30.930"},
+        {"MDES1", "12", "1996-03-01", 32931, {{q("CambioResidenciaDespoblacionMadrid"), importe(1)}}, 3481, "",
+         "Madrid, the move at 30.931: above"},
     };
     prueba::HogarRegional h;
     QStringList codigos;

@@ -289,7 +289,13 @@ TEST(DeduccionesLimitePorDeclaracion, AsturiasGastosVitalesPorContribuyente) {
 // 20.000, she nothing, with a son of 14 with a disability of 70, paying
 // 20.000 of works together (15 %, 3.000): 2.000 jointly; each spouse's half,
 // 1.500, limited to 1.000.
-TEST(DeduccionesLimitePorDeclaracion, IllesBalearsYCantabriaImportes) {
+//
+// Galicia's investments: the shares of new or recent companies and their
+// financing (p. 349) take 30 % "con un límite conjunto de 20.000 euros" (box
+// 1831); the agrarian companies (p. 357) 20 %, "el límite máximo conjunto de
+// la deducción es de 20.000 euros": a limit of the deduction, not of the
+// investment (box 1077).
+TEST(DeduccionesLimitePorDeclaracion, IllesBalearsCantabriaYGaliciaImportes) {
     const struct {
         const char* codigo;
         const char* comunidad;
@@ -307,6 +313,13 @@ TEST(DeduccionesLimitePorDeclaracion, IllesBalearsYCantabriaImportes) {
         {"CACO1", "06", 0, {{q("AcogimientoCantabria"), importe(1)}}, 1489, "240.00", "one foster child"},
         {"CACO6", "06", 0, {{q("AcogimientoCantabria"), importe(6)}}, 1489, "1200.00", "six at once: 1.440"},
         {"CMONO", "06", 0, {{q("AplicaMonoparentalCantabria"), prueba::kSi}}, 780, "200.00", "single parent"},
+        {"GACC50", "11", 0, {{q("AccionesGalicia"), importe(50000)}}, 1831, "15000.00", "Galicia, shares of 50.000"},
+        {"GACC80", "11", 0, {{q("AccionesGalicia"), importe(80000)}}, 1831, "20000.00",
+         "Galicia, shares of 80.000: 24.000"},
+        {"GAGR50", "11", 0, {{q("EmpresasAgrariasGalicia"), importe(50000)}}, 1077, "10000.00",
+         "Galicia, agrarian companies, 50.000"},
+        {"GAGR150", "11", 0, {{q("EmpresasAgrariasGalicia"), importe(150000)}}, 1077, "20000.00",
+         "Galicia, agrarian companies, 150.000: 30.000"},
     };
     prueba::HogarRegional h;
     QStringList codigos;

@@ -126,8 +126,11 @@ DeduccionesGalicia galicia() {
     g.familiaNumerosaHijoAdicional = 250;
     g.discapacidadGrave = 64;
     g.importeDosDescendientes = 250;
-    g.porcentajeAcciones = 0.2;
-    g.maximaAcciones = 8000;
+    // Shares of new or recent companies and their financing (art. 5.Diez):
+    // 30 % with a joint limit of 20.000 (Manual práctico de Renta 2024,
+    // Parte 2, p. 349).
+    g.porcentajeAcciones = 0.3;
+    g.maximaAcciones = 20000;
     g.porcentajeNuevaEmpresa = 0.3;
     g.maximaNuevaEmpresa = 6000;
     g.porcentajeCotizadas = 0.15;
@@ -137,8 +140,10 @@ DeduccionesGalicia galicia() {
     g.limiteCuotaInvestigacion = 0.1;
     g.porcentajeClimatizacion = 0.05;
     g.maximaClimatizacion = 280;
-    g.baseMaximaAgrarias = 20000;
+    // Agrarian companies (art. 5.Quince): 20 % of the investment, "el límite
+    // máximo conjunto de la deducción es de 20.000 euros" (p. 357).
     g.porcentajeAgrarias = 0.2;
+    g.maximaAgrarias = 20000;
     g.porcentajeRehabilitacion = 0.15;
     g.maximaRehabilitacion = 9000;
     g.baseMaximaAldeas = 9000;
@@ -663,6 +668,9 @@ DeduccionesMadrid madrid() {
     m.acogimientoMenorMas = 927.90;
     m.porcentajeEscolaridad = 0.15;
     m.porcentajeIdiomas = 0.05;
+    // A child adopted abroad who lives with both adoptive parents raises the
+    // 721,70 by 50 % (art. 5; Manual práctico de Renta 2024, Parte 2, p. 367).
+    m.incrementoAdopcionAmbos = 0.5;
     m.maximaEducacion = 412.40;
     m.maximaEscolaridad = 927.90;
     m.maximaEscolaridadTipo4 = 1031;

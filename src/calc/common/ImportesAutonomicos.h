@@ -179,8 +179,8 @@ struct DeduccionesGalicia {
     double limiteCuotaInvestigacion = 0;  // ... at most this part of box 48
     double porcentajeClimatizacion = 0;   // air conditioning (box 1718)
     Moneda maximaClimatizacion;           // doubled in a joint return of two holders
-    Moneda baseMaximaAgrarias;            // agrarian companies (box 1077)
-    double porcentajeAgrarias = 0;
+    double porcentajeAgrarias = 0;        // agrarian companies (box 1077) ...
+    Moneda maximaAgrarias;                // ... the deduction at most this, whoever in the unit pays
     double porcentajeRehabilitacion = 0;  // rehabilitation of buildings (box 1076)
     Moneda maximaRehabilitacion;
     Moneda baseMaximaAldeas;              // villages project (box 2598)
@@ -657,6 +657,7 @@ struct DeduccionesMadrid {
     Moneda acogimientoMenorMas;            // ... and per minor above two
     double porcentajeEscolaridad = 0;      // education: schooling, type 2 and type 4
     double porcentajeIdiomas = 0;          // education: type 3
+    double incrementoAdopcionAmbos = 0;    // international adoption: the rise when the child lives with both
     Moneda maximaEducacion;                // types 2 and 3 per row
     Moneda maximaEscolaridad;              // schooling per child
     Moneda maximaEscolaridadTipo4;         // schooling of type 4 per child

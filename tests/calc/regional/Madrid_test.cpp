@@ -59,7 +59,9 @@ TEST_F(Madrid, Filas) {
         {{{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"GastosEducativosMadrid", 8000}, {"TipoGastoEducativoMadrid", QStringLiteral("4")}},
          {{1834, 0, 1031}, {2645, 0, 8000}, {2646, 0, 1}, {2649, 0, 2}}, "schooling of type 4: 15 % of 8000 capped at 1031"},
         {{{"Perceptor1", kDeclarante}, {"Perceptor2", kConyuge}, {"AdopcionInternacionalMadrid", 1}},
-         {{1507, 0, 721.70}, {1507, 1, 360.85}, {2641, 0, 2}}, "international adoption: 721.70, half in each individual slot"},
+         {{1507, 0, 1082.55}, {1507, 1, 541.28}, {2641, 0, 2}},
+         "international adoption of a child of both: 721.70 raised by 50 % (Manual, Parte 2, p. 367), half of it "
+         "541.275 in each individual slot"},
         {{{"Perceptor1", kDeclarante}, {"Perceptor2", kNadie}, {"InteresesAdqJovenesMadrid", 1000}},
          {{2852, 0, 0}, {2852, 1, 0}}, "young-buyer interest held by the declarant of 45 alone: nothing"},
         {{{"Perceptor1", kConyuge}, {"Perceptor2", kNadie}, {"InteresesAdqJovenesMadrid", 1000}},

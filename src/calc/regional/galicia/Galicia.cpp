@@ -599,7 +599,7 @@ private:
     }
 
     void agrariasRehabilitacionYAldeas() {
-        c(1077) = Redondear2(minimo(c(1077), g.baseMaximaAgrarias) * g.porcentajeAgrarias);
+        c(1077) = minimo(Redondear2(c(1077) * g.porcentajeAgrarias), g.maximaAgrarias);
         c(1564) = c(1077);
         c(1076) = minimo(Redondear2(c(1076) * g.porcentajeRehabilitacion), g.maximaRehabilitacion);
         c(1297) = minimo(c(1297), g.baseMaximaAldeas);

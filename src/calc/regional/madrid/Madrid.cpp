@@ -127,7 +127,10 @@ void filaMadrid(FilaAutonomica& f) {
     }
     if (F("GastosEducativosMadrid") > 0) educacion(f, m);
     if (const Moneda adopciones = F("AdopcionInternacionalMadrid"); adopciones > 0) {
-        f.sumarCompartido(1507, adopciones, m.importeHijo.d());
+        // A row of both spouses is a child living with both adoptive parents.
+        const bool deAmbos = f.contribuyente().ConyugeVivo && f.titulares().deAmbosONadie();
+        const double porHijo = m.importeHijo * (deAmbos ? 1 + m.incrementoAdopcionAmbos : 1.0);
+        f.sumarCompartido(1507, adopciones, porHijo);
         f.sumarCompartido(2640, adopciones);
         f.poner(2641, 2);
     }
@@ -221,6 +224,9 @@ public:
 
 private:
     Moneda limiteHogar(double n) const { return Moneda(m.rentaPorMiembro * n); }
+    // The unit's bases "no supere" 30.930 times its `n` members: the limit
+    // itself passes (Manual práctico de Renta 2024, Parte 2, pp. 376 to 389).
+    bool fueraDelLimiteDeMiembros(double n) const { return hogar > limiteHogar(n); }
     // An individual return whose family unit has bases above the unit's
     // limit (the joint return's own limits are lower).
     bool fueraUnidadFamiliar() const { return !l.esConjunta() && basesHogar > m.rentaUnidadFamiliar; }
@@ -402,7 +408,7 @@ private:
     void costeFinanciacion() {
         if (c(3477) > 0 && c(3004) == 0) {
             if (k.EstadoCivilDeclarante == EstadoCivil::Casado) c(3478) = c(182);
-            if (hogar < limiteHogar(miembros))
+            if (!fueraDelLimiteDeMiembros(miembros))
                 c(3476) = std::min(Redondear2(c(3477) * m.porcentajeFinanciacion), m.maximaFinanciacion);
         }
     }
@@ -420,7 +426,7 @@ private:
             g = k.EdadConyuge < m.edadDespoblacion ? 1 : 0;
         }
         if (c(3479) > 0) {
-            if (hogar < limiteHogar(c(3480).d()) && g > 0) {
+            if (!fueraDelLimiteDeMiembros(c(3480).d()) && g > 0) {
                 c(3481) = m.importeCambioResidencia;
             } else {
                 c(3479) = Moneda();
@@ -428,7 +434,7 @@ private:
             }
         }
         if (c(3482) > 0) {
-            if (hogar < limiteHogar(c(3484).d()) && g > 0) {
+            if (!fueraDelLimiteDeMiembros(c(3484).d()) && g > 0) {
                 c(3486) = m.ejercicio;
                 if (l.modalidad() == Modalidad::Conjunta && g == 0.5) {
                     c(3482) = Moneda(c(3482) / 2);
