@@ -108,15 +108,21 @@ struct Unidad : prueba::HogarPrueba {
 // more than a fifth of his bases; 30 % of at most 4124 is 1237.20 (box
 // 1508). Filing apart, the unit's bases are his 20000 and his wife's: 48000
 // (salary 50000) make 68000, above 61860, and take it away; 38000 (salary
-// 40000) make 58000 and keep it.
+// 40000) make 58000 and keep it. The unit's bases are "la
+// correspondiente a ambos más las de los hijos (menores de edad ...),
+// comunes o no, que convivan con el matrimonio" (manual, Parte 2, p. 366,
+// for the births, and p. 371 for the rent): a son of 10 with 5000 of his
+// own brings the 58000 to 63000 and takes it away.
 TEST(DeduccionesUnidadFamiliar, AlquilerMadridConLasBasesDeLaUnidad) {
     const struct {
         double salarioConyuge;
+        double rentasHijo;  // a son of 10 with this income of his own; none when 0
         const char* deduccion;
-    } casos[] = {{50000, ""}, {40000, "1237.20"}};
+    } casos[] = {{50000, 0, ""}, {40000, 0, "1237.20"}, {40000, 5000, ""}};
     for (const auto& k : casos) {
-        SCOPED_TRACE(k.salarioConyuge);
+        SCOPED_TRACE(k.salarioConyuge + k.rentasHijo);
         Unidad h("12", "I-Individual", 22000, k.salarioConyuge);
+        if (k.rentasHijo > 0) h.hijo("2014-05-10", ".", k.rentasHijo);
         h.autonomica("Autonomicas12", {{q("AlquilerViviendaMadrid"), importe(6000)}});
         EXPECT_EQ(h.distintas({{"A_", 185, "20000.00"}, {"A_", 1508, k.deduccion}}), "");
     }

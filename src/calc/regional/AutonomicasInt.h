@@ -47,6 +47,15 @@ inline Moneda RentasDescendientesConMinimo(const EstadoCalculo& e, int slot, boo
     return suma;
 }
 
+// The own incomes of the descendants with the minimum of `slot` who are
+// members of the family unit (art. 82 LIRPF): the bases of "los hijos
+// (menores de edad o mayores incapacitados judicialmente ...) que convivan"
+// that a unit's limit adds to the parents' (Manual práctico de Renta 2024,
+// Parte 2, Madrid, p. 366).
+inline Moneda RentasDescendientesDeLaUnidad(const EstadoCalculo& e, int slot) {
+    return RentasDescendientesConMinimo(e, slot, false) - RentasDescendientesConMinimo(e, slot, true);
+}
+
 // The person code of a detail entry for the row's holder: 2 the declarant,
 // 3 the spouse, 4 anyone else.
 inline int codigoPersonaDetalle(const PersonaFila& titular) {

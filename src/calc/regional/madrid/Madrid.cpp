@@ -198,7 +198,8 @@ public:
           k(l.contribuyente()),
           conjunta(l.persona().conjunta()),
           soltero(k.EstadoCivilDeclarante == EstadoCivil::ParejaDeHecho),
-          basesHogar(l.totales(1).BaseImponibleDeclaracion() + l.totales(2).BaseImponibleDeclaracion()),
+          basesHogar(l.totales(1).BaseImponibleDeclaracion() + l.totales(2).BaseImponibleDeclaracion() +
+                     RentasDescendientesDeLaUnidad(l.estado(), l.slot())),
           hogar(conjunta ? c(190) : basesHogar),
           miembros(c(182).d()),
           y(c(190)) {}
@@ -343,10 +344,10 @@ private:
     // 9. Reduced household income: a part of the quota left. The bases are
     // the parents' and those of the descendants who give the minimum (art. 14
     // of Decreto Legislativo 1/2010; Manual práctico de Renta 2024, Parte 2,
-    // p. 391, letters a and b), in the joint return as well, whose parents'
-    // bases are those of their own returns.
+    // p. 391, letters a and b): the unit's, and the own income of those who
+    // are no members of it.
     void ingresosReducidos() {
-        const Moneda bases = basesHogar + RentasDescendientesConMinimo(l.estado(), l.slot(), false);
+        const Moneda bases = basesHogar + RentasDescendientesConMinimo(l.estado(), l.slot(), true);
         if (c(1092) > 1 && bases < m.rentaIngresosReducidos && c(677) == 0) {
             const Moneda q = cuotaRestanteMadrid(l, {1183, 1192, 1195, 1113, 76, 74, 1198, 502, 1459, 1507, 1466,
                                                      1460, 1508, 1242, 1739, 1740, 1741, 3002, 3003, 3004, 3005, 3132,
@@ -469,6 +470,8 @@ private:
     const ContextoContribuyente& k;
     const bool conjunta;
     const bool soltero;
+    // The bases of the family unit: the spouses' own returns' and the
+    // unit's children's own, whether they file or not (p. 366).
     const Moneda basesHogar;
     const Moneda hogar;
     const double miembros;  // members of the family unit (art. 82 LIRPF), box 182
