@@ -223,6 +223,16 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // jointly 3000 under 2000.
         {"VA14", "17", 27000, 27000, "Autonomicas17", {{"TemporalDANAValencia", 3000}}, {}, "", 0, 3524, "2000.00",
          "1000.00", "1000.00", "Valencia, DANA, ambos con derecho (p. 551)"},
+        // An electric bicycle of both, 2000 (p. 533: 10 %, maximum base
+        // 1.540 a taxpayer, "debería prorratearse entre ellos"): his 1000
+        // under the whole 1540.
+        {"VA17", "17", 18000, 40000, "Autonomicas17",
+         {{"TipoVehiculoElectricoValencia", 1}, {"ElectrificacionBicisValencia", 2000}}, {}, "", 0, 1875, "",
+         "100.00", "", "Valencia, bicicleta de ambos, ella por encima de 30000 (p. 533)"},
+        // Both entitled: 1000 each under 770; jointly each 1000 under 1540.
+        {"VA18", "17", 15000, 14000, "Autonomicas17",
+         {{"TipoVehiculoElectricoValencia", 1}, {"ElectrificacionBicisValencia", 2000}}, {}, "", 0, 1875, "200.00",
+         "77.00", "77.00", "Valencia, bicicleta de ambos, ambos con derecho (p. 533)"},
         // Murcia birth (pp. 414-415): 100 the first child, sum of bases "no
         // supere" 30000 / 50000. He 5957, she 34000, jointly 47000: "el
         // importe íntegro" his.

@@ -1003,6 +1003,7 @@ DeduccionesValencia valencia() {
     v.derechoConciliacion = hasta30000;
     v.derechoConciliacion.conRendimientosTrabajoOActividad = true;
     v.derechoAlquilerActividad = hasta30000;  // pp. 503 and 504
+    v.derechoVehiculo = hasta30000;           // p. 532
     return v;
 }
 

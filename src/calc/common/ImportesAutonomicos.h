@@ -912,6 +912,7 @@ struct DeduccionesValencia {
     RequisitosDerecho derechoDANA;         // repairs after the DANA (box 3522)
     RequisitosDerecho derechoConciliacion; // work and family life of two mothers (box 751)
     RequisitosDerecho derechoAlquilerActividad;  // rent of a dwelling for an activity (box 1138)
+    RequisitosDerecho derechoVehiculo;     // a new vehicle's maximum base (box 1875)
 };
 
 // Illes Balears (community 04), Decreto Legislativo 1/2014, de 6 de junio,

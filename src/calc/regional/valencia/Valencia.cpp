@@ -453,11 +453,7 @@ private:
     void vehiculos() {
         if (!positivo("TipoVehiculoElectricoValencia")) return;
         const Moneda importe = f.compartido(F("ElectrificacionBicisValencia"));
-        c(2922) = 1;
-        if (f.modalidad() == Modalidad::Conjunta) {
-            if (f.titulares().deAmbosONadie()) c(2922) = 2;
-            if (!conyugeVivo) c(2922) = 1;
-        }
+        c(2922) = conyugeVivo && f.titulares().deAmbosONadie() ? 2 : 1;
         const int casillas[] = {2701, 2918, 2919, 2920, 2921};
         const int tipo = static_cast<int>(F("TipoVehiculoElectricoValencia").d());
         if (tipo >= 1 && tipo <= 5) c(casillas[tipo - 1]) += importe;
@@ -722,8 +718,11 @@ private:
         return otro >= 0 && e.Casillas(3342, otro) > 0;
     }
 
-    // Electric vehicles into box 1875.
+    // Electric vehicles into box 1875. The maximum base of a vehicle of both
+    // spouses is divided between them in their own returns when both have
+    // the right (Manual práctico de Renta 2024, Parte 2, p. 533).
     void vehiculos() {
+        const double parte = !conjunta && c(2922) == 2 ? parteDeLaPareja(e, l.slot(), v.derechoVehiculo) : 1;
         const std::pair<int, Moneda> bases[] = {{2701, v.vehiculo2701},
                                                 {2918, v.vehiculo2918},
                                                 {2919, v.vehiculo2919},
@@ -731,7 +730,7 @@ private:
                                                 {2921, v.vehiculo2921}};
         for (const auto& [casilla, base] : bases) {
             if (!(c(casilla) > 0)) continue;
-            const Moneda maxima = Redondear2(base * f1);
+            const Moneda maxima = Redondear2(base * f1 * parte);
             for (const Moneda parte : partesPorContribuyente(casilla))
                 c(1875) += Redondear2(minimo(maxima, parte) * v.porcentajeVehiculo);
         }
