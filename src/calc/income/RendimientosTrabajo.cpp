@@ -190,9 +190,22 @@ private:
                                 ingresos + especie + planesPension + contribuciones + decision + patrimonioProtegido);
     }
 
-    // Legal defence, capped in all (and apart in box 1856).
+    // What the earners of the joint return leave of `maximo` in box
+    // `casilla`, which holds for them together: the joint return "no supone
+    // la ampliación de ninguno de los límites que afectan a determinadas
+    // partidas deducibles" (art. 84 LIRPF; the agency's Manual práctico de
+    // Renta 2024, Parte 1, p. 161).
+    Moneda restoConjunta(int casilla, Moneda maximo) const {
+        const Moneda usado = e.Casillas(casilla, 0) + e.Casillas(casilla, e.SlotDetalleConjunta(4)) +
+                             e.Casillas(casilla, e.SlotDetalleConjunta(5));
+        return noNegativo(maximo - usado);
+    }
+
+    // Legal defence, capped in all (and apart in box 1856); in the joint
+    // return for all the earner columns together.
     void defensaJuridica() {
         defensa = importeTrabajo(fila, QStringLiteral("DefensaJuridica"));
+        if (conjunta) defensa = minimo(defensa, restoConjunta(1211, topes.defensaJuridica));
         W(1211) += defensa;
         W(1856) += defensa;
         if (W(1856) > topes.defensaJuridica01) W(1856) = topes.defensaJuridica01;
@@ -207,13 +220,7 @@ private:
     void colegiosProfesionales() {
         const Moneda maximoColegios = topes.colegiosProfesionales;
         colegios = importeTrabajo(fila, QStringLiteral("ColegiosProfesionales"));
-        if (conjunta) {
-            if (colegios > maximoColegios) colegios = maximoColegios;
-            const Moneda usado = e.Casillas(1212, 0) + e.Casillas(1212, e.SlotDetalleConjunta(4)) +
-                                 e.Casillas(1212, e.SlotDetalleConjunta(5));
-            const Moneda queda = noNegativo(maximoColegios - usado);
-            if (colegios > queda) colegios = queda;
-        }
+        if (conjunta) colegios = minimo(colegios, restoConjunta(1212, maximoColegios));
         W(1212) += colegios;
         if (W(1212) > maximoColegios) {
             colegios -= W(1212) - maximoColegios;

@@ -85,6 +85,22 @@ TEST_F(RendimientosTrabajo, DefensaJuridicaHasta300) {
     EXPECT_EQ(e.RendimientoTrabajoMiembro(1, 0), Moneda(9750 + 9950));
 }
 
+// The 300 of legal defence and the 500 of a compulsory professional
+// association hold once for the joint return, whose limits do not grow with
+// its members (art. 84 LIRPF; the agency's Manual práctico de Renta 2024,
+// Parte 1, p. 161): the declarant's rows come first and take them; the
+// spouse's column (slot 4) is left nothing.
+TEST_F(RendimientosTrabajo, DefensaYColegiosUnaVezEnLaConjunta) {
+    conjunta();
+    for (const char* perceptor : {"D", "C"})
+        anadir(0, fila(perceptor, {{"Ingresos", 30000.0}, {"DefensaJuridica", 300.0}, {"ColegiosProfesionales", 600.0}}));
+    EXPECT_EQ(c(1211, 0), Moneda(300));
+    EXPECT_EQ(c(1211, 4), Moneda(0));
+    EXPECT_EQ(c(1212, 0), Moneda(500));
+    EXPECT_EQ(c(1212, 4), Moneda(0));
+    EXPECT_EQ(e.RendimientoTrabajoMiembro(1, 0) + e.RendimientoTrabajoMiembro(2, 0), Moneda(60000 - 300 - 500));
+}
+
 TEST_F(RendimientosTrabajo, ColumnasDeLaConjunta) {
     conjunta();
     e.ListaMiembrosFamilia[1].Marcador = QStringLiteral("1");
