@@ -179,3 +179,56 @@ TEST(DeduccionesLimiteDeRenta, MurciaConciliacionBasesDeLaUnidadFamiliar) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 2005, k.conjunta}, {"A_", 2005, k.el}, {"B_", 2005, ""}}), "");
     }
 }
+
+// Extremadura, rent of the habitual dwelling (pp. 318 to 321): 30 % up to
+// 1500 in the rural medium (a municipality below 3.000 inhabitants), within
+// bases of 28000 apart and 45000 jointly, a requirement that "no se
+// observará ... cuando el contribuyente resida habitualmente en un municipio
+// ... con población inferior a 3.000 habitantes y forme parte de una familia
+// ... numerosa"; the limit is prorated only between the tenants with the
+// right (p. 321). A large family of three children pays 6000 of rural rent.
+// A widowed mother earning 50000 (base 48000): the whole 1500 in a small
+// municipality, nothing elsewhere (being a widow lifts no limit). A couple
+// earning 18000 and 36000 (bases 14007.85 and 34000, jointly 50000) in a
+// small municipality: both have the right, so each keeps half the limit,
+// 750 of the 900 of a half of the rent.
+TEST(DeduccionesLimiteDeRenta, ExtremaduraAlquilerDeFamiliaNumerosaRural) {
+    const struct {
+        const char* codigo;
+        double salarioEl, salarioElla;  // salarioEl of the widowed mother when she is alone
+        const char* pequeno;
+        const char *conjunta, *suya, *ella;  // ella: none for the widow
+        const char* fuente;
+    } casos[] = {
+        {"EXV1", 50000, 0, "Sí", "1500.00", "1500.00", nullptr, "p. 320: no income limit"},
+        {"EXV2", 50000, 0, "No", "", "", nullptr, "p. 320: base above 28000 and 45000"},
+        {"EXM1", 18000, 36000, "Sí", "1500.00", "750.00", "750.00", "p. 321: both with the right, the limit halved"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        const bool casados = k.salarioElla > 0;
+        h.contribuyente(k.codigo, "10", "1986-03-01", casados ? "C-Casado" : "V-Viudo", "C-Conjunta",
+                        {{q("Sexo"), casados ? q("H-Hombre") : q("M-Mujer")},
+                         {q("NumeroFamiliaNumerosa"), q("10/000123")},
+                         {q("CategoriaFamiliaNumerosa"), q("G-General")}});
+        h.salario(k.codigo, "D-Declarante", k.salarioEl);
+        if (casados) {
+            h.conyuge(k.codigo, "1988-05-01", {{q("Sexo"), q("M-Mujer")}});
+            h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        }
+        for (const char* nacimiento : {"2012-03-01", "2014-05-01", "2016-09-01"}) h.hijo(k.codigo, nacimiento);
+        h.autonomica(k.codigo, "10", "D-Declarante", casados ? "C-Cónyuge" : ".",
+                     {{q("GastosAlquilerRuralExtremadura"), importe(6000)}, {q("ViveMuni3000HabiExtremadura"), q(k.pequeno)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 440, k.conjunta}, {"A_", 440, k.suya}}), "") << k.codigo;
+        if (k.ella) {
+            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"B_", 440, k.ella}}), "") << k.codigo;
+        }
+    }
+}

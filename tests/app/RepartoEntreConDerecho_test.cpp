@@ -301,6 +301,16 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // limit together).
         {"RI6", "16", 15000, 14000, "Autonomicas16", {{"AlquilerRioja", 3600}}, {}, "", 0, 1868, "300.00", "150.00",
          "150.00", "La Rioja, alquiler de jóvenes, ambos con derecho (p. 450)"},
+        // Extremadura rent (pp. 320-321): 30 % of the rent, limit 1000,
+        // "el prorrateo ... referido únicamente a su límite máximo", bases
+        // "no ... superior a" 28000 / 45000. He 14007.85, she 34000, jointly
+        // 50000: his half of 6000, 3000, gives 900 within the whole 1000.
+        {"EX1", "10", 18000, 36000, "Autonomicas10", {{"GastosAlquilerNormalExtremadura", 6000}}, {}, "", 0, 440, "",
+         "900.00", "", "Extremadura, alquiler, ella por encima de 28000 (p. 321)"},
+        // Both entitled (5957 and 4698; jointly 27000): 1000 jointly (30 % of
+        // 6000 is 1800), each half of the limit, 500 for 900.
+        {"EX2", "10", 15000, 14000, "Autonomicas10", {{"GastosAlquilerNormalExtremadura", 6000}}, {}, "", 0, 440,
+         "1000.00", "500.00", "500.00", "Extremadura, alquiler, ambos con derecho (p. 321)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

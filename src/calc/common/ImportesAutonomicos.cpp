@@ -806,6 +806,15 @@ DeduccionesExtremadura extremadura() {
     x.alquilerIndividualSinNormal = 750;
     x.factorBaseAlquiler = 3.333333;
     x.porcentajeAlquiler = 0.3;
+    // The rent's limit is prorated only between the tenants who have the
+    // right: younger than 36, of a large family or with a disability of 65,
+    // with a base "no superior a" 28.000 (Manual práctico de Renta 2024,
+    // Parte 2, pp. 319 to 321).
+    x.derechoAlquiler.edadMenorDe = x.edadJovenAlquiler;
+    x.derechoAlquiler.discapacidadDesde = x.discapacidadAlquiler;
+    x.derechoAlquiler.familiaNumerosa = true;
+    x.derechoAlquiler.baseMaxima = x.rentaIndividualRural;
+    x.derechoAlquiler.baseMaximaIncluida = false;
     x.exentoPatrimonio = 500000;
     x.exentoPatrimonio33 = 600000;
     x.exentoPatrimonio50 = 700000;

@@ -766,6 +766,7 @@ struct DeduccionesExtremadura {
     Moneda alquilerConjunta, alquilerIndividual, alquilerConjuntaSinNormal, alquilerIndividualSinNormal;
     double factorBaseAlquiler = 0;         // the rent base is the amount times this
     double porcentajeAlquiler = 0;
+    RequisitosDerecho derechoAlquiler;     // who shares the rent's limit (boxes 440 and 442)
     Moneda exentoPatrimonio, exentoPatrimonio33, exentoPatrimonio50, exentoPatrimonio65;
     int discapacidad = 0, discapacidad50 = 0, discapacidad65 = 0;  // degrees of those amounts
     double porcentajeParticipaciones = 0;

@@ -1,6 +1,7 @@
 #include "calc/regional/extremadura/Extremadura.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
 
@@ -326,15 +327,16 @@ private:
         }
     }
 
-    // 10-11. Rent of the dwelling.
+    // 10-11. Rent of the dwelling. Only the limit is prorated between the
+    // tenants with the right (p. 321): a spouse whose partner pays none of
+    // the rent or has no right to it keeps the whole limit.
     void alquiler() {
-        if (l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural) || (numerosa > 0 && c(3193) > 0)) {
+        if (l.RentaPorDebajo(ingresos, x.rentaIndividualRural, x.rentaConjuntaRural) || (numerosa > 0 && c(3193) == 1)) {
             Moneda u = x.alquilerConjunta;
             if (!conjunta) {
                 u = x.alquilerIndividual;
                 c(2552) = 2;
-                if ((persona == Persona::Declarante && cy.AlquilerPersona == 0) ||
-                    (persona == Persona::Conyuge && d.AlquilerPersona == 0)) {
+                if ((persona == Persona::Declarante || persona == Persona::Conyuge) && !otroArrendatarioConDerecho()) {
                     u = x.alquilerConjunta;
                     c(2552) = 1;
                 }
@@ -348,6 +350,18 @@ private:
             c(440) = Moneda();
         }
         if (c(440) == 0) l.LimpiarCasillasAutonomicas();
+    }
+
+    // The other spouse pays a part of the rent (the row gave that spouse's
+    // return its share) and has the right: the personal condition and the
+    // base, which a large family living in a small municipality is not held
+    // to (p. 320).
+    bool otroArrendatarioConDerecho() {
+        const bool declarante = persona == Persona::Declarante;
+        const TotalPersona& otro = declarante ? cy : d;
+        if (otro.AlquilerPersona == 0) return false;
+        return OtroConyugeTieneDerecho(l.estado(), l.slot(), x.derechoAlquiler) ||
+               (numerosa > 0 && otro.Casilla3193 == 1);
     }
 
     // 12. Wealth-tax exempt amount of an individual return.
