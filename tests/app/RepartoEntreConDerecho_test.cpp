@@ -311,6 +311,22 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // 6000 is 1800), each half of the limit, 500 for 900.
         {"EX2", "10", 15000, 14000, "Autonomicas10", {{"GastosAlquilerNormalExtremadura", 6000}}, {}, "", 0, 440,
          "1000.00", "500.00", "500.00", "Extremadura, alquiler, ambos con derecho (p. 321)"},
+        // Cataluña rent of a large family (pp. 296-297): 10 % up to 600, each
+        // spouse's base less the minimum (5550 and half of 2400 + 2700 + 4000)
+        // "no supere" 20000, 30000 jointly; the 10 % "del gasto total" divided
+        // "por el número de declarantes con derecho". He 14007.85 - 10100,
+        // she 34000 - 10100 = 23900, jointly 50000 - 14650 = 35350: all the
+        // 10 % of 6000 his.
+        {"CT1", "09", 18000, 36000, "Autonomicas09", {{"AlquilerCatalunya", 6000}}, {"2010-01-01", "2012-01-01", "2014-01-01"},
+         "G-General", 2, 1502, "", "600.00", "", "Cataluña, alquiler, ella por encima de 20000 (p. 297)"},
+        // Both entitled (jointly 27000 - 14650): 600 jointly, 300 each.
+        {"CT2", "09", 15000, 14000, "Autonomicas09", {{"AlquilerCatalunya", 6000}}, {"2010-01-01", "2012-01-01", "2014-01-01"},
+         "G-General", 2, 1502, "600.00", "300.00", "300.00", "Cataluña, alquiler, ambos con derecho (p. 297)"},
+        // "Una misma vivienda no puede dar lugar ... a una deducción superior
+        // a 600 euros": 10000 of rent give 600 jointly and 300 to each, not
+        // 10 % of each half (500).
+        {"CT3", "09", 15000, 14000, "Autonomicas09", {{"AlquilerCatalunya", 10000}}, {"2010-01-01", "2012-01-01", "2014-01-01"},
+         "G-General", 2, 1502, "600.00", "300.00", "300.00", "Cataluña, alquiler, 600 por vivienda (p. 297)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

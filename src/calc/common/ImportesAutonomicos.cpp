@@ -749,6 +749,16 @@ DeduccionesCataluna cataluna() {
     c.porcentajeAlquiler = 0.1;
     c.discapacidadAlquiler = 65;
     c.edadViudoAlquiler = 65;
+    // The rent of one dwelling is divided by the number of declarants with
+    // the right: 32 or younger, with a disability of 65, of a large family,
+    // their bases less the minimum not above 20.000 (Manual práctico de
+    // Renta 2024, Parte 2, pp. 296 and 297).
+    c.derechoAlquiler.edadMenorDe = c.edadJoven;
+    c.derechoAlquiler.discapacidadDesde = c.discapacidadAlquiler;
+    c.derechoAlquiler.familiaNumerosa = true;
+    c.derechoAlquiler.base = RequisitosDerecho::Base::ImponibleMenosMinimos;
+    c.derechoAlquiler.baseMaxima = c.rentaAlquilerIndividual;
+    c.derechoAlquiler.baseMaximaIncluida = false;
     c.ejercicioViudedadDesde = 2022;
     c.ejercicioViudedadHasta = 2024;
     c.exentoPatrimonio = 500000;

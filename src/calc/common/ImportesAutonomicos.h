@@ -722,6 +722,7 @@ struct DeduccionesCataluna {
     double porcentajeAlquiler = 0;
     int discapacidadAlquiler = 0;        // tenants with this degree or more ...
     int edadViudoAlquiler = 0;           // ... or widowed of this age or more
+    RequisitosDerecho derechoAlquiler;   // who shares the rent of one dwelling (box 1502)
     int ejercicioViudedadDesde = 0, ejercicioViudedadHasta = 0;  // widowed in these years, both included
     Moneda exentoPatrimonio;             // wealth-tax exempt amount of an individual return
     int discapacidadGrave = 0;           // above this degree: situation code 1

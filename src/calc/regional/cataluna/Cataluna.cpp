@@ -1,5 +1,7 @@
 #include "calc/regional/cataluna/Cataluna.h"
 
+#include "calc/regional/DerechoCompartido.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -11,6 +13,24 @@ namespace {
 // a single-parent family.
 bool monoparental(const ContextoContribuyente& k) {
     return !k.ConyugeVivo && SolteroViudoODivorciado(k.EstadoCivilDeclarante);
+}
+
+// Whether the joint return carries the mark of 183 days of unemployment
+// (box 1801), which the rows of the deductions in quota put there for either
+// spouse; the spouse's own return may not have been liquidated yet.
+bool paroEnLaConjunta(const EstadoCalculo& e) {
+    for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
+        if (e.esConjunta(s)) return e.Casillas(1801, s) == 1;
+    return false;
+}
+
+// The share of a rent row the slot takes: "dividir la cantidad resultante de
+// la aplicación del 10 por 100 del gasto total ... por el número de
+// declarantes con derecho" (p. 297), so a row of both spouses whole in the
+// own return of the only one with the right. An unemployment that may be the
+// other's keeps the halves.
+double parteAlquiler(const FilaAutonomica& f, const DeduccionesCataluna& a) {
+    return paroEnLaConjunta(f.estado()) ? f.coeficiente() : CoeficienteConDerecho(f, a.derechoAlquiler);
 }
 
 // The fields of a row of Autonomicas09, in this order.
@@ -50,7 +70,7 @@ void filaCataluna(FilaAutonomica2& f) {
     if (f.FactorEdadAlquiler(a.edadJoven) != 0) f.poner(1501, 1);
     f.sumarCompartido(1091, F("RehabilitacionCatalunya"));
 
-    if (const Moneda alquiler = f.compartido(F("AlquilerCatalunya")); alquiler > 0) {
+    if (const Moneda alquiler = Redondear2(parteAlquiler(f, a) * F("AlquilerCatalunya").d()); alquiler > 0) {
         f.sumar(1502, alquiler);
         f.poner(f.c(2552) == 0 ? 2552 : 2562, 1);
         f.RegistrarAlquiler(alquiler);
@@ -134,6 +154,10 @@ private:
         if (umbral < c(1502) && c(190) - c(1726) < renta &&
             (numerosa > 0 || c(1801) == 1 || c(1501) > 0 || situacion || discapacidadOViudedad())) {
             if (numerosa > 0) base = a.baseAlquilerAmpliada;
+            // One dwelling gives 600 at most, divided between the declarants
+            // with the right (p. 297): a spouse of a large family whose
+            // partner pays the rent too and has the right takes 300.
+            if (numerosa > 0 && otroArrendatarioConDerecho()) base = Moneda(a.baseAlquilerAmpliada.d() / 2);
             if (situacion) {
                 base = a.baseAlquilerAmpliada;
                 c(679) = 1;
@@ -145,6 +169,15 @@ private:
             c(1502) = Moneda();
         }
         if (c(1502) == 0) l.LimpiarCasillasAutonomicas();
+    }
+
+    // In a spouse's own return, the other spouse's own return pays rent too
+    // (the dwelling of both) and meets the requirements.
+    bool otroArrendatarioConDerecho() const {
+        const TitularDeclaracion persona = l.persona();
+        if (l.esConjunta() || !(persona == Persona::Declarante || persona == Persona::Conyuge)) return false;
+        const TotalPersona& otro = l.estado().TotalesPersona[persona == Persona::Declarante ? 2 : 1];
+        return otro.Casilla1414 > 0 && OtroConyugeTieneDerecho(l.estado(), l.slot(), a.derechoAlquiler);
     }
 
     // The other situations of the general rent (Manual práctico de Renta
