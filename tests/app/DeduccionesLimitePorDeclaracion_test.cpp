@@ -346,3 +346,31 @@ TEST(DeduccionesLimitePorDeclaracion, IllesBalearsCantabriaYGaliciaImportes) {
                                 {{"__", 1596, "2000.00"}, {"A_", 1596, "1000.00"}, {"B_", 1596, "1000.00"}}),
               "");
 }
+
+// Extremadura, rent of the habitual dwelling (pp. 318 and 321): 30 % up to
+// 1000, up to 1500 in the rural medium, and "en el caso de que solo una parte
+// de las cantidades satisfechas ... lo sea por arrendamiento en el medio
+// rural la deducción aplicable por cada uno de los tipos de arrendamiento no
+// podrá exceder de 1.500 euros conjuntamente". A tenant of 28 earning 22000
+// (base 20000, within 28000) moves in the year: 3000 of rent in a town and
+// 3000 in the rural medium give 900 + 900, 1500; 4000 and 1000 give 1000
+// (the town's own limit) + 300, 1300.
+TEST(DeduccionesLimitePorDeclaracion, ExtremaduraAlquilerNormalYRural) {
+    const struct {
+        const char* codigo;
+        double normal, rural;
+        const char* deduccion;
+    } casos[] = {{"EXMIX1", 3000, 3000, "1500.00"}, {"EXMIX2", 4000, 1000, "1300.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "10", "1996-03-01", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 22000);
+        h.autonomica(k.codigo, "10", "D-Declarante", ".", {{q("GastosAlquilerNormalExtremadura"), importe(k.normal)}});
+        h.autonomica(k.codigo, "10", "D-Declarante", ".", {{q("GastosAlquilerRuralExtremadura"), importe(k.rural)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 440, k.deduccion}}), "") << k.codigo;
+}

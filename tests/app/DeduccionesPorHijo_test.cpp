@@ -234,6 +234,32 @@ TEST(DeduccionesPorHijo, AcogimientoPorDiasDeConvivencia) {
     }
 }
 
+// Extremadura's care of a relative with a disability (Manual práctico de
+// Renta 2024, Parte 2, pp. 309 to 311): 150 for a descendant of 65 %, within
+// bases of 19000 apart and 24000 jointly; "cuando dos o más contribuyentes
+// con el mismo grado de parentesco tengan derecho ... su importe se
+// prorrateará entre ellos por partes iguales". The couple's son of 10 with
+// a disability of 65 %, typed on the family screen only: earning 18000 and
+// 36000 (bases 14007.85 and 34000, jointly 50000) the father alone has the
+// right and takes 150; earning 15000 and 14000 (5957 and 4698, jointly
+// 27000) both have it, 75 each.
+TEST(DeduccionesPorHijo, FamiliarConDiscapacidadDeAmbosExtremadura) {
+    const struct {
+        double salarioEl, salarioElla;
+        const char *el, *ella;
+        const char* fuente;
+    } casos[] = {
+        {18000, 36000, "150.00", "", "p. 311: only he has the right"},
+        {15000, 14000, "75.00", "75.00", "p. 311: both have it"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        Hogar h("10", k.salarioEl, k.salarioElla);
+        h.hijo("2014-02-02", ".", {{q("Discapacidad"), importe(65)}, {q("FechaInicioDiscapacidad"), q("2019-01-01")}});
+        EXPECT_EQ(h.distintas({{"__", 1109, ""}, {"A_", 1109, k.el}, {"B_", 1109, k.ella}}), "");
+    }
+}
+
 // Extremadura's widowed taxpayers (Manual práctico de Renta 2024, Parte 2,
 // pp. 315 and 316): 100, or 200 "si el contribuyente viudo tiene a su cargo
 // uno o más descendientes" giving the minimum without income, wherever he

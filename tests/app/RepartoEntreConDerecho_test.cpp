@@ -311,6 +311,15 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // 6000 is 1800), each half of the limit, 500 for 900.
         {"EX2", "10", 15000, 14000, "Autonomicas10", {{"GastosAlquilerNormalExtremadura", 6000}}, {}, "", 0, 440,
          "1000.00", "500.00", "500.00", "Extremadura, alquiler, ambos con derecho (p. 321)"},
+        // Extremadura relative with a disability (pp. 310-311): 150 each,
+        // bases "no supere" 19000 / 24000, "su importe se prorrateará" between
+        // those with the right. He 14007.85, she 34000: all 150 his; jointly
+        // 50000 gives nothing.
+        {"EF1", "10", 18000, 36000, "Autonomicas10", {{"FamiliaresExtremadura", 1}}, {}, "", 0, 1109, "", "150.00", "",
+         "Extremadura, familiar con discapacidad, ella por encima de 19000 (p. 311)"},
+        // Both entitled (5957 and 4698; jointly 27000, above 24000): 75 each.
+        {"EF2", "10", 15000, 14000, "Autonomicas10", {{"FamiliaresExtremadura", 1}}, {}, "", 0, 1109, "", "75.00", "75.00",
+         "Extremadura, familiar con discapacidad, ambos con derecho (p. 311)"},
         // Cataluña rent of a large family (pp. 296-297): 10 % up to 600, each
         // spouse's base less the minimum (5550 and half of 2400 + 2700 + 4000)
         // "no supere" 20000, 30000 jointly; the 10 % "del gasto total" divided

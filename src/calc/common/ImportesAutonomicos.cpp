@@ -825,6 +825,12 @@ DeduccionesExtremadura extremadura() {
     x.derechoAlquiler.familiaNumerosa = true;
     x.derechoAlquiler.baseMaxima = x.rentaIndividualRural;
     x.derechoAlquiler.baseMaximaIncluida = false;
+    // A relative with a disability is prorated between those with the right
+    // to it, each within the bases of his own municipality (pp. 310 and 311).
+    x.derechoFamiliar.baseMaxima = x.rentaIndividual;
+    x.derechoFamiliar.baseMaximaIncluida = false;
+    x.derechoFamiliarRural.baseMaxima = x.rentaIndividualRural;
+    x.derechoFamiliarRural.baseMaximaIncluida = false;
     x.exentoPatrimonio = 500000;
     x.exentoPatrimonio33 = 600000;
     x.exentoPatrimonio50 = 700000;

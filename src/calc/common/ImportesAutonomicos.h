@@ -768,6 +768,10 @@ struct DeduccionesExtremadura {
     double factorBaseAlquiler = 0;         // the rent base is the amount times this
     double porcentajeAlquiler = 0;
     RequisitosDerecho derechoAlquiler;     // who shares the rent's limit (boxes 440 and 442)
+    // Who shares a relative with a disability (box 1109): the other spouse
+    // within the bases of his own municipality, of a small one, or, a large
+    // family in a small one, with no limit.
+    RequisitosDerecho derechoFamiliar, derechoFamiliarRural, derechoFamiliarSinLimite;
     Moneda exentoPatrimonio, exentoPatrimonio33, exentoPatrimonio50, exentoPatrimonio65;
     int discapacidad = 0, discapacidad50 = 0, discapacidad65 = 0;  // degrees of those amounts
     double porcentajeParticipaciones = 0;

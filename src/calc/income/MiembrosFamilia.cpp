@@ -382,6 +382,9 @@ private:
                 if (comunidad_ == Comunidad::Canarias) a_.canarias = Moneda(fam_.canarias.discapacidad * 0.5);
                 t_(181, s) += 0.5;
                 t_(1139, s) += 0.5;
+                // Extremadura gives the whole to the only parent with the right.
+                if (comunidad_ == Comunidad::Extremadura)
+                    e_.MitadesDeAmbos[static_cast<std::size_t>(s)].push_back({1139, Moneda(0.5)});
                 if (descendiente_) t_(1381, s) += 0.5;
             }
             discapacidad(true);

@@ -9,6 +9,16 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
+// What the other spouse of the slot must meet to share a relative with a
+// disability (Manual práctico de Renta 2024, Parte 2, pp. 310 and 311): the
+// bases of the municipality of his own return (box 3193 of 1: below 3.000
+// inhabitants), none for a large family living in a small one.
+const RequisitosDerecho& derechoFamiliar(const EstadoCalculo& e, int slot, const DeduccionesExtremadura& x) {
+    const TotalPersona& otro = e.TotalesPersona[e.personaSlot(slot) == Persona::Declarante ? 2 : 1];
+    if (otro.Casilla3193 != 1) return x.derechoFamiliar;
+    return e.Contexto.CategoriaFamiliaNumerosaCalculo > 0 ? x.derechoFamiliarSinLimite : x.derechoFamiliarRural;
+}
+
 // Rent of the habitual dwelling: whether the slot's people qualify, the
 // person's rent in the per-person totals, the boxes and the rental detail.
 void alquilerExtremadura(FilaAutonomica2& f, const DeduccionesExtremadura& x, int edadConyuge) {
@@ -88,7 +98,9 @@ void filaExtremadura(FilaAutonomica2& f) {
         f.sumarCompartido(487, F("JovenesViviendaRuralExtremadura"));
     }
 
-    f.sumarCompartido(1599, F("FamiliaresExtremadura"));
+    // 2. Relatives with a disability, "prorrateará entre ellos" only between
+    // those with the right (p. 311).
+    f.sumar(1599, CompartidoConDerecho(f, F("FamiliaresExtremadura"), derechoFamiliar(f.estado(), f.slot(), x)));
 
     // 3. Foster care by the days of the year: 250 from 183 days, 125 above
     // 90 (Manual práctico de Renta 2024, Parte 2, p. 309).
@@ -283,6 +295,9 @@ private:
                 c(3243) = 1;
                 c(3242) = Moneda();
             }
+            // A child of both with a disability counts whole for the only
+            // parent with the right (p. 311).
+            CompletarMitadesDeAmbos(l, 1139, derechoFamiliar(l.estado(), l.slot(), x));
             c(1109) = c(1599) > 0 ? c(1599) : c(1139);
             c(1599) = c(1109);
             c(1109) = Moneda(c(1109) * x.importeFamiliar);
@@ -341,8 +356,13 @@ private:
                     c(2552) = 1;
                 }
             }
-            if (!(c(440) > 0)) u = u == x.alquilerConjunta ? x.alquilerConjuntaSinNormal : x.alquilerIndividualSinNormal;
-            c(1136) = Redondear2(std::min(c(1414), Moneda(u * x.factorBaseAlquiler)) * x.porcentajeAlquiler);
+            // Each kind of rent within its own limit, both together within
+            // the rural one, "1.500 euros conjuntamente" (p. 321).
+            const Moneda rural = u == x.alquilerConjunta ? x.alquilerConjuntaSinNormal : x.alquilerIndividualSinNormal;
+            auto deduccion = [&](Moneda alquiler, Moneda limite) {
+                return Redondear2(std::min(alquiler, Moneda(limite * x.factorBaseAlquiler)) * x.porcentajeAlquiler);
+            };
+            c(1136) = std::min(deduccion(c(440), u) + deduccion(c(442), rural), rural);
             c(1428) = c(1414);
             c(440) = c(1136);
             if (c(440) > 0) c(3199) = c(3193);
