@@ -374,3 +374,37 @@ TEST(DeduccionesLimitePorDeclaracion, ExtremaduraAlquilerNormalYRural) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 440, k.deduccion}}), "") << k.codigo;
 }
+
+// Castilla y León, sustainable mobility (p. 289): 15 % of a new electric
+// car, "El importe máximo de la deducción será de 4.000 euros por cada
+// vehículo, tanto en tributación individual como en conjunta", for "aquel a
+// cuyo nombre se emita la factura". A couple earning 60000 each. One car of
+// 20000 of both: 3000 jointly, 1500 each of his half. A car of 30000 each:
+// 4500 capped at 4000 a car, 8000 jointly and 4000 in each return.
+TEST(DeduccionesLimitePorDeclaracion, CastillaLeonMovilidadPorVehiculo) {
+    const struct {
+        const char* codigo;
+        const char* titular1;   // the holders of the first car
+        const char* titular2;
+        double precio;
+        bool otroDeElla;        // a second car, hers
+        const char *conjunta, *el, *ella;
+    } casos[] = {{"MOVAMB", "D-Declarante", "C-Cónyuge", 20000, false, "3000.00", "1500.00", "1500.00"},
+                 {"MOVDOS", "D-Declarante", ".", 30000, true, "8000.00", "4000.00", "4000.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "08", "1980-01-01", "C-Casado", ".");
+        h.conyuge(k.codigo, "1981-01-01");
+        h.salario(k.codigo, "D-Declarante", 60000);
+        h.salario(k.codigo, "C-Cónyuge", 60000);
+        h.autonomica(k.codigo, "08", k.titular1, k.titular2, {{q("MovilidadSostenibleLeon"), importe(k.precio)}});
+        if (k.otroDeElla) h.autonomica(k.codigo, "08", "C-Cónyuge", ".", {{q("MovilidadSostenibleLeon"), importe(k.precio)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1409, k.conjunta}, {"A_", 1409, k.el}, {"B_", 1409, k.ella}}), "")
+            << k.codigo;
+}

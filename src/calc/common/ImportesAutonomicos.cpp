@@ -889,7 +889,6 @@ DeduccionesCastillaLeon castillaLeon() {
     l.porcentajeViviendaNueva = 0.075;
     l.porcentajeMovilidad = 0.15;
     l.maximaMovilidad = 4000;
-    l.maximaMovilidadConjunta = 8000;
     return l;
 }
 

@@ -810,7 +810,7 @@ struct DeduccionesCastillaLeon {
     Moneda baseMaximaViviendaNueva;
     double porcentajeViviendaNueva = 0;
     double porcentajeMovilidad = 0;
-    Moneda maximaMovilidad, maximaMovilidadConjunta;
+    Moneda maximaMovilidad;                // per vehicle
 };
 
 // Comunitat Valenciana (community 17), Ley 13/1997, de 23 de diciembre, por

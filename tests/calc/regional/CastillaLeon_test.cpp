@@ -45,8 +45,9 @@ TEST_F(CastillaLeon, FilasDeUnDeclarante) {
         {{}, {{"FamiliaLeon", 4}}, {{1440, 0, 1500}}, "large family of 4: 1500"},
         {{}, {{"FamiliaLeon", 7}}, {{1440, 0, 4500}}, "large family of 7: 2500 + 2 x 1000"},
         {{{2050, 0, 2}}, {{"FamiliaLeon", 4}, {"DonacionesLeon", 1000}, {"MovilidadSostenibleLeon", 100}},
-         {{1440, 0, 750}, {1482, 0, 500}, {2591, 0, 2}, {1409, 0, 100}},
-         "two ascendants: the share 0.5 for the rest of the row; the whole mobility amount untouched"},
+         {{1440, 0, 750}, {1482, 0, 500}, {2591, 0, 2}, {1409, 0, 15}},
+         "two ascendants: the share 0.5 for the rest of the row; the mobility untouched, 15 % of 100 (Manual "
+         "práctico de Renta 2024, Parte 2, p. 289)"},
         {{{1469, 0, 2}}, {{"HijosLeon", 2}, {"NumeroOrdenLeon", 1}, {"Municipio5000Leon", kSi}},
          {{153, 0, 3490}, {2593, 0, 2}, {2592, 0, 2}, {3341, 0, 2}}, "two children in a small municipality: 1420 + 2070"},
         {{{1469, 0, 2}}, {{"HijosLeon", 2}, {"NumeroOrdenLeon", 1}, {"Municipio5000Leon", kSi}, {"HijosNacidosMinusvalidosLeon", kSi}},
@@ -84,8 +85,11 @@ TEST_F(CastillaLeon, FilasDeLosDosConyuges) {
     EXPECT_EQ(c(1413, 0), Moneda(500));  // one young spouse: K halved
     EXPECT_EQ(c(1413, 1), Moneda(500));  // the declarant of 30, share 0.5
     EXPECT_EQ(c(1413, 2), Moneda(0));    // the spouse of 40
-    EXPECT_EQ(c(1409, 0), Moneda(30000));
-    EXPECT_EQ(c(1409, 1), Moneda(30000));
+    // A vehicle of 30000 of both: 15 % up to 4000 per vehicle jointly; the
+    // declarant's half, 2250, up to his half of the limit (Manual práctico de
+    // Renta 2024, Parte 2, p. 289).
+    EXPECT_EQ(c(1409, 0), Moneda(4000));
+    EXPECT_EQ(c(1409, 1), Moneda(2000));
     EXPECT_EQ(c(2918, 0), Moneda(2));
 }
 
@@ -118,7 +122,8 @@ TEST_F(CastillaLeon, EtapaFinal) {
          "the same in a joint slot of a male declarant: the limit less the state part the return has (Manual "
          "práctico de Renta 2024, Parte 2, p. 269)"},
         {false, "M", {{1500, 0, 2000}}, {{1500, 0, 322}, {2594, 0, 2000}}, "child care: 30 % capped at 322"},
-        {true, "M", {{1409, 0, 30000}, {2918, 0, 2}}, {{1409, 0, 4000}}, "mobility of two holders: 8000 / 2"},
+        {true, "M", {{1409, 0, 8000}, {2918, 0, 1}}, {{1409, 0, 8000}},
+         "two vehicles of 4000 each: 4000 per vehicle, not per return (Manual práctico de Renta 2024, Parte 2, p. 289)"},
         {false, "M", {{746, 0, 2}, {153, 0, 1010}, {48, 0, 5000}}, {{746, 0, 505}}, "multiple birth of two: half"},
         {false, "M", {{1243, 0, 1}}, {{1243, 0, 3625}}, "international adoption"},
         {false, "M", {{48, 0, 1000}, {1710, 0, 1500}, {1800, 0, 300}},

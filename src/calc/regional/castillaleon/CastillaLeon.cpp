@@ -85,7 +85,8 @@ public:
           x(f.importes().castillaLeon),
           k(f.contribuyente()),
           conyugeVivo(k.ConyugeVivo),
-          deUnConyuge(f.titulares().deUnConyuge()) {}
+          deUnConyuge(f.titulares().deUnConyuge()),
+          parteTitulares(f.coeficiente()) {}
 
     void calcular() {
         familiaNumerosa();
@@ -272,12 +273,16 @@ private:
         f.sumarCompartido(1415, F("FomentoInvestigacionLeon"));
     }
 
-    // 19. Sustainable mobility: the whole expense, its limit shared by the holders.
+    // 19. Sustainable mobility: 15 % of each vehicle (a row) up to 4.000 "por
+    // cada vehículo, tanto en tributación individual como en conjunta", for
+    // the holders of the invoice, each his share of both (Manual práctico de
+    // Renta 2024, Parte 2, p. 289).
     void movilidadSostenible() {
-        const Moneda movilidad = F("MovilidadSostenibleLeon");
+        const Moneda movilidad = Redondear2(F("MovilidadSostenibleLeon").d() * parteTitulares);
         if (!(movilidad > 0)) return;
-        f.sumar(1409, movilidad);
-        f.poner(2917, f.c(1409));
+        const Moneda limite = Redondear2(x.maximaMovilidad.d() * parteTitulares);
+        f.sumar(1409, std::min(Redondear2(movilidad * x.porcentajeMovilidad), limite));
+        f.sumar(2917, movilidad);
         f.ponerContador(2916);
         f.poner(2918, deUnConyuge || !conyugeVivo ? 1 : 2);
     }
@@ -286,6 +291,9 @@ private:
     const ContextoContribuyente& k;
     const bool conyugeVivo;
     const bool deUnConyuge;  // the row belongs to one spouse alone
+    // The slot's share of the row by its holders, before a large family of
+    // two ascendants halves the rest of the row.
+    const double parteTitulares;
     bool pequeno = false;
 };
 
@@ -308,7 +316,6 @@ public:
         nacimientosYPartosMultiples();
         alquilerYEmpleadosHogar();
         energiaInvestigacionYVivienda();
-        limiteMovilidad();
         deduccionesFamiliaCuota();
     }
 
@@ -433,14 +440,6 @@ private:
         c(2588) = c(1784);
         c(1784) = Redondear2(c(1784) * x.porcentajeRehabilitacion);
         c(1383) = Redondear2(std::min(c(1383), x.baseMaximaViviendaNueva) * x.porcentajeViviendaNueva);
-        c(1409) = Redondear2(c(1409) * x.porcentajeMovilidad);
-    }
-
-    // 13. Mobility limit, shared by its holders.
-    void limiteMovilidad() {
-        w = l.esConjunta() && conyugeVivo && c(2918) > 1 ? x.maximaMovilidadConjunta : x.maximaMovilidad;
-        if (c(2918) > 0) w = Moneda(w / c(2918));
-        c(1409) = std::min(c(1409), w);
     }
 
     // 14-15. The family deductions against the quota left; what they cannot
