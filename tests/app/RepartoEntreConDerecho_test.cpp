@@ -336,6 +336,39 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // 10 % of each half (500).
         {"CT3", "09", 15000, 14000, "Autonomicas09", {{"AlquilerCatalunya", 10000}}, {"2010-01-01", "2012-01-01", "2014-01-01"},
          "G-General", 2, 1502, "600.00", "300.00", "300.00", "Cataluña, alquiler, 600 por vivienda (p. 297)"},
+        // Canarias, birth or adoption (pp. 173-174: 265 the first child,
+        // general and savings bases of no more than 45500 apart and 60500
+        // jointly; prorated "cuando ambos progenitores o adoptantes tengan
+        // derecho"). He 20000; she 58000 - 2000 = 56000; jointly above 60500.
+        {"CN1", "05", 22000, 58000, "", {}, {"2024-03-10"}, "", 0, 1474, "", "265.00", "",
+         "Canarias, nacimiento, ella por encima de 45500 (p. 174)"},
+        // Both entitled (28000 and 26000; jointly 54000), with quotas that
+        // hold the amount: 132.50 each.
+        {"CN2", "05", 30000, 28000, "", {}, {"2024-03-10"}, "", 0, 1474, "265.00", "132.50", "132.50",
+         "Canarias, nacimiento, ambos con derecho (p. 174)"},
+        // The same birth typed on the regional screen, a first child.
+        {"CN3", "05", 22000, 58000, "Autonomicas05", {{"HijosCanarias", 1}, {"NumeroOrdenCanarias", 1}}, {}, "", 0,
+         1474, "", "265.00", "", "Canarias, nacimiento en la pantalla autonómica (p. 174)"},
+        {"CN4", "05", 30000, 28000, "Autonomicas05", {{"HijosCanarias", 1}, {"NumeroOrdenCanarias", 1}}, {}, "", 0,
+         1474, "265.00", "132.50", "132.50", "Canarias, nacimiento en la pantalla autonómica, ambos con derecho (p. 174)"},
+        // Castilla-La Mancha, rent of a large family (pp. 238-239: 15 %, at
+        // most 450, the general and savings bases less the descendants'
+        // minimum "no supere" 12500 apart and 25000 jointly; "no se
+        // efectuará el prorrateo si uno de los arrendatarios no puede aplicar
+        // la deducción"). Three children of 14, 12 and 10: a minimum of 2400
+        // + 2700 + 4000 = 9100, 4550 in each own return (art. 58 LIRPF). He
+        // 17000 - 2000 - (7302 - 1.75 x 2148) = 11457, less 4550 = 6907; she
+        // 38000 - 4550 = 33450; jointly above 25000. His half of 8000 under
+        // the whole 3000: 450, above the 100 of the large family, which
+        // gives way (p. 239).
+        {"CM1", "07", 17000, 40000, "Autonomicas07", {{"AlquilerRestoMancha", 8000}, {"TipoAlquilerMancha", 2}},
+         {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 2933, "", "450.00", "",
+         "Castilla-La Mancha, alquiler de familia numerosa, ella por encima de 12500 (p. 239)"},
+        // Both entitled (she 5957 - 4550 = 1407; jointly within 25000):
+        // 15 % of 1500 each, 15 % of 3000 jointly.
+        {"CM2", "07", 17000, 15000, "Autonomicas07", {{"AlquilerRestoMancha", 8000}, {"TipoAlquilerMancha", 2}},
+         {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 2933, "450.00", "225.00", "225.00",
+         "Castilla-La Mancha, alquiler de familia numerosa, ambos con derecho (p. 239)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

@@ -258,6 +258,17 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.interesesMaximo = 100;
     m.interesesMaximoRentaBaja = 150;
     m.edadJovenIntereses = 40;
+    // The rent of a large family, a single-parent family or a tenant with a
+    // disability of 65 % or more: the base less the descendants' minimum
+    // "no supere" 12.500 in an individual return; "no se efectuará el
+    // prorrateo si uno de los arrendatarios no puede aplicar la deducción"
+    // (Manual práctico de Renta 2024, Parte 2, pp. 239, 241 and 242).
+    RequisitosDerecho alquiler;
+    alquiler.base = RequisitosDerecho::Base::ImponibleMenosDescendientes;
+    alquiler.baseMaxima = Moneda(12500);
+    m.derechoAlquilerMonoparental = m.derechoAlquilerFamiliaNumerosa = m.derechoAlquilerDiscapacidad = alquiler;
+    m.derechoAlquilerFamiliaNumerosa.familiaNumerosa = true;
+    m.derechoAlquilerDiscapacidad.discapacidadDesde = m.discapacidadGrupo;
     return m;
 }
 
@@ -650,6 +661,11 @@ DeduccionesAutonomicasCanarias canarias() {
     a.limiteDonativos = 0.1;
     a.tramoDonativos = 150;
     a.porcentajeTramoDonativos = 0.2;
+    // Birth or adoption: general and savings bases of no more than 45.500 in
+    // an individual return; prorated only "cuando ambos progenitores o
+    // adoptantes tengan derecho a la deducción" (Manual práctico de Renta
+    // 2024, Parte 2, pp. 173-174).
+    a.derechoNacimiento.baseMaxima = Moneda(45500);
     return a;
 }
 

@@ -278,6 +278,11 @@ struct DeduccionesCastillaLaMancha {
     Moneda baseMaximaAlquilerIncrementado;
     double porcentajeAlquilerIncrementado = 0;
     Moneda baseMaximaAlquilerCompartido;  // individual taxation of a shared rent
+    // Who has the right to the rent of the other kinds (boxes 2933 to 2935):
+    // the limit of a rent of both is halved only between tenants who have it.
+    RequisitosDerecho derechoAlquilerFamiliaNumerosa;  // box 2933
+    RequisitosDerecho derechoAlquilerMonoparental;     // box 2934
+    RequisitosDerecho derechoAlquilerDiscapacidad;     // box 2935
     // Rural areas.
     Moneda baseMaximaViviendaRural;
     double porcentajeViviendaRural = 0;
@@ -643,6 +648,9 @@ struct DeduccionesAutonomicasCanarias {
     double limiteDonativos = 0;           // non-profit entities: share of box 167
     Moneda tramoDonativos;                // first band ...
     double porcentajeTramoDonativos = 0;  // ... and its rate
+    // Who has the right to the birth or adoption (box 1474): it is halved
+    // only between parents who both have it.
+    RequisitosDerecho derechoNacimiento;
 };
 
 // Madrid (community 12), Decreto Legislativo 1/2010, de 21 de octubre, texto

@@ -2,6 +2,7 @@
 
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 #include "calc/regional/FilaAutonomica3.h"
 
 #include <algorithm>
@@ -286,29 +287,31 @@ private:
         f.sumar(1473, std::min(limite, Redondear2(donado * tasa.d() / 100)));
     }
 
-    // Birth or adoption: each child by its order.
+    // Birth or adoption: each child by its order; a row of both parents is
+    // whole in the return of the one who alone has the right.
     void nacimientos() {
         if (!f.positivo(q("HijosCanarias"))) return;
+        const double parte = CoeficienteConDerecho(f, a.derechoNacimiento);
         int orden = static_cast<int>(f.importe(q("NumeroOrdenCanarias")).d());
         double hijos = f.importe(q("HijosCanarias")).d();
         Moneda suma;
         while (hijos > 0) {
             if (orden <= 2) {
                 suma += a.nacimiento1;
-                f.sumar(2546, Moneda(share));
+                f.sumar(2546, Moneda(parte));
             } else if (orden == 3) {
                 suma += a.nacimiento3;
-                f.sumar(2547, Moneda(share));
+                f.sumar(2547, Moneda(parte));
             } else if (orden == 4) {
                 suma += a.nacimiento4;
-                f.sumar(2548, Moneda(share));
+                f.sumar(2548, Moneda(parte));
             } else {
                 suma += a.nacimiento5;
             }
             ++orden;
             hijos -= 1;
         }
-        f.poner(1474, Redondear2(suma * share));
+        f.poner(1474, Redondear2(suma * parte));
         f.ponerCoeficiente(2549);
     }
 
@@ -580,10 +583,11 @@ private:
             c(2549) = 1;
             // Shared equally only when both parents have the right and file
             // individually (Decreto Legislativo 1/2009, art. 10); a parent
-            // alone keeps it whole.
-            if (!l.esConjunta() && l.contribuyente().ConyugeVivo) {
-                c(1474) = Redondear2(c(1474) / 2);
-                for (int n : {2546, 2547, 2548}) c(n) = Moneda(c(n) / 2);
+            // alone, or the only one with the right, keeps it whole.
+            const double parte = ParteDeAmbos(l, a.derechoNacimiento);
+            if (parte < 1) {
+                c(1474) = Redondear2(c(1474) * parte);
+                for (int n : {2546, 2547, 2548}) c(n) = Moneda(c(n) * parte);
             }
             c(715) = Moneda();
         }

@@ -1,6 +1,7 @@
 #include "calc/regional/castillalamancha/CastillaLaMancha.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
 #include <cmath>
@@ -322,17 +323,27 @@ private:
     // Rent kinds 2, 3 and 4.
     void alquileresOtrasClases() {
         const EstadoCalculo& e = l.estado();
-        static constexpr int grupos[][2] = {{2948, 2933}, {2953, 2934}, {2958, 2935}};
+        const struct {
+            int marca;  // the group's number of tenants (2: a rent of both spouses)
+            int resultado;
+            const RequisitosDerecho& derecho;
+        } grupos[] = {{2948, 2933, a.derechoAlquilerFamiliaNumerosa},
+                      {2953, 2934, a.derechoAlquilerMonoparental},
+                      {2958, 2935, a.derechoAlquilerDiscapacidad}};
         for (const auto& g : grupos) {
-            const int marca = g[0];
-            const int resultado = g[1];
+            const int marca = g.marca;
+            const int resultado = g.resultado;
             if (!(c(marca) > 0)) continue;
             // The first final pass of the code tests no income.
             const Moneda base = e.PeticionesRepeticion.Bandera1 == 0 ? Moneda() : c(185) + c(186) - c(1723);
             if (rentaAlquiler(base)) {
                 Moneda limite = a.baseMaximaAlquiler;
                 if (individual) {
-                    if (l.modalidad() != Modalidad::Conjunta && c(marca) == 2) limite = a.baseMaximaAlquilerCompartido;
+                    // The limit of a rent of both is halved only when the
+                    // other tenant has the right too.
+                    if (l.modalidad() != Modalidad::Conjunta && c(marca) == 2 &&
+                        ParteDeAmbos(l, g.derecho) < 1)
+                        limite = a.baseMaximaAlquilerCompartido;
                 } else {
                     l.SumarAlquileresConyuges();
                 }
