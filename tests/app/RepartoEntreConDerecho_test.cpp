@@ -31,6 +31,7 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 struct Campo {
     const char* columna = nullptr;
     double valor = 0;
+    const char* texto = nullptr;  // a field of the screen's lists ("4-Descendiente ...") in place of the amount
 };
 
 struct Matrimonio {
@@ -91,7 +92,7 @@ void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
                              {q("Perceptor2"), q("C-Cónyuge")},
                              {q("Calcular"), kSi}};
     for (const Campo& c : k.campos)
-        if (c.columna) fila.push_back({q(c.columna), importe(c.valor)});
+        if (c.columna) fila.push_back({q(c.columna), c.texto ? q(c.texto) : importe(c.valor)});
     h.fila(q(k.tabla), fila);
 }
 
@@ -369,6 +370,39 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         {"CM2", "07", 17000, 15000, "Autonomicas07", {{"AlquilerRestoMancha", 8000}, {"TipoAlquilerMancha", 2}},
          {"2010-01-01", "2012-01-01", "2014-01-01"}, "G-General", 2, 2933, "450.00", "225.00", "225.00",
          "Castilla-La Mancha, alquiler de familia numerosa, ambos con derecho (p. 239)"},
+        // Aragón, care of a dependant living with both (pp. 56-57: 150 a
+        // person, the bases less the taxpayer's and the descendants' minimum
+        // "no sea superior a" 21000 apart and 35000 jointly; "cuando dos o
+        // más contribuyentes tengan derecho ... su importe se prorrateará").
+        // He 20000 - 5550 = 14450; she 38000 - 5550 = 32450; jointly above
+        // 35000: all 150 his.
+        {"AR1", "02", 22000, 40000, "Autonomicas02", {{"CuidadoPersonasAragon", 1}}, {}, "", 0, 1123, "", "150.00", "",
+         "Aragón, cuidado de dependientes, ella por encima de 21000 (p. 57)"},
+        // Both entitled (he 18000 - 5550 = 12450, she 14007.85 - 5550 =
+        // 8457.85; jointly within 35000): 75 each.
+        {"AR2", "02", 20000, 18000, "Autonomicas02", {{"CuidadoPersonasAragon", 1}}, {}, "", 0, 1123, "150.00", "75.00",
+         "75.00", "Aragón, cuidado de dependientes, ambos con derecho (p. 57)"},
+        // Illes Balears, expenses for a disabled descendant of both (p. 151:
+        // 40 %, 660 a person, bases of no more than 33000 apart and 52800
+        // jointly; the 660 "se prorrateará" when "dos contribuyentes tengan
+        // derecho"). He 18000, she 38000, jointly above 52800: his half of
+        // 3000 gives 600 under the whole 660.
+        {"BA1", "04", 20000, 40000, "Autonomicas04",
+         {{"GastoMayores65Baleares", 3000}, {"PerceptorMayores65Baleares", 0, "4-Descendiente discapacitado"}}, {}, "",
+         0, 3016, "", "600.00", "", "Illes Balears, descendiente común, ella por encima de 33000 (p. 151)"},
+        // Both entitled (18000 and 28000; jointly 46000): 330 each.
+        {"BA2", "04", 20000, 30000, "Autonomicas04",
+         {{"GastoMayores65Baleares", 3000}, {"PerceptorMayores65Baleares", 0, "4-Descendiente discapacitado"}}, {}, "",
+         0, 3016, "660.00", "330.00", "330.00", "Illes Balears, descendiente común, ambos con derecho (p. 151)"},
+        // Illes Balears, expenses for a child under six of two working
+        // spouses under 36 (pp. 143-144: 50 %, at most 900; "cuando dos
+        // contribuyentes tengan derecho ... el límite máximo ... se tiene que
+        // prorratear"): his half of 3000 gives 750 under the whole 900.
+        {"BA3", "04", 20000, 40000, "Autonomicas04", {{"DescendientesAcogidosBaleares", 3000}}, {"2022-01-01"}, "", 0,
+         1072, "", "750.00", "", "Illes Balears, conciliación, ella por encima de 33000 (p. 144)"},
+        // Both entitled: 750 each under 450; jointly 1500 under 900.
+        {"BA4", "04", 20000, 30000, "Autonomicas04", {{"DescendientesAcogidosBaleares", 3000}}, {"2022-01-01"}, "", 0,
+         1072, "900.00", "450.00", "450.00", "Illes Balears, conciliación, ambos con derecho (p. 144)"},
     };
     prueba::HogarPrueba h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, anadir);

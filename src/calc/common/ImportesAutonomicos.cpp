@@ -459,6 +459,12 @@ DeduccionesAragon aragon() {
     a.nacimientoRentaBajaAltoRiesgo = 720;
     a.cuidadoPersona = 150;
     a.cuidadoPersonaAltoRiesgo = 300;
+    // Care of dependants: the bases less the taxpayer's and the descendants'
+    // minimum "no sea superior a" 21.000 in an individual return; "cuando
+    // dos o más contribuyentes tengan derecho ... su importe se prorrateará"
+    // (Manual práctico de Renta 2024, Parte 2, p. 57).
+    a.derechoCuidadoPersonas.base = RequisitosDerecho::Base::ImponibleMenosPropioYDescendientes;
+    a.derechoCuidadoPersonas.baseMaxima = Moneda(21000);
     a.porcentajeDonacionEcologica = 0.2;
     a.cuotaDonacionEcologica = 0.1;
     a.baseMaximaViviendaTerrorismo = 9040;
@@ -1110,6 +1116,10 @@ DeduccionesIllesBalears illesBalears() {
     b.maximaOtrosAlquileresAdministrados = 1800;
     b.porcentajeCuidado = 0.4;
     b.maximaCuidado = 660;
+    // Bases of no more than 33.000 in an individual return; the 660 of a
+    // descendant of both is prorated "cuando dos contribuyentes tengan
+    // derecho" (Manual práctico de Renta 2024, Parte 2, p. 151).
+    b.derechoCuidadoDescendienteComun.baseMaxima = Moneda(33000);
     b.maximaEnfermedad = 3500;
     b.porcentajeMayores65 = 0.4;
     b.maximaMayores65 = 3600;

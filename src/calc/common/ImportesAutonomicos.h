@@ -28,6 +28,7 @@ struct RequisitosDerecho {
         Liquidable,                   // general and savings liquidable bases (box 167)
         ImponibleMenosMinimos,        // box 190 less the personal and family minimum (regional)
         ImponibleMenosDescendientes,  // box 190 less the descendants' minimum (regional)
+        ImponibleMenosPropioYDescendientes,  // box 190 less the taxpayer's and the descendants' minimum (regional)
         GeneralMenosMinimos,          // general taxable base less the personal and family minimum
         LiquidableGeneral,            // general liquidable base (box 32)
     };
@@ -448,6 +449,7 @@ struct DeduccionesAragon {
     Moneda nacimientoRentaBajaAltoRiesgo;
     Moneda cuidadoPersona;                 // care of persons, per person (box 1123)
     Moneda cuidadoPersonaAltoRiesgo;
+    RequisitosDerecho derechoCuidadoPersonas;  // box 1123: shared only between those who have the right
     double porcentajeDonacionEcologica = 0;  // ecological donations (box 1124) ...
     double cuotaDonacionEcologica = 0;       // ... at most this share of the regional gross quota
     Moneda baseMaximaViviendaTerrorismo;   // dwelling of victims of terrorism (box 1127)
@@ -987,6 +989,9 @@ struct DeduccionesIllesBalears {
     Moneda maximaOtrosAlquileres, maximaOtrosAlquileresAdministrados;
     double porcentajeCuidado = 0;          // care of persons (box 3016)
     Moneda maximaCuidado;
+    // The limit of a descendant of both is halved only between spouses who
+    // both have the right.
+    RequisitosDerecho derechoCuidadoDescendienteComun;
     Moneda maximaEnfermedad;               // care of persons with a disease (box 3416)
     double porcentajeMayores65 = 0;        // box 3015
     Moneda maximaMayores65;

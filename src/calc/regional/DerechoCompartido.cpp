@@ -24,6 +24,8 @@ Moneda base(const EstadoCalculo& e, int slot, const TotalPersona& t, Requisitos:
     case Requisitos::Base::Liquidable: return t.Casilla167;
     case Requisitos::Base::ImponibleMenosMinimos: return t.Casilla190 - minimos(e, slot);
     case Requisitos::Base::ImponibleMenosDescendientes: return t.Casilla190 - e.Casillas(1723, slot);
+    case Requisitos::Base::ImponibleMenosPropioYDescendientes:
+        return t.Casilla190 - e.Casillas(1722, slot) - e.Casillas(1723, slot);
     case Requisitos::Base::GeneralMenosMinimos: return t.Casilla190 - t.Casilla246 - minimos(e, slot);
     case Requisitos::Base::LiquidableGeneral: return t.Casilla32;
     }

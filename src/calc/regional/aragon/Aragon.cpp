@@ -3,6 +3,7 @@
 #include "base/Textos.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 #include "calc/regional/FilaAutonomica3.h"
 
 #include <initializer_list>
@@ -96,7 +97,7 @@ private:
         const Moneda personas = f.importe(q("CuidadoPersonasAragon"));
         f.sumarSinRedondear(1907, personas);
         f.poner(1908, k.EstadoCivilDeclarante != EstadoCivil::Casado || f.deUnTitular() ? 1 : 2);
-        f.sumarSinRedondear(1123, personas);
+        f.sumar(1123, Moneda(CoeficienteConDerecho(f, a.derechoCuidadoPersonas) * personas.d()));
     }
 
     void acciones(const AccionesAragon& x) {

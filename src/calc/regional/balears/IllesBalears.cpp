@@ -1,6 +1,7 @@
 #include "calc/regional/balears/IllesBalears.h"
 
 #include "calc/regional/AutonomicasInt.h"
+#include "calc/regional/DerechoCompartido.h"
 
 #include "base/Textos.h"
 
@@ -528,7 +529,7 @@ private:
             switch (p.cuidado) {
             case Cuidado::Mayores:
                 if (!pruebaA(renta())) x = Moneda();
-                c(3016) += std::min(Redondear2(x * b_.porcentajeCuidado), Moneda(b_.maximaCuidado / p.titulares));
+                c(3016) += std::min(Redondear2(x * b_.porcentajeCuidado), Moneda(b_.maximaCuidado * parteLimite(p)));
                 break;
             case Cuidado::Enfermedad:
                 if (!pruebaB(renta())) x = Moneda();
@@ -539,6 +540,14 @@ private:
                 break;
             }
         }
+    }
+
+    // The part of a person's limit the slot takes: a descendant of both is
+    // halved in the joint return (each spouse's half apart) and, in a
+    // spouse's own, only when the other has the right too (p. 151).
+    double parteLimite(const EstadoCalculo::PersonaCuidadaBaleares& p) const {
+        if (p.titulares < 2 || l_.esConjunta() || !k_.ConyugeVivo) return 1.0 / p.titulares;
+        return ParteDeAmbos(l_, b_.derechoCuidadoDescendienteComun);
     }
 
     // The items of the second half: studies, insurance, other rents, care,
