@@ -232,3 +232,62 @@ TEST(DeduccionesLimiteDeRenta, ExtremaduraAlquilerDeFamiliaNumerosaRural) {
         }
     }
 }
+
+// Castilla-La Mancha, rent of the habitual dwelling after a dación en pago
+// (pp. 237-238; Ley 8/2013, art. 9 bis): 15 % of the rent, at most 450 for
+// all the contracts (a rent of 3000), when the general and savings bases less
+// the descendants' minimum "no supere" 12500 apart or 25000 jointly; two
+// tenants with the right share the limit, "no se efectuará el prorrateo si
+// uno de los arrendatarios no puede aplicar la deducción por tener una base
+// imponible superior". Nobody has children, so the base is the net salary:
+// 12000 - 2000 - 7302 = 2698 and 14000 - 2000 - 7302 = 4698 (art. 20 LIRPF:
+// the full 7302 up to 14852), 22000 - 2000 = 20000 (no reduction).
+TEST(DeduccionesLimiteDeRenta, CastillaLaManchaAlquilerTrasDacionEnPago) {
+    const struct {
+        const char* codigo;
+        double salarioEl, salarioElla;  // 0: a single tenant
+        double alquiler;                // the rent of the year, of both when married
+        const char* tributacion;
+        const char *suya, *ella, *conjunta;  // box 2932 in each return ("" none; nullptr not looked at)
+        const char* fuente;
+    } casos[] = {
+        {"CMD1", 14000, 0, 2000, "I-Individual", "300.00", nullptr, nullptr, "p. 237: 4698 within 12500, 15 % of 2000"},
+        {"CMD2", 14000, 0, 4000, "I-Individual", "450.00", nullptr, nullptr, "p. 237: 15 % of 4000 = 600, at most 450"},
+        {"CMD3", 22000, 0, 2000, "I-Individual", "", nullptr, nullptr, "p. 237: 20000 above 12500"},
+        // Filing apart, each spouse pays half of 8000. She (20000) has no
+        // right: his 4000 takes the whole 3000 (450).
+        {"CMD4", 14000, 22000, 8000, "I-Individual", "450.00", "", nullptr, "p. 238: she above 12500, no prorating"},
+        // Both within 12500: the 3000 halved, 15 % of 1500 = 225 each.
+        {"CMD5", 14000, 12000, 8000, "I-Individual", "225.00", "225.00", nullptr,
+         "p. 238: both with the right, the limit prorated"},
+        // Jointly: 26000 - 2000 = 24000 within 25000, 15 % of 3000;
+        // 36000 - 2000 = 34000 above it.
+        {"CMD6", 14000, 12000, 8000, "C-Conjunta", nullptr, nullptr, "450.00", "p. 237: joint, within 25000"},
+        {"CMD7", 14000, 22000, 8000, "C-Conjunta", nullptr, nullptr, "", "p. 237: joint, above 25000"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        const bool casados = k.salarioElla > 0;
+        h.contribuyente(k.codigo, "07", "1980-03-01", casados ? "C-Casado" : "S-Soltero", k.tributacion);
+        h.salario(k.codigo, "D-Declarante", k.salarioEl);
+        if (casados) {
+            h.conyuge(k.codigo, "1982-05-01");
+            h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        }
+        h.autonomica(k.codigo, "07", "D-Declarante", casados ? "C-Cónyuge" : ".",
+                     {{q("AlquilerRestoMancha"), importe(k.alquiler)}, {q("TipoAlquilerMancha"), importe(1)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        const std::pair<const char*, const char*> declaraciones[] = {{"A_", k.suya}, {"B_", k.ella}, {"__", k.conjunta}};
+        for (const auto& [persona, esperado] : declaraciones) {
+            if (esperado) {
+                EXPECT_EQ(prueba::distintas(s, k.codigo, {{persona, 2932, esperado}}), "") << k.codigo;
+            }
+        }
+    }
+}

@@ -99,6 +99,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     DescendientesOtroConyuge.fill(0);
     for (auto& mitades : MitadesDeAmbos) mitades.clear();
     for (auto& partos : PartosCastillaLaMancha) partos.clear();
+    AlquilerDacionDeAmbos.fill(false);
     for (auto& nacidos : NacidosConDiscapacidad) nacidos.clear();
     VentasBalearesPlantilla.fill({});
     MinoradosAgrarios.clear();

@@ -466,6 +466,10 @@ struct EstadoCalculo {
     // children that came on each date. Its amount goes by the children of
     // each birth, not by the newborns of the year.
     std::array<std::map<QDate, int>, SlotsCasillas> PartosCastillaLaMancha;
+    // Castilla-La Mancha's rent after a dación en pago, by slot: some row of
+    // it is of both spouses, whose limit the two tenants share only when both
+    // have the right (Manual práctico de Renta 2024, Parte 2, p. 238).
+    std::array<bool, SlotsCasillas> AlquilerDacionDeAmbos{};
     // The places among the slot's newborns of the year (1 the first read) of
     // those with a disability of 33 or more: Galicia doubles the birth amount
     // of "el nacido" with it, not of the first by order (Manual práctico de

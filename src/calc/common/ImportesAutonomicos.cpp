@@ -258,14 +258,16 @@ DeduccionesCastillaLaMancha castillaLaMancha() {
     m.interesesMaximo = 100;
     m.interesesMaximoRentaBaja = 150;
     m.edadJovenIntereses = 40;
-    // The rent of a large family, a single-parent family or a tenant with a
-    // disability of 65 % or more: the base less the descendants' minimum
-    // "no supere" 12.500 in an individual return; "no se efectuará el
-    // prorrateo si uno de los arrendatarios no puede aplicar la deducción"
-    // (Manual práctico de Renta 2024, Parte 2, pp. 239, 241 and 242).
+    // The rent after a dación en pago, of a large family, a single-parent
+    // family or a tenant with a disability of 65 % or more: the base less the
+    // descendants' minimum "no supere" 12.500 in an individual return; "no se
+    // efectuará el prorrateo si uno de los arrendatarios no puede aplicar la
+    // deducción" (Manual práctico de Renta 2024, Parte 2, pp. 237-238, 239,
+    // 241 and 242).
     RequisitosDerecho alquiler;
     alquiler.base = RequisitosDerecho::Base::ImponibleMenosDescendientes;
     alquiler.baseMaxima = Moneda(12500);
+    m.derechoAlquilerDacion = alquiler;
     m.derechoAlquilerMonoparental = m.derechoAlquilerFamiliaNumerosa = m.derechoAlquilerDiscapacidad = alquiler;
     m.derechoAlquilerFamiliaNumerosa.familiaNumerosa = true;
     m.derechoAlquilerDiscapacidad.discapacidadDesde = m.discapacidadGrupo;

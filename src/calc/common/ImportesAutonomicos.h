@@ -279,8 +279,9 @@ struct DeduccionesCastillaLaMancha {
     Moneda baseMaximaAlquilerIncrementado;
     double porcentajeAlquilerIncrementado = 0;
     Moneda baseMaximaAlquilerCompartido;  // individual taxation of a shared rent
-    // Who has the right to the rent of the other kinds (boxes 2933 to 2935):
+    // Who has the right to the rent of the other kinds (boxes 2932 to 2935):
     // the limit of a rent of both is halved only between tenants who have it.
+    RequisitosDerecho derechoAlquilerDacion;           // box 2932
     RequisitosDerecho derechoAlquilerFamiliaNumerosa;  // box 2933
     RequisitosDerecho derechoAlquilerMonoparental;     // box 2934
     RequisitosDerecho derechoAlquilerDiscapacidad;     // box 2935

@@ -48,16 +48,19 @@ void alquilerJoven(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a) {
     f.RegistrarAlquiler(importe);
 }
 
-// Rent of the other kinds. Kind 1 adds to box 2937; kinds 2 to 4 fill their
-// group, which stands for the landlord line the row itself filled (and only
-// that one: the lines of earlier rows stay). Any other kind records only the
-// landlord lines.
+// Rent of the other kinds. Kind 1 (after a dación en pago) adds to box 2937
+// and marks a rent of both spouses; kinds 2 to 4 fill their group, which
+// stands for the landlord line the row itself filled (and only that one: the
+// lines of earlier rows stay). Any other kind records only the landlord lines.
 void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int tipo) {
     const Moneda importe = f.compartido(f.importe(QStringLiteral("AlquilerRestoMancha")));
     const bool primeraLinea = f.c(1994) == 0;
+    const bool unTitular = f.titulares().deUnConyuge();
     f.RegistrarAlquiler(importe);
     if (tipo == 1) {
         f.sumar(2937, importe);
+        if (conyugeVivo(f.contribuyente()) && !unTitular)
+            f.estado().AlquilerDacionDeAmbos[static_cast<std::size_t>(f.slot())] = true;
         return;
     }
     if (tipo < 2 || tipo > 4) return;
@@ -73,7 +76,6 @@ void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int 
         else if (p == Persona::Conyuge) grupo = conyuge;
         if (!grupo) return;
     }
-    const bool unTitular = f.titulares().deUnConyuge();
     f.poner(g, importe);
     f.poner(g + 1, 366);
     f.poner(g + 2, !conyugeVivo(f.contribuyente()) || unTitular ? 1 : 2);
@@ -191,6 +193,7 @@ public:
         if (c(1716) > 0) topeCuota(1716);
         educacion();
         alquilerJovenes();
+        alquilerDacion();
         alquileresOtrasClases();
         acogimiento();
         zonasRurales();
@@ -320,9 +323,35 @@ private:
         }
     }
 
+    // The base of the rent's income test: the general and savings bases less
+    // the descendants' minimum. The first final pass of the code tests no
+    // income.
+    Moneda baseAlquiler() {
+        return l.estado().PeticionesRepeticion.Bandera1 == 0 ? Moneda() : c(185) + c(186) - c(1723);
+    }
+    // The limit of the rent's base. That of a rent of both is halved in a
+    // spouse's own return only when the other tenant has the right too.
+    Moneda limiteAlquiler(bool deAmbos, const RequisitosDerecho& derecho) {
+        if (individual && l.modalidad() != Modalidad::Conjunta && deAmbos && ParteDeAmbos(l, derecho) < 1)
+            return a.baseMaximaAlquilerCompartido;
+        return a.baseMaximaAlquiler;
+    }
+
+    // Rent after a dación en pago (box 2932): 15 % of the rents of the year,
+    // at most 450 for all of them (a base of 3.000), when the base less the
+    // descendants' minimum does not exceed 12.500 apart or 25.000 jointly
+    // (Ley 8/2013, art. 9 bis; Manual práctico de Renta 2024, Parte 2, pp.
+    // 237-238).
+    void alquilerDacion() {
+        const bool deAmbos = l.estado().AlquilerDacionDeAmbos[static_cast<std::size_t>(l.slot())];
+        if (c(2937) > 0 && rentaAlquiler(baseAlquiler()))
+            c(2932) = Redondear2(std::min(c(2937), limiteAlquiler(deAmbos, a.derechoAlquilerDacion)) * a.porcentajeAlquiler);
+        else
+            c(2932) = Moneda();
+    }
+
     // Rent kinds 2, 3 and 4.
     void alquileresOtrasClases() {
-        const EstadoCalculo& e = l.estado();
         const struct {
             int marca;  // the group's number of tenants (2: a rent of both spouses)
             int resultado;
@@ -334,19 +363,9 @@ private:
             const int marca = g.marca;
             const int resultado = g.resultado;
             if (!(c(marca) > 0)) continue;
-            // The first final pass of the code tests no income.
-            const Moneda base = e.PeticionesRepeticion.Bandera1 == 0 ? Moneda() : c(185) + c(186) - c(1723);
-            if (rentaAlquiler(base)) {
-                Moneda limite = a.baseMaximaAlquiler;
-                if (individual) {
-                    // The limit of a rent of both is halved only when the
-                    // other tenant has the right too.
-                    if (l.modalidad() != Modalidad::Conjunta && c(marca) == 2 &&
-                        ParteDeAmbos(l, g.derecho) < 1)
-                        limite = a.baseMaximaAlquilerCompartido;
-                } else {
-                    l.SumarAlquileresConyuges();
-                }
+            if (rentaAlquiler(baseAlquiler())) {
+                const Moneda limite = limiteAlquiler(c(marca) == 2, g.derecho);
+                if (!individual) l.SumarAlquileresConyuges();
                 c(1428) = std::min(c(1414), limite);
                 c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
                 c(1428) = c(1414);
