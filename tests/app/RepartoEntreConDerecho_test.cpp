@@ -352,6 +352,28 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
          1474, "", "265.00", "", "Canarias, nacimiento en la pantalla autonómica (p. 174)"},
         {"CN4", "05", 30000, 28000, "Autonomicas05", {{"HijosCanarias", 1}, {"NumeroOrdenCanarias", 1}}, {}, "", 0,
          1474, "265.00", "132.50", "132.50", "Canarias, nacimiento en la pantalla autonómica, ambos con derecho (p. 174)"},
+        // Canarias, higher studies of a child of both away from the island
+        // (pp. 166-168: 1800 a child, 1920 with a liquidable base below
+        // 36300; general and savings bases of no more than 45500 apart and
+        // 60500 jointly; "cuando dos o más contribuyentes tengan derecho ...
+        // se prorrateará entre ellos"; at most 40 % of the regional quota).
+        // He 47000 - 2000 = 45000, within 45500 but not below 36300: 1800,
+        // under 40 % of his quota (4113.73 + 18.5 % of 45000 - 35185, less
+        // 9 % of the minimum 5606: 5424.97); she 56000; jointly above 60500.
+        {"CN5", "05", 47000, 58000, "Autonomicas05", {{"EstudiosFueraCanarias", 1}}, {}, "", 0, 1173, "", "1800.00",
+         "", "Canarias, estudios fuera de la isla, ella por encima de 45500 (p. 167)"},
+        // Both entitled (30000 and 28000, below 36300): half of 1920 each,
+        // under 40 % of 1850.91 + 14 % of the excess over 19022 less 504.54
+        // (1153.32 and 1041.32); jointly 58000, its liquidable 58000 - 3400
+        // not below 36300: 1800.
+        {"CN6", "05", 32000, 30000, "Autonomicas05", {{"EstudiosFueraCanarias", 1}}, {}, "", 0, 1173, "1800.00",
+         "960.00", "960.00", "Canarias, estudios fuera de la isla, ambos con derecho (p. 167)"},
+        // Studies in the island away from home (p. 166: 900 a child, the
+        // same limits and proration): all 900 his.
+        {"CN7", "05", 47000, 58000, "Autonomicas05", {{"EstudiosEnCanarias", 1}}, {}, "", 0, 1173, "", "900.00", "",
+         "Canarias, estudios en la misma isla, ella por encima de 45500 (p. 168)"},
+        {"CN8", "05", 32000, 30000, "Autonomicas05", {{"EstudiosEnCanarias", 1}}, {}, "", 0, 1173, "900.00", "450.00",
+         "450.00", "Canarias, estudios en la misma isla, ambos con derecho (p. 168)"},
         // Castilla-La Mancha, rent of a large family (pp. 238-239: 15 %, at
         // most 450, the general and savings bases less the descendants'
         // minimum "no supere" 12500 apart and 25000 jointly; "no se

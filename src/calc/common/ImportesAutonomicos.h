@@ -654,6 +654,8 @@ struct DeduccionesAutonomicasCanarias {
     // Who has the right to the birth or adoption (box 1474): it is halved
     // only between parents who both have it.
     RequisitosDerecho derechoNacimiento;
+    // Who has the right to the higher studies (box 1173): halved likewise.
+    RequisitosDerecho derechoEstudios;
 };
 
 // Madrid (community 12), Decreto Legislativo 1/2010, de 21 de octubre, texto

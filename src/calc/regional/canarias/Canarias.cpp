@@ -99,15 +99,14 @@ void entradaPersona(FilaAutonomica3& f, int codigoCasilla, int c, Moneda w) {
 }
 
 // The plain items of a row: the donations to the region, to ecology and to
-// heritage, the heritage expenses, the studies away from the islands, and the
-// counts of taxpayers and of disabled people (whole, not shared).
+// heritage, the heritage expenses, and the counts of taxpayers and of
+// disabled people (whole, not shared).
 const Traspaso kTraspasosCanarias[] = {
     {"Donaciones50000Canarias", 1572},
     {"Donaciones3000Canarias", 1569},
     {"DonacionEcologicaCanarias", 1170},
     {"DonacionPatrimonioCanarias", 1171},
     {"GastosInmueblesCanarias", 1172},
-    {"EstudiosFueraCanarias", 1173},
     {"ContribuyenteCanarias", 1475, 0, true},
     {"MinusvalidoCanarias", 1532, 0, true},
 };
@@ -128,7 +127,7 @@ public:
         dacionEnPago();
         acogimiento();
         donativo();
-        estudiosEnCanarias();
+        estudios();
         if (f.si(q("TrasladoIslasCanarias"))) f.sumar(1175, 1);
         donacionDescendientes();
         nacimientos();
@@ -258,10 +257,12 @@ private:
                         primeraVez ? a.porcentajeDonativoPrimero : a.porcentajeDonativoRecurrente, donativo);
     }
 
-    // Studies in the islands.
-    void estudiosEnCanarias() {
+    // Students away from the island and in the islands: a row of both parents
+    // is whole in the return of the one who alone has the right.
+    void estudios() {
+        f.sumar(1173, CompartidoConDerecho(f, f.importe(q("EstudiosFueraCanarias")), a.derechoEstudios));
         if (!f.positivo(q("EstudiosEnCanarias"))) return;
-        f.sumarCompartido(3425, f.importe(q("EstudiosEnCanarias")));
+        f.sumar(3425, CompartidoConDerecho(f, f.importe(q("EstudiosEnCanarias")), a.derechoEstudios));
         f.poner(3426, titularesHogar(f));
         if (f.texto(q("NIF")).trimmed().isEmpty()) f.poner(3428, 1);
         else f.ponerContador(3427);
