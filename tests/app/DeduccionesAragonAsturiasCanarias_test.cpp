@@ -172,8 +172,9 @@ struct HogarCanarias {
 //   (18 % of his half, 540, within his half of the limit);
 // - fees of 2000: 360 jointly, 180 to each;
 // - a declarant of 45501 of base (above 45500: nothing apart) and a spouse of
-//   698 of interest (180 apart): the household's 45501 - 3400 + 698 = 42799
-//   is within 60500, so 360 jointly;
+//   698 of interest, the only one with the right, who takes the whole 360
+//   apart (p. 177: prorated only between those who "tengan derecho"): the
+//   household's 45501 - 3400 + 698 = 42799 is within 60500, so 360 jointly;
 // - a single mother of 45501 filing jointly with her child: 45501 - 2150 =
 //   43351 within 60500, so 360 jointly and nothing apart.
 TEST(DeduccionesAragonAsturiasCanarias, CanariasGuarderiaPorHijo) {
@@ -188,7 +189,7 @@ TEST(DeduccionesAragonAsturiasCanarias, CanariasGuarderiaPorHijo) {
     } casos[] = {
         {"G6000", 20000, true, 20000, 0, 6000, "530.00", "265.00", "265.00"},
         {"G2000", 20000, true, 20000, 0, 2000, "360.00", "180.00", "180.00"},
-        {"G45501", 47501, true, 0, 698, 2000, "360.00", "", "180.00"},
+        {"G45501", 47501, true, 0, 698, 2000, "360.00", "", "360.00"},
         {"MADRE", 47501, false, 0, 0, 2000, "360.00", "", ""},
     };
     for (const auto& k : casos) {

@@ -374,6 +374,18 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
          "Canarias, estudios en la misma isla, ella por encima de 45500 (p. 168)"},
         {"CN8", "05", 32000, 30000, "Autonomicas05", {{"EstudiosEnCanarias", 1}}, {}, "", 0, 1173, "900.00", "450.00",
          "450.00", "Canarias, estudios en la misma isla, ambos con derecho (p. 168)"},
+        // Canarias, nursery custody of a child of both under three (p. 177:
+        // 18 %, at most 530 a child; bases of no more than 45500 apart and
+        // 60500 jointly; "cuando dos o más contribuyentes tengan derecho ...
+        // su importe se prorrateará entre ellos por partes iguales"). 3000
+        // paid: 540, limited to 530. He 20000, she 56000, jointly above
+        // 60500: all 530 his.
+        {"CN9", "05", 22000, 58000, "", {}, {"2023-06-01"}, "", 0, 1476, "", "530.00", "",
+         "Canarias, guardería, ella por encima de 45500 (p. 177)", "1990-03-01", "1991-05-01", ".", 3000},
+        // Both entitled (30000 and 28000; jointly 58000): 530 jointly, 18 %
+        // of 1500 = 270 limited to 265 each.
+        {"CN10", "05", 32000, 30000, "", {}, {"2023-06-01"}, "", 0, 1476, "530.00", "265.00", "265.00",
+         "Canarias, guardería, ambos con derecho (p. 177)", "1990-03-01", "1991-05-01", ".", 3000},
         // Castilla-La Mancha, rent of a large family (pp. 238-239: 15 %, at
         // most 450, the general and savings bases less the descendants'
         // minimum "no supere" 12500 apart and 25000 jointly; "no se

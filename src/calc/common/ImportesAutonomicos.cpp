@@ -678,6 +678,10 @@ DeduccionesAutonomicasCanarias canarias() {
     // an individual return; prorated "cuando dos o más contribuyentes tengan
     // derecho" (Manual práctico de Renta 2024, Parte 2, pp. 167-168).
     a.derechoEstudios.baseMaxima = Moneda(45500);
+    // Nursery custody: the same bases and limit; prorated "cuando dos o más
+    // contribuyentes tengan derecho" (Manual práctico de Renta 2024, Parte 2,
+    // p. 177).
+    a.derechoGuarderia.baseMaxima = Moneda(45500);
     return a;
 }
 

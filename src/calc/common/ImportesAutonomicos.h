@@ -656,6 +656,8 @@ struct DeduccionesAutonomicasCanarias {
     RequisitosDerecho derechoNacimiento;
     // Who has the right to the higher studies (box 1173): halved likewise.
     RequisitosDerecho derechoEstudios;
+    // Who has the right to the nursery custody (box 1476): halved likewise.
+    RequisitosDerecho derechoGuarderia;
 };
 
 // Madrid (community 12), Decreto Legislativo 1/2010, de 21 de octubre, texto

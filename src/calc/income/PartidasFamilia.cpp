@@ -632,8 +632,9 @@ private:
     }
 
     // The child's limit is the return's share of it: the parents filing apart
-    // share the deduction "por partes iguales" (the agency's 2024 manual,
-    // Canarias, nursery custody), where the joint return takes it whole.
+    // share the deduction "por partes iguales" when both have the right
+    // (Manual práctico de Renta 2024, Parte 2, p. 177), where the joint
+    // return takes it whole.
     void guarderiaCanarias(Moneda guarderias) {
         const GastoLimitado& k = fam_.canarias.guarderia;
         double limite = k.limite.d() * d_.cuota;
@@ -649,7 +650,12 @@ private:
             t_(p - 1, s_) = mesNacimiento;
             limite = limite * mesNacimiento / 12.0;
         }
-        t_(1476, s_) += std::min(importe, Redondear2(limite));
+        const Moneda deduccion = std::min(importe, Redondear2(limite));
+        t_(1476, s_) += deduccion;
+        // A child of both gives each spouse's own return half, which the
+        // regional stage makes whole when the other has no right.
+        if (conv_ == 0 && d_.cuota == 0.5)
+            e_.MitadesDeAmbos[static_cast<std::size_t>(s_)].push_back({1476, deduccion});
     }
 
     EstadoCalculo& e_;

@@ -642,7 +642,10 @@ private:
 
     // Nursery: each return keeps its own amount, worked out per child by the
     // family items; the joint return's is tested on the household's income.
+    // Nursery custody: the half of a child of both is whole in the return of
+    // the parent who alone has the right.
     void guarderia() {
+        CompletarMitadesDeAmbos(l, 1476, a.derechoGuarderia);
         if (c(1476) > 0) {
             if (pasa) {
                 if (l.esConjunta()) cargar(1476);
