@@ -40,14 +40,7 @@ TEST(DeduccionesPersonaDependiente, MurciaMujeresTrabajadoras) {
         h.contribuyente(k.codigo, "13", "1984-01-01", "S-Soltero", "I-Individual", {{q("Sexo"), q("M-Mujer")}});
         h.salario(k.codigo, "D-Declarante", 15000);
         h.autonomica(k.codigo, "13", "D-Declarante", ".", {{q("DiasTrabajadosMujerMurcia"), importe(366)}});
-        h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
-                                 {q("Parentesco"), q(k.parentesco)},
-                                 {q("FechaNacimiento"), q(k.nacimiento)},
-                                 {q("RentasAnuales"), importe(0)},
-                                 {q("Discapacidad"), importe(k.discapacidad)},
-                                 {q("Perceptor"), q("D-Declarante")},
-                                 {q("ImprimeRenta"), q(".")},
-                                 {q("Calcular"), kSi}});
+        h.pariente(k.codigo, k.parentesco, k.nacimiento, "D-Declarante", {{q("Discapacidad"), importe(k.discapacidad)}});
         codigos << q(k.codigo);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);

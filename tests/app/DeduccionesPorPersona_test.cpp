@@ -118,15 +118,8 @@ TEST(DeduccionesPorPersona, CuidadoDeAscendientesDeCastillaLaMancha) {
         h.conyuge(k.codigo, "1981-04-04");
         h.salario(k.codigo, "D-Declarante", 20000);
         for (const Ascendiente& a : k.ascendientes)
-            h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
-                                     {q("Parentesco"), q("Madre")},
-                                     {q("FechaNacimiento"), q(a.nacimiento)},
-                                     {q("RentasAnuales"), importe(0)},
-                                     {q("Discapacidad"), importe(a.discapacidad)},
-                                     {q("Convivencia"), importe(a.convivencia)},
-                                     {q("Perceptor"), q("D-Declarante")},
-                                     {q("ImprimeRenta"), q(".")},
-                                     {q("Calcular"), kSi}});
+            h.pariente(k.codigo, "Madre", a.nacimiento, "D-Declarante",
+                       {{q("Discapacidad"), importe(a.discapacidad)}, {q("Convivencia"), importe(a.convivencia)}});
         codigos << q(k.codigo);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);

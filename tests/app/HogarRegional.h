@@ -42,14 +42,20 @@ struct HogarRegional : HogarPrueba {
         c.insert(c.end(), mas.begin(), mas.end());
         fila(q("MiembrosUF"), c);
     }
-    // A child without income of `perceptor` ("." of both parents).
-    void hijo(const char* codigo, const char* nacimiento, const char* perceptor = ".", const Columnas& mas = {}) const {
-        Columnas c = {{q("Codigo"), q(codigo)},          {q("Parentesco"), q("Hijo/a")},
+    // A relative (`parentesco` as the screen stores it, "Madre") without
+    // income, of `perceptor` ("." of both spouses).
+    void pariente(const char* codigo, const char* parentesco, const char* nacimiento, const char* perceptor = ".",
+                  const Columnas& mas = {}) const {
+        Columnas c = {{q("Codigo"), q(codigo)},          {q("Parentesco"), q(parentesco)},
                       {q("FechaNacimiento"), q(nacimiento)}, {q("RentasAnuales"), importe(0)},
                       {q("Perceptor"), q(perceptor)},    {q("ImprimeRenta"), q(".")},
                       {q("Calcular"), kSi}};
         c.insert(c.end(), mas.begin(), mas.end());
         fila(q("MiembrosUF"), c);
+    }
+    // A child without income of `perceptor` ("." of both parents).
+    void hijo(const char* codigo, const char* nacimiento, const char* perceptor = ".", const Columnas& mas = {}) const {
+        pariente(codigo, "Hijo/a", nacimiento, perceptor, mas);
     }
     // Interest of an account of `perceptor`: savings base, nothing else.
     void intereses(const char* codigo, const char* perceptor, double importeIntereses) const {

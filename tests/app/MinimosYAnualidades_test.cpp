@@ -35,6 +35,12 @@ void miembro(const prueba::HogarPrueba& h, const char* codigo, const char* paren
                                         mas));
 }
 
+// A child's disability of `grado` recognised since 2015 (none at 0).
+Columnas discapacidadDesde2015(double grado) {
+    if (grado <= 0) return {};
+    return {{q("Discapacidad"), importe(grado)}, {q("FechaInicioDiscapacidad"), q("2015-01-01")}};
+}
+
 // The boxes of `codigo` that differ from `esperadas`, one a line ("" none).
 std::string distintas(const prueba::SalidaCalculo& s, const char* codigo,
                       std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas) {
@@ -194,7 +200,7 @@ TEST(MinimosYAnualidades, DeduccionesFamiliaresHastaElMesDelFallecimiento) {
         g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H", c));
         prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
         if (k.muerteHijo) {
-            prueba::Columnas hijo = {{q("Discapacidad"), importe(40)}, {q("FechaInicioDiscapacidad"), q("2015-01-01")}};
+            prueba::Columnas hijo = discapacidadDesde2015(40);
             if (*k.muerteHijo) hijo.push_back({q("FechaFallecimiento"), q(k.muerteHijo)});
             miembro(g, k.codigo, "Hijo/a", "2010-03-03", hijo);
         }
@@ -245,12 +251,7 @@ TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerUnConyuge) {
         prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
         miembro(g, k.codigo, "Cónyuge", "1968-02-02",
                 {{q("Nif"), q("22222222J")}, {q("FechaFallecimiento"), q(k.muerteMarido)}});
-        prueba::Columnas hijo;
-        if (k.discapacidad > 0) {
-            hijo.push_back({q("Discapacidad"), importe(k.discapacidad)});
-            hijo.push_back({q("FechaInicioDiscapacidad"), q("2015-01-01")});
-        }
-        miembro(g, k.codigo, "Hijo/a", k.nacimiento, hijo);
+        miembro(g, k.codigo, "Hijo/a", k.nacimiento, discapacidadDesde2015(k.discapacidad));
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
@@ -321,12 +322,7 @@ TEST(MinimosYAnualidades, MinimoPorDescendientesAlFallecerElDeclarante) {
         prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
         prueba::trabajo(g, k.codigo, "C-Cónyuge", 15000, 0);
         miembro(g, k.codigo, "Cónyuge", "1972-02-02", {{q("Nif"), q("22222222J")}});
-        prueba::Columnas hijo;
-        if (k.discapacidad > 0) {
-            hijo.push_back({q("Discapacidad"), importe(k.discapacidad)});
-            hijo.push_back({q("FechaInicioDiscapacidad"), q("2015-01-01")});
-        }
-        miembro(g, k.codigo, "Hijo/a", k.nacimiento, hijo);
+        miembro(g, k.codigo, "Hijo/a", k.nacimiento, discapacidadDesde2015(k.discapacidad));
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
