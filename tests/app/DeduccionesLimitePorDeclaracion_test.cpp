@@ -408,3 +408,47 @@ TEST(DeduccionesLimitePorDeclaracion, CastillaLeonMovilidadPorVehiculo) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1409, k.conjunta}, {"A_", 1409, k.el}, {"B_", 1409, k.ella}}), "")
             << k.codigo;
 }
+
+// Cataluña, business angels (pp. 301-302): 40 % of the shares bought, "con
+// el límite máximo de deducción de 12.000 euros", 50 % in a company of a
+// university, 12.000 too; "en caso de declaración conjunta estos límites se
+// aplican en cada una de las personas contribuyentes" (p. 302). A couple
+// earning 100000 each (quotas far above the deductions), box 1736 holding
+// both kinds:
+// - 40000 each: 16000 each capped, 12000 + 12000 = 24000 jointly, 12000 apart;
+// - he 10000, she 40000: 4000 + 12000 = 16000 jointly, 4000 and 12000;
+// - he 40000 alone: 12000 jointly and in his return, nothing in hers;
+// - 40000 in one row of both: 20000 each, 8000 + 8000 jointly, 8000 apart;
+// - 30000 each in a university's company: 15000 each capped, 24000 jointly.
+TEST(DeduccionesLimitePorDeclaracion, CatalunaAngelInversorPorContribuyente) {
+    const struct {
+        const char* codigo;
+        const char* columna;
+        double suyo, deElla, deAmbos;
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"ANG4040", "AngelInversorCatalunya", 40000, 40000, 0, "24000.00", "12000.00", "12000.00"},
+        {"ANG1040", "AngelInversorCatalunya", 10000, 40000, 0, "16000.00", "4000.00", "12000.00"},
+        {"ANG40", "AngelInversorCatalunya", 40000, 0, 0, "12000.00", "12000.00", ""},
+        {"ANGAMB", "AngelInversorCatalunya", 0, 0, 40000, "16000.00", "8000.00", "8000.00"},
+        {"ANGUNI", "AngelInversorUniversidadCatalunya", 30000, 30000, 0, "24000.00", "12000.00", "12000.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "09", "1980-01-01", "C-Casado", ".");
+        h.conyuge(k.codigo, "1981-01-01");
+        h.salario(k.codigo, "D-Declarante", 100000);
+        h.salario(k.codigo, "C-Cónyuge", 100000);
+        if (k.suyo > 0) h.autonomica(k.codigo, "09", "D-Declarante", ".", {{q(k.columna), importe(k.suyo)}});
+        if (k.deElla > 0) h.autonomica(k.codigo, "09", "C-Cónyuge", ".", {{q(k.columna), importe(k.deElla)}});
+        if (k.deAmbos > 0)
+            h.autonomica(k.codigo, "09", "D-Declarante", "C-Cónyuge", {{q(k.columna), importe(k.deAmbos)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1736, k.conjunta}, {"A_", 1736, k.el}, {"B_", 1736, k.ella}}), "")
+            << k.codigo;
+}

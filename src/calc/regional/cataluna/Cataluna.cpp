@@ -87,6 +87,9 @@ void filaCataluna(FilaAutonomica2& f) {
         f.sumar(1736, angel);
         f.sumar(1184, universidad);
         f.ParInversion(2295, angel + universidad);
+        // Whose the investments are, for the joint return's limits per person.
+        if (f.esConjunta())
+            f.RepartirPorClase(QLatin1Char('A'), F("AngelInversorCatalunya"), F("AngelInversorUniversidadCatalunya"));
     }
 }
 
@@ -235,12 +238,32 @@ private:
         c(1091) = Redondear2(std::min(c(1091), a.baseMaximaRehabilitacion) * a.porcentajeRehabilitacion);
     }
 
-    // 10. Business angels.
+    // 10. Business angels: 40 % up to 12.000, 50 % up to 12.000 in a
+    // company of a university (box 1184). "En caso de declaración conjunta
+    // estos límites se aplican en cada una de las personas contribuyentes"
+    // (Manual práctico de Renta 2024, Parte 2, p. 302): each spouse's own
+    // investments against limits of his own, a row of both half each.
     void inversores() {
-        c(1736) = std::min(Redondear2(c(1736) * a.porcentajeAngel), a.maximaAngel);
-        c(1184) = std::min(Redondear2(c(1184) * a.porcentajeAngelUniversidad), a.maximaAngelUniversidad);
+        if (l.esConjunta()) {
+            c(1736) = Moneda();
+            c(1184) = Moneda();
+            for (int registro : {1, 2}) {
+                const TotalPersona& t = l.totales(registro);
+                c(1736) += angel(t.ImporteAutonomico1);
+                c(1184) += angelUniversidad(t.ImporteAutonomico2);
+            }
+        } else {
+            c(1736) = angel(c(1736));
+            c(1184) = angelUniversidad(c(1184));
+        }
         c(1736) += c(1184);
         c(2300) = c(1736);
+    }
+    Moneda angel(Moneda invertido) const {
+        return std::min(Redondear2(invertido * a.porcentajeAngel), a.maximaAngel);
+    }
+    Moneda angelUniversidad(Moneda invertido) const {
+        return std::min(Redondear2(invertido * a.porcentajeAngelUniversidad), a.maximaAngelUniversidad);
     }
 
     // 11. Pensioners with more than one payer.
