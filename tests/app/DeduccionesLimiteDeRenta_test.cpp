@@ -291,3 +291,46 @@ TEST(DeduccionesLimiteDeRenta, CastillaLaManchaAlquilerTrasDacionEnPago) {
         }
     }
 }
+
+// Canarias, on the sum of the general and savings bases ([0435] + [0460]):
+// the rent of the habitual dwelling counts only when it exceeds "el 10 por
+// 100 de la suma de la base imponible general y la base imponible del
+// ahorro" (p. 186): 24 % of it, at most 740 from 40 years (p. 185); above
+// 45500 apart the illness expenses keep 12 % with "el límite de deducción
+// ... de 150 euros por contribuyente" (p. 193), 500 below it. Single
+// taxpayers born in 1980 (44): a salary of 22000 gives a general base of
+// 20000, interest of 8000 a savings base of 8000.
+TEST(DeduccionesLimiteDeRenta, CanariasSobreLasBasesGeneralYDelAhorro) {
+    const struct {
+        const char* codigo;
+        double salario, intereses;
+        prueba::Columnas fila;
+        int casilla;
+        const char* deduccion;
+        const char* fuente;
+    } casos[] = {
+        {"CALQ1", 22000, 8000, {{q("AlquilerCanarias"), importe(2500)}}, 714, "",
+         "rent 2500, not above 10 % of 20000 + 8000 (p. 186)"},
+        {"CALQ2", 22000, 8000, {{q("AlquilerCanarias"), importe(3000)}}, 714, "720.00",
+         "rent 3000, above 2800: 24 % of 3000 (p. 185)"},
+        {"CALQ3", 22000, 0, {{q("AlquilerCanarias"), importe(2500)}}, 714, "600.00",
+         "rent 2500, above 10 % of 20000: 24 % of 2500"},
+        {"CENF1", 50000, 0, {{q("GastosEnfermedadCanarias"), importe(2000)}, {q("NIF"), q("B12345674")}}, 1578,
+         "150.00", "fees 2000 at 48000: 12 % = 240, limited to 150 (p. 193)"},
+        {"CENF2", 40000, 8000, {{q("GastosEnfermedadCanarias"), importe(2000)}, {q("NIF"), q("B12345674")}}, 1578,
+         "150.00", "at 38000 + 8000 = 46000: above 45500 with the savings base"},
+        {"CENF3", 40000, 0, {{q("GastosEnfermedadCanarias"), importe(2000)}, {q("NIF"), q("B12345674")}}, 1578,
+         "240.00", "at 38000: 240 within 500 (p. 193)"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.solteroConFila(k.codigo, "05", "1980-03-01", k.salario, k.fila);
+        if (k.intereses > 0) h.intereses(k.codigo, "D-Declarante", k.intereses);
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casilla, k.deduccion}}), "") << k.fuente;
+}

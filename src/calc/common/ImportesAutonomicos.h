@@ -614,7 +614,7 @@ struct DeduccionesAutonomicasCanarias {
     int edadAlquiler = 0;
     int edadAlquilerMayor = 0;
     double porcentajeAlquiler = 0;
-    double baseMinimaAlquiler = 0;        // the rent must exceed this share of box 185
+    double baseMinimaAlquiler = 0;        // the rent must exceed this share of box 185 + 186
     Moneda rentaObras;                    // energy works (box 752): below this income ...
     Moneda rentaObrasBaja;                // ... and the higher rate below this one
     double porcentajeObras = 0;
@@ -641,7 +641,7 @@ struct DeduccionesAutonomicasCanarias {
     Moneda maximaEnfermedad;
     Moneda incrementoEnfermedad;          // of a person of more than 64 or a degree above 64
     int edadEnfermedad = 0;
-    Moneda maximaEnfermedadSinRenta;      // cap above the income test
+    Moneda maximaEnfermedadSinRenta;      // the deduction's limit above the income test
     double porcentajeDacionPago = 0;      // rent in payment in kind (box 1073)
     Moneda maximaDacionPago;
     double porcentajeSegurosCredito = 0;  // credit insurance of rent (box 1075)

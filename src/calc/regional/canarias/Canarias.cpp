@@ -668,7 +668,6 @@ private:
             if (c(1468) == 0 || c(1445) == 0) c(1576) = Moneda();
         } else {
             cero({1532, 1475, 1175, 1574, 1576, 1579});
-            l.limitar(1578, a.maximaEnfermedadSinRenta);
         }
     }
 
@@ -677,8 +676,11 @@ private:
         return edad < a.edadAlquiler || edad > a.edadAlquilerMayor ? a.baseMaximaAlquilerEdad : a.baseMaximaAlquiler;
     }
 
+    // The rent must exceed a tenth "de la suma de la base imponible general y
+    // la base imponible del ahorro" (Manual práctico de Renta 2024, Parte 2,
+    // p. 186), not of the general base alone.
     void alquiler() {
-        if (pasa && Redondear2(c(185) * a.baseMinimaAlquiler) < c(714)) {
+        if (pasa && Redondear2(renta * a.baseMinimaAlquiler) < c(714)) {
             c(1428) = c(1414);
             if (persona.conjunta()) {
                 auto deducir = [&](Moneda& parte, Moneda tope) {
@@ -796,11 +798,19 @@ private:
         }
     }
 
+    // Illness: 12 % of the expenses, at most 500 apart (or 600) and 700
+    // jointly; above the income limits "el límite de deducción será de 150
+    // euros por contribuyente" (Manual práctico de Renta 2024, Parte 2,
+    // p. 193): a limit of the deduction, not of the expenses. The joint
+    // return keeps one 150, the page not saying whose expenses a second
+    // would take.
     void enfermedad() {
         if (c(1578) > 0) {
             c(1578) = Redondear2(c(1578) * a.porcentajeEnfermedad);
             Moneda tope = a.maximaEnfermedadConjunta;
-            if (individual) {
+            if (!pasa) {
+                tope = a.maximaEnfermedadSinRenta;
+            } else if (individual) {
                 tope = a.maximaEnfermedad;
                 const bool mayor =
                     (persona == Persona::Declarante &&
