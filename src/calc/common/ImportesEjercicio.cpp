@@ -422,13 +422,17 @@ ImportesEjercicio ImportesDelEjercicio() {
     f.discapacidadDescendiente16 = 3300;
     f.discapacidadGraveDescendiente16 = 9900;
 
-    // Maternity (art. 81): 1200 a year by months, and up to 1000 more a year
-    // for an authorised nursery. Large family and disabled spouse or
+    // Maternity (art. 81): 1200 a year by months, 150 more in the month in
+    // which 30 days of contributions after the birth are reached, and up to
+    // 1000 more a year for an authorised nursery. Large family and disabled spouse or
     // dependants (art. 81 bis): 1200 a year each, 2400 for a large family of
     // the special category, by months.
     DeduccionesFamilia& df = f.deducciones;
     df.maternidadMensual = 100;
+    df.maternidadMaxima = 1200;
+    df.maternidadTreintaDias = 150;
     df.guarderiaMensual = 83.33333;
+    df.guarderiaMaxima = 1000;
     df.guarderiaMensualCalculadora = 83.3333;
     df.mesesGuarderiaTresAnos = 8;
     df.familiaNumerosaGeneral = 1200;

@@ -368,8 +368,11 @@ struct PartidasMurcia {              // 13
 
 // The state family deductions (art. 81 bis) and the maternity deduction (art. 81).
 struct DeduccionesFamilia {
-    Moneda maternidadMensual;           // box 496: each month of a child under 3
-    double guarderiaMensual = 0;        // box 1552: each month in a nursery (1000 a year) ...
+    Moneda maternidadMensual;           // box 496: each month of a child under 3 ...
+    Moneda maternidadMaxima;            // ... at most this a year per child ...
+    Moneda maternidadTreintaDias;       // ... and this more in the month of 30 days of contributions after the birth
+    double guarderiaMensual = 0;        // box 1552: each month in a nursery ...
+    Moneda guarderiaMaxima;             // ... at most this a year per child
     double guarderiaMensualCalculadora = 0;  // ... as the calculator of the entry screen takes it
     int mesesGuarderiaTresAnos = 0;     // months of the year in which a child who turns 3 counts
     Moneda familiaNumerosaGeneral;      // box 397: a year
