@@ -452,3 +452,51 @@ TEST(DeduccionesLimitePorDeclaracion, CatalunaAngelInversorPorContribuyente) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1736, k.conjunta}, {"A_", 1736, k.el}, {"B_", 1736, k.ella}}), "")
             << k.codigo;
 }
+
+// La Rioja, rent of the young under 36 (p. 448): 10 % with at most 300 a
+// contract, 20 % with at most 400 a contract for a dwelling in a small
+// municipality (Abalos, code 12, p. 467); "si hay contratos relativos a
+// viviendas situadas en los pequeños municipios y otros ..., a las
+// deducciones relativas a cada uno de los tipos de contrato se les aplicará
+// su respectivo límite (400 o 300 euros), y la deducción total aplicada no
+// podrá exceder de 400 euros, tanto en tributación individual como en la
+// conjunta"; the deduction of a contract of two tenants with the right is
+// prorated equally (p. 449). Tenants born in 1990-1995 earning 15000 (base
+// 5957, within 18030) or a couple earning 15000 and 14000 (4698; jointly
+// 23600, within 30050). Single: 3000 in Abalos (600, 400) and 3000 elsewhere
+// (300) give 700, 400; 1000 (200) and 1500 (150) give 350. The couple, both
+// contracts of both: 400 jointly, and 200 + 150 = 350 in each return.
+TEST(DeduccionesLimitePorDeclaracion, LaRiojaAlquilerDeJovenesDeDosClases) {
+    const struct {
+        const char* codigo;
+        bool matrimonio;
+        double pequeno, otro;  // the rent of each contract
+        const char *conjunta, *el, *ella;
+    } casos[] = {{"RIMIX1", false, 3000, 3000, "", "400.00", ""},
+                 {"RIMIX2", false, 1000, 1500, "", "350.00", ""},
+                 {"RIMIX3", true, 3000, 3000, "400.00", "350.00", "350.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        const char* conyuge = ".";
+        if (k.matrimonio) {
+            h.contribuyente(k.codigo, "16", "1990-03-01", "C-Casado", ".");
+            h.conyuge(k.codigo, "1991-05-01");
+            h.salario(k.codigo, "C-Cónyuge", 14000);
+            conyuge = "C-Cónyuge";
+        } else {
+            h.contribuyente(k.codigo, "16", "1995-03-01", "S-Soltero", "I-Individual");
+        }
+        h.salario(k.codigo, "D-Declarante", 15000);
+        h.autonomica(k.codigo, "16", "D-Declarante", conyuge,
+                     {{q("AlquilerRioja"), importe(k.pequeno)}, {q("CodigoMunicipioRioja"), importe(12)}});
+        h.autonomica(k.codigo, "16", "D-Declarante", conyuge, {{q("AlquilerRioja"), importe(k.otro)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1868, k.conjunta}, {"A_", 1868, k.el}, {"B_", 1868, k.ella}}),
+                  "")
+            << k.codigo;
+}

@@ -94,6 +94,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     for (auto& porSlot : GuarderiasRioja)
         for (auto& filas : porSlot) filas.clear();
     AcogimientosCortosRioja.fill({});
+    ContratosAlquilerRioja.fill({});
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     DescendientesOtroConyuge.fill(0);

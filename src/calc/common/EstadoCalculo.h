@@ -418,6 +418,13 @@ struct EstadoCalculo {
         double diasPorParte = 0;
     };
     std::array<AcogimientosCortos, SlotsCasillas> AcogimientosCortosRioja;
+    // La Rioja's rent of the young, by slot: the kinds of contract that gave
+    // a deduction (a dwelling in a small municipality, one in another).
+    struct ContratosAlquiler {
+        bool pequenoMunicipio = false;
+        bool otroMunicipio = false;
+    };
+    std::array<ContratosAlquiler, SlotsCasillas> ContratosAlquilerRioja;
     // The persons of the Illes Balears care items, by slot, one a row: their
     // limits go by person, and each row of them is one person. The item, what
     // the slot takes of the row's expense (in the joint return, each spouse's

@@ -392,6 +392,11 @@ DeduccionesRioja rioja() {
     r.maximaAlquiler = 300;
     r.porcentajeAlquilerMunicipio = 0.2;
     r.maximaAlquilerMunicipio = 400;
+    // "si hay contratos relativos a viviendas situadas en los pequeños
+    // municipios y otros ... la deducción total aplicada no podrá exceder de
+    // 400 euros, tanto en tributación individual como en la conjunta" (Manual
+    // práctico de Renta 2024, Parte 2, p. 448).
+    r.maximaAlquilerDosClases = 400;
     r.porcentajeBicicletas = 0.15;
     r.maximaBicicletas = 50;
     r.maximaBicicletasConjunta = 100;

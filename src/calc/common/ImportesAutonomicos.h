@@ -389,6 +389,7 @@ struct DeduccionesRioja {
     Moneda maximaAlquiler;
     double porcentajeAlquilerMunicipio = 0;  // ... in a municipality of the list
     Moneda maximaAlquilerMunicipio;
+    Moneda maximaAlquilerDosClases;    // contracts of both kinds together
     double porcentajeBicicletas = 0;   // box 1543
     Moneda maximaBicicletas;
     Moneda maximaBicicletasConjunta;

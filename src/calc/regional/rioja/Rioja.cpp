@@ -223,6 +223,10 @@ void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     const Moneda deduccion = Redondear2(std::min(Redondear2(alquiler * tipo), tope) * parte);
     f.sumar(1136, deduccion);
     f.sumar(1868, deduccion);
+    if (deduccion > 0) {
+        EstadoCalculo::ContratosAlquiler& contratos = f.estado().ContratosAlquilerRioja[f.slot()];
+        (conMunicipio ? contratos.pequenoMunicipio : contratos.otroMunicipio) = true;
+    }
 }
 
 void bicicletas(FilaAutonomica& f, const DeduccionesRioja& a) {
@@ -476,6 +480,7 @@ private:
             const Moneda estatal = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
             if (estatal < c(444)) c(444) = estatal;
             if (c(69) > 0) c(1868) = Moneda();
+            alquileresDeDosClases();
             c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionJoven);
             c(1712) = Redondear2(c(1712) * a.porcentajeRehabilitacionJoven);
             if (conjunta && c(1868) > 0) l.SumarAlquileresConyuges();
@@ -489,6 +494,16 @@ private:
             l.LimpiarCasillasAutonomicas();
             c(1873) = Moneda();
         }
+    }
+
+    // Contracts in a small municipality and in another take each their own
+    // limit, and together no more than 400, in an individual return as in a
+    // joint one (Manual práctico de Renta 2024, Parte 2, p. 448).
+    void alquileresDeDosClases() {
+        const EstadoCalculo::ContratosAlquiler& contratos = e.ContratosAlquilerRioja[l.slot()];
+        if (!contratos.pequenoMunicipio || !contratos.otroMunicipio) return;
+        l.limitar(1868, a.maximaAlquilerDosClases);
+        l.limitar(1136, a.maximaAlquilerDosClases);
     }
 
     void rehabilitacionYSegundaVivienda() {
