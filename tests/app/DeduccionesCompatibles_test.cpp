@@ -215,3 +215,39 @@ TEST(DeduccionesCompatibles, CantabriaNacimientoYCuidadoDelMismoHijo) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1159, k.nacimientoHijo}, {"A_", 1595, k.cuidado}}), "")
             << k.codigo;
 }
+
+// La Rioja, rise of mortgage interest (Parte 2, pp. 465-466): 15 % of the
+// interest paid, base up to 5000 a dwelling; "Esta deducción resulta
+// incompatible con la aplicación de las deducciones autonómicas «Por
+// adquisición, construcción o rehabilitación de vivienda habitual en pequeños
+// municipios» y «Por inversión en vivienda habitual de jóvenes menores de 36
+// años» y con la deducción estatal por inversión en vivienda habitual". A
+// single taxpayer of 39 earning 30000 who pays 2000 of interest: 300. The
+// same taxpayer paying 1000 for a dwelling bought in 2005 applies the state
+// deduction of the transitional regime, 7.5 % of 1000 = 75 in its state part
+// (Parte 1, p. 1286), and loses the rise of interest.
+TEST(DeduccionesCompatibles, LaRiojaInteresesHipotecariosYDeduccionEstatal) {
+    const struct {
+        const char* codigo;
+        bool viviendaEstatal;  // a dwelling bought in 2005 with the state deduction
+        const char *estatal, *intereses;  // boxes 69 and 1874
+    } casos[] = {{"RIHIP1", false, "", "300.00"}, {"RIHIP2", true, "75.00", ""}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.solteroConFila(k.codigo, "16", "1985-03-01", 30000, {{q("SubidaInteresesRioja"), importe(2000)}});
+        if (k.viviendaEstatal)
+            h.fila(q("Deducciones Cuota"), {{q("Codigo"), q(k.codigo)},
+                                            {q("ClaseDeduccion"), q("E-Vivienda habitual")},
+                                            {q("Perceptor1"), q("D-Declarante")},
+                                            {q("Perceptor2"), q(".")},
+                                            {q("Capital"), importe(1000)},
+                                            {q("FechaCompra"), q("2005-06-01")},
+                                            {q("Calcular"), kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 69, k.estatal}, {"A_", 1874, k.intereses}}), "") << k.codigo;
+}

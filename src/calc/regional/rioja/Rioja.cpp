@@ -581,8 +581,15 @@ private:
         c(3517) = c(1074);
     }
 
+    // The rise of mortgage interest, unless the return applies the young
+    // people's or the small municipalities' dwelling deduction or the state
+    // one of the transitional regime (box 69, set by the community
+    // adjustments before this step): "resulta incompatible con la aplicación
+    // de ... y con la deducción estatal por inversión en vivienda habitual"
+    // (Manual práctico de Renta 2024, Parte 2, p. 466).
     void intereses() {
-        if (!((d.ImporteAutonomico2 > 0 || s.ImporteAutonomico2 > 0) && c(1546) == 0 && c(1430) == 0)) return;
+        if (!(d.ImporteAutonomico2 > 0 || s.ImporteAutonomico2 > 0)) return;
+        if (c(1546) > 0 || c(1430) > 0 || c(69) > 0) return;
         c(1874) = Moneda();
         c(3232) = s.ImporteAutonomico2 > 0 ? 2 : 1;
         const Moneda porPersona(a.baseMaximaIntereses / c(3232));
