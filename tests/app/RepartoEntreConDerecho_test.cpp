@@ -50,6 +50,7 @@ struct Matrimonio {
     const char* nacidaElla = "1991-05-01";
     const char* tributacion = ".";          // "I-Individual": the spouses file apart
     double guarderia = 0;  // the nursery paid for each child (Murcia)
+    double discapacidadHijos = 0;  // the children's degree of disability
 };
 
 void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
@@ -78,6 +79,7 @@ void anadir(const prueba::HogarPrueba& h, const Matrimonio& k) {
                                  {q("FechaNacimiento"), q(nacimiento)},
                                  {q("RentasAnuales"), importe(0)},
                                  {q("Guarderias"), importe(k.guarderia)},
+                                 {q("Discapacidad"), importe(k.discapacidadHijos)},
                                  {q("Perceptor"), q(".")},
                                  {q("Calcular"), kSi}});
     }
@@ -176,6 +178,26 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // A child born in 2023, in the first of the two years after (p. 475).
         {"VA4", "17", 18000, 40000, "", {}, {"2023-05-01"}, "", 0, 1453, "", "300.00", "",
          "Valencia, nacimiento del año anterior, ella por encima de 30000 (p. 475)"},
+        // Twins (p. 476: 246 a multiple birth, bases "no superior a" 30.000 /
+        // 47.000, whole below 27.000, "su importe se prorrateará entre ellos
+        // por partes iguales" when more than one has the right): all 246 his.
+        {"VA19", "17", 18000, 40000, "", {}, {"2024-03-10", "2024-03-10"}, "", 0, 1510, "", "246.00", "",
+         "Valencia, parto múltiple, ella por encima de 30000 (p. 476)"},
+        {"VA20", "17", 15000, 14000, "", {}, {"2024-03-10", "2024-03-10"}, "", 0, 1510, "246.00", "123.00", "123.00",
+         "Valencia, parto múltiple, ambos con derecho (p. 476)"},
+        // A child born with a disability of 65 (pp. 477-478: 246 for the only
+        // one, the same limits, "cuando ambos progenitores ... tengan
+        // derecho ... se prorrateará por partes iguales"): all 246 his.
+        {"VA21", "17", 18000, 40000, "", {}, {"2024-03-10"}, "", 0, 1511, "", "246.00", "",
+         "Valencia, hijo con discapacidad, ella por encima de 30000 (p. 478)", "1990-03-01", "1991-05-01", ".", 0, 65},
+        {"VA22", "17", 15000, 14000, "", {}, {"2024-03-10"}, "", 0, 1511, "246.00", "123.00", "123.00",
+         "Valencia, hijo con discapacidad, ambos con derecho (p. 478)", "1990-03-01", "1991-05-01", ".", 0, 65},
+        // The same child with a brother of 2018 with a disability of 65 (p.
+        // 477: 303 "cuando el hijo ... tenga, al menos, un hermano" with a
+        // disability): all 303 his.
+        {"VA23", "17", 18000, 40000, "", {}, {"2024-03-10", "2018-01-01"}, "", 0, 1511, "", "303.00", "",
+         "Valencia, hijo con discapacidad y hermano con discapacidad, ella por encima de 30000 (p. 477)", "1990-03-01",
+         "1991-05-01", ".", 0, 65},
         // Nursery (pp. 480-481: 15 %, limit 297 a child, "su límite se
         // prorrateará"): his half of 3000 gives 225 under the whole 297.
         {"VA5", "17", 18000, 40000, "Autonomicas17", {{"GuarderiaValencia", 3000}}, {"2023-05-01"}, "", 0, 1608, "",

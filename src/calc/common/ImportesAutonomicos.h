@@ -927,6 +927,8 @@ struct DeduccionesValencia {
     // Who has the right, for the items two may share: only those within
     // their individual limit of base count in the proration.
     RequisitosDerecho derechoNacimiento;   // births of the year and the two before (box 1453)
+    RequisitosDerecho derechoPartoMultiple;  // a multiple birth or adoption (box 1510)
+    RequisitosDerecho derechoHijoDiscapacidad;  // a child born or adopted with a disability (box 1511)
     RequisitosDerecho derechoGuarderia;    // nursery (box 1608)
     RequisitosDerecho derechoAlquiler;     // rent of the habitual dwelling (box 1294)
     RequisitosDerecho derechoMaterialEscolar;  // school material (box 734)

@@ -61,6 +61,12 @@ double parteDeLaPareja(const EstadoCalculo& e, int slot, const RequisitosDerecho
     return p == Persona::Declarante || p == Persona::Conyuge ? ParteDeAmbos(e, slot, derecho) : 0.5;
 }
 
+// An amount of a child of both parents: whole in a joint return or to a
+// parent alone (`entero`), else the couple's share of it.
+Moneda deLaPareja(Moneda importe, bool entero, const EstadoCalculo& e, int slot, const RequisitosDerecho& derecho) {
+    return entero ? importe : Redondear2(importe.d() * parteDeLaPareja(e, slot, derecho));
+}
+
 TipoAlquiler tipoAlquiler(const DeduccionesValencia& v, bool joven, bool discapacidad) {
     if (joven && discapacidad) return {v.porcentajeAlquilerDos, v.limiteAlquilerDos, 3};
     if (joven || discapacidad) return {v.porcentajeAlquilerUno, v.limiteAlquilerUno, 1};
@@ -146,11 +152,11 @@ private:
         }
     }
 
-    // Multiple birth: halved only in the individual return of a couple, whose
-    // two members share it; a parent alone keeps it whole (p. 476).
+    // Multiple birth: shared only between the parents who both have the
+    // right; a parent alone keeps it whole (p. 476).
     void partoMultiple() {
         if (si("NacimientoMultipleValencia"))
-            c(1510) = conjunta || !conyugeVivo ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
+            c(1510) = deLaPareja(v.partoMultiple, conjunta || !conyugeVivo, e, f.slot(), v.derechoPartoMultiple);
         else if (c(1510) == 0)
             c(1510) = kMarcaSinParto;
     }
@@ -953,12 +959,13 @@ private:
         }
     }
 
-    // Multiple birth: the rows' marker of none becomes 0.
+    // Multiple birth: the rows' marker of none becomes 0; twins of the family
+    // data give it shared as the rows do (p. 476).
     void partoMultiple() {
         if (c(1510) == kMarcaSinParto) {
             c(1510) = Moneda();
         } else if (c(1510) == 0 && k.PartoMultiple) {
-            c(1510) = !conyugeVivo || conjunta ? v.partoMultiple : Moneda(v.partoMultiple.d() / 2);
+            c(1510) = deLaPareja(v.partoMultiple, !conyugeVivo || conjunta, e, l.slot(), v.derechoPartoMultiple);
         }
         if (c(1510) > 0) {
             c(2707) = 1;
@@ -970,8 +977,9 @@ private:
 
     // Children born or adopted with a disability (p. 477): 246 for the only
     // one, 303 for each who has a brother or sister with a disability, the
-    // others of the year among them; halved only in the individual return of
-    // a couple, whose two members share it.
+    // others of the year among them; "cuando ambos progenitores o adoptantes
+    // tengan derecho ... su importe se prorrateará por partes iguales" (p.
+    // 478): whole to the only parent with the right.
     void adopciones() {
         if (c(1511) > 0) {
             c(2711) = 2;
@@ -986,7 +994,7 @@ private:
                 c(2709) = cuenta;
                 importe = n > 1 ? Redondear2(v.adopcion * n) : v.adopcionPrimera;
             }
-            c(1511) = individual && conyugeVivo ? Redondear2(importe.d() / 2) : importe;
+            c(1511) = deLaPareja(importe, !(individual && conyugeVivo), e, l.slot(), v.derechoHijoDiscapacidad);
         }
     }
 
