@@ -356,6 +356,56 @@ TEST(DeduccionesCuotaCalculadas, ObrasResidencialesDentroDeLaBaseAcumulada) {
     for (const Caso& k : casos) EXPECT_EQ(s.distintas(q(k.codigo), k.casillas), QStringList()) << k.codigo;
 }
 
+// The works that lower the heating and cooling demand (class O, 20 %) and
+// those that lower the non-renewable primary energy (class Q, 40 %) have a
+// "base anual máxima por declaración" of 5.000 and 7.500 (Manual práctico
+// de Renta 2024, Parte 1, p. 1441; pp. 1420, 1427: "este límite es idéntico
+// en tributación individual y en conjunta"), whatever the dwellings the
+// rows are of; the two classes are two deductions, each with its own base.
+// Works certified in 2024: box 2886 (2891) the class's base, box 2887 (2892)
+// its deduction, box 2899 the works' deductions of the return.
+TEST(DeduccionesCuotaCalculadas, ObrasDeEficienciaConBaseMaximaPorDeclaracion) {
+    HogarDeduccionesCuota h;
+    const char* const consumo = "Q-Obras de mejora (consumo energia primaria no renovable)";
+    const struct Caso {
+        const char* codigo;
+        bool pareja;  // one row of both spouses, or the employee's rows
+        std::vector<std::pair<const char*, double>> filas;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+    } casos[] = {
+        // The habitual dwelling 4.000 and a rented one 3.000: 5.000 at 20 %.
+        {"EO", false, {{kObrasDemanda, 4000}, {kObrasDemanda, 3000}},
+         {{"A_", 2886, "5000.00"}, {"A_", 2887, "1000.00"}, {"A_", 2899, "1000.00"}}},
+        // 6.000 and 4.000: 7.500 at 40 %.
+        {"EQ", false, {{consumo, 6000}, {consumo, 4000}},
+         {{"A_", 2891, "7500.00"}, {"A_", 2892, "3000.00"}, {"A_", 2899, "3000.00"}}},
+        // One of each: 4.000 at 20 % and 6.000 at 40 %, 800 + 2.400.
+        {"EM", false, {{kObrasDemanda, 4000}, {consumo, 6000}},
+         {{"A_", 2887, "800.00"}, {"A_", 2892, "2400.00"}, {"A_", 2899, "3200.00"}}},
+        // The manual's couple (pp. 1420-1422): 8.900 + 100 - 1.500 = 7.500
+        // of both; 3.750 at 20 % in each own return, 5.000 in the joint one.
+        {"EP", true, {{kObrasDemanda, 7500}},
+         {{"A_", 2887, "750.00"}, {"B_", 2887, "750.00"}, {"__", 2886, "5000.00"}, {"__", 2887, "1000.00"}}},
+    };
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        const QString codigo = q(k.codigo);
+        codigos << codigo;
+        if (k.pareja) h.pareja(codigo);
+        else h.empleado(codigo, 22000);
+        for (const auto& [clase, obras] : k.filas) {
+            prueba::Columnas c = {{q("ImporteObras"), importe(obras)},
+                                  {q("SituacionClaveObras"), q("1-Con referencia")},
+                                  {q("FechaCertificadoObrasPos"), q("2024-11-30")}};
+            if (k.pareja) c.emplace_back(q("Perceptor2"), q("C-Cónyuge"));
+            h.deduccion(codigo, clase, c);
+        }
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(s.distintas(q(k.codigo), k.casillas), QStringList()) << k.codigo;
+}
+
 // An electric car is deducted in the year it is registered, or in the year of
 // a payment on account of at least 25 % of its value; a charging point in the
 // year its installation ends (disposición adicional quincuagésima octava

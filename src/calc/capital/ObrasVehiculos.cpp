@@ -100,15 +100,19 @@ void ObrasEnergeticas(FilaDeduccion& f) {
     if (!obrasDelEjercicio(f)) return;
     const bool demanda = f.clase == u'O';
     const ObrasEficiencia& legal = demanda ? f.legal().obrasDemanda : f.legal().obrasConsumo;
-    // A later row of the class in the slot replaces the detail; box 2899
-    // keeps the sum of the deductions.
+    // The class's base is at most so much a return, whatever the dwellings
+    // of its rows ("base anual máxima por declaración", Manual práctico de
+    // Renta 2024, Parte 1, p. 1441): the amounts of the class's rows add up
+    // in the slot, and box 2899 takes the change of the class's deduction.
+    // A later row names the dwelling of the detail.
     const int b = demanda ? 2883 : 2888;
+    const Moneda anterior = f.c(b + 4);
     f.c(b) = situacion(f);
     f.c(b + 1) = f.contador();
-    f.c(b + 2) = f.parte("ImporteObras");
+    f.c(b + 2) += f.parte("ImporteObras");
     f.c(b + 3) = f.c(b + 2) < legal.baseMaxima ? f.c(b + 2) : legal.baseMaxima;
     f.c(b + 4) = Redondear2(f.c(b + 3) * legal.porcentaje);
-    f.c(2899) += f.c(b + 4);
+    f.c(2899) += f.c(b + 4) - anterior;
 }
 
 void ObrasResidencial(FilaDeduccion& f) {
