@@ -251,3 +251,90 @@ TEST(DeduccionesCompatibles, LaRiojaInteresesHipotecariosYDeduccionEstatal) {
     for (const auto& k : casos)
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 69, k.estatal}, {"A_", 1874, k.intereses}}), "") << k.codigo;
 }
+
+// Castilla-La Mancha, rent after a dación en pago (Parte 2, pp. 237-238):
+// "resulta incompatible con la aplicación de las deducciones autonómicas"
+// for the rent of the young (pp. 235-237), of a large family (pp. 238-240),
+// of a single parent (pp. 240-242) and of a disabled tenant (pp. 242-243),
+// each 15 % of the rent up to 3000 (450 at most). The taxpayer applies one
+// of them, whatever contract each was for: the larger. The large-family 200
+// (p. 223) and the single-parent 200 (p. 224) exclude only their own rents
+// (pp. 240 and 242), so they stay beside the dación's. A single tenant
+// earning 14000 (base 4698, within 12500 less the descendants' minimum),
+// one row of the dación's rent and one of the other kind's.
+TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerTrasDacionUnoSolo) {
+    const struct {
+        const char* codigo;
+        const char* nacimiento;  // of the tenant: 1992 is below 36
+        int discapacidad;
+        int hijos;  // born in 2012, 2014 and 2016
+        bool numerosa, monoparental;
+        int tipo;  // the other rent's kind: 0 the young's, else TipoAlquilerMancha
+        double otroAlquiler, dacion;
+        int casilla;  // the other rent's box
+        const char *otra, *deDacion;
+        int casillaFamilia;  // the large-family or single-parent box (0 none)
+        const char* familia;
+        const char* fuente;
+    } casos[] = {
+        {"CDJ1", "1992-03-01", 0, 0, false, false, 0, 4000, 2000, 1792, "450.00", "", 0, nullptr,
+         "p. 235: the young's 450 against the dación's 300"},
+        {"CDJ2", "1992-03-01", 0, 0, false, false, 0, 1000, 4000, 1792, "", "450.00", 0, nullptr,
+         "p. 237: the dación's 450 against the young's 150"},
+        {"CDD", "1980-03-01", 65, 0, false, false, 4, 4000, 1000, 2935, "450.00", "", 0, nullptr,
+         "pp. 242-243: the disabled tenant's 450 against the dación's 150"},
+        {"CDM", "1980-03-01", 0, 1, false, true, 3, 2000, 4000, 2934, "", "450.00", 2929, "200.00",
+         "pp. 224, 242: the dación's 450 against the single parent's 300; the 200 stays"},
+        {"CDF", "1980-03-01", 0, 3, true, false, 2, 1000, 4000, 2933, "", "450.00", 1715, "200.00",
+         "pp. 223, 240: the dación's 450 against the large family's 150; the 200 stays"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        prueba::Columnas mas = {{q("Discapacidad"), importe(k.discapacidad)}};
+        if (k.numerosa)
+            mas.insert(mas.end(), {{q("NumeroFamiliaNumerosa"), q("07/000123")},
+                                   {q("CategoriaFamiliaNumerosa"), q("G-General")}});
+        h.contribuyente(k.codigo, "07", k.nacimiento, "S-Soltero", "I-Individual", mas);
+        h.salario(k.codigo, "D-Declarante", 14000);
+        const char* const nacidos[] = {"2012-06-01", "2014-06-01", "2016-06-01"};
+        for (int i = 0; i < k.hijos; ++i) h.hijo(k.codigo, nacidos[i]);
+        prueba::Columnas otra = k.tipo == 0 ? prueba::Columnas{{q("AlquilerNormalMancha"), importe(k.otroAlquiler)}}
+                                            : prueba::Columnas{{q("AlquilerRestoMancha"), importe(k.otroAlquiler)},
+                                                               {q("TipoAlquilerMancha"), importe(k.tipo)}};
+        if (k.monoparental) otra.push_back({q("AplicaMonoparentalMancha"), prueba::kSi});
+        h.autonomica(k.codigo, "07", "D-Declarante", ".", otra);
+        h.autonomica(k.codigo, "07", "D-Declarante", ".",
+                     {{q("AlquilerRestoMancha"), importe(k.dacion)}, {q("TipoAlquilerMancha"), importe(1)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 2932, k.deDacion}, {"A_", k.casilla, k.otra}}), "") << k.codigo;
+        if (k.casillaFamilia) {
+            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casillaFamilia, k.familia}}), "") << k.codigo;
+        }
+    }
+}
+
+// The incompatibility is the taxpayer's (p. 238, "el contribuyente"): a
+// couple filing apart, earning 14000 and 12000, he paying 4000 of a rent
+// after a dación en pago, she, with a disability of 65, 4000 of another: each
+// return keeps its own 450.
+TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerTrasDacionDeCadaContribuyente) {
+    prueba::HogarRegional h;
+    h.contribuyente("CDP", "07", "1980-03-01", "C-Casado", "I-Individual");
+    h.conyuge("CDP", "1982-05-01", {{q("Discapacidad"), importe(65)}});
+    h.salario("CDP", "D-Declarante", 14000);
+    h.salario("CDP", "C-Cónyuge", 12000);
+    h.autonomica("CDP", "07", "D-Declarante", ".",
+                 {{q("AlquilerRestoMancha"), importe(4000)}, {q("TipoAlquilerMancha"), importe(1)}});
+    h.autonomica("CDP", "07", "C-Cónyuge", ".",
+                 {{q("AlquilerRestoMancha"), importe(4000)}, {q("TipoAlquilerMancha"), importe(4)}});
+    const prueba::SalidaCalculo s = h.calcular({q("CDP")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "CDP", {{"A_", 2932, "450.00"}, {"A_", 2935, ""}, {"B_", 2935, "450.00"}, {"B_", 2932, ""}}),
+              "");
+}

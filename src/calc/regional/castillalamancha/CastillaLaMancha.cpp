@@ -348,6 +348,24 @@ private:
             c(2932) = Redondear2(std::min(c(2937), limiteAlquiler(deAmbos, a.derechoAlquilerDacion)) * a.porcentajeAlquiler);
         else
             c(2932) = Moneda();
+        excluyenteConDacion(1792);
+    }
+
+    // The rent after a dación en pago "resulta incompatible con la
+    // aplicación" of the young's, the large family's, the single parent's
+    // and the disabled tenant's rents (Manual práctico de Renta 2024, Parte
+    // 2, p. 238): the taxpayer of the return applies one of them, whatever
+    // contracts each was for. The larger stays; on equal amounts the dación
+    // one, which leaves the large-family and single-parent amounts, excluded
+    // only by their own rents (pp. 240 and 242), free.
+    void excluyenteConDacion(int casilla) {
+        if (!(c(2932) > 0) || !(c(casilla) > 0)) return;
+        if (c(2932) < c(casilla)) {
+            c(2932) = Moneda();
+            return;
+        }
+        c(casilla) = Moneda();
+        if (casilla == 1792) c(1790) = Moneda();  // the young's rent at the normal rate, a part of box 1792
     }
 
     // Rent kinds 2, 3 and 4.
@@ -370,6 +388,7 @@ private:
                 c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
                 c(1428) = c(1414);
                 c(resultado) = c(1136);
+                excluyenteConDacion(resultado);
                 // Kind 2 and the large family exclude each other: the larger stays.
                 if (resultado == 2933 && c(1715) > 0 && c(2933) > 0) {
                     if (c(1715) < c(2933)) {
