@@ -9,9 +9,11 @@ namespace {
 // 35/2006, transitional provision 18, with arts. 68.1 and 78 as they stood on
 // 31-12-2012): 15 % of at most 9040 a year, half state and half regional; 20 %
 // of at most 12080 for the works of a taxpayer with a disability. Cataluña
-// raises its regional half to 9 % for its young, unemployed and disabled
-// taxpayers whose base less the minimums does not exceed 30000, and sets the
-// regional rates of the disability works itself.
+// (art. 613-1 of its Decreto Legislativo 1/2024) raises its regional half to
+// 9 % for its young, unemployed and disabled taxpayers whose base less the
+// minimums does not exceed 30000, and takes 15 % of the disability works
+// whatever the date (Manual práctico de Renta 2024, Parte 2, p. 306; Parte
+// 1, p. 1288).
 ViviendaTransitoria viviendaTransitoria() {
     ViviendaTransitoria v;
     v.tramoGeneral = 4520;
@@ -21,8 +23,7 @@ ViviendaTransitoria viviendaTransitoria() {
     v.baseMaximaDiscapacidad = 12080;
     v.porcentajeDiscapacidad = 0.10;
     v.porcentajeIncrementado09 = 0.09;
-    v.porcentajeDiscapacidad09 = 0.12;
-    v.porcentajeDiscapacidadIncrementado09 = 0.15;
+    v.porcentajeDiscapacidad09 = 0.15;
     v.edadJoven09 = 33;
     v.rentaMaxima09 = 30000;
     v.discapacidadGrave = 65;

@@ -66,10 +66,9 @@ struct ViviendaTransitoria {
     Moneda baseMaximaDiscapacidad;     // cap of the disability group
     double porcentajeDiscapacidad = 0;  // state and regional rate of the disability group
     // Cataluña's regional part: the increased rate of its young, unemployed
-    // and disabled taxpayers, and the rates of its disability group.
+    // and disabled taxpayers, and the rate of its disability group.
     double porcentajeIncrementado09 = 0;
     double porcentajeDiscapacidad09 = 0;
-    double porcentajeDiscapacidadIncrementado09 = 0;  // dwellings with the date flag of box 810
     int edadJoven09 = 0;            // a taxpayer below this age
     Moneda rentaMaxima09;           // base less the minimums above which no increased rate applies
     int discapacidadGrave = 0;      // degree from which a taxpayer counts as disabled for the increased rate

@@ -39,8 +39,7 @@ public:
         // Disability group.
         const double estatalDiscapacidad = v_.porcentajeDiscapacidad;
         double regionalDiscapacidad = v_.porcentajeDiscapacidad;
-        if (comunidad_ == Comunidad::Cataluna)
-            regionalDiscapacidad = c(810) == 1 ? v_.porcentajeDiscapacidadIncrementado09 : v_.porcentajeDiscapacidad09;
+        if (comunidad_ == Comunidad::Cataluna) regionalDiscapacidad = v_.porcentajeDiscapacidad09;
         if (c(155) > 0) {
             if (c(155) > v_.tramoDiscapacidad) {
                 partida(QStringLiteral("N"), v_.tramoDiscapacidad, estatalDiscapacidad, regionalDiscapacidad);
@@ -140,8 +139,10 @@ private:
         }
         if (c(2797) > 0 && codigo() != 1) codigo() = 2;
         if (c(1801) == 1) codigo() = 2;
+        // A base less the minimums that "no exceda de 30.000 euros" (p. 306)
+        // keeps the increased rate, 30000 itself as well.
         const Moneda d = c(190) - c(64);
-        if (d < v_.rentaMaxima09 && codigo() == 3) codigo() = 2;
+        if (d <= v_.rentaMaxima09 && codigo() == 3) codigo() = 2;
 
         if (persona.conjunta()) {
             auto renta = [&](int r) {
