@@ -18,13 +18,14 @@ using prueba::q;
 namespace {
 
 // A single mother of community 07 with a salary of 20.000 and one child of
-// hers born on `nacimiento`, whose deduction she applies in her own return
+// hers born on `nacimiento` (or the member `mas` makes of it), whose deduction she applies in her own return
 // ("A_"), with the maternity and nursery columns of `mas`.
 void madreConHijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimiento, const Columnas& mas) {
     h.fila(q("Contribuyentes"), prueba::contribuyente(codigo, "11111111H", {}));
     prueba::trabajo(h, codigo, "D-Declarante", 20000, 0);
     h.fila(q("MiembrosUF"), prueba::con({{q("Codigo"), q(codigo)},
                                          {q("Parentesco"), q("Hijo/a")},
+                                         {q("OtrasFiliaciones"), q(".")},
                                          {q("FechaNacimiento"), q(nacimiento)},
                                          {q("RentasAnuales"), importe(0)},
                                          {q("Perceptor"), q("D-Declarante")},
@@ -128,6 +129,37 @@ TEST(MaternidadGuarderia, LimiteAnualDeLaDeduccion) {
     };
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
         madreConHijo(g, k.codigo, k.nacimiento, k.columnas);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 496, k.deduccion}}).join(u'\n').toStdString(), "") << k.fuente;
+}
+
+// "Los hijos por naturaleza" and "los hijos adoptados y los menores
+// vinculados al contribuyente por razón de tutela o acogimiento" give the
+// right; "la deducción no resulta aplicable en el caso de nietos y demás
+// descendientes por consanguinidad distintos de los hijos" (pp. 1495-1496).
+// A woman of community 07 with a minor born in 2023 in her care, its
+// maternity deduction typed, 1.200 (box 496).
+TEST(MaternidadGuarderia, HijosQueDanDerecho) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* parentesco;
+        const char* filiacion;
+        const char* deduccion;
+        const char* fuente;
+    } casos[] = {
+        {"H1", "Hijo/a", ".", "1200.00", "her child (p. 1495)"},
+        {"H2", "Otros", "1-Por razón de tutela o acogimiento", "1200.00", "a minor in her guardianship (p. 1496)"},
+        {"H3", "Otros", ".", "", "a grandchild: no deduction (p. 1496)"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        madreConHijo(g, k.codigo, "2023-05-05",
+                     {{q("Parentesco"), q(k.parentesco)},
+                      {q("OtrasFiliaciones"), q(k.filiacion)},
+                      {q("ImporteMaternidad"), importe(1200)},
+                      {q("MesesMaternidad"), importe(12)}});
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)

@@ -52,9 +52,18 @@ Moneda maternidadMaxima(const Fila& f, const DeduccionesFamilia& d) {
     return treintaDiasEnElEjercicio ? d.maternidadMaxima + d.maternidadTreintaDias : d.maternidadMaxima;
 }
 
+// The children, and the minors in guardianship or foster care, give the
+// right; a grandchild or another descendant does not (Manual práctico de
+// Renta 2024, Parte 1, p. 1496).
+bool daDerecho(const Fila& f) {
+    return f.primeraLetra(QStringLiteral("Parentesco")) == QLatin1String("H") ||
+           (familia::esOtros(f) && familia::enTutela(f));
+}
+
 }  // namespace
 
 void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
+    if (!daDerecho(f)) return;
     TablaCasillas& t = e.Casillas;
     const DeduccionesFamilia& d = e.Constantes.importes->familia.deducciones;
     const TitularDeclaracion persona = e.personaSlot(slot);
