@@ -500,3 +500,53 @@ TEST(DeduccionesLimitePorDeclaracion, LaRiojaAlquilerDeJovenesDeDosClases) {
                   "")
             << k.codigo;
 }
+
+// La Rioja, bicycles (p. 450): "El 15 por 100 del importe de las
+// adquisiciones de bicicletas de pedaleo no asistido", at most "50 euros por
+// vehículo y, a su vez, 2 vehículos por unidad familiar"; "Cuando haya más
+// de un titular de la factura, el importe satisfecho y el límite máximo de
+// deducción por vehículo se prorrateará entre ellos". Each row is one
+// bicycle. A couple earning 30000 each:
+// - one of 1000 of both: 150, 50 jointly; each return 15 % of 500 = 75 within
+//   half the limit, 25;
+// - one of 1000 each: 50 + 50 = 100 jointly, 50 in each return;
+// - his 1000 and 200: 50 + 30 = 80;
+// - his 200, 1000 and 600 (30, 50 and 50): the two that deduct most, 100.
+TEST(DeduccionesLimitePorDeclaracion, LaRiojaBicicletasPorVehiculo) {
+    struct Bicicleta {
+        const char* titular1 = nullptr;
+        const char* titular2 = ".";
+        double precio = 0;
+    };
+    const struct {
+        const char* codigo;
+        Bicicleta bicicletas[3];
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"BIAMB", {{"D-Declarante", "C-Cónyuge", 1000}}, "50.00", "25.00", "25.00"},
+        {"BIUNO", {{"D-Declarante", ".", 1000}, {"C-Cónyuge", ".", 1000}}, "100.00", "50.00", "50.00"},
+        {"BISUM", {{"D-Declarante", ".", 1000}, {"D-Declarante", ".", 200}}, "80.00", "80.00", ""},
+        {"BITRES",
+         {{"D-Declarante", ".", 200}, {"D-Declarante", ".", 1000}, {"D-Declarante", ".", 600}},
+         "100.00",
+         "100.00",
+         ""},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "16", "1980-01-01", "C-Casado", ".");
+        h.conyuge(k.codigo, "1981-01-01");
+        h.salario(k.codigo, "D-Declarante", 30000);
+        h.salario(k.codigo, "C-Cónyuge", 30000);
+        for (const Bicicleta& b : k.bicicletas)
+            if (b.titular1)
+                h.autonomica(k.codigo, "16", b.titular1, b.titular2, {{q("BicicletasNormalesrRioja"), importe(b.precio)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1543, k.conjunta}, {"A_", 1543, k.el}, {"B_", 1543, k.ella}}), "")
+            << k.codigo;
+}

@@ -95,6 +95,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
         for (auto& filas : porSlot) filas.clear();
     AcogimientosCortosRioja.fill({});
     ContratosAlquilerRioja.fill({});
+    for (auto& vehiculos : BicicletasRioja) vehiculos.clear();
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     DescendientesOtroConyuge.fill(0);

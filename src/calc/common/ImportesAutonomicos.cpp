@@ -399,8 +399,10 @@ DeduccionesRioja rioja() {
     // práctico de Renta 2024, Parte 2, p. 448).
     r.maximaAlquilerDosClases = 400;
     r.porcentajeBicicletas = 0.15;
+    // "50 euros por vehículo y, a su vez, 2 vehículos por unidad familiar"
+    // (Manual práctico de Renta 2024, Parte 2, p. 450).
     r.maximaBicicletas = 50;
-    r.maximaBicicletasConjunta = 100;
+    r.vehiculosBicicletas = 2;
     r.porcentajePatrimonioHistorico = 0.15;
     r.porcentajeEntidadesCulturales = 0.2;
     r.maximaDonaciones = 500;

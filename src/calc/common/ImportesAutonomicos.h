@@ -390,8 +390,8 @@ struct DeduccionesRioja {
     Moneda maximaAlquilerMunicipio;
     Moneda maximaAlquilerDosClases;    // contracts of both kinds together
     double porcentajeBicicletas = 0;   // box 1543
-    Moneda maximaBicicletas;
-    Moneda maximaBicicletasConjunta;
+    Moneda maximaBicicletas;           // per vehicle
+    int vehiculosBicicletas = 0;       // per family unit
     double porcentajePatrimonioHistorico = 0;  // box 3237
     double porcentajeEntidadesCulturales = 0;  // box 3239
     Moneda maximaDonaciones;

@@ -4,6 +4,8 @@
 #include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace vex::calc::autonomicas {
 
@@ -229,14 +231,23 @@ void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
     }
 }
 
+// Bicycles: each row one vehicle, 15 % of its price up to 50; the price
+// and the limit are prorated between the holders of the invoice, so a row of
+// both spouses gives each individual return half of each (Manual práctico de
+// Renta 2024, Parte 2, p. 450). Of the rows of the return, the two vehicles
+// that deduct most count.
 void bicicletas(FilaAutonomica& f, const DeduccionesRioja& a) {
-    f.poner(2695, f.compartido(f.importe(QStringLiteral("BicicletasNormalesrRioja"))));
-    f.poner(1543, Redondear2(f.c(2695) * a.porcentajeBicicletas));
+    const Moneda precio = f.compartido(f.importe(QStringLiteral("BicicletasNormalesrRioja")));
+    f.sumar(2695, precio);
     f.poner(2696, 1);
-    Moneda tope = a.maximaBicicletas;
-    if (f.esConjunta() && conyugeVivo(f.contribuyente()) && !f.titulares().deUnConyuge())
-        tope = a.maximaBicicletasConjunta;
-    if (f.c(1543) > tope) f.poner(1543, tope);
+    std::vector<Moneda>& vehiculos = f.estado().BicicletasRioja[f.slot()];
+    vehiculos.push_back(std::min(Redondear2(precio * a.porcentajeBicicletas), f.compartido(a.maximaBicicletas)));
+    std::vector<Moneda> mayores = vehiculos;
+    std::sort(mayores.begin(), mayores.end(), std::greater<>());
+    if (mayores.size() > static_cast<std::size_t>(a.vehiculosBicicletas)) mayores.resize(a.vehiculosBicicletas);
+    Moneda total;
+    for (Moneda deduccion : mayores) total += deduccion;
+    f.poner(1543, total);
 }
 
 void mesesHijos(FilaAutonomica& f, const DeduccionesRioja& a) {
