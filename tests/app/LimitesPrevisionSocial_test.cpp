@@ -203,3 +203,63 @@ TEST(LimitesPrevisionSocial, ExcesosDelPatrimonioProtegidoDeCuatroAnos) {
                   "")
             << k.codigo;
 }
+
+// Contributions of 1500 to the schemes of the contributor's spouse reduce
+// the contributor's base by 1000 at most when the spouse, the scheme's
+// holder, "no obtenga rendimientos netos del trabajo ni de actividades
+// económicas, o los obtenga en cuantía inferior a 8.000 euros anuales"
+// (art. 51.7 LIRPF; p. 1158). A married couple of community 07 with
+// salaries only, whose net yields are the salary less the 2000 of other
+// expenses (art. 19.2.f; p. 254), and the employer's contribution to the
+// holder's scheme, income in kind (art. 17.1.e). Box 195, the reduction, in
+// the joint return and in the contributor's own; the holder's yields are
+// his wherever they are calculated, the joint return or his own.
+TEST(LimitesPrevisionSocial, AportacionesAlPlanDelConyuge) {
+    const struct Caso {
+        const char* codigo;
+        const char* aportante;  // the row's holder; the scheme is the other spouse's
+        double salarioD, salarioC, empresarialC;
+        bool individual;  // "I-Individual": no joint return
+        const char *conjunta, *propia;
+    } casos[] = {
+        {"SC1", "D-Declarante", 40000, 5000, 0, false, "1000.00", "1000.00"},    // holder's 3000
+        {"SC2", "D-Declarante", 40000, 40000, 0, false, "", ""},                 // holder's 38000
+        {"SC3", "C-Cónyuge", 5000, 40000, 0, false, "1000.00", "1000.00"},       // holder, the declarant: 3000
+        {"SC4", "D-Declarante", 40000, 10000, 0, false, "", ""},                 // 8000, not below it
+        {"SC5", "D-Declarante", 40000, 9999.99, 0, false, "1000.00", "1000.00"}, // 7999.99
+        {"SC6", "D-Declarante", 40000, 9000, 1000, true, "", ""},                // 9000 + 1000 in kind - 2000
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        h.fila(q("Contribuyentes"),
+               prueba::contribuyente(k.codigo, "66666666Q",
+                                     {{q("EstadoCivil"), q("C-Casado")},
+                                      {q("TributacionIRPF"), k.individual ? q("I-Individual") : QVariant()}}));
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1971-03-03")},
+                                 {q("NIF"), q("67676767S")},
+                                 {q("Calcular"), prueba::kSi}});
+        prueba::trabajo(h, k.codigo, "D-Declarante", k.salarioD, 0);
+        h.fila(q("Rendimientos Trabajo"), {{q("Codigo"), q(k.codigo)},
+                                           {q("Perceptor"), q("C-Cónyuge")},
+                                           {q("Ingresos"), importe(k.salarioC)},
+                                           {q("PlanesPensionEmpresarial"), importe(k.empresarialC)},
+                                           {q("NifEmpleador"), q(kEmpresaA)},
+                                           {q("Calcular"), prueba::kSi}});
+        h.fila(q("Reducciones Base"), {{q("Codigo"), q(k.codigo)},
+                                       {q("DescripcionEntidad"), q("PLAN")},
+                                       {q("Perceptor"), q(k.aportante)},
+                                       {q("AportacionesConyuge"), importe(1500)},
+                                       {q("Calcular"), prueba::kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        const char* propia = k.aportante[0] == 'D' ? "A_" : "B_";
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"__", 195, k.individual ? "" : k.conjunta}, {propia, 195, k.propia}})
+                      .join(u'\n')
+                      .toStdString(),
+                  "")
+            << k.codigo;
+    }
+}

@@ -104,6 +104,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     AlquilerDacionDeAmbos.fill(false);
     for (auto& nacidos : NacidosConDiscapacidad) nacidos.clear();
     VentasBalearesPlantilla.fill({});
+    AportacionesPlanesConyuge.fill({});
     MinoradosAgrarios.clear();
     ReduccionesIrregularesActividad.clear();
     BaseIrregularInmobiliaria.fill({});

@@ -489,6 +489,11 @@ struct EstadoCalculo {
     // Balears that go at the increased rate (an increase of staff), by slot;
     // box 3336 holds those of both rates. Each sale keeps its own rate.
     std::array<Moneda, SlotsCasillas> VentasBalearesPlantilla{};
+    // The contributions to the other spouse's social-welfare schemes (boxes
+    // 512 and 3024), by slot and by who made them (0 the declarant, 1 the
+    // spouse): the reduction of art. 51.7 LIRPF asks the yields of each
+    // scheme's holder, the contributor's spouse.
+    std::array<std::array<Moneda, 2>, SlotsCasillas> AportacionesPlanesConyuge{};
     // The rendimientos netos minorados of the agrarian and livestock
     // activities each holder runs himself, by slot and the holder's letter,
     // summed before the rows are computed (forestry activities and rows held

@@ -204,6 +204,7 @@ private:
     void anteriores();
     void regimenesGenerales();
     void conyuge();
+    Moneda rendimientosTitular(Persona titular) const;
     int lineaParientes(Moneda codigo, int k);
     void parientesDiscapacitados(Moneda codigo);
     void patrimonioProtegido(Moneda codigo);
@@ -482,21 +483,29 @@ void PensionesMiembro::dentroDelLimiteDeRendimientos() {
     }
 }
 
+// Contributions to the schemes of the contributor's spouse (art. 51.7
+// LIRPF): 1000 a year at most, of the contributors whose spouse, the
+// scheme's holder, has net employment and activity yields below 8000 (the
+// agency's Manual práctico de Renta 2024, Parte 1, p. 1158). Worked once a
+// slot, by its first member: the joint return holds both spouses'
+// contributions, each one's own return only that person's.
 void PensionesMiembro::conyuge() {
-    if (!(c(512) + c(3024) > 0) || miembro_ != Persona::Declarante) return;
-    Moneda y;
-    for (int m = 1; m <= 7; ++m) {
-        const PersonaFila& otro = e_.MiembrosDeclaracion(m, slot_);
-        if (otro.vacia()) break;
-        if (otro == Persona::Conyuge) {
-            y = e_.RendimientoTrabajoMiembro(m, slot_) + e_.RendimientoActividadMiembro(m, slot_) -
-                e_.GastosTrabajoMiembro(m, slot_);
-            break;
-        }
+    if (!(c(512) + c(3024) > 0) || j_ != 1) return;
+    // By contributor (0 the declarant, 1 the spouse); boxes that no row
+    // filled are the declarant's.
+    std::array<Moneda, 2> porAportante = e_.AportacionesPlanesConyuge[static_cast<std::size_t>(slot_)];
+    if (porAportante[0].esCero() && porAportante[1].esCero()) {
+        if (!(miembro_ == Persona::Declarante)) return;
+        porAportante[0] = c(512) + c(3024);
     }
+    Moneda conDerecho;
+    if (porAportante[0] > 0 && rendimientosTitular(Persona::Conyuge) < p_.rendimientosConyugeMaximo)
+        conDerecho += porAportante[0];
+    if (porAportante[1] > 0 && rendimientosTitular(Persona::Declarante) < p_.rendimientosConyugeMaximo)
+        conDerecho += porAportante[1];
     Moneda s;
-    if (y < p_.rendimientosConyugeMaximo) {
-        s = minimo(c(512) + c(3024), p_.conyugeMaximo);
+    if (conDerecho > 0) {
+        s = minimo(conDerecho, p_.conyugeMaximo);
         if (c(604) == 0) c(604) = 2;
     } else {
         c(512) = Moneda();
@@ -504,6 +513,27 @@ void PensionesMiembro::conyuge() {
     }
     c(683) = s;
     c(195) = s;
+}
+
+// The net employment and activity yields of the spouse `titular`, as the
+// return that holds his rows has them: the joint one, or else his own (the
+// other spouse's own return lists him with none). A return liquidated after
+// this one has not yet added the employer's contributions, income in kind,
+// to his employment yield (its bases add them), so they are added here.
+Moneda PensionesMiembro::rendimientosTitular(Persona titular) const {
+    for (int s = 0; s < NumeroSlots && e_.hayDeclaracion(s); ++s) {
+        if (!e_.esConjunta(s) && !(e_.PersonasDeclaracion[s] == titular)) continue;
+        for (int m = 1; m <= 7 && !e_.MiembrosDeclaracion(m, s).vacia(); ++m) {
+            if (!(e_.MiembrosDeclaracion(m, s) == titular)) continue;
+            Moneda r = e_.RendimientoTrabajoMiembro(m, s) + e_.RendimientoActividadMiembro(m, s) -
+                       e_.GastosTrabajoMiembro(m, s);
+            if (s > slot_)
+                r += e_.PlanesPensionMiembro(m, s) + e_.ContribucionesSegurosMiembro(m, s) +
+                     e_.DecisionTrabajadorMiembro(m, s);
+            return r;
+        }
+    }
+    return Moneda();
 }
 
 // The member's line of her contributions to the schemes of relatives with a

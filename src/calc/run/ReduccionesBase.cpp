@@ -130,10 +130,19 @@ private:
         }
     }
 
-    // 3. The spouse's schemes.
+    // 3. The spouse's schemes, kept by contributor as well: the row's holder,
+    // the declarant when blank (a member's row is no spouse's).
     void planesConyuge() {
-        c(512) += parte("AportacionesConyuge");
-        c(3024) += parte("AportacionesConyugePendiente");
+        const Moneda aportaciones = parte("AportacionesConyuge");
+        const Moneda pendientes = parte("AportacionesConyugePendiente");
+        c(512) += aportaciones;
+        c(3024) += pendientes;
+        const QString letra = f.primeraLetra(QStringLiteral("Perceptor"));
+        const PersonaFila aportante =
+            letra.trimmed().isEmpty() ? PersonaFila::declarante() : PersonaFila::deLetra(letra);
+        if (aportante == Persona::Declarante || aportante == Persona::Conyuge)
+            e.AportacionesPlanesConyuge[static_cast<std::size_t>(slot)][aportante == Persona::Conyuge ? 1 : 0] +=
+                aportaciones + pendientes;
     }
 
     // 4. The holder's contributions, for the pension-scheme reductions.
