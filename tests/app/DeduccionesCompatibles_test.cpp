@@ -94,6 +94,42 @@ TEST(DeduccionesCompatibles, AndaluciaAlquilerViviendaYConyugeDiscapacitado) {
                                           {"B_", 1859, ""}}), "");
 }
 
+// Comunitat Valenciana (Parte 2, p. 501): the rent of the habitual dwelling
+// asks "que el contribuyente no tenga derecho en el mismo período impositivo
+// a deducción alguna por inversión en vivienda habitual". A tenant of 40
+// earning 20000 (base 18000) paying 6000 of rent: 20 % = 1200, at most 800
+// (p. 500); the same tenant who also pays 1000 for a dwelling bought in 2005
+// applies the state deduction of the transitional regime, 7.5 % of 1000 = 75
+// in its state part (Parte 1, p. 1286), and has none.
+TEST(DeduccionesCompatibles, ValenciaAlquilerSinDeduccionPorVivienda) {
+    const struct {
+        const char* codigo;
+        bool vivienda;
+        const char *estatal, *alquiler;  // boxes 69 and 1294
+    } casos[] = {
+        {"VALQ", false, "", "800.00"},
+        {"VALQVIV", true, "75.00", ""},
+    };
+    prueba::HogarRegional h;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "17", "1984-01-01", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 20000);
+        h.autonomica(k.codigo, "17", "D-Declarante", ".", {{q("ArrendamientoValencia"), importe(6000)}});
+        if (k.vivienda)
+            h.fila(q("Deducciones Cuota"), {{q("Codigo"), q(k.codigo)},
+                                            {q("ClaseDeduccion"), q("E-Vivienda habitual")},
+                                            {q("Perceptor1"), q("D-Declarante")},
+                                            {q("Perceptor2"), q(".")},
+                                            {q("Capital"), importe(1000)},
+                                            {q("FechaCompra"), q("2005-06-01")},
+                                            {q("Calcular"), kSi}});
+    }
+    const prueba::SalidaCalculo s = h.calcular({q("VALQ"), q("VALQVIV")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 69, k.estatal}, {"A_", 1294, k.alquiler}}), "") << k.codigo;
+}
+
 // Aragón (Parte 2, pp. 60, 61 and 74): the shares of companies on the
 // expansion market, the shares of new companies and the social economy
 // exclude each other "para las mismas inversiones". Three investments of a

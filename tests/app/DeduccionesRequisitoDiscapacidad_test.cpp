@@ -46,3 +46,45 @@ TEST(DeduccionesRequisitoDiscapacidad, ValenciaViviendaFisica65OPsiquica33) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1147, k.deduccion}}), "");
     }
 }
+
+// Comunitat Valenciana, the rent of the habitual dwelling (p. 500): 20 % of
+// the rent, at most 800, or 25 %, at most 950, for a tenant with a
+// "discapacidad física o sensorial igual o superior al 65 por 100, o
+// psíquica" of 33 or more (box 1294). A tenant of 40 earning 21000 (a base
+// within 27000) pays 6000: 1200 under 800, or 1500 under 950. A psychic
+// degree of 20 is no disability: the couple filing jointly who pay 6000 of
+// rent together, he with it, take 20 %, 1200 under 800.
+TEST(DeduccionesRequisitoDiscapacidad, ValenciaArrendamientoFisica65OPsiquica33) {
+    const struct {
+        const char* codigo;
+        const char* estadoCivil;  // "C-Casado": a joint return, the rent of both
+        int discapacidad;
+        bool psiquica;
+        const char* declaracion;
+        const char* deduccion;
+    } casos[] = {
+        {"AF65", "S-Soltero", 65, false, "A_", "950.00"},
+        {"AF40", "S-Soltero", 40, false, "A_", "800.00"},
+        {"AP40", "S-Soltero", 40, true, "A_", "950.00"},
+        {"AP20C", "C-Casado", 20, true, "__", "800.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        const bool casado = QString::fromUtf8(k.estadoCivil) == q("C-Casado");
+        h.contribuyente(k.codigo, "17", "1984-01-01", k.estadoCivil, casado ? "C-Conjunta" : "I-Individual",
+                        {{q("Discapacidad"), importe(k.discapacidad)},
+                         {q("MinusvaliaPsiquica"), k.psiquica ? kSi : q("No")}});
+        if (casado) h.conyuge(k.codigo, "1984-06-01");
+        h.salario(k.codigo, "D-Declarante", 21000);
+        h.autonomica(k.codigo, "17", "D-Declarante", casado ? "C-Cónyuge" : ".",
+                     {{q("ArrendamientoValencia"), importe(6000)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{k.declaracion, 1294, k.deduccion}}), "");
+    }
+}

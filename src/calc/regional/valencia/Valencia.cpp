@@ -45,9 +45,9 @@ struct TipoAlquiler {
     int codigo;
 };
 
-// The disability of the dwelling bought by a disabled taxpayer: physical or
-// sensory of 65 or more, or psychic of 33 or more (Manual práctico de Renta
-// 2024, Parte 2, p. 496).
+// The disability of the dwelling bought by a disabled taxpayer and of the
+// tenant's higher rate: physical or sensory of 65 or more, or psychic of 33
+// or more (Manual práctico de Renta 2024, Parte 2, pp. 496 and 500).
 bool discapacidadVivienda(const DeduccionesValencia& v, int grado, bool psiquica) {
     return grado >= v.discapacidadVivienda || (psiquica && grado >= v.discapacidadPsiquicaVivienda);
 }
@@ -277,8 +277,8 @@ private:
         if (d == 0) d = dias;
         c(b + 1) = d;
 
-        auto propio = [&](int grado, int edad) {
-            const TipoAlquiler t = tipoAlquiler(v, edad <= v.edadJoven, grado >= v.discapacidadVivienda);
+        auto propio = [&](int grado, bool psiquica, int edad) {
+            const TipoAlquiler t = tipoAlquiler(v, edad <= v.edadJoven, discapacidadVivienda(v, grado, psiquica));
             if (t.codigo == 2) return;
             c(1720) = t.tipo;
             c(1721) = t.limite;
@@ -293,7 +293,7 @@ private:
                 const int grado = declarante ? k.DiscapacidadDeclarante : k.DiscapacidadConyuge;
                 const bool psiquica =
                     (declarante ? k.MinusvaliaPsiquicaDeclarante : k.MinusvaliaPsiquicaConyuge) != 0;
-                t = tipoAlquiler(v, edad <= v.edadJoven, grado >= v.discapacidadVivienda || psiquica);
+                t = tipoAlquiler(v, edad <= v.edadJoven, discapacidadVivienda(v, grado, psiquica));
             }
             TotalPersona& p = e.TotalesPersona[declarante ? 1 : 2];
             p.PorcentajePersona = t.tipo;
@@ -301,9 +301,9 @@ private:
             return t.codigo;
         };
         if (persona == Persona::Declarante) {
-            propio(k.DiscapacidadDeclarante, k.EdadDeclarante);
+            propio(k.DiscapacidadDeclarante, k.MinusvaliaPsiquicaDeclarante != 0, k.EdadDeclarante);
         } else if (persona == Persona::Conyuge) {
-            propio(k.DiscapacidadConyuge, k.EdadConyuge);
+            propio(k.DiscapacidadConyuge, k.MinusvaliaPsiquicaConyuge != 0, k.EdadConyuge);
         } else if (conjunta) {
             f.RepartirSegunPerceptores(
                 {[&] {
@@ -1113,7 +1113,7 @@ private:
         if (pasaFI()) {
             if (individual || c(68) + c(70) + c(494) != 0) alquilerPropio();
             else alquilerConjunto();
-            c(1294) = c(1136);
+            c(1294) = conDeduccionVivienda() ? Moneda() : c(1136);
             c(1428) = c(1414);
             viviendaActividad();
         } else {
@@ -1121,6 +1121,13 @@ private:
         }
         if (c(1294) == 0) l.LimpiarCasillasAutonomicas();
     }
+
+    // The rent asks "que el contribuyente no tenga derecho en el mismo período
+    // impositivo a deducción alguna por inversión en vivienda habitual" (Manual
+    // práctico de Renta 2024, Parte 2, p. 501): the transitional regime's
+    // deduction (its state part, box 69, set by the community adjustments
+    // before this stage) leaves none.
+    bool conDeduccionVivienda() { return c(69) > 0; }
 
     // The rent read on the slot's own boxes: the first dwelling and the second.
     void alquilerPropio() {
