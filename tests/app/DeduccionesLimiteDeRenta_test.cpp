@@ -334,3 +334,41 @@ TEST(DeduccionesLimiteDeRenta, CanariasSobreLasBasesGeneralYDelAhorro) {
     for (const auto& k : casos)
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casilla, k.deduccion}}), "") << k.fuente;
 }
+
+// Canarias, investment in the habitual dwelling (box 752, pp. 179-180): 5 %
+// below 25500 of general and savings bases, 3,5 % below 45500, on at most
+// 6000 a taxpayer; "cada contribuyente tomará la suma ... de su declaración
+// en régimen de tributación individual" (p. 180), in the joint return too.
+// A couple born in 1975 and 1977 filing jointly, paying 4000 of capital of a
+// loan of both for a dwelling bought in 2005 (2000 each): he earns 22000
+// (base 20000, 5 %: 100); she earns 50000 (48000, nothing) or 30000 (28000,
+// 3,5 %: 70). The joint return adds each one's part at his own rate, though
+// the joint bases (68000, 48000) are above 45500.
+TEST(DeduccionesLimiteDeRenta, CanariasInversionEnViviendaPorLasBasesDeCadaConyuge) {
+    const struct {
+        const char* codigo;
+        double salarioElla;
+        const char *conjunta, *suya, *ella;
+    } casos[] = {{"CIV48", 50000, "100.00", "100.00", ""}, {"CIV28", 30000, "170.00", "100.00", "70.00"}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "05", "1975-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1977-05-01");
+        h.salario(k.codigo, "D-Declarante", 22000);
+        h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        h.fila(q("Deducciones Cuota"), {{q("Codigo"), q(k.codigo)},
+                                        {q("ClaseDeduccion"), q("E-Vivienda habitual")},
+                                        {q("Perceptor1"), q("D-Declarante")},
+                                        {q("Perceptor2"), q("C-Cónyuge")},
+                                        {q("Capital"), importe(4000)},
+                                        {q("FechaCompra"), q("2005-06-01")},
+                                        {q("Calcular"), prueba::kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 752, k.conjunta}, {"A_", 752, k.suya}, {"B_", 752, k.ella}}),
+                  "");
+}

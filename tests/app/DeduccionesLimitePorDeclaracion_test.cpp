@@ -375,6 +375,53 @@ TEST(DeduccionesLimitePorDeclaracion, ExtremaduraAlquilerNormalYRural) {
     for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 440, k.deduccion}}), "") << k.codigo;
 }
 
+// Canarias, energy rehabilitation of the habitual dwelling (box 1577, pp.
+// 180-181): 12 % of the works paid, "La base máxima anual de esta deducción
+// será de 7.000 euros por contribuyente", the deduction within 10 % of the
+// regional quota (and 15 % with the other dwelling items). Salaries of
+// 100000 (base 98000) keep 10 % of every quota above the amounts. A single
+// taxpayer paying 10000: 12 % of 7000 = 840. A couple filing jointly: works
+// of 20000 of both give each half 10000, capped at 7000 each: 840 apart, 1680
+// jointly; 10000 his and 4000 hers give 840 and 480 apart, and jointly 7000 +
+// 4000 at 12 %, 1320.
+TEST(DeduccionesLimitePorDeclaracion, CanariasRehabilitacionEnergeticaPorContribuyente) {
+    const struct {
+        const char* codigo;
+        bool casados;
+        double obrasDeAmbos, obrasSuyas, obrasDeElla;
+        const char *conjunta, *el, *ella;  // conjunta, ella: nullptr for the single taxpayer
+    } casos[] = {{"CRE1", false, 0, 10000, 0, nullptr, "840.00", nullptr},
+                 {"CRE2", true, 20000, 0, 0, "1680.00", "840.00", "840.00"},
+                 {"CRE3", true, 0, 10000, 4000, "1320.00", "840.00", "480.00"}};
+    const auto obras = [](double importeObras) {
+        return prueba::Columnas{{q("ObrasReformaViviendaCanarias"), importe(importeObras)}};
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "05", "1975-03-01", k.casados ? "C-Casado" : "S-Soltero",
+                        k.casados ? "C-Conjunta" : "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 100000);
+        if (k.casados) {
+            h.conyuge(k.codigo, "1977-05-01");
+            h.salario(k.codigo, "C-Cónyuge", 100000);
+        }
+        if (k.obrasDeAmbos > 0) h.autonomica(k.codigo, "05", "D-Declarante", "C-Cónyuge", obras(k.obrasDeAmbos));
+        if (k.obrasSuyas > 0) h.autonomica(k.codigo, "05", "D-Declarante", ".", obras(k.obrasSuyas));
+        if (k.obrasDeElla > 0) h.autonomica(k.codigo, "05", "C-Cónyuge", ".", obras(k.obrasDeElla));
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1577, k.el}}), "") << k.codigo;
+        if (k.casados) {
+            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1577, k.conjunta}, {"B_", 1577, k.ella}}), "")
+                << k.codigo;
+        }
+    }
+}
+
 // Castilla y León, sustainable mobility (p. 289): 15 % of a new electric
 // car, "El importe máximo de la deducción será de 4.000 euros por cada
 // vehículo, tanto en tributación individual como en conjunta", for "aquel a

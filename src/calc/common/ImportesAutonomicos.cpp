@@ -655,8 +655,7 @@ DeduccionesAutonomicasCanarias canarias() {
     a.desempleoRentaMinima = 11200;
     a.desempleoRentaMaxima = 22000;
     a.desempleoOtrasRentas = 1600;
-    a.baseMaximaReforma = 14000;
-    a.baseMaximaReformaIndividual = 7000;
+    a.baseMaximaReforma = 7000;
     a.porcentajeReforma = 0.12;
     a.cuotaReforma = 0.1;
     a.porcentajeEmpleoDomestico = 0.2;

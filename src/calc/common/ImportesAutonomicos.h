@@ -615,7 +615,7 @@ struct DeduccionesAutonomicasCanarias {
     int edadAlquilerMayor = 0;
     double porcentajeAlquiler = 0;
     double baseMinimaAlquiler = 0;        // the rent must exceed this share of box 185 + 186
-    Moneda rentaObras;                    // energy works (box 752): below this income ...
+    Moneda rentaObras;                    // investment in the dwelling (box 752): below this income ...
     Moneda rentaObrasBaja;                // ... and the higher rate below this one
     double porcentajeObras = 0;
     double porcentajeObrasReducido = 0;
@@ -629,8 +629,7 @@ struct DeduccionesAutonomicasCanarias {
     Moneda desempleoRentaMinima;          // unemployment: benefits above this ...
     Moneda desempleoRentaMaxima;          // ... and up to this
     Moneda desempleoOtrasRentas;          // other income above this loses it
-    Moneda baseMaximaReforma;             // works in the dwelling (box 1577) ...
-    Moneda baseMaximaReformaIndividual;   // ... in a spouse's individual return
+    Moneda baseMaximaReforma;             // energy works in the dwelling (box 1577), by taxpayer
     double porcentajeReforma = 0;
     double cuotaReforma = 0;
     double porcentajeEmpleoDomestico = 0; // social security of domestic employment (box 3446)

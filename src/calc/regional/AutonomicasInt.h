@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace vex::calc::autonomicas {
 
@@ -32,6 +33,22 @@ inline int slotIndividualDe(const EstadoCalculo& e, Persona persona) {
     for (int s = 0; s < NumeroSlots && e.hayDeclaracion(s); ++s)
         if (!e.esConjunta(s) && e.personaSlot(s) == persona) return s;
     return -1;
+}
+
+// A box by taxpayer, for the bases and limits that are each taxpayer's own:
+// in the joint return, the declarant's and the spouse's parts as their
+// individual returns hold them, and what is left (a member's); in any other
+// return the box whole.
+inline std::vector<Moneda> PartesPorContribuyente(const EstadoCalculo& e, int slot, int casilla) {
+    const int slotD = slotIndividualDe(e, Persona::Declarante);
+    const int slotC = slotIndividualDe(e, Persona::Conyuge);
+    if (!e.esConjunta(slot) || slotD < 0) return {e.Casillas(casilla, slot)};
+    std::vector<Moneda> partes{e.Casillas(casilla, slotD)};
+    if (slotC >= 0) partes.push_back(e.Casillas(casilla, slotC));
+    Moneda resto = e.Casillas(casilla, slot);
+    for (const Moneda parte : partes) resto -= parte;
+    if (resto > 0) partes.push_back(resto);
+    return partes;
 }
 
 // The own incomes of the descendants that give `slot` the descendant minimum,

@@ -468,8 +468,8 @@ public:
         limiteRentaNacimientoGuarderia();
         alquiler();
         cargar(1473);
-        obrasEnergeticas();
         inversionVivienda();
+        adecuacionPorDiscapacidad();
         desempleo();
         reforma();
         empleoDomestico();
@@ -710,36 +710,39 @@ private:
         }
     }
 
-    // Energy works in the dwelling.
-    void obrasEnergeticas() {
-        if (c(827) > 0 && renta < a.rentaObras) {
-            auto tipo = [&](Moneda base) {
-                return base < a.rentaObrasBaja ? a.porcentajeObras : a.porcentajeObrasReducido;
-            };
-            auto deduccion = [&](Moneda base, double porcentaje) {
-                return Redondear2(std::min(base, a.baseMaximaObras) * porcentaje);
-            };
-            double porcentaje = tipo(renta);
-            if (persona.conjunta()) {
-                double pd = tipo(declarante.BaseImponibleDeclaracion());
-                if (k.EdadDeclarante < a.edadObrasJoven) pd += a.incrementoObrasJoven;
-                c(752) = deduccion(declarante.BaseDeduccionPersona(Comunidad::Canarias), pd);
-                double pc = tipo(conyuge.BaseImponibleDeclaracion());
-                if (conyugeVivo && k.EdadConyuge < a.edadObrasJoven) pc += a.incrementoObrasJoven;
-                c(752) += deduccion(conyuge.BaseDeduccionPersona(Comunidad::Canarias), pc);
-            } else {
-                if ((persona == Persona::Declarante && k.EdadDeclarante < a.edadObrasJoven) ||
-                    (persona == Persona::Conyuge && k.EdadConyuge < a.edadObrasJoven))
-                    porcentaje += a.incrementoObrasJoven;
-                c(752) = deduccion(c(827), porcentaje);
-            }
+    // Investment in the habitual dwelling (box 752, on the base of box 827):
+    // 5 % below 25500 of general and savings bases, 3.5 % below 45500, half a
+    // point more under 40, on at most 6000 by taxpayer; "cada contribuyente
+    // tomará la suma ... de su declaración en régimen de tributación
+    // individual" (Manual práctico de Renta 2024, Parte 2, p. 180): the joint
+    // return takes each spouse's part at the rate of his own bases.
+    void inversionVivienda() {
+        if (!(c(827) > 0)) return;
+        auto porcentaje = [&](Moneda base, bool joven) {
+            if (!(base < a.rentaObras)) return 0.0;
+            return (base < a.rentaObrasBaja ? a.porcentajeObras : a.porcentajeObrasReducido) +
+                   (joven ? a.incrementoObrasJoven : 0.0);
+        };
+        auto deduccion = [&](Moneda base, double p) { return Redondear2(std::min(base, a.baseMaximaObras) * p); };
+        if (persona.conjunta()) {
+            c(752) = deduccion(declarante.BaseDeduccionPersona(Comunidad::Canarias),
+                               porcentaje(declarante.BaseImponibleDeclaracion(), k.EdadDeclarante < a.edadObrasJoven));
+            c(752) += deduccion(conyuge.BaseDeduccionPersona(Comunidad::Canarias),
+                                porcentaje(conyuge.BaseImponibleDeclaracion(),
+                                           conyugeVivo && k.EdadConyuge < a.edadObrasJoven));
+        } else {
+            const bool joven = (persona == Persona::Declarante && k.EdadDeclarante < a.edadObrasJoven) ||
+                               (persona == Persona::Conyuge && k.EdadConyuge < a.edadObrasJoven);
+            c(752) = deduccion(c(827), porcentaje(renta, joven));
+        }
+        if (c(752) > 0) {
             c(2537) = c(827);
             c(2536) = c(154);
         }
     }
 
-    // Investment in the dwelling.
-    void inversionVivienda() {
+    // Adaptation of the dwelling for a disability (box 753).
+    void adecuacionPorDiscapacidad() {
         const int edad = a.edadInversionVivienda;
         const bool mayor = (persona.conjunta() && (k.EdadDeclarante > edad || (conyugeVivo && k.EdadConyuge > edad))) ||
                            (persona == Persona::Declarante && k.EdadDeclarante > edad) ||
@@ -757,10 +760,17 @@ private:
         }
     }
 
+    // Energy rehabilitation works: 12 % of a base whose "base máxima anual
+    // ... será de 7.000 euros por contribuyente" (Manual práctico de Renta
+    // 2024, Parte 2, p. 181): the joint return caps each spouse's part as his
+    // own return holds it (box 3424), whoever paid.
     void reforma() {
         if (c(1577) > 0) {
             c(179) = c(1577);
-            l.limitar(1577, individual && conyugeVivo ? a.baseMaximaReformaIndividual : a.baseMaximaReforma);
+            Moneda base;
+            for (const Moneda parte : PartesPorContribuyente(e, l.slot(), 3424))
+                base += std::min(parte, a.baseMaximaReforma);
+            menor(1577, base);
             c(1577) = Redondear2(c(1577) * a.porcentajeReforma);
             menor(1577, porcentajeCuota(a.cuotaReforma));
             c(3420) = c(1577);

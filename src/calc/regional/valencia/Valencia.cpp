@@ -642,7 +642,7 @@ private:
             // 112 for each taxpayer who put an aid of his own into the
             // dwelling (Manual práctico de Renta 2024, Parte 2, p. 498).
             Moneda ayudas;
-            for (const Moneda parte : partesPorContribuyente(1456)) ayudas += minimo(parte, v.ayudasVivienda);
+            for (const Moneda parte : PartesPorContribuyente(e, l.slot(), 1456)) ayudas += minimo(parte, v.ayudasVivienda);
             c(1456) = ayudas;
             c(1455) = c(1147) = Moneda();
             if (renta <= v.rentaVivienda.conjunta) {
@@ -737,26 +737,10 @@ private:
         for (const auto& [casilla, base] : bases) {
             if (!(c(casilla) > 0)) continue;
             const Moneda maxima = Redondear2(base * f1 * parte);
-            for (const Moneda parte : partesPorContribuyente(casilla))
+            for (const Moneda parte : PartesPorContribuyente(e, l.slot(), casilla))
                 c(1875) += Redondear2(minimo(maxima, parte) * v.porcentajeVehiculo);
         }
         if (c(1875) == 0) c(2922) = Moneda();
-    }
-
-    // A box by taxpayer, for the bases that are each taxpayer's own: in the
-    // joint return, the declarant's and the spouse's parts as their
-    // individual returns hold them, and what is left (a member's); in any
-    // other return the box whole.
-    std::vector<Moneda> partesPorContribuyente(int casilla) const {
-        const int slotD = slotIndividualDe(e, Persona::Declarante);
-        const int slotC = slotIndividualDe(e, Persona::Conyuge);
-        if (!conjunta || slotD < 0) return {l.c(casilla)};
-        std::vector<Moneda> partes{e.Casillas(casilla, slotD)};
-        if (slotC >= 0) partes.push_back(e.Casillas(casilla, slotC));
-        Moneda resto = l.c(casilla);
-        for (const Moneda parte : partes) resto -= parte;
-        if (resto > 0) partes.push_back(resto);
-        return partes;
     }
 
     // Fertility treatment of a woman of the slot.
