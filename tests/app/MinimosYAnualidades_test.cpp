@@ -392,3 +392,38 @@ TEST(MinimosYAnualidades, ConyugeDiscapacitadoFallecido) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", 2012, k.deduccion}}), "") << k.fuente;
 }
+
+// The large family counts by its situation on each month's last day: "si se
+// produce ... la caducidad del título de familia numerosa ... con efectos
+// desde el último día del mes, no se tendrá derecho a aplicar la deducción
+// correspondiente por ese mes" (Manual práctico de Renta 2024, Parte 1,
+// p. 1512), 100 a month of the 1.200 of the general category (p. 1511). A
+// widowed mother of community 07 with a salary of 20.000 and three
+// children, her title's start and expiry dates; box 397 of her return.
+TEST(MinimosYAnualidades, FamiliaNumerosaPorLosMesesDelTitulo) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* inicio;     // "" an earlier title
+        const char* caducidad;  // "" a later expiry
+        const char* deduccion;
+        const char* fuente;
+    } casos[] = {
+        {"T1", "", "2024-01-15", "", "expired in January: no month"},
+        {"T2", "", "2024-06-30", "500.00", "expired on 30 June: January to May"},
+        {"T3", "2024-03-10", "2024-10-20", "700.00", "granted in March, expired in October: March to September"},
+        {"T4", "2024-03-10", "", "1000.00", "granted in March: March to December"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        prueba::Columnas c = {{q("EstadoCivil"), q("V-Viudo")},
+                              {q("NumeroFamiliaNumerosa"), q("07/123456")},
+                              {q("CategoriaFamiliaNumerosa"), q("G-General")}};
+        if (*k.inicio) c.push_back({q("FechaInicioFamiliaNumerosa"), q(k.inicio)});
+        if (*k.caducidad) c.push_back({q("FechaCaducidadFamiliaNumerosa"), q(k.caducidad)});
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H", c));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
+        for (const char* n : {"2008-01-01", "2010-01-01", "2012-01-01"}) miembro(g, k.codigo, "Hijo/a", n);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", 397, k.deduccion}}), "") << k.fuente;
+}

@@ -154,10 +154,14 @@ private:
         if (caducidad.isValid() && caducidad.year() <= EjercicioFiscal) {
             if (dp.comunidad == Comunidad::Valencia) t(1441, s) = 4;
             t(1380, s) = 1;
+            // The month of the expiry does not count (Manual práctico de
+            // Renta 2024, Parte 1, p. 1512), so a title expiring in January
+            // gives none.
             if (caducidad.year() == EjercicioFiscal) {
                 meses = caducidad.month() - 1;
                 ultimoTitulo = meses;
                 v.meses = meses;
+                parcial = true;
                 t(2800, s) = 2;
             }
         }
@@ -176,11 +180,13 @@ private:
             t(dosProgenitores ? (especial ? 3288 : 3286) : (especial ? 3289 : 3287), s) = 1;
             t(3290, s) = categoria;
         }
+        // A title of the year counts from its first month, up to the one
+        // before its expiry when that is in the year too.
         if (inicio.year() == EjercicioFiscal) {
             v.meses = inicio.month();
-            meses = 13 - inicio.month();
             primeroTitulo = inicio.month();
-            ultimoTitulo = 12;
+            meses = std::max(0, ultimoTitulo - primeroTitulo + 1);
+            parcial = true;
             t(2800, s) = 1;
         } else {
             t(1906, s) = 1;
