@@ -17,12 +17,14 @@ using prueba::q;
 
 namespace {
 
-// A row of the dwelling of the transitional regime, the declarant's.
-void vivienda(const prueba::HogarRegional& h, const char* codigo, double capital, const char* compra, bool discapacidad) {
+// A row of the dwelling of the transitional regime, the declarant's (and
+// the spouse's when `deAmbos`).
+void vivienda(const prueba::HogarRegional& h, const char* codigo, double capital, const char* compra, bool discapacidad,
+              bool deAmbos = false) {
     prueba::Columnas c = {{q("Codigo"), q(codigo)},
                           {q("ClaseDeduccion"), q("E-Vivienda habitual")},
                           {q("Perceptor1"), q("D-Declarante")},
-                          {q("Perceptor2"), q(".")},
+                          {q("Perceptor2"), deAmbos ? q("C-Cónyuge") : q(".")},
                           {q("Capital"), importe(capital)},
                           {q("ContribuyenteMinusvalido"), discapacidad ? kSi : q("No")},
                           {q("Calcular"), kSi}};
@@ -71,4 +73,30 @@ TEST(TramoAutonomicoVivienda, TiposDeCataluna) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.estatal, k.cuotaEstatal}, {"A_", k.autonomica, k.cuotaAutonomica}}),
                   "")
             << k.codigo;
+}
+
+// The joint return: "este límite se computa de modo individual para cada uno
+// de los contribuyentes que tenga derecho a la deducción por haber realizado
+// inversiones en la vivienda habitual" (p. 306). A couple of 30 earning
+// 35.000 each (net 33.000, less the minimum 5.550: 27.450 each, within
+// 30.000; jointly 66.000 - 5.550 = 60.450, above it) who repay 9.040 on a
+// dwelling of both bought in 2008: both have the 9 %, 813,60 jointly (box
+// 1188) and 406,80 each of its half 4.520; the state part 678 and 339.
+TEST(TramoAutonomicoVivienda, ConjuntaDeCatalunaConElLimiteDeCadaUno) {
+    prueba::HogarRegional h;
+    h.contribuyente("JOVPAR", "09", "1994-01-01", "C-Casado", ".");
+    h.conyuge("JOVPAR", "1994-02-02");
+    h.salario("JOVPAR", "D-Declarante", 35000);
+    h.salario("JOVPAR", "C-Cónyuge", 35000);
+    vivienda(h, "JOVPAR", 9040, "2008-05-05", false, true);
+    const prueba::SalidaCalculo s = h.calcular({q("JOVPAR")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "JOVPAR",
+                                {{"__", 68, "678.00"},
+                                 {"__", 1188, "813.60"},
+                                 {"A_", 68, "339.00"},
+                                 {"A_", 1188, "406.80"},
+                                 {"B_", 68, "339.00"},
+                                 {"B_", 1188, "406.80"}}),
+              "");
 }

@@ -139,16 +139,23 @@ private:
         }
         if (c(2797) > 0 && codigo() != 1) codigo() = 2;
         if (c(1801) == 1) codigo() = 2;
-        // A base less the minimums that "no exceda de 30.000 euros" (p. 306)
-        // keeps the increased rate, 30000 itself as well.
+        // A base less the minimums that "no exceda de 30.000 euros" keeps the
+        // increased rate, 30000 itself as well; a couple's joint return
+        // measures "de modo individual para cada uno de los contribuyentes"
+        // (Manual práctico de Renta 2024, Parte 2, p. 306) the base of each
+        // spouse's own return.
+        auto renta = [&](int r) {
+            const TotalPersona& t = e_.TotalesPersona[r];
+            return t.Casilla190 - t.Casilla1726;
+        };
         const Moneda d = c(190) - c(64);
-        if (d <= v_.rentaMaxima09 && codigo() == 3) codigo() = 2;
+        const bool jovenDentro = persona.conjunta() && k.ConyugeVivo
+                                     ? (k.EdadDeclarante < joven && renta(1) <= v_.rentaMaxima09) ||
+                                           (a < joven && renta(2) <= v_.rentaMaxima09)
+                                     : d <= v_.rentaMaxima09;
+        if (jovenDentro && codigo() == 3) codigo() = 2;
 
         if (persona.conjunta()) {
-            auto renta = [&](int r) {
-                const TotalPersona& t = e_.TotalesPersona[r];
-                return t.Casilla190 - t.Casilla1726;
-            };
             if (renta(1) > v_.rentaMaxima09 && renta(2) > v_.rentaMaxima09) codigo() = 0;
         } else if (d > v_.rentaMaxima09) {
             codigo() = 0;
