@@ -72,13 +72,7 @@ TEST(DeduccionesCompatibles, AndaluciaAlquilerViviendaYConyugeDiscapacitado) {
     h.contribuyente("ALQVIV", "01", "1994-01-01", "S-Soltero", "I-Individual");
     h.salario("ALQVIV", "D-Declarante", 20000);
     h.autonomica("ALQVIV", "01", "D-Declarante", ".", {{q("AlquilerAndalucia"), importe(5000)}});
-    h.fila(q("Deducciones Cuota"), {{q("Codigo"), q("ALQVIV")},
-                                    {q("ClaseDeduccion"), q("E-Vivienda habitual")},
-                                    {q("Perceptor1"), q("D-Declarante")},
-                                    {q("Perceptor2"), q(".")},
-                                    {q("Capital"), importe(1000)},
-                                    {q("FechaCompra"), q("2005-06-01")},
-                                    {q("Calcular"), kSi}});
+    h.viviendaTransitoria("ALQVIV", "D-Declarante", 1000, "2005-06-01");
     h.contribuyente("DISCONY", "01", "1984-01-01", "C-Casado", ".", {{q("Discapacidad"), importe(40)}});
     h.conyuge("DISCONY", "1985-01-01");
     h.salario("DISCONY", "D-Declarante", 20000);
@@ -252,7 +246,7 @@ TEST(DeduccionesCompatibles, CantabriaNacimientoYCuidadoDelMismoHijo) {
             << k.codigo;
 }
 
-// La Rioja, rise of mortgage interest (Parte 2, pp. 465-466): 15 % of the
+// La Rioja, rise of mortgage interest (Parte 2, pp. 466-467): 15 % of the
 // interest paid, base up to 5000 a dwelling; "Esta deducción resulta
 // incompatible con la aplicación de las deducciones autonómicas «Por
 // adquisición, construcción o rehabilitación de vivienda habitual en pequeños
@@ -272,14 +266,7 @@ TEST(DeduccionesCompatibles, LaRiojaInteresesHipotecariosYDeduccionEstatal) {
     QStringList codigos;
     for (const auto& k : casos) {
         h.solteroConFila(k.codigo, "16", "1985-03-01", 30000, {{q("SubidaInteresesRioja"), importe(2000)}});
-        if (k.viviendaEstatal)
-            h.fila(q("Deducciones Cuota"), {{q("Codigo"), q(k.codigo)},
-                                            {q("ClaseDeduccion"), q("E-Vivienda habitual")},
-                                            {q("Perceptor1"), q("D-Declarante")},
-                                            {q("Perceptor2"), q(".")},
-                                            {q("Capital"), importe(1000)},
-                                            {q("FechaCompra"), q("2005-06-01")},
-                                            {q("Calcular"), kSi}});
+        if (k.viviendaEstatal) h.viviendaTransitoria(k.codigo, "D-Declarante", 1000, "2005-06-01");
         codigos << q(k.codigo);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);

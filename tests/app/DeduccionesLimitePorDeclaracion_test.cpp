@@ -500,15 +500,15 @@ TEST(DeduccionesLimitePorDeclaracion, CatalunaAngelInversorPorContribuyente) {
             << k.codigo;
 }
 
-// La Rioja, rent of the young under 36 (p. 448): 10 % with at most 300 a
+// La Rioja, rent of the young under 36 (p. 449): 10 % with at most 300 a
 // contract, 20 % with at most 400 a contract for a dwelling in a small
-// municipality (Abalos, code 12, p. 467); "si hay contratos relativos a
+// municipality (Abalos, code 12, p. 468); "si hay contratos relativos a
 // viviendas situadas en los pequeños municipios y otros ..., a las
 // deducciones relativas a cada uno de los tipos de contrato se les aplicará
 // su respectivo límite (400 o 300 euros), y la deducción total aplicada no
 // podrá exceder de 400 euros, tanto en tributación individual como en la
 // conjunta"; the deduction of a contract of two tenants with the right is
-// prorated equally (p. 449). Tenants born in 1990-1995 earning 15000 (base
+// prorated equally (p. 450). Tenants born in 1990-1995 earning 15000 (base
 // 5957, within 18030) or a couple earning 15000 and 14000 (4698; jointly
 // 23600, within 30050). Single: 3000 in Abalos (600, 400) and 3000 elsewhere
 // (300) give 700, 400; 1000 (200) and 1500 (150) give 350. The couple, both
@@ -548,7 +548,7 @@ TEST(DeduccionesLimitePorDeclaracion, LaRiojaAlquilerDeJovenesDeDosClases) {
             << k.codigo;
 }
 
-// La Rioja, bicycles (p. 450): "El 15 por 100 del importe de las
+// La Rioja, bicycles (p. 451): "El 15 por 100 del importe de las
 // adquisiciones de bicicletas de pedaleo no asistido", at most "50 euros por
 // vehículo y, a su vez, 2 vehículos por unidad familiar"; "Cuando haya más
 // de un titular de la factura, el importe satisfecho y el límite máximo de

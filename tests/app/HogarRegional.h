@@ -74,6 +74,17 @@ struct HogarRegional : HogarPrueba {
                                          {q("Ingresos"), importe(ingresos)},
                                          {q("Calcular"), kSi}});
     }
+    // The habitual dwelling of the transitional regime of `perceptor`,
+    // bought on `compra`, with `capital` paid in the year.
+    void viviendaTransitoria(const char* codigo, const char* perceptor, double capital, const char* compra) const {
+        fila(q("Deducciones Cuota"), {{q("Codigo"), q(codigo)},
+                                      {q("ClaseDeduccion"), q("E-Vivienda habitual")},
+                                      {q("Perceptor1"), q(perceptor)},
+                                      {q("Perceptor2"), q(".")},
+                                      {q("Capital"), importe(capital)},
+                                      {q("FechaCompra"), q(compra)},
+                                      {q("Calcular"), kSi}});
+    }
     // A single taxpayer `codigo` of `comunidad` born on `nacimiento`, with a
     // salary of `ingresos` and one row of the community's table, his.
     void solteroConFila(const char* codigo, const char* comunidad, const char* nacimiento, double ingresos,

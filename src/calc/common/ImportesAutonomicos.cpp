@@ -396,11 +396,11 @@ DeduccionesRioja rioja() {
     // "si hay contratos relativos a viviendas situadas en los pequeños
     // municipios y otros ... la deducción total aplicada no podrá exceder de
     // 400 euros, tanto en tributación individual como en la conjunta" (Manual
-    // práctico de Renta 2024, Parte 2, p. 448).
+    // práctico de Renta 2024, Parte 2, p. 449).
     r.maximaAlquilerDosClases = 400;
     r.porcentajeBicicletas = 0.15;
     // "50 euros por vehículo y, a su vez, 2 vehículos por unidad familiar"
-    // (Manual práctico de Renta 2024, Parte 2, p. 450).
+    // (Manual práctico de Renta 2024, Parte 2, p. 451).
     r.maximaBicicletas = 50;
     r.vehiculosBicicletas = 2;
     r.porcentajePatrimonioHistorico = 0.15;

@@ -234,7 +234,7 @@ void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
 // Bicycles: each row one vehicle, 15 % of its price up to 50; the price
 // and the limit are prorated between the holders of the invoice, so a row of
 // both spouses gives each individual return half of each (Manual práctico de
-// Renta 2024, Parte 2, p. 450). Of the rows of the return, the two vehicles
+// Renta 2024, Parte 2, p. 451). Of the rows of the return, the two vehicles
 // that deduct most count.
 void bicicletas(FilaAutonomica& f, const DeduccionesRioja& a) {
     const Moneda precio = f.compartido(f.importe(QStringLiteral("BicicletasNormalesrRioja")));
@@ -509,7 +509,7 @@ private:
 
     // Contracts in a small municipality and in another take each their own
     // limit, and together no more than 400, in an individual return as in a
-    // joint one (Manual práctico de Renta 2024, Parte 2, p. 448).
+    // joint one (Manual práctico de Renta 2024, Parte 2, p. 449).
     void alquileresDeDosClases() {
         const EstadoCalculo::ContratosAlquiler& contratos = e.ContratosAlquilerRioja[l.slot()];
         if (!contratos.pequenoMunicipio || !contratos.otroMunicipio) return;
@@ -597,7 +597,7 @@ private:
     // one of the transitional regime (box 69, set by the community
     // adjustments before this step): "resulta incompatible con la aplicación
     // de ... y con la deducción estatal por inversión en vivienda habitual"
-    // (Manual práctico de Renta 2024, Parte 2, p. 466).
+    // (Manual práctico de Renta 2024, Parte 2, p. 467).
     void intereses() {
         if (!(d.ImporteAutonomico2 > 0 || s.ImporteAutonomico2 > 0)) return;
         if (c(1546) > 0 || c(1430) > 0 || c(69) > 0) return;
