@@ -263,3 +263,40 @@ TEST(LimitesPrevisionSocial, AportacionesAlPlanDelConyuge) {
             << k.codigo;
     }
 }
+
+// A father with a salary of 60000 contributes to the scheme of his son with
+// a disability (art. 53 LIRPF): each relative reduces at most 10000 a year
+// (p. 1162, B.b), the excess of earlier years "con sujeción a los límites
+// máximos de reducción" and "con prioridad" to the year's contributions (p.
+// 1163, C). The year's part beyond the 10000 is not carried (art. 53.3: only
+// what the base cannot take). Box 42, the reduction.
+TEST(LimitesPrevisionSocial, AportacionesAParientesConDiscapacidad) {
+    const struct Caso {
+        const char* codigo;
+        double aportacion, exceso2022;
+        const char* c42;
+    } casos[] = {
+        {"PD1", 10000, 0, "10000.00"},
+        {"PD2", 12000, 0, "10000.00"},
+        {"PD3", 10000, 3000, "10000.00"},  // 3000 of 2022, then 7000 of the year's
+        {"PD4", 5000, 3000, "8000.00"},    // both within the 10000
+        {"PD5", 10000, 10000, "10000.00"}, // 2022's fills the year's 10000
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "68686868Y", {}));
+        salario(h, k.codigo, kEmpresaA, 60000, 0);
+        aportacion(h, k.codigo, {{q("NifMinusvalido"), q("65656565Y")},
+                                 {q("AportacionMinusvalido"), importe(k.aportacion)}});
+        if (k.exceso2022 > 0)
+            h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
+                                              {q("Perceptor1"), q("D-Declarante")},
+                                              {q("Ejercicio"), importe(2022)},
+                                              {q("PlanPensionParientes"), importe(k.exceso2022)},
+                                              {q("NifMinusvalidos"), q("65656565Y")},
+                                              {q("Calcular"), prueba::kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 42, k.c42}}).join(u'\n').toStdString(), "") << k.codigo;
+}

@@ -546,9 +546,14 @@ int PensionesMiembro::lineaParientes(Moneda codigo, int k) {
     c(k) = codigo;
     c(k + 1) = e_.ContadorMinusvalidoMiembro(1, j_, slot_);
     c(k + 2) = Moneda();
+    // The relative's 10000 of the year take the earlier years' excesses
+    // first, then the year's contributions (the agency's Manual práctico de
+    // Renta 2024, Parte 1, p. 1163: "con sujeción a los límites máximos" and
+    // "con prioridad"); the year's part beyond them is lost (art. 53.3 LIRPF
+    // carries only what the base cannot take).
     Pb_ = minimo(Pb_, p_.discapacidadParientesMaximo);
     c(k + 3) = Pb_;
-    a1 = minimo(a1, p_.discapacidadParientesMaximo);
+    a1 = minimo(a1, p_.discapacidadParientesMaximo - Pb_);
     c(k + 5) += a1;
     if (!(a2 > 0)) return k + 5;
     c(1214) = codigo;
