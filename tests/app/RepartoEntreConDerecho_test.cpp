@@ -220,6 +220,14 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // Both entitled: 600 each under 400; jointly 1200 under 800.
         {"VA8", "17", 15000, 14000, "Autonomicas17", {{"ArrendamientoValencia", 6000}}, {}, "", 0, 1294, "800.00",
          "400.00", "400.00", "Valencia, arrendamiento, ambos con derecho (p. 501)", "1970-03-01", "1971-05-01"},
+        // An ascendant over 75 living with both (pp. 487-488: 197 each, bases
+        // "no superior a" 30.000, "cuando más de un contribuyente declarante
+        // tenga derecho ... respecto de los mismos ascendientes, el importe de
+        // la misma se prorrateará"): all 197 his.
+        {"VA24", "17", 18000, 40000, "Autonomicas17", {{"AscendientesValencia", 1}}, {}, "", 0, 1417, "", "197.00",
+         "", "Valencia, ascendientes, ella por encima de 30000 (p. 488)"},
+        {"VA25", "17", 15000, 14000, "Autonomicas17", {{"AscendientesValencia", 1}}, {}, "", 0, 1417, "197.00",
+         "98.50", "98.50", "Valencia, ascendientes, ambos con derecho (p. 488)"},
         // School material (pp. 521-522: 110 a child, "su importe se
         // prorrateará"): all 110 his.
         {"VA9", "17", 18000, 40000, "Autonomicas17", {{"HijosMaterialEscolarValencia", 1}}, {"2015-06-01"}, "", 0, 734,

@@ -1056,6 +1056,7 @@ DeduccionesValencia valencia() {
     // So do the multiple birth (p. 476) and the child with a disability (p.
     // 478), shared "por partes iguales" only when both parents have the right.
     v.derechoPartoMultiple = v.derechoHijoDiscapacidad = hasta30000;
+    v.derechoAscendientes = hasta30000;  // p. 488
     // So does the school material (pp. 521 and 522); the health expenses ask
     // "no superior a 32.000" (pp. 543 and 544) and the repairs after the DANA
     // not above 45.000 (pp. 550 and 551).

@@ -927,6 +927,7 @@ struct DeduccionesValencia {
     RequisitosDerecho derechoNacimiento;   // births of the year and the two before (box 1453)
     RequisitosDerecho derechoPartoMultiple;  // a multiple birth or adoption (box 1510)
     RequisitosDerecho derechoHijoDiscapacidad;  // a child born or adopted with a disability (box 1511)
+    RequisitosDerecho derechoAscendientes;   // ascendants living with both spouses (box 1417)
     RequisitosDerecho derechoGuarderia;    // nursery (box 1608)
     RequisitosDerecho derechoAlquiler;     // rent of the habitual dwelling (box 1294)
     RequisitosDerecho derechoMaterialEscolar;  // school material (box 734)

@@ -170,7 +170,8 @@ private:
         }
     }
 
-    // Ascendants (letter "M"), in every slot.
+    // Ascendants (letter "M"), in every slot; those of both spouses are
+    // shared only between the spouses who both have the right (p. 488).
     void ascendientes() {
         if (positivo("AscendientesValencia")) {
             const Moneda n = F("AscendientesValencia");
@@ -180,7 +181,7 @@ private:
             };
             f.RepartirSegunPerceptores({deUno, deUno, [&] {
                                             c(2705) = 2;
-                                            f.sumar(1417, conjunta ? n : Moneda(n.d() / 2));
+                                            f.sumar(1417, deLaPareja(n, conjunta, e, f.slot(), v.derechoAscendientes));
                                         }});
         }
     }
