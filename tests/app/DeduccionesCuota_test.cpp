@@ -51,6 +51,20 @@ struct HogarDeduccionesCuota : prueba::HogarPrueba {
                                  {QStringLiteral("Calcular"), kSi}},
                                 columnas));
     }
+    // The couple of pareja() or an employee with 22000 of salary.
+    void hogarDeObras(const QString& codigo, bool esPareja) const {
+        if (esPareja) pareja(codigo);
+        else empleado(codigo, 22000);
+    }
+    // A works row of the class, of both spouses when `deAmbos`, its
+    // certificate after the works of `certificado` (nullptr: not given).
+    void obras(const QString& codigo, const char* clase, double importeObras, const char* certificado,
+               bool deAmbos) const {
+        prueba::Columnas c = {{q("ImporteObras"), importe(importeObras)}, {q("SituacionClaveObras"), q("1-Con referencia")}};
+        if (certificado) c.emplace_back(q("FechaCertificadoObrasPos"), q(certificado));
+        if (deAmbos) c.emplace_back(q("Perceptor2"), q("C-Cónyuge"));
+        deduccion(codigo, clase, c);
+    }
     // A married couple, each with a salary, whose returns are the joint one
     // and the two individual ones.
     void pareja(const QString& codigo) const {
@@ -216,12 +230,8 @@ TEST(DeduccionesCuotaCalculadas, ObrasDelEjercicioDelCertificado) {
     for (const Caso& k : filas) {
         const QString codigo = q(k.codigo);
         codigos << codigo;
-        if (k.pareja) h.pareja(codigo);
-        else h.empleado(codigo, 22000);
-        prueba::Columnas c = {{q("ImporteObras"), importe(k.importe)}, {q("SituacionClaveObras"), q("1-Con referencia")}};
-        if (k.certificado) c.emplace_back(q("FechaCertificadoObrasPos"), q(k.certificado));
-        if (k.pareja) c.emplace_back(q("Perceptor2"), q("C-Cónyuge"));
-        h.deduccion(codigo, k.clase, c);
+        h.hogarDeObras(codigo, k.pareja);
+        h.obras(codigo, k.clase, k.importe, k.certificado, k.pareja);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
@@ -391,15 +401,8 @@ TEST(DeduccionesCuotaCalculadas, ObrasDeEficienciaConBaseMaximaPorDeclaracion) {
     for (const Caso& k : casos) {
         const QString codigo = q(k.codigo);
         codigos << codigo;
-        if (k.pareja) h.pareja(codigo);
-        else h.empleado(codigo, 22000);
-        for (const auto& [clase, obras] : k.filas) {
-            prueba::Columnas c = {{q("ImporteObras"), importe(obras)},
-                                  {q("SituacionClaveObras"), q("1-Con referencia")},
-                                  {q("FechaCertificadoObrasPos"), q("2024-11-30")}};
-            if (k.pareja) c.emplace_back(q("Perceptor2"), q("C-Cónyuge"));
-            h.deduccion(codigo, clase, c);
-        }
+        h.hogarDeObras(codigo, k.pareja);
+        for (const auto& [clase, importeObras] : k.filas) h.obras(codigo, clase, importeObras, "2024-11-30", k.pareja);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();

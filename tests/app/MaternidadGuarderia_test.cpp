@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace vex;
 using prueba::Columnas;
 using prueba::importe;
@@ -41,6 +43,12 @@ Columnas guarderia(double gastos, int meses, double tecleado = 0) {
     Columnas c = {{q("GuarderiasMaternidad"), importe(gastos)}, {q("MesesGuarderia"), importe(meses)}};
     if (tecleado > 0) c.push_back({q("DeduccionGuarderia"), importe(tecleado)});
     return c;
+}
+
+// What box `casilla` of the mother's return holds, when it is not `esperado`
+// ("" when it is).
+std::string distinta(const prueba::SalidaCalculo& s, const char* codigo, int casilla, const char* esperado) {
+    return s.distintas(q(codigo), {{"A_", casilla, esperado}}).join(u'\n').toStdString();
 }
 
 }  // namespace
@@ -85,7 +93,7 @@ TEST(MaternidadGuarderia, MesesYLimitesDelIncremento) {
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
-        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 1552, k.incremento}}).join(u'\n').toStdString(), "") << k.fuente;
+        EXPECT_EQ(distinta(s, k.codigo, 1552, k.incremento), "") << k.fuente;
 }
 
 // "El importe de la deducción por maternidad por cada hijo que otorgue
@@ -132,7 +140,7 @@ TEST(MaternidadGuarderia, LimiteAnualDeLaDeduccion) {
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
-        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 496, k.deduccion}}).join(u'\n').toStdString(), "") << k.fuente;
+        EXPECT_EQ(distinta(s, k.codigo, 496, k.deduccion), "") << k.fuente;
 }
 
 // "Los hijos por naturaleza" and "los hijos adoptados y los menores
@@ -163,5 +171,5 @@ TEST(MaternidadGuarderia, HijosQueDanDerecho) {
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
-        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 496, k.deduccion}}).join(u'\n').toStdString(), "") << k.fuente;
+        EXPECT_EQ(distinta(s, k.codigo, 496, k.deduccion), "") << k.fuente;
 }
