@@ -69,6 +69,48 @@ TEST(DeduccionesImportePorHijo, AragonNacimientoConDiscapacidadEntreConvivientes
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 710, k.deduccion}}), "");
     }
 }
+// Canarias, studies below higher education (box 1574, pp. 169-170): "El 100
+// por 100 de las cantidades satisfechas" for books, transport, uniform and
+// school meals, with "Un límite máximo de 133 euros, por el primer
+// descendiente" and "66 euros adicionales por cada uno de los restantes";
+// between two taxpayers with the right "la deducción (y el límite de la
+// deducción) se prorrateará entre ellos por partes iguales", and in
+// gananciales each takes half of what was paid. A couple filing jointly
+// (salaries 22000 and 20000), a row of both for each child: one child with
+// 300 gives 133 jointly and 150 against 66,50 apart; one child with 100 gives
+// 100 jointly and 50 apart; three children with 300 each give 900 against 133
+// + 66 + 66 = 265 jointly, and 450 against 66,50 + 33 + 33 = 132,50 apart.
+TEST(DeduccionesImportePorHijo, CanariasEstudiosNoSuperioresHastaElLimite) {
+    const struct {
+        const char* codigo;
+        int hijos;
+        double gastoPorHijo;
+        const char *conjunta, *el, *ella;
+    } casos[] = {{"CES1", 1, 300, "133.00", "66.50", "66.50"},
+                 {"CES2", 1, 100, "100.00", "50.00", "50.00"},
+                 {"CES3", 3, 300, "265.00", "132.50", "132.50"}};
+    const char* const nacimientos[] = {"2014-03-01", "2016-03-01", "2018-03-01"};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "05", "1980-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1982-05-01");
+        h.salario(k.codigo, "D-Declarante", 22000);
+        h.salario(k.codigo, "C-Cónyuge", 20000);
+        for (int i = 0; i < k.hijos; ++i) {
+            h.hijo(k.codigo, nacimientos[i]);
+            h.autonomica(k.codigo, "05", "D-Declarante", "C-Cónyuge",
+                         {{q("GastosEducacionInfantilCanarias"), importe(k.gastoPorHijo)}});
+        }
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1574, k.conjunta}, {"A_", 1574, k.el}, {"B_", 1574, k.ella}}),
+                  "");
+}
+
 // Cantabria, nursery: 15 % of what was paid, 300 a child under three; "Si el
 // hijo cumple 3 años durante el ejercicio, la deducción puede aplicarse hasta
 // el día en que cumpla esa edad" (p. 208): a single mother's 1.000 for a

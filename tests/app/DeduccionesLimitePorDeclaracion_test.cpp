@@ -375,6 +375,37 @@ TEST(DeduccionesLimitePorDeclaracion, ExtremaduraAlquilerNormalYRural) {
     for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 440, k.deduccion}}), "") << k.codigo;
 }
 
+// Canarias, moving the habitual residence to another island for work (box
+// 1175, pp. 170-171): 300, within the regional quota of the work and
+// business yields; "En el supuesto de tributación conjunta, la deducción de
+// 300 euros se aplicará ... por cada uno de los contribuyentes que traslade
+// su residencia" (p. 171). A couple filing jointly (salaries 22000 and
+// 20000, bases 20000 and 18000, quotas well above 600): both moved, a row of
+// both: 600 jointly and 300 in each return; he alone moved: 300 jointly and
+// in his return.
+TEST(DeduccionesLimitePorDeclaracion, CanariasTrasladoAOtraIslaPorContribuyente) {
+    const struct {
+        const char* codigo;
+        const char* titular2;  // "C-Cónyuge" when both moved
+        const char *conjunta, *el, *ella;
+    } casos[] = {{"CTR2", "C-Cónyuge", "600.00", "300.00", "300.00"}, {"CTR1", ".", "300.00", "300.00", ""}};
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "05", "1980-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1982-05-01");
+        h.salario(k.codigo, "D-Declarante", 22000);
+        h.salario(k.codigo, "C-Cónyuge", 20000);
+        h.autonomica(k.codigo, "05", "D-Declarante", k.titular2, {{q("TrasladoIslasCanarias"), prueba::kSi}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1175, k.conjunta}, {"A_", 1175, k.el}, {"B_", 1175, k.ella}}),
+                  "");
+}
+
 // Canarias, energy rehabilitation of the habitual dwelling (box 1577, pp.
 // 180-181): 12 % of the works paid, "La base máxima anual de esta deducción
 // será de 7.000 euros por contribuyente", the deduction within 10 % of the

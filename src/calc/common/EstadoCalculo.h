@@ -480,6 +480,11 @@ struct EstadoCalculo {
     // it is of both spouses, whose limit the two tenants share only when both
     // have the right (Manual práctico de Renta 2024, Parte 2, p. 238).
     std::array<bool, SlotsCasillas> AlquilerDacionDeAmbos{};
+    // Canarias' studies below higher education, by slot: the limit of the
+    // children after the first, 66 each (its holders' part of it in an
+    // individual return); the later child's boxes 2563 and 2564 show only the
+    // last (Manual práctico de Renta 2024, Parte 2, p. 169).
+    std::array<Moneda, SlotsCasillas> LimiteEstudiosCanarias{};
     // The places among the slot's newborns of the year (1 the first read) of
     // those with a disability of 33 or more: Galicia doubles the birth amount
     // of "el nacido" with it, not of the first by order (Manual práctico de

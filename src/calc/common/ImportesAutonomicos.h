@@ -607,8 +607,8 @@ struct DeduccionesAutonomicasCanarias {
     Moneda familiaNumerosaEspecial;
     Moneda familiaNumerosaEspecialDiscapacidad;
     int discapacidadFamiliaNumerosa = 0;  // degree from which (equal or above) the increased amount applies
-    Moneda guarderia;                     // nursery-age education, first child ...
-    Moneda guarderiaSegundo;              // ... second
+    Moneda guarderia;                     // studies below higher education: limit of the first child ...
+    Moneda guarderiaSegundo;              // ... and of each further one
     Moneda baseMaximaAlquiler;            // rent of the habitual dwelling, per person ...
     Moneda baseMaximaAlquilerEdad;        // ... below edadAlquiler or above edadAlquilerMayor
     int edadAlquiler = 0;

@@ -128,7 +128,7 @@ public:
         acogimiento();
         donativo();
         estudios();
-        if (f.si(q("TrasladoIslasCanarias"))) f.sumar(1175, 1);
+        trasladoIsla();
         donacionDescendientes();
         nacimientos();
         alquiler();
@@ -197,7 +197,10 @@ private:
         }
     }
 
-    // Nursery-age education.
+    // Studies below higher education, a row for each child: the row's share
+    // of the expenses into box 1574; the first child's limit goes with the
+    // first row (boxes 2823 and 2562), each later child's, 66 or its holders'
+    // part of it in an individual return, adds to the slot's limit.
     void educacionInfantil() {
         if (!f.positivo(q("GastosEducacionInfantilCanarias"))) return;
         const Moneda gasto = f.importe(q("GastosEducacionInfantilCanarias"));
@@ -209,6 +212,8 @@ private:
         } else {
             f.poner(2563, gasto);
             f.poner(2564, t);
+            f.estado().LimiteEstudiosCanarias[f.slot()] +=
+                f.esConjunta() ? a.guarderiaSegundo : Redondear2(a.guarderiaSegundo / t);
         }
     }
 
@@ -268,6 +273,16 @@ private:
         else f.ponerContador(3427);
         if (!referencia(f, "RefCatastralEstudiosCanarias")) f.poner(3430, 1);
         else f.ponerContador(3429);
+    }
+
+    // Moving to another island: 300 "por cada uno de los contribuyentes que
+    // traslade su residencia" (Manual práctico de Renta 2024, Parte 2,
+    // p. 171): a row of the couple counts both spouses in the joint return,
+    // each spouse once in his own.
+    void trasladoIsla() {
+        if (!f.si(q("TrasladoIslasCanarias"))) return;
+        const bool ambos = f.esConjunta() && f.contribuyente().ConyugeVivo && f.titulares().deAmbosONadie();
+        f.sumar(1175, ambos ? 2 : 1);
     }
 
     // Money donated to descendants: the rate sets the limit per donee.
@@ -659,10 +674,15 @@ private:
     void limiteRentaNacimientoGuarderia() {
         if (pasa) {
             if (c(60) == 0) c(1574) = Moneda();
+            // Studies below higher education: "El 100 por 100 de las
+            // cantidades satisfechas" within "133 euros, por el primer
+            // descendiente" and "66 euros adicionales por cada uno de los
+            // restantes", the limit shared as the deduction (Manual práctico
+            // de Renta 2024, Parte 2, pp. 169-170).
             if (c(1574) > 0) {
-                c(1574) = Moneda();
-                if (c(2823) > 0) c(1574) += individual ? Redondear2(a.guarderia / c(2562)) : a.guarderia;
-                if (c(2563) > 0) c(1574) += individual ? Redondear2(a.guarderiaSegundo / c(2564)) : a.guarderiaSegundo;
+                Moneda limite = e.LimiteEstudiosCanarias[l.slot()];
+                if (c(2823) > 0) limite += individual ? Redondear2(a.guarderia / c(2562)) : a.guarderia;
+                menor(1574, limite);
             }
             // The single-parent amount only with children of a single parent.
             if (c(1468) == 0 || c(1445) == 0) c(1576) = Moneda();
