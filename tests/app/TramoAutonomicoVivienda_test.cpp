@@ -17,14 +17,14 @@ using prueba::q;
 
 namespace {
 
-// A row of the dwelling of the transitional regime, the declarant's (and
-// the spouse's when `deAmbos`).
+// A row of the dwelling of the transitional regime, held by `titular1` and
+// `titular2` ("." nobody).
 void vivienda(const prueba::HogarRegional& h, const char* codigo, double capital, const char* compra, bool discapacidad,
-              bool deAmbos = false) {
+              const char* titular1 = "D-Declarante", const char* titular2 = ".") {
     prueba::Columnas c = {{q("Codigo"), q(codigo)},
                           {q("ClaseDeduccion"), q("E-Vivienda habitual")},
-                          {q("Perceptor1"), q("D-Declarante")},
-                          {q("Perceptor2"), deAmbos ? q("C-Cónyuge") : q(".")},
+                          {q("Perceptor1"), q(titular1)},
+                          {q("Perceptor2"), q(titular2)},
                           {q("Capital"), importe(capital)},
                           {q("ContribuyenteMinusvalido"), discapacidad ? kSi : q("No")},
                           {q("Calcular"), kSi}};
@@ -88,7 +88,7 @@ TEST(TramoAutonomicoVivienda, ConjuntaDeCatalunaConElLimiteDeCadaUno) {
     h.conyuge("JOVPAR", "1994-02-02");
     h.salario("JOVPAR", "D-Declarante", 35000);
     h.salario("JOVPAR", "C-Cónyuge", 35000);
-    vivienda(h, "JOVPAR", 9040, "2008-05-05", false, true);
+    vivienda(h, "JOVPAR", 9040, "2008-05-05", false, "D-Declarante", "C-Cónyuge");
     const prueba::SalidaCalculo s = h.calcular({q("JOVPAR")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(prueba::distintas(s, "JOVPAR",
@@ -98,5 +98,30 @@ TEST(TramoAutonomicoVivienda, ConjuntaDeCatalunaConElLimiteDeCadaUno) {
                                  {"A_", 1188, "406.80"},
                                  {"B_", 68, "339.00"},
                                  {"B_", 1188, "406.80"}}),
+              "");
+}
+
+// The joint return's base is 9.040 too: "Este límite será único ... y se
+// aplicará en idéntica cuantía en tributación conjunta" (Parte 1, p. 1284).
+// A couple of 44 earning 40.000 each, out of every situation of the 9 %,
+// he repaying 12.000 and she 6.000 on their dwelling of 2008: jointly 7,5 %
+// of 9.040, 678 state and 678 regional; his return the same, hers 450.
+TEST(TramoAutonomicoVivienda, ConjuntaDeCatalunaHastaLaBaseMaxima) {
+    prueba::HogarRegional h;
+    h.contribuyente("CAPJUN", "09", "1980-01-01", "C-Casado", ".");
+    h.conyuge("CAPJUN", "1980-02-02");
+    h.salario("CAPJUN", "D-Declarante", 40000);
+    h.salario("CAPJUN", "C-Cónyuge", 40000);
+    vivienda(h, "CAPJUN", 12000, "2008-05-05", false);
+    vivienda(h, "CAPJUN", 6000, "2008-05-05", false, "C-Cónyuge");
+    const prueba::SalidaCalculo s = h.calcular({q("CAPJUN")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "CAPJUN",
+                                {{"__", 68, "678.00"},
+                                 {"__", 1188, "678.00"},
+                                 {"A_", 68, "678.00"},
+                                 {"A_", 1188, "678.00"},
+                                 {"B_", 68, "450.00"},
+                                 {"B_", 1188, "450.00"}}),
               "");
 }

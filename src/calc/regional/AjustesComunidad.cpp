@@ -183,13 +183,18 @@ private:
 
     // The joint return of Cataluña takes the regional part from the spouses'
     // individual returns, or splits the capped base between the two rates.
+    // A couple's base at the cap or above it stays one 9.040 "en idéntica
+    // cuantía en tributación conjunta" (Manual práctico de Renta 2024, Parte
+    // 1, p. 1284): without the increased rate the joint computation stands,
+    // where the spouses' own parts could add up to more.
     void conjuntaCataluna(Moneda v, bool incrementado) {
         const MarcasPersona& m = e_.MarcasPersonaRepeticion;
-        if (v < v_.baseMaximaGeneral || !incrementado || !e_.Contexto.ConyugeVivo) {
+        const bool conyugeVivo = e_.Contexto.ConyugeVivo;
+        if (v < v_.baseMaximaGeneral || !conyugeVivo) {
             const Moneda declarante = e_.TotalesPersona[1].Casilla1188;
             const Moneda conyuge = e_.TotalesPersona[2].Casilla1188;
             if (declarante != conyuge) c(1188) = declarante + conyuge;
-        } else if (m.Declarante != kSinMarca || m.Conyuge != kSinMarca) {
+        } else if (incrementado && (m.Declarante != kSinMarca || m.Conyuge != kSinMarca)) {
             Moneda x = v_.baseMaximaGeneral - Redondear2(v.d() / 2);
             if (x < 0) x = Moneda();
             c(1188) = Redondear2(x * v_.porcentajeGeneral) +
