@@ -236,3 +236,56 @@ TEST(DeduccionesRequisitosHogar, CantabriaCuidadoDeFamiliaresConRentas) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos) EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1595, k.cuidado}}), "") << k.codigo;
 }
+
+// Región de Murcia, care of descendants (Parte 2, pp. 416-418): 20 % of the
+// contributions for a domestic employee, at most 400 (box 2005), when the
+// taxpayer has "al menos, un hijo menor de 12 años" who gives the minimum
+// for descendants (the contributions "de los meses ... en los que el
+// contribuyente tenga, al menos, un hijo ... menor de 12 años" count: a
+// child who turns 12 on 1 June 2024 still counts for those typed), the
+// family unit's bases within 34.000 and income from work or an activity:
+// married, "que ambos obtengan rendimientos del trabajo o de actividades
+// económicas" (p. 417, letter a); a parent alone, his or her own (p. 418,
+// letter e). Contributions of 1000 in a row of the declarant (200); his
+// salary 15000 (base 5957), hers 14000 (4698); a single mother earning 15000
+// or with 6000 of interest only.
+TEST(DeduccionesRequisitosHogar, MurciaConciliacionConHijoMenorDe12YRendimientos) {
+    const struct {
+        const char* codigo;
+        const char* estadoCivil;
+        double salarioEl, salarioElla;  // salarioElla < 0: no spouse
+        double intereses;
+        const char* hijo;
+        const char *conjunta, *el;  // box 2005 (conjunta nullptr: not looked at)
+        const char* fuente;
+    } casos[] = {
+        {"MCH6", "C-Casado", 15000, 14000, 0, "2018-05-05", "200.00", "200.00", "p. 416: a child of 6, both earn"},
+        {"MCH14", "C-Casado", 15000, 14000, 0, "2010-05-05", "", "", "p. 416: a child of 14"},
+        {"MCH12", "C-Casado", 15000, 14000, 0, "2012-06-01", "200.00", "200.00", "p. 416: below 12 until June"},
+        {"MCHSR", "C-Casado", 15000, 0, 0, "2018-05-05", "", "", "p. 417, a: she earns nothing"},
+        {"MCHM", "S-Soltero", 15000, -1, 0, "2018-05-05", nullptr, "200.00", "p. 418, e: a mother alone who works"},
+        {"MCHMI", "S-Soltero", 0, -1, 6000, "2018-05-05", nullptr, "", "p. 418, e: a mother alone with interest only"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "13", "1980-03-01", k.estadoCivil, "", {{q("NIF"), q("11111111H")}});
+        if (k.salarioElla >= 0) h.conyuge(k.codigo, "1981-05-01");
+        h.hijo(k.codigo, k.hijo);
+        if (k.salarioEl > 0) h.salario(k.codigo, "D-Declarante", k.salarioEl);
+        if (k.salarioElla > 0) h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        if (k.intereses > 0) h.intereses(k.codigo, "D-Declarante", k.intereses);
+        h.autonomica(k.codigo, "13", "D-Declarante", ".",
+                     {{q("ConciliacionMurcia"), importe(1000)}, {q("CuentaCotizacionMurcia"), q("30123456789")}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 2005, k.el}}), "") << k.codigo;
+        if (k.conjunta) {
+            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 2005, k.conjunta}}), "") << k.codigo;
+        }
+    }
+}

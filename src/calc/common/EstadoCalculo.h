@@ -448,13 +448,15 @@ struct EstadoCalculo {
     // income (the one typed or the base of the return this program prepares
     // for it, whichever is higher), whether it belongs to the family unit
     // (under 18 or with a disability, as box 182 counts the joint return's),
-    // and its NIF, trimmed and in capitals (empty when none is typed).
+    // its NIF, trimmed and in capitals (empty when none is typed), and its
+    // birth date.
     struct DescendienteConMinimo {
         double cuota = 1;
         bool nacimientoReciente = false;
         Moneda rentasPropias;
         bool miembroUnidad = false;
         QString nif;
+        QDate nacimiento;
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
     // The other spouse's own descendants read so far, by the individual

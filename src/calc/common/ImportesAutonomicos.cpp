@@ -318,6 +318,7 @@ DeduccionesMurcia murcia() {
     m.rentaConciliacion = 34000;
     m.porcentajeConciliacion = 0.2;
     m.maximaConciliacion = 400;
+    m.edadHijoConciliacion = 12;
     m.rentaAlquiler = 24380;
     m.rentaAlquilerJoven = 40000;
     m.baseAhorroMaximaAlquiler = 1800;
@@ -367,6 +368,11 @@ DeduccionesMurcia murcia() {
     // family or not (p. 414).
     m.derechoLibros.baseMaxima = m.rentaLibrosIndividual;
     m.derechoLibrosNumerosa.baseMaxima = m.rentaLibrosNumerosaIndividual;
+    // The care of descendants asks income from work or an activity of the
+    // holder of the home and of the spouse (p. 417: "que ambos obtengan
+    // rendimientos del trabajo o de actividades económicas"); the bases are
+    // the family unit's together (rentaConciliacion).
+    m.derechoConciliacion.conRendimientosTrabajoOActividad = true;
     return m;
 }
 

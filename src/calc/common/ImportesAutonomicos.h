@@ -336,6 +336,7 @@ struct DeduccionesMurcia {
     Moneda rentaConciliacion;                // up to
     double porcentajeConciliacion = 0;
     Moneda maximaConciliacion;
+    int edadHijoConciliacion = 0;            // care of descendants (box 2005): a child below this age
     Moneda rentaAlquiler;                    // general base less the minimums strictly below ...
     Moneda rentaAlquilerJoven;               // ... when a tenant is young
     Moneda baseAhorroMaximaAlquiler;         // savings base up to
@@ -361,6 +362,7 @@ struct DeduccionesMurcia {
     RequisitosDerecho derechoAlquiler;       // rent (box 3200)
     RequisitosDerecho derechoLibros;         // school books (box 1605) ...
     RequisitosDerecho derechoLibrosNumerosa;  // ... of a large family
+    RequisitosDerecho derechoConciliacion;   // what each parent has, for the care of descendants (box 2005)
 };
 
 // La Rioja (Decreto Legislativo 1/2023, texto refundido de las disposiciones

@@ -62,7 +62,8 @@ namespace {
 class EtapaMinimoDescendiente {
 public:
     EtapaMinimoDescendiente(EstadoCalculo& estado, const Fila& fila, int s, int edadMiembro, Comunidad comunidadSlot,
-                            int discapacidadMiembro, EstadoCivil estadoCivilDeclarante, int modoMiembro)
+                            int discapacidadMiembro, EstadoCivil estadoCivilDeclarante, int modoMiembro,
+                            const QDate& nacimientoMiembro)
         : e(estado),
           f(fila),
           slot(s),
@@ -71,6 +72,7 @@ public:
           discapacidad(discapacidadMiembro),
           estadoCivil(estadoCivilDeclarante),
           modo(modoMiembro),
+          nacimiento(nacimientoMiembro),
           t(e.Casillas),
           cx(e.Contexto),
           importes(e.Constantes.importes->familia),
@@ -97,7 +99,7 @@ public:
         sumarMinimos();
         e.CuotasMinimoDescendientes[slot].push_back({cuotaMinimo(), familia::nacimientoReciente(f, edad),
                                                      familia::rentasPropias(e, f), edad < 18 || discapacidad > 32,
-                                                     f.texto(QStringLiteral("NIF")).trimmed().toUpper()});
+                                                     f.texto(QStringLiteral("NIF")).trimmed().toUpper(), nacimiento});
         otroProgenitor();
         if (edad == 0 && comunidad == Comunidad::CastillaLeon && !familia::enTutela(f)) nacimientoCastillaLeon();
     }
@@ -226,6 +228,7 @@ private:
     const int discapacidad;
     const EstadoCivil estadoCivil;
     const int modo;
+    const QDate nacimiento;
     TablaCasillas& t;
     const ContextoContribuyente& cx;
     const ImportesFamilia& importes;
@@ -238,8 +241,8 @@ private:
 }  // namespace
 
 void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, Comunidad comunidad,
-                        int discapacidad, EstadoCivil estadoCivil, int modo) {
-    EtapaMinimoDescendiente(e, f, slot, edad, comunidad, discapacidad, estadoCivil, modo).calcular();
+                        int discapacidad, EstadoCivil estadoCivil, int modo, const QDate& nacimiento) {
+    EtapaMinimoDescendiente(e, f, slot, edad, comunidad, discapacidad, estadoCivil, modo, nacimiento).calcular();
 }
 
 }  // namespace vex::calc

@@ -168,7 +168,8 @@ private:
                     }
                 }
                 t_(184, s) += 1;
-                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, mitadConConyugeFallecido() ? 1 : 2);
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, mitadConConyugeFallecido() ? 1 : 2,
+                                   nacimiento_);
                 if (conyugeVivo_ && !f_.enBlanco(QStringLiteral("NIF")) && rentas_ > 0 && edad_ < 18) guardarNif(t_, f_, s);
             }
             partidas(s, 1);
@@ -323,12 +324,12 @@ private:
             if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
             if (cuota == 1) {
                 if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2);
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2, nacimiento_);
                 t_(184, s) += 1;
                 if (disc_ >= 65) t_(1125, s) += 2;
             } else if (cuota == 0.5) {
                 if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1);
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1, nacimiento_);
                 t_(184, s) += 1;
                 if (disc_ >= 65) t_(1125, s) += 1;
             } else if (e_.Contexto.CompensacionConyugesCalculo && persona != TitularDeclaracion::miembro(1) &&

@@ -68,9 +68,10 @@ void RegistrarMiembro(EstadoCalculo& e, const Fila& miembro, int slot, int edad,
 void RegistrarOtroProgenitor(int slot, const QString& nif, qint64 contador, const QString& nombre);
 
 // The descendant minimum of one slot: `modo` 2 the slot takes the
-// descendant whole, 1 one spouse's half.
+// descendant whole, 1 one spouse's half; `nacimiento` (the member's birth
+// date, read once by the member reader) is kept with it.
 void MinimoDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, Comunidad comunidad,
-                        int discapacidad, EstadoCivil estadoCivil, int modo);
+                        int discapacidad, EstadoCivil estadoCivil, int modo, const QDate& nacimiento = QDate());
 
 // What the family items of a descendant read besides the row.
 struct DatosPartidas {

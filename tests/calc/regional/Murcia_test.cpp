@@ -136,6 +136,10 @@ TEST_F(Murcia, ReglasFinales) {
         bool conjunta;
         std::vector<Casilla> antes, despues;
         const char* fuente;
+        // A declarant who works, with a child of 6 who gives the minimum:
+        // what the care of descendants asks besides the bases (Manual
+        // práctico de Renta 2024, Parte 2, pp. 416-418).
+        bool trabajaConHijo = false;
     } casos[] = {
         {false, {{185, 20000}, {190, 20000}, {1492, 5000}, {1451, 5000}},
          {{2657, 10000}, {1492, 5000}, {1451, 121.20}, {1450, 371.20}},
@@ -155,7 +159,7 @@ TEST_F(Murcia, ReglasFinales) {
         {true, {{27, 20000}, {1414, 5000}, {2552, 2}}, {{1136, 300}, {3200, 300}}, "joint: 300"},
         {false, {{27, 25000}, {1414, 5000}, {2552, 1}, {713, 4}}, {{3200, 0}, {1414, 0}, {713, 0}},
          "rent above 24380"},
-        {false, {{2005, 3000}, {190, 30000}}, {{2005, 400}, {2667, 3000}}, "conciliation: 20 % capped at 400"},
+        {false, {{2005, 3000}, {190, 30000}}, {{2005, 400}, {2667, 3000}}, "conciliation: 20 % capped at 400", true},
         {false, {{1106, 30000}}, {{1106, 4000}, {2300, 4000}}, "new companies: 20 %, at most 4000"},
         {false, {{717, 1000}}, {{717, 60}, {2662, 1000}}, "water saving: 20 %, at most 60"},
         {false, {{1496, 1000}, {1825, 400}}, {{1452, 500}, {1825, 200}, {2666, 400}}, "donations: half"},
@@ -163,6 +167,12 @@ TEST_F(Murcia, ReglasFinales) {
     };
     comprobar(casos, [&](const Caso& k) {
         if (k.conjunta) conjunta();
+        if (k.trabajaConHijo) {
+            EstadoCalculo::DescendienteConMinimo hijo;
+            hijo.nacimiento = QDate(2018, 5, 5);
+            e.CuotasMinimoDescendientes[0].push_back(hijo);
+            e.TotalesPersona[1].RendimientosTotales = Moneda(30000);
+        }
         previo(0);
     });
 }

@@ -1,5 +1,6 @@
 #include "calc/regional/murcia/Murcia.h"
 
+#include "calc/common/EjercicioFiscal.h"
 #include "calc/regional/AutonomicasInt.h"
 #include "calc/regional/DerechoCompartido.h"
 
@@ -313,8 +314,27 @@ private:
         return bases;
     }
 
+    // The care of descendants also asks a child below 12 who gives the
+    // minimum for descendants (p. 416; the contributions typed are those of
+    // the months with one, so a child who turns 12 in the year counts), and
+    // income from work or an activity of the holder of the home and of the
+    // spouse: in the joint return and in either spouse's own, both (p. 417,
+    // letter a); a parent without a spouse, only his or hers (p. 418,
+    // letter e).
+    bool conciliacionConHijoYRendimientos() const {
+        const EstadoCalculo& e = l.estado();
+        // Born after this day: below the age on some day of the year.
+        const QDate nacidoTras = QDate(EjercicioFiscal, 1, 1).addYears(-a.edadHijoConciliacion);
+        const auto& descendientes = e.CuotasMinimoDescendientes[static_cast<std::size_t>(l.slot())];
+        const bool hijo = std::any_of(descendientes.begin(), descendientes.end(), [&](const auto& d) {
+            return d.nacimiento.isValid() && d.nacimiento > nacidoTras;
+        });
+        return hijo && TieneDerecho(e, Persona::Declarante, a.derechoConciliacion) &&
+               (!conyugeVivo(l.contribuyente()) || TieneDerecho(e, Persona::Conyuge, a.derechoConciliacion));
+    }
+
     void conciliacion() {
-        if (basesUnidadFamiliar() <= a.rentaConciliacion) {
+        if (c(2005) > 0 && basesUnidadFamiliar() <= a.rentaConciliacion && conciliacionConHijoYRendimientos()) {
             c(2667) = c(2005);
             c(2005) = Redondear2(c(2005) * a.porcentajeConciliacion);
             l.limitar(2005, a.maximaConciliacion);
