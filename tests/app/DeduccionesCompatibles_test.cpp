@@ -106,17 +106,8 @@ TEST(DeduccionesCompatibles, ValenciaAlquilerSinDeduccionPorVivienda) {
     };
     prueba::HogarRegional h;
     for (const auto& k : casos) {
-        h.contribuyente(k.codigo, "17", "1984-01-01", "S-Soltero", "I-Individual");
-        h.salario(k.codigo, "D-Declarante", 20000);
-        h.autonomica(k.codigo, "17", "D-Declarante", ".", {{q("ArrendamientoValencia"), importe(6000)}});
-        if (k.vivienda)
-            h.fila(q("Deducciones Cuota"), {{q("Codigo"), q(k.codigo)},
-                                            {q("ClaseDeduccion"), q("E-Vivienda habitual")},
-                                            {q("Perceptor1"), q("D-Declarante")},
-                                            {q("Perceptor2"), q(".")},
-                                            {q("Capital"), importe(1000)},
-                                            {q("FechaCompra"), q("2005-06-01")},
-                                            {q("Calcular"), kSi}});
+        h.solteroConFila(k.codigo, "17", "1984-01-01", 20000, {{q("ArrendamientoValencia"), importe(6000)}});
+        if (k.vivienda) h.viviendaTransitoria(k.codigo, "D-Declarante", 1000, "2005-06-01");
     }
     const prueba::SalidaCalculo s = h.calcular({q("VALQ"), q("VALQVIV")});
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
