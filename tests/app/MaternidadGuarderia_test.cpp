@@ -21,9 +21,11 @@ namespace {
 
 // A single mother of community 07 with a salary of 20.000 and one child of
 // hers born on `nacimiento` (or the member `mas` makes of it), whose deduction she applies in her own return
-// ("A_"), with the maternity and nursery columns of `mas`.
-void madreConHijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimiento, const Columnas& mas) {
-    h.fila(q("Contribuyentes"), prueba::contribuyente(codigo, "11111111H", {}));
+// ("A_"), with the maternity and nursery columns of `mas` and her own
+// columns of `madre`.
+void madreConHijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimiento, const Columnas& mas,
+                  const Columnas& madre = {}) {
+    h.fila(q("Contribuyentes"), prueba::contribuyente(codigo, "11111111H", madre));
     prueba::trabajo(h, codigo, "D-Declarante", 20000, 0);
     h.fila(q("MiembrosUF"), prueba::con({{q("Codigo"), q(codigo)},
                                          {q("Parentesco"), q("Hijo/a")},
@@ -172,4 +174,43 @@ TEST(MaternidadGuarderia, HijosQueDanDerecho) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
         EXPECT_EQ(distinta(s, k.codigo, 496, k.deduccion), "") << k.fuente;
+}
+
+// The deduction goes "de forma proporcional al número de meses" in which
+// its requirements are met (p. 1496), judged on each month's last day
+// (p. 1497); when the mother dies, the father or guardian "tendrá derecho a
+// la práctica de la deducción pendiente" (p. 1495). The mother's own return,
+// her tax period ending on her death (PeriodoImpositivo), takes the months
+// before the one of her death; an amount typed for the whole year too.
+TEST(MaternidadGuarderia, MesesHastaElFallecimientoDeLaMadre) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        const char* muerte;  // day and month ("" alive)
+        const char* nacimiento;
+        Columnas columnas;
+        int casilla;
+        const char* importe;
+        const char* fuente;
+    } casos[] = {
+        {"D1", "15-04", "2023-05-05", {{q("MesesMaternidad"), importe(12)}}, 496, "300.00",
+         "she died in April: January to March, 3 x 100"},
+        {"D2", "15-04", "2023-05-05", {{q("ImporteMaternidad"), importe(1200)}, {q("MesesMaternidad"), importe(12)}},
+         496, "300.00", "the 1.200 typed: the same three months"},
+        {"D3", "15-04", "2024-02-10", {{q("MesesMaternidad"), importe(11)}}, 496, "200.00",
+         "born in February: February and March"},
+        {"D4", "15-04", "2023-05-05", prueba::con(guarderia(2000, 12), {{q("MesesMaternidad"), importe(12)}}), 1552,
+         "250.00", "the nursery: January to March, 3 x 83,33333"},
+        {"D5", "", "2024-10-10", {{q("ImporteMaternidad"), importe(1200)}, {q("MesesMaternidad"), importe(3)}}, 496,
+         "300.00", "alive, a child born in October: the 1.200 typed are October to December, 3 x 100"},
+        {"D6", "", "2023-05-05", {{q("ImporteMaternidad"), importe(1200)}, {q("MesesMaternidad"), importe(12)}}, 496,
+         "1200.00", "alive: the twelve months"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        Columnas madre;
+        if (*k.muerte) madre = {{q("PeriodoImpositivo"), q(k.muerte)}};
+        madreConHijo(g, k.codigo, k.nacimiento, k.columnas, madre);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(distinta(s, k.codigo, k.casilla, k.importe), "") << k.fuente;
 }

@@ -19,37 +19,51 @@ int mes(const Fila& f, const QString& columna) { return FechaMiembro(f, columna)
 
 bool adoptado(const Fila& f) { return FechaMiembro(f, QStringLiteral("FechaAdopcion")).isValid(); }
 
-// The month from which the child gives the right: that of the adoption's
-// registration for an adopted child (art. 81.1 LIRPF), else that of the birth.
-int mesLlegada(const Fila& f) {
-    return mes(f, adoptado(f) ? QStringLiteral("FechaAdopcion") : QStringLiteral("FechaNacimiento"));
+// The child's coming: the adoption's registration for an adopted child
+// (art. 81.1 LIRPF), else the birth.
+QDate llegada(const Fila& f) {
+    return FechaMiembro(f, adoptado(f) ? QStringLiteral("FechaAdopcion") : QStringLiteral("FechaNacimiento"));
+}
+int mesLlegada(const Fila& f) { return llegada(f).month(); }
+
+// The months of the year in which the child gives the right, up to
+// `ultimoMes`, the last whose last day finds the taxpayer alive (the other
+// parent takes the rest, Manual práctico de Renta 2024, Parte 1, pp. 1495,
+// 1497): from the month it came in its first year; before its third
+// birthday, or before the month in which the three years after the
+// adoption's registration end, in its fourth (art. 81.1 LIRPF).
+int mesesMaternidad(const Fila& f, int edad, int ultimoMes) {
+    if (edad == 0) return std::max(0, ultimoMes - mesLlegada(f) + 1);
+    if (edad == 3) return std::max(0, std::min(mesLlegada(f) - 1, ultimoMes));
+    return ultimoMes;
 }
 
-// The nursery months that count, of the `tecleados`: in the child's first
-// year those from the month it came; in the year a child turns three those
-// while it is still under three on the month's last day, or up to the month
-// before the second cycle of infant education may begin (August) when that
-// is later (art. 81.2 LIRPF; Manual práctico de Renta 2024, Parte 1,
-// pp. 1500-1501). The age of an adopted child runs from the adoption, so its
-// third year keeps only the months up to August.
-int mesesConGuarderia(const Fila& f, int edad, int tecleados, const DeduccionesFamilia& d) {
-    if (edad == 0) return std::min(13 - mesLlegada(f), tecleados);
-    if (edad != 3) return tecleados;
+// The months of the year in which a nursery counts, up to `ultimoMes`: in
+// the year a child turns three those while it is still under three on the
+// month's last day, or up to the month before the second cycle of infant
+// education may begin (August) when that is later (art. 81.2 LIRPF; Manual
+// práctico de Renta 2024, Parte 1, pp. 1500-1501). The age of an adopted
+// child runs from the adoption, so its third year keeps only the months up
+// to August.
+int mesesConGuarderia(const Fila& f, int edad, int ultimoMes, const DeduccionesFamilia& d) {
+    if (edad != 3) return mesesMaternidad(f, edad, ultimoMes);
     const int menorDeTres = adoptado(f) ? 0 : mes(f, QStringLiteral("FechaNacimiento")) - 1;
-    return std::min(tecleados, std::max(d.mesesGuarderiaTresAnos, menorDeTres));
+    return std::min(ultimoMes, std::max(d.mesesGuarderiaTresAnos, menorDeTres));
 }
 
-// The most the maternity deduction of one child reaches in the year: 1.200,
-// or 1.350 when the mother, neither receiving unemployment benefits nor
-// registered at the birth (AltaSegSoc), reached the 30 days of
-// contributions after it in a month of this year (Manual práctico de Renta
+// The most the maternity deduction of one child reaches in the year: 100 for
+// each of `meses`, and 150 more when the mother, neither receiving
+// unemployment benefits nor registered at the birth (AltaSegSoc), reached
+// the 30 days of contributions after it in a month of this year up to
+// `ultimoMes`: 1.200, or 1.350, a whole year (Manual práctico de Renta
 // 2024, Parte 1, p. 1498).
-Moneda maternidadMaxima(const Fila& f, const DeduccionesFamilia& d) {
-    const bool treintaDiasEnElEjercicio = familia::entero(f, QStringLiteral("AltaSegSoc")) != 1 &&
-                                          familia::entero(f, QStringLiteral("AnoCotiza")) == EjercicioFiscal &&
-                                          familia::entero(f, QStringLiteral("MesCotiza")) >= 1 &&
-                                          familia::entero(f, QStringLiteral("MesCotiza")) <= 12;
-    return treintaDiasEnElEjercicio ? d.maternidadMaxima + d.maternidadTreintaDias : d.maternidadMaxima;
+Moneda maternidadMaxima(const Fila& f, const DeduccionesFamilia& d, int meses, int ultimoMes) {
+    const int mesTreintaDias = familia::entero(f, QStringLiteral("MesCotiza"));
+    const bool treintaDias = familia::entero(f, QStringLiteral("AltaSegSoc")) != 1 &&
+                             familia::entero(f, QStringLiteral("AnoCotiza")) == EjercicioFiscal &&
+                             mesTreintaDias >= 1 && mesTreintaDias <= ultimoMes;
+    const Moneda porMeses = std::min(d.maternidadMaxima, Moneda(d.maternidadMensual * static_cast<double>(meses)));
+    return treintaDias ? porMeses + d.maternidadTreintaDias : porMeses;
 }
 
 // The children, and the minors in guardianship or foster care, give the
@@ -62,8 +76,12 @@ bool daDerecho(const Fila& f) {
 
 }  // namespace
 
-void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
+void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot) {
     if (!daDerecho(f)) return;
+    // The years of the year's end since the child came, also in the return
+    // of a taxpayer who dies before its birthday: 0 born in the year, 3
+    // turning three.
+    const int edad = EjercicioFiscal - llegada(f).year();
     TablaCasillas& t = e.Casillas;
     const DeduccionesFamilia& d = e.Constantes.importes->familia.deducciones;
     const TitularDeclaracion persona = e.personaSlot(slot);
@@ -74,39 +92,35 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot, int edad) {
     const Moneda anticipo = familia::importe(f, QStringLiteral("AnticipoMaternidad"));
     const int meses = familia::entero(f, QStringLiteral("MesesMaternidad"));
 
+    // A taxpayer who dies in the year takes the months before the one of
+    // the death (the situation on each month's last day, p. 1497).
+    const int ultimoMes = e.ultimoMesDeduccion(slot);
+
     // Nursery increment: neither above 1.000 nor above the expenses not
-    // subsidised (Manual práctico de Renta 2024, Parte 1, p. 1501), the one
-    // typed too.
+    // subsidised (Manual práctico de Renta 2024, Parte 1, p. 1501), nor above
+    // its months, the one typed too.
     const Moneda gastos = familia::importe(f, QStringLiteral("GuarderiasMaternidad"));
     const int tecleados = familia::entero(f, QStringLiteral("MesesGuarderia"));
     if (gastos > 0 && edad < 4 && tecleados >= 1 && tecleados <= 12 && aplicaSlot) {
-        const Moneda tope = std::min(d.guarderiaMaxima, gastos);
-        const Moneda incremento = Redondear2(mesesConGuarderia(f, edad, tecleados, d) * d.guarderiaMensual);
+        const int posibles = mesesConGuarderia(f, edad, ultimoMes, d);
+        const Moneda tope = std::min({d.guarderiaMaxima, gastos, Redondear2(posibles * d.guarderiaMensual)});
+        const Moneda incremento = Redondear2(std::min(tecleados, posibles) * d.guarderiaMensual);
         const Moneda tecleado = familia::importe(f, QStringLiteral("DeduccionGuarderia"));
         t(1552, slot) += std::min(tecleado > 0 ? tecleado : incremento, tope);
     }
 
-    // Maternity deduction.
+    // Maternity deduction: 100 a month typed, within the child's months; an
+    // amount typed is the child's whole deduction, within its most.
     if (edad < 4 && importe.esCero() && meses > 0) e.AvisoMaternidad = kAvisoMaternidad;
     if (edad < 4 && (importe > 0 || anticipo > 0 || meses > 0) && aplicaSlot) {
         if (t(2006, slot).esCero()) t(2006, slot) = meses;
         if (t(2006, slot) > 12) t(2006, slot) = 12;
         if (e.Contexto.ConyugeVivo && t(2007, slot) < t(2006, slot)) t(2007, slot) = t(2006, slot);
-        // The amount typed is the child's whole deduction, within its most.
-        const Moneda tecleada = std::min(importe, maternidadMaxima(f, d));
-        auto porMeses = [&](int n) { return importe > 0 ? tecleada : Moneda(d.maternidadMensual * static_cast<double>(n)); };
-        if (edad == 0) {
-            t(496, slot) += porMeses(std::min(13 - mesLlegada(f), meses));
-            t(2800, slot) = 1;
-        } else if (edad == 3) {
-            // The months before the third birthday, or before the month in
-            // which the three years after the adoption's registration end
-            // (art. 81.1 LIRPF), each by its last day (art. 60 RIRPF).
-            t(496, slot) += porMeses(std::min(mesLlegada(f) - 1, meses));
-            t(2800, slot) = 2;
-        } else {
-            t(496, slot) += porMeses(meses);
-        }
+        const int posibles = mesesMaternidad(f, edad, ultimoMes);
+        t(496, slot) += importe > 0 ? std::min(importe, maternidadMaxima(f, d, posibles, ultimoMes))
+                                    : Moneda(d.maternidadMensual * static_cast<double>(std::min(meses, posibles)));
+        if (edad == 0) t(2800, slot) = 1;
+        if (edad == 3) t(2800, slot) = 2;
         t(630, slot) += anticipo;
     }
 }

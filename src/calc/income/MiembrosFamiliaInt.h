@@ -92,8 +92,9 @@ void PartidasFamiliaDescendiente(EstadoCalculo& e, const Fila& miembro, int slot
 // The Cantabria item of a member (weight 1 or 0.5).
 void PartidaCantabria(EstadoCalculo& e, const Fila& miembro, int slot, bool descendiente, int edad, int discapacidad,
                       double peso);
-// The maternity deduction and its nursery increment in one slot.
-void MaternidadGuarderia(EstadoCalculo& e, const Fila& miembro, int slot, int edad);
+// The maternity deduction and its nursery increment in one slot, by the
+// years since the child's birth or adoption.
+void MaternidadGuarderia(EstadoCalculo& e, const Fila& miembro, int slot);
 
 // What the deduction for dependants with disability reads besides the row.
 struct DatosDependiente {

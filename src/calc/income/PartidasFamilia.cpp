@@ -82,7 +82,7 @@ public:
         const Moneda material = familia::importe(f_, QStringLiteral("MaterialEscolar"));
         if (material > 0) materialEscolar(material);
         // 16. The state maternity deduction.
-        MaternidadGuarderia(e_, f_, s_, edad);
+        MaternidadGuarderia(e_, f_, s_);
         // 17, 18.
         if (c == Comunidad::Galicia) galicia();
         if (c == Comunidad::Canarias && guarderias > 0 && edad < 4) guarderiaCanarias(guarderias);
