@@ -93,10 +93,7 @@ TEST(DeduccionesImportePorHijo, CanariasEstudiosNoSuperioresHastaElLimite) {
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        h.contribuyente(k.codigo, "05", "1980-03-01", "C-Casado", "C-Conjunta");
-        h.conyuge(k.codigo, "1982-05-01");
-        h.salario(k.codigo, "D-Declarante", 22000);
-        h.salario(k.codigo, "C-Cónyuge", 20000);
+        h.matrimonio(k.codigo, "05", 22000, 20000);
         for (int i = 0; i < k.hijos; ++i) {
             h.hijo(k.codigo, nacimientos[i]);
             h.autonomica(k.codigo, "05", "D-Declarante", "C-Cónyuge",

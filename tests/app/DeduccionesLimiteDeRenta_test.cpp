@@ -339,7 +339,7 @@ TEST(DeduccionesLimiteDeRenta, CanariasSobreLasBasesGeneralYDelAhorro) {
 // below 25500 of general and savings bases, 3,5 % below 45500, on at most
 // 6000 a taxpayer; "cada contribuyente tomará la suma ... de su declaración
 // en régimen de tributación individual" (p. 180), in the joint return too.
-// A couple born in 1975 and 1977 filing jointly, paying 4000 of capital of a
+// A couple born in 1980 and 1982 filing jointly, paying 4000 of capital of a
 // loan of both for a dwelling bought in 2005 (2000 each): he earns 22000
 // (base 20000, 5 %: 100); she earns 50000 (48000, nothing) or 30000 (28000,
 // 3,5 %: 70). The joint return adds each one's part at his own rate, though
@@ -353,10 +353,7 @@ TEST(DeduccionesLimiteDeRenta, CanariasInversionEnViviendaPorLasBasesDeCadaConyu
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        h.contribuyente(k.codigo, "05", "1975-03-01", "C-Casado", "C-Conjunta");
-        h.conyuge(k.codigo, "1977-05-01");
-        h.salario(k.codigo, "D-Declarante", 22000);
-        h.salario(k.codigo, "C-Cónyuge", k.salarioElla);
+        h.matrimonio(k.codigo, "05", 22000, k.salarioElla);
         h.fila(q("Deducciones Cuota"), {{q("Codigo"), q(k.codigo)},
                                         {q("ClaseDeduccion"), q("E-Vivienda habitual")},
                                         {q("Perceptor1"), q("D-Declarante")},

@@ -392,10 +392,7 @@ TEST(DeduccionesLimitePorDeclaracion, CanariasTrasladoAOtraIslaPorContribuyente)
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        h.contribuyente(k.codigo, "05", "1980-03-01", "C-Casado", "C-Conjunta");
-        h.conyuge(k.codigo, "1982-05-01");
-        h.salario(k.codigo, "D-Declarante", 22000);
-        h.salario(k.codigo, "C-Cónyuge", 20000);
+        h.matrimonio(k.codigo, "05", 22000, 20000);
         h.autonomica(k.codigo, "05", "D-Declarante", k.titular2, {{q("TrasladoIslasCanarias"), prueba::kSi}});
         codigos << q(k.codigo);
     }
@@ -430,12 +427,11 @@ TEST(DeduccionesLimitePorDeclaracion, CanariasRehabilitacionEnergeticaPorContrib
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        h.contribuyente(k.codigo, "05", "1975-03-01", k.casados ? "C-Casado" : "S-Soltero",
-                        k.casados ? "C-Conjunta" : "I-Individual");
-        h.salario(k.codigo, "D-Declarante", 100000);
         if (k.casados) {
-            h.conyuge(k.codigo, "1977-05-01");
-            h.salario(k.codigo, "C-Cónyuge", 100000);
+            h.matrimonio(k.codigo, "05", 100000, 100000);
+        } else {
+            h.contribuyente(k.codigo, "05", "1980-03-01", "S-Soltero", "I-Individual");
+            h.salario(k.codigo, "D-Declarante", 100000);
         }
         if (k.obrasDeAmbos > 0) h.autonomica(k.codigo, "05", "D-Declarante", "C-Cónyuge", obras(k.obrasDeAmbos));
         if (k.obrasSuyas > 0) h.autonomica(k.codigo, "05", "D-Declarante", ".", obras(k.obrasSuyas));

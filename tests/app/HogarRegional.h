@@ -85,6 +85,15 @@ struct HogarRegional : HogarPrueba {
                                       {q("FechaCompra"), q(compra)},
                                       {q("Calcular"), kSi}});
     }
+    // A married couple `codigo` of `comunidad` born in 1980 and 1982 with
+    // salaries of `salarioEl` and `salarioElla`, the joint taxation chosen:
+    // the joint return is kept with the two individual ones.
+    void matrimonio(const char* codigo, const char* comunidad, double salarioEl, double salarioElla) const {
+        contribuyente(codigo, comunidad, "1980-03-01", "C-Casado", "C-Conjunta");
+        conyuge(codigo, "1982-05-01");
+        salario(codigo, "D-Declarante", salarioEl);
+        salario(codigo, "C-Cónyuge", salarioElla);
+    }
     // A single taxpayer `codigo` of `comunidad` born on `nacimiento`, with a
     // salary of `ingresos` and one row of the community's table, his.
     void solteroConFila(const char* codigo, const char* comunidad, const char* nacimiento, double ingresos,
