@@ -74,16 +74,20 @@ struct HogarRegional : HogarPrueba {
                                          {q("Ingresos"), importe(ingresos)},
                                          {q("Calcular"), kSi}});
     }
-    // The habitual dwelling of the transitional regime of `perceptor`,
-    // bought on `compra`, with `capital` paid in the year.
-    void viviendaTransitoria(const char* codigo, const char* perceptor, double capital, const char* compra) const {
-        fila(q("Deducciones Cuota"), {{q("Codigo"), q(codigo)},
-                                      {q("ClaseDeduccion"), q("E-Vivienda habitual")},
-                                      {q("Perceptor1"), q(perceptor)},
-                                      {q("Perceptor2"), q(".")},
-                                      {q("Capital"), importe(capital)},
-                                      {q("FechaCompra"), q(compra)},
-                                      {q("Calcular"), kSi}});
+    // The habitual dwelling of the transitional regime of `perceptor` (and
+    // `perceptor2`), bought on `compra`, with `capital` paid in the year;
+    // `mas` goes with the row.
+    void viviendaTransitoria(const char* codigo, const char* perceptor, double capital, const char* compra,
+                             const char* perceptor2 = ".", const Columnas& mas = {}) const {
+        Columnas c = {{q("Codigo"), q(codigo)},
+                      {q("ClaseDeduccion"), q("E-Vivienda habitual")},
+                      {q("Perceptor1"), q(perceptor)},
+                      {q("Perceptor2"), q(perceptor2)},
+                      {q("Capital"), importe(capital)},
+                      {q("FechaCompra"), q(compra)},
+                      {q("Calcular"), kSi}};
+        c.insert(c.end(), mas.begin(), mas.end());
+        fila(q("Deducciones Cuota"), c);
     }
     // A married couple `codigo` of `comunidad` born in 1980 and 1982 with
     // salaries of `salarioEl` and `salarioElla`, the joint taxation chosen:
