@@ -32,13 +32,14 @@ struct HogarInmobiliario : prueba::HogarPrueba {
                                                        {QStringLiteral("Ingresos"), importe(salario)},
                                                        {QStringLiteral("Calcular"), kSi}});
     }
-    // A property of the declarant in full ownership, with `mas` columns.
-    qint64 inmueble(const char* tipo, prueba::Columnas mas) const {
+    // A property of the declarant, held as `titular` (full ownership unless
+    // told), with `mas` columns.
+    qint64 inmueble(const char* tipo, prueba::Columnas mas, const char* titular = "P-Propietario") const {
         prueba::Columnas c = {{QStringLiteral("Codigo"), kE1},
                               {QStringLiteral("TipoInmueble"), QString::fromLatin1(tipo) + QStringLiteral("-Inmueble")},
                               {QStringLiteral("Perceptor1"), QStringLiteral("D-Declarante")},
                               {QStringLiteral("Perceptor2"), QStringLiteral(".")},
-                              {QStringLiteral("Titular"), QStringLiteral("P-Propietario")},
+                              {QStringLiteral("Titular"), QString::fromUtf8(titular)},
                               {QStringLiteral("Calcular"), kSi}};
         c.insert(c.end(), mas.begin(), mas.end());
         return fila(QStringLiteral("Capital Inmobiliario"), c);
@@ -116,6 +117,52 @@ TEST(CapitalInmobiliarioCalculado, ArrendadoAUnFamiliarParteDelAno) {
 }
 
 }  // namespace
+
+// Imputed income (art. 85 LIRPF) of a property at the holder's disposal, by
+// the «Manual práctico de Renta 2024, Parte 1». A time-share right prorates
+// the cadastral value by the days of its turn and imputes nothing when the
+// turn lasts no more than two weeks a year (p. 928); without a cadastral
+// value its base is the price of the right, whole and not prorated, at
+// 1,1 % (p. 927). An owner imputes whatever his days, and without a
+// cadastral value takes 1,1 % of half the acquisition value (p. 927 b),
+// prorated by his days out of the 366 of 2024 (as p. 300 divides them; the
+// example of p. 929 divides by 365). Box 2350 shows the base before the
+// days.
+TEST(CapitalInmobiliarioCalculado, ImputacionDeTurnoYSinValorCatastral) {
+    const struct {
+        const char* titular;
+        double catastral, adquisicion;
+        int dias;
+        const char *c2350, *imputada;
+    } casos[] = {
+        // 14 days: two weeks, nothing imputed (p. 928).
+        {"M-Multipropiedad", 20000, 0, 14, "", ""},
+        // 20000 x 15 / 366 = 819,67; 1,1 % = 9,02 (p. 927).
+        {"M-Multipropiedad", 20000, 0, 15, "20000.00", "9.02"},
+        // The price of the right: 1,1 % of 6000 = 66 (p. 927).
+        {"M-Multipropiedad", 0, 6000, 21, "6000.00", "66.00"},
+        {"M-Multipropiedad", 0, 6000, 14, "", ""},
+        // An owner's 14 days: 20000 x 14 / 366 = 765,03; 1,1 % = 8,42 (p. 926).
+        {"P-Propietario", 20000, 0, 14, "20000.00", "8.42"},
+        // 50 % of 105000 = 52500 x 62 / 366 = 8893,44; 1,1 % = 97,83 (pp. 927, 929).
+        {"P-Propietario", 0, 105000, 62, "52500.00", "97.83"},
+        // The whole year: 1,1 % of 40800 = 448,80 (p. 929).
+        {"P-Propietario", 40800, 0, 0, "40800.00", "448.80"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.titular) + " " + std::to_string(k.catastral) + " " + std::to_string(k.dias));
+        HogarInmobiliario h;
+        prueba::Columnas c = {{QStringLiteral("ValorCatastral"), importe(k.catastral)},
+                              {QStringLiteral("CatastroRevisado"), kSi},
+                              {QStringLiteral("ValorAdquisicion"), importe(k.adquisicion)}};
+        if (k.dias > 0) c.push_back({QStringLiteral("DiasUsoInmueble"), importe(k.dias)});
+        h.inmueble("OV", c, k.titular);
+        const prueba::SalidaCalculo s = h.calcular({kE1});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kE1, {{"A_", 2350, k.c2350}, {"A_", 2356, k.imputada}, {"A_", 6, k.imputada}}),
+                  QStringList());
+    }
+}
 
 // A flat rented all year under a 2022 contract: income 12000, property tax
 // 500 and community fees 700, so 2414 = 12000 - 1200 = 10800; 60 % of it

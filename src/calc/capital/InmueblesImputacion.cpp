@@ -8,17 +8,11 @@
 
 namespace vex::calc::inmuebles {
 
-void PrepararImputacion(Inmueble& m) {
-    m.valorSustitutivo = m.valorCatastral;
-    if (m.valorCatastral.esCero())
-        m.valorSustitutivo = m.valorComprobado < m.valorAdquisicion ? m.valorAdquisicion : m.valorComprobado;
-    m.tipoImputacion = m.fila.texto(QStringLiteral("CatastroRevisado")).trimmed() == QLatin1String("No")
-                           ? m.ley.tipoImputacion
-                           : m.ley.tipoImputacionRevisado;
-    m.mitadValor = false;
-}
-
 namespace {
+
+// A time-share right (art. 85.1 LIRPF): its cadastral value is prorated by
+// the days of its turn; without one, the price of the right is the base.
+bool turno(const Inmueble& m) { return m.titular == QLatin1String("M"); }
 
 // The full-ownership share of the line: none for a usufructuary, unless he
 // also holds a part in full ownership besides a usufruct that is not whole.
@@ -45,9 +39,30 @@ int diasProrrata(const Inmueble& m, ModoImputacion modo) {
     return dias;
 }
 
+// The part of the fallback value that is the base of a property without
+// cadastral value: half of it, the whole price of a time-share right (the
+// price of its turn alone, so not prorated by days either).
+double fraccionSinCatastro(const Inmueble& m) { return turno(m) ? 1.0 : m.ley.fraccionValorSinCatastro; }
+
 }  // namespace
 
+void PrepararImputacion(Inmueble& m) {
+    m.valorSustitutivo = m.valorCatastral;
+    if (m.valorCatastral.esCero())
+        m.valorSustitutivo = turno(m) || m.valorComprobado < m.valorAdquisicion ? m.valorAdquisicion : m.valorComprobado;
+    m.tipoImputacion = m.fila.texto(QStringLiteral("CatastroRevisado")).trimmed() == QLatin1String("No")
+                           ? m.ley.tipoImputacion
+                           : m.ley.tipoImputacionRevisado;
+    m.mitadValor = false;
+}
+
 void CalcularImputacion(Inmueble& m, ModoImputacion modo) {
+    const int dias = diasProrrata(m, modo);
+    if (turno(m) && dias <= m.ley.diasTurnoSinImputacion) {
+        m.rentaImputada = Moneda();
+        m.baseImputada = Moneda();
+        return;
+    }
     const Moneda usufructo = m.columna(QStringLiteral("PorcentajeUsufructuario"));
     const Moneda catastral = m.columna(QStringLiteral("ValorCatastral"));
     Moneda base = m.valorCatastral;
@@ -58,17 +73,16 @@ void CalcularImputacion(Inmueble& m, ModoImputacion modo) {
         base = m.e.RedondearParte(f * catastral);
     }
     if (base.esCero()) {
-        base = m.e.RedondearParte(m.valorSustitutivo * m.ley.fraccionValorSinCatastro);
+        base = m.e.RedondearParte(m.valorSustitutivo * fraccionSinCatastro(m));
         m.tipoImputacion = m.ley.tipoImputacionRevisado;
         m.mitadValor = true;
     }
-    const int dias = diasProrrata(m, modo);
-    if (m.columna(QStringLiteral("PorcentajeUso")).esCero() && dias > 0) {
+    if (m.columna(QStringLiteral("PorcentajeUso")).esCero() && dias > 0 && !(turno(m) && m.mitadValor)) {
         const double p = std::min(static_cast<double>(dias) / m.ley.diasEjercicio, 1.0);
         base = m.e.RedondearParte(base * p);
     }
     m.rentaImputada = m.e.RedondearParte(base * Moneda(m.tipoImputacion));
-    if (m.mitadValor) base = m.e.RedondearParte(m.valorSustitutivo * m.ley.fraccionValorSinCatastro);
+    if (m.mitadValor) base = m.e.RedondearParte(m.valorSustitutivo * fraccionSinCatastro(m));
     if (m.porcentajeAtribucion > 0) m.rentaImputada = Moneda();
     m.baseImputada = base;
 }

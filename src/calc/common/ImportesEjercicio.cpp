@@ -552,6 +552,7 @@ ImportesEjercicio ImportesDelEjercicio() {
     inm.tipoImputacion = 0.02;
     inm.tipoImputacionRevisado = 0.011;
     inm.fraccionValorSinCatastro = 0.5;
+    inm.diasTurnoSinImputacion = 14;
     inm.tipoAmortizacion = 0.03;
     inm.inicioReduccionesNuevas = 20230526;
     inm.reduccionContratoAnterior = 0.6;

@@ -693,6 +693,9 @@ struct CapitalInmobiliarioEjercicio {
     double tipoImputacion = 0;
     double tipoImputacionRevisado = 0;
     double fraccionValorSinCatastro = 0;
+    // A time-share right imputes nothing when its turn lasts no more than
+    // these days a year (art. 85.1 LIRPF: two weeks).
+    int diasTurnoSinImputacion = 0;
     // Amortisation of a rented property: the yearly rate on the construction.
     double tipoAmortizacion = 0;
     // Reduction of the net income of a dwelling rental: the one of contracts
