@@ -4,8 +4,7 @@
 // a taxpayer, a spouse or a member who dies in the year.
 // Every household is worked out by hand from the manual's words, as each
 // case says.
-#include "support/HogarPrueba.h"
-#include "CalculoPrueba.h"
+#include "HogarRegional.h"
 #include "Modelo100Prueba.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +38,6 @@ void miembro(const prueba::HogarPrueba& h, const char* codigo, const char* paren
 Columnas discapacidadDesde2015(double grado) {
     if (grado <= 0) return {};
     return {{q("Discapacidad"), importe(grado)}, {q("FechaInicioDiscapacidad"), q("2015-01-01")}};
-}
-
-// The boxes of `codigo` that differ from `esperadas`, one a line ("" none).
-std::string distintas(const prueba::SalidaCalculo& s, const char* codigo,
-                      std::initializer_list<prueba::SalidaCalculo::Esperada> esperadas) {
-    return s.distintas(q(codigo), esperadas).join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -448,8 +448,10 @@ struct EstadoCalculo {
     // income (the one typed or the base of the return this program prepares
     // for it, whichever is higher), whether it belongs to the family unit
     // (under 18 or with a disability, as box 182 counts the joint return's),
-    // its NIF, trimmed and in capitals (empty when none is typed), and its
-    // birth date.
+    // its NIF, trimmed and in capitals (empty when none is typed), its birth
+    // date, whether it is a son or daughter of the person (adopted ones too;
+    // neither a grandchild nor a minor in foster care or guardianship) alive
+    // on the date of accrual, and its age on that date.
     struct DescendienteConMinimo {
         double cuota = 1;
         bool nacimientoReciente = false;
@@ -457,6 +459,8 @@ struct EstadoCalculo {
         bool miembroUnidad = false;
         QString nif;
         QDate nacimiento;
+        bool hijo = false;
+        int edad = 0;
     };
     std::array<std::vector<DescendienteConMinimo>, SlotsCasillas> CuotasMinimoDescendientes;
     // The other spouse's own descendants read so far, by the individual

@@ -116,6 +116,7 @@ DeduccionesGalicia galicia() {
     g.porcentajeAlquiler = 0.1;
     g.limiteAlquilerHijos = 600;
     g.porcentajeAlquilerHijos = 0.2;
+    g.edadHijosAlquiler = 18;
     g.discapacidadAlquiler = 32;
     g.porcentajeNuevasTecnologias = 0.3;
     g.limiteNuevasTecnologias = 100;

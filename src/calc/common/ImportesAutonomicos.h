@@ -150,8 +150,9 @@ struct DeduccionesGalicia {
     Moneda rentaAlquiler;               // box 190 strictly below it
     Moneda limiteAlquiler;
     double porcentajeAlquiler = 0;
-    Moneda limiteAlquilerHijos;         // with two or more children
+    Moneda limiteAlquilerHijos;         // with two or more children ...
     double porcentajeAlquilerHijos = 0;
+    int edadHijosAlquiler = 0;          // ... younger than this ("hijos menores de edad")
     int discapacidadAlquiler = 0;       // a tenant above this degree doubles limit and rate
     // New technologies (box 1602).
     double porcentajeNuevasTecnologias = 0;

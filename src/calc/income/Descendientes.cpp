@@ -63,7 +63,7 @@ class EtapaMinimoDescendiente {
 public:
     EtapaMinimoDescendiente(EstadoCalculo& estado, const Fila& fila, int s, int edadMiembro, Comunidad comunidadSlot,
                             int discapacidadMiembro, EstadoCivil estadoCivilDeclarante, int modoMiembro,
-                            const QDate& nacimientoMiembro)
+                            bool hijoMiembro, const QDate& nacimientoMiembro)
         : e(estado),
           f(fila),
           slot(s),
@@ -72,6 +72,7 @@ public:
           discapacidad(discapacidadMiembro),
           estadoCivil(estadoCivilDeclarante),
           modo(modoMiembro),
+          hijo(hijoMiembro),
           nacimiento(nacimientoMiembro),
           t(e.Casillas),
           cx(e.Contexto),
@@ -97,9 +98,10 @@ public:
         if (discapacidad > 64) t(1840, slot) += 1;
         repartoConvivencia();
         sumarMinimos();
-        e.CuotasMinimoDescendientes[slot].push_back({cuotaMinimo(), familia::nacimientoReciente(f, edad),
-                                                     familia::rentasPropias(e, f), edad < 18 || discapacidad > 32,
-                                                     f.texto(QStringLiteral("NIF")).trimmed().toUpper(), nacimiento});
+        e.CuotasMinimoDescendientes[slot].push_back(
+            {cuotaMinimo(), familia::nacimientoReciente(f, edad), familia::rentasPropias(e, f),
+             edad < 18 || discapacidad > 32, f.texto(QStringLiteral("NIF")).trimmed().toUpper(), nacimiento,
+             hijo && !fallecido, edad});
         otroProgenitor();
         if (edad == 0 && comunidad == Comunidad::CastillaLeon && !familia::enTutela(f)) nacimientoCastillaLeon();
     }
@@ -127,7 +129,8 @@ private:
 
     // 5. Death and minors.
     void fallecimientoYMenores() {
-        if (familia::fallecidoAlDevengo(e, f, slot)) {
+        fallecido = familia::fallecidoAlDevengo(e, f, slot);
+        if (fallecido) {
             // A descendant deceased in the year before the return's date of
             // accrual does not use up an order number; one who died after it
             // counts as the living do (Manual práctico de Renta 2024, Parte
@@ -228,6 +231,7 @@ private:
     const int discapacidad;
     const EstadoCivil estadoCivil;
     const int modo;
+    const bool hijo;
     const QDate nacimiento;
     TablaCasillas& t;
     const ContextoContribuyente& cx;
@@ -236,13 +240,14 @@ private:
     const bool conyugeVivo;
 
     Moneda importeEstatal, importeRegional, menor3Estatal, menor3Regional;
+    bool fallecido = false;  // before the slot's date of accrual (step 5)
 };
 
 }  // namespace
 
 void MinimoDescendiente(EstadoCalculo& e, const Fila& f, int slot, int edad, Comunidad comunidad,
-                        int discapacidad, EstadoCivil estadoCivil, int modo, const QDate& nacimiento) {
-    EtapaMinimoDescendiente(e, f, slot, edad, comunidad, discapacidad, estadoCivil, modo, nacimiento).calcular();
+                        int discapacidad, EstadoCivil estadoCivil, int modo, bool hijo, const QDate& nacimiento) {
+    EtapaMinimoDescendiente(e, f, slot, edad, comunidad, discapacidad, estadoCivil, modo, hijo, nacimiento).calcular();
 }
 
 }  // namespace vex::calc

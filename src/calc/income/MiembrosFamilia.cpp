@@ -3,6 +3,7 @@
 // pass of a household without a living spouse.
 #include "calc/income/MiembrosFamilia.h"
 
+#include "base/Textos.h"
 #include "calc/common/CodigoNif.h"
 #include "calc/common/ImporteFila.h"
 #include "calc/common/ContextoCalculo.h"
@@ -19,14 +20,27 @@ namespace vex::calc {
 
 namespace familia {
 
-bool esDescendiente(const Fila& f) {
-    const QString p = f.primeraLetra(QStringLiteral("Parentesco"));
-    return p == QLatin1String("H") || p == QLatin1String("N") || p == QLatin1String("O");
+namespace {
+
+bool letraDeDescendiente(const QString& letra) {
+    return letra == QLatin1String("H") || letra == QLatin1String("N") || letra == QLatin1String("O");
 }
 
-bool esOtros(const Fila& f) { return f.texto(QStringLiteral("Parentesco")).trimmed().toUpper() == QLatin1String("OTROS"); }
+bool textoOtros(const QString& parentesco) { return parentesco.trimmed().toUpper() == QLatin1String("OTROS"); }
+
+}  // namespace
+
+bool esDescendiente(const Fila& f) { return letraDeDescendiente(f.primeraLetra(QStringLiteral("Parentesco"))); }
+
+bool esOtros(const Fila& f) { return textoOtros(f.texto(QStringLiteral("Parentesco"))); }
 
 bool enTutela(const Fila& f) { return f.primeraLetra(QStringLiteral("OtrasFiliaciones")) == QLatin1String(kLetraTutela); }
+
+ClaseParentesco claseParentesco(const Fila& f) {
+    const QString parentesco = f.texto(QStringLiteral("Parentesco"));
+    const QString letra = LetraDeValor(parentesco);
+    return {letraDeDescendiente(letra), textoOtros(parentesco), letra == QLatin1String("H") && !enTutela(f)};
+}
 
 bool nacimientoReciente(const Fila& f, int edad) { return edad < 3 && !(esOtros(f) && !enTutela(f)); }
 
@@ -103,8 +117,10 @@ public:
         : e_(e), t_(e.Casillas), f_(f), fam_(e.Constantes.importes->familia), entorno_(entorno), edad_(edad),
           edadAnual_(edad), titular_(titular), digito_(digito), estadoCivil_(estadoCivil), fallecido_(fallecido != 0) {
         disc_ = familia::entero(f, QStringLiteral("Discapacidad"));
-        descendiente_ = familia::esDescendiente(f);
-        otros_ = familia::esOtros(f);
+        const familia::ClaseParentesco parentesco = familia::claseParentesco(f);
+        descendiente_ = parentesco.descendiente;
+        otros_ = parentesco.otros;
+        hijo_ = parentesco.hijo;
         rentas_ = familia::importe(f, QStringLiteral("RentasAnuales"));
         const Moneda rentasMaximas = e.Constantes.importes->rentasMaximas.descendientesAscendientes;
         excluido_ = presentaConMasDelLimite() || rentas_ > rentasMaximas;
@@ -169,7 +185,7 @@ private:
                 }
                 t_(184, s) += 1;
                 MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, mitadConConyugeFallecido() ? 1 : 2,
-                                   nacimiento_);
+                                   hijo_, nacimiento_);
                 if (conyugeVivo_ && !f_.enBlanco(QStringLiteral("NIF")) && rentas_ > 0 && edad_ < 18) guardarNif(t_, f_, s);
             }
             partidas(s, 1);
@@ -324,12 +340,12 @@ private:
             if (conv_ > 0 && t_(3350, s).esCero()) t_(3350, s) = 1;
             if (cuota == 1) {
                 if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2, nacimiento_);
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 2, hijo_, nacimiento_);
                 t_(184, s) += 1;
                 if (disc_ >= 65) t_(1125, s) += 2;
             } else if (cuota == 0.5) {
                 if (f_.si(QStringLiteral("ResidenteUE"))) t_(1557, s) = 1;
-                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1, nacimiento_);
+                MinimoDescendiente(e_, f_, s, edad_, comunidad_, disc_, estadoCivil_, 1, hijo_, nacimiento_);
                 t_(184, s) += 1;
                 if (disc_ >= 65) t_(1125, s) += 1;
             } else if (e_.Contexto.CompensacionConyugesCalculo && persona != TitularDeclaracion::miembro(1) &&
@@ -652,6 +668,7 @@ private:
     int disc_ = 0;
     bool descendiente_ = false;
     bool otros_ = false;
+    bool hijo_ = false;
     Moneda rentas_;
     bool excluido_ = false;
     bool conRentasBajas_ = false;

@@ -21,6 +21,16 @@ inline constexpr char kLetraTutela[] = "1";
 bool esDescendiente(const Fila& f);
 // Parentesco "Otros", compared in upper case.
 bool esOtros(const Fila& f);
+// What a member's Parentesco says of it, read once: a descendant
+// (esDescendiente), "Otros" (esOtros), and a son or daughter, adopted ones
+// too: "Hijo/a" and not in foster care or guardianship (a grandchild or a
+// fostered minor is "Otros").
+struct ClaseParentesco {
+    bool descendiente = false;
+    bool otros = false;
+    bool hijo = false;
+};
+ClaseParentesco claseParentesco(const Fila& f);
 // OtrasFiliaciones names foster care or guardianship, read by its key as
 // every list value (after any white space before it).
 bool enTutela(const Fila& f);
@@ -68,10 +78,12 @@ void RegistrarMiembro(EstadoCalculo& e, const Fila& miembro, int slot, int edad,
 void RegistrarOtroProgenitor(int slot, const QString& nif, qint64 contador, const QString& nombre);
 
 // The descendant minimum of one slot: `modo` 2 the slot takes the
-// descendant whole, 1 one spouse's half; `nacimiento` (the member's birth
-// date, read once by the member reader) is kept with it.
+// descendant whole, 1 one spouse's half; `hijo` the member is a son or
+// daughter (claseParentesco); `nacimiento` (the member's birth date, read
+// once by the member reader) is kept with it.
 void MinimoDescendiente(EstadoCalculo& e, const Fila& miembro, int slot, int edad, Comunidad comunidad,
-                        int discapacidad, EstadoCivil estadoCivil, int modo, const QDate& nacimiento = QDate());
+                        int discapacidad, EstadoCivil estadoCivil, int modo, bool hijo,
+                        const QDate& nacimiento = QDate());
 
 // What the family items of a descendant read besides the row.
 struct DatosPartidas {

@@ -73,6 +73,16 @@ inline Moneda RentasDescendientesDeLaUnidad(const EstadoCalculo& e, int slot) {
     return RentasDescendientesConMinimo(e, slot, false) - RentasDescendientesConMinimo(e, slot, true);
 }
 
+// The sons and daughters that give `slot` the descendant minimum, alive on
+// its date of accrual (grandchildren and fostered minors left out); with
+// `menoresDe` above 0 only those younger than it.
+inline int HijosConMinimo(const EstadoCalculo& e, int slot, int menoresDe = 0) {
+    int n = 0;
+    for (const EstadoCalculo::DescendienteConMinimo& d : e.CuotasMinimoDescendientes[slot])
+        if (d.hijo && (menoresDe == 0 || d.edad < menoresDe)) ++n;
+    return n;
+}
+
 // The person code of a detail entry for the row's holder: 2 the declarant,
 // 3 the spouse, 4 anyone else.
 inline int codigoPersonaDetalle(const PersonaFila& titular) {

@@ -16,7 +16,7 @@ class Descendientes : public FamiliaPrueba {
 protected:
     void minimo(const Fila& f, int edad, int slot = 0, int modo = 2, int discapacidad = 0) {
         MinimoDescendiente(e, f, slot, edad, e.Contexto.ComunidadCalculo, discapacidad, e.Contexto.EstadoCivilDeclarante,
-                           modo);
+                           modo, familia::claseParentesco(f).hijo);
     }
 };
 

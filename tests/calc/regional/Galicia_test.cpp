@@ -153,6 +153,7 @@ struct HogarGalicia {
     const char* caducidad = "";
     bool partoMultiple = false;      // two newborns of one date
     int nacidoConDiscapacidad = 0;   // the place among the newborns of one with a disability (0 none)
+    int hijos = 0;                   // sons and daughters of 10 who give the descendant minimum
 };
 
 }  // namespace
@@ -227,7 +228,7 @@ TEST_F(Galicia, EtapaFinal) {
         // Large family and two descendants.
         {{true, 0, "C", 0, 1}, {{1093, 4}, {1381, 1}}, {{1295, 1500}, {2845, 4}, {2846, 2}},
          "general, 4 children, a disabled descendant: (250 + 500) x 2"},
-        {{true, 0, "C", 0, 1, "2023-05-31"}, {{1093, 4}, {1381, 1}}, {{1295, 0}, {3007, 500}},
+        {{true, 0, "C", 0, 1, "2023-05-31", false, 0, 4}, {{1093, 4}, {1381, 1}}, {{1295, 0}, {3007, 500}},
          "an expired title: only the two descendants, doubled"},
         {{false, 0, "I", 0, 2}, {{1093, 2}}, {{1295, 400}, {2845, 2}}, "special category, two children"},
     };
@@ -243,6 +244,11 @@ TEST_F(Galicia, EtapaFinal) {
         e.Contexto.PartoMultiple = k.hogar.partoMultiple;
         if (k.hogar.nacidoConDiscapacidad > 0)
             e.NacidosConDiscapacidad[static_cast<std::size_t>(k.hogar.slot)] = {k.hogar.nacidoConDiscapacidad};
+        EstadoCalculo::DescendienteConMinimo hijo;
+        hijo.hijo = true;
+        hijo.edad = 10;
+        e.CuotasMinimoDescendientes[static_cast<std::size_t>(k.hogar.slot)].assign(
+            static_cast<std::size_t>(k.hogar.hijos), hijo);
         for (const Casilla& x : k.antes) c(x.casilla, k.hogar.slot) = x.valor;
         final(k.hogar.slot, k.hogar.modalidad);
         for (const Casilla& x : k.despues) EXPECT_EQ(c(x.casilla, k.hogar.slot), Moneda(x.valor)) << x.casilla;

@@ -402,12 +402,16 @@ private:
         if (c(1505) > 0 && c(190) < g.rentaAlquiler) {
             double limite = g.limiteAlquiler.d();
             double tipo = g.porcentajeAlquiler;
-            if (c(1468) > 1) {
+            // "Si se tienen dos o más hijos menores de edad" (Manual práctico
+            // de Renta 2024, Parte 2, p. 344): sons and daughters under 18,
+            // not every descendant under 18 or with a disability.
+            const int hijosMenores = HijosConMinimo(e, l.slot(), g.edadHijosAlquiler);
+            if (hijosMenores > 1) {
                 limite = g.limiteAlquilerHijos.d();
                 tipo = g.porcentajeAlquilerHijos;
             }
-            if (c(2628) == 1) c(2628) = c(1468);
-            if (c(2629) == 1) c(2629) = c(1468);
+            if (c(2628) == 1) c(2628) = hijosMenores;
+            if (c(2629) == 1) c(2629) = hijosMenores;
             const bool discD = k.DiscapacidadDeclarante > g.discapacidadAlquiler;
             const bool discC = k.DiscapacidadConyuge > g.discapacidadAlquiler;
             auto doblar = [&] {
@@ -547,9 +551,11 @@ private:
         }
     }
 
-    // Two or more descendants without the large-family amount.
+    // Two children without the large-family amount: "solo es aplicable en
+    // caso de hijos" that give the descendant minimum (Manual práctico de
+    // Renta 2024, Parte 2, p. 338), not a grandchild nor a fostered minor.
     void dosDescendientes() {
-        if (c(1093) > 1 && c(1295) == 0) {
+        if (HijosConMinimo(e, l.slot()) > 1 && c(1295) == 0) {
             const bool discD = k.DiscapacidadDeclarante > g.discapacidadGrave;
             const bool discC = k.DiscapacidadConyuge > g.discapacidadGrave;
             const bool descendiente = c(1381) > 0;
