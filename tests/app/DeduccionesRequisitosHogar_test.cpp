@@ -246,7 +246,8 @@ TEST(DeduccionesRequisitosHogar, CantabriaCuidadoDeFamiliaresConRentas) {
 // family unit's bases within 34.000 and income from work or an activity:
 // married, "que ambos obtengan rendimientos del trabajo o de actividades
 // económicas" (p. 417, letter a); a parent alone, his or her own (p. 418,
-// letter e). Contributions of 1000 in a row of the declarant (200); his
+// letter e), "con independencia de que tribute de forma individual o
+// conjunta". Contributions of 1000 in a row of the declarant (200); his
 // salary 15000 (base 5957), hers 14000 (4698); a single mother earning 15000
 // or with 6000 of interest only.
 TEST(DeduccionesRequisitosHogar, MurciaConciliacionConHijoMenorDe12YRendimientos) {
@@ -256,15 +257,15 @@ TEST(DeduccionesRequisitosHogar, MurciaConciliacionConHijoMenorDe12YRendimientos
         double salarioEl, salarioElla;  // salarioElla < 0: no spouse
         double intereses;
         const char* hijo;
-        const char *conjunta, *el;  // box 2005 (conjunta nullptr: not looked at)
+        const char *conjunta, *el;  // box 2005
         const char* fuente;
     } casos[] = {
         {"MCH6", "C-Casado", 15000, 14000, 0, "2018-05-05", "200.00", "200.00", "p. 416: a child of 6, both earn"},
         {"MCH14", "C-Casado", 15000, 14000, 0, "2010-05-05", "", "", "p. 416: a child of 14"},
         {"MCH12", "C-Casado", 15000, 14000, 0, "2012-06-01", "200.00", "200.00", "p. 416: below 12 until June"},
         {"MCHSR", "C-Casado", 15000, 0, 0, "2018-05-05", "", "", "p. 417, a: she earns nothing"},
-        {"MCHM", "S-Soltero", 15000, -1, 0, "2018-05-05", nullptr, "200.00", "p. 418, e: a mother alone who works"},
-        {"MCHMI", "S-Soltero", 0, -1, 6000, "2018-05-05", nullptr, "", "p. 418, e: a mother alone with interest only"},
+        {"MCHM", "S-Soltero", 15000, -1, 0, "2018-05-05", "200.00", "200.00", "p. 418, e: a mother alone who works"},
+        {"MCHMI", "S-Soltero", 0, -1, 6000, "2018-05-05", "", "", "p. 418, e: a mother alone with interest only"},
     };
     prueba::HogarRegional h;
     QStringList codigos;
@@ -283,9 +284,6 @@ TEST(DeduccionesRequisitosHogar, MurciaConciliacionConHijoMenorDe12YRendimientos
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos) {
         SCOPED_TRACE(k.fuente);
-        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 2005, k.el}}), "") << k.codigo;
-        if (k.conjunta) {
-            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 2005, k.conjunta}}), "") << k.codigo;
-        }
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 2005, k.conjunta}, {"A_", 2005, k.el}}), "") << k.codigo;
     }
 }
