@@ -420,3 +420,46 @@ TEST(MinimosYAnualidades, FamiliaNumerosaPorLosMesesDelTitulo) {
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", 397, k.deduccion}}), "") << k.fuente;
 }
+
+// The deduction of an ascendant separated or without marriage with two
+// children is "hasta 1.200 euros anuales" (Manual práctico de Renta 2024,
+// Parte 1, p. 1511), typed by the adviser (box 414), and "la deducción por
+// familia numerosa y la deducción por ascendiente, separado legalmente o sin
+// vínculo matrimonial, con dos hijos ... son incompatibles entre sí"
+// (p. 1513): the adviser is told. A divorced father of community 07 with a
+// salary of 20.000 and his children.
+TEST(MinimosYAnualidades, AscendienteSeparadoConDosHijos) {
+    prueba::HogarPrueba h;
+    const struct Caso {
+        const char* codigo;
+        double tecleada;
+        bool numerosa;  // a large family of three children, else two children
+        const char* deduccion;
+        const char* fuente;
+    } casos[] = {
+        {"S1", 1500, false, "1200.00", "1.500 typed: at most 1.200 (p. 1511)"},
+        {"S2", 600, false, "600.00", "six months: 600 (p. 1512)"},
+        {"S3", 1200, true, "1200.00", "beside a large family: kept, with the warning (p. 1513)"},
+    };
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
+        prueba::Columnas c = {{q("Sexo"), q("H-Hombre")}, {q("EstadoCivil"), q("D-Divorciado")}};
+        if (k.numerosa) {
+            c.push_back({q("NumeroFamiliaNumerosa"), q("07/123456")});
+            c.push_back({q("CategoriaFamiliaNumerosa"), q("G-General")});
+        }
+        g.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H", c));
+        prueba::trabajo(g, k.codigo, "D-Declarante", 20000, 0);
+        for (const char* n : {"2012-01-01", "2014-01-01", "2016-01-01"})
+            if (k.numerosa || n[3] != '6') miembro(g, k.codigo, "Hijo/a", n);
+        g.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
+                                          {q("Perceptor1"), q("D-Declarante")},
+                                          {q("Ejercicio"), importe(2024)},
+                                          {q("DedAscendientesSeparados"), importe(k.tecleada)},
+                                          {q("Calcular"), kSi}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) EXPECT_EQ(distintas(s, k.codigo, {{"A_", 414, k.deduccion}}), "") << k.fuente;
+    const QString aviso = QStringLiteral("ATENCIÓN - La deducción por ascendiente separado");
+    EXPECT_TRUE(s.errores.contains(QStringLiteral("S3: ") + aviso)) << s.errores.toStdString();
+    EXPECT_FALSE(s.errores.contains(QStringLiteral("S1: ") + aviso)) << s.errores.toStdString();
+}

@@ -10,6 +10,7 @@
 #include "calc/common/ParadasCalculo.h"
 #include "base/FormatoEs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vex::calc {
@@ -304,14 +305,15 @@ private:
         }
     }
 
-    // 9. Ascendant separated with two children, declared by months.
+    // 9. Ascendant separated with two children, declared by months, at most
+    // 1.200 a year (Manual práctico de Renta 2024, Parte 1, p. 1511).
     void ascendienteSeparado() {
+        const AscendientesSeparados& as = legal.ascendientesSeparados;
         const Moneda separados = f.moneda(QStringLiteral("DedAscendientesSeparados"));
-        c(414) += separados;
+        c(414) = std::min(c(414) + separados, Moneda(as.importeMensual * static_cast<double>(as.meses)));
         c(415) += f.moneda(QStringLiteral("AbonoAscendientesSeparados"));
         if (c(414) > 0) c(1876) = 1;
         if (separados > 0) {
-            const AscendientesSeparados& as = legal.ascendientesSeparados;
             int meses = as.meses;
             c(1877) = 1;
             bool mensual = false;

@@ -160,6 +160,7 @@ void LiquidacionSlot::CuotaLiquida(Moneda& cuotaConjuntaClaseX) {
     cuotaDiferencial();
     obligacionDeclarar();
     deduccionesFamiliaAnticipadas();
+    ascendienteSeparadoYFamiliaNumerosa();
     resultado(cuotaConjuntaClaseX);
     if (e_.esConjunta(slot_)) {
         c(136) = 2;
@@ -294,6 +295,17 @@ void LiquidacionSlot::deduccionesFamiliaAnticipadas() {
                 for (int n : {2008, 2009, 2010, 2011, 2327}) c(n) = Moneda();
         }
     }
+}
+
+// The deduction of an ascendant separated or without marriage with two
+// children and the large family's "son incompatibles entre sí" (art. 81 bis
+// LIRPF; Manual práctico de Renta 2024, Parte 1, p. 1513): which one to
+// keep is the taxpayer's choice, so the adviser is told.
+void LiquidacionSlot::ascendienteSeparadoYFamiliaNumerosa() {
+    if (c(414) > 0 && c(397) > 0)
+        e_.avisar(QStringLiteral("ATENCIÓN - La deducción por ascendiente separado legalmente o sin vínculo "
+                                 "matrimonial con dos hijos y la deducción por familia numerosa son incompatibles "
+                                 "entre sí (art. 81 bis de la Ley 35/2006): aplique solo una de ellas."));
 }
 
 // Result.

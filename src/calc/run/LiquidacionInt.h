@@ -113,6 +113,7 @@ private:
     void cuotaDiferencial();
     void obligacionDeclarar();
     void deduccionesFamiliaAnticipadas();
+    void ascendienteSeparadoYFamiliaNumerosa();
     void resultado(Moneda& cuotaConjuntaClaseX);
     void patrimonioIndividual();
     void guardarConjunta(Moneda& cuotaConjuntaClaseX);
