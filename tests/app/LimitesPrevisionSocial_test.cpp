@@ -41,6 +41,17 @@ void aportacion(const prueba::HogarPrueba& h, const char* codigo, const prueba::
                                               columnas));
 }
 
+// An excess of the declarant's contributions of `ejercicio` still to reduce,
+// in the column of its kind.
+void excesoAnterior(const prueba::HogarPrueba& h, const char* codigo, int ejercicio, const char* columna,
+                    double cantidad) {
+    h.fila(q("Importes Pendientes"), {{q("Codigo"), q(codigo)},
+                                      {q("Perceptor1"), q("D-Declarante")},
+                                      {q("Ejercicio"), importe(ejercicio)},
+                                      {q(columna), importe(cantidad)},
+                                      {q("Calcular"), prueba::kSi}});
+}
+
 }  // namespace
 
 // The worker's own contributions of 3000 to the scheme of employer A, which
@@ -143,12 +154,7 @@ TEST(LimitesPrevisionSocial, ExcesoDelPatrimonioProtegido) {
         salario(h, k.codigo, kEmpresaA, 60000, 0);
         aportacion(h, k.codigo, {{q("NifMinusvalido"), q("65656565Y")},
                                  {q("AportacionPatrimonioProtegido"), importe(k.aportacion)}});
-        if (k.exceso2022 > 0)
-            h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
-                                              {q("Perceptor1"), q("D-Declarante")},
-                                              {q("Ejercicio"), importe(2022)},
-                                              {q("PlanPensionPatrimonioProtegido"), importe(k.exceso2022)},
-                                              {q("Calcular"), prueba::kSi}});
+        if (k.exceso2022 > 0) excesoAnterior(h, k.codigo, 2022, "PlanPensionPatrimonioProtegido", k.exceso2022);
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
@@ -186,11 +192,7 @@ TEST(LimitesPrevisionSocial, ExcesosDelPatrimonioProtegidoDeCuatroAnos) {
         if (k.aportacion > 0)
             aportacion(h, k.codigo, {{q("NifMinusvalido"), q("65656565Y")},
                                      {q("AportacionPatrimonioProtegido"), importe(k.aportacion)}});
-        h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
-                                          {q("Perceptor1"), q("D-Declarante")},
-                                          {q("Ejercicio"), importe(k.ejercicio)},
-                                          {q("PlanPensionPatrimonioProtegido"), importe(3000)},
-                                          {q("Calcular"), prueba::kSi}});
+        excesoAnterior(h, k.codigo, k.ejercicio, "PlanPensionPatrimonioProtegido", 3000);
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
@@ -288,13 +290,7 @@ TEST(LimitesPrevisionSocial, AportacionesAParientesConDiscapacidad) {
         salario(h, k.codigo, kEmpresaA, 60000, 0);
         aportacion(h, k.codigo, {{q("NifMinusvalido"), q("65656565Y")},
                                  {q("AportacionMinusvalido"), importe(k.aportacion)}});
-        if (k.exceso2022 > 0)
-            h.fila(q("Importes Pendientes"), {{q("Codigo"), q(k.codigo)},
-                                              {q("Perceptor1"), q("D-Declarante")},
-                                              {q("Ejercicio"), importe(2022)},
-                                              {q("PlanPensionParientes"), importe(k.exceso2022)},
-                                              {q("NifMinusvalidos"), q("65656565Y")},
-                                              {q("Calcular"), prueba::kSi}});
+        if (k.exceso2022 > 0) excesoAnterior(h, k.codigo, 2022, "PlanPensionParientes", k.exceso2022);
     });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const Caso& k : casos)
