@@ -266,6 +266,51 @@ TEST(DeduccionesCompatibles, LaRiojaInteresesHipotecariosYDeduccionEstatal) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 69, k.estatal}, {"A_", 1874, k.intereses}}), "") << k.codigo;
 }
 
+// La Rioja, rent of the young under 36 (Parte 2, p. 450): "Que el
+// contribuyente no tenga derecho durante el mismo periodo impositivo a
+// deducción alguna por inversión en vivienda habitual", the regional ones as
+// well as the state one. A single tenant born in 1995 earning 15000 (base
+// within 18030) paying 3000 of rent: 10 % = 300, at most 300 a contract
+// (p. 449). The same tenant paying 2000 more for a dwelling loses it when the
+// dwelling is the habitual one: the young people's 15 % = 300 (pp. 446-447),
+// the small municipalities' 5 % = 100 (Abalos, code 12; pp. 431-432), the
+// transitional rehabilitation of the young 7 % = 140 (p. 452); not for a
+// second dwelling in the rural area, 8 % = 160 (pp. 455-456), which is no
+// habitual one.
+TEST(DeduccionesCompatibles, LaRiojaAlquilerDeJovenesSinDeduccionPorVivienda) {
+    const struct {
+        const char* codigo;
+        const char* columna;  // the dwelling's column, 2000 paid
+        int casilla;
+        const char *vivienda, *alquiler;  // that box and box 1868
+    } casos[] = {
+        {"RIVIV0", nullptr, 1546, "", "300.00"},
+        {"RIVIV1", "ViviendaHabitualJovenesRioja", 1546, "300.00", ""},
+        {"RIVIV2", "ViviendaPequenosMunicipiosRioja", 1430, "100.00", ""},
+        {"RIVIV3", "RehabilitacionRioja", 1712, "140.00", ""},
+        {"RIVIV4", "Vivienda2Rioja", 1449, "160.00", "300.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.solteroConFila(k.codigo, "16", "1995-03-01", 15000, {{q("AlquilerRioja"), importe(3000)}});
+        if (!k.columna) {
+            // only the rent
+        } else if (k.casilla == 1430) {
+            h.autonomica(k.codigo, "16", "D-Declarante", ".",
+                         {{q(k.columna), importe(2000)}, {q("CodigoMunicipioRioja"), importe(12)}});
+        } else {
+            h.autonomica(k.codigo, "16", "D-Declarante", ".", {{q(k.columna), importe(2000)}});
+        }
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casilla, k.vivienda}, {"A_", 1868, k.alquiler}}), "")
+            << k.codigo;
+}
+
 // Castilla-La Mancha, rent after a dación en pago (Parte 2, pp. 237-238):
 // "resulta incompatible con la aplicación de las deducciones autonómicas"
 // for the rent of the young (pp. 235-237), of a large family (pp. 238-240),

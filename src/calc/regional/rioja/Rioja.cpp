@@ -461,6 +461,7 @@ public:
         if (c(1298) == 0 && c(1467) > 0) nacimientosDelAnoRioja(l, a);
         acogimientosCortos();
         pequenosMunicipios();
+        alquilerJovenes();
         guarderiasPequenos();
         donaciones();
         deporte();
@@ -490,18 +491,33 @@ private:
         if (l.RentaHasta(c(32), a.rentaJovenIndividual, a.rentaJovenConjunta) && c(38) - c(18) < a.baseAhorroJoven) {
             const Moneda estatal = std::max(a.baseMaximaVivienda - (c(827) + c(831) + c(154) + c(493)), Moneda());
             if (estatal < c(444)) c(444) = estatal;
-            if (c(69) > 0) c(1868) = Moneda();
-            alquileresDeDosClases();
             c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionJoven);
             c(1712) = Redondear2(c(1712) * a.porcentajeRehabilitacionJoven);
-            if (conjunta && c(1868) > 0) l.SumarAlquileresConyuges();
         } else {
             c(1447) = Redondear2(c(444) * a.porcentajeAdquisicionOtros);
             c(1712) = Redondear2(c(1712) * a.porcentajeRehabilitacionOtros);
             for (int n : {1588, 1586, 1587, 1899, 1544, 1817, 1545, 1818, 1546, 1868, 1873, 1540, 1541})
                 c(n) = Moneda();
         }
-        if (c(1868) == 0) {
+    }
+
+    // The rent of the young asks "que el contribuyente no tenga derecho
+    // durante el mismo periodo impositivo a deducción alguna por inversión en
+    // vivienda habitual" (Manual práctico de Renta 2024, Parte 2, p. 450):
+    // the state one of the transitional regime (box 69) and the regional
+    // ones for buying, building, rehabilitating or adapting the habitual
+    // dwelling, whichever dwelling it is; so it runs once these are known.
+    // The second dwelling in the rural area is no habitual one and the rise
+    // of mortgage interest no investment: neither excludes it.
+    void alquilerJovenes() {
+        const bool inversionEnVivienda =
+            std::ranges::any_of(std::initializer_list<int>{69, 1546, 1430, 1447, 1712, 1711, 1429},
+                                [&](int n) { return c(n) > 0; });
+        if (inversionEnVivienda) c(1868) = Moneda();
+        if (c(1868) > 0) {
+            alquileresDeDosClases();
+            if (conjunta) l.SumarAlquileresConyuges();
+        } else {
             l.LimpiarCasillasAutonomicas();
             c(1873) = Moneda();
         }
