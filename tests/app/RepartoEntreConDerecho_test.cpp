@@ -416,6 +416,20 @@ TEST(RepartoEntreConDerecho, ElOtroConyugeSinDerecho) {
         // of 1500 = 270 limited to 265 each.
         {"CN10", "05", 32000, 30000, "", {}, {"2023-06-01"}, "", 0, 1476, "530.00", "265.00", "265.00",
          "Canarias, guardería, ambos con derecho (p. 177)", "1990-03-01", "1991-05-01", ".", 3000},
+        // Canarias, studies below higher education of a child of both (pp.
+        // 169-170: 100 % of what was paid, at most 133 for the first child;
+        // bases of no more than 45500 apart and 60500 jointly; "la deducción
+        // (y el límite de la deducción) se prorrateará" between those with
+        // the right). He 20000, she 56000, jointly above 60500: 300 paid give
+        // him the whole 133; 100 paid, the whole 100.
+        {"CN11", "05", 22000, 58000, "Autonomicas05", {{"GastosEducacionInfantilCanarias", 300}}, {"2016-03-01"}, "", 0,
+         1574, "", "133.00", "", "Canarias, estudios no superiores, ella por encima de 45500 (p. 170)"},
+        {"CN12", "05", 22000, 58000, "Autonomicas05", {{"GastosEducacionInfantilCanarias", 100}}, {"2016-03-01"}, "", 0,
+         1574, "", "100.00", "", "Canarias, estudios no superiores, el gasto entero (p. 170)"},
+        // Both entitled (30000 and 28000; jointly 58000): 133 jointly, 150
+        // of each half limited to 66.50.
+        {"CN13", "05", 32000, 30000, "Autonomicas05", {{"GastosEducacionInfantilCanarias", 300}}, {"2016-03-01"}, "", 0,
+         1574, "133.00", "66.50", "66.50", "Canarias, estudios no superiores, ambos con derecho (p. 170)"},
         // Castilla-La Mancha, rent of a large family (pp. 238-239: 15 %, at
         // most 450, the general and savings bases less the descendants'
         // minimum "no supere" 12500 apart and 25000 jointly; "no se

@@ -688,9 +688,10 @@ DeduccionesAutonomicasCanarias canarias() {
     // adoptantes tengan derecho a la deducción" (Manual práctico de Renta
     // 2024, Parte 2, pp. 173-174).
     a.derechoNacimiento.baseMaxima = Moneda(45500);
-    // Higher studies: general and savings bases of no more than 45.500 in
-    // an individual return; prorated "cuando dos o más contribuyentes tengan
-    // derecho" (Manual práctico de Renta 2024, Parte 2, pp. 167-168).
+    // Higher studies and studies below them: general and savings bases of
+    // no more than 45.500 in an individual return; prorated "cuando dos o más
+    // contribuyentes tengan derecho" (Manual práctico de Renta 2024, Parte 2,
+    // pp. 167-168 and 170).
     a.derechoEstudios.baseMaxima = Moneda(45500);
     // Nursery custody: the same bases and limit; prorated "cuando dos o más
     // contribuyentes tengan derecho" (Manual práctico de Renta 2024, Parte 2,

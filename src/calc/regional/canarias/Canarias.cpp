@@ -200,12 +200,17 @@ private:
     // Studies below higher education, a row for each child: the row's share
     // of the expenses into box 1574; the first child's limit goes with the
     // first row (boxes 2823 and 2562), each later child's, 66 or its holders'
-    // part of it in an individual return, adds to the slot's limit.
+    // part of it in an individual return, adds to the slot's limit. "la
+    // deducción (y el límite de la deducción) se prorrateará" only between
+    // those with the right (Manual práctico de Renta 2024, Parte 2, p. 170):
+    // a row of both is whole, expense and limit, in the return of the spouse
+    // who alone has it.
     void educacionInfantil() {
         if (!f.positivo(q("GastosEducacionInfantilCanarias"))) return;
         const Moneda gasto = f.importe(q("GastosEducacionInfantilCanarias"));
-        const int t = titularesHogar(f);
-        f.sumarCompartido(1574, gasto);
+        const bool soloConDerecho = CoeficienteConDerecho(f, a.derechoEstudios) > f.coeficiente();
+        const int t = soloConDerecho ? 1 : titularesHogar(f);
+        f.sumar(1574, CompartidoConDerecho(f, gasto, a.derechoEstudios));
         if (f.c(2823) == 0) {
             f.poner(2823, gasto);
             f.poner(2562, t);
