@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace vex;
 using prueba::importe;
 using prueba::kSi;
@@ -396,4 +398,36 @@ TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerTrasDacionDeCadaContribuyen
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     EXPECT_EQ(prueba::distintas(s, "CDP", {{"A_", 2932, "450.00"}, {"A_", 2935, ""}, {"B_", 2935, "450.00"}, {"B_", 2932, ""}}),
               "");
+}
+
+// Comunidad de Madrid (Parte 2, pp. 391 and 394-395): 40 % of the shares of
+// new or recent companies (at most 9.279, box 1739) and 20 % of the shares
+// bought on the alternative market's expansion segment (at most 10.310, box
+// 1741), the second "incompatible, para las mismas inversiones", with the
+// first. A single taxpayer of Madrid earning 60000 who types each investment
+// in a row of its own keeps both: 10000 of new shares, 4000, and 10000 on the
+// alternative market, 2000. One row with 10000 in both columns is one
+// investment: the alternative market's 2000 alone.
+TEST(DeduccionesCompatibles, MadridAccionesNuevasYDelMercadoAlternativo) {
+    const prueba::Columnas nuevas = {{q("AccionesNuevasMadrid"), importe(10000)}};
+    const prueba::Columnas alternativo = {{q("AccionesCotizanMadrid"), importe(10000)}};
+    const struct {
+        const char* codigo;
+        std::vector<prueba::Columnas> filas;
+        const char* nuevas, *alternativo;
+        const char* fuente;
+    } casos[] = {
+        {"MAB1", {nuevas, alternativo}, "4000.00", "2000.00", "two investments, a row each (pp. 391, 394-395)"},
+        {"MAB2", {{nuevas[0], alternativo[0]}}, "", "2000.00", "one investment in both columns of a row (p. 395)"},
+    };
+    prueba::HogarRegional h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const auto& k) {
+        h.contribuyente(k.codigo, "12", "1980-01-01", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", 60000);
+        for (const prueba::Columnas& fila : k.filas) h.autonomica(k.codigo, "12", "D-Declarante", ".", fila);
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1739, k.nuevas}, {"A_", 1741, k.alternativo}}), "")
+            << k.codigo << ": " << k.fuente;
 }

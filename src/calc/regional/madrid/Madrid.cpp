@@ -144,13 +144,18 @@ void filaMadrid(FilaAutonomica& f) {
             f.RegistrarArrendador(paso);
         }
     }
-    if (const Moneda acciones = F("AccionesNuevasMadrid"); acciones > 0) {
+    // The alternative market's deduction excludes the new companies' only
+    // "para las mismas inversiones" (Manual práctico de Renta 2024, Parte 2,
+    // p. 395): investments of rows of their own take both, and a row that
+    // types one investment in both columns keeps the alternative market's.
+    const Moneda cotizadas = F("AccionesCotizanMadrid");
+    if (const Moneda acciones = F("AccionesNuevasMadrid"); acciones > 0 && !(cotizadas > 0)) {
         const Moneda paso = f.compartido(acciones);
         f.sumar(1739, paso);
         f.ParInversion(2295, paso);
     }
-    if (const Moneda acciones = F("AccionesCotizanMadrid"); acciones > 0) {
-        const Moneda paso = f.compartido(acciones);
+    if (cotizadas > 0) {
+        const Moneda paso = f.compartido(cotizadas);
         f.sumar(1741, paso);
         f.ParInversion(2301, paso);
     }
@@ -329,12 +334,11 @@ private:
         }
     }
 
-    // 8. Shares: the listed companies' deduction excludes the new companies'.
+    // 8. Shares: each deduction of its own investments (the rows left a
+    // row's one investment to the alternative market's).
     void acciones() {
         c(1741) = std::min(Redondear2(c(1741) * m.porcentajeCotizadas), m.maximaCotizadas);
         c(2306) = c(1741);
-        if (c(1741) > 0)
-            for (int n : {1739, 2295, 2296, 2297, 2298, 2299, 2300}) c(n) = Moneda();
         c(1739) = std::min(Redondear2(c(1739) * m.porcentajeNuevas), m.maximaNuevas);
         c(2300) = c(1739);
         if (c(2300) == 0)
