@@ -133,6 +133,9 @@ TEST(AutonomicasCalculadas, TextoIlegibleEnIllesBalears) {
 //   1460 (her taxable bases stay below the 26.414,23 that step keeps);
 // - the same single buying 60000 of shares of the alternative market: 20 % is
 //   12000, capped at 10.310 (box 1741);
+// - the same single paying 5000 of interest on a loan for a master's degree:
+//   "el importe de los intereses satisfechos", the whole 5000 without a limit
+//   (box 3005; Manual práctico de Renta 2024, Parte 2, p. 386);
 // - a couple filing jointly whose only income is 37322.20 of interest (box 190,
 //   the taxable bases, exactly at the limit) with a child born in the year:
 //   the birth amount, 721.70 (box 1459), since the limit is "not above".
@@ -146,6 +149,7 @@ TEST(AutonomicasCalculadas, ImportesDeMadrid) {
     } solteros[] = {
         {"AcogimientoMadrid", 1, 1460, "1546.50"},
         {"AccionesCotizanMadrid", 60000, 1741, "10310.00"},
+        {"InteresesEstudiosMasterMadrid", 5000, 3005, "5000.00"},
     };
     for (const auto& k : solteros) {
         SCOPED_TRACE(k.columna);
