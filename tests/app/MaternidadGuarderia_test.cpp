@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <cstddef>
 
 using namespace vex;
 using prueba::Columnas;
@@ -19,24 +19,45 @@ using prueba::q;
 
 namespace {
 
-// A single mother of community 07 with a salary of 20.000 and one child of
-// hers born on `nacimiento` (or the member `mas` makes of it), whose deduction she applies in her own return
-// ("A_"), with the maternity and nursery columns of `mas` and her own
-// columns of `madre`.
-void madreConHijo(const prueba::HogarPrueba& h, const char* codigo, const char* nacimiento, const Columnas& mas,
-                  const Columnas& madre = {}) {
-    h.fila(q("Contribuyentes"), prueba::contribuyente(codigo, "11111111H", madre));
-    prueba::trabajo(h, codigo, "D-Declarante", 20000, 0);
-    h.fila(q("MiembrosUF"), prueba::con({{q("Codigo"), q(codigo)},
+// A single mother of community 07 with a salary of 20.000, her own columns
+// of `madre`, and one child of hers born on `nacimiento` (or the member the
+// columns of `hijo` make of it, with its maternity and nursery columns),
+// whose deduction she applies in her own return ("A_").
+struct Caso {
+    const char* codigo;
+    const char* nacimiento;
+    Columnas hijo;
+    int casilla;  // 496 the deduction, 1552 the nursery increment
+    const char* esperado;
+    const char* fuente;
+    Columnas madre = {};
+};
+
+void madreConHijo(const prueba::HogarPrueba& h, const Caso& k) {
+    h.fila(q("Contribuyentes"), prueba::contribuyente(k.codigo, "11111111H", k.madre));
+    prueba::trabajo(h, k.codigo, "D-Declarante", 20000, 0);
+    h.fila(q("MiembrosUF"), prueba::con({{q("Codigo"), q(k.codigo)},
                                          {q("Parentesco"), q("Hijo/a")},
                                          {q("OtrasFiliaciones"), q(".")},
-                                         {q("FechaNacimiento"), q(nacimiento)},
+                                         {q("FechaNacimiento"), q(k.nacimiento)},
                                          {q("RentasAnuales"), importe(0)},
                                          {q("Perceptor"), q("D-Declarante")},
                                          {q("ImprimeRenta"), q(".")},
                                          {q("AplicaMaternidad"), q("D-Declarante")},
                                          {q("Calcular"), kSi}},
-                                        mas));
+                                        k.hijo));
+}
+
+// Calculates the household of every case in one run and checks its box.
+template <std::size_t N>
+void comprobar(const Caso (&casos)[N]) {
+    prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s =
+        prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) { madreConHijo(g, k); });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", k.casilla, k.esperado}}).join(u'\n').toStdString(), "")
+            << k.fuente;
 }
 
 // The nursery expenses of the year, the nursery months typed and, when
@@ -47,11 +68,15 @@ Columnas guarderia(double gastos, int meses, double tecleado = 0) {
     return c;
 }
 
-// What box `casilla` of the mother's return holds, when it is not `esperado`
-// ("" when it is).
-std::string distinta(const prueba::SalidaCalculo& s, const char* codigo, int casilla, const char* esperado) {
-    return s.distintas(q(codigo), {{"A_", casilla, esperado}}).join(u'\n').toStdString();
+// The maternity deduction typed for the child, with its months.
+Columnas tecleada(double importeMaternidad, int meses, const Columnas& mas = {}) {
+    return prueba::con({{q("ImporteMaternidad"), importe(importeMaternidad)}, {q("MesesMaternidad"), importe(meses)}},
+                       mas);
 }
+
+// The month and year in which the 30 days of contributions after the birth
+// were reached.
+Columnas treintaDias(int mes, int ano) { return {{q("MesCotiza"), importe(mes)}, {q("AnoCotiza"), importe(ano)}}; }
 
 }  // namespace
 
@@ -65,37 +90,24 @@ std::string distinta(const prueba::SalidaCalculo& s, const char* codigo, int cas
 // 1.000 a year nor "el importe anual total del gasto efectivo no
 // subvencionado" (p. 1501), whatever is typed. Box 1552 holds it.
 TEST(MaternidadGuarderia, MesesYLimitesDelIncremento) {
-    prueba::HogarPrueba h;
-    const struct Caso {
-        const char* codigo;
-        const char* nacimiento;
-        Columnas columnas;
-        const char* incremento;
-        const char* fuente;
-    } casos[] = {
-        {"G1", "2021-09-02", guarderia(2290, 6), "500.00",
+    const Caso casos[] = {
+        {"G1", "2021-09-02", guarderia(2290, 6), 1552, "500.00",
          "the manual's example, case b: January to June, 1.000 / 12 x 6 (pp. 1502, 1506)"},
-        {"G2", "2021-09-02", guarderia(2290, 2), "166.67",
+        {"G2", "2021-09-02", guarderia(2290, 2), 1552, "166.67",
          "the manual's example, case a: May and June, 1.000 / 12 x 2 (pp. 1503, 1504)"},
-        {"G3", "2021-11-15", guarderia(2000, 10), "833.33",
+        {"G3", "2021-11-15", guarderia(2000, 10), 1552, "833.33",
          "three on 15 November: under three on 31 October, January to October, 10 x 83,33333 (pp. 1495, 1501)"},
-        {"G4", "2021-12-20", guarderia(2000, 12), "916.67",
+        {"G4", "2021-12-20", guarderia(2000, 12), 1552, "916.67",
          "three on 20 December: January to November, 11 x 83,33333 (pp. 1495, 1501)"},
-        {"G5", "2021-03-15", guarderia(2000, 11), "666.67",
+        {"G5", "2021-03-15", guarderia(2000, 11), 1552, "666.67",
          "three in March: extended up to August, 8 x 83,33333 (pp. 1500, 1501)"},
-        {"G6", "2023-02-10",
-         prueba::con(guarderia(2000, 6), {{q("FechaAdopcion"), q("2024-09-16")}}), "333.33",
+        {"G6", "2023-02-10", prueba::con(guarderia(2000, 6), {{q("FechaAdopcion"), q("2024-09-16")}}), 1552, "333.33",
          "adopted on 16 September: September to December, 4 x 83,33333 (pp. 1496, 1499)"},
-        {"G7", "2023-05-05", guarderia(2000, 12, 1200), "1000.00", "1.200 typed: at most 1.000 a year (p. 1501)"},
-        {"G8", "2023-05-05", guarderia(600, 12, 900), "600.00",
+        {"G7", "2023-05-05", guarderia(2000, 12, 1200), 1552, "1000.00", "1.200 typed: at most 1.000 a year (p. 1501)"},
+        {"G8", "2023-05-05", guarderia(600, 12, 900), 1552, "600.00",
          "900 typed on expenses of 600: at most the expenses (p. 1501)"},
     };
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
-        madreConHijo(g, k.codigo, k.nacimiento, k.columnas);
-    });
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Caso& k : casos)
-        EXPECT_EQ(distinta(s, k.codigo, 1552, k.incremento), "") << k.fuente;
+    comprobar(casos);
 }
 
 // "El importe de la deducción por maternidad por cada hijo que otorgue
@@ -107,73 +119,35 @@ TEST(MaternidadGuarderia, MesesYLimitesDelIncremento) {
 // days of contributions after it (p. 1497). An amount typed for the child
 // (box 496) keeps within it.
 TEST(MaternidadGuarderia, LimiteAnualDeLaDeduccion) {
-    prueba::HogarPrueba h;
-    const struct Caso {
-        const char* codigo;
-        const char* nacimiento;
-        Columnas columnas;
-        const char* deduccion;
-        const char* fuente;
-    } casos[] = {
-        {"T1", "2023-05-05",
-         {{q("ImporteMaternidad"), importe(1500)}, {q("MesesMaternidad"), importe(12)}, {q("AltaSegSoc"), importe(1)}},
-         "1200.00", "registered at the birth: at most 1.200 (p. 1498)"},
-        {"T2", "2024-01-10",
-         {{q("ImporteMaternidad"), importe(1500)},
-          {q("MesesMaternidad"), importe(8)},
-          {q("MesCotiza"), importe(5)},
-          {q("AnoCotiza"), importe(2024)}},
-         "1350.00", "30 days reached in May 2024: at most 1.350 (p. 1498)"},
-        {"T3", "2024-01-10",
-         {{q("ImporteMaternidad"), importe(950)},
-          {q("MesesMaternidad"), importe(8)},
-          {q("MesCotiza"), importe(5)},
-          {q("AnoCotiza"), importe(2024)}},
-         "950.00", "the manual's twins: 8 x 100 + 150 (p. 1503)"},
-        {"T4", "2023-05-05",
-         {{q("ImporteMaternidad"), importe(1350)},
-          {q("MesesMaternidad"), importe(12)},
-          {q("MesCotiza"), importe(3)},
-          {q("AnoCotiza"), importe(2023)}},
-         "1200.00", "30 days reached in 2023: the 150 are not of 2024, at most 1.200 (p. 1498)"},
+    const Caso casos[] = {
+        {"T1", "2023-05-05", tecleada(1500, 12, {{q("AltaSegSoc"), importe(1)}}), 496, "1200.00",
+         "registered at the birth: at most 1.200 (p. 1498)"},
+        {"T2", "2024-01-10", tecleada(1500, 8, treintaDias(5, 2024)), 496, "1350.00",
+         "30 days reached in May 2024: at most 1.350 (p. 1498)"},
+        {"T3", "2024-01-10", tecleada(950, 8, treintaDias(5, 2024)), 496, "950.00",
+         "the manual's twins: 8 x 100 + 150 (p. 1503)"},
+        {"T4", "2023-05-05", tecleada(1350, 12, treintaDias(3, 2023)), 496, "1200.00",
+         "30 days reached in 2023: the 150 are not of 2024, at most 1.200 (p. 1498)"},
     };
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
-        madreConHijo(g, k.codigo, k.nacimiento, k.columnas);
-    });
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Caso& k : casos)
-        EXPECT_EQ(distinta(s, k.codigo, 496, k.deduccion), "") << k.fuente;
+    comprobar(casos);
 }
 
 // "Los hijos por naturaleza" and "los hijos adoptados y los menores
 // vinculados al contribuyente por razón de tutela o acogimiento" give the
 // right; "la deducción no resulta aplicable en el caso de nietos y demás
 // descendientes por consanguinidad distintos de los hijos" (pp. 1495-1496).
-// A woman of community 07 with a minor born in 2023 in her care, its
-// maternity deduction typed, 1.200 (box 496).
+// A minor born in 2023 in her care, its maternity deduction typed, 1.200
+// (box 496).
 TEST(MaternidadGuarderia, HijosQueDanDerecho) {
-    prueba::HogarPrueba h;
-    const struct Caso {
-        const char* codigo;
-        const char* parentesco;
-        const char* filiacion;
-        const char* deduccion;
-        const char* fuente;
-    } casos[] = {
-        {"H1", "Hijo/a", ".", "1200.00", "her child (p. 1495)"},
-        {"H2", "Otros", "1-Por razón de tutela o acogimiento", "1200.00", "a minor in her guardianship (p. 1496)"},
-        {"H3", "Otros", ".", "", "a grandchild: no deduction (p. 1496)"},
+    const char* const tutela = "1-Por razón de tutela o acogimiento";
+    const Caso casos[] = {
+        {"H1", "2023-05-05", tecleada(1200, 12), 496, "1200.00", "her child (p. 1495)"},
+        {"H2", "2023-05-05", tecleada(1200, 12, {{q("Parentesco"), q("Otros")}, {q("OtrasFiliaciones"), q(tutela)}}),
+         496, "1200.00", "a minor in her guardianship (p. 1496)"},
+        {"H3", "2023-05-05", tecleada(1200, 12, {{q("Parentesco"), q("Otros")}}), 496, "",
+         "a grandchild: no deduction (p. 1496)"},
     };
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
-        madreConHijo(g, k.codigo, "2023-05-05",
-                     {{q("Parentesco"), q(k.parentesco)},
-                      {q("OtrasFiliaciones"), q(k.filiacion)},
-                      {q("ImporteMaternidad"), importe(1200)},
-                      {q("MesesMaternidad"), importe(12)}});
-    });
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Caso& k : casos)
-        EXPECT_EQ(distinta(s, k.codigo, 496, k.deduccion), "") << k.fuente;
+    comprobar(casos);
 }
 
 // The deduction goes "de forma proporcional al número de meses" in which
@@ -183,34 +157,18 @@ TEST(MaternidadGuarderia, HijosQueDanDerecho) {
 // her tax period ending on her death (PeriodoImpositivo), takes the months
 // before the one of her death; an amount typed for the whole year too.
 TEST(MaternidadGuarderia, MesesHastaElFallecimientoDeLaMadre) {
-    prueba::HogarPrueba h;
-    const struct Caso {
-        const char* codigo;
-        const char* muerte;  // day and month ("" alive)
-        const char* nacimiento;
-        Columnas columnas;
-        int casilla;
-        const char* importe;
-        const char* fuente;
-    } casos[] = {
-        {"D1", "15-04", "2023-05-05", {{q("MesesMaternidad"), importe(12)}}, 496, "300.00",
-         "she died in April: January to March, 3 x 100"},
-        {"D2", "15-04", "2023-05-05", {{q("ImporteMaternidad"), importe(1200)}, {q("MesesMaternidad"), importe(12)}},
-         496, "300.00", "the 1.200 typed: the same three months"},
-        {"D3", "15-04", "2024-02-10", {{q("MesesMaternidad"), importe(11)}}, 496, "200.00",
-         "born in February: February and March"},
-        {"D4", "15-04", "2023-05-05", prueba::con(guarderia(2000, 12), {{q("MesesMaternidad"), importe(12)}}), 1552,
-         "250.00", "the nursery: January to March, 3 x 83,33333"},
-        {"D5", "", "2024-10-10", {{q("ImporteMaternidad"), importe(1200)}, {q("MesesMaternidad"), importe(3)}}, 496,
-         "300.00", "alive, a child born in October: the 1.200 typed are October to December, 3 x 100"},
-        {"D6", "", "2023-05-05", {{q("ImporteMaternidad"), importe(1200)}, {q("MesesMaternidad"), importe(12)}}, 496,
-         "1200.00", "alive: the twelve months"},
+    const Columnas muerta = {{q("PeriodoImpositivo"), q("15-04")}};
+    const Caso casos[] = {
+        {"D1", "2023-05-05", {{q("MesesMaternidad"), importe(12)}}, 496, "300.00",
+         "she died on 15 April: January to March, 3 x 100", muerta},
+        {"D2", "2023-05-05", tecleada(1200, 12), 496, "300.00", "the 1.200 typed: the same three months", muerta},
+        {"D3", "2024-02-10", {{q("MesesMaternidad"), importe(11)}}, 496, "200.00",
+         "born in February: February and March", muerta},
+        {"D4", "2023-05-05", prueba::con(guarderia(2000, 12), {{q("MesesMaternidad"), importe(12)}}), 1552, "250.00",
+         "the nursery: January to March, 3 x 83,33333", muerta},
+        {"D5", "2024-10-10", tecleada(1200, 3), 496, "300.00",
+         "alive, a child born in October: the 1.200 typed are October to December, 3 x 100"},
+        {"D6", "2023-05-05", tecleada(1200, 12), 496, "1200.00", "alive: the twelve months"},
     };
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& g, const Caso& k) {
-        Columnas madre;
-        if (*k.muerte) madre = {{q("PeriodoImpositivo"), q(k.muerte)}};
-        madreConHijo(g, k.codigo, k.nacimiento, k.columnas, madre);
-    });
-    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
-    for (const Caso& k : casos) EXPECT_EQ(distinta(s, k.codigo, k.casilla, k.importe), "") << k.fuente;
+    comprobar(casos);
 }
