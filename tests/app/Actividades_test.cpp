@@ -549,6 +549,64 @@ TEST(ActividadesCalculo, AgrariaEcologicaYRegadaConElectricidad) {
     }
 }
 
+// A forestry exploitation (keys 2 and 8) deducts no amortisation and takes no
+// index but the forestry one (the 2024 modules Order, annex I, instrucciones
+// 2.2 and 2.3.h; Manual práctico de Renta 2024, Parte 1, pp. 591, 604, 609),
+// nor the 35 % of diesel and 15 % of fertilisers, which the Order's
+// disposición adicional tercera grants to agricultural and livestock
+// activities (pp. 601-602). Each row: 40000 of income at 0.26, 10400, or
+// 50000 at 0.13, 6500; the general reduction 5 % (p. 609).
+TEST(ActividadesCalculo, AgrariaForestalSinAmortizacionNiOtrosIndices) {
+    const char* const forestal = "2-Actividad forestal susceptible de estar incluida en el R.E.A.G.P.";
+    const char* const cedenteForestal = "8-Cedente en las actividades forestales en régimen de aparcería";
+    const struct {
+        const char* clave;
+        const char* producto;  // the product's columns, without their ending
+        double ingreso, rendimiento, indice;
+        Columnas resto;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* fuente;
+    } casos[] = {
+        {kAgricola, "P6_%1Propias", 40000, 10400, 0.26,
+         {{q("AmortizacionTierrasPropias"), importe(2000)}, {q("GasoleoTierrasPropias"), importe(1000)},
+          {q("PlasticosTierrasPropias"), importe(1000)}},
+         {{"A_", 935, "2000.00"}, {"A_", 933, "350.00"}, {"A_", 934, "150.00"}, {"A_", 936, "7900.00"},
+          {"A_", 904, "7505.00"}},
+         "cereals: 10400 - 2000 - 350 - 150 = 7900 (pp. 601-603), less 395"},
+        {forestal, "P8_%1", 40000, 10400, 0.26,
+         {{q("AmortizacionTierrasPropias"), importe(2000)}, {q("GasoleoTierrasPropias"), importe(1000)},
+          {q("PlasticosTierrasPropias"), importe(1000)}},
+         {{"A_", 935, ""}, {"A_", 933, ""}, {"A_", 934, ""}, {"A_", 936, "10400.00"}, {"A_", 904, "9880.00"}},
+         "forestry of a cut of 30 years or less: nothing off 10400 (p. 604), less 520"},
+        {forestal, "P8_%1", 40000, 10400, 0.26,
+         {{q("PersonalAsalariado"), importe(0.9)}, {q("ActividadEcologica"), kSi}, {q("PorCultivoEnergia"), importe(50)}},
+         {{"A_", 938, ""}, {"A_", 941, ""}, {"A_", 988, ""}, {"A_", 944, "10400.00"}, {"A_", 904, "9880.00"}},
+         "no staff, organic or irrigation index on forestry (p. 609): 10400, less 520"},
+        {cedenteForestal, "P4_%1", 50000, 6500, 0.13,
+         {{q("ActividadForestal"), kSi}, {q("AmortizacionTierrasPropias"), importe(500)}},
+         {{"A_", 935, ""}, {"A_", 936, "6500.00"}, {"A_", 943, "0.80"}, {"A_", 944, "5200.00"},
+          {"A_", 904, "4940.00"}},
+         "the forestry index 0.80 on 6500, not on 6000 (p. 609): 5200, less 260"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, false);
+        const QString producto = QString::fromUtf8(k.producto);
+        Columnas c = {{q("Perceptor"), q("D-Declarante")},
+                      {q("ClaveActividad"), q(k.clave)},
+                      {q("PequeñaEmpresa"), q("No")},
+                      {producto.arg(q("Ingreso")), importe(k.ingreso)},
+                      {producto.arg(q("Rendimiento")), importe(k.rendimiento)},
+                      {producto.arg(q("Indice")), importe(k.indice)}};
+        c.insert(c.end(), k.resto.begin(), k.resto.end());
+        fila(h, "Actividades Agrarias", c);
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kCodigoActividades, k.casillas), QStringList());
+    }
+}
+
 TEST(ActividadesCalculo, InicioDeActividadDeUnMatrimonio) {
     prueba::HogarPrueba h;
     contribuyenteDe07(h, true);

@@ -5,6 +5,7 @@
 #include "calc/common/ParadasCalculo.h"
 #include "calc/income/ActividadesInt.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -58,19 +59,40 @@ constexpr int kForestal = 85, kSumaRendimientos = 86, kAmortizacion = 87, kPrevi
 // actividad forestal excluidos del R.E.A.G.P.» and «Cedente en las
 // actividades forestales en régimen de aparcería».
 constexpr int kClavesForestales[] = {2, 6, 8};
+// Of those, the forestry exploitations themselves (keys 2 and 8), which
+// deduct no amortisation and take no index but the forestry one (below).
+constexpr int kClavesExplotacionForestal[] = {2, 8};
 
-bool claveForestal(const Fila& f) {
+template <std::size_t N>
+bool claveEntre(const Fila& f, const int (&claves)[N]) {
     const QString clave = f.texto(QStringLiteral("ClaveActividad")).trimmed();
     if (clave.isEmpty() || !clave[0].isDigit()) return false;
     const int digito = clave[0].digitValue();
-    for (int k : kClavesForestales)
+    for (int k : claves)
         if (digito == k) return true;
     return false;
 }
 
+bool claveForestal(const Fila& f) { return claveEntre(f, kClavesForestales); }
+
 // The boxes of the product indices of the detail (P1..P16).
 constexpr int kCasillaIndice[17] = {0,    1249, 1250, 1251, 1252, 1253, 1254, 1255, 1256,
                                     1257, 1258, 1259, 1260, 1261, 2029, 2030, 2031};
+
+// A forestry exploitation deducts no amortisation (the 2024 modules Order,
+// annex I, instrucción 2.2: "Cuando se trate de actividades forestales, para
+// el cálculo del rendimiento neto minorado no se deducirán las
+// amortizaciones"), nor the diesel and fertilisers, whose reductions its
+// disposición adicional tercera grants to "las actividades agrícolas y
+// ganaderas", and takes no index but its own (instrucción 2.3.h: "A las
+// actividades forestales únicamente le será aplicable el índice señalado en
+// la letra h)"); the agency's 2024 manual, Parte 1, pp. 591, 601-604, 609.
+void soloIndiceForestal(std::vector<Moneda>& v) {
+    for (int i : {kAmortPropias, kAmortArrendadas, kAmortGanado, kAmortizacion, kGasoleoPropias, kGasoleoArrendadas,
+                  kGasoleoGanado, kPlasticosPropias, kPlasticosArrendadas, kPlasticosGanado, kMediosAjenos, kPersonal,
+                  kPiensos, kArrendadasIndice, kPequenaEmpresa, kEcologica, kEnergia})
+        v[i] = Moneda();
+}
 
 }  // namespace
 
@@ -112,6 +134,7 @@ std::vector<Moneda> ImportesAgrariosFila(const EstadoCalculo& e, const Fila& fil
     v[kPlasticosArrendadas] = importe("PlasticosArrendadas");
     v[kPlasticosGanado] = importe("PlasticosGanaderas");
     v[kEnergia] = importe("PorCultivoEnergia");
+    if (claveEntre(fila, kClavesExplotacionForestal)) soloIndiceForestal(v);
     // Catastrophes: the indicator (1 a share of the yield), or the amount
     // typed when there is one.
     const QString dana = fila.texto(QStringLiteral("IndicadorDANA")).trimmed();
