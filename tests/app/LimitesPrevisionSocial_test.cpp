@@ -296,3 +296,46 @@ TEST(LimitesPrevisionSocial, AportacionesAParientesConDiscapacidad) {
     for (const Caso& k : casos)
         EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 42, k.c42}}).join(u'\n').toStdString(), "") << k.codigo;
 }
+
+// A married couple of professional sportspeople, each with a salary of
+// 60000, contributes to the mutual scheme of sportspeople (DA 11ª LIRPF):
+// each reduces the lesser of his net yields and 24250 (p. 1173), and in the
+// joint return the limits are "aplicados individualmente por cada ...
+// mutualista" (p. 162). Box 686, the reduction, in the joint return and in
+// each one's own.
+TEST(LimitesPrevisionSocial, DeportistasEnLaDeclaracionConjunta) {
+    const struct Caso {
+        const char* codigo;
+        double declarante, conyuge;
+        const char *conjunta, *propiaD, *propiaC;
+    } casos[] = {
+        {"DP1", 20000, 20000, "40000.00", "20000.00", "20000.00"},
+        {"DP2", 30000, 20000, "44250.00", "24250.00", "20000.00"},  // his 30000 within his 24250
+        {"DP3", 20000, 0, "20000.00", "20000.00", ""},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [](const prueba::HogarPrueba& h, const Caso& k) {
+        h.fila(q("Contribuyentes"),
+               prueba::contribuyente(k.codigo, "69696969A",
+                                     {{q("EstadoCivil"), q("C-Casado")}, {q("TributacionIRPF"), QVariant()}}));
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1971-03-03")},
+                                 {q("NIF"), q("70707070G")},
+                                 {q("Calcular"), prueba::kSi}});
+        const std::pair<const char*, double> miembros[] = {{"D-Declarante", k.declarante}, {"C-Cónyuge", k.conyuge}};
+        for (const auto& [perceptor, cantidad] : miembros) {
+            prueba::trabajo(h, k.codigo, perceptor, 60000, 0);
+            if (cantidad > 0)
+                aportacion(h, k.codigo,
+                           {{q("Perceptor"), q(perceptor)}, {q("AportacionDeportistas"), importe(cantidad)}});
+        }
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos)
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"__", 686, k.conjunta}, {"A_", 686, k.propiaD}, {"B_", 686, k.propiaC}})
+                      .join(u'\n')
+                      .toStdString(),
+                  "")
+            << k.codigo;
+}

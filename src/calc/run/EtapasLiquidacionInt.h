@@ -56,9 +56,12 @@ void CalcularExcesosPensiones(ContextoCalculo& ctx, int slot, int miembro, Aport
 // `casillaReduccion`. `puntero` is
 // the box that ends the member's detail line (its person code five boxes
 // before). `importe` comes back as what exceeds the limits; `bandera` as
-// the caller's flag of the joint repeated pass.
+// the caller's flag of the joint repeated pass. The box's legal limit is
+// counted above `previo`, what it held before: a limit of each member passes
+// what the members before him reduced.
 void AplicarAportacionPension(ContextoCalculo& ctx, int slot, int miembro, Moneda& margen, Moneda& importe,
-                              int casillaReduccion, const QString& tipo, int puntero, int& bandera);
+                              int casillaReduccion, const QString& tipo, int puntero, int& bandera,
+                              Moneda previo = Moneda());
 
 // Spreads `aplicado` over the member's earlier-year rows of the kind and
 // writes the kind's line (into the scratch line when another person's line

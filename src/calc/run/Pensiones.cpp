@@ -184,8 +184,9 @@ public:
 private:
     Moneda& c(int casilla) { return e_.Casillas(casilla, slot_); }
     void cerrar(const QString& tipo) { CerrarLineaPension(ctx_, slot_, tipo, modalidad_, codigo_); }
-    void aplicar(Moneda& importe, int casilla, const QString& tipo, int puntero, int& bandera) {
-        AplicarAportacionPension(ctx_, slot_, j_, L_, importe, casilla, tipo, puntero, bandera);
+    void aplicar(Moneda& importe, int casilla, const QString& tipo, int puntero, int& bandera,
+                 Moneda previo = Moneda()) {
+        AplicarAportacionPension(ctx_, slot_, j_, L_, importe, casilla, tipo, puntero, bandera, previo);
     }
     void excesos(int puntero, Moneda importe, const QString& tipo) {
         AplicarExcesosPensiones(ctx_, slot_, j_, puntero, importe, tipo, L_);
@@ -649,9 +650,12 @@ void PensionesMiembro::deportistas() {
     c(687) += aportacion;
     // The reduction takes the contribution within the net yields and the
     // legal limit, as box 687 shows it.
+    // Its 24250 are each mutualist's, in a joint return too (art. 84.2.1º
+    // LIRPF; the agency's Manual práctico de Renta 2024, Parte 1, p. 162):
+    // the box holds what the members before this one reduced.
     Moneda importe = aportacion;
     int bandera = -1;
-    aplicar(importe, 686, PLD, k + 2, bandera);
+    aplicar(importe, 686, PLD, k + 2, bandera, c(686));
     cerrar(PLD);
 }
 
@@ -761,10 +765,10 @@ void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, cons
 }
 
 void AplicarAportacionPension(ContextoCalculo& ctx, int slot, int miembro, Moneda& margen, Moneda& importe,
-                              int casillaReduccion, const QString& tipo, int puntero, int& bandera) {
+                              int casillaReduccion, const QString& tipo, int puntero, int& bandera, Moneda previo) {
     EstadoCalculo& e = ctx.estado;
     auto c = [&](int n) -> Moneda& { return e.Casillas(n, slot); };
-    const Moneda maximo = maximoReduccion(e.Constantes.importes->prevision, casillaReduccion);
+    const Moneda maximo = previo + maximoReduccion(e.Constantes.importes->prevision, casillaReduccion);
     const int linea = punteroDe(tipo, puntero);
 
     if (importe < margen) {
