@@ -585,7 +585,12 @@ TEST(DeduccionesLimitePorDeclaracion, LaRiojaAlquilerDeJovenesDeDosClases) {
 //   half the limit, 25;
 // - one of 1000 each: 50 + 50 = 100 jointly, 50 in each return;
 // - his 1000 and 200: 50 + 30 = 80;
-// - his 200, 1000 and 600 (30, 50 and 50): the two that deduct most, 100.
+// - his 200, 1000 and 600 (30, 50 and 50): the two that deduct most, 100;
+// - his 1000 and 200 (50 and 30), hers 300 (45): the unit's two are his 50
+//   and her 45, jointly 95; his return takes 50, not 80;
+// - one of 300 of both (45; 15 % of 150 = 22.50 in each return), his 1000
+//   (50), hers 200 (30): the unit's two are his and the one of both, 95
+//   jointly, 50 + 22.50 = 72.50 to him, 22.50 to her, not 52.50.
 TEST(DeduccionesLimitePorDeclaracion, LaRiojaBicicletasPorVehiculo) {
     struct Bicicleta {
         const char* titular1 = nullptr;
@@ -605,6 +610,16 @@ TEST(DeduccionesLimitePorDeclaracion, LaRiojaBicicletasPorVehiculo) {
          "100.00",
          "100.00",
          ""},
+        {"BIUNI1",
+         {{"D-Declarante", ".", 1000}, {"D-Declarante", ".", 200}, {"C-Cónyuge", ".", 300}},
+         "95.00",
+         "50.00",
+         "45.00"},
+        {"BIUNI2",
+         {{"D-Declarante", "C-Cónyuge", 300}, {"D-Declarante", ".", 1000}, {"C-Cónyuge", ".", 200}},
+         "95.00",
+         "72.50",
+         "22.50"},
     };
     prueba::HogarRegional h;
     QStringList codigos;

@@ -425,9 +425,14 @@ struct EstadoCalculo {
         bool otroMunicipio = false;
     };
     std::array<ContratosAlquiler, SlotsCasillas> ContratosAlquilerRioja;
-    // La Rioja's bicycles, by slot, one a row (one vehicle): what the slot
-    // deducts for it; only the unit's two that deduct most count.
-    std::array<std::vector<Moneda>, SlotsCasillas> BicicletasRioja;
+    // La Rioja's bicycles, by slot, one a row (one vehicle): the row's
+    // Contador and what the slot deducts for it; only the unit's two that
+    // deduct most count, in the spouses' individual returns as well.
+    struct BicicletaRioja {
+        Moneda fila;
+        Moneda deduccion;
+    };
+    std::array<std::vector<BicicletaRioja>, SlotsCasillas> BicicletasRioja;
     // The persons of the Illes Balears care items, by slot, one a row: their
     // limits go by person, and each row of them is one person. The item, what
     // the slot takes of the row's expense (in the joint return, each spouse's

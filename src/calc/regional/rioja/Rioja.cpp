@@ -4,7 +4,6 @@
 #include "calc/regional/DerechoCompartido.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace vex::calc::autonomicas {
@@ -234,20 +233,15 @@ void alquilerRioja(FilaAutonomica& f, const DeduccionesRioja& a) {
 // Bicycles: each row one vehicle, 15 % of its price up to 50; the price
 // and the limit are prorated between the holders of the invoice, so a row of
 // both spouses gives each individual return half of each (Manual práctico de
-// Renta 2024, Parte 2, p. 451). Of the rows of the return, the two vehicles
-// that deduct most count.
+// Renta 2024, Parte 2, p. 451). The rows add up here; the final rules keep
+// the vehicles that count.
 void bicicletas(FilaAutonomica& f, const DeduccionesRioja& a) {
     const Moneda precio = f.compartido(f.importe(QStringLiteral("BicicletasNormalesrRioja")));
     f.sumar(2695, precio);
     f.poner(2696, 1);
-    std::vector<Moneda>& vehiculos = f.estado().BicicletasRioja[f.slot()];
-    vehiculos.push_back(std::min(Redondear2(precio * a.porcentajeBicicletas), f.compartido(a.maximaBicicletas)));
-    std::vector<Moneda> mayores = vehiculos;
-    std::sort(mayores.begin(), mayores.end(), std::greater<>());
-    if (mayores.size() > static_cast<std::size_t>(a.vehiculosBicicletas)) mayores.resize(a.vehiculosBicicletas);
-    Moneda total;
-    for (Moneda deduccion : mayores) total += deduccion;
-    f.poner(1543, total);
+    const Moneda deduccion = std::min(Redondear2(precio * a.porcentajeBicicletas), f.compartido(a.maximaBicicletas));
+    f.sumar(1543, deduccion);
+    f.estado().BicicletasRioja[f.slot()].push_back({f.contador(), deduccion});
 }
 
 void mesesHijos(FilaAutonomica& f, const DeduccionesRioja& a) {
@@ -466,6 +460,7 @@ public:
         donaciones();
         deporte();
         intereses();
+        bicicletas();
     }
 
 private:
@@ -632,6 +627,37 @@ private:
             propio = s.ImporteAutonomico2;
         }
         if (c(1874) == 0) c(1874) = Redondear2(a.porcentajeIntereses * std::min(propio, porPersona).d());
+    }
+
+    // Bicycles: "2 vehículos por unidad familiar" (Manual práctico de Renta
+    // 2024, Parte 2, p. 451). A spouse's individual return counts the other's
+    // vehicles too, a row of both once with what the two returns deduct for
+    // it, and takes its part of the unit's two that deduct most; the page
+    // does not say which two, so between equal ones the row entered first.
+    void bicicletas() {
+        struct Vehiculo {
+            Moneda fila, parte, unidad;
+        };
+        std::vector<Vehiculo> vehiculos;
+        for (const EstadoCalculo::BicicletaRioja& b : e.BicicletasRioja[l.slot()])
+            vehiculos.push_back({b.fila, b.deduccion, b.deduccion});
+        const bool deConyuge = persona == Persona::Declarante || persona == Persona::Conyuge;
+        const int otro = deConyuge && conyugeVivo(k)
+                             ? slotIndividualDe(e, persona == Persona::Declarante ? Persona::Conyuge : Persona::Declarante)
+                             : -1;
+        if (otro >= 0)
+            for (const EstadoCalculo::BicicletaRioja& b : e.BicicletasRioja[otro]) {
+                const auto mismo = std::ranges::find(vehiculos, b.fila, &Vehiculo::fila);
+                if (mismo != vehiculos.end()) mismo->unidad += b.deduccion;
+                else vehiculos.push_back({b.fila, Moneda(), b.deduccion});
+            }
+        if (vehiculos.empty()) return;
+        std::ranges::sort(vehiculos, [](const Vehiculo& x, const Vehiculo& y) {
+            return x.unidad != y.unidad ? x.unidad > y.unidad : x.fila < y.fila;
+        });
+        if (vehiculos.size() > static_cast<std::size_t>(a.vehiculosBicicletas)) vehiculos.resize(a.vehiculosBicicletas);
+        c(1543) = Moneda();
+        for (const Vehiculo& v : vehiculos) c(1543) += v.parte;
     }
 
     const DeduccionesRioja& a;
