@@ -639,3 +639,42 @@ TEST(DeduccionesLimitePorDeclaracion, LaRiojaBicicletasPorVehiculo) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1543, k.conjunta}, {"A_", 1543, k.el}, {"B_", 1543, k.ella}}), "")
             << k.codigo;
 }
+
+// Asturias, sustainable forest management (p. 92): "El 30 por 100 de las
+// cantidades invertidas ... el importe máximo será de 1.000 euros por
+// contribuyente", each owner of woodland his own. A couple earning 60000
+// each (quotas far above the deductions), box 1337:
+// - 4000 each: 1200 each capped, 1000 + 1000 = 2000 jointly, 1000 apart;
+// - he 2000, she 5000: 600 + 1000 = 1600 jointly, 600 and 1000;
+// - he 5000 alone: 1000 jointly and in his return, nothing in hers;
+// - 6000 in one row of both: 3000 each, 900 + 900 jointly, 900 apart;
+// - he 3000 and 2000 in two rows: 1500 of his, 1000 jointly and apart.
+TEST(DeduccionesLimitePorDeclaracion, AsturiasGestionForestalPorContribuyente) {
+    const struct {
+        const char* codigo;
+        double suyo, suyoOtro, deElla, deAmbos;
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"FOR4040", 4000, 0, 4000, 0, "2000.00", "1000.00", "1000.00"},
+        {"FOR2050", 2000, 0, 5000, 0, "1600.00", "600.00", "1000.00"},
+        {"FOR50", 5000, 0, 0, 0, "1000.00", "1000.00", ""},
+        {"FORAMB", 0, 0, 0, 6000, "1800.00", "900.00", "900.00"},
+        {"FORDOS", 3000, 2000, 0, 0, "1000.00", "1000.00", ""},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.matrimonio(k.codigo, "03", 60000, 60000);
+        const char* forestal = "GestionForestalAsturias";
+        for (double v : {k.suyo, k.suyoOtro})
+            if (v > 0) h.autonomica(k.codigo, "03", "D-Declarante", ".", {{q(forestal), importe(v)}});
+        if (k.deElla > 0) h.autonomica(k.codigo, "03", "C-Cónyuge", ".", {{q(forestal), importe(k.deElla)}});
+        if (k.deAmbos > 0) h.autonomica(k.codigo, "03", "D-Declarante", "C-Cónyuge", {{q(forestal), importe(k.deAmbos)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1337, k.conjunta}, {"A_", 1337, k.el}, {"B_", 1337, k.ella}}), "")
+            << k.codigo;
+}

@@ -108,6 +108,8 @@ private:
         if (!f.positivo(q("GestionForestalAsturias"))) return;
         f.poner(2494, 1);
         f.sumarCompartido(1337, f.importe(q("GestionForestalAsturias")));
+        // Whose the forest is, for the joint return's limit per taxpayer.
+        if (f.conjuntaDeMatrimonio()) f.RepartirPorClase(QLatin1Char('Q'), f.importe(q("GestionForestalAsturias")));
     }
 
     void hijosRurales() {
@@ -439,10 +441,19 @@ private:
             c(1706) = Moneda();
     }
 
+    // Sustainable forest management: 30 % "y el importe máximo será de 1.000
+    // euros por contribuyente" (Manual práctico de Renta 2024, Parte 2,
+    // p. 92): in a couple's joint return each spouse's own investment against
+    // a limit of his own, a row of both half each.
     void forestal() {
         c(2493) = c(1337);
-        c(1337) = Redondear2(c(1337) * a.porcentajeForestal);
-        l.limitar(1337, a.maximaForestal);
+        if (persona.conjunta() && conyugeVivo)
+            c(1337) = forestalDe(l.totales(1).ImporteAutonomico2) + forestalDe(l.totales(2).ImporteAutonomico2);
+        else
+            c(1337) = forestalDe(c(1337));
+    }
+    Moneda forestalDe(Moneda invertido) const {
+        return std::min(Redondear2(invertido * a.porcentajeForestal), a.maximaForestal);
     }
 
     void despoblacion() {
