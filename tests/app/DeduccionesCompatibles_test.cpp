@@ -431,3 +431,42 @@ TEST(DeduccionesCompatibles, MadridAccionesNuevasYDelMercadoAlternativo) {
         EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 1739, k.nuevas}, {"A_", 1741, k.alternativo}}), "")
             << k.codigo << ": " << k.fuente;
 }
+
+// Aragón, birth of the first or second child in a municipality of less than
+// 10.000 inhabitants (p. 70: 100 and 150, 200 and 300 when the bases do not
+// pass 23000 individually) against the birth of a child with a disability
+// of 33 % or more (p. 54: 200): "La incompatibilidad está referida a un mismo
+// hijo ... en caso de declaración conjunta solo cabe aplicar una de las
+// deducciones" (p. 71), the more favourable. A single mother whose only
+// child, born in 2024 with a disability of 33, lives with her alone:
+// - earning 20000 (base 18000), her first child: 200 and 200, one of them;
+// - earning 40000 (base 38000), her first child: 100 against 200, the 200;
+// - earning 20000 with a son of 2018, her second child: 300 against 200.
+TEST(DeduccionesCompatibles, AragonPrimerHijoEnMunicipioPequenoODiscapacidad) {
+    const struct {
+        const char* codigo;
+        double salario;
+        const char* hermano;
+        const char* orden;
+        const char *discapacidad, *municipio;
+    } casos[] = {
+        {"PRIMBAJA", 20000, nullptr, "1-Primer hijo", "200.00", ""},
+        {"PRIMALTA", 40000, nullptr, "1-Primer hijo", "200.00", ""},
+        {"SEGBAJA", 20000, "2018-04-04", "2-Segundo hijo", "", "300.00"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, "02", "1985-05-10", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", k.salario);
+        if (k.hermano) h.hijo(k.codigo, k.hermano, "D-Declarante");
+        h.hijo(k.codigo, "2024-03-01", "D-Declarante", {{q("Discapacidad"), importe(33)}});
+        h.autonomica(k.codigo, "02", "D-Declarante", ".", {{q("HijosMunicipiosPequenosAragon"), q(k.orden)}});
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", 710, k.discapacidad}, {"A_", 2020, k.municipio}}), "")
+            << k.codigo;
+}

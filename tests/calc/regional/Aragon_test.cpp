@@ -139,8 +139,9 @@ TEST_F(Aragon, EtapaFinal) {
         {false, false, -1, {{1122, 0, 1000}, {27, 0, 20000}, {706, 0, 2000}}, {{811, 0, 1000}, {1122, 0, 30}},
          "social rent: 1000 x 2000 / 20000 = 100, 30 %"},
         {true, false, -1, {{190, 0, 20000}, {2020, 0, 150}, {710, 0, 300}},
-         {{2020, 0, 300}, {710, 0, 300}, {1405, 0, 1}, {1406, 0, 3}},
-         "small municipalities: 2020 doubled to 300 = 710, both stay"},
+         {{2020, 0, 0}, {710, 0, 300}, {1405, 0, 1}, {1406, 0, 3}},
+         "small municipalities: 2020 doubled to 300 = 710, one of them stays (Manual práctico de Renta 2024, "
+         "Parte 2, p. 71: only one of the two deductions)"},
         {true, false, -1, {{190, 0, 40000}, {2020, 0, 150}, {710, 0, 300}, {2473, 0, 1}},
          {{2020, 0, 0}, {2473, 0, 0}, {710, 0, 300}},
          "above the limit 2020 is not doubled: 150 < 300, box 710 stays"},

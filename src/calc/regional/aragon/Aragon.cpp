@@ -434,10 +434,14 @@ private:
         if (c(1780) < 0) c(1780) = Moneda();
     }
 
-    // Children in small municipalities against box 710 of the family data.
+    // Children in small municipalities against box 710 of the family data:
+    // the two exclude each other for one child, "en caso de declaración
+    // conjunta solo cabe aplicar una de las deducciones" (Manual práctico de
+    // Renta 2024, Parte 2, p. 71), so one is kept, the larger, also when
+    // both come to the same amount.
     void municipiosPequenos() {
         if (pasa(c(190), a.rentaMunicipiosPequenos)) c(2020) = Moneda(2 * c(2020));
-        if (c(2020) < c(710)) cero({2020, 2472, 2473, 2474});
+        if (c(710) > 0 && c(2020) <= c(710)) cero({2020, 2472, 2473, 2474});
         else if (c(710) < c(2020)) c(710) = Moneda();
         if (c(710) > 0) {
             const double v = c(710).d();
