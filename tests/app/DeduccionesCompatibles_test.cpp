@@ -320,9 +320,12 @@ TEST(DeduccionesCompatibles, LaRiojaAlquilerDeJovenesSinDeduccionPorVivienda) {
 // each 15 % of the rent up to 3000 (450 at most). The taxpayer applies one
 // of them, whatever contract each was for: the larger. The large-family 200
 // (p. 223) and the single-parent 200 (p. 224) exclude only their own rents
-// (pp. 240 and 242), so they stay beside the dación's. A single tenant
-// earning 14000 (base 4698, within 12500 less the descendants' minimum),
-// one row of the dación's rent and one of the other kind's.
+// (pp. 240 and 242), so they stay beside the dación's. Each of them is 15 %
+// of the rent of its own kind only (pp. 236, 237, 239, 241 and 243): in the
+// rows ending in 2, 1000 of the other kind give 150, not 15 % of the 3000 of
+// both rents, and the dación's 300 stays. A single tenant earning 14000 (base
+// 4698, within 12500 less the descendants' minimum), one row of the dación's
+// rent and one of the other kind's.
 TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerTrasDacionUnoSolo) {
     const struct {
         const char* codigo;
@@ -348,6 +351,14 @@ TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerTrasDacionUnoSolo) {
          "pp. 224, 242: the dación's 450 against the single parent's 300; the 200 stays"},
         {"CDF", "1980-03-01", 0, 3, true, false, 2, 1000, 4000, 2933, "", "450.00", 1715, "200.00",
          "pp. 223, 240: the dación's 450 against the large family's 150; the 200 stays"},
+        {"CDJ3", "1992-03-01", 0, 0, false, false, 0, 1000, 2000, 1792, "", "300.00", 0, nullptr,
+         "pp. 236-238: the dación's 300 against the young's 150"},
+        {"CDD2", "1980-03-01", 65, 0, false, false, 4, 1000, 2000, 2935, "", "300.00", 0, nullptr,
+         "pp. 237, 243: the dación's 300 against the disabled tenant's 150"},
+        {"CDM2", "1980-03-01", 0, 1, false, true, 3, 1000, 2000, 2934, "", "300.00", 2929, "200.00",
+         "pp. 224, 241: the dación's 300 against the single parent's 150; the 200 stays"},
+        {"CDF2", "1980-03-01", 0, 3, true, false, 2, 1000, 2000, 2933, "", "300.00", 1715, "200.00",
+         "pp. 223, 239: the dación's 300 against the large family's 150; the 200 stays"},
     };
     prueba::HogarRegional h;
     QStringList codigos;
@@ -378,6 +389,31 @@ TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerTrasDacionUnoSolo) {
             EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", k.casillaFamilia, k.familia}}), "") << k.codigo;
         }
     }
+}
+
+// A joint return works each rent out on the rents of its kind that both
+// spouses paid (pp. 237 and 239), 25000 being the joint limit: a couple
+// earning 14000 and 12000 (26000 less expenses and the descendants' minimum,
+// within it),
+// a general large family with three children, a rent of both of 1000 of the
+// large family's kind and one of 2000 after a dación en pago. The large
+// family's rent is 150, the dación's 300 stays (p. 238), and the large-family
+// 200 (p. 223), excluded only by its own rent (p. 240), stays.
+TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerDeCadaClaseEnLaConjunta) {
+    prueba::HogarRegional h;
+    h.contribuyente("CDC", "07", "1980-03-01", "C-Casado", "C-Conjunta",
+                    {{q("NumeroFamiliaNumerosa"), q("07/000123")}, {q("CategoriaFamiliaNumerosa"), q("G-General")}});
+    h.conyuge("CDC", "1982-05-01");
+    h.salario("CDC", "D-Declarante", 14000);
+    h.salario("CDC", "C-Cónyuge", 12000);
+    for (const char* nacido : {"2012-06-01", "2014-06-01", "2016-06-01"}) h.hijo("CDC", nacido);
+    const std::pair<int, int> alquileres[] = {{2, 1000}, {1, 2000}};  // kind, rent of the year
+    for (const auto& [tipo, alquiler] : alquileres)
+        h.autonomica("CDC", "07", "D-Declarante", "C-Cónyuge",
+                     {{q("AlquilerRestoMancha"), importe(alquiler)}, {q("TipoAlquilerMancha"), importe(tipo)}});
+    const prueba::SalidaCalculo s = h.calcular({q("CDC")});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(prueba::distintas(s, "CDC", {{"__", 2932, "300.00"}, {"__", 2933, ""}, {"__", 1715, "200.00"}}), "");
 }
 
 // The incompatibility is the taxpayer's (p. 238, "el contribuyente"): a

@@ -102,6 +102,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     for (auto& mitades : MitadesDeAmbos) mitades.clear();
     for (auto& partos : PartosCastillaLaMancha) partos.clear();
     AlquilerDacionDeAmbos.fill(false);
+    AlquileresClaseCastillaLaMancha.fill({});
     LimiteEstudiosCanarias.fill({});
     for (auto& nacidos : NacidosConDiscapacidad) nacidos.clear();
     VentasBalearesPlantilla.fill({});

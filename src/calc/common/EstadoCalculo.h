@@ -491,6 +491,11 @@ struct EstadoCalculo {
     // it is of both spouses, whose limit the two tenants share only when both
     // have the right (Manual práctico de Renta 2024, Parte 2, p. 238).
     std::array<bool, SlotsCasillas> AlquilerDacionDeAmbos{};
+    // Castilla-La Mancha's rents of kinds 2 to 4 (a large family, a single
+    // parent, a tenant with a disability), by slot and kind: each deduction is
+    // worked out on the rent of its own kind only, not on every rent of the
+    // return (Manual práctico de Renta 2024, Parte 2, pp. 239-243).
+    std::array<std::array<Moneda, 3>, SlotsCasillas> AlquileresClaseCastillaLaMancha{};
     // Canarias' studies below higher education, by slot: the limit of the
     // children after the first, 66 each (its holders' part of it in an
     // individual return); the later child's boxes 2563 and 2564 show only the

@@ -159,6 +159,9 @@ TEST_F(CastillaLaMancha, EtapaFinal) {
     comprobar(casos, [&](const Caso& k) {
         if (k.conjunta) conjunta();
         e.Contexto.CategoriaFamiliaNumerosaCalculo = k.grado;
+        // The rows of these cases paid only a rent of kind 2: the rows' stage
+        // keeps it as the kind's rent beside box 1414.
+        if (c(2948) > 0) e.AlquileresClaseCastillaLaMancha[0][0] = c(1414);
         final(0);
     });
 }

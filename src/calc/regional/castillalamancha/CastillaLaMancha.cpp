@@ -49,9 +49,10 @@ void alquilerJoven(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a) {
 }
 
 // Rent of the other kinds. Kind 1 (after a dación en pago) adds to box 2937
-// and marks a rent of both spouses; kinds 2 to 4 fill their group, which
-// stands for the landlord line the row itself filled (and only that one: the
-// lines of earlier rows stay). Any other kind records only the landlord lines.
+// and marks a rent of both spouses; kinds 2 to 4 add to their kind's rent
+// and fill their group, which stands for the landlord line the row itself
+// filled (and only that one: the lines of earlier rows stay). Any other kind
+// records only the landlord lines.
 void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int tipo) {
     const Moneda importe = f.compartido(f.importe(QStringLiteral("AlquilerRestoMancha")));
     const bool primeraLinea = f.c(1994) == 0;
@@ -77,6 +78,7 @@ void alquilerResto(FilaAutonomica& f, const DeduccionesCastillaLaMancha& a, int 
         if (!grupo) return;
     }
     f.poner(g, importe);
+    f.estado().AlquileresClaseCastillaLaMancha[static_cast<std::size_t>(f.slot())][static_cast<std::size_t>(tipo - 2)] += importe;
     f.poner(g + 1, 366);
     f.poner(g + 2, !conyugeVivo(f.contribuyente()) || unTitular ? 1 : 2);
     f.ponerContador(g + 3);
@@ -299,19 +301,26 @@ private:
         if (c(750) == 0) c(679) = Moneda();
     }
 
-    // Rent of the young (kind 1 of the rows' rents).
+    // 15 % (or `porcentaje`) of a kind's rents up to the kind's limit.
+    static Moneda deduccionAlquiler(Moneda rentas, Moneda limite, double porcentaje) {
+        return Redondear2(std::min(rentas, limite) * porcentaje);
+    }
+
+    // Rent of the young. Its base is what the young paid for their own rents
+    // (boxes 1790 and 1792 of the rows), not the return's every rent of box
+    // 1414, which holds those of the other kinds too (Manual práctico de
+    // Renta 2024, Parte 2, p. 236).
     void alquilerJovenes() {
+        const Moneda rentas = c(1790) + c(1792);
         if (rentaAlquiler(w)) {
             if (c(1790) > 0) {
-                c(1428) = std::min(c(1414), a.baseMaximaAlquiler);
-                c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
+                c(1136) = deduccionAlquiler(rentas, a.baseMaximaAlquiler, a.porcentajeAlquiler);
                 c(1428) = c(1414);
                 c(1790) = c(1136);
                 c(1792) = Moneda();
             }
             if (c(1792) > 0) {
-                c(1428) = std::min(c(1414), a.baseMaximaAlquilerIncrementado);
-                c(1136) = Redondear2(c(1428) * a.porcentajeAlquilerIncrementado);
+                c(1136) = deduccionAlquiler(rentas, a.baseMaximaAlquilerIncrementado, a.porcentajeAlquilerIncrementado);
                 c(1428) = c(1414);
                 c(1792) = c(1136);
             }
@@ -345,7 +354,7 @@ private:
     void alquilerDacion() {
         const bool deAmbos = l.estado().AlquilerDacionDeAmbos[static_cast<std::size_t>(l.slot())];
         if (c(2937) > 0 && rentaAlquiler(baseAlquiler()))
-            c(2932) = Redondear2(std::min(c(2937), limiteAlquiler(deAmbos, a.derechoAlquilerDacion)) * a.porcentajeAlquiler);
+            c(2932) = deduccionAlquiler(c(2937), limiteAlquiler(deAmbos, a.derechoAlquilerDacion), a.porcentajeAlquiler);
         else
             c(2932) = Moneda();
         excluyenteConDacion(1792);
@@ -368,15 +377,18 @@ private:
         if (casilla == 1792) c(1790) = Moneda();  // the young's rent at the normal rate, a part of box 1792
     }
 
-    // Rent kinds 2, 3 and 4.
+    // Rent kinds 2, 3 and 4, each on the rent of its own kind (Manual
+    // práctico de Renta 2024, Parte 2, pp. 239, 241 and 243).
     void alquileresOtrasClases() {
+        const auto& rentas = l.estado().AlquileresClaseCastillaLaMancha[static_cast<std::size_t>(l.slot())];
         const struct {
             int marca;  // the group's number of tenants (2: a rent of both spouses)
             int resultado;
             const RequisitosDerecho& derecho;
-        } grupos[] = {{2948, 2933, a.derechoAlquilerFamiliaNumerosa},
-                      {2953, 2934, a.derechoAlquilerMonoparental},
-                      {2958, 2935, a.derechoAlquilerDiscapacidad}};
+            Moneda rentas;
+        } grupos[] = {{2948, 2933, a.derechoAlquilerFamiliaNumerosa, rentas[0]},
+                      {2953, 2934, a.derechoAlquilerMonoparental, rentas[1]},
+                      {2958, 2935, a.derechoAlquilerDiscapacidad, rentas[2]}};
         for (const auto& g : grupos) {
             const int marca = g.marca;
             const int resultado = g.resultado;
@@ -384,8 +396,7 @@ private:
             if (rentaAlquiler(baseAlquiler())) {
                 const Moneda limite = limiteAlquiler(c(marca) == 2, g.derecho);
                 if (!individual) l.SumarAlquileresConyuges();
-                c(1428) = std::min(c(1414), limite);
-                c(1136) = Redondear2(c(1428) * a.porcentajeAlquiler);
+                c(1136) = deduccionAlquiler(g.rentas, limite, a.porcentajeAlquiler);
                 c(1428) = c(1414);
                 c(resultado) = c(1136);
                 excluyenteConDacion(resultado);
