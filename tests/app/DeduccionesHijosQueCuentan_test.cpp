@@ -1,7 +1,8 @@
 // Which descendants a regional deduction counts where its law says "hijos",
 // through the real run as "vexcli calcular" computes a data folder: a
 // grandchild or a fostered minor gives the descendant minimum (art. 58.1
-// LIRPF assimilates the fostered) without being a son or daughter, and an
+// LIRPF assimilates the fostered) without being a son or daughter, a
+// spouse's son of an earlier marriage is no child of the other spouse, and an
 // adult child with a disability is no "hijo menor de edad". Households worked
 // by hand from the agency's «Manual práctico de Renta 2024, Parte 2,
 // Deducciones autonómicas», each case citing its page; every return filed is
@@ -22,6 +23,7 @@ struct Descendiente {
     const char* parentesco;  // as the family screen stores it
     const char* nacimiento;
     prueba::Columnas mas;    // more columns of the member row
+    const char* perceptor = ".";  // "." a child of both spouses
 };
 
 struct Caso {
@@ -42,7 +44,7 @@ void comprobar(const prueba::SalidaCalculo& s, const Caso (&casos)[N], int casil
 }
 
 void descendientes(const prueba::HogarRegional& h, const Caso& k) {
-    for (const Descendiente& d : k.descendientes) h.pariente(k.codigo, d.parentesco, d.nacimiento, ".", d.mas);
+    for (const Descendiente& d : k.descendientes) h.pariente(k.codigo, d.parentesco, d.nacimiento, d.perceptor, d.mas);
 }
 
 const prueba::Columnas kAcogido = {{q("OtrasFiliaciones"), q("1-Por razón de tutela o acogimiento")}};
@@ -68,6 +70,33 @@ TEST(DeduccionesHijosQueCuentan, GaliciaDosHijosSinNietosNiAcogidos) {
          "a child and a grandchild: one child (p. 338, solo hijos)"},
         {"GH4", {{"Hijo/a", "2012-01-01", {}}, {"Otros", "2014-01-01", kAcogido}}, "", "", "",
          "a child and a minor in foster care: one child (p. 338, solo hijos)"},
+    };
+    prueba::HogarRegional h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const Caso& k) {
+        h.contribuyente(k.codigo, "11", "1970-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1972-05-01");
+        descendientes(h, k);
+        h.salario(k.codigo, "D-Declarante", 30000);
+        h.salario(k.codigo, "C-Cónyuge", 20000);
+    });
+    comprobar(s, casos, 3007);
+}
+
+// The same deduction in the spouses' own returns (p. 339): "Cuando más de un
+// contribuyente tenga derecho a la aplicación de la deducción respecto de los
+// mismos descendientes, su importe será prorrateado entre ellos por partes
+// iguales". His son of an earlier marriage and their daughter: he has two
+// children with the minimum, she one (his son gives her no minimum), so he
+// takes the whole 250 and she nothing; jointly 250. With her own daughter too,
+// each spouse has two children, one of them common: 125 each, 250 jointly.
+TEST(DeduccionesHijosQueCuentan, GaliciaDosHijosProrrateadosEntreLosQueTienenDerecho) {
+    const Caso casos[] = {
+        {"GD1", {{"Hijo/a", "2010-01-01", {}, "D-Declarante"}, {"Hijo/a", "2016-01-01", {}}}, "250.00", "250.00", "",
+         "his son and a daughter of both: she has one child (p. 339)"},
+        {"GD2",
+         {{"Hijo/a", "2010-01-01", {}, "D-Declarante"}, {"Hijo/a", "2012-01-01", {}, "C-Cónyuge"},
+          {"Hijo/a", "2016-01-01", {}}},
+         "250.00", "125.00", "125.00", "his son, her daughter and a daughter of both: both have the right (p. 339)"},
     };
     prueba::HogarRegional h;
     const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const Caso& k) {

@@ -566,15 +566,29 @@ private:
             if (!conyugeVivo) c(3006) = 2;
             if ((!conjunta || c(3350) == 1) && (c(3006) != 2 || c(3350) == 1)) {
                 const EstadoCivil ec = k.EstadoCivilDeclarante;
-                if (ec == EstadoCivil::Casado || pareja || c(3350) == 1 || k.CompensacionConyugesCalculo) {
+                const bool conConyuge = ec == EstadoCivil::Casado || pareja || k.CompensacionConyugesCalculo;
+                if (c(3350) == 1 || (conConyuge && otroConyugeConDosHijos())) {
                     importe = Moneda(importe.d() / 2);
                     c(3006) = 1;
+                } else if (conConyuge) {
+                    c(3006) = 2;
                 }
             }
             c(3007) = importe;
         } else {
             c(3006) = Moneda();
         }
+    }
+
+    // The amount is prorated "cuando más de un contribuyente tenga derecho a
+    // la aplicación de la deducción respecto de los mismos descendientes"
+    // (Manual práctico de Renta 2024, Parte 2, p. 339): the other spouse has
+    // two children with the minimum in his own return too. A spouse without
+    // an individual return of the code counts as entitled.
+    bool otroConyugeConDosHijos() const {
+        if (persona != Persona::Declarante && persona != Persona::Conyuge) return true;
+        const int otro = slotIndividualDe(e, persona == Persona::Declarante ? Persona::Conyuge : Persona::Declarante);
+        return otro < 0 || HijosConMinimo(e, otro) > 1;
     }
 
     // Investments and donations.
