@@ -607,6 +607,81 @@ TEST(ActividadesCalculo, AgrariaForestalSinAmortizacionNiOtrosIndices) {
     }
 }
 
+// Means of others, 0.75 on agricultural land, but never for the grantor in
+// sharecropping (the 2024 modules Order, annex I, instrucción 2.3.a: "salvo
+// en los casos de aparcería y figuras similares"; Manual práctico de Renta
+// 2024, Parte 1, p. 606). Cereals on own land, 40000 at 0.26: 10400; the
+// general reduction 5 % (p. 609).
+TEST(ActividadesCalculo, AgrariaMediosAjenosSalvoEnAparceria) {
+    const struct {
+        const char* clave;
+        const char *c937, *c944, *c904;
+        const char* fuente;
+    } casos[] = {
+        {kAgricola, "0.75", "7800.00", "7410.00", "p. 606: 10400 x 0.75, less 390"},
+        {"7-Cedente en las actividades agrícolas en régimen de aparcería", "", "10400.00", "9880.00",
+         "p. 606: not in sharecropping; 10400, less 520"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, false);
+        fila(h, "Actividades Agrarias", {{q("Perceptor"), q("D-Declarante")},
+                                         {q("ClaveActividad"), q(k.clave)},
+                                         {q("PequeñaEmpresa"), q("No")},
+                                         {q("ProduccionAjenos"), importe(0.75)},
+                                         {q("P6_IngresoPropias"), importe(40000)},
+                                         {q("P6_RendimientoPropias"), importe(10400)},
+                                         {q("P6_IndicePropias"), importe(0.26)}});
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kCodigoActividades,
+                              {{"A_", 936, "10400.00"}, {"A_", 937, k.c937}, {"A_", 944, k.c944}, {"A_", 904, k.c904}}),
+                  QStringList());
+    }
+}
+
+// The manual's worked case of a farm of maize, vegetables and lambs
+// (Manual práctico de Renta 2024, Parte 1, pp. 613-618): lambs 31632.20 at
+// 0.09 (2846.90), maize and vegetables 78372.79 at 0.26 (15128.32 +
+// 5248.60), services 4760 at 0.56 (2665.60): 25889.42; less 35 % of 6000 of
+// diesel (2100) and 11185 of amortisation: 12604.42 (box 936); staff 0.90:
+// 11343.98 (box 944); 5 % (567.20) off: 10776.78 (box 904); art. 32.2.3º
+// 1620 - 0.405 x 2776.78 = 495.40 (box 556): 10281.38 (box 121).
+TEST(ActividadesCalculo, CasoPracticoAgrarioDelManual) {
+    prueba::HogarPrueba h;
+    contribuyenteDe07(h, false);
+    fila(h, "Actividades Agrarias", {{q("Perceptor"), q("D-Declarante")},
+                                     {q("ClaveActividad"), q(kAgricola)},
+                                     {q("PequeñaEmpresa"), q("No")},
+                                     {q("CriterioCobrosPagos"), kSi},
+                                     {q("PersonalAsalariado"), importe(0.9)},
+                                     {q("P3_Ingreso"), importe(31632.20)},
+                                     {q("P3_Rendimiento"), importe(2846.90)},
+                                     {q("P3_Indice"), importe(0.09)},
+                                     {q("P6_IngresoPropias"), importe(78372.79)},
+                                     {q("P6_RendimientoPropias"), importe(20376.92)},
+                                     {q("P6_IndicePropias"), importe(0.26)},
+                                     {q("P15_Ingreso"), importe(4760)},
+                                     {q("P15_Rendimiento"), importe(2665.60)},
+                                     {q("P15_Indice"), importe(0.56)},
+                                     {q("GasoleoTierrasPropias"), importe(6000)},
+                                     {q("AmortizacionTierrasPropias"), importe(11185)}});
+    const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 932, "25889.42"},
+                                               {"A_", 933, "2100.00"},
+                                               {"A_", 935, "11185.00"},
+                                               {"A_", 936, "12604.42"},
+                                               {"A_", 938, "0.90"},
+                                               {"A_", 944, "11343.98"},
+                                               {"A_", 945, "567.20"},
+                                               {"A_", 904, "10776.78"},
+                                               {"A_", 556, "495.40"},
+                                               {"A_", 121, "10281.38"}}),
+              QStringList());
+}
+
 TEST(ActividadesCalculo, InicioDeActividadDeUnMatrimonio) {
     prueba::HogarPrueba h;
     contribuyenteDe07(h, true);

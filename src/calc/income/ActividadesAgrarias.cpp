@@ -62,6 +62,11 @@ constexpr int kClavesForestales[] = {2, 6, 8};
 // Of those, the forestry exploitations themselves (keys 2 and 8), which
 // deduct no amortisation and take no index but the forestry one (below).
 constexpr int kClavesExplotacionForestal[] = {2, 8};
+// The grantor's share in sharecropping (keys 7 and 8), which never takes the
+// index for means of others (the 2024 modules Order, annex I, instrucción
+// 2.3.a: "salvo en los casos de aparcería y figuras similares"; the agency's
+// 2024 manual, Parte 1, p. 606).
+constexpr int kClavesAparceria[] = {7, 8};
 
 template <std::size_t N>
 bool claveEntre(const Fila& f, const int (&claves)[N]) {
@@ -111,7 +116,7 @@ std::vector<Moneda> ImportesAgrariosFila(const EstadoCalculo& e, const Fila& fil
     v[kAmortArrendadas] = importe("AmortizacionArrendadas");
     v[kAmortGanado] = importe("AmortizacionGanaderas");
     v[kAmortizacion] = v[kAmortPropias] + v[kAmortArrendadas] + v[kAmortGanado];
-    if (!importe("ProduccionAjenos").esCero()) v[kMediosAjenos] = p.mediosAjenos;
+    if (!importe("ProduccionAjenos").esCero() && !claveEntre(fila, kClavesAparceria)) v[kMediosAjenos] = p.mediosAjenos;
     v[kPersonal] = importe("PersonalAsalariado");
     v[kPiensos] = importe("PiensosAdquiridos");
     if (fila.si(QStringLiteral("Reduccion"))) v[kOpcional] = p.reduccionOpcional;
