@@ -469,6 +469,80 @@ TEST(DeduccionesCuotaCalculadas, VehiculosYPuntosDeRecargaDelEjercicio) {
     }
 }
 
+// Each taxpayer deducts the purchase of "un único vehículo eléctrico nuevo"
+// (Manual práctico de Renta 2024, Parte 1, p. 1443; p. 1444: "una única
+// compra"), and the manual names no vehicle to keep: the one that deducts
+// most. Its base is the value less the subsidies, at most 20.000 a return,
+// "idéntico en tributación individual y en conjunta" (p. 1444), at 15 %. A
+// couple's joint return keeps one vehicle of each spouse. Cars registered
+// in 2024; box 3308 the base, 3309 the deduction.
+TEST(DeduccionesCuotaCalculadas, UnVehiculoElectricoPorContribuyente) {
+    HogarDeduccionesCuota h;
+    struct Vehiculo {
+        const char* descripcion;
+        const char* titular;
+        double precio;
+        double subvencion;
+    };
+    const struct Caso {
+        const char* codigo;
+        bool pareja;  // the couple of pareja(), or an employee
+        std::vector<Vehiculo> vehiculos;
+        std::initializer_list<prueba::SalidaCalculo::Esperada> casillas;
+        const char* avisada;  // the row whose warning is checked: the holder's later one
+        const char* aviso;    // its warning, "" none
+    } casos[] = {
+        // p. 1443: two of 8.000, one deducted: 1.200, not 2.400.
+        {"V2", false, {{"UNO", "D-Declarante", 8000, 0}, {"DOS", "D-Declarante", 8000, 0}},
+         {{"A_", 3308, "8000.00"}, {"A_", 3309, "1200.00"}}, "DOS",
+         "su titular deduce también otro vehículo eléctrico"},
+        // The later one deducts more: 15 % of 12.000.
+        {"VM", false, {{"UNO", "D-Declarante", 8000, 0}, {"DOS", "D-Declarante", 12000, 0}},
+         {{"A_", 3308, "12000.00"}, {"A_", 3309, "1800.00"}}, "DOS", "su titular deduce también otro vehículo eléctrico"},
+        // p. 1444, the subsidies out of the base: 25.000 - 7.000 = 18.000
+        // deducts less than 19.000 (2.850), where the two summed reached
+        // the 20.000 (3.000).
+        {"VS", false, {{"UNO", "D-Declarante", 25000, 7000}, {"DOS", "D-Declarante", 19000, 0}},
+         {{"A_", 3308, "19000.00"}, {"A_", 3309, "2850.00"}, {"A_", 3306, ""}}, "DOS",
+         "su titular deduce también otro vehículo eléctrico"},
+        // Two of the declarant and one of the spouse, 8.000 each: one in
+        // each own return (1.200), one of each in the joint one (16.000 at
+        // 15 %, 2.400), not 3.000 for the three.
+        {"VP", true, {{"UNO", "D-Declarante", 8000, 0}, {"DOS", "D-Declarante", 8000, 0}, {"TRES", "C-Cónyuge", 8000, 0}},
+         {{"A_", 3308, "8000.00"}, {"A_", 3309, "1200.00"}, {"B_", 3309, "1200.00"},
+          {"__", 3308, "16000.00"}, {"__", 3309, "2400.00"}},
+         "DOS", "su titular deduce también otro vehículo eléctrico"},
+        // p. 1444, the joint return's base at most 20.000 too: 15.000 of
+        // each spouse, 2.250 in each own return, 3.000 in the joint one.
+        {"VJ", true, {{"UNO", "D-Declarante", 15000, 0}, {"DOS", "C-Cónyuge", 15000, 0}},
+         {{"A_", 3309, "2250.00"}, {"B_", 3309, "2250.00"}, {"__", 3308, "20000.00"}, {"__", 3309, "3000.00"}},
+         "DOS", ""},
+    };
+    QStringList codigos;
+    for (const Caso& k : casos) {
+        const QString codigo = q(k.codigo);
+        codigos << codigo;
+        h.hogarDeObras(codigo, k.pareja);
+        for (const Vehiculo& v : k.vehiculos)
+            h.deduccion(codigo, kVehiculo,
+                        {{q("Descripcion"), q(v.descripcion)},
+                         {q("Perceptor1"), q(v.titular)},
+                         {q("CategoriaVehiculo"), q("1-Turismos")},
+                         {q("TipoVehiculo"), q("1-Vehículos eléctricos")},
+                         {q("PrecioVentaVehiculo"), importe(v.precio)},
+                         {q("SubvencionesVehiculo"), importe(v.subvencion)},
+                         {q("FechaMatriculaVehiculo"), q("2024-05-05")}});
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        EXPECT_EQ(s.distintas(q(k.codigo), k.casillas), QStringList());
+        EXPECT_TRUE(s.avisoDeFila(QStringLiteral("%1: ATENCIÓN - En la deducción «%2», ").arg(q(k.codigo), q(k.avisada)),
+                                  k.aviso));
+    }
+}
+
 // "vexcli presentar" calculates again and repeats the warning of works
 // certified after the year with the calculation's other warnings; the
 // document is written, without the works (nothing of the row in 2024).

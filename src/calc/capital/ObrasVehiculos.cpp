@@ -7,6 +7,9 @@
 #include "calc/common/EjercicioFiscal.h"
 #include "calc/common/ImportesEjercicio.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vex::calc::cuota {
 
 namespace {
@@ -94,6 +97,76 @@ bool recargaDelEjercicio(const FilaDeduccion& f) {
     return false;
 }
 
+// Each taxpayer deducts the purchase of "un único vehículo eléctrico nuevo"
+// (Manual práctico de Renta 2024, Parte 1, pp. 1443-1444: "una única
+// compra"), with a base of at most 20.000 a return, individual or joint
+// (p. 1444). The slot keeps each holder's vehicle, the one that deducts most
+// (the first of those that deduct as much); the joint return one a spouse,
+// a row of both spouses half each, as in their own returns.
+struct ParteDeTitular {
+    QString titular;
+    double parte = 1;  // of the slot's share of the row
+};
+
+std::vector<ParteDeTitular> partesDeTitulares(const FilaDeduccion& f) {
+    const TitularDeclaracion propio = f.e.personaSlot(f.slot);
+    if (!propio.conjunta()) return {{PersonaFila::de(propio).letra()}};
+    const capital::Titulares t = capital::titularesFila(f.fila);
+    const QString declarante = PersonaFila::declarante().letra();
+    switch (t.par()) {
+    case capital::Titulares::Par::Declarante: return {{declarante}};
+    case capital::Titulares::Par::Conyuge: return {{PersonaFila::conyuge().letra()}};
+    case capital::Titulares::Par::Ambos:
+        if (!f.e.Contexto.ConyugeVivo) return {{declarante}};
+        return {{declarante, 0.5}, {PersonaFila::conyuge().letra(), 0.5}};
+    case capital::Titulares::Par::Otro: break;
+    }
+    return {{t.primero.letra() + u'/' + t.segundo.letra()}};
+}
+
+Moneda baseVehiculo(const FilaDeduccion& f, const EstadoCalculo::VehiculoElectrico& v) {
+    return minimo(noNegativo(v.precio + v.gastos - v.subvenciones), f.e.Constantes.importes->deducciones.vehiculoElectrico.baseMaxima);
+}
+
+// The row's vehicle for one holder: kept when the holder has none yet or it
+// deducts more than the one kept; answers whether it was kept.
+bool conservarVehiculo(FilaDeduccion& f, const ParteDeTitular& p) {
+    auto importe = [&](const char* columna) { return Redondear2(f.columna(columna) * (f.coeficiente * p.parte)); };
+    const EstadoCalculo::VehiculoElectrico nuevo{p.titular, importe("PrecioVentaVehiculo"), importe("GastosVehiculo"),
+                                                 importe("SubvencionesVehiculo"), importe("EntregaCuentaVehiculo")};
+    std::vector<EstadoCalculo::VehiculoElectrico>& vehiculos = f.e.VehiculosElectricos[f.slot];
+    auto anterior = std::find_if(vehiculos.begin(), vehiculos.end(),
+                                 [&](const auto& v) { return v.titular == p.titular; });
+    if (anterior == vehiculos.end()) {
+        vehiculos.push_back(nuevo);
+        return true;
+    }
+    const bool mejor = baseVehiculo(f, *anterior) < baseVehiculo(f, nuevo);
+    const Moneda base = baseVehiculo(f, mejor ? nuevo : *anterior);
+    f.avisar(QStringLiteral("su titular deduce también otro vehículo eléctrico: la deducción es por la compra de un "
+                            "único vehículo nuevo de cada contribuyente (%1), y se ha aplicado solo el que más deduce, "
+                            "el de base %2.")
+                 .arg(kLeyVehiculos, formatearImporte(base, 2)));
+    if (mejor) *anterior = nuevo;
+    return mejor;
+}
+
+// The slot's boxes 3303-3307: the amounts of the vehicles kept.
+void sumarVehiculos(FilaDeduccion& f) {
+    Moneda precio, gastos, subvenciones, entrega;
+    for (const EstadoCalculo::VehiculoElectrico& v : f.e.VehiculosElectricos[f.slot]) {
+        precio += v.precio;
+        gastos += v.gastos;
+        subvenciones += v.subvenciones;
+        entrega += v.entrega;
+    }
+    f.c(3304) = precio;
+    f.c(3305) = gastos;
+    f.c(3303) = precio + gastos;
+    f.c(3306) = subvenciones;
+    f.c(3307) = entrega;
+}
+
 }  // namespace
 
 void ObrasEnergeticas(FilaDeduccion& f) {
@@ -169,16 +242,15 @@ void ObrasResidencial(FilaDeduccion& f) {
 
 void VehiculoElectrico(FilaDeduccion& f) {
     if (!vehiculoDelEjercicio(f)) return;
+    bool conservada = false;
+    for (const ParteDeTitular& p : partesDeTitulares(f)) conservada = conservarVehiculo(f, p) || conservada;
+    sumarVehiculos(f);
+    if (!conservada) return;
     const int categoria = f.digito("CategoriaVehiculo");
     f.c(3310) = categoria;
     // Only a car (category 1) has a type: another vehicle's is not read, so
     // one left blank does not stop the code.
     f.c(3311) = categoria == 1 ? f.digito("TipoVehiculo") : 0;
-    f.c(3304) += f.parte("PrecioVentaVehiculo");
-    f.c(3305) += f.parte("GastosVehiculo");
-    f.c(3303) = f.c(3304) + f.c(3305);
-    f.c(3306) += f.parte("SubvencionesVehiculo");
-    f.c(3307) += f.parte("EntregaCuentaVehiculo");
     f.c(2697) = f.contador();
 }
 

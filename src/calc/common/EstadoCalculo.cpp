@@ -96,6 +96,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     AcogimientosCortosRioja.fill({});
     ContratosAlquilerRioja.fill({});
     for (auto& vehiculos : BicicletasRioja) vehiculos.clear();
+    for (auto& vehiculos : VehiculosElectricos) vehiculos.clear();
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     DescendientesOtroConyuge.fill(0);

@@ -433,6 +433,14 @@ struct EstadoCalculo {
         Moneda deduccion;
     };
     std::array<std::vector<BicicletaRioja>, SlotsCasillas> BicicletasRioja;
+    // The new electric vehicle each holder deducts, by slot: one a taxpayer,
+    // the one that deducts most (in the joint return, one a spouse); the
+    // slot's share of its amounts.
+    struct VehiculoElectrico {
+        QString titular;  // the holder's letter, or the row's two for another pair
+        Moneda precio, gastos, subvenciones, entrega;
+    };
+    std::array<std::vector<VehiculoElectrico>, SlotsCasillas> VehiculosElectricos;
     // The persons of the Illes Balears care items, by slot, one a row: their
     // limits go by person, and each row of them is one person. The item, what
     // the slot takes of the row's expense (in the joint return, each spouse's
