@@ -640,41 +640,99 @@ TEST(DeduccionesLimitePorDeclaracion, LaRiojaBicicletasPorVehiculo) {
             << k.codigo;
 }
 
-// Asturias, sustainable forest management (p. 92): "El 30 por 100 de las
-// cantidades invertidas ... el importe máximo será de 1.000 euros por
-// contribuyente", each owner of woodland his own. A couple earning 60000
-// each (quotas far above the deductions), box 1337:
+// Asturias, limits per taxpayer that a couple's joint return takes once for
+// each spouse, each spouse's own amount against his own limit, a row of both
+// half each. A couple earning 100000 each (quotas far above the deductions).
+// Sustainable forest management (p. 92): "El 30 por 100 de las cantidades
+// invertidas ... el importe máximo será de 1.000 euros por contribuyente",
+// each owner of woodland his own (box 1337):
 // - 4000 each: 1200 each capped, 1000 + 1000 = 2000 jointly, 1000 apart;
 // - he 2000, she 5000: 600 + 1000 = 1600 jointly, 600 and 1000;
 // - he 5000 alone: 1000 jointly and in his return, nothing in hers;
 // - 6000 in one row of both: 3000 each, 900 + 900 jointly, 900 apart;
 // - he 3000 and 2000 in two rows: 1500 of his, 1000 jointly and apart.
-TEST(DeduccionesLimitePorDeclaracion, AsturiasGestionForestalPorContribuyente) {
+// Electric vehicles (pp. 111-112): 15 %, "Cada contribuyente tendrá derecho a
+// aplicar la deducción por un solo vehículo", "La base máxima de esta
+// deducción será de 50.000 euros por vehículo, con independencia de que se
+// opte por la tributación individual o conjunta", prorated among its buyers
+// (box 3090):
+// - his car of 40000 and hers of 40000: 80000 jointly, 12000; 6000 apart;
+// - one car of both of 60000: 50000 jointly, 7500; 25000 each apart, 3750;
+// - his car of 60000 alone: 50000, 7500 jointly and in his return;
+// - his car of 30000, hers of 10000: 6000 jointly, 4500 and 1500.
+TEST(DeduccionesLimitePorDeclaracion, AsturiasLimitesPorContribuyenteEnConjunta) {
+    const char* forestal = "GestionForestalAsturias";
+    const char* vehiculo = "ImporteVehiculoElecAsturias";
     const struct {
         const char* codigo;
+        const char* columna;
+        int casilla;
         double suyo, suyoOtro, deElla, deAmbos;
         const char *conjunta, *el, *ella;
     } casos[] = {
-        {"FOR4040", 4000, 0, 4000, 0, "2000.00", "1000.00", "1000.00"},
-        {"FOR2050", 2000, 0, 5000, 0, "1600.00", "600.00", "1000.00"},
-        {"FOR50", 5000, 0, 0, 0, "1000.00", "1000.00", ""},
-        {"FORAMB", 0, 0, 0, 6000, "1800.00", "900.00", "900.00"},
-        {"FORDOS", 3000, 2000, 0, 0, "1000.00", "1000.00", ""},
+        {"FOR4040", forestal, 1337, 4000, 0, 4000, 0, "2000.00", "1000.00", "1000.00"},
+        {"FOR2050", forestal, 1337, 2000, 0, 5000, 0, "1600.00", "600.00", "1000.00"},
+        {"FOR50", forestal, 1337, 5000, 0, 0, 0, "1000.00", "1000.00", ""},
+        {"FORAMB", forestal, 1337, 0, 0, 0, 6000, "1800.00", "900.00", "900.00"},
+        {"FORDOS", forestal, 1337, 3000, 2000, 0, 0, "1000.00", "1000.00", ""},
+        {"VEH4040", vehiculo, 3090, 40000, 0, 40000, 0, "12000.00", "6000.00", "6000.00"},
+        {"VEHAMB", vehiculo, 3090, 0, 0, 0, 60000, "7500.00", "3750.00", "3750.00"},
+        {"VEH60", vehiculo, 3090, 60000, 0, 0, 0, "7500.00", "7500.00", ""},
+        {"VEH3010", vehiculo, 3090, 30000, 0, 10000, 0, "6000.00", "4500.00", "1500.00"},
     };
     prueba::HogarRegional h;
-    QStringList codigos;
-    for (const auto& k : casos) {
-        h.matrimonio(k.codigo, "03", 60000, 60000);
-        const char* forestal = "GestionForestalAsturias";
-        for (double v : {k.suyo, k.suyoOtro})
-            if (v > 0) h.autonomica(k.codigo, "03", "D-Declarante", ".", {{q(forestal), importe(v)}});
-        if (k.deElla > 0) h.autonomica(k.codigo, "03", "C-Cónyuge", ".", {{q(forestal), importe(k.deElla)}});
-        if (k.deAmbos > 0) h.autonomica(k.codigo, "03", "D-Declarante", "C-Cónyuge", {{q(forestal), importe(k.deAmbos)}});
-        codigos << q(k.codigo);
-    }
-    const prueba::SalidaCalculo s = h.calcular(codigos);
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const auto& k) {
+        h.matrimonio(k.codigo, "03", 100000, 100000);
+        auto fila = [&](const char* perceptor1, const char* perceptor2, double v) {
+            if (v > 0) h.autonomica(k.codigo, "03", perceptor1, perceptor2, {{q(k.columna), importe(v)}});
+        };
+        fila("D-Declarante", ".", k.suyo);
+        fila("D-Declarante", ".", k.suyoOtro);
+        fila("C-Cónyuge", ".", k.deElla);
+        fila("D-Declarante", "C-Cónyuge", k.deAmbos);
+    });
     ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
     for (const auto& k : casos)
-        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 1337, k.conjunta}, {"A_", 1337, k.el}, {"B_", 1337, k.ella}}), "")
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"__", k.casilla, k.conjunta}, {"A_", k.casilla, k.el}, {"B_", k.casilla, k.ella}}),
+                  "")
+            << k.codigo;
+}
+
+// Asturias, emancipation of the young (pp. 113-114): "100 por 100 de los
+// gastos", "El importe máximo de la deducción será de 1.000 euros por
+// contribuyente", who "debe tener menos de 36 años" (or turns 36 in the year,
+// p. 113). A couple filing jointly earning 22000 each (bases 20000, 40000
+// jointly, within 35000 and 45000), she born in 1996, he in 1995 (or in
+// 1985, 39 at the end of 2024), box 3352:
+// - 1500 each: 1000 + 1000 = 2000 jointly, 1000 apart;
+// - he 1800 alone: 1000 jointly and in his return, nothing in hers;
+// - he 800, she 1800: 800 + 1000 = 1800 jointly, 800 and 1000;
+// - he 39 years old, 1500 each: hers alone, 1000 jointly and in her return.
+TEST(DeduccionesLimitePorDeclaracion, AsturiasEmancipacionPorContribuyente) {
+    const struct {
+        const char* codigo;
+        const char* nacimiento;
+        double suyo, deElla;
+        const char *conjunta, *el, *ella;
+    } casos[] = {
+        {"EMA1515", "1995-02-02", 1500, 1500, "2000.00", "1000.00", "1000.00"},
+        {"EMA18", "1995-02-02", 1800, 0, "1000.00", "1000.00", ""},
+        {"EMA0818", "1995-02-02", 800, 1800, "1800.00", "800.00", "1000.00"},
+        {"EMAEDAD", "1985-02-02", 1500, 1500, "1000.00", "", "1000.00"},
+    };
+    prueba::HogarRegional h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const auto& k) {
+        h.contribuyente(k.codigo, "03", k.nacimiento, "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1996-05-01");
+        h.salario(k.codigo, "D-Declarante", 22000);
+        h.salario(k.codigo, "C-Cónyuge", 22000);
+        const char* gastos = "GastosEmancipacionAsturias";
+        if (k.suyo > 0) h.autonomica(k.codigo, "03", "D-Declarante", ".", {{q(gastos), importe(k.suyo)}});
+        if (k.deElla > 0) h.autonomica(k.codigo, "03", "C-Cónyuge", ".", {{q(gastos), importe(k.deElla)}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo, {{"__", 3352, k.conjunta}, {"A_", 3352, k.el}, {"B_", 3352, k.ella}}), "")
             << k.codigo;
 }

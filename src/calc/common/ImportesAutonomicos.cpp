@@ -576,7 +576,10 @@ DeduccionesAsturias asturias() {
     a.renta651 = {26000.01, 37000.01};
     a.renta651Ampliada = {35000.01, 45000.01};
     a.maximaEmancipacion = 1000;
-    a.maximaEmancipacionConjunta = 2000;
+    // "menos de 36 años", or 36 turned in the year when the emancipation and
+    // its expenses came before (Manual práctico de Renta 2024, Parte 2,
+    // p. 113).
+    a.edadEmancipacion = 36;
     a.discapacidadVivienda = 64;
     a.baseMaximaViviendaDiscapacidad = 15000;
     a.porcentajeViviendaDiscapacidad = 0.03;

@@ -543,8 +543,8 @@ struct DeduccionesAsturias {
     double porcentajeAlquilerRural = 0;
     Limites renta651;                     // box 651 ...
     Limites renta651Ampliada;             // ... when box 2913 is 1
-    Moneda maximaEmancipacion;            // emancipation (box 3352) ...
-    Moneda maximaEmancipacionConjunta;
+    Moneda maximaEmancipacion;            // emancipation (box 3352), per taxpayer
+    int edadEmancipacion = 0;             // ... the age in the year, at most
     int discapacidadVivienda = 0;         // dwelling of a disabled taxpayer: degree above this
     Moneda baseMaximaViviendaDiscapacidad;
     double porcentajeViviendaDiscapacidad = 0;

@@ -165,6 +165,7 @@ TEST_F(Asturias, EtapaFinal) {
         std::vector<Esperado> antes;
         std::vector<Esperado> despues;
         const char* fuente;
+        int edad = 50;  // the declarant's
     } casos[] = {
         {{{48, 0, 1000}, {3086, 0, 400}, {2912, 0, 900}}, {{438, 0, 1000}, {2914, 0, 300}, {3089, 0, 0}},
          "protected dwelling: Q = 1000, 400 pending then 600 of 900"},
@@ -180,7 +181,7 @@ TEST_F(Asturias, EtapaFinal) {
          "rural rent: 30 % of 1000 into 425, and into 439"},
         {{{190, 0, 35000.01}, {439, 0, 6000}, {1414, 0, 6000}, {435, 0, 500}}, {{439, 0, 0}, {435, 0, 0}, {1414, 0, 0}},
          "rent above the limit"},
-        {{{3351, 0, 1500}, {190, 0, 20000}}, {{3352, 0, 1000}}, "emancipation capped at 1000"},
+        {{{3351, 0, 1500}, {190, 0, 20000}}, {{3352, 0, 1000}}, "emancipation of a declarant of 30 capped at 1000", 30},
         {{{1337, 0, 5000}}, {{2493, 0, 5000}, {1337, 0, 1000}}, "forest: 30 % of 5000 capped at 1000"},
         {{{3092, 0, 20000}}, {{3090, 0, 3000}}, "electric vehicle: 15 %"},
         {{{60, 0, 1}, {1468, 0, 1}, {1445, 0, 1}, {185, 0, 30000}}, {{1706, 0, 500}}, "single parent"},
@@ -189,6 +190,7 @@ TEST_F(Asturias, EtapaFinal) {
     comprobar(casos, [&](const Caso& k) {
         e.Contexto.ComunidadCalculo = Comunidad::Asturias;
         e.Contexto.EstadoCivilDeclarante = EstadoCivil::Soltero;
+        e.Contexto.EdadDeclarante = k.edad;
         trabajador->CalcularAutonomiaAragonAsturiasCanarias(ctx, 0, Comunidad::Asturias, Modalidad::Individual);
     });
 }

@@ -12,6 +12,11 @@ namespace vex::calc::autonomicas {
 
 namespace {
 
+// Each spouse's electric vehicles, in the list a class "R" row fills.
+constexpr int kVehiculoPersona = 0;
+// ... and emancipation expenses.
+constexpr int kEmancipacionPersona = 1;
+
 // A rent row: by spouse in a couple's joint return, by holder code elsewhere;
 // `clase` 2 plain rent, 1 rent in a rural area, into boxes 1610 / 1611.
 void alquilerAsturias(FilaAsturias& f, const char* columna, int casilla, int clase) {
@@ -50,7 +55,7 @@ public:
         transporte();
         viviendaRuralDespoblada();
         vehiculoElectrico();
-        f.sumarCompartido(3351, f.importe(q("GastosEmancipacionAsturias")));
+        emancipacion();
         gastosVitales();
         arrendamientoViviendas();
         categoriaFamiliaNumerosa();
@@ -172,6 +177,10 @@ private:
         if (jovenes != 0) f.poner(2915, a.porcentajeDespobladoJoven);
     }
 
+    // Electric vehicle: a base of at most 50000 a vehicle, prorated among
+    // its buyers, one vehicle a taxpayer (Manual práctico de Renta 2024,
+    // Parte 2, pp. 111-112). Whose the vehicle is, for a couple's joint
+    // return, which takes each spouse's own base.
     void vehiculoElectrico() {
         if (!f.positivo(q("ImporteVehiculoElecAsturias"))) return;
         f.ponerContador(2911);
@@ -180,6 +189,16 @@ private:
         Moneda limite = a.maximaVehiculo;
         if (!f.esConjunta()) limite = Moneda(limite / f.c(3093));
         if (f.c(3092) > limite) f.poner(3092, limite);
+        if (f.conjuntaDeMatrimonio())
+            f.RepartirPorClase(QLatin1Char('R'), std::min(f.importe(q("ImporteVehiculoElecAsturias")), a.maximaVehiculo),
+                               {}, kVehiculoPersona);
+    }
+
+    // Emancipation expenses; whose they are, for a couple's joint return.
+    void emancipacion() {
+        const Moneda gastos = f.importe(q("GastosEmancipacionAsturias"));
+        f.sumarCompartido(3351, gastos);
+        if (gastos > 0 && f.conjuntaDeMatrimonio()) f.RepartirPorClase(QLatin1Char('R'), gastos, {}, kEmancipacionPersona);
     }
 
     // Living expenses of the young, in the box of the age bracket of the
@@ -274,7 +293,7 @@ public:
         familiaMonoparental();
         forestal();
         despoblacion();
-        if (c(3092) > 0) c(3090) = Redondear2(c(3092) * a.porcentajeVehiculo);
+        vehiculo();
         viviendaProtegida();
         if (c(185) + c(186) < a.rentaGastosVitales) c(3452) = c(3449) + c(3450) + c(3451);
     }
@@ -364,16 +383,27 @@ private:
         }
     }
 
+    // Emancipation: "El importe máximo de la deducción será de 1.000 euros
+    // por contribuyente", who "debe tener menos de 36 años" or turn 36 in the
+    // year (Manual práctico de Renta 2024, Parte 2, pp. 113-114): a couple's
+    // joint return takes each spouse's own expenses against 1000 and his own
+    // age.
     void emancipacion() {
-        c(3352) = c(3351);
-        l.limitar(3352, k.EstadoCivilDeclarante == EstadoCivil::Casado && l.esConjunta() ? a.maximaEmancipacionConjunta
-                                                                                      : a.maximaEmancipacion);
+        if (persona.conjunta() && conyugeVivo)
+            c(3352) = emancipacionDe(l.totales(1).ListaAutonomica2[kEmancipacionPersona], k.EdadDeclarante) +
+                      emancipacionDe(l.totales(2).ListaAutonomica2[kEmancipacionPersona], k.EdadConyuge);
+        else
+            c(3352) = emancipacionDe(c(3351), persona == Persona::Conyuge ? k.EdadConyuge : k.EdadDeclarante);
 
         if (pasa(c(190), a.renta)) {
             if (c(3096) > 0 && !conyugeVivo) c(3091) = Moneda(c(3091) / c(3096));
         } else {
             cero({3091, 3352});
         }
+    }
+
+    Moneda emancipacionDe(Moneda gastos, int edad) const {
+        return edad > a.edadEmancipacion ? Moneda() : std::min(gastos, a.maximaEmancipacion);
     }
 
     // Dwelling acquired or adapted when the taxpayer, the spouse, an
@@ -454,6 +484,21 @@ private:
     }
     Moneda forestalDe(Moneda invertido) const {
         return std::min(Redondear2(invertido * a.porcentajeForestal), a.maximaForestal);
+    }
+
+    // Electric vehicle, 15 %: "50.000 euros por vehículo, con independencia
+    // de que se opte por la tributación individual o conjunta", and "cada
+    // contribuyente tendrá derecho a aplicar la deducción por un solo
+    // vehículo" (Manual práctico de Renta 2024, Parte 2, pp. 111-112): a
+    // couple's joint return takes each spouse's own base up to 50000.
+    void vehiculo() {
+        if (c(3092) > 0 && persona.conjunta() && conyugeVivo) {
+            auto base = [&](int registro) {
+                return std::min(l.totales(registro).ListaAutonomica2[kVehiculoPersona], a.maximaVehiculo);
+            };
+            c(3092) = base(1) + base(2);
+        }
+        if (c(3092) > 0) c(3090) = Redondear2(c(3092) * a.porcentajeVehiculo);
     }
 
     void despoblacion() {
