@@ -400,7 +400,7 @@ struct DeduccionesRioja {
     Moneda maximaDonaciones;
     Moneda importeMesHijo;             // children of 0 to 3, per month (box 3258)
     // Preliminary step.
-    Moneda baseMaximaVivienda;         // shared by boxes 1429, 446, 444 and 1711
+    Moneda baseMaximaVivienda;         // shared by boxes 1429, 446, 444, 1712 and 1711
     Moneda maximaGuarderia;            // per nursery row ...
     Moneda maximaGuarderiaMitad;       // ... in the individual return of a married taxpayer
     double porcentajeGuarderia = 0;    // other municipalities (box 1540)

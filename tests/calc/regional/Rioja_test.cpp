@@ -170,25 +170,31 @@ TEST_F(Rioja, ReglasFinales) {
 }
 
 // Rehabilitation of the habitual dwelling (Ley 10/2017, disposición
-// transitoria primera a): 2 % for holders aged 36 or more, within the
-// dwelling base of 9040 that the works for a disability take first.
+// transitoria primera a): 2 % for holders aged 36 or more, 7 % for the young
+// within the income limits (Manual práctico de Renta 2024, Parte 2, pp.
+// 451-452), within the dwelling base of 9040 that the works for a
+// disability take first (p. 452) at any age.
 TEST_F(Rioja, RehabilitacionPorEdad) {
     struct Caso {
         int edad;
         double discapacitados;
         std::vector<Casilla> despues;
         const char* fuente;
+        double rehabilitacion = 4000;
     } casos[] = {
         {54, 0, {{1711, 80}, {1712, 0}, {2668, 4000}}, "a single of 54 (born 1970): 2 % of 4000"},
         {54, 6000, {{1429, 900}, {1711, 60.80}},
          "with 6000 of works for a disability first (15 % = 900): 2 % of the 3040 left of 9040"},
         {30, 0, {{1712, 280}, {1711, 0}}, "a single of 30: 7 % of 4000, bases below the young limits"},
+        {30, 0, {{1712, 632.80}, {2668, 20000}}, "a single of 30 paying 20000: 7 % of 9040", 20000},
+        {30, 6000, {{1429, 900}, {1712, 212.80}},
+         "a single of 30 paying 20000, with 6000 of works for a disability first: 7 % of the 3040 left", 20000},
     };
     comprobar(casos, [&](const Caso& k) {
         e.Contexto.EdadDeclarante = k.edad;
         fila({{"Perceptor1", kDeclarante},
               {"Perceptor2", kNadie},
-              {"RehabilitacionRioja", 4000},
+              {"RehabilitacionRioja", k.rehabilitacion},
               {"RehabilitacionDiscapacitadosRioja", k.discapacitados}});
         previo(0);
     });

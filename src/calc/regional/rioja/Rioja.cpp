@@ -465,10 +465,14 @@ public:
 
 private:
     // One dwelling base for these items, in this order; the rehabilitation
-    // of holders aged 36 or more (box 1711) takes what is left.
+    // of the young (box 1712) and then of holders aged 36 or more (box 1711)
+    // take what is left: "La base máxima de esta deducción conjuntamente con
+    // la de obras de adecuación de vivienda habitual para personas con
+    // discapacidad se establece en 9.040 euros" (Manual práctico de Renta
+    // 2024, Parte 2, p. 452), whatever the holder's age.
     void baseVivienda() {
         Moneda resto = a.baseMaximaVivienda;
-        for (int n : {1429, 446, 444, 1711}) {
+        for (int n : {1429, 446, 444, 1712, 1711}) {
             if (resto < c(n)) {
                 c(n) = resto;
                 resto = Moneda();
