@@ -427,6 +427,7 @@ struct DeduccionesRioja {
     // 1540) and to the rent of the young (box 1136).
     RequisitosDerecho derechoGuarderia;
     RequisitosDerecho derechoAlquiler;
+    RequisitosDerecho derechoEmancipados;  // Internet, electricity and gas of the young (boxes 1544 and 1545)
 };
 
 // Aragón (Decreto Legislativo 1/2005, texto refundido de las disposiciones

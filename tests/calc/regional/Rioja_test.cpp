@@ -49,20 +49,22 @@ TEST_F(Rioja, Nacimientos) {
 
 // A couple of 30 and 40 in their joint return: the young spouse's part of
 // the row. A blank holder reads as ".", and the row goes on to its later
-// fields.
+// fields. The dwelling counts what each holder invested; an Internet
+// contract of both is the young one's whole, the only one with the right
+// (Manual práctico de Renta 2024, Parte 2, p. 442).
 TEST_F(Rioja, MitadJoven) {
     struct Caso {
         QString p1, p2;
         double vivienda, internet;
         const char* fuente;
     } casos[] = {
-        {kDeclarante, kConyuge, 5000, 150, "both: half"},
+        {kDeclarante, kConyuge, 5000, 300, "both: half of the dwelling"},
         {kDeclarante, kNadie, 10000, 300, "the young one alone: all"},
         {kConyuge, kNadie, 0, 0, "the older one alone: nothing"},
         {kDeclarante, QString(), 10000, 300, "a blank second holder is the young one alone"},
         {kNadie, kDeclarante, 10000, 300, "the young one alone in the second column: all"},
-        {kConyuge, kDeclarante, 5000, 150, "both in the other order: half"},
-        {QString(), QString(), 5000, 150, "nobody named: half"},
+        {kConyuge, kDeclarante, 5000, 300, "both in the other order: half of the dwelling"},
+        {QString(), QString(), 5000, 300, "nobody named: half of the dwelling"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.fuente);
@@ -71,7 +73,7 @@ TEST_F(Rioja, MitadJoven) {
         fila({{"Perceptor1", k.p1}, {"Perceptor2", k.p2}, {"Vivienda1Rioja", 10000}, {"GastosInternetRioja", 1000}});
         EXPECT_EQ(c(444, 0), Moneda(k.vivienda));
         EXPECT_EQ(c(2669, 0), Moneda(k.vivienda));
-        EXPECT_EQ(c(1544, 0), Moneda(k.internet));  // 30 % of the young part
+        EXPECT_EQ(c(1544, 0), Moneda(k.internet));  // 30 % of the young one's contract
     }
 }
 

@@ -174,12 +174,24 @@ void gasto(FilaAutonomica& f, const DeduccionesRioja& a, bool suministros) {
         }
     }
     const int deduccion = suministros ? 1545 : 1544;
-    Moneda base = f.importe(suministros ? QStringLiteral("GastosSuministrosRioja") : QStringLiteral("GastosInternetRioja"));
+    const Moneda importe =
+        f.importe(suministros ? QStringLiteral("GastosSuministrosRioja") : QStringLiteral("GastosInternetRioja"));
+    // The deduction of a contract is prorated only between the young with
+    // the right who live in the dwelling (Manual práctico de Renta 2024,
+    // Parte 2, pp. 442 and 444): a contract of both spouses is the young
+    // one's whole in a joint return, and in a spouse's own return when the
+    // other has no right.
+    Moneda base = importe;
     const Joven joven = pruebaJoven(f, a);
-    if (joven == Joven::Mixto) base = ajustarMitadJoven(f, a, mitadDe(base));
+    if (joven == Joven::Mixto) {
+        bool deAmbos = false;
+        base = ajustarMitadJoven(f, a, mitadDe(importe), &deAmbos);
+        if (deAmbos) base = importe;
+    }
     if (joven != Joven::No) {
-        f.sumarCompartido(casilla, base);
-        f.sumarCompartido(deduccion, Redondear2(base * tipo));
+        const double parte = CoeficienteConDerecho(f, a.derechoEmancipados);
+        f.sumar(casilla, Redondear2(parte * base.d()));
+        f.sumar(deduccion, Redondear2(parte * Redondear2(base * tipo).d()));
     }
     const int incrementada = suministros ? 2689 : 2686;
     if (casilla == incrementada && f.c(deduccion) > 0)
