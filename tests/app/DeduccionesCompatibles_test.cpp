@@ -391,6 +391,61 @@ TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerTrasDacionUnoSolo) {
     }
 }
 
+// The rents of the young, of a large family, of a single parent and of a
+// tenant with a disability exclude each other too (pp. 237, 240, 242, 243):
+// the taxpayer applies one, the larger, and a large-family or single-parent
+// 200 (pp. 223-224) stays only when its own rent does not (pp. 240, 242).
+// A single tenant earning 14000 (base 4698), two rows of rent, each 15 % of
+// its own rent (pp. 236, 239, 241, 243).
+TEST(DeduccionesCompatibles, CastillaLaManchaUnSoloAlquiler) {
+    const struct {
+        const char* codigo;
+        const char* nacimiento;  // of the tenant: 1992 is below 36
+        int discapacidad;
+        int hijos;  // born in 2012, 2014 and 2016
+        bool numerosa, monoparental;
+        std::pair<int, double> alquileres[2];  // kind (0 the young's, else TipoAlquilerMancha), rent of the year
+        std::pair<int, const char*> esperado[3];  // box and its amount in the return ("" none)
+        const char* fuente;
+    } casos[] = {
+        {"CUJD", "1992-03-01", 65, 0, false, false, {{0, 2000}, {4, 1000}}, {{1792, "300.00"}, {2935, ""}, {1715, ""}},
+         "pp. 236-237, 243: the young's 300 against the disabled tenant's 150"},
+        {"CUJF", "1992-03-01", 0, 3, true, false, {{0, 1000}, {2, 3000}},
+         {{1792, ""}, {2933, "450.00"}, {1715, ""}},
+         "pp. 223, 236-237, 239-240: the large family's 450 against the young's 150, then against the 200"},
+        {"CUMD", "1980-03-01", 65, 1, false, true, {{3, 3000}, {4, 1000}},
+         {{2934, "450.00"}, {2935, ""}, {2929, ""}},
+         "pp. 224, 241-243: the single parent's 450 against the disabled tenant's 150, then against the 200"},
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        prueba::Columnas mas = {{q("Discapacidad"), importe(k.discapacidad)}};
+        if (k.numerosa)
+            mas.insert(mas.end(), {{q("NumeroFamiliaNumerosa"), q("07/000123")},
+                                   {q("CategoriaFamiliaNumerosa"), q("G-General")}});
+        h.contribuyente(k.codigo, "07", k.nacimiento, "S-Soltero", "I-Individual", mas);
+        h.salario(k.codigo, "D-Declarante", 14000);
+        const char* const nacidos[] = {"2012-06-01", "2014-06-01", "2016-06-01"};
+        for (int i = 0; i < k.hijos; ++i) h.hijo(k.codigo, nacidos[i]);
+        for (const auto& [tipo, alquiler] : k.alquileres) {
+            prueba::Columnas fila = tipo == 0 ? prueba::Columnas{{q("AlquilerNormalMancha"), importe(alquiler)}}
+                                              : prueba::Columnas{{q("AlquilerRestoMancha"), importe(alquiler)},
+                                                                 {q("TipoAlquilerMancha"), importe(tipo)}};
+            if (tipo == 3 && k.monoparental) fila.push_back({q("AplicaMonoparentalMancha"), prueba::kSi});
+            h.autonomica(k.codigo, "07", "D-Declarante", ".", fila);
+        }
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        for (const auto& [casilla, esperado] : k.esperado)
+            EXPECT_EQ(prueba::distintas(s, k.codigo, {{"A_", casilla, esperado}}), "") << k.codigo;
+    }
+}
+
 // A joint return works each rent out on the rents of its kind that both
 // spouses paid (pp. 237 and 239), 25000 being the joint limit: a couple
 // earning 14000 and 12000 (26000 less expenses and the descendants' minimum,

@@ -197,6 +197,8 @@ public:
         alquilerJovenes();
         alquilerDacion();
         alquileresOtrasClases();
+        unSoloAlquiler();
+        familiaNumerosaOSuAlquiler();
         acogimiento();
         zonasRurales();
         monoparentalEIntereses();
@@ -357,24 +359,26 @@ private:
             c(2932) = deduccionAlquiler(c(2937), limiteAlquiler(deAmbos, a.derechoAlquilerDacion), a.porcentajeAlquiler);
         else
             c(2932) = Moneda();
-        excluyenteConDacion(1792);
     }
 
-    // The rent after a dación en pago "resulta incompatible con la
-    // aplicación" of the young's, the large family's, the single parent's
-    // and the disabled tenant's rents (Manual práctico de Renta 2024, Parte
-    // 2, p. 238): the taxpayer of the return applies one of them, whatever
-    // contracts each was for. The larger stays; on equal amounts the dación
-    // one, which leaves the large-family and single-parent amounts, excluded
-    // only by their own rents (pp. 240 and 242), free.
-    void excluyenteConDacion(int casilla) {
-        if (!(c(2932) > 0) || !(c(casilla) > 0)) return;
-        if (c(2932) < c(casilla)) {
-            c(2932) = Moneda();
-            return;
-        }
-        c(casilla) = Moneda();
-        if (casilla == 1792) c(1790) = Moneda();  // the young's rent at the normal rate, a part of box 1792
+    // The five rents exclude each other: each "resulta incompatible con la
+    // aplicación" of the other four (Manual práctico de Renta 2024, Parte 2:
+    // the young's p. 237, after a dación en pago p. 238, a large family's p.
+    // 240, a single parent's p. 242, a tenant's with a disability p. 243).
+    // The taxpayer of the return applies one of them, whatever contracts each
+    // was for, and the pages do not say which: the larger stays. On equal
+    // amounts the first of this order: the dación's and the young's, which
+    // exclude no other deduction, before those that exclude the large-family
+    // 200 (p. 240), the single-parent 200 (p. 242) and the disability 300
+    // (p. 244).
+    void unSoloAlquiler() {
+        static constexpr int alquileres[] = {2932, 1792, 2933, 2934, 2935};
+        int queda = 0;
+        for (int n : alquileres)
+            if (c(n) > 0 && (queda == 0 || c(n) > c(queda))) queda = n;
+        for (int n : alquileres)
+            if (n != queda) c(n) = Moneda();
+        if (queda != 1792) c(1790) = Moneda();  // the young's rent at the normal rate, a part of box 1792
     }
 
     // Rent kinds 2, 3 and 4, each on the rent of its own kind (Manual
@@ -399,19 +403,22 @@ private:
                 c(1136) = deduccionAlquiler(g.rentas, limite, a.porcentajeAlquiler);
                 c(1428) = c(1414);
                 c(resultado) = c(1136);
-                excluyenteConDacion(resultado);
-                // Kind 2 and the large family exclude each other: the larger stays.
-                if (resultado == 2933 && c(1715) > 0 && c(2933) > 0) {
-                    if (c(1715) < c(2933)) {
-                        c(1715) = Moneda();
-                    } else {
-                        l.LimpiarCasillasAutonomicas();
-                        c(2933) = Moneda();
-                    }
-                }
             } else {
                 l.LimpiarCasillasAutonomicas();
             }
+        }
+    }
+
+    // Kind 2 and the large family exclude each other (p. 240): the larger
+    // stays. After the choice among the rents, so that a kind-2 rent that
+    // another one excluded takes nothing from the large family.
+    void familiaNumerosaOSuAlquiler() {
+        if (!(c(1715) > 0) || !(c(2933) > 0)) return;
+        if (c(1715) < c(2933)) {
+            c(1715) = Moneda();
+        } else {
+            l.LimpiarCasillasAutonomicas();
+            c(2933) = Moneda();
         }
     }
 
