@@ -339,3 +339,69 @@ TEST(LimitesPrevisionSocial, DeportistasEnLaDeclaracionConjunta) {
                   "")
             << k.codigo;
 }
+
+// A married couple, he with a salary of 60000, she of 40000, contributing to
+// schemes of persons with a disability (art. 53 LIRPF). Each relative
+// reduces at most 10000 (p. 1162, B.b), the person with a disability 24250
+// of her own (B.a), and all the contributions to the same person 24250 (B.c:
+// "a favor de una misma persona con discapacidad, incluidas las de la propia
+// persona"). In the joint return each limit is the participant's or
+// contributor's (p. 162: "aplicados individualmente por cada partícipe,
+// aportante"), so the 24250 is each disabled person's, not the return's.
+// Box 42, the reduction, in the joint return and in each one's own.
+TEST(LimitesPrevisionSocial, DiscapacidadPorPersonaEnLaDeclaracionConjunta) {
+    constexpr const char* kNifEsposa = "70707070G";
+    constexpr const char* kHermano = "65656565Y";
+    constexpr const char* kHijo = "64646464L";
+    const struct Caso {
+        const char* codigo;
+        int discapacidadEsposa;
+        double propiaEsposa;  // to her own scheme
+        const char* beneficiarioEsposa;
+        double aParienteEsposa;  // to a relative's scheme
+        const char* beneficiarioMarido;
+        double aParienteMarido;
+        const char *conjunta, *propiaD, *propiaC;
+    } casos[] = {
+        // Her 24250 (B.a) and his 10000 to his brother (B.b): two persons.
+        {"DX1", 65, 24250, "", 0, kHermano, 10000, "34250.00", "10000.00", "24250.00"},
+        // 15000 each to their son: 10000 each (B.b), 20000 within the son's 24250.
+        {"DX2", 0, 0, kHijo, 15000, kHijo, 15000, "20000.00", "10000.00", "10000.00"},
+        // Her 20000 and his 10000 to her scheme: 24250 for her (B.c), hers
+        // first. His own return is left out: there his share is what her
+        // 20000 leave, 4250 (pp. 1162-1163), and his return does not hold hers.
+        {"DX3", 65, 20000, "", 0, kNifEsposa, 10000, "24250.00", nullptr, "20000.00"},
+    };
+    const prueba::HogarPrueba h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&](const prueba::HogarPrueba& h, const Caso& k) {
+        h.fila(q("Contribuyentes"),
+               prueba::contribuyente(k.codigo, "69696969A",
+                                     {{q("EstadoCivil"), q("C-Casado")}, {q("TributacionIRPF"), QVariant()}}));
+        h.fila(q("MiembrosUF"), {{q("Codigo"), q(k.codigo)},
+                                 {q("Parentesco"), q("Cónyuge")},
+                                 {q("FechaNacimiento"), q("1971-03-03")},
+                                 {q("NIF"), q(kNifEsposa)},
+                                 {q("Discapacidad"), importe(k.discapacidadEsposa)},
+                                 {q("Calcular"), prueba::kSi}});
+        prueba::trabajo(h, k.codigo, "D-Declarante", 60000, 0);
+        prueba::trabajo(h, k.codigo, "C-Cónyuge", 40000, 0);
+        if (k.propiaEsposa > 0)
+            aportacion(h, k.codigo,
+                       {{q("Perceptor"), q("C-Cónyuge")}, {q("AportacionPersonal"), importe(k.propiaEsposa)}});
+        if (k.aParienteEsposa > 0)
+            aportacion(h, k.codigo, {{q("Perceptor"), q("C-Cónyuge")},
+                                     {q("NifMinusvalido"), q(k.beneficiarioEsposa)},
+                                     {q("AportacionMinusvalido"), importe(k.aParienteEsposa)}});
+        aportacion(h, k.codigo, {{q("NifMinusvalido"), q(k.beneficiarioMarido)},
+                                 {q("AportacionMinusvalido"), importe(k.aParienteMarido)}});
+    });
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const Caso& k : casos) {
+        EXPECT_EQ(s.distintas(q(k.codigo), {{"__", 42, k.conjunta}, {"B_", 42, k.propiaC}}).join(u'\n').toStdString(),
+                  "")
+            << k.codigo;
+        if (k.propiaD) {
+            EXPECT_EQ(s.distintas(q(k.codigo), {{"A_", 42, k.propiaD}}).join(u'\n').toStdString(), "") << k.codigo;
+        }
+    }
+}

@@ -90,6 +90,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     AportacionMinusvalidoMiembro.vaciar();
     AportacionPatrimonioProtegidoMiembro.vaciar();
     ContadorMinusvalidoMiembro.vaciar();
+    ClaveMinusvalidoMiembro.vaciar();
     PartidasDeduccion.dimensionar(90);
     for (auto& porSlot : GuarderiasRioja)
         for (auto& filas : porSlot) filas.clear();

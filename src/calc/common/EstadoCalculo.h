@@ -395,6 +395,8 @@ struct EstadoCalculo {
     TablaMiembroMonedaBenef AportacionMinusvalidoMiembro;
     TablaMiembroMonedaBenef AportacionPatrimonioProtegidoMiembro;
     TablaMiembroMonedaBenef ContadorMinusvalidoMiembro;
+    // The NIF the beneficiary's rows name, as NifAClave gives it (0 none).
+    TablaMiembroMonedaBenef ClaveMinusvalidoMiembro;
 
     // Family members of query 0 (rows 1..30).
     Lista<MiembroFamilia, 31> ListaMiembrosFamilia;

@@ -5,6 +5,7 @@
 // of the same return already holds that line, the member's line is built in
 // the scratch line and stored as a line of the kind's auxiliary sheet, so no
 // member's line is ever written over another's.
+#include "calc/common/CodigoNif.h"
 #include "calc/common/ImportesEjercicio.h"
 #include "calc/common/ParadasCalculo.h"
 #include "calc/run/CalculoInt.h"
@@ -13,6 +14,7 @@
 #include "datamodel/FilaEnPantalla.h"
 
 #include <cmath>
+#include <map>
 
 namespace vex::calc {
 
@@ -166,10 +168,35 @@ void dentroDeLimite(AportacionesPorAno& a, Moneda& total, Moneda limite) {
     }
 }
 
+// What box 42 of a slot holds of each person with a disability, by her key.
+using ReducidoPorPersona = std::map<Moneda, Moneda>;
+
+// The key of a person with a disability: her NIF as NifAClave gives it or,
+// without one, a small negative number no NIF gives (`otro` apart from the
+// member's own, 1 and 2 for her two relatives' rows).
+Moneda claveSinNif(int miembro, int otro = 0) { return Moneda(-(10 * otro + miembro)); }
+
+// The member's own key: the declarant's and the spouse's NIF from the
+// household, another member's from the return of her own.
+Moneda clavePropia(const EstadoCalculo& e, const PersonaFila& p, int miembro) {
+    QString nif;
+    if (p == Persona::Declarante) {
+        nif = e.Contexto.NifDeclaranteCalculo;
+    } else if (p == Persona::Conyuge) {
+        nif = e.Contexto.NifConyugeCalculo;
+    } else {
+        for (int s = 0; s < 8 && e.hayDeclaracion(s); ++s)
+            if (e.PersonasDeclaracion[s] == TitularDeclaracion::miembro(p.digito())) nif = e.NifsDeclaracion[s];
+    }
+    const Moneda clave = NifAClave(nif.trimmed().toUpper());
+    return clave.esCero() ? claveSinNif(miembro) : clave;
+}
+
 // The whole of one member of one slot.
 class PensionesMiembro {
 public:
-    PensionesMiembro(ContextoCalculo& ctx, int slot, int j, Modalidad modalidad, const QString& codigo)
+    PensionesMiembro(ContextoCalculo& ctx, int slot, int j, Modalidad modalidad, const QString& codigo,
+                     ReducidoPorPersona& reducido)
         : ctx_(ctx),
           e_(ctx.estado),
           p_(ctx.estado.Constantes.importes->prevision),
@@ -177,7 +204,8 @@ public:
           j_(j),
           miembro_(ctx.estado.MiembrosDeclaracion(j, slot)),
           modalidad_(modalidad),
-          codigo_(codigo) {}
+          codigo_(codigo),
+          reducido_(reducido) {}
 
     void calcular();
 
@@ -188,6 +216,9 @@ private:
                  Moneda previo = Moneda()) {
         AplicarAportacionPension(ctx_, slot_, j_, L_, importe, casilla, tipo, puntero, bandera, previo);
     }
+    void aplicarDiscapacidad(Moneda& importe, const QString& tipo, int puntero, int& bandera, Moneda persona,
+                             Moneda otra = Moneda(), Moneda dePersona = Moneda());
+    Moneda clavePariente(int k) const;
     void excesos(int puntero, Moneda importe, const QString& tipo) {
         AplicarExcesosPensiones(ctx_, slot_, j_, puntero, importe, tipo, L_);
     }
@@ -221,6 +252,7 @@ private:
     PersonaFila miembro_;
     Modalidad modalidad_;
     QString codigo_;
+    ReducidoPorPersona& reducido_;
 
     Moneda L_;   // base still free for these reductions
     Moneda K_;   // yield limit
@@ -564,6 +596,33 @@ int PensionesMiembro::lineaParientes(Moneda codigo, int k) {
     return 1219;
 }
 
+// Box 42's 24250 hold for each person with a disability, her own
+// contributions and all the others' to her schemes together (art. 53.1.c
+// LIRPF; the agency's Manual práctico de Renta 2024, Parte 1, p. 1162, B.c),
+// and each participant's in a joint return (p. 162: "aplicados
+// individualmente por cada partícipe, aportante"): the box's limit counts
+// above what it holds of other persons. Of what the box gains `persona`
+// takes `dePersona` at most when `otra`, a second relative, shares the call.
+void PensionesMiembro::aplicarDiscapacidad(Moneda& importe, const QString& tipo, int puntero, int& bandera,
+                                           Moneda persona, Moneda otra, Moneda dePersona) {
+    const Moneda tope = p_.discapacidadMaxima;
+    const bool dos = !otra.esCero() && otra != persona;
+    Moneda libre = noNegativo(tope - reducido_[persona]);
+    if (dos) libre += noNegativo(tope - reducido_[otra]);
+    const Moneda antes = c(42);
+    aplicar(importe, 42, tipo, puntero, bandera, antes + libre - tope);
+    const Moneda ganado = c(42) - antes;
+    const Moneda suya = dos ? minimo(ganado, dePersona) : ganado;
+    reducido_[persona] += suya;
+    if (dos) reducido_[otra] += ganado - suya;
+}
+
+// The key of the person the member's rows of relative `k` (1, 2) name.
+Moneda PensionesMiembro::clavePariente(int k) const {
+    const Moneda clave = e_.ClaveMinusvalidoMiembro(k, j_, slot_);
+    return clave.esCero() ? claveSinNif(j_, k) : clave;
+}
+
 void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
     Moneda& a1 = e_.AportacionMinusvalidoMiembro(1, j_, slot_);
     Moneda& a2 = e_.AportacionMinusvalidoMiembro(2, j_, slot_);
@@ -573,7 +632,8 @@ void PensionesMiembro::parientesDiscapacitados(Moneda codigo) {
     c(684) += n;
     if (n > 0) {
         int bandera = -1;
-        aplicar(n, 42, PLB, puntero, bandera);
+        aplicarDiscapacidad(n, PLB, puntero, bandera, clavePariente(1), a2 > 0 ? clavePariente(2) : Moneda(),
+                            a1 + Pb_);
         if (n > 0 && a1 > 0) {
             n = minimo(n, a1);
             c(puntero + 1) += n;
@@ -722,16 +782,17 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     Moneda n = minimo(propia + Pm_ + segurosAnteriores, p_.discapacidadMaxima);
     c(684) += n;
     int bandera = 0;
+    const Moneda propiaClave = clavePropia(e_, miembro_, j_);
     if (n > 0) {
         if (segurosAnteriores > 0) {
-            aplicar(segurosAnteriores, 42, PLS, punteroPropio, bandera);
+            aplicarDiscapacidad(segurosAnteriores, PLS, punteroPropio, bandera, propiaClave);
             cerrar(PLS);
         }
         Moneda anteriores = Pm_;
-        aplicar(anteriores, 42, PLM, punteroPropio, bandera);
+        aplicarDiscapacidad(anteriores, PLM, punteroPropio, bandera, propiaClave);
         n = propia;
         if (L_.esCero()) bandera = -1;
-        aplicar(n, 42, PLMA, punteroPropio, bandera);
+        aplicarDiscapacidad(n, PLMA, punteroPropio, bandera, propiaClave);
         if (n > 0) {
             c(punteroPropio + 1) += n;
             excesos(punteroPropio, n, PLMA);
@@ -744,7 +805,8 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
     c(684) += n;
     if (n > 0) {
         bandera = 0;
-        aplicar(n, 42, PLB, punteroParientes, bandera);
+        aplicarDiscapacidad(n, PLB, punteroParientes, bandera, clavePariente(1),
+                            a2 > 0 ? clavePariente(2) : Moneda(), a1 + Pb_);
         if (n > 0 && a1 > 0) {
             if (modalidad_ == Modalidad::Conjunta && e_.TotalesPersona[0].Casilla684 > 0) n = c(684);
             n = minimo(n, a1);
@@ -760,8 +822,9 @@ void PensionesMiembro::conDiscapacidad(Moneda codigo) {
 // ---------------------------------------------------------------------------
 
 void CalcularPensiones(ContextoCalculo& ctx, int slot, Modalidad modalidad, const QString& codigo) {
+    ReducidoPorPersona reducido;
     for (int j = 1; j <= 7 && !ctx.estado.MiembrosDeclaracion(j, slot).vacia(); ++j)
-        PensionesMiembro(ctx, slot, j, modalidad, codigo).calcular();
+        PensionesMiembro(ctx, slot, j, modalidad, codigo, reducido).calcular();
 }
 
 void AplicarAportacionPension(ContextoCalculo& ctx, int slot, int miembro, Moneda& margen, Moneda& importe,

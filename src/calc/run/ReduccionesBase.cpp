@@ -205,9 +205,10 @@ private:
     // later ones beneficiary 2.
     void discapacidad(int m) {
         if (!f.enBlanco(QStringLiteral("NifMinusvalido"))) {
-            Moneda& primero = e.ContadorMinusvalidoMiembro(1, m, slot);
-            if (primero.esCero()) primero = contador;
-            else e.ContadorMinusvalidoMiembro(2, m, slot) = contador;
+            const int k = e.ContadorMinusvalidoMiembro(1, m, slot).esCero() ? 1 : 2;
+            e.ContadorMinusvalidoMiembro(k, m, slot) = contador;
+            e.ClaveMinusvalidoMiembro(k, m, slot) =
+                NifAClave(f.texto(QStringLiteral("NifMinusvalido")).trimmed().toUpper());
         }
         if (minusvalido > 0) {
             Moneda& primero = e.AportacionMinusvalidoMiembro(1, m, slot);
