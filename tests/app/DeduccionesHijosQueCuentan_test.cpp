@@ -47,6 +47,21 @@ void descendientes(const prueba::HogarRegional& h, const Caso& k) {
     for (const Descendiente& d : k.descendientes) h.pariente(k.codigo, d.parentesco, d.nacimiento, d.perceptor, d.mas);
 }
 
+// Galicia's two children (box 3007) of each case: a married couple filing
+// jointly and apart, he earning 30000 and she 20000, and the descendants.
+template <std::size_t N>
+void comprobarDosHijosDeGalicia(const Caso (&casos)[N]) {
+    prueba::HogarRegional h;
+    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const Caso& k) {
+        h.contribuyente(k.codigo, "11", "1970-03-01", "C-Casado", "C-Conjunta");
+        h.conyuge(k.codigo, "1972-05-01");
+        descendientes(h, k);
+        h.salario(k.codigo, "D-Declarante", 30000);
+        h.salario(k.codigo, "C-Cónyuge", 20000);
+    });
+    comprobar(s, casos, 3007);
+}
+
 const prueba::Columnas kAcogido = {{q("OtrasFiliaciones"), q("1-Por razón de tutela o acogimiento")}};
 
 }  // namespace
@@ -71,15 +86,7 @@ TEST(DeduccionesHijosQueCuentan, GaliciaDosHijosSinNietosNiAcogidos) {
         {"GH4", {{"Hijo/a", "2012-01-01", {}}, {"Otros", "2014-01-01", kAcogido}}, "", "", "",
          "a child and a minor in foster care: one child (p. 338, solo hijos)"},
     };
-    prueba::HogarRegional h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const Caso& k) {
-        h.contribuyente(k.codigo, "11", "1970-03-01", "C-Casado", "C-Conjunta");
-        h.conyuge(k.codigo, "1972-05-01");
-        descendientes(h, k);
-        h.salario(k.codigo, "D-Declarante", 30000);
-        h.salario(k.codigo, "C-Cónyuge", 20000);
-    });
-    comprobar(s, casos, 3007);
+    comprobarDosHijosDeGalicia(casos);
 }
 
 // The same deduction in the spouses' own returns (p. 339): "Cuando más de un
@@ -98,15 +105,7 @@ TEST(DeduccionesHijosQueCuentan, GaliciaDosHijosProrrateadosEntreLosQueTienenDer
           {"Hijo/a", "2016-01-01", {}}},
          "250.00", "125.00", "125.00", "his son, her daughter and a daughter of both: both have the right (p. 339)"},
     };
-    prueba::HogarRegional h;
-    const prueba::SalidaCalculo s = prueba::calcularCasos(h, casos, [&h](const prueba::HogarPrueba&, const Caso& k) {
-        h.contribuyente(k.codigo, "11", "1970-03-01", "C-Casado", "C-Conjunta");
-        h.conyuge(k.codigo, "1972-05-01");
-        descendientes(h, k);
-        h.salario(k.codigo, "D-Declarante", 30000);
-        h.salario(k.codigo, "C-Cónyuge", 20000);
-    });
-    comprobar(s, casos, 3007);
+    comprobarDosHijosDeGalicia(casos);
 }
 
 // Galicia, rent of the habitual dwelling (Decreto Legislativo 1/2011, art.
