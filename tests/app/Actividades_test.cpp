@@ -641,6 +641,42 @@ TEST(ActividadesCalculo, AgrariaMediosAjenosSalvoEnAparceria) {
     }
 }
 
+// Staff after means of others: an activity whose yield the index for means
+// of others reduced takes no staff index, on its livestock neither (Manual
+// práctico de Renta 2024, Parte 1, p. 607; the 2024 modules Order, annex I,
+// instrucción 2.3.b). Cereals on own land, 40000 at 0.26 (10400), and pigs,
+// 20000 at 0.13 (2600); staff 0.90; the general reduction 5 % (p. 609).
+TEST(ActividadesCalculo, AgrariaPersonalNoTrasMediosAjenos) {
+    const struct {
+        bool ajenos;
+        const char *c937, *c938, *c944, *c904;
+        const char* fuente;
+    } casos[] = {
+        {true, "0.75", "", "10400.00", "9880.00", "p. 607: 7800 + 2600, less 520"},
+        {false, "", "0.90", "11700.00", "11115.00", "p. 606: 9360 + 2340, less 585"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.fuente);
+        prueba::HogarPrueba h;
+        contribuyenteDe07(h, false);
+        Columnas c = {{q("Perceptor"), q("D-Declarante")},       {q("ClaveActividad"), q(kAgricola)},
+                      {q("PequeñaEmpresa"), q("No")},            {q("PersonalAsalariado"), importe(0.9)},
+                      {q("P6_IngresoPropias"), importe(40000)},  {q("P6_RendimientoPropias"), importe(10400)},
+                      {q("P6_IndicePropias"), importe(0.26)},    {q("P1_Ingreso"), importe(20000)},
+                      {q("P1_Rendimiento"), importe(2600)},      {q("P1_Indice"), importe(0.13)}};
+        if (k.ajenos) c.push_back({q("ProduccionAjenos"), importe(0.75)});
+        fila(h, "Actividades Agrarias", c);
+        const prueba::SalidaCalculo s = h.calcular({kCodigoActividades});
+        ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+        EXPECT_EQ(s.distintas(kCodigoActividades, {{"A_", 936, "13000.00"},
+                                                   {"A_", 937, k.c937},
+                                                   {"A_", 938, k.c938},
+                                                   {"A_", 944, k.c944},
+                                                   {"A_", 904, k.c904}}),
+                  QStringList());
+    }
+}
+
 // The manual's worked case of a farm of maize, vegetables and lambs
 // (Manual práctico de Renta 2024, Parte 1, pp. 613-618): lambs 31632.20 at
 // 0.09 (2846.90), maize and vegetables 78372.79 at 0.26 (15128.32 +

@@ -235,10 +235,16 @@ private:
     }
 
     // 7-8. Means of others, or else personnel, on the land; the own-land
-    // group enters the running yield exactly once.
+    // group enters the running yield exactly once. A yield that the index
+    // for means of others reduced takes no personnel index on its livestock
+    // or services either (the 2024 modules Order, annex I, instrucción
+    // 2.3.b; the agency's 2024 manual, Parte 1, p. 607: "no se aplicará este
+    // índice cuando el rendimiento de la actividad hubiera sido objeto de
+    // reducción por efecto del índice 1").
     void mediosAjenosOPersonal() {
         bool propiasSumadas = false;
         if (v[kMediosAjenos] > 0 && v[kPrevio] > 0) {
+            if (propias + arrendadas > 0) v[kPersonal] = Moneda();
             propias = r2(propias * p.mediosAjenos);
             arrendadas = r2(arrendadas * p.mediosAjenos);
             v[kTrasMediosAjenos] += arrendadas + propias;
