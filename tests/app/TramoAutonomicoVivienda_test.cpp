@@ -111,3 +111,49 @@ TEST(TramoAutonomicoVivienda, ConjuntaDeCataluna) {
                   "")
             << k.codigo;
 }
+
+// The date of purchase: the transitional regime keeps the deduction for a
+// dwelling acquired before 1-1-2013, or built with payments before then and
+// acquired "antes del 20 de marzo de 2021" (Parte 1, pp. 1271-1272 and 1279);
+// a later purchase gives neither the state part (box 69) nor the regional
+// tranche (box 1183), and takes none of the 9.040 (p. 1284). Canarias' own
+// deduction for investment in the habitual dwelling asks no such date
+// (Parte 2, pp. 179-180) and still takes the row. Single taxpayers born in
+// 1980 earning 30.000 in Cantabria, each paying 2.000 (7,5 % + 7,5 %:
+// 150 + 150, pp. 1284 and 1286); the mixed one pays 6.000 on a dwelling of
+// 2012 and 5.000 on one of 2022: 450 + 450 on the 6.000 alone. In Canarias,
+// 22.000 of salary (bases 20.000, below 25.500: 5 %) and 2.000 paid on a
+// dwelling of 2022: 100 of box 752 and no state deduction.
+TEST(TramoAutonomicoVivienda, CompraPosteriorAlPlazoDelRegimenTransitorio) {
+    const struct {
+        const char *codigo, *comunidad;
+        double salario;
+        double capital;
+        const char* compra;
+        double capitalTardia;  // paid on a second dwelling, bought in 2022
+        const char *estatal, *autonomica, *canarias;
+    } casos[] = {
+        {"VT2012", "06", 30000, 2000, "2012-06-01", 0, "150.00", "150.00", ""},      // p. 1271 a
+        {"VT210319", "06", 30000, 2000, "2021-03-19", 0, "150.00", "150.00", ""},    // p. 1279, last day
+        {"VT210320", "06", 30000, 2000, "2021-03-20", 0, "", "", ""},                // p. 1279
+        {"VT2022", "06", 30000, 2000, "2022-06-01", 0, "", "", ""},                  // p. 1272
+        {"VTMIXTA", "06", 30000, 6000, "2012-06-01", 5000, "450.00", "450.00", ""},  // p. 1284
+        {"VTCAN22", "05", 22000, 2000, "2022-06-01", 0, "", "", "100.00"},           // Parte 2, p. 180
+    };
+    prueba::HogarRegional h;
+    QStringList codigos;
+    for (const auto& k : casos) {
+        h.contribuyente(k.codigo, k.comunidad, "1980-01-01", "S-Soltero", "I-Individual");
+        h.salario(k.codigo, "D-Declarante", k.salario);
+        h.viviendaTransitoria(k.codigo, "D-Declarante", k.capital, k.compra);
+        if (k.capitalTardia > 0) h.viviendaTransitoria(k.codigo, "D-Declarante", k.capitalTardia, "2022-06-01");
+        codigos << q(k.codigo);
+    }
+    const prueba::SalidaCalculo s = h.calcular(codigos);
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    for (const auto& k : casos)
+        EXPECT_EQ(prueba::distintas(s, k.codigo,
+                                    {{"A_", 69, k.estatal}, {"A_", 1183, k.autonomica}, {"A_", 752, k.canarias}}),
+                  "")
+            << k.codigo;
+}

@@ -2,6 +2,9 @@
 // rehabilitation or enlargement (class W): the amounts paid sorted into the
 // base boxes that the community adjustments of the liquidation deduct, with
 // the loan and date facts they need, and the marks of whose dwelling it is.
+// A dwelling bought after 19-3-2021 is set apart: no state deduction, only
+// the base of the communities' own (Manual práctico de Renta 2024, Parte 1,
+// pp. 1272 and 1279).
 #include "calc/capital/DeduccionesCuotaInt.h"
 
 #include "calc/capital/FilaCapitalInt.h"
@@ -58,14 +61,17 @@ void DeduccionViviendaAutonomica(FilaDeduccion& f, const QDate& compra, Moneda i
     if (conPrestamo && prestamo == 0 && f.c(1148) == 0) f.c(1148) = 100;  // the whole loan
 
     bool esTardia = false;
+    bool sinDeduccionEstatal = false;
     if (compra.isValid()) {
         if (conPrestamo) f.c(506) = f.contador();
         esTardia = compra >= fechaDe(legal.compraViviendaTardia);
+        sinDeduccionEstatal = !f.discapacitado && compra > fechaDe(legal.compraViviendaUltima);
         if (compra >= fechaDe(legal.compraViviendaJulio2011)) f.c(808) = 1;
         if (compra >= fechaDe(legal.compraVivienda2011)) f.c(810) = 1;
     }
 
-    if (f.clase == u'W' || esTardia) f.c(tardia) += importe1 + importe2;
+    if (sinDeduccionEstatal) f.e.ViviendaSinDeduccionEstatal[f.slot] += importe1 + importe2;
+    else if (f.clase == u'W' || esTardia) f.c(tardia) += importe1 + importe2;
     else f.c(temprana) += importe1 + importe2;
 }
 

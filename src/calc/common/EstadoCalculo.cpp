@@ -98,6 +98,7 @@ void EstadoCalculo::DimensionarTablasCalculo() {
     ContratosAlquilerRioja.fill({});
     for (auto& vehiculos : BicicletasRioja) vehiculos.clear();
     for (auto& vehiculos : VehiculosElectricos) vehiculos.clear();
+    ViviendaSinDeduccionEstatal.fill({});
     for (auto& personas : PersonasCuidadasBaleares) personas.clear();
     for (auto& cuotas : CuotasMinimoDescendientes) cuotas.clear();
     DescendientesOtroConyuge.fill(0);

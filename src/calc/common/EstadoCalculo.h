@@ -443,6 +443,10 @@ struct EstadoCalculo {
         Moneda precio, gastos, subvenciones, entrega;
     };
     std::array<std::vector<VehiculoElectrico>, SlotsCasillas> VehiculosElectricos;
+    // What the slot paid for a habitual dwelling of the transitional regime
+    // bought too late for the state deduction: no part of the deduction,
+    // yet the base the communities' own dwelling deductions read (box 827).
+    std::array<Moneda, SlotsCasillas> ViviendaSinDeduccionEstatal;
     // The persons of the Illes Balears care items, by slot, one a row: their
     // limits go by person, and each row of them is one person. The item, what
     // the slot takes of the row's expense (in the joint return, each spouse's

@@ -368,6 +368,11 @@ ImportesEjercicio ImportesDelEjercicio() {
         f.compraViviendaTardia = 20060120;
         f.compraVivienda2011 = 20110101;
         f.compraViviendaJulio2011 = 20110730;
+        // Bought before 1-1-2013, or built with payments before then and
+        // acquired "antes del 20 de marzo de 2021" (disposición transitoria
+        // decimoctava LIRPF; Manual práctico de Renta 2024, Parte 1, pp. 1272
+        // and 1279): a purchase after 19-3-2021 deducts nothing.
+        f.compraViviendaUltima = 20210319;
         f.porcentajeActivosNuevos = 5;
         // Business investments by key: the Canary Islands (class N) and the
         // others (class M).

@@ -668,6 +668,10 @@ struct DeduccionesFila {
     int compraViviendaTardia = 0;
     int compraVivienda2011 = 0;       // box 810
     int compraViviendaJulio2011 = 0;  // box 808
+    // The last date of purchase that keeps the state deduction of the
+    // transitional regime: a later one has none, though the communities'
+    // own dwelling deductions may still read the row.
+    int compraViviendaUltima = 0;
     // New intangible fixed assets of the Canary Islands ("IN"): the
     // percentage taken when the row types none, which is the full rate.
     double porcentajeActivosNuevos = 0;

@@ -32,6 +32,13 @@ public:
         }
         if (c(829) > 0) partida(QStringLiteral("E"), c(829), estatal, regional);
         if (c(493) > 0) partida(QStringLiteral("H"), c(493), estatal, v_.porcentajeGeneral);
+        // A dwelling bought too late deducts nothing, state or regional, and
+        // comes last so as to take none of the cap from those that deduct;
+        // what the cap leaves of it stays in the base of box 827, which the
+        // communities' own dwelling deductions read.
+        Moneda& sinDeduccion = e_.ViviendaSinDeduccionEstatal[slot_];
+        if (sinDeduccion > 0) partida(QStringLiteral("E"), sinDeduccion, 0, 0);
+        sinDeduccion = Moneda();
         const Moneda v = c(828) + c(829);
         for (int n : {827, 828, 829}) c(n) = Moneda();
         aplicar(v_.baseMaximaGeneral);
@@ -161,7 +168,7 @@ private:
             codigo() = 0;
         }
 
-        if (c(827) + c(828) + c(829) + c(831) + c(493) > 0) {
+        if (c(827) + c(828) + c(829) + c(831) + c(493) + e_.ViviendaSinDeduccionEstatal[slot_] > 0) {
             MarcasPersona& m = e_.MarcasPersonaRepeticion;
             const bool propio = codigo() != 1 && codigo() != 2;
             if (persona.conjunta()) {
