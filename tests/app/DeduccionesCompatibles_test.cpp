@@ -313,6 +313,36 @@ TEST(DeduccionesCompatibles, LaRiojaAlquilerDeJovenesSinDeduccionPorVivienda) {
             << k.codigo;
 }
 
+namespace {
+
+// A single Castilla-La Mancha tenant earning 14000 (base 4698, within 12500
+// less the descendants' minimum), with a disability degree and up to three
+// children born in 2012, 2014 and 2016; a general large family when
+// `numerosa`.
+void inquilinoMancha(prueba::HogarRegional& h, const char* codigo, const char* nacimiento, int discapacidad, int hijos,
+                     bool numerosa) {
+    prueba::Columnas mas = {{q("Discapacidad"), importe(discapacidad)}};
+    if (numerosa)
+        mas.insert(mas.end(), {{q("NumeroFamiliaNumerosa"), q("07/000123")},
+                               {q("CategoriaFamiliaNumerosa"), q("G-General")}});
+    h.contribuyente(codigo, "07", nacimiento, "S-Soltero", "I-Individual", mas);
+    h.salario(codigo, "D-Declarante", 14000);
+    const char* const nacidos[] = {"2012-06-01", "2014-06-01", "2016-06-01"};
+    for (int i = 0; i < hijos; ++i) h.hijo(codigo, nacidos[i]);
+}
+
+// The tenant's row of a rent of kind `tipo` (0 the young's, else
+// TipoAlquilerMancha), marked as a single parent's when `monoparental`.
+void alquilerMancha(prueba::HogarRegional& h, const char* codigo, int tipo, double alquiler, bool monoparental = false) {
+    prueba::Columnas fila = tipo == 0 ? prueba::Columnas{{q("AlquilerNormalMancha"), importe(alquiler)}}
+                                      : prueba::Columnas{{q("AlquilerRestoMancha"), importe(alquiler)},
+                                                         {q("TipoAlquilerMancha"), importe(tipo)}};
+    if (monoparental) fila.push_back({q("AplicaMonoparentalMancha"), prueba::kSi});
+    h.autonomica(codigo, "07", "D-Declarante", ".", fila);
+}
+
+}  // namespace
+
 // Castilla-La Mancha, rent after a dación en pago (Parte 2, pp. 237-238):
 // "resulta incompatible con la aplicación de las deducciones autonómicas"
 // for the rent of the young (pp. 235-237), of a large family (pp. 238-240),
@@ -363,21 +393,9 @@ TEST(DeduccionesCompatibles, CastillaLaManchaAlquilerTrasDacionUnoSolo) {
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        prueba::Columnas mas = {{q("Discapacidad"), importe(k.discapacidad)}};
-        if (k.numerosa)
-            mas.insert(mas.end(), {{q("NumeroFamiliaNumerosa"), q("07/000123")},
-                                   {q("CategoriaFamiliaNumerosa"), q("G-General")}});
-        h.contribuyente(k.codigo, "07", k.nacimiento, "S-Soltero", "I-Individual", mas);
-        h.salario(k.codigo, "D-Declarante", 14000);
-        const char* const nacidos[] = {"2012-06-01", "2014-06-01", "2016-06-01"};
-        for (int i = 0; i < k.hijos; ++i) h.hijo(k.codigo, nacidos[i]);
-        prueba::Columnas otra = k.tipo == 0 ? prueba::Columnas{{q("AlquilerNormalMancha"), importe(k.otroAlquiler)}}
-                                            : prueba::Columnas{{q("AlquilerRestoMancha"), importe(k.otroAlquiler)},
-                                                               {q("TipoAlquilerMancha"), importe(k.tipo)}};
-        if (k.monoparental) otra.push_back({q("AplicaMonoparentalMancha"), prueba::kSi});
-        h.autonomica(k.codigo, "07", "D-Declarante", ".", otra);
-        h.autonomica(k.codigo, "07", "D-Declarante", ".",
-                     {{q("AlquilerRestoMancha"), importe(k.dacion)}, {q("TipoAlquilerMancha"), importe(1)}});
+        inquilinoMancha(h, k.codigo, k.nacimiento, k.discapacidad, k.hijos, k.numerosa);
+        alquilerMancha(h, k.codigo, k.tipo, k.otroAlquiler, k.monoparental);
+        alquilerMancha(h, k.codigo, 1, k.dacion);
         codigos << q(k.codigo);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);
@@ -420,21 +438,9 @@ TEST(DeduccionesCompatibles, CastillaLaManchaUnSoloAlquiler) {
     prueba::HogarRegional h;
     QStringList codigos;
     for (const auto& k : casos) {
-        prueba::Columnas mas = {{q("Discapacidad"), importe(k.discapacidad)}};
-        if (k.numerosa)
-            mas.insert(mas.end(), {{q("NumeroFamiliaNumerosa"), q("07/000123")},
-                                   {q("CategoriaFamiliaNumerosa"), q("G-General")}});
-        h.contribuyente(k.codigo, "07", k.nacimiento, "S-Soltero", "I-Individual", mas);
-        h.salario(k.codigo, "D-Declarante", 14000);
-        const char* const nacidos[] = {"2012-06-01", "2014-06-01", "2016-06-01"};
-        for (int i = 0; i < k.hijos; ++i) h.hijo(k.codigo, nacidos[i]);
-        for (const auto& [tipo, alquiler] : k.alquileres) {
-            prueba::Columnas fila = tipo == 0 ? prueba::Columnas{{q("AlquilerNormalMancha"), importe(alquiler)}}
-                                              : prueba::Columnas{{q("AlquilerRestoMancha"), importe(alquiler)},
-                                                                 {q("TipoAlquilerMancha"), importe(tipo)}};
-            if (tipo == 3 && k.monoparental) fila.push_back({q("AplicaMonoparentalMancha"), prueba::kSi});
-            h.autonomica(k.codigo, "07", "D-Declarante", ".", fila);
-        }
+        inquilinoMancha(h, k.codigo, k.nacimiento, k.discapacidad, k.hijos, k.numerosa);
+        for (const auto& [tipo, alquiler] : k.alquileres)
+            alquilerMancha(h, k.codigo, tipo, alquiler, tipo == 3 && k.monoparental);
         codigos << q(k.codigo);
     }
     const prueba::SalidaCalculo s = h.calcular(codigos);
