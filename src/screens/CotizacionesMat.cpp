@@ -56,6 +56,9 @@ TotalesMaternidad CalcularTotalesMaternidad(const DatosMaternidad& d) {
             if (d.guarderia[m0(m)]) ++r.mesesGuarderia;
         }
     };
+    // The last month a nursery counts in, up to `ultimoMes`, as the
+    // calculation counts it (for a child who turns three this year).
+    auto ultimoConGuarderia = [&](int ultimoMes) { return calc::MesesConGuarderia(b, d.adoptado, ultimoMes).ultimo; };
 
     if (!d.prestacion) {
         if (d.ano < 2021) {
@@ -77,14 +80,14 @@ TotalesMaternidad CalcularTotalesMaternidad(const DatosMaternidad& d) {
             if (d.mes <= hasta) r.deduccion = kPrimaMaternidad;
             contar(d.mes, hasta);
             if (b.year() == 2021) {
-                marcar(d.mes, 9);
+                marcar(d.mes, ultimoConGuarderia(12));
             } else {
                 for (int m = d.mes; m <= 12; ++m) r.derecho[m0(m)] = true;
                 r.mesesGuarderia = static_cast<int>(std::count(d.guarderia.begin(), d.guarderia.end(), true));
             }
         } else if (b.year() == 2021) {
             contar(1, b.month() - 1);
-            marcar(1, 8);
+            marcar(1, ultimoConGuarderia(12));
         } else {
             contar(1, 12);
             marcar(1, 12);
@@ -105,7 +108,7 @@ TotalesMaternidad CalcularTotalesMaternidad(const DatosMaternidad& d) {
             break;
         case 2021:
             contar(1, mesF <= b.month() ? mesF - 1 : b.month() - 1);
-            marcar(1, mesF - 1);
+            marcar(1, ultimoConGuarderia(mesF - 1));
             break;
         default: break;
         }
@@ -122,7 +125,7 @@ TotalesMaternidad CalcularTotalesMaternidad(const DatosMaternidad& d) {
             break;
         case 2021:
             contar(1, b.month() - 1);
-            marcar(1, 8);
+            marcar(1, ultimoConGuarderia(12));
             break;
         default: break;
         }
@@ -249,6 +252,7 @@ void SesionCotizacionesMat::marcarGuarderia(int mes, bool si) {
 
 void SesionCotizacionesMat::leerCampos() {
     datos_.nacimiento = fechaHijo(padre_);
+    datos_.adoptado = !padre_.texto(uf::kAdopcion).trimmed().isEmpty();
     datos_.fallecimiento = FechaCampo(padre_.texto(uf::kFallecimiento));
     datos_.guarderias = Moneda(ImporteCampo(modelo_->texto(kGuarderiasPersona)));
     datos_.mes = EnteroCampo(modelo_->texto(kMesCotizado));

@@ -53,8 +53,15 @@ TEST(CotizacionesMat, Totales) {
          deA(1, 12), ""},
         {"born 20-04-2021, benefit box: January to March; right to nursery to August", QDate(2021, 4, 20), {}, true, 0,
          0, {}, 300, 3, deA(1, 8), ""},
-        {"born 20-04-2021, contributions in February 2024: 150 + 2 x 100; nursery to September", QDate(2021, 4, 20), {},
-         false, 2, 2024, {}, 350, 2, deA(2, 9), ""},
+        {"born 20-04-2021, contributions in February 2024: 150 + 2 x 100; nursery to August, the month before the "
+         "second cycle of infant education (Manual práctico de Renta 2024, Parte 1, pp. 1500-1501)",
+         QDate(2021, 4, 20), {}, false, 2, 2024, {}, 350, 2, deA(2, 8), ""},
+        {"born 15-11-2021, benefit box: January to October, under three on their last days (p. 1500), 10 x 100; "
+         "nursery to October, past August", QDate(2021, 11, 15), {}, true, 0, 0, {}, 1000, 10, deA(1, 10), ""},
+        {"born 15-11-2021, contributions in February 2024: 150 + 9 x 100; nursery February to October",
+         QDate(2021, 11, 15), {}, false, 2, 2024, {}, 1050, 9, deA(2, 10), ""},
+        {"born 10-03-2021, died 15-11-2024: January and February, 2 x 100; nursery to August, not to October "
+         "(pp. 1500-1501)", QDate(2021, 3, 10), QDate(2024, 11, 15), true, 0, 0, {}, 200, 2, deA(1, 8), ""},
         {"the 150 alone, every month with the complement, is no deduction", QDate(2024, 3, 10), {}, false, 5, 2024,
          deA(5, 12), 0, 0, deA(5, 12), ""},
         {"born 01-05-2023, died 15-08-2024: January to July", QDate(2023, 5, 1), QDate(2024, 8, 15), true, 0, 0, {}, 700,

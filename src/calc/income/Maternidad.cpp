@@ -14,9 +14,6 @@ namespace {
 
 const QString kAvisoMaternidad = QStringLiteral("Atención : Revise si tiene derecho a la deducción por maternidad");
 
-// The month of a date column, 0 when blank.
-int mes(const Fila& f, const QString& columna) { return FechaMiembro(f, columna).month(); }
-
 bool adoptado(const Fila& f) { return FechaMiembro(f, QStringLiteral("FechaAdopcion")).isValid(); }
 
 // The child's coming: the adoption's registration for an adopted child
@@ -38,17 +35,14 @@ int mesesMaternidad(const Fila& f, int edad, int ultimoMes) {
     return ultimoMes;
 }
 
-// The months of the year in which a nursery counts, up to `ultimoMes`: in
-// the year a child turns three those while it is still under three on the
-// month's last day, or up to the month before the second cycle of infant
-// education may begin (August) when that is later (art. 81.2 LIRPF; Manual
-// práctico de Renta 2024, Parte 1, pp. 1500-1501). The age of an adopted
-// child runs from the adoption, so its third year keeps only the months up
-// to August.
-int mesesConGuarderia(const Fila& f, int edad, int ultimoMes, const DeduccionesFamilia& d) {
-    if (edad != 3) return mesesMaternidad(f, edad, ultimoMes);
-    const int menorDeTres = adoptado(f) ? 0 : mes(f, QStringLiteral("FechaNacimiento")) - 1;
-    return std::min(ultimoMes, std::max(d.mesesGuarderiaTresAnos, menorDeTres));
+// MesesConGuarderia with the year's amounts `d`.
+MesesGuarderia mesesConGuarderia(const QDate& llegada, bool adoptado, int ultimoMes, const DeduccionesFamilia& d) {
+    const int edad = EjercicioFiscal - llegada.year();
+    if (!llegada.isValid() || edad < 0 || edad > 3) return {};
+    if (edad == 0) return {llegada.month(), ultimoMes};
+    if (edad < 3) return {1, ultimoMes};
+    const int menorDeTres = adoptado ? 0 : llegada.month() - 1;
+    return {1, std::min(ultimoMes, std::max(d.mesesGuarderiaTresAnos, menorDeTres))};
 }
 
 // The most the maternity deduction of one child reaches in the year: 100 for
@@ -102,7 +96,7 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot) {
     const Moneda gastos = familia::importe(f, QStringLiteral("GuarderiasMaternidad"));
     const int tecleados = familia::entero(f, QStringLiteral("MesesGuarderia"));
     if (gastos > 0 && edad < 4 && tecleados >= 1 && tecleados <= 12 && aplicaSlot) {
-        const int posibles = mesesConGuarderia(f, edad, ultimoMes, d);
+        const int posibles = mesesConGuarderia(llegada(f), adoptado(f), ultimoMes, d).cuantos();
         const Moneda tope = std::min({d.guarderiaMaxima, gastos, Redondear2(posibles * d.guarderiaMensual)});
         const Moneda incremento = Redondear2(std::min(tecleados, posibles) * d.guarderiaMensual);
         const Moneda tecleado = familia::importe(f, QStringLiteral("DeduccionGuarderia"));
@@ -123,6 +117,11 @@ void MaternidadGuarderia(EstadoCalculo& e, const Fila& f, int slot) {
         if (edad == 3) t(2800, slot) = 2;
         t(630, slot) += anticipo;
     }
+}
+
+MesesGuarderia MesesConGuarderia(const QDate& llegada, bool adoptado, int ultimoMes) {
+    static const DeduccionesFamilia d = ImportesDelEjercicio().familia.deducciones;
+    return mesesConGuarderia(llegada, adoptado, ultimoMes, d);
 }
 
 Moneda IncrementoGuarderia(Moneda total, const MesesMarcados& mesesGuarderia, int& cuenta,

@@ -221,3 +221,39 @@ TEST_F(PartidasFamilia, PartidaDeCantabria) {
     PartidaCantabria(e, miembro({}), 0, true, 2, 70, 0.5);
     EXPECT_EQ(c(1595, 0), Moneda(1));  // 0.5 under 3 and 0.5 with a disability over 64
 }
+
+// The months a nursery counts in, the rule the calculation and the
+// maternity window share (art. 81 LIRPF; Manual práctico de Renta 2024,
+// Parte 1): in the year of the birth from its month (p. 1496); the months
+// of the year while the child is under three on their last day (p. 1500,
+// "situación el último día de cada mes"), and in the year it turns three
+// up to August too, the month before the second cycle of infant education
+// may begin (pp. 1500-1501); none from the fourth year on (p. 1495).
+TEST(MesesConGuarderia, PorLaFechaDelHijo) {
+    const struct Caso {
+        const char* que;
+        QDate llegada;
+        bool adoptado;
+        int ultimoMes;
+        int primero, ultimo, cuantos;
+    } casos[] = {
+        {"born 10-03-2024: March to December (p. 1496)", QDate(2024, 3, 10), false, 12, 3, 12, 10},
+        {"born 10-03-2024, the month of the death in February: none", QDate(2024, 3, 10), false, 2, 3, 2, 0},
+        {"born 15-06-2022: the whole year", QDate(2022, 6, 15), false, 12, 1, 12, 12},
+        {"born 20-04-2021: under three to March, extended to August (pp. 1500-1501)", QDate(2021, 4, 20), false, 12, 1,
+         8, 8},
+        {"born 15-11-2021: under three on 31 October, not on 30 November (p. 1500)", QDate(2021, 11, 15), false, 12,
+         1, 10, 10},
+        {"born 20-12-2021: under three to November", QDate(2021, 12, 20), false, 12, 1, 11, 11},
+        {"born 20-12-2021, dying in October: to September", QDate(2021, 12, 20), false, 9, 1, 9, 9},
+        {"born 10-03-2020: four years, none (p. 1495)", QDate(2020, 3, 10), false, 12, 1, 0, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        const MesesGuarderia m = MesesConGuarderia(k.llegada, k.adoptado, k.ultimoMes);
+        EXPECT_EQ(m.cuantos(), k.cuantos);
+        if (k.cuantos > 0) {
+            EXPECT_EQ(std::pair(m.primero, m.ultimo), std::pair(k.primero, k.ultimo));
+        }
+    }
+}
